@@ -1,0 +1,93 @@
+# Helpers shared by every folder of the tree.
+#
+#   suite_add_subdirs()                   add every direct sub-folder that has a CMakeLists.txt
+#   suite_library(NAME <target> [SOURCES ...] [GLOB] LIBS ...)
+#        one static library per folder; GLOB takes every *.cpp of the folder itself
+#   suite_tests(PREFIX <p> LIBS ...)     one test program per tests/*.cpp file of the folder,
+#        named <p>_<file>, run through ctest under the offscreen Qt platform
+#   suite_fuzz(NAME <t> SOURCE <file> LIBS ...)  (called from fuzz/*.cmake)
+#   suite_bench(NAME <t> SOURCES ... LIBS ...)   (called from bench/*.cmake)
+
+set(SUITE_ROOT "${CMAKE_SOURCE_DIR}")
+
+macro(suite_add_subdirs)
+  file(GLOB _suite_children LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}"
+       "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  list(SORT _suite_children)
+  foreach(_child IN LISTS _suite_children)
+    if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${_child}"
+       AND EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${_child}/CMakeLists.txt"
+       AND NOT _child STREQUAL "tests")
+      add_subdirectory(${_child})
+    endif()
+  endforeach()
+endmacro()
+
+function(suite_library)
+  cmake_parse_arguments(L "GLOB" "NAME" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
+  set(_src ${L_SOURCES})
+  if(L_GLOB)
+    file(GLOB _globbed CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+    list(APPEND _src ${_globbed})
+  endif()
+  if(NOT _src)
+    # A folder whose first source is still to come builds as an empty library.
+    file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/${L_NAME}_empty.cpp" "")
+    set(_src "${CMAKE_CURRENT_BINARY_DIR}/${L_NAME}_empty.cpp")
+  endif()
+  add_library(${L_NAME} STATIC ${_src})
+  # Headers are included by their path from the root: #include "platform/rtl/rtl.h"
+  target_include_directories(${L_NAME} PUBLIC "${SUITE_ROOT}")
+  target_link_libraries(${L_NAME} PUBLIC ${L_LIBS} ${L_PUBLIC_LIBS})
+endfunction()
+
+function(suite_tests)
+  if(NOT BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "PREFIX" "LIBS;EXTRA_SOURCES" ${ARGN})
+  file(GLOB _tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
+  foreach(_file IN LISTS _tests)
+    get_filename_component(_stem "${_file}" NAME_WE)
+    set(_exe "${T_PREFIX}_${_stem}")
+    add_executable(${_exe} "${_file}" ${T_EXTRA_SOURCES})
+    target_link_libraries(${_exe} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_include_directories(${_exe} PRIVATE "${SUITE_ROOT}")
+    target_compile_definitions(${_exe} PRIVATE
+      TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+      SUITE_ROOT_DIR="${SUITE_ROOT}")
+    gtest_discover_tests(${_exe}
+      WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60)
+  endforeach()
+endfunction()
+
+function(suite_fuzz)
+  cmake_parse_arguments(F "" "NAME;SOURCE" "LIBS" ${ARGN})
+  set(_exe "fuzz_${F_NAME}")
+  if(FUZZ)
+    add_executable(${_exe} "${F_SOURCE}")
+    target_link_options(${_exe} PRIVATE -fsanitize=fuzzer)
+  else()
+    add_executable(${_exe} "${F_SOURCE}" "${SUITE_ROOT}/fuzz/replay_main.cpp")
+    if(BUILD_TESTS)
+      add_test(NAME fuzz_replay.${F_NAME}
+               COMMAND ${_exe} "${SUITE_ROOT}/fuzz/corpus/${F_NAME}")
+      set_tests_properties(fuzz_replay.${F_NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
+  endif()
+  target_include_directories(${_exe} PRIVATE "${SUITE_ROOT}")
+  target_link_libraries(${_exe} PRIVATE ${F_LIBS})
+endfunction()
+
+function(suite_bench)
+  if(NOT BUILD_BENCH)
+    return()
+  endif()
+  cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(bench_${B_NAME} ${B_SOURCES})
+  target_include_directories(bench_${B_NAME} PRIVATE "${SUITE_ROOT}")
+  target_link_libraries(bench_${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()

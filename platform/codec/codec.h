@@ -1,0 +1,27 @@
+// Windows-1252 <-> UTF-8 and QString, used at the edges only (widgets, paths, UTF-8 exports).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace codec {
+
+// Windows-1252 bytes to UTF-8. The five unassigned bytes (0x81 0x8D 0x8F 0x90 0x9D) map to the
+// C1 control characters of the same number, so every byte survives a round trip.
+std::string ToUtf8(std::string_view cp1252);
+// UTF-8 to Windows-1252: characters that have no Windows-1252 byte become "?"; malformed UTF-8
+// bytes become "?" too.
+std::string FromUtf8(std::string_view utf8);
+// The Unicode code point of one Windows-1252 byte, and back (-1 when unmappable).
+char32_t CharToUnicode(unsigned char c);
+int UnicodeToChar(char32_t u);
+
+}  // namespace codec
+
+#ifdef QT_CORE_LIB
+#include <QString>
+namespace codec {
+QString ToQString(std::string_view cp1252);
+std::string FromQString(const QString& s);
+}  // namespace codec
+#endif
