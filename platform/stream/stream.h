@@ -30,7 +30,7 @@ public:
     // Writes n bytes (throws io_error when they cannot be written).
     virtual void Write(const void* buf, size_t n) = 0;
     virtual int64_t Position() const = 0;
-    virtual void Seek(int64_t pos) = 0;  // absolute; clamped to 0..Size() for reading streams
+    virtual void Seek(int64_t pos) = 0;  // absolute; clamped to 0..Size()
     virtual int64_t Size() const = 0;
     int64_t Remaining() const { return Size() - Position(); }
 
@@ -83,6 +83,10 @@ public:
 private:
     std::FILE* f_ = nullptr;
     int64_t size_ = 0;  // kept up to date on writes
+    Mode mode_;
+    // stdio needs a seek between a read and a following write (and back).
+    enum class LastOp { None, Read, Write } last_ = LastOp::None;
+    void Switch(LastOp op);
 };
 
 // ---- little-endian values (every Read* throws read_error on short input)
