@@ -36,7 +36,8 @@ extern std::string PrintUserName;
 // The folder of the user's own files, where the file dialogs open (UTF-8 path).
 extern std::string DataFolder;
 
-// The system's decimal separator as the program found it at start.
+// The system's decimal separator as the program found it at start: that of the user's locale
+// (LC_ALL, LC_NUMERIC, LANG), a point when the locale names none.
 extern char StartDecimalSeparator;
 
 struct TRect {
@@ -45,8 +46,11 @@ struct TRect {
     int Height() const { return Bottom - Top; }
     bool operator==(const TRect&) const = default;
 };
-// The default place of the assignment window for a screen of the given width.
+// The default place of the assignment window for a screen of the given width: left = width - 400,
+// top 100, 300 by 300 pixels.
 TRect DefaultAssignmentRect(int screenWidth);
+// All zero until the start-up of the window layer, which knows the screen, sets it to
+// DefaultAssignmentRect(screen width).
 extern TRect AssignmentRect;
 
 // Start-up values (filled by the start-up before the main window runs).
