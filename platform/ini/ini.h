@@ -1,6 +1,9 @@
 // Ini files in the Windows layout: "[Section]" lines and "key=value" lines. Sections and keys are
-// compared without regard to case, keys may hold blanks, values are kept as written. A write
-// that changes one key keeps every other line of the file as it was.
+// compared without regard to case, keys may hold blanks, values are kept as written (blanks
+// around key and value are not part of them; quotes are). Lines starting with ";" are comments.
+// The first section of a name and the first key of a name in it count. A write that changes one
+// key keeps every other line of the file byte for byte, line ends included. Texts are bytes
+// (Windows-1252 in the settings files); paths are UTF-8.
 #pragma once
 
 #include <string>
@@ -38,7 +41,8 @@ public:
     void EraseSection(const std::string& section);
     void DeleteKey(const std::string& section, const std::string& key);
 
-    // The whole text, lines as they were read or changed, "\r\n" line ends.
+    // The whole text, lines as they were read or changed. Every line keeps the line end it was
+    // read with; new lines take the file's own ("\r\n" in a file that has none yet).
     std::string Text() const;
     // Saves to FileName() atomically (temporary file and rename). Throws stream::io_error.
     void UpdateFile() const;
@@ -48,12 +52,16 @@ private:
         std::string raw;      // the line as read (without its line end)
         std::string section;  // for a section line: its name
         std::string key;      // for a key line: the key as written (trimmed)
-        std::string value;    // for a key line: the value
+        std::string value;    // for a key line: the value (trimmed)
+        std::string eol;      // the line end as read: "\r\n", "\n", or none on a last line
         enum Kind { Other, Section, Key } kind = Other;
     };
     std::vector<Line> lines_;
     std::string path_;
     void Parse(const std::string& text);
+    static Line Classify(std::string raw, std::string eol);
+    std::string NewLineEnd() const;
+    int SectionEnd(int sectionLine) const;  // index of the line after the section's last line
     int FindSection(const std::string& section) const;  // line index or -1
     int FindKey(const std::string& section, const std::string& key) const;
 };

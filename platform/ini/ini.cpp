@@ -1,0 +1,247 @@
+#include "platform/ini/ini.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/stream/stream.h"
+
+namespace ini {
+
+// ---------------------------------------------------------------- reading the text
+
+IniFile::Line IniFile::Classify(std::string raw, std::string eol)
+{
+    Line line;
+    line.raw = std::move(raw);
+    line.eol = std::move(eol);
+    const std::string t = rtl::Trim(line.raw);
+    if (t.empty() || t[0] == ';')
+        return line;  // blank line or comment
+    if (t[0] == '[') {
+        size_t close = t.find(']');
+        line.kind = Line::Section;
+        line.section = rtl::Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+        return line;
+    }
+    size_t eq = t.find('=');
+    if (eq == std::string::npos)
+        return line;
+    std::string key = rtl::Trim(t.substr(0, eq));
+    if (key.empty())
+        return line;
+    line.kind = Line::Key;
+    line.key = std::move(key);
+    line.value = rtl::Trim(t.substr(eq + 1));
+    return line;
+}
+
+void IniFile::Parse(const std::string& text)
+{
+    lines_.clear();
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t nl = text.find('\n', start);
+        if (nl == std::string::npos) {
+            lines_.push_back(Classify(text.substr(start), ""));
+            break;
+        }
+        size_t end = nl;
+        std::string eol = "\n";
+        if (end > start && text[end - 1] == '\r') {
+            --end;
+            eol = "\r\n";
+        }
+        lines_.push_back(Classify(text.substr(start, end - start), eol));
+        start = nl + 1;
+    }
+}
+
+IniFile::IniFile(const std::string& path) : path_(path)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::path(path), ec) && !ec)
+        return;  // a missing file is an empty ini
+    std::vector<uint8_t> bytes = stream::ReadWholeFile(path);
+    Parse(std::string(bytes.begin(), bytes.end()));
+}
+
+IniFile IniFile::FromText(const std::string& text)
+{
+    IniFile f;
+    f.Parse(text);
+    return f;
+}
+
+// ---------------------------------------------------------------- finding
+
+int IniFile::FindSection(const std::string& section) const
+{
+    for (size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].kind == Line::Section && rtl::SameText(lines_[i].section, section))
+            return int(i);
+    return -1;
+}
+
+int IniFile::SectionEnd(int sectionLine) const
+{
+    size_t i = size_t(sectionLine) + 1;
+    while (i < lines_.size() && lines_[i].kind != Line::Section)
+        ++i;
+    return int(i);
+}
+
+int IniFile::FindKey(const std::string& section, const std::string& key) const
+{
+    int s = FindSection(section);
+    if (s < 0)
+        return -1;
+    for (int i = s + 1, end = SectionEnd(s); i < end; ++i)
+        if (lines_[size_t(i)].kind == Line::Key && rtl::SameText(lines_[size_t(i)].key, key))
+            return i;
+    return -1;
+}
+
+// ---------------------------------------------------------------- values
+
+std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const
+{
+    int k = FindKey(section, key);
+    return k < 0 ? def : lines_[size_t(k)].value;
+}
+
+int32_t IniFile::ReadInteger(const std::string& section, const std::string& key, int32_t def) const
+{
+    std::string v = ReadString(section, key, "");
+    return v.empty() ? def : rtl::StrToIntDef(v, def);
+}
+
+bool IniFile::ReadBool(const std::string& section, const std::string& key, bool def) const
+{
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+rtl::extended IniFile::ReadFloat(const std::string& section, const std::string& key, rtl::extended def) const
+{
+    std::string v = ReadString(section, key, "");
+    return v.empty() ? def : rtl::StrToFloatDef(v, def);
+}
+
+std::string IniFile::NewLineEnd() const
+{
+    for (const Line& l : lines_)
+        if (!l.eol.empty())
+            return l.eol;
+    return "\r\n";
+}
+
+void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
+{
+    // Lines are classified as a later read of the saved file will see them, so what is read back
+    // from memory is what is read back from the file.
+    int k = FindKey(section, key);
+    if (k >= 0) {
+        Line& line = lines_[size_t(k)];
+        if (line.value == value)
+            return;  // unchanged: the line stays exactly as it was
+        line = Classify(line.key + "=" + value, line.eol);
+        return;
+    }
+    const std::string eol = NewLineEnd();
+    Line added = Classify(key + "=" + value, eol);
+    int s = FindSection(section);
+    if (s >= 0) {
+        // After the section's last key, so blank lines and comments before the next section stay.
+        int at = s + 1;
+        for (int i = s + 1, end = SectionEnd(s); i < end; ++i)
+            if (lines_[size_t(i)].kind == Line::Key)
+                at = i + 1;
+        if (lines_[size_t(at - 1)].eol.empty())
+            lines_[size_t(at - 1)].eol = eol;
+        lines_.insert(lines_.begin() + at, std::move(added));
+        return;
+    }
+    if (!lines_.empty() && lines_.back().eol.empty())
+        lines_.back().eol = eol;
+    lines_.push_back(Classify("[" + section + "]", eol));
+    lines_.push_back(std::move(added));
+}
+
+void IniFile::WriteInteger(const std::string& section, const std::string& key, int32_t value)
+{
+    WriteString(section, key, rtl::IntToStr(value));
+}
+
+void IniFile::WriteBool(const std::string& section, const std::string& key, bool value)
+{
+    WriteString(section, key, value ? "1" : "0");
+}
+
+void IniFile::WriteFloat(const std::string& section, const std::string& key, rtl::extended value)
+{
+    WriteString(section, key, rtl::FloatToStr(value));
+}
+
+// ---------------------------------------------------------------- sections and keys
+
+bool IniFile::SectionExists(const std::string& section) const { return FindSection(section) >= 0; }
+
+bool IniFile::ValueExists(const std::string& section, const std::string& key) const
+{
+    return FindKey(section, key) >= 0;
+}
+
+std::vector<std::string> IniFile::ReadSections() const
+{
+    std::vector<std::string> names;
+    for (size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].kind == Line::Section && FindSection(lines_[i].section) == int(i))
+            names.push_back(lines_[i].section);
+    return names;
+}
+
+std::vector<std::string> IniFile::ReadSection(const std::string& section) const
+{
+    std::vector<std::string> keys;
+    int s = FindSection(section);
+    if (s < 0)
+        return keys;
+    for (int i = s + 1, end = SectionEnd(s); i < end; ++i)
+        if (lines_[size_t(i)].kind == Line::Key)
+            keys.push_back(lines_[size_t(i)].key);
+    return keys;
+}
+
+void IniFile::EraseSection(const std::string& section)
+{
+    // Every section of that name goes, with all its lines up to the next section.
+    for (int s = FindSection(section); s >= 0; s = FindSection(section))
+        lines_.erase(lines_.begin() + s, lines_.begin() + SectionEnd(s));
+}
+
+void IniFile::DeleteKey(const std::string& section, const std::string& key)
+{
+    for (int k = FindKey(section, key); k >= 0; k = FindKey(section, key))
+        lines_.erase(lines_.begin() + k);
+}
+
+// ---------------------------------------------------------------- the whole text
+
+std::string IniFile::Text() const
+{
+    std::string text;
+    for (const Line& l : lines_) {
+        text += l.raw;
+        text += l.eol;
+    }
+    return text;
+}
+
+void IniFile::UpdateFile() const
+{
+    if (path_.empty())
+        throw stream::io_error("The settings have no file name to be saved to.");
+    const std::string text = Text();
+    stream::SaveFileAtomic(path_, text.data(), text.size());
+}
+
+}  // namespace ini
