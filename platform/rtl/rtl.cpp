@@ -193,14 +193,16 @@ std::string FloatToStrFixed(extended v, int decimals) {
 }
 
 // ---------------------------------------------------------------- text to numbers
-bool TryStrToFloat(std::string_view s, extended& out) {
+bool TryStrToFloat(std::string_view s, extended& out) { return TryStrToFloat(s, out, g_decimalSeparator); }
+
+bool TryStrToFloat(std::string_view s, extended& out, char separator) {
     s = TrimView(s);
     size_t i = 0, n = s.size();
     bool neg = false;
     if (i < n && (s[i] == '+' || s[i] == '-')) neg = s[i++] == '-';
     std::string intDigits, fracDigits;
     while (i < n && s[i] >= '0' && s[i] <= '9') intDigits.push_back(s[i++]);
-    if (i < n && s[i] == g_decimalSeparator) {
+    if (i < n && s[i] == separator) {
         ++i;
         while (i < n && s[i] >= '0' && s[i] <= '9') fracDigits.push_back(s[i++]);
     }

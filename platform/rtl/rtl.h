@@ -79,6 +79,8 @@ std::string Format(std::string_view fmt, std::initializer_list<FormatArg> args);
 // The runtime's text-to-number readers: leading and trailing blanks are allowed; a real uses the
 // process-wide decimal separator (only that one), optional sign, digits, optional exponent.
 bool TryStrToFloat(std::string_view s, extended& out);
+// The same with the given decimal separator (for texts in a fixed layout, such as files).
+bool TryStrToFloat(std::string_view s, extended& out, char separator);
 extended StrToFloatDef(std::string_view s, extended def);
 // Integers: optional sign, decimal digits, or "$" / "0x" / "0X" followed by hexadecimal digits;
 // must fit a signed 32-bit integer (a hexadecimal text is a 32-bit pattern: "$FFFFFFFF" is -1;

@@ -165,6 +165,12 @@ TEST_P(BothSeparators, StrToFloatTable) {
     extended v = 0;
     EXPECT_FALSE(TryStrToFloat(sep == '.' ? "1,5" : "1.5", v));
     EXPECT_EQ(StrToFloatDef("x", 7.25L), 7.25L);
+    // A given separator instead of the process-wide one.
+    EXPECT_TRUE(TryStrToFloat("2.5", v, '.'));
+    EXPECT_EQ(v, 2.5L);
+    EXPECT_TRUE(TryStrToFloat("-2,25", v, ','));
+    EXPECT_EQ(v, -2.25L);
+    EXPECT_FALSE(TryStrToFloat("2,5", v, '.'));
     EXPECT_EQ(StrToFloatDef(WithSep("7.5", sep), 0), 7.5L);
 }
 
