@@ -595,6 +595,11 @@ void RebuildCases(tsetup& dataset, tvarlist& newvariables) {
 // ---------------------------------------------------------------- sorting
 
 bool CaseSortsBefore(const tvariabele& variable, const tpersoon& a, const tpersoon& b) {
+    CheckOffset(variable.offset);
+    if (int width = KindWidth(variable.kind); width > 0) {
+        ValueIndex(variable.offset, width, a.recordsize());
+        ValueIndex(variable.offset, width, b.recordsize());
+    }
     if (a.selected != b.selected) return a.selected;
     switch (variable.kind) {
         case KindInteger:
