@@ -411,7 +411,7 @@ std::unique_ptr<tinstellijst> LoadSettingsFile(const std::string& path);
 // Throws stream::io_error when it cannot be written.
 void SaveSettingsFile(const tinstellijst& list, const std::string& path);
 
-// The password hash itself (exposed for the tests and the benchmark of the hash).
+// The password hash itself: PBKDF2-HMAC-SHA-256 of the password bytes.
 inline constexpr uint32_t PasswordIterations = 100000;
 std::vector<uint8_t> Pbkdf2Sha256(std::string_view password, std::span<const uint8_t> salt,
                                   uint32_t iterations, size_t keyLength);
