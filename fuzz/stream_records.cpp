@@ -1,0 +1,147 @@
+// The text records and the little-endian values of the statistics files, fed with any bytes.
+// The first byte picks the reader; read_error is the only outcome bad bytes may have. What was
+// read must also write back and read again to the same value.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/stream/stream.h"
+#include "stats/model/streamrecords.h"
+
+namespace {
+
+using List = std::vector<std::string>;
+
+void Check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+template <typename Write, typename Read>
+void RoundTrip(const Write& write, const Read& read)
+{
+    stream::MemoryStream m;
+    write(m);
+    m.Seek(0);
+    read(m);
+    Check(m.Remaining() == 0);
+}
+
+void ReadRecord(stream::Stream& s, int kind)
+{
+    switch (kind) {
+    case 0: {
+        std::string t = stats::ReadStreamString(s);
+        Check(t.size() <= 255 && t.find('\0') == std::string::npos);
+        RoundTrip([&](auto& m) { stats::WriteStreamString(m, t); },
+                  [&](auto& m) { Check(stats::ReadStreamString(m) == t); });
+        break;
+    }
+    case 1: {
+        std::string t = stats::ReadLongString(s);
+        RoundTrip([&](auto& m) { stats::WriteLongString(m, t); },
+                  [&](auto& m) { Check(stats::ReadLongString(m) == t); });
+        break;
+    }
+    case 2: {
+        std::optional<std::string> t = stats::ReadZeroTerminated(s);
+        Check(!t || (t->size() <= 255 && t->find('\0') == std::string::npos));
+        RoundTrip([&](auto& m) { stats::WriteZeroTerminated(t, m); },
+                  [&](auto& m) { Check(stats::ReadZeroTerminated(m) == t); });
+        break;
+    }
+    case 3: {
+        // A damaged list must leave the caller's list as it was.
+        List l{"before"};
+        try {
+            stats::ReadShortStringList(s, l);
+        } catch (const stream::read_error&) {
+            Check(l == List{"before"});
+            throw;
+        }
+        bool fits = true;
+        for (const auto& t : l)
+            fits = fits && t.size() <= 254;
+        if (fits)
+            RoundTrip([&](auto& m) { stats::WriteShortStringList(l, m); },
+                      [&](auto& m) { List back; stats::ReadShortStringList(m, back); Check(back == l); });
+        break;
+    }
+    case 4: {
+        List l{"before"};
+        try {
+            stats::ReadStringListStream(s, l);
+        } catch (const stream::read_error&) {
+            Check(l == List{"before"});
+            throw;
+        }
+        RoundTrip([&](auto& m) { stats::WriteStringListStream(l, m); },
+                  [&](auto& m) { List back; stats::ReadStringListStream(m, back); Check(back == l); });
+        break;
+    }
+    case 5: {
+        List l = stats::ReadLongStringList(s);
+        RoundTrip([&](auto& m) { stats::WriteLongStringList(m, l); },
+                  [&](auto& m) { Check(stats::ReadLongStringList(m) == l); });
+        break;
+    }
+    }
+}
+
+void ReadValues(stream::Stream& s)
+{
+    while (s.Remaining() > 0) {
+        switch (stream::ReadByte(s) % 8) {
+        case 0: {
+            rtl::extended v = stream::ReadExtended(s);
+            uint8_t image[10];
+            stream::ExtendedToBytes(v, image);
+            rtl::extended back = stream::BytesToExtended(image);
+            Check(std::isnan(v) ? std::isnan(back) : back == v);
+            Check(std::signbit(back) == std::signbit(v));
+            break;
+        }
+        case 1: stream::ReadInt16(s); break;
+        case 2: stream::ReadUInt16(s); break;
+        case 3: stream::ReadInt32(s); break;
+        case 4: stream::ReadUInt32(s); break;
+        case 5: stream::ReadInt64(s); break;
+        case 6: {
+            double d = stream::ReadDouble(s);
+            stream::MemoryStream m;
+            stream::WriteDouble(m, d);
+            m.Seek(0);
+            double back = stream::ReadDouble(m);
+            Check(std::isnan(d) ? std::isnan(back) : back == d);
+            break;
+        }
+        case 7: stream::ReadSet64(s); stream::ReadSingle(s); stream::ReadBool(s); break;
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const int selector = data[0] % 8;
+    stream::MemoryStream s(data + 1, size - 1);
+    try {
+        if (selector < 6) {
+            ReadRecord(s, selector);
+        } else if (selector == 6) {
+            // One record after another, each picked by the byte before it, as files hold them.
+            while (s.Remaining() > 0)
+                ReadRecord(s, stream::ReadByte(s) % 6);
+        } else {
+            ReadValues(s);
+        }
+    } catch (const stream::read_error&) {
+    }
+    return 0;
+}
