@@ -45,6 +45,13 @@ extended AlignStart(extended min, extended step) {
     return start;
 }
 
+// The spread from running sums; rounding can make the variance a little negative, which is 0.
+extended SDFromSums(extended n, extended sumSquares, extended sum, extended divisor) {
+    extended v = sumSquares - sum * sum / n;
+    if (v < 0) return 0;
+    return std::sqrt(v / divisor);
+}
+
 }  // namespace
 
 extended Power10(int e) {
@@ -152,23 +159,17 @@ int ClampToPixel(extended v) {
 
 extended PopulationSD(extended n, extended sumSquares, extended sum) {
     if (n <= 0) return MissingReal;
-    extended v = sumSquares - sum * sum / n;
-    if (v < 0) return 0;
-    return std::sqrt(v / n);
+    return SDFromSums(n, sumSquares, sum, n);
 }
 
 extended SampleSD(extended n, extended sumSquares, extended sum) {
     if (n < 2) return MissingReal;
-    extended v = sumSquares - sum * sum / n;
-    if (v < 0) return 0;
-    return std::sqrt(v / (n - 1));
+    return SDFromSums(n, sumSquares, sum, n - 1);
 }
 
 extended StandardDeviationSetting(extended n, extended sumSquares, extended sum) {
     if (n < 2) return MissingReal;
-    extended v = sumSquares - sum * sum / n;
-    if (v < 0) return 0;
-    return std::sqrt(v / (ActiveProfile().selboL_sdn ? n : n - 1));
+    return SDFromSums(n, sumSquares, sum, ActiveProfile().selboL_sdn ? n : n - 1);
 }
 
 extended RandomNormal(bool& ok, extended mean, extended sd) {

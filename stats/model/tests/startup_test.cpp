@@ -9,6 +9,7 @@
 
 #include "platform/net/net.h"
 #include "platform/net/tests/testserver.h"
+#include "platform/stream/stream.h"
 #include "stats/model/globals.h"
 #include "stats/model/settings.h"
 
@@ -170,6 +171,13 @@ TEST_F(StartupTest, SettingsFromAnHttpsAddress) {
     EXPECT_EQ(stats::SettingsFileName, In("tabulon.ini"));
     EXPECT_EQ(stats::CurrentProfile->set_naam, "<Name>");
     net::SetCertificateAuthorities("");
+}
+
+TEST(StartupFolder, AProgramFolderThatCannotBeMadeCurrentIsAnError) {
+    fs::path saved = fs::current_path();
+    EXPECT_THROW(stats::RunStartup("/nonexistent/folder/tabulon", {}), stream::io_error);
+    EXPECT_FALSE(stats::StartupComplete);
+    fs::current_path(saved);
 }
 
 TEST(StartupSettingsFile, BesideTheProgramOrInTheUserFolder) {
