@@ -16,14 +16,22 @@ namespace {
 using rtl::extended;
 using stats::tnumberedit;
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "tnumberedit_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+// The application lives from before the first test to after the last, and is gone before the
+// exit handlers run (Qt's own statics must outlive it).
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[17] = "tnumberedit_test";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] ::testing::Environment* const qtEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // Counts the beeps instead of sounding them.
 class CountingEdit : public tnumberedit {
@@ -40,7 +48,6 @@ class NumberEditTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        App();
         form = std::make_unique<QWidget>();
         auto* e = new CountingEdit(form.get());
         e->setObjectName(QStringLiteral("Edit1"));
