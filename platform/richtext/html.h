@@ -1,0 +1,42 @@
+// HTML export. Hooks let a program write its own HTML for embedded controls (the web survey
+// writes its inputs there), for the start of table cells (the cells' hints by default), and
+// extra parts in the head and around the body.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/richtext/richtext.h"
+
+namespace richtext {
+
+struct HtmlOptions {
+    QString title;
+    QString imagePrefix = QStringLiteral("img");  // picture files: prefix + number + extension
+    QString headExtra, bodyStartExtra, bodyEndExtra;
+    // HTML of an embedded control; by default its text. Gets the control, its item tag and name.
+    std::function<QString(const ControlData&, const QString& tag, const QString& name)> control;
+    // What follows a cell's opening tag. For a cell with content it comes before the content;
+    // for an empty cell it is all the cell holds. By default: the cell's hint for a cell with
+    // content; "<div>" + hint + "</div>" for an empty cell with a hint; "<br>" otherwise.
+    std::function<QString(const QTextTable*, const QTextTableCell&, bool hasContent)> cellStart;
+};
+
+struct HtmlPicture {
+    QString fileName;             // prefix + number + extension, no folder
+    std::vector<uint8_t> bytes;
+};
+
+// The page as UTF-8 text (one paragraph a line: "<p>text</p>" for plain paragraphs), and the
+// picture files it refers to.
+std::string ToHtml(const Document& doc, const HtmlOptions& options, std::vector<HtmlPicture>* pictures);
+// Writes the page and its pictures (beside it, replacing files of the same names). Throws
+// stream::io_error.
+void SaveHtml(const Document& doc, const QString& path, const HtmlOptions& options);
+
+QString HtmlEscape(const QString& s);
+
+}  // namespace richtext

@@ -1,0 +1,281 @@
+// The document model and the native format: round trips, defaults not stored, refusals.
+#include <QTextBlock>
+
+#include <gtest/gtest.h>
+
+#include "platform/richtext/native.h"
+#include "platform/richtext/rtf.h"
+#include "platform/stream/stream.h"
+#include "platform/richtext/tests/sample_document.h"
+
+using namespace richtext;
+using richtext_test::SampleDocument;
+
+static auto* const env = ::testing::AddGlobalTestEnvironment(new richtext_test::AppEnvironment);
+
+namespace {
+size_t Count(const std::vector<uint8_t>& bytes, const std::string& what)
+{
+    size_t n = 0;
+    std::string s(bytes.begin(), bytes.end());
+    for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1))
+        ++n;
+    return n;
+}
+
+QTextTable* FindTable(Document& doc, int rows)
+{
+    for (QTextTable* t : Tables(doc))
+        if (t->rows() == rows)
+            return t;
+    return nullptr;
+}
+}  // namespace
+
+TEST(Native, RoundTripKeepsTheWholeStructure)
+{
+    auto doc = SampleDocument();
+    std::vector<uint8_t> bytes = WriteNative(*doc);
+    auto back = ReadNative(bytes);
+    EXPECT_EQ(Describe(*doc).toStdString(), Describe(*back).toStdString());
+    // And the copy writes the same bytes again.
+    EXPECT_EQ(bytes, WriteNative(*back));
+    EXPECT_FALSE(back->isModified());
+    EXPECT_FALSE(back->isUndoAvailable());
+}
+
+TEST(Native, CellPropertiesAreStoredByNameOnlyWhenNotDefault)
+{
+    auto doc = SampleDocument();
+    std::vector<uint8_t> bytes = WriteNative(*doc);
+    EXPECT_EQ(Count(bytes, "rvchecked"), 1u);
+    EXPECT_EQ(Count(bytes, "rvselected"), 1u);
+    EXPECT_EQ(Count(bytes, "RVcontrolled"), 1u);
+    // Radio, radio, check, ranked; the plain cell set to its default stores nothing.
+    EXPECT_EQ(Count(bytes, "rvcelloptions"), 4u);
+    EXPECT_EQ(Count(bytes, "rvcCDefault"), 0u);
+
+    auto back = ReadNative(bytes);
+    QTextTable* t = FindTable(*back, 4);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(CellProperty(t->cellAt(1, 1), "rvchecked").toBool(), true);
+    EXPECT_EQ(CellProperty(t->cellAt(1, 1), "rvselected").toBool(), true);
+    EXPECT_EQ(CellProperty(t->cellAt(1, 2), "RVcontrolled").toBool(), true);
+    EXPECT_EQ(CellProperty(t->cellAt(3, 1), "rvcelloptions").toString(), "rvcmulti");
+    EXPECT_EQ(CellProperty(t->cellAt(3, 0), "rvcelloptions").toString(), "rvcCDefault");
+    EXPECT_TRUE(CellExtras(t->cellAt(3, 0)).isEmpty());
+    EXPECT_EQ(t->cellAt(2, 0).row(), 1);  // covered by the merged cell
+    EXPECT_EQ(t->cellAt(0, 2).column(), 0);
+    EXPECT_EQ(CellHint(t->cellAt(2, 1)), "q1");
+    EXPECT_EQ(CellSides(t->cellAt(3, 0)), SideLeft | SideBottom);
+    EXPECT_EQ(TableHint(t), "1_colour%1%1Which colour?");
+}
+
+TEST(Native, SettingAPropertyBackToItsDefaultRemovesIt)
+{
+    richtext_test::RegisterAnswerCells();
+    Document doc;
+    QTextTable* t = AppendTable(doc, 1, 1);
+    SetCellProperty(t, 0, 0, "rvchecked", true);
+    EXPECT_EQ(Count(WriteNative(doc), "rvchecked"), 1u);
+    SetCellProperty(t, 0, 0, "rvchecked", false);
+    EXPECT_TRUE(CellExtras(t->cellAt(0, 0)).isEmpty());
+    EXPECT_EQ(Count(WriteNative(doc), "rvchecked"), 0u);
+}
+
+TEST(Native, UnregisteredPropertiesSurviveASecondSave)
+{
+    // A program that knows nothing of answer cells keeps them all the same.
+    richtext_test::RegisterAnswerCells();
+    auto doc = SampleDocument();
+    auto once = ReadNative(WriteNative(*doc));
+    auto twice = ReadNative(WriteNative(*once));
+    QTextTable* t = FindTable(*twice, 4);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(CellExtras(t->cellAt(1, 1)).value("rvchecked").toBool(), true);
+}
+
+TEST(Native, ControlsKeepEveryProperty)
+{
+    auto doc = SampleDocument();
+    auto back = ReadNative(WriteNative(*doc));
+    std::vector<ControlData> a, b;
+    for (const Item& i : Items(*doc))
+        if (i.kind == ItemKind::Control)
+            a.push_back(ControlAt(*doc, i.position));
+    for (const Item& i : Items(*back))
+        if (i.kind == ItemKind::Control)
+            b.push_back(ControlAt(*back, i.position));
+    ASSERT_EQ(a.size(), 11u);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t k = 0; k < a.size(); ++k)
+        EXPECT_TRUE(a[k] == b[k]) << a[k].className.toStdString();
+    EXPECT_EQ(b[2].itemIndex, 2);
+    EXPECT_EQ(b[4].sound.size(), 12u);
+    EXPECT_EQ(b[8].Extra("filled").toBool(), true);
+    EXPECT_FALSE(b[8].extra.contains("automaticnaming"));
+}
+
+TEST(Native, ItemsComeInDocumentOrderTablesBeforeTheirCells)
+{
+    auto doc = SampleDocument();
+    std::vector<Item> items = Items(*doc);
+    int tableAt = -1, firstCell = -1, nestedAt = -1;
+    for (size_t k = 0; k < items.size(); ++k) {
+        if (items[k].kind == ItemKind::Table && items[k].depth == 0)
+            tableAt = int(k);
+        if (items[k].kind == ItemKind::Table && items[k].depth == 1)
+            nestedAt = int(k);
+        if (tableAt >= 0 && firstCell < 0 && items[k].ownerTable)
+            firstCell = int(k);
+    }
+    ASSERT_GE(tableAt, 0);
+    EXPECT_EQ(firstCell, tableAt + 1);
+    EXPECT_GT(nestedAt, tableAt);
+    EXPECT_EQ(items[size_t(firstCell)].row, 0);
+    // The covered positions of merged cells are skipped: cells (0,0), (1,0), (1,1), (1,2), ...
+    std::vector<std::pair<int, int>> cells;
+    for (const Item& i : items)
+        if (i.ownerTable == items[size_t(tableAt)].table && i.kind == ItemKind::Text &&
+            (cells.empty() || cells.back() != std::make_pair(i.row, i.col)))
+            cells.emplace_back(i.row, i.col);
+    std::vector<std::pair<int, int>> expected = {{0, 0}, {1, 0}, {1, 1}, {1, 2}, {3, 2}};
+    EXPECT_EQ(cells, expected);
+}
+
+TEST(Native, RefusesNewerVersionsAndForeignBytes)
+{
+    auto doc = SampleDocument();
+    std::vector<uint8_t> bytes = WriteNative(*doc);
+    std::vector<uint8_t> newer = bytes;
+    newer[8] = uint8_t(NativeVersion + 1);
+    try {
+        ReadNative(newer);
+        FAIL();
+    } catch (const stream::read_error& e) {
+        EXPECT_STREQ(e.what(), NewerVersionMessage);
+    }
+    std::vector<uint8_t> text = {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'};
+    EXPECT_THROW(ReadNative(text), stream::read_error);
+    std::vector<uint8_t> trailing = bytes;
+    trailing.push_back(0);
+    EXPECT_THROW(ReadNative(trailing), stream::read_error);
+}
+
+TEST(Native, EveryTruncationIsRefused)
+{
+    auto doc = SampleDocument();
+    std::vector<uint8_t> bytes = WriteNative(*doc);
+    for (size_t n = 0; n < bytes.size(); n += 1 + n / 64) {
+        std::vector<uint8_t> part(bytes.begin(), bytes.begin() + long(n));
+        EXPECT_THROW(ReadNative(part), stream::read_error) << n;
+    }
+}
+
+TEST(Native, UnknownControlClassesAndDamagedPicturesAreRefused)
+{
+    auto doc = SampleDocument();
+    std::vector<uint8_t> bytes = WriteNative(*doc);
+    std::string s(bytes.begin(), bytes.end());
+    size_t p = s.find("TPanel");
+    ASSERT_NE(p, std::string::npos);
+    std::vector<uint8_t> unknown = bytes;
+    unknown[p + 1] = 'X';  // "TXanel"
+    try {
+        ReadNative(unknown);
+        FAIL();
+    } catch (const stream::read_error& e) {
+        EXPECT_NE(std::string(e.what()).find("TXanel"), std::string::npos);
+    }
+    size_t png = s.find("\x89PNG");
+    ASSERT_NE(png, std::string::npos);
+    std::vector<uint8_t> damaged = bytes;
+    for (size_t k = png + 16; k < png + 40; ++k)
+        damaged[k] ^= 0x5A;
+    EXPECT_THROW(ReadNative(damaged), stream::read_error);
+}
+
+TEST(Native, ReadAnyTakesRtfToo)
+{
+    std::string rtf = "{\\rtf1\\ansi hello\\par}";
+    auto doc = ReadAny(reinterpret_cast<const uint8_t*>(rtf.data()), rtf.size());
+    EXPECT_EQ(doc->toPlainText().trimmed(), "hello");
+    auto empty = ReadAny(nullptr, 0);
+    EXPECT_TRUE(empty->isEmpty());
+}
+
+TEST(Native, ClipboardSelectionKeepsCellPropertiesAndPictures)
+{
+    auto doc = SampleDocument();
+    QTextCursor all(doc.get());
+    all.select(QTextCursor::Document);
+    auto sel = SelectionDocument(all);
+    EXPECT_EQ(sel->Pictures().size(), 4u);
+    Document target;
+    QTextCursor c(&target);
+    InsertDocument(c, *sel);
+    EXPECT_EQ(target.Pictures().size(), 4u);
+    QTextTable* t = FindTable(target, 4);
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(CellProperty(t->cellAt(1, 1), "rvchecked").toBool());
+}
+
+TEST(Tables, SplitCellsArePlainButKeepTheHint)
+{
+    richtext_test::RegisterAnswerCells();
+    Document doc;
+    QTextTable* t = AppendTable(doc, 1, 2);
+    t->mergeCells(0, 0, 1, 2);
+    SetCellHint(t, 0, 0, "name");
+    SetCellProperty(t, 0, 0, "rvcelloptions", QString("rvcRadio"));
+    SplitCell(t, 0, 0, 1, 1);
+    EXPECT_EQ(CellProperty(t->cellAt(0, 0), "rvcelloptions").toString(), "rvcRadio");
+    EXPECT_EQ(CellProperty(t->cellAt(0, 1), "rvcelloptions").toString(), "rvcCDefault");
+    EXPECT_EQ(CellHint(t->cellAt(0, 1)), "name");
+}
+
+TEST(Tables, IndentHookWidensTheLeftPaddingOnly)
+{
+    richtext_test::RegisterAnswerCells();
+    SetCellIndentHook([](const QVariantMap& m) {
+        return m.value("rvcelloptions", "rvcCDefault").toString() == "rvcCDefault" ? 0 : 25;
+    });
+    Document doc;
+    TableLook look;
+    look.padding = 2;
+    QTextTable* t = AppendTable(doc, 1, 2, look);
+    SetCellProperty(t, 0, 1, "rvcelloptions", QString("rvcCheck"));
+    EXPECT_EQ(t->cellAt(0, 0).format().toTableCellFormat().leftPadding(), 2);
+    EXPECT_EQ(t->cellAt(0, 1).format().toTableCellFormat().leftPadding(), 27);
+    EXPECT_EQ(t->cellAt(0, 1).format().toTableCellFormat().rightPadding(), 2);
+    // The indent is layout, not content: the stored padding stays the table's.
+    auto back = ReadNative(WriteNative(doc));
+    EXPECT_EQ(Tables(*back)[0]->cellAt(0, 1).format().toTableCellFormat().leftPadding(), 27);
+    SetCellIndentHook(nullptr);
+}
+
+TEST(Tables, NoBordersToggleShapeOfLook)
+{
+    Document doc;
+    QTextTable* t = AppendTable(doc, 2, 2);
+    TableLook l = GetTableLook(t);
+    l.border = 0;
+    l.cellBorder = 0;
+    SetTableLook(t, l);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            SetCellSides(t, r, c, 0);
+    auto back = ReadNative(WriteNative(doc));
+    QTextTable* b = Tables(*back)[0];
+    EXPECT_EQ(GetTableLook(b).border, 0);
+    EXPECT_EQ(CellSides(b->cellAt(1, 1)), 0);
+    EXPECT_EQ(b->cellAt(1, 1).format().toTableCellFormat().leftBorder(), 0);
+}
+
+TEST(Model, TextHelpersConvertWindows1252)
+{
+    std::string model = "caf\xE9 \x80";
+    QString q = FromModel(model);
+    EXPECT_EQ(q, QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC"));
+    EXPECT_EQ(ToModel(q), model);
+}

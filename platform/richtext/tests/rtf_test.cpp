@@ -1,0 +1,242 @@
+// RTF read and write, HTML and ODT export.
+#include <QTextBlock>
+#include <QTextFrame>
+#include <QTextList>
+
+#include <gtest/gtest.h>
+
+#include "platform/richtext/html.h"
+#include "platform/richtext/native.h"
+#include "platform/richtext/odt.h"
+#include "platform/richtext/rtf.h"
+#include "platform/stream/stream.h"
+#include "platform/richtext/tests/sample_document.h"
+
+using namespace richtext;
+
+static auto* const env = ::testing::AddGlobalTestEnvironment(new richtext_test::AppEnvironment);
+
+namespace {
+// The formats of the first fragment holding the text.
+QTextCharFormat FormatOf(const QTextDocument& doc, const QString& text)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().text().contains(text))
+                return it.fragment().charFormat();
+    ADD_FAILURE() << "no text " << text.toStdString();
+    return {};
+}
+
+QTextBlock BlockOf(const QTextDocument& doc, const QString& text)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (b.text().contains(text))
+            return b;
+    return {};
+}
+}  // namespace
+
+TEST(Rtf, WrittenAndReadBackKeepsTextFormatsAndATable)
+{
+    Document doc;
+    QTextCursor c(&doc);
+    QTextBlockFormat centre;
+    centre.setAlignment(Qt::AlignHCenter);
+    c.setBlockFormat(centre);
+    QTextCharFormat f;
+    f.setFontWeight(QFont::Bold);
+    f.setFontPointSize(16);
+    c.insertText("Bold title", f);
+    c.insertBlock(QTextBlockFormat());
+    QTextCharFormat i;
+    i.setFontItalic(true);
+    i.setForeground(QColor(255, 0, 0));
+    c.insertText("red italic", i);
+    QTextCharFormat u;
+    u.setFontUnderline(true);
+    u.setFontPointSize(8);
+    c.insertText(" small underlined", u);
+    c.insertText(QString::fromUtf8(" caf\xC3\xA9 \xCE\xB1\xE2\x82\xAC"), QTextCharFormat());
+    QTextBlockFormat right;
+    right.setAlignment(Qt::AlignRight);
+    c.insertBlock(right);
+    c.insertText("right");
+    c.insertBlock(QTextBlockFormat());
+    QTextTable* t = InsertTable(c, 2, 2);
+    SetCellText(t, 0, 0, "a");
+    SetCellText(t, 0, 1, "b");
+    SetCellText(t, 1, 0, "c");
+    SetCellText(t, 1, 1, "d");
+
+    std::string rtf = WriteRtf(doc);
+    auto back = ReadRtf(rtf);
+    EXPECT_TRUE(FormatOf(*back, "Bold title").fontWeight() >= QFont::Bold);
+    EXPECT_EQ(FormatOf(*back, "Bold title").fontPointSize(), 16);
+    EXPECT_TRUE(FormatOf(*back, "red italic").fontItalic());
+    EXPECT_EQ(FormatOf(*back, "red italic").foreground().color(), QColor(255, 0, 0));
+    EXPECT_TRUE(FormatOf(*back, "small underlined").fontUnderline());
+    EXPECT_EQ(FormatOf(*back, "small underlined").fontPointSize(), 8);
+    EXPECT_TRUE(BlockOf(*back, "Bold title").blockFormat().alignment() & Qt::AlignHCenter);
+    EXPECT_TRUE(BlockOf(*back, "right").blockFormat().alignment() & Qt::AlignRight);
+    EXPECT_TRUE(back->toPlainText().contains(QString::fromUtf8("caf\xC3\xA9 \xCE\xB1\xE2\x82\xAC")));
+    std::vector<QTextTable*> tables = Tables(*back);
+    ASSERT_EQ(tables.size(), 1u);
+    ASSERT_EQ(tables[0]->rows(), 2);
+    ASSERT_EQ(tables[0]->columns(), 2);
+    EXPECT_EQ(CellText(tables[0]->cellAt(0, 0)), "a");
+    EXPECT_EQ(CellText(tables[0]->cellAt(1, 1)), "d");
+}
+
+TEST(Rtf, LinesJoinedWithParLoadWithSymbolLetters)
+{
+    // How the programs turn text lines into RTF: a header, " \par" after each line, "}".
+    std::vector<std::string> lines = {
+        "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}{\\f1\\froman\\fcharset2 Symbol;}",
+        "{\\f2\\froman Times New Roman;}}", "{\\colortbl\\red0\\green0\\blue0;}",
+        "\\deflang1033\\pard\\plain\\f2\\fs20", "The test: {\\f1 m} = 5 \\par", "{\\i p } = 0.25 \\par",
+        "Conclusion \\b rejected\\b0 . \\par", "}"};
+    std::string rtf;
+    for (const std::string& l : lines)
+        rtf += l + "\r\n";
+    auto doc = ReadRtf(rtf);
+    QStringList paras = doc->toPlainText().split('\n');
+    ASSERT_GE(paras.size(), 3);
+    EXPECT_EQ(paras[0].trimmed(), QString::fromUtf8("The test: \xCE\xBC = 5"));
+    EXPECT_EQ(paras[1].trimmed(), "p  = 0.25");  // the blank inside the group and the one after it
+    EXPECT_TRUE(FormatOf(*doc, "p ").fontItalic());
+    EXPECT_TRUE(FormatOf(*doc, "rejected").fontWeight() >= QFont::Bold);
+    EXPECT_EQ(FormatOf(*doc, "The test").fontPointSize(), 10);
+    EXPECT_EQ(FormatOf(*doc, "The test").fontFamilies().toStringList().value(0), "Times New Roman");
+}
+
+TEST(Rtf, ReadsTheCommonSubsetAndSkipsTheRest)
+{
+    struct Case {
+        const char* rtf;
+        const char* text;  // the plain text expected
+    };
+    const Case cases[] = {
+        {"{\\rtf1 a\\unknownword42 b\\par}", "ab"},  // the blank ends the control word
+        {"{\\rtf1{\\*\\mystery skipped {nested}} kept\\par}", "kept"},
+        {"{\\rtf1\\uc1 x\\u8364?y\\par}", "x\xE2\x82\xACy"},
+        {"{\\rtf1\\ansi caf\\'e9\\par}", "caf\xC3\xA9"},
+        {"{\\rtf1 {\\info{\\title t}}body\\par}", "body"},
+        {"{\\rtf1 one\\line two\\tab three\\par}", "one\ntwo\tthree"},
+        {"{\\rtf1 unbalanced {\\b bold", "unbalanced bold"},
+        {"{\\rtf1 {\\v hidden}visible\\par}", "visible"},
+    };
+    for (const Case& k : cases) {
+        auto doc = ReadRtf(k.rtf);
+        EXPECT_EQ(doc->toPlainText().trimmed(), QString::fromUtf8(k.text)) << k.rtf;
+    }
+}
+
+TEST(Rtf, HyperlinksPicturesAndMergedCells)
+{
+    std::vector<uint8_t> png = richtext_test::ImageBytes("png", Qt::red, 3, 2);
+    std::string hex;
+    for (uint8_t b : png) {
+        char h[3];
+        std::snprintf(h, sizeof h, "%02x", b);
+        hex += h;
+    }
+    std::string rtf = "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"http://x.org/a\"}{\\fldrslt link text}} after\\par"
+                      "{\\pict\\pngblip\\picwgoal600\\pichgoal300 " + hex + "}\\par"
+                      "\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\cellx3000\\intbl wide\\cell\\cell c\\cell\\row"
+                      "\\trowd\\clvmgf\\cellx1000\\cellx2000\\cellx3000\\intbl down\\cell e\\cell f\\cell\\row"
+                      "\\trowd\\clvmrg\\cellx1000\\cellx2000\\cellx3000\\intbl\\cell h\\cell i\\cell\\row"
+                      "\\pard end\\par}";
+    auto doc = ReadRtf(rtf);
+    QTextCharFormat link = FormatOf(*doc, "link text");
+    EXPECT_TRUE(link.isAnchor());
+    EXPECT_EQ(link.anchorHref(), "http://x.org/a");
+    EXPECT_FALSE(FormatOf(*doc, "after").isAnchor());
+    ASSERT_EQ(doc->Pictures().size(), 1u);
+    std::vector<QTextTable*> tables = Tables(*doc);
+    ASSERT_EQ(tables.size(), 1u);
+    QTextTable* t = tables[0];
+    ASSERT_EQ(t->rows(), 3);
+    ASSERT_EQ(t->columns(), 3);
+    EXPECT_EQ(t->cellAt(0, 0).columnSpan(), 2);
+    EXPECT_EQ(CellText(t->cellAt(0, 0)), "wide");
+    EXPECT_EQ(t->cellAt(1, 0).rowSpan(), 2);
+    EXPECT_EQ(CellText(t->cellAt(1, 0)), "down");
+    EXPECT_EQ(CellText(t->cellAt(2, 2)), "i");
+}
+
+TEST(Rtf, RefusesWhatIsNotRtf)
+{
+    std::string s = "plain text";
+    EXPECT_THROW(ReadRtf(s), stream::read_error);
+    EXPECT_FALSE(IsRtf(reinterpret_cast<const uint8_t*>(s.data()), s.size()));
+}
+
+TEST(Rtf, SampleDocumentSurvivesAsText)
+{
+    auto doc = richtext_test::SampleDocument();
+    auto back = ReadRtf(WriteRtf(*doc));
+    QString text = back->toPlainText();
+    for (const char* s : {"Heading of the page", "bold red", "a link", "first item", "after the line", "Pick one", "nested", "the end"})
+        EXPECT_TRUE(text.contains(s)) << s;
+    EXPECT_EQ(back->Pictures().size(), 4u);
+    EXPECT_TRUE(FormatOf(*back, "a link").isAnchor());
+}
+
+TEST(Html, ParagraphsCellsAndControlsWithHooks)
+{
+    richtext_test::RegisterControls();
+    Document doc;
+    AppendParagraph(doc, "identifier om later te wijzigen in");
+    QTextTable* t = AppendTable(doc, 1, 2);
+    SetCellText(t, 0, 0, "yes");
+    SetCellHint(t, 0, 0, "<input type=\"radio\" name=\"r1\" value=\"1\">");
+    SetCellHint(t, 0, 1, "<input type=\"checkbox\">");
+    QTextCursor c(&doc);
+    c.movePosition(QTextCursor::End);
+    ControlData edit = richtext_test::Control("TEdit", ControlKind::Edit);
+    InsertControl(c, edit, "", "1_age");
+    doc.AddImage(QImage(2, 2, QImage::Format_RGB32));
+    AppendPicture(doc, QImage(3, 3, QImage::Format_RGB32));
+
+    HtmlOptions o;
+    o.title = "survey";
+    o.headExtra = "<link rel=\"stylesheet\" href=\"vragenlijst.css\">";
+    QString seenTag;
+    o.control = [&](const ControlData& d, const QString& tag, const QString&) {
+        seenTag = tag;
+        return QString("<input type=\"text\" id=\"%1\">").arg(d.className);
+    };
+    std::vector<HtmlPicture> pics;
+    QString html = QString::fromStdString(ToHtml(doc, o, &pics));
+    QStringList lines = html.split('\n');
+    EXPECT_TRUE(lines.contains("<p>identifier om later te wijzigen in</p>"));
+    EXPECT_TRUE(html.contains("<title>survey</title>"));
+    EXPECT_TRUE(html.contains("vragenlijst.css"));
+    // The hint follows the opening tag; the content comes on the next line.
+    int at = -1;
+    for (int k = 0; k < lines.size(); ++k)
+        if (lines[k].startsWith("<td") && lines[k].contains("<input type=\"radio\""))
+            at = k;
+    ASSERT_GE(at, 0);
+    EXPECT_TRUE(lines[at].endsWith("<input type=\"radio\" name=\"r1\" value=\"1\">"));
+    EXPECT_TRUE(lines[at + 1].startsWith("<p"));
+    EXPECT_TRUE(html.contains("<div><input type=\"checkbox\"></div>"));
+    EXPECT_EQ(seenTag, "1_age");
+    EXPECT_TRUE(html.contains("<input type=\"text\" id=\"TEdit\">"));
+    ASSERT_EQ(pics.size(), 1u);
+    EXPECT_EQ(pics[0].fileName, "img1.png");
+    EXPECT_TRUE(html.contains("src=\"img1.png\""));
+}
+
+TEST(Odt, ExportIsAnOpenDocumentPackage)
+{
+    auto doc = richtext_test::SampleDocument();
+    std::vector<uint8_t> odt = ToOdt(*doc);
+    ASSERT_GT(odt.size(), 100u);
+    EXPECT_EQ(odt[0], 'P');
+    EXPECT_EQ(odt[1], 'K');
+    std::string s(odt.begin(), odt.end());
+    EXPECT_NE(s.find("application/vnd.oasis.opendocument.text"), std::string::npos);
+    EXPECT_NE(s.find("content.xml"), std::string::npos);
+}
