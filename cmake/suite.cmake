@@ -57,6 +57,7 @@ function(suite_tests)
       TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
       SUITE_ROOT_DIR="${SUITE_ROOT}")
     gtest_discover_tests(${_exe}
+      TEST_PREFIX "${_exe}."
       WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
       DISCOVERY_MODE PRE_TEST
