@@ -41,19 +41,28 @@ std::string UpToZero(const std::string& bytes, size_t from)
     return bytes.substr(from, end == std::string::npos ? std::string::npos : end - from);
 }
 
-// A list count followed by items of at least `itemBytes` bytes each: refuse an impossible count
-// before anything is read.
-int32_t ReadListCount(Stream& s, int64_t itemBytes)
+// A list: a signed 32-bit count, then the items in list order.
+template <typename WriteItem>
+void WriteList(Stream& s, const std::vector<std::string>& list, WriteItem writeItem)
+{
+    int32_t count = int32_t(std::min<size_t>(list.size(), size_t(std::numeric_limits<int32_t>::max())));
+    stream::WriteInt32(s, count);
+    for (int32_t i = 0; i < count; ++i)
+        writeItem(list[size_t(i)]);
+}
+
+// Items take at least `itemBytes` bytes each, so an impossible count is refused before anything
+// is read. A count of 0 or less is an empty list.
+template <typename ReadItem>
+std::vector<std::string> ReadList(Stream& s, int64_t itemBytes, ReadItem readItem)
 {
     int32_t count = stream::ReadInt32(s);
     if (count > 0 && int64_t(count) * itemBytes > s.Remaining())
         Damaged();
-    return count;
-}
-
-int32_t ListCount(const std::vector<std::string>& list)
-{
-    return int32_t(std::min<size_t>(list.size(), size_t(std::numeric_limits<int32_t>::max())));
+    std::vector<std::string> items;
+    for (int32_t i = 0; i < count; ++i)
+        items.push_back(readItem());
+    return items;
 }
 
 }  // namespace
@@ -126,77 +135,55 @@ std::optional<std::string> ReadZeroTerminated(Stream& s)
 
 void WriteShortStringList(const std::vector<std::string>& list, Stream& s)
 {
-    int32_t count = ListCount(list);
-    stream::WriteInt32(s, count);
-    for (int32_t i = 0; i < count; ++i) {
-        const std::string& text = list[size_t(i)];
+    WriteList(s, list, [&](const std::string& text) {
         size_t n = std::min(text.size(), kShortListItemMax);
         stream::WriteUInt16(s, uint16_t(n + 1));
         stream::WriteByte(s, uint8_t(n));
         WriteChars(s, text, n);
-    }
+    });
 }
 
 void ReadShortStringList(Stream& s, std::vector<std::string>& list)
 {
-    std::vector<std::string> items;
-    int32_t count = ReadListCount(s, 2);
-    for (int32_t i = 0; i < count; ++i) {
+    list = ReadList(s, 2, [&]() -> std::string {
         uint16_t n = stream::ReadUInt16(s);
         std::string bytes = ReadChars(s, n);
-        if (n >= 256) {
-            // Too long for a length byte: the whole item is the text.
-            items.push_back(std::move(bytes));
-        } else if (n == 0) {
-            items.emplace_back();
-        } else {
-            size_t length = uint8_t(bytes[0]);
-            if (length > size_t(n) - 1)
-                Damaged();
-            items.push_back(bytes.substr(1, length));
-        }
-    }
-    list = std::move(items);
+        if (n >= 256)
+            return bytes;  // too long for a length byte: the whole item is the text
+        if (n == 0)
+            return {};
+        size_t length = uint8_t(bytes[0]);
+        if (length > size_t(n) - 1)
+            Damaged();
+        return bytes.substr(1, length);
+    });
 }
 
 void WriteStringListStream(const std::vector<std::string>& list, Stream& s)
 {
-    int32_t count = ListCount(list);
-    stream::WriteInt32(s, count);
-    for (int32_t i = 0; i < count; ++i) {
-        const std::string& text = list[size_t(i)];
+    WriteList(s, list, [&](const std::string& text) {
         size_t n = std::min(text.size(), kWordListItemMax);
         stream::WriteInt16(s, int16_t(n));
         WriteChars(s, text, n);
-    }
+    });
 }
 
 void ReadStringListStream(Stream& s, std::vector<std::string>& list)
 {
-    std::vector<std::string> items;
-    int32_t count = ReadListCount(s, 2);
-    for (int32_t i = 0; i < count; ++i) {
+    list = ReadList(s, 2, [&]() {
         int16_t n = stream::ReadInt16(s);
-        items.push_back(n > 0 ? ReadChars(s, n) : std::string());
-    }
-    list = std::move(items);
+        return n > 0 ? ReadChars(s, n) : std::string();
+    });
 }
 
 void WriteLongStringList(Stream& s, const std::vector<std::string>& list)
 {
-    int32_t count = ListCount(list);
-    stream::WriteInt32(s, count);
-    for (int32_t i = 0; i < count; ++i)
-        WriteLongString(s, list[size_t(i)]);
+    WriteList(s, list, [&](const std::string& text) { WriteLongString(s, text); });
 }
 
 std::vector<std::string> ReadLongStringList(Stream& s)
 {
-    std::vector<std::string> items;
-    int32_t count = ReadListCount(s, 4);
-    for (int32_t i = 0; i < count; ++i)
-        items.push_back(ReadLongString(s));
-    return items;
+    return ReadList(s, 4, [&]() { return ReadLongString(s); });
 }
 
 // ---------------------------------------------------------------- file names
