@@ -1,6 +1,9 @@
 // The document model and the native format: round trips, defaults not stored, refusals.
 #include <QTextBlock>
 
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "platform/richtext/native.h"
@@ -278,4 +281,45 @@ TEST(Model, TextHelpersConvertWindows1252)
     QString q = FromModel(model);
     EXPECT_EQ(q, QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC"));
     EXPECT_EQ(ToModel(q), model);
+}
+
+// Writes the seed corpora of the two fuzz targets (run with --gtest_also_run_disabled_tests).
+TEST(Native, DISABLED_WriteFuzzSeeds)
+{
+    namespace fs = std::filesystem;
+    fs::path root = fs::path(SUITE_ROOT_DIR) / "fuzz" / "corpus";
+    auto put = [](const fs::path& p, const std::string& bytes) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << bytes;
+    };
+    std::vector<std::pair<std::string, std::unique_ptr<Document>>> docs;
+    docs.emplace_back("empty", std::make_unique<Document>());
+    docs.emplace_back("sample", SampleDocument());
+    auto table = std::make_unique<Document>();
+    AppendParagraph(*table, "before");
+    QTextTable* t = AppendTable(*table, 3, 3);
+    t->mergeCells(0, 0, 2, 2);
+    SetCellText(t, 0, 0, "merged");
+    SetCellProperty(t, 2, 2, "rvcelloptions", QString("rvcRadio"));
+    docs.emplace_back("table", std::move(table));
+    auto text = std::make_unique<Document>();
+    AppendParagraph(*text, "Heading", 1, 1);
+    AppendParagraph(*text, "Body text", 0, 2);
+    docs.emplace_back("text", std::move(text));
+    for (auto& [name, d] : docs) {
+        std::vector<uint8_t> b = WriteNative(*d);
+        put(root / "richtext_native" / (name + ".rvf"), std::string(b.begin(), b.end()));
+        put(root / "richtext_rtf" / (name + ".rtf"), WriteRtf(*d));
+    }
+    put(root / "richtext_rtf" / "lines.rtf",
+        "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}{\\f1\\froman\\fcharset2 Symbol;}\r\n"
+        "{\\f2\\froman Times New Roman;}}\r\n{\\colortbl\\red0\\green0\\blue0;}\r\n\\deflang1033\\pard\\plain\\f2\\fs20\r\n"
+        "The test {\\f1 m} = 5 \\par\r\n{\\i p } = 0.25 \\par\r\n}\r\n");
+    put(root / "richtext_rtf" / "merges.rtf",
+        "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}\\listid5}}"
+        "{\\*\\listoverridetable{\\listoverride\\listid5\\ls1}}\\pard\\ls1\\ilvl0 item\\par"
+        "{\\field{\\*\\fldinst HYPERLINK \"http://x/\"}{\\fldrslt link}}\\par"
+        "\\trowd\\clmgf\\clbrdrt\\brdrs\\cellx1000\\clmrg\\cellx2000\\clcbpat1\\clvertalc\\cellx3000\\intbl a\\cell\\cell b\\cell\\row"
+        "\\trowd\\clvmgf\\cellx1000\\cellx2000\\cellx3000\\intbl c\\cell d\\cell e\\cell\\row"
+        "\\trowd\\clvmrg\\cellx1000\\cellx2000\\cellx3000\\intbl\\cell f\\cell g\\cell\\row\\pard\\u8364?\\'e9\\par}");
 }
