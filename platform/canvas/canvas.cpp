@@ -1,0 +1,1009 @@
+#include "platform/canvas/canvas.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include <QBuffer>
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainterPath>
+
+#include "platform/codec/codec.h"
+#include "platform/stream/stream.h"
+
+namespace canvas {
+
+namespace {
+
+// The window system's colours as a classic desktop shows them (RGB).
+constexpr std::array<TColor, 31> SystemColours = {
+    RGB(200, 200, 200), RGB(0, 0, 0),       RGB(153, 180, 209), RGB(191, 205, 219), RGB(240, 240, 240),
+    RGB(255, 255, 255), RGB(100, 100, 100), RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(0, 0, 0),
+    RGB(180, 180, 180), RGB(244, 247, 252), RGB(171, 171, 171), RGB(0, 120, 215),   RGB(255, 255, 255),
+    RGB(240, 240, 240), RGB(160, 160, 160), RGB(109, 109, 109), RGB(0, 0, 0),       RGB(0, 0, 0),
+    RGB(255, 255, 255), RGB(105, 105, 105), RGB(227, 227, 227), RGB(0, 0, 0),       RGB(255, 255, 225),
+    RGB(0, 0, 0),       RGB(0, 102, 204),   RGB(185, 209, 234), RGB(215, 228, 242), RGB(51, 153, 255),
+    RGB(240, 240, 240)};
+
+struct NamedColour {
+    const char* name;
+    TColor colour;
+};
+constexpr NamedColour NamedColours[] = {
+    {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clGreen", clGreen}, {"clOlive", clOlive},
+    {"clNavy", clNavy}, {"clPurple", clPurple}, {"clTeal", clTeal}, {"clGray", clGray},
+    {"clSilver", clSilver}, {"clRed", clRed}, {"clLime", clLime}, {"clYellow", clYellow},
+    {"clBlue", clBlue}, {"clFuchsia", clFuchsia}, {"clAqua", clAqua}, {"clWhite", clWhite},
+    {"clMoneyGreen", clMoneyGreen}, {"clSkyBlue", clSkyBlue}, {"clCream", clCream},
+    {"clMedGray", clMedGray}, {"clNone", clNone}, {"clDefault", clDefault},
+    {"clScrollBar", clScrollBar}, {"clBackground", clBackground}, {"clActiveCaption", clActiveCaption},
+    {"clInactiveCaption", clInactiveCaption}, {"clMenu", clMenu}, {"clWindow", clWindow},
+    {"clWindowFrame", clWindowFrame}, {"clMenuText", clMenuText}, {"clWindowText", clWindowText},
+    {"clCaptionText", clCaptionText}, {"clActiveBorder", clActiveBorder},
+    {"clInactiveBorder", clInactiveBorder}, {"clAppWorkSpace", clAppWorkSpace},
+    {"clHighlight", clHighlight}, {"clHighlightText", clHighlightText}, {"clBtnFace", clBtnFace},
+    {"clBtnShadow", clBtnShadow}, {"clGrayText", clGrayText}, {"clBtnText", clBtnText},
+    {"clInactiveCaptionText", clInactiveCaptionText}, {"clBtnHighlight", clBtnHighlight},
+    {"cl3DDkShadow", cl3DDkShadow}, {"cl3DLight", cl3DLight}, {"clInfoText", clInfoText},
+    {"clInfoBk", clInfoBk}, {"clHotLight", clHotLight},
+    {"clGradientActiveCaption", clGradientActiveCaption},
+    {"clGradientInactiveCaption", clGradientInactiveCaption}, {"clMenuHighlight", clMenuHighlight},
+    {"clMenuBar", clMenuBar}};
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+// The Symbol font's encoding, bytes 0x20 .. 0xFF (0: unused).
+constexpr char32_t SymbolTable[224] = {
+    // 0x20
+    0x0020, 0x0021, 0x2200, 0x0023, 0x2203, 0x0025, 0x0026, 0x220B, 0x0028, 0x0029, 0x2217, 0x002B,
+    0x002C, 0x2212, 0x002E, 0x002F,
+    // 0x30
+    0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037, 0x0038, 0x0039, 0x003A, 0x003B,
+    0x003C, 0x003D, 0x003E, 0x003F,
+    // 0x40
+    0x2245, 0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393, 0x0397, 0x0399, 0x03D1, 0x039A,
+    0x039B, 0x039C, 0x039D, 0x039F,
+    // 0x50
+    0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396, 0x005B,
+    0x2234, 0x005D, 0x22A5, 0x005F,
+    // 0x60
+    0x203E, 0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3, 0x03B7, 0x03B9, 0x03D5, 0x03BA,
+    0x03BB, 0x03BC, 0x03BD, 0x03BF,
+    // 0x70
+    0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4, 0x03C5, 0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6, 0x007B,
+    0x007C, 0x007D, 0x223C, 0,
+    // 0x80 .. 0x9F: not used by the font
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    // 0xA0
+    0x20AC, 0x03D2, 0x2032, 0x2264, 0x2044, 0x221E, 0x0192, 0x2663, 0x2666, 0x2665, 0x2660, 0x2194,
+    0x2190, 0x2191, 0x2192, 0x2193,
+    // 0xB0
+    0x00B0, 0x00B1, 0x2033, 0x2265, 0x00D7, 0x221D, 0x2202, 0x2022, 0x00F7, 0x2260, 0x2261, 0x2248,
+    0x2026, 0x23D0, 0x23AF, 0x21B5,
+    // 0xC0
+    0x2135, 0x2111, 0x211C, 0x2118, 0x2297, 0x2295, 0x2205, 0x2229, 0x222A, 0x2283, 0x2287, 0x2284,
+    0x2282, 0x2286, 0x2208, 0x2209,
+    // 0xD0
+    0x2220, 0x2207, 0x00AE, 0x00A9, 0x2122, 0x220F, 0x221A, 0x22C5, 0x00AC, 0x2227, 0x2228, 0x21D4,
+    0x21D0, 0x21D1, 0x21D2, 0x21D3,
+    // 0xE0
+    0x25CA, 0x27E8, 0x00AE, 0x00A9, 0x2122, 0x2211, 0x239B, 0x239C, 0x239D, 0x23A1, 0x23A2, 0x23A3,
+    0x23A7, 0x23A8, 0x23A9, 0x23AA,
+    // 0xF0
+    0, 0x27E9, 0x222B, 0x2320, 0x23AE, 0x2321, 0x239E, 0x239F, 0x23A0, 0x23A4, 0x23A5, 0x23A6,
+    0x23AB, 0x23AC, 0x23AD, 0};
+
+uint32_t ToRgb32(TColor c)
+{
+    c = ColorToRGB(c);
+    return 0xFF000000u | (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | uint32_t(GetBValue(c));
+}
+
+TColor FromRgb32(uint32_t p)
+{
+    return RGB(int((p >> 16) & 255), int((p >> 8) & 255), int(p & 255));
+}
+
+// Pen mode on 24-bit colours: s the pen, d what is there.
+uint32_t ApplyMode(TPenMode mode, uint32_t s, uint32_t d)
+{
+    uint32_t r = 0;
+    switch (mode) {
+        case pmBlack: r = 0; break;
+        case pmWhite: r = 0xFFFFFF; break;
+        case pmNop: r = d; break;
+        case pmNot: r = ~d; break;
+        case pmCopy: r = s; break;
+        case pmNotCopy: r = ~s; break;
+        case pmMergePenNot: r = s | ~d; break;
+        case pmMaskPenNot: r = s & ~d; break;
+        case pmMergeNotPen: r = ~s | d; break;
+        case pmMaskNotPen: r = ~s & d; break;
+        case pmMerge: r = s | d; break;
+        case pmNotMerge: r = ~(s | d); break;
+        case pmMask: r = s & d; break;
+        case pmNotMask: r = ~(s & d); break;
+        case pmXor: r = s ^ d; break;
+        case pmNotXor: r = ~(s ^ d); break;
+    }
+    return 0xFF000000u | (r & 0xFFFFFF);
+}
+
+QPainter::CompositionMode ModeComposition(TPenMode mode)
+{
+    switch (mode) {
+        case pmBlack: return QPainter::RasterOp_ClearDestination;
+        case pmWhite: return QPainter::RasterOp_SetDestination;
+        case pmNop: return QPainter::CompositionMode_Destination;
+        case pmNot: return QPainter::RasterOp_NotDestination;
+        case pmCopy: return QPainter::CompositionMode_SourceOver;
+        case pmNotCopy: return QPainter::RasterOp_NotSource;
+        case pmMergePenNot: return QPainter::RasterOp_SourceOrNotDestination;
+        case pmMaskPenNot: return QPainter::RasterOp_SourceAndNotDestination;
+        case pmMergeNotPen: return QPainter::RasterOp_NotSourceOrDestination;
+        case pmMaskNotPen: return QPainter::RasterOp_NotSourceAndDestination;
+        case pmMerge: return QPainter::RasterOp_SourceOrDestination;
+        case pmNotMerge: return QPainter::RasterOp_NotSourceAndNotDestination;
+        case pmMask: return QPainter::RasterOp_SourceAndDestination;
+        case pmNotMask: return QPainter::RasterOp_NotSourceOrNotDestination;
+        case pmXor: return QPainter::RasterOp_SourceXorDestination;
+        case pmNotXor: return QPainter::RasterOp_NotSourceXorDestination;
+    }
+    return QPainter::CompositionMode_SourceOver;
+}
+
+QPainter::CompositionMode CopyComposition(TCopyMode mode)
+{
+    switch (mode) {
+        case cmSrcCopy: return QPainter::CompositionMode_Source;
+        case cmSrcInvert: return QPainter::RasterOp_SourceXorDestination;
+        case cmSrcAnd: return QPainter::RasterOp_SourceAndDestination;
+        case cmSrcPaint: return QPainter::RasterOp_SourceOrDestination;
+        case cmNotSrcCopy: return QPainter::RasterOp_NotSource;
+        case cmDstInvert: return QPainter::RasterOp_NotDestination;
+        case cmBlackness: return QPainter::RasterOp_ClearDestination;
+        case cmWhiteness: return QPainter::RasterOp_SetDestination;
+    }
+    return QPainter::CompositionMode_Source;
+}
+
+Qt::BrushStyle QtBrushStyle(TBrushStyle s)
+{
+    switch (s) {
+        case bsSolid: return Qt::SolidPattern;
+        case bsClear: return Qt::NoBrush;
+        case bsHorizontal: return Qt::HorPattern;
+        case bsVertical: return Qt::VerPattern;
+        case bsFDiagonal: return Qt::FDiagPattern;
+        case bsBDiagonal: return Qt::BDiagPattern;
+        case bsCross: return Qt::CrossPattern;
+        case bsDiagCross: return Qt::DiagCrossPattern;
+    }
+    return Qt::SolidPattern;
+}
+
+// Does the hatch of the brush cover pixel (x, y)? (8-pixel hatches, as the window system's.)
+bool HatchCovers(TBrushStyle s, int x, int y)
+{
+    const int mx = x & 7, my = y & 7;
+    switch (s) {
+        case bsSolid: return true;
+        case bsClear: return false;
+        case bsHorizontal: return my == 0;
+        case bsVertical: return mx == 0;
+        case bsFDiagonal: return ((mx - my) & 7) == 0;
+        case bsBDiagonal: return ((mx + my) & 7) == 7;
+        case bsCross: return mx == 0 || my == 0;
+        case bsDiagCross: return ((mx - my) & 7) == 0 || ((mx + my) & 7) == 7;
+    }
+    return false;
+}
+
+// On and off runs of the styled one-pixel pens.
+std::span<const int> PenPattern(TPenStyle s)
+{
+    static constexpr int dash[] = {18, 6};
+    static constexpr int dot[] = {3, 3};
+    static constexpr int dashdot[] = {9, 6, 3, 6};
+    static constexpr int dashdotdot[] = {9, 3, 3, 3, 3, 3};
+    switch (s) {
+        case psDash: return dash;
+        case psDot: return dot;
+        case psDashDot: return dashdot;
+        case psDashDotDot: return dashdotdot;
+        default: return {};
+    }
+}
+
+bool PatternOn(std::span<const int> pattern, int phase)
+{
+    if (pattern.empty()) return true;
+    int total = 0;
+    for (int n : pattern) total += n;
+    int p = phase % total;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (p < pattern[i]) return i % 2 == 0;
+        p -= pattern[i];
+    }
+    return true;
+}
+
+// The angle on the ellipse (as Qt measures it, in degrees) of the ray from the centre through p.
+double EllipseAngle(double cx, double cy, double rx, double ry, double px, double py)
+{
+    const double dx = px - cx, dy = cy - py;
+    if (dx == 0 && dy == 0) return 0;
+    double a = std::atan2(dy / std::max(ry, 1e-9), dx / std::max(rx, 1e-9)) * 180.0 / M_PI;
+    if (a < 0) a += 360;
+    return a;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------- colours
+TColor ColorToRGB(TColor c)
+{
+    if (c == clNone || c == clDefault) return clWhite;
+    if ((c & 0xFF000000u) == clSystemColor) {
+        const uint32_t index = c & 0xFF;
+        return index < SystemColours.size() ? SystemColours[index] : clBlack;
+    }
+    return c & 0xFFFFFF;
+}
+
+QColor ToQColor(TColor c)
+{
+    c = ColorToRGB(c);
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+TColor FromQColor(const QColor& c)
+{
+    return RGB(c.red(), c.green(), c.blue());
+}
+
+bool ColorFromName(std::string_view name, TColor& colour)
+{
+    for (const auto& n : NamedColours) {
+        const std::string_view full = n.name;
+        if (SameName(name, full) || SameName(name, full.substr(2))) {
+            colour = n.colour;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string ColorName(TColor c)
+{
+    for (const auto& n : NamedColours)
+        if (n.colour == c) return n.name;
+    static const char hex[] = "0123456789ABCDEF";
+    std::string s = "$";
+    for (int shift = 28; shift >= 0; shift -= 4) s += hex[(c >> shift) & 15];
+    return s;
+}
+
+// ------------------------------------------------------------------------------- fonts
+bool IsSymbolFontName(std::string_view name)
+{
+    return SameName(name, "Symbol");
+}
+
+char32_t SymbolCharToUnicode(unsigned char c)
+{
+    if (c < 0x20) return c;
+    return SymbolTable[c - 0x20];
+}
+
+QString FontText(const tfont& font, std::string_view text)
+{
+    if (!IsSymbolFontName(font.Name)) return codec::ToQString(text);
+    QString s;
+    s.reserve(qsizetype(text.size()));
+    for (unsigned char c : text) {
+        char32_t u = SymbolCharToUnicode(c);
+        if (u == 0) u = codec::CharToUnicode(c);
+        s += QString::fromUcs4(&u, 1);
+    }
+    return s;
+}
+
+QFont ToQFont(const tfont& font, int dpi)
+{
+    QFont f;
+    if (IsSymbolFontName(font.Name)) {
+        // The Symbol face's own Greek letters are not reachable as Unicode here; a serif face
+        // with Greek letters shows the mapped text instead.
+        f.setFamilies({"Liberation Serif", "DejaVu Serif", "DejaVu Sans"});
+    } else {
+        f.setFamily(codec::ToQString(font.Name));
+    }
+    const int points = std::max(1, font.Size);
+    f.setPixelSize(std::max(1, (points * std::max(dpi, 1) + 36) / 72));
+    f.setBold(font.Style & fsBold);
+    f.setItalic(font.Style & fsItalic);
+    f.setUnderline(font.Style & fsUnderline);
+    f.setStrikeOut(font.Style & fsStrikeOut);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    return f;
+}
+
+// ------------------------------------------------------------------------------- the canvas
+tcanvas::tcanvas(QImage& image) : image_(&image), device_(&image)
+{
+    ReadyImage();
+}
+
+tcanvas::tcanvas(QPaintDevice& device) : device_(&device) {}
+
+tcanvas::~tcanvas()
+{
+    Flush();
+}
+
+void tcanvas::ReadyImage()
+{
+    if (!image_ || image_->isNull()) return;
+    const auto f = image_->format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+        *image_ = image_->convertToFormat(QImage::Format_RGB32);
+}
+
+QImage* tcanvas::Image()
+{
+    Flush();
+    return image_;
+}
+
+const QImage* tcanvas::Image() const
+{
+    Flush();
+    return image_;
+}
+
+int tcanvas::Width() const
+{
+    return device_->width();
+}
+
+int tcanvas::Height() const
+{
+    return device_->height();
+}
+
+int tcanvas::Dpi() const
+{
+    const int d = device_->logicalDpiY();
+    return d > 0 ? d : 96;
+}
+
+void tcanvas::Flush() const
+{
+    painter_.reset();
+}
+
+QPainter& tcanvas::Painter() const
+{
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>();
+        // An empty picture draws nowhere: a one-pixel stand-in takes the strokes.
+        if (device_->width() > 0 && device_->height() > 0)
+            painter_->begin(device_);
+        else
+            painter_->begin(&empty_);
+        if (painter_->isActive() && clipped_)
+            painter_->setClipRect(QRect(clip_.Left, clip_.Top, clip_.Width(), clip_.Height()));
+    }
+    return *painter_;
+}
+
+TRect tcanvas::Bounds() const
+{
+    TRect b{0, 0, Width(), Height()};
+    if (clipped_) {
+        b.Left = std::max(b.Left, clip_.Left);
+        b.Top = std::max(b.Top, clip_.Top);
+        b.Right = std::min(b.Right, clip_.Right);
+        b.Bottom = std::min(b.Bottom, clip_.Bottom);
+    }
+    return b;
+}
+
+void tcanvas::SetClipRect(const TRect& r)
+{
+    clipped_ = true;
+    clip_ = r;
+    if (clip_.Right < clip_.Left) std::swap(clip_.Left, clip_.Right);
+    if (clip_.Bottom < clip_.Top) std::swap(clip_.Top, clip_.Bottom);
+    if (painter_ && painter_->isActive())
+        painter_->setClipRect(QRect(clip_.Left, clip_.Top, clip_.Width(), clip_.Height()));
+}
+
+void tcanvas::ResetClip()
+{
+    clipped_ = false;
+    if (painter_ && painter_->isActive()) painter_->setClipping(false);
+}
+
+TRect tcanvas::ClipRect() const
+{
+    return Bounds();
+}
+
+bool tcanvas::PixelExactPen() const
+{
+    return image_ && Pen.Width <= 1 && Pen.Style != psClear;
+}
+
+void tcanvas::PreparePen(QPainter& p) const
+{
+    if (Pen.Style == psClear) {
+        p.setPen(Qt::NoPen);
+        return;
+    }
+    const int w = std::max(1, Pen.Width);
+    QPen pen(ToQColor(Pen.Color));
+    pen.setWidth(w);
+    if (w == 1) {
+        pen.setCapStyle(Qt::FlatCap);
+        switch (Pen.Style) {
+            case psDash: pen.setDashPattern({18, 6}); break;
+            case psDot: pen.setDashPattern({3, 3}); break;
+            case psDashDot: pen.setDashPattern({9, 6, 3, 6}); break;
+            case psDashDotDot: pen.setDashPattern({9, 3, 3, 3, 3, 3}); break;
+            default: break;
+        }
+    } else {
+        // Wide pens are solid, with round ends and joins, as the window system makes them.
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+    }
+    p.setPen(pen);
+}
+
+void tcanvas::PrepareBrush(QPainter& p) const
+{
+    if (Brush.Style == bsSolid) {
+        p.setBackgroundMode(Qt::OpaqueMode);
+        p.setBackground(QBrush(ToQColor(Brush.Color)));
+    } else {
+        p.setBackgroundMode(Qt::TransparentMode);
+    }
+    p.setBrush(QBrush(ToQColor(Brush.Color), QtBrushStyle(Brush.Style)));
+    p.setCompositionMode(ModeComposition(Pen.Mode));
+    p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void tcanvas::PrepareFill(QPainter& p) const
+{
+    PrepareBrush(p);
+    p.setPen(Qt::NoPen);
+}
+
+void tcanvas::PutPenPixel(int x, int y, TColor c, TPenMode mode)
+{
+    const TRect b = Bounds();
+    if (x < b.Left || x >= b.Right || y < b.Top || y >= b.Bottom) return;
+    auto* line = reinterpret_cast<uint32_t*>(image_->scanLine(y));
+    const uint32_t s = ToRgb32(c) & 0xFFFFFF;
+    line[x] = ApplyMode(mode, s, line[x] & 0xFFFFFF);
+}
+
+// A one-pixel line from (x1, y1) up to but not including (x2, y2).
+void tcanvas::PixelLine(int x1, int y1, int x2, int y2, int& phase)
+{
+    const auto pattern = PenPattern(Pen.Style);
+    const bool opaque = Brush.Style == bsSolid;
+    int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    int x = x1, y = y1;
+    while (x != x2 || y != y2) {
+        if (PatternOn(pattern, phase))
+            PutPenPixel(x, y, Pen.Color, Pen.Mode);
+        else if (opaque)
+            PutPenPixel(x, y, Brush.Color, Pen.Mode);
+        ++phase;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void tcanvas::MoveTo(int x, int y)
+{
+    penpos_ = {x, y};
+}
+
+void tcanvas::LineTo(int x, int y)
+{
+    if (Pen.Style != psClear) {
+        if (PixelExactPen()) {
+            Flush();
+            int phase = 0;
+            PixelLine(penpos_.X, penpos_.Y, x, y, phase);
+        } else {
+            QPainter& p = Painter();
+            PrepareBrush(p);
+            PreparePen(p);
+            p.drawLine(penpos_.X, penpos_.Y, x, y);
+        }
+    }
+    penpos_ = {x, y};
+}
+
+void tcanvas::Polyline(std::span<const TPoint> points)
+{
+    if (points.empty()) return;
+    if (points.size() > 1 && Pen.Style != psClear) {
+        if (PixelExactPen()) {
+            Flush();
+            int phase = 0;
+            for (size_t i = 1; i < points.size(); ++i)
+                PixelLine(points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y, phase);
+        } else {
+            QPainter& p = Painter();
+            PrepareBrush(p);
+            PreparePen(p);
+            std::vector<QPoint> q;
+            q.reserve(points.size());
+            for (const auto& pt : points) q.emplace_back(pt.X, pt.Y);
+            p.drawPolyline(q.data(), int(q.size()));
+        }
+    }
+    penpos_ = points.back();
+}
+
+void tcanvas::Polygon(std::span<const TPoint> points)
+{
+    if (points.size() < 2) return;
+    std::vector<QPoint> q;
+    q.reserve(points.size());
+    for (const auto& pt : points) q.emplace_back(pt.X, pt.Y);
+    if (PixelExactPen()) {
+        if (Brush.Style != bsClear) {
+            QPainter& p = Painter();
+            PrepareFill(p);
+            p.drawPolygon(q.data(), int(q.size()), Qt::OddEvenFill);
+        }
+        Flush();
+        int phase = 0;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const TPoint& a = points[i];
+            const TPoint& b = points[(i + 1) % points.size()];
+            PixelLine(a.X, a.Y, b.X, b.Y, phase);
+        }
+    } else {
+        QPainter& p = Painter();
+        PrepareBrush(p);
+        PreparePen(p);
+        p.drawPolygon(q.data(), int(q.size()), Qt::OddEvenFill);
+    }
+}
+
+void tcanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    if (x2 - x1 < 1 || y2 - y1 < 1) return;
+    if (Pen.Style == psClear) {
+        FillRect({x1, y1, x2, y2});
+        return;
+    }
+    if (PixelExactPen()) {
+        if (Brush.Style != bsClear && x2 - x1 > 2 && y2 - y1 > 2) {
+            QPainter& p = Painter();
+            PrepareFill(p);
+            p.drawRect(x1 + 1, y1 + 1, x2 - x1 - 2, y2 - y1 - 2);
+        }
+        Flush();
+        int phase = 0;
+        if (x2 - x1 == 1 || y2 - y1 == 1) {
+            PixelLine(x1, y1, x2 == x1 + 1 ? x1 : x2, y2 == y1 + 1 ? y1 : y2, phase);
+            PutPenPixel(x2 - 1, y2 - 1, Pen.Color, Pen.Mode);
+            return;
+        }
+        PixelLine(x1, y1, x2 - 1, y1, phase);
+        PixelLine(x2 - 1, y1, x2 - 1, y2 - 1, phase);
+        PixelLine(x2 - 1, y2 - 1, x1, y2 - 1, phase);
+        PixelLine(x1, y2 - 1, x1, y1, phase);
+        return;
+    }
+    QPainter& p = Painter();
+    PrepareBrush(p);
+    PreparePen(p);
+    const int w = std::max(1, Pen.Width);
+    QRectF r(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1);
+    if (Pen.Style == psInsideFrame) r.adjust(w / 2.0 - 0.5, w / 2.0 - 0.5, -(w / 2.0 - 0.5), -(w / 2.0 - 0.5));
+    QPen pen = p.pen();
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.drawRect(r);
+}
+
+void tcanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight)
+{
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    if (x2 - x1 < 1 || y2 - y1 < 1) return;
+    QPainter& p = Painter();
+    PrepareBrush(p);
+    PreparePen(p);
+    p.drawRoundedRect(QRectF(x1, y1, x2 - x1 - 1, y2 - y1 - 1), cornerWidth / 2.0, cornerHeight / 2.0);
+}
+
+void tcanvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    if (x2 - x1 < 1 || y2 - y1 < 1) return;
+    QPainter& p = Painter();
+    PrepareBrush(p);
+    PreparePen(p);
+    QRect r(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    if (Pen.Style == psInsideFrame && Pen.Width > 1) {
+        const int h = Pen.Width / 2;
+        r.adjust(h, h, -h, -h);
+    }
+    p.drawEllipse(r);
+}
+
+// kind 0 arc, 1 pie, 2 chord.
+void tcanvas::ArcShape(int kind, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    if (x2 - x1 < 1 || y2 - y1 < 1) return;
+    const QRectF r(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+    const double rx = (x2 - x1) / 2.0, ry = (y2 - y1) / 2.0;
+    const double start = EllipseAngle(cx, cy, rx, ry, x3, y3);
+    const double end = EllipseAngle(cx, cy, rx, ry, x4, y4);
+    double span = end - start;
+    if (span <= 0) span += 360;  // equal rays give the whole ellipse
+    const int a = int(std::lround(start * 16)), s = int(std::lround(span * 16));
+    QPainter& p = Painter();
+    PrepareBrush(p);
+    PreparePen(p);
+    switch (kind) {
+        case 0: p.drawArc(r, a, s); break;
+        case 1: p.drawPie(r, a, s); break;
+        default: p.drawChord(r, a, s); break;
+    }
+}
+
+void tcanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    ArcShape(0, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void tcanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    ArcShape(1, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void tcanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    ArcShape(2, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void tcanvas::FillRect(const TRect& r0)
+{
+    TRect r = r0;
+    if (r.Right < r.Left) std::swap(r.Left, r.Right);
+    if (r.Bottom < r.Top) std::swap(r.Top, r.Bottom);
+    if (r.Width() < 1 || r.Height() < 1 || Brush.Style == bsClear) return;
+    QPainter& p = Painter();
+    PrepareFill(p);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), p.brush());
+}
+
+void tcanvas::FrameRect(const TRect& r0)
+{
+    TRect r = r0;
+    if (r.Right < r.Left) std::swap(r.Left, r.Right);
+    if (r.Bottom < r.Top) std::swap(r.Top, r.Bottom);
+    if (r.Width() < 1 || r.Height() < 1) return;
+    QPainter& p = Painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QColor c = ToQColor(Brush.Color);
+    p.fillRect(QRect(r.Left, r.Top, r.Width(), 1), c);
+    p.fillRect(QRect(r.Left, r.Bottom - 1, r.Width(), 1), c);
+    p.fillRect(QRect(r.Left, r.Top, 1, r.Height()), c);
+    p.fillRect(QRect(r.Right - 1, r.Top, 1, r.Height()), c);
+}
+
+// ------------------------------------------------------------------------------- text
+void tcanvas::TextOutW(int x, int y, const QString& s)
+{
+    QPainter& p = Painter();
+    const QFont f = ToQFont(Font, Dpi());
+    const QFontMetrics fm(f);
+    const int w = fm.horizontalAdvance(s);
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.translate(x, y);
+    if (Font.Orientation != 0) p.rotate(-Font.Orientation / 10.0);
+    if (Brush.Style == bsSolid) p.fillRect(QRect(0, 0, w, fm.height()), ToQColor(Brush.Color));
+    p.setFont(f);
+    p.setPen(ToQColor(Font.Color));
+    p.setBackgroundMode(Qt::TransparentMode);
+    p.drawText(0, fm.ascent(), s);
+    p.restore();
+    penpos_ = {x + w, y};
+}
+
+void tcanvas::TextOut(int x, int y, std::string_view text)
+{
+    TextOutW(x, y, FontText(Font, text));
+}
+
+void tcanvas::TextRect(const TRect& r, int x, int y, std::string_view text)
+{
+    QPainter& p = Painter();
+    const QFont f = ToQFont(Font, Dpi());
+    const QFontMetrics fm(f);
+    const QRect qr(r.Left, r.Top, r.Width(), r.Height());
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setClipRect(qr, clipped_ ? Qt::IntersectClip : Qt::ReplaceClip);
+    if (Brush.Style == bsSolid) p.fillRect(qr, ToQColor(Brush.Color));
+    p.setFont(f);
+    p.setPen(ToQColor(Font.Color));
+    p.setBackgroundMode(Qt::TransparentMode);
+    p.drawText(x, y + fm.ascent(), FontText(Font, text));
+    p.restore();
+}
+
+int tcanvas::TextWidthW(const QString& text) const
+{
+    return QFontMetrics(ToQFont(Font, Dpi())).horizontalAdvance(text);
+}
+
+int tcanvas::TextWidth(std::string_view text) const
+{
+    return TextWidthW(FontText(Font, text));
+}
+
+int tcanvas::TextHeight(std::string_view) const
+{
+    return QFontMetrics(ToQFont(Font, Dpi())).height();
+}
+
+TSize tcanvas::TextExtent(std::string_view text) const
+{
+    const QFontMetrics fm(ToQFont(Font, Dpi()));
+    return {fm.horizontalAdvance(FontText(Font, text)), fm.height()};
+}
+
+TTextMetric tcanvas::GetTextMetrics() const
+{
+    const QFont f = ToQFont(Font, Dpi());
+    const QFontMetrics fm(f);
+    TTextMetric m;
+    m.tmHeight = fm.height();
+    m.tmAscent = fm.ascent();
+    m.tmDescent = fm.descent();
+    m.tmInternalLeading = std::max(0, fm.height() - f.pixelSize());
+    m.tmExternalLeading = std::max(0, fm.leading());
+    m.tmAveCharWidth = fm.averageCharWidth();
+    m.tmMaxCharWidth = fm.maxWidth();
+    return m;
+}
+
+// ------------------------------------------------------------------------------- pixels
+TColor tcanvas::Pixel(int x, int y) const
+{
+    if (!image_) return clInvalid;
+    Flush();
+    if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return clInvalid;
+    return FromRgb32(reinterpret_cast<const uint32_t*>(image_->constScanLine(y))[x]);
+}
+
+void tcanvas::SetPixel(int x, int y, TColor c)
+{
+    if (!image_) return;
+    Flush();
+    PutPenPixel(x, y, c, pmCopy);
+}
+
+void tcanvas::FloodFill(int x, int y, TColor colour, TFillStyle style)
+{
+    if (!image_ || Brush.Style == bsClear) return;
+    Flush();
+    const TRect b = Bounds();
+    if (x < b.Left || x >= b.Right || y < b.Top || y >= b.Bottom) return;
+    const uint32_t key = ToRgb32(colour) & 0xFFFFFF;
+    auto at = [&](int px, int py) {
+        return reinterpret_cast<const uint32_t*>(image_->constScanLine(py))[px] & 0xFFFFFF;
+    };
+    auto inside = [&](int px, int py) {
+        const uint32_t c = at(px, py);
+        return style == fsBorder ? c != key : c == key;
+    };
+    if (!inside(x, y)) return;
+
+    // Scan-line fill into a mask first, so that a fill colour equal to the region's own colour
+    // cannot make the walk go round for ever.
+    const int w = b.Width(), h = b.Height();
+    std::vector<uint8_t> done(size_t(w) * size_t(h), 0);
+    auto mark = [&](int px, int py) -> uint8_t& { return done[size_t(py - b.Top) * size_t(w) + size_t(px - b.Left)]; };
+    std::vector<TPoint> stack{{x, y}};
+    while (!stack.empty()) {
+        TPoint s = stack.back();
+        stack.pop_back();
+        if (mark(s.X, s.Y) || !inside(s.X, s.Y)) continue;
+        int left = s.X, right = s.X;
+        while (left - 1 >= b.Left && !mark(left - 1, s.Y) && inside(left - 1, s.Y)) --left;
+        while (right + 1 < b.Right && !mark(right + 1, s.Y) && inside(right + 1, s.Y)) ++right;
+        for (int px = left; px <= right; ++px) mark(px, s.Y) = 1;
+        for (int ny : {s.Y - 1, s.Y + 1}) {
+            if (ny < b.Top || ny >= b.Bottom) continue;
+            bool run = false;
+            for (int px = left; px <= right; ++px) {
+                const bool open = !mark(px, ny) && inside(px, ny);
+                if (open && !run) stack.push_back({px, ny});
+                run = open;
+            }
+        }
+    }
+    const uint32_t fill = ToRgb32(Brush.Color);
+    for (int py = b.Top; py < b.Bottom; ++py) {
+        auto* line = reinterpret_cast<uint32_t*>(image_->scanLine(py));
+        for (int px = b.Left; px < b.Right; ++px)
+            if (mark(px, py) && HatchCovers(Brush.Style, px, py)) line[px] = fill;
+    }
+}
+
+// ------------------------------------------------------------------------------- pictures
+void tcanvas::Draw(int x, int y, const QImage& picture)
+{
+    if (picture.isNull()) return;
+    QPainter& p = Painter();
+    p.save();
+    p.setCompositionMode(CopyComposition(CopyMode));
+    p.drawImage(x, y, picture);
+    p.restore();
+}
+
+void tcanvas::StretchDraw(const TRect& r, const QImage& picture)
+{
+    if (picture.isNull() || r.Width() == 0 || r.Height() == 0) return;
+    QPainter& p = Painter();
+    p.save();
+    p.setCompositionMode(CopyComposition(CopyMode));
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), picture);
+    p.restore();
+}
+
+void tcanvas::CopyRect(const TRect& dest, const tcanvas& source, const TRect& sourceRect)
+{
+    const QImage* src = source.Image();
+    if (!src || src->isNull() || dest.Width() == 0 || dest.Height() == 0) return;
+    // Copied first, so that a canvas may copy from itself.
+    const QImage part = src->copy(QRect(sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height()));
+    QPainter& p = Painter();
+    p.save();
+    p.setCompositionMode(CopyComposition(CopyMode));
+    p.drawImage(QRect(dest.Left, dest.Top, dest.Width(), dest.Height()), part);
+    p.restore();
+}
+
+// ------------------------------------------------------------------------------- bitmaps
+QImage NewCanvasImage(int width, int height)
+{
+    QImage img(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
+    img.setDotsPerMeterX(3780);  // 96 dots per inch
+    img.setDotsPerMeterY(3780);
+    if (!img.isNull()) img.fill(0xFFFFFFFFu);
+    return img;
+}
+
+std::string EncodePicture(const QImage& picture, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImage out = picture;
+    if (out.format() != QImage::Format_RGB32) out = out.convertToFormat(QImage::Format_RGB32);
+    if (!out.save(&buffer, format)) throw stream::io_error(std::string("The picture cannot be written as ") + format);
+    return std::string(bytes.constData(), size_t(bytes.size()));
+}
+
+tbitmap::tbitmap() : tbitmap(0, 0) {}
+
+tbitmap::tbitmap(int width, int height)
+    : image_(NewCanvasImage(width, height)), canvas_(std::make_unique<tcanvas>(image_))
+{
+}
+
+tbitmap::tbitmap(const QImage& picture) : tbitmap(0, 0)
+{
+    Assign(picture);
+}
+
+tbitmap::~tbitmap() = default;
+
+void tbitmap::SetSize(int width, int height)
+{
+    width = std::max(0, width);
+    height = std::max(0, height);
+    if (width == image_.width() && height == image_.height()) return;
+    canvas_->Flush();
+    QImage next = NewCanvasImage(width, height);
+    if (!next.isNull() && !image_.isNull()) {
+        QPainter p(&next);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, image_);
+    }
+    image_ = next;
+}
+
+void tbitmap::Assign(const QImage& picture)
+{
+    canvas_->Flush();
+    image_ = picture.convertToFormat(QImage::Format_RGB32);
+    image_.setDotsPerMeterX(3780);
+    image_.setDotsPerMeterY(3780);
+}
+
+const QImage& tbitmap::Image() const
+{
+    canvas_->Flush();
+    return image_;
+}
+
+void tbitmap::SaveToBmpFile(const std::string& path) const
+{
+    const std::string bytes = EncodePicture(Image(), "BMP");
+    stream::SaveFileAtomic(path, bytes.data(), bytes.size());
+}
+
+void tbitmap::SaveToPngFile(const std::string& path) const
+{
+    const std::string bytes = EncodePicture(Image(), "PNG");
+    stream::SaveFileAtomic(path, bytes.data(), bytes.size());
+}
+
+void tbitmap::LoadFromFile(const std::string& path)
+{
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = stream::ReadWholeFile(path);
+    } catch (const stream::io_error& e) {
+        throw stream::read_error(e.what());
+    }
+    QImage picture;
+    if (!picture.loadFromData(bytes.data(), int(std::min<size_t>(bytes.size(), 0x7FFFFFFF))) || picture.isNull())
+        throw stream::read_error("The file " + path + " is not a readable picture");
+    Assign(picture);
+}
+
+void timagepaintbox::DrawPicture(int x, int y, const QImage& picture)
+{
+    QPainter p(&image_);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(x, y, picture);
+}
+
+}  // namespace canvas

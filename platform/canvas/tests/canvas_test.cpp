@@ -1,0 +1,375 @@
+#include "platform/canvas/canvas.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include "platform/stream/stream.h"
+
+namespace {
+
+using namespace canvas;
+
+class CanvasTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!QGuiApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "canvas_test";
+            static char* argv[] = {name, nullptr};
+            new QGuiApplication(argc, argv);
+        }
+    }
+
+    // Pixels of the colour inside the rectangle (right and bottom excluded).
+    static int Count(const tcanvas& c, TRect r, TColor colour)
+    {
+        int n = 0;
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x) n += c.Pixel(x, y) == colour;
+        return n;
+    }
+    static int CountNot(const tcanvas& c, TRect r, TColor colour)
+    {
+        return r.Width() * r.Height() - Count(c, r, colour);
+    }
+};
+
+TEST_F(CanvasTest, ColoursAreBgrWithFixedSystemColours)
+{
+    EXPECT_EQ(RGB(255, 0, 0), clRed);
+    EXPECT_EQ(GetBValue(clNavy), 128);
+    EXPECT_EQ(ColorToRGB(clBtnFace), RGB(240, 240, 240));
+    EXPECT_EQ(ColorToRGB(clBtnShadow), RGB(160, 160, 160));
+    EXPECT_EQ(ColorToRGB(clWindow), clWhite);
+    TColor c = 0;
+    ASSERT_TRUE(ColorFromName("CLTEAL", c));
+    EXPECT_EQ(c, clTeal);
+    ASSERT_TRUE(ColorFromName("fuchsia", c));
+    EXPECT_EQ(c, clFuchsia);
+    EXPECT_FALSE(ColorFromName("clNoSuch", c));
+    EXPECT_EQ(ColorName(clBtnFace), "clBtnFace");
+    EXPECT_EQ(ColorName(RGB(1, 2, 3)), "$00030201");
+    EXPECT_EQ(FromQColor(ToQColor(RGB(12, 34, 56))), RGB(12, 34, 56));
+}
+
+TEST_F(CanvasTest, LineToLeavesTheEndPixelAndInvertingTwiceRestores)
+{
+    tbitmap b(40, 40);
+    tcanvas& c = b.Canvas();
+    c.MoveTo(5, 10);
+    c.LineTo(25, 10);
+    EXPECT_EQ(c.Pixel(5, 10), clBlack);
+    EXPECT_EQ(c.Pixel(24, 10), clBlack);
+    EXPECT_EQ(c.Pixel(25, 10), clWhite);
+    EXPECT_EQ(c.PenPos(), Point(25, 10));
+
+    // A closed outline in not-xor mode: every pixel once, so drawing it again restores.
+    const QImage before = b.Image();
+    c.Pen.Mode = pmNotXor;
+    const TPoint band[] = {{2, 2}, {30, 2}, {30, 30}, {2, 30}, {2, 2}};
+    c.Polyline(band);
+    EXPECT_EQ(c.Pixel(2, 2), clBlack);  // the corner is inverted once, not twice
+    EXPECT_EQ(c.Pixel(16, 30), clBlack);
+    EXPECT_EQ(c.Pixel(5, 10), clBlack);  // not on the band
+    c.Polyline(band);
+    EXPECT_EQ(b.Image(), before);
+}
+
+TEST_F(CanvasTest, StyledPensFillTheirGapsOnlyWithASolidBrush)
+{
+    tbitmap b(60, 10);
+    b.Canvas().FillRect(Rect(0, 0, 60, 10));
+    tcanvas& c = b.Canvas();
+    c.Brush.Color = clYellow;
+    c.FillRect(Rect(0, 0, 60, 10));
+    c.Pen.Style = psDot;  // three on, three off
+    c.Brush.Color = clRed;
+    c.MoveTo(0, 2);
+    c.LineTo(12, 2);
+    EXPECT_EQ(c.Pixel(0, 2), clBlack);
+    EXPECT_EQ(c.Pixel(2, 2), clBlack);
+    EXPECT_EQ(c.Pixel(3, 2), clRed);  // the gap takes the solid brush's colour
+    EXPECT_EQ(c.Pixel(6, 2), clBlack);
+    c.Brush.Style = bsClear;
+    c.MoveTo(0, 5);
+    c.LineTo(12, 5);
+    EXPECT_EQ(c.Pixel(3, 5), clYellow);  // clear brush: the gap shows what was there
+    EXPECT_EQ(c.Pixel(7, 5), clBlack);
+}
+
+TEST_F(CanvasTest, RectangleCoversLeftTopToRightBottomLessOne)
+{
+    tbitmap b(30, 30);
+    tcanvas& c = b.Canvas();
+    c.Brush.Color = clLime;
+    c.Rectangle(5, 5, 15, 12);
+    EXPECT_EQ(c.Pixel(5, 5), clBlack);
+    EXPECT_EQ(c.Pixel(14, 11), clBlack);
+    EXPECT_EQ(c.Pixel(15, 11), clWhite);
+    EXPECT_EQ(c.Pixel(14, 12), clWhite);
+    EXPECT_EQ(c.Pixel(10, 8), clLime);
+    EXPECT_EQ(Count(c, Rect(5, 5, 15, 12), clBlack), 2 * 10 + 2 * 5);
+
+    c.Pen.Style = psClear;
+    c.Brush.Color = clBlue;
+    c.Rectangle(20, 20, 25, 25);
+    EXPECT_EQ(Count(c, Rect(18, 18, 28, 28), clBlue), 25);
+
+    c.Brush.Color = clRed;
+    c.FrameRect(Rect(0, 0, 4, 4));
+    EXPECT_EQ(Count(c, Rect(0, 0, 4, 4), clRed), 12);
+    EXPECT_EQ(c.Pixel(1, 1), clWhite);
+}
+
+TEST_F(CanvasTest, EllipseAndPieStayInTheirBoxAndQuadrant)
+{
+    tbitmap b(50, 50);
+    tcanvas& c = b.Canvas();
+    c.Brush.Color = clRed;
+    c.Ellipse(10, 10, 30, 30);
+    EXPECT_EQ(c.Pixel(20, 20), clRed);
+    EXPECT_EQ(c.Pixel(10, 20), clBlack);
+    EXPECT_EQ(CountNot(c, Rect(0, 0, 50, 10), clWhite), 0);
+    EXPECT_EQ(CountNot(c, Rect(30, 0, 50, 50), clWhite), 0);
+
+    // From the ray to the right counter-clockwise to the ray upwards: the upper right quarter.
+    tbitmap p(50, 50);
+    tcanvas& q = p.Canvas();
+    q.Pen.Style = psClear;
+    q.Brush.Color = clBlue;
+    q.Pie(0, 0, 40, 40, 40, 20, 20, 0);
+    EXPECT_EQ(q.Pixel(28, 12), clBlue);
+    EXPECT_EQ(q.Pixel(12, 12), clWhite);
+    EXPECT_EQ(q.Pixel(12, 28), clWhite);
+    EXPECT_EQ(q.Pixel(28, 28), clWhite);
+}
+
+TEST_F(CanvasTest, InvertingShapesTwiceRestores)
+{
+    tbitmap b(40, 40);
+    tcanvas& c = b.Canvas();
+    c.Brush.Color = clAqua;
+    c.Ellipse(3, 3, 25, 20);
+    const QImage before = b.Image();
+    c.Pen.Mode = pmXor;
+    c.Pen.Color = clYellow;
+    c.Brush.Style = bsClear;
+    c.Ellipse(8, 5, 35, 35);
+    EXPECT_NE(b.Image(), before);
+    c.Ellipse(8, 5, 35, 35);
+    EXPECT_EQ(b.Image(), before);
+}
+
+TEST_F(CanvasTest, FloodFillStopsAtTheBorderAndDoesNotLeakThroughDiagonals)
+{
+    tbitmap b(60, 60);
+    tcanvas& c = b.Canvas();
+    c.Brush.Style = bsClear;
+    const TPoint diamond[] = {{30, 5}, {55, 30}, {30, 55}, {5, 30}};
+    c.Polygon(diamond);
+    c.Brush.Style = bsSolid;
+    c.Brush.Color = clRed;
+    c.FloodFill(30, 30, clBlack, fsBorder);
+    EXPECT_EQ(c.Pixel(30, 30), clRed);
+    EXPECT_EQ(c.Pixel(30, 8), clRed);
+    EXPECT_EQ(c.Pixel(2, 2), clWhite);
+    EXPECT_EQ(c.Pixel(57, 57), clWhite);
+    EXPECT_EQ(c.Pixel(30, 5), clBlack);
+
+    // The surface fill takes the region of one colour; a fill in the region's own colour ends.
+    c.Brush.Color = clWhite;
+    c.FloodFill(1, 1, clWhite, fsSurface);
+    EXPECT_EQ(c.Pixel(1, 1), clWhite);
+    c.Brush.Color = clLime;
+    c.FloodFill(1, 1, clWhite, fsSurface);
+    EXPECT_EQ(c.Pixel(1, 1), clLime);
+    EXPECT_EQ(c.Pixel(58, 1), clLime);
+    EXPECT_EQ(c.Pixel(30, 30), clRed);
+
+    // A hatched brush fills only its hatch lines.
+    tbitmap h(16, 16);
+    h.Canvas().Brush.Style = bsHorizontal;
+    h.Canvas().Brush.Color = clBlue;
+    h.Canvas().FloodFill(3, 3, clBlack, fsBorder);
+    EXPECT_EQ(Count(h.Canvas(), Rect(0, 0, 16, 16), clBlue), 32);
+}
+
+TEST_F(CanvasTest, ClipRectCutsLinesAndFills)
+{
+    tbitmap b(40, 40);
+    tcanvas& c = b.Canvas();
+    c.SetClipRect(Rect(10, 10, 20, 20));
+    c.MoveTo(0, 15);
+    c.LineTo(40, 15);
+    c.Brush.Color = clRed;
+    c.FillRect(Rect(0, 0, 40, 12));
+    EXPECT_EQ(Count(c, Rect(0, 15, 40, 16), clBlack), 10);
+    EXPECT_EQ(Count(c, Rect(0, 0, 40, 12), clRed), 20);
+    c.ResetClip();
+    c.MoveTo(0, 30);
+    c.LineTo(40, 30);
+    EXPECT_EQ(Count(c, Rect(0, 30, 40, 31), clBlack), 40);
+}
+
+TEST_F(CanvasTest, OpaqueTextFillsItsCellAndMovesThePen)
+{
+    tbitmap b(120, 40);
+    tcanvas& c = b.Canvas();
+    c.Brush.Color = clYellow;
+    const TSize e = c.TextExtent("Mean");
+    EXPECT_GT(e.cx, 10);
+    EXPECT_GT(e.cy, 8);
+    EXPECT_EQ(c.TextHeight("x"), e.cy);
+    c.TextOut(10, 5, "Mean");
+    EXPECT_EQ(c.PenPos(), Point(10 + e.cx, 5));
+    // The cell is yellow where the letters are not, and has letters.
+    EXPECT_GT(Count(c, Rect(10, 5, 10 + e.cx, 5 + e.cy), clYellow), 0);
+    EXPECT_GT(CountNot(c, Rect(10, 5, 10 + e.cx, 5 + e.cy), clYellow), 0);
+    EXPECT_EQ(c.Pixel(9, 5), clWhite);
+    EXPECT_EQ(c.Pixel(10 + e.cx, 5), clWhite);
+
+    c.Brush.Style = bsClear;
+    c.TextOut(10, 22, "Mean");
+    EXPECT_EQ(Count(c, Rect(10, 22, 10 + e.cx, 22 + e.cy), clYellow), 0);
+
+    // Bigger and bold is wider; metrics agree with the extent.
+    const int w8 = c.TextWidth("Mean");
+    c.Font.Size = 16;
+    c.Font.SetBold(true);
+    EXPECT_GT(c.TextWidth("Mean"), w8);
+    EXPECT_EQ(c.GetTextMetrics().tmHeight, c.TextHeight("M"));
+}
+
+TEST_F(CanvasTest, SymbolFontShowsGreekLetters)
+{
+    EXPECT_EQ(SymbolCharToUnicode('b'), U'\u03B2');
+    EXPECT_EQ(SymbolCharToUnicode('c'), U'\u03C7');
+    EXPECT_EQ(SymbolCharToUnicode('m'), U'\u03BC');
+    EXPECT_EQ(SymbolCharToUnicode('S'), U'\u03A3');
+    EXPECT_EQ(SymbolCharToUnicode(172), U'\u2190');
+    EXPECT_EQ(SymbolCharToUnicode(174), U'\u2192');
+    EXPECT_EQ(SymbolCharToUnicode(214), U'\u221A');
+    tfont f;
+    f.Name = "SYMBOL";
+    EXPECT_EQ(FontText(f, "ab"), QString::fromUtf8("\u03B1\u03B2"));
+    f.Name = "Arial";
+    EXPECT_EQ(FontText(f, "ab"), QString("ab"));
+
+    tbitmap b(40, 40);
+    tcanvas& c = b.Canvas();
+    c.Font.Name = "Symbol";
+    c.Font.Size = 12;
+    EXPECT_EQ(c.TextWidth("b"), c.TextWidthW(QString::fromUtf8("\u03B2")));
+    c.Brush.Style = bsClear;
+    c.TextOut(5, 5, "b");
+    EXPECT_GT(CountNot(c, Rect(5, 5, 5 + c.TextWidth("b"), 5 + c.TextHeight("b")), clWhite), 5);
+}
+
+TEST_F(CanvasTest, RotatedTextRunsUpwardsFromItsPoint)
+{
+    tbitmap b(80, 120);
+    tcanvas& c = b.Canvas();
+    c.Brush.Style = bsClear;
+    c.Font.Size = 10;
+    const int w = c.TextWidth("Frequency");
+    const int h = c.TextHeight("Frequency");
+    c.Font.Orientation = 900;
+    c.TextOut(20, 110, "Frequency");
+    // Turned by 90 degrees the text lies above (20, 110), between x = 20 and 20 + h.
+    EXPECT_GT(CountNot(c, Rect(20, 110 - w, 20 + h, 110), clWhite), 20);
+    EXPECT_EQ(CountNot(c, Rect(0, 0, 19, 120), clWhite), 0);
+    EXPECT_EQ(CountNot(c, Rect(21 + h, 0, 80, 120), clWhite), 0);
+    EXPECT_EQ(CountNot(c, Rect(0, 111, 80, 120), clWhite), 0);
+}
+
+TEST_F(CanvasTest, PicturesAreCopiedByCopyMode)
+{
+    tbitmap src(10, 10);
+    src.Canvas().Brush.Color = clRed;
+    src.Canvas().FillRect(Rect(0, 0, 5, 10));
+    tbitmap b(30, 30);
+    tcanvas& c = b.Canvas();
+    c.Draw(2, 2, src.Image());
+    EXPECT_EQ(c.Pixel(2, 2), clRed);
+    EXPECT_EQ(c.Pixel(8, 2), clWhite);
+    c.StretchDraw(Rect(10, 10, 30, 30), src.Image());
+    EXPECT_EQ(c.Pixel(19, 15), clRed);
+    EXPECT_EQ(c.Pixel(21, 15), clWhite);
+    // From itself, inverting.
+    c.CopyMode = cmSrcInvert;
+    c.CopyRect(Rect(0, 20, 10, 30), c, Rect(0, 0, 10, 10));
+    EXPECT_EQ(c.Pixel(2, 22), clRed ^ clWhite);
+}
+
+TEST_F(CanvasTest, PixelsOutsideAreInvalidAndWritesAreIgnored)
+{
+    tbitmap b(5, 5);
+    tcanvas& c = b.Canvas();
+    c.SetPixel(2, 3, clGreen);
+    EXPECT_EQ(c.Pixel(2, 3), clGreen);
+    EXPECT_EQ(c.Pixel(-1, 0), clInvalid);
+    EXPECT_EQ(c.Pixel(5, 0), clInvalid);
+    c.SetPixel(7, 7, clGreen);
+    c.MoveTo(-100, -100);
+    c.LineTo(100, 100);  // cut at the edges
+    EXPECT_EQ(c.Pixel(4, 4), clBlack);
+
+    tbitmap empty;
+    empty.Canvas().Rectangle(0, 0, 10, 10);
+    empty.Canvas().TextOut(0, 0, "nothing");
+    EXPECT_EQ(empty.Width(), 0);
+}
+
+TEST_F(CanvasTest, BitmapResizeKeepsTheCornerAndFilesRoundTrip)
+{
+    tbitmap b(10, 10);
+    b.Canvas().SetPixel(1, 1, clRed);
+    b.SetSize(20, 15);
+    EXPECT_EQ(b.Canvas().Pixel(1, 1), clRed);
+    EXPECT_EQ(b.Canvas().Pixel(15, 12), clWhite);
+    b.Canvas().MoveTo(0, 14);
+    b.Canvas().LineTo(20, 14);
+
+    const auto dir = std::filesystem::temp_directory_path() / "canvas_test_files";
+    std::filesystem::create_directories(dir);
+    const std::string bmp = (dir / "picture.bmp").string();
+    b.SaveToBmpFile(bmp);
+    std::ifstream in(bmp, std::ios::binary);
+    char magic[2] = {};
+    in.read(magic, 2);
+    EXPECT_EQ(std::string(magic, 2), "BM");
+    tbitmap back;
+    back.LoadFromFile(bmp);
+    EXPECT_EQ(back.Image(), b.Image());
+
+    const std::string png = (dir / "picture.png").string();
+    b.SaveToPngFile(png);
+    tbitmap fromPng;
+    fromPng.LoadFromFile(png);
+    EXPECT_EQ(fromPng.Canvas().Pixel(1, 1), clRed);
+
+    const std::string bad = (dir / "bad.bmp").string();
+    std::ofstream(bad, std::ios::binary) << "BMnot a picture";
+    EXPECT_THROW(back.LoadFromFile(bad), stream::read_error);
+    EXPECT_THROW(back.LoadFromFile((dir / "missing.bmp").string()), stream::read_error);
+    EXPECT_EQ(back.Image(), b.Image());  // nothing half-read
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(CanvasTest, ImagePaintBoxKeepsWhatIsShown)
+{
+    timagepaintbox box(20, 10);
+    tbitmap b(5, 5);
+    b.Canvas().Brush.Color = clBlue;
+    b.Canvas().FillRect(Rect(0, 0, 5, 5));
+    box.DrawPicture(3, 2, b.Image());
+    EXPECT_EQ(box.Image().pixel(3, 2) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(box.Image().pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(box.Width(), 20);
+}
+
+}  // namespace
