@@ -1,0 +1,190 @@
+#include "platform/jpeg/jpeg.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <jpeglib.h>
+
+#include "platform/stream/stream.h"
+
+namespace jpeg {
+
+namespace {
+
+// libjpeg reports errors through a callback that must not return; it jumps back to the entry
+// of the phase that is running. Only plain C data lives across the jumps.
+struct ErrorManager {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+    int warnings;
+};
+
+[[noreturn]] void OnError(j_common_ptr cinfo)
+{
+    auto* e = reinterpret_cast<ErrorManager*>(cinfo->err);
+    std::longjmp(e->jump, 1);
+}
+
+void OnMessage(j_common_ptr cinfo, int level)
+{
+    // Level -1 is a warning about damaged data (a truncated file, a bad marker): counted, so the
+    // picture is refused instead of being shown half grey.
+    if (level < 0) reinterpret_cast<ErrorManager*>(cinfo->err)->warnings++;
+}
+
+void NoOutput(j_common_ptr) {}
+
+void InstallErrors(ErrorManager& e)
+{
+    jpeg_std_error(&e.mgr);
+    e.mgr.error_exit = OnError;
+    e.mgr.emit_message = OnMessage;
+    e.mgr.output_message = NoOutput;
+    e.warnings = 0;
+}
+
+struct Decoder {
+    jpeg_decompress_struct cinfo;
+    ErrorManager err;
+    bool created;
+};
+
+bool ReadHeader(Decoder& d, const uint8_t* data, size_t size)
+{
+    if (setjmp(d.err.jump)) return false;
+    jpeg_create_decompress(&d.cinfo);
+    d.created = true;
+    jpeg_mem_src(&d.cinfo, data, static_cast<unsigned long>(size));
+    if (jpeg_read_header(&d.cinfo, TRUE) != JPEG_HEADER_OK) return false;
+    const int64_t w = d.cinfo.image_width, h = d.cinfo.image_height;
+    if (w < 1 || h < 1 || w > 65500 || h > 65500 || w * h > MaxPixels) return false;
+    if (d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK)
+        d.cinfo.out_color_space = JCS_CMYK;
+    else
+        d.cinfo.out_color_space = JCS_EXT_BGRA;  // the byte order of RGB32 in memory
+    d.cinfo.mem->max_memory_to_use = 1024L * 1024L * 1024L;
+    jpeg_start_decompress(&d.cinfo);
+    return d.cinfo.output_width == d.cinfo.image_width && d.cinfo.output_height == d.cinfo.image_height;
+}
+
+bool ReadPixels(Decoder& d, uint8_t* bits, size_t stride)
+{
+    if (setjmp(d.err.jump)) return false;
+    const bool cmyk = d.cinfo.out_color_space == JCS_CMYK;
+    while (d.cinfo.output_scanline < d.cinfo.output_height) {
+        JSAMPROW row = bits + size_t(d.cinfo.output_scanline) * stride;
+        if (jpeg_read_scanlines(&d.cinfo, &row, 1) != 1) return false;
+        if (cmyk) {
+            // Adobe's inverted CMYK, turned into RGB in place (four bytes a pixel either way).
+            for (JDIMENSION x = 0; x < d.cinfo.output_width; ++x) {
+                uint8_t* p = row + 4 * x;
+                const int c = p[0], m = p[1], y = p[2], k = p[3];
+                const uint8_t r = uint8_t(c * k / 255), g = uint8_t(m * k / 255), b = uint8_t(y * k / 255);
+                p[0] = b;
+                p[1] = g;
+                p[2] = r;
+                p[3] = 255;
+            }
+        }
+    }
+    jpeg_finish_decompress(&d.cinfo);
+    return true;
+}
+
+struct Encoder {
+    jpeg_compress_struct cinfo;
+    ErrorManager err;
+    unsigned char* out;
+    unsigned long outSize;
+    bool created;
+};
+
+bool Compress(Encoder& e, const uint8_t* bits, size_t stride, int width, int height, int components,
+              int quality)
+{
+    if (setjmp(e.err.jump)) return false;
+    jpeg_create_compress(&e.cinfo);
+    e.created = true;
+    jpeg_mem_dest(&e.cinfo, &e.out, &e.outSize);
+    e.cinfo.image_width = JDIMENSION(width);
+    e.cinfo.image_height = JDIMENSION(height);
+    e.cinfo.input_components = components;
+    e.cinfo.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&e.cinfo);
+    jpeg_set_quality(&e.cinfo, quality, TRUE);
+    jpeg_start_compress(&e.cinfo, TRUE);
+    while (e.cinfo.next_scanline < e.cinfo.image_height) {
+        JSAMPROW row = const_cast<uint8_t*>(bits + size_t(e.cinfo.next_scanline) * stride);
+        jpeg_write_scanlines(&e.cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&e.cinfo);
+    return true;
+}
+
+}  // namespace
+
+bool IsJpeg(const uint8_t* data, size_t size)
+{
+    return size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
+}
+
+std::vector<uint8_t> EncodeJpeg(const QImage& picture, int quality)
+{
+    if (picture.isNull()) throw std::invalid_argument("An empty picture cannot be saved as JPEG");
+    quality = std::clamp(quality, 1, 100);
+    const bool grey = picture.format() == QImage::Format_Grayscale8;
+    const QImage source = grey ? picture : picture.convertToFormat(QImage::Format_RGB888);
+    Encoder e{};
+    e.cinfo.err = &e.err.mgr;
+    InstallErrors(e.err);
+    const bool ok = Compress(e, source.constBits(), size_t(source.bytesPerLine()), source.width(), source.height(),
+                             grey ? 1 : 3, quality);
+    std::vector<uint8_t> bytes;
+    if (ok) bytes.assign(e.out, e.out + e.outSize);
+    if (e.created) jpeg_destroy_compress(&e.cinfo);
+    std::free(e.out);
+    if (!ok) throw std::runtime_error("The picture could not be encoded as JPEG");
+    return bytes;
+}
+
+QImage DecodeJpeg(const uint8_t* data, size_t size)
+{
+    if (!IsJpeg(data, size)) throw stream::read_error("The data is not a JPEG picture");
+    Decoder d{};
+    d.cinfo.err = &d.err.mgr;
+    InstallErrors(d.err);
+    QImage image;
+    bool ok = ReadHeader(d, data, size);
+    if (ok) {
+        image = QImage(int(d.cinfo.output_width), int(d.cinfo.output_height), QImage::Format_RGB32);
+        ok = !image.isNull() && ReadPixels(d, image.bits(), size_t(image.bytesPerLine()));
+    }
+    const int warnings = d.err.warnings;
+    if (d.created) jpeg_destroy_decompress(&d.cinfo);
+    if (!ok || warnings > 0) throw stream::read_error("The JPEG picture is damaged or too large");
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    return image;
+}
+
+void SaveJpegFile(const std::string& path, const QImage& picture, int quality)
+{
+    const std::vector<uint8_t> bytes = EncodeJpeg(picture, quality);
+    stream::SaveFileAtomic(path, bytes.data(), bytes.size());
+}
+
+QImage LoadJpegFile(const std::string& path)
+{
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = stream::ReadWholeFile(path);
+    } catch (const stream::io_error& e) {
+        throw stream::read_error(e.what());
+    }
+    return DecodeJpeg(bytes.data(), bytes.size());
+}
+
+}  // namespace jpeg
