@@ -1,0 +1,110 @@
+#include "platform/shell/shell.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace shell {
+
+namespace {
+
+topener& CurrentOpener()
+{
+    static topener opener = DesktopOpen;
+    return opener;
+}
+
+bool Open(const QUrl& url)
+{
+    const topener& o = CurrentOpener();
+    return o ? o(url) : DesktopOpen(url);
+}
+
+std::string Utf8(const QString& s)
+{
+    const QByteArray b = s.toUtf8();
+    return std::string(b.constData(), size_t(b.size()));
+}
+
+}  // namespace
+
+bool DesktopOpen(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+topener SetOpener(topener opener)
+{
+    topener previous = std::move(CurrentOpener());
+    CurrentOpener() = opener ? std::move(opener) : topener(DesktopOpen);
+    return previous;
+}
+
+bool OpenUrl(const std::string& address)
+{
+    const QString text = QString::fromUtf8(address.data(), qsizetype(address.size())).trimmed();
+    if (text.isEmpty()) return false;
+    QUrl url(text, QUrl::TolerantMode);
+    if (url.scheme().isEmpty()) url = QUrl("http://" + text, QUrl::TolerantMode);
+    if (!url.isValid()) return false;
+    return Open(url);
+}
+
+bool OpenDocument(const std::string& path)
+{
+    const QString p = QString::fromUtf8(path.data(), qsizetype(path.size()));
+    if (p.isEmpty() || !QFileInfo::exists(p)) return false;
+    return Open(QUrl::fromLocalFile(QFileInfo(p).absoluteFilePath()));
+}
+
+bool OpenTarget(const std::string& target)
+{
+    const QString t = QString::fromUtf8(target.data(), qsizetype(target.size())).trimmed();
+    const QUrl url(t, QUrl::StrictMode);
+    // "C:..." style names and plain paths are files; a scheme of two letters or more is an address.
+    if (url.isValid() && url.scheme().size() > 1 && !url.isLocalFile()) return OpenUrl(target);
+    if (url.isLocalFile()) return OpenDocument(Utf8(url.toLocalFile()));
+    return OpenDocument(target);
+}
+
+trecordingopener::trecordingopener()
+{
+    previous_ = SetOpener([this](const QUrl& url) {
+        opened_.push_back(url);
+        return result_;
+    });
+}
+
+trecordingopener::~trecordingopener()
+{
+    SetOpener(std::move(previous_));
+}
+
+std::string SpecialFolder(tfolder kind)
+{
+    QStandardPaths::StandardLocation loc = QStandardPaths::HomeLocation;
+    switch (kind) {
+        case tfolder::Home: loc = QStandardPaths::HomeLocation; break;
+        case tfolder::Documents: loc = QStandardPaths::DocumentsLocation; break;
+        case tfolder::Desktop: loc = QStandardPaths::DesktopLocation; break;
+        case tfolder::Pictures: loc = QStandardPaths::PicturesLocation; break;
+        case tfolder::Downloads: loc = QStandardPaths::DownloadLocation; break;
+        case tfolder::AppData: loc = QStandardPaths::AppDataLocation; break;
+        case tfolder::AppConfig: loc = QStandardPaths::AppConfigLocation; break;
+        case tfolder::Cache: loc = QStandardPaths::CacheLocation; break;
+        case tfolder::Temp: loc = QStandardPaths::TempLocation; break;
+    }
+    QString path = QStandardPaths::writableLocation(loc);
+    if (path.isEmpty()) path = QDir::homePath();
+    return Utf8(QDir::cleanPath(path));
+}
+
+std::string ProgramFolder()
+{
+    if (QCoreApplication::instance()) return Utf8(QCoreApplication::applicationDirPath());
+    return Utf8(QDir::currentPath());
+}
+
+}  // namespace shell

@@ -1,0 +1,57 @@
+// The desktop's side of the programs: open a web page or a document in the application the
+// desktop chooses for it, and the special folders of the user.
+//
+// Opening goes through one replaceable opener (the desktop's, by default), so that tests and
+// tools record what would be opened instead of starting a browser.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QUrl>
+
+namespace shell {
+
+// Opens the address; true when the desktop accepted it.
+using topener = std::function<bool(const QUrl&)>;
+
+// The desktop's own opener (QDesktopServices).
+bool DesktopOpen(const QUrl& url);
+// Replaces the opener and returns the one it replaces; an empty opener restores the desktop's.
+topener SetOpener(topener opener);
+
+// A web page (http, https, mailto ...) in the browser. A text without a scheme is taken as a
+// web address ("example.org/x" opens "http://example.org/x"). False for an empty text.
+bool OpenUrl(const std::string& address);
+// A local document (UTF-8 path) in the application the desktop has for its type. False when the
+// file does not exist.
+bool OpenDocument(const std::string& path);
+// A web address or a local path, whichever the text is.
+bool OpenTarget(const std::string& target);
+
+// Keeps the openings instead of passing them on, as long as it lives (tests).
+class trecordingopener {
+public:
+    trecordingopener();
+    ~trecordingopener();
+    trecordingopener(const trecordingopener&) = delete;
+    trecordingopener& operator=(const trecordingopener&) = delete;
+    const std::vector<QUrl>& Opened() const { return opened_; }
+    // The answer given to every opening (true by default).
+    void SetResult(bool ok) { result_ = ok; }
+
+private:
+    std::vector<QUrl> opened_;
+    bool result_ = true;
+    topener previous_;
+};
+
+enum class tfolder { Home, Documents, Desktop, Pictures, Downloads, AppData, AppConfig, Cache, Temp };
+// The folder as a UTF-8 path without a trailing separator; the home folder when the desktop
+// names none of that kind.
+std::string SpecialFolder(tfolder kind);
+// The folder of the running program.
+std::string ProgramFolder();
+
+}  // namespace shell
