@@ -172,7 +172,10 @@ extended tverdeling::Density(extended x) const {
     switch (kind) {
     case distkind::Normal:
         if (!(real2 > 0)) return MissingReal;
-        return Finite(StandardNormalDensity((x - real1) / real2) / real2);
+        {
+            extended phi = StandardNormalDensity((x - real1) / real2);
+            return IsMissing(phi) ? MissingReal : Finite(phi / real2);
+        }
     case distkind::Binomial: {
         auto r = WholeNumber(x, true);
         if (!r) return MissingReal;
