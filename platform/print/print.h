@@ -1,0 +1,59 @@
+// Printing: the one printer of the process (the system's default printer, or a PDF file where
+// the system has none) and pictures printed on a page.
+//
+// Coordinates on a page are printer pixels from the top-left corner of its printable area, as
+// PageWidth and PageHeight measure it.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include <QImage>
+#include <QRect>
+
+class QPrinter;
+class QWidget;
+
+namespace print {
+
+// A print job could not be started (no printer and no writable PDF file, for example).
+struct print_error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The process-wide printer, made on first use. Needs the application object.
+QPrinter& Printer();
+// True when the system offers a printer.
+bool HasSystemPrinter();
+
+// With a name set, printing goes to that PDF file (also where a printer exists) until the name
+// is cleared. Without one, a system without printers prints into the first free
+// "<program> print <n>.pdf" of the documents folder and opens it in the desktop's viewer.
+void SetPdfFileName(const std::string& path);
+const std::string& PdfFileName();
+// The PDF file the last job went to; empty when it went to a printer.
+const std::string& LastPdfFile();
+
+// The printable area in printer pixels and the printer's resolution in dots per inch.
+int PageWidth();
+int PageHeight();
+int DpiX();
+int DpiY();
+
+enum class torientation { Portrait, Landscape };
+torientation Orientation();
+void SetOrientation(torientation orientation);
+
+// One page with the picture stretched into the rectangle, and a one-pixel black frame round it
+// when frame is true. Throws print_error when the job cannot be started.
+void PrintPicture(const QImage& picture, const QRect& target, bool frame);
+// One page with the picture as large as the printable area allows, keeping its proportions,
+// centred.
+void PrintPictureScaledToPage(const QImage& picture);
+// The rectangle PrintPictureScaledToPage uses for a picture of that size on a page of that size.
+QRect ScaledToPage(QSize picture, QSize page);
+
+// The system's printer set-up dialog for the process-wide printer; true when confirmed.
+bool ShowPrinterSetupDialog(QWidget* parent);
+
+}  // namespace print
