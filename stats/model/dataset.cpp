@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include <sys/mman.h>
+
 #include "platform/stream/stream.h"
 #include "stats/model/axisscale.h"
 #include "stats/model/numbertext.h"
@@ -31,15 +33,33 @@ std::unique_ptr<tsetup> CurrentDataSet;
 
 // ---------------------------------------------------------------- case storage
 // A million cases are an ordinary data set, so a case must cost little beyond its record: the
-// cases live in 1 MB chunks of equal slots (one chunk family per slot size), without the
-// per-allocation overhead of the general heap. A chunk is aligned to its size, so a slot finds
-// its chunk from its own address; an emptied chunk goes back to the heap (one is kept per slot
-// size so that adding and removing a case at a chunk border does not churn). In sanitizer builds
-// free slots are poisoned and every slot ends in a poisoned gap, so a stray access is reported.
+// cases live in 2 MB chunks of equal slots, one chunk family per record size, without the
+// per-allocation overhead of the general heap. A chunk is aligned to its size, so a case finds
+// its chunk from its own address, and the chunk tells its record size and holds the texts and
+// work values of its cases (a table made only when one of them needs it). From a family's
+// second chunk on the chunks are offered to the kernel as huge pages, which makes filling a large
+// data set several times faster; a small data set stays in one chunk of ordinary pages touched
+// as it grows. An emptied chunk goes back to the heap; one is kept while its family has cases, so
+// that adding and removing a case at a chunk border does not churn. In sanitizer builds free
+// slots are poisoned and every slot ends in a poisoned gap, so a stray access is reported.
+
+struct tcaseside {
+    struct tslot {
+        std::string text;
+        uint16_t offset = 0;  // the value the slot belongs to, so that a stray handle matches none
+        bool used = false;
+    };
+    std::vector<tslot> texts;  // handle h is texts[h - 1]
+    extended workvalue = 0;
+    extended extra1 = 0;
+    extended extra2 = 0;
+    int32_t dotoffset = 0;
+    int32_t dotheight = 0;
+};
 
 namespace {
 
-constexpr size_t ChunkBytes = size_t(1) << 20;
+constexpr size_t ChunkBytes = size_t(2) << 20;
 constexpr size_t ChunkHeaderBytes = 64;
 #if defined(__SANITIZE_ADDRESS__)
 constexpr size_t SlotGapBytes = 16;
@@ -54,6 +74,7 @@ struct tchunk {
     tchunk* prev = nullptr;  // among the family's chunks that have a free slot
     tchunk* next = nullptr;
     void* freeslots = nullptr;  // a free slot holds the next free slot in its first bytes
+    std::unique_ptr<std::unique_ptr<tcaseside>[]> sides;  // by slot; none until a case needs one
     uint32_t live = 0;
     uint32_t used = 0;  // slots handed out at least once, from the start
     uint32_t capacity = 0;
@@ -65,18 +86,30 @@ struct tchunk {
 static_assert(sizeof(tchunk) <= ChunkHeaderBytes);
 
 struct tslotfamily {
-    size_t stride = 0;
+    size_t bytes = 0;   // what a slot holds: the case and its record
+    size_t stride = 0;  // bytes from slot to slot
     tchunk* open = nullptr;   // chunks with a free slot
     tchunk* spare = nullptr;  // one empty chunk kept for reuse
+    uint32_t chunks = 0;      // chunks held, the spare included
 };
+
+inline tchunk* ChunkOf(const void* slot) {
+    return reinterpret_cast<tchunk*>(reinterpret_cast<uintptr_t>(slot) & ~(uintptr_t(ChunkBytes) - 1));
+}
+
+inline size_t SlotIndex(const tchunk* chunk, const void* slot) {
+    return size_t(static_cast<const uint8_t*>(slot) - const_cast<tchunk*>(chunk)->Slots()) / chunk->family->stride;
+}
 
 class tcasepool {
 public:
     void* Allocate(size_t bytes) {
-        size_t stride = (bytes + 7) / 8 * 8 + SlotGapBytes;
         std::lock_guard<std::mutex> lock(mutex_);
-        tslotfamily& family = families_[stride];
-        family.stride = stride;
+        tslotfamily& family = families_[bytes];
+        if (family.bytes == 0) {
+            family.bytes = bytes;
+            family.stride = (bytes + alignof(tpersoon) - 1) / alignof(tpersoon) * alignof(tpersoon) + SlotGapBytes;
+        }
         tchunk* chunk = family.open;
         if (!chunk) {
             if (family.spare) {
@@ -93,7 +126,7 @@ public:
             STATS_UNPOISON(slot, sizeof(void*));
             std::memcpy(&chunk->freeslots, slot, sizeof(void*));
         } else {
-            slot = chunk->Slots() + size_t(chunk->used) * stride;
+            slot = chunk->Slots() + size_t(chunk->used) * family.stride;
             ++chunk->used;
         }
         ++chunk->live;
@@ -104,7 +137,7 @@ public:
 
     void Release(void* slot) {
         std::lock_guard<std::mutex> lock(mutex_);
-        auto* chunk = reinterpret_cast<tchunk*>(reinterpret_cast<uintptr_t>(slot) & ~(uintptr_t(ChunkBytes) - 1));
+        tchunk* chunk = ChunkOf(slot);
         tslotfamily& family = *chunk->family;
         std::memcpy(slot, &chunk->freeslots, sizeof(void*));
         chunk->freeslots = slot;
@@ -113,24 +146,36 @@ public:
         if (!chunk->listed) Link(family, chunk);
         if (chunk->live > 0) return;
         Unlink(family, chunk);
-        if (family.spare) {
-            std::free(chunk);
+        bool othershavecases = family.chunks - 1 - (family.spare ? 1 : 0) > 0;
+        if (!family.spare && othershavecases) {
+            chunk->freeslots = nullptr;
+            chunk->used = 0;
+            family.spare = chunk;
             return;
         }
-        chunk->freeslots = nullptr;
-        chunk->used = 0;
-        family.spare = chunk;
+        FreeChunk(family, chunk);
+        if (family.spare && family.chunks == 1) {
+            FreeChunk(family, family.spare);
+            family.spare = nullptr;
+        }
     }
 
 private:
     static tchunk* NewChunk(tslotfamily& family) {
         void* memory = std::aligned_alloc(ChunkBytes, ChunkBytes);
         if (!memory) throw std::bad_alloc();
+        if (family.chunks > 0) madvise(memory, ChunkBytes, MADV_HUGEPAGE);  // a hint; refusal is harmless
+        ++family.chunks;
         auto* chunk = new (memory) tchunk;
         chunk->family = &family;
         chunk->capacity = uint32_t((ChunkBytes - ChunkHeaderBytes) / family.stride);
         STATS_POISON(chunk->Slots(), ChunkBytes - ChunkHeaderBytes);
         return chunk;
+    }
+    static void FreeChunk(tslotfamily& family, tchunk* chunk) {
+        --family.chunks;
+        chunk->~tchunk();
+        std::free(chunk);
     }
     static void Link(tslotfamily& family, tchunk* chunk) {
         chunk->prev = nullptr;
@@ -238,76 +283,84 @@ inline bool Fits(int offset, int width, int size) {
 
 // ---------------------------------------------------------------- cases
 
-struct tpersoon::tside {
-    struct tslot {
-        std::string text;
-        uint16_t offset = 0;  // the value the slot belongs to, so that a stray handle matches none
-        bool used = false;
-    };
-    std::vector<tslot> texts;  // handle h is texts[h - 1]
-    extended workvalue = 0;
-    extended extra1 = 0;
-    extended extra2 = 0;
-    int32_t dotoffset = 0;
-    int32_t dotheight = 0;
-};
+static_assert(sizeof(tpersoon) == 20 && alignof(tpersoon) == 4, "a case costs 20 bytes beyond its record");
 
-tpersoon::tpersoon(uint16_t recordsize) : recordsize_(recordsize) { std::memset(record(), 0, recordsize); }
-
-tpersoon::~tpersoon() = default;
-
-tpersoon::tside& tpersoon::side() {
-    if (!side_) side_ = std::make_unique<tside>();
-    return *side_;
+tpersoon::tpersoon(int recordsize, const uint8_t* from) {
+    if (from)
+        std::memcpy(record(), from, size_t(recordsize));
+    else
+        std::memset(record(), 0, size_t(recordsize));
 }
 
-std::unique_ptr<tpersoon> tpersoon::Create(int recordsize) {
+tpersoon::~tpersoon() {
+    tchunk* chunk = ChunkOf(this);
+    if (chunk->sides) chunk->sides[SlotIndex(chunk, this)].reset();
+}
+
+int tpersoon::recordsize() const { return int(ChunkOf(this)->family->bytes - sizeof(tpersoon)); }
+
+tcaseside* tpersoon::findside() const {
+    const tchunk* chunk = ChunkOf(this);
+    return chunk->sides ? chunk->sides[SlotIndex(chunk, this)].get() : nullptr;
+}
+
+tcaseside& tpersoon::side() {
+    tchunk* chunk = ChunkOf(this);
+    if (!chunk->sides) chunk->sides = std::make_unique<std::unique_ptr<tcaseside>[]>(chunk->capacity);
+    std::unique_ptr<tcaseside>& side = chunk->sides[SlotIndex(chunk, this)];
+    if (!side) side = std::make_unique<tcaseside>();
+    return *side;
+}
+
+std::unique_ptr<tpersoon> tpersoon::Make(int recordsize, const uint8_t* from) {
     if (recordsize < 0 || recordsize > MaxRecordSize) throw range_error("a case record holds at most 50000 bytes");
-    return std::unique_ptr<tpersoon>(new (trecordspace{size_t(recordsize)}) tpersoon(uint16_t(recordsize)));
+    return std::unique_ptr<tpersoon>(new (trecordspace{size_t(recordsize)}) tpersoon(recordsize, from));
 }
+
+std::unique_ptr<tpersoon> tpersoon::Create(int recordsize) { return Make(recordsize, nullptr); }
 
 std::unique_ptr<tpersoon> tpersoon::Create(const tvarlist& variables) { return Create(variables.recordsize); }
 
 std::unique_ptr<tpersoon> tpersoon::CreateCopy(const tpersoon& c) {
-    auto copy = Create(c.recordsize_);
-    std::memcpy(copy->record(), c.record(), c.recordsize_);
-    if (c.side_ && !c.side_->texts.empty()) copy->side().texts = c.side_->texts;
+    auto copy = Make(c.recordsize(), c.record());
+    const tcaseside* side = c.findside();
+    if (side && !side->texts.empty()) copy->side().texts = side->texts;
     return copy;
 }
 
 std::unique_ptr<tpersoon> tpersoon::CreateFullCopy(const tpersoon& c) {
     auto copy = CreateCopy(c);
-    if (c.side_) {
-        copy->side().extra1 = c.side_->extra1;
-        copy->side().extra2 = c.side_->extra2;
+    if (const tcaseside* side = c.findside()) {
+        copy->side().extra1 = side->extra1;
+        copy->side().extra2 = side->extra2;
     }
     copy->selected = false;
     return copy;
 }
 
 const std::string* tpersoon::Text(int offset) const {
-    size_t at = ValueIndex(offset, 4, recordsize_);
+    size_t at = ValueIndex(offset, 4, recordsize());
     uint32_t h = GetHandle(record() + at);
-    if (h == 0 || !side_ || h > side_->texts.size()) return nullptr;
-    const tside::tslot& slot = side_->texts[h - 1];
+    if (h == 0) return nullptr;
+    const tcaseside* side = findside();
+    if (!side || h > side->texts.size()) return nullptr;
+    const tcaseside::tslot& slot = side->texts[h - 1];
     return slot.used && slot.offset == offset ? &slot.text : nullptr;
 }
 
 void tpersoon::SetText(int offset, std::optional<std::string_view> text) {
-    size_t at = ValueIndex(offset, 4, recordsize_);
+    size_t at = ValueIndex(offset, 4, recordsize());
     uint32_t h = GetHandle(record() + at);
-    bool mine = h != 0 && side_ && h <= side_->texts.size() && side_->texts[h - 1].used &&
-                side_->texts[h - 1].offset == offset;
+    tcaseside* found = h != 0 ? findside() : nullptr;
+    bool mine = found && h <= found->texts.size() && found->texts[h - 1].used && found->texts[h - 1].offset == offset;
     if (!text) {
-        if (mine) {
-            side_->texts[h - 1] = tside::tslot{};
-        }
+        if (mine) found->texts[h - 1] = tcaseside::tslot{};
         PutHandle(record() + at, 0);
         return;
     }
     std::string value(text->substr(0, text->find('\0')));
     if (mine) {
-        side_->texts[h - 1].text = std::move(value);
+        found->texts[h - 1].text = std::move(value);
         return;
     }
     auto& texts = side().texts;
@@ -321,19 +374,35 @@ void tpersoon::SetText(int offset, std::optional<std::string_view> text) {
 }
 
 void tpersoon::ForgetTexts() {
-    if (side_) side_->texts.clear();
+    if (tcaseside* side = findside()) side->texts.clear();
 }
 
-extended tpersoon::workvalue() const { return side_ ? side_->workvalue : 0; }
+extended tpersoon::workvalue() const {
+    const tcaseside* s = findside();
+    return s ? s->workvalue : 0;
+}
 void tpersoon::setworkvalue(extended v) { side().workvalue = v; }
-extended tpersoon::extra1() const { return side_ ? side_->extra1 : 0; }
+extended tpersoon::extra1() const {
+    const tcaseside* s = findside();
+    return s ? s->extra1 : 0;
+}
 void tpersoon::setextra1(extended v) { side().extra1 = v; }
-extended tpersoon::extra2() const { return side_ ? side_->extra2 : 0; }
+extended tpersoon::extra2() const {
+    const tcaseside* s = findside();
+    return s ? s->extra2 : 0;
+}
 void tpersoon::setextra2(extended v) { side().extra2 = v; }
-int32_t tpersoon::dotoffset() const { return side_ ? side_->dotoffset : 0; }
+int32_t tpersoon::dotoffset() const {
+    const tcaseside* s = findside();
+    return s ? s->dotoffset : 0;
+}
 void tpersoon::setdotoffset(int32_t v) { side().dotoffset = v; }
-int32_t tpersoon::dotheight() const { return side_ ? side_->dotheight : 0; }
+int32_t tpersoon::dotheight() const {
+    const tcaseside* s = findside();
+    return s ? s->dotheight : 0;
+}
 void tpersoon::setdotheight(int32_t v) { side().dotheight = v; }
+
 
 std::unique_ptr<tpersoon> tppnlist::NewItem() const {
     if (!blank) throw std::logic_error("a case list without its blank case makes no new cases");

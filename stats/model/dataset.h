@@ -20,6 +20,7 @@
 namespace stats {
 
 class tstatistic;  // the running summary of one class of a grouping (group statistics)
+struct tcaseside;  // a case's texts and work values, made when first needed
 
 // A value of one variable of one case. The text is the holder's own copy, so it stays valid
 // whatever later happens to the case it was loaded from.
@@ -33,9 +34,10 @@ public:
 
 // One case. The record follows the case in the same allocation; a text or memo value is held
 // in the record as a 32-bit handle into the case's own text table (0 = no text), never as an
-// address. Cases are made by the factories below and owned through std::unique_ptr.
+// address. Cases are made by the factories below and owned through std::unique_ptr; the case
+// storage knows each case's record size and keeps its texts and work values beside it, so that
+// a case costs 20 bytes beyond its record.
 class tpersoon final {
-    struct tside;
     struct trecordspace {
         size_t bytes;
     };
@@ -55,7 +57,7 @@ public:
 
     uint8_t* record() { return reinterpret_cast<uint8_t*>(this) + sizeof(tpersoon); }
     const uint8_t* record() const { return reinterpret_cast<const uint8_t*>(this) + sizeof(tpersoon); }
-    int recordsize() const { return recordsize_; }
+    int recordsize() const;
 
     // The text of the variable at this offset (1-based), null when the case has none.
     const std::string* Text(int offset) const;
@@ -82,21 +84,17 @@ public:
     static void operator delete(void* p);
 
 private:
-    explicit tpersoon(uint16_t recordsize);
-    tside& side();
-
-    std::unique_ptr<tside> side_;  // texts and work values; none until needed
+    // The record is a copy of `from`, or zero bytes without it.
+    tpersoon(int recordsize, const uint8_t* from);
+    static std::unique_ptr<tpersoon> Make(int recordsize, const uint8_t* from);
+    tcaseside* findside() const;
+    tcaseside& side();
 
 public:
     int32_t firstclass = 0;   // class in the data set's first grouping, or the missing integer
     int32_t secondclass = 0;  // the same for the second grouping
     int32_t groupindex = 0;   // the case's group, or the missing integer; also a work field
     int32_t position = 0;     // place in the list before the last sort
-
-private:
-    uint16_t recordsize_;
-
-public:
     bool selected = true;     // takes part in analyses
     bool mark = false;
 };

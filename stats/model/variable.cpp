@@ -440,6 +440,13 @@ int FindVariableIndex(const tvarlist& variables, const std::string& name) {
 
 namespace {
 
+// "V" and the number (built in place: g++ 12 warns falsely on a literal + string here).
+std::string NumberedName(int i) {
+    std::string name("V");
+    name += rtl::IntToStr(i);
+    return name;
+}
+
 bool HoldsUpperName(const tvarlist& variables, const std::string& upper) {
     for (const tvariabele& v : variables)
         if (rtl::UpperCase(v.name) == upper) return true;
@@ -450,7 +457,7 @@ bool HoldsUpperName(const tvarlist& variables, const std::string& upper) {
 
 std::string NewVariableName(const tvarlist& variables) {
     for (int i = 1;; ++i) {
-        std::string candidate = "V" + rtl::IntToStr(i);
+        std::string candidate = NumberedName(i);
         if (!HoldsUpperName(variables, candidate)) return candidate;
     }
 }
@@ -459,7 +466,7 @@ std::string NewVariableNames(const tvarlist& variables, int count) {
     std::string result;
     int made = 0;
     for (int i = 1; made < std::max(count, 1); ++i) {
-        std::string candidate = "V" + rtl::IntToStr(i);
+        std::string candidate = NumberedName(i);
         if (HoldsUpperName(variables, candidate)) continue;
         result += candidate + " ";
         ++made;

@@ -218,21 +218,30 @@ TEST(DataSet, FullCopiesAndWorkValues) {
 }
 
 TEST(DataSet, ManyCasesComeAndGo) {
-    // enough cases for several storage chunks, freed in an order that empties chunks midway
+    // enough cases for several storage chunks, half of them freed all over the chunks, then all
     auto ds = DataSet({{"r", KindReal}, {"t", KindText}});
-    for (int i = 0; i < 30000; ++i) {
+    for (int i = 0; i < 100000; ++i) {
         tpersoon& c = AddCase(*ds);
         SetReal(*ds, Var(*ds, 0), c, i);
         if (i % 7 == 0) SetText(*ds, Var(*ds, 1), c, "case " + std::to_string(i));
     }
-    for (int i = ds->cases->Count() - 1; i >= 0; i -= 2) ds->cases->Delete(i);
+    {
+        auto& items = ds->cases->Items();
+        std::vector<std::unique_ptr<tpersoon>> even;
+        for (size_t i = 0; i < items.size(); i += 2) even.push_back(std::move(items[i]));
+        items.swap(even);
+    }
     for (int i = 0; i < 5000; ++i) AddCase(*ds);
     int sevens = 0;
     for (const tpersoon& c : *ds->cases) sevens += c.Text(Var(*ds, 1).offset) != nullptr;
-    EXPECT_EQ(sevens, 2143);  // the even cases below 30000 that are multiples of 7
+    EXPECT_EQ(sevens, 7143);  // the even cases below 100000 that are multiples of 7
     EXPECT_EQ(CaseReal(Var(*ds, 0), (*ds->cases)[100]), 200);
+    EXPECT_EQ(*(*ds->cases)[7].Text(Var(*ds, 1).offset), "case 14");
     ds->cases->Clear();
-    EXPECT_EQ(AddCase(*ds).recordsize(), 15);
+    tpersoon& fresh = AddCase(*ds);
+    EXPECT_EQ(fresh.recordsize(), 15);
+    EXPECT_EQ(fresh.Text(Var(*ds, 1).offset), nullptr);
+    EXPECT_EQ(fresh.workvalue(), 0);
 }
 
 // ---------------------------------------------------------------- rebuilding the cases
