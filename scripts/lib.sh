@@ -27,6 +27,8 @@ configure_tree() {
 }
 
 jobs_count() {
+  # JOBS=N overrides (several people building on one machine).
+  if [[ -n "${JOBS:-}" ]]; then echo "$JOBS"; return; fi
   local n; n=$(nproc)
   # Qt-heavy translation units under the sanitizers take close to 1 GiB each.
   local mem_gib; mem_gib=$(awk '/MemTotal/ {print int($2/1048576)}' /proc/meminfo)
