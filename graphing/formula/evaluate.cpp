@@ -1,0 +1,873 @@
+#include "graphing/formula/evaluate.h"
+
+#include <cmath>
+
+#include "graphing/formula/fastmath.h"
+#include "graphing/formula/varsnu1.h"
+
+namespace graphing {
+
+extended Variable102 = 0;
+extended Variable103 = 0;
+
+std::vector<std::unique_ptr<tsysteem>>& ValueTables()
+{
+    static std::vector<std::unique_ptr<tsysteem>> tables;
+    return tables;
+}
+
+namespace {
+
+constexpr extended Pi = 3.14159265358979323846264338327950288L;
+constexpr extended E = 2.71828182845904523536028747135266250L;
+constexpr extended Limit = 1e10L;
+constexpr int StackSlots = 126;  // pushes use 1..125
+constexpr int MaxNesting = 32;   // user functions within user functions
+// The sub-evaluations (user functions, difference quotients, area steps) one evaluation may
+// make, so that no formula runs without end.
+constexpr long WorkBudget = 2000000;
+
+int nesting = 0;
+long work = 0;
+
+struct StackLimits {
+    uint8_t low[256];
+    uint8_t high[256];
+};
+
+// The range of stack heights an operation accepts before it runs: enough operands, and room
+// for a push.
+constexpr StackLimits MakeLimits()
+{
+    StackLimits t{};
+    for (int c = 0; c < 256; ++c) {
+        t.low[c] = 0;
+        t.high[c] = StackSlots - 1;
+    }
+    auto set = [&t](int c, int low, bool push) {
+        t.low[c] = uint8_t(low);
+        t.high[c] = uint8_t(push ? StackSlots - 2 : StackSlots - 1);
+    };
+    for (int c = 1; c <= 31; ++c)
+        set(c, 0, true);
+    for (int c : {100, 102, 103, 163, 180})
+        set(c, 0, true);
+    for (int c = 32; c <= 99; ++c)
+        set(c, 1, false);
+    for (int c = 135; c <= 158; ++c)
+        set(c, 1, false);
+    for (int c : {133, 134, 168, 170, 177, 186, 189})
+        set(c, 1, false);
+    for (int c : {128, 129, 130, 131, 132, 159, 162, 164, 165, 166, 167, 172, 173, 174, 178, 182, 184, 187, 190,
+                  200, 201})
+        set(c, 2, false);
+    for (int c : {176, 179, 183, 188})
+        set(c, 3, false);
+    return t;
+}
+
+constexpr StackLimits Limits = MakeLimits();
+
+struct Nested {
+    Nested() { ++nesting; }
+    ~Nested() { --nesting; }
+};
+
+// x^|n| by repeated squaring (no squaring past the last bit, which could overflow needlessly).
+extended PowerByRepeatedSquaring(extended a, uint64_t n)
+{
+    extended r = 1;
+    while (n != 0) {
+        if (n & 1)
+            r *= a;
+        n >>= 1;
+        if (n != 0)
+            a *= a;
+    }
+    return r;
+}
+
+extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, extended x);
+
+extended RunNested(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, extended x)
+{
+    if (++work > WorkBudget) {
+        ok = false;
+        return MissingValue;
+    }
+    return Run(f, code, length, ok, x);
+}
+
+extended DifferenceQuotientCode(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, extended x0,
+                                extended h)
+{
+    ok = false;
+    if (h == 0)
+        return MissingValue;
+    const extended a = RunNested(f, code, length, ok, x0 + h);
+    if (!ok)
+        return MissingValue;
+    const extended b = RunNested(f, code, length, ok, x0);
+    if (!ok)
+        return MissingValue;
+    return (a - b) / h;
+}
+
+extended AreaSumCode(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, extended l, extended r,
+                     extended h)
+{
+    ok = false;
+    if (h == 0 || !std::isfinite(l) || !std::isfinite(r) || !std::isfinite(h))
+        return MissingValue;
+    ok = true;
+    if (l == r)
+        return 0;
+    const extended step = l < r ? std::fabs(h) : -std::fabs(h);
+    extended c = l, sum = 0;
+    do {
+        const bool fits = l < r ? c + step <= r : c + step >= r;
+        const extended g = fits ? step : r - c;
+        const extended v = RunNested(f, code, length, ok, std::fmin(c, c + g));
+        if (!ok)
+            return MissingValue;
+        sum += g * v;
+        c += g;
+    } while (std::fabs(c - r) >= 1e-15L);
+    return sum;
+}
+
+// The data table: points as x in slot 2i-1 and y in slot 2i, ended by an x of 1e100.
+extended TableLookup(const tfunctie& f, bool& ok, extended x)
+{
+    ok = false;
+    const std::vector<extended>& k = f.constants;
+    const size_t points = k.size() >= 2 ? (k.size() - 1) / 2 : 0;
+    if (points == 0 || x < k[1])
+        return MissingValue;
+    size_t i = 1;
+    while (i <= points && k[2 * i - 1] != MissingValue && x > k[2 * i - 1])
+        ++i;
+    if (i > points || k[2 * i - 1] == MissingValue)
+        return MissingValue;
+    const extended xi = k[2 * i - 1];
+    const extended yi = 2 * i < k.size() ? k[2 * i] : MissingValue;
+    if (x == xi) {
+        ok = yi != MissingValue;
+        return ok ? yi : MissingValue;
+    }
+    const extended xp = k[2 * i - 3], yp = k[2 * i - 2];
+    if (f.tablepointsonly || yi == MissingValue || yp == MissingValue)
+        return MissingValue;
+    ok = true;
+    return (x - xp) / (xi - xp) * (yi - yp) + yp;
+}
+
+extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, extended x)
+{
+    ok = f.domainfrom <= x && x <= f.domainto;  // false for not-a-number too
+    if (!ok || !std::isfinite(x))
+        return ok = false, MissingValue;
+    if (f.integerdomain && x != std::rint(x))
+        return ok = false, MissingValue;
+    extended st[StackSlots];
+    int top = 0;
+    int separators = 0;
+    const extended* k = f.constants.data();
+    const size_t kn = f.constants.size();
+
+#define UNDEFINED goto undefined
+    // Infinities and not-a-number values arise only where an arithmetic exception would: each
+    // operation that can make one from finite operands is checked.
+#define FINITE(v)              \
+    if (!std::isfinite(v))     \
+        goto undefined
+    for (size_t pc = 0; pc < length; ++pc) {
+        const uint8_t op = code[pc];
+        if (op == 0)
+            break;
+        if (top < Limits.low[op] || top > Limits.high[op])
+            UNDEFINED;
+        switch (op) {
+        case 1 ... 31:
+            if (op >= kn)
+                UNDEFINED;
+            st[++top] = k[op];
+            break;
+        case 32 ... 63: {
+            const TFunDesc* e = f.UserFunctionAt(op - 32);
+            if (!e || nesting >= MaxNesting || ++work > WorkBudget)
+                UNDEFINED;
+            Nested guard;
+            bool fok = true;
+            extended v;
+            if (e->routine)
+                v = e->routine(fok, e->data, st[top]);
+            else if (e->source)
+                v = EvaluateFunctie(*e->source, fok, st[top]);
+            else
+                UNDEFINED;
+            if (!fok || !std::isfinite(v))
+                UNDEFINED;
+            st[top] = v;
+            break;
+        }
+        case 64 ... 99: {
+            const auto& tables = ValueTables();
+            const size_t t = size_t(op - 64);
+            if (t >= tables.size() || !tables[t])
+                UNDEFINED;
+            const tsysteem& s = *tables[t];
+            const extended X = st[top];
+            const extended n = std::rint(X);
+            if (n != X || n < s.lowerindex || n > s.upperindex || n < 0 || n >= extended(s.values.size()))
+                UNDEFINED;
+            const extended v = s.values[size_t(n)];
+            if (!std::isfinite(v))
+                UNDEFINED;
+            st[top] = v;
+            break;
+        }
+        case 100:
+            st[++top] = x;
+            break;
+        case 102:
+            st[++top] = Variable102;
+            break;
+        case 103:
+            st[++top] = Variable103;
+            break;
+        case 128:
+            --top;
+            st[top] -= st[top + 1];
+            FINITE(st[top]);
+            break;
+        case 129:
+            --top;
+            st[top] += st[top + 1];
+            FINITE(st[top]);
+            break;
+        case 130:
+            --top;
+            st[top] *= st[top + 1];
+            FINITE(st[top]);
+            break;
+        case 131:
+        case 182:
+        case 200:
+            if (st[top] == 0)
+                UNDEFINED;
+            --top;
+            st[top] /= st[top + 1];
+            FINITE(st[top]);
+            break;
+        case 132:
+        case 184: {
+            bool pok;
+            const extended v = PowerChecked(pok, st[top - 1], st[top]);
+            if (!pok)
+                UNDEFINED;
+            st[--top] = v;
+            break;
+        }
+        case 133:
+        case 134: {
+            const int n = separators;
+            if (n > top - 1)
+                UNDEFINED;
+            top -= n;
+            extended m = st[top];
+            for (int i = 1; i <= n; ++i)
+                m = op == 133 ? std::fmin(m, st[top + i]) : std::fmax(m, st[top + i]);
+            st[top] = m;
+            separators -= n;
+            break;
+        }
+        case 135:
+            st[top] = std::atan(st[top]);
+            break;
+        case 136:
+            st[top] = Pi / 2 - std::atan(st[top]);
+            break;
+        case 137:
+            st[top] = std::fabs(st[top]);
+            break;
+        case 138:
+        case 139:
+        case 140:
+        case 141: {
+            const extended p = FastExp(st[top]), m = FastExp(-st[top]);
+            switch (op) {
+            case 138: st[top] = (p - m) * 0.5L; break;
+            case 139: st[top] = (p + m) * 0.5L; break;
+            case 140: st[top] = (p - m) / (p + m); break;
+            default: st[top] = (p + m) / (p - m); break;
+            }
+            FINITE(p);
+            FINITE(m);
+            FINITE(st[top]);
+            break;
+        }
+        case 142:
+            st[top] = 1 / FastSin(st[top]);
+            FINITE(st[top]);
+            break;
+        case 143:
+            st[top] = 1 / FastCos(st[top]);
+            FINITE(st[top]);
+            break;
+        case 144:
+            st[top] = FastSin(st[top]);
+            break;
+        case 145:
+            st[top] = FastCos(st[top]);
+            break;
+        case 146:
+            st[top] = FastSin(st[top]) / FastCos(st[top]);
+            FINITE(st[top]);
+            break;
+        case 147:
+            st[top] = FastCos(st[top]) / FastSin(st[top]);
+            FINITE(st[top]);
+            break;
+        case 148:
+            st[top] = FastExp(st[top]);
+            FINITE(st[top]);
+            break;
+        case 149:
+            if (st[top] <= 0)
+                UNDEFINED;
+            st[top] = std::log(st[top]);
+            break;
+        case 150:
+            if (st[top] <= 0)
+                UNDEFINED;
+            st[top] = std::log(st[top]) * ReciprocalLn10;
+            break;
+        case 151:
+            if (st[top] < 0)
+                UNDEFINED;
+            st[top] = std::sqrt(st[top]);
+            break;
+        case 152:
+            st[top] *= st[top];
+            FINITE(st[top]);
+            break;
+        case 153:
+            st[top] = Blancmange(st[top]);
+            break;
+        case 154:
+            st[top] = st[top] > 0 ? 1 : (st[top] < 0 ? -1 : 0);
+            break;
+        case 155: {
+            const extended t = std::trunc(st[top]);
+            st[top] = t > st[top] ? t - 1 : t;
+            break;
+        }
+        case 156: {
+            const extended X = st[top];
+            if (std::fabs(X) > 1)
+                UNDEFINED;
+            st[top] = X == 1 ? Pi / 2 : (X == -1 ? -Pi / 2 : std::atan(X / std::sqrt(1 - X * X)));
+            break;
+        }
+        case 157: {
+            const extended X = st[top];
+            if (std::fabs(X) > 1)
+                UNDEFINED;
+            if (X == 0) {
+                st[top] = Pi / 2;
+            } else {
+                extended t = std::atan(std::sqrt(1 - X * X) / X);
+                if (X < 0)
+                    t += Pi;
+                st[top] = t;
+            }
+            break;
+        }
+        case 158:
+            st[top] = -st[top];
+            break;
+        case 159:  // the domain restriction
+            if (x > st[top] || x < st[top - 1])
+                UNDEFINED;
+            st[--top] = 1;
+            break;
+        case 162:
+            --top;
+            st[top] = st[top] == st[top + 1] ? 1 : 0;
+            break;
+        case 163:
+            st[++top] = E;
+            break;
+        case 164:
+            --top;
+            st[top] = st[top] > st[top + 1] ? 1 : 0;
+            break;
+        case 165:
+            --top;
+            st[top] = st[top] < st[top + 1] ? 1 : 0;
+            break;
+        case 166:
+            --top;
+            st[top] = (st[top] != 0 && st[top + 1] != 0) ? 1 : 0;
+            break;
+        case 167:
+            --top;
+            st[top] = (st[top] != 0 || st[top + 1] != 0) ? 1 : 0;
+            break;
+        case 168:
+            st[top] = st[top] == 0 ? 1 : 0;
+            break;
+        case 170: {  // conditional jump: a false condition skips the then-branch
+            if (pc + 1 >= length)
+                UNDEFINED;
+            const size_t d = code[pc + 1];
+            const bool condition = st[top--] != 0;
+            pc = condition ? pc + 1 : pc + d;
+            if (pc > length)
+                UNDEFINED;
+            break;
+        }
+        case 171: {
+            if (pc + 1 >= length)
+                UNDEFINED;
+            pc += code[pc + 1];
+            if (pc > length)
+                UNDEFINED;
+            break;
+        }
+        case 172:
+            --top;
+            st[top] = st[top] <= st[top + 1] ? 1 : 0;
+            break;
+        case 173:
+            --top;
+            st[top] = st[top] >= st[top + 1] ? 1 : 0;
+            break;
+        case 174:
+            --top;
+            st[top] = st[top] != st[top + 1] ? 1 : 0;
+            break;
+        case 176:
+            top -= 2;
+            st[top] = IsRationalTest(st[top], st[top + 1], st[top + 2]);
+            break;
+        case 177:
+            st[top] = IsRationalTest(st[top], RationalTolerance, RationalLimit);
+            break;
+        case 178:
+        case 179: {
+            // Layout: arguments, code, L, the function's code, code; the function is evaluated
+            // with x standing for the point.
+            if (pc + 1 >= length)
+                UNDEFINED;
+            const size_t l = code[pc + 1];
+            const size_t close = pc + 1 + l;
+            if (l < 1 || close >= length || code[close] != op || nesting >= MaxNesting)
+                UNDEFINED;
+            Nested guard;
+            bool sok;
+            extended v;
+            if (op == 178) {
+                v = DifferenceQuotientCode(f, code + pc + 2, l - 1, sok, st[top - 1], st[top]);
+                top -= 1;
+            } else {
+                v = AreaSumCode(f, code + pc + 2, l - 1, sok, st[top - 2], st[top - 1], st[top]);
+                top -= 2;
+            }
+            if (!sok)
+                UNDEFINED;
+            st[top] = v;
+            pc = close;
+            break;
+        }
+        case 180:
+            st[++top] = Pi;
+            break;
+        case 181:
+            ++separators;
+            break;
+        case 183: {  // base, denominator, numerator
+            const extended q = st[top - 1], p = st[top];
+            if (!(std::fabs(q) <= INT32_MAX && std::fabs(p) <= INT32_MAX))
+                UNDEFINED;
+            bool pok;
+            const extended v = RationalPower(int32_t(WholeToInt(std::rint(p))), int32_t(WholeToInt(std::rint(q))), pok, st[top - 2]);
+            if (!pok)
+                UNDEFINED;
+            top -= 2;
+            st[top] = v;
+            break;
+        }
+        case 186: {
+            bool gok;
+            const extended g = LnGamma(gok, st[top] + 1);
+            if (!gok)
+                UNDEFINED;
+            st[top] = std::exp(g);
+            FINITE(st[top]);
+            break;
+        }
+        case 187: {
+            bool bok;
+            const extended v = Binomial(bok, st[top - 1], st[top]);
+            if (!bok)
+                UNDEFINED;
+            st[--top] = v;
+            break;
+        }
+        case 188: {
+            top -= 2;
+            const extended X = st[top], m = st[top + 1], s = st[top + 2];
+            st[top] = std::exp(-(X - m) * (X - m) / (2 * s * s)) / (s * std::sqrt(2 * Pi));
+            FINITE(st[top]);
+            break;
+        }
+        case 189:
+            st[top] = 1 - NormalTail(st[top]);
+            break;
+        case 190: {
+            const extended A = st[top - 1], B = st[top];
+            if (B <= 0 || A < 0)
+                UNDEFINED;
+            --top;
+            st[top] = std::log(B) / std::log(A);  // base 0 or 1: the division fails
+            FINITE(st[top]);
+            break;
+        }
+        case 201: {
+            bool pok;
+            const extended v = PowerChecked(pok, st[top], 1 / st[top - 1]);
+            if (!pok)
+                UNDEFINED;
+            st[--top] = v;
+            break;
+        }
+        case 204:
+            return TableLookup(f, ok, x);
+        default:
+            break;
+        }
+    }
+#undef UNDEFINED
+#undef FINITE
+    if (top < 1)
+        goto undefined;
+    {
+        const extended result = st[1];
+        if (!(std::fabs(result) <= Limit))
+            goto undefined;
+        return result;
+    }
+undefined:
+    ok = false;
+    return MissingValue;
+}
+
+}  // namespace
+
+extended EvaluateFunctie(const tfunctie& f, bool& ok, extended x)
+{
+    if (nesting == 0)
+        work = 0;
+    return Run(f, reinterpret_cast<const uint8_t*>(f.code.data()), f.code.size(), ok, x);
+}
+
+// ---------------------------------------------------------------- numeric routines
+
+bool ConvergenceTest(extended a, extended b, extended eps)
+{
+    if (a * b > 0)
+        return std::fmax(std::fabs(a / b), std::fabs(b / a)) - 1 > eps;
+    return std::fabs(a - b) > eps;
+}
+
+void RationalApprox(bool& found, int32_t& p, int32_t& q, extended x)
+{
+    found = false;
+    p = 0;
+    q = 1;
+    const extended ax = std::fabs(x);
+    if (!std::isfinite(ax))
+        return;
+    extended h1 = 1, h2 = 0, k1 = 0, k2 = 1, rem = ax, h = 0, k = 1;
+    for (int i = 0; i < 100; ++i) {
+        const extended a = std::trunc(rem);
+        h = a * h1 + h2;
+        k = a * k1 + k2;
+        h2 = h1, h1 = h, k2 = k1, k1 = k;
+        if (std::fabs(h / k - ax) < RationalTolerance || !(h < 1e30L && k < 1e30L))
+            break;
+        if (rem - a == 0)
+            break;
+        rem = 1 / (rem - a);
+    }
+    if (h < 2147483647 && k < 2147483647 && std::fabs(h / k - ax) < RationalTolerance) {
+        p = int32_t(std::rint(h));
+        q = int32_t(std::rint(k));
+        if (x < 0)
+            p = -p;
+        found = q < RationalLimit;
+    }
+}
+
+extended IsRationalTest(extended a, extended t, extended m)
+{
+    const extended aa = std::fabs(a);
+    if (!std::isfinite(aa))
+        return 1;
+    extended h1 = 1, h2 = 0, k1 = 0, k2 = 1, rem = aa;
+    for (int i = 0; i < 200; ++i) {
+        const extended q = std::trunc(rem);
+        const extended h = q * h1 + h2;
+        const extended k = q * k1 + k2;
+        h2 = h1, h1 = h, k2 = k1, k1 = k;
+        if (!std::isfinite(h) || !std::isfinite(k) || k == 0)
+            return 1;
+        if (std::fabs(h / k - aa) < t)
+            return k < m ? 1 : 0;
+        if (rem - q == 0)
+            return 1;  // exact, yet not within a tolerance of 0 or below
+        rem = 1 / (rem - q);
+    }
+    return 1;
+}
+
+extended PowerChecked(bool& ok, extended a, extended b)
+{
+    ok = true;
+    if (a == 0) {
+        if (b > 0)
+            return 0;
+        ok = false;
+        return MissingValue;
+    }
+    if (std::isfinite(b) && b == std::rint(b)) {
+        if (std::fabs(b) <= 2147483647) {
+            const extended r = PowerByRepeatedSquaring(a, uint64_t(WholeToInt(std::fabs(b))));
+            if (std::isfinite(r) && r != 0)
+                return b < 0 ? 1 / r : r;
+            if (std::isfinite(r) && b > 0)
+                return r;
+            // overflow (or underflow before a division): the fall-back below decides
+        }
+        if (a > 0) {
+            const extended r = std::exp(b * std::log(a));
+            if (std::isfinite(r))
+                return r;
+        }
+        ok = false;
+        return MissingValue;
+    }
+    bool found;
+    int32_t p, q;
+    RationalApprox(found, p, q, b);
+    extended r;
+    if (found) {
+        if (a < 0 && q % 2 == 0) {
+            ok = false;
+            return MissingValue;
+        }
+        r = std::exp(std::fabs(b) * std::log(std::fabs(a)));
+        if (b < 0)
+            r = 1 / r;
+        if (a < 0 && (p % 2 != 0))
+            r = -r;
+    } else if (a > 0) {
+        r = std::exp(b * std::log(a));
+    } else {
+        ok = false;
+        return MissingValue;
+    }
+    if (!std::isfinite(r)) {
+        ok = false;
+        return MissingValue;
+    }
+    return r;
+}
+
+extended RationalPower(int32_t p, int32_t q, bool& ok, extended x)
+{
+    ok = true;
+    extended r;
+    if (p == 0)
+        return 1;
+    if (q == 0) {
+        ok = false;
+        return MissingValue;
+    }
+    if (q == 1) {
+        r = PowerByRepeatedSquaring(x, uint64_t(p < 0 ? -int64_t(p) : int64_t(p)));
+        if (p < 0) {
+            if (r == 0) {
+                ok = false;
+                return MissingValue;
+            }
+            r = 1 / r;
+        }
+    } else if (x > 0) {
+        r = std::exp(std::log(x) * p / q);
+    } else if (x < 0) {
+        if (q % 2 == 0) {
+            ok = false;
+            return MissingValue;
+        }
+        r = std::exp(std::log(-x) * p / q);
+        if (p % 2 != 0)
+            r = -r;
+    } else {
+        if (int64_t(p) * q > 0)
+            return 0;
+        ok = false;
+        return MissingValue;
+    }
+    if (!std::isfinite(r)) {
+        ok = false;
+        return MissingValue;
+    }
+    return r;
+}
+
+extended LnGamma(bool& ok, extended x)
+{
+    static const extended coefficients[6] = {76.18009173L, -86.50532033L, 24.01409822L,
+                                             -1.231739516L, 0.00120858003L, -0.00000536382L};
+    ok = false;
+    if (!std::isfinite(x))
+        return MissingValue;
+    const bool small = x > 0 && x < 1;
+    const extended y = small ? x + 1 : x;
+    extended z = y - 1;
+    extended tmp = z + 5.5L;
+    if (tmp <= 0)
+        return MissingValue;
+    tmp = (z + 0.5L) * std::log(tmp) - tmp;
+    extended ser = 1;
+    for (extended c : coefficients) {
+        z += 1;
+        if (z == 0)
+            return MissingValue;
+        ser += c / z;
+    }
+    if (2.50662827465L * ser <= 0)
+        return MissingValue;
+    extended r = std::log(2.50662827465L * ser) + tmp;
+    if (small)
+        r -= std::log(x);
+    if (!std::isfinite(r))
+        return MissingValue;
+    ok = true;
+    return r;
+}
+
+extended Binomial(bool& ok, extended n, extended k)
+{
+    bool a, b, c;
+    const extended s = LnGamma(a, n + 1) - LnGamma(b, k + 1) - LnGamma(c, n - k + 1);
+    ok = a && b && c;
+    if (!ok)
+        return MissingValue;
+    const extended r = std::exp(s);
+    ok = std::isfinite(r);
+    return ok ? r : MissingValue;
+}
+
+extended NormalDensity(extended x) { return std::exp(-x * x / 2) / (std::sqrt(2.0L) * std::sqrt(Pi)); }
+
+namespace {
+
+// The value of a continued fraction a1/(b1 + a2/(b2 + ...)) by the forward recurrence of its
+// convergents, until two of them agree.
+template <typename Terms>
+extended ContinuedFraction(Terms terms)
+{
+    extended a2 = 1, a1 = 0, b2 = 0, b1 = 1;  // A(-1), A(0), B(-1), B(0)
+    extended previous = 0;
+    for (int j = 1; j <= 2000; ++j) {
+        extended num, den;
+        terms(j, num, den);
+        const extended a = den * a1 + num * a2;
+        const extended b = den * b1 + num * b2;
+        a2 = a1, a1 = a, b2 = b1, b1 = b;
+        if (std::fabs(b1) > 1e300L) {  // keep the terms in range; the convergents do not change
+            a1 /= 1e300L, a2 /= 1e300L, b1 /= 1e300L, b2 /= 1e300L;
+        }
+        if (b1 == 0)
+            continue;
+        const extended current = a1 / b1;
+        if (j > 1 && !ConvergenceTest(previous, current, 1e-10L))
+            return current;
+        previous = current;
+    }
+    return previous;
+}
+
+}  // namespace
+
+extended NormalTail(extended x)
+{
+    const extended u = std::fabs(x);
+    if (x == 0)
+        return 0.5L;
+    if (u <= 3) {
+        const extended u2 = u * u;
+        const extended K = ContinuedFraction([u, u2](int j, extended& num, extended& den) {
+            den = 2 * j - 1;
+            if (j == 1)
+                num = u;
+            else
+                num = ((j - 1) % 2 == 1 ? -1 : 1) * (j - 1) * u2;
+        });
+        return x > 0 ? 0.5L - K * NormalDensity(u) : 0.5L + K * NormalDensity(u);
+    }
+    if (u <= 13) {
+        const extended R = ContinuedFraction([u](int j, extended& num, extended& den) {
+            den = u;
+            num = j == 1 ? 1 : j - 1;
+        });
+        return x > 0 ? R * NormalDensity(u) : 1 - R * NormalDensity(u);
+    }
+    return x >= 0 ? 0 : 1;
+}
+
+extended Blancmange(extended x)
+{
+    if (!std::isfinite(x))
+        return MissingValue;
+    extended t = std::fabs(x - std::trunc(x));
+    if (t > 0.5L)
+        t = 1 - t;
+    extended terms[200];
+    int n = 0;
+    const extended first = t;
+    extended half = 0.5L, quarter = 0.25L;
+    do {
+        if (t > quarter)
+            t = half - t;
+        half = quarter;
+        quarter *= 0.5L;
+        terms[n++] = t;
+    } while (t >= 1e-30L && n < 200);
+    extended sum = 0;
+    for (int i = n - 1; i >= 0; --i)
+        sum += terms[i];
+    return first + sum;
+}
+
+extended DifferenceQuotient(const tfunctie& f, bool& ok, extended x0, extended h)
+{
+    if (nesting == 0)
+        work = 0;
+    Nested guard;
+    return DifferenceQuotientCode(f, reinterpret_cast<const uint8_t*>(f.code.data()), f.code.size(), ok, x0, h);
+}
+
+extended AreaSum(const tfunctie& f, bool& ok, extended l, extended r, extended h)
+{
+    if (nesting == 0)
+        work = 0;
+    Nested guard;
+    return AreaSumCode(f, reinterpret_cast<const uint8_t*>(f.code.data()), f.code.size(), ok, l, r, h);
+}
+
+}  // namespace graphing
