@@ -377,30 +377,24 @@ void tpersoon::ForgetTexts() {
     if (tcaseside* side = findside()) side->texts.clear();
 }
 
-extended tpersoon::workvalue() const {
-    const tcaseside* s = findside();
-    return s ? s->workvalue : 0;
+namespace {
+
+template <class T>
+T SideValue(const tcaseside* side, T tcaseside::*field) {
+    return side ? side->*field : T();
 }
+
+}  // namespace
+
+extended tpersoon::workvalue() const { return SideValue(findside(), &tcaseside::workvalue); }
 void tpersoon::setworkvalue(extended v) { side().workvalue = v; }
-extended tpersoon::extra1() const {
-    const tcaseside* s = findside();
-    return s ? s->extra1 : 0;
-}
+extended tpersoon::extra1() const { return SideValue(findside(), &tcaseside::extra1); }
 void tpersoon::setextra1(extended v) { side().extra1 = v; }
-extended tpersoon::extra2() const {
-    const tcaseside* s = findside();
-    return s ? s->extra2 : 0;
-}
+extended tpersoon::extra2() const { return SideValue(findside(), &tcaseside::extra2); }
 void tpersoon::setextra2(extended v) { side().extra2 = v; }
-int32_t tpersoon::dotoffset() const {
-    const tcaseside* s = findside();
-    return s ? s->dotoffset : 0;
-}
+int32_t tpersoon::dotoffset() const { return SideValue(findside(), &tcaseside::dotoffset); }
 void tpersoon::setdotoffset(int32_t v) { side().dotoffset = v; }
-int32_t tpersoon::dotheight() const {
-    const tcaseside* s = findside();
-    return s ? s->dotheight : 0;
-}
+int32_t tpersoon::dotheight() const { return SideValue(findside(), &tcaseside::dotheight); }
 void tpersoon::setdotheight(int32_t v) { side().dotheight = v; }
 
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "stats/model/grouping.h"
 #include "stats/model/streamrecords.h"
@@ -22,6 +23,43 @@ constexpr int64_t MinVariableBytes = 4 + 2 + 4 + 4 + 10 + 10 + 8 + 8 + 2 + 2 + 2
 
 void RequireItems(stream::Stream& s, int32_t count, int64_t minbytes) {
     s.Require(int64_t(count) * minbytes);
+}
+
+// The label and option lists share their copying and stream layout: a count, then the items.
+template <class List>
+void CopyItems(List& to, const List& from) {
+    if (&to == &from) return;
+    List copy;
+    copy.Reserve(from.Count());
+    for (const auto& item : from) copy.Add(std::make_unique<typename List::item_type>(item));
+    to = std::move(copy);
+}
+
+// A count below 0 reads as an empty list; items past `keep` are read and dropped, so that what
+// follows them is read from its place. The list changes only when the whole list was read.
+template <class List>
+void ReadItems(List& list, stream::Stream& s, int version, int32_t keep, int64_t minbytes) {
+    int32_t count = stream::ReadInt32(s);
+    if (count < 0) count = 0;
+    RequireItems(s, count, minbytes);
+    List read;
+    read.Reserve(std::min(count, keep));
+    for (int32_t i = 0; i < count; ++i) {
+        auto item = List::item_type::CreateFromStream(s, version);
+        if (i < keep) read.Add(std::move(item));
+    }
+    list = std::move(read);
+}
+
+template <class List>
+void WriteItems(const List& list, stream::Stream& s, bool old) {
+    stream::WriteInt32(s, list.Count());
+    for (const auto& item : list) {
+        if (old)
+            item.WriteToStreamOld(s);
+        else
+            item.WriteToStream(s);
+    }
 }
 
 // The decimals that the shortest text of x shows.
@@ -90,13 +128,7 @@ int tlabellist::MaxTextLength() const {
     return m;
 }
 
-void tlabellist::CopyFrom(const tlabellist& other) {
-    if (&other == this) return;
-    tlabellist copy;
-    copy.Reserve(other.Count());
-    for (const tlabelrec& l : other) copy.Add(tlabelrec::CreateCopy(l));
-    *this = std::move(copy);
-}
+void tlabellist::CopyFrom(const tlabellist& other) { CopyItems(*this, other); }
 
 std::unique_ptr<tlabellist> tlabellist::CreateCopy(const tlabellist& other) {
     auto l = std::make_unique<tlabellist>();
@@ -105,13 +137,7 @@ std::unique_ptr<tlabellist> tlabellist::CreateCopy(const tlabellist& other) {
 }
 
 void tlabellist::ReadFromStream(stream::Stream& s, int version) {
-    int32_t count = stream::ReadInt32(s);
-    if (count < 0) count = 0;
-    RequireItems(s, count, MinLabelBytes);
-    tlabellist read;
-    read.Reserve(count);
-    for (int32_t i = 0; i < count; ++i) read.Add(tlabelrec::CreateFromStream(s, version));
-    *this = std::move(read);
+    ReadItems(*this, s, version, std::numeric_limits<int32_t>::max(), MinLabelBytes);
 }
 
 std::unique_ptr<tlabellist> tlabellist::CreateFromStream(stream::Stream& s, int version) {
@@ -120,15 +146,9 @@ std::unique_ptr<tlabellist> tlabellist::CreateFromStream(stream::Stream& s, int 
     return l;
 }
 
-void tlabellist::WriteToStream(stream::Stream& s) const {
-    stream::WriteInt32(s, Count());
-    for (const tlabelrec& l : *this) l.WriteToStream(s);
-}
+void tlabellist::WriteToStream(stream::Stream& s) const { WriteItems(*this, s, false); }
 
-void tlabellist::WriteToStreamOld(stream::Stream& s) const {
-    stream::WriteInt32(s, Count());
-    for (const tlabelrec& l : *this) l.WriteToStreamOld(s);
-}
+void tlabellist::WriteToStreamOld(stream::Stream& s) const { WriteItems(*this, s, true); }
 
 // ---------------------------------------------------------------- answer options
 
@@ -171,13 +191,7 @@ int tmultipuntlist::IndexOfCode(char code) const {
     return -1;
 }
 
-void tmultipuntlist::CopyFrom(const tmultipuntlist& other) {
-    if (&other == this) return;
-    tmultipuntlist copy;
-    copy.Reserve(other.Count());
-    for (const tmultipunt& o : other) copy.Add(tmultipunt::CreateCopy(o));
-    *this = std::move(copy);
-}
+void tmultipuntlist::CopyFrom(const tmultipuntlist& other) { CopyItems(*this, other); }
 
 std::unique_ptr<tmultipuntlist> tmultipuntlist::CreateCopy(const tmultipuntlist& other) {
     auto l = std::make_unique<tmultipuntlist>();
@@ -186,13 +200,7 @@ std::unique_ptr<tmultipuntlist> tmultipuntlist::CreateCopy(const tmultipuntlist&
 }
 
 void tmultipuntlist::ReadFromStream(stream::Stream& s, int version) {
-    int32_t count = stream::ReadInt32(s);
-    if (count < 0 || count > MaxStoredOptions) count = 0;
-    RequireItems(s, count, MinOptionBytes);
-    tmultipuntlist read;
-    read.Reserve(count);
-    for (int32_t i = 0; i < count; ++i) read.Add(tmultipunt::CreateFromStream(s, version));
-    *this = std::move(read);
+    ReadItems(*this, s, version, MaxStoredOptions, MinOptionBytes);
 }
 
 std::unique_ptr<tmultipuntlist> tmultipuntlist::CreateFromStream(stream::Stream& s, int version) {
@@ -201,15 +209,9 @@ std::unique_ptr<tmultipuntlist> tmultipuntlist::CreateFromStream(stream::Stream&
     return l;
 }
 
-void tmultipuntlist::WriteToStream(stream::Stream& s) const {
-    stream::WriteInt32(s, Count());
-    for (const tmultipunt& o : *this) o.WriteToStream(s);
-}
+void tmultipuntlist::WriteToStream(stream::Stream& s) const { WriteItems(*this, s, false); }
 
-void tmultipuntlist::WriteToStreamOld(stream::Stream& s) const {
-    stream::WriteInt32(s, Count());
-    for (const tmultipunt& o : *this) o.WriteToStreamOld(s);
-}
+void tmultipuntlist::WriteToStreamOld(stream::Stream& s) const { WriteItems(*this, s, true); }
 
 // ---------------------------------------------------------------- the variable
 
@@ -391,7 +393,11 @@ std::unique_ptr<tvarlist> tvarlist::CreateFromStream(stream::Stream& s, int vers
     RequireItems(s, count, MinVariableBytes);
     list->Reserve(count);
     for (int32_t i = 0; i < count; ++i) list->Add(tvariabele::CreateFromStream(s, version));
-    LayoutCaseRecord(*list);
+    try {
+        LayoutCaseRecord(*list);
+    } catch (const range_error&) {
+        throw stream::read_error("The variables do not fit a case record: the file is damaged.");
+    }
     return list;
 }
 

@@ -114,7 +114,7 @@ public:
     void WriteToStreamOld(stream::Stream& s) const;  // text as fixed text[62]
 };
 
-// A file holds at most this many answer options per variable.
+// A variable read from a file keeps at most this many answer options.
 inline constexpr int MaxStoredOptions = 100;
 
 class tmultipuntlist : public townedlist<tmultipunt> {
@@ -130,7 +130,8 @@ public:
 
     void CopyFrom(const tmultipuntlist& other);
     static std::unique_ptr<tmultipuntlist> CreateCopy(const tmultipuntlist& other);
-    // Count (int32; below 0 or above 100 gives an empty list), then the options.
+    // Count (int32; below 0 gives an empty list), then the options; a variable keeps 100, the
+    // ones after them are read and dropped so that the fields after the list read right.
     void ReadFromStream(stream::Stream& s, int version);
     static std::unique_ptr<tmultipuntlist> CreateFromStream(stream::Stream& s, int version);
     void WriteToStream(stream::Stream& s) const;
@@ -259,7 +260,8 @@ public:
 
     // Copies of every variable in order, each with source = the variable it copies. Not laid out.
     static std::unique_ptr<tvarlist> CreateCopy(const tvarlist& list);
-    // Record size (ignored), count, variable blocks; laid out after reading.
+    // Record size (ignored), count, variable blocks; laid out after reading. Variables that do
+    // not fit a case record make the stream damaged.
     static std::unique_ptr<tvarlist> CreateFromStream(stream::Stream& s, int version);
     // Record size, count, variable blocks; then laid out again.
     void WriteToStream(stream::Stream& s);

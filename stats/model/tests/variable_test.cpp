@@ -356,20 +356,30 @@ TEST(VariableStream, EmptyDescriptionsInBothLayouts) {
     EXPECT_EQ(o.size(), c.size() - 4 + 31 + 1);
 }
 
-TEST(VariableStream, CountsOutsideTheirRangeReadAsEmptyLists) {
+TEST(VariableStream, CountsOutsideTheirRange) {
     stream::MemoryStream s;
-    stream::WriteInt32(s, 101);  // options: 101 counts as none
-    stream::WriteInt32(s, -5);   // the next field: labels, below zero counts as none
-    stream::WriteInt32(s, 7);    // and what follows stays in the stream
+    stream::WriteInt32(s, 101);  // options: a variable keeps 100, the last one is passed over
+    for (int i = 0; i < 101; ++i) Option(char('0' + i % 40), "o" + std::to_string(i))->WriteToStream(s);
+    stream::WriteInt32(s, -5);  // the next field: labels, below zero counts as none
+    stream::WriteInt32(s, 7);   // and what follows stays in its place
     s.Seek(0);
     tmultipuntlist o;
-    o.Add(Option('Z', "kept until read"));
     o.ReadFromStream(s, DataSetVersion);
-    EXPECT_EQ(o.Count(), 0);
+    ASSERT_EQ(o.Count(), 100);
+    EXPECT_EQ(o.Last().text, "o99");
     tlabellist l;
+    l.Add(Label(1, "replaced by what was read"));
     l.ReadFromStream(s, DataSetVersion);
     EXPECT_EQ(l.Count(), 0);
     EXPECT_EQ(stream::ReadInt32(s), 7);
+
+    // variables that cannot share a case record
+    stream::MemoryStream big;
+    stream::WriteUInt16(big, 0);
+    stream::WriteInt32(big, 5001);
+    for (int i = 0; i < 5001; ++i) tvariabele::Create("r", KindReal)->WriteToStream(big);
+    big.Seek(0);
+    EXPECT_THROW(tvarlist::CreateFromStream(big, DataSetVersion), stream::read_error);
 }
 
 TEST(VariableStream, DamagedOrShortStreamsAreReadErrors) {
