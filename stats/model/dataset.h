@@ -2,7 +2,7 @@
 // the state of a split into groups. A case keeps its values in one byte record laid out by the
 // variable list; every value goes in and out through the value holder. This file also rebuilds
 // all cases when the variable list changes, sorts the cases and keeps each variable's observed
-// summary.
+// summary. The data model is used from one thread, as the programs are.
 #pragma once
 
 #include <cstddef>

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -122,6 +124,35 @@ TEST(DataSet, ValuesGoInAndOutThroughTheHolder) {
     EXPECT_EQ(out.realvalue, MissingReal);
     EXPECT_EQ(out.answers, 0u);
     EXPECT_FALSE(out.textvalue);
+}
+
+TEST(DataSet, RealsAreKeptAsTheirFileImage) {
+    auto ds = DataSet({{"r", KindReal}});
+    tvariabele& r = Var(*ds, 0);
+    tpersoon& c = AddCase(*ds);
+    const extended values[] = {0.0L, -0.0L, 1.0L, -2.5L, 1e100L, 1e-4940L, std::numeric_limits<extended>::max(),
+                               std::numeric_limits<extended>::infinity(), -std::numeric_limits<extended>::infinity(),
+                               std::numeric_limits<extended>::quiet_NaN()};
+    for (extended v : values) {
+        SetReal(*ds, r, c, v);
+        uint8_t image[10];
+        stream::ExtendedToBytes(v, image);
+        EXPECT_EQ(std::memcmp(c.record() + r.offset - 1, image, 10), 0) << double(v);
+        extended back = CaseReal(r, c);
+        if (std::isnan(v))
+            EXPECT_TRUE(std::isnan(back));
+        else
+            EXPECT_EQ(back, v);
+    }
+    // bytes the processor would not make (an unnormal, a pseudo-denormal, from a file) are read
+    // as the stream layer reads them
+    const uint8_t odd[][10] = {{0, 0, 0, 0, 0, 0, 0, 0x40, 0xFF, 0x3F}, {0, 0, 0, 0, 0, 0, 0, 0x80, 0, 0}};
+    for (const auto& bytes : odd) {
+        std::memcpy(c.record() + r.offset - 1, bytes, 10);
+        extended expected = stream::BytesToExtended(bytes);
+        extended got = CaseReal(r, c);
+        EXPECT_TRUE(got == expected || (std::isnan(got) && std::isnan(expected)));
+    }
 }
 
 TEST(DataSet, AHolderKeepsItsTextWhenTheCaseGoes) {
