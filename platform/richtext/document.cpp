@@ -490,6 +490,95 @@ void SplitCell(QTextTable* t, int row, int col, int rows, int cols)
 }
 
 // ---------------------------------------------------------------- static drawing of controls
+int ControlShiftPixels(const ControlData& d)
+{
+    return d.shiftInPixels ? d.vshift : d.vshift * d.height / 100;
+}
+
+QSizeF ControlIntrinsicSize(const ControlData& d)
+{
+    int h = std::max(1, d.height);
+    // A raised control makes its line taller by the shift.
+    int shift = ControlShiftPixels(d);
+    if (shift > 0)
+        h += shift;
+    return QSizeF(std::max(1, d.width), h);
+}
+
+void DrawControl(QPainter* p, const QRectF& rect, const ControlData& d)
+{
+    QRectF r(rect.left(), rect.top(), d.width, d.height);
+    p->save();
+    QColor bg = d.color.isValid() ? d.color : QColor(Qt::white);
+    bool boxed = d.kind == ControlKind::Edit || d.kind == ControlKind::Memo ||
+                 d.kind == ControlKind::ComboBox || d.kind == ControlKind::SpinEdit;
+    bool button = d.kind == ControlKind::Button || d.kind == ControlKind::SoundButton;
+    if (button)
+        bg = d.color.isValid() ? d.color : QColor(0xF0, 0xF0, 0xF0);
+    if (!d.transparent && d.kind != ControlKind::RadioButton && d.kind != ControlKind::CheckBox &&
+        d.kind != ControlKind::TrackBar)
+        p->fillRect(r, bg);
+    if (boxed || button || d.kind == ControlKind::Panel) {
+        p->setPen(QColor(0x80, 0x80, 0x80));
+        p->drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    QFont font(d.fontName);
+    font.setPointSize(std::max(1, d.fontSize));
+    font.setBold(d.bold);
+    font.setItalic(d.italic);
+    font.setUnderline(d.underline);
+    font.setStrikeOut(d.strikeOut);
+    p->setFont(font);
+    p->setPen(d.fontColor.isValid() ? d.fontColor : QColor(Qt::black));
+    QRectF tr = r.adjusted(3, 1, -3, -1);
+    switch (d.kind) {
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton: {
+        QRectF box(r.left() + 1, r.center().y() - 6, 12, 12);
+        p->setPen(Qt::black);
+        if (d.kind == ControlKind::CheckBox)
+            p->drawRect(box);
+        else
+            p->drawEllipse(box);
+        if (d.checked)
+            p->fillRect(box.adjusted(3, 3, -3, -3), Qt::black);
+        p->drawText(r.adjusted(16, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, d.text);
+        break;
+    }
+    case ControlKind::ComboBox: {
+        QString t = d.itemIndex >= 0 && d.itemIndex < d.items.size() ? d.items[d.itemIndex] : QString();
+        p->drawText(tr.adjusted(0, 0, -14, 0), Qt::AlignVCenter | Qt::AlignLeft, t);
+        QPointF c(r.right() - 8, r.center().y());
+        QPolygonF tri({c + QPointF(-4, -2), c + QPointF(4, -2), c + QPointF(0, 3)});
+        p->setBrush(Qt::black);
+        p->drawPolygon(tri);
+        break;
+    }
+    case ControlKind::TrackBar: {
+        double y = r.center().y();
+        p->setPen(QColor(0x80, 0x80, 0x80));
+        p->drawLine(QPointF(r.left() + 4, y), QPointF(r.right() - 4, y));
+        double span = std::max(1, d.maximum - d.minimum);
+        double x = r.left() + 4 + (r.width() - 8) * (d.position - d.minimum) / span;
+        p->fillRect(QRectF(x - 3, y - 7, 6, 14), QColor(0x40, 0x40, 0x40));
+        break;
+    }
+    case ControlKind::SpinEdit:
+        p->drawText(tr, Qt::AlignVCenter | Qt::AlignLeft, QString::number(d.position));
+        break;
+    case ControlKind::Memo:
+        p->drawText(tr, Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap, d.text);
+        break;
+    default: {
+        int align = d.textAlign == 1 ? Qt::AlignHCenter : d.textAlign == 2 ? Qt::AlignRight : Qt::AlignLeft;
+        if (button)
+            align = Qt::AlignHCenter;
+        p->drawText(tr, Qt::AlignVCenter | align, d.text);
+    }
+    }
+    p->restore();
+}
+
 namespace {
 class ControlObject : public QObject, public QTextObjectInterface {
     Q_OBJECT
@@ -498,91 +587,11 @@ public:
     using QObject::QObject;
     QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& format) override
     {
-        ControlData d = format.property(prop::Control).value<ControlData>();
-        int h = std::max(1, d.height);
-        // A raised control makes its line taller by the shift.
-        int shift = ShiftPixels(d);
-        if (shift > 0)
-            h += shift;
-        return QSizeF(std::max(1, d.width), h);
+        return ControlIntrinsicSize(format.property(prop::Control).value<ControlData>());
     }
     void drawObject(QPainter* p, const QRectF& rect, QTextDocument*, int, const QTextFormat& format) override
     {
-        ControlData d = format.property(prop::Control).value<ControlData>();
-        QRectF r(rect.left(), rect.top(), d.width, d.height);
-        p->save();
-        QColor bg = d.color.isValid() ? d.color : QColor(Qt::white);
-        bool boxed = d.kind == ControlKind::Edit || d.kind == ControlKind::Memo ||
-                     d.kind == ControlKind::ComboBox || d.kind == ControlKind::SpinEdit;
-        bool button = d.kind == ControlKind::Button || d.kind == ControlKind::SoundButton;
-        if (button)
-            bg = d.color.isValid() ? d.color : QColor(0xF0, 0xF0, 0xF0);
-        if (!d.transparent && d.kind != ControlKind::RadioButton && d.kind != ControlKind::CheckBox &&
-            d.kind != ControlKind::TrackBar)
-            p->fillRect(r, bg);
-        if (boxed || button || d.kind == ControlKind::Panel) {
-            p->setPen(QColor(0x80, 0x80, 0x80));
-            p->drawRect(r.adjusted(0, 0, -1, -1));
-        }
-        QFont font(d.fontName);
-        font.setPointSize(std::max(1, d.fontSize));
-        font.setBold(d.bold);
-        font.setItalic(d.italic);
-        font.setUnderline(d.underline);
-        font.setStrikeOut(d.strikeOut);
-        p->setFont(font);
-        p->setPen(d.fontColor.isValid() ? d.fontColor : QColor(Qt::black));
-        QRectF tr = r.adjusted(3, 1, -3, -1);
-        switch (d.kind) {
-        case ControlKind::CheckBox:
-        case ControlKind::RadioButton: {
-            QRectF box(r.left() + 1, r.center().y() - 6, 12, 12);
-            p->setPen(Qt::black);
-            if (d.kind == ControlKind::CheckBox)
-                p->drawRect(box);
-            else
-                p->drawEllipse(box);
-            if (d.checked)
-                p->fillRect(box.adjusted(3, 3, -3, -3), Qt::black);
-            p->drawText(r.adjusted(16, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, d.text);
-            break;
-        }
-        case ControlKind::ComboBox: {
-            QString t = d.itemIndex >= 0 && d.itemIndex < d.items.size() ? d.items[d.itemIndex] : QString();
-            p->drawText(tr.adjusted(0, 0, -14, 0), Qt::AlignVCenter | Qt::AlignLeft, t);
-            QPointF c(r.right() - 8, r.center().y());
-            QPolygonF tri({c + QPointF(-4, -2), c + QPointF(4, -2), c + QPointF(0, 3)});
-            p->setBrush(Qt::black);
-            p->drawPolygon(tri);
-            break;
-        }
-        case ControlKind::TrackBar: {
-            double y = r.center().y();
-            p->setPen(QColor(0x80, 0x80, 0x80));
-            p->drawLine(QPointF(r.left() + 4, y), QPointF(r.right() - 4, y));
-            double span = std::max(1, d.maximum - d.minimum);
-            double x = r.left() + 4 + (r.width() - 8) * (d.position - d.minimum) / span;
-            p->fillRect(QRectF(x - 3, y - 7, 6, 14), QColor(0x40, 0x40, 0x40));
-            break;
-        }
-        case ControlKind::SpinEdit:
-            p->drawText(tr, Qt::AlignVCenter | Qt::AlignLeft, QString::number(d.position));
-            break;
-        case ControlKind::Memo:
-            p->drawText(tr, Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap, d.text);
-            break;
-        default: {
-            int align = d.textAlign == 1 ? Qt::AlignHCenter : d.textAlign == 2 ? Qt::AlignRight : Qt::AlignLeft;
-            if (button)
-                align = Qt::AlignHCenter;
-            p->drawText(tr, Qt::AlignVCenter | align, d.text);
-        }
-        }
-        p->restore();
-    }
-    static int ShiftPixels(const ControlData& d)
-    {
-        return d.shiftInPixels ? d.vshift : d.vshift * d.height / 100;
+        DrawControl(p, rect, format.property(prop::Control).value<ControlData>());
     }
 };
 

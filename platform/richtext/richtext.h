@@ -150,6 +150,12 @@ struct ControlData {
     bool operator!=(const ControlData& o) const { return !(*this == o); }
 };
 
+// The size a control takes in the line (its height grows by an upward shift), and its drawing
+// where no live widget stands (printing, pictures of the page, the editor before layout).
+QSizeF ControlIntrinsicSize(const ControlData& d);
+int ControlShiftPixels(const ControlData& d);
+void DrawControl(QPainter* p, const QRectF& rect, const ControlData& d);
+
 // ---------------------------------------------------------------- tables
 enum Side : int { SideLeft = 1, SideTop = 2, SideRight = 4, SideBottom = 8, AllSides = 15 };
 enum class BorderStyle : uint8_t { Color = 0, Flat = 1, Raised = 2, Lowered = 3, None = 4 };

@@ -1,0 +1,210 @@
+// Printing with page set-up and print preview, PDF where no printer is, and the ruler.
+#include <QAbstractTextDocumentLayout>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QMouseEvent>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinterInfo>
+#include <QTextBlock>
+
+#include "platform/richtext/native.h"
+#include "platform/richtext/ui/richtextui.h"
+
+namespace richtext::ui {
+
+bool HavePrinter() { return !QPrinterInfo::availablePrinters().isEmpty(); }
+
+void PrintDocument(const Document& doc, QPrinter* printer, const CellPainter& cells)
+{
+    // The copy is laid out on the printer's pages; the view keeps its own layout.
+    std::unique_ptr<Document> copy = Clone(doc);
+    QPainter p;
+    if (!p.begin(printer))
+        return;
+    QRectF paper = printer->pageLayout().paintRectPixels(printer->resolution());
+    double scale = printer->resolution() / 96.0;
+    QSizeF page(paper.width() / scale, paper.height() / scale);
+    copy->setPageSize(page);
+    copy->setDocumentMargin(0);
+    int pages = copy->pageCount();
+    int from = printer->fromPage() > 0 ? printer->fromPage() : 1;
+    int to = printer->toPage() > 0 ? std::min(printer->toPage(), pages) : pages;
+    QPalette pal;
+    pal.setColor(QPalette::Text, Qt::black);
+    for (int i = from; i <= to; ++i) {
+        if (i > from)
+            printer->newPage();
+        p.save();
+        p.scale(scale, scale);
+        QRectF clip(0, (i - 1) * page.height(), page.width(), page.height());
+        p.translate(0, -clip.top());
+        p.setClipRect(clip);
+        if (copy->Background().isValid())
+            p.fillRect(clip, copy->Background());
+        PaintDocument(p, *copy, clip, cells, false, pal);
+        p.restore();
+    }
+    p.end();
+}
+
+bool ExportPdf(const Document& doc, const QString& path, const CellPainter& cells)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    const auto& pg = doc.PageSetup();
+    printer.setPageMargins(QMarginsF(pg.left, pg.top, pg.right, pg.bottom), QPageLayout::Millimeter);
+    printer.setPageOrientation(pg.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    PrintDocument(doc, &printer, cells);
+    return QFileInfo::exists(path);
+}
+
+void Editor::PageSetupDialog()
+{
+    QPrinter* pr = Printer();
+    QPageSetupDialog d(pr, this);
+    if (d.exec() != QDialog::Accepted)
+        return;
+    QMarginsF m = pr->pageLayout().margins(QPageLayout::Millimeter);
+    auto& pg = Doc()->PageSetup();
+    pg.left = m.left();
+    pg.top = m.top();
+    pg.right = m.right();
+    pg.bottom = m.bottom();
+    pg.landscape = pr->pageLayout().orientation() == QPageLayout::Landscape;
+    Doc()->setModified(true);
+}
+
+void Editor::PrintDialog()
+{
+    SyncControls();
+    if (!HavePrinter()) {
+        // No printer on this machine: the document goes to a PDF file instead.
+        QString f = QFileDialog::getSaveFileName(this, "Print to PDF", QString(), "PDF (*.pdf)");
+        if (!f.isEmpty())
+            ExportPdf(f.endsWith(".pdf", Qt::CaseInsensitive) ? f : f + ".pdf");
+        return;
+    }
+    QPrintDialog d(Printer(), this);
+    if (d.exec() == QDialog::Accepted)
+        PrintDocument(*Doc(), Printer(), Painter());
+}
+
+void Editor::PrintPreview()
+{
+    SyncControls();
+    QPrintPreviewDialog d(Printer(), this);
+    connect(&d, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintDocument(*Doc(), p, Painter()); });
+    d.exec();
+}
+
+// ---------------------------------------------------------------- ruler
+Ruler::Ruler(Editor* editor, QWidget* parent) : QWidget(parent), ed_(editor)
+{
+    setMinimumHeight(24);
+    connect(editor, &QTextEdit::cursorPositionChanged, this, qOverload<>(&QWidget::update));
+    connect(editor->horizontalScrollBar(), &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+void Ruler::SetMargins(double leftMm, double rightMm)
+{
+    auto& pg = ed_->Doc()->PageSetup();
+    pg.left = leftMm;
+    pg.right = rightMm;
+    update();
+}
+
+double Ruler::x0() const
+{
+    // Where the document's text starts, in the ruler's coordinates.
+    QPoint vp = ed_->viewport()->mapTo(const_cast<Ruler*>(this)->window(), QPoint(0, 0));
+    QPoint me = mapTo(const_cast<Ruler*>(this)->window(), QPoint(0, 0));
+    return vp.x() - me.x() + ed_->Doc()->documentMargin() - ed_->horizontalScrollBar()->value();
+}
+
+void Ruler::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    double x = x0();
+    double width = ed_->viewport()->width() - 2 * ed_->Doc()->documentMargin();
+    p.fillRect(QRectF(x, 4, width, height() - 8), Qt::white);
+    p.setPen(Qt::black);
+    const double pxPerCm = 96.0 / 2.54;
+    QFont f = font();
+    f.setPointSize(7);
+    p.setFont(f);
+    for (int mm = 0; mm * pxPerCm / 10 < width; ++mm) {
+        double px = x + mm * pxPerCm / 10;
+        int len = mm % 10 == 0 ? 6 : mm % 5 == 0 ? 4 : 2;
+        p.drawLine(QPointF(px, height() - 4), QPointF(px, height() - 4 - len));
+        if (mm % 10 == 0 && mm > 0)
+            p.drawText(QPointF(px - 3, 12), QString::number(mm / 10));
+    }
+    QTextBlockFormat b = ed_->textCursor().blockFormat();
+    auto tri = [&](double px, bool up) {
+        QPolygonF t;
+        double y = up ? height() - 1 : 1;
+        double d = up ? -6 : 6;
+        t << QPointF(px - 4, y) << QPointF(px + 4, y) << QPointF(px, y + d);
+        p.setBrush(QColor(0x40, 0x40, 0x40));
+        p.drawPolygon(t);
+    };
+    tri(x + b.leftMargin() + b.textIndent(), false);
+    tri(x + b.leftMargin(), true);
+    tri(x + width - b.rightMargin(), true);
+}
+
+void Ruler::mousePressEvent(QMouseEvent* e)
+{
+    QTextBlockFormat b = ed_->textCursor().blockFormat();
+    double x = x0();
+    double width = ed_->viewport()->width() - 2 * ed_->Doc()->documentMargin();
+    double px = e->position().x();
+    bool top = e->position().y() < height() / 2;
+    if (top && std::abs(px - (x + b.leftMargin() + b.textIndent())) < 6)
+        drag_ = 2;
+    else if (!top && std::abs(px - (x + b.leftMargin())) < 6)
+        drag_ = 1;
+    else if (!top && std::abs(px - (x + width - b.rightMargin())) < 6)
+        drag_ = 3;
+    else
+        drag_ = 0;
+}
+
+void Ruler::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!drag_)
+        return;
+    update();
+    (void)e;
+}
+
+void Ruler::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (!drag_)
+        return;
+    QTextBlockFormat b = ed_->textCursor().blockFormat();
+    double x = x0();
+    double width = ed_->viewport()->width() - 2 * ed_->Doc()->documentMargin();
+    double px = e->position().x() - x;
+    double left = b.leftMargin(), first = b.textIndent(), right = b.rightMargin();
+    if (drag_ == 1) {
+        double keep = left + first;
+        left = std::clamp(px, 0.0, width);
+        first = keep - left;
+    } else if (drag_ == 2) {
+        first = std::clamp(px, 0.0, width) - left;
+    } else {
+        right = std::clamp(width - px, 0.0, width);
+    }
+    drag_ = 0;
+    ed_->ApplyIndents(left, first, right);
+    update();
+}
+
+}  // namespace richtext::ui

@@ -1,0 +1,398 @@
+// The rich-text widgets: a view shared by the viewer and the editor (live controls over the
+// document, table-cell hooks, hit tests, links, clipboard with rich text), the editor with its
+// actions (one undo step each), a ruler, find and replace, printing with page set-up and print
+// preview, and PDF where no printer is.
+#pragma once
+
+#include <QAction>
+#include <QDialog>
+#include <QPointer>
+#include <QPrinter>
+#include <QTextEdit>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/richtext/richtext.h"
+
+class QLineEdit;
+class QCheckBox;
+class QMenu;
+class QToolBar;
+
+namespace richtext::ui {
+
+class TextView;
+
+// ---------------------------------------------------------------- table-cell hooks
+// A table cell under a point.
+struct CellHit {
+    QTextTable* table = nullptr;
+    int row = -1, col = -1;
+    QRectF rect;            // the cell in viewport coordinates
+    QPointF pos;            // the point in viewport coordinates
+    Qt::MouseButton button = Qt::NoButton;
+    bool inSelection = false;  // the cell belongs to the current cell selection
+    bool designView = false;
+    bool valid() const { return table != nullptr; }
+};
+
+enum class PaintPhase { UnderContent, OverContent };
+struct CellPaint {
+    QTextTable* table = nullptr;
+    int row = 0, col = 0;
+    QRectF rect;            // in the painter's coordinates
+    bool designView = false;
+    bool ownColor = false;  // the cell or its table has a colour of its own
+    bool selected = false;  // drawn as part of the cell selection
+};
+// Paints a cell: UnderContent after its background and before its text (fills), OverContent
+// after text and borders (marks).
+using CellPainter = std::function<void(QPainter&, const CellPaint&, PaintPhase)>;
+// A press on a cell; true when the handler consumed it (the view then does nothing more).
+using CellPressHandler = std::function<bool(TextView&, const CellHit&)>;
+// True when keyboard moves from a neighbour into this cell are refused.
+using CellEnterFilter = std::function<bool(QTextTable*, int row, int col)>;
+
+// Hooks every view gets unless it is given its own (the answer cells live in every program).
+void SetDefaultCellPainter(CellPainter p);
+void SetDefaultCellPressHandler(CellPressHandler h);
+void SetDefaultCellEnterFilter(CellEnterFilter f);
+
+// The rectangles of a table's cells (origins only) in document coordinates, after layout.
+std::map<std::pair<int, int>, QRectF> CellRects(QTextDocument& doc, QTextTable* t);
+
+// Paints one page (or the visible part of a view) of a document with the cell hooks.
+void PaintDocument(QPainter& p, QTextDocument& doc, const QRectF& clip, const CellPainter& cells,
+                   bool designView, const QPalette& palette);
+
+// ---------------------------------------------------------------- the view
+class TextView : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit TextView(QWidget* parent = nullptr);
+    ~TextView() override;
+
+    Document* Doc() const { return doc_; }
+    // Takes the document; the old one goes. Live widgets are made for its controls.
+    void SetDocument(std::unique_ptr<Document> doc);
+    // Replace the document from bytes; on read_error nothing changes and the error passes on.
+    void LoadNative(const std::vector<uint8_t>& bytes);
+    void LoadRtf(const std::string& rtf);
+    void LoadAny(const std::vector<uint8_t>& bytes);
+    std::vector<uint8_t> SaveNative();
+    std::string SaveRtf();
+    void Clear();
+
+    // Design view: the view is editable (the author's marks); otherwise use view.
+    bool DesignView() const { return !isReadOnly(); }
+
+    // Height of the laid-out document, and the vertical scroll position, in pixels.
+    int DocumentHeight();
+    int ScrollPosition() const;
+    void SetScrollPosition(int y);
+
+    // Hit tests in viewport coordinates.
+    CellHit HitCell(const QPoint& viewportPos);
+    int ControlAt(const QPoint& viewportPos) const;  // document position or -1
+    QRect ControlRect(int position) const;           // viewport coordinates
+
+    // The live widgets of the controls, by document position.
+    QWidget* ControlWidget(int position) const;
+    std::vector<std::pair<int, QWidget*>> ControlWidgets() const;
+    // Writes the widgets' states (text, choice, ticks, positions) into the document.
+    void SyncControls();
+    void SelectControl(int position);
+    int SelectedControl() const;  // -1 when the selection is not exactly one control
+
+    void SetCellPainter(CellPainter p) { cellPainter_ = std::move(p); viewport()->update(); }
+    void SetCellPressHandler(CellPressHandler h) { pressHandler_ = std::move(h); }
+    void SetCellEnterFilter(CellEnterFilter f) { enterFilter_ = std::move(f); }
+    const CellPainter& Painter() const;
+
+    // Links are followed on a click, or only with Ctrl held.
+    void SetLinksNeedCtrl(bool on) { linksNeedCtrl_ = on; }
+    // Dotted lines for invisible cell borders (design view only).
+    void SetShowGridLines(bool on);
+    bool ShowGridLines() const { return showGrid_; }
+
+    // Repaints a table's cells (after answer marks changed).
+    void UpdateTable(QTextTable* t);
+    void RefreshControls();
+
+signals:
+    void cellPressed(const richtext::ui::CellHit& hit);
+    void controlClicked(int position, QWidget* widget);
+    void controlCreated(int position, QWidget* widget);
+    void controlChanged(int position);
+    void linkActivated(const QString& target);
+    void scrolled(int y);
+    void documentReplaced();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    QMimeData* createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    struct Live {
+        int position;
+        ControlData data;
+        QPointer<QWidget> widget;
+    };
+    Document* doc_ = nullptr;
+    std::unique_ptr<Document> owned_;
+    std::vector<Live> live_;
+    CellPainter cellPainter_;
+    CellPressHandler pressHandler_;
+    CellEnterFilter enterFilter_;
+    bool linksNeedCtrl_ = false;
+    bool showGrid_ = true;
+    bool rescanPending_ = false;
+    bool syncing_ = false;
+    QPoint pressPos_;
+    QString pressAnchor_;
+
+    void Attach();
+    void ScheduleRescan();
+    void Rescan();
+    void PlaceControls();
+    QRectF ControlDocRect(int position, const ControlData& d) const;
+    void WidgetChanged(QWidget* w);
+    QPointF Offset() const;
+};
+
+class Viewer : public TextView {
+    Q_OBJECT
+public:
+    explicit Viewer(QWidget* parent = nullptr);
+};
+
+// ---------------------------------------------------------------- live controls
+// Makes the widget of a control (parented to the view's viewport).
+QWidget* MakeControlWidget(const ControlData& d, QWidget* parent);
+// Copies a widget's state into the control data (text, choice, ticks, position, caption).
+void ReadControlWidget(const QWidget* w, ControlData& d);
+void WriteControlWidget(QWidget* w, const ControlData& d);
+
+// A word label: dragged when it has a caption and is enabled; a drop on another word label
+// exchanges the two captions.
+class WordLabel : public QWidget {
+    Q_OBJECT
+public:
+    explicit WordLabel(QWidget* parent = nullptr);
+    QString text() const { return text_; }
+    void setText(const QString& t);
+    void setAlignment(Qt::Alignment a) { align_ = a; update(); }
+    void setTransparent(bool t) { transparent_ = t; update(); }
+signals:
+    void textExchanged(WordLabel* source, WordLabel* target);
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+private:
+    QString text_;
+    Qt::Alignment align_ = Qt::AlignCenter;
+    bool transparent_ = false;
+};
+
+// A button that plays its WAV bytes, disabled while it plays.
+class SoundButton : public QWidget {
+    Q_OBJECT
+public:
+    explicit SoundButton(QWidget* parent = nullptr);
+    void SetSound(std::vector<uint8_t> wav) { sound_ = std::move(wav); }
+    const std::vector<uint8_t>& Sound() const { return sound_; }
+    void SetText(const QString& t);
+    QString Text() const;
+    QWidget* Button() const;
+    bool Playing() const { return playing_; }
+    void Play();
+signals:
+    void clicked();
+    void finished();
+private:
+    QWidget* button_;
+    std::vector<uint8_t> sound_;
+    bool playing_ = false;
+};
+
+// ---------------------------------------------------------------- the editor
+class Editor;
+
+// The editing actions of an editor, each one undo step. Object names are "act" + the name of
+// the operation ("actBold", "actInsertTable", ...); texts are the menus' captions.
+class EditorActions : public QObject {
+    Q_OBJECT
+public:
+    explicit EditorActions(Editor* editor);
+    QAction* Get(const QString& name) const;
+    std::vector<QAction*> All() const { return all_; }
+    // The usual menus and tool bars built from the actions.
+    QMenu* MakeMenu(const QString& title, const QStringList& names, QWidget* parent) const;
+    QToolBar* MakeToolBar(const QStringList& names, QWidget* parent) const;
+    void UpdateStates();
+private:
+    Editor* ed_;
+    std::vector<QAction*> all_;
+    std::map<QString, QAction*> byName_;
+    QAction* Add(const QString& name, const QString& text, std::function<void()> run,
+                 const QKeySequence& key = QKeySequence(), bool checkable = false);
+};
+
+class Editor : public TextView {
+    Q_OBJECT
+public:
+    explicit Editor(QWidget* parent = nullptr);
+    EditorActions* Actions() const { return actions_; }
+
+    // File name of the document (empty when untitled); native format unless it ends in ".rtf".
+    QString FileName() const { return fileName_; }
+    void SetFileName(const QString& f) { fileName_ = f; }
+    bool OpenFile(const QString& path, QString* error = nullptr);
+    bool SaveFile(const QString& path, QString* error = nullptr);
+    // Exports by extension: .rtf, .html/.htm, .odt, .pdf, .rvf.
+    bool ExportFile(const QString& path, QString* error = nullptr);
+
+    // Character formatting of the selection (or the word at the caret), one undo step each.
+    void MergeCharFormat(const QTextCharFormat& f);
+    void ToggleBold();
+    void ToggleItalic();
+    void ToggleUnderline();
+    void ToggleStrikeOut();
+    void ToggleOverline();
+    void ToggleAllCaps();
+    void ApplyFontName(const QString& name);
+    void ApplyFontSize(double points);
+    void GrowFont(double by);  // by points; negative shrinks
+    void ApplyTextColor(const QColor& c);
+    void ApplyTextBackground(const QColor& c);
+    void ApplyTextStyle(int style);
+    void ChangeCase();
+    // Paragraph formatting.
+    void ApplyAlignment(Qt::Alignment a);
+    void ApplyParaStyle(int style);
+    void ChangeIndent(double by);
+    void ApplyLineSpacing(int percent);
+    void ApplyParaBackground(const QColor& c);
+    void ToggleList(QTextListFormat::Style style);
+    void ApplyIndents(double left, double first, double right);
+    // Inserting.
+    QTextTable* InsertTable(int rows, int cols);
+    void InsertPicture(const std::vector<uint8_t>& bytes);
+    void InsertImage(const QImage& img);
+    void InsertControl(const ControlData& d, const QString& itemName = QString(), const QString& tag = QString());
+    void InsertHyperlink(const QString& text, const QString& target);
+    void InsertSymbol(QChar c);
+    void InsertHRule(int width = 1, const QColor& c = QColor());
+    void InsertPageBreak();
+    void RemovePageBreak();
+    void InsertDocumentFile(const QString& path);
+    // Tables: the table at the caret.
+    QTextTable* CurrentTable() const;
+    void InsertRows(bool below);
+    void InsertColumns(bool right);
+    void DeleteRows();
+    void DeleteColumns();
+    void DeleteTable();
+    void MergeCells();
+    void SplitCells(int rows, int cols);
+    void SelectTable();
+    void SelectRows();
+    void SelectColumns();
+    void SelectCell();
+    void AlignCells(Qt::Alignment a);
+    // Sides of the selected cells (or the caret's cell): toggles one side, or all, or none.
+    void ToggleCellSide(int side);
+    void SetCellSidesOfSelection(int sides);
+    void ApplyTableLook(const TableLook& look);
+    void ApplyCellColor(const QColor& c);
+    // Applies a change to every selected cell, or the caret's cell, as one undo step.
+    void ForSelectedCells(const std::function<void(QTextTable*, int row, int col)>& f);
+    std::vector<std::pair<int, int>> SelectedCells() const;
+    // Find and replace.
+    bool FindNext(const QString& text, QTextDocument::FindFlags flags = {});
+    int ReplaceAll(const QString& text, const QString& with, QTextDocument::FindFlags flags = {});
+    bool ReplaceNext(const QString& text, const QString& with, QTextDocument::FindFlags flags = {});
+
+    // Printing.
+    QPrinter* Printer();
+    void PageSetupDialog();
+    void PrintDialog();
+    void PrintPreview();
+    bool ExportPdf(const QString& path);
+
+    QString LastFind() const { return lastFind_; }
+
+signals:
+    void objectPropertiesRequested(int position);
+    void fileNameChanged(const QString& name);
+    void downloadHint(const QString& text);
+
+private:
+    EditorActions* actions_;
+    QString fileName_;
+    QString lastFind_;
+    QTextDocument::FindFlags lastFlags_;
+    std::unique_ptr<QPrinter> printer_;
+    friend class EditorActions;
+};
+
+// ---------------------------------------------------------------- ruler
+// Centimetre scale above an editor, with the page margins and the caret paragraph's indents;
+// dragging the triangles changes the indents of the selected paragraphs.
+class Ruler : public QWidget {
+    Q_OBJECT
+public:
+    explicit Ruler(Editor* editor, QWidget* parent = nullptr);
+    QSize sizeHint() const override { return QSize(400, 24); }
+    void SetMargins(double leftMm, double rightMm);
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+private:
+    Editor* ed_;
+    int drag_ = 0;  // 1 left, 2 first line, 3 right
+    double x0() const;
+};
+
+// ---------------------------------------------------------------- find and replace
+class FindReplaceDialog : public QDialog {
+    Q_OBJECT
+public:
+    FindReplaceDialog(Editor* editor, bool replace, QWidget* parent = nullptr);
+    QLineEdit* findEdit;
+    QLineEdit* replaceEdit;
+    QCheckBox* caseBox;
+    QCheckBox* wordBox;
+    QCheckBox* backBox;
+    QTextDocument::FindFlags Flags() const;
+private:
+    Editor* ed_;
+};
+
+// ---------------------------------------------------------------- printing
+bool HavePrinter();
+// Lays the document out on the printer's pages and prints it with the cell hooks.
+void PrintDocument(const Document& doc, QPrinter* printer, const CellPainter& cells = CellPainter());
+bool ExportPdf(const Document& doc, const QString& path, const CellPainter& cells = CellPainter());
+
+}  // namespace richtext::ui
+
+Q_DECLARE_METATYPE(richtext::ui::CellHit)

@@ -1,0 +1,383 @@
+// The editor and the viewer offscreen: typing, formatting and undo, tables, live controls,
+// the cell hooks, links, clipboard, find and replace, printing to PDF.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+
+#include <gtest/gtest.h>
+
+#include "platform/richtext/native.h"
+#include "platform/stream/stream.h"
+#include "platform/richtext/tests/sample_document.h"
+#include "platform/richtext/ui/richtextui.h"
+
+using namespace richtext;
+using namespace richtext::ui;
+
+namespace {
+class WidgetsEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "richtext_ui_test";
+        static char* argv[] = {name, nullptr};
+        static QApplication* app = new QApplication(argc, argv);
+        (void)app;
+        richtext_test::RegisterControls();
+        richtext_test::RegisterAnswerCells();
+    }
+};
+auto* const env = ::testing::AddGlobalTestEnvironment(new WidgetsEnvironment);
+
+void Settle(QWidget& w)
+{
+    w.resize(700, 900);
+    w.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+// A viewer with a table of 2 x 2 with text in every cell.
+std::unique_ptr<Document> TableDocument()
+{
+    auto doc = std::make_unique<Document>();
+    AppendParagraph(*doc, "Above the table");
+    TableLook look;
+    look.padding = 4;
+    QTextTable* t = AppendTable(*doc, 2, 2, look);
+    SetCellText(t, 0, 0, "first");
+    SetCellText(t, 0, 1, "second");
+    SetCellText(t, 1, 0, "third");
+    SetCellText(t, 1, 1, "fourth");
+    AppendParagraph(*doc, "Below the table");
+    return doc;
+}
+}  // namespace
+
+TEST(Editor, TypesMakesBoldInsertsATableAndUndoesIt)
+{
+    Editor ed;
+    Settle(ed);
+    ed.setFocus();
+    QTest::keyClicks(ed.viewport(), "Hello world");
+    EXPECT_EQ(ed.toPlainText(), "Hello world");
+    ed.selectAll();
+    QAction* bold = ed.Actions()->Get("Bold");
+    ASSERT_NE(bold, nullptr);
+    EXPECT_EQ(bold->objectName(), "actBold");
+    EXPECT_EQ(bold->text(), "Bold");
+    bold->trigger();
+    QTextCursor c(ed.document());
+    c.setPosition(3);
+    EXPECT_GE(c.charFormat().fontWeight(), QFont::Bold);
+
+    QTextCursor end = ed.textCursor();
+    end.movePosition(QTextCursor::End);
+    ed.setTextCursor(end);
+    QTextTable* t = ed.InsertTable(3, 2);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->rows(), 3);
+    EXPECT_EQ(t->columns(), 2);
+    EXPECT_EQ(Tables(*ed.Doc()).size(), 1u);
+    // One undo takes the whole table away, the next one the bold.
+    ed.undo();
+    EXPECT_EQ(Tables(*ed.Doc()).size(), 0u);
+    EXPECT_EQ(ed.toPlainText(), "Hello world");
+    ed.undo();
+    c = QTextCursor(ed.document());
+    c.setPosition(3);
+    EXPECT_LT(c.charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST(Editor, ActionsCarryTheMenuCaptions)
+{
+    Editor ed;
+    const std::pair<const char*, const char*> expected[] = {
+        {"InsertTable", "Insert Table..."}, {"MergeCells", "Merge Cells"}, {"SplitCells", "Split Cells..."},
+        {"InsertRowAbove", "Insert Row Above"}, {"DeleteColumns", "Delete Columns"}, {"ShowGridLines", "Show Grid Lines"},
+        {"InsertHyperlink", "Hypertext Link..."}, {"InsertSymbol", "Symbol..."}, {"Find", "Find..."},
+        {"Replace", "Replace..."}, {"PrintPreview", "Print Preview"}, {"PageSetup", "Page Setup..."},
+        {"GrowFontOnePoint", "Grow Font by One Point"}, {"Spacing15", "1.5 Line Spacing"},
+        {"CellAlignMiddle", "Align Cell to the Middle"}, {"BorderNone", "No Borders"}, {"Undo", "Undo"}};
+    for (auto [name, text] : expected) {
+        QAction* a = ed.Actions()->Get(name);
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_EQ(a->text(), text);
+    }
+}
+
+TEST(Editor, TableOperationsAreSingleUndoSteps)
+{
+    Editor ed;
+    Settle(ed);
+    QTextTable* t = ed.InsertTable(2, 2);
+    ed.setTextCursor(t->cellAt(0, 0).firstCursorPosition());
+    ed.InsertRows(true);
+    EXPECT_EQ(t->rows(), 3);
+    ed.InsertColumns(true);
+    EXPECT_EQ(t->columns(), 3);
+    ed.undo();
+    EXPECT_EQ(t->columns(), 2);
+    // Select two cells and merge them, then toggle a border side on the merged cell.
+    QTextCursor sel = t->cellAt(0, 0).firstCursorPosition();
+    sel.setPosition(t->cellAt(0, 1).firstCursorPosition().position(), QTextCursor::KeepAnchor);
+    ed.setTextCursor(sel);
+    ed.MergeCells();
+    EXPECT_EQ(t->cellAt(0, 0).columnSpan(), 2);
+    ed.setTextCursor(t->cellAt(0, 0).firstCursorPosition());
+    ed.ToggleCellSide(SideLeft);
+    EXPECT_EQ(CellSides(t->cellAt(0, 0)), AllSides & ~SideLeft);
+    ed.undo();
+    EXPECT_EQ(CellSides(t->cellAt(0, 0)), AllSides);
+    ed.undo();
+    EXPECT_EQ(t->cellAt(0, 0).columnSpan(), 1);
+}
+
+TEST(Editor, FindAndReplaceAllIsOneStep)
+{
+    Editor ed;
+    ed.setPlainText("one two one three one");
+    EXPECT_TRUE(ed.FindNext("three"));
+    EXPECT_EQ(ed.textCursor().selectedText(), "three");
+    EXPECT_EQ(ed.ReplaceAll("one", "1"), 3);
+    EXPECT_EQ(ed.toPlainText(), "1 two 1 three 1");
+    ed.undo();
+    EXPECT_EQ(ed.toPlainText(), "one two one three one");
+    EXPECT_FALSE(ed.FindNext("absent"));
+}
+
+TEST(Editor, ClipboardKeepsTablesWithTheirCellProperties)
+{
+    Editor a;
+    auto doc = TableDocument();
+    QTextTable* t = Tables(*doc)[0];
+    SetCellProperty(t, 1, 1, "rvchecked", true);
+    SetCellHint(t, 1, 1, "q7");
+    a.SetDocument(std::move(doc));
+    a.selectAll();
+    a.copy();
+    const QMimeData* mime = QApplication::clipboard()->mimeData();
+    ASSERT_NE(mime, nullptr);
+    EXPECT_TRUE(mime->hasFormat("application/x-richtext-native"));
+    EXPECT_TRUE(mime->hasFormat("text/rtf"));
+    EXPECT_TRUE(mime->hasHtml());
+    Editor b;
+    b.paste();
+    std::vector<QTextTable*> tables = Tables(*b.Doc());
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_TRUE(CellProperty(tables[0]->cellAt(1, 1), "rvchecked").toBool());
+    EXPECT_EQ(CellHint(tables[0]->cellAt(1, 1)), "q7");
+    // The paste is one step too.
+    b.undo();
+    EXPECT_TRUE(Tables(*b.Doc()).empty());
+}
+
+TEST(Viewer, ShowsControlsAsLiveWidgetsAtTheirPlaces)
+{
+    auto doc = std::make_unique<Document>();
+    AppendParagraph(*doc, "Fill in: ");
+    QTextCursor c(doc.get());
+    c.movePosition(QTextCursor::End);
+    ControlData edit = richtext_test::Control("TEdit", ControlKind::Edit);
+    edit.text = "answer";
+    edit.color = QColor(255, 0, 255);
+    edit.width = 90;
+    edit.height = 24;
+    InsertControl(c, edit, "field1");
+    c.insertText(" and choose ");
+    ControlData combo = richtext_test::Control("TMyComboBox", ControlKind::ComboBox);
+    combo.items = QStringList{"a", "b", "c"};
+    combo.itemIndex = 1;
+    InsertControl(c, combo, "list1");
+    Viewer v;
+    v.SetDocument(std::move(doc));
+    Settle(v);
+    auto widgets = v.ControlWidgets();
+    ASSERT_EQ(widgets.size(), 2u);
+    auto* line = qobject_cast<QLineEdit*>(widgets[0].second);
+    auto* box = qobject_cast<QComboBox*>(widgets[1].second);
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(line->objectName(), "field1");
+    EXPECT_EQ(line->text(), "answer");
+    EXPECT_EQ(box->currentIndex(), 1);
+    EXPECT_TRUE(line->isVisible());
+    // The edit stands after the text of its line, the list after the edit, on the same line.
+    QRect lg = line->geometry(), bg = box->geometry();
+    EXPECT_GT(lg.left(), 20);
+    EXPECT_GT(bg.left(), lg.right());
+    EXPECT_LT(std::abs(lg.bottom() - bg.bottom()), 4);
+    // A picture of the viewer shows the edit's colour where the edit is.
+    QImage img = v.grab().toImage();
+    QPoint inside = v.viewport()->mapTo(&v, lg.center() + QPoint(30, 0));
+    QColor seen = img.pixelColor(inside * img.devicePixelRatio());
+    EXPECT_EQ(seen, QColor(255, 0, 255));
+    // What the user types goes into the document.
+    line->setText("typed");
+    std::vector<uint8_t> saved = v.SaveNative();
+    auto back = ReadNative(saved);
+    bool found = false;
+    for (const Item& i : Items(*back))
+        if (i.kind == ItemKind::Control && ControlAt(*back, i.position).className == "TEdit") {
+            EXPECT_EQ(ControlAt(*back, i.position).text, "typed");
+            found = true;
+        }
+    EXPECT_TRUE(found);
+}
+
+TEST(Viewer, AClickOnATableCellReportsThatCell)
+{
+    Viewer v;
+    v.SetDocument(TableDocument());
+    Settle(v);
+    QTextTable* t = Tables(*v.Doc())[0];
+    auto rects = CellRects(*v.Doc(), t);
+    ASSERT_EQ(rects.size(), 4u);
+    QRectF r = rects.at({1, 0});
+    QSignalSpy spy(&v, &TextView::cellPressed);
+    QPoint at = (r.center() - QPointF(v.horizontalScrollBar()->value(), v.verticalScrollBar()->value())).toPoint();
+    QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(spy.count(), 1);
+    CellHit hit = spy.at(0).at(0).value<CellHit>();
+    EXPECT_EQ(hit.table, t);
+    EXPECT_EQ(hit.row, 1);
+    EXPECT_EQ(hit.col, 0);
+    EXPECT_FALSE(hit.designView);
+    // The cells do not overlap and lie in reading order.
+    EXPECT_LT(rects.at({0, 0}).right(), rects.at({0, 1}).left() + 1);
+    EXPECT_LT(rects.at({0, 0}).bottom(), rects.at({1, 0}).top() + 1);
+}
+
+TEST(Viewer, PressHandlerConsumesAndPainterDrawsUnderAndOver)
+{
+    Editor ed;
+    ed.SetDocument(TableDocument());
+    Settle(ed);
+    QTextTable* t = Tables(*ed.Doc())[0];
+    int handled = 0;
+    ed.SetCellPressHandler([&](TextView& view, const CellHit& hit) {
+        EXPECT_TRUE(view.DesignView());
+        if (hit.row == 0 && hit.col == 1) {
+            ++handled;
+            return true;
+        }
+        return false;
+    });
+    std::map<PaintPhase, int> phases;
+    ed.SetCellPainter([&](QPainter& p, const CellPaint& cp, PaintPhase ph) {
+        ++phases[ph];
+        if (ph == PaintPhase::OverContent && cp.row == 1 && cp.col == 1)
+            p.fillRect(QRectF(cp.rect.left() + 1, cp.rect.top() + 1, 6, 6), QColor(0, 200, 0));
+    });
+    QTextCursor before = ed.textCursor();
+    auto rects = CellRects(*ed.Doc(), t);
+    QPoint off(ed.horizontalScrollBar()->value(), ed.verticalScrollBar()->value());
+    QTest::mouseClick(ed.viewport(), Qt::LeftButton, {}, rects.at({0, 1}).center().toPoint() - off);
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(ed.textCursor().position(), before.position());  // consumed: the caret stayed
+    QTest::mouseClick(ed.viewport(), Qt::LeftButton, {}, rects.at({1, 0}).center().toPoint() - off);
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(ed.textCursor().currentTable(), t);
+    QImage img = ed.grab().toImage();
+    EXPECT_GE(phases[PaintPhase::UnderContent], 4);
+    EXPECT_GE(phases[PaintPhase::OverContent], 4);
+    QPoint mark = ed.viewport()->mapTo(&ed, (rects.at({1, 1}).topLeft() + QPointF(3, 3)).toPoint() - off);
+    EXPECT_EQ(img.pixelColor(mark * img.devicePixelRatio()), QColor(0, 200, 0));
+}
+
+TEST(Viewer, KeyboardMovesIntoRefusedCellsStop)
+{
+    Editor ed;
+    ed.SetDocument(TableDocument());
+    Settle(ed);
+    QTextTable* t = Tables(*ed.Doc())[0];
+    ed.SetCellEnterFilter([](QTextTable*, int row, int col) { return row == 0 && col == 1; });
+    QTextCursor c = t->cellAt(0, 0).lastCursorPosition();
+    ed.setTextCursor(c);
+    ed.setFocus();
+    QTest::keyClick(ed.viewport(), Qt::Key_Right);
+    EXPECT_EQ(t->cellAt(ed.textCursor()).column(), 0);
+    // Down into an allowed cell goes.
+    QTest::keyClick(ed.viewport(), Qt::Key_Down);
+    EXPECT_EQ(t->cellAt(ed.textCursor()).row(), 1);
+}
+
+TEST(Viewer, LinksScrollAndHeight)
+{
+    auto doc = std::make_unique<Document>();
+    QTextCursor c(doc.get());
+    InsertHyperlink(c, "follow me", "https://example.org/x");
+    for (int i = 0; i < 80; ++i)
+        AppendParagraph(*doc, QString("line %1").arg(i));
+    Viewer v;
+    v.SetDocument(std::move(doc));
+    Settle(v);
+    QSignalSpy links(&v, &TextView::linkActivated);
+    QRect r = v.cursorRect(QTextCursor(v.document()));
+    QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, r.center() + QPoint(8, 0));
+    ASSERT_EQ(links.count(), 1);
+    EXPECT_EQ(links.at(0).at(0).toString(), "https://example.org/x");
+    EXPECT_GT(v.DocumentHeight(), v.viewport()->height());
+    v.SetScrollPosition(120);
+    EXPECT_EQ(v.ScrollPosition(), 120);
+    v.SetLinksNeedCtrl(true);
+    v.SetScrollPosition(0);
+    QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, r.center() + QPoint(8, 0));
+    EXPECT_EQ(links.count(), 1);
+    QTest::mouseClick(v.viewport(), Qt::LeftButton, Qt::ControlModifier, r.center() + QPoint(8, 0));
+    EXPECT_EQ(links.count(), 2);
+}
+
+TEST(Viewer, FailedLoadKeepsTheDocument)
+{
+    Viewer v;
+    v.SetDocument(TableDocument());
+    Document* before = v.Doc();
+    std::vector<uint8_t> junk = {'R', 'T', 'X', 'T', 'D', 'O', 'C', 0x1A, 1, 0, 0};
+    EXPECT_THROW(v.LoadNative(junk), stream::read_error);
+    EXPECT_EQ(v.Doc(), before);
+    EXPECT_TRUE(v.toPlainText().contains("first"));
+}
+
+TEST(Printing, PdfWhereNoPrinterIs)
+{
+    QTemporaryDir dir;
+    auto doc = richtext_test::SampleDocument();
+    QString path = dir.filePath("out.pdf");
+    int cells = 0;
+    ASSERT_TRUE(ExportPdf(*doc, path, [&](QPainter&, const CellPaint& cp, PaintPhase) {
+        EXPECT_FALSE(cp.designView);
+        ++cells;
+    }));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+    EXPECT_GT(cells, 0);
+}
+
+TEST(Ruler, DraggingTheLeftMarkerIndentsTheParagraph)
+{
+    QWidget w;
+    auto* ed = new Editor(&w);
+    auto* ruler = new Ruler(ed, &w);
+    ruler->setGeometry(0, 0, 600, 24);
+    ed->setGeometry(0, 24, 600, 400);
+    w.resize(600, 430);
+    w.show();
+    QApplication::processEvents();
+    ed->setPlainText("indent me");
+    double x0 = ed->viewport()->mapTo(&w, QPoint(0, 0)).x() + ed->Doc()->documentMargin();
+    QTest::mousePress(ruler, Qt::LeftButton, {}, QPoint(int(x0), 20));
+    QTest::mouseRelease(ruler, Qt::LeftButton, {}, QPoint(int(x0) + 50, 20));
+    EXPECT_NEAR(ed->textCursor().blockFormat().leftMargin(), 50, 1.5);
+}
