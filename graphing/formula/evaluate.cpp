@@ -528,10 +528,10 @@ extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, ex
             break;
         case 190: {
             const extended A = st[top - 1], B = st[top];
-            if (B <= 0 || A < 0)
+            if (B <= 0 || A < 0 || A == 0 || A == 1)  // base 0 or 1: ln 0 and ln 1 = 0 below the line
                 UNDEFINED;
             --top;
-            st[top] = std::log(B) / std::log(A);  // base 0 or 1: the division fails
+            st[top] = std::log(B) / std::log(A);
             FINITE(st[top]);
             break;
         }
