@@ -52,6 +52,20 @@ void ReadItems(List& list, stream::Stream& s, int version, int32_t keep, int64_t
 }
 
 template <class List>
+std::unique_ptr<List> CopyOf(const List& from) {
+    auto list = std::make_unique<List>();
+    list->CopyFrom(from);
+    return list;
+}
+
+template <class List>
+std::unique_ptr<List> ReadOf(stream::Stream& s, int version) {
+    auto list = std::make_unique<List>();
+    list->ReadFromStream(s, version);
+    return list;
+}
+
+template <class List>
 void WriteItems(const List& list, stream::Stream& s, bool old) {
     stream::WriteInt32(s, list.Count());
     for (const auto& item : list) {
@@ -130,20 +144,14 @@ int tlabellist::MaxTextLength() const {
 
 void tlabellist::CopyFrom(const tlabellist& other) { CopyItems(*this, other); }
 
-std::unique_ptr<tlabellist> tlabellist::CreateCopy(const tlabellist& other) {
-    auto l = std::make_unique<tlabellist>();
-    l->CopyFrom(other);
-    return l;
-}
+std::unique_ptr<tlabellist> tlabellist::CreateCopy(const tlabellist& other) { return CopyOf(other); }
 
 void tlabellist::ReadFromStream(stream::Stream& s, int version) {
     ReadItems(*this, s, version, std::numeric_limits<int32_t>::max(), MinLabelBytes);
 }
 
 std::unique_ptr<tlabellist> tlabellist::CreateFromStream(stream::Stream& s, int version) {
-    auto l = std::make_unique<tlabellist>();
-    l->ReadFromStream(s, version);
-    return l;
+    return ReadOf<tlabellist>(s, version);
 }
 
 void tlabellist::WriteToStream(stream::Stream& s) const { WriteItems(*this, s, false); }
@@ -193,20 +201,14 @@ int tmultipuntlist::IndexOfCode(char code) const {
 
 void tmultipuntlist::CopyFrom(const tmultipuntlist& other) { CopyItems(*this, other); }
 
-std::unique_ptr<tmultipuntlist> tmultipuntlist::CreateCopy(const tmultipuntlist& other) {
-    auto l = std::make_unique<tmultipuntlist>();
-    l->CopyFrom(other);
-    return l;
-}
+std::unique_ptr<tmultipuntlist> tmultipuntlist::CreateCopy(const tmultipuntlist& other) { return CopyOf(other); }
 
 void tmultipuntlist::ReadFromStream(stream::Stream& s, int version) {
     ReadItems(*this, s, version, MaxStoredOptions, MinOptionBytes);
 }
 
 std::unique_ptr<tmultipuntlist> tmultipuntlist::CreateFromStream(stream::Stream& s, int version) {
-    auto l = std::make_unique<tmultipuntlist>();
-    l->ReadFromStream(s, version);
-    return l;
+    return ReadOf<tmultipuntlist>(s, version);
 }
 
 void tmultipuntlist::WriteToStream(stream::Stream& s) const { WriteItems(*this, s, false); }
