@@ -606,8 +606,10 @@ void EnsureHandlers(QTextDocument* doc)
 // ---------------------------------------------------------------- the document
 Document::Document(QObject* parent) : QTextDocument(parent)
 {
-    Reset();
+    // The layout is made when first asked for (by a view, a printout, a measurement), so that
+    // building a document does not lay it out again after every change.
     connect(this, &QTextDocument::documentLayoutChanged, this, [this] { EnsureHandlers(this); });
+    Reset();
 }
 
 Document::~Document() = default;
@@ -623,7 +625,6 @@ void Document::Reset()
     f.setPointSize(10);
     setDefaultFont(f);
     setDocumentMargin(4);
-    EnsureHandlers(this);
 }
 
 void Document::SetBackground(const QColor& c)
