@@ -1,0 +1,714 @@
+#include "stats/draw/chartaxes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/rtl/rtl.h"
+#include "stats/draw/drawing.h"
+#include "stats/model/axisscale.h"
+#include "stats/model/numbertext.h"
+#include "stats/model/settings.h"
+#include "stats/model/specialfunctions.h"
+
+namespace stats {
+
+using namespace canvas;
+
+int32_t PrinterCharWidth = 0;
+
+namespace {
+
+// Enlarges the canvas font as the profile asks and puts size and style back when it goes.
+class tenlargedfont {
+public:
+    explicit tenlargedfont(tcanvas& c) : c_(c), size_(c.Font.Size), style_(c.Font.Style)
+    {
+        const tinstelobject& p = ActiveProfile();
+        c.Font.Size += p.selbol_extra_assen;
+        if (p.selbol_asbold) c.Font.Style |= fsBold;
+    }
+    ~tenlargedfont()
+    {
+        c_.Font.Size = size_;
+        c_.Font.Style = style_;
+    }
+    tenlargedfont(const tenlargedfont&) = delete;
+    tenlargedfont& operator=(const tenlargedfont&) = delete;
+
+private:
+    tcanvas& c_;
+    int size_;
+    int style_;
+};
+
+int Px(extended v)
+{
+    return ClampToPixel(v);
+}
+
+void Line(tcanvas& c, int x1, int y1, int x2, int y2)
+{
+    c.MoveTo(x1, y1);
+    c.LineTo(x2, y2);
+}
+
+// The multiplier of the step for the scaled range v (12 .. 120) and the kind.
+int StepMultiplier(int kind, int v)
+{
+    struct Row {
+        int upto;
+        int mult;
+    };
+    static constexpr Row k1[] = {{22, 10}, {35, 20}, {50, 30}, {70, 40}, {90, 50}, {120, 70}};
+    static constexpr Row k2[] = {{21, 5}, {30, 10}, {59, 20}, {70, 25}, {95, 30}, {120, 40}};
+    static constexpr Row k34[] = {{24, 5}, {49, 10}, {79, 20}, {99, 25}, {120, 30}};
+    static constexpr Row k5[] = {{14, 2}, {29, 5}, {59, 10}, {99, 20}, {120, 30}};
+    static constexpr Row k6[] = {{16, 2}, {34, 5}, {69, 10}, {120, 20}};
+    static constexpr Row k7[] = {{18, 2}, {40, 5}, {79, 10}, {120, 20}};
+    static constexpr Row other[] = {{23, 2}, {59, 5}, {109, 10}, {120, 20}};
+    std::span<const Row> rows;
+    switch (kind) {
+        case 1: rows = k1; break;
+        case 2: rows = k2; break;
+        case 3: case 4: rows = k34; break;
+        case 5: rows = k5; break;
+        case 6: rows = k6; break;
+        case 7: rows = k7; break;
+        default: rows = other; break;
+    }
+    for (const Row& r : rows)
+        if (v <= r.upto) return r.mult;
+    return rows.back().mult;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------- sliders
+t_schuif& t_schuiven::Add()
+{
+    items_.push_back(std::make_unique<t_schuif>());
+    return *items_.back();
+}
+
+void t_schuiven::Delete(int i)
+{
+    items_.erase(items_.begin() + i);
+}
+
+extended t_as::Pixel(extended v) const
+{
+    if (tickstep == 0) return firsttickpixel;
+    return firsttickpixel + (v - firsttick) / tickstep * tickpixels;
+}
+
+// ------------------------------------------------------------------------------- one axis
+void NiceStep(extended lower, extended upper, int kind, extended& step, extended& first)
+{
+    const extended d = upper - lower;
+    extended scaled = d, f = 1;
+    if (scaled > 120) {
+        while (scaled > 120) {
+            scaled /= 10;
+            f *= 10;
+        }
+    } else {
+        while (scaled <= 12) {
+            scaled *= 10;
+            f /= 10;
+        }
+    }
+    const extended sign = lower < 0 ? -1 : (lower > 0 ? 1 : 0);
+    first = sign * extended(rtl::Round(std::fabs(lower) / f / 10)) * 10 * f;
+    const int v = std::clamp(int(rtl::Trunc(scaled)), 12, 120);
+    step = f * StepMultiplier(kind, v);
+    while (first > lower + 0.1L * d) first -= step;
+    while (first <= lower + 0.001L * d) first += step;
+}
+
+std::string AxisLabel(extended v)
+{
+    if (std::fabs(v) < 1e-11L) return "0";
+    return FormatReal(-1, v);
+}
+
+void DrawAxis(t_as& axis, tcanvas& c, bool refit)
+{
+    const extended min = axis.minimum, max = axis.maximum;
+    const extended R = max - min;
+    if (!(R > 0)) return;  // outside what callers give; nothing to choose
+    tenlargedfont font(c);
+    int a = 10, b = 5;
+    for (;;) {
+        extended step = 1, first = 0;
+        if (R >= 4 && R < a + 1 && std::fabs(max) < 99) {
+            step = 1;
+            first = rtl::Int(min);
+        } else if (min <= 0 && 0 <= max) {
+            const extended p = max / R;
+            extended ignored = 0;
+            if (p > 0.5L)
+                NiceStep(0, max, int(rtl::Round(b * p)), step, ignored);
+            else
+                NiceStep(min, 0, int(rtl::Round(b * (1 - p))), step, ignored);
+            first = 0;
+            while (first - step >= min - 0.001L * R) first -= step;
+        } else {
+            NiceStep(min, max, b, step, first);
+        }
+        if (first < min - 0.0001L * R) first += step;
+        axis.firsttick = first;
+        axis.tickstep = step;
+        axis.tickcount = int32_t(rtl::Trunc((max - first) / step));
+
+        bool fits = true;
+        if (axis.horizontal) {
+            const int room = int(rtl::Round(extended(axis.x2 - axis.x1) / (axis.tickcount + 1))) + PrinterCharWidth;
+            for (int i = 0;; ++i) {
+                const extended v = first + i * step;
+                if (!(v < max - 0.001L * R)) break;
+                if (c.TextWidth(AxisLabel(v)) > room) {
+                    fits = false;
+                    break;
+                }
+            }
+        } else {
+            fits = axis.tickcount > 0 && c.TextHeight("h") < extended(axis.y2 - axis.y1) / axis.tickcount;
+        }
+        --a;
+        --b;
+        if (fits || a <= 2 || !refit) break;
+    }
+}
+
+void DrawAxisText(t_as& axis, tcanvas& c, bool drawline, bool showlabels, const std::string& title)
+{
+    c.Font = ChartFont();
+    tenlargedfont font(c);
+    axis.textheight = c.TextHeight("h");
+    const int th = axis.textheight;
+    if (drawline) Line(c, axis.x1, axis.y1, axis.x2, axis.y2);
+    const extended R = axis.maximum - axis.minimum;
+    if (!(R > 0)) return;
+    if (axis.fixedticks) {
+        if (axis.tickcount < 1) return;
+        axis.tickstep = R / axis.tickcount;
+        axis.firsttick = axis.minimum;
+    } else {
+        if (!(axis.tickstep > 0)) return;
+        axis.tickcount = int32_t(rtl::Trunc(R / axis.tickstep)) + 1;
+    }
+    if (axis.horizontal) {
+        axis.tickpixels = axis.tickstep / R * (axis.x2 - axis.x1);
+        axis.firsttickpixel = axis.fixedticks ? extended(axis.x1)
+                                              : axis.x1 + (axis.firsttick - axis.minimum) / R * (axis.x2 - axis.x1);
+    } else {
+        axis.tickpixels = -axis.tickstep / R * (axis.y2 - axis.y1);
+        axis.firsttickpixel = axis.fixedticks ? extended(axis.y2)
+                                              : axis.y2 - (axis.firsttick - axis.minimum) / R * (axis.y2 - axis.y1);
+    }
+    int lastLabel = -axis.x1;
+    int previousWidth = 0;
+    int widest = 0;
+    for (int i = 0; i <= axis.tickcount; ++i) {
+        const extended v = axis.firsttick + i * axis.tickstep;
+        const std::string label = AxisLabel(v);
+        const int p = Px(axis.firsttickpixel + i * axis.tickpixels);
+        const int lw = showlabels ? c.TextWidth(label) : 0;
+        if (axis.horizontal) {
+            if (p <= axis.x2) {
+                if (axis.otherside)
+                    Line(c, p, axis.y1 - 1, p, axis.y1 - 3);
+                else
+                    Line(c, p, axis.y1 + 1, p, axis.y1 + 3);
+                if (showlabels && (lw + previousWidth) / 2.0 < p - lastLabel - 4) {
+                    c.TextOut(p - lw / 2, axis.otherside ? axis.y1 - 4 - th : axis.y1 + 4, label);
+                    lastLabel = p;
+                }
+            }
+            previousWidth = lw;
+        } else if (p >= axis.y1) {
+            if (axis.otherside)
+                Line(c, axis.x1 + 1, p, axis.x1 + 3, p);
+            else
+                Line(c, axis.x1 - 1, p, axis.x1 - 3, p);
+            if (showlabels) {
+                c.TextOut(axis.otherside ? axis.x1 + 5 : axis.x1 - 7 - lw, p - th / 2, label);
+                widest = std::max(widest, lw);
+            }
+        }
+    }
+    if (showlabels && !title.empty()) {
+        if (axis.horizontal) {
+            c.TextOut(axis.x2 - c.TextWidth(title), axis.y1 + 5 + th, title);
+        } else {
+            const int x = axis.x1 - (widest + c.TextWidth("hh") + 10);
+            if (title.size() == 1)
+                c.TextOut(x, axis.y1, title);
+            else
+                DrawRotatedText(c, x, axis.y1 + c.TextWidth(title), 90, title);
+        }
+    }
+}
+
+int MeasureAxisText(t_as& axis, tcanvas& c)
+{
+    tenlargedfont font(c);
+    if (axis.fixedticks && axis.tickcount > 0) {
+        axis.tickstep = (axis.maximum - axis.minimum) / axis.tickcount;
+        axis.firsttick = axis.minimum;
+    }
+    int widest = 0;
+    for (int i = 0; i <= axis.tickcount; ++i)
+        widest = std::max(widest, c.TextWidth(AxisLabel(axis.firsttick + i * axis.tickstep)));
+    return widest + c.TextWidth("hh");
+}
+
+void DrawLabelAxis(t_as& axis, tcanvas& c, const tvariabele& variable)
+{
+    c.Font = ChartFont();
+    tenlargedfont font(c);
+    axis.textheight = c.TextHeight("h");
+    Line(c, axis.x1, axis.y1, axis.x2, axis.y2);
+    const extended R = axis.maximum - axis.minimum;
+    if (!(R > 0)) return;
+    const extended a = (axis.x2 - axis.x1) / R;
+    const extended b = axis.x1 - a * axis.minimum;
+    axis.tickpixels = a;
+    axis.firsttickpixel = b;
+    for (const tlabelrec& l : variable.labels()) {
+        const int p = Px(a * l.value + b);
+        if (p > axis.x2) continue;
+        Line(c, p, axis.y1 + 1, p, axis.y1 + 3);
+        c.TextOut(p - c.TextWidth(l.text) / 2, axis.y1 + 4, l.text);
+    }
+}
+
+// ------------------------------------------------------------------------------- a pair of axes
+t_assen::t_assen()
+{
+    horizontalaxis.horizontal = true;
+    verticalaxis.horizontal = false;
+    horizontalaxis.tickcount = 5;
+    verticalaxis.tickcount = 5;
+}
+
+void t_assen::DrawAxes(bool refit)
+{
+    DrawAxis(horizontalaxis, *canvas, refit);
+    DrawAxis(verticalaxis, *canvas, refit);
+}
+
+void t_assen::MeasureFont()
+{
+    canvas->Font = ChartFont();
+    const TTextMetric m = canvas->GetTextMetrics();
+    lineheight = m.tmHeight + m.tmExternalLeading;
+    horizontalaxis.textheight = lineheight;
+    verticalaxis.textheight = lineheight;
+}
+
+void t_assen::LayoutPanels()
+{
+    // A count below one would divide by zero rows; it draws as one panel.
+    const int n = std::max(1, panelcount);
+    if (n == 1)
+        columns = 1;
+    else if (n <= 4)
+        columns = 2;
+    else if (n <= 9)
+        columns = 3;
+    else if (n <= 16)
+        columns = 4;
+    else
+        columns = 5;
+    const int rows = n == 1 ? 1 : (n + columns - 1) / columns;
+    chartwidth = (totalwidth - 2 * panelpadx * columns - leftmargin - panelpadx) / columns;
+    chartheight = (totalheight - topmargin - 2 * panelpady * rows - panelpady - bottommargin) / rows;
+    cellwidth = 2 * panelpadx + chartwidth;
+    cellheight = 2 * panelpady + chartheight;
+}
+
+canvas::TRect t_assen::ChartArea() const
+{
+    return Rect(horizontalaxis.x1, verticalaxis.y1, horizontalaxis.x2, horizontalaxis.y1);
+}
+
+void t_assen::DrawPanelAxes(int panel, bool colourmark, bool legend, bool horizontallabels, bool verticallabels,
+                            const std::string& horizontaltitle, const std::string& verticaltitle,
+                            const std::vector<std::string>& titles)
+{
+    tcanvas& c = *canvas;
+    const TColor brush = c.Brush.Color;
+    const int column = panel >= 0 && columns > 0 ? panel % columns : 0;
+    const int row = panel >= 0 && columns > 0 ? panel / columns : 0;
+    t_as& h = horizontalaxis;
+    t_as& v = verticalaxis;
+    h.x1 = leftmargin + panelpadx + column * cellwidth;
+    h.x2 = h.x1 + chartwidth;
+    h.y1 = h.y2 = (row + 1) * cellheight + topmargin;
+    v.x1 = v.x2 = h.x1;
+    v.y1 = h.y1 - chartheight;
+    v.y2 = h.y1;
+    DrawAxisText(h, c, false, horizontallabels, horizontaltitle);
+    DrawAxisText(v, c, false, verticallabels, verticaltitle);
+    DrawFrame();
+    const int top = v.y1;
+    if (panel >= 0) {
+        if (colourmark) {
+            c.Brush.Style = bsSolid;
+            c.Brush.Color = GroupColour(panel);
+            c.Rectangle(h.x1, top - lineheight - 3, h.x1 + lineheight, top - 3);
+        }
+        if (size_t(panel) < titles.size()) {
+            c.Brush.Style = bsSolid;
+            c.Brush.Color = clWhite;
+            const std::string t = " " + titles[size_t(panel)] + " ";
+            c.TextOut(h.x1 + lineheight + 3, top - 4 - c.TextHeight(t), t);
+        }
+    } else if (legend && !titles.empty()) {
+        const int n = int(titles.size());
+        for (int i = 0; i < n; ++i) {
+            const int x = int(int64_t(totalwidth) * i / n);
+            const int y = totalheight - lineheight;
+            c.Brush.Style = bsSolid;
+            c.Brush.Color = GroupColour(i);
+            c.Rectangle(x, y, x + lineheight, y + lineheight);
+            c.Brush.Color = clBtnFace;
+            c.TextOut(x + 2 * lineheight, y, titles[size_t(i)]);
+        }
+    }
+    c.Brush.Style = bsSolid;
+    c.Brush.Color = brush;
+}
+
+void t_assen::DrawFrame()
+{
+    tcanvas& c = *canvas;
+    const canvas::TRect r = ChartArea();
+    c.Brush.Style = bsSolid;
+    c.Brush.Color = clWhite;
+    c.FillRect(Rect(r.Left, r.Top, r.Right + 1, r.Bottom + 1));
+    DrawPanelRect(r, c);
+}
+
+void t_assen::DrawGridLines()
+{
+    tcanvas& c = *canvas;
+    const t_as& v = verticalaxis;
+    c.Pen.Color = clSilver;
+    for (int i = 0; i < v.tickcount; ++i) {
+        const int p = Px(v.firsttickpixel + i * v.tickpixels);
+        if (v.y1 < p && p < v.y2) Line(c, v.x1, p, horizontalaxis.x2, p);
+    }
+    c.Pen.Color = clBlack;
+}
+
+void t_assen::DrawNormalCurve(bool cumulative, TColor colour, extended mean, extended sd, bool fill)
+{
+    if (sd <= 1e-10L) return;
+    tcanvas& c = *canvas;
+    const t_as& h = horizontalaxis;
+    const t_as& v = verticalaxis;
+    const extended xmin = h.minimum, xmax = h.maximum, ymax = v.maximum;
+    if (!(xmax > xmin) || ymax == 0) return;
+    const int X1 = h.x1, X2 = h.x2, Y1 = v.y1, Y2 = v.y2;
+    extended g = cumulative ? extended(Y1 - Y2) / ymax
+                            : extended(Y1 - Y2) / ymax / (sd * std::sqrt(2 * 3.14159265358979323846L));
+    g *= curvescale;
+    auto height = [&](extended x) -> extended {
+        const extended z = (x - mean) / sd;
+        if (cumulative) return NormalCdf(z);
+        return std::fabs(z) > 4 ? 0 : std::exp(-z * z / 2);
+    };
+    auto px = [&](extended x) { return Px(X1 + (x - xmin) / (xmax - xmin) * (X2 - X1)); };
+    auto py = [&](extended x) { return Px(Y2 + g * height(x)); };
+
+    const TColor pen = c.Pen.Color, brush = c.Brush.Color;
+    const int width = c.Pen.Width;
+    std::vector<TPoint> points;
+    points.reserve(104);
+    points.push_back({X1, Y2});
+    points.push_back({X1, py(xmin)});
+    for (int i = 0; i <= 100; ++i) {
+        extended x;
+        if (cumulative)
+            x = xmin + (xmax - xmin) * i / 100;
+        else if (i <= 50)
+            x = mean + (xmin - mean) * extended((i - 50) * (i - 50)) / 2500;
+        else
+            x = mean + (xmax - mean) * extended((i - 50) * (i - 50)) / 2500;
+        points.push_back({px(x), py(x)});
+    }
+    points.push_back({X2, Y2});
+
+    // The first stroke up to the curve keeps the pen as it was.
+    c.MoveTo(points[0].X, points[0].Y);
+    c.LineTo(points[1].X, points[1].Y);
+    if (fill)
+        c.Brush.Color = colour;
+    else
+        c.Pen.Color = colour;
+    c.Pen.Width = 1;
+    if (fill) {
+        // The area under the curve as a polygon cut to the chart area, so that the fill stays
+        // under the curve whatever the picture holds.
+        const bool clipped = c.HasClip();
+        const canvas::TRect oldClip = c.ClipRect();
+        c.SetClipRect(Rect(X1, std::min(Y1, Y2), X2 + 1, std::max(Y1, Y2) + 1));
+        const TPenStyle style = c.Pen.Style;
+        const TBrushStyle brushStyle = c.Brush.Style;
+        c.Pen.Style = psClear;
+        c.Brush.Style = bsSolid;
+        c.Polygon(points);
+        c.Pen.Style = style;
+        c.Brush.Style = brushStyle;
+        if (clipped)
+            c.SetClipRect(oldClip);
+        else
+            c.ResetClip();
+    }
+    c.Polyline(std::span<const TPoint>(points).subspan(1));
+    c.Pen.Color = pen;
+    c.Brush.Color = brush;
+    c.Pen.Width = width;
+}
+
+void t_assen::DrawDensityCurve(const tverdeling& distribution, TColor colour)
+{
+    tcanvas& c = *canvas;
+    const t_as& h = horizontalaxis;
+    const extended xmin = h.minimum, xmax = h.maximum;
+    if (verticalaxis.maximum == 0) return;
+    const extended d = extended(verticalaxis.y1 - verticalaxis.y2) / verticalaxis.maximum;
+    const int base = h.y1;
+    const TColor pen = c.Pen.Color;
+    c.Pen.Color = colour;
+    c.MoveTo(h.x1, Px(base + d * distribution.Density(xmin)));
+    for (int i = 1; i <= 200; ++i) {
+        const extended x = xmin + i * (xmax - xmin) / 200;
+        c.LineTo(Px(h.x1 + i * extended(h.x2 - h.x1) / 200), Px(base + d * distribution.Density(x)));
+    }
+    c.Pen.Color = pen;
+}
+
+void DrawDistribution(t_assen& axes, const tverdeling& distribution, TColor colour)
+{
+    tcanvas& c = *axes.canvas;
+    t_as& h = axes.horizontalaxis;
+    t_as& v = axes.verticalaxis;
+    extended peak = v.maximum;
+    distribution.PeakDensity(peak);
+    v.maximum = peak;
+    if (peak == 0 || !(h.maximum > h.minimum)) return;
+    const extended f = extended(v.y1 - v.y2) / peak;
+    const int base = h.y1;
+    const extended xmin = h.minimum, xmax = h.maximum;
+    auto px = [&](extended x) { return Px(h.x1 + (x - xmin) / (xmax - xmin) * (h.x2 - h.x1)); };
+    auto py = [&](extended x) { return Px(base + f * distribution.Density(x)); };
+    const TColor pen = c.Pen.Color;
+    c.Pen.Color = colour;
+    const bool fromZero = (distribution.kind == distkind::ChiSquare || distribution.kind == distkind::F) &&
+                          xmin <= 0 && 0 < xmax;
+    const extended start = fromZero ? 0 : xmin;
+    if (fromZero)
+        c.MoveTo(px(0), base);
+    else
+        c.MoveTo(px(xmin), py(xmin));
+    for (int i = 1; i <= 200; ++i) {
+        const extended x = start + i * (xmax - start) / 200;
+        c.LineTo(px(x), py(x));
+    }
+    c.Pen.Color = pen;
+}
+
+// ------------------------------------------------------------------------------- dot plots
+void PlaceStackedDot(tdot& dot, const std::vector<tdot>& dots, int radius, int limit)
+{
+    int h = radius;
+    for (const tdot& other : dots) {
+        if (!other.placed || &other == &dot) continue;
+        const int dx = other.offset - dot.offset;
+        if (std::abs(dx) < 2 * radius && other.height > h - radius) {
+            h = other.height + int(rtl::Round(std::sqrt(extended(4 * radius * radius - dx * dx))));
+            if (h > limit) return;  // no room below the limit in this round
+        }
+    }
+    if (h < limit) {
+        dot.height = h;
+        dot.placed = true;
+    }
+}
+
+void StackDots(std::vector<tdot>& dots, int radius)
+{
+    const int r = std::max(1, radius);
+    int limit = r;
+    for (bool open = true; open;) {
+        limit += r;
+        open = false;
+        for (tdot& d : dots) {
+            if (d.placed) continue;
+            PlaceStackedDot(d, dots, r, limit);
+            if (!d.placed) open = true;
+        }
+    }
+}
+
+void DrawDotPlotBitmap(tbitmap& bitmap, t_as& axis, std::vector<tsort>* values, tsetup* dataset,
+                       tvariabele* variable, int radius, extended reference, bool colourbycase)
+{
+    tcanvas& c = bitmap.Canvas();
+    const bool fromCases = dataset != nullptr && variable != nullptr;
+    const bool labelAxis = fromCases && variable->HasLabels();
+
+    // 1. The range.
+    extended min = MissingReal, max = -MissingReal;
+    bool observed = false;
+    if (fromCases) {
+        UpdateVariableSummary(*dataset, *variable);
+        observed = variable->valuecount > 0;
+        if (labelAxis) {
+            for (const tlabelrec& l : variable->labels()) {
+                min = std::min<extended>(min, l.value);
+                max = std::max<extended>(max, l.value);
+            }
+        } else if (observed) {
+            min = VariableMinimum(*variable);
+            max = VariableMaximum(*variable);
+        }
+    } else if (values) {
+        for (const tsort& s : *values) {
+            min = std::min(min, s.value);
+            max = std::max(max, s.value);
+        }
+    }
+    if (min > max) {
+        min = 0;
+        max = 1;
+    }
+
+    // 2. The axis.
+    const TTextMetric m = c.GetTextMetrics();
+    axis.textheight = m.tmHeight + m.tmExternalLeading;
+    axis.horizontal = true;
+    axis.fixedticks = true;
+    axis.tickcount = 5;
+    if (reference != MissingReal) {
+        const extended found = min;
+        min = std::min(0.9L * reference, min);
+        max = std::max(1.1L * reference, max);
+        if (reference - min < max - reference)
+            min = reference - (max - reference);
+        else
+            max = reference + (reference - min);
+        if (found >= 0 && min < 0) min = 0;
+    }
+    if (!(min < max)) {
+        min = rtl::Int(min);
+        max = min + 1;
+    }
+
+    // 3. A rounded scale; whole steps for an integer variable.
+    extended start = 0, second = 0;
+    int count = 0;
+    ChooseAxisScale(2, min, max, start, second, count);
+    extended step = second - start;
+    if (fromCases && IsIntegerKind(variable->kind) && step != rtl::Int(step)) {
+        step = 1;
+        start = rtl::Int(min);
+        count = int(rtl::Trunc(max) - rtl::Trunc(min) + 1);
+        if (max <= start + count - 1) --count;
+    }
+    if (count < 1 || !(step > 0)) {
+        step = max - min;
+        start = min;
+        count = 1;
+    }
+    axis.minimum = start;
+    axis.maximum = start + count * step;
+    axis.tickcount = count;  // ticks on the rounded steps
+    min = axis.minimum;
+    max = axis.maximum;
+
+    // 4. Geometry.
+    axis.x1 = 40;
+    axis.x2 = bitmap.Width() - 40;
+    axis.y1 = axis.y2 = bitmap.Height() - 5 * axis.textheight;
+    const int x1 = axis.x1, x2 = axis.x2, y = axis.y1;
+    auto offsetOf = [&](extended value) { return Px((value - min) / (max - min) * (x2 - x1)); };
+
+    // 5. The axis itself.
+    if (labelAxis) {
+        Line(c, x1, y, x2, y);
+        for (const tlabelrec& l : variable->labels()) {
+            const int p = x1 + offsetOf(l.value);
+            Line(c, p, y, p, y + 5);
+            c.TextOut(p - c.TextWidth(l.text) / 2, y + 2, l.text);
+        }
+        c.TextOut(x2 - c.TextWidth(variable->name), y + 15, variable->name);
+    } else if (fromCases && !observed) {
+        Line(c, x1, y, x2, y);
+        c.TextOut(x2 - c.TextWidth(variable->name), y + 15, variable->name);
+        return;
+    } else {
+        DrawAxisText(axis, c, true, true, fromCases ? variable->name : std::string("bpm"));
+    }
+
+    // 6, 7, 8. Offsets and stacking.
+    std::vector<tdot> dots;
+    if (fromCases) {
+        for (const auto& item : dataset->cases->Items()) {
+            tdot d;
+            d.offset = -100;
+            if (item->selected) {
+                if (IsIntegerKind(variable->kind)) {
+                    const int32_t v = CaseInteger(*variable, *item);
+                    if (v != MissingInteger) d.offset = offsetOf(v);
+                } else if (variable->kind == KindReal) {
+                    const extended v = CaseReal(*variable, *item);
+                    if (v != MissingReal) d.offset = offsetOf(v);
+                }
+            }
+            dots.push_back(d);
+        }
+    } else if (values) {
+        for (const tsort& s : *values) dots.push_back({offsetOf(s.value), 0, false});
+    }
+    const int r = std::max(1, radius);
+    StackDots(dots, r);
+
+    // 9. The dots, kept where the caller reads them.
+    const TColor pink = RGB(255, 221, 255);
+    c.Brush.Style = bsSolid;
+    for (size_t i = 0; i < dots.size(); ++i) {
+        const tdot& d = dots[i];
+        c.Brush.Color = pink;
+        if (fromCases) {
+            tpersoon& person = *dataset->cases->Items()[i];
+            person.setdotoffset(d.offset);
+            person.setdotheight(d.height);
+            person.mark = d.placed;
+            if (colourbycase) c.Brush.Color = TColor(person.groupindex);
+        } else {
+            (*values)[i].firstclass = d.offset;
+            (*values)[i].secondclass = d.height;
+        }
+        const int cx = x1 + d.offset, cy = y - d.height;
+        c.Ellipse(cx - r, cy - r, cx + r, cy + r);
+    }
+    c.Brush.Color = clWhite;
+
+    // 10. The reference value.
+    if (reference != MissingReal) {
+        const int width = c.Pen.Width;
+        const TColor pen = c.Pen.Color;
+        c.Pen.Width = 3;
+        c.Pen.Color = clBlack;
+        const int p = x1 + offsetOf(reference);
+        Line(c, p, y, p, 2 * c.TextHeight("h"));
+        c.Pen.Width = width;
+        c.Pen.Color = pen;
+    }
+}
+
+}  // namespace stats

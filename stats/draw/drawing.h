@@ -1,0 +1,81 @@
+// Drawing routines the chart, simulation and analysis windows of the statistics program share:
+// the formula markup with Greek letters, sub- and superscripts, bars, hats, arrows and roots;
+// frames, clipped lines and rotated text; a title on a chart bitmap; a message on a blank
+// bitmap; a population picture of a proportion; a text fitted into a width; the program's
+// drawing fonts; and the two records of the fruit machine's reels.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/canvas/canvas.h"
+#include "stats/model/globals.h"
+
+namespace stats {
+
+// The program's fonts: texts on bitmaps (Arial 18, black), axes and chart labels (Arial 8,
+// black), Greek letters in drawn texts (Symbol 12).
+const canvas::tfont& TitleFont();
+const canvas::tfont& ChartFont();
+const canvas::tfont& SymbolFont();
+// The bitmap whose canvas windows use to measure and draw text off screen.
+canvas::tbitmap& MeasureBitmap();
+
+// Draws the marked-up text with its top left at (x, y); outx receives the x after the text.
+//   {\sup ...} {\sub ...}   raised or lowered by a third of the text height, one point smaller
+//   {\beta} {\mu} ...       a Greek letter: mu sigma alfa pi beta gamma (chi) teta som (Sigma) rho eps
+//   {\bar X}                X with a line over it
+//   {{...172...}}}          a left arrow (174 a right arrow, 214 a root sign) of the symbol font
+//   "{" + char 132          a p with a hat
+//   chars 128 129 130       a drawn left arrow, right arrow, root sign; 131 the bar of a root;
+//   char 174                a bar over the next character
+// Only one level is remembered: the first "}" after sup or sub undoes one shift and size step.
+void DrawSymbolText(int x, int y, canvas::tcanvas& c, int& outx, const std::string& text);
+
+// A one-pixel frame on the rectangle's edges: black all round on a white brush, else the left,
+// top and right sides in the button-shadow colour and the bottom in black. The pen colour is
+// restored.
+void DrawPanelRect(const canvas::TRect& r, canvas::tcanvas& c);
+// The segment cut to the rows top .. bottom (integer arithmetic, truncating); nothing when both
+// ends lie above the top or both below the bottom.
+void DrawClippedLine(int x1, int y1, int x2, int y2, canvas::tcanvas& c, int top, int bottom);
+// The rectangle's outline as one line through five points.
+void DrawRectangleOutline(int x1, int y1, int x2, int y2, canvas::tcanvas& c);
+// The text turned counter-clockwise by the angle (degrees) round (x, y); the brush becomes clear.
+void DrawRotatedText(canvas::tcanvas& c, int x, int y, int angle, const std::string& text);
+// The title centred at the top of the bitmap in the title font; height its text height (0 and
+// nothing drawn for an empty title). The bitmap's font is restored.
+void DrawTextOnBitmap(canvas::tbitmap& bitmap, const std::string& title, int& height);
+// The bitmap takes the paint box's size, is filled white and shows the message in bold red
+// 17-point letters, centred, a third down; then it is shown in the paint box at (0, 0).
+void ShowMessageOnBitmap(canvas::tpaintbox& box, canvas::tbitmap& bitmap, const std::string& message);
+// A population picture: a framed field of 1000 cells at random places, each in shareColour
+// with probability p, else in otherColour; round or square cells. topMargin 0: a tenth of the
+// height. The bitmap takes the paint box's size.
+void DrawProportionPopulation(int topMargin, const std::string& title, canvas::tbitmap& bitmap, extended p,
+                              const canvas::tpaintbox& box, canvas::TColor otherColour,
+                              canvas::TColor shareColour, canvas::TColor frameColour, bool round);
+// The text when it fits the width, else its shortened form ending in dots.
+std::string FitTextToWidth(const std::string& text, const canvas::tcanvas& c, int width);
+
+// One symbol of the fruit machine's reels: its name, how often it stands on each of the three
+// reels, and its 64 by 20 picture.
+class tschijf {
+public:
+    tschijf(const std::string& name, int first, int second, int third);
+    std::string name;
+    std::array<int32_t, 3> counts{};
+    canvas::tbitmap picture{64, 20};
+};
+
+// One prize of the fruit machine: the main symbol, up to two more (or none), and the payout.
+class tprijs {
+public:
+    tprijs(const tschijf* main, int32_t payout, const tschijf* second, const tschijf* third);
+    std::array<const tschijf*, 3> symbols{};
+    int32_t payout = 0;
+};
+
+}  // namespace stats

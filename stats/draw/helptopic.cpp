@@ -1,0 +1,49 @@
+#include "stats/draw/helptopic.h"
+
+#include <filesystem>
+
+#include "platform/shell/shell.h"
+#include "stats/model/drawhelpers.h"
+
+namespace stats {
+
+namespace {
+
+std::function<bool(int32_t)>& LocalHelp()
+{
+    static std::function<bool(int32_t)> show;
+    return show;
+}
+
+}  // namespace
+
+bool ShowHelpTopic(int32_t context)
+{
+    if (LocalHelp()) return LocalHelp()(context);
+    const std::string address = HelpTopicAddress(context);
+    if (address.empty()) return false;
+    return shell::OpenUrl(address);
+}
+
+bool HookLocalHelp(const std::string& folder)
+{
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::path(folder) / LocalHelpFileName;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
+    // A desktop help viewer cannot be sent to a topic number; it shows the help file itself.
+    const std::string path = file.string();
+    SetLocalHelp([path](int32_t) { return shell::OpenDocument(path); });
+    return true;
+}
+
+void SetLocalHelp(std::function<bool(int32_t context)> show)
+{
+    LocalHelp() = std::move(show);
+}
+
+bool LocalHelpHooked()
+{
+    return bool(LocalHelp());
+}
+
+}  // namespace stats

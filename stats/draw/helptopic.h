@@ -1,0 +1,24 @@
+// The help of every window of the statistics program. Where a local help file was hooked at
+// start, the topic comes from it; otherwise the context's online help page opens in the browser.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace stats {
+
+// Opens the help of the context: the hooked help, or the online page of the help table. A
+// context the table does not have opens nothing. True when something was opened.
+bool ShowHelpTopic(int32_t context);
+
+// The name of the local help file the program looks for in its folder.
+inline constexpr const char* LocalHelpFileName = "vodevozido.chm";
+// Hooks the local help when its file lies in the folder (the program folder at start); the help
+// file is then opened in the desktop's help viewer. True when it was hooked.
+bool HookLocalHelp(const std::string& folder);
+// Hooks another local help (a viewer of the program's own); an empty function unhooks.
+void SetLocalHelp(std::function<bool(int32_t context)> show);
+bool LocalHelpHooked();
+
+}  // namespace stats

@@ -1,0 +1,428 @@
+#include "stats/draw/chartaxes.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "guiapp.h"
+#include "stats/draw/drawing.h"
+#include "stats/model/settings.h"
+
+namespace {
+
+using namespace canvas;
+using canvas::TRect;
+
+class ChartAxesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureGuiApplication(); }
+    void TearDown() override { stats::CurrentProfile = nullptr; }
+
+    static int Ink(const tcanvas& c, TRect r)
+    {
+        int n = 0;
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x) n += c.Pixel(x, y) != clWhite;
+        return n;
+    }
+    static int CountColour(const tcanvas& c, TRect r, TColor colour)
+    {
+        int n = 0;
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x) n += c.Pixel(x, y) == colour;
+        return n;
+    }
+    static stats::t_as Horizontal(stats::extended min, stats::extended max, int x1, int x2, int y)
+    {
+        stats::t_as a;
+        a.horizontal = true;
+        a.minimum = min;
+        a.maximum = max;
+        a.x1 = x1;
+        a.x2 = x2;
+        a.y1 = a.y2 = y;
+        return a;
+    }
+};
+
+TEST_F(ChartAxesTest, NiceStepFollowsTheMultiplierTable)
+{
+    struct Case {
+        stats::extended lower, upper;
+        int kind;
+        stats::extended step, first;
+    };
+    // Worked values, as the table gives them.
+    const Case worked[] = {
+        {3, 17, 5, 2, 4},        // 14 needs no scaling; kind 5 at 14: 2; first above 3.014
+        {0, 100, 5, 30, 30},     // kind 5 at 100: 30
+        {0, 1000, 2, 400, 400},  // scaled to 100 (f = 10): kind 2 at 100: 40
+        {0, 5, 1, 3, 3},         // scaled to 50 (f = 0.1): kind 1 at 50: 30
+        {-50, 50, 7, 20, -30},   // start -50 is not above -49.9, so one step up
+        {0, 30, 0, 5, 5},        // kind 0 takes the last row: 30 -> 5
+        {0, 30, 9, 5, 5},        // so does a kind above 7
+    };
+    for (const Case& k : worked) {
+        stats::extended step = 0, first = 0;
+        stats::NiceStep(k.lower, k.upper, k.kind, step, first);
+        EXPECT_NEAR(double(step), double(k.step), 1e-12) << double(k.lower) << ".." << double(k.upper) << " kind " << k.kind;
+        EXPECT_NEAR(double(first), double(k.first), 1e-12) << double(k.lower) << ".." << double(k.upper);
+    }
+}
+
+TEST_F(ChartAxesTest, TicksForTheEdgeRanges)
+{
+    tbitmap b(600, 400);
+    struct Case {
+        stats::extended min, max;
+        stats::extended first, step;
+        int count;
+    };
+    const Case cases[] = {
+        {0, 10, 0, 1, 10},  // the small-integer rule
+        {3, 17, 4, 2, 6},   // R = 14 is not below 11: NiceStep with kind 5
+    };
+    for (const Case& k : cases) {
+        stats::t_as a = Horizontal(k.min, k.max, 20, 580, 300);
+        stats::DrawAxis(a, b.Canvas(), true);
+        EXPECT_EQ(a.firsttick, k.first) << double(k.min);
+        EXPECT_EQ(a.tickstep, k.step) << double(k.min);
+        EXPECT_EQ(a.tickcount, k.count) << double(k.min);
+    }
+
+    // A range that contains zero always has a tick at 0.
+    for (auto [lo, hi] : {std::pair{-3.7L, 12.2L}, std::pair{-130.0L, 45.0L}, std::pair{-0.02L, 0.5L}}) {
+        stats::t_as a = Horizontal(lo, hi, 20, 580, 300);
+        stats::DrawAxis(a, b.Canvas(), true);
+        const stats::extended k = -a.firsttick / a.tickstep;
+        EXPECT_NEAR(double(k), std::round(double(k)), 1e-9) << double(lo);
+        EXPECT_LE(a.firsttick, 0);
+        EXPECT_GE(a.firsttick, lo - 0.001L * (hi - lo));
+    }
+    EXPECT_EQ(b.Canvas().Font, tfont());  // the font is back as it was
+}
+
+TEST_F(ChartAxesTest, RefitTriesAgainUntilTheLabelsFitOrTheAttemptsEnd)
+{
+    tbitmap b(600, 400);
+    // 60 pixels for labels such as "300000": nothing fits. One attempt: kind 5, step 300000.
+    stats::t_as once = Horizontal(0, 1000000, 20, 80, 300);
+    stats::DrawAxis(once, b.Canvas(), false);
+    EXPECT_EQ(once.tickstep, 300000);
+    EXPECT_EQ(once.tickcount, 3);
+    // With refit the attempts go on to the eighth (kind -2, the last row): step 100000.
+    stats::t_as refit = Horizontal(0, 1000000, 20, 80, 300);
+    stats::DrawAxis(refit, b.Canvas(), true);
+    EXPECT_EQ(refit.tickstep, 100000);
+    EXPECT_EQ(refit.tickcount, 10);
+    // On a wide axis the first attempt fits, so refit changes nothing.
+    stats::t_as wide = Horizontal(0, 1000000, 20, 580, 300);
+    stats::DrawAxis(wide, b.Canvas(), true);
+    EXPECT_EQ(wide.tickstep, 300000);
+
+    // The vertical fit test: the text height below the pixels per interval.
+    stats::t_as v;
+    v.horizontal = false;
+    v.minimum = 0;
+    v.maximum = 100;
+    v.x1 = v.x2 = 50;
+    v.y1 = 10;
+    v.y2 = 60;
+    stats::DrawAxis(v, b.Canvas(), true);
+    EXPECT_LT(b.Canvas().TextHeight("h"), 50.0 / v.tickcount);
+}
+
+TEST_F(ChartAxesTest, LabelsNearZeroAreZero)
+{
+    EXPECT_EQ(stats::AxisLabel(1e-12L), "0");
+    EXPECT_EQ(stats::AxisLabel(-5e-12L), "0");
+    EXPECT_EQ(stats::AxisLabel(2.5L), "2.5");
+    EXPECT_EQ(stats::AxisLabel(-40), "-40");
+}
+
+TEST_F(ChartAxesTest, LayoutPanelsColumnsAndRows)
+{
+    const std::pair<int, int> columns[] = {{1, 1}, {2, 2}, {4, 2}, {5, 3}, {9, 3}, {10, 4}, {16, 4}, {17, 5}};
+    for (auto [n, expected] : columns) {
+        stats::t_assen a;
+        a.panelcount = n;
+        a.totalwidth = 1000;
+        a.totalheight = 800;
+        a.LayoutPanels();
+        EXPECT_EQ(a.columns, expected) << n;
+    }
+    // 17 panels in 5 columns take 4 rows.
+    stats::t_assen a;
+    a.panelcount = 17;
+    a.totalwidth = 1000;
+    a.totalheight = 800;
+    a.leftmargin = 30;
+    a.topmargin = 20;
+    a.bottommargin = 10;
+    a.panelpadx = 5;
+    a.panelpady = 6;
+    a.LayoutPanels();
+    EXPECT_EQ(a.chartwidth, (1000 - 2 * 5 * 5 - 30 - 5) / 5);
+    EXPECT_EQ(a.chartheight, (800 - 20 - 2 * 6 * 4 - 6 - 10) / 4);
+    EXPECT_EQ(a.cellwidth, 2 * 5 + a.chartwidth);
+    EXPECT_EQ(a.cellheight, 2 * 6 + a.chartheight);
+}
+
+TEST_F(ChartAxesTest, HorizontalAxisRendersLineTicksAndLabels)
+{
+    tbitmap b(320, 120);
+    tcanvas& c = b.Canvas();
+    stats::t_as a = Horizontal(0, 10, 20, 280, 50);
+    a.fixedticks = false;
+    stats::DrawAxis(a, c, true);
+    stats::DrawAxisText(a, c, true, true, "Length");
+    EXPECT_EQ(a.tickcount, 11);  // trunc(R / step) + 1 when the ticks are not fixed
+    EXPECT_DOUBLE_EQ(double(a.firsttickpixel), 20);
+    EXPECT_DOUBLE_EQ(double(a.tickpixels), 26);
+    EXPECT_DOUBLE_EQ(double(a.Pixel(5)), 150);
+    for (int x = 20; x < 280; ++x) ASSERT_EQ(c.Pixel(x, 50), clBlack) << x;
+    for (int i = 0; i <= 10; ++i) {
+        const int p = 20 + 26 * i;
+        EXPECT_EQ(c.Pixel(p, 51), clBlack) << i;
+        EXPECT_EQ(c.Pixel(p, 52), clBlack) << i;
+        EXPECT_EQ(c.Pixel(p + 13, 52), clWhite) << i;
+    }
+    EXPECT_GT(Ink(c, Rect(14, 54, 27, 54 + a.textheight)), 3);        // "0" under the first tick
+    EXPECT_EQ(Ink(c, Rect(0, 0, 320, 49)), 0);                         // nothing above the axis
+    const int tw = c.TextWidth("Length");
+    EXPECT_GT(Ink(c, Rect(280 - tw, 55 + a.textheight, 281, 55 + 2 * a.textheight)), 10);  // the title
+    EXPECT_EQ(c.Font, stats::ChartFont());
+}
+
+TEST_F(ChartAxesTest, ProfileEnlargesAxisTextAndTheFontComesBack)
+{
+    auto profile = stats::tinstelobject::CreateDefault();
+    profile->selbol_extra_assen = 4;
+    profile->selbol_asbold = true;
+    tbitmap b(400, 300);
+    tcanvas& c = b.Canvas();
+    stats::t_as a = Horizontal(0, 100, 20, 380, 250);
+    a.tickcount = 4;
+    const int plain = stats::MeasureAxisText(a, c);
+    stats::CurrentProfile = profile.get();
+    const int enlarged = stats::MeasureAxisText(a, c);
+    EXPECT_GT(enlarged, plain);
+    EXPECT_EQ(c.Font, tfont());
+    stats::DrawAxisText(a, c, true, true, "");
+    EXPECT_EQ(c.Font.Size, stats::ChartFont().Size);
+    EXPECT_FALSE(c.Font.Bold());
+    c.Font = stats::ChartFont();
+    c.Font.Size += 4;
+    c.Font.SetBold(true);
+    EXPECT_EQ(a.textheight, c.TextHeight("h"));
+}
+
+TEST_F(ChartAxesTest, VerticalAxisWithLongTitleIsTurned)
+{
+    tbitmap b(200, 300);
+    tcanvas& c = b.Canvas();
+    stats::t_as v;
+    v.horizontal = false;
+    v.minimum = 0;
+    v.maximum = 50;
+    v.tickcount = 5;
+    v.x1 = v.x2 = 120;
+    v.y1 = 40;
+    v.y2 = 240;
+    stats::DrawAxisText(v, c, true, true, "Frequency");
+    EXPECT_DOUBLE_EQ(double(v.firsttickpixel), 240);
+    EXPECT_DOUBLE_EQ(double(v.tickpixels), -40);
+    EXPECT_EQ(c.Pixel(118, 200), clBlack);  // a tick left of the axis
+    EXPECT_EQ(c.Pixel(121, 200), clWhite);
+    const int widest = c.TextWidth("50");
+    const int x = 120 - (widest + c.TextWidth("hh") + 10);
+    const int tw = c.TextWidth("Frequency");
+    EXPECT_GT(Ink(c, Rect(x, 40, x + c.TextHeight("F"), 40 + tw)), 20);
+    EXPECT_EQ(Ink(c, Rect(0, 0, x - 1, 300)), 0);
+}
+
+TEST_F(ChartAxesTest, PanelsAreFramedWithTheirColourMark)
+{
+    tbitmap b(600, 400);
+    b.Canvas().Brush.Color = clBtnFace;
+    b.Canvas().FillRect(Rect(0, 0, 600, 400));
+    b.Canvas().Brush.Color = clYellow;
+    stats::t_assen a;
+    a.canvas = &b.Canvas();
+    a.MeasureFont();
+    a.panelcount = 4;
+    a.totalwidth = 600;
+    a.totalheight = 400;
+    a.leftmargin = 40;
+    a.topmargin = 10;
+    a.bottommargin = 20;
+    a.panelpadx = 10;
+    a.panelpady = 20;
+    a.LayoutPanels();
+    a.horizontalaxis.minimum = 0;
+    a.horizontalaxis.maximum = 10;
+    a.verticalaxis.minimum = 0;
+    a.verticalaxis.maximum = 5;
+    a.DrawPanelAxes(3, true, false, true, true, "", "", {"A", "B", "C", "D"});
+    // Panel 3 is column 1, row 1.
+    EXPECT_EQ(a.horizontalaxis.x1, 40 + 10 + a.cellwidth);
+    EXPECT_EQ(a.horizontalaxis.y1, 2 * a.cellheight + 10);
+    const canvas::TRect area = a.ChartArea();
+    tcanvas& c = b.Canvas();
+    EXPECT_EQ(c.Pixel(area.Left, area.Top + 5), clBlack);
+    EXPECT_EQ(c.Pixel(area.Right, area.Bottom), clBlack);
+    EXPECT_EQ(c.Pixel(area.Left + 5, area.Top + 5), clWhite);
+    // The teal mark sits just above the chart area's top-left corner.
+    EXPECT_EQ(c.Pixel(area.Left + a.lineheight / 2, area.Top - 4 - a.lineheight / 2), stats::GroupColour(3));
+    EXPECT_EQ(c.Brush.Color, clYellow);
+}
+
+TEST_F(ChartAxesTest, GridLinesAreSilver)
+{
+    tbitmap b(300, 300);
+    stats::t_assen a;
+    a.canvas = &b.Canvas();
+    a.horizontalaxis = Horizontal(0, 10, 50, 250, 250);
+    a.verticalaxis.minimum = 0;
+    a.verticalaxis.maximum = 5;
+    a.verticalaxis.x1 = a.verticalaxis.x2 = 50;
+    a.verticalaxis.y1 = 50;
+    a.verticalaxis.y2 = 250;
+    stats::DrawAxisText(a.verticalaxis, b.Canvas(), false, false, "");
+    a.DrawGridLines();
+    EXPECT_EQ(b.Canvas().Pixel(150, 210), clSilver);  // tick 1 of 5 at 250 - 40
+    EXPECT_EQ(b.Canvas().Pixel(150, 250), clWhite);   // not on the axis itself
+    EXPECT_EQ(b.Canvas().Pen.Color, clBlack);
+}
+
+class NormalCurveTest : public ChartAxesTest {
+protected:
+    void SetUp() override
+    {
+        axes.canvas = &bitmap.Canvas();
+        axes.horizontalaxis = Horizontal(0, 10, 50, 250, 250);
+        axes.verticalaxis.minimum = 0;
+        axes.verticalaxis.maximum = 0.5L;
+        axes.verticalaxis.x1 = axes.verticalaxis.x2 = 50;
+        axes.verticalaxis.y1 = 50;
+        axes.verticalaxis.y2 = 250;
+    }
+    tbitmap bitmap{300, 300};
+    stats::t_assen axes;
+};
+
+TEST_F(NormalCurveTest, NothingForAZeroDeviation)
+{
+    const QImage before = bitmap.Image();
+    axes.DrawNormalCurve(false, clRed, 5, 0, true);
+    EXPECT_EQ(bitmap.Image(), before);
+}
+
+TEST_F(NormalCurveTest, DensityPeaksAtTheMean)
+{
+    axes.DrawNormalCurve(false, clRed, 5, 1, false);
+    // Peak 1/sqrt(2 pi) = 0.3989 of 0.5 over 200 pixels: about 160 pixels up, at x = 150.
+    const int peak = 250 - int(std::lround(200 * 0.39894228 / 0.5));
+    tcanvas& c = bitmap.Canvas();
+    EXPECT_EQ(CountColour(c, Rect(148, peak - 2, 153, peak + 3), clRed) > 0, true);
+    EXPECT_EQ(CountColour(c, Rect(0, 0, 300, peak - 3), clRed), 0);
+    EXPECT_EQ(c.Pen.Color, clBlack);
+}
+
+TEST_F(NormalCurveTest, FillStaysUnderTheCurveAndInsideTheChart)
+{
+    tcanvas& c = bitmap.Canvas();
+    c.Brush.Color = clWhite;
+    axes.DrawNormalCurve(false, clLime, 5, 1, true);
+    EXPECT_EQ(c.Pixel(150, 240), clLime);   // under the peak
+    EXPECT_EQ(c.Pixel(150, 60), clWhite);   // above it
+    EXPECT_EQ(c.Pixel(60, 240), clWhite);   // far tail: the curve is at the axis
+    EXPECT_EQ(CountColour(c, Rect(0, 0, 300, 50), clLime), 0);
+    EXPECT_EQ(c.Brush.Color, clWhite);
+
+    // A mean beyond the range: the old flood fill started outside the curve and ran over the
+    // picture; the fill now keeps to the area under the visible part of the curve.
+    tbitmap other(300, 300);
+    axes.canvas = &other.Canvas();
+    axes.DrawNormalCurve(false, clLime, 12, 1.5L, true);
+    tcanvas& o = other.Canvas();
+    EXPECT_EQ(CountColour(o, Rect(0, 0, 50, 300), clLime), 0);
+    EXPECT_EQ(CountColour(o, Rect(251, 0, 300, 300), clLime), 0);
+    EXPECT_EQ(CountColour(o, Rect(0, 251, 300, 300), clLime), 0);
+    EXPECT_EQ(o.Pixel(100, 100), clWhite);
+}
+
+TEST_F(NormalCurveTest, DistributionSetsThePeakAsMaximum)
+{
+    stats::tverdeling normal;
+    normal.kind = stats::distkind::Normal;
+    normal.real1 = 5;
+    normal.real2 = 1;
+    stats::DrawDistribution(axes, normal, clBlue);
+    EXPECT_NEAR(double(axes.verticalaxis.maximum), 0.398942, 1e-5);
+    // The peak now reaches the top of the axis.
+    EXPECT_GT(CountColour(bitmap.Canvas(), Rect(145, 48, 156, 54), clBlue), 0);
+}
+
+TEST_F(ChartAxesTest, EqualValuesStackIntoOneColumn)
+{
+    std::vector<stats::tdot> dots(20, stats::tdot{100, 0, false});
+    stats::StackDots(dots, 4);
+    for (size_t i = 0; i < dots.size(); ++i) {
+        EXPECT_TRUE(dots[i].placed);
+        EXPECT_EQ(dots[i].height, int(4 + 8 * i)) << i;
+    }
+
+    // A dot with no room below the limit waits for the next round.
+    std::vector<stats::tdot> two = {{0, 4, true}, {0, 0, false}};
+    stats::PlaceStackedDot(two[1], two, 4, 8);
+    EXPECT_FALSE(two[1].placed);
+    stats::PlaceStackedDot(two[1], two, 4, 16);
+    EXPECT_TRUE(two[1].placed);
+    EXPECT_EQ(two[1].height, 12);
+    // Side by side they touch: the second rests on the slope of the first.
+    std::vector<stats::tdot> side = {{0, 4, true}, {6, 0, false}};
+    stats::PlaceStackedDot(side[1], side, 4, 100);
+    EXPECT_EQ(side[1].height, 4 + int(std::lround(std::sqrt(64.0 - 36.0))));
+}
+
+TEST_F(ChartAxesTest, DotPlotOfValueItems)
+{
+    tbitmap b(400, 300);
+    stats::t_as axis;
+    std::vector<stats::tsort> values;
+    for (int i = 0; i < 20; ++i) values.emplace_back(0, 7, 0);
+    values.emplace_back(0, 2, 0);
+    values.emplace_back(0, 12, 0);
+    stats::DrawDotPlotBitmap(b, axis, &values, nullptr, nullptr, 3, stats::MissingReal, false);
+    EXPECT_EQ(axis.x1, 40);
+    EXPECT_EQ(axis.x2, 360);
+    EXPECT_LE(axis.minimum, 2);
+    EXPECT_GE(axis.maximum, 12);
+    // The twenty sevens share one offset and stack 6 pixels apart.
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(values[size_t(i)].firstclass, values[0].firstclass);
+        EXPECT_EQ(values[size_t(i)].secondclass, 3 + 6 * i);
+    }
+    tcanvas& c = b.Canvas();
+    const int x = 40 + values[0].firstclass;
+    EXPECT_EQ(c.Pixel(x, axis.y1 - 3), RGB(255, 221, 255));    // the first dot's centre
+    EXPECT_EQ(c.Pixel(x, axis.y1 - 3 - 6 * 19), RGB(255, 221, 255));
+    EXPECT_EQ(c.Brush.Color, clWhite);
+    EXPECT_GT(Ink(c, Rect(330, axis.y1 + 5, 361, b.Height())), 5);  // "bpm" under the right end
+}
+
+TEST_F(ChartAxesTest, DotPlotReferenceWidensSymmetrically)
+{
+    tbitmap b(400, 300);
+    stats::t_as axis;
+    std::vector<stats::tsort> values = {{0, 10, 0}, {0, 14, 0}};
+    stats::DrawDotPlotBitmap(b, axis, &values, nullptr, nullptr, 3, 20, false);
+    // 0.9 * 20 = 18 > 10: the range is 10 .. 22, made symmetric about 20: 10 .. 30.
+    EXPECT_LE(axis.minimum, 10);
+    EXPECT_GE(axis.maximum, 30);
+    const int p = 40 + int(std::lround(double((20 - axis.minimum) / (axis.maximum - axis.minimum) * 320)));
+    EXPECT_EQ(b.Canvas().Pixel(p, axis.y1 - 20), clBlack);  // the thick reference line
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "stats/draw/helptopic.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "guiapp.h"
+#include "platform/shell/shell.h"
+#include "stats/model/drawhelpers.h"
+
+namespace {
+
+class HelpTopicTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureGuiApplication(); }
+    void TearDown() override { stats::SetLocalHelp(nullptr); }
+};
+
+TEST_F(HelpTopicTest, WithoutLocalHelpTheOnlinePageOpens)
+{
+    ASSERT_FALSE(stats::LocalHelpHooked());
+    shell::trecordingopener rec;
+    EXPECT_TRUE(stats::ShowHelpTopic(1630));
+    ASSERT_EQ(rec.Opened().size(), 1u);
+    const std::string url = rec.Opened()[0].toString().toStdString();
+    EXPECT_EQ(url, stats::HelpSiteAddress + "/htmltabuloneng/index.html?ttoets.htm");
+    EXPECT_TRUE(url.ends_with("/htmltabuloneng/index.html?ttoets.htm"));
+
+    EXPECT_FALSE(stats::ShowHelpTopic(9999));
+    EXPECT_EQ(rec.Opened().size(), 1u);
+}
+
+TEST_F(HelpTopicTest, LocalHelpFileIsHookedOnlyWhenItExists)
+{
+    const auto dir = std::filesystem::temp_directory_path() / "helptopic_test";
+    std::filesystem::create_directories(dir);
+    EXPECT_FALSE(stats::HookLocalHelp(dir.string()));
+    EXPECT_FALSE(stats::LocalHelpHooked());
+
+    std::ofstream(dir / stats::LocalHelpFileName) << "help";
+    ASSERT_TRUE(stats::HookLocalHelp(dir.string()));
+    shell::trecordingopener rec;
+    EXPECT_TRUE(stats::ShowHelpTopic(820));
+    ASSERT_EQ(rec.Opened().size(), 1u);
+    EXPECT_TRUE(rec.Opened()[0].isLocalFile());
+    EXPECT_TRUE(rec.Opened()[0].toLocalFile().endsWith("vodevozido.chm"));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
