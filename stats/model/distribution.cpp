@@ -24,10 +24,6 @@ std::optional<int32_t> WholeNumber(extended x, bool round) {
     return int32_t(r);
 }
 
-bool HypergeometricValid(const tverdeling& d) {
-    return d.int1 >= 0 && d.int2 >= 0 && d.int3 >= 0 && d.int2 <= d.int1 && d.int3 <= d.int1;
-}
-
 // 1 - (1 - p)^r without the cancellation of the direct form when p is small.
 extended GeometricCumulative(extended p, int32_t r) {
     if (p == 1) return 1;
@@ -125,11 +121,9 @@ extended tverdeling::Cumulative(extended x) const {
         return IncompleteBeta(1 - real1, extended(int1) - *r, extended(*r) + 1);
     }
     case distkind::Hypergeometric: {
+        // 0 below the smallest possible value, 1 from min(D, n) on, missing for impossible sizes.
         auto r = WholeNumber(x, false);
-        if (!r || !HypergeometricValid(*this)) return MissingReal;
-        if (*r >= int2 || *r >= int3) return 1;
-        if (*r < 0) return 0;
-        return HypergeometricLowerTail(int1, int2, int3, *r);
+        return r ? HypergeometricLowerTail(int1, int2, int3, *r) : MissingReal;
     }
     case distkind::Geometric: {
         auto r = WholeNumber(x, false);
@@ -183,8 +177,7 @@ extended tverdeling::Density(extended x) const {
     }
     case distkind::Hypergeometric: {
         auto r = WholeNumber(x, true);
-        if (!r || !HypergeometricValid(*this)) return MissingReal;
-        return HypergeometricProbability(int1, int2, int3, *r);
+        return r ? HypergeometricProbability(int1, int2, int3, *r) : MissingReal;
     }
     case distkind::Geometric: {
         auto r = WholeNumber(x, true);

@@ -438,10 +438,10 @@ extended StudentTUpperQuantileRaw(int32_t df, extended p) {
     extended c = p >= 0.5L ? 2 * (1 - p) : 2 * p;
     extended x = InverseBetaUpperRaw(1 - c, extended(df) / 2, 0.5L);
     extended t = Sqrt(Div(df * (1 - x), x));
-    // The bisection fixes x to about 1e-10; near the centre 1 - x is small and t = sqrt(df (1-x)/x)
-    // keeps only a few of those digits. Newton steps on the upper tail restore them; a step that
-    // cannot be taken leaves the value the bisection gave.
-    // Near the centre the equation is P(0 < T < t) = 0.5 - target, which keeps its digits there.
+    // The bisection fixes x absolutely; near the centre 1 - x is small and t = sqrt(df (1-x)/x)
+    // keeps few of its digits. Newton steps on the tail restore them - near the centre on
+    // P(0 < T < t) = 0.5 - target, which keeps its digits there. A step that cannot be taken
+    // leaves the value the bisection gave.
     extended target = p > 0.5L ? 1 - p : p;
     const bool central = target > 0.25L;
     try {
@@ -703,14 +703,13 @@ extended PoissonCumulativeApprox(int32_t k, extended lambda) {
 }
 
 extended PoissonCumulative(int32_t k, extended lambda) {
-    if (extended(k) * lambda > 1000) {
-        try {
-            return Guarded([&]() -> extended { return GammaPRaw(k, lambda); });
-        } catch (const math_error&) {
-            return PoissonCumulativeApprox(k, lambda);
-        }
+    // Exact wherever the incomplete gamma function converges: the cube-root approximation, once
+    // used for every k lambda above 1000, is 0.1 % to 20 % off in the tails that tests look at.
+    try {
+        return PoissonCumulativeExact(k, lambda);
+    } catch (const math_error&) {
+        return PoissonCumulativeApprox(k, lambda);
     }
-    return PoissonCumulativeExact(k, lambda);
 }
 
 extended HypergeometricProbability(int32_t N, int32_t D, int32_t n, int32_t k) {

@@ -22,22 +22,13 @@
 #include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
 #include "stats/model/specialfunctions.h"
+#include "stats/model/tests/boostagreement.h"
 
 namespace {
 
 using namespace stats;
 namespace bm = boost::math;
 using ld = long double;
-
-ld Bar(ld want) { return std::fabs(want) < 1e-10L ? 1e-6L : 1e-9L; }
-
-::testing::AssertionResult Agrees(const char* gotText, const char* wantText, ld got, ld want) {
-    ld rel = want == 0 ? std::fabs(got) : std::fabs(got - want) / std::fabs(want);
-    if (rel <= Bar(want)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << gotText << " = " << std::scientific << got << ", " << wantText
-                                         << " = " << want << ", relative difference " << rel;
-}
-#define EXPECT_AGREES(got, want) EXPECT_PRED_FORMAT2(Agrees, got, want)
 
 tverdeling Make(int32_t kind, int32_t i1, int32_t i2, int32_t i3, ld r1, ld r2 = 0) {
     tverdeling d;

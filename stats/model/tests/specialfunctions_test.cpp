@@ -19,23 +19,13 @@
 #include <string>
 #include <vector>
 
+#include "stats/model/tests/boostagreement.h"
+
 namespace {
 
 using namespace stats;
 namespace bm = boost::math;
 using ld = long double;
-
-// The bar: 1e-9 relative in the body of a distribution, 1e-6 relative in the far tails (where
-// the reference value is below 1e-10).
-ld Bar(ld want) { return std::fabs(want) < 1e-10L ? 1e-6L : 1e-9L; }
-
-::testing::AssertionResult Agrees(const char* gotText, const char* wantText, ld got, ld want) {
-    ld rel = want == 0 ? std::fabs(got) : std::fabs(got - want) / std::fabs(want);
-    if (rel <= Bar(want)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << gotText << " = " << std::scientific << got << ", " << wantText
-                                         << " = " << want << ", relative difference " << rel;
-}
-#define EXPECT_AGREES(got, want) EXPECT_PRED_FORMAT2(Agrees, got, want)
 
 std::string Where(ld a, ld b = 0, ld c = 0) {
     return "at " + std::to_string(double(a)) + ", " + std::to_string(double(b)) + ", " + std::to_string(double(c));
