@@ -31,7 +31,7 @@ std::unique_ptr<richtext::Document> BigDocument()
     QString sentence = "The mean of a sample is an estimate of the mean of the population it was drawn from. ";
     for (int t = 0; t < 20; ++t) {
         AppendParagraph(*doc, QString("Section %1").arg(t + 1), 1, 0);
-        for (int p = 0; p < 24; ++p)
+        for (int p = 0; p < 31; ++p)
             AppendParagraph(*doc, sentence.repeated(4), 0, p % 3);
         QTextTable* table = AppendTable(*doc, 12, 4);
         for (int r = 0; r < 12; ++r)
@@ -73,3 +73,13 @@ static void BM_Write(benchmark::State& state)
         benchmark::DoNotOptimize(richtext::WriteNative(*doc));
 }
 BENCHMARK(BM_Write)->Unit(benchmark::kMillisecond);
+
+static void BM_ReadOnly(benchmark::State& state)
+{
+    EnsureApp();
+    auto doc = BigDocument();
+    std::vector<uint8_t> bytes = richtext::WriteNative(*doc);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(richtext::ReadNative(bytes));
+}
+BENCHMARK(BM_ReadOnly)->Unit(benchmark::kMillisecond);
