@@ -1,0 +1,1 @@
+suite_fuzz(NAME samplingexperiment SOURCE ${SUITE_ROOT}/fuzz/samplingexperiment.cpp LIBS stats_model)

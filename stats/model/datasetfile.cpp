@@ -1,0 +1,267 @@
+#include "stats/model/datasetfile.h"
+
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "platform/codec/codec.h"
+#include "stats/model/download.h"
+#include "stats/model/grouping.h"
+#include "stats/model/messages.h"
+#include "stats/model/streamrecords.h"
+
+namespace stats {
+
+namespace {
+
+// The fewest bytes a stored item takes, so that a count read from the stream is checked against
+// the bytes left before anything is made for it.
+constexpr int64_t MinOptionBytes = 1 + 4;
+constexpr int64_t MinGroupingBytes = 4 + 2 + 10 + 10 + 4 + 4 + 1;
+constexpr int64_t MinVariableBytes = 4 + 2 + 4 + 4 + 10 + 10 + 8 + 8 + 2 + 2 + 2 + 2 + 1 + 10 + 10 + 4 + 4 +
+                                     16 + 4 + 1 + 1 + 1 + 2 + MinGroupingBytes;
+
+// The answer options of a grouping block. A file may say more than the 100 options a variable
+// keeps: those are read and dropped, so that the fields after them are read from their place.
+void ReadOptionList(stream::Stream& s, int version, tmultipuntlist& options) {
+    int32_t count = stream::ReadInt32(s);
+    if (count < 0) count = 0;
+    s.Require(int64_t(count) * MinOptionBytes);
+    tmultipuntlist read;
+    read.Reserve(std::min(count, int32_t(MaxStoredOptions)));
+    for (int32_t i = 0; i < count; ++i) {
+        auto option = tmultipunt::CreateFromStream(s, version);
+        if (i < MaxStoredOptions) read.Add(std::move(option));
+    }
+    options = std::move(read);
+}
+
+std::unique_ptr<tindeling> ReadGroupingBlock(stream::Stream& s, int version) {
+    auto g = tindeling::Create();
+    g->free.ReadFromStream(s, version);
+    g->fixed.count = stream::ReadInt16(s);
+    g->fixed.start = stream::ReadExtended(s);
+    g->fixed.width = stream::ReadExtended(s);
+    g->labels.ReadFromStream(s, version);
+    ReadOptionList(s, version, g->options);
+    g->division = stream::ReadByte(s);
+    return g;
+}
+
+std::unique_ptr<tvariabele> ReadVariableBlock(stream::Stream& s, int version) {
+    using namespace stream;
+    const bool old = version == OldLayoutVersion;
+    auto v = tvariabele::Create();
+    v->name = old ? ReadFixedText(s, 30) : ReadStreamString(s);
+    v->kind = ReadInt16(s);
+    v->minint = ReadInt32(s);
+    v->maxint = ReadInt32(s);
+    v->minreal = ReadExtended(s);
+    v->maxreal = ReadExtended(s);
+    v->storedlow = ReadDouble(s);
+    v->storedhigh = ReadDouble(s);
+    ReadInt16(s);  // the stored column: a variable read is not yet placed in the data table
+    v->column = -1;
+    v->numberwidth = ReadInt16(s);
+    v->labelwidth = ReadInt16(s);
+    v->decimals = ReadInt16(s);
+    v->storedflag = ReadByte(s);
+    v->designminreal = ReadExtended(s);
+    v->designmaxreal = ReadExtended(s);
+    v->designminint = ReadInt32(s);
+    v->designmaxint = ReadInt32(s);
+    v->storedint1 = ReadInt32(s);
+    v->storedint2 = ReadInt32(s);
+    v->storedint3 = ReadInt32(s);
+    v->storedint4 = ReadInt32(s);
+    v->description = old ? ReadZeroTerminated(s).value_or(std::string()) : ReadStreamString(s);
+    v->storedflag2 = ReadByte(s);
+    v->plotted = ReadBool(s);
+    v->showlabels = ReadBool(s);
+    v->offset = ReadUInt16(s);
+    v->grouping = ReadGroupingBlock(s, version);
+    v->summaryvalid = false;
+    v->numberpixels = 0;
+    v->labelpixels = 0;
+    return v;
+}
+
+std::unique_ptr<tvarlist> ReadVariableList(stream::Stream& s, int version) {
+    auto list = std::make_unique<tvarlist>();
+    stream::ReadUInt16(s);  // the stored record size: the layout is computed from the variables
+    int32_t count = stream::ReadInt32(s);
+    if (count < 0) count = 0;
+    s.Require(int64_t(count) * MinVariableBytes);
+    list->Reserve(count);
+    for (int32_t i = 0; i < count; ++i) list->Add(ReadVariableBlock(s, version));
+    try {
+        LayoutCaseRecord(*list);
+    } catch (const range_error&) {
+        throw stream::read_error("The variables do not fit a case record: the file is damaged.");
+    }
+    return list;
+}
+
+// The offsets of the text and memo variables, in list order: their texts follow every record.
+std::vector<int> TextOffsets(const tvarlist& variables) {
+    std::vector<int> offsets;
+    for (const tvariabele& v : variables)
+        if (IsTextKind(v.kind)) offsets.push_back(v.offset);
+    return offsets;
+}
+
+void ReadCases(stream::Stream& s, tsetup& ds) {
+    const int size = ds.variables->recordsize;
+    const std::vector<int> texts = TextOffsets(*ds.variables);
+    int32_t count = stream::ReadInt32(s);
+    if (count < 0) count = 0;
+    s.Require(int64_t(count) * (size + 4 * int64_t(texts.size())));
+    tppnlist& cases = *ds.cases;
+    cases.Reserve(count);
+    for (int32_t i = 0; i < count; ++i) {
+        auto c = tpersoon::Create(size);
+        s.ReadBuffer(c->record(), size_t(size));
+        // The stored reference bytes mean nothing here; the texts that follow are the case's own.
+        for (int offset : texts) std::memset(c->record() + offset - 1, 0, 4);
+        for (int offset : texts)
+            if (std::optional<std::string> t = ReadZeroTerminated(s)) c->SetText(offset, std::string_view(*t));
+        cases.Add(std::move(c));
+    }
+}
+
+void WriteCases(stream::Stream& s, const tsetup& ds) {
+    const int size = ds.variables->recordsize;
+    const std::vector<int> texts = TextOffsets(*ds.variables);
+    stream::WriteInt32(s, ds.cases->Count());
+    std::vector<uint8_t> record(size_t(size), 0);
+    for (const tpersoon& c : *ds.cases) {
+        if (c.recordsize() != size) throw std::logic_error("a case does not follow its data set's layout");
+        std::memcpy(record.data(), c.record(), size_t(size));
+        for (int offset : texts) std::memset(record.data() + offset - 1, 0, 4);
+        s.WriteBuffer(record.data(), record.size());
+        for (int offset : texts) {
+            const std::string* t = c.Text(offset);
+            WriteZeroTerminated(t ? std::optional<std::string>(*t) : std::nullopt, s);
+        }
+    }
+}
+
+std::string FullPath(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(path), ec);
+    return ec ? path : full.lexically_normal().string();
+}
+
+// Model text of a file-system path or address, for titles and messages.
+std::string ShownName(const std::string& utf8) { return codec::FromUtf8(utf8); }
+
+}  // namespace
+
+std::unique_ptr<tsetup> LoadDataSetStream(stream::Stream& s) {
+    auto ds = NewDataSet();
+    const int64_t start = s.Position();
+    int version = stream::ReadInt16(s);
+    if (version > 0) {
+        // A record size: the old layout has no version word.
+        version = OldLayoutVersion;
+        s.Seek(start);
+    }
+    ds->variables = ReadVariableList(s, version);
+    ReadCases(s, *ds);
+    ReadShortStringList(s, ds->comments);
+    ds->view3d = version <= DataSetVersion ? stream::ReadBool(s) : true;
+    stream::ReadByte(s);  // whether it was split: a data set read is never split
+    ds->grouped = false;
+    ds->storedword = stream::ReadUInt16(s);
+    if (stream::ReadByte(s) != 0) ReadGroupingBlock(s, version);  // read past and dropped
+    for (tvariabele& v : *ds->variables) v.summaryvalid = false;
+    ResetBlankCase(*ds);
+    ds->changed = false;
+    ds->valueholder = tgegrecord{};
+    return ds;
+}
+
+std::unique_ptr<tsetup> LoadDataSetFile(const std::string& path) {
+    if (path.empty()) return NewDataSet();
+    stream::MemoryStream m(stream::ReadWholeFile(path));
+    auto ds = LoadDataSetStream(m);
+    ds->name = ShownName(FileNameFromPath(path));
+    ds->path = FullPath(path);
+    return ds;
+}
+
+std::unique_ptr<tsetup> LoadDataSetUrl(const std::string& address) {
+    stream::MemoryStream m;
+    if (!DownloadToStream(address, m)) throw stream::io_error(CannotBeReadMessage(address));
+    auto ds = LoadDataSetStream(m);
+    ds->name = ShownName(FileNameFromPath(address));
+    ds->path = address;
+    ds->previous = nullptr;
+    return ds;
+}
+
+void WriteDataSetStream(tsetup& ds, stream::Stream& s) {
+    stream::WriteInt16(s, int16_t(DataSetVersion));
+    ds.variables->WriteToStream(s);
+    WriteCases(s, ds);
+    WriteShortStringList(ds.comments, s);
+    stream::WriteBool(s, ds.view3d);
+    stream::WriteBool(s, ds.grouped);
+    stream::WriteUInt16(s, ds.storedword);
+    stream::WriteBool(s, ds.firstgrouping != nullptr);
+    if (ds.firstgrouping) ds.firstgrouping->WriteToStream(s);
+}
+
+void WriteDataSetStreamOld(tsetup& ds, stream::Stream& s) {
+    ds.variables->WriteToStreamOld(s);
+    WriteCases(s, ds);
+    WriteShortStringList(ds.comments, s);
+    stream::WriteBool(s, ds.grouped);
+    stream::WriteUInt16(s, ds.storedword);
+    stream::WriteByte(s, 0);  // the old layout never carries the grouping
+}
+
+namespace {
+
+void SaveBytes(const stream::MemoryStream& m, const std::string& path) {
+    stream::SaveFileAtomic(path, m.Data(), m.Bytes().size());
+}
+
+}  // namespace
+
+void SaveDataSetAs(tsetup& ds, const std::string& path) {
+    stream::MemoryStream m;
+    WriteDataSetStream(ds, m);
+    SaveBytes(m, path);
+    ds.name = ShownName(FileNameFromPath(path));
+    ds.changed = false;
+    ShowMessageBox("The file  " + ShownName(path) + " is saved on disk", "", mtInformation, mbOK);
+}
+
+void SaveDataSetFile(tsetup& ds, const std::string& path) {
+    stream::MemoryStream m;
+    WriteDataSetStreamOld(ds, m);
+    SaveBytes(m, path);
+    ds.changed = false;
+    ShowMessageBox("The file " + ShownName(path) + " is saved on disk", "", mtInformation, mbOK);
+}
+
+std::string CannotBeReadMessage(const std::string& name) {
+    return "The file " + ShownName(name) + " cannot be read";
+}
+
+std::unique_ptr<tsetup> OpenDataSet(const std::string& pathOrAddress) {
+    std::string address = pathOrAddress;
+    try {
+        if (IsWebAddress(address)) return LoadDataSetUrl(address);
+        return LoadDataSetFile(pathOrAddress);
+    } catch (const stream::read_error&) {
+    } catch (const stream::io_error&) {
+    } catch (const range_error&) {
+    }
+    ShowMessageBox(CannotBeReadMessage(pathOrAddress), "", mtError, mbOK);
+    return nullptr;
+}
+
+}  // namespace stats
