@@ -381,3 +381,67 @@ TEST(Ruler, DraggingTheLeftMarkerIndentsTheParagraph)
     QTest::mouseRelease(ruler, Qt::LeftButton, {}, QPoint(int(x0) + 50, 20));
     EXPECT_NEAR(ed->textCursor().blockFormat().leftMargin(), 50, 1.5);
 }
+
+TEST(Editor, ControlsAreInsertedSelectedAndDeleted)
+{
+    Editor ed;
+    Settle(ed);
+    ControlData box = richtext_test::Control("TLMDCheckBox", ControlKind::CheckBox);
+    box.text = "tick";
+    ed.InsertControl(box, "", "2_agree");
+    QApplication::processEvents();
+    ASSERT_EQ(ed.ControlWidgets().size(), 1u);
+    int pos = ed.ControlWidgets()[0].first;
+    EXPECT_EQ(ItemTag(*ed.Doc(), pos), "2_agree");
+    QSignalSpy clicks(&ed, &TextView::controlClicked);
+    QWidget* w = ed.ControlWidgets()[0].second;
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(clicks.count(), 1);
+    ed.SelectControl(pos);
+    EXPECT_EQ(ed.SelectedControl(), pos);
+    QTest::keyClick(ed.viewport(), Qt::Key_Delete);
+    QApplication::processEvents();
+    EXPECT_TRUE(ed.ControlWidgets().empty());
+    ed.undo();
+    QApplication::processEvents();
+    EXPECT_EQ(ed.ControlWidgets().size(), 1u);
+}
+
+TEST(Controls, SoundButtonPlaysOnlyWithASoundAndComesBack)
+{
+    SoundButton silent;
+    silent.SetText("Listen");
+    QSignalSpy done(&silent, &SoundButton::finished);
+    silent.Play();
+    EXPECT_FALSE(silent.Playing());
+    EXPECT_TRUE(silent.Button()->isEnabled());
+    EXPECT_EQ(done.count(), 0);
+
+    SoundButton loud;
+    // A WAV header without samples: it plays (or fails) and the button is enabled again.
+    loud.SetSound({'R', 'I', 'F', 'F', 36, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0,
+                   0x40, 0x1F, 0, 0, 0x80, 0x3E, 0, 0, 2, 0, 16, 0, 'd', 'a', 't', 'a', 0, 0, 0, 0});
+    QSignalSpy loudDone(&loud, &SoundButton::finished);
+    loud.Play();
+    EXPECT_FALSE(loud.Button()->isEnabled());
+    EXPECT_TRUE(loudDone.wait(5000) || loudDone.count() == 1);
+    EXPECT_TRUE(loud.Button()->isEnabled());
+}
+
+TEST(Controls, ComboSelectionAndEditLinesSurviveTheWidget)
+{
+    ControlData combo = richtext_test::Control("TMyComboBox", ControlKind::ComboBox);
+    combo.items = QStringList{"x", "y", "z"};
+    combo.itemIndex = 2;
+    QWidget parent;
+    QWidget* w = MakeControlWidget(combo, &parent);
+    ControlData back = combo;
+    ReadControlWidget(w, back);
+    EXPECT_EQ(back.itemIndex, 2);
+    ControlData edit = richtext_test::Control("TEdit", ControlKind::Edit);
+    edit.text = "3,5\r\n3.5";
+    QWidget* e = MakeControlWidget(edit, &parent);
+    ControlData eb = edit;
+    ReadControlWidget(e, eb);
+    EXPECT_EQ(eb.text, "3,5\r\n3.5");  // the accepted answers stay lines until the user types
+}
