@@ -155,6 +155,8 @@ extended TableLookup(const tfunctie& f, bool& ok, extended x)
         ok = yi != MissingValue;
         return ok ? yi : MissingValue;
     }
+    if (i < 2)  // x lies at or before the first point, which is not x (a table out of order)
+        return MissingValue;
     const extended xp = k[2 * i - 3], yp = k[2 * i - 2];
     if (f.tablepointsonly || yi == MissingValue || yp == MissingValue)
         return MissingValue;
