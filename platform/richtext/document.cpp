@@ -505,6 +505,17 @@ QSizeF ControlIntrinsicSize(const ControlData& d)
     return QSizeF(std::max(1, d.width), h);
 }
 
+QFont ControlFont(const ControlData& d)
+{
+    QFont font(d.fontName);
+    font.setPointSize(std::max(1, d.fontSize));
+    font.setBold(d.bold);
+    font.setItalic(d.italic);
+    font.setUnderline(d.underline);
+    font.setStrikeOut(d.strikeOut);
+    return font;
+}
+
 void DrawControl(QPainter* p, const QRectF& rect, const ControlData& d)
 {
     QRectF r(rect.left(), rect.top(), d.width, d.height);
@@ -522,13 +533,7 @@ void DrawControl(QPainter* p, const QRectF& rect, const ControlData& d)
         p->setPen(QColor(0x80, 0x80, 0x80));
         p->drawRect(r.adjusted(0, 0, -1, -1));
     }
-    QFont font(d.fontName);
-    font.setPointSize(std::max(1, d.fontSize));
-    font.setBold(d.bold);
-    font.setItalic(d.italic);
-    font.setUnderline(d.underline);
-    font.setStrikeOut(d.strikeOut);
-    p->setFont(font);
+    p->setFont(ControlFont(d));
     p->setPen(d.fontColor.isValid() ? d.fontColor : QColor(Qt::black));
     QRectF tr = r.adjusted(3, 1, -3, -1);
     switch (d.kind) {

@@ -155,6 +155,7 @@ struct ControlData {
 QSizeF ControlIntrinsicSize(const ControlData& d);
 int ControlShiftPixels(const ControlData& d);
 void DrawControl(QPainter* p, const QRectF& rect, const ControlData& d);
+QFont ControlFont(const ControlData& d);
 
 // ---------------------------------------------------------------- tables
 enum Side : int { SideLeft = 1, SideTop = 2, SideRight = 4, SideBottom = 8, AllSides = 15 };

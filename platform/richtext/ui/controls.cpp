@@ -40,13 +40,7 @@ QString EditShown(const QString& t)
 
 void Style(QWidget* w, const ControlData& d)
 {
-    QFont f(d.fontName);
-    f.setPointSize(std::max(1, d.fontSize));
-    f.setBold(d.bold);
-    f.setItalic(d.italic);
-    f.setUnderline(d.underline);
-    f.setStrikeOut(d.strikeOut);
-    w->setFont(f);
+    w->setFont(ControlFont(d));
     QPalette pal = w->palette();
     if (d.fontColor.isValid()) {
         pal.setColor(QPalette::Text, d.fontColor);

@@ -501,24 +501,33 @@ void Editor::InsertColumns(bool right)
     });
 }
 
+// The rows (or columns) the selection covers, or the caret's cell's.
+static void SelectedSpan(const QTextCursor& c, QTextTable* t, bool rows, int& first, int& count)
+{
+    int r0, nr, c0, nc;
+    c.selectedTableCells(&r0, &nr, &c0, &nc);
+    if (c.hasComplexSelection()) {
+        first = rows ? r0 : c0;
+        count = rows ? nr : nc;
+        return;
+    }
+    QTextTableCell cell = t->cellAt(c);
+    first = rows ? cell.row() : cell.column();
+    count = 1;
+}
+
 void Editor::DeleteRows()
 {
     QTextTable* t = CurrentTable();
     if (!t)
         return;
-    int r0, nr, c0, nc;
-    QTextCursor c = textCursor();
-    c.selectedTableCells(&r0, &nr, &c0, &nc);
-    if (!c.hasComplexSelection()) {
-        QTextTableCell cell = t->cellAt(c);
-        r0 = cell.row();
-        nr = 1;
-    }
-    if (nr >= t->rows()) {
+    int first, count;
+    SelectedSpan(textCursor(), t, true, first, count);
+    if (count >= t->rows()) {
         DeleteTable();
         return;
     }
-    Step(this, [&](QTextCursor&) { t->removeRows(r0, nr); });
+    Step(this, [&](QTextCursor&) { t->removeRows(first, count); });
 }
 
 void Editor::DeleteColumns()
@@ -526,20 +535,14 @@ void Editor::DeleteColumns()
     QTextTable* t = CurrentTable();
     if (!t)
         return;
-    int r0, nr, c0, nc;
-    QTextCursor c = textCursor();
-    c.selectedTableCells(&r0, &nr, &c0, &nc);
-    if (!c.hasComplexSelection()) {
-        QTextTableCell cell = t->cellAt(c);
-        c0 = cell.column();
-        nc = 1;
-    }
-    if (nc >= t->columns()) {
+    int first, count;
+    SelectedSpan(textCursor(), t, false, first, count);
+    if (count >= t->columns()) {
         DeleteTable();
         return;
     }
     Step(this, [&](QTextCursor&) {
-        t->removeColumns(c0, nc);
+        t->removeColumns(first, count);
         QTextTableFormat f = t->format();
         f.clearColumnWidthConstraints();
         t->setFormat(f);

@@ -71,6 +71,27 @@ bool HasOwnColor(QTextTable* t, const QTextTableCell& cell)
 }
 }  // namespace
 
+// Every cell of the tables that meets the clip rectangle, in document coordinates.
+static void VisitCells(QTextDocument& doc, const std::vector<QTextTable*>& tables, const QRectF& clip,
+                       const std::function<void(CellPaint&)>& f)
+{
+    for (QTextTable* t : tables) {
+        if (!doc.documentLayout()->frameBoundingRect(t).intersects(clip))
+            continue;
+        for (auto& [rc, rect] : CellRects(doc, t)) {
+            if (!rect.intersects(clip))
+                continue;
+            CellPaint cp;
+            cp.table = t;
+            cp.row = rc.first;
+            cp.col = rc.second;
+            cp.rect = rect;
+            cp.ownColor = HasOwnColor(t, t->cellAt(rc.first, rc.second));
+            f(cp);
+        }
+    }
+}
+
 void SetDefaultCellPainter(CellPainter p) { DefaultPainter() = std::move(p); }
 void SetDefaultCellPressHandler(CellPressHandler h) { DefaultPress() = std::move(h); }
 void SetDefaultCellEnterFilter(CellEnterFilter f) { DefaultEnter() = std::move(f); }
@@ -118,24 +139,12 @@ void PaintDocument(QPainter& p, QTextDocument& doc, const QRectF& clip, const Ce
 {
     std::vector<QTextTable*> tables = cells ? Tables(doc) : std::vector<QTextTable*>();
     auto phase = [&](PaintPhase ph) {
-        for (QTextTable* t : tables) {
-            if (!doc.documentLayout()->frameBoundingRect(t).intersects(clip))
-                continue;
-            for (auto& [rc, rect] : CellRects(doc, t)) {
-                if (!rect.intersects(clip))
-                    continue;
-                CellPaint cp;
-                cp.table = t;
-                cp.row = rc.first;
-                cp.col = rc.second;
-                cp.rect = rect;
-                cp.designView = designView;
-                cp.ownColor = HasOwnColor(t, t->cellAt(rc.first, rc.second));
-                p.save();
-                cells(p, cp, ph);
-                p.restore();
-            }
-        }
+        VisitCells(doc, tables, clip, [&](CellPaint& cp) {
+            cp.designView = designView;
+            p.save();
+            cells(p, cp, ph);
+            p.restore();
+        });
     };
     phase(PaintPhase::UnderContent);
     QAbstractTextDocumentLayout::PaintContext ctx;
@@ -482,37 +491,24 @@ void TextView::paintEvent(QPaintEvent* e)
     auto phase = [&](PaintPhase ph) {
         QPainter p(viewport());
         p.translate(-Offset());
-        for (QTextTable* t : tables) {
-            if (!doc_->documentLayout()->frameBoundingRect(t).intersects(visible))
-                continue;
-            int options = GetTableLook(t).options;
-            for (auto& [rc, rect] : CellRects(*doc_, t)) {
-                if (!rect.intersects(visible))
-                    continue;
-                CellPaint cp;
-                cp.table = t;
-                cp.row = rc.first;
-                cp.col = rc.second;
-                cp.rect = rect;
-                cp.designView = DesignView();
-                cp.ownColor = HasOwnColor(t, t->cellAt(rc.first, rc.second));
-                cp.selected = cur.hasComplexSelection() && cur.currentTable() == t && rc.first >= sr &&
-                              rc.first < sr + snr && rc.second >= sc && rc.second < sc + snc;
-                if (painter) {
-                    p.save();
-                    painter(p, cp, ph);
-                    p.restore();
-                }
-                if (ph == PaintPhase::OverContent && showGrid_ && DesignView() && !(options & HideGridLines)) {
-                    int sides = CellSides(t->cellAt(rc.first, rc.second));
-                    if (sides != AllSides || GetTableLook(t).cellBorder <= 0) {
-                        p.setPen(QPen(QColor(0xA0, 0xA0, 0xA0), 1, Qt::DotLine));
-                        p.setBrush(Qt::NoBrush);
-                        p.drawRect(rect.adjusted(0, 0, -1, -1));
-                    }
+        VisitCells(*doc_, tables, visible, [&](CellPaint& cp) {
+            cp.designView = DesignView();
+            cp.selected = cur.hasComplexSelection() && cur.currentTable() == cp.table && cp.row >= sr &&
+                          cp.row < sr + snr && cp.col >= sc && cp.col < sc + snc;
+            if (painter) {
+                p.save();
+                painter(p, cp, ph);
+                p.restore();
+            }
+            if (ph == PaintPhase::OverContent && showGrid_ && DesignView() && !(GetTableLook(cp.table).options & HideGridLines)) {
+                int sides = CellSides(cp.table->cellAt(cp.row, cp.col));
+                if (sides != AllSides || GetTableLook(cp.table).cellBorder <= 0) {
+                    p.setPen(QPen(QColor(0xA0, 0xA0, 0xA0), 1, Qt::DotLine));
+                    p.setBrush(Qt::NoBrush);
+                    p.drawRect(cp.rect.adjusted(0, 0, -1, -1));
                 }
             }
-        }
+        });
         if (ph == PaintPhase::OverContent) {
             int sel = SelectedControl();
             if (sel >= 0) {
