@@ -86,13 +86,11 @@ Editor::Editor(QWidget* parent) : TextView(parent)
     connect(this, &QTextEdit::redoAvailable, actions_, &EditorActions::UpdateStates);
 }
 
-bool Editor::OpenFile(const QString& path, QString* error)
+// Runs a file operation; a failure becomes the message for the caller.
+static bool Attempt(QString* error, const std::function<void()>& f)
 {
     try {
-        std::vector<uint8_t> bytes = stream::ReadWholeFile(path.toStdString());
-        LoadAny(bytes);
-        fileName_ = path;
-        emit fileNameChanged(path);
+        f();
         return true;
     } catch (const std::exception& e) {
         if (error)
@@ -101,9 +99,18 @@ bool Editor::OpenFile(const QString& path, QString* error)
     }
 }
 
+bool Editor::OpenFile(const QString& path, QString* error)
+{
+    return Attempt(error, [&] {
+        LoadAny(stream::ReadWholeFile(path.toStdString()));
+        fileName_ = path;
+        emit fileNameChanged(path);
+    });
+}
+
 bool Editor::SaveFile(const QString& path, QString* error)
 {
-    try {
+    return Attempt(error, [&] {
         if (path.endsWith(".rtf", Qt::CaseInsensitive)) {
             std::string rtf = SaveRtf();
             stream::SaveFileAtomic(path.toStdString(), rtf.data(), rtf.size());
@@ -114,17 +121,12 @@ bool Editor::SaveFile(const QString& path, QString* error)
         fileName_ = path;
         document()->setModified(false);
         emit fileNameChanged(path);
-        return true;
-    } catch (const std::exception& e) {
-        if (error)
-            *error = QString::fromUtf8(e.what());
-        return false;
-    }
+    });
 }
 
 bool Editor::ExportFile(const QString& path, QString* error)
 {
-    try {
+    return Attempt(error, [&] {
         SyncControls();
         QString lower = path.toLower();
         if (lower.endsWith(".html") || lower.endsWith(".htm")) {
@@ -143,12 +145,7 @@ bool Editor::ExportFile(const QString& path, QString* error)
             std::vector<uint8_t> b = WriteNative(*Doc());
             stream::SaveFileAtomic(path.toStdString(), b.data(), b.size());
         }
-        return true;
-    } catch (const std::exception& e) {
-        if (error)
-            *error = QString::fromUtf8(e.what());
-        return false;
-    }
+    });
 }
 
 void Editor::MergeCharFormat(const QTextCharFormat& f)

@@ -445,3 +445,32 @@ TEST(Controls, ComboSelectionAndEditLinesSurviveTheWidget)
     ReadControlWidget(e, eb);
     EXPECT_EQ(eb.text, "3,5\r\n3.5");  // the accepted answers stay lines until the user types
 }
+
+TEST(Editor, SavesOpensAndExportsByExtension)
+{
+    QTemporaryDir dir;
+    Editor ed;
+    ed.SetDocument(richtext_test::SampleDocument());
+    QString err;
+    for (const char* name : {"doc.rvf", "doc.rtf"}) {
+        QString path = dir.filePath(name);
+        ASSERT_TRUE(ed.SaveFile(path, &err)) << err.toStdString();
+        Editor other;
+        ASSERT_TRUE(other.OpenFile(path, &err)) << err.toStdString();
+        EXPECT_TRUE(other.toPlainText().contains("Pick one")) << name;
+        EXPECT_EQ(other.FileName(), path);
+    }
+    const std::pair<const char*, const char*> exports[] = {
+        {"page.html", "<!DOCTYPE html>"}, {"doc.odt", "PK"}, {"doc.pdf", "%PDF"}, {"copy.rtf", "{\\rtf1"}};
+    for (auto [name, start] : exports) {
+        QString path = dir.filePath(name);
+        ASSERT_TRUE(ed.ExportFile(path, &err)) << name << err.toStdString();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().startsWith(start)) << name;
+    }
+    EXPECT_TRUE(QFile::exists(dir.filePath("img1.png")));
+    Editor failing;
+    EXPECT_FALSE(failing.OpenFile(dir.filePath("missing.rvf"), &err));
+    EXPECT_FALSE(err.isEmpty());
+}
