@@ -1,0 +1,589 @@
+#include "stats/widgets/listgrid.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "platform/codec/codec.h"
+
+namespace stats {
+
+// The cells below the header row. Model row m is grid row m + 1: the header row is the
+// horizontal header, so that it stays in place when the items scroll.
+class ListGridModel : public QAbstractTableModel {
+public:
+    explicit ListGridModel(TListGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : cols_; }
+    QVariant data(const QModelIndex&, int) const override { return {}; }
+    QVariant headerData(int, Qt::Orientation, int) const override { return {}; }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        // Fixed cells can be neither current nor edited; the view's cursor passes them by.
+        if (!index.isValid() || index.column() < grid_->FixedCols()) return Qt::NoItemFlags;
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    }
+
+    void SetRows(int n)
+    {
+        n = std::max(n, 0);
+        if (n > rows_) {
+            beginInsertRows({}, rows_, n - 1);
+            rows_ = n;
+            endInsertRows();
+        } else if (n < rows_) {
+            beginRemoveRows({}, n, rows_ - 1);
+            rows_ = n;
+            endRemoveRows();
+        }
+    }
+    void SetCols(int n)
+    {
+        n = std::max(n, 1);
+        if (n > cols_) {
+            beginInsertColumns({}, cols_, n - 1);
+            cols_ = n;
+            endInsertColumns();
+        } else if (n < cols_) {
+            beginRemoveColumns({}, n, cols_ - 1);
+            cols_ = n;
+            endRemoveColumns();
+        }
+    }
+
+private:
+    TListGrid* grid_;
+    int rows_ = 0;
+    int cols_ = 2;
+};
+
+namespace {
+
+void FillFixedCell(QPainter& p, const QRect& r, const QPalette& pal)
+{
+    p.fillRect(r, pal.button());
+    p.setPen(pal.light().color());
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(pal.dark().color());
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.setPen(pal.buttonText().color());
+}
+
+// The header row: painted by the dialog like any fixed cell.
+class ListGridHeader : public QHeaderView {
+public:
+    explicit ListGridHeader(TListGrid* grid) : QHeaderView(Qt::Horizontal, grid), grid_(grid) {}
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        if (!rect.isValid()) return;
+        painter->save();
+        FillFixedCell(*painter, rect, palette());
+        painter->setFont(grid_->font());
+        if (grid_->OnDrawCell) grid_->OnDrawCell(*painter, logicalIndex, 0, rect, true, false);
+        painter->restore();
+    }
+
+private:
+    TListGrid* grid_;
+};
+
+}  // namespace
+
+class ListGridDelegate : public QStyledItemDelegate {
+public:
+    explicit ListGridDelegate(TListGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int col = index.column(), row = index.row() + 1;
+        const bool fixed = col < grid_->FixedCols();
+        const bool selected = !fixed && (option.state & QStyle::State_Selected);
+        const QPalette& pal = option.palette;
+        painter->save();
+        if (fixed) {
+            FillFixedCell(*painter, option.rect, pal);
+        } else if (selected) {
+            painter->fillRect(option.rect, pal.highlight());
+            painter->setPen(pal.highlightedText().color());
+        } else {
+            painter->fillRect(option.rect, pal.base());
+            painter->setPen(pal.text().color());
+        }
+        if (grid_->OnDrawCell) grid_->OnDrawCell(*painter, col, row, option.rect, fixed, selected);
+        painter->restore();
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        auto* e = new QLineEdit(parent);
+        e->setObjectName(QStringLiteral("InplaceEdit"));
+        e->setFrame(false);
+        const int col = index.column(), row = index.row() + 1;
+        TListGrid* grid = grid_;
+        connect(e, &QLineEdit::textEdited, grid,
+                [grid, col, row](const QString& t) { grid->EditorTextEdited(col, row, codec::FromQString(t)); });
+        grid_->EditorCreated(e);
+        return e;
+    }
+
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override
+    {
+        grid_->EditorDestroyed(static_cast<QLineEdit*>(editor));
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* e = static_cast<QLineEdit*>(editor);
+        e->setText(codec::ToQString(grid_->EditorText(index.column(), index.row() + 1)));
+        e->selectAll();
+    }
+
+    // Every change of the editor's text has been stored already.
+    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        editor->setGeometry(option.rect);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        // The editor stays open when the focus leaves it, as a grid's in-place editor does.
+        if (event->type() == QEvent::FocusOut) return false;
+        if (event->type() == QEvent::KeyPress) return grid_->EditorKey(static_cast<QKeyEvent*>(event));
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    TListGrid* grid_;
+};
+
+TListGrid::TListGrid(QWidget* parent) : QTableView(parent)
+{
+    model_ = new ListGridModel(this);
+    delegate_ = new ListGridDelegate(this);
+    setHorizontalHeader(new ListGridHeader(this));
+    setModel(model_);
+    setItemDelegate(delegate_);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultSectionSize(64);
+    verticalHeader()->hide();
+    const int rowheight = std::max(fontMetrics().height() + 8, 20);
+    verticalHeader()->setDefaultSectionSize(rowheight);
+    verticalHeader()->setMinimumSectionSize(rowheight);
+    horizontalHeader()->setFixedHeight(rowheight);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(false);
+    SetEditTriggersFor(false);
+    // The grid is entered when the focus comes to it or its editor from elsewhere.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        auto inside = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
+        if (inside(now) && !inside(old)) DoEnter();
+    });
+}
+
+TListGrid::~TListGrid() = default;
+
+int TListGrid::RowCount() const { return model_->rowCount({}) + 1; }
+int TListGrid::ColCount() const { return model_->columnCount({}); }
+void TListGrid::SetColCount(int n) { model_->SetCols(n); }
+
+void TListGrid::SetFixedCols(int n)
+{
+    fixedcols_ = std::clamp(n, 0, ColCount() - 1);
+    viewport()->update();
+}
+
+void TListGrid::SetColWidth(int col, int width) { setColumnWidth(col, width); }
+
+int TListGrid::Row() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() + 1 : -1;
+}
+
+int TListGrid::Col() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.column() : -1;
+}
+
+QRect TListGrid::CellRect(int col, int row) const
+{
+    if (row == 0) {
+        const QHeaderView* h = horizontalHeader();
+        return QRect(h->sectionViewportPosition(col), 0, h->sectionSize(col), h->height());
+    }
+    return visualRect(model_->index(row - 1, col));
+}
+
+void TListGrid::SetCurrentDirect(int col, int row)
+{
+    const QModelIndex i = model_->index(row - 1, col);
+    if (i.isValid()) selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+}
+
+bool TListGrid::FocusCell(int col, int row)
+{
+    if (col < fixedcols_ || col >= ColCount() || row < 1 || row >= RowCount()) return false;
+    if (col == Col() && row == Row()) return true;
+    if (!SelectCell(col, row)) return false;
+    SetCurrentDirect(col, row);
+    return true;
+}
+
+void TListGrid::SetEditTriggersFor(bool always)
+{
+    EditTriggers t = AnyKeyPressed | EditKeyPressed | DoubleClicked | SelectedClicked;
+    if (always) t |= CurrentChanged;
+    setEditTriggers(t);
+}
+
+void TListGrid::SetAlwaysShowEditor(bool on)
+{
+    alwaysshoweditor_ = on;
+    SetEditTriggersFor(on);
+    if (on) ShowEditor();
+}
+
+void TListGrid::ShowEditor()
+{
+    const QModelIndex i = currentIndex();
+    if (!editor_ && i.isValid() && (model_->flags(i) & Qt::ItemIsEditable)) edit(i);
+}
+
+void TListGrid::HideEditor()
+{
+    if (editor_) closeEditor(editor_, QAbstractItemDelegate::NoHint);
+}
+
+void TListGrid::EditorCreated(QLineEdit* editor)
+{
+    editor_ = editor;
+    connect(editor, &QObject::destroyed, this, [this, editor] {
+        if (editor_ == editor) editor_ = nullptr;
+    });
+}
+
+void TListGrid::EditorDestroyed(QLineEdit* editor)
+{
+    if (editor_ == editor) editor_ = nullptr;
+}
+
+// ------------------------------------------------------------------ the list
+
+void TListGrid::SetList(tmylist* list)
+{
+    list_ = list;
+    UpdateRows();
+    accepted = true;
+    editrow = -1;
+    editcol = -1;
+}
+
+void TListGrid::UpdateRows()
+{
+    int items = 0;
+    if (list_) {
+        if (list_->Count() == 0) list_->AddNewItem();
+        items = list_->Count();
+    }
+    if (items + 1 != RowCount()) emit onrowschanged(this);
+    model_->SetRows(items);
+    if (items > 0) {
+        if (!currentIndex().isValid())
+            SetCurrentDirect(std::min(fixedcols_, ColCount() - 1), 1);
+        else if (Row() > items)
+            SetCurrentDirect(Col(), items);
+    }
+    // An open editor shows the item that is now in its row.
+    if (editor_ && accepted && currentIndex().isValid()) {
+        editor_->setText(codec::ToQString(GetEditText(Col(), Row())));
+        editor_->selectAll();
+    }
+    emit onupdategrid(this);
+    viewport()->update();
+}
+
+void TListGrid::InsertRow(int row)
+{
+    if (!accepted || !list_ || row < 1 || row > list_->Count()) return;
+    if (list_->IsValidItem(row - 1)) {
+        emit oninsertregel(this);
+        list_->InsertNewItem(row - 1);
+        UpdateRows();
+    } else {
+        Beep();
+    }
+}
+
+void TListGrid::DeleteRow(int row)
+{
+    if (!list_ || row < 1 || row > list_->Count()) return;
+    accepted = true;
+    HideEditor();
+    emit onverwijderregel(this);
+    if (list_->Count() == 1) {
+        list_->Delete(0);
+        list_->AddNewItem();
+    } else {
+        list_->Delete(row - 1);
+        if (row == RowCount() - 1) --row;
+    }
+    UpdateRows();
+    FocusCell(std::max(Col(), fixedcols_), row);
+}
+
+// ------------------------------------------------------------------ editing
+
+void TListGrid::EndEdit(int col, int row, const std::string& text) { emit onendedit(this, col, row, text); }
+
+void TListGrid::ApplyEdit()
+{
+    if (accepted) return;
+    // An edit that never reached a cell has nothing for the dialog to check.
+    if (!list_ || editrow < 1 || editrow > list_->Count() || editcol < 0 || editcol >= ColCount()) {
+        accepted = true;
+        return;
+    }
+    EndEdit(editcol, editrow, pendingtext);
+    if (accepted) {
+        SetAlwaysShowEditor(false);
+    } else {
+        setFocus();
+        SetAlwaysShowEditor(true);
+        if (editor_) editor_->setFocus();
+    }
+}
+
+std::string TListGrid::GetEditText(int col, int row)
+{
+    std::string text;
+    if (accepted) {
+        text = OnGetEditText ? OnGetEditText(col, row) : std::string();
+        fetchedtext = text;
+    } else {
+        text = pendingtext;
+    }
+    editrow = row;
+    editcol = col;
+    accepted = true;
+    return text;
+}
+
+void TListGrid::SetEditText(int col, int row, const std::string& text)
+{
+    if (OnSetEditText) OnSetEditText(col, row, text);
+    pendingtext = text;
+}
+
+std::string TListGrid::EditorText(int col, int row)
+{
+    // An editor opening again on the cell of a pending edit keeps that edit pending.
+    if (!accepted && row == editrow && col == editcol) return pendingtext;
+    return GetEditText(col, row);
+}
+
+void TListGrid::EditorTextEdited(int col, int row, const std::string& text)
+{
+    accepted = false;
+    editrow = row;
+    editcol = col;
+    SetEditText(col, row, text);
+}
+
+bool TListGrid::SelectCell(int col, int row)
+{
+    if (!accepted) {
+        ApplyEdit();
+        if (!accepted) return false;
+    }
+    if (OnSelectCell && !OnSelectCell(col, row)) return false;
+    pendingtext = GetEditText(col, row);
+    return true;
+}
+
+void TListGrid::DoEnter()
+{
+    // A pending edit stays pending when the focus comes back; only a settled cell is fetched anew.
+    if (accepted && currentIndex().isValid()) pendingtext = GetEditText(Col(), Row());
+}
+
+void TListGrid::Beep()
+{
+    ++beeps_;
+    QApplication::beep();
+}
+
+// ------------------------------------------------------------------ keys and mouse
+
+bool TListGrid::KeyDownStep(QKeyEvent* e)
+{
+    const int r = Row();
+    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    switch (e->key()) {
+    case Qt::Key_Insert:
+        if (mods == Qt::NoModifier) {
+            InsertRow(r);
+            return true;
+        }
+        return false;
+    case Qt::Key_Delete:
+        if (mods == Qt::ControlModifier) {
+            DeleteRow(r);
+            return true;
+        }
+        return false;
+    case Qt::Key_Down:
+        ApplyEdit();
+        if (accepted && r == RowCount() - 1 && list_) {
+            if (!list_->IsValidItem(r - 1)) return true;  // the cursor stays on the unfinished item
+            list_->AddNewItem();
+            UpdateRows();
+            FocusCell(fixedcols_, r);
+            emit oninsertregel(this);
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool TListGrid::KeyPressStep(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        ApplyEdit();
+        if (accepted) {
+            if (!alwaysshoweditor_) HideEditor();
+            const int r = Row();
+            if (Col() < ColCount() - 1) {
+                FocusCell(Col() + 1, r);
+            } else if (list_ && r >= 1 && list_->IsValidItem(r - 1)) {
+                if (r == RowCount() - 1) {
+                    list_->AddNewItem();
+                    UpdateRows();
+                }
+                FocusCell(fixedcols_, r + 1);
+            }
+        }
+        return true;
+    case Qt::Key_Escape: {
+        const bool editing = EditorMode();
+        HideEditor();
+        accepted = true;
+        editrow = -1;
+        editcol = -1;
+        return editing;  // without an editor the dialog may take it
+    }
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    default:
+        if (!e->text().isEmpty()) accepted = false;
+        return false;
+    }
+}
+
+bool TListGrid::EditorKey(QKeyEvent* e)
+{
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        keyPressEvent(e);
+        return true;
+    case Qt::Key_Insert:
+        if (e->modifiers() & Qt::ShiftModifier) return false;  // paste
+        keyPressEvent(e);
+        return true;
+    case Qt::Key_Delete:
+        if (!ctrl) return false;
+        keyPressEvent(e);
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    default:
+        if (!e->text().isEmpty()) accepted = false;
+        return false;
+    }
+}
+
+void TListGrid::keyPressEvent(QKeyEvent* e)
+{
+    if (KeyDownStep(e) || KeyPressStep(e)) {
+        e->accept();
+        return;
+    }
+    QTableView::keyPressEvent(e);
+}
+
+QModelIndex TListGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    const QModelIndex next = QTableView::moveCursor(action, modifiers);
+    if (!next.isValid() || next == current) return next;
+    if (!SelectCell(next.column(), next.row() + 1)) return current;
+    return next;
+}
+
+void TListGrid::mousePressEvent(QMouseEvent* e)
+{
+    const QModelIndex i = indexAt(e->position().toPoint());
+    if (i.isValid() && i.column() < fixedcols_) {
+        // A fixed cell never becomes current; with row moving it starts a drag of its row.
+        setFocus(Qt::MouseFocusReason);
+        if (rowmoving_ && e->button() == Qt::LeftButton) dragrow_ = i.row() + 1;
+        e->accept();
+        return;
+    }
+    if (i.isValid() && i != currentIndex() && !SelectCell(i.column(), i.row() + 1)) {
+        e->accept();
+        return;
+    }
+    QTableView::mousePressEvent(e);
+}
+
+void TListGrid::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (dragrow_ >= 1) {
+        const int from = dragrow_;
+        dragrow_ = -1;
+        const QModelIndex i = indexAt(e->position().toPoint());
+        const int to = i.isValid() ? i.row() + 1 : -1;
+        if (list_ && to >= 1 && to != from && from <= list_->Count() && to <= list_->Count()) {
+            ApplyEdit();
+            if (accepted) {
+                HideEditor();
+                list_->Move(from - 1, to - 1);
+                UpdateRows();
+            }
+        }
+        e->accept();
+        return;
+    }
+    QTableView::mouseReleaseEvent(e);
+}
+
+}  // namespace stats
