@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 
 #include "platform/rtl/rtl.h"
 #include "stats/draw/drawing.h"
@@ -105,6 +107,12 @@ extended t_as::Pixel(extended v) const
 void NiceStep(extended lower, extended upper, int kind, extended& step, extended& first)
 {
     const extended d = upper - lower;
+    if (!(d > 0) || !std::isfinite(d)) {
+        // No range to scale (the callers' duty): the scaling below would never end.
+        step = 1;
+        first = lower;
+        return;
+    }
     extended scaled = d, f = 1;
     if (scaled > 120) {
         while (scaled > 120) {
@@ -522,6 +530,16 @@ void DrawDistribution(t_assen& axes, const tverdeling& distribution, TColor colo
 }
 
 // ------------------------------------------------------------------------------- dot plots
+namespace {
+
+// How high a dot at horizontal distance dx rests on another: round(sqrt(4r^2 - dx^2)).
+int RestHeight(int radius, int dx)
+{
+    return int(rtl::Round(std::sqrt(extended(4 * radius * radius - dx * dx))));
+}
+
+}  // namespace
+
 void PlaceStackedDot(tdot& dot, const std::vector<tdot>& dots, int radius, int limit)
 {
     int h = radius;
@@ -529,7 +547,7 @@ void PlaceStackedDot(tdot& dot, const std::vector<tdot>& dots, int radius, int l
         if (!other.placed || &other == &dot) continue;
         const int dx = other.offset - dot.offset;
         if (std::abs(dx) < 2 * radius && other.height > h - radius) {
-            h = other.height + int(rtl::Round(std::sqrt(extended(4 * radius * radius - dx * dx))));
+            h = other.height + RestHeight(radius, dx);
             if (h > limit) return;  // no room below the limit in this round
         }
     }
@@ -539,17 +557,98 @@ void PlaceStackedDot(tdot& dot, const std::vector<tdot>& dots, int radius, int l
     }
 }
 
+// The rounds of PlaceStackedDot with the same outcome, made fast for tall stacks: the height a
+// dot would get (the walk over the placed dots in list order, which only ever rises) is kept
+// per dot and brought up to date when a neighbour is placed; rounds in which no dot could be
+// placed are skipped.
 void StackDots(std::vector<tdot>& dots, int radius)
 {
     const int r = std::max(1, radius);
+    const int reach = 2 * r;
+    const int n = int(dots.size());
+    auto key = [reach](int offset) { return offset >= 0 ? offset / reach : -((-offset + reach - 1) / reach); };
+    // Every dot by the column of width 2r its offset falls in, in list order.
+    std::map<int, std::vector<int>> columns;
+    for (int i = 0; i < n; ++i) columns[key(dots[size_t(i)].offset)].push_back(i);
+    std::vector<int> height(size_t(n), 0), last(size_t(n), -1);
+    std::vector<char> known(size_t(n), 0);
+
+    auto neighbours = [&](int i, auto&& visit) {
+        const int k = key(dots[size_t(i)].offset);
+        for (int c = k - 1; c <= k + 1; ++c) {
+            const auto it = columns.find(c);
+            if (it == columns.end()) continue;
+            for (int j : it->second)
+                if (j != i && std::abs(dots[size_t(j)].offset - dots[size_t(i)].offset) < reach) visit(j);
+        }
+    };
+    auto step = [&](int i, int j) {
+        const tdot& other = dots[size_t(j)];
+        if (other.height > height[size_t(i)] - r)
+            height[size_t(i)] = other.height + RestHeight(r, other.offset - dots[size_t(i)].offset);
+        last[size_t(i)] = std::max(last[size_t(i)], j);
+    };
+    std::vector<int> placed;
+    // The walk over the placed neighbours in list order. Unless full, it gives up as soon as the
+    // height passes the limit (the dot waits this round) and then keeps nothing.
+    auto walk = [&](int i, int limit, bool full) {
+        placed.clear();
+        neighbours(i, [&](int j) {
+            if (dots[size_t(j)].placed) placed.push_back(j);
+        });
+        std::sort(placed.begin(), placed.end());
+        int h = r;
+        for (int j : placed) {
+            const tdot& other = dots[size_t(j)];
+            if (other.height > h - r) {
+                h = other.height + RestHeight(r, other.offset - dots[size_t(i)].offset);
+                if (!full && h > limit) {
+                    known[size_t(i)] = 0;
+                    return;
+                }
+            }
+        }
+        height[size_t(i)] = h;
+        last[size_t(i)] = placed.empty() ? -1 : placed.back();
+        known[size_t(i)] = 1;
+    };
+    auto placedNow = [&](int q) {
+        neighbours(q, [&](int i) {
+            if (dots[size_t(i)].placed || !known[size_t(i)]) return;
+            if (q > last[size_t(i)])
+                step(i, q);  // the newcomer comes last in the walk
+            else
+                known[size_t(i)] = 0;
+        });
+    };
+
     int limit = r;
-    for (bool open = true; open;) {
+    for (;;) {
         limit += r;
-        open = false;
-        for (tdot& d : dots) {
+        bool open = false, placedAny = false;
+        for (int i = 0; i < n; ++i) {
+            tdot& d = dots[size_t(i)];
             if (d.placed) continue;
-            PlaceStackedDot(d, dots, r, limit);
-            if (!d.placed) open = true;
+            if (!known[size_t(i)]) walk(i, limit, false);
+            if (known[size_t(i)] && height[size_t(i)] < limit) {
+                d.height = height[size_t(i)];
+                d.placed = true;
+                placedAny = true;
+                placedNow(i);
+            } else {
+                open = true;
+            }
+        }
+        if (!open) break;
+        if (!placedAny) {
+            // Nothing moves until the limit passes the lowest height a waiting dot would get.
+            int lowest = std::numeric_limits<int>::max();
+            for (int i = 0; i < n; ++i) {
+                if (dots[size_t(i)].placed) continue;
+                if (!known[size_t(i)]) walk(i, limit, true);
+                lowest = std::min(lowest, height[size_t(i)]);
+            }
+            limit = std::max(limit, lowest / r * r);
         }
     }
 }

@@ -9,38 +9,34 @@ namespace stats {
 
 using namespace canvas;
 
+namespace {
+
+tfont MakeFont(const char* name, int size)
+{
+    tfont f;
+    f.Name = name;
+    f.Size = size;
+    f.Color = clBlack;
+    return f;
+}
+
+}  // namespace
+
 const tfont& TitleFont()
 {
-    static const tfont f = [] {
-        tfont t;
-        t.Name = "Arial";
-        t.Size = 18;
-        t.Color = clBlack;
-        return t;
-    }();
+    static const tfont f = MakeFont("Arial", 18);
     return f;
 }
 
 const tfont& ChartFont()
 {
-    static const tfont f = [] {
-        tfont t;
-        t.Name = "Arial";
-        t.Size = 8;
-        t.Color = clBlack;
-        return t;
-    }();
+    static const tfont f = MakeFont("Arial", 8);
     return f;
 }
 
 const tfont& SymbolFont()
 {
-    static const tfont f = [] {
-        tfont t;
-        t.Name = "Symbol";
-        t.Size = 12;
-        return t;
-    }();
+    static const tfont f = MakeFont("Symbol", 12);
     return f;
 }
 

@@ -6,6 +6,7 @@
 
 #include "guiapp.h"
 #include "stats/draw/drawing.h"
+#include "platform/rtl/rtl.h"
 #include "stats/model/settings.h"
 
 namespace {
@@ -384,6 +385,39 @@ TEST_F(ChartAxesTest, EqualValuesStackIntoOneColumn)
     std::vector<stats::tdot> side = {{0, 4, true}, {6, 0, false}};
     stats::PlaceStackedDot(side[1], side, 4, 100);
     EXPECT_EQ(side[1].height, 4 + int(std::lround(std::sqrt(64.0 - 36.0))));
+}
+
+TEST_F(ChartAxesTest, FastStackingPlacesEveryDotAsTheRoundsDo)
+{
+    // The rounds exactly as described: each round raises the limit by r and offers every
+    // waiting dot, in order, to PlaceStackedDot.
+    auto rounds = [](std::vector<stats::tdot>& dots, int r) {
+        int limit = r;
+        for (bool open = true; open;) {
+            limit += r;
+            open = false;
+            for (auto& d : dots) {
+                if (d.placed) continue;
+                stats::PlaceStackedDot(d, dots, r, limit);
+                if (!d.placed) open = true;
+            }
+        }
+    };
+    rtl::SetRandSeed(11);
+    for (int trial = 0; trial < 40; ++trial) {
+        const int r = 1 + rtl::Random(6);
+        const int n = 1 + rtl::Random(120);
+        const int spread = 1 + rtl::Random(80);
+        std::vector<stats::tdot> dots;
+        for (int i = 0; i < n; ++i) dots.push_back({rtl::Random(spread) - (trial % 3 == 0 ? 100 : 0), 0, false});
+        std::vector<stats::tdot> expected = dots;
+        rounds(expected, r);
+        stats::StackDots(dots, r);
+        for (int i = 0; i < n; ++i) {
+            ASSERT_EQ(dots[size_t(i)].height, expected[size_t(i)].height) << "trial " << trial << " dot " << i;
+            ASSERT_TRUE(dots[size_t(i)].placed);
+        }
+    }
 }
 
 TEST_F(ChartAxesTest, DotPlotOfValueItems)
