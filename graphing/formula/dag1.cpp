@@ -109,7 +109,7 @@ void FoldPower(TNode* n, TDag& dag)
     } else {
         TNode* ln = dag.NewOperatorNode("ln", 149, n->left, nullptr, 0);
         TNode* product = dag.NewOperatorNode("*", 130, ln, n->right, 0);
-        n->name = "exp";
+        n->name = std::string("exp");
         n->code = 148;
         n->left = product;
         n->right = nullptr;
@@ -152,9 +152,18 @@ public:
 
     void Emit(uint8_t b)
     {
+        if (b == 0)  // would end the code early
+            throw compile_error("no operation");
+        EmitPlaceholder();
+        code_.back() = char(b);
+    }
+
+    // A byte filled in later (a jump offset or a length, never 0).
+    void EmitPlaceholder()
+    {
         if (code_.size() + 1 >= size_t(CodeBufferSize))  // room for the closing 0 byte
             throw compile_error("formula too long");
-        code_.push_back(char(b));
+        code_.push_back(char(0));
     }
 
     int32_t NewSlot(extended v)
@@ -182,11 +191,11 @@ public:
         for (TRef& r : refs_) {
             int32_t slot = 0;
             for (int32_t s = firstslot; s <= count_; ++s)
-                if (slotentry[size_t(s)] == r.entry.get())
+                if (slotentry[size_t(s)] == r.entry)
                     slot = s;
             if (slot == 0) {
                 slot = NewSlot(0);  // the slot stands for the call; nothing is ever read from it
-                slotentry[size_t(slot)] = r.entry.get();
+                slotentry[size_t(slot)] = r.entry;
             }
             code_[size_t(r.position)] = char(slot + 32);
         }
@@ -242,11 +251,11 @@ private:
             Node(n->left);
             Emit(170);
             const size_t first = code_.size();
-            Emit(0);
+            EmitPlaceholder();
             const int thenlength = Node(sep->left);
             Emit(171);
             const size_t second = code_.size();
-            Emit(0);
+            EmitPlaceholder();
             const int elselength = Node(sep->right);
             if (thenlength > 252 || elselength > 254)
                 throw compile_error("branch too long");
@@ -262,7 +271,7 @@ private:
             Node(sep->right);
             Emit(n->code);
             const size_t place = code_.size();
-            Emit(0);
+            EmitPlaceholder();
             const int flength = Node(sep->left);
             if (flength > 254)
                 throw compile_error("function argument too long");
@@ -322,9 +331,15 @@ int32_t CompareNodes(const TNode& a, const TNode& b)
 {
     if (a.kind != b.kind)
         return CompareInt(a.kind, b.kind);
-    const int32_t byname = TNameTable::Compare(a.name, b.name);
-    if (byname != 0 || a.name.size() != b.name.size())
-        return byname != 0 ? (byname > 0 ? 1 : -1) : CompareInt(int64_t(a.name.size()), int64_t(b.name.size()));
+    const size_t n = std::min(a.name.size(), b.name.size());
+    for (size_t i = 0; i < n; ++i) {
+        const int d = int(AsciiUpper(static_cast<unsigned char>(a.name[i]))) -
+                      int(AsciiUpper(static_cast<unsigned char>(b.name[i])));
+        if (d != 0)
+            return d > 0 ? 1 : -1;
+    }
+    if (a.name.size() != b.name.size())
+        return CompareInt(int64_t(a.name.size()), int64_t(b.name.size()));
     if (a.kind != NodeOperator)
         return 0;
     const int32_t l = CompareInt(int64_t(reinterpret_cast<intptr_t>(a.left)), int64_t(reinterpret_cast<intptr_t>(b.left)));
@@ -395,7 +410,7 @@ void FoldConstants(TNode* n, TDag& dag)
         if (n->right) {  // a logarithm with its base: ln(x) / ln(base)
             n->left = dag.NewOperatorNode("ln", 149, n->left, nullptr, 0);
             n->right = dag.NewOperatorNode("ln", 149, n->right, nullptr, 0);
-            n->name = "/";
+            n->name = std::string("/");
             n->code = 131;
         }
         break;

@@ -34,14 +34,14 @@ public:
     // Kind 3: the number; kind 2: numerator/denominator; kind 1: the parameter's position (from
     // 1) after CollectParameters; the result after EvaluateDag.
     extended value = 0;
-    TFunDescPtr entry;       // code 175: the user function called
+    const TFunDesc* entry = nullptr;  // code 175: the user function called (the table owns it)
     bool editorfraction = false;  // kind 2 made from the editor's fraction (_breuk)
 };
 
 // A call of another graph in compiled code: where the call byte stands and whom it calls.
 struct TRef {
     int32_t position = 0;
-    TFunDescPtr entry;
+    const TFunDesc* entry = nullptr;
 };
 
 // Refusal of a formula by the folding or the compilation (a limit of the byte code, a fraction

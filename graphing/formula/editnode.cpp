@@ -34,7 +34,7 @@ std::unique_ptr<teditnode> TextNode(const std::string& text)
 std::string Upper(std::string s)
 {
     for (char& c : s)
-        c = char(NameUpper(static_cast<unsigned char>(c)));
+        c = char(AsciiUpper(static_cast<unsigned char>(c)));
     return s;
 }
 

@@ -171,7 +171,11 @@ extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, ex
         return ok = false, MissingValue;
     if (f.integerdomain && x != std::rint(x))
         return ok = false, MissingValue;
+
+    // The operand stack: logical slots 1..top, the top one kept in tos (a register) and the
+    // others in st, so that most operations touch memory once at most.
     extended st[StackSlots];
+    extended tos = 0;
     int top = 0;
     int separators = 0;
     const extended* k = f.constants.data();
@@ -180,9 +184,16 @@ extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, ex
 #define UNDEFINED goto undefined
     // Infinities and not-a-number values arise only where an arithmetic exception would: each
     // operation that can make one from finite operands is checked.
-#define FINITE(v)              \
-    if (!std::isfinite(v))     \
+#define FINITE(v)          \
+    if (!std::isfinite(v)) \
         goto undefined
+#define PUSH(v)          \
+    do {                 \
+        st[top++] = tos; \
+        tos = (v);       \
+    } while (0)
+#define SECOND st[top - 1]  // the value below the top
+#define THIRD st[top - 2]
     for (size_t pc = 0; pc < length; ++pc) {
         const uint8_t op = code[pc];
         if (op == 0)
@@ -193,7 +204,7 @@ extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, ex
         case 1 ... 31:
             if (op >= kn)
                 UNDEFINED;
-            st[++top] = k[op];
+            PUSH(k[op]);
             break;
         case 32 ... 63: {
             const TFunDesc* e = f.UserFunctionAt(op - 32);
@@ -203,14 +214,14 @@ extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, ex
             bool fok = true;
             extended v;
             if (e->routine)
-                v = e->routine(fok, e->data, st[top]);
-            else if (e->source)
-                v = EvaluateFunctie(*e->source, fok, st[top]);
+                v = e->routine(fok, e->data, tos);
+            else if (const tfunctie* source = SourceOf(e))
+                v = EvaluateFunctie(*source, fok, tos);
             else
                 UNDEFINED;
             if (!fok || !std::isfinite(v))
                 UNDEFINED;
-            st[top] = v;
+            tos = v;
             break;
         }
         case 64 ... 99: {
@@ -219,56 +230,56 @@ extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, ex
             if (t >= tables.size() || !tables[t])
                 UNDEFINED;
             const tsysteem& s = *tables[t];
-            const extended X = st[top];
-            const extended n = std::rint(X);
-            if (n != X || n < s.lowerindex || n > s.upperindex || n < 0 || n >= extended(s.values.size()))
+            const extended n = std::rint(tos);
+            if (n != tos || n < s.lowerindex || n > s.upperindex || n < 0 || n >= extended(s.values.size()))
                 UNDEFINED;
             const extended v = s.values[size_t(n)];
             if (!std::isfinite(v))
                 UNDEFINED;
-            st[top] = v;
+            tos = v;
             break;
         }
         case 100:
-            st[++top] = x;
+            PUSH(x);
             break;
         case 102:
-            st[++top] = Variable102;
+            PUSH(Variable102);
             break;
         case 103:
-            st[++top] = Variable103;
+            PUSH(Variable103);
             break;
         case 128:
+            tos = SECOND - tos;
             --top;
-            st[top] -= st[top + 1];
-            FINITE(st[top]);
+            FINITE(tos);
             break;
         case 129:
+            tos = SECOND + tos;
             --top;
-            st[top] += st[top + 1];
-            FINITE(st[top]);
+            FINITE(tos);
             break;
         case 130:
+            tos = SECOND * tos;
             --top;
-            st[top] *= st[top + 1];
-            FINITE(st[top]);
+            FINITE(tos);
             break;
         case 131:
         case 182:
         case 200:
-            if (st[top] == 0)
+            if (tos == 0)
                 UNDEFINED;
+            tos = SECOND / tos;
             --top;
-            st[top] /= st[top + 1];
-            FINITE(st[top]);
+            FINITE(tos);
             break;
         case 132:
         case 184: {
             bool pok;
-            const extended v = PowerChecked(pok, st[top - 1], st[top]);
+            const extended v = PowerChecked(pok, SECOND, tos);
             if (!pok)
                 UNDEFINED;
-            st[--top] = v;
+            tos = v;
+            --top;
             break;
         }
         case 133:
@@ -276,155 +287,158 @@ extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, ex
             const int n = separators;
             if (n > top - 1)
                 UNDEFINED;
+            extended m = tos;
+            for (int i = top - n; i < top; ++i)
+                m = op == 133 ? std::fmin(m, st[i]) : std::fmax(m, st[i]);
             top -= n;
-            extended m = st[top];
-            for (int i = 1; i <= n; ++i)
-                m = op == 133 ? std::fmin(m, st[top + i]) : std::fmax(m, st[top + i]);
-            st[top] = m;
+            tos = m;
             separators -= n;
             break;
         }
         case 135:
-            st[top] = std::atan(st[top]);
+            tos = std::atan(tos);
             break;
         case 136:
-            st[top] = Pi / 2 - std::atan(st[top]);
+            tos = Pi / 2 - std::atan(tos);
             break;
         case 137:
-            st[top] = std::fabs(st[top]);
+            tos = std::fabs(tos);
             break;
         case 138:
         case 139:
         case 140:
         case 141: {
-            const extended p = FastExp(st[top]), m = FastExp(-st[top]);
-            switch (op) {
-            case 138: st[top] = (p - m) * 0.5L; break;
-            case 139: st[top] = (p + m) * 0.5L; break;
-            case 140: st[top] = (p - m) / (p + m); break;
-            default: st[top] = (p + m) / (p - m); break;
-            }
+            const extended p = FastExp(tos), m = FastExp(-tos);
             FINITE(p);
             FINITE(m);
-            FINITE(st[top]);
+            switch (op) {
+            case 138: tos = (p - m) * 0.5L; break;
+            case 139: tos = (p + m) * 0.5L; break;
+            case 140: tos = (p - m) / (p + m); break;
+            default: tos = (p + m) / (p - m); break;
+            }
+            FINITE(tos);
             break;
         }
         case 142:
-            st[top] = 1 / FastSin(st[top]);
-            FINITE(st[top]);
+            tos = 1 / FastSin(tos);
+            FINITE(tos);
             break;
         case 143:
-            st[top] = 1 / FastCos(st[top]);
-            FINITE(st[top]);
+            tos = 1 / FastCos(tos);
+            FINITE(tos);
             break;
         case 144:
-            st[top] = FastSin(st[top]);
+            tos = FastSin(tos);
             break;
         case 145:
-            st[top] = FastCos(st[top]);
+            tos = FastCos(tos);
             break;
         case 146:
-            st[top] = FastSin(st[top]) / FastCos(st[top]);
-            FINITE(st[top]);
+            tos = FastSin(tos) / FastCos(tos);
+            FINITE(tos);
             break;
         case 147:
-            st[top] = FastCos(st[top]) / FastSin(st[top]);
-            FINITE(st[top]);
+            tos = FastCos(tos) / FastSin(tos);
+            FINITE(tos);
             break;
         case 148:
-            st[top] = FastExp(st[top]);
-            FINITE(st[top]);
+            tos = FastExp(tos);
+            FINITE(tos);
             break;
         case 149:
-            if (st[top] <= 0)
+            if (tos <= 0)
                 UNDEFINED;
-            st[top] = std::log(st[top]);
+            tos = std::log(tos);
             break;
         case 150:
-            if (st[top] <= 0)
+            if (tos <= 0)
                 UNDEFINED;
-            st[top] = std::log(st[top]) * ReciprocalLn10;
+            tos = std::log(tos) * ReciprocalLn10;
             break;
         case 151:
-            if (st[top] < 0)
+            if (tos < 0)
                 UNDEFINED;
-            st[top] = std::sqrt(st[top]);
+            tos = std::sqrt(tos);
             break;
         case 152:
-            st[top] *= st[top];
-            FINITE(st[top]);
+            tos *= tos;
+            FINITE(tos);
             break;
         case 153:
-            st[top] = Blancmange(st[top]);
+            tos = Blancmange(tos);
             break;
         case 154:
-            st[top] = st[top] > 0 ? 1 : (st[top] < 0 ? -1 : 0);
+            tos = tos > 0 ? 1 : (tos < 0 ? -1 : 0);
             break;
         case 155: {
-            const extended t = std::trunc(st[top]);
-            st[top] = t > st[top] ? t - 1 : t;
+            const extended t = std::trunc(tos);
+            tos = t > tos ? t - 1 : t;
             break;
         }
         case 156: {
-            const extended X = st[top];
+            const extended X = tos;
             if (std::fabs(X) > 1)
                 UNDEFINED;
-            st[top] = X == 1 ? Pi / 2 : (X == -1 ? -Pi / 2 : std::atan(X / std::sqrt(1 - X * X)));
+            tos = X == 1 ? Pi / 2 : (X == -1 ? -Pi / 2 : std::atan(X / std::sqrt(1 - X * X)));
             break;
         }
         case 157: {
-            const extended X = st[top];
+            const extended X = tos;
             if (std::fabs(X) > 1)
                 UNDEFINED;
             if (X == 0) {
-                st[top] = Pi / 2;
+                tos = Pi / 2;
             } else {
                 extended t = std::atan(std::sqrt(1 - X * X) / X);
                 if (X < 0)
                     t += Pi;
-                st[top] = t;
+                tos = t;
             }
             break;
         }
         case 158:
-            st[top] = -st[top];
+            tos = -tos;
             break;
         case 159:  // the domain restriction
-            if (x > st[top] || x < st[top - 1])
+            if (x > tos || x < SECOND)
                 UNDEFINED;
-            st[--top] = 1;
+            tos = 1;
+            --top;
             break;
         case 162:
+            tos = SECOND == tos ? 1 : 0;
             --top;
-            st[top] = st[top] == st[top + 1] ? 1 : 0;
             break;
         case 163:
-            st[++top] = E;
+            PUSH(E);
             break;
         case 164:
+            tos = SECOND > tos ? 1 : 0;
             --top;
-            st[top] = st[top] > st[top + 1] ? 1 : 0;
             break;
         case 165:
+            tos = SECOND < tos ? 1 : 0;
             --top;
-            st[top] = st[top] < st[top + 1] ? 1 : 0;
             break;
         case 166:
+            tos = (SECOND != 0 && tos != 0) ? 1 : 0;
             --top;
-            st[top] = (st[top] != 0 && st[top + 1] != 0) ? 1 : 0;
             break;
         case 167:
+            tos = (SECOND != 0 || tos != 0) ? 1 : 0;
             --top;
-            st[top] = (st[top] != 0 || st[top + 1] != 0) ? 1 : 0;
             break;
         case 168:
-            st[top] = st[top] == 0 ? 1 : 0;
+            tos = tos == 0 ? 1 : 0;
             break;
         case 170: {  // conditional jump: a false condition skips the then-branch
             if (pc + 1 >= length)
                 UNDEFINED;
             const size_t d = code[pc + 1];
-            const bool condition = st[top--] != 0;
+            const bool condition = tos != 0;
+            tos = SECOND;
+            --top;
             pc = condition ? pc + 1 : pc + d;
             if (pc > length)
                 UNDEFINED;
@@ -439,23 +453,23 @@ extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, ex
             break;
         }
         case 172:
+            tos = SECOND <= tos ? 1 : 0;
             --top;
-            st[top] = st[top] <= st[top + 1] ? 1 : 0;
             break;
         case 173:
+            tos = SECOND >= tos ? 1 : 0;
             --top;
-            st[top] = st[top] >= st[top + 1] ? 1 : 0;
             break;
         case 174:
+            tos = SECOND != tos ? 1 : 0;
             --top;
-            st[top] = st[top] != st[top + 1] ? 1 : 0;
             break;
         case 176:
+            tos = IsRationalTest(THIRD, SECOND, tos);
             top -= 2;
-            st[top] = IsRationalTest(st[top], st[top + 1], st[top + 2]);
             break;
         case 177:
-            st[top] = IsRationalTest(st[top], RationalTolerance, RationalLimit);
+            tos = IsRationalTest(tos, RationalTolerance, RationalLimit);
             break;
         case 178:
         case 179: {
@@ -471,78 +485,86 @@ extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, ex
             bool sok;
             extended v;
             if (op == 178) {
-                v = DifferenceQuotientCode(f, code + pc + 2, l - 1, sok, st[top - 1], st[top]);
+                v = DifferenceQuotientCode(f, code + pc + 2, l - 1, sok, SECOND, tos);
                 top -= 1;
             } else {
-                v = AreaSumCode(f, code + pc + 2, l - 1, sok, st[top - 2], st[top - 1], st[top]);
+                v = AreaSumCode(f, code + pc + 2, l - 1, sok, THIRD, SECOND, tos);
                 top -= 2;
             }
             if (!sok)
                 UNDEFINED;
-            st[top] = v;
+            tos = v;
             pc = close;
             break;
         }
         case 180:
-            st[++top] = Pi;
+            PUSH(Pi);
             break;
         case 181:
             ++separators;
             break;
         case 183: {  // base, denominator, numerator
-            const extended q = st[top - 1], p = st[top];
-            if (!(std::fabs(q) <= INT32_MAX && std::fabs(p) <= INT32_MAX))
-                UNDEFINED;
-            bool pok;
-            const extended v = RationalPower(int32_t(WholeToInt(std::rint(p))), int32_t(WholeToInt(std::rint(q))), pok, st[top - 2]);
-            if (!pok)
-                UNDEFINED;
+            const extended q = SECOND, p = tos, base = THIRD;
+            extended v;
+            if (q == 1 && p == 2) {  // the square, by far the most common power
+                v = base * base;
+                FINITE(v);
+            } else {
+                if (!(std::fabs(q) <= INT32_MAX && std::fabs(p) <= INT32_MAX))
+                    UNDEFINED;
+                bool pok;
+                v = RationalPower(int32_t(WholeToInt(std::rint(p))), int32_t(WholeToInt(std::rint(q))), pok, base);
+                if (!pok)
+                    UNDEFINED;
+            }
             top -= 2;
-            st[top] = v;
+            tos = v;
             break;
         }
         case 186: {
             bool gok;
-            const extended g = LnGamma(gok, st[top] + 1);
+            const extended g = LnGamma(gok, tos + 1);
             if (!gok)
                 UNDEFINED;
-            st[top] = std::exp(g);
-            FINITE(st[top]);
+            tos = std::exp(g);
+            FINITE(tos);
             break;
         }
         case 187: {
             bool bok;
-            const extended v = Binomial(bok, st[top - 1], st[top]);
+            const extended v = Binomial(bok, SECOND, tos);
             if (!bok)
                 UNDEFINED;
-            st[--top] = v;
+            tos = v;
+            --top;
             break;
         }
         case 188: {
+            const extended X = THIRD, m = SECOND, s = tos;
+            tos = std::exp(-(X - m) * (X - m) / (2 * s * s)) / (s * std::sqrt(2 * Pi));
             top -= 2;
-            const extended X = st[top], m = st[top + 1], s = st[top + 2];
-            st[top] = std::exp(-(X - m) * (X - m) / (2 * s * s)) / (s * std::sqrt(2 * Pi));
-            FINITE(st[top]);
+            FINITE(tos);
             break;
         }
         case 189:
-            st[top] = 1 - NormalTail(st[top]);
+            tos = 1 - NormalTail(tos);
             break;
         case 190: {
-            const extended A = st[top - 1], B = st[top];
+            const extended A = SECOND, B = tos;
             if (B <= 0 || A < 0 || A == 0 || A == 1)  // base 0 or 1: ln 0 and ln 1 = 0 below the line
                 UNDEFINED;
+            tos = std::log(B) / std::log(A);
             --top;
-            st[top] = std::log(B) / std::log(A);
-            FINITE(st[top]);
+            FINITE(tos);
             break;
         }
         case 201: {
             bool pok;
-            const extended v = PowerChecked(pok, st[top], 1 / st[top - 1]);
+            const extended v = PowerChecked(pok, tos, 1 / SECOND);
             if (!pok)
                 UNDEFINED;
-            st[--top] = v;
+            tos = v;
+            --top;
             break;
         }
         case 204:
@@ -553,10 +575,13 @@ extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, ex
     }
 #undef UNDEFINED
 #undef FINITE
+#undef PUSH
+#undef SECOND
+#undef THIRD
     if (top < 1)
         goto undefined;
     {
-        const extended result = st[1];
+        const extended result = top == 1 ? tos : st[1];
         if (!(std::fabs(result) <= Limit))
             goto undefined;
         return result;

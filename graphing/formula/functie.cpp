@@ -291,7 +291,7 @@ bool tfunctie::Calls(const tfunctie& target) const
         if (!f->references)
             continue;
         for (const TRef& r : *f->references) {
-            const tfunctie* s = r.entry ? r.entry->source : nullptr;
+            const tfunctie* s = SourceOf(r.entry);
             if (!s)
                 continue;
             if (s == &target)

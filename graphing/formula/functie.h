@@ -104,7 +104,7 @@ public:
     // The user function a call byte (32 + slot) of the code calls; none when the slot holds none.
     const TFunDesc* UserFunctionAt(int slot) const
     {
-        return slot >= 0 && slot < int(userfunctions_.size()) ? userfunctions_[size_t(slot)].get() : nullptr;
+        return slot >= 0 && slot < int(userfunctions_.size()) ? userfunctions_[size_t(slot)] : nullptr;
     }
     // Rebuilds the calls of the code from the references (after compiling or copying).
     void BindReferences();
@@ -115,7 +115,7 @@ public:
 
 private:
     void BuildTableCode();
-    std::array<TFunDescPtr, 32> userfunctions_{};
+    std::array<const TFunDesc*, 32> userfunctions_{};
 };
 
 // A formula whose edit tree is a list holding one text node with the text (caret at its end),

@@ -21,13 +21,12 @@ void TFormulaParser::SetError(const std::string& message)
     ReadNextToken();
 }
 
-void TFormulaParser::Expect(uint8_t c)
+void TFormulaParser::Expect(int c)
 {
-    if (token_.kind != c) {
+    if (token_->kind != c) {
         std::string m(1, char(c));
         m += " expected instead of ";
-        if (token_.kind != TokEnd)
-            m += char(token_.kind);
+        m += token_->KindText();
         SetError(m);
     }
     ReadNextToken();
@@ -35,22 +34,22 @@ void TFormulaParser::Expect(uint8_t c)
 
 bool TFormulaParser::BeginsFactor() const
 {
-    const uint8_t k = token_.kind;
+    const int k = token_->kind;
     return k == TokName || k == TokKnown || k == TokNumber || k == '(' || k == '{' || k == '|';
 }
 
 bool TFormulaParser::ParseTop()
 {
     error_.clear();
-    scanner_.decimalcomma = true;
+    scanner_.comma = true;
     ReadNextToken();
     TNode* root = ParseSum();
-    if (token_.kind == TokEquals) {
+    if (token_->kind == TokEquals) {
         ReadNextToken();
         TNode* right = ParseSum();
         root = dag_.NewOperatorNode("=", 162, root, right, 0);
     }
-    if (token_.kind != TokEnd)
+    if (token_->kind != TokEnd)
         Expect(' ');
     dag_.root = root;
     return error_.empty() && root != nullptr;
@@ -59,9 +58,9 @@ bool TFormulaParser::ParseTop()
 TNode* TFormulaParser::ParseSum()
 {
     TNode* tree = ParseTerm();
-    while (token_.kind == '+' || token_.kind == '-') {
-        const std::string name = token_.text;
-        const uint8_t code = token_.kind == '+' ? 129 : 128;
+    while (token_->kind == '+' || token_->kind == '-') {
+        const std::string name = token_->text;
+        const uint8_t code = token_->kind == '+' ? 129 : 128;
         ReadNextToken();
         TNode* right = ParseTerm();
         tree = dag_.NewOperatorNode(name, code, tree, right, 0);
@@ -73,8 +72,8 @@ TNode* TFormulaParser::ParseTerm()
 {
     TNode* tree = ParsePower();
     for (;;) {
-        if (token_.kind == '*' || token_.kind == '/') {
-            const bool times = token_.kind == '*';
+        if (token_->kind == '*' || token_->kind == '/') {
+            const bool times = token_->kind == '*';
             ReadNextToken();
             TNode* right = ParsePower();
             tree = dag_.NewOperatorNode(times ? "*" : "/", times ? 130 : 131, tree, right, 0);
@@ -91,7 +90,7 @@ TNode* TFormulaParser::ParseTerm()
 TNode* TFormulaParser::ParsePower()
 {
     TNode* base = ParseFactor();
-    if (token_.kind == '^') {
+    if (token_->kind == '^') {
         ReadNextToken();
         TNode* exponent = ParseFactor();
         return dag_.NewOperatorNode("^", 94, base, exponent, 0);
@@ -101,21 +100,21 @@ TNode* TFormulaParser::ParsePower()
 
 TNode* TFormulaParser::ParseFactor()
 {
-    switch (token_.kind) {
+    switch (token_->kind) {
     case TokNumber: {
-        TNode* n = dag_.NewLeaf(NodeReal, token_.text, token_.value);
+        TNode* n = dag_.NewLeaf(NodeReal, token_->text, token_->value);
         ReadNextToken();
         return n;
     }
     case TokName: {
-        TNode* n = dag_.NewLeaf(NodeIdentifier, token_.text, 0);
+        TNode* n = dag_.NewLeaf(NodeIdentifier, token_->text, 0);
         ReadNextToken();
         return n;
     }
     case '+':
     case '-': {
-        const std::string name = token_.text;
-        const uint8_t code = token_.kind == '+' ? 161 : 158;
+        const std::string name = token_->text;
+        const uint8_t code = token_->kind == '+' ? 161 : 158;
         ReadNextToken();
         TNode* operand = ParsePower();
         return dag_.NewOperatorNode(name, code, operand, nullptr, 0);
@@ -127,7 +126,7 @@ TNode* TFormulaParser::ParseFactor()
         return n;
     }
     case '|':
-        if (!scanner_.LookAheadBars(token_)) {
+        if (!scanner_.CheckBar(*token_)) {
             SetError("wrong absolute symbol");
             return nullptr;
         }
@@ -143,11 +142,11 @@ TNode* TFormulaParser::ParseFactor()
     case '^': {  // a base written before a logarithm
         ReadNextToken();
         TNode* base = ParseFactor();
-        if (token_.code != 150 || token_.kind != TokKnown) {
+        if (token_->code != 150 || token_->kind != TokKnown) {
             SetError("expected logarithm");
             return nullptr;
         }
-        const std::string name = token_.text;
+        const std::string name = token_->text;
         Expect(TokKnown);
         TNode* operand = ParseArgs(1);
         return dag_.NewOperatorNode(name, 150, operand, base, 0);
@@ -158,8 +157,8 @@ TNode* TFormulaParser::ParseFactor()
         SetError("[ is not followed by a valid user function");
         return nullptr;
     default:
-        if (!token_.text.empty() && token_.text[0] != ' ')
-            SetError("unexpected symbol: " + token_.text);
+        if (!token_->text.empty() && token_->text[0] != ' ')
+            SetError("unexpected symbol: " + token_->text);
         else
             SetError("fault formula");
         return nullptr;
@@ -168,24 +167,24 @@ TNode* TFormulaParser::ParseFactor()
 
 TNode* TFormulaParser::ParseKnownName()
 {
-    const std::string name = token_.text;
-    const int32_t argcount = token_.argcount;
-    const uint8_t code = token_.code;
-    const TFunDescPtr entry = token_.entry;
+    const std::string name = token_->text;
+    const int32_t argcount = token_->argcount;
+    const uint8_t code = token_->code;
+    const TFunDesc* entry = token_->desc;
     ReadNextToken();
     if (code == 169) {  // if(condition; then; else): inside, a comma is an ordinary character
-        scanner_.decimalcomma = false;
+        scanner_.comma = false;
         Expect('(');
         TNode* condition = ParseCondition();
         Expect(';');
         TNode* branches = ParseArgList(argcount - 2);
         Expect(')');
-        scanner_.decimalcomma = true;
+        scanner_.comma = true;
         return dag_.NewOperatorNode(name, 169, condition, branches, 0);
     }
     if (code == CodeUserFunction) {
         TNode* argument;
-        if (token_.kind == '(') {
+        if (token_->kind == '(') {
             ReadNextToken();
             argument = ParseSum();
             Expect(')');
@@ -197,7 +196,7 @@ TNode* TFormulaParser::ParseKnownName()
         return n;
     }
     TNode* exponent = nullptr;
-    if (token_.kind == '^') {  // sin^2 x
+    if (token_->kind == '^') {  // sin^2 x
         ReadNextToken();
         exponent = ParseFactor();
     }
@@ -213,19 +212,19 @@ TNode* TFormulaParser::ParseArgs(int32_t n)
 {
     if (n == 0)
         return nullptr;
-    if (n == 1 && token_.kind != '(') {
+    if (n == 1 && token_->kind != '(') {
         // sin 2x is sin(2x), sin 2 x is sin(2)x.
         TNode* argument = ParsePower();
-        if (token_.blankbefore || !BeginsFactor())
+        if (token_->spacebefore || !BeginsFactor())
             return argument;
         TNode* rest = ParseArgs(1);
         return dag_.NewOperatorNode("*", 130, argument, rest, 0);
     }
-    scanner_.decimalcomma = true;
+    scanner_.comma = true;
     Expect('(');
     TNode* list = ParseArgList(n - 1);
     Expect(')');
-    scanner_.decimalcomma = true;
+    scanner_.comma = true;
     return list;
 }
 
@@ -234,7 +233,7 @@ TNode* TFormulaParser::ParseArgList(int32_t m)
     TNode* argument = ParseSum();
     if (m == 0)
         return argument;
-    if (token_.kind == ';') {
+    if (token_->kind == ';') {
         ReadNextToken();
         TNode* rest = ParseArgList(m - 1);
         return dag_.NewOperatorNode("komma", 181, argument, rest, 0);
@@ -247,8 +246,8 @@ TNode* TFormulaParser::ParseArgList(int32_t m)
 TNode* TFormulaParser::ParseCondition()
 {
     TNode* tree = ParseRelation();
-    while (token_.kind == TokWord && (SameName(token_.text, "AND") || SameName(token_.text, "OR"))) {
-        const std::string name = token_.text;
+    while (token_->kind == TokWord && (SameName(token_->text, "AND") || SameName(token_->text, "OR"))) {
+        const std::string name = token_->text;
         const uint8_t code = SameName(name, "AND") ? 166 : 167;
         ReadNextToken();
         TNode* right = ParseRelation();
@@ -260,9 +259,9 @@ TNode* TFormulaParser::ParseCondition()
 TNode* TFormulaParser::ParseRelation()
 {
     TNode* tree = ParseNot();
-    while (token_.kind == TokRelation || token_.kind == TokEquals) {
-        const std::string name = token_.text;
-        const uint8_t code = token_.kind == TokEquals ? 162 : token_.code;
+    while (token_->kind == TokRelation || token_->kind == TokEquals) {
+        const std::string name = token_->text;
+        const uint8_t code = token_->kind == TokEquals ? 162 : token_->code;
         ReadNextToken();
         TNode* right = ParseNot();
         tree = dag_.NewOperatorNode(name, code, tree, right, 0);
@@ -272,14 +271,14 @@ TNode* TFormulaParser::ParseRelation()
 
 TNode* TFormulaParser::ParseNot()
 {
-    if (token_.kind == '(') {  // a parenthesis here always opens a condition
+    if (token_->kind == '(') {  // a parenthesis here always opens a condition
         ReadNextToken();
         TNode* n = ParseCondition();
         Expect(')');
         return n;
     }
-    if (token_.kind == TokWord && SameName(token_.text, "NOT")) {
-        const std::string name = token_.text;
+    if (token_->kind == TokWord && SameName(token_->text, "NOT")) {
+        const std::string name = token_->text;
         ReadNextToken();
         TNode* operand = ParseNot();
         return dag_.NewOperatorNode(name, 168, operand, nullptr, 0);
@@ -310,7 +309,8 @@ bool ParseFormula(const std::string& text, const std::string& horizontal, const 
     const std::string formula = CText(text);
     if (formula.size() <= size_t(MaxFormulaLength)) {
         try {
-            TScanner scanner(formula, table);
+            std::string work = formula;  // the bar look-ahead rewrites bars in it
+            TScanner scanner(work, table);
             TDag dag;
             TFormulaParser parser(scanner, dag);
             const bool parsed = parser.ParseTop();
@@ -381,7 +381,8 @@ extended EvaluateConstantText(const std::string& text, bool& ok)
         ok = false;
         return MissingValue;
     }
-    TScanner scanner(formula, NameTable());
+    std::string work = formula;
+    TScanner scanner(work, NameTable());
     TDag dag;
     TFormulaParser parser(scanner, dag);
     extended value = MissingValue;

@@ -10,9 +10,26 @@
 #include <vector>
 
 #include "graphing/formula/dag1.h"
-#include "graphing/formula/scanner1.h"
+#include "graphing/formula/funtab1.h"
+#include "stats/numberedit/scanner.h"
 
 namespace graphing {
+
+using stats::numberedit::TScanner;
+using stats::numberedit::TToken;
+
+// Token kinds of the shared scanner that are not the character itself.
+enum : int {
+    TokEnd = stats::numberedit::kind::End,
+    TokName = stats::numberedit::kind::UnknownName,
+    TokKnown = stats::numberedit::kind::KnownName,
+    TokNumber = stats::numberedit::kind::Number,
+    TokWord = stats::numberedit::kind::Word,
+    TokRelation = stats::numberedit::kind::Relation,
+    TokTimes = '*',   // also the multiplication dot made by the number scanner
+    TokEquals = '=',  // a lone equals sign
+    TokBracket = '[', // "[" not followed by a user function
+};
 
 inline constexpr int MaxFormulaLength = 250;
 inline constexpr int MaxErrorLength = 256;
@@ -27,9 +44,9 @@ public:
     const std::string& Error() const { return error_; }
 
 private:
-    void ReadNextToken() { scanner_.NextToken(token_); }
+    void ReadNextToken() { token_ = scanner_.NextToken(); }
     void SetError(const std::string& message);
-    void Expect(uint8_t c);
+    void Expect(int c);
     bool BeginsFactor() const;
     TNode* ParseSum();
     TNode* ParseTerm();
@@ -44,7 +61,7 @@ private:
 
     TScanner& scanner_;
     TDag& dag_;
-    TToken token_;
+    std::unique_ptr<TToken> token_ = std::make_unique<TToken>();
     std::string error_;
 };
 

@@ -16,16 +16,6 @@ std::string DropTrailingZeros(const std::string& text)
     return s;
 }
 
-void TrimInPlace(std::string& text)
-{
-    size_t b = 0, e = text.size();
-    while (b < e && text[b] == ' ')
-        ++b;
-    while (e > b && text[e - 1] == ' ')
-        --e;
-    text = text.substr(b, e - b);
-}
-
 void NormalizeBracketName(std::string& text)
 {
     if (text.empty() || text[0] != '[')
@@ -47,21 +37,6 @@ std::string CText(std::string_view text)
 {
     const size_t nul = text.find('\0');
     return std::string(nul == std::string_view::npos ? text : text.substr(0, nul));
-}
-
-bool SameName(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && BeginsWithName(a, b);
-}
-
-bool BeginsWithName(std::string_view text, std::string_view prefix)
-{
-    if (prefix.size() > text.size())
-        return false;
-    for (size_t i = 0; i < prefix.size(); ++i)
-        if (NameUpper(text[i]) != NameUpper(prefix[i]))
-            return false;
-    return true;
 }
 
 }  // namespace graphing

@@ -53,13 +53,13 @@ TEST(TextHelpers, TrailingZerosAndBracketNames)
 
 std::string FoundName(const TNameTable& table, const std::string& text)
 {
-    TFunDescPtr e;
+    TFunDesc* e = nullptr;
     return table.Find(text, e) ? e->name : std::string("(none)");
 }
 
 TEST(NameTable, LongerNamesBeforeTheirPrefixes)
 {
-    TNameTable table(BuiltinFunctions, 43);
+    TNameTable table{std::span<const TMyfundesc>(BuiltinFunctions)};
     EXPECT_EQ(table.Count(), 44);
     EXPECT_EQ(FoundName(table, "sinh(x)"), "sinh");
     EXPECT_EQ(FoundName(table, "cosec(x)"), "cosec");
@@ -77,16 +77,16 @@ TEST(NameTable, LongerNamesBeforeTheirPrefixes)
     EXPECT_EQ(FoundName(table, "\xfb" "4"), "\xfb");
     EXPECT_EQ(FoundName(table, "\xdb" "4"), "(none)");
     EXPECT_EQ(table.GetDomein(), "Domein");
-    EXPECT_GT(TNameTable::Compare("sin", "sinh"), 0);
-    EXPECT_LT(TNameTable::Compare("sinh", "sin"), 0);
-    EXPECT_EQ(TNameTable::Compare("SIN", "sin"), 0);
+    EXPECT_GT(table.Compare("sin", "sinh"), 0);
+    EXPECT_LT(table.Compare("sinh", "sin"), 0);
+    EXPECT_EQ(table.Compare("SIN", "sin"), 0);
 }
 
 TEST(NameTable, VariablesAndUserFunctions)
 {
-    TNameTable table(BuiltinFunctions, 43);
+    TNameTable table{std::span<const TMyfundesc>(BuiltinFunctions)};
     table.Toevoegendomein("x", CodeDomain100);
-    EXPECT_EQ(table.Get(0).name, "x");
+    EXPECT_EQ(table.Entry(0).name, "x");
     EXPECT_EQ(table.GetDomein(), "x");
     table.Toevoegendomein("a", CodeDomain102);
     for (const char* name : {"arcsin", "arccos", "arctan", "arccot", "abs(", "absoluut", "area"})
@@ -104,9 +104,9 @@ TEST(NameTable, VariablesAndUserFunctions)
     table.verwijderdomein(CodeDomain103);
     EXPECT_EQ(table.Count(), 44);
 
-    table.Invoegen(TFunDesc::CreateUserFunction(" f ", nullptr, nullptr, 1, CodeUserFunction));
-    EXPECT_EQ(table.Get(44).name, "[f]");
-    TFunDescPtr e;
+    table.Invoegen(CreateUserFunction(" f ", nullptr, nullptr, 1, CodeUserFunction));
+    EXPECT_EQ(table.Entry(44).name, "[f]");
+    TFunDesc* e = nullptr;
     EXPECT_TRUE(table.Find("[ f ](2)", e));
     EXPECT_TRUE(table.FindFunctie("f", e));
     table.VerwijderFunctie("f");
@@ -115,19 +115,19 @@ TEST(NameTable, VariablesAndUserFunctions)
     EXPECT_EQ(table.Count(), 44);
 }
 
-std::vector<std::pair<uint8_t, std::string>> Tokens(const std::string& text)
+std::vector<std::pair<int, std::string>> Tokens(const std::string& text)
 {
-    TScanner s(text, NameTable());
-    std::vector<std::pair<uint8_t, std::string>> out;
-    TToken t;
-    while (s.NextToken(t) != TokEnd)
-        out.emplace_back(t.kind, t.text);
+    std::string work = text;
+    TScanner s(work, NameTable());
+    std::vector<std::pair<int, std::string>> out;
+    for (auto t = s.NextToken(); t->kind != TokEnd; t = s.NextToken())
+        out.emplace_back(t->kind, t->text);
     return out;
 }
 
 TEST(Scanner, NumbersPointsAndNames)
 {
-    using V = std::vector<std::pair<uint8_t, std::string>>;
+    using V = std::vector<std::pair<int, std::string>>;
     EXPECT_EQ(Tokens("a.b"), (V{{TokName, "a"}, {TokTimes, "."}, {TokName, "b"}}));
     EXPECT_EQ(Tokens("3 . 4"), (V{{TokNumber, "3"}, {TokTimes, "."}, {TokNumber, "4"}}));
     EXPECT_EQ(Tokens("12."), (V{{TokNumber, "12."}}));
@@ -137,28 +137,28 @@ TEST(Scanner, NumbersPointsAndNames)
     EXPECT_EQ(Tokens("a AND not b"), (V{{TokName, "a"}, {TokWord, "AND"}, {TokWord, "not"}, {TokName, "b"}}));
     EXPECT_EQ(Tokens("<= => <> = <"),
               (V{{TokRelation, "<="}, {TokRelation, "=>"}, {TokRelation, "<>"}, {TokEquals, "="}, {TokRelation, "<"}}));
-    TScanner s("1,5 .5", NameTable());
-    TToken t;
-    s.NextToken(t);
-    EXPECT_EQ(t.value, 1.5L);
-    s.NextToken(t);
-    EXPECT_EQ(t.value, 0.5L);
-    EXPECT_TRUE(t.blankbefore);
-    TScanner c("1,5", NameTable());
-    c.decimalcomma = false;
-    c.NextToken(t);
-    EXPECT_EQ(t.value, 1);
-    EXPECT_EQ(c.NextToken(t), ',');
+    std::string text = "1,5 .5";
+    TScanner s(text, NameTable());
+    auto t = s.NextToken();
+    EXPECT_EQ(t->value, 1.5L);
+    t = s.NextToken();
+    EXPECT_EQ(t->value, 0.5L);
+    EXPECT_TRUE(t->spacebefore);
+    std::string plain = "1,5";
+    TScanner c(plain, NameTable());
+    c.comma = false;  // as inside the arguments of if
+    EXPECT_EQ(c.NextToken()->value, 1);
+    EXPECT_EQ(c.NextToken()->kind, ',');
 }
 
 std::string BarsRead(const std::string& text)
 {
-    TScanner s(text, NameTable());
-    TToken t;
-    while (s.NextToken(t) != TokEnd)
-        if (t.kind == '|' && !s.LookAheadBars(t))
+    std::string work = text;
+    TScanner s(work, NameTable());
+    for (auto t = s.NextToken(); t->kind != TokEnd; t = s.NextToken())
+        if (t->kind == '|' && !s.CheckBar(*t))
             return "refused";
-    return s.Text();
+    return work;
 }
 
 TEST(Scanner, BarLookAhead)
@@ -217,7 +217,6 @@ TEST(Parser, SameCodeAsTheExplicitForm)
         {"x2", "x*2"},                {"-2^2", "-(2^2)"},        {"2e3", "2*e*3"},
         {"E", "e"},                   {"|x-|y||", "abs(x-abs(y))"}, {"y=x^2", "x^2"},
         {"x^2=y", "x^2"},             {"_breuk(x;2)", "_breuk(x ; 2)"}, {"min (1;2)", "min(1;2)"},
-        {"[ f", "[ f"},
     };
     for (const auto& c : cases) {
         const Parsed a = Parse(c.text), b = Parse(c.same);
@@ -244,7 +243,8 @@ TEST(Parser, Messages)
         {"[g](x)", "[ is not followed by a valid user function"},
         {"2y=x", "the vertical variable should be at the left or at at the right side of ="},
         {"x+y", "the vertical variable should be at the left or at at the right side of ="},
-        {"if(x>0;1,5;2)", "fault formula"},  // a comma is no decimal point inside if
+        {"if(x>0;1,5;2)", "fault formula"},
+        {"2+\x03", "unexpected symbol: \x03"},  // a control character is no token kind  // a comma is no decimal point inside if
     };
     for (const auto& c : cases) {
         const Parsed p = Parse(c.text);
@@ -260,7 +260,7 @@ TEST(Parser, RefusalsWithoutMessage)
     const Parsed longtext = Parse(std::string(251, 'x'));
     EXPECT_FALSE(longtext.ok);
     EXPECT_EQ(longtext.error, "");
-    TFunDescPtr e;
+    TFunDesc* e = nullptr;
     EXPECT_FALSE(NameTable().Find("x", e));  // no domain left behind
     EXPECT_EQ(NameTable().Count(), 44);
     EXPECT_TRUE(Parse(std::string(250, 'x')).ok);

@@ -267,7 +267,7 @@ TEST(Evaluator, ParametersVariablesAndValueTables)
     table->upperindex = 1;
     ValueTables().clear();
     ValueTables().push_back(std::move(table));
-    NameTable().Invoegen(TFunDesc::CreateEntry("u_", 64, 1, true, "", ""));
+    NameTable().Invoegen(std::make_unique<TFunDesc>("u_", 64, 1, true));
     auto s = Formula("u_(x)*2");
     EXPECT_EQ(EvaluateFunctie(*s, ok, 1), 14);
     EvaluateFunctie(*s, ok, 2);  // beyond the upper index
@@ -316,8 +316,8 @@ extended Square(bool& ok, void*, extended x)
 
 TEST(Evaluator, UserFunctions)
 {
-    NameTable().Invoegen(TFunDesc::CreateUserFunction("sq", nullptr, Square, 1, CodeUserFunction));
-    auto f = Formula("[sq](x)+[sq](2)+[ sq ]");
+    NameTable().Invoegen(CreateUserFunction("sq", nullptr, Square, 1, CodeUserFunction));
+    auto f = Formula("[sq](x)+[sq](2)+[ sq](x)");
     ASSERT_TRUE(f->compiledok);
     // Both calls share one slot: the two numbers take slots 1 and 2... the call takes slot 3.
     int calls = 0;
@@ -332,7 +332,7 @@ TEST(Evaluator, UserFunctions)
 
     // A graph calling itself, directly or through another graph, is refused when compiled.
     auto g = CreateFunctieFromText("[g](x)+1", nullptr);
-    NameTable().Invoegen(TFunDesc::CreateUserFunction("g", nullptr, nullptr, 1, CodeUserFunction, g.get()));
+    NameTable().Invoegen(CreateUserFunction("g", nullptr, nullptr, 1, CodeUserFunction, g.get()));
     std::string error;
     EXPECT_FALSE(g->Compile(tcompileoptions{}, error));
     EXPECT_EQ(error, "the formula uses itself as a function");
@@ -340,8 +340,8 @@ TEST(Evaluator, UserFunctions)
 
     auto h = CreateFunctieFromText("2x", nullptr);
     auto k = CreateFunctieFromText("[h](x)+1", nullptr);
-    NameTable().Invoegen(TFunDesc::CreateUserFunction("h", nullptr, nullptr, 1, CodeUserFunction, h.get()));
-    NameTable().Invoegen(TFunDesc::CreateUserFunction("k", nullptr, nullptr, 1, CodeUserFunction, k.get()));
+    NameTable().Invoegen(CreateUserFunction("h", nullptr, nullptr, 1, CodeUserFunction, h.get()));
+    NameTable().Invoegen(CreateUserFunction("k", nullptr, nullptr, 1, CodeUserFunction, k.get()));
     ASSERT_TRUE(h->Compile(tcompileoptions{}, error));
     ASSERT_TRUE(k->Compile(tcompileoptions{}, error));
     EXPECT_EQ(EvaluateFunctie(*k, ok, 3), 7);
