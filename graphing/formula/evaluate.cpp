@@ -609,29 +609,42 @@ bool ConvergenceTest(extended a, extended b, extended eps)
     return std::fabs(a - b) > eps;
 }
 
+namespace {
+
+// The convergents h/k of the continued fraction of a >= 0 until one lies within tolerance of a.
+// False when they leave the range of reals (or the fraction ends without getting that close).
+bool Convergent(extended a, extended tolerance, extended& h, extended& k)
+{
+    if (!std::isfinite(a))
+        return false;
+    extended h1 = 1, h2 = 0, k1 = 0, k2 = 1, rem = a;
+    for (int i = 0; i < 200; ++i) {
+        const extended q = std::trunc(rem);
+        h = q * h1 + h2;
+        k = q * k1 + k2;
+        h2 = h1, h1 = h, k2 = k1, k1 = k;
+        if (!(h < 1e4000L && k < 1e4000L) || k == 0)
+            return false;
+        if (std::fabs(h / k - a) < tolerance)
+            return true;
+        if (rem - q == 0)
+            return false;
+        rem = 1 / (rem - q);
+    }
+    return false;
+}
+
+}  // namespace
+
 void RationalApprox(bool& found, int32_t& p, int32_t& q, extended x)
 {
     found = false;
     p = 0;
     q = 1;
-    const extended ax = std::fabs(x);
-    if (!std::isfinite(ax))
-        return;
-    extended h1 = 1, h2 = 0, k1 = 0, k2 = 1, rem = ax, h = 0, k = 1;
-    for (int i = 0; i < 100; ++i) {
-        const extended a = std::trunc(rem);
-        h = a * h1 + h2;
-        k = a * k1 + k2;
-        h2 = h1, h1 = h, k2 = k1, k1 = k;
-        if (std::fabs(h / k - ax) < RationalTolerance || !(h < 1e30L && k < 1e30L))
-            break;
-        if (rem - a == 0)
-            break;
-        rem = 1 / (rem - a);
-    }
-    if (h < 2147483647 && k < 2147483647 && std::fabs(h / k - ax) < RationalTolerance) {
-        p = int32_t(std::rint(h));
-        q = int32_t(std::rint(k));
+    extended h, k;
+    if (Convergent(std::fabs(x), RationalTolerance, h, k) && h < 2147483647 && k < 2147483647) {
+        p = int32_t(WholeToInt(h));
+        q = int32_t(WholeToInt(k));
         if (x < 0)
             p = -p;
         found = q < RationalLimit;
@@ -640,24 +653,10 @@ void RationalApprox(bool& found, int32_t& p, int32_t& q, extended x)
 
 extended IsRationalTest(extended a, extended t, extended m)
 {
-    const extended aa = std::fabs(a);
-    if (!std::isfinite(aa))
-        return 1;
-    extended h1 = 1, h2 = 0, k1 = 0, k2 = 1, rem = aa;
-    for (int i = 0; i < 200; ++i) {
-        const extended q = std::trunc(rem);
-        const extended h = q * h1 + h2;
-        const extended k = q * k1 + k2;
-        h2 = h1, h1 = h, k2 = k1, k1 = k;
-        if (!std::isfinite(h) || !std::isfinite(k) || k == 0)
-            return 1;
-        if (std::fabs(h / k - aa) < t)
-            return k < m ? 1 : 0;
-        if (rem - q == 0)
-            return 1;  // exact, yet not within a tolerance of 0 or below
-        rem = 1 / (rem - q);
-    }
-    return 1;
+    extended h, k;
+    if (!Convergent(std::fabs(a), t, h, k))
+        return 1;  // as the failure of a computation
+    return k < m ? 1 : 0;
 }
 
 extended PowerChecked(bool& ok, extended a, extended b)

@@ -41,9 +41,9 @@ std::unique_ptr<TFunDesc> CreateUserFunction(const std::string& name, void* data
 // The formula a user-function entry stands for, or none.
 const tfunctie* SourceOf(const TFunDesc* entry);
 
-// The 44 built-in names of the graphing program, in search order: a longer name stands before
-// every shorter name it begins with (cosec before cos).
-extern const std::array<TMyfundesc, 44> BuiltinFunctions;
+// The 44 built-in names of the graphing program, in search order: the statistics programs'
+// names, except that cosec stands before cos here, so that it is found as itself.
+const std::array<TMyfundesc, 44>& BuiltinFunctions();
 
 // The one table of the program, made from the built-in names on first use.
 TNameTable& NameTable();

@@ -59,7 +59,7 @@ std::string FoundName(const TNameTable& table, const std::string& text)
 
 TEST(NameTable, LongerNamesBeforeTheirPrefixes)
 {
-    TNameTable table{std::span<const TMyfundesc>(BuiltinFunctions)};
+    TNameTable table{std::span<const TMyfundesc>(BuiltinFunctions())};
     EXPECT_EQ(table.Count(), 44);
     EXPECT_EQ(FoundName(table, "sinh(x)"), "sinh");
     EXPECT_EQ(FoundName(table, "cosec(x)"), "cosec");
@@ -68,6 +68,10 @@ TEST(NameTable, LongerNamesBeforeTheirPrefixes)
     EXPECT_EQ(FoundName(table, "sin x"), "sin");
     EXPECT_EQ(FoundName(table, "rational(1;2;3)"), "rational");
     EXPECT_EQ(FoundName(table, "SIN(x)"), "sin");
+    EXPECT_EQ(table.Entry(12).name, "cosec");
+    EXPECT_EQ(table.Entry(13).name, "cos");
+    EXPECT_EQ(table.Entry(17).name, "_abs");
+    EXPECT_EQ(table.Entry(18).name, "sec");
     EXPECT_EQ(FoundName(table, "_Wortel(x)"), "_wortel");
     // min needs a parenthesis, blanks before it allowed; absoluut is reached past abs.
     EXPECT_EQ(FoundName(table, "min (1;2)"), "min");
@@ -84,7 +88,7 @@ TEST(NameTable, LongerNamesBeforeTheirPrefixes)
 
 TEST(NameTable, VariablesAndUserFunctions)
 {
-    TNameTable table{std::span<const TMyfundesc>(BuiltinFunctions)};
+    TNameTable table{std::span<const TMyfundesc>(BuiltinFunctions())};
     table.Toevoegendomein("x", CodeDomain100);
     EXPECT_EQ(table.Entry(0).name, "x");
     EXPECT_EQ(table.GetDomein(), "x");
