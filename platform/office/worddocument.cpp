@@ -1,0 +1,528 @@
+#include "platform/office/worddocument.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QMimeData>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextDocumentWriter>
+#include <QTextTable>
+#include <pugixml.hpp>
+
+#include "platform/office/office.h"
+#include "platform/office/zipfiles.h"
+#include "platform/richtext/native.h"
+#include "platform/richtext/richtext.h"
+#include "platform/richtext/rtf.h"
+#include "platform/stream/stream.h"
+
+namespace office {
+
+// ------------------------------------------------------------------------------ the table
+twordtable::twordtable(int rows, int cols) : rows_(rows), cols_(cols)
+{
+    if (rows < 1 || cols < 1) throw office_error("A table needs at least one row and one column");
+    cells_.resize(size_t(rows) * size_t(cols));
+    hlines_.resize(size_t(rows + 1) * size_t(cols));
+    vlines_.resize(size_t(rows) * size_t(cols + 1));
+}
+
+namespace {
+
+void CheckIndex(int i, int limit)
+{
+    if (i < 0 || i >= limit) throw std::out_of_range("table index out of range");
+}
+
+}  // namespace
+
+twordtable::tcell& twordtable::Cell(int row, int col)
+{
+    CheckIndex(row, rows_);
+    CheckIndex(col, cols_);
+    return cells_[size_t(row) * size_t(cols_) + size_t(col)];
+}
+
+const twordtable::tcell& twordtable::Cell(int row, int col) const
+{
+    return const_cast<twordtable*>(this)->Cell(row, col);
+}
+
+tborder& twordtable::HLine(int row, int col)
+{
+    CheckIndex(row, rows_ + 1);
+    CheckIndex(col, cols_);
+    return hlines_[size_t(row) * size_t(cols_) + size_t(col)];
+}
+
+const tborder& twordtable::HLine(int row, int col) const
+{
+    return const_cast<twordtable*>(this)->HLine(row, col);
+}
+
+tborder& twordtable::VLine(int row, int col)
+{
+    CheckIndex(row, rows_);
+    CheckIndex(col, cols_ + 1);
+    return vlines_[size_t(row) * size_t(cols_ + 1) + size_t(col)];
+}
+
+const tborder& twordtable::VLine(int row, int col) const
+{
+    return const_cast<twordtable*>(this)->VLine(row, col);
+}
+
+void twordtable::SetAllLines(const tborder& border)
+{
+    std::fill(hlines_.begin(), hlines_.end(), border);
+    std::fill(vlines_.begin(), vlines_.end(), border);
+}
+
+void twordtable::SetSide(const trange& range, tside side, const tborder& border)
+{
+    const int r1 = std::min(range.row1, range.row2), r2 = std::max(range.row1, range.row2);
+    const int c1 = std::min(range.col1, range.col2), c2 = std::max(range.col1, range.col2);
+    CheckIndex(r1, rows_);
+    CheckIndex(r2, rows_);
+    CheckIndex(c1, cols_);
+    CheckIndex(c2, cols_);
+    switch (side) {
+        case tside::Top:
+            for (int c = c1; c <= c2; ++c) HLine(r1, c) = border;
+            break;
+        case tside::Bottom:
+            for (int c = c1; c <= c2; ++c) HLine(r2 + 1, c) = border;
+            break;
+        case tside::Left:
+            for (int r = r1; r <= r2; ++r) VLine(r, c1) = border;
+            break;
+        case tside::Right:
+            for (int r = r1; r <= r2; ++r) VLine(r, c2 + 1) = border;
+            break;
+    }
+}
+
+bool twordtable::Merge(const trange& range)
+{
+    const trange m{std::min(range.row1, range.row2), std::min(range.col1, range.col2),
+                   std::max(range.row1, range.row2), std::max(range.col1, range.col2)};
+    if (m.row1 < 0 || m.col1 < 0 || m.row2 >= rows_ || m.col2 >= cols_) return false;
+    if (m.row1 == m.row2 && m.col1 == m.col2) return false;
+    for (const trange& o : merges_)
+        if (m.row1 <= o.row2 && o.row1 <= m.row2 && m.col1 <= o.col2 && o.col1 <= m.col2) return false;
+    merges_.push_back(m);
+    return true;
+}
+
+// ------------------------------------------------------------------------------ the document
+namespace {
+
+// Marks our own tables in the document, so that the written file can be completed from them.
+constexpr int TableIndexProperty = QTextFormat::UserProperty + 0x300;
+
+// A page's text width in points (A4 with 2 cm margins), which tables and pictures keep within.
+constexpr double TextWidthPt = 481.0;
+// Word's cell margins: 0.08 inch left and right.
+constexpr double CellPaddingPt = 5.76;
+
+QTextCursor End(QTextDocument& doc)
+{
+    QTextCursor c(&doc);
+    c.movePosition(QTextCursor::End);
+    return c;
+}
+
+// Widths in points of the columns' texts in the document's font, each with its cell margins.
+std::vector<double> FittedWidths(const twordtable& t, const QFont& font)
+{
+    QImage points(1, 1, QImage::Format_RGB32);
+    points.setDotsPerMeterX(2835);  // 72 dots per inch: one pixel is one point
+    points.setDotsPerMeterY(2835);
+    const QFontMetricsF fm(font, &points);
+    std::vector<bool> covered(size_t(t.Rows()) * size_t(t.Cols()), false);
+    for (const twordtable::trange& m : t.Merges())
+        for (int r = m.row1; r <= m.row2; ++r)
+            for (int c = m.col1; c <= m.col2; ++c) covered[size_t(r) * size_t(t.Cols()) + size_t(c)] = true;
+    std::vector<double> widths(size_t(t.Cols()), 12.0);
+    for (int r = 0; r < t.Rows(); ++r)
+        for (int c = 0; c < t.Cols(); ++c) {
+            if (covered[size_t(r) * size_t(t.Cols()) + size_t(c)]) continue;
+            for (const QString& line : QString::fromStdString(t.Cell(r, c).text).split('\n'))
+                widths[size_t(c)] = std::max(widths[size_t(c)], fm.horizontalAdvance(line) + 2 * CellPaddingPt + 2);
+        }
+    double total = 0;
+    for (double w : widths) total += w;
+    if (total > TextWidthPt)
+        for (double& w : widths) w *= TextWidthPt / total;
+    return widths;
+}
+
+}  // namespace
+
+tworddocument::tworddocument() : doc_(std::make_unique<richtext::Document>())
+{
+    // The word processor's own default, which the fitted column widths are measured in.
+    doc_->setDefaultFont(QFont("Times New Roman", 12));
+}
+
+tworddocument::~tworddocument() = default;
+
+const QTextDocument& tworddocument::Document() const
+{
+    return *doc_;
+}
+
+void tworddocument::AddText(const std::string& text)
+{
+    QTextCursor c = End(*doc_);
+    const QStringList parts = QString::fromStdString(text).split('\n');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0) c.insertBlock();
+        QString part = parts[i];
+        part.remove('\r');
+        c.insertText(part);
+    }
+}
+
+void tworddocument::EndParagraph()
+{
+    End(*doc_).insertBlock();
+}
+
+void tworddocument::AddLines(const std::vector<std::string>& lines)
+{
+    QTextCursor c = End(*doc_);
+    c.beginEditBlock();
+    for (const std::string& line : lines) {
+        AddText(line);
+        EndParagraph();
+    }
+    c.endEditBlock();
+}
+
+void tworddocument::AddPicture(const QImage& picture)
+{
+    if (picture.isNull()) return;
+    const QString name = doc_->AddImage(picture);
+    // Pictures are shown at 96 dots per inch; a wider one is made to fit the page.
+    const double maxpixels = TextWidthPt * 96.0 / 72.0;
+    int w = picture.width(), h = picture.height();
+    if (w > maxpixels) {
+        h = std::max(1, int(h * maxpixels / w));
+        w = int(maxpixels);
+    }
+    QTextCursor c = End(*doc_);
+    richtext::InsertPicture(c, *doc_, name, w, h);
+}
+
+void tworddocument::AddDocument(const QTextDocument& source)
+{
+    QTextCursor c = End(*doc_);
+    if (auto* rich = qobject_cast<const richtext::Document*>(&source)) {
+        richtext::InsertDocument(c, *rich);
+        return;
+    }
+    // The pictures of a plain document are its resources: take them over by name.
+    for (QTextBlock b = source.begin(); b != source.end(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.isImageFormat()) continue;
+            const QString name = f.toImageFormat().name();
+            const QVariant v = source.resource(QTextDocument::ImageResource, QUrl(name));
+            if (v.isValid()) doc_->addResource(QTextDocument::ImageResource, QUrl(name), v);
+        }
+    c.insertFragment(QTextDocumentFragment(&source));
+}
+
+void tworddocument::AddHtml(const QString& html)
+{
+    QTextCursor c = End(*doc_);
+    c.insertHtml(html);
+}
+
+bool tworddocument::AddMimeData(const QMimeData& data)
+{
+    for (const char* mime : {"text/rtf", "application/rtf"}) {
+        if (!data.hasFormat(mime)) continue;
+        const QByteArray b = data.data(mime);
+        try {
+            std::unique_ptr<richtext::Document> rich =
+                richtext::ReadRtf(reinterpret_cast<const uint8_t*>(b.constData()), size_t(b.size()));
+            AddDocument(*rich);
+            return true;
+        } catch (const stream::read_error&) {
+            // Not readable: one of the plainer forms below.
+        }
+    }
+    if (data.hasHtml()) {
+        AddHtml(data.html());
+        return true;
+    }
+    if (data.hasImage()) {
+        const QImage picture = qvariant_cast<QImage>(data.imageData());
+        if (!picture.isNull()) {
+            AddPicture(picture);
+            return true;
+        }
+    }
+    if (data.hasText()) {
+        AddText(data.text().toStdString());
+        return true;
+    }
+    return false;
+}
+
+void tworddocument::AddTable(const twordtable& table)
+{
+    QTextCursor c = End(*doc_);
+    c.beginEditBlock();
+    // Qt keeps the paragraph the table is inserted at before the table; an empty one after
+    // others would be a blank line the word processor does not show, so the table takes its place.
+    if (c.block().length() == 1 && c.block().previous().isValid() && !c.block().previous().text().isEmpty()) c.deletePreviousChar();
+
+    QTextTableFormat tf;
+    tf.setBorder(0);
+    tf.setBorderCollapse(true);
+    tf.setCellPadding(0);
+    tf.setCellSpacing(0);
+    tf.setAlignment(Qt::AlignLeft);
+    tf.setProperty(TableIndexProperty, int(tables_.size()));
+    if (table.fitcolumns) {
+        QList<QTextLength> widths;
+        for (double w : FittedWidths(table, doc_->defaultFont())) widths << QTextLength(QTextLength::FixedLength, w);
+        tf.setColumnWidthConstraints(widths);
+    }
+    QTextTable* t = c.insertTable(table.Rows(), table.Cols(), tf);
+    for (int r = 0; r < table.Rows(); ++r)
+        for (int col = 0; col < table.Cols(); ++col) {
+            const twordtable::tcell& cell = table.Cell(r, col);
+            QTextCursor cc = t->cellAt(r, col).firstCursorPosition();
+            if (cell.align != talign::Unchanged) {
+                QTextBlockFormat bf = cc.blockFormat();
+                bf.setAlignment(cell.align == talign::Right    ? Qt::AlignRight
+                                : cell.align == talign::Centre ? Qt::AlignHCenter
+                                                               : Qt::AlignLeft);
+                cc.setBlockFormat(bf);
+            }
+            if (cell.text.empty()) continue;
+            // A fresh format: at the start of a cell the cursor's format is the cell's own.
+            QTextCharFormat cf;
+            if (cell.underline) cf.setFontUnderline(true);
+            const QStringList lines = QString::fromStdString(cell.text).split('\n');
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (i > 0) cc.insertBlock();
+                cc.insertText(lines[i], cf);
+            }
+        }
+    for (const twordtable::trange& m : table.Merges()) {
+        t->mergeCells(m.row1, m.col1, m.row2 - m.row1 + 1, m.col2 - m.col1 + 1);
+        // The merged cell's text is centred, as the word processor's merge does.
+        QTextTableCell merged = t->cellAt(m.row1, m.col1);
+        QTextCursor cc = merged.firstCursorPosition();
+        cc.setPosition(merged.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        QTextBlockFormat bf;
+        bf.setAlignment(Qt::AlignHCenter);
+        cc.mergeBlockFormat(bf);
+    }
+    c.endEditBlock();
+    tables_.push_back(table);
+}
+
+// ------------------------------------------------------------------------------ writing
+namespace {
+
+// Lengths in the file are never written in the user's number format.
+std::string Points(double v)
+{
+    return QString::number(v, 'f', 2).toStdString() + "pt";
+}
+
+std::string BorderText(const tborder& b)
+{
+    if (b.line == tline::None) return "none";
+    return Points(b.width) + (b.line == tline::Dashed ? " dashed #000000" : " solid #000000");
+}
+
+const char* const CellSideAttributes[] = {"fo:border-top", "fo:border-bottom", "fo:border-left", "fo:border-right"};
+
+// Completes what Qt's writer leaves out of the tables of content.xml: every position covered
+// by a merged cell gets its covered cell (without them a word processor shifts the cells that
+// follow), and our own tables get their cells' side borders and their width.
+class todtcompleter {
+public:
+    todtcompleter(const QTextDocument& doc, const std::vector<twordtable>& tables) : doc_(doc), tables_(tables) {}
+
+    std::string Complete(const std::string& content)
+    {
+        pugi::xml_document xml;
+        if (!xml.load_buffer(content.data(), content.size(), pugi::parse_default | pugi::parse_ws_pcdata))
+            throw office_error("The word-processor document could not be completed");
+        pugi::xml_node root = xml.document_element();
+        styles_ = root.child("office:automatic-styles");
+        if (!styles_) styles_ = root.prepend_child("office:automatic-styles");
+
+        std::vector<pugi::xml_node> xmltables;
+        CollectTables(root.child("office:body"), xmltables);
+        const std::vector<QTextTable*> qttables = richtext::Tables(doc_);
+        if (xmltables.size() == qttables.size())
+            for (size_t i = 0; i < xmltables.size(); ++i) CompleteTable(*qttables[i], xmltables[i]);
+
+        struct twriter : pugi::xml_writer {
+            std::string out;
+            void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
+        } writer;
+        xml.save(writer, "", pugi::format_raw);
+        return writer.out;
+    }
+
+private:
+    static void CollectTables(pugi::xml_node node, std::vector<pugi::xml_node>& out)
+    {
+        for (pugi::xml_node child : node.children()) {
+            if (std::string_view(child.name()) == "table:table") out.push_back(child);
+            CollectTables(child, out);
+        }
+    }
+
+    void CompleteTable(QTextTable& t, pugi::xml_node xml)
+    {
+        const QVariant index = t.format().property(TableIndexProperty);
+        const twordtable* own = nullptr;
+        if (index.isValid() && index.toInt() >= 0 && size_t(index.toInt()) < tables_.size()) {
+            own = &tables_[size_t(index.toInt())];
+            if (own->Rows() != t.rows() || own->Cols() != t.columns()) own = nullptr;
+        }
+        std::vector<pugi::xml_node> rows;
+        for (pugi::xml_node r : xml.children("table:table-row")) rows.push_back(r);
+        if (int(rows.size()) != t.rows()) return;
+        for (int r = 0; r < t.rows(); ++r) {
+            std::vector<pugi::xml_node> cells;
+            for (pugi::xml_node c : rows[size_t(r)].children("table:table-cell")) cells.push_back(c);
+            int origins = 0;
+            for (int c = 0; c < t.columns(); ++c) {
+                const QTextTableCell cell = t.cellAt(r, c);
+                if (cell.row() == r && cell.column() == c) ++origins;
+            }
+            if (origins != int(cells.size())) return;  // not the layout this writer is known to make
+            size_t next = 0;
+            pugi::xml_node last;
+            for (int c = 0; c < t.columns(); ++c) {
+                const QTextTableCell cell = t.cellAt(r, c);
+                if (cell.row() == r && cell.column() == c) {
+                    last = cells[next++];
+                    if (own) {
+                        pugi::xml_attribute style = last.attribute("table:style-name");
+                        if (!style) style = last.append_attribute("table:style-name");
+                        style.set_value(CellStyle(*own, cell).c_str());
+                    }
+                } else {
+                    last = last ? rows[size_t(r)].insert_child_after("table:covered-table-cell", last)
+                                : rows[size_t(r)].prepend_child("table:covered-table-cell");
+                }
+            }
+        }
+        if (own) {
+            pugi::xml_attribute style = xml.attribute("table:style-name");
+            if (!style) style = xml.append_attribute("table:style-name");
+            style.set_value(TableStyle(t).c_str());
+        }
+    }
+
+    std::string CellStyle(const twordtable& own, const QTextTableCell& cell)
+    {
+        const int r = cell.row(), c = cell.column();
+        const int r2 = r + cell.rowSpan(), c2 = c + cell.columnSpan();
+        const tborder sides[4] = {own.HLine(r, c), own.HLine(r2, c), own.VLine(r, c), own.VLine(r, c2)};
+        std::string key;
+        for (const tborder& b : sides) key += BorderText(b) + "|";
+        auto found = cellstyles_.find(key);
+        if (found != cellstyles_.end()) return found->second;
+        const std::string name = "OfficeCell" + std::to_string(cellstyles_.size() + 1);
+        pugi::xml_node s = styles_.append_child("style:style");
+        s.append_attribute("style:name") = name.c_str();
+        s.append_attribute("style:family") = "table-cell";
+        pugi::xml_node p = s.append_child("style:table-cell-properties");
+        const std::string padding = Points(CellPaddingPt);
+        p.append_attribute("fo:padding-left") = padding.c_str();
+        p.append_attribute("fo:padding-right") = padding.c_str();
+        p.append_attribute("fo:padding-top") = "0pt";
+        p.append_attribute("fo:padding-bottom") = "0pt";
+        for (int i = 0; i < 4; ++i) p.append_attribute(CellSideAttributes[i]) = BorderText(sides[i]).c_str();
+        cellstyles_.emplace(key, name);
+        return name;
+    }
+
+    std::string TableStyle(const QTextTable& t)
+    {
+        const std::string name = "OfficeTable" + std::to_string(++tablestyles_);
+        pugi::xml_node s = styles_.append_child("style:style");
+        s.append_attribute("style:name") = name.c_str();
+        s.append_attribute("style:family") = "table";
+        pugi::xml_node p = s.append_child("style:table-properties");
+        double width = 0;
+        bool fixed = true;
+        for (const QTextLength& l : t.format().columnWidthConstraints()) {
+            if (l.type() != QTextLength::FixedLength) fixed = false;
+            width += l.rawValue();
+        }
+        if (fixed && width > 0) {
+            p.append_attribute("style:width") = Points(width).c_str();
+            p.append_attribute("table:align") = "left";
+        } else {
+            p.append_attribute("table:align") = "margins";
+        }
+        p.append_attribute("table:border-model") = "collapsing";
+        return name;
+    }
+
+    const QTextDocument& doc_;
+    const std::vector<twordtable>& tables_;
+    pugi::xml_node styles_;
+    std::map<std::string, std::string> cellstyles_;
+    int tablestyles_ = 0;
+};
+
+}  // namespace
+
+std::vector<uint8_t> tworddocument::ToOdt() const
+{
+    QByteArray written;
+    {
+        QBuffer buffer(&written);
+        buffer.open(QIODevice::WriteOnly);
+        QTextDocumentWriter writer(&buffer, "odf");
+        if (!writer.write(doc_.get())) throw office_error("The word-processor document could not be written");
+    }
+    try {
+        const tzipreader in(reinterpret_cast<const uint8_t*>(written.constData()), size_t(written.size()));
+        std::vector<tzipentry> entries;
+        for (const std::string& name : in.Names()) {
+            std::optional<std::string> data = in.Read(name, size_t(written.size()) * 64 + (64u << 20));
+            if (!data) continue;
+            tzipentry e{name, std::move(*data), name == "mimetype"};
+            if (name == "content.xml") e.data = todtcompleter(*doc_, tables_).Complete(e.data);
+            entries.push_back(std::move(e));
+        }
+        // The mime type comes first and uncompressed, so that the file is known by its start.
+        std::stable_partition(entries.begin(), entries.end(), [](const tzipentry& e) { return e.name == "mimetype"; });
+        return WriteZip(entries);
+    } catch (const stream::read_error& e) {
+        throw office_error(std::string("The word-processor document could not be written: ") + e.what());
+    }
+}
+
+void tworddocument::SaveOdt(const std::string& path) const
+{
+    const std::vector<uint8_t> bytes = ToOdt();
+    try {
+        stream::SaveFileAtomic(path, bytes.data(), bytes.size());
+    } catch (const std::exception& e) {
+        throw office_error(e.what());
+    }
+}
+
+}  // namespace office

@@ -1,0 +1,126 @@
+#include "platform/office/workbook.h"
+
+#include <cstdio>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <xlsxwriter.h>
+
+#include "platform/office/office.h"
+
+namespace office {
+
+namespace {
+
+// The first characters of a UTF-8 text, never cutting a character in two.
+std::string CutUtf8(const std::string& s, int maxchars)
+{
+    int chars = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+            if (chars == maxchars) return s.substr(0, i);
+            ++chars;
+        }
+    }
+    return s;
+}
+
+std::string LowerAscii(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return s;
+}
+
+}  // namespace
+
+int tworkbook::AddSheet(const std::string& name)
+{
+    if (name.empty() || QString::fromStdString(name).size() > 31 ||
+        name.find_first_of("[]:*?/\\") != std::string::npos)
+        throw office_error("A sheet cannot be named \"" + name + "\"");
+    for (const tsheet& s : sheets_)
+        if (LowerAscii(s.name) == LowerAscii(name)) throw office_error("The workbook has a sheet \"" + name + "\" already");
+    sheets_.push_back(tsheet{name, {}});
+    current_ = int(sheets_.size()) - 1;
+    return current_;
+}
+
+const std::string& tworkbook::SheetName(int index) const
+{
+    return sheets_.at(size_t(index)).name;
+}
+
+tworkbook::tsheet& tworkbook::CurrentSheet(int row, int col)
+{
+    if (current_ < 0) throw office_error("The workbook has no sheet");
+    if (row < 0 || row >= MaxRows || col < 0 || col >= MaxCols)
+        throw office_error("The data do not fit on a sheet (at most 1048576 rows and 16384 columns)");
+    return sheets_[size_t(current_)];
+}
+
+void tworkbook::SetText(int row, int col, const std::string& text)
+{
+    tsheet& s = CurrentSheet(row, col);
+    if (text.empty())
+        s.cells.erase({row, col});
+    else
+        s.cells[{row, col}] = CutUtf8(QString::fromUtf8(text.data(), qsizetype(text.size())).toStdString(), MaxTextLength);
+}
+
+void tworkbook::SetNumber(int row, int col, double value)
+{
+    CurrentSheet(row, col).cells[{row, col}] = value;
+}
+
+void tworkbook::Save(const std::string& path) const
+{
+    if (sheets_.empty()) throw office_error("The workbook has no sheet");
+    const QFileInfo target(QString::fromStdString(path));
+    QString temp;
+    {
+        // A free name beside the target, kept for the library, which writes the file itself.
+        QTemporaryFile f(target.absoluteDir().filePath(target.fileName() + ".XXXXXX"));
+        f.setAutoRemove(false);
+        if (!f.open()) throw office_error("The workbook cannot be written to " + path);
+        temp = f.fileName();
+    }
+    const QByteArray tempname = QFile::encodeName(temp);
+    lxw_workbook* wb = workbook_new(tempname.constData());
+    if (!wb) throw office_error("The workbook cannot be written to " + path);
+    lxw_error error = LXW_NO_ERROR;
+    for (const tsheet& s : sheets_) {
+        lxw_worksheet* ws = workbook_add_worksheet(wb, s.name.c_str());
+        if (!ws) {
+            error = LXW_ERROR_SHEETNAME_ALREADY_USED;
+            break;
+        }
+        for (const auto& [at, value] : s.cells) {
+            const lxw_error e = std::holds_alternative<std::string>(value)
+                                    ? worksheet_write_string(ws, lxw_row_t(at.first), lxw_col_t(at.second),
+                                                             std::get<std::string>(value).c_str(), nullptr)
+                                    : worksheet_write_number(ws, lxw_row_t(at.first), lxw_col_t(at.second),
+                                                             std::get<double>(value), nullptr);
+            if (e != LXW_NO_ERROR && error == LXW_NO_ERROR) error = e;
+        }
+    }
+    if (current_ >= 0) {
+        if (lxw_worksheet* active = workbook_get_worksheet_by_name(wb, sheets_[size_t(current_)].name.c_str()))
+            worksheet_activate(active);
+    }
+    const lxw_error closed = workbook_close(wb);
+    if (error == LXW_NO_ERROR) error = closed;
+    if (error != LXW_NO_ERROR) {
+        QFile::remove(temp);
+        throw office_error(std::string("The workbook cannot be written: ") + lxw_strerror(error));
+    }
+    // rename() replaces the old file in one step, so it is never half written.
+    if (std::rename(tempname.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
+        QFile::remove(temp);
+        throw office_error("The workbook cannot be written to " + path);
+    }
+}
+
+}  // namespace office
