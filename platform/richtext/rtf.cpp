@@ -21,6 +21,7 @@ namespace {
 constexpr double TwipsPerPixel = 15.0;  // 1440 twips an inch, 96 pixels an inch
 constexpr int MaxGroupDepth = 512;
 constexpr size_t MaxPictureBytes = 64u << 20;
+constexpr int64_t MaxTableGrid = 20000;  // cells of the grid a table is laid out on
 
 // The Symbol font's letters as Unicode (the documents write Greek through it).
 char32_t SymbolToUnicode(unsigned char c)
@@ -449,7 +450,7 @@ private:
         if (is("sa")) { para_.bf.setBottomMargin(std::clamp(n, 0, 100000) / TwipsPerPixel); return; }
         if (is("sl")) {
             if (n > 0)
-                lineTwips_ = n;
+                lineTwips_ = std::min(n, 100000);
             return;
         }
         if (is("slmult")) {
@@ -461,7 +462,7 @@ private:
         if (is("ltrpar")) { para_.bf.setLayoutDirection(Qt::LeftToRight); return; }
         if (is("pagebb")) { pageBreakPending_ = true; return; }
         if (is("intbl")) { inTable_ = true; return; }
-        if (is("ls")) { para_.list = 1000 + n; return; }
+        if (is("ls")) { para_.list = 1000 + std::clamp(n, 0, 32767); return; }
         if (is("ilvl")) { para_.listLevel = std::clamp(n, 0, 8); return; }
         if (is("pnlvlblt")) { para_.list = 1; para_.listStyle = QTextListFormat::ListDisc; return; }
         if (is("pnlvlbody")) { para_.list = 2; para_.listStyle = QTextListFormat::ListDecimal; return; }
@@ -729,8 +730,7 @@ private:
                 if (fresh && i == 0) {
                     // A table needs a paragraph before it.
                 }
-                BuildTable(*doc, c, b.rows, lists);
-                fresh = true;
+                fresh = BuildTable(*doc, c, b.rows, lists, fresh);
             } else {
                 if (!fresh)
                     c.insertBlock();
@@ -781,7 +781,7 @@ private:
             }
         }
         if (p.list >= 0) {
-            int key = p.list * 16 + p.listLevel;
+            int key = p.list * 16 + p.listLevel;  // list below 34 000, level below 9
             auto it = lists.find(key);
             if (it == lists.end() || !it->second) {
                 QTextListFormat f;
@@ -796,7 +796,8 @@ private:
         }
     }
 
-    void BuildTable(Document& doc, QTextCursor& c, std::vector<Row>& rows, std::map<int, QTextList*>& lists)
+    // Returns whether the cursor stands in a paragraph still to be filled.
+    bool BuildTable(Document& doc, QTextCursor& c, std::vector<Row>& rows, std::map<int, QTextList*>& lists, bool fresh)
     {
         // The column grid: every distinct right boundary of any row.
         std::set<int> bounds;
@@ -811,9 +812,19 @@ private:
             }
         }
         std::vector<int> grid(bounds.begin(), bounds.end());
-        if (grid.empty() || grid.size() > 1000)
-            return;
         int nrows = int(rows.size()), ncols = int(grid.size());
+        if (grid.empty() || int64_t(nrows) * ncols > MaxTableGrid) {
+            // A grid this large is no table a person made: its cells become paragraphs.
+            for (Row& r : rows)
+                for (auto& cell : r.cells)
+                    for (const Para& p : cell) {
+                        if (!fresh)
+                            c.insertBlock();
+                        BuildPara(doc, c, p, lists);
+                        fresh = false;
+                    }
+            return fresh;
+        }
         TableLook look;
         look.border = 0;
         look.padding = rows[0].gap > 0 ? rows[0].gap / TwipsPerPixel : 2;
@@ -919,6 +930,7 @@ private:
         RefreshTable(t);
         lists.clear();
         c.setPosition(t->lastPosition() + 1);
+        return true;
     }
 };
 

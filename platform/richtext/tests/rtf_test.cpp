@@ -240,3 +240,24 @@ TEST(Odt, ExportIsAnOpenDocumentPackage)
     EXPECT_NE(s.find("application/vnd.oasis.opendocument.text"), std::string::npos);
     EXPECT_NE(s.find("content.xml"), std::string::npos);
 }
+
+TEST(Rtf, HostileNumbersAndHugeGridsStayBounded)
+{
+    // A list number near the top of the integer range, a huge line spacing.
+    auto lists = ReadRtf("{\\rtf1\\pard\\ls454648484\\ilvl0\\sl99999999\\slmult1 item\\par}");
+    EXPECT_EQ(lists->toPlainText().trimmed(), "item");
+    // Rows whose cell boundaries all differ would make a grid of 200 x 400 positions: the cells
+    // come as paragraphs instead.
+    std::string rtf = "{\\rtf1 ";
+    for (int r = 0; r < 200; ++r) {
+        rtf += "\\trowd";
+        for (int c = 1; c <= 2; ++c)
+            rtf += "\\cellx" + std::to_string(r * 10 + c * 3000);
+        rtf += "\\intbl a\\cell b\\cell\\row";
+    }
+    rtf += "\\pard end\\par}";
+    auto doc = ReadRtf(rtf);
+    EXPECT_TRUE(Tables(*doc).empty());
+    EXPECT_EQ(doc->blockCount(), 401);
+    EXPECT_EQ(doc->lastBlock().text(), "end");
+}
