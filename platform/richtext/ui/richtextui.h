@@ -341,7 +341,6 @@ public:
 signals:
     void objectPropertiesRequested(int position);
     void fileNameChanged(const QString& name);
-    void downloadHint(const QString& text);
 
 private:
     EditorActions* actions_;
