@@ -87,7 +87,14 @@ std::unique_ptr<tsetup> ReadSeparatedLines(const std::vector<std::string>& lines
     int p = 1;
     do {
         std::string field = NextField(head, p, separators);
-        auto v = tvariabele::Create(firstnames ? field : "V" + rtl::IntToStr(ds->variables->Count() + 1), KindReal);
+        std::string name;
+        if (firstnames) {
+            name = field;
+        } else {
+            name.push_back('V');  // built in place: g++ 12 warns falsely on a literal + string here
+            name += rtl::IntToStr(ds->variables->Count() + 1);
+        }
+        auto v = tvariabele::Create(name, KindReal);
         v->decimals = 0;
         ds->variables->Add(std::move(v));
     } while (p <= int(head.size()));

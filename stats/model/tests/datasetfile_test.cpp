@@ -298,6 +298,8 @@ TEST(DataSetFile, VersionRule) {
 
 TEST(DataSetFile, EveryTruncationIsRefused) {
     auto ds = Sample();
+    // Cases of both record sizes stay alive, so the case pool keeps its chunks between reads.
+    auto warm = NewDataSet();
     ds->firstgrouping = tindeling::CreateCopy(*Var(*ds, 0).grouping);
     for (const Bytes& full : {Write(*ds), WriteOld(*ds)}) {
         for (size_t n = 0; n < full.size(); ++n) {
@@ -407,6 +409,39 @@ TEST_F(DataSetFileOnDisk, SaveAsWritesTheCurrentLayoutAndSaysSo) {
     EXPECT_EQ(back->name, "class.tbn");
     EXPECT_EQ(back->path, fs::absolute(path).lexically_normal().string());
     EXPECT_EQ(Write(*back), Write(*ds));
+}
+
+// Files larger than the reader's buffer: records and texts cross its borders.
+TEST_F(DataSetFileOnDisk, LargeFiles) {
+    auto ds = NewDataSet();
+    ds->variables->Add(tvariabele::Create("n", KindInteger));
+    ds->variables->Add(tvariabele::Create("r", KindReal));
+    ds->variables->Add(tvariabele::Create("t", KindText));
+    LayoutCaseRecord(*ds->variables);
+    ResetBlankCase(*ds);
+    tgegrecord h;
+    for (int i = 0; i < 60000; ++i) {
+        tpersoon& c = AddCase(*ds);
+        h.intvalue = i;
+        Set(*ds, 0, c, h);
+        h.realvalue = i / 8.0L;
+        Set(*ds, 1, c, h);
+        h.textvalue = i % 7 ? std::optional<std::string>("case " + std::to_string(i)) : std::nullopt;
+        Set(*ds, 2, c, h);
+    }
+    const std::string current = Path("large.tbn"), old = Path("large_old.tbn");
+    SaveDataSetAs(*ds, current);
+    SaveDataSetFile(*ds, old);
+    ASSERT_GT(fs::file_size(current), 1u << 20);  // more than one buffer
+    for (const std::string& p : {current, old}) {
+        auto back = LoadDataSetFile(p);
+        ASSERT_EQ(back->cases->Count(), 60000) << p;
+        EXPECT_EQ(Write(*back), Write(*ds)) << p;
+    }
+    Bytes cut = Get(current);
+    cut.resize(cut.size() - 3);
+    Put(current, cut);
+    EXPECT_THROW(LoadDataSetFile(current), stream::read_error);
 }
 
 TEST_F(DataSetFileOnDisk, TheOldExportKeepsNameAndPath) {

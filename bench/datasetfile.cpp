@@ -1,0 +1,171 @@
+// Saving and opening a data-set file of 1 000 000 cases of 10 variables, against writing and
+// reading the same bytes raw. Goal: save and load each within 3 times the raw figure.
+//
+//   SaveDataSet      SaveDataSetAs: the bytes made and written through a temporary file
+//   SaveRaw          the same bytes, already made, through the same temporary-file writer
+//   SaveRawUnsynced  the same bytes written with a plain stream, without waiting for the disk
+//   LoadDataSet      LoadDataSetFile: the file read and every case made
+//   LoadRaw          the same file read into a buffer of its size (offered as huge pages, as the
+//                    reader does: fresh memory touched page by page would cost more than reading)
+// The "Text" variants add a text variable (every case holds a short text).
+#include <benchmark/benchmark.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/stream/stream.h"
+#include "stats/model/datasetfile.h"
+#include "stats/model/messages.h"
+
+namespace {
+
+using namespace stats;
+
+constexpr int Cases = 1000000;
+constexpr int Variables = 10;
+
+struct tvalues {
+    uint64_t x = 0x9E3779B97F4A7C15u;
+    uint64_t Next() {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return x;
+    }
+};
+
+// Integers, reals, a label and an answer-set variable; with text, the last one is a text.
+std::unique_ptr<tsetup> Build(bool withtext) {
+    static const int16_t kinds[Variables] = {KindInteger, KindReal, KindInteger, KindReal,      KindLabels,
+                                             KindReal,    KindInteger, KindReal, KindAnswerSet, KindInteger};
+    tvalues values;
+    auto ds = NewDataSet();
+    for (int i = 0; i < Variables; ++i) {
+        int16_t kind = withtext && i == Variables - 1 ? KindText : kinds[i];
+        ds->variables->Add(tvariabele::Create(NewVariableName(*ds->variables), kind));
+    }
+    LayoutCaseRecord(*ds->variables);
+    ResetBlankCase(*ds);
+    ds->cases->Reserve(Cases);
+    tgegrecord h;
+    for (int c = 0; c < Cases; ++c) {
+        tpersoon& p = AddCase(*ds);
+        for (tvariabele& v : *ds->variables) {
+            switch (v.kind) {
+                case KindReal: h.realvalue = extended(values.Next() % 100000) / 100; break;
+                case KindAnswerSet: h.answers = values.Next() & 0x3FF; break;
+                case KindText: h.textvalue = "pupil " + std::to_string(values.Next() % 1000); break;
+                default: h.intvalue = int32_t(values.Next() % 100); break;
+            }
+            SetCaseValue(*ds, v, p, h);
+        }
+    }
+    return ds;
+}
+
+// One data set and its file for the whole run, in the temporary folder.
+struct tfixture {
+    bool withtext;
+    std::unique_ptr<tsetup> ds;
+    std::string path;
+    std::vector<uint8_t> bytes;
+    explicit tfixture(bool text) : withtext(text) {
+        ds = Build(text);
+        path = (std::filesystem::temp_directory_path() /
+                ("bench_datasetfile_" + std::to_string(getpid()) + (text ? "_text" : "") + ".tbn"))
+                   .string();
+        stream::MemoryStream m;
+        WriteDataSetStream(*ds, m);
+        bytes = m.Bytes();
+        stream::SaveFileAtomic(path, bytes.data(), bytes.size());
+    }
+    ~tfixture() { std::remove(path.c_str()); }
+};
+
+tfixture& Fixture(bool text) {
+    static tfixture plain(false);
+    if (!text) return plain;
+    static tfixture withtext(true);
+    return withtext;
+}
+
+// The information box of each save is counted, not shown.
+class tsilentsink : public tmessagesink {
+public:
+    int ShowMessage(const std::string&, const std::string&, int, uint16_t) override { return mrOk; }
+    bool AskText(const std::string&, const std::string&, std::string&) override { return false; }
+};
+
+void SetBytes(benchmark::State& state, const tfixture& f) {
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.bytes.size()));
+    state.counters["MB"] = double(f.bytes.size()) / 1e6;
+}
+
+void SaveDataSet(benchmark::State& state) {
+    tfixture& f = Fixture(state.range(0) != 0);
+    tsilentsink sink;
+    tmessagesink* before = SetMessageSink(&sink);
+    for (auto _ : state) SaveDataSetAs(*f.ds, f.path);
+    SetMessageSink(before);
+    SetBytes(state, f);
+}
+
+void SaveRaw(benchmark::State& state) {
+    tfixture& f = Fixture(state.range(0) != 0);
+    for (auto _ : state) stream::SaveFileAtomic(f.path, f.bytes.data(), f.bytes.size());
+    SetBytes(state, f);
+}
+
+void SaveRawUnsynced(benchmark::State& state) {
+    tfixture& f = Fixture(state.range(0) != 0);
+    for (auto _ : state) {
+        std::ofstream out(f.path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(f.bytes.data()), std::streamsize(f.bytes.size()));
+    }
+    SetBytes(state, f);
+}
+
+void LoadDataSet(benchmark::State& state) {
+    tfixture& f = Fixture(state.range(0) != 0);
+    stream::SaveFileAtomic(f.path, f.bytes.data(), f.bytes.size());
+    for (auto _ : state) {
+        auto ds = LoadDataSetFile(f.path);
+        benchmark::DoNotOptimize(ds->cases->Count());
+        state.PauseTiming();
+        ds.reset();  // freeing the cases is not part of opening the file
+        state.ResumeTiming();
+    }
+    SetBytes(state, f);
+}
+
+void LoadRaw(benchmark::State& state) {
+    tfixture& f = Fixture(state.range(0) != 0);
+    stream::SaveFileAtomic(f.path, f.bytes.data(), f.bytes.size());
+    for (auto _ : state) {
+        stream::FileStream in(f.path, stream::FileStream::Mode::Read);
+        std::vector<uint8_t> b;
+        const size_t n = size_t(in.Size());
+        b.reserve(n);
+        constexpr uintptr_t huge = uintptr_t(2) << 20;
+        uintptr_t from = (reinterpret_cast<uintptr_t>(b.data()) + huge - 1) & ~(huge - 1);
+        uintptr_t to = (reinterpret_cast<uintptr_t>(b.data()) + n) & ~(huge - 1);
+        if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+        b.resize(n);
+        in.ReadBuffer(b.data(), b.size());
+        benchmark::DoNotOptimize(b.data());
+    }
+    SetBytes(state, f);
+}
+
+}  // namespace
+
+BENCHMARK(SaveDataSet)->Arg(0)->Arg(1)->ArgName("text")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SaveRaw)->Arg(0)->Arg(1)->ArgName("text")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SaveRawUnsynced)->Arg(0)->Arg(1)->ArgName("text")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LoadDataSet)->Arg(0)->Arg(1)->ArgName("text")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LoadRaw)->Arg(0)->Arg(1)->ArgName("text")->Unit(benchmark::kMillisecond)->UseRealTime();
