@@ -32,23 +32,24 @@ std::string TitleOf(const std::unique_ptr<tindeling>& grouping, int64_t index) {
 }
 
 // ---------------------------------------------------------------- sorting the collected values
-// A radix sort: one million values sort in a few passes over compact keys, where a comparison
-// sort of 80-bit reals would spend most of the time of a description.
+// The values are collected as compact sort keys that hold everything an item holds (the value's
+// bits, its group and its second class) and sorted by radix, least significant digit first: a
+// million values sort in a few streaming passes, where a comparison sort of 80-bit reals would
+// take most of the time of a description. The sorted items are then written out in order. The
+// key buffers and digit counts stay with the thread between sorts, so that describing a large
+// variable again does not first fault in fresh memory.
 
 static_assert(std::numeric_limits<extended>::digits == 64, "the value keys assume 80-bit reals");
 
-// The value of an item as two unsigned words that order as the reals do.
 struct tvaluekey {
-    uint64_t mantissa;
-    uint32_t signexponent;
-    uint32_t item;
+    uint64_t mantissa;  // the value's mantissa, changed so that it orders as the value does
+    uint32_t high;      // group << 16 | the value's sign and exponent, changed likewise
+    uint32_t second;    // the item's second class
 };
 
-tvaluekey KeyOf(extended x, uint32_t item) {
+void OrderedBits(extended x, uint16_t& se, uint64_t& mantissa) {
     unsigned char bytes[sizeof(extended)];
     std::memcpy(bytes, &x, sizeof(extended));
-    uint64_t mantissa;
-    uint16_t se;
     std::memcpy(&mantissa, bytes, 8);
     std::memcpy(&se, bytes + 8, 2);
     if (se & 0x8000) {  // negative: larger magnitudes come first
@@ -57,99 +58,160 @@ tvaluekey KeyOf(extended x, uint32_t item) {
     } else {
         se |= 0x8000;
     }
-    return {mantissa, se, item};
+}
+
+extended FromOrderedBits(uint16_t se, uint64_t mantissa) {
+    if (se & 0x8000) {
+        se &= 0x7FFF;
+    } else {
+        mantissa = ~mantissa;
+        se = uint16_t(~se);
+    }
+    unsigned char bytes[sizeof(extended)] = {};
+    std::memcpy(bytes, &mantissa, 8);
+    std::memcpy(bytes + 8, &se, 2);
+    extended x;
+    std::memcpy(&x, bytes, sizeof(extended));
+    return x;
+}
+
+// The order of the values' bits: that of the reals, and a total order whatever the bits hold.
+bool ValueBefore(extended a, extended b) {
+    uint16_t sa, sb;
+    uint64_t ma, mb;
+    OrderedBits(a, sa, ma);
+    OrderedBits(b, sb, mb);
+    return sa != sb ? sa < sb : ma < mb;
 }
 
 constexpr int DigitBits = 16;
 constexpr size_t Buckets = size_t(1) << DigitBits;
-constexpr int KeyDigits = 5;  // four of the mantissa, then sign and exponent
+constexpr int KeyBits = 96;  // the mantissa, then sign and exponent, then the group
+constexpr int MaxDigits = KeyBits / DigitBits;
+constexpr int64_t MaxDenseGroups = int64_t(1) << 16;
+constexpr size_t RadixFrom = 2048;  // fewer items sort faster by comparison
 
-uint32_t DigitOf(const tvaluekey& k, int d) {
-    if (d < 4) return uint32_t(k.mantissa >> (DigitBits * d)) & 0xFFFF;
-    return k.signexponent & 0xFFFF;
+using tkeybits = unsigned __int128;
+
+tkeybits BitsOf(const tvaluekey& k) { return tkeybits(k.high) << 64 | k.mantissa; }
+
+struct tsortscratch {
+    std::vector<tvaluekey> keys, other;
+    std::vector<uint32_t> counts;
+};
+
+tsortscratch& Scratch() {
+    thread_local tsortscratch scratch;
+    return scratch;
 }
 
-// Sorts the keys by value, stably, least significant digit first; a digit that all keys share
-// takes no pass.
-void SortKeys(std::vector<tvaluekey>& keys) {
+// Sorts the keys stably, least significant digit first. Only bits in which some keys differ
+// need sorting: the digits are the fewest 16-bit windows that cover them (whole numbers, for
+// instance, differ only in a dozen bits of exponent and leading mantissa: one pass).
+void SortKeys(tsortscratch& s) {
+    std::vector<tvaluekey>& keys = s.keys;
     const size_t n = keys.size();
-    std::vector<std::array<uint32_t, Buckets>> counts(KeyDigits);
-    for (auto& c : counts) c.fill(0);
+    const tkeybits first = BitsOf(keys[0]);
+    tkeybits diff = 0;
+    for (const tvaluekey& k : keys) diff |= BitsOf(k) ^ first;
+    int shifts[MaxDigits + 1];
+    int used = 0;
+    for (int bit = 0; bit < KeyBits;) {
+        if (!((diff >> bit) & 1)) {
+            ++bit;
+            continue;
+        }
+        shifts[used++] = bit;
+        bit += DigitBits;
+    }
+    if (used == 0) return;
+    auto digit = [&](const tvaluekey& k, int u) { return uint32_t(BitsOf(k) >> shifts[u]) & (Buckets - 1); };
+    s.counts.assign(size_t(used) * Buckets, 0);
     for (const tvaluekey& k : keys)
-        for (int d = 0; d < KeyDigits; ++d) ++counts[size_t(d)][DigitOf(k, d)];
-    std::vector<tvaluekey> other(n);
-    for (int d = 0; d < KeyDigits; ++d) {
-        std::array<uint32_t, Buckets>& c = counts[size_t(d)];
-        if (c[DigitOf(keys[0], d)] == n) continue;
+        for (int u = 0; u < used; ++u) ++s.counts[size_t(u) * Buckets + digit(k, u)];
+    s.other.resize(n);
+    for (int u = 0; u < used; ++u) {
+        uint32_t* c = s.counts.data() + size_t(u) * Buckets;
         uint32_t sum = 0;
-        for (uint32_t& x : c) {
-            uint32_t here = x;
-            x = sum;
+        for (size_t b = 0; b < Buckets; ++b) {
+            uint32_t here = c[b];
+            c[b] = sum;
             sum += here;
         }
-        for (const tvaluekey& k : keys) other[c[DigitOf(k, d)]++] = k;
-        keys.swap(other);
+        for (const tvaluekey& k : keys) s.other[c[digit(k, u)]++] = k;
+        keys.swap(s.other);
     }
 }
 
-// Sorts the items by value alone (no grouping), by first class and value (one grouping) or by
-// second class, first class and value (two).
-void SortValueItems(tvaluelist& values, int groupings) {
-    const size_t n = values.size();
-    if (n < 2) return;
-    if (n < 2048) {
-        // Small lists: a comparison sort on the same order (the keys also order odd bit patterns).
-        auto before = [groupings](const tsort& a, const tsort& b) {
-            if (groupings == 2 && a.secondclass != b.secondclass) return a.secondclass < b.secondclass;
-            if (groupings >= 1 && a.firstclass != b.firstclass) return a.firstclass < b.firstclass;
-            tvaluekey ka = KeyOf(a.value, 0), kb = KeyOf(b.value, 0);
-            if (ka.signexponent != kb.signexponent) return ka.signexponent < kb.signexponent;
-            return ka.mantissa < kb.mantissa;
-        };
-        std::sort(values.begin(), values.end(), before);
-        return;
+// The order of the items: by value alone (no grouping), by first class and value (one grouping),
+// by second class, first class and value (two).
+struct titemorder {
+    int groupings;
+    bool operator()(const tsort& a, const tsort& b) const {
+        if (groupings == 2 && a.secondclass != b.secondclass) return a.secondclass < b.secondclass;
+        if (groupings >= 1 && a.firstclass != b.firstclass) return a.firstclass < b.firstclass;
+        return ValueBefore(a.value, b.value);
     }
-    std::vector<tvaluekey> keys;
-    keys.reserve(n);
-    for (size_t i = 0; i < n; ++i) keys.push_back(KeyOf(values[i].value, uint32_t(i)));
-    SortKeys(keys);
+};
 
-    tvaluelist sorted;
-    sorted.reserve(n);
-    if (groupings == 0) {
-        for (const tvaluekey& k : keys) sorted.push_back(values[k.item]);
-        values.swap(sorted);
-        return;
-    }
-    // Then stably by group: a counting sort over the class pairs present.
-    int64_t lo1 = values[0].firstclass, hi1 = lo1, lo2 = values[0].secondclass, hi2 = lo2;
-    for (const tsort& s : values) {
-        lo1 = std::min<int64_t>(lo1, s.firstclass);
-        hi1 = std::max<int64_t>(hi1, s.firstclass);
-        lo2 = std::min<int64_t>(lo2, s.secondclass);
-        hi2 = std::max<int64_t>(hi2, s.secondclass);
-    }
-    if (groupings == 1) lo2 = hi2 = 0;
-    const int64_t width1 = hi1 - lo1 + 1, width2 = hi2 - lo2 + 1;
-    auto group = [&](const tsort& s) {
-        int64_t c2 = groupings == 2 ? s.secondclass - lo2 : 0;
-        return size_t(c2 * width1 + (s.firstclass - lo1));
-    };
-    if (width1 * width2 <= int64_t(4) * int64_t(n) + 4096) {
-        std::vector<uint32_t> start(size_t(width1 * width2) + 1, 0);
-        for (const tsort& s : values) ++start[group(s) + 1];
-        for (size_t g = 1; g < start.size(); ++g) start[g] += start[g - 1];
-        sorted.resize(n);
-        for (const tvaluekey& k : keys) sorted[start[group(values[k.item])]++] = values[k.item];
+// The value of a selected case as an item, or false when it gives none. An ungrouped data set
+// puts every selected case in class 0 of its first grouping.
+bool CaseItem(tpersoon& c, const tvariabele& variable, bool integer, int groupings, extended& x) {
+    if (!c.selected) return false;
+    if (groupings > 0) {
+        if (c.firstclass == MissingInteger) return false;
+        if (groupings == 2 && c.secondclass == MissingInteger) return false;
     } else {
-        // Class indices far apart (not the classes of a grouping): a stable sort by the pair.
-        for (const tvaluekey& k : keys) sorted.push_back(values[k.item]);
-        std::stable_sort(sorted.begin(), sorted.end(), [&](const tsort& a, const tsort& b) {
-            if (groupings == 2 && a.secondclass != b.secondclass) return a.secondclass < b.secondclass;
-            return a.firstclass < b.firstclass;
-        });
+        c.firstclass = 0;
     }
-    values.swap(sorted);
+    if (integer) {
+        int32_t v = CaseInteger(variable, c);
+        if (v == MissingInteger) return false;
+        x = v;
+    } else {
+        x = CaseReal(variable, c);
+        if (x == MissingReal) return false;
+    }
+    return true;
+}
+
+// Collects and sorts through the keys. False, with nothing appended, when an item's class is not
+// one of the groupings' classes; the caller then takes the general road.
+bool CollectByKeys(tsetup& dataset, tvaluelist& values, const tvariabele& variable, int groupings) {
+    const int64_t m1 = groupings >= 1 ? int64_t(dataset.firstgrouping->titles.size()) : 1;
+    const int64_t m2 = groupings == 2 ? int64_t(dataset.secondgrouping->titles.size()) : 1;
+    if (m1 < 1 || m2 < 1 || m1 * m2 > MaxDenseGroups) return false;
+    const bool integer = IsIntegerKind(variable.kind);
+    tsortscratch& s = Scratch();
+    s.keys.clear();
+    s.keys.reserve(size_t(dataset.cases->Count()));
+    for (tpersoon& c : *dataset.cases) {
+        extended x;
+        if (!CaseItem(c, variable, integer, groupings, x)) continue;
+        int64_t group = 0;
+        if (groupings >= 1) {
+            if (c.firstclass < 0 || c.firstclass >= m1) return false;
+            group = c.firstclass;
+            if (groupings == 2) {
+                if (c.secondclass < 0 || c.secondclass >= m2) return false;
+                group += c.secondclass * m1;
+            }
+        }
+        tvaluekey k;
+        uint16_t se;
+        OrderedBits(x, se, k.mantissa);
+        k.high = uint32_t(group) << 16 | se;
+        k.second = uint32_t(c.secondclass);
+        s.keys.push_back(k);
+    }
+    if (s.keys.size() >= RadixFrom) SortKeys(s);
+    values.reserve(values.size() + s.keys.size());
+    for (const tvaluekey& k : s.keys) {
+        int32_t first = groupings == 0 ? 0 : int32_t(int64_t(k.high >> 16) % m1);
+        values.emplace_back(first, FromOrderedBits(uint16_t(k.high), k.mantissa), int32_t(k.second));
+    }
+    if (s.keys.size() < RadixFrom) std::sort(values.begin(), values.end(), titemorder{groupings});
+    return true;
 }
 
 // New descriptions for the groups of a grouped data set, titled by class titles.
@@ -245,7 +307,8 @@ void tbesstat::Compute(const tvaluelist& list) {
     median = MedianOfSorted(at, first, last);
     QuartilesOfSorted(at, first, last, ActiveProfile().selbol_kwartned, lowerquartile, upperquartile);
 
-    // The mode: the value of the single longest run of equal values.
+    // One walk for the mode (the value of the single longest run of equal values) and the sums
+    // of z³ and z⁴, z = (x - mean) / samplesd.
     int32_t runcount = 0, best = -1;
     extended runvalue = MissingReal;
     mode = MissingReal;
@@ -257,6 +320,9 @@ void tbesstat::Compute(const tvaluelist& list) {
             mode = MissingReal;
         }
     };
+    const bool moments = samplesd != MissingReal && samplesd > 0;
+    const extended scale = moments ? 1 / samplesd : 0;
+    extended z3 = 0, z4 = 0;
     for (int i = first; i <= last; ++i) {
         extended x = at(i);
         if (x == runvalue) {
@@ -266,18 +332,15 @@ void tbesstat::Compute(const tvaluelist& list) {
             runvalue = x;
             runcount = 1;
         }
+        extended z = (x - mean) * scale;
+        extended z2 = z * z;
+        z3 += z2 * z;
+        z4 += z2 * z2;
     }
     closerun();
 
     skewness = kurtosis = MissingReal;
-    if (samplesd != MissingReal && samplesd > 0) {
-        extended z3 = 0, z4 = 0;
-        for (int i = first; i <= last; ++i) {
-            extended z = (at(i) - mean) / samplesd;
-            extended z2 = z * z;
-            z3 += z2 * z;
-            z4 += z2 * z2;
-        }
+    if (moments) {
         extended nn = n;
         skewness = nn * z3 / ((nn - 1) * (nn - 2));
         if (n >= 4)
@@ -291,28 +354,15 @@ void tbesstat::Compute(const tvaluelist& list) {
 void CollectVariableValues(tsetup& dataset, tvaluelist& values, const tvariabele& variable) {
     if (!IsNumericKind(variable.kind)) return;  // answer sets and texts give no values
     const int groupings = GroupingsOf(dataset);
+    if (values.empty() && CollectByKeys(dataset, values, variable, groupings)) return;
+    // Items already in the list, or classes outside the groupings: items first, then one sort.
     const bool integer = IsIntegerKind(variable.kind);
     values.reserve(values.size() + size_t(dataset.cases->Count()));
     for (tpersoon& c : *dataset.cases) {
-        if (!c.selected) continue;
-        if (groupings > 0) {
-            if (c.firstclass == MissingInteger) continue;
-            if (groupings == 2 && c.secondclass == MissingInteger) continue;
-        } else {
-            c.firstclass = 0;
-        }
         extended x;
-        if (integer) {
-            int32_t v = CaseInteger(variable, c);
-            if (v == MissingInteger) continue;
-            x = v;
-        } else {
-            x = CaseReal(variable, c);
-            if (x == MissingReal) continue;
-        }
-        values.emplace_back(c.firstclass, x, c.secondclass);
+        if (CaseItem(c, variable, integer, groupings, x)) values.emplace_back(c.firstclass, x, c.secondclass);
     }
-    SortValueItems(values, groupings);
+    std::sort(values.begin(), values.end(), titemorder{groupings});
 }
 
 void CollectGroupValues(tsetup& dataset, tstatisticslist& descriptions, int index, const tvariabele& variable,
@@ -353,6 +403,11 @@ void CollectGroupValues(tsetup& dataset, tstatisticslist& descriptions, int inde
 
 void CollectStatistics(tsetup& dataset, tstatisticslist& descriptions, const std::vector<const tvariabele*>& variables,
                        const tvariabele* variable, extended& minimum, extended& maximum, tvaluelist& values) {
+    // The value lists of the old descriptions serve the new ones: a list of a million values is
+    // costly to fault in afresh.
+    std::vector<std::unique_ptr<tvaluelist>> spare;
+    for (tstatisticsitem& d : descriptions)
+        if (d.object && d.object->values) spare.push_back(std::move(d.object->values));
     descriptions.clear();
     values.clear();
     if (GroupingsOf(dataset) > 0) {
@@ -371,7 +426,13 @@ void CollectStatistics(tsetup& dataset, tstatisticslist& descriptions, const std
         if (!v) continue;
         auto d = tbesstat::Create();
         d->variable = v;
-        d->values = std::make_unique<tvaluelist>();
+        if (spare.empty()) {
+            d->values = std::make_unique<tvaluelist>();
+        } else {
+            d->values = std::move(spare.back());
+            d->values->clear();
+            spare.pop_back();
+        }
         descriptions.push_back({v->name, std::move(d)});
     }
     for (size_t i = 0; i < descriptions.size(); ++i) {

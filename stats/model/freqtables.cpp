@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "stats/model/globals.h"
 
@@ -13,26 +16,72 @@ namespace {
 constexpr extended BoundTolerance = 1e-15L;
 
 // The class of x among the bounds b[0] .. b[k]: the first i in 1 .. k with x < b[i] - 1e-15.
-// Ascending bounds make that test monotone in i, so a binary search finds the same i.
-int32_t ClassAmongBounds(extended x, const std::vector<extended>& b, bool ascending) {
+int32_t ClassAmongBounds(extended x, const std::vector<extended>& b) {
     if (b.size() < 2) return MissingInteger;
     size_t k = b.size() - 1;
     if (x < b[0] || x >= b[k]) return MissingInteger;
-    if (ascending) {
-        size_t lo = 1, hi = k + 1;  // the first i in [lo, hi) that passes, hi when none
-        while (lo < hi) {
-            size_t mid = lo + (hi - lo) / 2;
-            if (x < b[mid] - BoundTolerance)
-                hi = mid;
-            else
-                lo = mid + 1;
-        }
-        return lo <= k ? int32_t(lo - 1) : MissingInteger;
-    }
     for (size_t i = 1; i <= k; ++i)
         if (x < b[i] - BoundTolerance) return int32_t(i - 1);
     return MissingInteger;
 }
+
+// How many of the ascending thresholds lie at or below x, found without branches on the data.
+template <class T>
+size_t ThresholdsAtOrBelow(const T& x, const std::vector<T>& t) {
+    const T* base = t.data();
+    size_t n = t.size();
+    while (n > 1) {
+        size_t half = n / 2;
+        base = base[half] <= x ? base + half : base;
+        n -= half;
+    }
+    return size_t(base - t.data()) + (*base <= x ? 1 : 0);
+}
+
+// The same rule for ascending bounds, given their thresholds b[i] - 1e-15: the test is then
+// monotone in i, so the first i is one more than the number of thresholds at or below x.
+int32_t ClassAmongThresholds(extended x, const std::vector<extended>& b, const std::vector<extended>& t) {
+    const size_t k = t.size();
+    if (k == 0 || x < b[0] || x >= b[k]) return MissingInteger;
+    size_t atorbelow = ThresholdsAtOrBelow(x, t);
+    // x < t[atorbelow] holds by the search, except for a NaN, which has no class.
+    return atorbelow < k && x < t[atorbelow] ? int32_t(atorbelow) : MissingInteger;
+}
+
+// A real as an integer that orders as the reals do: the searches compare integers, which is
+// several times faster than comparing 80-bit reals. False for NaN and for the bit patterns that
+// arithmetic never makes (unnormals, pseudo-denormals), which keep the comparison of reals.
+using tkey = unsigned __int128;
+bool OrderedKey(extended x, tkey& key) {
+    static_assert(std::numeric_limits<extended>::digits == 64, "the keys assume 80-bit reals");
+    if (x == 0) x = 0;  // -0 is the same value as +0
+    unsigned char bytes[sizeof(extended)];
+    std::memcpy(bytes, &x, sizeof(extended));
+    uint64_t mantissa;
+    uint16_t se;
+    std::memcpy(&mantissa, bytes, 8);
+    std::memcpy(&se, bytes + 8, 2);
+    const int exponent = se & 0x7FFF;
+    const bool integerbit = mantissa >> 63;
+    if (exponent == 0 ? integerbit : exponent == 0x7FFF ? mantissa != uint64_t(1) << 63 : !integerbit) return false;
+    if (se & 0x8000) {
+        se = uint16_t(~se);
+        mantissa = ~mantissa;
+    } else {
+        se |= 0x8000;
+    }
+    key = tkey(se) << 64 | mantissa;
+    return true;
+}
+
+int32_t ClassAmongKeys(tkey x, tkey low, tkey high, const std::vector<tkey>& t) {
+    if (t.empty() || x < low || x >= high) return MissingInteger;
+    size_t atorbelow = ThresholdsAtOrBelow(x, t);
+    return atorbelow < t.size() ? int32_t(atorbelow) : MissingInteger;
+}
+
+// Integer values over at most this many numbers are classed by a table.
+constexpr int64_t MaxClassTable = 1 << 16;
 
 int32_t FirstLabelWithValue(const tlabellist& labels, int32_t v) {
     int i = 0;
@@ -138,10 +187,10 @@ int32_t ClassOfValue(const tgegrecord& value, const tindeling& grouping) {
             return FirstLabelWithValue(grouping.labels, value.intvalue);
         case KindInteger:
             if (value.intvalue == MissingInteger) return MissingInteger;
-            return ClassAmongBounds(extended(value.intvalue), grouping.bounds, false);
+            return ClassAmongBounds(extended(value.intvalue), grouping.bounds);
         case KindReal:
             if (value.realvalue == MissingReal) return MissingInteger;
-            return ClassAmongBounds(value.realvalue, grouping.bounds, false);
+            return ClassAmongBounds(value.realvalue, grouping.bounds);
         default:
             return MissingInteger;
     }
@@ -149,9 +198,29 @@ int32_t ClassOfValue(const tgegrecord& value, const tindeling& grouping) {
 
 tclassrule::tclassrule(const tindeling& grouping) : grouping_(grouping), kind_(KindOf(grouping)) {
     const std::vector<extended>& b = grouping.bounds;
-    ascending_ = true;
+    ascending_ = b.size() >= 2;
     for (size_t i = 2; i < b.size(); ++i)
         if (b[i] - BoundTolerance < b[i - 1] - BoundTolerance) ascending_ = false;
+    if (ascending_) {
+        for (size_t i = 1; i < b.size(); ++i) thresholds_.push_back(b[i] - BoundTolerance);
+        keyed_ = OrderedKey(b.front(), lowkey_) && OrderedKey(b.back(), highkey_);
+        for (extended t : thresholds_) {
+            tkey key = 0;
+            keyed_ = keyed_ && OrderedKey(t, key);
+            thresholdkeys_.push_back(key);
+        }
+        if (kind_ == KindInteger) {
+            // Integers from ceil(b[0]) to below ceil(b[k]) can have a class; the table holds the
+            // rule's own answer for each of them.
+            extended lo = std::ceil(b.front()), hi = std::ceil(b.back());
+            if (lo >= -2147483648.0L && hi <= 2147483648.0L && hi - lo <= MaxClassTable) {
+                usetable_ = true;
+                tablelow_ = int64_t(lo);
+                for (int64_t v = tablelow_; v < int64_t(hi); ++v)
+                    table_.push_back(ClassAmongBounds(extended(v), b));
+            }
+        }
+    }
     if (kind_ == KindLabels && grouping.labels.Count() > 8) {
         int32_t i = 0;
         for (const tlabelrec& l : grouping.labels) labelindex_.emplace_back(l.value, i++);
@@ -169,12 +238,19 @@ int32_t tclassrule::ClassOfInteger(int32_t v) const {
                                    [](const auto& item, int32_t x) { return item.first < x; });
         return it != labelindex_.end() && it->first == v ? it->second : MissingInteger;
     }
-    return ClassAmongBounds(extended(v), grouping_.bounds, ascending_);
+    if (usetable_) {
+        int64_t at = int64_t(v) - tablelow_;
+        return at >= 0 && at < int64_t(table_.size()) ? table_[size_t(at)] : MissingInteger;
+    }
+    return ClassOfReal(extended(v));
 }
 
 int32_t tclassrule::ClassOfReal(extended x) const {
     if (x == MissingReal) return MissingInteger;
-    return ClassAmongBounds(x, grouping_.bounds, ascending_);
+    tkey key;
+    if (keyed_ && OrderedKey(x, key)) return ClassAmongKeys(key, lowkey_, highkey_, thresholdkeys_);
+    if (ascending_) return ClassAmongThresholds(x, grouping_.bounds, thresholds_);
+    return ClassAmongBounds(x, grouping_.bounds);
 }
 
 int32_t tclassrule::ClassOf(const tgegrecord& value) const {

@@ -124,6 +124,15 @@ private:
     const tindeling& grouping_;
     int kind_ = KindNone;
     bool ascending_ = false;
+    std::vector<extended> thresholds_;  // b[i] - 1e-15 for i = 1 .. k, when ascending
+    // The same as integers that order as the reals do, with b[0] and b[k], when all have one.
+    bool keyed_ = false;
+    std::vector<unsigned __int128> thresholdkeys_;
+    unsigned __int128 lowkey_ = 0, highkey_ = 0;
+    // Integer values lo .. lo + size - 1 looked up directly (ascending bounds over a small range).
+    bool usetable_ = false;
+    int64_t tablelow_ = 0;
+    std::vector<int32_t> table_;
     std::vector<std::pair<int32_t, int32_t>> labelindex_;  // (value, first position), by value
 };
 

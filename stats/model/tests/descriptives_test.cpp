@@ -437,34 +437,48 @@ TEST_F(GroupedDescriptives, PerClassSummariesOfTheGroupings) {
 }
 
 TEST_F(GroupedDescriptives, LargeListsSortAsAComparisonSortWould) {
-    // Enough values for the radix sort: negatives, zeros of both signs, ties, tiny and huge values.
+    // Enough values for the radix sort, of three kinds: negatives, zeros of both signs, ties, tiny
+    // and huge values among normal ones; whole numbers (few bits differ); one value throughout.
     std::mt19937_64 gen(7);
     std::uniform_int_distribution<int> pick(0, 9);
     std::normal_distribution<double> normal(0, 1000);
     const extended specials[] = {0.0L, -0.0L, 1e-4000L, -1e-4000L, 1e4000L, -1e4000L, 3, 3, -3};
-    for (int i = 0; i < 20000; ++i) {
-        int k = pick(gen);
-        extended x = k < 9 ? specials[k] : extended(normal(gen)) / 7;
-        AddReal(*ds, x, 1 + int32_t(gen() % 2), 1 + int32_t(gen() % 3));
-    }
-    for (bool two : {false, true}) {
-        SCOPED_TRACE(two);
-        if (two) Split(true);
-        tvaluelist values;
-        CollectVariableValues(*ds, values, Var(*ds, 0));
-        ASSERT_EQ(values.size(), 20000u);
-        tvaluelist want = values;
-        std::sort(want.begin(), want.end(), [&](const tsort& a, const tsort& b) {
-            if (two && a.secondclass != b.secondclass) return a.secondclass < b.secondclass;
-            if (two && a.firstclass != b.firstclass) return a.firstclass < b.firstclass;
-            return a.value < b.value;
-        });
-        for (size_t i = 0; i < values.size(); ++i) {
-            ASSERT_EQ(values[i].value, want[i].value) << i;  // -0 and 0 compare equal
-            ASSERT_EQ(values[i].firstclass, want[i].firstclass) << i;
-            ASSERT_EQ(values[i].secondclass, want[i].secondclass) << i;
+    for (int kind = 0; kind < 3; ++kind) {
+        ds = DataSet();
+        for (int i = 0; i < 20000; ++i) {
+            int k = pick(gen);
+            extended x = kind == 2   ? 7.25L
+                         : kind == 1 ? extended(int(gen() % 200) - 100)
+                         : k < 9     ? specials[k]
+                                     : extended(normal(gen)) / 7;
+            AddReal(*ds, x, 1 + int32_t(gen() % 2), 1 + int32_t(gen() % 3));
+        }
+        for (bool two : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", grouped " << two);
+            if (two) Split(true);
+            tvaluelist values;
+            CollectVariableValues(*ds, values, Var(*ds, 0));
+            ASSERT_EQ(values.size(), 20000u);
+            tvaluelist want = values;
+            std::sort(want.begin(), want.end(), [&](const tsort& a, const tsort& b) {
+                if (two && a.secondclass != b.secondclass) return a.secondclass < b.secondclass;
+                if (two && a.firstclass != b.firstclass) return a.firstclass < b.firstclass;
+                return a.value < b.value;
+            });
+            for (size_t i = 0; i < values.size(); ++i) {
+                ASSERT_EQ(values[i].value, want[i].value) << i;  // -0 and 0 compare equal
+                ASSERT_EQ(values[i].firstclass, want[i].firstclass) << i;
+                ASSERT_EQ(values[i].secondclass, want[i].secondclass) << i;
+            }
         }
     }
+    // A list that already holds items is sorted as a whole, its items kept.
+    ds->grouped = false;
+    tvaluelist values{tsort(0, 1e9L, 0), tsort(0, -1e9L, 0)};
+    CollectVariableValues(*ds, values, Var(*ds, 0));
+    ASSERT_EQ(values.size(), 20002u);
+    EXPECT_EQ(values.front().value, -1e9L);
+    EXPECT_EQ(values.back().value, 1e9L);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -120,6 +123,65 @@ TEST(ClassRule, BoundsOutOfOrderTakeTheFirstBoundAboveTheValue) {
         ASSERT_EQ(widerule.ClassOf(Real(x)), ClassOfValue(Real(x), *wide)) << k;
         ASSERT_EQ(widerule.ClassOf(Real(x + 0.05L)), ClassOfValue(Real(x + 0.05L), *wide)) << k;
     }
+}
+
+TEST(ClassRule, RealSearchesAgreeWithThePlainRule) {
+    auto ds = DataSet({{"r", KindReal}});
+    const extended inf = std::numeric_limits<extended>::infinity();
+    const extended nan = std::numeric_limits<extended>::quiet_NaN();
+    const extended tiny = std::numeric_limits<extended>::denorm_min();
+    const std::vector<std::vector<extended>> divisions = {
+        {0, 10, 20},
+        {-5, -1e-3L, -0.0L, 1e-4000L, 1e-3L, 5},
+        {-inf, 0, inf},
+        {tiny, 2 * tiny, 1},
+        {-1e30L, -1, 1, 1e30L},
+    };
+    std::mt19937_64 gen(11);
+    std::normal_distribution<double> normal(0, 8);
+    for (const auto& bounds : divisions) {
+        SCOPED_TRACE(double(bounds[1]));
+        auto g = Bounds(Var(*ds, 0), bounds);
+        const tclassrule rule(*g);
+        std::vector<extended> probes{0.0L, -0.0L, tiny, -tiny, inf, -inf, nan, 1e-4000L, -1e-4000L, 5e99L};
+        for (extended b : bounds)
+            for (extended d : {0.0L, 1e-15L, 2e-15L, 5e-16L, 1e-17L}) {
+                probes.push_back(b - d);
+                probes.push_back(b + d);
+                probes.push_back(std::nextafter(b - d, -inf));
+                probes.push_back(std::nextafter(b - d, inf));
+            }
+        for (int i = 0; i < 2000; ++i) probes.push_back(extended(normal(gen)));
+        for (extended x : probes) ASSERT_EQ(rule.ClassOf(Real(x)), ClassOfValue(Real(x), *g)) << double(x);
+    }
+}
+
+TEST(ClassRule, IntegerTablesAndSearchesAgreeWithThePlainRule) {
+    auto ds = DataSet({{"i", KindInteger}});
+    const std::vector<std::vector<extended>> divisions = {
+        {0.5L, 2.5L, 7.25L, 10},            // bounds between the integers: a table
+        {-3, 10 + 1e-16L, 20},              // within 1e-15 above an integer
+        {0, 1e6L, 2e6L, 5e6L},              // too wide a range for a table: the search
+        {-2147483647.0L, 0, 2147483647.0L}, // the whole integer range
+        {4, 4, 8},                          // an empty class
+        {5, 3, 9},                          // out of order: the plain rule
+    };
+    for (const auto& bounds : divisions) {
+        SCOPED_TRACE(double(bounds[1]));
+        auto g = Bounds(Var(*ds, 0), bounds);
+        const tclassrule rule(*g);
+        std::vector<int32_t> probes{MissingInteger - 1, -2147483647, -1000000, 0, 1999999, 2000000, 4999999, 5000000};
+        for (int32_t v = -5; v <= 25; ++v) probes.push_back(v);
+        for (int32_t v : probes) ASSERT_EQ(rule.ClassOf(Int(v)), ClassOfValue(Int(v), *g)) << v;
+    }
+    auto g = Bounds(Var(*ds, 0), {0.5L, 2.5L, 7.25L, 10});
+    const tclassrule rule(*g);
+    EXPECT_EQ(rule.ClassOf(Int(0)), MissingInteger);
+    EXPECT_EQ(rule.ClassOf(Int(1)), 0);
+    EXPECT_EQ(rule.ClassOf(Int(3)), 1);
+    EXPECT_EQ(rule.ClassOf(Int(7)), 1);
+    EXPECT_EQ(rule.ClassOf(Int(8)), 2);
+    EXPECT_EQ(rule.ClassOf(Int(10)), MissingInteger);
 }
 
 TEST(ClassRule, LabelsGiveThePositionOfTheFirstLabelWithTheValue) {

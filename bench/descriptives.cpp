@@ -1,0 +1,176 @@
+// Descriptive statistics and counting over a data set of 1 000 000 cases: the description of one
+// variable (collect, sort once, every statistic; goal under 50 ms), the same per group, and a
+// 20 x 20 cross table and a frequency table of 20 classes (goal under 100 ms).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+#include "stats/model/dataset.h"
+#include "stats/model/descriptives.h"
+#include "stats/model/freqtables.h"
+
+namespace {
+
+using namespace stats;
+
+constexpr int Cases = 1000000;
+
+// Cheap repeatable values, so that the timings are those of the statistics, not of a generator.
+struct tvalues {
+    uint64_t x = 0x9E3779B97F4A7C15u;
+    uint64_t Next() {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return x;
+    }
+    double Uniform() { return double(Next() >> 11) * 0x1.0p-53; }
+};
+
+enum { Money, Normal, Count, Row, Column, Group, Variables };
+
+// A real with two decimals, a normal real (every mantissa bit in use), an integer 0 .. 99, two
+// integers 0 .. 99 for the cross table and a label variable of five groups.
+tsetup& Shared() {
+    static std::unique_ptr<tsetup> ds = [] {
+        tvalues values;
+        auto d = NewDataSet();
+        const int16_t kinds[Variables] = {KindReal, KindReal, KindInteger, KindInteger, KindInteger, KindLabels};
+        for (int16_t kind : kinds) d->variables->Add(tvariabele::Create(NewVariableName(*d->variables), kind));
+        LayoutCaseRecord(*d->variables);
+        ResetBlankCase(*d);
+        d->cases->Reserve(Cases);
+        tgegrecord h;
+        auto& v = *d->variables;
+        for (int c = 0; c < Cases; ++c) {
+            tpersoon& p = AddCase(*d);
+            h.realvalue = extended(values.Next() % 100000) / 100;
+            SetCaseValue(*d, v[Money], p, h);
+            double u1 = values.Uniform() + 1e-300, u2 = values.Uniform();
+            h.realvalue = 50 + 10 * std::sqrt(-2 * std::log(u1)) * std::cos(6.283185307179586 * u2);
+            SetCaseValue(*d, v[Normal], p, h);
+            h.intvalue = int32_t(values.Next() % 100);
+            SetCaseValue(*d, v[Count], p, h);
+            h.intvalue = int32_t(values.Next() % 100);
+            SetCaseValue(*d, v[Row], p, h);
+            h.intvalue = int32_t(values.Next() % 100);
+            SetCaseValue(*d, v[Column], p, h);
+            h.intvalue = int32_t(1 + values.Next() % 5);
+            SetCaseValue(*d, v[Group], p, h);
+        }
+        // Twenty classes of width 5 for the two cross-table variables.
+        for (int i : {Row, Column}) {
+            tindeling& g = *v[i].grouping;
+            g.variable = &v[i];
+            g.fixed.start = 0;
+            g.fixed.width = 5;
+            g.fixed.count = 20;
+            UpdateVariableSummary(*d, v[i]);
+            PrepareGrouping(g);
+        }
+        for (int k = 1; k <= 5; ++k) {
+            auto l = tlabelrec::Create();
+            l->value = k;
+            l->text = "G" + std::to_string(k);
+            v[Group].grouping->labels.Add(std::move(l));
+        }
+        v[Group].grouping->variable = &v[Group];
+        PrepareGrouping(*v[Group].grouping);
+        return d;
+    }();
+    return *ds;
+}
+
+void Describe(benchmark::State& state, int variable) {
+    tsetup& ds = Shared();
+    const tvariabele* v = &(*ds.variables)[variable];
+    tstatisticslist list;
+    tvaluelist values;
+    for (auto _ : state) {
+        extended lo = 0, hi = 0;
+        CollectStatistics(ds, list, {v}, v, lo, hi, values);
+        benchmark::DoNotOptimize(list[0].object->median);
+    }
+    state.SetItemsProcessed(state.iterations() * Cases);
+}
+
+void BM_DescribeTwoDecimals(benchmark::State& state) { Describe(state, Money); }
+void BM_DescribeNormalReals(benchmark::State& state) { Describe(state, Normal); }
+void BM_DescribeIntegers(benchmark::State& state) { Describe(state, Count); }
+BENCHMARK(BM_DescribeTwoDecimals)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DescribeNormalReals)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DescribeIntegers)->Unit(benchmark::kMillisecond);
+
+// One description per group of a data set split into five groups.
+void BM_DescribeFiveGroups(benchmark::State& state) {
+    tsetup& ds = Shared();
+    tvarlist& v = *ds.variables;
+    ds.firstgrouping = tindeling::CreateCopy(*v[Group].grouping);
+    ds.firstgrouping->variable = &v[Group];
+    ds.grouped = true;
+    ds.firststatsvalid = false;
+    ComputeGroupStatistics(ds);
+    tstatisticslist list;
+    tvaluelist values;
+    for (auto _ : state) {
+        extended lo = 0, hi = 0;
+        CollectStatistics(ds, list, {}, &v[Normal], lo, hi, values);
+        benchmark::DoNotOptimize(list[4].object->median);
+    }
+    ds.grouped = false;
+    ds.firstgrouping.reset();
+    state.SetItemsProcessed(state.iterations() * Cases);
+}
+BENCHMARK(BM_DescribeFiveGroups)->Unit(benchmark::kMillisecond);
+
+void BM_CrossTable20x20(benchmark::State& state) {
+    tsetup& ds = Shared();
+    tvarlist& v = *ds.variables;
+    for (auto _ : state) {
+        tcrosslist tables;
+        tables.AddTable(20, 20);
+        tables.totaltable = tcross::Create(20, 20);
+        BuildCrossTables(ds, tables, *v[Row].grouping, *v[Column].grouping);
+        benchmark::DoNotOptimize(tables.totaltable->totalcolumn.total);
+        if (tables.totaltable->totalcolumn.total != Cases) state.SkipWithError("cases lost");
+    }
+    state.SetItemsProcessed(state.iterations() * Cases);
+}
+BENCHMARK(BM_CrossTable20x20)->Unit(benchmark::kMillisecond);
+
+// The same over two real variables, twenty classes each.
+void BM_CrossTable20x20Reals(benchmark::State& state) {
+    tsetup& ds = Shared();
+    tvarlist& v = *ds.variables;
+    tindeling rows, columns;
+    rows.variable = &v[Money];
+    rows.bounds.clear();
+    for (int i = 0; i <= 20; ++i) rows.bounds.push_back(i * 50.0L);
+    columns.variable = &v[Normal];
+    for (int i = 0; i <= 20; ++i) columns.bounds.push_back(i * 5.0L);
+    for (auto _ : state) {
+        tcrosslist tables;
+        tables.AddTable(20, 20);
+        tables.totaltable = tcross::Create(20, 20);
+        BuildCrossTables(ds, tables, rows, columns);
+        benchmark::DoNotOptimize(tables.totaltable->totalcolumn.total);
+    }
+    state.SetItemsProcessed(state.iterations() * Cases);
+}
+BENCHMARK(BM_CrossTable20x20Reals)->Unit(benchmark::kMillisecond);
+
+void BM_FrequencyTable20(benchmark::State& state) {
+    tsetup& ds = Shared();
+    tvarlist& v = *ds.variables;
+    for (auto _ : state) {
+        tfreklist table(1, 20);
+        BuildFrequencyTable(ds, table, *v[Row].grouping);
+        table[0].MakeCumulative();
+        benchmark::DoNotOptimize(table[0].total);
+    }
+    state.SetItemsProcessed(state.iterations() * Cases);
+}
+BENCHMARK(BM_FrequencyTable20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
