@@ -25,6 +25,7 @@ const std::array<const char*, 4> SpreadMarks{"m \xB1 s", "m \xB1 2 s", "Kwartiel
 
 std::unique_ptr<tdistsampling> CurrentDistSampling;
 std::unique_ptr<tdistsampling> CurrentDistSampling2;
+std::string PendingSamplingFileName;
 
 namespace {
 
@@ -221,6 +222,27 @@ std::unique_ptr<tdistsampling> OpenSamplingExperiment(const std::string& nameOrA
     std::string address = nameOrAddress;
     if (IsWebAddress(address)) return tdistsampling::LoadFromUrl(address);
     return tdistsampling::LoadFromFile(nameOrAddress);
+}
+
+bool TakeSamplingArgument(const std::string& entry) {
+    const std::string lower = rtl::LowerCase(entry);
+    auto endswith = [&](const char* ext) {
+        const size_t n = std::char_traits<char>::length(ext);
+        return lower.size() > n && lower.compare(lower.size() - n, n, ext) == 0;
+    };
+    std::unique_ptr<tdistsampling>* target = nullptr;
+    if (endswith(".sample"))
+        target = &CurrentDistSampling;
+    else if (endswith(".sample2"))
+        target = &CurrentDistSampling2;
+    else if (endswith(".sampling")) {
+        PendingSamplingFileName = entry;
+        return true;
+    } else {
+        return false;
+    }
+    if (auto e = OpenSamplingExperiment(entry)) *target = std::move(e);
+    return true;
 }
 
 }  // namespace stats

@@ -119,8 +119,18 @@ public:
 extern std::unique_ptr<tdistsampling> CurrentDistSampling;
 extern std::unique_ptr<tdistsampling> CurrentDistSampling2;
 
+// A ".sampling" file named on the command line, which whichever sampling window opens next reads
+// into its own current experiment; empty when there is none.
+extern std::string PendingSamplingFileName;
+
 // A file or an http(s) address, whichever the text is; null (with the message shown) when it
 // cannot be read.
 std::unique_ptr<tdistsampling> OpenSamplingExperiment(const std::string& nameOrAddress);
+
+// A command-line entry that names an experiment document, by its extension in any case: ".sample"
+// is opened into CurrentDistSampling and ".sample2" into CurrentDistSampling2 (each replaced only
+// when the file or address could be read), ".sampling" becomes PendingSamplingFileName. False for
+// any other entry.
+bool TakeSamplingArgument(const std::string& entry);
 
 }  // namespace stats

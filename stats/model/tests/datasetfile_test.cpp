@@ -17,6 +17,7 @@
 #include "stats/model/messages.h"
 #include "stats/model/numbertext.h"
 #include "stats/model/streamrecords.h"
+#include "stats/model/tests/fuzzseeds.h"
 
 namespace stats {
 namespace {
@@ -528,33 +529,20 @@ TEST_F(DataSetFileOnDisk, WebAddresses) {
     }
 }
 
-// The seeds of the data-set reader's fuzz target: written into the corpus folder when
-// WRITE_FUZZ_SEEDS is set, otherwise checked against it, so that the replayed corpus keeps
-// covering both layouts, texts, options and the grouping block.
+// The seeds of the data-set reader's fuzz target: both layouts, texts, options and the grouping.
 TEST(DataSetFile, FuzzSeeds) {
     auto ds = Sample();
     auto grouped = Sample();
     grouped->grouped = true;
     grouped->firstgrouping = tindeling::CreateCopy(*Var(*grouped, 0).grouping);
-    const std::vector<std::pair<std::string, Bytes>> seeds = {
+    const fuzzseeds::Seeds seeds = {
         {"seed-empty", Write(*NewDataSet())},
         {"seed-sample", Write(*ds)},
         {"seed-old", WriteOld(*ds)},
         {"seed-grouped", Write(*grouped)},
     };
-    const fs::path folder = fs::path(SUITE_ROOT_DIR) / "fuzz" / "corpus" / "datasetfile";
-    const bool write = std::getenv("WRITE_FUZZ_SEEDS") != nullptr;
-    if (write) fs::create_directories(folder);
-    for (const auto& [name, bytes] : seeds) {
-        EXPECT_NO_THROW(Read(bytes)) << name;
-        const fs::path p = folder / name;
-        if (write) {
-            std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
-        } else {
-            ASSERT_TRUE(fs::exists(p)) << p;
-            EXPECT_EQ(stream::ReadWholeFile(p.string()), bytes) << name;
-        }
-    }
+    for (const auto& [name, bytes] : seeds) EXPECT_NO_THROW(Read(bytes)) << name;
+    fuzzseeds::WriteOrCheck("datasetfile", seeds);
 }
 
 }  // namespace

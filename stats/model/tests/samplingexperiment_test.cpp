@@ -12,6 +12,7 @@
 #include "platform/net/tests/testserver.h"
 #include "platform/stream/stream.h"
 #include "stats/model/messages.h"
+#include "stats/model/tests/fuzzseeds.h"
 
 namespace stats {
 namespace {
@@ -263,6 +264,35 @@ TEST_F(SamplingFiles, UnreadableFilesAreReported) {
     EXPECT_TRUE(sink.messages.empty());
 }
 
+TEST_F(SamplingFiles, CommandLineEntries) {
+    tdistsampling one = Distinct(), two = Distinct();
+    two.samplesize1 = 99;
+    one.SaveToFile(Path("one.SAMPLE"));
+    two.SaveToFile(Path("two.sample2"));
+    Put(Path("bad.sample"), Bytes(10, 0));
+    CurrentDistSampling.reset();
+    CurrentDistSampling2.reset();
+    PendingSamplingFileName.clear();
+
+    EXPECT_TRUE(TakeSamplingArgument(Path("one.SAMPLE")));
+    EXPECT_TRUE(TakeSamplingArgument(Path("two.sample2")));
+    EXPECT_TRUE(TakeSamplingArgument(Path("later.Sampling")));
+    EXPECT_FALSE(TakeSamplingArgument(Path("class.tbn")));
+    EXPECT_FALSE(TakeSamplingArgument(".sample"));
+    ASSERT_NE(CurrentDistSampling, nullptr);
+    ASSERT_NE(CurrentDistSampling2, nullptr);
+    EXPECT_EQ(CurrentDistSampling->samplesize1, 7);
+    EXPECT_EQ(CurrentDistSampling2->samplesize1, 99);
+    EXPECT_EQ(PendingSamplingFileName, Path("later.Sampling"));
+    // A file that cannot be read keeps the experiment there was.
+    EXPECT_TRUE(TakeSamplingArgument(Path("bad.sample")));
+    EXPECT_EQ(CurrentDistSampling->samplesize1, 7);
+    EXPECT_EQ(sink.messages.size(), 1u);
+    CurrentDistSampling.reset();
+    CurrentDistSampling2.reset();
+    PendingSamplingFileName.clear();
+}
+
 TEST_F(SamplingFiles, WebAddresses) {
     const tdistsampling e = Distinct();
     e.SaveToFile(Path("web.sample"));
@@ -282,26 +312,13 @@ TEST_F(SamplingFiles, WebAddresses) {
     EXPECT_EQ(sink.messages[1].text, "File is made with a more recent version of tabulon");
 }
 
-// The seeds of the reader's fuzz target: every version's file and a newer one. Written into the
-// corpus folder when WRITE_FUZZ_SEEDS is set, otherwise checked against it.
+// The seeds of the reader's fuzz target: every version's file and a newer one.
 TEST(SamplingExperiment, FuzzSeeds) {
     const tdistsampling e = Distinct();
-    const std::vector<std::pair<std::string, Bytes>> seeds = {
+    fuzzseeds::WriteOrCheck("samplingexperiment", {
         {"seed-v1", OlderFile(e, 1, 1758)}, {"seed-v2", OlderFile(e, 2, 1759)}, {"seed-v3", OlderFile(e, 3, 1817)},
         {"seed-v4", OlderFile(e, 4, 1819)}, {"seed-v5", Write(e)},             {"seed-v6", OlderFile(e, 6, 1839)},
-    };
-    const fs::path folder = fs::path(SUITE_ROOT_DIR) / "fuzz" / "corpus" / "samplingexperiment";
-    const bool write = std::getenv("WRITE_FUZZ_SEEDS") != nullptr;
-    if (write) fs::create_directories(folder);
-    for (const auto& [name, bytes] : seeds) {
-        const fs::path p = folder / name;
-        if (write) {
-            std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
-        } else {
-            ASSERT_TRUE(fs::exists(p)) << p;
-            EXPECT_EQ(stream::ReadWholeFile(p.string()), bytes) << name;
-        }
-    }
+    });
 }
 
 }  // namespace
