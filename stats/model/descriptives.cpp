@@ -1,10 +1,7 @@
 #include "stats/model/descriptives.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstring>
-#include <limits>
 
 #include "stats/model/axisscale.h"
 #include "stats/model/freqtables.h"
@@ -39,48 +36,18 @@ std::string TitleOf(const std::unique_ptr<tindeling>& grouping, int64_t index) {
 // key buffers and digit counts stay with the thread between sorts, so that describing a large
 // variable again does not first fault in fresh memory.
 
-static_assert(std::numeric_limits<extended>::digits == 64, "the value keys assume 80-bit reals");
-
 struct tvaluekey {
     uint64_t mantissa;  // the value's mantissa, changed so that it orders as the value does
     uint32_t high;      // group << 16 | the value's sign and exponent, changed likewise
     uint32_t second;    // the item's second class
 };
 
-void OrderedBits(extended x, uint16_t& se, uint64_t& mantissa) {
-    unsigned char bytes[sizeof(extended)];
-    std::memcpy(bytes, &x, sizeof(extended));
-    std::memcpy(&mantissa, bytes, 8);
-    std::memcpy(&se, bytes + 8, 2);
-    if (se & 0x8000) {  // negative: larger magnitudes come first
-        mantissa = ~mantissa;
-        se = uint16_t(~se);
-    } else {
-        se |= 0x8000;
-    }
-}
-
-extended FromOrderedBits(uint16_t se, uint64_t mantissa) {
-    if (se & 0x8000) {
-        se &= 0x7FFF;
-    } else {
-        mantissa = ~mantissa;
-        se = uint16_t(~se);
-    }
-    unsigned char bytes[sizeof(extended)] = {};
-    std::memcpy(bytes, &mantissa, 8);
-    std::memcpy(bytes + 8, &se, 2);
-    extended x;
-    std::memcpy(&x, bytes, sizeof(extended));
-    return x;
-}
-
 // The order of the values' bits: that of the reals, and a total order whatever the bits hold.
 bool ValueBefore(extended a, extended b) {
     uint16_t sa, sb;
     uint64_t ma, mb;
-    OrderedBits(a, sa, ma);
-    OrderedBits(b, sb, mb);
+    OrderedRealBits(a, sa, ma);
+    OrderedRealBits(b, sb, mb);
     return sa != sb ? sa < sb : ma < mb;
 }
 
@@ -199,7 +166,7 @@ bool CollectByKeys(tsetup& dataset, tvaluelist& values, const tvariabele& variab
         }
         tvaluekey k;
         uint16_t se;
-        OrderedBits(x, se, k.mantissa);
+        OrderedRealBits(x, se, k.mantissa);
         k.high = uint32_t(group) << 16 | se;
         k.second = uint32_t(c.secondclass);
         s.keys.push_back(k);
@@ -208,7 +175,7 @@ bool CollectByKeys(tsetup& dataset, tvaluelist& values, const tvariabele& variab
     values.reserve(values.size() + s.keys.size());
     for (const tvaluekey& k : s.keys) {
         int32_t first = groupings == 0 ? 0 : int32_t(int64_t(k.high >> 16) % m1);
-        values.emplace_back(first, FromOrderedBits(uint16_t(k.high), k.mantissa), int32_t(k.second));
+        values.emplace_back(first, RealFromOrderedBits(uint16_t(k.high), k.mantissa), int32_t(k.second));
     }
     if (s.keys.size() < RadixFrom) std::sort(values.begin(), values.end(), titemorder{groupings});
     return true;

@@ -53,23 +53,15 @@ int32_t ClassAmongThresholds(extended x, const std::vector<extended>& b, const s
 // arithmetic never makes (unnormals, pseudo-denormals), which keep the comparison of reals.
 using tkey = unsigned __int128;
 bool OrderedKey(extended x, tkey& key) {
-    static_assert(std::numeric_limits<extended>::digits == 64, "the keys assume 80-bit reals");
     if (x == 0) x = 0;  // -0 is the same value as +0
-    unsigned char bytes[sizeof(extended)];
-    std::memcpy(bytes, &x, sizeof(extended));
-    uint64_t mantissa;
     uint16_t se;
-    std::memcpy(&mantissa, bytes, 8);
-    std::memcpy(&se, bytes + 8, 2);
-    const int exponent = se & 0x7FFF;
-    const bool integerbit = mantissa >> 63;
-    if (exponent == 0 ? integerbit : exponent == 0x7FFF ? mantissa != uint64_t(1) << 63 : !integerbit) return false;
-    if (se & 0x8000) {
-        se = uint16_t(~se);
-        mantissa = ~mantissa;
-    } else {
-        se |= 0x8000;
-    }
+    uint64_t mantissa;
+    OrderedRealBits(x, se, mantissa);
+    const bool negative = !(se & 0x8000);
+    const int exponent = (negative ? ~se : se) & 0x7FFF;
+    const uint64_t raw = negative ? ~mantissa : mantissa;
+    const bool integerbit = raw >> 63;
+    if (exponent == 0 ? integerbit : exponent == 0x7FFF ? raw != uint64_t(1) << 63 : !integerbit) return false;
     key = tkey(se) << 64 | mantissa;
     return true;
 }
@@ -123,6 +115,35 @@ std::vector<uint64_t> OptionMasks(const tindeling& grouping) {
 }
 
 }  // namespace
+
+void OrderedRealBits(extended x, uint16_t& se, uint64_t& mantissa) {
+    static_assert(std::numeric_limits<extended>::digits == 64, "the ordered bits assume 80-bit reals");
+    unsigned char bytes[sizeof(extended)];
+    std::memcpy(bytes, &x, sizeof(extended));
+    std::memcpy(&mantissa, bytes, 8);
+    std::memcpy(&se, bytes + 8, 2);
+    if (se & 0x8000) {  // negative: larger magnitudes come first
+        mantissa = ~mantissa;
+        se = uint16_t(~se);
+    } else {
+        se |= 0x8000;
+    }
+}
+
+extended RealFromOrderedBits(uint16_t se, uint64_t mantissa) {
+    if (se & 0x8000) {
+        se &= 0x7FFF;
+    } else {
+        mantissa = ~mantissa;
+        se = uint16_t(~se);
+    }
+    unsigned char bytes[sizeof(extended)] = {};
+    std::memcpy(bytes, &mantissa, 8);
+    std::memcpy(bytes + 8, &se, 2);
+    extended x;
+    std::memcpy(&x, bytes, sizeof(extended));
+    return x;
+}
 
 uint64_t AnswerCodeMask(char code) {
     uint64_t mask = 0;

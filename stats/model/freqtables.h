@@ -151,6 +151,12 @@ void BuildFrequencyTable(tsetup& dataset, tfreklist& table, const tindeling& gro
 void BuildCrossTables(tsetup& dataset, tcrosslist& tables, const tindeling& rowgrouping,
                       const tindeling& columngrouping);
 
+// The bits of a real as a sign-and-exponent word and a mantissa, changed so that as unsigned
+// numbers (word first) they order as the reals do; -0 comes just before +0 and every bit pattern
+// has a place. The inverse gives back the very bits.
+void OrderedRealBits(extended x, uint16_t& se, uint64_t& mantissa);
+extended RealFromOrderedBits(uint16_t se, uint64_t mantissa);
+
 // The bit mask of the answer-code letters equal to the character: an option with this code
 // counts for an answer set that has any of these bits.
 uint64_t AnswerCodeMask(char code);
