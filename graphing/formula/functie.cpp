@@ -51,17 +51,16 @@ std::unique_ptr<teditnode> ReadNode(stream::Stream& s, int32_t version, int dept
     if (n->kind == EditTablePoint) {
         n->xvalue = stream::ReadExtended(s);
         n->yvalue = stream::ReadExtended(s);
-        if (version < 15) {
-            n->xtext = n->xvalue == MissingValue ? "" : GeneralNumberText(n->xvalue);
-            n->ytext = n->yvalue == MissingValue ? "" : GeneralNumberText(n->yvalue);
-        } else {
+        if (version >= 15) {
             n->xtext = ReadShortString(s);
             n->ytext = ReadShortString(s);
-            if (n->xtext.empty())
-                n->xtext = GeneralNumberText(n->xvalue);
-            if (n->ytext.empty())
-                n->ytext = GeneralNumberText(n->yvalue);
         }
+        // A text that is not stored is the value's decimal text; a missing value (1e100) has
+        // none, in every version, so that a point without a value reads back as it was written.
+        if (n->xtext.empty() && n->xvalue != MissingValue)
+            n->xtext = GeneralNumberText(n->xvalue);
+        if (n->ytext.empty() && n->yvalue != MissingValue)
+            n->ytext = GeneralNumberText(n->yvalue);
     }
     return n;
 }

@@ -386,6 +386,11 @@ TEST(FunctieBlock, OlderVersions)
     EXPECT_EQ(v3->edittree->Child(0)->Child(1)->xtext, "1");
     bool ok;
     EXPECT_EQ(EvaluateFunctie(*v3, ok, 1), 5);
+    // Written now and read back, the point without a value keeps its empty text.
+    auto again = ReadBack(Written(*v3));
+    EXPECT_EQ(again->edittree->Child(0)->Child(0)->ytext, "");
+    EXPECT_EQ(again->edittree->Child(0)->Child(0)->xtext, "0");
+    EXPECT_EQ(Written(*again), Written(*v3));
 }
 
 TEST(FunctieObject, QueriesAndParameterExchange)
