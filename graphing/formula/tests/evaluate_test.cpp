@@ -144,6 +144,29 @@ TEST(Compilation, LimitsAreRefusedNotOverflowed)
     EXPECT_TRUE(CompileText(okthen).ok);
 }
 
+TEST(Compilation, CodeBufferIsNeverOverrun)
+{
+    // A graph whose code needs more than the 1000-byte buffer is refused, one that fits is not.
+    for (const int depth : {990, 1200}) {
+        TDag dag;
+        TNode* n = dag.NewOperatorNode("x", CodeDomain100, nullptr, nullptr, 0);
+        for (int i = 0; i < depth; ++i)
+            n = dag.NewOperatorNode("-", 158, n, nullptr, 0);
+        dag.root = n;
+        std::string code;
+        int32_t count = 0, first = 0;
+        std::vector<TRef> refs;
+        std::vector<extended> constants;
+        if (depth < 998) {
+            EXPECT_FALSE(CompileDag(dag, code, count, refs, first, constants));
+            EXPECT_EQ(code.size(), size_t(depth + 1));
+        } else {
+            EXPECT_THROW(CompileDag(dag, code, count, refs, first, constants), compile_error);
+            EXPECT_LT(code.size(), size_t(CodeBufferSize));
+        }
+    }
+}
+
 TEST(Evaluator, EdgeCases)
 {
     const struct {

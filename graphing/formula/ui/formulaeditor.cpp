@@ -1,0 +1,724 @@
+#include "graphing/formula/ui/formulaeditor.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace graphing {
+
+using namespace canvas;
+
+namespace {
+
+enum { AlignNone = 0, AlignTop = 1, AlignBottom = 2 };
+
+bool IsLetter(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Characters drawn in a cell as wide as "W".
+bool InWCell(unsigned char c)
+{
+    return c == 29 || c == 30 || c == 42 || c == 45 || c == 255;
+}
+
+int Smaller(int size, int by)
+{
+    return std::max(size - by, 8);
+}
+
+}  // namespace
+
+Tformule::Tformule(QWidget* parent) : QWidget(parent), bitmap_(20, 25)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(20, 25);
+    carettimer_.setInterval(500);
+    connect(&carettimer_, &QTimer::timeout, this, [this] { ToggleCaret(); });
+    formula_ = CreateFunctieFromText("", this);
+    MeasureFont();
+}
+
+Tformule::~Tformule() = default;
+
+QSize Tformule::sizeHint() const
+{
+    return QSize(bitmap_.Width(), bitmap_.Height());
+}
+
+void Tformule::SetFont(const tfont& f)
+{
+    font = f;
+    widths_.clear();
+    heights_.clear();
+    MeasureFont();
+    relayout_ = true;
+    Repaint();
+}
+
+// ------------------------------------------------------------------------------- the formula
+void Tformule::SetFunctie(std::unique_ptr<tfunctie> f)
+{
+    HideCaret();
+    formula_ = std::move(f);
+    SetOwnerFormule(*formula_->edittree, this);
+    RelayoutFormula();
+    Repaint();
+}
+
+void Tformule::SetFunctieWithPrefix(const tfunctie& f, const std::string& prefix)
+{
+    HideCaret();
+    formula_ = CopyFunctie(f);
+    teditnode* root = formula_->edittree.get();
+    root->Insert(0, CreateDetachedChildNode(EditText, root, prefix));
+    SetOwnerFormule(*root, this);
+    RelayoutFormula();
+    Repaint();
+}
+
+void Tformule::ShowSubstituted(const std::string& x, const std::string& xtext, const std::string& xindex,
+                               const std::string& y, const std::string& ytext, const std::string& yindex,
+                               const teditnode& source)
+{
+    HideCaret();
+    formula_->SubstituteNames(x, xtext, xindex, y, ytext, yindex, source);
+    SetOwnerFormule(*formula_->edittree, this);
+    RelayoutFormula();
+    Repaint();
+}
+
+// ------------------------------------------------------------------------------- metrics
+void Tformule::MeasureFont()
+{
+    tcanvas& c = bitmap_.Canvas();
+    c.Font = font;
+    lineheight = c.TextHeight("H");
+    spacewidth = c.TextWidth("  ");
+    vgap = lineheight / 3;
+    hgap = spacewidth / 3;
+}
+
+int Tformule::LetterHeight(int size)
+{
+    auto it = heights_.find(size);
+    if (it != heights_.end())
+        return it->second;
+    tcanvas& c = bitmap_.Canvas();
+    c.Font = font;
+    c.Font.Size = size;
+    const int h = c.TextHeight("h");
+    heights_[size] = h;
+    return h;
+}
+
+// Letters run together as one word; "*", "-" and the Greek letters take a "W" cell; anything
+// else is measured alone. Measured units are kept, since every keystroke measures the whole
+// formula again.
+int Tformule::MeasureText(const std::string& text, int size)
+{
+    auto& cache = widths_[size];
+    auto width = [&](const std::string& unit) {
+        auto it = cache.find(unit);
+        if (it != cache.end())
+            return it->second;
+        tcanvas& c = bitmap_.Canvas();
+        c.Font = font;
+        c.Font.Size = size;
+        const int w = c.TextWidth(unit);
+        cache.emplace(unit, w);
+        return w;
+    };
+    int total = 0;
+    size_t i = 0;
+    std::string unit;
+    while (i < text.size()) {
+        const unsigned char ch = static_cast<unsigned char>(text[i]);
+        if (InWCell(ch)) {
+            total += width("W");
+            ++i;
+        } else if (IsLetter(ch)) {
+            size_t j = i;
+            while (j < text.size() && IsLetter(static_cast<unsigned char>(text[j])))
+                ++j;
+            unit.assign(text, i, j - i);
+            total += width(unit);
+            i = j;
+        } else {
+            unit.assign(1, char(ch));
+            total += width(unit);
+            ++i;
+        }
+    }
+    return total;
+}
+
+int Tformule::BracketFontSize(int height) const
+{
+    // A font whose pixel height is the node's height at the bitmap's 96 dots per inch.
+    return std::max(1, (height * 72 + 48) / 96);
+}
+
+// ------------------------------------------------------------------------------- layout
+void Tformule::ClearRects(teditnode& n)
+{
+    n.rect = teditrect{};
+    n.owner = this;
+    for (auto& c : n.children)
+        ClearRects(*c);
+}
+
+void Tformule::MoveNode(teditnode& n, int dx, int dy)
+{
+    n.rect.left += dx;
+    n.rect.right += dx;
+    n.rect.top += dy;
+    n.rect.bottom += dy;
+    for (auto& c : n.children)
+        MoveNode(*c, dx, dy);
+}
+
+void Tformule::RelayoutFormula()
+{
+    MeasureFont();
+    teditnode& root = *formula_->edittree;
+    ClearRects(root);
+    root.fontsize = font.Size;
+    LayoutNode(root, 2, 2, AlignTop, 2);
+    const int w = root.width + 8, h = root.height + 6;
+    if (bitmap_.Width() != w || bitmap_.Height() != h) {
+        bitmap_.SetSize(w, h);
+        if (onchangemeasures)
+            onchangemeasures(*this);
+    }
+    setFixedSize(w, h);
+    relayout_ = false;
+    needpaint_ = true;
+}
+
+void Tformule::LayoutNode(teditnode& n, int x, int y, int mode, int a)
+{
+    if (n.kind == EditPower)
+        n.fontsize = Smaller(n.fontsize, 2);
+    for (int i = 0; i < n.Count(); ++i) {
+        teditnode& c = *n.Child(i);
+        if (n.kind == EditLogBaseAfter || n.kind == EditLogBaseBefore || n.kind == EditIndex ||
+            (n.kind == EditNthRoot && i == 0))
+            c.fontsize = Smaller(n.fontsize, 3);
+        else
+            c.fontsize = n.fontsize;
+    }
+    const int rootsize = font.Size;
+    teditrect& r = n.rect;
+    if (n.kind == EditText) {
+        n.width = n.text.empty() ? 2 * spacewidth : MeasureText(n.text, n.fontsize);
+        n.height = LetterHeight(n.fontsize);
+        r = {x, y - n.height, x + n.width, y};
+    } else if (n.kind == EditFraction && n.Count() >= 2) {
+        teditnode& num = *n.Child(0);
+        teditnode& den = *n.Child(1);
+        LayoutNode(den, x, y, AlignNone, 0);
+        LayoutNode(num, x, y, AlignNone, 0);
+        n.width = std::max(num.width, den.width) + 2 * hgap;
+        n.height = num.height + den.height + vgap;
+        MoveNode(den, (n.width - den.width) / 2, (y - vgap) - den.rect.top);
+        MoveNode(num, (n.width - num.width) / 2, (y - 2 * vgap) - num.rect.bottom);
+        r = {x, num.rect.top, x + n.width, den.rect.bottom};
+    } else if (n.kind == EditTablePoint) {
+        n.height = 2 * lineheight + 2 * vgap;
+        n.width = std::max(MeasureText(n.xtext.empty() ? "*" : n.xtext, rootsize),
+                           MeasureText(n.ytext.empty() ? "*" : n.ytext, rootsize)) +
+                  2 * hgap;
+        r = {x, y, x + n.width, y + n.height};
+    } else {
+        r = {x, y, x, y};
+        if (n.kind == EditTable)
+            r.right += std::max(MeasureText(tablexname, rootsize), MeasureText(tableyname, rootsize)) + 10;
+        bool first = true;
+        for (auto& cp : n.children) {
+            teditnode& c = *cp;
+            LayoutNode(c, r.right, y, AlignNone, y);
+            r.right = c.rect.right;
+            if (first) {
+                r.top = c.rect.top;
+                r.bottom = c.rect.bottom;
+                first = false;
+            } else {
+                r.top = std::min(r.top, c.rect.top);
+                r.bottom = std::max(r.bottom, c.rect.bottom);
+            }
+        }
+        n.width = r.right - r.left;
+        n.height = r.bottom - r.top;
+        const int index = n.IndexInParent();
+        switch (n.kind) {
+        case EditSquareRoot: {
+            n.height += vgap;
+            const int d = 2 * spacewidth + n.height / 4;
+            n.width += d + hgap;
+            for (auto& c : n.children)
+                MoveNode(*c, d, 0);
+            r.right += d + hgap + 3;
+            r.top -= vgap;
+            break;
+        }
+        case EditNthRoot:
+            if (n.Count() >= 2) {
+                teditnode& ix = *n.Child(0);
+                teditnode& rad = *n.Child(1);
+                const int d = std::max(ix.width, rad.height) + 2 * spacewidth;
+                n.width = rad.width + d + hgap;
+                n.height = ix.height + rad.height;
+                MoveNode(rad, x + d - rad.rect.left, y - rad.rect.bottom);
+                MoveNode(ix, (d - ix.width) / 2, -rad.height);
+                r = {x, y - n.height, x + n.width, y};
+            }
+            break;
+        case EditPower:
+        case EditLogBaseBefore:
+            if (index > 0) {
+                const teditnode& p = *n.parent->Child(index - 1);
+                n.height = p.height + n.height - vgap;
+                MoveNode(n, 0, (p.rect.top + vgap) - r.bottom);
+                r.bottom = r.top + n.height;
+            } else if (n.kind == EditLogBaseBefore && n.Count() > 0) {
+                teditnode& c = *n.Child(0);
+                MoveNode(c, 0, -(LetterHeight(n.fontsize) / 2));
+                r.top = std::min(r.top, c.rect.top);
+                n.height = r.bottom - r.top;
+            }
+            break;
+        case EditLogBaseAfter:
+        case EditIndex:
+            if (index > 0) {
+                for (auto& c : n.children)
+                    MoveNode(*c, 0, -vgap);
+                n.height -= vgap;
+                r.bottom = r.top + n.height;
+                MoveNode(n, 0, a - r.top);
+            }
+            break;
+        case EditBrackets:
+        case EditAbsolute: {
+            tcanvas& c = bitmap_.Canvas();
+            c.Font = font;
+            c.Font.Size = BracketFontSize(n.height);
+            const int b = c.TextWidth("(");
+            n.width += 2 * b;
+            r.right += 2 * b;
+            for (auto& ch : n.children)
+                MoveNode(*ch, b, 0);
+            break;
+        }
+        case EditTable:
+            if (n.parent && n.parent->Count() > 0 && n.parent->Child(0)->kind == EditText)
+                MoveNode(*n.parent->Child(0), 0, 2 * lineheight);
+            break;
+        default:
+            break;
+        }
+    }
+    if (mode == AlignTop)
+        MoveNode(n, 0, a - r.top);
+    else if (mode == AlignBottom)
+        MoveNode(n, 0, a - r.bottom);
+}
+
+int Tformule::FormulaWidth()
+{
+    if (relayout_)
+        RelayoutFormula();
+    const int w = formula_->edittree->width;
+    if (shownamelabel) {
+        tcanvas& c = bitmap_.Canvas();
+        c.Font = font;
+        return c.TextWidth(formula_->name + ":") + w + 2;
+    }
+    return w + 6;
+}
+
+int Tformule::FormulaHeight()
+{
+    if (relayout_)
+        RelayoutFormula();
+    return formula_->edittree->height + 6;
+}
+
+// ------------------------------------------------------------------------------- painting
+void Tformule::SetColours(const teditnode& n)
+{
+    tcanvas& c = bitmap_.Canvas();
+    if (n.selected) {
+        c.Brush.Color = clBlack;
+        c.Pen.Color = clWhite;
+        c.Font.Color = clWhite;
+    } else if (n.partsel && n.kind != EditText) {
+        c.Brush.Color = clRed;
+        c.Pen.Color = clWhite;
+        c.Font.Color = clWhite;
+    } else {
+        c.Brush.Color = Color;
+        c.Pen.Color = clBlack;
+        c.Font.Color = clBlack;
+    }
+    c.Brush.Style = bsSolid;
+}
+
+void Tformule::DrawFormulaText(int x, int y, const std::string& text, int size)
+{
+    tcanvas& c = bitmap_.Canvas();
+    const TColor colour = c.Font.Color;
+    c.Font = font;
+    c.Font.Size = size;
+    c.Font.Color = colour;
+    c.Brush.Style = bsClear;
+    const int wcell = MeasureText("W", size);
+    auto symbol = [&](char letter, int dy) {
+        c.Font.Name = "Symbol";
+        const std::string s(1, letter);
+        const int w = c.TextWidth(s);
+        c.TextOut(x + (wcell - w) / 2, y + dy, s);
+        c.Font.Name = font.Name;
+    };
+    size_t i = 0;
+    std::string unit;
+    while (i < text.size()) {
+        const unsigned char ch = static_cast<unsigned char>(text[i]);
+        switch (ch) {
+        case 29:
+            symbol('D', 0);
+            x += wcell, ++i;
+            continue;
+        case 30:
+            symbol('p', -2);
+            x += wcell, ++i;
+            continue;
+        case 255:
+            symbol('j', -2);
+            x += wcell, ++i;
+            continue;
+        case '*': {
+            const int w = c.TextWidth("*");
+            c.TextOut(x + (wcell - w) / 2, y + 2, "*");
+            x += wcell, ++i;
+            continue;
+        }
+        case '-': {
+            const int ly = y + c.TextHeight("H") / 2;
+            c.Pen.Color = colour;
+            c.Pen.Mode = pmCopy;
+            c.MoveTo(x + 2, ly);
+            c.LineTo(x + wcell - 2, ly);
+            x += wcell, ++i;
+            continue;
+        }
+        default:
+            break;
+        }
+        size_t j = i + 1;
+        if (IsLetter(ch))
+            while (j < text.size() && IsLetter(static_cast<unsigned char>(text[j])))
+                ++j;
+        unit.assign(text, i, j - i);
+        c.TextOut(x, y, unit);
+        x += MeasureText(unit, size);
+        i = j;
+    }
+    c.Brush.Style = bsSolid;
+}
+
+void Tformule::PaintNode(teditnode& n)
+{
+    tcanvas& c = bitmap_.Canvas();
+    const teditrect& r = n.rect;
+    const TRect box = Rect(r.left, r.top, r.right, r.bottom);
+    SetColours(n);
+    if (n.selected) {
+        selectionshown_ = true;
+        c.FillRect(box);
+    }
+    if (n.kind == EditText) {
+        if (n.partsel)
+            selectionshown_ = true;
+        if (n.text.empty()) {
+            c.Brush.Color = (n.selected || n.partsel) ? Color : clBlack;
+            const int side = 2 * hgap;
+            const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+            c.FillRect(Rect(cx - side / 2, cy - side / 2, cx - side / 2 + side, cy - side / 2 + side));
+            return;
+        }
+        const int y = r.bottom - LetterHeight(n.fontsize);
+        if (n.partsel && !n.selected && n.selfrom >= 0 && n.selto >= n.selfrom) {
+            const size_t from = std::min(size_t(n.selfrom), n.text.size());
+            const size_t to = std::min(size_t(n.selto), n.text.size());
+            const std::string before = n.text.substr(0, from);
+            const std::string mid = n.text.substr(from, to - from);
+            const std::string after = n.text.substr(to);
+            int x = r.left;
+            c.Font.Color = clBlack;
+            DrawFormulaText(x, y, before, n.fontsize);
+            x += MeasureText(before, n.fontsize);
+            const int wm = MeasureText(mid, n.fontsize);
+            c.Brush.Color = clBlack;
+            c.Brush.Style = bsSolid;
+            c.FillRect(Rect(x, r.top, x + wm, r.bottom));
+            c.Font.Color = clWhite;
+            DrawFormulaText(x, y, mid, n.fontsize);
+            x += wm;
+            c.Font.Color = clBlack;
+            DrawFormulaText(x, y, after, n.fontsize);
+        } else {
+            DrawFormulaText(r.left, y, n.text, n.fontsize);
+        }
+        return;
+    }
+    for (auto& ch : n.children) {
+        PaintNode(*ch);
+        SetColours(n);
+    }
+    SetColours(n);
+    if (n.partsel && !n.selected && n.Count() > 0) {
+        selectionshown_ = true;
+        const teditrect& f = n.Child(0)->rect;
+        c.FillRect(Rect(r.left, r.top, f.left, r.bottom));
+        if (n.kind != EditSquareRoot)
+            c.FillRect(Rect(f.right, r.top, r.right, r.bottom));
+    }
+    c.Pen.Mode = pmCopy;
+    c.Pen.Width = 1;
+    switch (n.kind) {
+    case EditSquareRoot:
+        if (n.Count() > 0) {
+            const int h0 = n.Child(0)->height;
+            const int d = 2 * spacewidth + n.height / 4;
+            c.MoveTo(r.left, r.bottom - h0);
+            c.LineTo(r.left + spacewidth, r.bottom - h0);
+            c.LineTo(r.left + d / 2, r.bottom);
+            c.LineTo(r.left + d, r.top);
+            c.LineTo(r.right - hgap, r.top);
+            c.LineTo(r.right - hgap, r.bottom - h0 + 2);
+        }
+        break;
+    case EditNthRoot:
+        if (n.Count() >= 2) {
+            const int w1 = n.Child(1)->width, h1 = n.Child(1)->height;
+            c.MoveTo(r.left, r.bottom - h1);
+            c.LineTo(r.left + spacewidth, r.bottom - h1);
+            c.LineTo((r.left + r.right - w1) / 2, r.bottom);
+            c.LineTo(r.right - w1 - hgap, r.top);
+            c.LineTo(r.right - hgap, r.top);
+            c.LineTo(r.right - hgap, r.top + 2 * hgap);
+        }
+        break;
+    case EditFraction:
+        if (n.Count() >= 2) {
+            const int t = n.Child(1)->rect.top - vgap / 2;
+            c.MoveTo(r.left + hgap, t);
+            c.LineTo(r.right - hgap, t);
+        }
+        break;
+    case EditBrackets:
+    case EditAbsolute: {
+        const TColor colour = c.Font.Color;
+        c.Font = font;
+        c.Font.Size = BracketFontSize(n.height);
+        c.Font.Color = colour;
+        c.Brush.Style = bsClear;
+        const char* open = n.kind == EditBrackets ? "(" : "|";
+        const char* close = n.kind == EditBrackets ? ")" : "|";
+        c.TextOut(r.left, r.top, open);
+        c.TextOut(r.right - c.TextWidth(close), r.top, close);
+        c.Brush.Style = bsSolid;
+        break;
+    }
+    case EditTable: {
+        const int mid = (r.top + r.bottom) / 2;
+        c.MoveTo(r.left, mid);
+        c.LineTo(r.right, mid);
+        DrawFormulaText(r.left, r.top, tablexname, font.Size);
+        DrawFormulaText(r.left, r.bottom - lineheight, tableyname, font.Size);
+        break;
+    }
+    case EditTablePoint: {
+        c.MoveTo(r.left, r.top);
+        c.LineTo(r.left, r.bottom);
+        const std::string xt = n.xtext.empty() ? "*" : n.xtext;
+        const std::string yt = n.ytext.empty() ? "*" : n.ytext;
+        const int cx = (r.left + r.right) / 2;
+        DrawFormulaText(cx - MeasureText(xt, font.Size) / 2, r.top, xt, font.Size);
+        DrawFormulaText(cx - MeasureText(yt, font.Size) / 2, r.bottom - lineheight, yt, font.Size);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Tformule::PaintTree()
+{
+    tcanvas& c = bitmap_.Canvas();
+    c.Pen = tpen{};
+    PaintNode(*formula_->edittree);
+}
+
+void Tformule::PaintBitmap()
+{
+    if (relayout_)
+        RelayoutFormula();
+    selectionshown_ = false;
+    if (Oncorrect)
+        Oncorrect(*this);
+    else
+        correct = true;
+    tcanvas& c = bitmap_.Canvas();
+    const int w = bitmap_.Width(), h = bitmap_.Height();
+    c.Brush.Style = bsSolid;
+    c.Brush.Color = Color;
+    c.FillRect(Rect(0, 0, w, h));
+    const TColor lefttop = correct ? (border ? bordercolor : Color) : clRed;
+    const TColor rightbottom = correct ? clGray : clRed;
+    c.Brush.Color = lefttop;
+    c.FillRect(Rect(0, 0, 1, h));
+    c.FillRect(Rect(0, 0, w, 1));
+    c.Brush.Color = rightbottom;
+    c.FillRect(Rect(w - 1, 0, w, h));
+    c.FillRect(Rect(0, h - 1, w, h));
+    PaintTree();
+    needpaint_ = false;
+}
+
+void Tformule::PaintControl()
+{
+    PaintBitmap();
+    caretshown_ = false;
+    if (OnPaint)
+        OnPaint(*this);
+}
+
+void Tformule::Repaint()
+{
+    needpaint_ = true;
+    update();
+}
+
+void Tformule::paintEvent(QPaintEvent*)
+{
+    if (needpaint_ || relayout_)
+        PaintControl();
+    QPainter p(this);
+    p.drawImage(0, 0, bitmap_.Image());
+}
+
+// ------------------------------------------------------------------------------- the caret
+void Tformule::ToggleCaret()
+{
+    if (!kanchange)
+        return;
+    if (needpaint_ || relayout_) {
+        // A change is still to be painted: the caret comes with the next tick.
+        return;
+    }
+    if (!selectionshown_) {
+        const teditnode* n = CaretNode();
+        if (!n)
+            return;
+        tcanvas& c = bitmap_.Canvas();
+        c.Pen.Color = clBlue;
+        c.Pen.Mode = pmNotXor;
+        c.Pen.Width = 1;
+        const teditrect& r = n->rect;
+        int x;
+        int top;
+        if (n->kind == EditText) {
+            const size_t k = std::min(size_t(std::max(n->caretindex, 0)), n->text.size());
+            x = r.left + MeasureText(n->text.substr(0, k), n->fontsize);
+            top = r.bottom - n->height;
+        } else {
+            x = n->caretatstart ? r.left : r.right;
+            top = r.top;
+        }
+        c.MoveTo(x, r.bottom - 2);
+        c.LineTo(x, top);
+        c.MoveTo(r.left, r.bottom);
+        c.LineTo(r.right, r.bottom);
+        c.Pen.Mode = pmCopy;
+    }
+    caretshown_ = !caretshown_;
+    update();
+}
+
+void Tformule::HideCaret()
+{
+    if (caretshown_)
+        ToggleCaret();
+    caretshown_ = false;
+}
+
+void Tformule::focusInEvent(QFocusEvent* e)
+{
+    QWidget::focusInEvent(e);
+    carettimer_.start();
+}
+
+void Tformule::focusOutEvent(QFocusEvent* e)
+{
+    QWidget::focusOutEvent(e);
+    carettimer_.stop();
+    HideCaret();
+}
+
+bool Tformule::event(QEvent* e)
+{
+    // The arrow keys and Tab-less keys belong to the formula, not to the dialog's focus moves.
+    if (e->type() == QEvent::ShortcutOverride && kanchange) {
+        e->accept();
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+// ------------------------------------------------------------------------------- list pictures
+void Tformule::DrawFormulaAt(TColor labelcolour, int familyindex)
+{
+    if (relayout_)
+        RelayoutFormula();
+    teditnode& root = *formula_->edittree;
+    tcanvas& c = bitmap_.Canvas();
+    c.Font = font;
+    if (!shownamelabel) {
+        bitmap_.SetSize(root.width + 6, root.height + 6);
+        c.Brush.Style = bsSolid;
+        c.Brush.Color = Color;
+        c.FillRect(Rect(0, 0, bitmap_.Width(), bitmap_.Height()));
+        PaintTree();
+        needpaint_ = true;
+        return;
+    }
+    std::string label = formula_->name;
+    if (familyindex >= 0)
+        label += "_" + std::to_string(familyindex + 1);
+    label += ": ";
+    const int lw = c.TextWidth(label) + 2;
+    bitmap_.SetSize(root.width + lw, root.height);
+    c.Brush.Style = bsSolid;
+    c.Brush.Color = Color;
+    c.FillRect(Rect(0, 0, bitmap_.Width(), bitmap_.Height()));
+    MoveNode(root, lw, 0);
+    PaintTree();
+    MoveNode(root, -lw, 0);
+    c.Brush.Color = clWhite;
+    c.FillRect(Rect(0, 0, lw, bitmap_.Height()));
+    c.Font = font;
+    c.Font.Color = labelcolour;
+    c.Brush.Style = bsClear;
+    c.TextOut(2, 2, label);
+    c.Brush.Style = bsSolid;
+    needpaint_ = true;
+}
+
+}  // namespace graphing
