@@ -111,7 +111,8 @@ public:
         const QPalette& pal = option.palette;
         painter->save();
         if (fixed) {
-            FillFixedCell(*painter, option.rect, pal);
+            // Fixed cells cannot be current; they still read as clearly as the header.
+            FillFixedCell(*painter, option.rect, grid_->palette());
         } else if (selected) {
             painter->fillRect(option.rect, pal.highlight());
             painter->setPen(pal.highlightedText().color());

@@ -1,0 +1,142 @@
+// The settings window: the teacher's window for the settings profiles. It shows one profile of
+// ProfileList (the current one) in about two hundred controls over several pages, can open another
+// settings file, save the list (to SettingsSaveName) and change the settings password.
+//
+// Every control that shows a profile key is a row of one table (SettingsControls): the group it
+// stands in, its object name, its caption, the key and the kind of control. The window is built
+// from that table, and filling (vulobjects) and storing (haalobjects) walk it.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QTabWidget;
+
+namespace stats {
+
+class tinstellijst;
+class tinstelobject;
+
+enum class tsettingkind {
+    Check,      // check box: the Boolean key
+    RadioTrue,  // radio button standing for true
+    RadioFalse, // its partner in the same group, standing for false
+    Spin,       // spin field: the integer key, within min .. max
+    Text,       // text field: the text key
+    FileText,   // text field with "Browse" (an open dialog with the default extension in extra)
+    FolderText, // text field with "Browse" (a folder chooser)
+    Colour,     // colour box: the integer key as a colour value
+    Margin,     // text field: the real key (the margin of error, in percent)
+    Secret,     // text field: the secret proportion, kept in thousandths in its integer key
+    Turbo,      // drop-down list of the turbo counts
+    Label,      // a caption of its own, no key
+    Memo,       // read-only text, no key
+};
+
+struct tsettingcontrol {
+    const char* group;    // the group's name in SettingsGroups
+    const char* name;     // object name of the control
+    const char* caption;  // UTF-8; for a spin or text field the caption of its label
+    const char* key;      // the profile key; nullptr for a control without one
+    tsettingkind kind;
+    int min = 0;          // spin fields
+    int max = 0;
+    const char* extra = nullptr;  // FileText: default extension; Check: hint; Margin: unit; radio: picture
+    bool hidden = false;  // kept and stored, never shown
+};
+
+struct tsettinggroup {
+    const char* page;   // "General", "Data analysis/Graph", ...
+    const char* name;
+    const char* title;  // empty: controls stand on the page without a frame
+    int column;         // column of the page the group stands in
+    bool hidden = false;
+};
+
+std::span<const tsettingcontrol> SettingsControls();
+std::span<const tsettinggroup> SettingsGroups();
+// The keys of removed designer items: storing writes false into them.
+std::span<const char* const> SettingsClearedKeys();
+
+// The dialogs the window opens, replaceable so that a test can answer them. Names are UTF-8 paths;
+// filters are "description|pattern" texts.
+struct tsettingsdialogs {
+    std::function<bool(QWidget* parent, const std::string& filter, const std::string& ext, std::string& name)> OpenFile;
+    std::function<bool(QWidget* parent, const std::string& filter, const std::string& ext, std::string& name)> SaveFile;
+    std::function<bool(QWidget* parent, std::string& folder)> ChooseFolder;
+    // Asks for the list's password until it is right; false on cancel.
+    std::function<bool(const tinstellijst& list, QWidget* parent)> AskPassword;
+    // Asks for a new password typed twice; false on cancel.
+    std::function<bool(std::string& password, QWidget* parent)> AskNewPassword;
+    // The window's own dialogs.
+    static tsettingsdialogs Standard();
+};
+
+class Tsettingsform1 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Tsettingsform1(QWidget* parent = nullptr);
+    ~Tsettingsform1() override;
+
+    // Fills every control from the edited profile, and stores every control into it.
+    void vulobjects();
+    void haalobjects();
+    // The caption: "Settings  " and the file name of SettingsSaveName.
+    void toonnaam();
+    // What activation does: changed false, the current profile edited, the controls filled.
+    void Activate();
+
+    // The menu commands.
+    void NewClick();
+    void OpenClick();
+    bool SaveClick();
+    bool SaveAsClick();
+    void PasswordClick();
+    void MainMenuClick();
+    void OKClick();
+    void HelpClick();
+
+    tinstelobject* EditedProfile() const { return edited_; }
+    bool changed = false;
+    tsettingsdialogs dialogs;
+
+    // The control of a table row, by its object name.
+    QWidget* Control(const std::string& name) const;
+    QTabWidget* PageControl1 = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QPushButton* HelpBtn = nullptr;
+
+public slots:
+    // Closing with OK asks about unsaved changes; Cancel and the close box store nothing.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void Build();
+    QWidget* MakeControl(const tsettingcontrol& row, QWidget* parent);
+    void Changed();
+    void Browse(const tsettingcontrol& row);
+    void TurboChosen();
+    void UseList(std::unique_ptr<tinstellijst> list);
+
+    tinstelobject* edited_ = nullptr;
+    bool filling_ = false;
+    bool activated_ = false;
+    std::map<std::string, QWidget*> controls_;
+};
+
+// Creates the settings window, shows it modally and frees it; the result is the window's.
+int ShowSettingsWindow(QWidget* parent = nullptr);
+
+}  // namespace stats
