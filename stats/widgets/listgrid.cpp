@@ -30,34 +30,24 @@ public:
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
     }
 
-    void SetRows(int n)
+    void SetRows(int n) { Resize(rows_, std::max(n, 0), true); }
+    void SetCols(int n) { Resize(cols_, std::max(n, 1), false); }
+
+private:
+    // Rows or columns added or taken at the end, so that the view keeps its current cell.
+    void Resize(int& current, int n, bool rows)
     {
-        n = std::max(n, 0);
-        if (n > rows_) {
-            beginInsertRows({}, rows_, n - 1);
-            rows_ = n;
-            endInsertRows();
-        } else if (n < rows_) {
-            beginRemoveRows({}, n, rows_ - 1);
-            rows_ = n;
-            endRemoveRows();
-        }
-    }
-    void SetCols(int n)
-    {
-        n = std::max(n, 1);
-        if (n > cols_) {
-            beginInsertColumns({}, cols_, n - 1);
-            cols_ = n;
-            endInsertColumns();
-        } else if (n < cols_) {
-            beginRemoveColumns({}, n, cols_ - 1);
-            cols_ = n;
-            endRemoveColumns();
+        if (n > current) {
+            rows ? beginInsertRows({}, current, n - 1) : beginInsertColumns({}, current, n - 1);
+            current = n;
+            rows ? endInsertRows() : endInsertColumns();
+        } else if (n < current) {
+            rows ? beginRemoveRows({}, n, current - 1) : beginRemoveColumns({}, n, current - 1);
+            current = n;
+            rows ? endRemoveRows() : endRemoveColumns();
         }
     }
 
-private:
     TListGrid* grid_;
     int rows_ = 0;
     int cols_ = 2;
