@@ -18,94 +18,6 @@ namespace stats {
 
 namespace {
 
-// The fewest bytes a stored item takes, so that a count read from the stream is checked against
-// the bytes left before anything is made for it.
-constexpr int64_t MinOptionBytes = 1 + 4;
-constexpr int64_t MinGroupingBytes = 4 + 2 + 10 + 10 + 4 + 4 + 1;
-constexpr int64_t MinVariableBytes = 4 + 2 + 4 + 4 + 10 + 10 + 8 + 8 + 2 + 2 + 2 + 2 + 1 + 10 + 10 + 4 + 4 +
-                                     16 + 4 + 1 + 1 + 1 + 2 + MinGroupingBytes;
-
-// The answer options of a grouping block. A file may say more than the 100 options a variable
-// keeps: those are read and dropped, so that the fields after them are read from their place.
-void ReadOptionList(stream::Stream& s, int version, tmultipuntlist& options) {
-    int32_t count = stream::ReadInt32(s);
-    if (count < 0) count = 0;
-    s.Require(int64_t(count) * MinOptionBytes);
-    tmultipuntlist read;
-    read.Reserve(std::min(count, int32_t(MaxStoredOptions)));
-    for (int32_t i = 0; i < count; ++i) {
-        auto option = tmultipunt::CreateFromStream(s, version);
-        if (i < MaxStoredOptions) read.Add(std::move(option));
-    }
-    options = std::move(read);
-}
-
-std::unique_ptr<tindeling> ReadGroupingBlock(stream::Stream& s, int version) {
-    auto g = tindeling::Create();
-    g->free.ReadFromStream(s, version);
-    g->fixed.count = stream::ReadInt16(s);
-    g->fixed.start = stream::ReadExtended(s);
-    g->fixed.width = stream::ReadExtended(s);
-    g->labels.ReadFromStream(s, version);
-    ReadOptionList(s, version, g->options);
-    g->division = stream::ReadByte(s);
-    return g;
-}
-
-std::unique_ptr<tvariabele> ReadVariableBlock(stream::Stream& s, int version) {
-    using namespace stream;
-    const bool old = version == OldLayoutVersion;
-    auto v = tvariabele::Create();
-    v->name = old ? ReadFixedText(s, 30) : ReadStreamString(s);
-    v->kind = ReadInt16(s);
-    v->minint = ReadInt32(s);
-    v->maxint = ReadInt32(s);
-    v->minreal = ReadExtended(s);
-    v->maxreal = ReadExtended(s);
-    v->storedlow = ReadDouble(s);
-    v->storedhigh = ReadDouble(s);
-    ReadInt16(s);  // the stored column: a variable read is not yet placed in the data table
-    v->column = -1;
-    v->numberwidth = ReadInt16(s);
-    v->labelwidth = ReadInt16(s);
-    v->decimals = ReadInt16(s);
-    v->storedflag = ReadByte(s);
-    v->designminreal = ReadExtended(s);
-    v->designmaxreal = ReadExtended(s);
-    v->designminint = ReadInt32(s);
-    v->designmaxint = ReadInt32(s);
-    v->storedint1 = ReadInt32(s);
-    v->storedint2 = ReadInt32(s);
-    v->storedint3 = ReadInt32(s);
-    v->storedint4 = ReadInt32(s);
-    v->description = old ? ReadZeroTerminated(s).value_or(std::string()) : ReadStreamString(s);
-    v->storedflag2 = ReadByte(s);
-    v->plotted = ReadBool(s);
-    v->showlabels = ReadBool(s);
-    v->offset = ReadUInt16(s);
-    v->grouping = ReadGroupingBlock(s, version);
-    v->summaryvalid = false;
-    v->numberpixels = 0;
-    v->labelpixels = 0;
-    return v;
-}
-
-std::unique_ptr<tvarlist> ReadVariableList(stream::Stream& s, int version) {
-    auto list = std::make_unique<tvarlist>();
-    stream::ReadUInt16(s);  // the stored record size: the layout is computed from the variables
-    int32_t count = stream::ReadInt32(s);
-    if (count < 0) count = 0;
-    s.Require(int64_t(count) * MinVariableBytes);
-    list->Reserve(count);
-    for (int32_t i = 0; i < count; ++i) list->Add(ReadVariableBlock(s, version));
-    try {
-        LayoutCaseRecord(*list);
-    } catch (const range_error&) {
-        throw stream::read_error("The variables do not fit a case record: the file is damaged.");
-    }
-    return list;
-}
-
 // The offsets of the text and memo variables, in list order: their texts follow every record.
 std::vector<int> TextOffsets(const tvarlist& variables) {
     std::vector<int> offsets;
@@ -259,14 +171,14 @@ std::unique_ptr<tsetup> LoadDataSetStream(stream::Stream& s) {
         version = OldLayoutVersion;
         s.Seek(start);
     }
-    ds->variables = ReadVariableList(s, version);
+    ds->variables = tvarlist::CreateFromStream(s, version);
     ReadCases(s, *ds);
     ReadShortStringList(s, ds->comments);
     ds->view3d = version <= DataSetVersion ? stream::ReadBool(s) : true;
     stream::ReadByte(s);  // whether it was split: a data set read is never split
     ds->grouped = false;
     ds->storedword = stream::ReadUInt16(s);
-    if (stream::ReadByte(s) != 0) ReadGroupingBlock(s, version);  // read past and dropped
+    if (stream::ReadByte(s) != 0) tindeling::CreateFromStream(s, version);  // read past and dropped
     for (tvariabele& v : *ds->variables) v.summaryvalid = false;
     ResetBlankCase(*ds);
     ds->changed = false;
