@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "stats/model/descriptives.h"
 #include "stats/model/grouping.h"
 #include "stats/model/numbertext.h"
 #include "stats/model/settings.h"
@@ -213,11 +214,6 @@ namespace {
 
 extended WorkValue(const tcaselist& list, int i) { return list[size_t(i)]->workvalue(); }
 
-// The median of the work values at lo .. hi of a sorted list.
-extended RangeMedian(const tcaselist& list, int lo, int hi) {
-    return (WorkValue(list, (lo + hi) / 2) + WorkValue(list, (lo + hi + 1) / 2)) / 2;
-}
-
 }  // namespace
 
 void ttelgeg::CountRange(tcaselist& list, int from, int to, const tindeling& grouping, int32_t& maxcount) {
@@ -267,18 +263,9 @@ void ttelgeg::CountRange(tcaselist& list, int from, int to, const tindeling& gro
         upperquartile = maximum;
         median = (minimum + maximum) / 2;
     } else {
-        const int mid = (from + to) / 2;
-        median = RangeMedian(list, from, to);
-        if (n % 2 == 0) {
-            lowerquartile = RangeMedian(list, from, mid);
-            upperquartile = RangeMedian(list, (from + to + 1) / 2, to);
-        } else if (ActiveProfile().selbol_kwartned) {
-            lowerquartile = RangeMedian(list, from, mid);
-            upperquartile = RangeMedian(list, mid, to);
-        } else {
-            lowerquartile = RangeMedian(list, from, mid - 1);
-            upperquartile = RangeMedian(list, mid + 1, to);
-        }
+        auto at = [&list](int i) { return WorkValue(list, i); };
+        median = MedianOfSorted(at, from, to);
+        QuartilesOfSorted(at, from, to, ActiveProfile().selbol_kwartned, lowerquartile, upperquartile);
     }
 }
 
