@@ -202,7 +202,7 @@ void DrawPanelRect(const canvas::TRect& r, tcanvas& c)
 {
     const TColor saved = c.Pen.Color;
     c.Pen.Width = 1;
-    const bool white = c.Brush.Style == bsSolid && ColorToRGB(c.Brush.Color) == clWhite;
+    const bool white = c.Brush.Color == clWhite;
     c.Pen.Color = white ? clBlack : clBtnShadow;
     c.MoveTo(r.Left, r.Bottom);
     c.LineTo(r.Left, r.Top);

@@ -1,6 +1,9 @@
 #include "platform/canvas/canvas.h"
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 #include <fstream>
 
 #include <QGuiApplication>
@@ -334,7 +337,7 @@ TEST_F(CanvasTest, BitmapResizeKeepsTheCornerAndFilesRoundTrip)
     b.Canvas().MoveTo(0, 14);
     b.Canvas().LineTo(20, 14);
 
-    const auto dir = std::filesystem::temp_directory_path() / "canvas_test_files";
+    const auto dir = std::filesystem::temp_directory_path() / ("canvas_test_files_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string bmp = (dir / "picture.bmp").string();
     b.SaveToBmpFile(bmp);

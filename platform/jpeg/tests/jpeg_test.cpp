@@ -1,6 +1,9 @@
 #include "platform/jpeg/jpeg.h"
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -73,7 +76,7 @@ TEST(Jpeg, DamagedDataIsRefused)
 
 TEST(Jpeg, FilesAreWrittenWholeAndReadBack)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "jpeg_test_files";
+    const auto dir = std::filesystem::temp_directory_path() / ("jpeg_test_files_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "x.JPG").string();
     jpeg::SaveJpegFile(path, Sample(30, 20));

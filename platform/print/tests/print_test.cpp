@@ -1,6 +1,9 @@
 #include "platform/print/print.h"
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 #include <fstream>
 
 #include <QApplication>
@@ -21,7 +24,7 @@ protected:
     }
     void SetUp() override
     {
-        dir_ = std::filesystem::temp_directory_path() / "print_test_files";
+        dir_ = std::filesystem::temp_directory_path() / ("print_test_files_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override

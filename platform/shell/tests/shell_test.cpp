@@ -1,6 +1,9 @@
 #include "platform/shell/shell.h"
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 #include <fstream>
 
 #include <QGuiApplication>
@@ -24,7 +27,7 @@ TEST(Shell, WebAddressesGoToTheOpenerAsGiven)
 
 TEST(Shell, DocumentsMustExistAndOpenAsFileAddresses)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "shell test";
+    const auto dir = std::filesystem::temp_directory_path() / ("shell test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto file = dir / "lesson one.rtf";
     std::ofstream(file) << "{\\rtf1}";

@@ -1,6 +1,9 @@
 #include "stats/draw/helptopic.h"
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -33,7 +36,7 @@ TEST_F(HelpTopicTest, WithoutLocalHelpTheOnlinePageOpens)
 
 TEST_F(HelpTopicTest, LocalHelpFileIsHookedOnlyWhenItExists)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "helptopic_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("helptopic_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     EXPECT_FALSE(stats::HookLocalHelp(dir.string()));
     EXPECT_FALSE(stats::LocalHelpHooked());

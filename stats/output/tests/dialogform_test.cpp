@@ -1,6 +1,9 @@
 #include "stats/output/dialogform.h"
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include <QFileDialog>
 #include <gtest/gtest.h>
@@ -14,7 +17,7 @@ protected:
     static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override
     {
-        dir_ = std::filesystem::temp_directory_path() / "dialogform_test";
+        dir_ = std::filesystem::temp_directory_path() / ("dialogform_test_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,7 +22,7 @@ inline void EnsureApplication()
 }
 
 // Calls act with the modal window that opens next (polled every 10 ms, up to 5 s; a modal other
-// than `except` counts).
+// than `except` counts). A dialog still open 5 s after the action is cancelled.
 inline void OnNextModal(std::function<void(QWidget*)> act, QWidget* except = nullptr)
 {
     auto* timer = new QTimer;
@@ -30,7 +32,15 @@ inline void OnNextModal(std::function<void(QWidget*)> act, QWidget* except = nul
         if ((w && w != except) || ++*tries > 500) {
             timer->stop();
             timer->deleteLater();
-            if (w && w != except) act(w);
+            if (w && w != except) {
+                QPointer<QWidget> shown(w);
+                act(w);
+                // A dialog the action failed to close is cancelled, so that the test fails
+                // instead of waiting for ever.
+                QTimer::singleShot(5000, [shown] {
+                    if (auto* d = qobject_cast<QDialog*>(shown.data()); d && d->isVisible()) d->reject();
+                });
+            }
         }
     });
     timer->start(10);

@@ -1,6 +1,9 @@
 #include "stats/output/printbmpform.h"
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 #include <fstream>
 
 #include <QClipboard>
@@ -27,7 +30,7 @@ protected:
     static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override
     {
-        dir_ = std::filesystem::temp_directory_path() / "printbmpform_test";
+        dir_ = std::filesystem::temp_directory_path() / ("printbmpform_test_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         pdf_ = (dir_ / "page.pdf").string();
