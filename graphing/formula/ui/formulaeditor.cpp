@@ -443,7 +443,7 @@ void Tformule::PaintNode(teditnode& n)
         c.FillRect(box);
     }
     if (n.kind == EditText) {
-        if (n.partsel)
+        if (n.partsel && n.selto > n.selfrom)
             selectionshown_ = true;
         if (n.text.empty()) {
             c.Brush.Color = (n.selected || n.partsel) ? Color : clBlack;
@@ -600,9 +600,11 @@ void Tformule::PaintControl()
         OnPaint(*this);
 }
 
+// Edits paint the bitmap at once, so that what the next key sees (the selection shown, the
+// layout) is what the pupil sees.
 void Tformule::Repaint()
 {
-    needpaint_ = true;
+    PaintControl();
     update();
 }
 

@@ -1,0 +1,500 @@
+// The formula editor offscreen: layout and drawing checked on the picture, key scripts and
+// mouse drags sent to the control found by its object name.
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "graphing/formula/ui/formulaeditor.h"
+#include "testsupport/qtapp.h"
+
+namespace graphing {
+namespace {
+
+using canvas::TColor;
+
+TColor PixelAt(const QImage& im, int x, int y)
+{
+    return canvas::FromQColor(QColor(im.pixel(x, y)));
+}
+
+bool Dark(const QImage& im, int x, int y)
+{
+    const QColor c(im.pixel(x, y));
+    return c.red() < 100 && c.green() < 100 && c.blue() < 100;
+}
+
+// The bounding box of the dark pixels inside a rectangle; empty when there are none.
+QRect DarkBox(const QImage& im, const QRect& area)
+{
+    QRect box;
+    for (int y = std::max(area.top(), 0); y <= area.bottom() && y < im.height(); ++y)
+        for (int x = std::max(area.left(), 0); x <= area.right() && x < im.width(); ++x)
+            if (Dark(im, x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+class FormulaEditor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.resize(600, 300);
+        auto* f = new Tformule(&form);
+        f->setObjectName("formule");
+        f->font.Size = 14;
+        f->Color = canvas::clWhite;
+        f->kanchange = true;
+        f->move(10, 10);
+        form.show();
+        ed = form.findChild<Tformule*>("formule");
+        ASSERT_NE(ed, nullptr);
+        ed->setFocus();
+        ed->PaintBitmap();
+    }
+
+    void Keys(const char* text) { QTest::keyClicks(ed, text); }
+    void Key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(ed, k, m); }
+    std::string Text() { return FormulaText(*ed->EditTree()).value_or("<none>"); }
+    teditnode& Root() { return *ed->EditTree(); }
+    const QImage& Picture()
+    {
+        ed->PaintBitmap();
+        return ed->Bitmap();
+    }
+    void Drag(QPoint from, QPoint to)
+    {
+        QTest::mousePress(ed, Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), ed->mapToGlobal(QPointF(to)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ed, &move);
+        QTest::mouseRelease(ed, Qt::LeftButton, Qt::NoModifier, to);
+    }
+
+    QWidget form;
+    Tformule* ed = nullptr;
+};
+
+// ------------------------------------------------------------------------------- layout, drawing
+TEST_F(FormulaEditor, EmptyFormulaIsOneFilledSquareInTheSmallestControl)
+{
+    const QImage& im = Picture();
+    EXPECT_EQ(im.width(), 2 * ed->spacewidth + 8);
+    EXPECT_EQ(im.height(), ed->LetterHeight(14) + 6);
+    EXPECT_EQ(ed->width(), im.width());
+    EXPECT_EQ(ed->height(), im.height());
+    // Inside the frame only the square is dark, and it is 2 x hgap on each side.
+    const QRect box = DarkBox(im, QRect(1, 1, im.width() - 2, im.height() - 2));
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_EQ(box.width(), 2 * ed->hgap);
+    EXPECT_EQ(box.height(), 2 * ed->hgap);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            EXPECT_TRUE(Dark(im, x, y));
+    // Frame: left and top in the background colour, right and bottom gray.
+    EXPECT_EQ(PixelAt(im, 0, 3), canvas::clWhite);
+    EXPECT_EQ(PixelAt(im, im.width() - 1, 3), canvas::clGray);
+    EXPECT_EQ(PixelAt(im, 3, im.height() - 1), canvas::clGray);
+}
+
+TEST_F(FormulaEditor, NestedExponentsShrinkByTwoPointsDownToEight)
+{
+    Keys("x");
+    for (int i = 0; i < 5; ++i) {
+        Key(Qt::Key_Up);
+        Keys("2");
+    }
+    std::vector<int> sizes;
+    std::vector<int> tops;
+    for (teditnode* n = &Root(); n;) {
+        teditnode* power = nullptr;
+        for (auto& c : n->children)
+            if (c->kind == EditPower)
+                power = c.get();
+        if (!power)
+            break;
+        sizes.push_back(power->fontsize);
+        tops.push_back(power->Child(0)->rect.top);
+        n = power;
+    }
+    EXPECT_EQ(sizes, (std::vector<int>{12, 10, 8, 8, 8}));
+    for (size_t i = 1; i < tops.size(); ++i)
+        EXPECT_LT(tops[i], tops[i - 1]);
+    EXPECT_EQ(Text(), "x ^(2^(2^(2^(2^(2)))))");
+    // Each deeper exponent is drawn smaller: the dark height of the digits shrinks until 8 points.
+    const QImage& im = Picture();
+    std::vector<int> heights;
+    for (teditnode* n = &Root(); n;) {
+        teditnode* power = nullptr;
+        for (auto& c : n->children)
+            if (c->kind == EditPower)
+                power = c.get();
+        if (!power)
+            break;
+        const teditrect& r = power->Child(0)->rect;
+        heights.push_back(DarkBox(im, QRect(r.left, r.top, r.right - r.left, r.bottom - r.top)).height());
+        n = power;
+    }
+    ASSERT_EQ(heights.size(), 5u);
+    EXPECT_GT(heights[0], heights[1]);
+    EXPECT_GT(heights[1], heights[2]);
+    EXPECT_EQ(heights[2], heights[3]);
+}
+
+TEST_F(FormulaEditor, IndexAndLogBasesAreThreePointsSmaller)
+{
+    Keys("n");
+    ed->ApplyFormulaCommand(25);
+    Keys("1");
+    ASSERT_EQ(Root().Count(), 2);
+    EXPECT_EQ(Root().Child(1)->kind, EditIndex);
+    EXPECT_EQ(Root().Child(1)->Child(0)->fontsize, 11);
+    EXPECT_EQ(Text(), "n");
+    ed->ApplyFormulaCommand(10);
+    ed->ApplyFormulaCommand(11);  // log with its base after it
+    Keys("2");
+    Key(Qt::Key_Right);  // after the base
+    Key(Qt::Key_Right);  // before "()"
+    Key(Qt::Key_Right);
+    Keys("8");
+    EXPECT_EQ(Text(), "_NLOG  (2;  8)");
+}
+
+TEST_F(FormulaEditor, AsteriskAndMinusTakeWCells)
+{
+    Keys("x*2-1");
+    const teditnode& t = *Root().Child(0);
+    const int w = ed->MeasureText("W", 14);
+    EXPECT_EQ(t.width, ed->MeasureText("x", 14) + ed->MeasureText("2", 14) + ed->MeasureText("1", 14) + 2 * w);
+    const QImage& im = Picture();
+    const int star = t.rect.left + ed->MeasureText("x", 14);
+    const int minus = star + w + ed->MeasureText("2", 14);
+    // The minus is a line from 2 pixels after its cell start to 2 before its end.
+    const QRect mbox = DarkBox(im, QRect(minus, t.rect.top, w, t.rect.bottom - t.rect.top));
+    EXPECT_EQ(mbox.left(), minus + 2);
+    EXPECT_EQ(mbox.right(), minus + w - 3);
+    EXPECT_EQ(mbox.height(), 1);
+    // The asterisk sits in the middle of its cell.
+    const QRect sbox = DarkBox(im, QRect(star, t.rect.top, w, t.rect.bottom - t.rect.top));
+    ASSERT_FALSE(sbox.isEmpty());
+    EXPECT_LE(std::abs((sbox.left() - star) - (star + w - 1 - sbox.right())), 2);
+}
+
+TEST_F(FormulaEditor, FractionInAFractionStacks)
+{
+    ed->ApplyFormulaCommand(1);
+    ed->ApplyFormulaCommand(1);
+    Keys("1");
+    Key(Qt::Key_Down);
+    Keys("2");
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Down);
+    Keys("3");
+    ASSERT_EQ(Root().Count(), 1);
+    const teditnode& outer = *Root().Child(0);
+    ASSERT_EQ(outer.kind, EditFraction);
+    const teditnode& inner = *outer.Child(0)->Child(0);
+    ASSERT_EQ(inner.kind, EditFraction);
+    EXPECT_LT(inner.rect.bottom, outer.Child(1)->rect.top);
+    // The inner bar lies half a vgap above the inner denominator.
+    const QImage& im = Picture();
+    const int t = inner.Child(1)->rect.top - ed->vgap / 2;
+    EXPECT_TRUE(Dark(im, (inner.rect.left + inner.rect.right) / 2, t));
+    EXPECT_EQ(Text(), "_breuk(  ((1 ) / ( 2))   ; 3)");
+}
+
+TEST_F(FormulaEditor, FrameIsRedOnlyWhenTheOwnerSaysIncorrect)
+{
+    const QImage& ok = Picture();
+    EXPECT_NE(PixelAt(ok, 0, 0), canvas::clRed);
+    ed->Oncorrect = [](Tformule& f) { f.correct = false; };
+    const QImage& bad = Picture();
+    EXPECT_EQ(PixelAt(bad, 0, 0), canvas::clRed);
+    EXPECT_EQ(PixelAt(bad, bad.width() - 1, bad.height() - 1), canvas::clRed);
+    EXPECT_EQ(PixelAt(bad, 0, bad.height() / 2), canvas::clRed);
+    ed->Oncorrect = [](Tformule& f) { f.correct = true; };
+    EXPECT_NE(PixelAt(Picture(), 0, 0), canvas::clRed);
+}
+
+TEST_F(FormulaEditor, ListPictureCarriesTheFamilyLabel)
+{
+    Keys("x");
+    ed->Functie().SetName("f");
+    ed->shownamelabel = true;
+    ed->DrawFormulaAt(canvas::clBlue, 2);
+    canvas::tcanvas c(const_cast<QImage&>(ed->Bitmap()));
+    c.Font = ed->font;
+    EXPECT_EQ(ed->Bitmap().width(), Root().width + c.TextWidth("f_3: ") + 2);
+    ed->shownamelabel = false;
+    ed->DrawFormulaAt(canvas::clBlue, -1);
+    EXPECT_EQ(ed->Bitmap().width(), Root().width + 6);
+}
+
+// ------------------------------------------------------------------------------- keys, commands
+TEST_F(FormulaEditor, BackspaceAtNumeratorStartSelectsThenRemovesTheFraction)
+{
+    Key(Qt::Key_B, Qt::ControlModifier);
+    Keys("12");
+    Key(Qt::Key_Down);
+    Keys("x");
+    Key(Qt::Key_Up);
+    EXPECT_EQ(Text(), "_breuk(12 ; x)");
+    Key(Qt::Key_Backspace);
+    EXPECT_TRUE(ed->SelectionShown());
+    EXPECT_TRUE(Root().Child(0)->selected);
+    Keys("9");  // a character clears the selection and is typed before the fraction
+    EXPECT_FALSE(ed->SelectionShown());
+    EXPECT_EQ(Text(), "9  _breuk(12 ; x)");
+    Key(Qt::Key_Right);  // before the fraction
+    Key(Qt::Key_Right);  // at the start of the numerator
+    Key(Qt::Key_Backspace);
+    ASSERT_TRUE(ed->SelectionShown());
+    Key(Qt::Key_Backspace);
+    EXPECT_FALSE(ed->SelectionShown());
+    EXPECT_EQ(Text(), "9");
+    EXPECT_EQ(Root().Count(), 1);
+    EXPECT_EQ(Root().Child(0)->kind, EditText);
+}
+
+TEST_F(FormulaEditor, SquareCommandLeavesTheCaretAfterThePower)
+{
+    Keys("x");
+    ed->ApplyFormulaCommand(12);
+    Keys("+1");
+    EXPECT_EQ(Text(), "x ^(2) +1");
+    ed->ApplyFormulaCommand(10);
+    Keys("y");
+    ed->ApplyFormulaCommand(13);
+    ed->ApplyFormulaCommand(101);
+    EXPECT_EQ(Text(), "y ^(3) +");
+}
+
+TEST_F(FormulaEditor, UndoRestoresTheTreeBeforeTheLastCharacter)
+{
+    Keys("ab");
+    EXPECT_EQ(ed->UndoCount(), 2u);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(), "a");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(), "");
+    Key(Qt::Key_Z, Qt::ControlModifier);  // nothing left to undo
+    EXPECT_EQ(Text(), "");
+    // A command that types text keeps two copies.
+    const size_t before = ed->UndoCount();
+    ed->ApplyFormulaCommand(11);
+    EXPECT_EQ(ed->UndoCount(), before + 2);
+}
+
+TEST_F(FormulaEditor, CaretWalksThroughFractions)
+{
+    Key(Qt::Key_B, Qt::ControlModifier);
+    Keys("1");
+    Key(Qt::Key_Right);  // the end of a numerator leaves the fraction
+    Keys("+");
+    EXPECT_EQ(Text(), "_breuk(1 ; )  +");
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Left);   // before "+", after the fraction
+    Key(Qt::Key_Left);   // back into the numerator, at its end
+    Key(Qt::Key_Down);
+    Keys("y");
+    Key(Qt::Key_Up);
+    Keys("0");
+    EXPECT_EQ(Text(), "_breuk(01 ; y)  +");
+    // Typing before a fraction makes a text node in front of it.
+    Key(Qt::Key_Home);
+    Keys("2");
+    EXPECT_EQ(Root().Child(0)->kind, EditText);
+    EXPECT_EQ(Root().Child(0)->text, "2");
+    EXPECT_EQ(Text(), "2  _breuk(01 ; y)  +");
+}
+
+TEST_F(FormulaEditor, UpMakesAnExponentOrStepsIntoOne)
+{
+    Keys("x");
+    Key(Qt::Key_Up);
+    Keys("3");
+    Key(Qt::Key_Down);  // leaves the power
+    Keys("-x");
+    EXPECT_EQ(Text(), "x ^(3) -x");
+    // An empty formula: command 2 gives a base slot and the caret in the exponent.
+    ed->ApplyFormulaCommand(10);
+    ed->ApplyFormulaCommand(2);
+    ASSERT_EQ(Root().Count(), 2);
+    EXPECT_EQ(Root().Child(0)->kind, EditText);
+    EXPECT_EQ(Root().Child(0)->text, "");
+    EXPECT_EQ(Root().Child(1)->kind, EditPower);
+    Keys("n");
+    EXPECT_EQ(Root().Child(1)->Child(0)->text, "n");
+}
+
+TEST_F(FormulaEditor, TemplatesWrapTheirContent)
+{
+    struct Case {
+        int command;
+        const char* after;
+        const char* text;
+    } cases[] = {
+        {4, "x", "a  _Wortel(x)"},
+        {5, "x", "a  _Abs(x)"},
+        {6, "x", "a (x)"},
+        {3, "x", "a ( x )^(1/(  ))"},
+    };
+    for (const Case& c : cases) {
+        ed->ApplyFormulaCommand(10);
+        Keys("a");
+        ed->ApplyFormulaCommand(c.command);
+        Keys(c.after);
+        EXPECT_EQ(Text(), c.text) << c.command;
+    }
+}
+
+TEST_F(FormulaEditor, DeleteRemovesCharactersAndEmptySlots)
+{
+    Keys("abc");
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Text(), "bc");
+    ed->ApplyFormulaCommand(10);
+    Keys("x");
+    Key(Qt::Key_Up);  // empty exponent
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Root().Count(), 1);
+    EXPECT_EQ(Text(), "x");
+}
+
+TEST_F(FormulaEditor, KeysAreSwallowedWhenTheFormulaMayNotChange)
+{
+    ed->kanchange = false;
+    Keys("abc");
+    Key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(ed->UndoCount(), 0u);
+}
+
+// ------------------------------------------------------------------------------- selection
+TEST_F(FormulaEditor, ShiftLeftClimbsOutOfATextAndOverSiblings)
+{
+    Keys("x");
+    Key(Qt::Key_S, Qt::ControlModifier);
+    Keys("a");
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    const teditnode* sqrt = Root().Child(1);
+    ASSERT_EQ(sqrt->kind, EditSquareRoot);
+    EXPECT_EQ(ed->Selection().node, sqrt);
+    EXPECT_TRUE(sqrt->selected);
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(ed->Selection().node, &Root());
+    EXPECT_EQ(ed->Selection().fromindex, 1);
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(ed->Selection().fromindex, 0);
+    EXPECT_EQ(ed->Selection().toindex, 2);
+    EXPECT_TRUE(Root().Child(0)->selected);
+    Key(Qt::Key_Delete);
+    EXPECT_FALSE(ed->SelectionShown());
+    EXPECT_EQ(Text(), "");
+}
+
+TEST_F(FormulaEditor, DeletingASelectionInAPowerLeavesAList)
+{
+    Keys("x");
+    Key(Qt::Key_Up);
+    Keys("2");
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_EQ(ed->Selection().node, Root().Child(1));
+    Key(Qt::Key_Delete);
+    ASSERT_EQ(Root().Count(), 2);
+    const teditnode& list = *Root().Child(1);
+    EXPECT_EQ(list.kind, EditList);
+    EXPECT_EQ(Text(), "x");
+    ed->PaintBitmap();
+    EXPECT_EQ(list.rect.bottom, Root().Child(0)->rect.bottom);  // on the base line
+}
+
+TEST_F(FormulaEditor, DragAcrossThePlusSelectsOnlyThePlus)
+{
+    Keys("x+1");
+    ed->PaintBitmap();
+    const teditnode& t = *Root().Child(0);
+    const int wx = ed->MeasureText("x", 14), wp = ed->MeasureText("+", 14);
+    const int centre = t.rect.left + wx + wp / 2;
+    const int y = (t.rect.top + t.rect.bottom) / 2;
+    Drag(QPoint(centre - 2, y), QPoint(centre + 2, y + 1));
+    ASSERT_EQ(ed->Selection().node, &t);
+    EXPECT_EQ(ed->Selection().fromindex, 1);
+    EXPECT_EQ(ed->Selection().toindex, 2);
+    EXPECT_EQ(ed->Selection().direction, 1);
+    EXPECT_TRUE(ed->SelectionShown());
+    // The selected "+" is drawn white on black.
+    const QImage& im = Picture();
+    EXPECT_EQ(PixelAt(im, t.rect.left + wx, t.rect.top + 1), canvas::clBlack);
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(Text(), "x1");
+}
+
+TEST_F(FormulaEditor, SmallDragOnlyPlacesTheCaret)
+{
+    Keys("abc");
+    ed->PaintBitmap();
+    const teditnode& t = *Root().Child(0);
+    const int y = (t.rect.top + t.rect.bottom) / 2;
+    Drag(QPoint(t.rect.left + 1, y), QPoint(t.rect.left + 4, y + 3));
+    EXPECT_FALSE(ed->SelectionShown());
+    EXPECT_EQ(ed->Selection().node, nullptr);
+    Keys("z");
+    EXPECT_EQ(Text(), "zabc");
+}
+
+TEST_F(FormulaEditor, DragFromNumeratorToDenominatorSelectsTheFraction)
+{
+    Keys("2");
+    Key(Qt::Key_B, Qt::ControlModifier);
+    Keys("1");
+    Key(Qt::Key_Down);
+    Keys("x");
+    ed->PaintBitmap();
+    const teditnode& f = *Root().Child(1);
+    ASSERT_EQ(f.kind, EditFraction);
+    const teditrect& num = f.Child(0)->rect;
+    const teditrect& den = f.Child(1)->rect;
+    Drag(QPoint((num.left + num.right) / 2, (num.top + num.bottom) / 2),
+         QPoint((den.left + den.right) / 2, (den.top + den.bottom) / 2));
+    EXPECT_EQ(ed->Selection().node, &Root());
+    EXPECT_EQ(ed->Selection().fromindex, 1);
+    EXPECT_EQ(ed->Selection().toindex, 2);
+    EXPECT_TRUE(f.selected);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Text(), "2");
+}
+
+TEST_F(FormulaEditor, ClickPlacesTheCaretAtTheNearestBoundary)
+{
+    Keys("abcd");
+    ed->PaintBitmap();
+    const teditnode& t = *Root().Child(0);
+    const int y = (t.rect.top + t.rect.bottom) / 2;
+    const int x = t.rect.left + ed->MeasureText("ab", 14) + 1;
+    QTest::mouseClick(ed, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    Keys("-");
+    EXPECT_EQ(Text(), "ab-cd");
+}
+
+// A picture of a typical formula, kept for looking at: the square root of (x^2+1)/(2x).
+TEST_F(FormulaEditor, StackedFormulaPicture)
+{
+    Key(Qt::Key_S, Qt::ControlModifier);
+    Key(Qt::Key_B, Qt::ControlModifier);
+    Keys("x");
+    ed->ApplyFormulaCommand(12);
+    Keys("+1");
+    Key(Qt::Key_Down);
+    Keys("2x");
+    EXPECT_EQ(Text(), "_Wortel( (( x ^(2) +1  ) / ( 2x)) )");
+    const QImage& im = Picture();
+    EXPECT_GT(im.height(), 3 * ed->LetterHeight(14) / 2);
+    EXPECT_TRUE(im.save("formulaeditor_picture.png"));
+}
+
+}  // namespace
+}  // namespace graphing
