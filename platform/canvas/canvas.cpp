@@ -162,19 +162,13 @@ QPainter::CompositionMode ModeComposition(TPenMode mode)
     return QPainter::CompositionMode_SourceOver;
 }
 
+// A copy mode is the pen mode of the same raster operation, except that a plain copy replaces
+// what is there instead of blending over it.
 QPainter::CompositionMode CopyComposition(TCopyMode mode)
 {
-    switch (mode) {
-        case cmSrcCopy: return QPainter::CompositionMode_Source;
-        case cmSrcInvert: return QPainter::RasterOp_SourceXorDestination;
-        case cmSrcAnd: return QPainter::RasterOp_SourceAndDestination;
-        case cmSrcPaint: return QPainter::RasterOp_SourceOrDestination;
-        case cmNotSrcCopy: return QPainter::RasterOp_NotSource;
-        case cmDstInvert: return QPainter::RasterOp_NotDestination;
-        case cmBlackness: return QPainter::RasterOp_ClearDestination;
-        case cmWhiteness: return QPainter::RasterOp_SetDestination;
-    }
-    return QPainter::CompositionMode_Source;
+    static constexpr TPenMode same[] = {pmCopy, pmXor, pmMask, pmMerge, pmNotCopy, pmNot, pmBlack, pmWhite};
+    if (mode == cmSrcCopy) return QPainter::CompositionMode_Source;
+    return ModeComposition(same[mode]);
 }
 
 Qt::BrushStyle QtBrushStyle(TBrushStyle s)
