@@ -261,7 +261,8 @@ public:
 
     // Text (Windows-1252 bytes).
     void TextOut(int x, int y, std::string_view text);
-    // The text at (x, y), clipped to the rectangle, whose cell is filled first with a solid brush.
+    // The text at (x, y), clipped to the rectangle; with a solid brush the whole rectangle is
+    // filled first.
     void TextRect(const TRect& r, int x, int y, std::string_view text);
     int TextWidth(std::string_view text) const;
     int TextHeight(std::string_view text) const;
