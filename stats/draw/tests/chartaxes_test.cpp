@@ -446,6 +446,59 @@ TEST_F(ChartAxesTest, DotPlotOfValueItems)
     EXPECT_GT(Ink(c, Rect(330, axis.y1 + 5, 361, b.Height())), 5);  // "bpm" under the right end
 }
 
+TEST_F(ChartAxesTest, LabelAxisTicksTheValueLabels)
+{
+    tbitmap b(300, 100);
+    auto yesno = stats::tvariabele::CreateYesNo();  // 1 "Yes", 2 "No"
+    stats::t_as a = Horizontal(0.5L, 2.5L, 20, 220, 40);
+    stats::DrawLabelAxis(a, b.Canvas(), *yesno);
+    EXPECT_DOUBLE_EQ(double(a.tickpixels), 100);
+    EXPECT_DOUBLE_EQ(double(a.firsttickpixel), -30);
+    tcanvas& c = b.Canvas();
+    for (int x : {70, 170}) {
+        EXPECT_EQ(c.Pixel(x, 41), clBlack) << x;
+        EXPECT_EQ(c.Pixel(x, 42), clBlack) << x;
+    }
+    EXPECT_GT(Ink(c, Rect(70 - c.TextWidth("Yes") / 2, 44, 70 + c.TextWidth("Yes") / 2 + 1, 44 + a.textheight)), 5);
+    EXPECT_EQ(Ink(c, Rect(230, 0, 300, 100)), 0);
+}
+
+TEST_F(ChartAxesTest, DotPlotOfACaseVariable)
+{
+    auto ds = stats::NewDataSet();
+    ds->variables->Add(stats::tvariabele::Create("Score", stats::KindInteger));
+    stats::LayoutCaseRecord(*ds->variables);
+    stats::ResetBlankCase(*ds);
+    stats::tvariabele& v = (*ds->variables)[0];
+    const int32_t scores[] = {3, 3, 5, stats::MissingInteger, 8, 3};
+    for (int32_t x : scores) {
+        stats::tpersoon& c = stats::AddCase(*ds);
+        stats::tgegrecord h;
+        h.intvalue = x;
+        stats::SetCaseValue(*ds, v, c, h);
+        c.groupindex = int32_t(clAqua);
+    }
+    ds->cases->Items()[4]->selected = false;  // the 8 takes no part
+    tbitmap b(400, 300);
+    stats::t_as axis;
+    stats::DrawDotPlotBitmap(b, axis, nullptr, ds.get(), &v, 4, stats::MissingReal, true);
+    const auto& cases = ds->cases->Items();
+    // Whole steps for an integer variable over the observed 3 .. 5.
+    EXPECT_LE(axis.minimum, 3);
+    EXPECT_GE(axis.maximum, 5);
+    EXPECT_EQ(cases[0]->dotoffset(), cases[1]->dotoffset());
+    EXPECT_EQ(cases[0]->dotheight(), 4);
+    EXPECT_EQ(cases[1]->dotheight(), 12);
+    EXPECT_EQ(cases[5]->dotheight(), 20);
+    EXPECT_GT(cases[2]->dotoffset(), cases[0]->dotoffset());
+    EXPECT_EQ(cases[3]->dotoffset(), -100);  // no value
+    EXPECT_EQ(cases[4]->dotoffset(), -100);  // not selected
+    EXPECT_TRUE(cases[0]->mark);
+    // Each dot in its case's colour.
+    EXPECT_EQ(b.Canvas().Pixel(40 + cases[2]->dotoffset(), axis.y1 - 4), clAqua);
+    EXPECT_EQ(b.Canvas().Pixel(40 + cases[0]->dotoffset(), axis.y1 - 20), clAqua);
+}
+
 TEST_F(ChartAxesTest, DotPlotReferenceWidensSymmetrically)
 {
     tbitmap b(400, 300);
