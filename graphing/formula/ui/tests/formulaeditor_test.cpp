@@ -494,6 +494,10 @@ TEST_F(FormulaEditor, StackedFormulaPicture)
     const QImage& im = Picture();
     EXPECT_GT(im.height(), 3 * ed->LetterHeight(14) / 2);
     EXPECT_TRUE(im.save("formulaeditor_picture.png"));
+    // What the window system shows of the control is that picture.
+    const QImage shown = ed->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.size(), im.size());
+    EXPECT_TRUE(shown.save("formulaeditor_control.png"));
 }
 
 }  // namespace
