@@ -1,0 +1,338 @@
+#include "platform/chart/chart.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+#include "platform/jpeg/jpeg.h"
+#include "testsupport/qtapp.h"
+
+using namespace chart;
+using canvas::TColor;
+
+namespace {
+
+TColor At(const QImage& img, int x, int y)
+{
+    return canvas::FromQColor(QColor(img.pixel(x, y)));
+}
+
+int Count(const QImage& img, TColor colour)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += At(img, x, y) == colour;
+    return n;
+}
+
+// A plain chart: no legend, no title, so that the plot takes the image.
+struct PlainChart : ::testing::Test {
+    tchart c;
+    PlainChart()
+    {
+        c.Legend.Visible = false;
+        c.Panel.Color = canvas::clWhite;
+    }
+};
+
+std::string TempFile(const char* name)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("chart-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+}  // namespace
+
+TEST_F(PlainChart, BarsStandWhereTheValuesSay)
+{
+    auto& s = c.AddSeries(tserieskind::Bar, "b");
+    s.SeriesColor = canvas::clBlue;
+    s.Add(2, "a");
+    s.Add(4, "b");
+    s.AddNull("c");
+    s.Add(8, "d");
+    const QImage img = c.DrawToImage(400, 300);
+    ASSERT_EQ(c.LeftAxis().Minimum, 0);
+    ASSERT_EQ(c.LeftAxis().Maximum, 8);
+    for (int i : {0, 1, 3}) {
+        const int x = c.CalcPosValue(taxisposition::Bottom, i);
+        const int top = c.CalcPosValue(taxisposition::Left, s.Point(i).Y);
+        const int base = c.CalcPosValue(taxisposition::Left, 0);
+        EXPECT_EQ(At(img, x, top + 2), canvas::clBlue) << i;
+        EXPECT_EQ(At(img, x, base - 2), canvas::clBlue) << i;
+        EXPECT_NE(At(img, x, top - 3), canvas::clBlue) << i;
+    }
+    // The null point makes no bar.
+    const int x2 = c.CalcPosValue(taxisposition::Bottom, 2);
+    EXPECT_NE(At(img, x2, c.CalcPosValue(taxisposition::Left, 0) - 2), canvas::clBlue);
+    // The bar of 8 is twice as tall as the bar of 4.
+    const int base = c.CalcPosValue(taxisposition::Left, 0);
+    EXPECT_NEAR(base - c.CalcPosValue(taxisposition::Left, 8), 2 * (base - c.CalcPosValue(taxisposition::Left, 4)), 1);
+}
+
+TEST_F(PlainChart, HorizontalBarsRunAlongTheBottomAxis)
+{
+    auto& s = c.AddSeries(tserieskind::HorizBar);
+    s.SeriesColor = canvas::clGreen;
+    s.Add(3);
+    s.Add(6);
+    const QImage img = c.DrawToImage(400, 300);
+    const int y = c.CalcPosValue(taxisposition::Left, 1);
+    const int end = c.CalcPosValue(taxisposition::Bottom, 6);
+    EXPECT_EQ(At(img, end - 2, y), canvas::clGreen);
+    EXPECT_NE(At(img, end + 3, y), canvas::clGreen);
+    EXPECT_NE(At(img, c.CalcPosValue(taxisposition::Bottom, 3) + 3, c.CalcPosValue(taxisposition::Left, 0)), canvas::clGreen);
+}
+
+TEST_F(PlainChart, InvertedAxisTurnsTheBarsOver)
+{
+    auto& s = c.AddSeries(tserieskind::Bar);
+    s.SeriesColor = canvas::clBlue;
+    s.Add(5);
+    c.LeftAxis().Inverted = true;
+    const QImage img = c.DrawToImage(300, 300);
+    const int base = c.CalcPosValue(taxisposition::Left, 0);
+    const int top = c.CalcPosValue(taxisposition::Left, 5);
+    EXPECT_LT(base, top);
+    EXPECT_EQ(At(img, c.CalcPosValue(taxisposition::Bottom, 0), (base + top) / 2), canvas::clBlue);
+}
+
+// Every kind draws its data and, with marks on, the marks' boxes; transparent marks draw none.
+class EveryKind : public ::testing::TestWithParam<tserieskind> {};
+
+TEST_P(EveryKind, DrawsItsDataAndItsMarks)
+{
+    tchart c;
+    c.Legend.Visible = false;
+    auto& s = c.AddSeries(GetParam(), "s");
+    s.SeriesColor = canvas::clBlue;
+    s.ColorEachPoint = false;
+    for (double v : {3.0, 5.0, 2.0, 7.0})
+        s.Add(v, "p");
+    const TColor back = canvas::RGB(255, 255, 204);
+    s.Marks.BackColor = back;
+    const QImage bare = c.DrawToImage(400, 300);
+    EXPECT_GT(Count(bare, canvas::clBlue), 20);
+    EXPECT_EQ(Count(bare, back), 0);
+    c.set_marks(true);
+    const QImage marked = c.DrawToImage(400, 300);
+    EXPECT_GT(Count(marked, back), 4 * 20);
+    s.Marks.DrawEvery = 2;
+    const int half = Count(c.DrawToImage(400, 300), back);
+    EXPECT_LT(half, Count(marked, back) * 3 / 4);
+    EXPECT_GT(half, 0);
+    s.Marks.Transparent = true;
+    EXPECT_EQ(Count(c.DrawToImage(400, 300), back), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryKind,
+                         ::testing::Values(tserieskind::Bar, tserieskind::HorizBar, tserieskind::Line,
+                                           tserieskind::Point, tserieskind::Area, tserieskind::Pie));
+
+TEST_F(PlainChart, PieSlicesAreInProportionAndItsRadiusIsReadBack)
+{
+    auto& s = c.AddSeries(tserieskind::Pie);
+    s.Circled = true;
+    s.Add(1, "a", canvas::clRed);
+    s.Add(3, "b", canvas::clBlue);
+    EXPECT_EQ(s.XRadius(), 0);
+    const QImage img = c.DrawToImage(300, 300);
+    ASSERT_GT(s.XRadius(), 50);
+    EXPECT_EQ(s.XRadius(), s.YRadius());
+    const canvas::TRect p = c.PlotRect();
+    const int cx = (p.Left + p.Right) / 2, cy = (p.Top + p.Bottom) / 2;
+    const auto colourAt = [&](double degrees) {
+        const double a = degrees * 3.14159265358979 / 180, r = s.XRadius() * 0.6;
+        return At(img, cx + int(std::lround(std::cos(a) * r)), cy - int(std::lround(std::sin(a) * r)));
+    };
+    // The first slice runs a quarter turn counter-clockwise from three o'clock.
+    for (double d : {10.0, 45.0, 80.0})
+        EXPECT_EQ(colourAt(d), canvas::clRed) << d;
+    for (double d : {100.0, 180.0, 270.0, 350.0})
+        EXPECT_EQ(colourAt(d), canvas::clBlue) << d;
+    const double ratio = double(Count(img, canvas::clBlue)) / Count(img, canvas::clRed);
+    EXPECT_NEAR(ratio, 3.0, 0.15);
+    // A smaller picture gives a smaller pie; a custom radius fixes it.
+    c.DrawToImage(150, 150);
+    EXPECT_LT(s.XRadius(), 75);
+    s.CustomXRadius = s.CustomYRadius = 40;
+    c.DrawToImage(300, 300);
+    EXPECT_EQ(s.XRadius(), 40);
+}
+
+TEST_F(PlainChart, LogarithmicAxisRefusesValuesAtOrBelowZero)
+{
+    auto& s = c.AddSeries(tserieskind::Line);
+    s.Add(0);
+    s.Add(10);
+    try {
+        c.LeftAxis().SetLogarithmic(true);
+        FAIL() << "accepted";
+    } catch (const axis_error& e) {
+        EXPECT_STREQ(e.what(), LogarithmicRefusedMessage);
+    }
+    EXPECT_FALSE(c.LeftAxis().Logarithmic());
+    s.Point(0).Y = 1;
+    c.LeftAxis().SetLogarithmic(true);
+    EXPECT_TRUE(c.LeftAxis().Logarithmic());
+    c.DrawToImage(300, 300);
+    // 1, 10 and 100 are evenly spaced on a logarithmic scale.
+    s.Add(100);
+    c.DrawToImage(300, 300);
+    const int p1 = c.CalcPosValue(taxisposition::Left, 1), p10 = c.CalcPosValue(taxisposition::Left, 10),
+              p100 = c.CalcPosValue(taxisposition::Left, 100);
+    EXPECT_NEAR(p1 - p10, p10 - p100, 1);
+    // A fixed minimum at zero is refused too.
+    c.LeftAxis().SetLogarithmic(false);
+    c.LeftAxis().SetMinMax(0, 100);
+    EXPECT_THROW(c.LeftAxis().SetLogarithmic(true), axis_error);
+    EXPECT_FALSE(c.LeftAxis().Logarithmic());
+}
+
+TEST(ChartSwitches, MarksAndEachColorActOnTheSeriesPresent)
+{
+    tchart c;
+    for (int k = 0; k < 3; ++k)
+        c.AddSeries(tserieskind::Bar).Add(k + 1);
+    c.set_marks(true);
+    c.set_eachcolor(true);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(c.Series(k).Marks.Visible);
+        EXPECT_TRUE(c.Series(k).ColorEachPoint);
+    }
+    auto& fourth = c.AddSeries(tserieskind::Bar);
+    EXPECT_FALSE(fourth.Marks.Visible);
+    EXPECT_FALSE(fourth.ColorEachPoint);
+    EXPECT_TRUE(c.marks());
+}
+
+TEST(ChartSwitches, ChangingTheKindKeepsDataAndPlace)
+{
+    tchart c;
+    c.AddSeries(tserieskind::Line, "first");
+    auto& s = c.AddSeries(tserieskind::Bar, "second");
+    s.Add(4, "x");
+    s.AddNull("y");
+    c.ChangeSeriesType(1, tserieskind::Pie);
+    EXPECT_EQ(c.Series(1).Kind(), tserieskind::Pie);
+    c.ChangeSeriesType(1, tserieskind::Bar);
+    const tseries& back = c.Series(1);
+    EXPECT_EQ(back.Kind(), tserieskind::Bar);
+    EXPECT_EQ(back.Title, "second");
+    ASSERT_EQ(back.Count(), 2);
+    EXPECT_EQ(back.Point(0).Y, 4);
+    EXPECT_EQ(back.Point(0).Label, "x");
+    EXPECT_TRUE(back.Point(1).Null);
+}
+
+TEST(ChartPaging, PagesThroughThePoints)
+{
+    tchart c;
+    auto& s = c.AddSeries(tserieskind::Bar);
+    for (int i = 0; i < 25; ++i)
+        s.Add(i + 1);
+    EXPECT_EQ(c.NumPages(), 1);
+    EXPECT_EQ(c.LastPointShown(), 24);
+    c.MaxPointsPerPage = 10;
+    EXPECT_EQ(c.NumPages(), 3);
+    EXPECT_EQ(c.Page(), 1);
+    c.PreviousPage();
+    EXPECT_EQ(c.Page(), 1);
+    c.NextPage();
+    EXPECT_EQ(c.FirstPointShown(), 10);
+    EXPECT_EQ(c.LastPointShown(), 19);
+    c.NextPage();
+    c.NextPage();
+    EXPECT_EQ(c.Page(), 3);
+    EXPECT_EQ(c.FirstPointShown(), 20);
+    EXPECT_EQ(c.LastPointShown(), 24);
+    // The value axis follows the page shown.
+    c.DrawToImage(300, 200);
+    EXPECT_EQ(c.LeftAxis().Maximum, 25);
+    c.SetPage(1);
+    c.DrawToImage(300, 200);
+    EXPECT_EQ(c.LeftAxis().Maximum, 10);
+}
+
+TEST(ChartOutput, DrawsIntoImagesOfAnySize)
+{
+    tchart c;
+    c.Title.Text = {"Title"};
+    c.Foot.Text = {"Foot"};
+    c.View3D = true;
+    auto& s = c.AddSeries(tserieskind::Bar, "a");
+    s.Add(1, "one");
+    s.Add(-2, "two");
+    c.AddSeries(tserieskind::Line, "b").Add(3);
+    c.BottomAxis().Title = "x";
+    c.LeftAxis().Title = "y";
+    c.BottomAxis().LabelsAngle = 90;
+    for (auto [w, h] : {std::pair{1, 1}, {5, 3}, {40, 30}, {1600, 1200}}) {
+        const QImage img = c.DrawToImage(w, h);
+        EXPECT_EQ(img.width(), w);
+        EXPECT_EQ(img.height(), h);
+    }
+}
+
+TEST(ChartOutput, ExportsPictureFiles)
+{
+    tchart c;
+    c.Width = 320;
+    c.Height = 200;
+    c.AddSeries(tserieskind::Bar).Add(3);
+    const std::string j = TempFile("c.jpg"), b = TempFile("c.bmp"), p = TempFile("c.png");
+    c.SaveToJpegFile(j);
+    c.SaveToBitmapFile(b);
+    c.SaveToPngFile(p);
+    std::ifstream in(j, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_TRUE(jpeg::IsJpeg(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    EXPECT_EQ(jpeg::LoadJpegFile(j).size(), QSize(320, 200));
+    for (const std::string& f : {b, p}) {
+        canvas::tbitmap back;
+        back.LoadFromFile(f);
+        EXPECT_EQ(back.Width(), 320);
+        EXPECT_EQ(back.Height(), 200);
+    }
+}
+
+TEST(ChartMarks, TextsOfTheMarkStyles)
+{
+    tchart c;
+    auto& s = c.AddSeries(tserieskind::Pie);
+    s.AddXY(2, 1, "a");
+    s.Add(3, "b");
+    c.AddSeries(tserieskind::Pie).Add(4);
+    struct {
+        tmarkstyle style;
+        const char* text;
+    } const cases[] = {
+        {smsValue, "1"}, {smsPercent, "25 %"}, {smsLabel, "a"}, {smsLabelPercent, "a 25 %"},
+        {smsLabelValue, "a 1"}, {smsLegend, "a"}, {smsPercentTotal, "12.5 %"},
+        {smsLabelPercentTotal, "a 12.5 %"}, {smsXValue, "2"}, {smsXY, "2 1"},
+    };
+    for (const auto& k : cases) {
+        s.Marks.Style = k.style;
+        EXPECT_EQ(s.MarkText(0, c.TotalOfAllSeries()), k.text) << MarkStyleCaption(k.style);
+    }
+}
+
+TEST(ChartNumbers, ValuesFormats)
+{
+    struct {
+        double v;
+        const char* format;
+        const char* text;
+    } const cases[] = {
+        {1234567.891, "#,##0.###", "1,234,567.891"}, {0.5, "#,##0.###", "0.5"}, {-2, "#,##0.###", "-2"},
+        {3.14159, "0.00", "3.14"}, {2.5, "0", "3"}, {12.3456, "##0.## %", "12.35 %"}, {-0.0001, "0.00", "0.00"},
+        {1000, "0.###", "1000"},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(FormatNumber(k.v, k.format), k.text) << k.format;
+}
