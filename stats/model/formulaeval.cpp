@@ -1,11 +1,14 @@
 #include "stats/model/formulaeval.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cmath>
 #include <exception>
 #include <limits>
 #include <numbers>
 
+#include "platform/stream/stream.h"
 #include "stats/model/axisscale.h"
 #include "stats/model/dataset.h"
 #include "stats/model/settings.h"
@@ -93,114 +96,523 @@ extended BinomialRejection(extended n, extended p) {
 // Gamma(t) has a pole at t: perm and comb then have no ways, 0.
 bool AtPole(extended t) { return t <= 0 && t == std::floor(t); }
 
-// The code right after the body that starts after opener.
-const uint8_t* BodyEndOf(const uint8_t* opener) {
-    int depth = 1;
-    const uint8_t* p = opener + 1;
-    for (;;) {
-        const uint8_t c = *p;
-        if (c == op::End) return p;
-        if (OpensBody(c)) {
-            ++depth;
-        } else if (c == op::BodyEnd && --depth == 0) {
-            return p;
-        }
-        p += c <= op::MaxConstant ? 1 : InstructionLength(c);
+// A whole real to the nearest 64-bit integer with the x87 store in its default rounding, without
+// the rounding-mode switch of a cast (the value must lie within +-2^63).
+inline int64_t NearestWhole(extended v) {
+#if defined(__x86_64__) || defined(__i386__)
+    int64_t n;
+    asm("fistpll %0" : "=m"(n) : "t"(v) : "st");
+    return n;
+#else
+    return int64_t(std::nearbyint(v));
+#endif
+}
+
+// The 10-byte real at p, straight from the record; the odd images that the stream layer
+// normalises go through it, and infinities and not-a-number are no values.
+[[gnu::always_inline]] inline extended RecordReal(const uint8_t* p) {
+    uint16_t top;
+    std::memcpy(&top, p + 8, 2);
+    const int exponent = top & 0x7FFF;
+    const bool integerbit = (p[7] & 0x80) != 0;
+    if (exponent == 0x7FFF) return Missing;
+    if ((exponent == 0) == !integerbit) {
+#if defined(__x86_64__) || defined(__i386__)
+        extended v;
+        asm("fldt %1" : "=t"(v) : "m"(*reinterpret_cast<const uint8_t(*)[10]>(p)));
+        return v;
+#else
+        extended v = 0;
+        std::memcpy(&v, p, 10);
+        return v;
+#endif
     }
+    const extended v = stream::BytesToExtended(p);
+    return Finite(v) ? v : Missing;
+}
+
+// The processor's square root: not a number for a negative argument, which the caller takes for
+// a fault (the library's version would call out to set errno).
+inline extended SquareRoot(extended x) {
+#if defined(__x86_64__) || defined(__i386__)
+    asm("fsqrt" : "+t"(x));
+    return x;
+#else
+    return std::sqrt(x);
+#endif
+}
+
+[[gnu::always_inline]] inline extended Power(extended a, extended b) {
+    extended r;
+    if (std::fabs(b) < 9.2e18L) {
+        const int64_t k = NearestWhole(b);
+        if (extended(k) == b) {
+            // Repeated squaring, the result taking the base for each 1-bit from the lowest.
+            uint64_t m = k < 0 ? uint64_t(-k) : uint64_t(k);
+            extended base = a;
+            r = 1;
+            while (m != 0) {
+                if (m & 1) r *= base;
+                m >>= 1;
+                if (m != 0) base *= base;
+            }
+            if (k < 0) r = 1 / r;
+        } else {
+            if (a <= 0) return Missing;
+            r = std::exp(b * std::log(a));
+        }
+    } else {
+        // Every real this large is whole.
+        if (a == 0) return b > 0 ? 0 : Missing;
+        r = std::exp(b * std::log(std::fabs(a)));
+        if (a < 0 && std::fmod(b, 2.0L) != 0) r = -r;
+    }
+    return Finite(r) ? r : Missing;
+}
+
+// ---------------------------------------------------------------- decoded steps
+// Step codes besides the operation codes.
+namespace steps {
+inline constexpr uint8_t Nothing = 0;  // removed while decoding
+inline constexpr uint8_t Push = 135;
+inline constexpr uint8_t Fail = 136;    // an unresolved column aggregate
+inline constexpr uint8_t Select = 138;  // if(condition; value; value)
+}  // namespace steps
+
+// Where a value comes from.
+namespace source {
+inline constexpr uint8_t Constant = 1;
+inline constexpr uint8_t Variable = 2;
+inline constexpr uint8_t Sample = 3;  // V
+inline constexpr uint8_t Record = 4;  // the record number
+inline constexpr uint8_t E = 5;
+inline constexpr uint8_t NVar = 6;
+}  // namespace source
+
+// Where the operands of an operation come from.
+namespace form {
+inline constexpr uint8_t Stack = 0;  // the top (and the value below it)
+inline constexpr uint8_t Top = 1;    // the top, and the step's own value as the second operand
+inline constexpr uint8_t Own = 2;    // the step's own values; the result is pushed
+}  // namespace form
+
+// What the run loop does, numbered without gaps so that it dispatches through one table.
+enum TKind : uint8_t {
+    kEnd, kPush, kFail, kSelect, kJumpIfZero, kJump,
+    kMinus, kPlus, kTimes, kDivide, kPower, kLogBase, kBinomial, kEqual, kGreater, kLess, kLessEqual,
+    kGreaterEqual, kNotEqual, kAnd, kOr, kPermComb, kNorm,
+    kAbs, kSin, kCos, kTan, kCot, kExp, kLn, kLog, kSqrt, kSqr, kSgn, kInt, kNegate, kNot, kPoisson,
+    kBernouilli, kUniform, kFactorial, kRandom, kExponential,
+    kExtreme, kRanged, kOrdered, kSampled, kInvalid
+};
+
+constexpr std::array<uint8_t, 256> Kinds = [] {
+    std::array<uint8_t, 256> t{};
+    for (auto& k : t) k = kInvalid;
+    t[op::BodyEnd] = kEnd;
+    t[steps::Push] = kPush;
+    t[steps::Fail] = kFail;
+    t[steps::Select] = kSelect;
+    t[op::JumpIfZero] = kJumpIfZero;
+    t[op::Jump] = kJump;
+    t[op::Minus] = kMinus;
+    t[op::Plus] = kPlus;
+    t[op::Times] = kTimes;
+    t[op::Divide] = kDivide;
+    t[op::Power] = kPower;
+    t[op::LogBase] = kLogBase;
+    t[op::Binomial] = kBinomial;
+    t[op::Equal] = kEqual;
+    t[op::Greater] = kGreater;
+    t[op::Less] = kLess;
+    t[op::LessEqual] = kLessEqual;
+    t[op::GreaterEqual] = kGreaterEqual;
+    t[op::NotEqual] = kNotEqual;
+    t[op::And] = kAnd;
+    t[op::Or] = kOr;
+    t[op::Perm] = t[op::Comb] = kPermComb;
+    t[op::Norm] = kNorm;
+    t[op::Abs] = kAbs;
+    t[op::Sin] = kSin;
+    t[op::Cos] = kCos;
+    t[op::Tan] = kTan;
+    t[op::Cot] = kCot;
+    t[op::Exp] = kExp;
+    t[op::Ln] = kLn;
+    t[op::Log] = kLog;
+    t[op::Sqrt] = kSqrt;
+    t[op::Sqr] = kSqr;
+    t[op::Sgn] = kSgn;
+    t[op::Int] = kInt;
+    t[op::Negate] = kNegate;
+    t[op::Not] = kNot;
+    t[op::Poisson] = kPoisson;
+    t[op::Bernouilli] = kBernouilli;
+    t[op::Uniform] = kUniform;
+    t[op::Factorial] = kFactorial;
+    t[op::Random] = kRandom;
+    t[op::Exponential] = kExponential;
+    t[op::Min] = t[op::Max] = t[op::Code] = kExtreme;
+    for (uint8_t c : {op::CountPart, op::MeanPart, op::SDPart, op::SumPart, op::SkewnessPart, op::CurtosisPart})
+        t[c] = kRanged;
+    for (uint8_t c : {op::MedianPart, op::Q1Part, op::Q3Part}) t[c] = kOrdered;
+    for (uint8_t c : {op::SampleMin, op::SampleMax, op::UniqueNumbers, op::Q1, op::Q3, op::Median}) t[c] = kSampled;
+    return t;
+}();
+
+constexpr std::array<bool, 256> CodeTable(std::initializer_list<uint8_t> codes) {
+    std::array<bool, 256> t{};
+    for (uint8_t c : codes) t[c] = true;
+    return t;
+}
+
+constexpr std::array<bool, 256> BinaryCodes =
+    CodeTable({op::Minus, op::Plus, op::Times, op::Divide, op::Power, op::LogBase, op::Equal, op::Greater, op::Less,
+               op::And, op::Or, op::LessEqual, op::GreaterEqual, op::NotEqual, op::Binomial, op::Perm, op::Comb,
+               op::Norm});
+// Operands may change places: a constant first operand is taken as the step's own value.
+constexpr std::array<bool, 256> CommutingCodes =
+    CodeTable({op::Plus, op::Times, op::Equal, op::And, op::Or, op::NotEqual});
+constexpr std::array<bool, 256> UnaryCodes =
+    CodeTable({op::Abs, op::Sin, op::Cos, op::Tan, op::Cot, op::Exp, op::Ln, op::Log, op::Sqrt, op::Sqr, op::Sgn,
+               op::Int, op::Negate, op::Not, op::Poisson, op::Bernouilli, op::Uniform, op::Factorial, op::Random,
+               op::Exponential});
+
+bool IsJump(uint8_t c) { return c == op::JumpIfZero || c == op::Jump || c == op::ColumnJump; }
+
+size_t LengthAt(const std::vector<uint8_t>& bytes, size_t p) {
+    return bytes[p] <= op::MaxConstant ? 1 : size_t(InstructionLength(bytes[p]));
+}
+
+// The value at p when it is one (a constant, a variable, V, e, nvar).
+bool ValueAt(const std::vector<uint8_t>& bytes, size_t p, uint8_t& src, int32_t& arg) {
+    const uint8_t c = p < bytes.size() ? bytes[p] : op::End;
+    arg = 0;
+    if (c == op::End) return false;
+    if (c <= op::MaxConstant) {
+        src = source::Constant;
+        arg = c;
+    } else if (c == op::Variable) {
+        arg = int32_t(bytes[p + 2] - 1) * 200 + (bytes[p + 1] - 1);
+        src = arg == RecordNumberIndex ? source::Record : source::Variable;
+    } else if (c == op::V) {
+        src = source::Sample;
+    } else if (c == op::E) {
+        src = source::E;
+    } else if (c == op::NVar) {
+        src = source::NVar;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The steps of a code string. A value that the next operation takes at once becomes that
+// operation's own, unless a jump lands on the operation (the operand then comes from the stack on
+// one road); an if whose branches are single values becomes one step. The producers of the values
+// on the stack are followed through straight code, so that a constant first operand of a
+// commuting operation need not be pushed at all.
+[[gnu::noinline]] std::vector<TStep> Decode(const std::vector<uint8_t>& bytes, const TConstantTable& constants) {
+    std::vector<int> targets(bytes.size() + 1, 0);  // jumps that land on each byte
+    for (size_t p = 0; p < bytes.size() && bytes[p] != op::End; p += LengthAt(bytes, p))
+        if (IsJump(bytes[p])) ++targets[std::min(bytes.size(), p + bytes[p + 1] + 1)];
+    auto free = [&](size_t p) { return p < bytes.size() && targets[p] == 0; };
+
+    std::vector<TStep> list;
+    std::vector<size_t> stepAt(bytes.size() + 1, 0);
+    std::vector<std::pair<size_t, size_t>> jumps;  // step, byte it goes to
+    std::vector<size_t> bodies;                    // aggregate steps waiting for their end
+    std::vector<int64_t> producers;  // per value pushed in straight code: a constant push, or -1
+    auto pushed = [&](int64_t producer) { producers.push_back(producer); };
+    auto popped = [&](size_t k) { producers.resize(producers.size() > k ? producers.size() - k : 0); };
+    size_t p = 0;
+    for (;;) {
+        if (targets[p] != 0) producers.clear();
+        stepAt[p] = list.size();
+        const uint8_t c = p < bytes.size() ? bytes[p] : op::End;
+        TStep step;
+        uint8_t src, src2;
+        int32_t arg, arg2;
+        if (ValueAt(bytes, p, src, arg)) {
+            const size_t q = p + LengthAt(bytes, p);
+            step.source = src;
+            step.arg = arg;
+            if (free(q) && BinaryCodes[bytes[q]]) {  // top op value
+                step.code = bytes[q];
+                step.form = form::Top;
+                stepAt[q] = list.size();
+                p = q + 1;
+                popped(1);
+                pushed(-1);
+            } else if (free(q) && ValueAt(bytes, q, src2, arg2) && free(q + LengthAt(bytes, q)) &&
+                       BinaryCodes[bytes[q + LengthAt(bytes, q)]]) {  // value op value
+                const size_t r = q + LengthAt(bytes, q);
+                step.code = bytes[r];
+                step.form = form::Own;
+                step.source2 = src2;
+                step.arg2 = arg2;
+                stepAt[q] = stepAt[r] = list.size();
+                p = r + 1;
+                pushed(-1);
+            } else if (free(q) && UnaryCodes[bytes[q]]) {  // f(value)
+                step.code = bytes[q];
+                step.form = form::Own;
+                stepAt[q] = list.size();
+                p = q + 1;
+                pushed(-1);
+            } else {
+                step.code = steps::Push;
+                p = q;
+                pushed(src == source::Constant ? int64_t(list.size()) : -1);
+            }
+            list.push_back(step);
+            continue;
+        }
+        step.code = c;
+        if (BinaryCodes[c]) {
+            const int64_t left = producers.size() >= 2 ? producers[producers.size() - 2] : -1;
+            if (left >= 0 && CommutingCodes[c]) {
+                step.form = form::Top;
+                step.source = source::Constant;
+                step.arg = list[size_t(left)].arg;
+                list[size_t(left)].code = steps::Nothing;
+            }
+            popped(2);
+            pushed(-1);
+            list.push_back(step);
+            p += 1;
+            continue;
+        }
+        if (UnaryCodes[c]) {
+            popped(1);
+            pushed(-1);
+            list.push_back(step);
+            p += 1;
+            continue;
+        }
+        if (c == op::JumpIfZero) {
+            // if(condition; value; value): jz d1, value, jump d2, value, with nothing else landing
+            // inside.
+            const size_t t1 = p + 2;
+            size_t j = 0, t2 = 0, join = 0;
+            bool single = free(t1) && ValueAt(bytes, t1, src, arg);
+            if (single) {
+                j = t1 + LengthAt(bytes, t1);
+                single = free(j) && bytes[j] == op::Jump && size_t(bytes[p + 1]) == j - p + 1;
+            }
+            if (single) {
+                t2 = j + 2;
+                single = targets[t2] == 1 && ValueAt(bytes, t2, src2, arg2);
+            }
+            if (single) {
+                join = t2 + LengthAt(bytes, t2);
+                single = size_t(bytes[j + 1]) == join - j - 1;
+            }
+            if (single) {
+                step.code = steps::Select;
+                step.source = src;
+                step.arg = arg;
+                step.source2 = src2;
+                step.arg2 = arg2;
+                stepAt[t1] = stepAt[j] = stepAt[t2] = list.size();
+                targets[t2] = 0;
+                --targets[join];  // the branches' own jump is gone
+                list.push_back(step);
+                popped(1);
+                pushed(-1);
+                p = join;
+                continue;
+            }
+        }
+        producers.clear();  // beyond straight code
+        switch (c) {
+            case op::End:
+                step.code = op::BodyEnd;
+                list.push_back(step);
+                break;
+            case op::JumpIfZero:
+            case op::Jump:
+            case op::ColumnJump:
+                step.code = c == op::JumpIfZero ? op::JumpIfZero : op::Jump;
+                jumps.emplace_back(list.size(), p + bytes[p + 1] + 1);
+                list.push_back(step);
+                break;
+            case op::ColumnBlock:
+                step.code = steps::Fail;
+                list.push_back(step);
+                break;
+            case op::Separator: case op::ColumnZBlock: case op::ColumnMarker: case op::UnaryPlus:
+            case op::ColumnSum: case op::ColumnMean: case op::ColumnSquareSum: case op::ColumnSD:
+            case op::ColumnCount: case op::ColumnVar: case op::ColumnMax: case op::ColumnMin: case op::ColumnZ:
+                break;  // nothing to do when run
+            case op::Min:
+            case op::Max:
+            case op::Code:
+                // The arguments' separators stand right before the function.
+                for (size_t q = p; q > 0 && bytes[q - 1] == op::Separator; --q) ++step.count;
+                list.push_back(step);
+                break;
+            case op::BodyEnd:
+                if (!bodies.empty()) {
+                    list[bodies.back()].end = int32_t(list.size());
+                    bodies.pop_back();
+                }
+                list.push_back(step);
+                break;
+            default:
+                if (OpensBody(c)) bodies.push_back(list.size());
+                list.push_back(step);
+                break;
+        }
+        if (c == op::End) break;
+        p += LengthAt(bytes, p);
+    }
+    for (auto [at, to] : jumps) list[at].arg = int32_t(stepAt[std::min(to, bytes.size() - 1)]);
+
+    // Drop the removed steps; a jump to one goes to the step after it.
+    std::vector<int32_t> renumbered(list.size() + 1, 0);
+    int32_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        renumbered[i] = kept;
+        if (list[i].code != steps::Nothing) ++kept;
+    }
+    renumbered[list.size()] = kept;
+    std::vector<TStep> result;
+    result.reserve(size_t(kept));
+    for (TStep step : list) {
+        if (step.code == steps::Nothing) continue;
+        if (step.code == op::JumpIfZero || step.code == op::Jump) step.arg = renumbered[size_t(step.arg)];
+        if (OpensBody(step.code)) step.end = renumbered[size_t(step.end)];
+        step.kind = Kinds[step.code];
+        // The constant second operand, read once: the table is the one the code was compiled with.
+        const bool second = step.form == form::Own ? step.source2 == source::Constant
+                                                   : step.form == form::Top && step.source == source::Constant;
+        if (second && step.code != steps::Select) {
+            step.value = constants[size_t(step.form == form::Own ? step.arg2 : step.arg)];
+            step.fixed = step.value != Missing;
+        }
+        result.push_back(step);
+    }
+    return result;
 }
 
 class TEvaluation {
 public:
-    TEvaluation(const TConstantTable& constants, const tsetup* dataset, tgegrecord& holder, const tpersoon* c,
-                extended x)
-        : constants_(constants.data()),
-          dataset_(dataset),
+    // x is read where a formula uses it: an 80-bit argument arrives in memory, and a load right
+    // after the caller's store is slow.
+    TEvaluation(const std::vector<TStep>& steps, const TConstantTable& constants, const tsetup* dataset,
+                const tpersoon* c, const extended& x)
+        : origin_(steps.data()),
+          constants_(constants.data()),
           variables_(dataset ? dataset->variables.get() : nullptr),
-          count_(variables_ ? variables_->Count() : 0),
-          holder_(holder),
+          count_(variables_ ? variables_->townedlist<tvariabele>::Count() : 0),
           case_(c),
+          recordsize_(c ? c->recordsize() : 0),
           x_(x) {}
 
-    // Runs the code from pc up to its end or to the end of the body it is in.
-    TStatus Run(const uint8_t* pc, extended& result);
+    // Runs the steps from s up to the end or to the end of the body they are in; the value of the
+    // first slot, or the missing value with the status telling why.
+    extended Run(const TStep* s);
+
+    TStatus status = TStatus::Done;
 
 private:
-    bool Read(int64_t index, extended& v);
-    TStatus Body(const uint8_t* body, int64_t variable, extended& v);
+    extended Stop(TStatus s) {
+        status = s;
+        return Missing;
+    }
+    // Inlined into the run loop, so that a value never takes a detour through memory.
+    [[gnu::always_inline]] bool Read(int64_t index, extended& v);
+    [[gnu::always_inline]] bool Fetch(uint8_t src, int32_t arg, extended& v);
+    extended Body(const TStep* body, int64_t variable);
     bool InRange(int64_t from, int64_t to) const { return to < from || (from >= 0 && to < count_); }
-    TStatus Ranged(uint8_t code, const uint8_t* body, int64_t from, int64_t to, extended& result);
-    TStatus Collected(uint8_t code, const uint8_t* body, int64_t from, int64_t to, extended& result);
+    extended Ranged(uint8_t code, const TStep* body, int64_t from, int64_t to);
+    extended Collected(uint8_t code, const TStep* body, int64_t from, int64_t to);
 
+    const TStep* origin_;
     const extended* constants_;
-    const tsetup* dataset_;
     const tvarlist* variables_;
     int count_;
-    tgegrecord& holder_;
     const tpersoon* case_;
-    extended x_;
+    int recordsize_;
+    const extended& x_;
     int64_t sample_ = -1;  // the variable V stands for in the body being run
 };
 
+// A case value as the data model lays it out: whole numbers (the missing one gives the missing
+// value) and reals; texts and answer sets have no number. False for a variable that does not
+// exist or does not fit the case record.
 inline bool TEvaluation::Read(int64_t index, extended& v) {
-    if (index == RecordNumberIndex) {
-        v = x_;
+    if (uint64_t(index) >= uint64_t(count_)) return false;
+    const tvariabele& variable = variables_->begin()[index];
+    const int kind = variable.kind;
+    const bool real = kind == KindReal;
+    if (!case_ || !(real || IsIntegerKind(kind))) {
+        v = Missing;
         return true;
     }
-    if (index < 0 || index >= count_) return false;
-    const tvariabele& variable = (*variables_)[int(index)];
-    switch (variable.kind) {
-        case KindInteger:
-        case KindLabels:
-            LoadCaseValue(dataset_, variable, case_, holder_);
-            v = holder_.intvalue == MissingInteger ? Missing : extended(holder_.intvalue);
-            return true;
-        case KindReal:
-            LoadCaseValue(dataset_, variable, case_, holder_);
-            v = Finite(holder_.realvalue) ? holder_.realvalue : Missing;
-            return true;
-        default:  // texts and answer sets have no number
-            v = Missing;
-            return true;
+    const int offset = variable.offset;
+    if (offset < 1 || offset + (real ? 9 : 3) > recordsize_) return false;
+    const uint8_t* p = case_->record() + (offset - 1);
+    if (real) {
+        v = RecordReal(p);
+    } else {
+        int32_t i;
+        std::memcpy(&i, p, 4);
+        v = i == MissingInteger ? Missing : extended(i);
+    }
+    return true;
+}
+
+inline bool TEvaluation::Fetch(uint8_t src, int32_t arg, extended& v) {
+    if (src == source::Constant) {
+        v = constants_[arg];
+        return true;
+    }
+    if (src == source::Variable) return Read(arg, v);
+    switch (src) {
+        case source::Sample: return sample_ >= 0 && Read(sample_, v);
+        case source::Record: v = Finite(x_) ? x_ : Missing; return true;
+        case source::E: v = std::numbers::e_v<extended>; return true;
+        default: v = extended(SampleSize); return true;
     }
 }
 
-TStatus TEvaluation::Body(const uint8_t* body, int64_t variable, extended& v) {
+extended TEvaluation::Body(const TStep* body, int64_t variable) {
     const int64_t outer = sample_;
     sample_ = variable;
-    TStatus s = Run(body, v);
+    const extended v = Run(body);
     sample_ = outer;
     // A missing value in the sample leaves its statistic without a value.
-    if (s == TStatus::Done && v == Missing) s = TStatus::Failed;
-    return s;
+    if (status == TStatus::Done && v == Missing) status = TStatus::Failed;
+    return v;
 }
 
 // The range forms: count, mean, standard deviation, sum, skewness and kurtosis over from .. to.
-TStatus TEvaluation::Ranged(uint8_t code, const uint8_t* body, int64_t from, int64_t to, extended& result) {
-    if (!InRange(from, to)) return TStatus::Fault;
+extended TEvaluation::Ranged(uint8_t code, const TStep* body, int64_t from, int64_t to) {
+    if (!InRange(from, to)) return Stop(TStatus::Fault);
     const int64_t n = to >= from ? to - from + 1 : 0;
     extended sum = 0, squares = 0, counted = 0;
     thread_local std::vector<extended> values;
     values.clear();
     for (int64_t v = from; v <= to; ++v) {
-        extended r;
-        const TStatus s = Body(body, v, r);
-        if (s != TStatus::Done) return s;
+        const extended r = Body(body, v);
+        if (status != TStatus::Done) return Missing;
         if (r != 0) ++counted;
         sum += r;
         squares += r * r;
         if (code == op::SkewnessPart || code == op::CurtosisPart) values.push_back(r);
     }
     const extended N = extended(n);
+    extended result;
     switch (code) {
         case op::CountPart: result = counted; break;
         case op::MeanPart: result = sum / N; break;
         case op::SDPart: result = SampleSD(N, squares, sum); break;
         case op::SumPart: result = sum; break;
         default: {
-            if (n == 0) {
-                result = 0;
-                break;
-            }
+            result = 0;
+            if (n == 0) break;
             const extended m = sum / N;
             extended s2 = 0, s3 = 0, s4 = 0;
             for (extended v : values) {
@@ -209,9 +621,8 @@ TStatus TEvaluation::Ranged(uint8_t code, const uint8_t* body, int64_t from, int
                 s3 += d2 * d;
                 s4 += d2 * d2;
             }
-            if (!(s2 > 0)) {
-                result = 0;
-            } else if (code == op::SkewnessPart) {
+            if (!(s2 > 0)) break;
+            if (code == op::SkewnessPart) {
                 const extended g1 = std::sqrt(N) * s3 / std::pow(s2, 1.5L);
                 result = g1 * std::sqrt(N * (N - 1)) / (N - 2);
             } else {
@@ -220,20 +631,20 @@ TStatus TEvaluation::Ranged(uint8_t code, const uint8_t* body, int64_t from, int
             }
         }
     }
-    return Finite(result) ? TStatus::Done : TStatus::Fault;
+    return Finite(result) ? result : Stop(TStatus::Fault);
 }
 
 // The aggregates over collected values: the extremes, the distinct values, median and quartiles.
-TStatus TEvaluation::Collected(uint8_t code, const uint8_t* body, int64_t from, int64_t to, extended& result) {
-    if (to < from || !InRange(from, to)) return TStatus::Fault;
+extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, int64_t to) {
+    if (to < from || !InRange(from, to)) return Stop(TStatus::Fault);
     thread_local std::vector<extended> values;
     values.clear();
     for (int64_t v = from; v <= to; ++v) {
-        extended r;
-        const TStatus s = Body(body, v, r);
-        if (s != TStatus::Done) return s;
+        const extended r = Body(body, v);
+        if (status != TStatus::Done) return Missing;
         values.push_back(r);
     }
+    extended result;
     switch (code) {
         case op::SampleMin: result = *std::min_element(values.begin(), values.end()); break;
         case op::SampleMax: result = *std::max_element(values.begin(), values.end()); break;
@@ -252,254 +663,290 @@ TStatus TEvaluation::Collected(uint8_t code, const uint8_t* body, int64_t from, 
             }
         }
     }
-    return Finite(result) ? TStatus::Done : TStatus::Fault;
+    return Finite(result) ? result : Stop(TStatus::Fault);
 }
 
-#define STATS_PUSH(v)                                       \
-    do {                                                    \
-        if (sp >= StackSlots) return TStatus::Fault;        \
-        st[++sp] = (v);                                     \
+// The stack keeps its top two values in registers: an 80-bit value that goes to memory and comes
+// straight back costs more than most operations. Value n (the top) is top, value n - 1 is second,
+// values 1 .. n - 2 lie in st[1 .. n - 2].
+#define STATS_PUSH(v)                                     \
+    do {                                                  \
+        if (n >= StackSlots) return Stop(TStatus::Fault); \
+        if (n >= 2) st[n - 1] = second;                   \
+        second = top;                                     \
+        top = (v);                                        \
+        ++n;                                              \
     } while (0)
 
-// Operations of two operands stop with ok false on a missing operand.
-#define STATS_BINARY(expr)                                               \
-    {                                                                    \
-        const extended b = st[sp--];                                     \
-        const extended a = st[sp];                                       \
-        if (a == Missing || b == Missing) return TStatus::Failed;        \
-        const extended r = (expr);                                       \
-        if (!Finite(r)) return TStatus::Fault;                           \
-        st[sp] = r;                                                      \
-        ++pc;                                                            \
-        continue;                                                        \
+// After the top is taken: the value below it becomes the top.
+#define STATS_DROP()                    \
+    do {                                \
+        top = second;                   \
+        if (n >= 3) second = st[n - 2]; \
+        --n;                            \
+    } while (0)
+
+// The values into st[1 .. n] for the operations that work on several of them, and back.
+#define STATS_FLUSH()                    \
+    do {                                 \
+        if (n >= 1) st[n] = top;         \
+        if (n >= 2) st[n - 1] = second;  \
+    } while (0)
+#define STATS_RELOAD()                   \
+    do {                                 \
+        if (n >= 1) top = st[n];         \
+        if (n >= 2) second = st[n - 1];  \
+    } while (0)
+
+// The two operands of a binary step: from the stack, the top and the step's own value, or the
+// step's own two values (the result is then pushed). Operations of two operands stop with ok
+// false on a missing operand.
+#define STATS_OPERANDS                                                                                     \
+    extended a, b;                                                                                         \
+    const uint8_t shape = s->form;                                                                         \
+    if (shape == form::Stack) {                                                                            \
+        a = second;                                                                                        \
+        b = top;                                                                                           \
+    } else if (shape == form::Top) {                                                                       \
+        a = top;                                                                                           \
+        if (s->fixed)                                                                                      \
+            b = s->value;                                                                                  \
+        else if (!Fetch(s->source, s->arg, b))                                                             \
+            return Stop(TStatus::Fault);                                                                   \
+    } else {                                                                                               \
+        if (!Fetch(s->source, s->arg, a)) return Stop(TStatus::Fault);                                     \
+        if (s->fixed)                                                                                      \
+            b = s->value;                                                                                  \
+        else if (!Fetch(s->source2, s->arg2, b))                                                           \
+            return Stop(TStatus::Fault);                                                                   \
+    }                                                                                                      \
+    if (a == Missing || (!s->fixed && b == Missing)) return Stop(TStatus::Failed);
+
+// The result of a binary step takes the place of its operands.
+#define STATS_PLACE(r)                  \
+    do {                                \
+        if (shape == form::Stack) {     \
+            top = (r);                  \
+            if (n >= 3) second = st[n - 2]; \
+            --n;                        \
+        } else if (shape == form::Top) { \
+            top = (r);                  \
+        } else {                        \
+            STATS_PUSH(r);              \
+        }                               \
+    } while (0)
+
+#define STATS_RESULT(expr)                                \
+    {                                                     \
+        const extended result_ = (expr);                  \
+        if (!Finite(result_)) return Stop(TStatus::Fault); \
+        STATS_PLACE(result_);                             \
+        continue;                                         \
     }
 
-// Functions of one operand leave the missing value as it is.
-#define STATS_UNARY(expr)                        \
-    {                                            \
-        const extended a = st[sp];               \
-        if (a != Missing) {                      \
-            const extended r = (expr);           \
-            if (!Finite(r)) return TStatus::Fault; \
-            st[sp] = r;                          \
-        }                                        \
-        ++pc;                                    \
-        continue;                                \
+#define STATS_TRUTH(expr)                      \
+    {                                          \
+        const extended result_ = (expr) ? 1 : 0; \
+        STATS_PLACE(result_);                  \
+        continue;                              \
     }
 
-TStatus TEvaluation::Run(const uint8_t* pc, extended& result) {
-    extended st[StackSlots + 1];  // slot 0 is never used
-    int sp = 0;
-    int32_t separators = 0;
-    for (;;) {
-        const uint8_t o = *pc;
-        if (o <= op::MaxConstant) {
-            if (o == op::End) break;
-            STATS_PUSH(constants_[o]);
-            ++pc;
-            continue;
-        }
-        switch (o) {
-            case op::Variable: {
+// The result of a function of one argument: in place of the top, or pushed.
+#define STATS_UNARY(expr)                                 \
+    {                                                     \
+        const extended result_ = (expr);                  \
+        if (!Finite(result_)) return Stop(TStatus::Fault); \
+        if (own)                                          \
+            STATS_PUSH(result_);                          \
+        else                                              \
+            top = result_;                                \
+        continue;                                         \
+    }
+
+// A function of one argument: the top, or the step's own value (the result is then pushed). The
+// missing value stays what it is.
+#define STATS_ARGUMENT                                                           \
+    const bool own = s->form == form::Own;                                       \
+    extended x;                                                                  \
+    if (own) {                                                                   \
+        if (!Fetch(s->source, s->arg, x)) return Stop(TStatus::Fault);           \
+    } else {                                                                     \
+        x = top;                                                                 \
+    }                                                                            \
+    if (x == Missing) {                                                          \
+        if (own) STATS_PUSH(x);                                                  \
+        continue;                                                                \
+    }
+
+extended TEvaluation::Run(const TStep* s) {
+    extended st[StackSlots + 1];
+    extended top = 0, second = 0;
+    int n = 0;
+    for (;; ++s) {
+        switch (s->kind) {
+            case kPush: {
                 extended v;
-                if (!Read(int64_t(pc[2] - 1) * 200 + (pc[1] - 1), v)) return TStatus::Fault;
+                if (!Fetch(s->source, s->arg, v)) return Stop(TStatus::Fault);
                 STATS_PUSH(v);
-                pc += 3;
                 continue;
             }
-            case op::V: {
-                extended v;
-                if (sample_ < 0 || !Read(sample_, v)) return TStatus::Fault;
-                STATS_PUSH(v);
-                pc += 3;
-                continue;
-            }
-            case op::Minus: STATS_BINARY(a - b)
-            case op::Plus: STATS_BINARY(a + b)
-            case op::Times: STATS_BINARY(a * b)
-            case op::Divide: STATS_BINARY(a / b)
-            case op::Power: STATS_BINARY(EvalPower(a, b))
-            case op::LogBase: STATS_BINARY(std::log(a) / std::log(b))
-            case op::Equal: STATS_BINARY(a == b ? 1 : 0)
-            case op::Greater: STATS_BINARY(a > b ? 1 : 0)
-            case op::Less: STATS_BINARY(a < b ? 1 : 0)
-            case op::And: STATS_BINARY(a != 0 && b != 0 ? 1 : 0)
-            case op::Or: STATS_BINARY(a != 0 || b != 0 ? 1 : 0)
-            case op::LessEqual: STATS_BINARY(a <= b ? 1 : 0)
-            case op::GreaterEqual: STATS_BINARY(a >= b ? 1 : 0)
-            case op::NotEqual: STATS_BINARY(a != b ? 1 : 0)
-            case op::Binomial: STATS_BINARY(RandomBinomial(a, b))
-            case op::Perm:
-            case op::Comb: {
-                const extended b = st[sp--];
-                const extended a = st[sp];
-                if (a == Missing || b == Missing || a < 0 || b < 0) return TStatus::Failed;
+            case kMinus: { STATS_OPERANDS STATS_RESULT(a - b) }
+            case kPlus: { STATS_OPERANDS STATS_RESULT(a + b) }
+            case kTimes: { STATS_OPERANDS STATS_RESULT(a * b) }
+            case kDivide: { STATS_OPERANDS STATS_RESULT(a / b) }
+            case kPower: { STATS_OPERANDS STATS_RESULT(Power(a, b)) }
+            case kLogBase: { STATS_OPERANDS STATS_RESULT(std::log(a) / std::log(b)) }
+            case kBinomial: { STATS_OPERANDS STATS_RESULT(RandomBinomial(a, b)) }
+            case kEqual: { STATS_OPERANDS STATS_TRUTH(a == b) }
+            case kGreater: { STATS_OPERANDS STATS_TRUTH(a > b) }
+            case kLess: { STATS_OPERANDS STATS_TRUTH(a < b) }
+            case kLessEqual: { STATS_OPERANDS STATS_TRUTH(a <= b) }
+            case kGreaterEqual: { STATS_OPERANDS STATS_TRUTH(a >= b) }
+            case kNotEqual: { STATS_OPERANDS STATS_TRUTH(a != b) }
+            case kAnd: { STATS_OPERANDS STATS_TRUTH(a != 0 && b != 0) }
+            case kOr: { STATS_OPERANDS STATS_TRUTH(a != 0 || b != 0) }
+            case kPermComb: {
+                STATS_OPERANDS
+                if (a < 0 || b < 0) return Stop(TStatus::Failed);
                 extended r = 0;
                 if (!AtPole(a - b + 1))
-                    r = std::exp(LogGamma(a + 1) - LogGamma(a - b + 1) - (o == op::Comb ? LogGamma(b + 1) : 0));
-                if (!Finite(r)) return TStatus::Fault;
-                st[sp] = r;
-                ++pc;
-                continue;
+                    r = std::exp(LogGamma(a + 1) - LogGamma(a - b + 1) - (s->code == op::Comb ? LogGamma(b + 1) : 0));
+                STATS_RESULT(r)
             }
-            case op::Norm: {
-                const extended b = st[sp--];
-                const extended a = st[sp];
-                if (a == Missing || b == Missing) return TStatus::Failed;
+            case kNorm: {
+                STATS_OPERANDS
                 bool drawn = true;
                 const extended r = RandomNormal(drawn, a, b);
-                if (!drawn) return TStatus::Failed;
-                if (!Finite(r)) return TStatus::Fault;
-                st[sp] = r;
-                ++pc;
+                if (!drawn) return Stop(TStatus::Failed);
+                STATS_RESULT(r)
+            }
+
+            case kAbs: { STATS_ARGUMENT STATS_UNARY(std::fabs(x)) }
+            case kSin: { STATS_ARGUMENT STATS_UNARY(std::sin(x)) }
+            case kCos: { STATS_ARGUMENT STATS_UNARY(std::cos(x)) }
+            case kTan: { STATS_ARGUMENT STATS_UNARY(std::sin(x) / std::cos(x)) }
+            case kCot: { STATS_ARGUMENT STATS_UNARY(std::cos(x) / std::sin(x)) }
+            case kExp: { STATS_ARGUMENT STATS_UNARY(std::exp(x)) }
+            case kLn: { STATS_ARGUMENT STATS_UNARY(std::log(x)) }
+            case kLog: { STATS_ARGUMENT STATS_UNARY(std::log(x) / Ln10) }
+            case kSqrt: { STATS_ARGUMENT STATS_UNARY(SquareRoot(x)) }
+            case kSqr: { STATS_ARGUMENT STATS_UNARY(x * x) }
+            case kSgn: { STATS_ARGUMENT STATS_UNARY(x > 0 ? 1 : x < 0 ? -1 : 0) }
+            case kInt: { STATS_ARGUMENT STATS_UNARY(std::floor(x)) }
+            case kNegate: { STATS_ARGUMENT STATS_UNARY(-x) }
+            case kNot: { STATS_ARGUMENT STATS_UNARY(x == 0 ? 1 : 0) }
+            case kPoisson: { STATS_ARGUMENT STATS_UNARY(RandomPoisson(x)) }
+            case kBernouilli: { STATS_ARGUMENT STATS_UNARY(rtl::Random() < x ? 1 : 0) }
+            case kUniform: { STATS_ARGUMENT STATS_UNARY(rtl::Random() * x) }
+            case kFactorial: {
+                STATS_ARGUMENT
+                if (!(x >= 0 && x < 30)) return Stop(TStatus::Failed);
+                STATS_UNARY(std::exp(LogGamma(x + 1)))
+            }
+            case kRandom: {
+                STATS_ARGUMENT
+                if (x == 0) STATS_UNARY(rtl::Random())
+                if (!(x > 0 && x <= 2147483647.0L)) return Stop(TStatus::Fault);
+                STATS_UNARY(rtl::Random(int32_t(rtl::Round(x))))
+            }
+            case kExponential: {  // rate x, mean 1 / x
+                STATS_ARGUMENT
+                if (!(x > 0)) return Stop(TStatus::Failed);
+                STATS_UNARY(-std::log(1 - rtl::Random()) / x)
+            }
+
+            case kSelect: {
+                // Both values are read (a value has no side effects); only the chosen one may fail.
+                extended yes, no;
+                const bool readyes = Fetch(s->source, s->arg, yes);
+                const bool readno = Fetch(s->source2, s->arg2, no);
+                const bool chosen = top != 0;
+                if (!(chosen ? readyes : readno)) return Stop(TStatus::Fault);
+                top = chosen ? yes : no;
                 continue;
             }
-            case op::Abs: STATS_UNARY(std::fabs(a))
-            case op::Sin: STATS_UNARY(std::sin(a))
-            case op::Cos: STATS_UNARY(std::cos(a))
-            case op::Tan: STATS_UNARY(std::sin(a) / std::cos(a))
-            case op::Cot: STATS_UNARY(std::cos(a) / std::sin(a))
-            case op::Exp: STATS_UNARY(std::exp(a))
-            case op::Ln: STATS_UNARY(std::log(a))
-            case op::Log: STATS_UNARY(std::log(a) / Ln10)
-            case op::Sqrt: STATS_UNARY(std::sqrt(a))
-            case op::Sqr: STATS_UNARY(a * a)
-            case op::Sgn: STATS_UNARY(a > 0 ? 1 : a < 0 ? -1 : 0)
-            case op::Int: STATS_UNARY(std::floor(a))
-            case op::Negate: STATS_UNARY(-a)
-            case op::Not: STATS_UNARY(a == 0 ? 1 : 0)
-            case op::Poisson: STATS_UNARY(RandomPoisson(a))
-            case op::Bernouilli: STATS_UNARY(rtl::Random() < a ? 1 : 0)
-            case op::Uniform: STATS_UNARY(rtl::Random() * a)
-            case op::Factorial:
-            case op::Random:
-            case op::Exponential: {
-                const extended a = st[sp];
-                if (a != Missing) {
-                    extended r;
-                    if (o == op::Factorial) {
-                        if (!(a >= 0 && a < 30)) return TStatus::Failed;
-                        r = std::exp(LogGamma(a + 1));
-                    } else if (o == op::Random) {
-                        if (a == 0)
-                            r = rtl::Random();
-                        else if (a > 0 && a <= 2147483647.0L)
-                            r = rtl::Random(int32_t(rtl::Round(a)));
-                        else
-                            return TStatus::Fault;
-                    } else {
-                        if (!(a > 0)) return TStatus::Failed;
-                        r = -std::log(1 - rtl::Random()) / a;  // rate a, mean 1 / a
-                    }
-                    if (!Finite(r)) return TStatus::Fault;
-                    st[sp] = r;
-                }
-                ++pc;
+            case kJumpIfZero: {
+                const extended v = top;
+                STATS_DROP();
+                if (v == 0) s = origin_ + s->arg - 1;
                 continue;
             }
-            case op::E:
-                STATS_PUSH(std::numbers::e_v<extended>);
-                ++pc;
+            case kJump:
+                s = origin_ + s->arg - 1;
                 continue;
-            case op::NVar:
-                STATS_PUSH(extended(SampleSize));
-                ++pc;
-                continue;
-            case op::JumpIfZero: {
-                const extended v = st[sp--];
-                pc += v == 0 ? pc[1] + 1 : 2;
-                continue;
-            }
-            case op::Jump:
-            case op::ColumnJump:
-                pc += pc[1] + 1;
-                continue;
-            case op::ColumnZBlock:
-                pc += 2;
-                continue;
-            case op::ColumnBlock:
-                return TStatus::Failed;  // the pre-pass has not filled it in
-            case op::UnaryPlus:
-            case op::ColumnMarker:
-            case op::ColumnSum: case op::ColumnMean: case op::ColumnSquareSum: case op::ColumnSD:
-            case op::ColumnCount: case op::ColumnVar: case op::ColumnMax: case op::ColumnMin: case op::ColumnZ:
-                ++pc;
-                continue;
-            case op::Separator:
-                ++separators;
-                ++pc;
-                continue;
-            case op::Min:
-            case op::Max:
-            case op::Code: {
-                if (separators >= sp) return TStatus::Fault;
-                sp -= separators;
-                extended v = st[sp];
-                if (o == op::Code) {
-                    for (int i = sp + 1; i + 2 <= sp + separators; i += 3) {
+            case kFail:
+                return Stop(TStatus::Failed);  // the pre-pass has not filled it in
+            case kExtreme: {  // min, max, code
+                const int k = s->count;
+                if (k >= n) return Stop(TStatus::Fault);
+                STATS_FLUSH();
+                const int first = n - k;
+                extended v = st[first];
+                if (s->code == op::Code) {
+                    for (int i = first + 1; i + 2 <= n; i += 3) {
                         if (st[i] <= v && v <= st[i + 1]) {
                             v = st[i + 2];
                             break;
                         }
                     }
                 } else {
-                    for (int i = sp + 1; i <= sp + separators; ++i) v = o == op::Min ? std::min(v, st[i]) : std::max(v, st[i]);
+                    for (int i = first + 1; i <= n; ++i) v = s->code == op::Min ? std::min(v, st[i]) : std::max(v, st[i]);
                 }
-                st[sp] = v;
-                separators = 0;
-                ++pc;
+                n = first;
+                st[n] = v;
+                STATS_RELOAD();
                 continue;
             }
-            case op::CountPart: case op::MeanPart: case op::SDPart: case op::SumPart:
-            case op::SkewnessPart: case op::CurtosisPart: {
-                const extended t = st[sp--];
-                const extended f = st[sp];
-                if (t == Missing || f == Missing) return TStatus::Failed;
-                const int64_t to = t > SampleSize ? int64_t(SampleSize) - 1 : NearIndex(t - 1);
-                const int64_t from = f > 0.5L ? NearIndex(f - 1) : 0;
+            case kRanged:
+            case kOrdered: {
+                const extended t = top, f = second;
+                if (t == Missing || f == Missing) return Stop(TStatus::Failed);
                 extended r;
-                const TStatus s = Ranged(o, pc + 1, from + SampleVariableOffset, to + SampleVariableOffset, r);
-                if (s != TStatus::Done) return s;
-                st[sp] = r;
-                pc = BodyEndOf(pc) + 1;
+                if (s->kind == kOrdered) {
+                    r = Collected(s->code, s + 1, NearIndex(f) - 1 + SampleVariableOffset,
+                                  NearIndex(t) - 1 + SampleVariableOffset);
+                } else {
+                    const int64_t to = t > SampleSize ? int64_t(SampleSize) - 1 : NearIndex(t - 1);
+                    const int64_t from = f > 0.5L ? NearIndex(f - 1) : 0;
+                    r = Ranged(s->code, s + 1, from + SampleVariableOffset, to + SampleVariableOffset);
+                }
+                if (status != TStatus::Done) return Missing;
+                top = r;
+                if (n >= 3) second = st[n - 2];
+                --n;
+                s = origin_ + s->end;
                 continue;
             }
-            case op::MedianPart: case op::Q1Part: case op::Q3Part: {
-                const extended t = st[sp--];
-                const extended f = st[sp];
-                if (t == Missing || f == Missing) return TStatus::Failed;
-                extended r;
-                const TStatus s = Collected(o, pc + 1, NearIndex(f) - 1 + SampleVariableOffset,
-                                            NearIndex(t) - 1 + SampleVariableOffset, r);
-                if (s != TStatus::Done) return s;
-                st[sp] = r;
-                pc = BodyEndOf(pc) + 1;
-                continue;
-            }
-            case op::SampleMin: case op::SampleMax: case op::UniqueNumbers: case op::Q1: case op::Q3:
-            case op::Median: {
-                extended r;
-                const TStatus s = Collected(o, pc + 1, SampleVariableOffset,
-                                            int64_t(SampleSize) - 1 + SampleVariableOffset, r);
-                if (s != TStatus::Done) return s;
+            case kSampled: {
+                const extended r =
+                    Collected(s->code, s + 1, SampleVariableOffset, int64_t(SampleSize) - 1 + SampleVariableOffset);
+                if (status != TStatus::Done) return Missing;
                 STATS_PUSH(r);
-                pc = BodyEndOf(pc) + 1;
+                s = origin_ + s->end;
                 continue;
             }
-            case op::BodyEnd:
+            case kEnd:  // of the code or of a body
                 break;
             default:
-                return TStatus::Fault;
+                return Stop(TStatus::Fault);
         }
-        break;  // the end of a body
+        break;
     }
-    result = sp > 0 ? st[1] : Missing;
-    return TStatus::Done;
+    if (n == 1) return top;
+    if (n == 2) return second;
+    return n > 2 ? st[1] : Missing;
 }
 
 #undef STATS_PUSH
-#undef STATS_BINARY
+#undef STATS_DROP
+#undef STATS_FLUSH
+#undef STATS_RELOAD
+#undef STATS_OPERANDS
+#undef STATS_PLACE
+#undef STATS_RESULT
+#undef STATS_TRUTH
 #undef STATS_UNARY
+#undef STATS_ARGUMENT
 
 // The start of every column aggregate of the code, in order.
 std::vector<size_t> ColumnBlocks(const std::vector<uint8_t>& bytes) {
@@ -515,22 +962,27 @@ std::vector<size_t> ColumnBlocks(const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 extended EvaluateCode(const TCodeString& code, const TConstantTable& constants, bool& ok, const tsetup* dataset,
-                      tgegrecord& holder, const tpersoon* c, extended x) {
+                      const tpersoon* c, extended x) {
     ok = true;
     if (code.Empty()) {
         ok = false;
         return Missing;
     }
-    TEvaluation evaluation(constants, dataset, holder, c, Finite(x) ? x : Missing);
-    extended value = Missing;
-    TStatus s;
-    try {
-        s = evaluation.Run(code.Bytes().data(), value);
-    } catch (const std::exception&) {  // a variable whose place lies outside the case record
-        s = TStatus::Fault;
+    std::vector<TStep>& steps = TCodeStringAccess::Steps(code);
+    const void*& decodedwith = TCodeStringAccess::StepConstants(code);
+    if (steps.empty() || decodedwith != &constants) {
+        steps = Decode(code.Bytes(), constants);
+        decodedwith = &constants;
     }
-    if (s == TStatus::Failed) ok = false;
-    return s == TStatus::Done ? value : Missing;
+    TEvaluation evaluation(steps, constants, dataset, c, x);
+    extended value;
+    try {
+        value = evaluation.Run(steps.data());
+    } catch (const std::exception&) {  // the numerical library's refusals, a lack of memory
+        return Missing;
+    }
+    if (evaluation.status == TStatus::Failed) ok = false;
+    return evaluation.status == TStatus::Done ? value : Missing;
 }
 
 bool HasColumnAggregates(const TCodeString& code) { return !ColumnBlocks(code.Bytes()).empty(); }
@@ -538,7 +990,6 @@ bool HasColumnAggregates(const TCodeString& code) { return !ColumnBlocks(code.By
 void ResolveColumnAggregates(const tsetup& dataset, TCodeString& code, TConstantTable& constants) {
     auto& bytes = TCodeStringAccess::Bytes(code);
     const std::vector<size_t> blocks = ColumnBlocks(bytes);
-    tgegrecord holder;
     // Inner blocks start later than the blocks around them.
     for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) {
         const size_t p = *it;
@@ -555,7 +1006,7 @@ void ResolveColumnAggregates(const tsetup& dataset, TCodeString& code, TConstant
         for (const tpersoon& c : *dataset.cases) {
             ++record;
             bool ok = true;
-            const extended v = EvaluateCode(argument, constants, ok, &dataset, holder, &c, record);
+            const extended v = EvaluateCode(argument, constants, ok, &dataset, &c, record);
             if (!ok || v == Missing) continue;
             if (count == 0 || v < lowest) lowest = v;
             if (count == 0 || v > highest) highest = v;
@@ -589,28 +1040,7 @@ void ResolveColumnAggregates(const tsetup& dataset, TCodeString& code, TConstant
     }
 }
 
-extended EvalPower(extended a, extended b) {
-    extended r;
-    if (b != std::trunc(b)) {
-        if (a <= 0) return Missing;
-        r = std::exp(b * std::log(a));
-    } else if (std::fabs(b) >= 9.2e18L) {
-        // Beyond the whole-number steps every such exponent is even.
-        if (a == 0) return b > 0 ? 0 : Missing;
-        r = std::exp(b * std::log(std::fabs(a)));
-    } else {
-        uint64_t k = uint64_t(std::fabs(b));
-        extended base = a;
-        r = 1;
-        while (k != 0) {
-            if (k & 1) r *= base;
-            k >>= 1;
-            if (k != 0) base *= base;
-        }
-        if (b < 0) r = 1 / r;
-    }
-    return Finite(r) ? r : Missing;
-}
+extended EvalPower(extended a, extended b) { return Power(a, b); }
 
 extended RandomPoisson(extended lambda) {
     if (!(lambda > 0)) return 0;

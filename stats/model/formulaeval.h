@@ -19,17 +19,17 @@
 namespace stats {
 class tsetup;
 class tpersoon;
-class tgegrecord;
 }  // namespace stats
 
 namespace stats::formula {
 
-// The value of the code for one case. Case values are read through the holder; x is what the
-// formula reaches as [Record number] (the data table passes the case index + 1). dataset and the
-// case may be null: then every variable but the record number is a fault, or missing. A code
-// string with unresolved column aggregates gives the missing value with ok false.
+// The value of the code for one case. Case values are read from the case record as the data
+// model lays it out; x is what the formula reaches as [Record number] (the data table passes the
+// case index + 1). Without a data set every variable but the record number is a fault; without a
+// case every variable is missing. A code string with unresolved column aggregates gives the
+// missing value with ok false.
 extended EvaluateCode(const TCodeString& code, const TConstantTable& constants, bool& ok, const tsetup* dataset,
-                      tgegrecord& holder, const tpersoon* c, extended x);
+                      const tpersoon* c, extended x);
 
 // Fills the constants of every column aggregate of the code, inner ones first, from its argument
 // evaluated for every case (x = the record number), over the cases where it has a value; then

@@ -51,6 +51,23 @@ struct TFormulaError {
 // Constant n of a code string is entry n (1-based); entry 0 is not used.
 using TConstantTable = std::array<extended, MaxConstants + 1>;
 
+// One step of the evaluator's own form of a code string, decoded from the bytes when the code is
+// first evaluated: jump targets resolved, a constant or variable that the next operation takes
+// folded into it.
+struct TStep {
+    uint8_t kind = 0;     // what the run loop does (the evaluator's own numbering)
+    uint8_t code = 0;     // the operation code, or one of the evaluator's own
+    uint8_t form = 0;     // where the operands come from: the stack, or values of the step's own
+    uint8_t source = 0;   // the step's first value: a constant, a variable, V, ...
+    uint8_t source2 = 0;  // its second value
+    uint8_t count = 0;    // the separators of a function of any number of arguments
+    int32_t arg = 0;      // constant or variable number of the first value, or the step a jump goes to
+    int32_t arg2 = 0;     // of the second value
+    int32_t end = 0;      // the step that ends a body
+    bool fixed = false;   // the second operand is the constant value, which is not the missing value
+    extended value = 0;
+};
+
 class TCodeString {
 public:
     bool Empty() const { return bytes_.empty(); }
@@ -58,17 +75,25 @@ public:
     const std::vector<uint8_t>& Bytes() const { return bytes_; }
     // Bytes of code, the closing zero not counted.
     int Length() const { return bytes_.empty() ? 0 : int(bytes_.size()) - 1; }
-    bool operator==(const TCodeString&) const = default;
+    bool operator==(const TCodeString& other) const { return bytes_ == other.bytes_; }
 
 private:
     friend struct TCodeStringAccess;
     std::vector<uint8_t> bytes_;
+    // Made by the evaluator with the constant table it was given; dropped when the bytes change.
+    mutable std::vector<TStep> steps_;
+    mutable const void* stepconstants_ = nullptr;
 };
 
 // Only the generator and the column-aggregate pre-pass write code strings, so that the evaluator
 // may rely on every code string being well formed.
 struct TCodeStringAccess {
-    static std::vector<uint8_t>& Bytes(TCodeString& code) { return code.bytes_; }
+    static std::vector<uint8_t>& Bytes(TCodeString& code) {
+        code.steps_.clear();
+        return code.bytes_;
+    }
+    static std::vector<TStep>& Steps(const TCodeString& code) { return code.steps_; }
+    static const void*& StepConstants(const TCodeString& code) { return code.stepconstants_; }
 };
 
 // The bytes the instruction starting with this code takes.

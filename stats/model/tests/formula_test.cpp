@@ -478,8 +478,7 @@ TEST_F(FormulaCompile, LimitsOfTextConstantsCodeAndStack) {
     c = Compile(nested(25), ds.get());
     ASSERT_TRUE(c.ok) << c.error.message;
     bool ok = false;
-    tgegrecord h;
-    EXPECT_EQ(EvaluateCode(c.code, c.constants, ok, ds.get(), h, nullptr, 1), 25);
+    EXPECT_EQ(EvaluateCode(c.code, c.constants, ok, ds.get(), nullptr, 1), 25);
     c = Compile(nested(26), ds.get());
     EXPECT_EQ(c.error.message, message::TooComplex);
     EXPECT_EQ(c.error.position, 75);  // the 26th one
@@ -544,8 +543,7 @@ protected:
     extended Value(const std::string& text, bool& ok, extended x = 3) {
         Compiled k = Compile(text, ds.get());
         EXPECT_TRUE(k.ok) << text << ": " << k.error.message;
-        tgegrecord h;
-        return EvaluateCode(k.code, k.constants, ok, ds.get(), h, c, x);
+        return EvaluateCode(k.code, k.constants, ok, ds.get(), c, x);
     }
     extended Value(const std::string& text) {
         bool ok = false;
@@ -557,11 +555,10 @@ protected:
     std::pair<double, double> Draws(const std::string& text, int n) {
         Compiled k = Compile(text, ds.get());
         EXPECT_TRUE(k.ok) << text << ": " << k.error.message;
-        tgegrecord h;
         double sum = 0, squares = 0;
         for (int i = 0; i < n; ++i) {
             bool ok = false;
-            const double v = double(EvaluateCode(k.code, k.constants, ok, ds.get(), h, c, 1));
+            const double v = double(EvaluateCode(k.code, k.constants, ok, ds.get(), c, 1));
             EXPECT_TRUE(ok);
             sum += v;
             squares += v * v;
@@ -655,6 +652,55 @@ TEST_F(FormulaEvaluate, ValuesOfFormulas) {
     for (const Near& e : near) EXPECT_NEAR(double(Value(e.text)), e.value, 1e-12) << e.text;
 }
 
+// The evaluator folds values into the operations that take them and an if of two values into
+// one step; every road through the code must still give the value of the formula.
+TEST_F(FormulaEvaluate, EveryRoadThroughFoldedCodeGivesTheFormulasValue) {
+    tpersoon& other = AddCase(*ds);  // x = 0, y = 0
+    SetReal(*ds, 0, other, 0);
+    SetReal(*ds, 1, other, 0);
+    struct Case {
+        const char* text;
+        extended first, second;  // for x = 2, y = 9 and for x = 0, y = 0
+    } cases[] = {
+        {"5 - if([x]>1; 1; 2)", 4, 3},
+        {"if([x]>1; [x]; 2) * sqrt([y])", 6, 0},
+        {"if([x]>1; 1; 2*sqrt([y]))", 1, 0},
+        {"2*if([x]>1; 1; 0)", 2, 0},
+        {"if([x]>1; if([y]>5; 1; 2); 3)", 1, 3},
+        {"if([x]>1; 1; if([y]>5; 2; 3))", 1, 3},
+        {"if([x]<1; 1; if([y]>5; 2; 3))", 2, 1},
+        {"if([x]>1; [y]; [x]) + if([y]>1; 10; 20)", 19, 20},
+        {"3*[x]+2*[y]", 24, 0},
+        {"(1+2)*(3+[x])", 15, 9},
+        {"2*3^2+sqrt(4)-if(5>3;1;0)", 19, 19},
+        {"1-(2-(3-(4-[x])))", 0, -2},
+        {"max(2*[x]; [y]) + 1", 10, 1},
+        {"10 - 2 - 3", 5, 5},
+        {"2/[y]*9", 2, 0},  // x = 0, y = 0 divides by zero: no value
+        {"[x]^2*2 = 2*[x]^2", 1, 1},
+        {"if([x]; -[y]; +[y])", -9, 0},
+    };
+    for (const Case& e : cases) {
+        Compiled k = Compile(e.text, ds.get());
+        ASSERT_TRUE(k.ok) << e.text << ": " << k.error.message;
+        bool ok = false;
+        EXPECT_EQ(EvaluateCode(k.code, k.constants, ok, ds.get(), c, 1), e.first) << e.text;
+        const extended v = EvaluateCode(k.code, k.constants, ok, ds.get(), &other, 2);
+        if (e.text == std::string("2/[y]*9"))
+            EXPECT_EQ(v, Missing);
+        else
+            EXPECT_EQ(v, e.second) << e.text;
+    }
+    // Only the branch taken reads its variable: a variable the data set lacks faults only there.
+    auto more = DataSet({{"x", KindReal}, {"y", KindReal}, {"z", KindReal}});
+    Compiled k = Compile("if([x]>1; 7; [z])", more.get());
+    ASSERT_TRUE(k.ok);
+    bool ok = false;
+    EXPECT_EQ(EvaluateCode(k.code, k.constants, ok, ds.get(), c, 1), 7);
+    EXPECT_EQ(EvaluateCode(k.code, k.constants, ok, ds.get(), &other, 2), Missing);
+    EXPECT_TRUE(ok);
+}
+
 TEST_F(FormulaEvaluate, MissingValuesAndFaults) {
     struct Case {
         const char* text;
@@ -683,26 +729,24 @@ TEST_F(FormulaEvaluate, MissingValuesAndFaults) {
 TEST_F(FormulaEvaluate, ACodeStringNeverCompiledHasNoValue) {
     TCodeString none;
     TConstantTable k{};
-    tgegrecord h;
     bool ok = true;
-    EXPECT_EQ(EvaluateCode(none, k, ok, ds.get(), h, c, 1), Missing);
+    EXPECT_EQ(EvaluateCode(none, k, ok, ds.get(), c, 1), Missing);
     EXPECT_FALSE(ok);
 }
 
 TEST_F(FormulaEvaluate, VariablesMissingFromTheCaseOrTheDataSet) {
     Compiled k = Compile("[y]+1", ds.get());
-    tgegrecord h;
     bool ok = true;
-    EXPECT_EQ(EvaluateCode(k.code, k.constants, ok, ds.get(), h, nullptr, 1), Missing);  // no case
+    EXPECT_EQ(EvaluateCode(k.code, k.constants, ok, ds.get(), nullptr, 1), Missing);  // no case
     EXPECT_FALSE(ok);
     auto fewer = DataSet({{"x", KindReal}});
     AddCase(*fewer);
     ok = false;
-    EXPECT_EQ(EvaluateCode(k.code, k.constants, ok, fewer.get(), h, &fewer->cases->First(), 1), Missing);
+    EXPECT_EQ(EvaluateCode(k.code, k.constants, ok, fewer.get(), &fewer->cases->First(), 1), Missing);
     EXPECT_TRUE(ok);  // a range fault
     k = Compile("[Record number]*2", nullptr);
     ASSERT_TRUE(k.ok);
-    EXPECT_EQ(EvaluateCode(k.code, k.constants, ok, nullptr, h, nullptr, 21), 42);
+    EXPECT_EQ(EvaluateCode(k.code, k.constants, ok, nullptr, nullptr, 21), 42);
 }
 
 TEST_F(FormulaEvaluate, PowersAreExactForWholeExponents) {
@@ -720,16 +764,15 @@ TEST_F(FormulaEvaluate, UniformDraws) {
     Compiled k = Compile("Random(0)", ds.get());
     Compiled six = Compile("Random(6)", ds.get());
     Compiled u = Compile("Uniform(4)", ds.get());
-    tgegrecord h;
     std::vector<int> seen(6, 0);
     for (int i = 0; i < 3000; ++i) {
         bool ok;
-        const extended r = EvaluateCode(k.code, k.constants, ok, ds.get(), h, c, 1);
+        const extended r = EvaluateCode(k.code, k.constants, ok, ds.get(), c, 1);
         EXPECT_TRUE(r >= 0 && r < 1);
-        const extended d = EvaluateCode(six.code, six.constants, ok, ds.get(), h, c, 1);
+        const extended d = EvaluateCode(six.code, six.constants, ok, ds.get(), c, 1);
         ASSERT_TRUE(d >= 0 && d <= 5 && d == std::floor(d));
         ++seen[size_t(d)];
-        const extended w = EvaluateCode(u.code, u.constants, ok, ds.get(), h, c, 1);
+        const extended w = EvaluateCode(u.code, u.constants, ok, ds.get(), c, 1);
         EXPECT_TRUE(w >= 0 && w < 4);
     }
     for (int s : seen) EXPECT_GT(s, 400);
@@ -789,8 +832,7 @@ protected:
     extended Value(const std::string& text, bool& ok) {
         Compiled k = Compile(text, ds.get());
         EXPECT_TRUE(k.ok) << text << ": " << k.error.message;
-        tgegrecord h;
-        return EvaluateCode(k.code, k.constants, ok, ds.get(), h, c, 1);
+        return EvaluateCode(k.code, k.constants, ok, ds.get(), c, 1);
     }
     extended Value(const std::string& text) {
         bool ok = false;
@@ -850,13 +892,12 @@ TEST_F(FormulaSample, TheRangeIsFixedWhenCompiledAndClippedWhenEvaluated) {
     Compiled k = Compile("count(V > 0)", ds.get());
     ASSERT_TRUE(k.ok);
     SampleSize = 5;
-    tgegrecord h;
     bool ok = false;
-    EXPECT_EQ(EvaluateCode(k.code, k.constants, ok, ds.get(), h, c, 1), 5);
+    EXPECT_EQ(EvaluateCode(k.code, k.constants, ok, ds.get(), c, 1), 5);
     SampleSize = 3;
-    EXPECT_EQ(EvaluateCode(k.code, k.constants, ok, ds.get(), h, c, 1), 3);
+    EXPECT_EQ(EvaluateCode(k.code, k.constants, ok, ds.get(), c, 1), 3);
     SampleSize = 10;  // more sample variables than the data set has: a range fault
-    EXPECT_EQ(EvaluateCode(k.code, k.constants, ok, ds.get(), h, c, 1), Missing);
+    EXPECT_EQ(EvaluateCode(k.code, k.constants, ok, ds.get(), c, 1), Missing);
     EXPECT_TRUE(ok);
 }
 
@@ -900,11 +941,10 @@ protected:
         ResolveColumnAggregates(*ds, k.code, k.constants);
         EXPECT_FALSE(HasColumnAggregates(k.code)) << text;
         std::vector<extended> values;
-        tgegrecord h;
         int record = 0;
         for (const tpersoon& c : *ds->cases) {
             bool ok = false;
-            values.push_back(EvaluateCode(k.code, k.constants, ok, ds.get(), h, &c, ++record));
+            values.push_back(EvaluateCode(k.code, k.constants, ok, ds.get(), &c, ++record));
         }
         return values;
     }
@@ -948,9 +988,8 @@ TEST_F(FormulaColumn, AColumnWithoutValuesHasNone) {
 TEST_F(FormulaColumn, UnresolvedAggregatesHaveNoValue) {
     Compiled k = Compile("@mean([x])+1", ds.get());
     ASSERT_TRUE(k.ok);
-    tgegrecord h;
     bool ok = true;
-    EXPECT_EQ(EvaluateCode(k.code, k.constants, ok, ds.get(), h, &ds->cases->First(), 1), Missing);
+    EXPECT_EQ(EvaluateCode(k.code, k.constants, ok, ds.get(), &ds->cases->First(), 1), Missing);
     EXPECT_FALSE(ok);
     EXPECT_FALSE(HasColumnAggregates(Compile("countpart([x]>1;1;2)+1", ds.get()).code));
 }

@@ -1,0 +1,154 @@
+// A new variable by formula over a big data set is where users feel the formula engine: the
+// formula is compiled once and evaluated for every case, its values read through the case
+// records. Goal: under 40 ns a case with 80-bit arithmetic. muparser, in double precision, runs the
+// same formula over the same case values as a yardstick; the closing line prints both figures.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "stats/model/dataset.h"
+#include "stats/model/formulaeval.h"
+#include "stats/model/formulaparser.h"
+
+#ifdef HAVE_MUPARSER
+#include <muParser.h>
+#endif
+
+namespace {
+
+using namespace stats;
+using namespace stats::formula;
+
+constexpr int Cases = 1000000;
+const char* const Formula = "2*[x]^2+sqrt([y])-if([x]>3;1;0)";
+
+// Cheap repeatable values, so that the timings are those of the engine, not of a generator.
+struct tvalues {
+    uint64_t s = 0x9E3779B97F4A7C15u;
+    double Next() {  // in [0, 1)
+        s ^= s << 13;
+        s ^= s >> 7;
+        s ^= s << 17;
+        return double(s >> 11) * 0x1.0p-53;
+    }
+};
+
+tsetup& DataSet() {
+    static std::unique_ptr<tsetup> ds = [] {
+        auto d = NewDataSet();
+        d->variables->Add(tvariabele::Create("x", KindReal));
+        d->variables->Add(tvariabele::Create("y", KindReal));
+        LayoutCaseRecord(*d->variables);
+        ResetBlankCase(*d);
+        d->cases->Reserve(Cases);
+        tvalues values;
+        tgegrecord h;
+        for (int i = 0; i < Cases; ++i) {
+            tpersoon& c = AddCase(*d);
+            h.realvalue = 6 * values.Next();
+            SetCaseValue(*d, (*d->variables)[0], c, h);
+            h.realvalue = 100 * values.Next();
+            SetCaseValue(*d, (*d->variables)[1], c, h);
+        }
+        return d;
+    }();
+    return *ds;
+}
+
+void PerCase(benchmark::State& state) {
+    state.counters["ns_per_case"] =
+        benchmark::Counter(double(state.iterations()) * Cases, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_StatsFormula(benchmark::State& state) {
+    tsetup& ds = DataSet();
+    TCodeString code;
+    TConstantTable constants{};
+    int32_t count = 0;
+    TFormulaError error;
+    if (!CompileFormula(Formula, code, count, &ds, error, constants)) throw std::runtime_error(error.message);
+    for (auto _ : state) {
+        extended sum = 0;
+        int32_t record = 0;
+        for (const tpersoon& c : *ds.cases) {
+            bool ok;
+            sum += EvaluateCode(code, constants, ok, &ds, &c, ++record);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    PerCase(state);
+}
+BENCHMARK(BM_StatsFormula)->Unit(benchmark::kMillisecond);
+
+void BM_StatsCompile(benchmark::State& state) {
+    tsetup& ds = DataSet();
+    for (auto _ : state) {
+        TCodeString code;
+        TConstantTable constants{};
+        int32_t count = 0;
+        TFormulaError error;
+        benchmark::DoNotOptimize(CompileFormula(Formula, code, count, &ds, error, constants));
+    }
+}
+BENCHMARK(BM_StatsCompile);
+
+#ifdef HAVE_MUPARSER
+void BM_MuParser(benchmark::State& state) {
+    tsetup& ds = DataSet();
+    const tvariabele& vx = (*ds.variables)[0];
+    const tvariabele& vy = (*ds.variables)[1];
+    double x = 0, y = 0;
+    mu::Parser p;
+    p.DefineVar("x", &x);
+    p.DefineVar("y", &y);
+    p.SetExpr("2*x^2+sqrt(y)-(x>3?1:0)");
+    for (auto _ : state) {
+        double sum = 0;
+        for (const tpersoon& c : *ds.cases) {
+            x = double(CaseReal(vx, c));
+            y = double(CaseReal(vy, c));
+            sum += p.Eval();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    PerCase(state);
+}
+BENCHMARK(BM_MuParser)->Unit(benchmark::kMillisecond);
+#endif
+
+// Keeps the figure of each benchmark for the closing line.
+class tcollector : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            auto it = r.counters.find("ns_per_case");
+            if (it != r.counters.end()) figures[r.benchmark_name()] = double(it->second) * 1e9;  // seconds per case
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> figures;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    tcollector reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    auto figure = [&](const char* name) {
+        auto it = reporter.figures.find(name);
+        char text[32] = "-";
+        if (it != reporter.figures.end()) std::snprintf(text, sizeof text, "%.1f ns", it->second);
+        return std::string(text);
+    };
+    std::cout << "\n" << Formula << " per case: stats formula " << figure("BM_StatsFormula")
+              << " (goal under 40 ns), muparser " << figure("BM_MuParser") << std::endl;
+    return 0;
+}
