@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -676,10 +677,19 @@ void Tformule::focusOutEvent(QFocusEvent* e)
 
 bool Tformule::event(QEvent* e)
 {
-    // The arrow keys and Tab-less keys belong to the formula, not to the dialog's focus moves.
+    // The editor's own Ctrl keys go to the formula before any shortcut of the window.
     if (e->type() == QEvent::ShortcutOverride && kanchange) {
-        e->accept();
-        return true;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() & Qt::ControlModifier) {
+            switch (k->key()) {
+            case Qt::Key_9: case Qt::Key_ParenLeft: case Qt::Key_B: case Qt::Key_P: case Qt::Key_S:
+            case Qt::Key_Z: case Qt::Key_Backslash: case Qt::Key_Bar:
+                e->accept();
+                return true;
+            default:
+                break;
+            }
+        }
     }
     return QWidget::event(e);
 }
@@ -698,7 +708,7 @@ void Tformule::DrawFormulaAt(TColor labelcolour, int familyindex)
         c.Brush.Color = Color;
         c.FillRect(Rect(0, 0, bitmap_.Width(), bitmap_.Height()));
         PaintTree();
-        needpaint_ = true;
+        relayout_ = true;
         return;
     }
     std::string label = formula_->name;
@@ -720,7 +730,7 @@ void Tformule::DrawFormulaAt(TColor labelcolour, int familyindex)
     c.Brush.Style = bsClear;
     c.TextOut(2, 2, label);
     c.Brush.Style = bsSolid;
-    needpaint_ = true;
+    relayout_ = true;
 }
 
 }  // namespace graphing

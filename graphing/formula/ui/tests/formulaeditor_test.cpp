@@ -230,6 +230,62 @@ TEST_F(FormulaEditor, ListPictureCarriesTheFamilyLabel)
     EXPECT_EQ(ed->Bitmap().width(), Root().width + 6);
 }
 
+TEST_F(FormulaEditor, DataTableShowsCaptionsAndOneColumnPerPoint)
+{
+    auto f = std::make_unique<tfunctie>();
+    f->edittree->kind = EditList;
+    teditnode* table = CreateChildNode(EditTable, f->edittree.get(), "");
+    teditnode* p1 = CreateChildNode(EditTablePoint, table, "");
+    p1->xtext = "1";
+    p1->ytext = "4";
+    CreateChildNode(EditTablePoint, table, "");  // both texts empty: shown as "*"
+    ed->tablexname = "x";
+    ed->tableyname = "y";
+    ed->SetFunctie(std::move(f));
+    const QImage& im = Picture();
+    const teditnode& t = *Root().Child(0);
+    ASSERT_EQ(t.Count(), 2);
+    const int caption = ed->MeasureText("x", 14) + 10;
+    EXPECT_EQ(t.Child(0)->rect.left, t.rect.left + caption);
+    EXPECT_EQ(t.Child(1)->width, ed->MeasureText("*", 14) + 2 * ed->hgap);
+    EXPECT_EQ(t.Child(0)->height, 2 * ed->lineheight + 2 * ed->vgap);
+    // The captions on the left, a line through the middle, a line before each point.
+    EXPECT_FALSE(DarkBox(im, QRect(t.rect.left, t.rect.top, caption - 10, ed->lineheight)).isEmpty());
+    EXPECT_TRUE(Dark(im, t.rect.left + 1, (t.rect.top + t.rect.bottom) / 2));
+    EXPECT_TRUE(Dark(im, t.Child(1)->rect.left, t.Child(1)->rect.top + 1));
+    EXPECT_EQ(FormulaText(Root()).value_or("<none>"), "");
+}
+
+TEST_F(FormulaEditor, PrefixIsShownBeforeACopy)
+{
+    auto f = CreateFunctieFromText("x+1", nullptr);
+    ed->SetFunctieWithPrefix(*f, "f : ");
+    EXPECT_EQ(Text(), "f :  x+1");
+    EXPECT_EQ(FormulaText(*f->edittree).value_or(""), "x+1");
+    EXPECT_EQ(Root().Child(0)->owner, ed);
+}
+
+TEST_F(FormulaEditor, CaretBlinksInNotXorAndDisappearsWithTheFocus)
+{
+    QApplication::setActiveWindow(&form);
+    ed->setFocus();
+    if (!ed->hasFocus())
+        GTEST_SKIP() << "no focus on this platform";
+    Keys("x");
+    const QImage before = Picture().copy();
+    QTest::qWait(650);
+    ASSERT_TRUE(ed->CaretShown());
+    const QImage& with = ed->Bitmap();
+    EXPECT_NE(with, before);
+    // A blue pen in not-xor: the caret line stands after the "x".
+    const teditnode& t = *Root().Child(0);
+    const int x = t.rect.left + ed->MeasureText("x", 14);
+    EXPECT_NE(PixelAt(with, x, t.rect.bottom - 3), PixelAt(before, x, t.rect.bottom - 3));
+    ed->clearFocus();
+    EXPECT_FALSE(ed->CaretShown());
+    EXPECT_EQ(ed->Bitmap(), before);
+}
+
 // ------------------------------------------------------------------------------- keys, commands
 TEST_F(FormulaEditor, BackspaceAtNumeratorStartSelectsThenRemovesTheFraction)
 {
