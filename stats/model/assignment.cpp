@@ -1,0 +1,42 @@
+#include "stats/model/assignment.h"
+
+#include "stats/model/download.h"
+
+namespace stats {
+
+std::unique_ptr<topdracht> CurrentAssignment;
+bool Text1IsRvf = false;
+bool Text2IsRvf = false;
+
+std::unique_ptr<trtf> trtf::CreateFromStream(stream::Stream& s) {
+    auto t = std::make_unique<trtf>();
+    const int32_t length = stream::ReadInt32(s);
+    s.ReadBuffer(t->reserved1.data(), t->reserved1.size());
+    s.ReadBuffer(t->reserved2.data(), t->reserved2.size());
+    s.ReadBuffer(t->reserved3.data(), t->reserved3.size());
+    if (length > 0) {
+        s.Require(length);
+        t->SetSize(length);
+        s.ReadBuffer(t->Bytes().data(), size_t(length));
+        t->Seek(0);
+    }
+    return t;
+}
+
+std::unique_ptr<trtf> trtf::CreateFromUrl(const std::string& address) {
+    auto t = std::make_unique<trtf>();
+    // A failed download leaves the stream empty and at position 0.
+    DownloadToStream(address, *t);
+    t->Seek(0);
+    return t;
+}
+
+void trtf::WriteToStream(stream::Stream& s) const {
+    stream::WriteInt32(s, int32_t(Size()));
+    s.WriteBuffer(reserved1.data(), reserved1.size());
+    s.WriteBuffer(reserved2.data(), reserved2.size());
+    s.WriteBuffer(reserved3.data(), reserved3.size());
+    if (Size() > 0) s.WriteBuffer(Data(), size_t(Size()));
+}
+
+}  // namespace stats

@@ -1,0 +1,126 @@
+#include "stats/model/assignment.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+
+#include "platform/net/tests/testserver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using stats::trtf;
+
+std::vector<uint8_t> Written(const trtf& t) {
+    stream::MemoryStream m;
+    t.WriteToStream(m);
+    return m.Bytes();
+}
+
+std::string Body(const trtf& t) { return std::string(t.Bytes().begin(), t.Bytes().end()); }
+
+TEST(TextRecord, RoundTripKeepsBodyAndReservedBlocks) {
+    trtf t;
+    const std::string body = "{\\rtf1 Opdracht\\par}";
+    t.Write(body.data(), body.size());  // the position is at the end: writing takes the whole text
+    for (size_t i = 0; i < 16; ++i) t.reserved1[i] = uint8_t(0x10 + i);
+    for (size_t i = 0; i < 8; ++i) t.reserved2[i] = uint8_t(0xA0 + i);
+    for (size_t i = 0; i < 16; ++i) t.reserved3[i] = uint8_t(0xF0 - i);
+    t.flag = true;
+
+    auto bytes = Written(t);
+    ASSERT_EQ(bytes.size(), 4 + trtf::ReservedSize + body.size());
+    EXPECT_EQ(bytes[0], body.size());
+    EXPECT_EQ(bytes[1] | bytes[2] | bytes[3], 0);
+    EXPECT_EQ(bytes[4], 0x10);   // block 1 right after the length
+    EXPECT_EQ(bytes[20], 0xA0);  // block 2
+    EXPECT_EQ(bytes[28], 0xF0);  // block 3
+    EXPECT_EQ(std::string(bytes.begin() + 44, bytes.end()), body);
+
+    // Embedded: the field after the record is read right after it.
+    bytes.push_back(0x5A);
+    stream::MemoryStream m(bytes);
+    auto back = trtf::CreateFromStream(m);
+    EXPECT_EQ(stream::ReadByte(m), 0x5A);
+    EXPECT_EQ(Body(*back), body);
+    EXPECT_EQ(back->Position(), 0);
+    EXPECT_EQ(back->reserved1, t.reserved1);
+    EXPECT_EQ(back->reserved2, t.reserved2);
+    EXPECT_EQ(back->reserved3, t.reserved3);
+    EXPECT_FALSE(back->flag);
+    EXPECT_EQ(Written(*back), std::vector<uint8_t>(bytes.begin(), bytes.end() - 1));
+}
+
+TEST(TextRecord, EmptyTextIsALengthOfZeroAndFortyBytes) {
+    const auto t = trtf::Create();
+    EXPECT_EQ(t->Size(), 0);
+    EXPECT_FALSE(t->flag);
+    EXPECT_EQ(Written(*t), std::vector<uint8_t>(44, 0));
+}
+
+TEST(TextRecord, LengthOfZeroOrLessGivesAnEmptyTextAndConsumesTheHeader) {
+    for (int32_t length : {0, -1, -2147483647 - 1}) {
+        stream::MemoryStream m;
+        stream::WriteInt32(m, length);
+        for (int i = 0; i < 40; ++i) stream::WriteByte(m, uint8_t(i + 1));
+        stream::WriteInt32(m, 77);  // the embedding document's next field
+        m.Seek(0);
+        auto t = trtf::CreateFromStream(m);
+        EXPECT_EQ(t->Size(), 0) << length;
+        EXPECT_EQ(t->reserved1[0], 1) << length;
+        EXPECT_EQ(t->reserved3[15], 40) << length;
+        EXPECT_EQ(stream::ReadInt32(m), 77) << length;
+    }
+}
+
+TEST(TextRecord, ShortRecordIsRefused) {
+    struct Case { int32_t length; size_t after; } cases[] = {
+        {0, 39},          // header cut short
+        {5, 40 + 4},      // body cut short
+        {2147483647, 40}, // a length beyond the bytes left, refused before anything is allocated
+    };
+    for (const auto& c : cases) {
+        stream::MemoryStream m;
+        stream::WriteInt32(m, c.length);
+        for (size_t i = 0; i < c.after; ++i) stream::WriteByte(m, 0);
+        m.Seek(0);
+        EXPECT_THROW(trtf::CreateFromStream(m), stream::read_error) << c.length;
+    }
+}
+
+TEST(Assignment, StartsWithTheInitialValues) {
+    const auto a = stats::topdracht::Create();
+    EXPECT_EQ(a->Text1, nullptr);
+    EXPECT_EQ(a->Text2, nullptr);
+    EXPECT_EQ(a->Lesson, nullptr);
+    EXPECT_EQ(a->WindowRect, stats::TRect{});
+    EXPECT_EQ(a->ScrollPos, 0);
+    EXPECT_FALSE(a->Shown);
+    EXPECT_EQ(a->PageIndex, -1);
+    EXPECT_EQ(a->QuestionIndex, 0);
+    EXPECT_EQ(stats::CurrentAssignment, nullptr);  // none until the command line names a document
+}
+
+TEST(TextFromAddress, TakesTheDownloadAsItIsOrNothing) {
+    const fs::path root = fs::temp_directory_path() / ("assignment_test_" + std::to_string(getpid()));
+    fs::create_directories(root);
+    const std::string doc("RVF\x00\x01 not a record", 18);
+    std::ofstream(root / "task.rvf", std::ios::binary) << doc;
+    {
+        nettest::TestServer server(root.string());
+        auto t = trtf::CreateFromUrl(server.Url("/files/task.rvf"));
+        EXPECT_EQ(Body(*t), doc);
+        EXPECT_EQ(t->Position(), 0);
+        EXPECT_FALSE(t->flag);
+        for (const char* path : {"/files/missing.rvf", "/status/500", "/truncated"}) {
+            auto none = trtf::CreateFromUrl(server.Url(path));
+            EXPECT_EQ(none->Size(), 0) << path;
+        }
+    }
+    fs::remove_all(root);
+}
+
+}  // namespace
