@@ -66,6 +66,7 @@ void Tformule::SetFont(const tfont& f)
 void Tformule::SetFunctie(std::unique_ptr<tfunctie> f)
 {
     HideCaret();
+    ForgetSelection();
     formula_ = std::move(f);
     SetOwnerFormule(*formula_->edittree, this);
     RelayoutFormula();
@@ -75,6 +76,7 @@ void Tformule::SetFunctie(std::unique_ptr<tfunctie> f)
 void Tformule::SetFunctieWithPrefix(const tfunctie& f, const std::string& prefix)
 {
     HideCaret();
+    ForgetSelection();
     formula_ = CopyFunctie(f);
     teditnode* root = formula_->edittree.get();
     root->Insert(0, CreateDetachedChildNode(EditText, root, prefix));
@@ -88,10 +90,20 @@ void Tformule::ShowSubstituted(const std::string& x, const std::string& xtext, c
                                const teditnode& source)
 {
     HideCaret();
+    ForgetSelection();
     formula_->SubstituteNames(x, xtext, xindex, y, ytext, yindex, source);
     SetOwnerFormule(*formula_->edittree, this);
     RelayoutFormula();
     Repaint();
+}
+
+// A new tree: the selection named nodes of the old one.
+void Tformule::ForgetSelection()
+{
+    selection_ = tselection{};
+    selectionshown_ = false;
+    templatetarget_ = nullptr;
+    buttondown_ = false;
 }
 
 // ------------------------------------------------------------------------------- metrics

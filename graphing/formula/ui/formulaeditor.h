@@ -135,12 +135,14 @@ private:
     void RemoveEmptyNode(teditnode* p);
     void Backspace();
     void ClearSelectionState();
+    void ForgetSelection();
     bool DownCommand();
     void LeaveInnermost();
     void PlaceCaret(teditnode& n, int x, int y);
     void DragSelect(int x1, int y1, int x2, int y2);
     bool SelectInNode(teditnode& n, int x1, int y1, int x2, int y2);
     void ShowSelectionOf(teditnode* node, int from, int to);
+    void ExtendSelection(bool leftwards);
 
     std::unique_ptr<tfunctie> formula_;
     canvas::tbitmap bitmap_;

@@ -580,8 +580,7 @@ void Tformule::ApplyFormulaCommand(int command)
         LeaveInnermost();
         break;
     case 10:
-        selection_ = tselection{};
-        selectionshown_ = false;
+        ForgetSelection();
         formula_ = CreateFunctieFromText("", this);
         relayout_ = true;
         Repaint();
@@ -601,8 +600,7 @@ void Tformule::ApplyFormulaCommand(int command)
         break;
     case 26:
         if (!undolist_.empty()) {
-            selection_ = tselection{};
-            selectionshown_ = false;
+            ForgetSelection();
             formula_->edittree = std::move(undolist_.back());
             undolist_.pop_back();
             SetOwnerFormule(*formula_->edittree, this);
@@ -820,45 +818,18 @@ void Tformule::StartKeyboardSelection()
 
 void Tformule::ExtendLeft()
 {
-    if (!kanchange)
-        return;
-    HideCaret();
-    StartKeyboardSelection();
-    tselection& s = selection_;
-    if (s.direction == 2)
-        s.direction = 0;
-    if (s.direction == 0) {
-        if (s.fromindex > 0) {
-            --s.fromindex;
-        } else if (s.node->parent) {
-            const int i = s.node->IndexInParent();
-            s.node = s.node->parent;
-            s.fromindex = i;
-            s.toindex = i + 1;
-        }
-    } else if (s.toindex > s.fromindex) {
-        --s.toindex;
-    } else {
-        teditnode* c = s.node->current;
-        if (!c) {
-            ClearSelectionState();
-            Repaint();
-            return;
-        }
-        s.node = c;
-        if (IsText(c)) {
-            s.fromindex = c->caretindex;
-            s.toindex = int(c->text.size());
-        } else {
-            s.fromindex = 0;
-            s.toindex = c->Count();
-        }
-    }
-    ShowSelection();
-    Repaint();
+    ExtendSelection(true);
 }
 
 void Tformule::ExtendRight()
+{
+    ExtendSelection(false);
+}
+
+// One step of the keyboard selection: outward moves the end on the side of the direction (and
+// climbs to the parent at the edge), inward moves the other end back (and descends into the
+// child on the caret path once the range is empty).
+void Tformule::ExtendSelection(bool leftwards)
 {
     if (!kanchange)
         return;
@@ -866,18 +837,26 @@ void Tformule::ExtendRight()
     StartKeyboardSelection();
     tselection& s = selection_;
     if (s.direction == 2)
-        s.direction = 1;
-    if (s.direction == 1) {
-        if (s.toindex < Length(*s.node)) {
-            ++s.toindex;
+        s.direction = leftwards ? 0 : 1;
+    const bool outward = (s.direction == 0) == leftwards;
+    if (outward) {
+        const bool atedge = leftwards ? s.fromindex <= 0 : s.toindex >= Length(*s.node);
+        if (!atedge) {
+            if (leftwards)
+                --s.fromindex;
+            else
+                ++s.toindex;
         } else if (s.node->parent) {
             const int i = s.node->IndexInParent();
             s.node = s.node->parent;
             s.fromindex = i;
             s.toindex = i + 1;
         }
-    } else if (s.fromindex < s.toindex) {
-        ++s.fromindex;
+    } else if (s.toindex > s.fromindex) {
+        if (leftwards)
+            --s.toindex;
+        else
+            ++s.fromindex;
     } else {
         teditnode* c = s.node->current;
         if (!c) {
@@ -887,8 +866,9 @@ void Tformule::ExtendRight()
         }
         s.node = c;
         if (IsText(c)) {
-            s.fromindex = 0;
-            s.toindex = c->caretindex;
+            // Leftwards: start to caret; rightwards: caret to end.
+            s.fromindex = s.direction == 0 ? 0 : c->caretindex;
+            s.toindex = s.direction == 0 ? c->caretindex : int(c->text.size());
         } else {
             s.fromindex = 0;
             s.toindex = c->Count();

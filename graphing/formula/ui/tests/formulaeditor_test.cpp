@@ -451,6 +451,24 @@ TEST_F(FormulaEditor, ShiftLeftClimbsOutOfATextAndOverSiblings)
     EXPECT_EQ(Text(), "");
 }
 
+TEST_F(FormulaEditor, ShiftRightShrinksALeftwardSelection)
+{
+    Keys("abc");
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(ed->Selection().fromindex, 1);
+    EXPECT_EQ(ed->Selection().toindex, 3);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(ed->Selection().fromindex, 2);
+    EXPECT_TRUE(ed->SelectionShown());
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_FALSE(ed->SelectionShown());  // empty range
+    Key(Qt::Key_Right, Qt::ShiftModifier);  // nothing to descend into: the selection ends
+    EXPECT_EQ(ed->Selection().node, nullptr);
+    Keys("d");
+    EXPECT_EQ(Text(), "abcd");
+}
+
 TEST_F(FormulaEditor, DeletingASelectionInAPowerLeavesAList)
 {
     Keys("x");
