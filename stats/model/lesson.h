@@ -61,9 +61,9 @@ public:
 
 // One answer control of a question.
 struct tantwoord {
-    std::string rightword;              // word labels: the word that belongs in the slot
-    std::string givenword;              // word labels: the word in the slot at the last check
-    std::vector<std::string> accepted;  // edit boxes: the design lines, normalised by the flags
+    std::string rightword{};            // word labels: the word that belongs in the slot
+    std::string givenword{};            // word labels: the word in the slot at the last check
+    std::vector<std::string> accepted{};  // edit boxes: the design lines, normalised by the flags
     int32_t rightindex = 0;             // choice lists: the right item; word labels: the slot
     bool right = false;                 // result of the last check
     int32_t itemnumber = 0;             // item of the control in the question text

@@ -1,0 +1,56 @@
+// The question-set reader (".les") fed with any bytes. A newer version and a short or damaged
+// set are the only refusals, and a refused set keeps nothing; a set that was read has its root
+// named, every question's initial text equal to its working text, and a flat list of every
+// question below the root.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "platform/stream/stream.h"
+#include "stats/model/lesson.h"
+
+namespace {
+
+void Check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+size_t CheckTree(const stats::tquestion& q)
+{
+    size_t n = 0;
+    for (const auto& c : q.children) {
+        Check(c->initialtext.Bytes() == c->text.Bytes());
+        Check(c->answers.empty());
+        Check(!c->title.empty() || c->name.empty());
+        n += 1 + CheckTree(*c);
+    }
+    return n;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    stream::MemoryStream s(data, size);
+    stats::tles set;
+    try {
+        set.ReadFromStream(s);
+    } catch (const stats::newer_lesson_error&) {
+        Check(!set.root);
+        return 0;
+    } catch (const stream::read_error&) {
+        Check(!set.root);
+        return 0;
+    }
+    Check(set.root != nullptr);
+    Check(set.root->name == stats::RootQuestionName);
+    Check(set.version <= stats::LessonVersion);
+    Check(set.layoutminimum >= 10);
+    set.CollectQuestions();
+    Check(set.questions.size() == CheckTree(*set.root));
+    for (const auto* q : set.questions)
+        Check(q->fresh && !q->visited);
+    return 0;
+}
