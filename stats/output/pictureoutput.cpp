@@ -2,22 +2,19 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMessageBox>
 
 #include "platform/codec/codec.h"
 #include "platform/jpeg/jpeg.h"
 #include "platform/stream/stream.h"
+#include "stats/model/messages.h"
 #include "stats/output/dialogform.h"
 #include "stats/output/printbmpform.h"
 
 namespace stats {
 
-void ShowOutputMessage(QWidget* parent, const std::string& text, int kind)
+void ShowOutputMessage(QWidget*, const std::string& text, int kind)
 {
-    QMessageBox box(kind == 0 ? QMessageBox::Warning : QMessageBox::Critical, kind == 0 ? "Warning" : "Mistake",
-                    codec::ToQString(text), QMessageBox::Ok, parent);
-    box.setObjectName("MessageBox");
-    box.exec();
+    ShowMessageBox(text, "", kind == 0 ? mtWarning : mtError, mbOK);
 }
 
 void ShowBitmapOutput(const QImage& picture, QWidget* parent)

@@ -22,7 +22,7 @@ void ShowBitmapOutput(const canvas::tbitmap& bitmap, QWidget* parent = nullptr);
 bool SaveCanvasAsImage(const canvas::tcanvas& c, int width, int height, bool tofile, QWidget* parent = nullptr);
 
 // The warning (kind 0, caption "Warning") or error (kind 1, caption "Mistake") these windows
-// show, with an OK button, until the program's message box takes their place.
+// show, with an OK button, through the program's message box.
 void ShowOutputMessage(QWidget* parent, const std::string& text, int kind);
 
 }  // namespace stats

@@ -9,6 +9,8 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMessageBox>
+
+#include "stats/model/messages.h"
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -252,17 +254,11 @@ TEST_F(PrintBmpFormTest, PrintingForbiddenShowsTheWarningAndPrintsNothing)
     auto profile = stats::tinstelobject::CreateDefault();
     profile->selbol_printen = false;
     stats::CurrentProfile = profile.get();
-    QString text, caption;
-    OnNextModal([&](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        ASSERT_NE(box, nullptr);
-        text = box->text();
-        caption = box->windowTitle();
-        box->accept();
-    }, form_.get());
+    stats::trecordingsink sink;
     QTest::mouseClick(Button("OKBtn"), Qt::LeftButton);
-    EXPECT_EQ(text, "Printing not allowed");
-    EXPECT_EQ(caption, "Warning");
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "Printing not allowed");
+    EXPECT_EQ(sink.messages[0].caption, "Warning");
     EXPECT_TRUE(form_->isVisible());
     EXPECT_FALSE(std::filesystem::exists(pdf_));
 }
