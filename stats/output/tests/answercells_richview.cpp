@@ -1,0 +1,179 @@
+// The rich-text editor window: captions, output tables, the output strip and "Exit".
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "stats/model/globals.h"
+#include "stats/model/messages.h"
+#include "stats/output/printselform.h"
+#include "stats/output/richviewform.h"
+#include "stats/output/tabel.h"
+#include "testsupport/qtapp.h"
+
+using namespace stats;
+using richtext::AllSides;
+using richtext::SideBottom;
+using richtext::SideLeft;
+using richtext::SideRight;
+using richtext::SideTop;
+
+namespace {
+
+class RichView : public ::testing::Test {
+protected:
+    void SetUp() override { form = std::make_unique<Trichviewform>(); }
+    QTextTable* TableAt(size_t i) { return richtext::Tables(*form->editor->Doc()).at(i); }
+    int Sides(QTextTable* t, int r, int c) { return richtext::CellSides(t->cellAt(r, c)); }
+    std::unique_ptr<Trichviewform> form;
+};
+
+TEST_F(RichView, OpensWithItsMenusAndCaptions)
+{
+    form->show();
+    EXPECT_EQ(form->windowTitle(), "RichView editor");
+    QStringList titles;
+    for (QAction* a : form->MainMenu->actions())
+        titles << a->text();
+    EXPECT_EQ(titles, (QStringList{"File", "Edit", "Font", "Paragraph", "Format", "Insert", "Table", "Exit"}));
+    auto* acts = form->editor->Actions();
+    EXPECT_EQ(acts->Get("PasteSpecial")->text(), "Paste Special...");
+    EXPECT_EQ(acts->Get("BackColor")->text(), "Text Background Color...");
+    EXPECT_EQ(acts->Get("TableProperties")->text(), "Table Properties...");
+    EXPECT_EQ(acts->Get("BorderBottom")->toolTip(), "Top Border");
+    EXPECT_EQ(acts->Get("DecreaseIndent")->statusTip(), "Dereases left indent of the selected paragraphs");
+    EXPECT_EQ(form->CheckBox1->text(), "Selection");
+    EXPECT_EQ(form->BitBtn1->text(), " Output to printer");
+    EXPECT_EQ(form->BitBtn2->text(), " Output to file");
+    EXPECT_EQ(form->BitBtn3->text(), " Output to clipboard");
+    EXPECT_EQ(form->BitBtn4->text(), "Word");
+    EXPECT_EQ(form->Button1->text(), "Language");
+    EXPECT_EQ(form->answeractions->TableCellRadio->text(), "Multiple Choice question");
+}
+
+TEST_F(RichView, TableRulesShowOnTheCellsThatMeetAtThem)
+{
+    ttabel t(3, 3);
+    t.title = "Counts";
+    t.cells[0][0].text = "a";
+    t.cells[0][1].text = "right";
+    t.cells[0][1].align = 1;
+    t.cells[1][2].text = "keyword";
+    t.cells[1][2].underline = true;
+    t.cells[2][1].text = "mid";
+    t.cells[2][1].align = 2;
+    t.rules.push_back({2, 0, 0, 2, 0, 0});  // right edge of the last column, rows 0 to 2
+    t.rules.push_back({0, 0, 1, 0, 2, 3});  // under row 0, columns 0 and 1
+    t.rules.push_back({1, 2, 0, 2, 1, 3});  // left edge of column 1, row 2
+    t.rules.push_back({0, 1, 0, 0, 3, 3});  // above row 1, column 0
+    form->zendtabel(t);
+    QTextTable* tab = TableAt(0);
+    ASSERT_EQ(tab->rows(), 3);
+    ASSERT_EQ(tab->columns(), 3);
+    EXPECT_EQ(richtext::GetTableLook(tab).border, 0);
+    EXPECT_EQ(richtext::GetTableLook(tab).cellBorder, 1);
+    int want[3][3] = {
+        {SideBottom, SideBottom, SideRight},
+        {SideTop, SideTop, SideRight},
+        {SideRight, SideLeft, SideRight},
+    };
+    want[0][0] |= SideBottom;  // rule above row 1 in column 0 also marks row 0's bottom
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(Sides(tab, r, c), want[r][c]) << r << "," << c;
+    EXPECT_EQ(richtext::CellText(tab->cellAt(0, 1)), "right");
+    QTextCursor right = tab->cellAt(0, 1).firstCursorPosition();
+    EXPECT_EQ(right.blockFormat().intProperty(richtext::prop::ParaStyle), 2);
+    EXPECT_EQ(tab->cellAt(2, 1).firstCursorPosition().blockFormat().intProperty(richtext::prop::ParaStyle), 1);
+    QTextCursor kw = tab->cellAt(1, 2).firstCursorPosition();
+    kw.movePosition(QTextCursor::NextCharacter);
+    EXPECT_EQ(kw.charFormat().intProperty(richtext::prop::TextStyle), 3);
+    EXPECT_TRUE(form->editor->document()->toPlainText().startsWith("Counts"));
+}
+
+TEST_F(RichView, GridAndMergesAndAppending)
+{
+    ttabel plain(2, 2);
+    form->zendtabel(plain);
+    ttabel grid(2, 3);
+    grid.grid = true;
+    grid.cells[0][0].text = "wide";
+    grid.merges.push_back({0, 0, 1, 0});
+    grid.merges.push_back({1, 1, 2, 1});
+    form->zendtabel(grid);
+    form->zendlijst({"after"});
+    ASSERT_EQ(richtext::Tables(*form->editor->Doc()).size(), 2u);
+    QTextTable* a = TableAt(0);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            EXPECT_EQ(Sides(a, r, c), 0);
+    QTextTable* b = TableAt(1);
+    EXPECT_EQ(b->cellAt(0, 0).columnSpan(), 2);
+    EXPECT_EQ(b->cellAt(1, 1).columnSpan(), 2);
+    EXPECT_EQ(Sides(b, 0, 2), AllSides);
+    EXPECT_EQ(richtext::CellText(b->cellAt(0, 0)), "wide");
+    EXPECT_TRUE(form->editor->document()->toPlainText().endsWith("after"));
+}
+
+TEST_F(RichView, ClipboardAndFileOutput)
+{
+    form->zendlijst({"first line", "second line"});
+    form->CheckBox1->setChecked(true);
+    QGuiApplication::clipboard()->setText("untouched");
+    EXPECT_FALSE(form->naarclipboard());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "untouched");
+    form->CheckBox1->setChecked(false);
+    form->BitBtn3->click();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("second line"));
+
+    QTemporaryDir dir;
+    OutputFileName = (dir.path() + "/out.txt").toStdString();
+    form->BitBtn2->click();
+    QFile f(dir.path() + "/out.txt");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.contains("first line\nsecond line\n")) << text.toStdString();
+    OutputFileName.clear();
+}
+
+TEST_F(RichView, ExitEndsTheCallersEditWithOk)
+{
+    form->editorforcaller = true;
+    form->show();
+    form->mitExit->trigger();
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_FALSE(form->isVisible());
+    Trichviewform plainwindow;
+    plainwindow.show();
+    plainwindow.mitExit->trigger();
+    EXPECT_FALSE(plainwindow.isVisible());
+}
+
+TEST_F(RichView, AnswerCellsSurviveTheEditorsSaveAndOpen)
+{
+    QTemporaryDir dir;
+    QTextTable* t = form->editor->InsertTable(1, 4);
+    SetCellKind(t, 0, 0, rvcRadio);
+    SetCellKind(t, 0, 1, rvcCheck);
+    SetCellKind(t, 0, 2, rvcmulti);
+    SetCellChecked(t, 0, 1, true);
+    SetCellSelected(t, 0, 2, true);
+    SetCellControlled(t, 0, 0, true);
+    QString path = dir.path() + "/q.rvf";
+    ASSERT_TRUE(form->editor->SaveFile(path));
+    Trichviewform other;
+    ASSERT_TRUE(other.editor->OpenFile(path));
+    QTextTable* u = richtext::Tables(*other.editor->Doc()).at(0);
+    EXPECT_EQ(CellKind(u->cellAt(0, 0)), rvcRadio);
+    EXPECT_TRUE(CellControlled(u->cellAt(0, 0)));
+    EXPECT_TRUE(CellChecked(u->cellAt(0, 1)));
+    EXPECT_TRUE(CellSelected(u->cellAt(0, 2)));
+    EXPECT_EQ(CellKind(u->cellAt(0, 3)), rvcCDefault);
+}
+
+}  // namespace
