@@ -545,21 +545,21 @@ void SetBrush(tcanvas& c, TColor colour)
     c.Brush.Style = canvas::bsSolid;
 }
 
-// One mark: a short arrow from the point, then the text in its box.
-void DrawMarkAt(tcanvas& c, const tseries& s, const std::string& text, int x, int y, bool sideways)
+enum class tmarkside { Above, Right, Left };
+
+// One mark: an arrow from the point (px, py) to (qx, qy), then the text in its box beside the
+// arrow's end.
+void DrawMark(tcanvas& c, const tseries& s, const std::string& text, int px, int py, int qx, int qy,
+              tmarkside side)
 {
     c.Font = s.Marks.Font;
     const int w = c.TextWidth(text) + 6, h = c.TextHeight(text) + 2;
     SetPen(c, s.Marks.ArrowColor);
-    c.MoveTo(x, y);
-    TRect box;
-    if (sideways) {
-        c.LineTo(x + 8, y);
-        box = TRect{x + 8, y - h / 2, x + 8 + w, y - h / 2 + h};
-    } else {
-        c.LineTo(x, y - 8);
-        box = TRect{x - w / 2, y - 8 - h, x - w / 2 + w, y - 8};
-    }
+    c.MoveTo(px, py);
+    c.LineTo(qx, qy);
+    const int left = side == tmarkside::Above ? qx - w / 2 : side == tmarkside::Right ? qx : qx - w;
+    const int top = side == tmarkside::Above ? qy - h : qy - h / 2;
+    const TRect box{left, top, left + w, top + h};
     if (!s.Marks.Transparent) {
         SetPen(c, canvas::clBlack);
         SetBrush(c, s.Marks.BackColor);
@@ -733,19 +733,7 @@ void tchart::DrawPie(tcanvas& c, tseries& s, const TRect& r, int depth)
         const std::string text = s.MarkText(i, chartTotal);
         const int px = cx + int(std::lround(std::cos(m) * rx)), py = cy - int(std::lround(std::sin(m) * ry));
         const int qx = cx + int(std::lround(std::cos(m) * (rx + 10))), qy = cy - int(std::lround(std::sin(m) * (ry + 10)));
-        SetPen(c, s.Marks.ArrowColor);
-        c.MoveTo(px, py);
-        c.LineTo(qx, qy);
-        const int w = c.TextWidth(text) + 6, h = c.TextHeight(text) + 2;
-        const int bx = std::cos(m) >= 0 ? qx : qx - w;
-        const TRect box{bx, qy - h / 2, bx + w, qy - h / 2 + h};
-        if (!s.Marks.Transparent) {
-            SetPen(c, canvas::clBlack);
-            SetBrush(c, s.Marks.BackColor);
-            c.Rectangle(box);
-        }
-        c.Brush.Style = canvas::bsClear;
-        c.TextOut(box.Left + 3, box.Top + 1, text);
+        DrawMark(c, s, text, px, py, qx, qy, std::cos(m) >= 0 ? tmarkside::Right : tmarkside::Left);
     }
 }
 
@@ -1015,7 +1003,8 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
         case tserieskind::HorizBar: {
             const double catw = std::fabs(cat.Pos(1) - cat.Pos(0));
             const double group = catw * 0.7, bw = std::max(1.0, group / std::max(barSeries, 1));
-            const int d = depth / std::max(barSeries, 1);
+            // Series side by side, each with the whole depth.
+            const int d = depth;
             for (int i = first; i <= to; ++i) {
                 const tchartpoint& p = s.Point(i);
                 if (p.Null)
@@ -1026,8 +1015,7 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
                 const int v0 = int(std::lround(std::min(v, p0))), v1 = int(std::lround(std::max(v, p0)));
                 const TRect bar = horiz ? TRect{v0, c0, v1 + 1, c1} : TRect{c0, v0, c1, v1 + 1};
                 const TColor colour = s.PointColor(i);
-                const int off = d * barIndex;
-                const TRect front{bar.Left + off, bar.Top - off, bar.Right + off, bar.Bottom - off};
+                const TRect front = bar;
                 SetPen(c, canvas::clBlack);
                 if (d > 0) {
                     SetBrush(c, Darker(colour, 15));
@@ -1099,7 +1087,10 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
             drawAxis(ai);
     const double total = TotalOfAllSeries();
     for (const tmarkplace& m : places)
-        DrawMarkAt(c, *m.s, m.s->MarkText(m.i, total), m.x, m.y, m.sideways);
+        if (m.sideways)
+            DrawMark(c, *m.s, m.s->MarkText(m.i, total), m.x, m.y, m.x + 8, m.y, tmarkside::Right);
+        else
+            DrawMark(c, *m.s, m.s->MarkText(m.i, total), m.x, m.y, m.x, m.y - 8, tmarkside::Above);
 }
 
 }  // namespace chart
