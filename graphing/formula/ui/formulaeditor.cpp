@@ -433,10 +433,11 @@ void Tformule::DrawFormulaText(int x, int y, const std::string& text, int size)
         default:
             break;
         }
+        // The characters up to the next one in a "W" cell go out together; the pen then
+        // stands where the measuring rule puts it.
         size_t j = i + 1;
-        if (IsLetter(ch))
-            while (j < text.size() && IsLetter(static_cast<unsigned char>(text[j])))
-                ++j;
+        while (j < text.size() && !InWCell(static_cast<unsigned char>(text[j])))
+            ++j;
         unit.assign(text, i, j - i);
         c.TextOut(x, y, unit);
         x += MeasureText(unit, size);
@@ -724,8 +725,10 @@ void Tformule::DrawFormulaAt(TColor labelcolour, int familyindex)
         return;
     }
     std::string label = formula_->name;
-    if (familyindex >= 0)
-        label += "_" + std::to_string(familyindex + 1);
+    if (familyindex >= 0) {
+        label.push_back('_');
+        label.append(std::to_string(familyindex + 1));
+    }
     label += ": ";
     const int lw = c.TextWidth(label) + 2;
     bitmap_.SetSize(root.width + lw, root.height);
