@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "platform/jpeg/jpeg.h"
+#include "platform/print/print.h"
 #include "testsupport/qtapp.h"
 
 using namespace chart;
@@ -335,4 +339,22 @@ TEST(ChartNumbers, ValuesFormats)
     };
     for (const auto& k : cases)
         EXPECT_EQ(FormatNumber(k.v, k.format), k.text) << k.format;
+}
+
+TEST(ChartOutput, PrintsToThePdfFileAndCopiesToTheClipboard)
+{
+    tchart c;
+    c.Width = 300;
+    c.Height = 200;
+    c.AddSeries(tserieskind::Pie).Add(2);
+    const std::string pdf = TempFile("chart.pdf");
+    print::SetPdfFileName(pdf);
+    c.Print();
+    print::SetPdfFileName("");
+    std::ifstream in(pdf, std::ios::binary);
+    std::string head(4, '\0');
+    in.read(head.data(), 4);
+    EXPECT_EQ(head, "%PDF");
+    c.CopyToClipboard();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(300, 200));
 }
