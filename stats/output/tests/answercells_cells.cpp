@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QTest>
 
 #include "platform/richtext/native.h"
 #include "stats/output/answercells.h"
@@ -270,6 +271,32 @@ TEST_F(AnswerCells, KeyboardMovesIntoRankedCellsAreRefused)
     SetCellKind(t, 0, 1, rvcmulti);
     EXPECT_TRUE(AnswerCellEnterRefused(t, 0, 1));
     EXPECT_FALSE(AnswerCellEnterRefused(t, 0, 0));
+}
+
+// A real press on a view goes through the installed handler.
+TEST_F(AnswerCells, PressOnTheMarkInAViewerChoosesTheOption)
+{
+    QTextTable* t = Table(1, 2);
+    SetCellKind(t, 0, 0, rvcRadio);
+    SetCellKind(t, 0, 1, rvcRadio);
+    richtext::ui::Viewer viewer;
+    viewer.resize(640, 300);
+    viewer.LoadNative(richtext::WriteNative(*doc));
+    viewer.show();
+    QTextTable* u = richtext::Tables(*viewer.Doc()).at(0);
+    QRect cell = AnswerCellRect(richtext::ui::CellRects(*viewer.Doc(), u).at({0, 1}));
+    QPoint onMark = cell.topLeft() + QPoint(8, cell.height() / 2 - viewer.ScrollPosition());
+    QTest::mouseClick(viewer.viewport(), Qt::LeftButton, {}, onMark);
+    EXPECT_TRUE(CellSelected(u->cellAt(0, 1)));
+    EXPECT_FALSE(CellSelected(u->cellAt(0, 0)));
+    // A right click while cells are selected is left to the view.
+    QTextCursor all = u->cellAt(0, 0).firstCursorPosition();
+    all.setPosition(u->cellAt(0, 1).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    viewer.setTextCursor(all);
+    QPoint first = AnswerCellRect(richtext::ui::CellRects(*viewer.Doc(), u).at({0, 0})).topLeft() +
+                   QPoint(8, cell.height() / 2 - viewer.ScrollPosition());
+    QTest::mouseClick(viewer.viewport(), Qt::RightButton, {}, first);
+    EXPECT_FALSE(CellSelected(u->cellAt(0, 0)));
 }
 
 // ---------------------------------------------------------------- table operations
