@@ -279,6 +279,8 @@ void TFormTeeAxis::PageAxisChange()
         udtitleangle->setValue(axis_->TitleAngle);
     }
     CBVisible->setChecked(axis_->Visible);
+    // The scale group shows the axis now on the page, so the scale dialog starts from it.
+    RefreshScale();
     changing_ = false;
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -95,7 +96,13 @@ TEST_F(Editor, MarksColourMakesTheMarksOpaque)
 TEST_F(Editor, LogarithmicIsRefusedForAnAxisHoldingZero)
 {
     TFormTeeAxis page(c, c.LeftAxis());
+    c.DrawToImage(300, 200);
     page.FormShow();
+    EXPECT_TRUE(page.CBAutomatic->isChecked());
+    EXPECT_EQ(page.LAxisMax->text(), "4");
+    page.TabControl1->setCurrentIndex(1);
+    EXPECT_EQ(&page.Axis(), &c.BottomAxis());
+    page.TabControl1->setCurrentIndex(0);
     page.CBLogarithmic->click();
     EXPECT_FALSE(page.CBLogarithmic->isChecked());
     EXPECT_FALSE(c.LeftAxis().Logarithmic());
@@ -135,6 +142,8 @@ TEST_F(Editor, ConfirmedScaleWithoutAutomaticKeepsAFixedMaximum)
     TFormTeeAxis page(c, c.LeftAxis());
     page.FormShow();
     page.RunScaleDialog([](Tschalen& d) {
+        EXPECT_TRUE(d.CBAutomatics->isChecked());
+        d.CBAutomatics->click();
         d.Edit2->clear();
         QTest::keyClicks(d.Edit2, "-5");
         d.CBAutoMax->setChecked(true);
