@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -154,4 +155,28 @@ TEST_F(Editor, ConfirmedScaleWithoutAutomaticKeepsAFixedMaximum)
     EXPECT_EQ(c.LeftAxis().Minimum, -5);
     EXPECT_EQ(page.LAxisMin->text(), "-5");
     EXPECT_FALSE(page.CBAutomatic->isChecked());
+}
+
+TEST_F(Editor, CancelledScaleDialogChangesNothing)
+{
+    c.LeftAxis().SetMinMax(1, 10);
+    TFormTeeAxis page(c, c.LeftAxis());
+    page.FormShow();
+    page.RunScaleDialog([](Tschalen& d) {
+        d.Edit1->clear();
+        QTest::keyClicks(d.Edit1, "99");
+        return false;
+    });
+    EXPECT_EQ(c.LeftAxis().Maximum, 10);
+    EXPECT_FALSE(c.LeftAxis().AutomaticMaximum);
+}
+
+TEST_F(Editor, ClosingTheEditorMakesTheChartIgnoreTheNextMouseRelease)
+{
+    QTimer::singleShot(0, [] {
+        if (QWidget* w = QApplication::activeModalWidget())
+            w->findChild<QPushButton*>("OKBtn")->click();
+    });
+    ExecuteChartEditor(c, nullptr);
+    EXPECT_TRUE(c.CancelMouse);
 }
