@@ -384,7 +384,8 @@ void Tformule::RemoveEmptyNode(teditnode* p)
             q->current = q->Child(i);
             SetCaretAtStart(*q->current);
         }
-    } else if (q != &root && q->parent) {
+    } else if (q != &root && q->parent && q->parent->kind != EditFraction && q->parent->kind != EditNthRoot) {
+        // (The slots of a fraction or n-th root stay: without one the structure is broken.)
         teditnode* g = q->parent;
         g->Remove(q->IndexInParent());
         g->current = nullptr;

@@ -418,6 +418,17 @@ TEST_F(FormulaEditor, DeleteRemovesCharactersAndEmptySlots)
     EXPECT_EQ(Text(), "x");
 }
 
+TEST_F(FormulaEditor, DeleteKeepsTheSlotsOfARoot)
+{
+    ed->ApplyFormulaCommand(3);  // caret in the empty radicand list
+    Key(Qt::Key_Delete);
+    const teditnode& root = *Root().Child(0);
+    ASSERT_EQ(root.kind, EditNthRoot);
+    EXPECT_EQ(root.Count(), 2);
+    Keys("8");
+    EXPECT_EQ(Text(), "( 8 )^(1/(  ))");
+}
+
 TEST_F(FormulaEditor, KeysAreSwallowedWhenTheFormulaMayNotChange)
 {
     ed->kanchange = false;
