@@ -1,5 +1,6 @@
 #include "stats/model/assignment.h"
 
+#include "platform/rtl/rtl.h"
 #include "stats/model/download.h"
 
 namespace stats {
@@ -37,6 +38,39 @@ void trtf::WriteToStream(stream::Stream& s) const {
     s.WriteBuffer(reserved2.data(), reserved2.size());
     s.WriteBuffer(reserved3.data(), reserved3.size());
     if (Size() > 0) s.WriteBuffer(Data(), size_t(Size()));
+}
+
+bool AddAssignmentDocument(const std::string& entry) {
+    const std::string lower = rtl::LowerCase(entry);
+    auto ends = [&](const char* ext) { return lower.ends_with(ext); };
+    const bool rvf = ends(".rvf");
+    if (!rvf && !ends(".rtf") && !ends(".les")) return false;
+    std::string address = entry;
+    const bool web = IsWebAddress(address);
+    // Loaded before the assignment is made, so a file that cannot be read leaves none behind.
+    if (ends(".les")) {
+        auto lesson = web ? tles::CreateFromUrl(address) : tles::CreateFromFile(entry);
+        if (!CurrentAssignment) CurrentAssignment = topdracht::Create();
+        CurrentAssignment->Lesson = std::move(lesson);
+        return true;
+    }
+    std::unique_ptr<trtf> text;
+    if (web) {
+        text = trtf::CreateFromUrl(address);
+    } else {
+        text = trtf::Create();
+        text->LoadFromFile(entry);
+    }
+    if (!CurrentAssignment) CurrentAssignment = topdracht::Create();
+    topdracht& a = *CurrentAssignment;
+    if (!a.Text1) {
+        a.Text1 = std::move(text);
+        Text1IsRvf = rvf;
+    } else {
+        a.Text2 = std::move(text);
+        Text2IsRvf = rvf;
+    }
+    return true;
 }
 
 }  // namespace stats

@@ -59,4 +59,11 @@ extern std::unique_ptr<topdracht> CurrentAssignment;
 extern bool Text1IsRvf;
 extern bool Text2IsRvf;
 
+// Loads one document the command line names into CurrentAssignment, creating it when absent: an
+// assignment text (".rvf" or ".rtf", compared in lower case; the first becomes Text1, any later
+// one Text2) or a question set (".les"), each a local file (UTF-8 path) or an http(s) address. A
+// local text is taken as its raw bytes (stream::io_error when it cannot be read). False, and
+// nothing changed, for any other entry.
+bool AddAssignmentDocument(const std::string& entry);
+
 }  // namespace stats

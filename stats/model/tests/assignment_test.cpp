@@ -123,4 +123,87 @@ TEST(TextFromAddress, TakesTheDownloadAsItIsOrNothing) {
     fs::remove_all(root);
 }
 
+// A minimal question set: version 11, a root with one child, fonts, layout values.
+std::vector<uint8_t> TinyLesson() {
+    stream::MemoryStream s;
+    auto text = [&](const std::string& t) {
+        stream::WriteInt32(s, int32_t(t.size()));
+        s.WriteBuffer(t.data(), t.size());
+    };
+    auto question = [&](const std::string& name, int32_t children) {
+        stream::WriteByte(s, 0);
+        text("page");
+        text("");
+        stream::WriteInt32(s, 0);
+        stream::WriteBool(s, true);
+        stream::WriteInt32(s, 0);
+        text(name);
+        stream::WriteInt32(s, children);
+        stream::WriteInt32(s, 0);
+    };
+    stream::WriteInt32(s, 11);
+    question("root", 1);
+    question("Q1", 0);
+    for (int f = 0; f < 2; ++f) {
+        text("Arial");
+        for (int i = 0; i < 4; ++i) stream::WriteInt32(s, 0);
+    }
+    for (int i = 0; i < 13; ++i) stream::WriteInt32(s, 0);
+    stream::WriteByte(s, 0);
+    for (int i = 0; i < 6; ++i) stream::WriteInt32(s, 20);
+    stream::WriteByte(s, 1);
+    return s.Bytes();
+}
+
+TEST(CommandLineDocuments, TextsAndQuestionSetFillTheAssignment) {
+    const fs::path root = fs::temp_directory_path() / ("assignment_docs_" + std::to_string(getpid()));
+    fs::create_directories(root);
+    auto file = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(root / name, std::ios::binary) << bytes;
+        return (root / name).string();
+    };
+    const std::string a = file("a.rvf", "first"), b = file("b.RTF", "{\\rtf1 second}"), c = file("c.rvf", "third");
+    const auto lesbytes = TinyLesson();
+    const std::string les = file("set.LES", std::string(lesbytes.begin(), lesbytes.end()));
+    const std::string other = file("notes.txt", "x");
+
+    stats::CurrentAssignment.reset();
+    EXPECT_FALSE(stats::AddAssignmentDocument(other));
+    EXPECT_EQ(stats::CurrentAssignment, nullptr);  // no assignment for a document of another kind
+
+    ASSERT_TRUE(stats::AddAssignmentDocument(a));
+    ASSERT_NE(stats::CurrentAssignment, nullptr);
+    EXPECT_EQ(Body(*stats::CurrentAssignment->Text1), "first");
+    EXPECT_EQ(stats::CurrentAssignment->Text1->Position(), 0);
+    EXPECT_TRUE(stats::Text1IsRvf);
+    EXPECT_EQ(stats::CurrentAssignment->Text2, nullptr);
+
+    ASSERT_TRUE(stats::AddAssignmentDocument(b));
+    EXPECT_EQ(Body(*stats::CurrentAssignment->Text2), "{\\rtf1 second}");
+    EXPECT_FALSE(stats::Text2IsRvf);
+    // A third text replaces the second.
+    ASSERT_TRUE(stats::AddAssignmentDocument(c));
+    EXPECT_EQ(Body(*stats::CurrentAssignment->Text1), "first");
+    EXPECT_EQ(Body(*stats::CurrentAssignment->Text2), "third");
+    EXPECT_TRUE(stats::Text2IsRvf);
+
+    ASSERT_TRUE(stats::AddAssignmentDocument(les));
+    ASSERT_NE(stats::CurrentAssignment->Lesson, nullptr);
+    ASSERT_EQ(stats::CurrentAssignment->Lesson->questions.size(), 1u);
+    EXPECT_EQ(stats::CurrentAssignment->Lesson->questions[0]->name, "Q1");
+
+    // A text from an address; and a local file that cannot be read makes no assignment.
+    {
+        nettest::TestServer server(root.string());
+        ASSERT_TRUE(stats::AddAssignmentDocument(server.Url("/files/a.rvf")));
+        EXPECT_EQ(Body(*stats::CurrentAssignment->Text2), "first");
+    }
+    stats::CurrentAssignment.reset();
+    EXPECT_THROW(stats::AddAssignmentDocument((root / "absent.rtf").string()), stream::io_error);
+    EXPECT_EQ(stats::CurrentAssignment, nullptr);
+
+    stats::Text1IsRvf = stats::Text2IsRvf = false;
+    fs::remove_all(root);
+}
+
 }  // namespace
