@@ -391,11 +391,15 @@ private:
     void CompleteTable(QTextTable& t, pugi::xml_node xml)
     {
         const QVariant index = t.format().property(TableIndexProperty);
-        const twordtable* own = nullptr;
         if (index.isValid() && index.toInt() >= 0 && size_t(index.toInt()) < tables_.size()) {
-            own = &tables_[size_t(index.toInt())];
-            if (own->Rows() != t.rows() || own->Cols() != t.columns()) own = nullptr;
+            const twordtable& own = tables_[size_t(index.toInt())];
+            if (own.Rows() == t.rows() && own.Cols() == t.columns()) {
+                RebuildOwnTable(own, t, xml);
+                return;
+            }
         }
+        // Another document's table: only the covered cells are added, where the writer made
+        // one element for each cell.
         std::vector<pugi::xml_node> rows;
         for (pugi::xml_node r : xml.children("table:table-row")) rows.push_back(r);
         if (int(rows.size()) != t.rows()) return;
@@ -407,36 +411,160 @@ private:
                 const QTextTableCell cell = t.cellAt(r, c);
                 if (cell.row() == r && cell.column() == c) ++origins;
             }
-            if (origins != int(cells.size())) return;  // not the layout this writer is known to make
+            if (origins != int(cells.size())) continue;
             size_t next = 0;
             pugi::xml_node last;
             for (int c = 0; c < t.columns(); ++c) {
                 const QTextTableCell cell = t.cellAt(r, c);
-                if (cell.row() == r && cell.column() == c) {
+                if (cell.row() == r && cell.column() == c)
                     last = cells[next++];
-                    if (own) {
-                        pugi::xml_attribute style = last.attribute("table:style-name");
-                        if (!style) style = last.append_attribute("table:style-name");
-                        style.set_value(CellStyle(*own, cell).c_str());
-                    }
-                } else {
+                else
                     last = last ? rows[size_t(r)].insert_child_after("table:covered-table-cell", last)
                                 : rows[size_t(r)].prepend_child("table:covered-table-cell");
-                }
             }
-        }
-        if (own) {
-            pugi::xml_attribute style = xml.attribute("table:style-name");
-            if (!style) style = xml.append_attribute("table:style-name");
-            style.set_value(TableStyle(t).c_str());
         }
     }
 
-    std::string CellStyle(const twordtable& own, const QTextTableCell& cell)
+    // Our own tables are written from their model: Qt's writer gives a cell merged over rows
+    // one element for each of its paragraphs, so only its columns are kept.
+    void RebuildOwnTable(const twordtable& own, const QTextTable& t, pugi::xml_node xml)
     {
-        const int r = cell.row(), c = cell.column();
-        const int r2 = r + cell.rowSpan(), c2 = c + cell.columnSpan();
-        const tborder sides[4] = {own.HLine(r, c), own.HLine(r2, c), own.VLine(r, c), own.VLine(r, c2)};
+        for (pugi::xml_node child = xml.first_child(); child;) {
+            pugi::xml_node next = child.next_sibling();
+            if (std::string_view(child.name()) != "table:table-column") xml.remove_child(child);
+            child = next;
+        }
+        const int rows = own.Rows(), cols = own.Cols();
+        // The merged range each cell belongs to, by its index; -1 for none.
+        std::vector<int> range(size_t(rows) * size_t(cols), -1);
+        for (size_t i = 0; i < own.Merges().size(); ++i) {
+            const twordtable::trange& m = own.Merges()[i];
+            for (int r = m.row1; r <= m.row2; ++r)
+                for (int c = m.col1; c <= m.col2; ++c) range[size_t(r) * size_t(cols) + size_t(c)] = int(i);
+        }
+        for (int r = 0; r < rows; ++r) {
+            pugi::xml_node row = xml.append_child("table:table-row");
+            for (int c = 0; c < cols; ++c) {
+                const int m = range[size_t(r) * size_t(cols) + size_t(c)];
+                if (m >= 0 && (own.Merges()[size_t(m)].row1 != r || own.Merges()[size_t(m)].col1 != c)) {
+                    row.append_child("table:covered-table-cell");
+                    continue;
+                }
+                pugi::xml_node cell = row.append_child("table:table-cell");
+                int rowspan = 1, colspan = 1;
+                std::vector<const twordtable::tcell*> contents = {&own.Cell(r, c)};
+                if (m >= 0) {
+                    const twordtable::trange& g = own.Merges()[size_t(m)];
+                    rowspan = g.row2 - g.row1 + 1;
+                    colspan = g.col2 - g.col1 + 1;
+                    // A merge keeps the texts of all its cells, each as a paragraph.
+                    contents.clear();
+                    for (int rr = g.row1; rr <= g.row2; ++rr)
+                        for (int cc = g.col1; cc <= g.col2; ++cc)
+                            if (!own.Cell(rr, cc).text.empty() || (rr == g.row1 && cc == g.col1)) contents.push_back(&own.Cell(rr, cc));
+                }
+                cell.append_attribute("table:style-name") = CellStyle(own, r, c, rowspan, colspan).c_str();
+                if (colspan > 1) cell.append_attribute("table:number-columns-spanned") = colspan;
+                if (rowspan > 1) cell.append_attribute("table:number-rows-spanned") = rowspan;
+                bool first = true;
+                for (const twordtable::tcell* content : contents) {
+                    if (!first && content->text.empty()) continue;
+                    first = false;
+                    const talign align = m >= 0 ? talign::Centre : content->align;
+                    for (const std::string& line : Lines(content->text)) {
+                        pugi::xml_node p = cell.append_child("text:p");
+                        p.append_attribute("text:style-name") = ParagraphStyle(align).c_str();
+                        pugi::xml_node span = p.append_child("text:span");
+                        span.append_attribute("text:style-name") = TextStyle(content->underline).c_str();
+                        AppendText(span, line);
+                    }
+                }
+            }
+        }
+        pugi::xml_attribute style = xml.attribute("table:style-name");
+        if (!style) style = xml.append_attribute("table:style-name");
+        style.set_value(TableStyle(t).c_str());
+    }
+
+    static std::vector<std::string> Lines(const std::string& text)
+    {
+        std::vector<std::string> out(1);
+        for (char ch : text) {
+            if (ch == '\n')
+                out.emplace_back();
+            else if (ch != '\r')
+                out.back() += ch;
+        }
+        return out;
+    }
+
+    // Text in an ODF paragraph: runs of blanks and tabs are elements of their own, or the reader
+    // would fold them into one blank.
+    static void AppendText(pugi::xml_node span, const std::string& text)
+    {
+        std::string run;
+        auto flush = [&] {
+            if (!run.empty()) span.append_child(pugi::node_pcdata).set_value(run.c_str());
+            run.clear();
+        };
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\t') {
+                flush();
+                span.append_child("text:tab");
+            } else if (text[i] == ' ' && (i == 0 || text[i - 1] == ' ' || i + 1 == text.size())) {
+                size_t n = 0;
+                while (i + n < text.size() && text[i + n] == ' ') ++n;
+                flush();
+                pugi::xml_node s = span.append_child("text:s");
+                if (n > 1) s.append_attribute("text:c") = unsigned(n);
+                i += n - 1;
+            } else {
+                run += text[i];
+            }
+        }
+        flush();
+    }
+
+    std::string ParagraphStyle(talign align)
+    {
+        static const char* const names[] = {"OfficeParaAsIs", "OfficeParaLeft", "OfficeParaRight", "OfficeParaCentre"};
+        static const char* const values[] = {nullptr, "start", "end", "center"};
+        const int i = int(align);
+        if (!parastyles_[i]) {
+            parastyles_[i] = true;
+            pugi::xml_node s = styles_.append_child("style:style");
+            s.append_attribute("style:name") = names[i];
+            s.append_attribute("style:family") = "paragraph";
+            pugi::xml_node p = s.append_child("style:paragraph-properties");
+            if (values[i]) p.append_attribute("fo:text-align") = values[i];
+        }
+        return names[i];
+    }
+
+    std::string TextStyle(bool underline)
+    {
+        const char* name = underline ? "OfficeCellTextUnderlined" : "OfficeCellText";
+        if (!textstyles_[underline]) {
+            textstyles_[underline] = true;
+            pugi::xml_node s = styles_.append_child("style:style");
+            s.append_attribute("style:name") = name;
+            s.append_attribute("style:family") = "text";
+            pugi::xml_node p = s.append_child("style:text-properties");
+            const QFont font = doc_.defaultFont();
+            p.append_attribute("fo:font-family") = font.family().toStdString().c_str();
+            p.append_attribute("fo:font-size") = Points(font.pointSizeF()).c_str();
+            if (underline) {
+                p.append_attribute("style:text-underline-style") = "solid";
+                p.append_attribute("style:text-underline-width") = "auto";
+                p.append_attribute("style:text-underline-color") = "font-color";
+            }
+        }
+        return name;
+    }
+
+    std::string CellStyle(const twordtable& own, int r, int c, int rowspan, int colspan)
+    {
+        const tborder sides[4] = {own.HLine(r, c), own.HLine(r + rowspan, c), own.VLine(r, c), own.VLine(r, c + colspan)};
         std::string key;
         for (const tborder& b : sides) key += BorderText(b) + "|";
         auto found = cellstyles_.find(key);
@@ -484,6 +612,8 @@ private:
     pugi::xml_node styles_;
     std::map<std::string, std::string> cellstyles_;
     int tablestyles_ = 0;
+    bool parastyles_[4] = {false, false, false, false};
+    bool textstyles_[2] = {false, false};
 };
 
 }  // namespace

@@ -168,6 +168,32 @@ TEST(WordDocument, TableKeepsTextsMergesAndCoveredCells)
               "center");
 }
 
+TEST(WordDocument, CellTextsKeepTheirBlanksTabsAndLines)
+{
+    twordtable t(2, 2);
+    t.Cell(0, 0).text = "a  b\tc ";
+    t.Cell(0, 1).text = "two\nlines";
+    t.Cell(1, 0).text = "top";
+    t.Cell(1, 1).text = "joined";
+    ASSERT_TRUE(t.Merge({1, 0, 1, 1}));
+    office::tworddocument doc;
+    doc.AddTable(t);
+    const todt odt(doc.ToOdt());
+    const auto rows = todt::Rows(odt.Table(0));
+    const pugi::xml_node span = todt::Cells(rows[0])[0].child("text:p").child("text:span");
+    std::string shape;
+    for (pugi::xml_node n : span.children())
+        shape += n.type() == pugi::node_pcdata ? std::string(n.value())
+                 : std::string_view(n.name()) == "text:tab" ? std::string("<tab>")
+                 : "<s" + std::string(n.attribute("text:c").as_string("1")) + ">";
+    EXPECT_EQ(shape, "a <s1>b<tab>c<s1>");  // a blank, then one more as an element
+    int paragraphs = 0;
+    for ([[maybe_unused]] pugi::xml_node p : todt::Cells(rows[0])[1].children("text:p")) ++paragraphs;
+    EXPECT_EQ(paragraphs, 2);
+    // A merge keeps the texts of its cells, each a paragraph of the merged cell.
+    EXPECT_EQ(todt::CellText(todt::Cells(rows[1])[0]), "topjoined");
+}
+
 TEST(WordDocument, GridLinesBecomeCellBorders)
 {
     twordtable t(2, 3);

@@ -1,0 +1,23 @@
+#include "stats/output/outputforms.h"
+
+#include "stats/output/abortform.h"
+#include "stats/output/printbmpform.h"
+#include "stats/output/printselform.h"
+#include "stats/output/woordform.h"
+
+namespace stats {
+
+toutputforms::toutputforms() : printsel_(std::make_unique<Tprintselform>()), abort_(std::make_unique<TAbortForm>())
+{
+    printselform = printsel_.get();
+    AbortForm = abort_.get();
+    PictureToWordProcessor = [](const QImage& picture) { woordForm().plaatjenaarword(picture); };
+}
+
+toutputforms::~toutputforms()
+{
+    printselform = nullptr;
+    AbortForm = nullptr;
+}
+
+}  // namespace stats

@@ -1,0 +1,307 @@
+#include "stats/output/printselform.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "platform/codec/codec.h"
+#include "platform/print/printjob.h"
+#include "platform/rtl/rtl.h"
+#include "platform/stream/stream.h"
+#include "stats/draw/helptopic.h"
+#include "stats/model/globals.h"
+#include "stats/model/messages.h"
+#include "stats/output/abortform.h"
+#include "stats/output/woordform.h"
+
+namespace stats {
+
+// ------------------------------------------------------------------------------ the text file
+toutputtextfile OutputTextFile;
+Tprintselform* printselform = nullptr;
+
+toutputtextfile::~toutputtextfile()
+{
+    Close();
+}
+
+void toutputtextfile::Open(const std::string& path)
+{
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) throw stream::io_error("The output file " + path + " cannot be opened: " + std::strerror(errno));
+    Close();
+    file_ = f;
+    name_ = path;
+}
+
+void toutputtextfile::WriteBlock(const std::vector<std::string>& lines)
+{
+    if (!file_) throw stream::io_error("The output file is not open");
+    std::string block = "\n";
+    for (const std::string& line : lines) block += codec::ToUtf8(line) + "\n";
+    block += "\n";
+    if (std::fwrite(block.data(), 1, block.size(), file_) != block.size() || std::fflush(file_) != 0)
+        throw stream::io_error("The output file " + name_ + " cannot be written: " + std::strerror(errno));
+}
+
+void toutputtextfile::Close()
+{
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+}
+
+// ------------------------------------------------------------------------------ the memo
+tlinememo::tlinememo(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("Memo1");
+    setVisible(false);
+}
+
+std::string tlinememo::Text() const
+{
+    std::string text;
+    for (const std::string& line : Lines) text += line + "\r\n";
+    return text;
+}
+
+// ------------------------------------------------------------------------------ the dialog
+Tprintselform::Tprintselform(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("printselform");
+    setWindowTitle("Output text");
+    auto* layout = new QVBoxLayout(this);
+    RadioGroup1 = new QGroupBox(this);
+    RadioGroup1->setObjectName("RadioGroup1");
+    auto* radios = new QVBoxLayout(RadioGroup1);
+    const char* captions[4] = {" Output to printer", " Output to file", " Output to clipboard", "Word"};
+    for (int i = 0; i < 4; ++i) {
+        items_[i] = new QRadioButton(captions[i], RadioGroup1);
+        items_[i]->setObjectName(QString("RadioGroup1_%1").arg(i));
+        radios->addWidget(items_[i]);
+        connect(items_[i], &QRadioButton::clicked, this, &Tprintselform::RadioGroup1Click);
+    }
+    layout->addWidget(RadioGroup1);
+    Memo1 = new tlinememo(this);
+    auto* buttons = new QHBoxLayout;
+    OKBtn = new QPushButton("OK", this);
+    OKBtn->setObjectName("OKBtn");
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton("Cancel", this);
+    CancelBtn->setObjectName("CancelBtn");
+    HelpBtn = new QPushButton("Help", this);
+    HelpBtn->setObjectName("HelpBtn");
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+    buttons->addWidget(HelpBtn);
+    layout->addLayout(buttons);
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(HelpBtn, &QPushButton::clicked, this, &Tprintselform::HelpBtnClick);
+    SaveDialog1.Filter = {{"text files (*.txt)", "*.txt"}, {"any file(*.*)", "*.*"}};
+}
+
+int Tprintselform::ItemIndex() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (items_[i]->isChecked()) return i;
+    return -1;
+}
+
+void Tprintselform::SetItemIndex(int index)
+{
+    if (index >= 0 && index < 4) items_[index]->setChecked(true);
+}
+
+void Tprintselform::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    FormActivate();
+}
+
+void Tprintselform::FormActivate()
+{
+    SetItemIndex(OutputTarget);
+}
+
+void Tprintselform::RadioGroup1Click()
+{
+    const int i = ItemIndex();
+    if (i >= 0) OutputTarget = i;
+}
+
+void Tprintselform::HelpBtnClick()
+{
+    ShowHelpTopic(820);
+}
+
+namespace {
+
+// The save dialog without the question whether an existing file is to be replaced: the output
+// file is appended to, never replaced.
+bool ChooseOutputFile(tfiledialog& d, QWidget* parent)
+{
+    QFileDialog dialog(parent);
+    dialog.setObjectName("FileDialog");
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QString::fromStdString(d.DefaultExt));
+    QStringList filters;
+    for (const std::string& f : d.QtFilters()) filters << QString::fromStdString(f);
+    dialog.setNameFilters(filters);
+    if (d.FilterIndex >= 1 && d.FilterIndex <= filters.size()) dialog.selectNameFilter(filters[d.FilterIndex - 1]);
+    dialog.setDirectory(d.InitialDir.empty() ? QDir::currentPath() : QString::fromStdString(d.InitialDir));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    d.FileName = dialog.selectedFiles().front().toStdString();
+    const qsizetype index = filters.indexOf(dialog.selectedNameFilter());
+    if (index >= 0) d.FilterIndex = int(index) + 1;
+    return true;
+}
+
+}  // namespace
+
+void Tprintselform::Button1Click()
+{
+    SaveDialog1.InitialDir = DataFolder;
+    if (ChooseOutputFile(SaveDialog1, this)) {
+        try {
+            OutputTextFile.Open(SaveDialog1.FileName);
+            OutputFileName = SaveDialog1.FileName;
+        } catch (const stream::io_error& e) {
+            ShowMessageBox(codec::FromUtf8(e.what()), "", mtError, mbOK);
+        }
+        items_[1]->setText(OutputFileName.empty() ? QString("File")
+                                                  : "File " + QString::fromStdString(OutputFileName));
+    } else if (OutputFileName.empty()) {
+        SetItemIndex(0);
+        RadioGroup1Click();
+    }
+}
+
+void Tprintselform::done(int result)
+{
+    if (result == QDialog::Accepted && ItemIndex() == 1) {
+        Button1Click();
+        if (OutputFileName.empty()) return;
+    }
+    QDialog::done(result);
+}
+
+void Tprintselform::doit(bool close)
+{
+    const std::vector<std::string>& lines = Memo1->Lines;
+    switch (OutputTarget) {
+        case 0:
+            PrintTextLines(lines);
+            break;
+        case 1:
+            try {
+                // A file closed by an earlier single block is opened again for appending.
+                if (!OutputTextFile.IsOpen() || OutputTextFile.Name() != OutputFileName) {
+                    if (OutputFileName.empty()) Button1Click();
+                    if (OutputFileName.empty()) return;
+                    OutputTextFile.Open(OutputFileName);
+                }
+                OutputTextFile.WriteBlock(lines);
+                if (close) OutputTextFile.Close();
+            } catch (const stream::io_error& e) {
+                ShowMessageBox(codec::FromUtf8(e.what()), "", mtError, mbOK);
+            }
+            break;
+        case 2:
+            QGuiApplication::clipboard()->setText(codec::ToQString(Memo1->Text()));
+            break;
+        case 3:
+            woordForm().lijstnaarword(lines);
+            break;
+        default:
+            break;
+    }
+}
+
+// ------------------------------------------------------------------------------ printing lines
+namespace {
+
+// One piece of a line: the texts between tabs, each tab moving on to the next half-inch stop
+// (a text ending exactly on a stop moves to the one after).
+void PrintTabbedLine(canvas::tcanvas& c, const std::string& line, int y, int tabunit)
+{
+    int x = 10;
+    size_t start = 0;
+    for (size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', start)) {
+        const std::string piece = line.substr(start, tab - start);
+        c.TextOut(x, y, piece);
+        x += c.TextWidth(piece);
+        x = (x / tabunit + 1) * tabunit;
+        start = tab + 1;
+    }
+    c.TextOut(x, y, line.substr(start));
+}
+
+// The line's pieces between line breaks (a carriage return, a line feed, or both together).
+std::vector<std::string> Pieces(const std::string& line)
+{
+    std::vector<std::string> out(1);
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\r' || line[i] == '\n') {
+            if (line[i] == '\r' && i + 1 < line.size() && line[i + 1] == '\n') ++i;
+            out.emplace_back();
+        } else {
+            out.back() += line[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void PrintTextPages(const std::vector<std::string>& lines, print::tprintjob& job, tbusyprinting* busy)
+{
+    canvas::tcanvas& c = job.Canvas();
+    const int linegap = job.DpiY() / 10;
+    const int tabunit = std::max(1, job.DpiX() / 2);
+    const int lineheight = c.TextHeight("X") + linegap;
+    const std::string header = " Output from Tabulon " + PrintUserName + "    " + rtl::DateToStr(rtl::Date());
+    c.TextOut(10, lineheight, header);
+    int y = 2 * lineheight;
+    for (const std::string& line : lines) {
+        // Every piece is checked against the page, so a line with many breaks is not cut off.
+        for (const std::string& piece : Pieces(line)) {
+            if (job.PageHeight() < y + 2 * lineheight) {
+                job.NewPage();
+                c.TextOut(10, lineheight, header);
+                y = 2 * lineheight;
+            }
+            PrintTabbedLine(c, piece, y, tabunit);
+            y += lineheight;
+        }
+        if ((busy && !busy->Continue()) || job.Aborted()) return;
+    }
+}
+
+void PrintTextLines(const std::vector<std::string>& lines)
+{
+    if (!PrintingAllowed()) return;
+    try {
+        print::tprintjob job("Tabulon output");
+        {
+            tbusyprinting busy(job);
+            PrintTextPages(lines, job, &busy);
+        }
+        job.End();
+    } catch (const print::print_error& e) {
+        ShowMessageBox(codec::FromUtf8(e.what()), "", mtError, mbOK);
+    }
+}
+
+}  // namespace stats
