@@ -1,4 +1,4 @@
-// Number texts of the statistics programs (Part 1.132).
+// Number texts of the statistics programs.
 #include "stats/model/numbertext.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-// Number parsing and formatting of the statistics programs (Part 1.132).
+// Number parsing and formatting of the statistics programs.
 #include "stats/model/numbertext.h"
 
 #include <gtest/gtest.h>
@@ -294,7 +294,7 @@ TEST(NumberText, AnswerSets) {
     EXPECT_EQ(AnswerSetToText(set), "0A");
     ASSERT_TRUE(TextToAnswerSet("e", set));
     EXPECT_EQ(set, uint64_t(1) << 41);
-    // The decided fault of Part 1.108: position 46 is "j", not a second "e".
+    // Position 46 is "j", not a second "e": typing "e" always set the first one, so no stored set relied on it.
     ASSERT_TRUE(TextToAnswerSet("j", set));
     EXPECT_EQ(set, uint64_t(1) << 45);
     EXPECT_EQ(AnswerSetToText(uint64_t(1) << 45), "j");
