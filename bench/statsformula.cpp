@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "stats/model/dataset.h"
 #include "stats/model/formulaeval.h"
@@ -98,15 +99,20 @@ void BM_StatsCompile(benchmark::State& state) {
 BENCHMARK(BM_StatsCompile);
 
 #ifdef HAVE_MUPARSER
+// The same formula in muparser's notation, over the doubles x and y.
+void MuFormula(mu::Parser& p, double& x, double& y) {
+    p.DefineVar("x", &x);
+    p.DefineVar("y", &y);
+    p.SetExpr("2*x^2+sqrt(y)-(x>3?1:0)");
+}
+
 void BM_MuParser(benchmark::State& state) {
     tsetup& ds = DataSet();
     const tvariabele& vx = (*ds.variables)[0];
     const tvariabele& vy = (*ds.variables)[1];
     double x = 0, y = 0;
     mu::Parser p;
-    p.DefineVar("x", &x);
-    p.DefineVar("y", &y);
-    p.SetExpr("2*x^2+sqrt(y)-(x>3?1:0)");
+    MuFormula(p, x, y);
     for (auto _ : state) {
         double sum = 0;
         for (const tpersoon& c : *ds.cases) {
@@ -119,6 +125,30 @@ void BM_MuParser(benchmark::State& state) {
     PerCase(state);
 }
 BENCHMARK(BM_MuParser)->Unit(benchmark::kMillisecond);
+
+// muparser alone, its values taken from plain arrays rather than the case records.
+void BM_MuParserArrays(benchmark::State& state) {
+    tsetup& ds = DataSet();
+    std::vector<double> xs, ys;
+    for (const tpersoon& c : *ds.cases) {
+        xs.push_back(double(CaseReal((*ds.variables)[0], c)));
+        ys.push_back(double(CaseReal((*ds.variables)[1], c)));
+    }
+    double x = 0, y = 0;
+    mu::Parser p;
+    MuFormula(p, x, y);
+    for (auto _ : state) {
+        double sum = 0;
+        for (size_t i = 0; i < xs.size(); ++i) {
+            x = xs[i];
+            y = ys[i];
+            sum += p.Eval();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    PerCase(state);
+}
+BENCHMARK(BM_MuParserArrays)->Unit(benchmark::kMillisecond);
 #endif
 
 // Keeps the figure of each benchmark for the closing line.
@@ -149,6 +179,7 @@ int main(int argc, char** argv) {
         return std::string(text);
     };
     std::cout << "\n" << Formula << " per case: stats formula " << figure("BM_StatsFormula")
-              << " (goal under 40 ns), muparser " << figure("BM_MuParser") << std::endl;
+              << " (goal under 40 ns), muparser " << figure("BM_MuParser") << " (over plain arrays "
+              << figure("BM_MuParserArrays") << ")" << std::endl;
     return 0;
 }

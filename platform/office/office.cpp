@@ -26,12 +26,6 @@ std::string& Folder()
     return folder;
 }
 
-std::string Utf8(const QString& s)
-{
-    const QByteArray b = s.toUtf8();
-    return std::string(b.constData(), size_t(b.size()));
-}
-
 // The folders of a freedesktop search path: the user's own first, then the system's.
 std::vector<std::string> SearchPath(const char* homevar, const QString& homedefault, const char* dirsvar,
                                     const QString& dirsdefault)
@@ -39,10 +33,10 @@ std::vector<std::string> SearchPath(const char* homevar, const QString& homedefa
     std::vector<std::string> out;
     QString home = qEnvironmentVariable(homevar);
     if (home.isEmpty()) home = QDir::homePath() + "/" + homedefault;
-    out.push_back(Utf8(home));
+    out.push_back(home.toStdString());
     QString dirs = qEnvironmentVariable(dirsvar);
     if (dirs.isEmpty()) dirs = dirsdefault;
-    for (const QString& d : dirs.split(':', Qt::SkipEmptyParts)) out.push_back(Utf8(d));
+    for (const QString& d : dirs.split(':', Qt::SkipEmptyParts)) out.push_back(d.toStdString());
     return out;
 }
 
@@ -181,7 +175,7 @@ std::string FreeOutputFileName(const std::string& kind, const std::string& exten
                                               .arg(program, QString::fromStdString(kind))
                                               .arg(n)
                                               .arg(QString::fromStdString(extension)));
-        if (!QFileInfo::exists(path)) return Utf8(path);
+        if (!QFileInfo::exists(path)) return path.toStdString();
     }
 }
 

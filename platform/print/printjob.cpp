@@ -14,12 +14,6 @@ namespace print {
 
 namespace {
 
-std::string Utf8(const QString& s)
-{
-    const QByteArray b = s.toUtf8();
-    return std::string(b.constData(), size_t(b.size()));
-}
-
 // Where a job on the process-wide printer goes, decided the way single pictures decide it: the
 // named PDF, the chosen system printer, or else the next free numbered PDF of the documents
 // folder (which is then shown to the user, who has no other way to see the output).
@@ -52,7 +46,7 @@ tprintjob::tprintjob(const std::string& title) : printer_(&print::Printer())
     } else {
         printer_->setOutputFormat(QPrinter::PdfFormat);
         printer_->setOutputFileName(target.pdf);
-        pdf_ = Utf8(target.pdf);
+        pdf_ = target.pdf.toStdString();
         openpdf_ = target.automatic;
     }
     Begin(title);
@@ -75,7 +69,7 @@ void tprintjob::Begin(const std::string& title)
         canvas_.reset();
         ended_ = true;
         const QString where = printer_->outputFileName().isEmpty() ? printer_->printerName() : printer_->outputFileName();
-        throw print_error("The printer could not be started: " + Utf8(where));
+        throw print_error("The printer could not be started: " + where.toStdString());
     }
 }
 
@@ -156,7 +150,7 @@ bool ShowPrintPreview(QWidget* parent, const tpagesource& pages, const QString& 
     dialog.setWindowTitle(caption);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* printer) {
         try {
-            tprintjob job(*printer, Utf8(caption));
+            tprintjob job(*printer, caption.toStdString());
             pages(job);
             job.End();
         } catch (const print_error&) {

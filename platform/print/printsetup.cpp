@@ -12,12 +12,6 @@ namespace print {
 
 namespace {
 
-std::string Utf8(const QString& s)
-{
-    const QByteArray b = s.toUtf8();
-    return std::string(b.constData(), size_t(b.size()));
-}
-
 struct tpapersize {
     tpaper paper;
     QPageSize::PageSizeId id;
@@ -34,13 +28,13 @@ constexpr tpapersize PaperSizes[] = {
 std::vector<std::string> PrinterNames()
 {
     std::vector<std::string> names;
-    for (const QString& n : QPrinterInfo::availablePrinterNames()) names.push_back(Utf8(n));
+    for (const QString& n : QPrinterInfo::availablePrinterNames()) names.push_back(n.toStdString());
     return names;
 }
 
 std::string DefaultPrinterName()
 {
-    return Utf8(QPrinterInfo::defaultPrinterName());
+    return QPrinterInfo::defaultPrinterName().toStdString();
 }
 
 bool SelectPrinter(const std::string& name)
@@ -63,7 +57,7 @@ std::string SelectedPrinterName()
 {
     const QPrinter& p = Printer();
     if (p.outputFormat() != QPrinter::NativeFormat) return std::string();
-    return Utf8(p.printerName());
+    return p.printerName().toStdString();
 }
 
 tpaper Paper()

@@ -380,15 +380,27 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path)
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
         throw io_error("Cannot open the file " + path + ": " + SystemText(errno));
-    std::vector<uint8_t> bytes;
-    uint8_t buf[65536];
-    for (;;) {
-        size_t got = std::fread(buf, 1, sizeof buf, f);
-        bytes.insert(bytes.end(), buf, buf + got);
-        if (got < sizeof buf)
-            break;
+    // Sized from the file once, so a large file is read in one piece without regrowing; a file
+    // that grows meanwhile, or one that reports no size (a pipe), is still read to its end.
+    struct stat st {};
+    size_t expected = 0;
+    if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        expected = size_t(st.st_size);
+    std::vector<uint8_t> bytes(expected);
+    size_t have = expected == 0 ? 0 : std::fread(bytes.data(), 1, expected, f);
+    bool failed = std::ferror(f) != 0;
+    if (!failed && have == expected) {
+        uint8_t buf[65536];
+        for (;;) {
+            size_t got = std::fread(buf, 1, sizeof buf, f);
+            bytes.insert(bytes.end(), buf, buf + got);
+            have += got;
+            if (got < sizeof buf)
+                break;
+        }
+        failed = std::ferror(f) != 0;
     }
-    const bool failed = std::ferror(f) != 0;
+    bytes.resize(have);
     const int err = errno;
     std::fclose(f);
     if (failed)

@@ -105,11 +105,35 @@ class tcasepool {
 public:
     void* Allocate(size_t bytes) {
         std::lock_guard<std::mutex> lock(mutex_);
+        return Take(Family(bytes));
+    }
+
+    // n slots under one lock, each handed to place as it is taken; place must not throw. When
+    // memory runs out the slots placed so far stay with their owners.
+    template <class F>
+    void AllocateMany(size_t bytes, size_t n, F&& place) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        tslotfamily& family = Family(bytes);
+        for (size_t i = 0; i < n; ++i) place(Take(family));
+    }
+
+    void Release(void* slot) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        Give(slot);
+    }
+
+private:
+    tslotfamily& Family(size_t bytes) {
         tslotfamily& family = families_[bytes];
         if (family.bytes == 0) {
             family.bytes = bytes;
             family.stride = (bytes + alignof(tpersoon) - 1) / alignof(tpersoon) * alignof(tpersoon) + SlotGapBytes;
         }
+        return family;
+    }
+
+    // The caller holds the lock.
+    static void* Take(tslotfamily& family) {
         tchunk* chunk = family.open;
         if (!chunk) {
             if (family.spare) {
@@ -131,12 +155,12 @@ public:
         }
         ++chunk->live;
         if (chunk->Full()) Unlink(family, chunk);
-        STATS_UNPOISON(slot, bytes);
+        STATS_UNPOISON(slot, family.bytes);
         return slot;
     }
 
-    void Release(void* slot) {
-        std::lock_guard<std::mutex> lock(mutex_);
+    // The caller holds the lock.
+    static void Give(void* slot) {
         tchunk* chunk = ChunkOf(slot);
         tslotfamily& family = *chunk->family;
         std::memcpy(slot, &chunk->freeslots, sizeof(void*));
@@ -160,7 +184,6 @@ public:
         }
     }
 
-private:
     static tchunk* NewChunk(tslotfamily& family) {
         void* memory = std::aligned_alloc(ChunkBytes, ChunkBytes);
         if (!memory) throw std::bad_alloc();
@@ -318,6 +341,25 @@ std::unique_ptr<tpersoon> tpersoon::Make(int recordsize, const uint8_t* from) {
 }
 
 std::unique_ptr<tpersoon> tpersoon::Create(int recordsize) { return Make(recordsize, nullptr); }
+
+void tppnlist::AddMany(int recordsize, int count, bool zeroed) {
+    if (recordsize < 0 || recordsize > MaxRecordSize) throw range_error("a case record holds at most 50000 bytes");
+    if (count <= 0) return;
+    const int before = Count();
+    Reserve(before + count);
+    try {
+        // Runs under the storage's lock: nothing here throws (the list has room), so every slot
+        // gets its owner at once.
+        CasePool().AllocateMany(sizeof(tpersoon) + size_t(recordsize), size_t(count), [&](void* slot) noexcept {
+            auto* c = ::new (slot) tpersoon(tpersoon::tunfilled{});
+            if (zeroed) std::memset(c->record(), 0, size_t(recordsize));
+            Add(std::unique_ptr<tpersoon>(c));
+        });
+    } catch (...) {
+        while (Count() > before) Extract(Count() - 1);
+        throw;
+    }
+}
 
 std::unique_ptr<tpersoon> tpersoon::Create(const tvarlist& variables) { return Create(variables.recordsize); }
 

@@ -86,6 +86,9 @@ public:
 private:
     // The record is a copy of `from`, or zero bytes without it.
     tpersoon(int recordsize, const uint8_t* from);
+    struct tunfilled {};
+    explicit tpersoon(tunfilled) {}
+    friend class tppnlist;
     static std::unique_ptr<tpersoon> Make(int recordsize, const uint8_t* from);
     tcaseside* findside() const;
     tcaseside& side();
@@ -108,6 +111,12 @@ public:
     bool IsValidItem(int) const override { return true; }
     // A copy of the blank case.
     std::unique_ptr<tpersoon> NewItem() const override;
+    // Appends count new cases of this record size in one trip to the case storage, for a reader
+    // that fills a whole data set: the list and the storage grow once, not case by case.
+    // zeroed = false leaves the record bytes unset, for a caller that writes every byte before it
+    // reads any. Selected, class fields 0. Throws range_error for a bad record size; on a memory
+    // shortage the list is left as it was.
+    void AddMany(int recordsize, int count, bool zeroed = true);
 };
 
 class tsetup {

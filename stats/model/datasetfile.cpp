@@ -33,15 +33,15 @@ void ReadCases(stream::Stream& s, tsetup& ds) {
     if (count < 0) count = 0;
     s.Require(int64_t(count) * (size + 4 * int64_t(texts.size())));
     tppnlist& cases = *ds.cases;
-    cases.Reserve(count);
-    for (int32_t i = 0; i < count; ++i) {
-        auto c = tpersoon::Create(size);
-        s.ReadBuffer(c->record(), size_t(size));
+    // Every record byte comes from the stream, so the cases are made at once and unzeroed; they
+    // belong to the new data set only, so a read that stops halfway drops them with it.
+    cases.AddMany(size, count, false);
+    for (tpersoon& c : cases) {
+        s.ReadBuffer(c.record(), size_t(size));
         // The stored reference bytes mean nothing here; the texts that follow are the case's own.
-        for (int offset : texts) std::memset(c->record() + offset - 1, 0, 4);
+        for (int offset : texts) std::memset(c.record() + offset - 1, 0, 4);
         for (int offset : texts)
-            if (std::optional<std::string> t = ReadZeroTerminated(s)) c->SetText(offset, std::string_view(*t));
-        cases.Add(std::move(c));
+            if (std::optional<std::string> t = ReadZeroTerminated(s)) c.SetText(offset, std::string_view(*t));
     }
 }
 

@@ -142,25 +142,27 @@ inline extended SquareRoot(extended x) {
 #endif
 }
 
+// a^k by repeated squaring, the result taking the base for each 1-bit of |k| from the lowest;
+// the missing value on overflow (or 0^-k).
+[[gnu::always_inline]] inline extended WholePower(extended a, int64_t k) {
+    uint64_t m = k < 0 ? uint64_t(-k) : uint64_t(k);
+    extended base = a, r = 1;
+    while (m != 0) {
+        if (m & 1) r *= base;
+        m >>= 1;
+        if (m != 0) base *= base;
+    }
+    if (k < 0) r = 1 / r;
+    return Finite(r) ? r : Missing;
+}
+
 [[gnu::always_inline]] inline extended Power(extended a, extended b) {
     extended r;
     if (std::fabs(b) < 9.2e18L) {
         const int64_t k = NearestWhole(b);
-        if (extended(k) == b) {
-            // Repeated squaring, the result taking the base for each 1-bit from the lowest.
-            uint64_t m = k < 0 ? uint64_t(-k) : uint64_t(k);
-            extended base = a;
-            r = 1;
-            while (m != 0) {
-                if (m & 1) r *= base;
-                m >>= 1;
-                if (m != 0) base *= base;
-            }
-            if (k < 0) r = 1 / r;
-        } else {
-            if (a <= 0) return Missing;
-            r = std::exp(b * std::log(a));
-        }
+        if (extended(k) == b) return WholePower(a, k);
+        if (a <= 0) return Missing;
+        r = std::exp(b * std::log(a));
     } else {
         // Every real this large is whole.
         if (a == 0) return b > 0 ? 0 : Missing;
@@ -199,7 +201,7 @@ inline constexpr uint8_t Own = 2;    // the step's own values; the result is pus
 // What the run loop does, numbered without gaps so that it dispatches through one table.
 enum TKind : uint8_t {
     kEnd, kPush, kFail, kSelect, kJumpIfZero, kJump,
-    kMinus, kPlus, kTimes, kDivide, kPower, kLogBase, kBinomial, kEqual, kGreater, kLess, kLessEqual,
+    kMinus, kPlus, kTimes, kDivide, kPower, kWholePower, kLogBase, kBinomial, kEqual, kGreater, kLess, kLessEqual,
     kGreaterEqual, kNotEqual, kAnd, kOr, kPermComb, kNorm,
     kAbs, kSin, kCos, kTan, kCot, kExp, kLn, kLog, kSqrt, kSqr, kSgn, kInt, kNegate, kNot, kPoisson,
     kBernouilli, kUniform, kFactorial, kRandom, kExponential,
@@ -490,6 +492,12 @@ bool ValueAt(const std::vector<uint8_t>& bytes, size_t p, uint8_t& src, int32_t&
         if (second && step.code != steps::Select) {
             step.value = constants[size_t(step.form == form::Own ? step.arg2 : step.arg)];
             step.fixed = step.value != Missing;
+            // x^2 and its kind: a small whole exponent known beforehand.
+            if (step.code == op::Power && step.fixed && step.value == std::trunc(step.value) &&
+                std::fabs(step.value) <= 64) {
+                step.kind = kWholePower;
+                step.end = int32_t(step.value);
+            }
         }
         result.push_back(step);
     }
@@ -795,6 +803,7 @@ extended TEvaluation::Run(const TStep* s) {
             case kTimes: { STATS_OPERANDS STATS_RESULT(a * b) }
             case kDivide: { STATS_OPERANDS STATS_RESULT(a / b) }
             case kPower: { STATS_OPERANDS STATS_RESULT(Power(a, b)) }
+            case kWholePower: { STATS_OPERANDS STATS_RESULT(WholePower(a, s->end)) }
             case kLogBase: { STATS_OPERANDS STATS_RESULT(std::log(a) / std::log(b)) }
             case kBinomial: { STATS_OPERANDS STATS_RESULT(RandomBinomial(a, b)) }
             case kEqual: { STATS_OPERANDS STATS_TRUTH(a == b) }

@@ -27,7 +27,9 @@ namespace stats::formula {
 // model lays it out; x is what the formula reaches as [Record number] (the data table passes the
 // case index + 1). Without a data set every variable but the record number is a fault; without a
 // case every variable is missing. A code string with unresolved column aggregates gives the
-// missing value with ok false.
+// missing value with ok false. The constants are the ones CompileFormula filled for this code
+// (and the pre-pass completed): the code keeps what the evaluator derives from them, for as long
+// as it is evaluated with the same table.
 extended EvaluateCode(const TCodeString& code, const TConstantTable& constants, bool& ok, const tsetup* dataset,
                       const tpersoon* c, extended x);
 

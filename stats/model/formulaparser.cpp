@@ -370,8 +370,10 @@ private:
             return Push(base + 2, n->Position);
         }
         if (IsColumnAggregate(c)) {
-            Segment(n->Left);
+            // The pre-pass runs the argument on a stack of its own; a resolved "@z" runs it here
+            // as well, which needs at least as much (each node is visited once).
             if (c == op::ColumnZ) return std::max(Peak(n->Left, base), Push(base + 2, n->Position));
+            Segment(n->Left);
             return Push(base + 1, n->Position);
         }
         switch (ShapeOf(c)) {
@@ -748,8 +750,6 @@ bool GenerateCode(const tdag& dag, TCodeString& code, int32_t& constantcount, TC
     constantcount = 0;
     TEmitter emitter(constants);
     emitter.Node(dag.root);
-    TStackCheck stack;
-    stack.Segment(dag.root);
     if (int(emitter.code.size()) > MaxCodeLength) {
         error = TFormulaError{std::string(message::TooLong), emitter.where[MaxCodeLength]};
         return false;
@@ -758,6 +758,8 @@ bool GenerateCode(const tdag& dag, TCodeString& code, int32_t& constantcount, TC
         error = TFormulaError{std::string(message::TooManyNumbers), emitter.constantOverflow};
         return false;
     }
+    TStackCheck stack;
+    stack.Segment(dag.root);
     if (stack.overflow >= 0) {
         error = TFormulaError{std::string(message::TooComplex), stack.overflow};
         return false;

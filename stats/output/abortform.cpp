@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/codec/codec.h"
 #include "platform/print/printjob.h"
 #include "stats/model/messages.h"
 #include "stats/model/settings.h"
@@ -19,15 +20,21 @@ bool PrintingAllowed()
     return false;
 }
 
+QPushButton* MakeOneButtonWindow(QDialog& window, const char* name, const char* caption, const char* button)
+{
+    window.setObjectName(name);
+    window.setWindowTitle(caption);
+    window.setModal(false);
+    auto* layout = new QVBoxLayout(&window);
+    auto* b = new QPushButton(button, &window);
+    b->setObjectName("Button1");
+    layout->addWidget(b);
+    return b;
+}
+
 TAbortForm::TAbortForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("AbortForm");
-    setWindowTitle("Busy with printing");
-    setModal(false);
-    auto* layout = new QVBoxLayout(this);
-    Button1 = new QPushButton("Abort Printing", this);
-    Button1->setObjectName("Button1");
-    layout->addWidget(Button1);
+    Button1 = MakeOneButtonWindow(*this, "AbortForm", "Busy with printing", "Abort Printing");
     connect(Button1, &QPushButton::clicked, this, &TAbortForm::Button1Click);
 }
 
@@ -68,6 +75,21 @@ bool tbusyprinting::Continue()
 {
     QCoreApplication::processEvents();
     return !job_.Aborted();
+}
+
+void PrintWithBusyWindow(const std::string& title, const std::function<void(print::tprintjob&, tbusyprinting&)>& pages)
+{
+    if (!PrintingAllowed()) return;
+    try {
+        print::tprintjob job(title);
+        {
+            tbusyprinting busy(job);
+            pages(job, busy);
+        }
+        job.End();
+    } catch (const print::print_error& e) {
+        ShowMessageBox(codec::FromUtf8(e.what()), "", mtError, mbOK);
+    }
 }
 
 }  // namespace stats

@@ -2,6 +2,9 @@
 // that aborts the job, and the check that comes before any printing.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include <QDialog>
 
 class QPushButton;
@@ -51,5 +54,13 @@ private:
     TAbortForm* form_;
     bool own_ = false;
 };
+
+// The job of every printing routine: refused when printing is not allowed; otherwise the pages
+// are drawn on a job on the process-wide printer with the busy window shown, and a printer that
+// cannot start is reported.
+void PrintWithBusyWindow(const std::string& title, const std::function<void(print::tprintjob&, tbusyprinting&)>& pages);
+
+// The shape of the small progress windows: a caption and one button (objectName "Button1").
+QPushButton* MakeOneButtonWindow(QDialog& window, const char* name, const char* caption, const char* button);
 
 }  // namespace stats

@@ -291,17 +291,8 @@ void PrintTextPages(const std::vector<std::string>& lines, print::tprintjob& job
 
 void PrintTextLines(const std::vector<std::string>& lines)
 {
-    if (!PrintingAllowed()) return;
-    try {
-        print::tprintjob job("Tabulon output");
-        {
-            tbusyprinting busy(job);
-            PrintTextPages(lines, job, &busy);
-        }
-        job.End();
-    } catch (const print::print_error& e) {
-        ShowMessageBox(codec::FromUtf8(e.what()), "", mtError, mbOK);
-    }
+    PrintWithBusyWindow("Tabulon output",
+                        [&](print::tprintjob& job, tbusyprinting& busy) { PrintTextPages(lines, job, &busy); });
 }
 
 }  // namespace stats

@@ -7,7 +7,6 @@
 
 #include "platform/codec/codec.h"
 #include "platform/print/printjob.h"
-#include "stats/model/messages.h"
 #include "stats/output/abortform.h"
 
 namespace stats {
@@ -286,17 +285,7 @@ void PrintTablePages(ttabel& t, print::tprintjob& job, tbusyprinting* busy)
 
 void PrintTable(ttabel& t)
 {
-    if (!PrintingAllowed()) return;
-    try {
-        print::tprintjob job("Tabulon table");
-        {
-            tbusyprinting busy(job);
-            PrintTablePages(t, job, &busy);
-        }
-        job.End();
-    } catch (const print::print_error& e) {
-        ShowMessageBox(codec::FromUtf8(e.what()), "", mtError, mbOK);
-    }
+    PrintWithBusyWindow("Tabulon table", [&](print::tprintjob& job, tbusyprinting& busy) { PrintTablePages(t, job, &busy); });
 }
 
 std::string TableClipboardText(const ttabel& t)

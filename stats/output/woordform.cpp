@@ -9,7 +9,6 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "platform/codec/codec.h"
 #include "platform/office/office.h"
@@ -20,6 +19,7 @@
 #include "platform/stream/stream.h"
 #include "stats/model/dataset.h"
 #include "stats/model/messages.h"
+#include "stats/output/abortform.h"
 #include "stats/output/tabel.h"
 
 namespace stats {
@@ -310,13 +310,7 @@ int TwoordForm::openexcelfile(const std::string& filename, int& colcount, std::v
 // ------------------------------------------------------------------------------ progress window
 Tabortexcelform::Tabortexcelform(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("abortexcelform");
-    setWindowTitle("Transfer to Excel");
-    setModal(false);
-    auto* layout = new QVBoxLayout(this);
-    Button1 = new QPushButton("Interrupt", this);
-    Button1->setObjectName("Button1");
-    layout->addWidget(Button1);
+    Button1 = MakeOneButtonWindow(*this, "abortexcelform", "Transfer to Excel", "Interrupt");
     connect(Button1, &QPushButton::clicked, this, &Tabortexcelform::Button1Click);
 }
 

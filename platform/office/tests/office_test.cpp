@@ -8,24 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/shell/shell.h"
+#include "testsupport/qtapp.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { app_ = std::make_unique<QCoreApplication>(argc_, argv_); }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[12] = "office_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QCoreApplication> app_;
-};
-[[maybe_unused]] ::testing::Environment* const qtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 class DesktopListsTest : public ::testing::Test {
 protected:
@@ -95,11 +82,11 @@ TEST(OfficeFiles, OutputNamesAreNumberedAndFree)
     fs::create_directories(dir);
     office::SetOutputFolder(dir.string());
     const std::string first = office::FreeOutputFileName("document", "odt");
-    EXPECT_EQ(fs::path(first).filename().string(), "office_test document 1.odt");
+    EXPECT_EQ(fs::path(first).filename().string(), "tests document 1.odt");
     EXPECT_EQ(fs::path(first).parent_path(), dir);
     std::ofstream(first) << "x";
-    EXPECT_EQ(fs::path(office::FreeOutputFileName("document", "odt")).filename().string(), "office_test document 2.odt");
-    EXPECT_EQ(fs::path(office::FreeOutputFileName("workbook", "xlsx")).filename().string(), "office_test workbook 1.xlsx");
+    EXPECT_EQ(fs::path(office::FreeOutputFileName("document", "odt")).filename().string(), "tests document 2.odt");
+    EXPECT_EQ(fs::path(office::FreeOutputFileName("workbook", "xlsx")).filename().string(), "tests workbook 1.xlsx");
 
     shell::trecordingopener opener;
     EXPECT_TRUE(office::OpenInDesktop(first));

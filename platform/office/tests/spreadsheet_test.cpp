@@ -11,26 +11,13 @@
 #include "platform/office/zipfiles.h"
 #include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
+#include "testsupport/qtapp.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using office::tsheetformat;
 using office::tsheetrange;
-
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { app_ = std::make_unique<QCoreApplication>(argc_, argv_); }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[18] = "spreadsheet_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QCoreApplication> app_;
-};
-[[maybe_unused]] ::testing::Environment* const qtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 class SpreadsheetTest : public ::testing::Test {
 protected:

@@ -11,6 +11,7 @@
 
 #include "platform/office/office.h"
 #include "platform/office/zipfiles.h"
+#include "testsupport/qtapp.h"
 
 namespace {
 
@@ -18,20 +19,6 @@ namespace fs = std::filesystem;
 using office::tborder;
 using office::tline;
 using office::twordtable;
-
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { app_ = std::make_unique<QGuiApplication>(argc_, argv_); }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[20] = "worddocument_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
-[[maybe_unused]] ::testing::Environment* const qtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // The written file read back: its entries and its parsed content.
 struct todt {

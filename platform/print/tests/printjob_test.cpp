@@ -14,24 +14,9 @@
 
 #include "platform/print/printsetup.h"
 #include "platform/shell/shell.h"
+#include "testsupport/qtapp.h"
 
 namespace {
-
-// The application lives from before the first test to after the last, and is gone before the
-// exit handlers run.
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[16] = "printjob";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-[[maybe_unused]] ::testing::Environment* const qtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 namespace fs = std::filesystem;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -276,6 +277,41 @@ TEST(DataSet, ManyCasesComeAndGo) {
 }
 
 // ---------------------------------------------------------------- rebuilding the cases
+
+// Bulk cases join the list after what it holds, each with its own slot of the right size,
+// selected, class fields 0; zeroed ones hold zero bytes. Across a chunk border too.
+TEST(DataSet, ManyCasesAtOnce) {
+    struct tcase {
+        int recordsize;
+        int count;
+        bool zeroed;
+    };
+    for (const tcase& t : std::vector<tcase>{{12, 5, true}, {40, 70000, true}, {40, 70000, false}, {0, 3, true}}) {
+        tppnlist list;
+        list.Add(tpersoon::Create(t.recordsize));
+        list.AddMany(t.recordsize, t.count, t.zeroed);
+        ASSERT_EQ(list.Count(), t.count + 1);
+        std::vector<const uint8_t*> seen;
+        for (int i = 1; i < list.Count(); ++i) {
+            tpersoon& c = list[i];
+            EXPECT_EQ(c.recordsize(), t.recordsize);
+            EXPECT_TRUE(c.selected);
+            EXPECT_EQ(c.firstclass, 0);
+            if (t.zeroed) {
+                for (int b = 0; b < t.recordsize; ++b) ASSERT_EQ(c.record()[b], 0) << i;
+            }
+            std::memset(c.record(), 0xA5, size_t(t.recordsize));  // every byte is the case's own
+            seen.push_back(c.record());
+        }
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
+    }
+    tppnlist list;
+    EXPECT_THROW(list.AddMany(MaxRecordSize + 1, 2), range_error);
+    EXPECT_THROW(list.AddMany(-1, 2), range_error);
+    list.AddMany(8, 0);
+    EXPECT_EQ(list.Count(), 0);
+}
 
 TEST(Rebuild, KindChangesConvertThroughTheShownValue) {
     auto ds = DataSet({{"i", KindInteger}, {"r", KindReal}, {"t", KindText}, {"l", KindLabels}});

@@ -51,6 +51,12 @@ Compiled Compile(const std::string& text, const tsetup* ds) {
     return c;
 }
 
+std::string Repeated(const std::string& piece, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += piece;
+    return s;
+}
+
 std::vector<int> Bytes(const TCodeString& code) { return std::vector<int>(code.Bytes().begin(), code.Bytes().end()); }
 
 // Sets the random-numbers window's state for one test and puts it back.
@@ -503,7 +509,11 @@ TEST_F(FormulaCompile, NothingLongDeepOrStrangeHangs) {
     const auto start = std::chrono::steady_clock::now();
     for (const std::string& text : {std::string(255, '('), std::string(255, '-') + "1", std::string(255, '|'),
                                     std::string(100000, '1'), std::string("1\0+", 3), std::string(255, '^'),
-                                    std::string(120, '{') + std::string(120, '}'), std::string(255, '[')}) {
+                                    std::string(120, '{') + std::string(120, '}'), std::string(255, '['),
+                                    Repeated("@z(", 63) + "1" + std::string(63, ')'),
+                                    Repeated("@z(", 20) + "1" + std::string(20, ')'),
+                                    Repeated("if(1;", 50) + "1" + Repeated(";1)", 50),
+                                    Repeated("max(", 60) + "1" + std::string(60, ')')}) {
         Compiled c = Compile(text, ds.get());
         if (!c.ok) {
             EXPECT_FALSE(c.error.message.empty()) << text.substr(0, 20);

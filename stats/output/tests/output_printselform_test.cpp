@@ -118,7 +118,8 @@ TEST_F(PrintSelTest, TwoBlocksToTheFileAreFramedAndOnDiskAtOnce)
     EXPECT_TRUE(sink_.messages.empty());
 }
 
-TEST_F(PrintSelTest, LinesSurviveAProgramThatEndsWithTheFileOpen)
+// Outside the fixture: the child that runs the statement leaves no folder of its own behind.
+TEST(OutputTextFile, LinesSurviveAProgramThatEndsWithTheFileOpen)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // The same name in the child that runs the statement (it has a process number of its own).

@@ -1,0 +1,114 @@
+// Compiles any text as a statistics formula and evaluates it over a small data set: every case,
+// no case, no data set, before and after the column-aggregate pre-pass. Nothing may crash or hang,
+// a refused formula must carry its message, and a value must agree with its ok flag: a finite
+// number, or the missing value whenever ok is false.
+//
+// The first byte sets the engine: bits 0-2 the sample size minus one, bits 3-4 the sample
+// offset, bit 5 the random-numbers window's names, bit 6 the quartile switch. The rest is the
+// formula.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/rtl/rtl.h"
+#include "stats/model/dataset.h"
+#include "stats/model/formulaeval.h"
+#include "stats/model/formulaparser.h"
+#include "stats/model/formulatable.h"
+#include "stats/model/settings.h"
+
+using namespace stats;
+using namespace stats::formula;
+
+namespace {
+
+void Set(tsetup& ds, int var, tpersoon& c, extended real, int32_t whole) {
+    tgegrecord h;
+    h.realvalue = real;
+    h.intvalue = whole;
+    h.textvalue = "text";
+    h.answers = 5;
+    SetCaseValue(ds, (*ds.variables)[var], c, h);
+}
+
+tsetup& DataSet() {
+    static std::unique_ptr<tsetup> ds = [] {
+        auto d = NewDataSet();
+        const std::pair<const char*, int16_t> vars[] = {
+            {"s1", KindReal}, {"s2", KindReal}, {"s3", KindInteger}, {"s4", KindReal}, {"s5", KindLabels},
+            {"s6", KindReal}, {"x", KindReal},  {"n", KindInteger},  {"t", KindText},  {"a", KindAnswerSet}};
+        for (auto [name, kind] : vars) d->variables->Add(tvariabele::Create(name, kind));
+        LayoutCaseRecord(*d->variables);
+        ResetBlankCase(*d);
+        const extended reals[] = {2, -3.5L, 0, 1e30L, MissingReal};
+        const int32_t wholes[] = {7, 0, -1, MissingInteger, 2147483646};
+        for (int c = 0; c < 4; ++c) {
+            tpersoon& cs = AddCase(*d);
+            for (int v = 0; v < d->variables->Count(); ++v) Set(*d, v, cs, reals[(c + v) % 5], wholes[(c * 3 + v) % 5]);
+        }
+        AddCase(*d);  // the blank case: every value missing
+        return d;
+    }();
+    return *ds;
+}
+
+void Check(extended v, bool ok) {
+    if (!std::isfinite(v)) std::abort();
+    if (!ok && v != MissingReal) std::abort();
+}
+
+void Evaluate(const TCodeString& code, const TConstantTable& constants, const tsetup* ds, const tpersoon* c,
+              extended x) {
+    bool ok = true;
+    const extended v = EvaluateCode(code, constants, ok, ds, c, x);
+    Check(v, ok);
+}
+
+void EvaluateEverywhere(const TCodeString& code, const TConstantTable& constants, tsetup& ds) {
+    int32_t record = 0;
+    for (const tpersoon& c : *ds.cases) Evaluate(code, constants, &ds, &c, ++record);
+    Evaluate(code, constants, &ds, nullptr, 0);
+    Evaluate(code, constants, nullptr, nullptr, 1e4000L);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    const uint8_t setup = data[0];
+    const std::string text(reinterpret_cast<const char*>(data + 1), std::min<size_t>(size - 1, 400));
+    tsetup& ds = DataSet();
+    static tinstelobject profile;
+    profile.selbol_kwartned = (setup & 0x40) != 0;
+    CurrentProfile = &profile;
+    const bool simulation = (setup & 0x20) != 0;
+    if (simulation) FormulaNameTable.toevoegensimulaties();
+    SampleSize = (setup & 7) + 1;
+    SampleVariableOffset = (setup >> 3) & 3;
+    rtl::SetRandSeed(size);
+
+    TCodeString code;
+    TConstantTable constants{};
+    int32_t count = -1;
+    TFormulaError error;
+    const bool compiled = CompileFormula(text, code, count, &ds, error, constants);
+    if (compiled) {
+        if (code.Empty() || code.Length() > MaxCodeLength || count < 0 || count > MaxConstants ||
+            !error.message.empty())
+            std::abort();
+        EvaluateEverywhere(code, constants, ds);
+        TCodeString resolved = code;
+        TConstantTable filled = constants;
+        ResolveColumnAggregates(ds, resolved, filled);
+        if (HasColumnAggregates(resolved)) std::abort();
+        EvaluateEverywhere(resolved, filled, ds);
+    } else if (!code.Empty() || count != 0 || error.message.empty() || error.position < 0) {
+        std::abort();
+    }
+
+    if (simulation) FormulaNameTable.verwijdersimulaties();
+    CurrentProfile = nullptr;
+    return 0;
+}
