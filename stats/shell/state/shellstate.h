@@ -1,0 +1,45 @@
+// The program-wide state of Tabulon's shell: the codes the command line and the tile menu pass
+// to the module dispatcher, the data-set slots of the data table and data plot, and the
+// dispatcher's table of launchers. The tile menu and the data table read and set these; the
+// shell (stats/shell) fills the table at start.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace stats {
+
+class tsetup;
+
+// Code from the command line; -1 when there is none.
+extern int StartCode;
+// StartCode as the first tick saw it; the main menu loop sets it to 0.
+extern int StartCodeCopy;
+// The menu's answer: -2 nothing chosen yet, -1 stop, 0 nothing, 1000 + i profile i on the profile
+// level, otherwise a module or group code.
+extern int ChosenCode;
+// Level at which the main menu loop opens the next menu: -2 intro, -1 profile level, 0 main level,
+// or a group code.
+extern int MenuLevel;
+
+// The data set the data table was last opened on (not owned).
+extern tsetup* TableDataSet;
+// Data set of the data-plot mode; it stays in its slot while the data table runs.
+extern std::unique_ptr<tsetup> PlotDataSet;
+// Data set of the many-samples windows.
+extern std::unique_ptr<tsetup> ManySamplesDataSet;
+// Name of the data file given on the command line; empty once used.
+extern std::string CommandLineDataFile;
+
+// A launcher opens the window of its module code and returns when that window has closed. It may
+// change the code (the data table and data plot switch into each other).
+using tmodulelauncher = std::function<void(int& code)>;
+
+// The dispatcher's table: one launcher per module code that has a window.
+void RegisterModule(int code, tmodulelauncher launcher);
+bool HasModule(int code);
+// Opens the window of code; a code without a launcher does nothing.
+void startenmodule(int& code);
+
+}  // namespace stats
