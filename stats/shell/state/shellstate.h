@@ -42,4 +42,11 @@ bool HasModule(int code);
 // Opens the window of code; a code without a launcher does nothing.
 void startenmodule(int& code);
 
+// Save prompt of the data table: true when dataSet may be dropped (it has then been freed and set
+// to none), false when the user cancelled.
+bool setupbewaren(std::unique_ptr<tsetup>& dataSet);
+
+// The settings window behind the settings password (the tile menu's settings command).
+void openinstellingen();
+
 }  // namespace stats
