@@ -1,0 +1,220 @@
+// Tppnform: the data table window. It shows and edits the current data set in two views on a
+// notebook: page 0 the table (DrawGrid1, one row per case, one column per shown variable) and
+// page 1 the card tray (DrawGrid2, one case at a time, name and value cells in column pairs).
+// The same window runs as the data table (module code 1000), as the data plot (code 7000,
+// plotMode) and for module windows that show their own data set (canOpenFiles off, viewOnly).
+//
+// How a launcher opens it:
+//     auto* w = new stats::Tppnform();  // frees itself when it closes (TshoweditForm)
+//     w->closing = false;            // a module window: canOpenFiles = false, Hoofdmenu2 "Close"
+//     w->prepareform();              // the plot launcher calls UsePlotMode() before this ...
+//     w->prepareformulier();         // ... and does not call this
+//     int result = w->ShowModal();   // 30: switch between data table and data plot
+//
+// Both grids draw over the data set itself and keep nothing per cell, so a data set of a million
+// cases opens at once.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "stats/model/dataset.h"
+#include "stats/output/showeditform.h"
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QStackedWidget;
+class QStatusBar;
+class QToolButton;
+class QWidget;
+class QFrame;
+
+namespace widgets {
+class TDrawGrid;
+}
+
+namespace stats {
+
+class tvariabele;
+class tpersoon;
+
+// The modal result with which the data table and the data plot ask to switch into each other.
+inline constexpr int SwitchDataModeResult = 30;
+
+// The memo window for one long text value: Memo1 above a bottom panel with CancelBtn and OKBtn.
+class Tmaakmemoform : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Tmaakmemoform(QWidget* parent = nullptr);
+    class QPlainTextEdit* Memo1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QPushButton* OKBtn = nullptr;
+};
+
+class Tppnform : public TshoweditForm {
+    Q_OBJECT
+
+public:
+    explicit Tppnform(QWidget* parent = nullptr);
+    ~Tppnform() override;
+
+    // Flags the launchers set before prepareform.
+    bool plotMode = false;
+    bool viewOnly = false;
+    bool canOpenFiles = true;
+    bool closing = false;
+    bool busy = false;
+
+    // The plot-mode launcher's set-up: plotMode on, the Labels button released, the Labels item
+    // unchecked and the plot menu (MainMenu1) made the window's menu.
+    void UsePlotMode();
+
+    // Full set-up for the current data set.
+    void prepareform();
+    // Card-tray layout.
+    void prepareformulier();
+    // Rebuilds the shown variables, the column count and widths and the row count.
+    void MakeShowVarList();
+    // Window caption from the mode word and the data-set title, then geeftelling.
+    void maakcaption();
+    // Record counts in the status bar; the menu items that depend on them.
+    void geeftelling();
+    // Repaints both grids and sets the card tray's navigation.
+    void invalidategrids();
+    // Applies the Labels toggle to the variables.
+    void zetlabels();
+    // Description lines of the plot and of the table tool bar.
+    void zetlabel1(const tvariabele* variable);
+    void zetlabel2(const tvariabele* variable);
+    // Stores the table's column widths into the shown variables.
+    void bewaarlengte();
+    // Fits the column widths of the page shown to their contents.
+    void autofit();
+
+    // The view toggle between the table and the card tray.
+    void ToggleView();
+    // The Labels toggle (menu item and buttons).
+    void ToggleLabels();
+
+    // State the commands of the window read (read-only for callers).
+    const std::vector<tvariabele*>& shownVariables() const { return shownVariables_; }
+    int charWidth() const { return charWidth_; }
+    int cardIndex() const { return cardIndex_; }
+    tpersoon* cardCase() const { return cardCase_; }
+    int cardRows() const { return cardRows_; }
+    int cardColumns() const { return cardColumns_; }
+    tvariabele* cellVariable() const { return cellVariable_; }
+    tvariabele* menuVariable() const { return menuVariable_; }
+    // The text of a status-bar panel (0 or 1).
+    std::string StatusText(int panel) const;
+    // The text of the card tray's record panel ("  Record %d of %d").
+    std::string RecordText() const;
+
+    // Controls (objectName = the name given here).
+    QMenuBar* MainMenu3 = nullptr;  // table menu
+    QMenuBar* MainMenu1 = nullptr;  // plot menu
+    QStackedWidget* PageControl1 = nullptr;
+    widgets::TDrawGrid* DrawGrid1 = nullptr;
+    widgets::TDrawGrid* DrawGrid2 = nullptr;
+    QAction* Hoofdmenu2 = nullptr;  // "Main menu" of the table's File menu
+    QAction* Labels1 = nullptr;     // View - "Labels"
+    QToolButton* SpeedButton2 = nullptr;  // the table's Labels button
+
+signals:
+    // The command of a menu entry whose work lies outside this window's views (file, variable,
+    // record, analysis and plot commands) was chosen; objectName names the entry.
+    void commandChosen(const QString& objectName);
+
+protected:
+    void FormClose() override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    struct tcontrols;
+    std::unique_ptr<tcontrols> c_;
+
+    void BuildMenus();
+    void BuildToolBars();
+    void BuildPages();
+    void ConnectGrids();
+
+    tsetup* DataSet() const;
+    // Table helpers.
+    tvariabele* TableVariable(int col) const;
+    tpersoon* TableCase(int row) const;
+    void DrawTableCell(class QPainter& p, int col, int row, const class QRect& rect);
+    void SelectTableCell(int col, int row, bool& can);
+    void ShowMemoButton();
+    void OpenMemo();
+    // Card-tray helpers.
+    tvariabele* CardVariable(int col, int row) const;
+    void DrawCardCell(class QPainter& p, int col, int row, const class QRect& rect);
+    void SelectCardCell(int col, int row, bool& can);
+    void CardKeyMove(int key);
+    void CardScroll();
+    void SetCard(int index);
+    void CardInsert();
+    void CardDelete();
+    void OpenSearch();
+    void CardMouseMove(int x, int y);
+    void CardMouseDown(int x, int y);
+    void CardMouseUp(int x, int y);
+    void AutofitCards();
+    // Shared by both grids.
+    void GridKeyDown(widgets::TDrawGrid* grid, class QKeyEvent* e, bool& handled);
+    void GridKeyPress(widgets::TDrawGrid* grid, QChar& key);
+    void GridDblClick(widgets::TDrawGrid* grid);
+    void TableMouseDown(int button, int x, int y);
+    QString GetEditText(widgets::TDrawGrid* grid, int col, int row);
+    void SetEditText(widgets::TDrawGrid* grid, int col, int row, const QString& text);
+    // Checks and stores a typed value; the message goes to the second status panel.
+    void StoreTyped(tvariabele* variable, tpersoon* c, const std::string& text);
+    void AppendCasesUpTo(int row);
+    void SetStatus(int panel, const std::string& text);
+    void ShowLabelList(tvariabele* variable, tpersoon* c, widgets::TDrawGrid* grid);
+    void LabelListChosen();
+    void OpenAnswerOptions(tvariabele* variable, tpersoon* c);
+    void ShowColumnPopup(int col, const class QPoint& at);
+    void ShowRecordPopup(int row);
+    void SortBy(tvariabele* variable, bool ascending);
+    void KeepFirstColumnToggled();
+    void ShowHelp();
+    void PageChanged();
+    void CloseWindow();
+
+    std::vector<tvariabele*> shownVariables_;
+    int charWidth_ = 7;
+    tvariabele* cellVariable_ = nullptr;
+    tvariabele* menuVariable_ = nullptr;
+    int mouseCol_ = -1;
+    int mouseRow_ = -1;
+    int cardIndex_ = 0;
+    tpersoon* cardCase_ = nullptr;
+    int cardRows_ = 1;
+    int cardColumns_ = 1;
+    // Esc in the table writes this back into the cell whose editor opened with it.
+    tgegrecord restoreValue_;
+    tpersoon* restoreCase_ = nullptr;
+    tvariabele* restoreVariable_ = nullptr;
+    tgegrecord valueholder_;
+    int helpTopic_ = 1570;
+    // Target of the value-label list.
+    tvariabele* listVariable_ = nullptr;
+    tpersoon* listCase_ = nullptr;
+    int listRow_ = -1;
+    // Column-border drag of the card tray.
+    int dragCol_ = -1;
+    int dragX_ = -1;
+    bool dragAccept_ = false;
+};
+
+}  // namespace stats
