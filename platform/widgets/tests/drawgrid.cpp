@@ -1,0 +1,186 @@
+// The draw grid: only visible cells are drawn, cells map to pixels and back, the in-place editor
+// follows its options, limits and events, and columns are sized by their header border.
+#include "platform/widgets/drawgrid.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <set>
+
+#include "testsupport/qtapp.h"
+
+using namespace widgets;
+
+namespace {
+
+struct GridFixture : ::testing::Test {
+    TDrawGrid grid;
+    std::vector<std::pair<int, QString>> stored;  // (row, text) of every OnSetEditText
+    void SetUp() override {
+        grid.resize(400, 300);
+        grid.SetColCount(6);
+        grid.SetRowCount(1000000);
+        grid.SetDefaultColWidth(60);
+        grid.SetDefaultRowHeight(20);
+        grid.SetOption(goEditing, true);
+        grid.OnGetEditText = [](int col, int row) { return QStringLiteral("c%1r%2").arg(col).arg(row); };
+        grid.OnSetEditText = [this](int, int row, const QString& t) { stored.emplace_back(row, t); };
+        grid.show();
+        grid.activateWindow();
+        grid.setFocus();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(GridFixture, PaintsOnlyTheVisibleCellsOfAMillionRows) {
+    std::set<std::pair<int, int>> drawn;
+    int calls = 0;
+    grid.OnDrawCell = [&](QPainter&, int c, int r, const QRect&, unsigned) {
+        drawn.insert({c, r});
+        ++calls;
+    };
+    grid.SetTopRow(500000);
+    QImage img(grid.viewport()->size(), QImage::Format_ARGB32);
+    QPainter p(&img);
+    grid.PaintCells(p, img.rect());
+    p.end();
+    // 300 pixels at 21 per row: the header and about 14 rows; 400 pixels: about 7 columns.
+    EXPECT_LE(calls, 16 * 7);
+    EXPECT_TRUE(drawn.count({0, 0}));        // fixed corner
+    EXPECT_TRUE(drawn.count({1, 500000}));   // first scrolled row
+    EXPECT_FALSE(drawn.count({1, 1}));       // scrolled away
+    EXPECT_FALSE(drawn.count({1, 600000}));
+}
+
+TEST_F(GridFixture, CellRectAndMouseToCellAgree) {
+    grid.SetColWidth(2, 100);
+    grid.SetTopRow(10);
+    for (auto [c, r] : std::vector<std::pair<int, int>>{{0, 0}, {1, 10}, {2, 12}, {3, 11}, {0, 13}}) {
+        QRect rect = grid.CellRect(c, r);
+        ASSERT_FALSE(rect.isEmpty()) << c << "," << r;
+        int col, row;
+        grid.MouseToCell(rect.center().x(), rect.center().y(), col, row);
+        EXPECT_EQ(col, c);
+        EXPECT_EQ(row, r);
+    }
+    EXPECT_EQ(grid.CellRect(2, 12).width(), 100);
+    EXPECT_TRUE(grid.CellRect(1, 5).isEmpty());  // above the top row
+    grid.SetTopRow(2000000);
+    EXPECT_EQ(grid.TopRow(), grid.RowCount() - grid.VisibleRowCount());
+}
+
+TEST_F(GridFixture, TypingOpensTheEditorAndStoresEveryChange) {
+    grid.FocusCell(2, 3);
+    QTest::keyClicks(&grid, "45");
+    ASSERT_TRUE(grid.EditorMode());
+    EXPECT_EQ(grid.InplaceEditor()->text(), "45");
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0], std::make_pair(3, QStringLiteral("4")));
+    EXPECT_EQ(stored[1], std::make_pair(3, QStringLiteral("45")));
+    // Esc closes the editor and stores nothing more.
+    QTest::keyClick(grid.InplaceEditor(), Qt::Key_Escape);
+    EXPECT_FALSE(grid.EditorMode());
+    EXPECT_EQ(stored.size(), 2u);
+    // F2 opens it with the cell's own text.
+    QTest::keyClick(&grid, Qt::Key_F2);
+    ASSERT_TRUE(grid.EditorMode());
+    EXPECT_EQ(grid.InplaceEditor()->text(), "c2r3");
+    // Moving away closes it.
+    QTest::keyClick(grid.InplaceEditor(), Qt::Key_Down);
+    EXPECT_FALSE(grid.EditorMode());
+    EXPECT_EQ(grid.Row(), 4);
+}
+
+TEST_F(GridFixture, EditorRespectsTheLengthLimitAndTheKeyFilter) {
+    grid.SetMaxEditLength(3);
+    grid.OnKeyPress = [](QChar& k) {
+        if (k == QChar('x')) k = QChar();
+    };
+    grid.FocusCell(1, 1);
+    QTest::keyClicks(&grid, "1x2345");
+    ASSERT_TRUE(grid.EditorMode());
+    EXPECT_EQ(grid.InplaceEditor()->text(), "123");
+    EXPECT_EQ(stored.back().second, "123");
+}
+
+TEST_F(GridFixture, NoEditorWithoutEditingOrWhenTheCellIsRefused) {
+    grid.SetOption(goEditing, false);
+    grid.FocusCell(1, 1);
+    QTest::keyClicks(&grid, "7");
+    EXPECT_FALSE(grid.EditorMode());
+    EXPECT_TRUE(stored.empty());
+    grid.OnSelectCell = [](int col, int, bool& can) { can = col != 3; };
+    EXPECT_FALSE(grid.FocusCell(3, 1));
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_TRUE(grid.FocusCell(4, 1));
+}
+
+TEST_F(GridFixture, OnKeyDownConsumesKeysOfTheGridAndTheEditor) {
+    int seen = 0;
+    grid.OnKeyDown = [&](QKeyEvent* e, bool& handled) {
+        if (e->key() == Qt::Key_Down) {
+            ++seen;
+            handled = true;
+        }
+    };
+    grid.FocusCell(1, 1);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QTest::keyClicks(&grid, "9");
+    QTest::keyClick(grid.InplaceEditor(), Qt::Key_Down);
+    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_TRUE(grid.EditorMode());
+}
+
+TEST_F(GridFixture, HeaderBorderDragSizesTheColumn) {
+    grid.SetOption(goColSizing, true);
+    int resized = -1;
+    grid.OnColumnResized = [&](int c) { resized = c; };
+    QRect r = grid.CellRect(1, 0);
+    QPoint border(r.right() + 1, r.center().y());
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, border);
+    QMouseEvent move(QEvent::MouseMove, QPointF(border + QPoint(40, 0)), QPointF(), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &move);
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, border + QPoint(40, 0));
+    EXPECT_EQ(resized, 1);
+    EXPECT_EQ(grid.ColWidth(1), 100);
+}
+
+TEST_F(GridFixture, RangeSelectionFromTheKeyboard) {
+    grid.FocusCell(1, 1);
+    QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(&grid, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(grid.Selection(), (TGridRect{1, 1, 2, 2}));
+    EXPECT_EQ(grid.Col(), 1);
+}
+
+TEST(StringGrid, EditsAndDrawsItsOwnTexts) {
+    TStringGrid grid;
+    grid.resize(300, 200);
+    grid.SetOption(goEditing, true);
+    grid.SetCells(1, 1, QStringLiteral("old"));
+    grid.show();
+    grid.setFocus();
+    grid.FocusCell(1, 1);
+    QTest::keyClick(&grid, Qt::Key_F2);
+    ASSERT_TRUE(grid.EditorMode());
+    EXPECT_EQ(grid.InplaceEditor()->text(), "old");
+    QTest::keyClicks(grid.InplaceEditor(), "er");
+    EXPECT_EQ(grid.Cells(1, 1), "older");
+    // Drawn: the cell is no longer plain base colour.
+    grid.SetCells(2, 2, QStringLiteral("WWWW"));
+    QImage img(grid.viewport()->size(), QImage::Format_ARGB32);
+    QPainter p(&img);
+    grid.PaintCells(p, img.rect());
+    p.end();
+    QRect r = grid.CellRect(2, 2);
+    bool dark = false;
+    for (int x = r.left(); x < r.right(); ++x)
+        for (int y = r.top(); y < r.bottom(); ++y) dark |= qGray(img.pixel(x, y)) < 100;
+    EXPECT_TRUE(dark);
+}
+
+}  // namespace
