@@ -252,6 +252,18 @@ struct tscaleaxis {
             return (from + to) / 2;
         return from + (x - a) / (b - a) * (to - from);
     }
+    // The value at a pixel: the inverse of Pos.
+    double Value(double pixel) const
+    {
+        if (to == from)
+            return lo;
+        const double f = (pixel - from) / (to - from);
+        if (log) {
+            const double a = std::log10(std::max(lo, 1e-300)), b = std::log10(std::max(hi, 1e-300));
+            return std::pow(10.0, a + f * (b - a));
+        }
+        return lo + f * (hi - lo);
+    }
 };
 }  // namespace
 
@@ -430,6 +442,93 @@ void tchart::DataRange(const taxis& a, double& lo, double& hi, bool& any, bool f
 int tchart::CalcPosValue(taxisposition axis, double v) const
 {
     return int(std::lround(scales_->axis[int(axis)].Pos(v)));
+}
+
+double tchart::CalcPosPoint(taxisposition axis, int pixel) const
+{
+    return scales_->axis[int(axis)].Value(pixel);
+}
+
+bool tchart::HasAxes() const
+{
+    return std::any_of(std::begin(scales_->axis), std::end(scales_->axis),
+                       [](const tscaleaxis& a) { return a.used; });
+}
+
+// ------------------------------------------------------------------------------- zoom
+void tchart::KeepUnzoomed()
+{
+    if (zoomed_)
+        return;
+    for (int k = 0; k < 4; ++k) {
+        const taxis& a = *axes_[k];
+        unzoomed_[k] = {a.Minimum, a.Maximum, a.AutomaticMinimum, a.AutomaticMaximum};
+    }
+    zoomed_ = true;
+}
+
+bool tchart::ZoomsAxis(const taxis& a, bool zooming) const
+{
+    if (!scales_->axis[int(a.Position())].used)
+        return false;
+    if (zooming)
+        return ZoomDirection == tzoomdirection::Both ||
+               (ZoomDirection == tzoomdirection::Horizontal) == a.Horizontal();
+    return AllowPanning == tpanning::Both ||
+           (AllowPanning == tpanning::Horizontal && a.Horizontal()) ||
+           (AllowPanning == tpanning::Vertical && !a.Horizontal());
+}
+
+void tchart::ZoomRect(const TRect& r)
+{
+    if (!HasAxes())
+        return;
+    KeepUnzoomed();
+    for (int k = 0; k < 4; ++k) {
+        taxis& a = *axes_[k];
+        if (!ZoomsAxis(a, true))
+            continue;
+        tscaleaxis& sc = scales_->axis[k];
+        const double v1 = sc.Value(a.Horizontal() ? r.Left : r.Top);
+        const double v2 = sc.Value(a.Horizontal() ? r.Right : r.Bottom);
+        a.SetMinMax(v1, v2);
+        sc.lo = a.Minimum;
+        sc.hi = a.Maximum;
+    }
+}
+
+void tchart::ScrollBy(int dx, int dy)
+{
+    if (!HasAxes() || AllowPanning == tpanning::None)
+        return;
+    for (int k = 0; k < 4; ++k) {
+        taxis& a = *axes_[k];
+        const int d = a.Horizontal() ? dx : dy;
+        if (d == 0 || !ZoomsAxis(a, false))
+            continue;
+        KeepUnzoomed();
+        tscaleaxis& sc = scales_->axis[k];
+        // The values under the mouse move with it.
+        const double v1 = sc.Value(sc.Pos(sc.lo) - d), v2 = sc.Value(sc.Pos(sc.hi) - d);
+        a.SetMinMax(v1, v2);
+        sc.lo = a.Minimum;
+        sc.hi = a.Maximum;
+    }
+}
+
+void tchart::UndoZoom()
+{
+    if (!zoomed_)
+        return;
+    for (int k = 0; k < 4; ++k) {
+        taxis& a = *axes_[k];
+        const tlimits& l = unzoomed_[k];
+        a.Minimum = l.Minimum;
+        a.Maximum = l.Maximum;
+        a.AutomaticMinimum = l.AutomaticMinimum;
+        a.AutomaticMaximum = l.AutomaticMaximum;
+    }
+    zoomed_ = false;
 }
 
 QImage tchart::DrawToImage(int width, int height)
@@ -857,10 +956,16 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
             const double pixels = std::fabs(sc.to - sc.from);
             const bool turned = a.LabelsAngle % 180 != 0;
             const double room = (a.Horizontal() != turned ? ai.labelw + 6 : ai.lh + 2);
-            const int n = int(ai.categories.size());
+            // Only the categories within the scale (a zoomed axis shows part of them).
+            const double lo = std::min(sc.lo, sc.hi), hi = std::max(sc.lo, sc.hi), eps = (hi - lo) * 1e-9;
+            std::vector<const tlabel*> inside;
+            for (const tlabel& l : ai.categories)
+                if (l.value >= lo - eps && l.value <= hi + eps)
+                    inside.push_back(&l);
+            const int n = int(inside.size());
             const int every = std::max(1, int(std::ceil(room * n / std::max(pixels, 1.0))));
             for (int i = 0; i < n; i += every)
-                out.push_back(ai.categories[size_t(i)]);
+                out.push_back(*inside[size_t(i)]);
             return out;
         }
         if (sc.log) {
@@ -994,8 +1099,11 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
         };
         const bool withMarks = s.Marks.Visible;
         const int every = std::clamp(s.Marks.DrawEvery, 1, 5000);
+        // Marks are drawn unclipped, so a point outside the plot (zoomed or scrolled away) has none.
         const auto markAt = [&](int i, int x, int y) {
-            if (withMarks && i % every == 0)
+            const bool inside = x >= plot.Left - 1 && x <= plot.Right + depth + 1 && y >= plot.Top - depth - 1 &&
+                                y <= plot.Bottom + 1;
+            if (withMarks && i % every == 0 && inside)
                 places.push_back({&s, i, x, y, horiz});
         };
         switch (s.Kind()) {

@@ -70,6 +70,8 @@ struct tchartpoint {
 };
 
 enum class thorizaxis { Bottom, Top, Both };
+enum class tzoomdirection { Horizontal, Vertical, Both };
+enum class tpanning { None, Horizontal, Vertical, Both };
 enum class tvertaxis { Left, Right, Both };
 
 class tchart;
@@ -289,8 +291,25 @@ public:
 
     // Where the last drawing placed the plot area (inside the axes), for tests and mouse work.
     canvas::TRect PlotRect() const { return plot_; }
-    // The pixel of a value on an axis as the last drawing placed it.
+    // The pixel of a value on an axis as the last drawing placed it, and the value of a pixel.
     int CalcPosValue(taxisposition axis, double v) const;
+    double CalcPosPoint(taxisposition axis, int pixel) const;
+    // True when the last drawing laid out axes (not a pie), so pixels map to values.
+    bool HasAxes() const;
+
+    // --- zoom and scrolling, in pixels of the last drawing. The axes' limits before the first
+    // zoom or scroll are kept, and UndoZoom puts them back.
+    bool AllowZoom = true;
+    tzoomdirection ZoomDirection = tzoomdirection::Both;
+    // A dragged rectangle smaller than this (in either direction it zooms) does nothing.
+    int ZoomMinimumPixels = 16;
+    tpanning AllowPanning = tpanning::Both;
+    bool Zoomed() const { return zoomed_; }
+    // Shows on every axis in use the values inside the rectangle.
+    void ZoomRect(const canvas::TRect& r);
+    // Moves the shown values with the mouse: dx pixels to the right, dy down.
+    void ScrollBy(int dx, int dy);
+    void UndoZoom();
 
 private:
     friend class taxis;
@@ -311,6 +330,15 @@ private:
     bool marks_ = false;
     int page_ = 1;
     canvas::TRect plot_;
+    // The limits of the four axes before the first zoom or scroll.
+    struct tlimits {
+        double Minimum, Maximum;
+        bool AutomaticMinimum, AutomaticMaximum;
+    };
+    tlimits unzoomed_[4] = {};
+    bool zoomed_ = false;
+    void KeepUnzoomed();
+    bool ZoomsAxis(const taxis& a, bool zooming) const;
     std::unique_ptr<tscale> scales_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/chart/ui/charteditor.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -19,8 +20,16 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <filesystem>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+
 #include "platform/codec/codec.h"
+#include "platform/ini/ini.h"
 #include "platform/rtl/rtl.h"
+#include "platform/shell/shell.h"
 
 namespace chart {
 
@@ -94,6 +103,108 @@ teditorhooks& EditorHooks()
         [](const QString& message) { QMessageBox::warning(nullptr, QString(), message); },
     };
     return hooks;
+}
+
+// ------------------------------------------------------------------------------- editor place
+namespace {
+
+constexpr const char* PlaceSection = "Chart editor";
+
+struct tplacestore {
+    bool loaded = false;
+    bool named = false;  // the file was chosen (else the default one is taken)
+    std::string file;
+    teditorplace place;
+};
+
+tplacestore& PlaceStore()
+{
+    static tplacestore store;
+    return store;
+}
+
+// Reads the kept place once. A file that cannot be read leaves the defaults: the place of a
+// dialog is not worth a message.
+void LoadPlace()
+{
+    tplacestore& st = PlaceStore();
+    if (st.loaded)
+        return;
+    st.loaded = true;
+    if (!st.named) {
+        st.file = shell::SpecialFolder(shell::tfolder::AppConfig) + "/charteditor.ini";
+        st.named = true;
+    }
+    st.place = teditorplace{};
+    if (st.file.empty())
+        return;
+    try {
+        const ini::IniFile f(st.file);
+        teditorplace& p = st.place;
+        p.RememberPosition = f.ReadBool(PlaceSection, "RememberPosition", true);
+        p.RememberSize = f.ReadBool(PlaceSection, "RememberSize", true);
+        const int w = f.ReadInteger(PlaceSection, "Width", 0), h = f.ReadInteger(PlaceSection, "Height", 0);
+        if (w > 0 && h > 0) {
+            p.Rect = QRect(f.ReadInteger(PlaceSection, "Left", 0), f.ReadInteger(PlaceSection, "Top", 0), w, h);
+            p.Known = true;
+        }
+    } catch (const std::exception&) {
+        st.place = teditorplace{};
+    }
+}
+
+void SavePlace()
+{
+    const tplacestore& st = PlaceStore();
+    if (st.file.empty())
+        return;
+    try {
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(st.file).parent_path(), ec);
+        ini::IniFile f(st.file);
+        const teditorplace& p = st.place;
+        f.WriteBool(PlaceSection, "RememberPosition", p.RememberPosition);
+        f.WriteBool(PlaceSection, "RememberSize", p.RememberSize);
+        f.WriteInteger(PlaceSection, "Left", p.Rect.left());
+        f.WriteInteger(PlaceSection, "Top", p.Rect.top());
+        f.WriteInteger(PlaceSection, "Width", p.Rect.width());
+        f.WriteInteger(PlaceSection, "Height", p.Rect.height());
+        f.UpdateFile();
+    } catch (const std::exception&) {
+        // Kept for this run only.
+    }
+}
+
+// A kept place on a screen that is no longer there would hide the dialog: it is moved onto
+// the screen nearest to it.
+QPoint OnScreen(const QRect& r)
+{
+    QScreen* screen = QGuiApplication::screenAt(r.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return r.topLeft();
+    const QRect a = screen->availableGeometry();
+    const int x = std::clamp(r.left(), a.left(), std::max(a.left(), a.right() + 1 - r.width()));
+    const int y = std::clamp(r.top(), a.top(), std::max(a.top(), a.bottom() + 1 - r.height()));
+    return QPoint(x, y);
+}
+
+}  // namespace
+
+void SetEditorSettingsFile(const std::string& path)
+{
+    tplacestore& st = PlaceStore();
+    st.file = path;
+    st.named = true;
+    st.loaded = false;
+    LoadPlace();
+}
+
+teditorplace& EditorPlace()
+{
+    LoadPlace();
+    return PlaceStore().place;
 }
 
 // ------------------------------------------------------------------------------- scale dialog
@@ -573,6 +684,8 @@ tserieskind TChartEditForm::GalleryKind(int index)
 TChartEditForm::TChartEditForm(tchart& chart, QWidget* parent)
     : QDialog(parent), chart_(chart), last3d_(chart.View3D)
 {
+    rememberPosition_ = EditorPlace().RememberPosition;
+    rememberSize_ = EditorPlace().RememberSize;
     const double scale = logicalDpiX() / 96.0;
     resize(int(480 * scale), int(400 * scale));
     auto* v = new QVBoxLayout(this);
@@ -648,6 +761,63 @@ TChartEditForm::TChartEditForm(tchart& chart, QWidget* parent)
     CheckBox3->setChecked(chart_.marks());
     chart_.set_marks(chart_.marks());
     FormShow();
+    WatchChanges(this);
+}
+
+void TChartEditForm::WatchChanges(QWidget* page)
+{
+    for (QAbstractButton* b : page->findChildren<QAbstractButton*>())
+        connect(b, &QAbstractButton::clicked, this, &TChartEditForm::Changed, Qt::UniqueConnection);
+    for (QSpinBox* b : page->findChildren<QSpinBox*>())
+        connect(b, &QSpinBox::valueChanged, this, &TChartEditForm::Changed, Qt::UniqueConnection);
+    for (QLineEdit* e : page->findChildren<QLineEdit*>())
+        connect(e, &QLineEdit::textEdited, this, &TChartEditForm::Changed, Qt::UniqueConnection);
+    for (QComboBox* b : page->findChildren<QComboBox*>())
+        connect(b, &QComboBox::currentIndexChanged, this, &TChartEditForm::Changed, Qt::UniqueConnection);
+    for (QPlainTextEdit* e : page->findChildren<QPlainTextEdit*>())
+        connect(e, &QPlainTextEdit::textChanged, this, &TChartEditForm::Changed, Qt::UniqueConnection);
+    for (QTabBar* t : page->findChildren<QTabBar*>())
+        if (t != SubPage->tabBar())
+            connect(t, &QTabBar::currentChanged, this, &TChartEditForm::Changed, Qt::UniqueConnection);
+}
+
+void TChartEditForm::HighlightTab(int index)
+{
+    if (!HighlightTabs)
+        return;
+    QTabBar* bar = SubPage->tabBar();
+    for (int i = 0; i < bar->count(); ++i)
+        bar->setTabTextColor(i, i == index ? palette().color(QPalette::Highlight) : QColor());
+}
+
+void TChartEditForm::showEvent(QShowEvent* e)
+{
+    setWindowTitle(QStringLiteral("Edit diagram"));
+    HighlightTab(SubPage->currentIndex());
+    if (!placed_ && !e->spontaneous()) {
+        placed_ = true;
+        const teditorplace& p = EditorPlace();
+        if (p.Known && rememberSize_)
+            resize(p.Rect.size());
+        if (p.Known && rememberPosition_)
+            move(OnScreen(QRect(p.Rect.topLeft(), size())));
+    }
+    QDialog::showEvent(e);
+}
+
+void TChartEditForm::done(int result)
+{
+    if (rememberPosition_ || rememberSize_) {
+        teditorplace& p = EditorPlace();
+        const QRect now(pos(), size());
+        // What is not remembered keeps what was kept before.
+        const QPoint at = rememberPosition_ || !p.Known ? now.topLeft() : p.Rect.topLeft();
+        const QSize extent = rememberSize_ || !p.Known ? now.size() : p.Rect.size();
+        p.Rect = QRect(at, extent);
+        p.Known = true;
+        SavePlace();
+    }
+    QDialog::done(result);
 }
 
 void TChartEditForm::FormShow()
@@ -690,6 +860,8 @@ void TChartEditForm::MoveSeries(int by)
         return;
     chart_.MoveSeries(row, row + by);
     FillSeriesList(row + by);
+    if (OnSeriesOrderChange)
+        OnSeriesOrderChange();
 }
 
 void TChartEditForm::ChartGalleryPanel1ChangeChart(int index)
@@ -735,13 +907,53 @@ void TChartEditForm::SubPageChange(int index)
         break;
     default: break;
     }
+    if (!made)
+        WatchChanges(host);
+    HighlightTab(index);
+}
+
+// ------------------------------------------------------------------------------- launcher
+void TChartEditor::Execute(QWidget* parent)
+{
+    if (Chart)
+        Run(Chart->Chart(), Chart, parent);
+}
+
+void TChartEditor::Execute(tchart& chart, QWidget* parent)
+{
+    Run(chart, nullptr, parent);
+}
+
+void TChartEditor::Run(tchart& chart, tchartcontrol* control, QWidget* parent)
+{
+    TChartEditForm form(chart, parent);
+    form.SetRememberPosition(RememberPosition);
+    form.setWindowTitle(Title);
+    form.HighlightTabs = HighlightTabs;
+    if (Series >= 0 && Series < chart.SeriesCount())
+        form.SelectSeries(Series);
+    form.SubPage->setCurrentIndex(std::clamp(DefaultTab, 0, form.SubPage->count() - 1));
+    form.OnSeriesOrderChange = OnSeriesOrderChange;
+    if (control && AutoRepaint)
+        form.OnChartChange = [control] { control->Repaint(); };
+    if (OnShow)
+        OnShow(form);
+    const bool repainting = control && control->AutoRepaint();
+    if (control && !AutoRepaint)
+        control->SetAutoRepaint(false);
+    form.exec();
+    if (control) {
+        control->SetAutoRepaint(repainting);
+        control->Repaint();
+    }
+    if (OnClose)
+        OnClose();
+    chart.CancelMouse = true;
 }
 
 void ExecuteChartEditor(tchart& chart, QWidget* parent)
 {
-    TChartEditForm form(chart, parent);
-    form.exec();
-    chart.CancelMouse = true;
+    TChartEditor().Execute(chart, parent);
 }
 
 }  // namespace chart

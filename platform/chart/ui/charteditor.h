@@ -6,9 +6,11 @@
 #include <functional>
 
 #include <QDialog>
+#include <QRect>
 #include <QWidget>
 
 #include "platform/chart/chart.h"
+#include "platform/chart/chartcontrol.h"
 
 class QCheckBox;
 class QComboBox;
@@ -114,11 +116,33 @@ private:
     bool filling_ = false;
 };
 
+// The editor's own options and the place it was last closed at, kept between runs in an ini
+// file (section "Chart editor"). Both options are on unless the file says otherwise.
+struct teditorplace {
+    bool RememberPosition = true;
+    bool RememberSize = true;
+    bool Known = false;  // a place was kept
+    QRect Rect;          // frame position and size
+};
+// The file the editor keeps its place in: by default "charteditor.ini" in the user's settings
+// folder; an empty name keeps it for this run only. Setting it reads it again.
+void SetEditorSettingsFile(const std::string& path);
+teditorplace& EditorPlace();
+
 // The main editor dialog.
 class TChartEditForm : public QDialog {
 public:
     explicit TChartEditForm(tchart& chart, QWidget* parent = nullptr);
     tchart& Chart() const { return chart_; }
+    // The launcher's remember-position option, over the stored one.
+    void SetRememberPosition(bool on) { rememberPosition_ = on; }
+    bool RememberPosition() const { return rememberPosition_; }
+    bool RememberSize() const { return rememberSize_; }
+    bool HighlightTabs = false;
+    // Runs after every change a control of the editor makes to the chart.
+    std::function<void()> OnChartChange;
+    // Runs when the series list's order changed.
+    std::function<void()> OnSeriesOrderChange;
     void FormShow();
     void LBSeriesRefreshButtons();
     // The gallery's four types in order: bar, pie, line, horizontal bar.
@@ -139,15 +163,52 @@ public:
     QPushButton* BMoveDown;
     QPushButton* Gallery[4];
 
+    // Selects the series in the list (the gallery and buttons follow).
+    void SelectSeries(int index) { FillSeriesList(index); }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int result) override;
+
 private:
     void FillSeriesList(int select);
     void MoveSeries(int by);
+    // Every control of the page tells OnChartChange after its own handler has run.
+    void WatchChanges(QWidget* page);
+    void Changed() { if (OnChartChange) OnChartChange(); }
+    void HighlightTab(int index);
     tchart& chart_;
+    bool rememberPosition_ = true;
+    bool rememberSize_ = true;
+    bool placed_ = false;
     bool last3d_;
     int galleryShown_ = -1;
     TFormTeeSeries* seriesPage_ = nullptr;
     TFormTeeAxis* axisPage_ = nullptr;
     QWidget* pages_[8] = {};
+};
+
+// The launcher of the editor for a chart control (or a bare chart).
+class TChartEditor {
+public:
+    explicit TChartEditor(tchartcontrol* chart = nullptr) : Chart(chart) {}
+    tchartcontrol* Chart;
+    QString Title;                 // the dialog's caption until it shows "Edit diagram"
+    bool RememberPosition = true;
+    bool HighlightTabs = false;
+    int Series = -1;               // the series selected at first (-1: the first one)
+    int DefaultTab = 0;            // the page shown at first
+    bool AutoRepaint = true;       // the chart follows every change while the editor is open
+    std::function<void(TChartEditForm&)> OnShow;  // before the dialog shows
+    std::function<void()> OnClose;                // after it closed
+    std::function<void()> OnSeriesOrderChange;
+    // Shows the editor modally; afterwards the chart ignores the mouse release that follows.
+    void Execute(QWidget* parent = nullptr);
+    // The same for a chart without a control.
+    void Execute(tchart& chart, QWidget* parent = nullptr);
+
+private:
+    void Run(tchart& chart, tchartcontrol* control, QWidget* parent);
 };
 
 // The editor for a chart, shown modally; afterwards the chart ignores the next mouse release.

@@ -10,6 +10,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include <QMouseEvent>
+#include <QScreen>
+
 #include <gtest/gtest.h>
 
 #include "testsupport/qtapp.h"
@@ -18,11 +26,30 @@ using namespace chart;
 
 namespace {
 
+std::string PlaceFile()
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("charteditor-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return (dir / "charteditor.ini").string();
+}
+
+// Runs `f` on the editor once it shows, then closes it with its close button.
+void WhenShown(std::function<void(TChartEditForm&)> f)
+{
+    QTimer::singleShot(0, [f] {
+        auto* form = dynamic_cast<TChartEditForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        f(*form);
+        form->OKBtn->click();
+    });
+}
+
 struct Editor : ::testing::Test {
     tchart c;
     QString message;
     Editor()
     {
+        SetEditorSettingsFile("");
         EditorHooks().ShowMessage = [this](const QString& m) { message = m; };
         EditorHooks().ChooseColor = [](TColor& colour) {
             colour = canvas::clAqua;
@@ -179,4 +206,152 @@ TEST_F(Editor, ClosingTheEditorMakesTheChartIgnoreTheNextMouseRelease)
     });
     ExecuteChartEditor(c, nullptr);
     EXPECT_TRUE(c.CancelMouse);
+}
+
+TEST_F(Editor, LauncherOpensOnItsTabAndSeriesAndHighlightsTheTab)
+{
+    TChartEditor launcher;
+    launcher.Title = "Diagram";
+    launcher.DefaultTab = 2;
+    launcher.Series = 2;
+    launcher.HighlightTabs = true;
+    bool shown = false, closed = false, reordered = false;
+    launcher.OnShow = [&](TChartEditForm& f) {
+        shown = true;
+        EXPECT_EQ(f.windowTitle(), "Diagram");  // until it shows
+        EXPECT_FALSE(f.isVisible());
+    };
+    launcher.OnClose = [&] { closed = true; };
+    launcher.OnSeriesOrderChange = [&] { reordered = true; };
+    WhenShown([&](TChartEditForm& f) {
+        EXPECT_EQ(f.windowTitle(), "Edit diagram");
+        EXPECT_EQ(f.SubPage->currentIndex(), 2);
+        EXPECT_NE(f.AxisPage(), nullptr);
+        EXPECT_EQ(f.LBSeries->currentRow(), 2);
+        const QTabBar* bar = f.SubPage->tabBar();
+        EXPECT_NE(bar->tabTextColor(2), bar->tabTextColor(0));
+        f.SubPage->setCurrentIndex(0);
+        EXPECT_NE(bar->tabTextColor(0), bar->tabTextColor(2));
+        f.BMoveUp->click();
+    });
+    launcher.Execute(c, nullptr);
+    EXPECT_TRUE(shown && closed && reordered);
+    EXPECT_EQ(c.Series(1).Title, "s2");
+    EXPECT_TRUE(c.CancelMouse);
+}
+
+// The chart control follows the editor's changes, or only after it closed without automatic
+// repainting.
+TEST_F(Editor, ControlRepaintsWithTheEditorOrAfterIt)
+{
+    tchartcontrol w;
+    w.resize(300, 200);
+    w.Chart().AddSeries(tserieskind::Bar, "b").Add(3);
+    w.show();
+    w.Repaint();
+    for (const bool automatic : {true, false}) {
+        const QImage before = w.Picture();
+        TChartEditor launcher(&w);
+        launcher.AutoRepaint = automatic;
+        WhenShown([&](TChartEditForm& f) {
+            f.CheckBox1->click();  // "3 D"
+            w.grab();
+            EXPECT_EQ(w.Picture() != before, automatic);
+        });
+        launcher.Execute();
+        EXPECT_NE(w.Picture(), before);
+        EXPECT_TRUE(w.AutoRepaint());
+    }
+}
+
+TEST_F(Editor, ClosingTheEditorAfterADoubleClickStartsNoZoom)
+{
+    tchartcontrol w;
+    w.resize(400, 300);
+    auto& s = w.Chart().AddSeries(tserieskind::Line, "l");
+    for (int i = 0; i <= 10; ++i)
+        s.Add(i);
+    w.show();
+    w.Repaint();
+    TChartEditor launcher(&w);
+    w.OnDblClick = [&] {
+        WhenShown([](TChartEditForm&) {});
+        launcher.Execute();
+    };
+    const QPoint a(w.Chart().CalcPosValue(taxisposition::Bottom, 2), w.Chart().CalcPosValue(taxisposition::Left, 8));
+    const QPoint b(w.Chart().CalcPosValue(taxisposition::Bottom, 7), w.Chart().CalcPosValue(taxisposition::Left, 2));
+    const auto send = [&](QEvent::Type t, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent e(t, QPointF(at), w.mapToGlobal(QPointF(at)), t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      held, Qt::NoModifier);
+        QApplication::sendEvent(&w, &e);
+    };
+    send(QEvent::MouseButtonPress, a, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, a, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, a, Qt::LeftButton);
+    EXPECT_TRUE(w.Chart().CancelMouse);
+    send(QEvent::MouseMove, b, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, b, Qt::NoButton);
+    EXPECT_FALSE(w.Chart().Zoomed());
+    EXPECT_FALSE(w.Chart().CancelMouse);
+}
+
+TEST_F(Editor, KeepsItsPlaceAndSizeBetweenRuns)
+{
+    const std::string file = PlaceFile();
+    std::filesystem::remove(file);
+    SetEditorSettingsFile(file);
+    EXPECT_FALSE(EditorPlace().Known);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint there = screen.topLeft() + QPoint(123, 77);
+    WhenShown([&](TChartEditForm& f) {
+        EXPECT_TRUE(f.RememberPosition());
+        EXPECT_TRUE(f.RememberSize());
+        f.move(there);
+        f.resize(520, 430);
+    });
+    TChartEditor().Execute(c, nullptr);
+    // A new run reads the place from the file.
+    SetEditorSettingsFile(file);
+    ASSERT_TRUE(EditorPlace().Known);
+    EXPECT_EQ(EditorPlace().Rect, QRect(there, QSize(520, 430)));
+    WhenShown([&](TChartEditForm& f) {
+        EXPECT_EQ(f.pos(), there);
+        EXPECT_EQ(f.size(), QSize(520, 430));
+    });
+    TChartEditor().Execute(c, nullptr);
+    // Without the launcher's remember-position the dialog is placed afresh, but keeps the size.
+    TChartEditor free;
+    free.RememberPosition = false;
+    WhenShown([&](TChartEditForm& f) {
+        EXPECT_EQ(f.size(), QSize(520, 430));
+        f.move(there + QPoint(40, 40));
+    });
+    free.Execute(c, nullptr);
+    EXPECT_EQ(EditorPlace().Rect.topLeft(), there);  // the kept position stays
+}
+
+TEST_F(Editor, StoredOptionsAndPlacesOffTheScreen)
+{
+    const std::string file = PlaceFile();
+    {
+        std::ofstream out(file, std::ios::trunc);
+        out << "[Chart editor]\r\nRememberPosition=1\r\nRememberSize=0\r\nLeft=-9000\r\nTop=-9000\r\n"
+               "Width=300\r\nHeight=250\r\n";
+    }
+    SetEditorSettingsFile(file);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    WhenShown([&](TChartEditForm& f) {
+        EXPECT_FALSE(f.RememberSize());
+        EXPECT_NE(f.size(), QSize(300, 250));
+        // A place off every screen is brought back onto one.
+        EXPECT_TRUE(screen.contains(f.pos())) << f.pos().x() << "," << f.pos().y();
+    });
+    TChartEditor().Execute(c, nullptr);
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("RememberSize=0"), std::string::npos);
+    EXPECT_NE(text.str().find("Width=300"), std::string::npos);  // the size not remembered stays
+    SetEditorSettingsFile("");
+    std::filesystem::remove_all(std::filesystem::path(file).parent_path());
 }
