@@ -43,10 +43,14 @@ bool HasModule(int code);
 void startenmodule(int& code);
 
 // Save prompt of the data table: true when dataSet may be dropped (it has then been freed and set
-// to none), false when the user cancelled.
+// to none), false when the user cancelled or the save failed (the data set is kept then).
 bool setupbewaren(std::unique_ptr<tsetup>& dataSet);
 
 // The settings window behind the settings password (the tile menu's settings command).
 void openinstellingen();
+
+// The data table's "Website": opens the current profile's "www" in the browser when it is an
+// http or https address; false (nothing opened) otherwise.
+bool OpenProfileWebsite();
 
 }  // namespace stats

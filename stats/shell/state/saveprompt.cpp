@@ -1,0 +1,47 @@
+// The data table's question before a changed data set is dropped.
+#include <exception>
+
+#include "stats/model/datasetfile.h"
+#include "stats/model/globals.h"
+#include "stats/model/messages.h"
+#include "stats/model/streamrecords.h"
+#include "stats/output/dialogform.h"
+#include "stats/shell/state/shellstate.h"
+
+namespace stats {
+
+namespace {
+
+std::string ChangedDataSetQuestion(const tsetup& dataSet) {
+    return "File " + dataSet.name + " " + " has changed." + "\n" + "Save" + "?";
+}
+
+}  // namespace
+
+bool setupbewaren(std::unique_ptr<tsetup>& dataSet) {
+    if (!dataSet || !dataSet->changed) return true;
+    int answer = ShowMessageBox(ChangedDataSetQuestion(*dataSet), "", mtWarning, mbYesNoCancel);
+    if (answer == mrCancel) return false;
+    if (answer == mrYes) {
+        std::string target = dataSet->path;
+        // A data set read from the web has an address as its path: it is saved as a new file.
+        if (target.empty() || StartsWithHttp(target)) {
+            tfiledialog& dialog = DialogForm().tbnSaveDialog;
+            dialog.FileName.clear();
+            dialog.InitialDir = DataFolder;
+            if (!dialog.Execute() || dialog.FileName.empty()) return false;
+            target = dialog.FileName;
+        }
+        try {
+            SaveDataSetAs(*dataSet, target);
+        } catch (const std::exception& e) {
+            // The data set is kept: dropping it after a failed save would lose the user's work.
+            ShowMessageBox(e.what(), "", mtError, mbOKOnly);
+            return false;
+        }
+    }
+    dataSet.reset();
+    return true;
+}
+
+}  // namespace stats

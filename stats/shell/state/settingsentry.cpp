@@ -1,0 +1,37 @@
+// The tile menu's way to the settings window, and the web site of the current profile.
+#include <QDialog>
+
+#include "platform/shell/shell.h"
+#include "stats/model/download.h"
+#include "stats/model/globals.h"
+#include "stats/model/settings.h"
+#include "stats/model/streamrecords.h"
+#include "stats/output/passwordform.h"
+#include "stats/output/settingsform.h"
+#include "stats/shell/state/shellstate.h"
+
+namespace stats {
+
+void openinstellingen() {
+    if (!ProfileList) return;
+    // The stored password is a hash: the typed text is checked by the list, never compared.
+    if (!AskSettingsPassword(*ProfileList)) return;
+    std::string name = SettingsFileName;
+    if (IsWebAddress(name)) {
+        // Settings read from the web are not written back there.
+        SettingsFileName.clear();
+        if (StartsWithHttp(SettingsSaveName)) SettingsSaveName.clear();
+    } else {
+        SettingsSaveName = SettingsFileName;
+    }
+    if (ShowSettingsWindow() == QDialog::Accepted) SettingsFileName = SettingsSaveName;
+}
+
+bool OpenProfileWebsite() {
+    const std::string& address = ActiveProfile().www;
+    // Only a web page: a local path or another scheme in a settings file would start a program.
+    if (!StartsWithHttp(address)) return false;
+    return shell::OpenUrl(address);
+}
+
+}  // namespace stats
