@@ -66,13 +66,22 @@ void PerCase(benchmark::State& state) {
         benchmark::Counter(double(state.iterations()) * Cases, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_StatsFormula(benchmark::State& state) {
-    tsetup& ds = DataSet();
+// The formula compiled once for the data set.
+struct tcompiled {
     TCodeString code;
     TConstantTable constants{};
-    int32_t count = 0;
-    TFormulaError error;
-    if (!CompileFormula(Formula, code, count, &ds, error, constants)) throw std::runtime_error(error.message);
+    explicit tcompiled(tsetup& ds) {
+        int32_t count = 0;
+        TFormulaError error;
+        if (!CompileFormula(Formula, code, count, &ds, error, constants)) throw std::runtime_error(error.message);
+    }
+};
+
+void BM_StatsFormula(benchmark::State& state) {
+    tsetup& ds = DataSet();
+    const tcompiled compiled(ds);
+    const TCodeString& code = compiled.code;
+    const TConstantTable& constants = compiled.constants;
     for (auto _ : state) {
         extended sum = 0;
         int32_t record = 0;
@@ -85,6 +94,24 @@ void BM_StatsFormula(benchmark::State& state) {
     PerCase(state);
 }
 BENCHMARK(BM_StatsFormula)->Unit(benchmark::kMillisecond);
+
+// The road of a new variable over the whole data set: one case evaluator for all cases.
+void BM_StatsFormulaCases(benchmark::State& state) {
+    tsetup& ds = DataSet();
+    const tcompiled compiled(ds);
+    TCaseEvaluator evaluator(compiled.code, compiled.constants, ds);
+    for (auto _ : state) {
+        extended sum = 0;
+        int32_t record = 0;
+        for (const tpersoon& c : *ds.cases) {
+            bool ok;
+            sum += evaluator.Evaluate(c, ++record, ok);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    PerCase(state);
+}
+BENCHMARK(BM_StatsFormulaCases)->Unit(benchmark::kMillisecond);
 
 void BM_StatsCompile(benchmark::State& state) {
     tsetup& ds = DataSet();
@@ -178,8 +205,9 @@ int main(int argc, char** argv) {
         if (it != reporter.figures.end()) std::snprintf(text, sizeof text, "%.1f ns", it->second);
         return std::string(text);
     };
-    std::cout << "\n" << Formula << " per case: stats formula " << figure("BM_StatsFormula")
-              << " (goal under 40 ns), muparser " << figure("BM_MuParser") << " (over plain arrays "
+    std::cout << "\n" << Formula << " per case: stats formula " << figure("BM_StatsFormulaCases")
+              << " over the data set, " << figure("BM_StatsFormula")
+              << " case by case (goal under 40 ns), muparser " << figure("BM_MuParser") << " (over plain arrays "
               << figure("BM_MuParserArrays") << ")" << std::endl;
     return 0;
 }

@@ -68,7 +68,19 @@ void Evaluate(const TCodeString& code, const TConstantTable& constants, const ts
 
 void EvaluateEverywhere(const TCodeString& code, const TConstantTable& constants, tsetup& ds) {
     int32_t record = 0;
-    for (const tpersoon& c : *ds.cases) Evaluate(code, constants, &ds, &c, ++record);
+    // The case evaluator must agree with the case-by-case road, draws included.
+    TCaseEvaluator evaluator(code, constants, ds);
+    for (const tpersoon& c : *ds.cases) {
+        ++record;
+        rtl::SetRandSeed(uint64_t(record));
+        bool ok = true;
+        const extended v = EvaluateCode(code, constants, ok, &ds, &c, record);
+        Check(v, ok);
+        rtl::SetRandSeed(uint64_t(record));
+        bool ok2 = true;
+        const extended w = evaluator.Evaluate(c, record, ok2);
+        if (ok2 != ok || !(w == v)) std::abort();
+    }
     Evaluate(code, constants, &ds, nullptr, 0);
     Evaluate(code, constants, nullptr, nullptr, 1e4000L);
 }

@@ -189,6 +189,11 @@ inline constexpr uint8_t Sample = 3;  // V
 inline constexpr uint8_t Record = 4;  // the record number
 inline constexpr uint8_t E = 5;
 inline constexpr uint8_t NVar = 6;
+// A variable whose place in the case record is known beforehand (the case evaluator's steps):
+// the byte offset of a real or a whole number, or a variable without a number.
+inline constexpr uint8_t RealField = 7;
+inline constexpr uint8_t WholeField = 8;
+inline constexpr uint8_t NoNumber = 9;
 }  // namespace source
 
 // Where the operands of an operation come from.
@@ -198,6 +203,13 @@ inline constexpr uint8_t Top = 1;    // the top, and the step's own value as the
 inline constexpr uint8_t Own = 2;    // the step's own values; the result is pushed
 }  // namespace form
 
+// The operations with a step kind per operand shape: name, how the result is placed, the result.
+#define STATS_FAST_BINARY(X)                                                                            \
+    X(Minus, STATS_RESULT, a - b) X(Plus, STATS_RESULT, a + b) X(Times, STATS_RESULT, a * b)              \
+    X(Divide, STATS_RESULT, a / b) X(WholePower, STATS_RESULT, WholePower(a, s->end))                      \
+    X(Equal, STATS_TRUTH, a == b) X(Greater, STATS_TRUTH, a > b) X(Less, STATS_TRUTH, a < b)              \
+    X(LessEqual, STATS_TRUTH, a <= b) X(GreaterEqual, STATS_TRUTH, a >= b) X(NotEqual, STATS_TRUTH, a != b)
+
 // What the run loop does, numbered without gaps so that it dispatches through one table.
 enum TKind : uint8_t {
     kEnd, kPush, kFail, kSelect, kJumpIfZero, kJump,
@@ -205,8 +217,26 @@ enum TKind : uint8_t {
     kGreaterEqual, kNotEqual, kAnd, kOr, kPermComb, kNorm,
     kAbs, kSin, kCos, kTan, kCot, kExp, kLn, kLog, kSqrt, kSqr, kSgn, kInt, kNegate, kNot, kPoisson,
     kBernouilli, kUniform, kFactorial, kRandom, kExponential,
-    kExtreme, kRanged, kOrdered, kSampled, kInvalid
+    kExtreme, kRanged, kOrdered, kSampled, kInvalid,
+#define STATS_SHAPES(name, result, expr) k##name##Stack, k##name##TopFixed, k##name##TopFetch, k##name##OwnFixed, k##name##OwnFetch,
+    STATS_FAST_BINARY(STATS_SHAPES)
+#undef STATS_SHAPES
+    kKindCount
 };
+
+// The operations of two operands that formulas use most have a step kind per operand shape, so
+// that the run loop does not ask where the operands come from. The shapes follow the form
+// (stack, top, own values) and whether the second operand is the constant read beforehand.
+constexpr uint8_t ShapedKind(uint8_t kind, uint8_t shape, bool fixed) {
+    const uint8_t variant = shape == form::Stack ? 0 : shape == form::Top ? (fixed ? 1 : 2) : (fixed ? 3 : 4);
+    uint8_t first = kInvalid + 1;
+#define STATS_SHAPED(name, result, expr) \
+    if (kind == k##name) return uint8_t(first + variant);  \
+    first += 5;
+    STATS_FAST_BINARY(STATS_SHAPED)
+#undef STATS_SHAPED
+    return kind;
+}
 
 constexpr std::array<uint8_t, 256> Kinds = [] {
     std::array<uint8_t, 256> t{};
@@ -499,6 +529,7 @@ bool ValueAt(const std::vector<uint8_t>& bytes, size_t p, uint8_t& src, int32_t&
                 step.end = int32_t(step.value);
             }
         }
+        step.kind = ShapedKind(step.kind, step.form, step.fixed);
         result.push_back(step);
     }
     return result;
@@ -510,12 +541,16 @@ public:
     // after the caller's store is slow.
     TEvaluation(const std::vector<TStep>& steps, const TConstantTable& constants, const tsetup* dataset,
                 const tpersoon* c, const extended& x)
+        : TEvaluation(steps, constants, dataset, c, c ? c->recordsize() : 0, x) {}
+    TEvaluation(const std::vector<TStep>& steps, const TConstantTable& constants, const tsetup* dataset,
+                const tpersoon* c, int recordsize, const extended& x)
         : origin_(steps.data()),
           constants_(constants.data()),
           variables_(dataset ? dataset->variables.get() : nullptr),
           count_(variables_ ? variables_->townedlist<tvariabele>::Count() : 0),
           case_(c),
-          recordsize_(c ? c->recordsize() : 0),
+          record_(c ? c->record() : nullptr),
+          recordsize_(recordsize),
           x_(x) {}
 
     // Runs the steps from s up to the end or to the end of the body they are in; the value of the
@@ -542,6 +577,7 @@ private:
     const tvarlist* variables_;
     int count_;
     const tpersoon* case_;
+    const uint8_t* record_;
     int recordsize_;
     const extended& x_;
     int64_t sample_ = -1;  // the variable V stands for in the body being run
@@ -573,6 +609,10 @@ inline bool TEvaluation::Read(int64_t index, extended& v) {
 }
 
 inline bool TEvaluation::Fetch(uint8_t src, int32_t arg, extended& v) {
+    if (src == source::RealField) {
+        v = RecordReal(record_ + arg);
+        return true;
+    }
     if (src == source::Constant) {
         v = constants_[arg];
         return true;
@@ -582,6 +622,13 @@ inline bool TEvaluation::Fetch(uint8_t src, int32_t arg, extended& v) {
         case source::Sample: return sample_ >= 0 && Read(sample_, v);
         case source::Record: v = Finite(x_) ? x_ : Missing; return true;
         case source::E: v = std::numbers::e_v<extended>; return true;
+        case source::WholeField: {
+            int32_t i;
+            std::memcpy(&i, record_ + arg, 4);
+            v = i == MissingInteger ? Missing : extended(i);
+            return true;
+        }
+        case source::NoNumber: v = Missing; return true;
         default: v = extended(SampleSize); return true;
     }
 }
@@ -934,6 +981,47 @@ extended TEvaluation::Run(const TStep* s) {
                 s = origin_ + s->end;
                 continue;
             }
+#define STATS_SHAPE_CASES(name, result, expr)                                                \
+    case k##name##Stack: {                                                                   \
+        const extended a = second, b = top;                                                  \
+        if (a == Missing || b == Missing) return Stop(TStatus::Failed);                      \
+        const uint8_t shape = form::Stack;                                                   \
+        result(expr)                                                                         \
+    }                                                                                        \
+    case k##name##TopFixed: {                                                                \
+        const extended a = top, b = s->value;                                                \
+        (void)b;                                                                             \
+        if (a == Missing) return Stop(TStatus::Failed);                                      \
+        const uint8_t shape = form::Top;                                                     \
+        result(expr)                                                                         \
+    }                                                                                        \
+    case k##name##TopFetch: {                                                                \
+        const extended a = top;                                                              \
+        extended b;                                                                          \
+        if (!Fetch(s->source, s->arg, b)) return Stop(TStatus::Fault);                       \
+        if (a == Missing || b == Missing) return Stop(TStatus::Failed);                      \
+        const uint8_t shape = form::Top;                                                     \
+        result(expr)                                                                         \
+    }                                                                                        \
+    case k##name##OwnFixed: {                                                                \
+        extended a;                                                                          \
+        if (!Fetch(s->source, s->arg, a)) return Stop(TStatus::Fault);                       \
+        const extended b = s->value;                                                         \
+        (void)b;                                                                             \
+        if (a == Missing) return Stop(TStatus::Failed);                                      \
+        const uint8_t shape = form::Own;                                                     \
+        result(expr)                                                                         \
+    }                                                                                        \
+    case k##name##OwnFetch: {                                                                \
+        extended a, b;                                                                       \
+        if (!Fetch(s->source, s->arg, a)) return Stop(TStatus::Fault);                       \
+        if (!Fetch(s->source2, s->arg2, b)) return Stop(TStatus::Fault);                     \
+        if (a == Missing || b == Missing) return Stop(TStatus::Failed);                      \
+        const uint8_t shape = form::Own;                                                     \
+        result(expr)                                                                         \
+    }
+            STATS_FAST_BINARY(STATS_SHAPE_CASES)
+#undef STATS_SHAPE_CASES
             case kEnd:  // of the code or of a body
                 break;
             default:
@@ -956,6 +1044,7 @@ extended TEvaluation::Run(const TStep* s) {
 #undef STATS_TRUTH
 #undef STATS_UNARY
 #undef STATS_ARGUMENT
+#undef STATS_FAST_BINARY
 
 // The start of every column aggregate of the code, in order.
 std::vector<size_t> ColumnBlocks(const std::vector<uint8_t>& bytes) {
@@ -994,6 +1083,72 @@ extended EvaluateCode(const TCodeString& code, const TConstantTable& constants, 
     return evaluation.status == TStatus::Done ? value : Missing;
 }
 
+struct TCaseEvaluator::TState {
+    const TConstantTable* constants = nullptr;
+    const tsetup* dataset = nullptr;
+    bool empty = true;
+    std::vector<TStep> plain;     // as EvaluateCode runs them
+    std::vector<TStep> resolved;  // the variables read from their place in the record
+    int needed = 0;               // the record size the resolved steps need
+};
+
+TCaseEvaluator::TCaseEvaluator(const TCodeString& code, const TConstantTable& constants, const tsetup& dataset)
+    : state_(std::make_unique<TState>()) {
+    TState& st = *state_;
+    st.constants = &constants;
+    st.dataset = &dataset;
+    st.empty = code.Empty();
+    if (st.empty) return;
+    st.plain = Decode(code.Bytes(), constants);
+    st.resolved = st.plain;
+    const tvarlist& variables = *dataset.variables;
+    // A variable that does not exist or has no place stays as it is: the run finds the fault.
+    auto resolve = [&](uint8_t& src, int32_t& arg) {
+        if (src != source::Variable || arg < 0 || arg >= variables.Count()) return;
+        const tvariabele& variable = variables[arg];
+        const bool real = variable.kind == KindReal;
+        if (!(real || IsIntegerKind(variable.kind))) {
+            src = source::NoNumber;
+            return;
+        }
+        if (variable.offset < 1) return;
+        const int at = variable.offset - 1;
+        st.needed = std::max(st.needed, at + (real ? 10 : 4));
+        src = real ? source::RealField : source::WholeField;
+        arg = at;
+    };
+    for (TStep& step : st.resolved) {
+        // A jump keeps its target in arg; the other steps name values there.
+        if (step.kind == kJump || step.kind == kJumpIfZero) continue;
+        resolve(step.source, step.arg);
+        resolve(step.source2, step.arg2);
+    }
+}
+
+TCaseEvaluator::~TCaseEvaluator() = default;
+
+extended TCaseEvaluator::Evaluate(const tpersoon& c, extended x, bool& ok) {
+    ok = true;
+    const TState& st = *state_;
+    if (st.empty) {
+        ok = false;
+        return Missing;
+    }
+    // A case whose record is shorter than the layout (it cannot hold a variable it names) takes
+    // the checked road, which finds the fault.
+    const int size = c.recordsize();
+    const std::vector<TStep>& steps = size >= st.needed ? st.resolved : st.plain;
+    TEvaluation evaluation(steps, *st.constants, st.dataset, &c, size, x);
+    extended value;
+    try {
+        value = evaluation.Run(steps.data());
+    } catch (const std::exception&) {
+        return Missing;
+    }
+    if (evaluation.status == TStatus::Failed) ok = false;
+    return evaluation.status == TStatus::Done ? value : Missing;
+}
+
 bool HasColumnAggregates(const TCodeString& code) { return !ColumnBlocks(code.Bytes()).empty(); }
 
 void ResolveColumnAggregates(const tsetup& dataset, TCodeString& code, TConstantTable& constants) {
@@ -1012,10 +1167,11 @@ void ResolveColumnAggregates(const tsetup& dataset, TCodeString& code, TConstant
 
         extended count = 0, sum = 0, squares = 0, lowest = 0, highest = 0;
         int32_t record = 0;
+        TCaseEvaluator evaluator(argument, constants, dataset);
         for (const tpersoon& c : *dataset.cases) {
             ++record;
             bool ok = true;
-            const extended v = EvaluateCode(argument, constants, ok, &dataset, &c, record);
+            const extended v = evaluator.Evaluate(c, record, ok);
             if (!ok || v == Missing) continue;
             if (count == 0 || v < lowest) lowest = v;
             if (count == 0 || v > highest) highest = v;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "stats/model/formulaparser.h"
@@ -32,6 +33,22 @@ namespace stats::formula {
 // as it is evaluated with the same table.
 extended EvaluateCode(const TCodeString& code, const TConstantTable& constants, bool& ok, const tsetup* dataset,
                       const tpersoon* c, extended x);
+
+// EvaluateCode for case after case of one data set, x the record number: the same values and ok
+// flags, with the variables the code names read from their known place in the case record. The
+// code, the constants and the data set's variables must stay as they are while it is in use.
+class TCaseEvaluator {
+public:
+    TCaseEvaluator(const TCodeString& code, const TConstantTable& constants, const tsetup& dataset);
+    ~TCaseEvaluator();
+    TCaseEvaluator(const TCaseEvaluator&) = delete;
+    TCaseEvaluator& operator=(const TCaseEvaluator&) = delete;
+    extended Evaluate(const tpersoon& c, extended x, bool& ok);
+
+private:
+    struct TState;
+    std::unique_ptr<TState> state_;
+};
 
 // Fills the constants of every column aggregate of the code, inner ones first, from its argument
 // evaluated for every case (x = the record number), over the cases where it has a value; then

@@ -736,6 +736,48 @@ TEST_F(FormulaEvaluate, MissingValuesAndFaults) {
     EXPECT_EQ(Value("-[m]", ok), Missing);
 }
 
+// The case evaluator reads the variables from their place in the record: for every formula and
+// every case it must give what the case-by-case road gives, ok flag included, also where a
+// variable has no number, holds the missing value, or lies beyond a shorter data set.
+TEST_F(FormulaEvaluate, TheCaseEvaluatorAgreesWithTheCaseByCaseRoad) {
+    tpersoon& second = AddCase(*ds);  // x = 0, y = -4, n and the labels missing
+    SetReal(*ds, 0, second, 0);
+    SetReal(*ds, 1, second, -4);
+    SetInt(*ds, 2, second, MissingInteger);
+    AddCase(*ds);  // the blank case
+    const char* formulas[] = {
+        "2*[x]^2+sqrt([y])-if([x]>3;1;0)", "[x]+[y]*[n]", "[n]-[lab]", "[t]", "[t]+1", "[m]*2", "-[nm]",
+        "if([x]>1; [y]; [n])", "if([x]; [y]; [m])", "max([x]; [y]; [n])", "if([x]>[y]; 1; 0)", "[y]/[x]",
+        "[x]^[n]", "[Record number]*[x]", "sqrt([y])+[lab]", "if([x] <= 2 and [n] = 7; [y]; [lab])",
+    };
+    for (const char* text : formulas) {
+        Compiled k = Compile(text, ds.get());
+        ASSERT_TRUE(k.ok) << text << ": " << k.error.message;
+        TCaseEvaluator evaluator(k.code, k.constants, *ds);
+        int32_t record = 0;
+        for (const tpersoon& each : *ds->cases) {
+            ++record;
+            bool ok1 = false, ok2 = true;
+            const extended expected = EvaluateCode(k.code, k.constants, ok1, ds.get(), &each, record);
+            const extended got = evaluator.Evaluate(each, record, ok2);
+            EXPECT_EQ(got, expected) << text << " in case " << record;
+            EXPECT_EQ(ok2, ok1) << text << " in case " << record;
+        }
+    }
+    // A variable beyond the data set the code runs on is a range fault on both roads.
+    Compiled k = Compile("[y]+1", ds.get());
+    auto fewer = DataSet({{"x", KindReal}});
+    AddCase(*fewer);
+    TCaseEvaluator evaluator(k.code, k.constants, *fewer);
+    bool ok = false;
+    EXPECT_EQ(evaluator.Evaluate(fewer->cases->First(), 1, ok), Missing);
+    EXPECT_TRUE(ok);
+    TCodeString none;
+    TCaseEvaluator nothing(none, k.constants, *ds);
+    EXPECT_EQ(nothing.Evaluate(*c, 1, ok), Missing);
+    EXPECT_FALSE(ok);
+}
+
 TEST_F(FormulaEvaluate, ACodeStringNeverCompiledHasNoValue) {
     TCodeString none;
     TConstantTable k{};
