@@ -115,8 +115,10 @@ inline int64_t NearestWhole(extended v) {
     std::memcpy(&top, p + 8, 2);
     const int exponent = top & 0x7FFF;
     const bool integerbit = (p[7] & 0x80) != 0;
-    if (exponent == 0x7FFF) return Missing;
-    if ((exponent == 0) == !integerbit) {
+    // Normal numbers first, then zeros and denormals: the images the processor loads as they are.
+    const bool normal = integerbit && uint16_t(exponent - 1) < 0x7FFE;
+    if (exponent == 0x7FFF && !normal) return Missing;
+    if (normal || (exponent == 0 && !integerbit)) {
 #if defined(__x86_64__) || defined(__i386__)
         extended v;
         asm("fldt %1" : "=t"(v) : "m"(*reinterpret_cast<const uint8_t(*)[10]>(p)));
@@ -1024,8 +1026,12 @@ extended TEvaluation::Run(const TStep* s) {
 #undef STATS_SHAPE_CASES
             case kEnd:  // of the code or of a body
                 break;
-            default:
+            case kInvalid:
                 return Stop(TStatus::Fault);
+            default:
+                // Decoding gives every step one of the kinds above, so the dispatch needs no
+                // range check.
+                __builtin_unreachable();
         }
         break;
     }
