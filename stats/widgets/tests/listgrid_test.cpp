@@ -1,4 +1,5 @@
 #include "stats/widgets/listgrid.h"
+#include "testsupport/qtapp.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +15,6 @@
 namespace {
 
 using stats::TListGrid;
-
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[14] = "listgrid_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] ::testing::Environment* const qtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // A list of the kind the dialogs edit: an entry is valid once it has a name.
 struct tentry {

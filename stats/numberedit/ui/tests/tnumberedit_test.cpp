@@ -1,4 +1,5 @@
 #include "stats/numberedit/ui/tnumberedit.h"
+#include "testsupport/qtapp.h"
 
 #include <gtest/gtest.h>
 
@@ -15,23 +16,6 @@ namespace {
 
 using rtl::extended;
 using stats::tnumberedit;
-
-// The application lives from before the first test to after the last, and is gone before the
-// exit handlers run (Qt's own statics must outlive it).
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[17] = "tnumberedit_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] ::testing::Environment* const qtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // Counts the beeps instead of sounding them.
 class CountingEdit : public tnumberedit {
