@@ -392,7 +392,7 @@ void WriteControl(stream::Stream& s, const ControlData& d)
     if (mask & KFontColor) WriteColor(s, d.fontColor);
     if (mask & KColor) WriteColor(s, d.color);
     if (mask & KTextAlign) stream::WriteByte(s, uint8_t(d.textAlign));
-    if (mask & KSound) WriteBytes(s, d.sound);
+    if (mask & KSound) WriteMusic(s, d.sound);
     if (mask & KGlyph) WriteBytes(s, d.glyph);
     if (mask & KExtra) WriteValues(s, d.extra);
 }
@@ -455,11 +455,37 @@ ControlData ReadControl(stream::Stream& s)
             Damaged();
         d.textAlign = a;
     }
-    if (mask & KSound) d.sound = ReadBytes(s);
+    if (mask & KSound) d.sound = ReadMusic(s);
     if (mask & KGlyph) d.glyph = ReadBytes(s);
     if (mask & KExtra) d.extra = ReadValues(s);
     return d;
 }
+
+}  // namespace
+
+void WriteMusic(stream::Stream& s, const std::vector<uint8_t>& sound)
+{
+    if (sound.empty())
+        return;
+    if (sound.size() > size_t(INT32_MAX))
+        throw stream::io_error("The sound is too long to be stored.");
+    stream::WriteInt32(s, int32_t(sound.size()));
+    s.WriteBuffer(sound.data(), sound.size());
+}
+
+std::vector<uint8_t> ReadMusic(stream::Stream& s)
+{
+    int32_t n = stream::ReadInt32(s);
+    if (n <= 0)
+        return {};
+    if (n > s.Remaining())
+        Damaged();
+    std::vector<uint8_t> b(static_cast<size_t>(n));
+    s.ReadBuffer(b.data(), b.size());
+    return b;
+}
+
+namespace {
 
 // ---------------------------------------------------------------- tables and cells
 enum TableBit : uint32_t {

@@ -10,6 +10,10 @@
 
 #include "platform/richtext/richtext.h"
 
+namespace stream {
+class Stream;
+}
+
 namespace richtext {
 
 constexpr uint16_t NativeVersion = 1;
@@ -32,6 +36,12 @@ inline std::unique_ptr<Document> ReadNative(const std::vector<uint8_t>& b) { ret
 // A document from native or RTF bytes (by signature); empty bytes give an empty document.
 std::unique_ptr<Document> ReadAny(const uint8_t* data, size_t n);
 inline std::unique_ptr<Document> ReadAny(const std::vector<uint8_t>& b) { return ReadAny(b.data(), b.size()); }
+
+// The "Music" property of a sound button: a signed 32-bit length, then that many bytes of the
+// WAV file; written only for a sound that is not empty. A length of 0 or less reads as no sound;
+// a length beyond the bytes left throws stream::read_error (DamagedMessage).
+void WriteMusic(stream::Stream& s, const std::vector<uint8_t>& sound);
+std::vector<uint8_t> ReadMusic(stream::Stream& s);
 
 // The selection of a cursor as a document of its own (for the clipboard), and the insertion of
 // a document at a cursor (pictures are taken over).

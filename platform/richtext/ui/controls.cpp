@@ -1,8 +1,5 @@
 // The live widgets of embedded controls, and the word label and sound button the question
 // pages use.
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDrag>
@@ -12,8 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,9 +17,9 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTimer>
 
 #include "platform/richtext/ui/richtextui.h"
+#include "platform/sound/sound.h"
 
 namespace richtext::ui {
 
@@ -132,44 +127,56 @@ QWidget* SoundButton::Button() const { return button_; }
 void SoundButton::SetText(const QString& t) { static_cast<QPushButton*>(button_)->setText(t); }
 QString SoundButton::Text() const { return static_cast<QPushButton*>(button_)->text(); }
 
+void SoundButton::SetGlyph(const std::vector<uint8_t>& picture)
+{
+    QImage img = picture.empty() ? QImage() : QImage::fromData(picture.data(), int(picture.size()));
+    static_cast<QPushButton*>(button_)->setIcon(img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img)));
+}
+
 void SoundButton::Play()
 {
     if (sound_.empty() || playing_)
         return;
+    // The button stays disabled until the sound has ended, or could not be played at all.
     playing_ = true;
     button_->setEnabled(false);
-    auto done = [this] {
+    auto* player = new sound::tsoundplayer(this);
+    connect(player, &sound::tsoundplayer::finished, this, [this, player] {
         playing_ = false;
         button_->setEnabled(true);
-        emit finished();
-    };
-    if (QMediaDevices::audioOutputs().isEmpty()) {
-        QTimer::singleShot(0, this, done);
-        return;
-    }
-    auto* player = new QMediaPlayer(this);
-    auto* out = new QAudioOutput(player);
-    player->setAudioOutput(out);
-    auto* buffer = new QBuffer(player);
-    buffer->setData(QByteArray(reinterpret_cast<const char*>(sound_.data()), qsizetype(sound_.size())));
-    buffer->open(QIODevice::ReadOnly);
-    auto finish = [player, done] {
-        done();
         player->deleteLater();
-    };
-    connect(player, &QMediaPlayer::mediaStatusChanged, this, [finish](QMediaPlayer::MediaStatus s) {
-        if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia)
-            finish();
+        emit finished();
     });
-    connect(player, &QMediaPlayer::errorOccurred, this, [finish](QMediaPlayer::Error, const QString&) { finish(); });
-    player->setSourceDevice(buffer, QUrl("sound.wav"));
-    player->play();
+    player->Play(sound_);
 }
 
 // ---------------------------------------------------------------- factory
+namespace {
+std::map<QString, ControlWidgetMaker>& WidgetMakers()
+{
+    static std::map<QString, ControlWidgetMaker> m;
+    return m;
+}
+}  // namespace
+
+void RegisterControlWidget(const QString& className, ControlWidgetMaker make)
+{
+    if (make)
+        WidgetMakers()[className] = std::move(make);
+    else
+        WidgetMakers().erase(className);
+}
+
 QWidget* MakeControlWidget(const ControlData& d, QWidget* parent)
 {
     QWidget* w = nullptr;
+    auto maker = WidgetMakers().find(d.className);
+    if (maker != WidgetMakers().end())
+        w = maker->second(d, parent);
+    if (w) {
+        Style(w, d);
+        return w;
+    }
     switch (d.kind) {
     case ControlKind::Edit: {
         auto* e = new QLineEdit(EditShown(d.text), parent);
@@ -214,6 +221,7 @@ QWidget* MakeControlWidget(const ControlData& d, QWidget* parent)
         auto* s = new SoundButton(parent);
         s->SetText(d.text);
         s->SetSound(d.sound);
+        s->SetGlyph(d.glyph);
         w = s;
         break;
     }

@@ -219,6 +219,7 @@ public:
     const std::vector<uint8_t>& Sound() const { return sound_; }
     void SetText(const QString& t);
     QString Text() const;
+    void SetGlyph(const std::vector<uint8_t>& picture);  // picture bytes; empty: none
     QWidget* Button() const;
     bool Playing() const { return playing_; }
     void Play();
@@ -230,6 +231,12 @@ private:
     std::vector<uint8_t> sound_;
     bool playing_ = false;
 };
+
+// The widget a program makes for the controls of one class (a sound button of its own, a choice
+// list that takes its entry after loading); the layer styles it. Classes without one get the
+// layer's widget of their kind. An empty maker removes the class's own.
+using ControlWidgetMaker = std::function<QWidget*(const ControlData& d, QWidget* parent)>;
+void RegisterControlWidget(const QString& className, ControlWidgetMaker make);
 
 // ---------------------------------------------------------------- the editor
 class Editor;
