@@ -1,5 +1,6 @@
 // One keystroke in the formula editor on a formula of about 200 symbols: the character is
-// typed, the whole tree laid out again and the bitmap repainted (goal: under 2 ms).
+// typed, the whole tree laid out again and the bitmap repainted (goal: under 2 ms), left to
+// right and right to left (mirrored layout, text drawn from the right).
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -44,7 +45,8 @@ void BuildFormula(graphing::Tformule& f, int symbols)
         Type(f, "+1");
         Press(f, Qt::Key_Down, QString());
         Type(f, "2x");
-        Press(f, Qt::Key_Right, QString());
+        // Out of the denominator: the arrow that points to the end of the formula.
+        Press(f, f.RightToLeft() ? Qt::Key_Left : Qt::Key_Right, QString());
         Type(f, "+");
         count += 9;
     }
@@ -64,6 +66,8 @@ void BM_KeystrokeOn200Symbols(benchmark::State& state)
 {
     EnsureApp();
     graphing::Tformule f;
+    if (state.range(0))
+        f.setLayoutDirection(Qt::RightToLeft);
     f.kanchange = true;
     f.font.Size = 10;
     BuildFormula(f, 200);
@@ -79,6 +83,6 @@ void BM_KeystrokeOn200Symbols(benchmark::State& state)
         benchmark::DoNotOptimize(f.Bitmap().constBits());
     }
 }
-BENCHMARK(BM_KeystrokeOn200Symbols)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokeOn200Symbols)->ArgName("righttoleft")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -32,6 +32,37 @@ int Smaller(int size, int by)
     return std::max(size - by, 8);
 }
 
+// Right to left a bracket is drawn as its mirror image.
+char Mirrored(char c)
+{
+    switch (c) {
+    case '(': return ')';
+    case ')': return '(';
+    case '[': return ']';
+    case ']': return '[';
+    default: return c;
+    }
+}
+
+// A run of plain characters as it reads right to left: its units (a run of letters as one
+// word, any other character alone) in reverse order, brackets mirrored.
+std::string RightToLeftRun(const std::string& run)
+{
+    std::string out;
+    out.reserve(run.size());
+    size_t end = run.size();
+    while (end > 0) {
+        size_t start = end - 1;
+        if (IsLetter(static_cast<unsigned char>(run[start])))
+            while (start > 0 && IsLetter(static_cast<unsigned char>(run[start - 1])))
+                --start;
+        for (size_t k = start; k < end; ++k)
+            out.push_back(Mirrored(run[k]));
+        end = start;
+    }
+    return out;
+}
+
 }  // namespace
 
 Tformule::Tformule(QWidget* parent) : QWidget(parent), bitmap_(20, 25)
@@ -171,6 +202,46 @@ int Tformule::MeasureText(const std::string& text, int size)
     return total;
 }
 
+namespace {
+
+// The letters around position k of a text: [s, e).
+std::pair<size_t, size_t> WordAround(const std::string& t, size_t k)
+{
+    size_t s = k, e = k;
+    while (s > 0 && IsLetter(static_cast<unsigned char>(t[s - 1])))
+        --s;
+    while (e < t.size() && IsLetter(static_cast<unsigned char>(t[e])))
+        ++e;
+    return {s, e};
+}
+
+}  // namespace
+
+int Tformule::CaretOffset(const teditnode& n, int k)
+{
+    const std::string& t = n.text;
+    const size_t at = size_t(std::clamp(k, 0, int(t.size())));
+    if (mirrored_ && at > 0 && at < t.size() && IsLetter(static_cast<unsigned char>(t[at - 1])) &&
+        IsLetter(static_cast<unsigned char>(t[at]))) {
+        const auto [s, e] = WordAround(t, at);
+        return MeasureText(t.substr(0, e), n.fontsize) - MeasureText(t.substr(s, at - s), n.fontsize);
+    }
+    return MeasureText(t.substr(0, at), n.fontsize);
+}
+
+std::pair<int, int> Tformule::CharSpan(const teditnode& n, int i)
+{
+    const std::string& t = n.text;
+    const size_t at = size_t(std::clamp(i, 0, std::max(int(t.size()) - 1, 0)));
+    if (mirrored_ && at < t.size() && IsLetter(static_cast<unsigned char>(t[at]))) {
+        const auto [s, e] = WordAround(t, at);
+        const int end = MeasureText(t.substr(0, e), n.fontsize);
+        return {end - MeasureText(t.substr(s, at + 1 - s), n.fontsize),
+                end - MeasureText(t.substr(s, at - s), n.fontsize)};
+    }
+    return {MeasureText(t.substr(0, at), n.fontsize), MeasureText(t.substr(0, at + 1), n.fontsize)};
+}
+
 int Tformule::BracketFontSize(int height) const
 {
     // A font whose pixel height is the node's height at the bitmap's 96 dots per inch.
@@ -196,6 +267,15 @@ void Tformule::MoveNode(teditnode& n, int dx, int dy)
         MoveNode(*c, dx, dy);
 }
 
+void Tformule::MirrorNode(teditnode& n, int w)
+{
+    const int left = n.rect.left;
+    n.rect.left = w - n.rect.right;
+    n.rect.right = w - left;
+    for (auto& c : n.children)
+        MirrorNode(*c, w);
+}
+
 void Tformule::RelayoutFormula()
 {
     MeasureFont();
@@ -204,12 +284,22 @@ void Tformule::RelayoutFormula()
     root.fontsize = font.Size;
     LayoutNode(root, 2, 2, AlignTop, 2);
     const int w = root.width + 8, h = root.height + 6;
+    // Right to left the whole tree, root included, is mirrored in the bitmap, so that the
+    // caret at either end of the formula stands where its first or last element does.
+    mirrored_ = RightToLeft();
+    mirroraxis_ = w;
+    if (mirrored_)
+        MirrorNode(root, w);
     if (bitmap_.Width() != w || bitmap_.Height() != h) {
         bitmap_.SetSize(w, h);
         if (onchangemeasures)
             onchangemeasures(*this);
     }
+    // Right to left the formula grows to the left: the control keeps its right edge.
+    const int right = x() + width();
     setFixedSize(w, h);
+    if (mirrored_ && !isWindow() && x() + width() != right)
+        move(right - w, y());
     relayout_ = false;
     needpaint_ = true;
 }
@@ -363,6 +453,32 @@ int Tformule::FormulaHeight()
 }
 
 // ------------------------------------------------------------------------------- painting
+teditrect Tformule::Reading(const teditrect& r) const
+{
+    if (!mirrored_)
+        return r;
+    return {mirroraxis_ - r.right, r.top, mirroraxis_ - r.left, r.bottom};
+}
+
+void Tformule::FillSpan(int u1, int top, int u2, int bottom)
+{
+    tcanvas& c = bitmap_.Canvas();
+    if (mirrored_)
+        c.FillRect(Rect(mirroraxis_ - u2, top, mirroraxis_ - u1, bottom));
+    else
+        c.FillRect(Rect(u1, top, u2, bottom));
+}
+
+void Tformule::MoveToR(int u, int y)
+{
+    bitmap_.Canvas().MoveTo(FlipX(u), y);
+}
+
+void Tformule::LineToR(int u, int y)
+{
+    bitmap_.Canvas().LineTo(FlipX(u), y);
+}
+
 void Tformule::SetColours(const teditnode& n)
 {
     tcanvas& c = bitmap_.Canvas();
@@ -382,7 +498,9 @@ void Tformule::SetColours(const teditnode& n)
     c.Brush.Style = bsSolid;
 }
 
-void Tformule::DrawFormulaText(int x, int y, const std::string& text, int size)
+// u is the reading coordinate where the text starts; left to right the pen advances to the
+// right, right to left it runs from the right end leftwards.
+void Tformule::DrawFormulaText(int u, int y, const std::string& text, int size)
 {
     tcanvas& c = bitmap_.Canvas();
     const TColor colour = c.Font.Color;
@@ -391,7 +509,18 @@ void Tformule::DrawFormulaText(int x, int y, const std::string& text, int size)
     c.Font.Color = colour;
     c.Brush.Style = bsClear;
     const int wcell = MeasureText("W", size);
+    const bool rtl = mirrored_;
+    int pen = rtl ? mirroraxis_ - u : u;
+    // The left pixel of the next piece of width w in reading order.
+    auto place = [&](int w) {
+        if (rtl)
+            return pen -= w;
+        const int at = pen;
+        pen += w;
+        return at;
+    };
     auto symbol = [&](char letter, int dy) {
+        const int x = place(wcell);
         c.Font.Name = "Symbol";
         const std::string s(1, letter);
         const int w = c.TextWidth(s);
@@ -405,29 +534,31 @@ void Tformule::DrawFormulaText(int x, int y, const std::string& text, int size)
         switch (ch) {
         case 29:
             symbol('D', 0);
-            x += wcell, ++i;
+            ++i;
             continue;
         case 30:
             symbol('p', -2);
-            x += wcell, ++i;
+            ++i;
             continue;
         case 255:
             symbol('j', -2);
-            x += wcell, ++i;
+            ++i;
             continue;
         case '*': {
+            const int x = place(wcell);
             const int w = c.TextWidth("*");
             c.TextOut(x + (wcell - w) / 2, y + 2, "*");
-            x += wcell, ++i;
+            ++i;
             continue;
         }
         case '-': {
+            const int x = place(wcell);
             const int ly = y + c.TextHeight("H") / 2;
             c.Pen.Color = colour;
             c.Pen.Mode = pmCopy;
             c.MoveTo(x + 2, ly);
             c.LineTo(x + wcell - 2, ly);
-            x += wcell, ++i;
+            ++i;
             continue;
         }
         default:
@@ -439,8 +570,8 @@ void Tformule::DrawFormulaText(int x, int y, const std::string& text, int size)
         while (j < text.size() && !InWCell(static_cast<unsigned char>(text[j])))
             ++j;
         unit.assign(text, i, j - i);
-        c.TextOut(x, y, unit);
-        x += MeasureText(unit, size);
+        const int x = place(MeasureText(unit, size));
+        c.TextOut(x, y, rtl ? RightToLeftRun(unit) : unit);
         i = j;
     }
     c.Brush.Style = bsSolid;
@@ -449,12 +580,11 @@ void Tformule::DrawFormulaText(int x, int y, const std::string& text, int size)
 void Tformule::PaintNode(teditnode& n)
 {
     tcanvas& c = bitmap_.Canvas();
-    const teditrect& r = n.rect;
-    const TRect box = Rect(r.left, r.top, r.right, r.bottom);
+    const teditrect r = Reading(n.rect);
     SetColours(n);
     if (n.selected) {
         selectionshown_ = true;
-        c.FillRect(box);
+        FillSpan(r.left, r.top, r.right, r.bottom);
     }
     if (n.kind == EditText) {
         if (n.partsel && n.selto > n.selfrom)
@@ -463,29 +593,54 @@ void Tformule::PaintNode(teditnode& n)
             c.Brush.Color = (n.selected || n.partsel) ? Color : clBlack;
             const int side = 2 * hgap;
             const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
-            c.FillRect(Rect(cx - side / 2, cy - side / 2, cx - side / 2 + side, cy - side / 2 + side));
+            FillSpan(cx - side / 2, cy - side / 2, cx - side / 2 + side, cy - side / 2 + side);
             return;
         }
         const int y = r.bottom - LetterHeight(n.fontsize);
-        if (n.partsel && !n.selected && n.selfrom >= 0 && n.selto >= n.selfrom) {
+        if (mirrored_ && n.partsel && !n.selected && n.selto > n.selfrom && n.selfrom >= 0) {
+            // Right to left a selection may cut a word, whose letters stay in their order: the
+            // text is drawn whole, and again in white within the boxes of the selected letters.
+            c.Font.Color = clBlack;
+            DrawFormulaText(r.left, y, n.text, n.fontsize);
+            const int to = std::min(int(n.text.size()), int(n.selto));
+            std::vector<std::pair<int, int>> spans;
+            for (int i = n.selfrom; i < to; ++i)
+                spans.push_back(CharSpan(n, i));
+            std::sort(spans.begin(), spans.end());
+            std::vector<std::pair<int, int>> boxes;
+            for (const auto& sp : spans)
+                if (!boxes.empty() && sp.first <= boxes.back().second)
+                    boxes.back().second = std::max(boxes.back().second, sp.second);
+                else
+                    boxes.push_back(sp);
+            for (const auto& [u0, u1] : boxes) {
+                c.Brush.Color = clBlack;
+                c.Brush.Style = bsSolid;
+                FillSpan(r.left + u0, r.top, r.left + u1, r.bottom);
+                c.SetClipRect(Rect(mirroraxis_ - (r.left + u1), r.top, mirroraxis_ - (r.left + u0), r.bottom));
+                c.Font.Color = clWhite;
+                DrawFormulaText(r.left, y, n.text, n.fontsize);
+                c.ResetClip();
+            }
+        } else if (n.partsel && !n.selected && n.selfrom >= 0 && n.selto >= n.selfrom) {
             const size_t from = std::min(size_t(n.selfrom), n.text.size());
             const size_t to = std::min(size_t(n.selto), n.text.size());
             const std::string before = n.text.substr(0, from);
             const std::string mid = n.text.substr(from, to - from);
             const std::string after = n.text.substr(to);
-            int x = r.left;
+            int u = r.left;
             c.Font.Color = clBlack;
-            DrawFormulaText(x, y, before, n.fontsize);
-            x += MeasureText(before, n.fontsize);
+            DrawFormulaText(u, y, before, n.fontsize);
+            u += MeasureText(before, n.fontsize);
             const int wm = MeasureText(mid, n.fontsize);
             c.Brush.Color = clBlack;
             c.Brush.Style = bsSolid;
-            c.FillRect(Rect(x, r.top, x + wm, r.bottom));
+            FillSpan(u, r.top, u + wm, r.bottom);
             c.Font.Color = clWhite;
-            DrawFormulaText(x, y, mid, n.fontsize);
-            x += wm;
+            DrawFormulaText(u, y, mid, n.fontsize);
+            u += wm;
             c.Font.Color = clBlack;
-            DrawFormulaText(x, y, after, n.fontsize);
+            DrawFormulaText(u, y, after, n.fontsize);
         } else {
             DrawFormulaText(r.left, y, n.text, n.fontsize);
         }
@@ -498,10 +653,10 @@ void Tformule::PaintNode(teditnode& n)
     SetColours(n);
     if (n.partsel && !n.selected && n.Count() > 0) {
         selectionshown_ = true;
-        const teditrect& f = n.Child(0)->rect;
-        c.FillRect(Rect(r.left, r.top, f.left, r.bottom));
+        const teditrect f = Reading(n.Child(0)->rect);
+        FillSpan(r.left, r.top, f.left, r.bottom);
         if (n.kind != EditSquareRoot)
-            c.FillRect(Rect(f.right, r.top, r.right, r.bottom));
+            FillSpan(f.right, r.top, r.right, r.bottom);
     }
     c.Pen.Mode = pmCopy;
     c.Pen.Width = 1;
@@ -510,30 +665,30 @@ void Tformule::PaintNode(teditnode& n)
         if (n.Count() > 0) {
             const int h0 = n.Child(0)->height;
             const int d = 2 * spacewidth + n.height / 4;
-            c.MoveTo(r.left, r.bottom - h0);
-            c.LineTo(r.left + spacewidth, r.bottom - h0);
-            c.LineTo(r.left + d / 2, r.bottom);
-            c.LineTo(r.left + d, r.top);
-            c.LineTo(r.right - hgap, r.top);
-            c.LineTo(r.right - hgap, r.bottom - h0 + 2);
+            MoveToR(r.left, r.bottom - h0);
+            LineToR(r.left + spacewidth, r.bottom - h0);
+            LineToR(r.left + d / 2, r.bottom);
+            LineToR(r.left + d, r.top);
+            LineToR(r.right - hgap, r.top);
+            LineToR(r.right - hgap, r.bottom - h0 + 2);
         }
         break;
     case EditNthRoot:
         if (n.Count() >= 2) {
             const int w1 = n.Child(1)->width, h1 = n.Child(1)->height;
-            c.MoveTo(r.left, r.bottom - h1);
-            c.LineTo(r.left + spacewidth, r.bottom - h1);
-            c.LineTo((r.left + r.right - w1) / 2, r.bottom);
-            c.LineTo(r.right - w1 - hgap, r.top);
-            c.LineTo(r.right - hgap, r.top);
-            c.LineTo(r.right - hgap, r.top + 2 * hgap);
+            MoveToR(r.left, r.bottom - h1);
+            LineToR(r.left + spacewidth, r.bottom - h1);
+            LineToR((r.left + r.right - w1) / 2, r.bottom);
+            LineToR(r.right - w1 - hgap, r.top);
+            LineToR(r.right - hgap, r.top);
+            LineToR(r.right - hgap, r.top + 2 * hgap);
         }
         break;
     case EditFraction:
         if (n.Count() >= 2) {
             const int t = n.Child(1)->rect.top - vgap / 2;
-            c.MoveTo(r.left + hgap, t);
-            c.LineTo(r.right - hgap, t);
+            MoveToR(r.left + hgap, t);
+            LineToR(r.right - hgap, t);
         }
         break;
     case EditBrackets:
@@ -543,24 +698,34 @@ void Tformule::PaintNode(teditnode& n)
         c.Font.Size = BracketFontSize(n.height);
         c.Font.Color = colour;
         c.Brush.Style = bsClear;
-        const char* open = n.kind == EditBrackets ? "(" : "|";
-        const char* close = n.kind == EditBrackets ? ")" : "|";
-        c.TextOut(r.left, r.top, open);
-        c.TextOut(r.right - c.TextWidth(close), r.top, close);
+        // A sign whose reading box starts at u; right to left it is drawn as its mirror image.
+        auto sign = [&](int u, char s) {
+            const std::string ltr(1, s);
+            const int w = c.TextWidth(ltr);
+            if (mirrored_)
+                c.TextOut(mirroraxis_ - u - w, r.top, std::string(1, Mirrored(s)));
+            else
+                c.TextOut(u, r.top, ltr);
+        };
+        const char open = n.kind == EditBrackets ? '(' : '|';
+        const char close = n.kind == EditBrackets ? ')' : '|';
+        sign(r.left, open);
+        sign(r.right - c.TextWidth(std::string(1, close)), close);
         c.Brush.Style = bsSolid;
         break;
     }
     case EditTable: {
+        // Right to left the captions stand at the right edge, aligned to it.
         const int mid = (r.top + r.bottom) / 2;
-        c.MoveTo(r.left, mid);
-        c.LineTo(r.right, mid);
+        MoveToR(r.left, mid);
+        LineToR(r.right, mid);
         DrawFormulaText(r.left, r.top, tablexname, font.Size);
         DrawFormulaText(r.left, r.bottom - lineheight, tableyname, font.Size);
         break;
     }
     case EditTablePoint: {
-        c.MoveTo(r.left, r.top);
-        c.LineTo(r.left, r.bottom);
+        MoveToR(r.left, r.top);
+        LineToR(r.left, r.bottom);
         const std::string xt = n.xtext.empty() ? "*" : n.xtext;
         const std::string yt = n.ytext.empty() ? "*" : n.ytext;
         const int cx = (r.left + r.right) / 2;
@@ -578,6 +743,23 @@ void Tformule::PaintTree()
     tcanvas& c = bitmap_.Canvas();
     c.Pen = tpen{};
     PaintNode(*formula_->edittree);
+}
+
+// Paints the tree moved right by shift pixels; right to left the picture is the mirror image,
+// so the tree is moved to end shift pixels before the bitmap's right edge.
+void Tformule::PaintTreeAt(int shift)
+{
+    teditnode& root = *formula_->edittree;
+    const int axis = mirroraxis_;
+    int dx = shift;
+    if (mirrored_) {
+        mirroraxis_ = bitmap_.Width() - shift;
+        dx = mirroraxis_ - axis;
+    }
+    MoveNode(root, dx, 0);
+    PaintTree();
+    MoveNode(root, -dx, 0);
+    mirroraxis_ = axis;
 }
 
 void Tformule::PaintBitmap()
@@ -647,21 +829,21 @@ void Tformule::ToggleCaret()
         c.Pen.Color = clBlue;
         c.Pen.Mode = pmNotXor;
         c.Pen.Width = 1;
-        const teditrect& r = n->rect;
-        int x;
+        // In reading coordinates: right to left the start side of a node is its right edge.
+        const teditrect r = Reading(n->rect);
+        int u;
         int top;
         if (n->kind == EditText) {
-            const size_t k = std::min(size_t(std::max(n->caretindex, 0)), n->text.size());
-            x = r.left + MeasureText(n->text.substr(0, k), n->fontsize);
+            u = r.left + CaretOffset(*n, n->caretindex);
             top = r.bottom - n->height;
         } else {
-            x = n->caretatstart ? r.left : r.right;
+            u = n->caretatstart ? r.left : r.right;
             top = r.top;
         }
-        c.MoveTo(x, r.bottom - 2);
-        c.LineTo(x, top);
-        c.MoveTo(r.left, r.bottom);
-        c.LineTo(r.right, r.bottom);
+        MoveToR(u, r.bottom - 2);
+        LineToR(u, top);
+        MoveToR(r.left, r.bottom);
+        LineToR(r.right, r.bottom);
         c.Pen.Mode = pmCopy;
     }
     caretshown_ = !caretshown_;
@@ -690,6 +872,11 @@ void Tformule::focusOutEvent(QFocusEvent* e)
 
 bool Tformule::event(QEvent* e)
 {
+    // A new reading direction lays the formula out again, mirrored or not.
+    if (e->type() == QEvent::LayoutDirectionChange && formula_) {
+        relayout_ = true;
+        Repaint();
+    }
     // The editor's own Ctrl keys go to the formula before any shortcut of the window.
     if (e->type() == QEvent::ShortcutOverride && kanchange) {
         const auto* k = static_cast<QKeyEvent*>(e);
@@ -720,7 +907,7 @@ void Tformule::DrawFormulaAt(TColor labelcolour, int familyindex)
         c.Brush.Style = bsSolid;
         c.Brush.Color = Color;
         c.FillRect(Rect(0, 0, bitmap_.Width(), bitmap_.Height()));
-        PaintTree();
+        PaintTreeAt(0);
         relayout_ = true;
         return;
     }
@@ -735,15 +922,23 @@ void Tformule::DrawFormulaAt(TColor labelcolour, int familyindex)
     c.Brush.Style = bsSolid;
     c.Brush.Color = Color;
     c.FillRect(Rect(0, 0, bitmap_.Width(), bitmap_.Height()));
-    MoveNode(root, lw, 0);
-    PaintTree();
-    MoveNode(root, -lw, 0);
+    PaintTreeAt(lw);
+    // Right to left the picture is mirrored: the label stands at the right edge and reads from
+    // there leftwards, as the formula does.
+    const int w = bitmap_.Width();
     c.Brush.Color = clWhite;
-    c.FillRect(Rect(0, 0, lw, bitmap_.Height()));
+    c.FillRect(mirrored_ ? Rect(w - lw, 0, w, bitmap_.Height()) : Rect(0, 0, lw, bitmap_.Height()));
     c.Font = font;
     c.Font.Color = labelcolour;
-    c.Brush.Style = bsClear;
-    c.TextOut(2, 2, label);
+    if (mirrored_) {
+        const int axis = mirroraxis_;
+        mirroraxis_ = w;
+        DrawFormulaText(2, 2, label, font.Size);
+        mirroraxis_ = axis;
+    } else {
+        c.Brush.Style = bsClear;
+        c.TextOut(2, 2, label);
+    }
     c.Brush.Style = bsSolid;
     relayout_ = true;
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <QTimer>
@@ -62,6 +63,9 @@ public:
                          const std::string& y, const std::string& ytext, const std::string& yindex,
                          const teditnode& source);
     void SetFont(const canvas::tfont& f);
+    // Right-to-left reading (the control's layout direction): the formula is laid out mirrored,
+    // runs from the right edge leftwards and grows to the left.
+    bool RightToLeft() const { return layoutDirection() == Qt::RightToLeft; }
 
     void RelayoutFormula();
     void MeasureFont();
@@ -95,6 +99,11 @@ public:
     // Metrics of the text rules: a text's width and the height of "h" at a point size.
     int MeasureText(const std::string& text, int size);
     int LetterHeight(int size);
+    // Where the caret before character k of a text node stands, and the span [first, second)
+    // that character i covers, as reading offsets from the node's start side. Right to left the
+    // units run leftwards while the letters of a word keep their order.
+    int CaretOffset(const teditnode& n, int k);
+    std::pair<int, int> CharSpan(const teditnode& n, int i);
 
     QSize sizeHint() const override;
 
@@ -112,8 +121,18 @@ private:
     // Layout and painting.
     void LayoutNode(teditnode& n, int x, int y, int mode, int a);
     void MoveNode(teditnode& n, int dx, int dy);
+    void MirrorNode(teditnode& n, int w);
     void ClearRects(teditnode& n);
+    // Drawing and hit-testing work in reading coordinates: the distance from the start side of
+    // the bitmap. Left to right they are the pixel columns; right to left a column c reads as
+    // mirroraxis_ - 1 - c and a rectangle [l, r) as [mirroraxis_ - r, mirroraxis_ - l).
+    int FlipX(int x) const { return mirrored_ ? mirroraxis_ - 1 - x : x; }
+    teditrect Reading(const teditrect& r) const;
+    void FillSpan(int u1, int top, int u2, int bottom);
+    void MoveToR(int u, int y);
+    void LineToR(int u, int y);
     void PaintTree();
+    void PaintTreeAt(int shift);
     void PaintNode(teditnode& n);
     void SetColours(const teditnode& n);
     void DrawFormulaText(int x, int y, const std::string& text, int size);
@@ -157,6 +176,8 @@ private:
     QPoint presspoint_;
     QPoint lastmove_{-1, -1};
     bool needpaint_ = true;  // the bitmap must be painted again before it is shown
+    bool mirrored_ = false;  // the rectangles were laid out right to left
+    int mirroraxis_ = 0;     // the bitmap width they were mirrored in
 
     // Measured widths by point size and word, and heights of "h" by point size.
     std::unordered_map<int, std::unordered_map<std::string, int>> widths_;

@@ -623,9 +623,12 @@ void Tformule::KeyCommand(int key, bool shift)
     teditnode& root = *formula_->edittree;
     switch (key) {
     case 37:
-    case 39:
+    case 39: {
+        // Right to left the formula starts at the right: Right steps back, Left forward, and
+        // with Shift the selection grows the way the arrow points.
+        const bool back = (key == 37) != RightToLeft();
         if (shift) {
-            if (key == 37)
+            if (back)
                 ExtendLeft();
             else
                 ExtendRight();
@@ -635,12 +638,13 @@ void Tformule::KeyCommand(int key, bool shift)
         if (selectionshown_)
             return;
         selection_ = tselection{};
-        if (key == 37)
+        if (back)
             StepBack();
         else
             StepForward();
         Repaint();
         return;
+    }
     case 38:
         if (selectionshown_)
             return;
@@ -941,16 +945,31 @@ void Tformule::DeleteSelection()
 }
 
 // ------------------------------------------------------------------------------- the mouse
+// x is a reading coordinate (FlipX of the pixel column): right to left "before" a node is to
+// its right, and the rectangles are read through Reading.
 void Tformule::PlaceCaret(teditnode& n, int x, int y)
 {
     if (IsText(&n)) {
         const int len = int(n.text.size());
+        const int left = Reading(n.rect).left;
         int i = 0;
-        for (; i < len; ++i) {
-            const int wi = MeasureText(n.text.substr(0, size_t(i)), n.fontsize);
-            const int wn = MeasureText(n.text.substr(0, size_t(i + 1)), n.fontsize);
-            if (x < n.rect.left + (wi + wn) / 2)
-                break;
+        if (!mirrored_) {
+            for (; i < len; ++i) {
+                const int wi = MeasureText(n.text.substr(0, size_t(i)), n.fontsize);
+                const int wn = MeasureText(n.text.substr(0, size_t(i + 1)), n.fontsize);
+                if (x < left + (wi + wn) / 2)
+                    break;
+            }
+        } else {
+            // Inside a word the boundaries run back: the nearest one to the point's column.
+            int best = -1;
+            for (int k = 0; k <= len; ++k) {
+                const int d = std::abs(2 * (x - left) + 1 - 2 * CaretOffset(n, k));
+                if (best < 0 || d < best) {
+                    best = d;
+                    i = k;
+                }
+            }
         }
         n.current = nullptr;
         n.caretindex = i;
@@ -959,20 +978,22 @@ void Tformule::PlaceCaret(teditnode& n, int x, int y)
     }
     for (auto& cp : n.children) {
         teditnode& c = *cp;
-        if (x >= c.rect.left && x < c.rect.right && y >= c.rect.top && y < c.rect.bottom) {
+        const teditrect r = Reading(c.rect);
+        if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) {
             n.current = &c;
             if (IsText(&c) || c.Count() > 0)
                 PlaceCaret(c, x, y);
             else {
                 c.current = nullptr;
-                c.caretatstart = x < (c.rect.left + c.rect.right) / 2;
+                c.caretatstart = x < (r.left + r.right) / 2;
             }
             return;
         }
     }
+    const teditrect nr = Reading(n.rect);
     if (n.Count() == 0) {
         n.current = nullptr;
-        n.caretatstart = x < (n.rect.left + n.rect.right) / 2;
+        n.caretatstart = x < (nr.left + nr.right) / 2;
         return;
     }
     if (n.kind == EditFraction && n.Count() >= 2) {
@@ -985,12 +1006,12 @@ void Tformule::PlaceCaret(teditnode& n, int x, int y)
     if (n.kind == EditSquareRoot || n.kind == EditNthRoot || n.kind == EditList) {
         teditnode& first = *n.Child(0);
         teditnode& last = *n.Child(n.Count() - 1);
-        if (x < first.rect.left) {
+        if (x < Reading(first.rect).left) {
             n.current = &first;
             SetCaretAtStart(first);
             return;
         }
-        if (x >= last.rect.right) {
+        if (x >= Reading(last.rect).right) {
             n.current = &last;
             SetCaretAtEnd(last);
             return;
@@ -998,32 +1019,32 @@ void Tformule::PlaceCaret(teditnode& n, int x, int y)
         // Above or below the children: the child at that horizontal place.
         teditnode* best = &first;
         for (auto& cp : n.children)
-            if (x >= cp->rect.left)
+            if (x >= Reading(cp->rect).left)
                 best = cp.get();
         n.current = best;
         PlaceCaret(*best, x, y);
         return;
     }
     n.current = nullptr;
-    n.caretatstart = x < (n.rect.left + n.rect.right) / 2;
+    n.caretatstart = x < (nr.left + nr.right) / 2;
 }
 
+// x1 <= x2 are reading coordinates, as for PlaceCaret.
 bool Tformule::SelectInNode(teditnode& n, int x1, int y1, int x2, int y2)
 {
     if (IsText(&n)) {
         if (n.width <= hgap)
             return false;
         int from = -1, to = -1;
-        int before = 0;
+        const int left = Reading(n.rect).left;
         for (int i = 0; i < int(n.text.size()); ++i) {
-            const int after = MeasureText(n.text.substr(0, size_t(i + 1)), n.fontsize);
-            const int centre = n.rect.left + (before + after) / 2;
+            const auto [before, after] = CharSpan(n, i);
+            const int centre = left + (before + after) / 2;
             if (centre >= x1 && centre <= x2) {
                 if (from < 0)
                     from = i;
                 to = i + 1;
             }
-            before = after;
         }
         if (from < 0)
             return false;
@@ -1035,7 +1056,8 @@ bool Tformule::SelectInNode(teditnode& n, int x1, int y1, int x2, int y2)
     if (n.kind == EditFraction && n.Count() >= 2 && n.parent) {
         const teditrect& num = n.Child(0)->rect;
         const teditrect& den = n.Child(1)->rect;
-        if (y1 < num.bottom && y2 > den.top && x2 > n.rect.left && x1 < n.rect.right) {
+        const teditrect r = Reading(n.rect);
+        if (y1 < num.bottom && y2 > den.top && x2 > r.left && x1 < r.right) {
             const int i = n.IndexInParent();
             selection_.node = n.parent;
             selection_.fromindex = i;
@@ -1045,7 +1067,7 @@ bool Tformule::SelectInNode(teditnode& n, int x1, int y1, int x2, int y2)
     }
     int from = -1, to = -1;
     for (int i = 0; i < n.Count(); ++i) {
-        const teditrect& r = n.Child(i)->rect;
+        const teditrect r = Reading(n.Child(i)->rect);
         const int centre = (r.left + r.right) / 2;
         const bool vertical = y1 < r.bottom && y2 > r.top;
         const bool horizontal = (x1 <= r.left && x2 >= centre) || (x2 >= r.right && x1 <= centre);
@@ -1076,9 +1098,11 @@ void Tformule::DragSelect(int x1, int y1, int x2, int y2)
     teditnode& root = *formula_->edittree;
     root.ClearMarks();
     selection_ = tselection{};
-    if (!SelectInNode(root, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)))
+    const int u1 = FlipX(x1), u2 = FlipX(x2);
+    if (!SelectInNode(root, std::min(u1, u2), std::min(y1, y2), std::max(u1, u2), std::max(y1, y2)))
         selection_ = tselection{};
-    selection_.direction = x2 > x1 ? 1 : 0;
+    // Rightwards means towards the end of the formula, whichever way it reads.
+    selection_.direction = u2 > u1 ? 1 : 0;
     ShowSelection();
     Repaint();
 }
@@ -1096,7 +1120,7 @@ void Tformule::mousePressEvent(QMouseEvent* e)
     selection_ = tselection{};
     selectionshown_ = false;
     const QPoint p = e->position().toPoint();
-    PlaceCaret(root, p.x(), p.y());
+    PlaceCaret(root, FlipX(p.x()), p.y());
     buttondown_ = true;
     presspoint_ = p;
     lastmove_ = QPoint(-1, -1);

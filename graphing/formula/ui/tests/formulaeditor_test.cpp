@@ -1,5 +1,9 @@
 // The formula editor offscreen: layout and drawing checked on the picture, key scripts and
 // mouse drags sent to the control found by its object name.
+#include <functional>
+#include <set>
+#include <utility>
+
 #include <QTest>
 #include <QWidget>
 
@@ -69,6 +73,30 @@ protected:
                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(ed, &move);
         QTest::mouseRelease(ed, Qt::LeftButton, Qt::NoModifier, to);
+    }
+
+    // "2" and the fraction 1/x: a drag from the middle of the numerator to the middle of the
+    // denominator selects the whole fraction, and Delete removes it.
+    void DragAcrossAFraction()
+    {
+        Keys("2");
+        Key(Qt::Key_B, Qt::ControlModifier);
+        Keys("1");
+        Key(Qt::Key_Down);
+        Keys("x");
+        ed->PaintBitmap();
+        const teditnode& f = *Root().Child(1);
+        ASSERT_EQ(f.kind, EditFraction);
+        const teditrect& num = f.Child(0)->rect;
+        const teditrect& den = f.Child(1)->rect;
+        Drag(QPoint((num.left + num.right) / 2, (num.top + num.bottom) / 2),
+             QPoint((den.left + den.right) / 2, (den.top + den.bottom) / 2));
+        EXPECT_EQ(ed->Selection().node, &Root());
+        EXPECT_EQ(ed->Selection().fromindex, 1);
+        EXPECT_EQ(ed->Selection().toindex, 2);
+        EXPECT_TRUE(f.selected);
+        Key(Qt::Key_Delete);
+        EXPECT_EQ(Text(), "2");
     }
 
     QWidget form;
@@ -533,24 +561,7 @@ TEST_F(FormulaEditor, SmallDragOnlyPlacesTheCaret)
 
 TEST_F(FormulaEditor, DragFromNumeratorToDenominatorSelectsTheFraction)
 {
-    Keys("2");
-    Key(Qt::Key_B, Qt::ControlModifier);
-    Keys("1");
-    Key(Qt::Key_Down);
-    Keys("x");
-    ed->PaintBitmap();
-    const teditnode& f = *Root().Child(1);
-    ASSERT_EQ(f.kind, EditFraction);
-    const teditrect& num = f.Child(0)->rect;
-    const teditrect& den = f.Child(1)->rect;
-    Drag(QPoint((num.left + num.right) / 2, (num.top + num.bottom) / 2),
-         QPoint((den.left + den.right) / 2, (den.top + den.bottom) / 2));
-    EXPECT_EQ(ed->Selection().node, &Root());
-    EXPECT_EQ(ed->Selection().fromindex, 1);
-    EXPECT_EQ(ed->Selection().toindex, 2);
-    EXPECT_TRUE(f.selected);
-    Key(Qt::Key_Delete);
-    EXPECT_EQ(Text(), "2");
+    DragAcrossAFraction();
 }
 
 TEST_F(FormulaEditor, ClickPlacesTheCaretAtTheNearestBoundary)
@@ -583,6 +594,430 @@ TEST_F(FormulaEditor, StackedFormulaPicture)
     const QImage shown = ed->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.size(), im.size());
     EXPECT_TRUE(shown.save("formulaeditor_control.png"));
+}
+
+// ------------------------------------------------------------------------------- right to left
+// The editor of the fixture reads right to left; a left-to-right twin on the same form takes the
+// same scripts, so that every picture and rectangle can be compared with its mirror image.
+class RightToLeftEditor : public FormulaEditor {
+protected:
+    void SetUp() override
+    {
+        form.setLayoutDirection(Qt::RightToLeft);
+        FormulaEditor::SetUp();
+        twin = new Tformule(&form);
+        twin->setLayoutDirection(Qt::LeftToRight);
+        twin->font.Size = 14;
+        twin->Color = canvas::clWhite;
+        twin->kanchange = true;
+        twin->move(10, 150);
+        twin->show();
+        ASSERT_TRUE(ed->RightToLeft());
+        ASSERT_FALSE(twin->RightToLeft());
+    }
+
+    // Runs a script on both editors.
+    void Both(const std::function<void(Tformule&)>& script)
+    {
+        script(*ed);
+        script(*twin);
+        ed->PaintBitmap();
+        twin->PaintBitmap();
+    }
+
+    // Every rectangle of the right-to-left tree is the mirror of the twin's in a bitmap of the
+    // same width.
+    static void ExpectMirrored(const teditnode& r, const teditnode& l, int w)
+    {
+        EXPECT_EQ(r.rect.left, w - l.rect.right);
+        EXPECT_EQ(r.rect.right, w - l.rect.left);
+        EXPECT_EQ(r.rect.top, l.rect.top);
+        EXPECT_EQ(r.rect.bottom, l.rect.bottom);
+        ASSERT_EQ(r.Count(), l.Count());
+        for (int i = 0; i < r.Count(); ++i)
+            ExpectMirrored(*r.Child(i), *l.Child(i), w);
+    }
+
+    // The pixels inside the frame that differ from the twin's picture mirrored.
+    int MirrorDifferences()
+    {
+        const QImage& a = ed->Bitmap();
+        const QImage& b = twin->Bitmap();
+        EXPECT_EQ(a.size(), b.size());
+        if (a.size() != b.size())
+            return -1;
+        int differ = 0;
+        for (int y = 1; y < a.height() - 1; ++y)
+            for (int x = 1; x < a.width() - 1; ++x)
+                if (a.pixel(x, y) != b.pixel(a.width() - 1 - x, y))
+                    ++differ;
+        return differ;
+    }
+
+    static QImage Crop(const QImage& im, const teditrect& r)
+    {
+        return im.copy(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    }
+
+    // The pixels the blinking caret changes, once it is shown.
+    std::set<std::pair<int, int>> CaretPixels(Tformule& f)
+    {
+        std::set<std::pair<int, int>> out;
+        form.activateWindow();
+        QApplication::setActiveWindow(&form);
+        f.setFocus();
+        if (!f.hasFocus())
+            return out;
+        f.PaintBitmap();
+        const QImage before = f.Bitmap().copy();
+        for (int i = 0; i < 20 && !f.CaretShown(); ++i)
+            QTest::qWait(100);
+        const QImage& with = f.Bitmap();
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != before.pixel(x, y))
+                    out.insert({x, y});
+        f.clearFocus();
+        return out;
+    }
+
+    static void StackedFormula(Tformule& f)
+    {
+        f.ApplyFormulaCommand(4);
+        f.ApplyFormulaCommand(1);
+        QTest::keyClicks(&f, "x");
+        f.ApplyFormulaCommand(12);
+        QTest::keyClicks(&f, "+1");
+        QTest::keyClick(&f, Qt::Key_Down);
+        QTest::keyClicks(&f, "2x");
+    }
+
+    Tformule* twin = nullptr;
+};
+
+TEST_F(RightToLeftEditor, LayoutIsTheMirrorImageAndTheControlKeepsItsRightEdge)
+{
+    ed->move(400, 10);
+    const int right = ed->x() + ed->width();
+    Both(StackedFormula);
+    EXPECT_EQ(Text(), FormulaText(*twin->EditTree()).value_or(""));
+    ASSERT_EQ(ed->Bitmap().size(), twin->Bitmap().size());
+    ExpectMirrored(Root(), *twin->EditTree(), ed->Bitmap().width());
+    // The formula grew to the left.
+    EXPECT_EQ(ed->x() + ed->width(), right);
+    EXPECT_LT(ed->x(), 400);
+    EXPECT_EQ(twin->x(), 10);  // left to right the left edge stays
+    // The root sign stands on the right, with its hook below the start of the radicand.
+    const teditnode& sqrt = *Root().Child(0);
+    ASSERT_EQ(sqrt.kind, EditSquareRoot);
+    EXPECT_GT(sqrt.rect.right - sqrt.Child(0)->rect.right, sqrt.Child(0)->rect.left - sqrt.rect.left);
+}
+
+TEST_F(RightToLeftEditor, RootsBarsAndSlotsAreDrawnMirrored)
+{
+    auto structures = [](Tformule& f) {
+        f.ApplyFormulaCommand(4);   // square root
+        f.ApplyFormulaCommand(1);   // holding a fraction with two empty slots
+        QTest::keyClick(&f, Qt::Key_End);
+        f.ApplyFormulaCommand(3);   // an n-th root after it
+    };
+    Both(structures);
+    EXPECT_EQ(MirrorDifferences(), 0);
+    // Selected: the n-th root white on black, its slots in the background colour.
+    Both([](Tformule& f) {
+        QTest::keyClick(&f, Qt::Key_Backspace);
+        ASSERT_TRUE(f.SelectionShown());
+    });
+    EXPECT_TRUE(Root().Child(1)->selected);
+    EXPECT_EQ(MirrorDifferences(), 0);
+    // Partly selected: a square root whose range shrank to nothing, red behind its sign.
+    Both([](Tformule& f) {
+        f.ApplyFormulaCommand(10);
+        f.ApplyFormulaCommand(4);
+        f.ExtendLeft();   // climbs to the whole root
+        f.ExtendRight();  // and back to an empty range in it
+    });
+    const teditnode& sqrt = *Root().Child(0);
+    ASSERT_TRUE(sqrt.partsel);
+    EXPECT_EQ(PixelAt(ed->Bitmap(), sqrt.rect.right - 2, sqrt.rect.bottom - 2), canvas::clRed);
+    EXPECT_EQ(MirrorDifferences(), 0);
+    // The frame keeps its light from the top left.
+    const QImage& im = ed->Bitmap();
+    EXPECT_EQ(PixelAt(im, 0, 3), canvas::clWhite);
+    EXPECT_EQ(PixelAt(im, im.width() - 1, 3), canvas::clGray);
+}
+
+TEST_F(RightToLeftEditor, TextRunsFromTheRightWithWCellsAndMirroredBrackets)
+{
+    Keys("x-1");
+    const QImage& im = Picture();
+    const teditnode& t = *Root().Child(0);
+    const int wx = ed->MeasureText("x", 14), w = ed->MeasureText("W", 14);
+    // The minus is a line in the "W" cell that follows the "x" leftwards.
+    const int cell = t.rect.right - wx - w;
+    const QRect mbox = DarkBox(im, QRect(cell, t.rect.top, w, t.rect.bottom - t.rect.top));
+    EXPECT_EQ(mbox.left(), cell + 2);
+    EXPECT_EQ(mbox.right(), cell + w - 3);
+    EXPECT_EQ(mbox.height(), 1);
+    // "x" on the right of the minus, "1" on its left.
+    EXPECT_FALSE(DarkBox(im, QRect(cell + w, t.rect.top, wx, t.rect.bottom - t.rect.top)).isEmpty());
+    EXPECT_FALSE(DarkBox(im, QRect(t.rect.left, t.rect.top, cell - t.rect.left, t.rect.bottom - t.rect.top)).isEmpty());
+
+    // Words keep their letters in order; brackets are drawn as their mirror images, so that a
+    // right-to-left text looks as the twin's text with the other bracket.
+    struct Case {
+        const char* rtl;
+        const char* ltr;
+    } cases[] = {{"sin", "sin"}, {"(", ")"}, {")", "("}, {"[", "]"}, {"]", "["}};
+    for (const Case& c : cases) {
+        ed->ApplyFormulaCommand(10);
+        twin->ApplyFormulaCommand(10);
+        QTest::keyClicks(ed, c.rtl);
+        QTest::keyClicks(twin, c.ltr);
+        ed->PaintBitmap();
+        twin->PaintBitmap();
+        const teditnode& r = *Root().Child(0);
+        const teditnode& l = *twin->EditTree()->Child(0);
+        ASSERT_EQ(r.width, l.width) << c.rtl;
+        EXPECT_EQ(Crop(ed->Bitmap(), r.rect), Crop(twin->Bitmap(), l.rect)) << c.rtl;
+    }
+    // A bracket pair around a formula looks the same both ways.
+    Both([](Tformule& f) {
+        f.ApplyFormulaCommand(10);
+        f.ApplyFormulaCommand(6);
+        QTest::keyClicks(&f, "a");
+    });
+    const teditnode& rb = *Root().Child(0);
+    ASSERT_EQ(rb.kind, EditBrackets);
+    EXPECT_EQ(Crop(ed->Bitmap(), rb.rect), Crop(twin->Bitmap(), twin->EditTree()->Child(0)->rect));
+}
+
+TEST_F(RightToLeftEditor, CaretStandsAtTheMirroredPlace)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Tformule&)> script;
+    } cases[] = {
+        {"in a text", [](Tformule& f) {
+             QTest::keyClicks(&f, "x+1");
+             QTest::keyClick(&f, Qt::Key_Home);
+             QTest::keyClick(&f, f.RightToLeft() ? Qt::Key_Left : Qt::Key_Right);
+         }},
+        {"after a structure", [](Tformule& f) {
+             f.ApplyFormulaCommand(4);
+             QTest::keyClicks(&f, "a");
+             QTest::keyClick(&f, Qt::Key_End);
+         }},
+        {"at the start of the formula", [](Tformule& f) {
+             QTest::keyClicks(&f, "ab");
+             QTest::keyClick(&f, Qt::Key_Home);
+         }},
+    };
+    for (const Case& c : cases) {
+        Both([&](Tformule& f) {
+            f.ApplyFormulaCommand(10);
+            c.script(f);
+        });
+        const auto rtl = CaretPixels(*ed);
+        const auto ltr = CaretPixels(*twin);
+        if (rtl.empty() && ltr.empty())
+            GTEST_SKIP() << "no focus on this platform";
+        ASSERT_FALSE(rtl.empty()) << c.name;
+        const int w = ed->Bitmap().width();
+        std::set<std::pair<int, int>> mirrored;
+        for (auto [x, y] : ltr)
+            mirrored.insert({w - 1 - x, y});
+        EXPECT_EQ(rtl, mirrored) << c.name;
+    }
+    // Inside a word the letters keep their order, and so does the caret: between "a" and "b".
+    ed->ApplyFormulaCommand(10);
+    Keys("ab");
+    Key(Qt::Key_Right);
+    const teditnode& t = *Root().Child(0);
+    EXPECT_EQ(t.caretindex, 1);
+    const auto pixels = CaretPixels(*ed);
+    const int x = t.rect.left + ed->MeasureText("a", 14) - 1;
+    EXPECT_TRUE(pixels.count({x, t.rect.bottom - 3}));
+}
+
+TEST_F(RightToLeftEditor, LeftAndRightAreSwapped)
+{
+    Keys("abc");
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Left);    // forward
+    Keys("-");
+    EXPECT_EQ(Text(), "a-bc");
+    Key(Qt::Key_Right);   // back
+    Keys("+");
+    EXPECT_EQ(Text(), "a+-bc");
+    // With Shift the selection grows the way the arrow points: towards the end.
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(ed->Selection().fromindex, 2);
+    EXPECT_EQ(ed->Selection().toindex, 3);
+    EXPECT_EQ(ed->Selection().direction, 1);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Text(), "a+bc");
+    // Right at the very start stays there; Left at the end leaves a fraction's numerator.
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Right);
+    Keys("0");
+    EXPECT_EQ(Text(), "0a+bc");
+    ed->ApplyFormulaCommand(10);
+    Key(Qt::Key_B, Qt::ControlModifier);
+    Keys("1");
+    Key(Qt::Key_Left);
+    Keys("+");
+    EXPECT_EQ(Text(), "_breuk(1 ; )  +");
+}
+
+TEST_F(RightToLeftEditor, MouseFindsWhatIsDrawnThere)
+{
+    Keys("x+1");
+    ed->PaintBitmap();
+    const teditnode& t = *Root().Child(0);
+    const int wx = ed->MeasureText("x", 14), wp = ed->MeasureText("+", 14);
+    const int y = (t.rect.top + t.rect.bottom) / 2;
+    // A click just left of the "x" (it stands on the right) puts the caret after it.
+    QTest::mouseClick(ed, Qt::LeftButton, Qt::NoModifier, QPoint(t.rect.right - wx - 1, y));
+    Keys("*");
+    EXPECT_EQ(Text(), "x*+1");
+    // Dragging leftwards across the centre of "+" selects it, towards the end of the formula.
+    ed->ApplyFormulaCommand(26);
+    ed->PaintBitmap();
+    const teditnode& t2 = *Root().Child(0);
+    ASSERT_EQ(t2.text, "x+1");
+    const int centre = t2.rect.right - wx - wp / 2 - 1;
+    Drag(QPoint(centre + 2, y), QPoint(centre - 2, y + 1));
+    ASSERT_EQ(ed->Selection().node, Root().Child(0));
+    EXPECT_EQ(ed->Selection().fromindex, 1);
+    EXPECT_EQ(ed->Selection().toindex, 2);
+    EXPECT_EQ(ed->Selection().direction, 1);
+    // Drawn white on black where the "+" is.
+    const QImage& im = Picture();
+    EXPECT_EQ(PixelAt(im, t2.rect.right - wx - 1, t2.rect.top + 1), canvas::clBlack);
+    EXPECT_NE(PixelAt(im, t2.rect.right - wx + 1, t2.rect.top + 1), canvas::clBlack);
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(Text(), "x1");
+
+    // In a word the letters keep their order: a click between "b" and "c" of "abcd".
+    ed->ApplyFormulaCommand(10);
+    Keys("abcd");
+    ed->PaintBitmap();
+    const teditnode& w = *Root().Child(0);
+    QTest::mouseClick(ed, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(w.rect.left + ed->MeasureText("ab", 14), (w.rect.top + w.rect.bottom) / 2));
+    Keys("-");
+    EXPECT_EQ(Text(), "ab-cd");
+    // A selection inside the word is drawn over its own letters: "bc" of "abcd".
+    ed->ApplyFormulaCommand(10);
+    Keys("abcd");
+    ed->PaintBitmap();
+    const int left = Root().Child(0)->rect.left;
+    const int a = ed->MeasureText("a", 14), abc = ed->MeasureText("abc", 14);
+    Drag(QPoint(left + a + 1, y), QPoint(left + abc - 1, y));
+    EXPECT_EQ(ed->Selection().fromindex, 1);
+    EXPECT_EQ(ed->Selection().toindex, 3);
+    const QImage& sel = Picture();
+    const teditnode& n = *Root().Child(0);
+    EXPECT_EQ(PixelAt(sel, left + a + 1, n.rect.top + 1), canvas::clBlack);
+    EXPECT_EQ(PixelAt(sel, left + abc - 2, n.rect.top + 1), canvas::clBlack);
+    EXPECT_NE(PixelAt(sel, left + 1, n.rect.top + 1), canvas::clBlack);
+}
+
+TEST_F(RightToLeftEditor, DragFromNumeratorToDenominatorSelectsTheFraction)
+{
+    DragAcrossAFraction();
+}
+
+TEST_F(RightToLeftEditor, ChangingTheDirectionLaysOutAgain)
+{
+    Both(StackedFormula);
+    const int w = ed->Bitmap().width();
+    // The twin turned right to left is laid out at once as the editor is.
+    twin->setLayoutDirection(Qt::RightToLeft);
+    EXPECT_TRUE(twin->RightToLeft());
+    EXPECT_EQ(twin->Bitmap(), ed->Bitmap());
+    twin->setLayoutDirection(Qt::LeftToRight);
+    ExpectMirrored(Root(), *twin->EditTree(), w);
+}
+
+TEST_F(RightToLeftEditor, ListPicturesAndTablesAreMirrored)
+{
+    auto structures = [](Tformule& f) {
+        f.ApplyFormulaCommand(4);
+        f.ApplyFormulaCommand(1);
+    };
+    Both(structures);
+    // Without a label the picture is the twin's mirrored.
+    ed->DrawFormulaAt(canvas::clBlue, -1);
+    twin->DrawFormulaAt(canvas::clBlue, -1);
+    EXPECT_EQ(MirrorDifferences(), 0);
+    // With a label it stands on the right, on white, and the formula ends before it.
+    for (Tformule* f : {ed, twin}) {
+        f->Functie().SetName("f");
+        f->shownamelabel = true;
+        f->DrawFormulaAt(canvas::clBlue, 2);
+    }
+    const QImage& im = ed->Bitmap();
+    canvas::tcanvas c(const_cast<QImage&>(im));
+    c.Font = ed->font;
+    const int lw = c.TextWidth("f_3: ") + 2;
+    ASSERT_EQ(im.width(), Root().width + lw);
+    const QImage& lim = twin->Bitmap();
+    // The label area is white but for the label, which ends 2 pixels before the right edge.
+    QRect label;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = im.width() - lw; x < im.width(); ++x)
+            if (PixelAt(im, x, y) != canvas::clWhite)
+                label |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(label.isEmpty());
+    EXPECT_LE(label.right(), im.width() - 3);
+    EXPECT_GE(label.right(), im.width() - 5);
+    // The formula is the twin's mirrored.
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width() - lw; ++x)
+            ASSERT_EQ(im.pixel(x, y), lim.pixel(im.width() - 1 - x, y)) << x << "," << y;
+
+    // A data table: the captions at the right edge, aligned to it, a line before each point
+    // on its right.
+    auto f = std::make_unique<tfunctie>();
+    f->edittree->kind = EditList;
+    teditnode* table = CreateChildNode(EditTable, f->edittree.get(), "");
+    for (const char* x : {"1", "2"}) {
+        teditnode* p = CreateChildNode(EditTablePoint, table, "");
+        p->xtext = x;
+        p->ytext = "4";
+    }
+    ed->shownamelabel = false;
+    ed->tablexname = "xx";
+    ed->tableyname = "y";
+    ed->SetFunctie(std::move(f));
+    const QImage& tim = Picture();
+    tim.save("formulaeditor_table_rtl.png");
+    const teditnode& t = *Root().Child(0);
+    const int wxx = ed->MeasureText("xx", 14), wy = ed->MeasureText("y", 14);
+    const QRect top = DarkBox(tim, QRect(t.rect.right - wxx - 10, t.rect.top, wxx + 10, ed->lineheight));
+    const QRect bottom = DarkBox(tim, QRect(t.rect.right - wxx - 10, t.rect.bottom - ed->lineheight, wxx + 10,
+                                            ed->lineheight));
+    ASSERT_FALSE(top.isEmpty());
+    ASSERT_FALSE(bottom.isEmpty());
+    EXPECT_GE(top.right(), t.rect.right - 2);
+    EXPECT_GE(bottom.right(), t.rect.right - 2);
+    EXPECT_GE(bottom.left(), t.rect.right - wy - 1);
+    for (const auto& p : t.children)
+        EXPECT_TRUE(Dark(tim, p->rect.right - 1, p->rect.top + 1));
+    EXPECT_GT(t.Child(0)->rect.left, t.Child(1)->rect.left);  // the first point on the right
+}
+
+// The square root of (x^2+1)/(2x) both ways, kept for looking at.
+TEST_F(RightToLeftEditor, StackedFormulaPictures)
+{
+    Both(StackedFormula);
+    const QImage rtl = ed->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage ltr = twin->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(rtl.size(), ed->Bitmap().size());
+    EXPECT_TRUE(rtl.save("formulaeditor_control_rtl.png"));
+    EXPECT_TRUE(ltr.save("formulaeditor_control_ltr.png"));
 }
 
 }  // namespace
