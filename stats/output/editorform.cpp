@@ -16,6 +16,7 @@
 #include "platform/shell/shell.h"
 #include "platform/stream/stream.h"
 #include "stats/model/assignment.h"
+#include "stats/output/questionpage.h"
 
 namespace stats {
 
@@ -76,6 +77,8 @@ Teditorform::Teditorform(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowS
     page2_->setObjectName("page2");
     auto* page2layout = new QVBoxLayout(page2_);
     page2layout->setContentsMargins(0, 0, 0, 0);
+    questionpage_ = new tquestionpage(page2_);
+    page2layout->addWidget(questionpage_);
     notebook_->addWidget(richedit1_);
     notebook_->addWidget(richedit2_);
     notebook_->addWidget(page2_);
@@ -102,7 +105,12 @@ Teditorform::Teditorform(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowS
     FormCreate();
 }
 
-Teditorform::~Teditorform() = default;
+Teditorform::~Teditorform()
+{
+    // The views go with this window; what they do on the way out is not the user's.
+    richedit1_->disconnect(this);
+    tabset_->disconnect(this);
+}
 
 void Teditorform::FormCreate()
 {
@@ -149,6 +157,12 @@ void Teditorform::FormShow()
     if (text1) LoadText(*richedit1_, *a.Text1, Text1IsRvf);
     if (text2) LoadText(*richedit2_, *a.Text2, Text2IsRvf);
     formatpage(TextPage1);
+    if (questions) {
+        a.QuestionIndex = std::clamp<int32_t>(a.QuestionIndex, 0, int32_t(a.Lesson->questions.size()) - 1);
+        questionpage_->setQuestionSet(a.Lesson.get());
+        questionpage_->showQuestion(a.QuestionIndex);
+        playing_ = true;
+    }
 
     a.Shown = true;
     tooncaption();
@@ -170,12 +184,22 @@ void Teditorform::formatpage(int page)
     if (view) view->viewport()->update();
 }
 
+QRect Teditorform::Place() const { return QRect(pos(), size()); }
+
+void Teditorform::SetPlace(const QRect& r)
+{
+    move(r.topLeft());
+    if (r.width() > 0 && r.height() > 0) resize(r.size());
+}
+
 void Teditorform::storeplace()
 {
     if (!CurrentAssignment) return;
-    const QRect g = geometry();
+    const QRect g = Place();
     CurrentAssignment->WindowRect = TRect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
     CurrentAssignment->ScrollPos = richedit1_->ScrollPosition();
+    // The question page moves through the set on its own; the kept index follows it.
+    if (playing_) CurrentAssignment->QuestionIndex = questionpage_->questionIndex();
 }
 
 void Teditorform::tooncaption()
@@ -194,7 +218,7 @@ void Teditorform::tooncaption()
         const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
         const QRect sg = s ? s->geometry() : QRect(0, 0, 1, 1);
         const int sw = std::max(1, sg.width()), sh = std::max(1, sg.height());
-        const QRect g = geometry();
+        const QRect g = Place();
         // Whole percents truncated toward zero: the form the command line's L, T, W and H take.
         auto pc = [](long long v, int of) { return QString::number(v * 100 / of); };
         caption += " L" + pc(g.left(), sw) + " T" + pc(g.top(), sh) + " W" + pc(g.width(), sw) +
@@ -216,13 +240,15 @@ void Teditorform::FormResize() { tooncaption(); }
 
 void Teditorform::Richedit1VScrolled()
 {
-    if (CurrentAssignment) CurrentAssignment->ScrollPos = richedit1_->ScrollPosition();
+    // Only the user's scrolling counts: loading a text or tearing the window down moves the bar too.
+    if (CurrentAssignment && isVisible()) CurrentAssignment->ScrollPos = richedit1_->ScrollPosition();
 }
 
 void Teditorform::Richedit1Jump(const QString& target) { OpenAssignmentLink(target); }
 
 void Teditorform::FormClose()
 {
+    if (playing_) questionpage_->closeQuestion();
     if (editorbutton_) editorbutton_->setChecked(false);
     if (CurrentAssignment) CurrentAssignment->Shown = false;
 }

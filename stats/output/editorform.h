@@ -55,6 +55,11 @@ public:
     void Richedit1VScrolled();
     void Richedit1Jump(const QString& target);
 
+    // The place as it is kept: the frame's top-left corner and the client size (so that a kept
+    // place puts the window back exactly).
+    QRect Place() const;
+    void SetPlace(const QRect& r);
+
     richtext::ui::Viewer* Richedit1() const { return richedit1_; }
     richtext::ui::Viewer* Richedit2() const { return richedit2_; }
     QTabBar* TabSet1() const { return tabset_; }
@@ -78,6 +83,7 @@ private:
     QTimer* timer_ = nullptr;
     QPointer<QAbstractButton> editorbutton_;
     bool filling_ = false;  // the tabs are being built or chosen
+    bool playing_ = false;  // the question page holds the assignment's question set
 
     void storeplace();
     void formatpage(int page);

@@ -106,8 +106,7 @@ void TshoweditForm::showeditor()
         editor_->setEditorButton(button1_);
     }
     const TRect r = a.WindowRect;
-    editor_->move(r.Left, r.Top);
-    if (r.Width() > 0 && r.Height() > 0) editor_->resize(r.Width(), r.Height());
+    editor_->SetPlace(QRect(r.Left, r.Top, r.Width(), r.Height()));
     editor_->show();
     editor_->raise();
     if (FirstEditorShow) {
