@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "stats/model/dataset.h"
+#include "stats/output/editorform.h"  // the base keeps a guarded pointer to its assignment window
 #include "stats/output/showeditform.h"
 
 class QAction;
@@ -33,6 +34,12 @@ class QStatusBar;
 class QToolButton;
 class QWidget;
 class QFrame;
+class QKeyEvent;
+class QPainter;
+class QPlainTextEdit;
+class QPoint;
+class QRect;
+class QResizeEvent;
 
 namespace widgets {
 class TDrawGrid;
@@ -52,7 +59,7 @@ class Tmaakmemoform : public QDialog {
 
 public:
     explicit Tmaakmemoform(QWidget* parent = nullptr);
-    class QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
     QFrame* Panel1 = nullptr;
     QPushButton* CancelBtn = nullptr;
     QPushButton* OKBtn = nullptr;
@@ -148,16 +155,18 @@ private:
     void ConnectGrids();
 
     tsetup* DataSet() const;
+    // The Labels button of the tool bar shown is down.
+    bool LabelsDown() const;
     // Table helpers.
     tvariabele* TableVariable(int col) const;
     tpersoon* TableCase(int row) const;
-    void DrawTableCell(class QPainter& p, int col, int row, const class QRect& rect);
+    void DrawTableCell(QPainter& p, int col, int row, const QRect& rect, unsigned state);
     void SelectTableCell(int col, int row, bool& can);
     void ShowMemoButton();
     void OpenMemo();
     // Card-tray helpers.
     tvariabele* CardVariable(int col, int row) const;
-    void DrawCardCell(class QPainter& p, int col, int row, const class QRect& rect);
+    void DrawCardCell(QPainter& p, int col, int row, const QRect& rect, unsigned state);
     void SelectCardCell(int col, int row, bool& can);
     void CardKeyMove(int key);
     void CardScroll();
@@ -170,7 +179,7 @@ private:
     void CardMouseUp(int x, int y);
     void AutofitCards();
     // Shared by both grids.
-    void GridKeyDown(widgets::TDrawGrid* grid, class QKeyEvent* e, bool& handled);
+    void GridKeyDown(widgets::TDrawGrid* grid, QKeyEvent* e, bool& handled);
     void GridKeyPress(widgets::TDrawGrid* grid, QChar& key);
     void GridDblClick(widgets::TDrawGrid* grid);
     void TableMouseDown(int button, int x, int y);
@@ -183,7 +192,7 @@ private:
     void ShowLabelList(tvariabele* variable, tpersoon* c, widgets::TDrawGrid* grid);
     void LabelListChosen();
     void OpenAnswerOptions(tvariabele* variable, tpersoon* c);
-    void ShowColumnPopup(int col, const class QPoint& at);
+    void ShowColumnPopup(int col, const QPoint& at);
     void ShowRecordPopup(int row);
     void SortBy(tvariabele* variable, bool ascending);
     void KeepFirstColumnToggled();
@@ -203,14 +212,13 @@ private:
     int cardColumns_ = 1;
     // Esc in the table writes this back into the cell whose editor opened with it.
     tgegrecord restoreValue_;
-    tpersoon* restoreCase_ = nullptr;
+    int restoreRow_ = -1;  // case index
     tvariabele* restoreVariable_ = nullptr;
     tgegrecord valueholder_;
     int helpTopic_ = 1570;
     // Target of the value-label list.
     tvariabele* listVariable_ = nullptr;
-    tpersoon* listCase_ = nullptr;
-    int listRow_ = -1;
+    int listRow_ = -1;  // case index
     // Column-border drag of the card tray.
     int dragCol_ = -1;
     int dragX_ = -1;

@@ -1,0 +1,159 @@
+// The data table window over a data set of 1 000 000 cases and twelve variables (integers,
+// reals, labels and texts): one paint of a 1920 x 1080 table viewport, in place and while
+// scrolling a page at a time, and opening the window on the data set (set-up, layout and first
+// paint), from memory and from its file.
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <memory>
+
+#include "platform/widgets/drawgrid.h"
+#include "stats/model/datasetfile.h"
+#include "stats/model/messages.h"
+#include "stats/model/variableops.h"
+#include "stats/shell/datatable/ppnform.h"
+
+namespace {
+
+constexpr int Cases = 1000000;
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+std::unique_ptr<stats::tsetup> MakeDataSet() {
+    using namespace stats;
+    auto ds = NewDataSet();
+    const int16_t kinds[] = {KindInteger, KindReal, KindLabels, KindText};
+    for (int i = 0; i < 12; ++i) {
+        auto v = tvariabele::Create("var" + std::to_string(i + 1), kinds[i % 4]);
+        if (v->kind == KindLabels)
+            for (int k = 1; k <= 5; ++k) {
+                auto l = tlabelrec::Create();
+                l->value = k;
+                l->text = "label " + std::to_string(k);
+                v->labels().Add(std::move(l));
+            }
+        InsertVariable(*ds, nullptr, std::move(v), -2);
+    }
+    ds->cases->AddMany(ds->variables->recordsize, Cases);
+    tgegrecord h;
+    for (int c = 0; c < Cases; ++c) {
+        tpersoon& p = (*ds->cases)[c];
+        for (int i = 0; i < 12; ++i) {
+            tvariabele& v = (*ds->variables)[i];
+            h = tgegrecord{};
+            h.intvalue = (c * 7 + i) % 5 + 1;
+            h.realvalue = (c % 1000) / 7.0L + i;
+            if (IsTextKind(v.kind)) h.textvalue = "text " + std::to_string(c % 997);
+            SetCaseValue(*ds, v, p, h);
+        }
+    }
+    return ds;
+}
+
+stats::tsetup& DataSet() {
+    App();
+    static std::unique_ptr<stats::tsetup> made = MakeDataSet();
+    return *made;
+}
+
+// Puts the big data set in place as the current one while the object lives.
+struct tcurrent {
+    explicit tcurrent(std::unique_ptr<stats::tsetup> ds) { stats::CurrentDataSet = std::move(ds); }
+    ~tcurrent() { stats::CurrentDataSet.release(); }
+};
+
+std::unique_ptr<stats::Tppnform> OpenWindow() {
+    auto w = std::make_unique<stats::Tppnform>();
+    w->closing = false;
+    w->resize(1920, 1080);
+    w->prepareform();
+    w->prepareformulier();
+    return w;
+}
+
+// The table's first paint, as the window shows it.
+void FirstPaint(stats::Tppnform& w) {
+    QImage image(w.DrawGrid1->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    w.DrawGrid1->PaintCells(p, image.rect());
+    p.end();
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+void PaintViewport(benchmark::State& state, bool scrolling) {
+    stats::tsetup& ds = DataSet();
+    tcurrent current{std::unique_ptr<stats::tsetup>(&ds)};
+    stats::trecordingsink sink;
+    auto w = OpenWindow();
+    widgets::TDrawGrid* grid = w->DrawGrid1;
+    // A viewport of the whole screen.
+    grid->resize(1920, 1080 + (grid->height() - grid->viewport()->height()));
+    QImage image(grid->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    grid->SetTopRow(Cases / 2);
+    {
+        QPainter p(&image);  // first paint settles the widened columns
+        grid->PaintCells(p, image.rect());
+    }
+    int cells = 0;
+    for (auto _ : state) {
+        if (scrolling) {
+            int next = grid->TopRow() + grid->VisibleRowCount();
+            grid->SetTopRow(next >= Cases ? 1 : next);
+        }
+        QPainter p(&image);
+        p.setFont(grid->font());
+        grid->PaintCells(p, image.rect());
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+        cells = (grid->VisibleRowCount() + 1) * (grid->VisibleColCount() + 1);
+    }
+    state.counters["cells"] = cells;
+    state.counters["rows"] = grid->VisibleRowCount();
+    state.counters["columns"] = grid->VisibleColCount();
+}
+
+void BM_PaintTableViewport(benchmark::State& state) { PaintViewport(state, false); }
+void BM_PaintTableViewportScrolling(benchmark::State& state) { PaintViewport(state, true); }
+
+// Set-up, layout and the first paint of the window on the data set already in memory.
+void BM_OpenWindowOnDataSet(benchmark::State& state) {
+    stats::tsetup& ds = DataSet();
+    tcurrent current{std::unique_ptr<stats::tsetup>(&ds)};
+    stats::trecordingsink sink;
+    for (auto _ : state) {
+        auto w = OpenWindow();
+        FirstPaint(*w);
+    }
+}
+
+// Reading the data-set file and opening the window on it.
+void BM_OpenWindowOnFile(benchmark::State& state) {
+    stats::tsetup& ds = DataSet();
+    stats::trecordingsink sink;
+    const std::string path = (std::filesystem::temp_directory_path() / "bench_datatable.tbn").string();
+    stats::SaveDataSetAs(ds, path);
+    for (auto _ : state) {
+        stats::CurrentDataSet = stats::LoadDataSetFile(path);
+        auto w = OpenWindow();
+        FirstPaint(*w);
+        w.reset();
+        stats::CurrentDataSet.reset();
+    }
+    std::filesystem::remove(path);
+}
+
+}  // namespace
+
+BENCHMARK(BM_PaintTableViewport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintTableViewportScrolling)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWindowOnDataSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWindowOnFile)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,0 +1,1428 @@
+#include "stats/shell/datatable/ppnform.h"
+#include "stats/shell/datatable/ppncontrols.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/codec/codec.h"
+#include "platform/rtl/rtl.h"
+#include "platform/widgets/drawgrid.h"
+#include "stats/draw/helptopic.h"
+#include "stats/model/numbertext.h"
+#include "stats/model/settings.h"
+#include "stats/model/variableops.h"
+#include "stats/shell/state/shellstate.h"
+
+namespace stats {
+
+using widgets::TDrawGrid;
+using namespace ppn;
+
+namespace {
+
+bool ProfileSwitch(bool tinstelobject::*field) { return ActiveProfile().*field; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- the memo window
+
+Tmaakmemoform::Tmaakmemoform(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("maakmemoform"));
+    setWindowTitle(QStringLiteral("maakmemoform"));
+    resize(473, 317);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    layout->addWidget(Memo1, 1);
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(41);
+    auto* row = new QHBoxLayout(Panel1);
+    row->addStretch(1);
+    CancelBtn = new QPushButton(QStringLiteral("Annuleren"), Panel1);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    OKBtn = new QPushButton(QStringLiteral("OK"), Panel1);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setDefault(true);
+    row->addWidget(CancelBtn);
+    row->addWidget(OKBtn);
+    layout->addWidget(Panel1);
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// ---------------------------------------------------------------- controls
+
+Tppnform::Tppnform(QWidget* parent) : TshoweditForm(parent), c_(std::make_unique<tcontrols>()) {
+    setObjectName(QStringLiteral("ppnform"));
+    setWindowTitle(QStringLiteral("Data analysis"));
+    setSizeGripEnabled(true);
+    setMinimumSize(400, 200);
+    move(0, 0);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    BuildMenus();
+    layout->addWidget(MainMenu3);
+    layout->addWidget(MainMenu1);
+    MainMenu1->hide();
+    BuildToolBars();
+    layout->addWidget(c_->Panel1);
+    layout->addWidget(c_->Panel10);
+    c_->Panel10->hide();
+    BuildPages();
+    layout->addWidget(PageControl1, 1);
+    c_->StatusBar1 = new QStatusBar(this);
+    c_->StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    c_->StatusBar1->setSizeGripEnabled(false);
+    for (int i = 0; i < 2; ++i) {
+        c_->status[i] = new QLabel(c_->StatusBar1);
+        c_->status[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        c_->StatusBar1->addWidget(c_->status[i], i);
+    }
+    c_->status[0]->setMinimumWidth(250);
+    layout->addWidget(c_->StatusBar1);
+    ConnectGrids();
+    resize(800, 600);
+}
+
+Tppnform::~Tppnform() = default;
+
+namespace {
+QAction* Item(QMenu* menu, const char* name, const char* caption) {
+    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    a->setObjectName(QString::fromUtf8(name));
+    return a;
+}
+}  // namespace
+
+void Tppnform::BuildMenus() {
+    auto command = [this](QAction* a) {
+        connect(a, &QAction::triggered, this, [this, a] { emit commandChosen(a->objectName()); });
+    };
+    auto commands = [&](QMenu* menu, std::initializer_list<std::pair<const char*, const char*>> items) {
+        for (auto [name, caption] : items) command(Item(menu, name, caption));
+    };
+
+    // ---- table menu
+    MainMenu3 = new QMenuBar(this);
+    MainMenu3->setObjectName(QStringLiteral("MainMenu3"));
+    QMenu* file = MainMenu3->addMenu(QStringLiteral("File"));
+    c_->newFile = Item(file, "Newfile1", "New file");
+    c_->openFile = Item(file, "Openfile1", "Open file");
+    command(c_->newFile);
+    command(c_->openFile);
+    commands(file, {{"ImportExcelfile1", "Import Excel file"}, {"Save1", "Save"}, {"SaveAs1", "Save &As..."},
+                    {"Infoaboutfile1", "Info about file"}, {"Close1", "Close"}, {"Output1", "Output"},
+                    {"Setupprinter1", "Set-up printer"}});
+    Hoofdmenu2 = Item(file, "Hoofdmenu2", "Main menu");
+    connect(Hoofdmenu2, &QAction::triggered, this, &Tppnform::CloseWindow);
+
+    QMenu* data = MainMenu3->addMenu(QStringLiteral("Data"));
+    commands(data, {{"Variables1", "Variables"}});
+    QMenu* sort = data->addMenu(QStringLiteral("Sort"));
+    commands(sort, {{"Increasing1", "Increasing"}, {"Decreasing1", "Decreasing"}});
+    commands(data, {{"Divide1", "Divide"}});
+    c_->undoDivision = Item(data, "Undodivision1", "Undo division");
+    command(c_->undoDivision);
+    QMenu* filter = data->addMenu(QStringLiteral("Selection filter"));
+    commands(filter, {{"Filter1", "Filter"}, {"Filterwithformula1", "Filter with formula"}});
+    commands(data, {{"Drawonesample1", "Draw one sample"}, {"Drawmanysamples1", "Draw many samples"}});
+    c_->undoSelection = Item(data, "Undoselection1", "Undo selection");
+    command(c_->undoSelection);
+    commands(data, {{"Calculate1", "Calculate"}, {"Recode1", "Recode"}, {"Addrecords1", "Add records"},
+                    {"Deleterecords1", "Delete records"}});
+    c_->deleteNonSelected = Item(data, "Deletenonselectedrecords1", "Delete non selected records");
+    command(c_->deleteNonSelected);
+
+    QMenu* view = MainMenu3->addMenu(QStringLiteral("View"));
+    c_->cardTray = Item(view, "Formulier1", "Card-tray");
+    connect(c_->cardTray, &QAction::triggered, this, &Tppnform::ToggleView);
+    c_->autofit = Item(view, "Autofit1", "Autofit");
+    connect(c_->autofit, &QAction::triggered, this, &Tppnform::autofit);
+    Labels1 = Item(view, "Labels1", "Labels");
+    Labels1->setCheckable(true);
+    Labels1->setChecked(true);
+    connect(Labels1, &QAction::triggered, this, [this] {
+        // The item flips its own check; the toggle flips it again from where it was.
+        Labels1->setChecked(!Labels1->isChecked());
+        ToggleLabels();
+    });
+    c_->keepFirst = Item(view, "Keepfirstcolumn1", "Keep text first column on the screen");
+    c_->keepFirst->setCheckable(true);
+    connect(c_->keepFirst, &QAction::triggered, this, [this] {
+        c_->keepFirst->setChecked(!c_->keepFirst->isChecked());
+        KeepFirstColumnToggled();
+    });
+    c_->selectVariables = Item(view, "Selectvariables1", "Select variables");
+    command(c_->selectVariables);
+
+    QMenu* graph = MainMenu3->addMenu(QStringLiteral("Graph"));
+    commands(graph, {{"Dotplot1", "Dotplot"}, {"Barchart1", "Bar chart"}, {"Piechart1", "Pie chart"},
+                     {"Frequencypolygon1", "Frequency polygon"}, {"Boxplot1", "Boxplot"},
+                     {"Scatterplot1", "Scatter plot"}, {"Timeseries1", "Time series"},
+                     {"Lorenzcurve1", "Lorenz curve"}, {"Dataplot1", "Data plot"}, {"Showall1", "Show all"},
+                     {"Dancingsamples1", "Dancing samples"}, {"Dancingscatterplots1", "Dancing scatterplots"}});
+    QMenu* table = MainMenu3->addMenu(QStringLiteral("Table"));
+    commands(table, {{"Frequencytable1", "Frequency-table"}, {"Contingencytable1", "Contingency table"},
+                     {"Stemandleafplot1", "Stem and leaf plot"}});
+    QMenu* desc = MainMenu3->addMenu(QStringLiteral("Descriptive statistics"));
+    commands(desc, {{"Descriptivestatistics1", "Descriptive statistics"}});
+    QMenu* more = MainMenu3->addMenu(QStringLiteral("More statistics"));
+    more->menuAction()->setObjectName(QStringLiteral("Morestatistics1"));
+    more->menuAction()->setVisible(false);  // Tabulon never offers it from the data table
+    QMenu* options = MainMenu3->addMenu(QStringLiteral("Options"));
+    commands(options, {{"Name1", "Name"}, {"Bulkoutput1", "Bulk output"}, {"Merge1", "Merge"}, {"Import1", "Import"}});
+    QMenu* exp = options->addMenu(QStringLiteral("Export"));
+    commands(exp, {{"ASCII1", "ASCII"}, {"ASCIISPSS1", "ASCII-SPSS"}});
+    commands(options, {{"Aggregation1", "Aggregation"}, {"Listofformulas1", "List of formulas"},
+                       {"Textvariable1", "Text variable"}, {"Multipleresponse1", "Multiple-response"}});
+    QMenu* help = MainMenu3->addMenu(QStringLiteral("Help"));
+    connect(Item(help, "Help1", "Help"), &QAction::triggered, this, &Tppnform::ShowHelp);
+    commands(help, {{"Website1", "Website"}, {"Info1", "Info"}});
+
+    // ---- plot menu
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* pfile = MainMenu1->addMenu(QStringLiteral("File"));
+    c_->plotNewFile = Item(pfile, "Newfile2", "New file");
+    c_->plotOpenFile = Item(pfile, "Openfile2", "Open file");
+    command(c_->plotNewFile);
+    command(c_->plotOpenFile);
+    commands(pfile, {{"Save2", "Save"}, {"SaveAs2", "Save &As..."}, {"Infoaboutfile2", "Info about file"},
+                     {"Close2", "Close"}, {"Setupprinter2", "Set-up printer"}});
+    connect(Item(pfile, "Hoofdmenu1", "Main menu"), &QAction::triggered, this, &Tppnform::CloseWindow);
+    QMenu* pdata = MainMenu1->addMenu(QStringLiteral("Data"));
+    commands(pdata, {{"Variables2", "Variables"}});
+    QMenu* psort = pdata->addMenu(QStringLiteral("Sort"));
+    commands(psort, {{"Increasing2", "Increasing"}, {"Decreasing2", "Decreasing"}});
+    commands(pdata, {{"Deleterecords2", "Delete records"}});
+    QMenu* diagram = MainMenu1->addMenu(QStringLiteral("Diagram"));
+    commands(diagram, {{"Barchart2", "Bar chart"}, {"Piechart2", "Pie chart"}, {"Linediagram1", "Line diagram"}});
+    QMenu* poptions = MainMenu1->addMenu(QStringLiteral("Options"));
+    commands(poptions, {{"Descriptivestatistics2", "Descriptive statistics"},
+                        {"Relativefrequency1", "Relative frequency"},
+                        {"CumulativeFrequency1", "Cumulative Frequency"}});
+    c_->plotRelCumulative = Item(poptions, "Relativecumulativefrequency1", "Relative cumulative frequency");
+    command(c_->plotRelCumulative);
+    commands(poptions, {{"Normalapproximation1", "Normal approximation"}, {"Name2", "Name"}});
+    connect(Item(poptions, "Autofit2", "Autofit"), &QAction::triggered, this, &Tppnform::autofit);
+    commands(poptions, {{"Import2", "Import"}});
+    QMenu* pexp = poptions->addMenu(QStringLiteral("Export"));
+    commands(pexp, {{"ASCII2", "ASCII"}});
+    QMenu* phelp = MainMenu1->addMenu(QStringLiteral("&?"));
+    connect(Item(phelp, "Help2", "Help"), &QAction::triggered, this, [] { ShowHelpTopic(315); });
+    commands(phelp, {{"Info2", "Info"}});
+
+    // ---- popups; their captions are set per variable and per record
+    c_->PopupMenu1 = new QMenu(this);
+    c_->PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    c_->PopupMenu2 = new QMenu(this);
+    c_->PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+}
+
+void Tppnform::BuildToolBars() {
+    auto button = [this](QWidget* panel, const char* name, const char* caption, const char* hint) {
+        auto* b = new QToolButton(panel);
+        b->setObjectName(QString::fromUtf8(name));
+        b->setText(QString::fromUtf8(caption));
+        b->setToolTip(QString::fromUtf8(hint));
+        b->setAutoRaise(true);
+        panel->layout()->addWidget(b);
+        return b;
+    };
+    auto command = [this](QToolButton* b) {
+        connect(b, &QToolButton::clicked, this, [this, b] { emit commandChosen(b->objectName()); });
+    };
+    auto description = [](QWidget* panel, QLabel*& box, QLabel*& line, const char* boxName, const char* lineName) {
+        box = new QLabel(panel);
+        box->setObjectName(QString::fromUtf8(boxName));
+        box->setFixedWidth(12);
+        box->setAutoFillBackground(true);
+        line = new QLabel(panel);
+        line->setObjectName(QString::fromUtf8(lineName));
+        line->setAutoFillBackground(true);
+        line->setMinimumWidth(200);
+        line->setWordWrap(true);
+        panel->layout()->addWidget(box);
+        panel->layout()->addWidget(line);
+    };
+
+    // ---- table tool bar
+    c_->Panel1 = new QWidget(this);
+    c_->Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* row = new QHBoxLayout(c_->Panel1);
+    row->setContentsMargins(2, 2, 2, 2);
+    command(button(c_->Panel1, "CloseButton1", "Close", "Close"));
+    disconnect(c_->Panel1->findChild<QToolButton*>(QStringLiteral("CloseButton1")), nullptr, this, nullptr);
+    connect(c_->Panel1->findChild<QToolButton*>(QStringLiteral("CloseButton1")), &QToolButton::clicked, this,
+            &Tppnform::CloseWindow);
+    c_->newButton = button(c_->Panel1, "NewButton1", "New file", "New file");
+    c_->openButton = button(c_->Panel1, "OpenButton1", "Open file", "Open file");
+    command(c_->newButton);
+    command(c_->openButton);
+    command(button(c_->Panel1, "SaveButton1", "Save file", "Save file"));
+    command(button(c_->Panel1, "ExcelButton1", "Excel", "Excel"));
+    command(button(c_->Panel1, "OutputButton1", "Output", "Output"));
+    SpeedButton2 = button(c_->Panel1, "SpeedButton2", "Labels", "Labels or integers");
+    SpeedButton2->setCheckable(true);
+    SpeedButton2->setChecked(true);
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] {
+        SpeedButton2->setChecked(!SpeedButton2->isChecked());
+        if (c_->labelPopup) c_->labelPopup->hide();
+        ToggleLabels();
+    });
+    c_->autofitButton = button(c_->Panel1, "AutofitButton1", "Autofit", "Autofit");
+    connect(c_->autofitButton, &QToolButton::clicked, this, &Tppnform::autofit);
+    c_->towardsPlot = button(c_->Panel1, "TowardsPlotButton", "Towards Data plot", "Towards Data plot");
+    connect(c_->towardsPlot, &QToolButton::clicked, this, [this] { done(SwitchDataModeResult); });
+    connect(button(c_->Panel1, "HelpButton1", "Help", "Help"), &QToolButton::clicked, this, &Tppnform::ShowHelp);
+    c_->editorButton = makeeditorbutton(c_->Panel1, QStringLiteral("editorbutton"));
+    row->addWidget(c_->editorButton);
+    description(c_->Panel1, c_->description2Box, c_->description2, "Panel8", "Label2");
+    row->addStretch(1);
+
+    // ---- plot tool bar
+    c_->Panel10 = new QWidget(this);
+    c_->Panel10->setObjectName(QStringLiteral("Panel10"));
+    auto* prow = new QHBoxLayout(c_->Panel10);
+    prow->setContentsMargins(2, 2, 2, 2);
+    connect(button(c_->Panel10, "CloseButton2", "Close", "Close"), &QToolButton::clicked, this,
+            &Tppnform::CloseWindow);
+    c_->plotNewButton = button(c_->Panel10, "NewButton2", "New file", "New file");
+    c_->plotOpenButton = button(c_->Panel10, "OpenButton2", "Open file", "Open file");
+    command(c_->plotNewButton);
+    command(c_->plotOpenButton);
+    command(button(c_->Panel10, "SaveButton2", "Save file", "Save file"));
+    c_->plotLabels = button(c_->Panel10, "SpeedButton1", "Labels", "Labels or integers");
+    c_->plotLabels->setCheckable(true);
+    connect(c_->plotLabels, &QToolButton::clicked, this, [this] {
+        c_->plotLabels->setChecked(!c_->plotLabels->isChecked());
+        if (c_->labelPopup) c_->labelPopup->hide();
+        ToggleLabels();
+    });
+    c_->plotAutofitButton = button(c_->Panel10, "AutofitButton2", "Autofit", "Autofit");
+    connect(c_->plotAutofitButton, &QToolButton::clicked, this, &Tppnform::autofit);
+    command(button(c_->Panel10, "BarchartButton", "Bar chart", "Bar chart"));
+    command(button(c_->Panel10, "PiechartButton", "Pie chart", "Pie chart"));
+    command(button(c_->Panel10, "LinediagramButton", "Line diagram", "Line diagram"));
+    command(button(c_->Panel10, "DescriptiveButton", "Descriptive statistics", "Descriptive statistics"));
+    c_->towardsTable = button(c_->Panel10, "TowardsTableButton", "Towards Data analysis", "Towards Data analysis");
+    connect(c_->towardsTable, &QToolButton::clicked, this, [this] { done(SwitchDataModeResult); });
+    connect(button(c_->Panel10, "HelpButton2", "Help", "Help"), &QToolButton::clicked, this,
+            [] { ShowHelpTopic(315); });
+    c_->plotEditorButton = makeeditorbutton(c_->Panel10, QStringLiteral("editorbutton2"));
+    prow->addWidget(c_->plotEditorButton);
+    description(c_->Panel10, c_->description1Box, c_->description1, "Panel11", "Label1");
+    prow->addStretch(1);
+}
+
+void Tppnform::BuildPages() {
+    PageControl1 = new QStackedWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+
+    // ---- page 0: the table
+    c_->TabSheet1 = new QWidget(PageControl1);
+    c_->TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    auto* l1 = new QVBoxLayout(c_->TabSheet1);
+    l1->setContentsMargins(0, 0, 0, 0);
+    DrawGrid1 = new TDrawGrid(c_->TabSheet1);
+    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
+    DrawGrid1->SetDefaultRowHeight(20);
+    DrawGrid1->SetOptions(widgets::goFixedVertLine | widgets::goFixedHorzLine | widgets::goVertLine |
+                          widgets::goHorzLine | widgets::goRangeSelect | widgets::goColSizing | widgets::goEditing);
+    DrawGrid1->SetMaxEditLength(TableTextLimit);
+    DrawGrid1->DefaultDrawing = true;
+    l1->addWidget(DrawGrid1);
+    c_->memoButton = new QToolButton(DrawGrid1->viewport());
+    c_->memoButton->setObjectName(QStringLiteral("MemoButton"));
+    c_->memoButton->setText(QStringLiteral("..."));
+    c_->memoButton->setFixedSize(22, 18);
+    c_->memoButton->hide();
+    connect(c_->memoButton, &QToolButton::clicked, this, &Tppnform::OpenMemo);
+    PageControl1->addWidget(c_->TabSheet1);
+
+    // ---- page 1: the card tray; placed by hand (its layout rule sizes the grid itself)
+    c_->TabSheet2 = new QWidget(PageControl1);
+    c_->TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    DrawGrid2 = new TDrawGrid(c_->TabSheet2);
+    DrawGrid2->setObjectName(QStringLiteral("DrawGrid2"));
+    DrawGrid2->setFrameShape(QFrame::NoFrame);
+    DrawGrid2->SetFixedCols(0);
+    DrawGrid2->SetFixedRows(0);
+    DrawGrid2->SetGridLineWidth(0);
+    DrawGrid2->SetDefaultRowHeight(CardRowPitch);
+    DrawGrid2->SetOptions(widgets::goRangeSelect | widgets::goEditing);
+    DrawGrid2->SetMaxEditLength(CardTextLimit);
+    DrawGrid2->DefaultDrawing = false;
+    DrawGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    DrawGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c_->dragLine = new QFrame(DrawGrid2->viewport());
+    c_->dragLine->setObjectName(QStringLiteral("DragLine"));
+    c_->dragLine->setStyleSheet(QStringLiteral("background: black"));
+    c_->dragLine->hide();
+    c_->cardPanel = new QWidget(c_->TabSheet2);
+    c_->cardPanel->setObjectName(QStringLiteral("Panel3"));
+    auto* nav = new QHBoxLayout(c_->cardPanel);
+    nav->setContentsMargins(4, 4, 4, 4);
+    auto navButton = [&](const char* name, const char* caption, const char* hint) {
+        auto* b = new QToolButton(c_->cardPanel);
+        b->setObjectName(QString::fromUtf8(name));
+        b->setText(QString::fromUtf8(caption));
+        if (*hint) b->setToolTip(QString::fromUtf8(hint));
+        nav->addWidget(b);
+        return b;
+    };
+    c_->firstButton = navButton("FirstButton", "|<", "");
+    c_->priorButton = navButton("PriorButton", "<", "");
+    c_->nextButton = navButton("NextButton", ">", "");
+    c_->lastButton = navButton("LastButton", ">|", "");
+    c_->insertButton = navButton("InsertButton", "+", "Insert record");
+    c_->deleteButton = navButton("DeleteButton", "-", "Delete record");
+    c_->searchButton = navButton("SearchButton", "?", "Search");
+    c_->recordLabel = new QLabel(c_->cardPanel);
+    c_->recordLabel->setObjectName(QStringLiteral("RecordLabel"));
+    nav->addWidget(c_->recordLabel);
+    nav->addStretch(1);
+    connect(c_->firstButton, &QToolButton::clicked, this, [this] { SetCard(0); });
+    connect(c_->priorButton, &QToolButton::clicked, this, [this] { SetCard(cardIndex_ - 1); });
+    connect(c_->nextButton, &QToolButton::clicked, this, [this] { SetCard(cardIndex_ + 1); });
+    connect(c_->lastButton, &QToolButton::clicked, this, [this] {
+        if (tsetup* ds = DataSet()) SetCard(ds->cases->Count() - 1);
+    });
+    connect(c_->insertButton, &QToolButton::clicked, this, &Tppnform::CardInsert);
+    connect(c_->deleteButton, &QToolButton::clicked, this, &Tppnform::CardDelete);
+    connect(c_->searchButton, &QToolButton::clicked, this, &Tppnform::OpenSearch);
+    c_->TabSheet2->installEventFilter(this);
+    PageControl1->addWidget(c_->TabSheet2);
+
+    // ---- the floating lists
+    auto popup = [this](QFrame*& frame, QLabel*& title, QListWidget*& list, const char* frameName,
+                        const char* listName) {
+        frame = new QFrame(this, Qt::Popup);
+        frame->setObjectName(QString::fromUtf8(frameName));
+        frame->setFrameShape(QFrame::Box);
+        auto* l = new QVBoxLayout(frame);
+        l->setContentsMargins(2, 2, 2, 2);
+        l->setSpacing(2);
+        title = new QLabel(frame);
+        title->setObjectName(QString::fromUtf8(frameName) + QStringLiteral("Title"));
+        title->setStyleSheet(QStringLiteral("background: #000080; color: white; padding: 2px"));
+        l->addWidget(title);
+        list = new QListWidget(frame);
+        list->setObjectName(QString::fromUtf8(listName));
+        list->setFont(QFont(QStringLiteral("Monospace")));
+        list->installEventFilter(this);
+        l->addWidget(list, 1);
+    };
+    popup(c_->labelPopup, c_->labelTitle, c_->ListBox1, "LabelListPanel", "ListBox1");
+    connect(c_->ListBox1, &QListWidget::itemDoubleClicked, this, [this] { LabelListChosen(); });
+    popup(c_->searchPopup, c_->searchTitle, c_->ListBox2, "SearchPanel", "ListBox2");
+    connect(c_->ListBox2, &QListWidget::itemDoubleClicked, this, [this] {
+        int i = c_->ListBox2->currentRow();
+        c_->searchPopup->hide();
+        if (i >= 0) SetCard(i);
+        DrawGrid2->setFocus();
+    });
+}
+
+void Tppnform::ConnectGrids() {
+    DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& r, unsigned state) {
+        DrawTableCell(p, col, row, r, state);
+    };
+    DrawGrid1->OnSelectCell = [this](int col, int row, bool& can) { SelectTableCell(col, row, can); };
+    DrawGrid1->OnGetEditText = [this](int col, int row) { return GetEditText(DrawGrid1, col, row); };
+    DrawGrid1->OnSetEditText = [this](int col, int row, const QString& t) { SetEditText(DrawGrid1, col, row, t); };
+    DrawGrid1->OnKeyDown = [this](QKeyEvent* e, bool& handled) { GridKeyDown(DrawGrid1, e, handled); };
+    DrawGrid1->OnKeyPress = [this](QChar& k) { GridKeyPress(DrawGrid1, k); };
+    DrawGrid1->OnDblClick = [this] { GridDblClick(DrawGrid1); };
+    DrawGrid1->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
+        TableMouseDown(int(b), x, y);
+    };
+    DrawGrid1->OnTopLeftChanged = [this] { ShowMemoButton(); };
+    DrawGrid2->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& r, unsigned state) {
+        DrawCardCell(p, col, row, r, state);
+    };
+    DrawGrid2->OnSelectCell = [this](int col, int row, bool& can) { SelectCardCell(col, row, can); };
+    DrawGrid2->OnGetEditText = [this](int col, int row) { return GetEditText(DrawGrid2, col, row); };
+    DrawGrid2->OnSetEditText = [this](int col, int row, const QString& t) { SetEditText(DrawGrid2, col, row, t); };
+    DrawGrid2->OnKeyDown = [this](QKeyEvent* e, bool& handled) { GridKeyDown(DrawGrid2, e, handled); };
+    DrawGrid2->OnKeyPress = [this](QChar& k) { GridKeyPress(DrawGrid2, k); };
+    DrawGrid2->OnDblClick = [this] { GridDblClick(DrawGrid2); };
+    DrawGrid2->OnTopLeftChanged = [this] { CardScroll(); };
+    DrawGrid2->OnMouseMove = [this](Qt::KeyboardModifiers, int x, int y) { CardMouseMove(x, y); };
+    DrawGrid2->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
+        if (b == Qt::LeftButton) CardMouseDown(x, y);
+    };
+    DrawGrid2->OnMouseUp = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { CardMouseUp(x, y); };
+}
+
+// ---------------------------------------------------------------- set-up
+
+tsetup* Tppnform::DataSet() const { return CurrentDataSet.get(); }
+
+void Tppnform::UsePlotMode() {
+    plotMode = true;
+    SpeedButton2->setChecked(false);
+    c_->plotLabels->setChecked(false);
+    Labels1->setChecked(false);
+    MainMenu3->hide();
+    MainMenu1->show();
+}
+
+void Tppnform::prepareform() {
+    // 1. Maximised, as the design has it (offscreen the window keeps its size).
+    setWindowState(windowState() | Qt::WindowMaximized);
+    // 2. The mode switches only when both data sets exist.
+    const bool both = PlotDataSet != nullptr && TableDataSet != nullptr;
+    c_->towardsPlot->setVisible(both);
+    c_->towardsTable->setVisible(both);
+    // 3. The assignment buttons.
+    prepareeditorbuttons(c_->editorButton, c_->plotEditorButton);
+    // 4.
+    cellVariable_ = nullptr;
+    tsetup* ds = DataSet();
+    if (plotMode) {
+        SpeedButton2->setChecked(false);
+        c_->plotLabels->setChecked(false);
+        if (ds)
+            for (tvariabele& v : *ds->variables) v.showlabels = false;
+    }
+    // 5.
+    maakcaption();
+    c_->Panel10->setVisible(plotMode);
+    c_->Panel1->setVisible(!plotMode);
+    MainMenu1->setVisible(plotMode);
+    MainMenu3->setVisible(!plotMode);
+    PageControl1->setVisible(ds != nullptr);
+    if (!ds) return;
+    // 6.
+    c_->cardTray->setVisible(ProfileSwitch(&tinstelobject::selbol_formulier));
+    c_->plotRelCumulative->setVisible(ProfileSwitch(&tinstelobject::selbol_perc_cum_dataplot));
+    c_->keepFirst->setVisible(ProfileSwitch(&tinstelobject::selbol_vastekolom));
+    c_->selectVariables->setVisible(ProfileSwitch(&tinstelobject::selbol_verbergen_vars));
+    // 7.
+    c_->cardTray->setText(QStringLiteral("Card-tray"));
+    PageControl1->setCurrentIndex(0);
+    zetlabel2(nullptr);
+    SpeedButton2->setEnabled(true);
+    c_->autofitButton->setEnabled(true);
+    // 8.
+    MakeShowVarList();
+    DrawGrid1->FocusCell(std::min(DrawGrid1->Col(), DrawGrid1->ColCount() - 1), 1);
+    cellVariable_ = shownVariables_.empty() ? nullptr : shownVariables_.front();
+    zetlabel1(cellVariable_);
+    zetlabel2(cellVariable_);
+    PageControl1->setVisible(true);
+    // 9.
+    const bool several = shownVariables_.size() > 1;
+    c_->keepFirst->setEnabled(several);
+    if (!several) c_->keepFirst->setChecked(false);
+    int fixed = c_->keepFirst->isChecked() ? 2 : 1;
+    DrawGrid1->SetFixedCols(fixed);
+    DrawGrid1->FocusCell(fixed, DrawGrid1->Row());
+    // 10.
+    maakcaption();
+    c_->labelPopup->hide();
+    // 11.
+    for (tvariabele& v : *ds->variables)
+        if (v.labels().Count() < 2) v.showlabels = false;
+    zetlabels();
+    // 12.
+    if (DrawGrid1->Col() < DrawGrid1->FixedCols()) DrawGrid1->FocusCell(DrawGrid1->FixedCols(), DrawGrid1->Row());
+    // 13.
+    for (QAction* a : {c_->newFile, c_->openFile, c_->plotNewFile, c_->plotOpenFile}) a->setEnabled(canOpenFiles);
+    for (QToolButton* b : {c_->newButton, c_->openButton, c_->plotNewButton, c_->plotOpenButton})
+        b->setEnabled(canOpenFiles);
+    // 15.
+    c_->insertButton->setVisible(!viewOnly);
+    c_->deleteButton->setVisible(!viewOnly);
+    c_->searchButton->setVisible(PageControl1->currentIndex() == 1);
+    c_->StatusBar1->setVisible(PageControl1->currentIndex() == 0);
+    invalidategrids();
+}
+
+void Tppnform::MakeShowVarList() {
+    tsetup* ds = DataSet();
+    QFontMetrics fm(DrawGrid1->font());
+    charWidth_ = std::max(fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ")) / 26, 1);
+    DrawGrid1->SetFixedCols(1);
+    shownVariables_.clear();
+    if (ds) {
+        for (tvariabele& v : *ds->variables) {
+            if (v.column == -2) continue;
+            if (v.column == -1) {
+                shownVariables_.push_back(&v);
+                continue;
+            }
+            auto at = std::find_if(shownVariables_.begin(), shownVariables_.end(),
+                                   [&](const tvariabele* s) { return s->column > v.column; });
+            shownVariables_.insert(at, &v);
+        }
+    }
+    const int shown = int(shownVariables_.size());
+    DrawGrid1->SetColCount(shown + 10);
+    DrawGrid1->SetColWidth(0, 6 * charWidth_);
+    for (int c = 1; c < DrawGrid1->ColCount(); ++c) {
+        if (c > shown) {
+            DrawGrid1->SetColWidth(c, 10 * charWidth_);
+            continue;
+        }
+        tvariabele& v = *shownVariables_[size_t(c - 1)];
+        int16_t& pixels = v.showlabels ? v.labelpixels : v.numberpixels;
+        if (pixels <= 0) pixels = int16_t(std::min(VariableColumnWidth(v) * charWidth_, 32767));
+        DrawGrid1->SetColWidth(c, pixels);
+        v.column = int16_t(c);
+    }
+    DrawGrid1->SetRowCount((ds ? ds->cases->Count() : 0) + 10);
+    DrawGrid1->SetFixedCols(c_->keepFirst->isChecked() && shown > 1 ? 2 : 1);
+}
+
+void Tppnform::maakcaption() {
+    QString mode = plotMode ? QStringLiteral("Data plot") : QStringLiteral("Data analysis");
+    tsetup* ds = DataSet();
+    if (!ds) {
+        setWindowTitle(mode);
+        return;
+    }
+    setWindowTitle(mode + QStringLiteral(" | ") + Q(DataSetTitle(*ds)));
+    geeftelling();
+}
+
+void Tppnform::geeftelling() {
+    tsetup* ds = DataSet();
+    if (!ds) return;
+    const int n = ds->cases->Count();
+    std::string text = "Records: " + rtl::IntToStr(n);
+    const bool some = ds->deselectedcount > 0;
+    if (some) text += "  Selected : " + rtl::IntToStr(n - ds->deselectedcount);
+    SetStatus(0, text);
+    c_->undoSelection->setEnabled(some);
+    c_->deleteNonSelected->setEnabled(some);
+    c_->undoDivision->setEnabled(ds->grouped);
+    c_->cardTray->setEnabled(!shownVariables_.empty());
+}
+
+void Tppnform::invalidategrids() {
+    tsetup* ds = DataSet();
+    if (!ds) return;
+    DrawGrid2->Invalidate();
+    DrawGrid2->HideEditor();
+    const int n = ds->cases->Count();
+    c_->nextButton->setEnabled(cardIndex_ < n - 1);
+    c_->lastButton->setEnabled(cardIndex_ < n - 1);
+    c_->firstButton->setEnabled(cardIndex_ > 0);
+    c_->priorButton->setEnabled(cardIndex_ > 0);
+    c_->recordLabel->setText(Q(rtl::Format("  Record %d of %d", {cardIndex_ + 1, n})));
+    DrawGrid1->Invalidate();
+}
+
+std::string Tppnform::RecordText() const { return S(c_->recordLabel->text()); }
+
+std::string Tppnform::StatusText(int panel) const {
+    return panel >= 0 && panel < 2 ? S(c_->status[panel]->text()) : std::string();
+}
+
+void Tppnform::SetStatus(int panel, const std::string& text) { c_->status[panel]->setText(Q(text)); }
+
+bool Tppnform::LabelsDown() const { return plotMode ? c_->plotLabels->isChecked() : SpeedButton2->isChecked(); }
+
+void Tppnform::zetlabels() {
+    tsetup* ds = DataSet();
+    if (!ds) return;
+    const bool checked = Labels1->isChecked();
+    for (tvariabele& v : *ds->variables) {
+        if (v.kind != KindLabels) {
+            v.showlabels = false;
+            continue;
+        }
+        v.showlabels = checked;
+        if (checked && v.column > 0 && v.column < DrawGrid1->ColCount()) {
+            int want = std::max(v.labels().MaxTextLength(), 2) * charWidth_;
+            if (DrawGrid1->ColWidth(v.column) < want) DrawGrid1->SetColWidth(v.column, want);
+        }
+    }
+    DrawGrid1->Invalidate();
+    DrawGrid2->Invalidate();
+}
+
+namespace {
+void Describe(QLabel* line, QLabel* box, const tvariabele* v) {
+    QColor colour = ButtonFace;
+    QString text;
+    if (v && !v->description.empty()) {
+        colour = LightYellow;
+        text = QStringLiteral("Variable: ") + Q(v->name) + QStringLiteral("\n") + Q(v->description);
+    }
+    for (QLabel* l : {line, box}) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Window, colour);
+        l->setPalette(pal);
+    }
+    line->setText(text);
+}
+}  // namespace
+
+void Tppnform::zetlabel1(const tvariabele* v) { Describe(c_->description1, c_->description1Box, v); }
+void Tppnform::zetlabel2(const tvariabele* v) { Describe(c_->description2, c_->description2Box, v); }
+
+void Tppnform::bewaarlengte() {
+    for (size_t i = 0; i < shownVariables_.size(); ++i) {
+        tvariabele& v = *shownVariables_[i];
+        int w = DrawGrid1->ColWidth(int(i) + 1);
+        int16_t chars = int16_t(std::min(w / charWidth_, 32767));
+        int16_t pixels = int16_t(std::min(w, 32767));
+        if (v.showlabels) {
+            v.labelwidth = chars;
+            v.labelpixels = pixels;
+        } else {
+            v.numberwidth = chars;
+            v.numberpixels = pixels;
+        }
+    }
+}
+
+void Tppnform::autofit() {
+    tsetup* ds = DataSet();
+    if (!ds) return;
+    if (PageControl1->currentIndex() == 1) {
+        AutofitCards();
+        return;
+    }
+    QFontMetrics fm(DrawGrid1->font());
+    for (size_t i = 0; i < shownVariables_.size(); ++i) {
+        tvariabele& v = *shownVariables_[i];
+        int n = 0;
+        if (v.showlabels) {
+            n = std::max(v.labels().MaxTextLength(), 2);
+        } else {
+            bool nottext = false, asnumber = false;
+            for (const tpersoon& c : *ds->cases)
+                n = std::max(n, int(CaseValueText(ds, &v, &c, nottext, asnumber).size()));
+        }
+        n += 1;
+        int namewidth = fm.horizontalAdvance(Q(v.name));
+        if (n * charWidth_ < namewidth) n = (namewidth + 10) / charWidth_ + 1;
+        DrawGrid1->SetColWidth(int(i) + 1, n * charWidth_ + 10);
+    }
+    bewaarlengte();
+}
+
+// ---------------------------------------------------------------- the table
+
+tvariabele* Tppnform::TableVariable(int col) const {
+    if (col < 1 || col > int(shownVariables_.size())) return nullptr;
+    return shownVariables_[size_t(col - 1)];
+}
+
+tpersoon* Tppnform::TableCase(int row) const {
+    tsetup* ds = DataSet();
+    if (!ds || row < 1 || row > ds->cases->Count()) return nullptr;
+    return &(*ds->cases)[row - 1];
+}
+
+bool ppn::CellText(QPainter& p, TDrawGrid* grid, int col, const QRect& r, const QString& text, bool right, int inset) {
+    QFontMetrics fm(p.font());
+    int w = fm.horizontalAdvance(text);
+    if (w > r.width() - 10) {
+        grid->SetColWidth(col, w + 10);
+        return false;
+    }
+    int y = r.top() + 4 + fm.ascent();
+    int x = right ? r.right() + 1 - inset - w : r.left() + inset;
+    p.drawText(x, y, text);
+    return true;
+}
+
+void Tppnform::DrawTableCell(QPainter& p, int col, int row, const QRect& r, unsigned state) {
+    tsetup* ds = DataSet();
+    if (busy || !ds) return;
+    QFontMetrics fm(p.font());
+    if (col == 0) {
+        QString t = row == 0 ? QStringLiteral("No.") : QString::number(row);
+        p.drawText(r.left() + 5, r.top() + 4 + fm.ascent(), t);
+        tpersoon* c = TableCase(row);
+        if (c && !c->selected) p.drawLine(r.bottomLeft(), r.topRight());
+        return;
+    }
+    tvariabele* v = TableVariable(col);
+    if (!v) return;
+    if (row == 0) {
+        CellText(p, DrawGrid1, col, r, Q(v->name), true, 5);
+        return;
+    }
+    tpersoon* c = TableCase(row);
+    if (!c) return;
+    bool nottext = false, asnumber = false;
+    QString text = Q(CaseValueText(ds, v, c, nottext, asnumber));
+    const bool selected = (state & widgets::gdSelected) != 0;
+    if (v->kind == KindMemo) {
+        p.fillRect(r, Qt::white);
+        p.setPen(Qt::black);
+        p.drawText(r.left() + 5, r.top() + 4 + fm.ascent(), text);
+        return;
+    }
+    if (!c->selected) p.fillRect(r, Grey);
+    p.setPen(selected && c->selected ? Qt::white : Qt::black);
+    CellText(p, DrawGrid1, col, r, text, !IsTextKind(v->kind), 5);
+}
+
+void Tppnform::SelectTableCell(int col, int row, bool& can) {
+    can = true;
+    cellVariable_ = TableVariable(col);
+    zetlabel1(cellVariable_);
+    zetlabel2(cellVariable_);
+    bool editing = !viewOnly;
+    if (cellVariable_ && cellVariable_->HasLabels() && LabelsDown()) editing = false;
+    if (cellVariable_ && cellVariable_->kind == KindMemo) editing = false;
+    DrawGrid1->SetOption(widgets::goEditing, editing);
+    QTimer::singleShot(0, this, [this] { ShowMemoButton(); });
+    (void)row;
+}
+
+void Tppnform::ShowMemoButton() {
+    int col = DrawGrid1->Col(), row = DrawGrid1->Row();
+    tvariabele* v = TableVariable(col);
+    QRect r = DrawGrid1->CellRect(col, row);
+    if (v && v->kind == KindMemo && TableCase(row) && !r.isEmpty()) {
+        c_->memoButton->move(r.right() + 1 - 23, r.top() + 1);
+        c_->memoButton->show();
+        c_->memoButton->raise();
+    } else {
+        c_->memoButton->hide();
+    }
+}
+
+void Tppnform::OpenMemo() {
+    tsetup* ds = DataSet();
+    int row = DrawGrid1->Row();
+    tvariabele* v = TableVariable(DrawGrid1->Col());
+    tpersoon* c = TableCase(row);
+    if (!ds || !v || !c) return;
+    auto* memo = new Tmaakmemoform(this);
+    memo->setAttribute(Qt::WA_DeleteOnClose);
+    LoadCaseValue(ds, *v, c, valueholder_);
+    memo->Memo1->setPlainText(Q(valueholder_.textvalue.value_or(std::string())));
+    memo->Memo1->setReadOnly(viewOnly);
+    // Below the button, kept inside the window.
+    QPoint at = c_->memoButton->mapTo(this, QPoint(0, c_->memoButton->height()));
+    int top = at.y() - PageControl1->y() + 20;
+    int left = std::clamp(at.x(), 0, std::max(0, width() - memo->width()));
+    top = std::clamp(top, 0, std::max(0, height() - memo->height()));
+    memo->move(mapToGlobal(QPoint(left, top)));
+    if (execdialog(*memo) == QDialog::Accepted && !viewOnly) {
+        std::string text = S(memo->Memo1->toPlainText());
+        tgegrecord h;
+        if (!text.empty()) h.textvalue = text;
+        // The row's case may have gone while the memo was open; look it up again.
+        if (tpersoon* now = TableCase(row)) SetCaseValue(*ds, *v, *now, h);
+        DrawGrid1->Invalidate();
+    }
+}
+
+// ---------------------------------------------------------------- editing (both grids)
+
+QString Tppnform::GetEditText(TDrawGrid* grid, int col, int row) {
+    tsetup* ds = DataSet();
+    if (!ds) return {};
+    bool nottext = false, asnumber = false;
+    if (grid == DrawGrid1) {
+        tvariabele* v = TableVariable(col);
+        tpersoon* c = TableCase(row);
+        if (!v || !c) {
+            restoreVariable_ = nullptr;
+            restoreRow_ = -1;
+            return {};
+        }
+        cardIndex_ = row - 1;
+        cellVariable_ = v;
+        LoadCaseValue(ds, *v, c, restoreValue_);
+        restoreVariable_ = v;
+        restoreRow_ = row - 1;
+        return Q(CaseValueText(ds, v, c, nottext, asnumber));
+    }
+    tvariabele* v = CardVariable(col, row);
+    if (!v || !cardCase_) return {};
+    return Q(CaseValueText(ds, v, cardCase_, nottext, asnumber));
+}
+
+void Tppnform::AppendCasesUpTo(int row) {
+    tsetup* ds = DataSet();
+    if (!ds) return;
+    bool added = false;
+    while (ds->cases->Count() < row) {
+        AddCase(*ds);
+        added = true;
+    }
+    if (added) {
+        DrawGrid1->SetRowCount(ds->cases->Count() + 10);
+        geeftelling();
+    }
+}
+
+void Tppnform::SetEditText(TDrawGrid* grid, int col, int row, const QString& qtext) {
+    tsetup* ds = DataSet();
+    if (!ds || viewOnly) return;
+    const std::string text = S(qtext);
+    if (grid == DrawGrid2) {
+        tvariabele* v = CardVariable(col, row);
+        if (v && cardCase_) StoreTyped(v, cardCase_, text);
+        DrawGrid1->Invalidate();
+        return;
+    }
+    const bool typed = !rtl::Trim(text).empty();
+    int shown = int(shownVariables_.size());
+    if (typed && col > shown) {
+        // New variables for every empty column up to the typed one: reals when the text reads
+        // as a real, else texts.
+        extended x;
+        std::string err;
+        const int16_t kind = TextToReal(rtl::Trim(text), x, err) ? KindReal : KindText;
+        const int cellIndex = cellVariable_ ? ds->variables->IndexOf(cellVariable_) : -1;
+        const int menuIndex = menuVariable_ ? ds->variables->IndexOf(menuVariable_) : -1;
+        const int restoreIndex = restoreVariable_ ? ds->variables->IndexOf(restoreVariable_) : -1;
+        busy = true;
+        for (int k = shown + 1; k <= col; ++k) {
+            auto v = tvariabele::Create(NewVariableName(*ds->variables), kind);
+            v->numberwidth = 10;
+            v->showlabels = false;
+            v->column = -1;
+            InsertVariable(*ds, nullptr, std::move(v), -2);
+        }
+        // Every variable and case object was replaced; find the kept ones again by position.
+        auto at = [&](int i) { return i >= 0 ? &(*ds->variables)[i] : nullptr; };
+        cellVariable_ = at(cellIndex);
+        menuVariable_ = at(menuIndex);
+        restoreVariable_ = at(restoreIndex);
+        AppendCasesUpTo(row);
+        MakeShowVarList();
+        busy = false;
+        cardCase_ = cardIndex_ >= 0 && cardIndex_ < ds->cases->Count() ? &(*ds->cases)[cardIndex_] : nullptr;
+        DrawGrid1->Invalidate();
+    }
+    if (typed && row > ds->cases->Count()) AppendCasesUpTo(row);
+    tvariabele* v = TableVariable(col);
+    tpersoon* c = TableCase(row);
+    if (!v || !c) return;
+    cellVariable_ = v;
+    StoreTyped(v, c, text);
+    DrawGrid2->Invalidate();
+}
+
+void Tppnform::StoreTyped(tvariabele* v, tpersoon* c, const std::string& typed) {
+    tsetup* ds = DataSet();
+    if (!ds || viewOnly) return;
+    const std::string t = rtl::Trim(typed);
+    std::string message;
+    tgegrecord h;
+    bool store = false;
+    try {
+        switch (v->kind) {
+            case KindInteger:
+            case KindLabels: {
+                if (Labels1->isChecked() && v->showlabels) return;
+                if (t.empty() || t[0] == '*') {
+                    h.intvalue = MissingInteger;
+                    store = true;
+                    break;
+                }
+                int32_t value = 0;
+                std::string err;
+                if (!TextToInteger(t, value, err)) {
+                    message = err;
+                } else if (value < v->minint) {
+                    message = rtl::IntToStr(v->minint) + "<=" + v->name;
+                } else if (value > v->maxint) {
+                    message = v->name + " <= " + rtl::IntToStr(v->maxint);
+                } else {
+                    h.intvalue = value;
+                    store = true;
+                }
+                break;
+            }
+            case KindReal: {
+                if (t.empty() || t[0] == '*') {
+                    h.realvalue = MissingReal;
+                    store = true;
+                    break;
+                }
+                extended value = 0;
+                std::string err;
+                if (!TextToReal(t, value, err)) {
+                    message = err.empty() ? t + " is not a valid number" : err;
+                } else if (value < v->minreal) {
+                    message = v->name + "<=" + rtl::FloatToStr(v->minreal);
+                } else if (value > v->maxreal) {
+                    message = rtl::FloatToStr(v->maxreal) + " >= " + v->name;
+                } else {
+                    h.realvalue = value;
+                    store = true;
+                }
+                break;
+            }
+            case KindAnswerSet: {
+                if (t.empty() || t[0] == '*') {
+                    h.answers = 0;
+                    store = true;
+                    break;
+                }
+                uint64_t set = 0;
+                store = TextToAnswerSet(t, set);
+                h.answers = set;
+                message = "Choose characters from A to Z or a to z";
+                break;
+            }
+            case KindText:
+            case KindMemo:
+                if (!t.empty()) h.textvalue = t;
+                store = true;
+                break;
+            default: return;
+        }
+        if (store) SetCaseValue(*ds, *v, *c, h);
+    } catch (const std::exception&) {
+        // A value that does not convert or fit is refused like a bad number.
+        message = t + " is not a valid number";
+    }
+    SetStatus(1, message);
+}
+
+void Tppnform::GridKeyDown(TDrawGrid* grid, QKeyEvent* e, bool& handled) {
+    if (grid == DrawGrid2) {
+        switch (e->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+                // Left and Right inside the editor's text stay the editor's.
+                if (grid->EditorMode() && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)) {
+                    QLineEdit* ed = grid->InplaceEditor();
+                    if (e->key() == Qt::Key_Left ? ed->cursorPosition() > 0 : ed->cursorPosition() < ed->text().size())
+                        return;
+                }
+                CardKeyMove(e->key());
+                handled = true;
+                return;
+            default: break;
+        }
+    }
+}
+
+void Tppnform::GridKeyPress(TDrawGrid* grid, QChar& key) {
+    tsetup* ds = DataSet();
+    if (!ds) return;
+    const ushort k = key.unicode();
+    const bool card = grid == DrawGrid2;
+    // 1.
+    if (card && k == 27) grid->HideEditor();
+    tvariabele* v = card ? CardVariable(grid->Col(), grid->Row()) : TableVariable(grid->Col());
+    tpersoon* c = card ? cardCase_ : TableCase(grid->Row());
+    if (!v) return;
+    // 2. Enter moves on.
+    if (k == '\r') {
+        if (card) {
+            CardKeyMove(Qt::Key_Down);
+        } else if (grid->Col() + 1 < grid->ColCount()) {
+            grid->FocusCell(grid->Col() + 1, grid->Row());
+        } else {
+            grid->HideEditor();  // the last column has no next one: the entry ends there
+        }
+        key = QChar();
+        return;
+    }
+    // 3. Esc writes back the value the cell had when its editor opened.
+    if (!card && k == 27) {
+        if (restoreVariable_ == v && restoreRow_ == grid->Row() - 1 && c && grid->EditorMode()) {
+            grid->HideEditor();
+            if (!viewOnly) SetCaseValue(*ds, *v, *c, restoreValue_);
+            restoreVariable_ = nullptr;
+            restoreRow_ = -1;
+            grid->Invalidate();
+            DrawGrid2->Invalidate();
+            key = QChar();
+            return;
+        }
+    }
+    // 4.
+    if (viewOnly) {
+        key = QChar();
+        return;
+    }
+    // 5. A label cell answers with its list.
+    if (IsIntegerKind(v->kind) && v->showlabels) {
+        if (k != '\t' && k != '\r' && k != 27) {
+            if (c) ShowLabelList(v, c, grid);
+            key = QChar();
+        }
+        return;
+    }
+    // 6. The kind's character set.
+    bool ok;
+    if (k == '\b' || k == '\r' || k == 27) {
+        ok = true;
+    } else if (IsIntegerKind(v->kind) || v->kind == KindReal) {
+        ok = k == '*' || k == '-' || (k >= '0' && k <= '9') || (v->kind == KindReal && (k == ',' || k == '.'));
+    } else if (v->kind == KindAnswerSet) {
+        ok = k == ' ' || (k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z');
+    } else {
+        ok = true;
+    }
+    if (!ok) {
+        key = QChar();
+        grid->Beep();
+    }
+}
+
+void Tppnform::GridDblClick(TDrawGrid* grid) {
+    tsetup* ds = DataSet();
+    if (!ds) return;
+    tvariabele* v;
+    tpersoon* c;
+    if (grid == DrawGrid1) {
+        if (mouseCol_ > int(shownVariables_.size())) return;
+        if (mouseRow_ == 0 && mouseCol_ >= 1) {
+            if (!viewOnly) {
+                menuVariable_ = TableVariable(mouseCol_);
+                emit commandChosen(QStringLiteral("Edit1"));
+            }
+            return;
+        }
+        v = TableVariable(grid->Col());
+        c = TableCase(grid->Row());
+    } else {
+        v = CardVariable(grid->Col(), grid->Row());
+        c = cardCase_;
+    }
+    if (!v) return;
+    if (v->HasLabels()) {
+        grid->SetOption(widgets::goEditing, false);
+        ShowLabelList(v, c, grid);
+    } else if (v->kind == KindAnswerSet) {
+        grid->HideEditor();
+        if (v->options().Count() > 1) OpenAnswerOptions(v, c);
+    }
+}
+
+// ---------------------------------------------------------------- value-label list
+
+void Tppnform::ShowLabelList(tvariabele* v, tpersoon* c, TDrawGrid* grid) {
+    tsetup* ds = DataSet();
+    if (!ds) return;
+    listVariable_ = v;
+    listRow_ = grid == DrawGrid1 ? grid->Row() - 1 : cardIndex_;
+    (void)c;
+    QListWidget* list = c_->ListBox1;
+    list->clear();
+    const int32_t value = c ? CaseInteger(*v, *c) : MissingInteger;
+    int chosen = -1;
+    const tlabellist& labels = v->labels();
+    for (int i = 0; i < labels.Count(); ++i) {
+        list->addItem(Q(rtl::Format("%6d  %s", {labels[i].value, labels[i].text})));
+        if (chosen < 0 && labels[i].value == value) chosen = i;
+    }
+    list->addItem(QStringLiteral("   *"));
+    if (chosen < 0 || value == MissingInteger) chosen = labels.Count();
+    list->setCurrentRow(chosen);
+    c_->labelTitle->setText(Q(v->name));
+    const int n = labels.Count();
+    const int itemHeight = std::max(list->sizeHintForRow(0), 1);
+    const int height = itemHeight * (n > 19 ? 20 : n + 1) + c_->labelTitle->sizeHint().height() + 16;
+    const int width = std::max(list->sizeHintForColumn(0) + 30, 150);
+    c_->labelPopup->resize(width, height);
+    // Beside the current cell when it fits, else with its right edge at the cell's left.
+    QRect cell = grid->CellRect(grid->Col(), grid->Row());
+    QPoint cellTopLeft = grid->viewport()->mapTo(this, cell.topLeft());
+    QPoint cellTopRight = grid->viewport()->mapTo(this, cell.topRight());
+    int left = width + cellTopLeft.x() + 30 <= this->width() ? cellTopRight.x() + 1 : cellTopLeft.x() - width;
+    int top = cellTopLeft.y();
+    if (top + height > this->height()) top = this->height() - height;
+    c_->labelPopup->move(mapToGlobal(QPoint(std::max(left, 0), std::max(top, 0))));
+    list->setEnabled(!viewOnly);
+    c_->labelPopup->show();
+    list->setFocus();
+}
+
+void Tppnform::LabelListChosen() {
+    tsetup* ds = DataSet();
+    QListWidget* list = c_->ListBox1;
+    int i = list->currentRow();
+    c_->labelPopup->hide();
+    TDrawGrid* grid = PageControl1->currentIndex() == 1 ? DrawGrid2 : DrawGrid1;
+    if (!ds || !listVariable_ || i < 0 || viewOnly) {
+        grid->setFocus();
+        return;
+    }
+    const tlabellist& labels = listVariable_->labels();
+    tgegrecord h;
+    h.intvalue = i < labels.Count() ? labels[i].value : MissingInteger;
+    if (listRow_ < 0 || listRow_ >= ds->cases->Count()) {
+        // The target case does not exist yet: blank cases up to the row last pressed.
+        AppendCasesUpTo(std::max(mouseRow_, listRow_ + 1));
+        listRow_ = ds->cases->Count() - 1;
+    }
+    if (listRow_ >= 0) {
+        tpersoon& c = (*ds->cases)[listRow_];
+        if (grid == DrawGrid2 && cardCase_) SetCaseValue(*ds, *listVariable_, *cardCase_, h);
+        else SetCaseValue(*ds, *listVariable_, c, h);
+    }
+    DrawGrid1->Invalidate();
+    DrawGrid2->Invalidate();
+    grid->setFocus();
+}
+
+void Tppnform::OpenAnswerOptions(tvariabele* v, tpersoon* c) {
+    // The two-list option chooser is the shared choice dialog of the analysis windows; the data
+    // table hands the cell to it through this command.
+    menuVariable_ = v;
+    (void)c;
+    emit commandChosen(QStringLiteral("makemultipuntbox"));
+}
+
+// ---------------------------------------------------------------- mouse and popups on the table
+
+void Tppnform::TableMouseDown(int button, int x, int y) {
+    if (viewOnly) return;
+    DrawGrid1->MouseToCell(x, y, mouseCol_, mouseRow_);
+    if (mouseCol_ < 0 || mouseRow_ < 0) return;
+    const int shown = int(shownVariables_.size());
+    if (mouseCol_ == 0) {
+        if (button == Qt::RightButton && TableCase(mouseRow_)) ShowRecordPopup(mouseRow_);
+        return;
+    }
+    if (button != Qt::RightButton && mouseRow_ != 0) return;
+    if (mouseCol_ == shown + 1) {
+        emit commandChosen(QStringLiteral("Addvariable1"));
+    } else if (mouseCol_ > shown + 1) {
+        emit commandChosen(QStringLiteral("Newvariables1"));
+    } else {
+        menuVariable_ = TableVariable(mouseCol_);
+        zetlabel2(menuVariable_);
+        DrawGrid1->SetSelection({mouseCol_, 1, mouseCol_, DrawGrid1->RowCount() - 1});
+        ShowColumnPopup(mouseCol_, DrawGrid1->viewport()->mapToGlobal(QPoint(x, y)));
+    }
+}
+
+void Tppnform::ShowColumnPopup(int col, const QPoint& at) {
+    tvariabele* v = TableVariable(col);
+    tsetup* ds = DataSet();
+    if (!v || !ds) return;
+    QMenu* m = c_->PopupMenu1;
+    m->clear();
+    const std::string name = v->name;
+    auto item = [&](const char* objectName, const std::string& caption) {
+        QAction* a = m->addAction(Q(caption));
+        a->setObjectName(QString::fromUtf8(objectName));
+        connect(a, &QAction::triggered, this, [this, a] { emit commandChosen(a->objectName()); });
+        return a;
+    };
+    item("Insertvariableafter1", rtl::Format("Insert variable after %s ", {name}));
+    item("Insertvariablebefore1", rtl::Format("Insert variable before %s ", {name}));
+    item("Edit1", rtl::Format("Edit %s ", {name}));
+    item("Calculate2", rtl::Format("Calculate %s", {name}))->setVisible(v->kind == KindInteger || v->kind == KindReal);
+    item("Delete1", rtl::Format("Delete %s", {name}));
+    QMenu* sort = m->addMenu(Q(rtl::Format("Sort %s", {name})));
+    sort->menuAction()->setObjectName(QStringLiteral("Sort2"));
+    sort->setEnabled(v->kind != KindAnswerSet);
+    QAction* up = sort->addAction(QStringLiteral("Increasing"));
+    up->setObjectName(QStringLiteral("Increasing3"));
+    connect(up, &QAction::triggered, this, [this] { SortBy(menuVariable_, true); });
+    QAction* down = sort->addAction(QStringLiteral("Decreasing"));
+    down->setObjectName(QStringLiteral("Decreasing3"));
+    connect(down, &QAction::triggered, this, [this] { SortBy(menuVariable_, false); });
+    m->addSeparator();
+    QAction* divide = item("Divide2", "Divide");
+    QAction* undoDivision = item("Undodivision2", "Undo division");
+    undoDivision->setEnabled(ds->grouped);
+    QAction* filter = item("Selectionfilter2", "Selection filter");
+    QAction* delNonSel = item("Deletenonselectedrecords2", "Delete non selected records");
+    QAction* undoSel = item("Undoselection2", "Undo selection");
+    undoSel->setEnabled(ds->deselectedcount > 0);
+    delNonSel->setEnabled(ds->deselectedcount > 0);
+    QAction* recode = item("Recode2", "Recode");
+    for (QAction* a : {divide, undoDivision, filter, delNonSel, undoSel, recode}) a->setVisible(!plotMode);
+    const bool numeric = v->kind == KindInteger || v->kind == KindReal;
+    for (auto [objectName, format] : {std::pair{"Relativefrequency2", "Relative frequency %s"},
+                                      std::pair{"Cumulativefrequency2", "Cumulative frequency %s"},
+                                      std::pair{"Relativecumulativefrequency2", "Relative cumulative frequency %s"}})
+        item(objectName, rtl::Format(format, {name}))->setVisible(plotMode && numeric);
+    m->popup(at);
+}
+
+void Tppnform::ShowRecordPopup(int row) {
+    tpersoon* c = TableCase(row);
+    if (!c) return;
+    DrawGrid1->FocusCell(std::max(DrawGrid1->Col(), DrawGrid1->FixedCols()), row);
+    DrawGrid1->SetSelection({DrawGrid1->FixedCols(), row, DrawGrid1->ColCount() - 1, row});
+    QMenu* m = c_->PopupMenu2;
+    m->clear();
+    const std::string n = rtl::IntToStr(row);
+    auto item = [&](const char* objectName, const std::string& caption) {
+        QAction* a = m->addAction(Q(caption));
+        a->setObjectName(QString::fromUtf8(objectName));
+        connect(a, &QAction::triggered, this, [this, a] { emit commandChosen(a->objectName()); });
+        return a;
+    };
+    item("Insertrecordbefore1", "Insert record before record  " + n);
+    item("Insertrecordafter1", "Insert record after record  " + n);
+    item("Selectrecord1", (c->selected ? "Deselect record  " : "Select record  ") + n)->setVisible(!plotMode);
+    item("Deleterecord1", "Delete record " + n);
+    QRect r = DrawGrid1->CellRect(0, row);
+    m->popup(DrawGrid1->viewport()->mapToGlobal(r.bottomRight() - QPoint(10, 4)));
+}
+
+void Tppnform::SortBy(tvariabele* v, bool ascending) {
+    tsetup* ds = DataSet();
+    if (!ds || !v) return;
+    SortCases(*ds, *v, ascending);
+    ds->changed = true;
+    cardCase_ = cardIndex_ >= 0 && cardIndex_ < ds->cases->Count() ? &(*ds->cases)[cardIndex_] : nullptr;
+    DrawGrid1->Invalidate();
+    DrawGrid2->Invalidate();
+}
+
+// ---------------------------------------------------------------- view commands
+
+void Tppnform::ToggleLabels() {
+    QToolButton* button = plotMode ? c_->plotLabels : SpeedButton2;
+    Labels1->setChecked(!Labels1->isChecked());
+    button->setChecked(Labels1->isChecked());
+    zetlabels();
+    DrawGrid1->Invalidate();
+    DrawGrid2->Invalidate();
+}
+
+void Tppnform::KeepFirstColumnToggled() {
+    if (shownVariables_.size() <= 1) return;
+    c_->keepFirst->setChecked(!c_->keepFirst->isChecked());
+    DrawGrid1->SetFixedCols(c_->keepFirst->isChecked() ? 2 : 1);
+}
+
+void Tppnform::ToggleView() {
+    tsetup* ds = DataSet();
+    if (!ds) return;
+    c_->labelPopup->hide();
+    cardCase_ = ds->cases->Count() > 0 ? &(*ds->cases)[0] : nullptr;
+    if (PageControl1->currentIndex() == 1) {
+        PageControl1->setCurrentIndex(0);
+        helpTopic_ = 300;
+        c_->cardTray->setText(QStringLiteral("Card-tray"));
+        DrawGrid1->FocusCell(std::max(DrawGrid1->Col(), DrawGrid1->FixedCols()),
+                             std::min(cardIndex_ + 1, DrawGrid1->RowCount() - 1));
+        c_->keepFirst->setEnabled(shownVariables_.size() > 1);
+    } else {
+        c_->cardTray->setText(QStringLiteral("Data table"));
+        cardIndex_ = DrawGrid1->Row() - 1;
+        if (ds->cases->Count() == 0) {
+            AddCase(*ds);
+            cardIndex_ = 0;
+            DrawGrid1->SetRowCount(ds->cases->Count() + 10);
+            geeftelling();
+        }
+        cardIndex_ = std::clamp(cardIndex_, 0, ds->cases->Count() - 1);
+        cardCase_ = &(*ds->cases)[cardIndex_];
+        PageControl1->setCurrentIndex(1);
+        prepareformulier();
+    }
+    PageChanged();
+}
+
+void Tppnform::PageChanged() {
+    const bool card = PageControl1->currentIndex() == 1;
+    c_->searchButton->setVisible(card);
+    if (card) prepareformulier();
+    c_->StatusBar1->setVisible(!card);
+    invalidategrids();
+    (card ? DrawGrid2 : DrawGrid1)->setFocus();
+}
+
+void Tppnform::ShowHelp() {
+    if (plotMode) ShowHelpTopic(315);
+    else if (PageControl1->currentIndex() == 1) ShowHelpTopic(500);
+    else ShowHelpTopic(helpTopic_);
+}
+
+void Tppnform::CloseWindow() { close(); }
+
+void Tppnform::FormClose() {
+    closing = true;
+    c_->labelPopup->hide();
+    c_->searchPopup->hide();
+    TshoweditForm::FormClose();
+}
+
+void Tppnform::resizeEvent(QResizeEvent* e) {
+    TshoweditForm::resizeEvent(e);
+}
+
+bool Tppnform::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) {
+        mouseCol_ = -1;
+        mouseRow_ = -1;
+    }
+    return TshoweditForm::event(e);
+}
+
+bool Tppnform::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == c_->TabSheet2 && e->type() == QEvent::Resize) {
+        // The card tray fills its page again and is laid out anew while it is shown.
+        QWidget* page = c_->TabSheet2;
+        const int panelHeight = c_->cardPanel->sizeHint().height();
+        c_->cardPanel->setGeometry(0, page->height() - panelHeight, page->width(), panelHeight);
+        if (PageControl1->currentIndex() == 1 && !closing) {
+            DrawGrid2->setGeometry(0, 0, page->width(), page->height() - panelHeight);
+            prepareformulier();
+        }
+        return false;
+    }
+    if (watched == c_->ListBox1 && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            LabelListChosen();
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape) {
+            c_->labelPopup->hide();
+            (PageControl1->currentIndex() == 1 ? DrawGrid2 : DrawGrid1)->setFocus();
+            return true;
+        }
+    }
+    if (watched == c_->ListBox2 && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            int i = c_->ListBox2->currentRow();
+            c_->searchPopup->hide();
+            if (i >= 0) SetCard(i);
+            DrawGrid2->setFocus();
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape) {
+            c_->searchPopup->hide();
+            DrawGrid2->setFocus();
+            return true;
+        }
+    }
+    return TshoweditForm::eventFilter(watched, e);
+}
+
+}  // namespace stats

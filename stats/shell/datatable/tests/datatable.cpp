@@ -1,0 +1,380 @@
+// The data table window driven offscreen through its grids: typed values are checked per kind and
+// stored on every change, new variables and cases appear where the user types past the data, Esc
+// restores the value a cell had, view-only shows but never changes, and the card tray lays out,
+// moves and deletes as its layout rule says.
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QPainter>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "platform/widgets/drawgrid.h"
+#include "stats/model/dataset.h"
+#include "stats/model/messages.h"
+#include "stats/model/numbertext.h"
+#include "stats/model/variableops.h"
+#include "stats/shell/datatable/ppnform.h"
+#include "testsupport/qtapp.h"
+
+using namespace stats;
+using widgets::TDrawGrid;
+
+namespace {
+
+tgegrecord Int(int32_t v) {
+    tgegrecord h;
+    h.intvalue = v;
+    return h;
+}
+
+struct Fixture : ::testing::Test {
+    trecordingsink sink;
+    std::unique_ptr<Tppnform> w;
+    TDrawGrid* grid = nullptr;
+    TDrawGrid* cards = nullptr;
+
+    void TearDown() override {
+        w.reset();
+        CurrentDataSet.reset();
+    }
+    tsetup& ds() { return *CurrentDataSet; }
+
+    tvariabele& AddVariable(const std::string& name, int16_t kind) {
+        auto v = tvariabele::Create(name, kind);
+        return InsertVariable(ds(), nullptr, std::move(v), -2);
+    }
+    void AddCases(int n) {
+        for (int i = 0; i < n; ++i) AddCase(ds());
+    }
+    void Open(bool viewOnly = false) {
+        w = std::make_unique<Tppnform>();
+        w->viewOnly = viewOnly;
+        w->closing = false;
+        w->resize(1000, 700);
+        w->prepareform();
+        w->prepareformulier();
+        w->show();
+        QApplication::processEvents();
+        grid = w->findChild<TDrawGrid*>(QStringLiteral("DrawGrid1"));
+        cards = w->findChild<TDrawGrid*>(QStringLiteral("DrawGrid2"));
+        ASSERT_NE(grid, nullptr);
+        grid->setFocus();
+    }
+    void Type(int col, int row, const char* keys) {
+        ASSERT_TRUE(grid->FocusCell(col, row));
+        QTest::keyClicks(grid, keys);
+    }
+    tvariabele& Var(int i) { return (*ds().variables)[i]; }
+    int32_t IntAt(int var, int c) { return CaseInteger(Var(var), (*ds().cases)[c]); }
+    extended RealAt(int var, int c) { return CaseReal(Var(var), (*ds().cases)[c]); }
+};
+
+TEST_F(Fixture, TypingPastTheVariablesOfAnEmptyDataSetMakesNewOnes) {
+    struct Case {
+        const char* keys;
+        int16_t kind;
+    };
+    for (Case c : {Case{"12", KindReal}, Case{"ab", KindText}}) {
+        SCOPED_TRACE(c.keys);
+        CurrentDataSet = NewDataSet();
+        Open();
+        EXPECT_EQ(grid->ColCount(), 10);  // no variables: the number column and empty ones
+        Type(3, 1, c.keys);
+        ASSERT_EQ(ds().variables->Count(), 3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(Var(i).name, "V" + std::to_string(i + 1));
+            EXPECT_EQ(Var(i).kind, c.kind);
+        }
+        ASSERT_EQ(ds().cases->Count(), 1);
+        if (c.kind == KindReal) {
+            EXPECT_EQ(RealAt(2, 0), 12);
+            EXPECT_EQ(RealAt(0, 0), MissingReal);
+        } else {
+            EXPECT_EQ(*(*ds().cases)[0].Text(Var(2).offset), "ab");
+        }
+        EXPECT_EQ(w->shownVariables().size(), 3u);
+        EXPECT_TRUE(ds().changed);
+        w.reset();
+    }
+}
+
+TEST_F(Fixture, TypingBelowTheLastCaseAppendsBlankCasesUpToTheRow) {
+    CurrentDataSet = NewDataSet();
+    AddVariable("x", KindInteger);
+    AddCases(1);
+    Open();
+    Type(1, 4, "8");
+    ASSERT_EQ(ds().cases->Count(), 4);
+    EXPECT_EQ(IntAt(0, 3), 8);
+    EXPECT_EQ(IntAt(0, 1), MissingInteger);
+    EXPECT_EQ(grid->RowCount(), 4 + 10);
+    EXPECT_EQ(w->StatusText(0), "Records: 4");
+}
+
+TEST_F(Fixture, BoundsRefuseValuesWithTheVariablesMessages) {
+    CurrentDataSet = NewDataSet();
+    tvariabele& x = AddVariable("x", KindInteger);
+    x.minint = 1;
+    x.maxint = 5;
+    tvariabele& y = AddVariable("y", KindReal);
+    y.minreal = 0;
+    y.maxreal = 1;
+    AddCases(1);
+    Open();
+    struct Case {
+        int col;
+        const char* keys;
+        std::string message;
+        bool stored;
+    };
+    const Case cases[] = {
+        {1, "7", "x <= 5", false},  {1, "0", "1<=x", false}, {1, "3", "", true},
+        {1, "-", "- is not a valid number", false},
+        {2, "-1", "y<=0", false},   {2, "2", "1 >= y", false}, {2, "0,5", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        grid->HideEditor();
+        const int32_t intBefore = IntAt(0, 0);
+        const extended realBefore = RealAt(1, 0);
+        Type(c.col, 1, c.keys);
+        EXPECT_EQ(w->StatusText(1), c.message);
+        if (c.col == 1 && !c.stored) {
+            EXPECT_EQ(IntAt(0, 0), intBefore);
+        }
+        if (c.col == 2 && !c.stored) {
+            EXPECT_EQ(RealAt(1, 0), realBefore);
+        }
+    }
+    EXPECT_EQ(IntAt(0, 0), 3);
+    EXPECT_EQ(RealAt(1, 0), 0.5L);
+}
+
+TEST_F(Fixture, EscapeRestoresTheValueTheCellHadWhenEditingBegan) {
+    CurrentDataSet = NewDataSet();
+    AddVariable("x", KindInteger);
+    AddCases(2);
+    SetCaseValue(ds(), Var(0), (*ds().cases)[0], Int(3));
+    Open();
+    Type(1, 1, "45");
+    EXPECT_EQ(IntAt(0, 0), 45);  // every keystroke is stored at once
+    QTest::keyClick(grid->InplaceEditor(), Qt::Key_Escape);
+    EXPECT_FALSE(grid->EditorMode());
+    EXPECT_EQ(IntAt(0, 0), 3);
+    // Typing "*" or clearing a cell stores the missing value.
+    Type(1, 2, "*");
+    EXPECT_EQ(IntAt(0, 1), MissingInteger);
+}
+
+TEST_F(Fixture, KeysOutsideTheKindsCharactersAreDroppedWithABeep) {
+    CurrentDataSet = NewDataSet();
+    AddVariable("n", KindInteger);
+    tvariabele& a = AddVariable("a", KindAnswerSet);
+    (void)a;
+    AddCases(1);
+    Open();
+    const int beeps = grid->BeepCount();
+    Type(1, 1, "4x2");
+    EXPECT_EQ(IntAt(0, 0), 42);
+    EXPECT_EQ(grid->BeepCount(), beeps + 1);
+    grid->HideEditor();
+    Type(2, 1, "AC");
+    uint64_t ac = 0;
+    ASSERT_TRUE(TextToAnswerSet("AC", ac));
+    EXPECT_EQ(CaseAnswers(Var(1), (*ds().cases)[0]), ac);
+    EXPECT_EQ(w->StatusText(1), "Choose characters from A to Z or a to z");
+    Type(2, 1, "7");  // not an answer letter
+    EXPECT_EQ(grid->BeepCount(), beeps + 2);
+}
+
+TEST_F(Fixture, ALabelCellOpensItsValueListAndTheLastLineStoresMissing) {
+    CurrentDataSet = NewDataSet();
+    tvariabele& g = AddVariable("g", KindLabels);
+    for (int i = 1; i <= 25; ++i) {
+        auto l = tlabelrec::Create();
+        l->value = i;
+        l->text = "label " + std::to_string(i);
+        g.labels().Add(std::move(l));
+    }
+    AddCases(1);
+    SetCaseValue(ds(), Var(0), (*ds().cases)[0], Int(4));
+    Open();
+    Type(1, 1, "9");
+    auto* list = w->findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), 26);
+    EXPECT_EQ(list->item(0)->text(), "     1  label 1");
+    EXPECT_EQ(list->currentRow(), 3);  // the line of the value 4
+    EXPECT_EQ(list->item(25)->text(), "   *");
+    EXPECT_EQ(IntAt(0, 0), 4);  // the key itself stored nothing
+    list->setCurrentRow(25);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(IntAt(0, 0), MissingInteger);
+}
+
+TEST_F(Fixture, ViewOnlyShowsTheDataButNoInputChangesIt) {
+    CurrentDataSet = NewDataSet();
+    AddVariable("x", KindInteger);
+    tvariabele& g = AddVariable("g", KindLabels);
+    for (int i = 1; i <= 2; ++i) {
+        auto l = tlabelrec::Create();
+        l->value = i;
+        l->text = "L" + std::to_string(i);
+        g.labels().Add(std::move(l));
+    }
+    AddCases(2);
+    SetCaseValue(ds(), Var(0), (*ds().cases)[0], Int(3));
+    ds().changed = false;
+    Open(true);
+    Type(1, 1, "9");
+    QTest::keyClick(grid, Qt::Key_Return);
+    Type(4, 1, "12");   // past the variables
+    Type(1, 5, "1");    // below the cases
+    QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_FALSE(grid->EditorMode());
+    // Presses on the header and on a record number open nothing.
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->CellRect(1, 0).center());
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->CellRect(0, 1).center());
+    auto* column = w->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+    auto* record = w->findChild<QMenu*>(QStringLiteral("PopupMenu2"));
+    EXPECT_FALSE(column->isVisible());
+    EXPECT_FALSE(record->isVisible());
+    // A label cell's list is shown, but disabled.
+    grid->FocusCell(2, 1);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(2, 1).center());
+    auto* list = w->findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(list->isEnabled());
+    QTest::keyClick(list, Qt::Key_Return);
+    // The card tray has no insert or delete.
+    EXPECT_FALSE(w->findChild<QToolButton*>(QStringLiteral("InsertButton"))->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->findChild<QToolButton*>(QStringLiteral("DeleteButton"))->isVisibleTo(w.get()));
+    EXPECT_EQ(ds().variables->Count(), 2);
+    EXPECT_EQ(ds().cases->Count(), 2);
+    EXPECT_EQ(IntAt(0, 0), 3);
+    EXPECT_EQ(IntAt(1, 0), MissingInteger);
+    EXPECT_FALSE(ds().changed);
+}
+
+TEST_F(Fixture, TheTableDrawsUnselectedCasesGreyAndWidensNarrowColumns) {
+    CurrentDataSet = NewDataSet();
+    AddVariable("x", KindInteger);
+    AddCases(3);
+    (*ds().cases)[1].selected = false;
+    ds().deselectedcount = 1;
+    SetCaseValue(ds(), Var(0), (*ds().cases)[0], Int(123456789));
+    Open();
+    EXPECT_EQ(w->StatusText(0), "Records: 3  Selected : 2");
+    grid->SetColWidth(1, 30);
+    QImage img(grid->viewport()->size(), QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        grid->PaintCells(p, img.rect());
+    }
+    EXPECT_GT(grid->ColWidth(1), 30);  // the long number did not fit
+    QRect r = grid->CellRect(1, 2);
+    EXPECT_EQ(QColor(img.pixel(r.left() + 2, r.top() + 2)), QColor(128, 128, 128));
+    r = grid->CellRect(1, 3);
+    EXPECT_EQ(QColor(img.pixel(r.left() + 2, r.top() + 2)), QColor(Qt::white));
+}
+
+TEST_F(Fixture, CardTrayLaysSevenVariablesOutInTwoPairsOfFourRows) {
+    CurrentDataSet = NewDataSet();
+    for (int i = 1; i <= 7; ++i) AddVariable("v" + std::to_string(i), KindInteger);
+    AddCases(2);
+    Open();
+    w->ToggleView();
+    cards->resize(cards->width(), 130);
+    w->prepareformulier();
+    EXPECT_EQ(w->cardRows(), 4);
+    EXPECT_EQ(w->cardColumns(), 2);
+    EXPECT_EQ(cards->ColCount(), 4);
+    EXPECT_EQ(cards->RowCount(), 4);
+    // Left from the first pair's fourth row stays; Right lands on the second pair's last variable.
+    cards->setFocus();
+    cards->FocusCell(1, 3);
+    QTest::keyClick(cards, Qt::Key_Left);
+    EXPECT_EQ(cards->Col(), 1);
+    EXPECT_EQ(cards->Row(), 3);
+    QTest::keyClick(cards, Qt::Key_Right);
+    EXPECT_EQ(cards->Col(), 3);
+    EXPECT_EQ(cards->Row(), 2);
+    // Down past the last row of a pair goes on at the top of the next.
+    cards->FocusCell(1, 3);
+    QTest::keyClick(cards, Qt::Key_Down);
+    EXPECT_EQ(cards->Col(), 3);
+    EXPECT_EQ(cards->Row(), 0);
+    // A value typed on the card goes into the shown case.
+    QTest::keyClicks(cards, "17");
+    EXPECT_EQ(IntAt(4, w->cardIndex()), 17);
+    // Name cells can not be selected.
+    EXPECT_FALSE(cards->FocusCell(0, 0));
+}
+
+TEST_F(Fixture, CardTrayNavigatesAndShowsRecordZeroOfZeroWhenEmptied) {
+    CurrentDataSet = NewDataSet();
+    AddVariable("x", KindInteger);
+    AddVariable("y", KindInteger);
+    AddCases(3);
+    Open();
+    w->ToggleView();
+    EXPECT_EQ(w->RecordText(), "  Record 1 of 3");
+    // A single pair keeps its own width and one row per variable.
+    EXPECT_EQ(cards->RowCount(), 2);
+    EXPECT_EQ(cards->width(), 2 * cards->ColWidth(0) + cards->ColWidth(1) + 100);
+    auto button = [&](const char* name) { return w->findChild<QToolButton*>(QString::fromUtf8(name)); };
+    EXPECT_FALSE(button("PriorButton")->isEnabled());
+    QTest::mouseClick(button("LastButton"), Qt::LeftButton);
+    EXPECT_EQ(w->RecordText(), "  Record 3 of 3");
+    EXPECT_FALSE(button("NextButton")->isEnabled());
+    QTest::mouseClick(button("InsertButton"), Qt::LeftButton);
+    EXPECT_EQ(w->RecordText(), "  Record 4 of 4");
+    for (int i = 0; i < 4; ++i) QTest::mouseClick(button("DeleteButton"), Qt::LeftButton);
+    EXPECT_EQ(ds().cases->Count(), 0);
+    EXPECT_EQ(w->RecordText(), "  Record 0 of 0");
+    EXPECT_EQ(w->cardCase(), nullptr);
+    // Back on the table and into the card tray again: a blank case is made to show.
+    w->ToggleView();
+    w->ToggleView();
+    EXPECT_EQ(ds().cases->Count(), 1);
+    EXPECT_EQ(w->RecordText(), "  Record 1 of 1");
+}
+
+TEST_F(Fixture, AutofitNeverMakesACardValueColumnWiderThanThirtyCharacters) {
+    CurrentDataSet = NewDataSet();
+    AddVariable("t", KindText);
+    AddCases(1);
+    tgegrecord h;
+    h.textvalue = std::string(80, 'W');
+    SetCaseValue(ds(), Var(0), (*ds().cases)[0], h);
+    Open();
+    w->ToggleView();
+    w->autofit();
+    EXPECT_EQ(cards->ColWidth(1), 30 * w->charWidth() + 10);
+}
+
+TEST_F(Fixture, WithoutADataSetTheWindowShowsNoTable) {
+    CurrentDataSet.reset();
+    Open();
+    EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("PageControl1"))->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Data analysis");
+    w->invalidategrids();
+}
+
+TEST(Memo, WindowHasItsDesignControls) {
+    Tmaakmemoform m;
+    EXPECT_EQ(m.windowTitle(), "maakmemoform");
+    EXPECT_EQ(m.CancelBtn->text(), "Annuleren");
+    EXPECT_EQ(m.OKBtn->text(), "OK");
+    EXPECT_EQ(m.Panel1->height(), 41);
+}
+
+}  // namespace
