@@ -59,6 +59,7 @@ Tstatplotform::Tstatplotform(QWidget* parent) : TshoweditForm(parent)
     c.BackWall.Transparent = true;
     c.Title.Text = {std::string()};
     ChartEditor1.Chart = Chart1;
+    ChartEditor1.OnHelp = [](int context) { ShowHelpTopic(context); };
 
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(ButtonPrevious, &QPushButton::clicked, this, [this] { ButtonPreviousClick(); });

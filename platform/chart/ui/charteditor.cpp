@@ -749,6 +749,7 @@ TChartEditForm::TChartEditForm(tchart& chart, QWidget* parent)
     connect(CheckBox3, &QCheckBox::clicked, this, [this](bool on) { chart_.set_marks(on); });
     // The editor's result means nothing to the caller.
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
     connect(SubPage, &QTabWidget::currentChanged, this, [this](int i) { SubPageChange(i); });
     connect(LBSeries, &QListWidget::currentRowChanged, this, [this] { LBSeriesRefreshButtons(); });
     connect(BMoveUp, &QPushButton::clicked, this, [this] { MoveSeries(-1); });
@@ -818,6 +819,12 @@ void TChartEditForm::done(int result)
         SavePlace();
     }
     QDialog::done(result);
+}
+
+void TChartEditForm::HelpBtnClick()
+{
+    if (OnHelp)
+        OnHelp(HelpContext);
 }
 
 void TChartEditForm::FormShow()
@@ -934,6 +941,7 @@ void TChartEditor::Run(tchart& chart, tchartcontrol* control, QWidget* parent)
         form.SelectSeries(Series);
     form.SubPage->setCurrentIndex(std::clamp(DefaultTab, 0, form.SubPage->count() - 1));
     form.OnSeriesOrderChange = OnSeriesOrderChange;
+    form.OnHelp = OnHelp;
     if (control && AutoRepaint)
         form.OnChartChange = [control] { control->Repaint(); };
     if (OnShow)

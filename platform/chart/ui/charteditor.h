@@ -143,6 +143,10 @@ public:
     std::function<void()> OnChartChange;
     // Runs when the series list's order changed.
     std::function<void()> OnSeriesOrderChange;
+    // The help button asks for the help of HelpContext (the program has the help, not the chart).
+    int HelpContext = 320;
+    std::function<void(int context)> OnHelp;
+    void HelpBtnClick();
     void FormShow();
     void LBSeriesRefreshButtons();
     // The gallery's four types in order: bar, pie, line, horizontal bar.
@@ -202,6 +206,7 @@ public:
     std::function<void(TChartEditForm&)> OnShow;  // before the dialog shows
     std::function<void()> OnClose;                // after it closed
     std::function<void()> OnSeriesOrderChange;
+    std::function<void(int context)> OnHelp;      // the editor's help button
     // Shows the editor modally; afterwards the chart ignores the mouse release that follows.
     void Execute(QWidget* parent = nullptr);
     // The same for a chart without a control.

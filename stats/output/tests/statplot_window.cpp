@@ -225,6 +225,12 @@ TEST_F(StatPlot, HelpAndClose)
         f.HelpContext = 315;
         f.HelpBtn->click();
         EXPECT_EQ(asked, (std::vector<int>{1570, 315}));
+        // The chart editor's help is the program's too.
+        CloseEditorWhenShown([] {
+            static_cast<chart::TChartEditForm*>(QApplication::activeModalWidget())->HelpBtn->click();
+        });
+        f.Button2->click();
+        EXPECT_EQ(asked, (std::vector<int>{1570, 315, 320}));
         f.PlotVariables.push_back(variable.get());
         f.HorizontalVariable = variable.get();
         OnNextModal([](QWidget* w) { w->findChild<QPushButton*>("OKBtn")->click(); });

@@ -223,6 +223,8 @@ TEST_F(Editor, LauncherOpensOnItsTabAndSeriesAndHighlightsTheTab)
     };
     launcher.OnClose = [&] { closed = true; };
     launcher.OnSeriesOrderChange = [&] { reordered = true; };
+    int help = 0;
+    launcher.OnHelp = [&](int context) { help = context; };
     WhenShown([&](TChartEditForm& f) {
         EXPECT_EQ(f.windowTitle(), "Edit diagram");
         EXPECT_EQ(f.SubPage->currentIndex(), 2);
@@ -233,9 +235,11 @@ TEST_F(Editor, LauncherOpensOnItsTabAndSeriesAndHighlightsTheTab)
         f.SubPage->setCurrentIndex(0);
         EXPECT_NE(bar->tabTextColor(0), bar->tabTextColor(2));
         f.BMoveUp->click();
+        f.HelpBtn->click();
     });
     launcher.Execute(c, nullptr);
     EXPECT_TRUE(shown && closed && reordered);
+    EXPECT_EQ(help, 320);
     EXPECT_EQ(c.Series(1).Title, "s2");
     EXPECT_TRUE(c.CancelMouse);
 }
