@@ -139,6 +139,7 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void closeEvent(QCloseEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
     // Escape and the close box go through the close request like any other close.
@@ -157,19 +158,24 @@ private:
     void tekenstar(canvas::tcanvas& c, int slot);
     void tekenlogo(canvas::tcanvas& c, int x, int y, int side);
     void DrawIntro(canvas::tcanvas& c);
-    void DrawFrames(canvas::tcanvas& c);
+    void play(canvas::tcanvas& c);
     void startplay(int slot);
     void stopplay();
     void RebuildLevel(int newLevel);
-    void ChooseAndClose(int code);
-    int TileAt(int x, int y, int lastSlot, bool needAvailable) const;
     int ButtonAt(int x, int y) const;
-    std::array<int, 2> StarXs(int slot) const;
+    // The centres of the star(s) of slot's row: one in two columns, two in one column.
+    std::vector<canvas::TPoint> StarCentres(int slot) const;
+
+    void ComputeLayout(canvas::tcanvas& c);
+    void Recompose();
+    void RestoreHints();
 
     tlayout lay_;
     std::unique_ptr<canvas::tbitmap> menuBitmap_;
-    bool closeAllowed_ = false;
-    bool restored_ = false;
+    QImage screen_;             // MenuBitmap with the tiles, stars and the frame over it
+    bool screenDirty_ = true;
+    int itemHeight_ = 16;       // of ListBox1
+    bool hintsRestored_ = false;
 };
 
 // The menu's star: six arms round (x, y), the arms in the outline colour, the inside in fill.
