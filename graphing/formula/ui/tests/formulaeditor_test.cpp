@@ -75,6 +75,35 @@ protected:
         QTest::mouseRelease(ed, Qt::LeftButton, Qt::NoModifier, to);
     }
 
+    // x with the exponent 2, selected with Shift and the arrow towards the start and deleted:
+    // what is left of the power is a plain list on the base line.
+    void DeleteTheExponentSelectedWith(Qt::Key towardsstart)
+    {
+        Keys("x");
+        Key(Qt::Key_Up);
+        Keys("2");
+        Key(towardsstart, Qt::ShiftModifier);
+        Key(towardsstart, Qt::ShiftModifier);
+        ASSERT_EQ(ed->Selection().node, Root().Child(1));
+        Key(Qt::Key_Delete);
+        ASSERT_EQ(Root().Count(), 2);
+        const teditnode& list = *Root().Child(1);
+        EXPECT_EQ(list.kind, EditList);
+        EXPECT_EQ(Text(), "x");
+        ed->PaintBitmap();
+        EXPECT_EQ(list.rect.bottom, Root().Child(0)->rect.bottom);
+    }
+
+    // The fraction 12/x typed with keys; Up puts the caret at the start of the numerator.
+    void FractionWithTheCaretAtTheNumeratorStart()
+    {
+        Key(Qt::Key_B, Qt::ControlModifier);
+        Keys("12");
+        Key(Qt::Key_Down);
+        Keys("x");
+        Key(Qt::Key_Up);
+    }
+
     // "2" and the fraction 1/x: a drag from the middle of the numerator to the middle of the
     // denominator selects the whole fraction, and Delete removes it.
     void DragAcrossAFraction()
@@ -317,11 +346,7 @@ TEST_F(FormulaEditor, CaretBlinksInNotXorAndDisappearsWithTheFocus)
 // ------------------------------------------------------------------------------- keys, commands
 TEST_F(FormulaEditor, BackspaceAtNumeratorStartSelectsThenRemovesTheFraction)
 {
-    Key(Qt::Key_B, Qt::ControlModifier);
-    Keys("12");
-    Key(Qt::Key_Down);
-    Keys("x");
-    Key(Qt::Key_Up);
+    FractionWithTheCaretAtTheNumeratorStart();
     EXPECT_EQ(Text(), "_breuk(12 ; x)");
     Key(Qt::Key_Backspace);
     EXPECT_TRUE(ed->SelectionShown());
@@ -510,19 +535,7 @@ TEST_F(FormulaEditor, ShiftRightShrinksALeftwardSelection)
 
 TEST_F(FormulaEditor, DeletingASelectionInAPowerLeavesAList)
 {
-    Keys("x");
-    Key(Qt::Key_Up);
-    Keys("2");
-    Key(Qt::Key_Left, Qt::ShiftModifier);
-    Key(Qt::Key_Left, Qt::ShiftModifier);
-    ASSERT_EQ(ed->Selection().node, Root().Child(1));
-    Key(Qt::Key_Delete);
-    ASSERT_EQ(Root().Count(), 2);
-    const teditnode& list = *Root().Child(1);
-    EXPECT_EQ(list.kind, EditList);
-    EXPECT_EQ(Text(), "x");
-    ed->PaintBitmap();
-    EXPECT_EQ(list.rect.bottom, Root().Child(0)->rect.bottom);  // on the base line
+    DeleteTheExponentSelectedWith(Qt::Key_Left);
 }
 
 TEST_F(FormulaEditor, DragAcrossThePlusSelectsOnlyThePlus)
@@ -606,10 +619,10 @@ protected:
         form.setLayoutDirection(Qt::RightToLeft);
         FormulaEditor::SetUp();
         twin = new Tformule(&form);
-        twin->setLayoutDirection(Qt::LeftToRight);
         twin->font.Size = 14;
         twin->Color = canvas::clWhite;
         twin->kanchange = true;
+        twin->setLayoutDirection(Qt::LeftToRight);
         twin->move(10, 150);
         twin->show();
         ASSERT_TRUE(ed->RightToLeft());
@@ -715,6 +728,10 @@ TEST_F(RightToLeftEditor, LayoutIsTheMirrorImageAndTheControlKeepsItsRightEdge)
 
 TEST_F(RightToLeftEditor, RootsBarsAndSlotsAreDrawnMirrored)
 {
+    // The empty formula: one square, in the smallest control.
+    Both([](Tformule&) {});
+    EXPECT_EQ(ed->Bitmap().size(), twin->Bitmap().size());
+    EXPECT_EQ(MirrorDifferences(), 0);
     auto structures = [](Tformule& f) {
         f.ApplyFormulaCommand(4);   // square root
         f.ApplyFormulaCommand(1);   // holding a fraction with two empty slots
@@ -749,19 +766,26 @@ TEST_F(RightToLeftEditor, RootsBarsAndSlotsAreDrawnMirrored)
 
 TEST_F(RightToLeftEditor, TextRunsFromTheRightWithWCellsAndMirroredBrackets)
 {
-    Keys("x-1");
+    Keys("x*2-1");
     const QImage& im = Picture();
     const teditnode& t = *Root().Child(0);
-    const int wx = ed->MeasureText("x", 14), w = ed->MeasureText("W", 14);
-    // The minus is a line in the "W" cell that follows the "x" leftwards.
-    const int cell = t.rect.right - wx - w;
-    const QRect mbox = DarkBox(im, QRect(cell, t.rect.top, w, t.rect.bottom - t.rect.top));
-    EXPECT_EQ(mbox.left(), cell + 2);
-    EXPECT_EQ(mbox.right(), cell + w - 3);
+    const int wx = ed->MeasureText("x", 14), w2 = ed->MeasureText("2", 14), w = ed->MeasureText("W", 14);
+    EXPECT_EQ(t.width, wx + w2 + ed->MeasureText("1", 14) + 2 * w);
+    const int h = t.rect.bottom - t.rect.top;
+    // From the right: "x", the asterisk in the middle of its "W" cell, "2", the minus as a line
+    // in its cell, "1".
+    const int star = t.rect.right - wx - w;
+    const int minus = star - w2 - w;
+    EXPECT_FALSE(DarkBox(im, QRect(star + w, t.rect.top, wx, h)).isEmpty());
+    const QRect sbox = DarkBox(im, QRect(star, t.rect.top, w, h));
+    ASSERT_FALSE(sbox.isEmpty());
+    EXPECT_LE(std::abs((sbox.left() - star) - (star + w - 1 - sbox.right())), 2);
+    EXPECT_FALSE(DarkBox(im, QRect(minus + w, t.rect.top, w2, h)).isEmpty());
+    const QRect mbox = DarkBox(im, QRect(minus, t.rect.top, w, h));
+    EXPECT_EQ(mbox.left(), minus + 2);
+    EXPECT_EQ(mbox.right(), minus + w - 3);
     EXPECT_EQ(mbox.height(), 1);
-    // "x" on the right of the minus, "1" on its left.
-    EXPECT_FALSE(DarkBox(im, QRect(cell + w, t.rect.top, wx, t.rect.bottom - t.rect.top)).isEmpty());
-    EXPECT_FALSE(DarkBox(im, QRect(t.rect.left, t.rect.top, cell - t.rect.left, t.rect.bottom - t.rect.top)).isEmpty());
+    EXPECT_FALSE(DarkBox(im, QRect(t.rect.left, t.rect.top, minus - t.rect.left, h)).isEmpty());
 
     // Words keep their letters in order; brackets are drawn as their mirror images, so that a
     // right-to-left text looks as the twin's text with the other bracket.
@@ -868,6 +892,32 @@ TEST_F(RightToLeftEditor, LeftAndRightAreSwapped)
     Key(Qt::Key_Left);
     Keys("+");
     EXPECT_EQ(Text(), "_breuk(1 ; )  +");
+}
+
+// The key scripts hold as they do left to right; Shift+Right extends towards the start.
+TEST_F(RightToLeftEditor, KeyScriptsHold)
+{
+    FractionWithTheCaretAtTheNumeratorStart();
+    Key(Qt::Key_Backspace);
+    ASSERT_TRUE(ed->SelectionShown());
+    EXPECT_TRUE(Root().Child(0)->selected);
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(Text(), "");
+
+    Keys("x");
+    ed->ApplyFormulaCommand(12);
+    Keys("+1");
+    EXPECT_EQ(Text(), "x ^(2) +1");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(), "x ^(2) +");
+
+    ed->ApplyFormulaCommand(10);
+    DeleteTheExponentSelectedWith(Qt::Key_Right);
+
+    ed->Oncorrect = [](Tformule& f) { f.correct = false; };
+    const QImage& bad = Picture();
+    EXPECT_EQ(PixelAt(bad, 0, 0), canvas::clRed);
+    EXPECT_EQ(PixelAt(bad, bad.width() - 1, bad.height() / 2), canvas::clRed);
 }
 
 TEST_F(RightToLeftEditor, MouseFindsWhatIsDrawnThere)
