@@ -352,7 +352,11 @@ int tchart::NumPages() const
 
 void tchart::SetPage(int page)
 {
+    const int was = page_;
     page_ = std::clamp(page, 1, NumPages());
+    // A zoom fixed the axes to values of the page it was made on; another page shows its own.
+    if (page_ != was)
+        UndoZoom();
 }
 
 int tchart::FirstPointShown() const

@@ -265,7 +265,7 @@ public:
     int MaxPointsPerPage = 0;
     int Page() const { return page_; }
     int NumPages() const;
-    void SetPage(int page);  // kept within 1 .. NumPages()
+    void SetPage(int page);  // kept within 1 .. NumPages(); another page undoes a zoom
     void NextPage() { SetPage(page_ + 1); }
     void PreviousPage() { SetPage(page_ - 1); }
     // The first point index and the count past it that the current page shows.

@@ -181,6 +181,26 @@ TEST_F(Control, RepaintingOffKeepsThePicture)
     EXPECT_NE(w.Picture(), before);
 }
 
+TEST(ChartZoom, AnotherPageUndoesTheZoom)
+{
+    tchart c;
+    auto& s = c.AddSeries(tserieskind::Bar);
+    for (int i = 0; i < 12; ++i)
+        s.Add(i + 1);
+    c.MaxPointsPerPage = 5;
+    c.DrawToImage(400, 300);
+    const canvas::TRect p = c.PlotRect();
+    c.ZoomRect(canvas::TRect{p.Left, p.Top, p.Left + p.Width() / 2, p.Bottom});
+    ASSERT_TRUE(c.Zoomed());
+    c.SetPage(1);  // the same page keeps it
+    EXPECT_TRUE(c.Zoomed());
+    c.NextPage();
+    EXPECT_FALSE(c.Zoomed());
+    c.DrawToImage(400, 300);
+    EXPECT_LE(c.BottomAxis().Minimum, 5);
+    EXPECT_GE(c.BottomAxis().Maximum, 9);
+}
+
 TEST(ChartZoom, PiesDoNotZoom)
 {
     tchart c;
