@@ -1,0 +1,270 @@
+#include "stats/shell/commandline.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "platform/rtl/rtl.h"
+#include "stats/model/assignment.h"
+#include "stats/model/dataset.h"
+#include "stats/model/datasetfile.h"
+#include "stats/model/download.h"
+#include "stats/model/globals.h"
+#include "stats/model/messages.h"
+#include "stats/model/samplingexperiment.h"
+#include "stats/model/settings.h"
+#include "stats/model/startup.h"
+#include "stats/output/dialogform.h"
+#include "stats/shell/state/documentnames.h"
+#include "stats/shell/state/shellstate.h"
+
+namespace stats {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool HexDigit(char c, int& v) {
+    if (c >= '0' && c <= '9') v = c - '0';
+    else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
+    else return false;
+    return true;
+}
+
+bool ExistingFile(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(fs::path(path), ec);
+}
+
+bool ExistingEntry(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::exists(fs::path(path), ec);
+}
+
+// The folder part of an argument: everything up to and with its last "/", "\" or ":".
+std::string FolderPart(const std::string& entry) {
+    size_t at = entry.find_last_of("/\\:");
+    return at == std::string::npos ? std::string() : entry.substr(0, at + 1);
+}
+
+// The file name of a profile key against the program folder (the current folder at start).
+std::string InProgramFolder(const std::string& name) {
+    fs::path p(name);
+    if (p.is_relative()) p = fs::path(ProgramFolder) / p;
+    return p.lexically_normal().string();
+}
+
+void Report(const std::exception& e) { ShowMessageBox(e.what(), "", mtError, mbOKOnly); }
+
+// A data file of the command line or of a profile; null (after the reader's message) when the
+// file cannot be read, so nothing half-read becomes current.
+std::unique_ptr<tsetup> ReadDataFile(const std::string& path) { return OpenDataSet(path); }
+
+// A data set given as a web address: a failed download gives an empty data set, damaged bytes are
+// refused with the reader's message.
+std::unique_ptr<tsetup> ReadDataAddress(const std::string& address) {
+    try {
+        return LoadDataSetUrl(address);
+    } catch (const stream::read_error&) {
+        ShowMessageBox(CannotBeReadMessage(address), "", mtError, mbOKOnly);
+        return nullptr;
+    } catch (const std::exception&) {
+        return NewDataSet();
+    }
+}
+
+struct tnamedkind {
+    const char* extension;
+    std::string* name;
+};
+
+// The documents that only leave their name for the window of their kind, in the order of the
+// tests.
+const tnamedkind NamedKinds[] = {
+    {".zrf", &GridExperimentName},     {".tre", &RegularTreeName},     {".tree", &FreeTreeName},
+    {".dt", &DecisionTreeName},        {".games", &GameTreeName},      {".sampling", &PendingSamplingFileName},
+    {".mixed", &MixedStrategiesName},  {".ball", &BallPoolName},       {".spin", &SpinnerName},
+    {".roll", &RandomisationTestName}, {".boot", &BootstrapName},      {".gok", &GuessingGameName},
+    {".crs", &TableTreeName},          {".mrk", &MarkovName},          {".sim", &SimulationSetupName},
+    {".poll", &SurveyName},            {".dst", &DistributionListName},
+};
+
+// One document argument. address is the entry as a web address (slashes) when web is set.
+void TakeDocument(const std::string& ext, const std::string& entry, const std::string& address, bool web) {
+    if (ext == ".tbn") {
+        std::unique_ptr<tsetup> ds = web ? ReadDataAddress(address) : ReadDataFile(entry);
+        if (!ds) return;
+        CurrentDataSet = std::move(ds);
+        DataSetGiven = true;
+        CommandLineDataFile = web ? address : entry;
+        return;
+    }
+    for (const tnamedkind& kind : NamedKinds) {
+        if (ext == kind.extension) {
+            *kind.name = web ? address : entry;
+            return;
+        }
+    }
+    if (ext == ".sample" || ext == ".sample2") {
+        auto experiment = web ? tdistsampling::LoadFromUrl(address) : tdistsampling::LoadFromFile(entry);
+        // A set-up that cannot be read leaves the one there was (its reader has said why).
+        if (experiment) (ext == ".sample" ? CurrentDistSampling : CurrentDistSampling2) = std::move(experiment);
+        return;
+    }
+    if (ext == ".rvf" || ext == ".rtf" || ext == ".les") {
+        try {
+            AddAssignmentDocument(web ? address : entry);
+        } catch (const std::exception& e) {
+            Report(e);
+            return;
+        }
+        if (ext == ".les" && CurrentAssignment && CurrentAssignment->Lesson)
+            CurrentAssignment->Lesson->CollectQuestions();
+    }
+}
+
+}  // namespace
+
+bool ReadStartCode(std::string_view text, int32_t& code) {
+    size_t i = 0, n = text.size();
+    while (i < n && IsBlank(text[i])) ++i;
+    while (n > i && IsBlank(text[n - 1])) --n;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    bool hex = false;
+    if (i < n && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
+        hex = true;
+        ++i;
+    } else if (i + 1 < n && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        hex = true;
+        i += 2;
+    }
+    if (i >= n) return false;
+    int64_t value = 0;
+    const int64_t limit = hex ? 0xFFFFFFFFLL : (negative ? 2147483648LL : 2147483647LL);
+    for (; i < n; ++i) {
+        int digit;
+        if (hex) {
+            if (!HexDigit(text[i], digit)) return false;
+        } else {
+            if (text[i] < '0' || text[i] > '9') return false;
+            digit = text[i] - '0';
+        }
+        value = value * (hex ? 16 : 10) + digit;
+        if (value > limit) return false;
+    }
+    if (hex) value = int64_t(int32_t(uint32_t(value)));
+    code = int32_t(negative ? -value : value);
+    return true;
+}
+
+std::string ArgumentExtension(const std::string& entry) {
+    size_t dot = entry.find_last_of('.');
+    return dot == std::string::npos ? std::string() : rtl::LowerCase(entry.substr(dot));
+}
+
+std::vector<std::string> AbsoluteArguments(const std::vector<std::string>& arguments) {
+    std::vector<std::string> result;
+    result.reserve(arguments.size());
+    for (const std::string& argument : arguments) {
+        std::string address = argument;
+        if (!IsWebAddress(address) && !argument.empty() && argument[0] != '/' && ExistingEntry(argument)) {
+            std::error_code ec;
+            fs::path full = fs::absolute(fs::path(argument), ec);
+            result.push_back(ec ? argument : full.lexically_normal().string());
+        } else {
+            result.push_back(argument);
+        }
+    }
+    return result;
+}
+
+void ReadCommandLine(const std::vector<std::string>& arguments, int screenWidth, int screenHeight) {
+    // 1. The shared file dialogs start in the program folder.
+    Tdialogform& dialogs = DialogForm();
+    for (tfiledialog* d : {&dialogs.tbnOpenDialog, &dialogs.txtOpenDialog, &dialogs.tbnSaveDialog, &dialogs.txtSaveDialog})
+        d->InitialDir = ProgramFolder;
+    // 2.
+    if (arguments.empty()) return;
+    // 3. The assignment window's edges are read as left, top, width and height.
+    int left = AssignmentRect.Left, top = AssignmentRect.Top;
+    int width = AssignmentRect.Width(), height = AssignmentRect.Height();
+    bool noShow = false;
+    for (const std::string& entry : arguments) {
+        const std::string ext = ArgumentExtension(entry);
+        if (!ext.empty() && ext != ".rvf" && ext != ".rtf") DocumentFolder = FolderPart(entry);
+        if (!ext.empty()) {
+            std::string address = entry;
+            const bool web = IsWebAddress(address);
+            if (web || ExistingFile(entry)) TakeDocument(ext, entry, address, web);
+            continue;
+        }
+        if (entry.empty()) continue;
+        int32_t code;
+        if (entry == "NOSHOW") {
+            noShow = true;
+        } else if (ReadStartCode(entry, code)) {
+            StartCode = code;
+        } else if (ReadStartCode(std::string_view(entry).substr(1, 255), code) && code >= 0 && code <= 100) {
+            auto share = [code](int size) { return int(rtl::Round(rtl::extended(size) * code / 100)); };
+            switch (rtl::UpperCase(entry.substr(0, 1))[0]) {
+            case 'L': left = share(screenWidth); break;
+            case 'T': top = share(screenHeight); break;
+            case 'W': width = share(screenWidth); break;
+            case 'H': height = share(screenHeight); break;
+            default: break;
+            }
+        }
+    }
+    // 4.
+    AssignmentRect = TRect{left, top, left + width, top + height};
+    if (CurrentAssignment) {
+        CurrentAssignment->WindowRect = AssignmentRect;
+        CurrentAssignment->Shown = !noShow;
+    }
+    // 5. A data set given with the code of the data plot is the plot's.
+    if (DataSetGiven && CurrentDataSet && StartCode == 7000) PlotDataSet = std::move(CurrentDataSet);
+}
+
+void leesparameters() {
+    QSize screen(1024, 768);
+    if (QScreen* s = QGuiApplication::primaryScreen()) screen = s->geometry().size();
+    ReadCommandLine(ArgumentList, screen.width(), screen.height());
+}
+
+void kiesprofiel(int index) {
+    if (!ProfileList || index < 0 || index >= ProfileList->Count()) return;
+    CurrentProfile = &ProfileList->Items(index);
+    const tinstelobject& p = *CurrentProfile;
+    if (!p.set_plekbestanden.empty()) DataFolder = InProgramFolder(p.set_plekbestanden);
+    else if (!DocumentFolder.empty()) DataFolder = DocumentFolder;
+    else DataFolder = ProgramFolder;
+    if (DataSetGiven) return;
+    CurrentDataSet.reset();
+    if (!p.bestand.empty()) {
+        const std::string file = InProgramFolder(p.bestand);
+        if (ExistingFile(file)) {
+            CurrentDataSet = ReadDataFile(file);
+            if (CurrentDataSet) DataSetGiven = true;
+        }
+    }
+    if (!p.bestandveelplot.empty()) {
+        const std::string file = InProgramFolder(p.bestandveelplot);
+        if (ExistingFile(file))
+            if (auto ds = ReadDataFile(file)) ManySamplesDataSet = std::move(ds);
+    }
+    if (!p.bestanddataplot.empty()) {
+        const std::string file = InProgramFolder(p.bestanddataplot);
+        if (ExistingFile(file))
+            if (auto ds = ReadDataFile(file)) PlotDataSet = std::move(ds);
+    }
+}
+
+}  // namespace stats

@@ -1,0 +1,76 @@
+#include "stats/shell/mainform.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+
+#include "stats/model/globals.h"
+#include "stats/model/settings.h"
+#include "stats/shell/commandline.h"
+#include "stats/shell/launchers.h"
+#include "stats/shell/state/shellstate.h"
+
+namespace stats {
+
+TmainForm::TmainForm(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("mainForm"));
+    setWindowTitle(QStringLiteral("mainForm"));
+    setGeometry(325, 162, 780, 566);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &TmainForm::Timer1Timer);
+    FormCreate();
+}
+
+TmainForm::~TmainForm() = default;
+
+void TmainForm::FormCreate() {
+    // Help goes to the online help pages (ShowHelpTopic): there is no help file to hook here.
+    Timer1->start();
+}
+
+void DispatchStartCode() {
+    const int code = StartCode;
+    if (code == -1 || code == 0) {
+        if (TresourcesForm* r = ResourcesForm()) r->hoofdmenu(code == -1);
+    } else if (IsGroupCode(code)) {
+        submenu(code);
+    } else {
+        int module = code;
+        startenmodule(module);
+    }
+}
+
+void TmainForm::Timer1Timer() {
+    // 1. Not before the start-up is done and the shared dialogs exist.
+    if (!StartupComplete || !ResourcesForm()) return;
+    // 2.
+    Timer1->stop();
+    hide();
+    dispatched_ = true;
+    // 3-4.
+    leesparameters();
+    StartCodeCopy = StartCode;
+    ChosenCode = StartCode;
+    // 5. With several profiles and no module code the user picks one on the menu.
+    if (StartCode > 0 || (ProfileList && ProfileList->Count() == 1)) kiesprofiel(0);
+    // 6-7.
+    DispatchStartCode();
+    close();
+    EndRun();
+}
+
+void TmainForm::EndRun() {
+    if (ended_) return;
+    ended_ = true;
+    ChosenCode = -1;
+    Timer1->stop();
+    emit finished();
+}
+
+void TmainForm::closeEvent(QCloseEvent* e) {
+    e->accept();
+    EndRun();
+}
+
+}  // namespace stats

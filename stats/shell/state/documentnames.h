@@ -1,0 +1,36 @@
+// The documents the command line names for the module windows: one name per kind of experiment,
+// taken by the window of that kind when it is created (the last one given wins), and what the
+// start-up noted about them. Names are UTF-8 paths or http(s) addresses, as given.
+#pragma once
+
+#include <string>
+
+namespace stats {
+
+extern std::string GridExperimentName;     // ".zrf", the frequency-grid window
+extern std::string RegularTreeName;        // ".tre"
+extern std::string FreeTreeName;           // ".tree"
+extern std::string DecisionTreeName;       // ".dt"
+extern std::string GameTreeName;           // ".games"
+extern std::string MixedStrategiesName;    // ".mixed"
+extern std::string BallPoolName;           // ".ball"
+extern std::string SpinnerName;            // ".spin"
+extern std::string RandomisationTestName;  // ".roll"
+extern std::string BootstrapName;          // ".boot"
+extern std::string GuessingGameName;       // ".gok", "What distribution is it?"
+extern std::string TableTreeName;          // ".crs", the table-and-tree window
+extern std::string MarkovName;             // ".mrk"
+extern std::string DistributionListName;   // ".dst", the distributions window
+// The simulation set-up (".sim") and the survey (".poll") named on the command line, for the
+// windows that read them.
+extern std::string SimulationSetupName;
+extern std::string SurveyName;
+
+// Folder part of the last argument with an extension other than ".rvf" and ".rtf"; empty when
+// none.
+extern std::string DocumentFolder;
+// A data set was loaded from the command line (or from the active profile); the profile's default
+// data files are then not loaded again.
+extern bool DataSetGiven;
+
+}  // namespace stats

@@ -1,0 +1,87 @@
+// Small documents the shell's tests write for themselves, and the reset of the globals the
+// command line and the launchers set.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/stream/stream.h"
+#include "stats/model/assignment.h"
+#include "stats/model/dataset.h"
+#include "stats/model/datasetfile.h"
+#include "stats/model/globals.h"
+#include "stats/model/messages.h"
+#include "stats/model/samplingexperiment.h"
+#include "stats/model/settings.h"
+#include "stats/model/startup.h"
+#include "stats/shell/state/documentnames.h"
+#include "stats/shell/state/shellstate.h"
+
+namespace shelltest {
+
+namespace fs = std::filesystem;
+
+// A fresh folder of the test's own, removed with the object.
+class tfolder {
+public:
+    explicit tfolder(const std::string& tag) {
+        path_ = fs::temp_directory_path() / ("tabulon_" + tag + "_" + std::to_string(::getpid()));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~tfolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+    std::string str() const { return path_.string() + "/"; }
+
+private:
+    fs::path path_;
+};
+
+inline void WriteFile(const std::string& path, const std::string& bytes) {
+    stream::SaveFileAtomic(path, bytes.data(), bytes.size());
+}
+
+// A data-set file of an empty data set.
+inline void WriteDataSet(const std::string& path) {
+    stats::trecordingsink quiet;
+    auto ds = stats::NewDataSet();
+    stats::SaveDataSetAs(*ds, path);
+}
+
+// Every global the start-up dispatch reads or sets, back to the state before a run.
+inline void ResetShellGlobals() {
+    using namespace stats;
+    StartCode = -1;
+    StartCodeCopy = 0;
+    ChosenCode = -2;
+    MenuLevel = 0;
+    TableDataSet = nullptr;
+    CurrentDataSet.reset();
+    PlotDataSet.reset();
+    ManySamplesDataSet.reset();
+    CommandLineDataFile.clear();
+    CurrentAssignment.reset();
+    Text1IsRvf = Text2IsRvf = false;
+    DocumentFolder.clear();
+    DataSetGiven = false;
+    for (std::string* name : {&GridExperimentName, &RegularTreeName, &FreeTreeName, &DecisionTreeName, &GameTreeName,
+                              &MixedStrategiesName, &BallPoolName, &SpinnerName, &RandomisationTestName,
+                              &BootstrapName, &GuessingGameName, &TableTreeName, &MarkovName, &DistributionListName,
+                              &SimulationSetupName, &SurveyName, &PendingSamplingFileName})
+        name->clear();
+    AssignmentRect = DefaultAssignmentRect(1280);
+    ArgumentList.clear();
+    ProfileList = tinstellijst::Create();
+    CurrentProfile = &ProfileList->Items(0);
+    CurrentProfile->bestand.clear();
+    if (ProgramFolder.empty()) ProgramFolder = fs::temp_directory_path().string() + "/";
+    DataFolder = ProgramFolder;
+    StartupComplete = true;
+}
+
+}  // namespace shelltest

@@ -1,0 +1,67 @@
+// The program itself, started as the lesson books start it: the process ends with exit code 0
+// when its dispatch returns, and leaves nothing behind.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "stats/shell/tests/shelltestdata.h"
+
+using shelltest::tfolder;
+
+namespace {
+
+struct trun {
+    bool finished = false;
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    std::string errors;
+};
+
+trun RunTabulon(const QStringList& arguments, const std::string& folder) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(QString::fromStdString(folder));
+    p.start(QStringLiteral(TABULON_EXE), arguments);
+    trun r;
+    if (!p.waitForStarted(30000)) return r;
+    r.finished = p.waitForFinished(120000);
+    if (!r.finished) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.exitCode = p.exitCode();
+    r.status = p.exitStatus();
+    r.errors = p.readAllStandardError().toStdString();
+    return r;
+}
+
+class Start : public ::testing::Test {
+protected:
+    tfolder dir{"start"};
+};
+
+TEST_F(Start, RunsThatOpenNothingEndAtOnceWithExitCodeZero) {
+    shelltest::WriteFile(dir / "x.rvf", "{\\rtf1 text}");
+    shelltest::WriteFile(dir / "run.VMTBN", "4711\nNOSHOW\nx.rvf\n");
+    const QStringList cases[] = {
+        {"4711"},
+        {"-5"},
+        {"5001", "NOSHOW", "x.rvf"},    // a window that is not built yet: nothing opens
+        {"4711", "missing.tbn", "W50", "H40"},
+        {"run.VMTBN"},                  // the argument file's lines replace the arguments
+    };
+    for (const QStringList& args : cases) {
+        const trun r = RunTabulon(args, dir.str());
+        const std::string shown = args.join(' ').toStdString();
+        ASSERT_TRUE(r.finished) << shown;
+        EXPECT_EQ(r.status, QProcess::NormalExit) << shown;
+        EXPECT_EQ(r.exitCode, 0) << shown << "\n" << r.errors;
+        EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << shown << "\n" << r.errors;
+    }
+}
+
+}  // namespace
