@@ -32,6 +32,17 @@ int Smaller(int size, int by)
     return std::max(size - by, 8);
 }
 
+// The letters around position k of a text: [s, e).
+std::pair<size_t, size_t> WordAround(const std::string& t, size_t k)
+{
+    size_t s = k, e = k;
+    while (s > 0 && IsLetter(static_cast<unsigned char>(t[s - 1])))
+        --s;
+    while (e < t.size() && IsLetter(static_cast<unsigned char>(t[e])))
+        ++e;
+    return {s, e};
+}
+
 // Right to left a bracket is drawn as its mirror image.
 char Mirrored(char c)
 {
@@ -201,21 +212,6 @@ int Tformule::MeasureText(const std::string& text, int size)
     }
     return total;
 }
-
-namespace {
-
-// The letters around position k of a text: [s, e).
-std::pair<size_t, size_t> WordAround(const std::string& t, size_t k)
-{
-    size_t s = k, e = k;
-    while (s > 0 && IsLetter(static_cast<unsigned char>(t[s - 1])))
-        --s;
-    while (e < t.size() && IsLetter(static_cast<unsigned char>(t[e])))
-        ++e;
-    return {s, e};
-}
-
-}  // namespace
 
 int Tformule::CaretOffset(const teditnode& n, int k)
 {
