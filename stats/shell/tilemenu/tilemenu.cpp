@@ -417,7 +417,13 @@ void Tmenuform::ComputeLayout(tcanvas& c)
     c.Font.Size = Rnd(40 * L.xs);
     if (level < 0)
         while (c.Font.Size > 1 && c.TextWidth(bannerText) > W / 3) --c.Font.Size;
-    L.bannerEnd = c.TextWidth(bannerText) + m + 2 * (m / 3);
+    int bannerWidth = c.TextWidth(bannerText);
+    if (level == 15000) {
+        // The survey's own banner is longer than the program's name: the outline steps up after it.
+        c.Font.Size = Rnd(35 * L.xs);
+        bannerWidth = std::max(bannerWidth, c.TextWidth("ZelvoSurvey"));
+    }
+    L.bannerEnd = bannerWidth + m + 2 * (m / 3);
 
     L.gap = (H - L.strip - 3 * m - 3 * m - 4 * m) / 5;
     L.tileH = m;

@@ -454,6 +454,31 @@ TEST_F(TileMenu, OnlyTenProfilesAreOffered)
     EXPECT_EQ(m.hoverItem, -1);
 }
 
+TEST_F(TileMenu, InfoShowsTheAboutBoxAndAButtonStopsTheAnimation)
+{
+    Tmenuform& m = Make(MainLevel);
+    m.show();
+    const canvas::TPoint tile = Centre(m.tiles[3]->rectangle);
+    m.FormMouseMove(tile.X, tile.Y);
+    EXPECT_EQ(m.hoverItem, 3);
+    const canvas::TPoint info = Centre(m.buttonRects[1]);
+    m.FormMouseMove(info.X, info.Y);
+    EXPECT_EQ(m.hoverItem, -1);
+    EXPECT_FALSE(m.Timer1->isActive());
+    EXPECT_EQ(m.cursor().shape(), Qt::PointingHandCursor);
+    QString shown;
+    QTimer::singleShot(50, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            shown = w->objectName();
+            if (auto* d = qobject_cast<QDialog*>(w)) d->accept();
+        }
+    });
+    Click(m, info);
+    EXPECT_EQ(shown, "AboutBox");
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_EQ(ChosenCode, -2);
+}
+
 TEST_F(TileMenu, IntroGoesToTheMainLevelOnAClickOutsideTheButtons)
 {
     Tmenuform& m = Make(IntroLevel);
