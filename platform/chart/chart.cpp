@@ -487,11 +487,14 @@ void tchart::ZoomRect(const TRect& r)
 {
     if (!HasAxes())
         return;
-    KeepUnzoomed();
     for (int k = 0; k < 4; ++k) {
         taxis& a = *axes_[k];
         if (!ZoomsAxis(a, true))
             continue;
+        // A rectangle without width (or height) has no values to show.
+        if ((a.Horizontal() ? r.Left == r.Right : r.Top == r.Bottom))
+            continue;
+        KeepUnzoomed();
         tscaleaxis& sc = scales_->axis[k];
         const double v1 = sc.Value(a.Horizontal() ? r.Left : r.Top);
         const double v2 = sc.Value(a.Horizontal() ? r.Right : r.Bottom);

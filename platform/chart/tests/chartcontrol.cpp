@@ -201,7 +201,7 @@ TEST(ChartZoom, AnotherPageUndoesTheZoom)
     EXPECT_GE(c.BottomAxis().Maximum, 9);
 }
 
-TEST(ChartZoom, PiesDoNotZoom)
+TEST(ChartZoom, PiesAndEmptyRectanglesDoNotZoom)
 {
     tchart c;
     c.AddSeries(tserieskind::Pie).Add(3);
@@ -209,6 +209,13 @@ TEST(ChartZoom, PiesDoNotZoom)
     EXPECT_FALSE(c.HasAxes());
     c.ZoomRect(canvas::TRect{10, 10, 200, 200});
     c.ScrollBy(20, 20);
+    EXPECT_FALSE(c.Zoomed());
+    // Nor does a rectangle without area.
+    c.RemoveAllSeries();
+    c.AddSeries(tserieskind::Line).Add(3);
+    c.DrawToImage(300, 300);
+    ASSERT_TRUE(c.HasAxes());
+    c.ZoomRect(canvas::TRect{50, 50, 50, 50});
     EXPECT_FALSE(c.Zoomed());
 }
 
