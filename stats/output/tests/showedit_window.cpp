@@ -84,6 +84,7 @@ std::unique_ptr<stats::tles> QuestionSet(int count)
     for (int i = 0; i < count; ++i) {
         auto q = std::make_unique<stats::tquestion>();
         q->title = "Question " + std::to_string(i + 1);
+        q->colour = 0xFFFFFF;
         set->root->children.push_back(std::move(q));
     }
     set->CollectQuestions();
