@@ -175,7 +175,9 @@ std::vector<std::string> AbsoluteArguments(const std::vector<std::string>& argum
     result.reserve(arguments.size());
     for (const std::string& argument : arguments) {
         std::string address = argument;
-        if (!IsWebAddress(address) && !argument.empty() && argument[0] != '/' && ExistingEntry(argument)) {
+        int32_t code;
+        const bool document = !ArgumentExtension(argument).empty() && !ReadStartCode(argument, code);
+        if (document && !IsWebAddress(address) && argument[0] != '/' && ExistingEntry(argument)) {
             std::error_code ec;
             fs::path full = fs::absolute(fs::path(argument), ec);
             result.push_back(ec ? argument : full.lexically_normal().string());

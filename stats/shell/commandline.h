@@ -23,8 +23,9 @@ bool ReadStartCode(std::string_view text, int32_t& code);
 std::string ArgumentExtension(const std::string& entry);
 
 // The arguments before the program folder becomes the current folder: every relative argument
-// that names an existing file or folder of the current folder is made absolute, so that
-// documents given beside the user keep pointing at them. Web addresses, words and numbers stay.
+// with an extension that names an existing file or folder of the current folder is made
+// absolute, so that documents given beside the user keep pointing at them. Web addresses, words,
+// numbers and names that exist only in the program folder stay as they are.
 std::vector<std::string> AbsoluteArguments(const std::vector<std::string>& arguments);
 
 // Reads the arguments as leesparameters does, for a screen of the given size in pixels.

@@ -207,6 +207,7 @@ TEST_F(CommandLine, ArgumentsBesideTheUserBecomeAbsolute) {
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(dir.str())));
     shelltest::WriteFile(dir / "some.tbn", "x");
+    shelltest::WriteFile(dir / "4711", "a file that looks like a code");
     const auto result = AbsoluteArguments({"some.tbn", "missing.tbn", "4711", "NOSHOW", "https://example.org/a.tbn",
                                            "/abs/x.rvf"});
     QDir::setCurrent(before);
