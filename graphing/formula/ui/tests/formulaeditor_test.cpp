@@ -646,6 +646,7 @@ protected:
         EXPECT_EQ(r.rect.right, w - l.rect.left);
         EXPECT_EQ(r.rect.top, l.rect.top);
         EXPECT_EQ(r.rect.bottom, l.rect.bottom);
+        EXPECT_EQ(r.fontsize, l.fontsize);
         ASSERT_EQ(r.Count(), l.Count());
         for (int i = 0; i < r.Count(); ++i)
             ExpectMirrored(*r.Child(i), *l.Child(i), w);
@@ -724,6 +725,20 @@ TEST_F(RightToLeftEditor, LayoutIsTheMirrorImageAndTheControlKeepsItsRightEdge)
     const teditnode& sqrt = *Root().Child(0);
     ASSERT_EQ(sqrt.kind, EditSquareRoot);
     EXPECT_GT(sqrt.rect.right - sqrt.Child(0)->rect.right, sqrt.Child(0)->rect.left - sqrt.rect.left);
+    // Nested exponents shrink as they do left to right, and stand to the left of their base.
+    Both([](Tformule& f) {
+        f.ApplyFormulaCommand(10);
+        QTest::keyClicks(&f, "x");
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(&f, Qt::Key_Up);
+            QTest::keyClicks(&f, "2");
+        }
+    });
+    ExpectMirrored(Root(), *twin->EditTree(), ed->Bitmap().width());
+    const teditnode& power = *Root().Child(1);
+    EXPECT_EQ(power.fontsize, 12);
+    EXPECT_EQ(power.Child(1)->fontsize, 10);
+    EXPECT_LE(power.rect.right, Root().Child(0)->rect.left);
 }
 
 TEST_F(RightToLeftEditor, RootsBarsAndSlotsAreDrawnMirrored)
