@@ -452,6 +452,28 @@ TEST_F(TileMenu, OnlyTenProfilesAreOffered)
     const canvas::TPoint p = Centre(m.tiles[10]->rectangle);
     m.FormMouseMove(p.X, p.Y);
     EXPECT_EQ(m.hoverItem, -1);
+    m.show();
+    Click(m, p);
+    EXPECT_EQ(CurrentProfile, &ProfileList->Items(9));
+    EXPECT_EQ(m.level, MainLevel);
+}
+
+TEST_F(TileMenu, EverySizeFromTheSmallestIsDrawn)
+{
+    struct tsize {
+        int w, h, m, font;
+    };
+    const tsize sizes[] = {{400, 100, 20, 5}, {640, 480, 32, 9}, {1920, 1080, 96, 26}, {3000, 700, 150, 41}};
+    for (const tsize& sz : sizes)
+        for (int level : {IntroLevel, ProfileLevel, MainLevel, 11000}) {
+            Tmenuform& m = Make(level, sz.w, sz.h);
+            EXPECT_EQ(m.Layout().m, sz.m);
+            const QImage img = m.Picture();
+            EXPECT_EQ(img.size(), QSize(sz.w, sz.h));
+            if (level == MainLevel) {
+                EXPECT_EQ(m.Layout().tileFont, sz.font) << sz.w;
+            }
+        }
 }
 
 TEST_F(TileMenu, InfoShowsTheAboutBoxAndAButtonStopsTheAnimation)
