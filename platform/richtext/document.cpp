@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCryptographicHash>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -13,6 +14,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
 #include "platform/codec/codec.h"
@@ -211,6 +213,22 @@ QTextTableCellFormat EffectiveCellFormat(QTextTableCellFormat f, const TableLook
     f.setBottomBorder(side(SideBottom));
     f.setBorderBrush(brush);
     f.setBorderStyle(QtStyle(l.cellBorderStyle == BorderStyle::None ? BorderStyle::Color : l.cellBorderStyle));
+    // A cell's own light and shadow colours give raised and lowered borders their relief.
+    QColor light = PropColor(f, prop::CellLightColor, QColor());
+    QColor shadow = PropColor(f, prop::CellShadowColor, QColor());
+    if ((light.isValid() || shadow.isValid()) &&
+        (l.cellBorderStyle == BorderStyle::Raised || l.cellBorderStyle == BorderStyle::Lowered)) {
+        if (!light.isValid())
+            light = l.cellBorderColor.lighter(150);
+        if (!shadow.isValid())
+            shadow = l.cellBorderColor.darker(150);
+        const bool raised = l.cellBorderStyle == BorderStyle::Raised;
+        f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        f.setLeftBorderBrush(raised ? light : shadow);
+        f.setTopBorderBrush(raised ? light : shadow);
+        f.setRightBorderBrush(raised ? shadow : light);
+        f.setBottomBorderBrush(raised ? shadow : light);
+    }
     double pad = f.boolProperty(prop::CellOwnPadding) ? f.doubleProperty(prop::CellPadding) : l.padding;
     int indent = 0;
     if (IndentHook())
@@ -381,6 +399,74 @@ void SetCellPadding(QTextTable* t, int row, int col, double padding)
     SetCellFormatKeepingLook(t, cell, f);
 }
 
+QColor CellLightColor(const QTextTableCell& cell) { return PropColor(cell.format(), prop::CellLightColor, QColor()); }
+QColor CellShadowColor(const QTextTableCell& cell) { return PropColor(cell.format(), prop::CellShadowColor, QColor()); }
+
+void SetCellBorderColors(QTextTable* t, int row, int col, const QColor& light, const QColor& shadow)
+{
+    QTextTableCell cell = t->cellAt(row, col);
+    if (!cell.isValid())
+        return;
+    QTextTableCellFormat f = cell.format().toTableCellFormat();
+    auto put = [&f](int id, const QColor& c) {
+        if (c.isValid())
+            f.setProperty(id, c);
+        else
+            f.clearProperty(id);
+    };
+    put(prop::CellLightColor, light);
+    put(prop::CellShadowColor, shadow);
+    SetCellFormatKeepingLook(t, cell, f);
+}
+
+namespace {
+// The height of the first line of a cell without any added line distance, from the layout.
+double NaturalFirstLine(const QTextTableCell& cell)
+{
+    QTextBlock b = cell.firstCursorPosition().block();
+    QTextDocument* doc = const_cast<QTextDocument*>(b.document());
+    doc->documentLayout()->blockBoundingRect(b);  // lays the block out when it is not yet
+    QTextLayout* l = b.layout();
+    if (l && l->lineCount() > 0)
+        return l->lineAt(0).height();
+    QTextCursor c(b);
+    return QFontMetricsF(c.charFormat().font()).height();
+}
+}  // namespace
+
+// The extra space stands below the first paragraph, so the content keeps its place at the top
+// of the cell; a cell of one line is exactly as tall as asked.
+double CellMinHeight(const QTextTableCell& cell)
+{
+    QTextBlockFormat b = cell.firstCursorPosition().blockFormat();
+    if (b.lineHeightType() != QTextBlockFormat::LineDistanceHeight || b.lineHeight() <= 0)
+        return 0;
+    QTextTableCellFormat f = cell.format().toTableCellFormat();
+    return b.lineHeight() + NaturalFirstLine(cell) + f.topPadding() + f.bottomPadding();
+}
+
+void SetCellMinHeight(QTextTable* t, int row, int col, double height)
+{
+    QTextTableCell cell = t->cellAt(row, col);
+    if (!cell.isValid())
+        return;
+    QTextCursor c = cell.firstCursorPosition();
+    QTextBlockFormat b = c.blockFormat();
+    if (b.lineHeightType() == QTextBlockFormat::LineDistanceHeight) {
+        b.clearProperty(QTextFormat::LineHeight);
+        b.clearProperty(QTextFormat::LineHeightType);
+        c.setBlockFormat(b);
+    }
+    if (height <= 0)
+        return;
+    QTextTableCellFormat f = cell.format().toTableCellFormat();
+    const double extra = height - f.topPadding() - f.bottomPadding() - NaturalFirstLine(cell);
+    if (extra <= 0)
+        return;
+    b.setLineHeight(extra, QTextBlockFormat::LineDistanceHeight);
+    c.setBlockFormat(b);
+}
+
 void SetCellVAlign(QTextTable* t, int row, int col, Qt::Alignment a)
 {
     QTextTableCell cell = t->cellAt(row, col);
@@ -487,6 +573,107 @@ void SplitCell(QTextTable* t, int row, int col, int rows, int cols)
             if (n.isValid() && n.row() == r && n.column() == c)
                 SetCellFormatKeepingLook(t, n, plain);
         }
+}
+
+void KeepTablesOnPages(QTextDocument& doc)
+{
+    const double page = doc.pageSize().height();
+    if (page <= 0)
+        return;
+    // Top-level tables only, from the first down: moving one moves those below it.
+    for (QTextFrame* f : doc.rootFrame()->childFrames()) {
+        auto* t = qobject_cast<QTextTable*>(f);
+        if (!t || !(GetTableLook(t).options & KeepOnPage))
+            continue;
+        doc.pageCount();  // the layout up to date, after any table moved before this one
+        QRectF r = doc.documentLayout()->frameBoundingRect(t);
+        if (r.height() > page || r.height() <= 0)
+            continue;
+        const int first = int(r.top() / page), last = int((r.bottom() - 1) / page);
+        if (first == last)
+            continue;
+        QTextTableFormat tf = t->format();
+        tf.setPageBreakPolicy(tf.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+        t->setFormat(tf);
+    }
+}
+
+// ---------------------------------------------------------------- pictures in the text
+PictureLook GetPictureLook(const QTextImageFormat& f)
+{
+    PictureLook l;
+    l.width = f.hasProperty(QTextFormat::ImageWidth) ? int(std::lround(f.width())) : 0;
+    l.height = f.hasProperty(QTextFormat::ImageHeight) ? int(std::lround(f.height())) : 0;
+    l.middle = f.verticalAlignment() == QTextCharFormat::AlignMiddle;
+    l.shift = std::max(0, f.intProperty(prop::PictureShift));
+    l.shiftInPixels = f.boolProperty(prop::PictureShiftPixels);
+    l.transparent = PropColor(f, prop::PictureTransparent, QColor());
+    return l;
+}
+
+void SetPictureLook(QTextImageFormat& f, const PictureLook& l)
+{
+    if (l.width > 0)
+        f.setWidth(l.width);
+    else
+        f.clearProperty(QTextFormat::ImageWidth);
+    if (l.height > 0)
+        f.setHeight(l.height);
+    else
+        f.clearProperty(QTextFormat::ImageHeight);
+    if (l.middle)
+        f.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+    else
+        f.clearProperty(QTextFormat::TextVerticalAlignment);
+    if (l.shift > 0)
+        f.setProperty(prop::PictureShift, l.shift);
+    else
+        f.clearProperty(prop::PictureShift);
+    if (l.shift > 0 && l.shiftInPixels)
+        f.setProperty(prop::PictureShiftPixels, true);
+    else
+        f.clearProperty(prop::PictureShiftPixels);
+    if (l.transparent.isValid())
+        f.setProperty(prop::PictureTransparent, QColor(l.transparent.rgb()));
+    else
+        f.clearProperty(prop::PictureTransparent);
+}
+
+QSizeF PictureShownSize(QTextDocument* doc, const QTextImageFormat& f)
+{
+    QImage img = doc ? doc->resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>() : QImage();
+    QSizeF own = img.isNull() ? QSizeF(16, 16) : QSizeF(img.size());
+    const bool w = f.hasProperty(QTextFormat::ImageWidth) && f.width() > 0;
+    const bool h = f.hasProperty(QTextFormat::ImageHeight) && f.height() > 0;
+    if (w && h)
+        return QSizeF(f.width(), f.height());
+    if (w)
+        return QSizeF(f.width(), own.width() > 0 ? own.height() * f.width() / own.width() : own.height());
+    if (h)
+        return QSizeF(own.height() > 0 ? own.width() * f.height() / own.height() : own.width(), f.height());
+    return own;
+}
+
+int PictureShiftPixels(const PictureLook& l, double shownHeight)
+{
+    if (l.shift <= 0)
+        return 0;
+    return l.shiftInPixels ? l.shift : int(std::lround(l.shift * shownHeight / 100.0));
+}
+
+QImage PictureWithTransparency(const QImage& img, const QColor& transparent)
+{
+    if (img.isNull() || !transparent.isValid())
+        return img;
+    QImage out = img.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = transparent.rgb() & 0xFFFFFF;
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == key)
+                line[x] = 0;
+    }
+    return out;
 }
 
 // ---------------------------------------------------------------- static drawing of controls
@@ -600,11 +787,47 @@ public:
     }
 };
 
+// Pictures of the text: stretched, raised and with a transparent colour, on screen and on paper.
+class PictureObject : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    using QObject::QObject;
+    QSizeF intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) override
+    {
+        QTextImageFormat im = format.toImageFormat();
+        QSizeF s = PictureShownSize(doc, im);
+        s.rheight() += PictureShiftPixels(GetPictureLook(im), s.height());
+        return s;
+    }
+    void drawObject(QPainter* p, const QRectF& rect, QTextDocument* doc, int, const QTextFormat& format) override
+    {
+        QTextImageFormat im = format.toImageFormat();
+        QImage img = doc->resource(QTextDocument::ImageResource, QUrl(im.name())).value<QImage>();
+        if (img.isNull())
+            return;
+        const PictureLook look = GetPictureLook(im);
+        if (look.transparent.isValid()) {
+            const QString key = im.name() + QLatin1Char('/') + QString::number(look.transparent.rgb(), 16);
+            auto it = masked_.find(key);
+            if (it == masked_.end())
+                it = masked_.insert(key, PictureWithTransparency(img, look.transparent));
+            img = it.value();
+        }
+        p->drawImage(QRectF(rect.topLeft(), PictureShownSize(doc, im)), img);
+    }
+
+private:
+    QHash<QString, QImage> masked_;
+};
+
 void EnsureHandlers(QTextDocument* doc)
 {
     auto* layout = doc->documentLayout();
     if (!layout->handlerForObject(ControlObjectType))
         layout->registerHandler(ControlObjectType, new ControlObject(layout));
+    if (!dynamic_cast<PictureObject*>(layout->handlerForObject(QTextFormat::ImageObject)))
+        layout->registerHandler(QTextFormat::ImageObject, new PictureObject(layout));
 }
 }  // namespace
 

@@ -156,9 +156,9 @@ enum CharBit : uint32_t {
     CFamily = 1u << 0, CSize = 1u << 1, CBold = 1u << 2, CItalic = 1u << 3, CUnderline = 1u << 4,
     CStrike = 1u << 5, COverline = 1u << 6, CCaps = 1u << 7, CFore = 1u << 8, CBack = 1u << 9,
     CVAlign = 1u << 10, CStyle = 1u << 11, CLink = 1u << 12, CName = 1u << 13, CTag = 1u << 14,
-    CLinkStyle = 1u << 15,
+    CLinkStyle = 1u << 15, CTransparent = 1u << 16, CShift = 1u << 17,
 };
-constexpr int CharBits = 16;
+constexpr int CharBits = 18;
 
 void WriteChar(stream::Stream& s, const QTextCharFormat& f)
 {
@@ -180,6 +180,8 @@ void WriteChar(stream::Stream& s, const QTextCharFormat& f)
     if (f.hasProperty(prop::ItemName)) mask |= CName;
     if (f.hasProperty(prop::ItemTag)) mask |= CTag;
     if (f.boolProperty(prop::LinkStyle)) mask |= CLinkStyle;
+    if (f.hasProperty(prop::PictureTransparent)) mask |= CTransparent;
+    if (f.intProperty(prop::PictureShift) > 0) mask |= CShift;
     stream::WriteUInt32(s, mask);
     if (mask & CFamily) WriteText(s, fam.first());
     if (mask & CSize) stream::WriteDouble(s, f.fontPointSize());
@@ -196,6 +198,11 @@ void WriteChar(stream::Stream& s, const QTextCharFormat& f)
     if (mask & CLink) WriteText(s, f.anchorHref());
     if (mask & CName) WriteText(s, f.stringProperty(prop::ItemName));
     if (mask & CTag) WriteText(s, f.stringProperty(prop::ItemTag));
+    if (mask & CTransparent) WriteColor(s, f.colorProperty(prop::PictureTransparent));
+    if (mask & CShift) {
+        stream::WriteInt32(s, f.intProperty(prop::PictureShift));
+        stream::WriteBool(s, f.boolProperty(prop::PictureShiftPixels));
+    }
 }
 
 void ReadChar(stream::Stream& s, QTextCharFormat& f)
@@ -236,6 +243,15 @@ void ReadChar(stream::Stream& s, QTextCharFormat& f)
     if (mask & CName) f.setProperty(prop::ItemName, ReadText(s));
     if (mask & CTag) f.setProperty(prop::ItemTag, ReadText(s));
     if (mask & CLinkStyle) f.setProperty(prop::LinkStyle, true);
+    if (mask & CTransparent) f.setProperty(prop::PictureTransparent, QColor(ReadColor(s).rgb()));
+    if (mask & CShift) {
+        int v = stream::ReadInt32(s);
+        if (v <= 0 || v > 10000)
+            Damaged();
+        f.setProperty(prop::PictureShift, v);
+        if (ReadFlag(s))
+            f.setProperty(prop::PictureShiftPixels, true);
+    }
 }
 
 // ---------------------------------------------------------------- block formats
@@ -298,7 +314,7 @@ void ReadBlock(stream::Stream& s, QTextBlockFormat& f)
     if (mask & BBottom) f.setBottomMargin(ReadReal(s));
     if (mask & BLine) {
         uint8_t t = stream::ReadByte(s);
-        if (t > QTextBlockFormat::MinimumHeight)
+        if (t > QTextBlockFormat::LineDistanceHeight)
             Damaged();
         double v = ReadReal(s);
         f.setLineHeight(v, t);
@@ -496,8 +512,11 @@ enum TableBit : uint32_t {
 };
 constexpr int TableBits = 15;
 
-enum CellBit : uint32_t { LBack = 1u << 0, LHint = 1u << 1, LSides = 1u << 2, LVAlign = 1u << 3, LPadding = 1u << 4, LExtra = 1u << 5 };
-constexpr int CellBits = 6;
+enum CellBit : uint32_t {
+    LBack = 1u << 0, LHint = 1u << 1, LSides = 1u << 2, LVAlign = 1u << 3, LPadding = 1u << 4, LExtra = 1u << 5,
+    LLight = 1u << 6, LShadow = 1u << 7,
+};
+constexpr int CellBits = 8;
 
 void WriteLength(stream::Stream& s, const QTextLength& l)
 {
@@ -653,6 +672,8 @@ struct Writer {
             if (va) cm |= LVAlign;
             if (f.boolProperty(prop::CellOwnPadding)) cm |= LPadding;
             if (!extra.isEmpty()) cm |= LExtra;
+            if (CellLightColor(c).isValid()) cm |= LLight;
+            if (CellShadowColor(c).isValid()) cm |= LShadow;
             stream::WriteUInt32(s, cm);
             if (cm & LBack) WriteColor(s, bg);
             if (cm & LHint) WriteText(s, hint);
@@ -660,6 +681,8 @@ struct Writer {
             if (cm & LVAlign) stream::WriteByte(s, va & Qt::AlignTop ? 1 : va & Qt::AlignVCenter ? 2 : 3);
             if (cm & LPadding) stream::WriteDouble(s, f.doubleProperty(prop::CellPadding));
             if (cm & LExtra) WriteValues(s, extra);
+            if (cm & LLight) WriteColor(s, CellLightColor(c));
+            if (cm & LShadow) WriteColor(s, CellShadowColor(c));
             Frame(c.begin(), c.end(), true);
         }
     }
@@ -802,7 +825,7 @@ struct Reader {
                 Damaged();
         }
         if (mask & TBack) l.background = ReadColor(s);
-        if (mask & TOptions) l.options = stream::ReadInt32(s) & 31;
+        if (mask & TOptions) l.options = stream::ReadInt32(s) & 63;
         if (mask & TWidth) l.width = ReadLength(s);
         if (mask & TAlign) l.alignment = Qt::Alignment(stream::ReadInt32(s)) & Qt::AlignHorizontal_Mask;
         if (!l.alignment)
@@ -881,6 +904,8 @@ struct Reader {
                 if (!m.isEmpty())
                     f.setProperty(prop::CellExtras, m);
             }
+            if (cm & LLight) f.setProperty(prop::CellLightColor, ReadColor(s));
+            if (cm & LShadow) f.setProperty(prop::CellShadowColor, ReadColor(s));
             cell.setFormat(f);
             QTextCursor cc = cell.firstCursorPosition();
             Frame(cc, true);

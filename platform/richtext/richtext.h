@@ -57,6 +57,11 @@ enum : int {
     CellPadding,       // cell: double, padding without the content indent
     CellOwnPadding,    // cell: bool, the cell has its own padding (else the table's)
     LinkStyle,         // char: bool, the run got the link look from a bare web address
+    PictureTransparent,   // char (picture): QColor shown transparent
+    PictureShift,         // char (picture): int, raise above the base line
+    PictureShiftPixels,   // char (picture): bool, the raise is in pixels (else percent of the height)
+    CellLightColor,       // cell: QColor of the lit sides of raised and lowered cell borders
+    CellShadowColor,      // cell: QColor of the shaded sides
 };
 }
 
@@ -95,6 +100,23 @@ bool SniffPicture(const uint8_t* data, size_t n, PictureFormat& out);
 QImage DecodePicture(PictureFormat f, const uint8_t* data, size_t n);
 // Encodes an image as PNG bytes (pictures made in the program, such as charts).
 std::vector<uint8_t> EncodePng(const QImage& img);
+
+// How a picture of the text is shown: stretched to a size (0 = its own), centred on the base line
+// or standing on it, raised by a shift, with one colour drawn transparent.
+struct PictureLook {
+    int width = 0, height = 0;
+    bool middle = false;
+    int shift = 0;               // >= 0: pictures are raised, never lowered below the line
+    bool shiftInPixels = false;  // else percent of the shown height
+    QColor transparent;          // invalid = opaque
+};
+PictureLook GetPictureLook(const QTextImageFormat& f);
+void SetPictureLook(QTextImageFormat& f, const PictureLook& look);
+// The size a picture is shown at: the stretch, or its own size (one side given keeps the ratio).
+QSizeF PictureShownSize(QTextDocument* doc, const QTextImageFormat& f);
+int PictureShiftPixels(const PictureLook& look, double shownHeight);
+// The picture with its transparent colour taken out.
+QImage PictureWithTransparency(const QImage& img, const QColor& transparent);
 
 // ---------------------------------------------------------------- embedded controls
 enum class ControlKind : uint8_t {
@@ -166,6 +188,7 @@ enum TableOption : int {
     NoColumnResize = 4,
     NoRowSelect = 8,
     NoColumnSelect = 16,
+    KeepOnPage = 32,        // printed on one page when it fits on one
 };
 
 struct TableLook {
@@ -218,6 +241,15 @@ void SetCellSides(QTextTable* t, int row, int col, int sides);
 QColor CellColor(const QTextTableCell& cell);  // invalid when the cell has no colour of its own
 void SetCellColor(QTextTable* t, int row, int col, const QColor& c);
 void SetCellPadding(QTextTable* t, int row, int col, double padding);  // the cell's own padding
+// The cell's own colours of raised and lowered borders (invalid = drawn from the table's cell
+// border colour).
+QColor CellLightColor(const QTextTableCell& cell);
+QColor CellShadowColor(const QTextTableCell& cell);
+void SetCellBorderColors(QTextTable* t, int row, int col, const QColor& light, const QColor& shadow);
+// The least height of a cell, kept as added line distance of its first paragraph (exact for a
+// cell of one line); 0 when it has none.
+double CellMinHeight(const QTextTableCell& cell);
+void SetCellMinHeight(QTextTable* t, int row, int col, double height);
 // Vertical alignment of a cell's content: Qt::AlignTop, AlignVCenter, AlignBottom, or 0 default.
 void SetCellVAlign(QTextTable* t, int row, int col, Qt::Alignment a);
 Qt::Alignment CellVAlign(const QTextTableCell& cell);
@@ -233,6 +265,9 @@ void RefreshTable(QTextTable* t);
 // it covered becomes a cell of its own. The new cells are plain: they keep colour, borders,
 // alignment and hint, not the programs' properties.
 void SplitCell(QTextTable* t, int row, int col, int rows, int cols);
+// Before a document laid out on pages is printed: a table kept on one page that would cross a
+// page break starts on a new page when it fits on one.
+void KeepTablesOnPages(QTextDocument& doc);
 
 // ---------------------------------------------------------------- the document
 class Document : public QTextDocument {

@@ -47,7 +47,7 @@ const tcaption MenuCaptions[] = {
     {"Cut", "Cut"}, {"Copy", "Copy"}, {"Paste", "Paste"}, {"PasteSpecial", "Paste Special..."},
     {"Bold", "Bold"}, {"Italic", "Italic"}, {"Underline", "Underline"}, {"StrikeOut", "Strike Out"},
     {"Overline", "Overline"}, {"AllCaps", "All Capitals"}, {"WordWrap", "Word Wrap"}, {"Undo", "Undo"},
-    {"Redo", "Redo"}, {"Font", "Font..."}, {"Save", "Save"}, {"SaveAs", "Save As..."}, {"Export", "Export..."},
+    {"Redo", "Redo"}, {"Font", "Font..."}, {"FontEx", "Font..."}, {"Save", "Save"}, {"SaveAs", "Save As..."}, {"Export", "Export..."},
     {"InsertTable", "Insert Table..."}, {"SelectAll", "Select All"}, {"AlignLeft", "Align Left"},
     {"AlignCenter", "Align Center"}, {"AlignRight", "Align Right"}, {"Justify", "Justify"},
     {"DecreaseIndent", "Decrease Indent"}, {"IncreaseIndent", "Increase Indent"}, {"CharCase", "Character Case"},
@@ -131,6 +131,16 @@ Trichviewform::Trichviewform(QWidget* parent) : QDialog(parent)
     actTableProperties = acts->Get("TableProperties");
     disconnect(actTableProperties, &QAction::triggered, nullptr, nullptr);
     connect(actTableProperties, &QAction::triggered, this, [this] { ShowTableProperties(editor); });
+    // Object properties: a control's own dialog, else ours for the picture, line or table.
+    QAction* objectProperties = acts->Get("ObjectProperties");
+    disconnect(objectProperties, &QAction::triggered, nullptr, nullptr);
+    connect(objectProperties, &QAction::triggered, this, [this] {
+        const int control = editor->SelectedControl();
+        if (control >= 0)
+            emit editor->objectPropertiesRequested(control);
+        else
+            ShowItemProperties(editor);
+    });
     // The print actions carry the file's name as the document title.
     connect(editor, &Editor::fileNameChanged, this, [this](const QString& name) {
         editor->Printer()->setDocName(QFileInfo(name).fileName());
@@ -153,7 +163,7 @@ Trichviewform::Trichviewform(QWidget* parent) : QDialog(parent)
     menu("mnuFile", {"New", "Open", "Save", "SaveAs", "Export", "-", "PageSetup", "PrintPreview", "Print"});
     menu("mnuEdit", {"Undo", "Redo", "-", "Cut", "Copy", "Paste", "PasteSpecial", "-", "SelectAll", "-", "Find",
                      "FindNext", "Replace", "-", "InsertPageBreak", "RemovePageBreak", "-", "ObjectProperties"});
-    QMenu* font = menu("mnuFont", {"Font", "-", "Bold", "Italic", "Underline", "StrikeOut", "Overline", "AllCaps", "-",
+    QMenu* font = menu("mnuFont", {"Font", "FontEx", "-", "Bold", "Italic", "Underline", "StrikeOut", "Overline", "AllCaps", "-",
                                    "ShrinkFont", "GrowFont", "ShrinkFontOnePoint", "GrowFontOnePoint", "-", "CharCase",
                                    "TextColor", "TextBackColor"});
     QMenu* style = font->addMenu(QString());
@@ -271,6 +281,9 @@ void Trichviewform::SetCaptions()
         if (QAction* a = acts->Get(c.action))
             a->setText(c.caption);
     actTableProperties->setText("Table Properties...");
+    // The plain and the extended font command side by side.
+    acts->Get("Font")->setText(acts->Get("Font")->text() + " (Standard)");
+    acts->Get("FontEx")->setText(acts->Get("FontEx")->text() + " (Advanced)");
     for (const tcaption& c : ToolHints)
         if (QAction* a = acts->Get(c.action)) {
             QString hint = c.caption;

@@ -11,6 +11,10 @@
 #include <QDialog>
 #include <QObject>
 #include <QString>
+#include <QToolButton>
+
+#include <utility>
+#include <vector>
 
 #include "platform/richtext/ui/richtextui.h"
 #include "stats/output/answercells.h"
@@ -24,6 +28,7 @@ class QSpinBox;
 class QTabWidget;
 class QPushButton;
 class QComboBox;
+class QToolButton;
 
 namespace stats {
 
@@ -36,16 +41,111 @@ struct ttablename {
 ttablename SplitTableHint(const QString& hint);
 QString JoinTableHint(const ttablename& n);
 
+// A colour box: shows its colour, or "Auto" when it has none; its menu chooses "Auto" or another
+// colour.
+class tcolorbox : public QToolButton {
+    Q_OBJECT
+public:
+    explicit tcolorbox(const char* objectName, QWidget* parent);
+    QColor Color() const { return color_; }
+    void SetColor(const QColor& c);
+    void ChooseOther();  // the colour dialog
+signals:
+    void colorChanged(const QColor& c);
+private:
+    QColor color_;
+};
+
+// The item-properties dialog. It opens on a picture (pages "Image" and "Layout"), a horizontal
+// line (page "Line") or a table (pages "Table", "Rows", "Cells" and the question page "Name");
+// the pages of the other kinds are there but not shown. OK writes the shown pages into the
+// item as one undoable change; Cancel changes nothing.
 class TfrmRVItemProp : public QDialog {
     Q_OBJECT
 public:
-    // Opens on the table: its look on the "Table" page, its question data on the "Name" page.
-    TfrmRVItemProp(QTextTable* table, QWidget* parent = nullptr);
-    // Writes the pages into the table as one undoable change (also when nothing was touched).
+    enum titemkind { ikPicture, ikLine, ikTable };
+    // On a table. The Rows and Cells pages act on the given cells (row and column of each cell's
+    // top left), on the first cell when none are given.
+    TfrmRVItemProp(QTextTable* table, std::vector<std::pair<int, int>> cells = {}, QWidget* parent = nullptr);
+    // On the picture at a document position, or on the horizontal line whose paragraph holds it.
+    TfrmRVItemProp(QTextDocument* doc, int position, QWidget* parent = nullptr);
+    // Writes the pages into the item. Rows and cells take only the settings that were changed, so
+    // cells of a selection keep what they differ in.
     void Apply();
+    titemkind Kind() const { return kind_; }
+    // The captions of the pages shown.
+    QStringList ShownPages() const;
 
     QTabWidget* PageControl;
+    QPushButton* btnOk;
+    QPushButton* btnCancel;
+
+    // "Image"
+    QWidget* tsImage;
+    QLabel* lblPreview;
+    QLabel* imgPreview;
+    QGroupBox* gbTransp;
+    QCheckBox* cbTransp;
+    QLabel* lblTrColor;
+    tcolorbox* cmbTrColor;
+    QPushButton* btnChangeTrColor;
+    // "Layout"
+    QWidget* tsLayout;
+    QGroupBox* gbVAlign;
+    QLabel* lblAlignTo;
+    QComboBox* cmbAlignTo;
+    QLabel* lblShift;
+    QSpinBox* seShift;
+    QComboBox* cmbShiftType;
+    QGroupBox* gbSize;
+    QLabel* lblImgWidth;
+    QSpinBox* seImgWidth;
+    QLabel* lblImgHeight;
+    QSpinBox* seImgHeight;
+    // "Line"
+    QWidget* tsBreak;
+    QGroupBox* gbBreak;
+    QLabel* lblBreakColor;
+    tcolorbox* cmbBreakColor;
+    QLabel* lblBreakWidth;
+    QSpinBox* seBreakWidth;
+    // "Table"
     QWidget* tsTable;
+    QGroupBox* gbTable;
+    QSpinBox* seTableWidth;
+    QComboBox* cmbWidthType;
+    tcolorbox* cmbTableColor;
+    QDoubleSpinBox* seCellPadding;
+    QDoubleSpinBox* seCellSpacing;
+    QPushButton* btnTableBorder;
+    QPushButton* btnCellBorder;
+    QPushButton* btnMore;
+    QGroupBox* gbPrint;
+    QCheckBox* cbKeepTogether;
+    QSpinBox* seHeadingRows;
+    QLabel* lblHeadingRowsNote;
+    // "Rows"
+    QWidget* tsRows;
+    QGroupBox* gbRowVAlign;
+    QComboBox* cmbRowVAlign;
+    QSpinBox* seRowHeight;
+    // "Cells"
+    QWidget* tsCells;
+    QGroupBox* gbCellSettings;
+    QSpinBox* seCellBestWidth;
+    QComboBox* cmbCellBWType;
+    QSpinBox* seCellBestHeight;
+    QComboBox* cmbCellVAlign;
+    tcolorbox* cmbCellColor;
+    QGroupBox* gbCellBorder;
+    QLabel* lblVisibleSides;
+    QToolButton* btnTop;
+    QToolButton* btnLeft;
+    QToolButton* btnBottom;
+    QToolButton* btnRight;
+    tcolorbox* cmbCellBorderColor;       // "Shadow color:"
+    tcolorbox* cmbCellBorderLightColor;  // "Light color"
+    // "Name"
     QWidget* Name;
     QGroupBox* GroupBox2;
     QLabel* Label3;
@@ -53,21 +153,43 @@ public:
     QLabel* Label12;
     QLineEdit* Edit1;
     QCheckBox* CheckBox1;
-    QDoubleSpinBox* seTableBorder;
-    QDoubleSpinBox* seCellBorder;
-    QDoubleSpinBox* seCellPadding;
-    QDoubleSpinBox* seCellSpacing;
-    QSpinBox* seHeadingRows;
-    QSpinBox* seTableWidth;
-    QComboBox* cmbWidthType;
-    QPushButton* btnFillColor;
-    QPushButton* btnOk;
-    QPushButton* btnCancel;
+
+    // The table's look as the border and "More..." dialogs leave it (applied on OK).
+    richtext::TableLook look;
+    // The dialogs behind "Table Border...", "Cell Borders..." and "More..."; true on OK.
+    bool EditTableBorder();
+    bool EditCellBorder();
+    bool EditMore();
 
 private:
-    QTextTable* table_;
-    QColor fill_;
+    titemkind kind_ = ikTable;
+    QTextDocument* doc_ = nullptr;
+    int position_ = -1;
+    QTextTable* table_ = nullptr;
+    std::vector<std::pair<int, int>> cells_;
+    QImage picture_;
+    struct tstart {
+        int rowvalign, rowheight, width, widthtype, height, valign, sides;
+        QColor color, shadow, light;
+    } start_{};
+
+    void Build();
+    void ReadPicture();
+    void ReadLine();
+    void ReadTable();
+    void ShowPages();
+    void UpdatePreview();
+    QColor AutoTransparentColor() const;
+    bool BorderDialog(const char* name, double& width, QColor& color, richtext::BorderStyle& style);
+    void ApplyPicture();
+    void ApplyLine();
+    void ApplyTable();
 };
+
+// Shows the dialog for the item at the editor's caret: the selected picture, the horizontal
+// line, or the table (its rows and cells: the selected ones, or the caret's). False when the
+// caret is at none of them.
+bool ShowItemProperties(richtext::ui::Editor* editor);
 
 // Shows the dialog for the table at the editor's caret; on OK the table takes it.
 void ShowTableProperties(richtext::ui::Editor* editor);

@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontComboBox>
 #include <QFontDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -838,6 +839,11 @@ EditorActions::EditorActions(Editor* e) : QObject(e), ed_(e)
         cf.setFontFamilies({f.family()});
         e->MergeCharFormat(cf);
     });
+    Add("FontEx", "Font...", [e, w] {
+        FontDialog d(e, w);
+        if (d.exec() == QDialog::Accepted)
+            d.Apply();
+    });
     Add("Bold", "Bold", [e] { e->ToggleBold(); }, QKeySequence::Bold, true);
     Add("Italic", "Italic", [e] { e->ToggleItalic(); }, QKeySequence::Italic, true);
     Add("Underline", "Underline", [e] { e->ToggleUnderline(); }, QKeySequence::Underline, true);
@@ -1279,6 +1285,100 @@ FindReplaceDialog::FindReplaceDialog(Editor* editor, bool replace, QWidget* pare
     buttons->addWidget(close);
     form->addRow(buttons);
 }
+
+// ---------------------------------------------------------------- extended font dialog
+FontDialog::FontDialog(Editor* editor, QWidget* parent) : QDialog(parent), ed_(editor)
+{
+    setObjectName("FontDialog");
+    setWindowTitle("Font");
+    const QTextCharFormat f = editor->currentCharFormat();
+    const QFont font = f.font();
+    auto* form = new QFormLayout(this);
+    fontBox = new QFontComboBox(this);
+    fontBox->setObjectName("fontBox");
+    fontBox->setCurrentFont(font);
+    sizeBox = new QDoubleSpinBox(this);
+    sizeBox->setObjectName("sizeBox");
+    sizeBox->setRange(1, 1638);
+    sizeBox->setDecimals(1);
+    sizeBox->setValue(font.pointSizeF() > 0 ? font.pointSizeF() : 10);
+    form->addRow("Font:", fontBox);
+    form->addRow("Size:", sizeBox);
+    auto box = [this, form](const char* name, const char* text, bool on) {
+        auto* b = new QCheckBox(text, this);
+        b->setObjectName(name);
+        b->setChecked(on);
+        form->addRow(b);
+        return b;
+    };
+    boldBox = box("boldBox", "Bold", f.fontWeight() >= QFont::Bold);
+    italicBox = box("italicBox", "Italic", f.fontItalic());
+    underlineBox = box("underlineBox", "Underline", f.fontUnderline());
+    strikeBox = box("strikeBox", "Strike Out", f.fontStrikeOut());
+    overlineBox = box("overlineBox", "Overline", f.fontOverline());
+    capsBox = box("capsBox", "All Capitals", f.fontCapitalization() == QFont::AllUppercase);
+    positionBox = new QComboBox(this);
+    positionBox->setObjectName("positionBox");
+    positionBox->addItems({"Normal", "Superscript", "Subscript"});
+    positionBox->setCurrentIndex(f.verticalAlignment() == QTextCharFormat::AlignSuperScript ? 1
+                                 : f.verticalAlignment() == QTextCharFormat::AlignSubScript ? 2 : 0);
+    form->addRow("Position:", positionBox);
+    spacingBox = new QDoubleSpinBox(this);
+    spacingBox->setObjectName("spacingBox");
+    spacingBox->setRange(50, 400);
+    spacingBox->setSuffix(" %");
+    spacingBox->setValue(f.hasProperty(QTextFormat::FontLetterSpacing) && f.fontLetterSpacingType() == QFont::PercentageSpacing
+                             ? f.fontLetterSpacing() : 100);
+    form->addRow("Character spacing:", spacingBox);
+    color = f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor();
+    back = f.hasProperty(QTextFormat::BackgroundBrush) ? f.background().color() : QColor();
+    auto colorRow = [this, form](const char* name, const char* label, QColor* target) {
+        auto* b = new QPushButton(target->isValid() ? target->name() : QStringLiteral("Auto"), this);
+        b->setObjectName(name);
+        connect(b, &QPushButton::clicked, this, [this, b, target] {
+            QColor c = QColorDialog::getColor(target->isValid() ? *target : QColor(Qt::black), this);
+            if (c.isValid()) {
+                *target = c;
+                b->setText(c.name());
+            }
+        });
+        form->addRow(label, b);
+        return b;
+    };
+    colorButton = colorRow("colorButton", "Text Color:", &color);
+    backButton = colorRow("backButton", "Text Background Color:", &back);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+QTextCharFormat FontDialog::Format() const
+{
+    QTextCharFormat cf;
+    cf.setFontFamilies({fontBox->currentFont().family()});
+    cf.setFontPointSize(sizeBox->value());
+    cf.setFontWeight(boldBox->isChecked() ? QFont::Bold : QFont::Normal);
+    cf.setFontItalic(italicBox->isChecked());
+    cf.setFontUnderline(underlineBox->isChecked());
+    cf.setFontStrikeOut(strikeBox->isChecked());
+    cf.setFontOverline(overlineBox->isChecked());
+    cf.setFontCapitalization(capsBox->isChecked() ? QFont::AllUppercase : QFont::MixedCase);
+    const QTextCharFormat::VerticalAlignment pos[] = {QTextCharFormat::AlignNormal, QTextCharFormat::AlignSuperScript,
+                                                      QTextCharFormat::AlignSubScript};
+    cf.setVerticalAlignment(pos[std::clamp(positionBox->currentIndex(), 0, 2)]);
+    if (spacingBox->value() != 100) {
+        cf.setFontLetterSpacingType(QFont::PercentageSpacing);
+        cf.setFontLetterSpacing(spacingBox->value());
+    }
+    if (color.isValid())
+        cf.setForeground(color);
+    if (back.isValid())
+        cf.setBackground(back);
+    return cf;
+}
+
+void FontDialog::Apply() { ed_->MergeCharFormat(Format()); }
 
 QTextDocument::FindFlags FindReplaceDialog::Flags() const
 {

@@ -30,6 +30,7 @@ void PrintDocument(const Document& doc, QPrinter* printer, const CellPainter& ce
     QSizeF page(paper.width() / scale, paper.height() / scale);
     copy->setPageSize(page);
     copy->setDocumentMargin(0);
+    KeepTablesOnPages(*copy);
     int pages = copy->pageCount();
     int from = printer->fromPage() > 0 ? printer->fromPage() : 1;
     int to = printer->toPage() > 0 ? std::min(printer->toPage(), pages) : pages;

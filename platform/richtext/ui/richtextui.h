@@ -21,6 +21,10 @@
 
 class QLineEdit;
 class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QFontComboBox;
+class QPushButton;
 class QMenu;
 class QToolBar;
 
@@ -389,6 +393,32 @@ public:
     QCheckBox* wordBox;
     QCheckBox* backBox;
     QTextDocument::FindFlags Flags() const;
+private:
+    Editor* ed_;
+};
+
+// ---------------------------------------------------------------- extended font dialog
+// Font, size, style, effects, colours, spacing and position of the selection's characters, in
+// one dialog; Apply() merges what it shows into the editor's selection as one undo step.
+class FontDialog : public QDialog {
+    Q_OBJECT
+public:
+    FontDialog(Editor* editor, QWidget* parent = nullptr);
+    QTextCharFormat Format() const;
+    void Apply();
+    QFontComboBox* fontBox;
+    QDoubleSpinBox* sizeBox;
+    QCheckBox* boldBox;
+    QCheckBox* italicBox;
+    QCheckBox* underlineBox;
+    QCheckBox* strikeBox;
+    QCheckBox* overlineBox;
+    QCheckBox* capsBox;
+    QComboBox* positionBox;   // normal, superscript, subscript
+    QDoubleSpinBox* spacingBox;  // letter spacing, percent
+    QPushButton* colorButton;
+    QPushButton* backButton;
+    QColor color, back;
 private:
     Editor* ed_;
 };

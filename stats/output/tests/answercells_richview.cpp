@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
+#include <QTextBlock>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -14,6 +16,7 @@
 #include "stats/output/printselform.h"
 #include "stats/output/richviewform.h"
 #include "stats/output/tabel.h"
+#include "stats/output/tests/modal.h"
 #include "testsupport/qtapp.h"
 
 using namespace stats;
@@ -54,6 +57,51 @@ TEST_F(RichView, OpensWithItsMenusAndCaptions)
     EXPECT_EQ(form->BitBtn4->text(), "Word");
     EXPECT_EQ(form->Button1->text(), "Language");
     EXPECT_EQ(form->answeractions->TableCellRadio->text(), "Multiple Choice question");
+    // The plain and the extended font command, both in the Font menu.
+    EXPECT_EQ(acts->Get("Font")->text(), "Font... (Standard)");
+    EXPECT_EQ(acts->Get("FontEx")->text(), "Font... (Advanced)");
+    QMenu* font = form->findChild<QMenu*>("mnuFont");
+    ASSERT_NE(font, nullptr);
+    EXPECT_TRUE(font->actions().contains(acts->Get("Font")));
+    EXPECT_TRUE(font->actions().contains(acts->Get("FontEx")));
+    // Choosing the language again puts the same captions back, the suffixes once.
+    OnNextModal([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
+    form->Button1->click();
+    EXPECT_EQ(acts->Get("Font")->text(), "Font... (Standard)");
+    EXPECT_EQ(acts->Get("FontEx")->text(), "Font... (Advanced)");
+}
+
+TEST_F(RichView, ObjectPropertiesOpenTheItemDialogOnPicturesLinesAndTables)
+{
+    auto* acts = form->editor->Actions();
+    form->zendplaatje(QImage(8, 8, QImage::Format_RGB32));
+    form->editor->moveCursor(QTextCursor::End);
+    QStringList pages;
+    auto take = [&pages] {
+        OnNextModal([&pages](QWidget* w) {
+            pages = static_cast<TfrmRVItemProp*>(w)->ShownPages();
+            static_cast<QDialog*>(w)->reject();
+        });
+    };
+    take();
+    acts->Get("ObjectProperties")->trigger();  // the caret stands after the picture
+    EXPECT_EQ(pages, (QStringList{"Image", "Layout"}));
+    form->editor->InsertHRule(1);
+    form->editor->moveCursor(QTextCursor::End);
+    form->editor->moveCursor(QTextCursor::PreviousBlock);
+    ASSERT_TRUE(form->editor->textCursor().blockFormat().boolProperty(richtext::prop::HRule));
+    take();
+    acts->Get("ObjectProperties")->trigger();
+    EXPECT_EQ(pages, (QStringList{"Line"}));
+    QTextTable* t = form->editor->InsertTable(2, 2);
+    form->editor->setTextCursor(t->cellAt(1, 1).firstCursorPosition());
+    take();
+    acts->Get("ObjectProperties")->trigger();
+    EXPECT_EQ(pages, (QStringList{"Table", "Rows", "Cells", "Name"}));
+    pages.clear();
+    take();
+    form->actTableProperties->trigger();
+    EXPECT_EQ(pages, (QStringList{"Table", "Rows", "Cells", "Name"}));
 }
 
 TEST_F(RichView, TableRulesShowOnTheCellsThatMeetAtThem)

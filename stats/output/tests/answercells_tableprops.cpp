@@ -1,12 +1,22 @@
 // The table-properties dialog's question page and the answer-cell table actions.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextBlock>
 
 #include "stats/model/messages.h"
 #include "stats/output/tablepropsform.h"
+#include "stats/output/tests/modal.h"
 #include "testsupport/qtapp.h"
 
 using namespace stats;
@@ -175,6 +185,276 @@ TEST_F(TableActions, SelectCellSelectsTheEditedCell)
     PutCaret(1, 1);
     actions->TableSelectCell->trigger();
     EXPECT_EQ(editor->textCursor().selectedText(), "abc");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the other pages of the dialog
+namespace {
+
+QImage TwoColours()
+{
+    QImage img(20, 10, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    QPainter p(&img);
+    p.fillRect(0, 0, 10, 10, Qt::red);
+    return img;
+}
+
+class ItemProperties : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterAnswerCells();
+        editor = std::make_unique<richtext::ui::Editor>();
+        editor->insertPlainText("picture: ");
+        editor->InsertImage(TwoColours());
+        picture = editor->textCursor().position() - 1;
+        editor->InsertHRule(2, Qt::red);
+        table = editor->InsertTable(3, 3);
+    }
+    QTextImageFormat PictureFormat()
+    {
+        QTextCursor c(editor->document());
+        c.setPosition(picture + 1);
+        return c.charFormat().toImageFormat();
+    }
+    int LinePosition()
+    {
+        for (QTextBlock b = editor->document()->begin(); b.isValid(); b = b.next())
+            if (b.blockFormat().boolProperty(richtext::prop::HRule))
+                return b.position();
+        return -1;
+    }
+    std::unique_ptr<richtext::ui::Editor> editor;
+    QTextTable* table = nullptr;
+    int picture = -1;
+};
+
+TEST_F(ItemProperties, ShowsThePagesThatFitTheItem)
+{
+    EXPECT_EQ(TfrmRVItemProp(table).ShownPages(), (QStringList{"Table", "Rows", "Cells", "Name"}));
+    TfrmRVItemProp pic(editor->document(), picture);
+    EXPECT_EQ(pic.Kind(), TfrmRVItemProp::ikPicture);
+    EXPECT_EQ(pic.ShownPages(), (QStringList{"Image", "Layout"}));
+    TfrmRVItemProp line(editor->document(), LinePosition());
+    EXPECT_EQ(line.Kind(), TfrmRVItemProp::ikLine);
+    EXPECT_EQ(line.ShownPages(), (QStringList{"Line"}));
+    EXPECT_EQ(line.PageControl->currentWidget(), line.tsBreak);
+}
+
+TEST_F(ItemProperties, EnglishTexts)
+{
+    TfrmRVItemProp d(table);
+    QStringList pages;
+    for (int i = 0; i < d.PageControl->count(); ++i)
+        pages << d.PageControl->tabText(i);
+    EXPECT_EQ(pages, (QStringList{"Image", "Layout", "Line", "Table", "Rows", "Cells", "Name"}));
+    // Every text of the pages, found by what the control shows.
+    QStringList shown;
+    for (QWidget* w : d.findChildren<QWidget*>()) {
+        if (auto* l = qobject_cast<QLabel*>(w))
+            shown << l->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            shown << g->title();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            shown << b->text() << b->toolTip() + "|";
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i)
+                shown << c->itemText(i);
+    }
+    for (const char* text :
+         {"OK", "Cancel", "Preview:", "Transparency", "Transparent", "Transparent color:", "Change...",
+          "Vertical alignment", "Align:", "bottom to base line of text", "middle to base line of text", "Shift by:",
+          "Stretch", "Width:", "Height:", "percents", "pixels", "Horizontal line", "Color:", "Table", "Fill color:",
+          "Cell padding:", "Cell spacing:", "Table Border...", "Cell Borders...", "More...", "Printing",
+          "Keep table on single page", "Count of heading rows:", "Heading rows are repeated on each page of the table",
+          "Top", "Center", "Bottom", "Default", "Settings", "Preferred width:", "Height at least:", "Border",
+          "Visible sides:", "Top Side (Ctrl+T)|", "Left Side (Ctrl+L)|", "Bottom Side (Ctrl+B)|",
+          "Right Side (Ctrl+R)|", "Shadow color:", "Light color", "Auto", "Name in tabulon", "Name",
+          "Toelichting ( in Tabulon)", "Make this a rerequired question"})
+        EXPECT_TRUE(shown.contains(text)) << text;
+    // Every unit box offers both units.
+    for (QComboBox* c : {d.cmbShiftType, d.cmbWidthType, d.cmbCellBWType})
+        EXPECT_EQ(c->count(), 2);
+}
+
+TEST_F(ItemProperties, PicturePagesWriteOnOkAndNothingOnCancel)
+{
+    const QTextImageFormat before = PictureFormat();
+    {
+        TfrmRVItemProp d(editor->document(), picture);
+        EXPECT_EQ(d.seImgWidth->value(), 20);
+        EXPECT_EQ(d.seImgHeight->value(), 10);
+        EXPECT_FALSE(d.imgPreview->pixmap().isNull());
+        d.seImgWidth->setValue(60);
+        d.cbTransp->setChecked(true);
+        d.btnCancel->click();
+    }
+    EXPECT_EQ(PictureFormat(), before);
+
+    TfrmRVItemProp d(editor->document(), picture);
+    d.seImgWidth->setValue(60);
+    d.seImgHeight->setValue(30);
+    d.cmbAlignTo->setCurrentIndex(1);
+    d.seShift->setValue(4);
+    d.cmbShiftType->setCurrentIndex(1);
+    d.cbTransp->setChecked(true);  // "Auto": the colour of the bottom-left pixel
+    EXPECT_EQ(d.cmbTrColor->text(), "Auto");
+    d.btnOk->click();
+    richtext::PictureLook l = richtext::GetPictureLook(PictureFormat());
+    EXPECT_EQ(l.width, 60);
+    EXPECT_EQ(l.height, 30);
+    EXPECT_TRUE(l.middle);
+    EXPECT_EQ(l.shift, 4);
+    EXPECT_TRUE(l.shiftInPixels);
+    EXPECT_EQ(l.transparent, QColor(Qt::red));
+    // Opened again it shows what it wrote, and a chosen colour is kept as chosen.
+    TfrmRVItemProp again(editor->document(), picture);
+    EXPECT_EQ(again.cmbAlignTo->currentIndex(), 1);
+    EXPECT_TRUE(again.cbTransp->isChecked());
+    again.cmbTrColor->SetColor(Qt::blue);
+    again.btnOk->click();
+    EXPECT_EQ(richtext::GetPictureLook(PictureFormat()).transparent, QColor(Qt::blue));
+    // One OK is one undo step.
+    editor->undo();
+    EXPECT_EQ(richtext::GetPictureLook(PictureFormat()).transparent, QColor(Qt::red));
+}
+
+TEST_F(ItemProperties, LinePage)
+{
+    TfrmRVItemProp d(editor->document(), LinePosition());
+    EXPECT_EQ(d.seBreakWidth->value(), 2);
+    EXPECT_EQ(d.cmbBreakColor->Color(), QColor(Qt::red));
+    d.seBreakWidth->setValue(5);
+    d.cmbBreakColor->SetColor(QColor());
+    d.btnOk->click();
+    QTextBlockFormat f = editor->document()->findBlock(LinePosition()).blockFormat();
+    EXPECT_EQ(f.intProperty(richtext::prop::HRuleWidth), 5);
+    EXPECT_FALSE(f.hasProperty(richtext::prop::HRuleColor));
+}
+
+TEST_F(ItemProperties, RowsAndCellsTakeOnlyWhatWasChanged)
+{
+    using namespace richtext;
+    SetCellColor(table, 0, 0, Qt::red);
+    SetCellColor(table, 0, 1, Qt::green);
+    {
+        TfrmRVItemProp d(table, {{0, 0}, {0, 1}});
+        EXPECT_EQ(d.cmbCellColor->Color(), QColor(Qt::red));  // the first cell's
+        d.cmbCellVAlign->setCurrentIndex(3);  // Bottom
+        d.btnTop->setChecked(false);
+        d.seCellBestWidth->setValue(30);
+        d.cmbCellBWType->setCurrentIndex(0);  // percents
+        d.btnOk->click();
+    }
+    for (int c : {0, 1}) {
+        EXPECT_EQ(CellVAlign(table->cellAt(0, c)), Qt::AlignBottom);
+        EXPECT_EQ(CellSides(table->cellAt(0, c)), AllSides & ~SideTop);
+    }
+    EXPECT_EQ(CellColor(table->cellAt(0, 0)), QColor(Qt::red));
+    EXPECT_EQ(CellColor(table->cellAt(0, 1)), QColor(Qt::green));
+    EXPECT_EQ(CellVAlign(table->cellAt(0, 2)), Qt::Alignment());
+    QVector<QTextLength> widths = table->format().columnWidthConstraints();
+    ASSERT_EQ(widths.size(), 3);
+    EXPECT_EQ(widths[0], QTextLength(QTextLength::PercentageLength, 30));
+    EXPECT_EQ(widths[1], QTextLength(QTextLength::PercentageLength, 30));
+    EXPECT_EQ(widths[2].type(), QTextLength::VariableLength);
+    {
+        TfrmRVItemProp d(table, {{0, 0}, {0, 1}});
+        d.cmbCellColor->SetColor(Qt::blue);
+        d.cmbCellBorderColor->SetColor(Qt::darkGray);
+        d.cmbCellBorderLightColor->SetColor(Qt::white);
+        d.btnOk->click();
+    }
+    for (int c : {0, 1}) {
+        EXPECT_EQ(CellColor(table->cellAt(0, c)), QColor(Qt::blue));
+        EXPECT_EQ(CellShadowColor(table->cellAt(0, c)), QColor(Qt::darkGray));
+        EXPECT_EQ(CellLightColor(table->cellAt(0, c)), QColor(Qt::white));
+        EXPECT_EQ(CellVAlign(table->cellAt(0, c)), Qt::AlignBottom);
+    }
+    // Rows: every cell of the row, other rows untouched.
+    {
+        TfrmRVItemProp d(table, {{1, 1}});
+        d.cmbRowVAlign->setCurrentIndex(1);  // Center
+        d.seRowHeight->setValue(50);
+        d.btnOk->click();
+    }
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(CellVAlign(table->cellAt(1, c)), Qt::AlignVCenter);
+        EXPECT_NEAR(CellMinHeight(table->cellAt(1, c)), 50, 0.01);
+        EXPECT_EQ(CellMinHeight(table->cellAt(2, c)), 0);
+    }
+    // The whole change of one OK goes with one undo.
+    editor->undo();
+    EXPECT_EQ(CellVAlign(table->cellAt(1, 0)), Qt::Alignment());
+    EXPECT_EQ(CellMinHeight(table->cellAt(1, 0)), 0);
+    EXPECT_EQ(CellColor(table->cellAt(0, 1)), QColor(Qt::blue));
+}
+
+TEST_F(ItemProperties, TablePageBordersPrintingAndMore)
+{
+    TfrmRVItemProp d(table);
+    OnNextModal([](QWidget* w) {
+        EXPECT_EQ(w->objectName(), "TableBorderDialog");
+        w->findChild<QDoubleSpinBox*>("seBorderWidth")->setValue(3);
+        w->findChild<QComboBox*>("cmbBorderStyle")->setCurrentIndex(2);  // Raised
+        static_cast<QDialog*>(w)->accept();
+    });
+    d.btnTableBorder->click();
+    OnNextModal([](QWidget* w) {
+        EXPECT_EQ(w->objectName(), "CellBorderDialog");
+        w->findChild<QDoubleSpinBox*>("seBorderWidth")->setValue(7);
+        static_cast<QDialog*>(w)->reject();  // Cancel keeps the cell borders
+    });
+    d.btnCellBorder->click();
+    OnNextModal([](QWidget* w) {
+        w->findChild<QCheckBox*>("cbHideGridLines")->setChecked(true);
+        w->findChild<QComboBox*>("cmbTableAlign")->setCurrentIndex(1);
+        static_cast<QDialog*>(w)->accept();
+    });
+    d.btnMore->click();
+    d.cbKeepTogether->setChecked(true);
+    d.seTableWidth->setValue(80);
+    d.cmbWidthType->setCurrentIndex(0);  // percents
+    d.cmbTableColor->SetColor(Qt::yellow);
+    EXPECT_EQ(richtext::GetTableLook(table).border, 1);  // nothing before OK
+    d.btnOk->click();
+    richtext::TableLook l = richtext::GetTableLook(table);
+    EXPECT_EQ(l.border, 3);
+    EXPECT_EQ(l.borderStyle, richtext::BorderStyle::Raised);
+    EXPECT_EQ(l.cellBorder, 1);
+    EXPECT_TRUE(l.options & richtext::HideGridLines);
+    EXPECT_TRUE(l.options & richtext::KeepOnPage);
+    EXPECT_EQ(l.alignment, Qt::AlignHCenter);
+    EXPECT_EQ(l.width, QTextLength(QTextLength::PercentageLength, 80));
+    EXPECT_EQ(l.background, QColor(Qt::yellow));
+    EXPECT_EQ(richtext::TableHint(table), "2_%1%1");
+}
+
+TEST_F(ItemProperties, TheCaretChoosesTheItem)
+{
+    // Nothing fitting at the caret: no dialog.
+    editor->moveCursor(QTextCursor::Start);
+    EXPECT_FALSE(ShowItemProperties(editor.get()));
+    QTextCursor c = editor->textCursor();
+    c.setPosition(picture);
+    c.setPosition(picture + 1, QTextCursor::KeepAnchor);
+    editor->setTextCursor(c);
+    QStringList pages;
+    OnNextModal([&pages](QWidget* w) {
+        pages = static_cast<TfrmRVItemProp*>(w)->ShownPages();
+        static_cast<QDialog*>(w)->reject();
+    });
+    EXPECT_TRUE(ShowItemProperties(editor.get()));
+    EXPECT_EQ(pages, (QStringList{"Image", "Layout"}));
+    editor->setTextCursor(table->cellAt(2, 2).firstCursorPosition());
+    OnNextModal([&pages](QWidget* w) {
+        pages = static_cast<TfrmRVItemProp*>(w)->ShownPages();
+        static_cast<QDialog*>(w)->reject();
+    });
+    EXPECT_TRUE(ShowItemProperties(editor.get()));
+    EXPECT_EQ(pages, (QStringList{"Table", "Rows", "Cells", "Name"}));
 }
 
 }  // namespace

@@ -1,0 +1,249 @@
+// How pictures, cells and tables look beyond their text: pictures stretched, raised and with a
+// transparent colour, cells with relief colours and a least height, tables kept on one printed
+// page, and the extended font dialog of the editor.
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPainter>
+#include <QTextBlock>
+
+#include <gtest/gtest.h>
+
+#include "platform/richtext/native.h"
+#include "platform/richtext/ui/richtextui.h"
+#include "testsupport/qtapp.h"
+
+using namespace richtext;
+using namespace richtext::ui;
+
+namespace {
+// A 20 x 10 picture: red on the left half, blue on the right.
+QImage TwoColours()
+{
+    QImage img(20, 10, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    QPainter p(&img);
+    p.fillRect(0, 0, 10, 10, Qt::red);
+    return img;
+}
+
+std::unique_ptr<Document> Reload(const Document& doc)
+{
+    return ReadNative(WriteNative(doc));
+}
+
+QImage Render(Document& doc, int w = 300, int h = 200)
+{
+    doc.setTextWidth(w);
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    PaintDocument(p, doc, QRectF(0, 0, w, h), CellPainter(), false, QPalette());
+    return img;
+}
+
+// The position of the first picture of a document.
+int PicturePosition(const Document& doc)
+{
+    for (const Item& i : Items(doc))
+        if (i.kind == ItemKind::Picture)
+            return i.position;
+    return -1;
+}
+
+QTextImageFormat ImageFormatOf(Document& doc)
+{
+    QTextCursor c(&doc);
+    c.setPosition(PicturePosition(doc) + 1);
+    return c.charFormat().toImageFormat();
+}
+
+void SetPicture(Document& doc, const PictureLook& look)
+{
+    QTextImageFormat f = ImageFormatOf(doc);
+    SetPictureLook(f, look);
+    QTextCursor c(&doc);
+    c.setPosition(PicturePosition(doc));
+    c.setPosition(PicturePosition(doc) + 1, QTextCursor::KeepAnchor);
+    c.setCharFormat(f);
+}
+}  // namespace
+
+TEST(Pictures, LookSurvivesTheNativeFormatAndShows)
+{
+    Document doc;
+    AppendPicture(doc, TwoColours());
+    PictureLook look;
+    look.width = 40;
+    look.height = 20;
+    look.shift = 5;
+    look.shiftInPixels = true;
+    look.transparent = QColor(Qt::red);
+    SetPicture(doc, look);
+    auto back = Reload(doc);
+    PictureLook got = GetPictureLook(ImageFormatOf(*back));
+    EXPECT_EQ(got.width, 40);
+    EXPECT_EQ(got.height, 20);
+    EXPECT_EQ(got.shift, 5);
+    EXPECT_TRUE(got.shiftInPixels);
+    EXPECT_EQ(got.transparent, QColor(Qt::red));
+    EXPECT_FALSE(got.middle);
+    EXPECT_EQ(PictureShownSize(back.get(), ImageFormatOf(*back)), QSizeF(40, 20));
+
+    // Drawn 40 x 20 with the red half left out: white paper shows through it.
+    QImage img = Render(*back);
+    QPoint blue(-1, -1), white(-1, -1);
+    for (int y = 0; y < 60 && blue.x() < 0; ++y)
+        for (int x = 0; x < 80; ++x)
+            if (img.pixelColor(x, y) == QColor(Qt::blue)) {
+                blue = QPoint(x, y);
+                break;
+            }
+    ASSERT_GE(blue.x(), 20) << "the blue half stands right of the transparent half";
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x)
+            EXPECT_NE(img.pixelColor(x, y), QColor(Qt::red)) << x << "," << y;
+}
+
+TEST(Pictures, ShiftRaisesThePictureAndStretchKeepsTheRatio)
+{
+    auto height = [](int shift, bool pixels) {
+        Document doc;
+        AppendPicture(doc, TwoColours());
+        PictureLook look;
+        look.height = 40;  // width follows: 80
+        look.shift = shift;
+        look.shiftInPixels = pixels;
+        SetPicture(doc, look);
+        EXPECT_EQ(PictureShownSize(&doc, ImageFormatOf(doc)), QSizeF(80, 40));
+        doc.setTextWidth(400);
+        return doc.size().height();
+    };
+    const double plain = height(0, false);
+    EXPECT_NEAR(height(30, true) - plain, 30, 1);
+    EXPECT_NEAR(height(50, false) - plain, 20, 1);  // half of the shown height
+    // A shift at zero is not stored: the format is as a plain picture's.
+    Document doc;
+    AppendPicture(doc, TwoColours());
+    PictureLook look;
+    look.shiftInPixels = true;
+    SetPicture(doc, look);
+    EXPECT_FALSE(ImageFormatOf(doc).hasProperty(prop::PictureShiftPixels));
+}
+
+TEST(Cells, LightAndShadowColoursGiveRaisedAndLoweredBordersTheirRelief)
+{
+    Document doc;
+    TableLook look;
+    look.cellBorder = 3;
+    look.cellBorderStyle = BorderStyle::Raised;
+    QTextTable* t = AppendTable(doc, 2, 2, look);
+    SetCellBorderColors(t, 0, 0, QColor(Qt::green), QColor(Qt::red));
+    auto brushes = [](QTextTable* tab, int r, int c) {
+        QTextTableCellFormat f = tab->cellAt(r, c).format().toTableCellFormat();
+        return std::vector<QColor>{f.leftBorderBrush().color(), f.topBorderBrush().color(), f.rightBorderBrush().color(),
+                                   f.bottomBorderBrush().color()};
+    };
+    EXPECT_EQ(brushes(t, 0, 0), (std::vector<QColor>{Qt::green, Qt::green, Qt::red, Qt::red}));
+    auto back = Reload(doc);
+    QTextTable* u = Tables(*back)[0];
+    EXPECT_EQ(CellLightColor(u->cellAt(0, 0)), QColor(Qt::green));
+    EXPECT_EQ(CellShadowColor(u->cellAt(0, 0)), QColor(Qt::red));
+    EXPECT_FALSE(CellLightColor(u->cellAt(1, 1)).isValid());
+    EXPECT_EQ(brushes(u, 0, 0), (std::vector<QColor>{Qt::green, Qt::green, Qt::red, Qt::red}));
+    // Lowered turns the relief round; a plain line ignores the colours.
+    look.cellBorderStyle = BorderStyle::Lowered;
+    SetTableLook(u, look);
+    EXPECT_EQ(brushes(u, 0, 0), (std::vector<QColor>{Qt::red, Qt::red, Qt::green, Qt::green}));
+    look.cellBorderStyle = BorderStyle::Color;
+    SetTableLook(u, look);
+    EXPECT_EQ(brushes(u, 0, 0), (std::vector<QColor>(4, Qt::black)));
+    // Both colours taken away: nothing stored.
+    SetCellBorderColors(u, 0, 0, QColor(), QColor());
+    EXPECT_FALSE(u->cellAt(0, 0).format().hasProperty(prop::CellLightColor));
+}
+
+TEST(Cells, LeastHeight)
+{
+    Document doc;
+    TableLook look;
+    look.padding = 2;
+    QTextTable* t = AppendTable(doc, 2, 2, look);
+    SetCellText(t, 0, 0, "tall");
+    SetCellText(t, 1, 0, "plain");
+    SetCellMinHeight(t, 0, 0, 60);
+    EXPECT_NEAR(CellMinHeight(t->cellAt(0, 0)), 60, 0.01);
+    EXPECT_EQ(CellMinHeight(t->cellAt(1, 0)), 0);
+    auto back = Reload(doc);
+    QTextTable* u = Tables(*back)[0];
+    back->setTextWidth(400);
+    // The row below starts 60 pixels under the tall one's top; the text stays at the top.
+    QRectF tall = back->documentLayout()->blockBoundingRect(u->cellAt(0, 0).firstCursorPosition().block());
+    QRectF below = back->documentLayout()->blockBoundingRect(u->cellAt(1, 0).firstCursorPosition().block());
+    EXPECT_NEAR(below.top() - tall.top(), 60, 1.5);
+    EXPECT_NEAR(CellMinHeight(u->cellAt(0, 0)), 60, 0.01);
+    EXPECT_EQ(CellText(u->cellAt(0, 0)), "tall");
+    SetCellMinHeight(u, 0, 0, 0);
+    EXPECT_EQ(CellMinHeight(u->cellAt(0, 0)), 0);
+}
+
+TEST(Printing, TablesKeptOnOnePageStartOnANewPageWhenTheyWouldBreak)
+{
+    struct Case {
+        bool keep;
+        int rows;
+        bool moved;
+    } cases[] = {{true, 4, true}, {false, 4, false}, {true, 40, false}};
+    for (const Case& k : cases) {
+        Document doc;
+        for (int i = 0; i < 8; ++i)
+            AppendParagraph(doc, QString("line %1").arg(i));
+        TableLook look;
+        if (k.keep)
+            look.options = KeepOnPage;
+        QTextTable* t = AppendTable(doc, k.rows, 2, look);
+        for (int r = 0; r < k.rows; ++r)
+            SetCellText(t, r, 0, QString("row %1").arg(r));
+        AppendParagraph(doc, "after");
+        doc.setPageSize(QSizeF(300, 180));
+        QRectF before = doc.documentLayout()->frameBoundingRect(t);
+        ASSERT_LT(before.top(), 180);
+        ASSERT_GT(before.bottom(), 180) << "the table crosses the first page break";
+        KeepTablesOnPages(doc);
+        doc.pageCount();
+        QRectF after = doc.documentLayout()->frameBoundingRect(t);
+        EXPECT_EQ(after.top() >= 180, k.moved) << k.keep << " " << k.rows;
+    }
+}
+
+TEST(Editor, ExtendedFontDialogAppliesEverythingAsOneStep)
+{
+    Editor ed;
+    ed.insertPlainText("some words");
+    ed.selectAll();
+    ASSERT_NE(ed.Actions()->Get("FontEx"), nullptr);
+    EXPECT_EQ(ed.Actions()->Get("FontEx")->text(), "Font...");
+    FontDialog d(&ed);
+    d.sizeBox->setValue(20);
+    d.boldBox->setChecked(true);
+    d.capsBox->setChecked(true);
+    d.positionBox->setCurrentIndex(1);
+    d.spacingBox->setValue(150);
+    d.color = QColor(Qt::darkGreen);
+    d.Apply();
+    QTextCursor c(ed.document());
+    c.setPosition(3);
+    QTextCharFormat f = c.charFormat();
+    EXPECT_EQ(f.fontPointSize(), 20);
+    EXPECT_EQ(f.fontWeight(), QFont::Bold);
+    EXPECT_EQ(f.fontCapitalization(), QFont::AllUppercase);
+    EXPECT_EQ(f.verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(f.fontLetterSpacing(), 150);
+    EXPECT_EQ(f.foreground().color(), QColor(Qt::darkGreen));
+    ed.undo();
+    c.setPosition(3);
+    EXPECT_NE(c.charFormat().fontPointSize(), 20);
+    EXPECT_NE(c.charFormat().fontWeight(), QFont::Bold);
+}
