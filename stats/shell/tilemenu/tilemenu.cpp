@@ -916,6 +916,16 @@ void Tmenuform::paintEvent(QPaintEvent*)
     QPainter(this).drawImage(0, 0, screen_);
 }
 
+void Tmenuform::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // Without a window manager nobody maximises the window: it takes the screen itself.
+    if ((windowState() & Qt::WindowMaximized) && screen()) {
+        const QRect area = screen()->availableGeometry();
+        if (geometry() != area) setGeometry(area);
+    }
+}
+
 void Tmenuform::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
