@@ -11,7 +11,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "platform/codec/codec.h"
 #include "platform/richtext/ui/richtextui.h"
 #include "platform/shell/shell.h"
 #include "platform/stream/stream.h"
@@ -79,6 +78,7 @@ Teditorform::Teditorform(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowS
     page2layout->setContentsMargins(0, 0, 0, 0);
     questionpage_ = new tquestionpage(page2_);
     page2layout->addWidget(questionpage_);
+    connect(questionpage_, &tquestionpage::questionShown, this, &Teditorform::tooncaption);
     notebook_->addWidget(richedit1_);
     notebook_->addWidget(richedit2_);
     notebook_->addWidget(page2_);
@@ -110,6 +110,7 @@ Teditorform::~Teditorform()
     // The views go with this window; what they do on the way out is not the user's.
     richedit1_->disconnect(this);
     tabset_->disconnect(this);
+    questionpage_->disconnect(this);
 }
 
 void Teditorform::FormCreate()
@@ -158,7 +159,6 @@ void Teditorform::FormShow()
     if (text2) LoadText(*richedit2_, *a.Text2, Text2IsRvf);
     formatpage(TextPage1);
     if (questions) {
-        a.QuestionIndex = std::clamp<int32_t>(a.QuestionIndex, 0, int32_t(a.Lesson->questions.size()) - 1);
         questionpage_->setQuestionSet(a.Lesson.get());
         questionpage_->showQuestion(a.QuestionIndex);
         playing_ = true;
@@ -198,22 +198,14 @@ void Teditorform::storeplace()
     const QRect g = Place();
     CurrentAssignment->WindowRect = TRect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
     CurrentAssignment->ScrollPos = richedit1_->ScrollPosition();
-    // The question page moves through the set on its own; the kept index follows it.
-    if (playing_) CurrentAssignment->QuestionIndex = questionpage_->questionIndex();
 }
 
 void Teditorform::tooncaption()
 {
     storeplace();
     QString caption = QStringLiteral("Task");
-    if (CurrentAssignment && notebook_->currentIndex() == QuestionsPage && HasQuestions(*CurrentAssignment)) {
-        const tles& set = *CurrentAssignment->Lesson;
-        const int32_t i = CurrentAssignment->QuestionIndex;
-        if (i >= 0 && size_t(i) < set.questions.size()) {
-            const tquestion& q = *set.questions[size_t(i)];
-            caption = codec::ToQString(q.title.empty() ? q.name : q.title);
-        }
-    }
+    if (playing_ && notebook_->currentIndex() == QuestionsPage && questionpage_->currentQuestion())
+        caption = questionpage_->questionTitle();
     if (ShowWindowPosition) {
         const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
         const QRect sg = s ? s->geometry() : QRect(0, 0, 1, 1);

@@ -19,6 +19,7 @@
 #include "platform/shell/shell.h"
 #include "stats/model/assignment.h"
 #include "stats/output/editorform.h"
+#include "stats/output/questionpage.h"
 #include "stats/output/showeditform.h"
 #include "testsupport/qtapp.h"
 
@@ -213,6 +214,22 @@ TEST_F(ShowEdit, TabsChooseThePageAndTheNextWindowOpensOnIt)
     auto last = Open();
     EXPECT_EQ(last->editorform()->TabSet1()->currentIndex(), 2);
     EXPECT_EQ(last->editorform()->Notebook1()->currentIndex(), 2);
+}
+
+TEST_F(ShowEdit, TheCaptionFollowsTheQuestionShown)
+{
+    MakeAssignment({false, false, true});
+    auto w = Open();
+    Teditorform* e = w->editorform();
+    ASSERT_NE(e->QuestionPage(), nullptr);
+    EXPECT_EQ(e->windowTitle(), "Question 1");
+    e->QuestionPage()->SpeedButton4Click();  // down
+    EXPECT_EQ(e->windowTitle(), "Question 2");
+    EXPECT_EQ(CurrentAssignment->QuestionIndex, 1);
+    w->close();
+    auto next = Open();
+    EXPECT_EQ(next->editorform()->windowTitle(), "Question 2");
+    EXPECT_EQ(next->editorform()->QuestionPage()->questionIndex(), 1);
 }
 
 TEST_F(ShowEdit, NoshowLeavesTheButtonUpUntilTheUserPressesIt)
