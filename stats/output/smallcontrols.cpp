@@ -67,28 +67,26 @@ void TWavButton::SetFileName(const QString& path)
 // ---------------------------------------------------------------- registration
 void RegisterSmallControls()
 {
-    {
-        using richtext::ControlData;
-        using richtext::ControlKind;
-        richtext::RegisterControlClass("TMyComboBox", ControlKind::ComboBox);
-        richtext::RegisterControlClass("TWavButton", ControlKind::SoundButton);
-        // A stored list gives its index before its entries; it takes the index once loaded.
-        richtext::ui::RegisterControlWidget("TMyComboBox", [](const ControlData& d, QWidget* parent) -> QWidget* {
-            auto* c = new TMyComboBox(parent);
-            c->BeginLoading();
-            c->SetItemIndex(d.itemIndex);
-            c->addItems(d.items);
-            c->Loaded();
-            return c;
-        });
-        richtext::ui::RegisterControlWidget("TWavButton", [](const ControlData& d, QWidget* parent) -> QWidget* {
-            auto* b = new TWavButton(parent);
-            b->SetText(d.text);
-            b->SetSound(d.sound);
-            b->SetGlyph(d.glyph);
-            return b;
-        });
-    }
+    using richtext::ControlData;
+    using richtext::ControlKind;
+    richtext::RegisterControlClass("TMyComboBox", ControlKind::ComboBox);
+    richtext::RegisterControlClass("TWavButton", ControlKind::SoundButton);
+    // A stored list gives its index before its entries; it takes the index once loaded.
+    richtext::ui::RegisterControlWidget("TMyComboBox", [](const ControlData& d, QWidget* parent) -> QWidget* {
+        auto* c = new TMyComboBox(parent);
+        c->BeginLoading();
+        c->SetItemIndex(d.itemIndex);
+        c->addItems(d.items);
+        c->Loaded();
+        return c;
+    });
+    richtext::ui::RegisterControlWidget("TWavButton", [](const ControlData& d, QWidget* parent) -> QWidget* {
+        auto* b = new TWavButton(parent);
+        b->SetText(d.text);
+        b->SetSound(d.sound);
+        b->SetGlyph(d.glyph);
+        return b;
+    });
 }
 
 void RegisterQuestionControls()
