@@ -1109,6 +1109,10 @@ void Tmenuform::keyPressEvent(QKeyEvent* e)
         FormKeyPress(16);
         return;
     }
+    if (e->key() == Qt::Key_F1) {
+        ShowHelpTopic(1);  // the window's help context
+        return;
+    }
     const QString text = e->text();
     if (!text.isEmpty() && text[0].unicode() < 128) FormKeyPress(char(text[0].unicode()));
     // Escape is no close request: the menu closes through its close box, Stop or a choice.

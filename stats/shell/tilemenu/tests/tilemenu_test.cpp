@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "stats/draw/helptopic.h"
 #include "stats/model/dataset.h"
 #include "stats/model/messages.h"
 #include "stats/model/settings.h"
@@ -499,6 +500,22 @@ TEST_F(TileMenu, InfoShowsTheAboutBoxAndAButtonStopsTheAnimation)
     EXPECT_EQ(shown, "AboutBox");
     EXPECT_TRUE(m.isVisible());
     EXPECT_EQ(ChosenCode, -2);
+}
+
+TEST_F(TileMenu, HelpButtonAndF1ShowTheMenusHelp)
+{
+    std::vector<int32_t> asked;
+    SetLocalHelp([&](int32_t context) {
+        asked.push_back(context);
+        return true;
+    });
+    Tmenuform& m = Make(6000);
+    m.show();
+    Click(m, Centre(m.buttonRects[2]));
+    QTest::keyClick(&m, Qt::Key_F1);
+    SetLocalHelp(nullptr);
+    EXPECT_EQ(asked, (std::vector<int32_t>{1, 1}));
+    EXPECT_TRUE(m.isVisible());
 }
 
 TEST_F(TileMenu, IntroGoesToTheMainLevelOnAClickOutsideTheButtons)
