@@ -71,12 +71,18 @@ struct tcurrent {
     ~tcurrent() { stats::CurrentDataSet.release(); }
 };
 
+// The launcher's steps, then the window shown with a table viewport of 1920 x 1080 pixels.
 std::unique_ptr<stats::Tppnform> OpenWindow() {
     auto w = std::make_unique<stats::Tppnform>();
     w->closing = false;
     w->resize(1920, 1080);
     w->prepareform();
     w->prepareformulier();
+    w->show();
+    QApplication::processEvents();
+    const QSize around = w->size() - w->DrawGrid1->viewport()->size();
+    w->resize(QSize(1920, 1080) + around);
+    QApplication::processEvents();
     return w;
 }
 
@@ -95,8 +101,6 @@ void PaintViewport(benchmark::State& state, bool scrolling) {
     stats::trecordingsink sink;
     auto w = OpenWindow();
     widgets::TDrawGrid* grid = w->DrawGrid1;
-    // A viewport of the whole screen.
-    grid->resize(1920, 1080 + (grid->height() - grid->viewport()->height()));
     QImage image(grid->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     grid->SetTopRow(Cases / 2);
     {
@@ -117,6 +121,8 @@ void PaintViewport(benchmark::State& state, bool scrolling) {
         cells = (grid->VisibleRowCount() + 1) * (grid->VisibleColCount() + 1);
     }
     state.counters["cells"] = cells;
+    state.counters["width"] = image.width();
+    state.counters["height"] = image.height();
     state.counters["rows"] = grid->VisibleRowCount();
     state.counters["columns"] = grid->VisibleColCount();
 }
