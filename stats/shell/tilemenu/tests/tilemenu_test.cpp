@@ -276,6 +276,28 @@ TEST_F(TileMenu, CombinatoricsFromThePopUpListReturns6011)
     EXPECT_TRUE(alive.isNull());
 }
 
+TEST_F(TileMenu, MouseClicksThroughTheModalLoop)
+{
+    Tmenuform& m = Make(MainLevel);
+    int levelAfterGroup = 0;
+    QTimer::singleShot(0, [&] {
+        auto clickCode = [&](int code) {
+            const int slot = SlotOf(m, code);
+            if (slot < 0) return m.reject();
+            const canvas::TPoint p = Centre(m.tiles[size_t(slot)]->rectangle);
+            QTest::mouseClick(&m, Qt::LeftButton, {}, QPoint(p.X, p.Y));
+        };
+        clickCode(10000);
+        levelAfterGroup = m.level;
+        clickCode(6006);
+    });
+    menu_.clear();  // exec frees it
+    m.exec();
+    EXPECT_EQ(levelAfterGroup, 10000);
+    EXPECT_EQ(ChosenCode, 6006);
+    EXPECT_EQ(MenuLevel, 10000);
+}
+
 TEST_F(TileMenu, PopUpListFollowsTheMouseAndSkipsModulesWithoutWindow)
 {
     Tmenuform& m = Make(MainLevel);
