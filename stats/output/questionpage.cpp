@@ -125,7 +125,10 @@ public:
     std::string Hint() const override { return richtext::ToModel(Data().hint); }
     int32_t ItemIndex() const override
     {
-        if (auto* c = qobject_cast<QComboBox*>(view_->ControlWidget(position_)))
+        QWidget* w = view_->ControlWidget(position_);
+        if (auto* m = qobject_cast<TMyComboBox*>(w))
+            return m->ItemIndex();
+        if (auto* c = qobject_cast<QComboBox*>(w))
             return c->currentIndex();
         return Data().itemIndex;
     }
@@ -269,6 +272,7 @@ int tquestionpage::QuestionCount() const
 
 void tquestionpage::setQuestionSet(tles* set)
 {
+    WriteBack();  // what the learner did so far stays with the question
     ReleaseControls();
     current_ = nullptr;
     set_ = set;
@@ -283,6 +287,7 @@ void tquestionpage::setQuestionSet(tles* set)
 
 void tquestionpage::showQuestion(int index)
 {
+    WriteBack();
     int n = QuestionCount();
     SetQuestionIndex(n > 0 ? std::clamp(index, 0, n - 1) : 0);
     toonshow();

@@ -246,6 +246,21 @@ TEST_F(QuestionPage, ReturningShowsTheEntriesAndThePoolAsTheyWereLeft)
     EXPECT_EQ(Current().answers.size(), 4u);  // matched again, not collected twice
 }
 
+TEST_F(QuestionPage, ShowingTheSetAgainKeepsWhatWasTyped)
+{
+    Play({{Page("Q1", {Edit("x"), Combo({"a", "b"}, 0)}), "One"}});
+    Widgets<QLineEdit>(*page)[0]->setText("typed");
+    Widgets<QComboBox>(*page)[0]->setCurrentIndex(1);
+    page->setQuestionSet(set.get());  // the window shown again, without closing the question
+    page->showQuestion(0);
+    EXPECT_EQ(Widgets<QLineEdit>(*page)[0]->text(), "typed");
+    EXPECT_EQ(Widgets<QComboBox>(*page)[0]->currentIndex(), 1);
+    trecordingsink sink;
+    CheckButton()->click();
+    EXPECT_EQ(set->rightitems, 0);
+    EXPECT_EQ(set->wrongitems, 2);
+}
+
 TEST_F(QuestionPage, AnswerCellsAreResetOnAFreshQuestionAndScored)
 {
     auto table = [](richtext::Document& doc) {
