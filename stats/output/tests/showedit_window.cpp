@@ -216,6 +216,35 @@ TEST_F(ShowEdit, TabsChooseThePageAndTheNextWindowOpensOnIt)
     EXPECT_EQ(last->editorform()->Notebook1()->currentIndex(), 2);
 }
 
+TEST_F(ShowEdit, TextsAreReadInTheirFormatAndADamagedOneLeavesAnEmptyPage)
+{
+    richtext::ui::Viewer maker;
+    maker.LoadRtf("{\\rtf1 Native task\\par}");
+    const std::vector<uint8_t> native = maker.SaveNative();
+    std::vector<uint8_t> damaged(native.begin(), native.begin() + long(native.size() / 2));
+    struct tcase {
+        std::vector<uint8_t> bytes;
+        bool rvf;
+        QString shown;
+    } cases[] = {
+        {native, true, "Native task"},
+        {{'{', '\\', 'r', 't', 'f', '1', ' ', 'R', 'T', 'F', ' ', 't', 'a', 's', 'k', '}'}, false, "RTF task"},
+        {damaged, true, ""},
+        {{'n', 'o', 'n', 's', 'e', 'n', 's', 'e'}, true, ""},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        MakeAssignment({true, false, true});
+        CurrentAssignment->Text1 = stats::trtf::Create();
+        CurrentAssignment->Text1->Write(c.bytes.data(), c.bytes.size());
+        stats::Text1IsRvf = c.rvf;
+        auto w = Open();
+        ASSERT_NE(w->editorform(), nullptr);
+        EXPECT_EQ(w->editorform()->Richedit1()->document()->toPlainText().trimmed(), c.shown);
+        EXPECT_EQ(Tabs(w->editorform()->TabSet1()), QStringList({"Text", "Test"}));
+    }
+}
+
 TEST_F(ShowEdit, TheCaptionFollowsTheQuestionShown)
 {
     MakeAssignment({false, false, true});
