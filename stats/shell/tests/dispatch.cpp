@@ -202,6 +202,31 @@ TEST_F(Dispatch, ADataFileWithTheTableCodeOpensTheTableOnItAndClosingItEndsTheRu
     RegisterRecorder(1000);
 }
 
+TEST_F(Dispatch, ADataFileWithThePlotCodeOpensThePlotOnItAndTheTableHasNone) {
+    if (!PlotWindowBuilt) GTEST_SKIP() << "the data plot's chart window is not built";
+    const std::string file = dir / "counts.tbn";
+    shelltest::WriteDataSet(file);
+    RegisterLaunchers();
+    bool opened = false;
+    OnNextModal([&](QWidget* w) {
+        auto* plot = qobject_cast<Tppnform*>(w);
+        ASSERT_NE(plot, nullptr) << w->metaObject()->className();
+        opened = true;
+        EXPECT_TRUE(plot->plotMode);
+        ASSERT_TRUE(CurrentDataSet);
+        EXPECT_EQ(CurrentDataSet->name, "counts.tbn");
+        EXPECT_EQ(PlotDataSet, nullptr);  // in use as the current one while the plot runs
+        plot->close();
+    });
+    ASSERT_TRUE(Run({"7000", file}));
+    EXPECT_TRUE(opened);
+    ASSERT_TRUE(PlotDataSet);
+    EXPECT_EQ(PlotDataSet->name, "counts.tbn");
+    EXPECT_EQ(CurrentDataSet, nullptr);
+    EXPECT_EQ(VisibleWindows(), 0);
+    RegisterRecorder(1000);
+}
+
 TEST_F(Dispatch, TableAndPlotSwitchIntoEachOtherAndTheProfileSwitchesComeBack) {
     const std::string file = dir / "plot.tbn";
     shelltest::WriteDataSet(file);
