@@ -619,6 +619,7 @@ TEST_F(TileMenu, PictureShowsOutlineTilesAndHover)
     m.FormMouseMove(r.Left + 10, (r.Top + r.Bottom) / 2);
     EXPECT_EQ(m.hoverItem, 1);
     EXPECT_TRUE(m.Timer1->isActive());
+    EXPECT_EQ(m.Timer1->interval(), 150);
     img = m.Picture();
     EXPECT_EQ(At(img, r.Left + 8, (r.Top + r.Bottom) / 2), Rgb(canvas::clWhite));  // hovered tile is white
     const QImage frame0 = img.copy(512 - 16, 229 - 16, 32, 32);
