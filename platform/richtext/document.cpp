@@ -1029,16 +1029,27 @@ void InsertHyperlink(QTextCursor& c, const QString& text, const QString& target)
     c.setCharFormat(after);
 }
 
+void SetHRuleLook(QTextBlockFormat& f, int width, const QColor& color)
+{
+    f.setProperty(prop::HRule, true);
+    f.setProperty(prop::HRuleWidth, width);
+    f.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));
+    // Qt draws the line of a paragraph in the paragraph's background colour.
+    if (color.isValid()) {
+        f.setProperty(prop::HRuleColor, color);
+        f.setBackground(color);
+    } else {
+        f.clearProperty(prop::HRuleColor);
+        f.clearBackground();
+    }
+}
+
 void InsertHRule(QTextCursor& c, int width, const QColor& color)
 {
     c.movePosition(QTextCursor::EndOfBlock);
     QTextBlockFormat keep = c.blockFormat();
     QTextBlockFormat f;
-    f.setProperty(prop::HRule, true);
-    f.setProperty(prop::HRuleWidth, width);
-    if (color.isValid())
-        f.setProperty(prop::HRuleColor, color);
-    f.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));
+    SetHRuleLook(f, width, color);
     c.insertBlock(f);
     keep.clearProperty(QTextFormat::PageBreakPolicy);
     c.insertBlock(keep);

@@ -272,7 +272,8 @@ void WriteBlock(stream::Stream& s, const QTextBlockFormat& f)
     if (f.topMargin() != 0) mask |= BTop;
     if (f.bottomMargin() != 0) mask |= BBottom;
     if (f.hasProperty(QTextFormat::LineHeight)) mask |= BLine;
-    if (f.hasProperty(QTextFormat::BackgroundBrush)) mask |= BBack;
+    // A line's background is its colour, stored with the line.
+    if (f.hasProperty(QTextFormat::BackgroundBrush) && !f.boolProperty(prop::HRule)) mask |= BBack;
     if (f.hasProperty(prop::ParaStyle)) mask |= BStyle;
     if (f.pageBreakPolicy() != QTextFormat::PageBreak_Auto) mask |= BBreak;
     if (f.boolProperty(prop::HRule)) mask |= BRule;
@@ -331,11 +332,10 @@ void ReadBlock(stream::Stream& s, QTextBlockFormat& f)
         int w = stream::ReadInt32(s);
         if (w < 0 || w > 100)
             Damaged();
-        f.setProperty(prop::HRule, true);
-        f.setProperty(prop::HRuleWidth, w);
+        QColor color;
         if (ReadFlag(s))
-            f.setProperty(prop::HRuleColor, ReadColor(s));
-        f.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));
+            color = ReadColor(s);
+        SetHRuleLook(f, w, color);
     }
     if (mask & BDir) {
         uint8_t d = stream::ReadByte(s);

@@ -339,6 +339,9 @@ void InsertControl(QTextCursor& c, const ControlData& data, const QString& itemN
 void InsertHyperlink(QTextCursor& c, const QString& text, const QString& target);
 // A horizontal line paragraph after the caret's paragraph.
 void InsertHRule(QTextCursor& c, int width = 1, const QColor& color = QColor());
+// Makes a paragraph format a horizontal line of a width and a colour (invalid = the default
+// colour); the line is drawn in its paragraph's background colour.
+void SetHRuleLook(QTextBlockFormat& f, int width, const QColor& color);
 void InsertPageBreak(QTextCursor& c);
 void RemovePageBreak(QTextCursor& c);
 

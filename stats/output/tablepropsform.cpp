@@ -495,11 +495,7 @@ void TfrmRVItemProp::ApplyLine()
 {
     QTextCursor c(BlockAt(doc_, position_));
     QTextBlockFormat f = c.blockFormat();
-    f.setProperty(richtext::prop::HRuleWidth, seBreakWidth->value());
-    if (cmbBreakColor->Color().isValid())
-        f.setProperty(richtext::prop::HRuleColor, cmbBreakColor->Color());
-    else
-        f.clearProperty(richtext::prop::HRuleColor);
+    richtext::SetHRuleLook(f, seBreakWidth->value(), cmbBreakColor->Color());
     c.setBlockFormat(f);
 }
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "platform/stream/stream.h"
 #include "stats/model/globals.h"
 #include "stats/model/messages.h"
 #include "stats/output/printselform.h"
@@ -222,6 +223,17 @@ TEST_F(RichView, AnswerCellsSurviveTheEditorsSaveAndOpen)
     EXPECT_TRUE(CellChecked(u->cellAt(0, 1)));
     EXPECT_TRUE(CellSelected(u->cellAt(0, 2)));
     EXPECT_EQ(CellKind(u->cellAt(0, 3)), rvcCDefault);
+    // The same file in a viewer.
+    richtext::ui::Viewer viewer;
+    viewer.LoadNative(stream::ReadWholeFile(path.toStdString()));
+    QTextTable* v = richtext::Tables(*viewer.Doc()).at(0);
+    const trvcelloptions kinds[] = {rvcRadio, rvcCheck, rvcmulti, rvcCDefault};
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(CellKind(v->cellAt(0, c)), kinds[c]) << c;
+        EXPECT_EQ(CellChecked(v->cellAt(0, c)), c == 1) << c;
+        EXPECT_EQ(CellSelected(v->cellAt(0, c)), c == 2) << c;
+        EXPECT_EQ(CellControlled(v->cellAt(0, c)), c == 0) << c;
+    }
 }
 
 }  // namespace

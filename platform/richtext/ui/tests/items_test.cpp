@@ -247,3 +247,31 @@ TEST(Editor, ExtendedFontDialogAppliesEverythingAsOneStep)
     EXPECT_NE(c.charFormat().fontPointSize(), 20);
     EXPECT_NE(c.charFormat().fontWeight(), QFont::Bold);
 }
+
+TEST(Lines, AreDrawnInTheirColourAfterReading)
+{
+    Document doc;
+    AppendParagraph(doc, "above");
+    QTextCursor c(&doc);
+    c.movePosition(QTextCursor::End);
+    InsertHRule(c, 2, QColor(Qt::red));
+    auto back = Reload(doc);
+    auto count = [](Document& d) {
+        QImage img = Render(d);
+        int red = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                red += img.pixelColor(x, y) == QColor(Qt::red);
+        return red;
+    };
+    EXPECT_GT(count(*back), 200);  // a line across the page
+    // Back to the default colour: no red anywhere, and no colour stored.
+    for (QTextBlock b = back->begin(); b.isValid(); b = b.next())
+        if (b.blockFormat().boolProperty(prop::HRule)) {
+            QTextBlockFormat f = b.blockFormat();
+            SetHRuleLook(f, 2, QColor());
+            QTextCursor(b).setBlockFormat(f);
+        }
+    EXPECT_EQ(count(*back), 0);
+    EXPECT_EQ(Describe(*Reload(*back)), Describe(*back));
+}
