@@ -42,6 +42,8 @@ void Tppnform::prepareformulier() {
         DrawGrid2->setGeometry(0, 0, page->width(), std::max(page->height() - panelHeight, 50));
     }
     DrawGrid2->FocusCell(1, 0);
+    bool can = true;
+    SelectCardCell(DrawGrid2->Col(), DrawGrid2->Row(), can);
     c_->keepFirst->setEnabled(PageControl1->currentIndex() == 0 && shown > 1);
     DrawGrid2->Invalidate();
 }

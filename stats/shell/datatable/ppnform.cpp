@@ -560,6 +560,9 @@ void Tppnform::prepareform() {
     c_->deleteButton->setVisible(!viewOnly);
     c_->searchButton->setVisible(PageControl1->currentIndex() == 1);
     c_->StatusBar1->setVisible(PageControl1->currentIndex() == 0);
+    // The current cell may not have moved; its editing switch and memo button still follow it.
+    bool can = true;
+    SelectTableCell(DrawGrid1->Col(), DrawGrid1->Row(), can);
     invalidategrids();
 }
 
@@ -820,8 +823,8 @@ void Tppnform::OpenMemo() {
     tvariabele* v = TableVariable(DrawGrid1->Col());
     tpersoon* c = TableCase(row);
     if (!ds || !v || !c) return;
-    auto* memo = new Tmaakmemoform(this);
-    memo->setAttribute(Qt::WA_DeleteOnClose);
+    // Freed when this returns, after its text has been read.
+    auto memo = std::make_unique<Tmaakmemoform>(this);
     LoadCaseValue(ds, *v, c, valueholder_);
     memo->Memo1->setPlainText(Q(valueholder_.textvalue.value_or(std::string())));
     memo->Memo1->setReadOnly(viewOnly);

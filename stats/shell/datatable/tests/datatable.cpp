@@ -9,7 +9,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -359,6 +361,135 @@ TEST_F(Fixture, AutofitNeverMakesACardValueColumnWiderThanThirtyCharacters) {
     w->ToggleView();
     w->autofit();
     EXPECT_EQ(cards->ColWidth(1), 30 * w->charWidth() + 10);
+}
+
+TEST_F(Fixture, PopupsCarryTheVariableAndRecordInTheirCaptions) {
+    CurrentDataSet = NewDataSet();
+    AddVariable("age", KindInteger);
+    AddVariable("set", KindAnswerSet);
+    AddCases(2);
+    Open();
+    auto* column = w->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+    auto captions = [](QMenu* m) {
+        std::vector<std::pair<std::string, bool>> out;
+        for (QAction* a : m->actions())
+            if (!a->isSeparator() && a->isVisible()) out.emplace_back(a->text().toStdString(), a->isEnabled());
+        return out;
+    };
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->CellRect(1, 1).center());
+    ASSERT_TRUE(column->isVisible());
+    EXPECT_EQ(w->menuVariable(), &Var(0));
+    auto items = captions(column);
+    ASSERT_GE(items.size(), 6u);
+    EXPECT_EQ(items[0].first, "Insert variable after age ");
+    EXPECT_EQ(items[1].first, "Insert variable before age ");
+    EXPECT_EQ(items[2].first, "Edit age ");
+    EXPECT_EQ(items[3].first, "Calculate age");
+    EXPECT_EQ(items[4].first, "Delete age");
+    EXPECT_EQ(items[5], std::make_pair(std::string("Sort age"), true));
+    EXPECT_EQ(grid->Selection().Left, 1);
+    EXPECT_EQ(grid->Selection().Bottom, grid->RowCount() - 1);  // the whole column
+    column->hide();
+    // An answer set has no Calculate, and its Sort is disabled.
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->CellRect(2, 1).center());
+    items = captions(column);
+    EXPECT_EQ(items[3].first, "Delete set");
+    EXPECT_EQ(items[4], std::make_pair(std::string("Sort set"), false));
+    column->hide();
+    auto* record = w->findChild<QMenu*>(QStringLiteral("PopupMenu2"));
+    (*ds().cases)[1].selected = false;
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->CellRect(0, 2).center());
+    ASSERT_TRUE(record->isVisible());
+    items = captions(record);
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].first, "Insert record before record  2");
+    EXPECT_EQ(items[1].first, "Insert record after record  2");
+    EXPECT_EQ(items[2].first, "Select record  2");
+    EXPECT_EQ(items[3].first, "Delete record 2");
+    record->hide();
+}
+
+TEST_F(Fixture, ColumnPopupSortsByItsVariable) {
+    CurrentDataSet = NewDataSet();
+    AddVariable("x", KindInteger);
+    AddCases(3);
+    for (int i = 0; i < 3; ++i) SetCaseValue(ds(), Var(0), (*ds().cases)[i], Int(10 - i));
+    ds().changed = false;
+    Open();
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->CellRect(1, 0).center());
+    auto* up = w->findChild<QAction*>(QStringLiteral("Increasing3"));
+    ASSERT_NE(up, nullptr);
+    up->trigger();
+    EXPECT_EQ(IntAt(0, 0), 8);
+    EXPECT_EQ(IntAt(0, 2), 10);
+    EXPECT_TRUE(ds().changed);
+}
+
+TEST_F(Fixture, MemoCellsOpenTheMemoWindowFromTheirButton) {
+    CurrentDataSet = NewDataSet();
+    AddVariable("note", KindMemo);
+    AddCases(1);
+    Open();
+    grid->FocusCell(1, 1);
+    QApplication::processEvents();
+    auto* button = w->findChild<QToolButton*>(QStringLiteral("MemoButton"));
+    ASSERT_TRUE(button->isVisible());
+    EXPECT_EQ(button->x(), grid->CellRect(1, 1).right() + 1 - 23);
+    // No in-place editor on a memo cell.
+    QTest::keyClicks(grid, "a");
+    EXPECT_FALSE(grid->EditorMode());
+    QTimer::singleShot(0, [] {
+        auto* memo = qobject_cast<Tmaakmemoform*>(QApplication::activeModalWidget());
+        ASSERT_NE(memo, nullptr);
+        memo->Memo1->setPlainText(QString(600, QChar('m')));
+        memo->OKBtn->click();
+    });
+    button->click();
+    const std::string* text = (*ds().cases)[0].Text(Var(0).offset);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->size(), 600u);  // the memo window has no length limit
+}
+
+TEST_F(Fixture, SearchListsEveryCaseAndShowsTheChosenOne) {
+    CurrentDataSet = NewDataSet();
+    AddVariable("x", KindInteger);
+    AddCases(12);
+    for (int i = 0; i < 12; ++i) SetCaseValue(ds(), Var(0), (*ds().cases)[i], Int(i * 3));
+    Open();
+    w->ToggleView();
+    QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("SearchButton")), Qt::LeftButton);
+    auto* list = w->findChild<QListWidget*>(QStringLiteral("ListBox2"));
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), 12);
+    EXPECT_EQ(list->item(10)->text(), "  11   30");
+    list->setCurrentRow(10);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(w->cardIndex(), 10);
+    EXPECT_EQ(w->RecordText(), "  Record 11 of 12");
+}
+
+TEST_F(Fixture, CardColumnBorderDragRefusesWidthsBelowTwentyFive) {
+    CurrentDataSet = NewDataSet();
+    AddVariable("x", KindInteger);
+    AddCases(1);
+    Open();
+    w->ToggleView();
+    QWidget* vp = cards->viewport();
+    const QRect r = cards->CellRect(1, 0);
+    auto drag = [&](int from, int to) {
+        QTest::mousePress(vp, Qt::LeftButton, {}, QPoint(from, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(to, 5), QPointF(), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &move);
+        const std::string status = w->StatusText(0);
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, QPoint(to, 5));
+        return status;
+    };
+    // The value column's right border, dragged to 20 pixels wide: refused.
+    EXPECT_EQ(drag(r.right() - 1, r.left() + 20), "Niet accepteer");
+    EXPECT_EQ(cards->ColWidth(1), r.width());
+    EXPECT_EQ(drag(r.right() - 1, r.left() + 90), "Accept");
+    EXPECT_EQ(cards->ColWidth(1), 90);
 }
 
 TEST_F(Fixture, WithoutADataSetTheWindowShowsNoTable) {
