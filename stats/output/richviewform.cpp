@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -18,6 +19,7 @@
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -115,6 +117,8 @@ const tcaption ToolHints[] = {
 Trichviewform::Trichviewform(QWidget* parent) : QDialog(parent)
 {
     RegisterAnswerCells();
+    // Documents with edit boxes can be read.
+    richtext::RegisterControlClass("TEdit", richtext::ControlKind::Edit);
     setObjectName("richviewform");
     setWindowTitle("RichView editor");
     resize(800, 600);
@@ -259,10 +263,47 @@ Trichviewform::Trichviewform(QWidget* parent) : QDialog(parent)
     for (QAction* a : acts->All())
         connect(a, &QAction::hovered, this, [this, a] { StatusBar->showMessage(a->statusTip(), 3000); });
 
+    Editor* ed = editor;
+    HookColorAction("TextColor", [ed] { return ed->currentCharFormat().foreground().color(); },
+                    [ed](const QColor& c) { ed->ApplyTextColor(c); });
+    HookColorAction("TextBackColor", [ed] { return ed->currentCharFormat().background().color(); },
+                    [ed](const QColor& c) { ed->ApplyTextBackground(c); });
+    HookColorAction("ParaBackColor", [ed] { return ed->textCursor().blockFormat().background().color(); },
+                    [ed](const QColor& c) { ed->ApplyParaBackground(c); });
+    HookColorAction("BackColor", [ed] { return ed->Doc()->Background(); }, [ed](const QColor& c) {
+        ed->Doc()->SetBackground(c);
+        ed->Doc()->setModified(true);
+        ed->viewport()->update();
+    });
+
     connect(editor, &QTextEdit::currentCharFormatChanged, this, [this] { editorCurTextStyleChanged(); });
     acts->Get("New")->trigger();
     SetCaptions();
     editorCurTextStyleChanged();
+}
+
+void Trichviewform::HookColorAction(const char* name, std::function<QColor()> current,
+                                    std::function<void(const QColor&)> apply)
+{
+    QAction* a = editor->Actions()->Get(name);
+    disconnect(a, &QAction::triggered, nullptr, nullptr);
+    connect(a, &QAction::triggered, this, [this, a, current, apply] {
+        QToolButton* button = nullptr;
+        for (QToolBar* bar : {ToolBar1, ToolBar2})
+            if (!button)
+                button = qobject_cast<QToolButton*>(bar->widgetForAction(a));
+        QColorDialog picker(current().isValid() ? current() : QColor(Qt::black), this);
+        picker.setObjectName("ColorPicker");
+        if (button) {
+            button->setDown(true);
+            picker.move(button->mapToGlobal(QPoint(0, button->height())));
+        }
+        const bool ok = picker.exec() == QDialog::Accepted;
+        if (button)
+            button->setDown(false);
+        if (ok && picker.selectedColor().isValid())
+            apply(picker.selectedColor());
+    });
 }
 
 void Trichviewform::SetCaptions()

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,9 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The colour actions: the calling tool button stays down while the picker, dropped from it,
+    // is open.
+    void HookColorAction(const char* name, std::function<QColor()> current, std::function<void(const QColor&)> apply);
     bool firstactivation_ = true;
     bool updatingstyles_ = false;
     void SetCaptions();

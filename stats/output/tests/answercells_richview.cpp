@@ -3,6 +3,10 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QColorDialog>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
@@ -70,6 +74,43 @@ TEST_F(RichView, OpensWithItsMenusAndCaptions)
     form->Button1->click();
     EXPECT_EQ(acts->Get("Font")->text(), "Font... (Standard)");
     EXPECT_EQ(acts->Get("FontEx")->text(), "Font... (Advanced)");
+}
+
+TEST_F(RichView, ColourButtonsStayDownWhileTheirPickerIsOpen)
+{
+    form->show();
+    form->zendlijst({"coloured"});
+    form->editor->selectAll();
+    QAction* a = form->editor->Actions()->Get("TextColor");
+    auto* button = qobject_cast<QToolButton*>(form->ToolBar2->widgetForAction(a));
+    ASSERT_NE(button, nullptr);
+    bool down = false;
+    OnNextModal([&down](QWidget* w) {
+        auto* picker = qobject_cast<QColorDialog*>(w);
+        ASSERT_NE(picker, nullptr);
+        down = true;
+        picker->setCurrentColor(QColor(0, 128, 0));
+        picker->accept();
+    });
+    QTimer probe;
+    bool sawDown = false;
+    QObject::connect(&probe, &QTimer::timeout, [&] { sawDown = sawDown || (button->isDown() && !down); });
+    probe.start(1);
+    a->trigger();
+    EXPECT_TRUE(down);
+    EXPECT_TRUE(sawDown);
+    EXPECT_FALSE(button->isDown());
+    QTextCursor c(form->editor->document());
+    c.setPosition(3);
+    EXPECT_EQ(c.charFormat().foreground().color(), QColor(0, 128, 0));
+    // The document background has no button; its picker still works.
+    OnNextModal([](QWidget* w) {
+        auto* picker = qobject_cast<QColorDialog*>(w);
+        picker->setCurrentColor(QColor(255, 255, 200));
+        picker->accept();
+    });
+    form->editor->Actions()->Get("BackColor")->trigger();
+    EXPECT_EQ(form->editor->Doc()->Background(), QColor(255, 255, 200));
 }
 
 TEST_F(RichView, ObjectPropertiesOpenTheItemDialogOnPicturesLinesAndTables)
