@@ -7,13 +7,9 @@
 
 #include "stats/model/dataset.h"
 #include "stats/model/settings.h"
-#include "stats/shell/state/shellstate.h"
-#if STATS_SHELL_HAS_DATATABLE
 #include "stats/shell/datatable/ppnform.h"
-#endif
-#if STATS_SHELL_HAS_TILEMENU
+#include "stats/shell/state/shellstate.h"
 #include "stats/shell/tilemenu/tilemenu.h"
-#endif
 
 namespace stats {
 
@@ -25,20 +21,14 @@ constexpr std::array<int, 10> GroupCodes = {2000, 3000, 4000, 5000, 6000, 8000, 
 
 // One pass of a menu loop: a new tile menu on the level, shown modally; it frees itself.
 void ShowMenu(int level) {
-#if STATS_SHELL_HAS_TILEMENU
     auto* menu = new Tmenuform;
     menu->level = level;
     menu->prepareform();
     QPointer<Tmenuform> alive(menu);
     menu->exec();
     delete alive.data();
-#else
-    (void)level;
-    ChosenCode = -1;
-#endif
 }
 
-#if STATS_SHELL_HAS_DATATABLE
 // Shows the data table window modally and releases it; the modal result.
 int RunDataTable(Tppnform* window) {
     QPointer<Tppnform> alive(window);
@@ -46,7 +36,6 @@ int RunDataTable(Tppnform* window) {
     delete alive.data();  // released here when it did not free itself
     return result;
 }
-#endif
 
 }  // namespace
 
@@ -87,7 +76,6 @@ void submenu(int groupCode) {
     } while (ChosenCode > 0);
 }
 
-#if STATS_SHELL_HAS_DATATABLE
 void TresourcesForm::startenppn() {
     CommandLineDataFile.clear();
     if (!CurrentDataSet) CurrentDataSet = NewDataSet();
@@ -132,13 +120,8 @@ void TresourcesForm::startendataplot() {
     CurrentDataSet = std::move(aside);
     if (result == SwitchDataModeResult) startenppn();
 }
-#else
-void TresourcesForm::startenppn() {}
-void TresourcesForm::startendataplot() {}
-#endif
 
 void RegisterLaunchers() {
-#if STATS_SHELL_HAS_DATATABLE
     RegisterModule(1000, [](int&) {
         if (TresourcesForm* r = ResourcesForm()) r->startenppn();
     });
@@ -146,7 +129,6 @@ void RegisterLaunchers() {
     RegisterModule(7000, [](int&) {
         if (TresourcesForm* r = ResourcesForm()) r->startendataplot();
     });
-#endif
 #endif
 }
 

@@ -41,7 +41,9 @@ TEST(StartCodeText, DecimalAndEveryHexadecimalForm) {
     for (const auto& c : cases) {
         int32_t code = 12345;
         EXPECT_EQ(ReadStartCode(c.text, code), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(code, c.code) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(code, c.code) << c.text;
+        }
     }
 }
 

@@ -13,12 +13,8 @@
 #include "stats/shell/mainform.h"
 #include "stats/shell/tests/shelltestdata.h"
 #include "testsupport/qtapp.h"
-#if STATS_SHELL_HAS_TILEMENU
-#include "stats/shell/tilemenu/tilemenu.h"
-#endif
-#if STATS_SHELL_HAS_DATATABLE
 #include "stats/shell/datatable/ppnform.h"
-#endif
+#include "stats/shell/tilemenu/tilemenu.h"
 
 using namespace stats;
 using shelltest::tfolder;
@@ -102,14 +98,12 @@ TEST_F(Dispatch, ACodeWithoutALauncherEndsAtOnce) {
 
 TEST_F(Dispatch, OnlyWindowsThatExistHaveALauncher) {
     RegisterLaunchers();
-    EXPECT_EQ(HasModule(1000), bool(STATS_SHELL_HAS_DATATABLE));
-    EXPECT_EQ(HasModule(7000), bool(STATS_SHELL_HAS_DATATABLE) && PlotWindowBuilt);
+    EXPECT_TRUE(HasModule(1000));
+    EXPECT_EQ(HasModule(7000), PlotWindowBuilt);
     for (int code : {2001, 3009, 5002, 5053, 6004, 8002, 3004, 5018, 8001, 2000, 5000})
         EXPECT_FALSE(HasModule(code)) << code;
     RegisterRecorder(1000);
 }
-
-#if STATS_SHELL_HAS_TILEMENU
 
 // Answers the next tile menu: checks its level, then chooses code (a module code, 0 for nothing,
 // -1 to stop) and closes it. next runs for the menu after it.
@@ -175,10 +169,6 @@ TEST_F(Dispatch, SeveralProfilesAndNoCodeStartOnTheProfileLevel) {
     EXPECT_EQ(levelsSeen, std::vector<int>{-1});
     EXPECT_EQ(CurrentProfile, &ProfileList->Items(1));  // no profile made current at the start
 }
-
-#endif
-
-#if STATS_SHELL_HAS_DATATABLE
 
 TEST_F(Dispatch, ADataFileWithTheTableCodeOpensTheTableOnItAndClosingItEndsTheRun) {
     const std::string file = dir / "some.tbn";
@@ -274,7 +264,5 @@ TEST_F(Dispatch, TableAndPlotSwitchIntoEachOtherAndTheProfileSwitchesComeBack) {
     EXPECT_TRUE(profile.selbol_indeling);
     EXPECT_EQ(VisibleWindows(), 0);
 }
-
-#endif
 
 }  // namespace
