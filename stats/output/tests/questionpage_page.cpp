@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTextTable>
 #include <QToolButton>
 
@@ -348,14 +349,17 @@ TEST_F(QuestionPage, TheNavigatorMapsClicksByItsRowHeight)
     EXPECT_EQ(page->questionTitle(), "Q12");
     page->PaintBox1MouseDown(10 + 5 * 40);  // below the last row
     EXPECT_EQ(page->questionIndex(), 12);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(15, 10 + 5 * 3 + 1));  // a click on the box
+    EXPECT_EQ(page->questionIndex(), 3);
+    EXPECT_TRUE(set->questions[12]->visited);  // the question left was closed
 
     // Lower than its rows: a row height of 0, and a click picks nothing.
     box->setFixedHeight(20);
     QApplication::processEvents();
     box->repaint();
     EXPECT_EQ(page->rowHeight(), 0);
-    page->PaintBox1MouseDown(15);
-    EXPECT_EQ(page->questionIndex(), 12);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(15, 15));
+    EXPECT_EQ(page->questionIndex(), 3);
 }
 
 TEST(QuestionNavigator, RowHeightsAndHits)
