@@ -1,4 +1,5 @@
 #include "stats/shell/datatable/ppnform.h"
+#include "stats/shell/datatable/choicelists.h"
 #include "stats/shell/datatable/ppncontrols.h"
 
 #include <QAction>
@@ -142,7 +143,8 @@ void Tppnform::BuildMenus() {
     QMenu* data = MainMenu3->addMenu(QStringLiteral("Data"));
     commands(data, {{"Variables1", "Variables"}});
     QMenu* sort = data->addMenu(QStringLiteral("Sort"));
-    commands(sort, {{"Increasing1", "Increasing"}, {"Decreasing1", "Decreasing"}});
+    connect(Item(sort, "Increasing1", "Increasing"), &QAction::triggered, this, [this] { SortMenu(true); });
+    connect(Item(sort, "Decreasing1", "Decreasing"), &QAction::triggered, this, [this] { SortMenu(false); });
     commands(data, {{"Divide1", "Divide"}});
     c_->undoDivision = Item(data, "Undodivision1", "Undo division");
     command(c_->undoDivision);
@@ -176,7 +178,7 @@ void Tppnform::BuildMenus() {
         KeepFirstColumnToggled();
     });
     c_->selectVariables = Item(view, "Selectvariables1", "Select variables");
-    command(c_->selectVariables);
+    connect(c_->selectVariables, &QAction::triggered, this, &Tppnform::SelectVariables);
 
     QMenu* graph = MainMenu3->addMenu(QStringLiteral("Graph"));
     commands(graph, {{"Dotplot1", "Dotplot"}, {"Barchart1", "Bar chart"}, {"Piechart1", "Pie chart"},
@@ -216,7 +218,8 @@ void Tppnform::BuildMenus() {
     QMenu* pdata = MainMenu1->addMenu(QStringLiteral("Data"));
     commands(pdata, {{"Variables2", "Variables"}});
     QMenu* psort = pdata->addMenu(QStringLiteral("Sort"));
-    commands(psort, {{"Increasing2", "Increasing"}, {"Decreasing2", "Decreasing"}});
+    connect(Item(psort, "Increasing2", "Increasing"), &QAction::triggered, this, [this] { SortMenu(true); });
+    connect(Item(psort, "Decreasing2", "Decreasing"), &QAction::triggered, this, [this] { SortMenu(false); });
     commands(pdata, {{"Deleterecords2", "Delete records"}});
     QMenu* diagram = MainMenu1->addMenu(QStringLiteral("Diagram"));
     commands(diagram, {{"Barchart2", "Bar chart"}, {"Piechart2", "Pie chart"}, {"Linediagram1", "Line diagram"}});
@@ -1195,11 +1198,96 @@ void Tppnform::LabelListChosen() {
 }
 
 void Tppnform::OpenAnswerOptions(tvariabele* v, tpersoon* c) {
-    // The two-list option chooser is the shared choice dialog of the analysis windows; the data
-    // table hands the cell to it through this command.
-    menuVariable_ = v;
-    (void)c;
-    emit commandChosen(QStringLiteral("makemultipuntbox"));
+    tsetup* ds = DataSet();
+    if (!ds || !c) return;
+    const bool card = PageControl1->currentIndex() == 1;
+    const int record = card ? cardIndex_ + 1 : DrawGrid1->Row();
+    const uint64_t set = CaseAnswers(*v, *c);
+    QStringList out, in;
+    for (const tmultipunt& o : v->options()) {
+        uint64_t bit = 0;
+        const bool has = TextToAnswerSet(std::string(1, o.code), bit) && (set & bit) != 0;
+        (has ? in : out) << Q(std::string(1, o.code) + " " + o.text);
+    }
+    tchoicelists d(this);
+    d.setWindowTitle(Q("Multiple-response for record " + rtl::IntToStr(record) + "  " + "Variable" + " " + v->name));
+    d.SetItems(out, in);
+    d.SetViewOnly(viewOnly);
+    if (execdialog(d) != QDialog::Accepted || viewOnly) return;
+    std::string letters;
+    for (const QString& line : d.Chosen())
+        if (!line.isEmpty()) letters += S(line.left(1));
+    tgegrecord h;
+    if (!TextToAnswerSet(letters, h.answers)) return;
+    // The case is found again: nothing else runs while the dialog is open, but the pointer
+    // should not outlive a change of the case list.
+    tpersoon* now = card ? cardCase_ : TableCase(record);
+    if (now) SetCaseValue(*ds, *v, *now, h);
+    DrawGrid1->Invalidate();
+    DrawGrid2->Invalidate();
+}
+
+void Tppnform::SortMenu(bool ascending) {
+    tsetup* ds = DataSet();
+    if (!ds) return;
+    tvariablelist list;
+    ListVariables(*ds, list, false, KindInteger | KindReal | KindText | KindLabels, 0);
+    QStringList names;
+    for (auto& [name, v] : list) names << Q(name);
+    tchooseone d(this);
+    d.setWindowTitle(ascending ? QStringLiteral("Sort (increasing)") : QStringLiteral("Sort (decreasing)"));
+    d.SetHelpTopic(1540);
+    d.SetItems(names);
+    if (execdialog(d) != QDialog::Accepted || d.Chosen() < 0) return;
+    SortBy(list[size_t(d.Chosen())].second, ascending);
+}
+
+void Tppnform::SelectVariables() {
+    tsetup* ds = DataSet();
+    if (!ds) return;
+    bewaarlengte();
+    // A first column kept on the screen stays out of the choice.
+    tvariabele* fixed = c_->keepFirst->isChecked() && !shownVariables_.empty() ? shownVariables_.front() : nullptr;
+    std::vector<tvariabele*> left, right;
+    const bool all = int(shownVariables_.size()) == ds->variables->Count();
+    for (tvariabele& v : *ds->variables) {
+        if (&v == fixed) continue;
+        const bool shown = std::find(shownVariables_.begin(), shownVariables_.end(), &v) != shownVariables_.end();
+        if (all || !shown) left.push_back(&v);
+    }
+    if (!all)
+        for (tvariabele* v : shownVariables_)
+            if (v != fixed) right.push_back(v);
+    QStringList l, r;
+    for (tvariabele* v : left) l << Q(v->name);
+    for (tvariabele* v : right) r << Q(v->name);
+    tchoicelists d(this);
+    d.setWindowTitle(QStringLiteral("Selected variables"));
+    d.SetHelpTopic(1500);
+    d.SetItems(l, r);
+    if (execdialog(d) != QDialog::Accepted) return;
+    // The lines are the names of distinct variables; find each by its place among the offered.
+    std::vector<tvariabele*> offered = left;
+    offered.insert(offered.end(), right.begin(), right.end());
+    for (tvariabele& v : *ds->variables) v.column = -2;
+    int16_t position = 1;
+    for (const QString& line : d.Chosen()) {
+        const std::string name = S(line);
+        for (tvariabele*& v : offered)
+            if (v && v->name == name) {
+                v->column = position++;
+                v = nullptr;
+                break;
+            }
+    }
+    if (fixed) fixed->column = 0;
+    busy = true;
+    MakeShowVarList();
+    busy = false;
+    cellVariable_ = TableVariable(DrawGrid1->Col());
+    c_->keepFirst->setEnabled(shownVariables_.size() > 1);
+    geeftelling();
+    invalidategrids();
 }
 
 // ---------------------------------------------------------------- mouse and popups on the table

@@ -195,6 +195,9 @@ private:
     void ShowColumnPopup(int col, const QPoint& at);
     void ShowRecordPopup(int row);
     void SortBy(tvariabele* variable, bool ascending);
+    // "Sort" - "Increasing"/"Decreasing" of the menus: the variable is chosen in a dialog.
+    void SortMenu(bool ascending);
+    void SelectVariables();
     void KeepFirstColumnToggled();
     void ShowHelp();
     void PageChanged();

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "platform/widgets/drawgrid.h"
@@ -20,6 +21,7 @@
 #include "stats/model/messages.h"
 #include "stats/model/numbertext.h"
 #include "stats/model/variableops.h"
+#include "stats/shell/datatable/choicelists.h"
 #include "stats/shell/datatable/ppnform.h"
 #include "testsupport/qtapp.h"
 
@@ -490,6 +492,102 @@ TEST_F(Fixture, CardColumnBorderDragRefusesWidthsBelowTwentyFive) {
     EXPECT_EQ(cards->ColWidth(1), r.width());
     EXPECT_EQ(drag(r.right() - 1, r.left() + 90), "Accept");
     EXPECT_EQ(cards->ColWidth(1), 90);
+}
+
+// Runs the action on the modal dialog that the next call opens.
+template <class Dialog>
+void OnNextDialog(std::function<void(Dialog&)> act) {
+    QTimer::singleShot(0, [act] {
+        auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        act(*d);
+    });
+}
+
+TEST_F(Fixture, AnswerCellsChooseTheirOptionsInTheTwoListDialog) {
+    CurrentDataSet = NewDataSet();
+    tvariabele& a = AddVariable("sport", KindAnswerSet);
+    for (char code : {'A', 'B', 'C'}) {
+        auto o = tmultipunt::Create();
+        o->code = code;
+        o->text = std::string("option ") + code;
+        a.options().Add(std::move(o));
+    }
+    AddCases(1);
+    tgegrecord h;
+    TextToAnswerSet("B", h.answers);
+    SetCaseValue(ds(), Var(0), (*ds().cases)[0], h);
+    Open();
+    QString title;
+    QStringList left, right;
+    OnNextDialog<tchoicelists>([&](tchoicelists& d) {
+        title = d.windowTitle();
+        for (int i = 0; i < d.ListBox1->count(); ++i) left << d.ListBox1->item(i)->text();
+        for (int i = 0; i < d.ListBox2->count(); ++i) right << d.ListBox2->item(i)->text();
+        d.ListBox1->item(1)->setSelected(true);  // "C option C"
+        d.IncludeBtn->click();
+        d.OKBtn->click();
+    });
+    grid->FocusCell(1, 1);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, 1).center());
+    EXPECT_EQ(title, "Multiple-response for record 1  Variable sport");
+    EXPECT_EQ(left, (QStringList{"A option A", "C option C"}));
+    EXPECT_EQ(right, (QStringList{"B option B"}));
+    uint64_t bc = 0;
+    TextToAnswerSet("BC", bc);
+    EXPECT_EQ(CaseAnswers(Var(0), (*ds().cases)[0]), bc);
+}
+
+TEST_F(Fixture, SelectVariablesWithEveryVariableShownStartsEmptyAndHidesAllOnOk) {
+    CurrentDataSet = NewDataSet();
+    for (const char* n : {"a", "b", "c"}) AddVariable(n, KindInteger);
+    AddCases(1);
+    Open();
+    int rightCount = -1;
+    OnNextDialog<tchoicelists>([&](tchoicelists& d) {
+        rightCount = d.ListBox2->count();
+        EXPECT_EQ(d.windowTitle(), "Selected variables");
+        EXPECT_EQ(d.ListBox1->count(), 3);
+        d.OKBtn->click();
+    });
+    w->findChild<QAction*>(QStringLiteral("Selectvariables1"))->trigger();
+    EXPECT_EQ(rightCount, 0);
+    EXPECT_TRUE(w->shownVariables().empty());
+    // Choosing c then a shows them in that order.
+    OnNextDialog<tchoicelists>([&](tchoicelists& d) {
+        ASSERT_EQ(d.ListBox1->count(), 3);
+        d.ListBox1->item(2)->setSelected(true);
+        d.IncludeBtn->click();
+        d.ListBox1->item(0)->setSelected(true);
+        d.IncludeBtn->click();
+        d.OKBtn->click();
+    });
+    w->findChild<QAction*>(QStringLiteral("Selectvariables1"))->trigger();
+    ASSERT_EQ(w->shownVariables().size(), 2u);
+    EXPECT_EQ(w->shownVariables()[0]->name, "c");
+    EXPECT_EQ(w->shownVariables()[1]->name, "a");
+    EXPECT_EQ(Var(1).column, -2);
+}
+
+TEST_F(Fixture, SortMenuSortsByTheChosenVariable) {
+    CurrentDataSet = NewDataSet();
+    AddVariable("x", KindInteger);
+    AddVariable("set", KindAnswerSet);
+    AddVariable("y", KindInteger);
+    AddCases(3);
+    for (int i = 0; i < 3; ++i) SetCaseValue(ds(), Var(2), (*ds().cases)[i], Int(i));
+    Open();
+    QStringList offered;
+    OnNextDialog<tchooseone>([&](tchooseone& d) {
+        EXPECT_EQ(d.windowTitle(), "Sort (decreasing)");
+        for (int i = 0; i < d.ListBox1->count(); ++i) offered << d.ListBox1->item(i)->text();
+        d.ListBox1->setCurrentRow(1);
+        d.OKBtn->click();
+    });
+    w->findChild<QAction*>(QStringLiteral("Decreasing1"))->trigger();
+    EXPECT_EQ(offered, (QStringList{"x", "y"}));  // no answer sets
+    EXPECT_EQ(IntAt(2, 0), 2);
+    EXPECT_EQ(IntAt(2, 2), 0);
 }
 
 TEST_F(Fixture, WithoutADataSetTheWindowShowsNoTable) {
