@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include "platform/richtext/richtext.h"
+#include "stats/shell/programstart.h"
 #include "stats/shell/tests/shelltestdata.h"
 
 using shelltest::tfolder;
@@ -62,6 +64,24 @@ TEST_F(Start, RunsThatOpenNothingEndAtOnceWithExitCodeZero) {
         EXPECT_EQ(r.exitCode, 0) << shown << "\n" << r.errors;
         EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << shown << "\n" << r.errors;
     }
+}
+
+TEST(ProgramStart, PagesMayHoldTheControlsOfQuestionAndSurveyPages) {
+    using richtext::ControlKind;
+    stats::RegisterPageControlClasses();
+    const std::pair<const char*, ControlKind> classes[] = {
+        {"TLMDRadioButton", ControlKind::RadioButton}, {"TEdit", ControlKind::Edit},
+        {"TLMDSimpleLabel", ControlKind::Label},       {"TMyComboBox", ControlKind::ComboBox},
+        {"TLMDCheckBox", ControlKind::CheckBox},       {"TBitBtn", ControlKind::Button},
+        {"TWavButton", ControlKind::SoundButton},      {"TPanel", ControlKind::Panel},
+    };
+    for (const auto& [name, kind] : classes) {
+        ControlKind found{};
+        ASSERT_TRUE(richtext::ControlClassKind(QString::fromLatin1(name), found)) << name;
+        EXPECT_EQ(found, kind) << name;
+    }
+    ControlKind found{};
+    EXPECT_FALSE(richtext::ControlClassKind(QStringLiteral("TShellExecute"), found));
 }
 
 }  // namespace
