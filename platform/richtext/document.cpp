@@ -145,6 +145,39 @@ QColor PropColor(const QTextFormat& f, int id, QColor def)
 }
 }  // namespace
 
+namespace {
+// A background of a colour and a picture: the picture as a texture brush (Qt tiles it from the
+// corner of the table or cell) that carries the colour, transparent for none.
+void PutBackground(QTextFormat& f, const QColor& color, const QString& picture, const QTextDocument* doc, int pictureProp)
+{
+    const auto* d = qobject_cast<const Document*>(doc);
+    const Picture* p = d && !picture.isEmpty() ? d->FindPicture(picture) : nullptr;
+    if (picture.isEmpty())
+        f.clearProperty(pictureProp);
+    else
+        f.setProperty(pictureProp, picture);
+    if (p && !p->image.isNull()) {
+        QBrush b(p->image);
+        b.setColor(color.isValid() ? color : QColor(Qt::transparent));
+        f.setBackground(b);
+    } else if (color.isValid()) {
+        f.setBackground(color);
+    } else {
+        f.clearBackground();
+    }
+}
+
+QColor BackgroundColor(const QTextFormat& f)
+{
+    if (!f.hasProperty(QTextFormat::BackgroundBrush))
+        return QColor();
+    QBrush b = f.background();
+    if (b.style() == Qt::NoBrush || (b.style() == Qt::TexturePattern && b.color().alpha() == 0))
+        return QColor();
+    return b.color();
+}
+}  // namespace
+
 TableLook GetTableLook(const QTextTable* t)
 {
     TableLook l;
@@ -158,8 +191,7 @@ TableLook GetTableLook(const QTextTable* t)
     l.spacing = f.hasProperty(prop::TableSpacing) ? f.doubleProperty(prop::TableSpacing) : f.cellSpacing();
     l.padding = f.cellPadding();
     l.headerRows = f.headerRowCount();
-    if (f.hasProperty(QTextFormat::BackgroundBrush))
-        l.background = f.background().color();
+    l.background = BackgroundColor(f);
     l.options = f.intProperty(prop::TableOptions);
     l.width = f.width();
     l.alignment = f.alignment() & Qt::AlignHorizontal_Mask;
@@ -169,7 +201,7 @@ TableLook GetTableLook(const QTextTable* t)
 }
 
 namespace {
-QTextTableFormat MakeTableFormat(QTextTableFormat f, const TableLook& l)
+QTextTableFormat MakeTableFormat(QTextTableFormat f, const TableLook& l, const QTextDocument* doc)
 {
     f.setBorder(l.border);
     f.setBorderBrush(l.borderColor);
@@ -185,10 +217,7 @@ QTextTableFormat MakeTableFormat(QTextTableFormat f, const TableLook& l)
     f.setCellSpacing(l.spacing);
     f.setCellPadding(l.padding);
     f.setHeaderRowCount(l.headerRows);
-    if (l.background.isValid())
-        f.setBackground(l.background);
-    else
-        f.clearBackground();
+    PutBackground(f, l.background, f.stringProperty(prop::TableBackPicture), doc, prop::TableBackPicture);
     if (l.options)
         f.setProperty(prop::TableOptions, l.options);
     else
@@ -243,8 +272,29 @@ QTextTableCellFormat EffectiveCellFormat(QTextTableCellFormat f, const TableLook
 
 void SetTableLook(QTextTable* t, const TableLook& look)
 {
-    t->setFormat(MakeTableFormat(t->format(), look));
+    t->setFormat(MakeTableFormat(t->format(), look, t->document()));
     RefreshTable(t);
+}
+
+QString TableBackPicture(const QTextTable* t) { return t->format().stringProperty(prop::TableBackPicture); }
+
+void SetTableBackPicture(QTextTable* t, const QString& pictureName)
+{
+    QTextTableFormat f = t->format();
+    PutBackground(f, BackgroundColor(f), pictureName, t->document(), prop::TableBackPicture);
+    t->setFormat(f);
+}
+
+QString CellBackPicture(const QTextTableCell& cell) { return cell.format().stringProperty(prop::CellBackPicture); }
+
+void SetCellBackPicture(QTextTable* t, int row, int col, const QString& pictureName)
+{
+    QTextTableCell cell = t->cellAt(row, col);
+    if (!cell.isValid())
+        return;
+    QTextTableCellFormat f = cell.format().toTableCellFormat();
+    PutBackground(f, BackgroundColor(f), pictureName, t->document(), prop::CellBackPicture);
+    cell.setFormat(f);
 }
 
 QString TableHint(const QTextTable* t) { return t->format().stringProperty(prop::TableHint); }
@@ -366,14 +416,7 @@ void SetCellSides(QTextTable* t, int row, int col, int sides)
     SetCellFormatKeepingLook(t, cell, f);
 }
 
-QColor CellColor(const QTextTableCell& cell)
-{
-    QTextFormat f = cell.format();
-    if (!f.hasProperty(QTextFormat::BackgroundBrush))
-        return QColor();
-    QBrush b = f.background();
-    return b.style() == Qt::NoBrush ? QColor() : b.color();
-}
+QColor CellColor(const QTextTableCell& cell) { return BackgroundColor(cell.format()); }
 
 void SetCellColor(QTextTable* t, int row, int col, const QColor& c)
 {
@@ -381,10 +424,7 @@ void SetCellColor(QTextTable* t, int row, int col, const QColor& c)
     if (!cell.isValid())
         return;
     QTextTableCellFormat f = cell.format().toTableCellFormat();
-    if (c.isValid())
-        f.setBackground(c);
-    else
-        f.clearBackground();
+    PutBackground(f, c, f.stringProperty(prop::CellBackPicture), t->document(), prop::CellBackPicture);
     cell.setFormat(f);
 }
 
@@ -966,7 +1006,7 @@ void AppendParagraph(Document& doc, const QString& text, int textStyle, int para
 
 QTextTable* InsertTable(QTextCursor& c, int rows, int cols, const TableLook& look)
 {
-    QTextTableFormat tf = MakeTableFormat(QTextTableFormat(), look);
+    QTextTableFormat tf = MakeTableFormat(QTextTableFormat(), look, c.document());
     QTextTable* t = c.insertTable(std::max(1, rows), std::max(1, cols), tf);
     RefreshTable(t);
     return t;

@@ -508,15 +508,15 @@ enum TableBit : uint32_t {
     TBorder = 1u << 0, TBorderColor = 1u << 1, TBorderStyle = 1u << 2, TCellBorder = 1u << 3,
     TCellBorderColor = 1u << 4, TCellBorderStyle = 1u << 5, TSpacing = 1u << 6, TPadding = 1u << 7,
     THeader = 1u << 8, TBack = 1u << 9, TOptions = 1u << 10, TWidth = 1u << 11, TAlign = 1u << 12,
-    THint = 1u << 13, TColumns = 1u << 14,
+    THint = 1u << 13, TColumns = 1u << 14, TPicture = 1u << 15,
 };
-constexpr int TableBits = 15;
+constexpr int TableBits = 16;
 
 enum CellBit : uint32_t {
     LBack = 1u << 0, LHint = 1u << 1, LSides = 1u << 2, LVAlign = 1u << 3, LPadding = 1u << 4, LExtra = 1u << 5,
-    LLight = 1u << 6, LShadow = 1u << 7,
+    LLight = 1u << 6, LShadow = 1u << 7, LPicture = 1u << 8,
 };
-constexpr int CellBits = 8;
+constexpr int CellBits = 9;
 
 void WriteLength(stream::Stream& s, const QTextLength& l)
 {
@@ -608,6 +608,13 @@ struct Writer {
         }
     }
 
+    // The stored number of a picture (from 1), 0 for none or one the document does not hold.
+    uint32_t PictureNumber(const QString& name) const
+    {
+        auto it = pictureIndex.find(name);
+        return name.isEmpty() || it == pictureIndex.end() ? 0 : it->second + 1;
+    }
+
     void Table(QTextTable* t)
     {
         stream::WriteByte(s, ElTable);
@@ -630,6 +637,8 @@ struct Writer {
         if (l.alignment != z.alignment) mask |= TAlign;
         if (!TableHint(t).isEmpty()) mask |= THint;
         if (!cols.isEmpty()) mask |= TColumns;
+        const uint32_t picture = PictureNumber(TableBackPicture(t));
+        if (picture) mask |= TPicture;
         stream::WriteUInt32(s, mask);
         if (mask & TBorder) stream::WriteDouble(s, l.border);
         if (mask & TBorderColor) WriteColor(s, l.borderColor);
@@ -650,6 +659,7 @@ struct Writer {
             for (const QTextLength& c : cols)
                 WriteLength(s, c);
         }
+        if (mask & TPicture) stream::WriteUInt32(s, picture);
         stream::WriteUInt32(s, uint32_t(t->rows()));
         stream::WriteUInt32(s, uint32_t(t->columns()));
         std::vector<QTextTableCell> cells = CellsInReadingOrder(t);
@@ -674,6 +684,8 @@ struct Writer {
             if (!extra.isEmpty()) cm |= LExtra;
             if (CellLightColor(c).isValid()) cm |= LLight;
             if (CellShadowColor(c).isValid()) cm |= LShadow;
+            const uint32_t cellPicture = PictureNumber(CellBackPicture(c));
+            if (cellPicture) cm |= LPicture;
             stream::WriteUInt32(s, cm);
             if (cm & LBack) WriteColor(s, bg);
             if (cm & LHint) WriteText(s, hint);
@@ -683,6 +695,7 @@ struct Writer {
             if (cm & LExtra) WriteValues(s, extra);
             if (cm & LLight) WriteColor(s, CellLightColor(c));
             if (cm & LShadow) WriteColor(s, CellShadowColor(c));
+            if (cm & LPicture) stream::WriteUInt32(s, cellPicture);
             Frame(c.begin(), c.end(), true);
         }
     }
@@ -792,6 +805,14 @@ struct Reader {
         }
     }
 
+    QString PictureName()
+    {
+        uint32_t idx = stream::ReadUInt32(s);
+        if (idx == 0 || idx > pictureNames.size())
+            Damaged();
+        return pictureNames[idx - 1];
+    }
+
     void Table(QTextCursor& c)
     {
         if (++depth > MaxDepth)
@@ -838,6 +859,8 @@ struct Reader {
             for (uint32_t i = 0; i < n; ++i)
                 cols << ReadLength(s);
         }
+        QString tablePicture;
+        if (mask & TPicture) tablePicture = PictureName();
         uint32_t rows = stream::ReadUInt32(s), columns = stream::ReadUInt32(s);
         if (rows == 0 || columns == 0 || rows > uint32_t(MaxGrid) || columns > uint32_t(MaxGrid) ||
             uint64_t(rows) * columns > uint64_t(MaxGrid) || int64_t(rows) * columns > s.Remaining())
@@ -855,6 +878,8 @@ struct Reader {
         if (!cols.isEmpty())
             tf.setColumnWidthConstraints(cols);
         t->setFormat(tf);
+        if (!tablePicture.isEmpty())
+            SetTableBackPicture(t, tablePicture);
         uint32_t cells = ReadCount(s, 21);
         std::vector<uint8_t> used(size_t(rows) * columns, 0);
         int64_t last = -1;
@@ -906,7 +931,11 @@ struct Reader {
             }
             if (cm & LLight) f.setProperty(prop::CellLightColor, ReadColor(s));
             if (cm & LShadow) f.setProperty(prop::CellShadowColor, ReadColor(s));
+            QString cellPicture;
+            if (cm & LPicture) cellPicture = PictureName();
             cell.setFormat(f);
+            if (!cellPicture.isEmpty())
+                SetCellBackPicture(t, int(r), int(col), cellPicture);
             QTextCursor cc = cell.firstCursorPosition();
             Frame(cc, true);
         }
@@ -1016,6 +1045,19 @@ std::vector<uint8_t> WriteNative(const Document& doc)
                 pics.push_back(p);
             }
         }
+    }
+    // Pictures behind tables and cells come after those of the text.
+    auto usePicture = [&](const QString& name) {
+        const Picture* p = name.isEmpty() ? nullptr : doc.FindPicture(name);
+        if (p && !w.pictureIndex.count(name)) {
+            w.pictureIndex.emplace(name, uint32_t(pics.size()));
+            pics.push_back(p);
+        }
+    };
+    for (QTextTable* t : Tables(doc)) {
+        usePicture(TableBackPicture(t));
+        for (const QTextTableCell& c : CellsInReadingOrder(t))
+            usePicture(CellBackPicture(c));
     }
     WriteSection(out, SecPictures, [&](stream::MemoryStream& s) {
         stream::WriteUInt32(s, uint32_t(pics.size()));
@@ -1179,6 +1221,15 @@ void CopyPictures(const QTextDocument& fromDoc, const Document& from, Document& 
             if (const Picture* p = from.FindPicture(cf.toImageFormat().name()))
                 to.AddPicture(p->bytes);
         }
+    auto copy = [&](const QString& name) {
+        if (const Picture* p = name.isEmpty() ? nullptr : from.FindPicture(name))
+            to.AddPicture(p->bytes);
+    };
+    for (QTextTable* t : Tables(fromDoc)) {
+        copy(TableBackPicture(t));
+        for (const QTextTableCell& c : CellsInReadingOrder(t))
+            copy(CellBackPicture(c));
+    }
 }
 }  // namespace
 

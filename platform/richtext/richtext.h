@@ -62,6 +62,8 @@ enum : int {
     PictureShiftPixels,   // char (picture): bool, the raise is in pixels (else percent of the height)
     CellLightColor,       // cell: QColor of the lit sides of raised and lowered cell borders
     CellShadowColor,      // cell: QColor of the shaded sides
+    TableBackPicture,     // table: QString, name of the picture tiled behind the table
+    CellBackPicture,      // cell: QString, name of the picture tiled behind the cell
 };
 }
 
@@ -210,6 +212,13 @@ TableLook GetTableLook(const QTextTable* t);
 // Applies the look and re-applies every cell's borders and padding (one undo step with the
 // caller's edit block).
 void SetTableLook(QTextTable* t, const TableLook& look);
+
+// The picture tiled behind a table or a cell (a name of the document's pictures; empty for none).
+// It lies over the fill colour, which stays the table's or cell's colour.
+QString TableBackPicture(const QTextTable* t);
+void SetTableBackPicture(QTextTable* t, const QString& pictureName);
+QString CellBackPicture(const QTextTableCell& cell);
+void SetCellBackPicture(QTextTable* t, int row, int col, const QString& pictureName);
 
 QString TableHint(const QTextTable* t);
 void SetTableHint(QTextTable* t, const QString& hint);

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QMenu>
 #include <QPainter>
@@ -25,6 +26,8 @@
 #include <cmath>
 #include <set>
 
+#include "platform/codec/codec.h"
+#include "platform/stream/stream.h"
 #include "stats/model/messages.h"
 
 namespace stats {
@@ -274,6 +277,8 @@ void TfrmRVItemProp::Build()
     tb->addWidget(btnCellBorder);
     tb->addWidget(btnMore);
     tg->addLayout(tb, tg->rowCount(), 0, 1, 3);
+    btnTablePicture = PictureButton("btnTablePicture", gbTable, false);
+    Row(tg, Caption("lblTablePicture", "Background", gbTable), btnTablePicture);
     tv->addWidget(gbTable);
     gbPrint = Named(new QGroupBox("Printing", tsTable), "gbPrint");
     auto* pg = new QGridLayout(gbPrint);
@@ -350,6 +355,12 @@ void TfrmRVItemProp::Build()
     Row(cb, Caption("lblCellBorderColor", "Shadow color:", gbCellBorder), cmbCellBorderColor);
     Row(cb, Caption("lblCellBorderLightColor", "Light color", gbCellBorder), cmbCellBorderLightColor);
     cv->addWidget(gbCellBorder);
+    btnCellPicture = PictureButton("btnCellPicture", tsCells, true);
+    auto* cp = new QHBoxLayout;
+    cp->addWidget(Caption("lblCellPicture", "Background", tsCells));
+    cp->addWidget(btnCellPicture);
+    cp->addStretch();
+    cv->addLayout(cp);
     cv->addStretch();
     PageControl->addTab(tsCells, "Cells");
 
@@ -384,6 +395,49 @@ void TfrmRVItemProp::Build()
         accept();
     });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QToolButton* TfrmRVItemProp::PictureButton(const char* objectName, QWidget* parent, bool forCells)
+{
+    auto* b = Named(new QToolButton(parent), objectName);
+    b->setText("Picture...");
+    b->setPopupMode(QToolButton::MenuButtonPopup);
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    auto* m = new QMenu(b);
+    m->addAction("No picture", this, [this, forCells] { LoadBackPicture(forCells, QString()); });
+    b->setMenu(m);
+    connect(b, &QToolButton::clicked, this, [this, forCells] {
+        QString f = QFileDialog::getOpenFileName(this, "Picture", QString(), "Pictures (*.bmp *.png *.jpg *.jpeg *.gif)");
+        if (!f.isEmpty())
+            LoadBackPicture(forCells, f);
+    });
+    return b;
+}
+
+void TfrmRVItemProp::ShowPicture(QToolButton* b, const QString& name)
+{
+    auto* d = qobject_cast<richtext::Document*>(doc_);
+    const richtext::Picture* p = d && !name.isEmpty() ? d->FindPicture(name) : nullptr;
+    b->setIcon(p ? QIcon(QPixmap::fromImage(p->image.scaled(24, 16, Qt::KeepAspectRatio))) : QIcon());
+}
+
+bool TfrmRVItemProp::LoadBackPicture(bool forCells, const QString& path)
+{
+    QString name;
+    if (!path.isEmpty()) {
+        auto* d = qobject_cast<richtext::Document*>(doc_);
+        if (!d)
+            return false;
+        try {
+            name = d->AddPicture(stream::ReadWholeFile(path.toStdString()));
+        } catch (const std::exception& e) {
+            ShowMessageBox(codec::FromUtf8(e.what()), "", mtError, mbOK);
+            return false;
+        }
+    }
+    (forCells ? cellpicture_ : tablepicture_) = name;
+    ShowPicture(forCells ? btnCellPicture : btnTablePicture, name);
+    return true;
 }
 
 void TfrmRVItemProp::ShowPages()
@@ -546,6 +600,10 @@ void TfrmRVItemProp::ReadTable()
     btnRight->setChecked(start_.sides & richtext::SideRight);
     cmbCellBorderColor->SetColor(start_.shadow);
     cmbCellBorderLightColor->SetColor(start_.light);
+    start_.picture = cellpicture_ = richtext::CellBackPicture(cell);
+    tablepicture_ = richtext::TableBackPicture(table_);
+    ShowPicture(btnCellPicture, cellpicture_);
+    ShowPicture(btnTablePicture, tablepicture_);
 
     ttablename n = SplitTableHint(richtext::TableHint(table_));
     CheckBox1->setChecked(n.required);
@@ -653,6 +711,8 @@ void TfrmRVItemProp::ApplyTable()
         l.width = QTextLength(cmbWidthType->currentIndex() == 0 ? QTextLength::PercentageLength : QTextLength::FixedLength,
                               seTableWidth->value());
     SetTableLook(table_, l);
+    if (tablepicture_ != TableBackPicture(table_))
+        SetTableBackPicture(table_, tablepicture_);
 
     // Rows: every cell of the rows the cells lie in.
     std::set<int> rows;
@@ -696,6 +756,8 @@ void TfrmRVItemProp::ApplyTable()
                                                                            : VAligns[cmbCellVAlign->currentIndex() - 1]);
         if (cmbCellColor->Color() != start_.color)
             SetCellColor(table_, r, c, cmbCellColor->Color());
+        if (cellpicture_ != start_.picture)
+            SetCellBackPicture(table_, r, c, cellpicture_);
         if (sides != start_.sides)
             SetCellSides(table_, r, c, sides);
         if (cmbCellBorderColor->Color() != start_.shadow || cmbCellBorderLightColor->Color() != start_.light) {

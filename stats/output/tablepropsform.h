@@ -120,6 +120,7 @@ public:
     QPushButton* btnTableBorder;
     QPushButton* btnCellBorder;
     QPushButton* btnMore;
+    QToolButton* btnTablePicture;  // "Picture...": the picture behind the table; its menu takes it away
     QGroupBox* gbPrint;
     QCheckBox* cbKeepTogether;
     QSpinBox* seHeadingRows;
@@ -145,6 +146,7 @@ public:
     QToolButton* btnRight;
     tcolorbox* cmbCellBorderColor;       // "Shadow color:"
     tcolorbox* cmbCellBorderLightColor;  // "Light color"
+    QToolButton* btnCellPicture;         // "Picture...": the picture behind the cells
     // "Name"
     QWidget* Name;
     QGroupBox* GroupBox2;
@@ -160,6 +162,11 @@ public:
     bool EditTableBorder();
     bool EditCellBorder();
     bool EditMore();
+    // Takes a picture file as the picture behind the table or the cells (applied on OK); a file
+    // that is not a readable picture is refused with a message. An empty path takes it away.
+    bool LoadBackPicture(bool forCells, const QString& path);
+    QString TablePicture() const { return tablepicture_; }
+    QString CellPicture() const { return cellpicture_; }
 
 private:
     titemkind kind_ = ikTable;
@@ -171,7 +178,11 @@ private:
     struct tstart {
         int rowvalign, rowheight, width, widthtype, height, valign, sides;
         QColor color, shadow, light;
+        QString picture;
     } start_{};
+    QString tablepicture_, cellpicture_;
+    QToolButton* PictureButton(const char* objectName, QWidget* parent, bool forCells);
+    void ShowPicture(QToolButton* b, const QString& name);
 
     void Build();
     void ReadPicture();

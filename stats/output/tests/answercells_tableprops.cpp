@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +13,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextBlock>
+#include <QToolButton>
 
 #include "stats/model/messages.h"
 #include "stats/output/tablepropsform.h"
@@ -457,4 +460,53 @@ TEST_F(ItemProperties, TheCaretChoosesTheItem)
     EXPECT_EQ(pages, (QStringList{"Table", "Rows", "Cells", "Name"}));
 }
 
+}  // namespace
+
+namespace {
+TEST_F(ItemProperties, PicturesBehindTheTableAndTheCells)
+{
+    using namespace richtext;
+    QTemporaryDir dir;
+    const QString good = dir.path() + "/back.png";
+    ASSERT_TRUE(TwoColours().save(good));
+    const QString bad = dir.path() + "/bad.png";
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a picture");
+    }
+    SetCellColor(table, 0, 0, Qt::red);
+    {
+        TfrmRVItemProp d(table, {{0, 0}, {0, 1}});
+        trecordingsink sink;
+        EXPECT_FALSE(d.LoadBackPicture(true, bad));
+        EXPECT_EQ(sink.messages.size(), 1u);
+        EXPECT_TRUE(d.CellPicture().isEmpty());
+        EXPECT_TRUE(d.LoadBackPicture(true, good));
+        EXPECT_TRUE(d.LoadBackPicture(false, good));
+        EXPECT_FALSE(d.btnCellPicture->icon().isNull());
+        d.btnOk->click();
+    }
+    const QString pic = CellBackPicture(table->cellAt(0, 0));
+    EXPECT_FALSE(pic.isEmpty());
+    EXPECT_EQ(CellBackPicture(table->cellAt(0, 1)), pic);
+    EXPECT_TRUE(CellBackPicture(table->cellAt(1, 1)).isEmpty());
+    EXPECT_EQ(TableBackPicture(table), pic);
+    EXPECT_EQ(CellColor(table->cellAt(0, 0)), QColor(Qt::red));
+    // The editor's file keeps them.
+    const QString path = dir.path() + "/q.rvf";
+    ASSERT_TRUE(editor->SaveFile(path));
+    richtext::ui::Editor other;
+    ASSERT_TRUE(other.OpenFile(path));
+    QTextTable* u = Tables(*other.Doc()).back();
+    EXPECT_EQ(CellBackPicture(u->cellAt(0, 1)), pic);
+    EXPECT_NE(other.Doc()->FindPicture(pic), nullptr);
+    // "No picture" takes the table's away.
+    TfrmRVItemProp d(table);
+    EXPECT_EQ(d.TablePicture(), pic);
+    d.LoadBackPicture(false, QString());
+    d.btnOk->click();
+    EXPECT_TRUE(TableBackPicture(table).isEmpty());
+    EXPECT_EQ(CellBackPicture(table->cellAt(0, 0)), pic);
+}
 }  // namespace

@@ -275,3 +275,48 @@ TEST(Lines, AreDrawnInTheirColourAfterReading)
     EXPECT_EQ(count(*back), 0);
     EXPECT_EQ(Describe(*Reload(*back)), Describe(*back));
 }
+
+TEST(Tables, PicturesBehindTablesAndCellsSurviveAndShowOverTheirColour)
+{
+    Document doc;
+    TableLook look;
+    look.border = 0;
+    look.cellBorder = 0;
+    look.padding = 0;
+    QTextTable* t = AppendTable(doc, 2, 2, look);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            SetCellText(t, r, c, "cell text");
+    const QString pic = doc.AddImage(TwoColours());
+    SetCellColor(t, 1, 1, Qt::green);
+    SetCellBackPicture(t, 1, 1, pic);
+    SetCellBackPicture(t, 0, 1, pic);
+    SetTableBackPicture(t, pic);
+    // The colour stays the cell's colour; a cell with only a picture has none.
+    EXPECT_EQ(CellColor(t->cellAt(1, 1)), QColor(Qt::green));
+    EXPECT_FALSE(CellColor(t->cellAt(0, 1)).isValid());
+    EXPECT_FALSE(GetTableLook(t).background.isValid());
+    auto back = Reload(doc);
+    QTextTable* u = Tables(*back)[0];
+    EXPECT_EQ(CellBackPicture(u->cellAt(1, 1)), pic);
+    EXPECT_EQ(CellBackPicture(u->cellAt(0, 1)), pic);
+    EXPECT_TRUE(CellBackPicture(u->cellAt(0, 0)).isEmpty());
+    EXPECT_EQ(TableBackPicture(u), pic);
+    EXPECT_EQ(CellColor(u->cellAt(1, 1)), QColor(Qt::green));
+    ASSERT_NE(back->FindPicture(pic), nullptr);
+    // Tiled from the cell's corner: red at the corner, blue ten pixels right of it.
+    QImage img = Render(*back);
+    auto rects = CellRects(*back, u);
+    QPoint corner = rects.at({1, 1}).topLeft().toPoint() + QPoint(1, 1);
+    EXPECT_EQ(img.pixelColor(corner), QColor(Qt::red));
+    EXPECT_EQ(img.pixelColor(corner + QPoint(11, 0)), QColor(Qt::blue));
+    // Taken away, the colour shows again; a look change keeps the table's picture.
+    SetCellBackPicture(u, 1, 1, QString());
+    EXPECT_EQ(CellColor(u->cellAt(1, 1)), QColor(Qt::green));
+    EXPECT_EQ(u->cellAt(1, 1).format().background().style(), Qt::SolidPattern);
+    look.background = Qt::yellow;
+    SetTableLook(u, look);
+    EXPECT_EQ(TableBackPicture(u), pic);
+    EXPECT_EQ(GetTableLook(u).background, QColor(Qt::yellow));
+    EXPECT_EQ(u->format().background().style(), Qt::TexturePattern);
+}
