@@ -590,6 +590,62 @@ TEST_F(Fixture, SortMenuSortsByTheChosenVariable) {
     EXPECT_EQ(IntAt(2, 2), 0);
 }
 
+TEST_F(Fixture, LabelsToggleSwitchesLabelVariablesBetweenTextsAndCodes) {
+    CurrentDataSet = NewDataSet();
+    tvariabele& g = AddVariable("g", KindLabels);
+    for (int i = 1; i <= 2; ++i) {
+        auto l = tlabelrec::Create();
+        l->value = i;
+        l->text = i == 1 ? "yes" : "no";
+        g.labels().Add(std::move(l));
+    }
+    AddVariable("n", KindInteger);
+    AddCases(1);
+    SetCaseValue(ds(), Var(0), (*ds().cases)[0], Int(2));
+    Open();
+    bool nottext = false, asnumber = false;
+    auto shown = [&] { return CaseValueText(&ds(), &Var(0), &(*ds().cases)[0], nottext, asnumber); };
+    EXPECT_TRUE(Var(0).showlabels);
+    EXPECT_EQ(shown(), "no");
+    EXPECT_FALSE(Var(1).showlabels);
+    // While labels are shown the cell has no editor; without them the code is typed.
+    grid->FocusCell(2, 1);
+    grid->FocusCell(1, 1);
+    EXPECT_FALSE(grid->HasOption(widgets::goEditing));
+    QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("SpeedButton2")), Qt::LeftButton);
+    EXPECT_FALSE(w->Labels1->isChecked());
+    EXPECT_FALSE(w->SpeedButton2->isChecked());
+    EXPECT_FALSE(Var(0).showlabels);
+    EXPECT_EQ(shown(), "2");
+    grid->FocusCell(2, 1);
+    Type(1, 1, "1");
+    EXPECT_EQ(IntAt(0, 0), 1);
+    w->Labels1->trigger();
+    EXPECT_TRUE(w->Labels1->isChecked());
+    EXPECT_TRUE(w->SpeedButton2->isChecked());
+    EXPECT_EQ(shown(), "yes");
+}
+
+TEST_F(Fixture, KeepFirstColumnNeedsMoreThanOneShownVariable) {
+    CurrentDataSet = NewDataSet();
+    AddVariable("a", KindText);
+    AddCases(1);
+    Open();
+    auto* keep = w->findChild<QAction*>(QStringLiteral("Keepfirstcolumn1"));
+    EXPECT_FALSE(keep->isEnabled());
+    EXPECT_FALSE(keep->isChecked());
+    w.reset();
+    AddVariable("b", KindText);
+    Open();
+    ASSERT_TRUE(keep = w->findChild<QAction*>(QStringLiteral("Keepfirstcolumn1")));
+    EXPECT_TRUE(keep->isEnabled());
+    keep->trigger();
+    EXPECT_TRUE(keep->isChecked());
+    EXPECT_EQ(grid->FixedCols(), 2);
+    keep->trigger();
+    EXPECT_EQ(grid->FixedCols(), 1);
+}
+
 TEST_F(Fixture, WithoutADataSetTheWindowShowsNoTable) {
     CurrentDataSet.reset();
     Open();
