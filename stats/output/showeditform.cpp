@@ -15,6 +15,8 @@
 
 namespace stats {
 
+Teditorform* TshoweditForm::editorform() const { return editor_.data(); }
+
 namespace {
 
 // The editor buttons' picture: a page with lines of text and a pencil stroke.

@@ -61,7 +61,7 @@ public:
     // verdwijneditor, dialog.exec(), showeditor. Returns exec's result.
     int execdialog(QDialog& dialog);
     // The assignment window while it exists (else null).
-    Teditorform* editorform() const { return editor_.data(); }
+    Teditorform* editorform() const;
 
     // ---- the window's own show and close
     // Show handler: hides the editor buttons without an assignment; reopens the assignment window

@@ -20,7 +20,6 @@
 
 #include "platform/chart/chartcontrol.h"
 #include "platform/chart/ui/charteditor.h"
-#include "stats/output/editorform.h"  // the base window keeps a guarded pointer to it
 #include "stats/output/showeditform.h"
 
 class QPushButton;

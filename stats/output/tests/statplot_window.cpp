@@ -16,6 +16,7 @@
 #include "stats/draw/helptopic.h"
 #include "stats/model/assignment.h"
 #include "stats/model/variable.h"
+#include "stats/output/editorform.h"
 #include "stats/output/tests/modal.h"
 #include "stats/output/woordform.h"
 #include "testsupport/qtapp.h"
