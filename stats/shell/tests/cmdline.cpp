@@ -205,6 +205,28 @@ TEST_F(CommandLine, NamedDocumentsAreNotedForTheirWindows) {
     EXPECT_EQ(MarkovName, "HTTP://example.org/m/one.mrk");
 }
 
+TEST_F(CommandLine, SamplingExperimentsAreReadAtOnceAndABadOneKeepsTheOldOne) {
+    trecordingsink sink;
+    tdistsampling first;
+    first.discreteto = 9;
+    first.SaveToFile(dir / "one.sample");
+    tdistsampling second;
+    second.continuousto = 42;
+    second.SaveToFile(dir / "two.sample2");
+    ReadCommandLine({dir / "one.sample", dir / "two.sample2"}, 1280, 1024);
+    ASSERT_TRUE(CurrentDistSampling && CurrentDistSampling2);
+    EXPECT_EQ(CurrentDistSampling->discreteto, 9);
+    EXPECT_EQ(CurrentDistSampling2->continuousto, 42);
+
+    shelltest::WriteFile(dir / "bad.sample", "xy");
+    ReadCommandLine({dir / "bad.sample"}, 1280, 1024);
+    ASSERT_TRUE(CurrentDistSampling);
+    EXPECT_EQ(CurrentDistSampling->discreteto, 9);
+    EXPECT_FALSE(sink.messages.empty());  // the reader says why
+    CurrentDistSampling.reset();
+    CurrentDistSampling2.reset();
+}
+
 TEST_F(CommandLine, ArgumentsBesideTheUserBecomeAbsolute) {
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(dir.str())));
