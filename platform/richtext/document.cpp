@@ -1084,6 +1084,23 @@ void SetHRuleLook(QTextBlockFormat& f, int width, const QColor& color)
     }
 }
 
+void PaintRules(QPainter& p, QTextDocument& doc, const QRectF& clip)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextBlockFormat f = b.blockFormat();
+        const int width = f.intProperty(prop::HRuleWidth);
+        if (!f.boolProperty(prop::HRule) || width <= 1)
+            continue;
+        QRectF r = doc.documentLayout()->blockBoundingRect(b);
+        if (r.bottom() + width < clip.top() || r.top() - width > clip.bottom())
+            continue;
+        // Where Qt draws its line: across the middle of an empty paragraph, else under it.
+        const double y = b.length() == 1 ? r.top() + r.height() / 2 : r.bottom();
+        const QColor c = PropColor(f, prop::HRuleColor, QColor(Qt::black));
+        p.fillRect(QRectF(r.left(), y - width / 2.0, r.width(), width), c);
+    }
+}
+
 void InsertHRule(QTextCursor& c, int width, const QColor& color)
 {
     c.movePosition(QTextCursor::EndOfBlock);

@@ -351,6 +351,9 @@ void InsertHRule(QTextCursor& c, int width = 1, const QColor& color = QColor());
 // Makes a paragraph format a horizontal line of a width and a colour (invalid = the default
 // colour); the line is drawn in its paragraph's background colour.
 void SetHRuleLook(QTextBlockFormat& f, int width, const QColor& color);
+// Draws the horizontal lines wider than one pixel at their width, over the thin line Qt draws
+// (document coordinates).
+void PaintRules(QPainter& p, QTextDocument& doc, const QRectF& clip);
 void InsertPageBreak(QTextCursor& c);
 void RemovePageBreak(QTextCursor& c);
 

@@ -344,7 +344,9 @@ void Trichviewform::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (firstactivation_) {
         firstactivation_ = false;
-        editor->document()->adjustSize();
+        // Laid out again at the width of the editor (appended output was laid out unseen).
+        QTextDocument* doc = editor->document();
+        doc->markContentsDirty(0, doc->characterCount());
         editor->viewport()->update();
     }
 }

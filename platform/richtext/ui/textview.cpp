@@ -151,6 +151,7 @@ void PaintDocument(QPainter& p, QTextDocument& doc, const QRectF& clip, const Ce
     ctx.clip = clip;
     ctx.palette = palette;
     doc.documentLayout()->draw(&p, ctx);
+    PaintRules(p, doc, clip);
     phase(PaintPhase::OverContent);
 }
 
@@ -523,6 +524,11 @@ void TextView::paintEvent(QPaintEvent* e)
     };
     phase(PaintPhase::UnderContent);
     QTextEdit::paintEvent(e);
+    {
+        QPainter p(viewport());
+        p.translate(-Offset());
+        PaintRules(p, *doc_, visible);
+    }
     phase(PaintPhase::OverContent);
     // The layout has now placed the controls it drew; follow it where the estimate was off.
     QTimer::singleShot(0, this, [this] { PlaceControls(); });

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -278,3 +279,18 @@ TEST_F(RichView, AnswerCellsSurviveTheEditorsSaveAndOpen)
 }
 
 }  // namespace
+TEST_F(RichView, OutputIsLaidOutAtTheEditorsWidth)
+{
+    // Shown empty first, then output appended; and output appended before the first showing.
+    Trichviewform before;
+    before.zendlijst({"a line long enough to be laid out over several words of the report"});
+    for (Trichviewform* f : {form.get(), &before}) {
+        f->resize(900, 600);
+        f->show();
+        QApplication::processEvents();
+        f->zendlijst({"Report heading"});
+        QApplication::processEvents();
+        EXPECT_EQ(f->editor->document()->textWidth(), f->editor->viewport()->width());
+        EXPECT_EQ(f->editor->document()->firstBlock().layout()->lineCount(), 1);
+    }
+}

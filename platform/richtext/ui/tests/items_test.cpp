@@ -264,7 +264,7 @@ TEST(Lines, AreDrawnInTheirColourAfterReading)
                 red += img.pixelColor(x, y) == QColor(Qt::red);
         return red;
     };
-    EXPECT_GT(count(*back), 200);  // a line across the page
+    EXPECT_GT(count(*back), 2 * 250);  // a line two pixels wide across the page
     // Back to the default colour: no red anywhere, and no colour stored.
     for (QTextBlock b = back->begin(); b.isValid(); b = b.next())
         if (b.blockFormat().boolProperty(prop::HRule)) {
