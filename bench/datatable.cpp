@@ -1,7 +1,7 @@
 // The data table window over a data set of 1 000 000 cases and twelve variables (integers,
 // reals, labels and texts): one paint of a 1920 x 1080 table viewport, in place and while
 // scrolling a page at a time, and opening the window on the data set (set-up, layout and first
-// paint), from memory and from its file.
+// paint), from memory and from its file; and the file's reading alone.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -101,7 +101,8 @@ void PaintViewport(benchmark::State& state, bool scrolling) {
     stats::trecordingsink sink;
     auto w = OpenWindow();
     widgets::TDrawGrid* grid = w->DrawGrid1;
-    QImage image(grid->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    // The viewport is at least the screen's size; exactly that much of it is painted.
+    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     grid->SetTopRow(Cases / 2);
     {
         QPainter p(&image);  // first paint settles the widened columns
@@ -157,9 +158,23 @@ void BM_OpenWindowOnFile(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 
+// Reading the data-set file alone (the data model's reader), to tell it from the window's share.
+void BM_ReadFileOnly(benchmark::State& state) {
+    stats::tsetup& ds = DataSet();
+    stats::trecordingsink sink;
+    const std::string path = (std::filesystem::temp_directory_path() / "bench_datatable_read.tbn").string();
+    stats::SaveDataSetAs(ds, path);
+    for (auto _ : state) {
+        auto read = stats::LoadDataSetFile(path);
+        benchmark::DoNotOptimize(read.get());
+    }
+    std::filesystem::remove(path);
+}
+
 }  // namespace
 
 BENCHMARK(BM_PaintTableViewport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintTableViewportScrolling)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenWindowOnDataSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenWindowOnFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadFileOnly)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1462,10 +1462,6 @@ void Tppnform::FormClose() {
     TshoweditForm::FormClose();
 }
 
-void Tppnform::resizeEvent(QResizeEvent* e) {
-    TshoweditForm::resizeEvent(e);
-}
-
 bool Tppnform::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
         mouseCol_ = -1;

@@ -141,7 +141,6 @@ signals:
 
 protected:
     void FormClose() override;
-    void resizeEvent(QResizeEvent* e) override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
