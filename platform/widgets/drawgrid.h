@@ -128,6 +128,9 @@ public:
     // face, selected cells highlight, others the base colour) when this is on.
     bool DefaultDrawing = true;
 
+    // A column border is being dragged (goColSizing).
+    bool Sizing() const { return sizingCol_ >= 0; }
+
     int BeepCount() const { return beeps_; }
     void Beep();
 

@@ -141,11 +141,13 @@ TEST_F(GridFixture, HeaderBorderDragSizesTheColumn) {
     QRect r = grid.CellRect(1, 0);
     QPoint border(r.right() + 1, r.center().y());
     QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, border);
+    EXPECT_TRUE(grid.Sizing());
     QMouseEvent move(QEvent::MouseMove, QPointF(border + QPoint(40, 0)), QPointF(), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(grid.viewport(), &move);
     QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, border + QPoint(40, 0));
     EXPECT_EQ(resized, 1);
+    EXPECT_FALSE(grid.Sizing());
     EXPECT_EQ(grid.ColWidth(1), 100);
 }
 

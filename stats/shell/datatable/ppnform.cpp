@@ -1293,7 +1293,8 @@ void Tppnform::SelectVariables() {
 // ---------------------------------------------------------------- mouse and popups on the table
 
 void Tppnform::TableMouseDown(int button, int x, int y) {
-    if (viewOnly) return;
+    // A press that starts sizing a column is the grid's own, not a header command.
+    if (viewOnly || DrawGrid1->Sizing()) return;
     DrawGrid1->MouseToCell(x, y, mouseCol_, mouseRow_);
     if (mouseCol_ < 0 || mouseRow_ < 0) return;
     const int shown = int(shownVariables_.size());

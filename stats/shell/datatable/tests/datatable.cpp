@@ -409,6 +409,11 @@ TEST_F(Fixture, PopupsCarryTheVariableAndRecordInTheirCaptions) {
     EXPECT_EQ(items[2].first, "Select record  2");
     EXPECT_EQ(items[3].first, "Delete record 2");
     record->hide();
+    // A press on a header border sizes the column and opens no popup.
+    const QRect h = grid->CellRect(1, 0);
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, QPoint(h.right() + 1, h.center().y()));
+    EXPECT_FALSE(column->isVisible());
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, QPoint(h.right() + 1, h.center().y()));
 }
 
 TEST_F(Fixture, ColumnPopupSortsByItsVariable) {
