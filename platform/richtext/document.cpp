@@ -1084,10 +1084,43 @@ void SetHRuleLook(QTextBlockFormat& f, int width, const QColor& color)
     }
 }
 
+void SetParaBorder(QTextBlockFormat& f, int width, const QColor& color, int sides)
+{
+    if (width <= 0 || (sides & AllSides) == 0) {
+        f.clearProperty(prop::ParaBorderWidth);
+        f.clearProperty(prop::ParaBorderColor);
+        f.clearProperty(prop::ParaBorderSides);
+        return;
+    }
+    f.setProperty(prop::ParaBorderWidth, width);
+    if (color.isValid())
+        f.setProperty(prop::ParaBorderColor, color);
+    else
+        f.clearProperty(prop::ParaBorderColor);
+    if ((sides & AllSides) == AllSides)
+        f.clearProperty(prop::ParaBorderSides);
+    else
+        f.setProperty(prop::ParaBorderSides, sides & AllSides);
+}
+
 void PaintRules(QPainter& p, QTextDocument& doc, const QRectF& clip)
 {
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         const QTextBlockFormat f = b.blockFormat();
+        if (const int border = f.intProperty(prop::ParaBorderWidth); border > 0) {
+            QRectF r = doc.documentLayout()->blockBoundingRect(b);
+            if (r.bottom() + border + 2 >= clip.top() && r.top() - border - 2 <= clip.bottom()) {
+                // Round the paragraph's text, two pixels out.
+                const QRectF box = r.adjusted(f.leftMargin() - 2, -2, 2 - f.rightMargin(), 2);
+                const QColor c = PropColor(f, prop::ParaBorderColor, QColor(Qt::black));
+                const int sides = f.hasProperty(prop::ParaBorderSides) ? f.intProperty(prop::ParaBorderSides) : AllSides;
+                const double w = border;
+                if (sides & SideLeft) p.fillRect(QRectF(box.left() - w, box.top() - w, w, box.height() + 2 * w), c);
+                if (sides & SideRight) p.fillRect(QRectF(box.right(), box.top() - w, w, box.height() + 2 * w), c);
+                if (sides & SideTop) p.fillRect(QRectF(box.left() - w, box.top() - w, box.width() + 2 * w, w), c);
+                if (sides & SideBottom) p.fillRect(QRectF(box.left() - w, box.bottom(), box.width() + 2 * w, w), c);
+            }
+        }
         const int width = f.intProperty(prop::HRuleWidth);
         if (!f.boolProperty(prop::HRule) || width <= 1)
             continue;

@@ -70,6 +70,11 @@ std::vector<uint8_t> ReadBytes(stream::Stream& s)
 }
 
 void WriteColor(stream::Stream& s, const QColor& c) { stream::WriteUInt32(s, c.rgba()); }
+QColor PropColorOr(const QTextFormat& f, int id, const QColor& fallback)
+{
+    QVariant v = f.property(id);
+    return v.isValid() ? v.value<QColor>() : fallback;
+}
 QColor ReadColor(stream::Stream& s) { return QColor::fromRgba(stream::ReadUInt32(s)); }
 
 double ReadReal(stream::Stream& s)
@@ -258,9 +263,9 @@ void ReadChar(stream::Stream& s, QTextCharFormat& f)
 enum BlockBit : uint32_t {
     BAlign = 1u << 0, BLeft = 1u << 1, BRight = 1u << 2, BFirst = 1u << 3, BTop = 1u << 4,
     BBottom = 1u << 5, BLine = 1u << 6, BBack = 1u << 7, BStyle = 1u << 8, BBreak = 1u << 9,
-    BRule = 1u << 10, BDir = 1u << 11, BKeep = 1u << 12,
+    BRule = 1u << 10, BDir = 1u << 11, BKeep = 1u << 12, BBorder = 1u << 13,
 };
-constexpr int BlockBits = 13;
+constexpr int BlockBits = 14;
 
 void WriteBlock(stream::Stream& s, const QTextBlockFormat& f)
 {
@@ -279,6 +284,7 @@ void WriteBlock(stream::Stream& s, const QTextBlockFormat& f)
     if (f.boolProperty(prop::HRule)) mask |= BRule;
     if (f.hasProperty(QTextFormat::LayoutDirection)) mask |= BDir;
     if (f.nonBreakableLines()) mask |= BKeep;
+    if (f.intProperty(prop::ParaBorderWidth) > 0) mask |= BBorder;
     stream::WriteUInt32(s, mask);
     if (mask & BAlign) stream::WriteInt32(s, int32_t(f.alignment()));
     if (mask & BLeft) stream::WriteDouble(s, f.leftMargin());
@@ -301,6 +307,11 @@ void WriteBlock(stream::Stream& s, const QTextBlockFormat& f)
             WriteColor(s, c.value<QColor>());
     }
     if (mask & BDir) stream::WriteByte(s, uint8_t(f.layoutDirection()));
+    if (mask & BBorder) {
+        stream::WriteInt32(s, f.intProperty(prop::ParaBorderWidth));
+        WriteColor(s, PropColorOr(f, prop::ParaBorderColor, QColor(Qt::black)));
+        stream::WriteByte(s, uint8_t(f.hasProperty(prop::ParaBorderSides) ? f.intProperty(prop::ParaBorderSides) : AllSides));
+    }
 }
 
 void ReadBlock(stream::Stream& s, QTextBlockFormat& f)
@@ -344,6 +355,14 @@ void ReadBlock(stream::Stream& s, QTextBlockFormat& f)
         f.setLayoutDirection(Qt::LayoutDirection(d));
     }
     if (mask & BKeep) f.setNonBreakableLines(true);
+    if (mask & BBorder) {
+        int w = stream::ReadInt32(s);
+        QColor c = ReadColor(s);
+        uint8_t sides = stream::ReadByte(s);
+        if (w <= 0 || w > 100 || sides == 0 || sides > AllSides)
+            Damaged();
+        SetParaBorder(f, w, c, sides);
+    }
 }
 
 // ---------------------------------------------------------------- controls

@@ -64,6 +64,9 @@ enum : int {
     CellShadowColor,      // cell: QColor of the shaded sides
     TableBackPicture,     // table: QString, name of the picture tiled behind the table
     CellBackPicture,      // cell: QString, name of the picture tiled behind the cell
+    ParaBorderWidth,      // block: int, width of the paragraph's border (0 none)
+    ParaBorderColor,      // block: QColor of the border (invalid = black)
+    ParaBorderSides,      // block: int Side mask of the border's sides
 };
 }
 
@@ -351,9 +354,11 @@ void InsertHRule(QTextCursor& c, int width = 1, const QColor& color = QColor());
 // Makes a paragraph format a horizontal line of a width and a colour (invalid = the default
 // colour); the line is drawn in its paragraph's background colour.
 void SetHRuleLook(QTextBlockFormat& f, int width, const QColor& color);
-// Draws the horizontal lines wider than one pixel at their width, over the thin line Qt draws
-// (document coordinates).
+// Draws the horizontal lines wider than one pixel at their width, over the thin line Qt draws,
+// and the borders of paragraphs (document coordinates).
 void PaintRules(QPainter& p, QTextDocument& doc, const QRectF& clip);
+// The border of a paragraph: a width (0 takes it away), a colour and the sides shown.
+void SetParaBorder(QTextBlockFormat& f, int width, const QColor& color, int sides);
 void InsertPageBreak(QTextCursor& c);
 void RemovePageBreak(QTextCursor& c);
 

@@ -152,6 +152,18 @@ int VAlignIndex(Qt::Alignment a)  // Top, Center, Bottom
 constexpr Qt::Alignment VAligns[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
 
 QTextBlock BlockAt(QTextDocument* doc, int position) { return doc->findBlock(position); }
+
+// Adds "OK" and "Cancel" under a form and runs the dialog; true on OK.
+bool ExecWithOkCancel(QDialog& d, QFormLayout* form)
+{
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    box->button(QDialogButtonBox::Ok)->setText("OK");
+    box->button(QDialogButtonBox::Cancel)->setText("Cancel");
+    form->addRow(box);
+    QObject::connect(box, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    return d.exec() == QDialog::Accepted;
+}
 }  // namespace
 
 TfrmRVItemProp::TfrmRVItemProp(QTextTable* table, std::vector<std::pair<int, int>> cells, QWidget* parent)
@@ -628,13 +640,7 @@ bool TfrmRVItemProp::BorderDialog(const char* name, double& width, QColor& color
     form->addRow("Width:", w);
     form->addRow("Color:", c);
     form->addRow("Style:", s);
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    box->button(QDialogButtonBox::Ok)->setText("OK");
-    box->button(QDialogButtonBox::Cancel)->setText("Cancel");
-    form->addRow(box);
-    connect(box, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    if (d.exec() != QDialog::Accepted)
+    if (!ExecWithOkCancel(d, form))
         return false;
     width = w->value();
     color = c->Color().isValid() ? c->Color() : QColor(Qt::black);
@@ -681,13 +687,7 @@ bool TfrmRVItemProp::EditMore()
     align->addItems({"Left", "Center", "Right"});
     align->setCurrentIndex(look.alignment & Qt::AlignHCenter ? 1 : look.alignment & Qt::AlignRight ? 2 : 0);
     form->addRow("Alignment:", align);
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    box->button(QDialogButtonBox::Ok)->setText("OK");
-    box->button(QDialogButtonBox::Cancel)->setText("Cancel");
-    form->addRow(box);
-    connect(box, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    if (d.exec() != QDialog::Accepted)
+    if (!ExecWithOkCancel(d, form))
         return false;
     for (size_t i = 0; i < boxes.size(); ++i)
         look.options = boxes[i]->isChecked() ? look.options | opts[i].flag : look.options & ~opts[i].flag;

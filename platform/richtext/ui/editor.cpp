@@ -27,6 +27,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <tuple>
+
 #include "platform/richtext/html.h"
 #include "platform/richtext/native.h"
 #include "platform/richtext/odt.h"
@@ -48,6 +50,16 @@ void Step(QTextEdit* e, F&& f)
     e->setTextCursor(c);
 }
 
+// Adds OK and Cancel under a form and runs the dialog; true on OK.
+bool ExecWithOkCancel(QDialog& d, QFormLayout* form)
+{
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    form->addRow(box);
+    QObject::connect(box, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    return d.exec() == QDialog::Accepted;
+}
+
 bool AskNumbers(QWidget* parent, const QString& title, const QString& a, int& va, const QString& b, int& vb, int lo, int hi)
 {
     QDialog d(parent);
@@ -63,11 +75,7 @@ bool AskNumbers(QWidget* parent, const QString& title, const QString& a, int& va
     sb->setValue(vb);
     form->addRow(a, sa);
     form->addRow(b, sb);
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    form->addRow(box);
-    QObject::connect(box, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    QObject::connect(box, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    if (d.exec() != QDialog::Accepted)
+    if (!ExecWithOkCancel(d, form))
         return false;
     va = sa->value();
     vb = sb->value();
@@ -315,16 +323,38 @@ void Editor::ApplyLineSpacing(int percent)
     });
 }
 
+namespace {
+// Changes every paragraph of the selection (or the caret's) on its own format, as one step.
+void ForSelectedBlocks(Editor* e, const std::function<void(QTextBlockFormat&)>& change)
+{
+    Step(e, [&](QTextCursor& c) {
+        QTextDocument* doc = c.document();
+        const QTextBlock last = doc->findBlock(c.selectionEnd());
+        for (QTextBlock b = doc->findBlock(c.selectionStart()); b.isValid(); b = b.next()) {
+            QTextBlockFormat f = b.blockFormat();
+            change(f);
+            QTextCursor(b).setBlockFormat(f);
+            if (b == last)
+                break;
+        }
+    });
+}
+}  // namespace
+
 void Editor::ApplyParaBackground(const QColor& col)
 {
-    Step(this, [&](QTextCursor& c) {
-        QTextBlockFormat f = c.blockFormat();
+    ForSelectedBlocks(this, [&](QTextBlockFormat& f) {
         if (col.isValid())
             f.setBackground(col);
         else
             f.clearBackground();
-        c.setBlockFormat(f);
     });
+}
+
+void Editor::ApplyParaBorder(int width, const QColor& color, int sides)
+{
+    ForSelectedBlocks(this, [&](QTextBlockFormat& f) { richtext::SetParaBorder(f, width, color, sides); });
+    viewport()->update();
 }
 
 void Editor::ToggleList(QTextListFormat::Style style)
@@ -901,11 +931,7 @@ EditorActions::EditorActions(Editor* e) : QObject(e), ed_(e)
         form->addRow("Right indent:", right);
         form->addRow("Space before:", before);
         form->addRow("Space after:", after);
-        auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-        form->addRow(box);
-        connect(box, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-        connect(box, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-        if (d.exec() != QDialog::Accepted)
+        if (!ExecWithOkCancel(d, form))
             return;
         Step(e, [&](QTextCursor& c) {
             QTextBlockFormat n;
@@ -920,8 +946,61 @@ EditorActions::EditorActions(Editor* e) : QObject(e), ed_(e)
     Add("ParaBackColor", "Paragraph Background Color...", [e, color] {
         color(e->textCursor().blockFormat().background().color(), [e](QColor c) { e->ApplyParaBackground(c); });
     });
-    Add("ParaBorders", "Paragraph Borders and Background...", [e, color] {
-        color(e->textCursor().blockFormat().background().color(), [e](QColor c) { e->ApplyParaBackground(c); });
+    Add("ParaBorders", "Paragraph Borders and Background...", [e, w] {
+        const QTextBlockFormat f = e->textCursor().blockFormat();
+        QDialog d(w);
+        d.setObjectName("ParaBordersDialog");
+        d.setWindowTitle("Paragraph Borders and Background");
+        auto* form = new QFormLayout(&d);
+        auto* width = new QSpinBox(&d);
+        width->setObjectName("borderWidth");
+        width->setRange(0, 100);
+        width->setValue(f.intProperty(prop::ParaBorderWidth));
+        QColor border = f.hasProperty(prop::ParaBorderColor) ? f.colorProperty(prop::ParaBorderColor) : QColor(Qt::black);
+        QColor back = f.hasProperty(QTextFormat::BackgroundBrush) ? f.background().color() : QColor();
+        auto colorButton = [&d](const char* name, QColor* target) {
+            auto* b = new QPushButton(target->isValid() ? target->name() : QStringLiteral("None"), &d);
+            b->setObjectName(name);
+            connect(b, &QPushButton::clicked, &d, [&d, b, target] {
+                QColor c = QColorDialog::getColor(target->isValid() ? *target : QColor(Qt::white), &d);
+                if (c.isValid()) {
+                    *target = c;
+                    b->setText(c.name());
+                }
+            });
+            return b;
+        };
+        form->addRow("Border width:", width);
+        form->addRow("Border color:", colorButton("borderColor", &border));
+        const int shown = f.hasProperty(prop::ParaBorderSides) ? f.intProperty(prop::ParaBorderSides) : AllSides;
+        std::vector<std::pair<QCheckBox*, int>> sides;
+        for (auto [name, text, side] : {std::tuple{"sideLeft", "Left", int(SideLeft)}, std::tuple{"sideTop", "Top", int(SideTop)},
+                                        std::tuple{"sideRight", "Right", int(SideRight)},
+                                        std::tuple{"sideBottom", "Bottom", int(SideBottom)}}) {
+            auto* b = new QCheckBox(text, &d);
+            b->setObjectName(name);
+            b->setChecked(shown & side);
+            form->addRow(b);
+            sides.emplace_back(b, side);
+        }
+        form->addRow("Background:", colorButton("backColor", &back));
+        auto* noBack = new QCheckBox("No background", &d);
+        noBack->setObjectName("noBack");
+        form->addRow(noBack);
+        if (!ExecWithOkCancel(d, form))
+            return;
+        int mask = 0;
+        for (auto [b, side] : sides)
+            mask |= b->isChecked() ? side : 0;
+        const QColor backColor = noBack->isChecked() ? QColor() : back;
+        ForSelectedBlocks(e, [&](QTextBlockFormat& bf) {
+            SetParaBorder(bf, width->value(), border, mask);
+            if (backColor.isValid())
+                bf.setBackground(backColor);
+            else
+                bf.clearBackground();
+        });
+        e->viewport()->update();
     });
     Add("SingleSpacing", "Single Line Spacing", [e] { e->ApplyLineSpacing(100); });
     Add("Spacing15", "1.5 Line Spacing", [e] { e->ApplyLineSpacing(150); });
@@ -1013,11 +1092,7 @@ EditorActions::EditorActions(Editor* e) : QObject(e), ed_(e)
         target->setObjectName("linkTarget");
         form->addRow("Text:", text);
         form->addRow("Target:", target);
-        auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-        form->addRow(box);
-        connect(box, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-        connect(box, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-        if (d.exec() == QDialog::Accepted && !target->text().trimmed().isEmpty())
+        if (ExecWithOkCancel(d, form) && !target->text().trimmed().isEmpty())
             e->InsertHyperlink(text->text(), target->text().trimmed());
     });
     Add("InsertSymbol", "Symbol...", [e, w] {
@@ -1128,11 +1203,7 @@ EditorActions::EditorActions(Editor* e) : QObject(e), ed_(e)
         form->addRow("Preferred width:", width);
         form->addRow(hideGrid);
         form->addRow(colors, fill);
-        auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-        form->addRow(box);
-        connect(box, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-        connect(box, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-        if (d.exec() != QDialog::Accepted)
+        if (!ExecWithOkCancel(d, form))
             return;
         look.border = border->value();
         look.cellBorder = cellBorder->value();

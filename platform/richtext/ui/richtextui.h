@@ -300,6 +300,8 @@ public:
     void ChangeIndent(double by);
     void ApplyLineSpacing(int percent);
     void ApplyParaBackground(const QColor& c);
+    // The border of the selected paragraphs: width (0 none), colour, visible sides.
+    void ApplyParaBorder(int width, const QColor& color, int sides);
     void ToggleList(QTextListFormat::Style style);
     void ApplyIndents(double left, double first, double right);
     // Inserting.

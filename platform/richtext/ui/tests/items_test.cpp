@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QPainter>
+#include <QSpinBox>
+#include <QTimer>
 #include <QTextBlock>
 
 #include <gtest/gtest.h>
@@ -319,4 +321,57 @@ TEST(Tables, PicturesBehindTablesAndCellsSurviveAndShowOverTheirColour)
     EXPECT_EQ(TableBackPicture(u), pic);
     EXPECT_EQ(GetTableLook(u).background, QColor(Qt::yellow));
     EXPECT_EQ(u->format().background().style(), Qt::TexturePattern);
+}
+
+TEST(Paragraphs, BordersAndBackgroundsOfTheSelectedParagraphs)
+{
+    Editor ed;
+    ed.insertPlainText("first paragraph\nsecond paragraph\nthird");
+    QTextCursor c(ed.document());
+    c.setPosition(ed.document()->findBlockByNumber(1).position());
+    ed.setTextCursor(c);
+    ed.ApplyAlignment(Qt::AlignHCenter);
+    c.setPosition(0);
+    c.setPosition(ed.document()->findBlockByNumber(1).position() + 3, QTextCursor::KeepAnchor);
+    ed.setTextCursor(c);
+    ed.ApplyParaBorder(3, Qt::red, SideLeft | SideBottom);
+    ed.ApplyParaBackground(Qt::yellow);
+    auto block = [&](Document& d, int n) { return d.findBlockByNumber(n).blockFormat(); };
+    for (int n : {0, 1}) {
+        EXPECT_EQ(block(*ed.Doc(), n).intProperty(prop::ParaBorderWidth), 3) << n;
+        EXPECT_EQ(block(*ed.Doc(), n).background().color(), QColor(Qt::yellow)) << n;
+    }
+    // Each paragraph keeps its own alignment; the third is untouched.
+    EXPECT_FALSE(block(*ed.Doc(), 0).alignment() & Qt::AlignHCenter);
+    EXPECT_TRUE(block(*ed.Doc(), 1).alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(block(*ed.Doc(), 2).intProperty(prop::ParaBorderWidth), 0);
+    auto back = Reload(*ed.Doc());
+    EXPECT_EQ(block(*back, 1).intProperty(prop::ParaBorderWidth), 3);
+    EXPECT_EQ(block(*back, 1).intProperty(prop::ParaBorderSides), SideLeft | SideBottom);
+    EXPECT_EQ(block(*back, 1).colorProperty(prop::ParaBorderColor), QColor(Qt::red));
+    // Drawn: red on the left of the first paragraph, none above it.
+    QImage img = Render(*back);
+    QRectF r = back->documentLayout()->blockBoundingRect(back->firstBlock());
+    EXPECT_EQ(img.pixelColor(int(r.left()) - 3, int(r.center().y())), QColor(Qt::red));
+    EXPECT_NE(img.pixelColor(int(r.center().x()), int(r.top()) - 3), QColor(Qt::red));
+    // One step each.
+    ed.undo();
+    ed.undo();
+    EXPECT_EQ(block(*ed.Doc(), 0).intProperty(prop::ParaBorderWidth), 0);
+
+    // The dialog of the menu command.
+    ed.selectAll();
+    QTimer::singleShot(50, [] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->objectName(), "ParaBordersDialog");
+        d->findChild<QSpinBox*>("borderWidth")->setValue(2);
+        d->findChild<QCheckBox*>("sideTop")->setChecked(false);
+        static_cast<QDialog*>(d)->accept();
+    });
+    ed.Actions()->Get("ParaBorders")->trigger();
+    for (int n : {0, 1, 2}) {
+        EXPECT_EQ(block(*ed.Doc(), n).intProperty(prop::ParaBorderWidth), 2) << n;
+        EXPECT_EQ(block(*ed.Doc(), n).intProperty(prop::ParaBorderSides), AllSides & ~SideTop) << n;
+    }
 }
