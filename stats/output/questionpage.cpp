@@ -614,6 +614,15 @@ void tquestionpage::ondragdrop(WordLabel* target, WordLabel* source)
 bool tquestionpage::eventFilter(QObject* o, QEvent* e)
 {
     auto* target = qobject_cast<WordLabel*>(o);
+    if (target && e->type() == QEvent::MouseButtonPress && target->text().isEmpty()) {
+        // An empty slot starts no drag and would hand the press on to the text below it, which
+        // moves the caret away from the slot just selected: the click ends here.
+        for (auto& [position, w] : opdracht1_->ControlWidgets())
+            if (w == target && std::find(clickable_.begin(), clickable_.end(), position) != clickable_.end())
+                oncontrolclick(position);
+        e->accept();
+        return true;
+    }
     if (target && (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove)) {
         auto* d = static_cast<QDropEvent*>(e);
         if (qobject_cast<WordLabel*>(d->source()) && ondragover(target))

@@ -151,8 +151,9 @@ int TshoweditForm::execdialog(QDialog& dialog)
 void TshoweditForm::FormShow()
 {
     if (!CurrentAssignment) {
-        if (button1_) button1_->setVisible(false);
-        if (button2_) button2_->setVisible(false);
+        // Without an assignment there is nothing to show: no editor button stays in sight.
+        for (QAbstractButton* b : {button1_.data(), button2_.data(), button3_.data()})
+            if (b) b->setVisible(false);
         return;
     }
     if (!CurrentAssignment->Shown) return;

@@ -214,6 +214,68 @@ TEST_F(QuestionPage, WordsAreDraggedIntoSlotsAndADropSwapsTheCaptions)
     EXPECT_EQ(labels[0]->text(), "cat");
 }
 
+TEST_F(QuestionPage, EditsAndSlotsSelectThemselvesOnAClickAndCheckedSlotsShowRightAndWrong)
+{
+    Play({{Page("Fill in", {Edit("x"), Combo({"a", "b"}, 0), Label("cat"), Label("mat")}), "Click"}});
+    page->show();
+    QApplication::processEvents();
+    auto position = [&](QWidget* w) {
+        for (auto& [pos, live] : page->editor()->ControlWidgets())
+            if (live == w)
+                return pos;
+        return -1;
+    };
+    QLineEdit* edit = Widgets<QLineEdit>(*page)[0];
+    QComboBox* combo = Widgets<QComboBox>(*page)[0];
+    std::vector<WordLabel*> labels = Labels();
+    ASSERT_EQ(labels.size(), 4u);  // two slots and the pool of two
+    EXPECT_EQ(edit->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_NE(combo->cursor().shape(), Qt::PointingHandCursor);
+
+    // A click on an edit box or a slot selects that control in the question text; a click on a
+    // choice list leaves the selection alone.
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_EQ(page->editor()->SelectedControl(), position(edit));
+    QTest::mouseClick(labels[1], Qt::LeftButton);
+    EXPECT_EQ(page->editor()->SelectedControl(), position(labels[1]));
+    QTest::mousePress(combo, Qt::LeftButton);
+    EXPECT_EQ(page->editor()->SelectedControl(), position(labels[1]));
+    QTest::mouseRelease(combo, Qt::LeftButton);
+    combo->hidePopup();
+
+    // One word right, one wrong: the slots are locked and coloured lime and red.
+    WordLabel* cat = labels[2]->text() == "cat" ? labels[2] : labels[3];
+    WordLabel* mat = cat == labels[2] ? labels[3] : labels[2];
+    page->ondragdrop(labels[0], cat);
+    page->ondragdrop(labels[1], cat == labels[2] ? labels[2] : labels[3]);  // now empty: nothing moves
+    EXPECT_TRUE(labels[1]->text().isEmpty());
+    page->ondragdrop(labels[1], mat);
+    page->ondragdrop(labels[0], labels[1]);  // slot to slot: "mat" first, "cat" second
+    EXPECT_EQ(labels[0]->text(), "mat");
+    EXPECT_EQ(labels[1]->text(), "cat");
+    page->ondragdrop(labels[0], labels[1]);  // and back
+    page->ondragdrop(labels[1], labels[1]);
+    edit->setText("x");
+    combo->setCurrentIndex(0);
+    page->ondragdrop(labels[0], labels[1]);  // wrong order after all
+    trecordingsink sink;
+    CheckButton()->click();
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(set->rightitems, 2);
+    EXPECT_EQ(set->wrongitems, 2);
+    labels = Labels();
+    ASSERT_EQ(labels.size(), 4u);
+    EXPECT_EQ(labels[0]->text(), "mat");
+    for (int slot : {0, 1}) {
+        SCOPED_TRACE(slot);
+        EXPECT_FALSE(labels[size_t(slot)]->isEnabled());
+        EXPECT_EQ(labels[size_t(slot)]->palette().color(QPalette::Window), QColor(255, 0, 0));
+    }
+    EXPECT_TRUE(labels[2]->isEnabled());  // the pool is no answer: it keeps its colour
+    EXPECT_NE(labels[2]->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(Widgets<QLineEdit>(*page)[0]->palette().color(QPalette::Base), QColor(0, 255, 0));
+}
+
 TEST_F(QuestionPage, ReturningShowsTheEntriesAndThePoolAsTheyWereLeft)
 {
     Play({{Page("Q1", {Label("a"), Label("b"), Label("c"), Edit("x")}), "One", true,

@@ -150,6 +150,18 @@ TEST_F(ShowEdit, WithoutAssignmentNothingShowsAndTheCallsDoNothing)
     EXPECT_EQ(w->findChild<Teditorform*>(), nullptr);
     w->close();
     EXPECT_EQ(w->closes, 1);
+
+    // A window with three editor buttons shows none of them.
+    tthreeform three;
+    three.prepareform();
+    three.show();
+    QApplication::processEvents();
+    for (QToolButton* b : three.buttons) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_TRUE(b->isHidden());
+    }
+    QTest::mouseClick(three.buttons[2], Qt::LeftButton);
+    EXPECT_EQ(three.editorform(), nullptr);
 }
 
 TEST_F(ShowEdit, TabsFollowWhatTheAssignmentHolds)
@@ -185,9 +197,12 @@ TEST_F(ShowEdit, TabsFollowWhatTheAssignmentHolds)
         EXPECT_EQ(bar->shape(), QTabBar::RoundedSouth);
         EXPECT_EQ(e->Notebook1()->currentIndex(), c.page);
         EXPECT_EQ(CurrentAssignment->PageIndex, c.page);
-        if (c.kind.text1)
+        if (c.kind.text1) {
             EXPECT_TRUE(e->Richedit1()->document()->toPlainText().startsWith("Line 0 of the task"));
-        if (c.kind.text2) EXPECT_EQ(e->Richedit2()->document()->toPlainText().trimmed(), "The second text");
+        }
+        if (c.kind.text2) {
+            EXPECT_EQ(e->Richedit2()->document()->toPlainText().trimmed(), "The second text");
+        }
         w->close();
     }
 }
@@ -484,7 +499,9 @@ TEST(ShowEditLinks, OnlyWebAndMailAddressesAreOpened)
         shell::trecordingopener rec;
         EXPECT_EQ(stats::OpenAssignmentLink(c.target), c.opened);
         EXPECT_EQ(rec.Opened().size(), c.opened ? 1u : 0u);
-        if (c.opened) EXPECT_EQ(rec.Opened()[0].toString().toLower(), QString(c.target).toLower());
+        if (c.opened) {
+            EXPECT_EQ(rec.Opened()[0].toString().toLower(), QString(c.target).toLower());
+        }
     }
 }
 
