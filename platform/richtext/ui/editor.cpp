@@ -344,7 +344,9 @@ void ForSelectedBlocks(Editor* e, const std::function<void(QTextBlockFormat&)>& 
 void Editor::ApplyParaBackground(const QColor& col)
 {
     ForSelectedBlocks(this, [&](QTextBlockFormat& f) {
-        if (col.isValid())
+        if (f.boolProperty(prop::HRule))
+            richtext::SetHRuleLook(f, f.intProperty(prop::HRuleWidth), col);  // a line's colour is its background
+        else if (col.isValid())
             f.setBackground(col);
         else
             f.clearBackground();

@@ -375,3 +375,23 @@ TEST(Paragraphs, BordersAndBackgroundsOfTheSelectedParagraphs)
         EXPECT_EQ(block(*ed.Doc(), n).intProperty(prop::ParaBorderSides), AllSides & ~SideTop) << n;
     }
 }
+
+TEST(Lines, ParagraphBackgroundOnALineIsItsColour)
+{
+    Editor ed;
+    ed.insertPlainText("text");
+    ed.InsertHRule(3);
+    QTextBlock line;
+    for (QTextBlock b = ed.document()->begin(); b.isValid(); b = b.next())
+        if (b.blockFormat().boolProperty(prop::HRule))
+            line = b;
+    ASSERT_TRUE(line.isValid());
+    ed.setTextCursor(QTextCursor(line));
+    ed.ApplyParaBackground(Qt::blue);
+    auto back = Reload(*ed.Doc());
+    for (QTextBlock b = back->begin(); b.isValid(); b = b.next())
+        if (b.blockFormat().boolProperty(prop::HRule)) {
+            EXPECT_EQ(b.blockFormat().colorProperty(prop::HRuleColor), QColor(Qt::blue));
+            EXPECT_EQ(b.blockFormat().intProperty(prop::HRuleWidth), 3);
+        }
+}
