@@ -270,7 +270,17 @@ TEST_F(ShowEdit, TheCaptionFollowsTheQuestionShown)
     e->QuestionPage()->SpeedButton4Click();  // down
     EXPECT_EQ(e->windowTitle(), "Question 2");
     EXPECT_EQ(CurrentAssignment->QuestionIndex, 1);
+    stats::tquestion& second = *CurrentAssignment->Lesson->questions[1];
+    EXPECT_FALSE(second.visited);
+    // Closing the assignment window closes the question shown: its answers are collected.
+    e->close();
+    EXPECT_TRUE(second.visited);
+    EXPECT_TRUE(second.complete);
+    second.visited = false;
+    QTest::mouseClick(w->editorbutton, Qt::LeftButton);
+    EXPECT_EQ(e->windowTitle(), "Question 2");
     w->close();
+    EXPECT_TRUE(second.visited);  // and so does closing the module window
     auto next = Open();
     EXPECT_EQ(next->editorform()->windowTitle(), "Question 2");
     EXPECT_EQ(next->editorform()->QuestionPage()->questionIndex(), 1);
