@@ -909,12 +909,19 @@ void Tppnform::SetEditText(TDrawGrid* grid, int col, int row, const QString& qte
         const int menuIndex = menuVariable_ ? ds->variables->IndexOf(menuVariable_) : -1;
         const int restoreIndex = restoreVariable_ ? ds->variables->IndexOf(restoreVariable_) : -1;
         busy = true;
-        for (int k = shown + 1; k <= col; ++k) {
+        bool full = false;
+        for (int k = shown + 1; k <= col && !full; ++k) {
             auto v = tvariabele::Create(NewVariableName(*ds->variables), kind);
             v->numberwidth = 10;
             v->showlabels = false;
             v->column = -1;
-            InsertVariable(*ds, nullptr, std::move(v), -2);
+            try {
+                InsertVariable(*ds, nullptr, std::move(v), -2);
+            } catch (const range_error& e) {
+                // The case record is full: no further variable fits, and the list stays whole.
+                SetStatus(1, e.what());
+                full = true;
+            }
         }
         // Every variable and case object was replaced; find the kept ones again by position.
         auto at = [&](int i) { return i >= 0 ? &(*ds->variables)[i] : nullptr; };

@@ -651,6 +651,23 @@ TEST_F(Fixture, KeepFirstColumnNeedsMoreThanOneShownVariable) {
     EXPECT_EQ(grid->FixedCols(), 1);
 }
 
+TEST_F(Fixture, ANewColumnThatNoLongerFitsTheCaseRecordIsRefused) {
+    CurrentDataSet = NewDataSet();
+    // 4999 reals fill 49 991 of the record's 50 000 bytes: one more real does not fit.
+    for (int i = 1; i <= 4999; ++i) ds().variables->Add(tvariabele::Create("r" + std::to_string(i), KindReal));
+    LayoutCaseRecord(*ds().variables);
+    ResetBlankCase(ds());
+    AddCases(1);
+    Open();
+    Type(4999, 1, "5");
+    EXPECT_EQ(RealAt(4998, 0), 5);
+    grid->HideEditor();
+    Type(5000, 1, "6");
+    EXPECT_EQ(ds().variables->Count(), 4999);
+    EXPECT_EQ(w->StatusText(1), "a case record holds at most 50000 bytes");
+    EXPECT_EQ(RealAt(4998, 0), 5);
+}
+
 TEST_F(Fixture, WithoutADataSetTheWindowShowsNoTable) {
     CurrentDataSet.reset();
     Open();
