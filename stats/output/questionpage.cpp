@@ -614,7 +614,7 @@ void tquestionpage::ondragdrop(WordLabel* target, WordLabel* source)
 bool tquestionpage::eventFilter(QObject* o, QEvent* e)
 {
     auto* target = qobject_cast<WordLabel*>(o);
-    if (target && e->type() == QEvent::MouseButtonPress && target->text().isEmpty()) {
+    if (target && e->type() == QEvent::MouseButtonPress && target->text().isEmpty() && target->isEnabled()) {
         // An empty slot starts no drag and would hand the press on to the text below it, which
         // moves the caret away from the slot just selected: the click ends here.
         for (auto& [position, w] : opdracht1_->ControlWidgets())
