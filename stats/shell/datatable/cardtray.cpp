@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -196,17 +196,10 @@ void Tppnform::OpenSearch() {
     if (!ds || shownVariables_.empty()) return;
     tvariabele* v = CardVariable(DrawGrid2->Col(), DrawGrid2->Row());
     if (!v) v = shownVariables_.front();
-    QListWidget* list = c_->ListBox2;
+    QListView* list = c_->ListBox2;
     {
         tbusycursor hourglass;
-        list->clear();
-        QStringList lines;
-        lines.reserve(ds->cases->Count());
-        bool nottext = false, asnumber = false;
-        int number = 0;
-        for (const tpersoon& c : *ds->cases)
-            lines.append(Q(rtl::Format("%4d   %s", {++number, CaseValueText(ds, v, &c, nottext, asnumber)})));
-        list->addItems(lines);
+        c_->searchModel->Show(ds, v);
     }
     c_->searchTitle->setText(Q(v->name));
     QWidget* page = c_->TabSheet2;
@@ -214,9 +207,27 @@ void Tppnform::OpenSearch() {
     const int height = std::max(c_->cardPanel->y() - top - 10, 60);
     c_->searchPopup->resize(std::max(width() / 4, 120), height);
     c_->searchPopup->move(page->mapToGlobal(QPoint(DrawGrid2->x() + DrawGrid2->width() / 2, top)));
-    if (cardIndex_ >= 0) list->setCurrentRow(cardIndex_);
+    if (cardIndex_ >= 0) list->setCurrentIndex(c_->searchModel->index(cardIndex_));
     c_->searchPopup->show();
     list->setFocus();
+}
+
+void ppn::tsearchmodel::Show(tsetup* dataset, tvariabele* variable) {
+    beginResetModel();
+    dataset_ = dataset;
+    variable_ = variable;
+    endResetModel();
+}
+
+int ppn::tsearchmodel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || !dataset_ ? 0 : dataset_->cases->Count();
+}
+
+QVariant ppn::tsearchmodel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !dataset_ || !variable_ || index.row() >= dataset_->cases->Count()) return {};
+    bool nottext = false, asnumber = false;
+    const tpersoon& c = (*dataset_->cases)[index.row()];
+    return Q(rtl::Format("%4d   %s", {index.row() + 1, CaseValueText(dataset_, variable_, &c, nottext, asnumber)}));
 }
 
 // ---------------------------------------------------------------- column borders

@@ -2,6 +2,7 @@
 // touches. Internal to stats/shell/datatable.
 #pragma once
 
+#include <QAbstractListModel>
 #include <QColor>
 #include <QString>
 #include <string>
@@ -14,6 +15,7 @@
 class QAction;
 class QFrame;
 class QLabel;
+class QListView;
 class QListWidget;
 class QMenu;
 class QStatusBar;
@@ -50,6 +52,20 @@ inline constexpr int MinimumCardColumn = 25;
 // text width + 10 instead (the grid repaints it at the new width). False when it widened.
 bool CellText(QPainter& p, widgets::TDrawGrid* grid, int col, const QRect& r, const QString& text, bool right,
               int inset);
+
+// The search list's lines, "%4d   %s" (record number, display text) per case, made only for
+// the lines the list shows, so that a search over a million cases opens at once.
+class tsearchmodel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    void Show(tsetup* dataset, tvariabele* variable);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    tsetup* dataset_ = nullptr;
+    tvariabele* variable_ = nullptr;
+};
 
 }  // namespace ppn
 
@@ -91,7 +107,8 @@ struct Tppnform::tcontrols {
     QListWidget* ListBox1 = nullptr;
     QFrame* searchPopup = nullptr;
     QLabel* searchTitle = nullptr;
-    QListWidget* ListBox2 = nullptr;
+    QListView* ListBox2 = nullptr;  // the search list, lines made as they are shown
+    ppn::tsearchmodel* searchModel = nullptr;
     QFrame* dragLine = nullptr;
     // Menu items the window switches.
     QAction* cardTray = nullptr;

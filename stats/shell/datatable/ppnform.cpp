@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +24,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
@@ -421,8 +423,8 @@ void Tppnform::BuildPages() {
     PageControl1->addWidget(c_->TabSheet2);
 
     // ---- the floating lists
-    auto popup = [this](QFrame*& frame, QLabel*& title, QListWidget*& list, const char* frameName,
-                        const char* listName) {
+    auto popup = [this](QFrame*& frame, QLabel*& title, auto*& list, const char* frameName, const char* listName) {
+        using tlist = std::remove_pointer_t<std::remove_reference_t<decltype(list)>>;
         frame = new QFrame(this, Qt::Popup);
         frame->setObjectName(QString::fromUtf8(frameName));
         frame->setFrameShape(QFrame::Box);
@@ -433,8 +435,9 @@ void Tppnform::BuildPages() {
         title->setObjectName(QString::fromUtf8(frameName) + QStringLiteral("Title"));
         title->setStyleSheet(QStringLiteral("background: #000080; color: white; padding: 2px"));
         l->addWidget(title);
-        list = new QListWidget(frame);
+        list = new tlist(frame);
         list->setObjectName(QString::fromUtf8(listName));
+        list->setUniformItemSizes(true);
         list->setFont(QFont(QStringLiteral("Monospace")));
         list->installEventFilter(this);
         l->addWidget(list, 1);
@@ -442,8 +445,10 @@ void Tppnform::BuildPages() {
     popup(c_->labelPopup, c_->labelTitle, c_->ListBox1, "LabelListPanel", "ListBox1");
     connect(c_->ListBox1, &QListWidget::itemDoubleClicked, this, [this] { LabelListChosen(); });
     popup(c_->searchPopup, c_->searchTitle, c_->ListBox2, "SearchPanel", "ListBox2");
-    connect(c_->ListBox2, &QListWidget::itemDoubleClicked, this, [this] {
-        int i = c_->ListBox2->currentRow();
+    c_->searchModel = new tsearchmodel(this);
+    c_->ListBox2->setModel(c_->searchModel);
+    connect(c_->ListBox2, &QListView::doubleClicked, this, [this] {
+        int i = c_->ListBox2->currentIndex().row();
         c_->searchPopup->hide();
         if (i >= 0) SetCard(i);
         DrawGrid2->setFocus();
@@ -1505,7 +1510,7 @@ bool Tppnform::eventFilter(QObject* watched, QEvent* e) {
     if (watched == c_->ListBox2 && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            int i = c_->ListBox2->currentRow();
+            int i = c_->ListBox2->currentIndex().row();
             c_->searchPopup->hide();
             if (i >= 0) SetCard(i);
             DrawGrid2->setFocus();

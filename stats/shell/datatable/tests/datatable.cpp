@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -465,11 +466,12 @@ TEST_F(Fixture, SearchListsEveryCaseAndShowsTheChosenOne) {
     Open();
     w->ToggleView();
     QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("SearchButton")), Qt::LeftButton);
-    auto* list = w->findChild<QListWidget*>(QStringLiteral("ListBox2"));
+    auto* list = w->findChild<QListView*>(QStringLiteral("ListBox2"));
+    ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->isVisible());
-    ASSERT_EQ(list->count(), 12);
-    EXPECT_EQ(list->item(10)->text(), "  11   30");
-    list->setCurrentRow(10);
+    ASSERT_EQ(list->model()->rowCount(), 12);
+    EXPECT_EQ(list->model()->index(10, 0).data().toString(), "  11   30");
+    list->setCurrentIndex(list->model()->index(10, 0));
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(w->cardIndex(), 10);
