@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
 
 #include <QClipboard>
@@ -580,6 +581,21 @@ print::tpagesource ChartPage(tchart& c)
 }
 }  // namespace
 
+void tchart::LoadBackImage(const std::string& path)
+{
+    // A file that cannot be opened has no head: the bitmap reader then reports it.
+    uint8_t head[4] = {};
+    std::ifstream in(path, std::ios::binary);
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    if (jpeg::IsJpeg(head, size_t(in.gcount()))) {
+        BackImage = jpeg::LoadJpegFile(path);
+        return;
+    }
+    canvas::tbitmap b;
+    b.LoadFromFile(path);
+    BackImage = b.Image();
+}
+
 void tchart::Print()
 {
     print::PrintPages(ChartPage(*this), Title.Empty() ? "Chart" : Title.Text.front());
@@ -691,6 +707,8 @@ void tchart::Draw(tcanvas& c, const TRect& r)
         c.FrameRect(r);
     }
     TRect inner{r.Left + 4, r.Top + 4, r.Right - 4, r.Bottom - 4};
+    if (!BackImage.isNull() && !BackImageInside)
+        c.StretchDraw(inner, BackImage);
     inner.Top += DrawTitle(c, Title, inner, false);
     inner.Bottom -= DrawTitle(c, Foot, inner, true);
     if (Legend.Visible)
@@ -703,6 +721,8 @@ void tchart::Draw(tcanvas& c, const TRect& r)
         }
     if (first && first->Kind() == tserieskind::Pie) {
         plot_ = inner;
+        if (!BackImage.isNull() && BackImageInside)
+            c.StretchDraw(inner, BackImage);
         const int depth = View3D ? Chart3DPercent * std::max(inner.Height(), 0) / 200 : 0;
         DrawPie(c, *first, inner, depth);
         return;
@@ -790,6 +810,10 @@ void tchart::DrawPie(tcanvas& c, tseries& s, const TRect& r, int depth)
     int rx = std::max(area.Width() / 2, 1), ry = std::max(area.Height() / 2, 1);
     if (s.Circled)
         rx = ry = std::min(rx, ry);
+    // Pulled-out slices need room beyond the radius.
+    const int explode = std::clamp(s.ExplodePercent, 0, 100);
+    rx = std::max(1, rx * 100 / (100 + explode));
+    ry = std::max(1, ry * 100 / (100 + explode));
     if (s.CustomXRadius > 0)
         rx = s.CustomXRadius;
     if (s.CustomYRadius > 0)
@@ -799,6 +823,9 @@ void tchart::DrawPie(tcanvas& c, tseries& s, const TRect& r, int depth)
     if (total <= 0)
         return;
     constexpr double Tau = 6.283185307179586;
+    // Where a slice whose middle is at angle m stands off the centre.
+    const auto offsetX = [&](double m) { return int(std::lround(std::cos(m) * rx * explode / 100.0)); };
+    const auto offsetY = [&](double m) { return -int(std::lround(std::sin(m) * ry * explode / 100.0)); };
     const auto slices = [&](int dy, bool band) {
         double a = 0;
         for (int i = 0; i < s.Count(); ++i) {
@@ -809,13 +836,13 @@ void tchart::DrawPie(tcanvas& c, tseries& s, const TRect& r, int depth)
             const TColor colour = band ? Darker(s.PointColor(i), 35) : s.PointColor(i);
             SetPen(c, band ? colour : canvas::clBlack);
             SetBrush(c, colour);
-            const int y0 = cy + dy;
+            const int x0 = cx + offsetX(a + sweep / 2), y0 = cy + dy + offsetY(a + sweep / 2);
             if (sweep >= Tau - 1e-9)
-                c.Ellipse(cx - rx, y0 - ry, cx + rx, y0 + ry);
+                c.Ellipse(x0 - rx, y0 - ry, x0 + rx, y0 + ry);
             else
-                c.Pie(cx - rx, y0 - ry, cx + rx, y0 + ry,
-                      cx + int(std::lround(std::cos(a) * rx * 4)), y0 - int(std::lround(std::sin(a) * ry * 4)),
-                      cx + int(std::lround(std::cos(a + sweep) * rx * 4)),
+                c.Pie(x0 - rx, y0 - ry, x0 + rx, y0 + ry,
+                      x0 + int(std::lround(std::cos(a) * rx * 4)), y0 - int(std::lround(std::sin(a) * ry * 4)),
+                      x0 + int(std::lround(std::cos(a + sweep) * rx * 4)),
                       y0 - int(std::lround(std::sin(a + sweep) * ry * 4)));
             a += sweep;
         }
@@ -837,8 +864,9 @@ void tchart::DrawPie(tcanvas& c, tseries& s, const TRect& r, int depth)
         if (i % every != 0)
             continue;
         const std::string text = s.MarkText(i, chartTotal);
-        const int px = cx + int(std::lround(std::cos(m) * rx)), py = cy - int(std::lround(std::sin(m) * ry));
-        const int qx = cx + int(std::lround(std::cos(m) * (rx + 10))), qy = cy - int(std::lround(std::sin(m) * (ry + 10)));
+        const int mx = cx + offsetX(m), my = cy + offsetY(m);
+        const int px = mx + int(std::lround(std::cos(m) * rx)), py = my - int(std::lround(std::sin(m) * ry));
+        const int qx = mx + int(std::lround(std::cos(m) * (rx + 10))), qy = my - int(std::lround(std::sin(m) * (ry + 10)));
         DrawMark(c, s, text, px, py, qx, qy, std::cos(m) >= 0 ? tmarkside::Right : tmarkside::Left);
     }
 }
@@ -922,14 +950,44 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
     plot_ = plot;
     c.Font = canvas::tfont{};
     const int markRoom = anyMarks ? c.TextHeight("Wg") + 12 : 0;
+    // Room at the ends of the axes for what stands beside the values, so that nothing is cut
+    // off: point markers, half a mark on either side of lines, points and areas, and a whole
+    // mark to the right of horizontal bars.
+    int pointerPad = 0, sidePad = 0, barEndRoom = 0;
+    {
+        const double total = TotalOfAllSeries();
+        for (const auto& s : series_) {
+            if (!s->Active || !IsCategoryKind(s->Kind()))
+                continue;
+            if (s->Kind() == tserieskind::Point || (s->Kind() == tserieskind::Line && s->Pointer))
+                pointerPad = 4;
+            if (!s->Marks.Visible || s->Kind() == tserieskind::Bar)
+                continue;
+            c.Font = s->Marks.Font;
+            const int every = std::clamp(s->Marks.DrawEvery, 1, 5000), to = std::min(last, s->Count() - 1);
+            int widest = 0;
+            for (int i = first; i <= to; ++i)
+                if (!s->Point(i).Null && i % every == 0)
+                    widest = std::max(widest, c.TextWidth(s->MarkText(i, total)) + 6);
+            if (s->Kind() == tserieskind::HorizBar)
+                barEndRoom = std::max(barEndRoom, widest + 10);
+            else
+                sidePad = std::max(sidePad, widest / 2 + 1);
+        }
+        sidePad = std::min(std::max(sidePad, pointerPad), plot.Width() / 4);
+        barEndRoom = std::min(barEndRoom, plot.Width() / 3);
+        c.Font = canvas::tfont{};
+    }
     for (axisinfo& ai : info) {
         tscaleaxis& sc = *ai.sc;
+        // Only ends that follow the data get the room: fixed limits (a zoom) fill the plot.
+        const bool autoLo = ai.a->AutomaticMinimum, autoHi = ai.a->AutomaticMaximum;
         if (ai.a->Horizontal()) {
-            sc.from = plot.Left;
-            sc.to = plot.Right - 1;
+            sc.from = plot.Left + (autoLo ? sidePad : 0);
+            sc.to = plot.Right - 1 - (autoHi ? std::max(sidePad, barEndRoom) : 0);
         } else {
-            sc.from = plot.Bottom - 1;
-            sc.to = plot.Top + std::min(markRoom, plot.Height() / 3);
+            sc.from = plot.Bottom - 1 - (autoLo ? pointerPad : 0);
+            sc.to = plot.Top + std::max(std::min(markRoom, plot.Height() / 3), autoHi ? pointerPad : 0);
         }
         if (ai.a->Inverted)
             std::swap(sc.from, sc.to);
@@ -952,6 +1010,11 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
             c.LineTo(plot.Left + depth, plot.Top - depth);
         }
     }
+
+    // The back image inside the axes, over the back wall.
+    if (!BackImage.isNull() && BackImageInside)
+        c.StretchDraw(TRect{plot.Left + depth + 1, plot.Top - depth + 1, plot.Right + depth - 1, plot.Bottom - depth - 1},
+                      BackImage);
 
     // Ticks: the categories, or steps of the increment (powers of ten on a logarithmic axis).
     const auto ticks = [&](const axisinfo& ai) {
@@ -1119,7 +1182,7 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
             const double catw = std::fabs(cat.Pos(1) - cat.Pos(0));
             const double group = catw * 0.7, bw = std::max(1.0, group / std::max(barSeries, 1));
             // Series side by side, each with the whole depth.
-            const int d = depth;
+            const int d = s.Flat ? 0 : depth;
             for (int i = first; i <= to; ++i) {
                 const tchartpoint& p = s.Point(i);
                 if (p.Null)
@@ -1131,7 +1194,7 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
                 const TRect bar = horiz ? TRect{v0, c0, v1 + 1, c1} : TRect{c0, v0, c1, v1 + 1};
                 const TColor colour = s.PointColor(i);
                 const TRect front = bar;
-                SetPen(c, canvas::clBlack);
+                SetPen(c, s.Border ? canvas::clBlack : colour);
                 if (d > 0) {
                     SetBrush(c, Darker(colour, 15));
                     const canvas::TPoint top[] = {{front.Left, front.Top}, {front.Left + d, front.Top - d},
@@ -1143,6 +1206,7 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
                     c.Polygon(side);
                 }
                 SetBrush(c, colour);
+                SetPen(c, s.Border ? canvas::clBlack : colour);
                 c.Rectangle(front);
                 if (horiz)
                     markAt(i, (p.Y >= origin ? front.Right : front.Left), (front.Top + front.Bottom) / 2);
@@ -1156,6 +1220,20 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
         case tserieskind::Point:
         case tserieskind::Area: {
             std::vector<canvas::TPoint> run;
+            // Point markers go over the line they sit on.
+            struct tmarker {
+                int x, y, i;
+            };
+            std::vector<tmarker> markers;
+            const bool pointers = s.Kind() == tserieskind::Point || (s.Kind() == tserieskind::Line && s.Pointer);
+            const auto drawMarkers = [&] {
+                for (const tmarker& m : markers) {
+                    SetPen(c, canvas::clBlack);
+                    SetBrush(c, s.PointColor(m.i));
+                    c.Rectangle(m.x - 3, m.y - 3, m.x + 4, m.y + 4);
+                }
+                markers.clear();
+            };
             const auto flush = [&] {
                 if (run.empty())
                     return;
@@ -1173,6 +1251,7 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
                     c.Polygon(poly);
                 }
                 run.clear();
+                drawMarkers();
             };
             for (int i = first; i <= to; ++i) {
                 const tchartpoint& p = s.Point(i);
@@ -1182,12 +1261,12 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
                 }
                 int x = 0, y = 0;
                 at(p, x, y);
+                // Stairs: the line keeps its height up to the next value, then steps.
+                if (s.Stairs && s.Kind() != tserieskind::Point && !run.empty())
+                    run.push_back({x, run.back().Y});
                 run.push_back({x, y});
-                if (s.Kind() == tserieskind::Point) {
-                    SetPen(c, canvas::clBlack);
-                    SetBrush(c, s.PointColor(i));
-                    c.Rectangle(x - 3, y - 3, x + 4, y + 4);
-                }
+                if (pointers)
+                    markers.push_back({x, y, i});
                 markAt(i, x, y);
             }
             flush();

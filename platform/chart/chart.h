@@ -94,6 +94,14 @@ public:
     bool Circled = false;
     int CustomXRadius = 0;
     int CustomYRadius = 0;
+    // Looks within a kind: lines as stairs, lines with a marker at every value, bars without
+    // the 3-D faces, bars without their outline, pie slices pulled out from the centre by a
+    // percent of the radius.
+    bool Stairs = false;
+    bool Pointer = false;
+    bool Flat = false;
+    bool Border = true;
+    int ExplodePercent = 0;
 
     tserieskind Kind() const { return kind_; }
 
@@ -256,6 +264,13 @@ public:
     tlegend Legend;
     tpanel Panel;
     twall BackWall;
+    // A picture behind the chart: stretched over the panel, or with BackImageInside over the
+    // plot inside the axes (over the whole pie area for a pie). None while null.
+    QImage BackImage;
+    bool BackImageInside = false;
+    // Reads the back image from a BMP, PNG or JPEG file; throws stream::read_error for a file
+    // that is missing or no readable picture, and keeps the old image.
+    void LoadBackImage(const std::string& path);
     bool View3D = false;
     int Chart3DPercent = 15;  // depth of the 3-D look, percent of the plot's smaller side
     // Set after the chart editor closed, so that the mouse release that follows is ignored.

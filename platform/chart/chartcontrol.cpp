@@ -25,7 +25,14 @@ void tchartcontrol::Repaint()
 
 void tchartcontrol::DrawPicture()
 {
-    picture_ = chart_.DrawToImage(std::max(width(), 1), std::max(height(), 1));
+    // The picture of the same size is drawn over (the chart fills all of it); a copy handed
+    // out before keeps what it showed, as the image detaches.
+    const int w = std::max(width(), 1), h = std::max(height(), 1);
+    if (picture_.width() != w || picture_.height() != h)
+        picture_ = canvas::NewCanvasImage(w, h);
+    canvas::tcanvas c(picture_);
+    chart_.Draw(c, canvas::TRect{0, 0, w, h});
+    c.Flush();
 }
 
 QRect tchartcontrol::ZoomRubberBand() const

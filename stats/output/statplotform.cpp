@@ -138,7 +138,9 @@ void Tstatplotform::Button2Click()
             move(s->availableGeometry().topLeft());
     }
     chart::tchart& c = Chart1->Chart();
-    // The right and top axes mirror the left and bottom scales, without labels of their own.
+    // A back image the user gives the chart stands inside the axes; the right and top axes
+    // mirror the left and bottom scales, without labels of their own.
+    c.BackImageInside = true;
     c.RightAxis().Labels = false;
     c.TopAxis().Labels = false;
     for (int i = 0; i < c.SeriesCount(); ++i) {

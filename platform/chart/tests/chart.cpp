@@ -12,6 +12,7 @@
 
 #include "platform/jpeg/jpeg.h"
 #include "platform/print/print.h"
+#include "platform/stream/stream.h"
 #include "testsupport/qtapp.h"
 
 using namespace chart;
@@ -357,4 +358,180 @@ TEST(ChartOutput, PrintsToThePdfFileAndCopiesToTheClipboard)
     EXPECT_EQ(head, "%PDF");
     c.CopyToClipboard();
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(300, 200));
+}
+
+// Each kind with its marks on: the series' own pixels stand at its values, and every point
+// carries a mark box beside it.
+struct tkeypixels {
+    const char* name;
+    tserieskind kind;
+};
+class KeyPixels : public ::testing::TestWithParam<tkeypixels> {};
+
+TEST_P(KeyPixels, SeriesAndMarksStandAtTheValues)
+{
+    const tkeypixels& k = GetParam();
+    tchart c;
+    c.Legend.Visible = false;
+    c.Panel.Color = canvas::clWhite;
+    auto& s = c.AddSeries(k.kind, "s");
+    s.SeriesColor = canvas::clBlue;
+    const double values[] = {3, 5, 2, 7};
+    for (double v : values)
+        s.Add(v);
+    const TColor back = canvas::RGB(255, 255, 204);
+    s.Marks.BackColor = back;
+    c.set_marks(true);
+    const QImage img = c.DrawToImage(400, 300);
+    const bool horiz = k.kind == tserieskind::HorizBar;
+    const auto count = [&](int x0, int y0, int x1, int y1, TColor colour) {
+        int n = 0;
+        for (int y = std::max(y0, 0); y <= std::min(y1, img.height() - 1); ++y)
+            for (int x = std::max(x0, 0); x <= std::min(x1, img.width() - 1); ++x)
+                n += At(img, x, y) == colour;
+        return n;
+    };
+    for (int i = 0; i < 4; ++i) {
+        const int cat = c.CalcPosValue(horiz ? taxisposition::Left : taxisposition::Bottom, i);
+        const int val = c.CalcPosValue(horiz ? taxisposition::Bottom : taxisposition::Left, values[i]);
+        switch (k.kind) {
+        case tserieskind::Bar: EXPECT_EQ(At(img, cat, val + 3), canvas::clBlue) << i; break;
+        case tserieskind::HorizBar: EXPECT_EQ(At(img, val - 3, cat), canvas::clBlue) << i; break;
+        case tserieskind::Point: EXPECT_EQ(At(img, cat + 2, val + 2), canvas::clBlue) << i; break;
+        case tserieskind::Area: EXPECT_EQ(At(img, cat + (i == 0 ? 2 : i == 3 ? -2 : 0), val + 6), canvas::clBlue) << i; break;
+        case tserieskind::Line:
+            if (i < 3) {
+                // Half-way to the next value the line is half-way between them.
+                const int nx = c.CalcPosValue(taxisposition::Bottom, i + 1);
+                const int ny = c.CalcPosValue(taxisposition::Left, values[i + 1]);
+                EXPECT_GT(count((cat + nx) / 2, (val + ny) / 2 - 2, (cat + nx) / 2, (val + ny) / 2 + 2, canvas::clBlue), 0) << i;
+            }
+            break;
+        default: break;
+        }
+        // Nothing of the series above a bar's top (or beyond its end).
+        if (k.kind == tserieskind::Bar) {
+            EXPECT_NE(At(img, cat + 3, val - 4), canvas::clBlue) << i;
+        }
+        const int marked = horiz ? count(val + 8, cat - 4, val + 30, cat + 4, back)
+                                 : count(cat - 10, val - 40, cat + 10, val - 8, back);
+        EXPECT_GT(marked, 10) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KeyPixels,
+                         ::testing::Values(tkeypixels{"bar", tserieskind::Bar}, tkeypixels{"horizbar", tserieskind::HorizBar},
+                                           tkeypixels{"line", tserieskind::Line}, tkeypixels{"point", tserieskind::Point},
+                                           tkeypixels{"area", tserieskind::Area}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlainChart, BackImageOverThePanelOrInsideTheAxes)
+{
+    auto& s = c.AddSeries(tserieskind::Line);
+    s.Add(1);
+    s.Add(2);
+    QImage green(8, 8, QImage::Format_RGB32);
+    green.fill(QColor(0, 255, 0));
+    c.BackImage = green;
+    QImage img = c.DrawToImage(300, 200);
+    const canvas::TRect p = c.PlotRect();
+    const int mx = (p.Left + p.Right) / 2, my = p.Top + 5;
+    // Over the panel, under the opaque back wall.
+    EXPECT_EQ(At(img, 6, 6), canvas::clLime);
+    EXPECT_EQ(At(img, mx, my), canvas::clWhite);
+    c.BackImageInside = true;
+    img = c.DrawToImage(300, 200);
+    EXPECT_EQ(At(img, 6, 6), canvas::clWhite);
+    EXPECT_EQ(At(img, mx, my), canvas::clLime);
+    EXPECT_EQ(At(img, p.Left - 8, my), canvas::clWhite);  // not beside the axes
+    // A pie has its image over the pie's area.
+    c.RemoveAllSeries();
+    c.AddSeries(tserieskind::Pie).Add(1);
+    img = c.DrawToImage(300, 200);
+    EXPECT_EQ(At(img, 6, 6), canvas::clLime);
+}
+
+TEST(ChartBackImage, ReadsPictureFilesAndKeepsTheOldOneOnBadFiles)
+{
+    QImage red(20, 10, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const std::string png = TempFile("back.png"), jpg = TempFile("back.jpg"), bad = TempFile("back.txt");
+    canvas::tbitmap(red).SaveToPngFile(png);
+    jpeg::SaveJpegFile(jpg, red.scaled(30, 12));
+    std::ofstream(bad) << "no picture";
+    tchart c;
+    c.LoadBackImage(png);
+    EXPECT_EQ(c.BackImage.size(), QSize(20, 10));
+    c.LoadBackImage(jpg);
+    EXPECT_EQ(c.BackImage.size(), QSize(30, 12));
+    EXPECT_THROW(c.LoadBackImage(bad), stream::read_error);
+    EXPECT_THROW(c.LoadBackImage(TempFile("missing.png")), stream::read_error);
+    EXPECT_EQ(c.BackImage.size(), QSize(30, 12));
+}
+
+// The looks within a kind (the gallery's sub-styles), each against the plain look.
+TEST_F(PlainChart, LooksWithinAKind)
+{
+    auto& line = c.AddSeries(tserieskind::Line);
+    line.SeriesColor = canvas::clBlue;
+    for (double v : {2.0, 6.0, 6.0})
+        line.Add(v);
+    QImage img = c.DrawToImage(400, 300);
+    const auto px = [&](double x) { return c.CalcPosValue(taxisposition::Bottom, x); };
+    const auto py = [&](double y) { return c.CalcPosValue(taxisposition::Left, y); };
+    // Stairs keep the first height up to the next value.
+    EXPECT_NE(At(img, (px(0) + px(1)) / 2, py(2)), canvas::clBlue);
+    line.Stairs = true;
+    img = c.DrawToImage(400, 300);
+    EXPECT_EQ(At(img, (px(0) + px(1)) / 2, py(2)), canvas::clBlue);
+    EXPECT_EQ(At(img, px(1), (py(2) + py(6)) / 2), canvas::clBlue);
+    // A marker at every value, over the line.
+    line.Stairs = false;
+    EXPECT_NE(At(img = c.DrawToImage(400, 300), px(2) - 3, py(6) - 3), canvas::clBlack);
+    line.Pointer = true;
+    img = c.DrawToImage(400, 300);
+    EXPECT_EQ(At(img, px(2) - 3, py(6) - 3), canvas::clBlack);
+    EXPECT_EQ(At(img, px(2) + 1, py(6) - 1), canvas::clBlue);
+
+    // Bars: flat ones have no 3-D faces; without border no black outline.
+    c.RemoveAllSeries();
+    c.View3D = true;
+    auto& bar = c.AddSeries(tserieskind::Bar);
+    bar.SeriesColor = canvas::clBlue;
+    bar.Add(4);
+    const auto darkTop = [&](const QImage& i) {
+        return At(i, px(0), py(4) - 3) != canvas::clWhite && At(i, px(0), py(4) - 3) != canvas::clBlue;
+    };
+    img = c.DrawToImage(400, 300);
+    EXPECT_TRUE(darkTop(img));
+    bar.Flat = true;
+    img = c.DrawToImage(400, 300);
+    EXPECT_FALSE(darkTop(img));
+    const int mid = (py(0) + py(4)) / 2;
+    int left = px(0);
+    while (At(img, left - 1, mid) != canvas::clWhite && left > 0)
+        --left;
+    EXPECT_EQ(At(img, left, mid), canvas::clBlack);
+    bar.Border = false;
+    img = c.DrawToImage(400, 300);
+    EXPECT_EQ(At(img, left, mid), canvas::clBlue);
+
+    // Pulled-out slices leave the centre open and make the pie smaller.
+    c.RemoveAllSeries();
+    c.View3D = false;
+    auto& pie = c.AddSeries(tserieskind::Pie);
+    pie.Circled = true;
+    pie.Add(1, "a", canvas::clRed);
+    pie.Add(1, "b", canvas::clBlue);
+    img = c.DrawToImage(300, 300);
+    const int whole = pie.XRadius();
+    const canvas::TRect p = c.PlotRect();
+    const int cx = (p.Left + p.Right) / 2, cy = (p.Top + p.Bottom) / 2;
+    EXPECT_NE(At(img, cx, cy + 4), canvas::clWhite);
+    pie.ExplodePercent = 15;
+    img = c.DrawToImage(300, 300);
+    EXPECT_LT(pie.XRadius(), whole);
+    EXPECT_EQ(At(img, cx, cy + 4), canvas::clWhite);
+    EXPECT_EQ(At(img, cx, cy - pie.XRadius() / 2), canvas::clRed);
+    EXPECT_EQ(At(img, cx, cy + pie.XRadius() / 2), canvas::clBlue);
 }

@@ -238,8 +238,12 @@ TEST_P(ZoomScales, ZoomShowsTheValuesOfTheRectangle)
     c.LeftAxis().SetLogarithmic(k.log);
     c.LeftAxis().Inverted = k.inverted;
     c.DrawToImage(400, 400);
-    for (double v : {1.0, 30.0, 700.0})
-        EXPECT_NEAR(c.CalcPosPoint(taxisposition::Left, c.CalcPosValue(taxisposition::Left, v)), v, v * 0.03) << k.name;
+    // Through a whole pixel and back: off by at most half a pixel's worth.
+    for (double v : {1.0, 30.0, 700.0}) {
+        const int px = c.CalcPosValue(taxisposition::Left, v);
+        const double pixel = std::fabs(c.CalcPosPoint(taxisposition::Left, px + 1) - c.CalcPosPoint(taxisposition::Left, px));
+        EXPECT_NEAR(c.CalcPosPoint(taxisposition::Left, px), v, std::max(v * 0.03, pixel / 2 + 1e-9)) << k.name;
+    }
     const int ya = c.CalcPosValue(taxisposition::Left, k.a), yb = c.CalcPosValue(taxisposition::Left, k.b);
     const int x0 = c.CalcPosValue(taxisposition::Bottom, 0.5), x1 = c.CalcPosValue(taxisposition::Bottom, 2.5);
     c.ZoomRect(canvas::TRect{x0, std::min(ya, yb), x1, std::max(ya, yb)});

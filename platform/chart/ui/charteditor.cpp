@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -63,6 +64,14 @@ QSpinBox* AngleSpin(const char* name, QWidget* parent)
     return s;
 }
 
+// A caption whose underlined letter moves to the control.
+QLabel* Caption(const char* text, QWidget* buddy, QWidget* parent)
+{
+    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    l->setBuddy(buddy);
+    return l;
+}
+
 void PickColor(TColor& target)
 {
     TColor c = target;
@@ -101,6 +110,14 @@ teditorhooks& EditorHooks()
             return ok;
         },
         [](const QString& message) { QMessageBox::warning(nullptr, QString(), message); },
+        [](std::string& path) {
+            const QString f = QFileDialog::getOpenFileName(nullptr, QString(), QString(),
+                                                           QStringLiteral("Pictures (*.bmp *.png *.jpg *.jpeg)"));
+            if (f.isEmpty())
+                return false;
+            path = f.toStdString();  // file names are UTF-8
+            return true;
+        },
     };
     return hooks;
 }
@@ -317,7 +334,7 @@ TFormTeeAxis::TFormTeeAxis(tchart& chart, taxis& axis, QWidget* parent)
     setitleaxis = AngleSpin("setitleaxis", text);
     tl->addWidget(CBVisible);
     tl->addWidget(blabelsfont);
-    tl->addWidget(new QLabel(QStringLiteral("&Angle(degrees)"), text));
+    tl->addWidget(Caption("&Angle(degrees)", setitleaxis, text));
     tl->addWidget(setitleaxis);
     v->addWidget(text);
 
@@ -328,7 +345,7 @@ TFormTeeAxis::TFormTeeAxis(tchart& chart, taxis& axis, QWidget* parent)
     udtitleangle = AngleSpin("udtitleangle", name);
     nl->addWidget(LMDButton2);
     nl->addWidget(Etitle);
-    nl->addWidget(new QLabel(QStringLiteral("&Angle(degrees)"), name));
+    nl->addWidget(Caption("&Angle(degrees)", udtitleangle, name));
     nl->addWidget(udtitleangle);
     v->addWidget(name);
 
@@ -397,6 +414,8 @@ void TFormTeeAxis::PageAxisChange()
 
 void TFormTeeAxis::RefreshScale()
 {
+    // Automatic ends show the values the data gives them, also before the chart was drawn.
+    axis_->AdjustLimits();
     LAxisMin->setText(Q(axis_->FormatValue(axis_->Minimum)));
     LAxisMax->setText(Q(axis_->FormatValue(axis_->Maximum)));
     refreshing_ = true;
@@ -614,9 +633,38 @@ QWidget* PanelPage(tchart& c, QWidget* parent)
     bevel->setChecked(c.Panel.BevelOuter);
     v->addWidget(colour);
     v->addWidget(bevel);
+    // The back image: a picture file, stretched over the panel or inside the axes.
+    auto* image = new QGroupBox(QStringLiteral("Back Image"), w);
+    auto* il = new QHBoxLayout(image);
+    auto* browse = Button("PanelImage", "B&rowse...", image);
+    auto* clear = Button("PanelImageClear", "C&lear", image);
+    auto* inside = Check("PanelImageInside", "&Inside", image);
+    inside->setChecked(c.BackImageInside);
+    clear->setEnabled(!c.BackImage.isNull());
+    il->addWidget(browse);
+    il->addWidget(clear);
+    il->addWidget(inside);
+    v->addWidget(image);
     v->addStretch();
     QObject::connect(colour, &QPushButton::clicked, w, [&c] { PickColor(c.Panel.Color); });
     QObject::connect(bevel, &QCheckBox::clicked, w, [&c](bool on) { c.Panel.BevelOuter = on; });
+    QObject::connect(browse, &QPushButton::clicked, w, [&c, clear] {
+        std::string path;
+        if (!EditorHooks().ChooseImageFile(path))
+            return;
+        try {
+            c.LoadBackImage(path);
+        } catch (const std::exception& e) {
+            // The picture before stays.
+            EditorHooks().ShowMessage(QString::fromUtf8(e.what()));
+        }
+        clear->setEnabled(!c.BackImage.isNull());
+    });
+    QObject::connect(clear, &QPushButton::clicked, w, [&c, clear] {
+        c.BackImage = QImage();
+        clear->setEnabled(false);
+    });
+    QObject::connect(inside, &QCheckBox::clicked, w, [&c](bool on) { c.BackImageInside = on; });
     return w;
 }
 
@@ -681,13 +729,51 @@ tserieskind TChartEditForm::GalleryKind(int index)
     return kinds[std::clamp(index, 0, 3)];
 }
 
+QStringList TChartEditForm::GallerySubStyles(int index)
+{
+    switch (GalleryKind(index)) {
+    case tserieskind::Pie: return {QStringLiteral("Normal"), QStringLiteral("Exploded")};
+    case tserieskind::Line: return {QStringLiteral("Normal"), QStringLiteral("Stairs"), QStringLiteral("Points")};
+    default: return {QStringLiteral("Normal"), QStringLiteral("Flat"), QStringLiteral("No border")};
+    }
+}
+
+void TChartEditForm::ApplySubStyle(tseries& s, int sub)
+{
+    switch (s.Kind()) {
+    case tserieskind::Pie: s.ExplodePercent = sub == 1 ? 15 : 0; break;
+    case tserieskind::Line:
+        s.Stairs = sub == 1;
+        s.Pointer = sub == 2;
+        break;
+    case tserieskind::Bar:
+    case tserieskind::HorizBar:
+        s.Flat = sub == 1;
+        s.Border = sub != 2;
+        break;
+    default: break;
+    }
+}
+
+int TChartEditForm::SubStyleOf(const tseries& s)
+{
+    switch (s.Kind()) {
+    case tserieskind::Pie: return s.ExplodePercent > 0 ? 1 : 0;
+    case tserieskind::Line: return s.Stairs ? 1 : s.Pointer ? 2 : 0;
+    case tserieskind::Bar:
+    case tserieskind::HorizBar: return s.Flat ? 1 : !s.Border ? 2 : 0;
+    default: return 0;
+    }
+}
+
 TChartEditForm::TChartEditForm(tchart& chart, QWidget* parent)
     : QDialog(parent), chart_(chart), last3d_(chart.View3D)
 {
     rememberPosition_ = EditorPlace().RememberPosition;
     rememberSize_ = EditorPlace().RememberSize;
     const double scale = logicalDpiX() / 96.0;
-    resize(int(480 * scale), int(400 * scale));
+    // Wide enough for all eight tabs at once.
+    resize(int(600 * scale), int(420 * scale));
     auto* v = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     CheckBox1 = Check("CheckBox1", "3 D", this);
@@ -735,6 +821,21 @@ TChartEditForm::TChartEditForm(tchart& chart, QWidget* parent)
         g->addWidget(Gallery[i], i / 2, i % 2);
         connect(Gallery[i], &QPushButton::clicked, this, [this, i] { ChartGalleryPanel1ChangeChart(i); });
     }
+    SubGallery = Named(new QListWidget(gallery), "SubGallery");
+    g->addWidget(SubGallery, 2, 0, 1, 2);
+    connect(SubGallery, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = LBSeries->currentRow(), sub = SubGallery->row(item);
+        if (galleryShown_ < 0 || row < 0 || row >= chart_.SeriesCount())
+            return;
+        // "Normal" on the type shown puts the plain look back.
+        if (sub == 0) {
+            ApplySubStyle(chart_.Series(row), 0);
+            FillSeriesList(row);
+        } else {
+            ChartGalleryPanel1ChangeChart(galleryShown_, sub);
+        }
+        Changed();
+    });
     first->addWidget(gallery);
 
     connect(CheckBox1, &QCheckBox::clicked, this, [this](bool on) {
@@ -831,6 +932,7 @@ void TChartEditForm::FormShow()
 {
     setWindowTitle(QStringLiteral("Edit diagram"));
     FillSeriesList(chart_.SeriesCount() > 0 ? 0 : -1);
+    LBSeries->setFocus();
 }
 
 void TChartEditForm::FillSeriesList(int select)
@@ -858,6 +960,12 @@ void TChartEditForm::LBSeriesRefreshButtons()
         if (is)
             galleryShown_ = i;
     }
+    const QSignalBlocker b(SubGallery);
+    SubGallery->clear();
+    if (galleryShown_ >= 0) {
+        SubGallery->addItems(GallerySubStyles(galleryShown_));
+        SubGallery->setCurrentRow(SubStyleOf(chart_.Series(row)));
+    }
 }
 
 void TChartEditForm::MoveSeries(int by)
@@ -871,7 +979,7 @@ void TChartEditForm::MoveSeries(int by)
         OnSeriesOrderChange();
 }
 
-void TChartEditForm::ChartGalleryPanel1ChangeChart(int index)
+void TChartEditForm::ChartGalleryPanel1ChangeChart(int index, int subStyle)
 {
     const int row = LBSeries->currentRow();
     if (row < 0 || row >= chart_.SeriesCount()) {
@@ -880,6 +988,8 @@ void TChartEditForm::ChartGalleryPanel1ChangeChart(int index)
     }
     if (chart_.Series(row).Kind() != GalleryKind(index))
         chart_.ChangeSeriesType(row, GalleryKind(index));
+    if (subStyle > 0)
+        ApplySubStyle(chart_.Series(row), subStyle);
     FillSeriesList(row);
 }
 
@@ -914,8 +1024,12 @@ void TChartEditForm::SubPageChange(int index)
         break;
     default: break;
     }
-    if (!made)
+    if (!made) {
+        // A page made while the dialog is open shows at once, not at the next turn of the loop.
+        if (QLayoutItem* item = lay->itemAt(0); item && item->widget())
+            item->widget()->show();
         WatchChanges(host);
+    }
     HighlightTab(index);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <QDialog>
 #include <QRect>
@@ -29,6 +30,7 @@ struct teditorhooks {
     std::function<bool(TColor& colour)> ChooseColor;          // true when a colour was chosen
     std::function<bool(canvas::tfont& font)> ChooseFont;      // true when a font was chosen
     std::function<void(const QString& message)> ShowMessage;  // an error the user is told
+    std::function<bool(std::string& path)> ChooseImageFile;    // true when a picture file was chosen
 };
 teditorhooks& EditorHooks();
 
@@ -151,7 +153,14 @@ public:
     void LBSeriesRefreshButtons();
     // The gallery's four types in order: bar, pie, line, horizontal bar.
     static tserieskind GalleryKind(int index);
-    void ChartGalleryPanel1ChangeChart(int index);
+    // The sub-styles of a gallery type; the first ("Normal") is the type's plain look.
+    static QStringList GallerySubStyles(int index);
+    // Gives the series the look of sub-style `sub` of its kind, and reads it back.
+    static void ApplySubStyle(tseries& s, int sub);
+    static int SubStyleOf(const tseries& s);
+    // A type chosen in the gallery: another type changes the selected series' kind; a sub-style
+    // above 0 then gives it that look.
+    void ChartGalleryPanel1ChangeChart(int index, int subStyle = 0);
     void SubPageChange(int index);
     TFormTeeAxis* AxisPage() const { return axisPage_; }
     TFormTeeSeries* SeriesPage() const { return seriesPage_; }
@@ -166,6 +175,7 @@ public:
     QPushButton* BMoveUp;
     QPushButton* BMoveDown;
     QPushButton* Gallery[4];
+    QListWidget* SubGallery;  // the sub-styles of the type shown in the gallery
 
     // Selects the series in the list (the gallery and buttons follow).
     void SelectSeries(int index) { FillSeriesList(index); }

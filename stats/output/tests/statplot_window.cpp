@@ -157,6 +157,7 @@ TEST_F(StatPlot, EditingMovesTheWindowOutOfTheEditorsWayAndBack)
     EXPECT_FALSE(f.Chart1->Chart().TopAxis().Labels);
     EXPECT_TRUE(f.Chart1->Chart().LeftAxis().Labels);
     EXPECT_TRUE(c.CancelMouse);
+    EXPECT_TRUE(c.BackImageInside);
     EXPECT_TRUE(f.ButtonNext->isVisible());
     EXPECT_TRUE(f.ButtonNext->isEnabled());
     EXPECT_FALSE(f.ButtonPrevious->isEnabled());
@@ -245,4 +246,26 @@ TEST_F(StatPlot, HelpAndClose)
     EXPECT_EQ(f->ShowModal(), QDialog::Accepted);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.isNull());
+}
+
+TEST_F(StatPlot, EditingPutsTheBackImageInsideTheAxes)
+{
+    Tstatplotform f;
+    Fill(f, 4);
+    f.resize(500, 400);
+    chart::tchart& c = f.Chart1->Chart();
+    QImage green(8, 8, QImage::Format_RGB32);
+    green.fill(QColor(0, 255, 0));
+    c.BackImage = green;
+    f.show();
+    f.Chart1->Repaint();
+    const auto lime = [&](int x, int y) { return QColor(f.Chart1->Picture().pixel(x, y)) == QColor(0, 255, 0); };
+    EXPECT_TRUE(lime(6, 6));  // over the panel at first
+    CloseEditorWhenShown([] {});
+    f.Button2->click();
+    const canvas::TRect p = c.PlotRect();
+    EXPECT_FALSE(lime(6, 6));
+    EXPECT_TRUE(lime(p.Left + 3, p.Top + 3));
+    // The right and top axes stand beside the plot without labels.
+    EXPECT_FALSE(lime(p.Right + 1, (p.Top + p.Bottom) / 2));
 }

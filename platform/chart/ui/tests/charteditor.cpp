@@ -359,3 +359,94 @@ TEST_F(Editor, StoredOptionsAndPlacesOffTheScreen)
     SetEditorSettingsFile("");
     std::filesystem::remove_all(std::filesystem::path(file).parent_path());
 }
+
+namespace {
+void ClickItem(QListWidget* list, int row)
+{
+    QListWidgetItem* item = list->item(row);
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+}  // namespace
+
+TEST_F(Editor, GallerySubStylesGiveTheSeriesTheirLook)
+{
+    TChartEditForm f(c);
+    f.show();
+    auto* sub = f.findChild<QListWidget*>("SubGallery");
+    ASSERT_NE(sub, nullptr);
+    f.LBSeries->setCurrentRow(1);
+    const QStringList bars = {"Normal", "Flat", "No border"};
+    ASSERT_EQ(sub->count(), bars.size());
+    for (int i = 0; i < bars.size(); ++i)
+        EXPECT_EQ(sub->item(i)->text(), bars[i]);
+    EXPECT_EQ(sub->currentRow(), 0);
+    ClickItem(sub, 2);
+    EXPECT_FALSE(c.Series(1).Border);
+    EXPECT_EQ(sub->currentRow(), 2);
+    EXPECT_EQ(f.LBSeries->currentRow(), 1);
+    // Another type in the gallery lists its own sub-styles; the data stays.
+    f.findChild<QPushButton*>("Gallery2")->click();
+    ASSERT_EQ(c.Series(1).Kind(), tserieskind::Line);
+    ASSERT_EQ(sub->count(), 3);
+    EXPECT_EQ(sub->item(1)->text(), "Stairs");
+    ClickItem(sub, 1);
+    EXPECT_TRUE(c.Series(1).Stairs);
+    ClickItem(sub, 2);
+    EXPECT_FALSE(c.Series(1).Stairs);
+    EXPECT_TRUE(c.Series(1).Pointer);
+    ClickItem(sub, 0);  // "Normal" puts the plain look back
+    EXPECT_FALSE(c.Series(1).Pointer);
+    f.findChild<QPushButton*>("Gallery1")->click();
+    ASSERT_EQ(sub->count(), 2);
+    ClickItem(sub, 1);
+    EXPECT_GT(c.Series(1).ExplodePercent, 0);
+    EXPECT_EQ(c.Series(1).Count(), 2);
+    // Choosing the list entry of another series shows that series' look.
+    f.LBSeries->setCurrentRow(0);
+    EXPECT_EQ(sub->count(), 3);
+    EXPECT_EQ(sub->currentRow(), 0);
+    f.LBSeries->setCurrentRow(1);
+    EXPECT_EQ(sub->currentRow(), 1);
+}
+
+TEST_F(Editor, PanelPageGivesTheChartABackImage)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("charteditor-image-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string png = (dir / "back.png").string(), bad = (dir / "bad.png").string();
+    QImage green(16, 9, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    green.save(QString::fromStdString(png));
+    std::ofstream(bad) << "not a picture";
+    std::string chosen = png;
+    EditorHooks().ChooseImageFile = [&](std::string& path) {
+        path = chosen;
+        return !chosen.empty();
+    };
+    TChartEditForm f(c);
+    f.SubPage->setCurrentIndex(5);
+    auto* browse = f.findChild<QPushButton*>("PanelImage");
+    auto* clear = f.findChild<QPushButton*>("PanelImageClear");
+    auto* inside = f.findChild<QCheckBox*>("PanelImageInside");
+    ASSERT_TRUE(browse && clear && inside);
+    EXPECT_FALSE(clear->isEnabled());
+    browse->click();
+    EXPECT_EQ(c.BackImage.size(), QSize(16, 9));
+    EXPECT_TRUE(clear->isEnabled());
+    inside->click();
+    EXPECT_TRUE(c.BackImageInside);
+    // A file that is no picture is reported and the picture stays.
+    chosen = bad;
+    browse->click();
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_EQ(c.BackImage.size(), QSize(16, 9));
+    chosen.clear();  // cancelled
+    browse->click();
+    EXPECT_EQ(c.BackImage.size(), QSize(16, 9));
+    clear->click();
+    EXPECT_TRUE(c.BackImage.isNull());
+    EXPECT_FALSE(clear->isEnabled());
+    EditorHooks().ChooseImageFile = [](std::string&) { return false; };
+    std::filesystem::remove_all(dir);
+}
