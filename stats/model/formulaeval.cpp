@@ -26,7 +26,20 @@ constexpr extended Ln10 = 2.302585092994045684017991454684364208L;
 // or with an arithmetic or range fault (ok stays true).
 enum class TStatus { Done, Failed, Fault };
 
-inline bool Finite(extended v) { return __builtin_isfinite(v); }
+// The checks that every step makes compare with a double first: an 80-bit constant takes
+// several times as long to load.
+inline bool Finite(extended v) {
+    const extended m = std::fabs(v);
+    return m <= std::numeric_limits<double>::max() || m <= Largest;
+}
+[[gnu::always_inline]] inline bool IsMissing(extended v) {
+    if (!(v >= 9.9e99)) [[likely]]
+        return false;
+    // Keeps the compiler from merging the two comparisons into the slow one.
+    extended missing = Missing;
+    asm volatile("" : "+t"(missing));
+    return v == missing;
+}
 
 // A variable number from a real, rounded half to even; far outside any variable list when the
 // real is.
@@ -108,28 +121,33 @@ inline int64_t NearestWhole(extended v) {
 #endif
 }
 
-// The 10-byte real at p, straight from the record; the odd images that the stream layer
-// normalises go through it, and infinities and not-a-number are no values.
-[[gnu::always_inline]] inline extended RecordReal(const uint8_t* p) {
+// The 10-byte real at p when the processor loads its image as it is: normal numbers, zeros and
+// denormals.
+[[gnu::always_inline]] inline bool PlainRecordReal(const uint8_t* p, extended& v) {
     uint16_t top;
     std::memcpy(&top, p + 8, 2);
     const int exponent = top & 0x7FFF;
     const bool integerbit = (p[7] & 0x80) != 0;
-    // Normal numbers first, then zeros and denormals: the images the processor loads as they are.
     const bool normal = integerbit && uint16_t(exponent - 1) < 0x7FFE;
-    if (exponent == 0x7FFF && !normal) return Missing;
-    if (normal || (exponent == 0 && !integerbit)) {
+    if (!(normal || (exponent == 0 && !integerbit))) return false;
 #if defined(__x86_64__) || defined(__i386__)
-        extended v;
-        asm("fldt %1" : "=t"(v) : "m"(*reinterpret_cast<const uint8_t(*)[10]>(p)));
-        return v;
+    asm("fldt %1" : "=t"(v) : "m"(*reinterpret_cast<const uint8_t(*)[10]>(p)));
 #else
-        extended v = 0;
-        std::memcpy(&v, p, 10);
-        return v;
+    v = 0;
+    std::memcpy(&v, p, 10);
 #endif
-    }
-    const extended v = stream::BytesToExtended(p);
+    return true;
+}
+
+// The 10-byte real at p, straight from the record; the odd images that the stream layer
+// normalises go through it, and infinities and not-a-number are no values.
+[[gnu::always_inline]] inline extended RecordReal(const uint8_t* p) {
+    extended v;
+    if (PlainRecordReal(p, v)) return v;
+    uint16_t top;
+    std::memcpy(&top, p + 8, 2);
+    if ((top & 0x7FFF) == 0x7FFF) return Missing;
+    v = stream::BytesToExtended(p);
     return Finite(v) ? v : Missing;
 }
 
@@ -196,6 +214,8 @@ inline constexpr uint8_t NVar = 6;
 inline constexpr uint8_t RealField = 7;
 inline constexpr uint8_t WholeField = 8;
 inline constexpr uint8_t NoNumber = 9;
+// A constant that is a double, held by the step.
+inline constexpr uint8_t Number = 10;
 }  // namespace source
 
 // Where the operands of an operation come from.
@@ -518,20 +538,27 @@ bool ValueAt(const std::vector<uint8_t>& bytes, size_t p, uint8_t& src, int32_t&
         if (step.code == op::JumpIfZero || step.code == op::Jump) step.arg = renumbered[size_t(step.arg)];
         if (OpensBody(step.code)) step.end = renumbered[size_t(step.end)];
         step.kind = Kinds[step.code];
-        // The constant second operand, read once: the table is the one the code was compiled with.
-        const bool second = step.form == form::Own ? step.source2 == source::Constant
-                                                   : step.form == form::Top && step.source == source::Constant;
-        if (second && step.code != steps::Select) {
-            step.value = constants[size_t(step.form == form::Own ? step.arg2 : step.arg)];
-            step.fixed = step.value != Missing;
-            // x^2 and its kind: a small whole exponent known beforehand.
-            if (step.code == op::Power && step.fixed && step.value == std::trunc(step.value) &&
-                std::fabs(step.value) <= 64) {
-                step.kind = kWholePower;
-                step.end = int32_t(step.value);
-            }
+        // Constants read once (the table is the one the code was compiled with): a double loads
+        // much faster than an 80-bit real, and most constants are one.
+        auto number = [&](uint8_t& src, int32_t arg, double& to) {
+            if (src != source::Constant) return;
+            const extended v = constants[size_t(arg)];
+            if (!(extended(double(v)) == v)) return;
+            src = source::Number;
+            to = double(v);
+        };
+        number(step.source, step.arg, step.number);
+        number(step.source2, step.arg2, step.number2);
+        // A second operand known beforehand, never the missing value (which is no double).
+        const bool fixed = step.form == form::Own ? step.source2 == source::Number
+                                                  : step.form == form::Top && step.source == source::Number;
+        // x^2 and its kind: a small whole exponent known beforehand.
+        const double exponent = step.form == form::Own ? step.number2 : step.number;
+        if (step.code == op::Power && fixed && exponent == std::trunc(exponent) && std::fabs(exponent) <= 64) {
+            step.kind = kWholePower;
+            step.end = int32_t(exponent);
         }
-        step.kind = ShapedKind(step.kind, step.form, step.fixed);
+        step.kind = ShapedKind(step.kind, step.form, fixed);
         result.push_back(step);
     }
     return result;
@@ -557,7 +584,10 @@ public:
 
     // Runs the steps from s up to the end or to the end of the body they are in; the value of the
     // first slot, or the missing value with the status telling why.
-    extended Run(const TStep* s);
+    extended Run(const TStep* s) {
+        extended st[StackSlots + 1];
+        return Steps<true>(s, st, 0);
+    }
 
     TStatus status = TStatus::Done;
 
@@ -568,11 +598,21 @@ private:
     }
     // Inlined into the run loop, so that a value never takes a detour through memory.
     [[gnu::always_inline]] bool Read(int64_t index, extended& v);
-    [[gnu::always_inline]] bool Fetch(uint8_t src, int32_t arg, extended& v);
+    // A value of the step. The lean loop reads only what it can at once (no variable looked up
+    // by its number, no odd record image): false there sends the step to the full loop, which
+    // reads the value or finds the fault.
+    template <bool Lean>
+    [[gnu::always_inline]] bool Fetch(uint8_t src, int32_t arg, const double& number, extended& v);
     extended Body(const TStep* body, int64_t variable);
     bool InRange(int64_t from, int64_t to) const { return to < from || (from >= 0 && to < count_); }
     extended Ranged(uint8_t code, const TStep* body, int64_t from, int64_t to);
     extended Collected(uint8_t code, const TStep* body, int64_t from, int64_t to);
+    // The run loop over a stack of n values in st[1 .. n]. The lean loop runs the steps that need
+    // no call: x87 registers do not survive a call, so a loop with calls in it keeps its values in
+    // memory, and an 80-bit value that goes to memory and comes back is slower than most
+    // operations. At the first step it does not run, it leaves the rest to the full loop.
+    template <bool Lean>
+    [[gnu::noinline]] extended Steps(const TStep* s, extended* st, int n);
 
     const TStep* origin_;
     const extended* constants_;
@@ -610,18 +650,24 @@ inline bool TEvaluation::Read(int64_t index, extended& v) {
     return true;
 }
 
-inline bool TEvaluation::Fetch(uint8_t src, int32_t arg, extended& v) {
+template <bool Lean>
+inline bool TEvaluation::Fetch(uint8_t src, int32_t arg, const double& number, extended& v) {
     if (src == source::RealField) {
+        if constexpr (Lean) return PlainRecordReal(record_ + arg, v);
         v = RecordReal(record_ + arg);
+        return true;
+    }
+    if (src == source::Number) {
+        v = number;
         return true;
     }
     if (src == source::Constant) {
         v = constants_[arg];
         return true;
     }
-    if (src == source::Variable) return Read(arg, v);
+    if (src == source::Variable) return !Lean && Read(arg, v);
     switch (src) {
-        case source::Sample: return sample_ >= 0 && Read(sample_, v);
+        case source::Sample: return !Lean && sample_ >= 0 && Read(sample_, v);
         case source::Record: v = Finite(x_) ? x_ : Missing; return true;
         case source::E: v = std::numbers::e_v<extended>; return true;
         case source::WholeField: {
@@ -641,7 +687,7 @@ extended TEvaluation::Body(const TStep* body, int64_t variable) {
     const extended v = Run(body);
     sample_ = outer;
     // A missing value in the sample leaves its statistic without a value.
-    if (status == TStatus::Done && v == Missing) status = TStatus::Failed;
+    if (status == TStatus::Done && IsMissing(v)) status = TStatus::Failed;
     return v;
 }
 
@@ -755,29 +801,36 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
         if (n >= 2) second = st[n - 1];  \
     } while (0)
 
+// A step that calls out: the lean loop leaves it, and the rest of the code, to the full loop.
+#define STATS_CALLS                      \
+    if constexpr (Lean) {                \
+        STATS_FLUSH();                   \
+        return Steps<false>(s, st, n);   \
+    }
+// A value that Fetch did not read: a fault, or in the lean loop a step for the full loop.
+#define STATS_UNREAD                     \
+    {                                    \
+        STATS_CALLS                      \
+        return Stop(TStatus::Fault);     \
+    }
+
 // The two operands of a binary step: from the stack, the top and the step's own value, or the
 // step's own two values (the result is then pushed). Operations of two operands stop with ok
 // false on a missing operand.
-#define STATS_OPERANDS                                                                                     \
-    extended a, b;                                                                                         \
-    const uint8_t shape = s->form;                                                                         \
-    if (shape == form::Stack) {                                                                            \
-        a = second;                                                                                        \
-        b = top;                                                                                           \
-    } else if (shape == form::Top) {                                                                       \
-        a = top;                                                                                           \
-        if (s->fixed)                                                                                      \
-            b = s->value;                                                                                  \
-        else if (!Fetch(s->source, s->arg, b))                                                             \
-            return Stop(TStatus::Fault);                                                                   \
-    } else {                                                                                               \
-        if (!Fetch(s->source, s->arg, a)) return Stop(TStatus::Fault);                                     \
-        if (s->fixed)                                                                                      \
-            b = s->value;                                                                                  \
-        else if (!Fetch(s->source2, s->arg2, b))                                                           \
-            return Stop(TStatus::Fault);                                                                   \
-    }                                                                                                      \
-    if (a == Missing || (!s->fixed && b == Missing)) return Stop(TStatus::Failed);
+#define STATS_OPERANDS                                                     \
+    extended a, b;                                                         \
+    const uint8_t shape = s->form;                                         \
+    if (shape == form::Stack) {                                            \
+        a = second;                                                        \
+        b = top;                                                           \
+    } else if (shape == form::Top) {                                       \
+        a = top;                                                           \
+        if (!Fetch<Lean>(s->source, s->arg, s->number, b)) STATS_UNREAD    \
+    } else {                                                               \
+        if (!Fetch<Lean>(s->source, s->arg, s->number, a)) STATS_UNREAD    \
+        if (!Fetch<Lean>(s->source2, s->arg2, s->number2, b)) STATS_UNREAD \
+    }                                                                      \
+    if (IsMissing(a) || IsMissing(b)) return Stop(TStatus::Failed);
 
 // The result of a binary step takes the place of its operands.
 #define STATS_PLACE(r)                  \
@@ -826,24 +879,24 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
     const bool own = s->form == form::Own;                                       \
     extended x;                                                                  \
     if (own) {                                                                   \
-        if (!Fetch(s->source, s->arg, x)) return Stop(TStatus::Fault);           \
+        if (!Fetch<Lean>(s->source, s->arg, s->number, x)) STATS_UNREAD           \
     } else {                                                                     \
         x = top;                                                                 \
     }                                                                            \
-    if (x == Missing) {                                                          \
+    if (IsMissing(x)) {                                                          \
         if (own) STATS_PUSH(x);                                                  \
         continue;                                                                \
     }
 
-extended TEvaluation::Run(const TStep* s) {
-    extended st[StackSlots + 1];
+template <bool Lean>
+extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
     extended top = 0, second = 0;
-    int n = 0;
+    STATS_RELOAD();
     for (;; ++s) {
         switch (s->kind) {
             case kPush: {
                 extended v;
-                if (!Fetch(s->source, s->arg, v)) return Stop(TStatus::Fault);
+                if (!Fetch<Lean>(s->source, s->arg, s->number, v)) STATS_UNREAD
                 STATS_PUSH(v);
                 continue;
             }
@@ -851,10 +904,10 @@ extended TEvaluation::Run(const TStep* s) {
             case kPlus: { STATS_OPERANDS STATS_RESULT(a + b) }
             case kTimes: { STATS_OPERANDS STATS_RESULT(a * b) }
             case kDivide: { STATS_OPERANDS STATS_RESULT(a / b) }
-            case kPower: { STATS_OPERANDS STATS_RESULT(Power(a, b)) }
+            case kPower: { STATS_CALLS STATS_OPERANDS STATS_RESULT(Power(a, b)) }
             case kWholePower: { STATS_OPERANDS STATS_RESULT(WholePower(a, s->end)) }
-            case kLogBase: { STATS_OPERANDS STATS_RESULT(std::log(a) / std::log(b)) }
-            case kBinomial: { STATS_OPERANDS STATS_RESULT(RandomBinomial(a, b)) }
+            case kLogBase: { STATS_CALLS STATS_OPERANDS STATS_RESULT(std::log(a) / std::log(b)) }
+            case kBinomial: { STATS_CALLS STATS_OPERANDS STATS_RESULT(RandomBinomial(a, b)) }
             case kEqual: { STATS_OPERANDS STATS_TRUTH(a == b) }
             case kGreater: { STATS_OPERANDS STATS_TRUTH(a > b) }
             case kLess: { STATS_OPERANDS STATS_TRUTH(a < b) }
@@ -863,7 +916,7 @@ extended TEvaluation::Run(const TStep* s) {
             case kNotEqual: { STATS_OPERANDS STATS_TRUTH(a != b) }
             case kAnd: { STATS_OPERANDS STATS_TRUTH(a != 0 && b != 0) }
             case kOr: { STATS_OPERANDS STATS_TRUTH(a != 0 || b != 0) }
-            case kPermComb: {
+            case kPermComb: { STATS_CALLS
                 STATS_OPERANDS
                 if (a < 0 || b < 0) return Stop(TStatus::Failed);
                 extended r = 0;
@@ -871,7 +924,7 @@ extended TEvaluation::Run(const TStep* s) {
                     r = std::exp(LogGamma(a + 1) - LogGamma(a - b + 1) - (s->code == op::Comb ? LogGamma(b + 1) : 0));
                 STATS_RESULT(r)
             }
-            case kNorm: {
+            case kNorm: { STATS_CALLS
                 STATS_OPERANDS
                 bool drawn = true;
                 const extended r = RandomNormal(drawn, a, b);
@@ -880,34 +933,34 @@ extended TEvaluation::Run(const TStep* s) {
             }
 
             case kAbs: { STATS_ARGUMENT STATS_UNARY(std::fabs(x)) }
-            case kSin: { STATS_ARGUMENT STATS_UNARY(std::sin(x)) }
-            case kCos: { STATS_ARGUMENT STATS_UNARY(std::cos(x)) }
-            case kTan: { STATS_ARGUMENT STATS_UNARY(std::sin(x) / std::cos(x)) }
-            case kCot: { STATS_ARGUMENT STATS_UNARY(std::cos(x) / std::sin(x)) }
-            case kExp: { STATS_ARGUMENT STATS_UNARY(std::exp(x)) }
-            case kLn: { STATS_ARGUMENT STATS_UNARY(std::log(x)) }
-            case kLog: { STATS_ARGUMENT STATS_UNARY(std::log(x) / Ln10) }
+            case kSin: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::sin(x)) }
+            case kCos: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::cos(x)) }
+            case kTan: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::sin(x) / std::cos(x)) }
+            case kCot: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::cos(x) / std::sin(x)) }
+            case kExp: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::exp(x)) }
+            case kLn: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::log(x)) }
+            case kLog: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::log(x) / Ln10) }
             case kSqrt: { STATS_ARGUMENT STATS_UNARY(SquareRoot(x)) }
             case kSqr: { STATS_ARGUMENT STATS_UNARY(x * x) }
             case kSgn: { STATS_ARGUMENT STATS_UNARY(x > 0 ? 1 : x < 0 ? -1 : 0) }
-            case kInt: { STATS_ARGUMENT STATS_UNARY(std::floor(x)) }
+            case kInt: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::floor(x)) }
             case kNegate: { STATS_ARGUMENT STATS_UNARY(-x) }
             case kNot: { STATS_ARGUMENT STATS_UNARY(x == 0 ? 1 : 0) }
-            case kPoisson: { STATS_ARGUMENT STATS_UNARY(RandomPoisson(x)) }
-            case kBernouilli: { STATS_ARGUMENT STATS_UNARY(rtl::Random() < x ? 1 : 0) }
-            case kUniform: { STATS_ARGUMENT STATS_UNARY(rtl::Random() * x) }
-            case kFactorial: {
+            case kPoisson: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(RandomPoisson(x)) }
+            case kBernouilli: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(rtl::Random() < x ? 1 : 0) }
+            case kUniform: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(rtl::Random() * x) }
+            case kFactorial: { STATS_CALLS
                 STATS_ARGUMENT
                 if (!(x >= 0 && x < 30)) return Stop(TStatus::Failed);
                 STATS_UNARY(std::exp(LogGamma(x + 1)))
             }
-            case kRandom: {
+            case kRandom: { STATS_CALLS
                 STATS_ARGUMENT
                 if (x == 0) STATS_UNARY(rtl::Random())
                 if (!(x > 0 && x <= 2147483647.0L)) return Stop(TStatus::Fault);
                 STATS_UNARY(rtl::Random(int32_t(rtl::Round(x))))
             }
-            case kExponential: {  // rate x, mean 1 / x
+            case kExponential: { STATS_CALLS  // rate x, mean 1 / x
                 STATS_ARGUMENT
                 if (!(x > 0)) return Stop(TStatus::Failed);
                 STATS_UNARY(-std::log(1 - rtl::Random()) / x)
@@ -916,10 +969,10 @@ extended TEvaluation::Run(const TStep* s) {
             case kSelect: {
                 // Both values are read (a value has no side effects); only the chosen one may fail.
                 extended yes, no;
-                const bool readyes = Fetch(s->source, s->arg, yes);
-                const bool readno = Fetch(s->source2, s->arg2, no);
+                const bool readyes = Fetch<Lean>(s->source, s->arg, s->number, yes);
+                const bool readno = Fetch<Lean>(s->source2, s->arg2, s->number2, no);
                 const bool chosen = top != 0;
-                if (!(chosen ? readyes : readno)) return Stop(TStatus::Fault);
+                if (!(chosen ? readyes : readno)) STATS_UNREAD
                 top = chosen ? yes : no;
                 continue;
             }
@@ -957,8 +1010,9 @@ extended TEvaluation::Run(const TStep* s) {
             }
             case kRanged:
             case kOrdered: {
+                STATS_CALLS
                 const extended t = top, f = second;
-                if (t == Missing || f == Missing) return Stop(TStatus::Failed);
+                if (IsMissing(t) || IsMissing(f)) return Stop(TStatus::Failed);
                 extended r;
                 if (s->kind == kOrdered) {
                     r = Collected(s->code, s + 1, NearIndex(f) - 1 + SampleVariableOffset,
@@ -975,7 +1029,7 @@ extended TEvaluation::Run(const TStep* s) {
                 s = origin_ + s->end;
                 continue;
             }
-            case kSampled: {
+            case kSampled: { STATS_CALLS
                 const extended r =
                     Collected(s->code, s + 1, SampleVariableOffset, int64_t(SampleSize) - 1 + SampleVariableOffset);
                 if (status != TStatus::Done) return Missing;
@@ -986,39 +1040,39 @@ extended TEvaluation::Run(const TStep* s) {
 #define STATS_SHAPE_CASES(name, result, expr)                                                \
     case k##name##Stack: {                                                                   \
         const extended a = second, b = top;                                                  \
-        if (a == Missing || b == Missing) return Stop(TStatus::Failed);                      \
+        if (IsMissing(a) || IsMissing(b)) return Stop(TStatus::Failed);                      \
         const uint8_t shape = form::Stack;                                                   \
         result(expr)                                                                         \
     }                                                                                        \
     case k##name##TopFixed: {                                                                \
-        const extended a = top, b = s->value;                                                \
+        const extended a = top, b = s->number;                                                \
         (void)b;                                                                             \
-        if (a == Missing) return Stop(TStatus::Failed);                                      \
+        if (IsMissing(a)) return Stop(TStatus::Failed);                                      \
         const uint8_t shape = form::Top;                                                     \
         result(expr)                                                                         \
     }                                                                                        \
     case k##name##TopFetch: {                                                                \
         const extended a = top;                                                              \
         extended b;                                                                          \
-        if (!Fetch(s->source, s->arg, b)) return Stop(TStatus::Fault);                       \
-        if (a == Missing || b == Missing) return Stop(TStatus::Failed);                      \
+        if (!Fetch<Lean>(s->source, s->arg, s->number, b)) STATS_UNREAD                       \
+        if (IsMissing(a) || IsMissing(b)) return Stop(TStatus::Failed);                      \
         const uint8_t shape = form::Top;                                                     \
         result(expr)                                                                         \
     }                                                                                        \
     case k##name##OwnFixed: {                                                                \
         extended a;                                                                          \
-        if (!Fetch(s->source, s->arg, a)) return Stop(TStatus::Fault);                       \
-        const extended b = s->value;                                                         \
+        if (!Fetch<Lean>(s->source, s->arg, s->number, a)) STATS_UNREAD                       \
+        const extended b = s->number2;                                                         \
         (void)b;                                                                             \
-        if (a == Missing) return Stop(TStatus::Failed);                                      \
+        if (IsMissing(a)) return Stop(TStatus::Failed);                                      \
         const uint8_t shape = form::Own;                                                     \
         result(expr)                                                                         \
     }                                                                                        \
     case k##name##OwnFetch: {                                                                \
         extended a, b;                                                                       \
-        if (!Fetch(s->source, s->arg, a)) return Stop(TStatus::Fault);                       \
-        if (!Fetch(s->source2, s->arg2, b)) return Stop(TStatus::Fault);                     \
-        if (a == Missing || b == Missing) return Stop(TStatus::Failed);                      \
+        if (!Fetch<Lean>(s->source, s->arg, s->number, a)) STATS_UNREAD                       \
+        if (!Fetch<Lean>(s->source2, s->arg2, s->number2, b)) STATS_UNREAD                     \
+        if (IsMissing(a) || IsMissing(b)) return Stop(TStatus::Failed);                      \
         const uint8_t shape = form::Own;                                                     \
         result(expr)                                                                         \
     }
@@ -1044,6 +1098,8 @@ extended TEvaluation::Run(const TStep* s) {
 #undef STATS_DROP
 #undef STATS_FLUSH
 #undef STATS_RELOAD
+#undef STATS_CALLS
+#undef STATS_UNREAD
 #undef STATS_OPERANDS
 #undef STATS_PLACE
 #undef STATS_RESULT
@@ -1178,7 +1234,7 @@ void ResolveColumnAggregates(const tsetup& dataset, TCodeString& code, TConstant
             ++record;
             bool ok = true;
             const extended v = evaluator.Evaluate(c, record, ok);
-            if (!ok || v == Missing) continue;
+            if (!ok || IsMissing(v)) continue;
             if (count == 0 || v < lowest) lowest = v;
             if (count == 0 || v > highest) highest = v;
             ++count;

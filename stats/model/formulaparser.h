@@ -64,8 +64,8 @@ struct TStep {
     int32_t arg = 0;      // constant or variable number of the first value, or the step a jump goes to
     int32_t arg2 = 0;     // of the second value
     int32_t end = 0;      // the step that ends a body
-    bool fixed = false;   // the second operand is the constant value, which is not the missing value
-    extended value = 0;
+    double number = 0;    // the first value when it is a constant that a double holds
+    double number2 = 0;   // the second
 };
 
 class TCodeString {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "platform/stream/stream.h"
 #include "stats/model/dataset.h"
 #include "stats/model/formulaeval.h"
 #include "stats/model/formulaparser.h"
@@ -776,6 +778,74 @@ TEST_F(FormulaEvaluate, TheCaseEvaluatorAgreesWithTheCaseByCaseRoad) {
     TCaseEvaluator nothing(none, k.constants, *ds);
     EXPECT_EQ(nothing.Evaluate(*c, 1, ok), Missing);
     EXPECT_FALSE(ok);
+}
+
+// The run loop keeps its values in registers as long as its steps need no call; at the first
+// step that does (a function, a draw, a variable looked up by its number, an odd record image)
+// the rest of the code runs on with the stack as it stands. Values next to the missing value
+// are values. Both roads must give the formula's value, exactly.
+TEST_F(FormulaEvaluate, EveryValueSurvivesTheSwitchToStepsThatCallOut) {
+    const extended above = std::nextafter(Missing, extended(INFINITY));
+    const extended below = std::nextafter(Missing, extended(0));
+    struct Case {
+        const char* text;
+        extended value;
+        bool ok = true;  // false: the missing value with ok false
+    } cases[] = {
+        {"[x] + [y] * sin(0)", 2},
+        {"1 + 2 * (3 + ln(1))", 7},
+        {"[x] - [y] / exp(0)", -7},
+        {"max([x]; [y]; int(2.5))", 9},
+        {"10 - (4 - (1 - int([x])))", 5},
+        {"if(sin(0) = 0; [x]; [y]) + [n]", 9},
+        {"[y] - if([x] > 1; abs(-1); 2) * 3", 6},
+        {"[x] * 0.1", 2 * 0.1L},
+        {"0.1 * [x] - [y] / 0.3", 0.1L * 2 - 9 / 0.3L},
+        {"[x]^2 + 0.5^[n]", 4 + 0.0078125L},
+        {"[m] * 2 + sin(0)", Missing, false},
+        {"2 + sin(0) * [m]", Missing, false},
+    };
+    for (const Case& e : cases) {
+        Compiled k = Compile(e.text, ds.get());
+        ASSERT_TRUE(k.ok) << e.text << ": " << k.error.message;
+        TCaseEvaluator evaluator(k.code, k.constants, *ds);
+        bool ok1 = !e.ok, ok2 = !e.ok;
+        EXPECT_EQ(EvaluateCode(k.code, k.constants, ok1, ds.get(), c, 1), e.value) << e.text;
+        EXPECT_EQ(evaluator.Evaluate(*c, 1, ok2), e.value) << e.text;
+        EXPECT_EQ(ok1, e.ok) << e.text;
+        EXPECT_EQ(ok2, e.ok) << e.text;
+    }
+
+    tpersoon& next = AddCase(*ds);
+    SetReal(*ds, 0, next, above);
+    SetReal(*ds, 1, next, below);
+    // x of this case as an unnormal image (exponent set, integer bit clear), which the processor
+    // does not load as it is; the stream layer reads it as a number.
+    tpersoon& odd = AddCase(*ds);
+    SetReal(*ds, 1, odd, 9);
+    uint8_t* image = odd.record() + ((*ds->variables)[0].offset - 1);
+    const uint8_t unnormal[10] = {0, 0, 0, 0, 0, 0, 0, 0x40, 0xFF, 0x3F};
+    std::copy(std::begin(unnormal), std::end(unnormal), image);
+    const extended oddx = stream::BytesToExtended(image);
+    ASSERT_TRUE(std::isfinite(oddx));
+    struct Other {
+        const tpersoon* c;
+        const char* text;
+        extended value;
+    } others[] = {
+        {&next, "[x] * 1", above},   {&next, "[y] + 0", below},   {&next, "-[x]", -above},
+        {&next, "if([x] > [y]; [x]; 0)", above},                   {&odd, "[x] + 1", oddx + 1},
+        {&odd, "[y] - [x] * 2", 9 - oddx * 2},                    {&odd, "if([x] > 0; [y]; 1)", oddx > 0 ? 9.0L : 1.0L},
+    };
+    for (const Other& e : others) {
+        Compiled k = Compile(e.text, ds.get());
+        ASSERT_TRUE(k.ok) << e.text << ": " << k.error.message;
+        TCaseEvaluator evaluator(k.code, k.constants, *ds);
+        bool ok1 = false, ok2 = false;
+        EXPECT_EQ(EvaluateCode(k.code, k.constants, ok1, ds.get(), e.c, 1), e.value) << e.text;
+        EXPECT_EQ(evaluator.Evaluate(*e.c, 1, ok2), e.value) << e.text;
+        EXPECT_TRUE(ok1 && ok2) << e.text;
+    }
 }
 
 TEST_F(FormulaEvaluate, ACodeStringNeverCompiledHasNoValue) {
