@@ -1446,6 +1446,7 @@ void Tppnform::ToggleView() {
         cardIndex_ = std::clamp(cardIndex_, 0, ds->cases->Count() - 1);
         cardCase_ = &(*ds->cases)[cardIndex_];
         PageControl1->setCurrentIndex(1);
+        FillCardPage();
         prepareformulier();
     }
     PageChanged();
@@ -1458,6 +1459,13 @@ void Tppnform::PageChanged() {
     c_->StatusBar1->setVisible(!card);
     invalidategrids();
     (card ? DrawGrid2 : DrawGrid1)->setFocus();
+}
+
+void Tppnform::FillCardPage() {
+    QWidget* page = c_->TabSheet2;
+    const int panelHeight = c_->cardPanel->sizeHint().height();
+    c_->cardPanel->setGeometry(0, page->height() - panelHeight, page->width(), panelHeight);
+    DrawGrid2->setGeometry(0, 0, page->width(), std::max(page->height() - panelHeight, 0));
 }
 
 void Tppnform::ShowHelp() {
@@ -1486,13 +1494,8 @@ bool Tppnform::event(QEvent* e) {
 bool Tppnform::eventFilter(QObject* watched, QEvent* e) {
     if (watched == c_->TabSheet2 && e->type() == QEvent::Resize) {
         // The card tray fills its page again and is laid out anew while it is shown.
-        QWidget* page = c_->TabSheet2;
-        const int panelHeight = c_->cardPanel->sizeHint().height();
-        c_->cardPanel->setGeometry(0, page->height() - panelHeight, page->width(), panelHeight);
-        if (PageControl1->currentIndex() == 1 && !closing) {
-            DrawGrid2->setGeometry(0, 0, page->width(), page->height() - panelHeight);
-            prepareformulier();
-        }
+        FillCardPage();
+        if (PageControl1->currentIndex() == 1 && !closing) prepareformulier();
         return false;
     }
     if (watched == c_->ListBox1 && e->type() == QEvent::KeyPress) {

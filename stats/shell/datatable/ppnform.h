@@ -200,6 +200,8 @@ private:
     void KeepFirstColumnToggled();
     void ShowHelp();
     void PageChanged();
+    // The card tray's grid fills its page above the button panel.
+    void FillCardPage();
     void CloseWindow();
 
     std::vector<tvariabele*> shownVariables_;
