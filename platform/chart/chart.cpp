@@ -21,8 +21,9 @@ using canvas::tcanvas;
 
 namespace {
 
+// No white: the charts stand on white panels and walls, where a white bar or slice vanishes.
 constexpr TColor Palette[] = {
-    canvas::clRed,    canvas::clGreen, canvas::clYellow, canvas::clBlue,   canvas::clWhite,
+    canvas::clRed,    canvas::clGreen, canvas::clYellow, canvas::clBlue,   canvas::clAqua,
     canvas::clGray,   canvas::clFuchsia, canvas::clTeal, canvas::clNavy,  canvas::clMaroon,
     canvas::clLime,   canvas::clOlive, canvas::clPurple,
 };

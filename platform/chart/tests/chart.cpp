@@ -199,6 +199,21 @@ TEST_F(PlainChart, LogarithmicAxisRefusesValuesAtOrBelowZero)
     EXPECT_FALSE(c.LeftAxis().Logarithmic());
 }
 
+TEST(ChartSwitches, PaletteColoursShowOnAWhiteChart)
+{
+    for (int i = -13; i < 26; ++i) {
+        EXPECT_NE(canvas::ColorToRGB(PaletteColor(i)), canvas::clWhite) << i;
+        EXPECT_EQ(PaletteColor(i), PaletteColor(i + 13)) << i;
+    }
+    // Point k of a series that colours each point takes entry k.
+    tchart c;
+    auto& s = c.AddSeries(tserieskind::Pie);
+    for (int i = 0; i < 14; ++i)
+        s.Add(1);
+    EXPECT_EQ(s.PointColor(4), PaletteColor(4));
+    EXPECT_EQ(s.PointColor(13), PaletteColor(0));
+}
+
 TEST(ChartSwitches, MarksAndEachColorActOnTheSeriesPresent)
 {
     tchart c;
