@@ -647,11 +647,13 @@ struct tlabel {
     std::string text;
 };
 
+enum class tmarkside { Above, Below, Right, Left };
+
 struct tmarkplace {
     const tseries* s;
     int i;
     int x, y;
-    bool sideways;  // horizontal bars carry their marks to the right
+    tmarkside side;  // bars carry their marks beyond their value's end
 };
 
 void SetPen(tcanvas& c, TColor colour, canvas::TPenStyle style = canvas::psSolid)
@@ -668,8 +670,6 @@ void SetBrush(tcanvas& c, TColor colour)
     c.Brush.Style = canvas::bsSolid;
 }
 
-enum class tmarkside { Above, Right, Left };
-
 // One mark: an arrow from the point (px, py) to (qx, qy), then the text in its box beside the
 // arrow's end.
 void DrawMark(tcanvas& c, const tseries& s, const std::string& text, int px, int py, int qx, int qy,
@@ -680,8 +680,9 @@ void DrawMark(tcanvas& c, const tseries& s, const std::string& text, int px, int
     SetPen(c, s.Marks.ArrowColor);
     c.MoveTo(px, py);
     c.LineTo(qx, qy);
-    const int left = side == tmarkside::Above ? qx - w / 2 : side == tmarkside::Right ? qx : qx - w;
-    const int top = side == tmarkside::Above ? qy - h : qy - h / 2;
+    const bool vertical = side == tmarkside::Above || side == tmarkside::Below;
+    const int left = vertical ? qx - w / 2 : side == tmarkside::Right ? qx : qx - w;
+    const int top = side == tmarkside::Above ? qy - h : side == tmarkside::Below ? qy : qy - h / 2;
     const TRect box{left, top, left + w, top + h};
     if (!s.Marks.Transparent) {
         SetPen(c, canvas::clBlack);
@@ -954,7 +955,7 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
     // Room at the ends of the axes for what stands beside the values, so that nothing is cut
     // off: point markers, half a mark on either side of lines, points and areas, and a whole
     // mark to the right of horizontal bars.
-    int pointerPad = 0, sidePad = 0, barEndRoom = 0;
+    int pointerPad = 0, sidePad = 0, barEndRoom = 0, barStartRoom = 0, belowRoom = 0;
     {
         const double total = TotalOfAllSeries();
         for (const auto& s : series_) {
@@ -962,21 +963,33 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
                 continue;
             if (s->Kind() == tserieskind::Point || (s->Kind() == tserieskind::Line && s->Pointer))
                 pointerPad = 4;
-            if (!s->Marks.Visible || s->Kind() == tserieskind::Bar)
+            if (!s->Marks.Visible)
                 continue;
             c.Font = s->Marks.Font;
             const int every = std::clamp(s->Marks.DrawEvery, 1, 5000), to = std::min(last, s->Count() - 1);
             int widest = 0;
+            bool negative = false;
             for (int i = first; i <= to; ++i)
-                if (!s->Point(i).Null && i % every == 0)
-                    widest = std::max(widest, c.TextWidth(s->MarkText(i, total)) + 6);
-            if (s->Kind() == tserieskind::HorizBar)
+                if (!s->Point(i).Null && i % every == 0) {
+                    negative = negative || s->Point(i).Y < 0;
+                    if (s->Kind() != tserieskind::Bar)
+                        widest = std::max(widest, c.TextWidth(s->MarkText(i, total)) + 6);
+                }
+            if (s->Kind() == tserieskind::Bar) {
+                if (negative)
+                    belowRoom = markRoom;
+            } else if (s->Kind() == tserieskind::HorizBar) {
                 barEndRoom = std::max(barEndRoom, widest + 10);
-            else
+                if (negative)
+                    barStartRoom = barEndRoom;
+            } else {
                 sidePad = std::max(sidePad, widest / 2 + 1);
+            }
         }
         sidePad = std::min(std::max(sidePad, pointerPad), plot.Width() / 4);
         barEndRoom = std::min(barEndRoom, plot.Width() / 3);
+        barStartRoom = std::min(barStartRoom, plot.Width() / 3);
+        belowRoom = std::min(belowRoom, plot.Height() / 3);
         c.Font = canvas::tfont{};
     }
     for (axisinfo& ai : info) {
@@ -984,10 +997,10 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
         // Only ends that follow the data get the room: fixed limits (a zoom) fill the plot.
         const bool autoLo = ai.a->AutomaticMinimum, autoHi = ai.a->AutomaticMaximum;
         if (ai.a->Horizontal()) {
-            sc.from = plot.Left + (autoLo ? sidePad : 0);
+            sc.from = plot.Left + (autoLo ? std::max(sidePad, barStartRoom) : 0);
             sc.to = plot.Right - 1 - (autoHi ? std::max(sidePad, barEndRoom) : 0);
         } else {
-            sc.from = plot.Bottom - 1 - (autoLo ? pointerPad : 0);
+            sc.from = plot.Bottom - 1 - (autoLo ? std::max(pointerPad, belowRoom) : 0);
             sc.to = plot.Top + std::max(std::min(markRoom, plot.Height() / 3), autoHi ? pointerPad : 0);
         }
         if (ai.a->Inverted)
@@ -1171,11 +1184,11 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
         const bool withMarks = s.Marks.Visible;
         const int every = std::clamp(s.Marks.DrawEvery, 1, 5000);
         // Marks are drawn unclipped, so a point outside the plot (zoomed or scrolled away) has none.
-        const auto markAt = [&](int i, int x, int y) {
+        const auto markAt = [&](int i, int x, int y, tmarkside side = tmarkside::Above) {
             const bool inside = x >= plot.Left - 1 && x <= plot.Right + depth + 1 && y >= plot.Top - depth - 1 &&
                                 y <= plot.Bottom + 1;
             if (withMarks && i % every == 0 && inside)
-                places.push_back({&s, i, x, y, horiz});
+                places.push_back({&s, i, x, y, side});
         };
         switch (s.Kind()) {
         case tserieskind::Bar:
@@ -1209,10 +1222,14 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
                 SetBrush(c, colour);
                 SetPen(c, s.Border ? canvas::clBlack : colour);
                 c.Rectangle(front);
+                // The mark stands beyond the value's end of the bar, away from the origin.
+                const bool beyond = v >= p0;  // the end lies right of (or below) the origin
                 if (horiz)
-                    markAt(i, (p.Y >= origin ? front.Right : front.Left), (front.Top + front.Bottom) / 2);
+                    markAt(i, beyond ? front.Right : front.Left, (front.Top + front.Bottom) / 2,
+                           beyond ? tmarkside::Right : tmarkside::Left);
                 else
-                    markAt(i, (front.Left + front.Right) / 2, front.Top);
+                    markAt(i, (front.Left + front.Right) / 2, beyond ? front.Bottom - 1 : front.Top,
+                           beyond ? tmarkside::Below : tmarkside::Above);
             }
             ++barIndex;
             break;
@@ -1281,11 +1298,11 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
         for (const axisinfo& ai : info)
             drawAxis(ai);
     const double total = TotalOfAllSeries();
-    for (const tmarkplace& m : places)
-        if (m.sideways)
-            DrawMark(c, *m.s, m.s->MarkText(m.i, total), m.x, m.y, m.x + 8, m.y, tmarkside::Right);
-        else
-            DrawMark(c, *m.s, m.s->MarkText(m.i, total), m.x, m.y, m.x, m.y - 8, tmarkside::Above);
+    for (const tmarkplace& m : places) {
+        const int dx = m.side == tmarkside::Right ? 8 : m.side == tmarkside::Left ? -8 : 0;
+        const int dy = m.side == tmarkside::Below ? 8 : m.side == tmarkside::Above ? -8 : 0;
+        DrawMark(c, *m.s, m.s->MarkText(m.i, total), m.x, m.y, m.x + dx, m.y + dy, m.side);
+    }
 }
 
 }  // namespace chart

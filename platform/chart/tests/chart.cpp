@@ -550,3 +550,46 @@ TEST_F(PlainChart, LooksWithinAKind)
     EXPECT_EQ(At(img, cx, cy - pie.XRadius() / 2), canvas::clRed);
     EXPECT_EQ(At(img, cx, cy + pie.XRadius() / 2), canvas::clBlue);
 }
+
+// A negative bar carries its mark beyond its own end: below it, or left of a horizontal one.
+class NegativeBarMarks : public ::testing::TestWithParam<tserieskind> {};
+
+TEST_P(NegativeBarMarks, StandBeyondTheEnd)
+{
+    const bool horiz = GetParam() == tserieskind::HorizBar;
+    tchart c;
+    c.Legend.Visible = false;
+    c.Panel.Color = canvas::clWhite;
+    auto& s = c.AddSeries(GetParam());
+    s.SeriesColor = canvas::clBlue;
+    const TColor back = canvas::RGB(255, 255, 204);
+    s.Marks.BackColor = back;
+    s.Add(4);
+    s.Add(-3);
+    c.set_marks(true);
+    const QImage img = c.DrawToImage(400, 300);
+    const auto count = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = std::max(y0, 0); y <= std::min(y1, img.height() - 1); ++y)
+            for (int x = std::max(x0, 0); x <= std::min(x1, img.width() - 1); ++x)
+                n += At(img, x, y) == back;
+        return n;
+    };
+    const int cat = c.CalcPosValue(horiz ? taxisposition::Left : taxisposition::Bottom, 1);
+    const int end = c.CalcPosValue(horiz ? taxisposition::Bottom : taxisposition::Left, -3);
+    const int zero = c.CalcPosValue(horiz ? taxisposition::Bottom : taxisposition::Left, 0);
+    if (horiz) {
+        EXPECT_GT(count(end - 30, cat - 4, end - 8, cat + 4), 10);
+        EXPECT_EQ(count(zero, cat - 6, zero + 30, cat + 6), 0);  // nothing at the origin
+    } else {
+        EXPECT_GT(count(cat - 10, end + 8, cat + 10, end + 30), 10);
+        EXPECT_EQ(count(cat - 10, zero - 30, cat + 10, zero), 0);
+    }
+    // The mark is in the picture, inside the plot's frame.
+    const canvas::TRect p = c.PlotRect();
+    EXPECT_EQ(count(0, 0, img.width(), p.Top - 1) + count(0, p.Bottom + 1, img.width(), img.height()) +
+                  count(0, 0, p.Left - 1, img.height()) + count(p.Right + 1, 0, img.width(), img.height()),
+              0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NegativeBarMarks, ::testing::Values(tserieskind::Bar, tserieskind::HorizBar));
