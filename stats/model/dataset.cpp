@@ -415,6 +415,10 @@ void tpersoon::SetText(int offset, std::optional<std::string_view> text) {
     PutHandle(record() + at, uint32_t(free + 1));
 }
 
+void tpersoon::ReserveTexts(int count) {
+    if (count > 0) side().texts.reserve(size_t(count));
+}
+
 void tpersoon::ForgetTexts() {
     if (tcaseside* side = findside()) side->texts.clear();
 }

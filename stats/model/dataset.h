@@ -66,6 +66,8 @@ public:
     // Drops every text: for a record whose bytes came from elsewhere (a file), before its texts
     // are set one by one.
     void ForgetTexts();
+    // Room for this many texts, for a reader that knows how many a case will get.
+    void ReserveTexts(int count);
 
     // Work values that counting, sorting and chart routines park in the case; made on first use.
     extended workvalue() const;

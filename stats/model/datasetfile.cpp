@@ -40,6 +40,7 @@ void ReadCases(stream::Stream& s, tsetup& ds) {
         s.ReadBuffer(c.record(), size_t(size));
         // The stored reference bytes mean nothing here; the texts that follow are the case's own.
         for (int offset : texts) std::memset(c.record() + offset - 1, 0, 4);
+        if (!texts.empty()) c.ReserveTexts(int(texts.size()));
         for (int offset : texts)
             if (std::optional<std::string> t = ReadZeroTerminated(s)) c.SetText(offset, std::string_view(*t));
     }
