@@ -1,6 +1,8 @@
 #include "platform/chart/ui/charteditor.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -449,4 +451,43 @@ TEST_F(Editor, PanelPageGivesTheChartABackImage)
     EXPECT_FALSE(clear->isEnabled());
     EditorHooks().ChooseImageFile = [](std::string&) { return false; };
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(Editor, AxisPageAndScaleDialogCaptions)
+{
+    TFormTeeAxis page(c, c.BottomAxis());
+    page.FormShow();
+    EXPECT_EQ(page.TabControl1->currentIndex(), 1);  // the bottom axis's tab
+    EXPECT_EQ(page.TabControl1->tabText(0), "Left Axis");
+    EXPECT_EQ(page.TabControl1->tabText(1), "Bottom Axis");
+    const std::pair<QAbstractButton*, const char*> buttons[] = {
+        {page.CBShow, "Visible"}, {page.CBAxisBeh, "&Behind"}, {page.CBVisible, "&Visible"},
+        {page.blabelsfont, "&Font"}, {page.LMDButton2, "&Font"}, {page.CBLogarithmic, "Logarith&mic"},
+        {page.CBInverted, "&Inverted"}, {page.BAxisMin, "Cha&nge..."}, {page.CBAutomatic, "&Automatic"}};
+    for (const auto& [b, caption] : buttons)
+        EXPECT_EQ(b->text(), caption) << caption;
+    QStringList groups;
+    for (const QGroupBox* g : page.findChildren<QGroupBox*>())
+        groups << g->title();
+    EXPECT_EQ(groups, (QStringList{"Text/Numbers", "Name", "Schaal"}));
+    for (QSpinBox* s : {page.setitleaxis, page.udtitleangle}) {
+        EXPECT_EQ(s->singleStep(), 90);
+        EXPECT_EQ(s->maximum(), 360);
+    }
+    page.RunScaleDialog([](Tschalen& d) {
+        EXPECT_EQ(d.windowTitle(), "Schaal");
+        QStringList labels;
+        for (const QLabel* l : d.findChildren<QLabel*>())
+            labels << l->text();
+        EXPECT_EQ(labels, (QStringList{"Maximum:", "Minimum:", "Increment:"}));
+        EXPECT_EQ(d.CBAutoMax->text(), "A&uto");
+        EXPECT_EQ(d.CBAutoMin->text(), "Aut&o");
+        EXPECT_EQ(d.CBAutoInc->text(), "Auto");
+        EXPECT_EQ(d.CBAutomatics->text(), "&Automatic");
+        auto* ok = d.findChild<QPushButton*>("OKBtn");
+        EXPECT_EQ(ok->text(), "OK");
+        EXPECT_TRUE(ok->isDefault());
+        EXPECT_EQ(d.findChild<QPushButton*>("CancelBtn")->text(), "Cancel");
+        return false;
+    });
 }
