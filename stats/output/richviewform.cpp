@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -20,7 +19,6 @@
 #include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -30,6 +28,7 @@
 #include "stats/model/globals.h"
 #include "stats/model/messages.h"
 #include "stats/output/abortform.h"
+#include "stats/output/editorform.h"
 #include "stats/output/printselform.h"
 #include "stats/output/tabel.h"
 #include "stats/output/woordform.h"
@@ -149,11 +148,9 @@ Trichviewform::Trichviewform(QWidget* parent) : QDialog(parent)
     connect(editor, &Editor::fileNameChanged, this, [this](const QString& name) {
         editor->Printer()->setDocName(QFileInfo(name).fileName());
     });
-    connect(editor, &richtext::ui::TextView::linkActivated, this, [](const QString& target) {
-        QUrl url(target);
-        if (url.scheme() == "http" || url.scheme() == "https" || url.scheme() == "mailto")
-            QDesktopServices::openUrl(url);
-    });
+    // Only web pages and mail addresses leave the program, as from an assignment text.
+    connect(editor, &richtext::ui::TextView::linkActivated, this,
+            [](const QString& target) { OpenAssignmentLink(target); });
 
     MainMenu = new QMenuBar(this);
     MainMenu->setObjectName("MainMenu");
