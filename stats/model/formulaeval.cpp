@@ -28,7 +28,7 @@ enum class TStatus { Done, Failed, Fault };
 
 // The checks that every step makes compare with a double first: an 80-bit constant takes
 // several times as long to load.
-inline bool Finite(extended v) {
+[[gnu::always_inline]] inline bool Finite(extended v) {
     const extended m = std::fabs(v);
     return m <= std::numeric_limits<double>::max() || m <= Largest;
 }
@@ -597,10 +597,10 @@ private:
         return Missing;
     }
     // Inlined into the run loop, so that a value never takes a detour through memory.
+    template <bool Lean>
     [[gnu::always_inline]] bool Read(int64_t index, extended& v);
-    // A value of the step. The lean loop reads only what it can at once (no variable looked up
-    // by its number, no odd record image): false there sends the step to the full loop, which
-    // reads the value or finds the fault.
+    // A value of the step. The lean loop reads no odd record image: false there sends the step to
+    // the full loop, which reads the value or finds the fault.
     template <bool Lean>
     [[gnu::always_inline]] bool Fetch(uint8_t src, int32_t arg, const double& number, extended& v);
     extended Body(const TStep* body, int64_t variable);
@@ -628,6 +628,7 @@ private:
 // A case value as the data model lays it out: whole numbers (the missing one gives the missing
 // value) and reals; texts and answer sets have no number. False for a variable that does not
 // exist or does not fit the case record.
+template <bool Lean>
 inline bool TEvaluation::Read(int64_t index, extended& v) {
     if (uint64_t(index) >= uint64_t(count_)) return false;
     const tvariabele& variable = variables_->begin()[index];
@@ -641,6 +642,7 @@ inline bool TEvaluation::Read(int64_t index, extended& v) {
     if (offset < 1 || offset + (real ? 9 : 3) > recordsize_) return false;
     const uint8_t* p = case_->record() + (offset - 1);
     if (real) {
+        if constexpr (Lean) return PlainRecordReal(p, v);
         v = RecordReal(p);
     } else {
         int32_t i;
@@ -665,9 +667,9 @@ inline bool TEvaluation::Fetch(uint8_t src, int32_t arg, const double& number, e
         v = constants_[arg];
         return true;
     }
-    if (src == source::Variable) return !Lean && Read(arg, v);
+    if (src == source::Variable) return Read<Lean>(arg, v);
     switch (src) {
-        case source::Sample: return !Lean && sample_ >= 0 && Read(sample_, v);
+        case source::Sample: return sample_ >= 0 && Read<Lean>(sample_, v);
         case source::Record: v = Finite(x_) ? x_ : Missing; return true;
         case source::E: v = std::numbers::e_v<extended>; return true;
         case source::WholeField: {

@@ -781,8 +781,8 @@ TEST_F(FormulaEvaluate, TheCaseEvaluatorAgreesWithTheCaseByCaseRoad) {
 }
 
 // The run loop keeps its values in registers as long as its steps need no call; at the first
-// step that does (a function, a draw, a variable looked up by its number, an odd record image)
-// the rest of the code runs on with the stack as it stands. Values next to the missing value
+// step that does (a function, a draw, an odd record image) the rest of the code runs on with
+// the stack as it stands. Values next to the missing value
 // are values. Both roads must give the formula's value, exactly.
 TEST_F(FormulaEvaluate, EveryValueSurvivesTheSwitchToStepsThatCallOut) {
     const extended above = std::nextafter(Missing, extended(INFINITY));
