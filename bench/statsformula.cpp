@@ -184,7 +184,10 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             auto it = r.counters.find("ns_per_case");
-            if (it != r.counters.end()) figures[r.benchmark_name()] = double(it->second) * 1e9;  // seconds per case
+            if (it == r.counters.end()) continue;
+            // Over repetitions the median stands for the benchmark; it comes after the single runs.
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+            figures[r.run_name.str()] = double(it->second) * 1e9;  // seconds per case
         }
         ConsoleReporter::ReportRuns(runs);
     }
