@@ -902,20 +902,11 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
                 STATS_PUSH(v);
                 continue;
             }
-            case kMinus: { STATS_OPERANDS STATS_RESULT(a - b) }
-            case kPlus: { STATS_OPERANDS STATS_RESULT(a + b) }
-            case kTimes: { STATS_OPERANDS STATS_RESULT(a * b) }
-            case kDivide: { STATS_OPERANDS STATS_RESULT(a / b) }
+            // Minus, plus, times, divide, whole powers and the comparisons never reach the run loop
+            // as they are: decoding gives them the kind of their operand shape (below).
             case kPower: { STATS_CALLS STATS_OPERANDS STATS_RESULT(Power(a, b)) }
-            case kWholePower: { STATS_OPERANDS STATS_RESULT(WholePower(a, s->end)) }
             case kLogBase: { STATS_CALLS STATS_OPERANDS STATS_RESULT(std::log(a) / std::log(b)) }
             case kBinomial: { STATS_CALLS STATS_OPERANDS STATS_RESULT(RandomBinomial(a, b)) }
-            case kEqual: { STATS_OPERANDS STATS_TRUTH(a == b) }
-            case kGreater: { STATS_OPERANDS STATS_TRUTH(a > b) }
-            case kLess: { STATS_OPERANDS STATS_TRUTH(a < b) }
-            case kLessEqual: { STATS_OPERANDS STATS_TRUTH(a <= b) }
-            case kGreaterEqual: { STATS_OPERANDS STATS_TRUTH(a >= b) }
-            case kNotEqual: { STATS_OPERANDS STATS_TRUTH(a != b) }
             case kAnd: { STATS_OPERANDS STATS_TRUTH(a != 0 && b != 0) }
             case kOr: { STATS_OPERANDS STATS_TRUTH(a != 0 || b != 0) }
             case kPermComb: { STATS_CALLS
