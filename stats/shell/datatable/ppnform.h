@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "stats/model/dataset.h"
-#include "stats/output/editorform.h"  // the base keeps a guarded pointer to its assignment window
 #include "stats/output/showeditform.h"
 
 class QAction;
