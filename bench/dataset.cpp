@@ -9,7 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "stats/model/dataset.h"
+#include "stats/data/dataset.h"
 
 namespace {
 

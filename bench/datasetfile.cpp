@@ -19,8 +19,8 @@
 #include <string>
 
 #include "platform/stream/stream.h"
-#include "stats/model/datasetfile.h"
-#include "stats/model/messages.h"
+#include "stats/data/datasetfile.h"
+#include "common/messages/messages.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ tfixture& Fixture(bool text) {
 }
 
 // The information box of each save is counted, not shown.
-class tsilentsink : public tmessagesink {
+class tsilentsink : public common::tmessagesink {
 public:
     int ShowMessage(const std::string&, const std::string&, int, uint16_t) override { return mrOk; }
     bool AskText(const std::string&, const std::string&, std::string&) override { return false; }
@@ -109,9 +109,9 @@ void SetBytes(benchmark::State& state, const tfixture& f) {
 void SaveDataSet(benchmark::State& state) {
     tfixture& f = Fixture(state.range(0) != 0);
     tsilentsink sink;
-    tmessagesink* before = SetMessageSink(&sink);
+    common::tmessagesink* before = common::SetMessageSink(&sink);
     for (auto _ : state) SaveDataSetAs(*f.ds, f.path);
-    SetMessageSink(before);
+    common::SetMessageSink(before);
     SetBytes(state, f);
 }
 

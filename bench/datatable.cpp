@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "platform/widgets/drawgrid.h"
-#include "stats/model/datasetfile.h"
-#include "stats/model/messages.h"
-#include "stats/model/variableops.h"
+#include "stats/data/datasetfile.h"
+#include "common/messages/messages.h"
+#include "stats/math/variableops.h"
 #include "stats/shell/datatable/ppnform.h"
 
 namespace {
@@ -98,7 +98,7 @@ void FirstPaint(stats::Tppnform& w) {
 void PaintViewport(benchmark::State& state, bool scrolling) {
     stats::tsetup& ds = DataSet();
     tcurrent current{std::unique_ptr<stats::tsetup>(&ds)};
-    stats::trecordingsink sink;
+    common::trecordingsink sink;
     auto w = OpenWindow();
     widgets::TDrawGrid* grid = w->DrawGrid1;
     // The viewport is at least the screen's size; exactly that much of it is painted.
@@ -135,7 +135,7 @@ void BM_PaintTableViewportScrolling(benchmark::State& state) { PaintViewport(sta
 void BM_OpenWindowOnDataSet(benchmark::State& state) {
     stats::tsetup& ds = DataSet();
     tcurrent current{std::unique_ptr<stats::tsetup>(&ds)};
-    stats::trecordingsink sink;
+    common::trecordingsink sink;
     for (auto _ : state) {
         auto w = OpenWindow();
         FirstPaint(*w);
@@ -145,7 +145,7 @@ void BM_OpenWindowOnDataSet(benchmark::State& state) {
 // Reading the data-set file and opening the window on it.
 void BM_OpenWindowOnFile(benchmark::State& state) {
     stats::tsetup& ds = DataSet();
-    stats::trecordingsink sink;
+    common::trecordingsink sink;
     const std::string path = (std::filesystem::temp_directory_path() / "bench_datatable.tbn").string();
     stats::SaveDataSetAs(ds, path);
     for (auto _ : state) {
@@ -161,7 +161,7 @@ void BM_OpenWindowOnFile(benchmark::State& state) {
 // Reading the data-set file alone (the data model's reader), to tell it from the window's share.
 void BM_ReadFileOnly(benchmark::State& state) {
     stats::tsetup& ds = DataSet();
-    stats::trecordingsink sink;
+    common::trecordingsink sink;
     const std::string path = (std::filesystem::temp_directory_path() / "bench_datatable_read.tbn").string();
     stats::SaveDataSetAs(ds, path);
     for (auto _ : state) {

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <memory>
 
-#include "stats/model/dataset.h"
-#include "stats/model/descriptives.h"
-#include "stats/model/freqtables.h"
+#include "stats/data/dataset.h"
+#include "stats/math/descriptives.h"
+#include "stats/math/freqtables.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // a post-hoc table) under ten.
 #include <benchmark/benchmark.h>
 
-#include "stats/model/distribution.h"
-#include "stats/model/specialfunctions.h"
+#include "stats/numerics/distribution.h"
+#include "stats/numerics/specialfunctions.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 # Evaluating a compiled formula over a million cases, as the data table computes a new variable;
 # muparser (double precision) evaluates the same formula over the same cases for comparison.
-suite_bench(NAME statsformula SOURCES ${SUITE_ROOT}/bench/statsformula.cpp LIBS stats_model)
+suite_bench(NAME statsformula SOURCES ${SUITE_ROOT}/bench/statsformula.cpp LIBS stats_formula)
 if(TARGET bench_statsformula)
   pkg_check_modules(MUPARSER QUIET IMPORTED_TARGET muparser)
   if(MUPARSER_FOUND)

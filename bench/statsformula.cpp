@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "stats/model/dataset.h"
-#include "stats/model/formulaeval.h"
-#include "stats/model/formulaparser.h"
+#include "stats/data/dataset.h"
+#include "stats/formula/formulaeval.h"
+#include "stats/formula/formulaparser.h"
 
 #ifdef HAVE_MUPARSER
 #include <muParser.h>

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/stream/stream.h"
-#include "stats/model/datasetfile.h"
+#include "stats/data/datasetfile.h"
 
 namespace {
 

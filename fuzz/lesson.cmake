@@ -1,1 +1,1 @@
-suite_fuzz(NAME lesson SOURCE ${SUITE_ROOT}/fuzz/lesson.cpp LIBS stats_model)
+suite_fuzz(NAME lesson SOURCE ${SUITE_ROOT}/fuzz/lesson.cpp LIBS common_assignment)

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/stream/stream.h"
-#include "stats/model/lesson.h"
+#include "common/assignment/lesson.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void Check(bool ok)
         std::abort();
 }
 
-size_t CheckTree(const stats::tquestion& q)
+size_t CheckTree(const common::tquestion& q)
 {
     size_t n = 0;
     for (const auto& c : q.children) {
@@ -34,10 +34,10 @@ size_t CheckTree(const stats::tquestion& q)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     stream::MemoryStream s(data, size);
-    stats::tles set;
+    common::tles set;
     try {
         set.ReadFromStream(s);
-    } catch (const stats::newer_lesson_error&) {
+    } catch (const common::newer_lesson_error&) {
         Check(!set.root);
         return 0;
     } catch (const stream::read_error&) {
@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     Check(set.root != nullptr);
-    Check(set.root->name == stats::RootQuestionName);
-    Check(set.version <= stats::LessonVersion);
+    Check(set.root->name == common::RootQuestionName);
+    Check(set.version <= common::LessonVersion);
     Check(set.layoutminimum >= 10);
     set.CollectQuestions();
     Check(set.questions.size() == CheckTree(*set.root));

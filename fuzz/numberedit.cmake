@@ -1,1 +1,1 @@
-suite_fuzz(NAME numberedit SOURCE ${SUITE_ROOT}/fuzz/numberedit.cpp LIBS stats_numberedit)
+suite_fuzz(NAME numberedit SOURCE ${SUITE_ROOT}/fuzz/numberedit.cpp LIBS common_numberedit stats_numerics)

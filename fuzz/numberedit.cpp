@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "stats/model/fractions.h"
-#include "stats/numberedit/numberedit.h"
+#include "stats/numerics/fractions.h"
+#include "common/numberedit/numberedit.h"
 
-using namespace stats::numberedit;
+using namespace common::numberedit;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/stream/stream.h"
-#include "stats/model/samplingexperiment.h"
+#include "stats/modules/sampling/samplingexperiment.h"
 
 namespace {
 

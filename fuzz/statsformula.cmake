@@ -1,1 +1,1 @@
-suite_fuzz(NAME statsformula SOURCE ${SUITE_ROOT}/fuzz/statsformula.cpp LIBS stats_model)
+suite_fuzz(NAME statsformula SOURCE ${SUITE_ROOT}/fuzz/statsformula.cpp LIBS stats_formula)

@@ -13,11 +13,11 @@
 #include <string>
 
 #include "platform/rtl/rtl.h"
-#include "stats/model/dataset.h"
-#include "stats/model/formulaeval.h"
-#include "stats/model/formulaparser.h"
-#include "stats/model/formulatable.h"
-#include "stats/model/settings.h"
+#include "stats/data/dataset.h"
+#include "stats/formula/formulaeval.h"
+#include "stats/formula/formulaparser.h"
+#include "stats/formula/formulatable.h"
+#include "stats/app/settings.h"
 
 using namespace stats;
 using namespace stats::formula;

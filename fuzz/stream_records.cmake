@@ -1,1 +1,1 @@
-suite_fuzz(NAME stream_records SOURCE ${SUITE_ROOT}/fuzz/stream_records.cpp LIBS stats_model)
+suite_fuzz(NAME stream_records SOURCE ${SUITE_ROOT}/fuzz/stream_records.cpp LIBS stats_data)

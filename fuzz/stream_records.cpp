@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/stream/stream.h"
-#include "stats/model/streamrecords.h"
+#include "common/records/streamrecords.h"
 
 namespace {
 
@@ -34,30 +34,30 @@ void ReadRecord(stream::Stream& s, int kind)
 {
     switch (kind) {
     case 0: {
-        std::string t = stats::ReadStreamString(s);
+        std::string t = common::ReadStreamString(s);
         Check(t.size() <= 255 && t.find('\0') == std::string::npos);
-        RoundTrip([&](auto& m) { stats::WriteStreamString(m, t); },
-                  [&](auto& m) { Check(stats::ReadStreamString(m) == t); });
+        RoundTrip([&](auto& m) { common::WriteStreamString(m, t); },
+                  [&](auto& m) { Check(common::ReadStreamString(m) == t); });
         break;
     }
     case 1: {
-        std::string t = stats::ReadLongString(s);
-        RoundTrip([&](auto& m) { stats::WriteLongString(m, t); },
-                  [&](auto& m) { Check(stats::ReadLongString(m) == t); });
+        std::string t = common::ReadLongString(s);
+        RoundTrip([&](auto& m) { common::WriteLongString(m, t); },
+                  [&](auto& m) { Check(common::ReadLongString(m) == t); });
         break;
     }
     case 2: {
-        std::optional<std::string> t = stats::ReadZeroTerminated(s);
+        std::optional<std::string> t = common::ReadZeroTerminated(s);
         Check(!t || (t->size() <= 255 && t->find('\0') == std::string::npos));
-        RoundTrip([&](auto& m) { stats::WriteZeroTerminated(t, m); },
-                  [&](auto& m) { Check(stats::ReadZeroTerminated(m) == t); });
+        RoundTrip([&](auto& m) { common::WriteZeroTerminated(t, m); },
+                  [&](auto& m) { Check(common::ReadZeroTerminated(m) == t); });
         break;
     }
     case 3: {
         // A damaged list must leave the caller's list as it was.
         List l{"before"};
         try {
-            stats::ReadShortStringList(s, l);
+            common::ReadShortStringList(s, l);
         } catch (const stream::read_error&) {
             Check(l == List{"before"});
             throw;
@@ -66,26 +66,26 @@ void ReadRecord(stream::Stream& s, int kind)
         for (const auto& t : l)
             fits = fits && t.size() <= 254;
         if (fits)
-            RoundTrip([&](auto& m) { stats::WriteShortStringList(l, m); },
-                      [&](auto& m) { List back; stats::ReadShortStringList(m, back); Check(back == l); });
+            RoundTrip([&](auto& m) { common::WriteShortStringList(l, m); },
+                      [&](auto& m) { List back; common::ReadShortStringList(m, back); Check(back == l); });
         break;
     }
     case 4: {
         List l{"before"};
         try {
-            stats::ReadStringListStream(s, l);
+            common::ReadStringListStream(s, l);
         } catch (const stream::read_error&) {
             Check(l == List{"before"});
             throw;
         }
-        RoundTrip([&](auto& m) { stats::WriteStringListStream(l, m); },
-                  [&](auto& m) { List back; stats::ReadStringListStream(m, back); Check(back == l); });
+        RoundTrip([&](auto& m) { common::WriteStringListStream(l, m); },
+                  [&](auto& m) { List back; common::ReadStringListStream(m, back); Check(back == l); });
         break;
     }
     case 5: {
-        List l = stats::ReadLongStringList(s);
-        RoundTrip([&](auto& m) { stats::WriteLongStringList(m, l); },
-                  [&](auto& m) { Check(stats::ReadLongStringList(m) == l); });
+        List l = common::ReadLongStringList(s);
+        RoundTrip([&](auto& m) { common::WriteLongStringList(m, l); },
+                  [&](auto& m) { Check(common::ReadLongStringList(m) == l); });
         break;
     }
     }

@@ -8,7 +8,7 @@ namespace graphing {
 const std::array<TMyfundesc, 44>& BuiltinFunctions()
 {
     static const std::array<TMyfundesc, 44> rows = [] {
-        std::array<TMyfundesc, 44> r = stats::numberedit::BuiltinFunctions;
+        std::array<TMyfundesc, 44> r = common::numberedit::BuiltinFunctions;
         auto cosec = std::find_if(r.begin(), r.end(), [](const TMyfundesc& d) { return std::string_view(d.name) == "cosec"; });
         auto cos = std::find_if(r.begin(), r.end(), [](const TMyfundesc& d) { return std::string_view(d.name) == "cos"; });
         if (cosec > cos)

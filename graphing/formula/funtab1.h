@@ -9,15 +9,15 @@
 #include <memory>
 #include <string>
 
-#include "stats/numberedit/functable.h"
+#include "common/numberedit/functable.h"
 
 namespace graphing {
 
 using rtl::extended;
-using stats::numberedit::TFunDesc;
-using stats::numberedit::TFunRoutine;
-using stats::numberedit::TMyfundesc;
-using stats::numberedit::TNameTable;
+using common::numberedit::TFunDesc;
+using common::numberedit::TFunRoutine;
+using common::numberedit::TMyfundesc;
+using common::numberedit::TNameTable;
 class tfunctie;
 
 inline constexpr uint8_t CodeUserFunction = 175;

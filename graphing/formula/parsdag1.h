@@ -11,21 +11,21 @@
 
 #include "graphing/formula/dag1.h"
 #include "graphing/formula/funtab1.h"
-#include "stats/numberedit/scanner.h"
+#include "common/numberedit/scanner.h"
 
 namespace graphing {
 
-using stats::numberedit::TScanner;
-using stats::numberedit::TToken;
+using common::numberedit::TScanner;
+using common::numberedit::TToken;
 
 // Token kinds of the shared scanner that are not the character itself.
 enum : int {
-    TokEnd = stats::numberedit::kind::End,
-    TokName = stats::numberedit::kind::UnknownName,
-    TokKnown = stats::numberedit::kind::KnownName,
-    TokNumber = stats::numberedit::kind::Number,
-    TokWord = stats::numberedit::kind::Word,
-    TokRelation = stats::numberedit::kind::Relation,
+    TokEnd = common::numberedit::kind::End,
+    TokName = common::numberedit::kind::UnknownName,
+    TokKnown = common::numberedit::kind::KnownName,
+    TokNumber = common::numberedit::kind::Number,
+    TokWord = common::numberedit::kind::Word,
+    TokRelation = common::numberedit::kind::Relation,
     TokTimes = '*',   // also the multiplication dot made by the number scanner
     TokEquals = '=',  // a lone equals sign
     TokBracket = '[', // "[" not followed by a user function

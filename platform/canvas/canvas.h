@@ -49,6 +49,8 @@
 #include <QPainter>
 #include <QString>
 
+#include "platform/rtl/rtl.h"
+
 class QPaintDevice;
 
 namespace canvas {
@@ -139,12 +141,7 @@ struct TPoint {
     int X = 0, Y = 0;
     bool operator==(const TPoint&) const = default;
 };
-struct TRect {
-    int Left = 0, Top = 0, Right = 0, Bottom = 0;
-    int Width() const { return Right - Left; }
-    int Height() const { return Bottom - Top; }
-    bool operator==(const TRect&) const = default;
-};
+using TRect = rtl::TRect;
 inline TRect Rect(int left, int top, int right, int bottom) { return TRect{left, top, right, bottom}; }
 inline TPoint Point(int x, int y) { return TPoint{x, y}; }
 struct TSize {

@@ -15,6 +15,14 @@ namespace rtl {
 // 80-bit extended real (64-bit mantissa) on x86-64 Linux.
 using extended = long double;
 
+// A rectangle of pixels as the window system gives it: right and bottom lie just outside.
+struct TRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+    bool operator==(const TRect&) const = default;
+};
+
 // ---------------------------------------------------------------- decimal separator
 // The process-wide decimal separator used by every number text below (a point unless set).
 char DecimalSeparator();

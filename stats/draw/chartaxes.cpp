@@ -7,10 +7,10 @@
 
 #include "platform/rtl/rtl.h"
 #include "stats/draw/drawing.h"
-#include "stats/model/axisscale.h"
-#include "stats/model/numbertext.h"
-#include "stats/model/settings.h"
-#include "stats/model/specialfunctions.h"
+#include "stats/numerics/axisscale.h"
+#include "stats/app/numbertext.h"
+#include "stats/app/settings.h"
+#include "stats/numerics/specialfunctions.h"
 
 namespace stats {
 
@@ -660,7 +660,7 @@ void DrawDotPlotBitmap(tbitmap& bitmap, t_as& axis, std::vector<tsort>* values, 
     const bool fromCases = dataset != nullptr && variable != nullptr;
     const bool labelAxis = fromCases && variable->HasLabels();
 
-    // 1. The range.
+    // The range.
     extended min = MissingReal, max = -MissingReal;
     bool observed = false;
     if (fromCases) {
@@ -686,7 +686,7 @@ void DrawDotPlotBitmap(tbitmap& bitmap, t_as& axis, std::vector<tsort>* values, 
         max = 1;
     }
 
-    // 2. The axis.
+    // The axis.
     const TTextMetric m = c.GetTextMetrics();
     axis.textheight = m.tmHeight + m.tmExternalLeading;
     axis.horizontal = true;
@@ -707,7 +707,7 @@ void DrawDotPlotBitmap(tbitmap& bitmap, t_as& axis, std::vector<tsort>* values, 
         max = min + 1;
     }
 
-    // 3. A rounded scale; whole steps for an integer variable.
+    // A rounded scale; whole steps for an integer variable.
     extended start = 0, second = 0;
     int count = 0;
     ChooseAxisScale(2, min, max, start, second, count);
@@ -729,14 +729,14 @@ void DrawDotPlotBitmap(tbitmap& bitmap, t_as& axis, std::vector<tsort>* values, 
     min = axis.minimum;
     max = axis.maximum;
 
-    // 4. Geometry.
+    // Geometry.
     axis.x1 = 40;
     axis.x2 = bitmap.Width() - 40;
     axis.y1 = axis.y2 = bitmap.Height() - 5 * axis.textheight;
     const int x1 = axis.x1, x2 = axis.x2, y = axis.y1;
     auto offsetOf = [&](extended value) { return Px((value - min) / (max - min) * (x2 - x1)); };
 
-    // 5. The axis itself.
+    // The axis itself.
     if (labelAxis) {
         Line(c, x1, y, x2, y);
         for (const tlabelrec& l : variable->labels()) {
@@ -776,7 +776,7 @@ void DrawDotPlotBitmap(tbitmap& bitmap, t_as& axis, std::vector<tsort>* values, 
     const int r = std::max(1, radius);
     StackDots(dots, r);
 
-    // 9. The dots, kept where the caller reads them.
+    // The dots, kept where the caller reads them.
     const TColor pink = RGB(255, 221, 255);
     c.Brush.Style = bsSolid;
     for (size_t i = 0; i < dots.size(); ++i) {
@@ -797,7 +797,7 @@ void DrawDotPlotBitmap(tbitmap& bitmap, t_as& axis, std::vector<tsort>* values, 
     }
     c.Brush.Color = clWhite;
 
-    // 10. The reference value.
+    // The reference value.
     if (reference != MissingReal) {
         const int width = c.Pen.Width;
         const TColor pen = c.Pen.Color;

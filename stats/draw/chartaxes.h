@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "platform/canvas/canvas.h"
-#include "stats/model/dataset.h"
-#include "stats/model/distribution.h"
-#include "stats/model/globals.h"
+#include "stats/data/dataset.h"
+#include "stats/numerics/distribution.h"
+#include "stats/app/globals.h"
 
 namespace stats {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/canvas/canvas.h"
-#include "stats/model/globals.h"
+#include "stats/app/globals.h"
 
 namespace stats {
 

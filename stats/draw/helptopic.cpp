@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "platform/shell/shell.h"
-#include "stats/model/drawhelpers.h"
+#include "stats/app/helppages.h"
 
 namespace stats {
 

@@ -6,8 +6,8 @@
 
 #include "platform/codec/codec.h"
 #include "platform/print/printjob.h"
-#include "stats/model/messages.h"
-#include "stats/model/settings.h"
+#include "common/messages/messages.h"
+#include "stats/app/settings.h"
 
 namespace stats {
 
@@ -16,7 +16,7 @@ TAbortForm* AbortForm = nullptr;
 bool PrintingAllowed()
 {
     if (ActiveProfile().selbol_printen) return true;
-    ShowMessageBox("Printing not allowed", "", mtWarning, mbOK);
+    common::ShowMessageBox("Printing not allowed", "", common::mtWarning, common::mbOK);
     return false;
 }
 
@@ -88,7 +88,7 @@ void PrintWithBusyWindow(const std::string& title, const std::function<void(prin
         }
         job.End();
     } catch (const print::print_error& e) {
-        ShowMessageBox(codec::FromUtf8(e.what()), "", mtError, mbOK);
+        common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
     }
 }
 

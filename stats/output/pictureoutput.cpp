@@ -6,7 +6,7 @@
 #include "platform/codec/codec.h"
 #include "platform/jpeg/jpeg.h"
 #include "platform/stream/stream.h"
-#include "stats/model/messages.h"
+#include "common/messages/messages.h"
 #include "stats/output/dialogform.h"
 #include "stats/output/printbmpform.h"
 
@@ -14,7 +14,7 @@ namespace stats {
 
 void ShowOutputMessage(QWidget*, const std::string& text, int kind)
 {
-    ShowMessageBox(text, "", kind == 0 ? mtWarning : mtError, mbOK);
+    common::ShowMessageBox(text, "", kind == 0 ? common::mtWarning : common::mtError, common::mbOK);
 }
 
 void ShowBitmapOutput(const QImage& picture, QWidget* parent)

@@ -21,7 +21,7 @@
 #include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
 #include "stats/draw/helptopic.h"
-#include "stats/model/settings.h"
+#include "stats/app/settings.h"
 #include "stats/output/dialogform.h"
 #include "stats/output/pictureoutput.h"
 

@@ -14,7 +14,7 @@
 #include <QImage>
 
 #include "platform/canvas/canvas.h"
-#include "stats/model/globals.h"
+#include "stats/app/globals.h"
 
 class QPushButton;
 class QRadioButton;

@@ -18,8 +18,8 @@
 #include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
 #include "stats/draw/helptopic.h"
-#include "stats/model/globals.h"
-#include "stats/model/messages.h"
+#include "stats/app/globals.h"
+#include "common/messages/messages.h"
 #include "stats/output/abortform.h"
 #include "stats/output/woordform.h"
 
@@ -178,7 +178,7 @@ void Tprintselform::Button1Click()
             OutputTextFile.Open(SaveDialog1.FileName);
             OutputFileName = SaveDialog1.FileName;
         } catch (const stream::io_error& e) {
-            ShowMessageBox(codec::FromUtf8(e.what()), "", mtError, mbOK);
+            common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
         }
         items_[1]->setText(OutputFileName.empty() ? QString("File")
                                                   : "File " + QString::fromStdString(OutputFileName));
@@ -215,7 +215,7 @@ void Tprintselform::doit(bool close)
                 OutputTextFile.WriteBlock(lines);
                 if (close) OutputTextFile.Close();
             } catch (const stream::io_error& e) {
-                ShowMessageBox(codec::FromUtf8(e.what()), "", mtError, mbOK);
+                common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
             }
             break;
         case 2:

@@ -25,10 +25,10 @@
 
 #include "platform/codec/codec.h"
 #include "platform/stream/stream.h"
-#include "stats/model/globals.h"
-#include "stats/model/messages.h"
+#include "stats/app/globals.h"
+#include "common/messages/messages.h"
 #include "stats/output/abortform.h"
-#include "stats/output/editorform.h"
+#include "common/frame/editorform.h"
 #include "stats/output/printselform.h"
 #include "stats/output/tabel.h"
 #include "stats/output/woordform.h"
@@ -115,7 +115,7 @@ const tcaption ToolHints[] = {
 
 Trichviewform::Trichviewform(QWidget* parent) : QDialog(parent)
 {
-    RegisterAnswerCells();
+    common::RegisterAnswerCells();
     // Documents with edit boxes can be read.
     richtext::RegisterControlClass("TEdit", richtext::ControlKind::Edit);
     setObjectName("richviewform");
@@ -127,13 +127,13 @@ Trichviewform::Trichviewform(QWidget* parent) : QDialog(parent)
 
     editor = new Editor(this);
     editor->setObjectName("editor");
-    answeractions = new tanswercellactions(editor);
+    answeractions = new common::tanswercellactions(editor);
     richtext::ui::EditorActions* acts = editor->Actions();
 
     // Table properties: our dialog with the question page in place of the plain one.
     actTableProperties = acts->Get("TableProperties");
     disconnect(actTableProperties, &QAction::triggered, nullptr, nullptr);
-    connect(actTableProperties, &QAction::triggered, this, [this] { ShowTableProperties(editor); });
+    connect(actTableProperties, &QAction::triggered, this, [this] { common::ShowTableProperties(editor); });
     // Object properties: a control's own dialog, else ours for the picture, line or table.
     QAction* objectProperties = acts->Get("ObjectProperties");
     disconnect(objectProperties, &QAction::triggered, nullptr, nullptr);
@@ -142,7 +142,7 @@ Trichviewform::Trichviewform(QWidget* parent) : QDialog(parent)
         if (control >= 0)
             emit editor->objectPropertiesRequested(control);
         else
-            ShowItemProperties(editor);
+            common::ShowItemProperties(editor);
     });
     // The print actions carry the file's name as the document title.
     connect(editor, &Editor::fileNameChanged, this, [this](const QString& name) {
@@ -150,7 +150,7 @@ Trichviewform::Trichviewform(QWidget* parent) : QDialog(parent)
     });
     // Only web pages and mail addresses leave the program, as from an assignment text.
     connect(editor, &richtext::ui::TextView::linkActivated, this,
-            [](const QString& target) { OpenAssignmentLink(target); });
+            [](const QString& target) { common::OpenAssignmentLink(target); });
 
     MainMenu = new QMenuBar(this);
     MainMenu->setObjectName("MainMenu");
@@ -524,7 +524,7 @@ void Trichviewform::BitBtn2Click()
     if (OutputFileName.empty() && printselform)
         printselform->Button1Click();
     if (OutputFileName.empty()) {
-        ShowMessageBox("Choose an output file first.", "", mtWarning, mbOK);
+        common::ShowMessageBox("Choose an output file first.", "", common::mtWarning, common::mbOK);
         return;
     }
     try {
@@ -533,7 +533,7 @@ void Trichviewform::BitBtn2Click()
         OutputTextFile.WriteBlock(DocumentLines(CheckBox1->isChecked()));
         OutputTextFile.Close();
     } catch (const stream::io_error& e) {
-        ShowMessageBox(codec::FromUtf8(e.what()), "", mtError, mbOK);
+        common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
     }
 }
 

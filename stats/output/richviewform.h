@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/richtext/ui/richtextui.h"
-#include "stats/output/tablepropsform.h"
+#include "common/frame/frmrvitemprop.h"
 
 class QCheckBox;
 class QComboBox;
@@ -57,7 +57,7 @@ public:
     std::vector<std::string> DocumentLines(bool selectionOnly) const;
 
     richtext::ui::Editor* editor;
-    tanswercellactions* answeractions;
+    common::tanswercellactions* answeractions;
     richtext::ui::Ruler* RVRuler1;
     QMenuBar* MainMenu;
     QToolBar* ToolBar1;

@@ -15,7 +15,7 @@
 
 namespace stats {
 
-Tstatplotform::Tstatplotform(QWidget* parent) : TshoweditForm(parent)
+Tstatplotform::Tstatplotform(QWidget* parent) : common::TshoweditForm(parent)
 {
     setObjectName(QStringLiteral("statplotform"));
     resize(640, 480);
@@ -85,7 +85,7 @@ void Tstatplotform::FormCreate()
 
 void Tstatplotform::FormShow()
 {
-    TshoweditForm::FormShow();
+    common::TshoweditForm::FormShow();
     FormActivate();
 }
 
@@ -93,7 +93,7 @@ bool Tstatplotform::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
         FormActivate();
-    return TshoweditForm::event(e);
+    return common::TshoweditForm::event(e);
 }
 
 void Tstatplotform::FormActivate()
@@ -195,7 +195,7 @@ void Tstatplotform::FormClose()
 {
     PlotVariables.clear();
     HorizontalVariable = nullptr;
-    TshoweditForm::FormClose();
+    common::TshoweditForm::FormClose();
 }
 
 }  // namespace stats

@@ -20,7 +20,7 @@
 
 #include "platform/chart/chartcontrol.h"
 #include "platform/chart/ui/charteditor.h"
-#include "stats/output/showeditform.h"
+#include "common/frame/showeditform.h"
 
 class QPushButton;
 class QToolButton;
@@ -30,7 +30,7 @@ namespace stats {
 
 class tvariabele;
 
-class Tstatplotform : public TshoweditForm {
+class Tstatplotform : public common::TshoweditForm {
     Q_OBJECT
 public:
     explicit Tstatplotform(QWidget* parent = nullptr);

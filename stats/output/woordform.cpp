@@ -17,8 +17,8 @@
 #include "platform/office/worddocument.h"
 #include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
-#include "stats/model/dataset.h"
-#include "stats/model/messages.h"
+#include "stats/data/dataset.h"
+#include "common/messages/messages.h"
 #include "stats/output/abortform.h"
 #include "stats/output/tabel.h"
 
@@ -42,7 +42,7 @@ TwoordForm& woordForm()
 bool TwoordForm::launchword()
 {
     if (!WordAvailable) return false;
-    tbusycursor busy;
+    common::tbusycursor busy;
     if (!office::HasApplicationFor(office::OdtMimeType)) {
         connected = false;
         WordAvailable = false;
@@ -74,7 +74,7 @@ void TwoordForm::PublishDocument()
             WordAvailable = false;
         }
     } catch (const office::office_error& e) {
-        ShowMessageBox(codec::FromUtf8(e.what()), "", mtError, mbOK);
+        common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
     }
 }
 
@@ -215,7 +215,7 @@ bool TwoordForm::startexcel()
 {
     if (!workbook_) {
         if (!office::HasApplicationFor(office::XlsxMimeType)) {
-            ShowMessageBox("Starting the spreadsheet failed, may be no Office is installed?", "", mtError, mbOK);
+            common::ShowMessageBox("Starting the spreadsheet failed, may be no Office is installed?", "", common::mtError, common::mbOK);
             return false;
         }
         workbook_ = std::make_unique<office::tworkbook>();
@@ -233,9 +233,9 @@ void TwoordForm::PublishWorkbook()
         workbook_->Save(path);
         workbookfile_ = path;
         if (!office::OpenInDesktop(path))
-            ShowMessageBox("The spreadsheet program could not open " + codec::FromUtf8(path), "", mtError, mbOK);
+            common::ShowMessageBox("The spreadsheet program could not open " + codec::FromUtf8(path), "", common::mtError, common::mbOK);
     } catch (const office::office_error& e) {
-        ShowMessageBox(codec::FromUtf8(e.what()), "", mtError, mbOK);
+        common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
     }
 }
 
@@ -247,7 +247,7 @@ void TwoordForm::vulsheet(const tsetup& dataset)
     progress.show();
     bool interrupted = false;
     {
-        tbusycursor busy;
+        common::tbusycursor busy;
         try {
             const tvarlist& vars = *dataset.variables;
             for (int j = 0; j < vars.Count(); ++j) workbook_->SetText(0, j, codec::ToUtf8(vars[j].name));
@@ -287,17 +287,17 @@ void TwoordForm::vulsheet(const tsetup& dataset)
                 }
             }
         } catch (const office::office_error& e) {
-            ShowMessageBox(codec::FromUtf8(e.what()), "", mtError, mbOK);
+            common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
         }
     }
     progress.hide();
-    if (interrupted) ShowMessageBox("Transfer to Excel interrupted", "", mtInformation, mbOK);
+    if (interrupted) common::ShowMessageBox("Transfer to Excel interrupted", "", common::mtInformation, common::mbOK);
     PublishWorkbook();
 }
 
 int TwoordForm::openexcelfile(const std::string& filename, int& colcount, std::vector<std::string>& list)
 {
-    tbusycursor busy;
+    common::tbusycursor busy;
     const office::tsheetrange range = office::ReadSheetFile(filename);
     std::vector<std::string> texts;
     texts.reserve(range.texts.size());

@@ -9,15 +9,15 @@
 #include <system_error>
 
 #include "platform/rtl/rtl.h"
-#include "stats/model/assignment.h"
-#include "stats/model/dataset.h"
-#include "stats/model/datasetfile.h"
-#include "stats/model/download.h"
-#include "stats/model/globals.h"
-#include "stats/model/messages.h"
-#include "stats/model/samplingexperiment.h"
-#include "stats/model/settings.h"
-#include "stats/model/startup.h"
+#include "common/assignment/assignment.h"
+#include "stats/data/dataset.h"
+#include "stats/data/datasetfile.h"
+#include "common/download/download.h"
+#include "stats/app/globals.h"
+#include "common/messages/messages.h"
+#include "stats/modules/sampling/samplingexperiment.h"
+#include "stats/app/settings.h"
+#include "stats/app/startup.h"
 #include "stats/output/dialogform.h"
 #include "stats/shell/state/documentnames.h"
 #include "stats/shell/state/shellstate.h"
@@ -61,7 +61,7 @@ std::string InProgramFolder(const std::string& name) {
     return p.lexically_normal().string();
 }
 
-void Report(const std::exception& e) { ShowMessageBox(e.what(), "", mtError, mbOKOnly); }
+void Report(const std::exception& e) { common::ShowMessageBox(e.what(), "", common::mtError, common::mbOKOnly); }
 
 // A data file of the command line or of a profile; null (after the reader's message) when the
 // file cannot be read, so nothing half-read becomes current.
@@ -73,7 +73,7 @@ std::unique_ptr<tsetup> ReadDataAddress(const std::string& address) {
     try {
         return LoadDataSetUrl(address);
     } catch (const stream::read_error&) {
-        ShowMessageBox(CannotBeReadMessage(address), "", mtError, mbOKOnly);
+        common::ShowMessageBox(common::CannotBeReadMessage(address), "", common::mtError, common::mbOKOnly);
         return nullptr;
     } catch (const std::exception&) {
         return NewDataSet();
@@ -120,13 +120,13 @@ void TakeDocument(const std::string& ext, const std::string& entry, const std::s
     }
     if (ext == ".rvf" || ext == ".rtf" || ext == ".les") {
         try {
-            AddAssignmentDocument(web ? address : entry);
+            common::AddAssignmentDocument(web ? address : entry, ProgramFolder);
         } catch (const std::exception& e) {
             Report(e);
             return;
         }
-        if (ext == ".les" && CurrentAssignment && CurrentAssignment->Lesson)
-            CurrentAssignment->Lesson->CollectQuestions();
+        if (ext == ".les" && common::CurrentAssignment && common::CurrentAssignment->Lesson)
+            common::CurrentAssignment->Lesson->CollectQuestions();
     }
 }
 
@@ -177,7 +177,7 @@ std::vector<std::string> AbsoluteArguments(const std::vector<std::string>& argum
         std::string address = argument;
         int32_t code;
         const bool document = !ArgumentExtension(argument).empty() && !ReadStartCode(argument, code);
-        if (document && !IsWebAddress(address) && argument[0] != '/' && ExistingEntry(argument)) {
+        if (document && !common::IsWebAddress(address) && argument[0] != '/' && ExistingEntry(argument)) {
             std::error_code ec;
             fs::path full = fs::absolute(fs::path(argument), ec);
             result.push_back(ec ? argument : full.lexically_normal().string());
@@ -189,13 +189,13 @@ std::vector<std::string> AbsoluteArguments(const std::vector<std::string>& argum
 }
 
 void ReadCommandLine(const std::vector<std::string>& arguments, int screenWidth, int screenHeight) {
-    // 1. The shared file dialogs start in the program folder.
+    // The shared file dialogs start in the program folder.
     Tdialogform& dialogs = DialogForm();
     for (tfiledialog* d : {&dialogs.tbnOpenDialog, &dialogs.txtOpenDialog, &dialogs.tbnSaveDialog, &dialogs.txtSaveDialog})
         d->InitialDir = ProgramFolder;
-    // 2.
+    // Without arguments the assignment window keeps its default place.
     if (arguments.empty()) return;
-    // 3. The assignment window's edges are read as left, top, width and height.
+    // The assignment window's edges are read as left, top, width and height.
     int left = AssignmentRect.Left, top = AssignmentRect.Top;
     int width = AssignmentRect.Width(), height = AssignmentRect.Height();
     bool noShow = false;
@@ -204,7 +204,7 @@ void ReadCommandLine(const std::vector<std::string>& arguments, int screenWidth,
         if (!ext.empty() && ext != ".rvf" && ext != ".rtf") DocumentFolder = FolderPart(entry);
         if (!ext.empty()) {
             std::string address = entry;
-            const bool web = IsWebAddress(address);
+            const bool web = common::IsWebAddress(address);
             if (web || ExistingFile(entry)) TakeDocument(ext, entry, address, web);
             continue;
         }
@@ -225,13 +225,13 @@ void ReadCommandLine(const std::vector<std::string>& arguments, int screenWidth,
             }
         }
     }
-    // 4.
+    // The rectangle in percent of the screen, and whether the assignment window shows.
     AssignmentRect = TRect{left, top, left + width, top + height};
-    if (CurrentAssignment) {
-        CurrentAssignment->WindowRect = AssignmentRect;
-        CurrentAssignment->Shown = !noShow;
+    if (common::CurrentAssignment) {
+        common::CurrentAssignment->WindowRect = AssignmentRect;
+        common::CurrentAssignment->Shown = !noShow;
     }
-    // 5. A data set given with the code of the data plot is the plot's.
+    // A data set given with the code of the data plot is the plot's.
     if (DataSetGiven && CurrentDataSet && StartCode == 7000) PlotDataSet = std::move(CurrentDataSet);
 }
 

@@ -1,7 +1,7 @@
 // The command line at the first tick of the main window: documents, the module code, the place of
 // the assignment window and NOSHOW; then the settings profile that becomes current.
 //
-// The start-up before the main window (stats/model/startup.h) has already fixed the settings
+// The start-up before the main window (stats/app/startup.h) has already fixed the settings
 // file, replaced the arguments by the lines of a ".VMTBN" argument file and taken a first module
 // code; leesparameters walks the same ArgumentList again for everything else.
 #pragma once

@@ -3,10 +3,10 @@
 #include <QCloseEvent>
 #include <QTimer>
 
-#include "stats/model/globals.h"
-#include "stats/model/settings.h"
+#include "stats/app/globals.h"
+#include "stats/app/settings.h"
 #include "stats/shell/commandline.h"
-#include "stats/shell/launchers.h"
+#include "stats/shell/resourcesform.h"
 #include "stats/shell/state/shellstate.h"
 
 namespace stats {
@@ -42,19 +42,19 @@ void DispatchStartCode() {
 }
 
 void TmainForm::Timer1Timer() {
-    // 1. Not before the start-up is done and the shared dialogs exist.
+    // Not before the start-up is done and the shared dialogs exist.
     if (!StartupComplete || !ResourcesForm()) return;
-    // 2.
+    // One tick only: the main window stays hidden for the whole run.
     Timer1->stop();
     hide();
     dispatched_ = true;
-    // 3-4.
+    // The documents and codes of the command line.
     leesparameters();
     StartCodeCopy = StartCode;
     ChosenCode = StartCode;
-    // 5. With several profiles and no module code the user picks one on the menu.
+    // With several profiles and no module code the user picks one on the menu.
     if (StartCode > 0 || (ProfileList && ProfileList->Count() == 1)) kiesprofiel(0);
-    // 6-7.
+    // The menu loop, a submenu or one module; when it returns, the run ends.
     DispatchStartCode();
     close();
     EndRun();

@@ -8,15 +8,15 @@
 #include <exception>
 
 #include "platform/richtext/richtext.h"
-#include "stats/dialogs/messagebox.h"
-#include "stats/model/globals.h"
-#include "stats/model/messages.h"
-#include "stats/model/startup.h"
-#include "stats/output/answercells.h"
+#include "common/dialogs/messagebox.h"
+#include "stats/app/globals.h"
+#include "common/messages/messages.h"
+#include "stats/app/startup.h"
+#include "common/frame/answercells.h"
 #include "stats/output/dialogform.h"
 #include "stats/output/outputforms.h"
 #include "stats/shell/commandline.h"
-#include "stats/shell/launchers.h"
+#include "stats/shell/resourcesform.h"
 #include "stats/shell/mainform.h"
 #include "stats/shell/state/shellstate.h"
 
@@ -45,8 +45,8 @@ int RunMainBlock() {
     QApplication::setQuitOnLastWindowClosed(false);
 
     toutputforms outputs;
-    InstallMessageDialogs();
-    RegisterAnswerCells();
+    common::InstallMessageDialogs();
+    common::RegisterAnswerCells();
     RegisterPageControlClasses();
     int screenWidth = 1024;
     if (QScreen* s = QGuiApplication::primaryScreen()) screenWidth = s->geometry().width();
@@ -79,8 +79,8 @@ int TabulonMain(int argc, char** argv) {
     QApplication app(argc, argv);
     if (!failure.empty()) {
         std::fprintf(stderr, "%s\n", failure.c_str());
-        InstallMessageDialogs();
-        ShowMessageBox(failure, "", mtError, mbOKOnly);
+        common::InstallMessageDialogs();
+        common::ShowMessageBox(failure, "", common::mtError, common::mbOKOnly);
         return 1;
     }
     return RunMainBlock();

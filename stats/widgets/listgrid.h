@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "stats/model/mylist.h"
+#include "stats/data/mylist.h"
 
 class QLineEdit;
 class QPainter;

@@ -5,7 +5,7 @@
 #include "graphing/formula/parsdag1.h"
 #include "graphing/formula/tools1.h"
 #include "platform/codec/codec.h"
-#include "stats/numberedit/editrules.h"
+#include "common/numberedit/editrules.h"
 
 namespace graphing {
 
@@ -15,13 +15,13 @@ constexpr extended ValueLimit = 1e10L;
 
 }  // namespace
 
-tnumberedit::tnumberedit(QWidget* parent) : stats::tnumberedit(parent) {}
+tnumberedit::tnumberedit(QWidget* parent) : common::tnumberedit(parent) {}
 
 extended tnumberedit::EvaluateFormula(const std::string& text, bool& ok) { return EvaluateConstantText(text, ok); }
 
 void tnumberedit::CheckNumberEditText()
 {
-    stats::tnumberedit::CheckNumberEditText();
+    common::tnumberedit::CheckNumberEditText();
     if (correct_ && !IsBlankText() && !(std::fabs(value_) <= ValueLimit)) {
         correct_ = false;
         isnumber_ = false;
@@ -48,7 +48,7 @@ void tnumberedit::SetValueWithDecimals(int32_t decimals, extended v)
     ShowWithoutCheck(DropTrailingZeros(rtl::FloatToStrFixed(v, decimals)), v);
 }
 
-void tnumberedit::SetValueDirect(extended v) { ShowWithoutCheck(stats::numberedit::FormatEditNumber(-1, v), v); }
+void tnumberedit::SetValueDirect(extended v) { ShowWithoutCheck(common::numberedit::FormatEditNumber(-1, v), v); }
 
 bool tnumberedit::IsBlankText() const { return Text().find_first_not_of(' ') == std::string::npos; }
 

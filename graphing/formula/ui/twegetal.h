@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "stats/numberedit/ui/tnumberedit.h"
+#include "common/numberedit/ui/tnumberedit.h"
 
 namespace graphing {
 
 using rtl::extended;
 
-class tnumberedit : public stats::tnumberedit {
+class tnumberedit : public common::tnumberedit {
     Q_OBJECT
 
 public:

@@ -7,7 +7,7 @@
 #include "guiapp.h"
 #include "stats/draw/drawing.h"
 #include "platform/rtl/rtl.h"
-#include "stats/model/settings.h"
+#include "stats/app/settings.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "guiapp.h"
 #include "platform/shell/shell.h"
-#include "stats/model/drawhelpers.h"
+#include "stats/app/helppages.h"
 
 namespace {
 

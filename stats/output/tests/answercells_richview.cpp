@@ -17,8 +17,8 @@
 #include <QTemporaryDir>
 
 #include "platform/stream/stream.h"
-#include "stats/model/globals.h"
-#include "stats/model/messages.h"
+#include "stats/app/globals.h"
+#include "common/messages/messages.h"
 #include "stats/output/printselform.h"
 #include "stats/output/richviewform.h"
 #include "stats/output/tabel.h"
@@ -122,7 +122,7 @@ TEST_F(RichView, ObjectPropertiesOpenTheItemDialogOnPicturesLinesAndTables)
     QStringList pages;
     auto take = [&pages] {
         OnNextModal([&pages](QWidget* w) {
-            pages = static_cast<TfrmRVItemProp*>(w)->ShownPages();
+            pages = static_cast<common::TfrmRVItemProp*>(w)->ShownPages();
             static_cast<QDialog*>(w)->reject();
         });
     };
@@ -249,32 +249,32 @@ TEST_F(RichView, AnswerCellsSurviveTheEditorsSaveAndOpen)
 {
     QTemporaryDir dir;
     QTextTable* t = form->editor->InsertTable(1, 4);
-    SetCellKind(t, 0, 0, rvcRadio);
-    SetCellKind(t, 0, 1, rvcCheck);
-    SetCellKind(t, 0, 2, rvcmulti);
-    SetCellChecked(t, 0, 1, true);
-    SetCellSelected(t, 0, 2, true);
-    SetCellControlled(t, 0, 0, true);
+    common::SetCellKind(t, 0, 0, common::rvcRadio);
+    common::SetCellKind(t, 0, 1, common::rvcCheck);
+    common::SetCellKind(t, 0, 2, common::rvcmulti);
+    common::SetCellChecked(t, 0, 1, true);
+    common::SetCellSelected(t, 0, 2, true);
+    common::SetCellControlled(t, 0, 0, true);
     QString path = dir.path() + "/q.rvf";
     ASSERT_TRUE(form->editor->SaveFile(path));
     Trichviewform other;
     ASSERT_TRUE(other.editor->OpenFile(path));
     QTextTable* u = richtext::Tables(*other.editor->Doc()).at(0);
-    EXPECT_EQ(CellKind(u->cellAt(0, 0)), rvcRadio);
-    EXPECT_TRUE(CellControlled(u->cellAt(0, 0)));
-    EXPECT_TRUE(CellChecked(u->cellAt(0, 1)));
-    EXPECT_TRUE(CellSelected(u->cellAt(0, 2)));
-    EXPECT_EQ(CellKind(u->cellAt(0, 3)), rvcCDefault);
+    EXPECT_EQ(common::CellKind(u->cellAt(0, 0)), common::rvcRadio);
+    EXPECT_TRUE(common::CellControlled(u->cellAt(0, 0)));
+    EXPECT_TRUE(common::CellChecked(u->cellAt(0, 1)));
+    EXPECT_TRUE(common::CellSelected(u->cellAt(0, 2)));
+    EXPECT_EQ(common::CellKind(u->cellAt(0, 3)), common::rvcCDefault);
     // The same file in a viewer.
     richtext::ui::Viewer viewer;
     viewer.LoadNative(stream::ReadWholeFile(path.toStdString()));
     QTextTable* v = richtext::Tables(*viewer.Doc()).at(0);
-    const trvcelloptions kinds[] = {rvcRadio, rvcCheck, rvcmulti, rvcCDefault};
+    const common::trvcelloptions kinds[] = {common::rvcRadio, common::rvcCheck, common::rvcmulti, common::rvcCDefault};
     for (int c = 0; c < 4; ++c) {
-        EXPECT_EQ(CellKind(v->cellAt(0, c)), kinds[c]) << c;
-        EXPECT_EQ(CellChecked(v->cellAt(0, c)), c == 1) << c;
-        EXPECT_EQ(CellSelected(v->cellAt(0, c)), c == 2) << c;
-        EXPECT_EQ(CellControlled(v->cellAt(0, c)), c == 0) << c;
+        EXPECT_EQ(common::CellKind(v->cellAt(0, c)), kinds[c]) << c;
+        EXPECT_EQ(common::CellChecked(v->cellAt(0, c)), c == 1) << c;
+        EXPECT_EQ(common::CellSelected(v->cellAt(0, c)), c == 2) << c;
+        EXPECT_EQ(common::CellControlled(v->cellAt(0, c)), c == 0) << c;
     }
 }
 

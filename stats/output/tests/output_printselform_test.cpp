@@ -21,9 +21,9 @@
 #include "platform/print/printjob.h"
 #include "platform/rtl/rtl.h"
 #include "platform/shell/shell.h"
-#include "stats/model/globals.h"
-#include "stats/model/messages.h"
-#include "stats/model/settings.h"
+#include "stats/app/globals.h"
+#include "common/messages/messages.h"
+#include "stats/app/settings.h"
 #include "stats/output/woordform.h"
 #include "testsupport/qtapp.h"
 
@@ -67,7 +67,7 @@ protected:
         form.doit(close);
     }
     fs::path dir_;
-    stats::trecordingsink sink_;
+    common::trecordingsink sink_;
 };
 
 TEST_F(PrintSelTest, ControlsCarryTheirCaptions)
@@ -189,7 +189,7 @@ TEST_F(PrintSelTest, AFileThatCannotBeOpenedIsReported)
     form.Button1Click();
     EXPECT_TRUE(OutputFileName.empty());
     ASSERT_EQ(sink_.messages.size(), 1u);
-    EXPECT_EQ(sink_.messages[0].kind, stats::mtError);
+    EXPECT_EQ(sink_.messages[0].kind, common::mtError);
 }
 
 TEST_F(PrintSelTest, ClipboardGetsTheLinesEachWithALineEnd)
@@ -317,8 +317,8 @@ TEST_F(PrintLinesTest, PrintingNotAllowedIsRefusedWithAWarning)
     EXPECT_FALSE(fs::exists(pdf_));
     ASSERT_EQ(sink_.messages.size(), 1u);
     EXPECT_EQ(sink_.messages[0].text, "Printing not allowed");
-    EXPECT_EQ(sink_.messages[0].kind, stats::mtWarning);
-    EXPECT_EQ(sink_.messages[0].buttons, stats::mbOK);
+    EXPECT_EQ(sink_.messages[0].kind, common::mtWarning);
+    EXPECT_EQ(sink_.messages[0].buttons, common::mbOK);
 }
 
 TEST_F(PrintLinesTest, PageCountFollowsThePageHeight)

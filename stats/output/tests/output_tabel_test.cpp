@@ -9,8 +9,8 @@
 #include "pdftools.h"
 #include "platform/print/print.h"
 #include "platform/print/printjob.h"
-#include "stats/model/messages.h"
-#include "stats/model/settings.h"
+#include "common/messages/messages.h"
+#include "stats/app/settings.h"
 #include "testsupport/qtapp.h"
 
 namespace {
@@ -260,7 +260,7 @@ protected:
     }
     fs::path dir_;
     std::string pdf_;
-    stats::trecordingsink sink_;
+    common::trecordingsink sink_;
 };
 
 TEST_F(PrintTableTest, LongTablesPrintWholeOnSeveralPages)
@@ -314,7 +314,7 @@ TEST_F(PrintTableTest, APrinterThatCannotStartIsReported)
     ttabel t = Filled(1, 1, "");
     stats::PrintTable(t);
     ASSERT_EQ(sink_.messages.size(), 1u);
-    EXPECT_EQ(sink_.messages[0].kind, stats::mtError);
+    EXPECT_EQ(sink_.messages[0].kind, common::mtError);
 }
 
 }  // namespace

@@ -16,8 +16,8 @@
 #include "platform/office/zipfiles.h"
 #include "platform/shell/shell.h"
 #include "platform/stream/stream.h"
-#include "stats/model/dataset.h"
-#include "stats/model/messages.h"
+#include "stats/data/dataset.h"
+#include "common/messages/messages.h"
 #include "stats/output/outputforms.h"
 #include "stats/output/printbmpform.h"
 #include "stats/output/tabel.h"
@@ -62,7 +62,7 @@ protected:
     bool haveapps_ = true;
     office::tapplicationcheck check_;
     shell::trecordingopener opener_;
-    stats::trecordingsink sink_;
+    common::trecordingsink sink_;
 };
 
 // The word-processor file read back.
@@ -376,7 +376,7 @@ TEST_F(OfficeOutputTest, NoSpreadsheetProgramIsAnError)
     stats::TwoordForm form;
     EXPECT_FALSE(form.startexcel());
     ASSERT_EQ(sink_.messages.size(), 1u);
-    EXPECT_EQ(sink_.messages[0].kind, stats::mtError);
+    EXPECT_EQ(sink_.messages[0].kind, common::mtError);
     form.vulsheet(*SampleData());  // nothing to write into
     EXPECT_TRUE(opener_.Opened().empty());
 }

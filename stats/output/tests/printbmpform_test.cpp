@@ -10,7 +10,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "stats/model/messages.h"
+#include "common/messages/messages.h"
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -20,7 +20,7 @@
 #include "platform/jpeg/jpeg.h"
 #include "platform/print/print.h"
 #include "platform/shell/shell.h"
-#include "stats/model/settings.h"
+#include "stats/app/settings.h"
 #include "stats/output/pictureoutput.h"
 
 namespace {
@@ -254,7 +254,7 @@ TEST_F(PrintBmpFormTest, PrintingForbiddenShowsTheWarningAndPrintsNothing)
     auto profile = stats::tinstelobject::CreateDefault();
     profile->selbol_printen = false;
     stats::CurrentProfile = profile.get();
-    stats::trecordingsink sink;
+    common::trecordingsink sink;
     QTest::mouseClick(Button("OKBtn"), Qt::LeftButton);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, "Printing not allowed");

@@ -14,9 +14,9 @@
 #include <gtest/gtest.h>
 
 #include "stats/draw/helptopic.h"
-#include "stats/model/assignment.h"
-#include "stats/model/variable.h"
-#include "stats/output/editorform.h"
+#include "common/assignment/assignment.h"
+#include "stats/data/variable.h"
+#include "common/frame/editorform.h"
 #include "stats/output/tests/modal.h"
 #include "stats/output/woordform.h"
 #include "testsupport/qtapp.h"
@@ -29,12 +29,12 @@ struct StatPlot : ::testing::Test {
     void SetUp() override
     {
         chart::SetEditorSettingsFile("");
-        stats::FirstEditorShow = false;
+        common::FirstEditorShow = false;
     }
     void TearDown() override
     {
-        stats::CurrentAssignment.reset();
-        stats::FirstEditorShow = true;
+        common::CurrentAssignment.reset();
+        common::FirstEditorShow = true;
         stats::SetLocalHelp(nullptr);
     }
     // A bar series of n values 1 .. n in blue.
@@ -96,7 +96,7 @@ TEST_F(StatPlot, CaptionsHintsAndTheChart)
 
 TEST_F(StatPlot, TheAssignmentButtonShowsWithAnAssignment)
 {
-    stats::CurrentAssignment = stats::topdracht::Create();
+    common::CurrentAssignment = common::topdracht::Create();
     Tstatplotform f;
     f.show();
     EXPECT_TRUE(f.editorbutton->isVisible());

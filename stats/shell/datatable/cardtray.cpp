@@ -11,8 +11,8 @@
 
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/drawgrid.h"
-#include "stats/model/messages.h"
-#include "stats/model/variableops.h"
+#include "common/messages/messages.h"
+#include "stats/math/variableops.h"
 #include "stats/shell/datatable/ppncontrols.h"
 #include "stats/shell/datatable/ppnform.h"
 
@@ -198,7 +198,7 @@ void Tppnform::OpenSearch() {
     if (!v) v = shownVariables_.front();
     QListView* list = c_->ListBox2;
     {
-        tbusycursor hourglass;
+        common::tbusycursor hourglass;
         c_->searchModel->Show(ds, v);
     }
     c_->searchTitle->setText(Q(v->name));

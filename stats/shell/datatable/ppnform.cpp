@@ -30,9 +30,9 @@
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/draw/helptopic.h"
-#include "stats/model/numbertext.h"
-#include "stats/model/settings.h"
-#include "stats/model/variableops.h"
+#include "stats/app/numbertext.h"
+#include "stats/app/settings.h"
+#include "stats/math/variableops.h"
 #include "stats/shell/state/shellstate.h"
 
 namespace stats {
@@ -77,7 +77,7 @@ Tmaakmemoform::Tmaakmemoform(QWidget* parent) : QDialog(parent) {
 
 // ---------------------------------------------------------------- controls
 
-Tppnform::Tppnform(QWidget* parent) : TshoweditForm(parent), c_(std::make_unique<tcontrols>()) {
+Tppnform::Tppnform(QWidget* parent) : common::TshoweditForm(parent), c_(std::make_unique<tcontrols>()) {
     setObjectName(QStringLiteral("ppnform"));
     setWindowTitle(QStringLiteral("Data analysis"));
     setSizeGripEnabled(true);
@@ -500,15 +500,15 @@ void Tppnform::UsePlotMode() {
 }
 
 void Tppnform::prepareform() {
-    // 1. Maximised, as the design has it (offscreen the window keeps its size).
+    // Maximised, as the design has it (offscreen the window keeps its size).
     setWindowState(windowState() | Qt::WindowMaximized);
-    // 2. The mode switches only when both data sets exist.
+    // The mode switches only when both data sets exist.
     const bool both = PlotDataSet != nullptr && TableDataSet != nullptr;
     c_->towardsPlot->setVisible(both);
     c_->towardsTable->setVisible(both);
-    // 3. The assignment buttons.
+    // The assignment buttons.
     prepareeditorbuttons(c_->editorButton, c_->plotEditorButton);
-    // 4.
+    // Plot mode shows values, never their labels.
     cellVariable_ = nullptr;
     tsetup* ds = DataSet();
     if (plotMode) {
@@ -517,7 +517,7 @@ void Tppnform::prepareform() {
         if (ds)
             for (tvariabele& v : *ds->variables) v.showlabels = false;
     }
-    // 5.
+    // Caption, panels and menus of the mode; nothing more without a data set.
     maakcaption();
     c_->Panel10->setVisible(plotMode);
     c_->Panel1->setVisible(!plotMode);
@@ -525,45 +525,45 @@ void Tppnform::prepareform() {
     MainMenu3->setVisible(!plotMode);
     PageControl1->setVisible(ds != nullptr);
     if (!ds) return;
-    // 6.
+    // The profile decides which of the optional controls show.
     c_->cardTray->setVisible(ProfileSwitch(&tinstelobject::selbol_formulier));
     c_->plotRelCumulative->setVisible(ProfileSwitch(&tinstelobject::selbol_perc_cum_dataplot));
     c_->keepFirst->setVisible(ProfileSwitch(&tinstelobject::selbol_vastekolom));
     c_->selectVariables->setVisible(ProfileSwitch(&tinstelobject::selbol_verbergen_vars));
-    // 7.
+    // The first page, the label lines and the tool buttons as a fresh table has them.
     c_->cardTray->setText(QStringLiteral("Card-tray"));
     PageControl1->setCurrentIndex(0);
     zetlabel2(nullptr);
     SpeedButton2->setEnabled(true);
     c_->autofitButton->setEnabled(true);
-    // 8.
+    // The shown variables, and the cell and label lines on the first of them.
     MakeShowVarList();
     DrawGrid1->FocusCell(std::min(DrawGrid1->Col(), DrawGrid1->ColCount() - 1), 1);
     cellVariable_ = shownVariables_.empty() ? nullptr : shownVariables_.front();
     zetlabel1(cellVariable_);
     zetlabel2(cellVariable_);
     PageControl1->setVisible(true);
-    // 9.
+    // A first column kept in view only when there is more than one variable.
     const bool several = shownVariables_.size() > 1;
     c_->keepFirst->setEnabled(several);
     if (!several) c_->keepFirst->setChecked(false);
     int fixed = c_->keepFirst->isChecked() ? 2 : 1;
     DrawGrid1->SetFixedCols(fixed);
     DrawGrid1->FocusCell(fixed, DrawGrid1->Row());
-    // 10.
+    // The caption again, now that the variables are known.
     maakcaption();
     c_->labelPopup->hide();
-    // 11.
+    // Labels show only for variables with at least two of them.
     for (tvariabele& v : *ds->variables)
         if (v.labels().Count() < 2) v.showlabels = false;
     zetlabels();
-    // 12.
+    // The current cell never stands in a fixed column.
     if (DrawGrid1->Col() < DrawGrid1->FixedCols()) DrawGrid1->FocusCell(DrawGrid1->FixedCols(), DrawGrid1->Row());
-    // 13.
+    // New and Open only where the profile allows opening files.
     for (QAction* a : {c_->newFile, c_->openFile, c_->plotNewFile, c_->plotOpenFile}) a->setEnabled(canOpenFiles);
     for (QToolButton* b : {c_->newButton, c_->openButton, c_->plotNewButton, c_->plotOpenButton})
         b->setEnabled(canOpenFiles);
-    // 15.
+    // Insert and delete only where the table may be edited; search on the card tray, the status bar on the table.
     c_->insertButton->setVisible(!viewOnly);
     c_->deleteButton->setVisible(!viewOnly);
     c_->searchButton->setVisible(PageControl1->currentIndex() == 1);
@@ -1052,12 +1052,12 @@ void Tppnform::GridKeyPress(TDrawGrid* grid, QChar& key) {
     if (!ds) return;
     const ushort k = key.unicode();
     const bool card = grid == DrawGrid2;
-    // 1.
+    // Esc on the card tray closes its editor.
     if (card && k == 27) grid->HideEditor();
     tvariabele* v = card ? CardVariable(grid->Col(), grid->Row()) : TableVariable(grid->Col());
     tpersoon* c = card ? cardCase_ : TableCase(grid->Row());
     if (!v) return;
-    // 2. Enter moves on.
+    // Enter moves on.
     if (k == '\r') {
         if (card) {
             CardKeyMove(Qt::Key_Down);
@@ -1069,7 +1069,7 @@ void Tppnform::GridKeyPress(TDrawGrid* grid, QChar& key) {
         key = QChar();
         return;
     }
-    // 3. Esc writes back the value the cell had when its editor opened.
+    // Esc writes back the value the cell had when its editor opened.
     if (!card && k == 27) {
         if (restoreVariable_ == v && restoreRow_ == grid->Row() - 1 && c && grid->EditorMode()) {
             grid->HideEditor();
@@ -1082,12 +1082,12 @@ void Tppnform::GridKeyPress(TDrawGrid* grid, QChar& key) {
             return;
         }
     }
-    // 4.
+    // A view-only table takes no typing.
     if (viewOnly) {
         key = QChar();
         return;
     }
-    // 5. A label cell answers with its list.
+    // A label cell answers with its list.
     if (IsIntegerKind(v->kind) && v->showlabels) {
         if (k != '\t' && k != '\r' && k != 27) {
             if (c) ShowLabelList(v, c, grid);
@@ -1095,7 +1095,7 @@ void Tppnform::GridKeyPress(TDrawGrid* grid, QChar& key) {
         }
         return;
     }
-    // 6. The kind's character set.
+    // The kind's character set.
     bool ok;
     if (k == '\b' || k == '\r' || k == 27) {
         ok = true;
@@ -1480,7 +1480,7 @@ void Tppnform::FormClose() {
     closing = true;
     c_->labelPopup->hide();
     c_->searchPopup->hide();
-    TshoweditForm::FormClose();
+    common::TshoweditForm::FormClose();
 }
 
 bool Tppnform::event(QEvent* e) {
@@ -1488,7 +1488,7 @@ bool Tppnform::event(QEvent* e) {
         mouseCol_ = -1;
         mouseRow_ = -1;
     }
-    return TshoweditForm::event(e);
+    return common::TshoweditForm::event(e);
 }
 
 bool Tppnform::eventFilter(QObject* watched, QEvent* e) {
@@ -1525,7 +1525,7 @@ bool Tppnform::eventFilter(QObject* watched, QEvent* e) {
             return true;
         }
     }
-    return TshoweditForm::eventFilter(watched, e);
+    return common::TshoweditForm::eventFilter(watched, e);
 }
 
 }  // namespace stats

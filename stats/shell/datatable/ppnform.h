@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "stats/model/dataset.h"
-#include "stats/output/showeditform.h"
+#include "stats/data/dataset.h"
+#include "common/frame/showeditform.h"
 
 class QAction;
 class QLabel;
@@ -64,7 +64,7 @@ public:
     QPushButton* OKBtn = nullptr;
 };
 
-class Tppnform : public TshoweditForm {
+class Tppnform : public common::TshoweditForm {
     Q_OBJECT
 
 public:

@@ -1,10 +1,10 @@
 // The data table's question before a changed data set is dropped.
 #include <exception>
 
-#include "stats/model/datasetfile.h"
-#include "stats/model/globals.h"
-#include "stats/model/messages.h"
-#include "stats/model/streamrecords.h"
+#include "stats/data/datasetfile.h"
+#include "stats/app/globals.h"
+#include "common/messages/messages.h"
+#include "common/records/streamrecords.h"
 #include "stats/output/dialogform.h"
 #include "stats/shell/state/shellstate.h"
 
@@ -20,12 +20,12 @@ std::string ChangedDataSetQuestion(const tsetup& dataSet) {
 
 bool setupbewaren(std::unique_ptr<tsetup>& dataSet) {
     if (!dataSet || !dataSet->changed) return true;
-    int answer = ShowMessageBox(ChangedDataSetQuestion(*dataSet), "", mtWarning, mbYesNoCancel);
-    if (answer == mrCancel) return false;
-    if (answer == mrYes) {
+    int answer = common::ShowMessageBox(ChangedDataSetQuestion(*dataSet), "", common::mtWarning, common::mbYesNoCancel);
+    if (answer == common::mrCancel) return false;
+    if (answer == common::mrYes) {
         std::string target = dataSet->path;
         // A data set read from the web has an address as its path: it is saved as a new file.
-        if (target.empty() || StartsWithHttp(target)) {
+        if (target.empty() || common::StartsWithHttp(target)) {
             tfiledialog& dialog = DialogForm().tbnSaveDialog;
             dialog.FileName.clear();
             dialog.InitialDir = DataFolder;
@@ -36,7 +36,7 @@ bool setupbewaren(std::unique_ptr<tsetup>& dataSet) {
             SaveDataSetAs(*dataSet, target);
         } catch (const std::exception& e) {
             // The data set is kept: dropping it after a failed save would lose the user's work.
-            ShowMessageBox(e.what(), "", mtError, mbOKOnly);
+            common::ShowMessageBox(e.what(), "", common::mtError, common::mbOKOnly);
             return false;
         }
     }

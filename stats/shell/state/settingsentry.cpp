@@ -2,12 +2,12 @@
 #include <QDialog>
 
 #include "platform/shell/shell.h"
-#include "stats/model/download.h"
-#include "stats/model/globals.h"
-#include "stats/model/settings.h"
-#include "stats/model/streamrecords.h"
-#include "stats/output/passwordform.h"
-#include "stats/output/settingsform.h"
+#include "common/download/download.h"
+#include "stats/app/globals.h"
+#include "stats/app/settings.h"
+#include "common/records/streamrecords.h"
+#include "stats/shell/settings/passworddlg.h"
+#include "stats/shell/settings/settingsform1.h"
 #include "stats/shell/state/shellstate.h"
 
 namespace stats {
@@ -17,10 +17,10 @@ void openinstellingen() {
     // The stored password is a hash: the typed text is checked by the list, never compared.
     if (!AskSettingsPassword(*ProfileList)) return;
     std::string name = SettingsFileName;
-    if (IsWebAddress(name)) {
+    if (common::IsWebAddress(name)) {
         // Settings read from the web are not written back there.
         SettingsFileName.clear();
-        if (StartsWithHttp(SettingsSaveName)) SettingsSaveName.clear();
+        if (common::StartsWithHttp(SettingsSaveName)) SettingsSaveName.clear();
     } else {
         SettingsSaveName = SettingsFileName;
     }
@@ -30,7 +30,7 @@ void openinstellingen() {
 bool OpenProfileWebsite() {
     const std::string& address = ActiveProfile().www;
     // Only a web page: a local path or another scheme in a settings file would start a program.
-    if (!StartsWithHttp(address)) return false;
+    if (!common::StartsWithHttp(address)) return false;
     return shell::OpenUrl(address);
 }
 

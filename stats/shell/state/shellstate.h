@@ -1,12 +1,13 @@
 // The program-wide state of Tabulon's shell: the codes the command line and the tile menu pass
 // to the module dispatcher, the data-set slots of the data table and data plot, and the
-// dispatcher's table of launchers. The tile menu and the data table read and set these; the
-// shell (stats/shell) fills the table at start.
+// module registry (stats/app/moduleregistry.h) that the dispatcher reads. The tile menu and the
+// data table read and set these.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
+
+#include "stats/app/moduleregistry.h"
 
 namespace stats {
 
@@ -32,15 +33,6 @@ extern std::unique_ptr<tsetup> ManySamplesDataSet;
 // Name of the data file given on the command line; empty once used.
 extern std::string CommandLineDataFile;
 
-// A launcher opens the window of its module code and returns when that window has closed. It may
-// change the code (the data table and data plot switch into each other).
-using tmodulelauncher = std::function<void(int& code)>;
-
-// The dispatcher's table: one launcher per module code that has a window.
-void RegisterModule(int code, tmodulelauncher launcher);
-bool HasModule(int code);
-// Opens the window of code; a code without a launcher does nothing.
-void startenmodule(int& code);
 
 // Save prompt of the data table: true when dataSet may be dropped (it has then been freed and set
 // to none), false when the user cancelled or the save failed (the data set is kept then).

@@ -4,7 +4,7 @@
 
 #include <QDir>
 
-#include "stats/model/samplingexperiment.h"
+#include "stats/modules/sampling/samplingexperiment.h"
 #include "stats/output/dialogform.h"
 #include "stats/shell/commandline.h"
 #include "stats/shell/tests/shelltestdata.h"
@@ -66,29 +66,29 @@ TEST_F(CommandLine, NoShowLoadsTheAssignmentHidden) {
     shelltest::WriteFile(x, "first text");
     ReadCommandLine({"5001", "NOSHOW", x}, 1280, 1024);
     EXPECT_EQ(StartCode, 5001);
-    ASSERT_TRUE(CurrentAssignment);
-    ASSERT_TRUE(CurrentAssignment->Text1);
-    const auto& bytes = CurrentAssignment->Text1->Bytes();
+    ASSERT_TRUE(common::CurrentAssignment);
+    ASSERT_TRUE(common::CurrentAssignment->Text1);
+    const auto& bytes = common::CurrentAssignment->Text1->Bytes();
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "first text");
-    EXPECT_TRUE(Text1IsRvf);
-    EXPECT_FALSE(CurrentAssignment->Shown);
+    EXPECT_TRUE(common::Text1IsRvf);
+    EXPECT_FALSE(common::CurrentAssignment->Shown);
 
     // Without NOSHOW the window shows; the word counts only as written.
-    CurrentAssignment.reset();
+    common::CurrentAssignment.reset();
     ReadCommandLine({x, "noshow"}, 1280, 1024);
-    ASSERT_TRUE(CurrentAssignment);
-    EXPECT_TRUE(CurrentAssignment->Shown);
+    ASSERT_TRUE(common::CurrentAssignment);
+    EXPECT_TRUE(common::CurrentAssignment->Shown);
 }
 
 TEST_F(CommandLine, AFirstAndASecondText) {
     for (const char* name : {"x.rvf", "y.rtf", "z.rvf"}) shelltest::WriteFile(dir / name, name);
     ReadCommandLine({dir / "x.rvf", dir / "y.rtf", dir / "z.rvf"}, 1280, 1024);
-    ASSERT_TRUE(CurrentAssignment);
-    auto text = [](const std::unique_ptr<trtf>& t) { return std::string(t->Bytes().begin(), t->Bytes().end()); };
-    EXPECT_EQ(text(CurrentAssignment->Text1), "x.rvf");
-    EXPECT_EQ(text(CurrentAssignment->Text2), "z.rvf");
-    EXPECT_TRUE(Text1IsRvf);
-    EXPECT_TRUE(Text2IsRvf);
+    ASSERT_TRUE(common::CurrentAssignment);
+    auto text = [](const std::unique_ptr<common::trtf>& t) { return std::string(t->Bytes().begin(), t->Bytes().end()); };
+    EXPECT_EQ(text(common::CurrentAssignment->Text1), "x.rvf");
+    EXPECT_EQ(text(common::CurrentAssignment->Text2), "z.rvf");
+    EXPECT_TRUE(common::Text1IsRvf);
+    EXPECT_TRUE(common::Text2IsRvf);
     // The texts leave the document folder alone.
     EXPECT_EQ(DocumentFolder, "");
 }
@@ -96,9 +96,9 @@ TEST_F(CommandLine, AFirstAndASecondText) {
 TEST_F(CommandLine, TheAssignmentWindowInPercentOfTheScreen) {
     shelltest::WriteFile(dir / "x.rvf", "x");
     ReadCommandLine({"W50", "H40", dir / "x.rvf"}, 1280, 1024);
-    ASSERT_TRUE(CurrentAssignment);
+    ASSERT_TRUE(common::CurrentAssignment);
     // 640 wide, 409.6 rounded to 410 high, at the default left (1280 - 400) and top.
-    EXPECT_EQ(CurrentAssignment->WindowRect, (TRect{880, 100, 1520, 510}));
+    EXPECT_EQ(common::CurrentAssignment->WindowRect, (TRect{880, 100, 1520, 510}));
     EXPECT_EQ(AssignmentRect, (TRect{880, 100, 1520, 510}));
 
     const struct {
@@ -134,7 +134,7 @@ TEST_F(CommandLine, NoArgumentsOnlySetsTheDialogFolders) {
     EXPECT_EQ(DialogForm().tbnOpenDialog.InitialDir, ProgramFolder);
     EXPECT_EQ(DialogForm().txtSaveDialog.InitialDir, ProgramFolder);
     EXPECT_EQ(AssignmentRect, DefaultAssignmentRect(1280));
-    EXPECT_FALSE(CurrentAssignment);
+    EXPECT_FALSE(common::CurrentAssignment);
     EXPECT_EQ(StartCode, -1);
 }
 
@@ -157,18 +157,18 @@ TEST_F(CommandLine, ADataFileBecomesTheCurrentDataSet) {
 }
 
 TEST_F(CommandLine, MissingAndDamagedDocumentsLoadNothing) {
-    trecordingsink sink;
+    common::trecordingsink sink;
     const std::string damaged = dir / "damaged.tbn";
     shelltest::WriteFile(damaged, "not a data set at all");
     ReadCommandLine({dir / "missing.tbn", dir / "missing.rvf", damaged, dir / "missing.tre"}, 1280, 1024);
     EXPECT_FALSE(CurrentDataSet);
     EXPECT_FALSE(DataSetGiven);
     EXPECT_EQ(CommandLineDataFile, "");
-    EXPECT_FALSE(CurrentAssignment);
+    EXPECT_FALSE(common::CurrentAssignment);
     EXPECT_EQ(RegularTreeName, "");
     // Only the damaged file is reported (missing ones are ignored without a word).
     ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text, CannotBeReadMessage(damaged));
+    EXPECT_EQ(sink.messages[0].text, common::CannotBeReadMessage(damaged));
 
     // A damaged file after a good one keeps the good one.
     const std::string good = dir / "good.tbn";
@@ -206,7 +206,7 @@ TEST_F(CommandLine, NamedDocumentsAreNotedForTheirWindows) {
 }
 
 TEST_F(CommandLine, SamplingExperimentsAreReadAtOnceAndABadOneKeepsTheOldOne) {
-    trecordingsink sink;
+    common::trecordingsink sink;
     tdistsampling first;
     first.discreteto = 9;
     first.SaveToFile(dir / "one.sample");

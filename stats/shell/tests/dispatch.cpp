@@ -9,12 +9,12 @@
 
 #include "stats/output/tests/modal.h"
 #include "stats/shell/commandline.h"
-#include "stats/shell/launchers.h"
+#include "stats/shell/resourcesform.h"
 #include "stats/shell/mainform.h"
 #include "stats/shell/tests/shelltestdata.h"
 #include "testsupport/qtapp.h"
 #include "stats/shell/datatable/ppnform.h"
-#include "stats/shell/tilemenu/tilemenu.h"
+#include "stats/shell/tilemenu/menuform.h"
 
 using namespace stats;
 using shelltest::tfolder;
@@ -105,6 +105,19 @@ TEST_F(Dispatch, OnlyWindowsThatExistHaveALauncher) {
     RegisterRecorder(1000);
 }
 
+TEST(ModuleRegistry, AFamilyRegistersItsModuleFromItsOwnLibrary) {
+    // The test family's library is linked whole, as tabulon links the module families.
+    ASSERT_TRUE(HasModule(4242));
+    int code = 4242;
+    startenmodule(code);
+    QWidget* opened = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("Ttestmoduleform") && w->isVisible()) opened = w;
+    ASSERT_NE(opened, nullptr);
+    opened->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Answers the next tile menu: checks its level, then chooses code (a module code, 0 for nothing,
 // -1 to stop) and closes it. next runs for the menu after it.
 struct tmenuanswer {
@@ -133,8 +146,8 @@ void AnswerMenus(std::shared_ptr<std::vector<tmenuanswer>> answers, size_t i = 0
 }
 
 TEST_F(Dispatch, AGroupCodeKeepsTheMenuOnItsGroupUntilStop) {
-    trecordingsink sink;
-    sink.answers = {mrYes};  // the quit question
+    common::trecordingsink sink;
+    sink.answers = {common::mrYes};  // the quit question
     levelsSeen.clear();
     AnswerMenus(std::make_shared<std::vector<tmenuanswer>>(std::vector<tmenuanswer>{{5000, 5001}, {5000, -1}}));
     ASSERT_TRUE(Run({"5000"}));
@@ -144,8 +157,8 @@ TEST_F(Dispatch, AGroupCodeKeepsTheMenuOnItsGroupUntilStop) {
 }
 
 TEST_F(Dispatch, NoCodeOneProfileStartsOnTheIntroAndReopensWhereTheUserChose) {
-    trecordingsink sink;
-    sink.answers = {mrYes};
+    common::trecordingsink sink;
+    sink.answers = {common::mrYes};
     levelsSeen.clear();
     AnswerMenus(std::make_shared<std::vector<tmenuanswer>>(std::vector<tmenuanswer>{
         {-2, 0},          // nothing chosen: the same level again
@@ -159,8 +172,8 @@ TEST_F(Dispatch, NoCodeOneProfileStartsOnTheIntroAndReopensWhereTheUserChose) {
 }
 
 TEST_F(Dispatch, SeveralProfilesAndNoCodeStartOnTheProfileLevel) {
-    trecordingsink sink;
-    sink.answers = {mrYes};
+    common::trecordingsink sink;
+    sink.answers = {common::mrYes};
     ProfileList->Add(tinstelobject::CreateDefault());
     CurrentProfile = &ProfileList->Items(1);
     levelsSeen.clear();

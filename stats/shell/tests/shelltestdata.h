@@ -8,14 +8,14 @@
 #include <string>
 
 #include "platform/stream/stream.h"
-#include "stats/model/assignment.h"
-#include "stats/model/dataset.h"
-#include "stats/model/datasetfile.h"
-#include "stats/model/globals.h"
-#include "stats/model/messages.h"
-#include "stats/model/samplingexperiment.h"
-#include "stats/model/settings.h"
-#include "stats/model/startup.h"
+#include "common/assignment/assignment.h"
+#include "stats/data/dataset.h"
+#include "stats/data/datasetfile.h"
+#include "stats/app/globals.h"
+#include "common/messages/messages.h"
+#include "stats/modules/sampling/samplingexperiment.h"
+#include "stats/app/settings.h"
+#include "stats/app/startup.h"
 #include "stats/shell/state/documentnames.h"
 #include "stats/shell/state/shellstate.h"
 
@@ -48,7 +48,7 @@ inline void WriteFile(const std::string& path, const std::string& bytes) {
 
 // A data-set file of an empty data set.
 inline void WriteDataSet(const std::string& path) {
-    stats::trecordingsink quiet;
+    common::trecordingsink quiet;
     auto ds = stats::NewDataSet();
     stats::SaveDataSetAs(*ds, path);
 }
@@ -65,8 +65,8 @@ inline void ResetShellGlobals() {
     PlotDataSet.reset();
     ManySamplesDataSet.reset();
     CommandLineDataFile.clear();
-    CurrentAssignment.reset();
-    Text1IsRvf = Text2IsRvf = false;
+    common::CurrentAssignment.reset();
+    common::Text1IsRvf = common::Text2IsRvf = false;
     DocumentFolder.clear();
     DataSetGiven = false;
     for (std::string* name : {&GridExperimentName, &RegularTreeName, &FreeTreeName, &DecisionTreeName, &GameTreeName,

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <map>
 
-#include "stats/shell/tilemenu/tilemenu.h"
+#include "stats/shell/tilemenu/menuform.h"
 
 namespace stats {
 

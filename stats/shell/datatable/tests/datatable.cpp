@@ -18,10 +18,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/widgets/drawgrid.h"
-#include "stats/model/dataset.h"
-#include "stats/model/messages.h"
-#include "stats/model/numbertext.h"
-#include "stats/model/variableops.h"
+#include "stats/data/dataset.h"
+#include "common/messages/messages.h"
+#include "stats/app/numbertext.h"
+#include "stats/math/variableops.h"
 #include "stats/shell/datatable/choicelists.h"
 #include "stats/shell/datatable/ppnform.h"
 #include "testsupport/qtapp.h"
@@ -38,7 +38,7 @@ tgegrecord Int(int32_t v) {
 }
 
 struct Fixture : ::testing::Test {
-    trecordingsink sink;
+    common::trecordingsink sink;
     std::unique_ptr<Tppnform> w;
     TDrawGrid* grid = nullptr;
     TDrawGrid* cards = nullptr;

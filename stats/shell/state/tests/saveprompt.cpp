@@ -5,9 +5,9 @@
 #include <QFileDialog>
 #include <filesystem>
 
-#include "stats/model/datasetfile.h"
-#include "stats/model/globals.h"
-#include "stats/model/messages.h"
+#include "stats/data/datasetfile.h"
+#include "stats/app/globals.h"
+#include "common/messages/messages.h"
 #include "stats/output/tests/modal.h"
 #include "stats/shell/state/shellstate.h"
 #include "testsupport/qtapp.h"
@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(SavePrompt, NothingToAskForNoDataSetOrAnUnchangedOne) {
-    trecordingsink sink;
+    common::trecordingsink sink;
     std::unique_ptr<tsetup> none;
     EXPECT_TRUE(setupbewaren(none));
     auto unchanged = NewDataSet();
@@ -48,31 +48,31 @@ TEST_F(SavePrompt, NothingToAskForNoDataSetOrAnUnchangedOne) {
 }
 
 TEST_F(SavePrompt, CancelKeepsTheDataSetAndNoDropsIt) {
-    trecordingsink sink;
+    common::trecordingsink sink;
     auto ds = Changed("class.tbn", (dir_ / "class.tbn").string());
     tsetup* kept = ds.get();
-    sink.answers = {mrCancel};
+    sink.answers = {common::mrCancel};
     EXPECT_FALSE(setupbewaren(ds));
     EXPECT_EQ(ds.get(), kept);
     EXPECT_TRUE(ds->changed);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, "File class.tbn  has changed.\nSave?");
     EXPECT_EQ(sink.messages[0].caption, "Warning");
-    EXPECT_EQ(sink.messages[0].kind, mtWarning);
-    EXPECT_EQ(sink.messages[0].buttons, mbYesNoCancel);
+    EXPECT_EQ(sink.messages[0].kind, common::mtWarning);
+    EXPECT_EQ(sink.messages[0].buttons, common::mbYesNoCancel);
     EXPECT_FALSE(fs::exists(dir_ / "class.tbn"));
 
-    sink.answers = {mrNo};
+    sink.answers = {common::mrNo};
     EXPECT_TRUE(setupbewaren(ds));
     EXPECT_EQ(ds, nullptr);
     EXPECT_FALSE(fs::exists(dir_ / "class.tbn"));
 }
 
 TEST_F(SavePrompt, YesSavesUnderTheFileNameAndDrops) {
-    trecordingsink sink;
+    common::trecordingsink sink;
     const fs::path file = dir_ / "class.tbn";
     auto ds = Changed("class.tbn", file.string());
-    sink.answers = {mrYes};
+    sink.answers = {common::mrYes};
     EXPECT_TRUE(setupbewaren(ds));
     EXPECT_EQ(ds, nullptr);
     ASSERT_TRUE(fs::exists(file));
@@ -82,10 +82,10 @@ TEST_F(SavePrompt, YesSavesUnderTheFileNameAndDrops) {
 }
 
 TEST_F(SavePrompt, NeverSavedAsksForANameAndCancelInTheDialogKeepsAll) {
-    trecordingsink sink;
+    common::trecordingsink sink;
     auto ds = Changed("", "");
     tsetup* kept = ds.get();
-    sink.answers = {mrYes};
+    sink.answers = {common::mrYes};
     std::string folder;
     OnNextModal([&](QWidget* w) {
         auto* fd = qobject_cast<QFileDialog*>(w);
@@ -100,7 +100,7 @@ TEST_F(SavePrompt, NeverSavedAsksForANameAndCancelInTheDialogKeepsAll) {
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, "File   has changed.\nSave?");
 
-    sink.answers = {mrYes};
+    sink.answers = {common::mrYes};
     OnNextModal([&](QWidget* w) {
         auto* fd = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(fd, nullptr);
@@ -113,15 +113,15 @@ TEST_F(SavePrompt, NeverSavedAsksForANameAndCancelInTheDialogKeepsAll) {
 }
 
 TEST_F(SavePrompt, AFailedSaveKeepsTheDataSet) {
-    trecordingsink sink;
+    common::trecordingsink sink;
     auto ds = Changed("lost.tbn", (dir_ / "no such folder" / "lost.tbn").string());
     tsetup* kept = ds.get();
-    sink.answers = {mrYes};
+    sink.answers = {common::mrYes};
     EXPECT_FALSE(setupbewaren(ds));
     EXPECT_EQ(ds.get(), kept);
     EXPECT_TRUE(ds->changed);
     ASSERT_EQ(sink.messages.size(), 2u);
-    EXPECT_EQ(sink.messages[1].kind, mtError);
+    EXPECT_EQ(sink.messages[1].kind, common::mtError);
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <QPushButton>
 
 #include "platform/shell/shell.h"
-#include "stats/model/globals.h"
-#include "stats/model/settings.h"
-#include "stats/output/passwordform.h"
-#include "stats/output/settingsform.h"
+#include "stats/app/globals.h"
+#include "stats/app/settings.h"
+#include "stats/shell/settings/passworddlg.h"
+#include "stats/shell/settings/settingsform1.h"
 #include "stats/output/tests/modal.h"
 #include "stats/shell/state/shellstate.h"
 #include "testsupport/qtapp.h"

@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "stats/draw/helptopic.h"
-#include "stats/model/dataset.h"
-#include "stats/model/messages.h"
-#include "stats/model/settings.h"
+#include "stats/data/dataset.h"
+#include "common/messages/messages.h"
+#include "stats/app/settings.h"
 #include "stats/shell/state/shellstate.h"
-#include "stats/shell/tilemenu/tilemenu.h"
+#include "stats/shell/tilemenu/menuform.h"
 #include "testsupport/qtapp.h"
 
 namespace stats {
@@ -345,7 +345,7 @@ TEST_F(TileMenu, ATileWithoutWindowIsGreyAndDoesNothing)
 
 TEST_F(TileMenu, ClicksChooseModulesAndSwitchLevels)
 {
-    trecordingsink sink;
+    common::trecordingsink sink;
     Tmenuform& m = Make(MainLevel);
     m.show();
     // Press on one tile, release on another: nothing.
@@ -387,15 +387,15 @@ TEST_F(TileMenu, QuitQuestions)
         bool closes;
     };
     const tcase cases[] = {
-        {"plain yes", false, true, true, mrYes, "Do you really want to quit this program?", true},
-        {"plain no", false, true, true, mrNo, "Do you really want to quit this program?", false},
-        {"changes lost", true, true, true, mrYes, "Tabulon going to stop. Change in file are lost.\nContinue?", true},
-        {"changes kept", true, true, true, mrNo, "Tabulon going to stop. Change in file are lost.\nContinue?", false},
-        {"changes, no warning", true, false, true, mrYes, "Do you really want to quit this program?", true},
-        {"nothing asked", true, false, false, mrNo, nullptr, true},
+        {"plain yes", false, true, true, common::mrYes, "Do you really want to quit this program?", true},
+        {"plain no", false, true, true, common::mrNo, "Do you really want to quit this program?", false},
+        {"changes lost", true, true, true, common::mrYes, "Tabulon going to stop. Change in file are lost.\nContinue?", true},
+        {"changes kept", true, true, true, common::mrNo, "Tabulon going to stop. Change in file are lost.\nContinue?", false},
+        {"changes, no warning", true, false, true, common::mrYes, "Do you really want to quit this program?", true},
+        {"nothing asked", true, false, false, common::mrNo, nullptr, true},
     };
     for (const tcase& c : cases) {
-        trecordingsink sink;
+        common::trecordingsink sink;
         sink.answers.push_back(c.answer);
         CurrentDataSet = NewDataSet();
         CurrentDataSet->changed = c.changed;
@@ -408,7 +408,7 @@ TEST_F(TileMenu, QuitQuestions)
             ASSERT_EQ(sink.messages.size(), 1u) << c.name;
             EXPECT_EQ(sink.messages[0].text, c.question) << c.name;
             EXPECT_EQ(sink.messages[0].caption, "Information") << c.name;
-            EXPECT_EQ(sink.messages[0].buttons, mbYesNo) << c.name;
+            EXPECT_EQ(sink.messages[0].buttons, common::mbYesNo) << c.name;
         } else {
             EXPECT_TRUE(sink.messages.empty()) << c.name;
         }
@@ -421,7 +421,7 @@ TEST_F(TileMenu, QuitQuestions)
 
 TEST_F(TileMenu, TheChangedDataPlotAsksToo)
 {
-    trecordingsink sink;
+    common::trecordingsink sink;
     PlotDataSet = NewDataSet();
     PlotDataSet->changed = true;
     Tmenuform& m = Make(MainLevel);
@@ -434,8 +434,8 @@ TEST_F(TileMenu, TheChangedDataPlotAsksToo)
 
 TEST_F(TileMenu, AGroupTheProgramStartedOnAsksBeforeQuitting)
 {
-    trecordingsink sink;
-    sink.answers.push_back(mrNo);
+    common::trecordingsink sink;
+    sink.answers.push_back(common::mrNo);
     StartCodeCopy = 6000;
     Tmenuform& m = Make(6000);
     m.show();

@@ -1,0 +1,241 @@
+#include "common/dialogs/messagebox.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/codec/codec.h"
+
+namespace common {
+
+namespace {
+
+// The box's sizes at 96 dots per inch.
+constexpr int Margin = 8;
+constexpr int IconSize = 32;
+constexpr int IconGap = 10;
+constexpr int TextWidth = 400;  // longer lines wrap
+constexpr int ButtonWidth = 75;
+constexpr int ButtonHeight = 25;
+constexpr int ButtonGap = 6;
+constexpr int ButtonPadding = 16;  // around a caption wider than the button
+constexpr int TextToButtons = 16;
+
+int Scaled(double x, double scale) { return int(std::lround(x * scale)); }
+
+QScreen* ScreenOf(const QScreen* screen) {
+    return screen ? const_cast<QScreen*>(screen) : QGuiApplication::primaryScreen();
+}
+
+// The application's font at the scale: its point size made pixels at 96 dpi, then scaled.
+QFont ScaledFont(double scale) {
+    QFont f = QApplication::font();
+    if (f.pixelSize() > 0)
+        f.setPixelSize(std::max(1, Scaled(f.pixelSize(), scale)));
+    else
+        f.setPixelSize(std::max(1, Scaled(f.pointSizeF() * 96.0 / 72.0, scale)));
+    return f;
+}
+
+QStyle::StandardPixmap KindIcon(int kind, bool& has) {
+    has = true;
+    switch (kind) {
+        case mtWarning: return QStyle::SP_MessageBoxWarning;
+        case mtError: return QStyle::SP_MessageBoxCritical;
+        case mtInformation: return QStyle::SP_MessageBoxInformation;
+        case mtConfirmation: return QStyle::SP_MessageBoxQuestion;
+        default: has = false; return QStyle::SP_MessageBoxInformation;
+    }
+}
+
+void CentreOnScreen(QWidget& w) {
+    if (QScreen* screen = ScreenOf(nullptr)) {
+        QRect area = screen->availableGeometry();
+        w.move(area.center() - QPoint(w.width() / 2, w.height() / 2));
+    }
+}
+
+class tmessagebox : public QDialog {
+public:
+    tmessagebox(const std::string& text, const std::string& caption, int kind, uint16_t buttons, double scale)
+        : buttons_(buttons) {
+        setObjectName(QStringLiteral("MessageBox"));
+        setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+        setFont(ScaledFont(scale));
+        setWindowTitle(caption.empty() ? QGuiApplication::applicationDisplayName() : codec::ToQString(caption));
+
+        const int margin = Scaled(Margin, scale);
+        int x = margin;
+        int bottom = margin;
+        bool hasicon = false;
+        QStyle::StandardPixmap icon = KindIcon(kind, hasicon);
+        if (hasicon) {
+            auto* image = new QLabel(this);
+            image->setObjectName(QStringLiteral("Image"));
+            const int size = Scaled(IconSize, scale);
+            image->setPixmap(style()->standardIcon(icon, nullptr, this).pixmap(size, size));
+            image->setGeometry(margin, margin, size, size);
+            x += size + Scaled(IconGap, scale);
+            bottom = margin + size;
+        }
+
+        auto* message = new QLabel(this);
+        message->setObjectName(QStringLiteral("Message"));
+        message->setText(codec::ToQString(text));
+        message->setTextFormat(Qt::PlainText);
+        message->setWordWrap(true);
+        const QFontMetrics fm(font());
+        QRect needed = fm.boundingRect(QRect(0, 0, Scaled(TextWidth, scale), 100000), Qt::TextWordWrap,
+                                       message->text());
+        message->setGeometry(x, margin, needed.width(), needed.height());
+        bottom = std::max(bottom, margin + needed.height());
+        int width = x + needed.width() + margin;
+
+        // The buttons in their fixed order, centred in one row under the text.
+        const int height = Scaled(ButtonHeight, scale);
+        const int gap = Scaled(ButtonGap, scale);
+        std::vector<QPushButton*> row;
+        int rowwidth = 0;
+        const uint16_t enter = DefaultMessageButton(buttons);
+        for (const tmessagebutton& b : MessageButtons()) {
+            if (!(buttons & b.bit)) continue;
+            auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
+            button->setObjectName(QString::fromLatin1(b.name));
+            button->setAutoDefault(false);
+            button->setDefault(b.bit == enter);
+            const int w = std::max(Scaled(ButtonWidth, scale),
+                                   fm.horizontalAdvance(button->text().remove('&')) + Scaled(ButtonPadding, scale));
+            button->resize(w, height);
+            if (b.result != mrNone) {
+                const int result = b.result;
+                connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+            }
+            rowwidth += (row.empty() ? 0 : gap) + w;
+            row.push_back(button);
+        }
+        width = std::max(width, rowwidth + 2 * margin);
+        const int top = bottom + Scaled(TextToButtons, scale);
+        int bx = (width - rowwidth) / 2;
+        for (QPushButton* button : row) {
+            button->move(bx, top);
+            bx += button->width() + gap;
+        }
+        setFixedSize(width, top + (row.empty() ? 0 : height) + margin);
+        for (QPushButton* button : row)
+            if (button->isDefault()) button->setFocus();
+    }
+
+    void reject() override { done(EscapeMessageResult(buttons_)); }
+
+private:
+    uint16_t buttons_;
+};
+
+// The input box's sizes are in units of its font: x units across are x * average letter width / 4
+// pixels, y units down y * letter height / 8 pixels.
+class tinputbox : public QDialog {
+public:
+    tinputbox(const std::string& caption, const std::string& prompt, const std::string& text) {
+        setObjectName(QStringLiteral("InputBox"));
+        setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+        setWindowTitle(codec::ToQString(caption));
+        const QFontMetrics fm(font());
+        const int w = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52;
+        const int h = fm.height();
+        auto X = [w](int units) { return units * w / 4; };
+        auto Y = [h](int units) { return units * h / 8; };
+
+        auto* label = new QLabel(codec::ToQString(prompt), this);
+        label->setObjectName(QStringLiteral("Prompt"));
+        label->setTextFormat(Qt::PlainText);
+        label->move(X(8), Y(8));
+        label->adjustSize();
+
+        edit_ = new QLineEdit(this);
+        edit_->setObjectName(QStringLiteral("Edit"));
+        edit_->setMaxLength(255);
+        edit_->setText(codec::ToQString(text));
+        edit_->selectAll();
+        edit_->setGeometry(label->x(), Y(19), X(164), edit_->sizeHint().height());
+
+        auto* ok = new QPushButton(QStringLiteral("OK"), this);
+        ok->setObjectName(QStringLiteral("OK"));
+        ok->setGeometry(X(38), Y(41), X(50), Y(14));
+        ok->setDefault(true);
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+        cancel->setObjectName(QStringLiteral("Cancel"));
+        cancel->setGeometry(X(92), Y(41), X(50), Y(14));
+        cancel->setAutoDefault(false);
+        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+        setFixedSize(X(180), Y(63));
+        CentreOnScreen(*this);
+        edit_->setFocus();
+    }
+
+    std::string Text() const { return codec::FromQString(edit_->text()); }
+
+private:
+    QLineEdit* edit_;
+};
+
+}  // namespace
+
+double DialogScale(const QScreen* screen) {
+    QScreen* s = ScreenOf(screen);
+    return s ? s->logicalDotsPerInch() / 96.0 : 1.0;
+}
+
+std::unique_ptr<QDialog> CreateMessageBox(const std::string& text, const std::string& caption, int kind,
+                                          uint16_t buttons, int, int left, int top, double scale) {
+    auto box = std::make_unique<tmessagebox>(text, caption, kind, buttons, scale > 0 ? scale : DialogScale());
+    CentreOnScreen(*box);
+    box->move(left >= 0 ? left : box->x(), top >= 0 ? top : box->y());
+    return box;
+}
+
+int ShowMessageBoxDialog(const std::string& text, const std::string& caption, int kind, uint16_t buttons) {
+    auto box = CreateMessageBox(text, MessageCaption(kind, caption), kind, buttons, 0, -1, -1);
+    return box->exec();
+}
+
+std::unique_ptr<QDialog> CreateInputBox(const std::string& caption, const std::string& prompt, const std::string& text) {
+    return std::make_unique<tinputbox>(caption, prompt, text);
+}
+
+bool AskTextDialog(const std::string& caption, const std::string& prompt, std::string& text) {
+    auto box = CreateInputBox(caption, prompt, text);
+    if (box->exec() != QDialog::Accepted) return false;
+    text = static_cast<tinputbox&>(*box).Text();
+    return true;
+}
+
+int tdialogsink::ShowMessage(const std::string& text, const std::string& caption, int kind, uint16_t buttons) {
+    return ShowMessageBoxDialog(text, caption, kind, buttons);
+}
+
+bool tdialogsink::AskText(const std::string& caption, const std::string& prompt, std::string& text) {
+    return AskTextDialog(caption, prompt, text);
+}
+
+void tdialogsink::SetBusy(bool busy) {
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void InstallMessageDialogs() {
+    static tdialogsink sink;
+    SetMessageSink(&sink);
+}
+
+}  // namespace common

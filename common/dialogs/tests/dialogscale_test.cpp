@@ -1,0 +1,77 @@
+// The message box on screens of 144 and 120 dots per inch, where Qt itself scales the pixels by
+// its rounded device-pixel ratio: the box makes up only what Qt leaves, so on each screen it ends
+// at dpi / 96 times its 96-dpi size, never that times Qt's ratio again.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "common/dialogs/messagebox.h"
+
+namespace {
+
+using namespace common;
+
+std::string ConfigFile() { return "/tmp/dialogscale_test_" + std::to_string(getpid()) + ".json"; }
+
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        std::ofstream(ConfigFile()) << R"({"screens": [
+            {"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 144, "logicalBaseDpi": 96, "dpr": 1},
+            {"name": "medium", "x": 1920, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 120, "logicalBaseDpi": 96, "dpr": 1}
+        ]})";
+        platform_ = "offscreen:configfile=" + ConfigFile();
+        argv_[0] = name_;
+        argv_[1] = option_;
+        argv_[2] = platform_.data();
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+        app_ = std::make_unique<QApplication>(argc_, argv_);
+    }
+    void TearDown() override {
+        app_.reset();
+        std::remove(ConfigFile().c_str());
+    }
+
+private:
+    int argc_ = 3;
+    char name_[18] = "dialogscale_test";
+    char option_[10] = "-platform";
+    std::string platform_;
+    char* argv_[4] = {nullptr, nullptr, nullptr, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] ::testing::Environment* const qtEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+TEST(DialogScale, QtsRatioAndOursMakeTheScreensDpiOnce) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 2);
+    const std::string text = "Do you want to save the changes to the data set?";
+    auto reference = common::CreateMessageBox(text, "", common::mtConfirmation, common::mbYesNoCancel, 0, -1, -1, 1.0);
+    auto dpiof = [](const QScreen* screen) { return screen->name() == QStringLiteral("wide") ? 144.0 : 120.0; };
+    double ratios[2] = {0, 0};
+    for (QScreen* screen : screens) {
+        const double want = dpiof(screen) / 96;
+        ratios[want == 1.5 ? 0 : 1] = screen->devicePixelRatio();
+        const double qt = screen->devicePixelRatio();
+        const double ours = common::DialogScale(screen);
+        EXPECT_NEAR(qt * ours, want, 1e-9) << screen->name().toStdString();
+        auto box = common::CreateMessageBox(text, "", common::mtConfirmation, common::mbYesNoCancel, 0, -1, -1, ours);
+        // In device pixels the box is the screen's dpi over 96 times the 96-dpi box.
+        EXPECT_NEAR(box->width() * qt / reference->width(), want, 0.06) << screen->name().toStdString();
+        EXPECT_NEAR(box->height() * qt / reference->height(), want, 0.06) << screen->name().toStdString();
+    }
+    // Qt scales the 144-dpi screen by 2 of its own (1.5 rounded), so the box shrinks to 0.75 there;
+    // the 120-dpi screen keeps Qt's ratio 1, and the box grows by 1.25.
+    EXPECT_EQ(ratios[0], 2.0);
+    EXPECT_EQ(ratios[1], 1.0);
+}
+
+}  // namespace

@@ -1,0 +1,259 @@
+#include "common/dialogs/messagebox.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace common;
+
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        app_ = std::make_unique<QApplication>(argc_, argv_);
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Tabulon"));
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[17] = "messagebox_test";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] ::testing::Environment* const qtEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+// Runs `act` on the modal dialog as soon as it is up (the caller then runs it with exec()).
+void WhenModal(std::function<void(QDialog&)> act) {
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [act, poll] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            act(*d);
+            *poll = nullptr;  // ends the self-reference once done
+            return;
+        }
+        QTimer::singleShot(5, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+template <class T>
+T* Child(QDialog& d, const char* name) {
+    T* w = d.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+// The object names of the box's buttons from left to right.
+std::string ButtonRow(QDialog& d) {
+    const QList<QPushButton*> found = d.findChildren<QPushButton*>();
+    std::vector<QPushButton*> buttons(found.begin(), found.end());
+    std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+    std::string row;
+    for (QPushButton* b : buttons) row += b->objectName().toStdString() + " ";
+    return row;
+}
+
+TEST(MessageBox, CaptionsByKind) {
+    struct Case { const char* caption; int kind; const char* shown; } cases[] = {
+        {"", common::mtWarning, "Warning"},         {"", common::mtError, "Mistake"},     {"", common::mtInformation, "Information"},
+        {"", common::mtConfirmation, "Confirmation"}, {"", common::mtCustom, "Tabulon"},   {"", 9, "Tabulon"},
+        {"Mine", common::mtWarning, "Mine"},        {"Mine", common::mtError, "Mine"},    {"Mine", common::mtCustom, "Mine"},
+    };
+    for (const Case& c : cases) {
+        std::string title;
+        bool icon = false;
+        WhenModal([&](QDialog& d) {
+            title = d.windowTitle().toStdString();
+            icon = d.findChild<QLabel*>(QStringLiteral("Image")) != nullptr;
+            d.reject();
+        });
+        common::ShowMessageBoxDialog("text", c.caption, c.kind, common::mbOK);
+        EXPECT_EQ(title, c.shown) << c.kind << " " << c.caption;
+        EXPECT_EQ(icon, c.kind < common::mtCustom) << c.kind;
+    }
+}
+
+TEST(MessageBox, ButtonsAndResults) {
+    struct Case { uint16_t buttons; const char* row; const char* press; int result; } cases[] = {
+        {common::mbYesNoCancel, "Yes No Cancel ", "No", common::mrNo},
+        {common::mbYesNoCancel, "Yes No Cancel ", "Yes", common::mrYes},
+        {common::mbYesNoCancel, "Yes No Cancel ", "Cancel", common::mrCancel},
+        {common::mbOKOnly, "OK ", "OK", common::mrOk},
+        {common::mbYesNo, "Yes No ", "No", common::mrNo},
+        {0x3FF, "Yes No OK Cancel Abort Retry Ignore All NoToAll YesToAll ", "NoToAll", common::mrNoToAll},
+        {common::mbAbort | common::mbRetry | common::mbIgnore, "Abort Retry Ignore ", "Ignore", common::mrIgnore},
+        {common::mbAll | common::mbYesToAll, "All YesToAll ", "YesToAll", common::mrYesToAll},
+    };
+    for (const Case& c : cases) {
+        std::string row;
+        WhenModal([&](QDialog& d) {
+            row = ButtonRow(d);
+            if (auto* b = Child<QPushButton>(d, c.press)) b->click();
+        });
+        EXPECT_EQ(common::ShowMessageBoxDialog("Save the changes?", "", common::mtConfirmation, c.buttons), c.result) << c.press;
+        EXPECT_EQ(row, c.row);
+    }
+}
+
+TEST(MessageBox, CaptionsOfTheButtons) {
+    auto box = common::CreateMessageBox("x", "", common::mtWarning, 0x7FF, 0, -1, -1, 1);
+    for (const common::tmessagebutton& b : common::MessageButtons()) {
+        auto* button = Child<QPushButton>(*box, b.name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text().toStdString(), b.caption);
+    }
+    EXPECT_EQ(Child<QPushButton>(*box, "NoToAll")->text(), QStringLiteral("N&o to All"));
+}
+
+TEST(MessageBox, EnterAndEscape) {
+    struct Case { uint16_t buttons; int key; int result; } cases[] = {
+        {common::mbYesNoCancel, Qt::Key_Escape, common::mrCancel}, {common::mbYesNo, Qt::Key_Escape, common::mrNo},
+        {common::mbOKOnly, Qt::Key_Escape, common::mrOk},          {common::mbYes | common::mbAll, Qt::Key_Escape, common::mrCancel},
+        {common::mbYesNoCancel, Qt::Key_Return, common::mrYes},    {common::mbOK | common::mbCancel, Qt::Key_Return, common::mrOk},
+        {common::mbRetry | common::mbCancel, Qt::Key_Return, common::mrRetry},
+    };
+    for (const Case& c : cases) {
+        WhenModal([&](QDialog& d) { QTest::keyClick(&d, Qt::Key(c.key)); });
+        EXPECT_EQ(common::ShowMessageBoxDialog("x", "", common::mtWarning, c.buttons), c.result) << c.buttons << " " << c.key;
+    }
+}
+
+TEST(MessageBox, HelpDoesNotClose) {
+    bool stillopen = false;
+    WhenModal([&](QDialog& d) {
+        Child<QPushButton>(d, "Help")->click();
+        stillopen = d.isVisible();
+        Child<QPushButton>(d, "OK")->click();
+    });
+    EXPECT_EQ(common::ShowMessageBoxDialog("x", "", common::mtInformation, common::mbOK | common::mbHelp), common::mrOk);
+    EXPECT_TRUE(stillopen);
+}
+
+TEST(MessageBox, TextAndPlace) {
+    auto box = common::CreateMessageBox("The file  C:\\x\xE9.tbn is saved on disk", "", common::mtInformation, common::mbOK, 0, 30, 40, 1);
+    EXPECT_EQ(Child<QLabel>(*box, "Message")->text(), QString::fromUtf8("The file  C:\\x\u00E9.tbn is saved on disk"));
+    EXPECT_EQ(box->pos(), QPoint(30, 40));
+    // A long text wraps instead of making the box wider than the text column.
+    std::string words;
+    for (int i = 0; i < 300; ++i) words += "word ";
+    auto longbox = common::CreateMessageBox(words, "", common::mtWarning, common::mbOK, 0, -1, -1, 1);
+    auto wide = common::CreateMessageBox(std::string(30, 'x'), "", common::mtWarning, common::mbOK, 0, -1, -1, 1);
+    EXPECT_LT(longbox->width(), 600);
+    EXPECT_GT(longbox->height(), wide->height());
+}
+
+// The whole box grows with the scale: at 1.5 (144 dpi where Qt leaves the pixels alone) it is one
+// and a half times its 96-dpi size.
+TEST(MessageBox, ScaledOnce) {
+    const std::string text = "Do you want to save the changes to the data set?";
+    auto normal = common::CreateMessageBox(text, "", common::mtConfirmation, common::mbYesNoCancel, 0, -1, -1, 1.0);
+    auto large = common::CreateMessageBox(text, "", common::mtConfirmation, common::mbYesNoCancel, 0, -1, -1, 1.5);
+    const double wr = double(large->width()) / normal->width();
+    const double hr = double(large->height()) / normal->height();
+    EXPECT_NEAR(wr, 1.5, 0.06);
+    EXPECT_NEAR(hr, 1.5, 0.06);
+    EXPECT_NEAR(double(Child<QPushButton>(*large, "Yes")->width()) / Child<QPushButton>(*normal, "Yes")->width(),
+                1.5, 0.03);
+    EXPECT_NEAR(large->font().pixelSize() / double(normal->font().pixelSize()), 1.5, 0.1);
+    // The default scale is that of the screen.
+    auto screen = common::CreateMessageBox(text, "", common::mtConfirmation, common::mbYesNoCancel, 0, -1, -1);
+    EXPECT_EQ(screen->size(), common::CreateMessageBox(text, "", common::mtConfirmation, common::mbYesNoCancel, 0, -1, -1, common::DialogScale())->size());
+}
+
+TEST(InputBox, OkCopiesTheTextBack) {
+    std::string text = "old \xE9";
+    bool selected = false;
+    std::string prompt;
+    WhenModal([&](QDialog& d) {
+        auto* edit = Child<QLineEdit>(d, "Edit");
+        selected = edit->selectedText() == edit->text() && !edit->text().isEmpty();
+        prompt = Child<QLabel>(d, "Prompt")->text().toStdString();
+        QTest::keyClicks(edit, QStringLiteral("new name"));
+        Child<QPushButton>(d, "OK")->click();
+    });
+    EXPECT_TRUE(common::AskTextDialog("Name", "Name of the variable", text));
+    EXPECT_EQ(text, "new name");  // typing replaced the selected text
+    EXPECT_TRUE(selected);
+    EXPECT_EQ(prompt, "Name of the variable");
+}
+
+TEST(InputBox, AtMost255Characters) {
+    std::string text;
+    WhenModal([&](QDialog& d) {
+        QTest::keyClicks(Child<QLineEdit>(d, "Edit"), QString(300, QLatin1Char('a')));
+        QTest::keyClick(&d, Qt::Key_Return);
+    });
+    EXPECT_TRUE(common::AskTextDialog("c", "p", text));
+    EXPECT_EQ(text, std::string(255, 'a'));
+}
+
+TEST(InputBox, CancelAndEscapeKeepTheText) {
+    for (int way = 0; way < 3; ++way) {
+        std::string text = "kept";
+        WhenModal([&](QDialog& d) {
+            QTest::keyClicks(Child<QLineEdit>(d, "Edit"), QStringLiteral("typed"));
+            if (way == 0) Child<QPushButton>(d, "Cancel")->click();
+            if (way == 1) QTest::keyClick(&d, Qt::Key_Escape);
+            if (way == 2) d.close();
+        });
+        EXPECT_FALSE(common::AskTextDialog("c", "p", text)) << way;
+        EXPECT_EQ(text, "kept") << way;
+    }
+}
+
+TEST(InputBox, LaidOutInFontUnits) {
+    auto box = common::CreateInputBox("Caption", "Prompt", "");
+    const QFontMetrics fm(box->font());
+    const int w = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52;
+    const int h = fm.height();
+    EXPECT_EQ(box->size(), QSize(180 * w / 4, 63 * h / 8));
+    auto* ok = Child<QPushButton>(*box, "OK");
+    auto* cancel = Child<QPushButton>(*box, "Cancel");
+    EXPECT_EQ(ok->geometry(), QRect(38 * w / 4, 41 * h / 8, 50 * w / 4, 14 * h / 8));
+    EXPECT_EQ(cancel->x(), 92 * w / 4);
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_EQ(Child<QLineEdit>(*box, "Edit")->width(), 164 * w / 4);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Caption"));
+}
+
+// The model's messages reach the dialogs once they are installed.
+TEST(DialogSink, TheModelAsksThroughTheDialogs) {
+    common::tmessagesink* before = common::MessageSink();
+    common::InstallMessageDialogs();
+    std::string title;
+    WhenModal([&](QDialog& d) {
+        title = d.windowTitle().toStdString();
+        Child<QPushButton>(d, "No")->click();
+    });
+    EXPECT_EQ(common::ShowMessageBox("Save?", "", common::mtConfirmation, common::mbYesNoCancel), common::mrNo);
+    EXPECT_EQ(title, "Confirmation");
+
+    std::string text = "a";
+    WhenModal([&](QDialog& d) { Child<QPushButton>(d, "OK")->click(); });
+    EXPECT_TRUE(common::AskText("c", "p", text));
+    EXPECT_EQ(text, "a");
+
+    {
+        common::tbusycursor busy;
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    common::SetMessageSink(before);
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include "common/download/download.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/net/net.h"
+
+namespace common {
+
+std::string WebUserAgent = "Tabulon/5.4";
+
+namespace {
+
+// The agent goes to the connection when the first request of the run is made.
+void UseAgent() {
+    if (net::UserAgent() != WebUserAgent) net::SetUserAgent(WebUserAgent);
+}
+
+}  // namespace
+
+bool IsWebAddress(std::string& address) {
+    std::string lower = address.substr(0, 8);
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    auto starts = [&](const char* prefix) { return lower.rfind(prefix, 0) == 0; };
+    if (!(starts("http://") || starts("https://") || starts("http:\\\\") || starts("https:\\\\")))
+        return false;
+    std::replace(address.begin(), address.end(), '\\', '/');
+    return true;
+}
+
+bool DownloadToStream(const std::string& address, stream::MemoryStream& s) {
+    s.Clear();
+    UseAgent();
+    net::Result r = net::Download(address);
+    if (r.ok && !r.body.empty()) s.Write(r.body.data(), r.body.size());
+    s.Seek(0);
+    return r.ok;
+}
+
+bool WebAddressExists(const std::string& address) {
+    std::string a = address;
+    if (!IsWebAddress(a)) return false;
+    UseAgent();
+    return net::AddressExists(a);
+}
+
+}  // namespace common

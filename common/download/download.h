@@ -1,0 +1,28 @@
+// The download helpers of the statistics program: whether a text is a web address, reading an
+// address into memory and testing that an address can be opened. Every internet connection of
+// the program goes through these three.
+#pragma once
+
+#include <string>
+
+#include "platform/stream/stream.h"
+
+namespace common {
+
+// The user agent of every request: the program's name and version, never its path. Tabulon
+// Classic sets its own before the first download.
+extern std::string WebUserAgent;
+
+// True when the text, in lower case, begins with "http://", "https://", "http:\\" or "https:\\";
+// then every backslash of the address becomes a slash. Otherwise false and the text stays.
+bool IsWebAddress(std::string& address);
+
+// Fetches the address into the stream, which is emptied first. True only when the whole
+// document arrived with a 2xx answer; an error page, a connection that ends early or no answer
+// gives false and an empty stream. The position is 0 afterwards in every case.
+bool DownloadToStream(const std::string& address, stream::MemoryStream& s);
+
+// True when the text is a web address that answers with a 2xx status.
+bool WebAddressExists(const std::string& address);
+
+}  // namespace common

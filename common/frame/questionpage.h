@@ -1,0 +1,145 @@
+// The question page of the assignment window: plays the question set of the current assignment.
+// A navigator of the questions, the question text with its answer controls (edit boxes, choice
+// lists, word labels dragged into slots, sound and picture buttons, answer cells of tables),
+// "Check" (which reads "Again" on a checked question) and the score bar with the set's totals.
+// The answers, working texts and totals live in the question set, so they survive this page.
+//
+// A question text is prepared before it is shown: its controls are walked in document order,
+// the answers are collected from a fresh text (the controls are then emptied) or matched in
+// order to the answers of a question seen before, and a fresh text with word labels gets its
+// shuffled word pool below a line. The text as the learner leaves it is written back into the
+// question's working text whenever the question is closed.
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTextTable;
+class QToolButton;
+
+namespace canvas {
+class tcanvas;
+}
+namespace richtext {
+struct ControlData;
+class Document;
+namespace ui {
+class TextView;
+class WordLabel;
+}  // namespace ui
+}  // namespace richtext
+
+namespace common {
+class tles;
+class tquestion;
+}  // namespace common
+
+namespace common {
+
+// The warning on "Check" when an answer is missing.
+extern const char* const NotAllFilledMessage;  // "Not all items are filled\rContinue with control"
+
+// The navigator's row height: the box height divided by the question count + 1, at most 20
+// pixels; 0 when the box is too low for its rows.
+int NavigatorRowHeight(int boxHeight, int questionCount);
+// The question under height y of the navigator, or -1 for none (below the last row, or a row
+// height of 0, where no row can be hit).
+int NavigatorIndexAt(int y, int rowHeight, int questionCount);
+// Draws the navigator: silver, and a circle per question, lime for the current one and grey for
+// the others. Returns the row height used.
+int DrawQuestionNavigator(canvas::tcanvas& c, int width, int height, int questionCount, int current);
+
+// Shuffles the word pool in place, every order equally likely (Fisher-Yates over the process's
+// random generator).
+void ShuffleWordPool(std::vector<std::string>& words);
+
+class tquestionpage : public QWidget {
+    Q_OBJECT
+public:
+    explicit tquestionpage(QWidget* parent = nullptr);
+    ~tquestionpage() override;
+
+    // The set to play; not owned (it outlives the page, or is taken away first with null);
+    // null = none. The navigator shows only for more than one
+    // question; the score labels show the set's totals. Nothing is shown until showQuestion.
+    void setQuestionSet(common::tles* set);
+    common::tles* questionSet() const { return set_; }
+    // Shows question index of the flat question list (the page's toonshow); an index outside
+    // the list shows the nearest question. A set that cannot be played shows an empty page.
+    void showQuestion(int index);
+    int questionIndex() const;
+    // Collects the answers of the shown question, as on leaving it.
+    void closeQuestion();
+
+    // The question shown, or none; its title is the assignment window's caption.
+    common::tquestion* currentQuestion() const { return current_; }
+    QString questionTitle() const;
+
+    // The page's handlers, by the names the window design gives them.
+    void toonshow();
+    void afsluitenvraag();
+    void LMDShapeButton2Click();
+    void PaintBox1MouseDown(int y);
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void oncontrolclick(int position);
+    bool ondragover(richtext::ui::WordLabel* target) const;
+    void ondragdrop(richtext::ui::WordLabel* target, richtext::ui::WordLabel* source);
+
+    int rowHeight() const { return rowheight_; }
+    richtext::ui::TextView* editor() const { return opdracht1_; }
+
+signals:
+    // A question was shown; the window refreshes its caption.
+    void questionShown();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    class tpagecontrol;
+    class tnavigator;
+
+    common::tles* set_ = nullptr;
+    int index_ = 0;
+    common::tquestion* current_ = nullptr;
+    // The state while a text is prepared and shown.
+    std::vector<QTextTable*> tables_;
+    int firstedit_ = -1;
+    size_t answerindex_ = 0;
+    int labelcount_ = 0;
+    bool loading_ = false;
+    bool unreadable_ = false;  // the working text could not be read: it is never written back
+    int rowheight_ = 0;
+    std::vector<std::unique_ptr<tpagecontrol>> controls_;
+    std::vector<int> clickable_;  // positions of the controls that select themselves on a click
+
+    QWidget* Panel3_;
+    tnavigator* PaintBox1_;
+    QToolButton* SpeedButton3_;
+    QToolButton* SpeedButton4_;
+    richtext::ui::TextView* opdracht1_;
+    QWidget* Shape1_;
+    QWidget* Shape2_;
+    QLabel* LMDSimpleLabel1_;
+    QLabel* LMDSimpleLabel2_;
+    QPushButton* LMDShapeButton2_;
+
+    void opdracht1ControlAction(richtext::Document& doc, int position, richtext::ControlData& d);
+    void opdracht1ItemAction(QTextTable* t);
+    void AddWordPool(richtext::Document& doc);
+    void BindControls();
+    void ReleaseControls();
+    void WriteBack();
+    void ShowTotals();
+    void SetQuestionIndex(int index);
+    int QuestionCount() const;
+    friend class tnavigator;
+};
+
+}  // namespace common

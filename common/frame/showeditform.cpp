@@ -1,0 +1,206 @@
+#include "common/frame/showeditform.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QWindowStateChangeEvent>
+
+#include "platform/richtext/ui/richtextui.h"
+#include "common/assignment/assignment.h"
+#include "common/frame/editorform.h"
+
+namespace common {
+
+Teditorform* TshoweditForm::editorform() const { return editor_.data(); }
+
+namespace {
+
+// The editor buttons' picture: a page with lines of text and a pencil stroke.
+QIcon EditorButtonIcon()
+{
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QColor(64, 64, 64));
+    p.setBrush(Qt::white);
+    p.drawRect(3, 1, 12, 17);
+    p.setPen(QColor(0, 0, 160));
+    for (int y = 5; y <= 14; y += 3) p.drawLine(5, y, 13, y);
+    p.setPen(QPen(QColor(200, 0, 0), 2));
+    p.drawLine(11, 17, 18, 8);
+    return QIcon(pm);
+}
+
+}  // namespace
+
+TshoweditForm::TshoweditForm(QWidget* parent) : QDialog(parent) {}
+
+TshoweditForm::~TshoweditForm()
+{
+    // A window freed without being closed still hands the assignment window's state on.
+    closeeditor();
+}
+
+QToolButton* TshoweditForm::makeeditorbutton(QWidget* parent, const QString& name)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setCheckable(true);
+    b->setAutoRaise(true);
+    b->setIcon(EditorButtonIcon());
+    b->setIconSize(QSize(20, 20));
+    return b;
+}
+
+void TshoweditForm::prepareeditorbuttons(QAbstractButton* button1, QAbstractButton* button2,
+                                         QAbstractButton* button3)
+{
+    for (QAbstractButton* old : {button1_.data(), button2_.data(), button3_.data()})
+        if (old) disconnect(old, &QAbstractButton::clicked, this, nullptr);
+    button1_ = button1;
+    button2_ = button2;
+    button3_ = button3;
+    for (QAbstractButton* b : {button1, button2, button3}) {
+        if (!b) continue;
+        b->setCheckable(true);
+        connect(b, &QAbstractButton::clicked, this, [this, b] { editorbuttonclick(b); });
+    }
+    if (button1) button1->setVisible(common::CurrentAssignment != nullptr);
+}
+
+void TshoweditForm::editorbuttonclick(QObject* sender)
+{
+    auto follow = [](QAbstractButton* b, bool down) {
+        if (b) b->setChecked(down);
+    };
+    if (sender && sender == button3_.data()) {
+        follow(button2_, button3_->isChecked());
+        follow(button1_, button3_->isChecked());
+    } else if (sender && sender == button2_.data()) {
+        follow(button1_, button2_->isChecked());
+        follow(button3_, button2_->isChecked());
+    } else if (button1_) {
+        follow(button3_, button1_->isChecked());
+        follow(button2_, button1_->isChecked());
+    }
+    if (!button1_ || !common::CurrentAssignment) return;
+    if (button1_->isChecked()) {
+        common::CurrentAssignment->Shown = true;
+        showeditor();
+    } else {
+        if (editor_) editor_->hide();
+        common::CurrentAssignment->Shown = false;
+    }
+}
+
+void TshoweditForm::showeditor()
+{
+    if (!common::CurrentAssignment || !common::CurrentAssignment->Shown) return;
+    common::topdracht& a = *common::CurrentAssignment;
+    // Showing the window stores its (still unscrolled) position over the kept one.
+    const int32_t scroll = a.ScrollPos;
+    if (!editor_) {
+        editor_ = new Teditorform(this);
+        editor_->setEditorButton(button1_);
+    }
+    const TRect r = a.WindowRect;
+    editor_->SetPlace(QRect(r.Left, r.Top, r.Width(), r.Height()));
+    editor_->show();
+    editor_->raise();
+    if (FirstEditorShow) {
+        FirstEditorShow = false;
+        if (!a.Lesson) {
+            const int h = editor_->Richedit1()->DocumentHeight();
+            if (h < editor_->height() - 50) editor_->resize(editor_->width(), h + 70);
+        }
+    }
+    if (scroll != 0) editor_->Richedit1()->SetScrollPosition(scroll);
+    a.ScrollPos = editor_->Richedit1()->ScrollPosition();
+    if (button1_) button1_->setChecked(a.Shown);
+}
+
+void TshoweditForm::closeeditor()
+{
+    if (!editor_) return;
+    const bool visible = editor_->isVisible();
+    // The close is ours, not the user's: the button keeps its state.
+    editor_->setEditorButton(nullptr);
+    editor_->close();
+    delete editor_.data();
+    if (common::CurrentAssignment) common::CurrentAssignment->Shown = visible;
+}
+
+void TshoweditForm::verdwijneditor()
+{
+    if (!common::CurrentAssignment) return;
+    closeeditor();
+}
+
+int TshoweditForm::execdialog(QDialog& dialog)
+{
+    verdwijneditor();
+    const int r = dialog.exec();
+    showeditor();
+    return r;
+}
+
+void TshoweditForm::FormShow()
+{
+    if (!common::CurrentAssignment) {
+        // Without an assignment there is nothing to show: no editor button stays in sight.
+        for (QAbstractButton* b : {button1_.data(), button2_.data(), button3_.data()})
+            if (b) b->setVisible(false);
+        return;
+    }
+    if (!common::CurrentAssignment->Shown) return;
+    if (button1_) {
+        button1_->setChecked(true);
+        editorbuttonclick(button1_);
+    } else {
+        showeditor();
+    }
+}
+
+void TshoweditForm::FormClose()
+{
+    closeeditor();
+}
+
+int TshoweditForm::ShowModal()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    return exec();
+}
+
+void TshoweditForm::done(int r)
+{
+    if (!closed_) {
+        closed_ = true;
+        FormClose();
+    }
+    QDialog::done(r);
+}
+
+void TshoweditForm::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (e->spontaneous()) return;
+    closed_ = false;
+    FormShow();
+}
+
+void TshoweditForm::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::WindowStateChange) {
+        const auto* sc = static_cast<QWindowStateChangeEvent*>(e);
+        if ((windowState() & Qt::WindowMinimized) && !(sc->oldState() & Qt::WindowMinimized))
+            verdwijneditor();
+    }
+    QDialog::changeEvent(e);
+}
+
+}  // namespace common

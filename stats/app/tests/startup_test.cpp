@@ -1,0 +1,206 @@
+#include "stats/app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "platform/net/net.h"
+#include "platform/net/tests/testserver.h"
+#include "platform/stream/stream.h"
+#include "stats/app/globals.h"
+#include "stats/app/settings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Args = std::vector<std::string>;
+
+void WriteFile(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+std::string ProfileFile(const std::string& name, const std::string& folder = "") {
+    return "[ALGEMEEN]\r\naantal=1\r\n[Tabulon_0]\r\nset_naam=" + name + "\r\nset_plekbestanden=" + folder + "\r\n";
+}
+
+// A program folder of its own per test; the current folder is put back afterwards.
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = fs::current_path();
+        dir_ = fs::temp_directory_path() /
+               ("startup_test_" + std::to_string(getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        dir_ = fs::canonical(dir_);
+        program_ = (dir_ / "tabulon").string();
+    }
+    void TearDown() override {
+        fs::current_path(saved_);
+        fs::remove_all(dir_);
+    }
+    std::string In(const std::string& name) const { return (dir_ / name).string(); }
+    void Run(const Args& args) { stats::RunStartup(program_, args); }
+
+    fs::path saved_, dir_;
+    std::string program_;
+};
+
+TEST_F(StartupTest, NoArguments) {
+    Run({});
+    EXPECT_TRUE(stats::ArgumentList.empty());
+    EXPECT_EQ(stats::StartModuleCode, -1);
+    EXPECT_FALSE(stats::ShowWindowPosition);
+    EXPECT_EQ(stats::SettingsFileName, In("tabulon.ini"));
+    EXPECT_EQ(fs::current_path(), dir_);
+    ASSERT_NE(stats::ProfileList, nullptr);
+    ASSERT_EQ(stats::ProfileList->Count(), 1);
+    EXPECT_EQ(stats::CurrentProfile, &stats::ProfileList->Items(0));
+    EXPECT_EQ(stats::CurrentProfile->set_naam, "<Name>");
+    EXPECT_EQ(stats::DataFolder, dir_.string() + "/");
+    EXPECT_TRUE(stats::StartupComplete);
+}
+
+TEST_F(StartupTest, CommandLines) {
+    WriteFile(dir_ / "class.ini", ProfileFile("Class"));
+    WriteFile(dir_ / "sub" / "group.ini", ProfileFile("Group"));
+    WriteFile(dir_ / "start.vmtbn", "6001\r\nNOSHOW\r\n");
+    WriteFile(dir_ / "UPPER.VMTBN", "2000\nL10\n");
+    WriteFile(dir_ / "second.vmtbn", "9999\r\n");
+    const std::string defaults = In("tabulon.ini");
+    struct Case {
+        Args args;
+        Args list;        // ArgumentList afterwards
+        int32_t code;
+        std::string settings;
+        bool show;
+    } cases[] = {
+        {{"1000", "data.tbn"}, {"1000", "data.tbn"}, 1000, defaults, false},
+        {{"2001", "5002"}, {"2001", "5002"}, 5002, defaults, false},
+        {{"$10", "0x20"}, {"$10", "0x20"}, 32, defaults, false},
+        {{"12abc", "-7", "1.5"}, {"12abc", "-7", "1.5"}, -7, defaults, false},
+        {{"class.ini", "3001"}, {"class.ini", "3001"}, 3001, In("class.ini"), false},
+        {{"absent.ini", "3001"}, {"absent.ini", "3001"}, 3001, defaults, false},
+        {{"sub\\group.ini"}, {"sub\\group.ini"}, -1, In("sub/group.ini"), false},
+        {{In("sub/group.ini"), "class.ini"}, {In("sub/group.ini"), "class.ini"}, -1, In("class.ini"), false},
+        {{"class.ini", "absent.ini"}, {"class.ini", "absent.ini"}, -1, In("class.ini"), false},
+        // An argument file replaces every argument, before it and after it.
+        {{"1000", "x.tbn", In("start.vmtbn"), "7000", "TOONINFO"}, {"6001", "NOSHOW"}, 6001, defaults, false},
+        {{"start.vmtbn"}, {"6001", "NOSHOW"}, 6001, defaults, false},
+        {{"UPPER.VMTBN", "start.vmtbn"}, {"2000", "L10"}, 2000, defaults, false},
+        {{"missing.vmtbn", "second.vmtbn"}, {"9999"}, 9999, defaults, false},
+        {{"missing.vmtbn", "8000"}, {"missing.vmtbn", "8000"}, 8000, defaults, false},
+        {{"tooninfo"}, {"tooninfo"}, -1, defaults, false},
+        {{"TOONINFO"}, {"TOONINFO"}, -1, defaults, true},
+        {{"ToonInfo", "TOONINFO "}, {"ToonInfo", "TOONINFO "}, -1, defaults, false},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (const auto& a : c.args) shown += a + " ";
+        fs::current_path(dir_);
+        Run(c.args);
+        EXPECT_EQ(stats::ArgumentList, c.list) << shown;
+        EXPECT_EQ(stats::StartModuleCode, c.code) << shown;
+        EXPECT_EQ(stats::SettingsFileName, c.settings) << shown;
+        EXPECT_EQ(stats::ShowWindowPosition, c.show) << shown;
+        EXPECT_TRUE(stats::StartupComplete);
+    }
+}
+
+TEST_F(StartupTest, ProfilesComeFromTheSettingsFile) {
+    WriteFile(dir_ / "tabulon.ini", "[ALGEMEEN]\r\naantal=2\r\n[Tabulon_0]\r\nset_naam=First\r\n"
+                                    "[Tabulon_1]\r\nset_naam=Second\r\n");
+    WriteFile(dir_ / "empty.ini", "[ALGEMEEN]\r\naantal=-1\r\n");
+    Run({});
+    ASSERT_EQ(stats::ProfileList->Count(), 2);
+    EXPECT_EQ(stats::CurrentProfile->set_naam, "First");
+
+    Run({"empty.ini"});  // no profile in the file: one default profile is added
+    ASSERT_EQ(stats::ProfileList->Count(), 1);
+    EXPECT_EQ(stats::CurrentProfile->set_naam, "<Name>");
+    EXPECT_EQ(stats::CurrentProfile->bestand, "Default.tbn");
+}
+
+TEST_F(StartupTest, DataFolderFromTheProfile) {
+    struct Case { std::string folder; std::string data; } cases[] = {
+        {"", dir_.string() + "/"},
+        {"data", dir_.string() + "/data"},
+        {"pupils\\3b", dir_.string() + "/pupils/3b"},
+        {"../shared/", (dir_.parent_path() / "shared").string() + "/"},
+        {"/srv/school/data", "/srv/school/data"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(dir_ / "tabulon.ini", ProfileFile("p", c.folder));
+        fs::current_path(saved_);
+        Run({});
+        EXPECT_EQ(stats::DataFolder, c.data) << c.folder;
+        EXPECT_EQ(fs::current_path(), dir_) << c.folder;
+    }
+}
+
+TEST_F(StartupTest, ArgumentFileInWindows1252) {
+    WriteFile(dir_ / "start.vmtbn", "caf\xE9.tbn\r\n\r\nNOSHOW");
+    WriteFile(dir_ / "utf8.vmtbn", "\xEF\xBB\xBF" "caf\xC3\xA9.tbn\n1000\n");
+    Run({"start.vmtbn"});
+    EXPECT_EQ(stats::ArgumentList, (Args{"caf\xC3\xA9.tbn", "", "NOSHOW"}));
+    Run({"utf8.vmtbn"});
+    EXPECT_EQ(stats::ArgumentList, (Args{"caf\xC3\xA9.tbn", "1000"}));
+}
+
+TEST_F(StartupTest, SettingsFromAnHttpsAddress) {
+    WriteFile(dir_ / "web" / "class.ini", ProfileFile("From the web"));
+    nettest::TestServer server((dir_ / "web").string(), true);
+    net::SetCertificateAuthorities(nettest::ServerCertificate());
+    std::string url = server.Url("/files/class.ini");
+    std::string upper = "HTTPS" + url.substr(5);
+
+    for (const std::string& address : {url, upper}) {
+        Run({address, "4000"});
+        EXPECT_EQ(stats::SettingsFileName, address);
+        EXPECT_EQ(stats::StartModuleCode, 4000);
+        ASSERT_EQ(stats::ProfileList->Count(), 1);
+        EXPECT_EQ(stats::CurrentProfile->set_naam, "From the web");
+    }
+    // An address that does not answer with the file leaves the default settings file.
+    Run({server.Url("/files/none.ini")});
+    EXPECT_EQ(stats::SettingsFileName, In("tabulon.ini"));
+    EXPECT_EQ(stats::CurrentProfile->set_naam, "<Name>");
+    net::SetCertificateAuthorities("");
+}
+
+TEST(StartupFolder, AProgramFolderThatCannotBeMadeCurrentIsAnError) {
+    fs::path saved = fs::current_path();
+    EXPECT_THROW(stats::RunStartup("/nonexistent/folder/tabulon", {}), stream::io_error);
+    EXPECT_FALSE(stats::StartupComplete);
+    fs::current_path(saved);
+}
+
+TEST(StartupSettingsFile, BesideTheProgramOrInTheUserFolder) {
+    fs::path tmp = fs::temp_directory_path() / ("startup_config_" + std::to_string(getpid()));
+    fs::create_directories(tmp / "config");
+    fs::create_directories(tmp / "bin");
+    const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
+    std::string keep = oldXdg ? oldXdg : "";
+    setenv("XDG_CONFIG_HOME", (tmp / "config").c_str(), 1);
+
+    EXPECT_EQ(stats::UserConfigFolder(), (tmp / "config").string());
+    EXPECT_EQ(stats::DefaultSettingsFileName((tmp / "bin" / "tabulon").string()), (tmp / "bin" / "tabulon.ini").string());
+    // A folder the program cannot write to (here: one that is not there).
+    EXPECT_EQ(stats::DefaultSettingsFileName("/nonexistent/folder/tabulon"), (tmp / "config" / "tabulon.ini").string());
+    setenv("XDG_CONFIG_HOME", "relative/ignored", 1);
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') {
+        EXPECT_EQ(stats::UserConfigFolder(), (fs::path(home) / ".config").string());
+    }
+
+    if (oldXdg) setenv("XDG_CONFIG_HOME", keep.c_str(), 1);
+    else unsetenv("XDG_CONFIG_HOME");
+    fs::remove_all(tmp);
+}
+
+}  // namespace

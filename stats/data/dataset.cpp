@@ -1,0 +1,954 @@
+#include "stats/data/dataset.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <mutex>
+#include <new>
+#include <stdexcept>
+#include <unordered_map>
+
+#include <sys/mman.h>
+
+#include "platform/stream/stream.h"
+#include "stats/numerics/axisscale.h"
+#include "stats/app/numbertext.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define STATS_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
+#define STATS_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
+#else
+#define STATS_POISON(p, n) ((void)(p), (void)(n))
+#define STATS_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
+namespace stats {
+
+std::unique_ptr<tsetup> CurrentDataSet;
+
+// ---------------------------------------------------------------- case storage
+// A million cases are an ordinary data set, so a case must cost little beyond its record: the
+// cases live in 2 MB chunks of equal slots, one chunk family per record size, without the
+// per-allocation overhead of the general heap. A chunk is aligned to its size, so a case finds
+// its chunk from its own address, and the chunk tells its record size and holds the texts and
+// work values of its cases (a table made only when one of them needs it). From a family's
+// second chunk on the chunks are offered to the kernel as huge pages, which makes filling a large
+// data set several times faster; a small data set stays in one chunk of ordinary pages touched
+// as it grows. An emptied chunk goes back to the heap; one is kept while its family has cases, so
+// that adding and removing a case at a chunk border does not churn. In sanitizer builds free
+// slots are poisoned and every slot ends in a poisoned gap, so a stray access is reported.
+
+struct tcaseside {
+    struct tslot {
+        std::string text;
+        uint16_t offset = 0;  // the value the slot belongs to, so that a stray handle matches none
+        bool used = false;
+    };
+    std::vector<tslot> texts;  // handle h is texts[h - 1]
+    extended workvalue = 0;
+    extended extra1 = 0;
+    extended extra2 = 0;
+    int32_t dotoffset = 0;
+    int32_t dotheight = 0;
+};
+
+namespace {
+
+constexpr size_t ChunkBytes = size_t(2) << 20;
+constexpr size_t ChunkHeaderBytes = 64;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr size_t SlotGapBytes = 16;
+#else
+constexpr size_t SlotGapBytes = 0;
+#endif
+
+struct tslotfamily;
+
+struct tchunk {
+    tslotfamily* family = nullptr;
+    tchunk* prev = nullptr;  // among the family's chunks that have a free slot
+    tchunk* next = nullptr;
+    void* freeslots = nullptr;  // a free slot holds the next free slot in its first bytes
+    std::unique_ptr<std::unique_ptr<tcaseside>[]> sides;  // by slot; none until a case needs one
+    uint32_t live = 0;
+    uint32_t used = 0;  // slots handed out at least once, from the start
+    uint32_t capacity = 0;
+    bool listed = false;
+
+    uint8_t* Slots() { return reinterpret_cast<uint8_t*>(this) + ChunkHeaderBytes; }
+    bool Full() const { return freeslots == nullptr && used == capacity; }
+};
+static_assert(sizeof(tchunk) <= ChunkHeaderBytes);
+
+struct tslotfamily {
+    size_t bytes = 0;   // what a slot holds: the case and its record
+    size_t stride = 0;  // bytes from slot to slot
+    tchunk* open = nullptr;   // chunks with a free slot
+    tchunk* spare = nullptr;  // one empty chunk kept for reuse
+    uint32_t chunks = 0;      // chunks held, the spare included
+};
+
+inline tchunk* ChunkOf(const void* slot) {
+    return reinterpret_cast<tchunk*>(reinterpret_cast<uintptr_t>(slot) & ~(uintptr_t(ChunkBytes) - 1));
+}
+
+inline size_t SlotIndex(const tchunk* chunk, const void* slot) {
+    return size_t(static_cast<const uint8_t*>(slot) - const_cast<tchunk*>(chunk)->Slots()) / chunk->family->stride;
+}
+
+class tcasepool {
+public:
+    void* Allocate(size_t bytes) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return Take(Family(bytes));
+    }
+
+    // n slots under one lock, each handed to place as it is taken; place must not throw. When
+    // memory runs out the slots placed so far stay with their owners.
+    template <class F>
+    void AllocateMany(size_t bytes, size_t n, F&& place) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        tslotfamily& family = Family(bytes);
+        for (size_t i = 0; i < n; ++i) place(Take(family));
+    }
+
+    void Release(void* slot) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        Give(slot);
+    }
+
+private:
+    tslotfamily& Family(size_t bytes) {
+        tslotfamily& family = families_[bytes];
+        if (family.bytes == 0) {
+            family.bytes = bytes;
+            family.stride = (bytes + alignof(tpersoon) - 1) / alignof(tpersoon) * alignof(tpersoon) + SlotGapBytes;
+        }
+        return family;
+    }
+
+    // The caller holds the lock.
+    static void* Take(tslotfamily& family) {
+        tchunk* chunk = family.open;
+        if (!chunk) {
+            if (family.spare) {
+                chunk = family.spare;
+                family.spare = nullptr;
+            } else {
+                chunk = NewChunk(family);
+            }
+            Link(family, chunk);
+        }
+        void* slot;
+        if (chunk->freeslots) {
+            slot = chunk->freeslots;
+            STATS_UNPOISON(slot, sizeof(void*));
+            std::memcpy(&chunk->freeslots, slot, sizeof(void*));
+        } else {
+            slot = chunk->Slots() + size_t(chunk->used) * family.stride;
+            ++chunk->used;
+        }
+        ++chunk->live;
+        if (chunk->Full()) Unlink(family, chunk);
+        STATS_UNPOISON(slot, family.bytes);
+        return slot;
+    }
+
+    // The caller holds the lock.
+    static void Give(void* slot) {
+        tchunk* chunk = ChunkOf(slot);
+        tslotfamily& family = *chunk->family;
+        std::memcpy(slot, &chunk->freeslots, sizeof(void*));
+        chunk->freeslots = slot;
+        STATS_POISON(slot, family.stride);
+        --chunk->live;
+        if (!chunk->listed) Link(family, chunk);
+        if (chunk->live > 0) return;
+        Unlink(family, chunk);
+        bool othershavecases = family.chunks - 1 - (family.spare ? 1 : 0) > 0;
+        if (!family.spare && othershavecases) {
+            chunk->freeslots = nullptr;
+            chunk->used = 0;
+            family.spare = chunk;
+            return;
+        }
+        FreeChunk(family, chunk);
+        if (family.spare && family.chunks == 1) {
+            FreeChunk(family, family.spare);
+            family.spare = nullptr;
+        }
+    }
+
+    static tchunk* NewChunk(tslotfamily& family) {
+        void* memory = std::aligned_alloc(ChunkBytes, ChunkBytes);
+        if (!memory) throw std::bad_alloc();
+        if (family.chunks > 0) madvise(memory, ChunkBytes, MADV_HUGEPAGE);  // a hint; refusal is harmless
+        ++family.chunks;
+        auto* chunk = new (memory) tchunk;
+        chunk->family = &family;
+        chunk->capacity = uint32_t((ChunkBytes - ChunkHeaderBytes) / family.stride);
+        STATS_POISON(chunk->Slots(), ChunkBytes - ChunkHeaderBytes);
+        return chunk;
+    }
+    static void FreeChunk(tslotfamily& family, tchunk* chunk) {
+        --family.chunks;
+        chunk->~tchunk();
+        std::free(chunk);
+    }
+    static void Link(tslotfamily& family, tchunk* chunk) {
+        chunk->prev = nullptr;
+        chunk->next = family.open;
+        if (family.open) family.open->prev = chunk;
+        family.open = chunk;
+        chunk->listed = true;
+    }
+    static void Unlink(tslotfamily& family, tchunk* chunk) {
+        if (!chunk->listed) return;
+        if (chunk->prev) chunk->prev->next = chunk->next;
+        if (chunk->next) chunk->next->prev = chunk->prev;
+        if (family.open == chunk) family.open = chunk->next;
+        chunk->prev = chunk->next = nullptr;
+        chunk->listed = false;
+    }
+
+    std::mutex mutex_;
+    std::unordered_map<size_t, tslotfamily> families_;  // nodes keep their addresses
+};
+
+// Never destroyed: cases owned by globals are released after every static destructor has run.
+tcasepool& CasePool() {
+    static tcasepool* pool = new tcasepool;
+    return *pool;
+}
+
+}  // namespace
+
+void* tpersoon::operator new(size_t size, trecordspace extra) { return CasePool().Allocate(size + extra.bytes); }
+void tpersoon::operator delete(void* p, trecordspace) {
+    if (p) CasePool().Release(p);
+}
+void tpersoon::operator delete(void* p) {
+    if (p) CasePool().Release(p);
+}
+
+// ---------------------------------------------------------------- record values
+// The record holds a real as the 10-byte image of the data-set file. On this platform the first
+// ten bytes of a long double are that image for every value the processor produces, so the
+// common case is a plain copy; a not-a-number is written in its one built form, and bytes that
+// the processor would not produce (from a file) are decoded by the stream layer's builder.
+
+static_assert(std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little,
+              "records keep reals as the 80-bit image of the x87 format");
+
+namespace {
+
+inline void PutReal(uint8_t* at, extended v) {
+    if (std::isnan(v)) {
+        stream::ExtendedToBytes(v, at);
+        return;
+    }
+    std::memcpy(at, &v, 10);
+}
+
+inline extended GetReal(const uint8_t* at) {
+    uint16_t top;
+    std::memcpy(&top, at + 8, 2);
+    int exponent = top & 0x7FFF;
+    bool integerbit = (at[7] & 0x80) != 0;
+    if ((exponent == 0 && !integerbit) || (exponent != 0 && exponent != 0x7FFF && integerbit)) {
+        extended v = 0;
+        std::memcpy(&v, at, 10);
+        return v;
+    }
+    return stream::BytesToExtended(at);
+}
+
+inline int32_t GetInt(const uint8_t* at) {
+    int32_t v;
+    std::memcpy(&v, at, 4);
+    return v;
+}
+inline void PutInt(uint8_t* at, int32_t v) { std::memcpy(at, &v, 4); }
+inline uint32_t GetHandle(const uint8_t* at) {
+    uint32_t v;
+    std::memcpy(&v, at, 4);
+    return v;
+}
+inline void PutHandle(uint8_t* at, uint32_t v) { std::memcpy(at, &v, 4); }
+inline uint64_t GetSet(const uint8_t* at) {
+    uint64_t v;
+    std::memcpy(&v, at, 8);
+    return v;
+}
+inline void PutSet(uint8_t* at, uint64_t v) { std::memcpy(at, &v, 8); }
+
+inline void CheckOffset(int offset) {
+    if (offset < 1 || offset > MaxRecordSize) throw range_error();
+}
+
+// The bytes of a value of `width` at `offset` inside a record of `size` bytes.
+inline size_t ValueIndex(int offset, int width, int size) {
+    CheckOffset(offset);
+    if (offset - 1 + width > size) throw range_error("a value lies outside its case record");
+    return size_t(offset - 1);
+}
+
+inline bool Fits(int offset, int width, int size) {
+    return offset >= 1 && offset <= MaxRecordSize && offset - 1 + width <= size;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- cases
+
+static_assert(sizeof(tpersoon) == 20 && alignof(tpersoon) == 4, "a case costs 20 bytes beyond its record");
+
+tpersoon::tpersoon(int recordsize, const uint8_t* from) {
+    if (from)
+        std::memcpy(record(), from, size_t(recordsize));
+    else
+        std::memset(record(), 0, size_t(recordsize));
+}
+
+tpersoon::~tpersoon() {
+    tchunk* chunk = ChunkOf(this);
+    if (chunk->sides) chunk->sides[SlotIndex(chunk, this)].reset();
+}
+
+int tpersoon::recordsize() const { return int(ChunkOf(this)->family->bytes - sizeof(tpersoon)); }
+
+tcaseside* tpersoon::findside() const {
+    const tchunk* chunk = ChunkOf(this);
+    return chunk->sides ? chunk->sides[SlotIndex(chunk, this)].get() : nullptr;
+}
+
+tcaseside& tpersoon::side() {
+    tchunk* chunk = ChunkOf(this);
+    if (!chunk->sides) chunk->sides = std::make_unique<std::unique_ptr<tcaseside>[]>(chunk->capacity);
+    std::unique_ptr<tcaseside>& side = chunk->sides[SlotIndex(chunk, this)];
+    if (!side) side = std::make_unique<tcaseside>();
+    return *side;
+}
+
+std::unique_ptr<tpersoon> tpersoon::Make(int recordsize, const uint8_t* from) {
+    if (recordsize < 0 || recordsize > MaxRecordSize) throw range_error("a case record holds at most 50000 bytes");
+    return std::unique_ptr<tpersoon>(new (trecordspace{size_t(recordsize)}) tpersoon(recordsize, from));
+}
+
+std::unique_ptr<tpersoon> tpersoon::Create(int recordsize) { return Make(recordsize, nullptr); }
+
+void tppnlist::AddMany(int recordsize, int count, bool zeroed) {
+    if (recordsize < 0 || recordsize > MaxRecordSize) throw range_error("a case record holds at most 50000 bytes");
+    if (count <= 0) return;
+    const int before = Count();
+    Reserve(before + count);
+    try {
+        // Runs under the storage's lock: nothing here throws (the list has room), so every slot
+        // gets its owner at once.
+        CasePool().AllocateMany(sizeof(tpersoon) + size_t(recordsize), size_t(count), [&](void* slot) noexcept {
+            auto* c = ::new (slot) tpersoon(tpersoon::tunfilled{});
+            if (zeroed) std::memset(c->record(), 0, size_t(recordsize));
+            Add(std::unique_ptr<tpersoon>(c));
+        });
+    } catch (...) {
+        while (Count() > before) Extract(Count() - 1);
+        throw;
+    }
+}
+
+std::unique_ptr<tpersoon> tpersoon::Create(const tvarlist& variables) { return Create(variables.recordsize); }
+
+std::unique_ptr<tpersoon> tpersoon::CreateCopy(const tpersoon& c) {
+    auto copy = Make(c.recordsize(), c.record());
+    const tcaseside* side = c.findside();
+    if (side && !side->texts.empty()) copy->side().texts = side->texts;
+    return copy;
+}
+
+std::unique_ptr<tpersoon> tpersoon::CreateFullCopy(const tpersoon& c) {
+    auto copy = CreateCopy(c);
+    if (const tcaseside* side = c.findside()) {
+        copy->side().extra1 = side->extra1;
+        copy->side().extra2 = side->extra2;
+    }
+    copy->selected = false;
+    return copy;
+}
+
+const std::string* tpersoon::Text(int offset) const {
+    size_t at = ValueIndex(offset, 4, recordsize());
+    uint32_t h = GetHandle(record() + at);
+    if (h == 0) return nullptr;
+    const tcaseside* side = findside();
+    if (!side || h > side->texts.size()) return nullptr;
+    const tcaseside::tslot& slot = side->texts[h - 1];
+    return slot.used && slot.offset == offset ? &slot.text : nullptr;
+}
+
+void tpersoon::SetText(int offset, std::optional<std::string_view> text) {
+    size_t at = ValueIndex(offset, 4, recordsize());
+    uint32_t h = GetHandle(record() + at);
+    tcaseside* found = h != 0 ? findside() : nullptr;
+    bool mine = found && h <= found->texts.size() && found->texts[h - 1].used && found->texts[h - 1].offset == offset;
+    if (!text) {
+        if (mine) found->texts[h - 1] = tcaseside::tslot{};
+        PutHandle(record() + at, 0);
+        return;
+    }
+    std::string value(text->substr(0, text->find('\0')));
+    if (mine) {
+        found->texts[h - 1].text = std::move(value);
+        return;
+    }
+    auto& texts = side().texts;
+    size_t free = 0;
+    while (free < texts.size() && texts[free].used) ++free;
+    if (free == texts.size()) texts.emplace_back();
+    texts[free].text = std::move(value);
+    texts[free].offset = uint16_t(offset);
+    texts[free].used = true;
+    PutHandle(record() + at, uint32_t(free + 1));
+}
+
+void tpersoon::ReserveTexts(int count) {
+    if (count > 0) side().texts.reserve(size_t(count));
+}
+
+void tpersoon::ForgetTexts() {
+    if (tcaseside* side = findside()) side->texts.clear();
+}
+
+namespace {
+
+template <class T>
+T SideValue(const tcaseside* side, T tcaseside::*field) {
+    return side ? side->*field : T();
+}
+
+}  // namespace
+
+extended tpersoon::workvalue() const { return SideValue(findside(), &tcaseside::workvalue); }
+void tpersoon::setworkvalue(extended v) { side().workvalue = v; }
+extended tpersoon::extra1() const { return SideValue(findside(), &tcaseside::extra1); }
+void tpersoon::setextra1(extended v) { side().extra1 = v; }
+extended tpersoon::extra2() const { return SideValue(findside(), &tcaseside::extra2); }
+void tpersoon::setextra2(extended v) { side().extra2 = v; }
+int32_t tpersoon::dotoffset() const { return SideValue(findside(), &tcaseside::dotoffset); }
+void tpersoon::setdotoffset(int32_t v) { side().dotoffset = v; }
+int32_t tpersoon::dotheight() const { return SideValue(findside(), &tcaseside::dotheight); }
+void tpersoon::setdotheight(int32_t v) { side().dotheight = v; }
+
+
+std::unique_ptr<tpersoon> tppnlist::NewItem() const {
+    if (!blank) throw std::logic_error("a case list without its blank case makes no new cases");
+    return tpersoon::CreateCopy(*blank);
+}
+
+// ---------------------------------------------------------------- data set
+
+tsetup::tsetup() : variables(std::make_unique<tvarlist>()), cases(std::make_unique<tppnlist>()) {}
+tsetup::~tsetup() = default;
+
+std::unique_ptr<tsetup> NewDataSet() {
+    auto ds = std::make_unique<tsetup>();
+    LayoutCaseRecord(*ds->variables);
+    ResetBlankCase(*ds);
+    return ds;
+}
+
+namespace {
+
+// The blank record of a variable list: the missing value of every number, zero bytes elsewhere.
+std::unique_ptr<tpersoon> MakeBlankCase(const tvarlist& variables) {
+    auto blank = tpersoon::Create(variables);
+    for (const tvariabele& v : variables) {
+        if (IsIntegerKind(v.kind))
+            PutInt(blank->record() + ValueIndex(v.offset, 4, blank->recordsize()), BlankInteger);
+        else if (v.kind == KindReal)
+            PutReal(blank->record() + ValueIndex(v.offset, 10, blank->recordsize()), BlankReal);
+    }
+    return blank;
+}
+
+}  // namespace
+
+void ResetBlankCase(tsetup& dataset) { dataset.cases->blank = MakeBlankCase(*dataset.variables); }
+
+tpersoon& AddCase(tsetup& dataset) { return dataset.cases->Add(dataset.cases->NewItem()); }
+
+void LoadCaseValue(const tsetup*, const tvariabele& variable, const tpersoon* c, tgegrecord& holder) {
+    int kind = variable.kind;
+    if (!c) {
+        switch (kind) {
+            case KindInteger: case KindLabels: holder.intvalue = MissingInteger; break;
+            case KindReal: holder.realvalue = MissingReal; break;
+            case KindAnswerSet: holder.answers = 0; break;
+            case KindText: case KindMemo: holder.textvalue.reset(); break;
+            default: break;
+        }
+        return;
+    }
+    CheckOffset(variable.offset);
+    const uint8_t* rec = c->record();
+    switch (kind) {
+        case KindInteger:
+        case KindLabels:
+            holder.intvalue = GetInt(rec + ValueIndex(variable.offset, 4, c->recordsize()));
+            break;
+        case KindReal:
+            holder.realvalue = GetReal(rec + ValueIndex(variable.offset, 10, c->recordsize()));
+            break;
+        case KindAnswerSet:
+            holder.answers = GetSet(rec + ValueIndex(variable.offset, 8, c->recordsize()));
+            break;
+        case KindText:
+        case KindMemo: {
+            const std::string* t = c->Text(variable.offset);
+            if (t)
+                holder.textvalue = *t;
+            else
+                holder.textvalue.reset();
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void SetCaseValue(tsetup& dataset, tvariabele& variable, tpersoon& c, const tgegrecord& holder) {
+    CheckOffset(variable.offset);
+    uint8_t* rec = c.record();
+    switch (variable.kind) {
+        case KindInteger:
+        case KindLabels:
+            PutInt(rec + ValueIndex(variable.offset, 4, c.recordsize()), holder.intvalue);
+            break;
+        case KindReal:
+            PutReal(rec + ValueIndex(variable.offset, 10, c.recordsize()), holder.realvalue);
+            break;
+        case KindAnswerSet:
+            PutSet(rec + ValueIndex(variable.offset, 8, c.recordsize()), holder.answers);
+            break;
+        case KindText:
+        case KindMemo:
+            if (holder.textvalue)
+                c.SetText(variable.offset, std::string_view(*holder.textvalue));
+            else
+                c.SetText(variable.offset, std::nullopt);
+            break;
+        default:
+            break;
+    }
+    dataset.changed = true;
+    dataset.firststatsvalid = false;
+    dataset.secondstatsvalid = false;
+    variable.summaryvalid = false;
+}
+
+int32_t CaseInteger(const tvariabele& variable, const tpersoon& c) {
+    return GetInt(c.record() + ValueIndex(variable.offset, 4, c.recordsize()));
+}
+
+extended CaseReal(const tvariabele& variable, const tpersoon& c) {
+    return GetReal(c.record() + ValueIndex(variable.offset, 10, c.recordsize()));
+}
+
+uint64_t CaseAnswers(const tvariabele& variable, const tpersoon& c) {
+    return GetSet(c.record() + ValueIndex(variable.offset, 8, c.recordsize()));
+}
+
+std::string CaseValueText(const tsetup*, const tvariabele* variable, const tpersoon* c, bool& nottext,
+                          bool& asnumber) {
+    if (!variable) return std::string();
+    const tvariabele& v = *variable;
+    asnumber = true;
+    if (c) CheckOffset(v.offset);
+    tgegrecord holder;
+    switch (v.kind) {
+        case KindText:
+        case KindMemo: {
+            asnumber = false;
+            nottext = false;
+            if (!c) return std::string();
+            const std::string* t = c->Text(v.offset);
+            return t ? *t : std::string();
+        }
+        case KindReal:
+            nottext = true;
+            LoadCaseValue(nullptr, v, c, holder);
+            if (holder.realvalue == MissingReal) return "**";
+            return FormatFixed(holder.realvalue, VariableDecimals(v));
+        case KindAnswerSet:
+            asnumber = false;
+            nottext = true;
+            LoadCaseValue(nullptr, v, c, holder);
+            return AnswerSetToText(holder.answers);
+        case KindInteger:
+        case KindLabels:
+            nottext = true;
+            LoadCaseValue(nullptr, v, c, holder);
+            if (holder.intvalue == BlankInteger) return "*";
+            if (v.showlabels && v.labels().Count() > 0) {
+                asnumber = false;
+                return LabelText(v.labels(), holder.intvalue);
+            }
+            return rtl::IntToStr(holder.intvalue);
+        default:
+            return std::string();
+    }
+}
+
+// ---------------------------------------------------------------- rebuilding the cases
+
+namespace {
+
+// How one variable of the new list gets its value from the old record.
+struct tcarry {
+    tvariabele* target;
+    const tvariabele* source;
+    bool samekind;
+};
+
+// The old value turned into the new kind, as the variable dialogs promise: through its display
+// text, so that a number keeps its shown value and a label its text.
+void ConvertValue(tsetup& dataset, const tcarry& carry, const tpersoon& from, tpersoon& to, tgegrecord& holder) {
+    const tvariabele& src = *carry.source;
+    tvariabele& dst = *carry.target;
+    std::string text;
+    bool nottext = false, asnumber = false;
+    try {
+        text = CaseValueText(nullptr, &src, &from, nottext, asnumber);
+    } catch (const range_error&) {
+        return;  // the old value cannot be read: the new one stays missing
+    }
+    if (!text.empty() && text[0] == '*' && asnumber) text.clear();
+    bool missingmark = text.empty() || text[0] == '*';
+    std::string error;
+    switch (dst.kind) {
+        case KindInteger:
+        case KindLabels: {
+            if (IsIntegerKind(src.kind)) {
+                holder.intvalue = CaseInteger(src, from);
+            } else {
+                holder.intvalue = MissingInteger;
+                extended r = 0;
+                if (!missingmark && TextToReal(text, r, error) && r >= -2147483647.0L && r < 2147483647.0L)
+                    holder.intvalue = int32_t(rtl::Round(r));
+            }
+            break;
+        }
+        case KindReal: {
+            holder.realvalue = MissingReal;
+            extended r = 0;
+            if (!missingmark && TextToReal(text, r, error)) holder.realvalue = r;
+            break;
+        }
+        case KindText:
+        case KindMemo:
+            if (text.empty())
+                holder.textvalue.reset();
+            else
+                holder.textvalue = text;
+            break;
+        case KindAnswerSet:
+            holder.answers = 0;
+            break;
+        default:
+            return;
+    }
+    SetCaseValue(dataset, dst, to, holder);
+}
+
+}  // namespace
+
+void RebuildCases(tsetup& dataset, tvarlist& newvariables) {
+    LayoutCaseRecord(newvariables);
+    std::unique_ptr<tpersoon> blank = MakeBlankCase(newvariables);
+    tgegrecord holder;
+
+    std::vector<tcarry> carries;
+    for (tvariabele& v : newvariables)
+        if (v.source) carries.push_back({&v, v.source, v.kind == v.source->kind});
+
+    auto& items = dataset.cases->Items();
+    for (auto& old : items) {
+        auto made = tpersoon::CreateCopy(*blank);
+        made->selected = old->selected;
+        made->firstclass = old->firstclass;
+        for (const tcarry& carry : carries) {
+            const tvariabele& src = *carry.source;
+            if (!carry.samekind) {
+                ConvertValue(dataset, carry, *old, *made, holder);
+                continue;
+            }
+            int width = KindWidth(src.kind);
+            if (width == 0 || !Fits(src.offset, width, old->recordsize())) continue;
+            if (IsTextKind(src.kind)) {
+                if (const std::string* t = old->Text(src.offset)) made->SetText(carry.target->offset, *t);
+            } else {
+                std::memcpy(made->record() + ValueIndex(carry.target->offset, width, made->recordsize()),
+                            old->record() + src.offset - 1, size_t(width));
+            }
+        }
+        old = std::move(made);  // the old case goes as its replacement comes
+    }
+    dataset.cases->blank = std::move(blank);
+    dataset.valueholder = tgegrecord{};
+}
+
+// ---------------------------------------------------------------- sorting
+
+bool CaseSortsBefore(const tvariabele& variable, const tpersoon& a, const tpersoon& b) {
+    CheckOffset(variable.offset);
+    if (int width = KindWidth(variable.kind); width > 0) {
+        ValueIndex(variable.offset, width, a.recordsize());
+        ValueIndex(variable.offset, width, b.recordsize());
+    }
+    if (a.selected != b.selected) return a.selected;
+    switch (variable.kind) {
+        case KindInteger:
+        case KindLabels: {
+            int32_t x = CaseInteger(variable, a), y = CaseInteger(variable, b);
+            if (x != y) return x < y;
+            return a.position < b.position;
+        }
+        case KindReal: {
+            extended x = CaseReal(variable, a), y = CaseReal(variable, b);
+            if (x < y) return true;
+            if (y < x) return false;
+            return a.position < b.position;
+        }
+        case KindText:
+        case KindMemo: {
+            const std::string* x = a.Text(variable.offset);
+            const std::string* y = b.Text(variable.offset);
+            if (!x || !y) return !x && y;
+            int cmp = x->compare(*y);
+            if (cmp != 0) return cmp < 0;
+            return a.position < b.position;
+        }
+        default:
+            return false;
+    }
+}
+
+namespace {
+
+// Sort keys: the selected cases first, then the value, then the place before the sort, which
+// makes the order total (texts without text and answer sets keep their previous order).
+template <class Value>
+struct tsortkey {
+    Value value;
+    uint32_t index;
+    bool unselected;
+};
+
+template <class Value, class Less>
+void SortByKeys(std::vector<tsortkey<Value>>& keys, Less less) {
+    std::sort(keys.begin(), keys.end(), [&](const tsortkey<Value>& a, const tsortkey<Value>& b) {
+        if (a.unselected != b.unselected) return b.unselected;
+        if (less(a.value, b.value)) return true;
+        if (less(b.value, a.value)) return false;
+        return a.index < b.index;
+    });
+}
+
+// Puts the cases in the order of the sorted keys; `missing` tells which keys are missing numbers
+// (for the descending step).
+template <class Value, class Missing>
+void ApplyOrder(tppnlist& cases, const std::vector<tsortkey<Value>>& keys, bool ascending, bool numeric,
+                Missing missing) {
+    auto& items = cases.Items();
+    std::vector<std::unique_ptr<tpersoon>> sorted;
+    sorted.reserve(items.size());
+    for (const auto& k : keys) sorted.emplace_back(items[k.index].release());
+    items.swap(sorted);
+
+    int n = int(items.size());
+    if (ascending || n < 2) return;
+    // Each block ascends with its missing numbers at the end (absent texts at the start): the
+    // values before those missing numbers are turned round, block by block.
+    int q = -1, s = -1, r = -1;
+    for (int i = 0; i < n; ++i) {
+        bool inFirst = s < 0;
+        if (inFirst && keys[size_t(i)].unselected) {
+            s = i;
+            inFirst = false;
+            if (q < 0) q = i - 1;
+        }
+        bool value = numeric && !missing(keys[size_t(i)].value);
+        if (value && inFirst) q = i;
+        if (value && !inFirst) r = i;
+    }
+    if (s < 0 && q < 0) q = n - 1;
+    if (s >= 0 && r < 0) r = n - 1;
+    if (q > 0) std::reverse(items.begin(), items.begin() + q + 1);
+    if (s >= 0 && r > s) std::reverse(items.begin() + s, items.begin() + r + 1);
+}
+
+}  // namespace
+
+void SortCases(tsetup& dataset, const tvariabele& variable, bool ascending) {
+    auto& items = dataset.cases->Items();
+    size_t n = items.size();
+    if (n > std::numeric_limits<uint32_t>::max()) throw range_error("too many cases to sort");
+    int width = KindWidth(variable.kind);
+    if (n > 0) CheckOffset(variable.offset);
+    for (const auto& c : items)
+        if (width > 0) ValueIndex(variable.offset, width, c->recordsize());  // all readable before anything moves
+
+    for (size_t i = 0; i < n; ++i) items[i]->position = int32_t(i);
+    const size_t at = size_t(variable.offset) - 1;
+
+    switch (variable.kind) {
+        case KindInteger:
+        case KindLabels: {
+            std::vector<tsortkey<int32_t>> keys(n);
+            for (size_t i = 0; i < n; ++i) keys[i] = {GetInt(items[i]->record() + at), uint32_t(i), !items[i]->selected};
+            SortByKeys(keys, std::less<int32_t>());
+            ApplyOrder(*dataset.cases, keys, ascending, true, [](int32_t v) { return v == MissingInteger; });
+            break;
+        }
+        case KindReal: {
+            // A not-a-number has no place among numbers: it sorts with the missing values.
+            std::vector<tsortkey<extended>> keys(n);
+            for (size_t i = 0; i < n; ++i) {
+                extended v = GetReal(items[i]->record() + at);
+                keys[i] = {std::isnan(v) ? MissingReal : v, uint32_t(i), !items[i]->selected};
+            }
+            SortByKeys(keys, std::less<extended>());
+            ApplyOrder(*dataset.cases, keys, ascending, true, [](extended v) { return v == MissingReal; });
+            break;
+        }
+        case KindText:
+        case KindMemo: {
+            std::vector<tsortkey<const std::string*>> keys(n);
+            for (size_t i = 0; i < n; ++i) keys[i] = {items[i]->Text(variable.offset), uint32_t(i), !items[i]->selected};
+            SortByKeys(keys, [](const std::string* a, const std::string* b) {
+                if (!a || !b) return !a && b;
+                return a->compare(*b) < 0;
+            });
+            ApplyOrder(*dataset.cases, keys, ascending, false, [](const std::string*) { return false; });
+            break;
+        }
+        default: {
+            std::vector<tsortkey<int>> keys(n);
+            for (size_t i = 0; i < n; ++i) keys[i] = {0, uint32_t(i), !items[i]->selected};
+            SortByKeys(keys, [](int, int) { return false; });
+            ApplyOrder(*dataset.cases, keys, ascending, false, [](int) { return false; });
+            break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- titles and summaries
+
+std::string DataSetTitle(const tsetup& dataset) {
+    std::string title = dataset.name.empty() ? std::string("File : <New>") : "File " + dataset.name;
+    if (dataset.grouped && dataset.firstgrouping) {
+        title += " | " + GroupingDescription(*dataset.firstgrouping);
+        if (dataset.secondgrouping) {
+            const tvariabele* second = dataset.secondgrouping->variable;
+            title += " and variable " + (second ? second->name : std::string());
+        }
+    }
+    return title;
+}
+
+void UpdateVariableSummary(tsetup& dataset, tvariabele& variable) {
+    if (variable.summaryvalid || IsTextKind(variable.kind)) return;
+    variable.minint = MissingInteger;
+    variable.maxint = LowestInteger;
+    variable.minreal = MissingReal;
+    variable.maxreal = -MissingReal;
+    variable.answersseen = 0;
+    variable.valuecount = 0;
+    if (variable.kind == KindNone) {
+        variable.summaryvalid = true;
+        return;
+    }
+    variable.wholenumbers = true;
+    const int width = KindWidth(variable.kind);
+    const auto& items = dataset.cases->Items();
+    if (width > 0 && !items.empty()) CheckOffset(variable.offset);
+    const size_t at = size_t(variable.offset) - 1;
+    int32_t count = 0;
+    switch (variable.kind) {
+        case KindInteger:
+        case KindLabels: {
+            int32_t lo = MissingInteger, hi = LowestInteger;
+            for (const auto& c : items) {
+                if (!c->selected) continue;
+                ValueIndex(variable.offset, 4, c->recordsize());
+                int32_t v = GetInt(c->record() + at);
+                if (v == MissingInteger) continue;
+                lo = std::min(lo, v);
+                hi = std::max(hi, v);
+                ++count;
+            }
+            variable.minint = lo;
+            variable.maxint = hi;
+            break;
+        }
+        case KindReal: {
+            extended lo = MissingReal, hi = -MissingReal;
+            bool whole = true;
+            for (const auto& c : items) {
+                if (!c->selected) continue;
+                ValueIndex(variable.offset, 10, c->recordsize());
+                extended v = GetReal(c->record() + at);
+                if (v == MissingReal) continue;
+                if (v < lo) lo = v;
+                if (!(v <= hi)) hi = v;
+                if (whole && (v > 2147483647.0L || v <= -2147483647.0L || v != extended(rtl::Round(v))))
+                    whole = false;
+                ++count;
+            }
+            variable.minreal = lo;
+            variable.maxreal = hi;
+            variable.wholenumbers = whole;
+            if (variable.minreal == variable.maxreal) {
+                extended v = variable.minreal;
+                variable.minreal = RoundDownUnit(variable.decimals, v);
+                variable.maxreal = RoundUpUnit(variable.decimals, v);
+            }
+            break;
+        }
+        case KindAnswerSet: {
+            uint64_t seen = 0;
+            for (const auto& c : items) {
+                if (!c->selected) continue;
+                ValueIndex(variable.offset, 8, c->recordsize());
+                uint64_t v = GetSet(c->record() + at);
+                if (v == 0) continue;
+                seen |= v;
+                ++count;
+            }
+            variable.answersseen = seen;
+            tmultipuntlist& options = variable.options();
+            for (char letter : AnswerSetToText(seen)) {
+                if (options.IndexOfCode(letter) >= 0) continue;
+                auto option = tmultipunt::Create();
+                option->code = letter;
+                option->text = std::string(1, letter);
+                options.Add(std::move(option));
+            }
+            for (int i = options.Count() - 1; i >= 0; --i) {
+                unsigned char code = static_cast<unsigned char>(options[i].code);
+                if (code < '0' || code > 'z') options.Delete(i);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    variable.valuecount = count;
+    variable.summaryvalid = true;
+}
+
+}  // namespace stats

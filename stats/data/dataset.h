@@ -1,0 +1,200 @@
+// The data set: variables, cases, the blank case that new cases are made from, comment lines and
+// the state of a split into groups. A case keeps its values in one byte record laid out by the
+// variable list; every value goes in and out through the value holder. This file also rebuilds
+// all cases when the variable list changes, sorts the cases and keeps each variable's observed
+// summary. The data model is used from one thread, as the programs are.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "stats/data/grouping.h"
+#include "stats/data/mylist.h"
+#include "stats/data/variable.h"
+
+namespace stats {
+
+class tstatistic;  // the running summary of one class of a grouping (group statistics)
+struct tcaseside;  // a case's texts and work values, made when first needed
+
+// A value of one variable of one case. The text is the holder's own copy, so it stays valid
+// whatever later happens to the case it was loaded from.
+class tgegrecord {
+public:
+    int32_t intvalue = 0;                 // kinds 1 and 16
+    extended realvalue = 0;               // kind 2
+    uint64_t answers = 0;                 // kind 4: bit i = the answer code AnswerCodes[i]
+    std::optional<std::string> textvalue; // kinds 8 and 32; none = no text
+};
+
+// One case. The record follows the case in the same allocation; a text or memo value is held
+// in the record as a 32-bit handle into the case's own text table (0 = no text), never as an
+// address. Cases are made by the factories below and owned through std::unique_ptr; the case
+// storage knows each case's record size and keeps its texts and work values beside it, so that
+// a case costs 20 bytes beyond its record.
+class tpersoon final {
+    struct trecordspace {
+        size_t bytes;
+    };
+
+public:
+    // A case for the list: a record of its record size, all zero bytes; selected.
+    static std::unique_ptr<tpersoon> Create(const tvarlist& variables);
+    static std::unique_ptr<tpersoon> Create(int recordsize);
+    // Same record, text values duplicated; selected, class fields 0.
+    static std::unique_ptr<tpersoon> CreateCopy(const tpersoon& c);
+    // Same record and texts, and extra1 and extra2; not selected, class fields 0.
+    static std::unique_ptr<tpersoon> CreateFullCopy(const tpersoon& c);
+
+    ~tpersoon();
+    tpersoon(const tpersoon&) = delete;
+    tpersoon& operator=(const tpersoon&) = delete;
+
+    uint8_t* record() { return reinterpret_cast<uint8_t*>(this) + sizeof(tpersoon); }
+    const uint8_t* record() const { return reinterpret_cast<const uint8_t*>(this) + sizeof(tpersoon); }
+    int recordsize() const;
+
+    // The text of the variable at this offset (1-based), null when the case has none.
+    const std::string* Text(int offset) const;
+    // Stores a copy of the text (up to a zero character, which a text cannot hold), or no text.
+    void SetText(int offset, std::optional<std::string_view> text);
+    // Drops every text: for a record whose bytes came from elsewhere (a file), before its texts
+    // are set one by one.
+    void ForgetTexts();
+    // Room for this many texts, for a reader that knows how many a case will get.
+    void ReserveTexts(int count);
+
+    // Work values that counting, sorting and chart routines park in the case; made on first use.
+    extended workvalue() const;
+    void setworkvalue(extended v);
+    extended extra1() const;
+    void setextra1(extended v);
+    extended extra2() const;
+    void setextra2(extended v);
+    int32_t dotoffset() const;
+    void setdotoffset(int32_t v);
+    int32_t dotheight() const;
+    void setdotheight(int32_t v);
+
+    static void* operator new(size_t size, trecordspace extra);
+    static void operator delete(void* p, trecordspace extra);
+    static void operator delete(void* p);
+
+private:
+    // The record is a copy of `from`, or zero bytes without it.
+    tpersoon(int recordsize, const uint8_t* from);
+    struct tunfilled {};
+    explicit tpersoon(tunfilled) {}
+    friend class tppnlist;
+    static std::unique_ptr<tpersoon> Make(int recordsize, const uint8_t* from);
+    tcaseside* findside() const;
+    tcaseside& side();
+
+public:
+    int32_t firstclass = 0;   // class in the data set's first grouping, or the missing integer
+    int32_t secondclass = 0;  // the same for the second grouping
+    int32_t groupindex = 0;   // the case's group, or the missing integer; also a work field
+    int32_t position = 0;     // place in the list before the last sort
+    bool selected = true;     // takes part in analyses
+    bool mark = false;
+};
+
+// The cases of a data set, and the blank case that holds the missing value of every variable.
+class tppnlist : public townedlist<tpersoon> {
+public:
+    std::unique_ptr<tpersoon> blank;
+
+    bool IsEmptyItem(int) const override { return false; }
+    bool IsValidItem(int) const override { return true; }
+    // A copy of the blank case.
+    std::unique_ptr<tpersoon> NewItem() const override;
+    // Appends count new cases of this record size in one trip to the case storage, for a reader
+    // that fills a whole data set: the list and the storage grow once, not case by case.
+    // zeroed = false leaves the record bytes unset, for a caller that writes every byte before it
+    // reads any. Selected, class fields 0. Throws range_error for a bad record size; on a memory
+    // shortage the list is left as it was.
+    void AddMany(int recordsize, int count, bool zeroed = true);
+};
+
+class tsetup {
+public:
+    tsetup();
+    ~tsetup();
+    tsetup(const tsetup&) = delete;
+    tsetup& operator=(const tsetup&) = delete;
+
+    std::unique_ptr<tvarlist> variables;  // never null
+    std::unique_ptr<tppnlist> cases;      // never null
+    tgegrecord valueholder;
+    std::string name;  // the file name shown in titles
+    std::string path;  // the full path of the file read
+    bool changed = false;
+    bool grouped = false;
+    std::unique_ptr<tindeling> firstgrouping;
+    std::unique_ptr<tindeling> secondgrouping;
+    uint16_t storedword = 0;
+    bool firststatsvalid = false;
+    bool secondstatsvalid = false;
+    std::vector<std::string> comments;
+    tvariabele* formulavariable = nullptr;
+    int32_t deselectedcount = 0;
+    std::unique_ptr<tlabellist> copiedlabels;
+    std::unique_ptr<tmultipuntlist> copiedoptions;
+    int32_t secondclasscount = 1;
+    int32_t firstclasscount = 1;
+    int32_t groupcount = 1;
+    bool view3d = true;
+    tsetup* previous = nullptr;  // the data set to make current again (not owned)
+    std::vector<std::shared_ptr<tstatistic>> firststats;
+    std::vector<std::shared_ptr<tstatistic>> secondstats;
+};
+
+// The current data set; none until one is made or read. A window that shows a data set of its
+// own keeps this one aside, makes its own current with `previous` set, and puts it back on close.
+extern std::unique_ptr<tsetup> CurrentDataSet;
+
+// A new empty data set: no variables (record size 1), no cases, a blank case.
+std::unique_ptr<tsetup> NewDataSet();
+// A new blank case for the current variable list: 2147483647 for kinds 1 and 16, 1e100 for
+// kind 2, zero bytes elsewhere.
+void ResetBlankCase(tsetup& dataset);
+// Appends a copy of the blank case and returns it.
+tpersoon& AddCase(tsetup& dataset);
+
+// Every value access checks the variable's offset (1 .. 50000) and that the value lies inside
+// the case's record; otherwise it throws range_error and touches nothing.
+// The value of the variable into the holder; no case gives the missing value of the kind. The
+// data set is not used.
+void LoadCaseValue(const tsetup* dataset, const tvariabele& variable, const tpersoon* c, tgegrecord& holder);
+// The holder's value into the case, marking the data set changed and the statistics and the
+// variable's summary out of date.
+void SetCaseValue(tsetup& dataset, tvariabele& variable, tpersoon& c, const tgegrecord& holder);
+// The display text of the value. asnumber: the text is a number or a missing mark; nottext: the
+// variable is not of a text kind. No variable: empty text, flags unchanged.
+std::string CaseValueText(const tsetup* dataset, const tvariabele* variable, const tpersoon* c, bool& nottext,
+                          bool& asnumber);
+
+// Direct readers for loops over many cases (same checks as LoadCaseValue).
+int32_t CaseInteger(const tvariabele& variable, const tpersoon& c);
+extended CaseReal(const tvariabele& variable, const tpersoon& c);
+uint64_t CaseAnswers(const tvariabele& variable, const tpersoon& c);
+
+// Converts every case to the layout of a new variable list made with tvarlist::CreateCopy and
+// changed by the caller: a variable with a source takes its value from it (converted when the
+// kind changed), one without holds the missing value. The caller then installs the new list.
+void RebuildCases(tsetup& dataset, tvarlist& newvariables);
+// Selected cases first, each block by the variable's values (missing numbers at its end, absent
+// texts at its start when ascending, at its end when descending).
+void SortCases(tsetup& dataset, const tvariabele& variable, bool ascending);
+bool CaseSortsBefore(const tvariabele& variable, const tpersoon& a, const tpersoon& b);
+// "File " and the name, or "File : <New>", and the groupings when the data set is split.
+std::string DataSetTitle(const tsetup& dataset);
+// Recomputes the variable's observed summary over the selected cases, unless it is valid.
+void UpdateVariableSummary(tsetup& dataset, tvariabele& variable);
+
+}  // namespace stats

@@ -1,0 +1,271 @@
+#include "stats/data/datasetfile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include <sys/mman.h>
+
+#include "platform/codec/codec.h"
+#include "common/download/download.h"
+#include "stats/data/grouping.h"
+#include "common/messages/messages.h"
+#include "common/records/streamrecords.h"
+
+namespace stats {
+
+namespace {
+
+// The offsets of the text and memo variables, in list order: their texts follow every record.
+std::vector<int> TextOffsets(const tvarlist& variables) {
+    std::vector<int> offsets;
+    for (const tvariabele& v : variables)
+        if (IsTextKind(v.kind)) offsets.push_back(v.offset);
+    return offsets;
+}
+
+void ReadCases(stream::Stream& s, tsetup& ds) {
+    const int size = ds.variables->recordsize;
+    const std::vector<int> texts = TextOffsets(*ds.variables);
+    int32_t count = stream::ReadInt32(s);
+    if (count < 0) count = 0;
+    s.Require(int64_t(count) * (size + 4 * int64_t(texts.size())));
+    tppnlist& cases = *ds.cases;
+    // Every record byte comes from the stream, so the cases are made at once and unzeroed; they
+    // belong to the new data set only, so a read that stops halfway drops them with it.
+    cases.AddMany(size, count, false);
+    for (tpersoon& c : cases) {
+        s.ReadBuffer(c.record(), size_t(size));
+        // The stored reference bytes mean nothing here; the texts that follow are the case's own.
+        for (int offset : texts) std::memset(c.record() + offset - 1, 0, 4);
+        if (!texts.empty()) c.ReserveTexts(int(texts.size()));
+        for (int offset : texts)
+            if (std::optional<std::string> t = common::ReadZeroTerminated(s)) c.SetText(offset, std::string_view(*t));
+    }
+}
+
+// The bytes the cases and comments take in a file, so that a file made in memory is allocated
+// once: a data set of a million cases is tens of megabytes.
+int64_t CaseAndCommentBytes(const tsetup& ds) {
+    const std::vector<int> texts = TextOffsets(*ds.variables);
+    int64_t n = 4 + int64_t(ds.cases->Count()) * ds.variables->recordsize;
+    for (const tpersoon& c : *ds.cases)
+        for (int offset : texts) {
+            const std::string* t = c.Text(offset);
+            n += 4 + (t ? int64_t(std::min<size_t>(t->size(), 255)) + 1 : 0);
+        }
+    n += 4;
+    for (const std::string& line : ds.comments) n += 3 + int64_t(std::min<size_t>(line.size(), 254));
+    return n + 16;  // the closing bytes
+}
+
+void WriteCases(stream::Stream& s, const tsetup& ds) {
+    const int size = ds.variables->recordsize;
+    const std::vector<int> texts = TextOffsets(*ds.variables);
+    stream::WriteInt32(s, ds.cases->Count());
+    std::vector<uint8_t> record(size_t(size), 0);
+    for (const tpersoon& c : *ds.cases) {
+        if (c.recordsize() != size) throw std::logic_error("a case does not follow its data set's layout");
+        if (texts.empty()) {
+            s.WriteBuffer(c.record(), size_t(size));
+            continue;
+        }
+        std::memcpy(record.data(), c.record(), size_t(size));
+        for (int offset : texts) std::memset(record.data() + offset - 1, 0, 4);
+        s.WriteBuffer(record.data(), record.size());
+        for (int offset : texts) {
+            const std::string* t = c.Text(offset);
+            common::WriteZeroTerminated(t ? std::optional<std::string>(*t) : std::nullopt, s);
+        }
+    }
+}
+
+// A file read through a buffer of its own: a data set of a million cases is read piece by piece
+// without a second copy of the whole file in memory.
+class tbufferedfile : public stream::Stream {
+public:
+    explicit tbufferedfile(const std::string& path) : file_(path, stream::FileStream::Mode::Read) {}
+
+    size_t Read(void* buf, size_t n) override {
+        auto* out = static_cast<uint8_t*>(buf);
+        size_t done = 0;
+        while (done < n) {
+            if (at_ == buffer_.size()) {
+                if (n - done >= BufferBytes) {  // a large piece goes straight to its place
+                    size_t got = file_.Read(out + done, n - done);
+                    start_ = file_.Position();
+                    done += got;
+                    if (got == 0) break;
+                    continue;
+                }
+                if (!Fill()) break;
+            }
+            size_t take = std::min(n - done, buffer_.size() - at_);
+            std::memcpy(out + done, buffer_.data() + at_, take);
+            at_ += take;
+            done += take;
+        }
+        return done;
+    }
+    void Write(const void*, size_t) override { throw stream::io_error("The file is open for reading only."); }
+    int64_t Position() const override { return start_ + int64_t(at_); }
+    void Seek(int64_t pos) override {
+        pos = std::clamp<int64_t>(pos, 0, Size());
+        if (pos >= start_ && pos <= start_ + int64_t(buffer_.size())) {
+            at_ = size_t(pos - start_);
+            return;
+        }
+        file_.Seek(pos);
+        start_ = pos;
+        buffer_.clear();
+        at_ = 0;
+    }
+    int64_t Size() const override { return file_.Size(); }
+
+private:
+    static constexpr size_t BufferBytes = size_t(1) << 20;
+    bool Fill() {
+        start_ += int64_t(buffer_.size());
+        buffer_.resize(BufferBytes);
+        buffer_.resize(file_.Read(buffer_.data(), BufferBytes));
+        at_ = 0;
+        return !buffer_.empty();
+    }
+
+    stream::FileStream file_;
+    std::vector<uint8_t> buffer_;
+    size_t at_ = 0;       // read position in the buffer
+    int64_t start_ = 0;   // file position of the buffer's first byte
+};
+
+// Room for n bytes in one allocation. The file of a large data set is tens of megabytes, and
+// touching that much fresh memory page by page costs more than making its bytes, so the buffer
+// is offered to the kernel as huge pages (a hint; refusal is harmless).
+void ReserveBytes(std::vector<uint8_t>& bytes, size_t n) {
+    bytes.reserve(n);
+    constexpr uintptr_t huge = uintptr_t(2) << 20;
+    if (n < 4 * huge) return;
+    uintptr_t from = (reinterpret_cast<uintptr_t>(bytes.data()) + huge - 1) & ~(huge - 1);
+    uintptr_t to = (reinterpret_cast<uintptr_t>(bytes.data()) + n) & ~(huge - 1);
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
+
+std::string FullPath(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(path), ec);
+    return ec ? path : full.lexically_normal().string();
+}
+
+// Model text of a file-system path or address, for titles and messages.
+std::string ShownName(const std::string& utf8) { return codec::FromUtf8(utf8); }
+
+}  // namespace
+
+std::unique_ptr<tsetup> LoadDataSetStream(stream::Stream& s) {
+    auto ds = NewDataSet();
+    const int64_t start = s.Position();
+    int version = stream::ReadInt16(s);
+    if (version > 0) {
+        // A record size: the old layout has no version word.
+        version = OldLayoutVersion;
+        s.Seek(start);
+    }
+    ds->variables = tvarlist::CreateFromStream(s, version);
+    ReadCases(s, *ds);
+    common::ReadShortStringList(s, ds->comments);
+    ds->view3d = version <= DataSetVersion ? stream::ReadBool(s) : true;
+    stream::ReadByte(s);  // whether it was split: a data set read is never split
+    ds->grouped = false;
+    ds->storedword = stream::ReadUInt16(s);
+    if (stream::ReadByte(s) != 0) tindeling::CreateFromStream(s, version);  // read past and dropped
+    for (tvariabele& v : *ds->variables) v.summaryvalid = false;
+    ResetBlankCase(*ds);
+    ds->changed = false;
+    ds->valueholder = tgegrecord{};
+    return ds;
+}
+
+std::unique_ptr<tsetup> LoadDataSetFile(const std::string& path) {
+    if (path.empty()) return NewDataSet();
+    tbufferedfile f(path);
+    auto ds = LoadDataSetStream(f);
+    ds->name = ShownName(common::FileNameFromPath(path));
+    ds->path = FullPath(path);
+    return ds;
+}
+
+std::unique_ptr<tsetup> LoadDataSetUrl(const std::string& address) {
+    stream::MemoryStream m;
+    if (!common::DownloadToStream(address, m)) throw stream::io_error(common::CannotBeReadMessage(address));
+    auto ds = LoadDataSetStream(m);
+    ds->name = ShownName(common::FileNameFromPath(address));
+    ds->path = address;
+    ds->previous = nullptr;
+    return ds;
+}
+
+void WriteDataSetStream(tsetup& ds, stream::Stream& s) {
+    stream::WriteInt16(s, int16_t(DataSetVersion));
+    ds.variables->WriteToStream(s);
+    WriteCases(s, ds);
+    common::WriteShortStringList(ds.comments, s);
+    stream::WriteBool(s, ds.view3d);
+    stream::WriteBool(s, ds.grouped);
+    stream::WriteUInt16(s, ds.storedword);
+    stream::WriteBool(s, ds.firstgrouping != nullptr);
+    if (ds.firstgrouping) ds.firstgrouping->WriteToStream(s);
+}
+
+void WriteDataSetStreamOld(tsetup& ds, stream::Stream& s) {
+    ds.variables->WriteToStreamOld(s);
+    WriteCases(s, ds);
+    common::WriteShortStringList(ds.comments, s);
+    stream::WriteBool(s, ds.grouped);
+    stream::WriteUInt16(s, ds.storedword);
+    stream::WriteByte(s, 0);  // the old layout never carries the grouping
+}
+
+namespace {
+
+void SaveBytes(const stream::MemoryStream& m, const std::string& path) {
+    stream::SaveFileAtomic(path, m.Data(), m.Bytes().size());
+}
+
+}  // namespace
+
+void SaveDataSetAs(tsetup& ds, const std::string& path) {
+    stream::MemoryStream m;
+    ReserveBytes(m.Bytes(), size_t(CaseAndCommentBytes(ds)) + 4096);
+    WriteDataSetStream(ds, m);
+    SaveBytes(m, path);
+    ds.name = ShownName(common::FileNameFromPath(path));
+    ds.changed = false;
+    common::ShowMessageBox("The file  " + ShownName(path) + " is saved on disk", "", common::mtInformation, common::mbOK);
+}
+
+void SaveDataSetFile(tsetup& ds, const std::string& path) {
+    stream::MemoryStream m;
+    ReserveBytes(m.Bytes(), size_t(CaseAndCommentBytes(ds)) + 4096);
+    WriteDataSetStreamOld(ds, m);
+    SaveBytes(m, path);
+    ds.changed = false;
+    common::ShowMessageBox("The file " + ShownName(path) + " is saved on disk", "", common::mtInformation, common::mbOK);
+}
+
+
+std::unique_ptr<tsetup> OpenDataSet(const std::string& pathOrAddress) {
+    std::string address = pathOrAddress;
+    try {
+        if (common::IsWebAddress(address)) return LoadDataSetUrl(address);
+        return LoadDataSetFile(pathOrAddress);
+    } catch (const stream::read_error&) {
+    } catch (const stream::io_error&) {
+    } catch (const range_error&) {
+    }
+    common::ShowMessageBox(common::CannotBeReadMessage(pathOrAddress), "", common::mtError, common::mbOK);
+    return nullptr;
+}
+
+}  // namespace stats

@@ -1,0 +1,609 @@
+#include "stats/data/dataset.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/stream/stream.h"
+
+namespace stats {
+namespace {
+
+// A data set of the given variables, laid out, with a blank case.
+std::unique_ptr<tsetup> DataSet(std::vector<std::pair<std::string, int16_t>> vars) {
+    auto ds = NewDataSet();
+    for (auto& [name, kind] : vars) ds->variables->Add(tvariabele::Create(name, kind));
+    LayoutCaseRecord(*ds->variables);
+    ResetBlankCase(*ds);
+    return ds;
+}
+
+tvariabele& Var(tsetup& ds, int i) { return (*ds.variables)[i]; }
+
+void SetInt(tsetup& ds, tvariabele& v, tpersoon& c, int32_t x) {
+    tgegrecord h;
+    h.intvalue = x;
+    SetCaseValue(ds, v, c, h);
+}
+void SetReal(tsetup& ds, tvariabele& v, tpersoon& c, extended x) {
+    tgegrecord h;
+    h.realvalue = x;
+    SetCaseValue(ds, v, c, h);
+}
+void SetText(tsetup& ds, tvariabele& v, tpersoon& c, std::optional<std::string> t) {
+    tgegrecord h;
+    h.textvalue = std::move(t);
+    SetCaseValue(ds, v, c, h);
+}
+
+std::string Text(tsetup& ds, tvariabele& v, const tpersoon* c) {
+    bool nottext = false, asnumber = false;
+    return CaseValueText(&ds, &v, c, nottext, asnumber);
+}
+
+// The texts of one variable over all cases, joined by "|".
+std::string Column(tsetup& ds, tvariabele& v) {
+    std::string s;
+    bool first = true;
+    for (const tpersoon& c : *ds.cases) {
+        s += (first ? "" : "|") + Text(ds, v, &c);
+        first = false;
+    }
+    return s;
+}
+
+TEST(DataSet, ANewDataSetAndItsFirstCase) {
+    auto ds = NewDataSet();
+    EXPECT_EQ(ds->cases->Count(), 0);
+    ASSERT_NE(ds->cases->blank, nullptr);
+    EXPECT_EQ(ds->variables->recordsize, 1);
+    EXPECT_EQ(ds->cases->blank->recordsize(), 1);
+    EXPECT_EQ(DataSetTitle(*ds), "File : <New>");
+    EXPECT_TRUE(ds->view3d);
+    EXPECT_EQ(ds->groupcount, 1);
+
+    auto d = DataSet({{"n", KindInteger}, {"r", KindReal}, {"l", KindLabels}, {"t", KindText}, {"a", KindAnswerSet}});
+    tpersoon& c = AddCase(*d);
+    EXPECT_TRUE(c.selected);
+    EXPECT_EQ(c.firstclass, 0);
+    EXPECT_EQ(Text(*d, Var(*d, 0), &c), "*");
+    EXPECT_EQ(Text(*d, Var(*d, 1), &c), "**");
+    EXPECT_EQ(Text(*d, Var(*d, 2), &c), "*");
+    EXPECT_EQ(Text(*d, Var(*d, 3), &c), "");
+    EXPECT_EQ(Text(*d, Var(*d, 4), &c), "");
+    EXPECT_FALSE(d->changed);
+}
+
+TEST(DataSet, ValuesGoInAndOutThroughTheHolder) {
+    auto ds = DataSet({{"n", KindInteger}, {"r", KindReal}, {"a", KindAnswerSet}, {"t", KindText}, {"m", KindMemo}});
+    tpersoon& c = AddCase(*ds);
+    Var(*ds, 0).summaryvalid = true;
+    ds->firststatsvalid = true;
+    tgegrecord in;
+    in.intvalue = -12;
+    in.realvalue = 0.1L;
+    in.answers = 0b101;
+    in.textvalue = std::string("two\0words", 9);
+    for (tvariabele& v : *ds->variables) SetCaseValue(*ds, v, c, in);
+    EXPECT_TRUE(ds->changed);
+    EXPECT_FALSE(ds->firststatsvalid);
+    EXPECT_FALSE(Var(*ds, 0).summaryvalid);
+
+    tgegrecord out;
+    for (tvariabele& v : *ds->variables) LoadCaseValue(ds.get(), v, &c, out);
+    EXPECT_EQ(out.intvalue, -12);
+    EXPECT_EQ(out.realvalue, 0.1L);
+    EXPECT_EQ(out.answers, 0b101u);
+    EXPECT_EQ(out.textvalue, std::optional<std::string>("two"));  // a text ends at a zero
+    EXPECT_EQ(Text(*ds, Var(*ds, 2), &c), "02");
+
+    // the record holds the real's file image and a 32-bit handle for each text
+    uint8_t image[10];
+    stream::ExtendedToBytes(0.1L, image);
+    EXPECT_EQ(std::memcmp(c.record() + Var(*ds, 1).offset - 1, image, 10), 0);
+    uint32_t h1, h2;
+    std::memcpy(&h1, c.record() + Var(*ds, 3).offset - 1, 4);
+    std::memcpy(&h2, c.record() + Var(*ds, 4).offset - 1, 4);
+    EXPECT_NE(h1, 0u);
+    EXPECT_NE(h1, h2);
+
+    SetText(*ds, Var(*ds, 3), c, std::nullopt);
+    EXPECT_EQ(c.Text(Var(*ds, 3).offset), nullptr);
+    EXPECT_EQ(*c.Text(Var(*ds, 4).offset), "two");
+
+    // no case: the missing value of every kind
+    LoadCaseValue(nullptr, Var(*ds, 0), nullptr, out);
+    LoadCaseValue(nullptr, Var(*ds, 1), nullptr, out);
+    LoadCaseValue(nullptr, Var(*ds, 2), nullptr, out);
+    LoadCaseValue(nullptr, Var(*ds, 4), nullptr, out);
+    EXPECT_EQ(out.intvalue, MissingInteger);
+    EXPECT_EQ(out.realvalue, MissingReal);
+    EXPECT_EQ(out.answers, 0u);
+    EXPECT_FALSE(out.textvalue);
+}
+
+TEST(DataSet, RealsAreKeptAsTheirFileImage) {
+    auto ds = DataSet({{"r", KindReal}});
+    tvariabele& r = Var(*ds, 0);
+    tpersoon& c = AddCase(*ds);
+    const extended values[] = {0.0L, -0.0L, 1.0L, -2.5L, 1e100L, 1e-4940L, std::numeric_limits<extended>::max(),
+                               std::numeric_limits<extended>::infinity(), -std::numeric_limits<extended>::infinity(),
+                               std::numeric_limits<extended>::quiet_NaN()};
+    for (extended v : values) {
+        SetReal(*ds, r, c, v);
+        uint8_t image[10];
+        stream::ExtendedToBytes(v, image);
+        EXPECT_EQ(std::memcmp(c.record() + r.offset - 1, image, 10), 0) << double(v);
+        extended back = CaseReal(r, c);
+        if (std::isnan(v))
+            EXPECT_TRUE(std::isnan(back));
+        else
+            EXPECT_EQ(back, v);
+    }
+    // bytes the processor would not make (an unnormal, a pseudo-denormal, from a file) are read
+    // as the stream layer reads them
+    const uint8_t odd[][10] = {{0, 0, 0, 0, 0, 0, 0, 0x40, 0xFF, 0x3F}, {0, 0, 0, 0, 0, 0, 0, 0x80, 0, 0}};
+    for (const auto& bytes : odd) {
+        std::memcpy(c.record() + r.offset - 1, bytes, 10);
+        extended expected = stream::BytesToExtended(bytes);
+        extended got = CaseReal(r, c);
+        EXPECT_TRUE(got == expected || (std::isnan(got) && std::isnan(expected)));
+    }
+}
+
+TEST(DataSet, AHolderKeepsItsTextWhenTheCaseGoes) {
+    auto ds = DataSet({{"t", KindText}});
+    tpersoon& c = AddCase(*ds);
+    SetText(*ds, Var(*ds, 0), c, "kept");
+    tgegrecord h;
+    LoadCaseValue(ds.get(), Var(*ds, 0), &c, h);
+    ds->cases->Delete(0);
+    EXPECT_EQ(h.textvalue, std::optional<std::string>("kept"));
+    // and storing a case's own text back into it is safe
+    tpersoon& d = AddCase(*ds);
+    SetText(*ds, Var(*ds, 0), d, "self");
+    LoadCaseValue(ds.get(), Var(*ds, 0), &d, h);
+    SetCaseValue(*ds, Var(*ds, 0), d, h);
+    EXPECT_EQ(*d.Text(Var(*ds, 0).offset), "self");
+}
+
+TEST(DataSet, OffsetsOutsideTheRecordAreRangeErrors) {
+    auto ds = DataSet({{"n", KindInteger}, {"r", KindReal}, {"t", KindText}});
+    tpersoon& c = AddCase(*ds);
+    std::vector<uint8_t> before(c.record(), c.record() + c.recordsize());
+    struct Case {
+        int kind;
+        int offset;
+    };
+    // offset 0 and 50001 lie outside any record; 14 and 13 lie inside, but the value would run
+    // past the 19-byte record
+    for (Case k : std::vector<Case>{{1, 0}, {1, 50001}, {2, 13}, {8, 17}, {4, 13}, {1, 17}, {16, 40000}}) {
+        auto v = tvariabele::Create("bad", int16_t(k.kind));
+        v->offset = uint16_t(k.offset);
+        tgegrecord h;
+        h.textvalue = "x";
+        bool nt = false, an = false;
+        EXPECT_THROW(SetCaseValue(*ds, *v, c, h), range_error) << k.kind << " " << k.offset;
+        EXPECT_THROW(LoadCaseValue(ds.get(), *v, &c, h), range_error);
+        EXPECT_THROW(CaseValueText(ds.get(), v.get(), &c, nt, an), range_error);
+        EXPECT_THROW(CaseSortsBefore(*v, c, c), range_error);
+        EXPECT_THROW(SortCases(*ds, *v, true), range_error);
+    }
+    EXPECT_EQ(std::vector<uint8_t>(c.record(), c.record() + c.recordsize()), before);
+    EXPECT_FALSE(ds->changed);
+}
+
+TEST(DataSet, TextHandlesBelongToTheirCaseAndValue) {
+    auto ds = DataSet({{"a", KindText}, {"b", KindText}});
+    tvariabele& a = Var(*ds, 0);
+    tvariabele& b = Var(*ds, 1);
+    tpersoon& c = AddCase(*ds);
+    SetText(*ds, a, c, "alpha");
+    SetText(*ds, b, c, "beta");
+    auto copy = tpersoon::CreateCopy(c);
+    SetText(*ds, a, *copy, "changed");
+    EXPECT_EQ(*c.Text(a.offset), "alpha");
+    EXPECT_EQ(*copy->Text(b.offset), "beta");
+
+    // bytes from elsewhere (a file, a raw copy) never reach another value's text
+    auto stray = tpersoon::Create(*ds->variables);
+    std::memcpy(stray->record(), c.record(), c.recordsize());
+    EXPECT_EQ(stray->Text(a.offset), nullptr);
+    std::memcpy(c.record() + b.offset - 1, c.record() + a.offset - 1, 4);  // b now holds a's handle
+    EXPECT_EQ(c.Text(b.offset), nullptr);
+    SetText(*ds, b, c, "new b");
+    EXPECT_EQ(*c.Text(a.offset), "alpha");
+    EXPECT_EQ(*c.Text(b.offset), "new b");
+    c.ForgetTexts();
+    EXPECT_EQ(c.Text(a.offset), nullptr);
+    SetText(*ds, b, c, "after");
+    EXPECT_EQ(c.Text(a.offset), nullptr);
+}
+
+TEST(DataSet, FullCopiesAndWorkValues) {
+    auto ds = DataSet({{"t", KindText}});
+    tpersoon& c = AddCase(*ds);
+    SetText(*ds, Var(*ds, 0), c, "x");
+    c.firstclass = 3;
+    c.setextra1(1.5L);
+    c.setextra2(-2);
+    c.setworkvalue(9);
+    c.setdotoffset(4);
+    auto full = tpersoon::CreateFullCopy(c);
+    EXPECT_FALSE(full->selected);
+    EXPECT_EQ(full->firstclass, 0);
+    EXPECT_EQ(full->extra1(), 1.5L);
+    EXPECT_EQ(full->extra2(), -2);
+    EXPECT_EQ(full->workvalue(), 0);
+    EXPECT_EQ(full->dotoffset(), 0);
+    EXPECT_EQ(*full->Text(Var(*ds, 0).offset), "x");
+    EXPECT_EQ(c.workvalue(), 9);
+    EXPECT_EQ(c.dotheight(), 0);
+    auto plain = tpersoon::CreateCopy(c);
+    EXPECT_TRUE(plain->selected);
+    EXPECT_EQ(plain->extra1(), 0);
+}
+
+TEST(DataSet, ManyCasesComeAndGo) {
+    // enough cases for several storage chunks, half of them freed all over the chunks, then all
+    auto ds = DataSet({{"r", KindReal}, {"t", KindText}});
+    for (int i = 0; i < 100000; ++i) {
+        tpersoon& c = AddCase(*ds);
+        SetReal(*ds, Var(*ds, 0), c, i);
+        if (i % 7 == 0) SetText(*ds, Var(*ds, 1), c, "case " + std::to_string(i));
+    }
+    {
+        auto& items = ds->cases->Items();
+        std::vector<std::unique_ptr<tpersoon>> even;
+        for (size_t i = 0; i < items.size(); i += 2) even.push_back(std::move(items[i]));
+        items.swap(even);
+    }
+    for (int i = 0; i < 5000; ++i) AddCase(*ds);
+    int sevens = 0;
+    for (const tpersoon& c : *ds->cases) sevens += c.Text(Var(*ds, 1).offset) != nullptr;
+    EXPECT_EQ(sevens, 7143);  // the even cases below 100000 that are multiples of 7
+    EXPECT_EQ(CaseReal(Var(*ds, 0), (*ds->cases)[100]), 200);
+    EXPECT_EQ(*(*ds->cases)[7].Text(Var(*ds, 1).offset), "case 14");
+    ds->cases->Clear();
+    tpersoon& fresh = AddCase(*ds);
+    EXPECT_EQ(fresh.recordsize(), 15);
+    EXPECT_EQ(fresh.Text(Var(*ds, 1).offset), nullptr);
+    EXPECT_EQ(fresh.workvalue(), 0);
+}
+
+// ---------------------------------------------------------------- rebuilding the cases
+
+// Bulk cases join the list after what it holds, each with its own slot of the right size,
+// selected, class fields 0; zeroed ones hold zero bytes. Across a chunk border too.
+TEST(DataSet, ManyCasesAtOnce) {
+    struct tcase {
+        int recordsize;
+        int count;
+        bool zeroed;
+    };
+    for (const tcase& t : std::vector<tcase>{{12, 5, true}, {40, 70000, true}, {40, 70000, false}, {0, 3, true}}) {
+        tppnlist list;
+        list.Add(tpersoon::Create(t.recordsize));
+        list.AddMany(t.recordsize, t.count, t.zeroed);
+        ASSERT_EQ(list.Count(), t.count + 1);
+        std::vector<const uint8_t*> seen;
+        for (int i = 1; i < list.Count(); ++i) {
+            tpersoon& c = list[i];
+            EXPECT_EQ(c.recordsize(), t.recordsize);
+            EXPECT_TRUE(c.selected);
+            EXPECT_EQ(c.firstclass, 0);
+            if (t.zeroed) {
+                for (int b = 0; b < t.recordsize; ++b) ASSERT_EQ(c.record()[b], 0) << i;
+            }
+            std::memset(c.record(), 0xA5, size_t(t.recordsize));  // every byte is the case's own
+            seen.push_back(c.record());
+        }
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
+    }
+    tppnlist list;
+    EXPECT_THROW(list.AddMany(MaxRecordSize + 1, 2), range_error);
+    EXPECT_THROW(list.AddMany(-1, 2), range_error);
+    list.AddMany(8, 0);
+    EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(Rebuild, KindChangesConvertThroughTheShownValue) {
+    auto ds = DataSet({{"i", KindInteger}, {"r", KindReal}, {"t", KindText}, {"l", KindLabels}});
+    Var(*ds, 3).labels().Add(tlabelrec::CreateCopy(tlabelrec{1, "yes"}));
+    struct Row {
+        int32_t i;
+        extended r;
+        std::optional<std::string> t;
+        int32_t l;
+    };
+    const std::vector<Row> rows = {
+        {7, 2.25L, "abc", 1},
+        {MissingInteger, 3.75L, "12,5", 2},
+        {-3, 3e9L, std::nullopt, MissingInteger},
+        {0, MissingReal, "*", 1},
+    };
+    for (const Row& row : rows) {
+        tpersoon& c = AddCase(*ds);
+        SetInt(*ds, Var(*ds, 0), c, row.i);
+        SetReal(*ds, Var(*ds, 1), c, row.r);
+        SetText(*ds, Var(*ds, 2), c, row.t);
+        SetInt(*ds, Var(*ds, 3), c, row.l);
+    }
+    (*ds->cases)[1].selected = false;
+    (*ds->cases)[2].firstclass = 5;
+    ds->changed = false;
+
+    auto nv = tvarlist::CreateCopy(*ds->variables);
+    nv->Insert(0, tvariabele::Create("new", KindReal));
+    (*nv)[1].kind = KindReal;     // integer -> real
+    (*nv)[2].kind = KindInteger;  // real -> integer
+    (*nv)[3].kind = KindInteger;  // text -> integer
+    (*nv)[4].kind = KindText;     // labels -> text
+    auto t2 = tvariabele::CreateCopy(Var(*ds, 2));
+    t2->kind = KindReal;  // text -> real
+    nv->Add(std::move(t2));
+    auto r2 = tvariabele::CreateCopy(Var(*ds, 1));
+    r2->kind = KindText;  // real -> text
+    nv->Add(std::move(r2));
+    auto i2 = tvariabele::CreateCopy(Var(*ds, 0));
+    i2->kind = KindAnswerSet;
+    nv->Add(std::move(i2));
+    auto same = tvariabele::CreateCopy(Var(*ds, 2));  // text stays text
+    nv->Add(std::move(same));
+
+    RebuildCases(*ds, *nv);
+    ds->variables = std::move(nv);
+    ResetBlankCase(*ds);
+    tsetup& d = *ds;
+    EXPECT_TRUE(d.changed);
+    EXPECT_EQ(d.cases->Count(), 4);
+    EXPECT_EQ(d.cases->blank->recordsize(), d.variables->recordsize);
+    EXPECT_EQ(Column(d, Var(d, 0)), "**|**|**|**");
+    EXPECT_EQ(Column(d, Var(d, 1)), "7.00|**|-3.00|0.00");
+    EXPECT_EQ(Column(d, Var(d, 2)), "2|4|*|*");  // 3e9 is no 32-bit integer
+    EXPECT_EQ(Column(d, Var(d, 3)), "*|12|*|*");  // 12,5 reads as 12.5, which rounds half to even
+    EXPECT_EQ(Column(d, Var(d, 4)), "yes|2||yes");
+    EXPECT_EQ(Column(d, Var(d, 5)), "**|12.50|**|**");
+    EXPECT_EQ(Column(d, Var(d, 6)), "2.25|3.75|3000000000.00|");
+    EXPECT_EQ(Column(d, Var(d, 7)), "|||");
+    EXPECT_EQ(Column(d, Var(d, 8)), "abc|12,5||*");
+    EXPECT_FALSE((*d.cases)[1].selected);
+    EXPECT_EQ((*d.cases)[2].firstclass, 5);
+}
+
+TEST(Rebuild, SameKindsCopyAndNewVariablesStartMissing) {
+    auto ds = DataSet({{"a", KindAnswerSet}, {"t", KindMemo}, {"i", KindInteger}});
+    tpersoon& c = AddCase(*ds);
+    tgegrecord h;
+    h.answers = 6;
+    SetCaseValue(*ds, Var(*ds, 0), c, h);
+    SetText(*ds, Var(*ds, 1), c, "memo text");
+    SetInt(*ds, Var(*ds, 2), c, 42);
+    ds->changed = false;
+    auto nv = tvarlist::CreateCopy(*ds->variables);
+    nv->Move(2, 0);
+    nv->Add(tvariabele::Create("fresh", KindInteger));
+    nv->Add(tvariabele::Create("txt", KindText));
+    RebuildCases(*ds, *nv);
+    EXPECT_FALSE(ds->changed);  // nothing was converted
+    ds->variables = std::move(nv);
+    tsetup& d = *ds;
+    EXPECT_EQ(Column(d, Var(d, 0)), "42");
+    EXPECT_EQ(Column(d, Var(d, 1)), "12");
+    EXPECT_EQ(Column(d, Var(d, 2)), "memo text");
+    EXPECT_EQ(Column(d, Var(d, 3)), "*");
+    EXPECT_EQ(Column(d, Var(d, 4)), "");
+}
+
+// ---------------------------------------------------------------- sorting
+
+std::unique_ptr<tsetup> Reals(const std::vector<extended>& values, const std::vector<bool>& selected = {}) {
+    auto ds = DataSet({{"r", KindReal}});
+    for (size_t i = 0; i < values.size(); ++i) {
+        tpersoon& c = AddCase(*ds);
+        SetReal(*ds, Var(*ds, 0), c, values[i]);
+        c.selected = selected.empty() || selected[i];
+        c.groupindex = int32_t(i);  // where the case came from
+    }
+    Var(*ds, 0).decimals = 0;
+    return ds;
+}
+
+std::string Origins(const tsetup& ds) {
+    std::string s;
+    for (const tpersoon& c : *ds.cases) s += std::to_string(c.groupindex);
+    return s;
+}
+
+TEST(Sort, MissingNumbersStayAtTheEndOfTheirBlock) {
+    auto ds = Reals({3, MissingReal, 1});
+    SortCases(*ds, Var(*ds, 0), true);
+    EXPECT_EQ(Column(*ds, Var(*ds, 0)), "1|3|**");
+    SortCases(*ds, Var(*ds, 0), false);
+    EXPECT_EQ(Column(*ds, Var(*ds, 0)), "3|1|**");
+    const std::vector<int> positions{1, 0, 2};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ((*ds->cases)[i].position, positions[size_t(i)]);
+}
+
+TEST(Sort, UnselectedCasesFormTheirOwnBlock) {
+    struct Case {
+        std::vector<extended> values;
+        std::vector<bool> selected;
+        bool ascending;
+        std::string origins;
+    };
+    const extended M = MissingReal;
+    const std::vector<Case> cases = {
+        {{1, 2, 3, 4, 5, 6}, {true, true, true, false, false, false}, false, "210543"},
+        {{6, 5, 4, 3, 2, 1}, {false, true, false, true, false, true}, true, "531420"},
+        {{5, M, 2, 8, M, 1}, {true, true, true, false, false, false}, false, "021354"},
+        {{M, M, 4}, {true, true, false}, false, "102"},
+        {{2, 2, 1, 2}, {true, true, true, true}, true, "2013"},
+        {{2, 2, 1, 2}, {true, true, true, true}, false, "3102"},
+        {{7}, {false}, false, "0"},
+        {{}, {}, false, ""},
+    };
+    for (const Case& c : cases) {
+        auto ds = Reals(c.values, c.selected);
+        SortCases(*ds, Var(*ds, 0), c.ascending);
+        EXPECT_EQ(Origins(*ds), c.origins) << c.origins;
+        bool seenUnselected = false;
+        for (const tpersoon& p : *ds->cases) {
+            if (!p.selected) seenUnselected = true;
+            EXPECT_FALSE(seenUnselected && p.selected);
+        }
+    }
+}
+
+TEST(Sort, TextsCompareByCharacterCodes) {
+    auto ds = DataSet({{"t", KindText}, {"n", KindInteger}});
+    for (std::optional<std::string> t : std::vector<std::optional<std::string>>{"apple", std::nullopt, "Banana", "apple", std::nullopt, "\xe9t\xe9"}) {
+        tpersoon& c = AddCase(*ds);
+        SetText(*ds, Var(*ds, 0), c, t);
+        c.groupindex = ds->cases->Count() - 1;
+    }
+    SortCases(*ds, Var(*ds, 0), true);
+    EXPECT_EQ(Origins(*ds), "142035");
+    EXPECT_EQ(Column(*ds, Var(*ds, 0)), "||Banana|apple|apple|\xe9t\xe9");
+    SortCases(*ds, Var(*ds, 0), false);
+    EXPECT_EQ(Column(*ds, Var(*ds, 0)), "\xe9t\xe9|apple|apple|Banana||");
+
+    EXPECT_TRUE(CaseSortsBefore(Var(*ds, 0), (*ds->cases)[3], (*ds->cases)[1]));  // B before a
+    EXPECT_FALSE(CaseSortsBefore(Var(*ds, 0), (*ds->cases)[4], (*ds->cases)[5]));  // no text ties
+    (*ds->cases)[0].selected = false;
+    EXPECT_TRUE(CaseSortsBefore(Var(*ds, 0), (*ds->cases)[4], (*ds->cases)[0]));
+}
+
+TEST(Sort, IntegersAndOtherKinds) {
+    auto ds = DataSet({{"n", KindLabels}, {"a", KindAnswerSet}});
+    for (int32_t v : {5, MissingInteger, -2, 5, 0}) {
+        tpersoon& c = AddCase(*ds);
+        SetInt(*ds, Var(*ds, 0), c, v);
+        c.groupindex = ds->cases->Count() - 1;
+    }
+    SortCases(*ds, Var(*ds, 0), true);
+    EXPECT_EQ(Origins(*ds), "24031");
+    SortCases(*ds, Var(*ds, 0), false);
+    EXPECT_EQ(Origins(*ds), "30421");
+    // answer sets do not order cases: only the selected ones come first, in their order
+    (*ds->cases)[1].selected = false;
+    SortCases(*ds, Var(*ds, 1), true);
+    EXPECT_EQ(Origins(*ds), "34210");
+}
+
+TEST(Sort, NotANumberSortsWithTheMissingValues) {
+    auto ds = Reals({std::numeric_limits<extended>::quiet_NaN(), 2, MissingReal, 1});
+    SortCases(*ds, Var(*ds, 0), true);
+    EXPECT_EQ(Origins(*ds), "3102");
+    SortCases(*ds, Var(*ds, 0), false);
+    EXPECT_EQ(Origins(*ds), "1302");
+}
+
+// ---------------------------------------------------------------- titles and summaries
+
+TEST(DataSet, TitleNamesTheSplit) {
+    auto ds = DataSet({{"A", KindLabels}, {"B", KindLabels}});
+    ds->name = "x";
+    EXPECT_EQ(DataSetTitle(*ds), "File x");
+    ds->firstgrouping = tindeling::CreateCopy(*Var(*ds, 0).grouping);
+    ds->firstgrouping->variable = &Var(*ds, 0);
+    EXPECT_EQ(DataSetTitle(*ds), "File x");
+    ds->grouped = true;
+    EXPECT_EQ(DataSetTitle(*ds), "File x | Divided with variable A");
+    ds->secondgrouping = tindeling::CreateCopy(*Var(*ds, 1).grouping);
+    ds->secondgrouping->variable = &Var(*ds, 1);
+    EXPECT_EQ(DataSetTitle(*ds), "File x | Divided with variable A and variable B");
+}
+
+TEST(Summary, ASingleRealWidensByOneUnitEachWay) {
+    auto ds = Reals({2});
+    Var(*ds, 0).decimals = 2;
+    UpdateVariableSummary(*ds, Var(*ds, 0));
+    EXPECT_TRUE(Var(*ds, 0).summaryvalid);
+    EXPECT_EQ(Var(*ds, 0).valuecount, 1);
+    EXPECT_DOUBLE_EQ(double(Var(*ds, 0).minreal), 1.99);
+    EXPECT_DOUBLE_EQ(double(Var(*ds, 0).maxreal), 2.01);
+    EXPECT_TRUE(Var(*ds, 0).wholenumbers);
+}
+
+TEST(Summary, OverSelectedCasesWithValues) {
+    auto ds = Reals({2.5L, -4, MissingReal, 100, 1e12L}, {true, true, true, true, false});
+    tvariabele& r = Var(*ds, 0);
+    UpdateVariableSummary(*ds, r);
+    EXPECT_EQ(r.minreal, -4);
+    EXPECT_EQ(r.maxreal, 100);
+    EXPECT_EQ(r.valuecount, 3);
+    EXPECT_FALSE(r.wholenumbers);
+    // valid summaries are kept until a value changes
+    r.minreal = 77;
+    UpdateVariableSummary(*ds, r);
+    EXPECT_EQ(r.minreal, 77);
+    SetReal(*ds, r, (*ds->cases)[0], 3);
+    UpdateVariableSummary(*ds, r);
+    EXPECT_EQ(r.minreal, -4);
+    EXPECT_TRUE(r.wholenumbers);
+    (*ds->cases)[4].selected = true;
+    r.summaryvalid = false;
+    UpdateVariableSummary(*ds, r);
+    EXPECT_FALSE(r.wholenumbers);  // 1e12 lies beyond the 32-bit integers
+
+    auto ints = DataSet({{"n", KindInteger}, {"t", KindText}});
+    tvariabele& n = Var(*ints, 0);
+    AddCase(*ints);
+    UpdateVariableSummary(*ints, n);
+    EXPECT_EQ(n.valuecount, 0);
+    EXPECT_EQ(VariableMinimumText(n), "2147483647");
+    EXPECT_EQ(VariableMaximumText(n), "-2147483647");
+    for (int32_t x : {9, -1, 4}) SetInt(*ints, n, AddCase(*ints), x);
+    UpdateVariableSummary(*ints, n);
+    EXPECT_EQ(n.minint, -1);
+    EXPECT_EQ(n.maxint, 9);
+    EXPECT_EQ(n.valuecount, 3);
+    UpdateVariableSummary(*ints, Var(*ints, 1));
+    EXPECT_FALSE(Var(*ints, 1).summaryvalid);  // texts have no summary
+}
+
+TEST(Summary, AnswerSetsGainOptionsForTheLettersSeen) {
+    auto ds = DataSet({{"a", KindAnswerSet}});
+    tvariabele& a = Var(*ds, 0);
+    auto keep = tmultipunt::Create();
+    keep->code = 'A';
+    keep->text = "apples";
+    a.options().Add(std::move(keep));
+    auto odd = tmultipunt::Create();
+    odd->code = '~';
+    odd->text = "outside the codes";
+    a.options().Add(std::move(odd));
+    tgegrecord h;
+    h.answers = (uint64_t(1) << 10) | (uint64_t(1) << 1);  // A and 1
+    SetCaseValue(*ds, a, AddCase(*ds), h);
+    h.answers = uint64_t(1) << 31;  // the code outside "0" .. "z"
+    SetCaseValue(*ds, a, AddCase(*ds), h);
+    AddCase(*ds);
+    UpdateVariableSummary(*ds, a);
+    EXPECT_EQ(a.valuecount, 2);
+    EXPECT_EQ(a.answersseen, (uint64_t(1) << 10) | (uint64_t(1) << 1) | (uint64_t(1) << 31));
+    EXPECT_EQ(OptionsText(a.options()), "A apples  1 1  ");
+}
+
+TEST(DataSet, CurrentDataSetIsReplacedWhole) {
+    CurrentDataSet = NewDataSet();
+    CurrentDataSet->name = "first";
+    auto own = NewDataSet();
+    own->previous = CurrentDataSet.get();
+    std::unique_ptr<tsetup> kept = std::move(CurrentDataSet);
+    CurrentDataSet = std::move(own);
+    EXPECT_EQ(CurrentDataSet->previous->name, "first");
+    CurrentDataSet = std::move(kept);
+    EXPECT_EQ(CurrentDataSet->name, "first");
+    CurrentDataSet.reset();
+}
+
+}  // namespace
+}  // namespace stats

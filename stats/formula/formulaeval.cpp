@@ -1,0 +1,1315 @@
+#include "stats/formula/formulaeval.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <numbers>
+
+#include "platform/stream/stream.h"
+#include "stats/numerics/axisscale.h"
+#include "stats/data/dataset.h"
+#include "stats/app/settings.h"
+#include "stats/numerics/specialfunctions.h"
+
+namespace stats::formula {
+
+namespace {
+
+constexpr extended Missing = MissingReal;
+constexpr extended Largest = std::numeric_limits<extended>::max();
+constexpr extended Ln10 = 2.302585092994045684017991454684364208L;
+
+// How an evaluation ends: with a value, with ok false (a missing value or a refused argument),
+// or with an arithmetic or range fault (ok stays true).
+enum class TStatus { Done, Failed, Fault };
+
+// The checks that every step makes compare with a double first: an 80-bit constant takes
+// several times as long to load.
+[[gnu::always_inline]] inline bool Finite(extended v) {
+    const extended m = std::fabs(v);
+    return m <= std::numeric_limits<double>::max() || m <= Largest;
+}
+[[gnu::always_inline]] inline bool IsMissing(extended v) {
+    if (!(v >= 9.9e99)) [[likely]]
+        return false;
+    // Keeps the compiler from merging the two comparisons into the slow one.
+    extended missing = Missing;
+    asm volatile("" : "+t"(missing));
+    return v == missing;
+}
+
+// A variable number from a real, rounded half to even; far outside any variable list when the
+// real is.
+int64_t NearIndex(extended v) {
+    constexpr int64_t Far = int64_t(1) << 40;
+    if (!(v > -extended(Far))) return -Far;
+    if (!(v < extended(Far))) return Far;
+    return rtl::Round(v);
+}
+
+// A whole number of draws near a real beyond any practical count: the normal approximation,
+// kept within lo .. hi.
+extended NormalCount(extended mean, extended sd, extended lo, extended hi) {
+    bool ok = true;
+    const extended z = RandomNormal(ok, 0, 1);
+    return std::clamp(std::floor(mean + sd * z + 0.5L), lo, hi);
+}
+
+// Hoermann's transformed rejection (PTRS) for a Poisson mean above 100.
+extended PoissonRejection(extended lambda) {
+    const extended slam = std::sqrt(lambda), loglam = std::log(lambda);
+    const extended b = 0.931L + 2.53L * slam;
+    const extended a = -0.059L + 0.02483L * b;
+    const extended invalpha = 1.1239L + 1.1328L / (b - 3.4L);
+    const extended vr = 0.9277L - 3.6224L / (b - 2);
+    for (int tries = 0; tries < 10000; ++tries) {
+        const extended u = rtl::Random() - 0.5L;
+        const extended v = rtl::Random();
+        const extended us = 0.5L - std::fabs(u);
+        if (us <= 0) continue;
+        const extended k = std::floor((2 * a / us + b) * u + lambda + 0.43L);
+        if (us >= 0.07L && v <= vr) return k;
+        if (k < 0 || (us < 0.013L && v > us) || v <= 0) continue;
+        if (std::log(v) + std::log(invalpha) - std::log(a / (us * us) + b) <=
+            -lambda + k * loglam - LogGamma(k + 1))
+            return k;
+    }
+    return NormalCount(lambda, slam, 0, Largest);
+}
+
+// Hoermann's transformed rejection (BTRS) for n trials with p <= 0.5 and n p >= 10.
+extended BinomialRejection(extended n, extended p) {
+    const extended q = 1 - p, spq = std::sqrt(n * p * q);
+    const extended b = 1.15L + 2.53L * spq;
+    const extended a = -0.0873L + 0.0248L * b + 0.01L * p;
+    const extended c = n * p + 0.5L;
+    const extended vr = 0.92L - 4.2L / b;
+    const extended alpha = (2.83L + 5.1L / b) * spq;
+    const extended lpq = std::log(p / q);
+    const extended m = std::floor((n + 1) * p);
+    const extended h = LogGamma(m + 1) + LogGamma(n - m + 1);
+    for (int tries = 0; tries < 10000; ++tries) {
+        const extended u = rtl::Random() - 0.5L;
+        const extended v = rtl::Random();
+        const extended us = 0.5L - std::fabs(u);
+        if (us <= 0) continue;
+        const extended k = std::floor((2 * a / us + b) * u + c);
+        if (k < 0 || k > n) continue;
+        if (us >= 0.07L && v <= vr) return k;
+        if (v <= 0) continue;
+        if (std::log(v * alpha / (a / (us * us) + b)) <= h - LogGamma(k + 1) - LogGamma(n - k + 1) + (k - m) * lpq)
+            return k;
+    }
+    return NormalCount(n * p, spq, 0, n);
+}
+
+// Gamma(t) has a pole at t: perm and comb then have no ways, 0.
+bool AtPole(extended t) { return t <= 0 && t == std::floor(t); }
+
+// A whole real to the nearest 64-bit integer with the x87 store in its default rounding, without
+// the rounding-mode switch of a cast (the value must lie within +-2^63).
+inline int64_t NearestWhole(extended v) {
+#if defined(__x86_64__) || defined(__i386__)
+    int64_t n;
+    asm("fistpll %0" : "=m"(n) : "t"(v) : "st");
+    return n;
+#else
+    return int64_t(std::nearbyint(v));
+#endif
+}
+
+// The 10-byte real at p when the processor loads its image as it is: normal numbers, zeros and
+// denormals.
+[[gnu::always_inline]] inline bool PlainRecordReal(const uint8_t* p, extended& v) {
+    uint16_t top;
+    std::memcpy(&top, p + 8, 2);
+    const int exponent = top & 0x7FFF;
+    const bool integerbit = (p[7] & 0x80) != 0;
+    const bool normal = integerbit && uint16_t(exponent - 1) < 0x7FFE;
+    if (!(normal || (exponent == 0 && !integerbit))) return false;
+#if defined(__x86_64__) || defined(__i386__)
+    asm("fldt %1" : "=t"(v) : "m"(*reinterpret_cast<const uint8_t(*)[10]>(p)));
+#else
+    v = 0;
+    std::memcpy(&v, p, 10);
+#endif
+    return true;
+}
+
+// The 10-byte real at p, straight from the record; the odd images that the stream layer
+// normalises go through it, and infinities and not-a-number are no values.
+[[gnu::always_inline]] inline extended RecordReal(const uint8_t* p) {
+    extended v;
+    if (PlainRecordReal(p, v)) return v;
+    uint16_t top;
+    std::memcpy(&top, p + 8, 2);
+    if ((top & 0x7FFF) == 0x7FFF) return Missing;
+    v = stream::BytesToExtended(p);
+    return Finite(v) ? v : Missing;
+}
+
+// The processor's square root: not a number for a negative argument, which the caller takes for
+// a fault (the library's version would call out to set errno).
+inline extended SquareRoot(extended x) {
+#if defined(__x86_64__) || defined(__i386__)
+    asm("fsqrt" : "+t"(x));
+    return x;
+#else
+    return std::sqrt(x);
+#endif
+}
+
+// a^k by repeated squaring, the result taking the base for each 1-bit of |k| from the lowest;
+// the missing value on overflow (or 0^-k).
+[[gnu::always_inline]] inline extended WholePower(extended a, int64_t k) {
+    uint64_t m = k < 0 ? uint64_t(-k) : uint64_t(k);
+    extended base = a, r = 1;
+    while (m != 0) {
+        if (m & 1) r *= base;
+        m >>= 1;
+        if (m != 0) base *= base;
+    }
+    if (k < 0) r = 1 / r;
+    return Finite(r) ? r : Missing;
+}
+
+[[gnu::always_inline]] inline extended Power(extended a, extended b) {
+    extended r;
+    if (std::fabs(b) < 9.2e18L) {
+        const int64_t k = NearestWhole(b);
+        if (extended(k) == b) return WholePower(a, k);
+        if (a <= 0) return Missing;
+        r = std::exp(b * std::log(a));
+    } else {
+        // Every real this large is whole.
+        if (a == 0) return b > 0 ? 0 : Missing;
+        r = std::exp(b * std::log(std::fabs(a)));
+        if (a < 0 && std::fmod(b, 2.0L) != 0) r = -r;
+    }
+    return Finite(r) ? r : Missing;
+}
+
+// ---------------------------------------------------------------- decoded steps
+// Step codes besides the operation codes.
+namespace steps {
+inline constexpr uint8_t Nothing = 0;  // removed while decoding
+inline constexpr uint8_t Push = 135;
+inline constexpr uint8_t Fail = 136;    // an unresolved column aggregate
+inline constexpr uint8_t Select = 138;  // if(condition; value; value)
+}  // namespace steps
+
+// Where a value comes from.
+namespace source {
+inline constexpr uint8_t Constant = 1;
+inline constexpr uint8_t Variable = 2;
+inline constexpr uint8_t Sample = 3;  // V
+inline constexpr uint8_t Record = 4;  // the record number
+inline constexpr uint8_t E = 5;
+inline constexpr uint8_t NVar = 6;
+// A variable whose place in the case record is known beforehand (the case evaluator's steps):
+// the byte offset of a real or a whole number, or a variable without a number.
+inline constexpr uint8_t RealField = 7;
+inline constexpr uint8_t WholeField = 8;
+inline constexpr uint8_t NoNumber = 9;
+// A constant that is a double, held by the step.
+inline constexpr uint8_t Number = 10;
+}  // namespace source
+
+// Where the operands of an operation come from.
+namespace form {
+inline constexpr uint8_t Stack = 0;  // the top (and the value below it)
+inline constexpr uint8_t Top = 1;    // the top, and the step's own value as the second operand
+inline constexpr uint8_t Own = 2;    // the step's own values; the result is pushed
+}  // namespace form
+
+// The operations with a step kind per operand shape: name, how the result is placed, the result.
+#define STATS_FAST_BINARY(X)                                                                            \
+    X(Minus, STATS_RESULT, a - b) X(Plus, STATS_RESULT, a + b) X(Times, STATS_RESULT, a * b)              \
+    X(Divide, STATS_RESULT, a / b) X(WholePower, STATS_RESULT, WholePower(a, s->end))                      \
+    X(Equal, STATS_TRUTH, a == b) X(Greater, STATS_TRUTH, a > b) X(Less, STATS_TRUTH, a < b)              \
+    X(LessEqual, STATS_TRUTH, a <= b) X(GreaterEqual, STATS_TRUTH, a >= b) X(NotEqual, STATS_TRUTH, a != b)
+
+// What the run loop does, numbered without gaps so that it dispatches through one table.
+enum TKind : uint8_t {
+    kEnd, kPush, kFail, kSelect, kJumpIfZero, kJump,
+    kMinus, kPlus, kTimes, kDivide, kPower, kWholePower, kLogBase, kBinomial, kEqual, kGreater, kLess, kLessEqual,
+    kGreaterEqual, kNotEqual, kAnd, kOr, kPermComb, kNorm,
+    kAbs, kSin, kCos, kTan, kCot, kExp, kLn, kLog, kSqrt, kSqr, kSgn, kInt, kNegate, kNot, kPoisson,
+    kBernouilli, kUniform, kFactorial, kRandom, kExponential,
+    kExtreme, kRanged, kOrdered, kSampled, kInvalid,
+#define STATS_SHAPES(name, result, expr) k##name##Stack, k##name##TopFixed, k##name##TopFetch, k##name##OwnFixed, k##name##OwnFetch,
+    STATS_FAST_BINARY(STATS_SHAPES)
+#undef STATS_SHAPES
+    kKindCount
+};
+
+// The operations of two operands that formulas use most have a step kind per operand shape, so
+// that the run loop does not ask where the operands come from. The shapes follow the form
+// (stack, top, own values) and whether the second operand is the constant read beforehand.
+constexpr uint8_t ShapedKind(uint8_t kind, uint8_t shape, bool fixed) {
+    const uint8_t variant = shape == form::Stack ? 0 : shape == form::Top ? (fixed ? 1 : 2) : (fixed ? 3 : 4);
+    uint8_t first = kInvalid + 1;
+#define STATS_SHAPED(name, result, expr) \
+    if (kind == k##name) return uint8_t(first + variant);  \
+    first += 5;
+    STATS_FAST_BINARY(STATS_SHAPED)
+#undef STATS_SHAPED
+    return kind;
+}
+
+constexpr std::array<uint8_t, 256> Kinds = [] {
+    std::array<uint8_t, 256> t{};
+    for (auto& k : t) k = kInvalid;
+    t[op::BodyEnd] = kEnd;
+    t[steps::Push] = kPush;
+    t[steps::Fail] = kFail;
+    t[steps::Select] = kSelect;
+    t[op::JumpIfZero] = kJumpIfZero;
+    t[op::Jump] = kJump;
+    t[op::Minus] = kMinus;
+    t[op::Plus] = kPlus;
+    t[op::Times] = kTimes;
+    t[op::Divide] = kDivide;
+    t[op::Power] = kPower;
+    t[op::LogBase] = kLogBase;
+    t[op::Binomial] = kBinomial;
+    t[op::Equal] = kEqual;
+    t[op::Greater] = kGreater;
+    t[op::Less] = kLess;
+    t[op::LessEqual] = kLessEqual;
+    t[op::GreaterEqual] = kGreaterEqual;
+    t[op::NotEqual] = kNotEqual;
+    t[op::And] = kAnd;
+    t[op::Or] = kOr;
+    t[op::Perm] = t[op::Comb] = kPermComb;
+    t[op::Norm] = kNorm;
+    t[op::Abs] = kAbs;
+    t[op::Sin] = kSin;
+    t[op::Cos] = kCos;
+    t[op::Tan] = kTan;
+    t[op::Cot] = kCot;
+    t[op::Exp] = kExp;
+    t[op::Ln] = kLn;
+    t[op::Log] = kLog;
+    t[op::Sqrt] = kSqrt;
+    t[op::Sqr] = kSqr;
+    t[op::Sgn] = kSgn;
+    t[op::Int] = kInt;
+    t[op::Negate] = kNegate;
+    t[op::Not] = kNot;
+    t[op::Poisson] = kPoisson;
+    t[op::Bernouilli] = kBernouilli;
+    t[op::Uniform] = kUniform;
+    t[op::Factorial] = kFactorial;
+    t[op::Random] = kRandom;
+    t[op::Exponential] = kExponential;
+    t[op::Min] = t[op::Max] = t[op::Code] = kExtreme;
+    for (uint8_t c : {op::CountPart, op::MeanPart, op::SDPart, op::SumPart, op::SkewnessPart, op::CurtosisPart})
+        t[c] = kRanged;
+    for (uint8_t c : {op::MedianPart, op::Q1Part, op::Q3Part}) t[c] = kOrdered;
+    for (uint8_t c : {op::SampleMin, op::SampleMax, op::UniqueNumbers, op::Q1, op::Q3, op::Median}) t[c] = kSampled;
+    return t;
+}();
+
+constexpr std::array<bool, 256> CodeTable(std::initializer_list<uint8_t> codes) {
+    std::array<bool, 256> t{};
+    for (uint8_t c : codes) t[c] = true;
+    return t;
+}
+
+constexpr std::array<bool, 256> BinaryCodes =
+    CodeTable({op::Minus, op::Plus, op::Times, op::Divide, op::Power, op::LogBase, op::Equal, op::Greater, op::Less,
+               op::And, op::Or, op::LessEqual, op::GreaterEqual, op::NotEqual, op::Binomial, op::Perm, op::Comb,
+               op::Norm});
+// Operands may change places: a constant first operand is taken as the step's own value.
+constexpr std::array<bool, 256> CommutingCodes =
+    CodeTable({op::Plus, op::Times, op::Equal, op::And, op::Or, op::NotEqual});
+constexpr std::array<bool, 256> UnaryCodes =
+    CodeTable({op::Abs, op::Sin, op::Cos, op::Tan, op::Cot, op::Exp, op::Ln, op::Log, op::Sqrt, op::Sqr, op::Sgn,
+               op::Int, op::Negate, op::Not, op::Poisson, op::Bernouilli, op::Uniform, op::Factorial, op::Random,
+               op::Exponential});
+
+bool IsJump(uint8_t c) { return c == op::JumpIfZero || c == op::Jump || c == op::ColumnJump; }
+
+size_t LengthAt(const std::vector<uint8_t>& bytes, size_t p) {
+    return bytes[p] <= op::MaxConstant ? 1 : size_t(InstructionLength(bytes[p]));
+}
+
+// The value at p when it is one (a constant, a variable, V, e, nvar).
+bool ValueAt(const std::vector<uint8_t>& bytes, size_t p, uint8_t& src, int32_t& arg) {
+    const uint8_t c = p < bytes.size() ? bytes[p] : op::End;
+    arg = 0;
+    if (c == op::End) return false;
+    if (c <= op::MaxConstant) {
+        src = source::Constant;
+        arg = c;
+    } else if (c == op::Variable) {
+        arg = int32_t(bytes[p + 2] - 1) * 200 + (bytes[p + 1] - 1);
+        src = arg == RecordNumberIndex ? source::Record : source::Variable;
+    } else if (c == op::V) {
+        src = source::Sample;
+    } else if (c == op::E) {
+        src = source::E;
+    } else if (c == op::NVar) {
+        src = source::NVar;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The steps of a code string. A value that the next operation takes at once becomes that
+// operation's own, unless a jump lands on the operation (the operand then comes from the stack on
+// one road); an if whose branches are single values becomes one step. The producers of the values
+// on the stack are followed through straight code, so that a constant first operand of a
+// commuting operation need not be pushed at all.
+[[gnu::noinline]] std::vector<TStep> Decode(const std::vector<uint8_t>& bytes, const TConstantTable& constants) {
+    std::vector<int> targets(bytes.size() + 1, 0);  // jumps that land on each byte
+    for (size_t p = 0; p < bytes.size() && bytes[p] != op::End; p += LengthAt(bytes, p))
+        if (IsJump(bytes[p])) ++targets[std::min(bytes.size(), p + bytes[p + 1] + 1)];
+    auto free = [&](size_t p) { return p < bytes.size() && targets[p] == 0; };
+
+    std::vector<TStep> list;
+    std::vector<size_t> stepAt(bytes.size() + 1, 0);
+    std::vector<std::pair<size_t, size_t>> jumps;  // step, byte it goes to
+    std::vector<size_t> bodies;                    // aggregate steps waiting for their end
+    std::vector<int64_t> producers;  // per value pushed in straight code: a constant push, or -1
+    auto pushed = [&](int64_t producer) { producers.push_back(producer); };
+    auto popped = [&](size_t k) { producers.resize(producers.size() > k ? producers.size() - k : 0); };
+    size_t p = 0;
+    for (;;) {
+        if (targets[p] != 0) producers.clear();
+        stepAt[p] = list.size();
+        const uint8_t c = p < bytes.size() ? bytes[p] : op::End;
+        TStep step;
+        uint8_t src, src2;
+        int32_t arg, arg2;
+        if (ValueAt(bytes, p, src, arg)) {
+            const size_t q = p + LengthAt(bytes, p);
+            step.source = src;
+            step.arg = arg;
+            if (free(q) && BinaryCodes[bytes[q]]) {  // top op value
+                step.code = bytes[q];
+                step.form = form::Top;
+                stepAt[q] = list.size();
+                p = q + 1;
+                popped(1);
+                pushed(-1);
+            } else if (free(q) && ValueAt(bytes, q, src2, arg2) && free(q + LengthAt(bytes, q)) &&
+                       BinaryCodes[bytes[q + LengthAt(bytes, q)]]) {  // value op value
+                const size_t r = q + LengthAt(bytes, q);
+                step.code = bytes[r];
+                step.form = form::Own;
+                step.source2 = src2;
+                step.arg2 = arg2;
+                stepAt[q] = stepAt[r] = list.size();
+                p = r + 1;
+                pushed(-1);
+            } else if (free(q) && UnaryCodes[bytes[q]]) {  // f(value)
+                step.code = bytes[q];
+                step.form = form::Own;
+                stepAt[q] = list.size();
+                p = q + 1;
+                pushed(-1);
+            } else {
+                step.code = steps::Push;
+                p = q;
+                pushed(src == source::Constant ? int64_t(list.size()) : -1);
+            }
+            list.push_back(step);
+            continue;
+        }
+        step.code = c;
+        if (BinaryCodes[c]) {
+            const int64_t left = producers.size() >= 2 ? producers[producers.size() - 2] : -1;
+            if (left >= 0 && CommutingCodes[c]) {
+                step.form = form::Top;
+                step.source = source::Constant;
+                step.arg = list[size_t(left)].arg;
+                list[size_t(left)].code = steps::Nothing;
+            }
+            popped(2);
+            pushed(-1);
+            list.push_back(step);
+            p += 1;
+            continue;
+        }
+        if (UnaryCodes[c]) {
+            popped(1);
+            pushed(-1);
+            list.push_back(step);
+            p += 1;
+            continue;
+        }
+        if (c == op::JumpIfZero) {
+            // if(condition; value; value): jz d1, value, jump d2, value, with nothing else landing
+            // inside.
+            const size_t t1 = p + 2;
+            size_t j = 0, t2 = 0, join = 0;
+            bool single = free(t1) && ValueAt(bytes, t1, src, arg);
+            if (single) {
+                j = t1 + LengthAt(bytes, t1);
+                single = free(j) && bytes[j] == op::Jump && size_t(bytes[p + 1]) == j - p + 1;
+            }
+            if (single) {
+                t2 = j + 2;
+                single = targets[t2] == 1 && ValueAt(bytes, t2, src2, arg2);
+            }
+            if (single) {
+                join = t2 + LengthAt(bytes, t2);
+                single = size_t(bytes[j + 1]) == join - j - 1;
+            }
+            if (single) {
+                step.code = steps::Select;
+                step.source = src;
+                step.arg = arg;
+                step.source2 = src2;
+                step.arg2 = arg2;
+                stepAt[t1] = stepAt[j] = stepAt[t2] = list.size();
+                targets[t2] = 0;
+                --targets[join];  // the branches' own jump is gone
+                list.push_back(step);
+                popped(1);
+                pushed(-1);
+                p = join;
+                continue;
+            }
+        }
+        producers.clear();  // beyond straight code
+        switch (c) {
+            case op::End:
+                step.code = op::BodyEnd;
+                list.push_back(step);
+                break;
+            case op::JumpIfZero:
+            case op::Jump:
+            case op::ColumnJump:
+                step.code = c == op::JumpIfZero ? op::JumpIfZero : op::Jump;
+                jumps.emplace_back(list.size(), p + bytes[p + 1] + 1);
+                list.push_back(step);
+                break;
+            case op::ColumnBlock:
+                step.code = steps::Fail;
+                list.push_back(step);
+                break;
+            case op::Separator: case op::ColumnZBlock: case op::ColumnMarker: case op::UnaryPlus:
+            case op::ColumnSum: case op::ColumnMean: case op::ColumnSquareSum: case op::ColumnSD:
+            case op::ColumnCount: case op::ColumnVar: case op::ColumnMax: case op::ColumnMin: case op::ColumnZ:
+                break;  // nothing to do when run
+            case op::Min:
+            case op::Max:
+            case op::Code:
+                // The arguments' separators stand right before the function.
+                for (size_t q = p; q > 0 && bytes[q - 1] == op::Separator; --q) ++step.count;
+                list.push_back(step);
+                break;
+            case op::BodyEnd:
+                if (!bodies.empty()) {
+                    list[bodies.back()].end = int32_t(list.size());
+                    bodies.pop_back();
+                }
+                list.push_back(step);
+                break;
+            default:
+                if (OpensBody(c)) bodies.push_back(list.size());
+                list.push_back(step);
+                break;
+        }
+        if (c == op::End) break;
+        p += LengthAt(bytes, p);
+    }
+    for (auto [at, to] : jumps) list[at].arg = int32_t(stepAt[std::min(to, bytes.size() - 1)]);
+
+    // Drop the removed steps; a jump to one goes to the step after it.
+    std::vector<int32_t> renumbered(list.size() + 1, 0);
+    int32_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        renumbered[i] = kept;
+        if (list[i].code != steps::Nothing) ++kept;
+    }
+    renumbered[list.size()] = kept;
+    std::vector<TStep> result;
+    result.reserve(size_t(kept));
+    for (TStep step : list) {
+        if (step.code == steps::Nothing) continue;
+        if (step.code == op::JumpIfZero || step.code == op::Jump) step.arg = renumbered[size_t(step.arg)];
+        if (OpensBody(step.code)) step.end = renumbered[size_t(step.end)];
+        step.kind = Kinds[step.code];
+        // Constants read once (the table is the one the code was compiled with): a double loads
+        // much faster than an 80-bit real, and most constants are one.
+        auto number = [&](uint8_t& src, int32_t arg, double& to) {
+            if (src != source::Constant) return;
+            const extended v = constants[size_t(arg)];
+            if (!(extended(double(v)) == v)) return;
+            src = source::Number;
+            to = double(v);
+        };
+        number(step.source, step.arg, step.number);
+        number(step.source2, step.arg2, step.number2);
+        // A second operand known beforehand, never the missing value (which is no double).
+        const bool fixed = step.form == form::Own ? step.source2 == source::Number
+                                                  : step.form == form::Top && step.source == source::Number;
+        // x^2 and its kind: a small whole exponent known beforehand.
+        const double exponent = step.form == form::Own ? step.number2 : step.number;
+        if (step.code == op::Power && fixed && exponent == std::trunc(exponent) && std::fabs(exponent) <= 64) {
+            step.kind = kWholePower;
+            step.end = int32_t(exponent);
+        }
+        step.kind = ShapedKind(step.kind, step.form, fixed);
+        result.push_back(step);
+    }
+    return result;
+}
+
+class TEvaluation {
+public:
+    // x is read where a formula uses it: an 80-bit argument arrives in memory, and a load right
+    // after the caller's store is slow.
+    TEvaluation(const std::vector<TStep>& steps, const TConstantTable& constants, const tsetup* dataset,
+                const tpersoon* c, const extended& x)
+        : TEvaluation(steps, constants, dataset, c, c ? c->recordsize() : 0, x) {}
+    TEvaluation(const std::vector<TStep>& steps, const TConstantTable& constants, const tsetup* dataset,
+                const tpersoon* c, int recordsize, const extended& x)
+        : origin_(steps.data()),
+          constants_(constants.data()),
+          variables_(dataset ? dataset->variables.get() : nullptr),
+          count_(variables_ ? variables_->townedlist<tvariabele>::Count() : 0),
+          case_(c),
+          record_(c ? c->record() : nullptr),
+          recordsize_(recordsize),
+          x_(x) {}
+
+    // Runs the steps from s up to the end or to the end of the body they are in; the value of the
+    // first slot, or the missing value with the status telling why.
+    extended Run(const TStep* s) {
+        extended st[StackSlots + 1];
+        return Steps<true>(s, st, 0);
+    }
+
+    TStatus status = TStatus::Done;
+
+private:
+    extended Stop(TStatus s) {
+        status = s;
+        return Missing;
+    }
+    // Inlined into the run loop, so that a value never takes a detour through memory.
+    template <bool Lean>
+    [[gnu::always_inline]] bool Read(int64_t index, extended& v);
+    // A value of the step. The lean loop reads no odd record image: false there sends the step to
+    // the full loop, which reads the value or finds the fault.
+    template <bool Lean>
+    [[gnu::always_inline]] bool Fetch(uint8_t src, int32_t arg, const double& number, extended& v);
+    extended Body(const TStep* body, int64_t variable);
+    bool InRange(int64_t from, int64_t to) const { return to < from || (from >= 0 && to < count_); }
+    extended Ranged(uint8_t code, const TStep* body, int64_t from, int64_t to);
+    extended Collected(uint8_t code, const TStep* body, int64_t from, int64_t to);
+    // The run loop over a stack of n values in st[1 .. n]. The lean loop runs the steps that need
+    // no call: x87 registers do not survive a call, so a loop with calls in it keeps its values in
+    // memory, and an 80-bit value that goes to memory and comes back is slower than most
+    // operations. At the first step it does not run, it leaves the rest to the full loop.
+    template <bool Lean>
+    [[gnu::noinline]] extended Steps(const TStep* s, extended* st, int n);
+
+    const TStep* origin_;
+    const extended* constants_;
+    const tvarlist* variables_;
+    int count_;
+    const tpersoon* case_;
+    const uint8_t* record_;
+    int recordsize_;
+    const extended& x_;
+    int64_t sample_ = -1;  // the variable V stands for in the body being run
+};
+
+// A case value as the data model lays it out: whole numbers (the missing one gives the missing
+// value) and reals; texts and answer sets have no number. False for a variable that does not
+// exist or does not fit the case record.
+template <bool Lean>
+inline bool TEvaluation::Read(int64_t index, extended& v) {
+    if (uint64_t(index) >= uint64_t(count_)) return false;
+    const tvariabele& variable = variables_->begin()[index];
+    const int kind = variable.kind;
+    const bool real = kind == KindReal;
+    if (!case_ || !(real || IsIntegerKind(kind))) {
+        v = Missing;
+        return true;
+    }
+    const int offset = variable.offset;
+    if (offset < 1 || offset + (real ? 9 : 3) > recordsize_) return false;
+    const uint8_t* p = case_->record() + (offset - 1);
+    if (real) {
+        if constexpr (Lean) return PlainRecordReal(p, v);
+        v = RecordReal(p);
+    } else {
+        int32_t i;
+        std::memcpy(&i, p, 4);
+        v = i == MissingInteger ? Missing : extended(i);
+    }
+    return true;
+}
+
+template <bool Lean>
+inline bool TEvaluation::Fetch(uint8_t src, int32_t arg, const double& number, extended& v) {
+    if (src == source::RealField) {
+        if constexpr (Lean) return PlainRecordReal(record_ + arg, v);
+        v = RecordReal(record_ + arg);
+        return true;
+    }
+    if (src == source::Number) {
+        v = number;
+        return true;
+    }
+    if (src == source::Constant) {
+        v = constants_[arg];
+        return true;
+    }
+    if (src == source::Variable) return Read<Lean>(arg, v);
+    switch (src) {
+        case source::Sample: return sample_ >= 0 && Read<Lean>(sample_, v);
+        case source::Record: v = Finite(x_) ? x_ : Missing; return true;
+        case source::E: v = std::numbers::e_v<extended>; return true;
+        case source::WholeField: {
+            int32_t i;
+            std::memcpy(&i, record_ + arg, 4);
+            v = i == MissingInteger ? Missing : extended(i);
+            return true;
+        }
+        case source::NoNumber: v = Missing; return true;
+        default: v = extended(SampleSize); return true;
+    }
+}
+
+extended TEvaluation::Body(const TStep* body, int64_t variable) {
+    const int64_t outer = sample_;
+    sample_ = variable;
+    const extended v = Run(body);
+    sample_ = outer;
+    // A missing value in the sample leaves its statistic without a value.
+    if (status == TStatus::Done && IsMissing(v)) status = TStatus::Failed;
+    return v;
+}
+
+// The range forms: count, mean, standard deviation, sum, skewness and kurtosis over from .. to.
+extended TEvaluation::Ranged(uint8_t code, const TStep* body, int64_t from, int64_t to) {
+    if (!InRange(from, to)) return Stop(TStatus::Fault);
+    const int64_t n = to >= from ? to - from + 1 : 0;
+    extended sum = 0, squares = 0, counted = 0;
+    thread_local std::vector<extended> values;
+    values.clear();
+    for (int64_t v = from; v <= to; ++v) {
+        const extended r = Body(body, v);
+        if (status != TStatus::Done) return Missing;
+        if (r != 0) ++counted;
+        sum += r;
+        squares += r * r;
+        if (code == op::SkewnessPart || code == op::CurtosisPart) values.push_back(r);
+    }
+    const extended N = extended(n);
+    extended result;
+    switch (code) {
+        case op::CountPart: result = counted; break;
+        case op::MeanPart: result = sum / N; break;
+        case op::SDPart: result = SampleSD(N, squares, sum); break;
+        case op::SumPart: result = sum; break;
+        default: {
+            result = 0;
+            if (n == 0) break;
+            const extended m = sum / N;
+            extended s2 = 0, s3 = 0, s4 = 0;
+            for (extended v : values) {
+                const extended d = v - m, d2 = d * d;
+                s2 += d2;
+                s3 += d2 * d;
+                s4 += d2 * d2;
+            }
+            if (!(s2 > 0)) break;
+            if (code == op::SkewnessPart) {
+                const extended g1 = std::sqrt(N) * s3 / std::pow(s2, 1.5L);
+                result = g1 * std::sqrt(N * (N - 1)) / (N - 2);
+            } else {
+                const extended g2 = N * s4 / (s2 * s2) - 3;
+                result = (N - 1) / ((N - 2) * (N - 3)) * ((N + 1) * g2 + 6);
+            }
+        }
+    }
+    return Finite(result) ? result : Stop(TStatus::Fault);
+}
+
+// The aggregates over collected values: the extremes, the distinct values, median and quartiles.
+extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, int64_t to) {
+    if (to < from || !InRange(from, to)) return Stop(TStatus::Fault);
+    thread_local std::vector<extended> values;
+    values.clear();
+    for (int64_t v = from; v <= to; ++v) {
+        const extended r = Body(body, v);
+        if (status != TStatus::Done) return Missing;
+        values.push_back(r);
+    }
+    extended result;
+    switch (code) {
+        case op::SampleMin: result = *std::min_element(values.begin(), values.end()); break;
+        case op::SampleMax: result = *std::max_element(values.begin(), values.end()); break;
+        default: {
+            std::sort(values.begin(), values.end());
+            const bool both = ActiveProfile().selbol_kwartned;
+            switch (code) {
+                case op::UniqueNumbers:
+                    result = extended(std::unique(values.begin(), values.end()) - values.begin());
+                    break;
+                case op::Median:
+                case op::MedianPart: result = SortedMedian(values, 0, values.size() - 1); break;
+                case op::Q1:
+                case op::Q1Part: result = SortedLowerQuartile(values, both); break;
+                default: result = SortedUpperQuartile(values, both); break;
+            }
+        }
+    }
+    return Finite(result) ? result : Stop(TStatus::Fault);
+}
+
+// The stack keeps its top two values in registers: an 80-bit value that goes to memory and comes
+// straight back costs more than most operations. Value n (the top) is top, value n - 1 is second,
+// values 1 .. n - 2 lie in st[1 .. n - 2].
+#define STATS_PUSH(v)                                     \
+    do {                                                  \
+        if (n >= StackSlots) return Stop(TStatus::Fault); \
+        if (n >= 2) st[n - 1] = second;                   \
+        second = top;                                     \
+        top = (v);                                        \
+        ++n;                                              \
+    } while (0)
+
+// After the top is taken: the value below it becomes the top.
+#define STATS_DROP()                    \
+    do {                                \
+        top = second;                   \
+        if (n >= 3) second = st[n - 2]; \
+        --n;                            \
+    } while (0)
+
+// The values into st[1 .. n] for the operations that work on several of them, and back.
+#define STATS_FLUSH()                    \
+    do {                                 \
+        if (n >= 1) st[n] = top;         \
+        if (n >= 2) st[n - 1] = second;  \
+    } while (0)
+#define STATS_RELOAD()                   \
+    do {                                 \
+        if (n >= 1) top = st[n];         \
+        if (n >= 2) second = st[n - 1];  \
+    } while (0)
+
+// A step that calls out: the lean loop leaves it, and the rest of the code, to the full loop.
+#define STATS_CALLS                      \
+    if constexpr (Lean) {                \
+        STATS_FLUSH();                   \
+        return Steps<false>(s, st, n);   \
+    }
+// A value that Fetch did not read: a fault, or in the lean loop a step for the full loop.
+#define STATS_UNREAD                     \
+    {                                    \
+        STATS_CALLS                      \
+        return Stop(TStatus::Fault);     \
+    }
+
+// The two operands of a binary step: from the stack, the top and the step's own value, or the
+// step's own two values (the result is then pushed). Operations of two operands stop with ok
+// false on a missing operand.
+#define STATS_OPERANDS                                                     \
+    extended a, b;                                                         \
+    const uint8_t shape = s->form;                                         \
+    if (shape == form::Stack) {                                            \
+        a = second;                                                        \
+        b = top;                                                           \
+    } else if (shape == form::Top) {                                       \
+        a = top;                                                           \
+        if (!Fetch<Lean>(s->source, s->arg, s->number, b)) STATS_UNREAD    \
+    } else {                                                               \
+        if (!Fetch<Lean>(s->source, s->arg, s->number, a)) STATS_UNREAD    \
+        if (!Fetch<Lean>(s->source2, s->arg2, s->number2, b)) STATS_UNREAD \
+    }                                                                      \
+    if (IsMissing(a) || IsMissing(b)) return Stop(TStatus::Failed);
+
+// The result of a binary step takes the place of its operands.
+#define STATS_PLACE(r)                  \
+    do {                                \
+        if (shape == form::Stack) {     \
+            top = (r);                  \
+            if (n >= 3) second = st[n - 2]; \
+            --n;                        \
+        } else if (shape == form::Top) { \
+            top = (r);                  \
+        } else {                        \
+            STATS_PUSH(r);              \
+        }                               \
+    } while (0)
+
+#define STATS_RESULT(expr)                                \
+    {                                                     \
+        const extended result_ = (expr);                  \
+        if (!Finite(result_)) return Stop(TStatus::Fault); \
+        STATS_PLACE(result_);                             \
+        continue;                                         \
+    }
+
+#define STATS_TRUTH(expr)                      \
+    {                                          \
+        const extended result_ = (expr) ? 1 : 0; \
+        STATS_PLACE(result_);                  \
+        continue;                              \
+    }
+
+// The result of a function of one argument: in place of the top, or pushed.
+#define STATS_UNARY(expr)                                 \
+    {                                                     \
+        const extended result_ = (expr);                  \
+        if (!Finite(result_)) return Stop(TStatus::Fault); \
+        if (own)                                          \
+            STATS_PUSH(result_);                          \
+        else                                              \
+            top = result_;                                \
+        continue;                                         \
+    }
+
+// A function of one argument: the top, or the step's own value (the result is then pushed). The
+// missing value stays what it is.
+#define STATS_ARGUMENT                                                           \
+    const bool own = s->form == form::Own;                                       \
+    extended x;                                                                  \
+    if (own) {                                                                   \
+        if (!Fetch<Lean>(s->source, s->arg, s->number, x)) STATS_UNREAD           \
+    } else {                                                                     \
+        x = top;                                                                 \
+    }                                                                            \
+    if (IsMissing(x)) {                                                          \
+        if (own) STATS_PUSH(x);                                                  \
+        continue;                                                                \
+    }
+
+template <bool Lean>
+extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
+    extended top = 0, second = 0;
+    STATS_RELOAD();
+    for (;; ++s) {
+        switch (s->kind) {
+            case kPush: {
+                extended v;
+                if (!Fetch<Lean>(s->source, s->arg, s->number, v)) STATS_UNREAD
+                STATS_PUSH(v);
+                continue;
+            }
+            // Minus, plus, times, divide, whole powers and the comparisons never reach the run loop
+            // as they are: decoding gives them the kind of their operand shape (below).
+            case kPower: { STATS_CALLS STATS_OPERANDS STATS_RESULT(Power(a, b)) }
+            case kLogBase: { STATS_CALLS STATS_OPERANDS STATS_RESULT(std::log(a) / std::log(b)) }
+            case kBinomial: { STATS_CALLS STATS_OPERANDS STATS_RESULT(RandomBinomial(a, b)) }
+            case kAnd: { STATS_OPERANDS STATS_TRUTH(a != 0 && b != 0) }
+            case kOr: { STATS_OPERANDS STATS_TRUTH(a != 0 || b != 0) }
+            case kPermComb: { STATS_CALLS
+                STATS_OPERANDS
+                if (a < 0 || b < 0) return Stop(TStatus::Failed);
+                extended r = 0;
+                if (!AtPole(a - b + 1))
+                    r = std::exp(LogGamma(a + 1) - LogGamma(a - b + 1) - (s->code == op::Comb ? LogGamma(b + 1) : 0));
+                STATS_RESULT(r)
+            }
+            case kNorm: { STATS_CALLS
+                STATS_OPERANDS
+                bool drawn = true;
+                const extended r = RandomNormal(drawn, a, b);
+                if (!drawn) return Stop(TStatus::Failed);
+                STATS_RESULT(r)
+            }
+
+            case kAbs: { STATS_ARGUMENT STATS_UNARY(std::fabs(x)) }
+            case kSin: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::sin(x)) }
+            case kCos: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::cos(x)) }
+            case kTan: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::sin(x) / std::cos(x)) }
+            case kCot: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::cos(x) / std::sin(x)) }
+            case kExp: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::exp(x)) }
+            case kLn: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::log(x)) }
+            case kLog: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::log(x) / Ln10) }
+            case kSqrt: { STATS_ARGUMENT STATS_UNARY(SquareRoot(x)) }
+            case kSqr: { STATS_ARGUMENT STATS_UNARY(x * x) }
+            case kSgn: { STATS_ARGUMENT STATS_UNARY(x > 0 ? 1 : x < 0 ? -1 : 0) }
+            case kInt: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::floor(x)) }
+            case kNegate: { STATS_ARGUMENT STATS_UNARY(-x) }
+            case kNot: { STATS_ARGUMENT STATS_UNARY(x == 0 ? 1 : 0) }
+            case kPoisson: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(RandomPoisson(x)) }
+            case kBernouilli: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(rtl::Random() < x ? 1 : 0) }
+            case kUniform: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(rtl::Random() * x) }
+            case kFactorial: { STATS_CALLS
+                STATS_ARGUMENT
+                if (!(x >= 0 && x < 30)) return Stop(TStatus::Failed);
+                STATS_UNARY(std::exp(LogGamma(x + 1)))
+            }
+            case kRandom: { STATS_CALLS
+                STATS_ARGUMENT
+                if (x == 0) STATS_UNARY(rtl::Random())
+                if (!(x > 0 && x <= 2147483647.0L)) return Stop(TStatus::Fault);
+                STATS_UNARY(rtl::Random(int32_t(rtl::Round(x))))
+            }
+            case kExponential: { STATS_CALLS  // rate x, mean 1 / x
+                STATS_ARGUMENT
+                if (!(x > 0)) return Stop(TStatus::Failed);
+                STATS_UNARY(-std::log(1 - rtl::Random()) / x)
+            }
+
+            case kSelect: {
+                // Both values are read (a value has no side effects); only the chosen one may fail.
+                extended yes, no;
+                const bool readyes = Fetch<Lean>(s->source, s->arg, s->number, yes);
+                const bool readno = Fetch<Lean>(s->source2, s->arg2, s->number2, no);
+                const bool chosen = top != 0;
+                if (!(chosen ? readyes : readno)) STATS_UNREAD
+                top = chosen ? yes : no;
+                continue;
+            }
+            case kJumpIfZero: {
+                const extended v = top;
+                STATS_DROP();
+                if (v == 0) s = origin_ + s->arg - 1;
+                continue;
+            }
+            case kJump:
+                s = origin_ + s->arg - 1;
+                continue;
+            case kFail:
+                return Stop(TStatus::Failed);  // the pre-pass has not filled it in
+            case kExtreme: {  // min, max, code
+                const int k = s->count;
+                if (k >= n) return Stop(TStatus::Fault);
+                STATS_FLUSH();
+                const int first = n - k;
+                extended v = st[first];
+                if (s->code == op::Code) {
+                    for (int i = first + 1; i + 2 <= n; i += 3) {
+                        if (st[i] <= v && v <= st[i + 1]) {
+                            v = st[i + 2];
+                            break;
+                        }
+                    }
+                } else {
+                    for (int i = first + 1; i <= n; ++i) v = s->code == op::Min ? std::min(v, st[i]) : std::max(v, st[i]);
+                }
+                n = first;
+                st[n] = v;
+                STATS_RELOAD();
+                continue;
+            }
+            case kRanged:
+            case kOrdered: {
+                STATS_CALLS
+                const extended t = top, f = second;
+                if (IsMissing(t) || IsMissing(f)) return Stop(TStatus::Failed);
+                extended r;
+                if (s->kind == kOrdered) {
+                    r = Collected(s->code, s + 1, NearIndex(f) - 1 + SampleVariableOffset,
+                                  NearIndex(t) - 1 + SampleVariableOffset);
+                } else {
+                    const int64_t to = t > SampleSize ? int64_t(SampleSize) - 1 : NearIndex(t - 1);
+                    const int64_t from = f > 0.5L ? NearIndex(f - 1) : 0;
+                    r = Ranged(s->code, s + 1, from + SampleVariableOffset, to + SampleVariableOffset);
+                }
+                if (status != TStatus::Done) return Missing;
+                top = r;
+                if (n >= 3) second = st[n - 2];
+                --n;
+                s = origin_ + s->end;
+                continue;
+            }
+            case kSampled: { STATS_CALLS
+                const extended r =
+                    Collected(s->code, s + 1, SampleVariableOffset, int64_t(SampleSize) - 1 + SampleVariableOffset);
+                if (status != TStatus::Done) return Missing;
+                STATS_PUSH(r);
+                s = origin_ + s->end;
+                continue;
+            }
+#define STATS_SHAPE_CASES(name, result, expr)                                                \
+    case k##name##Stack: {                                                                   \
+        const extended a = second, b = top;                                                  \
+        if (IsMissing(a) || IsMissing(b)) return Stop(TStatus::Failed);                      \
+        const uint8_t shape = form::Stack;                                                   \
+        result(expr)                                                                         \
+    }                                                                                        \
+    case k##name##TopFixed: {                                                                \
+        const extended a = top, b = s->number;                                                \
+        (void)b;                                                                             \
+        if (IsMissing(a)) return Stop(TStatus::Failed);                                      \
+        const uint8_t shape = form::Top;                                                     \
+        result(expr)                                                                         \
+    }                                                                                        \
+    case k##name##TopFetch: {                                                                \
+        const extended a = top;                                                              \
+        extended b;                                                                          \
+        if (!Fetch<Lean>(s->source, s->arg, s->number, b)) STATS_UNREAD                       \
+        if (IsMissing(a) || IsMissing(b)) return Stop(TStatus::Failed);                      \
+        const uint8_t shape = form::Top;                                                     \
+        result(expr)                                                                         \
+    }                                                                                        \
+    case k##name##OwnFixed: {                                                                \
+        extended a;                                                                          \
+        if (!Fetch<Lean>(s->source, s->arg, s->number, a)) STATS_UNREAD                       \
+        const extended b = s->number2;                                                         \
+        (void)b;                                                                             \
+        if (IsMissing(a)) return Stop(TStatus::Failed);                                      \
+        const uint8_t shape = form::Own;                                                     \
+        result(expr)                                                                         \
+    }                                                                                        \
+    case k##name##OwnFetch: {                                                                \
+        extended a, b;                                                                       \
+        if (!Fetch<Lean>(s->source, s->arg, s->number, a)) STATS_UNREAD                       \
+        if (!Fetch<Lean>(s->source2, s->arg2, s->number2, b)) STATS_UNREAD                     \
+        if (IsMissing(a) || IsMissing(b)) return Stop(TStatus::Failed);                      \
+        const uint8_t shape = form::Own;                                                     \
+        result(expr)                                                                         \
+    }
+            STATS_FAST_BINARY(STATS_SHAPE_CASES)
+#undef STATS_SHAPE_CASES
+            case kEnd:  // of the code or of a body
+                break;
+            case kInvalid:
+                return Stop(TStatus::Fault);
+            default:
+                // Decoding gives every step one of the kinds above, so the dispatch needs no
+                // range check.
+                __builtin_unreachable();
+        }
+        break;
+    }
+    if (n == 1) return top;
+    if (n == 2) return second;
+    return n > 2 ? st[1] : Missing;
+}
+
+#undef STATS_PUSH
+#undef STATS_DROP
+#undef STATS_FLUSH
+#undef STATS_RELOAD
+#undef STATS_CALLS
+#undef STATS_UNREAD
+#undef STATS_OPERANDS
+#undef STATS_PLACE
+#undef STATS_RESULT
+#undef STATS_TRUTH
+#undef STATS_UNARY
+#undef STATS_ARGUMENT
+#undef STATS_FAST_BINARY
+
+// The start of every column aggregate of the code, in order.
+std::vector<size_t> ColumnBlocks(const std::vector<uint8_t>& bytes) {
+    std::vector<size_t> blocks;
+    for (size_t p = 0; p < bytes.size() && bytes[p] != op::End;) {
+        const uint8_t c = bytes[p];
+        if (c == op::ColumnBlock) blocks.push_back(p);
+        p += c <= op::MaxConstant ? 1 : size_t(InstructionLength(c));
+    }
+    return blocks;
+}
+
+}  // namespace
+
+extended EvaluateCode(const TCodeString& code, const TConstantTable& constants, bool& ok, const tsetup* dataset,
+                      const tpersoon* c, extended x) {
+    ok = true;
+    if (code.Empty()) {
+        ok = false;
+        return Missing;
+    }
+    std::vector<TStep>& steps = TCodeStringAccess::Steps(code);
+    const void*& decodedwith = TCodeStringAccess::StepConstants(code);
+    if (steps.empty() || decodedwith != &constants) {
+        steps = Decode(code.Bytes(), constants);
+        decodedwith = &constants;
+    }
+    TEvaluation evaluation(steps, constants, dataset, c, x);
+    extended value;
+    try {
+        value = evaluation.Run(steps.data());
+    } catch (const std::exception&) {  // the numerical library's refusals, a lack of memory
+        return Missing;
+    }
+    if (evaluation.status == TStatus::Failed) ok = false;
+    return evaluation.status == TStatus::Done ? value : Missing;
+}
+
+struct TCaseEvaluator::TState {
+    const TConstantTable* constants = nullptr;
+    const tsetup* dataset = nullptr;
+    bool empty = true;
+    std::vector<TStep> plain;     // as EvaluateCode runs them
+    std::vector<TStep> resolved;  // the variables read from their place in the record
+    int needed = 0;               // the record size the resolved steps need
+};
+
+TCaseEvaluator::TCaseEvaluator(const TCodeString& code, const TConstantTable& constants, const tsetup& dataset)
+    : state_(std::make_unique<TState>()) {
+    TState& st = *state_;
+    st.constants = &constants;
+    st.dataset = &dataset;
+    st.empty = code.Empty();
+    if (st.empty) return;
+    st.plain = Decode(code.Bytes(), constants);
+    st.resolved = st.plain;
+    const tvarlist& variables = *dataset.variables;
+    // A variable that does not exist or has no place stays as it is: the run finds the fault.
+    auto resolve = [&](uint8_t& src, int32_t& arg) {
+        if (src != source::Variable || arg < 0 || arg >= variables.Count()) return;
+        const tvariabele& variable = variables[arg];
+        const bool real = variable.kind == KindReal;
+        if (!(real || IsIntegerKind(variable.kind))) {
+            src = source::NoNumber;
+            return;
+        }
+        if (variable.offset < 1) return;
+        const int at = variable.offset - 1;
+        st.needed = std::max(st.needed, at + (real ? 10 : 4));
+        src = real ? source::RealField : source::WholeField;
+        arg = at;
+    };
+    for (TStep& step : st.resolved) {
+        // A jump keeps its target in arg; the other steps name values there.
+        if (step.kind == kJump || step.kind == kJumpIfZero) continue;
+        resolve(step.source, step.arg);
+        resolve(step.source2, step.arg2);
+    }
+}
+
+TCaseEvaluator::~TCaseEvaluator() = default;
+
+extended TCaseEvaluator::Evaluate(const tpersoon& c, extended x, bool& ok) {
+    ok = true;
+    const TState& st = *state_;
+    if (st.empty) {
+        ok = false;
+        return Missing;
+    }
+    // A case whose record is shorter than the layout (it cannot hold a variable it names) takes
+    // the checked road, which finds the fault.
+    const int size = c.recordsize();
+    const std::vector<TStep>& steps = size >= st.needed ? st.resolved : st.plain;
+    TEvaluation evaluation(steps, *st.constants, st.dataset, &c, size, x);
+    extended value;
+    try {
+        value = evaluation.Run(steps.data());
+    } catch (const std::exception&) {
+        return Missing;
+    }
+    if (evaluation.status == TStatus::Failed) ok = false;
+    return evaluation.status == TStatus::Done ? value : Missing;
+}
+
+bool HasColumnAggregates(const TCodeString& code) { return !ColumnBlocks(code.Bytes()).empty(); }
+
+void ResolveColumnAggregates(const tsetup& dataset, TCodeString& code, TConstantTable& constants) {
+    auto& bytes = TCodeStringAccess::Bytes(code);
+    const std::vector<size_t> blocks = ColumnBlocks(bytes);
+    // Inner blocks start later than the blocks around them.
+    for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) {
+        const size_t p = *it;
+        const size_t length = size_t(bytes[p + 1]) - 3;
+        const uint8_t aggregate = bytes[p + 2 + length];
+        const uint8_t constant = bytes[p + 4 + length];
+        TCodeString argument;
+        auto& arg = TCodeStringAccess::Bytes(argument);
+        arg.assign(bytes.begin() + std::ptrdiff_t(p + 2), bytes.begin() + std::ptrdiff_t(p + 2 + length));
+        arg.push_back(op::End);
+
+        extended count = 0, sum = 0, squares = 0, lowest = 0, highest = 0;
+        int32_t record = 0;
+        TCaseEvaluator evaluator(argument, constants, dataset);
+        for (const tpersoon& c : *dataset.cases) {
+            ++record;
+            bool ok = true;
+            const extended v = evaluator.Evaluate(c, record, ok);
+            if (!ok || IsMissing(v)) continue;
+            if (count == 0 || v < lowest) lowest = v;
+            if (count == 0 || v > highest) highest = v;
+            ++count;
+            sum += v;
+            squares += v * v;
+        }
+        extended result = Missing;
+        switch (aggregate) {
+            case op::ColumnSum: result = sum; break;
+            case op::ColumnMean:
+            case op::ColumnZ: result = count >= 1 ? sum / count : Missing; break;
+            case op::ColumnSquareSum: result = squares; break;
+            case op::ColumnSD: result = SampleSD(count, squares, sum); break;
+            case op::ColumnCount: result = count; break;
+            case op::ColumnVar:
+                if (count >= 2) result = std::max<extended>((squares - sum * sum / count) / (count - 1), 0);
+                break;
+            case op::ColumnMax: result = count >= 1 ? highest : Missing; break;
+            case op::ColumnMin: result = count >= 1 ? lowest : Missing; break;
+            default: break;
+        }
+        constants[constant] = Finite(result) ? result : Missing;
+        if (aggregate == op::ColumnZ) {
+            const extended sd = SampleSD(count, squares, sum);
+            constants[bytes[p + 6 + length]] = Finite(sd) ? sd : Missing;
+            bytes[p] = op::ColumnZBlock;
+        } else {
+            bytes[p] = op::ColumnJump;
+        }
+    }
+}
+
+extended EvalPower(extended a, extended b) { return Power(a, b); }
+
+extended RandomPoisson(extended lambda) {
+    if (!(lambda > 0)) return 0;
+    if (lambda > 1e12L) return NormalCount(lambda, std::sqrt(lambda), 0, Largest);
+    if (lambda > 100) return PoissonRejection(lambda);
+    // Exponential waiting times until the sum passes 1.
+    extended sum = 0;
+    int64_t draws = 0;
+    while (sum <= 1) {
+        const extended u = rtl::Random();
+        ++draws;
+        if (u <= 0) break;
+        sum += -std::log(u) / lambda;
+    }
+    return extended(draws - 1);
+}
+
+extended RandomBinomial(extended n, extended p) {
+    if (!(n >= 1)) return 0;
+    if (n > 200 && p < 0.05L) return RandomPoisson(n * p);
+    if (n > 200 && p > 0.95L) return std::nearbyint(n) - RandomPoisson(n * (1 - p));
+    const extended trials = std::nearbyint(n);
+    if (trials <= 1000) {
+        int successes = 0;
+        for (int i = 0; i < int(trials); ++i)
+            if (rtl::Random() < p) ++successes;
+        return successes;
+    }
+    // From here 0.05 <= p <= 0.95, so that both n p and n (1 - p) are above 50.
+    if (trials > 1e12L) return NormalCount(trials * p, std::sqrt(trials * p * (1 - p)), 0, trials);
+    return p <= 0.5L ? BinomialRejection(trials, p) : trials - BinomialRejection(trials, 1 - p);
+}
+
+extended SortedMedian(const std::vector<extended>& v, size_t first, size_t last) {
+    return (v[(first + last) / 2] + v[(first + last + 1) / 2]) / 2;
+}
+
+extended SortedLowerQuartile(const std::vector<extended>& v, bool middleInBoth) {
+    const size_t last = v.size() - 1, middle = last / 2;
+    size_t end = middle;
+    if (v.size() % 2 == 1 && !middleInBoth) end = middle > 0 ? middle - 1 : 0;
+    return SortedMedian(v, 0, end);
+}
+
+extended SortedUpperQuartile(const std::vector<extended>& v, bool middleInBoth) {
+    const size_t last = v.size() - 1, middle = last / 2;
+    size_t start = (last + 1) / 2;
+    if (v.size() % 2 == 1 && !middleInBoth) start = std::min(middle + 1, last);
+    return SortedMedian(v, start, last);
+}
+
+}  // namespace stats::formula

@@ -1,0 +1,159 @@
+// Descriptive statistics of a numeric variable over the selected cases of a data set, for all
+// cases together or for every group that the data set's groupings form, and the per-class
+// running summaries of the data set's two groupings. The results are plain records; the windows
+// that show them format them themselves (a missing statistic is MissingReal, shown as "-").
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "stats/data/dataset.h"
+#include "stats/data/variable.h"
+
+namespace stats {
+
+// The running summary of one class of a grouping; the group records of the analyses of
+// variance derive from it.
+class tstatistic {
+public:
+    tstatistic() { Reset(); }
+    virtual ~tstatistic() = default;
+    tstatistic(const tstatistic&) = default;
+    tstatistic& operator=(const tstatistic&) = default;
+
+    // Count and sums 0, mean and sd missing.
+    void Reset();
+    // count + 1, sum + x, sum of squares + x².
+    void AddValue(extended x) {
+        ++count;
+        sum += x;
+        sumofsquares += x * x;
+    }
+
+    int32_t count = 0;
+    extended sum = 0;
+    extended sumofsquares = 0;
+    extended mean = MissingReal;  // sum / count
+    extended sd = MissingReal;    // divisor n (PopulationSD)
+};
+
+// The collected values of a variable: one item per usable case with its classes in the data
+// set's groupings, sorted (see CollectVariableValues).
+using tvaluelist = std::vector<tsort>;
+
+// The description of one variable over one group, or over all selected cases.
+class tbesstat {
+public:
+    tbesstat() = default;
+    tbesstat(const tbesstat&) = delete;
+    tbesstat& operator=(const tbesstat&) = delete;
+    static std::unique_ptr<tbesstat> Create() { return std::make_unique<tbesstat>(); }
+
+    // Computes every statistic from the values first..last of the sorted list and the sums
+    // gathered for them.
+    void Compute(const tvaluelist& list);
+
+    int32_t first = -1;  // position of the group's first value in the sorted list; -1 without values
+    int32_t last = -2;   // position of its last value; -2 without values
+    const tvariabele* variable = nullptr;        // not owned
+    const tvariabele* secondvariable = nullptr;  // the second grouping's variable for a pair of classes
+    extended mean = 0;
+    extended lowerlimit = 0;   // confidence interval of the mean (ComputeMeanInterval)
+    extended upperlimit = 0;
+    extended sd = 0;           // divisor chosen by the profile's "selboL_sdn"
+    extended samplesd = 0;     // divisor n - 1; the one shown, and used by interval, skewness, kurtosis
+    extended populationsd = 0; // divisor n
+    extended median = 0;
+    extended lowerquartile = 0;
+    extended upperquartile = 0;
+    extended mode = 0;         // the value of the single longest run of equal values, else missing
+    extended skewness = MissingReal;
+    extended kurtosis = MissingReal;  // excess kurtosis
+    int32_t count = 0;
+    extended minimum = 0;
+    extended maximum = 0;
+    extended sum = 0;
+    extended sumofsquares = 0;
+    std::unique_ptr<tvaluelist> values;  // its own sorted values, when described per variable
+};
+
+// A list of descriptions: each a group title (or variable name) with its record.
+struct tstatisticsitem {
+    std::string text;
+    std::unique_ptr<tbesstat> object;
+};
+using tstatisticslist = std::vector<tstatisticsitem>;
+
+// One value item for every selected case with a value of the variable, sorted ascending: by value
+// when the data set is not grouped (every case's first class then becomes 0), by first class and
+// value with one grouping, by second class, first class and value with two. Cases with a missing
+// class are passed over. Answer sets and texts give no items. The items are appended to `values`.
+// The sort is the only one the descriptions need: quantiles read the sorted list.
+void CollectVariableValues(tsetup& dataset, tvaluelist& values, const tvariabele& variable);
+
+// Collects the variable's values into `values`, distributes them over the descriptions and
+// computes them. index -1 describes every group of a grouped data set (description c1, or
+// c1 * m + c2 with m the second grouping's class count); otherwise it is the position of the
+// one description to fill for a data set that is not grouped.
+void CollectGroupValues(tsetup& dataset, tstatisticslist& descriptions, int index, const tvariabele& variable,
+                        tvaluelist& values);
+
+// Rebuilds the descriptions. Grouped: one per class (or pair of classes) describing `variable`,
+// all indexing `values`; minimum and maximum become the variable's observed extremes. Not
+// grouped: one per variable of `variables`, titled by its name, each with its own value list;
+// minimum and maximum become the extremes over the descriptions that have values (a variable
+// without values leaves them as they are: MissingReal and -MissingReal when none has any).
+void CollectStatistics(tsetup& dataset, tstatisticslist& descriptions, const std::vector<const tvariabele*>& variables,
+                       const tvariabele* variable, extended& minimum, extended& maximum, tvaluelist& values);
+
+// Empty descriptions for the groups of the data set, titled as CollectStatistics titles them (one
+// titled by the variable's name when it is not grouped); the caller fills them.
+void MakeGroupStatisticsList(const tsetup& dataset, tstatisticslist& descriptions, const tvariabele& variable);
+
+// The confidence interval of the mean at the level (0 < level < 1): lowerlimit < upperlimit.
+// Nothing happens without a sample standard deviation or with n <= 1.
+void ComputeMeanInterval(tbesstat& description, extended level);
+
+// Bring the data set's per-class summaries of its first (second) grouping up to date, and the
+// cases' class indices in it, unless they are valid already.
+void ComputeGroupStatistics(tsetup& dataset);
+void ComputeSubgroupStatistics(tsetup& dataset);
+
+// The title of a group: the first grouping's class title, with two groupings followed by a blank
+// and the second grouping's class title (group index = c1 * m + c2).
+std::string GroupTitle(const tsetup& dataset, int groupindex);
+// The name part for a group's values as a new variable (groupnumber from 1): with two groupings
+// the first grouping's title of class (g-1) mod k, "_", the second's of class (g-1) div k, k the
+// first grouping's class count; with one the title of class g-1; not grouped the empty text.
+std::string GroupVariableName(const tsetup& dataset, int groupnumber);
+
+// ---------------------------------------------------------------- quantiles of a sorted range
+// The median of the sorted values at first..last (first <= last): the middle one, or the mean of
+// the two middle ones. `at` gives the value at a position.
+template <class At>
+extended MedianOfSorted(const At& at, int first, int last) {
+    return (at((first + last) / 2) + at((first + last + 1) / 2)) / 2;
+}
+
+// The quartiles of at least three sorted values: the medians of the lower and upper half. For an
+// odd count the middle value belongs to both halves when `middleinhalves` (the profile's
+// "selbol_kwartned"), to neither otherwise.
+template <class At>
+void QuartilesOfSorted(const At& at, int first, int last, bool middleinhalves, extended& lower, extended& upper) {
+    int n = last - first + 1;
+    int mid = (first + last) / 2;
+    if (n % 2 == 0) {
+        lower = MedianOfSorted(at, first, mid);
+        upper = MedianOfSorted(at, (first + last + 1) / 2, last);
+    } else if (middleinhalves) {
+        lower = MedianOfSorted(at, first, mid);
+        upper = MedianOfSorted(at, mid, last);
+    } else {
+        lower = MedianOfSorted(at, first, mid - 1);
+        upper = MedianOfSorted(at, mid + 1, last);
+    }
+}
+
+}  // namespace stats

@@ -1,0 +1,364 @@
+#include "stats/math/samplestats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "stats/math/descriptives.h"
+#include "stats/app/settings.h"
+
+namespace stats {
+
+namespace {
+
+// A result that a division by zero or an overflow spoilt is no result.
+extended Checked(extended x) { return std::isfinite(x) ? x : MissingReal; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- summaries
+
+void tuitkomst::CopySummaryFrom(const tuitkomst& o) {
+    count = o.count;
+    roundedsum = o.roundedsum;
+    minimum = o.minimum;
+    maximum = o.maximum;
+    mean = o.mean;
+    median = o.median;
+    skewness = o.skewness;
+    kurtosis = o.kurtosis;
+    sd = o.sd;
+    firstquartile = o.firstquartile;
+    thirdquartile = o.thirdquartile;
+    sum = o.sum;
+    sumsquareddeviations = o.sumsquareddeviations;
+    momentskewness = o.momentskewness;
+    momentkurtosis = o.momentkurtosis;
+    sumabsolutedeviations = o.sumabsolutedeviations;
+    spreadabsolutedeviations = o.spreadabsolutedeviations;
+    further = o.further;
+}
+
+void tsortlist::InsertSorted(tmysort item) {
+    const extended v = item.value;
+    if (items_.empty() || v >= items_.back().value) {
+        items_.push_back(item);
+        return;
+    }
+    int lo = 0, hi = Count() - 1;
+    while (lo <= hi) {
+        int mid = lo + (hi - lo) / 2;
+        extended m = items_[size_t(mid)].value;
+        if (v == m) {
+            lo = mid;  // before the equal item
+            break;
+        }
+        if (v > m)
+            lo = mid + 1;
+        else
+            hi = mid - 1;
+    }
+    items_.insert(items_.begin() + lo, item);
+}
+
+void tsortlist::Delete(int index) {
+    if (index < 0 || index >= Count()) throw std::out_of_range("list index out of bounds");
+    items_.erase(items_.begin() + index);
+}
+
+void tsortlist::Sort() {
+    // Equal values cannot be told apart, so any correct sort gives the same list.
+    std::sort(items_.begin(), items_.end(), [](const tmysort& a, const tmysort& b) { return a.value < b.value; });
+}
+
+void tsortlist::ClearAll() {
+    items_.clear();
+    previous.hasprevious = 0;
+}
+
+void tsortlist::ComputeStatistics() {
+    tuitkomst& u = current;
+    const int n = Count();
+    auto at = [this](int i) { return items_[size_t(i)].value; };
+
+    u.count = n;
+    extended sum = 0;
+    for (const tmysort& s : items_) sum += s.value;
+    u.sum = sum;
+    u.roundedsum = sum >= 0 && sum < 100000 ? int32_t(rtl::Round(sum)) : 0;
+    u.mean = n >= 1 ? sum / n : MissingReal;
+
+    extended d2 = 0, d3 = 0, d4 = 0, dabs = 0;
+    if (n >= 1) {
+        for (const tmysort& s : items_) {
+            extended d = s.value - u.mean;
+            extended dd = d * d;
+            d2 += dd;
+            d3 += dd * d;
+            d4 += dd * dd;
+            dabs += std::fabs(d);
+        }
+    }
+    u.sumsquareddeviations = d2;
+    u.momentskewness = d3;
+    u.momentkurtosis = d4;
+    u.sumabsolutedeviations = dabs;
+    u.spreadabsolutedeviations = d2;
+
+    if (n == 0) {
+        u.minimum = u.maximum = u.median = u.firstquartile = u.thirdquartile = MissingReal;
+        u.sd = u.skewness = u.kurtosis = u.sumabsolutedeviations = MissingReal;
+        return;
+    }
+    u.sd = n > 1 ? std::sqrt(d2 / (n - 1)) : MissingReal;
+    u.minimum = at(0);
+    u.maximum = at(n - 1);
+    if (n == 1) {
+        u.median = u.firstquartile = u.thirdquartile = at(0);
+        u.skewness = u.kurtosis = u.sumabsolutedeviations = MissingReal;
+        return;
+    }
+    if (n == 2) {
+        u.firstquartile = at(0);
+        u.thirdquartile = at(1);
+        u.median = (at(0) + at(1)) / 2;
+        u.skewness = u.kurtosis = MissingReal;
+        return;
+    }
+    u.median = MedianOfSorted(at, 0, n - 1);
+    QuartilesOfSorted(at, 0, n - 1, ActiveProfile().selbol_kwartned, u.firstquartile, u.thirdquartile);
+    const extended nn = n;
+    if (d2 != 0) {
+        extended g1 = std::sqrt(nn) * d3 / (std::sqrt(d2) * d2);
+        u.momentskewness = g1;
+        u.skewness = std::sqrt(nn * (nn - 1)) / (nn - 2) * g1;
+        extended g2 = nn * d4 / (d2 * d2) - 3;
+        u.momentkurtosis = g2;
+        u.kurtosis = n > 3 ? (nn - 1) / ((nn - 2) * (nn - 3)) * ((nn + 1) * g2 + 6) : MissingReal;
+    } else {
+        u.skewness = u.kurtosis = MissingReal;
+    }
+    u.spreadabsolutedeviations = d2 - dabs * dabs / nn;
+}
+
+// ---------------------------------------------------------------- two samples
+
+extended tuitkomst2::ChiSquare() {
+    const extended s1 = successes1, s2 = successes2, m1 = n1, m2 = n2, total = N;
+    const int32_t c = successes1 + successes2;
+    totalsuccesses = c;
+    extended chi = 0;
+    if (c > 0) {
+        extended e1 = c * m1 / total, e2 = c * m2 / total;
+        chi = (s1 - e1) * (s1 - e1) / e1 + (s2 - e2) * (s2 - e2) / e2;
+    }
+    const int32_t f = N - c;
+    totalfailures = f;
+    if (f > 0) {
+        extended e1 = f * m1 / total, e2 = f * m2 / total;
+        extended o1 = m1 - s1, o2 = m2 - s2;
+        chi += (o1 - e1) * (o1 - e1) / e1 + (o2 - e2) * (o2 - e2) / e2;
+    }
+    return Checked(chi);
+}
+
+extended tuitkomst2::VarianceRatio() const {
+    if (sd1 == MissingReal || sd2 == MissingReal) return MissingReal;
+    return Checked(sd1 * sd1 / (sd2 * sd2));
+}
+
+extended tuitkomst2::PooledT() {
+    if (sd1 == MissingReal || sd2 == MissingReal) {
+        pooledvariance = MissingReal;
+        return MissingReal;
+    }
+    const extended a = n1, b = n2;
+    pooledvariance = Checked(((a - 1) * sd1 * sd1 + (b - 1) * sd2 * sd2) / (a + b - 2));
+    if (pooledvariance == MissingReal) return MissingReal;
+    return Checked((mean1 - mean2) / std::sqrt((1 / a + 1 / b) * pooledvariance));
+}
+
+extended tuitkomst2::WelchT() const {
+    if (sd1 == MissingReal || sd2 == MissingReal) return MissingReal;
+    const extended a = n1, b = n2;
+    return Checked((mean1 - mean2) / std::sqrt(sd1 * sd1 / a + sd2 * sd2 / b));
+}
+
+extended RankSum(const tsortlist& list1, const tsortlist& list2) {
+    const int n1 = list1.Count(), n2 = list2.Count();
+    int i = 0, j = 0;
+    extended rank = 0, sum = 0;
+    while (i < n1 || j < n2) {
+        // An exhausted list offers 1e100; the first list wins ties.
+        extended a = i < n1 ? list1.Value(i) : MissingReal;
+        extended b = j < n2 ? list2.Value(j) : MissingReal;
+        rank += 1;
+        if (i < n1 && (j >= n2 || a <= b)) {
+            sum += rank;
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    return sum;
+}
+
+// ---------------------------------------------------------------- dot stacking
+
+namespace {
+
+int32_t PixelOf(extended v) {
+    if (!(v == v)) return 0;
+    if (v <= extended(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+    if (v >= extended(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+    return int32_t(rtl::Round(v));
+}
+
+// The dots of one stacking. The x positions do not change while stacking, so the dots are also
+// kept in order of x: only those with |dx| < 2r can push a dot, and they push it in list order.
+class tstacker {
+public:
+    tstacker(std::vector<tposition*> dots, int radius) : dots_(std::move(dots)), r_(radius) {
+        byx_.resize(dots_.size());
+        for (size_t i = 0; i < byx_.size(); ++i) byx_[i] = i;
+        std::sort(byx_.begin(), byx_.end(), [&](size_t a, size_t b) { return dots_[a]->x < dots_[b]->x; });
+        xs_.reserve(byx_.size());
+        for (size_t i : byx_) xs_.push_back(dots_[i]->x);
+    }
+
+    size_t size() const { return dots_.size(); }
+    tposition& dot(size_t i) { return *dots_[i]; }
+
+    // The height the dot's placed neighbours push it to, from its radius up.
+    int32_t HeightFor(size_t i) {
+        int64_t y = r_;
+        const int64_t xi = dots_[i]->x;
+        const int64_t reach = 2 * int64_t(r_);
+        near_.clear();
+        if (reach > 0) {
+            auto from = std::upper_bound(xs_.begin(), xs_.end(), xi - reach);
+            auto to = std::lower_bound(xs_.begin(), xs_.end(), xi + reach);
+            for (auto it = from; it != to; ++it) {
+                size_t j = byx_[size_t(it - xs_.begin())];
+                if (j != i && dots_[j]->placed) near_.push_back(j);
+            }
+            std::sort(near_.begin(), near_.end());
+        }
+        for (size_t j : near_) {
+            const tposition& d = *dots_[j];
+            if (!(d.y > y - r_)) continue;
+            int64_t dx = int64_t(d.x) - xi;
+            extended rise = std::sqrt(extended(4 * int64_t(r_) * r_ - dx * dx));
+            y = std::max<int64_t>(y, d.y + rtl::Round(rise));
+        }
+        return int32_t(std::min<int64_t>(y, std::numeric_limits<int32_t>::max()));
+    }
+
+    // Passes over the unplaced dots from..to, each placed when its height stays within the limit,
+    // the limit growing by `step` after a pass that left any; returns the final limit.
+    int64_t StackInPasses(size_t from, size_t to, int64_t limit, int64_t step) {
+        for (;;) {
+            bool all = true;
+            for (size_t i = from; i <= to; ++i) {
+                tposition& d = dot(i);
+                if (d.placed) continue;
+                int32_t y = HeightFor(i);
+                if (y > limit) {
+                    all = false;
+                    continue;
+                }
+                d.y = y;
+                d.placed = 1;
+            }
+            if (all) return limit;
+            limit += step;
+        }
+    }
+
+    // The heights squeezed into `height` when the stack is taller, then screen positions.
+    void Finish(size_t from, size_t to, int basey, int height, int64_t limit) {
+        for (size_t i = from; i <= to && i < size(); ++i) {
+            tposition& d = dot(i);
+            if (height < limit) d.y = int32_t(rtl::Round(extended(d.y) * height / extended(limit)));
+            d.y = basey - d.y;
+        }
+    }
+
+private:
+    std::vector<tposition*> dots_;
+    int r_;
+    std::vector<size_t> byx_;    // positions in order of x
+    std::vector<int64_t> xs_;    // their x
+    std::vector<size_t> near_;   // the placed neighbours of the dot being placed
+};
+
+void StackRange(int basey, int height, int first, int last, int radius, std::vector<tposition*> all) {
+    if (first < 0) first = 0;
+    if (last >= int(all.size())) last = int(all.size()) - 1;
+    if (first > last) return;
+    std::vector<tposition*> range(all.begin() + first, all.begin() + last + 1);
+    for (tposition* d : range) {
+        d->placed = 0;
+        d->y = 0;
+    }
+    tstacker s(std::move(range), radius);
+    int64_t limit = s.StackInPasses(0, s.size() - 1, 2 * int64_t(radius), std::max(radius, 1));
+    s.Finish(0, s.size() - 1, basey, height, limit);
+}
+
+void PlaceOnAxis(std::vector<tposition*> all, int basey, int height, extended offset, extended scale,
+                 int stackedcount) {
+    constexpr int r = 4;
+    if (all.empty()) return;
+    for (tposition* d : all) {
+        d->x = PixelOf(offset + scale * d->value);
+        d->placed = 0;
+        d->y = 0;
+    }
+    tstacker s(std::move(all), r);
+    const size_t n = s.size();
+    int64_t limit = 2 * r;
+    size_t rest = 0;
+    if (stackedcount > 0) {
+        size_t last = std::min(size_t(stackedcount), n - 1);
+        limit = s.StackInPasses(0, last, limit, r);
+        rest = last + 1;
+    }
+    for (size_t i = rest; i < n; ++i) {
+        tposition& d = s.dot(i);
+        d.y = s.HeightFor(i);
+        d.placed = 1;
+        limit = std::max<int64_t>(limit, d.y);
+    }
+    s.Finish(0, n - 1, basey, height, limit);
+}
+
+std::vector<tposition*> Pointers(std::span<tposition> dots) {
+    std::vector<tposition*> p;
+    p.reserve(dots.size());
+    for (tposition& d : dots) p.push_back(&d);
+    return p;
+}
+
+}  // namespace
+
+void StackDotPositions(int basey, int height, int first, int last, int radius, std::span<tposition* const> dots) {
+    StackRange(basey, height, first, last, radius, std::vector<tposition*>(dots.begin(), dots.end()));
+}
+
+void StackDotPositions(int basey, int height, int first, int last, int radius, std::span<tposition> dots) {
+    StackRange(basey, height, first, last, radius, Pointers(dots));
+}
+
+void PlaceDotsOnAxis(std::span<tposition* const> dots, int basey, int height, extended offset, extended scale,
+                     int stackedcount) {
+    PlaceOnAxis(std::vector<tposition*>(dots.begin(), dots.end()), basey, height, offset, scale, stackedcount);
+}
+
+void PlaceDotsOnAxis(std::span<tposition> dots, int basey, int height, extended offset, extended scale,
+                     int stackedcount) {
+    PlaceOnAxis(Pointers(dots), basey, height, offset, scale, stackedcount);
+}
+
+}  // namespace stats

@@ -1,0 +1,485 @@
+#include "stats/math/descriptives.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <boost/math/distributions/students_t.hpp>
+#include <boost/math/statistics/univariate_statistics.hpp>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "stats/app/settings.h"
+
+namespace stats {
+namespace {
+
+// Every test runs with a profile of its own, so that the switches can be set.
+class Descriptives : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = CurrentProfile;
+        CurrentProfile = &profile;
+    }
+    void TearDown() override { CurrentProfile = saved_; }
+
+    tinstelobject profile;
+
+private:
+    tinstelobject* saved_ = nullptr;
+};
+
+// A data set with a real variable "x" and two label variables "g" and "h".
+std::unique_ptr<tsetup> DataSet() {
+    auto ds = NewDataSet();
+    ds->variables->Add(tvariabele::Create("x", KindReal));
+    ds->variables->Add(tvariabele::Create("g", KindLabels));
+    ds->variables->Add(tvariabele::Create("h", KindLabels));
+    ds->variables->Add(tvariabele::Create("n", KindInteger));
+    ds->variables->Add(tvariabele::Create("a", KindAnswerSet));
+    LayoutCaseRecord(*ds->variables);
+    ResetBlankCase(*ds);
+    return ds;
+}
+
+tvariabele& Var(tsetup& ds, int i) { return (*ds.variables)[i]; }
+
+tpersoon& AddReal(tsetup& ds, extended x, int32_t g = 1, int32_t h = 1, bool selected = true) {
+    tpersoon& c = AddCase(ds);
+    tgegrecord v;
+    v.realvalue = x;
+    SetCaseValue(ds, Var(ds, 0), c, v);
+    v.intvalue = g;
+    SetCaseValue(ds, Var(ds, 1), c, v);
+    v.intvalue = h;
+    SetCaseValue(ds, Var(ds, 2), c, v);
+    c.selected = selected;
+    return c;
+}
+
+std::unique_ptr<tsetup> Reals(const std::vector<extended>& xs) {
+    auto ds = DataSet();
+    for (extended x : xs) AddReal(*ds, x);
+    return ds;
+}
+
+// A grouping of the label variable by the labels, titled by their texts.
+std::unique_ptr<tindeling> Labels(tvariabele& v, const std::vector<std::pair<int32_t, std::string>>& labels) {
+    auto g = tindeling::Create();
+    g->variable = &v;
+    for (const auto& [value, text] : labels) {
+        auto l = tlabelrec::Create();
+        l->value = value;
+        l->text = text;
+        g->labels.Add(std::move(l));
+        g->titles.push_back(text);
+    }
+    return g;
+}
+
+// The description of the real variable over all selected cases.
+std::unique_ptr<tbesstat> Describe(tsetup& ds) {
+    tstatisticslist list;
+    tvaluelist values;
+    extended lo = 0, hi = 0;
+    CollectStatistics(ds, list, {&Var(ds, 0)}, &Var(ds, 0), lo, hi, values);
+    EXPECT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].text, "x");
+    return std::move(list[0].object);
+}
+
+TEST_F(Descriptives, MedianQuartilesAndModeFollowTheRules) {
+    struct {
+        std::vector<extended> xs;
+        bool kwartned;
+        extended median, q1, q3, mode;
+    } cases[] = {
+        {{1, 2, 3, 4}, false, 2.5L, 1.5L, 3.5L, MissingReal},
+        {{4, 3, 2, 1}, true, 2.5L, 1.5L, 3.5L, MissingReal},
+        {{1, 2, 3, 4, 5}, false, 3, 1.5L, 4.5L, MissingReal},
+        {{5, 4, 3, 2, 1}, true, 3, 2, 4, MissingReal},
+        {{1, 2, 3, 4, 5, 6}, false, 3.5L, 2, 5, MissingReal},
+        {{1, 2, 3, 4, 5, 6}, true, 3.5L, 2, 5, MissingReal},
+        {{7, 9}, false, 8, 7.5L, 8.5L, MissingReal},
+        {{7, 7}, false, 7, 7, 7, 7},
+        {{1, 1, 2, 2, 3}, false, 2, 1, 2.5L, MissingReal},
+        {{3, 2, 1, 2, 2, 1}, false, 2, 1, 2, 2},
+        {{1, 2, 2, 3, 3, 3}, true, 2.5L, 2, 3, 3},
+        {{1, 2, 3}, false, 2, 1, 3, MissingReal},
+        {{1, 2, 3}, true, 2, 1.5L, 2.5L, MissingReal},
+        {{-2.5L}, false, -2.5L, -2.5L, -2.5L, -2.5L},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.xs.size() << " values, kwartned " << c.kwartned);
+        profile.selbol_kwartned = c.kwartned;
+        auto ds = Reals(c.xs);
+        auto d = Describe(*ds);
+        EXPECT_EQ(d->count, int32_t(c.xs.size()));
+        EXPECT_EQ(d->median, c.median);
+        EXPECT_EQ(d->lowerquartile, c.q1);
+        EXPECT_EQ(d->upperquartile, c.q3);
+        EXPECT_EQ(d->mode, c.mode);
+        EXPECT_EQ(d->minimum, *std::min_element(c.xs.begin(), c.xs.end()));
+        EXPECT_EQ(d->maximum, *std::max_element(c.xs.begin(), c.xs.end()));
+    }
+}
+
+TEST_F(Descriptives, MomentsAgreeWithTheBiasCorrectedSampleFormulas) {
+    std::mt19937_64 gen(20240611);
+    std::gamma_distribution<double> skewed(2.0, 3.0);
+    for (int n : {4, 5, 17, 250, 3001}) {
+        SCOPED_TRACE(n);
+        std::vector<extended> xs;
+        for (int i = 0; i < n; ++i) xs.push_back(extended(skewed(gen)) - 4);
+        auto ds = Reals(xs);
+        auto d = Describe(*ds);
+
+        namespace bs = boost::math::statistics;
+        const long double N = n;
+        long double mean = bs::mean(xs);
+        long double var = bs::sample_variance(xs);
+        long double g1 = bs::skewness(xs);         // population moments
+        long double g2 = bs::excess_kurtosis(xs);
+        long double G1 = std::sqrt(N * (N - 1)) / (N - 2) * g1;
+        long double G2 = (N - 1) / ((N - 2) * (N - 3)) * ((N + 1) * g2 + 6);
+
+        EXPECT_NEAR(double(d->mean / mean - 1), 0, 1e-15);
+        EXPECT_NEAR(double(d->samplesd / std::sqrt(var) - 1), 0, 1e-14);
+        EXPECT_NEAR(double(d->populationsd / std::sqrt(var * (N - 1) / N) - 1), 0, 1e-14);
+        EXPECT_NEAR(double(d->skewness - G1), 0, 1e-12 * std::max(1.0L, std::fabs(G1)));
+        EXPECT_NEAR(double(d->kurtosis - G2), 0, 1e-12 * std::max(1.0L, std::fabs(G2)));
+        EXPECT_NEAR(double(d->sum - mean * N), 0, 1e-9);
+
+        // The median and the quartile halves from a sort of our own.
+        std::vector<extended> s = xs;
+        std::sort(s.begin(), s.end());
+        EXPECT_EQ(d->median, (s[size_t(n - 1) / 2] + s[size_t(n) / 2]) / 2);
+        EXPECT_EQ(d->minimum, s.front());
+        EXPECT_EQ(d->maximum, s.back());
+    }
+}
+
+TEST_F(Descriptives, TheSettingChoosesTheDivisorOfSd) {
+    auto ds = Reals({1, 2, 3, 4});
+    profile.selboL_sdn = false;
+    auto d = Describe(*ds);
+    EXPECT_EQ(d->sd, d->samplesd);
+    EXPECT_NEAR(double(d->samplesd), std::sqrt(5.0 / 3.0), 1e-15);
+    profile.selboL_sdn = true;
+    d = Describe(*ds);
+    EXPECT_EQ(d->sd, d->populationsd);
+    EXPECT_NEAR(double(d->populationsd), std::sqrt(1.25), 1e-15);
+}
+
+TEST_F(Descriptives, SmallAndDegenerateGroups) {
+    auto one = Describe(*Reals({6}));
+    EXPECT_EQ(one->count, 1);
+    EXPECT_EQ(one->mean, 6);
+    EXPECT_EQ(one->samplesd, MissingReal);
+    EXPECT_EQ(one->sd, MissingReal);
+    EXPECT_EQ(one->populationsd, 0);
+    EXPECT_EQ(one->skewness, MissingReal);
+    EXPECT_EQ(one->kurtosis, MissingReal);
+    ComputeMeanInterval(*one, 0.95L);  // not computed for one value
+    EXPECT_EQ(one->lowerlimit, 0);
+    EXPECT_EQ(one->upperlimit, 0);
+
+    auto equal = Describe(*Reals({4, 4, 4, 4, 4}));
+    EXPECT_EQ(equal->samplesd, 0);
+    EXPECT_EQ(equal->skewness, MissingReal);
+    EXPECT_EQ(equal->kurtosis, MissingReal);
+    EXPECT_EQ(equal->mode, 4);
+
+    auto three = Describe(*Reals({1, 2, 6}));
+    EXPECT_NE(three->skewness, MissingReal);
+    EXPECT_EQ(three->kurtosis, MissingReal);  // kurtosis needs four values
+
+    auto none = Describe(*Reals({MissingReal}));
+    EXPECT_EQ(none->count, 0);
+    EXPECT_EQ(none->first, -1);
+    EXPECT_EQ(none->last, -2);
+    for (extended v : {none->mean, none->sd, none->samplesd, none->populationsd, none->median, none->lowerquartile,
+                       none->upperquartile, none->mode, none->minimum, none->maximum, none->skewness, none->kurtosis})
+        EXPECT_EQ(v, MissingReal);
+}
+
+TEST_F(Descriptives, MeanIntervalUsesStudentsT) {
+    std::vector<extended> xs{3.1L, 4.7L, 2.2L, 5.9L, 4.4L, 3.8L, 6.1L, 2.9L, 4.0L, 5.2L};
+    auto d = Describe(*Reals(xs));
+    for (extended level : {0.95L, 0.9L, 0.99L}) {
+        ComputeMeanInterval(*d, level);
+        boost::math::students_t t(9);
+        long double q = boost::math::quantile(t, 1 - (1 - level) / 2);
+        long double h = q * d->samplesd / std::sqrt(10.0L);
+        EXPECT_LT(d->lowerlimit, d->upperlimit);
+        EXPECT_NEAR(double(d->lowerlimit), double(d->mean - h), 1e-9);
+        EXPECT_NEAR(double(d->upperlimit), double(d->mean + h), 1e-9);
+    }
+}
+
+TEST_F(Descriptives, OnlySelectedCasesWithValuesCount) {
+    auto ds = DataSet();
+    AddReal(*ds, 1);
+    AddReal(*ds, 100, 1, 1, false);
+    AddReal(*ds, MissingReal);
+    AddReal(*ds, 3);
+    for (tpersoon& c : *ds->cases) c.firstclass = 7;
+    auto d = Describe(*ds);
+    EXPECT_EQ(d->count, 2);
+    EXPECT_EQ(d->mean, 2);
+    EXPECT_EQ(d->first, 0);
+    EXPECT_EQ(d->last, 1);
+    ASSERT_NE(d->values, nullptr);
+    ASSERT_EQ(d->values->size(), 2u);
+    // Not grouped: every selected case's first class becomes 0.
+    EXPECT_EQ((*ds->cases)[0].firstclass, 0);
+    EXPECT_EQ((*ds->cases)[2].firstclass, 0);
+    EXPECT_EQ((*ds->cases)[3].firstclass, 0);
+    EXPECT_EQ((*ds->cases)[1].firstclass, 7);
+
+    // Answer sets and texts give no values.
+    tvaluelist values;
+    CollectVariableValues(*ds, values, Var(*ds, 4));
+    EXPECT_TRUE(values.empty());
+}
+
+TEST_F(Descriptives, IntegerValuesAreCollectedAsReals) {
+    auto ds = DataSet();
+    for (int32_t v : {5, MissingInteger, -3, 5}) {
+        tpersoon& c = AddCase(*ds);
+        tgegrecord h;
+        h.intvalue = v;
+        SetCaseValue(*ds, Var(*ds, 3), c, h);
+    }
+    tvaluelist values;
+    CollectVariableValues(*ds, values, Var(*ds, 3));
+    ASSERT_EQ(values.size(), 3u);
+    EXPECT_EQ(values[0].value, -3);
+    EXPECT_EQ(values[2].value, 5);
+}
+
+TEST_F(Descriptives, CommonExtremesOfUngroupedVariablesIgnoreAVariableWithoutValues) {
+    auto ds = DataSet();
+    AddReal(*ds, 2);
+    AddReal(*ds, 8);
+    tstatisticslist list;
+    tvaluelist values;
+    extended lo = 0, hi = 0;
+    // "n" holds no value in any case.
+    CollectStatistics(*ds, list, {&Var(*ds, 0), &Var(*ds, 3)}, nullptr, lo, hi, values);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1].text, "n");
+    EXPECT_EQ(list[1].object->count, 0);
+    EXPECT_EQ(list[1].object->maximum, MissingReal);
+    EXPECT_EQ(lo, 2);
+    EXPECT_EQ(hi, 8);
+
+    CollectStatistics(*ds, list, {&Var(*ds, 3)}, nullptr, lo, hi, values);
+    EXPECT_EQ(lo, MissingReal);
+    EXPECT_EQ(hi, -MissingReal);
+}
+
+// A data set of x split by g (labels 1 "a", 2 "b") and, when asked, by h (1 "p", 2 "q", 3 "r").
+class GroupedDescriptives : public Descriptives {
+protected:
+    void Split(bool two) {
+        ds->firstgrouping = Labels(Var(*ds, 1), {{1, "a"}, {2, "b"}});
+        ds->firstclasscount = 2;
+        if (two) {
+            ds->secondgrouping = Labels(Var(*ds, 2), {{1, "p"}, {2, "q"}, {3, "r"}});
+            ds->secondclasscount = 3;
+        }
+        ds->grouped = true;
+        ComputeGroupStatistics(*ds);
+        if (two) ComputeSubgroupStatistics(*ds);
+    }
+    std::unique_ptr<tsetup> ds = DataSet();
+};
+
+TEST_F(GroupedDescriptives, OneDescriptionPerClass) {
+    AddReal(*ds, 5, 2);
+    AddReal(*ds, 1, 1);
+    AddReal(*ds, 3, 2);
+    AddReal(*ds, 2, 1);
+    AddReal(*ds, 9, 4);             // no class of g
+    AddReal(*ds, 40, 2, 1, false);  // not selected
+    Var(*ds, 0).minreal = -7;       // the stored observed extremes are what the grouped call returns
+    Var(*ds, 0).maxreal = 70;
+    Split(false);
+
+    tstatisticslist list;
+    tvaluelist values;
+    extended lo = 0, hi = 0;
+    CollectStatistics(*ds, list, {}, &Var(*ds, 0), lo, hi, values);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].text, "a");
+    EXPECT_EQ(list[1].text, "b");
+    EXPECT_EQ(lo, -7);
+    EXPECT_EQ(hi, 70);
+    ASSERT_EQ(values.size(), 4u);
+    const tbesstat& a = *list[0].object;
+    const tbesstat& b = *list[1].object;
+    EXPECT_EQ(a.first, 0);
+    EXPECT_EQ(a.last, 1);
+    EXPECT_EQ(b.first, 2);
+    EXPECT_EQ(b.last, 3);
+    EXPECT_EQ(a.mean, 1.5L);
+    EXPECT_EQ(b.mean, 4);
+    EXPECT_EQ(b.lowerquartile, 3.5L);
+    EXPECT_EQ(a.variable, &Var(*ds, 0));
+    EXPECT_EQ(a.values, nullptr);
+    EXPECT_EQ((*ds->cases)[4].firstclass, MissingInteger);
+}
+
+TEST_F(GroupedDescriptives, PairsOfClassesInOrderWithEmptyGroupsMissing) {
+    AddReal(*ds, 4, 2, 3);
+    AddReal(*ds, 1, 1, 1);
+    AddReal(*ds, 2, 2, 1);
+    AddReal(*ds, 6, 2, 3);
+    AddReal(*ds, 5, 2, 9);  // no class of h
+    Split(true);
+
+    tstatisticslist list;
+    tvaluelist values;
+    extended lo = 0, hi = 0;
+    CollectStatistics(*ds, list, {}, &Var(*ds, 0), lo, hi, values);
+    std::vector<std::string> titles;
+    for (const auto& item : list) titles.push_back(item.text);
+    EXPECT_EQ(titles, (std::vector<std::string>{"a p", "a q", "a r", "b p", "b q", "b r"}));
+    EXPECT_EQ(list[0].object->secondvariable, &Var(*ds, 2));
+    // Sorted by second class, then first class, then value.
+    std::vector<extended> order;
+    for (const tsort& s : values) order.push_back(s.value);
+    EXPECT_EQ(order, (std::vector<extended>{1, 2, 4, 6}));
+    EXPECT_EQ(list[0].object->count, 1);  // a p
+    EXPECT_EQ(list[3].object->count, 1);  // b p
+    EXPECT_EQ(list[5].object->count, 2);  // b r
+    EXPECT_EQ(list[5].object->mean, 5);
+    EXPECT_EQ(list[1].object->count, 0);  // a q
+    EXPECT_EQ(list[1].object->mean, MissingReal);
+
+    MakeGroupStatisticsList(*ds, list, Var(*ds, 0));
+    ASSERT_EQ(list.size(), 6u);
+    EXPECT_EQ(list[4].text, "b q");
+    EXPECT_EQ(list[4].object->first, -1);
+    EXPECT_EQ(GroupTitle(*ds, 4), "b q");
+    EXPECT_EQ(GroupTitle(*ds, 2), "a r");
+    // Group variable names count from 1 with the first grouping inner.
+    EXPECT_EQ(GroupVariableName(*ds, 1), "a_p");
+    EXPECT_EQ(GroupVariableName(*ds, 2), "b_p");
+    EXPECT_EQ(GroupVariableName(*ds, 3), "a_q");
+    EXPECT_EQ(GroupVariableName(*ds, 6), "b_r");
+}
+
+TEST_F(GroupedDescriptives, TitlesOfOneGroupingAndOfNone) {
+    EXPECT_EQ(GroupTitle(*ds, 0), "");
+    EXPECT_EQ(GroupVariableName(*ds, 1), "");
+    tstatisticslist list;
+    MakeGroupStatisticsList(*ds, list, Var(*ds, 0));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].text, "x");
+    Split(false);
+    EXPECT_EQ(GroupTitle(*ds, 1), "b");
+    EXPECT_EQ(GroupVariableName(*ds, 1), "a");
+    EXPECT_EQ(GroupTitle(*ds, 5), "");  // no such class
+}
+
+TEST_F(GroupedDescriptives, PerClassSummariesOfTheGroupings) {
+    ds->variables->Add(tvariabele::Create("r", KindReal));
+    LayoutCaseRecord(*ds->variables);
+    ResetBlankCase(*ds);
+    AddReal(*ds, 0, 1);
+    AddReal(*ds, 0, 1);
+    AddReal(*ds, 0, 1);
+    AddReal(*ds, 0, 1, 1, false);
+    AddReal(*ds, 0, 5);
+    // Split by the real variable r in classes [0, 10) and [10, 20).
+    tvariabele& r = Var(*ds, 5);
+    const extended rs[] = {1, 2, 3, 50, 15};
+    for (int i = 0; i < 5; ++i) {
+        tgegrecord h;
+        h.realvalue = rs[i];
+        SetCaseValue(*ds, r, (*ds->cases)[i], h);
+    }
+    ds->firstgrouping = tindeling::Create();
+    ds->firstgrouping->variable = &r;
+    ds->firstgrouping->bounds = {0, 10, 20};
+    ds->firstgrouping->titles = {"0-10", "10-20"};
+    ds->grouped = true;
+    ComputeGroupStatistics(*ds);
+    ASSERT_TRUE(ds->firststatsvalid);
+    ASSERT_EQ(ds->firststats.size(), 2u);
+    const tstatistic& low = *ds->firststats[0];
+    EXPECT_EQ(low.count, 3);
+    EXPECT_EQ(low.sum, 6);
+    EXPECT_EQ(low.sumofsquares, 14);
+    EXPECT_EQ(low.mean, 2);
+    EXPECT_NEAR(double(low.sd), 0.816496580927726, 1e-15);
+    EXPECT_EQ(ds->firststats[1]->count, 1);
+    EXPECT_EQ(ds->firststats[1]->sd, 0);
+    // Every case gets its class, selected or not; a value outside the classes gets none.
+    EXPECT_EQ((*ds->cases)[3].firstclass, MissingInteger);
+    EXPECT_EQ((*ds->cases)[4].firstclass, 1);
+
+    // A valid summary is kept as it is until someone clears the flag.
+    (*ds->cases)[0].selected = false;
+    ComputeGroupStatistics(*ds);
+    EXPECT_EQ(ds->firststats[0]->count, 3);
+    ds->firststatsvalid = false;
+    ComputeGroupStatistics(*ds);
+    EXPECT_EQ(ds->firststats[0]->count, 2);
+
+    tstatistic fresh;
+    EXPECT_EQ(fresh.count, 0);
+    EXPECT_EQ(fresh.mean, MissingReal);
+    EXPECT_EQ(fresh.sd, MissingReal);
+}
+
+TEST_F(GroupedDescriptives, LargeListsSortAsAComparisonSortWould) {
+    // Enough values for the radix sort, of three kinds: negatives, zeros of both signs, ties, tiny
+    // and huge values among normal ones; whole numbers (few bits differ); one value throughout.
+    std::mt19937_64 gen(7);
+    std::uniform_int_distribution<int> pick(0, 9);
+    std::normal_distribution<double> normal(0, 1000);
+    const extended specials[] = {0.0L, -0.0L, 1e-4000L, -1e-4000L, 1e4000L, -1e4000L, 3, 3, -3};
+    for (int kind = 0; kind < 3; ++kind) {
+        ds = DataSet();
+        for (int i = 0; i < 20000; ++i) {
+            int k = pick(gen);
+            extended x = kind == 2   ? 7.25L
+                         : kind == 1 ? extended(int(gen() % 200) - 100)
+                         : k < 9     ? specials[k]
+                                     : extended(normal(gen)) / 7;
+            AddReal(*ds, x, 1 + int32_t(gen() % 2), 1 + int32_t(gen() % 3));
+        }
+        for (bool two : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", grouped " << two);
+            if (two) Split(true);
+            tvaluelist values;
+            CollectVariableValues(*ds, values, Var(*ds, 0));
+            ASSERT_EQ(values.size(), 20000u);
+            tvaluelist want = values;
+            std::sort(want.begin(), want.end(), [&](const tsort& a, const tsort& b) {
+                if (two && a.secondclass != b.secondclass) return a.secondclass < b.secondclass;
+                if (two && a.firstclass != b.firstclass) return a.firstclass < b.firstclass;
+                return a.value < b.value;
+            });
+            for (size_t i = 0; i < values.size(); ++i) {
+                ASSERT_EQ(values[i].value, want[i].value) << i;  // -0 and 0 compare equal
+                ASSERT_EQ(values[i].firstclass, want[i].firstclass) << i;
+                ASSERT_EQ(values[i].secondclass, want[i].secondclass) << i;
+            }
+        }
+    }
+    // A list that already holds items is sorted as a whole, its items kept.
+    ds->grouped = false;
+    tvaluelist values{tsort(0, 1e9L, 0), tsort(0, -1e9L, 0)};
+    CollectVariableValues(*ds, values, Var(*ds, 0));
+    ASSERT_EQ(values.size(), 20002u);
+    EXPECT_EQ(values.front().value, -1e9L);
+    EXPECT_EQ(values.back().value, 1e9L);
+}
+
+}  // namespace
+}  // namespace stats

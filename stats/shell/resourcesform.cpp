@@ -1,0 +1,135 @@
+#include "stats/shell/resourcesform.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <array>
+
+#include "stats/data/dataset.h"
+#include "stats/app/settings.h"
+#include "stats/shell/datatable/ppnform.h"
+#include "stats/shell/state/shellstate.h"
+#include "stats/shell/tilemenu/menuform.h"
+
+namespace stats {
+
+namespace {
+
+TresourcesForm* resources = nullptr;
+
+constexpr std::array<int, 10> GroupCodes = {2000, 3000, 4000, 5000, 6000, 8000, 10000, 11000, 15000, 17000};
+
+// One pass of a menu loop: a new tile menu on the level, shown modally; it frees itself.
+void ShowMenu(int level) {
+    auto* menu = new Tmenuform;
+    menu->level = level;
+    menu->prepareform();
+    QPointer<Tmenuform> alive(menu);
+    menu->exec();
+    delete alive.data();
+}
+
+// Shows the data table window modally and releases it; the modal result.
+int RunDataTable(Tppnform* window) {
+    QPointer<Tppnform> alive(window);
+    const int result = window->ShowModal();
+    delete alive.data();  // released here when it did not free itself
+    return result;
+}
+
+}  // namespace
+
+bool IsGroupCode(int code) { return std::find(GroupCodes.begin(), GroupCodes.end(), code) != GroupCodes.end(); }
+
+TresourcesForm::TresourcesForm(QObject* parent) : QObject(parent) {
+    setObjectName(QStringLiteral("resourcesForm"));
+    for (tfiledialog* d : {&OpenDialog1, &SaveDialog1}) d->SetFilterText("*.poll|*.poll");
+    resources = this;
+}
+
+TresourcesForm::~TresourcesForm() {
+    if (resources == this) resources = nullptr;
+}
+
+TresourcesForm* ResourcesForm() { return resources; }
+
+void TresourcesForm::hoofdmenu(bool noCodeGiven) {
+    if (ProfileList && ProfileList->Count() > 1) MenuLevel = -1;
+    else MenuLevel = noCodeGiven ? -2 : 0;
+    StartCodeCopy = 0;
+    do {
+        ShowMenu(MenuLevel);
+        if (ChosenCode != -1) {
+            int code = ChosenCode;
+            startenmodule(code);
+        }
+    } while (ChosenCode != -1);
+}
+
+void submenu(int groupCode) {
+    do {
+        ShowMenu(groupCode);
+        if (ChosenCode > 0) {
+            int code = ChosenCode;
+            startenmodule(code);
+        }
+    } while (ChosenCode > 0);
+}
+
+void TresourcesForm::startenppn() {
+    CommandLineDataFile.clear();
+    if (!CurrentDataSet) CurrentDataSet = NewDataSet();
+    TableDataSet = CurrentDataSet.get();
+    auto* window = new Tppnform;
+    window->closing = false;
+    window->prepareform();
+    window->prepareformulier();
+    if (RunDataTable(window) == SwitchDataModeResult) startendataplot();
+}
+
+void TresourcesForm::startendataplot() {
+    if (!CommandLineDataFile.empty()) {
+        CommandLineDataFile.clear();
+        if (!PlotDataSet) PlotDataSet = std::move(CurrentDataSet);
+    }
+    if (!PlotDataSet) PlotDataSet = NewDataSet();
+    std::unique_ptr<tsetup> aside = std::move(CurrentDataSet);
+    CurrentDataSet = std::move(PlotDataSet);
+
+    tinstelobject* profile = CurrentProfile;
+    bool multipunt = false;
+    if (profile) {
+        multipunt = profile->selbol_multipunt;
+        profile->selbol_multipunt = false;
+        profile->selbol_labels = false;
+        profile->selbol_indeling = false;
+    }
+    auto* window = new Tppnform;
+    window->closing = false;
+    window->UsePlotMode();
+    window->prepareform();
+    const int result = RunDataTable(window);
+
+    PlotDataSet = std::move(CurrentDataSet);
+    // The settings window may have made another profile current meanwhile: the switches go back
+    // into the profile they were taken from, when it is still there.
+    if (profile && ProfileList && ProfileList->IndexOf(profile) >= 0) {
+        profile->selbol_multipunt = multipunt;
+        profile->selbol_indeling = true;
+    }
+    CurrentDataSet = std::move(aside);
+    if (result == SwitchDataModeResult) startenppn();
+}
+
+void RegisterLaunchers() {
+    RegisterModule(1000, [](int&) {
+        if (TresourcesForm* r = ResourcesForm()) r->startenppn();
+    });
+#if __has_include("stats/output/statplotform.h")
+    RegisterModule(7000, [](int&) {
+        if (TresourcesForm* r = ResourcesForm()) r->startendataplot();
+    });
+#endif
+}
+
+}  // namespace stats

@@ -1,0 +1,1007 @@
+#include "stats/shell/settings/settingsform1.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <array>
+#include <limits>
+#include <stdexcept>
+
+#include "platform/canvas/canvas.h"
+#include "platform/codec/codec.h"
+#include "stats/draw/helptopic.h"
+#include "common/messages/messages.h"
+#include "stats/app/numbertext.h"
+#include "stats/app/settings.h"
+#include "common/records/streamrecords.h"
+#include "common/numberedit/ui/tnumberedit.h"
+#include "stats/output/dialogform.h"
+#include "stats/shell/settings/passworddlg.h"
+
+namespace stats {
+
+namespace {
+
+using K = tsettingkind;
+constexpr int HelpContext = 830;
+constexpr int Unbounded = std::numeric_limits<int>::max();
+
+// ------------------------------------------------------------------ the pages and their groups
+
+const tsettinggroup Groups[] = {
+    {"General", "General", "", 0},
+    {"General", "ShowFilenames", "Show filenames", 0, true},
+    {"General", "MainMenu", "Main menu", 1},
+    {"Data analysis/General", "Variables", "Variables", 0},
+    {"Data analysis/General", "OptionsView", "Options View", 0},
+    {"Data analysis/General", "GraphDataPlot", "Graph data plot", 0},
+    {"Data analysis/General", "Quartile", "Calculate quartile", 1},
+    {"Data analysis/General", "StartUpWith", "Start-up with", 1},
+    {"Data analysis/General", "Levene", "Levene", 1},
+    {"Data analysis/General", "AnalysisMore", "", 2},
+    {"Data analysis/Graph", "Graph", "Graph", 0},
+    {"Data analysis/Graph", "ColourBarChart", "Colour Bar chart", 0},
+    {"Data analysis/Graph", "ScatterPlot", "Scatter plot", 1},
+    {"Data analysis/Graph", "Boxplot", "Boxplot", 1},
+    {"Data analysis/Graph", "BarChart", "Bar chart", 2},
+    {"Data analysis/Graph", "ShowAll", "Show all", 2},
+    {"Data analysis/Table", "Table", "Table", 0},
+    {"Data analysis/Table", "FrequencyTable", "Frequency-table", 1},
+    {"Data analysis/Table", "ContingencyTable", "Contingency table", 1},
+    {"Data analysis/Statistics", "StatisticsMenu", "Menu", 0},
+    {"Data analysis/Statistics", "DescriptiveStatistics", "Descriptive statistics", 1},
+    {"Data analysis/Statistics", "MoreStatistics", "More statistics", 2, true},
+    {"Data analysis/Options", "Options", "Options", 0},
+    {"Data analysis/Options", "ImportExcel", "Import Excel file", 1},
+    {"Simulations/Menu", "Simulations", "Simulations", 0},
+    {"Simulations/Menu", "AppliedSimulations", "Applied Simulations", 1},
+    {"Simulations/Menu", "Samples", "Samples", 2},
+    {"Simulations/Sampling for proportion", "SamplingForProportion", "Sampling for proportion", 0},
+    {"Simulations/Sampling for proportion", "Redrawal", "Simulation ", 1},
+    {"Simulations/Sampling for proportion", "Method", "Method", 1},
+    {"Simulations/Divers", "Roulette", "Roulette", 0},
+    {"Simulations/Divers", "SamplingDistribution", "Sampling distribution", 1},
+    {"Simulations/Divers", "DancingSamples", "Dancing samples", 2},
+    {"Simulations/Random numbers", "RandomView", "View", 0},
+    {"Probability", "Probability", "Probability", 0},
+    {"Probability", "Combinatorics", "Combinatorics", 0},
+    {"Probability", "WhatDistribution", "What distribution is it?", 0, true},
+    {"Probability", "Markov", "Markov processes", 1},
+    {"Probability", "Distributions", "Distributions", 1},
+    {"Probability", "NormalDistribution", "Normal distribution", 2},
+    {"Probability", "DrawDiscrete", "Draw discrete distribution", 2},
+    {"Probability", "CentralLimit", "Central Limit theorem with", 2},
+    {"Testing hypotheses", "TestingHypotheses", "Testing hypotheses", 0},
+    {"Testing hypotheses", "Conclusion", "Testing hypotheses", 0},
+    {"Testing hypotheses", "TwoSided", "Two sided tests and p-value", 1},
+    {"Testing hypotheses", "RandomizationTTest", "Randomization and t-test", 1},
+    {"Trees", "Trees", "Trees", 0},
+    {"Trees", "TreesView", "View", 1},
+    {"Trees", "FatLines", "Fat lines", 1},
+    {"Economic applications", "Economic", "Economic applications", 0},
+    {"Make data", "MakeData", "Make data", 0},
+};
+
+// ------------------------------------------------------------------ every control, in page order
+
+const tsettingcontrol Controls[] = {
+    // General
+    {"General", "Memo1",
+     "In many teaching situations it is desirable that students have limited access to the program.\n"
+     "Another wish is to start the program with a file instead of an empty screen This can be set here.\n"
+     "Another possibility is to enter the website, to link to it from the program.",
+     nullptr, K::Memo},
+    {"General", "CheckPrint", "Print", "selbol_printen", K::Check},
+    {"General", "CheckStop", "Warning when Tabulon stops", "stoppen", K::Check},
+    {"General", "EditStartFile", "Start-up file for data analysis", "bestand", K::FileText, 0, 0, "GRP"},
+    {"General", "EditDataPlotFile", "Start-up file for data plot", "bestanddataplot", K::FileText, 0, 0, "TBN"},
+    {"General", "EditDancingFile", "Start-up file for Dancing Samples", "bestandveelplot", K::FileText, 0, 0, "TBN"},
+    {"General", "EditFolder", "Save files in directory", "set_plekbestanden", K::FolderText},
+    {"General", "EditWebsite", "Website", "www", K::Text, 0, 0, nullptr, true},
+    {"ShowFilenames", "RadioCompletePath", "Complete path", "selbol_longnaam", K::RadioTrue},
+    {"ShowFilenames", "RadioOnlyFilename", "Only filename", "selbol_longnaam", K::RadioFalse},
+    {"MainMenu", "MainMenu0", "Data analysis", "selbol_statistiek", K::Check},
+    {"MainMenu", "MainMenu1", "Distributions", "selbol_verdelingen", K::Check},
+    {"MainMenu", "MainMenu2", "Testing hypotheses", "selbol_hypothese", K::Check},
+    {"MainMenu", "MainMenu3", "Simulations", "selbol_simulaties", K::Check},
+    {"MainMenu", "MainMenu4", "Applied Simulations", "selbol_simulaties2", K::Check},
+    {"MainMenu", "MainMenu5", "Samples", "selbol_steekproevennu", K::Check},
+    {"MainMenu", "MainMenu6", "Probability", "selbol_kansrek", K::Check},
+    {"MainMenu", "MainMenu7", "Data plot", "selbol_plot", K::Check},
+    {"MainMenu", "MainMenu8", "Trees", "selbol_bomen", K::Check},
+    {"MainMenu", "MainMenu9", "Make data", "selbol_data_maken", K::Check},
+    {"MainMenu", "MainMenu10", "Profile button", "profiel", K::Check},
+    // Data analysis, General
+    {"Variables", "Variables0", "Multiple-response", "selbol_multipunt", K::Check},
+    {"Variables", "Variables1", "Unequal classes", "selbol_vrijeindeling", K::Check},
+    {"OptionsView", "OptionsView0", "Card-tray", "selbol_formulier", K::Check},
+    {"OptionsView", "OptionsView1", "Keep text first column on the screen", "selbol_vastekolom", K::Check},
+    {"OptionsView", "OptionsView2", "Select variables", "selbol_verbergen_vars", K::Check},
+    {"GraphDataPlot", "RadioDataPlot2D", "2 D", "3d", K::RadioFalse},
+    {"GraphDataPlot", "RadioDataPlot3D", "3 D", "3d", K::RadioTrue},
+    {"Quartile", "LabelQuartile", "In case of an odd number of observations use", nullptr, K::Label},
+    {"Quartile", "RadioWithMedian", "with median", "selbol_kwartned", K::RadioTrue},
+    {"Quartile", "RadioWithoutMedian", "without median", "selbol_kwartned", K::RadioFalse},
+    {"StartUpWith", "LabelStandardDeviation", "Calculate standard deviation with", nullptr, K::Label},
+    {"StartUpWith", "RadioSdN", "n", "selboL_sdn", K::RadioTrue},
+    {"StartUpWith", "RadioSdN1", "n-1", "selboL_sdn", K::RadioFalse},
+    {"Levene", "RadioLeveneMedian", "With median", "selbol_levene", K::RadioTrue},
+    {"Levene", "RadioLeveneMean", "With mean(SPSS)", "selbol_levene", K::RadioFalse},
+    {"AnalysisMore", "SpinEnlargeLabels", "Enlarge labels and text axis", "selbol_extra_assen", K::Spin, 0, 12},
+    {"AnalysisMore", "CheckWarnDataChanged", "Warning when file data analysis has changed", "wijzigen", K::Check},
+    {"AnalysisMore", "CheckWarnPlotChanged", "Warning when file dataplot has changed", "plotwijzigen", K::Check},
+    {"AnalysisMore", "CheckHighPrecision", "High precision", "selbol_veeldecimalen", K::Check},
+    {"AnalysisMore", "CheckAxesBold", "Labels axes bold", "selbol_asbold", K::Check},
+    // Data analysis, Graph
+    {"Graph", "Graph0", "Bar chart", "selbol_histogram", K::Check},
+    {"Graph", "Graph1", "Pie chart", "selbol_cirkel", K::Check},
+    {"Graph", "Graph2", "Frequency polygon", "selbol_lijndiagram", K::Check},
+    {"Graph", "Graph3", "Boxplot", "selbol_boxplot", K::Check},
+    {"Graph", "Graph4", "Dotplot", "selbol_dotplot", K::Check},
+    {"Graph", "Graph5", "Scatter plot", "selbol_puntenwolk", K::Check},
+    {"Graph", "Graph6", "Time series", "selbol_tijd", K::Check},
+    {"Graph", "Graph7", "Lorenz curve", "selbol_lorentz", K::Check},
+    {"Graph", "Graph8", "Dataplot", "selbol_dataplot", K::Check},
+    {"ScatterPlot", "ScatterPlot0", "Regression line", "selbol_regressielijn", K::Check},
+    {"ScatterPlot", "ScatterPlot1", "Quad. and exp. Regression", "selbol_regres_kwad", K::Check},
+    {"ScatterPlot", "ScatterPlot2", "Confidence and prediction intervals", "selbol_regres_betrouwbaar", K::Check},
+    {"ScatterPlot", "ScatterPlot3", "Residual plot", "selbol_regressie_residu", K::Check},
+    {"ScatterPlot", "ScatterPlot4", "Tests", "selbol_regressie_toetsen", K::Check},
+    {"Boxplot", "Boxplot0", "Outliers", "selbol_boxplot_uitschieters", K::Check},
+    {"Boxplot", "Boxplot1", "Only vertical", "selbol_verticaal", K::Check},
+    {"BarChart", "BarChart0", "Cumulative", "selbol_hist_cumulatief", K::Check},
+    {"BarChart", "BarChart1", "Approximate with a normal distribution", "selbol_hist_normaal", K::Check},
+    {"BarChart", "BarChart2", "Normal probability plot", "selbol_hist_normaliteit", K::Check},
+    {"ShowAll", "ShowAll0", "Bar chart", "showall_hist", K::Check},
+    {"ShowAll", "ShowAll1", "Frequency polygon", "showall_lijn", K::Check},
+    {"ShowAll", "ShowAll2", "Pie chart", "showall_cirkel", K::Check},
+    {"ShowAll", "ShowAll3", "Frequency-table", "showall_freq", K::Check},
+    {"ShowAll", "ShowAll4", "Boxplot", "showall_boxplot", K::Check},
+    {"ShowAll", "ShowAll5", "Descriptive statistics", "showall_bessta", K::Check},
+    {"ColourBarChart", "CheckColourEach", "Colour Each", "showallcolor", K::Check},
+    {"ColourBarChart", "ColorBox1", "Colour", "clkleur", K::Colour},
+    // Data analysis, Table
+    {"Table", "Table0", "Frequency-table", "selbol_frequentietabel", K::Check},
+    {"Table", "Table1", "Contingency table", "selbol_kruistabel", K::Check},
+    {"Table", "Table2", "Stem and leaf plot", "selbol_steelblad", K::Check},
+    {"FrequencyTable", "FrequencyTable0", "Percentages", "selbol_frek_percentages", K::Check},
+    {"FrequencyTable", "FrequencyTable1", "Cumulative", "selbol_frek_cumulatief", K::Check},
+    {"ContingencyTable", "ContingencyTable0", "Chi-square", "selbol_chikwadraat", K::Check},
+    // Data analysis, Statistics
+    {"StatisticsMenu", "StatisticsMenu0", "Descriptive statistics", "selbol_centrummaten", K::Check},
+    {"DescriptiveStatistics", "Descriptive0", "Median", "selbol_mediaan", K::Check},
+    {"DescriptiveStatistics", "Descriptive1", "Mode", "selbol_modus", K::Check},
+    {"DescriptiveStatistics", "Descriptive2", "Quartiles", "selbol_kwartiel", K::Check},
+    {"DescriptiveStatistics", "Descriptive3", "SD", "selbol_sd", K::Check},
+    {"DescriptiveStatistics", "Descriptive4", "Variance", "selbol_variantie", K::Check},
+    {"MoreStatistics", "MoreStatistics0", "Statistical Process Control", "selbol_spc", K::Check},
+    {"MoreStatistics", "MoreStatistics1", "Correlation matrix", "selbol_correlatiematrix", K::Check},
+    {"MoreStatistics", "MoreStatistics2", "Multiple regression", "selbol_multipele_regressie", K::Check},
+    {"MoreStatistics", "MoreStatistics3", "Discriminant analysis", "selbol_discriminant_analyse", K::Check},
+    {"MoreStatistics", "MoreStatistics4", "Paired comparison (t-test+)", "selbol_paarsgewijs", K::Check},
+    {"MoreStatistics", "MoreStatistics5", "Independent samples (t-test+)", "selbol_onafhanklijk", K::Check},
+    {"MoreStatistics", "MoreStatistics6", "Kendall's tau and Spearman's rho", "selbol_kendall", K::Check},
+    // Data analysis, Options
+    {"Options", "Options0", "Bulk output", "selbol_bulk", K::Check},
+    {"Options", "Options1", "Merge", "koppelen", K::Check},
+    {"Options", "Options2", "Import", "selbol_importeren", K::Check},
+    {"Options", "Options3", "Export", "selbol_exporteren", K::Check},
+    {"Options", "Options4", "Aggregation", "aggregatie", K::Check},
+    {"Options", "Options5", "Text variable", "datumvariabele", K::Check},
+    {"ImportExcel", "RadioExcel", "Excel", "selbol_excel", K::RadioTrue},
+    {"ImportExcel", "RadioOpenoffice", "Openoffice", "selbol_excel", K::RadioFalse},
+    // Simulations, Menu
+    {"Simulations", "Simulations0", "Coins", "selbol_munten", K::Check},
+    {"Simulations", "Simulations1", "Dice", "selbol_dobbel", K::Check},
+    {"Simulations", "Simulations2", "Random numbers", "selbol_random", K::Check},
+    {"Simulations", "Simulations3", "Ball pool", "selbol_ballen", K::Check},
+    {"Simulations", "Simulations4", "Random rain", "selbol_regen", K::Check},
+    {"AppliedSimulations", "Applied0", "Reservations", "selbol_no_show", K::Check},
+    {"AppliedSimulations", "Applied1", "Roulette", "selbol_roulette", K::Check},
+    {"AppliedSimulations", "Applied2", "One armed bandit", "selbol_fruitautomaat", K::Check},
+    {"AppliedSimulations", "Applied3", "Smoking", "selbol_roken", K::Check},
+    {"AppliedSimulations", "Applied4", "Banks", "selbol_banken", K::Check},
+    {"AppliedSimulations", "Applied5", "Fast food shop", "selbol_snackbar", K::Check},
+    {"AppliedSimulations", "Applied6", "Randomized response", "selbol_rr", K::Check},
+    {"AppliedSimulations", "Applied7", "Monopoly", "selbol_monopoly", K::Check},
+    {"AppliedSimulations", "Applied8", "The law of small numbers", "selbol_counties", K::Check},
+    {"Samples", "Samples0", "Sampling distribution", "selbol_samplingdist", K::Check},
+    {"Samples", "Samples1", "Sampling for proportion", "selbol_sampling", K::Check},
+    {"Samples", "Samples2", "Dancing samples", "selbol_dancing", K::Check},
+    {"Samples", "Samples3", "Many samples from file", "selbol_veelsteekproeven", K::Check},
+    {"Samples", "Samples4", "Regression lines", "selbol_demoregressie", K::Check},
+    {"Samples", "Samples5", "Dancing scatterplots", "selbol_dancing_plots", K::Check},
+    // Simulations, Sampling for proportion (a field without caption stands beside the check box above it)
+    {"SamplingForProportion", "CheckPopulationSize", "Size population", "selbol_steekproef_omvang_populatie_true", K::Check},
+    {"SamplingForProportion", "SpinPopulationSize", "", "selbol_steekproef_omvang_populatie_nu", K::Spin, 0, 10000000},
+    {"SamplingForProportion", "CheckNumberOfSamples", "Number of samples", "selbol_steekproef_aantal_steekproeven", K::Check},
+    {"SamplingForProportion", "SpinNumberOfSamples", "", "selbol_steekproef_aantal_steekproef", K::Spin, 0, 10000000},
+    {"SamplingForProportion", "CheckSampleSize", "Sample size", "selbol_sample_steekproef", K::Check},
+    {"SamplingForProportion", "SpinSampleSize", "", "selbol_steekproef_omvang_steekproef", K::Spin, 0, 1000000},
+    {"SamplingForProportion", "CheckMargin", "Margin of Error", "selbol_steekproef_foutenmarge_true", K::Check},
+    {"SamplingForProportion", "EditMargin", "", "selbol_steekproef_foutenmarge", K::Margin, 0, 0, "%"},
+    {"SamplingForProportion", "RadioRound", "Round", "selbol_steekproef_rond", K::RadioTrue},
+    {"SamplingForProportion", "RadioRectangle", "Rectangle", "selbol_steekproef_rond", K::RadioFalse},
+    {"SamplingForProportion", "CheckNormalDistribution", "Normal distribution", "selbol_steekproef_normale_verdeling", K::Check},
+    {"SamplingForProportion", "CheckConfidenceIntervals", "Confidence intervals", "selbol_steekproef_trouw", K::Check},
+    {"SamplingForProportion", "CheckTestingHypotheses", "Testing hypotheses", "selbol_steekproef_hypothese", K::Check},
+    {"SamplingForProportion", "CheckCompare", "Compare", "selbol_steekproef_vergelijken", K::Check},
+    {"SamplingForProportion", "CheckClustering", "Clustering", "selbol_steekproef_clustering", K::Check},
+    {"SamplingForProportion", "SpinClusters", "", "selbol_steekproef_cluster", K::Spin, 0, 5},
+    {"SamplingForProportion", "CheckSignificant", "Significant", "selbol_steekproef_significantie", K::Check},
+    {"SamplingForProportion", "CheckSecretProportion", "Secret proportion", "steekproef geheim", K::Check},
+    {"SamplingForProportion", "EditSecretProportion", "", "geheime kans", K::Secret},
+    {"SamplingForProportion", "CheckHideColoursButton", "Show button \"Hide colours\"", "selbol_sample_kleuren_visible", K::Check},
+    {"SamplingForProportion", "CheckGrayPopulation", "With startup colour population gray", "selbol_sample_kleuren", K::Check},
+    {"Redrawal", "RadioWithRedrawal", "With redrawal", "selbol_steekproef_zonder_teruglegging", K::RadioFalse},
+    {"Redrawal", "RadioWithoutRedrawal", "Without redrawal", "selbol_steekproef_zonder_teruglegging", K::RadioTrue},
+    {"Method", "RadioWithTheory", "With theory", "selbol_steekproef_theorie", K::RadioTrue},
+    {"Method", "RadioWithoutTheory", "Without theory", "selbol_steekproef_theorie", K::RadioFalse},
+    // Simulations, Divers
+    {"Roulette", "RadioOneZero", "one zero", "selbol_nul", K::RadioTrue},
+    {"Roulette", "RadioTwoZeroes", "two zeroes", "selbol_nul", K::RadioFalse},
+    {"SamplingDistribution", "LabelTurbo", "Show turbo button", nullptr, K::Label},
+    {"SamplingDistribution", "CheckTurbo", "Turbo ", "selbol_sampling1000", K::Check},
+    {"SamplingDistribution", "LabelNumberOfTimes", "Number of times", nullptr, K::Label},
+    {"SamplingDistribution", "ComboTurbo", "", "selbol_turbo_sampling", K::Turbo},
+    {"SamplingDistribution", "CheckTests", "Tests", "selbol_samplingtesten", K::Check, 0, 0, nullptr, true},
+    {"SamplingDistribution", "CheckHidePopulation", "Hide population at startup", nullptr, K::Check},
+    {"DancingSamples", "SpinMemory", "Number of times in memory", "selbol_geheugen", K::Spin, 0, Unbounded},
+    // Simulations, Random numbers
+    {"RandomView", "RandomView0", "Class count", "selbol_toeval_aantalintervallen", K::Check},
+    {"RandomView", "RandomView1", "Evaluate normality", "selbol_toeval_normaal", K::Check},
+    {"RandomView", "RandomView2", "Sum", "selbol_toeval_som", K::Check},
+    {"RandomView", "RandomView3", "Mean", "selbol_toeval_gemiddelde", K::Check},
+    {"RandomView", "RandomView4", "Spread", "selbol_toeval_spreiding", K::Check},
+    {"RandomView", "RandomView5", "Distribution", "selbol_toeval_verdeling", K::Check},
+    // Probability
+    {"Probability", "Probability0", "Galton board", "selbol_galton", K::Check},
+    {"Probability", "Probability1", "Grid", "selbol_rooster", K::Check},
+    {"Probability", "Probability2", "Frequency-grid", "selbol_raster", K::Check},
+    {"Probability", "Probability3", "Markov processes", "selbol_markov", K::Check},
+    {"Probability", "Probability4", "Combinatorics", "selbol_slimtellen", K::Check},
+    {"Combinatorics", "SpinPermutations", "Maximum number of permutations", "selbol_max_permutatie", K::Spin, 5, 150},
+    {"Combinatorics", "CheckShowTree", "Show tree", "selbol_toonperm", K::Check},
+    {"WhatDistribution", "SpinRightPool", "Right, number pool", "selbol_goedbak", K::Spin, 0, Unbounded},
+    {"WhatDistribution", "SpinWrongPool", "Wrong, number pool", "selbol_foutbak", K::Spin, 0, Unbounded},
+    {"WhatDistribution", "SpinRightNormal", "Right, normal distribution", "selbol_goednorm", K::Spin, 0, Unbounded},
+    {"WhatDistribution", "SpinWrongNormal", "Wrong, normal distribution", "selbol_foutnorm", K::Spin, 0, Unbounded},
+    {"WhatDistribution", "SpinRightProportion", "Right, proportion", "selbol_goedprop", K::Spin, 0, Unbounded},
+    {"WhatDistribution", "SpinWrongProportion", "Wrong, proportion", "selbol_foutprop", K::Spin, 0, Unbounded},
+    {"WhatDistribution", "CheckSimulationInfo", "Show simulation info", "selbol_gokinfo", K::Check},
+    {"WhatDistribution", "CheckOdds", "Odds", "selbol_gokodds", K::Check},
+    {"Markov", "CheckRandom100", "Random 100", "selbol_markovsim", K::Check, 0, 0, "Show 100 positions"},
+    {"Distributions", "Distributions0", "Binomial distribution", "selbol_binomiaal_verdeling", K::Check},
+    {"Distributions", "Distributions1", "Normal distribution", "selbol_normaal_verdeling", K::Check},
+    {"Distributions", "Distributions2", "Hyper geometric distribution", "selbol_hyper_verdeling", K::Check},
+    {"Distributions", "Distributions3", "Poisson distribution", "selbol_poisson_verdeling", K::Check},
+    {"Distributions", "Distributions4", "Plots of distributions", "selbol_verdelingenshow", K::Check},
+    {"Distributions", "Distributions5", "Central Limit theorem", "selbol_centrale_limiet", K::Check},
+    {"NormalDistribution", "RadioProbability", "Probability", "oppervlakte", K::RadioTrue},
+    {"NormalDistribution", "RadioArea", "Area", "oppervlakte", K::RadioFalse},
+    {"DrawDiscrete", "RadioBars", "", "selbol_balken", K::RadioTrue, 0, 0, "bars"},
+    {"DrawDiscrete", "RadioLines", "", "selbol_balken", K::RadioFalse, 0, 0, "lines"},
+    {"CentralLimit", "RadioMeanSD", "Mean and SD", "selbol_gem_sd", K::RadioTrue},
+    {"CentralLimit", "RadioMuSigma", "\xce\xbc and \xcf\x83", "selbol_gem_sd", K::RadioFalse},
+    // Testing hypotheses
+    {"TestingHypotheses", "Testing0", "Alternative test", "selbol_alternativ", K::Check},
+    {"TestingHypotheses", "Testing1", "Binomial test", "selbol_binomiaal_toets", K::Check},
+    {"TestingHypotheses", "Testing2", "z-test", "selbol_normaal_toets", K::Check},
+    {"TestingHypotheses", "Testing3", "t-test", "selbol_ttoets", K::Check},
+    {"TestingHypotheses", "Testing4", "Randomisation test", "selbol_randomtest", K::Check},
+    {"TestingHypotheses", "Testing5", "Confidence intervals", "selbol_trouw", K::Check},
+    {"Conclusion", "Conclusion0", "State the conclusion for the hypothesis test", "selbol_conclusiehypothese", K::Check},
+    {"TwoSided", "RadioTwoSides", "Colour two sides", "selbol_twosidedcolors", K::RadioTrue},
+    {"TwoSided", "RadioOneSide", "Colour one side", "selbol_twosidedcolors", K::RadioFalse},
+    {"RandomizationTTest", "CheckShowTTest", "Show t-test", "selbol_randomttest", K::Check},
+    // Trees
+    {"Trees", "Trees0", "Regular tree", "selbol_kansboom", K::Check},
+    {"Trees", "Trees1", "Free tree", "selbol_freediagram", K::Check},
+    {"Trees", "Trees2", "Urn", "selbol_vaas", K::Check},
+    {"Trees", "Trees3", "Table and tree", "selbol_tabelboom", K::Check},
+    {"TreesView", "SpinPenWidth", "Pen width", "selbol_lijndikte", K::Spin, 1, 10},
+    {"FatLines", "CheckFatLines", "Allow fat lines", "selbol_fat_lines", K::Check},
+    // Economic applications
+    {"Economic", "Economic0", "Game theory", "selbol_games", K::Check},
+    {"Economic", "Economic1", "Mixed Strategies", "selbol_mixed", K::Check},
+    {"Economic", "Economic2", "Cournot duopoly", "selbol_cournot", K::Check},
+    {"Economic", "Economic3", "Decision trees", "selbol_besliskunde", K::Check},
+    // Make data
+    {"MakeData", "MakeData0", "Metronome", "selbol_metronoom", K::Check},
+    {"MakeData", "MakeData1", "Reaction time", "selbol_reactiesnelheid", K::Check},
+    {"MakeData", "MakeData2", "Artificial intelligence", "selbol_leren", K::Check},
+};
+
+// Spinner, Poisson test, ANOVA and sampling from two populations are no longer offered.
+const char* const ClearedKeys[] = {"selbol_spinner", "selbol_poisson_toets", "selbol_sim_anova", "selbol_sampling2"};
+
+constexpr std::array<int32_t, 6> TurboCounts = {50, 100, 500, 1000, 2000, 5000};
+
+// The colours of the colour box; another value is added as a custom entry.
+struct tnamedcolour {
+    canvas::TColor colour;
+    const char* name;
+};
+const tnamedcolour NamedColours[] = {
+    {canvas::clBlack, "Black"},   {canvas::clMaroon, "Maroon"}, {canvas::clGreen, "Green"},
+    {canvas::clOlive, "Olive"},   {canvas::clNavy, "Navy"},     {canvas::clPurple, "Purple"},
+    {canvas::clTeal, "Teal"},     {canvas::clGray, "Gray"},     {canvas::clSilver, "Silver"},
+    {canvas::clRed, "Red"},       {canvas::clLime, "Lime"},     {canvas::clYellow, "Yellow"},
+    {canvas::clBlue, "Blue"},     {canvas::clFuchsia, "Fuchsia"}, {canvas::clAqua, "Aqua"},
+    {canvas::clWhite, "White"},
+};
+
+QString Q(const std::string& s) { return codec::ToQString(s); }
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QColor ToQColor(int32_t c)
+{
+    const auto v = canvas::TColor(c);
+    return QColor(canvas::GetRValue(v), canvas::GetGValue(v), canvas::GetBValue(v));
+}
+
+QIcon Swatch(int32_t c)
+{
+    QPixmap pm(16, 12);
+    pm.fill(ToQColor(c));
+    QPainter p(&pm);
+    p.setPen(Qt::black);
+    p.drawRect(0, 0, 15, 11);
+    return QIcon(pm);
+}
+
+// The small pictures beside the two choices of how a discrete distribution is drawn.
+QPixmap DiscretePicture(bool bars)
+{
+    QPixmap pm(72, 48);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(4, 43, 68, 43);
+    const int heights[] = {6, 16, 30, 36, 26, 14, 5};
+    for (int i = 0; i < 7; ++i) {
+        const int x = 8 + i * 9;
+        if (bars)
+            p.fillRect(QRect(x, 43 - heights[i], 7, heights[i]), QColor(0, 0, 255));
+        else
+            p.fillRect(QRect(x + 3, 43 - heights[i], 2, heights[i]), QColor(0, 0, 255));
+    }
+    return pm;
+}
+
+// A picture that picks its radio button when clicked.
+class PictureChoice : public QLabel {
+public:
+    PictureChoice(QRadioButton* button, QWidget* parent) : QLabel(parent), button_(button) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton) button_->setChecked(true);
+        QLabel::mousePressEvent(e);
+    }
+
+private:
+    QRadioButton* button_;
+};
+
+const ProfileKey& KeyOf(const tsettingcontrol& row)
+{
+    const ProfileKey* k = FindProfileKey(row.key);
+    if (!k) throw std::logic_error(std::string("settings window: no profile key ") + row.key);
+    return *k;
+}
+
+bool& Switch(tinstelobject& p, const tsettingcontrol& row) { return p.*std::get<bool tinstelobject::*>(KeyOf(row).field); }
+int32_t& Integer(tinstelobject& p, const tsettingcontrol& row) { return p.*std::get<int32_t tinstelobject::*>(KeyOf(row).field); }
+std::string& Text(tinstelobject& p, const tsettingcontrol& row) { return p.*std::get<std::string tinstelobject::*>(KeyOf(row).field); }
+extended& Real(tinstelobject& p, const tsettingcontrol& row) { return p.*std::get<extended tinstelobject::*>(KeyOf(row).field); }
+
+void SelectColour(QComboBox* box, int32_t colour)
+{
+    int index = box->findData(colour);
+    if (index < 0) {
+        // A colour of its own: an entry before "Custom...".
+        box->insertItem(box->count() - 1, Swatch(colour), QStringLiteral("Custom"), colour);
+        index = box->findData(colour);
+    }
+    box->setCurrentIndex(index);
+}
+
+std::string Utf8(const QString& s)
+{
+    const QByteArray b = s.toUtf8();
+    return std::string(b.constData(), size_t(b.size()));
+}
+
+}  // namespace
+
+std::span<const tsettingcontrol> SettingsControls() { return Controls; }
+std::span<const tsettinggroup> SettingsGroups() { return Groups; }
+std::span<const char* const> SettingsClearedKeys() { return ClearedKeys; }
+
+tsettingsdialogs tsettingsdialogs::Standard()
+{
+    tsettingsdialogs d;
+    auto file = [](tfiledialog::tkind kind) {
+        return [kind](QWidget* parent, const std::string& filter, const std::string& ext, std::string& name) {
+            tfiledialog dialog(kind, ext);
+            dialog.SetFilterText(filter);
+            dialog.FileName = name;
+            if (!dialog.Execute(parent)) return false;
+            name = dialog.FileName;
+            return true;
+        };
+    };
+    d.OpenFile = file(tfiledialog::Open);
+    d.SaveFile = file(tfiledialog::Save);
+    d.ChooseFolder = [](QWidget* parent, std::string& folder) {
+        QFileDialog dialog(parent);
+        dialog.setObjectName(QStringLiteral("FolderDialog"));
+        // Qt's own chooser offers a new folder, after asking for its name.
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly, true);
+        if (!folder.empty()) dialog.setDirectory(QString::fromUtf8(folder.c_str()));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+        folder = Utf8(dialog.selectedFiles().front());
+        return true;
+    };
+    d.AskPassword = [](const tinstellijst& list, QWidget* parent) { return AskSettingsPassword(list, parent); };
+    d.AskNewPassword = [](std::string& password, QWidget* parent) { return AskNewSettingsPassword(password, parent); };
+    return d;
+}
+
+// ------------------------------------------------------------------ building the window
+
+Tsettingsform1::Tsettingsform1(QWidget* parent) : QDialog(parent), dialogs(tsettingsdialogs::Standard())
+{
+    setObjectName(QStringLiteral("settingsform1"));
+    Build();
+    toonnaam();
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+Tsettingsform1::~Tsettingsform1() = default;
+
+QWidget* Tsettingsform1::Control(const std::string& name) const
+{
+    auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+void Tsettingsform1::Build()
+{
+    auto* layout = new QVBoxLayout(this);
+
+    auto* menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("MenuBar1"));
+    QMenu* file = menu->addMenu(QStringLiteral("File"));
+    auto action = [this](QMenu* m, const char* name, const char* caption, void (Tsettingsform1::*slot)()) {
+        QAction* a = m->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromUtf8(name));
+        connect(a, &QAction::triggered, this, slot);
+    };
+    action(file, "MenuNew", "New", &Tsettingsform1::NewClick);
+    action(file, "MenuOpen", "Open", &Tsettingsform1::OpenClick);
+    QAction* save = file->addAction(QStringLiteral("Save"));
+    save->setObjectName(QStringLiteral("MenuSave"));
+    connect(save, &QAction::triggered, this, [this] { SaveClick(); });
+    QAction* saveas = file->addAction(QStringLiteral("Save &As..."));
+    saveas->setObjectName(QStringLiteral("MenuSaveAs"));
+    connect(saveas, &QAction::triggered, this, [this] { SaveAsClick(); });
+    file->addSeparator();
+    action(file, "MenuMainMenu", "Main menu", &Tsettingsform1::MainMenuClick);
+    QMenu* password = menu->addMenu(QStringLiteral("Password"));
+    action(password, "MenuPassword", "Password", &Tsettingsform1::PasswordClick);
+    layout->setMenuBar(menu);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    layout->addWidget(PageControl1, 1);
+
+    // Pages and sub-pages in the order of the groups; each page holds columns of groups.
+    std::map<std::string, std::vector<QVBoxLayout*>> columns;
+    std::map<std::string, QTabWidget*> subpages;
+    auto pageColumns = [&](const std::string& path) -> std::vector<QVBoxLayout*>& {
+        auto found = columns.find(path);
+        if (found != columns.end()) return found->second;
+        const size_t slash = path.find('/');
+        QTabWidget* tabs = PageControl1;
+        std::string title = path;
+        if (slash != std::string::npos) {
+            const std::string top = path.substr(0, slash);
+            title = path.substr(slash + 1);
+            QTabWidget*& sub = subpages[top];
+            if (!sub) {
+                sub = new QTabWidget;
+                sub->setObjectName(Q("Pages " + top));
+                PageControl1->addTab(sub, Q(top));
+            }
+            tabs = sub;
+        }
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        auto* page = new QWidget;
+        page->setObjectName(Q("Page " + path));
+        auto* row = new QHBoxLayout(page);
+        std::vector<QVBoxLayout*>& cols = columns[path];
+        for (int i = 0; i < 3; ++i) {
+            auto* c = new QVBoxLayout;
+            row->addLayout(c, 1);
+            cols.push_back(c);
+        }
+        scroll->setWidget(page);
+        tabs->addTab(scroll, Q(title));
+        return cols;
+    };
+
+    std::map<std::string, QGridLayout*> grids;
+    std::map<std::string, QWidget*> boxes;
+    for (const tsettinggroup& g : Groups) {
+        std::vector<QVBoxLayout*>& cols = pageColumns(g.page);
+        QWidget* box;
+        if (*g.title) {
+            box = new QGroupBox(U(g.title));
+        } else {
+            box = new QWidget;
+        }
+        box->setObjectName(U(g.name));
+        auto* grid = new QGridLayout(box);
+        grid->setColumnStretch(1, 1);
+        if (!*g.title) grid->setContentsMargins(0, 0, 0, 0);
+        cols[size_t(g.column)]->addWidget(box);
+        if (g.hidden) box->hide();
+        grids[g.name] = grid;
+        boxes[g.name] = box;
+    }
+    for (auto& [path, cols] : columns)
+        for (QVBoxLayout* c : cols) c->addStretch(1);
+
+    std::map<std::string, QButtonGroup*> radios;
+    for (const tsettingcontrol& row : Controls) {
+        QGridLayout* grid = grids.at(row.group);
+        QWidget* box = boxes.at(row.group);
+        QWidget* w = MakeControl(row, box);
+        controls_[row.name] = w;
+        const int line = grid->rowCount();
+        const bool besideprevious = !*row.caption && row.kind != K::Label && row.kind != K::RadioTrue &&
+                                    row.kind != K::RadioFalse && line > 0;
+        if (row.kind == K::RadioTrue || row.kind == K::RadioFalse) {
+            // The two buttons of a key are one exclusive pair.
+            QButtonGroup*& pair = radios[std::string(row.group) + "/" + row.key];
+            if (!pair) pair = new QButtonGroup(box);
+            pair->addButton(static_cast<QRadioButton*>(w));
+        }
+        if (row.kind == K::Spin || row.kind == K::Text || row.kind == K::FileText || row.kind == K::FolderText ||
+            row.kind == K::Margin || row.kind == K::Secret || row.kind == K::Colour || row.kind == K::Turbo) {
+            QWidget* field = w;
+            if (row.kind == K::FileText || row.kind == K::FolderText || (row.kind == K::Margin && row.extra)) {
+                // The field with its "Browse" button or its unit.
+                field = new QWidget(box);
+                auto* h = new QHBoxLayout(field);
+                h->setContentsMargins(0, 0, 0, 0);
+                w->setParent(field);
+                h->addWidget(w, 1);
+                if (row.kind == K::Margin) {
+                    h->addWidget(new QLabel(U(row.extra), field));
+                } else {
+                    auto* browse = new QPushButton(QStringLiteral("Browse"), field);
+                    browse->setObjectName(Q(std::string("Browse") + row.name));
+                    h->addWidget(browse);
+                    connect(browse, &QPushButton::clicked, this, [this, &row] { Browse(row); });
+                }
+            }
+            if (besideprevious) {
+                grid->addWidget(field, line - 1, 1);
+            } else {
+                auto* label = new QLabel(U(row.caption), box);
+                label->setObjectName(Q(std::string("Label") + row.name));
+                label->setBuddy(w);
+                grid->addWidget(label, line, 0);
+                grid->addWidget(field, line, 1);
+            }
+            // A hidden field keeps its label: the field alone is out of sight.
+            if (row.hidden) field->hide();
+        } else if (row.kind == K::RadioTrue || row.kind == K::RadioFalse) {
+            grid->addWidget(w, line, 0);
+            if (row.extra) {
+                auto* picture = new PictureChoice(static_cast<QRadioButton*>(w), box);
+                picture->setObjectName(Q(std::string("Picture") + row.name));
+                picture->setPixmap(DiscretePicture(std::string(row.extra) == "bars"));
+                grid->addWidget(picture, line, 1, Qt::AlignLeft);
+            }
+        } else if (row.kind == K::Memo) {
+            grid->addWidget(w, line, 0, 1, 2);
+        } else {
+            // Check boxes and labels keep the second column free for a field beside them.
+            grid->addWidget(w, line, 0);
+            if (row.hidden) w->hide();
+        }
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    HelpBtn = new QPushButton(QStringLiteral("Help"), this);
+    HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setDefault(true);
+    buttons->addWidget(CancelBtn);
+    buttons->addWidget(HelpBtn);
+    buttons->addWidget(OKBtn);
+    layout->addLayout(buttons);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(HelpBtn, &QPushButton::clicked, this, &Tsettingsform1::HelpClick);
+    connect(OKBtn, &QPushButton::clicked, this, &Tsettingsform1::OKClick);
+    PageControl1->setCurrentIndex(0);
+}
+
+QWidget* Tsettingsform1::MakeControl(const tsettingcontrol& row, QWidget* parent)
+{
+    QWidget* w = nullptr;
+    switch (row.kind) {
+    case K::Check: {
+        auto* c = new QCheckBox(U(row.caption), parent);
+        if (row.extra) c->setToolTip(U(row.extra));
+        if (!row.key) c->setEnabled(false);  // no setting stands behind it
+        connect(c, &QCheckBox::toggled, this, &Tsettingsform1::Changed);
+        w = c;
+        break;
+    }
+    case K::RadioTrue:
+    case K::RadioFalse: {
+        auto* r = new QRadioButton(U(row.caption), parent);
+        connect(r, &QRadioButton::toggled, this, &Tsettingsform1::Changed);
+        w = r;
+        break;
+    }
+    case K::Spin: {
+        auto* s = new QSpinBox(parent);
+        s->setRange(row.min, row.max);
+        connect(s, &QSpinBox::valueChanged, this, &Tsettingsform1::Changed);
+        w = s;
+        break;
+    }
+    case K::Text:
+    case K::FileText:
+    case K::FolderText: {
+        auto* e = new QLineEdit(parent);
+        if (row.kind != K::Text) e->setMinimumWidth(320);  // room for a path
+        connect(e, &QLineEdit::textChanged, this, &Tsettingsform1::Changed);
+        w = e;
+        break;
+    }
+    case K::Margin:
+    case K::Secret: {
+        auto* e = new common::tnumberedit(parent);
+        e->Setkanleeg(true);
+        connect(e, &QLineEdit::textChanged, this, &Tsettingsform1::Changed);
+        w = e;
+        break;
+    }
+    case K::Colour: {
+        auto* c = new QComboBox(parent);
+        for (const tnamedcolour& n : NamedColours) c->addItem(Swatch(int32_t(n.colour)), U(n.name), int32_t(n.colour));
+        c->addItem(QStringLiteral("Custom..."), QVariant());
+        connect(c, &QComboBox::activated, this, [this, c](int index) {
+            if (c->itemData(index).isValid()) return;
+            // "Custom...": the colour dialog, starting at the colour shown before.
+            const int32_t before = c->property("colour").toInt();
+            const QColor chosen = QColorDialog::getColor(ToQColor(before), this, QStringLiteral("Colour"));
+            SelectColour(c, chosen.isValid() ? int32_t(canvas::RGB(chosen.red(), chosen.green(), chosen.blue())) : before);
+        });
+        connect(c, &QComboBox::currentIndexChanged, this, [this, c](int index) {
+            if (index >= 0 && c->itemData(index).isValid()) c->setProperty("colour", c->itemData(index));
+            Changed();
+        });
+        w = c;
+        break;
+    }
+    case K::Turbo: {
+        auto* c = new QComboBox(parent);
+        for (int32_t n : TurboCounts) c->addItem(QString::number(n));
+        c->setCurrentIndex(-1);
+        connect(c, &QComboBox::currentIndexChanged, this, [this] {
+            TurboChosen();
+            Changed();
+        });
+        w = c;
+        break;
+    }
+    case K::Label: {
+        w = new QLabel(U(row.caption), parent);
+        break;
+    }
+    case K::Memo: {
+        auto* m = new QPlainTextEdit(U(row.caption), parent);
+        m->setReadOnly(true);
+        m->setFixedHeight(7 * m->fontMetrics().lineSpacing() + 12);
+        w = m;
+        break;
+    }
+    }
+    w->setObjectName(U(row.name));
+    return w;
+}
+
+void Tsettingsform1::toonnaam() { setWindowTitle(Q("Settings  " + common::FileNameFromPath(SettingsSaveName))); }
+
+void Tsettingsform1::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!activated_) Activate();
+}
+
+void Tsettingsform1::Activate()
+{
+    activated_ = true;
+    if (!ProfileList) ProfileList = tinstellijst::Create();
+    if (ProfileList->Count() == 0) ProfileList->Add(tinstelobject::CreateDefault());
+    if (!CurrentProfile || ProfileList->IndexOf(CurrentProfile) < 0) CurrentProfile = &ProfileList->Items(0);
+    edited_ = CurrentProfile;
+    vulobjects();
+    changed = false;
+}
+
+void Tsettingsform1::Changed()
+{
+    if (!filling_) changed = true;
+}
+
+// ------------------------------------------------------------------ filling and storing
+
+void Tsettingsform1::vulobjects()
+{
+    if (!edited_) return;
+    tinstelobject& p = *edited_;
+    filling_ = true;
+    for (const tsettingcontrol& row : Controls) {
+        if (!row.key) continue;
+        QWidget* w = Control(row.name);
+        switch (row.kind) {
+        case K::Check:
+            static_cast<QCheckBox*>(w)->setChecked(Switch(p, row));
+            break;
+        case K::RadioTrue:
+            if (Switch(p, row)) static_cast<QRadioButton*>(w)->setChecked(true);
+            break;
+        case K::RadioFalse:
+            if (!Switch(p, row)) static_cast<QRadioButton*>(w)->setChecked(true);
+            break;
+        case K::Spin:
+            static_cast<QSpinBox*>(w)->setValue(Integer(p, row));
+            break;
+        case K::Text:
+        case K::FileText:
+        case K::FolderText:
+            static_cast<QLineEdit*>(w)->setText(Q(Text(p, row)));
+            break;
+        case K::Colour:
+            SelectColour(static_cast<QComboBox*>(w), Integer(p, row));
+            break;
+        case K::Margin:
+            static_cast<common::tnumberedit*>(w)->SetNumberEditText(rtl::FloatToStr(Real(p, row)));
+            break;
+        case K::Secret: {
+            const int32_t k = Integer(p, row);
+            static_cast<common::tnumberedit*>(w)->SetNumberEditText(k == -1 ? std::string() : FormatReal(3, k / 1000.0L));
+            break;
+        }
+        case K::Turbo: {
+            const int32_t n = Integer(p, row);
+            for (size_t i = 0; i < TurboCounts.size(); ++i)
+                if (TurboCounts[i] == n) static_cast<QComboBox*>(w)->setCurrentIndex(int(i));
+            static_cast<QCheckBox*>(Control("CheckTurbo"))->setText(Q("Turbo " + rtl::IntToStr(n)));
+            break;
+        }
+        case K::Label:
+        case K::Memo:
+            break;
+        }
+    }
+    filling_ = false;
+}
+
+void Tsettingsform1::haalobjects()
+{
+    if (!edited_) return;
+    tinstelobject& p = *edited_;
+    for (const tsettingcontrol& row : Controls) {
+        if (!row.key) continue;
+        QWidget* w = Control(row.name);
+        switch (row.kind) {
+        case K::Check:
+            Switch(p, row) = static_cast<QCheckBox*>(w)->isChecked();
+            break;
+        case K::RadioTrue:
+            Switch(p, row) = static_cast<QRadioButton*>(w)->isChecked();
+            break;
+        case K::RadioFalse:
+            break;  // its partner stores the key
+        case K::Spin:
+            Integer(p, row) = static_cast<QSpinBox*>(w)->value();
+            break;
+        case K::Text:
+        case K::FileText:
+        case K::FolderText:
+            Text(p, row) = codec::FromQString(static_cast<QLineEdit*>(w)->text());
+            break;
+        case K::Colour: {
+            const QVariant v = static_cast<QComboBox*>(w)->currentData();
+            if (v.isValid()) Integer(p, row) = v.toInt();
+            break;
+        }
+        case K::Margin: {
+            extended x = 0;
+            std::string error;
+            if (TextToReal(static_cast<common::tnumberedit*>(w)->Text(), x, error)) Real(p, row) = x;
+            break;
+        }
+        case K::Secret: {
+            int32_t& k = Integer(p, row);
+            k = -1;
+            extended x = 0;
+            std::string error;
+            if (TextToReal(rtl::Trim(static_cast<common::tnumberedit*>(w)->Text()), x, error) && x > 0 && x < 1)
+                k = int32_t(rtl::Round(x * 1000));
+            break;
+        }
+        case K::Turbo: {
+            const int i = static_cast<QComboBox*>(w)->currentIndex();
+            if (i >= 0 && i < int(TurboCounts.size())) Integer(p, row) = TurboCounts[size_t(i)];
+            break;
+        }
+        case K::Label:
+        case K::Memo:
+            break;
+        }
+    }
+    for (const char* key : ClearedKeys) p.*std::get<bool tinstelobject::*>(FindProfileKey(key)->field) = false;
+}
+
+void Tsettingsform1::TurboChosen()
+{
+    auto* combo = static_cast<QComboBox*>(Control("ComboTurbo"));
+    if (combo->currentIndex() >= 0)
+        static_cast<QCheckBox*>(Control("CheckTurbo"))->setText(QStringLiteral("Turbo ") + combo->currentText());
+}
+
+// ------------------------------------------------------------------ commands
+
+void Tsettingsform1::Browse(const tsettingcontrol& row)
+{
+    auto* field = static_cast<QLineEdit*>(Control(row.name));
+    std::string name = Utf8(field->text());
+    if (row.kind == K::FolderText) {
+        if (!dialogs.ChooseFolder(this, name)) return;
+    } else {
+        if (!dialogs.OpenFile(this, "", row.extra ? row.extra : "", name)) return;
+        changed = true;
+    }
+    field->setText(QString::fromUtf8(name.c_str()));
+}
+
+void Tsettingsform1::UseList(std::unique_ptr<tinstellijst> list)
+{
+    // A list without profiles gets the default one, as at start-up.
+    if (list->Count() == 0) list->Add(tinstelobject::CreateDefault());
+    ProfileList = std::move(list);
+    edited_ = &ProfileList->Items(0);
+    CurrentProfile = edited_;
+    vulobjects();
+    changed = true;
+    toonnaam();
+}
+
+void Tsettingsform1::NewClick()
+{
+    SettingsSaveName.clear();
+    UseList(tinstellijst::Create());
+}
+
+void Tsettingsform1::OpenClick()
+{
+    std::string name;
+    if (!dialogs.OpenFile(this, "ini-files(*.ini)|*.ini", "INI", name)) return;
+    std::unique_ptr<tinstellijst> list;
+    try {
+        list = LoadSettingsFile(name);
+    } catch (const std::exception& e) {
+        common::ShowMessageBox(e.what(), "", common::mtError, common::mbOKOnly);
+        return;
+    }
+    if (list->HasPassword() && !dialogs.AskPassword(*list, this)) return;
+    SettingsSaveName = name;
+    UseList(std::move(list));
+}
+
+bool Tsettingsform1::SaveClick()
+{
+    if (!ProfileList || !edited_) return false;
+    if (SettingsSaveName.empty()) return SaveAsClick();
+    haalobjects();
+    try {
+        SaveSettingsFile(*ProfileList, SettingsSaveName);
+    } catch (const std::exception& e) {
+        common::ShowMessageBox(e.what(), "", common::mtError, common::mbOKOnly);
+        return false;
+    }
+    changed = false;
+    return true;
+}
+
+bool Tsettingsform1::SaveAsClick()
+{
+    std::string name = SettingsSaveName;
+    if (!dialogs.SaveFile(this, "ini file(*.ini)|*.ini", "ini", name) || name.empty()) return false;
+    SettingsSaveName = name;
+    toonnaam();
+    return SaveClick();
+}
+
+void Tsettingsform1::PasswordClick()
+{
+    if (!ProfileList) return;
+    std::string password;
+    if (!dialogs.AskNewPassword(password, this)) return;
+    ProfileList->SetPassword(password);
+    changed = true;
+}
+
+void Tsettingsform1::MainMenuClick() { done(QDialog::Accepted); }
+
+void Tsettingsform1::OKClick()
+{
+    CurrentProfile = edited_;
+    done(QDialog::Accepted);
+}
+
+void Tsettingsform1::HelpClick() { ShowHelpTopic(HelpContext); }
+
+void Tsettingsform1::done(int result)
+{
+    if (result == QDialog::Accepted && changed) {
+        switch (common::ShowMessageBox("Inifile changed. Save? ", "", common::mtInformation, common::mbYesNoCancel)) {
+        case common::mrYes:
+            // A save that did not happen (no name chosen, or the file could not be written)
+            // keeps the window open.
+            if (!SaveClick()) return;
+            break;
+        case common::mrNo:
+            break;
+        default:
+            return;
+        }
+        if (ProfileList && ProfileList->Count() > 0) CurrentProfile = &ProfileList->Items(0);
+    }
+    QDialog::done(result);
+}
+
+int ShowSettingsWindow(QWidget* parent)
+{
+    Tsettingsform1 form(parent);
+    return form.exec();
+}
+
+}  // namespace stats
