@@ -1,0 +1,2 @@
+#include "stats/shell/launchers.h"
+#include "fuzz/common.h"

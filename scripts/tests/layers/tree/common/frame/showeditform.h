@@ -1,0 +1,3 @@
+#pragma once
+#include <QDialog>
+#include "common/numberedit/ui/numberedit.h"

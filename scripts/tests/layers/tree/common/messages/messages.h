@@ -1,0 +1,2 @@
+#pragma once
+#include "platform/rtl/rtl.h"

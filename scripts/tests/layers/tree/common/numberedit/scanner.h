@@ -1,0 +1,3 @@
+#pragma once
+#include "common/messages/messages.h"
+#include "stats/data/dataset.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include <QLineEdit>
+#include "common/numberedit/scanner.h"

@@ -1,0 +1,3 @@
+#include <QApplication>
+#include "stats/data/dataset.h"
+#include "fuzz/common.h"

@@ -1,0 +1,3 @@
+#include "graphing/formula/funtab.h"
+#include "graphing/formula/ui/twegetal.h"
+#include "graphing/graph/graph.h"

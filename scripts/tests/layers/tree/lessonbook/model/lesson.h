@@ -1,0 +1,2 @@
+#pragma once
+#include "graphing/formula/funtab.h"

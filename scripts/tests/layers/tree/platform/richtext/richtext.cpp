@@ -1,0 +1,2 @@
+#include "platform/richtext/richtext.h"
+#include "platform/richtext/ui/editor.h"

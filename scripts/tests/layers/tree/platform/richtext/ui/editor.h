@@ -1,0 +1,3 @@
+#pragma once
+#include <QTextEdit>
+#include "platform/richtext/richtext.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/rtl/rtl.h"
+#include "common/messages/messages.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include <QLabel>
+#include "common/messages/messages.h"

@@ -1,0 +1,3 @@
+#include "stats/data/dataset.h"
+#include <QWidget>
+#include "stats/modules/tests/anova.h"

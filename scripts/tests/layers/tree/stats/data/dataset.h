@@ -1,0 +1,3 @@
+#pragma once
+#include "stats/app/globals.h"
+#include "stats/formula/eval.h"

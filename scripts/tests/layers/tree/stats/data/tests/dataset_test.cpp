@@ -1,0 +1,3 @@
+#include "stats/data/dataset.h"
+#include <QApplication>
+#include "stats/data/tests/fixtures.h"

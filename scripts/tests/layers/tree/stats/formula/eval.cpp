@@ -1,0 +1,2 @@
+#include "stats/data/dataset.h"
+#include "fuzz/common.h"

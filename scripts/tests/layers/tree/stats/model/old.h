@@ -1,0 +1,2 @@
+#pragma once
+#include "stats/data/dataset.h"

@@ -1,0 +1,2 @@
+#include "stats/modules/tests/anova.h"
+#include "testsupport/qtapp.h"

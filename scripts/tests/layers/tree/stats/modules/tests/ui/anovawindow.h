@@ -1,0 +1,4 @@
+#pragma once
+#include <QDialog>
+#include "stats/modules/tests/anova.h"
+#include "stats/choice/varchoice.h"

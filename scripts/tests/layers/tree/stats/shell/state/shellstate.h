@@ -1,0 +1,4 @@
+#pragma once
+#include <QMainWindow>
+#include "stats/output/tabel.h"
+#include "stats/shell/launchers.h"

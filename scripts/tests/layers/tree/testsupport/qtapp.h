@@ -1,0 +1,3 @@
+#pragma once
+#include <QApplication>
+#include "platform/rtl/rtl.h"
