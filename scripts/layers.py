@@ -42,9 +42,10 @@ SUB_FLOORS = {
         ["formula"],
         ["draw", "widgets"],
         ["output"],
+        # The class-design dialog of the settings folder serves the analyses' dialogs too.
+        ["shell/settings/**"],
         ["choice", "charts", "analysis", "survey", "modules/**"],
-        ["shell/state/**", "shell/settings/**", "shell/tilemenu/**", "shell/datatable/**",
-         "shell/registry/**"],
+        ["shell/state/**", "shell/tilemenu/**", "shell/datatable/**"],
         ["shell"],  # the shell itself assembles its sub-folders
     ],
     "graphing": [["formula"], ["graph"], ["modules/**"], ["shell/**"]],

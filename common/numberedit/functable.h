@@ -13,37 +13,16 @@
 #include <vector>
 
 #include "common/numberedit/tools.h"
+#include "common/numberedit/opcodes.h"
 
 namespace common::numberedit {
 
 // Operation codes the engine itself relies on: those the parser makes besides the table's, the
 // relations of the scanner, and the table codes the parser and evaluator treat specially.
 namespace code {
+using namespace common::opcode;  // the codes every engine shares
 inline constexpr uint8_t Power = 94;
 inline constexpr uint8_t Domain = 100;        // 100..103: variable domains of the graphing program
-inline constexpr uint8_t Minus = 128;
-inline constexpr uint8_t Plus = 129;
-inline constexpr uint8_t Times = 130;
-inline constexpr uint8_t Divide = 131;
-inline constexpr uint8_t Abs = 137;
-inline constexpr uint8_t Sin = 144;
-inline constexpr uint8_t Cos = 145;
-inline constexpr uint8_t Log = 150;
-inline constexpr uint8_t Sqrt = 151;
-inline constexpr uint8_t Negate = 158;
-inline constexpr uint8_t UnaryPlus = 161;
-inline constexpr uint8_t Equal = 162;
-inline constexpr uint8_t E = 163;
-inline constexpr uint8_t Greater = 164;
-inline constexpr uint8_t Less = 165;
-inline constexpr uint8_t And = 166;
-inline constexpr uint8_t Or = 167;
-inline constexpr uint8_t Not = 168;
-inline constexpr uint8_t If = 169;
-inline constexpr uint8_t LessEqual = 172;
-inline constexpr uint8_t GreaterEqual = 173;
-inline constexpr uint8_t NotEqual = 174;
-inline constexpr uint8_t UserFunction = 175;
 inline constexpr uint8_t Pi = 180;
 inline constexpr uint8_t Komma = 181;
 }  // namespace code

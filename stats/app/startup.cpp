@@ -11,6 +11,7 @@
 #include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
 #include "common/download/download.h"
+#include "common/records/textlines.h"
 #include "stats/app/globals.h"
 #include "stats/app/settings.h"
 #include "common/records/streamrecords.h"
@@ -83,18 +84,7 @@ std::vector<std::string> ReadArgumentFile(const std::string& path) {
     std::string text(bytes.begin(), bytes.end());
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
     if (!IsUtf8(text)) text = codec::ToUtf8(text);
-    std::vector<std::string> lines;
-    size_t i = 0;
-    while (i < text.size()) {
-        size_t end = text.find_first_of("\r\n", i);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(i));
-            break;
-        }
-        lines.push_back(text.substr(i, end - i));
-        i = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
-    }
-    return lines;
+    return common::SplitTextLines(text);
 }
 
 }  // namespace

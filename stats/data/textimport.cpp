@@ -4,6 +4,7 @@
 
 #include "platform/stream/stream.h"
 #include "common/messages/messages.h"
+#include "common/records/textlines.h"
 #include "stats/app/numbertext.h"
 
 namespace stats {
@@ -60,21 +61,6 @@ std::string NextField(const std::string& line, int& p, const std::string& separa
     // Any other separator (a tab, comma or semicolon) right here: the field before it is empty.
     while (p <= L && at(p) == ' ') ++p;
     return rtl::Trim(field);
-}
-
-std::vector<std::string> SplitTextLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t i = 0;
-    while (i < text.size()) {
-        size_t end = text.find_first_of("\r\n", i);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(i));
-            break;
-        }
-        lines.push_back(text.substr(i, end - i));
-        i = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
-    }
-    return lines;
 }
 
 std::unique_ptr<tsetup> ReadSeparatedLines(const std::vector<std::string>& lines, const std::string& separators,
@@ -176,7 +162,7 @@ std::unique_ptr<tsetup> ReadSeparatedLines(const std::vector<std::string>& lines
 std::unique_ptr<tsetup> ReadSeparatedFile(const std::string& filename, const std::string& separators,
                                           const std::string& missing, bool firstnames) {
     std::vector<uint8_t> bytes = stream::ReadWholeFile(filename);
-    return ReadSeparatedLines(SplitTextLines(std::string(bytes.begin(), bytes.end())), separators, missing,
+    return ReadSeparatedLines(common::SplitTextLines(std::string(bytes.begin(), bytes.end())), separators, missing,
                               firstnames);
 }
 

@@ -19,9 +19,6 @@ namespace stats {
 // the closing quote is passed over up to the next tab, comma or chosen separator.
 std::string NextField(const std::string& line, int& p, const std::string& separators);
 
-// The lines of a text as a text list reads them: broken at CR LF, LF or CR; a last line break
-// gives no empty line after it.
-std::vector<std::string> SplitTextLines(const std::string& text);
 
 // A new data set from the lines (the first one holding names when firstnames is true). A field
 // equal to the missing marker, or empty, is a missing value. Throws on a fault (a layout that

@@ -14,49 +14,29 @@
 #include <string_view>
 #include <vector>
 
+#include "common/numberedit/opcodes.h"
+
 namespace stats::formula {
 
 // ---------------------------------------------------------------- operation codes
 // A code string is a sequence of these; 1 .. 31 push a constant, 255 b1 b2 pushes a variable.
 namespace op {
+using namespace common::opcode;  // the codes every engine shares
 inline constexpr uint8_t End = 0;
 inline constexpr uint8_t MaxConstant = 31;
-inline constexpr uint8_t Minus = 128;
-inline constexpr uint8_t Plus = 129;
-inline constexpr uint8_t Times = 130;
-inline constexpr uint8_t Divide = 131;
 inline constexpr uint8_t Power = 132;
 inline constexpr uint8_t Min = 133;
 inline constexpr uint8_t Max = 134;
-inline constexpr uint8_t Abs = 137;
-inline constexpr uint8_t Sin = 144;
-inline constexpr uint8_t Cos = 145;
 inline constexpr uint8_t Tan = 146;
 inline constexpr uint8_t Cot = 147;
 inline constexpr uint8_t Exp = 148;
 inline constexpr uint8_t Ln = 149;
-inline constexpr uint8_t Log = 150;
-inline constexpr uint8_t Sqrt = 151;
 inline constexpr uint8_t Sqr = 152;
 inline constexpr uint8_t Sgn = 154;
 inline constexpr uint8_t Int = 155;
-inline constexpr uint8_t Negate = 158;
 inline constexpr uint8_t IfTwo = 159;  // the "if" + 0xAF row; never matched
-inline constexpr uint8_t UnaryPlus = 161;
-inline constexpr uint8_t Equal = 162;
-inline constexpr uint8_t E = 163;
-inline constexpr uint8_t Greater = 164;
-inline constexpr uint8_t Less = 165;
-inline constexpr uint8_t And = 166;
-inline constexpr uint8_t Or = 167;
-inline constexpr uint8_t Not = 168;
-inline constexpr uint8_t If = 169;
 inline constexpr uint8_t JumpIfZero = 170;
 inline constexpr uint8_t Jump = 171;
-inline constexpr uint8_t LessEqual = 172;
-inline constexpr uint8_t GreaterEqual = 173;
-inline constexpr uint8_t NotEqual = 174;
-inline constexpr uint8_t UserFunction = 175;
 inline constexpr uint8_t Separator = 181;
 inline constexpr uint8_t Code = 184;
 inline constexpr uint8_t Factorial = 186;

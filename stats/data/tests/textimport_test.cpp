@@ -46,13 +46,6 @@ TEST(TextImport, NextField) {
     for (const Case& c : cases) EXPECT_EQ(Fields(c.line, c.separators), c.fields) << c.line;
 }
 
-TEST(TextImport, SplitTextLines) {
-    EXPECT_EQ(SplitTextLines("a\r\nb\nc\rd"), (Lines{"a", "b", "c", "d"}));
-    EXPECT_EQ(SplitTextLines("a\r\n"), Lines{"a"});
-    EXPECT_EQ(SplitTextLines("a\n\nb"), (Lines{"a", "", "b"}));
-    EXPECT_TRUE(SplitTextLines("").empty());
-}
-
 std::string Cell(tsetup& ds, int var, int c) {
     bool nottext = false, asnumber = false;
     return CaseValueText(&ds, &(*ds.variables)[var], &(*ds.cases)[c], nottext, asnumber);
