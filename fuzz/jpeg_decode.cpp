@@ -1,6 +1,6 @@
-// JPEG bytes from anywhere (a picture in a document, a file the user opens): the decoder either
-// gives a whole picture of a sane size or refuses with read_error, and a decoded picture encodes
-// again.
+// JPEG bytes of a file the user opens (pictures in documents reach the same decoder through the
+// rich-text targets): the decoder either gives a whole picture of a sane size or refuses with
+// read_error, and a decoded picture encodes again.
 #include <cstdint>
 #include <cstdlib>
 

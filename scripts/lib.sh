@@ -26,6 +26,14 @@ configure_tree() {
   cmake -S "$SUITE_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
 }
 
+# The sanitizer settings of every instrumented run (tests and fuzzing), with the leak
+# suppressions for the system libraries.
+export_sanitizer_options() {
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+  export LSAN_OPTIONS="suppressions=$SUITE_ROOT/scripts/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+}
+
 jobs_count() {
   # JOBS=N overrides (several people building on one machine).
   if [[ -n "${JOBS:-}" ]]; then echo "$JOBS"; return; fi

@@ -20,6 +20,7 @@
 namespace common {
 
 bool FirstEditorShow = true;
+bool ShowWindowPosition = false;
 
 bool OpenAssignmentLink(const QString& target)
 {
@@ -196,7 +197,7 @@ void Teditorform::storeplace()
 {
     if (!common::CurrentAssignment) return;
     const QRect g = Place();
-    common::CurrentAssignment->WindowRect = TRect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+    common::CurrentAssignment->WindowRect = rtl::TRect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
     common::CurrentAssignment->ScrollPos = richedit1_->ScrollPosition();
 }
 

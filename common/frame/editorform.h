@@ -25,6 +25,9 @@ class tquestionpage;
 // True at program start; the first showing of any assignment window clears it (and may fit the
 // window's height to a short text 1).
 extern bool FirstEditorShow;
+// The caption shows the window's place and size, kept up to date, instead of the question
+// (a start-up switch for those who make lesson books).
+extern bool ShowWindowPosition;
 
 // Opens the target of a link in an assignment text: web pages (http, https) and mail addresses
 // (mailto) through the desktop; anything else (a local program, a script, a file) is not opened.

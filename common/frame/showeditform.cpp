@@ -107,7 +107,7 @@ void TshoweditForm::showeditor()
         editor_ = new Teditorform(this);
         editor_->setEditorButton(button1_);
     }
-    const TRect r = a.WindowRect;
+    const rtl::TRect r = a.WindowRect;
     editor_->SetPlace(QRect(r.Left, r.Top, r.Width(), r.Height()));
     editor_->show();
     editor_->raise();

@@ -19,7 +19,7 @@ namespace {
 struct ErrorManager {
     jpeg_error_mgr mgr;
     std::jmp_buf jump;
-    int warnings;
+    bool refuseDamage;
 };
 
 [[noreturn]] void OnError(j_common_ptr cinfo)
@@ -30,20 +30,21 @@ struct ErrorManager {
 
 void OnMessage(j_common_ptr cinfo, int level)
 {
-    // Level -1 is a warning about damaged data (a truncated file, a bad marker): counted, so the
-    // picture is refused instead of being shown half grey.
-    if (level < 0) reinterpret_cast<ErrorManager*>(cinfo->err)->warnings++;
+    // Level -1 is a warning about damaged data (a truncated file, a bad marker). Where damage
+    // refuses, it ends the work at once: libjpeg would go on drawing grey to the last row.
+    auto* e = reinterpret_cast<ErrorManager*>(cinfo->err);
+    if (level < 0 && e->refuseDamage) std::longjmp(e->jump, 1);
 }
 
 void NoOutput(j_common_ptr) {}
 
-void InstallErrors(ErrorManager& e)
+void InstallErrors(ErrorManager& e, bool refuseDamage)
 {
     jpeg_std_error(&e.mgr);
     e.mgr.error_exit = OnError;
     e.mgr.emit_message = OnMessage;
     e.mgr.output_message = NoOutput;
-    e.warnings = 0;
+    e.refuseDamage = refuseDamage;
 }
 
 struct Decoder {
@@ -52,15 +53,40 @@ struct Decoder {
     bool created;
 };
 
-bool ReadHeader(Decoder& d, const uint8_t* data, size_t size)
+// The fewest bytes of coded data the first scan of a whole picture takes. In a Huffman-coded DC
+// scan (the first scan of every sequential and every valid progressive picture) each 8 x 8 block
+// of each of its components starts with a code of at least one bit. An AC-first scan (end-of-band
+// runs) and arithmetic coding can code thousands of blocks in a bit, so they give no bound.
+uint64_t LeastScanBytes(const jpeg_decompress_struct& c)
 {
-    if (setjmp(d.err.jump)) return false;
+    if (c.arith_code || c.Ss != 0) return 0;
+    uint64_t blocks = 0;
+    for (int i = 0; i < c.comps_in_scan; ++i)
+        blocks += uint64_t(c.cur_comp_info[i]->width_in_blocks) * c.cur_comp_info[i]->height_in_blocks;
+    return (blocks + 7) / 8;
+}
+
+enum class Header { Refused, TooFewBytes, Ready };
+
+Header ReadHeader(Decoder& d, const uint8_t* data, size_t size)
+{
+    if (setjmp(d.err.jump)) return Header::Refused;
     jpeg_create_decompress(&d.cinfo);
     d.created = true;
     jpeg_mem_src(&d.cinfo, data, static_cast<unsigned long>(size));
-    if (jpeg_read_header(&d.cinfo, TRUE) != JPEG_HEADER_OK) return false;
+    if (jpeg_read_header(&d.cinfo, TRUE) != JPEG_HEADER_OK) return Header::Refused;
     const int64_t w = d.cinfo.image_width, h = d.cinfo.image_height;
-    if (w < 1 || h < 1 || w > 65500 || h > 65500 || w * h > MaxPixels) return false;
+    if (w < 1 || h < 1 || w > 65500 || h > 65500 || w * h > MaxPixels) return Header::Refused;
+    // The reader stands at the first scan's coded data: what is left of the bytes is all there is,
+    // less an end marker (coded data never holds FF D9).
+    size_t coded = d.cinfo.src->bytes_in_buffer;
+    if (coded >= 2 && data[size - 2] == 0xFF && data[size - 1] == 0xD9) coded -= 2;
+    return coded < LeastScanBytes(d.cinfo) ? Header::TooFewBytes : Header::Ready;
+}
+
+bool StartDecoding(Decoder& d)
+{
+    if (setjmp(d.err.jump)) return false;
     if (d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK)
         d.cinfo.out_color_space = JCS_CMYK;
     else
@@ -70,13 +96,14 @@ bool ReadHeader(Decoder& d, const uint8_t* data, size_t size)
     return d.cinfo.output_width == d.cinfo.image_width && d.cinfo.output_height == d.cinfo.image_height;
 }
 
-bool ReadPixels(Decoder& d, uint8_t* bits, size_t stride)
+bool ReadPixels(Decoder& d, uint8_t* bits, size_t stride, int& rows)
 {
     if (setjmp(d.err.jump)) return false;
     const bool cmyk = d.cinfo.out_color_space == JCS_CMYK;
     while (d.cinfo.output_scanline < d.cinfo.output_height) {
         JSAMPROW row = bits + size_t(d.cinfo.output_scanline) * stride;
         if (jpeg_read_scanlines(&d.cinfo, &row, 1) != 1) return false;
+        ++rows;
         if (cmyk) {
             // Adobe's inverted CMYK, turned into RGB in place (four bytes a pixel either way).
             for (JDIMENSION x = 0; x < d.cinfo.output_width; ++x) {
@@ -139,7 +166,7 @@ std::vector<uint8_t> EncodeJpeg(const QImage& picture, int quality)
     const QImage source = grey ? picture : picture.convertToFormat(QImage::Format_RGB888);
     Encoder e{};
     e.cinfo.err = &e.err.mgr;
-    InstallErrors(e.err);
+    InstallErrors(e.err, false);
     const bool ok = Compress(e, source.constBits(), size_t(source.bytesPerLine()), source.width(), source.height(),
                              grey ? 1 : 3, quality);
     std::vector<uint8_t> bytes;
@@ -150,21 +177,37 @@ std::vector<uint8_t> EncodeJpeg(const QImage& picture, int quality)
     return bytes;
 }
 
-QImage DecodeJpeg(const uint8_t* data, size_t size)
+QImage DecodeJpeg(const uint8_t* data, size_t size, Damage damage, DecodeWork* work)
 {
     if (!IsJpeg(data, size)) throw stream::read_error("The data is not a JPEG picture");
+    DecodeWork unwatched;
+    DecodeWork& done = work ? *work : unwatched;
+    done = DecodeWork{};
     Decoder d{};
     d.cinfo.err = &d.err.mgr;
-    InstallErrors(d.err);
+    InstallErrors(d.err, damage == Damage::Refuse);
     QImage image;
-    bool ok = ReadHeader(d, data, size);
-    if (ok) {
-        image = QImage(int(d.cinfo.output_width), int(d.cinfo.output_height), QImage::Format_RGB32);
-        ok = !image.isNull() && ReadPixels(d, image.bits(), size_t(image.bytesPerLine()));
+    const Header header = ReadHeader(d, data, size);
+    bool ok = header == Header::Ready || (header == Header::TooFewBytes && damage == Damage::Show);
+    if (ok && header == Header::TooFewBytes) {
+        // The bytes end before a sliver of it could be drawn: the grey libjpeg would give, without
+        // the work, and in a bit a pixel since a header of a few bytes may claim the largest size.
+        image = QImage(int(d.cinfo.image_width), int(d.cinfo.image_height), QImage::Format_Mono);
+        ok = !image.isNull();
+        if (ok) {
+            image.setColorTable({qRgb(128, 128, 128), qRgb(128, 128, 128)});
+            image.fill(0);
+        }
+    } else if (ok) {
+        done.started = true;
+        ok = StartDecoding(d);
+        if (ok) {
+            image = QImage(int(d.cinfo.output_width), int(d.cinfo.output_height), QImage::Format_RGB32);
+            ok = !image.isNull() && ReadPixels(d, image.bits(), size_t(image.bytesPerLine()), done.rows);
+        }
     }
-    const int warnings = d.err.warnings;
     if (d.created) jpeg_destroy_decompress(&d.cinfo);
-    if (!ok || warnings > 0) throw stream::read_error("The JPEG picture is damaged or too large");
+    if (!ok) throw stream::read_error("The JPEG picture is damaged or too large");
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
     return image;

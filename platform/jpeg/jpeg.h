@@ -1,5 +1,6 @@
 // JPEG pictures through libjpeg-turbo, called directly: encoding at a chosen quality, decoding
-// with a size limit, and the file forms of both.
+// with a size limit, and the file forms of both. The one JPEG decoder of the suite: files the user
+// opens and pictures stored in documents both come here.
 #pragma once
 
 #include <cstddef>
@@ -22,9 +23,28 @@ bool IsJpeg(const uint8_t* data, size_t size);
 // The picture as a baseline JPEG (quality 1 .. 100, clamped), colour or, for a grey image,
 // one channel. Throws std::invalid_argument for an empty picture.
 std::vector<uint8_t> EncodeJpeg(const QImage& picture, int quality = DefaultQuality);
+// What decoding does with damaged data: a libjpeg warning (a truncated file, a bad code, stray
+// bytes) or a header that claims more pixels than the coded bytes after it can describe.
+enum class Damage {
+    // Refused at the first sign, before any more work: a file the user opens is whole or refused.
+    Refuse,
+    // Shown as libjpeg recovers it, what is missing grey: pictures stored in documents, which
+    // have always opened so. A picture whose bytes cannot describe its size is not decoded at all
+    // and shows as one plain grey (Format_Mono, a bit a pixel).
+    Show,
+};
+
+// What one decoding cost, for callers that watch it.
+struct DecodeWork {
+    bool started = false;  // the pixel decoding began (jpeg_start_decompress, the output allocated)
+    int rows = 0;          // rows of the picture decoded
+};
+
 // The picture in the bytes as an RGB32 image. Throws stream::read_error for bytes that are not
-// a whole readable JPEG picture or that describe one beyond the size limit.
-QImage DecodeJpeg(const uint8_t* data, size_t size);
+// a readable JPEG picture, that describe one beyond the size limit, or, with Damage::Refuse, that
+// are damaged. The size limit and the damage are found from the header where they can be, before
+// anything of the picture's size is allocated.
+QImage DecodeJpeg(const uint8_t* data, size_t size, Damage damage = Damage::Refuse, DecodeWork* work = nullptr);
 
 // Saves through a temporary file and a rename (throws stream::io_error).
 void SaveJpegFile(const std::string& path, const QImage& picture, int quality = DefaultQuality);

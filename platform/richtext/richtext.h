@@ -100,8 +100,9 @@ struct Picture {
 };
 // The format of picture bytes by their signature; false when none of the four.
 bool SniffPicture(const uint8_t* data, size_t n, PictureFormat& out);
-// Decodes the bytes (JPEG through libjpeg, the others through QImage). Throws
-// stream::read_error for an unknown, damaged or oversized picture.
+// Decodes the bytes (JPEG through platform/jpeg, the others through QImage). Throws
+// stream::read_error for an unknown, unreadable or oversized picture; damaged JPEG data is shown
+// as libjpeg recovers it, the missing part grey, as documents have always shown it.
 QImage DecodePicture(PictureFormat f, const uint8_t* data, size_t n);
 // Encodes an image as PNG bytes (pictures made in the program, such as charts).
 std::vector<uint8_t> EncodePng(const QImage& img);

@@ -391,7 +391,7 @@ const tinstelobject& ActiveProfile() {
     return CurrentProfile ? *CurrentProfile : defaults;
 }
 
-std::string common::ZeroPaddedName(const std::string& base) {
+std::string ZeroPaddedName(const std::string& base) {
     return common::ZeroPaddedName(base, ActiveProfile().set_plekbestanden);
 }
 

@@ -426,6 +426,6 @@ extern std::string SettingsSaveName;
 const tinstelobject& ActiveProfile();
 
 // A free numbered file name for saving in the current profile's "set_plekbestanden".
-std::string common::ZeroPaddedName(const std::string& base);
+std::string ZeroPaddedName(const std::string& base);
 
 }  // namespace stats

@@ -13,6 +13,7 @@
 #include "common/messages/messages.h"
 #include "stats/app/startup.h"
 #include "common/frame/answercells.h"
+#include "common/frame/editorform.h"
 #include "stats/output/dialogform.h"
 #include "stats/output/outputforms.h"
 #include "stats/shell/commandline.h"
@@ -48,6 +49,8 @@ int RunMainBlock() {
     common::InstallMessageDialogs();
     common::RegisterAnswerCells();
     RegisterPageControlClasses();
+    // The shared assignment window reads the start-up's switch from its own setting.
+    common::ShowWindowPosition = ShowWindowPosition;
     int screenWidth = 1024;
     if (QScreen* s = QGuiApplication::primaryScreen()) screenWidth = s->geometry().width();
     AssignmentRect = DefaultAssignmentRect(screenWidth);

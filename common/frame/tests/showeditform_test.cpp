@@ -102,7 +102,7 @@ void MakeAssignment(tassignmentkind k, bool shown = true)
     if (k.text1) common::CurrentAssignment->Text1 = RtfText(LongRtf(3));
     if (k.text2) common::CurrentAssignment->Text2 = RtfText("{\\rtf1 The second text\\par}");
     if (k.questions) common::CurrentAssignment->Lesson = QuestionSet(2);
-    common::CurrentAssignment->WindowRect = common::TRect{120, 80, 420, 380};
+    common::CurrentAssignment->WindowRect = rtl::TRect{120, 80, 420, 380};
     common::CurrentAssignment->Shown = shown;
     common::Text1IsRvf = false;
     common::Text2IsRvf = false;
@@ -335,7 +335,7 @@ TEST_F(ShowEdit, MinimisingClosesItAndItReopensAtTheSamePlaceAndScrollPosition)
     EXPECT_EQ(w->editorform(), nullptr);
     EXPECT_TRUE(common::CurrentAssignment->Shown);
     EXPECT_TRUE(w->editorbutton->isChecked());  // the button keeps its state
-    EXPECT_EQ(common::CurrentAssignment->WindowRect, (common::TRect{150, 90, 470, 350}));
+    EXPECT_EQ(common::CurrentAssignment->WindowRect, (rtl::TRect{150, 90, 470, 350}));
     EXPECT_EQ(common::CurrentAssignment->ScrollPos, 333);
 
     // Restoring does not reopen it.

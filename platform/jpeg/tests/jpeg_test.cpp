@@ -20,6 +20,47 @@ QImage Sample(int w, int h)
     return img;
 }
 
+// A picture whose coded bytes spread evenly over its rows, so that a cut at a share of the bytes
+// falls at about that share of the rows.
+QImage Speckled(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t v = uint32_t(x * 2654435761u ^ y * 40503u) >> 8;
+            img.setPixel(x, y, 0xFF000000u | (v & 0xFFFFFFu));
+        }
+    return img;
+}
+
+// A grey JPEG built byte by byte: one component, a flat quantisation table and Huffman tables of
+// a single one-bit code each (difference 0, end of block). A baseline block then costs two bits,
+// a progressive picture of its DC scan alone one bit, so `coded` zero bytes describe 4 * coded
+// (baseline) or 8 * coded (progressive) blocks of mid grey.
+std::vector<uint8_t> FlatGrey(int width, int height, size_t coded, bool progressive = false)
+{
+    std::vector<uint8_t> b = {0xFF, 0xD8};
+    auto segment = [&b](uint8_t marker, std::vector<uint8_t> body) {
+        const size_t n = body.size() + 2;
+        b.insert(b.end(), {0xFF, marker, uint8_t(n >> 8), uint8_t(n)});
+        b.insert(b.end(), body.begin(), body.end());
+    };
+    std::vector<uint8_t> dqt(65, 1);
+    dqt[0] = 0;
+    segment(0xDB, dqt);
+    segment(progressive ? 0xC2 : 0xC0, {8, uint8_t(height >> 8), uint8_t(height), uint8_t(width >> 8),
+                                       uint8_t(width), 1, 1, 0x11, 0});
+    std::vector<uint8_t> oneCode(18, 0);
+    oneCode[1] = 1;  // one code of length 1, for symbol 0
+    segment(0xC4, oneCode);
+    oneCode[0] = 0x10;  // the same as AC table 0
+    segment(0xC4, oneCode);
+    segment(0xDA, {1, 1, 0x00, 0, uint8_t(progressive ? 0 : 63), 0});
+    b.insert(b.end(), coded, 0x00);
+    b.insert(b.end(), {0xFF, 0xD9});
+    return b;
+}
+
 int Distance(QRgb a, QRgb b)
 {
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
@@ -72,6 +113,76 @@ TEST(Jpeg, DamagedDataIsRefused)
     cases.push_back({"too large", huge});
     for (const auto& c : cases)
         EXPECT_THROW(jpeg::DecodeJpeg(c.data.data(), c.data.size()), stream::read_error) << c.what;
+}
+
+// The header is enough to refuse a picture beyond the cap or one whose bytes cannot describe its
+// size, so the refusal costs nothing of the claimed size; the bound never refuses a whole picture.
+TEST(Jpeg, ClaimedSizeIsCheckedAgainstTheBytesBeforeDecoding)
+{
+    // 512 x 512 is 4096 blocks: 1024 bytes baseline, 512 bytes for a progressive DC scan.
+    const std::vector<uint8_t> huge = FlatGrey(8191, 8191, 216 - FlatGrey(8191, 8191, 0).size());
+    ASSERT_EQ(huge.size(), 216u);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> data;
+        bool decodes;
+    };
+    const std::vector<Case> cases = {
+        {"baseline, two bits a block", FlatGrey(512, 512, 1024), true},
+        {"progressive, one bit a block", FlatGrey(512, 512, 512, true), true},
+        {"progressive, a byte short", FlatGrey(512, 512, 511, true), false},
+        {"baseline, 8191 x 8191 in 216 bytes", huge, false},
+        {"beyond the cap", FlatGrey(65000, 65000, 1 << 20), false},
+    };
+    for (const Case& c : cases) {
+        jpeg::DecodeWork work;
+        if (c.decodes) {
+            const QImage img = jpeg::DecodeJpeg(c.data.data(), c.data.size(), jpeg::Damage::Refuse, &work);
+            EXPECT_EQ(img.size(), QSize(512, 512)) << c.what;
+            EXPECT_EQ(img.pixel(300, 300), qRgb(128, 128, 128)) << c.what;
+            EXPECT_EQ(work.rows, 512) << c.what;
+        } else {
+            EXPECT_THROW(jpeg::DecodeJpeg(c.data.data(), c.data.size(), jpeg::Damage::Refuse, &work),
+                         stream::read_error)
+                << c.what;
+            EXPECT_FALSE(work.started) << c.what;
+            EXPECT_EQ(work.rows, 0) << c.what;
+        }
+    }
+
+    // Shown where damage is shown: plain grey at the claimed size, still without decoding.
+    const std::vector<uint8_t> shortOne = FlatGrey(512, 512, 511, true);
+    jpeg::DecodeWork work;
+    const QImage grey = jpeg::DecodeJpeg(shortOne.data(), shortOne.size(), jpeg::Damage::Show, &work);
+    EXPECT_FALSE(work.started);
+    EXPECT_EQ(grey.size(), QSize(512, 512));
+    EXPECT_EQ(grey.pixel(511, 511), qRgb(128, 128, 128));
+    const std::vector<uint8_t> beyond = FlatGrey(65000, 65000, 1 << 20);
+    EXPECT_THROW(jpeg::DecodeJpeg(beyond.data(), beyond.size(), jpeg::Damage::Show), stream::read_error);
+}
+
+// Refused damage ends the work at the first warning; shown damage is what libjpeg recovers.
+TEST(Jpeg, DamageStopsAtTheFirstWarningOrIsShownGrey)
+{
+    const QImage img = Speckled(64, 512);
+    const auto whole = jpeg::EncodeJpeg(img);
+    const std::vector<uint8_t> quarter(whole.begin(), whole.begin() + long(whole.size() / 4));
+    std::vector<uint8_t> stray = whole;  // bytes between the coded data and the end marker
+    stray.insert(stray.end() - 2, {0x12, 0x34, 0x56});
+
+    jpeg::DecodeWork work;
+    EXPECT_THROW(jpeg::DecodeJpeg(quarter.data(), quarter.size(), jpeg::Damage::Refuse, &work), stream::read_error);
+    EXPECT_TRUE(work.started);
+    EXPECT_LT(work.rows, 256);
+    EXPECT_THROW(jpeg::DecodeJpeg(stray.data(), stray.size()), stream::read_error);
+
+    const QImage cut = jpeg::DecodeJpeg(quarter.data(), quarter.size(), jpeg::Damage::Show, &work);
+    EXPECT_EQ(work.rows, 512);
+    const QImage decoded = jpeg::DecodeJpeg(whole.data(), whole.size());
+    ASSERT_EQ(cut.size(), img.size());
+    EXPECT_EQ(cut.pixel(10, 20), decoded.pixel(10, 20));
+    EXPECT_EQ(cut.pixel(10, 500), qRgb(128, 128, 128));
+    EXPECT_EQ(jpeg::DecodeJpeg(stray.data(), stray.size(), jpeg::Damage::Show), decoded);
 }
 
 TEST(Jpeg, FilesAreWrittenWholeAndReadBack)

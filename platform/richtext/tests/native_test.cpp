@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/jpeg/jpeg.h"
 #include "platform/richtext/native.h"
 #include "platform/richtext/rtf.h"
 #include "platform/stream/stream.h"
@@ -196,6 +197,56 @@ TEST(Native, UnknownControlClassesAndDamagedPicturesAreRefused)
     for (size_t k = png + 16; k < png + 40; ++k)
         damaged[k] ^= 0x5A;
     EXPECT_THROW(ReadNative(damaged), stream::read_error);
+}
+
+// Damaged JPEG data opened before in both formats, shown as far as it reaches; it still does,
+// although a JPEG file with the same bytes is refused.
+TEST(Native, DocumentsWithDamagedJpegPicturesStillOpen)
+{
+    QImage img(16, 64, QImage::Format_RGB32);
+    img.fill(QColor(200, 30, 30));
+    const std::vector<uint8_t> whole = jpeg::EncodeJpeg(img);
+    std::vector<uint8_t> stray = whole;  // "extraneous bytes before marker 0xd9"
+    stray.insert(stray.end() - 2, {1, 2, 3});
+    size_t sos = 0;
+    while (sos + 1 < whole.size() && !(whole[sos] == 0xFF && whole[sos + 1] == 0xDA))
+        ++sos;
+    const size_t data = sos + 2 + (size_t(whole[sos + 2]) << 8 | whole[sos + 3]);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        bool redTop, greyBottom;
+    };
+    const std::vector<Case> cases = {
+        {"whole", whole, true, false},
+        {"truncated", std::vector<uint8_t>(whole.begin(), whole.begin() + long(data + (whole.size() - data) / 2)),
+         true, true},
+        {"with a warning", stray, true, false},
+        {"cut after its header", std::vector<uint8_t>(whole.begin(), whole.begin() + long(data + 1)), false, true},
+    };
+    for (const Case& c : cases) {
+        if (c.bytes != whole)
+            EXPECT_THROW(jpeg::DecodeJpeg(c.bytes.data(), c.bytes.size()), stream::read_error) << c.what;
+        Document doc;
+        AppendParagraph(doc, "before");
+        QTextCursor cursor(&doc);
+        cursor.movePosition(QTextCursor::End);
+        InsertPicture(cursor, doc, doc.AddPicture(c.bytes));
+        for (int format = 0; format < 2; ++format) {
+            std::unique_ptr<Document> back;
+            if (format == 0) {
+                ASSERT_NO_THROW(back = ReadNative(WriteNative(doc))) << c.what;
+            } else {
+                back = ReadRtf(WriteRtf(doc));
+            }
+            ASSERT_EQ(back->Pictures().size(), 1u) << c.what << format;
+            const Picture& p = back->Pictures().begin()->second;
+            EXPECT_EQ(p.bytes, c.bytes) << c.what << format;
+            ASSERT_EQ(p.image.size(), img.size()) << c.what << format;
+            EXPECT_EQ(qRed(p.image.pixel(8, 2)) > 150, c.redTop) << c.what << format;
+            EXPECT_EQ(p.image.pixel(8, 60) == qRgb(128, 128, 128), c.greyBottom) << c.what << format;
+        }
+    }
 }
 
 TEST(Native, ReadAnyTakesRtfToo)

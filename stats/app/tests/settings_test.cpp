@@ -458,7 +458,7 @@ TEST_F(SettingsFileTest, ActiveProfileAndNumberedNames) {
     EXPECT_TRUE(stats::ActiveProfile().selboL_sdn);
     WriteFile(dir_ / "results0001.tbn", "x");
     WriteFile(dir_ / "results0002.tbn", "x");
-    EXPECT_EQ(common::ZeroPaddedName("results"), dir_.string() + "/results0003.tbn");
+    EXPECT_EQ(stats::ZeroPaddedName("results"), dir_.string() + "/results0003.tbn");
 }
 
 }  // namespace
