@@ -111,7 +111,7 @@ static bool Attempt(QString* error, const std::function<void()>& f)
 bool Editor::OpenFile(const QString& path, QString* error)
 {
     return Attempt(error, [&] {
-        LoadAny(stream::ReadWholeFile(path.toStdString()));
+        LoadAny(stream::ReadWholeFile(path.toStdString(), MaxDocumentFileBytes));
         fileName_ = path;
         emit fileNameChanged(path);
     });
@@ -449,7 +449,7 @@ void Editor::RemovePageBreak()
 
 void Editor::InsertDocumentFile(const QString& path)
 {
-    std::vector<uint8_t> bytes = stream::ReadWholeFile(path.toStdString());
+    std::vector<uint8_t> bytes = stream::ReadWholeFile(path.toStdString(), MaxDocumentFileBytes);
     PictureFormat f;
     if (SniffPicture(bytes.data(), bytes.size(), f)) {
         InsertPicture(bytes);
@@ -1078,7 +1078,7 @@ EditorActions::EditorActions(Editor* e) : QObject(e), ed_(e)
         if (f.isEmpty())
             return;
         try {
-            e->InsertPicture(stream::ReadWholeFile(f.toStdString()));
+            e->InsertPicture(stream::ReadWholeFile(f.toStdString(), MaxPictureFileBytes));
         } catch (const std::exception& ex) {
             QMessageBox::warning(w, "Picture", QString::fromUtf8(ex.what()));
         }
