@@ -109,6 +109,7 @@ extended PowerByRepeatedSquaring(extended a, uint64_t n)
 {
     extended r = 1;
     while (n != 0) {
+        ++rounds;
         if (n & 1)
             r *= a;
         n >>= 1;
@@ -809,6 +810,7 @@ extended LnGamma(bool& ok, extended x)
     tmp = (z + 0.5L) * std::log(tmp) - tmp;
     extended ser = 1;
     for (extended c : coefficients) {
+        ++rounds;
         z += 1;
         if (z == 0)
             return MissingValue;

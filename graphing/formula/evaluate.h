@@ -13,7 +13,7 @@ namespace graphing {
 
 // The bound on the work of evaluations. A sub-evaluation (a step of area, each side of grad, a
 // user function's value) takes one step, and one more for every operation it runs and every
-// round of the built-ins that loop (bl, cnorm, rat, powers with a broken exponent), so that
+// round of the built-ins that loop (bl, cnorm, rat, fac, bin, powers), so that
 // steps measure time whatever the formula. Each evaluation has a bound of its own
 // (PerEvaluation steps); a caller that evaluates at many points, a plot or a redraw, shares one
 // budget over all of them, so that however slow each point is the plot as a whole stays
