@@ -44,9 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int i = 1; i <= f->constcount && i < int(f->constants.size()); ++i)
         if (f->params && i <= int(f->params->size()))
             f->constants[size_t(i)] = 0.5L * i;
+    // The points share one budget, as the points of a plot do.
+    graphing::tworkbudget plot(graphing::tworkbudget::PerEvaluation);
     for (extended x : {-3.0L, -1.0L, 0.0L, 0.5L, 1.0L, 2.0L, 1e6L}) {
         bool eok;
-        const extended v = graphing::EvaluateFunctie(*f, eok, x);
+        const extended v = graphing::EvaluateFunctie(*f, eok, x, &plot);
         if (eok ? !(v == v && v <= 1e10L && v >= -1e10L) : v != graphing::MissingValue)
             std::abort();  // defined results are finite and within the limit, undefined ones 1e100
     }

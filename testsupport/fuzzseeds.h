@@ -30,7 +30,7 @@ inline void WriteOrCheck(const std::string& target, const Seeds& seeds) {
             std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
         } else {
             ASSERT_TRUE(fs::exists(p)) << p;
-            EXPECT_EQ(stream::ReadWholeFile(p.string()), bytes) << name;
+            EXPECT_EQ(stream::ReadWholeFile(p.string(), size_t(1) << 20), bytes) << name;
         }
     }
 }

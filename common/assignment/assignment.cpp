@@ -59,7 +59,7 @@ bool AddAssignmentDocument(const std::string& entry, const std::string& programF
         text = trtf::CreateFromUrl(address);
     } else {
         text = trtf::Create();
-        text->LoadFromFile(entry);
+        text->LoadFromFile(entry, trtf::MaxFileBytes);
     }
     if (!CurrentAssignment) CurrentAssignment = topdracht::Create();
     topdracht& a = *CurrentAssignment;

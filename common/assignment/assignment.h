@@ -20,6 +20,8 @@ namespace common {
 class trtf : public stream::MemoryStream {
 public:
     static constexpr int ReservedSize = 40;  // the three reserved blocks after the length
+    // The largest text file read whole (a document with its pictures).
+    static constexpr size_t MaxFileBytes = size_t(256) << 20;
 
     trtf() = default;  // empty: no bytes, reserved blocks zero, flag false
     static std::unique_ptr<trtf> Create() { return std::make_unique<trtf>(); }

@@ -1,6 +1,7 @@
 #include "graphing/formula/evaluate.h"
 
 #include <cmath>
+#include <utility>
 
 #include "graphing/formula/fastmath.h"
 #include "graphing/formula/varsnu1.h"
@@ -23,12 +24,42 @@ constexpr extended E = 2.71828182845904523536028747135266250L;
 constexpr extended Limit = 1e10L;
 constexpr int StackSlots = 126;  // pushes use 1..125
 constexpr int MaxNesting = 32;   // user functions within user functions
-// The sub-evaluations (user functions, difference quotients, area steps) one evaluation may
-// make, so that no formula runs without end.
-constexpr long WorkBudget = 2000000;
-
 int nesting = 0;
-long work = 0;
+long work = 0;                  // the steps of the evaluation under way
+tworkbudget* shared = nullptr;  // the budget it shares with others, if any
+long rounds = 0;                // of the looping built-ins, since they were last counted
+
+// Steps of the evaluation under way; false when a bound is reached, so that no formula runs
+// without end and no plot of slow formulas freezes the window.
+bool TakeSteps(long n)
+{
+    work += n;
+    return work <= tworkbudget::PerEvaluation && (!shared || shared->Take(n));
+}
+bool TakeStep() { return TakeSteps(1); }
+
+// The bounds of an outermost evaluation; the nested ones (user functions) go on in them.
+class Outermost {
+public:
+    explicit Outermost(tworkbudget* budget) : outermost_(nesting == 0), saved_(shared)
+    {
+        if (outermost_) {
+            work = 0;
+            shared = budget;
+        }
+    }
+    ~Outermost()
+    {
+        if (outermost_)
+            shared = saved_;
+    }
+    Outermost(const Outermost&) = delete;
+    Outermost& operator=(const Outermost&) = delete;
+
+private:
+    bool outermost_;
+    tworkbudget* saved_;
+};
 
 struct StackLimits {
     uint8_t low[256];
@@ -78,6 +109,7 @@ extended PowerByRepeatedSquaring(extended a, uint64_t n)
 {
     extended r = 1;
     while (n != 0) {
+        ++rounds;
         if (n & 1)
             r *= a;
         n >>= 1;
@@ -91,7 +123,7 @@ extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, ex
 
 extended RunNested(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, extended x)
 {
-    if (++work > WorkBudget) {
+    if (!TakeStep()) {
         ok = false;
         return MissingValue;
     }
@@ -166,6 +198,10 @@ extended TableLookup(const tfunctie& f, bool& ok, extended x)
 
 extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, extended x)
 {
+    // A sub-evaluation pays for its operations; the formula's own run is bounded by its length.
+    const bool charged = nesting > 0;
+    if (charged)
+        rounds = 0;
     ok = f.domainfrom <= x && x <= f.domainto;  // false for not-a-number too
     if (!ok || !std::isfinite(x))
         return ok = false, MissingValue;
@@ -200,6 +236,8 @@ extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, ex
             break;
         if (top < Limits.low[op] || top > Limits.high[op])
             UNDEFINED;
+        if (charged && !TakeSteps(1 + std::exchange(rounds, 0)))
+            UNDEFINED;
         switch (op) {
         case 1 ... 31:
             if (op >= kn)
@@ -208,7 +246,7 @@ extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, ex
             break;
         case 32 ... 63: {
             const TFunDesc* e = f.UserFunctionAt(op - 32);
-            if (!e || nesting >= MaxNesting || ++work > WorkBudget)
+            if (!e || nesting >= MaxNesting || !TakeStep())
                 UNDEFINED;
             Nested guard;
             bool fok = true;
@@ -578,7 +616,7 @@ extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, ex
 #undef PUSH
 #undef SECOND
 #undef THIRD
-    if (top < 1)
+    if (top < 1 || (charged && !TakeSteps(std::exchange(rounds, 0))))
         goto undefined;
     {
         const extended result = top == 1 ? tos : st[1];
@@ -587,16 +625,17 @@ extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, ex
         return result;
     }
 undefined:
+    if (charged)
+        TakeSteps(std::exchange(rounds, 0));
     ok = false;
     return MissingValue;
 }
 
 }  // namespace
 
-extended EvaluateFunctie(const tfunctie& f, bool& ok, extended x)
+extended EvaluateFunctie(const tfunctie& f, bool& ok, extended x, tworkbudget* budget)
 {
-    if (nesting == 0)
-        work = 0;
+    Outermost bounds(budget);
     return Run(f, reinterpret_cast<const uint8_t*>(f.code.data()), f.code.size(), ok, x);
 }
 
@@ -619,6 +658,7 @@ bool Convergent(extended a, extended tolerance, extended& h, extended& k)
         return false;
     extended h1 = 1, h2 = 0, k1 = 0, k2 = 1, rem = a;
     for (int i = 0; i < 200; ++i) {
+        ++rounds;
         const extended q = std::trunc(rem);
         h = q * h1 + h2;
         k = q * k1 + k2;
@@ -770,6 +810,7 @@ extended LnGamma(bool& ok, extended x)
     tmp = (z + 0.5L) * std::log(tmp) - tmp;
     extended ser = 1;
     for (extended c : coefficients) {
+        ++rounds;
         z += 1;
         if (z == 0)
             return MissingValue;
@@ -810,6 +851,7 @@ extended ContinuedFraction(Terms terms)
     extended a2 = 1, a1 = 0, b2 = 0, b1 = 1;  // A(-1), A(0), B(-1), B(0)
     extended previous = 0;
     for (int j = 1; j <= 2000; ++j) {
+        ++rounds;
         extended num, den;
         terms(j, num, den);
         const extended a = den * a1 + num * a2;
@@ -868,6 +910,7 @@ extended Blancmange(extended x)
     const extended first = t;
     extended half = 0.5L, quarter = 0.25L;
     do {
+        ++rounds;
         if (t > quarter)
             t = half - t;
         half = quarter;
@@ -880,18 +923,16 @@ extended Blancmange(extended x)
     return first + sum;
 }
 
-extended DifferenceQuotient(const tfunctie& f, bool& ok, extended x0, extended h)
+extended DifferenceQuotient(const tfunctie& f, bool& ok, extended x0, extended h, tworkbudget* budget)
 {
-    if (nesting == 0)
-        work = 0;
+    Outermost bounds(budget);
     Nested guard;
     return DifferenceQuotientCode(f, reinterpret_cast<const uint8_t*>(f.code.data()), f.code.size(), ok, x0, h);
 }
 
-extended AreaSum(const tfunctie& f, bool& ok, extended l, extended r, extended h)
+extended AreaSum(const tfunctie& f, bool& ok, extended l, extended r, extended h, tworkbudget* budget)
 {
-    if (nesting == 0)
-        work = 0;
+    Outermost bounds(budget);
     Nested guard;
     return AreaSumCode(f, reinterpret_cast<const uint8_t*>(f.code.data()), f.code.size(), ok, l, r, h);
 }

@@ -11,9 +11,39 @@
 
 namespace graphing {
 
+// The bound on the work of evaluations. A sub-evaluation (a step of area, each side of grad, a
+// user function's value) takes one step, and one more for every operation it runs and every
+// round of the built-ins that loop (bl, cnorm, rat, fac, bin, powers), so that
+// steps measure time whatever the formula. Each evaluation has a bound of its own
+// (PerEvaluation steps); a caller that evaluates at many points, a plot or a redraw, shares one
+// budget over all of them, so that however slow each point is the plot as a whole stays
+// bounded. What a bound cuts short is undefined (ok false, 1e100); a formula's own operations
+// outside sub-evaluations take no steps, so such values are computed also once the budget is
+// spent.
+class tworkbudget {
+public:
+    static constexpr long PerEvaluation = 2000000;
+    explicit tworkbudget(long steps) : left_(steps) {}
+    long Left() const { return left_; }
+    // n steps; false (and none left) when fewer are left.
+    bool Take(long n)
+    {
+        if (left_ < n) {
+            left_ = 0;
+            return false;
+        }
+        left_ -= n;
+        return true;
+    }
+
+private:
+    long left_;
+};
+
 // The value of a formula at x. Every failure (outside the domain, an undefined operation, an
-// arithmetic exception, a result beyond 1e10) gives ok false and 1e100.
-extended EvaluateFunctie(const tfunctie& f, bool& ok, extended x);
+// arithmetic exception, a result beyond 1e10, a bound of the work reached) gives ok false and
+// 1e100. A shared budget bounds the work of this evaluation together with the others it serves.
+extended EvaluateFunctie(const tfunctie& f, bool& ok, extended x, tworkbudget* shared = nullptr);
 
 // Values pushed by the codes of the variables registered as domains 102 and 103.
 extern extended Variable102;
@@ -46,8 +76,8 @@ extended Binomial(bool& ok, extended n, extended k);
 extended NormalDensity(extended x);
 extended NormalTail(extended x);
 extended Blancmange(extended x);
-extended DifferenceQuotient(const tfunctie& f, bool& ok, extended x0, extended h);
-extended AreaSum(const tfunctie& f, bool& ok, extended l, extended r, extended h);
+extended DifferenceQuotient(const tfunctie& f, bool& ok, extended x0, extended h, tworkbudget* shared = nullptr);
+extended AreaSum(const tfunctie& f, bool& ok, extended l, extended r, extended h, tworkbudget* shared = nullptr);
 bool ConvergenceTest(extended a, extended b, extended eps);
 
 }  // namespace graphing

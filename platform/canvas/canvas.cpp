@@ -983,7 +983,7 @@ void tbitmap::LoadFromFile(const std::string& path)
 {
     std::vector<uint8_t> bytes;
     try {
-        bytes = stream::ReadWholeFile(path);
+        bytes = stream::ReadWholeFile(path, MaxPictureFileBytes);
     } catch (const stream::io_error& e) {
         throw stream::read_error(e.what());
     }

@@ -338,8 +338,9 @@ public:
     // when the file cannot be written.
     void SaveToBmpFile(const std::string& path) const;
     void SaveToPngFile(const std::string& path) const;
-    // A BMP or PNG file; throws stream::read_error when it is missing or not a readable picture,
-    // and keeps the old picture.
+    // A BMP or PNG file of at most MaxPictureFileBytes; throws stream::read_error when it is
+    // missing, larger or not a readable picture, and keeps the old picture.
+    static constexpr size_t MaxPictureFileBytes = size_t(64) << 20;
     void LoadFromFile(const std::string& path);
 
 private:

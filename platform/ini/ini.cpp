@@ -61,7 +61,7 @@ IniFile::IniFile(const std::string& path) : path_(path)
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::path(path), ec) && !ec)
         return;  // a missing file is an empty ini
-    std::vector<uint8_t> bytes = stream::ReadWholeFile(path);
+    std::vector<uint8_t> bytes = stream::ReadWholeFile(path, MaxFileBytes);
     Parse(std::string(bytes.begin(), bytes.end()));
 }
 

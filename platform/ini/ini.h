@@ -17,7 +17,8 @@ class IniFile {
 public:
     IniFile() = default;
     // Reads the file; a missing file gives an empty ini (no error). The path is remembered for
-    // UpdateFile. An unreadable existing file throws stream::io_error.
+    // UpdateFile. An unreadable existing file, or one above MaxFileBytes, throws stream::io_error.
+    static constexpr size_t MaxFileBytes = size_t(16) << 20;
     explicit IniFile(const std::string& path);
     // Ini text held in memory (a downloaded settings file).
     static IniFile FromText(const std::string& text);

@@ -223,7 +223,7 @@ QImage LoadJpegFile(const std::string& path)
 {
     std::vector<uint8_t> bytes;
     try {
-        bytes = stream::ReadWholeFile(path);
+        bytes = stream::ReadWholeFile(path, MaxJpegFileBytes);
     } catch (const stream::io_error& e) {
         throw stream::read_error(e.what());
     }

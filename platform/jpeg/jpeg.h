@@ -48,7 +48,9 @@ QImage DecodeJpeg(const uint8_t* data, size_t size, Damage damage = Damage::Refu
 
 // Saves through a temporary file and a rename (throws stream::io_error).
 void SaveJpegFile(const std::string& path, const QImage& picture, int quality = DefaultQuality);
-// Throws stream::read_error when the file is missing or not a readable JPEG picture.
+// Throws stream::read_error when the file is missing, larger than MaxJpegFileBytes or not a
+// readable JPEG picture.
+inline constexpr size_t MaxJpegFileBytes = size_t(64) << 20;
 QImage LoadJpegFile(const std::string& path);
 
 }  // namespace jpeg

@@ -1,14 +1,12 @@
 #include "platform/office/workbook.h"
 
-#include <cstdio>
+#include <memory>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
+#include <QString>
 #include <xlsxwriter.h>
 
 #include "platform/office/office.h"
+#include "platform/stream/stream.h"
 
 namespace office {
 
@@ -78,17 +76,14 @@ void tworkbook::SetNumber(int row, int col, double value)
 void tworkbook::Save(const std::string& path) const
 {
     if (sheets_.empty()) throw office_error("The workbook has no sheet");
-    const QFileInfo target(QString::fromStdString(path));
-    QString temp;
-    {
-        // A free name beside the target, kept for the library, which writes the file itself.
-        QTemporaryFile f(target.absoluteDir().filePath(target.fileName() + ".XXXXXX"));
-        f.setAutoRemove(false);
-        if (!f.open()) throw office_error("The workbook cannot be written to " + path);
-        temp = f.fileName();
+    // The library writes the file itself, into the temporary file that replaces the old one.
+    std::unique_ptr<stream::AtomicFile> file;
+    try {
+        file = std::make_unique<stream::AtomicFile>(path);
+    } catch (const stream::io_error& e) {
+        throw office_error(e.what());
     }
-    const QByteArray tempname = QFile::encodeName(temp);
-    lxw_workbook* wb = workbook_new(tempname.constData());
+    lxw_workbook* wb = workbook_new(file->TemporaryPath().c_str());
     if (!wb) throw office_error("The workbook cannot be written to " + path);
     lxw_error error = LXW_NO_ERROR;
     for (const tsheet& s : sheets_) {
@@ -112,14 +107,12 @@ void tworkbook::Save(const std::string& path) const
     }
     const lxw_error closed = workbook_close(wb);
     if (error == LXW_NO_ERROR) error = closed;
-    if (error != LXW_NO_ERROR) {
-        QFile::remove(temp);
+    if (error != LXW_NO_ERROR)
         throw office_error(std::string("The workbook cannot be written: ") + lxw_strerror(error));
-    }
-    // rename() replaces the old file in one step, so it is never half written.
-    if (std::rename(tempname.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
-        QFile::remove(temp);
-        throw office_error("The workbook cannot be written to " + path);
+    try {
+        file->Commit();
+    } catch (const stream::io_error& e) {
+        throw office_error(e.what());
     }
 }
 

@@ -6,11 +6,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
+#include <QPaintEngine>
+#include <QPdfWriter>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "platform/print/destination.h"
 #include "platform/shell/shell.h"
 
 namespace print {
@@ -47,49 +50,81 @@ QString AutomaticPdfName()
     }
 }
 
-// Points the printer at its target for one job; returns whether the job goes to an automatic
-// PDF file.
-bool ChooseTarget(QPrinter& printer)
-{
-    if (!PdfName().empty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(PdfName()));
-        return false;
-    }
-    if (HasSystemPrinter() && printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()) {
-        printer.setOutputFileName(QString());
-        return false;
-    }
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(AutomaticPdfName());
-    return true;
-}
-
+// One page painted straight on the destination.
 class tjob {
 public:
-    tjob()
+    tjob() : destination_(Printer(), std::string())
     {
-        QPrinter& printer = Printer();
-        automatic_ = ChooseTarget(printer);
-        if (!painter_.begin(&printer))
-            throw print_error("The printer could not be started: " + Utf8(printer.outputFileName().isEmpty()
-                                                                               ? printer.printerName()
-                                                                               : printer.outputFileName()));
-        LastPdf() = printer.outputFormat() == QPrinter::PdfFormat ? Utf8(printer.outputFileName()) : std::string();
-    }
-    ~tjob()
-    {
-        if (painter_.isActive()) painter_.end();
-        if (automatic_ && !LastPdf().empty()) shell::OpenDocument(LastPdf());
+        if (!painter_.begin(&destination_.Device()))
+            throw print_error("The printer could not be started: " + destination_.Name());
     }
     QPainter& Painter() { return painter_; }
+    // Finishes the page; the PDF of a job left without End (an error while drawing) is not
+    // written.
+    void End()
+    {
+        painter_.end();
+        destination_.Finish();
+    }
 
 private:
+    tdestination destination_;
     QPainter painter_;
-    bool automatic_ = false;
 };
 
 }  // namespace
+
+tdestination::tdestination(QPrinter& printer, const std::string& title) : printer_(printer)
+{
+    QString pdf;
+    if (!PdfName().empty()) {
+        pdf = QString::fromStdString(PdfName());
+    } else if (!(HasSystemPrinter() && printer.outputFormat() == QPrinter::NativeFormat &&
+                 !printer.printerName().isEmpty())) {
+        pdf = AutomaticPdfName();
+        automatic_ = true;
+    }
+    printer.setDocName(QString::fromStdString(title));
+    if (pdf.isEmpty()) {
+        printer.setOutputFileName(QString());
+    } else {
+        // The printer keeps the page set-up; the PDF itself is written by tpdfoutput.
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString());
+        pdf_ = Utf8(pdf);
+        output_ = std::make_unique<tpdfoutput>(pdf_, printer);
+    }
+    LastPdf() = pdf_;
+}
+
+tdestination::tdestination(QPrinter& printer, const std::string& title, tgiven) : printer_(printer)
+{
+    printer.setDocName(QString::fromStdString(title));
+    if (PrintsToPdfFile(printer)) {
+        pdf_ = Utf8(printer.outputFileName());
+        output_ = std::make_unique<tpdfoutput>(pdf_, printer);
+    }
+}
+
+tdestination::~tdestination() = default;
+
+QPagedPaintDevice& tdestination::Device()
+{
+    if (output_) return output_->Writer();
+    return printer_;
+}
+
+std::string tdestination::Name() const
+{
+    return pdf_.empty() ? Utf8(printer_.printerName()) : pdf_;
+}
+
+void tdestination::Finish()
+{
+    if (!output_) return;
+    output_->Finish();
+    if (automatic_) shell::OpenDocument(pdf_);
+}
 
 QPrinter& Printer()
 {
@@ -166,6 +201,7 @@ void PrintPicture(const QImage& picture, const QRect& target, bool frame)
         p.drawRect(target.adjusted(-1, -1, 0, 0));
     }
     if (!picture.isNull()) p.drawImage(target, picture);
+    job.End();
 }
 
 QRect ScaledToPage(QSize picture, QSize page)
@@ -179,6 +215,15 @@ void PrintPictureScaledToPage(const QImage& picture)
 {
     tjob job;
     job.Painter().drawImage(ScaledToPage(picture.size(), QSize(PageWidth(), PageHeight())), picture);
+    job.End();
+}
+
+bool PrintsToPdfFile(const QPrinter& printer)
+{
+    // A preview paints on its own engine while the printer keeps its format and file name.
+    const QPaintEngine* engine = printer.paintEngine();
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() && engine &&
+           engine->type() == QPaintEngine::Pdf;
 }
 
 bool ShowPrinterSetupDialog(QWidget* parent)

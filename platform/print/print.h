@@ -45,13 +45,19 @@ torientation Orientation();
 void SetOrientation(torientation orientation);
 
 // One page with the picture stretched into the rectangle, and a one-pixel black frame round it
-// when frame is true. Throws print_error when the job cannot be started.
+// when frame is true. Throws print_error when the job cannot be started or its PDF file cannot
+// be written (with the platform's text); the old file of that name is then kept.
 void PrintPicture(const QImage& picture, const QRect& target, bool frame);
 // One page with the picture as large as the printable area allows, keeping its proportions,
 // centred.
 void PrintPictureScaledToPage(const QImage& picture);
 // The rectangle PrintPictureScaledToPage uses for a picture of that size on a page of that size.
 QRect ScaledToPage(QSize picture, QSize page);
+
+// True when the printer would write a PDF file itself (a PDF printer with a file name, outside
+// a print preview). Jobs on such a printer go through tpdfoutput instead, so that the file is
+// written as every save is.
+bool PrintsToPdfFile(const QPrinter& printer);
 
 // The system's printer set-up dialog for the process-wide printer; true when confirmed.
 bool ShowPrinterSetupDialog(QWidget* parent);

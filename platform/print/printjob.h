@@ -18,10 +18,13 @@
 #include "platform/canvas/canvas.h"
 #include "platform/print/print.h"
 
+class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
 
 namespace print {
+
+class tdestination;
 
 class tprintjob {
 public:
@@ -30,7 +33,8 @@ public:
     // documents folder, which is opened in the desktop's viewer when the job ends. Throws
     // print_error when the document cannot be started.
     explicit tprintjob(const std::string& title = std::string());
-    // A document on another printer (the preview's); nothing is opened afterwards.
+    // A document on another printer (the preview's, or one a print dialog set up); nothing is
+    // opened afterwards. One that prints to a PDF file writes it as the process-wide one does.
     tprintjob(QPrinter& printer, const std::string& title);
     ~tprintjob();
     tprintjob(const tprintjob&) = delete;
@@ -49,10 +53,11 @@ public:
     int PageNumber() const { return page_; }
     // Ends the page and starts the next; ignored once the job ended or was aborted.
     void NewPage();
-    // Ends the document. A PDF made because no printer exists is opened now.
+    // Ends the document: a PDF file is written now, whole (print_error with the platform's text
+    // when it cannot be), and one made because no printer exists is opened.
     void End();
-    // Stops the job: nothing more is drawn, and a PDF file it was writing is removed. Drawing
-    // routines ask Aborted() between lines or pages and stop.
+    // Stops the job: nothing more is drawn, and no PDF file is written. Drawing routines ask
+    // Aborted() between lines or pages and stop.
     void Abort();
     bool Aborted() const { return aborted_; }
     bool Ended() const { return ended_; }
@@ -63,9 +68,10 @@ private:
     void Begin(const std::string& title);
 
     QPrinter* printer_;
+    std::unique_ptr<tdestination> destination_;
+    QPagedPaintDevice* device_ = nullptr;        // the printer, or the PDF drawn in memory
     std::unique_ptr<canvas::tcanvas> canvas_;
     std::string pdf_;
-    bool openpdf_ = false;
     bool ended_ = false;
     bool aborted_ = false;
     int page_ = 1;
@@ -74,7 +80,8 @@ private:
 // Draws every page of a document on the job it is given.
 using tpagesource = std::function<void(tprintjob&)>;
 
-// Prints the pages on the process-wide printer; throws print_error when the job cannot start.
+// Prints the pages on the process-wide printer; throws print_error when the job cannot start or
+// its PDF file cannot be written.
 void PrintPages(const tpagesource& pages, const std::string& title);
 // How many pages the source makes on the process-wide printer's page.
 int CountPages(const tpagesource& pages);

@@ -98,6 +98,10 @@ struct Picture {
     std::vector<uint8_t> bytes;  // the file as it came
     QImage image;                // decoded once
 };
+// The largest files the editor and the viewer read: a document (its pictures and all) and a
+// picture.
+inline constexpr size_t MaxDocumentFileBytes = size_t(256) << 20;
+inline constexpr size_t MaxPictureFileBytes = size_t(64) << 20;
 // The format of picture bytes by their signature; false when none of the four.
 bool SniffPicture(const uint8_t* data, size_t n, PictureFormat& out);
 // Decodes the bytes (JPEG through platform/jpeg, the others through QImage). Throws

@@ -87,9 +87,9 @@ void MemoryStream::SetSize(int64_t n)
     pos_ = std::min(pos_, Size());
 }
 
-void MemoryStream::LoadFromFile(const std::string& path)
+void MemoryStream::LoadFromFile(const std::string& path, size_t maxbytes)
 {
-    data_ = ReadWholeFile(path);
+    data_ = ReadWholeFile(path, maxbytes);
     pos_ = 0;
 }
 
@@ -325,74 +325,156 @@ void WriteAll(int fd, const uint8_t* p, size_t n)
     }
 }
 
+bool InGroup(gid_t gid)
+{
+    if (gid == ::getegid())
+        return true;
+    gid_t groups[256];
+    const int n = ::getgroups(256, groups);
+    return std::find(groups, groups + std::max(n, 0), gid) != groups + std::max(n, 0);
+}
+
+// The error a plain write to the existing file would meet, 0 when it may be written. The
+// permission bits that apply to this process (owner, group or others) decide, also for root.
+int WriteRefusal(const std::string& target, const struct stat& st)
+{
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+        return errno;
+    const mode_t bit = st.st_uid == ::geteuid() ? S_IWUSR : InGroup(st.st_gid) ? S_IWGRP : S_IWOTH;
+    return (st.st_mode & bit) != 0 ? 0 : EACCES;
+}
+
+// Makes a rename in the folder durable: without it a crash can lose the new name.
+void SyncFolderOf(const std::string& target)
+{
+    std::string folder = std::filesystem::path(target).parent_path().string();
+    if (folder.empty())
+        folder = ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;  // the file is in place; a folder we cannot open cannot be flushed either
+    const int result = ::fsync(fd);
+    const int err = errno;
+    ::close(fd);
+    if (result != 0 && err != EINVAL && err != EROFS)  // file systems without folder flushes
+        throw io_error("The file cannot be written: " + SystemText(err));
+}
+
 }  // namespace
 
-void SaveFileAtomic(const std::string& path, const void* data, size_t n)
+AtomicFile::AtomicFile(const std::string& path) : path_(path), target_(path)
 {
     namespace fs = std::filesystem;
     if (path.empty())
         throw io_error("No file name was given.");
     // Through a symbolic link the file it points at is replaced, not the link.
-    std::string target = path;
     std::error_code ec;
     if (fs::is_symlink(path, ec)) {
         fs::path resolved = fs::weakly_canonical(path, ec);
         if (!ec)
-            target = resolved.string();
+            target_ = resolved.string();
     }
     struct stat old {};
-    const bool existed = ::stat(target.c_str(), &old) == 0;
-    if (existed && S_ISDIR(old.st_mode))
-        throw io_error("Cannot write the file " + path + ": " + SystemText(EISDIR));
-
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = TemporaryName(target);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
+    existed_ = ::stat(target_.c_str(), &old) == 0;
+    if (existed_) {
+        if (S_ISDIR(old.st_mode))
+            throw io_error("Cannot write the file " + path + ": " + SystemText(EISDIR));
+        if (const int err = WriteRefusal(target_, old))
+            throw io_error("Cannot write the file " + path + ": " + SystemText(err));
+        mode_ = old.st_mode & 07777;
+    }
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        temp_ = TemporaryName(target_);
+        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != EEXIST)
             break;
     }
-    if (fd < 0)
+    if (fd_ < 0)
         throw io_error("Cannot write the file " + path + ": " + SystemText(errno));
-    try {
-        WriteAll(fd, static_cast<const uint8_t*>(data), n);
-        if (existed)
-            (void)::fchmod(fd, old.st_mode & 07777);  // keep the old file's permissions
-        if (::fsync(fd) != 0)
-            throw io_error("The file cannot be written: " + SystemText(errno));
-        int fd2 = fd;
-        fd = -1;
-        if (::close(fd2) != 0)
-            throw io_error("The file cannot be written: " + SystemText(errno));
-        if (::rename(temp.c_str(), target.c_str()) != 0)
-            throw io_error("Cannot write the file " + path + ": " + SystemText(errno));
-    } catch (...) {
-        if (fd >= 0)
-            ::close(fd);
-        ::unlink(temp.c_str());
-        throw;
-    }
 }
 
-std::vector<uint8_t> ReadWholeFile(const std::string& path)
+AtomicFile::~AtomicFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (!committed_)
+        ::unlink(temp_.c_str());
+}
+
+void AtomicFile::Write(const void* data, size_t n)
+{
+    if (fd_ < 0)
+        throw io_error("The file cannot be written: " + SystemText(EBADF));
+    WriteAll(fd_, static_cast<const uint8_t*>(data), n);
+}
+
+void AtomicFile::Commit()
+{
+    if (committed_)
+        return;
+    // Closed and opened again: a writer with a path of its own may have replaced the contents.
+    if (fd_ >= 0) {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0)
+            throw io_error("The file cannot be written: " + SystemText(errno));
+    }
+    const int fd = ::open(temp_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw io_error("The file cannot be written: " + SystemText(errno));
+    if (existed_)
+        (void)::fchmod(fd, mode_t(mode_));  // keep the old file's permissions where the file system has them
+    const int synced = ::fsync(fd);
+    const int err = errno;
+    ::close(fd);
+    if (synced != 0)
+        throw io_error("The file cannot be written: " + SystemText(err));
+    if (::rename(temp_.c_str(), target_.c_str()) != 0)
+        throw io_error("Cannot write the file " + path_ + ": " + SystemText(errno));
+    committed_ = true;
+    SyncFolderOf(target_);
+}
+
+void SaveFileAtomic(const std::string& path, const void* data, size_t n)
+{
+    AtomicFile file(path);
+    file.Write(data, n);
+    file.Commit();
+}
+
+std::vector<uint8_t> ReadWholeFile(const std::string& path, size_t maxbytes)
 {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
         throw io_error("Cannot open the file " + path + ": " + SystemText(errno));
+    const auto tooLarge = [&] {
+        return io_error("The file " + path + " is too large: at most " + std::to_string(maxbytes) +
+                        " bytes are read.");
+    };
     // Sized from the file once, so a large file is read in one piece without regrowing; a file
-    // that grows meanwhile, or one that reports no size (a pipe), is still read to its end.
+    // that grows meanwhile, or one that reports no size (a pipe), is still read to its end, but
+    // never past the cap.
     struct stat st {};
     size_t expected = 0;
-    if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        if (uint64_t(st.st_size) > maxbytes) {
+            std::fclose(f);
+            throw tooLarge();
+        }
         expected = size_t(st.st_size);
+    }
     std::vector<uint8_t> bytes(expected);
     size_t have = expected == 0 ? 0 : std::fread(bytes.data(), 1, expected, f);
     bool failed = std::ferror(f) != 0;
+    bool over = false;
     if (!failed && have == expected) {
         uint8_t buf[65536];
         for (;;) {
             size_t got = std::fread(buf, 1, sizeof buf, f);
+            if (got > maxbytes - have) {
+                over = true;
+                break;
+            }
             bytes.insert(bytes.end(), buf, buf + got);
             have += got;
             if (got < sizeof buf)
@@ -405,6 +487,8 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path)
     std::fclose(f);
     if (failed)
         throw io_error("Cannot read the file " + path + ": " + SystemText(err));
+    if (over)
+        throw tooLarge();
     return bytes;
 }
 

@@ -57,7 +57,7 @@ public:
     const std::vector<uint8_t>& Bytes() const { return data_; }
     std::vector<uint8_t>& Bytes() { return data_; }
     const uint8_t* Data() const { return data_.data(); }
-    void LoadFromFile(const std::string& path);  // io_error when it cannot be read
+    void LoadFromFile(const std::string& path, size_t maxbytes);  // as ReadWholeFile
     void SaveToFile(const std::string& path) const;  // atomic, see SaveFileAtomic
 
 private:
@@ -119,10 +119,38 @@ void ExtendedToBytes(rtl::extended v, uint8_t out[10]);
 rtl::extended BytesToExtended(const uint8_t in[10]);
 
 // ---- saving
-// Writes the bytes to a temporary file beside the target and renames it over the target, so the
-// old file stays whole until the new one is complete. Throws io_error.
+// A new file written under a temporary name beside its target and renamed over the target by
+// Commit, so that the old file stays whole until the new one is complete and on the disk. The
+// target is checked first: a folder, or a file that a plain write may not change (its permission
+// bits, checked by hand because access() lets root change anything), is refused with the
+// platform's text before anything is written. A writer that needs a path of its own (a library
+// that makes the file itself) writes to TemporaryPath(). Every error is an io_error.
+class AtomicFile {
+public:
+    explicit AtomicFile(const std::string& path);
+    ~AtomicFile();  // removes the temporary file unless it was committed
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+    const std::string& TemporaryPath() const { return temp_; }
+    void Write(const void* data, size_t n);
+    // Flushes the new file to the disk, gives it the old file's permissions (a new file keeps
+    // those the umask gave it), renames it over the target and flushes the folder.
+    void Commit();
+
+private:
+    std::string path_;    // as given, for the messages
+    std::string target_;  // the file a link names
+    std::string temp_;
+    int fd_ = -1;
+    bool existed_ = false;
+    unsigned mode_ = 0;
+    bool committed_ = false;
+};
+
+// Writes the bytes through an AtomicFile. Throws io_error.
 void SaveFileAtomic(const std::string& path, const void* data, size_t n);
-// Reads a whole file; throws io_error when it cannot be read.
-std::vector<uint8_t> ReadWholeFile(const std::string& path);
+// Reads a whole file of at most maxbytes (each reader states the largest file it accepts); a
+// larger one is refused before it is read. Throws io_error when it cannot be read.
+std::vector<uint8_t> ReadWholeFile(const std::string& path, size_t maxbytes);
 
 }  // namespace stream

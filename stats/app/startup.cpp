@@ -80,7 +80,8 @@ bool IsUtf8(const std::string& s) {
 // The lines of an argument file, each one entry. Paths are UTF-8 on this system; a file written
 // in Windows-1252 is converted.
 std::vector<std::string> ReadArgumentFile(const std::string& path) {
-    std::vector<uint8_t> bytes = stream::ReadWholeFile(path);
+    constexpr size_t MaxArgumentFileBytes = size_t(1) << 20;  // a list of file names
+    std::vector<uint8_t> bytes = stream::ReadWholeFile(path, MaxArgumentFileBytes);
     std::string text(bytes.begin(), bytes.end());
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
     if (!IsUtf8(text)) text = codec::ToUtf8(text);

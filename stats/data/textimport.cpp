@@ -161,7 +161,7 @@ std::unique_ptr<tsetup> ReadSeparatedLines(const std::vector<std::string>& lines
 
 std::unique_ptr<tsetup> ReadSeparatedFile(const std::string& filename, const std::string& separators,
                                           const std::string& missing, bool firstnames) {
-    std::vector<uint8_t> bytes = stream::ReadWholeFile(filename);
+    std::vector<uint8_t> bytes = stream::ReadWholeFile(filename, MaxSeparatedFileBytes);
     return ReadSeparatedLines(common::SplitTextLines(std::string(bytes.begin(), bytes.end())), separators, missing,
                               firstnames);
 }

@@ -25,7 +25,9 @@ std::string NextField(const std::string& line, int& p, const std::string& separa
 // does not fit a case record, a file without lines).
 std::unique_ptr<tsetup> ReadSeparatedLines(const std::vector<std::string>& lines, const std::string& separators,
                                            const std::string& missing, bool firstnames);
-// The same for a file (UTF-8 path); stream::io_error when it cannot be read.
+// The same for a file (UTF-8 path) of at most MaxSeparatedFileBytes; stream::io_error when it
+// cannot be read or is larger.
+inline constexpr size_t MaxSeparatedFileBytes = size_t(256) << 20;
 std::unique_ptr<tsetup> ReadSeparatedFile(const std::string& filename, const std::string& separators,
                                           const std::string& missing, bool firstnames);
 

@@ -35,19 +35,16 @@ void CopyItems(List& to, const List& from) {
     to = std::move(copy);
 }
 
-// A count below 0 reads as an empty list; items past `keep` are read and dropped, so that what
-// follows them is read from its place. The list changes only when the whole list was read.
+// A count below 0, or above the most the list holds, reads as an empty list with no items after
+// it. The list changes only when the whole list was read.
 template <class List>
-void ReadItems(List& list, stream::Stream& s, int version, int32_t keep, int64_t minbytes) {
+void ReadItems(List& list, stream::Stream& s, int version, int32_t most, int64_t minbytes) {
     int32_t count = stream::ReadInt32(s);
-    if (count < 0) count = 0;
+    if (count < 0 || count > most) count = 0;
     RequireItems(s, count, minbytes);
     List read;
-    read.Reserve(std::min(count, keep));
-    for (int32_t i = 0; i < count; ++i) {
-        auto item = List::item_type::CreateFromStream(s, version);
-        if (i < keep) read.Add(std::move(item));
-    }
+    read.Reserve(count);
+    for (int32_t i = 0; i < count; ++i) read.Add(List::item_type::CreateFromStream(s, version));
     list = std::move(read);
 }
 
@@ -65,14 +62,16 @@ std::unique_ptr<List> ReadOf(stream::Stream& s, int version) {
     return list;
 }
 
+// At most `most` items, so that what is written reads back.
 template <class List>
-void WriteItems(const List& list, stream::Stream& s, bool old) {
-    stream::WriteInt32(s, list.Count());
-    for (const auto& item : list) {
+void WriteItems(const List& list, stream::Stream& s, bool old, int32_t most = std::numeric_limits<int32_t>::max()) {
+    const int32_t count = std::min(list.Count(), most);
+    stream::WriteInt32(s, count);
+    for (int32_t i = 0; i < count; ++i) {
         if (old)
-            item.WriteToStreamOld(s);
+            list[i].WriteToStreamOld(s);
         else
-            item.WriteToStream(s);
+            list[i].WriteToStream(s);
     }
 }
 
@@ -211,9 +210,9 @@ std::unique_ptr<tmultipuntlist> tmultipuntlist::CreateFromStream(stream::Stream&
     return ReadOf<tmultipuntlist>(s, version);
 }
 
-void tmultipuntlist::WriteToStream(stream::Stream& s) const { WriteItems(*this, s, false); }
+void tmultipuntlist::WriteToStream(stream::Stream& s) const { WriteItems(*this, s, false, MaxStoredOptions); }
 
-void tmultipuntlist::WriteToStreamOld(stream::Stream& s) const { WriteItems(*this, s, true); }
+void tmultipuntlist::WriteToStreamOld(stream::Stream& s) const { WriteItems(*this, s, true, MaxStoredOptions); }
 
 // ---------------------------------------------------------------- the variable
 

@@ -114,7 +114,7 @@ public:
     void WriteToStreamOld(stream::Stream& s) const;  // text as fixed text[62]
 };
 
-// A variable read from a file keeps at most this many answer options.
+// The most answer options a variable's file holds.
 inline constexpr int MaxStoredOptions = 100;
 
 class tmultipuntlist : public townedlist<tmultipunt> {
@@ -130,8 +130,8 @@ public:
 
     void CopyFrom(const tmultipuntlist& other);
     static std::unique_ptr<tmultipuntlist> CreateCopy(const tmultipuntlist& other);
-    // Count (int32; below 0 gives an empty list), then the options; a variable keeps 100, the
-    // ones after them are read and dropped so that the fields after the list read right.
+    // Count (int32), then the options. A count below 0 or above 100 reads as no options, with
+    // none following it; the writer writes the first 100.
     void ReadFromStream(stream::Stream& s, int version);
     static std::unique_ptr<tmultipuntlist> CreateFromStream(stream::Stream& s, int version);
     void WriteToStream(stream::Stream& s) const;

@@ -1,6 +1,7 @@
 // Folding and compilation into byte code, the evaluator and its numeric routines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "graphing/formula/evaluate.h"
@@ -373,6 +374,110 @@ TEST(Evaluator, UserFunctions)
     for (const char* n : {"sq", "g", "h", "k"})
         NameTable().VerwijderFunctie(n);
     EXPECT_EQ(NameTable().Count(), 44);
+}
+
+// The steps an evaluation takes, read from a budget it shares.
+long Steps(const tfunctie& f, extended x, bool& ok, extended& value)
+{
+    tworkbudget budget(100 * tworkbudget::PerEvaluation);
+    value = EvaluateFunctie(f, ok, x, &budget);
+    return 100 * tworkbudget::PerEvaluation - budget.Left();
+}
+
+TEST(WorkBudget, EachEvaluationIsBounded)
+{
+    // Steps: one per sub-evaluation, one per operation it runs, one per round of a looping
+    // built-in; -1 where the bound of one evaluation cuts it short.
+    struct tcase {
+        const char* text;
+        long steps;
+    };
+    const tcase cases[] = {
+        {"x^2", 0},
+        {"bl(x)+cnorm(x)", 0},
+        {"area(x;0;1;0.25)", 4 * (1 + 1)},
+        {"grad(x^2;1;0.001)", 2 * (1 + 4)},  // x, the exponent's two numbers, the power
+        {"area(area(x;0;1;0.5);0;1;0.25)", 4 * (1 + 4 + 2 * (1 + 1))},
+        {"area(bl(x);0;1;0.5)", 2 * (1 + 2 + 1)},  // bl takes one round at 0 and at 1/2
+        {"area(x;0;1;0.0000001)", -1},            // 10^7 steps of the area
+        {"area(area(x;0;1;0.001);0;1;0.0001)", -1},
+        // Few area steps, each slow: counting sub-evaluations alone let these run a minute.
+        {"area(bl(x)+bl(x)+bl(x)+bl(x)+bl(x)+bl(x)+bl(x)+bl(x);0;1;0.0000001)", -1},
+        {"area(cnorm(x+3.5)*cnorm(x+3.5)*cnorm(x+3.5);0;1;0.0000001)", -1},
+        {"area(rat(x)+rat(x)+rat(x)+rat(x)+rat(x)+rat(x);0;1;0.0000001)", -1},
+    };
+    for (const tcase& c : cases) {
+        auto f = Formula(c.text);
+        ASSERT_TRUE(f->compiledok) << c.text;
+        bool ok;
+        extended v;
+        const long steps = Steps(*f, 0.5L, ok, v);
+        if (c.steps >= 0) {
+            EXPECT_EQ(steps, c.steps) << c.text;
+            EXPECT_TRUE(ok) << c.text;
+        } else {
+            EXPECT_LE(steps, tworkbudget::PerEvaluation) << c.text;
+            EXPECT_GT(steps, tworkbudget::PerEvaluation - 1000) << c.text;
+            EXPECT_FALSE(ok) << c.text;
+            EXPECT_EQ(v, MissingValue) << c.text;
+        }
+        // Without a shared budget the same bound holds, and each evaluation starts afresh.
+        for (int again = 0; again < 2; ++again) {
+            bool aok;
+            EXPECT_EQ(EvaluateFunctie(*f, aok, 0.5L), v) << c.text;
+            EXPECT_EQ(aok, ok) << c.text;
+        }
+    }
+}
+
+// A plot shares one budget over its points: a slow formula costs the plot its budget once, not
+// once per point.
+TEST(WorkBudget, APlotSharesOneBudgetOverItsPoints)
+{
+    auto slow = Formula("area(x;0;1;0.0000001)");
+    tworkbudget plot(tworkbudget::PerEvaluation + tworkbudget::PerEvaluation / 2);
+    std::vector<long> taken;
+    for (int i = 0; i < 500; ++i) {
+        const long before = plot.Left();
+        bool ok;
+        EXPECT_EQ(EvaluateFunctie(*slow, ok, i / 100.0L, &plot), MissingValue);
+        EXPECT_FALSE(ok);
+        taken.push_back(before - plot.Left());
+    }
+    EXPECT_EQ(taken[0], tworkbudget::PerEvaluation);
+    EXPECT_EQ(taken[1], tworkbudget::PerEvaluation / 2);
+    EXPECT_EQ(std::count(taken.begin() + 2, taken.end(), 0L), 498);
+
+    // Formulas that need no steps are still drawn; those that need some, within what is left.
+    bool ok;
+    auto parabola = Formula("x^2");
+    EXPECT_EQ(EvaluateFunctie(*parabola, ok, 3, &plot), 9);
+    EXPECT_TRUE(ok);
+    tworkbudget small(2 * 8);
+    auto area = Formula("area(x;0;1;0.25)");
+    EXPECT_EQ(EvaluateFunctie(*area, ok, 0, &small), 0.375L);
+    EXPECT_EQ(EvaluateFunctie(*area, ok, 0, &small), 0.375L);
+    EXPECT_EQ(EvaluateFunctie(*area, ok, 0, &small), MissingValue);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(small.Left(), 0);
+
+    // The whole-formula routines and user functions take their steps from it too.
+    tworkbudget routines(4 * 5 + 5);
+    EXPECT_EQ(AreaSum(*parabola, ok, 0, 1, 0.25L, &routines), 0.25L * (0 + 0.0625L + 0.25L + 0.5625L));
+    EXPECT_EQ(routines.Left(), 5);
+    DifferenceQuotient(*parabola, ok, 1, 0.001L, &routines);  // needs 2 * 5
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(routines.Left(), 0);
+    auto h = CreateFunctieFromText("x+1", nullptr);
+    NameTable().Invoegen(CreateUserFunction("h", nullptr, nullptr, 1, CodeUserFunction, h.get()));
+    std::string error;
+    ASSERT_TRUE(h->Compile(tcompileoptions{}, error));
+    auto calls = Formula("[h](x)*[h](x)");
+    ASSERT_TRUE(calls->compiledok);
+    tworkbudget two(2 * (1 + 3));  // two calls, each running x, 1 and +
+    EXPECT_EQ(EvaluateFunctie(*calls, ok, 1, &two), 4);
+    EXPECT_EQ(EvaluateFunctie(*calls, ok, 1, &two), MissingValue);
+    NameTable().VerwijderFunctie("h");
 }
 
 TEST(NumericRoutines, Powers)

@@ -45,7 +45,7 @@ Lines SplitKeepingEnds(const std::string& text)
 
 std::string FileText(const std::string& path)
 {
-    auto bytes = stream::ReadWholeFile(path);
+    auto bytes = stream::ReadWholeFile(path, size_t(1) << 20);
     return std::string(bytes.begin(), bytes.end());
 }
 

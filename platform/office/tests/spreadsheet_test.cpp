@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,6 +15,7 @@
 #include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/scratchmount.h"
 
 namespace {
 
@@ -119,6 +123,60 @@ TEST_F(SpreadsheetTest, WorkbookRefusesWhatTheFormatCannotHold)
     size_t files = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_)) ++files;
     EXPECT_EQ(files, 0u);
+}
+
+// A saved workbook is a save like any other: the umask's mode for a new file, the old file's
+// mode kept, a write-protected file refused and kept.
+TEST_F(SpreadsheetTest, SavingKeepsModesAndWriteProtection)
+{
+    office::tworkbook wb;
+    wb.AddSheet("Data");
+    wb.SetText(0, 0, "new");
+    const auto mode = [](const std::string& path) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 01000u;
+    };
+    const mode_t before = ::umask(022);
+    wb.Save(Path("new.xlsx"));
+    ::umask(before);
+    EXPECT_EQ(mode(Path("new.xlsx")), 0644u);
+
+    ASSERT_EQ(::chmod(Path("new.xlsx").c_str(), 0604), 0);
+    wb.Save(Path("new.xlsx"));
+    EXPECT_EQ(mode(Path("new.xlsx")), 0604u);
+
+    ASSERT_EQ(::chmod(Path("new.xlsx").c_str(), 0444), 0);
+    const std::string old = Slurp(Path("new.xlsx"));
+    wb.SetText(0, 0, "changed");
+    try {
+        wb.Save(Path("new.xlsx"));
+        ADD_FAILURE() << "a write-protected workbook was replaced";
+    } catch (const office::office_error& e) {
+        EXPECT_NE(std::string(e.what()).find(std::strerror(EACCES)), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Slurp(Path("new.xlsx")), old);
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_)) ++files;
+    EXPECT_EQ(files, 1u);
+}
+
+TEST(SpreadsheetFaults, FullAndReadOnlyFileSystemsKeepTheOldWorkbook)
+{
+    for (bool full : {true, false}) {
+        testsupport::tscratchmount fs(256 * 1024);
+        if (!fs.Mounted()) GTEST_SKIP() << fs.Reason();
+        fs.Put("old.xlsx", "the old workbook");
+        office::tworkbook wb;
+        wb.AddSheet("Data");
+        for (int row = 0; row < 20000; ++row) wb.SetText(row, 0, "text " + std::to_string(row * 7919));
+        if (full)
+            fs.Fill();
+        else
+            ASSERT_TRUE(fs.MakeReadOnly());
+        EXPECT_THROW(wb.Save(fs.Path("old.xlsx")), office::office_error) << (full ? "full" : "read-only");
+        EXPECT_EQ(fs.Get("old.xlsx"), "the old workbook");
+        EXPECT_EQ(fs.Names(), std::vector<std::string>{"old.xlsx"});
+    }
 }
 
 TEST_F(SpreadsheetTest, LongTextsAreCutBetweenCharacters)

@@ -1,20 +1,31 @@
 #include "platform/print/printjob.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
+#include <fstream>
+#include <functional>
 #include <memory>
 
 #include <QApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "platform/print/pdfoutput.h"
 #include "platform/print/printsetup.h"
 #include "platform/shell/shell.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/failingdevice.h"
+#include "testsupport/scratchmount.h"
 
 namespace {
 
@@ -138,6 +149,117 @@ TEST_F(PrintJobTest, PreviewDrawsTheSource)
     EXPECT_FALSE(printed);
     EXPECT_GE(drawn, 1);
     EXPECT_FALSE(fs::exists(pdf_));  // a preview prints nothing
+}
+
+TEST_F(PrintJobTest, AnAbortedJobKeepsAnOldFile)
+{
+    std::ofstream(pdf_) << "old";
+    {
+        print::tprintjob job("aborted");
+        job.Canvas().TextOut(10, 10, "half");
+        job.Abort();
+    }
+    std::ifstream in(pdf_);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+}
+
+// A PDF that cannot be written whole is reported with the platform's text and leaves the old
+// file as it was: a full disk, a read-only mount, a write-protected file.
+TEST(PrintFaults, PdfFilesThatCannotBeWrittenAreReportedAndKeepTheOldFile)
+{
+    enum class tfault { Full, ReadOnly, Protected };
+    struct tcase {
+        tfault fault;
+        int error;
+    };
+    const std::string old = "the old PDF";
+    for (const tcase& c : {tcase{tfault::Full, ENOSPC}, tcase{tfault::ReadOnly, EROFS}, tcase{tfault::Protected, EACCES}}) {
+        testsupport::tscratchmount scratch(256 * 1024);
+        if (!scratch.Mounted()) GTEST_SKIP() << scratch.Reason();
+        scratch.Put("out.pdf", old);
+        if (c.fault == tfault::Full) scratch.Fill();
+        if (c.fault == tfault::ReadOnly) {
+            ASSERT_TRUE(scratch.MakeReadOnly());
+        }
+        if (c.fault == tfault::Protected) ::chmod(scratch.Path("out.pdf").c_str(), 0444);
+        print::SetPdfFileName(scratch.Path("out.pdf"));
+        // Noise does not compress, so the pages cannot fit the full disk's last block.
+        QImage noise(300, 300, QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, uint(x * 7919 + y * 104729) * 2654435761u);
+        const std::function<void()> routes[] = {
+            [&] { print::PrintPicture(noise, QRect(0, 0, 1000, 1000), true); },
+            [&] { print::PrintPictureScaledToPage(noise); },
+            [&] {
+                print::PrintPages([&](print::tprintjob& job) {
+                    for (int page = 0; page < 3; ++page) {
+                        if (page) job.NewPage();
+                        job.Canvas().StretchDraw(canvas::TRect{0, 0, 1000, 1000}, noise);
+                    }
+                }, "pages");
+            },
+        };
+        for (const auto& route : routes) {
+            try {
+                route();
+                ADD_FAILURE() << "no error for fault " << int(c.fault);
+            } catch (const print::print_error& e) {
+                EXPECT_NE(std::string(e.what()).find(std::strerror(c.error)), std::string::npos) << e.what();
+            }
+            ::chmod(scratch.Path("out.pdf").c_str(), 0644);
+            EXPECT_EQ(scratch.Get("out.pdf"), old);
+            if (c.fault == tfault::Protected) ::chmod(scratch.Path("out.pdf").c_str(), 0444);
+            EXPECT_EQ(scratch.Names(), std::vector<std::string>{"out.pdf"});
+        }
+        print::SetPdfFileName("");
+    }
+}
+
+// The printer a print dialog sets up to print to a file writes it as a save does; a preview on
+// the same printer still draws into the preview.
+TEST(PrintFaults, APrinterThatPrintsToAFileWritesItAsASave)
+{
+    testsupport::tscratchmount scratch;
+    if (!scratch.Mounted()) GTEST_SKIP() << scratch.Reason();
+    scratch.Put("chosen.pdf", "old");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(scratch.Path("chosen.pdf")));
+    EXPECT_TRUE(print::PrintsToPdfFile(printer));
+    ASSERT_TRUE(scratch.MakeReadOnly());
+    EXPECT_THROW(print::tprintjob(printer, "chosen"), print::print_error);
+    EXPECT_EQ(scratch.Get("chosen.pdf"), "old");
+
+    QPrintPreviewWidget preview(&printer);
+    bool previewed = false, routed = true;
+    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [&](QPrinter* p) {
+        routed = print::PrintsToPdfFile(*p);
+        print::tprintjob job(*p, "preview");
+        ThreePages(job);
+        job.End();
+        previewed = true;
+    });
+    preview.updatePreview();
+    EXPECT_TRUE(previewed);
+    EXPECT_FALSE(routed);
+    EXPECT_EQ(preview.pageCount(), 3);
+}
+
+// The writer's result is checked: a device that fails its write is an error with its text.
+TEST(PrintFaults, ADeviceThatFailsItsWriteIsAnError)
+{
+    testsupport::tfailingdevice device;
+    print::tpdfoutput out(device, print::Printer());
+    {
+        QPainter p(&out.Writer());
+        p.drawText(100, 100, "text");
+    }
+    try {
+        out.Finish();
+        ADD_FAILURE() << "the failed write went unseen";
+    } catch (const print::print_error& e) {
+        EXPECT_NE(std::string(e.what()).find(testsupport::tfailingdevice::Error), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(PrintJobTest, WithoutPrinterTheJobGoesToANumberedPdfThatIsOpened)

@@ -111,7 +111,7 @@ static bool Attempt(QString* error, const std::function<void()>& f)
 bool Editor::OpenFile(const QString& path, QString* error)
 {
     return Attempt(error, [&] {
-        LoadAny(stream::ReadWholeFile(path.toStdString()));
+        LoadAny(stream::ReadWholeFile(path.toStdString(), MaxDocumentFileBytes));
         fileName_ = path;
         emit fileNameChanged(path);
     });
@@ -145,8 +145,7 @@ bool Editor::ExportFile(const QString& path, QString* error)
         } else if (lower.endsWith(".odt")) {
             SaveOdt(*Doc(), path);
         } else if (lower.endsWith(".pdf")) {
-            if (!richtext::ui::ExportPdf(*Doc(), path, Painter()))
-                throw stream::io_error("The PDF file could not be written");
+            richtext::ui::ExportPdf(*Doc(), path, Painter());
         } else if (lower.endsWith(".rtf")) {
             std::string rtf = WriteRtf(*Doc());
             stream::SaveFileAtomic(path.toStdString(), rtf.data(), rtf.size());
@@ -449,7 +448,7 @@ void Editor::RemovePageBreak()
 
 void Editor::InsertDocumentFile(const QString& path)
 {
-    std::vector<uint8_t> bytes = stream::ReadWholeFile(path.toStdString());
+    std::vector<uint8_t> bytes = stream::ReadWholeFile(path.toStdString(), MaxDocumentFileBytes);
     PictureFormat f;
     if (SniffPicture(bytes.data(), bytes.size(), f)) {
         InsertPicture(bytes);
@@ -756,10 +755,10 @@ QPrinter* Editor::Printer()
     return printer_.get();
 }
 
-bool Editor::ExportPdf(const QString& path)
+bool Editor::ExportPdf(const QString& path, QString* error)
 {
     SyncControls();
-    return richtext::ui::ExportPdf(*Doc(), path, Painter());
+    return Attempt(error, [&] { richtext::ui::ExportPdf(*Doc(), path, Painter()); });
 }
 
 // ---------------------------------------------------------------- actions
@@ -819,7 +818,7 @@ EditorActions::EditorActions(Editor* e) : QObject(e), ed_(e)
     Add("QuickPrint", "Print", [e] {
         if (HavePrinter()) {
             e->SyncControls();
-            PrintDocument(*e->Doc(), e->Printer(), e->Painter());
+            e->Print(e->Printer());
         } else {
             e->PrintDialog();
         }
@@ -1078,7 +1077,7 @@ EditorActions::EditorActions(Editor* e) : QObject(e), ed_(e)
         if (f.isEmpty())
             return;
         try {
-            e->InsertPicture(stream::ReadWholeFile(f.toStdString()));
+            e->InsertPicture(stream::ReadWholeFile(f.toStdString(), MaxPictureFileBytes));
         } catch (const std::exception& ex) {
             QMessageBox::warning(w, "Picture", QString::fromUtf8(ex.what()));
         }

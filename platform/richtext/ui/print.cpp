@@ -1,16 +1,18 @@
 // Printing with page set-up and print preview, PDF where no printer is, and the ruler.
 #include <QAbstractTextDocumentLayout>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QScrollBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QTextBlock>
 
+#include "platform/print/pdfoutput.h"
 #include "platform/richtext/native.h"
 #include "platform/richtext/ui/richtextui.h"
 
@@ -18,27 +20,32 @@ namespace richtext::ui {
 
 bool HavePrinter() { return !QPrinterInfo::availablePrinters().isEmpty(); }
 
-void PrintDocument(const Document& doc, QPrinter* printer, const CellPainter& cells)
+namespace {
+
+// The pages from..to (0: to the end) of the document on a device with pages: a printer, or a
+// PDF drawn in memory.
+void PaintPages(const Document& doc, QPagedPaintDevice& device, int fromPage, int toPage, const CellPainter& cells)
 {
+    QPainter p;
+    if (!p.begin(&device))
+        throw print::print_error("The printer could not be started");
     // The copy is laid out on the printer's pages; the view keeps its own layout.
     std::unique_ptr<Document> copy = Clone(doc);
-    QPainter p;
-    if (!p.begin(printer))
-        return;
-    QRectF paper = printer->pageLayout().paintRectPixels(printer->resolution());
-    double scale = printer->resolution() / 96.0;
+    const int resolution = device.logicalDpiY();
+    QRectF paper = device.pageLayout().paintRectPixels(resolution);
+    double scale = resolution / 96.0;
     QSizeF page(paper.width() / scale, paper.height() / scale);
     copy->setPageSize(page);
     copy->setDocumentMargin(0);
     KeepTablesOnPages(*copy);
     int pages = copy->pageCount();
-    int from = printer->fromPage() > 0 ? printer->fromPage() : 1;
-    int to = printer->toPage() > 0 ? std::min(printer->toPage(), pages) : pages;
+    int from = fromPage > 0 ? fromPage : 1;
+    int to = toPage > 0 ? std::min(toPage, pages) : pages;
     QPalette pal;
     pal.setColor(QPalette::Text, Qt::black);
     for (int i = from; i <= to; ++i) {
         if (i > from)
-            printer->newPage();
+            device.newPage();
         p.save();
         p.scale(scale, scale);
         QRectF clip(0, (i - 1) * page.height(), page.width(), page.height());
@@ -52,16 +59,45 @@ void PrintDocument(const Document& doc, QPrinter* printer, const CellPainter& ce
     p.end();
 }
 
-bool ExportPdf(const Document& doc, const QString& path, const CellPainter& cells)
+void PaintPdf(const Document& doc, print::tpdfoutput& pdf, int fromPage, int toPage, const CellPainter& cells)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
+    PaintPages(doc, pdf.Writer(), fromPage, toPage, cells);
+    pdf.Finish();
+}
+
+// A PDF printer with the document's page set-up.
+std::unique_ptr<QPrinter> PdfSetup(const Document& doc)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
     const auto& pg = doc.PageSetup();
-    printer.setPageMargins(QMarginsF(pg.left, pg.top, pg.right, pg.bottom), QPageLayout::Millimeter);
-    printer.setPageOrientation(pg.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    PrintDocument(doc, &printer, cells);
-    return QFileInfo::exists(path);
+    printer->setPageMargins(QMarginsF(pg.left, pg.top, pg.right, pg.bottom), QPageLayout::Millimeter);
+    printer->setPageOrientation(pg.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return printer;
+}
+
+}  // namespace
+
+void PrintDocument(const Document& doc, QPrinter* printer, const CellPainter& cells)
+{
+    if (print::PrintsToPdfFile(*printer)) {
+        print::tpdfoutput pdf(printer->outputFileName().toStdString(), *printer);
+        PaintPdf(doc, pdf, printer->fromPage(), printer->toPage(), cells);
+        return;
+    }
+    PaintPages(doc, *printer, printer->fromPage(), printer->toPage(), cells);
+}
+
+void ExportPdf(const Document& doc, const QString& path, const CellPainter& cells)
+{
+    print::tpdfoutput pdf(path.toStdString(), *PdfSetup(doc));
+    PaintPdf(doc, pdf, 0, 0, cells);
+}
+
+void ExportPdf(const Document& doc, QIODevice& device, const CellPainter& cells)
+{
+    print::tpdfoutput pdf(device, *PdfSetup(doc));
+    PaintPdf(doc, pdf, 0, 0, cells);
 }
 
 void Editor::PageSetupDialog()
@@ -86,20 +122,32 @@ void Editor::PrintDialog()
     if (!HavePrinter()) {
         // No printer on this machine: the document goes to a PDF file instead.
         QString f = QFileDialog::getSaveFileName(this, "Print to PDF", QString(), "PDF (*.pdf)");
-        if (!f.isEmpty())
-            ExportPdf(f.endsWith(".pdf", Qt::CaseInsensitive) ? f : f + ".pdf");
+        QString error;
+        if (!f.isEmpty() && !ExportPdf(f.endsWith(".pdf", Qt::CaseInsensitive) ? f : f + ".pdf", &error))
+            QMessageBox::warning(this, "Print to PDF", error);
         return;
     }
     QPrintDialog d(Printer(), this);
     if (d.exec() == QDialog::Accepted)
-        PrintDocument(*Doc(), Printer(), Painter());
+        Print(Printer());
+}
+
+bool Editor::Print(QPrinter* printer)
+{
+    try {
+        PrintDocument(*Doc(), printer, Painter());
+        return true;
+    } catch (const std::exception& e) {
+        QMessageBox::warning(this, "Print", QString::fromUtf8(e.what()));
+        return false;
+    }
 }
 
 void Editor::PrintPreview()
 {
     SyncControls();
     QPrintPreviewDialog d(Printer(), this);
-    connect(&d, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintDocument(*Doc(), p, Painter()); });
+    connect(&d, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { Print(p); });
     d.exec();
 }
 

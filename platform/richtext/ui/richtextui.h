@@ -19,6 +19,7 @@
 
 #include "platform/richtext/richtext.h"
 
+class QIODevice;
 class QLineEdit;
 class QCheckBox;
 class QComboBox;
@@ -347,7 +348,11 @@ public:
     void PageSetupDialog();
     void PrintDialog();
     void PrintPreview();
-    bool ExportPdf(const QString& path);
+    // Prints on the printer (one that prints to a PDF file writes it as a save does); a failure
+    // is shown in a message box.
+    bool Print(QPrinter* printer);
+    // The document as a PDF file; false with the platform's text when it cannot be written.
+    bool ExportPdf(const QString& path, QString* error = nullptr);
 
     QString LastFind() const { return lastFind_; }
 
@@ -427,9 +432,15 @@ private:
 
 // ---------------------------------------------------------------- printing
 bool HavePrinter();
-// Lays the document out on the printer's pages and prints it with the cell hooks.
+// Lays the document out on the printer's pages and prints it with the cell hooks. A printer that
+// prints to a PDF file writes it as a save does. Throws print::print_error when the printer
+// cannot start or the file cannot be written.
 void PrintDocument(const Document& doc, QPrinter* printer, const CellPainter& cells = CellPainter());
-bool ExportPdf(const Document& doc, const QString& path, const CellPainter& cells = CellPainter());
+// The document as a PDF with its own page set-up, written whole through a temporary file and a
+// rename, or to a device. Throws print::print_error with the platform's text when the file
+// cannot be written, and then keeps the old file.
+void ExportPdf(const Document& doc, const QString& path, const CellPainter& cells = CellPainter());
+void ExportPdf(const Document& doc, QIODevice& device, const CellPainter& cells = CellPainter());
 
 }  // namespace richtext::ui
 

@@ -689,7 +689,7 @@ void TextView::insertFromMimeData(const QMimeData* source)
             if (u.isLocalFile()) {
                 QString path = u.toLocalFile();
                 try {
-                    std::vector<uint8_t> bytes = stream::ReadWholeFile(path.toStdString());
+                    std::vector<uint8_t> bytes = stream::ReadWholeFile(path.toStdString(), MaxDocumentFileBytes);
                     PictureFormat f;
                     if (SniffPicture(bytes.data(), bytes.size(), f)) {
                         QString name = doc_->AddPicture(bytes);

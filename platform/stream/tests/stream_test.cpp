@@ -1,6 +1,9 @@
 #include "platform/stream/stream.h"
 
+#include "testsupport/scratchmount.h"
+
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -356,7 +359,7 @@ TEST_F(StreamFile, ReadWriteKeepsTheRest)
         EXPECT_EQ(f.Size(), 12);
         f.Flush();
     }
-    auto bytes = stream::ReadWholeFile(path);
+    auto bytes = stream::ReadWholeFile(path, 100);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "01234567abcd");
 }
 
@@ -366,10 +369,10 @@ TEST_F(StreamFile, OpenFailuresAreIoErrors)
     EXPECT_THROW(stream::FileStream(Path("missing.bin"), stream::FileStream::Mode::ReadWrite), stream::io_error);
     EXPECT_THROW(stream::FileStream(Path("no/such/dir.bin"), stream::FileStream::Mode::Create), stream::io_error);
     EXPECT_THROW(stream::FileStream(dir_.string(), stream::FileStream::Mode::Read), stream::io_error);
-    EXPECT_THROW(stream::ReadWholeFile(Path("missing.bin")), stream::io_error);
-    EXPECT_THROW(stream::ReadWholeFile(dir_.string()), stream::io_error);
+    EXPECT_THROW(stream::ReadWholeFile(Path("missing.bin"), 100), stream::io_error);
+    EXPECT_THROW(stream::ReadWholeFile(dir_.string(), 100), stream::io_error);
     stream::MemoryStream m;
-    EXPECT_THROW(m.LoadFromFile(Path("missing.bin")), stream::io_error);
+    EXPECT_THROW(m.LoadFromFile(Path("missing.bin"), 100), stream::io_error);
 }
 
 // ---------------------------------------------------------------- atomic saving
@@ -381,7 +384,7 @@ TEST_F(StreamFile, SaveReplacesTheFileAndLeavesNoTemporary)
     ::chmod(path.c_str(), 0640);
     stream::MemoryStream m("new", 3);
     m.SaveToFile(path);
-    auto bytes = stream::ReadWholeFile(path);
+    auto bytes = stream::ReadWholeFile(path, 100);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "new");
     EXPECT_EQ(FileCount(), 1u);
     struct stat st {};
@@ -389,12 +392,12 @@ TEST_F(StreamFile, SaveReplacesTheFileAndLeavesNoTemporary)
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 
     stream::MemoryStream loaded;
-    loaded.LoadFromFile(path);
+    loaded.LoadFromFile(path, 3);
     EXPECT_EQ(loaded.Bytes(), (Bytes{'n', 'e', 'w'}));
     EXPECT_EQ(loaded.Position(), 0);
 
     stream::SaveFileAtomic(path, nullptr, 0);
-    EXPECT_TRUE(stream::ReadWholeFile(path).empty());
+    EXPECT_TRUE(stream::ReadWholeFile(path, 100).empty());
 }
 
 TEST_F(StreamFile, FailedSaveKeepsTheOldFile)
@@ -406,7 +409,7 @@ TEST_F(StreamFile, FailedSaveKeepsTheOldFile)
         ::chmod(dir_.c_str(), 0500);
         EXPECT_THROW(stream::SaveFileAtomic(path, "x", 1), stream::io_error);
         ::chmod(dir_.c_str(), 0700);
-        auto bytes = stream::ReadWholeFile(path);
+        auto bytes = stream::ReadWholeFile(path, 100);
         EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "precious");
     }
     EXPECT_THROW(stream::SaveFileAtomic(Path("no/such/folder.tbn"), "x", 1), stream::io_error);
@@ -423,6 +426,141 @@ TEST_F(StreamFile, SaveThroughALinkReplacesTheFileItNames)
     fs::create_symlink(real, link);
     stream::SaveFileAtomic(link, "bc", 2);
     EXPECT_TRUE(fs::is_symlink(link));
-    auto bytes = stream::ReadWholeFile(real);
+    auto bytes = stream::ReadWholeFile(real, 100);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "bc");
+}
+
+TEST_F(StreamFile, SaveGivesANewFileTheUmaskModeAndKeepsAnOldOnesMode)
+{
+    struct tcase {
+        mode_t umask;
+        mode_t old;  // 0: no old file
+        mode_t expected;
+    };
+    const tcase cases[] = {
+        {022, 0, 0644}, {077, 0, 0600}, {002, 0, 0664}, {022, 0604, 0604}, {077, 0666, 0666}, {022, 0751, 0751},
+    };
+    int n = 0;
+    for (const tcase& c : cases) {
+        const std::string path = Path("mode" + std::to_string(n++) + ".tbn");
+        if (c.old != 0) {
+            stream::SaveFileAtomic(path, "old", 3);
+            ASSERT_EQ(::chmod(path.c_str(), c.old), 0);
+        }
+        const mode_t before = ::umask(c.umask);
+        stream::SaveFileAtomic(path, "new", 3);
+        ::umask(before);
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.expected) << "umask " << std::oct << c.umask << " old " << c.old;
+    }
+}
+
+TEST_F(StreamFile, AFileAPlainWriteMayNotChangeIsRefusedAndKept)
+{
+    // The bits of the owner's class decide for the owner, as for a plain write (the test's
+    // process owns the files, also as root).
+    struct tcase {
+        mode_t mode;
+        bool refused;
+    };
+    for (const tcase& c : {tcase{0444, true}, tcase{0400, true}, tcase{0466, true}, tcase{0000, true},
+                           tcase{0644, false}, tcase{0200, false}}) {
+        const std::string path = Path("protected.tbn");
+        fs::remove(path);
+        stream::SaveFileAtomic(path, "precious", 8);
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        if (c.refused) {
+            try {
+                stream::SaveFileAtomic(path, "x", 1);
+                ADD_FAILURE() << "mode " << std::oct << c.mode << " was replaced";
+            } catch (const stream::io_error& e) {
+                EXPECT_NE(std::string(e.what()).find(std::strerror(EACCES)), std::string::npos) << e.what();
+            }
+            ::chmod(path.c_str(), 0600);
+            auto bytes = stream::ReadWholeFile(path, 100);
+            EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "precious") << std::oct << c.mode;
+        } else {
+            EXPECT_NO_THROW(stream::SaveFileAtomic(path, "x", 1)) << std::oct << c.mode;
+            struct stat st {};
+            ASSERT_EQ(::stat(path.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, c.mode);
+        }
+        EXPECT_EQ(FileCount(), 1u) << "a temporary file was left";
+    }
+}
+
+TEST_F(StreamFile, AnAtomicFileThatIsNotCommittedLeavesTheOldFile)
+{
+    const std::string path = Path("lib.xlsx");
+    stream::SaveFileAtomic(path, "old", 3);
+    {
+        stream::AtomicFile f(path);
+        f.Write("half", 4);
+        EXPECT_EQ(FileCount(), 2u);
+    }
+    auto bytes = stream::ReadWholeFile(path, 100);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "old");
+    EXPECT_EQ(FileCount(), 1u);
+
+    // A library writing the temporary file by its name.
+    stream::AtomicFile f(path);
+    {
+        std::FILE* out = std::fopen(f.TemporaryPath().c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fputs("from the library", out);
+        std::fclose(out);
+    }
+    f.Commit();
+    bytes = stream::ReadWholeFile(path, 100);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "from the library");
+    EXPECT_EQ(FileCount(), 1u);
+}
+
+TEST(StreamFaults, FullAndReadOnlyFileSystemsKeepTheOldFile)
+{
+    for (bool full : {true, false}) {
+        testsupport::tscratchmount fs;
+        if (!fs.Mounted())
+            GTEST_SKIP() << fs.Reason();
+        fs.Put("data.tbn", "precious");
+        if (full)
+            fs.Fill();
+        else
+            ASSERT_TRUE(fs.MakeReadOnly());
+        const std::string big(16 * 1024, 'n');
+        try {
+            stream::SaveFileAtomic(fs.Path("data.tbn"), big.data(), big.size());
+            ADD_FAILURE() << "saved on a " << (full ? "full" : "read-only") << " file system";
+        } catch (const stream::io_error& e) {
+            EXPECT_NE(std::string(e.what()).find(std::strerror(full ? ENOSPC : EROFS)), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(fs.Get("data.tbn"), "precious");
+        EXPECT_EQ(fs.Names(), std::vector<std::string>{"data.tbn"});
+    }
+}
+
+TEST_F(StreamFile, ReadersRefuseFilesAboveTheirCapBeforeReadingThem)
+{
+    const std::string path = Path("setup.sample");
+    stream::SaveFileAtomic(path, std::string(1839, 's').data(), 1839);
+    EXPECT_EQ(stream::ReadWholeFile(path, 1839).size(), 1839u);
+    EXPECT_THROW(stream::ReadWholeFile(path, 1838), stream::io_error);
+    stream::MemoryStream m;
+    EXPECT_THROW(m.LoadFromFile(path, 1000), stream::io_error);
+    try {
+        stream::ReadWholeFile(path, 1000);
+    } catch (const stream::io_error& e) {
+        EXPECT_NE(std::string(e.what()).find("too large"), std::string::npos) << e.what();
+    }
+
+    // A terabyte (sparse) is refused from its size, not allocated; an endless device by the cap.
+    const std::string huge = Path("huge.bin");
+    const int fd = ::open(huge.c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t(1) << 40), 0);
+    ::close(fd);
+    EXPECT_THROW(stream::ReadWholeFile(huge, 1 << 20), stream::io_error);
+    EXPECT_THROW(stream::ReadWholeFile("/dev/zero", 100000), stream::io_error);
+    EXPECT_EQ(stream::ReadWholeFile("/dev/null", 10).size(), 0u);
 }

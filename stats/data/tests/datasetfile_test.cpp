@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -336,15 +337,13 @@ TEST(DataSetFile, ImpossibleCountsAreRefusedBeforeAnythingIsMade) {
     EXPECT_THROW(LoadDataSetStream(m), stream::read_error);
 }
 
-TEST(DataSetFile, AnswerOptionsBeyondAHundredAreSkipped) {
+TEST(DataSetFile, AnOptionCountAboveAHundredReadsAsNoOptions) {
     auto ds = NewDataSet();
     tvariabele& a = ds->variables->Add(tvariabele::Create("many", KindAnswerSet));
-    for (int i = 0; i < 101; ++i) {
-        auto o = tmultipunt::Create();
-        o->code = AnswerCodes[size_t(i % 63)];
-        o->text = "option " + std::to_string(i);
-        a.options().Add(std::move(o));
-    }
+    auto o = tmultipunt::Create();
+    o->code = 'A';
+    o->text = "the only option";
+    a.options().Add(std::move(o));
     a.grouping->division = 7;
     ds->variables->Add(tvariabele::Create("after", KindInteger));
     LayoutCaseRecord(*ds->variables);
@@ -354,14 +353,36 @@ TEST(DataSetFile, AnswerOptionsBeyondAHundredAreSkipped) {
     Set(*ds, 1, AddCase(*ds), h);
     ds->comments = {"end"};
 
-    auto back = Read(Write(*ds));
+    // The count 101 in place of the one option, which is taken out: code, length, text.
+    Bytes file = Write(*ds);
+    const std::string text = "the only option";
+    const auto at = std::search(file.begin(), file.end(), text.begin(), text.end());
+    ASSERT_NE(at, file.end());
+    const auto record = at - 1 - 4 - 1;
+    const auto count = record - 4;
+    ASSERT_EQ(std::vector<uint8_t>(count, record), (std::vector<uint8_t>{1, 0, 0, 0}));
+    file.erase(record, at + std::ptrdiff_t(text.size()));
+    file[size_t(count - file.begin())] = 101;
+
+    auto back = Read(file);
     ASSERT_EQ(back->variables->Count(), 2);
-    EXPECT_EQ(Var(*back, 0).options().Count(), 100);
-    EXPECT_EQ(Var(*back, 0).options()[99].text, "option 99");
+    EXPECT_EQ(Var(*back, 0).options().Count(), 0);
     EXPECT_EQ(Var(*back, 0).grouping->division, 7);
     EXPECT_EQ(Var(*back, 1).name, "after");
     EXPECT_EQ(Text(*back, 1, 0), "42");
     EXPECT_EQ(back->comments, std::vector<std::string>{"end"});
+
+    // More than a hundred options are written as the first hundred, so the file reads back.
+    for (int i = 1; i < 101; ++i) {
+        auto more = tmultipunt::Create();
+        more->code = AnswerCodes[size_t(i % 63)];
+        more->text = "option " + std::to_string(i);
+        a.options().Add(std::move(more));
+    }
+    back = Read(Write(*ds));
+    ASSERT_EQ(Var(*back, 0).options().Count(), 100);
+    EXPECT_EQ(Var(*back, 0).options()[99].text, "option 99");
+    EXPECT_EQ(Text(*back, 1, 0), "42");
 }
 
 TEST(DataSetFile, ASplitDataSetReadsBackWhole) {
@@ -388,7 +409,7 @@ protected:
     static void Put(const std::string& path, const Bytes& b) {
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), long(b.size()));
     }
-    static Bytes Get(const std::string& path) { return stream::ReadWholeFile(path); }
+    static Bytes Get(const std::string& path) { return stream::ReadWholeFile(path, size_t(64) << 20); }
     fs::path dir;
     common::trecordingsink sink;
 };

@@ -358,15 +358,14 @@ TEST(VariableStream, EmptyDescriptionsInBothLayouts) {
 
 TEST(VariableStream, CountsOutsideTheirRange) {
     stream::MemoryStream s;
-    stream::WriteInt32(s, 101);  // options: a variable keeps 100, the last one is passed over
-    for (int i = 0; i < 101; ++i) Option(char('0' + i % 40), "o" + std::to_string(i))->WriteToStream(s);
-    stream::WriteInt32(s, -5);  // the next field: labels, below zero counts as none
-    stream::WriteInt32(s, 7);   // and what follows stays in its place
+    stream::WriteInt32(s, 101);  // options: above 100 reads as none, and none follow
+    stream::WriteInt32(s, -5);   // the next field: labels, below zero counts as none
+    stream::WriteInt32(s, 7);    // and what follows stays in its place
     s.Seek(0);
     tmultipuntlist o;
+    o.Add(Option('a', "replaced by what was read"));
     o.ReadFromStream(s, DataSetVersion);
-    ASSERT_EQ(o.Count(), 100);
-    EXPECT_EQ(o.Last().text, "o99");
+    EXPECT_EQ(o.Count(), 0);
     tlabellist l;
     l.Add(Label(1, "replaced by what was read"));
     l.ReadFromStream(s, DataSetVersion);
@@ -380,6 +379,27 @@ TEST(VariableStream, CountsOutsideTheirRange) {
     for (int i = 0; i < 5001; ++i) tvariabele::Create("r", KindReal)->WriteToStream(big);
     big.Seek(0);
     EXPECT_THROW(tvarlist::CreateFromStream(big, DataSetVersion), stream::read_error);
+}
+
+TEST(VariableStream, AHundredOptionsReadAndMoreAreNotWritten) {
+    tmultipuntlist many;
+    for (int i = 0; i < 101; ++i) many.Add(Option(char('0' + i % 40), "o" + std::to_string(i)));
+    for (bool old : {false, true}) {
+        stream::MemoryStream s;
+        if (old)
+            many.WriteToStreamOld(s);
+        else
+            many.WriteToStream(s);
+        stream::WriteInt32(s, 7);
+        s.Seek(0);
+        EXPECT_EQ(stream::ReadInt32(s), 100);
+        s.Seek(0);
+        tmultipuntlist back;
+        back.ReadFromStream(s, old ? OldLayoutVersion : DataSetVersion);
+        ASSERT_EQ(back.Count(), 100);
+        EXPECT_EQ(back.Last().text, "o99");
+        EXPECT_EQ(stream::ReadInt32(s), 7);
+    }
 }
 
 TEST(VariableStream, DamagedOrShortStreamsAreReadErrors) {

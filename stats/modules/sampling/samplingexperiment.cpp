@@ -192,7 +192,7 @@ std::unique_ptr<tdistsampling> tdistsampling::LoadFromFile(const std::string& na
     if (name.empty()) return nullptr;
     std::vector<uint8_t> bytes;
     try {
-        bytes = stream::ReadWholeFile(name);
+        bytes = stream::ReadWholeFile(name, size_t(SamplingFileSize));  // no version is longer
     } catch (const stream::io_error&) {
         ShowReadFailure(name);
         return nullptr;

@@ -267,7 +267,7 @@ TEST_F(RichView, AnswerCellsSurviveTheEditorsSaveAndOpen)
     EXPECT_EQ(common::CellKind(u->cellAt(0, 3)), common::rvcCDefault);
     // The same file in a viewer.
     richtext::ui::Viewer viewer;
-    viewer.LoadNative(stream::ReadWholeFile(path.toStdString()));
+    viewer.LoadNative(stream::ReadWholeFile(path.toStdString(), richtext::MaxDocumentFileBytes));
     QTextTable* v = richtext::Tables(*viewer.Doc()).at(0);
     const common::trvcelloptions kinds[] = {common::rvcRadio, common::rvcCheck, common::rvcmulti, common::rvcCDefault};
     for (int c = 0; c < 4; ++c) {

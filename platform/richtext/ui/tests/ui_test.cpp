@@ -1,8 +1,14 @@
 // The editor and the viewer offscreen: typing, formatting and undo, tables, live controls,
 // the cell hooks, links, clipboard, find and replace, printing to PDF.
+#include <sys/stat.h>
+
+#include <cstring>
+
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
@@ -14,10 +20,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/print/print.h"
 #include "platform/richtext/native.h"
 #include "platform/stream/stream.h"
 #include "platform/richtext/tests/sample_document.h"
 #include "platform/richtext/ui/richtextui.h"
+#include "testsupport/failingdevice.h"
+#include "testsupport/scratchmount.h"
 
 using namespace richtext;
 using namespace richtext::ui;
@@ -355,14 +364,81 @@ TEST(Printing, PdfWhereNoPrinterIs)
     auto doc = richtext_test::SampleDocument();
     QString path = dir.filePath("out.pdf");
     int cells = 0;
-    ASSERT_TRUE(ExportPdf(*doc, path, [&](QPainter&, const CellPaint& cp, PaintPhase) {
+    ExportPdf(*doc, path, [&](QPainter&, const CellPaint& cp, PaintPhase) {
         EXPECT_FALSE(cp.designView);
         ++cells;
-    }));
+    });
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(5).startsWith("%PDF"));
     EXPECT_GT(cells, 0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.pdf"});
+}
+
+// Printing to PDF reports what the platform says when the file cannot be written whole, and
+// keeps the old file: a full disk, a read-only mount, a write-protected file, for the export,
+// the editor's commands and a printer set up to print to a file.
+TEST(Printing, PdfThatCannotBeWrittenIsReportedAndKeepsTheOldFile)
+{
+    enum class tfault { Full, ReadOnly, Protected };
+    struct tcase {
+        tfault fault;
+        int error;
+    };
+    auto doc = richtext_test::SampleDocument();
+    for (const tcase& c : {tcase{tfault::Full, ENOSPC}, tcase{tfault::ReadOnly, EROFS}, tcase{tfault::Protected, EACCES}}) {
+        testsupport::tscratchmount scratch;
+        if (!scratch.Mounted())
+            GTEST_SKIP() << scratch.Reason();
+        scratch.Put("out.pdf", "old");
+        const QString path = QString::fromStdString(scratch.Path("out.pdf"));
+        if (c.fault == tfault::Full)
+            scratch.Fill();
+        if (c.fault == tfault::ReadOnly) {
+            ASSERT_TRUE(scratch.MakeReadOnly());
+        }
+        if (c.fault == tfault::Protected)
+            ::chmod(scratch.Path("out.pdf").c_str(), 0444);
+        const std::string expected = std::strerror(c.error);
+        try {
+            ExportPdf(*doc, path);
+            ADD_FAILURE() << "no error for fault " << int(c.fault);
+        } catch (const print::print_error& e) {
+            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+        }
+        Editor ed;
+        ed.SetDocument(Clone(*doc));
+        QString error;
+        EXPECT_FALSE(ed.ExportPdf(path, &error));
+        EXPECT_TRUE(error.contains(QString::fromStdString(expected))) << error.toStdString();
+        error.clear();
+        EXPECT_FALSE(ed.ExportFile(path, &error));
+        EXPECT_TRUE(error.contains(QString::fromStdString(expected))) << error.toStdString();
+
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        EXPECT_THROW(PrintDocument(*doc, &printer), print::print_error);
+
+        ::chmod(scratch.Path("out.pdf").c_str(), 0644);
+        EXPECT_EQ(scratch.Get("out.pdf"), "old");
+        EXPECT_EQ(scratch.Names(), std::vector<std::string>{"out.pdf"});
+    }
+}
+
+TEST(Printing, PdfToADeviceThatFailsItsWriteIsAnError)
+{
+    testsupport::tfailingdevice device;
+    try {
+        ExportPdf(*richtext_test::SampleDocument(), device);
+        ADD_FAILURE() << "the failed write went unseen";
+    } catch (const print::print_error& e) {
+        EXPECT_NE(std::string(e.what()).find(testsupport::tfailingdevice::Error), std::string::npos) << e.what();
+    }
+    QBuffer good;
+    good.open(QIODevice::WriteOnly);
+    ExportPdf(*richtext_test::SampleDocument(), good);
+    EXPECT_TRUE(good.data().startsWith("%PDF"));
 }
 
 TEST(Ruler, DraggingTheLeftMarkerIndentsTheParagraph)

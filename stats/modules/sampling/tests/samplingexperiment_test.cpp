@@ -253,7 +253,14 @@ TEST_F(SamplingFiles, UnreadableFilesAreReported) {
     Bytes half = Write(Distinct());
     half.resize(900);
     Put(Path("half.sample"), half);
-    for (const std::string& p : {Path("missing.sample"), Path("half.sample"), dir.string()}) {
+    // No record is longer than 1839 bytes: a longer file is refused before it is read.
+    Bytes longer = Write(Distinct());
+    longer.push_back(0);
+    Put(Path("long.sample"), longer);
+    Put(Path("huge.sample"), Write(Distinct()));
+    fs::resize_file(Path("huge.sample"), uintmax_t(1) << 40);
+    for (const std::string& p : {Path("missing.sample"), Path("half.sample"), dir.string(), Path("long.sample"),
+                                 Path("huge.sample")}) {
         sink.messages.clear();
         EXPECT_EQ(tdistsampling::LoadFromFile(p), nullptr) << p;
         ASSERT_EQ(sink.messages.size(), 1u) << p;
