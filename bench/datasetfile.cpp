@@ -97,7 +97,7 @@ tfixture& Fixture(bool text) {
 // The information box of each save is counted, not shown.
 class tsilentsink : public common::tmessagesink {
 public:
-    int ShowMessage(const std::string&, const std::string&, int, uint16_t) override { return mrOk; }
+    int ShowMessage(const std::string&, const std::string&, int, uint16_t) override { return common::mrOk; }
     bool AskText(const std::string&, const std::string&, std::string&) override { return false; }
 };
 
