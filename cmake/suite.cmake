@@ -3,12 +3,21 @@
 #   suite_add_subdirs()                   add every direct sub-folder that has a CMakeLists.txt
 #   suite_library(NAME <target> [SOURCES ...] [GLOB] LIBS ...)
 #        one static library per folder; GLOB takes every *.cpp of the folder itself
-#   suite_tests(PREFIX <p> LIBS ...)     one test program per tests/*.cpp file of the folder,
-#        named <p>_<file>, run through ctest under the offscreen Qt platform
+#   suite_tests(PREFIX <p> LIBS ...)     one test program <p>_tests of every tests/*.cpp of the
+#        folder, linked with testsupport (its main()), each test run by ctest on its own under the
+#        offscreen Qt platform
 #   suite_fuzz(NAME <t> SOURCE <file> LIBS ...)  (called from fuzz/*.cmake)
 #   suite_bench(NAME <t> SOURCES ... LIBS ...)   (called from bench/*.cmake)
 
 set(SUITE_ROOT "${CMAKE_SOURCE_DIR}")
+
+# Precompiled headers (cmake/pch/) for the Qt-heavy targets. Named with angle brackets, so that
+# the generated header holds no absolute path and clones in other folders share the cache.
+function(_suite_precompile target header)
+  if(SUITE_PCH)
+    target_precompile_headers(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:<${header}>>")
+  endif()
+endfunction()
 
 macro(suite_add_subdirs)
   file(GLOB _suite_children LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}"
@@ -39,6 +48,9 @@ function(suite_library)
   # Headers are included by their path from the root: #include "platform/rtl/rtl.h"
   target_include_directories(${L_NAME} PUBLIC "${SUITE_ROOT}")
   target_link_libraries(${L_NAME} PUBLIC ${L_LIBS} ${L_PUBLIC_LIBS})
+  if("Qt6::Widgets" IN_LIST L_LIBS OR "Qt6::Widgets" IN_LIST L_PUBLIC_LIBS)
+    _suite_precompile(${L_NAME} cmake/pch/common.h)
+  endif()
 endfunction()
 
 function(suite_tests)
@@ -47,22 +59,35 @@ function(suite_tests)
   endif()
   cmake_parse_arguments(T "" "PREFIX" "LIBS;EXTRA_SOURCES" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
-  foreach(_file IN LISTS _tests)
-    get_filename_component(_stem "${_file}" NAME_WE)
-    set(_exe "${T_PREFIX}_${_stem}")
-    add_executable(${_exe} "${_file}" ${T_EXTRA_SOURCES})
-    target_link_libraries(${_exe} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-    target_include_directories(${_exe} PRIVATE "${SUITE_ROOT}")
-    target_compile_definitions(${_exe} PRIVATE
-      TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
-      SUITE_ROOT_DIR="${SUITE_ROOT}")
-    gtest_discover_tests(${_exe}
-      TEST_PREFIX "${_exe}."
-      WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 60)
+  if(NOT _tests)
+    return()
+  endif()
+  # One program for the folder: one link step however many test files it grows.
+  set(_exe "${T_PREFIX}_tests")
+  add_executable(${_exe} ${_tests} ${T_EXTRA_SOURCES})
+  # testsupport brings main(); the Widgets helpers only to programs whose tests include them, so
+  # that tests of Widgets-free folders stay so.
+  set(_support testsupport)
+  file(GLOB _test_headers "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h")
+  foreach(_file IN LISTS _tests _test_headers)
+    file(STRINGS "${_file}" _ui_includes REGEX "^#include \"testsupport/ui/")
+    if(_ui_includes)
+      set(_support testsupport_ui)
+      break()
+    endif()
   endforeach()
+  target_link_libraries(${_exe} PRIVATE ${T_LIBS} ${_support} GTest::gtest GTest::gmock)
+  target_include_directories(${_exe} PRIVATE "${SUITE_ROOT}")
+  target_compile_definitions(${_exe} PRIVATE
+    TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+    SUITE_ROOT_DIR="${SUITE_ROOT}")
+  _suite_precompile(${_exe} cmake/pch/tests.h)
+  gtest_discover_tests(${_exe}
+    TEST_PREFIX "${_exe}."
+    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60)
 endfunction()
 
 function(suite_fuzz)

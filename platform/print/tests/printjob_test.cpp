@@ -15,6 +15,7 @@
 #include "platform/print/printsetup.h"
 #include "platform/shell/shell.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 namespace {
 
@@ -128,9 +129,7 @@ TEST_F(PrintJobTest, CountPagesDrawsNothingOnThePrinter)
 TEST_F(PrintJobTest, PreviewDrawsTheSource)
 {
     int drawn = 0;
-    QTimer::singleShot(200, [] {
-        if (QWidget* w = QApplication::activeModalWidget()) w->close();
-    });
+    testsupport::OnNextModal([](QWidget* w) { w->close(); });
     const bool printed = print::ShowPrintPreview(nullptr, [&](print::tprintjob& job) {
         ++drawn;
         ThreePages(job);

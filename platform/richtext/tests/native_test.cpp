@@ -10,11 +10,10 @@
 #include "platform/richtext/rtf.h"
 #include "platform/stream/stream.h"
 #include "platform/richtext/tests/sample_document.h"
+#include "testsupport/guiapp.h"
 
 using namespace richtext;
 using richtext_test::SampleDocument;
-
-static auto* const env = ::testing::AddGlobalTestEnvironment(new richtext_test::AppEnvironment);
 
 namespace {
 size_t Count(const std::vector<uint8_t>& bytes, const std::string& what)

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "platform/net/net.h"
-#include "platform/net/tests/testserver.h"
+#include "testsupport/httpserver.h"
 #include "stats/model/settings.h"
 
 namespace {
@@ -41,7 +41,7 @@ protected:
         std::ofstream(root_ / "class.tbn", std::ios::binary) << std::string("\x01\x02\x00\xFF data", 9);
         std::ofstream(root_ / "class.ini", std::ios::binary)
             << "[ALGEMEEN]\r\naantal=2\r\n[Tabulon_0]\r\nset_naam=Web 1\r\n[Tabulon_1]\r\nset_naam=Web 2\r\n";
-        server_ = std::make_unique<nettest::TestServer>(root_.string());
+        server_ = std::make_unique<testsupport::HttpServer>(root_.string());
     }
     static void TearDownTestSuite() {
         server_.reset();
@@ -49,10 +49,10 @@ protected:
     }
     static std::string Url(const std::string& path) { return server_->Url(path); }
     static fs::path root_;
-    static std::unique_ptr<nettest::TestServer> server_;
+    static std::unique_ptr<testsupport::HttpServer> server_;
 };
 fs::path DownloadTest::root_;
-std::unique_ptr<nettest::TestServer> DownloadTest::server_;
+std::unique_ptr<testsupport::HttpServer> DownloadTest::server_;
 
 TEST_F(DownloadTest, DownloadToStream) {
     struct Case { std::string path; bool ok; std::string bytes; } cases[] = {

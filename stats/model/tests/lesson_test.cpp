@@ -7,7 +7,7 @@
 #include <memory>
 #include <unistd.h>
 
-#include "platform/net/tests/testserver.h"
+#include "testsupport/httpserver.h"
 #include "stats/model/globals.h"
 #include "stats/model/messages.h"
 #include "stats/model/startup.h"
@@ -305,7 +305,7 @@ TEST(LessonFile, NameFolderAndMessages) {
 TEST(LessonFile, FromAnAddress) {
     TempFolder tmp;
     tmp.Write("web.les", SetBytes(10, Tree()));
-    nettest::TestServer server(tmp.path.string());
+    testsupport::HttpServer server(tmp.path.string());
     stats::trecordingsink sink;
     const auto set = tles::CreateFromUrl(server.Url("/files/web.les"));
     EXPECT_EQ(Names(*set), (std::vector<std::string>{"A", "A1", "A2", "B"}));

@@ -19,12 +19,14 @@
 
 #include "stats/model/messages.h"
 #include "stats/output/tablepropsform.h"
-#include "stats/output/tests/modal.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 using namespace stats;
 
 namespace {
+
+using testsupport::OnNextModal;
 
 TEST(TableHint, SplitAndJoin)
 {

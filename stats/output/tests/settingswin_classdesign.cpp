@@ -11,15 +11,18 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "modal.h"
 #include "stats/model/axisscale.h"
 #include "stats/model/messages.h"
 #include "stats/model/settings.h"
 #include "stats/numberedit/ui/tnumberedit.h"
 #include "stats/output/classdesignform.h"
 #include "stats/widgets/listgrid.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 namespace {
+
+using testsupport::OnNextModal;
 
 using namespace stats;
 
@@ -27,7 +30,6 @@ class ClassDesignTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureApplication();
         source = tvariabele::Create("Length", KindInteger);
         source->minint = 3;
         source->maxint = 48;

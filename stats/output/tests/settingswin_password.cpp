@@ -9,13 +9,16 @@
 #include <QStyle>
 #include <QTest>
 
-#include "modal.h"
 #include "stats/model/messages.h"
 #include "stats/model/settings.h"
 #include "stats/output/aboutbox.h"
 #include "stats/output/passwordform.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 namespace {
+
+using testsupport::OnNextModal;
 
 using namespace stats;
 
@@ -23,7 +26,6 @@ class PasswordDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureApplication();
         dialog = std::make_unique<TPasswordDlg>();
         dialog->show();
     }
@@ -124,7 +126,6 @@ void AnswerPasswords(std::vector<const char*> answers, std::shared_ptr<int> aske
 
 TEST(AskSettingsPassword, AsksUntilRightOrCancelled)
 {
-    EnsureApplication();
     tinstellijst list;
     EXPECT_TRUE(AskSettingsPassword(list));  // no password: no question
     list.SetPassword("Geheim");
@@ -140,7 +141,6 @@ TEST(AskSettingsPassword, AsksUntilRightOrCancelled)
 
 TEST(AskNewSettingsPassword, GivesTheTextTypedTwice)
 {
-    EnsureApplication();
     trecordingsink sink;
     OnNextModal([](QWidget* w) {
         auto* d = qobject_cast<TPasswordDlg*>(w);
@@ -160,7 +160,6 @@ TEST(AskNewSettingsPassword, GivesTheTextTypedTwice)
 
 TEST(AboutBox, NameVersionAndTheShownPage)
 {
-    EnsureApplication();
     TAboutBox box;
     box.show();
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Info"));

@@ -16,15 +16,18 @@
 #include <deque>
 #include <set>
 
-#include "modal.h"
 #include "stats/draw/helptopic.h"
 #include "stats/model/messages.h"
 #include "stats/model/settings.h"
 #include "stats/numberedit/ui/tnumberedit.h"
 #include "stats/output/passwordform.h"
 #include "stats/output/settingsform.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 namespace {
+
+using testsupport::OnNextModal;
 
 using namespace stats;
 using K = tsettingkind;
@@ -98,7 +101,6 @@ class SettingsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureApplication();
         ASSERT_TRUE(dir.isValid());
         savedList = std::move(ProfileList);
         savedCurrent = CurrentProfile;

@@ -10,13 +10,15 @@
 #include "stats/model/settings.h"
 #include "stats/output/passwordform.h"
 #include "stats/output/settingsform.h"
-#include "stats/output/tests/modal.h"
 #include "stats/shell/state/shellstate.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 using namespace stats;
 
 namespace {
+
+using testsupport::OnNextModal;
 
 class SettingsEntry : public ::testing::Test {
 protected:
