@@ -63,7 +63,9 @@ void RemakeProgramObject(const std::vector<std::string>& arguments, const std::f
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
-    testsupport::programName = argc > 0 ? argv[0] : "tests";
+    // One name for the application of every test program, so that names made from it (output
+    // files, settings) do not depend on the program a test is in.
+    testsupport::programName = "tests";
     for (int i = 1; i < argc; ++i) testsupport::startArguments.emplace_back(argv[i]);
     testsupport::RemakeProgramObject();
     const int status = RUN_ALL_TESTS();
