@@ -65,22 +65,20 @@ function(suite_tests)
   # One program for the folder: one link step however many test files it grows.
   set(_exe "${T_PREFIX}_tests")
   add_executable(${_exe} ${_tests} ${T_EXTRA_SOURCES})
-  # testsupport brings main(); the Widgets helpers only to programs whose tests include them, so
-  # that tests of Widgets-free folders stay so.
-  set(_support testsupport)
-  file(GLOB _test_headers "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h")
-  foreach(_file IN LISTS _tests _test_headers)
-    file(STRINGS "${_file}" _ui_includes REGEX "^#include \"testsupport/ui/")
-    if(_ui_includes)
-      set(_support testsupport_ui)
-      break()
-    endif()
-  endforeach()
-  target_link_libraries(${_exe} PRIVATE ${T_LIBS} ${_support} GTest::gtest GTest::gmock)
+  # testsupport brings main(); testsupport_ui (Widgets) is added at the end of the configuration
+  # to the programs that link Qt Widgets anyway, so that Widgets-free tests stay so.
+  set_property(GLOBAL APPEND PROPERTY SUITE_TEST_PROGRAMS ${_exe})
+  get_property(_deferred GLOBAL PROPERTY SUITE_TEST_UI_DEFERRED)
+  if(NOT _deferred)
+    set_property(GLOBAL PROPERTY SUITE_TEST_UI_DEFERRED ON)
+    cmake_language(DEFER DIRECTORY "${SUITE_ROOT}" CALL _suite_link_test_ui)
+  endif()
+  target_link_libraries(${_exe} PRIVATE ${T_LIBS} testsupport GTest::gtest GTest::gmock)
   target_include_directories(${_exe} PRIVATE "${SUITE_ROOT}")
-  target_compile_definitions(${_exe} PRIVATE
-    TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
-    SUITE_ROOT_DIR="${SUITE_ROOT}")
+  # The folder relative to the root (testsupport/paths.h): no absolute path, so that clones in
+  # other folders share the compiler cache.
+  file(RELATIVE_PATH _folder "${SUITE_ROOT}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_compile_definitions(${_exe} PRIVATE SUITE_TEST_FOLDER="${_folder}")
   _suite_precompile(${_exe} cmake/pch/tests.h)
   gtest_discover_tests(${_exe}
     TEST_PREFIX "${_exe}."
@@ -88,6 +86,44 @@ function(suite_tests)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# True in `out` when `target` links Qt Widgets, directly or through the libraries it links.
+function(_suite_links_widgets target out)
+  set(_todo ${target})
+  set(_seen "")
+  set(_found FALSE)
+  while(_todo AND NOT _found)
+    list(POP_FRONT _todo _t)
+    if(_t IN_LIST _seen OR NOT TARGET ${_t})
+      continue()
+    endif()
+    list(APPEND _seen ${_t})
+    get_target_property(_imported ${_t} IMPORTED)
+    if(_t STREQUAL "Qt6::Widgets")
+      set(_found TRUE)
+    elseif(NOT _imported)
+      get_target_property(_libs ${_t} LINK_LIBRARIES)
+      get_target_property(_ilibs ${_t} INTERFACE_LINK_LIBRARIES)
+      foreach(_l IN LISTS _libs _ilibs)
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" _l "${_l}")
+        if(_l AND NOT _l MATCHES "-NOTFOUND$")
+          list(APPEND _todo ${_l})
+        endif()
+      endforeach()
+    endif()
+  endwhile()
+  set(${out} ${_found} PARENT_SCOPE)
+endfunction()
+
+function(_suite_link_test_ui)
+  get_property(_programs GLOBAL PROPERTY SUITE_TEST_PROGRAMS)
+  foreach(_exe IN LISTS _programs)
+    _suite_links_widgets(${_exe} _widgets)
+    if(_widgets)
+      target_link_libraries(${_exe} PRIVATE testsupport_ui)
+    endif()
+  endforeach()
 endfunction()
 
 function(suite_fuzz)

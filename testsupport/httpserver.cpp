@@ -9,12 +9,14 @@
 #include <stdexcept>
 #include <vector>
 
+#include "testsupport/paths.h"
+
 extern char** environ;
 
 namespace testsupport {
 namespace {
 
-std::string ServerScriptFolder() { return TESTSUPPORT_DATA_DIR; }
+std::string ServerScriptFolder() { return SourceRoot() + "/testsupport/data"; }
 
 }  // namespace
 
