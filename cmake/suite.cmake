@@ -11,14 +11,6 @@
 
 set(SUITE_ROOT "${CMAKE_SOURCE_DIR}")
 
-# Precompiled headers (cmake/pch/) for the Qt-heavy targets. Named with angle brackets, so that
-# the generated header holds no absolute path and clones in other folders share the cache.
-function(_suite_precompile target header)
-  if(SUITE_PCH)
-    target_precompile_headers(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:<${header}>>")
-  endif()
-endfunction()
-
 macro(suite_add_subdirs)
   file(GLOB _suite_children LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}"
        "${CMAKE_CURRENT_SOURCE_DIR}/*")
@@ -48,9 +40,6 @@ function(suite_library)
   # Headers are included by their path from the root: #include "platform/rtl/rtl.h"
   target_include_directories(${L_NAME} PUBLIC "${SUITE_ROOT}")
   target_link_libraries(${L_NAME} PUBLIC ${L_LIBS} ${L_PUBLIC_LIBS})
-  if("Qt6::Widgets" IN_LIST L_LIBS OR "Qt6::Widgets" IN_LIST L_PUBLIC_LIBS)
-    _suite_precompile(${L_NAME} cmake/pch/common.h)
-  endif()
 endfunction()
 
 function(suite_tests)
@@ -79,7 +68,6 @@ function(suite_tests)
   # other folders share the compiler cache.
   file(RELATIVE_PATH _folder "${SUITE_ROOT}" "${CMAKE_CURRENT_SOURCE_DIR}")
   target_compile_definitions(${_exe} PRIVATE SUITE_TEST_FOLDER="${_folder}")
-  _suite_precompile(${_exe} cmake/pch/tests.h)
   gtest_discover_tests(${_exe}
     TEST_PREFIX "${_exe}."
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
