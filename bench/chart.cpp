@@ -3,24 +3,13 @@
 #include <cmath>
 #include <memory>
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include "platform/chart/chart.h"
 #include "platform/chart/chartcontrol.h"
+#include "bench/qtapp.h"
 
 namespace {
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 void FillSine(chart::tchart& c)
 {
@@ -34,7 +23,6 @@ void FillSine(chart::tchart& c)
 // (the other points are still walked and clipped).
 void RedrawLine(benchmark::State& state, bool zoom)
 {
-    App();
     chart::tchart c;
     FillSine(c);
     QImage image = canvas::NewCanvasImage(800, 600);
@@ -60,7 +48,6 @@ BENCHMARK(BM_LineChart1000Zoomed)->Unit(benchmark::kMillisecond);
 // The control's redraw as a window sees it: the chart drawn into the control's picture.
 void BM_ChartControlRepaint1000(benchmark::State& state)
 {
-    App();
     chart::tchartcontrol w;
     FillSine(w.Chart());
     w.resize(800, 600);
@@ -72,3 +59,5 @@ void BM_ChartControlRepaint1000(benchmark::State& state)
 BENCHMARK(BM_ChartControlRepaint1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+SUITE_BENCHMARK_MAIN_WITH_APPLICATION()

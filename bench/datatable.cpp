@@ -14,19 +14,11 @@
 #include "common/messages/messages.h"
 #include "stats/math/variableops.h"
 #include "stats/shell/datatable/ppnform.h"
+#include "bench/qtapp.h"
 
 namespace {
 
 constexpr int Cases = 1000000;
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 std::unique_ptr<stats::tsetup> MakeDataSet() {
     using namespace stats;
@@ -60,7 +52,6 @@ std::unique_ptr<stats::tsetup> MakeDataSet() {
 }
 
 stats::tsetup& DataSet() {
-    App();
     static std::unique_ptr<stats::tsetup> made = MakeDataSet();
     return *made;
 }
@@ -178,3 +169,5 @@ BENCHMARK(BM_PaintTableViewportScrolling)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenWindowOnDataSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenWindowOnFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadFileOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+SUITE_BENCHMARK_MAIN_WITH_APPLICATION()

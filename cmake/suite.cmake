@@ -3,8 +3,9 @@
 #   suite_add_subdirs()                   add every direct sub-folder that has a CMakeLists.txt
 #   suite_library(NAME <target> [SOURCES ...] [GLOB] LIBS ...)
 #        one static library per folder; GLOB takes every *.cpp of the folder itself
-#   suite_tests(PREFIX <p> LIBS ...)     one test program per tests/*.cpp file of the folder,
-#        named <p>_<file>, run through ctest under the offscreen Qt platform
+#   suite_tests(PREFIX <p> LIBS ...)     one test program <p>_tests of every tests/*.cpp of the
+#        folder, linked with testsupport (its main()), each test run by ctest on its own under the
+#        offscreen Qt platform
 #   suite_fuzz(NAME <t> SOURCE <file> LIBS ...)  (called from fuzz/*.cmake)
 #   suite_bench(NAME <t> SOURCES ... LIBS ...)   (called from bench/*.cmake)
 
@@ -47,21 +48,69 @@ function(suite_tests)
   endif()
   cmake_parse_arguments(T "" "PREFIX" "LIBS;EXTRA_SOURCES" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
-  foreach(_file IN LISTS _tests)
-    get_filename_component(_stem "${_file}" NAME_WE)
-    set(_exe "${T_PREFIX}_${_stem}")
-    add_executable(${_exe} "${_file}" ${T_EXTRA_SOURCES})
-    target_link_libraries(${_exe} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-    target_include_directories(${_exe} PRIVATE "${SUITE_ROOT}")
-    target_compile_definitions(${_exe} PRIVATE
-      TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
-      SUITE_ROOT_DIR="${SUITE_ROOT}")
-    gtest_discover_tests(${_exe}
-      TEST_PREFIX "${_exe}."
-      WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 60)
+  if(NOT _tests)
+    return()
+  endif()
+  # One program for the folder: one link step however many test files it grows.
+  set(_exe "${T_PREFIX}_tests")
+  add_executable(${_exe} ${_tests} ${T_EXTRA_SOURCES})
+  # testsupport brings main(); testsupport_ui (Widgets) is added at the end of the configuration
+  # to the programs that link Qt Widgets anyway, so that Widgets-free tests stay so.
+  set_property(GLOBAL APPEND PROPERTY SUITE_TEST_PROGRAMS ${_exe})
+  get_property(_deferred GLOBAL PROPERTY SUITE_TEST_UI_DEFERRED)
+  if(NOT _deferred)
+    set_property(GLOBAL PROPERTY SUITE_TEST_UI_DEFERRED ON)
+    cmake_language(DEFER DIRECTORY "${SUITE_ROOT}" CALL _suite_link_test_ui)
+  endif()
+  target_link_libraries(${_exe} PRIVATE ${T_LIBS} testsupport GTest::gtest GTest::gmock)
+  target_include_directories(${_exe} PRIVATE "${SUITE_ROOT}")
+  # The folder relative to the root (testsupport/paths.h): no absolute path, so that clones in
+  # other folders share the compiler cache.
+  file(RELATIVE_PATH _folder "${SUITE_ROOT}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_compile_definitions(${_exe} PRIVATE SUITE_TEST_FOLDER="${_folder}")
+  gtest_discover_tests(${_exe}
+    TEST_PREFIX "${_exe}."
+    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# True in `out` when `target` links Qt Widgets, directly or through the libraries it links.
+function(_suite_links_widgets target out)
+  set(_todo ${target})
+  set(_seen "")
+  set(_found FALSE)
+  while(_todo AND NOT _found)
+    list(POP_FRONT _todo _t)
+    if(_t IN_LIST _seen OR NOT TARGET ${_t})
+      continue()
+    endif()
+    list(APPEND _seen ${_t})
+    get_target_property(_imported ${_t} IMPORTED)
+    if(_t STREQUAL "Qt6::Widgets")
+      set(_found TRUE)
+    elseif(NOT _imported)
+      get_target_property(_libs ${_t} LINK_LIBRARIES)
+      get_target_property(_ilibs ${_t} INTERFACE_LINK_LIBRARIES)
+      foreach(_l IN LISTS _libs _ilibs)
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" _l "${_l}")
+        if(_l AND NOT _l MATCHES "-NOTFOUND$")
+          list(APPEND _todo ${_l})
+        endif()
+      endforeach()
+    endif()
+  endwhile()
+  set(${out} ${_found} PARENT_SCOPE)
+endfunction()
+
+function(_suite_link_test_ui)
+  get_property(_programs GLOBAL PROPERTY SUITE_TEST_PROGRAMS)
+  foreach(_exe IN LISTS _programs)
+    _suite_links_widgets(${_exe} _widgets)
+    if(_widgets)
+      target_link_libraries(${_exe} PRIVATE testsupport_ui)
+    endif()
   endforeach()
 endfunction()
 

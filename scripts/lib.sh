@@ -44,3 +44,37 @@ jobs_count() {
   (( n < 1 )) && n=1
   echo "$n"
 }
+
+# The cache must hold a full sanitizer build and a Release build at once, with room for a few
+# versions of each; a smaller configured size is raised, a larger one is left alone.
+SUITE_CCACHE_MIN_SIZE=${SUITE_CCACHE_MIN_SIZE:-8G}
+ensure_ccache_size() {
+  command -v ccache >/dev/null || return 0
+  local have want
+  have=$(ccache -k max_size 2>/dev/null | tr -d ' ' | sed 's/iB$//; s/B$//')
+  have=$(numfmt --from=iec "$have" 2>/dev/null || echo 0)
+  want=$(numfmt --from=iec "$SUITE_CCACHE_MIN_SIZE")
+  if ((have != 0 && have < want)); then
+    ccache -M "$SUITE_CCACHE_MIN_SIZE" >/dev/null
+  fi
+}
+
+# ccache_log FILE: from now on ccache writes what each compile of this script's builds found to
+# FILE (other builds on the machine, with caches of their own or the same, are not counted).
+ccache_log() {
+  rm -f "$1"
+  export CCACHE_STATSLOG=$1
+}
+
+# ccache_report FILE: the hit rate of the compiles in the log that ccache_log started.
+ccache_report() {
+  command -v ccache >/dev/null || return 0
+  if [[ ! -s "$1" ]]; then
+    echo "ccache: nothing compiled"
+    return
+  fi
+  awk '$1 == "direct_cache_hit" {d++} $1 == "preprocessed_cache_hit" {p++} $1 == "cache_miss" {m++}
+    END {t = d + p + m
+         printf "ccache: %d of %d compiles from the cache (%d %%; direct %d, preprocessed %d, missed %d)\n",
+                d + p, t, t ? (d + p) * 100 / t : 0, d, p, m}' "$1"
+}

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/stream/stream.h"
+#include "testsupport/paths.h"
 
 namespace fuzzseeds {
 
@@ -21,7 +22,7 @@ using Seeds = std::vector<std::pair<std::string, std::vector<uint8_t>>>;
 
 inline void WriteOrCheck(const std::string& target, const Seeds& seeds) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::path(SUITE_ROOT_DIR) / "fuzz" / "corpus" / target;
+    const fs::path folder = fs::path(testsupport::SourceRoot()) / "fuzz" / "corpus" / target;
     const bool write = std::getenv("WRITE_FUZZ_SEEDS") != nullptr;
     if (write) fs::create_directories(folder);
     for (const auto& [name, bytes] : seeds) {

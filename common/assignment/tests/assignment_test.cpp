@@ -7,7 +7,7 @@
 #include <memory>
 #include <unistd.h>
 
-#include "platform/net/tests/testserver.h"
+#include "testsupport/httpserver.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ TEST(TextFromAddress, TakesTheDownloadAsItIsOrNothing) {
     const std::string doc("RVF\x00\x01 not a record", 18);
     std::ofstream(root / "task.rvf", std::ios::binary) << doc;
     {
-        nettest::TestServer server(root.string());
+        testsupport::HttpServer server(root.string());
         auto t = common::trtf::CreateFromUrl(server.Url("/files/task.rvf"));
         EXPECT_EQ(Body(*t), doc);
         EXPECT_EQ(t->Position(), 0);
@@ -194,7 +194,7 @@ TEST(CommandLineDocuments, TextsAndQuestionSetFillTheAssignment) {
 
     // A text from an address; and a local file that cannot be read makes no assignment.
     {
-        nettest::TestServer server(root.string());
+        testsupport::HttpServer server(root.string());
         ASSERT_TRUE(common::AddAssignmentDocument(server.Url("/files/a.rvf"), "/program/"));
         EXPECT_EQ(Body(*common::CurrentAssignment->Text2), "first");
     }

@@ -7,9 +7,9 @@
 #include <memory>
 #include <unistd.h>
 
-#include "platform/net/tests/testserver.h"
 #include "common/messages/messages.h"
 #include "testsupport/fuzzseeds.h"
+#include "testsupport/httpserver.h"
 
 namespace {
 
@@ -303,7 +303,7 @@ TEST(LessonFile, NameFolderAndMessages) {
 TEST(LessonFile, FromAnAddress) {
     TempFolder tmp;
     tmp.Write("web.les", SetBytes(10, Tree()));
-    nettest::TestServer server(tmp.path.string());
+    testsupport::HttpServer server(tmp.path.string());
     common::trecordingsink sink;
     const auto set = common::tles::CreateFromUrl(server.Url("/files/web.les"), "/program/");
     EXPECT_EQ(Names(*set), (std::vector<std::string>{"A", "A1", "A2", "B"}));

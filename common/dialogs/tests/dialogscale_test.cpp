@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <QApplication>
 #include <QScreen>
 #include <cstdio>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "common/dialogs/messagebox.h"
+#include "testsupport/qtapp.h"
 
 namespace {
 
@@ -19,38 +19,29 @@ using namespace common;
 
 std::string ConfigFile() { return "/tmp/dialogscale_test_" + std::to_string(getpid()) + ".json"; }
 
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
+// The suite's application runs on two virtual screens of those dpi; the program's own
+// application is made again for it and restored after it.
+class DialogScale : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
         std::ofstream(ConfigFile()) << R"({"screens": [
             {"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 144, "logicalBaseDpi": 96, "dpr": 1},
             {"name": "medium", "x": 1920, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 120, "logicalBaseDpi": 96, "dpr": 1}
         ]})";
-        platform_ = "offscreen:configfile=" + ConfigFile();
-        argv_[0] = name_;
-        argv_[1] = option_;
-        argv_[2] = platform_.data();
-        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-        app_ = std::make_unique<QApplication>(argc_, argv_);
+        const auto policy = QGuiApplication::highDpiScaleFactorRoundingPolicy();
+        testsupport::RemakeProgramObject({"-platform", "offscreen:configfile=" + ConfigFile()}, [] {
+            QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+        });
+        restorePolicy = policy;
     }
-    void TearDown() override {
-        app_.reset();
+    static void TearDownTestSuite() {
+        testsupport::RemakeProgramObject({}, [] { QGuiApplication::setHighDpiScaleFactorRoundingPolicy(restorePolicy); });
         std::remove(ConfigFile().c_str());
     }
-
-private:
-    int argc_ = 3;
-    char name_[18] = "dialogscale_test";
-    char option_[10] = "-platform";
-    std::string platform_;
-    char* argv_[4] = {nullptr, nullptr, nullptr, nullptr};
-    std::unique_ptr<QApplication> app_;
+    static inline Qt::HighDpiScaleFactorRoundingPolicy restorePolicy{};
 };
 
-[[maybe_unused]] ::testing::Environment* const qtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-TEST(DialogScale, QtsRatioAndOursMakeTheScreensDpiOnce) {
+TEST_F(DialogScale, QtsRatioAndOursMakeTheScreensDpiOnce) {
     const QList<QScreen*> screens = QGuiApplication::screens();
     ASSERT_EQ(screens.size(), 2);
     const std::string text = "Do you want to save the changes to the data set?";

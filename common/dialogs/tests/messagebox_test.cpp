@@ -14,40 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
+
 namespace {
 
 using namespace common;
 
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        app_ = std::make_unique<QApplication>(argc_, argv_);
-        QGuiApplication::setApplicationDisplayName(QStringLiteral("Tabulon"));
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[17] = "messagebox_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] ::testing::Environment* const qtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
 // Runs `act` on the modal dialog as soon as it is up (the caller then runs it with exec()).
 void WhenModal(std::function<void(QDialog&)> act) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act, poll] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            act(*d);
-            *poll = nullptr;  // ends the self-reference once done
-            return;
-        }
-        QTimer::singleShot(5, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+    testsupport::OnNextModal([act](QWidget* w) { act(*qobject_cast<QDialog*>(w)); });
 }
 
 template <class T>
@@ -73,6 +49,7 @@ TEST(MessageBox, CaptionsByKind) {
         {"", common::mtConfirmation, "Confirmation"}, {"", common::mtCustom, "Tabulon"},   {"", 9, "Tabulon"},
         {"Mine", common::mtWarning, "Mine"},        {"Mine", common::mtError, "Mine"},    {"Mine", common::mtCustom, "Mine"},
     };
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tabulon"));
     for (const Case& c : cases) {
         std::string title;
         bool icon = false;

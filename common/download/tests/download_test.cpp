@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "platform/net/net.h"
-#include "platform/net/tests/testserver.h"
+#include "testsupport/httpserver.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ protected:
         root_ = fs::temp_directory_path() / ("download_test_" + std::to_string(getpid()));
         fs::create_directories(root_);
         std::ofstream(root_ / "class.tbn", std::ios::binary) << std::string("\x01\x02\x00\xFF data", 9);
-        server_ = std::make_unique<nettest::TestServer>(root_.string());
+        server_ = std::make_unique<testsupport::HttpServer>(root_.string());
     }
     static void TearDownTestSuite() {
         server_.reset();
@@ -46,10 +46,10 @@ protected:
     }
     static std::string Url(const std::string& path) { return server_->Url(path); }
     static fs::path root_;
-    static std::unique_ptr<nettest::TestServer> server_;
+    static std::unique_ptr<testsupport::HttpServer> server_;
 };
 fs::path DownloadTest::root_;
-std::unique_ptr<nettest::TestServer> DownloadTest::server_;
+std::unique_ptr<testsupport::HttpServer> DownloadTest::server_;
 
 TEST_F(DownloadTest, DownloadToStream) {
     struct Case { std::string path; bool ok; std::string bytes; } cases[] = {

@@ -19,12 +19,14 @@
 
 #include "common/messages/messages.h"
 #include "common/frame/frmrvitemprop.h"
-#include "stats/output/tests/modal.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 using namespace common;
 
 namespace {
+
+using testsupport::OnNextModal;
 
 TEST(TableHint, SplitAndJoin)
 {

@@ -6,10 +6,10 @@
 #include <unistd.h>
 #include <fstream>
 
-#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include "platform/stream/stream.h"
+#include "testsupport/guiapp.h"
 
 namespace {
 
@@ -17,16 +17,6 @@ using namespace canvas;
 
 class CanvasTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!QGuiApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "canvas_test";
-            static char* argv[] = {name, nullptr};
-            new QGuiApplication(argc, argv);
-        }
-    }
-
     // Pixels of the colour inside the rectangle (right and bottom excluded).
     static int Count(const tcanvas& c, TRect r, TColor colour)
     {

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <memory>
 
-#include "platform/net/tests/testserver.h"
+#include "testsupport/httpserver.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ protected:
         root_ = fs::temp_directory_path() / ("net_test_" + std::to_string(getpid()));
         fs::create_directories(root_);
         std::ofstream(root_ / "hello.txt", std::ios::binary) << "Hello, world\r\n";
-        http_ = std::make_unique<nettest::TestServer>(root_.string());
-        https_ = std::make_unique<nettest::TestServer>(root_.string(), true);
+        http_ = std::make_unique<testsupport::HttpServer>(root_.string());
+        https_ = std::make_unique<testsupport::HttpServer>(root_.string(), true);
     }
     static void TearDownTestSuite() {
         http_.reset();
@@ -33,10 +33,10 @@ protected:
     void TearDown() override { net::SetCertificateAuthorities(""); }
 
     static fs::path root_;
-    static std::unique_ptr<nettest::TestServer> http_, https_;
+    static std::unique_ptr<testsupport::HttpServer> http_, https_;
 };
 fs::path NetTest::root_;
-std::unique_ptr<nettest::TestServer> NetTest::http_, NetTest::https_;
+std::unique_ptr<testsupport::HttpServer> NetTest::http_, NetTest::https_;
 
 std::string Text(const std::vector<uint8_t>& b) { return std::string(b.begin(), b.end()); }
 
@@ -146,7 +146,7 @@ TEST_F(NetTest, HttpsChecksTheCertificate) {
     // The test server's certificate is self-signed: refused until it is trusted.
     EXPECT_FALSE(net::Download(url).ok);
     EXPECT_FALSE(net::AddressExists(url));
-    net::SetCertificateAuthorities(nettest::ServerCertificate());
+    net::SetCertificateAuthorities(testsupport::ServerCertificate());
     net::Result r = net::Download(url);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(Text(r.body), "Hello, world\r\n");

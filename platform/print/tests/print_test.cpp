@@ -6,22 +6,14 @@
 #include <unistd.h>
 #include <fstream>
 
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include "testsupport/qtapp.h"
 
 namespace {
 
 class PrintTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "print_test";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
     void SetUp() override
     {
         dir_ = std::filesystem::temp_directory_path() / ("print_test_files_" + std::to_string(::getpid()));

@@ -26,6 +26,7 @@
 #include "testsupport/qtapp.h"
 #include "testsupport/failingdevice.h"
 #include "testsupport/scratchmount.h"
+#include "testsupport/ui/modal.h"
 
 namespace {
 
@@ -139,9 +140,7 @@ TEST_F(PrintJobTest, CountPagesDrawsNothingOnThePrinter)
 TEST_F(PrintJobTest, PreviewDrawsTheSource)
 {
     int drawn = 0;
-    QTimer::singleShot(200, [] {
-        if (QWidget* w = QApplication::activeModalWidget()) w->close();
-    });
+    testsupport::OnNextModal([](QWidget* w) { w->close(); });
     const bool printed = print::ShowPrintPreview(nullptr, [&](print::tprintjob& job) {
         ++drawn;
         ThreePages(job);

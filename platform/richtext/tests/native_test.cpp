@@ -11,11 +11,11 @@
 #include "platform/richtext/rtf.h"
 #include "platform/stream/stream.h"
 #include "platform/richtext/tests/sample_document.h"
+#include "testsupport/guiapp.h"
+#include "testsupport/paths.h"
 
 using namespace richtext;
 using richtext_test::SampleDocument;
-
-static auto* const env = ::testing::AddGlobalTestEnvironment(new richtext_test::AppEnvironment);
 
 namespace {
 size_t Count(const std::vector<uint8_t>& bytes, const std::string& what)
@@ -338,7 +338,7 @@ TEST(Model, TextHelpersConvertWindows1252)
 TEST(Native, DISABLED_WriteFuzzSeeds)
 {
     namespace fs = std::filesystem;
-    fs::path root = fs::path(SUITE_ROOT_DIR) / "fuzz" / "corpus";
+    fs::path root = fs::path(testsupport::SourceRoot()) / "fuzz" / "corpus";
     auto put = [](const fs::path& p, const std::string& bytes) {
         fs::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << bytes;

@@ -11,10 +11,9 @@
 #include "platform/richtext/rtf.h"
 #include "platform/stream/stream.h"
 #include "platform/richtext/tests/sample_document.h"
+#include "testsupport/guiapp.h"
 
 using namespace richtext;
-
-static auto* const env = ::testing::AddGlobalTestEnvironment(new richtext_test::AppEnvironment);
 
 namespace {
 // The formats of the first fragment holding the text.

@@ -1,9 +1,7 @@
-// A document that holds every kind of content of the layer, and the Qt application the tests
-// need for fonts and layout.
+// A document that holds every kind of content of the layer.
 #pragma once
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImageWriter>
 #include <QPainter>
 #include <QTextBlock>
@@ -14,22 +12,6 @@
 #include "platform/richtext/richtext.h"
 
 namespace richtext_test {
-
-inline void EnsureApp()
-{
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "richtext_test";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-}
-
-class AppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { EnsureApp(); }
-};
 
 // The answer-cell properties as the programs register them.
 inline void RegisterAnswerCells()

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/net/tests/testserver.h"
+#include "testsupport/httpserver.h"
 
 // The settings profile list read from a web address, through the download helpers.
 namespace {
@@ -20,7 +20,7 @@ TEST(DownloadTest, ProfileListFromAnAddress) {
     std::ofstream(root / "class.ini", std::ios::binary)
         << "[ALGEMEEN]\r\naantal=2\r\n[Tabulon_0]\r\nset_naam=Web 1\r\n[Tabulon_1]\r\nset_naam=Web 2\r\n";
     {
-        nettest::TestServer server(root.string());
+        testsupport::HttpServer server(root.string());
         auto list = stats::tinstellijst::CreateFromURL(server.Url("/files/class.ini"));
         ASSERT_EQ(list->Count(), 2);
         EXPECT_EQ(list->Items(1).set_naam, "Web 2");

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/net/net.h"
-#include "platform/net/tests/testserver.h"
+#include "testsupport/httpserver.h"
 #include "platform/stream/stream.h"
 #include "stats/app/globals.h"
 #include "stats/app/settings.h"
@@ -154,8 +154,8 @@ TEST_F(StartupTest, ArgumentFileInWindows1252) {
 
 TEST_F(StartupTest, SettingsFromAnHttpsAddress) {
     WriteFile(dir_ / "web" / "class.ini", ProfileFile("From the web"));
-    nettest::TestServer server((dir_ / "web").string(), true);
-    net::SetCertificateAuthorities(nettest::ServerCertificate());
+    testsupport::HttpServer server((dir_ / "web").string(), true);
+    net::SetCertificateAuthorities(testsupport::ServerCertificate());
     std::string url = server.Url("/files/class.ini");
     std::string upper = "HTTPS" + url.substr(5);
 

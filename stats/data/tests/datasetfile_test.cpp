@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/net/tests/testserver.h"
+#include "testsupport/httpserver.h"
 #include "platform/stream/stream.h"
 #include "stats/data/grouping.h"
 #include "common/messages/messages.h"
@@ -532,7 +532,7 @@ TEST_F(DataSetFileOnDisk, WebAddresses) {
     Bytes half = Write(*Sample());
     half.resize(40);
     Put(Path("half.tbn"), half);
-    nettest::TestServer server(dir.string());
+    testsupport::HttpServer server(dir.string());
 
     auto ds = LoadDataSetUrl(server.Url("/files/web.tbn"));
     EXPECT_EQ(ds->name, "web.tbn");

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "guiapp.h"
+#include "testsupport/guiapp.h"
+
 #include "stats/draw/drawing.h"
 #include "platform/rtl/rtl.h"
 #include "stats/app/settings.h"
@@ -16,7 +17,6 @@ using canvas::TRect;
 
 class ChartAxesTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { EnsureGuiApplication(); }
     void TearDown() override { stats::CurrentProfile = nullptr; }
 
     static int Ink(const tcanvas& c, TRect r)

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "guiapp.h"
+#include "testsupport/guiapp.h"
+
 #include "platform/rtl/rtl.h"
 
 namespace {
@@ -12,7 +13,6 @@ using canvas::TRect;
 
 class DrawingTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { EnsureGuiApplication(); }
 
     static int Ink(const tcanvas& c, TRect r, TColor background = clWhite)
     {

@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "guiapp.h"
+#include "testsupport/guiapp.h"
+
 #include "platform/shell/shell.h"
 #include "stats/app/helppages.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 class HelpTopicTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { EnsureGuiApplication(); }
     void TearDown() override { stats::SetLocalHelp(nullptr); }
 };
 

@@ -22,8 +22,8 @@
 #include "stats/output/printselform.h"
 #include "stats/output/richviewform.h"
 #include "stats/output/tabel.h"
-#include "stats/output/tests/modal.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 using namespace stats;
 using richtext::AllSides;
@@ -33,6 +33,8 @@ using richtext::SideRight;
 using richtext::SideTop;
 
 namespace {
+
+using testsupport::OnNextModal;
 
 class RichView : public ::testing::Test {
 protected:

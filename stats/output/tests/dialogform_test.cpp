@@ -8,13 +8,15 @@
 #include <QFileDialog>
 #include <gtest/gtest.h>
 
-#include "modal.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 namespace {
 
+using testsupport::OnNextModal;
+
 class DialogFormTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override
     {
         dir_ = std::filesystem::temp_directory_path() / ("dialogform_test_" + std::to_string(::getpid()));

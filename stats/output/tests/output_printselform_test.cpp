@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include "modal.h"
 #include "pdftools.h"
 #include "platform/office/office.h"
 #include "platform/office/zipfiles.h"
@@ -26,8 +25,11 @@
 #include "stats/app/settings.h"
 #include "stats/output/woordform.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 namespace {
+
+using testsupport::OnNextModal;
 
 namespace fs = std::filesystem;
 using stats::OutputFileName;

@@ -16,20 +16,22 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "modal.h"
 #include "platform/jpeg/jpeg.h"
 #include "platform/print/print.h"
 #include "platform/shell/shell.h"
 #include "stats/app/settings.h"
 #include "stats/output/pictureoutput.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 namespace {
+
+using testsupport::OnNextModal;
 
 using stats::Tprintbmpform;
 
 class PrintBmpFormTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override
     {
         dir_ = std::filesystem::temp_directory_path() / ("printbmpform_test_" + std::to_string(::getpid()));

@@ -17,13 +17,15 @@
 #include "common/assignment/assignment.h"
 #include "stats/data/variable.h"
 #include "common/frame/editorform.h"
-#include "stats/output/tests/modal.h"
 #include "stats/output/woordform.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 using stats::Tstatplotform;
 
 namespace {
+
+using testsupport::OnNextModal;
 
 struct StatPlot : ::testing::Test {
     void SetUp() override
@@ -50,8 +52,8 @@ struct StatPlot : ::testing::Test {
 // Closes the chart editor once it shows, after `check` looked at the moment it is open.
 void CloseEditorWhenShown(std::function<void()> check)
 {
-    QTimer::singleShot(0, [check] {
-        auto* editor = dynamic_cast<chart::TChartEditForm*>(QApplication::activeModalWidget());
+    OnNextModal([check](QWidget* w) {
+        auto* editor = dynamic_cast<chart::TChartEditForm*>(w);
         ASSERT_NE(editor, nullptr);
         check();
         editor->OKBtn->click();

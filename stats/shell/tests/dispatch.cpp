@@ -7,19 +7,21 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "stats/output/tests/modal.h"
 #include "stats/shell/commandline.h"
 #include "stats/shell/resourcesform.h"
 #include "stats/shell/mainform.h"
 #include "stats/shell/tests/shelltestdata.h"
-#include "testsupport/qtapp.h"
 #include "stats/shell/datatable/ppnform.h"
 #include "stats/shell/tilemenu/menuform.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 using namespace stats;
 using shelltest::tfolder;
 
 namespace {
+
+using testsupport::OnNextModal;
 
 #if __has_include("stats/output/statplotform.h")
 constexpr bool PlotWindowBuilt = true;

@@ -8,6 +8,7 @@
 #include "platform/richtext/richtext.h"
 #include "stats/shell/programstart.h"
 #include "stats/shell/tests/shelltestdata.h"
+#include "testsupport/paths.h"
 
 using shelltest::tfolder;
 
@@ -26,7 +27,7 @@ trun RunTabulon(const QStringList& arguments, const std::string& folder) {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(QString::fromStdString(folder));
-    p.start(QStringLiteral(TABULON_EXE), arguments);
+    p.start(QString::fromStdString(testsupport::ProgramFolder() + "/" TABULON_EXE), arguments);
     trun r;
     if (!p.waitForStarted(30000)) return r;
     r.finished = p.waitForFinished(120000);

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 using namespace chart;
 
@@ -38,8 +39,8 @@ std::string PlaceFile()
 // Runs `f` on the editor once it shows, then closes it with its close button.
 void WhenShown(std::function<void(TChartEditForm&)> f)
 {
-    QTimer::singleShot(0, [f] {
-        auto* form = dynamic_cast<TChartEditForm*>(QApplication::activeModalWidget());
+    testsupport::OnNextModal([f](QWidget* w) {
+        auto* form = dynamic_cast<TChartEditForm*>(w);
         ASSERT_NE(form, nullptr);
         f(*form);
         form->OKBtn->click();
@@ -202,10 +203,7 @@ TEST_F(Editor, CancelledScaleDialogChangesNothing)
 
 TEST_F(Editor, ClosingTheEditorMakesTheChartIgnoreTheNextMouseRelease)
 {
-    QTimer::singleShot(0, [] {
-        if (QWidget* w = QApplication::activeModalWidget())
-            w->findChild<QPushButton*>("OKBtn")->click();
-    });
+    testsupport::OnNextModal([](QWidget* w) { w->findChild<QPushButton*>("OKBtn")->click(); });
     ExecuteChartEditor(c, nullptr);
     EXPECT_TRUE(c.CancelMouse);
 }

@@ -16,6 +16,7 @@
 #include "platform/richtext/native.h"
 #include "platform/richtext/ui/richtextui.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 using namespace richtext;
 using namespace richtext::ui;
@@ -361,9 +362,7 @@ TEST(Paragraphs, BordersAndBackgroundsOfTheSelectedParagraphs)
 
     // The dialog of the menu command.
     ed.selectAll();
-    QTimer::singleShot(50, [] {
-        QWidget* d = QApplication::activeModalWidget();
-        ASSERT_NE(d, nullptr);
+    testsupport::OnNextModal([](QWidget* d) {
         EXPECT_EQ(d->objectName(), "ParaBordersDialog");
         d->findChild<QSpinBox*>("borderWidth")->setValue(2);
         d->findChild<QCheckBox*>("sideTop")->setChecked(false);

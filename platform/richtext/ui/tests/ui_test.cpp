@@ -27,26 +27,21 @@
 #include "platform/richtext/ui/richtextui.h"
 #include "testsupport/failingdevice.h"
 #include "testsupport/scratchmount.h"
+#include "testsupport/qtapp.h"
 
 using namespace richtext;
 using namespace richtext::ui;
 
 namespace {
-class WidgetsEnvironment : public ::testing::Environment {
+class RegistrationEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "richtext_ui_test";
-        static char* argv[] = {name, nullptr};
-        static QApplication* app = new QApplication(argc, argv);
-        (void)app;
         richtext_test::RegisterControls();
         richtext_test::RegisterAnswerCells();
     }
 };
-auto* const env = ::testing::AddGlobalTestEnvironment(new WidgetsEnvironment);
+auto* const env = ::testing::AddGlobalTestEnvironment(new RegistrationEnvironment);
 
 void Settle(QWidget& w)
 {

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/net/tests/testserver.h"
+#include "testsupport/httpserver.h"
 #include "platform/stream/stream.h"
 #include "common/messages/messages.h"
 #include "testsupport/fuzzseeds.h"
@@ -304,7 +304,7 @@ TEST_F(SamplingFiles, WebAddresses) {
     const tdistsampling e = Distinct();
     e.SaveToFile(Path("web.sample"));
     Put(Path("newer.sample"), OlderFile(e, 6, 1839));
-    nettest::TestServer server(dir.string());
+    testsupport::HttpServer server(dir.string());
 
     auto back = OpenSamplingExperiment(server.Url("/files/web.sample"));
     ASSERT_NE(back, nullptr);

@@ -25,6 +25,7 @@
 #include "stats/shell/datatable/choicelists.h"
 #include "stats/shell/datatable/ppnform.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 using namespace stats;
 using widgets::TDrawGrid;
@@ -446,8 +447,8 @@ TEST_F(Fixture, MemoCellsOpenTheMemoWindowFromTheirButton) {
     // No in-place editor on a memo cell.
     QTest::keyClicks(grid, "a");
     EXPECT_FALSE(grid->EditorMode());
-    QTimer::singleShot(0, [] {
-        auto* memo = qobject_cast<Tmaakmemoform*>(QApplication::activeModalWidget());
+    testsupport::OnNextModal([](QWidget* w) {
+        auto* memo = qobject_cast<Tmaakmemoform*>(w);
         ASSERT_NE(memo, nullptr);
         memo->Memo1->setPlainText(QString(600, QChar('m')));
         memo->OKBtn->click();
@@ -504,8 +505,8 @@ TEST_F(Fixture, CardColumnBorderDragRefusesWidthsBelowTwentyFive) {
 // Runs the action on the modal dialog that the next call opens.
 template <class Dialog>
 void OnNextDialog(std::function<void(Dialog&)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    testsupport::OnNextModal([act](QWidget* w) {
+        auto* d = qobject_cast<Dialog*>(w);
         ASSERT_NE(d, nullptr);
         act(*d);
     });

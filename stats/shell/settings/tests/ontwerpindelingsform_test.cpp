@@ -11,15 +11,18 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "stats/output/tests/modal.h"
 #include "stats/numerics/axisscale.h"
 #include "common/messages/messages.h"
 #include "stats/app/settings.h"
 #include "common/numberedit/ui/tnumberedit.h"
 #include "stats/shell/settings/ontwerpindelingsform.h"
 #include "stats/widgets/listgrid.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 namespace {
+
+using testsupport::OnNextModal;
 
 using namespace stats;
 
@@ -27,7 +30,6 @@ class ClassDesignTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureApplication();
         source = tvariabele::Create("Length", KindInteger);
         source->minint = 3;
         source->maxint = 48;

@@ -9,13 +9,16 @@
 #include <QStyle>
 #include <QTest>
 
-#include "stats/output/tests/modal.h"
 #include "common/messages/messages.h"
 #include "stats/app/settings.h"
 #include "stats/shell/settings/aboutbox.h"
 #include "stats/shell/settings/passworddlg.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 namespace {
+
+using testsupport::OnNextModal;
 
 using namespace stats;
 
@@ -23,7 +26,6 @@ class PasswordDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureApplication();
         dialog = std::make_unique<TPasswordDlg>();
         dialog->show();
     }
@@ -124,7 +126,6 @@ void AnswerPasswords(std::vector<const char*> answers, std::shared_ptr<int> aske
 
 TEST(AskSettingsPassword, AsksUntilRightOrCancelled)
 {
-    EnsureApplication();
     tinstellijst list;
     EXPECT_TRUE(AskSettingsPassword(list));  // no password: no question
     list.SetPassword("Geheim");
@@ -160,7 +161,6 @@ TEST(AskNewSettingsPassword, GivesTheTextTypedTwice)
 
 TEST(AboutBox, NameVersionAndTheShownPage)
 {
-    EnsureApplication();
     TAboutBox box;
     box.show();
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Info"));

@@ -16,15 +16,18 @@
 #include <deque>
 #include <set>
 
-#include "stats/output/tests/modal.h"
 #include "stats/draw/helptopic.h"
 #include "common/messages/messages.h"
 #include "stats/app/settings.h"
 #include "common/numberedit/ui/tnumberedit.h"
 #include "stats/shell/settings/passworddlg.h"
 #include "stats/shell/settings/settingsform1.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 namespace {
+
+using testsupport::OnNextModal;
 
 using namespace stats;
 using K = tsettingkind;
@@ -98,7 +101,6 @@ class SettingsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureApplication();
         ASSERT_TRUE(dir.isValid());
         savedList = std::move(ProfileList);
         savedCurrent = CurrentProfile;

@@ -8,14 +8,16 @@
 #include "stats/data/datasetfile.h"
 #include "stats/app/globals.h"
 #include "common/messages/messages.h"
-#include "stats/output/tests/modal.h"
 #include "stats/shell/state/shellstate.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 namespace fs = std::filesystem;
 using namespace stats;
 
 namespace {
+
+using testsupport::OnNextModal;
 
 class SavePrompt : public ::testing::Test {
 protected:

@@ -10,13 +10,15 @@
 #include "stats/app/settings.h"
 #include "stats/shell/settings/passworddlg.h"
 #include "stats/shell/settings/settingsform1.h"
-#include "stats/output/tests/modal.h"
 #include "stats/shell/state/shellstate.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 using namespace stats;
 
 namespace {
+
+using testsupport::OnNextModal;
 
 class SettingsEntry : public ::testing::Test {
 protected:

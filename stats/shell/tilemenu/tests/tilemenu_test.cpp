@@ -15,6 +15,7 @@
 #include "stats/shell/state/shellstate.h"
 #include "stats/shell/tilemenu/menuform.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 namespace stats {
 namespace {
@@ -512,11 +513,9 @@ TEST_F(TileMenu, InfoShowsTheAboutBoxAndAButtonStopsTheAnimation)
     EXPECT_FALSE(m.Timer1->isActive());
     EXPECT_EQ(m.cursor().shape(), Qt::PointingHandCursor);
     QString shown;
-    QTimer::singleShot(50, [&] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            shown = w->objectName();
-            if (auto* d = qobject_cast<QDialog*>(w)) d->accept();
-        }
+    testsupport::OnNextModal([&](QWidget* w) {
+        shown = w->objectName();
+        if (auto* d = qobject_cast<QDialog*>(w)) d->accept();
     });
     Click(m, info);
     EXPECT_EQ(shown, "AboutBox");

@@ -1,0 +1,74 @@
+#include "testsupport/testmain.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace testsupport {
+namespace {
+
+struct Program {
+    int strength = -1;
+    ProgramObjectMaker make = nullptr;
+    // The object keeps references to these (QCoreApplication keeps argc and argv).
+    std::vector<std::string> args;
+    std::vector<char*> argv;
+    int argc = 0;
+    std::unique_ptr<ProgramObject> object;
+};
+
+Program& TheProgram()
+{
+    static Program p;
+    return p;
+}
+
+void Make(const std::string& name, const std::vector<std::string>& arguments,
+          const std::function<void()>& beforeMaking)
+{
+    Program& p = TheProgram();
+    p.object.reset();
+    if (beforeMaking) beforeMaking();
+    if (!p.make) return;
+    p.args = {name};
+    p.args.insert(p.args.end(), arguments.begin(), arguments.end());
+    p.argv.clear();
+    for (std::string& a : p.args) p.argv.push_back(a.data());
+    p.argv.push_back(nullptr);
+    p.argc = int(p.args.size());
+    p.object = p.make(p.argc, p.argv.data());
+}
+
+std::string programName;
+std::vector<std::string> startArguments;
+
+}  // namespace
+
+bool AskForProgramObject(int strength, ProgramObjectMaker make)
+{
+    Program& p = TheProgram();
+    if (strength > p.strength) {
+        p.strength = strength;
+        p.make = make;
+    }
+    return true;
+}
+
+void RemakeProgramObject(const std::vector<std::string>& arguments, const std::function<void()>& beforeMaking)
+{
+    Make(programName, arguments.empty() ? startArguments : arguments, beforeMaking);
+}
+
+}  // namespace testsupport
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    // One name for the application of every test program, so that names made from it (output
+    // files, settings) do not depend on the program a test is in.
+    testsupport::programName = "tests";
+    for (int i = 1; i < argc; ++i) testsupport::startArguments.emplace_back(argv[i]);
+    testsupport::RemakeProgramObject();
+    const int status = RUN_ALL_TESTS();
+    testsupport::TheProgram().object.reset();
+    return status;
+}
