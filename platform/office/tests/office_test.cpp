@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/shell/shell.h"
-#include "testsupport/qtapp.h"
+#include "testsupport/guiapp.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/office/zipfiles.h"
 #include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
-#include "testsupport/qtapp.h"
+#include "testsupport/guiapp.h"
 #include "testsupport/scratchmount.h"
 
 namespace {

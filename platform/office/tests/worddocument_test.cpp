@@ -11,7 +11,7 @@
 
 #include "platform/office/office.h"
 #include "platform/office/zipfiles.h"
-#include "testsupport/qtapp.h"
+#include "testsupport/guiapp.h"
 
 namespace {
 

@@ -141,7 +141,6 @@ TEST(AskSettingsPassword, AsksUntilRightOrCancelled)
 
 TEST(AskNewSettingsPassword, GivesTheTextTypedTwice)
 {
-    EnsureApplication();
     common::trecordingsink sink;
     OnNextModal([](QWidget* w) {
         auto* d = qobject_cast<TPasswordDlg*>(w);
