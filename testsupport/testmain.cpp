@@ -38,7 +38,9 @@ void Make(const std::string& name, const std::vector<std::string>& arguments,
     p.object = p.make(p.argc, p.argv.data());
 }
 
-std::string programName;
+// One name for the application of every test program, so that names made from it (output files,
+// settings) do not depend on the program a test is in.
+const std::string ProgramName = "tests";
 std::vector<std::string> startArguments;
 
 }  // namespace
@@ -55,7 +57,7 @@ bool AskForProgramObject(int strength, ProgramObjectMaker make)
 
 void RemakeProgramObject(const std::vector<std::string>& arguments, const std::function<void()>& beforeMaking)
 {
-    Make(programName, arguments.empty() ? startArguments : arguments, beforeMaking);
+    Make(ProgramName, arguments.empty() ? startArguments : arguments, beforeMaking);
 }
 
 }  // namespace testsupport
@@ -63,9 +65,6 @@ void RemakeProgramObject(const std::vector<std::string>& arguments, const std::f
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
-    // One name for the application of every test program, so that names made from it (output
-    // files, settings) do not depend on the program a test is in.
-    testsupport::programName = "tests";
     for (int i = 1; i < argc; ++i) testsupport::startArguments.emplace_back(argv[i]);
     testsupport::RemakeProgramObject();
     const int status = RUN_ALL_TESTS();
