@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "stats/numerics/distribution.h"
-#include "stats/numerics/specialfunctions.h"
+#include "stats/numerics/gammanormal.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "stats/numerics/axisscale.h"
 #include "stats/app/numbertext.h"
 #include "stats/app/settings.h"
-#include "stats/numerics/specialfunctions.h"
+#include "stats/numerics/gammanormal.h"
 
 namespace stats {
 

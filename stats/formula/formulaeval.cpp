@@ -12,7 +12,7 @@
 #include "stats/numerics/axisscale.h"
 #include "stats/data/dataset.h"
 #include "stats/app/settings.h"
-#include "stats/numerics/specialfunctions.h"
+#include "stats/numerics/gammanormal.h"
 
 namespace stats::formula {
 

@@ -6,7 +6,7 @@
 #include "stats/numerics/axisscale.h"
 #include "stats/math/freqtables.h"
 #include "stats/app/settings.h"
-#include "stats/numerics/specialfunctions.h"
+#include "stats/numerics/gammanormal.h"
 
 namespace stats {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/rtl/rtl.h"
-#include "stats/numerics/specialfunctions.h"
+#include "stats/numerics/gammanormal.h"
 
 namespace stats {
 

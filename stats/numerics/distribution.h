@@ -1,7 +1,7 @@
 // tverdeling: one probability distribution with its parameters, as the distributions window
 // lists, draws and tabulates it and as the sampling, Bayes and chart code draw it. It answers its
 // mean, standard deviation, P(X <= x), density or point probability, peak and plotting scale,
-// and keeps itself in a fixed 51-byte record. The numbers come from specialfunctions.h.
+// and keeps itself in a fixed 51-byte record. The numbers come from gammanormal.h.
 //
 // The exponential kind's first real is the rate lambda everywhere: density lambda e^(-lambda x),
 // P(X <= x) = 1 - e^(-lambda x), mean and standard deviation 1 / lambda.

@@ -67,8 +67,8 @@ inline std::vector<uint8_t> Page(const QString& text, const std::vector<ControlD
     return richtext::WriteNative(doc);
 }
 
-struct tquestionspec {
-    tquestionspec(std::vector<uint8_t> p, std::string t, bool check = true,
+struct tquestionplan {
+    tquestionplan(std::vector<uint8_t> p, std::string t, bool check = true,
                   std::optional<std::vector<std::string>> extra = std::nullopt)
         : page(std::move(p)), title(std::move(t)), checkallowed(check), extrawords(std::move(extra)) {}
     std::vector<uint8_t> page;
@@ -77,7 +77,7 @@ struct tquestionspec {
     std::optional<std::vector<std::string>> extrawords;
 };
 
-inline std::unique_ptr<common::tquestion> Question(const tquestionspec& s)
+inline std::unique_ptr<common::tquestion> Question(const tquestionplan& s)
 {
     auto q = std::make_unique<common::tquestion>();
     q->text = common::tRVF(s.page);
@@ -90,12 +90,12 @@ inline std::unique_ptr<common::tquestion> Question(const tquestionspec& s)
     return q;
 }
 
-inline std::unique_ptr<common::tles> Set(std::vector<tquestionspec> specs)
+inline std::unique_ptr<common::tles> Set(std::vector<tquestionplan> plans)
 {
     auto set = std::make_unique<common::tles>();
     set->root = std::make_unique<common::tquestion>();
     set->root->name = common::RootQuestionName;
-    for (auto& s : specs)
+    for (auto& s : plans)
         set->root->children.push_back(Question(s));
     set->CollectQuestions();
     return set;

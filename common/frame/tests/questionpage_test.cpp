@@ -27,10 +27,10 @@ namespace {
 
 class QuestionPage : public ::testing::Test {
 protected:
-    void Play(std::vector<tquestionspec> specs, int index = 0)
+    void Play(std::vector<tquestionplan> plans, int index = 0)
     {
         page.reset();  // the page lets go of the old set first
-        set = Set(std::move(specs));
+        set = Set(std::move(plans));
         page = std::make_unique<common::tquestionpage>();
         page->resize(500, 300);
         page->setQuestionSet(set.get());
@@ -395,10 +395,10 @@ TEST_F(QuestionPage, CheckFollowsTheQuestionsFlagAndTheNavigatorItsCount)
 
 TEST_F(QuestionPage, TheNavigatorMapsClicksByItsRowHeight)
 {
-    std::vector<tquestionspec> specs;
+    std::vector<tquestionplan> plans;
     for (int i = 0; i < 30; ++i)
-        specs.push_back({Page("Q", {}), "Q" + std::to_string(i)});
-    Play(specs);
+        plans.push_back({Page("Q", {}), "Q" + std::to_string(i)});
+    Play(plans);
     auto* box = page->findChild<QWidget*>("PaintBox1");
     ASSERT_NE(box, nullptr);
     page->show();

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "stats/numerics/axisscale.h"
-#include "stats/numerics/specialfunctions.h"
+#include "stats/numerics/gammanormal.h"
 #include "stats/data/variable.h"
 
 namespace stats {

@@ -21,7 +21,7 @@
 
 #include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
-#include "stats/numerics/specialfunctions.h"
+#include "stats/numerics/gammanormal.h"
 #include "stats/numerics/tests/boostagreement.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // (logarithm of zero or of a negative number, division by zero, overflow), and Guarded turns that
 // - and any infinity or NaN that slipped through - into MissingReal. The computations call one
 // another's unguarded forms, so a fault deep inside surfaces once, at the outermost call.
-#include "stats/numerics/specialfunctions.h"
+#include "stats/numerics/gammanormal.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The numerical library against Boost.Math as an independent reference, plus its own edge cases,
 // refusals and floating-point faults.
-#include "stats/numerics/specialfunctions.h"
+#include "stats/numerics/gammanormal.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ std::string Refusal(F f) {
 
 // ---------------------------------------------------------------- gamma and beta functions
 
-TEST(SpecialFunctions, LogGammaAgreesWithBoost) {
+TEST(GammaAndNormal, LogGammaAgreesWithBoost) {
     for (ld x : {-40.5L, -34.5L, -33.7L, -10.25L, -2.5L, -0.5L, 1e-10L, 0.001L, 0.5L, 1.5L, 2.5L, 3.25L, 7.3L,
                  12.9L, 13.0L, 20.5L, 100.0L, 999.0L, 1000.5L, 1e5L, 1e9L, 1e12L}) {
         SCOPED_TRACE(Where(x));
@@ -54,7 +54,7 @@ TEST(SpecialFunctions, LogGammaAgreesWithBoost) {
     for (ld x : {0.999L, 1.0L, 1.001L, 1.999L, 2.0L, 2.001L}) EXPECT_NEAR(double(LogGamma(x)), double(bm::lgamma(x)), 1e-16);
 }
 
-TEST(SpecialFunctions, LogGammaPolesAndReductions) {
+TEST(GammaAndNormal, LogGammaPolesAndReductions) {
     for (ld x : {0.0L, -1.0L, -3.0L, -35.0L, -100.0L}) EXPECT_EQ(LogGamma(x), MissingReal) << double(x);
     EXPECT_EQ(LogGamma(1), 0);
     EXPECT_EQ(LogGamma(2), 0);
@@ -65,7 +65,7 @@ TEST(SpecialFunctions, LogGammaPolesAndReductions) {
     EXPECT_AGREES(LogFactorial(10), std::log(3628800.0L));
 }
 
-TEST(SpecialFunctions, IncompleteBetaAgreesWithBoost) {
+TEST(GammaAndNormal, IncompleteBetaAgreesWithBoost) {
     const ld shapes[] = {0.5L, 1, 2.5L, 10, 100, 1000, 20000};
     const ld xs[] = {1e-8L, 1e-3L, 0.05L, 0.3L, 0.5L, 0.7L, 0.95L, 0.999L, 1 - 1e-8L};
     for (ld a : shapes)
@@ -79,7 +79,7 @@ TEST(SpecialFunctions, IncompleteBetaAgreesWithBoost) {
             }
 }
 
-TEST(SpecialFunctions, IncompleteBetaBounds) {
+TEST(GammaAndNormal, IncompleteBetaBounds) {
     EXPECT_EQ(IncompleteBeta(0, 2, 3), 0);
     EXPECT_EQ(IncompleteBeta(-1, 2, 3), 0);
     EXPECT_EQ(IncompleteBeta(1, 2, 3), 1);
@@ -91,7 +91,7 @@ TEST(SpecialFunctions, IncompleteBetaBounds) {
     EXPECT_EQ(BetaDensity(0.5L, -1, 2), 0);
 }
 
-TEST(SpecialFunctions, InverseBetaUpper) {
+TEST(GammaAndNormal, InverseBetaUpper) {
     struct Case {
         ld a, b;
     };
@@ -104,7 +104,7 @@ TEST(SpecialFunctions, InverseBetaUpper) {
         EXPECT_EQ(Refusal([&] { InverseBetaUpper(bad, 2, 3); }), "Error: argument Be() niet in <0,1>.");
 }
 
-TEST(SpecialFunctions, IncompleteGammaAgreesWithBoost) {
+TEST(GammaAndNormal, IncompleteGammaAgreesWithBoost) {
     for (ld a : {0.1L, 0.5L, 1.0L, 2.5L, 10.0L, 50.0L, 100.0L, 500.0L, 1000.0L, 1e4L, 1e6L})
         for (ld f : {0.001L, 0.1L, 0.5L, 0.9L, 0.99L, 1.0L, 1.01L, 1.1L, 2.0L, 5.0L}) {
             ld x = a * f + (f == 1 ? 1 : 0);  // the switch between series and fraction at x = a + 1 too
@@ -119,7 +119,7 @@ TEST(SpecialFunctions, IncompleteGammaAgreesWithBoost) {
     EXPECT_AGREES(GammaUpperTail(3, 2.5L, 0.5L), bm::gamma_q(2.5L, 1.5L));
 }
 
-TEST(SpecialFunctions, IncompleteGammaAtAndBelowZero) {
+TEST(GammaAndNormal, IncompleteGammaAtAndBelowZero) {
     // Q(a, 0) is 1 and P(a, 0) is 0, not a fault of ln 0.
     for (ld a : {0.5L, 1.0L, 7.0L}) {
         EXPECT_EQ(GammaQ(a, 0), 1);
@@ -134,7 +134,7 @@ TEST(SpecialFunctions, IncompleteGammaAtAndBelowZero) {
     EXPECT_EQ(ChiSquareUpperTail(0, 3), 0);  // no degrees of freedom
 }
 
-TEST(SpecialFunctions, SeriesAndFractionRefusals) {
+TEST(GammaAndNormal, SeriesAndFractionRefusals) {
     // Shapes so large that even two million rounds do not converge next to the centre.
     EXPECT_EQ(Refusal([] { GammaSeries(1e15L, 1e15L - 1); }), "error in gser: a te groot, itmax te klein");
     EXPECT_EQ(Refusal([] { GammaContinuedFraction(1e18L, 1e18L + 1); }),
@@ -147,7 +147,7 @@ TEST(SpecialFunctions, SeriesAndFractionRefusals) {
 
 // ---------------------------------------------------------------- normal distribution
 
-TEST(SpecialFunctions, NormalAgreesWithBoost) {
+TEST(GammaAndNormal, NormalAgreesWithBoost) {
     bm::normal_distribution<ld> z;
     for (ld x = -38; x <= 38; x += 0.25L) {
         SCOPED_TRACE(Where(x));
@@ -161,7 +161,7 @@ TEST(SpecialFunctions, NormalAgreesWithBoost) {
     }
 }
 
-TEST(SpecialFunctions, NormalIsNotCutOffBeyondFive) {
+TEST(GammaAndNormal, NormalIsNotCutOffBeyondFive) {
     bm::normal_distribution<ld> z;
     EXPECT_EQ(NormalUpperTail(0), 0.5L);
     EXPECT_AGREES(NormalUpperTail(5.01L), bm::cdf(bm::complement(z, 5.01L)));  // about 2.7e-7, not 0
@@ -173,7 +173,7 @@ TEST(SpecialFunctions, NormalIsNotCutOffBeyondFive) {
     EXPECT_EQ(NormalCdf(200), 1);
 }
 
-TEST(SpecialFunctions, NormalQuantiles) {
+TEST(GammaAndNormal, NormalQuantiles) {
     bm::normal_distribution<ld> z;
     for (ld p : {1e-300L, 1e-100L, 1e-20L, 1e-9L, 1e-5L, 0.001L, 0.025L, 0.1L, 0.3L, 0.49L, 0.4999999L, 0.5000001L,
                  0.6L, 0.9L, 0.975L, 0.999999L, 1 - 1e-15L}) {
@@ -191,7 +191,7 @@ TEST(SpecialFunctions, NormalQuantiles) {
     }
 }
 
-TEST(SpecialFunctions, NormalIntegralIsAs66) {
+TEST(GammaAndNormal, NormalIntegralIsAs66) {
     // The second method is good to about 1e-10 relatively up to 18.66, and 0 beyond.
     bm::normal_distribution<ld> z;
     for (ld x : {-7.5L, -3.0L, -1.0L, 0.0L, 0.5L, 1.28L, 1.3L, 3.0L, 7.5L, 13.0L, 18.0L}) {
@@ -207,7 +207,7 @@ TEST(SpecialFunctions, NormalIntegralIsAs66) {
 
 // ---------------------------------------------------------------- t, chi-square and F
 
-TEST(SpecialFunctions, StudentTAgreesWithBoost) {
+TEST(GammaAndNormal, StudentTAgreesWithBoost) {
     for (int df : {1, 2, 3, 5, 10, 30, 100, 1000, 100000})
         for (ld t : {-50.0L, -3.0L, -1.0L, -0.01L, 0.0L, 1e-7L, 0.5L, 1.0L, 2.0L, 3.0L, 10.0L, 100.0L, 1e4L}) {
             SCOPED_TRACE(Where(df, t));
@@ -217,7 +217,7 @@ TEST(SpecialFunctions, StudentTAgreesWithBoost) {
         }
 }
 
-TEST(SpecialFunctions, StudentTQuantilesAgreeWithBoost) {
+TEST(GammaAndNormal, StudentTQuantilesAgreeWithBoost) {
     for (int df : {1, 2, 3, 5, 10, 30, 100, 1000})
         for (ld p : {1e-12L, 1e-6L, 0.001L, 0.025L, 0.1L, 0.3L, 0.45L, 0.499L, 0.4999999L, 0.5000001L, 0.51L, 0.9L,
                      0.975L, 1 - 1e-9L}) {
@@ -227,7 +227,7 @@ TEST(SpecialFunctions, StudentTQuantilesAgreeWithBoost) {
         }
 }
 
-TEST(SpecialFunctions, StudentTQuantileEdges) {
+TEST(GammaAndNormal, StudentTQuantileEdges) {
     EXPECT_NEAR(double(StudentTUpperQuantile(1, 0.25L)), 1, 1e-15);
     EXPECT_NEAR(double(StudentTUpperQuantile(10, 0.025L)), 2.228, 0.0005);
     EXPECT_NEAR(double(StudentTUpperQuantile(10, 0.975L)), -2.228, 0.0005);
@@ -235,7 +235,7 @@ TEST(SpecialFunctions, StudentTQuantileEdges) {
         EXPECT_EQ(Refusal([&] { StudentTUpperQuantile(10, bad); }), "Error: argument Be() niet in <0,1>.");
 }
 
-TEST(SpecialFunctions, ChiSquareAgreesWithBoost) {
+TEST(GammaAndNormal, ChiSquareAgreesWithBoost) {
     for (int df : {1, 2, 3, 5, 10, 50, 100, 1000, 10000})
         for (ld f : {0.001L, 0.1L, 0.5L, 0.9L, 1.0L, 1.2L, 1.5L, 3.0L, 10.0L}) {
             ld x = df * f;
@@ -252,7 +252,7 @@ TEST(SpecialFunctions, ChiSquareAgreesWithBoost) {
     EXPECT_EQ(ChiSquareDensity(0, 1), MissingReal);
 }
 
-TEST(SpecialFunctions, FisherAgreesWithBoost) {
+TEST(GammaAndNormal, FisherAgreesWithBoost) {
     struct Df {
         int df1, df2;
     };
@@ -269,7 +269,7 @@ TEST(SpecialFunctions, FisherAgreesWithBoost) {
 
 // ---------------------------------------------------------------- binomial
 
-TEST(SpecialFunctions, BinomialAgreesWithBoost) {
+TEST(GammaAndNormal, BinomialAgreesWithBoost) {
     for (int n : {1, 10, 100, 1000, 100000})
         for (ld p : {1e-6L, 0.01L, 0.3L, 0.5L, 0.9L}) {
             bm::binomial_distribution<ld> B(n, p);
@@ -289,7 +289,7 @@ TEST(SpecialFunctions, BinomialAgreesWithBoost) {
         }
 }
 
-TEST(SpecialFunctions, BinomialPointProbabilityEdges) {
+TEST(GammaAndNormal, BinomialPointProbabilityEdges) {
     for (ld p : {0.0L, 0.2L, 0.7L, 1.0L}) {
         EXPECT_AGREES(BinomialPointProbability(12, 12, p), std::pow(p, 12));
         EXPECT_EQ(BinomialPointProbability(12, 13, p), 0);
@@ -301,7 +301,7 @@ TEST(SpecialFunctions, BinomialPointProbabilityEdges) {
     EXPECT_EQ(BinomialPointProbability(10, 3, std::numeric_limits<ld>::quiet_NaN()), 0);
 }
 
-TEST(SpecialFunctions, BinomialCriticalValue) {
+TEST(GammaAndNormal, BinomialCriticalValue) {
     // Against a search over P(X >= k) from Boost, also where the tail equals the level.
     for (int n : {0, 1, 5, 20, 57, 400})
         for (ld p : {0.05L, 0.3L, 0.5L, 0.85L})
@@ -338,7 +338,7 @@ TEST(SpecialFunctions, BinomialCriticalValue) {
 
 // ---------------------------------------------------------------- Poisson
 
-TEST(SpecialFunctions, PoissonAgreesWithBoost) {
+TEST(GammaAndNormal, PoissonAgreesWithBoost) {
     for (ld lambda : {0.01L, 0.5L, 3.0L, 21.0L, 100.0L, 1000.0L, 1e5L})
         for (ld f : {0.0L, 0.2L, 0.5L, 0.9L, 1.0L, 1.1L, 1.5L, 2.5L, 10.0L}) {
             int k = int(lambda * f) + (f >= 1 ? 1 : 0);
@@ -355,7 +355,7 @@ TEST(SpecialFunctions, PoissonAgreesWithBoost) {
         }
 }
 
-TEST(SpecialFunctions, PoissonCumulativeIsExactAlsoAboveAThousand) {
+TEST(GammaAndNormal, PoissonCumulativeIsExactAlsoAboveAThousand) {
     // k lambda > 1000 no longer takes the cube-root approximation, which is 19 % off here.
     bm::poisson_distribution<ld> P(21);
     ld exact = bm::cdf(bm::complement(P, 49.0L));
@@ -367,7 +367,7 @@ TEST(SpecialFunctions, PoissonCumulativeIsExactAlsoAboveAThousand) {
     EXPECT_EQ(PoissonCumulativeExact(-2, 3), 1);
 }
 
-TEST(SpecialFunctions, PoissonApproximationNearItsCentre) {
+TEST(GammaAndNormal, PoissonApproximationNearItsCentre) {
     // The approximation itself, for callers that ask for it: within 0.1 % of the exact tail where
     // the tail is not small.
     for (int k : {900, 1000, 1050})
@@ -376,7 +376,7 @@ TEST(SpecialFunctions, PoissonApproximationNearItsCentre) {
 
 // ---------------------------------------------------------------- hypergeometric
 
-TEST(SpecialFunctions, HypergeometricAgreesWithBoost) {
+TEST(GammaAndNormal, HypergeometricAgreesWithBoost) {
     struct Sizes {
         int N, D, n;
     };
@@ -393,7 +393,7 @@ TEST(SpecialFunctions, HypergeometricAgreesWithBoost) {
     }
 }
 
-TEST(SpecialFunctions, HypergeometricEdges) {
+TEST(GammaAndNormal, HypergeometricEdges) {
     EXPECT_EQ(HypergeometricProbability(10, 10, 10, 10), 1);
     EXPECT_EQ(HypergeometricCumulative(10, 10, 10, 10), 1);
     EXPECT_EQ(HypergeometricProbability(20, 8, 5, -1), 0);
@@ -449,7 +449,7 @@ RangeReference StudentizedRangeReference(ld q, ld v, ld k) {
     return {outer(false), outer(true)};
 }
 
-TEST(SpecialFunctions, StudentizedRangeAgreesWithQuadrature) {
+TEST(GammaAndNormal, StudentizedRangeAgreesWithQuadrature) {
     struct Case {
         ld q, df, groups;
     };
@@ -466,7 +466,7 @@ TEST(SpecialFunctions, StudentizedRangeAgreesWithQuadrature) {
     EXPECT_AGREES(StudentizedRangeUpperTail(3, 7, 2), 2 * StudentTUpperTail(7, 3 / std::sqrt(2.0L)));
 }
 
-TEST(SpecialFunctions, StudentizedRangeFaults) {
+TEST(GammaAndNormal, StudentizedRangeFaults) {
     int32_t fault = -1;
     EXPECT_EQ(StudentizedRangeCdf(3, 10, 1.5L, fault), 0);
     EXPECT_EQ(fault, 1);
@@ -481,7 +481,7 @@ TEST(SpecialFunctions, StudentizedRangeFaults) {
 
 // ---------------------------------------------------------------- helpers and faults
 
-TEST(SpecialFunctions, SmallHelpers) {
+TEST(GammaAndNormal, SmallHelpers) {
     EXPECT_EQ(RealPower(0, 0), 0);
     EXPECT_EQ(RealPower(0, -1), 0);
     EXPECT_NEAR(double(RealPower(2, 10)), 1024, 1e-12);
@@ -494,7 +494,7 @@ TEST(SpecialFunctions, SmallHelpers) {
     EXPECT_FALSE(NotConverged(1e-10L, 0, 1e-11L));                    // ...as with a zero
 }
 
-TEST(SpecialFunctions, CountAxisMaximum) {
+TEST(GammaAndNormal, CountAxisMaximum) {
     struct Case {
         int n;
         ld p;
@@ -507,7 +507,7 @@ TEST(SpecialFunctions, CountAxisMaximum) {
     EXPECT_EQ(CountAxisMaximum(100, 1.5L), MissingInteger);
 }
 
-TEST(SpecialFunctions, FloatingPointFaultsGiveTheMissingValue) {
+TEST(GammaAndNormal, FloatingPointFaultsGiveTheMissingValue) {
     const ld nan = std::numeric_limits<ld>::quiet_NaN();
     EXPECT_EQ(RealPower(-2, 0.5L), MissingReal);
     EXPECT_EQ(RealPower(10, 1e6L), MissingReal);  // overflow
