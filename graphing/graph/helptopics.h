@@ -1,23 +1,21 @@
-// Context help of Curvello. Where the start-up hooked a local help, the topic comes from it;
-// otherwise the context's page of the online help opens in the browser: the help site,
-// "/htmlKQeng/index.html?", the page name and ".htm".
+// Context help of Curvello (common/help): where the start-up hooked a local help, the topic
+// comes from it; otherwise the context's page of the online help opens in the browser: the help
+// site, "/htmlKQeng/index.html?", the page name and ".htm".
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 
+#include "common/help/help.h"
+
 namespace graphing {
 
-struct thelprecord {
-    int32_t context;
-    const char* page;
-};
+using common::thelprecord;
 
 // The 33 help contexts with their page names, in the order they are searched.
 std::span<const thelprecord> HelpRecords();
-// The page of the context (the first record that has it); empty when there is none.
+// The page of the context; empty when the table has none.
 std::string HelpPageName(int32_t context);
 
 // The scheme and host of the online help, a setting of the installation: the environment
@@ -32,7 +30,7 @@ std::string HelpTopicAddress(int32_t context);
 bool ShowHelpTopic(int32_t context);
 // Hooks a local help (the start-up, when the program's help file is there); an empty function
 // unhooks.
-void SetLocalHelp(std::function<bool(int32_t context)> show);
-bool LocalHelpHooked();
+using common::SetLocalHelp;
+using common::LocalHelpHooked;
 
 }  // namespace graphing

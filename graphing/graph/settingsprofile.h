@@ -229,7 +229,10 @@ const tprofilekey* FindProfileKey(std::string_view key);
 // "CU_<n>" and "AXIS_<n>".
 std::string GeneralSection(int n);
 std::string AxesSection(int n);
-inline std::string ProfileSection(tprofilesection s, int n) { return s == tprofilesection::C ? GeneralSection(n) : AxesSection(n); }
+inline std::string ProfileSection(tprofilesection s, int n)
+{
+    return s == tprofilesection::C ? GeneralSection(n) : AxesSection(n);
+}
 
 // The profile in force: an item of the profile list, never owned here. None until the start-up
 // chooses one.

@@ -93,7 +93,8 @@ TEST(ScaleSteps, DecimalsRoundingAndTickSteps)
         {0, 5, 5},        // no steps: the range as it is
     };
     for (const auto& c : ticks)
-        EXPECT_NEAR(double(graphing::RoundTickStep(c.n, c.range)), double(c.step), 1e-12) << c.n << " " << double(c.range);
+        EXPECT_NEAR(double(graphing::RoundTickStep(c.n, c.range)), double(c.step), 1e-12)
+            << c.n << " " << double(c.range);
 }
 
 TEST(ReverseText, DigitsReversedMinusKeptInFront)
