@@ -4,9 +4,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextCursor>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -138,11 +140,14 @@ private:
     uint16_t buttons_;
 };
 
-// The input box's sizes are in units of its font: x units across are x * average letter width / 4
-// pixels, y units down y * letter height / 8 pixels.
+// The input boxes' sizes are in units of their font: x units across are x * average letter
+// width / 4 pixels, y units down y * letter height / 8 pixels. The one-line box is 180 x 63
+// units with its edit; the several-lines box is 50 units taller for its memo, and its buttons
+// move down with it.
 class tinputbox : public QDialog {
 public:
-    tinputbox(const std::string& caption, const std::string& prompt, const std::string& text) {
+    tinputbox(const std::string& caption, const std::string& prompt, const std::string& text,
+              const std::vector<std::string>* lines) {
         setObjectName(QStringLiteral("InputBox"));
         setWindowFlag(Qt::WindowContextHelpButtonHint, false);
         setWindowTitle(codec::ToQString(caption));
@@ -151,6 +156,7 @@ public:
         const int h = fm.height();
         auto X = [w](int units) { return units * w / 4; };
         auto Y = [h](int units) { return units * h / 8; };
+        const int taller = lines ? 50 : 0;
 
         auto* label = new QLabel(codec::ToQString(prompt), this);
         label->setObjectName(QStringLiteral("Prompt"));
@@ -158,33 +164,70 @@ public:
         label->move(X(8), Y(8));
         label->adjustSize();
 
-        edit_ = new QLineEdit(this);
-        edit_->setObjectName(QStringLiteral("Edit"));
-        edit_->setMaxLength(255);
-        edit_->setText(codec::ToQString(text));
-        edit_->selectAll();
-        edit_->setGeometry(label->x(), Y(19), X(164), edit_->sizeHint().height());
+        QWidget* field = nullptr;
+        if (lines) {
+            memo_ = new QPlainTextEdit(this);
+            memo_->setObjectName(QStringLiteral("Memo"));
+            memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+            memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            QStringList shown;
+            for (const std::string& line : *lines) shown << codec::ToQString(line);
+            memo_->setPlainText(shown.join(QLatin1Char('\n')));
+            // A memo has no length limit of its own: what goes past 255 characters is cut off.
+            connect(memo_, &QPlainTextEdit::textChanged, this, [this] {
+                const QString all = memo_->toPlainText();
+                if (all.size() <= MaxInputLength) return;
+                QTextCursor keep = memo_->textCursor();
+                const int at = std::min(keep.position(), int(MaxInputLength));
+                memo_->setPlainText(all.left(MaxInputLength));
+                keep = memo_->textCursor();
+                keep.setPosition(at);
+                memo_->setTextCursor(keep);
+            });
+            memo_->setGeometry(label->x(), Y(19), X(164), MemoHeight);
+            field = memo_;
+        } else {
+            edit_ = new QLineEdit(this);
+            edit_->setObjectName(QStringLiteral("Edit"));
+            edit_->setMaxLength(MaxInputLength);
+            edit_->setText(codec::ToQString(text));
+            edit_->selectAll();
+            edit_->setGeometry(label->x(), Y(19), X(164), edit_->sizeHint().height());
+            field = edit_;
+        }
 
         auto* ok = new QPushButton(QStringLiteral("OK"), this);
         ok->setObjectName(QStringLiteral("OK"));
-        ok->setGeometry(X(38), Y(41), X(50), Y(14));
+        ok->setGeometry(X(38), Y(41 + taller), X(50), Y(14));
         ok->setDefault(true);
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
         auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
         cancel->setObjectName(QStringLiteral("Cancel"));
-        cancel->setGeometry(X(92), Y(41), X(50), Y(14));
+        cancel->setGeometry(X(92), Y(41 + taller), X(50), Y(14));
         cancel->setAutoDefault(false);
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-        setFixedSize(X(180), Y(63));
+        setFixedSize(X(180), Y(63 + taller));
         CentreOnScreen(*this);
-        edit_->setFocus();
+        field->setFocus();
     }
 
     std::string Text() const { return codec::FromQString(edit_->text()); }
+    // The memo's lines; an end of line after the last line makes no empty line of its own.
+    std::vector<std::string> Lines() const {
+        QStringList parts = memo_->toPlainText().split(QLatin1Char('\n'));
+        if (!parts.isEmpty() && parts.last().isEmpty()) parts.removeLast();
+        std::vector<std::string> out;
+        for (const QString& part : parts) out.push_back(codec::FromQString(part));
+        return out;
+    }
 
 private:
-    QLineEdit* edit_;
+    static constexpr int MaxInputLength = 255;
+    static constexpr int MemoHeight = 80;  // pixels, not units
+    QLineEdit* edit_ = nullptr;
+    QPlainTextEdit* memo_ = nullptr;
 };
 
 }  // namespace
@@ -208,13 +251,25 @@ int ShowMessageBoxDialog(const std::string& text, const std::string& caption, in
 }
 
 std::unique_ptr<QDialog> CreateInputBox(const std::string& caption, const std::string& prompt, const std::string& text) {
-    return std::make_unique<tinputbox>(caption, prompt, text);
+    return std::make_unique<tinputbox>(caption, prompt, text, nullptr);
+}
+
+std::unique_ptr<QDialog> CreateInputLinesBox(const std::string& caption, const std::string& prompt,
+                                             const std::vector<std::string>& lines) {
+    return std::make_unique<tinputbox>(caption, prompt, std::string(), &lines);
 }
 
 bool AskTextDialog(const std::string& caption, const std::string& prompt, std::string& text) {
     auto box = CreateInputBox(caption, prompt, text);
     if (box->exec() != QDialog::Accepted) return false;
     text = static_cast<tinputbox&>(*box).Text();
+    return true;
+}
+
+bool AskLinesDialog(const std::string& caption, const std::string& prompt, std::vector<std::string>& lines) {
+    auto box = CreateInputLinesBox(caption, prompt, lines);
+    if (box->exec() != QDialog::Accepted) return false;
+    lines = static_cast<tinputbox&>(*box).Lines();
     return true;
 }
 

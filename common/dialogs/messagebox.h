@@ -1,5 +1,5 @@
-// The message box and the input box of the statistics program as Qt dialogs, and the sink that
-// shows the model's messages in them (InstallMessageDialogs, once at start).
+// The message box and the input boxes of the programs as Qt dialogs, and the sink that shows the
+// model's messages in them (InstallMessageDialogs, once at start).
 //
 // Sizes are designed for 96 dots per inch and scaled once by the screen's logical dots per inch
 // over 96. Qt's own device-pixel ratio already covers the rest of a high-resolution screen, so on
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/messages/messages.h"
 
@@ -40,6 +41,15 @@ std::unique_ptr<QDialog> CreateInputBox(const std::string& caption, const std::s
 // Shows it modally: on OK the text receives what was typed and the result is true; on Cancel or
 // close the text stays and the result is false.
 bool AskTextDialog(const std::string& caption, const std::string& prompt, std::string& text);
+
+// The input box for several lines: the same box 50 units taller, with a memo ("Memo") of 80
+// pixels height in place of the edit (no word wrap, both scroll bars, at most 255 characters in
+// all) holding the lines.
+std::unique_ptr<QDialog> CreateInputLinesBox(const std::string& caption, const std::string& prompt,
+                                             const std::vector<std::string>& lines);
+// Shows it modally: on OK the lines are replaced by the memo's lines and the result is true; on
+// Cancel or close they stay and the result is false.
+bool AskLinesDialog(const std::string& caption, const std::string& prompt, std::vector<std::string>& lines);
 
 // The sink that shows the model's messages and questions in these dialogs and the hourglass as
 // the application's override cursor.

@@ -746,6 +746,15 @@ void tcanvas::TextOutW(int x, int y, const QString& s)
     penpos_ = {x + w, y};
 }
 
+void DrawRotatedText(tcanvas& c, int x, int y, int angle, std::string_view text)
+{
+    c.Brush.Style = bsClear;
+    const int saved = c.Font.Orientation;
+    c.Font.Orientation = angle * 10;
+    c.TextOut(x, y, text);
+    c.Font.Orientation = saved;
+}
+
 void tcanvas::TextOut(int x, int y, std::string_view text)
 {
     TextOutW(x, y, FontText(Font, text));

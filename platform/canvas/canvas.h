@@ -309,6 +309,11 @@ private:
     TRect clip_;
 };
 
+// The text turned counter-clockwise by the angle (degrees) round its top left (x, y), in the
+// canvas's font; the brush becomes clear (the text is transparent) and the font's own
+// orientation is kept.
+void DrawRotatedText(tcanvas& c, int x, int y, int angle, std::string_view text);
+
 // ------------------------------------------------------------------------------- bitmaps
 // An owned picture with its canvas: RGB32, 96 dots per inch, white when made or enlarged.
 class tbitmap {

@@ -40,20 +40,9 @@ constexpr thelppage Pages[] = {
     {1750, "verwijdernietgeselecteerderecords"}, {1760, "freetree"}, {1800, "specialefuncties"},
     {1900, "ztoets"}};
 
-std::string StartSite()
-{
-    const char* env = std::getenv("TABULON_HELP_SITE");
-    if (env && *env) {
-        std::string s = env;
-        while (!s.empty() && s.back() == '/') s.pop_back();
-        return s;
-    }
-    return "https://help.tabulon.example";
-}
-
 }  // namespace
 
-std::string HelpSiteAddress = StartSite();
+std::string HelpSiteAddress = common::HelpSiteFromEnvironment("TABULON_HELP_SITE", "https://help.tabulon.example");
 
 std::span<const thelppage> HelpPages()
 {
@@ -62,16 +51,17 @@ std::span<const thelppage> HelpPages()
 
 std::string HelpPageName(int32_t context)
 {
-    for (const auto& p : Pages)
-        if (p.context == context) return p.page;
-    return {};
+    return common::HelpPageName(Pages, context);
+}
+
+common::thelpsite HelpSite()
+{
+    return {Pages, HelpSiteAddress, "htmltabuloneng"};
 }
 
 std::string HelpTopicAddress(int32_t context)
 {
-    const std::string page = HelpPageName(context);
-    if (page.empty()) return {};
-    return HelpSiteAddress + "/htmltabuloneng/index.html?" + page + ".htm";
+    return common::HelpTopicAddress(HelpSite(), context);
 }
 
 void LinesToRtf(std::vector<std::string>& lines)

@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "common/help/help.h"
+
 namespace stats {
 
-struct thelppage {
-    int32_t context;
-    const char* page;
-};
+using thelppage = common::thelprecord;
 
 // The 118 help contexts with their online page names, in table order.
 std::span<const thelppage> HelpPages();
@@ -26,6 +25,8 @@ extern std::string HelpSiteAddress;
 // The site, "/htmltabuloneng/index.html?", the page name and ".htm"; empty for a context that
 // the table does not have.
 std::string HelpTopicAddress(int32_t context);
+// The table, the site and the folder together, as the help is shown from them.
+common::thelpsite HelpSite();
 
 // Turns the lines, in place, into a rich-text document: the four header lines, every line
 // followed by " \par", and a closing "}". The lines are not escaped, so control words in them

@@ -253,7 +253,7 @@ void DrawAxisText(t_as& axis, tcanvas& c, bool drawline, bool showlabels, const 
             if (title.size() == 1)
                 c.TextOut(x, axis.y1, title);
             else
-                DrawRotatedText(c, x, axis.y1 + c.TextWidth(title), 90, title);
+                canvas::DrawRotatedText(c, x, axis.y1 + c.TextWidth(title), 90, title);
         }
     }
 }

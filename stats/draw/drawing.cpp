@@ -242,15 +242,6 @@ void DrawRectangleOutline(int x1, int y1, int x2, int y2, tcanvas& c)
     c.Polyline(points);
 }
 
-void DrawRotatedText(tcanvas& c, int x, int y, int angle, const std::string& text)
-{
-    c.Brush.Style = bsClear;
-    const int saved = c.Font.Orientation;
-    c.Font.Orientation = angle * 10;
-    c.TextOut(x, y, text);
-    c.Font.Orientation = saved;
-}
-
 void DrawTextOnBitmap(tbitmap& bitmap, const std::string& title, int& height)
 {
     height = 0;

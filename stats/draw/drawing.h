@@ -1,8 +1,8 @@
 // Drawing routines the chart, simulation and analysis windows of the statistics program share:
 // the formula markup with Greek letters, sub- and superscripts, bars, hats, arrows and roots;
-// frames, clipped lines and rotated text; a title on a chart bitmap; a message on a blank
-// bitmap; a population picture of a proportion; a text fitted into a width; the program's
-// drawing fonts; and the two records of the fruit machine's reels.
+// frames and clipped lines (rotated text is canvas::DrawRotatedText); a title on a chart
+// bitmap; a message on a blank bitmap; a population picture of a proportion; a text fitted into
+// a width; the program's drawing fonts; and the two records of the fruit machine's reels.
 #pragma once
 
 #include <array>
@@ -43,8 +43,6 @@ void DrawPanelRect(const canvas::TRect& r, canvas::tcanvas& c);
 void DrawClippedLine(int x1, int y1, int x2, int y2, canvas::tcanvas& c, int top, int bottom);
 // The rectangle's outline as one line through five points.
 void DrawRectangleOutline(int x1, int y1, int x2, int y2, canvas::tcanvas& c);
-// The text turned counter-clockwise by the angle (degrees) round (x, y); the brush becomes clear.
-void DrawRotatedText(canvas::tcanvas& c, int x, int y, int angle, const std::string& text);
 // The title centred at the top of the bitmap in the title font; height its text height (0 and
 // nothing drawn for an empty title). The bitmap's font is restored.
 void DrawTextOnBitmap(canvas::tbitmap& bitmap, const std::string& title, int& height);

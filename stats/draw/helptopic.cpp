@@ -7,22 +7,9 @@
 
 namespace stats {
 
-namespace {
-
-std::function<bool(int32_t)>& LocalHelp()
-{
-    static std::function<bool(int32_t)> show;
-    return show;
-}
-
-}  // namespace
-
 bool ShowHelpTopic(int32_t context)
 {
-    if (LocalHelp()) return LocalHelp()(context);
-    const std::string address = HelpTopicAddress(context);
-    if (address.empty()) return false;
-    return shell::OpenUrl(address);
+    return common::ShowHelpTopic(HelpSite(), context);
 }
 
 bool HookLocalHelp(const std::string& folder)
@@ -34,16 +21,6 @@ bool HookLocalHelp(const std::string& folder)
     const std::string path = file.string();
     SetLocalHelp([path](int32_t) { return shell::OpenDocument(path); });
     return true;
-}
-
-void SetLocalHelp(std::function<bool(int32_t context)> show)
-{
-    LocalHelp() = std::move(show);
-}
-
-bool LocalHelpHooked()
-{
-    return bool(LocalHelp());
 }
 
 }  // namespace stats

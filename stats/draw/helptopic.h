@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "common/help/help.h"
+
 namespace stats {
 
 // Opens the help of the context: the hooked help, or the online page of the help table. A
@@ -18,7 +20,7 @@ inline constexpr const char* LocalHelpFileName = "vodevozido.chm";
 // file is then opened in the desktop's help viewer. True when it was hooked.
 bool HookLocalHelp(const std::string& folder);
 // Hooks another local help (a viewer of the program's own); an empty function unhooks.
-void SetLocalHelp(std::function<bool(int32_t context)> show);
-bool LocalHelpHooked();
+using common::SetLocalHelp;
+using common::LocalHelpHooked;
 
 }  // namespace stats

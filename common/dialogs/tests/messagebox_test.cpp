@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -205,6 +207,81 @@ TEST(InputBox, LaidOutInFontUnits) {
     EXPECT_TRUE(ok->isDefault());
     EXPECT_EQ(Child<QLineEdit>(*box, "Edit")->width(), 164 * w / 4);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Caption"));
+}
+
+// The several-lines box: the memo's lines replace the list on OK only, and it is the one-line
+// box made 50 units taller.
+TEST(InputLinesBox, OkTakesTheMemosLinesAndCancelKeepsTheList) {
+    struct Case { const char* name; std::function<void(QDialog&, QPlainTextEdit*)> act; bool ok;
+                  std::vector<std::string> after; } cases[] = {
+        {"unchanged", [](QDialog& d, QPlainTextEdit*) { Child<QPushButton>(d, "OK")->click(); }, true,
+         {"first", "", "th\xEErd"}},
+        {"typed", [](QDialog& d, QPlainTextEdit* m) {
+             m->moveCursor(QTextCursor::End);
+             QTest::keyClick(m, Qt::Key_Return);
+             QTest::keyClicks(m, QStringLiteral("four"));
+             Child<QPushButton>(d, "OK")->click();
+         }, true, {"first", "", "th\xEErd", "four"}},
+        {"emptied", [](QDialog& d, QPlainTextEdit* m) { m->clear(); Child<QPushButton>(d, "OK")->click(); },
+         true, {}},
+        {"final line end", [](QDialog& d, QPlainTextEdit* m) {
+             m->setPlainText(QStringLiteral("a\nb\n"));
+             Child<QPushButton>(d, "OK")->click();
+         }, true, {"a", "b"}},
+        {"escape", [](QDialog& d, QPlainTextEdit* m) {
+             m->clear();
+             QTest::keyClick(&d, Qt::Key_Escape);
+         }, false, {"first", "", "th\xEErd"}},
+        {"cancel", [](QDialog& d, QPlainTextEdit* m) {
+             m->clear();
+             Child<QPushButton>(d, "Cancel")->click();
+         }, false, {"first", "", "th\xEErd"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines = {"first", "", "th\xEErd"};
+        QString shown;
+        WhenModal([&](QDialog& d) {
+            auto* memo = Child<QPlainTextEdit>(d, "Memo");
+            shown = memo->toPlainText();
+            c.act(d, memo);
+        });
+        EXPECT_EQ(common::AskLinesDialog("Caption", "Lines", lines), c.ok) << c.name;
+        EXPECT_EQ(lines, c.after) << c.name;
+        EXPECT_EQ(shown, QStringLiteral("first\n\nth\u00EErd")) << c.name;
+    }
+}
+
+TEST(InputLinesBox, AtMost255CharactersInAll) {
+    std::vector<std::string> lines;
+    WhenModal([&](QDialog& d) {
+        auto* memo = Child<QPlainTextEdit>(d, "Memo");
+        memo->setPlainText(QString(200, QLatin1Char('a')));
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClicks(memo, QString(100, QLatin1Char('b')));
+        Child<QPushButton>(d, "OK")->click();
+    });
+    EXPECT_TRUE(common::AskLinesDialog("c", "p", lines));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], std::string(200, 'a'));
+    EXPECT_EQ(lines[1], std::string(54, 'b'));
+}
+
+TEST(InputLinesBox, LaidOutInFontUnitsWithAnEightyPixelMemo) {
+    auto box = common::CreateInputLinesBox("Caption", "Prompt", {"x"});
+    const QFontMetrics fm(box->font());
+    const int w = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52;
+    const int h = fm.height();
+    EXPECT_EQ(box->size(), QSize(180 * w / 4, 113 * h / 8));
+    auto* memo = Child<QPlainTextEdit>(*box, "Memo");
+    EXPECT_EQ(memo->geometry(), QRect(8 * w / 4, 19 * h / 8, 164 * w / 4, 80));
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(Child<QPushButton>(*box, "OK")->geometry(), QRect(38 * w / 4, 91 * h / 8, 50 * w / 4, 14 * h / 8));
+    EXPECT_EQ(Child<QPushButton>(*box, "Cancel")->geometry(), QRect(92 * w / 4, 91 * h / 8, 50 * w / 4, 14 * h / 8));
+    EXPECT_EQ(Child<QLabel>(*box, "Prompt")->pos(), QPoint(8 * w / 4, 8 * h / 8));
+    EXPECT_EQ(box->findChild<QLineEdit*>(QStringLiteral("Edit")), nullptr);
 }
 
 // The model's messages reach the dialogs once they are installed.

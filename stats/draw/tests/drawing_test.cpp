@@ -177,7 +177,7 @@ TEST_F(DrawingTest, OutlineAndRotatedText)
     EXPECT_EQ(c.Pixel(12, 10), clWhite);
 
     const int w = c.TextWidth("Count");
-    stats::DrawRotatedText(c, 30, 90, 90, "Count");
+    canvas::DrawRotatedText(c, 30, 90, 90, "Count");
     EXPECT_EQ(c.Brush.Style, bsClear);
     EXPECT_EQ(c.Font.Orientation, 0);
     EXPECT_GT(Ink(c, Rect(30, 90 - w, 30 + c.TextHeight("C"), 90)), 10);
