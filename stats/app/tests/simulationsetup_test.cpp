@@ -12,6 +12,7 @@
 
 #include "common/messages/messages.h"
 #include "common/records/streamrecords.h"
+#include "testsupport/fuzzseeds.h"
 #include "testsupport/httpserver.h"
 
 namespace stats {
@@ -331,6 +332,18 @@ TEST_F(SimulationSetupFile, FromAWebAddress) {
     EXPECT_FALSE(LoadSimulationSetupUrl(server.Url("/files/cut.SIM")));
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, common::CannotBeReadMessage(server.Url("/files/cut.SIM")));
+}
+
+// The seeds of the reader's fuzz target: every version's file, the short version 5 and a newer one.
+TEST(SimulationSetup, FuzzSeeds) {
+    const tsimulatie d = Distinct();
+    std::vector<uint8_t> seven = Written(d);
+    seven[0] = 7;
+    fuzzseeds::WriteOrCheck("simulationsetup", {
+        {"seed-v1", OlderFile(d, 1)}, {"seed-v2", OlderFile(d, 2)}, {"seed-v3", OlderFile(d, 3)},
+        {"seed-v4", OlderFile(d, 4)}, {"seed-v5-short", OlderFile(d, 5, true)}, {"seed-v5", OlderFile(d, 5)},
+        {"seed-v6", Written(d)}, {"seed-v6-new", Written(tsimulatie{})}, {"seed-v7", seven},
+    });
 }
 
 }  // namespace

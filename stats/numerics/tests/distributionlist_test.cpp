@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "common/messages/messages.h"
+#include "testsupport/fuzzseeds.h"
 #include "testsupport/httpserver.h"
 
 namespace stats {
@@ -175,6 +176,12 @@ TEST_F(DistributionListFile, FromAWebAddress) {
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_FALSE(tfunctielijst::LoadFromFileOrUrl(server.Url("/files/cut.dst")));
     EXPECT_EQ(sink.messages.size(), 1u);
+}
+
+// The seeds of the reader's fuzz target: an empty list and one of three.
+TEST(DistributionList, FuzzSeeds) {
+    fuzzseeds::WriteOrCheck("distributionlist", {{"seed-empty", Written(*tfunctielijst::CreateDefault())},
+                                                 {"seed-three", Written(Three())}});
 }
 
 }  // namespace
