@@ -5,7 +5,8 @@
 // sums) makes the same passes as the yardstick; the closing line prints both and their ratio.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <time.h>
+
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -25,21 +26,28 @@ using namespace stats::formula;
 
 constexpr int Cases = 1000000;
 
-// The fastest round of each benchmark in milliseconds, for the closing line.
+// The fastest round of each benchmark in milliseconds of the thread's processor time, for the
+// closing line: on a shared machine the wall clock also counts the other programs' turns.
 std::map<std::string, double> Fastest;
+
+double ThreadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
 
 class tround {
 public:
-    explicit tround(const char* name) : name_(name), start_(std::chrono::steady_clock::now()) {}
+    explicit tround(const char* name) : name_(name), start_(ThreadMilliseconds()) {}
     ~tround() {
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+        const double ms = ThreadMilliseconds() - start_;
         auto [it, fresh] = Fastest.emplace(name_, ms);
         if (!fresh && ms < it->second) it->second = ms;
     }
 
 private:
     const char* name_;
-    std::chrono::steady_clock::time_point start_;
+    double start_;
 };
 
 tsetup& DataSet() {
@@ -148,7 +156,7 @@ int main(int argc, char** argv) {
         const double p = Fastest.count(prepass) ? Fastest[prepass] : 0;
         const double l = Fastest.count(loop) ? Fastest[loop] : 0;
         char text[160];
-        std::snprintf(text, sizeof text, "%s over %d cases: pre-pass %.1f ms (goal under 50 ms), plain loop %.1f ms, ratio %.2f",
+        std::snprintf(text, sizeof text, "%s over %d cases: pre-pass %.1f ms CPU (goal under 50 ms), plain loop %.1f ms, ratio %.2f",
                       formula, Cases, p, l, l > 0 ? p / l : 0.0);
         std::cout << text << std::endl;
     };
