@@ -5,9 +5,8 @@
 // sums) makes the same passes as the yardstick; the closing line prints both and their ratio.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <cmath>
+#include <ctime>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -30,11 +29,8 @@ constexpr int Cases = 1000000;
 // closing line: on a shared machine the wall clock also counts the other programs' turns.
 std::map<std::string, double> Fastest;
 
-double ThreadMilliseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
-}
+// The benchmark runs on one thread, so the process's processor time is the thread's.
+double ThreadMilliseconds() { return double(std::clock()) * 1e3 / CLOCKS_PER_SEC; }
 
 class tround {
 public:
