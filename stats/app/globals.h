@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,13 @@ extern std::vector<std::string> ArgumentList;
 extern int32_t StartModuleCode;
 extern bool ShowWindowPosition;
 extern bool StartupComplete;
+
+// The program's documents with a version word refuse a file written by a later version with
+// this message.
+inline constexpr const char* NewerVersionMessage = "File is made with a more recent version of tabulon";
+struct newer_version_error : std::runtime_error {
+    newer_version_error() : std::runtime_error(NewerVersionMessage) {}
+};
 
 // A record of nineteen counters, cleared when made; the game windows give them meaning.
 struct ttelsom {

@@ -56,6 +56,12 @@ private:
 void ResolveColumnAggregates(const tsetup& dataset, TCodeString& code, TConstantTable& constants);
 // The code still has column aggregates to resolve.
 bool HasColumnAggregates(const TCodeString& code);
+// The name the formula variable, the formula list and the formula filter call the pre-pass by:
+// every case counts, selected or not; a code string already resolved is left as it is, so a
+// second call changes no constant.
+inline void EvaluateFormulaList(const tsetup& dataset, TCodeString& code, TConstantTable& constants) {
+    ResolveColumnAggregates(dataset, code, constants);
+}
 
 // a to the power b: a whole exponent by repeated squaring (a^0 = 1), otherwise e^(b ln a); the
 // missing value where that does not exist (a <= 0 with a fractional exponent, overflow).

@@ -17,6 +17,7 @@
 #include "common/messages/messages.h"
 #include "stats/modules/sampling/samplingexperiment.h"
 #include "stats/app/settings.h"
+#include "stats/app/simulationsetup.h"
 #include "stats/app/startup.h"
 #include "stats/output/dialogform.h"
 #include "stats/shell/state/documentnames.h"
@@ -92,8 +93,7 @@ const tnamedkind NamedKinds[] = {
     {".dt", &DecisionTreeName},        {".games", &GameTreeName},      {".sampling", &PendingSamplingFileName},
     {".mixed", &MixedStrategiesName},  {".ball", &BallPoolName},       {".spin", &SpinnerName},
     {".roll", &RandomisationTestName}, {".boot", &BootstrapName},      {".gok", &GuessingGameName},
-    {".crs", &TableTreeName},          {".mrk", &MarkovName},          {".sim", &SimulationSetupName},
-    {".poll", &SurveyName},            {".dst", &DistributionListName},
+    {".crs", &TableTreeName},          {".mrk", &MarkovName},          {".poll", &SurveyName},            {".dst", &DistributionListName},
 };
 
 // One document argument. address is the entry as a web address (slashes) when web is set.
@@ -111,6 +111,12 @@ void TakeDocument(const std::string& ext, const std::string& entry, const std::s
             *kind.name = web ? address : entry;
             return;
         }
+    }
+    if (ext == ".sim") {
+        auto setup = web ? LoadSimulationSetupUrl(address) : LoadSimulationSetupFile(entry);
+        // A set-up that cannot be read leaves the one there was (its reader has said why).
+        if (setup) CurrentSimulationSetup = std::move(setup);
+        return;
     }
     if (ext == ".sample" || ext == ".sample2") {
         auto experiment = web ? tdistsampling::LoadFromUrl(address) : tdistsampling::LoadFromFile(entry);

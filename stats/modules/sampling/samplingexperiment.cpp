@@ -53,7 +53,7 @@ int32_t RenumberOldPopulation(int32_t kind) {
 void ShowReadFailure(const std::string& name) { common::ShowMessageBox(common::CannotBeReadMessage(name), "", common::mtError, common::mbOK); }
 
 void ShowNewerVersion() {
-    common::ShowMessageBox("File is made with a more recent version of tabulon", "", common::mtWarning, common::mbOK);
+    common::ShowMessageBox(NewerVersionMessage, "", common::mtWarning, common::mbOK);
 }
 
 // Reads a stream with the messages of the loaders; null when it is refused.

@@ -13,6 +13,7 @@
 
 #include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
+#include "stats/app/globals.h"
 
 namespace stats {
 
@@ -35,11 +36,6 @@ extern const std::array<const char*, 1> SecondTests;
 extern const std::array<const char*, 2> ProportionStatistics;
 // Spread marks 1 .. 4 at index 0 .. 3.
 extern const std::array<const char*, 4> SpreadMarks;
-
-// The file was written by a later version than this program reads.
-struct newer_version_error : std::runtime_error {
-    newer_version_error() : std::runtime_error("File is made with a more recent version of tabulon") {}
-};
 
 class tdistsampling {
 public:

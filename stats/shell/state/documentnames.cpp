@@ -16,7 +16,6 @@ std::string GuessingGameName;
 std::string TableTreeName;
 std::string MarkovName;
 std::string DistributionListName;
-std::string SimulationSetupName;
 std::string SurveyName;
 std::string DocumentFolder;
 bool DataSetGiven = false;

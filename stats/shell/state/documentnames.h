@@ -21,9 +21,8 @@ extern std::string GuessingGameName;       // ".gok", "What distribution is it?"
 extern std::string TableTreeName;          // ".crs", the table-and-tree window
 extern std::string MarkovName;             // ".mrk"
 extern std::string DistributionListName;   // ".dst", the distributions window
-// The simulation set-up (".sim") and the survey (".poll") named on the command line, for the
-// windows that read them.
-extern std::string SimulationSetupName;
+// The survey (".poll") named on the command line, for the windows that read it. (A simulation
+// set-up, ".sim", is read at once into CurrentSimulationSetup.)
 extern std::string SurveyName;
 
 // Folder part of the last argument with an extension other than ".rvf" and ".rtf"; empty when

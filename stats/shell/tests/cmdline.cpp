@@ -4,10 +4,12 @@
 
 #include <QDir>
 
+#include "stats/app/simulationsetup.h"
 #include "stats/modules/sampling/samplingexperiment.h"
 #include "stats/output/dialogform.h"
 #include "stats/shell/commandline.h"
 #include "stats/shell/tests/shelltestdata.h"
+#include "testsupport/httpserver.h"
 #include "testsupport/qtapp.h"
 
 using namespace stats;
@@ -187,8 +189,7 @@ TEST_F(CommandLine, NamedDocumentsAreNotedForTheirWindows) {
         {"a.dt", &DecisionTreeName},      {"a.games", &GameTreeName},       {"a.sampling", &PendingSamplingFileName},
         {"a.mixed", &MixedStrategiesName}, {"a.ball", &BallPoolName},       {"a.spin", &SpinnerName},
         {"a.roll", &RandomisationTestName}, {"a.boot", &BootstrapName},     {"a.gok", &GuessingGameName},
-        {"a.crs", &TableTreeName},        {"a.mrk", &MarkovName},           {"a.sim", &SimulationSetupName},
-        {"a.poll", &SurveyName},          {"a.dst", &DistributionListName},
+        {"a.crs", &TableTreeName},        {"a.mrk", &MarkovName},           {"a.poll", &SurveyName},          {"a.dst", &DistributionListName},
     };
     std::vector<std::string> args;
     for (const auto& k : kinds) {
@@ -225,6 +226,45 @@ TEST_F(CommandLine, SamplingExperimentsAreReadAtOnceAndABadOneKeepsTheOldOne) {
     EXPECT_FALSE(sink.messages.empty());  // the reader says why
     CurrentDistSampling.reset();
     CurrentDistSampling2.reset();
+}
+
+TEST_F(CommandLine, ASimulationSetUpIsReadAtOnceAndABadOneLeavesTheCurrentOne) {
+    common::trecordingsink sink;
+    tsimulatie setup;
+    setup.model = simmodel::Poisson;
+    setup.poissonmean = 2.5L;
+    SaveSimulationSetup(setup, dir / "x.sim");
+    stream::MemoryStream whole;
+    WriteSimulationSetup(setup, whole);
+    const std::string cut = dir / "cut.SIM";
+    shelltest::WriteFile(cut, std::string(whole.Bytes().begin(), whole.Bytes().begin() + 40));
+
+    // A truncated set-up first: the message, and still no set-up.
+    ReadCommandLine({cut}, 1280, 1024);
+    EXPECT_FALSE(CurrentSimulationSetup);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, common::CannotBeReadMessage(cut));
+
+    ReadCommandLine({dir / "x.sim"}, 1280, 1024);
+    ASSERT_TRUE(CurrentSimulationSetup);
+    EXPECT_EQ(CurrentSimulationSetup->model, simmodel::Poisson);
+    EXPECT_EQ(CurrentSimulationSetup->poissonmean, 2.5L);
+    EXPECT_EQ(CurrentSimulationSetup->filename, dir / "x.sim");
+    // A later truncated one keeps it.
+    ReadCommandLine({cut}, 1280, 1024);
+    ASSERT_TRUE(CurrentSimulationSetup);
+    EXPECT_EQ(CurrentSimulationSetup->poissonmean, 2.5L);
+
+    // From a web address; one that cannot be fetched gives the default set-up.
+    testsupport::HttpServer server(dir.str());
+    ReadCommandLine({server.Url("/files/x.sim")}, 1280, 1024);
+    ASSERT_TRUE(CurrentSimulationSetup);
+    EXPECT_EQ(CurrentSimulationSetup->model, simmodel::Poisson);
+    EXPECT_EQ(CurrentSimulationSetup->filename, "");
+    ReadCommandLine({server.Url("/files/absent.sim")}, 1280, 1024);
+    ASSERT_TRUE(CurrentSimulationSetup);
+    EXPECT_EQ(*CurrentSimulationSetup, tsimulatie{});
+    EXPECT_EQ(sink.messages.size(), 2u);
 }
 
 TEST_F(CommandLine, ArgumentsBesideTheUserBecomeAbsolute) {

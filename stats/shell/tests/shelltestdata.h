@@ -15,6 +15,7 @@
 #include "common/messages/messages.h"
 #include "stats/modules/sampling/samplingexperiment.h"
 #include "stats/app/settings.h"
+#include "stats/app/simulationsetup.h"
 #include "stats/app/startup.h"
 #include "stats/shell/state/documentnames.h"
 #include "stats/shell/state/shellstate.h"
@@ -69,10 +70,11 @@ inline void ResetShellGlobals() {
     common::Text1IsRvf = common::Text2IsRvf = false;
     DocumentFolder.clear();
     DataSetGiven = false;
+    CurrentSimulationSetup.reset();
     for (std::string* name : {&GridExperimentName, &RegularTreeName, &FreeTreeName, &DecisionTreeName, &GameTreeName,
                               &MixedStrategiesName, &BallPoolName, &SpinnerName, &RandomisationTestName,
                               &BootstrapName, &GuessingGameName, &TableTreeName, &MarkovName, &DistributionListName,
-                              &SimulationSetupName, &SurveyName, &PendingSamplingFileName})
+                              &SurveyName, &PendingSamplingFileName})
         name->clear();
     AssignmentRect = DefaultAssignmentRect(1280);
     ArgumentList.clear();
