@@ -65,8 +65,7 @@ TEST_F(OneVariable, TheOnlyCandidateIsTakenAndNoneIsRefused)
     tvariablechoice choice;
     choice.caption = "Lorenz curve";
     choice.minimumvalues = 2;
-    // The opener's own test leaves one: taken without a dialog (a dialog would be cancelled by
-    // the recording of nothing and fail the test through OnNextModal's absence).
+    // The opener's own test leaves one: taken without a dialog (nothing here would close one).
     choice.accept = [](const tvariabele& v) { return v.name == "delta"; };
     ASSERT_TRUE(ChooseOneVariable(choice));
     ASSERT_EQ(choice.result.size(), 1u);

@@ -4,13 +4,13 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "common/messages/messages.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/selmultiform.h"
+#include "stats/choice/tests/choicedata.h"
 #include "stats/choice/veelvarform.h"
 #include "stats/draw/helptopic.h"
-#include "stats/choice/tests/choicedata.h"
 #include "stats/math/variableops.h"
-#include "common/messages/messages.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
