@@ -56,6 +56,7 @@ void TDrawGrid::SetRowCount(int n) {
     n = std::max(n, 1);
     if (n == rowCount_) return;
     rowCount_ = n;
+    rowHeights_.erase(rowHeights_.lower_bound(n), rowHeights_.end());
     if (fixedRows_ >= n) fixedRows_ = n - 1;
     if (row_ >= n) {
         HideEditor();
@@ -97,6 +98,26 @@ void TDrawGrid::SetDefaultColWidth(int w) {
 
 void TDrawGrid::SetDefaultRowHeight(int h) {
     rowHeight_ = std::max(h, 1);
+    rowHeights_.clear();
+    UpdateScrollBars();
+    PlaceEditor();
+    Invalidate();
+}
+
+int TDrawGrid::RowHeight(int row) const {
+    if (rowHeights_.empty()) return rowHeight_;
+    auto it = rowHeights_.find(row);
+    return it == rowHeights_.end() ? rowHeight_ : it->second;
+}
+
+void TDrawGrid::SetRowHeight(int row, int h) {
+    if (row < 0 || row >= rowCount_) return;
+    h = std::max(h, 1);
+    if (h == rowHeight_)
+        rowHeights_.erase(row);
+    else
+        rowHeights_[row] = h;
+    if (topRow_ > MaxTopRow()) topRow_ = MaxTopRow();
     UpdateScrollBars();
     PlaceEditor();
     Invalidate();
@@ -171,7 +192,11 @@ int TDrawGrid::FixedWidth() const {
     return w;
 }
 
-int TDrawGrid::FixedHeight() const { return fixedRows_ * (rowHeight_ + lineWidth_); }
+int TDrawGrid::FixedHeight() const {
+    int h = 0;
+    for (int r = 0; r < fixedRows_; ++r) h += RowPitch(r);
+    return h;
+}
 
 int TDrawGrid::MaxLeftCol() const {
     int space = viewport()->width() - FixedWidth();
@@ -185,9 +210,12 @@ int TDrawGrid::MaxLeftCol() const {
 }
 
 int TDrawGrid::MaxTopRow() const {
-    int space = viewport()->height() - FixedHeight();
-    int fit = std::max(space / (rowHeight_ + lineWidth_), 1);
-    return std::max(fixedRows_, rowCount_ - fit);
+    // The lowest top row that still shows the last row (at least the last row itself).
+    const int space = viewport()->height() - FixedHeight();
+    int r = rowCount_ - 1;
+    int used = RowPitch(r);
+    while (r > fixedRows_ && used + RowPitch(r - 1) <= space) used += RowPitch(--r);
+    return std::max(fixedRows_, r);
 }
 
 int TDrawGrid::VisibleColCount() const {
@@ -203,8 +231,13 @@ int TDrawGrid::VisibleColCount() const {
 
 int TDrawGrid::VisibleRowCount() const {
     int space = viewport()->height() - FixedHeight();
-    int n = std::max(space, 0) / (rowHeight_ + lineWidth_);
-    return std::min(n, rowCount_ - topRow_);
+    int n = 0;
+    for (int r = topRow_; r < rowCount_; ++r) {
+        space -= RowPitch(r);
+        if (space < 0) break;
+        ++n;
+    }
+    return n;
 }
 
 void TDrawGrid::SetLeftCol(int col) {
@@ -234,7 +267,14 @@ void TDrawGrid::MakeVisible(int col, int row) {
             SetTopRow(row);
         } else {
             int fit = std::max(VisibleRowCount(), 1);
-            if (row >= topRow_ + fit) SetTopRow(row - fit + 1);
+            if (row >= topRow_ + fit) {
+                // The top row from which the row is the last one that shows.
+                const int space = viewport()->height() - FixedHeight();
+                int r = row;
+                int used = RowPitch(r);
+                while (r > fixedRows_ && used + RowPitch(r - 1) <= space) used += RowPitch(--r);
+                SetTopRow(r);
+            }
         }
     }
     if (col >= fixedCols_) {
@@ -287,19 +327,28 @@ int TDrawGrid::ColumnX(int col) const {
     return x > viewport()->width() ? -1 : x;
 }
 
-QRect TDrawGrid::CellRect(int col, int row) const {
-    if (row < 0 || row >= rowCount_) return {};
-    int x = ColumnX(col);
-    if (x < 0) return {};
-    int y;
+int TDrawGrid::RowY(int row) const {
+    if (row < 0 || row >= rowCount_) return -1;
+    int y = 0;
     if (row < fixedRows_) {
-        y = row * (rowHeight_ + lineWidth_);
-    } else {
-        if (row < topRow_) return {};
-        y = FixedHeight() + (row - topRow_) * (rowHeight_ + lineWidth_);
-        if (y > viewport()->height()) return {};
+        for (int r = 0; r < row; ++r) y += RowPitch(r);
+        return y;
     }
-    return QRect(x, y, colWidths_[size_t(col)], rowHeight_);
+    if (row < topRow_) return -1;
+    y = FixedHeight();
+    const int vh = viewport()->height();
+    for (int r = topRow_; r < row; ++r) {
+        y += RowPitch(r);
+        if (y > vh) return -1;
+    }
+    return y;
+}
+
+QRect TDrawGrid::CellRect(int col, int row) const {
+    const int x = ColumnX(col);
+    const int y = RowY(row);
+    if (x < 0 || y < 0) return {};
+    return QRect(x, y, colWidths_[size_t(col)], RowHeight(row));
 }
 
 void TDrawGrid::MouseToCell(int x, int y, int& col, int& row) const {
@@ -321,13 +370,21 @@ void TDrawGrid::MouseToCell(int x, int y, int& col, int& row) const {
             cx += w;
         }
     }
-    int pitch = rowHeight_ + lineWidth_;
     if (y < 0) return;
-    if (y < FixedHeight()) {
-        row = y / pitch;
-    } else {
-        int r = topRow_ + (y - FixedHeight()) / pitch;
-        if (r < rowCount_) row = r;
+    int ry = 0;
+    for (int r = 0; r < fixedRows_; ++r) {
+        ry += RowPitch(r);
+        if (y < ry) {
+            row = r;
+            return;
+        }
+    }
+    for (int r = topRow_; r < rowCount_; ++r) {
+        ry += RowPitch(r);
+        if (y < ry) {
+            row = r;
+            return;
+        }
     }
 }
 
@@ -412,21 +469,20 @@ void TDrawGrid::PaintCells(QPainter& p, const QRect& area) {
     const QColor highlight = pal.color(QPalette::Highlight);
     const QColor lineColour(192, 192, 192);
     const QColor fixedLine(128, 128, 128);
-    const int pitch = rowHeight_ + lineWidth_;
     const int vw = viewport()->width();
     const int vh = viewport()->height();
 
     // Rows that meet the area: the fixed ones, then the scrolled ones from topRow_.
     std::vector<std::pair<int, int>> rows;  // (row, y)
-    for (int r = 0; r < fixedRows_; ++r) rows.emplace_back(r, r * pitch);
-    {
-        int y0 = FixedHeight();
-        int first = topRow_ + std::max(0, (area.top() - y0) / pitch);
-        for (int r = first; r < rowCount_; ++r) {
-            int y = y0 + (r - topRow_) * pitch;
-            if (y > area.bottom() || y > vh) break;
-            rows.emplace_back(r, y);
-        }
+    int y0 = 0;
+    for (int r = 0; r < fixedRows_; ++r) {
+        rows.emplace_back(r, y0);
+        y0 += RowPitch(r);
+    }
+    for (int r = topRow_; r < rowCount_; ++r) {
+        if (y0 > area.bottom() || y0 > vh) break;
+        if (y0 + RowPitch(r) > area.top()) rows.emplace_back(r, y0);
+        y0 += RowPitch(r);
     }
     std::vector<std::pair<int, int>> cols;  // (col, x)
     {
@@ -439,7 +495,7 @@ void TDrawGrid::PaintCells(QPainter& p, const QRect& area) {
             cols.emplace_back(c, x);
             x += colWidths_[size_t(c)] + lineWidth_;
         }
-        int y = rows.empty() ? 0 : rows.back().second + pitch;
+        int y = rows.empty() ? 0 : rows.back().second + RowPitch(rows.back().first);
         // Space right of the last column and below the last row keeps the base colour.
         if (x < area.right() + 1) p.fillRect(QRect(x, area.top(), area.right() + 1 - x, area.height()), base);
         if (y < area.bottom() + 1) p.fillRect(QRect(area.left(), y, area.width(), area.bottom() + 1 - y), base);
@@ -447,7 +503,8 @@ void TDrawGrid::PaintCells(QPainter& p, const QRect& area) {
     const bool focused = hasFocus() || (editor_ && editor_->hasFocus());
     for (auto [r, y] : rows) {
         for (auto [c, x] : cols) {
-            QRect cell(x, y, colWidths_[size_t(c)], rowHeight_);
+            const int pitch = RowPitch(r);
+            QRect cell(x, y, colWidths_[size_t(c)], pitch - lineWidth_);
             QRect full(x, y, cell.width() + lineWidth_, pitch);
             if (!full.intersects(area)) continue;
             bool fixed = c < fixedCols_ || r < fixedRows_;

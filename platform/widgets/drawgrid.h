@@ -1,6 +1,6 @@
 // The draw grid and the string grid: a grid of cells whose owner draws every cell itself and
 // edits it in place through events, the way the programs' tables expect. The grid keeps no widget
-// or item per cell: it knows column widths, one row height, the current cell, the selection and
+// or item per cell: it knows column widths, row heights, the current cell, the selection and
 // the first visible row and column, and on every paint asks its owner to draw only the cells that
 // are visible. A grid of a million rows therefore costs nothing until it is drawn.
 //
@@ -73,7 +73,12 @@ public:
     // Sets every column to this width, as new columns get it.
     void SetDefaultColWidth(int w);
     int DefaultRowHeight() const { return rowHeight_; }
+    // Every row gets this height (rows set one by one lose theirs).
     void SetDefaultRowHeight(int h);
+    // One row's own height (a taller header row, say); rows not set have the default. Only the
+    // rows that differ are kept, so a grid of a million rows stays as cheap as before.
+    int RowHeight(int row) const;
+    void SetRowHeight(int row, int h);
     int ColWidth(int col) const;
     void SetColWidth(int col, int w);
     int GridLineWidth() const { return lineWidth_; }
@@ -185,6 +190,9 @@ private:
     int FixedWidth() const;
     int FixedHeight() const;
     int ColumnX(int col) const;  // left edge of a visible column, -1 when not visible
+    int RowPitch(int row) const { return RowHeight(row) + lineWidth_; }
+    // Top edge of a visible row, -1 when it is not visible.
+    int RowY(int row) const;
     void PlaceEditor();
     void EditorTextChanged(const QString& text);
     void TopLeftMoved();
@@ -196,6 +204,7 @@ private:
     int fixedRows_ = 1;
     int defaultColWidth_ = 64;
     int rowHeight_ = 24;
+    std::map<int, int> rowHeights_;  // rows whose height is not the default
     int lineWidth_ = 1;
     unsigned options_ = DefaultGridOptions;
     int col_ = 1;

@@ -451,7 +451,7 @@ std::unique_ptr<tpersoon> tppnlist::NewItem() const {
 
 // ---------------------------------------------------------------- data set
 
-tsetup::tsetup() : variables(std::make_unique<tvarlist>()), cases(std::make_unique<tppnlist>()) {}
+tsetup::tsetup() : serial(NewObjectSerial()), variables(std::make_unique<tvarlist>()), cases(std::make_unique<tppnlist>()) {}
 tsetup::~tsetup() = default;
 
 std::unique_ptr<tsetup> NewDataSet() {

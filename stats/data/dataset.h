@@ -128,6 +128,9 @@ public:
     tsetup(const tsetup&) = delete;
     tsetup& operator=(const tsetup&) = delete;
 
+    // The data set's identity: another data set, even one made at the same address, has
+    // another number.
+    const uint64_t serial;
     std::unique_ptr<tvarlist> variables;  // never null
     std::unique_ptr<tppnlist> cases;      // never null
     tgegrecord valueholder;

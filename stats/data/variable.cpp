@@ -216,7 +216,13 @@ void tmultipuntlist::WriteToStreamOld(stream::Stream& s) const { WriteItems(*thi
 
 // ---------------------------------------------------------------- the variable
 
-tvariabele::tvariabele() : grouping(tindeling::Create()) {}
+namespace {
+uint64_t lastserial = 0;
+}  // namespace
+
+uint64_t NewObjectSerial() { return ++lastserial; }
+
+tvariabele::tvariabele() : serial(NewObjectSerial()), grouping(tindeling::Create()) {}
 tvariabele::~tvariabele() = default;
 
 std::unique_ptr<tvariabele> tvariabele::Create() { return std::make_unique<tvariabele>(); }

@@ -183,6 +183,9 @@ extern std::vector<std::unique_ptr<Tpoll>> PollColumns;
 // ---------------------------------------------------------------- the variable
 class tindeling;
 
+// A number that no variable or data set of this run had before (from 1 up).
+uint64_t NewObjectSerial();
+
 class tvariabele {
 public:
     tvariabele();
@@ -211,6 +214,10 @@ public:
     const tmultipuntlist& options() const;
     tmultipuntlist& options();
 
+    // The variable's identity: new for every variable made (copies too), handed on only to the
+    // copy that takes its place when the data set's variable list is rebuilt, so a remembered
+    // variable is found again through those copies (tvariablehandle).
+    uint64_t serial;
     std::string name;
     int16_t kind = KindNone;
     int32_t minint = LowestInteger;

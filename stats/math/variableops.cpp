@@ -38,14 +38,17 @@ namespace {
 
 int IndexOfVariable(const tvarlist& list, const tvariabele* v) { return v ? list.IndexOf(v) : -1; }
 
-// Converts every case to the new list and installs it. References into the old list (the
-// formula variable, the groupings of a split) are moved to the copies; a split whose variable is
-// gone is removed. The copies' source references end here, with the list they pointed into.
-void InstallVariables(tsetup& ds, std::unique_ptr<tvarlist> list) {
+// Converts every case to the new list and installs it. Each copy takes the place of the variable
+// it copies: it gets that variable's identity, and references into the old list (the formula
+// variable, the groupings of a split) are moved to it. `fresh` is a new variable that only takes
+// its values from its source (a duplicate): it takes nobody's place, even when it stands first.
+// A split whose variable is gone is removed. The copies' source references end here, with the
+// list they pointed into.
+void InstallVariables(tsetup& ds, std::unique_ptr<tvarlist> list, const tvariabele* fresh = nullptr) {
     RebuildCases(ds, *list);
     std::unordered_map<const tvariabele*, tvariabele*> moved;
     for (tvariabele& v : *list)
-        if (v.source) moved.emplace(v.source, &v);
+        if (v.source && &v != fresh && moved.emplace(v.source, &v).second) v.serial = v.source->serial;
     auto follow = [&](const tvariabele* old) -> tvariabele* {
         auto it = moved.find(old);
         return it == moved.end() ? nullptr : it->second;
@@ -99,8 +102,10 @@ tvariabele& InsertVariable(tsetup& ds, const tvariabele* old, std::unique_ptr<tv
     if (added) {
         int at = position == -2 ? list->Count() : std::clamp(position + 1, 0, list->Count());
         list->Insert(at, std::move(added));
+        InstallVariables(ds, std::move(list), placed);
+    } else {
+        InstallVariables(ds, std::move(list));
     }
-    InstallVariables(ds, std::move(list));
     return *placed;
 }
 

@@ -16,6 +16,7 @@
 #include "common/frame/editorform.h"
 #include "stats/output/dialogform.h"
 #include "stats/output/outputforms.h"
+#include "stats/choice/choiceforms.h"
 #include "stats/shell/commandline.h"
 #include "stats/shell/resourcesform.h"
 #include "stats/shell/mainform.h"
@@ -46,6 +47,7 @@ int RunMainBlock() {
     QApplication::setQuitOnLastWindowClosed(false);
 
     toutputforms outputs;
+    tchoiceforms choices;
     common::InstallMessageDialogs();
     common::RegisterAnswerCells();
     RegisterPageControlClasses();

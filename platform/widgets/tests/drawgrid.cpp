@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 #include "testsupport/qtapp.h"
@@ -69,6 +70,54 @@ TEST_F(GridFixture, CellRectAndMouseToCellAgree) {
     EXPECT_TRUE(grid.CellRect(1, 5).isEmpty());  // above the top row
     grid.SetTopRow(2000000);
     EXPECT_EQ(grid.TopRow(), grid.RowCount() - grid.VisibleRowCount());
+}
+
+// A taller header row and one taller scrolled row: every pixel mapping, the last top row, the
+// drawn rectangles and the editor all take the row's own height.
+TEST_F(GridFixture, RowsOfTheirOwnHeight) {
+    grid.SetRowHeight(0, 41);
+    grid.SetRowHeight(3, 30);
+    EXPECT_EQ(grid.RowHeight(0), 41);
+    EXPECT_EQ(grid.RowHeight(2), 20);
+    EXPECT_EQ(grid.CellRect(1, 1).top(), 42);
+    EXPECT_EQ(grid.CellRect(1, 3).top(), 42 + 2 * 21);
+    EXPECT_EQ(grid.CellRect(1, 3).height(), 30);
+    EXPECT_EQ(grid.CellRect(1, 4).top(), 42 + 2 * 21 + 31);
+    for (auto [y, row] : std::vector<std::pair<int, int>>{{0, 0}, {41, 0}, {42, 1}, {83, 2}, {84, 3}, {114, 3}, {115, 4}}) {
+        int col, r;
+        grid.MouseToCell(10, y, col, r);
+        EXPECT_EQ(r, row) << y;
+    }
+    std::map<int, QRect> drawn;
+    grid.OnDrawCell = [&](QPainter&, int c, int r, const QRect& rect, unsigned) {
+        if (c == 1) drawn[r] = rect;
+    };
+    QImage img(grid.viewport()->size(), QImage::Format_ARGB32);
+    QPainter p(&img);
+    grid.PaintCells(p, img.rect());
+    p.end();
+    ASSERT_TRUE(drawn.count(3));
+    EXPECT_EQ(drawn[0], grid.CellRect(1, 0));
+    EXPECT_EQ(drawn[3], grid.CellRect(1, 3));
+    EXPECT_EQ(drawn[4], grid.CellRect(1, 4));
+    // The editor covers the tall cell.
+    grid.FocusCell(2, 3);
+    grid.ShowEditor();
+    ASSERT_TRUE(grid.EditorMode());
+    EXPECT_EQ(grid.InplaceEditor()->geometry().height(), 30);
+    // Scrolled to the end, the last row shows whole below the tall header.
+    grid.SetTopRow(2000000);
+    const int fit = grid.VisibleRowCount();
+    EXPECT_EQ(grid.TopRow(), grid.RowCount() - fit);
+    EXPECT_LE(42 + fit * 21, grid.viewport()->height());
+    EXPECT_GT(42 + (fit + 1) * 21, grid.viewport()->height());
+    EXPECT_FALSE(grid.CellRect(1, grid.RowCount() - 1).isEmpty());
+    // Fewer rows drop the heights past the end; a new default height replaces every row's own.
+    grid.SetRowCount(3);
+    grid.SetRowCount(10);
+    EXPECT_EQ(grid.RowHeight(3), 20);
+    grid.SetDefaultRowHeight(18);
+    EXPECT_EQ(grid.RowHeight(0), 18);
 }
 
 TEST_F(GridFixture, TypingOpensTheEditorAndStoresEveryChange) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "stats/data/grouping.h"
+#include "stats/data/variablehandle.h"
 #include "stats/app/settings.h"
 
 namespace stats {
@@ -144,6 +145,41 @@ TEST(VariableOps, ReferencesIntoTheOldListFollowTheVariables) {
     EXPECT_EQ(ds->formulavariable, &Var(*ds, 0));
     DeleteVariable(*ds, &Var(*ds, 0));
     EXPECT_EQ(ds->formulavariable, nullptr);
+}
+
+// A remembered variable follows the copies that replace it in its own data set, and only those:
+// not a duplicate that takes its values, not a variable of another data set.
+TEST(VariableOps, AHandleFollowsItsVariableThroughRebuiltLists) {
+    auto ds = Sample();
+    const tvariablehandle t(*ds, &Var(*ds, 1));
+    ds->formulavariable = &Var(*ds, 1);
+    auto found = [&](const tsetup& d) {
+        const tvariabele* v = t.Find(&d);
+        return v ? v->name + "@" + std::to_string(d.variables->IndexOf(v)) : std::string("none");
+    };
+    EXPECT_EQ(found(*ds), "t@1");
+    DeleteVariable(*ds, &Var(*ds, 0));
+    EXPECT_EQ(found(*ds), "t@0");
+    InsertVariable(*ds, nullptr, tvariabele::Create("new", KindInteger), -1);
+    EXPECT_EQ(found(*ds), "t@1");
+    // A duplicate inserted before it takes its values, not its place.
+    auto duplicate = tvariabele::CreateCopy(Var(*ds, 1));
+    duplicate->name = "t2";
+    InsertVariable(*ds, nullptr, std::move(duplicate), -1);
+    EXPECT_EQ(Names(*ds), "t2 new t r ");
+    EXPECT_EQ(found(*ds), "t@2");
+    EXPECT_EQ(ds->formulavariable, &Var(*ds, 2));
+    // A new definition in its place is the same variable to the user.
+    InsertVariable(*ds, &Var(*ds, 2), tvariabele::Create("t", KindInteger), -2);
+    EXPECT_EQ(found(*ds), "t@2");
+    // The same variables in another data set, and the variable gone.
+    auto other = Sample();
+    EXPECT_EQ(found(*other), "none");
+    EXPECT_EQ(t.Find(nullptr), nullptr);
+    DeleteVariable(*ds, &Var(*ds, 2));
+    EXPECT_EQ(found(*ds), "none");
+    EXPECT_EQ(tvariablehandle().Find(ds.get()), nullptr);
+    EXPECT_FALSE(tvariablehandle(*ds, nullptr).IsSet());
 }
 
 TEST(VariableOps, ListVariables) {
