@@ -64,6 +64,21 @@ void WriteJpeg(stream::Stream& s, const std::optional<tjpegplaatje>& picture) {
     if (picture) picture->store(s);
 }
 
+// Room for the whole book at once: the big parts exactly, a generous share for each item's texts.
+// Growing the buffer step by step would copy the book over and over.
+size_t EstimatedBytes(const tstartplanning& b) {
+    size_t n = 4096 + b.logBook.Bytes().size() + b.bookComment.Bytes().size();
+    for (const auto* p : {&b.leftPicture, &b.backgroundPicture, &b.middlePicture, &b.rightPicture})
+        if (*p) n += (*p)->size();
+    for (const auto* p : {&b.leftPictureJpeg, &b.backgroundJpeg, &b.middlePictureJpeg, &b.rightPictureJpeg})
+        if (*p) n += (*p)->bytes.size();
+    if (b.root)
+        ForEachItem(static_cast<const tstarter&>(*b.root), [&](const tstarter& i) {
+            n += 1024 + (i.comment ? i.comment->Bytes().size() : 0);
+        });
+    return n;
+}
+
 // Delphi's integer arithmetic wraps; the reading pane of old books is computed the same way.
 int32_t Wrap(int64_t v) { return int32_t(uint32_t(uint64_t(v))); }
 
@@ -189,7 +204,7 @@ std::unique_ptr<tstarter> ReadItem(stream::Stream& s, const tstartplanning& book
 
     // Kinds were renumbered as kinds were added; each step works on the value the last one left.
     int32_t k = stream::ReadInt32(s);
-    if (v < 13 && k > 4) k += 1;
+    if (v < 13 && k > 4) k = Wrap(int64_t(k) + 1);
     if (v < 14 && k > 3) k -= 1;
     if (v < 15 && k == 7) k = 8;
     if (v < 22 && k == 8) k = 9;
@@ -536,6 +551,7 @@ void WriteBook(tstartplanning& book, const tbookformat& format) {
     const fs::path path = fs::absolute(fs::path(codec::ToUtf8(book.fullFileName))).lexically_normal();
     book.folder = codec::FromUtf8(path.parent_path().string()) + "/";
     stream::MemoryStream m;
+    m.Bytes().reserve(EstimatedBytes(book));
     WriteBookStream(book, m, format);
     stream::SaveFileAtomic(path.string(), m.Data(), m.Bytes().size());
     book.changed = 0;

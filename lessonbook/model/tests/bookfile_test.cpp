@@ -323,6 +323,7 @@ TEST(BookFile, OldVersionRules) {
     const std::vector<tcase> cases = {
         kindCase(14, 7, kindBack), kindCase(12, 6, 6), kindCase(12, 4, 3), kindCase(12, 5, 5),
         kindCase(21, 8, kindBack), kindCase(28, 9, kindBack), kindCase(29, 9, 9), kindCase(28, 7, 7),
+        kindCase(12, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()),
         {"reading pane", 36, [&](tbag& b) { layout(b, 220); },
          [](const tstartplanning& b) {
              EXPECT_EQ(b.readingPaneWidth, 440);
