@@ -17,29 +17,9 @@ constexpr int64_t MinQuestionSize = 1 + 4 + 4 + 4 + 1 + 4 + 4 + 4 + 4;
 // A nesting this deep is no question set but a damaged one (and would exhaust the stack).
 constexpr int MaxQuestionDepth = 1000;
 
-void ReadDocument(stream::Stream& s, tRVF& doc) {
-    const int32_t n = stream::ReadInt32(s);
-    doc.Clear();
-    if (n <= 0) return;
-    s.Require(n);
-    doc.SetSize(n);
-    s.ReadBuffer(doc.Bytes().data(), size_t(n));
-    doc.Seek(0);
-}
-
 void CopyDocument(const tRVF& from, tRVF& to) {
     to.Bytes() = from.Bytes();
     to.Seek(0);
-}
-
-tlesfont ReadLessonFont(stream::Stream& s) {
-    tlesfont f;
-    f.name = ReadLongString(s);
-    f.style = stream::ReadInt32(s);
-    f.height = stream::ReadInt32(s);
-    f.pitch = stream::ReadInt32(s);
-    f.colour = stream::ReadInt32(s);
-    return f;
 }
 
 void Flatten(tquestion& q, std::vector<tquestion*>& list) {
@@ -116,7 +96,7 @@ std::unique_ptr<tquestion> tquestion::CreateFromStream(stream::Stream& s, int32_
     if (depth > MaxQuestionDepth) throw stream::read_error("question set nested too deeply");
     auto q = std::make_unique<tquestion>();
     q->kind = stream::ReadByte(s);
-    ReadDocument(s, q->text);
+    ReadBlob(s, q->text);
     q->title = ReadLongString(s);
     q->colour = stream::ReadInt32(s);
     q->checkallowed = stream::ReadBool(s);
@@ -204,8 +184,8 @@ void tles::ReadFromStream(stream::Stream& s) {
     auto r = tquestion::CreateFromStream(s, v);
     r->name = RootQuestionName;
     std::array<tlesfont, 2> f;
-    f[0] = ReadLessonFont(s);
-    f[1] = ReadLessonFont(s);
+    f[0] = ReadFontRecord(s);
+    f[1] = ReadFontRecord(s);
     std::array<int32_t, 13> l{};
     for (auto& x : l) x = stream::ReadInt32(s);
     const uint8_t b = stream::ReadByte(s);

@@ -27,6 +27,7 @@
 
 #include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
+#include "common/records/streamrecords.h"
 
 namespace common {
 
@@ -113,15 +114,6 @@ public:
     bool visited = false;                 // closed at least once since the last start
     int32_t lastslotindex = 0;
     std::vector<tantwoord> answers;       // collected from the text by the player
-};
-
-struct tlesfont {
-    std::string name;
-    int32_t style = 0;  // 1 bold, 2 italic, 4 underline, 8 strike-out
-    int32_t height = 0;
-    int32_t pitch = 0;
-    int32_t colour = 0;
-    bool operator==(const tlesfont&) const = default;
 };
 
 class tles {

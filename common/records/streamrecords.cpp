@@ -186,6 +186,50 @@ std::vector<std::string> ReadLongStringList(Stream& s)
     return ReadList(s, 4, [&]() { return ReadLongString(s); });
 }
 
+// ---------------------------------------------------------------- fonts and documents
+
+void WriteFontRecord(Stream& s, const tlesfont& font)
+{
+    WriteLongString(s, font.name);
+    stream::WriteInt32(s, font.style);
+    stream::WriteInt32(s, font.height);
+    stream::WriteInt32(s, font.pitch & 0x7F);
+    stream::WriteInt32(s, font.colour);
+}
+
+tlesfont ReadFontRecord(Stream& s)
+{
+    tlesfont f;
+    f.name = ReadLongString(s);
+    f.style = stream::ReadInt32(s) & 15;
+    f.height = stream::ReadInt32(s);
+    f.pitch = stream::ReadInt32(s);
+    f.colour = stream::ReadInt32(s);
+    return f;
+}
+
+void WriteBlob(Stream& s, const stream::MemoryStream& doc)
+{
+    const size_t n = doc.Bytes().size();
+    if (n > size_t(std::numeric_limits<int32_t>::max()))
+        throw stream::io_error("document too large to store");
+    stream::WriteInt32(s, int32_t(n));
+    if (n > 0)
+        s.WriteBuffer(doc.Data(), n);
+}
+
+void ReadBlob(Stream& s, stream::MemoryStream& doc)
+{
+    const int32_t n = stream::ReadInt32(s);
+    doc.Clear();
+    if (n <= 0)
+        return;
+    s.Require(n);
+    doc.SetSize(n);
+    s.ReadBuffer(doc.Bytes().data(), size_t(n));
+    doc.Seek(0);
+}
+
 // ---------------------------------------------------------------- file names
 
 std::string ZeroPaddedName(const std::string& base, const std::string& folder)

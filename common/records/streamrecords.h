@@ -2,6 +2,7 @@
 // helpers. Readers throw stream::read_error on short or impossible input.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,28 @@ void WriteStringListStream(const std::vector<std::string>& list, stream::Stream&
 void ReadStringListStream(stream::Stream& s, std::vector<std::string>& list);
 void WriteLongStringList(stream::Stream& s, const std::vector<std::string>& list);
 std::vector<std::string> ReadLongStringList(stream::Stream& s);
+
+// A font as the lesson-book, question-set and survey files store it: long-string name, int32
+// style bits (1 bold, 2 italic, 4 underline, 8 strike-out), int32 height (the platform font
+// height: negative values are character heights in pixels), int32 pitch (0 default, 1 variable,
+// 2 fixed), int32 colour (0x00BBGGRR). The reader keeps only the four style bits; the writer
+// masks the pitch with 0x7F.
+struct tlesfont {
+    std::string name;
+    int32_t style = 0;
+    int32_t height = 0;
+    int32_t pitch = 0;
+    int32_t colour = 0;
+    bool operator==(const tlesfont&) const = default;
+};
+void WriteFontRecord(stream::Stream& s, const tlesfont& font);
+tlesfont ReadFontRecord(stream::Stream& s);
+
+// A document kept as its bytes (a rich-text document, say): int32 length n, then n bytes;
+// n <= 0 is an empty document and nothing follows. The reader empties the document first, checks
+// the length against the bytes left and leaves the document's position at 0.
+void WriteBlob(stream::Stream& s, const stream::MemoryStream& doc);
+void ReadBlob(stream::Stream& s, stream::MemoryStream& doc);
 
 // A free numbered file name for saving: folder + "/" + base + 0001 .. 9999, 10000 .. + ".tbn",
 // the first that does not exist; empty when the file test fails. The folder is the current

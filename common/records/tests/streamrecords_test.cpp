@@ -250,6 +250,31 @@ TEST(StreamRecords, ADamagedListLeavesTheCallersListAlone)
     EXPECT_EQ(shorts, List{"kept"});
 }
 
+// ---------------------------------------------------------------- fonts and documents
+
+TEST(StreamRecords, FontRecordsAndBlobs)
+{
+    // Style bits beyond the four styles are not kept; the pitch is written in its seven bits.
+    const Bytes font = Written([](stream::Stream& s) { WriteFontRecord(s, tlesfont{"Arial", 0x1F, -13, 0x82, 0x0000FF}); });
+    EXPECT_EQ(font, Concat({{5, 0, 0, 0}, Chars("Arial"), {0x1F, 0, 0, 0}, {0xF3, 0xFF, 0xFF, 0xFF}, {2, 0, 0, 0},
+                            {0xFF, 0, 0, 0}}));
+    stream::MemoryStream f(font);
+    EXPECT_EQ(ReadFontRecord(f), (tlesfont{"Arial", 0x0F, -13, 2, 0x0000FF}));
+    EXPECT_EQ(f.Remaining(), 0);
+
+    stream::MemoryStream doc(Chars("rich"));
+    const Bytes blob = Written([&](stream::Stream& s) { WriteBlob(s, doc); });
+    EXPECT_EQ(blob, Concat({{4, 0, 0, 0}, Chars("rich")}));
+    stream::MemoryStream b(blob);
+    stream::MemoryStream back(Chars("old"));
+    ReadBlob(b, back);
+    EXPECT_EQ(back.Bytes(), Chars("rich"));
+    EXPECT_EQ(back.Position(), 0);
+    // A length above the bytes left is refused before anything is taken.
+    stream::MemoryStream cut(Bytes{5, 0, 0, 0, 'r'});
+    EXPECT_THROW(ReadBlob(cut, back), stream::read_error);
+}
+
 // ---------------------------------------------------------------- file names
 
 TEST(StreamRecords, StartsWithHttp)
