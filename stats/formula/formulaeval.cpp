@@ -1358,13 +1358,15 @@ struct TLane {
 };
 
 // Every value of the row lies between 2^-1010 and 9.9e99 in size: it is no missing value, finite
-// and a pair. A quick look at the high parts only (zero counts as not clean), without a branch, so
-// that it runs on the vector unit beside the arithmetic.
+// and a pair. A quick look at the high parts only (zero counts as not clean), without a branch.
 bool RowClean(const TPair* row, int m) {
+    // The sizes as the bits of the high parts: one unsigned comparison tells whether a size lies
+    // in the range.
+    constexpr uint64_t Low = std::bit_cast<uint64_t>(0x1p-1010), High = std::bit_cast<uint64_t>(9.9e99);
     bool clean = true;
     for (int i = 0; i < m; ++i) {
-        const double h = std::fabs(row[i].hi);
-        clean &= (h < 9.9e99) & (h >= 0x1p-1010);
+        const uint64_t size = std::bit_cast<uint64_t>(row[i].hi) & ~(uint64_t(1) << 63);
+        clean &= size - Low < High - Low;
     }
     return clean;
 }
@@ -1474,11 +1476,11 @@ struct TQuickTruth {
 // results turn out clean, the checked loop otherwise. The quick loop writes to the spare row,
 // which then changes places with the result's row, so that the checked loop still finds operands
 // that share the result's row as they were. Returns whether the result row is clean.
-template <class F>
+template <class Q, class F>
 bool Arithmetic(const TLane& A, const TLane& B, TPair*& out, TPair*& spare, uint8_t* status, int m, bool& inexact,
-                F f) {
+                Q quick, F f) {
     if (A.clean && B.clean) {
-        ByShape<TQuickBinary>(A, B, spare, m, f);
+        ByShape<TQuickBinary>(A, B, spare, m, quick);
         if (RowClean(spare, m)) {
             std::swap(out, spare);
             return true;
@@ -1487,6 +1489,12 @@ bool Arithmetic(const TLane& A, const TLane& B, TPair*& out, TPair*& spare, uint
     ByShape<TCheckedBinary>(A, B, out, status, m, inexact,
                             [f](extended a, extended b, uint8_t& st) { return Checked(f(a, b), st); });
     return false;
+}
+
+template <class F>
+bool Arithmetic(const TLane& A, const TLane& B, TPair*& out, TPair*& spare, uint8_t* status, int m, bool& inexact,
+                F f) {
+    return Arithmetic(A, B, out, spare, status, m, inexact, f, f);
 }
 
 template <class F>
@@ -1584,7 +1592,12 @@ bool RunBlock(const TBlockPlan& plan, const TConstantTable& constants, TPair* co
             case kDivide: done = Arithmetic(A, B, out, spare, status, m, inexact, [](E a, E b) { return a / b; }); break;
             case kWholePower: {
                 const int32_t k = s.power;
-                done = Arithmetic(A, B, out, spare, status, m, inexact, [k](E a, E) { return WholePower(a, k); });
+                // A clean square is the product: the checked loop takes the overflow.
+                if (k == 2)
+                    done = Arithmetic(A, B, out, spare, status, m, inexact, [](E a, E) { return a * a; },
+                                      [](E a, E) { return WholePower(a, 2); });
+                else
+                    done = Arithmetic(A, B, out, spare, status, m, inexact, [k](E a, E) { return WholePower(a, k); });
                 break;
             }
             case kPower: done = Arithmetic(A, B, out, spare, status, m, inexact, [](E a, E b) { return Power(a, b); }); break;
@@ -1789,8 +1802,9 @@ void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* value
     const int32_t end = first + count;
     for (int32_t start = first; start < end; start += BlockCases) {
         const int m = int(std::min<int64_t>(BlockCases, int64_t(end) - start));
-        // The variables of every case, from its record.
+        // The variables of every case, from its record; a field is clean without the missing value.
         bool packed = true;
+        std::fill(clean.get(), clean.get() + fieldcount, true);
         for (int i = 0; i < m; ++i) {
             const tpersoon& c = cases[start + i];
             // The records lie apart: ask for the ones a few cases ahead.
@@ -1804,14 +1818,22 @@ void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* value
                 if (!fits) {
                     to = TPair{};
                 } else if (field.source == source::RealField) {
-                    if (!RecordPair(record + field.at, to)) [[unlikely]] {
-                        const extended v = RecordReal(record + field.at);
+                    const uint8_t* p = record + field.at;
+                    if (RecordPair(p, to)) [[likely]] {
+                        // Below 2^332 (8.7e99) a real is no missing value.
+                        uint16_t top;
+                        std::memcpy(&top, p + 8, 2);
+                        clean[f] &= (top & 0x7FFF) < 16383 + 332;
+                    } else {
+                        const extended v = RecordReal(p);
                         packed &= Pairable(v);
+                        clean[f] &= !IsMissing(v);
                         Pack(to, v);
                     }
                 } else if (field.source == source::WholeField) {
                     int32_t w;
                     std::memcpy(&w, record + field.at, 4);
+                    clean[f] &= w != MissingInteger;
                     if (w == MissingInteger) Pack(to, Missing);
                     else to = TPair{double(w), 0.0};
                 } else {
@@ -1819,7 +1841,6 @@ void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* value
                 }
             }
         }
-        for (size_t f = 0; f < fieldcount; ++f) clean[f] = RowClean(fieldrows[f], m);
         bool done = false;
         if (packed) {
             try {
