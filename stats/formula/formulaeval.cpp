@@ -1434,13 +1434,14 @@ template <bool AOne, bool BOne, class F>
     }
 }
 
-// Which instance of a loop the operands take: rows or single values.
-template <template <bool, bool> class Loop, class... Args>
+// Which instance of a loop the operands take: rows or single values. The quick loops have no
+// instance for two single values (their callers send those to the checked loop).
+template <template <bool, bool> class Loop, bool TwoValues = true, class... Args>
 void ByShape(const TLane& A, const TLane& B, Args&&... args) {
     if (A.row && B.row) Loop<false, false>::Run(A, B, args...);
     else if (A.row) Loop<false, true>::Run(A, B, args...);
-    else if (B.row) Loop<true, false>::Run(A, B, args...);
-    else Loop<true, true>::Run(A, B, args...);
+    else if (B.row || !TwoValues) Loop<true, false>::Run(A, B, args...);
+    else Loop<true, TwoValues>::Run(A, B, args...);
 }
 
 template <bool AOne, bool BOne>
@@ -1479,8 +1480,8 @@ struct TQuickTruth {
 template <class Q, class F>
 bool Arithmetic(const TLane& A, const TLane& B, TPair*& out, TPair*& spare, uint8_t* status, int m, bool& inexact,
                 Q quick, F f) {
-    if (A.clean && B.clean) {
-        ByShape<TQuickBinary>(A, B, spare, m, quick);
+    if (A.clean && B.clean && (A.row || B.row)) {
+        ByShape<TQuickBinary, false>(A, B, spare, m, quick);
         if (RowClean(spare, m)) {
             std::swap(out, spare);
             return true;
@@ -1499,7 +1500,7 @@ bool Arithmetic(const TLane& A, const TLane& B, TPair*& out, TPair*& spare, uint
 
 template <class F>
 bool Truth(const TLane& A, const TLane& B, TPair* out, uint8_t* status, int m, bool& inexact, F f) {
-    if (A.clean && B.clean) ByShape<TQuickTruth>(A, B, out, m, f);
+    if (A.clean && B.clean && (A.row || B.row)) ByShape<TQuickTruth, false>(A, B, out, m, f);
     else
         ByShape<TCheckedBinary>(A, B, out, status, m, inexact,
                                 [f](extended a, extended b, uint8_t&) { return extended(f(a, b) ? 1 : 0); });
@@ -1717,6 +1718,7 @@ struct TCaseEvaluator::TState {
     TBlockPlan plan;              // the block road over the resolved steps, when it can run them
     std::vector<TPair> rows;      // its fields and stack places, BlockCases values each
     std::vector<uint8_t> status;
+    std::vector<const uint8_t*> records;  // of the block's cases; null for a record too short
 };
 
 TCaseEvaluator::TCaseEvaluator(const TCodeString& code, const TConstantTable& constants, const tsetup& dataset)
@@ -1754,6 +1756,7 @@ TCaseEvaluator::TCaseEvaluator(const TCodeString& code, const TConstantTable& co
     if (st.plan.usable) {
         st.rows.resize((st.plan.fields.size() + size_t(st.plan.places) + 1) * BlockCases);
         st.status.resize(BlockCases);
+        st.records.resize(BlockCases);
     }
 }
 
@@ -1802,44 +1805,53 @@ void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* value
     const int32_t end = first + count;
     for (int32_t start = first; start < end; start += BlockCases) {
         const int m = int(std::min<int64_t>(BlockCases, int64_t(end) - start));
-        // The variables of every case, from its record; a field is clean without the missing value.
-        bool packed = true;
-        std::fill(clean.get(), clean.get() + fieldcount, true);
+        // The records of the block first, then every field from them; a field is clean without
+        // the missing value.
+        const uint8_t** records = st.records.data();
         for (int i = 0; i < m; ++i) {
             const tpersoon& c = cases[start + i];
             // The records lie apart: ask for the ones a few cases ahead.
             if (start + i + 8 < end) __builtin_prefetch(cases[start + i + 8].record());
             const bool fits = c.recordsize() >= st.needed;
             status[i] = fits ? lane::Running : lane::Aside;
-            const uint8_t* record = c.record();
-            for (size_t f = 0; f < fieldcount; ++f) {
-                const TBlockField& field = plan.fields[f];
-                TPair& to = fieldrows[f][i];
-                if (!fits) {
-                    to = TPair{};
-                } else if (field.source == source::RealField) {
-                    const uint8_t* p = record + field.at;
-                    if (RecordPair(p, to)) [[likely]] {
+            records[i] = fits ? c.record() : nullptr;
+        }
+        bool packed = true;
+        for (size_t f = 0; f < fieldcount; ++f) {
+            const TBlockField& field = plan.fields[f];
+            TPair* to = fieldrows[f];
+            bool plain = true;
+            if (field.source == source::RealField) {
+                for (int i = 0; i < m; ++i) {
+                    if (!records[i]) {
+                        to[i] = TPair{};
+                        continue;
+                    }
+                    const uint8_t* p = records[i] + field.at;
+                    if (RecordPair(p, to[i])) [[likely]] {
                         // Below 2^332 (8.7e99) a real is no missing value.
                         uint16_t top;
                         std::memcpy(&top, p + 8, 2);
-                        clean[f] &= (top & 0x7FFF) < 16383 + 332;
+                        plain &= (top & 0x7FFF) < 16383 + 332;
                     } else {
                         const extended v = RecordReal(p);
                         packed &= Pairable(v);
-                        clean[f] &= !IsMissing(v);
-                        Pack(to, v);
+                        plain &= !IsMissing(v);
+                        Pack(to[i], v);
                     }
-                } else if (field.source == source::WholeField) {
-                    int32_t w;
-                    std::memcpy(&w, record + field.at, 4);
-                    clean[f] &= w != MissingInteger;
-                    if (w == MissingInteger) Pack(to, Missing);
-                    else to = TPair{double(w), 0.0};
-                } else {
-                    to = TPair{double(start + i) + 1, 0.0};
                 }
+            } else if (field.source == source::WholeField) {
+                for (int i = 0; i < m; ++i) {
+                    int32_t w = 0;
+                    if (records[i]) std::memcpy(&w, records[i] + field.at, 4);
+                    plain &= w != MissingInteger;
+                    if (w == MissingInteger) Pack(to[i], Missing);
+                    else to[i] = TPair{double(w), 0.0};
+                }
+            } else {
+                for (int i = 0; i < m; ++i) to[i] = TPair{double(start + i) + 1, 0.0};
             }
+            clean[f] = plain;
         }
         bool done = false;
         if (packed) {
