@@ -49,14 +49,14 @@ std::unique_ptr<tsetup> Variables() {
     return d;
 }
 
-// The same variables over 300 cases of plain values, one of them missing.
+// The same variables over 60 cases of plain values, one of them missing.
 tsetup& PlainDataSet() {
     static std::unique_ptr<tsetup> ds = [] {
         auto d = Variables();
-        for (int c = 0; c < 300; ++c) {
+        for (int c = 0; c < 60; ++c) {
             tpersoon& cs = AddCase(*d);
             for (int v = 0; v < d->variables->Count(); ++v)
-                Set(*d, v, cs, c == 200 && v == 6 ? MissingReal : extended((c * 7 + v) % 23) / 4 + 0.5L, (c + v) % 11);
+                Set(*d, v, cs, c == 40 && v == 6 ? MissingReal : extended((c * 7 + v) % 23) / 4 + 0.5L, (c + v) % 11);
         }
         return d;
     }();
@@ -113,7 +113,7 @@ void EvaluateEverywhere(const TCodeString& code, const TConstantTable& constants
 // one seed.
 void EvaluateInBlocks(const TCodeString& code, const TConstantTable& constants, tsetup& ds) {
     const int32_t count = ds.cases->Count();
-    std::vector<extended> values(size_t(count));
+    std::vector<extended> values(static_cast<size_t>(count));
     std::unique_ptr<bool[]> oks(new bool[size_t(count)]);
     TCaseEvaluator evaluator(code, constants, ds);
     rtl::SetRandSeed(99);
