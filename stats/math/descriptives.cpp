@@ -64,35 +64,12 @@ tkeybits BitsOf(const tvaluekey& k) { return tkeybits(k.high) << 64 | k.mantissa
 
 struct tsortscratch {
     std::vector<tvaluekey> keys, other;
-    std::vector<uint64_t> packed, packedother;
     std::vector<uint32_t> counts;
 };
 
 tsortscratch& Scratch() {
     thread_local tsortscratch scratch;
     return scratch;
-}
-
-// The counting passes of a stable radix sort, one per digit, least significant first; the keys
-// end in keys.
-template <class Key, class Digit>
-void RadixPasses(std::vector<Key>& keys, std::vector<Key>& other, std::vector<uint32_t>& counts, int passes,
-                 Digit digit) {
-    counts.assign(size_t(passes) * Buckets, 0);
-    for (const Key& k : keys)
-        for (int u = 0; u < passes; ++u) ++counts[size_t(u) * Buckets + digit(k, u)];
-    other.resize(keys.size());
-    for (int u = 0; u < passes; ++u) {
-        uint32_t* c = counts.data() + size_t(u) * Buckets;
-        uint32_t sum = 0;
-        for (size_t b = 0; b < Buckets; ++b) {
-            uint32_t here = c[b];
-            c[b] = sum;
-            sum += here;
-        }
-        for (const Key& k : keys) other[c[digit(k, u)]++] = k;
-        keys.swap(other);
-    }
 }
 
 // Sorts the keys stably, least significant digit first. Only bits in which some keys differ
@@ -115,31 +92,22 @@ void SortKeys(tsortscratch& s) {
         bit += DigitBits;
     }
     if (used == 0) return;
-    // Where the bits in which the keys differ fit in 64 (reals of one sign and a few binades, all
-    // with the same second class), the sort moves 8-byte keys: those bits alone, put back after.
-    int lowest = 0, highest = KeyBits - 1;
-    while (!((diff >> lowest) & 1)) ++lowest;
-    while (!((diff >> highest) & 1)) --highest;
-    const uint32_t second = keys[0].second;
-    if (highest - lowest < 64 &&
-        std::all_of(keys.begin(), keys.end(), [second](const tvaluekey& k) { return k.second == second; })) {
-        std::vector<uint64_t>& packed = s.packed;
-        packed.resize(n);
-        for (size_t i = 0; i < n; ++i) packed[i] = uint64_t(BitsOf(keys[i]) >> lowest);
-        const int bits = highest - lowest + 1;
-        RadixPasses(packed, s.packedother, s.counts, (bits + DigitBits - 1) / DigitBits,
-                    [](uint64_t k, int u) { return uint32_t(k >> (u * DigitBits)) & (Buckets - 1); });
-        const tkeybits keep = first & ~(((tkeybits(1) << bits) - 1) << lowest);
-        for (size_t i = 0; i < n; ++i) {
-            const tkeybits b = keep | tkeybits(packed[i]) << lowest;
-            keys[i].mantissa = uint64_t(b);
-            keys[i].high = uint32_t(b >> 64);
-            keys[i].second = second;
+    auto digit = [&](const tvaluekey& k, int u) { return uint32_t(BitsOf(k) >> shifts[u]) & (Buckets - 1); };
+    s.counts.assign(size_t(used) * Buckets, 0);
+    for (const tvaluekey& k : keys)
+        for (int u = 0; u < used; ++u) ++s.counts[size_t(u) * Buckets + digit(k, u)];
+    s.other.resize(n);
+    for (int u = 0; u < used; ++u) {
+        uint32_t* c = s.counts.data() + size_t(u) * Buckets;
+        uint32_t sum = 0;
+        for (size_t b = 0; b < Buckets; ++b) {
+            uint32_t here = c[b];
+            c[b] = sum;
+            sum += here;
         }
-        return;
+        for (const tvaluekey& k : keys) s.other[c[digit(k, u)]++] = k;
+        keys.swap(s.other);
     }
-    RadixPasses(keys, s.other, s.counts, used,
-                [&](const tvaluekey& k, int u) { return uint32_t(BitsOf(k) >> shifts[u]) & (Buckets - 1); });
 }
 
 // The order of the items: by value alone (no grouping), by first class and value (one grouping),
