@@ -3,7 +3,12 @@
 // 20 x 20 cross table and a frequency table of 20 classes (goal under 100 ms).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 #include <memory>
 
 #include "stats/data/dataset.h"
@@ -102,6 +107,54 @@ BENCHMARK(BM_DescribeTwoDecimals)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DescribeNormalReals)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DescribeIntegers)->Unit(benchmark::kMillisecond);
 
+// The native reference for one variable: its values gathered from the case records, one pass for
+// the moments, and selection (std::nth_element) for the median and the quartiles.
+void NativeReference(benchmark::State& state, int variable) {
+    tsetup& ds = Shared();
+    const tvariabele& v = (*ds.variables)[variable];
+    std::vector<extended> xs;
+    xs.reserve(Cases);
+    for (auto _ : state) {
+        xs.clear();
+        extended sum = 0, squares = 0;
+        for (const tpersoon& c : *ds.cases) {
+            const extended x = CaseReal(v, c);
+            xs.push_back(x);
+            sum += x;
+            squares += x * x;
+        }
+        const size_t n = xs.size(), half = n / 2;
+        std::nth_element(xs.begin(), xs.begin() + std::ptrdiff_t(half), xs.end());
+        const extended median = xs[half];
+        std::nth_element(xs.begin(), xs.begin() + std::ptrdiff_t(half / 2), xs.begin() + std::ptrdiff_t(half));
+        std::nth_element(xs.begin() + std::ptrdiff_t(half + 1), xs.begin() + std::ptrdiff_t(half + half / 2),
+                         xs.end());
+        benchmark::DoNotOptimize(median);
+        benchmark::DoNotOptimize(xs[half / 2]);
+        benchmark::DoNotOptimize(xs[half + half / 2]);
+        benchmark::DoNotOptimize(sum / extended(n));
+        benchmark::DoNotOptimize(squares);
+    }
+    state.SetItemsProcessed(state.iterations() * Cases);
+}
+void BM_NativeTwoDecimals(benchmark::State& state) { NativeReference(state, Money); }
+void BM_NativeNormalReals(benchmark::State& state) { NativeReference(state, Normal); }
+BENCHMARK(BM_NativeTwoDecimals)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NativeNormalReals)->Unit(benchmark::kMillisecond);
+
+// The walk over the case records alone, for the integers: each value read and summed.
+void BM_RecordWalkIntegers(benchmark::State& state) {
+    tsetup& ds = Shared();
+    const tvariabele& v = (*ds.variables)[Count];
+    for (auto _ : state) {
+        int64_t sum = 0;
+        for (const tpersoon& c : *ds.cases) sum += CaseInteger(v, c);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * Cases);
+}
+BENCHMARK(BM_RecordWalkIntegers)->Unit(benchmark::kMillisecond);
+
 // One description per group of a data set split into five groups.
 void BM_DescribeFiveGroups(benchmark::State& state) {
     tsetup& ds = Shared();
@@ -173,4 +226,36 @@ void BM_FrequencyTable20(benchmark::State& state) {
 }
 BENCHMARK(BM_FrequencyTable20)->Unit(benchmark::kMillisecond);
 
+// Keeps the median time of each benchmark for the closing lines.
+class tcollector : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+            times[r.run_name.str()] = r.GetAdjustedCPUTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    tcollector reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    auto line = [&](const char* what, const char* ours, const char* reference, const char* goal) {
+        auto o = reporter.times.find(ours), r = reporter.times.find(reference);
+        if (o == reporter.times.end() || r == reporter.times.end() || r->second <= 0) return;
+        std::printf("%s: ours %.1f ms, %s %.1f ms, ours / reference = %.2f (goal at most %s)\n", what, o->second,
+                    reference, r->second, o->second / r->second, goal);
+    };
+    std::printf("\n");
+    line("one variable, reals with two decimals", "BM_DescribeTwoDecimals", "BM_NativeTwoDecimals", "1.5");
+    line("one variable, normal reals", "BM_DescribeNormalReals", "BM_NativeNormalReals", "1.5");
+    line("one variable, integers", "BM_DescribeIntegers", "BM_RecordWalkIntegers", "1.5");
+    return 0;
+}

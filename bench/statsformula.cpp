@@ -4,6 +4,7 @@
 // same formula over the same case values as a yardstick; the closing line prints both figures.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -113,6 +114,27 @@ void BM_StatsFormulaCases(benchmark::State& state) {
 }
 BENCHMARK(BM_StatsFormulaCases)->Unit(benchmark::kMillisecond);
 
+// The same road over blocks of cases, as the data table fills a new variable.
+void BM_StatsFormulaBlocks(benchmark::State& state) {
+    tsetup& ds = DataSet();
+    const tcompiled compiled(ds);
+    TCaseEvaluator evaluator(compiled.code, compiled.constants, ds);
+    constexpr int32_t Chunk = 4096;
+    std::vector<extended> values(Chunk);
+    std::unique_ptr<bool[]> oks(new bool[Chunk]);
+    for (auto _ : state) {
+        extended sum = 0;
+        for (int32_t first = 0; first < Cases; first += Chunk) {
+            const int32_t count = std::min(Chunk, Cases - first);
+            evaluator.EvaluateCases(first, count, values.data(), oks.get());
+            for (int32_t i = 0; i < count; ++i) sum += values[size_t(i)];
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    PerCase(state);
+}
+BENCHMARK(BM_StatsFormulaBlocks)->Unit(benchmark::kMillisecond);
+
 void BM_StatsCompile(benchmark::State& state) {
     tsetup& ds = DataSet();
     for (auto _ : state) {
@@ -208,7 +230,18 @@ int main(int argc, char** argv) {
         if (it != reporter.figures.end()) std::snprintf(text, sizeof text, "%.1f ns", it->second);
         return std::string(text);
     };
-    std::cout << "\n" << Formula << " per case: stats formula " << figure("BM_StatsFormulaCases")
+    auto ratio = [&](const char* peer, const char* ours) {
+        auto p = reporter.figures.find(peer), o = reporter.figures.find(ours);
+        char text[32] = "-";
+        if (p != reporter.figures.end() && o != reporter.figures.end() && o->second > 0)
+            std::snprintf(text, sizeof text, "%.2f", p->second / o->second);
+        return std::string(text);
+    };
+    std::cout << "\n" << Formula << " per case: over blocks of cases " << figure("BM_StatsFormulaBlocks")
+              << ", muparser over the same case records " << figure("BM_MuParser") << ": muparser / ours = "
+              << ratio("BM_MuParser", "BM_StatsFormulaBlocks") << " (goal at least 2), over plain arrays "
+              << ratio("BM_MuParserArrays", "BM_StatsFormulaBlocks") << std::endl;
+    std::cout << Formula << " per case: stats formula " << figure("BM_StatsFormulaCases")
               << " over the data set, " << figure("BM_StatsFormula")
               << " case by case (goal under 40 ns), muparser " << figure("BM_MuParser") << " (over plain arrays "
               << figure("BM_MuParserArrays") << ")" << std::endl;

@@ -1,7 +1,9 @@
 // Compiles any text as a statistics formula and evaluates it over a small data set: every case,
 // no case, no data set, before and after the column-aggregate pre-pass. Nothing may crash or hang,
 // a refused formula must carry its message, and a value must agree with its ok flag: a finite
-// number, or the missing value whenever ok is false.
+// number, or the missing value whenever ok is false. The case evaluator, case by case and over
+// blocks of cases, must give what EvaluateCode gives, ok flags included: over the small data set
+// of hard values and over a larger one of plain values, where the block road's quick loops run.
 //
 // The first byte sets the engine: bits 0-2 the sample size minus one, bits 3-4 the sample
 // offset, bit 5 the random-numbers window's names, bit 6 the quartile switch. The rest is the
@@ -9,10 +11,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/rtl/rtl.h"
+#include "platform/stream/stream.h"
 #include "stats/data/dataset.h"
 #include "stats/formula/formulaeval.h"
 #include "stats/formula/formulaparser.h"
@@ -33,15 +38,34 @@ void Set(tsetup& ds, int var, tpersoon& c, extended real, int32_t whole) {
     SetCaseValue(ds, (*ds.variables)[var], c, h);
 }
 
+std::unique_ptr<tsetup> Variables() {
+    auto d = NewDataSet();
+    const std::pair<const char*, int16_t> vars[] = {
+        {"s1", KindReal}, {"s2", KindReal}, {"s3", KindInteger}, {"s4", KindReal}, {"s5", KindLabels},
+        {"s6", KindReal}, {"x", KindReal},  {"n", KindInteger},  {"t", KindText},  {"a", KindAnswerSet}};
+    for (auto [name, kind] : vars) d->variables->Add(tvariabele::Create(name, kind));
+    LayoutCaseRecord(*d->variables);
+    ResetBlankCase(*d);
+    return d;
+}
+
+// The same variables over 60 cases of plain values, one of them missing.
+tsetup& PlainDataSet() {
+    static std::unique_ptr<tsetup> ds = [] {
+        auto d = Variables();
+        for (int c = 0; c < 60; ++c) {
+            tpersoon& cs = AddCase(*d);
+            for (int v = 0; v < d->variables->Count(); ++v)
+                Set(*d, v, cs, c == 40 && v == 6 ? MissingReal : extended((c * 7 + v) % 23) / 4 + 0.5L, (c + v) % 11);
+        }
+        return d;
+    }();
+    return *ds;
+}
+
 tsetup& DataSet() {
     static std::unique_ptr<tsetup> ds = [] {
-        auto d = NewDataSet();
-        const std::pair<const char*, int16_t> vars[] = {
-            {"s1", KindReal}, {"s2", KindReal}, {"s3", KindInteger}, {"s4", KindReal}, {"s5", KindLabels},
-            {"s6", KindReal}, {"x", KindReal},  {"n", KindInteger},  {"t", KindText},  {"a", KindAnswerSet}};
-        for (auto [name, kind] : vars) d->variables->Add(tvariabele::Create(name, kind));
-        LayoutCaseRecord(*d->variables);
-        ResetBlankCase(*d);
+        auto d = Variables();
         const extended reals[] = {2, -3.5L, 0, 1e30L, MissingReal};
         const int32_t wholes[] = {7, 0, -1, MissingInteger, 2147483646};
         for (int c = 0; c < 4; ++c) {
@@ -85,6 +109,26 @@ void EvaluateEverywhere(const TCodeString& code, const TConstantTable& constants
     Evaluate(code, constants, nullptr, nullptr, 1e4000L);
 }
 
+// Over blocks of cases the draws come one case after the other, as they do case by case from
+// one seed.
+void EvaluateInBlocks(const TCodeString& code, const TConstantTable& constants, tsetup& ds) {
+    const int32_t count = ds.cases->Count();
+    std::vector<extended> values(static_cast<size_t>(count));
+    std::unique_ptr<bool[]> oks(new bool[size_t(count)]);
+    TCaseEvaluator evaluator(code, constants, ds);
+    rtl::SetRandSeed(99);
+    evaluator.EvaluateCases(0, count, values.data(), oks.get());
+    rtl::SetRandSeed(99);
+    for (int32_t i = 0; i < count; ++i) {
+        bool ok = true;
+        const extended v = EvaluateCode(code, constants, ok, &ds, &(*ds.cases)[i], extended(i) + 1);
+        uint8_t a[10], b[10];
+        stream::ExtendedToBytes(v, a);
+        stream::ExtendedToBytes(values[size_t(i)], b);
+        if (oks[size_t(i)] != ok || std::memcmp(a, b, 10) != 0) std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -111,11 +155,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             !error.message.empty())
             std::abort();
         EvaluateEverywhere(code, constants, ds);
+        EvaluateInBlocks(code, constants, ds);
         TCodeString resolved = code;
         TConstantTable filled = constants;
         ResolveColumnAggregates(ds, resolved, filled);
         if (HasColumnAggregates(resolved)) std::abort();
         EvaluateEverywhere(resolved, filled, ds);
+        EvaluateInBlocks(resolved, filled, ds);
+        TCodeString plain = code;
+        TConstantTable plainfilled = constants;
+        ResolveColumnAggregates(PlainDataSet(), plain, plainfilled);
+        EvaluateInBlocks(plain, plainfilled, PlainDataSet());
     } else if (!code.Empty() || count != 0 || error.message.empty() || error.position < 0) {
         std::abort();
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <cmath>
 #include <exception>
@@ -258,6 +259,16 @@ constexpr uint8_t ShapedKind(uint8_t kind, uint8_t shape, bool fixed) {
     STATS_FAST_BINARY(STATS_SHAPED)
 #undef STATS_SHAPED
     return kind;
+}
+
+// The operation of a shaped step kind: the inverse of ShapedKind.
+constexpr uint8_t UnshapedKind(uint8_t kind) {
+    constexpr uint8_t bases[] = {
+#define STATS_BASE(name, result, expr) k##name,
+        STATS_FAST_BINARY(STATS_BASE)
+#undef STATS_BASE
+    };
+    return kind <= kInvalid ? kind : bases[(kind - kInvalid - 1) / 5];
 }
 
 constexpr std::array<uint8_t, 256> Kinds = [] {
@@ -1112,6 +1123,565 @@ std::vector<size_t> ColumnBlocks(const std::vector<uint8_t>& bytes) {
     return blocks;
 }
 
+
+// ---------------------------------------------------------------- the block road
+// Straight code (no jumps, draws, bodies or argument lists) over a block of cases at a time: each
+// step runs over the whole block, with the variables read from the case records once per block.
+// Every case keeps its own status, set by the first step that stops it, so that it ends as the
+// case-by-case road ends it. Straight code leaves the same number of values on the stack for
+// every case, so that each place of the stack is one row of values.
+constexpr int BlockCases = 256;
+
+// A row value: hi - lo is the 80-bit value exactly. Two doubles load and store much faster than
+// one 80-bit real. A pair holds every real from 2^-1011 up to the largest double, and zero: the
+// low part is the few bits the high part lacks. A running case with a value beyond that sends
+// the block to the case-by-case road.
+struct TPair {
+    double hi, lo;
+};
+[[gnu::always_inline]] inline extended Unpack(const TPair& p) { return extended(p.hi) - extended(p.lo); }
+constexpr extended SmallestPaired = 0x1p-1011L;
+[[gnu::always_inline]] inline bool Pairable(extended v) {
+    const extended m = std::fabs(v);
+    return m <= std::numeric_limits<double>::max() && (m >= SmallestPaired || m == 0);
+}
+// The high part goes straight to its place and is read back from there, so that no wider load
+// waits for the two stores.
+[[gnu::always_inline]] inline void Pack(TPair& p, extended v) {
+    volatile double* hi = &p.hi;
+    *hi = double(v);
+    p.lo = double(extended(*hi) - v);
+}
+
+// 2^k for -1022 <= k <= 1023.
+[[gnu::always_inline]] inline double PowerOfTwo(int k) { return std::bit_cast<double>(uint64_t(k + 1023) << 52); }
+
+// The 10-byte real at p as a pair, read without the x87 unit: the top 53 bits of the mantissa,
+// and the 11 bits below them. Only for normal numbers from 2^-959 up to the double range (false
+// for the others); the pair's value is the one the processor loads.
+[[gnu::always_inline]] inline bool RecordPair(const uint8_t* p, TPair& out) {
+    uint64_t mantissa;
+    uint16_t top;
+    std::memcpy(&mantissa, p, 8);
+    std::memcpy(&top, p + 8, 2);
+    const int exponent = (top & 0x7FFF) - 16383;
+    if (!(mantissa >> 63) || exponent < -959 || exponent > 1023) return false;
+    const double high = double(int64_t(mantissa >> 11)) * PowerOfTwo(exponent - 52);
+    const double low = double(int64_t(mantissa & 0x7FF)) * PowerOfTwo(exponent - 63);
+    if (top & 0x8000) out = TPair{-high, low};
+    else out = TPair{high, -low};
+    return true;
+}
+
+// How a case of the block stands: running, stopped (the statuses of TStatus), or left to the
+// case-by-case road (its record is shorter than the variables need).
+namespace lane {
+inline constexpr uint8_t Running = 0;
+inline constexpr uint8_t Failed = 1;
+inline constexpr uint8_t Fault = 2;
+inline constexpr uint8_t Aside = 3;
+}  // namespace lane
+
+[[gnu::always_inline]] inline void StopLane(uint8_t& status, uint8_t why) {
+    if (status == lane::Running) status = why;
+}
+
+// An operand of a block step: a row of gathered variable values, a place of the stack, or one
+// value for every case.
+struct TBlockOperand {
+    enum : uint8_t { Field, Place, Value } type = Value;
+    int index = 0;  // of the field or the place
+    uint8_t source = 0;
+    int32_t arg = 0;
+    double number = 0;
+};
+
+// A variable read from every case's record, or the record number.
+struct TBlockField {
+    uint8_t source = 0;  // source::RealField, source::WholeField or source::Record
+    int32_t at = 0;      // byte offset in the record
+};
+
+struct TBlockStep {
+    uint8_t kind = 0;  // the run loop's kind, unshaped; kFail stops every running case with a fault
+    uint8_t code = 0;
+    int32_t power = 0;  // the exponent of a whole power
+    TBlockOperand a, b, c;  // c: the condition of a select
+    int place = 0;          // of the result
+};
+
+struct TBlockPlan {
+    bool usable = false;
+    std::vector<TBlockField> fields;
+    std::vector<TBlockStep> steps;
+    int places = 0;
+    bool hasresult = false;
+    TBlockOperand result;
+};
+
+bool BlockBinary(uint8_t k) {
+    switch (k) {
+        case kMinus: case kPlus: case kTimes: case kDivide: case kWholePower: case kPower: case kLogBase:
+        case kEqual: case kGreater: case kLess: case kLessEqual: case kGreaterEqual: case kNotEqual: case kAnd:
+        case kOr: case kPermComb:
+            return true;
+        default: return false;
+    }
+}
+
+bool BlockUnary(uint8_t k) {
+    switch (k) {
+        case kAbs: case kSin: case kCos: case kTan: case kCot: case kExp: case kLn: case kLog: case kSqrt:
+        case kSqr: case kSgn: case kInt: case kNegate: case kNot: case kFactorial:
+            return true;
+        default: return false;
+    }
+}
+
+// The plan of resolved steps, unusable for code the block road does not run.
+TBlockPlan PlanBlocks(const std::vector<TStep>& steps) {
+    TBlockPlan plan;
+    std::vector<TBlockOperand> stack;
+    auto operand = [&](uint8_t src, int32_t arg, double number, TBlockOperand& o) {
+        o = TBlockOperand{};
+        switch (src) {
+            case source::RealField: case source::WholeField: case source::Record: {
+                const int32_t at = src == source::Record ? 0 : arg;
+                size_t f = 0;
+                while (f < plan.fields.size() && !(plan.fields[f].source == src && plan.fields[f].at == at)) ++f;
+                if (f == plan.fields.size()) plan.fields.push_back({src, at});
+                o.type = TBlockOperand::Field;
+                o.index = int(f);
+                return true;
+            }
+            case source::Number: case source::Constant: case source::E: case source::NVar: case source::NoNumber:
+                o.type = TBlockOperand::Value;
+                o.source = src;
+                o.arg = arg;
+                o.number = number;
+                return true;
+            default: return false;  // a variable without a place, V
+        }
+    };
+    auto place = [](int p) {
+        TBlockOperand o;
+        o.type = TBlockOperand::Place;
+        o.index = p;
+        return o;
+    };
+    // The stack holds StackSlots values; one more stops every case still running with a fault,
+    // after the step's own checks.
+    auto push = [&](TBlockStep& step) {
+        const int n = int(stack.size());
+        step.place = n;
+        plan.steps.push_back(step);
+        plan.places = std::max(plan.places, n + 1);
+        if (n >= StackSlots) {
+            TBlockStep overflow;
+            overflow.kind = kFail;
+            plan.steps.push_back(overflow);
+            plan.usable = true;
+            plan.hasresult = false;
+            return false;
+        }
+        stack.push_back(place(n));
+        return true;
+    };
+    for (const TStep& s : steps) {
+        const uint8_t k = UnshapedKind(s.kind);
+        TBlockStep step;
+        step.kind = k;
+        step.code = s.code;
+        if (k == kEnd) {
+            plan.usable = true;
+            plan.hasresult = !stack.empty();
+            if (plan.hasresult) plan.result = stack.front();
+            return plan;
+        }
+        if (k == kPush) {
+            if (!operand(s.source, s.arg, s.number, step.a)) return {};
+            // A pushed value is not copied: its place refers to where it is.
+            const int n = int(stack.size());
+            if (n >= StackSlots) {
+                step.kind = kFail;
+                plan.steps.push_back(step);
+                plan.usable = true;
+                return plan;
+            }
+            stack.push_back(step.a);
+            continue;
+        }
+        if (k == kWholePower) step.power = s.end;
+        if (BlockBinary(k)) {
+            if (s.form == form::Stack) {
+                if (stack.size() < 2) return {};
+                step.a = stack[stack.size() - 2];
+                step.b = stack.back();
+                stack.resize(stack.size() - 2);
+            } else if (s.form == form::Top) {
+                if (stack.empty()) return {};
+                step.a = stack.back();
+                stack.pop_back();
+                if (!operand(s.source, s.arg, s.number, step.b)) return {};
+            } else {
+                if (!operand(s.source, s.arg, s.number, step.a)) return {};
+                if (!operand(s.source2, s.arg2, s.number2, step.b)) return {};
+            }
+        } else if (BlockUnary(k)) {
+            if (s.form == form::Own) {
+                if (!operand(s.source, s.arg, s.number, step.a)) return {};
+            } else {
+                if (stack.empty()) return {};
+                step.a = stack.back();
+                stack.pop_back();
+            }
+        } else if (k == kSelect) {
+            if (stack.empty()) return {};
+            step.c = stack.back();
+            stack.pop_back();
+            if (!operand(s.source, s.arg, s.number, step.a)) return {};
+            if (!operand(s.source2, s.arg2, s.number2, step.b)) return {};
+        } else {
+            return {};  // jumps, draws, bodies, argument lists, unresolved aggregates
+        }
+        if (!push(step)) return plan;
+    }
+    return {};
+}
+
+// The values of an operand over the block: a row, or one value. clean: no case holds the
+// missing value, and every value is a pair (see RowClean).
+struct TLane {
+    const TPair* row = nullptr;
+    extended value = 0;
+    bool clean = false;
+};
+
+// Every value of the row lies between 2^-1010 and 9.9e99 in size: it is no missing value, finite
+// and a pair. A quick look at the high parts only (zero counts as not clean), without a branch.
+bool RowClean(const TPair* row, int m) {
+    // The sizes as the bits of the high parts: one unsigned comparison tells whether a size lies
+    // in the range.
+    constexpr uint64_t Low = std::bit_cast<uint64_t>(0x1p-1010), High = std::bit_cast<uint64_t>(9.9e99);
+    bool clean = true;
+    for (int i = 0; i < m; ++i) {
+        const uint64_t size = std::bit_cast<uint64_t>(row[i].hi) & ~(uint64_t(1) << 63);
+        clean &= size - Low < High - Low;
+    }
+    return clean;
+}
+
+// A single value that needs no look: no missing value, and a pair.
+bool ValueClean(extended v) { return !IsMissing(v) && Pairable(v); }
+
+// The checked loops: the missing value, faults and values a pair cannot hold, case by case.
+template <bool AOne, bool BOne, class F>
+[[gnu::noinline]] void CheckedBinary(TLane A, TLane B, TPair* out, uint8_t* status, int m, bool& inexact, F f) {
+    bool lost = false;
+    for (int i = 0; i < m; ++i) {
+        const extended a = AOne ? A.value : Unpack(A.row[i]);
+        const extended b = BOne ? B.value : Unpack(B.row[i]);
+        if (IsMissing(a) || IsMissing(b)) [[unlikely]] {
+            StopLane(status[i], lane::Failed);
+            out[i] = TPair{};
+            continue;
+        }
+        const extended r = f(a, b, status[i]);
+        if (!Pairable(r)) [[unlikely]]
+            lost |= status[i] == lane::Running;
+        Pack(out[i], r);
+    }
+    inexact |= lost;
+}
+
+template <bool AOne, class F>
+[[gnu::noinline]] void CheckedUnary(TLane A, TPair* out, uint8_t* status, int m, bool& inexact, F f) {
+    bool lost = false;
+    for (int i = 0; i < m; ++i) {
+        const extended x = AOne ? A.value : Unpack(A.row[i]);
+        // The missing value stays what it is.
+        const extended r = IsMissing(x) ? x : f(x, status[i]);
+        if (!Pairable(r)) [[unlikely]]
+            lost |= status[i] == lane::Running;
+        Pack(out[i], r);
+    }
+    inexact |= lost;
+}
+
+// The quick loops, for operands without the missing value: the arithmetic alone. A result that
+// is not clean sends the step to the checked loop.
+template <bool AOne, bool BOne, class F>
+[[gnu::noinline]] void QuickBinary(TLane A, TLane B, TPair* out, int m, F f) {
+    for (int i = 0; i < m; ++i) {
+        const extended a = AOne ? A.value : Unpack(A.row[i]);
+        const extended b = BOne ? B.value : Unpack(B.row[i]);
+        Pack(out[i], f(a, b));
+    }
+}
+
+template <bool AOne, class F>
+[[gnu::noinline]] void QuickUnary(TLane A, TPair* out, int m, F f) {
+    for (int i = 0; i < m; ++i) Pack(out[i], f(AOne ? A.value : Unpack(A.row[i])));
+}
+
+// The results of comparisons are 0 and 1: nothing to check beyond the operands.
+template <bool AOne, bool BOne, class F>
+[[gnu::noinline]] void QuickTruth(TLane A, TLane B, TPair* out, int m, F f) {
+    for (int i = 0; i < m; ++i) {
+        const extended a = AOne ? A.value : Unpack(A.row[i]);
+        const extended b = BOne ? B.value : Unpack(B.row[i]);
+        out[i] = TPair{double(f(a, b)), 0.0};
+    }
+}
+
+// Which instance of a loop the operands take: rows or single values. The quick loops have no
+// instance for two single values (their callers send those to the checked loop).
+template <template <bool, bool> class Loop, bool TwoValues = true, class... Args>
+void ByShape(const TLane& A, const TLane& B, Args&&... args) {
+    if (A.row && B.row) Loop<false, false>::Run(A, B, args...);
+    else if (A.row) Loop<false, true>::Run(A, B, args...);
+    else if (B.row || !TwoValues) Loop<true, false>::Run(A, B, args...);
+    else Loop<true, TwoValues>::Run(A, B, args...);
+}
+
+template <bool AOne, bool BOne>
+struct TCheckedBinary {
+    template <class... Args>
+    static void Run(const TLane& A, const TLane& B, Args&&... args) {
+        CheckedBinary<AOne, BOne>(A, B, args...);
+    }
+};
+template <bool AOne, bool BOne>
+struct TQuickBinary {
+    template <class... Args>
+    static void Run(const TLane& A, const TLane& B, Args&&... args) {
+        QuickBinary<AOne, BOne>(A, B, args...);
+    }
+};
+template <bool AOne, bool BOne>
+struct TQuickTruth {
+    template <class... Args>
+    static void Run(const TLane& A, const TLane& B, Args&&... args) {
+        QuickTruth<AOne, BOne>(A, B, args...);
+    }
+};
+
+// A result of arithmetic: a value that is not finite stops the case with a fault.
+[[gnu::always_inline]] inline extended Checked(extended r, uint8_t& status) {
+    if (!Finite(r)) [[unlikely]]
+        StopLane(status, lane::Fault);
+    return r;
+}
+
+// One step of arithmetic over the block: the quick loop when the operands are clean and its
+// results turn out clean, the checked loop otherwise. The quick loop writes to the spare row,
+// which then changes places with the result's row, so that the checked loop still finds operands
+// that share the result's row as they were. Returns whether the result row is clean.
+template <class Q, class F>
+bool Arithmetic(const TLane& A, const TLane& B, TPair*& out, TPair*& spare, uint8_t* status, int m, bool& inexact,
+                Q quick, F f) {
+    if (A.clean && B.clean && (A.row || B.row)) {
+        ByShape<TQuickBinary, false>(A, B, spare, m, quick);
+        if (RowClean(spare, m)) {
+            std::swap(out, spare);
+            return true;
+        }
+    }
+    ByShape<TCheckedBinary>(A, B, out, status, m, inexact,
+                            [f](extended a, extended b, uint8_t& st) { return Checked(f(a, b), st); });
+    return false;
+}
+
+template <class F>
+bool Arithmetic(const TLane& A, const TLane& B, TPair*& out, TPair*& spare, uint8_t* status, int m, bool& inexact,
+                F f) {
+    return Arithmetic(A, B, out, spare, status, m, inexact, f, f);
+}
+
+template <class F>
+bool Truth(const TLane& A, const TLane& B, TPair* out, uint8_t* status, int m, bool& inexact, F f) {
+    if (A.clean && B.clean && (A.row || B.row)) ByShape<TQuickTruth, false>(A, B, out, m, f);
+    else
+        ByShape<TCheckedBinary>(A, B, out, status, m, inexact,
+                                [f](extended a, extended b, uint8_t&) { return extended(f(a, b) ? 1 : 0); });
+    return true;  // every running case holds 0 or 1
+}
+
+template <class F>
+bool Function(const TLane& A, TPair*& out, TPair*& spare, uint8_t* status, int m, bool& inexact, F f) {
+    if (A.clean) {
+        if (A.row) QuickUnary<false>(A, spare, m, f);
+        else QuickUnary<true>(A, spare, m, f);
+        if (RowClean(spare, m)) {
+            std::swap(out, spare);
+            return true;
+        }
+    }
+    auto checked = [f](extended x, uint8_t& st) { return Checked(f(x), st); };
+    if (A.row) CheckedUnary<false>(A, out, status, m, inexact, checked);
+    else CheckedUnary<true>(A, out, status, m, inexact, checked);
+    return false;
+}
+
+// The steps that may stop a case for their argument's range run the checked loop only.
+template <class F>
+void Refusing(const TLane& A, const TLane& B, TPair* out, uint8_t* status, int m, bool& inexact, F f) {
+    ByShape<TCheckedBinary>(A, B, out, status, m, inexact, f);
+}
+
+// if(c; y; n) with y and n values: the chosen pair, copied without a branch. A running case's
+// condition is a pair, which is zero exactly when its high part is.
+template <bool YOne, bool NOne>
+[[gnu::noinline]] void SelectRows(const TPair* C, TLane Y, TLane N, TPair* out, int m) {
+    TPair yes{}, no{};
+    if (YOne) Pack(yes, Y.value);
+    if (NOne) Pack(no, N.value);
+    for (int i = 0; i < m; ++i) {
+        const TPair y = YOne ? yes : Y.row[i];
+        const TPair n = NOne ? no : N.row[i];
+        const bool chosen = C[i].hi != 0;
+        out[i].hi = chosen ? y.hi : n.hi;
+        out[i].lo = chosen ? y.lo : n.lo;
+    }
+}
+
+// The one value of an operand that is the same for every case.
+extended OperandValue(const TBlockOperand& o, const TConstantTable& constants) {
+    switch (o.source) {
+        case source::Number: return o.number;
+        case source::Constant: return constants[size_t(o.arg)];
+        case source::E: return std::numbers::e_v<extended>;
+        case source::NoNumber: return Missing;
+        default: return extended(SampleSize);
+    }
+}
+
+// Runs the plan's steps over the gathered rows; false when a value the rows cannot hold turned up
+// in a case still running. clean tells of every field and place whether its row is clean; the
+// rows of the places change with the spare row.
+bool RunBlock(const TBlockPlan& plan, const TConstantTable& constants, TPair* const* fields, TPair** places,
+              TPair*& spare, bool* clean, uint8_t* status, int m) {
+    const size_t fieldcount = plan.fields.size();
+    bool inexact = false;
+    auto lanes = [&](const TBlockOperand& o) {
+        TLane l;
+        if (o.type == TBlockOperand::Field) {
+            l.row = fields[o.index];
+            l.clean = clean[o.index];
+        } else if (o.type == TBlockOperand::Place) {
+            l.row = places[o.index];
+            l.clean = clean[fieldcount + size_t(o.index)];
+        } else {
+            l.value = OperandValue(o, constants);
+            l.clean = ValueClean(l.value);
+        }
+        return l;
+    };
+    for (const TBlockStep& s : plan.steps) {
+        if (s.kind == kFail) {
+            for (int i = 0; i < m; ++i) StopLane(status[i], lane::Fault);
+            return !inexact;
+        }
+        const TLane A = lanes(s.a), B = lanes(s.b);
+        TPair*& out = places[s.place];
+        bool& done = clean[fieldcount + size_t(s.place)];
+        using E = extended;
+        switch (s.kind) {
+            case kMinus: done = Arithmetic(A, B, out, spare, status, m, inexact, [](E a, E b) { return a - b; }); break;
+            case kPlus: done = Arithmetic(A, B, out, spare, status, m, inexact, [](E a, E b) { return a + b; }); break;
+            case kTimes: done = Arithmetic(A, B, out, spare, status, m, inexact, [](E a, E b) { return a * b; }); break;
+            case kDivide: done = Arithmetic(A, B, out, spare, status, m, inexact, [](E a, E b) { return a / b; }); break;
+            case kWholePower: {
+                const int32_t k = s.power;
+                // A clean square is the product: the checked loop takes the overflow.
+                if (k == 2)
+                    done = Arithmetic(A, B, out, spare, status, m, inexact, [](E a, E) { return a * a; },
+                                      [](E a, E) { return WholePower(a, 2); });
+                else
+                    done = Arithmetic(A, B, out, spare, status, m, inexact, [k](E a, E) { return WholePower(a, k); });
+                break;
+            }
+            case kPower: done = Arithmetic(A, B, out, spare, status, m, inexact, [](E a, E b) { return Power(a, b); }); break;
+            case kLogBase:
+                done = Arithmetic(A, B, out, spare, status, m, inexact, [](E a, E b) { return std::log(a) / std::log(b); });
+                break;
+            case kPermComb: {
+                const bool comb = s.code == op::Comb;
+                Refusing(A, B, out, status, m, inexact, [comb](E a, E b, uint8_t& st) {
+                    if (a < 0 || b < 0) {
+                        StopLane(st, lane::Failed);
+                        return E(0);
+                    }
+                    E r = 0;
+                    if (!AtPole(a - b + 1))
+                        r = std::exp(LogGamma(a + 1) - LogGamma(a - b + 1) - (comb ? LogGamma(b + 1) : 0));
+                    return Checked(r, st);
+                });
+                done = false;
+                break;
+            }
+            case kEqual: done = Truth(A, B, out, status, m, inexact, [](E a, E b) { return a == b; }); break;
+            case kGreater: done = Truth(A, B, out, status, m, inexact, [](E a, E b) { return a > b; }); break;
+            case kLess: done = Truth(A, B, out, status, m, inexact, [](E a, E b) { return a < b; }); break;
+            case kLessEqual: done = Truth(A, B, out, status, m, inexact, [](E a, E b) { return a <= b; }); break;
+            case kGreaterEqual: done = Truth(A, B, out, status, m, inexact, [](E a, E b) { return a >= b; }); break;
+            case kNotEqual: done = Truth(A, B, out, status, m, inexact, [](E a, E b) { return a != b; }); break;
+            case kAnd: done = Truth(A, B, out, status, m, inexact, [](E a, E b) { return a != 0 && b != 0; }); break;
+            case kOr: done = Truth(A, B, out, status, m, inexact, [](E a, E b) { return a != 0 || b != 0; }); break;
+            case kAbs: done = Function(A, out, spare, status, m, inexact, [](E x) { return std::fabs(x); }); break;
+            case kSin: done = Function(A, out, spare, status, m, inexact, [](E x) { return std::sin(x); }); break;
+            case kCos: done = Function(A, out, spare, status, m, inexact, [](E x) { return std::cos(x); }); break;
+            case kTan: done = Function(A, out, spare, status, m, inexact, [](E x) { return std::sin(x) / std::cos(x); }); break;
+            case kCot: done = Function(A, out, spare, status, m, inexact, [](E x) { return std::cos(x) / std::sin(x); }); break;
+            case kExp: done = Function(A, out, spare, status, m, inexact, [](E x) { return std::exp(x); }); break;
+            case kLn: done = Function(A, out, spare, status, m, inexact, [](E x) { return std::log(x); }); break;
+            case kLog: done = Function(A, out, spare, status, m, inexact, [](E x) { return std::log(x) / Ln10; }); break;
+            case kSqrt: done = Function(A, out, spare, status, m, inexact, [](E x) { return SquareRoot(x); }); break;
+            case kSqr: done = Function(A, out, spare, status, m, inexact, [](E x) { return x * x; }); break;
+            case kSgn: done = Function(A, out, spare, status, m, inexact, [](E x) { return E(x > 0 ? 1 : x < 0 ? -1 : 0); }); break;
+            case kInt: done = Function(A, out, spare, status, m, inexact, [](E x) { return std::floor(x); }); break;
+            case kNegate: done = Function(A, out, spare, status, m, inexact, [](E x) { return -x; }); break;
+            case kNot: done = Function(A, out, spare, status, m, inexact, [](E x) { return E(x == 0 ? 1 : 0); }); break;
+            case kFactorial: {
+                auto factorial = [](E x, uint8_t& st) {
+                    if (!(x >= 0 && x < 30)) {
+                        StopLane(st, lane::Failed);
+                        return E(0);
+                    }
+                    return Checked(std::exp(LogGamma(x + 1)), st);
+                };
+                if (A.row) CheckedUnary<false>(A, out, status, m, inexact, factorial);
+                else CheckedUnary<true>(A, out, status, m, inexact, factorial);
+                done = false;
+                break;
+            }
+            case kSelect: {
+                // A single value must be a pair too.
+                if ((!A.row && !Pairable(A.value)) || (!B.row && !Pairable(B.value))) return false;
+                const TLane C = lanes(s.c);
+                TPair condition[1];
+                const TPair* c = C.row;
+                if (!c) {
+                    // One condition for every case: the chosen operand as it is.
+                    const TLane& chosen = C.value != 0 ? A : B;
+                    if (chosen.row) std::copy(chosen.row, chosen.row + m, out);
+                    else std::fill(out, out + m, (Pack(condition[0], chosen.value), condition[0]));
+                    done = chosen.clean;
+                    break;
+                }
+                if (A.row && B.row) SelectRows<false, false>(c, A, B, out, m);
+                else if (A.row) SelectRows<false, true>(c, A, B, out, m);
+                else if (B.row) SelectRows<true, false>(c, A, B, out, m);
+                else SelectRows<true, true>(c, A, B, out, m);
+                done = A.clean && B.clean;
+                break;
+            }
+            default: return false;
+        }
+    }
+    return !inexact;
+}
+
 }  // namespace
 
 extended EvaluateCode(const TCodeString& code, const TConstantTable& constants, bool& ok, const tsetup* dataset,
@@ -1145,6 +1715,10 @@ struct TCaseEvaluator::TState {
     std::vector<TStep> plain;     // as EvaluateCode runs them
     std::vector<TStep> resolved;  // the variables read from their place in the record
     int needed = 0;               // the record size the resolved steps need
+    TBlockPlan plan;              // the block road over the resolved steps, when it can run them
+    std::vector<TPair> rows;      // its fields and stack places, BlockCases values each
+    std::vector<uint8_t> status;
+    std::vector<const uint8_t*> records;  // of the block's cases; null for a record too short
 };
 
 TCaseEvaluator::TCaseEvaluator(const TCodeString& code, const TConstantTable& constants, const tsetup& dataset)
@@ -1178,6 +1752,12 @@ TCaseEvaluator::TCaseEvaluator(const TCodeString& code, const TConstantTable& co
         resolve(step.source, step.arg);
         resolve(step.source2, step.arg2);
     }
+    st.plan = PlanBlocks(st.resolved);
+    if (st.plan.usable) {
+        st.rows.resize((st.plan.fields.size() + size_t(st.plan.places) + 1) * BlockCases);
+        st.status.resize(BlockCases);
+        st.records.resize(BlockCases);
+    }
 }
 
 TCaseEvaluator::~TCaseEvaluator() = default;
@@ -1204,6 +1784,112 @@ extended TCaseEvaluator::Evaluate(const tpersoon& c, extended x, bool& ok) {
     return evaluation.status == TStatus::Done ? value : Missing;
 }
 
+void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* values, bool* oks) {
+    TState& st = *state_;
+    const tppnlist& cases = *st.dataset->cases;
+    auto onebyone = [&](int32_t from, int32_t to) {
+        for (int32_t i = from; i < to; ++i) values[i - first] = Evaluate(cases[i], extended(i) + 1, oks[i - first]);
+    };
+    if (!st.plan.usable) {
+        onebyone(first, first + count);
+        return;
+    }
+    const TBlockPlan& plan = st.plan;
+    const size_t fieldcount = plan.fields.size();
+    std::vector<TPair*> fieldrows(fieldcount), placerows(size_t(plan.places));
+    for (size_t f = 0; f < fieldcount; ++f) fieldrows[f] = st.rows.data() + f * BlockCases;
+    for (size_t p = 0; p < placerows.size(); ++p) placerows[p] = st.rows.data() + (fieldcount + p) * BlockCases;
+    TPair* spare = st.rows.data() + (fieldcount + placerows.size()) * BlockCases;
+    uint8_t* status = st.status.data();
+    std::unique_ptr<bool[]> clean(new bool[fieldcount + placerows.size()]());
+    const int32_t end = first + count;
+    for (int32_t start = first; start < end; start += BlockCases) {
+        const int m = int(std::min<int64_t>(BlockCases, int64_t(end) - start));
+        // The records of the block first, then every field from them; a field is clean without
+        // the missing value.
+        const uint8_t** records = st.records.data();
+        for (int i = 0; i < m; ++i) {
+            const tpersoon& c = cases[start + i];
+            // The records lie apart: ask for the ones a few cases ahead.
+            if (start + i + 8 < end) __builtin_prefetch(cases[start + i + 8].record());
+            const bool fits = c.recordsize() >= st.needed;
+            status[i] = fits ? lane::Running : lane::Aside;
+            records[i] = fits ? c.record() : nullptr;
+        }
+        bool packed = true;
+        for (size_t f = 0; f < fieldcount; ++f) {
+            const TBlockField& field = plan.fields[f];
+            TPair* to = fieldrows[f];
+            bool plain = true;
+            if (field.source == source::RealField) {
+                for (int i = 0; i < m; ++i) {
+                    if (!records[i]) {
+                        to[i] = TPair{};
+                        continue;
+                    }
+                    const uint8_t* p = records[i] + field.at;
+                    if (RecordPair(p, to[i])) [[likely]] {
+                        // Below 2^332 (8.7e99) a real is no missing value.
+                        uint16_t top;
+                        std::memcpy(&top, p + 8, 2);
+                        plain &= (top & 0x7FFF) < 16383 + 332;
+                    } else {
+                        const extended v = RecordReal(p);
+                        packed &= Pairable(v);
+                        plain &= !IsMissing(v);
+                        Pack(to[i], v);
+                    }
+                }
+            } else if (field.source == source::WholeField) {
+                for (int i = 0; i < m; ++i) {
+                    int32_t w = 0;
+                    if (records[i]) std::memcpy(&w, records[i] + field.at, 4);
+                    plain &= w != MissingInteger;
+                    if (w == MissingInteger) Pack(to[i], Missing);
+                    else to[i] = TPair{double(w), 0.0};
+                }
+            } else {
+                for (int i = 0; i < m; ++i) to[i] = TPair{double(start + i) + 1, 0.0};
+            }
+            clean[f] = plain;
+        }
+        bool done = false;
+        if (packed) {
+            try {
+                done = RunBlock(plan, *st.constants, fieldrows.data(), placerows.data(), spare, clean.get(), status, m);
+            } catch (const std::exception&) {
+                done = false;
+            }
+        }
+        if (!done) {
+            onebyone(start, start + m);
+            continue;
+        }
+        extended* out = values + (start - first);
+        bool* ok = oks + (start - first);
+        TLane result;
+        if (!plan.hasresult) result.value = Missing;
+        else if (plan.result.type == TBlockOperand::Value) result.value = OperandValue(plan.result, *st.constants);
+        else if (plan.result.type == TBlockOperand::Field) result.row = fieldrows[size_t(plan.result.index)];
+        else result.row = placerows[size_t(plan.result.index)];
+        const bool running = std::all_of(status, status + m, [](uint8_t s) { return s == lane::Running; });
+        if (running && result.row) {
+            for (int i = 0; i < m; ++i) out[i] = Unpack(result.row[i]);
+            std::fill(ok, ok + m, true);
+            continue;
+        }
+        for (int i = 0; i < m; ++i) {
+            const uint8_t s = status[i];
+            if (s == lane::Aside) {
+                out[i] = Evaluate(cases[start + i], extended(start + i) + 1, ok[i]);
+                continue;
+            }
+            ok[i] = s != lane::Failed;
+            out[i] = s != lane::Running ? Missing : result.row ? Unpack(result.row[i]) : result.value;
+        }
+    }
+}
+
 bool HasColumnAggregates(const TCodeString& code) { return !ColumnBlocks(code.Bytes()).empty(); }
 
 void ResolveColumnAggregates(const tsetup& dataset, TCodeString& code, TConstantTable& constants) {
@@ -1221,18 +1907,23 @@ void ResolveColumnAggregates(const tsetup& dataset, TCodeString& code, TConstant
         arg.push_back(op::End);
 
         extended count = 0, sum = 0, squares = 0, lowest = 0, highest = 0;
-        int32_t record = 0;
         TCaseEvaluator evaluator(argument, constants, dataset);
-        for (const tpersoon& c : *dataset.cases) {
-            ++record;
-            bool ok = true;
-            const extended v = evaluator.Evaluate(c, record, ok);
-            if (!ok || IsMissing(v)) continue;
-            if (count == 0 || v < lowest) lowest = v;
-            if (count == 0 || v > highest) highest = v;
-            ++count;
-            sum += v;
-            squares += v * v;
+        constexpr int32_t Piece = 4 * BlockCases;
+        extended values[Piece];
+        bool oks[Piece];
+        const int32_t cases = dataset.cases->Count();
+        for (int32_t first = 0; first < cases; first += Piece) {
+            const int32_t n = std::min(Piece, cases - first);
+            evaluator.EvaluateCases(first, n, values, oks);
+            for (int32_t i = 0; i < n; ++i) {
+                const extended v = values[i];
+                if (!oks[i] || IsMissing(v)) continue;
+                if (count == 0 || v < lowest) lowest = v;
+                if (count == 0 || v > highest) highest = v;
+                ++count;
+                sum += v;
+                squares += v * v;
+            }
         }
         extended result = Missing;
         switch (aggregate) {

@@ -44,6 +44,11 @@ public:
     TCaseEvaluator(const TCaseEvaluator&) = delete;
     TCaseEvaluator& operator=(const TCaseEvaluator&) = delete;
     extended Evaluate(const tpersoon& c, extended x, bool& ok);
+    // Evaluate for the cases first .. first + count - 1 of the data set (0-based, within its
+    // cases), x the case's index + 1: values[i] and oks[i] for case first + i. Straight code
+    // (no jumps, draws or functions over the sample variables) runs over blocks of cases at a
+    // time, with the same values and ok flags.
+    void EvaluateCases(int32_t first, int32_t count, extended* values, bool* oks);
 
 private:
     struct TState;

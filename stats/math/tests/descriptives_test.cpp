@@ -437,22 +437,27 @@ TEST_F(GroupedDescriptives, PerClassSummariesOfTheGroupings) {
 }
 
 TEST_F(GroupedDescriptives, LargeListsSortAsAComparisonSortWould) {
-    // Enough values for the radix sort, of three kinds: negatives, zeros of both signs, ties, tiny
-    // and huge values among normal ones; whole numbers (few bits differ); one value throughout.
+    // Enough values for the radix sort, of four kinds: negatives, zeros of both signs, ties, tiny
+    // and huge values among normal ones; whole numbers (few bits differ); one value throughout;
+    // reals of one binade (their differing bits fit in 64).
     std::mt19937_64 gen(7);
     std::uniform_int_distribution<int> pick(0, 9);
     std::normal_distribution<double> normal(0, 1000);
     const extended specials[] = {0.0L, -0.0L, 1e-4000L, -1e-4000L, 1e4000L, -1e4000L, 3, 3, -3};
-    for (int kind = 0; kind < 3; ++kind) {
+    for (int kind = 0; kind < 4; ++kind) {
         ds = DataSet();
+        std::vector<extended> inputs;
         for (int i = 0; i < 20000; ++i) {
             int k = pick(gen);
-            extended x = kind == 2   ? 7.25L
+            extended x = kind == 3   ? 64 + std::fmod(std::fabs(extended(normal(gen))) / 7, 60) + (k == 0 ? 0 : 1 / extended(3 + k))
+                         : kind == 2 ? 7.25L
                          : kind == 1 ? extended(int(gen() % 200) - 100)
                          : k < 9     ? specials[k]
                                      : extended(normal(gen)) / 7;
             AddReal(*ds, x, 1 + int32_t(gen() % 2), 1 + int32_t(gen() % 3));
+            inputs.push_back(x);
         }
+        std::sort(inputs.begin(), inputs.end());
         for (bool two : {false, true}) {
             SCOPED_TRACE(testing::Message() << "kind " << kind << ", grouped " << two);
             if (two) Split(true);
@@ -466,6 +471,7 @@ TEST_F(GroupedDescriptives, LargeListsSortAsAComparisonSortWould) {
                 return a.value < b.value;
             });
             for (size_t i = 0; i < values.size(); ++i) {
+                if (!two) ASSERT_EQ(values[i].value, inputs[i]) << i;  // the values themselves, in order
                 ASSERT_EQ(values[i].value, want[i].value) << i;  // -0 and 0 compare equal
                 ASSERT_EQ(values[i].firstclass, want[i].firstclass) << i;
                 ASSERT_EQ(values[i].secondclass, want[i].secondclass) << i;
