@@ -16,7 +16,7 @@
 #include "stats/modules/sampling/samplingexperiment.h"
 #include "stats/app/settings.h"
 #include "stats/app/startup.h"
-#include "stats/shell/state/documentnames.h"
+#include "stats/app/documentnames.h"
 #include "stats/shell/state/shellstate.h"
 
 namespace shelltest {
