@@ -80,7 +80,7 @@ void TBalloonHint::Place(const QPoint& globalTip)
     tailUp_ = globalTip.y() - height < screen.top();
     int left = globalTip.x() - width / 4;
     left = std::clamp(left, screen.left(), std::max(screen.left(), screen.right() - width));
-    const int top = tailUp_ ? globalTip.y() : globalTip.y() - height;
+    const int top = tailUp_ ? globalTip.y() : globalTip.y() - height + 1;
     body_ = QRect(kBorder, tailUp_ ? kTail + kBorder : kBorder, w, h);
     tailX_ = std::clamp(globalTip.x() - left, kBorder + 4, width - kBorder - 4);
     setGeometry(left, top, width, height);

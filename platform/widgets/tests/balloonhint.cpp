@@ -126,9 +126,11 @@ TEST(MarkPictures, GreenTickAndRedCross)
     EXPECT_EQ(CountNear(tick, QColor(220, 0, 0)), 0);
     EXPECT_GT(CountNear(cross, QColor(220, 0, 0)), 15);
     EXPECT_EQ(tick.pixelColor(15, 15).alpha(), 0);
-    // The cross is symmetric, the tick is not.
-    EXPECT_EQ(cross.mirrored(true, false), cross);
-    EXPECT_NE(tick.mirrored(true, false), tick);
+    // The cross reaches all four corners; the tick's long stroke rises to the top right.
+    for (QRect quarter : {QRect(0, 0, 8, 8), QRect(8, 0, 8, 8), QRect(0, 8, 8, 8), QRect(8, 8, 8, 8)})
+        EXPECT_GT(CountNear(cross.copy(quarter), QColor(220, 0, 0)), 3) << quarter.x() << "," << quarter.y();
+    EXPECT_GT(CountNear(tick.copy(QRect(8, 0, 8, 8)), QColor(0, 160, 0)), 3);
+    EXPECT_EQ(CountNear(tick.copy(QRect(0, 0, 6, 6)), QColor(0, 160, 0)), 0);
 }
 
 }  // namespace

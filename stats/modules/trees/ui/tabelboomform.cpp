@@ -342,6 +342,7 @@ void Ttabelboomform::prepareform()
     Redraw();
     ScrollTreeToTop();
     ApplyTotalsCheck();
+    UpdateEditing(StringGrid1->Col(), StringGrid1->Row());
     StringGrid1->Invalidate();
 }
 
@@ -438,6 +439,11 @@ void Ttabelboomform::PaintDiagram(QPainter& p)
 void Ttabelboomform::SelectCell(int col, int row, bool& can)
 {
     can = true;
+    UpdateEditing(col, row);
+}
+
+void Ttabelboomform::UpdateEditing(int col, int row)
+{
     const int lastcol = StringGrid1->ColCount() - 1, lastrow = StringGrid1->RowCount() - 1;
     const bool locked = (col == 0 && row == 0) || (col == lastcol && row == 0) || (col == 0 && row == lastrow);
     StringGrid1->SetOption(widgets::goEditing, !locked && DisplayKind() == dkCounts);

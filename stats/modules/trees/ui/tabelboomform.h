@@ -132,6 +132,8 @@ public:
     void RenameVerticalClick();
     // The grid's events.
     void SelectCell(int col, int row, bool& can);
+    // Typing is allowed in the cell unless it is a locked one or the display is not counts.
+    void UpdateEditing(int col, int row);
     QString GetEditText(int col, int row);
     void SetEditText(int col, int row, const QString& text);
     void DrawCell(QPainter& p, int col, int row, const QRect& rect);

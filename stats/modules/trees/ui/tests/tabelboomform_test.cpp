@@ -111,7 +111,9 @@ struct TableTreeWindow : ::testing::Test {
         ASSERT_TRUE(Grid().FocusCell(col, row));
         Grid().ShowEditor();
         ASSERT_TRUE(Grid().EditorMode()) << col << "," << row;
-        Grid().InplaceEditor()->setText(text);
+        // Typed as a user types: every keystroke reaches the table.
+        Grid().InplaceEditor()->selectAll();
+        QTest::keyClicks(Grid().InplaceEditor(), text);
     }
     bool TreeShown() { return w->SplitterTreeDiagram->isVisible(); }
     // The file dialog that opens next gets the name and OK.
@@ -120,6 +122,7 @@ struct TableTreeWindow : ::testing::Test {
         testsupport::OnNextModal([name](QWidget* m) {
             auto* d = qobject_cast<QFileDialog*>(m);
             ASSERT_NE(d, nullptr);
+            d->setOption(QFileDialog::DontConfirmOverwrite);
             d->selectFile(QString::fromStdString(name));
             static_cast<QDialog*>(d)->accept();
         });
@@ -361,10 +364,13 @@ TEST_F(TableTreeWindow, OpensSavesAndRefusesFiles)
     EXPECT_EQ(Table().filename, good);
 
     // A save that cannot be written is reported, and the old file stays.
-    fs::create_directories(dir / "folder.crs");
-    ChooseFile((dir / "folder.crs").string());
+    const std::string locked = (dir / "locked.crs").string();
+    std::ofstream(locked, std::ios::binary) << "old";
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ChooseFile(locked);
     w->ToolButtonSave->click();
     EXPECT_EQ(sink.messages.size(), 3u);
+    EXPECT_EQ(stream::ReadWholeFile(locked, 100), (std::vector<uint8_t>{'o', 'l', 'd'}));
 }
 
 TEST_F(TableTreeWindow, CaptionWithShortNames)
