@@ -1,6 +1,7 @@
 #include "stats/modules/trees/ui/tabelboomform.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -273,6 +274,8 @@ Ttabelboomform::Ttabelboomform(QWidget* parent) : common::TshoweditForm(parent)
     SplitterTreeDiagram->setStretchFactor(1, 31);
     main->addWidget(SplitterTreeDiagram, 3);
     connect(SplitterTreeDiagram, &QSplitter::splitterMoved, this, [this] { Redraw(); });
+    // The tree is laid out for the width of its area, which the layouts settle after the window.
+    TreeBox->viewport()->installEventFilter(this);
 
     connect(ToolButtonComments, &QToolButton::clicked, this, [this] { ToolButtonCommentsClick(); });
     connect(ToolButtonNew, &QToolButton::clicked, this, [this] { NewClick(); });
@@ -414,6 +417,16 @@ void Ttabelboomform::resizeEvent(QResizeEvent* e)
 {
     TshoweditForm::resizeEvent(e);
     Redraw();
+}
+
+bool Ttabelboomform::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == TreeBox->viewport() && e->type() == QEvent::Resize && !relayingout_) {
+        relayingout_ = true;  // a scroll bar that comes or goes resizes the area again
+        Redraw();
+        relayingout_ = false;
+    }
+    return TshoweditForm::eventFilter(watched, e);
 }
 
 void Ttabelboomform::PaintTree(QPainter& p) { p.drawImage(0, 0, treepicture_.Image()); }

@@ -147,6 +147,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Redraw();
@@ -164,6 +165,7 @@ private:
     int diagramtextheight_ = 0;
     QPointer<Tlptoelichtingsform> explanation_;
     std::array<widgets::TBalloonHint*, 3> balloons_{};
+    bool relayingout_ = false;
 };
 
 // The table of the file or address, or null after the message that it cannot be read.

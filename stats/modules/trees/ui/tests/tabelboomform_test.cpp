@@ -145,6 +145,9 @@ TEST_F(TableTreeWindow, StartsWithTheExampleTableAndItsTree)
     EXPECT_TRUE(tree.showtransit && tree.showresult);
     EXPECT_EQ(tree.Node(0)->caption, "Gymnasium");
     EXPECT_EQ(tree.Node(1)->value, 650);
+    // Laid out for the area it shows in, so a small tree stands in its middle.
+    EXPECT_EQ(w->TreePicture().Width(), w->TreeBox->viewport()->width());
+    EXPECT_EQ(w->CurrentTree().root->x, w->TreeBox->viewport()->width() / 2);
     // The tree picture is drawn: grey nodes on white.
     EXPECT_GT(CountNear(w->TreePicture().Image(), QColor(128, 128, 128), 3), 500);
     // Ticks in the last column and row while "Control totals" is checked, none when not.
