@@ -24,6 +24,11 @@
 #include <fstream>
 
 #include "common/messages/messages.h"
+#include "platform/office/office.h"
+#include "platform/office/worddocument.h"
+#include "platform/shell/shell.h"
+#include "stats/output/printbmpform.h"
+#include "stats/output/woordform.h"
 #include "platform/widgets/balloonhint.h"
 #include "platform/widgets/drawgrid.h"
 #include "platform/widgets/rotatedlabel.h"
@@ -486,6 +491,35 @@ TEST_F(TableTreeWindow, ExplanationWindowKeepsTheComments)
     w->ExplanationForm()->RichViewEdit1->setPlainText("Kept");
     w->close();
     EXPECT_EQ(Table().comments, std::vector<std::string>{"Kept"});
+}
+
+TEST_F(TableTreeWindow, WordAndPictureOutput)
+{
+    office::SetOutputFolder(dir.string());
+    auto check = office::SetApplicationCheck([](const std::string&) { return true; });
+    shell::trecordingopener opener;
+    WordAvailable = true;
+    Open();
+    w->KindButtons[2]->click();
+    w->WordButton->click();
+    const office::tworddocument* doc = woordForm().Document();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->TableCount(), 1);
+    const QString text = doc->Document().toPlainText();
+    EXPECT_TRUE(text.contains("Sex and School")) << text.toStdString();
+    EXPECT_TRUE(text.contains("44.44 %")) << "the grid's texts in the current display kind";
+    EXPECT_GE(text.count(QChar(0xFFFC)), 1) << "the tree picture follows the table";
+    office::SetApplicationCheck(check);
+    office::SetOutputFolder("");
+
+    // "Output": the window below the title and options panels, in the picture output window.
+    bool shown = false;
+    testsupport::OnNextModal([&](QWidget* m) {
+        shown = qobject_cast<Tprintbmpform*>(m) != nullptr;
+        m->close();
+    });
+    w->OutputButton->click();
+    EXPECT_TRUE(shown);
 }
 
 }  // namespace
