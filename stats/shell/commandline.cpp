@@ -20,7 +20,7 @@
 #include "stats/app/simulationsetup.h"
 #include "stats/app/startup.h"
 #include "stats/output/dialogform.h"
-#include "stats/shell/state/documentnames.h"
+#include "stats/app/documentnames.h"
 #include "stats/shell/state/shellstate.h"
 
 namespace stats {

@@ -17,7 +17,7 @@
 #include "stats/app/settings.h"
 #include "stats/app/simulationsetup.h"
 #include "stats/app/startup.h"
-#include "stats/shell/state/documentnames.h"
+#include "stats/app/documentnames.h"
 #include "stats/shell/state/shellstate.h"
 
 namespace shelltest {

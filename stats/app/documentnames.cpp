@@ -1,4 +1,4 @@
-#include "stats/shell/state/documentnames.h"
+#include "stats/app/documentnames.h"
 
 namespace stats {
 

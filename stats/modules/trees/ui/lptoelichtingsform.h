@@ -1,0 +1,55 @@
+// The explanation window of the table-and-tree window: the table's comment lines, read and
+// edited in a rich-text field, printed, and copied back into the table by the table window. It
+// stays on top and is not modal.
+#pragma once
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+class QToolButton;
+
+namespace richtext::ui {
+class Editor;
+}
+
+namespace stats {
+
+class Ttabelboomform;
+
+inline constexpr int ExplanationHelpContext = 1100;
+
+class Tlptoelichtingsform : public QDialog {
+    Q_OBJECT
+
+public:
+    Tlptoelichtingsform(Ttabelboomform* owner, const std::vector<std::string>& lines, const std::string& filename);
+
+    // The text as lines (Windows-1252), one per paragraph.
+    std::vector<std::string> Lines() const;
+    void SetLines(const std::vector<std::string>& lines);
+    void SetPrintTitle(const std::string& title) { printtitle_ = title; }
+
+    richtext::ui::Editor* RichViewEdit1;
+    QToolButton* ClearButton;   // hint "Clear"
+    QToolButton* PrintButton;   // hint "Uitvoer"
+    QToolButton* HelpButton;
+    QToolButton* CloseButton;   // hint "Close"
+
+    void ClearClick();
+    void PrintClick();
+    void HelpClick();
+    void CloseClick();
+    // Escape hides the window as "Close" does.
+    void reject() override { CloseClick(); }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    Ttabelboomform* owner_;
+    std::string printtitle_;
+};
+
+}  // namespace stats
