@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "common/messages/messages.h"
 #include "platform/shell/shell.h"
 #include "stats/app/helppages.h"
 
@@ -19,10 +20,18 @@ std::function<bool(int32_t)>& LocalHelp()
 
 bool ShowHelpTopic(int32_t context)
 {
-    if (LocalHelp()) return LocalHelp()(context);
+    // Without a browser or help viewer the desktop only complains on the error output; the user
+    // gets the program's message instead, with the page to look up by hand.
+    if (LocalHelp()) {
+        if (LocalHelp()(context)) return true;
+        common::ShowMessageBox(HelpNotOpened, "", common::mtWarning, common::mbOKOnly);
+        return false;
+    }
     const std::string address = HelpTopicAddress(context);
     if (address.empty()) return false;
-    return shell::OpenUrl(address);
+    if (shell::OpenUrl(address)) return true;
+    common::ShowMessageBox(std::string(HelpNotOpened) + "\r" + address, "", common::mtWarning, common::mbOKOnly);
+    return false;
 }
 
 bool HookLocalHelp(const std::string& folder)
