@@ -46,6 +46,8 @@ void IniFile::Parse(const std::string& text)
             break;
         }
         size_t end = nl;
+        // The line end as a choice, not a string assigned twice (GCC 12's false
+        // -Wmaybe-uninitialized at -O3).
         const bool crlf = end > start && text[end - 1] == '\r';
         if (crlf) --end;
         lines_.push_back(Classify(text.substr(start, end - start), crlf ? "\r\n" : "\n"));

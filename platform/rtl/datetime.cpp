@@ -243,6 +243,7 @@ std::string FormatImpl(std::string_view fmt, TDateTime dt, int depth) {
             if (depth < 2) {
                 out += FormatImpl(g_shortDateFormat, dt, depth + 1);
                 if (hour || minute || second || msec) {
+                    // Appended in two steps: " " + a temporary trips GCC 12's false -Wrestrict.
                     out += ' ';
                     out += FormatImpl("hh:nn:ss", dt, depth + 1);
                 }

@@ -107,6 +107,7 @@ std::string UserConfigFolder() {
 std::string DefaultSettingsFileName(const std::string& programPath) {
     fs::path beside = fs::path(programPath).replace_extension(".ini");
     const std::string parent = beside.parent_path().string();
+    // Built, not assigned from a literal: that trips GCC 12's false -Wrestrict at -O3.
     const std::string folder = parent.empty() ? std::string(".") : parent;
     if (access(folder.c_str(), W_OK) == 0) return beside.string();
     std::string config = UserConfigFolder();
