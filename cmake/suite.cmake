@@ -141,3 +141,44 @@ function(suite_bench)
   target_include_directories(bench_${B_NAME} PRIVATE "${SUITE_ROOT}")
   target_link_libraries(bench_${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# ---------------------------------------------------------------------------------------------
+# Warnings in our code fail the build. At the end of the configuration every target the tree
+# compiles (libraries, programs, tests, fuzz and bench programs, made by these helpers or by a
+# plain add_executable) gets -Werror, so a new warning anywhere in our sources stops the build.
+# Nothing of another project is compiled here: Qt, GoogleTest and the other libraries come in
+# through imported targets as system headers, whose warnings the compiler does not report.
+# -DSUITE_WERROR=OFF shows the warnings without failing (for trying a newer compiler).
+option(SUITE_WERROR "Warnings in the tree's own code fail the build" ON)
+
+function(_suite_targets_below dir out)
+  get_property(_targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(_subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(_sub IN LISTS _subdirs)
+    _suite_targets_below("${_sub}" _more)
+    list(APPEND _targets ${_more})
+  endforeach()
+  set(${out} ${_targets} PARENT_SCOPE)
+endfunction()
+
+function(_suite_warnings_fail_the_build)
+  _suite_targets_below("${SUITE_ROOT}" _targets)
+  foreach(_t IN LISTS _targets)
+    get_target_property(_type ${_t} TYPE)
+    if(_type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      target_compile_options(${_t} PRIVATE -Werror)
+    endif()
+  endforeach()
+endfunction()
+
+if(SUITE_WERROR)
+  cmake_language(DEFER DIRECTORY "${SUITE_ROOT}" CALL _suite_warnings_fail_the_build)
+  if(BUILD_TESTS)
+    # The rule's own test: a source with an unused variable, built on its own, must stop there.
+    add_library(suite_warning_probe STATIC EXCLUDE_FROM_ALL "${SUITE_ROOT}/testsupport/data/warningprobe.cpp")
+    add_test(NAME warnings.fail_the_build
+             COMMAND "${CMAKE_COMMAND}" --build "${CMAKE_BINARY_DIR}" --target suite_warning_probe)
+    set_tests_properties(warnings.fail_the_build PROPERTIES
+                         PASS_REGULAR_EXPRESSION "-Werror=unused-variable")
+  endif()
+endif()

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/messages/messages.h"
 #include "platform/shell/shell.h"
 
 namespace common {
@@ -40,9 +41,18 @@ std::string HelpSiteFromEnvironment(const char* variable, const char* builtin)
 
 bool ShowHelpTopic(const thelpsite& site, int32_t context)
 {
-    if (LocalHelp()) return LocalHelp()(context);
+    // Without a browser or help viewer the desktop only complains on the error output; the user
+    // gets the program's message instead, with the page to look up by hand.
+    if (LocalHelp()) {
+        if (LocalHelp()(context)) return true;
+        ShowMessageBox(HelpNotOpened, "", mtWarning, mbOKOnly);
+        return false;
+    }
     const std::string address = HelpTopicAddress(site, context);
-    return !address.empty() && shell::OpenUrl(address);
+    if (address.empty()) return false;
+    if (shell::OpenUrl(address)) return true;
+    ShowMessageBox(std::string(HelpNotOpened) + "\r" + address, "", mtWarning, mbOKOnly);
+    return false;
 }
 
 void SetLocalHelp(std::function<bool(int32_t context)> show) { LocalHelp() = std::move(show); }

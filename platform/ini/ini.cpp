@@ -46,12 +46,11 @@ void IniFile::Parse(const std::string& text)
             break;
         }
         size_t end = nl;
-        std::string eol = "\n";
-        if (end > start && text[end - 1] == '\r') {
-            --end;
-            eol = "\r\n";
-        }
-        lines_.push_back(Classify(text.substr(start, end - start), eol));
+        // The line end as a choice, not a string assigned twice (GCC 12's false
+        // -Wmaybe-uninitialized at -O3).
+        const bool crlf = end > start && text[end - 1] == '\r';
+        if (crlf) --end;
+        lines_.push_back(Classify(text.substr(start, end - start), crlf ? "\r\n" : "\n"));
         start = nl + 1;
     }
 }

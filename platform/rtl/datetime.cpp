@@ -242,7 +242,11 @@ std::string FormatImpl(std::string_view fmt, TDateTime dt, int depth) {
         case 'c':
             if (depth < 2) {
                 out += FormatImpl(g_shortDateFormat, dt, depth + 1);
-                if (hour || minute || second || msec) out += " " + FormatImpl("hh:nn:ss", dt, depth + 1);
+                if (hour || minute || second || msec) {
+                    // Appended in two steps: " " + a temporary trips GCC 12's false -Wrestrict.
+                    out += ' ';
+                    out += FormatImpl("hh:nn:ss", dt, depth + 1);
+                }
             }
             i += run;
             break;

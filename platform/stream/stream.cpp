@@ -347,9 +347,9 @@ int WriteRefusal(const std::string& target, const struct stat& st)
 // Makes a rename in the folder durable: without it a crash can lose the new name.
 void SyncFolderOf(const std::string& target)
 {
-    std::string folder = std::filesystem::path(target).parent_path().string();
-    if (folder.empty())
-        folder = ".";
+    const std::string parent = std::filesystem::path(target).parent_path().string();
+    // Built, not assigned from a literal: that trips GCC 12's false -Wrestrict at -O3.
+    const std::string folder = parent.empty() ? std::string(".") : parent;
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;  // the file is in place; a folder we cannot open cannot be flushed either

@@ -106,8 +106,9 @@ std::string UserConfigFolder() {
 
 std::string DefaultSettingsFileName(const std::string& programPath) {
     fs::path beside = fs::path(programPath).replace_extension(".ini");
-    std::string folder = beside.parent_path().string();
-    if (folder.empty()) folder = ".";
+    const std::string parent = beside.parent_path().string();
+    // Built, not assigned from a literal: that trips GCC 12's false -Wrestrict at -O3.
+    const std::string folder = parent.empty() ? std::string(".") : parent;
     if (access(folder.c_str(), W_OK) == 0) return beside.string();
     std::string config = UserConfigFolder();
     if (config.empty()) return beside.string();

@@ -25,6 +25,14 @@ std::string TrimBlanks(std::string_view s) {
     return std::string(s.substr(b, e - b + 1));
 }
 
+// "[" + text + rest, built by appending (a literal put before a temporary string trips GCC 12's
+// -Wrestrict in the optimised build).
+std::string Bracketed(std::string_view text, std::string_view rest) {
+    std::string s(1, '[');
+    s.append(text).append(rest);
+    return s;
+}
+
 // Lookups try the rows in this order. "exponential" stands once before "exp" (unlisted), so
 // that it is not read as "exp" followed by "onential", and once at its place in the menu.
 const std::vector<TFunRow> BaseRows = {
@@ -143,11 +151,11 @@ bool TNameTable::Vind(std::string_view text, const TFunDesc*& found) const {
             while (b < close && copy[b] == ' ') ++b;
             size_t e = close;
             while (e > b && copy[e - 1] == ' ') --e;
-            copy = "[" + copy.substr(b, e - b) + copy.substr(close);
+            copy = Bracketed(copy.substr(b, e - b), copy.substr(close));
         } else {
             size_t b = 1;
             while (b < copy.size() && copy[b] == ' ') ++b;
-            copy = "[" + copy.substr(b);
+            copy = Bracketed(copy.substr(b), "");
         }
     }
     for (const auto& d : entries_) {
@@ -161,7 +169,7 @@ bool TNameTable::Vind(std::string_view text, const TFunDesc*& found) const {
 }
 
 bool TNameTable::FindFunctie(std::string_view name, const TFunDesc*& found) const {
-    return Vind("[" + TrimBlanks(name) + "]", found);
+    return Vind(Bracketed(TrimBlanks(name), "]"), found);
 }
 
 void TNameTable::VerwijderFunctie(std::string_view name) {
@@ -181,7 +189,7 @@ void TNameTable::Toevoegen(std::string_view name, uint8_t code) {
 }
 
 const TFunDesc& TNameTable::Insertpointer(std::unique_ptr<TFunDesc> descriptor) {
-    if (descriptor->Code == op::UserFunction) descriptor->Name = "[" + TrimBlanks(descriptor->Name) + "]";
+    if (descriptor->Code == op::UserFunction) descriptor->Name = Bracketed(TrimBlanks(descriptor->Name), "]");
     entries_.push_back(std::move(descriptor));
     return *entries_.back();
 }

@@ -322,7 +322,7 @@ void tbreuk::Clear()
     numerator = 0;
     denominator = 1;
     value = 0;
-    inputtext = "0";
+    inputtext = std::string(1, '0');  // a literal assigned here trips GCC 12's -Wrestrict
 }
 
 std::string tbreuk::TermText(const std::string& prefix, const std::string& name) const

@@ -40,11 +40,17 @@ void RegisterPageControlClasses() {
     for (const auto& [name, kind] : classes) richtext::RegisterControlClass(QString::fromLatin1(name), kind);
 }
 
-int RunMainBlock() {
+void SetUpApplication() {
+    // The name only: a display name of its own would be appended by the window system to every
+    // caption (" — Tabulon"), and each window's caption is its own. Boxes without a caption still
+    // show "Tabulon", the display name falling back to this name.
     QApplication::setApplicationName(QStringLiteral("Tabulon"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tabulon"));
     // The run ends when the main window closes, not when the last menu or module window does.
     QApplication::setQuitOnLastWindowClosed(false);
+}
+
+int RunMainBlock() {
+    SetUpApplication();
 
     toutputforms outputs;
     tchoiceforms choices;

@@ -11,6 +11,9 @@ namespace stats {
 // to the rich-text reader.
 void RegisterPageControlClasses();
 
+// The application's name and run rule, set first by the main block.
+void SetUpApplication();
+
 // The program after the start-up: needs the QApplication. Returns the process's exit code, 0.
 int RunMainBlock();
 

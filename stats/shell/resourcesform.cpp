@@ -95,6 +95,8 @@ void TresourcesForm::startendataplot() {
     if (!PlotDataSet) PlotDataSet = NewDataSet();
     std::unique_ptr<tsetup> aside = std::move(CurrentDataSet);
     CurrentDataSet = std::move(PlotDataSet);
+    // The table's data set while the plot runs: the one put aside (none when the table has none).
+    TableDataSet = aside.get();
 
     tinstelobject* profile = CurrentProfile;
     bool multipunt = false;

@@ -225,8 +225,9 @@ TEST(Native, DocumentsWithDamagedJpegPicturesStillOpen)
         {"cut after its header", std::vector<uint8_t>(whole.begin(), whole.begin() + long(data + 1)), false, true},
     };
     for (const Case& c : cases) {
-        if (c.bytes != whole)
+        if (c.bytes != whole) {
             EXPECT_THROW(jpeg::DecodeJpeg(c.bytes.data(), c.bytes.size()), stream::read_error) << c.what;
+        }
         Document doc;
         AppendParagraph(doc, "before");
         QTextCursor cursor(&doc);

@@ -10,6 +10,7 @@
 
 #include "testsupport/guiapp.h"
 
+#include "common/messages/messages.h"
 #include "platform/shell/shell.h"
 #include "stats/app/helppages.h"
 
@@ -32,6 +33,29 @@ TEST_F(HelpTopicTest, WithoutLocalHelpTheOnlinePageOpens)
 
     EXPECT_FALSE(stats::ShowHelpTopic(9999));
     EXPECT_EQ(rec.Opened().size(), 1u);
+}
+
+// No browser (or help viewer) to open the help with: the program's message box says so, and names
+// the online page; a help that opened says nothing.
+TEST_F(HelpTopicTest, HelpThatCannotBeOpenedIsReportedToTheUser)
+{
+    common::trecordingsink sink;
+    shell::trecordingopener rec;
+    rec.SetResult(false);
+    EXPECT_FALSE(stats::ShowHelpTopic(1630));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].kind, common::mtWarning);
+    EXPECT_EQ(sink.messages[0].text,
+              std::string(stats::HelpNotOpened) + "\r" + stats::HelpSiteAddress + "/htmltabuloneng/index.html?ttoets.htm");
+    stats::SetLocalHelp([](int32_t) { return false; });
+    EXPECT_FALSE(stats::ShowHelpTopic(820));
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(sink.messages[1].text, stats::HelpNotOpened);
+    stats::SetLocalHelp(nullptr);
+    rec.SetResult(true);
+    EXPECT_TRUE(stats::ShowHelpTopic(1630));
+    EXPECT_FALSE(stats::ShowHelpTopic(9999));  // no page for it: nothing opens, nothing is said
+    EXPECT_EQ(sink.messages.size(), 2u);
 }
 
 TEST_F(HelpTopicTest, LocalHelpFileIsHookedOnlyWhenItExists)

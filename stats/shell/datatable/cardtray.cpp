@@ -170,7 +170,7 @@ void Tppnform::CardInsert() {
     ++cardIndex_;
     cardCase_ = &(*ds->cases)[cardIndex_];
     restoreVariable_ = nullptr;
-    DrawGrid1->SetRowCount(ds->cases->Count() + 10);
+    SetTableRows(ds->cases->Count() + 10);
     geeftelling();
     invalidategrids();
 }
@@ -186,7 +186,7 @@ void Tppnform::CardDelete() {
     restoreVariable_ = nullptr;
     cardIndex_ = std::min(cardIndex_, ds->cases->Count() - 1);
     cardCase_ = cardIndex_ >= 0 ? &(*ds->cases)[cardIndex_] : nullptr;
-    DrawGrid1->SetRowCount(ds->cases->Count() + 10);
+    SetTableRows(ds->cases->Count() + 10);
     geeftelling();
     invalidategrids();
 }

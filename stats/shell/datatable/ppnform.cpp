@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "common/frame/maximised.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/drawgrid.h"
@@ -500,10 +501,13 @@ void Tppnform::UsePlotMode() {
 }
 
 void Tppnform::prepareform() {
-    // Maximised, as the design has it (offscreen the window keeps its size).
+    // Maximised, as the design has it; where no window manager does it, showEvent does.
     setWindowState(windowState() | Qt::WindowMaximized);
-    // The mode switches only when both data sets exist.
-    const bool both = PlotDataSet != nullptr && TableDataSet != nullptr;
+    // The mode switches only when both data sets exist. The window's own data set is the one of
+    // its mode; the other mode's waits in its slot (the plot's) or aside (the table's).
+    const bool plotSet = plotMode ? DataSet() != nullptr : PlotDataSet != nullptr;
+    const bool tableSet = plotMode ? TableDataSet != nullptr : DataSet() != nullptr;
+    const bool both = plotSet && tableSet;
     c_->towardsPlot->setVisible(both);
     c_->towardsTable->setVisible(both);
     // The assignment buttons.
@@ -606,8 +610,16 @@ void Tppnform::MakeShowVarList() {
         DrawGrid1->SetColWidth(c, pixels);
         v.column = int16_t(c);
     }
-    DrawGrid1->SetRowCount((ds ? ds->cases->Count() : 0) + 10);
+    SetTableRows((ds ? ds->cases->Count() : 0) + 10);
     DrawGrid1->SetFixedCols(c_->keepFirst->isChecked() && shown > 1 ? 2 : 1);
+}
+
+void Tppnform::SetTableRows(int rows) {
+    DrawGrid1->SetRowCount(rows);
+    // Every row shows its number, the empty ones below the cases too: the number column is as wide
+    // as the largest of them needs (5 pixels in and 5 to spare, as the other cells have).
+    const int need = QFontMetrics(DrawGrid1->font()).horizontalAdvance(QString::number(std::max(rows - 1, 0))) + 10;
+    if (DrawGrid1->ColWidth(0) < need) DrawGrid1->SetColWidth(0, need);
 }
 
 void Tppnform::maakcaption() {
@@ -887,7 +899,7 @@ void Tppnform::AppendCasesUpTo(int row) {
         added = true;
     }
     if (added) {
-        DrawGrid1->SetRowCount(ds->cases->Count() + 10);
+        SetTableRows(ds->cases->Count() + 10);
         geeftelling();
     }
 }
@@ -955,6 +967,8 @@ void Tppnform::StoreTyped(tvariabele* v, tpersoon* c, const std::string& typed) 
     std::string message;
     tgegrecord h;
     bool store = false;
+    // The bounds are the variable's declared range (the design fields); the observed minimum and
+    // maximum of its summary only say what it holds so far and never refuse a value.
     try {
         switch (v->kind) {
             case KindInteger:
@@ -969,10 +983,10 @@ void Tppnform::StoreTyped(tvariabele* v, tpersoon* c, const std::string& typed) 
                 std::string err;
                 if (!TextToInteger(t, value, err)) {
                     message = err;
-                } else if (value < v->minint) {
-                    message = rtl::IntToStr(v->minint) + "<=" + v->name;
-                } else if (value > v->maxint) {
-                    message = v->name + " <= " + rtl::IntToStr(v->maxint);
+                } else if (value < v->designminint) {
+                    message = rtl::IntToStr(v->designminint) + "<=" + v->name;
+                } else if (value > v->designmaxint) {
+                    message = v->name + " <= " + rtl::IntToStr(v->designmaxint);
                 } else {
                     h.intvalue = value;
                     store = true;
@@ -989,10 +1003,10 @@ void Tppnform::StoreTyped(tvariabele* v, tpersoon* c, const std::string& typed) 
                 std::string err;
                 if (!TextToReal(t, value, err)) {
                     message = err.empty() ? t + " is not a valid number" : err;
-                } else if (value < v->minreal) {
-                    message = v->name + "<=" + rtl::FloatToStr(v->minreal);
-                } else if (value > v->maxreal) {
-                    message = rtl::FloatToStr(v->maxreal) + " >= " + v->name;
+                } else if (value < v->designminreal) {
+                    message = v->name + "<=" + rtl::FloatToStr(v->designminreal);
+                } else if (value > v->designmaxreal) {
+                    message = rtl::FloatToStr(v->designmaxreal) + " >= " + v->name;
                 } else {
                     h.realvalue = value;
                     store = true;
@@ -1440,7 +1454,7 @@ void Tppnform::ToggleView() {
         if (ds->cases->Count() == 0) {
             AddCase(*ds);
             cardIndex_ = 0;
-            DrawGrid1->SetRowCount(ds->cases->Count() + 10);
+            SetTableRows(ds->cases->Count() + 10);
             geeftelling();
         }
         cardIndex_ = std::clamp(cardIndex_, 0, ds->cases->Count() - 1);
@@ -1481,6 +1495,11 @@ void Tppnform::FormClose() {
     c_->labelPopup->hide();
     c_->searchPopup->hide();
     common::TshoweditForm::FormClose();
+}
+
+void Tppnform::showEvent(QShowEvent* e) {
+    TshoweditForm::showEvent(e);
+    common::TakeScreenWhenMaximised(*this);
 }
 
 bool Tppnform::event(QEvent* e) {

@@ -39,6 +39,7 @@ class QPlainTextEdit;
 class QPoint;
 class QRect;
 class QResizeEvent;
+class QShowEvent;
 
 namespace widgets {
 class TDrawGrid;
@@ -140,6 +141,7 @@ signals:
 
 protected:
     void FormClose() override;
+    void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -186,6 +188,8 @@ private:
     // Checks and stores a typed value; the message goes to the second status panel.
     void StoreTyped(tvariabele* variable, tpersoon* c, const std::string& text);
     void AppendCasesUpTo(int row);
+    // The table's row count; the number column widens to the largest row number.
+    void SetTableRows(int rows);
     void SetStatus(int panel, const std::string& text);
     void ShowLabelList(tvariabele* variable, tpersoon* c, widgets::TDrawGrid* grid);
     void LabelListChosen();

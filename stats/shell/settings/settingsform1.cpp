@@ -24,6 +24,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "common/frame/maximised.h"
 #include "platform/canvas/canvas.h"
 #include "platform/codec/codec.h"
 #include "stats/draw/helptopic.h"
@@ -118,7 +119,9 @@ const tsettingcontrol Controls[] = {
     {"ShowFilenames", "RadioCompletePath", "Complete path", "selbol_longnaam", K::RadioTrue},
     {"ShowFilenames", "RadioOnlyFilename", "Only filename", "selbol_longnaam", K::RadioFalse},
     {"MainMenu", "MainMenu0", "Data analysis", "selbol_statistiek", K::Check},
-    {"MainMenu", "MainMenu1", "Distributions", "selbol_verdelingen", K::Check},
+    // The second and the seventh item carry the same key: both show it, and storing walks the table
+    // in order, so the key gets the later item's state.
+    {"MainMenu", "MainMenu1", "Probability", "selbol_kansrek", K::Check},
     {"MainMenu", "MainMenu2", "Testing hypotheses", "selbol_hypothese", K::Check},
     {"MainMenu", "MainMenu3", "Simulations", "selbol_simulaties", K::Check},
     {"MainMenu", "MainMenu4", "Applied Simulations", "selbol_simulaties2", K::Check},
@@ -220,7 +223,7 @@ const tsettingcontrol Controls[] = {
     {"AppliedSimulations", "Applied4", "Banks", "selbol_banken", K::Check},
     {"AppliedSimulations", "Applied5", "Fast food shop", "selbol_snackbar", K::Check},
     {"AppliedSimulations", "Applied6", "Randomized response", "selbol_rr", K::Check},
-    {"AppliedSimulations", "Applied7", "Monopoly", "selbol_monopoly", K::Check},
+    {"AppliedSimulations", "Applied7", "Squares game", "selbol_monopoly", K::Check},
     {"AppliedSimulations", "Applied8", "The law of small numbers", "selbol_counties", K::Check},
     {"Samples", "Samples0", "Sampling distribution", "selbol_samplingdist", K::Check},
     {"Samples", "Samples1", "Sampling for proportion", "selbol_sampling", K::Check},
@@ -750,6 +753,7 @@ void Tsettingsform1::toonnaam() { setWindowTitle(Q("Settings  " + common::FileNa
 void Tsettingsform1::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    common::TakeScreenWhenMaximised(*this);
     if (!activated_) Activate();
 }
 
@@ -955,9 +959,16 @@ bool Tsettingsform1::SaveAsClick()
 {
     std::string name = SettingsSaveName;
     if (!dialogs.SaveFile(this, "ini file(*.ini)|*.ini", "ini", name) || name.empty()) return false;
+    // The window takes the new name, and its caption, only with a save that succeeded: a file that
+    // could not be written leaves it on the file it had.
+    const std::string before = SettingsSaveName;
     SettingsSaveName = name;
+    if (!SaveClick()) {
+        SettingsSaveName = before;
+        return false;
+    }
     toonnaam();
-    return SaveClick();
+    return true;
 }
 
 void Tsettingsform1::PasswordClick()

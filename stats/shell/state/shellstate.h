@@ -24,7 +24,8 @@ extern int ChosenCode;
 // or a group code.
 extern int MenuLevel;
 
-// The data set the data table was last opened on (not owned).
+// The data set the data table was last opened on (not owned); while the data plot runs, the data
+// table's data set put aside for it (none when the table has none).
 extern tsetup* TableDataSet;
 // Data set of the data-plot mode; it stays in its slot while the data table runs.
 extern std::unique_ptr<tsetup> PlotDataSet;

@@ -3,9 +3,12 @@
 // plot switching into each other. The tile menu and the data table are driven as the user would.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <QToolButton>
 
 #include "stats/shell/commandline.h"
 #include "stats/shell/resourcesform.h"
@@ -277,6 +280,44 @@ TEST_F(Dispatch, TableAndPlotSwitchIntoEachOtherAndTheProfileSwitchesComeBack) {
     EXPECT_TRUE(profile.selbol_multipunt);
     EXPECT_FALSE(profile.selbol_labels);  // stays off for the rest of the run
     EXPECT_TRUE(profile.selbol_indeling);
+    EXPECT_EQ(VisibleWindows(), 0);
+}
+
+// The user's route through the shell: Data analysis, Close, Data plot, Close, Data analysis,
+// "Towards Data plot", "Towards Data analysis". Each window offers the switch exactly when both data
+// sets exist, whichever of the two launchers opened it.
+TEST_F(Dispatch, BothTowardsButtonsShowWheneverBothDataSetsExist) {
+    TresourcesForm resources;
+    std::vector<std::string> seen;
+    // What a window shows: its mode and whether its switch button is there; then the action.
+    auto look = [&](QWidget* w, const std::function<void(Tppnform*, QToolButton*)>& act) {
+        auto* window = qobject_cast<Tppnform*>(w);
+        ASSERT_NE(window, nullptr) << w->metaObject()->className();
+        auto* toPlot = window->findChild<QToolButton*>(QStringLiteral("TowardsPlotButton"));
+        auto* toTable = window->findChild<QToolButton*>(QStringLiteral("TowardsTableButton"));
+        ASSERT_TRUE(toPlot && toTable);
+        QToolButton* own = window->plotMode ? toTable : toPlot;
+        seen.push_back(std::string(window->plotMode ? "plot" : "table") + (own->isVisible() ? " switch" : ""));
+        act(window, own);
+    };
+    auto closeIt = [](Tppnform* w, QToolButton*) { w->close(); };
+    auto press = [](Tppnform*, QToolButton* b) {
+        if (b->isVisible()) b->click();
+    };
+
+    OnNextModal([&](QWidget* w) { look(w, closeIt); });
+    resources.startenppn();  // no plot data set yet
+    OnNextModal([&](QWidget* w) { look(w, closeIt); });
+    resources.startendataplot();
+    OnNextModal([&](QWidget* w) {
+        OnNextModal([&](QWidget* plot) {
+            OnNextModal([&](QWidget* table) { look(table, closeIt); });
+            look(plot, press);
+        });
+        look(w, press);
+    });
+    resources.startenppn();
+    EXPECT_EQ(seen, (std::vector<std::string>{"table", "plot switch", "table switch", "plot switch", "table switch"}));
     EXPECT_EQ(VisibleWindows(), 0);
 }
 

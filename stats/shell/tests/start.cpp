@@ -2,10 +2,14 @@
 // when its dispatch returns, and leaves nothing behind.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QWindow>
 
+#include "common/dialogs/messagebox.h"
 #include "platform/richtext/richtext.h"
+#include "stats/shell/settings/aboutbox.h"
 #include "stats/shell/programstart.h"
 #include "stats/shell/tests/shelltestdata.h"
 #include "testsupport/paths.h"
@@ -65,6 +69,35 @@ TEST_F(Start, RunsThatOpenNothingEndAtOnceWithExitCodeZero) {
         EXPECT_EQ(r.exitCode, 0) << shown << "\n" << r.errors;
         EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << shown << "\n" << r.errors;
     }
+}
+
+// The window system appends an application's display name to every caption it shows ("Info —
+// Tabulon"). The program names itself but sets no display name of its own, so each window shows
+// exactly its caption, and a box without one still reads "Tabulon".
+TEST(ProgramStart, WindowsShowTheirOwnCaptionsWithoutTheProgramsName) {
+    const QString before = QCoreApplication::applicationName();
+    stats::SetUpApplication();
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Tabulon"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Tabulon"));
+    // The display name is only the name's echo: nothing of its own for the window system to append.
+    QCoreApplication::setApplicationName(QStringLiteral("renamed"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("renamed"));
+    stats::SetUpApplication();
+    struct Case {
+        int kind;
+        const char* caption;
+    };
+    for (Case c : {Case{common::mtInformation, "Information"}, Case{common::mtWarning, "Warning"},
+                   Case{common::mtCustom, "Tabulon"}}) {
+        auto box = common::CreateMessageBox("text", common::MessageCaption(c.kind, ""), c.kind, common::mbOK, 0, -1, -1, 1.0);
+        box->show();
+        EXPECT_EQ(box->windowHandle()->title().toStdString(), c.caption);
+    }
+    stats::TAboutBox about;
+    about.show();
+    EXPECT_EQ(about.windowHandle()->title(), QStringLiteral("Info"));
+    QCoreApplication::setApplicationName(before);
+    QApplication::setQuitOnLastWindowClosed(true);
 }
 
 TEST(ProgramStart, PagesMayHoldTheControlsOfQuestionAndSurveyPages) {

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "common/frame/maximised.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "stats/draw/helptopic.h"
@@ -75,7 +76,7 @@ const std::vector<tleveldef>& Levels() {
          {{1, "Reservations", 5004, &P::selbol_no_show},
           {2, "Roulette", 5008, &P::selbol_roulette},
           {3, "One armed bandit", 5009, &P::selbol_fruitautomaat},
-          {4, "Monopoly", 5007, &P::selbol_monopoly},
+          {4, "Squares game", 5007, &P::selbol_monopoly},  // the key and picture names stay
           {5, "Randomized response", 5014, &P::selbol_rr},
           {6, "Smoking", 5003, &P::selbol_roken},
           {7, "Banks", 5013, &P::selbol_banken},
@@ -919,11 +920,7 @@ void Tmenuform::paintEvent(QPaintEvent*)
 void Tmenuform::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    // Without a window manager nobody maximises the window: it takes the screen itself.
-    if ((windowState() & Qt::WindowMaximized) && screen()) {
-        const QRect area = screen()->availableGeometry();
-        if (geometry() != area) setGeometry(area);
-    }
+    common::TakeScreenWhenMaximised(*this);
 }
 
 void Tmenuform::resizeEvent(QResizeEvent* e)

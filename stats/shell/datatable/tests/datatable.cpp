@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QScreen>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "stats/shell/datatable/choicelists.h"
 #include "stats/shell/datatable/ppnform.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/testmain.h"
 #include "testsupport/ui/modal.h"
 
 using namespace stats;
@@ -122,15 +124,25 @@ TEST_F(Fixture, TypingBelowTheLastCaseAppendsBlankCasesUpToTheRow) {
     EXPECT_EQ(w->StatusText(0), "Records: 4");
 }
 
+// The bounds a typed value is held against are the declared ones; what the variable happens to hold
+// so far (its observed summary) refuses nothing.
 TEST_F(Fixture, BoundsRefuseValuesWithTheVariablesMessages) {
     CurrentDataSet = NewDataSet();
     tvariabele& x = AddVariable("x", KindInteger);
-    x.minint = 1;
-    x.maxint = 5;
+    x.designminint = 1;
+    x.designmaxint = 5;
     tvariabele& y = AddVariable("y", KindReal);
-    y.minreal = 0;
-    y.maxreal = 1;
-    AddCases(1);
+    y.designminreal = 0;
+    y.designmaxreal = 1;
+    AddVariable("z", KindInteger);
+    AddCases(3);
+    for (int i = 0; i < 3; ++i) SetCaseValue(ds(), Var(2), (*ds().cases)[i], Int(2 + i));
+    Var(2).designminint = 1;
+    Var(2).designmaxint = 10;
+    UpdateVariableSummary(ds(), Var(2));
+    ASSERT_TRUE(Var(2).summaryvalid);
+    ASSERT_EQ(Var(2).minint, 2);
+    ASSERT_EQ(Var(2).maxint, 4);
     Open();
     struct Case {
         int col;
@@ -142,11 +154,13 @@ TEST_F(Fixture, BoundsRefuseValuesWithTheVariablesMessages) {
         {1, "7", "x <= 5", false},  {1, "0", "1<=x", false}, {1, "3", "", true},
         {1, "-", "- is not a valid number", false},
         {2, "-1", "y<=0", false},   {2, "2", "1 >= y", false}, {2, "0,5", "", true},
+        {3, "7", "", true},         {3, "1", "", true},      {3, "11", "z <= 10", false},
+        {3, "0", "1<=z", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.keys);
+        SCOPED_TRACE(std::to_string(c.col) + " " + c.keys);
         grid->HideEditor();
-        const int32_t intBefore = IntAt(0, 0);
+        const int32_t intBefore = IntAt(0, 0), zBefore = IntAt(2, 0);
         const extended realBefore = RealAt(1, 0);
         Type(c.col, 1, c.keys);
         EXPECT_EQ(w->StatusText(1), c.message);
@@ -155,6 +169,9 @@ TEST_F(Fixture, BoundsRefuseValuesWithTheVariablesMessages) {
         }
         if (c.col == 2 && !c.stored) {
             EXPECT_EQ(RealAt(1, 0), realBefore);
+        }
+        if (c.col == 3) {
+            EXPECT_EQ(IntAt(2, 0), c.stored ? std::stoi(c.keys) : zBefore);
         }
     }
     EXPECT_EQ(IntAt(0, 0), 3);
@@ -290,6 +307,36 @@ TEST_F(Fixture, TheTableDrawsUnselectedCasesGreyAndWidensNarrowColumns) {
     EXPECT_EQ(QColor(img.pixel(r.left() + 2, r.top() + 2)), QColor(128, 128, 128));
     r = grid->CellRect(1, 3);
     EXPECT_EQ(QColor(img.pixel(r.left() + 2, r.top() + 2)), QColor(Qt::white));
+}
+
+// Every row of the table shows its number, the ten empty ones below the cases too; the number column
+// holds the largest of them whole and is never narrower than six characters.
+TEST_F(Fixture, TheNumberColumnHoldsTheLargestCaseNumber) {
+    for (int n : {0, 9989, 199967}) {
+        SCOPED_TRACE(n);
+        CurrentDataSet = NewDataSet();
+        AddVariable("x", KindInteger);
+        AddCases(n);
+        Open();
+        const QFontMetrics fm(grid->font());
+        const int six = 6 * w->charWidth();
+        const int largest = fm.horizontalAdvance(QString::number(n + 9)) + 10;
+        EXPECT_EQ(grid->ColWidth(0), std::max(six, largest));
+        if (n == 199967) {
+            EXPECT_GT(largest, six);  // the case the six characters cut short
+        }
+        w.reset();
+    }
+    // Typing below the last case appends cases, and the column grows with their numbers.
+    CurrentDataSet = NewDataSet();
+    AddVariable("x", KindInteger);
+    AddCases(99990);
+    Open();
+    const int before = grid->ColWidth(0);
+    Type(1, 99995, "1");
+    ASSERT_EQ(ds().cases->Count(), 99995);
+    EXPECT_EQ(grid->ColWidth(0), QFontMetrics(grid->font()).horizontalAdvance(QStringLiteral("100004")) + 10);
+    EXPECT_GT(grid->ColWidth(0), before);
 }
 
 TEST_F(Fixture, CardTrayLaysSevenVariablesOutInTwoPairsOfFourRows) {
@@ -685,6 +732,33 @@ TEST(Memo, WindowHasItsDesignControls) {
     EXPECT_EQ(m.CancelBtn->text(), "Annuleren");
     EXPECT_EQ(m.OKBtn->text(), "OK");
     EXPECT_EQ(m.Panel1->height(), 41);
+}
+
+// The data table and the data plot open maximised. Where nothing maximises them (no window
+// manager; Qt's minimal platform has none either) they take the screen themselves, in both modes:
+// at its top-left corner, as large as the screen, or their smallest size where that is larger.
+class TableWithoutWindowManager : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testsupport::RemakeProgramObject({"-platform", "minimal:enable_fonts"}); }
+    static void TearDownTestSuite() { testsupport::RemakeProgramObject(); }
+    void TearDown() override { CurrentDataSet.reset(); }
+};
+
+TEST_F(TableWithoutWindowManager, BothModesTakeTheScreen) {
+    for (bool plot : {false, true}) {
+        SCOPED_TRACE(plot ? "plot" : "table");
+        CurrentDataSet = NewDataSet();
+        Tppnform w;
+        w.closing = false;
+        if (plot) w.UsePlotMode();
+        w.prepareform();
+        w.show();
+        QApplication::processEvents();
+        const QRect area = w.screen()->availableGeometry();
+        EXPECT_EQ(w.frameGeometry().topLeft(), area.topLeft());
+        EXPECT_EQ(w.size(), area.size().expandedTo(w.minimumSize()));
+        w.hide();
+    }
 }
 
 }  // namespace

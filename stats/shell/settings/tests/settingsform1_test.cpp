@@ -9,11 +9,19 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <deque>
+#include <fstream>
+#include <map>
+#include <unistd.h>
 #include <set>
 
 #include "stats/draw/helptopic.h"
@@ -23,6 +31,7 @@
 #include "stats/shell/settings/passworddlg.h"
 #include "stats/shell/settings/settingsform1.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/testmain.h"
 #include "testsupport/ui/modal.h"
 
 namespace {
@@ -32,12 +41,14 @@ using testsupport::OnNextModal;
 using namespace stats;
 using K = tsettingkind;
 
-// The control of the key that writes it (a check box or the radio button standing for true).
+// The control whose state a key gets (a check box or the radio button standing for true); of two
+// items on one key, the later.
 const tsettingcontrol* WriterOf(const std::string& key)
 {
+    const tsettingcontrol* writer = nullptr;
     for (const tsettingcontrol& r : SettingsControls())
-        if (r.key && rtl::SameText(r.key, key) && r.kind != K::RadioFalse) return &r;
-    return nullptr;
+        if (r.key && rtl::SameText(r.key, key) && r.kind != K::RadioFalse) writer = &r;
+    return writer;
 }
 
 const tsettingcontrol* PartnerOf(const tsettingcontrol& radio)
@@ -222,8 +233,9 @@ TEST_F(SettingsWindowTest, EveryRowOfTheTableHasItsControlAndKey)
             ADD_FAILURE() << "a caption carries no key";
             break;
         }
-        // One control writes each key; a radio pair's partner only shows it.
-        if (r.kind != K::RadioFalse) {
+        // One control writes each key; a radio pair's partner only shows it. The main menu's two
+        // "Probability" items are the one key the window shows twice.
+        if (r.kind != K::RadioFalse && std::string(r.name) != "MainMenu1") {
             EXPECT_TRUE(written.insert(k->key.data()).second) << r.key << " written twice";
         }
         if (r.kind == K::RadioTrue) {
@@ -239,7 +251,7 @@ struct named {
 };
 const named WindowSwitches[] = {
     {"selbol_printen", "Print"}, {"stoppen", "Warning when Tabulon stops"}, {"selbol_longnaam", "Complete path"},
-    {"selbol_statistiek", "Data analysis"}, {"selbol_verdelingen", "Distributions"},
+    {"selbol_statistiek", "Data analysis"},
     {"selbol_hypothese", "Testing hypotheses"}, {"selbol_simulaties", "Simulations"},
     {"selbol_simulaties2", "Applied Simulations"}, {"selbol_steekproevennu", "Samples"},
     {"selbol_kansrek", "Probability"}, {"selbol_plot", "Data plot"}, {"selbol_bomen", "Trees"},
@@ -275,7 +287,7 @@ const named WindowSwitches[] = {
     {"selbol_random", "Random numbers"}, {"selbol_ballen", "Ball pool"}, {"selbol_regen", "Random rain"},
     {"selbol_no_show", "Reservations"}, {"selbol_roulette", "Roulette"}, {"selbol_fruitautomaat", "One armed bandit"},
     {"selbol_roken", "Smoking"}, {"selbol_banken", "Banks"}, {"selbol_snackbar", "Fast food shop"},
-    {"selbol_rr", "Randomized response"}, {"selbol_monopoly", "Monopoly"},
+    {"selbol_rr", "Randomized response"}, {"selbol_monopoly", "Squares game"},
     {"selbol_counties", "The law of small numbers"}, {"selbol_samplingdist", "Sampling distribution"},
     {"selbol_sampling", "Sampling for proportion"}, {"selbol_dancing", "Dancing samples"},
     {"selbol_veelsteekproeven", "Many samples from file"}, {"selbol_demoregressie", "Regression lines"},
@@ -343,19 +355,36 @@ TEST_F(SettingsWindowTest, EverySwitchTheWindowNamesHasItsOwnControl)
     }
 }
 
-TEST_F(SettingsWindowTest, DistributionsAndProbabilityAreTwoItemsOfTheMainMenu)
+// The main menu lists "Probability" twice on one key: both items show it, and the later one's
+// state is what the key gets. The distributions key is not the window's: it keeps its value.
+TEST_F(SettingsWindowTest, ProbabilityStandsTwiceInTheMainMenuOnOneKey)
 {
-    *CurrentProfile = *UnusualProfile();
-    CurrentProfile->selbol_verdelingen = false;
-    CurrentProfile->selbol_kansrek = true;
-    Show();
-    EXPECT_FALSE(C<QCheckBox>("MainMenu1")->isChecked());
-    EXPECT_TRUE(C<QCheckBox>("MainMenu6")->isChecked());
-    C<QCheckBox>("MainMenu1")->setChecked(true);
-    C<QCheckBox>("MainMenu6")->setChecked(false);
-    form->haalobjects();
-    EXPECT_TRUE(CurrentProfile->selbol_verdelingen);
-    EXPECT_FALSE(CurrentProfile->selbol_kansrek);
+    const char* expected[] = {"Data analysis", "Probability", "Testing hypotheses", "Simulations",
+                              "Applied Simulations", "Samples", "Probability", "Data plot", "Trees",
+                              "Make data", "Profile button"};
+    std::vector<std::string> items;
+    for (const tsettingcontrol& r : SettingsControls())
+        if (std::string(r.group) == "MainMenu") items.push_back(r.caption);
+    EXPECT_EQ(items, std::vector<std::string>(std::begin(expected), std::end(expected)));
+    struct Case {
+        bool key, second, seventh, saved;
+    };
+    for (Case c : {Case{true, false, true, true}, Case{true, true, false, false}, Case{false, true, true, true},
+                   Case{false, false, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.key) + std::to_string(c.second) + std::to_string(c.seventh));
+        CurrentProfile->selbol_kansrek = c.key;
+        CurrentProfile->selbol_verdelingen = false;
+        Show();
+        EXPECT_EQ(C<QCheckBox>("MainMenu1")->isChecked(), c.key);
+        EXPECT_EQ(C<QCheckBox>("MainMenu6")->isChecked(), c.key);
+        EXPECT_EQ(Utf8(C<QCheckBox>("MainMenu1")->text()), "Probability");
+        C<QCheckBox>("MainMenu1")->setChecked(c.second);
+        C<QCheckBox>("MainMenu6")->setChecked(c.seventh);
+        form->haalobjects();
+        EXPECT_EQ(CurrentProfile->selbol_kansrek, c.saved);
+        EXPECT_FALSE(CurrentProfile->selbol_verdelingen);
+        form.reset();
+    }
 }
 
 // ------------------------------------------------------------------ filling and storing
@@ -556,6 +585,25 @@ TEST_F(SettingsWindowTest, AFileThatCannotBeWrittenIsReportedAndTheWindowStays)
     EXPECT_FALSE(sink.messages[1].text.empty());
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->changed);
+}
+
+// Save As into a folder that cannot be written: the message, and the window keeps its file and
+// caption; a later Save goes to that file again.
+TEST_F(SettingsWindowTest, SaveAsThatFailsKeepsTheWindowsFileAndCaption)
+{
+    Show();
+    ASSERT_EQ(form->windowTitle(), QStringLiteral("Settings  tabulon.ini"));
+    saves.push_back(Path("no such folder/other.ini"));
+    EXPECT_FALSE(form->SaveAsClick());
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].kind, common::mtError);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Settings  tabulon.ini"));
+    EXPECT_EQ(SettingsSaveName, Path("tabulon.ini"));
+    ASSERT_TRUE(form->SaveClick());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(Path("tabulon.ini"))));
+    saves.push_back(Path("other.ini"));
+    ASSERT_TRUE(form->SaveAsClick());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Settings  other.ini"));
 }
 
 // ------------------------------------------------------------------ closing
@@ -786,6 +834,106 @@ TEST_F(SettingsWindowTest, HelpOpensTopic830)
     C<QPushButton>("HelpBtn")->click();
     SetLocalHelp(nullptr);
     EXPECT_EQ(shown, std::vector<int32_t>{830});
+}
+
+// ------------------------------------------------------------------ on screens of their own
+
+// Where nothing maximises the window (no window manager; Qt's minimal platform has none either) it
+// takes the screen itself: at its top-left corner, as large as the screen or its smallest size.
+class SettingsWithoutWindowManager : public SettingsWindowTest {
+protected:
+    static void SetUpTestSuite() { testsupport::RemakeProgramObject({"-platform", "minimal:enable_fonts"}); }
+    static void TearDownTestSuite() { testsupport::RemakeProgramObject(); }
+};
+
+TEST_F(SettingsWithoutWindowManager, TheMaximisedWindowTakesTheScreen)
+{
+    Show();
+    QApplication::processEvents();
+    const QRect area = form->screen()->availableGeometry();
+    EXPECT_EQ(form->frameGeometry().topLeft(), area.topLeft());
+    EXPECT_EQ(form->size(), area.size().expandedTo(form->minimumSize()));
+}
+
+// The window on a 1024 x 768 screen, the size the program is made for. It opens maximised: where no
+// window manager maximises it, it takes the screen itself, and at that size every control of every
+// page is in sight without scrolling.
+class SettingsOnScreen : public SettingsWindowTest {
+protected:
+    static std::string ConfigFile() { return "/tmp/settingsform1_test_" + std::to_string(getpid()) + ".json"; }
+    static void SetUpTestSuite()
+    {
+        std::ofstream(ConfigFile()) << R"({"screens": [{"name": "xga", "x": 0, "y": 0, "width": 1024,
+            "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        testsupport::RemakeProgramObject({"-platform", "offscreen:configfile=" + ConfigFile()});
+    }
+    static void TearDownTestSuite()
+    {
+        testsupport::RemakeProgramObject();
+        std::remove(ConfigFile().c_str());
+    }
+};
+
+TEST_F(SettingsOnScreen, TheMaximisedWindowFillsTheScreenAndShowsEveryControl)
+{
+    Show();
+    QApplication::processEvents();
+    const QRect area = form->screen()->availableGeometry();
+    ASSERT_EQ(area.size(), QSize(1024, 768));
+    EXPECT_EQ(form->frameGeometry(), area);
+    // The page of each group, by the group's name.
+    std::map<std::string, std::string> pageOf;
+    std::set<std::string> hiddenGroups;
+    for (const tsettinggroup& g : SettingsGroups()) {
+        pageOf[g.name] = g.page;
+        if (g.hidden) hiddenGroups.insert(g.name);
+    }
+    // Brings a page to the front: its tab, and the sub-page's tab inside it.
+    auto bringToFront = [&](const std::string& path) {
+        const size_t slash = path.find('/');
+        const std::string top = path.substr(0, slash);
+        for (int i = 0; i < form->PageControl1->count(); ++i)
+            if (Utf8(form->PageControl1->tabText(i)) == top) form->PageControl1->setCurrentIndex(i);
+        if (slash != std::string::npos) {
+            auto* sub = form->findChild<QTabWidget*>(QString::fromStdString("Pages " + top));
+            ASSERT_NE(sub, nullptr) << top;
+            for (int i = 0; i < sub->count(); ++i)
+                if (Utf8(sub->tabText(i)) == path.substr(slash + 1)) sub->setCurrentIndex(i);
+        }
+        QApplication::processEvents();
+    };
+    // Whole inside the visible part of its page: nothing cut off, no scrolling needed.
+    auto inSight = [](QWidget* w) {
+        QWidget* p = w->parentWidget();
+        while (p && !qobject_cast<QScrollArea*>(p)) p = p->parentWidget();
+        if (!p) return false;
+        QWidget* viewport = static_cast<QScrollArea*>(p)->viewport();
+        return viewport->rect().contains(QRect(w->mapTo(viewport, QPoint(0, 0)), w->size())) &&
+               w->width() >= w->minimumSizeHint().width();
+    };
+    int checked = 0;
+    for (const tsettingcontrol& r : SettingsControls()) {
+        if (r.hidden || hiddenGroups.count(r.group)) continue;
+        SCOPED_TRACE(r.name);
+        bringToFront(pageOf.at(r.group));
+        QWidget* w = form->Control(r.name);
+        ASSERT_TRUE(w->isVisible());
+        EXPECT_TRUE(inSight(w));
+        if (r.kind == K::FileText || r.kind == K::FolderText) {
+            auto* browse = form->findChild<QPushButton*>(QString::fromStdString(std::string("Browse") + r.name));
+            ASSERT_NE(browse, nullptr);
+            EXPECT_TRUE(browse->isVisible());
+            EXPECT_TRUE(inSight(browse));
+        }
+        if (r.kind == K::Memo) {
+            // Every line of the memo is in sight.
+            EXPECT_EQ(static_cast<QPlainTextEdit*>(w)->verticalScrollBar()->maximum(), 0);
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 150);
+    for (QPushButton* b : {form->OKBtn, form->CancelBtn, form->HelpBtn})
+        EXPECT_TRUE(form->rect().contains(QRect(b->mapTo(form.get(), QPoint(0, 0)), b->size())));
 }
 
 }  // namespace

@@ -250,6 +250,21 @@ TEST_F(TileMenu, SwitchedOffModulesLeaveThePopUpList)
     EXPECT_EQ((*m.tiles[8]->list)[0].text, "Reaction time");
 }
 
+// The board game (5007) is the "Squares game" on its tile and in the pop-up list of its group.
+TEST_F(TileMenu, TheBoardGameIsTheSquaresGame)
+{
+    Tmenuform& group = Make(4000);
+    const int slot = SlotOf(group, 5007);
+    ASSERT_GT(slot, 0);
+    EXPECT_EQ(group.tiles[size_t(slot)]->caption, "Squares game");
+    Tmenuform& m = Make(MainLevel);
+    ASSERT_TRUE(m.tiles[4]->list.has_value());
+    std::vector<std::string> texts;
+    for (const auto& e : *m.tiles[4]->list)
+        if (e.code == 5007) texts.push_back(e.text);
+    EXPECT_EQ(texts, std::vector<std::string>{"Squares game"});
+}
+
 TEST_F(TileMenu, CombinatoricsFromThePopUpListReturns6011)
 {
     Tmenuform& m = Make(MainLevel);
