@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <exception>
 
-#include "platform/richtext/richtext.h"
 #include "common/dialogs/messagebox.h"
 #include "stats/app/globals.h"
 #include "common/messages/messages.h"
 #include "stats/app/startup.h"
 #include "common/frame/answercells.h"
 #include "common/frame/editorform.h"
+#include "common/frame/questionpage.h"
 #include "stats/output/dialogform.h"
 #include "stats/output/outputforms.h"
 #include "stats/shell/commandline.h"
@@ -22,22 +22,6 @@
 #include "stats/shell/state/shellstate.h"
 
 namespace stats {
-
-void RegisterPageControlClasses() {
-    using richtext::ControlKind;
-    const std::pair<const char*, ControlKind> classes[] = {
-        {"TEdit", ControlKind::Edit},
-        {"TMemo", ControlKind::Memo},
-        {"TMyComboBox", ControlKind::ComboBox},
-        {"TLMDSimpleLabel", ControlKind::Label},
-        {"TBitBtn", ControlKind::Button},
-        {"TWavButton", ControlKind::SoundButton},
-        {"TLMDRadioButton", ControlKind::RadioButton},
-        {"TLMDCheckBox", ControlKind::CheckBox},
-        {"TPanel", ControlKind::Panel},
-    };
-    for (const auto& [name, kind] : classes) richtext::RegisterControlClass(QString::fromLatin1(name), kind);
-}
 
 int RunMainBlock() {
     QApplication::setApplicationName(QStringLiteral("Tabulon"));
@@ -48,7 +32,7 @@ int RunMainBlock() {
     toutputforms outputs;
     common::InstallMessageDialogs();
     common::RegisterAnswerCells();
-    RegisterPageControlClasses();
+    common::RegisterPageControlClasses();
     // The shared assignment window reads the start-up's switch from its own setting.
     common::ShowWindowPosition = ShowWindowPosition;
     int screenWidth = 1024;

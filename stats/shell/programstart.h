@@ -7,10 +7,6 @@
 
 namespace stats {
 
-// Makes the control classes that assignment texts, question pages and survey pages hold known
-// to the rich-text reader.
-void RegisterPageControlClasses();
-
 // The program after the start-up: needs the QApplication. Returns the process's exit code, 0.
 int RunMainBlock();
 

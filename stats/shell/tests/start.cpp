@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 
 #include "platform/richtext/richtext.h"
+#include "common/frame/questionpage.h"
 #include "stats/shell/programstart.h"
 #include "stats/shell/tests/shelltestdata.h"
 #include "testsupport/paths.h"
@@ -69,7 +70,7 @@ TEST_F(Start, RunsThatOpenNothingEndAtOnceWithExitCodeZero) {
 
 TEST(ProgramStart, PagesMayHoldTheControlsOfQuestionAndSurveyPages) {
     using richtext::ControlKind;
-    stats::RegisterPageControlClasses();
+    common::RegisterPageControlClasses();
     const std::pair<const char*, ControlKind> classes[] = {
         {"TLMDRadioButton", ControlKind::RadioButton}, {"TEdit", ControlKind::Edit},
         {"TLMDSimpleLabel", ControlKind::Label},       {"TMyComboBox", ControlKind::ComboBox},
