@@ -31,6 +31,11 @@ struct tassignmentprogram {
     // Background of the question editor until a question gives its own colour (0x00BBGGRR);
     // -1 keeps the editor's own.
     int32_t questioncolour = -1;
+    // The module windows (TshoweditForm) open maximised, in this font (empty: the application's)
+    // of this height in pixels.
+    bool modulemaximised = false;
+    std::string modulefont;
+    int modulefontpixels = 0;
 };
 
 // The table of this program; the shared wording until SetAssignmentProgram.

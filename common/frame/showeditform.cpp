@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFont>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -38,7 +39,16 @@ QIcon EditorButtonIcon()
 
 }  // namespace
 
-TshoweditForm::TshoweditForm(QWidget* parent) : QDialog(parent) {}
+TshoweditForm::TshoweditForm(QWidget* parent) : QDialog(parent)
+{
+    const common::tassignmentprogram& look = common::AssignmentProgram();
+    if (!look.modulefont.empty() && look.modulefontpixels > 0) {
+        QFont f(QString::fromStdString(look.modulefont));
+        f.setPixelSize(look.modulefontpixels);
+        setFont(f);
+    }
+    if (look.modulemaximised) setWindowState(Qt::WindowMaximized);
+}
 
 TshoweditForm::~TshoweditForm()
 {

@@ -20,6 +20,9 @@ common::tassignmentprogram CurvelloAssignment()
     t.fitextra = 40;
     t.refitoneachtext = true;
     t.questioncolour = 0x0000FFFF;  // yellow (0x00BBGGRR)
+    t.modulemaximised = true;
+    t.modulefont = "Arial";
+    t.modulefontpixels = 11;
     return t;
 }
 

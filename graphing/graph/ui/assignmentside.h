@@ -10,7 +10,8 @@ namespace graphing {
 
 // Curvello's table: the lesson tab "Answer", "Opnieuw" on a checked question, its own two
 // messages, the window at its kept place with text 1 at its top, the height fitted to text + 40
-// and fitted again for every text the command line loads, a yellow question editor.
+// and fitted again for every text the command line loads, a yellow question editor; module
+// windows open maximised in Arial of 11 pixels.
 common::tassignmentprogram CurvelloAssignment();
 
 // Curvello's start of the assignment side: sets its table, makes the controls and answer cells

@@ -227,6 +227,20 @@ TEST_F(CurvelloAssignment, TheCommandLinesDocumentsOpenBesideTheModuleWindow)
 
 // ---------------------------------------------------------------- the window
 
+TEST_F(CurvelloAssignment, ModuleWindowsOpenMaximisedInArialOf11Pixels)
+{
+    auto w = Open();
+    EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(w->font().family(), "Arial");
+    EXPECT_EQ(w->font().pixelSize(), 11);
+    EXPECT_EQ(w->editorbutton->font().pixelSize(), 11);  // the controls take it over
+
+    common::SetAssignmentProgram({});  // the statistics program's windows keep their own
+    tgraphform plain;
+    EXPECT_FALSE(plain.windowState() & Qt::WindowMaximized);
+    EXPECT_NE(plain.font().pixelSize(), 11);
+}
+
 TEST_F(CurvelloAssignment, TabsReadTextAndAnswer)
 {
     struct tcase {
