@@ -1,6 +1,7 @@
 #include "common/assignment/assignment.h"
 
 #include "platform/rtl/rtl.h"
+#include "common/assignment/programtable.h"
 #include "common/download/download.h"
 
 namespace common {
@@ -8,6 +9,7 @@ namespace common {
 std::unique_ptr<topdracht> CurrentAssignment;
 bool Text1IsRvf = false;
 bool Text2IsRvf = false;
+bool FirstEditorShow = true;
 
 std::unique_ptr<trtf> trtf::CreateFromStream(stream::Stream& s) {
     auto t = std::make_unique<trtf>();
@@ -51,6 +53,8 @@ bool AddAssignmentDocument(const std::string& entry, const std::string& programF
     if (ends(".les")) {
         auto lesson = web ? tles::CreateFromUrl(address, programFolder) : tles::CreateFromFile(entry);
         if (!CurrentAssignment) CurrentAssignment = topdracht::Create();
+        // A set that was refused (newer, damaged, not downloaded) is no lesson: nothing of it stays.
+        if (!lesson->root) lesson.reset();
         CurrentAssignment->Lesson = std::move(lesson);
         return true;
     }
@@ -70,6 +74,7 @@ bool AddAssignmentDocument(const std::string& entry, const std::string& programF
         a.Text2 = std::move(text);
         Text2IsRvf = rvf;
     }
+    if (AssignmentProgram().refitoneachtext) FirstEditorShow = true;
     return true;
 }
 

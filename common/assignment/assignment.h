@@ -60,12 +60,18 @@ extern std::unique_ptr<topdracht> CurrentAssignment;
 // Whether Text1 and Text2 hold our native format (else RTF).
 extern bool Text1IsRvf;
 extern bool Text2IsRvf;
+// True at program start; the first showing of an assignment window clears it (and may fit the
+// window's height to a short text 1). Where the program's table says so, every text loaded by
+// AddAssignmentDocument sets it again.
+extern bool FirstEditorShow;
 
 // Loads one document the command line names into CurrentAssignment, creating it when absent: an
 // assignment text (".rvf" or ".rtf", compared in lower case; the first becomes Text1, any later
 // one Text2) or a question set (".les"), each a local file (UTF-8 path) or an http(s) address. A
-// local text is taken as its raw bytes (stream::io_error when it cannot be read). False, and
+// local text is taken as its raw bytes (stream::io_error when it cannot be read). A question set
+// that is refused (a newer version, damaged, a failed download) leaves the assignment without one. False, and
 // nothing changed, for any other entry.
+// A text loaded sets FirstEditorShow again when the program's table refits on each text.
 bool AddAssignmentDocument(const std::string& entry, const std::string& programFolder);
 
 }  // namespace common

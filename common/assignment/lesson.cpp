@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/assignment/programtable.h"
 #include "common/download/download.h"
 #include "common/messages/messages.h"
 #include "common/records/streamrecords.h"
@@ -54,9 +55,7 @@ void ReadReported(tles& set, stream::Stream& s, const std::string& name) {
 
 }  // namespace
 
-std::string NewerLessonMessage() {
-    return "This file has been make with a newer version of Quizplay. \r\nThe file cannot be loaded.";
-}
+std::string NewerLessonMessage() { return AssignmentProgram().newerlessonmessage; }
 
 int32_t AnswerFlags(const std::string& hint) { return rtl::StrToIntDef(hint, 0); }
 

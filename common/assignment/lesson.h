@@ -40,7 +40,8 @@ inline constexpr int32_t LessonVersion = 11;  // the newest version this program
 // The question sets whose top is this question name it so after reading.
 inline constexpr const char* RootQuestionName = "Startvraag";
 
-// The warning shown for a set made by a newer version; nothing of it is loaded.
+// The warning shown for a set made by a newer version (the program's table); nothing of it is
+// loaded.
 std::string NewerLessonMessage();
 
 // A set written by a later version than this program reads.

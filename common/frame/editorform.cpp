@@ -15,11 +15,11 @@
 #include "platform/shell/shell.h"
 #include "platform/stream/stream.h"
 #include "common/assignment/assignment.h"
+#include "common/assignment/programtable.h"
 #include "common/frame/questionpage.h"
 
 namespace common {
 
-bool FirstEditorShow = true;
 bool ShowWindowPosition = false;
 
 bool OpenAssignmentLink(const QString& target)
@@ -132,16 +132,17 @@ void Teditorform::FormShow()
     tabset_->setVisible(strip);
     filling_ = true;
     if (tabset_->count() == 0) {
-        auto add = [this](const char* caption, int page) {
-            tabset_->setTabData(tabset_->addTab(QString::fromUtf8(caption)), page);
+        auto add = [this](const std::string& caption, int page) {
+            tabset_->setTabData(tabset_->addTab(richtext::FromModel(caption)), page);
         };
+        const std::string& lessontab = common::AssignmentProgram().lessontab;
         if (strip) {
             add(text2 ? "Text 1" : "Text", TextPage1);
             if (text2) add("Text 2", TextPage2);
-            if (questions) add("Test", QuestionsPage);
+            if (questions) add(lessontab, QuestionsPage);
         } else {
             if (text1) add("Text", TextPage1);
-            if (questions) add("Test", QuestionsPage);
+            if (questions) add(lessontab, QuestionsPage);
         }
     }
     if (a.PageIndex == -1) a.PageIndex = text1 ? TextPage1 : QuestionsPage;

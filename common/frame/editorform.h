@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "common/assignment/assignment.h"
+
 class QStackedWidget;
 class QTabBar;
 class QTimer;
@@ -22,9 +24,6 @@ namespace common {
 
 class tquestionpage;
 
-// True at program start; the first showing of any assignment window clears it (and may fit the
-// window's height to a short text 1).
-extern bool FirstEditorShow;
 // The caption shows the window's place and size, kept up to date, instead of the question
 // (a start-up switch for those who make lesson books).
 extern bool ShowWindowPosition;

@@ -22,6 +22,7 @@
 #include "platform/rtl/rtl.h"
 #include "common/assignment/assignment.h"
 #include "common/assignment/lesson.h"
+#include "common/assignment/programtable.h"
 #include "common/messages/messages.h"
 #include "common/frame/answercells.h"
 #include "common/frame/smallcontrols.h"
@@ -32,11 +33,9 @@ using richtext::ControlData;
 using richtext::ControlKind;
 using richtext::ui::WordLabel;
 
-const char* const NotAllFilledMessage = "Not all items are filled\rContinue with control";
-
 namespace {
-const char* const CheckCaption = "Check";
-const char* const AgainCaption = "Again";
+QString CheckCaption() { return richtext::FromModel(common::AssignmentProgram().checkcaption); }
+QString AgainCaption() { return richtext::FromModel(common::AssignmentProgram().againcaption); }
 constexpr int MaxRowHeight = 20;
 
 const QColor RightColor(0x00, 0xFF, 0x00);  // lime
@@ -67,6 +66,24 @@ common::tanswercontrol::tkind AnswerKind(ControlKind k)
     }
 }
 }  // namespace
+
+void RegisterPageControlClasses()
+{
+    using richtext::ControlKind;
+    const std::pair<const char*, ControlKind> classes[] = {
+        {"TEdit", ControlKind::Edit},
+        {"TMemo", ControlKind::Memo},
+        {"TMyComboBox", ControlKind::ComboBox},
+        {"TLMDSimpleLabel", ControlKind::Label},
+        {"TBitBtn", ControlKind::Button},
+        {"TWavButton", ControlKind::SoundButton},
+        {"TLMDRadioButton", ControlKind::RadioButton},
+        {"TLMDCheckBox", ControlKind::CheckBox},
+        {"TPanel", ControlKind::Panel},
+    };
+    for (const auto& [name, kind] : classes)
+        richtext::RegisterControlClass(QString::fromLatin1(name), kind);
+}
 
 // ---------------------------------------------------------------- navigator helpers
 int NavigatorRowHeight(int boxHeight, int questionCount)
@@ -221,7 +238,7 @@ tquestionpage::tquestionpage(QWidget* parent) : QWidget(parent)
     };
     Shape1_ = shape("Shape1", RightColor, LMDSimpleLabel1_, "LMDSimpleLabel1");
     Shape2_ = shape("Shape2", WrongColor, LMDSimpleLabel2_, "LMDSimpleLabel2");
-    LMDShapeButton2_ = new QPushButton(CheckCaption, this);
+    LMDShapeButton2_ = new QPushButton(CheckCaption(), this);
     LMDShapeButton2_->setObjectName("LMDShapeButton2");
     LMDShapeButton2_->setEnabled(false);
 
@@ -242,6 +259,7 @@ tquestionpage::tquestionpage(QWidget* parent) : QWidget(parent)
     all->addLayout(middle, 1);
     all->addLayout(bar);
     Panel3_->setVisible(false);
+    ClearEditor();
 
     connect(SpeedButton3_, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     connect(SpeedButton4_, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
@@ -278,9 +296,9 @@ void tquestionpage::setQuestionSet(common::tles* set)
     set_ = set;
     index_ = 0;
     Panel3_->setVisible(QuestionCount() > 1);
-    opdracht1_->Clear();
+    ClearEditor();
     LMDShapeButton2_->setEnabled(false);
-    LMDShapeButton2_->setText(CheckCaption);
+    LMDShapeButton2_->setText(CheckCaption());
     ShowTotals();
     PaintBox1_->update();
 }
@@ -308,6 +326,16 @@ void tquestionpage::SetQuestionIndex(int index)
     // The place in the set lives in the assignment, so the next window opens it again.
     if (common::CurrentAssignment && set_ && common::CurrentAssignment->Lesson.get() == set_)
         common::CurrentAssignment->QuestionIndex = index;
+}
+
+void tquestionpage::ClearEditor()
+{
+    // The editor keeps the program's colour until a question gives its own.
+    auto doc = std::make_unique<richtext::Document>();
+    const int32_t colour = common::AssignmentProgram().questioncolour;
+    if (colour >= 0)
+        doc->SetBackground(canvas::ToQColor(canvas::TColor(colour)));
+    opdracht1_->SetDocument(std::move(doc));
 }
 
 void tquestionpage::ShowTotals()
@@ -343,7 +371,7 @@ void tquestionpage::toonshow()
     current_ = n > 0 && index_ >= 0 && index_ < n ? set_->questions[size_t(index_)] : nullptr;
     PaintBox1_->update();
     if (!current_) {
-        opdracht1_->Clear();
+        ClearEditor();
         LMDShapeButton2_->setEnabled(false);
         emit questionShown();
         return;
@@ -393,7 +421,7 @@ void tquestionpage::toonshow()
         if (QWidget* w = opdracht1_->ControlWidget(firstedit_))
             w->setFocus();
     LMDShapeButton2_->setEnabled(q.checkallowed);
-    LMDShapeButton2_->setText(q.checked ? AgainCaption : CheckCaption);
+    LMDShapeButton2_->setText(q.checked ? AgainCaption() : CheckCaption());
     loading_ = false;
     emit questionShown();
 }
@@ -543,17 +571,17 @@ void tquestionpage::LMDShapeButton2Click()
         q.ResetAnswer();
         ShowTotals();
         toonshow();
-        LMDShapeButton2_->setText(CheckCaption);
+        LMDShapeButton2_->setText(CheckCaption());
         return;
     }
     afsluitenvraag();
-    if (q.complete || common::ShowMessageBox(NotAllFilledMessage, "", common::mtWarning, common::mbYesNo) == common::mrYes) {
+    if (q.complete || common::ShowMessageBox(common::AssignmentProgram().notfilledmessage, "", common::mtWarning, common::mbYesNo) == common::mrYes) {
         set_->rightitems += q.rightcount;
         set_->wrongitems += q.wrongcount;
         ShowTotals();
         q.checked = true;
         toonshow();
-        LMDShapeButton2_->setText(AgainCaption);
+        LMDShapeButton2_->setText(AgainCaption());
     }
 }
 

@@ -1,7 +1,9 @@
 // The question page of the assignment window: plays the question set of the current assignment.
 // A navigator of the questions, the question text with its answer controls (edit boxes, choice
 // lists, word labels dragged into slots, sound and picture buttons, answer cells of tables),
-// "Check" (which reads "Again" on a checked question) and the score bar with the set's totals.
+// "Check" (which reads "Again", or the program's word, on a checked question) and the score bar
+// with the set's totals. The words and the warning are those of the program's table
+// (common/assignment/programtable.h).
 // The answers, working texts and totals live in the question set, so they survive this page.
 //
 // A question text is prepared before it is shown: its controls are walked in document order,
@@ -41,8 +43,9 @@ class tquestion;
 
 namespace common {
 
-// The warning on "Check" when an answer is missing.
-extern const char* const NotAllFilledMessage;  // "Not all items are filled\rContinue with control"
+// Makes the control classes that assignment texts, question pages and survey pages hold known
+// to the rich-text reader. Every program's start calls it before a document is read.
+void RegisterPageControlClasses();
 
 // The navigator's row height: the box height divided by the question count + 1, at most 20
 // pixels; 0 when the box is too low for its rows.
@@ -137,6 +140,7 @@ private:
     void ReleaseControls();
     void WriteBack();
     void ShowTotals();
+    void ClearEditor();
     void SetQuestionIndex(int index);
     int QuestionCount() const;
     friend class tnavigator;

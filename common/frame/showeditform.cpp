@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFont>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -11,6 +12,7 @@
 
 #include "platform/richtext/ui/richtextui.h"
 #include "common/assignment/assignment.h"
+#include "common/assignment/programtable.h"
 #include "common/frame/editorform.h"
 
 namespace common {
@@ -37,7 +39,16 @@ QIcon EditorButtonIcon()
 
 }  // namespace
 
-TshoweditForm::TshoweditForm(QWidget* parent) : QDialog(parent) {}
+TshoweditForm::TshoweditForm(QWidget* parent) : QDialog(parent)
+{
+    const common::tassignmentprogram& look = common::AssignmentProgram();
+    if (!look.modulefont.empty() && look.modulefontpixels > 0) {
+        QFont f(QString::fromStdString(look.modulefont));
+        f.setPixelSize(look.modulefontpixels);
+        setFont(f);
+    }
+    if (look.modulemaximised) setWindowState(Qt::WindowMaximized);
+}
 
 TshoweditForm::~TshoweditForm()
 {
@@ -111,14 +122,15 @@ void TshoweditForm::showeditor()
     editor_->SetPlace(QRect(r.Left, r.Top, r.Width(), r.Height()));
     editor_->show();
     editor_->raise();
+    const common::tassignmentprogram& rules = common::AssignmentProgram();
     if (FirstEditorShow) {
         FirstEditorShow = false;
         if (!a.Lesson) {
             const int h = editor_->Richedit1()->DocumentHeight();
-            if (h < editor_->height() - 50) editor_->resize(editor_->width(), h + 70);
+            if (h < editor_->height() - rules.fitmargin) editor_->resize(editor_->width(), h + rules.fitextra);
         }
     }
-    if (scroll != 0) editor_->Richedit1()->SetScrollPosition(scroll);
+    if (rules.restorescroll && scroll != 0) editor_->Richedit1()->SetScrollPosition(scroll);
     a.ScrollPos = editor_->Richedit1()->ScrollPosition();
     if (button1_) button1_->setChecked(a.Shown);
 }

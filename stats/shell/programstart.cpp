@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <exception>
 
-#include "platform/richtext/richtext.h"
 #include "common/dialogs/messagebox.h"
 #include "stats/app/globals.h"
 #include "common/messages/messages.h"
 #include "stats/app/startup.h"
 #include "common/frame/answercells.h"
 #include "common/frame/editorform.h"
+#include "common/frame/questionpage.h"
 #include "stats/output/dialogform.h"
 #include "stats/output/outputforms.h"
 #include "stats/choice/choiceforms.h"
@@ -23,22 +23,6 @@
 #include "stats/shell/state/shellstate.h"
 
 namespace stats {
-
-void RegisterPageControlClasses() {
-    using richtext::ControlKind;
-    const std::pair<const char*, ControlKind> classes[] = {
-        {"TEdit", ControlKind::Edit},
-        {"TMemo", ControlKind::Memo},
-        {"TMyComboBox", ControlKind::ComboBox},
-        {"TLMDSimpleLabel", ControlKind::Label},
-        {"TBitBtn", ControlKind::Button},
-        {"TWavButton", ControlKind::SoundButton},
-        {"TLMDRadioButton", ControlKind::RadioButton},
-        {"TLMDCheckBox", ControlKind::CheckBox},
-        {"TPanel", ControlKind::Panel},
-    };
-    for (const auto& [name, kind] : classes) richtext::RegisterControlClass(QString::fromLatin1(name), kind);
-}
 
 void SetUpApplication() {
     // The name only: a display name of its own would be appended by the window system to every
@@ -56,7 +40,7 @@ int RunMainBlock() {
     tchoiceforms choices;
     common::InstallMessageDialogs();
     common::RegisterAnswerCells();
-    RegisterPageControlClasses();
+    common::RegisterPageControlClasses();
     // The shared assignment window reads the start-up's switch from its own setting.
     common::ShowWindowPosition = ShowWindowPosition;
     int screenWidth = 1024;

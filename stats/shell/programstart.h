@@ -7,10 +7,6 @@
 
 namespace stats {
 
-// Makes the control classes that assignment texts, question pages and survey pages hold known
-// to the rich-text reader.
-void RegisterPageControlClasses();
-
 // The application's name and run rule, set first by the main block.
 void SetUpApplication();
 

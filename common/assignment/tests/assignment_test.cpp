@@ -7,6 +7,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "common/messages/messages.h"
 #include "testsupport/httpserver.h"
 
 namespace {
@@ -203,6 +204,48 @@ TEST(CommandLineDocuments, TextsAndQuestionSetFillTheAssignment) {
     EXPECT_EQ(common::CurrentAssignment, nullptr);
 
     common::Text1IsRvf = common::Text2IsRvf = false;
+    fs::remove_all(root);
+}
+
+// A set that is refused keeps nothing: the assignment holds no lesson afterwards, also where a
+// readable one was loaded before.
+TEST(CommandLineDocuments, ARefusedQuestionSetLeavesNoLesson) {
+    const fs::path root = fs::temp_directory_path() / ("assignment_refused_" + std::to_string(getpid()));
+    fs::create_directories(root);
+    auto file = [&](const std::string& name, std::vector<uint8_t> bytes) {
+        std::ofstream(root / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+        return (root / name).string();
+    };
+    const auto good = TinyLesson();
+    auto newer = good;
+    newer[0] = 12;
+    const std::vector<uint8_t> cut(good.begin(), good.begin() + long(good.size() / 2));
+    struct tcase {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        int kind;
+    } cases[] = {{"newer.les", newer, common::mtWarning}, {"cut.les", cut, common::mtError}};
+    testsupport::HttpServer server(root.string());
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = file(c.name, c.bytes);
+        common::CurrentAssignment.reset();
+        ASSERT_TRUE(common::AddAssignmentDocument(file("good.les", good), "/program/"));
+        ASSERT_NE(common::CurrentAssignment->Lesson, nullptr);
+        common::trecordingsink sink;
+        ASSERT_TRUE(common::AddAssignmentDocument(path, "/program/"));
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].kind, c.kind);
+        EXPECT_EQ(common::CurrentAssignment->Lesson, nullptr);
+        // The same from an address.
+        common::CurrentAssignment->Lesson = common::tles::CreateFromFile(file("good.les", good));
+        ASSERT_TRUE(common::AddAssignmentDocument(server.Url(std::string("/files/") + c.name), "/program/"));
+        EXPECT_EQ(common::CurrentAssignment->Lesson, nullptr);
+    }
+    // A download that fails reads nothing and gives no lesson either.
+    ASSERT_TRUE(common::AddAssignmentDocument(server.Url("/files/missing.les"), "/program/"));
+    EXPECT_EQ(common::CurrentAssignment->Lesson, nullptr);
+    common::CurrentAssignment.reset();
     fs::remove_all(root);
 }
 

@@ -21,6 +21,7 @@
 #include "common/frame/editorform.h"
 #include "common/frame/questionpage.h"
 #include "common/frame/showeditform.h"
+#include "common/frame/tests/assignmenttexts_fixture.h"
 #include "testsupport/qtapp.h"
 
 using common::CurrentAssignment;
@@ -63,20 +64,8 @@ public:
     QToolButton* buttons[3];
 };
 
-std::unique_ptr<common::trtf> RtfText(const std::string& rtf)
-{
-    auto t = common::trtf::Create();
-    t->Write(rtf.data(), rtf.size());
-    t->Seek(0);
-    return t;
-}
-
-std::string LongRtf(int lines)
-{
-    std::string s = "{\\rtf1\\ansi ";
-    for (int i = 0; i < lines; ++i) s += "Line " + std::to_string(i) + " of the task\\par ";
-    return s + "}";
-}
+using atest::LongRtf;
+using atest::RtfText;
 
 std::unique_ptr<common::tles> QuestionSet(int count)
 {

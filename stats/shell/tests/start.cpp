@@ -10,6 +10,7 @@
 #include "common/dialogs/messagebox.h"
 #include "platform/richtext/richtext.h"
 #include "stats/shell/settings/aboutbox.h"
+#include "common/frame/questionpage.h"
 #include "stats/shell/programstart.h"
 #include "stats/shell/tests/shelltestdata.h"
 #include "testsupport/paths.h"
@@ -102,7 +103,7 @@ TEST(ProgramStart, WindowsShowTheirOwnCaptionsWithoutTheProgramsName) {
 
 TEST(ProgramStart, PagesMayHoldTheControlsOfQuestionAndSurveyPages) {
     using richtext::ControlKind;
-    stats::RegisterPageControlClasses();
+    common::RegisterPageControlClasses();
     const std::pair<const char*, ControlKind> classes[] = {
         {"TLMDRadioButton", ControlKind::RadioButton}, {"TEdit", ControlKind::Edit},
         {"TLMDSimpleLabel", ControlKind::Label},       {"TMyComboBox", ControlKind::ComboBox},
