@@ -1,11 +1,10 @@
-// HTML and ODT export.
+// HTML export, and the document made ready for the word processor.
 #include "platform/richtext/html.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextBlock>
-#include <QTextDocumentWriter>
 #include <QTextFrame>
 #include <QTextList>
 
@@ -352,8 +351,8 @@ void SaveHtml(const Document& doc, const QString& path, const HtmlOptions& optio
     stream::SaveFileAtomic(path.toStdString(), html.data(), html.size());
 }
 
-// ---------------------------------------------------------------- ODT
-std::vector<uint8_t> ToOdt(const Document& doc)
+// ---------------------------------------------------------------- word processor
+std::unique_ptr<Document> ForWordProcessor(const Document& doc)
 {
     std::unique_ptr<Document> copy = Clone(doc);
     // Controls have no place in a word-processor document: each becomes its text.
@@ -373,19 +372,7 @@ std::vector<uint8_t> ToOdt(const Document& doc)
         f.setFontPointSize(d.fontSize);
         c.insertText(t.isEmpty() ? QString("[ ]") : t, f);
     }
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    QTextDocumentWriter w(&buf, "odf");
-    if (!w.write(copy.get()))
-        throw stream::io_error("The document could not be converted to OpenDocument text");
-    return std::vector<uint8_t>(bytes.begin(), bytes.end());
-}
-
-void SaveOdt(const Document& doc, const QString& path)
-{
-    std::vector<uint8_t> b = ToOdt(doc);
-    stream::SaveFileAtomic(path.toStdString(), b.data(), b.size());
+    return copy;
 }
 
 }  // namespace richtext

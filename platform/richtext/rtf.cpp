@@ -78,6 +78,8 @@ struct CellDef {
     int right = 0;          // twips
     int sides = 0;
     QColor color;
+    int lineTwips = 0;      // width and colour of the cell's border lines, when given
+    QColor lineColor;
     Qt::Alignment valign;
     bool hMergeFirst = false, hMerge = false, vMergeFirst = false, vMerge = false;
 };
@@ -484,6 +486,8 @@ private:
             cellDef_.sides &= ~lastSide_;
             return;
         }
+        if (is("brdrw") && lastSide_) { cellDef_.lineTwips = std::clamp(n, 1, 2000); return; }
+        if (is("brdrcf") && lastSide_) { if (n >= 0 && size_t(n) < colors_.size()) cellDef_.lineColor = colors_[size_t(n)]; return; }
         if (is("brdrtbl") || is("trbrdrt") || is("trbrdrl") || is("trbrdrb") || is("trbrdrr") || is("trbrdrh") || is("trbrdrv")) {
             lastSide_ = 0;
             return;
@@ -828,6 +832,13 @@ private:
         TableLook look;
         look.border = 0;
         look.padding = rows[0].gap > 0 ? rows[0].gap / TwipsPerPixel : 2;
+        // The cells' lines: the width and colour the first cell with lines gives.
+        for (const Row& r : rows)
+            for (const CellDef& d : r.defs)
+                if (d.sides && (d.lineTwips > 0 || d.lineColor.isValid()) && look.cellBorderColor == QColor(Qt::black) && look.cellBorder == 1) {
+                    if (d.lineTwips > 0) look.cellBorder = std::max(1.0, std::round(d.lineTwips / TwipsPerPixel));
+                    if (d.lineColor.isValid()) look.cellBorderColor = d.lineColor;
+                }
         c.movePosition(QTextCursor::EndOfBlock);
         QTextTable* t = InsertTable(c, nrows, ncols, look);
         QTextTableFormat tf = t->format();
@@ -1193,15 +1204,11 @@ private:
     {
         TableLook look = GetTableLook(t);
         int cols = t->columns();
-        QVector<QTextLength> constraints = t->format().columnWidthConstraints();
         std::vector<int> rights;
         int x = 0;
+        const std::vector<double> columnWidths = ColumnWidths(t);
         for (int c = 0; c < cols; ++c) {
-            double w = 120;
-            if (c < constraints.size() && constraints[c].type() == QTextLength::FixedLength)
-                w = constraints[c].rawValue();
-            else
-                w = std::max(40.0, 624.0 / cols);
+            const double w = columnWidths[size_t(c)];
             x += int(w * TwipsPerPixel);
             rights.push_back(x);
         }

@@ -1,3 +1,4 @@
+#include <algorithm>
 // RTF read and write, HTML and ODT export.
 #include <QTextBlock>
 #include <QTextFrame>
@@ -228,16 +229,21 @@ TEST(Html, ParagraphsCellsAndControlsWithHooks)
     EXPECT_TRUE(html.contains("src=\"img1.png\""));
 }
 
-TEST(Odt, ExportIsAnOpenDocumentPackage)
+TEST(WordProcessor, ControlsBecomeTheirTextsAndTheRestStays)
 {
     auto doc = richtext_test::SampleDocument();
-    std::vector<uint8_t> odt = ToOdt(*doc);
-    ASSERT_GT(odt.size(), 100u);
-    EXPECT_EQ(odt[0], 'P');
-    EXPECT_EQ(odt[1], 'K');
-    std::string s(odt.begin(), odt.end());
-    EXPECT_NE(s.find("application/vnd.oasis.opendocument.text"), std::string::npos);
-    EXPECT_NE(s.find("content.xml"), std::string::npos);
+    std::unique_ptr<Document> copy = ForWordProcessor(*doc);
+    for (const Item& item : Items(*copy))
+        EXPECT_NE(item.kind, ItemKind::Control);
+    const QString text = copy->toPlainText();
+    EXPECT_TRUE(text.contains("answer one answer two"));
+    EXPECT_TRUE(text.contains("blue"));  // the combo box's chosen entry
+    EXPECT_TRUE(text.contains("[ ]"));   // a control without text
+    EXPECT_EQ(Tables(*copy).size(), Tables(*doc).size());
+    EXPECT_EQ(copy->Pictures().size(), doc->Pictures().size());
+    // The source keeps its controls.
+    const std::vector<Item> items = Items(*doc);
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const Item& i) { return i.kind == ItemKind::Control; }));
 }
 
 TEST(Rtf, HostileNumbersAndHugeGridsStayBounded)
