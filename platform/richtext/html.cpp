@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextFrame>
 #include <QTextList>
+#include <QUrl>
 
 #include <map>
 
@@ -51,6 +52,9 @@ public:
     {
         QString out;
         out += "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" + HtmlEscape(opt_.title) + "</title>\n";
+        // Paragraphs are as far apart as in the document: a browser's own margins would double
+        // every line's distance.
+        out += "<style>p,li{margin-top:0;margin-bottom:0}</style>\n";
         if (!opt_.headExtra.isEmpty())
             out += opt_.headExtra + "\n";
         out += "</head>\n";
@@ -136,7 +140,7 @@ private:
         case PictureFormat::Png: break;
         case PictureFormat::Bmp: bytes = EncodePng(p->image); break;
         }
-        QString file = opt_.imagePrefix + QString::number(picFiles_.size() + 1) + ext;
+        QString file = (opt_.imagePrefix.isEmpty() ? QString("img") : opt_.imagePrefix) + QString::number(picFiles_.size() + 1) + ext;
         picFiles_.emplace(name, file);
         if (pics_)
             pics_->push_back({file, std::move(bytes)});
@@ -155,7 +159,7 @@ private:
                 if (file.isEmpty())
                     continue;
                 for (int i = 0; i < frag.length(); ++i) {
-                    out += "<img src=\"" + HtmlEscape(file) + "\"";
+                    out += "<img src=\"" + HtmlEscape(QString::fromUtf8(QUrl::toPercentEncoding(file))) + "\"";
                     if (im.width() > 0)
                         out += QString(" width=\"%1\"").arg(qRound(im.width()));
                     if (im.height() > 0)
@@ -344,7 +348,10 @@ std::string ToHtml(const Document& doc, const HtmlOptions& options, std::vector<
 void SaveHtml(const Document& doc, const QString& path, const HtmlOptions& options)
 {
     std::vector<HtmlPicture> pics;
-    std::string html = ToHtml(doc, options, &pics);
+    HtmlOptions named = options;
+    if (named.imagePrefix.isEmpty())
+        named.imagePrefix = QFileInfo(path).completeBaseName() + "_img";
+    std::string html = ToHtml(doc, named, &pics);
     QDir dir = QFileInfo(path).absoluteDir();
     for (const HtmlPicture& p : pics)
         stream::SaveFileAtomic(dir.filePath(p.fileName).toStdString(), p.bytes.data(), p.bytes.size());

@@ -138,6 +138,8 @@ public:
 private:
     const uint8_t* p_;
     const uint8_t* end_;
+    Document::Page page_;
+    int paperWidth_ = 0, paperHeight_ = 0;  // twips, when given
     std::vector<State> stack_;
     State st_;
     std::map<int, FontInfo> fonts_;
@@ -309,6 +311,15 @@ private:
         int on = hasNum ? n : 1;
         // Destinations.
         if (is("fonttbl")) { st_.dest = Dest::FontTable; return; }
+        // Page set-up (twips).
+        if (hasNum && (is("margl") || is("margr") || is("margt") || is("margb"))) {
+            const double mm = std::clamp(n, 0, 20000) * 25.4 / 1440;
+            (w[4] == 'l' ? page_.left : w[4] == 'r' ? page_.right : w[4] == 't' ? page_.top : page_.bottom) = std::round(mm * 10) / 10;
+            return;
+        }
+        if (hasNum && is("paperw")) { paperWidth_ = n; return; }
+        if (hasNum && is("paperh")) { paperHeight_ = n; return; }
+        if (is("landscape")) { page_.landscape = true; return; }
         if (is("colortbl")) { st_.dest = Dest::ColorTable; colorSet_ = false; red_ = green_ = blue_ = 0; return; }
         if (is("stylesheet") || is("info") || is("header") || is("footer") || is("headerl") || is("headerr") ||
             is("footerl") || is("footerr") || is("footnote") || is("pntext") || is("listtext") || is("nonshppict") ||
@@ -725,6 +736,9 @@ private:
     {
         auto doc = std::make_unique<Document>();
         doc->setUndoRedoEnabled(false);
+        if (paperWidth_ > paperHeight_ && paperHeight_ > 0)
+            page_.landscape = true;
+        doc->PageSetup() = page_;
         QTextCursor c(doc.get());
         bool fresh = true;
         std::map<int, QTextList*> lists;
@@ -963,7 +977,14 @@ public:
         for (const QColor& c : colors_)
             out += "\\red" + std::to_string(c.red()) + "\\green" + std::to_string(c.green()) + "\\blue" +
                    std::to_string(c.blue()) + ";";
-        out += "}\r\n\\uc1\\pard\\plain\r\n";
+        out += "}\r\n";
+        // The page: A4 with the document's margins.
+        const Document::Page& page = doc_.PageSetup();
+        auto twips = [](double mm) { return std::to_string(int(std::lround(mm * 1440 / 25.4))); };
+        out += page.landscape ? "\\paperw16838\\paperh11906\\landscape" : "\\paperw11906\\paperh16838";
+        out += "\\margl" + twips(page.left) + "\\margr" + twips(page.right) + "\\margt" + twips(page.top) + "\\margb" +
+               twips(page.bottom) + "\r\n";
+        out += "\\uc1\\pard\\plain\r\n";
         out += body;
         out += "}\r\n";
         return out;
