@@ -332,6 +332,38 @@ TEST_F(SpreadsheetTest, OdsCellsRepeatsAndTextsAreRead)
               "2.5");
 }
 
+TEST_F(SpreadsheetTest, XlsxAndOdsGiveTheSameTextForTheSameValue)
+{
+    // The ods cells carry the texts LibreOffice shows for them; both readers give the value.
+    rtl::SetShortDateFormat("dd.mm.yyyy");
+    const struct {
+        const char* name;
+        const char* xlsx;  // the cell's type, style and value
+        const char* ods;   // the cell's attributes and shown text
+        const char* text;
+    } cases[] = {
+        {"number shown rounded", "s=\"3\"><x:v>0.005", "office:value-type=\"float\" office:value=\"0.005\"><text:p>0.01", "0.005"},
+        {"percentage", "><x:v>0.5", "office:value-type=\"percentage\" office:value=\"0.5\"><text:p>50.00%", "0.5"},
+        {"amount", "><x:v>12.5", "office:value-type=\"currency\" office:currency=\"EUR\" office:value=\"12.5\"><text:p>12,50 €", "12.5"},
+        {"date", "s=\"1\"><x:v>45366", "office:value-type=\"date\" office:date-value=\"2024-03-15\"><text:p>15.03.2024", "2024-03-15"},
+        {"date and time", "s=\"2\"><x:v>45366.5", "office:value-type=\"date\" office:date-value=\"2024-03-15T12:00:00\"><text:p>15.03.24 12:00",
+         "2024-03-15 12:00:00"},
+        {"time", "s=\"4\"><x:v>0.75", "office:value-type=\"time\" office:time-value=\"PT18H00M00S\"><text:p>06:00 PM", "18:00:00"},
+        {"truth value", "t=\"b\"><x:v>1", "office:value-type=\"boolean\" office:boolean-value=\"true\"><text:p>WAAR", "TRUE"},
+        {"text", "t=\"s\"><x:v>0", "office:value-type=\"string\"><text:p>plain", "plain"},
+        {"text that looks like a number", "t=\"str\"><x:v>007", "office:value-type=\"string\"><text:p>007", "007"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string xlsx = ForeignXlsx(std::string("<x:row><x:c ") + c.xlsx + "</x:v></x:c></x:row>");
+        const std::string ods = Ods(std::string("<table:table table:name=\"A\"><table:table-row><table:table-cell "
+                                                "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" ") +
+                                    c.ods + "</text:p></table:table-cell></table:table-row></table:table>");
+        EXPECT_EQ(Grid(Read(xlsx, tsheetformat::Xlsx)), c.text);
+        EXPECT_EQ(Grid(Read(ods, tsheetformat::Ods)), c.text);
+    }
+}
+
 TEST_F(SpreadsheetTest, HugeRepeatedContentIsRefused)
 {
     const std::string bomb = Ods(
