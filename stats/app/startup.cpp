@@ -101,9 +101,13 @@ std::string UserConfigFolder() { return ini::UserConfigFolder(); }
 
 std::string DefaultSettingsFileName(const std::string& programPath) {
     fs::path beside = fs::path(programPath).replace_extension(".ini");
-    const std::string own = ini::SavePath(beside.string());
-    if (own == beside.string()) return own;
-    // The shipped file is read until the user has a copy of their own (saving makes it).
+    std::string folder = beside.parent_path().string();
+    if (folder.empty()) folder = ".";
+    if (access(folder.c_str(), W_OK) == 0) return beside.string();
+    std::string config = UserConfigFolder();
+    if (config.empty()) return beside.string();
+    std::string own = (fs::path(config) / beside.filename()).string();
+    // The shipped file is read until the user has a copy of their own (saving it makes one).
     if (!FileExists(own) && FileExists(beside.string())) return beside.string();
     return own;
 }
