@@ -2,11 +2,13 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <memory>
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include "platform/office/office.h"
 #include "platform/office/sheetreader.h"
@@ -86,6 +88,37 @@ TEST_F(SpreadsheetTest, WorkbookReadsBackToTheSameTexts)
     const std::string sheet = Entry(bytes, "xl/worksheets/sheet1.xml");
     EXPECT_EQ(sheet.find("<f>"), std::string::npos);
     EXPECT_NE(Entry(bytes, "xl/sharedStrings.xml").find("=1+1"), std::string::npos);
+}
+
+TEST_F(SpreadsheetTest, ColumnsAreWideEnoughForTheirValues)
+{
+    office::tworkbook wb;
+    wb.AddSheet("Sheet1");
+    wb.SetText(0, 0, "Mean of the class results in March");  // 34 characters
+    wb.SetText(1, 0, "short");
+    wb.SetNumber(0, 1, 123456.789012);  // 13 characters
+    wb.SetText(0, 2, "ab");             // fits the standard width
+    wb.SetText(0, 4, "first line\na much longer second line");
+    const std::string path = Path("wide.xlsx");
+    wb.Save(path);
+    pugi::xml_document sheet;
+    const std::string xml = Entry(Slurp(path), "xl/worksheets/sheet1.xml");
+    ASSERT_TRUE(sheet.load_buffer(xml.data(), xml.size()));
+    std::map<int, double> widths;  // by 0-based column
+    for (pugi::xml_node col : sheet.document_element().child("cols").children("col"))
+        for (int c = col.attribute("min").as_int(); c <= col.attribute("max").as_int(); ++c) widths[c - 1] = col.attribute("width").as_double();
+    const struct {
+        int col;
+        int characters;  // 0: the standard width
+    } cases[] = {{0, 34}, {1, 13}, {2, 0}, {3, 0}, {4, 25}};
+    for (const auto& c : cases) {
+        if (c.characters == 0) {
+            EXPECT_EQ(widths.count(c.col), 0u) << c.col;
+        } else {
+            EXPECT_GE(widths[c.col], c.characters + 1) << c.col;
+            EXPECT_LE(widths[c.col], c.characters + 3) << c.col;
+        }
+    }
 }
 
 TEST_F(SpreadsheetTest, FurtherSheetsGoIntoTheSameWorkbookAndTheLastIsActive)
