@@ -9,6 +9,7 @@
 #include <QTextList>
 #include <QUrl>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/richtext/native.h"
@@ -232,7 +233,10 @@ private:
             }
         }
         if (f.boolProperty(prop::HRule)) {
-            out += "<hr>\n";
+            // The line at its width and in its colour (a browser's own is a grey groove).
+            const QVariant colour = f.property(prop::HRuleColor);
+            const QColor c = colour.canConvert<QColor>() && colour.value<QColor>().isValid() ? colour.value<QColor>() : QColor(Qt::black);
+            out += QString("<hr style=\"border:none;border-top:%1px solid %2\">\n").arg(std::max(1, f.intProperty(prop::HRuleWidth))).arg(Css(c));
             return;
         }
         QString style = BlockStyle(b);

@@ -258,7 +258,6 @@ TEST(WordProcessorText, ADocumentKeepsAllItHoldsInEachExport)
     const std::vector<uint8_t> bytes = office::ToOdt(*doc);
     const tcontent odt(bytes);
     ASSERT_TRUE(odt.parsed);
-    EXPECT_EQ(odt.raw.substr(0, 0), "");
     const pugi::xml_node link = odt.Body().find_node([](pugi::xml_node n) { return std::string_view(n.name()) == "text:a"; });
     EXPECT_STREQ(link.attribute("xlink:href").value(), "https://example.org/results.html");
     const pugi::xml_node image = odt.Body().find_node([](pugi::xml_node n) { return std::string_view(n.name()) == "draw:image"; });
@@ -294,7 +293,7 @@ TEST(WordProcessorText, ADocumentKeepsAllItHoldsInEachExport)
     std::vector<HtmlPicture> pictures;
     const QString html = QString::fromStdString(ToHtml(*doc, HtmlOptions(), &pictures));
     for (const char* part : {"font-family:Courier New", "font-family:Times New Roman", "href=\"https://example.org/results.html\"", "colspan=\"2\"",
-                             "background-color:#ffff00", "<hr", "<img src="})
+                             "background-color:#ffff00", "<hr style=\"border:none;border-top:2px solid #000080\">", "<img src="})
         EXPECT_TRUE(html.contains(part)) << part;
     EXPECT_EQ(pictures.size(), 1u);
 }
