@@ -1,7 +1,11 @@
 #include "platform/ini/ini.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
+
+#include <unistd.h>
 
 #include "platform/stream/stream.h"
 
@@ -235,12 +239,36 @@ std::string IniFile::Text() const
     return text;
 }
 
+std::string UserConfigFolder()
+{
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && xdg[0] == '/') return std::filesystem::path(xdg).lexically_normal().string();
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return (std::filesystem::path(home) / ".config").lexically_normal().string();
+    return "";
+}
+
+std::string SavePath(const std::string& path)
+{
+    const std::filesystem::path p(path);
+    const std::string folder = p.parent_path().empty() ? std::string(".") : p.parent_path().string();
+    // A folder that is missing stays the place: saving there fails as it should.
+    if (access(folder.c_str(), W_OK) == 0 || errno == ENOENT || errno == ENOTDIR) return path;
+    const std::string config = UserConfigFolder();
+    return config.empty() ? path : (std::filesystem::path(config) / p.filename()).string();
+}
+
 void IniFile::UpdateFile() const
 {
     if (path_.empty())
         throw stream::io_error("The settings have no file name to be saved to.");
+    const std::string target = SavePath(path_);
+    if (target != path_) {
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ec);
+    }
     const std::string text = Text();
-    stream::SaveFileAtomic(path_, text.data(), text.size());
+    stream::SaveFileAtomic(target, text.data(), text.size());
 }
 
 }  // namespace ini

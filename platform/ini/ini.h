@@ -13,6 +13,14 @@
 
 namespace ini {
 
+// The user's configuration folder ($XDG_CONFIG_HOME, else ~/.config); empty when neither names
+// an absolute folder.
+std::string UserConfigFolder();
+// Where an ini of the path is saved: the path itself, or the file of that name in the user's
+// configuration folder when the path's folder cannot be written (a program folder without write
+// rights), as the programs then read their settings from there.
+std::string SavePath(const std::string& path);
+
 class IniFile {
 public:
     IniFile() = default;
@@ -45,7 +53,8 @@ public:
     // The whole text, lines as they were read or changed. Every line keeps the line end it was
     // read with; new lines take the file's own ("\r\n" in a file that has none yet).
     std::string Text() const;
-    // Saves to FileName() atomically (temporary file and rename). Throws stream::io_error.
+    // Saves to SavePath(FileName()) atomically (temporary file and rename). Throws
+    // stream::io_error.
     void UpdateFile() const;
 
 private:

@@ -130,7 +130,7 @@ struct Encoder {
 };
 
 bool Compress(Encoder& e, const uint8_t* bits, size_t stride, int width, int height, int components,
-              int quality)
+              int quality, int dpix, int dpiy)
 {
     if (setjmp(e.err.jump)) return false;
     jpeg_create_compress(&e.cinfo);
@@ -142,6 +142,11 @@ bool Compress(Encoder& e, const uint8_t* bits, size_t stride, int width, int hei
     e.cinfo.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&e.cinfo);
     jpeg_set_quality(&e.cinfo, quality, TRUE);
+    // The resolution in the JFIF header, so that other programs show the picture at its size.
+    e.cinfo.write_JFIF_header = TRUE;
+    e.cinfo.density_unit = 1;  // dots per inch
+    e.cinfo.X_density = UINT16(dpix);
+    e.cinfo.Y_density = UINT16(dpiy);
     jpeg_start_compress(&e.cinfo, TRUE);
     while (e.cinfo.next_scanline < e.cinfo.image_height) {
         JSAMPROW row = const_cast<uint8_t*>(bits + size_t(e.cinfo.next_scanline) * stride);
@@ -168,7 +173,7 @@ std::vector<uint8_t> EncodeJpeg(const QImage& picture, int quality)
     e.cinfo.err = &e.err.mgr;
     InstallErrors(e.err, false);
     const bool ok = Compress(e, source.constBits(), size_t(source.bytesPerLine()), source.width(), source.height(),
-                             grey ? 1 : 3, quality);
+                             grey ? 1 : 3, quality, PicturesDpi, PicturesDpi);
     std::vector<uint8_t> bytes;
     if (ok) bytes.assign(e.out, e.out + e.outSize);
     if (e.created) jpeg_destroy_compress(&e.cinfo);
@@ -208,8 +213,8 @@ QImage DecodeJpeg(const uint8_t* data, size_t size, Damage damage, DecodeWork* w
     }
     if (d.created) jpeg_destroy_decompress(&d.cinfo);
     if (!ok) throw stream::read_error("The JPEG picture is damaged or too large");
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
+    image.setDotsPerMeterX(PicturesDotsPerMeter);
+    image.setDotsPerMeterY(PicturesDotsPerMeter);
     return image;
 }
 

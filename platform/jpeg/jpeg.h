@@ -20,8 +20,13 @@ inline constexpr int64_t MaxPixels = int64_t(1) << 26;
 // True when the bytes start as a JPEG file does (the start-of-image marker FF D8 FF).
 bool IsJpeg(const uint8_t* data, size_t size);
 
+// The resolution of every picture of the suite: 96 dots per inch, a pixel a screen pixel.
+inline constexpr int PicturesDpi = 96;
+inline constexpr int PicturesDotsPerMeter = 3780;
+
 // The picture as a baseline JPEG (quality 1 .. 100, clamped), colour or, for a grey image,
-// one channel. Throws std::invalid_argument for an empty picture.
+// one channel, with the resolution in its header, so that other programs show it at the size
+// the suite does. Throws std::invalid_argument for an empty picture.
 std::vector<uint8_t> EncodeJpeg(const QImage& picture, int quality = DefaultQuality);
 // What decoding does with damaged data: a libjpeg warning (a truncated file, a bad code, stray
 // bytes) or a header that claims more pixels than the coded bytes after it can describe.
@@ -42,8 +47,9 @@ struct DecodeWork {
 
 // The picture in the bytes as an RGB32 image. Throws stream::read_error for bytes that are not
 // a readable JPEG picture, that describe one beyond the size limit, or, with Damage::Refuse, that
-// are damaged. The size limit and the damage are found from the header where they can be, before
-// anything of the picture's size is allocated.
+// are damaged; it has the suite's resolution whatever its header says. The size limit and the
+// damage are found from the header where they can be, before anything of the picture's size is
+// allocated.
 QImage DecodeJpeg(const uint8_t* data, size_t size, Damage damage = Damage::Refuse, DecodeWork* work = nullptr);
 
 // Saves through a temporary file and a rename (throws stream::io_error).

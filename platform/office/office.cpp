@@ -162,7 +162,7 @@ void SetOutputFolder(const std::string& folder)
 std::string OutputFolder()
 {
     if (!Folder().empty()) return Folder();
-    return shell::SpecialFolder(shell::tfolder::Documents);
+    return shell::OutputDocumentsFolder();
 }
 
 std::string FreeOutputFileName(const std::string& kind, const std::string& extension)

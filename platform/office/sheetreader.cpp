@@ -161,22 +161,29 @@ tkindoftime FormatKind(const tnumberformats& f, int style)
     return tkindoftime::None;
 }
 
+// Dates and times as ISO texts, whatever format the sheet shows them in: "2024-03-15",
+// "13:45:00", "2024-03-15 13:45:00".
+std::string TimeText(rtl::TDateTime d, tkindoftime kind)
+{
+    switch (kind) {
+        case tkindoftime::Date:
+            return rtl::FormatDateTime("yyyy-mm-dd", d);
+        case tkindoftime::Time:
+            return rtl::FormatDateTime("hh:nn:ss", d);
+        case tkindoftime::DateTime:
+            return rtl::FormatDateTime("yyyy-mm-dd hh:nn:ss", d);
+        case tkindoftime::None:
+            break;
+    }
+    return std::string();
+}
+
 std::string SerialText(double serial, tkindoftime kind, bool date1904)
 {
     // Serial days of the 1900 system count a 29 February 1900 that never was.
     double d = date1904 ? serial + 1462 : (serial < 61 ? serial + 1 : serial);
     if (!(d > -657434 && d < 2958466)) return NumberText(serial);
-    switch (kind) {
-        case tkindoftime::Date:
-            return rtl::DateToStr(d);
-        case tkindoftime::Time:
-            return rtl::TimeToStr(d);
-        case tkindoftime::DateTime:
-            return rtl::DateToStr(d) + " " + rtl::TimeToStr(d);
-        case tkindoftime::None:
-            break;
-    }
-    return NumberText(serial);
+    return kind == tkindoftime::None ? NumberText(serial) : TimeText(d, kind);
 }
 
 // "AB12" as column 27 and row 11 (0-based); false for anything else.
@@ -357,8 +364,84 @@ void ParagraphText(const pugi::xml_node& n, std::string& out)
     }
 }
 
+// Digits of a text from a position, as a number; false when there are none or too many.
+bool Digits(std::string_view s, size_t& at, int& out, size_t most = 4)
+{
+    size_t n = 0;
+    out = 0;
+    while (at < s.size() && s[at] >= '0' && s[at] <= '9' && n < most) out = out * 10 + (s[at++] - '0'), ++n;
+    return n > 0;
+}
+
+// An ODF date value ("2024-03-15" or "2024-03-15T13:45:00.5") as the xlsx reader gives the
+// same date; empty when it is none.
+std::string OdsDateText(std::string_view v)
+{
+    size_t at = 0;
+    int y = 0, m = 0, d = 0, h = 0, n = 0, sec = 0;
+    if (!Digits(v, at, y) || at >= v.size() || v[at++] != '-' || !Digits(v, at, m, 2) || at >= v.size() || v[at++] != '-' ||
+        !Digits(v, at, d, 2))
+        return std::string();
+    rtl::TDateTime date = 0, time = 0;
+    if (!rtl::TryEncodeDate(y, m, d, date)) return std::string();
+    if (at == v.size()) return TimeText(date, tkindoftime::Date);
+    if (v[at++] != 'T' || !Digits(v, at, h, 2) || at >= v.size() || v[at++] != ':' || !Digits(v, at, n, 2) || at >= v.size() ||
+        v[at++] != ':' || !Digits(v, at, sec, 2) || !rtl::TryEncodeTime(h, n, sec, 0, time))
+        return std::string();
+    return TimeText(date + time, tkindoftime::DateTime);
+}
+
+// An ODF time value ("PT13H45M00S", hours may pass a day) as a time of day.
+std::string OdsTimeText(std::string_view v)
+{
+    if (v.substr(0, 2) != "PT") return std::string();
+    size_t at = 2;
+    int parts[3] = {0, 0, 0};
+    const char units[3] = {'H', 'M', 'S'};
+    for (int i = 0; i < 3 && at < v.size(); ++i) {
+        int value = 0;
+        const size_t start = at;
+        if (!Digits(v, at, value, 9)) return std::string();
+        if (i == 2 && at < v.size() && v[at] == '.')  // fractions of a second are not shown
+            while (++at < v.size() && v[at] >= '0' && v[at] <= '9') {
+            }
+        if (at >= v.size() || v[at] != units[i]) {
+            // A part left out: the digits belong to a later unit.
+            at = start;
+            continue;
+        }
+        parts[i] = value;
+        ++at;
+    }
+    const int64_t seconds = (int64_t(parts[0]) * 3600 + int64_t(parts[1]) * 60 + parts[2]) % 86400;
+    return TimeText(rtl::TDateTime(double(seconds) / 86400.0), tkindoftime::Time);
+}
+
+// The value of a cell as the xlsx reader gives the same value: numbers (percentages and
+// amounts too) as their shortest text, dates and times in ISO form, truth values as TRUE and
+// FALSE; none for a text cell or one without a value.
+std::optional<std::string> OdsValueText(const pugi::xml_node& cell)
+{
+    const std::string_view type = Attribute(cell, "value-type").value();
+    if (type == "float" || type == "percentage" || type == "currency") {
+        rtl::extended v = 0;
+        if (rtl::TryStrToFloat(Attribute(cell, "value").value(), v, '.')) return rtl::FloatToStr(v);
+    } else if (type == "date") {
+        std::string t = OdsDateText(Attribute(cell, "date-value").value());
+        if (!t.empty()) return t;
+    } else if (type == "time") {
+        std::string t = OdsTimeText(Attribute(cell, "time-value").value());
+        if (!t.empty()) return t;
+    } else if (type == "boolean") {
+        const std::string_view b = Attribute(cell, "boolean-value").value();
+        return b == "true" || b == "1" ? "TRUE" : "FALSE";
+    }
+    return std::nullopt;
+}
+
 std::string OdsCellText(const pugi::xml_node& cell)
 {
+    if (std::optional<std::string> value = OdsValueText(cell)) return *value;
     std::string out;
     bool any = false;
     for (pugi::xml_node p : cell.children()) {

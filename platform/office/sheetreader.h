@@ -14,9 +14,11 @@ namespace office {
 struct tsheetrange {
     int firstrow = 0, firstcol = 0;  // where the block starts in the sheet, 0-based
     int rowcount = 0, colcount = 0;
-    // UTF-8 texts, trimmed, column by column and within a column from the top; a number is
-    // written as the shortest text of its value with the process-wide decimal separator, a date
-    // in the short date format.
+    // UTF-8 texts, trimmed, column by column and within a column from the top. A cell gives its
+    // value, not the text the sheet shows for it, the same from xlsx and ods: a number (a
+    // percentage and an amount too) the shortest text of its value with the process-wide
+    // decimal separator, a date "2024-03-15", a time "13:45:00", both "2024-03-15 13:45:00", a
+    // truth value "TRUE" or "FALSE", a text cell its text.
     std::vector<std::string> texts;
     const std::string& Text(int col, int row) const { return texts.at(size_t(col) * size_t(rowcount) + size_t(row)); }
 };

@@ -370,6 +370,9 @@ public:
         const std::vector<QTextTable*> qttables = richtext::Tables(doc_);
         if (xmltables.size() == qttables.size())
             for (size_t i = 0; i < xmltables.size(); ++i) CompleteTable(*qttables[i], xmltables[i]);
+        CompleteTextStyles();
+        CompleteRules();
+        CleanTexts(root);
 
         struct twriter : pugi::xml_writer {
             std::string out;
@@ -398,8 +401,10 @@ private:
                 return;
             }
         }
-        // Another document's table: only the covered cells are added, where the writer made
-        // one element for each cell.
+        // Another document's table (rich text): its cells get their borders, colours and padding
+        // and the table its columns, and the covered cells are added where the writer made one
+        // element for each cell.
+        CompleteRichTable(t, xml);
         std::vector<pugi::xml_node> rows;
         for (pugi::xml_node r : xml.children("table:table-row")) rows.push_back(r);
         if (int(rows.size()) != t.rows()) return;
@@ -511,6 +516,11 @@ private:
             if (text[i] == '\t') {
                 flush();
                 span.append_child("text:tab");
+            } else if (text[i] == '\v') {
+                flush();
+                span.append_child("text:line-break");
+            } else if (static_cast<unsigned char>(text[i]) < 0x20) {
+                // No other control character may stand in XML: it is left out.
             } else if (text[i] == ' ' && (i == 0 || text[i - 1] == ' ' || i + 1 == text.size())) {
                 size_t n = 0;
                 while (i + n < text.size() && text[i + n] == ' ') ++n;
@@ -523,6 +533,165 @@ private:
             }
         }
         flush();
+    }
+
+    // The format a style of Qt's writer was made from: it names them by the format's index
+    // ("c12" for characters, "p3" for paragraphs, "T17" and "TB10.17" for cells).
+    QTextFormat FormatOfStyle(std::string_view name, std::string_view prefix) const
+    {
+        if (name.substr(0, prefix.size()) != prefix) return QTextFormat();
+        name.remove_prefix(prefix.size());
+        if (const size_t dot = name.find('.'); dot != std::string_view::npos) name.remove_prefix(dot + 1);
+        if (name.empty() || name.size() > 9 || name.find_first_not_of("0123456789") != std::string_view::npos) return QTextFormat();
+        const int index = std::stoi(std::string(name));
+        const QList<QTextFormat> formats = doc_.allFormats();
+        return index < formats.size() ? formats[index] : QTextFormat();
+    }
+
+    // Qt's writer names one family for every run, whatever the runs asked for: each run's own
+    // family and size go in, the document's where the run has none.
+    void CompleteTextStyles()
+    {
+        const QFont base = doc_.defaultFont();
+        for (pugi::xml_node style : styles_.children("style:style")) {
+            if (std::string_view(style.attribute("style:family").value()) != "text") continue;
+            const QTextFormat f = FormatOfStyle(style.attribute("style:name").value(), "c");
+            if (!f.isCharFormat()) continue;
+            const QTextCharFormat cf = f.toCharFormat();
+            const QStringList families = cf.fontFamilies().toStringList();
+            const QString family = !families.isEmpty() && !families.first().isEmpty() ? families.first() : base.family();
+            const double size = cf.hasProperty(QTextFormat::FontPointSize) ? cf.fontPointSize() : base.pointSizeF();
+            pugi::xml_node p = style.child("style:text-properties");
+            if (!p) p = style.append_child("style:text-properties");
+            SetAttribute(p, "fo:font-family", family.toStdString());
+            if (size > 0) SetAttribute(p, "fo:font-size", Points(size));
+        }
+    }
+
+    // A horizontal line of the rich text is a paragraph with its line as the bottom border
+    // (the writer makes it a coloured paragraph a line high).
+    void CompleteRules()
+    {
+        for (pugi::xml_node style : styles_.children("style:style")) {
+            if (std::string_view(style.attribute("style:family").value()) != "paragraph") continue;
+            const QTextFormat f = FormatOfStyle(style.attribute("style:name").value(), "p");
+            if (!f.isBlockFormat() || !f.boolProperty(richtext::prop::HRule)) continue;
+            const int width = std::max(1, f.intProperty(richtext::prop::HRuleWidth));
+            const QVariant v = f.property(richtext::prop::HRuleColor);
+            const QColor colour = v.canConvert<QColor>() && v.value<QColor>().isValid() ? v.value<QColor>() : QColor(Qt::black);
+            style.remove_child("style:paragraph-properties");
+            style.remove_child("style:text-properties");
+            pugi::xml_node p = style.append_child("style:paragraph-properties");
+            p.append_attribute("fo:border-top") = "none";
+            p.append_attribute("fo:border-bottom") = (Points(width * 0.75) + " solid " + colour.name().toStdString()).c_str();
+            p.append_attribute("fo:padding") = "0pt";
+            p.append_attribute("fo:margin-top") = "0pt";
+            p.append_attribute("fo:margin-bottom") = "6pt";
+            pugi::xml_node t = style.append_child("style:text-properties");
+            t.append_attribute("fo:font-size") = "2pt";
+        }
+    }
+
+    // The borders, colours and padding of a rich-text table's cells, and its columns at their
+    // widths (pixels at 96 per inch); columns without a width share what the table has.
+    void CompleteRichTable(const QTextTable& t, pugi::xml_node xml)
+    {
+        const richtext::TableLook look = richtext::GetTableLook(&t);
+        const double pt = 0.75;
+        for (pugi::xml_node row : xml.children("table:table-row"))
+            for (pugi::xml_node cell : row.children("table:table-cell")) {
+                pugi::xml_attribute name = cell.attribute("table:style-name");
+                const QTextFormat f = FormatOfStyle(name.value(), name.value()[0] == 'T' && name.value()[1] == 'B' ? "TB" : "T");
+                if (!f.isTableCellFormat()) continue;
+                const int sides = f.hasProperty(richtext::prop::CellSides) ? f.intProperty(richtext::prop::CellSides) & richtext::AllSides : richtext::AllSides;
+                const bool lines = look.cellBorder > 0 && look.cellBorderStyle != richtext::BorderStyle::None;
+                const std::string line = Points(look.cellBorder * pt) + " solid " + look.cellBorderColor.name().toStdString();
+                const std::string padding = Points((f.hasProperty(richtext::prop::CellPadding) ? f.doubleProperty(richtext::prop::CellPadding) : look.padding) * pt);
+                const QBrush back = f.background();
+                const std::string colour = back.style() != Qt::NoBrush ? back.color().name().toStdString() : std::string("transparent");
+                const std::string key = std::to_string(sides) + "|" + (lines ? line : "") + "|" + padding + "|" + colour;
+                auto found = richcellstyles_.find(key);
+                if (found == richcellstyles_.end()) {
+                    const std::string style = "OfficeRichCell" + std::to_string(richcellstyles_.size() + 1);
+                    pugi::xml_node s = styles_.append_child("style:style");
+                    s.append_attribute("style:name") = style.c_str();
+                    s.append_attribute("style:family") = "table-cell";
+                    pugi::xml_node p = s.append_child("style:table-cell-properties");
+                    p.append_attribute("fo:padding") = padding.c_str();
+                    p.append_attribute("fo:background-color") = colour.c_str();
+                    const int bits[4] = {richtext::SideTop, richtext::SideBottom, richtext::SideLeft, richtext::SideRight};
+                    for (int i = 0; i < 4; ++i)
+                        p.append_attribute(CellSideAttributes[i]) = lines && (sides & bits[i]) ? line.c_str() : "none";
+                    found = richcellstyles_.emplace(key, style).first;
+                }
+                name.set_value(found->second.c_str());
+            }
+
+        // The columns: one style each, and the table as wide as they are together.
+        const std::vector<double> widths = richtext::ColumnWidths(&t);
+        double total = 0;
+        for (double w : widths) total += w;
+        for (pugi::xml_node col = xml.child("table:table-column"); col; col = xml.child("table:table-column")) xml.remove_child(col);
+        pugi::xml_node before = xml.child("table:table-row");
+        const std::string tablestyle = "OfficeRichTable" + std::to_string(++richtables_);
+        for (int c = 0; c < t.columns(); ++c) {
+            const std::string style = tablestyle + "." + std::to_string(c + 1);
+            pugi::xml_node s = styles_.append_child("style:style");
+            s.append_attribute("style:name") = style.c_str();
+            s.append_attribute("style:family") = "table-column";
+            s.append_child("style:table-column-properties").append_attribute("style:column-width") = Points(widths[size_t(c)] * pt).c_str();
+            pugi::xml_node col = before ? xml.insert_child_before("table:table-column", before) : xml.append_child("table:table-column");
+            col.append_attribute("table:style-name") = style.c_str();
+        }
+        pugi::xml_node s = styles_.append_child("style:style");
+        s.append_attribute("style:name") = tablestyle.c_str();
+        s.append_attribute("style:family") = "table";
+        pugi::xml_node p = s.append_child("style:table-properties");
+        p.append_attribute("style:width") = Points(total * pt).c_str();
+        const char* align = look.alignment & Qt::AlignHCenter ? "center" : look.alignment & Qt::AlignRight ? "right" : "left";
+        p.append_attribute("table:align") = align;
+        p.append_attribute("table:border-model") = "collapsing";
+        if (look.background.isValid()) p.append_attribute("fo:background-color") = look.background.name().toStdString().c_str();
+        SetAttribute(xml, "table:style-name", tablestyle);
+    }
+
+    static void SetAttribute(pugi::xml_node node, const char* name, const std::string& value)
+    {
+        pugi::xml_attribute a = node.attribute(name);
+        if (!a) a = node.append_attribute(name);
+        a.set_value(value.c_str());
+    }
+
+    // No text of the file holds a character XML forbids: a tab becomes its element, a vertical
+    // tab a line break, every other control character is left out.
+    static void CleanTexts(pugi::xml_node node)
+    {
+        for (pugi::xml_node child = node.first_child(); child;) {
+            pugi::xml_node next = child.next_sibling();
+            if (child.type() == pugi::node_pcdata) {
+                const std::string text = child.value();
+                if (std::any_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x20 && ch != '\n'; })) {
+                    std::string run;
+                    auto flush = [&] {
+                        if (!run.empty()) node.insert_child_before(pugi::node_pcdata, child).set_value(run.c_str());
+                        run.clear();
+                    };
+                    for (char ch : text) {
+                        if (ch == '\t' || ch == '\v') {
+                            flush();
+                            node.insert_child_before(ch == '\t' ? "text:tab" : "text:line-break", child);
+                        } else if (static_cast<unsigned char>(ch) >= 0x20 || ch == '\n') {
+                            run += ch;
+                        }
+                    }
+                    flush();
+                    node.remove_child(child);
+                }
+            } else {
+                CleanTexts(child);
+            }
+            child = next;
+        }
     }
 
     std::string ParagraphStyle(talign align)
@@ -611,6 +780,8 @@ private:
     const std::vector<twordtable>& tables_;
     pugi::xml_node styles_;
     std::map<std::string, std::string> cellstyles_;
+    std::map<std::string, std::string> richcellstyles_;
+    int richtables_ = 0;
     int tablestyles_ = 0;
     bool parastyles_[4] = {false, false, false, false};
     bool textstyles_[2] = {false, false};
@@ -618,14 +789,17 @@ private:
 
 }  // namespace
 
-std::vector<uint8_t> tworddocument::ToOdt() const
+namespace {
+
+// Qt's writer, and what it leaves out added to its content.
+std::vector<uint8_t> WriteOdt(const QTextDocument& doc, const std::vector<twordtable>& tables)
 {
     QByteArray written;
     {
         QBuffer buffer(&written);
         buffer.open(QIODevice::WriteOnly);
         QTextDocumentWriter writer(&buffer, "odf");
-        if (!writer.write(doc_.get())) throw office_error("The word-processor document could not be written");
+        if (!writer.write(&doc)) throw office_error("The word-processor document could not be written");
     }
     try {
         const tzipreader in(reinterpret_cast<const uint8_t*>(written.constData()), size_t(written.size()));
@@ -634,7 +808,7 @@ std::vector<uint8_t> tworddocument::ToOdt() const
             std::optional<std::string> data = in.Read(name, size_t(written.size()) * 64 + (64u << 20));
             if (!data) continue;
             tzipentry e{name, std::move(*data), name == "mimetype"};
-            if (name == "content.xml") e.data = todtcompleter(*doc_, tables_).Complete(e.data);
+            if (name == "content.xml") e.data = todtcompleter(doc, tables).Complete(e.data);
             entries.push_back(std::move(e));
         }
         // The mime type comes first and uncompressed, so that the file is known by its start.
@@ -645,14 +819,35 @@ std::vector<uint8_t> tworddocument::ToOdt() const
     }
 }
 
-void tworddocument::SaveOdt(const std::string& path) const
+void SaveBytes(const std::vector<uint8_t>& bytes, const std::string& path)
 {
-    const std::vector<uint8_t> bytes = ToOdt();
     try {
         stream::SaveFileAtomic(path, bytes.data(), bytes.size());
     } catch (const std::exception& e) {
         throw office_error(e.what());
     }
+}
+
+}  // namespace
+
+std::vector<uint8_t> tworddocument::ToOdt() const
+{
+    return WriteOdt(*doc_, tables_);
+}
+
+std::vector<uint8_t> ToOdt(const QTextDocument& doc)
+{
+    return WriteOdt(doc, {});
+}
+
+void SaveOdt(const QTextDocument& doc, const std::string& path)
+{
+    SaveBytes(ToOdt(doc), path);
+}
+
+void tworddocument::SaveOdt(const std::string& path) const
+{
+    SaveBytes(ToOdt(), path);
 }
 
 }  // namespace office

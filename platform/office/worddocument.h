@@ -1,7 +1,8 @@
 // The word-processor document of one run: text, pictures, rich text and tables are appended at
 // its end, and the whole document is written as OpenDocument text (Qt's document writer, with
-// what that writer leaves out added afterwards: the side borders of table cells and the covered
-// cells of merged ranges).
+// what that writer leaves out or gets wrong mended afterwards: the fonts of the runs, the borders,
+// colours and widths of tables, the covered cells of merged ranges, horizontal lines, and the
+// control characters XML forbids).
 //
 // Texts are UTF-8.
 #pragma once
@@ -118,5 +119,10 @@ private:
     std::unique_ptr<richtext::Document> doc_;
     std::vector<twordtable> tables_;
 };
+
+// A rich-text document as OpenDocument text, completed as the word-processor document is: each
+// run's font, the tables' borders, colours and widths, the horizontal lines. Throws office_error.
+std::vector<uint8_t> ToOdt(const QTextDocument& doc);
+void SaveOdt(const QTextDocument& doc, const std::string& path);
 
 }  // namespace office

@@ -1,8 +1,10 @@
 #include "platform/office/workbook.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QString>
+#include <QStringList>
 #include <xlsxwriter.h>
 
 #include "platform/office/office.h"
@@ -30,6 +32,21 @@ std::string LowerAscii(std::string s)
     for (char& c : s)
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     return s;
+}
+
+// Excel's standard width of a column, in characters of the default font.
+constexpr double StandardWidth = 8.43;
+constexpr double MaxWidth = 255;
+
+// The characters a value needs: a text its longest line, a number its shortest text (as the
+// application shows it in a column wide enough).
+int ShownLength(const std::variant<std::string, double>& value)
+{
+    if (const double* v = std::get_if<double>(&value)) return int(QString::number(*v, 'g', 15).size());
+    int longest = 0;
+    for (const QString& line : QString::fromStdString(std::get<std::string>(value)).split('\n'))
+        longest = std::max(longest, int(line.size()));
+    return longest;
 }
 
 }  // namespace
@@ -91,6 +108,13 @@ void tworkbook::Save(const std::string& path) const
         if (!ws) {
             error = LXW_ERROR_SHEETNAME_ALREADY_USED;
             break;
+        }
+        // Columns wide enough for their values (never narrower than the standard width).
+        std::map<int, int> lengths;
+        for (const auto& [at, value] : s.cells) lengths[at.second] = std::max(lengths[at.second], ShownLength(value));
+        for (const auto& [col, length] : lengths) {
+            const double width = std::min(MaxWidth, length + 1.5);
+            if (width > StandardWidth) worksheet_set_column(ws, lxw_col_t(col), lxw_col_t(col), width, nullptr);
         }
         for (const auto& [at, value] : s.cells) {
             const lxw_error e = std::holds_alternative<std::string>(value)

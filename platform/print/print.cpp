@@ -41,7 +41,7 @@ std::string Utf8(const QString& s)
 // The first free "<program> print <n>.pdf" in the documents folder.
 QString AutomaticPdfName()
 {
-    const QDir dir(QString::fromStdString(shell::SpecialFolder(shell::tfolder::Documents)));
+    const QDir dir(QString::fromStdString(shell::OutputDocumentsFolder()));
     QString program = QCoreApplication::applicationName();
     if (program.isEmpty()) program = "output";
     for (int n = 1;; ++n) {

@@ -297,6 +297,30 @@ void SetCellBackPicture(QTextTable* t, int row, int col, const QString& pictureN
     cell.setFormat(f);
 }
 
+std::vector<double> ColumnWidths(const QTextTable* t)
+{
+    const int cols = t->columns();
+    const QList<QTextLength> constraints = t->format().columnWidthConstraints();
+    std::vector<double> widths(size_t(cols), 0);
+    double fixed = 0;
+    int free = 0;
+    for (int c = 0; c < cols; ++c) {
+        if (c < constraints.size() && constraints[c].type() == QTextLength::FixedLength) {
+            widths[size_t(c)] = constraints[c].rawValue();
+            fixed += widths[size_t(c)];
+        } else {
+            ++free;
+        }
+    }
+    const QTextLength width = t->format().width();
+    const double tableWidth = width.type() == QTextLength::FixedLength ? width.rawValue() : 0;
+    const double share = free > 0 && tableWidth > fixed ? (tableWidth - fixed) / free : std::max(40.0, 624.0 / std::max(1, cols));
+    for (int c = 0; c < cols; ++c)
+        if (!(c < constraints.size() && constraints[c].type() == QTextLength::FixedLength))
+            widths[size_t(c)] = share;
+    return widths;
+}
+
 QString TableHint(const QTextTable* t) { return t->format().stringProperty(prop::TableHint); }
 
 void SetTableHint(QTextTable* t, const QString& hint)

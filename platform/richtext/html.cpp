@@ -1,14 +1,15 @@
-// HTML and ODT export.
+// HTML export, and the document made ready for the word processor.
 #include "platform/richtext/html.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextBlock>
-#include <QTextDocumentWriter>
 #include <QTextFrame>
 #include <QTextList>
+#include <QUrl>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/richtext/native.h"
@@ -52,6 +53,9 @@ public:
     {
         QString out;
         out += "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" + HtmlEscape(opt_.title) + "</title>\n";
+        // Paragraphs are as far apart as in the document: a browser's own margins would double
+        // every line's distance.
+        out += "<style>p,li{margin-top:0;margin-bottom:0}</style>\n";
         if (!opt_.headExtra.isEmpty())
             out += opt_.headExtra + "\n";
         out += "</head>\n";
@@ -137,7 +141,7 @@ private:
         case PictureFormat::Png: break;
         case PictureFormat::Bmp: bytes = EncodePng(p->image); break;
         }
-        QString file = opt_.imagePrefix + QString::number(picFiles_.size() + 1) + ext;
+        QString file = (opt_.imagePrefix.isEmpty() ? QString("img") : opt_.imagePrefix) + QString::number(picFiles_.size() + 1) + ext;
         picFiles_.emplace(name, file);
         if (pics_)
             pics_->push_back({file, std::move(bytes)});
@@ -156,7 +160,7 @@ private:
                 if (file.isEmpty())
                     continue;
                 for (int i = 0; i < frag.length(); ++i) {
-                    out += "<img src=\"" + HtmlEscape(file) + "\"";
+                    out += "<img src=\"" + HtmlEscape(QString::fromUtf8(QUrl::toPercentEncoding(file))) + "\"";
                     if (im.width() > 0)
                         out += QString(" width=\"%1\"").arg(qRound(im.width()));
                     if (im.height() > 0)
@@ -229,7 +233,10 @@ private:
             }
         }
         if (f.boolProperty(prop::HRule)) {
-            out += "<hr>\n";
+            // The line at its width and in its colour (a browser's own is a grey groove).
+            const QVariant colour = f.property(prop::HRuleColor);
+            const QColor c = colour.canConvert<QColor>() && colour.value<QColor>().isValid() ? colour.value<QColor>() : QColor(Qt::black);
+            out += QString("<hr style=\"border:none;border-top:%1px solid %2\">\n").arg(std::max(1, f.intProperty(prop::HRuleWidth))).arg(Css(c));
             return;
         }
         QString style = BlockStyle(b);
@@ -345,15 +352,18 @@ std::string ToHtml(const Document& doc, const HtmlOptions& options, std::vector<
 void SaveHtml(const Document& doc, const QString& path, const HtmlOptions& options)
 {
     std::vector<HtmlPicture> pics;
-    std::string html = ToHtml(doc, options, &pics);
+    HtmlOptions named = options;
+    if (named.imagePrefix.isEmpty())
+        named.imagePrefix = QFileInfo(path).completeBaseName() + "_img";
+    std::string html = ToHtml(doc, named, &pics);
     QDir dir = QFileInfo(path).absoluteDir();
     for (const HtmlPicture& p : pics)
         stream::SaveFileAtomic(dir.filePath(p.fileName).toStdString(), p.bytes.data(), p.bytes.size());
     stream::SaveFileAtomic(path.toStdString(), html.data(), html.size());
 }
 
-// ---------------------------------------------------------------- ODT
-std::vector<uint8_t> ToOdt(const Document& doc)
+// ---------------------------------------------------------------- word processor
+std::unique_ptr<Document> ForWordProcessor(const Document& doc)
 {
     std::unique_ptr<Document> copy = Clone(doc);
     // Controls have no place in a word-processor document: each becomes its text.
@@ -373,19 +383,7 @@ std::vector<uint8_t> ToOdt(const Document& doc)
         f.setFontPointSize(d.fontSize);
         c.insertText(t.isEmpty() ? QString("[ ]") : t, f);
     }
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    QTextDocumentWriter w(&buf, "odf");
-    if (!w.write(copy.get()))
-        throw stream::io_error("The document could not be converted to OpenDocument text");
-    return std::vector<uint8_t>(bytes.begin(), bytes.end());
-}
-
-void SaveOdt(const Document& doc, const QString& path)
-{
-    std::vector<uint8_t> b = ToOdt(doc);
-    stream::SaveFileAtomic(path.toStdString(), b.data(), b.size());
+    return copy;
 }
 
 }  // namespace richtext

@@ -15,7 +15,9 @@ namespace richtext {
 
 struct HtmlOptions {
     QString title;
-    QString imagePrefix = QStringLiteral("img");  // picture files: prefix + number + extension
+    // Picture files: prefix + number + extension. Empty: SaveHtml names them after the page
+    // ("<page>_img1.png"), so that two pages in one folder keep their own; ToHtml uses "img".
+    QString imagePrefix;
     QString headExtra, bodyStartExtra, bodyEndExtra;
     // HTML of an embedded control; by default its text. Gets the control, its item tag and name.
     std::function<QString(const ControlData&, const QString& tag, const QString& name)> control;

@@ -1,18 +1,13 @@
-// Word-processor export (OpenDocument text) through Qt's writer; embedded controls become their
-// text, pictures are embedded.
+// The document as the word processor gets it (platform/office writes it as OpenDocument text):
+// embedded controls become their text, in their own font.
 #pragma once
 
-#include <QString>
-
-#include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "platform/richtext/richtext.h"
 
 namespace richtext {
 
-std::vector<uint8_t> ToOdt(const Document& doc);
-// Throws stream::io_error when the file cannot be written.
-void SaveOdt(const Document& doc, const QString& path);
+std::unique_ptr<Document> ForWordProcessor(const Document& doc);
 
 }  // namespace richtext

@@ -228,6 +228,10 @@ void SetTableBackPicture(QTextTable* t, const QString& pictureName);
 QString CellBackPicture(const QTextTableCell& cell);
 void SetCellBackPicture(QTextTable* t, int row, int col, const QString& pictureName);
 
+// The columns' widths in pixels as other programs get them: each column's own width; a column
+// without one shares what the table's width leaves, or 6.5 inches when the table has no width.
+std::vector<double> ColumnWidths(const QTextTable* t);
+
 QString TableHint(const QTextTable* t);
 void SetTableHint(QTextTable* t, const QString& hint);
 

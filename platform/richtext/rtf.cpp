@@ -78,6 +78,8 @@ struct CellDef {
     int right = 0;          // twips
     int sides = 0;
     QColor color;
+    int lineTwips = 0;      // width and colour of the cell's border lines, when given
+    QColor lineColor;
     Qt::Alignment valign;
     bool hMergeFirst = false, hMerge = false, vMergeFirst = false, vMerge = false;
 };
@@ -136,6 +138,8 @@ public:
 private:
     const uint8_t* p_;
     const uint8_t* end_;
+    Document::Page page_;
+    int paperWidth_ = 0, paperHeight_ = 0;  // twips, when given
     std::vector<State> stack_;
     State st_;
     std::map<int, FontInfo> fonts_;
@@ -307,6 +311,15 @@ private:
         int on = hasNum ? n : 1;
         // Destinations.
         if (is("fonttbl")) { st_.dest = Dest::FontTable; return; }
+        // Page set-up (twips).
+        if (hasNum && (is("margl") || is("margr") || is("margt") || is("margb"))) {
+            const double mm = std::clamp(n, 0, 20000) * 25.4 / 1440;
+            (w[4] == 'l' ? page_.left : w[4] == 'r' ? page_.right : w[4] == 't' ? page_.top : page_.bottom) = std::round(mm * 10) / 10;
+            return;
+        }
+        if (hasNum && is("paperw")) { paperWidth_ = n; return; }
+        if (hasNum && is("paperh")) { paperHeight_ = n; return; }
+        if (is("landscape")) { page_.landscape = true; return; }
         if (is("colortbl")) { st_.dest = Dest::ColorTable; colorSet_ = false; red_ = green_ = blue_ = 0; return; }
         if (is("stylesheet") || is("info") || is("header") || is("footer") || is("headerl") || is("headerr") ||
             is("footerl") || is("footerr") || is("footnote") || is("pntext") || is("listtext") || is("nonshppict") ||
@@ -484,6 +497,8 @@ private:
             cellDef_.sides &= ~lastSide_;
             return;
         }
+        if (is("brdrw") && lastSide_) { cellDef_.lineTwips = std::clamp(n, 1, 2000); return; }
+        if (is("brdrcf") && lastSide_) { if (n >= 0 && size_t(n) < colors_.size()) cellDef_.lineColor = colors_[size_t(n)]; return; }
         if (is("brdrtbl") || is("trbrdrt") || is("trbrdrl") || is("trbrdrb") || is("trbrdrr") || is("trbrdrh") || is("trbrdrv")) {
             lastSide_ = 0;
             return;
@@ -721,6 +736,9 @@ private:
     {
         auto doc = std::make_unique<Document>();
         doc->setUndoRedoEnabled(false);
+        if (paperWidth_ > paperHeight_ && paperHeight_ > 0)
+            page_.landscape = true;
+        doc->PageSetup() = page_;
         QTextCursor c(doc.get());
         bool fresh = true;
         std::map<int, QTextList*> lists;
@@ -828,6 +846,13 @@ private:
         TableLook look;
         look.border = 0;
         look.padding = rows[0].gap > 0 ? rows[0].gap / TwipsPerPixel : 2;
+        // The cells' lines: the width and colour the first cell with lines gives.
+        for (const Row& r : rows)
+            for (const CellDef& d : r.defs)
+                if (d.sides && (d.lineTwips > 0 || d.lineColor.isValid()) && look.cellBorderColor == QColor(Qt::black) && look.cellBorder == 1) {
+                    if (d.lineTwips > 0) look.cellBorder = std::max(1.0, std::round(d.lineTwips / TwipsPerPixel));
+                    if (d.lineColor.isValid()) look.cellBorderColor = d.lineColor;
+                }
         c.movePosition(QTextCursor::EndOfBlock);
         QTextTable* t = InsertTable(c, nrows, ncols, look);
         QTextTableFormat tf = t->format();
@@ -952,7 +977,14 @@ public:
         for (const QColor& c : colors_)
             out += "\\red" + std::to_string(c.red()) + "\\green" + std::to_string(c.green()) + "\\blue" +
                    std::to_string(c.blue()) + ";";
-        out += "}\r\n\\uc1\\pard\\plain\r\n";
+        out += "}\r\n";
+        // The page: A4 with the document's margins.
+        const Document::Page& page = doc_.PageSetup();
+        auto twips = [](double mm) { return std::to_string(int(std::lround(mm * 1440 / 25.4))); };
+        out += page.landscape ? "\\paperw16838\\paperh11906\\landscape" : "\\paperw11906\\paperh16838";
+        out += "\\margl" + twips(page.left) + "\\margr" + twips(page.right) + "\\margt" + twips(page.top) + "\\margb" +
+               twips(page.bottom) + "\r\n";
+        out += "\\uc1\\pard\\plain\r\n";
         out += body;
         out += "}\r\n";
         return out;
@@ -1193,15 +1225,11 @@ private:
     {
         TableLook look = GetTableLook(t);
         int cols = t->columns();
-        QVector<QTextLength> constraints = t->format().columnWidthConstraints();
         std::vector<int> rights;
         int x = 0;
+        const std::vector<double> columnWidths = ColumnWidths(t);
         for (int c = 0; c < cols; ++c) {
-            double w = 120;
-            if (c < constraints.size() && constraints[c].type() == QTextLength::FixedLength)
-                w = constraints[c].rawValue();
-            else
-                w = std::max(40.0, 624.0 / cols);
+            const double w = columnWidths[size_t(c)];
             x += int(w * TwipsPerPixel);
             rights.push_back(x);
         }

@@ -101,6 +101,14 @@ std::string SpecialFolder(tfolder kind)
     return Utf8(QDir::cleanPath(path));
 }
 
+std::string OutputDocumentsFolder()
+{
+    const std::string docs = SpecialFolder(tfolder::Documents);
+    const QString path = QString::fromUtf8(docs.data(), qsizetype(docs.size()));
+    if (QDir().mkpath(path) && QFileInfo(path).isDir()) return docs;
+    return SpecialFolder(tfolder::Home);
+}
+
 std::string ProgramFolder()
 {
     if (QCoreApplication::instance()) return Utf8(QCoreApplication::applicationDirPath());

@@ -51,6 +51,9 @@ enum class tfolder { Home, Documents, Desktop, Pictures, Downloads, AppData, App
 // The folder as a UTF-8 path without a trailing separator; the home folder when the desktop
 // names none of that kind.
 std::string SpecialFolder(tfolder kind);
+// The folder output and printed files are written to: the documents folder, made when it is
+// missing, or the home folder when it cannot be made.
+std::string OutputDocumentsFolder();
 // The folder of the running program.
 std::string ProgramFolder();
 

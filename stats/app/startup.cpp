@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/codec/codec.h"
+#include "platform/ini/ini.h"
 #include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
 #include "common/download/download.h"
@@ -96,13 +97,7 @@ std::string RunningProgramPath() {
     return ec ? std::string() : p.string();
 }
 
-std::string UserConfigFolder() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && xdg[0] == '/') return fs::path(xdg).lexically_normal().string();
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return (fs::path(home) / ".config").lexically_normal().string();
-    return "";
-}
+std::string UserConfigFolder() { return ini::UserConfigFolder(); }
 
 std::string DefaultSettingsFileName(const std::string& programPath) {
     fs::path beside = fs::path(programPath).replace_extension(".ini");
@@ -113,6 +108,7 @@ std::string DefaultSettingsFileName(const std::string& programPath) {
     std::string config = UserConfigFolder();
     if (config.empty()) return beside.string();
     std::string own = (fs::path(config) / beside.filename()).string();
+    // The shipped file is read until the user has a copy of their own (saving it makes one).
     if (!FileExists(own) && FileExists(beside.string())) return beside.string();
     return own;
 }

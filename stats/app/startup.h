@@ -21,7 +21,8 @@ std::string RunningProgramPath();
 std::string UserConfigFolder();
 // The settings file of a program: its path with the extension ".ini" when the program's folder
 // is writable. Otherwise the same name in the user's configuration folder, unless only the one
-// beside the program exists (settings an administrator put there are still read).
+// beside the program exists (settings an administrator put there are still read; saving them
+// makes the user's copy).
 std::string DefaultSettingsFileName(const std::string& programPath);
 
 // The start-up with an explicit program path and argument list (argv[1..]); the program folder

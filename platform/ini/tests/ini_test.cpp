@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/stream/stream.h"
+#include "testsupport/scratchmount.h"
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
@@ -270,3 +271,32 @@ TEST_F(IniFiles, FailuresAreIoErrors)
     f.WriteString("a", "b", "c");
     EXPECT_THROW(f.UpdateFile(), stream::io_error);
 }
+
+namespace {
+
+TEST_F(IniFiles, ShippedFileInAReadOnlyFolderIsSavedToTheUsersConfiguration)
+{
+    testsupport::tscratchmount program;
+    if (!program.Mounted()) GTEST_SKIP() << program.Reason();
+    program.Put("tabulon.ini", "[ALGEMEEN]\r\naantal=1\r\n");
+    ASSERT_TRUE(program.MakeReadOnly());
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_CONFIG_HOME", Path("config").c_str(), 1);
+
+    EXPECT_EQ(ini::SavePath(program.Path("tabulon.ini")), Path("config/tabulon.ini"));
+    EXPECT_EQ(ini::SavePath(Path("beside.ini")), Path("beside.ini"));            // writable folder
+    EXPECT_EQ(ini::SavePath(Path("none/beside.ini")), Path("none/beside.ini"));  // missing folder
+    ini::IniFile shipped(program.Path("tabulon.ini"));
+    shipped.WriteString("ALGEMEEN", "wachtwoord", "x");
+    EXPECT_NO_THROW(shipped.UpdateFile());
+    EXPECT_EQ(FileText(Path("config/tabulon.ini")), "[ALGEMEEN]\r\naantal=1\r\nwachtwoord=x\r\n");
+    EXPECT_EQ(program.Get("tabulon.ini"), "[ALGEMEEN]\r\naantal=1\r\n");
+
+    if (old)
+        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace

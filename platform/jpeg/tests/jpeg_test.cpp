@@ -87,6 +87,32 @@ TEST(Jpeg, RoundTripKeepsSizeAndColours)
     EXPECT_THROW(jpeg::EncodeJpeg(QImage()), std::invalid_argument);
 }
 
+TEST(Jpeg, PicturesCarryTheirResolution)
+{
+    // The JFIF header: FF D8, FF E0, length, "JFIF\0", version, unit (1 = per inch), x, y.
+    // Every picture is shown at 96 dots per inch, whatever its own value says.
+    const struct {
+        int dotsPerMeter;  // 0: as Qt makes a picture
+        int dpi;
+    } cases[] = {{0, 96}, {3780, 96}, {11811, 96}};
+    for (const auto& c : cases) {
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        if (c.dotsPerMeter != 0) {
+            picture.setDotsPerMeterX(c.dotsPerMeter);
+            picture.setDotsPerMeterY(c.dotsPerMeter);
+        }
+        const std::vector<uint8_t> b = jpeg::EncodeJpeg(picture);
+        ASSERT_GT(b.size(), 20u);
+        EXPECT_EQ(b[2], 0xFF);
+        EXPECT_EQ(b[3], 0xE0);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&b[6]), 5), std::string("JFIF\0", 5));
+        EXPECT_EQ(b[13], 1) << c.dotsPerMeter;
+        EXPECT_EQ(b[14] * 256 + b[15], c.dpi) << c.dotsPerMeter;
+        EXPECT_EQ(b[16] * 256 + b[17], c.dpi) << c.dotsPerMeter;
+    }
+}
+
 TEST(Jpeg, DamagedDataIsRefused)
 {
     const auto bytes = jpeg::EncodeJpeg(Sample(64, 64));

@@ -2,11 +2,13 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <memory>
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include "platform/office/office.h"
 #include "platform/office/sheetreader.h"
@@ -86,6 +88,37 @@ TEST_F(SpreadsheetTest, WorkbookReadsBackToTheSameTexts)
     const std::string sheet = Entry(bytes, "xl/worksheets/sheet1.xml");
     EXPECT_EQ(sheet.find("<f>"), std::string::npos);
     EXPECT_NE(Entry(bytes, "xl/sharedStrings.xml").find("=1+1"), std::string::npos);
+}
+
+TEST_F(SpreadsheetTest, ColumnsAreWideEnoughForTheirValues)
+{
+    office::tworkbook wb;
+    wb.AddSheet("Sheet1");
+    wb.SetText(0, 0, "Mean of the class results in March");  // 34 characters
+    wb.SetText(1, 0, "short");
+    wb.SetNumber(0, 1, 123456.789012);  // 13 characters
+    wb.SetText(0, 2, "ab");             // fits the standard width
+    wb.SetText(0, 4, "first line\na much longer second line");
+    const std::string path = Path("wide.xlsx");
+    wb.Save(path);
+    pugi::xml_document sheet;
+    const std::string xml = Entry(Slurp(path), "xl/worksheets/sheet1.xml");
+    ASSERT_TRUE(sheet.load_buffer(xml.data(), xml.size()));
+    std::map<int, double> widths;  // by 0-based column
+    for (pugi::xml_node col : sheet.document_element().child("cols").children("col"))
+        for (int c = col.attribute("min").as_int(); c <= col.attribute("max").as_int(); ++c) widths[c - 1] = col.attribute("width").as_double();
+    const struct {
+        int col;
+        int characters;  // 0: the standard width
+    } cases[] = {{0, 34}, {1, 13}, {2, 0}, {3, 0}, {4, 25}};
+    for (const auto& c : cases) {
+        if (c.characters == 0) {
+            EXPECT_EQ(widths.count(c.col), 0u) << c.col;
+        } else {
+            EXPECT_GE(widths[c.col], c.characters + 1) << c.col;
+            EXPECT_LE(widths[c.col], c.characters + 3) << c.col;
+        }
+    }
 }
 
 TEST_F(SpreadsheetTest, FurtherSheetsGoIntoTheSameWorkbookAndTheLastIsActive)
@@ -330,6 +363,38 @@ TEST_F(SpreadsheetTest, OdsCellsRepeatsAndTextsAreRead)
                              "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\"/></table:table-row></table:table>"),
                          tsheetformat::Ods)),
               "2.5");
+}
+
+TEST_F(SpreadsheetTest, XlsxAndOdsGiveTheSameTextForTheSameValue)
+{
+    // The ods cells carry the texts LibreOffice shows for them; both readers give the value.
+    rtl::SetShortDateFormat("dd.mm.yyyy");
+    const struct {
+        const char* name;
+        const char* xlsx;  // the cell's type, style and value
+        const char* ods;   // the cell's attributes and shown text
+        const char* text;
+    } cases[] = {
+        {"number shown rounded", "s=\"3\"><x:v>0.005", "office:value-type=\"float\" office:value=\"0.005\"><text:p>0.01", "0.005"},
+        {"percentage", "><x:v>0.5", "office:value-type=\"percentage\" office:value=\"0.5\"><text:p>50.00%", "0.5"},
+        {"amount", "><x:v>12.5", "office:value-type=\"currency\" office:currency=\"EUR\" office:value=\"12.5\"><text:p>12,50 €", "12.5"},
+        {"date", "s=\"1\"><x:v>45366", "office:value-type=\"date\" office:date-value=\"2024-03-15\"><text:p>15.03.2024", "2024-03-15"},
+        {"date and time", "s=\"2\"><x:v>45366.5", "office:value-type=\"date\" office:date-value=\"2024-03-15T12:00:00\"><text:p>15.03.24 12:00",
+         "2024-03-15 12:00:00"},
+        {"time", "s=\"4\"><x:v>0.75", "office:value-type=\"time\" office:time-value=\"PT18H00M00S\"><text:p>06:00 PM", "18:00:00"},
+        {"truth value", "t=\"b\"><x:v>1", "office:value-type=\"boolean\" office:boolean-value=\"true\"><text:p>WAAR", "TRUE"},
+        {"text", "t=\"s\"><x:v>0", "office:value-type=\"string\"><text:p>plain", "plain"},
+        {"text that looks like a number", "t=\"str\"><x:v>007", "office:value-type=\"string\"><text:p>007", "007"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string xlsx = ForeignXlsx(std::string("<x:row><x:c ") + c.xlsx + "</x:v></x:c></x:row>");
+        const std::string ods = Ods(std::string("<table:table table:name=\"A\"><table:table-row><table:table-cell "
+                                                "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" ") +
+                                    c.ods + "</text:p></table:table-cell></table:table-row></table:table>");
+        EXPECT_EQ(Grid(Read(xlsx, tsheetformat::Xlsx)), c.text);
+        EXPECT_EQ(Grid(Read(ods, tsheetformat::Ods)), c.text);
+    }
 }
 
 TEST_F(SpreadsheetTest, HugeRepeatedContentIsRefused)

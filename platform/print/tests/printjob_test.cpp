@@ -266,7 +266,8 @@ TEST_F(PrintJobTest, WithoutPrinterTheJobGoesToANumberedPdfThatIsOpened)
     if (print::HasSystemPrinter()) GTEST_SKIP() << "this machine has a printer";
     print::SetPdfFileName("");
     const std::string home = (dir_ / "home").string();
-    fs::create_directories(dir_ / "home" / "Documents");
+    // No documents folder yet: printing makes it.
+    fs::create_directories(dir_ / "home");
     const QByteArray oldHome = qgetenv("HOME");
     qputenv("HOME", QByteArray::fromStdString(home));
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home + "/.config"));

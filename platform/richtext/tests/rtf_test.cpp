@@ -1,7 +1,10 @@
+#include <algorithm>
 // RTF read and write, HTML and ODT export.
 #include <QTextBlock>
 #include <QTextFrame>
+#include <QTemporaryDir>
 #include <QTextList>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -228,16 +231,93 @@ TEST(Html, ParagraphsCellsAndControlsWithHooks)
     EXPECT_TRUE(html.contains("src=\"img1.png\""));
 }
 
-TEST(Odt, ExportIsAnOpenDocumentPackage)
+TEST(Rtf, PageSetUpTravelsWithTheDocument)
+{
+    const struct {
+        Document::Page page;
+        const char* paper;
+        const char* margins;
+    } cases[] = {
+        {{25, 20, 15, 10, false}, "\\paperw11906\\paperh16838", "\\margl1417\\margr850\\margt1134\\margb567"},
+        {{20, 20, 20, 20, true}, "\\paperw16838\\paperh11906\\landscape", "\\margl1134\\margr1134\\margt1134\\margb1134"},
+    };
+    for (const auto& c : cases) {
+        Document doc;
+        AppendParagraph(doc, "text");
+        doc.PageSetup() = c.page;
+        const std::string rtf = WriteRtf(doc);
+        EXPECT_NE(rtf.find(c.paper), std::string::npos) << rtf.substr(0, 300);
+        EXPECT_NE(rtf.find(c.margins), std::string::npos) << rtf.substr(0, 300);
+        EXPECT_EQ(ReadRtf(rtf)->PageSetup(), c.page);
+    }
+    // A paper wider than high is a landscape page.
+    EXPECT_TRUE(ReadRtf("{\\rtf1\\paperw15840\\paperh12240 x\\par}")->PageSetup().landscape);
+}
+
+TEST(Html, PagesInOneFolderKeepTheirOwnPictures)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* page;
+        QColor colour;
+    } pages[] = {{"first page.html", Qt::red}, {"second.html", Qt::blue}};
+    for (const auto& p : pages) {
+        Document doc;
+        AppendParagraph(doc, "picture:");
+        QImage img(4, 4, QImage::Format_RGB32);
+        img.fill(p.colour);
+        AppendPicture(doc, img);
+        SaveHtml(doc, dir.filePath(p.page), HtmlOptions());
+    }
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        const std::vector<uint8_t> html = stream::ReadWholeFile(dir.filePath(p.page).toStdString(), 1 << 20);
+        const QString text = QString::fromUtf8(reinterpret_cast<const char*>(html.data()), qsizetype(html.size()));
+        const qsizetype at = text.indexOf("<img src=\"");
+        ASSERT_GE(at, 0);
+        const QString src = text.mid(at + 10, text.indexOf('"', at + 10) - at - 10);
+        const QImage shown(dir.filePath(QUrl::fromPercentEncoding(src.toUtf8())));
+        ASSERT_FALSE(shown.isNull()) << src.toStdString();
+        EXPECT_EQ(shown.pixelColor(1, 1), p.colour);
+    }
+}
+
+TEST(Html, ParagraphsKeepTheDocumentsSpacingInAReader)
+{
+    // Read as a browser reads it (its default margins of paragraphs apply unless the page says).
+    Document doc;
+    AppendParagraph(doc, "one");
+    AppendParagraph(doc, "two");
+    QTextBlockFormat spaced;
+    spaced.setTopMargin(8);
+    QTextCursor c(&doc);
+    c.movePosition(QTextCursor::End);
+    c.insertBlock(spaced);
+    c.insertText("three");
+    QTextDocument read;
+    read.setHtml(QString::fromStdString(ToHtml(doc, HtmlOptions(), nullptr)));
+    std::vector<std::pair<QString, double>> blocks;
+    for (QTextBlock b = read.begin(); b.isValid(); b = b.next())
+        if (!b.text().isEmpty()) blocks.emplace_back(b.text().trimmed(), b.blockFormat().topMargin() + b.blockFormat().bottomMargin());
+    const std::vector<std::pair<QString, double>> expected = {{"one", 0}, {"two", 0}, {"three", 8}};
+    EXPECT_EQ(blocks, expected);
+}
+
+TEST(WordProcessor, ControlsBecomeTheirTextsAndTheRestStays)
 {
     auto doc = richtext_test::SampleDocument();
-    std::vector<uint8_t> odt = ToOdt(*doc);
-    ASSERT_GT(odt.size(), 100u);
-    EXPECT_EQ(odt[0], 'P');
-    EXPECT_EQ(odt[1], 'K');
-    std::string s(odt.begin(), odt.end());
-    EXPECT_NE(s.find("application/vnd.oasis.opendocument.text"), std::string::npos);
-    EXPECT_NE(s.find("content.xml"), std::string::npos);
+    std::unique_ptr<Document> copy = ForWordProcessor(*doc);
+    for (const Item& item : Items(*copy))
+        EXPECT_NE(item.kind, ItemKind::Control);
+    const QString text = copy->toPlainText();
+    EXPECT_TRUE(text.contains("answer one answer two"));
+    EXPECT_TRUE(text.contains("blue"));  // the combo box's chosen entry
+    EXPECT_TRUE(text.contains("[ ]"));   // a control without text
+    EXPECT_EQ(Tables(*copy).size(), Tables(*doc).size());
+    EXPECT_EQ(copy->Pictures().size(), doc->Pictures().size());
+    // The source keeps its controls.
+    const std::vector<Item> items = Items(*doc);
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const Item& i) { return i.kind == ItemKind::Control; }));
 }
 
 TEST(Rtf, HostileNumbersAndHugeGridsStayBounded)

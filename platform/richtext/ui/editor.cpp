@@ -29,6 +29,7 @@
 
 #include <tuple>
 
+#include "platform/office/worddocument.h"
 #include "platform/richtext/html.h"
 #include "platform/richtext/native.h"
 #include "platform/richtext/odt.h"
@@ -143,7 +144,7 @@ bool Editor::ExportFile(const QString& path, QString* error)
             o.title = QFileInfo(path).completeBaseName();
             SaveHtml(*Doc(), path, o);
         } else if (lower.endsWith(".odt")) {
-            SaveOdt(*Doc(), path);
+            office::SaveOdt(*ForWordProcessor(*Doc()), path.toStdString());
         } else if (lower.endsWith(".pdf")) {
             richtext::ui::ExportPdf(*Doc(), path, Painter());
         } else if (lower.endsWith(".rtf")) {

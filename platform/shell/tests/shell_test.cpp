@@ -60,6 +60,32 @@ TEST(Shell, RecordingEndsWithItsScope)
     shell::SetOpener(previous);
 }
 
+TEST(Shell, OutputGoesToTheDocumentsFolderMadeWhenMissingElseHome)
+{
+    namespace fs = std::filesystem;
+    const fs::path home = fs::temp_directory_path() / ("shell home_" + std::to_string(::getpid()));
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QByteArray::fromStdString(home.string()));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((home / ".config").string()));
+    const struct {
+        const char* name;
+        bool blocked;  // a file stands where the folder belongs
+        const char* expected;
+    } cases[] = {{"missing folder is made", false, "Documents"}, {"folder that cannot be made", true, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(home);
+        fs::create_directories(home);
+        if (c.blocked) std::ofstream(home / "Documents") << "x";
+        const fs::path expected = std::string(c.expected).empty() ? home : home / c.expected;
+        EXPECT_EQ(shell::OutputDocumentsFolder(), expected.string());
+        EXPECT_TRUE(fs::is_directory(shell::OutputDocumentsFolder()));
+    }
+    qputenv("HOME", oldHome);
+    if (oldConfig.isNull()) qunsetenv("XDG_CONFIG_HOME"); else qputenv("XDG_CONFIG_HOME", oldConfig);
+    fs::remove_all(home);
+}
+
 TEST(Shell, SpecialFoldersAreAbsolutePaths)
 {
     for (auto kind : {shell::tfolder::Home, shell::tfolder::Documents, shell::tfolder::Temp, shell::tfolder::AppData}) {

@@ -540,7 +540,7 @@ TEST(Editor, SavesOpensAndExportsByExtension)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_TRUE(f.readAll().startsWith(start)) << name;
     }
-    EXPECT_TRUE(QFile::exists(dir.filePath("img1.png")));
+    EXPECT_TRUE(QFile::exists(dir.filePath("page_img1.png")));  // named after the page
     Editor failing;
     EXPECT_FALSE(failing.OpenFile(dir.filePath("missing.rvf"), &err));
     EXPECT_FALSE(err.isEmpty());
