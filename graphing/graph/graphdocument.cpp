@@ -23,6 +23,8 @@ constexpr const char* NewerFileMessage = "This file is made with a more recent v
 constexpr size_t MaxGraphFileBytes = size_t(64) << 20;
 // The fewest bytes a stored formula, curve or text box can take.
 constexpr int64_t SmallestItem = 40;
+// More members than this no window draws; a larger stored family size is damage.
+constexpr int32_t MaxFamilySize = 10000;
 
 std::string FilePart(const std::string& name) { return std::filesystem::path(name).filename().string(); }
 
@@ -73,6 +75,26 @@ void RemoveEntries(const tfunctielijst* only)
         UnbindUserFunction(&e);
         table.Delete(i);
     }
+}
+
+// CompileForAxes; false (and no code kept) when the text compiles to other parameters than the
+// formula holds.
+bool CompileMatchingParameters(tfunctie& f, const t_assen& axes)
+{
+    std::optional<std::vector<std::string>> names;
+    CompileForAxes(f, axes, false, &names);
+    if (!names)
+        return true;
+    const size_t stored = f.params ? f.params->size() : 0;
+    bool same = names->size() == stored;
+    for (size_t k = 0; same && k < stored; ++k)
+        same = (*f.params)[k].name == (*names)[k];
+    if (!same) {
+        f.code.clear();
+        f.references.emplace();
+        f.BindReferences();
+    }
+    return same;
 }
 
 }  // namespace
@@ -147,6 +169,9 @@ bool tfunctielijst::ReadFromStream(stream::Stream& s, int32_t version)
             Add(CreateFunctieFromStream(s, version, nullptr));
         else
             throw stream::read_error("unknown graph kind");
+        const int32_t members = items.back().formula ? items.back().formula->familysize : items.back().curve->familysize;
+        if (members < 0 || members > MaxFamilySize)
+            throw stream::read_error("impossible family size");
     }
     if (version >= 2) {
         plotmode = stream::ReadByte(s);
@@ -163,18 +188,8 @@ bool tfunctielijst::ReadFromStream(stream::Stream& s, int32_t version)
     // values land outside the constant table: such a block is damaged.
     for (auto& item : items) {
         tfunctie* f = item.formula.get();
-        if (!f || f->IsTable() || !f->code.empty())
-            continue;
-        std::optional<std::vector<std::string>> names;
-        CompileForAxes(*f, *axes, false, &names);
-        if (names) {
-            const size_t stored = f->params ? f->params->size() : 0;
-            bool same = names->size() == stored;
-            for (size_t k = 0; same && k < stored; ++k)
-                same = (*f->params)[k].name == (*names)[k];
-            if (!same)
-                throw stream::read_error("stored parameters differ from the formula");
-        }
+        if (f && !f->IsTable() && f->code.empty() && !CompileMatchingParameters(*f, *axes))
+            throw stream::read_error("stored parameters differ from the formula");
     }
 
     if (version >= 12) {
@@ -374,7 +389,7 @@ void RegisterGraphFunctions(tfunctielijst& document)
         tfunctie* f = item.formula.get();
         if (!f || f->IsTable())
             continue;
-        CompileForAxes(*f, *document.axes, false);
+        CompileMatchingParameters(*f, *document.axes);
         if (f->references)
             for (const TRef& r : *f->references)
                 if (const tfunctie* callee = SourceOf(r.entry))

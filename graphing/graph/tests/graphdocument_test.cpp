@@ -13,6 +13,7 @@
 #include "graphing/formula/funtab1.h"
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/programvalues.h"
+#include "testsupport/fuzzseeds.h"
 
 namespace {
 
@@ -187,7 +188,8 @@ void WriteOldAxes(stream::Stream& s, int32_t version)
 
 // ---------------------------------------------------------------- tests
 
-TEST(GraphFile, WhatIsWrittenReadsBackTheSame)
+// Two formulas (one a family), a table graph, a sliding curve and two text boxes.
+std::unique_ptr<tfunctielijst> RichDocument()
 {
     auto d = Document();
     d->Add(Formula("x^2", "f"));
@@ -214,6 +216,12 @@ TEST(GraphFile, WhatIsWrittenReadsBackTheSame)
     d->animationspeed = 30;
     RegisterGraphFunctions(*d);  // the code a reader makes again
 
+    return d;
+}
+
+TEST(GraphFile, WhatIsWrittenReadsBackTheSame)
+{
+    auto d = RichDocument();
     const auto bytes = Bytes(*d);
     auto back = ReadBlock(bytes);
     EXPECT_EQ(Bytes(*back), bytes);
@@ -584,6 +592,27 @@ TEST(GraphFitting, NewFunctionNameAndClampToScreen)
     EXPECT_EQ(ClampToScreen(3.5L), 4);
     EXPECT_EQ(ClampToScreen(1e9L), 16000);
     EXPECT_EQ(ClampToScreen(-1e9L), -16000);
+}
+
+TEST(GraphFile, FuzzSeeds)
+{
+    auto calls = Document();
+    calls->Add(Formula("x^2", "f"));
+    calls->Add(Formula("2*[f](x-1)", "g"));
+    RegisterGraphFunctions(*calls);
+    const auto callbytes = FileBytes(*calls);
+    stream::MemoryStream old;
+    stream::WriteInt32(old, 1);
+    stream::WriteByte(old, 0);
+    WriteOldAxes(old, 1);
+    stream::WriteInt32(old, 1);
+    WriteOldFormula(old, "x+1", "f", 0, 1);
+    fuzzseeds::WriteOrCheck("graphing_graphfile", {
+        {"seed-current", FileBytes(*RichDocument())},
+        {"seed-calls", callbytes},
+        {"seed-version1", old.Bytes()},
+    });
+    RemoveGraphFunctions();
 }
 
 }  // namespace
