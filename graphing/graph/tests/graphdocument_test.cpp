@@ -431,6 +431,15 @@ TEST(GraphFile, NewerDamagedAndCutFilesLeaveTheCallersDocument)
     EXPECT_FALSE(LoadGraphDocument(slot, file.path));
     EXPECT_EQ(slot.get(), kept);
 
+    // So is a family larger than any window draws (fitting it would run for hours).
+    auto huge = Document();
+    auto family = Formula("a*x", "f", false);
+    family->familysize = 20000;
+    huge->Add(std::move(family));
+    file.Write(FileBytes(*huge));
+    EXPECT_FALSE(LoadGraphDocument(slot, file.path));
+    EXPECT_EQ(slot.get(), kept);
+
     file.Write(valid);
     EXPECT_TRUE(LoadGraphDocument(slot, file.path));
     EXPECT_EQ(slot->Count(), 2);
