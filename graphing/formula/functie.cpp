@@ -180,9 +180,45 @@ tparam ReadParam(stream::Stream& s, int32_t version)
 
 // ---------------------------------------------------------------- tfunctie
 
-tfunctie::tfunctie() : edittree(std::make_unique<teditnode>()) {}
+namespace {
 
-tfunctie::~tfunctie() = default;
+// Every formula alive, so that a user-function entry about to be freed can be taken out of all
+// code compiled against it, whichever document or window holds that code.
+std::set<tfunctie*>& LiveFormulas()
+{
+    static std::set<tfunctie*> live;
+    return live;
+}
+
+}  // namespace
+
+tfunctie::tfunctie() : edittree(std::make_unique<teditnode>()) { LiveFormulas().insert(this); }
+
+tfunctie::~tfunctie() { LiveFormulas().erase(this); }
+
+bool tfunctie::Unbind(const TFunDesc* entry)
+{
+    if (!references)
+        return false;
+    bool bound = false;
+    for (const TRef& r : *references)
+        bound = bound || r.entry == entry;
+    if (!bound)
+        return false;
+    code.clear();
+    references.emplace();
+    userfunctions_.fill(nullptr);
+    compiledok = false;
+    return true;
+}
+
+void UnbindUserFunction(const TFunDesc* entry)
+{
+    if (!entry)
+        return;
+    for (tfunctie* f : LiveFormulas())
+        f->Unbind(entry);
+}
 
 bool tfunctie::IsEmpty()
 {

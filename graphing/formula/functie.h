@@ -110,6 +110,9 @@ public:
     void BindReferences();
     // True when evaluating this formula can lead back to the given one through user functions.
     bool Calls(const tfunctie& target) const;
+    // When the code calls the entry: the code and its calls are dropped (the formula draws
+    // nothing until it is compiled again). Returns whether it did.
+    bool Unbind(const TFunDesc* entry);
 
     void SetName(const std::string& n) { name = n.substr(0, MaxFunctieNameLength); }
 
@@ -117,6 +120,9 @@ private:
     void BuildTableCode();
     std::array<const TFunDesc*, 32> userfunctions_{};
 };
+
+// Takes the entry out of every live formula's code (Unbind), before the entry is freed.
+void UnbindUserFunction(const TFunDesc* entry);
 
 // A formula whose edit tree is a list holding one text node with the text (caret at its end),
 // owned by the given editor.
