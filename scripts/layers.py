@@ -44,7 +44,8 @@ SUB_FLOORS = {
         ["output"],
         # The class-design dialog of the settings folder serves the analyses' dialogs too.
         ["shell/settings/**"],
-        ["choice", "charts", "analysis", "survey", "modules/**"],
+        # The variable dialogs serve the data table and the recoding and formula dialogs.
+        ["choice", "charts", "analysis", "survey", "modules/**", "shell/variables/**"],
         ["shell/state/**", "shell/tilemenu/**", "shell/datatable/**"],
         ["shell"],  # the shell itself assembles its sub-folders
     ],

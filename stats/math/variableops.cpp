@@ -44,8 +44,9 @@ int IndexOfVariable(const tvarlist& list, const tvariabele* v) { return v ? list
 // its values from its source (a duplicate): it takes nobody's place, even when it stands first.
 // A split whose variable is gone is removed. The copies' source references end here, with the
 // list they pointed into.
-void InstallVariables(tsetup& ds, std::unique_ptr<tvarlist> list, const tvariabele* fresh = nullptr) {
-    RebuildCases(ds, *list);
+void InstallVariables(tsetup& ds, std::unique_ptr<tvarlist> list, const tvariabele* fresh = nullptr,
+                      bool convert = true) {
+    if (convert) RebuildCases(ds, *list);
     std::unordered_map<const tvariabele*, tvariabele*> moved;
     for (tvariabele& v : *list)
         if (v.source && &v != fresh && moved.emplace(v.source, &v).second) v.serial = v.source->serial;
@@ -83,6 +84,10 @@ void DeleteVariable(tsetup& ds, const tvariabele* variable) {
     for (const tvariabele& v : *ds.variables)
         if (&v != variable) list->Add(tvariabele::CreateCopy(v));
     InstallVariables(ds, std::move(list));
+}
+
+void TakeOverVariables(tsetup& ds, std::unique_ptr<tvarlist> list, bool convertcases) {
+    if (list) InstallVariables(ds, std::move(list), nullptr, convertcases);
 }
 
 tvariabele& InsertVariable(tsetup& ds, const tvariabele* old, std::unique_ptr<tvariabele> added, int position) {

@@ -37,6 +37,12 @@ void DeleteVariable(tsetup& dataset, const tvariabele* variable);
 // the data set.
 tvariabele& InsertVariable(tsetup& dataset, const tvariabele* old, std::unique_ptr<tvariabele> added, int position);
 
+// Makes a changed copy of the variable list (tvarlist::CreateCopy, laid out by the caller) the
+// data set's list: with convertcases every case is converted to it first (needed whenever
+// variables were added, removed, moved or changed kind); each copy takes its source's identity
+// and place (formula variable, groupings of a split), and no source reference outlives the call.
+void TakeOverVariables(tsetup& dataset, std::unique_ptr<tvarlist> list, bool convertcases);
+
 // The names of the variables whose type shares a bit with mask, in data-set order, each with its
 // variable. With onlywithvalues the summaries are brought up to date first and only variables
 // with at least `minimum` values are listed.

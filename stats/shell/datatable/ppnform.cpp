@@ -1,5 +1,4 @@
 #include "stats/shell/datatable/ppnform.h"
-#include "stats/shell/datatable/choicelists.h"
 #include "stats/shell/datatable/ppncontrols.h"
 
 #include <QAction>
@@ -33,6 +32,8 @@
 #include "stats/draw/helptopic.h"
 #include "stats/app/numbertext.h"
 #include "stats/app/settings.h"
+#include "stats/choice/choiceforms.h"
+#include "stats/choice/veelvarform.h"
 #include "stats/math/variableops.h"
 #include "stats/shell/state/shellstate.h"
 
@@ -108,6 +109,7 @@ Tppnform::Tppnform(QWidget* parent) : common::TshoweditForm(parent), c_(std::mak
     c_->status[0]->setMinimumWidth(250);
     layout->addWidget(c_->StatusBar1);
     ConnectGrids();
+    connect(this, &Tppnform::commandChosen, this, [this](const QString& name) { RunCommand(name); });
     resize(800, 600);
 }
 
@@ -1229,20 +1231,21 @@ void Tppnform::OpenAnswerOptions(tvariabele* v, tpersoon* c) {
     const bool card = PageControl1->currentIndex() == 1;
     const int record = card ? cardIndex_ + 1 : DrawGrid1->Row();
     const uint64_t set = CaseAnswers(*v, *c);
-    QStringList out, in;
+    titemchoice choice;
+    choice.caption = "Multiple-response for record " + rtl::IntToStr(record) + "  " + "Variable" + " " + v->name;
+    choice.locked = viewOnly;
     for (const tmultipunt& o : v->options()) {
         uint64_t bit = 0;
         const bool has = TextToAnswerSet(std::string(1, o.code), bit) && (set & bit) != 0;
-        (has ? in : out) << Q(std::string(1, o.code) + " " + o.text);
+        (has ? choice.chosen : choice.available).push_back(std::string(1, o.code) + " " + o.text);
     }
-    tchoicelists d(this);
-    d.setWindowTitle(Q("Multiple-response for record " + rtl::IntToStr(record) + "  " + "Variable" + " " + v->name));
-    d.SetItems(out, in);
-    d.SetViewOnly(viewOnly);
-    if (execdialog(d) != QDialog::Accepted || viewOnly) return;
+    verdwijneditor();
+    const bool ok = ChooseItems(choice);
+    showeditor();
+    if (!ok || viewOnly) return;
     std::string letters;
-    for (const QString& line : d.Chosen())
-        if (!line.isEmpty()) letters += S(line.left(1));
+    for (const std::string& line : choice.chosen)
+        if (!line.empty()) letters += line.substr(0, 1);
     tgegrecord h;
     if (!TextToAnswerSet(letters, h.answers)) return;
     // The case is found again: nothing else runs while the dialog is open, but the pointer
@@ -1256,56 +1259,44 @@ void Tppnform::OpenAnswerOptions(tvariabele* v, tpersoon* c) {
 void Tppnform::SortMenu(bool ascending) {
     tsetup* ds = DataSet();
     if (!ds) return;
-    tvariablelist list;
-    ListVariables(*ds, list, false, KindInteger | KindReal | KindText | KindLabels, 0);
-    QStringList names;
-    for (auto& [name, v] : list) names << Q(name);
-    tchooseone d(this);
-    d.setWindowTitle(ascending ? QStringLiteral("Sort (increasing)") : QStringLiteral("Sort (decreasing)"));
-    d.SetHelpTopic(1540);
-    d.SetItems(names);
-    if (execdialog(d) != QDialog::Accepted || d.Chosen() < 0) return;
-    SortBy(list[size_t(d.Chosen())].second, ascending);
+    tvariablechoice choice;
+    choice.caption = ascending ? "Sort (increasing)" : "Sort (decreasing)";
+    choice.helpcontext = 1540;
+    choice.mask = KindInteger | KindReal | KindText | KindLabels;
+    choice.minimumvalues = 0;
+    choice.takeonly = false;
+    verdwijneditor();
+    const bool ok = ChooseOneVariable(choice);
+    showeditor();
+    if (ok && !choice.result.empty()) SortBy(choice.result.front(), ascending);
 }
 
 void Tppnform::SelectVariables() {
     tsetup* ds = DataSet();
-    if (!ds) return;
+    if (!ds || !veelvarform) return;
     bewaarlengte();
     // A first column kept on the screen stays out of the choice.
     tvariabele* fixed = c_->keepFirst->isChecked() && !shownVariables_.empty() ? shownVariables_.front() : nullptr;
-    std::vector<tvariabele*> left, right;
+    Tveelvarform& d = *veelvarform;
+    d.setWindowTitle(QStringLiteral("Selected variables"));
+    d.helpcontext = 1500;
+    d.minimum = 0;
+    d.ClearLists();
     const bool all = int(shownVariables_.size()) == ds->variables->Count();
     for (tvariabele& v : *ds->variables) {
         if (&v == fixed) continue;
         const bool shown = std::find(shownVariables_.begin(), shownVariables_.end(), &v) != shownVariables_.end();
-        if (all || !shown) left.push_back(&v);
+        if (all || !shown) d.AddItem(d.SrcList, v.name, &v);
     }
     if (!all)
         for (tvariabele* v : shownVariables_)
-            if (v != fixed) right.push_back(v);
-    QStringList l, r;
-    for (tvariabele* v : left) l << Q(v->name);
-    for (tvariabele* v : right) r << Q(v->name);
-    tchoicelists d(this);
-    d.setWindowTitle(QStringLiteral("Selected variables"));
-    d.SetHelpTopic(1500);
-    d.SetItems(l, r);
+            if (v != fixed) d.AddItem(d.DstList, v->name, v);
+    d.SetItem(d.SrcList, 0);
     if (execdialog(d) != QDialog::Accepted) return;
-    // The lines are the names of distinct variables; find each by its place among the offered.
-    std::vector<tvariabele*> offered = left;
-    offered.insert(offered.end(), right.begin(), right.end());
+    const std::vector<tvariabele*> chosen = d.ChosenVariables();
     for (tvariabele& v : *ds->variables) v.column = -2;
     int16_t position = 1;
-    for (const QString& line : d.Chosen()) {
-        const std::string name = S(line);
-        for (tvariabele*& v : offered)
-            if (v && v->name == name) {
-                v->column = position++;
-                v = nullptr;
-                break;
-            }
-    }
+    for (tvariabele* v : chosen) v->column = position++;
     if (fixed) fixed->column = 0;
     busy = true;
     MakeShowVarList();

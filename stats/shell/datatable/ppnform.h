@@ -15,6 +15,7 @@
 // cases opens at once.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -206,6 +207,28 @@ private:
     // The card tray's grid fills its page above the button panel.
     void FillCardPage();
     void CloseWindow();
+
+    // The variable, record and selection commands (ppncommands.cpp), by the entry's object name;
+    // false for a name they do not handle.
+    bool RunCommand(const QString& name);
+    void InsertVariableCommand(int where);  // -1 before, 1 after menuVariable, 0 at the end
+    void EditVariableCommand();
+    void DeleteVariableCommand();
+    void NewVariablesCommand();
+    void VariablesCommand();
+    void InsertRecordCommand(bool before);
+    void SelectRecordCommand();
+    void DeleteRecordCommand();
+    void DeleteRecordsCommand();
+    void DeleteNonSelectedCommand();
+    void opheffenselectie();
+    void UndoDivisionCommand();
+    // Undoes a division after the variables changed, with the caption.
+    void opheffensplitsing();
+    // Runs a change of the data set's variable list and finds the remembered variables again.
+    void KeepVariables(const std::function<void()>& change);
+    // The card tray's case again after the case list changed.
+    void FindCardCase();
 
     std::vector<tvariabele*> shownVariables_;
     int charWidth_ = 7;

@@ -23,7 +23,10 @@
 #include "common/messages/messages.h"
 #include "stats/app/numbertext.h"
 #include "stats/math/variableops.h"
-#include "stats/shell/datatable/choicelists.h"
+#include "stats/choice/choiceforms.h"
+#include "stats/choice/eenvarform.h"
+#include "stats/choice/selmultiform.h"
+#include "stats/choice/veelvarform.h"
 #include "stats/shell/datatable/ppnform.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/testmain.h"
@@ -42,6 +45,7 @@ tgegrecord Int(int32_t v) {
 
 struct Fixture : ::testing::Test {
     common::trecordingsink sink;
+    tchoiceforms shared;  // the shared choice dialogs, as the start-up makes them
     std::unique_ptr<Tppnform> w;
     TDrawGrid* grid = nullptr;
     TDrawGrid* cards = nullptr;
@@ -575,13 +579,14 @@ TEST_F(Fixture, AnswerCellsChooseTheirOptionsInTheTwoListDialog) {
     Open();
     QString title;
     QStringList left, right;
-    OnNextDialog<tchoicelists>([&](tchoicelists& d) {
+    OnNextDialog<Tselmultiform>([&](Tselmultiform& d) {
         title = d.windowTitle();
-        for (int i = 0; i < d.ListBox1->count(); ++i) left << d.ListBox1->item(i)->text();
-        for (int i = 0; i < d.ListBox2->count(); ++i) right << d.ListBox2->item(i)->text();
-        d.ListBox1->item(1)->setSelected(true);  // "C option C"
+        for (int i = 0; i < d.SrcList->count(); ++i) left << d.SrcList->item(i)->text();
+        for (int i = 0; i < d.DstList->count(); ++i) right << d.DstList->item(i)->text();
+        d.SrcList->clearSelection();
+        d.SrcList->item(1)->setSelected(true);  // "C option C"
         d.IncludeBtn->click();
-        d.OKBtn->click();
+        d.BitBtn1->click();
     });
     grid->FocusCell(1, 1);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, 1).center());
@@ -599,21 +604,23 @@ TEST_F(Fixture, SelectVariablesWithEveryVariableShownStartsEmptyAndHidesAllOnOk)
     AddCases(1);
     Open();
     int rightCount = -1;
-    OnNextDialog<tchoicelists>([&](tchoicelists& d) {
-        rightCount = d.ListBox2->count();
+    OnNextDialog<Tveelvarform>([&](Tveelvarform& d) {
+        rightCount = d.DstList->count();
         EXPECT_EQ(d.windowTitle(), "Selected variables");
-        EXPECT_EQ(d.ListBox1->count(), 3);
+        EXPECT_EQ(d.SrcList->count(), 3);
         d.OKBtn->click();
     });
     w->findChild<QAction*>(QStringLiteral("Selectvariables1"))->trigger();
     EXPECT_EQ(rightCount, 0);
     EXPECT_TRUE(w->shownVariables().empty());
     // Choosing c then a shows them in that order.
-    OnNextDialog<tchoicelists>([&](tchoicelists& d) {
-        ASSERT_EQ(d.ListBox1->count(), 3);
-        d.ListBox1->item(2)->setSelected(true);
+    OnNextDialog<Tveelvarform>([&](Tveelvarform& d) {
+        ASSERT_EQ(d.SrcList->count(), 3);
+        d.SrcList->clearSelection();
+        d.SrcList->item(2)->setSelected(true);
         d.IncludeBtn->click();
-        d.ListBox1->item(0)->setSelected(true);
+        d.SrcList->clearSelection();
+        d.SrcList->item(0)->setSelected(true);
         d.IncludeBtn->click();
         d.OKBtn->click();
     });
@@ -633,7 +640,7 @@ TEST_F(Fixture, SortMenuSortsByTheChosenVariable) {
     for (int i = 0; i < 3; ++i) SetCaseValue(ds(), Var(2), (*ds().cases)[i], Int(i));
     Open();
     QStringList offered;
-    OnNextDialog<tchooseone>([&](tchooseone& d) {
+    OnNextDialog<Teenvarform>([&](Teenvarform& d) {
         EXPECT_EQ(d.windowTitle(), "Sort (decreasing)");
         for (int i = 0; i < d.ListBox1->count(); ++i) offered << d.ListBox1->item(i)->text();
         d.ListBox1->setCurrentRow(1);
