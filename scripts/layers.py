@@ -45,6 +45,7 @@ SUB_FLOORS = {
         # The class-design dialog of the settings folder serves the analyses' dialogs too.
         ["shell/settings/**"],
         ["choice", "charts", "analysis", "survey", "modules/**"],
+        ["shell/importforms"],  # the data table's file dialogs
         ["shell/state/**", "shell/tilemenu/**", "shell/datatable/**"],
         ["shell"],  # the shell itself assembles its sub-folders
     ],

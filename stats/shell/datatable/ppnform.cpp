@@ -107,6 +107,7 @@ Tppnform::Tppnform(QWidget* parent) : common::TshoweditForm(parent), c_(std::mak
     c_->status[0]->setMinimumWidth(250);
     layout->addWidget(c_->StatusBar1);
     ConnectGrids();
+    connect(this, &Tppnform::commandChosen, this, &Tppnform::FileCommand);
     resize(800, 600);
 }
 
