@@ -2,6 +2,8 @@
 // reader, the kind grid, the kind list over a kind cell, the value list per kind and its order.
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -90,6 +93,41 @@ TEST(ExcelForm, AFileThatCannotBeReadKeepsOKDisabled) {
     EXPECT_FALSE(f.OKBtn->isEnabled());
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].kind, common::mtError);
+    fs::remove(file);
+}
+
+}  // namespace
+
+namespace {
+
+// Every dialog draws its controls: the grabbed image holds more than the background colour.
+// With SCREENSHOT_DIR set the images are kept there.
+TEST(ImportForms, DialogsDrawTheirControls) {
+    const fs::path file = fs::temp_directory_path() / ("shot" + std::to_string(getpid()) + ".csv");
+    { std::ofstream(file) << "name;answer;score\nAnn;yes;1\nBob;no;2\nCor;yes;3.5\n"; }
+    auto ds = NewDataSet();
+    for (int i = 0; i < 20; ++i) AddCase(*ds);
+    Tuitlegform info;
+    info.AddDefaultLines();
+    Tasciiform ascii;
+    Texcelform excel;
+    excel.FileEdit->setText(QString::fromStdString(file.string()));
+    excel.KindGrid->setCurrentCell(2, 1);
+    Taddrecordsform add(*ds);
+    const std::pair<QWidget*, const char*> dialogs[] = {
+        {&info, "infoaboutfile"}, {&ascii, "importascii"}, {&excel, "importexcel"}, {&add, "addrecords"}};
+    const char* dir = std::getenv("SCREENSHOT_DIR");
+    for (auto [w, name] : dialogs) {
+        w->show();
+        QApplication::processEvents();
+        const QImage image = w->grab().toImage();
+        const QRgb background = image.pixel(1, 1);
+        int other = 0;
+        for (int y = 0; y < image.height(); y += 3)
+            for (int x = 0; x < image.width(); x += 3) other += image.pixel(x, y) != background;
+        EXPECT_GT(other, 100) << name;
+        if (dir) image.save(QString::fromUtf8(dir) + "/" + name + ".png");
+    }
     fs::remove(file);
 }
 
