@@ -299,6 +299,50 @@ TEST_F(FileCommands, TextImportNeedsASeparatorAndReplacesTheDataSet) {
     EXPECT_FALSE(w->busy);
 }
 
+TEST_F(FileCommands, SpreadsheetImportReplacesTheDataSetAfterThePrompt) {
+    const std::string file = (dir / "sheet.csv").string();
+    { std::ofstream(file) << "name;score\nAnn;1\nBob;2\n"; }
+    CurrentDataSet = Make(1);
+    CurrentDataSet->changed = true;
+    tsetup* before = CurrentDataSet.get();
+    Open();
+    auto answer = [&] {
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* f = qobject_cast<Texcelform*>(m);
+            ASSERT_NE(f, nullptr);
+            f->FileEdit->setText(QString::fromStdString(file));
+            f->OKBtn->click();
+        });
+    };
+    sink.answers.push_back(common::mrCancel);
+    answer();
+    Trigger("ImportExcelfile1");
+    EXPECT_EQ(CurrentDataSet.get(), before);
+    sink.answers.push_back(common::mrNo);
+    answer();
+    Trigger("ImportExcelfile1");
+    ASSERT_NE(CurrentDataSet.get(), before);
+    EXPECT_EQ(CurrentDataSet->cases->Count(), 2);
+    EXPECT_EQ((*CurrentDataSet->variables)[0].kind, KindText);
+    EXPECT_EQ((*CurrentDataSet->variables)[1].kind, KindInteger);
+    EXPECT_TRUE(GridsShown());
+    EXPECT_FALSE(w->busy);
+}
+
+TEST_F(FileCommands, ThePlotMenuRunsTheSameCommands) {
+    CurrentDataSet = Make(2);
+    w = std::make_unique<Tppnform>();
+    w->UsePlotMode();
+    w->prepareform();
+    w->show();
+    QApplication::processEvents();
+    Trigger("Close2");
+    EXPECT_FALSE(GridsShown());
+    Trigger("NewButton2");
+    EXPECT_TRUE(GridsShown());
+    EXPECT_EQ(CurrentDataSet->variables->Count(), 0);
+}
+
 TEST_F(FileCommands, AddRecordsAppendsBlankCases) {
     CurrentDataSet = Make(20);
     Open();
