@@ -1,5 +1,8 @@
 #include "stats/data/datasetcommands.h"
 
+#include <charconv>
+#include <vector>
+
 #include "platform/stream/stream.h"
 #include "stats/app/globals.h"
 #include "stats/data/variable.h"
@@ -38,18 +41,47 @@ std::string TextExportBytes(const tsetup& dataset, bool spss) {
             field(v.name);
     }
     out += "\r\n";
+    // Per variable the fixed part of its field ("name:" and the quote) once, not per case.
+    struct tfield {
+        const tvariabele* v;
+        std::string prefix;
+        const char* quote;
+        bool options;
+        bool plaininteger;  // an integer without shown labels: its digits straight from the case
+    };
+    std::vector<tfield> fields;
+    for (const tvariabele& v : vars) {
+        const char* quote = QuotedInLines(v.kind) ? "'" : "";
+        const bool plain = v.kind == KindInteger && !(v.showlabels && v.labels().Count() > 0);
+        fields.push_back({&v, v.name + ":" + quote, quote, OptionFields(v, spss), plain});
+    }
+    out.reserve(out.size() + size_t(dataset.cases->Count()) * (fields.size() * 12 + 2));
+    char digits[16];
     for (const tpersoon& c : *dataset.cases) {
         first = true;
-        for (const tvariabele& v : vars) {
-            if (OptionFields(v, spss)) {
+        for (const tfield& f : fields) {
+            const tvariabele& v = *f.v;
+            if (f.options) {
                 const uint64_t answers = CaseAnswers(v, c);
                 for (const tmultipunt& o : v.options()) field(HasAnswerCode(answers, o.code) ? "1" : "0");
                 continue;
             }
-            bool nottext = false, asnumber = false;
-            const std::string text = CaseValueText(&dataset, &v, &c, nottext, asnumber);
-            const char* quote = QuotedInLines(v.kind) ? "'" : "";
-            field(v.name + ":" + quote + text + quote);
+            if (!first) out += '\t';
+            first = false;
+            out += f.prefix;
+            if (f.plaininteger) {
+                const int32_t value = CaseInteger(v, c);
+                if (value == BlankInteger) {
+                    out += '*';
+                } else {
+                    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+                    out.append(digits, end);
+                }
+            } else {
+                bool nottext = false, asnumber = false;
+                out += CaseValueText(&dataset, &v, &c, nottext, asnumber);
+            }
+            out += f.quote;
         }
         out += "\r\n";
     }
