@@ -14,8 +14,6 @@ namespace {
 bool IsSeparator(const std::string& separators, char c) { return separators.find(c) != std::string::npos; }
 bool IsQuote(char c) { return c == '"' || c == '\''; }
 
-const char* const ImportFailed = "Import has not succeeded. Maybe file is active in Excel";
-
 // What a column's fields allow: a number column keeps the most decimals seen, and whether every
 // value so far is a whole number that an integer variable holds.
 struct tcolumnguess {

@@ -31,6 +31,9 @@ inline constexpr size_t MaxSeparatedFileBytes = size_t(256) << 20;
 std::unique_ptr<tsetup> ReadSeparatedFile(const std::string& filename, const std::string& separators,
                                           const std::string& missing, bool firstnames);
 
+// What a failed import tells the user.
+inline constexpr const char* ImportFailed = "Import has not succeeded. Maybe file is active in Excel";
+
 // Reads the file into a new data set with its summaries made, makes it the current one and says
 // "Import done". On any fault the current data set stays and the user reads "Import has not
 // succeeded. Maybe file is active in Excel". True when the import was made.

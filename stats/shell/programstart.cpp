@@ -21,6 +21,7 @@
 #include "stats/shell/resourcesform.h"
 #include "stats/shell/mainform.h"
 #include "stats/shell/state/shellstate.h"
+#include "stats/shell/importforms/importforms.h"
 
 namespace stats {
 
@@ -38,6 +39,7 @@ int RunMainBlock() {
 
     toutputforms outputs;
     tchoiceforms choices;
+    timportforms imports;
     common::InstallMessageDialogs();
     common::RegisterAnswerCells();
     common::RegisterPageControlClasses();

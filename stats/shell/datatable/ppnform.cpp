@@ -109,7 +109,10 @@ Tppnform::Tppnform(QWidget* parent) : common::TshoweditForm(parent), c_(std::mak
     c_->status[0]->setMinimumWidth(250);
     layout->addWidget(c_->StatusBar1);
     ConnectGrids();
-    connect(this, &Tppnform::commandChosen, this, [this](const QString& name) { RunCommand(name); });
+    // The variable and record commands, then the file commands: each handles its own names.
+    connect(this, &Tppnform::commandChosen, this, [this](const QString& name) {
+        if (!RunCommand(name)) FileCommand(name);
+    });
     resize(800, 600);
 }
 

@@ -135,6 +135,11 @@ public:
     QAction* Labels1 = nullptr;     // View - "Labels"
     QToolButton* SpeedButton2 = nullptr;  // the table's Labels button
 
+    // The whole-data-set commands of the File, Options and Data menus and the tool bars (new,
+    // open, save, close, merge, export, imports, comment, added records, printer set-up, user
+    // name, web site, about box), by the entry's object name; false for any other entry.
+    bool FileCommand(const QString& name);
+
 signals:
     // The command of a menu entry whose work lies outside this window's views (file, variable,
     // record, analysis and plot commands) was chosen; objectName names the entry.
@@ -207,6 +212,19 @@ private:
     // The card tray's grid fills its page above the button panel.
     void FillCardPage();
     void CloseWindow();
+    // The file commands (filecommands.cpp).
+    void ShowNewDataSet();
+    void NewFile();
+    void OpenFile();
+    void SaveFile(bool toolbar);
+    void SaveFileAs();
+    void CloseDataSet();
+    void InfoAboutFile();
+    void MergeFile();
+    void ExportText(bool spss);
+    void ImportText();
+    void ImportSheet();
+    void AddRecords();
 
     // The variable, record and selection commands (ppncommands.cpp), by the entry's object name;
     // false for a name they do not handle.

@@ -1,0 +1,1 @@
+suite_fuzz(NAME sheetimport SOURCE ${SUITE_ROOT}/fuzz/sheetimport.cpp LIBS stats_data)

@@ -1,0 +1,1 @@
+suite_fuzz(NAME textimport SOURCE ${SUITE_ROOT}/fuzz/textimport.cpp LIBS stats_data)
