@@ -33,6 +33,7 @@
 #include "stats/app/numbertext.h"
 #include "stats/app/settings.h"
 #include "stats/math/variableops.h"
+#include "stats/output/printppnform.h"
 #include "stats/shell/state/shellstate.h"
 
 namespace stats {
@@ -107,6 +108,18 @@ Tppnform::Tppnform(QWidget* parent) : common::TshoweditForm(parent), c_(std::mak
     c_->status[0]->setMinimumWidth(250);
     layout->addWidget(c_->StatusBar1);
     ConnectGrids();
+    // Output: the shared output dialog with the shown variables to choose from.
+    connect(this, &Tppnform::commandChosen, this, [this](const QString& name) {
+        if (name != QLatin1String("Output1") && name != QLatin1String("OutputButton1")) return;
+        std::unique_ptr<Tprintppnform> own;
+        Tprintppnform* form = printppnform;
+        if (!form) {
+            own = std::make_unique<Tprintppnform>(this);
+            form = own.get();
+        }
+        form->Prepare(shownVariables_);
+        form->exec();
+    });
     resize(800, 600);
 }
 
