@@ -55,7 +55,6 @@ void MakeDataSet()
             if (IsTextKind(v.kind)) h.textvalue = "text " + std::to_string(c % 997);
             SetCaseValue(ds, v, p, h);
         }
-        if (c % 10 == 3) p.selected = false;
     }
 }
 
