@@ -9,6 +9,24 @@
 
 namespace print {
 
+namespace {
+canvas::tfont& SharedPrinterFont()
+{
+    static canvas::tfont font{.Name = "Monospace", .Size = 8};
+    return font;
+}
+}  // namespace
+
+const canvas::tfont& PrinterFont()
+{
+    return SharedPrinterFont();
+}
+
+void SetPrinterFont(const canvas::tfont& font)
+{
+    SharedPrinterFont() = font;
+}
+
 tprintjob::tprintjob(const std::string& title) : printer_(&print::Printer())
 {
     destination_ = std::make_unique<tdestination>(*printer_, title);
@@ -28,6 +46,7 @@ tprintjob::tprintjob(QPrinter& printer, const std::string& title) : printer_(&pr
 void tprintjob::Begin(const std::string&)
 {
     canvas_ = std::make_unique<canvas::tcanvas>(static_cast<QPaintDevice&>(*device_));
+    canvas_->Font = PrinterFont();
     // The canvas opens its painter with its first drawing; an empty text cell opens it now, so a
     // printer that cannot start is known before anything is drawn and NewPage always has a page
     // to end.

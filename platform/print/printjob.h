@@ -26,6 +26,11 @@ namespace print {
 
 class tdestination;
 
+// The font every job's canvas starts with, for the whole process: a monospaced face of 8 points
+// (the line printer's), until SetPrinterFont changes it.
+const canvas::tfont& PrinterFont();
+void SetPrinterFont(const canvas::tfont& font);
+
 class tprintjob {
 public:
     // A document on the process-wide printer: the PDF file named with SetPdfFileName, the chosen

@@ -2,13 +2,16 @@
 
 #include "stats/output/abortform.h"
 #include "stats/output/printbmpform.h"
+#include "stats/output/printppnform.h"
 #include "stats/output/printselform.h"
 #include "stats/output/woordform.h"
 
 namespace stats {
 
-toutputforms::toutputforms() : printsel_(std::make_unique<Tprintselform>()), abort_(std::make_unique<TAbortForm>())
+toutputforms::toutputforms()
+    : printppn_(std::make_unique<Tprintppnform>()), printsel_(std::make_unique<Tprintselform>()), abort_(std::make_unique<TAbortForm>())
 {
+    printppnform = printppn_.get();
     printselform = printsel_.get();
     AbortForm = abort_.get();
     PictureToWordProcessor = [](const QImage& picture) { woordForm().plaatjenaarword(picture); };
@@ -16,6 +19,7 @@ toutputforms::toutputforms() : printsel_(std::make_unique<Tprintselform>()), abo
 
 toutputforms::~toutputforms()
 {
+    printppnform = nullptr;
     printselform = nullptr;
     AbortForm = nullptr;
 }

@@ -45,12 +45,35 @@ void toutputtextfile::Open(const std::string& path)
 
 void toutputtextfile::WriteBlock(const std::vector<std::string>& lines)
 {
+    size_t i = 0;
+    WriteBlock([&](std::string& line) {
+        if (i == lines.size()) return false;
+        line = lines[i++];
+        return true;
+    });
+}
+
+void toutputtextfile::WriteBlock(const std::function<bool(std::string& line)>& next)
+{
     if (!file_) throw stream::io_error("The output file is not open");
-    std::string block = "\n";
-    for (const std::string& line : lines) block += codec::ToUtf8(line) + "\n";
-    block += "\n";
-    if (std::fwrite(block.data(), 1, block.size(), file_) != block.size() || std::fflush(file_) != 0)
+    auto fail = [&] {
         throw stream::io_error("The output file " + name_ + " cannot be written: " + std::strerror(errno));
+    };
+    std::string block = "\n";
+    std::string line;
+    while (next(line)) {
+        for (char ch : line) {
+            if (static_cast<unsigned char>(ch) < 0x80) block += ch;
+            else block += codec::ToUtf8(std::string_view(&ch, 1));
+        }
+        block += '\n';
+        if (block.size() >= (1u << 20)) {
+            if (std::fwrite(block.data(), 1, block.size(), file_) != block.size()) fail();
+            block.clear();
+        }
+    }
+    block += "\n";
+    if (std::fwrite(block.data(), 1, block.size(), file_) != block.size() || std::fflush(file_) != 0) fail();
 }
 
 void toutputtextfile::Close()
@@ -81,14 +104,7 @@ Tprintselform::Tprintselform(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     RadioGroup1 = new QGroupBox(this);
     RadioGroup1->setObjectName("RadioGroup1");
-    auto* radios = new QVBoxLayout(RadioGroup1);
-    const char* captions[4] = {" Output to printer", " Output to file", " Output to clipboard", "Word"};
-    for (int i = 0; i < 4; ++i) {
-        items_[i] = new QRadioButton(captions[i], RadioGroup1);
-        items_[i]->setObjectName(QString("RadioGroup1_%1").arg(i));
-        radios->addWidget(items_[i]);
-        connect(items_[i], &QRadioButton::clicked, this, &Tprintselform::RadioGroup1Click);
-    }
+    MakeTargetItems(RadioGroup1, items_, [this] { RadioGroup1Click(); });
     layout->addWidget(RadioGroup1);
     Memo1 = new tlinememo(this);
     auto* buttons = new QHBoxLayout;
@@ -109,16 +125,38 @@ Tprintselform::Tprintselform(QWidget* parent) : QDialog(parent)
     SaveDialog1.Filter = {{"text files (*.txt)", "*.txt"}, {"any file(*.*)", "*.*"}};
 }
 
-int Tprintselform::ItemIndex() const
+void MakeTargetItems(QGroupBox* group, QRadioButton* (&items)[4], const std::function<void()>& clicked)
+{
+    auto* radios = new QVBoxLayout(group);
+    const char* captions[4] = {" Output to printer", " Output to file", " Output to clipboard", "Word"};
+    for (int i = 0; i < 4; ++i) {
+        items[i] = new QRadioButton(captions[i], group);
+        items[i]->setObjectName(QString("RadioGroup1_%1").arg(i));
+        radios->addWidget(items[i]);
+        QObject::connect(items[i], &QRadioButton::clicked, group, [clicked] { clicked(); });
+    }
+}
+
+int CheckedTarget(QRadioButton* const (&items)[4])
 {
     for (int i = 0; i < 4; ++i)
-        if (items_[i]->isChecked()) return i;
+        if (items[i]->isChecked()) return i;
     return -1;
+}
+
+void CheckTarget(QRadioButton* const (&items)[4], int index)
+{
+    if (index >= 0 && index < 4) items[index]->setChecked(true);
+}
+
+int Tprintselform::ItemIndex() const
+{
+    return CheckedTarget(items_);
 }
 
 void Tprintselform::SetItemIndex(int index)
 {
-    if (index >= 0 && index < 4) items_[index]->setChecked(true);
+    CheckTarget(items_, index);
 }
 
 void Tprintselform::showEvent(QShowEvent* e)
@@ -143,8 +181,6 @@ void Tprintselform::HelpBtnClick()
     ShowHelpTopic(820);
 }
 
-namespace {
-
 // The save dialog without the question whether an existing file is to be replaced: the output
 // file is appended to, never replaced.
 bool ChooseOutputFile(tfiledialog& d, QWidget* parent)
@@ -167,8 +203,6 @@ bool ChooseOutputFile(tfiledialog& d, QWidget* parent)
     if (index >= 0) d.FilterIndex = int(index) + 1;
     return true;
 }
-
-}  // namespace
 
 void Tprintselform::Button1Click()
 {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
     const std::string& Name() const { return name_; }
     // An empty line, the lines and an empty line. Throws stream::io_error.
     void WriteBlock(const std::vector<std::string>& lines);
+    // The same with the lines given one at a time (next gives false when there is none left), so
+    // that a long output is never held whole.
+    void WriteBlock(const std::function<bool(std::string& line)>& next);
     void Close();
 
 private:
@@ -97,6 +101,17 @@ private:
 
 // The shared dialog, made by the start-up (toutputforms); null before.
 extern Tprintselform* printselform;
+
+// The four items of an output dialog's target group (objectNames RadioGroup1_0 .. 3): " Output to
+// printer", " Output to file", " Output to clipboard", "Word"; clicked runs on a click of any.
+void MakeTargetItems(QGroupBox* group, QRadioButton* (&items)[4], const std::function<void()>& clicked);
+// The checked item's index (-1 for none), and checking one (an index outside 0 .. 3 is ignored).
+int CheckedTarget(QRadioButton* const (&items)[4]);
+void CheckTarget(QRadioButton* const (&items)[4], int index);
+
+// The save dialog of the output file, starting in d.InitialDir, without the question whether an
+// existing file is to be replaced (the output file is appended to); true with d.FileName chosen.
+bool ChooseOutputFile(tfiledialog& d, QWidget* parent);
 
 // Text lines on the printer: a header line " Output from Tabulon <user>    <date>" on every page,
 // tabs aligned to half-inch stops, a line holding line breaks printed as several lines, a new

@@ -35,6 +35,7 @@
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/veelvarform.h"
 #include "stats/math/variableops.h"
+#include "stats/output/printppnform.h"
 #include "stats/shell/state/shellstate.h"
 
 namespace stats {
@@ -109,9 +110,20 @@ Tppnform::Tppnform(QWidget* parent) : common::TshoweditForm(parent), c_(std::mak
     c_->status[0]->setMinimumWidth(250);
     layout->addWidget(c_->StatusBar1);
     ConnectGrids();
-    // The variable and record commands, then the file commands: each handles its own names.
+    // The variable and record commands, the file commands, then Output: each handles its own
+    // names.
     connect(this, &Tppnform::commandChosen, this, [this](const QString& name) {
-        if (!RunCommand(name)) FileCommand(name);
+        if (RunCommand(name) || FileCommand(name)) return;
+        if (name != QLatin1String("Output1") && name != QLatin1String("OutputButton1")) return;
+        // Output: the shared output dialog with the shown variables to choose from.
+        std::unique_ptr<Tprintppnform> own;
+        Tprintppnform* form = printppnform;
+        if (!form) {
+            own = std::make_unique<Tprintppnform>(this);
+            form = own.get();
+        }
+        form->Prepare(shownVariables_);
+        form->exec();
     });
     resize(800, 600);
 }
