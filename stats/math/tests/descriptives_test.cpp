@@ -471,7 +471,9 @@ TEST_F(GroupedDescriptives, LargeListsSortAsAComparisonSortWould) {
                 return a.value < b.value;
             });
             for (size_t i = 0; i < values.size(); ++i) {
-                if (!two) ASSERT_EQ(values[i].value, inputs[i]) << i;  // the values themselves, in order
+                if (!two) {
+                    ASSERT_EQ(values[i].value, inputs[i]) << i;  // the values themselves, in order
+                }
                 ASSERT_EQ(values[i].value, want[i].value) << i;  // -0 and 0 compare equal
                 ASSERT_EQ(values[i].firstclass, want[i].firstclass) << i;
                 ASSERT_EQ(values[i].secondclass, want[i].secondclass) << i;
