@@ -1,7 +1,10 @@
 #include "platform/ini/ini.h"
 
 #include <filesystem>
+#include <cstdlib>
 #include <system_error>
+
+#include <unistd.h>
 
 #include "platform/stream/stream.h"
 
@@ -242,6 +245,43 @@ void IniFile::UpdateFile() const
         throw stream::io_error("The settings have no file name to be saved to.");
     const std::string text = Text();
     stream::SaveFileAtomic(path_, text.data(), text.size());
+}
+
+// ---------------------------------------------------------------- where settings live
+
+std::string UserConfigFolder()
+{
+    namespace fs = std::filesystem;
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && xdg[0] == '/') return fs::path(xdg).lexically_normal().string();
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return (fs::path(home) / ".config").lexically_normal().string();
+    return "";
+}
+
+std::string SettingsFileBeside(const std::string& programPath, const std::string& fileName)
+{
+    namespace fs = std::filesystem;
+    auto exists = [](const std::string& path) {
+        std::error_code ec;
+        return !path.empty() && fs::is_regular_file(fs::path(path), ec);
+    };
+    const fs::path program(programPath);
+    const std::string beside = (program.parent_path() / fileName).string();
+    std::string folder = program.parent_path().string();
+    if (folder.empty()) folder = ".";
+    if (access(folder.c_str(), W_OK) == 0) return beside;
+    const std::string config = UserConfigFolder();
+    if (config.empty()) return beside;
+    const std::string own = (fs::path(config) / fileName).string();
+    if (!exists(own) && exists(beside)) return beside;
+    return own;
+}
+
+std::string DefaultSettingsFileName(const std::string& programPath)
+{
+    namespace fs = std::filesystem;
+    return SettingsFileBeside(programPath, fs::path(programPath).replace_extension(".ini").filename().string());
 }
 
 }  // namespace ini

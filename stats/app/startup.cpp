@@ -96,26 +96,6 @@ std::string RunningProgramPath() {
     return ec ? std::string() : p.string();
 }
 
-std::string UserConfigFolder() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && xdg[0] == '/') return fs::path(xdg).lexically_normal().string();
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return (fs::path(home) / ".config").lexically_normal().string();
-    return "";
-}
-
-std::string DefaultSettingsFileName(const std::string& programPath) {
-    fs::path beside = fs::path(programPath).replace_extension(".ini");
-    std::string folder = beside.parent_path().string();
-    if (folder.empty()) folder = ".";
-    if (access(folder.c_str(), W_OK) == 0) return beside.string();
-    std::string config = UserConfigFolder();
-    if (config.empty()) return beside.string();
-    std::string own = (fs::path(config) / beside.filename()).string();
-    if (!FileExists(own) && FileExists(beside.string())) return beside.string();
-    return own;
-}
-
 void RunStartup(const std::string& programPath, const std::vector<std::string>& arguments) {
     StartupComplete = false;
     ArgumentList.clear();
