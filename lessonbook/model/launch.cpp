@@ -216,6 +216,11 @@ tlaunchresult GoBack(tlaunchhost& host) {
 
 }  // namespace
 
+std::string UrlFileName(const std::string& text) {
+    const size_t at = text.find_last_of("/\\");
+    return at == std::string::npos ? text : text.substr(at + 1);
+}
+
 std::string QuoteIfBlank(const std::string& text) {
     const std::string t = rtl::Trim(text);
     return t.find(' ') == std::string::npos ? t : "\"" + t + "\"";

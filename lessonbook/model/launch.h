@@ -13,6 +13,10 @@
 
 namespace lessonbook {
 
+// The part of the text after its last slash or backslash (the whole text when it has none): the
+// file name proposed for a book read from the web.
+std::string UrlFileName(const std::string& text);
+
 // Trimmed text, in double quotes when it still holds a blank.
 std::string QuoteIfBlank(const std::string& text);
 

@@ -67,6 +67,10 @@ TEST(Launch, QuoteIfBlank) {
     EXPECT_EQ(QuoteIfBlank("a.tbn"), "a.tbn");
     EXPECT_EQ(QuoteIfBlank(""), "");
     EXPECT_EQ(QuoteIfBlank("   "), "");
+    EXPECT_EQ(UrlFileName("https://example.org/books/year1.lpd"), "year1.lpd");
+    EXPECT_EQ(UrlFileName("http:\\\\host\\b.lpd"), "b.lpd");
+    EXPECT_EQ(UrlFileName("plain.lpd"), "plain.lpd");
+    EXPECT_EQ(UrlFileName("https://example.org/"), "");
 }
 
 // Command line and argument list of each kind, from a new book's item with a few fields set.
