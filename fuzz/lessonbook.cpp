@@ -38,7 +38,7 @@ std::vector<uint8_t> Write(const lessonbook::tstartplanning& book, const lessonb
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     common::trecordingsink sink;  // nothing is shown
-    for (const lessonbook::tbookformat* format : {&lessonbook::FolioforgeFormat()}) {
+    for (const lessonbook::tbookformat* format : {&lessonbook::FolioforgeFormat(), &lessonbook::FoliantoFormat()}) {
         stream::MemoryStream s(data, size);
         std::unique_ptr<lessonbook::tstartplanning> book;
         try {

@@ -18,6 +18,67 @@ tbookformat& FolioforgeFormat() {
     return format;
 }
 
+tbookformat& FoliantoFormat() {
+    static tbookformat format = [] {
+        tbookformat f;
+        f.writeVersion = 42;
+        f.highestVersion = 42;
+        f.newerMessage = "Dit bestand is aangemaakt met latere versie van de Folianto\rKan bestand niet laden.";
+        f.adviceFile = "Studieadviezen_wiskunde.htm";
+        f.damagedMessage = "Fout bij laden";
+        f.reader = true;
+        f.expires = true;
+        f.rootTitle = "Eerste opdracht";
+        f.line1Text = "Folianto";
+        f.line2Text = "tussentitel";
+        f.line3Text = "Subtitel";
+        f.subtitle = "Subtitel";
+        f.title = "KOP Hoofdtitel";
+        f.oldText1 = "Extra programma";
+        f.missingInformation = "Ontbrekende bestanden";
+        return f;
+    }();
+    return format;
+}
+
+std::unique_ptr<tstarter> tstarter::Create(const tstartplanning& book, const tbookformat& format) {
+    auto item = Create(book);
+    if (format.reader) item->mathunitedTopic() = 0;
+    return item;
+}
+
+std::unique_ptr<tstarter> tstarter::CreateCopy(const tstarter& source, bool withChildren) {
+    auto item = std::make_unique<tstarter>();
+    // Every field but the owned ones, then those as copies of their own.
+    item->title = source.title;
+    item->commentIsRtf = source.commentIsRtf;
+    item->graphModule = source.graphModule;
+    item->statModule = source.statModule;
+    if (source.comment) item->comment = std::make_unique<tRVF>(source.comment->Bytes());
+    item->kind = source.kind;
+    item->reservedInts = source.reservedInts;
+    for (auto f : {&tstarter::statDataFile, &tstarter::statSettingsFile, &tstarter::graphDataFile,
+                   &tstarter::graphSettingsFile, &tstarter::extraProgram, &tstarter::statAssignment1,
+                   &tstarter::statAssignment2, &tstarter::graphAssignment1, &tstarter::graphAssignment2,
+                   &tstarter::mindMapAssignment, &tstarter::mapAssignment, &tstarter::lessonAssignment,
+                   &tstarter::statLessonFile, &tstarter::graphLessonFile, &tstarter::mindMapFile, &tstarter::mapFile,
+                   &tstarter::lessonFile, &tstarter::bookFile, &tstarter::extraProgramFile, &tstarter::associatedFile,
+                   &tstarter::mediaFile, &tstarter::statArgumentFile, &tstarter::graphArgumentFile,
+                   &tstarter::spareText1, &tstarter::spareText2, &tstarter::spareText3})
+        (*item).*f = source.*f;
+    for (auto f : {&tstarter::mapNumber, &tstarter::mapPresentation, &tstarter::mapLevel, &tstarter::assignLeft,
+                   &tstarter::assignWidth, &tstarter::assignTop, &tstarter::assignHeight, &tstarter::pictureBoxWidth,
+                   &tstarter::readingPaneWidth, &tstarter::layoutExtra, &tstarter::spareInt1, &tstarter::spareInt2,
+                   &tstarter::algebrakitExercise, &tstarter::math4allTopic, &tstarter::algebrakitMode})
+        (*item).*f = source.*f;
+    for (auto f : {&tstarter::showAssignment, &tstarter::showComment, &tstarter::spareFlag1, &tstarter::spareFlag2,
+                   &tstarter::spareFlag3})
+        (*item).*f = source.*f;
+    if (withChildren)
+        for (const auto& c : source.children) item->children.push_back(CreateCopy(*c, true));
+    return item;
+}
+
 std::unique_ptr<tstarter> tstarter::Create(const tstartplanning& book) {
     auto item = std::make_unique<tstarter>();
     item->pictureBoxWidth = book.pictureBoxWidth;
@@ -29,9 +90,16 @@ std::unique_ptr<tstarter> tstarter::Create(const tstartplanning& book) {
 std::unique_ptr<tstartplanning> NewBook(const tbookformat& format) {
     auto book = std::make_unique<tstartplanning>();
     book->saveRelative = format.saveRelative;
-    book->root = tstarter::Create(*book);
-    book->root->title = "First exercise";
-    auto first = tstarter::Create(*book);
+    book->line1Text = format.line1Text;
+    book->line2Text = format.line2Text;
+    book->line3Text = format.line3Text;
+    book->subtitle = format.subtitle;
+    book->title = format.title;
+    book->oldText1 = format.oldText1;
+    book->adviceFile = format.adviceFile;
+    book->root = tstarter::Create(*book, format);
+    book->root->title = format.rootTitle;
+    auto first = tstarter::Create(*book, format);
     first->title = "Item 1";
     first->showComment = 0;
     book->root->children.push_back(std::move(first));

@@ -54,10 +54,15 @@ inline constexpr int32_t kindMindMap = 7;
 inline constexpr int32_t kindLesson = 8;
 inline constexpr int32_t kindMap = 9;
 inline constexpr int32_t kindBack = 100;
+// The reader's outside web environments.
+inline constexpr int32_t kindMath4All = 10;
+inline constexpr int32_t kindAlgebrakit = 11;
+inline constexpr int32_t kindMathunited = 12;
 
 inline constexpr int32_t NoSpareInt = 2147483647;
 
 class tstartplanning;
+struct tbookformat;
 
 // One item of the tree. The members carry the defaults of a new item; the three layout fields
 // come from the book (tstarter::Create).
@@ -65,6 +70,11 @@ class tstarter {
 public:
     // A new item of the book: every default, the book's three layout values.
     static std::unique_ptr<tstarter> Create(const tstartplanning& book);
+    // The reader's new item: as Create, with mathunitedTopic 0.
+    static std::unique_ptr<tstarter> Create(const tstartplanning& book, const tbookformat& format);
+    // A new item with every stored field of the source (the comment's bytes in a document of its
+    // own); with children, each child copied the same way, in order. The tree state starts at 0.
+    static std::unique_ptr<tstarter> CreateCopy(const tstarter& source, bool withChildren);
 
     std::vector<std::unique_ptr<tstarter>> children;  // display order; owned
     std::string title;
@@ -122,6 +132,15 @@ public:
     uint8_t spareFlag1 = 1;
     uint8_t spareFlag2 = 1;
     uint8_t spareFlag3 = 1;
+    // The reader's fields, stored from version 42 on.
+    int32_t algebrakitExercise = -1;  // kind 11: exercise of the reader's list; -1 none
+    int32_t math4allTopic = -1;       // kind 10: topic of the reader's tree; -1 none
+    int32_t algebrakitMode = 0;       // kind 11: 0 "Trainer", 1 "Tester", 2 "CAS"
+    // In the reader two spare slots carry meanings of their own.
+    int32_t& mathunitedTopic() { return spareInt1; }  // kind 12; -1 none
+    int32_t mathunitedTopic() const { return spareInt1; }
+    uint8_t& useStatistics() { return spareFlag1; }   // kind 1: 1 the statistics program, 0 the survey program
+    uint8_t useStatistics() const { return spareFlag1; }
 };
 
 // The values that make one program's reading and writing of books: the version it writes, the
@@ -135,9 +154,23 @@ struct tbookformat {
     // built in), and the locations file's BEWAARRELATIEF for new books and books before 34.
     std::string defaultUpdateAddress;
     uint8_t saveRelative = 0;
+    // The refusal of a damaged book.
+    std::string damagedMessage = "Error while loading";
+    // The reader: its item fields, its command lines and walks (no " TOONINFO", the survey
+    // program), and outdated books opening empty.
+    bool reader = false;
+    bool expires = false;
+    // Texts of a new book.
+    std::string rootTitle = "First exercise";
+    std::string line1Text = "Folianto", line2Text = "Class", line3Text = "Subtitle";
+    std::string subtitle = "Heading 2", title = "Heading 1", oldText1 = "Extra program";
+    // The file check's word for an item that names nothing.
+    std::string missingInformation = "Missing information";
 };
 // Folioforge's values: writes 41, reads up to 41. Start-up fills in the two settings.
 tbookformat& FolioforgeFormat();
+// Folianto's values: writes 42, reads up to 42, Dutch texts, outdated books open empty.
+tbookformat& FoliantoFormat();
 
 // "Error while loading": the refusal of a damaged or truncated book.
 inline constexpr const char* ErrorWhileLoading = "Error while loading";

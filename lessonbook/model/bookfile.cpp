@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/codec/codec.h"
+#include "platform/rtl/rtl.h"
 #include "common/download/download.h"
 #include "common/messages/messages.h"
 #include "common/records/streamrecords.h"
@@ -137,14 +138,14 @@ tjpegplaatje ReadJpegPicture(stream::Stream& s, int32_t version) {
 
 // ---------------------------------------------------------------- items
 
-void WriteItem(stream::Stream& s, const tstarter& item) {
+void WriteItem(stream::Stream& s, const tstarter& item, int32_t version) {
     WriteText(s, item.title);
     if (item.children.size() > size_t(std::numeric_limits<int32_t>::max())) throw stream::io_error("too many items");
     stream::WriteInt32(s, int32_t(item.children.size()));
     const int64_t check = s.Position() + 4;
     if (check > std::numeric_limits<int32_t>::max()) throw stream::io_error("book too large to store");
     stream::WriteInt32(s, int32_t(check));
-    for (const auto& c : item.children) WriteItem(s, *c);
+    for (const auto& c : item.children) WriteItem(s, *c, version);
     stream::WriteByte(s, item.commentIsRtf);
     stream::WriteBool(s, item.comment != nullptr);
     if (item.comment) SaveBlob(s, *item.comment);
@@ -174,6 +175,8 @@ void WriteItem(stream::Stream& s, const tstarter& item) {
     stream::WriteInt32(s, item.spareInt1);
     stream::WriteInt32(s, item.spareInt2);
     for (uint8_t f : {item.spareFlag1, item.spareFlag2, item.spareFlag3}) stream::WriteByte(s, f);
+    if (version >= 42)
+        for (int32_t v : {item.algebrakitExercise, item.math4allTopic, item.algebrakitMode}) stream::WriteInt32(s, v);
 }
 
 std::unique_ptr<tstarter> ReadItem(stream::Stream& s, const tstartplanning& book, int32_t v, int depth) {
@@ -285,6 +288,11 @@ std::unique_ptr<tstarter> ReadItem(stream::Stream& s, const tstartplanning& book
         it->spareFlag2 = stream::ReadByte(s);
         it->spareFlag3 = stream::ReadByte(s);
     }
+    if (v >= 42) {
+        it->algebrakitExercise = stream::ReadInt32(s);
+        it->math4allTopic = stream::ReadInt32(s);
+        it->algebrakitMode = stream::ReadInt32(s);
+    }
     return it;
 }
 
@@ -294,7 +302,7 @@ void WriteBookStream(const tstartplanning& b, stream::Stream& s, const tbookform
     if (!b.root) throw stream::io_error("a book without items");
     stream::WriteInt32(s, format.writeVersion);
     stream::WriteDouble(s, b.endDate);
-    WriteItem(s, *b.root);
+    WriteItem(s, *b.root, format.writeVersion);
     for (const std::string* t : {&b.line1Text, &b.line2Text, &b.subtitle, &b.line3Text, &b.title}) WriteText(s, *t);
     WriteBitmap(s, b.leftPicture);
     WriteBitmap(s, b.backgroundPicture);
@@ -349,6 +357,17 @@ std::unique_ptr<tstartplanning> ReadBookStream(stream::Stream& s, const tbookfor
     // What a book of this version does not store starts from nothing, as the reader's fresh book.
     b->pictureBoxWidth = b->readingPaneWidth = b->layoutExtra = 0;
     b->endDate = v >= 33 ? stream::ReadDouble(s) : 50000.0;
+    if (format.expires && v >= 33 && b->endDate < rtl::Now()) {
+        // An outdated book is not an error: the reader shows an empty book saying so.
+        auto expired = NewBook(format);
+        expired->folder = folder;
+        expired->line1Text = "This folianto is out of date";
+        expired->line2Text.clear();
+        expired->line3Text.clear();
+        expired->subtitle.clear();
+        expired->title.clear();
+        return expired;
+    }
     b->root = ReadItem(s, *b, v);
     if (v <= 11)
         for (int i = 0; i < 3; ++i) ReadText(s);
@@ -511,7 +530,7 @@ std::unique_ptr<tstartplanning> ReadBook(stream::Stream& s, const tbookformat& f
         common::ShowMessageBox(e.what(), "", common::mtWarning, common::mbOK);
         return nullptr;
     } catch (const stream::read_error&) {
-        common::ShowMessageBox(ErrorWhileLoading, "", common::mtWarning, common::mbOK);
+        common::ShowMessageBox(format.damagedMessage, "", common::mtWarning, common::mbOK);
         return nullptr;
     }
     DocumentFolders.fill(folder);

@@ -47,8 +47,8 @@ tjpegplaatje ReadJpegPicture(stream::Stream& s, int32_t version);
 // found by walking its segments; 0 when the bytes hold no complete JPEG file.
 size_t JpegFileLength(const uint8_t* p, size_t n);
 
-// The item record and, recursively, its children, as the current version writes it.
-void WriteItem(stream::Stream& s, const tstarter& item);
+// The item record and, recursively, its children, as the given version writes it.
+void WriteItem(stream::Stream& s, const tstarter& item, int32_t version = 41);
 // Reads one item of a book of the given version (the book gives the layout of items before 38).
 // Throws stream::read_error for every damage.
 std::unique_ptr<tstarter> ReadItem(stream::Stream& s, const tstartplanning& book, int32_t version, int depth = 0);

@@ -187,6 +187,14 @@ std::string MakeRelativePath(const std::string& baseFile, const std::string& tar
     return r + targetName;
 }
 
+double LocalDateTime(int64_t unixSeconds) {
+    std::tm local{};
+    const time_t t = time_t(unixSeconds);
+    localtime_r(&t, &local);
+    return rtl::EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
+           rtl::EncodeTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59), 0);
+}
+
 tbestand tbestand::Create(const std::string& fileName, const std::string& baseFile) {
     const std::string full = codec::ToUtf8(fileName);
     struct stat st {};
@@ -198,11 +206,7 @@ tbestand tbestand::Create(const std::string& fileName, const std::string& baseFi
     SplitFolders(fileName, name);
     b.name = name;
     b.folder = relative.substr(0, relative.size() - std::min(relative.size(), name.size()));
-    std::tm local{};
-    const time_t t = st.st_mtime;
-    localtime_r(&t, &local);
-    b.date = rtl::EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
-             rtl::EncodeTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59), 0);
+    b.date = LocalDateTime(st.st_mtime);
     b.size = int32_t(std::min<int64_t>(st.st_size, std::numeric_limits<int32_t>::max()));
     return b;
 }

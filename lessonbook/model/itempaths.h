@@ -47,6 +47,9 @@ void SetFilesReadOnly(const tstartplanning& book, bool readOnly);
 // address) stays as it is. Either separator is understood in both names.
 std::string MakeRelativePath(const std::string& baseFile, const std::string& target);
 
+// A file time (seconds since 1970) as local days since 30 December 1899, to the second.
+double LocalDateTime(int64_t unixSeconds);
+
 // One file found in a book: its name, its folder relative to the base (MakeRelativePath, "" for
 // the base's own folder), its last-write time (days since 30 December 1899, local time) and its
 // size. The file must exist: otherwise stream::io_error.

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <cstdlib>
 #include <system_error>
 
 #include <unistd.h>
@@ -269,6 +270,34 @@ void IniFile::UpdateFile() const
     }
     const std::string text = Text();
     stream::SaveFileAtomic(target, text.data(), text.size());
+}
+
+// ---------------------------------------------------------------- where settings live
+
+std::string SettingsFileBeside(const std::string& programPath, const std::string& fileName)
+{
+    namespace fs = std::filesystem;
+    auto exists = [](const std::string& path) {
+        std::error_code ec;
+        return !path.empty() && fs::is_regular_file(fs::path(path), ec);
+    };
+    const fs::path program(programPath);
+    const std::string beside = (program.parent_path() / fileName).string();
+    const std::string parent = program.parent_path().string();
+    // Built, not assigned from a literal: that trips GCC 12's false -Wrestrict at -O3.
+    const std::string folder = parent.empty() ? std::string(".") : parent;
+    if (access(folder.c_str(), W_OK) == 0) return beside;
+    const std::string config = UserConfigFolder();
+    if (config.empty()) return beside;
+    const std::string own = (fs::path(config) / fileName).string();
+    if (!exists(own) && exists(beside)) return beside;
+    return own;
+}
+
+std::string DefaultSettingsFileName(const std::string& programPath)
+{
+    namespace fs = std::filesystem;
+    return SettingsFileBeside(programPath, fs::path(programPath).replace_extension(".ini").filename().string());
 }
 
 }  // namespace ini

@@ -76,4 +76,12 @@ private:
     int FindKey(const std::string& section, const std::string& key) const;
 };
 
+// Where a program keeps a settings file of the given name: beside the program when the
+// program's folder is writable. Otherwise the same name in the user's configuration folder,
+// unless only the one beside the program exists (settings an administrator put there are still
+// read).
+std::string SettingsFileBeside(const std::string& programPath, const std::string& fileName);
+// The settings file of a program: its own name with the extension ".ini", by the rule above.
+std::string DefaultSettingsFileName(const std::string& programPath);
+
 }  // namespace ini

@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
 #include <QStandardPaths>
 
 namespace shell {
@@ -28,7 +30,53 @@ std::string Utf8(const QString& s)
     return std::string(b.constData(), size_t(b.size()));
 }
 
+QString FromUtf8(const std::string& s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+bool RealStart(const tstartedprogram& p)
+{
+    if (p.program.empty()) return false;
+    QStringList arguments;
+    for (const std::string& a : p.arguments) arguments << FromUtf8(a);
+    return QProcess::startDetached(FromUtf8(p.program), arguments, FromUtf8(p.folder));
+}
+
+tstarterfunction& CurrentStarter()
+{
+    static tstarterfunction starter = RealStart;
+    return starter;
+}
+
 }  // namespace
+
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder)
+{
+    const tstartedprogram p{program, arguments, folder};
+    const tstarterfunction& s = CurrentStarter();
+    return s ? s(p) : RealStart(p);
+}
+
+tstarterfunction SetStarter(tstarterfunction starter)
+{
+    tstarterfunction previous = std::move(CurrentStarter());
+    CurrentStarter() = starter ? std::move(starter) : tstarterfunction(RealStart);
+    return previous;
+}
+
+trecordingstarter::trecordingstarter()
+{
+    previous_ = SetStarter([this](const tstartedprogram& p) {
+        started_.push_back(p);
+        return result_;
+    });
+}
+
+trecordingstarter::~trecordingstarter()
+{
+    SetStarter(std::move(previous_));
+}
 
 bool DesktopOpen(const QUrl& url)
 {

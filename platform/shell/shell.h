@@ -47,6 +47,39 @@ private:
     topener previous_;
 };
 
+// Starts a program detached from this one with the argument list as it is (each entry one
+// argument, never through a shell) in the given working folder (UTF-8; empty: the current one).
+// True when the program was started.
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder);
+
+// One program start, as the recording starter keeps it.
+struct tstartedprogram {
+    std::string program;
+    std::vector<std::string> arguments;
+    std::string folder;
+    bool operator==(const tstartedprogram&) const = default;
+};
+using tstarterfunction = std::function<bool(const tstartedprogram&)>;
+// Replaces the starter (the detached process start, by default) and returns the previous one;
+// an empty starter restores the real one.
+tstarterfunction SetStarter(tstarterfunction starter);
+
+// Keeps the starts instead of starting anything, as long as it lives (tests).
+class trecordingstarter {
+public:
+    trecordingstarter();
+    ~trecordingstarter();
+    trecordingstarter(const trecordingstarter&) = delete;
+    trecordingstarter& operator=(const trecordingstarter&) = delete;
+    const std::vector<tstartedprogram>& Started() const { return started_; }
+    void SetResult(bool ok) { result_ = ok; }
+
+private:
+    std::vector<tstartedprogram> started_;
+    bool result_ = true;
+    tstarterfunction previous_;
+};
+
 enum class tfolder { Home, Documents, Desktop, Pictures, Downloads, AppData, AppConfig, Cache, Temp };
 // The folder as a UTF-8 path without a trailing separator; the home folder when the desktop
 // names none of that kind.

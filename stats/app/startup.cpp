@@ -97,22 +97,6 @@ std::string RunningProgramPath() {
     return ec ? std::string() : p.string();
 }
 
-std::string UserConfigFolder() { return ini::UserConfigFolder(); }
-
-std::string DefaultSettingsFileName(const std::string& programPath) {
-    fs::path beside = fs::path(programPath).replace_extension(".ini");
-    const std::string parent = beside.parent_path().string();
-    // Built, not assigned from a literal: that trips GCC 12's false -Wrestrict at -O3.
-    const std::string folder = parent.empty() ? std::string(".") : parent;
-    if (access(folder.c_str(), W_OK) == 0) return beside.string();
-    std::string config = UserConfigFolder();
-    if (config.empty()) return beside.string();
-    std::string own = (fs::path(config) / beside.filename()).string();
-    // The shipped file is read until the user has a copy of their own (saving it makes one).
-    if (!FileExists(own) && FileExists(beside.string())) return beside.string();
-    return own;
-}
-
 void RunStartup(const std::string& programPath, const std::vector<std::string>& arguments) {
     StartupComplete = false;
     ArgumentList.clear();

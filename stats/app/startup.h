@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ini/ini.h"
+
 namespace stats {
 
 // The folder of the running program, with a trailing "/", as the start-up found it.
@@ -16,14 +18,9 @@ extern std::string ProgramFolder;
 
 // The full path of the running program (/proc/self/exe).
 std::string RunningProgramPath();
-// The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute path, else
-// $HOME/.config (no trailing "/").
-std::string UserConfigFolder();
-// The settings file of a program: its path with the extension ".ini" when the program's folder
-// is writable. Otherwise the same name in the user's configuration folder, unless only the one
-// beside the program exists (settings an administrator put there are still read; saving them
-// makes the user's copy).
-std::string DefaultSettingsFileName(const std::string& programPath);
+// The user's configuration folder and the settings file beside a program (platform/ini).
+using ini::UserConfigFolder;
+using ini::DefaultSettingsFileName;
 
 // The start-up with an explicit program path and argument list (argv[1..]); the program folder
 // becomes the current folder. Throws stream::io_error when the program folder cannot be made

@@ -56,7 +56,8 @@ inline std::vector<tfield> ItemFields() {
                        {"readingPaneWidth", Int, 38}, {"layoutExtra", Int, 38}, {"spareText1", Text, 40},
                        {"spareText2", Text, 40}, {"spareText3", Text, 40}, {"spareInt1", Int, 40},
                        {"spareInt2", Int, 40}, {"spareFlag1", Byte, 40}, {"spareFlag2", Byte, 40},
-                       {"spareFlag3", Byte, 40}});
+                       {"spareFlag3", Byte, 40}, {"algebrakitExercise", Int, 42}, {"math4allTopic", Int, 42},
+                       {"algebrakitMode", Int, 42}});
     return f;
 }
 
@@ -323,7 +324,8 @@ inline tbag FromItem(const lessonbook::tstarter& i) {
               {"readingPaneWidth", i.readingPaneWidth}, {"layoutExtra", i.layoutExtra},
               {"spareInt1", i.spareInt1},             {"spareInt2", i.spareInt2},
               {"spareFlag1", i.spareFlag1},           {"spareFlag2", i.spareFlag2},
-              {"spareFlag3", i.spareFlag3}};
+              {"spareFlag3", i.spareFlag3},           {"algebrakitExercise", i.algebrakitExercise},
+              {"math4allTopic", i.math4allTopic},     {"algebrakitMode", i.algebrakitMode}};
     for (int k = 0; k < 6; ++k) b.ints["reservedInts" + std::to_string(k)] = i.reservedInts[size_t(k)];
     for (const auto& c : i.children) b.children.push_back(FromItem(*c));
     return b;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 
+#include "platform/rtl/rtl.h"
 #include "common/messages/messages.h"
 #include "lessonbook/model/book.h"
 #include "lessonbook/model/bookfile.h"
@@ -679,6 +680,141 @@ TEST(BookModel, LayoutAndUsedPrograms) {
 
 // The corpus of the fuzz target: books of the versions where the format changed, the newest one
 // and one newer than Folioforge reads.
+// The reader's format: version 42 with three more item fields, its own texts and defaults, and
+// outdated books that open empty.
+TEST(ReaderFormat, Version42AndOlderBooks) {
+    const tbookformat& reader = FoliantoFormat();
+    auto full = FullBook();
+    // A Folioforge book (41) in the reader: the new fields get their defaults, the spare slots
+    // carry the reader's meanings.
+    auto old = Read(Bytes(*full), reader);
+    ASSERT_TRUE(old);
+    ForEachItem(static_cast<const tstarter&>(*old->root), [](const tstarter& i) {
+        EXPECT_EQ(i.algebrakitExercise, -1);
+        EXPECT_EQ(i.math4allTopic, -1);
+        EXPECT_EQ(i.algebrakitMode, 0);
+    });
+    auto fresh = NewBook();
+    auto fromAuthor = Read(Bytes(*fresh), reader);
+    EXPECT_EQ(fromAuthor->root->children[0]->mathunitedTopic(), NoSpareInt);
+    EXPECT_EQ(fromAuthor->root->children[0]->useStatistics(), 1);
+
+    // Written by the reader: each item record ends with the three fields; the second codec reads
+    // the whole book and Folioforge refuses it.
+    int k = 0;
+    ForEachItem(*full->root, [&](tstarter& i) {
+        i.algebrakitExercise = ++k;
+        i.math4allTopic = 100 + k;
+        i.algebrakitMode = k % 3;
+    });
+    full->iconIndex = 0;  // never taken over from a file
+    stream::MemoryStream m;
+    WriteBookStream(*full, m, reader);
+    EXPECT_EQ(bookbytes::WriteBook(bookbytes::FromBook(*full), 42), m.Bytes());
+    int version = 0;
+    EXPECT_NO_THROW(bookbytes::ReadBook(m.Bytes(), &version));
+    EXPECT_EQ(version, 42);
+    auto back = Read(m.Bytes(), reader);
+    ASSERT_TRUE(back);
+    stream::MemoryStream again;
+    WriteBookStream(*back, again, reader);
+    EXPECT_EQ(again.Bytes(), m.Bytes());
+    EXPECT_THROW(Read(m.Bytes()), newer_book_error);
+    stream::MemoryStream one41, one42;
+    WriteItem(one41, *full->root->children[0]->children[0]->children[0], 41);
+    WriteItem(one42, *full->root->children[0]->children[0]->children[0], 42);
+    std::vector<uint8_t> tail(one42.Bytes().begin() + long(one41.Bytes().size()), one42.Bytes().end());
+    const tstarter& leaf = *full->root->children[0]->children[0]->children[0];
+    ASSERT_EQ(tail.size(), 12u);
+    EXPECT_EQ(IntAt(tail, 0), leaf.algebrakitExercise);
+    EXPECT_EQ(IntAt(tail, 4), leaf.math4allTopic);
+    EXPECT_EQ(IntAt(tail, 8), leaf.algebrakitMode);
+
+    // Dutch refusals.
+    for (const auto& [bytes, message] : std::vector<std::pair<std::vector<uint8_t>, std::string>>{
+             {[&] { auto b = Bytes(*fresh); PutInt(b, 0, 43); return b; }(),
+              "Dit bestand is aangemaakt met latere versie van de Folianto\rKan bestand niet laden."},
+             {[&] { auto b = Bytes(*fresh); b.resize(30); return b; }(), "Fout bij laden"}}) {
+        common::trecordingsink sink;
+        stream::MemoryStream in(bytes);
+        EXPECT_EQ(ReadBook(in, reader), nullptr);
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, message);
+    }
+
+    // The reader's new book.
+    auto book = NewBook(reader);
+    EXPECT_EQ(book->root->title, "Eerste opdracht");
+    EXPECT_EQ(book->root->children[0]->title, "Item 1");
+    EXPECT_EQ(book->root->children[0]->mathunitedTopic(), 0);
+    EXPECT_EQ(book->line1Text, "Folianto");
+    EXPECT_EQ(book->line2Text, "tussentitel");
+    EXPECT_EQ(book->line3Text, "Subtitel");
+    EXPECT_EQ(book->subtitle, "Subtitel");
+    EXPECT_EQ(book->title, "KOP Hoofdtitel");
+    EXPECT_EQ(book->oldText1, "Extra programma");
+    EXPECT_EQ(book->adviceFile, "Studieadviezen_wiskunde.htm");
+    EXPECT_EQ(book->endDate, 50000.0);
+}
+
+TEST(ReaderFormat, OutdatedBooksOpenEmpty) {
+    tbag bag = bookbytes::FromBook(*FullBook());
+    const double yesterday = rtl::Now() - 1, tomorrow = rtl::Now() + 1;
+    struct Case {
+        int version;
+        double endDate;
+        bool expired;
+    };
+    for (const Case& c : std::vector<Case>{{33, yesterday, true}, {41, yesterday, true}, {42, yesterday, true},
+                                           {41, tomorrow, false}, {32, yesterday, false}, {12, 0.0, false}}) {
+        bag.reals["endDate"] = c.endDate;
+        common::trecordingsink sink;
+        auto book = Read(bookbytes::WriteBook(bag, c.version), FoliantoFormat());
+        ASSERT_TRUE(book) << c.version;
+        EXPECT_TRUE(sink.messages.empty());
+        if (c.expired) {
+            EXPECT_EQ(book->line1Text, "This folianto is out of date") << c.version;
+            for (const std::string* t : {&book->line2Text, &book->line3Text, &book->subtitle, &book->title})
+                EXPECT_EQ(*t, "");
+            ASSERT_EQ(book->root->children.size(), 1u);
+            EXPECT_EQ(book->root->title, "Eerste opdracht");
+        } else {
+            EXPECT_EQ(book->line1Text, "Mathematics") << c.version;
+        }
+        // Folioforge opens every book it can read, outdated or not.
+        if (c.version <= 41) EXPECT_EQ(Read(bookbytes::WriteBook(bag, c.version))->line1Text, "Mathematics");
+    }
+}
+
+TEST(ReaderFormat, CopiesOfItems) {
+    auto full = FullBook();
+    tstarter& source = *full->root->children[1];  // a heading with a comment and two levels below
+    source.kind = kindExtraProgram;
+    source.extraProgram = "tabulon.exe";
+    source.mediaFile = "sound.wav";
+    source.algebrakitExercise = 7;
+    source.wasExpanded = source.wasSelected = source.wasTopItem = 1;
+    auto deep = tstarter::CreateCopy(source, true);
+    auto flat = tstarter::CreateCopy(source, false);
+    // Every stored field: the records of source and copy are the same bytes.
+    for (int v : {41, 42}) {
+        stream::MemoryStream a, b;
+        WriteItem(a, source, v);
+        WriteItem(b, *deep, v);
+        EXPECT_EQ(a.Bytes(), b.Bytes()) << v;
+    }
+    EXPECT_EQ(flat->children.size(), 0u);
+    EXPECT_EQ(flat->extraProgram, "tabulon.exe");
+    EXPECT_EQ(flat->mediaFile, "sound.wav");
+    EXPECT_EQ(deep->children.size(), source.children.size());
+    EXPECT_EQ(deep->wasExpanded + deep->wasSelected + deep->wasTopItem, 0);
+    // The comment is a document of its own.
+    ASSERT_TRUE(deep->comment && source.comment);
+    EXPECT_NE(deep->comment.get(), source.comment.get());
+    source.comment->Bytes().assign(3, 'z');
+    EXPECT_EQ(bookbytes::BytesOf(*deep->comment), "native comment");
+}
+
 TEST(BookFile, FuzzSeeds) {
     // Small books of three levels, a comment and two pictures, so that mutations reach every field.
     auto seed = NewBook();
@@ -694,6 +830,7 @@ TEST(BookFile, FuzzSeeds) {
     for (int v : {2, 6, 10, 12, 14, 18, 22, 29, 33, 36, 37, 40, 41, 42}) {
         auto bytes = bookbytes::WriteBook(bag, v);
         if (v <= 41) EXPECT_TRUE(Read(bytes)) << v;
+        EXPECT_TRUE(Read(bytes, FoliantoFormat())) << v;
         seeds.push_back({"book" + std::to_string(v) + ".lpd", bytes});
     }
     fuzzseeds::WriteOrCheck("lessonbook", seeds);

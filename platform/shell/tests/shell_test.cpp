@@ -98,3 +98,36 @@ TEST(Shell, SpecialFoldersAreAbsolutePaths)
 }
 
 }  // namespace
+
+namespace {
+
+// A real start: the arguments arrive one by one, quotes and blanks inside them untouched, in the
+// folder given; the recording starter keeps the same triple and starts nothing.
+TEST(Shell, StartProgramPassesAnArgumentListInAFolder)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("shell start_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto out = dir / "args.txt";
+    const std::vector<std::string> args = {"-c", "printf '%s|' \"$@\" \"$PWD\" > args.txt", "x", "a b", "\"q\"", "$HOME;rm"};
+    ASSERT_TRUE(shell::StartProgram("/bin/sh", args, dir.string()));
+    std::string text;
+    for (int i = 0; i < 200 && text.empty(); ++i) {
+        usleep(20000);
+        std::ifstream f(out);
+        std::getline(f, text);
+    }
+    EXPECT_EQ(text, "a b|\"q\"|$HOME;rm|" + dir.string() + "|");
+    EXPECT_FALSE(shell::StartProgram((dir / "no such program").string(), {}, dir.string()));
+    EXPECT_FALSE(shell::StartProgram("", {}, ""));
+    {
+        shell::trecordingstarter rec;
+        EXPECT_TRUE(shell::StartProgram("/bin/false", {"1000", "a b"}, "/tmp"));
+        rec.SetResult(false);
+        EXPECT_FALSE(shell::StartProgram("x", {}, ""));
+        ASSERT_EQ(rec.Started().size(), 2u);
+        EXPECT_EQ(rec.Started()[0], (shell::tstartedprogram{"/bin/false", {"1000", "a b"}, "/tmp"}));
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,284 @@
+#include "lessonbook/model/guide.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include <sys/stat.h>
+
+#include "platform/codec/codec.h"
+#include "platform/ini/ini.h"
+#include "platform/rtl/rtl.h"
+#include "platform/stream/stream.h"
+#include "common/messages/messages.h"
+#include "lessonbook/model/itempaths.h"
+
+namespace lessonbook {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* Keys[LocationCount] = {"KQ", "RVF", "MAKEFOLIANTO", "TABULON", "IDEAMESH", "KAART", "VRAGEN", "POLL"};
+constexpr const char* AuthorDefaults[LocationCount] = {"KQ.EXE", "scribwell.exe", "Quizwright", "TABULON.EXE",
+                                                       "Ideamesh.exe", "Atlasvue", "Quizplay", ""};
+constexpr const char* ReaderDefaults[LocationCount] = {"CURVELLO.EXE", "scribwell.exe", "Quizwright.exe",
+                                                       "TABULON.EXE", "COGNIVA.exe", "Mapwend",
+                                                       "Quizrun.exe", "zelvosurvey.exe"};
+
+// The suite's names of its programs and ours.
+struct tsuitename {
+    const char* suite;
+    const char* ours;
+};
+constexpr tsuitename SuiteNames[] = {
+    {"TABULON.EXE", "tabulon"}, {"TABULON", "tabulon"},       {"KQ.EXE", "curvello"},
+    {"CURVELLO.EXE", "curvello"}, {"CU.EXE", "curvello"},     {"CURVELLO", "curvello"},
+    {"QUIZWRIGHT", "quizwright"}, {"QUIZWRIGHT.EXE", "quizwright"}, {"QUIZPLAY", "quizwright"},
+    {"QUIZRUN.EXE", "quizwright"},
+};
+
+struct tbuilt {
+    const char* name;
+    const char* path;
+};
+constexpr tbuilt BuiltPrograms[] = {
+#include "builtprograms.inc"
+    {"", ""},
+};
+
+bool IsFile(const std::string& utf8) {
+    std::error_code ec;
+    return !utf8.empty() && fs::is_regular_file(fs::path(utf8), ec);
+}
+
+// The location's Boolean: a whole number other than 0 is true, 0 false, anything else the default.
+bool ReadFlag(const ini::IniFile& f, const char* key, bool def) {
+    const std::string text = rtl::Trim(f.ReadString(GuideSection, key, ""));
+    int32_t n = 0;
+    if (text.empty() || !rtl::TryStrToInt(text, n)) return def;
+    return n != 0;
+}
+
+std::vector<tlocation> KeysOf(const tbookformat& format) {
+    std::vector<tlocation> keys;
+    for (int l = 0; l < LocationCount; ++l)
+        if (format.reader || l != locPOLL) keys.push_back(tlocation(l));
+    return keys;
+}
+
+}  // namespace
+
+const char* LocationKey(tlocation l) { return Keys[l]; }
+
+std::string LocationDefault(tlocation l, const tbookformat& format) {
+    return format.reader ? ReaderDefaults[l] : AuthorDefaults[l];
+}
+
+std::string SuiteProgramName(const std::string& locationName) {
+    const std::string upper = rtl::UpperCase(rtl::Trim(locationName));
+    for (const tsuitename& n : SuiteNames)
+        if (upper == n.suite) return n.ours;
+    return {};
+}
+
+std::string BuiltProgramPath(const std::string& ourName) {
+    for (const tbuilt& b : BuiltPrograms)
+        if (ourName == b.name) return b.path;
+    return {};
+}
+
+std::string GuideIniPath(const std::string& programPath) { return ini::SettingsFileBeside(programPath, GuideFileName); }
+
+tguide NewGuide(const std::string& programPath, const tbookformat& format) {
+    tguide g;
+    g.format = &format;
+    g.programFolder = codec::FromUtf8(fs::path(programPath).parent_path().string());
+    if (g.programFolder.empty() || g.programFolder.back() != '/') g.programFolder += '/';
+    g.fileName = GuideIniPath(programPath);
+    for (int l = 0; l < LocationCount; ++l) g.stored[size_t(l)] = LocationDefault(tlocation(l), format);
+    ExpandLocations(g);
+    return g;
+}
+
+void ExpandLocations(tguide& g) {
+    for (int l = 0; l < LocationCount; ++l) {
+        const std::string& text = g.stored[size_t(l)];
+        std::string& full = g.full[size_t(l)];
+        if (l == locPOLL && !g.format->reader) {
+            full.clear();
+            continue;
+        }
+        // A bare name of one of the suite's programs is ours: beside this program, else where the
+        // build tree made it, else beside this program all the same (the search may find it).
+        const std::string ours = text.find_first_of("/\\:") == std::string::npos ? SuiteProgramName(text) : "";
+        if (!ours.empty()) {
+            const std::string beside = codec::ToUtf8(g.programFolder) + ours;
+            const std::string built = BuiltProgramPath(ours);
+            full = codec::FromUtf8(!IsFile(beside) && IsFile(built) ? built : beside);
+            continue;
+        }
+        full = ExpandBookPath(text, g.programFolder);
+    }
+}
+
+void ReadGuideIniText(tguide& g, const std::string& text) {
+    const ini::IniFile f = ini::IniFile::FromText(text);
+    for (tlocation l : KeysOf(*g.format))
+        g.stored[size_t(l)] = f.ReadString(GuideSection, Keys[l], LocationDefault(l, *g.format));
+    g.menuleerpad = ReadFlag(f, "menuleerpad", true);
+    g.bewaarRelatief = ReadFlag(f, "BEWAARRELATIEF", false);
+    g.authoringWord = f.ReadString(GuideSection, "AUTHORINGWORD", DefaultAuthoringWord);
+    ExpandLocations(g);
+}
+
+void ReadGuideIni(tguide& g) {
+    std::string text;
+    try {
+        const std::vector<uint8_t> bytes = stream::ReadWholeFile(g.fileName, ini::IniFile::MaxFileBytes);
+        text.assign(bytes.begin(), bytes.end());
+    } catch (const stream::io_error&) {
+        // Missing or unreadable: every default, nothing reported.
+    }
+    ReadGuideIniText(g, text);
+}
+
+bool WriteGuideIni(tguide& g) {
+    try {
+        ini::IniFile f(g.fileName);
+        f.SetFileName(g.fileName);
+        auto put = [&](tlocation l) { f.WriteString(GuideSection, Keys[l], g.stored[size_t(l)]); };
+        for (tlocation l : {locKQ, locTABULON, locIDEAMESH, locKAART, locVRAGEN}) put(l);
+        f.WriteBool(GuideSection, "MENULEERPAD", g.menuleerpad);
+        f.WriteBool(GuideSection, "BEWAARRELATIEF", g.bewaarRelatief);
+        put(locRVF);
+        put(locMAKEFOLIANTO);
+        if (g.format->reader) put(locPOLL);
+        if (!f.ValueExists(GuideSection, "AUTHORINGWORD"))
+            f.WriteString(GuideSection, "AUTHORINGWORD", g.authoringWord);
+        std::error_code ec;
+        fs::create_directories(fs::path(g.fileName).parent_path(), ec);
+        f.UpdateFile();
+    } catch (const stream::io_error&) {
+        common::ShowMessageBox(GuideSaveFailed, "", common::mtWarning, common::mbOK);
+        return false;
+    }
+    ExpandLocations(g);
+    return true;
+}
+
+bool IsAuthoringWord(const tguide& g, const std::string& argument) {
+    return !g.authoringWord.empty() && argument == g.authoringWord;
+}
+
+// ---------------------------------------------------------------- the program search
+
+std::vector<std::string> SearchRoots(const std::string& programFolder) {
+    std::vector<std::string> roots;
+    auto add = [&](const fs::path& p) {
+        const std::string t = p.lexically_normal().string();
+        if (!t.empty() && std::find(roots.begin(), roots.end(), t) == roots.end()) roots.push_back(t);
+    };
+    fs::path p = fs::path(codec::ToUtf8(programFolder)).lexically_normal();
+    if (!p.empty() && p.filename().empty()) p = p.parent_path();
+    for (; !p.empty(); p = p.parent_path()) {
+        add(p);
+        if (p == p.root_path()) break;
+    }
+    for (const char* r : {"/usr/local/bin", "/usr/bin", "/opt"}) add(r);
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/') add(home);
+    for (const char* m : {"/media", "/mnt", "/run/media"}) add(m);
+    return roots;
+}
+
+namespace {
+
+struct tsearch {
+    std::vector<std::string> names;  // upper case
+    double referenceDate;
+    const tsearchlimits& limits;
+    std::chrono::steady_clock::time_point deadline;
+    std::string found;
+
+    bool Stopped() const {
+        return !found.empty() || (limits.cancel && limits.cancel->load()) ||
+               std::chrono::steady_clock::now() > deadline;
+    }
+
+    static double LastWrite(const fs::path& p) {
+        struct stat st {};
+        if (::stat(p.c_str(), &st) != 0) return 0;
+        return LocalDateTime(st.st_mtime);
+    }
+
+    void Walk(const fs::path& folder, int depth) {
+        if (Stopped()) return;
+        std::error_code ec;
+        std::vector<fs::path> files, folders;
+        for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+             !ec && it != end; it.increment(ec)) {
+            std::error_code e2;
+            // Links to folders are not followed: a link back up would walk for ever.
+            if (it->is_directory(e2) && !it->is_symlink(e2)) folders.push_back(it->path());
+            else if (it->is_regular_file(e2)) files.push_back(it->path());
+        }
+        std::sort(files.begin(), files.end());
+        std::sort(folders.begin(), folders.end());
+        for (const std::string& wanted : names)
+            for (const fs::path& f : files)
+                if (rtl::AnsiUpperCase(codec::FromUtf8(f.filename().string())) == wanted &&
+                    LastWrite(f) > referenceDate) {
+                    found = codec::FromUtf8(f.string());
+                    return;
+                }
+        if (depth >= limits.maxDepth) return;
+        for (const fs::path& sub : folders) {
+            Walk(sub, depth + 1);
+            if (Stopped()) return;
+        }
+    }
+};
+
+}  // namespace
+
+std::string LocateProgram(const std::vector<std::string>& names, double referenceDate,
+                          const std::vector<std::string>& roots, const tsearchlimits& limits) {
+    tsearch search{{}, referenceDate, limits, std::chrono::steady_clock::now() + limits.timeLimit, {}};
+    for (const std::string& n : names) {
+        search.names.push_back(rtl::AnsiUpperCase(n));
+        const std::string ours = SuiteProgramName(n);
+        if (!ours.empty()) search.names.push_back(rtl::AnsiUpperCase(ours));
+    }
+    for (const std::string& root : roots) {
+        search.Walk(fs::path(codec::ToUtf8(root)), 0);
+        if (search.Stopped()) break;
+    }
+    return search.found;
+}
+
+bool LocateMissingPrograms(const tstartplanning& book, tguide& g, const std::vector<std::string>& roots,
+                           const tsearchlimits& limits) {
+    const tusedprograms used = UsedPrograms(book);
+    bool changed = false;
+    auto search = [&](tlocation l, std::vector<std::string> names) {
+        if (IsFile(codec::ToUtf8(g.full[size_t(l)]))) return;
+        for (const std::string& name : names) {
+            const std::string found = LocateProgram({name}, ProgramReferenceDate, roots, limits);
+            if (!found.empty()) {
+                g.stored[size_t(l)] = found;
+                changed = true;
+                return;
+            }
+        }
+    };
+    if (used.statistics) search(locTABULON, {"TABULON.EXE"});
+    if (used.graphing) {
+        if (!g.format->reader) search(locKQ, {"KQ.EXE"});
+        else if (used.graphingAbove2000) search(locKQ, {"CURVELLO.EXE"});
+        else search(locKQ, {"CURVELLO.EXE", "CU.EXE"});
+    }
+    if (changed) WriteGuideIni(g);
+    return changed;
+}
+
+}  // namespace lessonbook

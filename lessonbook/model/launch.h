@@ -1,0 +1,82 @@
+// Starting an item: the command line an item gives (the text the started programs parse), the
+// same fields as an argument list, the argument files, and the launch itself on the reading
+// tree's double click. Programs are started detached with an argument list, in the book's folder,
+// never through a shell (platform/shell); documents and pages open in the desktop's application.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lessonbook/model/book.h"
+#include "lessonbook/model/guide.h"
+
+namespace lessonbook {
+
+// The part of the text after its last slash or backslash (the whole text when it has none): the
+// file name proposed for a book read from the web.
+std::string UrlFileName(const std::string& text);
+
+// Trimmed text, in double quotes when it still holds a blank.
+std::string QuoteIfBlank(const std::string& text);
+
+// The command line of the item: the program, then its fields each after one blank; empty fields
+// stay as empty arguments. Empty for kinds 0, 6, 100 and the reader's web kinds. The locations
+// come from the guide, whose format says whether this is the reader.
+std::string BuildCommandLine(const tstarter& item, const tstartplanning& book, const tguide& guide);
+
+// What is started: the program and its arguments, each field one argument (UTF-8), empty fields
+// left out. An empty program starts nothing.
+struct targumentlist {
+    std::string program;
+    std::vector<std::string> arguments;
+    bool operator==(const targumentlist&) const = default;
+};
+targumentlist BuildArgumentList(const tstarter& item, const tstartplanning& book, const tguide& guide);
+
+// The text editor and one of the item's statistics assignment texts (which 1: the first, else
+// the second), resolved and quoted.
+std::string EditorCommandLine(const tstarter& item, const tstartplanning& book, const tguide& guide, int which);
+
+// The lines of an argument file for the item (".vmtbn" for kind 1, ".vmgrf" for kind 2).
+std::vector<std::string> ArgumentFileLines(const tstarter& item);
+
+// The lesson-book window, as the launch needs it. The window implements it; tests record it.
+class tlaunchhost {
+public:
+    virtual ~tlaunchhost() = default;
+    // The current book (the window owns it).
+    virtual std::unique_ptr<tstartplanning>& Book() = 0;
+    // The item of the selected node of the reading tree; null when none is selected or the node
+    // carries none.
+    virtual tstarter* SelectedItem() = 0;
+    virtual bool AuthoringMode() const = 0;
+    // Keeps the reading page's pane sizes in the item and the book and the reading tree's state in
+    // the book.
+    virtual void KeepReadingState(tstarter& item) = 0;
+    // Stores the item being edited and rebuilds the current book's child lists from the edit tree.
+    virtual void StoreEditedItem() = 0;
+    // The page tabs, "Open" and "Titels en vormgeving" of the authoring window.
+    virtual void EnablePageTabs(bool on) = 0;
+    virtual void EnableOpen(bool on) = 0;
+    virtual void EnableTitles(bool on) = 0;
+    // Fills both trees from the current book, sets the log-book menu items, applies the book's
+    // look and selects: the first node (a linked book opened) or the restored state (back).
+    virtual void ShowCurrentBook(bool restoredParent) = 0;
+    virtual void Beep() = 0;
+    virtual void Warning(const std::string& text) = 0;
+    virtual void CloseWindow() = 0;
+    virtual void Repaint() = 0;
+};
+
+// What happened on a launch (for the tests and the log).
+enum class tlaunchresult { Nothing, Started, Opened, Refused, BookOpened, BookMissing, WentBack, Stopped, Closed };
+
+// The reading tree's double click. programFolder is where a book read from the web gets its
+// folder.
+tlaunchresult LaunchItem(tlaunchhost& host, const tguide& guide);
+
+// Whether the path names a program rather than a document: an execute bit or a ".desktop" file.
+bool IsProgramFile(const std::string& utf8Path);
+
+}  // namespace lessonbook

@@ -1,0 +1,234 @@
+// The locations file: defaults, reading and writing, expansion against the lesson-book
+// program's folder, the authoring word, and the program search over given roots.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/ini/ini.h"
+#include "platform/stream/stream.h"
+#include "common/messages/messages.h"
+#include "lessonbook/model/book.h"
+#include "lessonbook/model/guide.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace lessonbook;
+
+struct Folder {
+    fs::path root = fs::temp_directory_path() / ("guide_test_" + std::to_string(getpid()));
+    fs::path bin = root / "suite" / "bin";
+    Folder() { fs::create_directories(bin); }
+    ~Folder() { fs::remove_all(root); }
+    std::string Program() const { return (bin / "folioforge").string(); }
+    std::string Bin(const std::string& n) const { return (bin / n).string(); }
+    void WriteGuide(const std::string& text) const { std::ofstream(bin / "guide.INI", std::ios::binary) << text; }
+    static void Touch(const fs::path& p, int year = 2024) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << "x";
+        // Years before 2003 make a copy too old for the search.
+        const auto when = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365 * (2026 - year));
+        fs::last_write_time(p, when);
+    }
+};
+
+TEST(Guide, DefaultsWithoutAFile) {
+    Folder f;
+    Folder::Touch(f.bin / "tabulon");
+    for (const tbookformat* format : {&FolioforgeFormat(), &FoliantoFormat()}) {
+        tguide g = NewGuide(f.Program(), *format);
+        ReadGuideIni(g);
+        EXPECT_EQ(g.fileName, f.Bin("guide.INI"));
+        EXPECT_EQ(g.programFolder, f.bin.string() + "/");
+        EXPECT_EQ(g.Full(locTABULON), f.Bin("tabulon"));
+        EXPECT_TRUE(g.menuleerpad);
+        EXPECT_FALSE(g.bewaarRelatief);
+        EXPECT_EQ(g.authoringWord, "KELDRO");
+        EXPECT_TRUE(IsAuthoringWord(g, "KELDRO"));
+        EXPECT_FALSE(IsAuthoringWord(g, "keldro"));
+    }
+    tguide author = NewGuide(f.Program());
+    EXPECT_EQ(author.stored[locKQ], "KQ.EXE");
+    EXPECT_EQ(author.stored[locVRAGEN], "Quizplay");
+    EXPECT_EQ(author.Full(locIDEAMESH), f.Bin("Ideamesh.exe"));
+    EXPECT_EQ(author.Full(locPOLL), "");
+    tguide reader = NewGuide(f.Program(), FoliantoFormat());
+    EXPECT_EQ(reader.stored[locKQ], "CURVELLO.EXE");
+    EXPECT_EQ(reader.stored[locKAART], "Mapwend");
+    EXPECT_EQ(reader.Full(locPOLL), f.Bin("zelvosurvey.exe"));
+
+    // Not beside the program: where the build tree made it, when it did.
+    fs::remove(f.bin / "tabulon");
+    const std::string built = BuiltProgramPath("tabulon");
+    const tguide g = NewGuide(f.Program());
+    EXPECT_EQ(g.Full(locTABULON), built.empty() || !fs::exists(built) ? f.Bin("tabulon") : built);
+}
+
+TEST(Guide, SuiteNamesStandForOurPrograms) {
+    const std::vector<std::pair<const char*, const char*>> names = {
+        {"TABULON.EXE", "tabulon"}, {"tabulon.exe", "tabulon"}, {"KQ.EXE", "curvello"}, {"Curvello.exe", "curvello"},
+        {"CU.EXE", "curvello"}, {"Quizwright", "quizwright"}, {"quizwright.EXE", "quizwright"},
+        {"Quizplay", "quizwright"}, {"Quizrun.exe", "quizwright"}, {"scribwell.exe", ""}, {"Atlasvue", ""},
+        {"tabulon.exe.bak", ""}};
+    for (const auto& [name, ours] : names) EXPECT_EQ(SuiteProgramName(name), ours) << name;
+}
+
+TEST(Guide, ReadingKeysAndFlags) {
+    Folder f;
+    Folder::Touch(f.root / "suite" / "tools" / "kq.exe");
+    f.WriteGuide("[other]\r\nTABULON=wrong\r\n[pathvane]\r\nmenuleerpad=0\r\nBEWAARRELATIEF=yes\r\n"
+                 "kq=..\\tools\\KQ.EXE\r\nTABULON = /opt/stats/tabulon \r\nAUTHORINGWORD=\r\nPOLL=poll.exe\r\n");
+    tguide g = NewGuide(f.Program());
+    ReadGuideIni(g);
+    EXPECT_FALSE(g.menuleerpad);
+    EXPECT_FALSE(g.bewaarRelatief);  // "yes" is no number: the default
+    EXPECT_EQ(g.stored[locTABULON], "/opt/stats/tabulon");
+    EXPECT_EQ(g.Full(locTABULON), "/opt/stats/tabulon");
+    // Relative to the program's folder (never the book's), the name found without regard to case.
+    EXPECT_TRUE(fs::equivalent(g.Full(locKQ), f.root / "suite" / "tools" / "kq.exe")) << g.Full(locKQ);
+    EXPECT_FALSE(IsAuthoringWord(g, ""));  // an empty word switches authoring off
+    EXPECT_EQ(g.Full(locPOLL), "");       // the reader's key only
+    tguide r = NewGuide(f.Program(), FoliantoFormat());
+    ReadGuideIni(r);
+    EXPECT_EQ(r.Full(locPOLL), f.Bin("poll.exe"));
+
+    struct Flag {
+        const char* text;
+        bool menu, relative;
+    };
+    for (const Flag& c : std::vector<Flag>{{"menuleerpad=2\nBEWAARRELATIEF=1", true, true},
+                                           {"MENULEERPAD=-1\nbewaarrelatief=0", true, false},
+                                           {"menuleerpad=\nBEWAARRELATIEF= 7 ", true, true},
+                                           {"menuleerpad=x1\nBEWAARRELATIEF=1.0", true, false}}) {
+        ReadGuideIniText(g, std::string("[PATHVANE]\n") + c.text + "\n");
+        EXPECT_EQ(g.menuleerpad, c.menu) << c.text;
+        EXPECT_EQ(g.bewaarRelatief, c.relative) << c.text;
+    }
+}
+
+TEST(Guide, WritingKeepsOneKeyOfEachAndReadsBack) {
+    Folder f;
+    for (const char* before : {"", "[PATHVANE]\nmenuleerpad=1\n; mine\n[other]\nx=1\n"}) {
+        f.WriteGuide(before);
+        tguide g = NewGuide(f.Program(), FoliantoFormat());
+        ReadGuideIni(g);
+        g.menuleerpad = false;
+        g.bewaarRelatief = true;
+        g.stored[locTABULON] = "..\\stats\\tabulon";
+        ASSERT_TRUE(WriteGuideIni(g));
+        EXPECT_EQ(g.Full(locTABULON), (f.root / "suite" / "stats" / "tabulon").string());
+        const ini::IniFile file(g.fileName);
+        const std::vector<std::string> keys = file.ReadSection("PATHVANE");
+        const std::vector<std::string> want = {"KQ", "TABULON", "IDEAMESH", "KAART", "VRAGEN", "MENULEERPAD",
+                                               "BEWAARRELATIEF", "RVF", "MAKEFOLIANTO", "POLL", "AUTHORINGWORD"};
+        std::vector<std::string> upper;
+        for (const std::string& k : keys) upper.push_back(rtl::UpperCase(k));
+        std::vector<std::string> sortedWant = want, sortedGot = upper;
+        std::sort(sortedWant.begin(), sortedWant.end());
+        std::sort(sortedGot.begin(), sortedGot.end());
+        EXPECT_EQ(sortedGot, sortedWant) << before;
+        if (!*before) EXPECT_EQ(keys, want);
+        EXPECT_EQ(file.ReadString("other", "x", "-"), *before ? "1" : "-");
+        tguide back = NewGuide(f.Program(), FoliantoFormat());
+        ReadGuideIni(back);
+        EXPECT_FALSE(back.menuleerpad);
+        EXPECT_TRUE(back.bewaarRelatief);
+        EXPECT_EQ(back.stored, g.stored);
+        EXPECT_EQ(back.full, g.full);
+    }
+}
+
+TEST(Guide, AFailedWriteSaysSoAndKeepsMemory) {
+    Folder f;
+    Folder::Touch(f.root / "plainfile");
+    tguide g = NewGuide(f.Program());
+    g.fileName = (f.root / "plainfile" / "guide.INI").string();
+    g.stored[locTABULON] = "elsewhere";
+    const std::string fullBefore = g.Full(locTABULON);
+    common::trecordingsink sink;
+    EXPECT_FALSE(WriteGuideIni(g));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "Saving does not work. The file guide");
+    EXPECT_EQ(g.stored[locTABULON], "elsewhere");
+    EXPECT_EQ(g.Full(locTABULON), fullBefore);  // not expanded again
+}
+
+TEST(Guide, SearchOrderAgeDepthAndCancel) {
+    Folder f;
+    const fs::path a = f.root / "a", b = f.root / "b";
+    Folder::Touch(a / "aaa" / "tabulon");
+    Folder::Touch(a / "TABULON.EXE");
+    Folder::Touch(b / "tabulon");
+    const std::vector<std::string> roots = {(f.root / "none").string(), a.string(), b.string()};
+    // The root's own copy before the sub-folder's, earlier roots first.
+    EXPECT_EQ(LocateProgram({"TABULON.EXE"}, ProgramReferenceDate, roots), (a / "TABULON.EXE").string());
+    EXPECT_EQ(LocateProgram({"TABULON.EXE"}, ProgramReferenceDate, {b.string(), a.string()}), (b / "tabulon").string());
+    fs::remove(a / "TABULON.EXE");
+    EXPECT_EQ(LocateProgram({"TABULON.EXE"}, ProgramReferenceDate, roots), (a / "aaa" / "tabulon").string());
+    // Copies from before 6 October 2003 are skipped.
+    Folder::Touch(a / "aaa" / "tabulon", 2001);
+    EXPECT_EQ(LocateProgram({"TABULON.EXE"}, ProgramReferenceDate, roots), (b / "tabulon").string());
+    fs::remove(b / "tabulon");
+    EXPECT_EQ(LocateProgram({"TABULON.EXE"}, ProgramReferenceDate, roots), "");
+
+    fs::path deep = f.root / "deep";
+    for (int i = 0; i < 13; ++i) deep /= "d";
+    Folder::Touch(deep / "curvello");
+    EXPECT_EQ(LocateProgram({"KQ.EXE"}, ProgramReferenceDate, {(f.root / "deep").string()}), "");
+    tsearchlimits deeper;
+    deeper.maxDepth = 13;
+    EXPECT_EQ(LocateProgram({"KQ.EXE"}, ProgramReferenceDate, {(f.root / "deep").string()}, deeper),
+              (deep / "curvello").string());
+    std::atomic<bool> cancel{true};
+    deeper.cancel = &cancel;
+    EXPECT_EQ(LocateProgram({"KQ.EXE"}, ProgramReferenceDate, {(f.root / "deep").string()}, deeper), "");
+
+    const std::vector<std::string> standard = SearchRoots(f.bin.string() + "/");
+    ASSERT_GE(standard.size(), 4u);
+    EXPECT_EQ(standard[0], f.bin.string());
+    EXPECT_EQ(standard[1], (f.root / "suite").string());
+    EXPECT_LT(std::find(standard.begin(), standard.end(), "/"), std::find(standard.begin(), standard.end(), "/usr/bin"));
+}
+
+TEST(Guide, MissingProgramsOfABook) {
+    Folder f;
+    const fs::path drive = f.root / "drive";
+    Folder::Touch(drive / "x" / "TABULON.EXE");
+    Folder::Touch(drive / "y" / "cu.exe");
+    auto book = NewBook();
+    book->root->children[0]->kind = kindStatistics;
+    auto graph = tstarter::Create(*book);
+    graph->kind = kindGraphing;
+    graph->graphModule = 2001;
+    book->root->children.push_back(std::move(graph));
+
+    // Stored names that are missing here (the build tree may hold our programs).
+    auto missing = [](tguide& guide) {
+        guide.stored[locTABULON] = "no-tabulon";
+        guide.stored[locKQ] = "no-curvello";
+        ExpandLocations(guide);
+    };
+    tguide g = NewGuide(f.Program(), FoliantoFormat());
+    missing(g);
+    EXPECT_TRUE(LocateMissingPrograms(*book, g, {drive.string()}));
+    EXPECT_EQ(g.stored[locTABULON], (drive / "x" / "TABULON.EXE").string());
+    EXPECT_EQ(g.stored[locKQ], "no-curvello");  // a graphing module above 2000: no "CU.EXE"
+    tguide back = NewGuide(f.Program(), FoliantoFormat());
+    ReadGuideIni(back);
+    EXPECT_EQ(back.stored[locTABULON], g.stored[locTABULON]);
+
+    book->root->children[1]->graphModule = 2000;
+    EXPECT_TRUE(LocateMissingPrograms(*book, g, {drive.string()}));
+    EXPECT_EQ(g.stored[locKQ], (drive / "y" / "cu.exe").string());
+    // Present programs are not searched for.
+    EXPECT_FALSE(LocateMissingPrograms(*book, g, {drive.string()}));
+    tguide author = NewGuide(f.Program());
+    missing(author);
+    EXPECT_TRUE(LocateMissingPrograms(*book, author, {drive.string()}));
+    EXPECT_EQ(author.stored[locKQ], "no-curvello");  // Folioforge looks for "KQ.EXE" only
+}
+
+}  // namespace
