@@ -408,10 +408,9 @@ TEST(GraphFile, NewerDamagedAndCutFilesLeaveTheCallersDocument)
 
     // Every cut of a valid file is refused whole.
     for (size_t n = 0; n < valid.size(); ++n) {
-        if (n >= valid.size() - 25 && n != valid.size() - 25)
-            ;  // inside the optional table fields: still a cut, still refused
-        if (n == valid.size() - 25)
-            continue;  // ends right after textsizestep: a whole older file
+        // A cut inside the optional table fields is still a cut and still refused; one that ends
+        // right after textsizestep is a whole older file.
+        if (n == valid.size() - 25) continue;
         file.Write(std::vector<uint8_t>(valid.begin(), valid.begin() + long(n)));
         sink.messages.clear();
         EXPECT_FALSE(LoadGraphDocument(slot, file.path)) << n;
