@@ -782,7 +782,9 @@ TEST(ReaderFormat, OutdatedBooksOpenEmpty) {
             EXPECT_EQ(book->line1Text, "Mathematics") << c.version;
         }
         // Folioforge opens every book it can read, outdated or not.
-        if (c.version <= 41) EXPECT_EQ(Read(bookbytes::WriteBook(bag, c.version))->line1Text, "Mathematics");
+        if (c.version <= 41) {
+            EXPECT_EQ(Read(bookbytes::WriteBook(bag, c.version))->line1Text, "Mathematics");
+        }
     }
 }
 
@@ -829,7 +831,9 @@ TEST(BookFile, FuzzSeeds) {
     fuzzseeds::Seeds seeds;
     for (int v : {2, 6, 10, 12, 14, 18, 22, 29, 33, 36, 37, 40, 41, 42}) {
         auto bytes = bookbytes::WriteBook(bag, v);
-        if (v <= 41) EXPECT_TRUE(Read(bytes)) << v;
+        if (v <= 41) {
+            EXPECT_TRUE(Read(bytes)) << v;
+        }
         EXPECT_TRUE(Read(bytes, FoliantoFormat())) << v;
         seeds.push_back({"book" + std::to_string(v) + ".lpd", bytes});
     }

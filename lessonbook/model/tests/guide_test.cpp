@@ -130,7 +130,9 @@ TEST(Guide, WritingKeepsOneKeyOfEachAndReadsBack) {
         std::sort(sortedWant.begin(), sortedWant.end());
         std::sort(sortedGot.begin(), sortedGot.end());
         EXPECT_EQ(sortedGot, sortedWant) << before;
-        if (!*before) EXPECT_EQ(keys, want);
+        if (!*before) {
+            EXPECT_EQ(keys, want);
+        }
         EXPECT_EQ(file.ReadString("other", "x", "-"), *before ? "1" : "-");
         tguide back = NewGuide(f.Program(), FoliantoFormat());
         ReadGuideIni(back);

@@ -128,7 +128,9 @@ TEST(Launch, CommandLinesAndArgumentListsByKind) {
         EXPECT_EQ(BuildCommandLine(*item, *book, guide), c.line) << c.what;
         const targumentlist list = BuildArgumentList(*item, *book, guide);
         EXPECT_EQ(list.arguments, c.args) << c.what;
-        if (!c.args.empty()) EXPECT_FALSE(list.program.empty()) << c.what;
+        if (!c.args.empty()) {
+            EXPECT_FALSE(list.program.empty()) << c.what;
+        }
     }
 }
 
@@ -311,7 +313,9 @@ TEST(Launch, ExtraProgramsOnlyFromTheLocationsFile) {
         if (!c.startedProgram.empty()) {
             EXPECT_EQ(started.Started().back().program, c.startedProgram);
             EXPECT_EQ(started.Started().back().folder, place.folder);
-            if (*c.file) EXPECT_EQ(started.Started().back().arguments, std::vector<std::string>{place.folder + c.file});
+            if (*c.file) {
+                EXPECT_EQ(started.Started().back().arguments, std::vector<std::string>{place.folder + c.file});
+            }
         }
         EXPECT_EQ(opened.Opened().size(), o + (c.documentOpened ? 1 : 0)) << c.program;
     }

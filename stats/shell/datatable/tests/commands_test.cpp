@@ -107,7 +107,9 @@ struct Commands : ::testing::Test {
     void ExpectNoStalePointers() {
         for (const tvariabele* v : w->shownVariables()) EXPECT_GE(ds().variables->IndexOf(v), 0) << v;
         for (const tvariabele* v : {w->menuVariable(), w->cellVariable()})
-            if (v) EXPECT_GE(ds().variables->IndexOf(v), 0);
+            if (v) {
+                EXPECT_GE(ds().variables->IndexOf(v), 0);
+            }
     }
 };
 
