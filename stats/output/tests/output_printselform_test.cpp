@@ -281,6 +281,13 @@ TEST_F(PrintLinesTest, PagesCarryTheHeaderAndTabsKeepHalfInchStops)
 TEST_F(PrintLinesTest, TextEndingOnAStopMovesToTheNextStop)
 {
     // A piece whose end (after the start at 10) falls exactly on a stop, measured on the printer.
+    // The line printer's face is monospaced, so every piece is a whole number of one width: the
+    // jobs of this test start with a proportional face instead.
+    struct tfontback {
+        canvas::tfont before = print::PrinterFont();
+        ~tfontback() { print::SetPrinterFont(before); }
+    } restore;
+    print::SetPrinterFont(canvas::tfont{});
     std::string piece;
     {
         print::tprintjob job("measure");
