@@ -246,10 +246,14 @@ bool LongIntIsZero(const tverylongint& a) {
 
 std::string LongIntToText(const tverylongint& a0) {
     const tverylongint a = Normalised(a0);
+    // Groups of three digits, the most significant limb first. Appended piece by piece: a
+    // literal + a temporary trips GCC 12's false -Wrestrict at -O3.
     std::string text;
-    for (int32_t limb : a.limbs) {
-        const std::string digits = "00" + std::to_string(limb);
-        text = " " + digits.substr(digits.size() - 3) + text;
+    for (auto limb = a.limbs.rbegin(); limb != a.limbs.rend(); ++limb) {
+        std::string digits = "00";
+        digits += std::to_string(*limb);
+        text += ' ';
+        text.append(digits, digits.size() - 3, 3);
     }
     if (!text.empty()) text.erase(0, 1);
     size_t lead = 0;
@@ -259,8 +263,10 @@ std::string LongIntToText(const tverylongint& a0) {
         const size_t blank = text.find(' ');
         if (blank != std::string::npos) text.erase(blank, 1);
     }
-    if (a.sign == 0) text.insert(0, "-");
-    return text;
+    if (a.sign != 0) return text;
+    std::string negative(1, '-');  // not text.insert(0, "-"): the same false -Wrestrict
+    negative += text;
+    return negative;
 }
 
 int32_t CombinatoricsLimit() {
