@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "stats/choice/dialogbuttons.h"
 #include "stats/choice/choiceitem.h"
 #include "stats/data/dataset.h"
 #include "stats/draw/helptopic.h"
@@ -33,12 +34,7 @@ Teenvarform::Teenvarform(QWidget* parent) : QDialog(parent)
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto button = [this](const char* name, const char* text) {
-        auto* b = new QPushButton(QString::fromLatin1(text), Panel1);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
+    auto button = [this](const char* name, const char* text) { return DialogButton(Panel1, name, text); };
     OKBtn = button("OKBtn", "OK");
     OKBtn->setDefault(true);
     CancelBtn = button("CancelBtn", "Cancel");

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "stats/choice/dialogbuttons.h"
 #include "platform/codec/codec.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/choice/choiceforms.h"
@@ -43,12 +44,7 @@ Tgroupform::Tgroupform(QWidget* parent) : QDialog(parent)
     StringGrid1->setMinimumSize(350, 220);
     Label2->setBuddy(StringGrid1);
 
-    auto button = [this](const char* name, const char* text) {
-        auto* b = new QPushButton(QString::fromLatin1(text), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
+    auto button = [this](const char* name, const char* text) { return DialogButton(this, name, text); };
     OKBtn = button("OKBtn", "OK");
     OKBtn->setDefault(true);
     CancelBtn = button("CancelBtn", "Cancel");

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "stats/choice/dialogbuttons.h"
+
 
 namespace stats {
 
@@ -13,12 +15,7 @@ Tselmultiform::Tselmultiform(QWidget* parent) : ttwolistform(parent)
     setObjectName(QStringLiteral("selmultiform"));
     setWindowTitle(QStringLiteral("Items"));
     SrcLabel->setText(QStringLiteral("Items"));
-    auto button = [this](const char* name, const char* text) {
-        auto* b = new QPushButton(QString::fromLatin1(text), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
+    auto button = [this](const char* name, const char* text) { return DialogButton(this, name, text); };
     BitBtn1 = button("BitBtn1", "OK");
     BitBtn1->setDefault(true);
     BitBtn2 = button("BitBtn2", "Help");

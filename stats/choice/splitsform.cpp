@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "stats/choice/dialogbuttons.h"
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
 #include "stats/app/numbertext.h"
@@ -44,12 +45,7 @@ Tsplitsform::Tsplitsform(QWidget* parent) : QDialog(parent)
         fields->addWidget(Labels[i], i, 0);
         fields->addWidget(*edits[i], i, 1);
     }
-    auto button = [this](const char* name, const char* text) {
-        auto* b = new QPushButton(QString::fromLatin1(text), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
+    auto button = [this](const char* name, const char* text) { return DialogButton(this, name, text); };
     OKBtn = button("OKBtn", "OK");
     OKBtn->setDefault(true);
     CancelBtn = button("CancelBtn", "Cancel");

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "stats/choice/dialogbuttons.h"
 #include "platform/codec/codec.h"
 #include "stats/choice/choiceitem.h"
 #include "stats/data/dataset.h"
@@ -114,12 +115,7 @@ Ttweevarform::Ttweevarform(QWidget* parent) : QDialog(parent)
     top->addLayout(left, 1);
     top->addLayout(roles, 1);
 
-    auto button = [this](const char* name, const char* text) {
-        auto* b = new QPushButton(QString::fromLatin1(text), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
+    auto button = [this](const char* name, const char* text) { return DialogButton(this, name, text); };
     OKBtn = button("OKBtn", "OK");
     OKBtn->setDefault(true);
     CancelBtn = button("CancelBtn", "Cancel");
