@@ -241,6 +241,8 @@ private:
     void DeleteNonSelectedCommand();
     void opheffenselectie();
     void UndoDivisionCommand();
+    // "Recode", "Multiple-response" and "Text variable" (recodecommands.cpp); false for another name.
+    bool RecodeCommand(const QString& name);
     // Undoes a division after the variables changed, with the caption.
     void opheffensplitsing();
     // Runs a change of the data set's variable list and finds the remembered variables again.
