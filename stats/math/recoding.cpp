@@ -5,7 +5,6 @@
 #include <unordered_map>
 
 #include "stats/app/numbertext.h"
-#include "stats/math/matrices.h"
 #include "stats/math/variableops.h"
 
 namespace stats {
@@ -79,9 +78,17 @@ void ExecuteRecodeRules(tsetup& ds, const tvariabele& source, tvariabele& target
     SortRecodeRules(rules);
     const bool integer = IsIntegerKind(target.kind);
     tgegrecord holder;
+    const int sourcekind = source.kind;
     for (tpersoon& c : *ds.cases) {
+        // The source read by its kind here, not per case through the general reader: this loop
+        // runs over every case of the data set.
         extended x = MissingReal;
-        if (!GetCaseValue(ds, source, c, x)) x = MissingReal;
+        if (IsIntegerKind(sourcekind)) {
+            const int32_t v = CaseInteger(source, c);
+            if (v != MissingInteger) x = v;
+        } else if (sourcekind == KindReal) {
+            x = CaseReal(source, c);
+        }
         extended y = x;
         for (const tomzet& r : rules)
             if (RecodeRuleMatches(r, x)) {

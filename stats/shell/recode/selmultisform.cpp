@@ -244,8 +244,10 @@ TomzetmuliForm::TomzetmuliForm(QWidget* parent) : QDialog(parent) {
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed);
-    const int widths[] = {40, 160, 60, 70, 220};
+    const int widths[] = {36, 110, 44, 70, 100};
     for (int i = 0; i < 5; ++i) StringGrid1->setColumnWidth(i, widths[i]);
+    StringGrid1->horizontalHeader()->setStretchLastSection(true);
+    StringGrid1->verticalHeader()->setDefaultSectionSize(22);
     auto* rules = new QVBoxLayout(Panel1);
     rules->addWidget(StringGrid1);
 
