@@ -67,19 +67,25 @@ tomzetlist TenRules() {
     return rules;
 }
 
-std::unique_ptr<tsetup> NumberSet() {
+// A data set of a source and a target variable, the source's value of case i from `value`.
+template <class Value>
+std::unique_ptr<tsetup> TwoVariables(int16_t source, int16_t target, Value value) {
     auto ds = NewDataSet();
-    ds->variables->Add(tvariabele::Create("x", KindReal));
-    ds->variables->Add(tvariabele::Create("y", KindInteger));
+    ds->variables->Add(tvariabele::Create("source", source));
+    ds->variables->Add(tvariabele::Create("target", target));
     LayoutCaseRecord(*ds->variables);
     ResetBlankCase(*ds);
     ds->cases->AddMany(ds->variables->recordsize, Cases);
     tgegrecord h;
     for (int i = 0; i < Cases; ++i) {
-        h.realvalue = Source(i);
+        value(i, h);
         SetCaseValue(*ds, (*ds->variables)[0], (*ds->cases)[i], h);
     }
     return ds;
+}
+
+std::unique_ptr<tsetup> NumberSet() {
+    return TwoVariables(KindReal, KindInteger, [](int i, tgegrecord& h) { h.realvalue = Source(i); });
 }
 
 std::string TextOf(int i) {
@@ -90,18 +96,7 @@ std::string TextOf(int i) {
 }
 
 std::unique_ptr<tsetup> TextSet() {
-    auto ds = NewDataSet();
-    ds->variables->Add(tvariabele::Create("t", KindText));
-    ds->variables->Add(tvariabele::Create("l", KindLabels));
-    LayoutCaseRecord(*ds->variables);
-    ResetBlankCase(*ds);
-    ds->cases->AddMany(ds->variables->recordsize, Cases);
-    tgegrecord h;
-    for (int i = 0; i < Cases; ++i) {
-        h.textvalue = TextOf(i);
-        SetCaseValue(*ds, (*ds->variables)[0], (*ds->cases)[i], h);
-    }
-    return ds;
+    return TwoVariables(KindText, KindLabels, [](int i, tgegrecord& h) { h.textvalue = TextOf(i); });
 }
 
 void BM_Recode(benchmark::State& state) {

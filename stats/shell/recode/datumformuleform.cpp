@@ -175,21 +175,9 @@ void Tdatumformuleform::NewTarget(int page) {
             label->text = text;
             v->labels().Add(std::move(label));
         }
-    v = DefineNewVariable(this, std::move(v));
-    if (v) {
-        const bool fits = (v->kind & FitMask[page]) != 0;
-        tvariabele* added = nullptr;
-        try {
-            // The handles of all six follow the copies the insertion makes.
-            added = &InsertVariable(*dataset_, nullptr, std::move(v), -2);
-        } catch (const range_error& e) {
-            common::ShowMessageBox(e.what(), "", common::mtError, common::mbOK);
-        }
-        if (added) {
-            target_[size_t(page)] = fits ? tvariablehandle(*dataset_, added) : tvariablehandle();
-            added->column = int16_t(dataset_->variables->Count());
-        }
-    }
+    // The handles of all six follow the copies the insertion makes.
+    if (tvariabele* added = AddNewVariable(this, *dataset_, std::move(v)))
+        target_[size_t(page)] = (added->kind & FitMask[page]) != 0 ? tvariablehandle(*dataset_, added) : tvariablehandle();
     prepareform();
 }
 

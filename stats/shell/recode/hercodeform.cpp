@@ -216,20 +216,9 @@ void Thercodeform::TargetChosen(int index) {
 }
 
 void Thercodeform::NewTarget() {
-    auto v = DefineNewVariable(this, tvariabele::Create(std::string(), KindReal));
-    if (v) {
-        const bool fits = IsNumericKind(v->kind);
-        tvariabele* added = nullptr;
-        try {
-            added = &InsertVariable(*dataset_, nullptr, std::move(v), -2);
-        } catch (const range_error& e) {
-            common::ShowMessageBox(e.what(), "", common::mtError, common::mbOK);
-        }
-        if (added) {
-            added->column = int16_t(dataset_->variables->Count());
-            // A kind the recoding cannot fill is added to the data set but not made the target.
-            if (fits) target_ = tvariablehandle(*dataset_, added);
-        }
+    if (tvariabele* added = AddNewVariable(this, *dataset_, tvariabele::Create(std::string(), KindReal))) {
+        // A kind the recoding cannot fill is added to the data set but not made the target.
+        if (IsNumericKind(added->kind)) target_ = tvariablehandle(*dataset_, added);
         FillLists();
     }
     ChooseIn(ComboBox1, Source());

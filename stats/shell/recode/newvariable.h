@@ -9,6 +9,7 @@ class QWidget;
 
 namespace stats {
 
+class tsetup;
 class tvariabele;
 class tvarlist;
 
@@ -16,5 +17,12 @@ class tvarlist;
 // is checked against its variables.
 std::unique_ptr<tvariabele> DefineNewVariable(QWidget* parent, std::unique_ptr<tvariabele> variable,
                                               const tvarlist* namelist = nullptr);
+
+// DefineNewVariable, then the variable appended to the data set (InsertVariable, which replaces
+// every variable object by a copy) and placed last in the table's column order. The variable as it
+// stands in the data set; null after Cancel, or after the message when the case record would grow
+// too large.
+tvariabele* AddNewVariable(QWidget* parent, tsetup& dataset, std::unique_ptr<tvariabele> variable,
+                           const tvarlist* namelist = nullptr);
 
 }  // namespace stats

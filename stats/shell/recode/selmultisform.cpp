@@ -401,15 +401,9 @@ void TomzetmuliForm::ChooseClick() {
 void TomzetmuliForm::NewVariableClick() {
     if (!CurrentDataSet) return;
     tsetup& ds = *CurrentDataSet;
-    auto v = DefineNewVariable(this, tvariabele::Create(std::string(), KindAnswerSet), ds.variables.get());
-    if (!v) return;
-    tvariabele* added = nullptr;
-    try {
-        added = &InsertVariable(ds, nullptr, std::move(v), -2);
-    } catch (const range_error& e) {
-        common::ShowMessageBox(e.what(), "", common::mtError, common::mbOK);
-        return;
-    }
+    tvariabele* added =
+        AddNewVariable(this, ds, tvariabele::Create(std::string(), KindAnswerSet), ds.variables.get());
+    if (!added) return;
     ds.changed = true;
     changed = true;
     FillTargets(added->kind == KindAnswerSet ? added : nullptr);

@@ -18,20 +18,11 @@
 #include "stats/shell/recode/selmultisform.h"
 #include "stats/shell/variables/ontwerpvarform.h"
 #include "testsupport/qtapp.h"
-#include "testsupport/ui/modal.h"
+#include "testsupport/ui/modalof.h"
 
 using namespace stats;
 
 namespace {
-
-template <class Dialog>
-void OnNextDialog(std::function<void(Dialog&)> act) {
-    testsupport::OnNextModal([act](QWidget* w) {
-        auto* d = qobject_cast<Dialog*>(w);
-        ASSERT_NE(d, nullptr) << w->metaObject()->className();
-        act(*d);
-    });
-}
 
 void Choose(QComboBox* list, const char* text) {
     const int i = list->findText(QString::fromUtf8(text));
@@ -84,10 +75,10 @@ struct RecodeEntries : ::testing::Test {
 
 TEST_F(RecodeEntries, RecodeIntoANewVariableShowsItAndMarksTheDataSetChanged) {
     Open({{"n", KindInteger}}, 3);
-    OnNextDialog<Thercodeform>([](Thercodeform& d) {
+    testsupport::OnNextModalOf<Thercodeform>([](Thercodeform& d) {
         EXPECT_EQ(&d, hercodeform);  // the shared instance
         Choose(d.ComboBox1, "n");
-        OnNextDialog<Tontwerpvarform>([](Tontwerpvarform& f) {
+        testsupport::OnNextModalOf<Tontwerpvarform>([](Tontwerpvarform& f) {
             f.Edit1->setText("low");
             emit f.Edit1->textEdited("low");
             f.OKBtn->click();
@@ -114,7 +105,7 @@ TEST_F(RecodeEntries, MultipleResponseOffersTheSplitOnlyWithAnAnswerSet) {
         SCOPED_TRACE(kind);
         Open({{"n", KindInteger}, {"m", kind}}, 1);
         bool enabled = false;
-        OnNextDialog<Tselmultisform>([&](Tselmultisform& d) {
+        testsupport::OnNextModalOf<Tselmultisform>([&](Tselmultisform& d) {
             EXPECT_EQ(d.windowTitle(), "Recode multiple-response");
             enabled = d.BitBtn1->isEnabled();
             d.CloseBtn->click();
@@ -130,10 +121,10 @@ TEST_F(RecodeEntries, TextVariableConvertsAndTheTableShowsTheNewTarget) {
     tgegrecord h;
     h.textvalue = "yes please";
     SetCaseValue(ds(), Var(1), (*ds().cases)[0], h);
-    OnNextDialog<Tdatumformuleform>([](Tdatumformuleform& d) {
+    testsupport::OnNextModalOf<Tdatumformuleform>([](Tdatumformuleform& d) {
         d.PageControl1->setCurrentIndex(Tdatumformuleform::FindPage);
         Choose(d.SourceList[2], "t");
-        OnNextDialog<Tontwerpvarform>([](Tontwerpvarform& f) {
+        testsupport::OnNextModalOf<Tontwerpvarform>([](Tontwerpvarform& f) {
             f.Edit1->setText("polite");
             emit f.Edit1->textEdited("polite");
             f.OKBtn->click();

@@ -25,20 +25,11 @@
 #include "stats/shell/recode/selmultisform.h"
 #include "stats/shell/variables/ontwerpvarform.h"
 #include "testsupport/qtapp.h"
-#include "testsupport/ui/modal.h"
+#include "testsupport/ui/modalof.h"
 
 using namespace stats;
 
 namespace {
-
-template <class Dialog>
-void OnNext(std::function<void(Dialog&)> act) {
-    testsupport::OnNextModal([act](QWidget* w) {
-        auto* d = qobject_cast<Dialog*>(w);
-        ASSERT_NE(d, nullptr) << w->metaObject()->className();
-        act(*d);
-    });
-}
 
 // Chooses the entry with this text, as a user's pick does.
 void Pick(QComboBox* list, const char* text) {
@@ -200,7 +191,7 @@ TEST_F(RecodeDialog, ANewTargetIsAddedAndChosenWhenItsKindFits) {
     PutInt(0, 0, 4);
     Show();
     Pick(d().ComboBox1, "x");
-    OnNext<Tontwerpvarform>([](Tontwerpvarform& f) {
+    testsupport::OnNextModalOf<Tontwerpvarform>([](Tontwerpvarform& f) {
         EXPECT_EQ(f.ComboBox1->currentText(), "Number");  // preset
         Define(f, "r");
     });
@@ -214,7 +205,7 @@ TEST_F(RecodeDialog, ANewTargetIsAddedAndChosenWhenItsKindFits) {
     EXPECT_EQ(d().ComboBox1->currentText(), "x");
 
     // A text variable joins the data set but cannot be recoded into.
-    OnNext<Tontwerpvarform>([](Tontwerpvarform& f) { Define(f, "words", "Text"); });
+    testsupport::OnNextModalOf<Tontwerpvarform>([](Tontwerpvarform& f) { Define(f, "words", "Text"); });
     Pick(d().ComboBox3, "<New variable>");
     ASSERT_EQ(ds().variables->Count(), 3);
     EXPECT_EQ(Var(2).kind, KindText);
@@ -276,7 +267,7 @@ TEST_F(Recoding, RulesFromSeveralVariablesIntoOneAnswerSet) {
     EXPECT_FALSE(f.Panel1->isVisible());
     EXPECT_FALSE(f.ExecuteBtn->isEnabled());  // no rules and no target
 
-    OnNext<Tselmultiform>([](Tselmultiform& s) {
+    testsupport::OnNextModalOf<Tselmultiform>([](Tselmultiform& s) {
         EXPECT_EQ(s.windowTitle(), "Select variables in order to recode a multiple-response variable ");
         EXPECT_EQ(s.SrcList->count(), 2);  // the labels variables only
         s.IncAllBtn->click();
@@ -292,7 +283,7 @@ TEST_F(Recoding, RulesFromSeveralVariablesIntoOneAnswerSet) {
     EXPECT_EQ(Text(f.StringGrid1, 2, 3), " ");
     EXPECT_FALSE(f.ExecuteBtn->isEnabled());  // still no target
 
-    OnNext<Tontwerpvarform>([](Tontwerpvarform& d) {
+    testsupport::OnNextModalOf<Tontwerpvarform>([](Tontwerpvarform& d) {
         EXPECT_EQ(d.ComboBox1->currentText(), "Multiple-response");
         Define(d, "fruit");
     });
@@ -373,7 +364,7 @@ TEST_F(Recoding, TextsToLabelsIntoANewVariable) {
     d.show();
     d.PageControl1->setCurrentIndex(Tdatumformuleform::LabelsPage);
     Pick(d.SourceList[1], "t");
-    OnNext<Tontwerpvarform>([](Tontwerpvarform& f) {
+    testsupport::OnNextModalOf<Tontwerpvarform>([](Tontwerpvarform& f) {
         EXPECT_EQ(f.ComboBox1->currentText(), "Labels");
         Define(f, "code");
     });
@@ -402,7 +393,7 @@ TEST_F(Recoding, FindTextNeedsATextAndUsesTheNewVariablesNoAndYes) {
         d.show();
         Pick(d.SourceList[2], "t");
         if (!matchcase) {
-            OnNext<Tontwerpvarform>([](Tontwerpvarform& f) { Define(f, "found"); });
+            testsupport::OnNextModalOf<Tontwerpvarform>([](Tontwerpvarform& f) { Define(f, "found"); });
             Pick(d.TargetList[2], "<New variable>");
             ASSERT_EQ(ds().variables->Count(), 2);
             ASSERT_EQ(Var(1).labels().Count(), 2);
