@@ -253,6 +253,27 @@ TEST_F(Recoding, SplitWithoutAnswersWarnsAndStaysOpen) {
     EXPECT_EQ(ds().variables->Count(), 1);
 }
 
+TEST_F(Recoding, SecondButtonRunsTheRulesWindowAndTakesItsChangedFlag) {
+    Make({{"a", KindLabels}, {"m", KindAnswerSet}}, 1);
+    for (bool add : {false, true}) {
+        SCOPED_TRACE(add);
+        Tselmultisform f;
+        f.show();
+        testsupport::OnNextModalOf<TomzetmuliForm>([add](TomzetmuliForm& r) {
+            EXPECT_EQ(r.ComboBox1->currentText(), "m");  // the first answer-set variable
+            if (add) {
+                testsupport::OnNextModalOf<Tontwerpvarform>([](Tontwerpvarform& d) { Define(d, "more"); });
+                r.NewVarBtn->click();
+            }
+            r.CancelBtn->click();
+        });
+        f.BitBtn2->click();
+        EXPECT_EQ(f.changed, add);
+        EXPECT_FALSE(f.isVisible());
+    }
+    EXPECT_EQ(ds().variables->Count(), 3);
+}
+
 TEST_F(Recoding, RulesFromSeveralVariablesIntoOneAnswerSet) {
     Make({{"apple", KindLabels}, {"avocado", KindLabels}, {"n", KindInteger}}, 3);
     const int32_t apple[] = {1, 0, 1}, avocado[] = {1, 1, 0};
