@@ -29,6 +29,8 @@ bool Tppnform::RecodeCommand(const QString& name) {
             form->SetDataSet(ds);
             form->FillLists();
             ok = form->exec() == QDialog::Accepted;
+            // The shared dialog outlives this data set; it keeps its variables by identity only.
+            form->SetDataSet(nullptr);
         });
         if (ok) {
             ds->changed = true;
