@@ -55,11 +55,20 @@ struct DivideSampleAggregate : ::testing::Test {
         PlotDataSet.reset();
     }
     tsetup& ds() { return *CurrentDataSet; }
-    // klas (integer 1 .. 3 by case number mod 3 + 1) and mark (integer = the case number).
-    void Make(int cases, int unselected = 0) {
+    // klas (integer 1 .. 3 by case number mod 3 + 1) and mark (integer = the case number); with
+    // `gender` also a label variable (1 "male") that every case has.
+    void Make(int cases, int unselected = 0, bool gender = false) {
         CurrentDataSet = NewDataSet();
         ds().variables->Add(tvariabele::Create("klas", KindInteger));
         ds().variables->Add(tvariabele::Create("mark", KindInteger));
+        if (gender) {
+            auto labels = tvariabele::Create("gender", KindLabels);
+            auto l = tlabelrec::Create();
+            l->value = 1;
+            l->text = "male";
+            labels->labels().Add(std::move(l));
+            ds().variables->Add(std::move(labels));
+        }
         LayoutCaseRecord(*ds().variables);
         ResetBlankCase(ds());
         tgegrecord h;
@@ -69,6 +78,10 @@ struct DivideSampleAggregate : ::testing::Test {
             SetCaseValue(ds(), (*ds().variables)[0], c, h);
             h.intvalue = i;
             SetCaseValue(ds(), (*ds().variables)[1], c, h);
+            if (gender) {
+                h.intvalue = 1;
+                SetCaseValue(ds(), (*ds().variables)[2], c, h);
+            }
             if (i <= unselected) {
                 c.selected = false;
                 ++ds().deselectedcount;
@@ -317,6 +330,39 @@ TEST_F(DivideSampleAggregate, AChangedDataPlotIsOfferedForSavingFirst) {
         }
         w.reset();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DivideSampleAggregate, TheGridDrawsBoxesCrossesAndCellsThatDoNotApply) {
+    // klas (integer) and a label variable: Count Cat. applies to the labels only.
+    Make(6, 0, true);
+    Taggregateform d;
+    d.prepareform();
+    d.resize(600, 300);
+    d.show();
+    ASSERT_EQ(d.VariableCount(), 3);
+    d.CellClick(2, 1);  // klas: Mean
+    d.CellClick(5, 3);  // gender: Count Cat.
+    d.CellClick(5, 1);  // klas: Count Cat. does not apply
+    EXPECT_EQ(d.Statistics(0), AggregateMean);
+    EXPECT_EQ(d.Statistics(2), AggregateCountCategory);
+    QApplication::processEvents();
+    const QImage image = d.DrawGrid1->viewport()->grab().toImage();
+    auto at = [&](int col, int row, int dx, int dy) {
+        const QRect r = d.DrawGrid1->CellRect(col, row);
+        return QColor(image.pixel(r.left() + dx, r.top() + dy));
+    };
+    // The box's border, 5 in and 2 down, 18 wide; its middle black only where crossed.
+    EXPECT_EQ(at(2, 1, 5, 10), QColor(Qt::black));
+    EXPECT_EQ(at(2, 1, 14, 11), QColor(Qt::black));
+    EXPECT_NE(at(3, 1, 14, 11), QColor(Qt::black));
+    EXPECT_EQ(at(5, 3, 14, 11), QColor(Qt::black));
+    // Cells that do not apply are filled with the button face; those that do are not.
+    EXPECT_EQ(at(5, 1, 50, 12), QColor(240, 240, 240));
+    EXPECT_NE(at(2, 1, 50, 12), QColor(240, 240, 240));
 }
 
 }  // namespace
