@@ -142,6 +142,8 @@ void Taggregateform::DrawCell(QPainter& p, int col, int row, const QRect& r) {
         if (col >= 0 && col < 7) text(QString::fromLatin1(Headers[col]));
         return;
     }
+    // The grid's selection means nothing here: every data cell is drawn afresh.
+    p.fillRect(r, Qt::white);
     const tvariabele* v = Variable(row - 1);
     if (col == 0) {
         text(QString::number(row));

@@ -39,7 +39,7 @@ public:
     // A press on a statistic's cell as the mouse makes it: col 2 .. 6, row 0 the header.
     void CellClick(int col, int row);
 
-    int helpcontext = 1240;
+    int helpcontext = 105;
 
     QLabel* Label1 = nullptr;  // "Aggregation variable"
     QComboBox* ComboBox1 = nullptr;

@@ -58,6 +58,8 @@ void Tsteekproefform::SetRange(int count, int value) {
     // A size above the number of selected cases cannot be entered.
     SpinEdit1->setRange(1, std::max(count, 1));
     SpinEdit1->setValue(std::clamp(value, 1, std::max(count, 1)));
+    // Without a selected case there is nothing to draw.
+    OKBtn->setEnabled(count > 0);
 }
 
 int Tsteekproefform::SampleSize() const { return SpinEdit1->value(); }

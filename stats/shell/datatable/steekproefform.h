@@ -26,7 +26,7 @@ public:
 
     Tppnform* ppnform = nullptr;  // the data table window that asked
     int selected = 0;             // the number of selected cases
-    int helpcontext = 1240;
+    int helpcontext = 501;
 
     QLabel* Label1 = nullptr;  // "The number of records in the file is " + two blanks + count
     QLabel* Label2 = nullptr;  // "Sample size"
