@@ -46,7 +46,7 @@ SUB_FLOORS = {
         ["shell/settings/**"],
         # The variable dialogs serve the data table and the recoding and formula dialogs.
         ["choice", "charts", "analysis", "survey", "modules/**", "shell/variables/**"],
-        ["shell/importforms"],  # the data table's file dialogs
+        ["shell/importforms", "shell/recode"],  # the data table's file and recoding dialogs
         ["shell/state/**", "shell/tilemenu/**", "shell/datatable/**"],
         ["shell"],  # the shell itself assembles its sub-folders
     ],

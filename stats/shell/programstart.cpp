@@ -22,6 +22,7 @@
 #include "stats/shell/mainform.h"
 #include "stats/shell/state/shellstate.h"
 #include "stats/shell/importforms/importforms.h"
+#include "stats/shell/recode/hercodeform.h"
 
 namespace stats {
 
@@ -40,6 +41,7 @@ int RunMainBlock() {
     toutputforms outputs;
     tchoiceforms choices;
     timportforms imports;
+    trecodeforms recodes;
     common::InstallMessageDialogs();
     common::RegisterAnswerCells();
     common::RegisterPageControlClasses();

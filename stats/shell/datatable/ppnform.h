@@ -249,6 +249,8 @@ private:
     void DeleteNonSelectedCommand();
     void opheffenselectie();
     void UndoDivisionCommand();
+    // "Recode", "Multiple-response" and "Text variable" (recodecommands.cpp); false for another name.
+    bool RecodeCommand(const QString& name);
     // Data - "Divide" and the column popup's "Divide": the divide dialog.
     void DivideCommand();
     // Data - "Draw one sample": the sample dialog, then the sample in a second data table.
