@@ -156,7 +156,11 @@ bool CaseItem(tpersoon& c, const tvariabele& variable, bool integer, int groupin
 
 // Collects and sorts through the keys. False, with nothing appended, when an item's class is not
 // one of the groupings' classes; the caller then takes the general road.
-bool CollectByKeys(tsetup& dataset, tvaluelist& values, const tvariabele& variable, int groupings) {
+// With `sums` (a data set that is not grouped), the values are added to its sum and sum of
+// squares as they are written out in order, as the distribution walk would add them, and `summed`
+// tells whether that happened.
+bool CollectByKeys(tsetup& dataset, tvaluelist& values, const tvariabele& variable, int groupings,
+                   tbesstat* sums = nullptr, bool* summed = nullptr) {
     const int64_t m1 = groupings >= 1 ? int64_t(dataset.firstgrouping->titles.size()) : 1;
     const int64_t m2 = groupings == 2 ? int64_t(dataset.secondgrouping->titles.size()) : 1;
     if (m1 < 1 || m2 < 1 || m1 * m2 > MaxDenseGroups) return false;
@@ -185,6 +189,19 @@ bool CollectByKeys(tsetup& dataset, tvaluelist& values, const tvariabele& variab
     }
     if (s.keys.size() >= RadixFrom) SortKeys(s);
     values.reserve(values.size() + s.keys.size());
+    if (sums && groupings == 0 && s.keys.size() >= RadixFrom) {
+        extended sum = sums->sum, squares = sums->sumofsquares;
+        for (const tvaluekey& k : s.keys) {
+            const extended x = RealFromOrderedBits(uint16_t(k.high), k.mantissa);
+            values.emplace_back(0, x, int32_t(k.second));
+            sum += x;
+            squares += x * x;
+        }
+        sums->sum = sum;
+        sums->sumofsquares = squares;
+        *summed = true;
+        return true;
+    }
     for (const tvaluekey& k : s.keys) {
         int32_t first = groupings == 0 ? 0 : int32_t(int64_t(k.high >> 16) % m1);
         values.emplace_back(first, RealFromOrderedBits(uint16_t(k.high), k.mantissa), int32_t(k.second));
@@ -432,10 +449,13 @@ void tbesstat::Compute(const tvaluelist& list) {
 
 // ---------------------------------------------------------------- collecting
 
-void CollectVariableValues(tsetup& dataset, tvaluelist& values, const tvariabele& variable) {
+namespace {
+// CollectVariableValues, which may add the values to the sums of a description as it goes (see
+// CollectByKeys).
+void CollectValues(tsetup& dataset, tvaluelist& values, const tvariabele& variable, tbesstat* sums, bool* summed) {
     if (!IsNumericKind(variable.kind)) return;  // answer sets and texts give no values
     const int groupings = GroupingsOf(dataset);
-    if (values.empty() && CollectByKeys(dataset, values, variable, groupings)) return;
+    if (values.empty() && CollectByKeys(dataset, values, variable, groupings, sums, summed)) return;
     // Items already in the list, or classes outside the groupings: items first, then one sort.
     const bool integer = IsIntegerKind(variable.kind);
     values.reserve(values.size() + size_t(dataset.cases->Count()));
@@ -444,6 +464,11 @@ void CollectVariableValues(tsetup& dataset, tvaluelist& values, const tvariabele
         if (CaseItem(c, variable, integer, groupings, x)) values.emplace_back(c.firstclass, x, c.secondclass);
     }
     std::sort(values.begin(), values.end(), titemorder{groupings});
+}
+}  // namespace
+
+void CollectVariableValues(tsetup& dataset, tvaluelist& values, const tvariabele& variable) {
+    CollectValues(dataset, values, variable, nullptr, nullptr);
 }
 
 void CollectGroupValues(tsetup& dataset, tstatisticslist& descriptions, int index, const tvariabele& variable,
@@ -480,8 +505,15 @@ void CollectGroupValues(tsetup& dataset, tstatisticslist& descriptions, int inde
             return;
         }
     }
-    CollectVariableValues(dataset, values, variable);
+    bool summed = false;
+    CollectValues(dataset, values, variable, groupings == 0 ? fresh : nullptr, &summed);
     if (start >= int(descriptions.size())) return;
+    if (summed) {
+        fresh->first = 0;
+        fresh->last = int32_t(values.size() - 1);
+        fresh->Compute(values);
+        return;
+    }
     tbesstat* current = descriptions[size_t(start)].object.get();
     if (!values.empty()) {
         if (groupings == 0) current->first = 0;

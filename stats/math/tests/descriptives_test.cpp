@@ -202,6 +202,27 @@ TEST_F(Descriptives, WholeNumbersDescribeAsTheSameRealsDo) {
     }
 }
 
+// The sums of a description are those of adding its sorted values one by one, in order, for the
+// short lists the comparison sort orders and the long ones the radix sort does.
+TEST_F(Descriptives, SumsAddTheSortedValuesInOrder) {
+    std::mt19937_64 gen(5);
+    std::normal_distribution<double> normal(0, 1000);
+    for (int count : {100, 5000}) {
+        auto ds = DataSet();
+        for (int i = 0; i < count; ++i) AddReal(*ds, extended(normal(gen)) / 7, 1, 1, i % 5 != 0);
+        AddReal(*ds, -0.0L);
+        auto d = Describe(*ds);
+        ASSERT_EQ(d->values->size(), size_t(count - count / 5 + 1));
+        extended sum = 0, squares = 0;
+        for (const tsort& item : *d->values) {
+            sum += item.value;
+            squares += item.value * item.value;
+        }
+        EXPECT_EQ(std::memcmp(&d->sum, &sum, 10), 0) << count;
+        EXPECT_EQ(std::memcmp(&d->sumofsquares, &squares, 10), 0) << count;
+    }
+}
+
 TEST_F(Descriptives, MomentsAgreeWithTheBiasCorrectedSampleFormulas) {
     std::mt19937_64 gen(20240611);
     std::gamma_distribution<double> skewed(2.0, 3.0);
