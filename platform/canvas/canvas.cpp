@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include <QBuffer>
@@ -954,30 +953,11 @@ void tbitmap::SetSize(int width, int height)
     height = std::max(0, height);
     if (width == image_.width() && height == image_.height()) return;
     canvas_->Flush();
-    // Row by row: the kept part copied, the new room filled white, each pixel written once. A
-    // painter and a white fill of the whole picture first would cost a formula editor's
-    // keystroke more than its drawing does.
-    QImage next(width, height, QImage::Format_RGB32);
-    next.setDotsPerMeterX(3780);
-    next.setDotsPerMeterY(3780);
-    if (!next.isNull()) {
-        const bool keep = !image_.isNull() && image_.format() == QImage::Format_RGB32;
-        const int keptwidth = keep ? std::min(width, image_.width()) : 0;
-        const int keptheight = keep ? std::min(height, image_.height()) : 0;
-        for (int y = 0; y < height; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(next.scanLine(y));
-            int from = 0;
-            if (y < keptheight) {
-                std::memcpy(row, image_.constScanLine(y), size_t(keptwidth) * 4);
-                from = keptwidth;
-            }
-            std::fill(row + from, row + width, 0xFFFFFFFFu);
-        }
-        if (!keep && !image_.isNull()) {
-            QPainter p(&next);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(0, 0, image_);
-        }
+    QImage next = NewCanvasImage(width, height);
+    if (!next.isNull() && !image_.isNull()) {
+        QPainter p(&next);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, image_);
     }
     image_ = next;
 }
