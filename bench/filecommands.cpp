@@ -2,7 +2,7 @@
 // text export (written to disk) of 1 000 000 cases of 10 variables, each under 2 s. Each run
 // also times a plain reference in the same process and prints the ratio: for Merge reading the
 // file's bytes from disk, for the export formatting as many integers with std::to_chars and
-// writing them.
+// writing them. The real fields alone are timed against the C++ library's fixed text.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
+#include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
 #include "stats/data/datasetcommands.h"
 #include "stats/data/datasetfile.h"
@@ -126,5 +128,39 @@ void BM_TextExport1M(benchmark::State& state) {
     fs::remove(file.string() + "ref");
 }
 BENCHMARK(BM_TextExport1M)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The real fields alone: rtl::FloatToStrFixed of 1 000 000 values against the C++ library's own
+// fixed text of the same values as doubles (std::to_chars), which a native program would call.
+// Values as the export holds them (two decimals shown with two) and with more decimals than shown.
+void BM_FixedText1M(benchmark::State& state) {
+    const int decimals = int(state.range(0));
+    std::vector<rtl::extended> values(1000000);
+    uint64_t x = 0x9E3779B97F4A7C15u;
+    for (auto& v : values) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        v = decimals == 2 ? rtl::extended(x % 100000) / 100 : rtl::extended(x % 100000000) / 1e6L;
+    }
+    const int shown = 2;
+    double ours = 0, native = 0;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (rtl::extended v : values) bytes += rtl::FloatToStrFixed(v, shown).size();
+        ours = Seconds(t0);
+        t0 = std::chrono::steady_clock::now();
+        char buf[64];
+        for (rtl::extended v : values)
+            bytes += size_t(std::to_chars(buf, buf + sizeof buf, double(v), std::chars_format::fixed, shown).ptr - buf);
+        native = Seconds(t0);
+    }
+    benchmark::DoNotOptimize(bytes);
+    state.counters["ours_ns"] = ours * 1e3;
+    state.counters["native_ns"] = native * 1e3;
+    state.counters["ratio"] = ours / native;
+}
+// 2: values of two decimals; 6: values of six decimals, rounded to two.
+BENCHMARK(BM_FixedText1M)->Arg(2)->Arg(6)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -29,6 +29,12 @@ void RoundDecimals(Decimal& d, int decimals);
 
 // Texts in the runtime's layouts; sep is the decimal separator.
 std::string FixedText(extended v, int decimals, char sep);
+// The fixed text by the two roundings of the digit core: the reference FixedText must match.
+std::string DigitFixedText(extended v, int decimals, char sep);
+// The fixed text straight from the binary value, by integer arithmetic, where that is certain to
+// give the digit core's text: false (out untouched) for values it leaves to the digit core
+// (near a halfway point of the decimals, 17 or more digits, denormals, infinities, NaNs).
+bool QuickFixedText(extended v, int decimals, char sep, std::string& out);
 std::string GeneralText(extended v, int precision, char sep);
 std::string ScientificText(extended v, int precision, char sep);  // %e layout
 std::string SpecialText(const Decimal& d);                         // NAN / INF / -INF

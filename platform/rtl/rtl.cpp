@@ -118,6 +118,100 @@ std::string FixedLayout(const Decimal& d, int decimals, char sep) {
 }  // namespace
 
 std::string FixedText(extended v, int decimals, char sep) {
+    std::string quick;
+    if (QuickFixedText(v, decimals, sep, quick)) return quick;
+    return DigitFixedText(v, decimals, sep);
+}
+
+namespace {
+constexpr uint64_t PowersOfTen[19] = {1u,
+                                      10u,
+                                      100u,
+                                      1000u,
+                                      10000u,
+                                      100000u,
+                                      1000000u,
+                                      10000000u,
+                                      100000000u,
+                                      1000000000u,
+                                      10000000000u,
+                                      100000000000u,
+                                      1000000000000u,
+                                      10000000000000u,
+                                      100000000000000u,
+                                      1000000000000000u,
+                                      10000000000000000u,
+                                      100000000000000000u,
+                                      1000000000000000000u};
+
+int DecimalDigitCount(uint64_t q) {
+    int n = 1;
+    while (n < 19 && q >= PowersOfTen[n]) ++n;
+    return n;
+}
+}  // namespace
+
+bool QuickFixedText(extended v, int decimals, char sep, std::string& out) {
+    if (decimals < 0) decimals = 0;
+    if (decimals > 18) decimals = 18;
+    // The 80-bit image: 64-bit mantissa with its explicit integer bit, then sign and exponent.
+    unsigned char image[sizeof(extended)];
+    std::memcpy(image, &v, sizeof image);
+    uint64_t mantissa;
+    uint16_t signexp;
+    std::memcpy(&mantissa, image, 8);
+    std::memcpy(&signexp, image + 8, 2);
+    const bool negative = signexp >> 15;
+    const int biased = signexp & 0x7fff;
+    using tu128 = unsigned __int128;
+    uint64_t scaled;  // |v| * 10^decimals rounded half away from zero
+    if (biased == 0 && mantissa == 0) {
+        scaled = 0;
+    } else {
+        // Denormals, unnormals, infinities and NaNs go the digit road; so does every value of
+        // 2^63 and more, which has more than 17 digits before the point.
+        if (biased == 0 || biased == 0x7fff || !(mantissa >> 63)) return false;
+        const int shift = 16383 + 63 - biased;  // |v| = mantissa / 2^shift
+        if (shift <= 0) return false;
+        if (shift >= 128) {
+            // |v| * 10^decimals < 2^64 * 10^18 / 2^128 < 1/16: the text is zero.
+            scaled = 0;
+        } else {
+            const tu128 product = tu128(mantissa) * PowersOfTen[decimals];  // exact, < 2^124
+            const tu128 whole = product >> shift;
+            if (whole >= PowersOfTen[17]) return false;
+            const tu128 rest = product & ((tu128(1) << shift) - 1);
+            const tu128 half = tu128(1) << (shift - 1);
+            // The text is made from the 18-digit image, which lies within half a unit of its
+            // eighteenth digit of v. Only where that unit could carry v across a halfway point
+            // of the decimals asked for can the two roundings differ from one rounding of v:
+            // such values go the digit road. The window is a whole unit wide on either side.
+            const int digits = DecimalDigitCount(uint64_t(whole));
+            const tu128 window = ((tu128(1) << shift) / PowersOfTen[18 - digits]) + 1;
+            const tu128 gap = rest >= half ? rest - half : half - rest;
+            if (gap <= window) return false;
+            scaled = uint64_t(whole) + (rest > half ? 1 : 0);
+        }
+    }
+    char buf[48];
+    char* p = buf;
+    if (negative && scaled != 0) *p++ = '-';  // a value that rounds to zero has no sign
+    const uint64_t unit = PowersOfTen[decimals];
+    p = std::to_chars(p, buf + sizeof buf, scaled / unit).ptr;
+    if (decimals > 0) {
+        *p++ = sep;
+        uint64_t fraction = scaled % unit;
+        for (int i = decimals - 1; i >= 0; --i) {
+            p[i] = char('0' + fraction % 10);
+            fraction /= 10;
+        }
+        p += decimals;
+    }
+    out.assign(buf, p);
+    return true;
+}
+
+std::string DigitFixedText(extended v, int decimals, char sep) {
     Decimal d = ToDecimal(v);
     if (d.kind != Decimal::Finite) return SpecialText(d);
     if (decimals < 0) decimals = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "stats/numerics/axisscale.h"
 #include "stats/math/freqtables.h"
@@ -62,9 +63,20 @@ using tkeybits = unsigned __int128;
 
 tkeybits BitsOf(const tvaluekey& k) { return tkeybits(k.high) << 64 | k.mantissa; }
 
+// A run of equal values in ascending order: what the descriptions of whole numbers are computed
+// from, so that a million values need not be sorted one by one.
+struct tvaluerun {
+    extended value;
+    int32_t count;
+};
+
 struct tsortscratch {
     std::vector<tvaluekey> keys, other;
     std::vector<uint32_t> counts;
+    std::vector<uint32_t> tally;  // per whole number of the counting window
+    std::vector<tvaluerun> runs;
+    std::vector<int64_t> ends;  // one past each run's last position
+    int32_t second = 0;         // the second class every item of the runs carries
 };
 
 tsortscratch& Scratch() {
@@ -144,7 +156,11 @@ bool CaseItem(tpersoon& c, const tvariabele& variable, bool integer, int groupin
 
 // Collects and sorts through the keys. False, with nothing appended, when an item's class is not
 // one of the groupings' classes; the caller then takes the general road.
-bool CollectByKeys(tsetup& dataset, tvaluelist& values, const tvariabele& variable, int groupings) {
+// With `sums` (a data set that is not grouped), the values are added to its sum and sum of
+// squares as they are written out in order, as the distribution walk would add them, and `summed`
+// tells whether that happened.
+bool CollectByKeys(tsetup& dataset, tvaluelist& values, const tvariabele& variable, int groupings,
+                   tbesstat* sums = nullptr, bool* summed = nullptr) {
     const int64_t m1 = groupings >= 1 ? int64_t(dataset.firstgrouping->titles.size()) : 1;
     const int64_t m2 = groupings == 2 ? int64_t(dataset.secondgrouping->titles.size()) : 1;
     if (m1 < 1 || m2 < 1 || m1 * m2 > MaxDenseGroups) return false;
@@ -173,11 +189,77 @@ bool CollectByKeys(tsetup& dataset, tvaluelist& values, const tvariabele& variab
     }
     if (s.keys.size() >= RadixFrom) SortKeys(s);
     values.reserve(values.size() + s.keys.size());
+    if (sums && groupings == 0 && s.keys.size() >= RadixFrom) {
+        extended sum = sums->sum, squares = sums->sumofsquares;
+        for (const tvaluekey& k : s.keys) {
+            const extended x = RealFromOrderedBits(uint16_t(k.high), k.mantissa);
+            values.emplace_back(0, x, int32_t(k.second));
+            sum += x;
+            squares += x * x;
+        }
+        sums->sum = sum;
+        sums->sumofsquares = squares;
+        *summed = true;
+        return true;
+    }
     for (const tvaluekey& k : s.keys) {
         int32_t first = groupings == 0 ? 0 : int32_t(int64_t(k.high >> 16) % m1);
         values.emplace_back(first, RealFromOrderedBits(uint16_t(k.high), k.mantissa), int32_t(k.second));
     }
     if (s.keys.size() < RadixFrom) std::sort(values.begin(), values.end(), titemorder{groupings});
+    return true;
+}
+
+// The counting road for whole numbers of a data set that is not grouped: one walk over the cases
+// counts every value inside a window of 2^16 consecutive whole numbers, and the runs of equal
+// values come from the counts in ascending order. Equal whole numbers are equal items as long as
+// every item carries the same second class, so the item list written from the runs is the one the
+// sort makes (ComputeFromRuns writes it). False when a value falls outside the window or the
+// second classes differ; the caller then takes the sorting road. `exactsum` and `exactsquares`
+// are the sums as whole numbers.
+constexpr int64_t CountWindow = int64_t(1) << 16;
+
+bool CollectByCounts(tsetup& dataset, const tvariabele& variable, tsortscratch& s,
+                     __int128& exactsum, unsigned __int128& exactsquares) {
+    s.tally.assign(size_t(CountWindow), 0);
+    int64_t base = 0, low = CountWindow, high = -1;
+    int32_t second = 0;
+    int64_t n = 0;
+    uint32_t* tally = s.tally.data();
+    for (tpersoon& c : *dataset.cases) {
+        if (!c.selected) continue;
+        if (c.firstclass != 0) c.firstclass = 0;  // an ungrouped data set puts every case in class 0
+        const int32_t v = CaseInteger(variable, c);
+        if (v == MissingInteger) continue;
+        if (n == 0) {
+            base = int64_t(v) - CountWindow / 2;
+            second = c.secondclass;
+        } else if (c.secondclass != second) {
+            return false;
+        }
+        const int64_t at = int64_t(v) - base;
+        if (at < 0 || at >= CountWindow) return false;
+        ++tally[at];
+        low = std::min(low, at);
+        high = std::max(high, at);
+        ++n;
+    }
+    s.runs.clear();
+    s.ends.clear();
+    exactsum = 0;
+    exactsquares = 0;
+    int64_t end = 0;
+    for (int64_t at = low; at <= high; ++at) {
+        const uint32_t k = tally[at];
+        if (k == 0) continue;
+        const int64_t v = at + base;
+        s.runs.push_back({extended(v), int32_t(k)});
+        end += k;
+        s.ends.push_back(end);
+        exactsum += __int128(v) * k;
+        exactsquares += (unsigned __int128)(v * v) * k;
+    }
+    s.second = second;
     return true;
 }
 
@@ -241,44 +323,48 @@ void tstatistic::Reset() {
     sd = MissingReal;
 }
 
-void tbesstat::Compute(const tvaluelist& list) {
-    int32_t n = first >= 0 ? last - first + 1 : 0;
-    if (n > 0 && (last >= int32_t(list.size()) || n < 0)) n = 0;  // a range outside the list holds nothing
-    count = n;
+namespace {
+
+// Every statistic of a description whose count, sums, first and last are set, from the values
+// in ascending order: `at` gives the value at a position of the list, `walk` hands each run of
+// values over in order as (value, count); a run of the list may come as several pieces.
+template <class At, class Walk>
+void ComputeDescription(tbesstat& d, int32_t n, const At& at, const Walk& walk) {
+    d.count = n;
     if (n <= 0) {
-        mean = sd = samplesd = populationsd = MissingReal;
-        median = lowerquartile = upperquartile = mode = MissingReal;
-        minimum = maximum = MissingReal;
+        d.mean = d.sd = d.samplesd = d.populationsd = MissingReal;
+        d.median = d.lowerquartile = d.upperquartile = d.mode = MissingReal;
+        d.minimum = d.maximum = MissingReal;
         return;
     }
-    auto at = [&](int i) { return list[size_t(i)].value; };
-    mean = sum / n;
-    sd = StandardDeviationSetting(n, sumofsquares, sum);
-    samplesd = SampleSD(n, sumofsquares, sum);
-    populationsd = PopulationSD(n, sumofsquares, sum);
-    minimum = at(first);
-    maximum = at(last);
+    const int32_t first = d.first, last = d.last;
+    d.mean = d.sum / n;
+    d.sd = StandardDeviationSetting(n, d.sumofsquares, d.sum);
+    d.samplesd = SampleSD(n, d.sumofsquares, d.sum);
+    d.populationsd = PopulationSD(n, d.sumofsquares, d.sum);
+    d.minimum = at(first);
+    d.maximum = at(last);
     if (n == 1) {
-        median = lowerquartile = upperquartile = mode = at(first);
-        samplesd = MissingReal;
+        d.median = d.lowerquartile = d.upperquartile = d.mode = at(first);
+        d.samplesd = MissingReal;
         return;
     }
     if (n == 2) {
         extended x1 = at(first), x2 = at(last);
-        lowerquartile = 0.75L * x1 + 0.25L * x2;
-        upperquartile = 0.25L * x1 + 0.75L * x2;
-        median = (x1 + x2) / 2;
-        mode = x1 == x2 ? x1 : MissingReal;
+        d.lowerquartile = 0.75L * x1 + 0.25L * x2;
+        d.upperquartile = 0.25L * x1 + 0.75L * x2;
+        d.median = (x1 + x2) / 2;
+        d.mode = x1 == x2 ? x1 : MissingReal;
         return;
     }
-    median = MedianOfSorted(at, first, last);
-    QuartilesOfSorted(at, first, last, ActiveProfile().selbol_kwartned, lowerquartile, upperquartile);
+    d.median = MedianOfSorted(at, first, last);
+    QuartilesOfSorted(at, first, last, ActiveProfile().selbol_kwartned, d.lowerquartile, d.upperquartile);
 
     // One walk for the mode (the value of the single longest run of equal values) and the sums
-    // of z³ and z⁴, z = (x - mean) / samplesd.
+    // of z³ and z⁴, z = (x - mean) / samplesd, added value by value in ascending order.
     int32_t runcount = 0, best = -1;
     extended runvalue = MissingReal;
-    mode = MissingReal;
+    extended mode = MissingReal;
     auto closerun = [&] {
         if (runcount > best) {
             mode = runvalue;
@@ -287,41 +373,89 @@ void tbesstat::Compute(const tvaluelist& list) {
             mode = MissingReal;
         }
     };
-    const bool moments = samplesd != MissingReal && samplesd > 0;
-    const extended scale = moments ? 1 / samplesd : 0;
+    const bool moments = d.samplesd != MissingReal && d.samplesd > 0;
+    const extended scale = moments ? 1 / d.samplesd : 0;
+    const extended mean = d.mean;
     extended z3 = 0, z4 = 0;
-    for (int i = first; i <= last; ++i) {
-        extended x = at(i);
+    walk([&](extended x, int32_t k) {
         if (x == runvalue) {
-            ++runcount;
+            runcount += k;
         } else {
             closerun();
             runvalue = x;
-            runcount = 1;
+            runcount = k;
         }
-        extended z = (x - mean) * scale;
-        extended z2 = z * z;
-        z3 += z2 * z;
-        z4 += z2 * z2;
-    }
+        const extended z = (x - mean) * scale;
+        const extended z2 = z * z;
+        const extended t3 = z2 * z, t4 = z2 * z2;
+        for (int32_t i = 0; i < k; ++i) {
+            z3 += t3;
+            z4 += t4;
+        }
+    });
     closerun();
+    d.mode = mode;
 
-    skewness = kurtosis = MissingReal;
+    d.skewness = d.kurtosis = MissingReal;
     if (moments) {
         extended nn = n;
-        skewness = nn * z3 / ((nn - 1) * (nn - 2));
+        d.skewness = nn * z3 / ((nn - 1) * (nn - 2));
         if (n >= 4)
-            kurtosis = nn * (nn + 1) * z4 / ((nn - 1) * (nn - 2) * (nn - 3)) -
-                       3 * (nn - 1) * (nn - 1) / ((nn - 2) * (nn - 3));
+            d.kurtosis = nn * (nn + 1) * z4 / ((nn - 1) * (nn - 2) * (nn - 3)) -
+                         3 * (nn - 1) * (nn - 1) / ((nn - 2) * (nn - 3));
     }
+}
+
+// A description of the whole list from its runs (CollectByCounts), whose items it appends to
+// `values` as it walks them. Each run is written as copies of a block of its items, which the
+// library moves as plain memory (item by item the copies would go through the 80-bit registers),
+// and the sums of the walk run on a block while the next one is written.
+void ComputeFromRuns(tbesstat& d, const tsortscratch& s, tvaluelist& values) {
+    constexpr int32_t Block = 128;
+    tsort block[Block];
+    size_t written = 0;  // runs whose items are in the list
+    auto append = [&](const tvaluerun& r, const auto& each) {
+        std::fill(block, block + std::min(r.count, Block), tsort(0, r.value, s.second));
+        for (int32_t left = r.count; left > 0; left -= Block) {
+            const int32_t piece = std::min(left, Block);
+            values.insert(values.end(), block, block + piece);
+            each(piece);
+        }
+    };
+    values.reserve(values.size() + size_t(s.ends.empty() ? 0 : s.ends.back()));
+    auto at = [&](int i) {
+        const size_t r = size_t(std::upper_bound(s.ends.begin(), s.ends.end(), int64_t(i)) - s.ends.begin());
+        return s.runs[r].value;
+    };
+    auto walk = [&](const auto& take) {
+        for (const tvaluerun& r : s.runs) append(r, [&](int32_t piece) { take(r.value, piece); });
+        written = s.runs.size();
+    };
+    ComputeDescription(d, d.last - d.first + 1, at, walk);
+    for (; written < s.runs.size(); ++written) append(s.runs[written], [](int32_t) {});
+}
+
+}  // namespace
+
+void tbesstat::Compute(const tvaluelist& list) {
+    int32_t n = first >= 0 ? last - first + 1 : 0;
+    if (n > 0 && (last >= int32_t(list.size()) || n < 0)) n = 0;  // a range outside the list holds nothing
+    auto at = [&](int i) { return list[size_t(i)].value; };
+    auto walk = [&](const auto& take) {
+        for (int i = first; i <= last; ++i) take(list[size_t(i)].value, 1);
+    };
+    ComputeDescription(*this, n, at, walk);
 }
 
 // ---------------------------------------------------------------- collecting
 
-void CollectVariableValues(tsetup& dataset, tvaluelist& values, const tvariabele& variable) {
+namespace {
+// CollectVariableValues, which may add the values to the sums of a description as it goes (see
+// CollectByKeys).
+void CollectValues(tsetup& dataset, tvaluelist& values, const tvariabele& variable, tbesstat* sums, bool* summed) {
     if (!IsNumericKind(variable.kind)) return;  // answer sets and texts give no values
     const int groupings = GroupingsOf(dataset);
-    if (values.empty() && CollectByKeys(dataset, values, variable, groupings)) return;
+    if (values.empty() && CollectByKeys(dataset, values, variable, groupings, sums, summed)) return;
     // Items already in the list, or classes outside the groupings: items first, then one sort.
     const bool integer = IsIntegerKind(variable.kind);
     values.reserve(values.size() + size_t(dataset.cases->Count()));
@@ -331,13 +465,55 @@ void CollectVariableValues(tsetup& dataset, tvaluelist& values, const tvariabele
     }
     std::sort(values.begin(), values.end(), titemorder{groupings});
 }
+}  // namespace
+
+void CollectVariableValues(tsetup& dataset, tvaluelist& values, const tvariabele& variable) {
+    CollectValues(dataset, values, variable, nullptr, nullptr);
+}
 
 void CollectGroupValues(tsetup& dataset, tstatisticslist& descriptions, int index, const tvariabele& variable,
                         tvaluelist& values) {
-    CollectVariableValues(dataset, values, variable);
     const int groupings = GroupingsOf(dataset);
     const int start = index < 0 ? 0 : index;
+    // A fresh description of whole numbers over an ungrouped data set goes the counting road.
+    tbesstat* fresh = start < int(descriptions.size()) ? descriptions[size_t(start)].object.get() : nullptr;
+    if (fresh && (fresh->first != -1 || fresh->sum != 0 || fresh->sumofsquares != 0)) fresh = nullptr;
+    if (groupings == 0 && values.empty() && IsIntegerKind(variable.kind) && fresh) {
+        tsortscratch& s = Scratch();
+        __int128 sum;
+        unsigned __int128 squares;
+        if (CollectByCounts(dataset, variable, s, sum, squares)) {
+            tbesstat& d = *fresh;
+            if (!s.runs.empty()) {
+                d.first = 0;
+                d.last = int32_t(s.ends.back() - 1);
+                // Whole numbers whose squares add up to less than 2^64 make every partial sum a
+                // whole number an 80-bit real holds exactly: the sums are those of adding the
+                // items one by one. Larger ones are added one by one, in ascending order.
+                if (squares < ((unsigned __int128)1 << 64)) {
+                    d.sum = extended(int64_t(sum));
+                    d.sumofsquares = extended(uint64_t(squares));
+                } else {
+                    for (const tvaluerun& r : s.runs)
+                        for (int32_t i = 0; i < r.count; ++i) {
+                            d.sum += r.value;
+                            d.sumofsquares += r.value * r.value;
+                        }
+                }
+            }
+            ComputeFromRuns(d, s, values);
+            return;
+        }
+    }
+    bool summed = false;
+    CollectValues(dataset, values, variable, groupings == 0 ? fresh : nullptr, &summed);
     if (start >= int(descriptions.size())) return;
+    if (summed) {
+        fresh->first = 0;
+        fresh->last = int32_t(values.size() - 1);
+        fresh->Compute(values);
+        return;
+    }
     tbesstat* current = descriptions[size_t(start)].object.get();
     if (!values.empty()) {
         if (groupings == 0) current->first = 0;

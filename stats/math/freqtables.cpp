@@ -116,35 +116,6 @@ std::vector<uint64_t> OptionMasks(const tindeling& grouping) {
 
 }  // namespace
 
-void OrderedRealBits(extended x, uint16_t& se, uint64_t& mantissa) {
-    static_assert(std::numeric_limits<extended>::digits == 64, "the ordered bits assume 80-bit reals");
-    unsigned char bytes[sizeof(extended)];
-    std::memcpy(bytes, &x, sizeof(extended));
-    std::memcpy(&mantissa, bytes, 8);
-    std::memcpy(&se, bytes + 8, 2);
-    if (se & 0x8000) {  // negative: larger magnitudes come first
-        mantissa = ~mantissa;
-        se = uint16_t(~se);
-    } else {
-        se |= 0x8000;
-    }
-}
-
-extended RealFromOrderedBits(uint16_t se, uint64_t mantissa) {
-    if (se & 0x8000) {
-        se &= 0x7FFF;
-    } else {
-        mantissa = ~mantissa;
-        se = uint16_t(~se);
-    }
-    unsigned char bytes[sizeof(extended)] = {};
-    std::memcpy(bytes, &mantissa, 8);
-    std::memcpy(bytes + 8, &se, 2);
-    extended x;
-    std::memcpy(&x, bytes, sizeof(extended));
-    return x;
-}
-
 uint64_t AnswerCodeMask(char code) {
     uint64_t mask = 0;
     const size_t bits = std::min<size_t>(63, AnswerCodes.size());

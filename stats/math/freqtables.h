@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -154,8 +156,35 @@ void BuildCrossTables(tsetup& dataset, tcrosslist& tables, const tindeling& rowg
 // The bits of a real as a sign-and-exponent word and a mantissa, changed so that as unsigned
 // numbers (word first) they order as the reals do; -0 comes just before +0 and every bit pattern
 // has a place. The inverse gives back the very bits.
-void OrderedRealBits(extended x, uint16_t& se, uint64_t& mantissa);
-extended RealFromOrderedBits(uint16_t se, uint64_t mantissa);
+// Inline: the sorting and counting loops call them once per value.
+inline void OrderedRealBits(extended x, uint16_t& se, uint64_t& mantissa) {
+    static_assert(std::numeric_limits<extended>::digits == 64, "the ordered bits assume 80-bit reals");
+    unsigned char bytes[sizeof(extended)];
+    std::memcpy(bytes, &x, sizeof(extended));
+    std::memcpy(&mantissa, bytes, 8);
+    std::memcpy(&se, bytes + 8, 2);
+    if (se & 0x8000) {  // negative: larger magnitudes come first
+        mantissa = ~mantissa;
+        se = uint16_t(~se);
+    } else {
+        se |= 0x8000;
+    }
+}
+
+inline extended RealFromOrderedBits(uint16_t se, uint64_t mantissa) {
+    if (se & 0x8000) {
+        se &= 0x7FFF;
+    } else {
+        mantissa = ~mantissa;
+        se = uint16_t(~se);
+    }
+    unsigned char bytes[sizeof(extended)] = {};
+    std::memcpy(bytes, &mantissa, 8);
+    std::memcpy(bytes + 8, &se, 2);
+    extended x;
+    std::memcpy(&x, bytes, sizeof(extended));
+    return x;
+}
 
 // The bit mask of the answer-code letters equal to the character: an option with this code
 // counts for an answer set that has any of these bits.

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include "platform/stream/stream.h"
 #include "testsupport/guiapp.h"
 
@@ -315,6 +317,31 @@ TEST_F(CanvasTest, PixelsOutsideAreInvalidAndWritesAreIgnored)
     empty.Canvas().Rectangle(0, 0, 10, 10);
     empty.Canvas().TextOut(0, 0, "nothing");
     EXPECT_EQ(empty.Width(), 0);
+}
+
+// Growing and shrinking in either direction, one after the other: each picture is the old one
+// drawn over a white picture of the new size.
+TEST_F(CanvasTest, BitmapResizesAsTheOldPictureDrawnOnWhite)
+{
+    tbitmap b(13, 9);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 13; ++x)
+            b.Canvas().SetPixel(x, y, TColor((x * 37 + y * 91) * 0x010307 & 0xFFFFFF));
+    const int sizes[][2] = {{20, 15}, {5, 4}, {13, 20}, {30, 2}, {30, 12}, {0, 0}, {4, 4}, {6, 4}, {6, 3}};
+    for (const auto& size : sizes) {
+        QImage want = NewCanvasImage(size[0], size[1]);
+        if (!want.isNull() && !b.Image().isNull()) {
+            QPainter p(&want);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(0, 0, b.Image());
+        }
+        b.SetSize(size[0], size[1]);
+        EXPECT_EQ(b.Image(), want) << size[0] << " x " << size[1];
+        b.Canvas().SetPixel(1, 1, clBlue);  // the canvas draws on the new picture
+        if (size[0] > 1 && size[1] > 1) {
+            EXPECT_EQ(b.Canvas().Pixel(1, 1), clBlue);
+        }
+    }
 }
 
 TEST_F(CanvasTest, BitmapResizeKeepsTheCornerAndFilesRoundTrip)

@@ -6,6 +6,7 @@
 #include <boost/math/distributions/students_t.hpp>
 #include <boost/math/statistics/univariate_statistics.hpp>
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -122,6 +123,103 @@ TEST_F(Descriptives, MedianQuartilesAndModeFollowTheRules) {
         EXPECT_EQ(d->mode, c.mode);
         EXPECT_EQ(d->minimum, *std::min_element(c.xs.begin(), c.xs.end()));
         EXPECT_EQ(d->maximum, *std::max_element(c.xs.begin(), c.xs.end()));
+    }
+}
+
+// Whole numbers are described by counting them; the same numbers held by a real variable go the
+// sorting road. Every statistic must come out with the same bits, and the value lists alike.
+TEST_F(Descriptives, WholeNumbersDescribeAsTheSameRealsDo) {
+    std::mt19937_64 gen(11);
+    auto randoms = [&](int count, int64_t low, int64_t high) {
+        std::vector<int64_t> xs;
+        for (int i = 0; i < count; ++i) xs.push_back(low + int64_t(gen() % uint64_t(high - low)));
+        return xs;
+    };
+    constexpr int64_t Missing = MissingInteger;
+    const struct {
+        const char* what;
+        std::vector<int64_t> xs;
+        bool secondclasses;  // the cases carry different second classes
+    } cases[] = {
+        {"none", {}, false},
+        {"only missing", {Missing, Missing}, false},
+        {"one", {5}, false},
+        {"two equal", {5, 5}, false},
+        {"two", {7, 3}, false},
+        {"three", {1, 3, 2}, false},
+        {"no single mode", {2, 3, 3, 2}, false},
+        {"negatives and a mode", {0, -4, 9, 0, Missing, -4, 0}, false},
+        {"one value throughout", std::vector<int64_t>(5000, 42), false},
+        {"small range", randoms(20000, 0, 100), false},
+        {"negative range", randoms(20000, -1000, 10), false},
+        {"wider than the counting window", randoms(20000, -40000, 40000), false},
+        {"squares past 2^64", randoms(3000, 2147450000, 2147480000), false},
+        {"large negatives", randoms(3000, -2147480000, -2147450000), false},
+        {"second classes differ", randoms(3000, 0, 50), true},
+    };
+    for (const auto& c : cases) {
+        for (bool kwartned : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", kwartned " << kwartned);
+            profile.selbol_kwartned = kwartned;
+            auto ds = DataSet();
+            for (size_t i = 0; i < c.xs.size(); ++i) {
+                const int64_t x = c.xs[i];
+                tpersoon& p = AddReal(*ds, x == Missing ? MissingReal : extended(x), 1, 1, i % 7 != 3);
+                tgegrecord v;
+                v.intvalue = int32_t(x);
+                SetCaseValue(*ds, Var(*ds, 3), p, v);
+                p.secondclass = c.secondclasses ? int32_t(i % 3) : 4;
+            }
+            tstatisticslist list;
+            tvaluelist values;
+            extended lo = 0, hi = 0;
+            CollectStatistics(*ds, list, {&Var(*ds, 0), &Var(*ds, 3)}, nullptr, lo, hi, values);
+            ASSERT_EQ(list.size(), 2u);
+            const tbesstat &real = *list[0].object, &whole = *list[1].object;
+            EXPECT_EQ(whole.first, real.first);
+            EXPECT_EQ(whole.last, real.last);
+            EXPECT_EQ(whole.count, real.count);
+            const std::pair<const char*, extended tbesstat::*> fields[] = {
+                {"mean", &tbesstat::mean},         {"sd", &tbesstat::sd},
+                {"samplesd", &tbesstat::samplesd}, {"populationsd", &tbesstat::populationsd},
+                {"median", &tbesstat::median},     {"lowerquartile", &tbesstat::lowerquartile},
+                {"upperquartile", &tbesstat::upperquartile}, {"mode", &tbesstat::mode},
+                {"skewness", &tbesstat::skewness}, {"kurtosis", &tbesstat::kurtosis},
+                {"minimum", &tbesstat::minimum},   {"maximum", &tbesstat::maximum},
+                {"sum", &tbesstat::sum},           {"sumofsquares", &tbesstat::sumofsquares},
+            };
+            for (const auto& [name, field] : fields)
+                EXPECT_EQ(std::memcmp(&(whole.*field), &(real.*field), 10), 0)
+                    << name << ": " << double(whole.*field) << " against " << double(real.*field);
+            ASSERT_EQ(whole.values->size(), real.values->size());
+            for (size_t i = 0; i < real.values->size(); ++i) {
+                const tsort &a = (*whole.values)[i], &b = (*real.values)[i];
+                ASSERT_EQ(std::memcmp(&a.value, &b.value, 10), 0) << i;
+                ASSERT_EQ(a.firstclass, b.firstclass) << i;
+                ASSERT_EQ(a.secondclass, b.secondclass) << i;
+            }
+        }
+    }
+}
+
+// The sums of a description are those of adding its sorted values one by one, in order, for the
+// short lists the comparison sort orders and the long ones the radix sort does.
+TEST_F(Descriptives, SumsAddTheSortedValuesInOrder) {
+    std::mt19937_64 gen(5);
+    std::normal_distribution<double> normal(0, 1000);
+    for (int count : {100, 5000}) {
+        auto ds = DataSet();
+        for (int i = 0; i < count; ++i) AddReal(*ds, extended(normal(gen)) / 7, 1, 1, i % 5 != 0);
+        AddReal(*ds, -0.0L);
+        auto d = Describe(*ds);
+        ASSERT_EQ(d->values->size(), size_t(count - count / 5 + 1));
+        extended sum = 0, squares = 0;
+        for (const tsort& item : *d->values) {
+            sum += item.value;
+            squares += item.value * item.value;
+        }
+        EXPECT_EQ(std::memcmp(&d->sum, &sum, 10), 0) << count;
+        EXPECT_EQ(std::memcmp(&d->sumofsquares, &squares, 10), 0) << count;
     }
 }
 
