@@ -10,6 +10,7 @@
 
 #include "stats/data/dataset.h"
 #include "stats/math/descriptives.h"
+#include "stats/math/division.h"
 
 namespace stats::chartdata {
 
@@ -71,20 +72,7 @@ inline std::unique_ptr<tindeling> LabelGrouping(tvariabele& v)
 // Divides the data set by g, and by h as well when two.
 inline void Divide(tsetup& ds, bool two)
 {
-    ds.firstgrouping = LabelGrouping(Var(ds, G));
-    ds.firstclasscount = int32_t(ds.firstgrouping->titles.size());
-    if (two) {
-        ds.secondgrouping = LabelGrouping(Var(ds, H));
-        ds.secondclasscount = int32_t(ds.secondgrouping->titles.size());
-    } else {
-        ds.secondgrouping.reset();
-        ds.secondclasscount = 1;
-    }
-    ds.groupcount = ds.firstclasscount * ds.secondclasscount;
-    ds.grouped = true;
-    ds.firststatsvalid = ds.secondstatsvalid = false;
-    ComputeGroupStatistics(ds);
-    if (two) ComputeSubgroupStatistics(ds);
+    ApplyDivision(ds, LabelGrouping(Var(ds, G)), two ? LabelGrouping(Var(ds, H)) : nullptr);
 }
 
 }  // namespace stats::chartdata
