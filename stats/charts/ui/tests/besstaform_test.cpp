@@ -10,6 +10,8 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@
 #include "stats/charts/ui/dockhost.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/splitsenform.h"
+#include "stats/choice/veelvarform.h"
 #include "stats/draw/drawing.h"
 #include "stats/output/outputforms.h"
 #include "stats/output/statplotform.h"
@@ -269,6 +272,29 @@ TEST_F(DescriptiveWindow, DivideThroughTheDialog)
     EXPECT_EQ(Text(1, 1), "2");
     EXPECT_EQ(w->windowTitle().toStdString(), "Descriptive statistics | " + DataSetTitle(*CurrentDataSet));
     EXPECT_FALSE(w->BitBtn2->isHidden());
+}
+
+TEST_F(DescriptiveWindow, ChooseVariablesStartsFromTheChosenOnes)
+{
+    Open({X});
+    w->show();
+    testsupport::OnNextModal([](QWidget* modal) {
+        auto* form = qobject_cast<Tveelvarform*>(modal);
+        ASSERT_NE(form, nullptr);
+        ASSERT_EQ(form->DstList->count(), 1);
+        EXPECT_EQ(form->DstList->item(0)->text(), "x");
+        const auto items = form->SrcList->findItems("n", Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        form->SrcList->clearSelection();
+        items[0]->setSelected(true);
+        form->IncludeBtn->click();
+        form->OKBtn->click();
+    });
+    w->Button1->click();
+    ASSERT_EQ(w->chosenVariables.size(), 2u);
+    EXPECT_EQ(w->currentVariable, &Var(*CurrentDataSet, N));
+    EXPECT_EQ(Text(2, 0), "n");
+    EXPECT_TRUE(w->Button2->isHidden());
 }
 
 TEST_F(DescriptiveWindow, PrintingRefusedAndDockedClosing)

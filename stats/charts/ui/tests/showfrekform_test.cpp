@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QListWidget>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <gtest/gtest.h>
@@ -17,8 +19,11 @@
 #include "stats/charts/ui/charttables.h"
 #include "stats/charts/ui/dockhost.h"
 #include "stats/choice/choiceforms.h"
+#include "stats/choice/eenvarform.h"
+#include "stats/shell/settings/ontwerpindelingsform.h"
 #include "stats/output/outputforms.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 namespace stats {
 namespace {
@@ -227,6 +232,37 @@ TEST_F(FrequencyWindow, ExportToTheDataPlot)
     EXPECT_EQ(PlotDataSet->name.substr(PlotDataSet->name.size() - 9), "Freq..tbn");
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(w->result(), 30);
+}
+
+TEST_F(FrequencyWindow, ChooseTheVariableAndTheClasses)
+{
+    Open();
+    w->show();
+    testsupport::OnNextModal([](QWidget* modal) {
+        auto* form = qobject_cast<Teenvarform*>(modal);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->windowTitle(), "Frequency-table");
+        const auto items = form->ListBox1->findItems("n", Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        form->ListBox1->setCurrentItem(items[0]);
+        form->OKBtn->click();
+    });
+    w->Button2->click();
+    ASSERT_TRUE(w->frequencyGrouping());
+    EXPECT_EQ(w->frequencyGrouping()->variable, &Var(*CurrentDataSet, N));
+    EXPECT_EQ(w->frequency.frequencyTable[0].total, 8);
+
+    // The class design dialog works on a copy; OK puts its classes in place.
+    testsupport::OnNextModal([](QWidget* modal) {
+        auto* form = qobject_cast<Tontwerpindelingsform*>(modal);
+        ASSERT_NE(form, nullptr);
+        form->PageControl1->setCurrentIndex(0);
+        form->SpinEdit1->setValue(5);
+        form->OKBtn->click();
+    });
+    w->Button1->click();
+    EXPECT_EQ(w->frequency.Classes(), 5);
+    EXPECT_EQ(int(w->frequencyGrouping()->titles.size()), 5);
 }
 
 TEST_F(FrequencyWindow, DockedClosingReportsItsPane)
