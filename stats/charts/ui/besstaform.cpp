@@ -24,7 +24,7 @@
 #include "stats/app/globals.h"
 #include "stats/app/settings.h"
 #include "stats/charts/ui/charttables.h"
-#include "stats/charts/ui/dockhost.h"
+#include "stats/charts/ui/chartwindow.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/splitsenform.h"
 #include "stats/choice/veelvarform.h"
@@ -32,7 +32,6 @@
 #include "stats/draw/helptopic.h"
 #include "stats/output/printselform.h"
 #include "stats/output/statplotform.h"
-#include "stats/output/woordform.h"
 
 namespace stats {
 
@@ -46,22 +45,6 @@ QCheckBox* Box(QWidget* parent, const char* name, const char* caption, bool chec
     b->setObjectName(QString::fromLatin1(name));
     b->setChecked(checked);
     return b;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* hint = nullptr)
-{
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    if (hint) b->setToolTip(QString::fromLatin1(hint));
-    return b;
-}
-
-QAction* Item(QMenu* menu, const char* name, const char* caption, bool checkable = false)
-{
-    QAction* a = menu->addAction(QString::fromLatin1(caption));
-    a->setObjectName(QString::fromLatin1(name));
-    a->setCheckable(checkable);
-    return a;
 }
 
 QColor Colour(canvas::TColor c) { return canvas::ToQColor(canvas::ColorToRGB(c)); }
@@ -81,20 +64,20 @@ Tbesstaform::Tbesstaform(QWidget* parent) : common::TshoweditForm(parent)
     layout->setMenuBar(bar);
     Centrummaten1 = bar->addMenu("Descriptive statistics");
     Centrummaten1->setObjectName("Centrummaten1");
-    Variabele1 = Item(Centrummaten1, "Variabele1", "Variable");
-    Buttons1 = Item(Centrummaten1, "Buttons1", "Buttons", true);
+    Variabele1 = NamedItem(Centrummaten1, "Variabele1", "Variable");
+    Buttons1 = NamedItem(Centrummaten1, "Buttons1", "Buttons", true);
     Buttons1->setChecked(true);
-    Splitsen1 = Item(Centrummaten1, "Splitsen1", "Divide");
+    Splitsen1 = NamedItem(Centrummaten1, "Splitsen1", "Divide");
     Centrummaten1->addSeparator();
-    Mediaan1 = Item(Centrummaten1, "Mediaan1", "Median", true);
-    Modus1 = Item(Centrummaten1, "Modus1", "Mode", true);
-    Kwartielen1 = Item(Centrummaten1, "Kwartielen1", "Quartiles", true);
-    Standaarddeviatie1 = Item(Centrummaten1, "Standaarddeviatie1", "SD", true);
-    Variantie1 = Item(Centrummaten1, "Variantie1", "Variantie", true);
-    Scheefheid1 = Item(Centrummaten1, "Scheefheid1", "Skewness", true);
-    Kurtosis1 = Item(Centrummaten1, "Kurtosis1", "Kurtosis", true);
+    Mediaan1 = NamedItem(Centrummaten1, "Mediaan1", "Median", true);
+    Modus1 = NamedItem(Centrummaten1, "Modus1", "Mode", true);
+    Kwartielen1 = NamedItem(Centrummaten1, "Kwartielen1", "Quartiles", true);
+    Standaarddeviatie1 = NamedItem(Centrummaten1, "Standaarddeviatie1", "SD", true);
+    Variantie1 = NamedItem(Centrummaten1, "Variantie1", "Variantie", true);
+    Scheefheid1 = NamedItem(Centrummaten1, "Scheefheid1", "Skewness", true);
+    Kurtosis1 = NamedItem(Centrummaten1, "Kurtosis1", "Kurtosis", true);
     Centrummaten1->addSeparator();
-    Sluiten1 = Item(Centrummaten1, "Sluiten1", "Close");
+    Sluiten1 = NamedItem(Centrummaten1, "Sluiten1", "Close");
 
     Panel2 = new QLabel(this);
     Panel2->setObjectName("Panel2");
@@ -138,24 +121,24 @@ Tbesstaform::Tbesstaform(QWidget* parent) : common::TshoweditForm(parent)
     order->addWidget(LMDRadioGroup1_0);
     order->addWidget(LMDRadioGroup1_1);
     side->addWidget(LMDRadioGroup1);
-    Button1 = Button(Panel1, "Button1", "Variable");
-    Button2 = Button(Panel1, "Button2", "Divide");
-    BitBtn2 = Button(Panel1, "BitBtn2", "Data plot");
+    Button1 = NamedButton(Panel1, "Button1", "Variable");
+    Button2 = NamedButton(Panel1, "Button2", "Divide");
+    BitBtn2 = NamedButton(Panel1, "BitBtn2", "Data plot");
     side->addWidget(Button1);
     side->addWidget(Button2);
     side->addWidget(BitBtn2);
     side->addStretch(1);
     auto* tools = new QHBoxLayout;
     editorbutton = makeeditorbutton(Panel1);
-    BitBtn4 = Button(Panel1, "BitBtn4", "Output", "Output");
-    BitBtn1 = Button(Panel1, "BitBtn1", "Word", "Word");
+    BitBtn4 = NamedButton(Panel1, "BitBtn4", "Output", "Output");
+    BitBtn1 = NamedButton(Panel1, "BitBtn1", "Word", "Word");
     tools->addWidget(editorbutton);
     tools->addWidget(BitBtn4);
     tools->addWidget(BitBtn1);
     side->addLayout(tools);
     auto* closing = new QHBoxLayout;
-    helpbtn = Button(Panel1, "helpbtn", "Help", "Help");
-    okbtn = Button(Panel1, "okbtn", "Close", "Close");
+    helpbtn = NamedButton(Panel1, "helpbtn", "Help", "Help");
+    okbtn = NamedButton(Panel1, "okbtn", "Close", "Close");
     closing->addWidget(helpbtn);
     closing->addWidget(okbtn);
     side->addLayout(closing);
@@ -488,34 +471,8 @@ void Tbesstaform::exportuitvoer(int target, bool description, bool interactive)
 {
     common::tbusycursor busy;
     ttabel t = MakeDescriptiveTable(table);
-    switch (target) {
-        case 0:
-            PrintTable(t);
-            break;
-        case 1:
-        case 2: {
-            if (!printselform) break;
-            t.MakeTextLines();
-            tlinememo& memo = *printselform->Memo1;
-            memo.Clear();
-            memo.Add(CurrentDataSet ? DataSetTitle(*CurrentDataSet) : std::string());
-            if (description && currentVariable) {
-                const std::string text = VariableDescription(*currentVariable);
-                if (!text.empty()) memo.Add(currentVariable->name + "\t" + text);
-            }
-            memo.Add("");
-            // The table has no title: its empty title line is left out.
-            for (size_t i = t.title.empty() ? 1 : 0; i < t.lines.size(); ++i) memo.Add(t.lines[i]);
-            OutputTarget = target;
-            printselform->doit(interactive);
-            break;
-        }
-        case 3:
-            woordForm().SendTableToWord(t);
-            break;
-        default:
-            break;
-    }
+    if (target == 0) PrintTable(t);
+    else SendTableToTarget(t, target, currentVariable, description, interactive);
 }
 
 void Tbesstaform::BitBtn4Click()
@@ -531,8 +488,7 @@ void Tbesstaform::helpbtnClick() { ShowHelpTopic(HelpContext); }
 
 void Tbesstaform::FormClose()
 {
-    if (dockPanel)
-        if (tdockhost* host = FindDockHost(dockPanel)) host->maaknil(5);
+    ReportPaneClosed(dockPanel, 5);
     TshoweditForm::FormClose();
 }
 

@@ -21,7 +21,7 @@
 #include "stats/app/globals.h"
 #include "stats/app/settings.h"
 #include "stats/charts/ui/charttables.h"
-#include "stats/charts/ui/dockhost.h"
+#include "stats/charts/ui/chartwindow.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/splitsenform.h"
 #include "stats/draw/drawing.h"
@@ -29,7 +29,6 @@
 #include "stats/output/abortform.h"
 #include "stats/output/printselform.h"
 #include "stats/output/saveprompt.h"
-#include "stats/output/woordform.h"
 #include "stats/shell/settings/ontwerpindelingsform.h"
 
 namespace stats {
@@ -37,22 +36,6 @@ namespace stats {
 namespace {
 
 QString Q(const std::string& s) { return codec::ToQString(s); }
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* hint = nullptr)
-{
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    if (hint) b->setToolTip(QString::fromLatin1(hint));
-    return b;
-}
-
-QAction* Item(QMenu* menu, const char* name, const char* caption, bool checkable = false)
-{
-    QAction* a = menu->addAction(QString::fromLatin1(caption));
-    a->setObjectName(QString::fromLatin1(name));
-    a->setCheckable(checkable);
-    return a;
-}
 
 // The data set the table is counted over; an empty one while the program has none.
 tsetup& DataSet()
@@ -106,16 +89,16 @@ Tshowfrekform::Tshowfrekform(QWidget* parent) : common::TshoweditForm(parent)
     layout->setMenuBar(bar);
     Histogram1 = bar->addMenu("Frequency-table");
     Histogram1->setObjectName("Histogram1");
-    percentages1 = Item(Histogram1, "percentages1", "Percentages", true);
-    Cumulatief1 = Item(Histogram1, "Cumulatief1", "Cumulative", true);
-    Indeling1 = Item(Histogram1, "Indeling1", "Classes");
-    Splitsen1 = Item(Histogram1, "Splitsen1", "Divide");
-    Titel1 = Item(Histogram1, "Titel1", "Title...");
-    Variabele1 = Item(Histogram1, "Variabele1", "Variable..");
-    Buttonszichtbaar1 = Item(Histogram1, "Buttonszichtbaar1", "Buttons", true);
+    percentages1 = NamedItem(Histogram1, "percentages1", "Percentages", true);
+    Cumulatief1 = NamedItem(Histogram1, "Cumulatief1", "Cumulative", true);
+    Indeling1 = NamedItem(Histogram1, "Indeling1", "Classes");
+    Splitsen1 = NamedItem(Histogram1, "Splitsen1", "Divide");
+    Titel1 = NamedItem(Histogram1, "Titel1", "Title...");
+    Variabele1 = NamedItem(Histogram1, "Variabele1", "Variable..");
+    Buttonszichtbaar1 = NamedItem(Histogram1, "Buttonszichtbaar1", "Buttons", true);
     Buttonszichtbaar1->setChecked(true);
     Histogram1->addSeparator();
-    Sluiten1 = Item(Histogram1, "Sluiten1", "Close");
+    Sluiten1 = NamedItem(Histogram1, "Sluiten1", "Close");
 
     auto* body = new QHBoxLayout;
     layout->addLayout(body, 1);
@@ -138,24 +121,24 @@ Tshowfrekform::Tshowfrekform(QWidget* parent) : common::TshoweditForm(parent)
     CheckBox2->setObjectName("CheckBox2");
     side->addWidget(CheckBox1);
     side->addWidget(CheckBox2);
-    Button1 = Button(Panel1, "Button1", "Classes");
-    Button2 = Button(Panel1, "Button2", "Variable");
-    Button3 = Button(Panel1, "Button3", "Title");
-    Button4 = Button(Panel1, "Button4", "Divide");
-    Button5 = Button(Panel1, "Button5", "Data plot", "To data plot");
+    Button1 = NamedButton(Panel1, "Button1", "Classes");
+    Button2 = NamedButton(Panel1, "Button2", "Variable");
+    Button3 = NamedButton(Panel1, "Button3", "Title");
+    Button4 = NamedButton(Panel1, "Button4", "Divide");
+    Button5 = NamedButton(Panel1, "Button5", "Data plot", "To data plot");
     for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5}) side->addWidget(b);
     side->addStretch(1);
     auto* tools = new QHBoxLayout;
     editorbutton = makeeditorbutton(Panel1);
-    BitBtn4 = Button(Panel1, "BitBtn4", "Output", "Output");
-    BitBtn1 = Button(Panel1, "BitBtn1", "Word", "Word");
+    BitBtn4 = NamedButton(Panel1, "BitBtn4", "Output", "Output");
+    BitBtn1 = NamedButton(Panel1, "BitBtn1", "Word", "Word");
     tools->addWidget(editorbutton);
     tools->addWidget(BitBtn4);
     tools->addWidget(BitBtn1);
     side->addLayout(tools);
     auto* closing = new QHBoxLayout;
-    helpbtn = Button(Panel1, "helpbtn", "Help", "Help");
-    okbtn = Button(Panel1, "okbtn", "Close", "Close");
+    helpbtn = NamedButton(Panel1, "helpbtn", "Help", "Help");
+    okbtn = NamedButton(Panel1, "okbtn", "Close", "Close");
     closing->addWidget(helpbtn);
     closing->addWidget(okbtn);
     side->addLayout(closing);
@@ -323,28 +306,8 @@ void Tshowfrekform::exportuitvoer(int target, bool description, bool interactive
     }
     common::tbusycursor busy;
     ttabel t = MakeFrequencyOutputTable(frequency, DataSet());
-    switch (target) {
-        case 1:
-        case 2: {
-            if (!printselform) break;
-            t.MakeTextLines();
-            tlinememo& memo = *printselform->Memo1;
-            memo.Clear();
-            memo.Add(DataSetTitle(DataSet()));
-            const tvariabele* v = frequency.frequencyGrouping ? frequency.frequencyGrouping->variable : nullptr;
-            if (description && v && !VariableDescription(*v).empty()) memo.Add(v->name + "\t" + VariableDescription(*v));
-            memo.Add("");
-            for (size_t i = t.title.empty() ? 1 : 0; i < t.lines.size(); ++i) memo.Add(t.lines[i]);
-            OutputTarget = target;
-            printselform->doit(interactive);
-            break;
-        }
-        case 3:
-            woordForm().SendTableToWord(t);
-            break;
-        default:
-            break;
-    }
+    const tvariabele* v = frequency.frequencyGrouping ? frequency.frequencyGrouping->variable : nullptr;
+    SendTableToTarget(t, target, v, description, interactive);
 }
 
 void Tshowfrekform::PrintDrawing()
@@ -375,8 +338,7 @@ void Tshowfrekform::helpbtnClick() { ShowHelpTopic(HelpContext); }
 
 void Tshowfrekform::FormClose()
 {
-    if (dockPanel)
-        if (tdockhost* host = FindDockHost(dockPanel)) host->maaknil(6);
+    ReportPaneClosed(dockPanel, 6);
     TshoweditForm::FormClose();
 }
 

@@ -22,7 +22,7 @@
 #include "stats/app/settings.h"
 #include "stats/charts/tests/chartdata.h"
 #include "stats/charts/ui/charttables.h"
-#include "stats/charts/ui/dockhost.h"
+#include "stats/charts/ui/tests/dockrecorder.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/splitsenform.h"
 #include "stats/choice/veelvarform.h"
@@ -37,12 +37,7 @@ namespace {
 
 using namespace chartdata;
 
-// A composite window's panel that records the panes reported closed.
-class trecordinghost : public QWidget, public tdockhost {
-public:
-    void maaknil(int pane) override { panes.push_back(pane); }
-    std::vector<int> panes;
-};
+using chartstest::trecordinghost;
 
 class DescriptiveWindow : public ::testing::Test {
 protected:

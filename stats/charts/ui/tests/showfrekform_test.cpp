@@ -17,7 +17,7 @@
 #include "stats/app/settings.h"
 #include "stats/charts/tests/chartdata.h"
 #include "stats/charts/ui/charttables.h"
-#include "stats/charts/ui/dockhost.h"
+#include "stats/charts/ui/tests/dockrecorder.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/eenvarform.h"
 #include "stats/shell/settings/ontwerpindelingsform.h"
@@ -30,11 +30,7 @@ namespace {
 
 using namespace chartdata;
 
-class trecordinghost : public QWidget, public tdockhost {
-public:
-    void maaknil(int pane) override { panes.push_back(pane); }
-    std::vector<int> panes;
-};
+using chartstest::trecordinghost;
 
 int Ink(const QImage& img)
 {
