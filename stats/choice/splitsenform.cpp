@@ -195,6 +195,8 @@ void Tsplitsenform::FillGrid(int which) {
         c.grid->SetCells(0, i, QStringLiteral("   %1").arg(i));
         c.grid->SetCells(1, i, codec::ToQString(g->titles[size_t(i - 1)]));
     }
+    // The current cell on the first class name, not on the header it held while empty.
+    if (classes > 0) c.grid->FocusCell(1, 1);
 }
 
 void Tsplitsenform::VariableChosen(int which, int index) {

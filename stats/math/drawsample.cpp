@@ -12,12 +12,7 @@ int ProposedSampleSize(int selected) {
     return int(10 * rtl::Round(extended(selected) / 100));
 }
 
-std::unique_ptr<tsetup> DrawSample(const tsetup& source, int n) {
-    auto sample = NewDataSet();
-    sample->variables = tvarlist::CreateCopy(*source.variables);
-    LayoutCaseRecord(*sample->variables);
-    ResetBlankCase(*sample);
-
+std::vector<int> DrawSampleIndices(const tsetup& source, int n) {
     const tppnlist& cases = *source.cases;
     const int total = cases.Count();
     std::vector<int> selected;
@@ -56,8 +51,18 @@ std::unique_ptr<tsetup> DrawSample(const tsetup& source, int n) {
         for (int i : selected)
             if (!left[size_t(i)]) drawn.push_back(i);
     }
+    return drawn;
+}
 
-    sample->cases->Reserve(n);
+std::unique_ptr<tsetup> DrawSample(const tsetup& source, int n) {
+    const std::vector<int> drawn = DrawSampleIndices(source, n);
+    auto sample = NewDataSet();
+    sample->variables = tvarlist::CreateCopy(*source.variables);
+    LayoutCaseRecord(*sample->variables);
+    ResetBlankCase(*sample);
+    const tppnlist& cases = *source.cases;
+
+    sample->cases->Reserve(int(drawn.size()));
     for (int i : drawn) {
         auto c = tpersoon::CreateFullCopy(cases[i]);
         c->selected = true;

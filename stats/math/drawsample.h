@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "stats/data/dataset.h"
 
@@ -20,6 +21,8 @@ int ProposedSampleSize(int selected);
 // data-set order. Either way every set of n selected cases is equally likely, excluded cases are
 // never drawn, and the source's cases and their selection are not touched.
 std::unique_ptr<tsetup> DrawSample(const tsetup& source, int n);
+// The draw itself: the positions in the source of the cases DrawSample copies, in its order.
+std::vector<int> DrawSampleIndices(const tsetup& source, int n);
 
 // While it lives the sample is the current data set, with the data set before it as its
 // predecessor; when it ends the sample is destroyed and the data set before it is current again.

@@ -55,6 +55,15 @@ bool Tppnform::FileCommand(const QString& name) {
             if (n == x) return true;
         return false;
     };
+    // A window on a data set it was lent (the sample) never drops it: closing the window must
+    // destroy exactly that data set and give back the one before it.
+    if (!canReplaceDataSet && is({"Newfile1", "Newfile2", "NewButton1", "NewButton2", "Openfile1", "Openfile2",
+                                  "OpenButton1", "OpenButton2", "Close1", "Close2", "Import1", "Import2",
+                                  "ImportExcelfile1"}))
+        return true;
+    if (!canOpenFiles && is({"Newfile1", "Newfile2", "NewButton1", "NewButton2", "Openfile1", "Openfile2",
+                             "OpenButton1", "OpenButton2"}))
+        return true;
     if (is({"Newfile1", "Newfile2", "NewButton1", "NewButton2"})) {
         NewFile();
     } else if (is({"Openfile1", "Openfile2", "OpenButton1", "OpenButton2"})) {

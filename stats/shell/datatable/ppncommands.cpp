@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QPointer>
 #include <QScreen>
 #include <algorithm>
 
@@ -14,11 +15,15 @@
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/choice/deleterecform.h"
+#include "stats/choice/splitsenform.h"
 #include "stats/data/grouping.h"
 #include "stats/data/variablehandle.h"
 #include "stats/math/casecommands.h"
+#include "stats/math/drawsample.h"
 #include "stats/math/variableops.h"
+#include "stats/shell/datatable/aggregateform.h"
 #include "stats/shell/datatable/ppncontrols.h"
+#include "stats/shell/datatable/steekproefform.h"
 #include "stats/shell/settings/ontwerpindelingsform.h"
 #include "stats/shell/variables/nieuwvarsform.h"
 #include "stats/shell/variables/ontwerpform.h"
@@ -68,6 +73,9 @@ bool Tppnform::RunCommand(const QString& name) {
     else if (n == "Deletenonselectedrecords1" || n == "Deletenonselectedrecords2") DeleteNonSelectedCommand();
     else if (n == "Undoselection1" || n == "Undoselection2") opheffenselectie();
     else if (n == "Undodivision1" || n == "Undodivision2") UndoDivisionCommand();
+    else if (n == "Divide1" || n == "Divide2") DivideCommand();
+    else if (n == "Drawonesample1") DrawOneSampleCommand();
+    else if (n == "Aggregation1") AggregationCommand();
     else return false;
     return true;
 }
@@ -380,6 +388,76 @@ void Tppnform::UndoDivisionCommand() {
     c_->undoDivision->setEnabled(false);
     maakcaption();
     invalidategrids();
+}
+
+// ---------------------------------------------------------------- division, sample, aggregation
+
+void Tppnform::DivideCommand() {
+    if (!DataSet()) return;
+    DivideDataSet(this);
+    c_->undoDivision->setEnabled(DataSet() && DataSet()->grouped);
+    maakcaption();
+    invalidategrids();
+}
+
+void Tppnform::DrawOneSampleCommand() {
+    tsetup* ds = DataSet();
+    if (!ds) return;
+    if (ds->deselectedcount > 0) {
+        const int answer =
+            common::ShowMessageBox("Undo old selection", "", common::mtInformation, common::mbYesNoCancel);
+        if (answer == common::mrCancel) return;
+        if (answer == common::mrYes) opheffenselectie();
+    }
+    const int selected = ds->cases->Count() - ds->deselectedcount;
+    Tsteekproefform d(this, this);
+    d.Label1->setText(QStringLiteral("The number of records in the file is "));
+    d.SetRange(selected, ProposedSampleSize(selected));
+    if (execdialog(d) != QDialog::Accepted) return;
+
+    int result = 0;
+    const bool shown = isVisible();
+    {
+        // The sample is current while its window is open; the data set before it comes back,
+        // its cases and selection as they were, when the window closes.
+        tcurrentsample current(DrawSample(*ds, d.SampleSize()));
+        tsetup& sample = *CurrentDataSet;
+        hide();
+        auto* window = new Tppnform;
+        window->closing = false;
+        window->canOpenFiles = false;
+        window->canReplaceDataSet = false;
+        window->ShowInformation("This is the sample");
+        window->Hoofdmenu2->setText(QStringLiteral("Close"));
+        window->prepareform();
+        window->prepareformulier();
+        window->SetFixedCaption("Data analysis : " + rtl::Format("Sample : %d records from file %s",
+                                                                 {sample.cases->Count(), DataSetTitle(sample)}));
+        QPointer<Tppnform> alive(window);
+        result = window->ShowModal();
+        delete alive.data();  // released here when it did not free itself
+    }
+    if (shown) show();
+    maakcaption();
+    invalidategrids();
+    // The sample window asked for the data plot (its aggregation, or the switch button).
+    if (result == SwitchDataModeResult) done(SwitchDataModeResult);
+}
+
+void Tppnform::AggregationCommand() {
+    tsetup* ds = DataSet();
+    if (!ds) return;
+    Taggregateform d(this);
+    d.prepareform();
+    const bool ok = execdialog(d) == QDialog::Accepted;
+    // Its "Divide" may have changed the division either way.
+    c_->undoDivision->setEnabled(DataSet() && DataSet()->grouped);
+    maakcaption();
+    invalidategrids();
+    if (!ok) return;
+    if (common::ShowMessageBox("Done. You can now look at the aggregated dataset in Data plot. Do you wish to do so?",
+                               "", common::mtInformation, common::mbYesNo) == common::mrYes)
+        done(SwitchDataModeResult);
 }
 
 }  // namespace stats

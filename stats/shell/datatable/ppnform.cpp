@@ -97,6 +97,21 @@ Tppnform::Tppnform(QWidget* parent) : common::TshoweditForm(parent), c_(std::mak
     layout->addWidget(c_->Panel1);
     layout->addWidget(c_->Panel10);
     c_->Panel10->hide();
+    InfoPanel = new QLabel(this);
+    InfoPanel->setObjectName(QStringLiteral("InfoPanel"));
+    InfoPanel->setAutoFillBackground(true);
+    InfoPanel->setAlignment(Qt::AlignCenter);
+    InfoPanel->setContentsMargins(4, 4, 4, 4);
+    {
+        QPalette pal = InfoPanel->palette();
+        pal.setColor(QPalette::Window, ppn::LightYellow);
+        InfoPanel->setPalette(pal);
+        QFont f = InfoPanel->font();
+        f.setBold(true);
+        InfoPanel->setFont(f);
+    }
+    InfoPanel->hide();
+    layout->addWidget(InfoPanel);
     BuildPages();
     layout->addWidget(PageControl1, 1);
     c_->StatusBar1 = new QStatusBar(this);
@@ -581,9 +596,15 @@ void Tppnform::prepareform() {
     // The current cell never stands in a fixed column.
     if (DrawGrid1->Col() < DrawGrid1->FixedCols()) DrawGrid1->FocusCell(DrawGrid1->FixedCols(), DrawGrid1->Row());
     // New and Open only where the profile allows opening files.
-    for (QAction* a : {c_->newFile, c_->openFile, c_->plotNewFile, c_->plotOpenFile}) a->setEnabled(canOpenFiles);
+    for (QAction* a : {c_->newFile, c_->openFile, c_->plotNewFile, c_->plotOpenFile})
+        a->setEnabled(canOpenFiles && canReplaceDataSet);
     for (QToolButton* b : {c_->newButton, c_->openButton, c_->plotNewButton, c_->plotOpenButton})
-        b->setEnabled(canOpenFiles);
+        b->setEnabled(canOpenFiles && canReplaceDataSet);
+    for (QAction* a : findChildren<QAction*>())
+        if (a->objectName() == QLatin1String("Close1") || a->objectName() == QLatin1String("Close2") ||
+            a->objectName() == QLatin1String("Import1") || a->objectName() == QLatin1String("Import2") ||
+            a->objectName() == QLatin1String("ImportExcelfile1"))
+            a->setEnabled(canReplaceDataSet);
     // Insert and delete only where the table may be edited; search on the card tray, the status bar on the table.
     c_->insertButton->setVisible(!viewOnly);
     c_->deleteButton->setVisible(!viewOnly);
@@ -639,9 +660,24 @@ void Tppnform::SetTableRows(int rows) {
     if (DrawGrid1->ColWidth(0) < need) DrawGrid1->SetColWidth(0, need);
 }
 
+void Tppnform::ShowInformation(const std::string& text) {
+    InfoPanel->setText(Q(text));
+    InfoPanel->setVisible(!text.empty());
+}
+
+void Tppnform::SetFixedCaption(const std::string& caption) {
+    fixedCaption_ = caption;
+    maakcaption();
+}
+
 void Tppnform::maakcaption() {
     QString mode = plotMode ? QStringLiteral("Data plot") : QStringLiteral("Data analysis");
     tsetup* ds = DataSet();
+    if (!fixedCaption_.empty()) {
+        setWindowTitle(Q(fixedCaption_));
+        if (ds) geeftelling();
+        return;
+    }
     if (!ds) {
         setWindowTitle(mode);
         return;

@@ -77,6 +77,9 @@ public:
     bool plotMode = false;
     bool viewOnly = false;
     bool canOpenFiles = true;
+    // Off for a window on a data set it was lent (the sample): New, Open, Close and both imports,
+    // the commands that replace the current data set, are disabled.
+    bool canReplaceDataSet = true;
     bool closing = false;
     bool busy = false;
 
@@ -86,6 +89,10 @@ public:
 
     // Full set-up for the current data set.
     void prepareform();
+    // The information panel below the tool bar shows the text (hidden while it is empty).
+    void ShowInformation(const std::string& text);
+    // A caption that replaces the mode word and the data-set title (the sample's); empty: none.
+    void SetFixedCaption(const std::string& caption);
     // Card-tray layout.
     void prepareformulier();
     // Rebuilds the shown variables, the column count and widths and the row count.
@@ -134,6 +141,7 @@ public:
     QAction* Hoofdmenu2 = nullptr;  // "Main menu" of the table's File menu
     QAction* Labels1 = nullptr;     // View - "Labels"
     QToolButton* SpeedButton2 = nullptr;  // the table's Labels button
+    QLabel* InfoPanel = nullptr;          // the information panel ("This is the sample")
 
     // The whole-data-set commands of the File, Options and Data menus and the tool bars (new,
     // open, save, close, merge, export, imports, comment, added records, printer set-up, user
@@ -241,6 +249,12 @@ private:
     void DeleteNonSelectedCommand();
     void opheffenselectie();
     void UndoDivisionCommand();
+    // Data - "Divide" and the column popup's "Divide": the divide dialog.
+    void DivideCommand();
+    // Data - "Draw one sample": the sample dialog, then the sample in a second data table.
+    void DrawOneSampleCommand();
+    // Options - "Aggregation": the aggregation dialog; the result in the data plot on request.
+    void AggregationCommand();
     // Undoes a division after the variables changed, with the caption.
     void opheffensplitsing();
     // Runs a change of the data set's variable list and finds the remembered variables again.
@@ -248,6 +262,7 @@ private:
     // The card tray's case again after the case list changed.
     void FindCardCase();
 
+    std::string fixedCaption_;
     std::vector<tvariabele*> shownVariables_;
     int charWidth_ = 7;
     tvariabele* cellVariable_ = nullptr;
