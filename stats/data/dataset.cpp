@@ -1,4 +1,5 @@
 #include "stats/data/dataset.h"
+#include "stats/data/plotdataset.h"
 
 #include <algorithm>
 #include <bit>

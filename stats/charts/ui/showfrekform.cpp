@@ -16,12 +16,14 @@
 #include <QVBoxLayout>
 
 #include "common/messages/messages.h"
+#include "common/records/streamrecords.h"
 #include "platform/codec/codec.h"
 #include "platform/print/printjob.h"
 #include "stats/app/globals.h"
 #include "stats/app/settings.h"
 #include "stats/charts/ui/charttables.h"
 #include "stats/charts/ui/chartwindow.h"
+#include "stats/data/plotdataset.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/splitsenform.h"
 #include "stats/draw/drawing.h"
@@ -278,7 +280,7 @@ void Tshowfrekform::Button5Click()
     if (const size_t dot = base.find('.'); dot != std::string::npos) base.erase(dot);
     const std::string path = FrequencyDataSetPath(ZeroPaddedName(base));
     plot->path = path;
-    plot->name = path.substr(path.find_last_of("/\\") == std::string::npos ? 0 : path.find_last_of("/\\") + 1);
+    plot->name = common::FileNameFromPath(path);
     // A data plot with unsaved changes is offered for saving first; Cancel keeps it and the
     // window stays open.
     if (!setupbewaren(PlotDataSet)) {

@@ -9,7 +9,7 @@
 
 #include "stats/app/moduleregistry.h"
 // PlotDataSet and the save prompt stand lower down, where the chart windows reach them too.
-#include "stats/data/dataset.h"
+#include "stats/data/plotdataset.h"
 #include "stats/output/saveprompt.h"
 
 namespace stats {

@@ -17,6 +17,7 @@
 #include "stats/app/settings.h"
 #include "stats/charts/tests/chartdata.h"
 #include "stats/charts/ui/charttables.h"
+#include "stats/data/plotdataset.h"
 #include "stats/charts/ui/tests/dockrecorder.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/eenvarform.h"
