@@ -1,4 +1,5 @@
 #include "stats/data/dataset.h"
+#include "stats/data/plotdataset.h"
 
 #include <algorithm>
 #include <bit>
@@ -30,6 +31,7 @@
 namespace stats {
 
 std::unique_ptr<tsetup> CurrentDataSet;
+std::unique_ptr<tsetup> PlotDataSet;
 
 // ---------------------------------------------------------------- case storage
 // A million cases are an ordinary data set, so a case must cost little beyond its record: the
