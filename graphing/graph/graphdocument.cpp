@@ -19,12 +19,9 @@ int32_t ReadVersion = 0;
 
 namespace {
 
-constexpr const char* NewerFileMessage = "This file is made with a more recent version of Curvello\rCannot load file";
 constexpr size_t MaxGraphFileBytes = size_t(64) << 20;
 // The fewest bytes a stored formula, curve or text box can take.
 constexpr int64_t SmallestItem = 40;
-// More members than this no window draws; a larger stored family size is damage.
-constexpr int32_t MaxFamilySize = 10000;
 
 std::string FilePart(const std::string& name) { return std::filesystem::path(name).filename().string(); }
 
@@ -75,26 +72,6 @@ void RemoveEntries(const tfunctielijst* only)
         UnbindUserFunction(&e);
         table.Delete(i);
     }
-}
-
-// CompileForAxes; false (and no code kept) when the text compiles to other parameters than the
-// formula holds.
-bool CompileMatchingParameters(tfunctie& f, const t_assen& axes)
-{
-    std::optional<std::vector<std::string>> names;
-    CompileForAxes(f, axes, false, &names);
-    if (!names)
-        return true;
-    const size_t stored = f.params ? f.params->size() : 0;
-    bool same = names->size() == stored;
-    for (size_t k = 0; same && k < stored; ++k)
-        same = (*f.params)[k].name == (*names)[k];
-    if (!same) {
-        f.code.clear();
-        f.references.emplace();
-        f.BindReferences();
-    }
-    return same;
 }
 
 }  // namespace

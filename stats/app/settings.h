@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "common/password/passwordverifier.h"
 #include "platform/ini/ini.h"
 #include "platform/rtl/rtl.h"
 
@@ -350,13 +351,8 @@ extended ReadIniReal(const ini::IniFile& source, const std::string& section, con
                      extended def);
 
 // The settings password as it is kept: the salt, iteration count and PBKDF2-HMAC-SHA-256 key of
-// the password, never the password itself.
-struct tpasswordverifier {
-    std::vector<uint8_t> salt;  // 16 bytes; empty when no password is set
-    uint32_t iterations = 0;
-    std::vector<uint8_t> key;   // 32 bytes
-    bool operator==(const tpasswordverifier&) const = default;
-};
+// the password, never the password itself (common/password, which Curvello's list shares).
+using common::tpasswordverifier;
 
 class tinstellijst {
 public:
@@ -389,7 +385,7 @@ public:
     bool CheckPassword(const std::string& text) const;
     // Makes text the password (a new random salt); an empty text removes the password.
     void SetPassword(const std::string& text);
-    bool HasPassword() const { return !password_.key.empty(); }
+    bool HasPassword() const { return password_.IsSet(); }
 
     // The "wachtwoord" value: "pbkdf2-sha256$<iterations>$<salt hex>$<key hex>", empty when none.
     std::string StoredPassword() const;
@@ -412,9 +408,8 @@ std::unique_ptr<tinstellijst> LoadSettingsFile(const std::string& path);
 void SaveSettingsFile(const tinstellijst& list, const std::string& path);
 
 // The password hash itself: PBKDF2-HMAC-SHA-256 of the password bytes.
-inline constexpr uint32_t PasswordIterations = 100000;
-std::vector<uint8_t> Pbkdf2Sha256(std::string_view password, std::span<const uint8_t> salt,
-                                  uint32_t iterations, size_t keyLength);
+using common::PasswordIterations;
+using common::Pbkdf2Sha256;
 
 // Process-wide profiles, set by the start-up. CurrentProfile points at an item of ProfileList.
 extern std::unique_ptr<tinstellijst> ProfileList;
