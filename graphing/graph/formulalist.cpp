@@ -156,9 +156,8 @@ bool tzoeklijst::loadrest(stream::Stream& s)
     return true;
 }
 
-bool tzoeklijst::store(const std::string& name, std::string& error) const
+void tzoeklijst::SaveToStream(stream::Stream& s) const
 {
-    stream::MemoryStream s;
     stream::WriteInt32(s, FileVersion);
     stream::WriteByte(s, 0);
     stream::WriteInt32(s, int32_t(categories.size()));
@@ -168,6 +167,12 @@ bool tzoeklijst::store(const std::string& name, std::string& error) const
         for (const auto& e : category.entries)
             e->SaveToStream(s);
     }
+}
+
+bool tzoeklijst::store(const std::string& name, std::string& error) const
+{
+    stream::MemoryStream s;
+    SaveToStream(s);
     try {
         stream::SaveFileAtomic(name, s.Data(), s.Bytes().size());
     } catch (const stream::io_error& e) {

@@ -62,6 +62,8 @@ public:
     bool loadrest(stream::Stream& s);
     // The list of the oldest layout held nothing the program still reads: reads nothing.
     void loadoud(stream::Stream&) {}
+    // The file's bytes in the current layout: version, a zero byte, the categories.
+    void SaveToStream(stream::Stream& s) const;
     // Writes the list in the current layout through an atomic save; false with the error text
     // when the file could not be written (the old file is then as it was).
     bool store(const std::string& name, std::string& error) const;
