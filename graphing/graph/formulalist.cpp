@@ -3,6 +3,7 @@
 #include "common/download/download.h"
 #include "common/messages/messages.h"
 #include "graphing/graph/compiling.h"
+#include "graphing/graph/documentfile.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/messages.h"
 #include "graphing/graph/programvalues.h"
@@ -33,14 +34,9 @@ const tbuiltincategory BuiltIn[] = {
 std::unique_ptr<tzoeklijst> ReadListStream(stream::Stream& s, const std::string& source)
 {
     auto list = tzoeklijst::Create();
-    try {
-        if (!list->loadrest(s))
-            return nullptr;
-        return list;
-    } catch (const stream::read_error&) {
-    }
-    ShowMessageKind(common::CannotBeReadMessage(source), common::mtError, common::mbOK);
-    return nullptr;
+    if (!ReadDocument([&] { return list->loadrest(s); }, source))
+        return nullptr;
+    return list;
 }
 
 }  // namespace
@@ -108,14 +104,8 @@ std::unique_ptr<tzoeklijst> tzoeklijst::CreateFromFile(const std::string& name)
 {
     if (rtl::UpperCase(name).find(".SRC") == std::string::npos)
         return Create();
-    stream::MemoryStream s;
-    try {
-        s = stream::MemoryStream(stream::ReadWholeFile(name, MaxListFileBytes));
-    } catch (const stream::io_error&) {
-        ShowMessageKind(common::CannotBeReadMessage(name), common::mtError, common::mbOK);
-        return nullptr;
-    }
-    return ReadListStream(s, name);
+    auto s = ReadDocumentBytes(name, MaxListFileBytes);
+    return s ? ReadListStream(*s, name) : nullptr;
 }
 
 std::unique_ptr<tzoeklijst> tzoeklijst::CreateFromURL(const std::string& address)
@@ -129,10 +119,8 @@ std::unique_ptr<tzoeklijst> tzoeklijst::CreateFromURL(const std::string& address
 bool tzoeklijst::loadrest(stream::Stream& s)
 {
     const int32_t version = stream::ReadInt32(s);
-    if (version > FileVersion) {
-        ShowMessageKind(NewerFileMessage, common::mtWarning, common::mbOK);
+    if (RefusedAsNewer(version))
         return false;
-    }
     stream::ReadByte(s);
     ReadVersion = version;
     const int32_t c = stream::ReadInt32(s);
@@ -173,13 +161,7 @@ bool tzoeklijst::store(const std::string& name, std::string& error) const
 {
     stream::MemoryStream s;
     SaveToStream(s);
-    try {
-        stream::SaveFileAtomic(name, s.Data(), s.Bytes().size());
-    } catch (const stream::io_error& e) {
-        error = e.what();
-        return false;
-    }
-    return true;
+    return SaveDocumentBytes(name, s, error);
 }
 
 int tzoeklijst::aantalfuncties() const

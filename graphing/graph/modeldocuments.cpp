@@ -5,6 +5,7 @@
 #include "common/download/download.h"
 #include "common/messages/messages.h"
 #include "graphing/graph/compiling.h"
+#include "graphing/graph/documentfile.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/messages.h"
 #include "graphing/graph/settingsprofile.h"
@@ -33,10 +34,8 @@ std::unique_ptr<tfunctie> FormulaFor(const std::string& text, const t_assen& axe
 bool ReadModelVersion(stream::Stream& s, int32_t& version)
 {
     version = stream::ReadInt32(s);
-    if (version > FileVersion) {
-        ShowMessageKind(NewerFileMessage, common::mtWarning, common::mbOK);
+    if (RefusedAsNewer(version))
         return false;
-    }
     ReadVersion = version;
     return true;
 }
@@ -89,27 +88,18 @@ template <class T>
 std::unique_ptr<T> ReadModel(stream::Stream& s, const std::string& source)
 {
     auto m = std::make_unique<T>();
-    try {
-        if (!m->ReadFromStream(s))
-            return nullptr;
-        return m;
-    } catch (const stream::read_error&) {
-    }
-    ShowMessageKind(common::CannotBeReadMessage(source), common::mtError, common::mbOK);
-    return nullptr;
+    if (!ReadDocument([&] { return m->ReadFromStream(s); }, source))
+        return nullptr;
+    return m;
 }
 
 template <class T>
 std::unique_ptr<T> ReadModelFile(const std::string& name)
 {
-    stream::MemoryStream s;
-    try {
-        s = stream::MemoryStream(stream::ReadWholeFile(name, MaxModelFileBytes));
-    } catch (const stream::io_error&) {
-        ShowMessageKind(common::CannotBeReadMessage(name), common::mtError, common::mbOK);
+    auto s = ReadDocumentBytes(name, MaxModelFileBytes);
+    if (!s)
         return nullptr;
-    }
-    auto m = ReadModel<T>(s, name);
+    auto m = ReadModel<T>(*s, name);
     if (m)
         m->filename = FilePart(name);
     return m;
@@ -130,13 +120,7 @@ bool WriteModelFile(const T& model, const std::string& name, std::string& error)
 {
     stream::MemoryStream s;
     model.SaveToStream(s);
-    try {
-        stream::SaveFileAtomic(name, s.Data(), s.Bytes().size());
-    } catch (const stream::io_error& e) {
-        error = e.what();
-        return false;
-    }
-    return true;
+    return SaveDocumentBytes(name, s, error);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "graphing/graph/profilelist.h"
 
-#include <algorithm>
 #include <filesystem>
-#include <stdexcept>
 
 #include "common/download/download.h"
 #include "graphing/graph/programvalues.h"
@@ -21,21 +19,6 @@ namespace {
 const std::string General = "ALGEMEEN";
 
 }  // namespace
-
-tinstellijst::tinstellijst(const tinstellijst& other) : password_(other.password_)
-{
-    for (const auto& p : other.items_)
-        items_.push_back(tinstelobject::CreateCopy(*p));
-}
-
-tinstellijst& tinstellijst::operator=(const tinstellijst& other)
-{
-    if (this != &other) {
-        tinstellijst copy(other);
-        *this = std::move(copy);
-    }
-    return *this;
-}
 
 std::unique_ptr<tinstellijst> tinstellijst::Create()
 {
@@ -82,9 +65,7 @@ void tinstellijst::ReadFromIni(const ini::IniFile& source)
         Add(tinstelobject::CreateDefaults());
         return;
     }
-    // Every profile the program writes has sections of its own, so a count above the number of
-    // sections is damage; it must not make millions of profiles.
-    n = std::min<int32_t>(n, int32_t(source.ReadSections().size()));
+    n = CountToRead(source, n);
     for (int32_t i = 0; i < n; ++i)
         Add(tinstelobject::CreateFromIni(source, i));
 }
@@ -104,19 +85,6 @@ bool tinstellijst::SaveToIni(const std::string& name, std::string& error) const
         return false;
     }
     return true;
-}
-
-tinstelobject& tinstellijst::Add(std::unique_ptr<tinstelobject> profile)
-{
-    items_.push_back(std::move(profile));
-    return *items_.back();
-}
-
-void tinstellijst::Delete(int index)
-{
-    if (index < 0 || index >= Count())
-        throw std::out_of_range("tinstellijst::Delete");
-    items_.erase(items_.begin() + std::ptrdiff_t(index));
 }
 
 std::string DefaultSettingsFile(const std::string& programPath)

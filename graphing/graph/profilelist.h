@@ -6,23 +6,16 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "common/password/passwordverifier.h"
+#include "common/settings/profilelist.h"
 #include "graphing/graph/settingsprofile.h"
 #include "platform/ini/ini.h"
 #include "platform/rtl/rtl.h"
 
 namespace graphing {
 
-class tinstellijst {
+class tinstellijst : public common::tprofilelist<tinstelobject> {
 public:
-    tinstellijst() = default;  // no profiles, no password
-    tinstellijst(const tinstellijst& other);
-    tinstellijst& operator=(const tinstellijst& other);
-    tinstellijst(tinstellijst&&) = default;
-    tinstellijst& operator=(tinstellijst&&) = default;
-
     // One new profile and no password.
     static std::unique_ptr<tinstellijst> Create();
     // The list of an ini file; a missing file reads as an empty ini (one default profile). An
@@ -44,23 +37,6 @@ public:
     // (sections of profiles beyond the count too); the file is replaced atomically. False with
     // the error text when it could not be read or written; the old file is then as it was.
     bool SaveToIni(const std::string& name, std::string& error) const;
-
-    int Count() const { return int(items_.size()); }
-    tinstelobject& Items(int i) { return *items_.at(size_t(i)); }
-    const tinstelobject& Items(int i) const { return *items_.at(size_t(i)); }
-    tinstelobject& Add(std::unique_ptr<tinstelobject> profile);
-    void Delete(int index);
-
-    // True when no password is set or when text is the password; letter case counts.
-    bool CheckPassword(const std::string& text) const { return password_.Check(text); }
-    // Makes text the password; an empty text removes it.
-    void SetPassword(const std::string& text) { password_.Set(text); }
-    bool HasPassword() const { return password_.IsSet(); }
-    const common::tpasswordverifier& PasswordVerifier() const { return password_; }
-
-private:
-    std::vector<std::unique_ptr<tinstelobject>> items_;
-    common::tpasswordverifier password_;
 };
 
 // The list in force; currentProfile points at one of its items.

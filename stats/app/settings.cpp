@@ -147,18 +147,6 @@ void tinstelobject::SaveToIni(ini::IniFile& file, int n) const {
 
 // ---------------------------------------------------------------- tinstellijst
 
-tinstellijst::tinstellijst(const tinstellijst& other) : password_(other.password_) {
-    for (const auto& p : other.items_) items_.push_back(p->CreateCopy());
-}
-
-tinstellijst& tinstellijst::operator=(const tinstellijst& other) {
-    if (this != &other) {
-        tinstellijst copy(other);
-        *this = std::move(copy);
-    }
-    return *this;
-}
-
 std::unique_ptr<tinstellijst> tinstellijst::Create() {
     auto list = std::make_unique<tinstellijst>();
     list->Add(tinstelobject::CreateDefault());
@@ -183,42 +171,9 @@ void tinstellijst::ReadFromIni(const ini::IniFile& source) {
         Add(tinstelobject::CreateDefault());
         return;
     }
-    // Every profile the program writes has a section of its own, so a count above the number of
-    // sections is damage; it must not make millions of profiles.
-    n = std::min<int32_t>(n, int32_t(source.ReadSections().size()));
+    n = CountToRead(source, n);
     for (int32_t i = 0; i < n; ++i) Add(tinstelobject::CreateFromIni(source, i));
 }
-
-tinstelobject& tinstellijst::Add(std::unique_ptr<tinstelobject> profile) {
-    if (!profile) throw std::invalid_argument("tinstellijst::Add: no profile");
-    items_.push_back(std::move(profile));
-    return *items_.back();
-}
-
-void tinstellijst::Insert(int index, std::unique_ptr<tinstelobject> profile) {
-    if (!profile) throw std::invalid_argument("tinstellijst::Insert: no profile");
-    if (index < 0 || index > Count()) throw std::out_of_range("tinstellijst::Insert");
-    items_.insert(items_.begin() + index, std::move(profile));
-}
-
-void tinstellijst::Delete(int index) {
-    if (index < 0 || index >= Count()) throw std::out_of_range("tinstellijst::Delete");
-    items_.erase(items_.begin() + index);
-}
-
-int tinstellijst::IndexOf(const tinstelobject* profile) const {
-    for (size_t i = 0; i < items_.size(); ++i)
-        if (items_[i].get() == profile) return int(i);
-    return -1;
-}
-
-bool tinstellijst::CheckPassword(const std::string& text) const { return password_.Check(text); }
-
-void tinstellijst::SetPassword(const std::string& text) { password_.Set(text); }
-
-std::string tinstellijst::StoredPassword() const { return password_.StoredText(); }
-
-void tinstellijst::TakeStoredPassword(const std::string& value) { password_.TakeStored(value); }
 
 // ---------------------------------------------------------------- the settings file
 

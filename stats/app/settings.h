@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "common/password/passwordverifier.h"
+#include "common/settings/profilelist.h"
 #include "platform/ini/ini.h"
 #include "platform/rtl/rtl.h"
 
@@ -351,17 +351,11 @@ extended ReadIniReal(const ini::IniFile& source, const std::string& section, con
                      extended def);
 
 // The settings password as it is kept: the salt, iteration count and PBKDF2-HMAC-SHA-256 key of
-// the password, never the password itself (common/password, which Curvello's list shares).
+// the password, never the password itself (common/settings, which Curvello's list shares).
 using common::tpasswordverifier;
 
-class tinstellijst {
+class tinstellijst : public common::tprofilelist<tinstelobject> {
 public:
-    tinstellijst() = default;  // no profiles, no password
-    tinstellijst(const tinstellijst& other);
-    tinstellijst& operator=(const tinstellijst& other);
-    tinstellijst(tinstellijst&&) = default;
-    tinstellijst& operator=(tinstellijst&&) = default;
-
     // A list holding one default profile.
     static std::unique_ptr<tinstellijst> Create();
     // The settings file at an http or https address; an empty list when it cannot be fetched.
@@ -372,31 +366,11 @@ public:
     // gives one default profile, a negative count none.
     void ReadFromIni(const ini::IniFile& source);
 
-    int Count() const { return int(items_.size()); }
-    tinstelobject& Items(int i) { return *items_.at(size_t(i)); }
-    const tinstelobject& Items(int i) const { return *items_.at(size_t(i)); }
-    tinstelobject& Add(std::unique_ptr<tinstelobject> profile);
-    void Insert(int index, std::unique_ptr<tinstelobject> profile);
-    void Delete(int index);
-    void Clear() { items_.clear(); }
-    int IndexOf(const tinstelobject* profile) const;  // -1 when not in the list
-
-    // True when no password is set or when text is the password; letter case counts.
-    bool CheckPassword(const std::string& text) const;
-    // Makes text the password (a new random salt); an empty text removes the password.
-    void SetPassword(const std::string& text);
-    bool HasPassword() const { return password_.IsSet(); }
-
     // The "wachtwoord" value: "pbkdf2-sha256$<iterations>$<salt hex>$<key hex>", empty when none.
-    std::string StoredPassword() const;
+    std::string StoredPassword() const { return password_.StoredText(); }
     // Takes a "wachtwoord" value in. A value that is not the hashed form in full is the older
     // bit-complemented form (each byte b stored as 255 - b): it is turned back and hashed at once.
-    void TakeStoredPassword(const std::string& value);
-    const tpasswordverifier& PasswordVerifier() const { return password_; }
-
-private:
-    std::vector<std::unique_ptr<tinstelobject>> items_;
-    tpasswordverifier password_;
+    void TakeStoredPassword(const std::string& value) { password_.TakeStored(value); }
 };
 
 // The list read from the settings file at path. Throws stream::io_error when an existing file

@@ -11,6 +11,7 @@
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/programvalues.h"
+#include "graphing/graph/tests/documentfile.h"
 #include "testsupport/fuzzseeds.h"
 #include "testsupport/httpserver.h"
 
@@ -20,18 +21,7 @@ using namespace graphing;
 
 std::string Text(const tfunctie& f) { return f.edittree ? FormulaText(*f.edittree).value_or("") : ""; }
 
-struct tlistfile {
-    std::string path;
-    explicit tlistfile(const std::string& name)
-        : path((std::filesystem::temp_directory_path() / ("src-" + std::to_string(::getpid()) + "-" + name)).string())
-    {
-    }
-    ~tlistfile() { std::filesystem::remove(path); }
-    void Write(const std::vector<uint8_t>& bytes) const
-    {
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
-    }
-};
+using tlistfile = graphing::testing::tdocumentfile;
 
 std::vector<uint8_t> Bytes(const tzoeklijst& list)
 {

@@ -12,6 +12,7 @@
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/settingsprofile.h"
+#include "graphing/graph/tests/documentfile.h"
 #include "testsupport/fuzzseeds.h"
 #include "testsupport/httpserver.h"
 
@@ -47,23 +48,7 @@ std::unique_ptr<T> Read(const std::vector<uint8_t>& bytes)
     return m;
 }
 
-struct tmodelfile {
-    std::string path;
-    explicit tmodelfile(const std::string& name)
-        : path((std::filesystem::temp_directory_path() / ("model-" + std::to_string(::getpid()) + "-" + name)).string())
-    {
-    }
-    ~tmodelfile()
-    {
-        std::error_code ec;
-        std::filesystem::permissions(path, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove(path, ec);
-    }
-    void Write(const std::vector<uint8_t>& bytes) const
-    {
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
-    }
-};
+using tmodelfile = graphing::testing::tdocumentfile;
 
 // A profile in force for one test.
 struct tprofilescope {

@@ -1,4 +1,4 @@
-#include "common/password/passwordverifier.h"
+#include "common/settings/passwordverifier.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
