@@ -1,11 +1,9 @@
 #include "graphing/graph/formulalist.h"
 
 #include "common/download/download.h"
-#include "common/messages/messages.h"
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/documentfile.h"
 #include "graphing/graph/graphdocument.h"
-#include "graphing/graph/messages.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
 
@@ -66,6 +64,8 @@ std::unique_ptr<tzoekfunctie> tzoekfunctie::CreateFromStream(stream::Stream& s)
 {
     auto e = std::make_unique<tzoekfunctie>();
     e->formula = CreateFunctieFromStream(s, ReadVersion, nullptr);
+    if (e->formula->familysize < 0 || e->formula->familysize > MaxFamilySize)
+        throw stream::read_error("impossible family size");
     e->axes = t_assen::CreateFromStream(s, ReadVersion);
     if (!CompileMatchingParameters(*e->formula, *e->axes))
         throw stream::read_error("stored parameters differ from the formula");

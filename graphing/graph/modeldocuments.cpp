@@ -3,11 +3,9 @@
 #include <filesystem>
 
 #include "common/download/download.h"
-#include "common/messages/messages.h"
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/documentfile.h"
 #include "graphing/graph/graphdocument.h"
-#include "graphing/graph/messages.h"
 #include "graphing/graph/settingsprofile.h"
 
 namespace graphing {

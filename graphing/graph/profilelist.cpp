@@ -72,6 +72,13 @@ void tinstellijst::ReadFromIni(const ini::IniFile& source)
 
 bool tinstellijst::SaveToIni(const std::string& name, std::string& error) const
 {
+    // Settings read from a web address have no file to go back to; a path made of the address
+    // would write somewhere nobody looks.
+    std::string address = name;
+    if (common::IsWebAddress(address)) {
+        error = "Settings from a web address cannot be saved there: save them to a file.";
+        return false;
+    }
     try {
         ini::IniFile file(name);  // keeps what the file holds beyond the keys written here
         file.WriteString(General, "wachtwoord", "");

@@ -35,7 +35,8 @@ public:
     // Writes "wachtwoord" (empty), "wachtwoord_hash" and "aantal", then every profile, into the
     // ini file of the name: keys already there change in place and every other line stays
     // (sections of profiles beyond the count too); the file is replaced atomically. False with
-    // the error text when it could not be read or written; the old file is then as it was.
+    // the error text when it could not be read or written (the old file is then as it was), or
+    // when the name is a web address, which cannot be written to.
     bool SaveToIni(const std::string& name, std::string& error) const;
 };
 

@@ -168,6 +168,12 @@ TEST_F(ProfileListFile, AFailedWriteIsReportedAndKeepsTheOldFile)
     EXPECT_FALSE(tinstellijst::Create()->SaveToIni(File("curvello.ini"), error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(Read("curvello.ini"), "[ALGEMEEN]\r\naantal=1\r\n");
+
+    // Settings that came from a web address are not written to a path made of it.
+    error.clear();
+    EXPECT_FALSE(tinstellijst::Create()->SaveToIni("https://school.example/curvello.ini", error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(fs::exists("https:"));
 }
 
 TEST_F(ProfileListFile, FromAnAddress)
