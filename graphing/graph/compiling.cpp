@@ -125,6 +125,24 @@ bool EvaluateConstantFunctie(tfunctie& f, extended& value)
     return ok;
 }
 
+bool CompileMatchingParameters(tfunctie& f, const t_assen& axes)
+{
+    std::optional<std::vector<std::string>> names;
+    CompileForAxes(f, axes, false, &names);
+    if (!names)
+        return true;
+    const size_t stored = f.params ? f.params->size() : 0;
+    bool same = names->size() == stored;
+    for (size_t k = 0; same && k < stored; ++k)
+        same = (*f.params)[k].name == (*names)[k];
+    if (!same) {
+        f.code.clear();
+        f.references.emplace();
+        f.BindReferences();
+    }
+    return same;
+}
+
 extended FunctieValue(const tfunctie& f, extended x, bool& ok)
 {
     ok = true;

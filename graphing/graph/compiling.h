@@ -22,6 +22,10 @@ bool CompileFunctie(tfunctie& f, const std::string& name100, const std::string& 
 // text compiles to are handed back when asked (none when the text does not compile).
 bool CompileForAxes(tfunctie& f, const t_assen& axes, bool requireequation,
                     std::optional<std::vector<std::string>>* parameternames = nullptr);
+// CompileForAxes as a reader of stored formulas does it: false (and no code kept) when the text
+// compiles to other parameters than the stored formula holds, whose values would then land
+// outside the constant table, so that the reader refuses the block as damaged.
+bool CompileMatchingParameters(tfunctie& f, const t_assen& axes);
 // The value of the formula's text read without variables; stored as the formula's value.
 bool EvaluateConstantFunctie(tfunctie& f, extended& value);
 // The formula's code at x.

@@ -9,6 +9,7 @@
 #include "graphing/formula/evaluate.h"
 #include "graphing/formula/funtab1.h"
 #include "graphing/graph/compiling.h"
+#include "graphing/graph/documentfile.h"
 #include "graphing/graph/messages.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
@@ -19,12 +20,9 @@ int32_t ReadVersion = 0;
 
 namespace {
 
-constexpr const char* NewerFileMessage = "This file is made with a more recent version of Curvello\rCannot load file";
 constexpr size_t MaxGraphFileBytes = size_t(64) << 20;
 // The fewest bytes a stored formula, curve or text box can take.
 constexpr int64_t SmallestItem = 40;
-// More members than this no window draws; a larger stored family size is damage.
-constexpr int32_t MaxFamilySize = 10000;
 
 std::string FilePart(const std::string& name) { return std::filesystem::path(name).filename().string(); }
 
@@ -75,26 +73,6 @@ void RemoveEntries(const tfunctielijst* only)
         UnbindUserFunction(&e);
         table.Delete(i);
     }
-}
-
-// CompileForAxes; false (and no code kept) when the text compiles to other parameters than the
-// formula holds.
-bool CompileMatchingParameters(tfunctie& f, const t_assen& axes)
-{
-    std::optional<std::vector<std::string>> names;
-    CompileForAxes(f, axes, false, &names);
-    if (!names)
-        return true;
-    const size_t stored = f.params ? f.params->size() : 0;
-    bool same = names->size() == stored;
-    for (size_t k = 0; same && k < stored; ++k)
-        same = (*f.params)[k].name == (*names)[k];
-    if (!same) {
-        f.code.clear();
-        f.references.emplace();
-        f.BindReferences();
-    }
-    return same;
 }
 
 }  // namespace
@@ -152,10 +130,8 @@ std::unique_ptr<tfunctielijst> tfunctielijst::CreateCopy(const tfunctielijst& so
 
 bool tfunctielijst::ReadFromStream(stream::Stream& s, int32_t version)
 {
-    if (version > FileVersion) {
-        ShowMessageKind(NewerFileMessage, common::mtWarning, common::mbOK);
+    if (RefusedAsNewer(version))
         return false;
-    }
     axes = t_assen::CreateFromStream(s, version);
     const int32_t n = stream::ReadInt32(s);
     if (n < 0)
@@ -284,19 +260,19 @@ namespace {
 // Version, the byte after it and the document block; none after a refusal (the message shown).
 std::unique_ptr<tfunctielijst> ReadGraphStream(stream::Stream& s, const std::string& source)
 {
-    try {
-        const int32_t version = stream::ReadInt32(s);
-        stream::ReadByte(s);
-        ReadVersion = version;
-        auto d = std::make_unique<tfunctielijst>();
-        if (!d->ReadFromStream(s, version))
-            return nullptr;
-        d->filepath = source;
-        return d;
-    } catch (const stream::read_error&) {
-    }
-    ShowMessageKind(common::CannotBeReadMessage(source), common::mtError, common::mbOK);
-    return nullptr;
+    auto d = std::make_unique<tfunctielijst>();
+    const bool read = ReadDocument(
+        [&] {
+            const int32_t version = stream::ReadInt32(s);
+            stream::ReadByte(s);
+            ReadVersion = version;
+            return d->ReadFromStream(s, version);
+        },
+        source);
+    if (!read)
+        return nullptr;
+    d->filepath = source;
+    return d;
 }
 
 }  // namespace
@@ -306,14 +282,10 @@ std::unique_ptr<tfunctielijst> tfunctielijst::CreateFromFile(const std::string& 
     std::error_code ec;
     if (name.empty() || !std::filesystem::is_regular_file(name, ec))
         return NewDocumentWithNames();
-    stream::MemoryStream s;
-    try {
-        s = stream::MemoryStream(stream::ReadWholeFile(name, MaxGraphFileBytes));
-    } catch (const stream::io_error&) {
-        ShowMessageKind(common::CannotBeReadMessage(name), common::mtError, common::mbOK);
+    auto s = ReadDocumentBytes(name, MaxGraphFileBytes);
+    if (!s)
         return nullptr;
-    }
-    auto d = ReadGraphStream(s, name);
+    auto d = ReadGraphStream(*s, name);
     if (d)
         d->filename = FilePart(name);
     return d;
@@ -347,12 +319,8 @@ bool tfunctielijst::SaveToFile(const std::string& name, std::string& error)
     stream::WriteInt32(s, FileVersion);
     stream::WriteByte(s, 0);
     SaveToStream(s);
-    try {
-        stream::SaveFileAtomic(name, s.Data(), s.Bytes().size());
-    } catch (const stream::io_error& e) {
-        error = e.what();
+    if (!SaveDocumentBytes(name, s, error))
         return false;
-    }
     filepath = name;
     return true;
 }

@@ -20,6 +20,12 @@ namespace graphing {
 // The version of the document file being read.
 extern int32_t ReadVersion;
 
+// More family members than this no window draws; a larger stored family size is damage.
+inline constexpr int32_t MaxFamilySize = 10000;
+
+// What every reader of Curvello's documents shows before it refuses a file of a newer version.
+inline constexpr const char* NewerFileMessage = "This file is made with a more recent version of Curvello\rCannot load file";
+
 // One graph: a formula (or table graph) or a parametric curve; exactly one is set.
 struct tgraphitem {
     std::unique_ptr<tfunctie> formula;

@@ -1,5 +1,7 @@
 #include "platform/shell/shell.h"
 
+#include <filesystem>
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -161,6 +163,13 @@ std::string ProgramFolder()
 {
     if (QCoreApplication::instance()) return Utf8(QCoreApplication::applicationDirPath());
     return Utf8(QDir::currentPath());
+}
+
+std::string RunningProgramPath()
+{
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : p.string();
 }
 
 }  // namespace shell

@@ -89,5 +89,7 @@ std::string SpecialFolder(tfolder kind);
 std::string OutputDocumentsFolder();
 // The folder of the running program.
 std::string ProgramFolder();
+// The full path of the running program file (/proc/self/exe); empty when it cannot be found.
+std::string RunningProgramPath();
 
 }  // namespace shell

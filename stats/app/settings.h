@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "common/settings/profilelist.h"
 #include "platform/ini/ini.h"
 #include "platform/rtl/rtl.h"
 
@@ -350,22 +351,11 @@ extended ReadIniReal(const ini::IniFile& source, const std::string& section, con
                      extended def);
 
 // The settings password as it is kept: the salt, iteration count and PBKDF2-HMAC-SHA-256 key of
-// the password, never the password itself.
-struct tpasswordverifier {
-    std::vector<uint8_t> salt;  // 16 bytes; empty when no password is set
-    uint32_t iterations = 0;
-    std::vector<uint8_t> key;   // 32 bytes
-    bool operator==(const tpasswordverifier&) const = default;
-};
+// the password, never the password itself (common/settings, which Curvello's list shares).
+using common::tpasswordverifier;
 
-class tinstellijst {
+class tinstellijst : public common::tprofilelist<tinstelobject> {
 public:
-    tinstellijst() = default;  // no profiles, no password
-    tinstellijst(const tinstellijst& other);
-    tinstellijst& operator=(const tinstellijst& other);
-    tinstellijst(tinstellijst&&) = default;
-    tinstellijst& operator=(tinstellijst&&) = default;
-
     // A list holding one default profile.
     static std::unique_ptr<tinstellijst> Create();
     // The settings file at an http or https address; an empty list when it cannot be fetched.
@@ -376,31 +366,11 @@ public:
     // gives one default profile, a negative count none.
     void ReadFromIni(const ini::IniFile& source);
 
-    int Count() const { return int(items_.size()); }
-    tinstelobject& Items(int i) { return *items_.at(size_t(i)); }
-    const tinstelobject& Items(int i) const { return *items_.at(size_t(i)); }
-    tinstelobject& Add(std::unique_ptr<tinstelobject> profile);
-    void Insert(int index, std::unique_ptr<tinstelobject> profile);
-    void Delete(int index);
-    void Clear() { items_.clear(); }
-    int IndexOf(const tinstelobject* profile) const;  // -1 when not in the list
-
-    // True when no password is set or when text is the password; letter case counts.
-    bool CheckPassword(const std::string& text) const;
-    // Makes text the password (a new random salt); an empty text removes the password.
-    void SetPassword(const std::string& text);
-    bool HasPassword() const { return !password_.key.empty(); }
-
     // The "wachtwoord" value: "pbkdf2-sha256$<iterations>$<salt hex>$<key hex>", empty when none.
-    std::string StoredPassword() const;
+    std::string StoredPassword() const { return password_.StoredText(); }
     // Takes a "wachtwoord" value in. A value that is not the hashed form in full is the older
     // bit-complemented form (each byte b stored as 255 - b): it is turned back and hashed at once.
-    void TakeStoredPassword(const std::string& value);
-    const tpasswordverifier& PasswordVerifier() const { return password_; }
-
-private:
-    std::vector<std::unique_ptr<tinstelobject>> items_;
-    tpasswordverifier password_;
+    void TakeStoredPassword(const std::string& value) { password_.TakeStored(value); }
 };
 
 // The list read from the settings file at path. Throws stream::io_error when an existing file
@@ -412,9 +382,8 @@ std::unique_ptr<tinstellijst> LoadSettingsFile(const std::string& path);
 void SaveSettingsFile(const tinstellijst& list, const std::string& path);
 
 // The password hash itself: PBKDF2-HMAC-SHA-256 of the password bytes.
-inline constexpr uint32_t PasswordIterations = 100000;
-std::vector<uint8_t> Pbkdf2Sha256(std::string_view password, std::span<const uint8_t> salt,
-                                  uint32_t iterations, size_t keyLength);
+using common::PasswordIterations;
+using common::Pbkdf2Sha256;
 
 // Process-wide profiles, set by the start-up. CurrentProfile points at an item of ProfileList.
 extern std::unique_ptr<tinstellijst> ProfileList;

@@ -91,12 +91,6 @@ std::vector<std::string> ReadArgumentFile(const std::string& path) {
 
 }  // namespace
 
-std::string RunningProgramPath() {
-    std::error_code ec;
-    fs::path p = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : p.string();
-}
-
 void RunStartup(const std::string& programPath, const std::vector<std::string>& arguments) {
     StartupComplete = false;
     ArgumentList.clear();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ini/ini.h"
+#include "platform/shell/shell.h"
 
 namespace stats {
 
@@ -17,7 +18,7 @@ namespace stats {
 extern std::string ProgramFolder;
 
 // The full path of the running program (/proc/self/exe).
-std::string RunningProgramPath();
+using shell::RunningProgramPath;
 // The user's configuration folder and the settings file beside a program (platform/ini).
 using ini::UserConfigFolder;
 using ini::DefaultSettingsFileName;

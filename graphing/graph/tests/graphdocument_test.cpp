@@ -13,6 +13,7 @@
 #include "graphing/formula/funtab1.h"
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/programvalues.h"
+#include "graphing/graph/tests/documentfile.h"
 #include "testsupport/fuzzseeds.h"
 
 namespace {
@@ -97,18 +98,7 @@ std::unique_ptr<tfunctielijst> ReadBlock(const std::vector<uint8_t>& bytes, int3
     return d;
 }
 
-struct tempfile {
-    std::string path;
-    explicit tempfile(const std::string& name)
-        : path((std::filesystem::temp_directory_path() / ("grf-" + std::to_string(::getpid()) + "-" + name)).string())
-    {
-    }
-    ~tempfile() { std::filesystem::remove(path); }
-    void Write(const std::vector<uint8_t>& bytes) const
-    {
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
-    }
-};
+using tempfile = graphing::testing::tdocumentfile;
 
 // ---------------------------------------------------------------- blocks of older versions
 
