@@ -86,7 +86,7 @@ public:
     {
         TPoint p;
         if (ToPixel(x, y, p))
-            c_.Ellipse(p.X - radius, p.Y - radius, p.X + radius, p.Y + radius);
+            c_.Ellipse(p.X - radius, p.Y - radius, p.X + radius + 1, p.Y + radius + 1);
     }
 
     void PutCircle(extended x, extended y)
