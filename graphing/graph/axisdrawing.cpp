@@ -416,17 +416,20 @@ void SharePiTicks(tticklist& numbers, tticklist& pis, int labels, bool& replaced
 }
 
 // Pass A: from every visible tick the following ones are hidden up to the first that keeps a
-// gap from it.
+// gap from it. A tick without a label (the unlabelled decade ticks) takes no room: it neither
+// hides nor is hidden, so its mark stays.
 void ThinA(tticklist& list, bool horizontal, int lh)
 {
     size_t i = 0;
     while (i < list.size()) {
-        if (!list[i].visible) {
+        if (!list[i].visible || list[i].label.empty()) {
             ++i;
             continue;
         }
         size_t j = i + 1;
         for (; j < list.size(); ++j) {
+            if (list[j].label.empty())
+                continue;
             const bool gap = horizontal ? list[j].labelfirst - lh / 4 >= list[i].labellast
                                         : list[j].labellast + 5 <= list[i].labelfirst;
             if (gap)
@@ -438,15 +441,17 @@ void ThinA(tticklist& list, bool horizontal, int lh)
 }
 
 // Pass B: a label closer than 5 pixels to the last one kept is hidden. Labels already hidden
-// take no room, so they neither are tested nor become the one kept.
+// and ticks without one take no room, so they neither are tested nor become the one kept.
 void ThinB(tticklist& list, bool horizontal)
 {
-    if (list.size() < 2)
-        return;
-    size_t ref = 0;
-    for (size_t j = 1; j < list.size(); ++j) {
-        if (!list[j].visible)
+    size_t ref = list.size();
+    for (size_t j = 0; j < list.size(); ++j) {
+        if (!list[j].visible || list[j].label.empty())
             continue;
+        if (ref == list.size()) {
+            ref = j;
+            continue;
+        }
         const bool close = horizontal ? list[j].labelfirst - 5 < list[ref].labellast
                                       : list[ref].labelfirst < list[j].labellast + 5;
         if (close)

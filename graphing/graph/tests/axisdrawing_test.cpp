@@ -125,6 +125,17 @@ TEST_F(AxisDrawingTest, LogarithmicAxes)
     EXPECT_EQ(Labels(a->xticks), (std::vector<std::string>{"5", "10", "50", "100", "500"}));
     ExpectValues(a->yticks, {4, 6, 8, 10, 12, 14, 16, 18}, "one decade");
 
+    // Drawn, the unlabelled decade ticks take no room from the labels on either axis.
+    auto d = Axes();
+    tbitmap b(600, 400);
+    tpixelmapping m;
+    DrawAxes(*d, 600, 400, 1, 1000, 0.1L, 100, true, true, xd, yd);
+    DrawAxesFull(*d, 600, 400, b.Canvas(), 1, 1000, 0.1L, 100, true, true, m);
+    EXPECT_EQ(Labels(d->xticks, true), (std::vector<std::string>{"5", "10", "50", "100", "500"}));
+    EXPECT_EQ(Labels(d->yticks, true), (std::vector<std::string>{" 0.5", " 1", " 5", " 10", " 50"}));
+    EXPECT_NEAR(double(m.xoffset), double(m.leftmargin), 1e-9);  // ln 1 = 0 at the margin
+    EXPECT_NEAR(double(std::log(1000.0L) * m.xscale + m.xoffset), 600, 1e-9);
+
     // Beyond the table of powers of ten the decades are computed.
     tticklist big;
     DecadeTicks(big, 1e45L, 1e47L);
