@@ -38,6 +38,16 @@ std::unique_ptr<tfunctie> Compiled(const std::string& text, const std::string& v
     return f;
 }
 
+tplotarea Area(t_assen& axes, tcanvas& c, int w, int h, extended x0, extended x1, extended y0, extended y1,
+               bool xlog = false, bool ylog = false)
+{
+    bool xd, yd;
+    tpixelmapping m;
+    DrawAxes(axes, w, h, x0, x1, y0, y1, xlog, ylog, xd, yd);
+    DrawAxesFull(axes, w, h, c, x0, x1, y0, y1, xlog, ylog, m);
+    return PlotAreaOf(m, w, h, x0, x1, y0, y1, xlog, ylog);
+}
+
 // The picture of one redraw: a white image, its axes and the graphs of a small document.
 struct tscene {
     int width, height;
@@ -67,18 +77,7 @@ struct tscene {
         static const TColor colours[] = {clBlue, clRed, clGreen, clPurple, clTeal, clMaroon, clNavy, clOlive};
         c.Brush.Color = clWhite;
         c.FillRect(TRect{0, 0, width, height});
-        bool xd, yd;
-        tplotarea area;
-        DrawAxes(*axes, width, height, xmin, xmax, ymin, ymax, false, false, xd, yd);
-        DrawAxesFull(*axes, width, height, c, xmin, xmax, ymin, ymax, false, false, area.mapping);
-        area.width = width;
-        area.height = height;
-        area.xmin = xmin;
-        area.xmax = xmax;
-        area.ymin = ymin;
-        area.ymax = ymax;
-        area.leftclip = area.mapping.leftmargin;
-        area.bottomclip = area.mapping.bottommargin;
+        const tplotarea area = Area(*axes, c, width, height, xmin, xmax, ymin, ymax);
         long evaluations = 0;
         int n = 0;
         for (size_t i = 0; i < formulas.size(); ++i) {
@@ -157,16 +156,7 @@ void BM_OneFunction(benchmark::State& state)
     s.Add("sin(x)*x^2+1", uint8_t(state.range(0)));
     QImage image = NewCanvasImage(s.width, s.height);
     tcanvas c(image);
-    tplotarea area;
-    bool xd, yd;
-    DrawAxes(*s.axes, s.width, s.height, s.xmin, s.xmax, s.ymin, s.ymax, false, false, xd, yd);
-    DrawAxesFull(*s.axes, s.width, s.height, c, s.xmin, s.xmax, s.ymin, s.ymax, false, false, area.mapping);
-    area.width = s.width;
-    area.height = s.height;
-    area.xmin = s.xmin;
-    area.xmax = s.xmax;
-    area.ymin = s.ymin;
-    area.ymax = s.ymax;
+    const tplotarea area = Area(*s.axes, c, s.width, s.height, s.xmin, s.xmax, s.ymin, s.ymax);
     long evaluations = 0;
     for (auto _ : state) {
         evaluations = PlotFunctie(*s.formulas[0], area, c, clBlue, s.xmin, s.xmax);
@@ -183,26 +173,6 @@ BENCHMARK(BM_OneFunction)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)
 // ------------------------------------------------------------------------------- pictures
 
 void Save(tbitmap& b, const std::string& dir, const std::string& name) { b.SaveToPngFile(dir + "/" + name); }
-
-tplotarea Area(t_assen& axes, tcanvas& c, int w, int h, extended x0, extended x1, extended y0, extended y1,
-               bool xlog = false, bool ylog = false)
-{
-    tplotarea a;
-    bool xd, yd;
-    DrawAxes(axes, w, h, x0, x1, y0, y1, xlog, ylog, xd, yd);
-    DrawAxesFull(axes, w, h, c, x0, x1, y0, y1, xlog, ylog, a.mapping);
-    a.width = w;
-    a.height = h;
-    a.xmin = x0;
-    a.xmax = x1;
-    a.ymin = y0;
-    a.ymax = y1;
-    a.xlog = xlog;
-    a.ylog = ylog;
-    a.leftclip = a.mapping.leftmargin;
-    a.bottomclip = a.mapping.bottommargin;
-    return a;
-}
 
 std::unique_ptr<tkromme> Curve(const std::string& x, const std::string& y, extended t0, extended t1)
 {

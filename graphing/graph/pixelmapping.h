@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "graphing/formula/fastmath.h"
 #include "platform/rtl/rtl.h"
 
 namespace graphing {
@@ -22,8 +23,16 @@ struct tpixelmapping {
     bool xlog = false, ylog = false;
 };
 
-// -16000 below -16000, 16000 above 16000, else x rounded to the nearest whole number (halves
-// to the even neighbour).
-int32_t ClampToScreen(extended x);
+// -16000 below -16000, 16000 above 16000 (and for not-a-number), else x rounded to the nearest
+// whole number (halves to the even neighbour). Every sample of a plot passes here, so the
+// rounding is the processor's own in the default rounding mode rather than a library call.
+inline int32_t ClampToScreen(extended x)
+{
+    if (!(x <= 16000))
+        return 16000;
+    if (x < -16000)
+        return -16000;
+    return int32_t(WholeToInt(x));
+}
 
 }  // namespace graphing

@@ -27,7 +27,7 @@ struct tsample {
 class tplotter {
 public:
     tplotter(tcanvas& c, const tplotarea& area, TColor colour, bool lines)
-        : c_(c), m_(area.mapping), height_(area.height), colour_(colour), lines_(lines)
+        : c_(c), m_(area.mapping), width_(area.width), height_(area.height), colour_(colour), lines_(lines)
     {
     }
     ~tplotter() { Flush(); }
@@ -61,6 +61,11 @@ public:
             c_.SetPixel(pb.X, pb.Y, colour_);
             return;
         }
+        // A segment wholly beside the picture sets no pixel: the branches of a pole run off to
+        // the clamped rows of +-16000 and back.
+        if ((pa.Y < 0 && pb.Y < 0) || (pa.Y >= height_ && pb.Y >= height_) || (pa.X < 0 && pb.X < 0) ||
+            (pa.X >= width_ && pb.X >= width_))
+            return;
         if (run_ == 0 || !(points_[run_ - 1] == pa)) {
             Flush();
             points_[run_++] = pa;
@@ -125,7 +130,7 @@ public:
 private:
     tcanvas& c_;
     const tpixelmapping& m_;
-    int height_;
+    int width_, height_;
     TColor colour_;
     bool lines_;
     std::array<TPoint, 512> points_{};
@@ -333,6 +338,14 @@ private:
         P.p = (M.p + R.p) / 2;
         Eval(P);
         int counter = 1;
+        // A probe outside the domain ends the turn: the edge is followed from the bracket and
+        // the walk goes on from P to R.
+        auto leave = [&](const tsample& u, tsample& v, const tsample& w) {
+            Edge(u, v, w);
+            b_ = P;
+            c_ = R;
+            rising_ = Dir(b_, c_);
+        };
         for (;;) {
             ++counter;
             if (Dir(M, P) == before) {
@@ -341,25 +354,15 @@ private:
                 M = P;
                 P.p = (P.p + R.p) / 2;
                 Eval(P);
-                if (!P.ok) {
-                    Edge(L, M, P);
-                    b_ = P;
-                    c_ = R;
-                    rising_ = Dir(b_, c_);
-                    return;
-                }
+                if (!P.ok)
+                    return leave(L, M, P);
             } else {
                 R = P;
                 P = M;
                 M.p = (L.p + M.p) / 2;
                 Eval(M);
-                if (!M.ok) {
-                    Edge(M, P, R);
-                    b_ = P;
-                    c_ = R;
-                    rising_ = Dir(b_, c_);
-                    return;
-                }
+                if (!M.ok)
+                    return leave(M, P, R);
             }
             const extended V = Diff(L, M) + Diff(M, P) + Diff(P, R);
             const extended S = Size(L) + Size(R);
@@ -625,6 +628,24 @@ tcurveplot PlotKromme(const tkromme& k, const tplotarea& area, tcanvas& c, TColo
     if (evaluations)
         *evaluations += walk.Evaluations();
     return tcurveplot::drawn;
+}
+
+tplotarea PlotAreaOf(const tpixelmapping& mapping, int width, int height, extended xmin, extended xmax, extended ymin,
+                     extended ymax, bool xlog, bool ylog)
+{
+    tplotarea a;
+    a.width = width;
+    a.height = height;
+    a.leftclip = mapping.leftmargin;
+    a.bottomclip = mapping.bottommargin;
+    a.xmin = xmin;
+    a.xmax = xmax;
+    a.ymin = ymin;
+    a.ymax = ymax;
+    a.xlog = xlog;
+    a.ylog = ylog;
+    a.mapping = mapping;
+    return a;
 }
 
 bool tcannotplotnotice::Report(extended xmin, extended xmax, bool xlog)

@@ -33,6 +33,11 @@ struct tplotarea {
     tpixelmapping mapping;
 };
 
+// The area DrawAxesFull laid out with that mapping, clipped to its graph area (the margins of
+// the mapping).
+tplotarea PlotAreaOf(const tpixelmapping& mapping, int width, int height, extended xmin, extended xmax, extended ymin,
+                     extended ymax, bool xlog, bool ylog);
+
 // Draws the formula in the colour for x in [from, to] within the axes' range and its own domain.
 // Returns the number of evaluations made (the work the drawing cost). A shared budget bounds
 // the work of the whole drawing.

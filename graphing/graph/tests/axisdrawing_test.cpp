@@ -66,6 +66,17 @@ int NotWhite(const tcanvas& c, TRect r)
     return n;
 }
 
+// Lays out and draws the axes over the ranges; the mapping comes back.
+tpixelmapping Draw(t_assen& a, tbitmap& b, extended xmin, extended xmax, extended ymin, extended ymax,
+                   bool logarithmic = false)
+{
+    bool xd, yd;
+    tpixelmapping m;
+    DrawAxes(a, b.Width(), b.Height(), xmin, xmax, ymin, ymax, logarithmic, logarithmic, xd, yd);
+    DrawAxesFull(a, b.Width(), b.Height(), b.Canvas(), xmin, xmax, ymin, ymax, logarithmic, logarithmic, m);
+    return m;
+}
+
 class AxisDrawingTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -128,9 +139,7 @@ TEST_F(AxisDrawingTest, LogarithmicAxes)
     // Drawn, the unlabelled decade ticks take no room from the labels on either axis.
     auto d = Axes();
     tbitmap b(600, 400);
-    tpixelmapping m;
-    DrawAxes(*d, 600, 400, 1, 1000, 0.1L, 100, true, true, xd, yd);
-    DrawAxesFull(*d, 600, 400, b.Canvas(), 1, 1000, 0.1L, 100, true, true, m);
+    const tpixelmapping m = Draw(*d, b, 1, 1000, 0.1L, 100, true);
     EXPECT_EQ(Labels(d->xticks, true), (std::vector<std::string>{"5", "10", "50", "100", "500"}));
     EXPECT_EQ(Labels(d->yticks, true), (std::vector<std::string>{" 0.5", " 1", " 5", " 10", " 50"}));
     EXPECT_NEAR(double(m.xoffset), double(m.leftmargin), 1e-9);  // ln 1 = 0 at the margin
@@ -183,10 +192,7 @@ TEST_F(AxisDrawingTest, PiTicksOfTheDrawing)
         auto a = Axes();
         a->xpimarks = c.setting;
         tbitmap b(600, 400);
-        bool xd, yd;
-        tpixelmapping m;
-        DrawAxes(*a, 600, 400, c.xmin, c.xmax, -2, 2, false, false, xd, yd);
-        DrawAxesFull(*a, 600, 400, b.Canvas(), c.xmin, c.xmax, -2, 2, false, false, m);
+        const tpixelmapping m = Draw(*a, b, c.xmin, c.xmax, -2, 2);
         EXPECT_EQ(Labels(a->xpiticks), c.labels) << c.xmin;
         // Purple marks at the pi ticks, on the pixel of k * pi / n.
         for (const tstreep& t : a->xpiticks) {
@@ -199,10 +205,7 @@ TEST_F(AxisDrawingTest, PiTicksOfTheDrawing)
     a->xpimarks = 3;
     a->xpilabels = 2;
     tbitmap b(600, 400);
-    bool xd, yd;
-    tpixelmapping m;
-    DrawAxes(*a, 600, 400, 0, 7, -2, 2, false, false, xd, yd);
-    DrawAxesFull(*a, 600, 400, b.Canvas(), 0, 7, -2, 2, false, false, m);
+    Draw(*a, b, 0, 7, -2, 2);
     EXPECT_EQ(Labels(a->xticks), (std::vector<std::string>{"1/2p", "p", "3/2p", "2p"}));
     EXPECT_TRUE(a->xpiticks.empty());
     EXPECT_EQ(b.Canvas().Font.Name, "Arial");  // the caller's font is back
@@ -212,10 +215,7 @@ TEST_F(AxisDrawingTest, MappingAndAxisLines)
 {
     auto a = Axes();
     tbitmap b(600, 400);
-    bool xd, yd;
-    tpixelmapping m;
-    DrawAxes(*a, 600, 400, -10, 10, -10, 10, false, false, xd, yd);
-    DrawAxesFull(*a, 600, 400, b.Canvas(), -10, 10, -10, 10, false, false, m);
+    tpixelmapping m = Draw(*a, b, -10, 10, -10, 10);
     EXPECT_FALSE(m.yaxisleft);
     EXPECT_FALSE(m.xaxisbottom);
     EXPECT_EQ(m.leftmargin, 0);
@@ -235,8 +235,7 @@ TEST_F(AxisDrawingTest, MappingAndAxisLines)
     // Positive ranges: both axes at the margins, the origin labelled "0".
     auto p = Axes();
     tbitmap pb(600, 400);
-    DrawAxes(*p, 600, 400, 0, 10, 0, 10, false, false, xd, yd);
-    DrawAxesFull(*p, 600, 400, pb.Canvas(), 0, 10, 0, 10, false, false, m);
+    m = Draw(*p, pb, 0, 10, 0, 10);
     EXPECT_TRUE(m.yaxisleft);
     EXPECT_TRUE(m.xaxisbottom);
     EXPECT_GT(m.leftmargin, 0);
@@ -251,8 +250,7 @@ TEST_F(AxisDrawingTest, MappingAndAxisLines)
     // A vertical range far from 0 breaks the vertical axis line above the bottom.
     auto f = Axes();
     tbitmap fb(300, 300);
-    DrawAxes(*f, 300, 300, -5, 5, 100, 110, false, false, xd, yd);
-    DrawAxesFull(*f, 300, 300, fb.Canvas(), -5, 5, 100, 110, false, false, m);
+    m = Draw(*f, fb, -5, 5, 100, 110);
     const int b0 = 300 - m.bottommargin;
     const int col = ClampToScreen(m.xoffset);
     const int lh2 = fb.Canvas().TextHeight("H");
@@ -277,10 +275,7 @@ TEST_F(AxisDrawingTest, ZeroLabelOnlyWhereTheLayoutAsksForIt)
         auto a = Axes();
         a->grid = c.grid;
         tbitmap b(600, 400);
-        bool xd, yd;
-        tpixelmapping m;
-        DrawAxes(*a, 600, 400, c.xmin, c.xmax, c.ymin, c.ymax, false, false, xd, yd);
-        DrawAxesFull(*a, 600, 400, b.Canvas(), c.xmin, c.xmax, c.ymin, c.ymax, false, false, m);
+        Draw(*a, b, c.xmin, c.xmax, c.ymin, c.ymax);
         auto haszero = [](const tticklist& l) {
             for (const tstreep& t : l)
                 if (t.value == 0 && t.label == "0")
@@ -341,10 +336,7 @@ TEST_F(AxisDrawingTest, NamesUnitsAndGrid)
     for (auto* pair : {&b1, &b2}) {
         t_assen& a = pair == &b1 ? *with : *without;
         a.grid = 2;
-        bool xd, yd;
-        tpixelmapping m;
-        DrawAxes(a, 600, 400, -10, 10, -10, 10, false, false, xd, yd);
-        DrawAxesFull(a, 600, 400, pair->Canvas(), -10, 10, -10, 10, false, false, m);
+        Draw(a, *pair, -10, 10, -10, 10);
     }
     // The last label leaves no room on its row: name and unit go one line lower, as "x  in cm",
     // right-aligned 3 pixels before the right edge less the 5 pixels after the unit.
@@ -381,10 +373,7 @@ TEST_F(AxisDrawingTest, NamesUnitsAndGrid)
     off->grid = 2;
     off->gridallowed = false;
     tbitmap b3(600, 400);
-    bool xd, yd;
-    tpixelmapping m;
-    DrawAxes(*off, 600, 400, -10, 10, -10, 10, false, false, xd, yd);
-    DrawAxesFull(*off, 600, 400, b3.Canvas(), -10, 10, -10, 10, false, false, m);
+    Draw(*off, b3, -10, 10, -10, 10);
     EXPECT_EQ(Ink(b3.Canvas(), TRect{0, 0, 600, 400}, clSilver), 0);
 }
 
@@ -397,10 +386,7 @@ TEST_F(AxisDrawingTest, DottedGridWithTicksCloserThanADotCount)
     a->xpimarks = 8;
     a->xpilabels = 2;
     tbitmap b(600, 300);
-    bool xd, yd;
-    tpixelmapping m;
-    DrawAxes(*a, 600, 300, -100, 100, -10, 10, false, false, xd, yd);
-    DrawAxesFull(*a, 600, 300, b.Canvas(), -100, 100, -10, 10, false, false, m);
+    Draw(*a, b, -100, 100, -10, 10);
     ASSERT_GT(a->xticks.size(), 300u);
     const tstreep& t = a->yticks.front();
     std::vector<int> dots;

@@ -40,13 +40,9 @@ struct tpicture {
         axes->grid = 0;
         bool xd, yd;
         DrawAxes(*axes, width, height, xmin, xmax, ymin, ymax, false, false, xd, yd);
-        DrawAxesFull(*axes, width, height, bitmap.Canvas(), xmin, xmax, ymin, ymax, false, false, area.mapping);
-        area.width = width;
-        area.height = height;
-        area.xmin = xmin;
-        area.xmax = xmax;
-        area.ymin = ymin;
-        area.ymax = ymax;
+        tpixelmapping m;
+        DrawAxesFull(*axes, width, height, bitmap.Canvas(), xmin, xmax, ymin, ymax, false, false, m);
+        area = PlotAreaOf(m, width, height, xmin, xmax, ymin, ymax, false, false);
     }
     tcanvas& Canvas() { return bitmap.Canvas(); }
     long Plot(const tfunctie& f) { return PlotFunctie(f, area, Canvas(), Graph, area.xmin, area.xmax); }
