@@ -241,6 +241,30 @@ TEST(PlotFunctie, ClipsKeepsTheCanvasAndHonoursTheInterval)
     EXPECT_TRUE(q.HasGraphAt(1.5L, 1.5L, 1.5L));
 }
 
+TEST(PlotFunctie, LogarithmicAxes)
+{
+    // sqrt x on log-log axes is the straight line from (1, 1) to (1000, 31.6); the walk
+    // multiplies x, so the samples are as dense at 500 as at 2.
+    tbitmap b(600, 400);
+    auto axes = t_assen::CreateWithRanges("", "", "-5", "5");
+    axes->grid = 0;
+    bool xd, yd;
+    tpixelmapping m;
+    DrawAxes(*axes, 600, 400, 1, 1000, 0.1L, 100, true, true, xd, yd);
+    DrawAxesFull(*axes, 600, 400, b.Canvas(), 1, 1000, 0.1L, 100, true, true, m);
+    const tplotarea area = PlotAreaOf(m, 600, 400, 1, 1000, 0.1L, 100, true, true);
+    auto f = Formula("sqrt(x)");
+    PlotFunctie(*f, area, b.Canvas(), Graph, 1, 1000);
+    for (extended x : {1.5L, 3.0L, 30.0L, 300.0L, 900.0L}) {
+        const int col = ClampToScreen(std::log(x) * m.xscale + m.xoffset);
+        const int row = ClampToScreen(std::log(std::sqrt(x)) * m.yscale + m.yoffset);
+        int found = 0;
+        for (int y = row - 1; y <= row + 1; ++y)
+            found += b.Canvas().Pixel(col, y) == Graph;
+        EXPECT_GT(found, 0) << double(x);
+    }
+}
+
 TEST(PlotKromme, CirclesBranchesAndModes)
 {
     auto curve = [](const std::string& x, const std::string& y, extended tmin, extended tmax) {
