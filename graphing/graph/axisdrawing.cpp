@@ -37,6 +37,10 @@ std::array<extended, 81> MakePowers()
     return t;
 }
 
+// A logarithmic axis needs two positive ends; with others it is laid out and drawn linear, so
+// that no logarithm of 0 or less reaches the mapping.
+bool LogarithmicRange(bool logarithmic, extended low, extended high) { return logarithmic && low > 0 && high > 0; }
+
 // A value on the axis scale: its natural logarithm on a logarithmic axis.
 extended AxisValue(extended v, bool logarithmic) { return logarithmic ? std::log(v) : v; }
 
@@ -319,6 +323,8 @@ void DrawAxes(t_assen& axes, int width, int height, extended xmin, extended xmax
 {
     xdecades = false;
     ydecades = false;
+    xlog = LogarithmicRange(xlog, xmin, xmax);
+    ylog = LogarithmicRange(ylog, ymin, ymax);
     LayoutAxis(axes.xticks, 7, width / 32 + 2, width / 8, xmin, xmax, xlog, axes.userticks, axes.xorigin, axes.xstep,
                xdecades);
     const int n = int(axes.xticks.size());
@@ -638,6 +644,8 @@ void DrawAxesFull(t_assen& axes, int width, int height, tcanvas& c, extended xmi
     const int savedsymbolsize = sym.Size;
     sym.Size = c.Font.Size;
 
+    xlog = LogarithmicRange(xlog, xmin, xmax);
+    ylog = LogarithmicRange(ylog, ymin, ymax);
     m = tpixelmapping{};
     m.xlog = xlog;
     m.ylog = ylog;
@@ -647,8 +655,13 @@ void DrawAxesFull(t_assen& axes, int width, int height, tcanvas& c, extended xmi
     for (const tstreep& t : axes.yticks)
         widest = std::max(widest, c.TextWidth(t.label));
     const int Wy = widest + d.lh + 2;
-    const extended x0 = AxisValue(xmin, xlog), x1 = AxisValue(xmax, xlog);
-    const extended y0 = AxisValue(ymin, ylog), y1 = AxisValue(ymax, ylog);
+    extended x0 = AxisValue(xmin, xlog), x1 = AxisValue(xmax, xlog);
+    extended y0 = AxisValue(ymin, ylog), y1 = AxisValue(ymax, ylog);
+    // An empty range would make the scales infinite: it is drawn as a range of 1 from its start.
+    if (!(x1 > x0))
+        x1 = x0 + 1;
+    if (!(y1 > y0))
+        y1 = y0 + 1;
 
     int col = 0, row = 0;
     if (x0 > 0 || x1 < 0) {

@@ -442,6 +442,8 @@ void ClipToGraphArea(tcanvas& c, const tplotarea& area)
 
 extended Ln(extended v, bool logarithmic) { return logarithmic ? std::log(v) : v; }
 
+constexpr extended MaxCurveSteps = 1 << 22;
+
 // More whole numbers than this are not drawn one by one: dots of 2 pixels cover the picture long
 // before, and the count bounds the work of a drawing whatever the range.
 constexpr int64_t MaxWholeNumbers = int64_t(1) << 20;
@@ -621,6 +623,10 @@ tcurveplot PlotKromme(const tkromme& k, const tplotarea& area, tcanvas& c, TColo
         d.step = minstep;
     if (!std::isfinite(d.step) || !(from < to))
         return tcurveplot::drawn;
+    // A parameter interval drawn far beyond the curve's own one (which sizes the step) still
+    // takes a bounded number of steps.
+    if ((to - from) / d.step > MaxCurveSteps)
+        d.step = (to - from) / MaxCurveSteps;
 
     tplotter out(c, area, colour, mode == 0);
     twalk<true> walk(out, fx, k.yformula.get(), d, to, false, false, budget);
@@ -642,8 +648,8 @@ tplotarea PlotAreaOf(const tpixelmapping& mapping, int width, int height, extend
     a.xmax = xmax;
     a.ymin = ymin;
     a.ymax = ymax;
-    a.xlog = xlog;
-    a.ylog = ylog;
+    a.xlog = xlog && mapping.xlog;  // as the axes were drawn: linear where a log range was unusable
+    a.ylog = ylog && mapping.ylog;
     a.mapping = mapping;
     return a;
 }

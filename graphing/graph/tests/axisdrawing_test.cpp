@@ -145,6 +145,17 @@ TEST_F(AxisDrawingTest, LogarithmicAxes)
     EXPECT_NEAR(double(m.xoffset), double(m.leftmargin), 1e-9);  // ln 1 = 0 at the margin
     EXPECT_NEAR(double(std::log(1000.0L) * m.xscale + m.xoffset), 600, 1e-9);
 
+    // A logarithmic range with an end at or below 0 is drawn linear; an empty range gets a
+    // finite scale.
+    auto bad = Axes();
+    tbitmap bb(300, 200);
+    const tpixelmapping lm = Draw(*bad, bb, -1, 10, 0, 5, true);
+    EXPECT_FALSE(lm.xlog);
+    EXPECT_FALSE(lm.ylog);
+    EXPECT_GT(bad->xticks.size(), 3u);
+    const tpixelmapping em = Draw(*bad, bb, 2, 2, 3, 3);
+    EXPECT_TRUE(std::isfinite(em.xscale) && std::isfinite(em.yscale));
+
     // Beyond the table of powers of ten the decades are computed.
     tticklist big;
     DecadeTicks(big, 1e45L, 1e47L);
