@@ -6,6 +6,7 @@
 #include <span>
 
 #include "graphing/formula/codewalk.h"
+#include "graphing/formula/pixelroad.h"
 #include "graphing/graph/messages.h"
 #include "graphing/graph/programvalues.h"
 
@@ -153,9 +154,9 @@ template <bool Curve>
 class twalk {
 public:
     twalk(tplotter& out, const tfunctie& fx, const tfunctie* fy, const tdensity& d, extended end, bool multiply,
-          bool pole, tworkbudget* budget)
-        : out_(out), fx_(fx), fy_(fy), d_(d), end_(end), multiply_(multiply), pole_(pole), budget_(budget),
-          factor_(multiply ? std::exp(d.step) : 1)
+          bool pole, bool doubleroad, tworkbudget* budget)
+        : out_(out), fx_(fx), fy_(fy), d_(d), end_(end), multiply_(multiply), pole_(pole), double_(doubleroad),
+          budget_(budget), factor_(multiply ? std::exp(d.step) : 1)
     {
     }
 
@@ -169,20 +170,32 @@ public:
         Eval(c_);
         rising_ = Dir(b_, c_);
         while (c_.p < end_) {
+            // A turn whose bracket closed on b itself hands back the same b and c: found again,
+            // it would hold the walk there for ever, so the walk then steps on past it.
+            const bool stalled = a_.p == b_.p && b_.p == c_.p;
             a_ = b_;
             b_ = c_;
             const int before = rising_;
             if (!Next(c_))
                 break;
             rising_ = Dir(b_, c_);
-            if (a_.ok && b_.ok && c_.ok) {
-                if (rising_ == before)
-                    out_.Segment(a_, b_);
-                else
-                    Turn(before);
-            } else {
-                Edge(a_, b_, c_);
+            if (stalled)
+                continue;
+            if (a_.ok && b_.ok && c_.ok && rising_ == before) {
+                out_.Segment(a_, b_);
+                continue;
             }
+            // The refinements compare their probes with a, b and c, also at the same x: all of
+            // them are then the extended evaluator's values, whichever road the walk took.
+            if (double_) {
+                Eval(a_);
+                Eval(b_);
+                Eval(c_);
+            }
+            if (a_.ok && b_.ok && c_.ok)
+                Turn(before);
+            else
+                Edge(a_, b_, c_);
         }
         if (b_.ok && c_.ok)
             out_.Segment(b_, c_);
@@ -238,8 +251,9 @@ private:
         }
         if (count_ == 0)
             return;
+        auto block = double_ ? EvaluatePixelBlock : EvaluateFunctieBlock;
         if constexpr (Curve) {
-            EvaluateFunctieBlock(fx_, xs_.data(), xv_.data(), oks_.data(), int(count_), budget_);
+            block(fx_, xs_.data(), xv_.data(), oks_.data(), int(count_), budget_);
             evaluations_ += long(count_);
             for (size_t i = 0; i < count_; ++i) {
                 tsample& s = ahead_[i];
@@ -252,7 +266,7 @@ private:
                 }
             }
         } else {
-            EvaluateFunctieBlock(fx_, xs_.data(), xv_.data(), oks_.data(), int(count_), budget_);
+            block(fx_, xs_.data(), xv_.data(), oks_.data(), int(count_), budget_);
             evaluations_ += long(count_);
             for (size_t i = 0; i < count_; ++i)
                 ahead_[i] = tsample{xs_[i], xs_[i], xv_[i], oks_[i]};
@@ -397,6 +411,7 @@ private:
     extended end_;
     bool multiply_;
     bool pole_;
+    bool double_;
     tworkbudget* budget_;
     extended factor_;
     long evaluations_ = 0;
@@ -585,7 +600,7 @@ long PlotFunctie(const tfunctie& f, const tplotarea& area, tcanvas& c, TColor co
     if (!(d.step > 0) || !std::isfinite(d.step))
         return evaluations;
 
-    twalk<false> walk(out, f, nullptr, d, xend, area.xlog, HasPoleOperation(f.code), budget);
+    twalk<false> walk(out, f, nullptr, d, xend, area.xlog, HasPoleOperation(f.code), area.doubleroad, budget);
     walk.Run(xstart);
     return evaluations + walk.Evaluations();
 }
@@ -629,7 +644,7 @@ tcurveplot PlotKromme(const tkromme& k, const tplotarea& area, tcanvas& c, TColo
         d.step = (to - from) / MaxCurveSteps;
 
     tplotter out(c, area, colour, mode == 0);
-    twalk<true> walk(out, fx, k.yformula.get(), d, to, false, false, budget);
+    twalk<true> walk(out, fx, k.yformula.get(), d, to, false, false, area.doubleroad, budget);
     walk.Run(from);
     if (evaluations)
         *evaluations += walk.Evaluations();

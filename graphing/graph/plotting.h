@@ -31,6 +31,10 @@ struct tplotarea {
     extended xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     bool xlog = false, ylog = false;
     tpixelmapping mapping;
+    // The samples of the walk take the evaluator's double road (EvaluatePixelBlock): they only
+    // become pixels. Off, every sample is computed in extended precision; the pictures are
+    // the same.
+    bool doubleroad = true;
 };
 
 // The area DrawAxesFull laid out with that mapping, clipped to its graph area (the margins of

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include "graphing/formula/evaluate.h"
+#include "graphing/formula/pixelroad.h"
 
 namespace graphing {
 namespace {
@@ -66,6 +70,51 @@ TEST(CodeWalk, BlockEvaluationGivesThePointValues)
         EXPECT_EQ(ok[i], one) << i;
         EXPECT_EQ(y[i], v) << i;
     }
+}
+
+TEST(PixelRoad, DoubleRoadAgreesWithTheExtendedEvaluator)
+{
+    struct Case {
+        const char* text;
+        bool indouble;
+    } cases[] = {
+        {"sin(x)*x^2+1", true}, {"1/x", true},        {"sqrt(4-x^2)", true}, {"abs(x)/x", true},
+        {"3*exp(-x^2)", true},  {"cos(x)-x/3", true}, {"x^3", false},       {"tan(x)", false},
+        {"ln(x)", false},       {"if(x>0;x;-x)", false},
+    };
+    std::vector<extended> xs;
+    for (int i = -400; i <= 400; ++i)
+        xs.push_back(extended(i) / 80);  // -5 .. 5, with 0, 1 and 2 among them
+    std::vector<extended> y(xs.size());
+    std::unique_ptr<bool[]> ok(new bool[xs.size()]);
+    for (const Case& c : cases) {
+        auto f = CreateFunctieFromText(c.text, nullptr);
+        std::string error;
+        ASSERT_TRUE(f->Compile(tcompileoptions{}, error)) << c.text;
+        EXPECT_EQ(RunsInDouble(*f), c.indouble) << c.text;
+        EvaluatePixelBlock(*f, xs.data(), y.data(), ok.get(), int(xs.size()));
+        for (size_t i = 0; i < xs.size(); ++i) {
+            bool one = false;
+            const extended v = EvaluateFunctie(*f, one, xs[i]);
+            ASSERT_EQ(ok[i], one) << c.text << " at " << double(xs[i]);
+            if (one) {
+                EXPECT_NEAR(double(y[i]), double(v), 1e-13 * (1 + std::fabs(double(v)))) << c.text << " at " << double(xs[i]);
+            }
+        }
+    }
+    // A domain, and overflow on the way that the extended evaluator survives.
+    auto f = CreateFunctieFromText("exp(x)*exp(-x)", nullptr);
+    std::string error;
+    ASSERT_TRUE(f->Compile(tcompileoptions{}, error));
+    f->domainfrom = 0;
+    const extended x[3] = {-1, 800, 3};
+    extended v[3];
+    bool good[3];
+    EvaluatePixelBlock(*f, x, v, good, 3);
+    EXPECT_FALSE(good[0]);
+    EXPECT_TRUE(good[1]);
+    EXPECT_NEAR(double(v[1]), 1, 1e-12);
+    EXPECT_TRUE(good[2]);
 }
 
 }  // namespace

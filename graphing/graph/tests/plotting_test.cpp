@@ -330,4 +330,41 @@ TEST(PlotKromme, CannotPlotIsReportedOnceForAView)
     EXPECT_EQ(sink.messages.size(), 2u);
 }
 
+TEST(PlotFunctie, TheDoubleRoadDrawsTheSamePictures)
+{
+    // Poles, jumps, domain edges, a family and curves at every density: once with every sample
+    // in extended precision and once with the walk's blocks on the double road.
+    const char* texts[] = {"sin(x)*x^2+1", "1/x",          "1/(x-1)+x",   "sqrt(4-x^2)", "abs(x)/x",
+                           "x/(x^2-1)",    "3*exp(-x^2)",  "sin(x)/x",    "a*x^2-a",     "-x^2/5+sqrt(x+3)",
+                           "tan(x)",       "cos(10*x)*x"};
+    for (uint8_t density : {0, 1, 2}) {
+        tpicture one(-5, 5, -5, 5), other(-5, 5, -5, 5);
+        for (tpicture* p : {&one, &other}) {
+            p->area.doubleroad = p == &other;
+            for (const char* text : texts) {
+                auto f = Formula(text);
+                f->pointsmode = density;
+                const int members = f->params && !f->params->empty() ? 4 : 1;
+                for (int k = 0; k < members; ++k) {
+                    if (members > 1)
+                        f->constants[1] = extended(k) - 1.5L;
+                    PlotFunctie(*f, p->area, p->Canvas(), Graph, -5, 5);
+                }
+            }
+            const std::pair<const char*, const char*> curves[] = {
+                {"cos(t)", "sin(t)"}, {"1/t", "t"}, {"3*sin(3*t)", "2*cos(2*t)"}, {"t*cos(t)/2", "sqrt(t)"}};
+            for (const auto& [x, y] : curves) {
+                tkromme k;
+                k.xformula = Formula(x, "t");
+                k.yformula = Formula(y, "t");
+                k.xformula->pointsmode = density;
+                k.tmin = -6.3L;
+                k.tmax = 6.3L;
+                PlotKromme(k, p->area, p->Canvas(), clRed, k.tmin, k.tmax);
+            }
+        }
+        EXPECT_EQ(one.bitmap.Image(), other.bitmap.Image()) << "density " << int(density);
+    }
+}
+
 }  // namespace
