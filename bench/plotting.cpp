@@ -14,6 +14,11 @@
 
 #include "bench/qtapp.h"
 #include "graphing/formula/evaluate.h"
+#include "graphing/formula/pixelroad.h"
+
+#ifdef HAVE_MUPARSER
+#include <muParser.h>
+#endif
 #include "graphing/graph/axisdrawing.h"
 #include "graphing/graph/financeaxis.h"
 #include "graphing/graph/plotting.h"
@@ -104,28 +109,36 @@ tscene EightGraphs(uint8_t density)
     return s;
 }
 
-// The time evaluating alone takes at `count` points spread over the range, per evaluation.
-double NanosecondsPerEvaluation(const tscene& s, long count)
+// The time evaluating alone takes at `count` points spread over the range, per evaluation, in
+// the walk's blocks of 32 on the road the redraw takes.
+double NanosecondsPerEvaluation(const tscene& s, long count, bool doubleroad)
 {
     using clock = std::chrono::steady_clock;
+    constexpr int Block = 32;
+    extended x[Block], y[Block];
+    bool ok[Block];
     long done = 0;
     const auto start = clock::now();
     extended sum = 0;
     for (int round = 0; round < 3; ++round)
         for (size_t i = 0; i < s.formulas.size(); ++i)
-            for (long j = 0; j < count / long(s.formulas.size()); ++j) {
-                bool ok;
-                const extended x = s.xmin + (s.xmax - s.xmin) * extended(j) / extended(count);
-                sum += EvaluateFunctie(*s.formulas[i], ok, x);
-                ++done;
+            for (long j = 0; j < count / long(s.formulas.size()); j += Block) {
+                for (int b = 0; b < Block; ++b)
+                    x[b] = s.xmin + (s.xmax - s.xmin) * extended(j + b) / extended(count);
+                if (doubleroad)
+                    EvaluatePixelBlock(*s.formulas[i], x, y, ok, Block);
+                else
+                    EvaluateFunctieBlock(*s.formulas[i], x, y, ok, Block);
+                sum += y[0];
+                done += Block;
             }
     benchmark::DoNotOptimize(sum);
     return std::chrono::duration<double, std::nano>(clock::now() - start).count() / double(std::max(done, 1L));
 }
 
-void Report(benchmark::State& state, const tscene& s, long evaluations)
+void Report(benchmark::State& state, const tscene& s, long evaluations, bool doubleroad = true)
 {
-    const double ns = NanosecondsPerEvaluation(s, evaluations);
+    const double ns = NanosecondsPerEvaluation(s, evaluations, doubleroad);
     state.counters["evaluations"] = double(evaluations);
     state.counters["ns_per_eval"] = ns;
     // The frame's time is known only after the run; the share is evaluations * ns over it.
@@ -149,26 +162,115 @@ void BM_RedrawEightGraphs(benchmark::State& state)
 BENCHMARK(BM_RedrawEightGraphs)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // One function through all its computed points (about 2000 at density 0 on 1920 pixels, 8000
-// at density 1), without axes: the plotter's own cost per point.
+// at density 1), without axes: the plotter's own cost per point, on the extended road (0) and
+// on the double road (1).
 void BM_OneFunction(benchmark::State& state)
 {
     tscene s(1920, 1080, -10, 10, -40, 110);
     s.Add("sin(x)*x^2+1", uint8_t(state.range(0)));
     QImage image = NewCanvasImage(s.width, s.height);
     tcanvas c(image);
-    const tplotarea area = Area(*s.axes, c, s.width, s.height, s.xmin, s.xmax, s.ymin, s.ymax);
+    tplotarea area = Area(*s.axes, c, s.width, s.height, s.xmin, s.xmax, s.ymin, s.ymax);
+    area.doubleroad = state.range(1) != 0;
     long evaluations = 0;
     for (auto _ : state) {
         evaluations = PlotFunctie(*s.formulas[0], area, c, clBlue, s.xmin, s.xmax);
         c.Flush();
         benchmark::DoNotOptimize(image.constBits());
     }
-    Report(state, s, evaluations);
+    Report(state, s, evaluations, area.doubleroad);
     state.counters["ns_per_point"] =
         benchmark::Counter(double(state.iterations()) * double(evaluations),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_OneFunction)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneFunction)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+// 1000 points of sin(x)*x^2+1 as pixels: the extended and the double road of the evaluator
+// over the same block, and muparser (double precision) at the same points; the ratio is
+// muparser's time per point over ours.
+constexpr int Points = 1000;
+
+double PerPoint(benchmark::State& state, double seconds)
+{
+    return seconds * 1e9 / (double(state.iterations()) * Points);
+}
+
+void BM_ThousandPoints(benchmark::State& state)
+{
+    auto f = Compiled("sin(x)*x^2+1");
+    std::vector<extended> x(Points), y(Points);
+    std::unique_ptr<bool[]> ok(new bool[Points]);
+    for (int i = 0; i < Points; ++i)
+        x[size_t(i)] = -10 + 20 * extended(i) / Points;
+    const bool road = state.range(0) != 0;
+    for (auto _ : state) {
+        if (road)
+            EvaluatePixelBlock(*f, x.data(), y.data(), ok.get(), Points);
+        else
+            EvaluateFunctieBlock(*f, x.data(), y.data(), ok.get(), Points);
+        benchmark::DoNotOptimize(y.data());
+    }
+    state.counters["ns_per_point"] =
+        benchmark::Counter(double(state.iterations()) * Points, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ThousandPoints)->Arg(0)->Arg(1);
+
+#ifdef HAVE_MUPARSER
+void BM_ThousandPointsMuParser(benchmark::State& state)
+{
+    double xv = 0;
+    mu::Parser p;
+    p.DefineVar("x", &xv);
+    p.SetExpr("sin(x)*x^2+1");
+    std::vector<double> y(Points);
+    for (auto _ : state) {
+        for (int i = 0; i < Points; ++i) {
+            xv = -10 + 20 * double(i) / Points;
+            y[size_t(i)] = p.Eval();
+        }
+        benchmark::DoNotOptimize(y.data());
+    }
+    state.counters["ns_per_point"] =
+        benchmark::Counter(double(state.iterations()) * Points, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ThousandPointsMuParser);
+
+// Both in one run, so that the machine's load falls on both alike: the ratio of muparser's
+// time per point to the double road's.
+void BM_ThousandPointsRatio(benchmark::State& state)
+{
+    using clock = std::chrono::steady_clock;
+    auto f = Compiled("sin(x)*x^2+1");
+    std::vector<extended> x(Points), y(Points);
+    std::vector<double> m(Points);
+    std::unique_ptr<bool[]> ok(new bool[Points]);
+    for (int i = 0; i < Points; ++i)
+        x[size_t(i)] = -10 + 20 * extended(i) / Points;
+    double xv = 0;
+    mu::Parser p;
+    p.DefineVar("x", &xv);
+    p.SetExpr("sin(x)*x^2+1");
+    double ours = 0, theirs = 0;
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        EvaluatePixelBlock(*f, x.data(), y.data(), ok.get(), Points);
+        const auto t1 = clock::now();
+        for (int i = 0; i < Points; ++i) {
+            xv = -10 + 20 * double(i) / Points;
+            m[size_t(i)] = p.Eval();
+        }
+        const auto t2 = clock::now();
+        benchmark::DoNotOptimize(y.data());
+        benchmark::DoNotOptimize(m.data());
+        ours += std::chrono::duration<double>(t1 - t0).count();
+        theirs += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["ours_ns_per_point"] = PerPoint(state, ours);
+    state.counters["muparser_ns_per_point"] = PerPoint(state, theirs);
+    state.counters["ratio"] = theirs / std::max(ours, 1e-12);
+}
+BENCHMARK(BM_ThousandPointsRatio);
+#endif
 
 // ------------------------------------------------------------------------------- pictures
 

@@ -11,6 +11,41 @@ namespace graphing {
 namespace {
 
 constexpr int MaxDepth = 12;
+
+// Sine and cosine in double for the road: j * pi/64 from a table and a short series for the
+// rest, as FastSin does in extended; within an ulp or two of the library, several times faster.
+struct SinTable {
+    double s[128], c[128];
+    double p1, p2, p3;  // pi/64 in parts of 32, 32 and 53 bits: k * p1 and k * p2 are exact
+    SinTable()
+    {
+        const long double pi = 3.14159265358979323846264338327950288L;
+        for (int j = 0; j < 128; ++j) {
+            s[j] = double(std::sin(pi * j / 64));
+            c[j] = double(std::cos(pi * j / 64));
+        }
+        const long double p = pi / 64;
+        p1 = std::ldexp(std::rint(std::ldexp(double(p), 36)), -36);
+        p2 = std::ldexp(std::rint(std::ldexp(double(p - p1), 68)), -68);
+        p3 = double(p - p1 - p2);
+    }
+};
+const SinTable sintable;
+constexpr double SinLimitD = 1e5;  // |k| below 2^22
+
+inline double SinD(double x, int quarter)
+{
+    if (!(std::fabs(x) <= SinLimitD))
+        return quarter ? std::cos(x) : std::sin(x);
+    const SinTable& t = sintable;
+    const double k = std::rint(x * (64 / 3.14159265358979323846));
+    const double r = ((x - k * t.p1) - k * t.p2) - k * t.p3;
+    const int j = (int(k) + quarter) & 127;
+    const double z = r * r;
+    const double sp = r + r * z * (-1.0 / 6 + z * (1.0 / 120 + z * (-1.0 / 5040 + z * (1.0 / 362880))));
+    const double cm = z * (-0.5 + z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320))));
+    return t.s[j] + (t.s[j] * cm + t.c[j] * sp);
+}
 constexpr double Limit = 1e10;
 
 // The stack effect of an operation the road runs: +1 a push, -1 a binary operation, 0 a
@@ -150,11 +185,11 @@ void EvaluatePixelBlock(const tfunctie& f, const extended* x, extended* y, bool*
                 break;
             case 144:
                 for (int i = 0; i < m; ++i)
-                    a[i] = std::sin(a[i]);
+                    a[i] = SinD(a[i], 0);
                 break;
             case 145:
                 for (int i = 0; i < m; ++i)
-                    a[i] = std::cos(a[i]);
+                    a[i] = SinD(a[i], 32);  // cos x = sin(x + pi/2)
                 break;
             case 148:
                 for (int i = 0; i < m; ++i)

@@ -79,7 +79,7 @@ TEST(PixelRoad, DoubleRoadAgreesWithTheExtendedEvaluator)
         bool indouble;
     } cases[] = {
         {"sin(x)*x^2+1", true}, {"1/x", true},        {"sqrt(4-x^2)", true}, {"abs(x)/x", true},
-        {"3*exp(-x^2)", true},  {"cos(x)-x/3", true}, {"x^3", false},       {"tan(x)", false},
+        {"3*exp(-x^2)", true},  {"cos(x)-x/3", true}, {"cos(10*x)*x", true}, {"sin(x)/x", true}, {"x^3", false},       {"tan(x)", false},
         {"ln(x)", false},       {"if(x>0;x;-x)", false},
     };
     std::vector<extended> xs;
