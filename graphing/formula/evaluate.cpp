@@ -937,4 +937,10 @@ extended AreaSum(const tfunctie& f, bool& ok, extended l, extended r, extended h
     return AreaSumCode(f, reinterpret_cast<const uint8_t*>(f.code.data()), f.code.size(), ok, l, r, h);
 }
 
+void EvaluateFunctieBlock(const tfunctie& f, const extended* x, extended* y, bool* ok, int n, tworkbudget* budget)
+{
+    for (int i = 0; i < n; ++i)
+        y[i] = EvaluateFunctie(f, ok[i], x[i], budget);
+}
+
 }  // namespace graphing

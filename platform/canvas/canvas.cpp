@@ -499,15 +499,26 @@ void tcanvas::PixelLine(int x1, int y1, int x2, int y2, int& phase)
 {
     const auto pattern = PenPattern(Pen.Style);
     const bool opaque = Brush.Style == bsSolid;
+    // The bounds and the pixels are looked up once a line, not once a pixel: graphs are drawn
+    // as thousands of short lines at every repaint.
+    const TRect b = Bounds();
+    uchar* const bits = image_->bits();
+    const qsizetype stride = image_->bytesPerLine();
+    const uint32_t pen = ToRgb32(Pen.Color) & 0xFFFFFF, gap = ToRgb32(Brush.Color) & 0xFFFFFF;
+    auto put = [&](int px, int py, uint32_t s) {
+        if (px < b.Left || px >= b.Right || py < b.Top || py >= b.Bottom) return;
+        uint32_t& d = reinterpret_cast<uint32_t*>(bits + py * stride)[px];
+        d = ApplyMode(Pen.Mode, s, d & 0xFFFFFF);
+    };
     int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
     int x = x1, y = y1;
     while (x != x2 || y != y2) {
         if (PatternOn(pattern, phase))
-            PutPenPixel(x, y, Pen.Color, Pen.Mode);
+            put(x, y, pen);
         else if (opaque)
-            PutPenPixel(x, y, Brush.Color, Pen.Mode);
+            put(x, y, gap);
         ++phase;
         const int e2 = 2 * err;
         if (e2 >= dy) {

@@ -1,0 +1,15 @@
+// Walks over the operations of compiled byte code one instruction at a time, so that operand
+// bytes (jump offsets, the length of a function argument) are never taken for operations: an
+// offset may well be 131, the code of a division.
+#pragma once
+
+#include <string_view>
+
+namespace graphing {
+
+// True when the code holds an operation that can make a pole: division (131, 200), the
+// fraction (182), hyperbolic sine (138), secant (143) or tangent (146); also inside the
+// function argument of grad and area.
+bool HasPoleOperation(std::string_view code);
+
+}  // namespace graphing
