@@ -3,7 +3,7 @@
 // grid laid out) and the frequency-table window on the same variable in 20 classes (count, lay
 // out, draw once). Goal: under 300 ms each. The native references do the bare work on a vector
 // of the same values: a sort with the sums, and a counting loop with a division per value. The
-// counters give the window's time, the reference's and their ratio.
+// counters give the best time of the window, the best of the reference and their ratio.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -92,43 +92,49 @@ double CountReference()
     return Seconds(start);
 }
 
-void Report(benchmark::State& state, double seconds, double reference)
+// Times open() per iteration as the benchmark's own time (manual time, the mean of the runs), and
+// the reference once per iteration beside it.
+template <class Open>
+void Measure(benchmark::State& state, Open open, double (*reference)())
 {
-    state.counters["window_ms"] = seconds * 1000;
-    state.counters["reference_ms"] = reference * 1000;
-    state.counters["ratio"] = reference > 0 ? seconds / reference : 0;
+    MakeDataSet();
+    double best = 1e9, bestnative = 1e9;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        open();
+        const double seconds = Seconds(start);
+        state.SetIterationTime(seconds);
+        best = std::min(best, seconds);
+        bestnative = std::min(bestnative, reference());
+    }
+    // The best of the runs: the first one also faults in the memory of the value lists, and a
+    // busy machine spreads the others.
+    state.counters["window_best_ms"] = best * 1000;
+    state.counters["reference_best_ms"] = bestnative * 1000;
+    state.counters["ratio"] = bestnative > 0 ? best / bestnative : 0;
     state.counters["goal_ms"] = 300;
 }
 
 void BM_OpenDescriptiveStatistics(benchmark::State& state)
 {
-    MakeDataSet();
-    double seconds = 0, reference = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        {
+    Measure(
+        state,
+        [] {
             Tbesstaform w;
             w.chosenVariables = {&(*CurrentDataSet->variables)[0]};
             w.currentVariable = w.chosenVariables[0];
             w.maakuitvoer();
             w.prepareform();
             benchmark::DoNotOptimize(w.statisticsList.front().object->median);
-        }
-        seconds = Seconds(start);
-        state.PauseTiming();
-        reference = SortReference();
-        state.ResumeTiming();
-    }
-    Report(state, seconds, reference);
+        },
+        SortReference);
 }
 
 void BM_OpenFrequencyTable(benchmark::State& state)
 {
-    MakeDataSet();
-    double seconds = 0, reference = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        {
+    Measure(
+        state,
+        [] {
             Tshowfrekform w;
             tvariabele& v = (*CurrentDataSet->variables)[0];
             w.frequencyGrouping() = tindeling::CreateCopy(*v.grouping);
@@ -142,17 +148,12 @@ void BM_OpenFrequencyTable(benchmark::State& state)
             w.prepareform();
             const QImage picture = w.PaintBox1->Picture();
             benchmark::DoNotOptimize(picture.constBits());
-        }
-        seconds = Seconds(start);
-        state.PauseTiming();
-        reference = CountReference();
-        state.ResumeTiming();
-    }
-    Report(state, seconds, reference);
+        },
+        CountReference);
 }
 
-BENCHMARK(BM_OpenDescriptiveStatistics)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_OpenFrequencyTable)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenDescriptiveStatistics)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_OpenFrequencyTable)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
 }  // namespace
 

@@ -1,9 +1,13 @@
 #include "stats/charts/ui/chartwindow.h"
 
 #include <QAction>
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QMenu>
 #include <QPushButton>
 
+#include "common/frame/showeditform.h"
 #include "stats/app/globals.h"
 #include "stats/charts/ui/dockhost.h"
 #include "stats/data/dataset.h"
@@ -27,6 +31,26 @@ QAction* NamedItem(QMenu* menu, const char* name, const char* caption, bool chec
     a->setObjectName(QString::fromLatin1(name));
     a->setCheckable(checkable);
     return a;
+}
+
+tpanelfoot AddPanelFoot(QWidget* panel, QVBoxLayout* side)
+{
+    tpanelfoot foot{};
+    auto* tools = new QHBoxLayout;
+    foot.editorbutton = common::TshoweditForm::makeeditorbutton(panel);
+    foot.BitBtn4 = NamedButton(panel, "BitBtn4", "Output", "Output");
+    foot.BitBtn1 = NamedButton(panel, "BitBtn1", "Word", "Word");
+    tools->addWidget(foot.editorbutton);
+    tools->addWidget(foot.BitBtn4);
+    tools->addWidget(foot.BitBtn1);
+    side->addLayout(tools);
+    auto* closing = new QHBoxLayout;
+    foot.helpbtn = NamedButton(panel, "helpbtn", "Help", "Help");
+    foot.okbtn = NamedButton(panel, "okbtn", "Close", "Close");
+    closing->addWidget(foot.helpbtn);
+    closing->addWidget(foot.okbtn);
+    side->addLayout(closing);
+    return foot;
 }
 
 void SendTableToTarget(ttabel& table, int target, const tvariabele* variable, bool description, bool interactive)

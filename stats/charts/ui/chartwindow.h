@@ -7,6 +7,8 @@
 class QAction;
 class QMenu;
 class QPushButton;
+class QToolButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace stats {
@@ -16,6 +18,17 @@ class tvariabele;
 
 QPushButton* NamedButton(QWidget* parent, const char* name, const char* caption, const char* hint = nullptr);
 QAction* NamedItem(QMenu* menu, const char* name, const char* caption, bool checkable = false);
+
+// The foot of a window's button panel: the assignment button ("editorbutton"), "Output"
+// (BitBtn4), "Word" (BitBtn1), "Help" (helpbtn) and "Close" (okbtn).
+struct tpanelfoot {
+    QToolButton* editorbutton;
+    QPushButton* BitBtn4;
+    QPushButton* BitBtn1;
+    QPushButton* helpbtn;
+    QPushButton* okbtn;
+};
+tpanelfoot AddPanelFoot(QWidget* panel, QVBoxLayout* side);
 
 // Target 1 (file) or 2 (clipboard): the data set's title, the variable's name and description
 // (with description, when it has one), an empty line and the table's lines go through the output

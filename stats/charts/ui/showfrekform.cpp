@@ -128,20 +128,12 @@ Tshowfrekform::Tshowfrekform(QWidget* parent) : common::TshoweditForm(parent)
     Button5 = NamedButton(Panel1, "Button5", "Data plot", "To data plot");
     for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5}) side->addWidget(b);
     side->addStretch(1);
-    auto* tools = new QHBoxLayout;
-    editorbutton = makeeditorbutton(Panel1);
-    BitBtn4 = NamedButton(Panel1, "BitBtn4", "Output", "Output");
-    BitBtn1 = NamedButton(Panel1, "BitBtn1", "Word", "Word");
-    tools->addWidget(editorbutton);
-    tools->addWidget(BitBtn4);
-    tools->addWidget(BitBtn1);
-    side->addLayout(tools);
-    auto* closing = new QHBoxLayout;
-    helpbtn = NamedButton(Panel1, "helpbtn", "Help", "Help");
-    okbtn = NamedButton(Panel1, "okbtn", "Close", "Close");
-    closing->addWidget(helpbtn);
-    closing->addWidget(okbtn);
-    side->addLayout(closing);
+    const tpanelfoot foot = AddPanelFoot(Panel1, side);
+    editorbutton = foot.editorbutton;
+    BitBtn4 = foot.BitBtn4;
+    BitBtn1 = foot.BitBtn1;
+    helpbtn = foot.helpbtn;
+    okbtn = foot.okbtn;
 
     connect(CheckBox1, &QCheckBox::toggled, this, &Tshowfrekform::CheckBoxClick);
     connect(CheckBox2, &QCheckBox::toggled, this, &Tshowfrekform::CheckBoxClick);
