@@ -51,7 +51,8 @@ SUB_FLOORS = {
         ["shell"],  # the shell itself assembles its sub-folders
     ],
     "graphing": [["formula"], ["graph"], ["modules/**"], ["shell/**"]],
-    "lessonbook": [["model"], ["author", "reader"]],
+    # ui: the programs' tables for the shared windows, under both programs' windows.
+    "lessonbook": [["model"], ["ui"], ["author", "reader"]],
     "questions": [["model"], ["ui"]],
 }
 
@@ -66,6 +67,7 @@ WINDOW_FOLDERS = [
     # platform/sound links Qt6::Multimedia only and is a model folder.
     "common/dialogs",
     "common/frame",
+    "common/richview",
     "stats/output",
     "stats/widgets",
     "stats/choice",
