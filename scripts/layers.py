@@ -130,7 +130,8 @@ def matches(pattern, path):
 def strip_ui(rel):
     """A folder's ui/ takes the sub-floor of the folder (the ui rule keeps it above the folder)."""
     parts = rel.split("/")
-    return "/".join(parts[: parts.index("ui")]) if "ui" in parts else rel
+    # An area's own ui/ (questions/ui) is a floor the table names.
+    return "/".join(parts[: parts.index("ui", 1)]) if "ui" in parts[1:] else rel
 
 
 def test_owner(folder):

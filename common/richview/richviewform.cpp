@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPageLayout>
 #include <QShowEvent>
 #include <QTextBlock>
 #include <QToolBar>
@@ -209,7 +210,22 @@ void Trichviewform::FormCreate()
                                   ? "RichView Format Files (*.rvf)|*.rvf|Richview Format(*.rtf)|*.rtf"
                                   : "RichView Format Files (*.rvf)|*.rvf");
     HookColorActions();
-    // The document's style sheet: "Normal" and two more text styles, all Arial, in fuchsia and blue.
+    // Printing keeps 20 mm on every side; the ruler shows the same margins.
+    editor->Printer()->setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    RVRuler1->SetMargins(20, 20);
+    SetCaptions();
+    ClearDocument();
+    editorCurTextStyleChanged();
+    mitExport->setVisible(variant_ != trichvieweditor::Folianto);
+    editor->document()->setModified(false);
+    firstactivation_ = true;
+    UpdateCaption();
+}
+
+void Trichviewform::ClearDocument()
+{
+    editor->Clear();
+    // The window's style sheet: "Normal" and two more text styles, all Arial, in fuchsia and blue.
     richtext::StyleSheet sheet = richtext::StyleSheet::Default();
     sheet.text.resize(3);
     sheet.text[0].name = "Normal";
@@ -218,13 +234,7 @@ void Trichviewform::FormCreate()
     for (richtext::TextStyle& t : sheet.text)
         t.format.setFontWeight(QFont::Normal);
     editor->Doc()->SetStyles(sheet);
-    SetCaptions();
-    editor->Clear();
-    editorCurTextStyleChanged();
-    mitExport->setVisible(variant_ != trichvieweditor::Folianto);
     editor->document()->setModified(false);
-    firstactivation_ = true;
-    UpdateCaption();
 }
 
 void Trichviewform::SetCaptions()
@@ -322,8 +332,7 @@ void Trichviewform::New()
         return;
     FileName.clear();
     UpdateCaption();
-    editor->Clear();
-    editor->document()->setModified(false);
+    ClearDocument();
 }
 
 void Trichviewform::open()

@@ -71,6 +71,7 @@ private:
     void FormCreate();
     void FormActivate();
     void SetCaptions();
+    void ClearDocument();  // an empty document with the window's style sheet
     bool WriteFile(const QString& path, bool rtf);
     trichvieweditor variant_;
     QStringList arguments_;

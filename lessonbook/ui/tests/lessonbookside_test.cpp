@@ -16,6 +16,7 @@
 #include "common/dialogs/messagebox.h"
 #include "common/frame/answercells.h"
 #include "common/frame/frmrvitemprop.h"
+#include "common/frame/tests/answertable_fixture.h"
 #include "lessonbook/ui/lessonbookside.h"
 #include "platform/richtext/html.h"
 #include "platform/richtext/native.h"
@@ -37,27 +38,9 @@ protected:
         doc->setTextWidth(600);
     }
     void TearDown() override { SetAssignmentProgram({}); }
-    QTextTable* Table(int rows, int cols)
-    {
-        richtext::TableLook look;
-        look.width = QTextLength(QTextLength::FixedLength, 500);
-        QTextTable* t = richtext::AppendTable(*doc, rows, cols, look);
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c)
-                richtext::SetCellText(t, r, c, "option");
-        return t;
-    }
+    QTextTable* Table(int rows, int cols) { return answertables::OptionTable(*doc, rows, cols); }
     // The colour at the right end of a cell, painted as a reader sees it.
-    QColor Shown(QTextTable* t, int r, int c)
-    {
-        QImage img(600, int(doc->size().height()) + 10, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        QPainter p(&img);
-        richtext::ui::PaintDocument(p, *doc, QRectF(img.rect()), PaintAnswerCell, false, QPalette());
-        p.end();
-        const QRect cell = AnswerCellRect(richtext::ui::CellRects(*doc, t).at({r, c}));
-        return img.pixelColor(cell.right() - 6, cell.center().y());
-    }
+    QColor Shown(QTextTable* t, int r, int c) { return answertables::ShownColour(*doc, t, r, c); }
     std::unique_ptr<richtext::Document> doc;
 };
 

@@ -8,6 +8,7 @@
 #include "common/dialogs/messagebox.h"
 #include "common/frame/answercells.h"
 #include "common/frame/frmrvitemprop.h"
+#include "common/frame/tests/answertable_fixture.h"
 #include "platform/richtext/html.h"
 #include "platform/richtext/native.h"
 #include "questions/ui/quizwrightside.h"
@@ -29,14 +30,7 @@ protected:
     void TearDown() override { SetAssignmentProgram({}); }
     QTextTable* Table(int rows, int cols, const QString& text = "option")
     {
-        richtext::TableLook look;
-        look.width = QTextLength(QTextLength::FixedLength, 500);
-        QTextTable* t = richtext::AppendTable(*doc, rows, cols, look);
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c)
-                if (!text.isEmpty())
-                    richtext::SetCellText(t, r, c, text);
-        return t;
+        return answertables::OptionTable(*doc, rows, cols, text);
     }
     std::unique_ptr<richtext::Document> doc;
 };
@@ -49,15 +43,8 @@ TEST_F(QuizwrightSide, AfterCheckingTheUnchosenRightRadioAnswerIsGreen)
     SetCellChecked(t, 0, 0, true);
     SetCellSelected(t, 1, 0, true);
     MarkAnswerCellsControlled(t);
-    QImage img(600, int(doc->size().height()) + 10, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    richtext::ui::PaintDocument(p, *doc, QRectF(img.rect()), PaintAnswerCell, false, QPalette());
-    p.end();
-    const auto rects = richtext::ui::CellRects(*doc, t);
-    const QRect right = AnswerCellRect(rects.at({0, 0})), wrong = AnswerCellRect(rects.at({1, 0}));
-    EXPECT_EQ(img.pixelColor(right.right() - 6, right.center().y()), QColor(0, 255, 0));
-    EXPECT_EQ(img.pixelColor(wrong.right() - 6, wrong.center().y()), QColor(255, 0, 0));
+    EXPECT_EQ(answertables::ShownColour(*doc, t, 0, 0), QColor(0, 255, 0));
+    EXPECT_EQ(answertables::ShownColour(*doc, t, 1, 0), QColor(255, 0, 0));
 }
 
 TEST_F(QuizwrightSide, RankedCellsSurviveOpenAndSaveButActAsPlainCells)
