@@ -51,7 +51,8 @@ SUB_FLOORS = {
         ["shell"],  # the shell itself assembles its sub-folders
     ],
     "graphing": [["formula"], ["graph"], ["modules/**"], ["shell/**"]],
-    "lessonbook": [["model"], ["author", "reader"]],
+    # ui: the programs' tables for the shared windows, under both programs' windows.
+    "lessonbook": [["model"], ["ui"], ["author", "reader"]],
     "questions": [["model"], ["ui"]],
 }
 
@@ -66,6 +67,7 @@ WINDOW_FOLDERS = [
     # platform/sound links Qt6::Multimedia only and is a model folder.
     "common/dialogs",
     "common/frame",
+    "common/richview",
     "stats/output",
     "stats/widgets",
     "stats/choice",
@@ -128,7 +130,8 @@ def matches(pattern, path):
 def strip_ui(rel):
     """A folder's ui/ takes the sub-floor of the folder (the ui rule keeps it above the folder)."""
     parts = rel.split("/")
-    return "/".join(parts[: parts.index("ui")]) if "ui" in parts else rel
+    # An area's own ui/ (questions/ui) is a floor the table names.
+    return "/".join(parts[: parts.index("ui", 1)]) if "ui" in parts[1:] else rel
 
 
 def test_owner(folder):

@@ -11,6 +11,25 @@ tassignmentprogram& Current() {
 
 const tassignmentprogram& AssignmentProgram() { return Current(); }
 
-void SetAssignmentProgram(const tassignmentprogram& table) { Current() = table; }
+void UseQuestionAnswerCells(tassignmentprogram& p, const std::string& cellnametitle)
+{
+    p.rankedcells = false;
+    p.rightradiogreen = true;
+    p.htmlanswerinputs = true;
+    p.answercellpopup = true;
+    p.cellradiocaption = "Multiple Choice vraag";
+    p.cellcheckcaption = "Ja nee vraag";
+    p.celldefaultcaption = "Normale cel";
+    p.cellnametitle = cellnametitle;
+    p.cellnameprompt = "Naam";
+    p.dutchproperties = false;
+    p.tagpage = false;
+}
+
+void SetAssignmentProgram(const tassignmentprogram& table)
+{
+    Current() = table;
+    SetMessageTexts(table.messages);
+}
 
 }  // namespace common

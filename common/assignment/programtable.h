@@ -1,12 +1,16 @@
-// The words and window rules of the assignment side that differ from one program to the next:
-// the texts of the lesson tab, the check button and the two messages, and how the assignment
-// window is placed and fitted when it opens. Each program sets its table once at start-up
-// (SetAssignmentProgram), before any assignment is loaded; the common code reads the current one.
-// Without a call the shared wording holds (the statistics program keeps it).
+// The words and window rules of the shared windows that differ from one program to the next:
+// the texts of the lesson tab, the check button and the two messages, how the assignment window
+// is placed and fitted when it opens, how answer cells look and act, the words of the answer-cell
+// commands and the table-properties dialog, and the texts of the message and input boxes. Each
+// program sets its table once at start-up (SetAssignmentProgram), before any document is loaded;
+// the common code reads the current one. Without a call the shared wording holds (the statistics
+// program keeps it).
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "common/messages/messages.h"
 
 namespace common {
 
@@ -36,9 +40,44 @@ struct tassignmentprogram {
     bool modulemaximised = false;
     std::string modulefont;
     int modulefontpixels = 0;
+
+    // Answer cells. A document's "rvcmulti" cells are ranked choices; without them such cells are
+    // kept and saved back as they were but shown, pressed and scored as plain cells.
+    bool rankedcells = true;
+    // After checking, a right radio cell is green whether it was chosen or not (else only when
+    // chosen; a right answer the reader left stays uncoloured).
+    bool rightradiogreen = false;
+    // The HTML export writes an input element (the cell name as its name, an empty id) before
+    // the content of every radio and check cell that has content.
+    bool htmlanswerinputs = false;
+    // The editors' context menu offers the kind commands and the select-cell command when the
+    // caret is in a table.
+    bool answercellpopup = false;
+    // Captions of the kind commands.
+    std::string cellradiocaption = "Multiple Choice question";
+    std::string cellcheckcaption = "Yes-no question";
+    std::string celldefaultcaption = "Normal celL";
+    // The select-cell command then asks for the cell's name in a box of this title; empty: it
+    // only selects the cell.
+    std::string cellnametitle;
+    std::string cellnameprompt = "Naam";
+
+    // The table-properties dialog: Dutch texts, and the page that edits the table's tag.
+    bool dutchproperties = false;
+    bool tagpage = true;
+
+    // The message and input boxes.
+    tmessagetexts messages;
 };
 
-// The table of this program; the shared wording until SetAssignmentProgram.
+// The answer-cell variant the authoring and the question program share, set on a table: right
+// radio answers green after checking, ranked cells acting as plain ones, answer inputs in web
+// pages, the commands in the editors' context menu with their Dutch captions, a cell-name box of
+// the given title, and the plain table-properties dialog without the tag page.
+void UseQuestionAnswerCells(tassignmentprogram& table, const std::string& cellnametitle);
+
+// The table of this program; the shared wording until SetAssignmentProgram, which also hands
+// the box texts to the message layer.
 const tassignmentprogram& AssignmentProgram();
 void SetAssignmentProgram(const tassignmentprogram& table);
 

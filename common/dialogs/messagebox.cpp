@@ -108,7 +108,7 @@ public:
         const uint16_t enter = DefaultMessageButton(buttons);
         for (const tmessagebutton& b : MessageButtons()) {
             if (!(buttons & b.bit)) continue;
-            auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
+            auto* button = new QPushButton(codec::ToQString(MessageButtonCaption(b.caption)), this);
             button->setObjectName(QString::fromLatin1(b.name));
             button->setAutoDefault(false);
             button->setDefault(b.bit == enter);
@@ -202,7 +202,7 @@ public:
         ok->setGeometry(X(38), Y(41 + taller), X(50), Y(14));
         ok->setDefault(true);
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-        auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+        auto* cancel = new QPushButton(codec::ToQString(MessageTexts().inputcancel), this);
         cancel->setObjectName(QStringLiteral("Cancel"));
         cancel->setGeometry(X(92), Y(41 + taller), X(50), Y(14));
         cancel->setAutoDefault(false);

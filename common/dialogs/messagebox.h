@@ -27,15 +27,15 @@ double DialogScale(const QScreen* screen = nullptr);
 // when they are 0 or more, otherwise it is centred on the screen. scale 0 takes DialogScale().
 // The box's result (exec) is the result code of the button pressed; Escape and the close box
 // give that of the cancel button (Cancel, No or OK), Cancel when there is none; Help does not
-// close it. Buttons carry the object names of MessageButtons(); the text is "Message", the icon
-// "Image".
+// close it. Buttons carry the object names of MessageButtons() and the captions the program's
+// table gives them (MessageButtonCaption); the text is "Message", the icon "Image".
 std::unique_ptr<QDialog> CreateMessageBox(const std::string& text, const std::string& caption, int kind,
                                           uint16_t buttons, int helpcontext, int left, int top, double scale = 0);
 // Shows the box modally (caption chosen by MessageCaption) and returns the button's result.
 int ShowMessageBoxDialog(const std::string& text, const std::string& caption, int kind, uint16_t buttons);
 
 // The input box: the prompt ("Prompt"), an edit field of at most 255 characters ("Edit") holding
-// the text wholly selected, "OK" (the default) and "Cancel" (Escape). Laid out in units of its
+// the text wholly selected, "OK" (the default) and "Cancel" (Escape, captioned as the program's table says). Laid out in units of its
 // font: a quarter of the average letter width across, an eighth of the letter height down.
 std::unique_ptr<QDialog> CreateInputBox(const std::string& caption, const std::string& prompt, const std::string& text);
 // Shows it modally: on OK the text receives what was typed and the result is true; on Cancel or

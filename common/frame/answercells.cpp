@@ -3,6 +3,10 @@
 #include <QPainter>
 #include <QTextCursor>
 
+#include "common/assignment/programtable.h"
+#include "common/frame/frmrvitemprop.h"
+#include "platform/richtext/html.h"
+
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -40,7 +44,15 @@ trvcelloptions CellOptionsFromText(const QString& s)
     return rvcCDefault;
 }
 
-trvcelloptions CellKind(const QTextTableCell& c) { return CellOptionsFromText(CellProperty(c, PropOptions).toString()); }
+trvcelloptions ShownKind(trvcelloptions stored)
+{
+    return stored == rvcmulti && !AssignmentProgram().rankedcells ? rvcCDefault : stored;
+}
+
+trvcelloptions CellKind(const QTextTableCell& c)
+{
+    return ShownKind(CellOptionsFromText(CellProperty(c, PropOptions).toString()));
+}
 bool CellSelected(const QTextTableCell& c) { return Flag(c, PropSelected); }
 bool CellChecked(const QTextTableCell& c) { return Flag(c, PropChecked); }
 bool CellControlled(const QTextTableCell& c) { return Flag(c, PropControlled); }
@@ -57,7 +69,19 @@ int AnswerCellIndent(const QVariantMap& extras)
     auto it = extras.find(PropOptions);
     if (it == extras.end())
         return 0;
-    return CellOptionsFromText(it->toString()) == rvcCDefault ? 0 : AnswerMarkMargin;
+    return ShownKind(CellOptionsFromText(it->toString())) == rvcCDefault ? 0 : AnswerMarkMargin;
+}
+
+QString AnswerCellHtmlStart(const QTextTable*, const QTextTableCell& cell, bool hasContent)
+{
+    const trvcelloptions kind = CellKind(cell);
+    if (!AssignmentProgram().htmlanswerinputs || !hasContent || (kind != rvcRadio && kind != rvcCheck))
+        return richtext::PlainHtmlCellStart(cell, hasContent);
+    // The cell name goes in as the name, unquoted as the pages always had it; escaped, so that
+    // a name cannot end the element early.
+    return QStringLiteral("<input type=\"%1\" name=%2 id=%3>")
+        .arg(kind == rvcRadio ? QStringLiteral("radio") : QStringLiteral("checkbox"),
+             richtext::HtmlEscape(richtext::CellHint(cell)), QString());
 }
 
 void RegisterAnswerCells()
@@ -72,6 +96,8 @@ void RegisterAnswerCells()
         richtext::ui::SetDefaultCellPainter(PaintAnswerCell);
         richtext::ui::SetDefaultCellPressHandler(AnswerCellPress);
         richtext::ui::SetDefaultCellEnterFilter(AnswerCellEnterRefused);
+        richtext::SetDefaultHtmlCellStart(AnswerCellHtmlStart);
+        richtext::ui::SetEditorPopupHook(AddAnswerCellPopup);
     });
 }
 
@@ -131,7 +157,7 @@ QColor AnswerFill(trvcelloptions kind, bool selected, bool checked)
     case rvcRadio:
         if (selected)
             return checked ? lime : red;
-        return QColor();
+        return checked && AssignmentProgram().rightradiogreen ? lime : QColor();
     default:
         return QColor();
     }

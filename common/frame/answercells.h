@@ -43,6 +43,9 @@ void RegisterAnswerCells();
 QString CellOptionsText(trvcelloptions k);
 trvcelloptions CellOptionsFromText(const QString& s);
 
+// The kind a cell shows and acts as: its stored kind, except that a ranked cell is a plain one
+// in a program without ranked cells (its stored kind stays, so saving writes it back).
+trvcelloptions ShownKind(trvcelloptions stored);
 trvcelloptions CellKind(const QTextTableCell& c);
 bool CellSelected(const QTextTableCell& c);
 bool CellChecked(const QTextTableCell& c);
@@ -54,13 +57,18 @@ void SetCellControlled(QTextTable* t, int row, int col, bool on);
 
 // The content indent of a cell with these properties: 25 for answer cells, 0 for plain ones.
 int AnswerCellIndent(const QVariantMap& extras);
+// What the HTML export writes after a cell's opening tag: in a program with answer inputs, a
+// radio or check input named after the cell for a radio or check cell with content; the plain
+// start otherwise.
+QString AnswerCellHtmlStart(const QTextTable* t, const QTextTableCell& cell, bool hasContent);
 
 // ---------------------------------------------------------------- pictures and painting
 // The six 16 x 16 marks by name: "RVCHECKED", "RVUNCHECKED", "RVSOLIDCIRCLE", "RVRANDCIRCLE",
 // "RVMULTISOLID", "RVMULTIRAND". A null image for any other name.
 QImage AnswerMark(const QString& name);
 
-// The fill an answer state gives a controlled cell in use view; invalid for none.
+// The fill an answer state gives a controlled cell in use view; invalid for none. A right radio
+// cell nobody chose is green only in a program whose table says so.
 QColor AnswerFill(trvcelloptions kind, bool selected, bool checked);
 // The mark's picture name and its top-left corner in a cell rectangle; empty for plain cells.
 QString AnswerMarkName(trvcelloptions kind, bool shownState);

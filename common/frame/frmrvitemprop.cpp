@@ -28,6 +28,7 @@
 
 #include "platform/codec/codec.h"
 #include "platform/stream/stream.h"
+#include "common/assignment/programtable.h"
 #include "common/messages/messages.h"
 
 namespace common {
@@ -407,6 +408,68 @@ void TfrmRVItemProp::Build()
         accept();
     });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    if (AssignmentProgram().dutchproperties)
+        DutchTexts();
+}
+
+void TfrmRVItemProp::DutchTexts()
+{
+    setWindowTitle("Eigenschappen");
+    btnCancel->setText("Annuleer");
+    const char* pages[] = {"Illustratie", "Layout", "Lijn", "Tabel", "Rijen", "Cellen", "Naam"};
+    for (int i = 0; i < PageControl->count() && i < 7; ++i)
+        PageControl->setTabText(i, pages[i]);
+    struct ttext {
+        const char* name;
+        const char* text;
+    };
+    const ttext texts[] = {
+        {"lblPreview", "Voorbeeld:"}, {"gbTransp", "Transparantheid"}, {"cbTransp", "Transparant"},
+        {"lblTrColor", "Transparante kleur:"}, {"btnChangeTrColor", "Wijzig..."},
+        {"gbVAlign", "Verticale uitlijning"}, {"lblAlignTo", "Uitlijnen:"}, {"lblShift", "Verschuiven:"},
+        {"gbSize", "Afmetingen"}, {"lblImgWidth", "Breedte:"}, {"lblImgHeight", "Hoogte:"},
+        {"gbBreak", "Horizontale lijn"}, {"lblBreakColor", "Kleur:"}, {"lblBreakWidth", "Breedte:"},
+        {"gbTable", "Tabel"}, {"lblTableWidth", "Breedte:"}, {"lblTableColor", "Vulkleur:"},
+        {"lblCellPadding", "Cel vulling:"}, {"lblCellSpacing", "Cel ruimte:"}, {"btnTableBorder", "Tabel Randen..."},
+        {"btnCellBorder", "Cel Randen..."}, {"btnMore", "Meer..."}, {"lblTablePicture", "Achtergrond"},
+        {"gbPrint", "Afdrukken"}, {"cbKeepTogether", "Hou tabel op 1 pagina"},
+        {"lblHeadingRows", "Aantal titel rijen:"}, {"lblHeadingRowsNote", "Titels worden herhaald bij nieuwe pagina"},
+        {"gbRowVAlign", "Instellingen"}, {"lblRowVAlign", "Verticale uitlijning"}, {"lblRowHeight", "Hoogte tenminste:"},
+        {"gbCellSettings", "Instellingen"}, {"lblCellBestWidth", "Voorkeurbreedte:"},
+        {"lblCellBestHeight", "Hoogte tenminste:"}, {"lblCellVAlign", "Verticale uitlijning"},
+        {"lblCellColor", "Vulkleur:"}, {"gbCellBorder", "Rand"}, {"lblVisibleSides", "Randen zichtbaar:"},
+        {"lblCellBorderColor", "Schaduwkleur:"}, {"lblCellBorderLightColor", "Lichte kleur"},
+        {"lblCellPicture", "Achtergrond"}, {"btnTop", "Boven"}, {"btnLeft", "Links"}, {"btnBottom", "Onder"},
+        {"btnRight", "Rechts"}, {"btnTablePicture", "Plaatje..."}, {"btnCellPicture", "Plaatje..."},
+        {"GroupBox2", "Naam in tabulon"}, {"Label3", "Naam"}, {"CheckBox1", "Maak dit een vereiste vraag"},
+    };
+    for (const ttext& t : texts) {
+        QWidget* w = findChild<QWidget*>(t.name);
+        if (auto* l = qobject_cast<QLabel*>(w))
+            l->setText(t.text);
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            b->setText(t.text);
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            g->setTitle(t.text);
+    }
+    const ttext hints[] = {{"btnTop", "Bovenkant (Ctrl+T)|"}, {"btnLeft", "Linkerkant (Ctrl+L)|"},
+                           {"btnBottom", "Onderkant (Ctrl+B)|"}, {"btnRight", "Rechterkant (Ctrl+R)|"}};
+    for (const ttext& h : hints)
+        if (QWidget* w = findChild<QWidget*>(h.name)) {
+            const QString hint = h.text;
+            w->setToolTip(hint.section('|', 0, 0));
+            w->setStatusTip(hint.section('|', 1));
+        }
+    for (QComboBox* units : {cmbShiftType, cmbWidthType, cmbCellBWType})
+        units->setItemText(0, "procenten");
+    cmbAlignTo->setItemText(0, "onderkant op basislijn van tekst");
+    cmbAlignTo->setItemText(1, "midden op basislijn van tekst");
+    const char* valigns[] = {"Boven", "Midden", "Onder"};
+    cmbCellVAlign->setItemText(0, "Standaard");
+    for (int i = 0; i < 3; ++i) {
+        cmbRowVAlign->setItemText(i, valigns[i]);
+        cmbCellVAlign->setItemText(i + 1, valigns[i]);
+    }
 }
 
 QToolButton* TfrmRVItemProp::PictureButton(const char* objectName, QWidget* parent, bool forCells)
@@ -454,7 +517,8 @@ bool TfrmRVItemProp::LoadBackPicture(bool forCells, const QString& path)
 
 void TfrmRVItemProp::ShowPages()
 {
-    const QWidget* fit[3][4] = {{tsImage, tsLayout}, {tsBreak}, {tsTable, tsRows, tsCells, Name}};
+    const QWidget* tag = AssignmentProgram().tagpage ? Name : nullptr;
+    const QWidget* fit[3][4] = {{tsImage, tsLayout}, {tsBreak}, {tsTable, tsRows, tsCells, tag}};
     for (int i = 0; i < PageControl->count(); ++i) {
         QWidget* page = PageControl->widget(i);
         bool shown = std::find(std::begin(fit[kind_]), std::end(fit[kind_]), page) != std::end(fit[kind_]);
@@ -769,7 +833,9 @@ void TfrmRVItemProp::ApplyTable()
                                                                              : CellShadowColor(cell));
         }
     }
-    SetTableHint(table_, JoinTableHint({Edit2->text(), Edit1->text(), CheckBox1->isChecked()}));
+    // The plain dialog of a program without the tag page leaves the tag alone.
+    if (AssignmentProgram().tagpage)
+        SetTableHint(table_, JoinTableHint({Edit2->text(), Edit1->text(), CheckBox1->isChecked()}));
 }
 
 void TfrmRVItemProp::Apply()
@@ -842,21 +908,24 @@ void ToggleTableBorders(QTextTable* t)
 tanswercellactions::tanswercellactions(Editor* editor) : QObject(editor), ed_(editor)
 {
     setObjectName("answercellactions");
-    TableCellRadio = Make("rvActionsTableCellRadio", "Multiple Choice question");
-    TableCellCheck = Make("rvActionsTableCellCheck", "Yes-no question");
-    TableCellDefault = Make("rvActionsTableCellDefault", "Normal celL");
+    const tassignmentprogram& program = AssignmentProgram();
+    TableCellRadio = Make("rvActionsTableCellRadio", codec::ToQString(program.cellradiocaption));
+    TableCellCheck = Make("rvActionsTableCellCheck", codec::ToQString(program.cellcheckcaption));
+    TableCellDefault = Make("rvActionsTableCellDefault", codec::ToQString(program.celldefaultcaption));
     TableCellMultimc = Make("rvActionsTableCellMultimc", "Ranked choices");
     TableCellChecked = Make("rvActionTableCellChecked", QString());
     TableNoGrids = Make("rvActionTableNoGrids", "Geen randen tabel en geen randen cellen");
     TableHintTable = Make("rvActionTableHintTable", "Name in tabulon");
     TableSelectCell = Make("rvActionTableSelectCell", "Select C&ell");
+    TableNameLabel = Make("rvActionTableNameLabel", "Name label");
     connect(TableCellRadio, &QAction::triggered, this, [this] { SetKind(rvcRadio); });
     connect(TableCellCheck, &QAction::triggered, this, [this] { SetKind(rvcCheck); });
     connect(TableCellDefault, &QAction::triggered, this, [this] { SetKind(rvcCDefault); });
     connect(TableCellMultimc, &QAction::triggered, this, [this] { SetKind(rvcmulti); });
     connect(TableNoGrids, &QAction::triggered, this, [this] { ToggleAllBorders(); });
     connect(TableHintTable, &QAction::triggered, this, [this] { AskTableName(); });
-    connect(TableSelectCell, &QAction::triggered, ed_, &Editor::SelectCell);
+    connect(TableSelectCell, &QAction::triggered, this, &tanswercellactions::SelectAndNameCell);
+    connect(TableNameLabel, &QAction::triggered, this, &tanswercellactions::SelectAndNameCell);
     connect(ed_, &QTextEdit::cursorPositionChanged, this, &tanswercellactions::UpdateStates);
     connect(ed_, &QTextEdit::selectionChanged, this, &tanswercellactions::UpdateStates);
     UpdateStates();
@@ -874,7 +943,7 @@ void tanswercellactions::UpdateStates()
 {
     const bool table = ed_->CurrentTable() != nullptr;
     for (QAction* a : {TableCellRadio, TableCellCheck, TableCellDefault, TableCellChecked, TableNoGrids,
-                       TableHintTable, TableSelectCell})
+                       TableHintTable, TableSelectCell, TableNameLabel})
         a->setEnabled(table);
     TableCellMultimc->setEnabled(false);
 }
@@ -924,6 +993,48 @@ void tanswercellactions::AskTableName()
     c.beginEditBlock();
     richtext::SetTableHint(t, richtext::FromModel(text));
     c.endEditBlock();
+}
+
+void tanswercellactions::SelectAndNameCell()
+{
+    QTextTable* t = ed_->CurrentTable();
+    if (!t)
+        return;
+    const QTextTableCell cell = t->cellAt(ed_->textCursor());
+    ed_->SelectCell();
+    const tassignmentprogram& program = AssignmentProgram();
+    if (program.cellnametitle.empty() || !cell.isValid())
+        return;
+    std::string text = richtext::ToModel(richtext::CellHint(cell));
+    if (!common::AskText(program.cellnametitle, program.cellnameprompt, text))
+        return;
+    QTextCursor c(ed_->document());
+    c.beginEditBlock();
+    richtext::SetCellHint(t, cell.row(), cell.column(), richtext::FromModel(text));
+    c.endEditBlock();
+}
+
+tanswercellactions* tanswercellactions::Of(Editor* editor)
+{
+    if (auto* a = editor->findChild<tanswercellactions*>("answercellactions", Qt::FindDirectChildrenOnly))
+        return a;
+    return new tanswercellactions(editor);
+}
+
+void AddAnswerCellPopup(Editor& editor, QMenu& menu)
+{
+    if (!AssignmentProgram().answercellpopup || !editor.CurrentTable())
+        return;
+    tanswercellactions* a = tanswercellactions::Of(&editor);
+    a->UpdateStates();
+    menu.addSeparator();
+    for (QAction* c : {a->TableCellRadio, a->TableCellCheck, a->TableCellDefault, a->TableNameLabel})
+        menu.addAction(c);
+    menu.addSeparator();
+    for (const char* name : {"InsertRowAbove", "InsertRowBelow", "InsertColumnLeft", "InsertColumnRight", "DeleteRows",
+                             "DeleteColumns", "DeleteTable", "MergeCells", "SplitCells", "TableProperties"})
+        if (QAction* c = editor.Actions()->Get(name))
+            menu.addAction(c);
 }
 
 }  // namespace common

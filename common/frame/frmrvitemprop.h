@@ -28,6 +28,7 @@ class QSpinBox;
 class QTabWidget;
 class QPushButton;
 class QComboBox;
+class QMenu;
 class QToolButton;
 
 namespace common {
@@ -59,7 +60,8 @@ private:
 // The item-properties dialog. It opens on a picture (pages "Image" and "Layout"), a horizontal
 // line (page "Line") or a table (pages "Table", "Rows", "Cells" and the question page "Name");
 // the pages of the other kinds are there but not shown. OK writes the shown pages into the
-// item as one undoable change; Cancel changes nothing.
+// item as one undoable change; Cancel changes nothing. The program's table decides whether the
+// texts are Dutch and whether the question page is there at all (without it the tag stays).
 class TfrmRVItemProp : public QDialog {
     Q_OBJECT
 public:
@@ -185,6 +187,7 @@ private:
     void ShowPicture(QToolButton* b, const QString& name);
 
     void Build();
+    void DutchTexts();  // the reader's texts (the program's table says when)
     void ReadPicture();
     void ReadLine();
     void ReadTable();
@@ -221,18 +224,29 @@ public:
     QAction* TableNoGrids;       // "Geen randen tabel en geen randen cellen"
     QAction* TableHintTable;     // "Name in tabulon"
     QAction* TableSelectCell;    // "Select C&ell"
+    QAction* TableNameLabel;     // "Name label": the select-cell command of the context menu
 
     // Makes the selected cells answer cells of a kind, then normalises the radio cells. A change
     // that would put more than 60 check boxes in the table is refused with a message.
     bool SetKind(trvcelloptions kind);
     void ToggleAllBorders();
     void AskTableName();
+    // Selects the cell holding the caret; in a program whose table gives the name box a title,
+    // then asks for the cell's name (its hint): OK stores it, Cancel keeps it.
+    void SelectAndNameCell();
     void UpdateStates();
+    // The commands of an editor (made on first use).
+    static tanswercellactions* Of(richtext::ui::Editor* editor);
 
 private:
     richtext::ui::Editor* ed_;
     QAction* Make(const char* objectName, const QString& caption);
 };
+
+// The context menu's additions of a program whose table asks for them: with the caret in a
+// table, after a separator, the kind commands and "Name label", then a separator and the
+// layer's table commands.
+void AddAnswerCellPopup(richtext::ui::Editor& editor, QMenu& menu);
 
 // The table's border width becomes 1 when it is 0 or less, else 0, and every cell's four sides
 // are shown or hidden with it.

@@ -24,21 +24,44 @@ constexpr std::array<tmessagebutton, 11> Buttons{{
 }};
 
 tmessagesink* Sink = nullptr;
+tmessagetexts& Texts() {
+    static tmessagetexts texts;
+    return texts;
+}
+std::string WithoutAccelerator(std::string s) {
+    std::erase(s, '&');
+    return s;
+}
 int BusyDepth = 0;
 
 }  // namespace
 
 std::span<const tmessagebutton> MessageButtons() { return Buttons; }
 
+tmessagetexts DutchMessageTexts() {
+    tmessagetexts t;
+    t.kindcaptions = {"Waarschuwing", "Fout", "Informatie", "Bevestiging"};
+    t.buttoncaptions = {{"&Yes", "Ja"},      {"&No", "Nee"},         {"&Cancel", "Annuleer"}, {"&None", "Geen"},
+                        {"&Abort", "Annuleer"}, {"&Retry", "Opnieuw"}, {"&Ignore", "Laat maar"}};
+    t.inputcancel = "Annuleer";
+    return t;
+}
+
+const tmessagetexts& MessageTexts() { return Texts(); }
+
+void SetMessageTexts(const tmessagetexts& texts) { Texts() = texts; }
+
+std::string MessageButtonCaption(const std::string& platformCaption) {
+    const std::string bare = WithoutAccelerator(platformCaption);
+    for (const auto& [from, to] : Texts().buttoncaptions)
+        if (WithoutAccelerator(from) == bare) return to;
+    return platformCaption;
+}
+
 std::string MessageCaption(int kind, const std::string& caption) {
     if (!caption.empty()) return caption;
-    switch (kind) {
-        case mtWarning: return "Warning";
-        case mtError: return "Mistake";
-        case mtInformation: return "Information";
-        case mtConfirmation: return "Confirmation";
-        default: return std::string();
-    }
+    if (kind >= mtWarning && kind <= mtConfirmation) return Texts().kindcaptions[size_t(kind)];
+    return std::string();
 }
 
 uint16_t DefaultMessageButton(uint16_t buttons) {

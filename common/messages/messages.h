@@ -5,15 +5,18 @@
 // is answered as Escape would answer it, so a headless tool never hangs on a question.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace common {
 
 // Kinds of message: the icon and the caption used when the caller gives none.
+// The captions are the program's (tmessagetexts); the statistics program's are given here.
 inline constexpr int mtWarning = 0;       // "Warning"
 inline constexpr int mtError = 1;         // "Mistake"
 inline constexpr int mtInformation = 2;   // "Information"
@@ -58,6 +61,24 @@ struct tmessagebutton {
 };
 // Every button in the order the box shows them.
 std::span<const tmessagebutton> MessageButtons();
+
+// The texts of the boxes that differ from one program to the next; each program's start sets
+// them once (through its assignment-side table). The defaults are the statistics program's.
+struct tmessagetexts {
+    // Captions of the kinds 0 to 3, used when the caller gives none.
+    std::array<std::string, 4> kindcaptions{"Warning", "Mistake", "Information", "Confirmation"};
+    // Button captions put in place of the platform's after a box is built: a button's caption is
+    // compared with each `from` in turn (case counts; an accelerator mark "&" on either side
+    // does not) and the first that matches gives its `to`. Results stay with their buttons.
+    std::vector<std::pair<std::string, std::string>> buttoncaptions;
+    std::string inputcancel = "Cancel";  // the input boxes' Cancel button
+};
+// The Dutch texts of the boxes: captions of the kinds and of the standard buttons, "Annuleer".
+tmessagetexts DutchMessageTexts();
+const tmessagetexts& MessageTexts();
+void SetMessageTexts(const tmessagetexts& texts);
+// A platform button caption as this program's table shows it.
+std::string MessageButtonCaption(const std::string& platformCaption);
 
 // The caption of a box: the given one when not empty, else that of the kind; kinds from 4 on
 // give an empty text, which the box shows as the program's own title.

@@ -37,6 +37,22 @@ QString HtmlEscape(const QString& s)
     return out;
 }
 
+QString PlainHtmlCellStart(const QTextTableCell& cell, bool hasContent)
+{
+    QString hint = CellHint(cell);
+    return hasContent ? hint : hint.isEmpty() ? QString("<br>") : "<div>" + hint + "</div>";
+}
+
+namespace {
+HtmlCellStart& DefaultCellStart()
+{
+    static HtmlCellStart start;
+    return start;
+}
+}  // namespace
+
+void SetDefaultHtmlCellStart(HtmlCellStart start) { DefaultCellStart() = std::move(start); }
+
 namespace {
 QString Css(const QColor& c) { return c.name(QColor::HexRgb); }
 
@@ -323,12 +339,12 @@ private:
                 attrs += " style=\"" + cs.join(';') + "\"";
                 bool content = HasContent(cell);
                 QString start;
-                if (opt_.cellStart) {
+                if (opt_.cellStart)
                     start = opt_.cellStart(t, cell, content);
-                } else {
-                    QString hint = CellHint(cell);
-                    start = content ? hint : hint.isEmpty() ? QString("<br>") : "<div>" + hint + "</div>";
-                }
+                else if (const HtmlCellStart& d = DefaultCellStart())
+                    start = d(t, cell, content);
+                else
+                    start = PlainHtmlCellStart(cell, content);
                 out += "<td" + attrs + ">" + start + "\n";
                 if (content) {
                     Frame(cell.begin(), cell.end(), out);

@@ -13,6 +13,15 @@
 
 namespace richtext {
 
+// What follows a cell's opening tag (see HtmlOptions::cellStart).
+using HtmlCellStart = std::function<QString(const QTextTable*, const QTextTableCell&, bool hasContent)>;
+// The layer's own start: the cell's hint for a cell with content; "<div>" + hint + "</div>" for
+// an empty cell with a hint; "<br>" otherwise.
+QString PlainHtmlCellStart(const QTextTableCell& cell, bool hasContent);
+// The start every export uses whose options give none (a program's cells write their own
+// elements); an empty one puts the plain start back.
+void SetDefaultHtmlCellStart(HtmlCellStart start);
+
 struct HtmlOptions {
     QString title;
     // Picture files: prefix + number + extension. Empty: SaveHtml names them after the page
@@ -22,9 +31,9 @@ struct HtmlOptions {
     // HTML of an embedded control; by default its text. Gets the control, its item tag and name.
     std::function<QString(const ControlData&, const QString& tag, const QString& name)> control;
     // What follows a cell's opening tag. For a cell with content it comes before the content;
-    // for an empty cell it is all the cell holds. By default: the cell's hint for a cell with
-    // content; "<div>" + hint + "</div>" for an empty cell with a hint; "<br>" otherwise.
-    std::function<QString(const QTextTable*, const QTextTableCell&, bool hasContent)> cellStart;
+    // for an empty cell it is all the cell holds. By default the one SetDefaultHtmlCellStart
+    // installed, else PlainHtmlCellStart.
+    HtmlCellStart cellStart;
 };
 
 struct HtmlPicture {

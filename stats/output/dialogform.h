@@ -4,37 +4,16 @@
 #pragma once
 
 #include <string>
-#include <utility>
-#include <vector>
+
+#include "platform/widgets/filedialog.h"
 
 class QWidget;
 
 namespace stats {
 
-// One open or save dialog. Filters are description / pattern pairs in order; FilterIndex counts
-// from 1. Names and folders are UTF-8 paths.
-class tfiledialog {
-public:
-    enum tkind { Open, Save };
-    explicit tfiledialog(tkind kind, std::string defaultExt = {}) : Kind(kind), DefaultExt(std::move(defaultExt)) {}
-
-    tkind Kind;
-    std::string DefaultExt;  // without the point; added to a chosen name without an extension
-    std::vector<std::pair<std::string, std::string>> Filter;
-    int FilterIndex = 1;
-    std::string InitialDir;
-    std::string FileName;
-    std::string Title;
-
-    // Sets the filters from the "description|pattern|description|pattern" form.
-    void SetFilterText(const std::string& text);
-    // Shows the dialog modally; on OK FileName and FilterIndex hold the choice and the result
-    // is true. The file dialog's object name is "FileDialog".
-    bool Execute(QWidget* parent = nullptr);
-
-    // The Qt filter texts of the filters, in order ("Text file (*.TXT)").
-    std::vector<std::string> QtFilters() const;
-};
+// The open and save dialogs are the platform's.
+using widgets::tfiledialog;
+using widgets::ChangeFileExt;
 
 // The printer set-up of the process-wide printer.
 class tprintersetupdialog {
@@ -59,9 +38,5 @@ public:
 
 // The process-wide holder, made on first use.
 Tdialogform& DialogForm();
-
-// The name with its extension (from the last point after the last separator) replaced by ext
-// (".JPG"); added when it has none.
-std::string ChangeFileExt(const std::string& name, const std::string& ext);
 
 }  // namespace stats

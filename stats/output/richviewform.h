@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/richtext/ui/richtextui.h"
-#include "common/frame/frmrvitemprop.h"
+#include "common/richview/richviewbase.h"
 
 class QCheckBox;
 class QComboBox;
@@ -27,7 +26,7 @@ namespace stats {
 
 class ttabel;
 
-class Trichviewform : public QDialog {
+class Trichviewform : public common::trichviewbase {
     Q_OBJECT
 public:
     explicit Trichviewform(QWidget* parent = nullptr);
@@ -56,14 +55,8 @@ public:
     // The document's paragraphs as text lines (table rows with their cells joined by tabs).
     std::vector<std::string> DocumentLines(bool selectionOnly) const;
 
-    richtext::ui::Editor* editor;
-    common::tanswercellactions* answeractions;
-    richtext::ui::Ruler* RVRuler1;
-    QMenuBar* MainMenu;
     QToolBar* ToolBar1;
     QToolBar* ToolBar2;
-    QComboBox* cmbFont;
-    QComboBox* cmbFontSize;
     QWidget* Panel1;
     QCheckBox* CheckBox1;
     QPushButton* BitBtn1;
@@ -73,22 +66,13 @@ public:
     QPushButton* Button1;
     QStatusBar* StatusBar;
     QAction* mitExit;
-    QAction* actTableProperties;
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    // The colour actions: the calling tool button stays down while the picker, dropped from it,
-    // is open.
-    void HookColorAction(const char* name, std::function<QColor()> current, std::function<void(const QColor&)> apply);
     bool firstactivation_ = true;
-    bool updatingstyles_ = false;
     void SetCaptions();
-    void editorCurTextStyleChanged();
-    void cmbFontClick();
-    void cmbFontSizeClick();
-    void FillSizes(const QString& family);
 };
 
 }  // namespace stats

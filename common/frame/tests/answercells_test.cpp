@@ -8,6 +8,7 @@
 
 #include "platform/richtext/native.h"
 #include "common/frame/answercells.h"
+#include "common/frame/tests/answertable_fixture.h"
 #include "testsupport/qtapp.h"
 
 using namespace common;
@@ -24,16 +25,7 @@ protected:
         doc->setTextWidth(600);
     }
     // A table of one row per kind given, each cell of that kind, with text "option".
-    QTextTable* Table(int rows, int cols)
-    {
-        richtext::TableLook look;
-        look.width = QTextLength(QTextLength::FixedLength, 500);
-        QTextTable* t = richtext::AppendTable(*doc, rows, cols, look);
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c)
-                richtext::SetCellText(t, r, c, "option");
-        return t;
-    }
+    QTextTable* Table(int rows, int cols) { return answertables::OptionTable(*doc, rows, cols); }
     QTextTableCell Cell(QTextTable* t, int r, int c) { return t->cellAt(r, c); }
     QImage Render(bool designView)
     {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,6 +86,31 @@ bool AskNumbers(QWidget* parent, const QString& title, const QString& a, int& va
 }  // namespace
 
 // ---------------------------------------------------------------- editor
+namespace {
+EditorPopupHook& PopupHook()
+{
+    static EditorPopupHook hook;
+    return hook;
+}
+}  // namespace
+
+void SetEditorPopupHook(EditorPopupHook hook) { PopupHook() = std::move(hook); }
+
+QMenu* Editor::MakePopup()
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setObjectName("EditorPopup");
+    if (PopupHook())
+        PopupHook()(*this, *menu);
+    return menu;
+}
+
+void Editor::contextMenuEvent(QContextMenuEvent* e)
+{
+    std::unique_ptr<QMenu> menu(MakePopup());
+    menu->exec(e->globalPos());
+}
+
 Editor::Editor(QWidget* parent) : TextView(parent)
 {
     setReadOnly(false);

@@ -266,11 +266,18 @@ private:
                  const QKeySequence& key = QKeySequence(), bool checkable = false);
 };
 
+// Adds a program's commands to the context menu of every editor: the layer's own menu, made for
+// the caret's place, is handed over before it shows. An empty hook adds nothing.
+using EditorPopupHook = std::function<void(Editor&, QMenu&)>;
+void SetEditorPopupHook(EditorPopupHook hook);
+
 class Editor : public TextView {
     Q_OBJECT
 public:
     explicit Editor(QWidget* parent = nullptr);
     EditorActions* Actions() const { return actions_; }
+    // The context menu as it shows at the caret (the caller owns it).
+    QMenu* MakePopup();
 
     // File name of the document (empty when untitled); native format unless it ends in ".rtf".
     QString FileName() const { return fileName_; }
@@ -358,6 +365,9 @@ public:
 
 signals:
     void objectPropertiesRequested(int position);
+protected:
+    void contextMenuEvent(QContextMenuEvent* e) override;
+signals:
     void fileNameChanged(const QString& name);
 
 private:
