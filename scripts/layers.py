@@ -47,6 +47,7 @@ SUB_FLOORS = {
         # The variable dialogs serve the data table and the recoding and formula dialogs.
         ["choice", "charts", "analysis", "survey", "modules/**", "shell/variables/**"],
         ["shell/importforms"],  # the data table's file dialogs
+        ["shell/filters"],  # the record filters and the overview window of the formula windows
         ["shell/state/**", "shell/tilemenu/**", "shell/datatable/**"],
         ["shell"],  # the shell itself assembles its sub-folders
     ],

@@ -18,6 +18,7 @@
 #include "stats/output/outputforms.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/shell/commandline.h"
+#include "stats/shell/filters/selsplitsform.h"
 #include "stats/shell/resourcesform.h"
 #include "stats/shell/mainform.h"
 #include "stats/shell/state/shellstate.h"
@@ -39,6 +40,7 @@ int RunMainBlock() {
 
     toutputforms outputs;
     tchoiceforms choices;
+    tfilterforms filters;  // the formula filter, after the choice dialogs
     timportforms imports;
     common::InstallMessageDialogs();
     common::RegisterAnswerCells();

@@ -19,6 +19,8 @@
 #include "stats/math/casecommands.h"
 #include "stats/math/variableops.h"
 #include "stats/shell/datatable/ppncontrols.h"
+#include "stats/shell/filters/sellabelform.h"
+#include "stats/shell/filters/selsplitsform.h"
 #include "stats/shell/settings/ontwerpindelingsform.h"
 #include "stats/shell/variables/nieuwvarsform.h"
 #include "stats/shell/variables/ontwerpform.h"
@@ -68,6 +70,9 @@ bool Tppnform::RunCommand(const QString& name) {
     else if (n == "Deletenonselectedrecords1" || n == "Deletenonselectedrecords2") DeleteNonSelectedCommand();
     else if (n == "Undoselection1" || n == "Undoselection2") opheffenselectie();
     else if (n == "Undodivision1" || n == "Undodivision2") UndoDivisionCommand();
+    else if (n == "Filter1") FilterCommand(false);
+    else if (n == "Filter2") FilterCommand(true);
+    else if (n == "Filterwithformula1" || n == "Filterwithformula2") FormulaFilterCommand();
     else return false;
     return true;
 }
@@ -380,6 +385,46 @@ void Tppnform::UndoDivisionCommand() {
     c_->undoDivision->setEnabled(false);
     maakcaption();
     invalidategrids();
+}
+
+// ---------------------------------------------------------------- filters
+
+void Tppnform::FilterCommand(bool preselect) {
+    tsetup* ds = DataSet();
+    if (!ds) return;
+    Tsellabelform d(this);
+    d.SetDataSet(ds);
+    d.removeselection = [this] { opheffenselectie(); };
+    d.prepareform(preselect ? menuVariable_ : nullptr);
+    if (execdialog(d) == QDialog::Accepted) {
+        InvalidateVariableSummaries(*ds);
+        invalidategrids();
+    }
+    maakcaption();
+}
+
+void Tppnform::FormulaFilterCommand() {
+    tsetup* ds = DataSet();
+    if (!ds) return;
+    // The shared instance keeps its condition between uses; without one (a window made on its
+    // own) a dialog of this use serves.
+    std::unique_ptr<Tselsplitsform> own;
+    Tselsplitsform* d = selsplitsform;
+    if (!d) {
+        own = std::make_unique<Tselsplitsform>(this);
+        d = own.get();
+    }
+    d->SetDataSet(ds);
+    d->removeselection = [this] { opheffenselectie(); };
+    d->prepareform();
+    const int result = execdialog(*d);
+    d->removeselection = nullptr;
+    d->SetDataSet(nullptr);
+    if (result == QDialog::Accepted) {
+        InvalidateVariableSummaries(*ds);
+        invalidategrids();
+    }
+    maakcaption();
 }
 
 }  // namespace stats

@@ -241,6 +241,9 @@ private:
     void DeleteNonSelectedCommand();
     void opheffenselectie();
     void UndoDivisionCommand();
+    // "Filter" (preselect: from the column popup, on menuVariable) and "Filter with formula".
+    void FilterCommand(bool preselect);
+    void FormulaFilterCommand();
     // Undoes a division after the variables changed, with the caption.
     void opheffensplitsing();
     // Runs a change of the data set's variable list and finds the remembered variables again.
