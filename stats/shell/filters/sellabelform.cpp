@@ -163,8 +163,15 @@ Tsellabelform::Tsellabelform(QWidget* parent) : QDialog(parent) {
     connect(MoveAllButton, &QPushButton::clicked, this, [this] { Move(ListBox2, ListBox3, true); });
     connect(BackButton, &QPushButton::clicked, this, [this] { Move(ListBox3, ListBox2, false); });
     connect(BackAllButton, &QPushButton::clicked, this, [this] { Move(ListBox3, ListBox2, true); });
-    connect(ListBox2, &QListWidget::itemDoubleClicked, this, [this] { Move(ListBox2, ListBox3, false); });
-    connect(ListBox3, &QListWidget::itemDoubleClicked, this, [this] { Move(ListBox3, ListBox2, false); });
+    // The item double-clicked is highlighted, as the press that began the click made it.
+    connect(ListBox2, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        item->setSelected(true);
+        Move(ListBox2, ListBox3, false);
+    });
+    connect(ListBox3, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        item->setSelected(true);
+        Move(ListBox3, ListBox2, false);
+    });
     connect(Edit1, &QLineEdit::textChanged, this, [this] { CheckValue(); });
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] {
         Edit1->setEnabled(valuepage_ && variable_ && ComboBox1->currentIndex() != int(tcomparison::Missing));

@@ -57,6 +57,7 @@ Tselsplitsform::Tselsplitsform(QWidget* parent) : QDialog(parent) {
     Edit1->setObjectName(QStringLiteral("Edit1"));
     ClearButton = Button(this, QStringLiteral("ClearButton"), QStringLiteral("C"));
     ClearButton->setToolTip(QStringLiteral("Clear"));
+    ClearButton->setFixedWidth(36);
     top->addWidget(Label1);
     top->addWidget(Edit1, 1);
     top->addWidget(ClearButton);
@@ -89,7 +90,10 @@ Tselsplitsform::Tselsplitsform(QWidget* parent) : QDialog(parent) {
     }
     for (QPushButton* b : Digits) b->setFixedWidth(36);
     for (QPushButton* b : Operators) b->setFixedWidth(36);
-    body->addLayout(keys);
+    auto* keypad = new QVBoxLayout;
+    keypad->addLayout(keys);
+    keypad->addStretch(1);
+    body->addLayout(keypad);
 
     // The variable buttons and their scroll bar.
     auto* vars = new QHBoxLayout;
