@@ -10,13 +10,13 @@
 
 #include <QDialog>
 #include <QPointer>
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "stats/formula/recordcondition.h"
+#include "stats/shell/filters/formulapalette.h"
 #include "stats/shell/filters/toonallform.h"
 
 class QLabel;
@@ -55,15 +55,15 @@ public:
     const formula::tcondition& Compiled() const { return compiled_; }
     // The variables the buttons page through: integer, real and labels variables in order, then
     // null for the record number.
-    const std::vector<const tvariabele*>& ButtonList() const { return buttonlist_; }
+    const std::vector<const tvariabele*>& ButtonList() const { return buttons_->List(); }
     // The overview window while it is open.
     TtoonallForm* Overview() const { return overview_; }
 
     QLabel* Label1 = nullptr;  // "Formula"
     QLineEdit* Edit1 = nullptr;
-    std::array<QPushButton*, 10> Digits{};             // "Digit0" .. "Digit9"
-    std::vector<QPushButton*> Operators;                // "Operator100" .. by tag
-    std::array<QPushButton*, 8> VariableButtons{};      // "VariableButton0" .. "VariableButton7"
+    std::vector<QPushButton*> Digits;           // "Digit0" .. "Digit9"
+    std::vector<QPushButton*> Operators;        // "Operator100" .. by tag
+    std::vector<QPushButton*> VariableButtons;  // "VariableButton0" .. "VariableButton7"
     QScrollBar* ScrollBar1 = nullptr;
     QPushButton* ClearButton = nullptr;
     QPushButton* SpecialButton = nullptr;   // "Special functions"
@@ -75,10 +75,7 @@ public:
     QMenu* FunctionMenu = nullptr;  // the four groups, built once
 
 private:
-    void BuildFunctionMenu();
     void Recompile();
-    void FillVariableButtons();
-    void ScrollVariables();
     void ShowFunctionMenu();
     void OpenOverview();
     void RemoveSelection();
@@ -86,7 +83,7 @@ private:
 
     tsetup* dataset_ = nullptr;
     formula::tcondition compiled_;
-    std::vector<const tvariabele*> buttonlist_;
+    std::unique_ptr<tvariablebuttons> buttons_;
     QPointer<TtoonallForm> overview_;
 };
 
