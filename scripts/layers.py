@@ -48,6 +48,7 @@ SUB_FLOORS = {
         ["choice", "charts", "analysis", "survey", "modules/**", "shell/variables/**"],
         ["shell/importforms"],  # the data table's file dialogs
         ["shell/filters"],  # the record filters and the overview window of the formula windows
+        ["shell/formulas"],  # the formula dialog and the formula list
         ["shell/state/**", "shell/tilemenu/**", "shell/datatable/**"],
         ["shell"],  # the shell itself assembles its sub-folders
     ],

@@ -14,6 +14,9 @@
 
 namespace stats::formula {
 
+std::vector<std::string> FormulaListLines;
+std::string FormulaListFileName;
+
 void voertransformatieuit(tsetup& ds, tvariabele& target, TCodeString& code, TConstantTable& constants,
                           bool allcases) {
     if (HasColumnAggregates(code)) ResolveColumnAggregates(ds, code, constants);

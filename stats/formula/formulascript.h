@@ -79,6 +79,11 @@ private:
     std::string fault_;
 };
 
+// The formula list's lines, kept for the whole run between uses of its window, and the name of
+// the formula-list file in use (shared by the formula dialog and the formula list).
+extern std::vector<std::string> FormulaListLines;
+extern std::string FormulaListFileName;
+
 // The formula-list file: its lines, the line ends (CR LF, LF or CR) taken off; false when it
 // cannot be read (the message names the file).
 bool ReadFormulaList(const std::string& path, std::vector<std::string>& lines, std::string& message);

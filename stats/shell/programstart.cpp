@@ -19,6 +19,7 @@
 #include "stats/choice/choiceforms.h"
 #include "stats/shell/commandline.h"
 #include "stats/shell/filters/selsplitsform.h"
+#include "stats/shell/formulas/formuleform.h"
 #include "stats/shell/resourcesform.h"
 #include "stats/shell/mainform.h"
 #include "stats/shell/state/shellstate.h"
@@ -39,6 +40,7 @@ int RunMainBlock() {
     SetUpApplication();
 
     toutputforms outputs;
+    tformulaforms formulas;  // the formula dialog, second of the shared windows
     tchoiceforms choices;
     tfilterforms filters;  // the formula filter, after the choice dialogs
     timportforms imports;

@@ -21,6 +21,9 @@
 #include "stats/shell/datatable/ppncontrols.h"
 #include "stats/shell/filters/sellabelform.h"
 #include "stats/shell/filters/selsplitsform.h"
+#include "stats/formula/formulascript.h"
+#include "stats/shell/formulas/formuleform.h"
+#include "stats/shell/formulas/lijstformulesform.h"
 #include "stats/shell/settings/ontwerpindelingsform.h"
 #include "stats/shell/variables/nieuwvarsform.h"
 #include "stats/shell/variables/ontwerpform.h"
@@ -73,6 +76,9 @@ bool Tppnform::RunCommand(const QString& name) {
     else if (n == "Filter1") FilterCommand(false);
     else if (n == "Filter2") FilterCommand(true);
     else if (n == "Filterwithformula1" || n == "Filterwithformula2") FormulaFilterCommand();
+    else if (n == "Calculate1") CalculateCommand(false);
+    else if (n == "Calculate2") CalculateCommand(true);
+    else if (n == "Listofformulas1") FormulaListCommand();
     else return false;
     return true;
 }
@@ -425,6 +431,64 @@ void Tppnform::FormulaFilterCommand() {
         invalidategrids();
     }
     maakcaption();
+}
+
+// ---------------------------------------------------------------- computed variables
+
+void Tppnform::CalculateCommand(bool onvariable) {
+    tsetup* ds = DataSet();
+    if (!ds) return;
+    std::unique_ptr<Tformuleform> own;
+    Tformuleform* d = formuleform;
+    if (!d) {
+        own = std::make_unique<Tformuleform>(this);
+        d = own.get();
+    }
+    tvariabele* target = onvariable ? menuVariable_ : nullptr;
+    if (target && target->kind != KindInteger && target->kind != KindReal && target->kind != KindLabels)
+        target = nullptr;
+    d->SetDataSet(ds);
+    ds->formulavariable = target;
+    d->newvariable = false;
+    d->setWindowTitle(QStringLiteral("Calculate"));
+    d->changevariables = [this](const std::function<void()>& change) {
+        KeepVariables(change);
+        MakeShowVarList();
+        invalidategrids();
+    };
+    const int count = ds->variables->Count();
+    busy = true;
+    const int result = execdialog(*d);
+    d->changevariables = nullptr;
+    if (result == QDialog::Accepted || d->newvariable) {
+        if (count != ds->variables->Count()) MakeShowVarList();
+        ds->firststatsvalid = false;
+        ds->secondstatsvalid = false;
+        invalidategrids();
+    }
+    busy = false;
+    invalidategrids();
+}
+
+void Tppnform::FormulaListCommand() {
+    tsetup* ds = DataSet();
+    if (!ds) return;
+    if (formuleform) formuleform->SetDataSet(ds);
+    Tlijstformulesform d(this);
+    d.SetDataSet(ds);
+    d.changedata = [this](const std::function<void()>& change) {
+        KeepVariables(change);
+        MakeShowVarList();
+        invalidategrids();
+    };
+    d.SetLines(formula::FormulaListLines);
+    d.prepareform();
+    if (execdialog(d) == QDialog::Accepted) formula::FormulaListLines = d.Lines();
+    // An apply that stopped at a fault has changed the data set too.
+    geeftelling();
+    MakeShowVarList();
+    ResetBlankCase(*ds);
+    invalidategrids();
 }
 
 }  // namespace stats

@@ -123,15 +123,7 @@ void Tselsplitsform::Recompile() {
     OKBtn->setEnabled(formula::CompileCondition(Condition(), dataset_, compiled_, error));
 }
 
-void Tselsplitsform::OpenOverview() {
-    if (overview_) return;
-    overview_ = new TtoonallForm(this);
-    std::vector<const tvariabele*> variables;
-    for (const tvariabele* v : buttons_->List())
-        if (v) variables.push_back(v);
-    overview_->Fill(variables);
-    overview_->show();
-}
+void Tselsplitsform::OpenOverview() { OpenFormulaOverview(this, overview_, buttons_->List()); }
 
 void Tselsplitsform::RemoveSelection() {
     if (!dataset_ || dataset_->deselectedcount <= 0 || !RemoveButton->isEnabled()) return;

@@ -38,4 +38,15 @@ void TtoonallForm::Fill(const std::vector<const tvariabele*>& variables) {
     }
 }
 
+void OpenFormulaOverview(QWidget* opener, QPointer<TtoonallForm>& overview,
+                         const std::vector<const tvariabele*>& buttonlist) {
+    if (overview) return;
+    overview = new TtoonallForm(opener);
+    std::vector<const tvariabele*> variables;
+    for (const tvariabele* v : buttonlist)
+        if (v) variables.push_back(v);
+    overview->Fill(variables);
+    overview->show();
+}
+
 }  // namespace stats

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <vector>
 
 class QTreeWidget;
@@ -26,5 +27,11 @@ public:
 
     QTreeWidget* TreeView1 = nullptr;
 };
+
+// The overview of a formula window: when none is open, one is made over the opener, filled with
+// the variables of its button list (the record number, null, left out) and shown without waiting;
+// while one is open nothing happens.
+void OpenFormulaOverview(QWidget* opener, QPointer<TtoonallForm>& overview,
+                         const std::vector<const tvariabele*>& buttonlist);
 
 }  // namespace stats

@@ -1,0 +1,116 @@
+// Tformuleform, "Calculate": computes one numeric variable of a data set from a formula, for every
+// case or for the selected ones only. The formula is typed or built from the palette (digits,
+// operators, seven variable buttons, the function menus). The variable to fill lives in the data
+// set (tsetup::formulavariable), each variable's last formula in the variable (tvariabele::formula).
+// One instance lives for the whole run (tformulaforms, made at start).
+//
+//     formuleform->SetDataSet(ds);
+//     ds->formulavariable = target;   // or null
+//     formuleform->changevariables = ...;  // how the opener keeps its view through InsertVariable
+//     if (formuleform->exec() == QDialog::Accepted || formuleform->newvariable) ...refresh...
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "stats/shell/filters/formulapalette.h"
+#include "stats/shell/filters/toonallform.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+
+namespace stats {
+
+class tsetup;
+
+// Runs a change of the data set's variable list for the opener, which keeps its own view of the
+// variables through it; without one the change simply runs.
+using tvariablechange = std::function<void(const std::function<void()>&)>;
+
+class Tformuleform : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Tformuleform(QWidget* parent = nullptr);
+    ~Tformuleform() override;
+
+    void SetDataSet(tsetup* dataset) { dataset_ = dataset; }
+    tsetup* DataSet() const { return dataset_; }
+    tvariablechange changevariables;
+
+    // Set when a variable was added from this dialog; cleared on activation.
+    bool newvariable = false;
+    // Set when the formula field changed since activation.
+    bool typed = false;
+
+    // The activation: targets, check box, variable buttons; the formula field emptied.
+    void FormActivate();
+    // Puts the text in place of the field's selection (at the caret) and gives it the focus.
+    void zendtext(const std::string& text);
+    // Fills the variable-button list and the seven buttons.
+    void filllistbox();
+    // "Apply formula to all records": hidden (every case selected) or checked.
+    bool AllRecords() const;
+    TtoonallForm* Overview() const { return overview_; }
+    const std::vector<const tvariabele*>& ButtonList() const { return buttons_->List(); }
+
+    QGroupBox* GroupBox1 = nullptr;  // "Formula"
+    QComboBox* ComboBox1 = nullptr;  // the variable to fill
+    QLabel* Label1 = nullptr;        // "="
+    QLineEdit* Edit1 = nullptr;      // the formula
+    QCheckBox* CheckBox1 = nullptr;  // "Apply formula to all records"
+    std::vector<QPushButton*> Digits;
+    std::vector<QPushButton*> Operators;
+    std::vector<QPushButton*> VariableButtons;
+    QScrollBar* ScrollBar1 = nullptr;
+    QPushButton* ClearButton = nullptr;
+    QPushButton* SpecialButton = nullptr;
+    QPushButton* OverviewButton = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QPushButton* HelpBtn = nullptr;
+    QMenu* FunctionMenu = nullptr;
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void FillTargets();
+    void TargetChosen(int index);
+    void NewVariableStep();
+    void OpenOverview();
+    bool Compute();
+
+    tsetup* dataset_ = nullptr;
+    std::unique_ptr<tvariablebuttons> buttons_;
+    QPointer<TtoonallForm> overview_;
+    bool filling_ = false;
+};
+
+// The shared instance while the holder lives; null otherwise.
+extern Tformuleform* formuleform;
+
+class tformulaforms {
+public:
+    tformulaforms();
+    ~tformulaforms();
+    tformulaforms(const tformulaforms&) = delete;
+    tformulaforms& operator=(const tformulaforms&) = delete;
+
+private:
+    std::unique_ptr<Tformuleform> formule_;
+};
+
+}  // namespace stats
