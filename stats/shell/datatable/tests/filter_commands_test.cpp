@@ -1,12 +1,14 @@
-// The data table's filter entries: the column popup's "Selection filter" submenu and the Data
-// menu open the two filter dialogs, and the status bar and "Undo selection" follow the new
-// selection.
+// The data table's filter and formula entries: the column popup's "Selection filter" submenu and
+// the Data menu open the two filter dialogs, and the status bar and "Undo selection" follow the
+// new selection; "Calculate", "Calculate %s" and "List of formulas" open the formula windows and
+// the table follows the variables and cases they change.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -20,6 +22,10 @@
 #include "stats/shell/datatable/tests/onnext.h"
 #include "stats/shell/filters/sellabelform.h"
 #include "stats/shell/filters/selsplitsform.h"
+#include "stats/formula/formulascript.h"
+#include "stats/shell/formulas/formuleform.h"
+#include "stats/shell/formulas/lijstformulesform.h"
+#include "stats/shell/variables/ontwerpvarform.h"
 #include "testsupport/qtapp.h"
 
 using namespace stats;
@@ -29,6 +35,7 @@ namespace {
 struct FilterCommands : ::testing::Test {
     common::trecordingsink sink;
     tchoiceforms shared;
+    tformulaforms formulas;
     tfilterforms filters;
     std::unique_ptr<Tppnform> w;
 
@@ -142,6 +149,60 @@ TEST_F(FilterCommands, TheFormulaFilterIsTheSharedInstanceAndKeepsItsCondition) 
     });
     Entry("Filterwithformula1")->trigger();
     EXPECT_EQ(CurrentDataSet->deselectedcount, 14);
+}
+
+TEST_F(FilterCommands, CalculateFillsTheVariableAndANewOneJoinsTheTable) {
+    // From the popup of b: b is the variable to fill.
+    PopupOn(2);
+    QString target;
+    OnNext<Tformuleform>([&](Tformuleform& d) {
+        EXPECT_EQ(&d, formuleform);
+        EXPECT_EQ(d.windowTitle(), "Calculate");
+        target = d.ComboBox1->currentText();
+        d.Edit1->setText("[a] * 3");
+        d.OKBtn->click();
+    });
+    Entry("Calculate2")->trigger();
+    EXPECT_EQ(target, "b");
+    EXPECT_EQ(CaseInteger((*CurrentDataSet->variables)[1], (*CurrentDataSet->cases)[19]), 60);
+    // From the menu: no variable to fill; a new one made in the dialog joins the table.
+    OnNext<Tformuleform>([&](Tformuleform& d) {
+        target = d.ComboBox1->currentText();
+        OnNext<Tontwerpvarform>([](Tontwerpvarform& v) {
+            v.Edit1->setText("c");
+            emit v.Edit1->textEdited(v.Edit1->text());
+            v.OKBtn->click();
+        });
+        d.ComboBox1->setCurrentIndex(0);
+        emit d.ComboBox1->activated(0);
+        d.Edit1->setText("[a] + 0.5");
+        d.OKBtn->click();
+    });
+    Entry("Calculate1")->trigger();
+    EXPECT_EQ(target, "");
+    ASSERT_EQ(CurrentDataSet->variables->Count(), 3);
+    ASSERT_EQ(w->shownVariables().size(), 3u);
+    EXPECT_EQ(w->shownVariables()[2], &(*CurrentDataSet->variables)[2]);
+    EXPECT_EQ(CaseReal((*CurrentDataSet->variables)[2], (*CurrentDataSet->cases)[0]), 1.5L);
+}
+
+TEST_F(FilterCommands, TheListOfFormulasIsKeptAndItsChangesShow) {
+    formula::FormulaListLines = {"[d] = CREATEVAR(1,0,'new')", "d = [a] + [b]", "DELETE [a] > 15"};
+    OnNext<Tlijstformulesform>([&](Tlijstformulesform& d) {
+        EXPECT_EQ(d.Lines(), formula::FormulaListLines);
+        ASSERT_TRUE(d.ApplyButton->isEnabled()) << d.Script().Fault();
+        d.Memo1->appendPlainText("DELETE [a] < 3");
+        d.CheckButton->click();
+        d.ApplyButton->click();
+    });
+    Entry("Listofformulas1")->trigger();
+    EXPECT_EQ(formula::FormulaListLines.size(), 4u);
+    ASSERT_EQ(CurrentDataSet->variables->Count(), 3);
+    EXPECT_EQ(CurrentDataSet->cases->Count(), 13);
+    EXPECT_EQ(w->shownVariables().size(), 3u);
+    EXPECT_EQ(w->StatusText(0), "Records: 13");
+    EXPECT_EQ(CaseInteger((*CurrentDataSet->variables)[2], (*CurrentDataSet->cases)[0]), 3 + 103);
+    formula::FormulaListLines.clear();
 }
 
 }  // namespace
