@@ -22,9 +22,25 @@ QPushButton* PaletteButton(QWidget* parent, const QString& name, const QString& 
     return b;
 }
 
-void BuildKeypad(QWidget* parent, QGridLayout* grid, const std::vector<toperatorkey>& operators,
+twindowbuttons FormulaWindowButtons(QWidget* parent) {
+    twindowbuttons b;
+    b.special = PaletteButton(parent, QStringLiteral("SpecialButton"), QStringLiteral("Special functions"));
+    b.overview = PaletteButton(parent, QStringLiteral("OverviewButton"), QStringLiteral("View labels \nand variables"));
+    b.ok = PaletteButton(parent, QStringLiteral("OKBtn"), QStringLiteral("OK"));
+    b.ok->setDefault(true);
+    b.cancel = PaletteButton(parent, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"));
+    b.help = PaletteButton(parent, QStringLiteral("HelpBtn"), QStringLiteral("Help"));
+    return b;
+}
+
+void BuildKeypad(QWidget* parent, QBoxLayout* row, const std::vector<toperatorkey>& operators,
                  const tinsertfunction& insert, std::vector<QPushButton*>& digits,
                  std::vector<QPushButton*>& operatorbuttons) {
+    auto* grid = new QGridLayout;
+    auto* column = new QVBoxLayout;
+    column->addLayout(grid);
+    column->addStretch(1);
+    row->addLayout(column);
     digits.assign(10, nullptr);
     for (int d = 0; d < 10; ++d) {
         QPushButton* b = PaletteButton(parent, QStringLiteral("Digit%1").arg(d), QString::number(d));

@@ -6,9 +6,11 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+class QBoxLayout;
 class QGridLayout;
 class QLayout;
 class QMenu;
@@ -25,13 +27,24 @@ using tinsertfunction = std::function<void(const std::string&)>;
 // A push button that never takes Enter for itself.
 QPushButton* PaletteButton(QWidget* parent, const QString& name, const QString& text);
 
+// The buttons every formula window has: "Special functions" (SpecialButton), the overview button
+// "View labels \nand variables" (OverviewButton), and OK (the default button), Cancel and Help.
+struct twindowbuttons {
+    QPushButton* special = nullptr;
+    QPushButton* overview = nullptr;
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    QPushButton* help = nullptr;
+};
+twindowbuttons FormulaWindowButtons(QWidget* parent);
+
 // Digit buttons "Digit0" .. "Digit9" (7 8 9 / 4 5 6 / 1 2 3 / 0 in the first three columns) and
-// one button "Operator" + tag per operator, laid out in the grid.
+// one button "Operator" + tag per operator, in a column added to the row.
 struct toperatorkey {
     int tag;
     const char* text;
 };
-void BuildKeypad(QWidget* parent, QGridLayout* grid, const std::vector<toperatorkey>& operators,
+void BuildKeypad(QWidget* parent, QBoxLayout* row, const std::vector<toperatorkey>& operators,
                  const tinsertfunction& insert, std::vector<QPushButton*>& digits,
                  std::vector<QPushButton*>& operatorbuttons);
 
@@ -70,5 +83,21 @@ std::vector<const tvariabele*> FormulaButtonList(const tsetup* dataset);
 // earlier one without regard to case. Made once per window.
 QMenu* BuildFunctionMenu(QWidget* parent, const std::vector<int>& groups, bool ignorecase, const char* andtext,
                          const char* ortext, const tinsertfunction& insert);
+
+// One window made for the whole run and published through the pointer while it lives.
+template <class Window>
+class tsharedwindow {
+public:
+    explicit tsharedwindow(Window*& published) : published_(published), window_(std::make_unique<Window>()) {
+        published_ = window_.get();
+    }
+    ~tsharedwindow() { published_ = nullptr; }
+    tsharedwindow(const tsharedwindow&) = delete;
+    tsharedwindow& operator=(const tsharedwindow&) = delete;
+
+private:
+    Window*& published_;
+    std::unique_ptr<Window> window_;
+};
 
 }  // namespace stats

@@ -53,12 +53,7 @@ Tselsplitsform::Tselsplitsform(QWidget* parent) : QDialog(parent) {
     layout->addLayout(body, 1);
 
     const tinsertfunction insert = [this](const std::string& text) { zendtext(text); };
-    auto* keys = new QGridLayout;
-    BuildKeypad(this, keys, OperatorButtons, insert, Digits, Operators);
-    auto* keypad = new QVBoxLayout;
-    keypad->addLayout(keys);
-    keypad->addStretch(1);
-    body->addLayout(keypad);
+    BuildKeypad(this, body, OperatorButtons, insert, Digits, Operators);
 
     buttons_ = std::make_unique<tvariablebuttons>(this, 8, 7, 9, insert);
     VariableButtons = buttons_->Buttons;
@@ -67,13 +62,13 @@ Tselsplitsform::Tselsplitsform(QWidget* parent) : QDialog(parent) {
 
     // The window's own buttons.
     auto* side = new QVBoxLayout;
-    SpecialButton = PaletteButton(this, QStringLiteral("SpecialButton"), QStringLiteral("Special functions"));
-    OverviewButton = PaletteButton(this, QStringLiteral("OverviewButton"), QStringLiteral("View labels \nand variables"));
+    const twindowbuttons own = FormulaWindowButtons(this);
+    SpecialButton = own.special;
+    OverviewButton = own.overview;
+    OKBtn = own.ok;
+    CancelBtn = own.cancel;
+    HelpBtn = own.help;
     RemoveButton = PaletteButton(this, QStringLiteral("RemoveButton"), QStringLiteral("Remove present\nselection"));
-    OKBtn = PaletteButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"));
-    OKBtn->setDefault(true);
-    CancelBtn = PaletteButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"));
-    HelpBtn = PaletteButton(this, QStringLiteral("HelpBtn"), QStringLiteral("Help"));
     for (QPushButton* b : {SpecialButton, OverviewButton, RemoveButton}) side->addWidget(b);
     side->addStretch(1);
     for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn}) side->addWidget(b);
@@ -138,8 +133,5 @@ void Tselsplitsform::OKClick() {
     accept();
 }
 
-tfilterforms::tfilterforms() : selsplits_(std::make_unique<Tselsplitsform>()) { selsplitsform = selsplits_.get(); }
-
-tfilterforms::~tfilterforms() { selsplitsform = nullptr; }
 
 }  // namespace stats

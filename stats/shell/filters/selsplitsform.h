@@ -91,15 +91,8 @@ private:
 extern Tselsplitsform* selsplitsform;
 
 // Made once by the program's start, in its order of shared windows.
-class tfilterforms {
-public:
-    tfilterforms();
-    ~tfilterforms();
-    tfilterforms(const tfilterforms&) = delete;
-    tfilterforms& operator=(const tfilterforms&) = delete;
-
-private:
-    std::unique_ptr<Tselsplitsform> selsplits_;
+struct tfilterforms : tsharedwindow<Tselsplitsform> {
+    tfilterforms() : tsharedwindow(selsplitsform) {}
 };
 
 }  // namespace stats

@@ -78,24 +78,19 @@ Tformuleform::Tformuleform(QWidget* parent) : QDialog(parent) {
     auto* body = new QHBoxLayout;
     layout->addLayout(body, 1);
     const tinsertfunction insert = [this](const std::string& text) { zendtext(text); };
-    auto* keys = new QGridLayout;
-    BuildKeypad(this, keys, OperatorButtons, insert, Digits, Operators);
-    auto* keypad = new QVBoxLayout;
-    keypad->addLayout(keys);
-    keypad->addStretch(1);
-    body->addLayout(keypad);
+    BuildKeypad(this, body, OperatorButtons, insert, Digits, Operators);
     buttons_ = std::make_unique<tvariablebuttons>(this, 7, 7, 8, insert);
     VariableButtons = buttons_->Buttons;
     ScrollBar1 = buttons_->ScrollBar1;
     body->addLayout(buttons_->Layout());
 
     auto* side = new QVBoxLayout;
-    SpecialButton = PaletteButton(this, QStringLiteral("SpecialButton"), QStringLiteral("Special functions"));
-    OverviewButton = PaletteButton(this, QStringLiteral("OverviewButton"), QStringLiteral("View labels \nand variables"));
-    OKBtn = PaletteButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"));
-    OKBtn->setDefault(true);
-    CancelBtn = PaletteButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"));
-    HelpBtn = PaletteButton(this, QStringLiteral("HelpBtn"), QStringLiteral("Help"));
+    const twindowbuttons own = FormulaWindowButtons(this);
+    SpecialButton = own.special;
+    OverviewButton = own.overview;
+    OKBtn = own.ok;
+    CancelBtn = own.cancel;
+    HelpBtn = own.help;
     side->addWidget(SpecialButton);
     side->addWidget(OverviewButton);
     side->addStretch(1);
@@ -260,8 +255,5 @@ void Tformuleform::done(int result) {
     QDialog::done(result);
 }
 
-tformulaforms::tformulaforms() : formule_(std::make_unique<Tformuleform>()) { formuleform = formule_.get(); }
-
-tformulaforms::~tformulaforms() { formuleform = nullptr; }
 
 }  // namespace stats

@@ -102,15 +102,8 @@ private:
 // The shared instance while the holder lives; null otherwise.
 extern Tformuleform* formuleform;
 
-class tformulaforms {
-public:
-    tformulaforms();
-    ~tformulaforms();
-    tformulaforms(const tformulaforms&) = delete;
-    tformulaforms& operator=(const tformulaforms&) = delete;
-
-private:
-    std::unique_ptr<Tformuleform> formule_;
+struct tformulaforms : tsharedwindow<Tformuleform> {
+    tformulaforms() : tsharedwindow(formuleform) {}
 };
 
 }  // namespace stats
