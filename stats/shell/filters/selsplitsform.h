@@ -8,29 +8,17 @@
 // caption and hides RemoveButton; OK then applies nothing and the opener reads Condition().
 #pragma once
 
-#include <QDialog>
-#include <QPointer>
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "stats/formula/recordcondition.h"
-#include "stats/shell/filters/formulapalette.h"
-#include "stats/shell/filters/toonallform.h"
+#include "stats/shell/filters/formulawindow.h"
 
 class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QScrollBar;
 
 namespace stats {
 
-class tsetup;
-class tvariabele;
-
-class Tselsplitsform : public QDialog {
+class Tselsplitsform : public tformulawindow {
     Q_OBJECT
 
 public:
@@ -45,46 +33,22 @@ public:
     // Forgets the previous compiled code, compiles the condition in the field, enables the
     // remove-selection button when cases are excluded and fills the variable buttons.
     void prepareform();
-    // Replaces the field's selection with the text (inserts it at the caret when nothing is
-    // selected) and gives the field the focus.
-    void zendtext(const std::string& text);
 
     // The condition as typed.
     std::string Condition() const;
     // The condition compiled; empty while it is empty or invalid.
     const formula::tcondition& Compiled() const { return compiled_; }
-    // The variables the buttons page through: integer, real and labels variables in order, then
-    // null for the record number.
-    const std::vector<const tvariabele*>& ButtonList() const { return buttons_->List(); }
-    // The overview window while it is open.
-    TtoonallForm* Overview() const { return overview_; }
 
-    QLabel* Label1 = nullptr;  // "Formula"
-    QLineEdit* Edit1 = nullptr;
-    std::vector<QPushButton*> Digits;           // "Digit0" .. "Digit9"
-    std::vector<QPushButton*> Operators;        // "Operator100" .. by tag
-    std::vector<QPushButton*> VariableButtons;  // "VariableButton0" .. "VariableButton7"
-    QScrollBar* ScrollBar1 = nullptr;
-    QPushButton* ClearButton = nullptr;
-    QPushButton* SpecialButton = nullptr;   // "Special functions"
-    QPushButton* OverviewButton = nullptr;  // "View labels \nand variables"
+    QLabel* Label1 = nullptr;               // "Formula"
     QPushButton* RemoveButton = nullptr;    // "Remove present\nselection"
-    QPushButton* HelpBtn = nullptr;
-    QPushButton* CancelBtn = nullptr;
-    QPushButton* OKBtn = nullptr;
-    QMenu* FunctionMenu = nullptr;  // the four groups, built once
 
 private:
     void Recompile();
-    void ShowFunctionMenu();
-    void OpenOverview();
     void RemoveSelection();
     void OKClick();
 
     tsetup* dataset_ = nullptr;
     formula::tcondition compiled_;
-    std::unique_ptr<tvariablebuttons> buttons_;
-    QPointer<TtoonallForm> overview_;
 };
 
 // The shared instance while the holder below lives; null otherwise.

@@ -17,7 +17,6 @@
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "stats/data/dataset.h"
-#include "stats/draw/helptopic.h"
 #include "stats/formula/formulaeval.h"
 #include "stats/formula/formulascript.h"
 #include "stats/math/variableops.h"
@@ -34,21 +33,21 @@ namespace {
 QString Q(const std::string& s) { return codec::ToQString(s); }
 std::string S(const QString& s) { return codec::FromQString(s); }
 
-constexpr int HelpContext = 1200;
 constexpr int ItemRole = Qt::UserRole;
 
-const std::vector<toperatorkey> OperatorButtons = {{100, "."}, {101, "+"}, {102, "-"},    {103, "*"}, {104, "/"},
-                                                   {106, "/"}, {107, "^"}, {108, "|  |"}, {109, "("}, {110, ")"}};
+const tformulawindowshape Shape = {
+    7, 7, 8,
+    {{100, "."}, {101, "+"}, {102, "-"}, {103, "*"}, {104, "/"}, {106, "/"}, {107, "^"}, {108, "|  |"}, {109, "("},
+     {110, ")"}},
+    {2, 3, 0, -1}, true, 1200};
 
 bool TargetKind(const tvariabele& v) { return v.kind == KindReal || v.kind == KindInteger || v.kind == KindLabels; }
 
 }  // namespace
 
-Tformuleform::Tformuleform(QWidget* parent) : QDialog(parent) {
+Tformuleform::Tformuleform(QWidget* parent) : tformulawindow(parent, Shape) {
     setObjectName(QStringLiteral("formuleform"));
     setWindowTitle(QStringLiteral("Calculate"));
-    auto* layout = new QVBoxLayout(this);
-
     GroupBox1 = new QGroupBox(QStringLiteral("Formula"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* row = new QHBoxLayout(GroupBox1);
@@ -58,64 +57,23 @@ Tformuleform::Tformuleform(QWidget* parent) : QDialog(parent) {
     ComboBox1->setMinimumWidth(140);
     Label1 = new QLabel(QStringLiteral("="), GroupBox1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Edit1 = new QLineEdit(GroupBox1);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setToolTip(QStringLiteral("Formula to calculate"));
-    ClearButton = PaletteButton(GroupBox1, QStringLiteral("ClearButton"), QStringLiteral("C"));
-    ClearButton->setToolTip(QStringLiteral("Clear"));
-    ClearButton->setFixedWidth(36);
     row->addWidget(ComboBox1);
     row->addWidget(Label1);
     row->addWidget(Edit1, 1);
     row->addWidget(ClearButton);
-    layout->addWidget(GroupBox1);
-
+    Top()->addWidget(GroupBox1);
     CheckBox1 = new QCheckBox(QStringLiteral("Apply formula to all records"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setChecked(true);
-    layout->addWidget(CheckBox1);
-
-    auto* body = new QHBoxLayout;
-    layout->addLayout(body, 1);
-    const tinsertfunction insert = [this](const std::string& text) { zendtext(text); };
-    BuildKeypad(this, body, OperatorButtons, insert, Digits, Operators);
-    buttons_ = std::make_unique<tvariablebuttons>(this, 7, 7, 8, insert);
-    VariableButtons = buttons_->Buttons;
-    ScrollBar1 = buttons_->ScrollBar1;
-    body->addLayout(buttons_->Layout());
-
-    auto* side = new QVBoxLayout;
-    const twindowbuttons own = FormulaWindowButtons(this);
-    SpecialButton = own.special;
-    OverviewButton = own.overview;
-    OKBtn = own.ok;
-    CancelBtn = own.cancel;
-    HelpBtn = own.help;
-    side->addWidget(SpecialButton);
-    side->addWidget(OverviewButton);
-    side->addStretch(1);
-    for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn}) side->addWidget(b);
-    body->addLayout(side);
-
-    FunctionMenu = BuildFunctionMenu(this, {2, 3, 0, -1}, true, " AND ", " OR ", insert);
+    Top()->addWidget(CheckBox1);
     formula::FormulaListFileName.clear();
 
     connect(Edit1, &QLineEdit::textChanged, this, [this] {
         if (!filling_) typed = true;
     });
-    connect(ClearButton, &QPushButton::clicked, this, [this] {
-        Edit1->clear();
-        Edit1->setFocus();
-    });
     connect(ComboBox1, &QComboBox::activated, this, &Tformuleform::TargetChosen);
-    connect(SpecialButton, &QPushButton::clicked, this, [this] {
-        FunctionMenu->popup(SpecialButton->mapToGlobal(QPoint(SpecialButton->width(), 0)));
-    });
-    connect(OverviewButton, &QPushButton::clicked, this, &Tformuleform::OpenOverview);
-    connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    resize(640, 330);
 }
 
 Tformuleform::~Tformuleform() {
@@ -153,14 +111,7 @@ void Tformuleform::FillTargets() {
     ComboBox1->setCurrentIndex(chosen);
 }
 
-void Tformuleform::filllistbox() { buttons_->Fill(FormulaButtonList(dataset_)); }
-
 bool Tformuleform::AllRecords() const { return CheckBox1->isHidden() || CheckBox1->isChecked(); }
-
-void Tformuleform::zendtext(const std::string& text) {
-    Edit1->insert(Q(text));
-    Edit1->setFocus();
-}
 
 void Tformuleform::TargetChosen(int index) {
     if (!dataset_) return;
@@ -217,8 +168,6 @@ void Tformuleform::NewVariableStep() {
     FillTargets();
 }
 
-void Tformuleform::OpenOverview() { OpenFormulaOverview(this, overview_, buttons_->List()); }
-
 bool Tformuleform::Compute() {
     Edit1->setFocus();
     const std::string text = rtl::Trim(S(Edit1->text()));
@@ -251,7 +200,7 @@ bool Tformuleform::Compute() {
 
 void Tformuleform::done(int result) {
     if (result == QDialog::Accepted && !Compute()) return;
-    if (overview_) overview_->close();
+    CloseOverview();
     QDialog::done(result);
 }
 

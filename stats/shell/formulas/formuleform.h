@@ -10,24 +10,14 @@
 //     if (formuleform->exec() == QDialog::Accepted || formuleform->newvariable) ...refresh...
 #pragma once
 
-#include <QDialog>
-#include <QPointer>
 #include <functional>
-#include <memory>
-#include <string>
-#include <vector>
 
-#include "stats/shell/filters/formulapalette.h"
-#include "stats/shell/filters/toonallform.h"
+#include "stats/shell/filters/formulawindow.h"
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QScrollBar;
 
 namespace stats {
 
@@ -37,7 +27,7 @@ class tsetup;
 // variables through it; without one the change simply runs.
 using tvariablechange = std::function<void(const std::function<void()>&)>;
 
-class Tformuleform : public QDialog {
+class Tformuleform : public tformulawindow {
     Q_OBJECT
 
 public:
@@ -55,31 +45,15 @@ public:
 
     // The activation: targets, check box, variable buttons; the formula field emptied.
     void FormActivate();
-    // Puts the text in place of the field's selection (at the caret) and gives it the focus.
-    void zendtext(const std::string& text);
     // Fills the variable-button list and the seven buttons.
-    void filllistbox();
+    void filllistbox() { FillButtons(dataset_); }
     // "Apply formula to all records": hidden (every case selected) or checked.
     bool AllRecords() const;
-    TtoonallForm* Overview() const { return overview_; }
-    const std::vector<const tvariabele*>& ButtonList() const { return buttons_->List(); }
 
     QGroupBox* GroupBox1 = nullptr;  // "Formula"
     QComboBox* ComboBox1 = nullptr;  // the variable to fill
     QLabel* Label1 = nullptr;        // "="
-    QLineEdit* Edit1 = nullptr;      // the formula
     QCheckBox* CheckBox1 = nullptr;  // "Apply formula to all records"
-    std::vector<QPushButton*> Digits;
-    std::vector<QPushButton*> Operators;
-    std::vector<QPushButton*> VariableButtons;
-    QScrollBar* ScrollBar1 = nullptr;
-    QPushButton* ClearButton = nullptr;
-    QPushButton* SpecialButton = nullptr;
-    QPushButton* OverviewButton = nullptr;
-    QPushButton* OKBtn = nullptr;
-    QPushButton* CancelBtn = nullptr;
-    QPushButton* HelpBtn = nullptr;
-    QMenu* FunctionMenu = nullptr;
 
     void done(int result) override;
 
@@ -90,12 +64,9 @@ private:
     void FillTargets();
     void TargetChosen(int index);
     void NewVariableStep();
-    void OpenOverview();
     bool Compute();
 
     tsetup* dataset_ = nullptr;
-    std::unique_ptr<tvariablebuttons> buttons_;
-    QPointer<TtoonallForm> overview_;
     bool filling_ = false;
 };
 
