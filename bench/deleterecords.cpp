@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <cstdio>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/fastest.h"
 #include "stats/data/dataset.h"
 #include "stats/math/casecommands.h"
 
@@ -23,13 +23,6 @@ namespace {
 using namespace stats;
 
 constexpr int Cases = 1000000;
-
-std::map<std::string, double> Fastest;
-
-void Note(const std::string& name, double ms) {
-    auto [it, fresh] = Fastest.emplace(name, ms);
-    if (!fresh) it->second = std::min(it->second, ms);
-}
 
 std::unique_ptr<tsetup> HalfDeselected() {
     auto ds = NewDataSet();
@@ -76,7 +69,7 @@ void Rounds(benchmark::State& state, const char* name, Make make, Run run) {
         run(subject);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(ms / 1000);
-        Note(name, ms);
+        bench::NoteRound(name, ms);
         benchmark::DoNotOptimize(subject);
     }
 }
@@ -113,20 +106,12 @@ BENCHMARK(BM_NativeRange)->UseManualTime()->Iterations(5)->Unit(benchmark::kMill
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    auto line = [](const char* what, const char* ours, const char* native) {
-        const double o = Fastest.count(ours) ? Fastest[ours] : 0;
-        const double n = Fastest.count(native) ? Fastest[native] : 0;
-        char text[200];
-        std::snprintf(text, sizeof text, "%s of %d cases: %.1f ms (goal under 100 ms), native erase %.1f ms, ratio %.2f",
-                      what, Cases, o, n, n > 0 ? o / n : 0.0);
-        std::cout << text << std::endl;
-    };
+    if (!bench::RunBenchmarks(argc, argv)) return 1;
+    const std::string cases = " of " + std::to_string(Cases) + " cases:";
     std::cout << "\n";
-    line("Delete non selected records (half)", "BM_DeleteNonSelected", "BM_NativeErase");
-    line("Delete records (the middle half)", "BM_DeleteRange", "BM_NativeRange");
+    bench::PrintComparison("Delete non selected records (half)" + cases, "ms", 100, "native erase", "BM_DeleteNonSelected",
+                           "BM_NativeErase");
+    bench::PrintComparison("Delete records (the middle half)" + cases, "ms", 100, "native erase", "BM_DeleteRange",
+                           "BM_NativeRange");
     return 0;
 }

@@ -47,6 +47,8 @@ SUB_FLOORS = {
         # The variable dialogs serve the data table and the recoding and formula dialogs.
         ["choice", "charts", "analysis", "survey", "modules/**", "shell/variables/**"],
         ["shell/importforms", "shell/recode"],  # the data table's file and recoding dialogs
+        ["shell/filters"],  # the record filters and the overview window of the formula windows
+        ["shell/formulas"],  # the formula dialog and the formula list
         ["shell/state/**", "shell/tilemenu/**", "shell/datatable/**"],
         ["shell"],  # the shell itself assembles its sub-folders
     ],

@@ -18,6 +18,8 @@
 #include "stats/output/outputforms.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/shell/commandline.h"
+#include "stats/shell/filters/selsplitsform.h"
+#include "stats/shell/formulas/formuleform.h"
 #include "stats/shell/resourcesform.h"
 #include "stats/shell/mainform.h"
 #include "stats/shell/state/shellstate.h"
@@ -39,7 +41,9 @@ int RunMainBlock() {
     SetUpApplication();
 
     toutputforms outputs;
+    tformulaforms formulas;  // the formula dialog, second of the shared windows
     tchoiceforms choices;
+    tfilterforms filters;  // the formula filter, after the choice dialogs
     timportforms imports;
     trecodeforms recodes;
     common::InstallMessageDialogs();

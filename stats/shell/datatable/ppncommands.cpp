@@ -24,6 +24,11 @@
 #include "stats/shell/datatable/aggregateform.h"
 #include "stats/shell/datatable/ppncontrols.h"
 #include "stats/shell/datatable/steekproefform.h"
+#include "stats/shell/filters/sellabelform.h"
+#include "stats/shell/filters/selsplitsform.h"
+#include "stats/formula/formulascript.h"
+#include "stats/shell/formulas/formuleform.h"
+#include "stats/shell/formulas/lijstformulesform.h"
 #include "stats/shell/settings/ontwerpindelingsform.h"
 #include "stats/shell/variables/nieuwvarsform.h"
 #include "stats/shell/variables/ontwerpform.h"
@@ -76,6 +81,12 @@ bool Tppnform::RunCommand(const QString& name) {
     else if (n == "Divide1" || n == "Divide2") DivideCommand();
     else if (n == "Drawonesample1") DrawOneSampleCommand();
     else if (n == "Aggregation1") AggregationCommand();
+    else if (n == "Filter1") FilterCommand(false);
+    else if (n == "Filter2") FilterCommand(true);
+    else if (n == "Filterwithformula1" || n == "Filterwithformula2") FormulaFilterCommand();
+    else if (n == "Calculate1") CalculateCommand(false);
+    else if (n == "Calculate2") CalculateCommand(true);
+    else if (n == "Listofformulas1") FormulaListCommand();
     else return false;
     return true;
 }
@@ -458,6 +469,104 @@ void Tppnform::AggregationCommand() {
     if (common::ShowMessageBox("Done. You can now look at the aggregated dataset in Data plot. Do you wish to do so?",
                                "", common::mtInformation, common::mbYesNo) == common::mrYes)
         done(SwitchDataModeResult);
+}
+
+// ---------------------------------------------------------------- filters
+
+void Tppnform::FilterCommand(bool preselect) {
+    tsetup* ds = DataSet();
+    if (!ds) return;
+    Tsellabelform d(this);
+    d.SetDataSet(ds);
+    d.removeselection = [this] { opheffenselectie(); };
+    d.prepareform(preselect ? menuVariable_ : nullptr);
+    if (execdialog(d) == QDialog::Accepted) {
+        InvalidateVariableSummaries(*ds);
+        invalidategrids();
+    }
+    maakcaption();
+}
+
+void Tppnform::FormulaFilterCommand() {
+    tsetup* ds = DataSet();
+    if (!ds) return;
+    // The shared instance keeps its condition between uses; without one (a window made on its
+    // own) a dialog of this use serves.
+    std::unique_ptr<Tselsplitsform> own;
+    Tselsplitsform* d = selsplitsform;
+    if (!d) {
+        own = std::make_unique<Tselsplitsform>(this);
+        d = own.get();
+    }
+    d->SetDataSet(ds);
+    d->removeselection = [this] { opheffenselectie(); };
+    d->prepareform();
+    const int result = execdialog(*d);
+    d->removeselection = nullptr;
+    d->SetDataSet(nullptr);
+    if (result == QDialog::Accepted) {
+        InvalidateVariableSummaries(*ds);
+        invalidategrids();
+    }
+    maakcaption();
+}
+
+// ---------------------------------------------------------------- computed variables
+
+void Tppnform::CalculateCommand(bool onvariable) {
+    tsetup* ds = DataSet();
+    if (!ds) return;
+    std::unique_ptr<Tformuleform> own;
+    Tformuleform* d = formuleform;
+    if (!d) {
+        own = std::make_unique<Tformuleform>(this);
+        d = own.get();
+    }
+    tvariabele* target = onvariable ? menuVariable_ : nullptr;
+    if (target && target->kind != KindInteger && target->kind != KindReal && target->kind != KindLabels)
+        target = nullptr;
+    d->SetDataSet(ds);
+    ds->formulavariable = target;
+    d->newvariable = false;
+    d->setWindowTitle(QStringLiteral("Calculate"));
+    d->changevariables = [this](const std::function<void()>& change) {
+        KeepVariables(change);
+        MakeShowVarList();
+        invalidategrids();
+    };
+    const int count = ds->variables->Count();
+    busy = true;
+    const int result = execdialog(*d);
+    d->changevariables = nullptr;
+    if (result == QDialog::Accepted || d->newvariable) {
+        if (count != ds->variables->Count()) MakeShowVarList();
+        ds->firststatsvalid = false;
+        ds->secondstatsvalid = false;
+        invalidategrids();
+    }
+    busy = false;
+    invalidategrids();
+}
+
+void Tppnform::FormulaListCommand() {
+    tsetup* ds = DataSet();
+    if (!ds) return;
+    if (formuleform) formuleform->SetDataSet(ds);
+    Tlijstformulesform d(this);
+    d.SetDataSet(ds);
+    d.changedata = [this](const std::function<void()>& change) {
+        KeepVariables(change);
+        MakeShowVarList();
+        invalidategrids();
+    };
+    d.SetLines(formula::FormulaListLines);
+    d.prepareform();
+    if (execdialog(d) == QDialog::Accepted) formula::FormulaListLines = d.Lines();
+    // An apply that stopped at a fault has changed the data set too.
+    geeftelling();
+    MakeShowVarList();
+    ResetBlankCase(*ds);
+    invalidategrids();
 }
 
 }  // namespace stats

@@ -1407,7 +1407,14 @@ void Tppnform::ShowColumnPopup(int col, const QPoint& at) {
     QAction* divide = item("Divide2", "Divide");
     QAction* undoDivision = item("Undodivision2", "Undo division");
     undoDivision->setEnabled(ds->grouped);
-    QAction* filter = item("Selectionfilter2", "Selection filter");
+    QMenu* filters = m->addMenu(QStringLiteral("Selection filter"));
+    filters->menuAction()->setObjectName(QStringLiteral("Selectionfilter2"));
+    for (auto [objectName, caption] : {std::pair{"Filter2", "Filter"}, std::pair{"Filterwithformula2", "Filter with formula"}}) {
+        QAction* a = filters->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromUtf8(objectName));
+        connect(a, &QAction::triggered, this, [this, a] { emit commandChosen(a->objectName()); });
+    }
+    QAction* filter = filters->menuAction();
     QAction* delNonSel = item("Deletenonselectedrecords2", "Delete non selected records");
     QAction* undoSel = item("Undoselection2", "Undo selection");
     undoSel->setEnabled(ds->deselectedcount > 0);

@@ -277,6 +277,12 @@ private:
     void DrawOneSampleCommand();
     // Options - "Aggregation": the aggregation dialog; the result in the data plot on request.
     void AggregationCommand();
+    // "Filter" (preselect: from the column popup, on menuVariable) and "Filter with formula".
+    void FilterCommand(bool preselect);
+    void FormulaFilterCommand();
+    // "Calculate" (onvariable: "Calculate %s" on menuVariable) and "List of formulas".
+    void CalculateCommand(bool onvariable);
+    void FormulaListCommand();
     // Undoes a division after the variables changed, with the caption.
     void opheffensplitsing();
     // Runs a change of the data set's variable list and finds the remembered variables again.

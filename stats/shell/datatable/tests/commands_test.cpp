@@ -21,26 +21,17 @@
 #include "stats/data/grouping.h"
 #include "stats/math/variableops.h"
 #include "stats/shell/datatable/ppnform.h"
+#include "stats/shell/datatable/tests/onnext.h"
 #include "stats/shell/variables/nieuwvarsform.h"
 #include "stats/shell/variables/ontwerpform.h"
 #include "stats/shell/variables/ontwerpvarform.h"
 #include "stats/widgets/listgrid.h"
 #include "testsupport/qtapp.h"
-#include "testsupport/ui/modal.h"
 
 using namespace stats;
 using widgets::TDrawGrid;
 
 namespace {
-
-template <class Dialog>
-void OnNext(std::function<void(Dialog&)> act) {
-    testsupport::OnNextModal([act](QWidget* w) {
-        auto* d = qobject_cast<Dialog*>(w);
-        ASSERT_NE(d, nullptr) << w->metaObject()->className();
-        act(*d);
-    });
-}
 
 void ChooseKind(tvariabledialog& d, const char* kind) {
     const int i = d.ComboBox1->findText(QString::fromUtf8(kind));

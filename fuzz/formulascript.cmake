@@ -1,0 +1,1 @@
+suite_fuzz(NAME formulascript SOURCE ${SUITE_ROOT}/fuzz/formulascript.cpp LIBS stats_formula)
