@@ -26,7 +26,11 @@ bool NoSpread(extended within, extended scale) {
 }  // namespace
 
 void tonewayanova::Clear() {
+    // The case list keeps its room: a run over a big data set then touches no fresh pages.
+    std::vector<tanovacase> room = std::move(included);
+    room.clear();
     *this = tonewayanova();
+    included = std::move(room);
 }
 
 tonewayanova::tstatus tonewayanova::Prepare(tsetup& dataset, const tvariabele* variable, bool levenemedian) {
@@ -41,7 +45,7 @@ tonewayanova::tstatus tonewayanova::Prepare(tsetup& dataset, const tvariabele* v
 
     // Gathering.
     for (auto& c : classes) c->Reset();
-    included.reserve(dataset.cases->Count());
+    included.reserve(size_t(dataset.cases->Count()));
     for (tpersoon& c : *dataset.cases) {
         c.mark = false;
         if (!c.selected || c.firstclass == MissingInteger || c.firstclass < 0 || c.firstclass >= k) continue;
