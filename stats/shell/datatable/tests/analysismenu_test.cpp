@@ -286,7 +286,8 @@ TEST_F(AnalysisMenu, TheHiddenOneFactorEntryOpensTheAnalysisOfVariance) {
     Make({{"x", KindReal, {1, 2, 3, 4}}, {"g", KindInteger, {1, 1, 2, 2}}, {"t", KindText, {}}});
     Open();
     QAction* entry = Action("ANOVAonefactor1");
-    ASSERT_FALSE(entry->isVisible());
+    // Its menu is hidden: only a trigger reaches it.
+    ASSERT_FALSE(Action("Morestatistics1")->isVisible());
     bool seen = false;
     OnNext<TANOVAform>([&](TANOVAform& f) {
         seen = true;
