@@ -181,7 +181,8 @@ TANOVAform::TANOVAform(QWidget* parent) : QDialog(parent) {
     DrawGrid1->SetColCount(6);
     DrawGrid1->SetRowCount(4);
     DrawGrid1->SetRowHeight(0, 35);
-    DrawGrid1->SetDefaultColWidth(95);
+    DrawGrid1->SetDefaultColWidth(100);
+    DrawGrid1->SetColWidth(0, 110);
     DrawGrid5->SetColCount(4);
     DrawGrid5->SetRowCount(2);
     DrawGrid5->SetDefaultColWidth(120);
@@ -292,7 +293,11 @@ void TANOVAform::prepareform() {
     if (!prepared_) PageControl1->setCurrentIndex(0);
     for (int i = 1; i < PageControl1->count(); ++i) PageControl1->setTabEnabled(i, prepared_);
     vulstringgrid();
-    for (widgets::TDrawGrid* g : {DrawGrid1, DrawGrid2, DrawGrid3, DrawGrid4, DrawGrid5, DrawGrid6}) g->Invalidate();
+    // The grids only show results: no highlighted cell.
+    for (widgets::TDrawGrid* g : {DrawGrid1, DrawGrid2, DrawGrid3, DrawGrid4, DrawGrid5, DrawGrid6}) {
+        g->SetSelection({-1, -1, -1, -1});
+        g->Invalidate();
+    }
     PaintBox1->update();
 }
 
