@@ -217,6 +217,14 @@ TEST(OneWayAnova, WithoutSpreadOrWithAnEmptyClassNothingIsAvailable) {
         EXPECT_FALSE(f.anova.anovaready);
     }
     {
+        // Two values per class at equal distance from its mean: Levene's denominator is 0, the
+        // rest of the analysis stands.
+        tfixture f({{1, 3}, {5, 7}, {8, 10}});
+        EXPECT_EQ(f.Run(), tonewayanova::ready);
+        EXPECT_EQ(f.anova.levene, MissingReal);
+        EXPECT_EQ(f.anova.leveneprobability, MissingReal);
+    }
+    {
         // A class without an included case is named; a deselected case does not count.
         tfixture f({{1, 2}, {3}, {4, 5}});
         (*f.ds->cases)[2].selected = false;
