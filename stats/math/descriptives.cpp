@@ -321,6 +321,9 @@ void tstatistic::Reset() {
     sumofsquares = 0;
     mean = MissingReal;
     sd = MissingReal;
+    median = MissingReal;
+    deviationsum = 0;
+    deviationsquares = 0;
 }
 
 namespace {

@@ -23,7 +23,7 @@ public:
     tstatistic(const tstatistic&) = default;
     tstatistic& operator=(const tstatistic&) = default;
 
-    // Count and sums 0, mean and sd missing.
+    // Count and sums 0, mean, sd and median missing, deviation sums 0.
     void Reset();
     // count + 1, sum + x, sum of squares + x².
     void AddValue(extended x) {
@@ -37,6 +37,12 @@ public:
     extended sumofsquares = 0;
     extended mean = MissingReal;  // sum / count
     extended sd = MissingReal;    // divisor n (PopulationSD)
+    // Filled by the one-way analysis of variance only: the class median (median setting on),
+    // and Levene's sums of the absolute deviations z: first the sum of z and of z², then the
+    // class mean of z and the within-class sum of squares of z.
+    extended median = MissingReal;
+    extended deviationsum = 0;
+    extended deviationsquares = 0;
 };
 
 // The collected values of a variable: one item per usable case with its classes in the data

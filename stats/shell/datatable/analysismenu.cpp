@@ -10,6 +10,7 @@
 
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
+#include "stats/analysis/ui/anovaform.h"
 #include "stats/charts/ui/besstaform.h"
 #include "stats/charts/ui/showfrekform.h"
 #include "stats/data/dataset.h"
@@ -131,7 +132,8 @@ const std::vector<tanalysismenuitem>& AnalysisMenuItems() {
         {"Morestatistics1", "Independentsamples1", "Independent samples (t-test+)", nullptr,
          "Onafhanklijkesteekproeventtoets1Click", false, false},
         {"Morestatistics1", "Kendall1", "Kendall's tau and Spearman's rho", nullptr, "kendall1Click", false, false},
-        {"Morestatistics1", "ANOVAonefactor1", "ANOVA (one factor)", nullptr, "Variantieanalyse1Click", false, false},
+        {"Morestatistics1", "ANOVAonefactor1", "ANOVA (one factor)", &P::Variantieanalyse1Click,
+         "Variantieanalyse1Click", false, false},
         {"Morestatistics1", "ANOVAtwofactors1", "ANOVA (two factors)", nullptr, "Variantieanalyse2Click", false, false},
         {"Bulkoutput1", "Bulkdescriptivestatistics1", "Descriptive statistics", nullptr, "Centrummaten2Click", false,
          false},
@@ -313,6 +315,11 @@ void Tppnform::Frequentietabel1Click(QObject*) {
     });
     // The table went to the data plot: this window gives way to it.
     if (result == SwitchDataModeResult) done(SwitchDataModeResult);
+}
+
+void Tppnform::Variantieanalyse1Click(QObject*) {
+    RunAnalysisEntry(AnalysisEntry("Variantieanalyse1Click", false),
+                     [&](std::vector<tvariabele*>&) { OpenAnovaForm(this); });
 }
 
 }  // namespace stats

@@ -159,6 +159,8 @@ public:
     // "Frequency-table"; when the table goes to the data plot (result 30) this window closes
     // with 30 too.
     void Frequentietabel1Click(QObject* sender = nullptr);
+    // "ANOVA (one factor)": the one-way analysis of variance window on the current data set.
+    void Variantieanalyse1Click(QObject* sender = nullptr);
 
 signals:
     // The command of a menu entry whose work lies outside this window's views (file, variable,

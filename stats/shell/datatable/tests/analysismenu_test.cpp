@@ -3,6 +3,7 @@
 // entries driven through their menu items and dialogs.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
+#include "stats/analysis/ui/anovaform.h"
 #include "stats/charts/ui/besstaform.h"
 #include "stats/charts/ui/showfrekform.h"
 #include "stats/choice/choiceforms.h"
@@ -153,7 +155,7 @@ TEST_F(AnalysisMenu, TheProfileShowsEachEntryAndNothingOffersTheHiddenOnes) {
         ASSERT_NE(a, nullptr) << item.name;
         if (!a->menu() && a->isEnabled()) enabled.insert(item.name);
     }
-    EXPECT_EQ(enabled, (std::set<std::string>{"Descriptivestatistics1", "Frequencytable1"}));
+    EXPECT_EQ(enabled, (std::set<std::string>{"ANOVAonefactor1", "Descriptivestatistics1", "Frequencytable1"}));
     // "Bulk output" is a submenu of the three bulk entries.
     ASSERT_NE(Action("Bulkoutput1")->menu(), nullptr);
     EXPECT_EQ(Action("Bulkoutput1")->menu()->actions().size(), 3);
@@ -279,3 +281,24 @@ TEST_F(AnalysisMenu, TheFrequencyTableOnItsVariableAndItsResultThirtyClosesTheTa
 }
 
 }  // namespace
+
+TEST_F(AnalysisMenu, TheHiddenOneFactorEntryOpensTheAnalysisOfVariance) {
+    Make({{"x", KindReal, {1, 2, 3, 4}}, {"g", KindInteger, {1, 1, 2, 2}}, {"t", KindText, {}}});
+    Open();
+    QAction* entry = Action("ANOVAonefactor1");
+    // Its menu is hidden: only a trigger reaches it.
+    ASSERT_FALSE(Action("Morestatistics1")->isVisible());
+    bool seen = false;
+    OnNext<TANOVAform>([&](TANOVAform& f) {
+        seen = true;
+        EXPECT_EQ(S(f.windowTitle()), "Analysis of Variance and Kruskall-Wallis");
+        // Both lists hold the numeric variables with two values.
+        EXPECT_EQ(f.ComboBox2->count(), 2);
+        EXPECT_EQ(f.ComboBox3->count(), 2);
+        EXPECT_EQ(S(f.ComboBox3->itemText(1)), "g");
+        EXPECT_FALSE(f.Prepared());
+        f.OKBtn->click();
+    });
+    entry->trigger();
+    EXPECT_TRUE(seen);
+}

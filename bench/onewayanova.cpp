@@ -1,0 +1,155 @@
+// The one-way analysis of variance over a data set of 1 000 000 cases in 10 classes: gathering,
+// Levene's test, Kruskal-Wallis, the table, the 45 pairs and the subsets (goal under 500 ms),
+// with the class means and with the class medians (one more sort). The native reference does
+// the same arithmetic on a plain array of values and classes: one pass for the sums, the sorts
+// and the rank sums.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "stats/analysis/onewayanova.h"
+#include "stats/data/dataset.h"
+#include "stats/math/descriptives.h"
+
+namespace {
+
+using namespace stats;
+
+constexpr int Cases = 1000000;
+constexpr int Classes = 10;
+
+struct tvalues {
+    uint64_t x = 0x9E3779B97F4A7C15u;
+    uint64_t Next() {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return x;
+    }
+};
+
+// A real with two decimals (many ties) and a label variable of ten classes with shifted means.
+tsetup& Shared() {
+    static std::unique_ptr<tsetup> ds = [] {
+        tvalues values;
+        auto d = NewDataSet();
+        d->variables->Add(tvariabele::Create("x", KindReal));
+        d->variables->Add(tvariabele::Create("g", KindLabels));
+        LayoutCaseRecord(*d->variables);
+        ResetBlankCase(*d);
+        d->cases->Reserve(Cases);
+        auto& v = *d->variables;
+        tgegrecord h;
+        for (int c = 0; c < Cases; ++c) {
+            tpersoon& p = AddCase(*d);
+            int32_t g = int32_t(values.Next() % Classes);
+            h.intvalue = g + 1;
+            SetCaseValue(*d, v[1], p, h);
+            h.realvalue = extended(values.Next() % 100000) / 100 + g;
+            SetCaseValue(*d, v[0], p, h);
+        }
+        auto grouping = tindeling::Create();
+        grouping->variable = &v[1];
+        for (int k = 1; k <= Classes; ++k) {
+            auto l = tlabelrec::Create();
+            l->value = k;
+            l->text = "G" + std::to_string(k);
+            grouping->titles.push_back(l->text);
+            grouping->labels.Add(std::move(l));
+        }
+        d->firstgrouping = std::move(grouping);
+        d->grouped = true;
+        return d;
+    }();
+    return *ds;
+}
+
+void Analyse(benchmark::State& state, bool median) {
+    tsetup& ds = Shared();
+    tonewayanova anova;
+    for (auto _ : state) {
+        auto status = anova.Prepare(ds, &(*ds.variables)[0], median);
+        if (status != tonewayanova::ready) state.SkipWithError("the analysis was not available");
+        benchmark::DoNotOptimize(anova.K);
+    }
+    state.SetItemsProcessed(state.iterations() * Cases);
+}
+void BM_AnovaWithMeans(benchmark::State& state) { Analyse(state, false); }
+void BM_AnovaWithMedians(benchmark::State& state) { Analyse(state, true); }
+BENCHMARK(BM_AnovaWithMeans)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnovaWithMedians)->Unit(benchmark::kMillisecond);
+
+// The reference: values and classes read from the records into an array, sums per class, the
+// absolute deviations from the means, one sort by value and the tied rank sums.
+void BM_NativeReference(benchmark::State& state) {
+    tsetup& ds = Shared();
+    const tvariabele& x = (*ds.variables)[0];
+    const tvariabele& g = (*ds.variables)[1];
+    struct item {
+        extended value;
+        int32_t cls;
+    };
+    std::vector<item> items;
+    items.reserve(Cases);
+    for (auto _ : state) {
+        items.clear();
+        extended n[Classes] = {}, sum[Classes] = {}, squares[Classes] = {}, z[Classes] = {}, ranks[Classes] = {};
+        for (const tpersoon& c : *ds.cases) {
+            item it{CaseReal(x, c), CaseInteger(g, c) - 1};
+            n[it.cls] += 1;
+            sum[it.cls] += it.value;
+            squares[it.cls] += it.value * it.value;
+            items.push_back(it);
+        }
+        for (const item& it : items) z[it.cls] += std::fabs(it.value - sum[it.cls] / n[it.cls]);
+        std::sort(items.begin(), items.end(), [](const item& a, const item& b) { return a.value < b.value; });
+        size_t a = 0;
+        while (a < items.size()) {
+            size_t b = a + 1;
+            while (b < items.size() && items[b].value == items[a].value) ++b;
+            for (size_t i = a; i < b; ++i) ranks[items[i].cls] += extended(a + b - 1) / 2 + 1;
+            a = b;
+        }
+        benchmark::DoNotOptimize(ranks[0] + z[0] + squares[0]);
+    }
+    state.SetItemsProcessed(state.iterations() * Cases);
+}
+BENCHMARK(BM_NativeReference)->Unit(benchmark::kMillisecond);
+
+class tcollector : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+            times[r.run_name.str()] = r.GetAdjustedCPUTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    tcollector reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    auto line = [&](const char* what, const char* ours) {
+        auto o = reporter.times.find(ours), r = reporter.times.find("BM_NativeReference");
+        if (o == reporter.times.end() || r == reporter.times.end() || r->second <= 0) return;
+        std::printf("%s: ours %.1f ms (goal under 500 ms), native reference %.1f ms, ours / reference = %.2f\n", what,
+                    o->second, r->second, o->second / r->second);
+    };
+    std::printf("\n");
+    line("one-way analysis of variance, class means", "BM_AnovaWithMeans");
+    line("one-way analysis of variance, class medians", "BM_AnovaWithMedians");
+    return 0;
+}

@@ -1,0 +1,241 @@
+#include "stats/analysis/onewayanova.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "stats/math/matrices.h"
+#include "stats/numerics/axisscale.h"
+#include "stats/numerics/gammanormal.h"
+
+namespace stats {
+
+namespace {
+
+constexpr extended Alpha = 0.05L;
+constexpr int MaxKruskalClass = 1000;
+constexpr int MaxSubsets = 256;
+
+bool Finite(extended v) { return std::isfinite(v) && std::fabs(v) < MissingReal; }
+
+// A within sum of squares that rounding left a few units above zero counts as no spread.
+bool NoSpread(extended within, extended scale) {
+    return !(within > 64 * LDBL_EPSILON * std::fabs(scale));
+}
+
+}  // namespace
+
+void tonewayanova::Clear() {
+    // The case list keeps its room: a run over a big data set then touches no fresh pages.
+    std::vector<tanovacase> room = std::move(included);
+    room.clear();
+    *this = tonewayanova();
+    included = std::move(room);
+}
+
+tonewayanova::tstatus tonewayanova::Prepare(tsetup& dataset, const tvariabele* variable, bool levenemedian) {
+    Clear();
+    dependent = variable;
+    if (!dataset.grouped || !dataset.firstgrouping || !variable) return status = notprepared;
+    ComputeGroupStatistics(dataset);
+    classes = dataset.firststats;
+    titles = dataset.firstgrouping->titles;
+    k = int32_t(classes.size());
+    titles.resize(size_t(k));
+
+    // Gathering.
+    for (auto& c : classes) c->Reset();
+    included.reserve(size_t(dataset.cases->Count()));
+    for (tpersoon& c : *dataset.cases) {
+        c.mark = false;
+        if (!c.selected || c.firstclass == MissingInteger || c.firstclass < 0 || c.firstclass >= k) continue;
+        extended v = 0;
+        if (!GetCaseValue(dataset, *variable, c, v)) continue;
+        classes[size_t(c.firstclass)]->AddValue(v);
+        c.mark = true;
+        included.push_back({&c, v, c.firstclass});
+    }
+    N = int32_t(included.size());
+    for (auto& c : classes) {
+        if (c->count >= 1) c->mean = c->sum / c->count;
+        c->sd = PopulationSD(c->count, c->sumofsquares, c->sum);
+        c->deviationsum = c->deviationsquares = 0;
+    }
+    for (int i = 0; i < k; ++i) {
+        if (classes[size_t(i)]->count == 0) {
+            emptyclassindex = i;
+            return status = emptyclass;
+        }
+    }
+    if (k < 2 || N <= k) return status = notavailable;
+
+    // Levene's test: centres, absolute deviations, then the one-way F of the deviations.
+    if (levenemedian) {
+        std::sort(included.begin(), included.end(), [](const tanovacase& a, const tanovacase& b) {
+            return a.classindex != b.classindex ? a.classindex < b.classindex : a.value < b.value;
+        });
+        int s = 0;
+        for (auto& c : classes) {
+            int e = s + c->count - 1;
+            c->median = MedianOfSorted([&](int i) { return included[size_t(i)].value; }, s, e);
+            s = e + 1;
+        }
+    }
+    for (const tanovacase& c : included) {
+        tstatistic& cls = *classes[size_t(c.classindex)];
+        extended z = std::fabs(c.value - (levenemedian ? cls.median : cls.mean));
+        cls.deviationsum += z;
+        cls.deviationsquares += z * z;
+    }
+    extended Z = 0, SSWz = 0;
+    for (auto& c : classes) Z += c->deviationsum;
+    extended zbar = Z / N;
+    for (auto& c : classes) {
+        c->deviationsquares -= c->deviationsum * c->deviationsum / c->count;
+        c->deviationsum /= c->count;
+        SSWz += c->deviationsquares;
+    }
+    extended D = extended(k - 1) * SSWz;
+    extended A = 0;
+    for (auto& c : classes) A += c->count * (c->deviationsum - zbar) * (c->deviationsum - zbar);
+    A *= extended(N - k);
+    if (!NoSpread(SSWz, Z * Z / N + SSWz) && Finite(A / D)) {
+        levene = A / D;
+        leveneprobability = FisherUpperTail(k - 1, N - k, levene);
+    }
+
+    return status = Calculate() ? ready : notavailable;
+}
+
+bool tonewayanova::KruskalWallis() {
+    std::sort(included.begin(), included.end(),
+              [](const tanovacase& a, const tanovacase& b) { return a.value < b.value; });
+    if (k > MaxKruskalClass + 1 || N <= 1) return false;
+    T = 0;
+    size_t a = 0;
+    while (a < included.size()) {
+        size_t b = a + 1;
+        while (b < included.size() && included[b].value == included[a].value) ++b;
+        extended rank = extended(a + b - 1) / 2 + 1;
+        for (size_t i = a; i < b; ++i) ranksums[size_t(included[i].classindex)] += rank;
+        extended t = extended(b - a);
+        T += t * t * t - t;
+        a = b;
+    }
+    extended H = 0;
+    for (int i = 0; i < k; ++i)
+        if (classes[size_t(i)]->count > 0) H += ranksums[size_t(i)] * ranksums[size_t(i)] / classes[size_t(i)]->count;
+    extended n = N;
+    extended correction = 1 - T / (n * n * n - n);
+    if (!(correction > 0)) return false;
+    K = (12 * H / (n * (n + 1)) - 3 * (n + 1)) / correction;
+    return Finite(K);
+}
+
+bool tonewayanova::Calculate() {
+    ranksums.assign(size_t(k), 0);
+    kruskalready = KruskalWallis();
+    if (!kruskalready) K = MissingReal;
+
+    anovaready = false;
+    extended S2 = 0, Q = 0;
+    grandsum = 0;
+    for (auto& c : classes) {
+        S2 += c->sumofsquares;
+        grandsum += c->sum;
+        if (c->count > 0) Q += c->sum * c->sum / c->count;
+    }
+    if (N <= k || k < 2) return false;
+    SSB = Q - grandsum * grandsum / N;
+    SSW = S2 - Q;
+    SST = S2 - grandsum * grandsum / N;
+    MSB = SSB / (k - 1);
+    MSW = SSW / (N - k);
+    if (NoSpread(SSW, S2) || !Finite(MSB) || !Finite(MSW)) return false;
+    if (!FillPostHoc()) return false;
+    anovaready = true;
+    return true;
+}
+
+bool tonewayanova::FillPostHoc() {
+    sorted.clear();
+    pairs.clear();
+    sortedpairs.clear();
+    for (int i = 0; i < k; ++i) {
+        tgroup g;
+        const tstatistic& c = *classes[size_t(i)];
+        g.count = c.count;
+        g.sum = c.sum;
+        g.sumofsquares = c.sumofsquares;
+        g.mean = c.mean;
+        g.title = titles[size_t(i)];
+        g.classindex = i;
+        sorted.push_back(std::move(g));
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const tgroup& a, const tgroup& b) { return a.mean < b.mean; });
+
+    auto compare = [&](const tstatistic& a, const tstatistic& b, tposthoc& pair) {
+        if (a.count <= 0 || b.count <= 0) return true;
+        pair.difference = a.mean - b.mean;
+        extended q = std::fabs(pair.difference) / std::sqrt((MSW / 2) * (1.0L / a.count + 1.0L / b.count));
+        if (!Finite(q)) return false;
+        pair.probability = StudentizedRangeUpperTail(q, N - k, k);
+        return true;
+    };
+    pairs.reserve(size_t(k) * size_t(k - 1) / 2);
+    sortedpairs.reserve(pairs.capacity());
+    for (int i = 0; i + 1 < k; ++i) {
+        for (int j = i + 1; j < k; ++j) {
+            tposthoc p;
+            p.name = titles[size_t(i)] + " - " + titles[size_t(j)];
+            p.first = i;
+            p.second = j;
+            if (!compare(*classes[size_t(i)], *classes[size_t(j)], p)) return false;
+            pairs.push_back(std::move(p));
+            tposthoc s;
+            s.first = i;
+            s.second = j;
+            if (!compare(sorted[size_t(i)], sorted[size_t(j)], s)) return false;
+            sortedpairs.push_back(std::move(s));
+        }
+    }
+
+    // Homogeneous subsets: from the smallest mean, each anchor gathers the classes it does not
+    // differ from; the first class it differs from that was no anchor yet anchors the next one.
+    int w = 0;
+    int anchor = 0;
+    while (anchor >= 0) {
+        if (w >= MaxSubsets) return false;
+        tgroup& a = sorted[size_t(anchor)];
+        a.used = true;
+        a.subsets.reset();
+        a.subsets.set(size_t(w));
+        int next = -1;
+        for (const tposthoc& p : sortedpairs) {
+            if (p.first != anchor && p.second != anchor) continue;
+            int other = p.first == anchor ? p.second : p.first;
+            if (p.probability > Alpha) {
+                sorted[size_t(other)].subsets.set(size_t(w));
+            } else if (next < 0) {
+                next = other;
+                if (sorted[size_t(other)].used) next = -1;
+            }
+        }
+        ++w;
+        anchor = next;
+    }
+    subsetcount = w;
+    return true;
+}
+
+extended tonewayanova::FProbability() const { return FisherUpperTail(k - 1, N - k, F()); }
+
+extended tonewayanova::KProbability() const { return ChiSquareUpperTail(k - 1, K); }
+
+extended tonewayanova::MeanRank(int classindex) const {
+    if (!kruskalready || classindex < 0 || classindex >= k || classes[size_t(classindex)]->count < 1)
+        return MissingReal;
+    return ranksums[size_t(classindex)] / classes[size_t(classindex)]->count;
+}
+
+}  // namespace stats
