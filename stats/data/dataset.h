@@ -160,6 +160,9 @@ public:
 // The current data set; none until one is made or read. A window that shows a data set of its
 // own keeps this one aside, makes its own current with `previous` set, and puts it back on close.
 extern std::unique_ptr<tsetup> CurrentDataSet;
+// Data set of the data-plot mode; it stays in its slot while the data table runs. The frequency
+// table's export replaces it.
+extern std::unique_ptr<tsetup> PlotDataSet;
 
 // A new empty data set: no variables (record size 1), no cases, a blank case.
 std::unique_ptr<tsetup> NewDataSet();

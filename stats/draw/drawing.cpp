@@ -46,6 +46,21 @@ tbitmap& MeasureBitmap()
     return b;
 }
 
+tbitmap& ChartBitmap()
+{
+    static tbitmap b(10, 10);
+    return b;
+}
+
+TColor SeriesPalette(int k)
+{
+    static constexpr TColor colours[SeriesPaletteSize] = {
+        canvas::clRed,  canvas::clBlue, canvas::clFuchsia, canvas::clTeal,   canvas::clNavy,  canvas::clMaroon, canvas::clLime,
+        canvas::clOlive, canvas::clPurple, canvas::clSilver, canvas::clAqua, canvas::clGreen, canvas::clBlack};
+    const int i = k % SeriesPaletteSize;
+    return colours[i < 0 ? i + SeriesPaletteSize : i];
+}
+
 namespace {
 
 // The symbol-font letter of a Greek command, 0 for a name that is not one.

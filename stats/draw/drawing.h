@@ -22,6 +22,15 @@ const canvas::tfont& ChartFont();
 const canvas::tfont& SymbolFont();
 // The bitmap whose canvas windows use to measure and draw text off screen.
 canvas::tbitmap& MeasureBitmap();
+// The one bitmap of the process into which the chart windows draw before the picture goes to the
+// screen; each window sizes it as it needs.
+canvas::tbitmap& ChartBitmap();
+
+// The colours of the chart series, series k taking entry k mod 13: red, blue, fuchsia, teal,
+// navy, maroon, lime, olive, purple, silver, aqua, green, black. (The chart control's own
+// default colours, chart::PaletteColor, are another palette.)
+inline constexpr int SeriesPaletteSize = 13;
+canvas::TColor SeriesPalette(int k);
 
 // Draws the marked-up text with its top left at (x, y); outx receives the x after the text.
 //   {\sup ...} {\sub ...}   raised or lowered by a third of the text height, one point smaller

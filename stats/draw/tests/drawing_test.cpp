@@ -282,3 +282,16 @@ TEST_F(DrawingTest, FruitMachineRecords)
 }
 
 }  // namespace
+
+namespace {
+
+// Series k takes entry k mod 13, in the order the chart windows name them.
+TEST(SeriesPaletteTest, ThirteenColoursRepeat)
+{
+    const TColor order[] = {clRed,  clBlue,   clFuchsia, clTeal, clNavy,  clMaroon, clLime,
+                            clOlive, clPurple, clSilver,  clAqua, clGreen, clBlack};
+    for (int k = 0; k < 30; ++k) EXPECT_EQ(stats::SeriesPalette(k), order[k % 13]) << k;
+    EXPECT_EQ(&stats::ChartBitmap(), &stats::ChartBitmap());
+}
+
+}  // namespace

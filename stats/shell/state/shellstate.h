@@ -8,6 +8,9 @@
 #include <string>
 
 #include "stats/app/moduleregistry.h"
+// PlotDataSet and the save prompt stand lower down, where the chart windows reach them too.
+#include "stats/data/dataset.h"
+#include "stats/output/saveprompt.h"
 
 namespace stats {
 
@@ -27,17 +30,10 @@ extern int MenuLevel;
 // The data set the data table was last opened on (not owned); while the data plot runs, the data
 // table's data set put aside for it (none when the table has none).
 extern tsetup* TableDataSet;
-// Data set of the data-plot mode; it stays in its slot while the data table runs.
-extern std::unique_ptr<tsetup> PlotDataSet;
 // Data set of the many-samples windows.
 extern std::unique_ptr<tsetup> ManySamplesDataSet;
 // Name of the data file given on the command line; empty once used.
 extern std::string CommandLineDataFile;
-
-
-// Save prompt of the data table: true when dataSet may be dropped (it has then been freed and set
-// to none), false when the user cancelled or the save failed (the data set is kept then).
-bool setupbewaren(std::unique_ptr<tsetup>& dataSet);
 
 // The settings window behind the settings password (the tile menu's settings command).
 void openinstellingen();

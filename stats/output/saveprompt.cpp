@@ -1,4 +1,6 @@
-// The data table's question before a changed data set is dropped.
+// The question before a changed data set is dropped.
+#include "stats/output/saveprompt.h"
+
 #include <exception>
 
 #include "stats/data/datasetfile.h"
@@ -6,7 +8,6 @@
 #include "common/messages/messages.h"
 #include "common/records/streamrecords.h"
 #include "stats/output/dialogform.h"
-#include "stats/shell/state/shellstate.h"
 
 namespace stats {
 

@@ -1,0 +1,84 @@
+#include "stats/charts/ui/chartwindow.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+
+#include "common/frame/showeditform.h"
+#include "stats/app/globals.h"
+#include "stats/charts/ui/dockhost.h"
+#include "stats/data/dataset.h"
+#include "stats/output/printselform.h"
+#include "stats/output/tabel.h"
+#include "stats/output/woordform.h"
+
+namespace stats {
+
+QPushButton* NamedButton(QWidget* parent, const char* name, const char* caption, const char* hint)
+{
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    if (hint) b->setToolTip(QString::fromLatin1(hint));
+    return b;
+}
+
+QAction* NamedItem(QMenu* menu, const char* name, const char* caption, bool checkable)
+{
+    QAction* a = menu->addAction(QString::fromLatin1(caption));
+    a->setObjectName(QString::fromLatin1(name));
+    a->setCheckable(checkable);
+    return a;
+}
+
+tpanelfoot AddPanelFoot(QWidget* panel, QVBoxLayout* side)
+{
+    tpanelfoot foot{};
+    auto* tools = new QHBoxLayout;
+    foot.editorbutton = common::TshoweditForm::makeeditorbutton(panel);
+    foot.BitBtn4 = NamedButton(panel, "BitBtn4", "Output", "Output");
+    foot.BitBtn1 = NamedButton(panel, "BitBtn1", "Word", "Word");
+    tools->addWidget(foot.editorbutton);
+    tools->addWidget(foot.BitBtn4);
+    tools->addWidget(foot.BitBtn1);
+    side->addLayout(tools);
+    auto* closing = new QHBoxLayout;
+    foot.helpbtn = NamedButton(panel, "helpbtn", "Help", "Help");
+    foot.okbtn = NamedButton(panel, "okbtn", "Close", "Close");
+    closing->addWidget(foot.helpbtn);
+    closing->addWidget(foot.okbtn);
+    side->addLayout(closing);
+    return foot;
+}
+
+void SendTableToTarget(ttabel& table, int target, const tvariabele* variable, bool description, bool interactive)
+{
+    if (target == 3) {
+        woordForm().SendTableToWord(table);
+        return;
+    }
+    if ((target != 1 && target != 2) || !printselform) return;
+    table.MakeTextLines();
+    tlinememo& memo = *printselform->Memo1;
+    memo.Clear();
+    memo.Add(CurrentDataSet ? DataSetTitle(*CurrentDataSet) : std::string());
+    if (description && variable) {
+        const std::string text = VariableDescription(*variable);
+        if (!text.empty()) memo.Add(variable->name + "\t" + text);
+    }
+    memo.Add("");
+    // A table without a title leaves out its empty title line.
+    for (size_t i = table.title.empty() ? 1 : 0; i < table.lines.size(); ++i) memo.Add(table.lines[i]);
+    OutputTarget = target;
+    printselform->doit(interactive);
+}
+
+void ReportPaneClosed(QWidget* dockPanel, int pane)
+{
+    if (!dockPanel) return;
+    if (tdockhost* host = FindDockHost(dockPanel)) host->maaknil(pane);
+}
+
+}  // namespace stats

@@ -1,0 +1,15 @@
+// The question before a changed data set is dropped, which the data table and every window that
+// replaces a data set of the program (the frequency table's export to the data plot) ask.
+#pragma once
+
+#include <memory>
+
+namespace stats {
+
+class tsetup;
+
+// True when dataSet may be dropped (it has then been freed and set to none), false when the user
+// cancelled or the save failed (the data set is kept then).
+bool setupbewaren(std::unique_ptr<tsetup>& dataSet);
+
+}  // namespace stats
