@@ -1,6 +1,5 @@
 #include "stats/ranktests/ui/rankwindows.h"
 
-#include "stats/choice/choiceforms.h"
 #include "stats/output/printselform.h"
 #include "stats/ranktests/ui/rhotauform.h"
 #include "stats/ranktests/ui/wilcrangform.h"
@@ -21,16 +20,10 @@ void SendRankOutput(const std::vector<std::string>& lines)
     printselform->doit(true);
 }
 
-void OpenPairedComparison(QWidget* owner)
+void ShowPairedComparison(QWidget* owner, const tvariabele* first, const tvariabele* second)
 {
-    tvariablechoice choice;
-    choice.caption = PairedCaption;
-    choice.helpcontext = 1300;
-    choice.mode = 4;
-    choice.noanswersets = true;
-    if (!ChooseTwoVariables(choice)) return;
     Twilctekform form(owner);
-    form.SetVariables(choice.result[0], choice.result[1]);
+    form.SetVariables(first, second);
     form.calculate();
     form.exec();
 }
@@ -43,15 +36,10 @@ void OpenIndependentSamples(QWidget* owner)
     form.exec();
 }
 
-void OpenRankCorrelation(QWidget* owner)
+void ShowRankCorrelation(QWidget* owner, const tvariabele* first, const tvariabele* second)
 {
-    tvariablechoice choice;
-    choice.caption = RankCorrelationCaption;
-    choice.helpcontext = 900;
-    choice.mode = 5;
-    if (!ChooseTwoVariables(choice)) return;
     Trhotauform form(owner);
-    form.SetVariables(choice.result[0], choice.result[1]);
+    form.SetVariables(first, second);
     form.prepareform();
     form.exec();
 }

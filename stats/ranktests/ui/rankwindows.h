@@ -1,5 +1,5 @@
-// The openers of the three rank windows, as the data table's entries call them, and the output
-// road they share.
+// The openers of the three rank windows, as the data table's entries call them once the
+// variables are chosen, and the output road the windows share.
 #pragma once
 
 #include <string>
@@ -9,12 +9,14 @@ class QWidget;
 
 namespace stats {
 
-// The two-variable dialog in its paired-comparison mode, then the window, modally.
-void OpenPairedComparison(QWidget* owner);
-// The independent-samples window, which chooses its own variables.
+class tvariabele;
+
+// The paired-comparison window of the two chosen variables, computed and shown modally.
+void ShowPairedComparison(QWidget* owner, const tvariabele* first, const tvariabele* second);
+// The independent-samples window, which chooses its own variables, shown modally.
 void OpenIndependentSamples(QWidget* owner);
-// The two-variable dialog in its rank-correlation mode, then the window, modally.
-void OpenRankCorrelation(QWidget* owner);
+// The rank-correlation window of the two chosen variables, computed and shown modally.
+void ShowRankCorrelation(QWidget* owner, const tvariabele* first, const tvariabele* second);
 
 // The shared output dialog: on OK its memo receives the lines (a line holding line breaks as
 // several lines) and they go to the chosen target.

@@ -159,6 +159,10 @@ public:
     // "Frequency-table"; when the table goes to the data plot (result 30) this window closes
     // with 30 too.
     void Frequentietabel1Click(QObject* sender = nullptr);
+    // The rank tests and the rank correlation (rankentries.cpp).
+    void TtoetsRangsom1Click(QObject* sender = nullptr);
+    void Onafhanklijkesteekproeventtoets1Click(QObject* sender = nullptr);
+    void kendall1Click(QObject* sender = nullptr);
 
 signals:
     // The command of a menu entry whose work lies outside this window's views (file, variable,

@@ -220,35 +220,28 @@ TEST_F(RankWindows, RankCorrelationReportAndMemo) {
     EXPECT_EQ(printselform->Memo1->Lines, expected);
 }
 
-// The openers: the two-variable dialog in its mode, then the window; nothing without candidates.
+// The openers show their window modally, computed for the variables given.
 TEST_F(RankWindows, OpenersShowTheirWindows) {
-    std::vector<std::string> titles;
-    auto chooseThen = [&](int first, int second) {
-        OnNextModal([&, first, second](QWidget*) {
-            titles.push_back(tweevarform->windowTitle().toStdString());
-            tweevarform->SetFirstVariable(&Var(first));
-            tweevarform->SetSecondVariable(&Var(second));
-            tweevarform->prepareform();
-            OnNextModal([&](QWidget* w) {
-                titles.push_back(w->windowTitle().toStdString());
-                qobject_cast<QDialog*>(w)->accept();
-            });
-            tweevarform->OKBtn->click();
+    std::vector<std::string> seen;
+    auto answer = [&] {
+        OnNextModal([&](QWidget* w) {
+            std::string first;
+            if (auto* p = qobject_cast<Twilctekform*>(w)) first = Text(p->Label1);
+            if (auto* r = qobject_cast<Trhotauform*>(w)) first = r->ReportLines()[2];
+            seen.push_back(w->windowTitle().toStdString() + "|" + first);
+            qobject_cast<QDialog*>(w)->accept();
         });
     };
-    chooseThen(0, 1);
-    OpenPairedComparison(nullptr);
-    chooseThen(0, 3);
-    OpenRankCorrelation(nullptr);
-    OnNextModal([&](QWidget* w) {
-        titles.push_back(w->windowTitle().toStdString());
-        qobject_cast<QDialog*>(w)->accept();
-    });
+    answer();
+    ShowPairedComparison(nullptr, &Var(0), &Var(1));
+    answer();
+    ShowRankCorrelation(nullptr, &Var(0), &Var(3));
+    answer();
     OpenIndependentSamples(nullptr);
-    const std::vector<std::string> expected{"Paired comparison (t-test+)", "Paired comparison (t-test+)",
-                                            "Kendall's tau and Spearman's rho", "Kendall's tau and Spearman's rho",
-                                            "Independent samples"};
-    EXPECT_EQ(titles, expected);
+    const std::vector<std::string> expected{"Paired comparison (t-test+)|The number of pairs is 8",
+                                            "Kendall's tau and Spearman's rho|The number of pairs is 8",
+                                            "Independent samples|"};
+    EXPECT_EQ(seen, expected);
 }
 
 }  // namespace
