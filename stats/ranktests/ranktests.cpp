@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "stats/app/globals.h"
 #include "stats/app/numbertext.h"
@@ -302,8 +301,8 @@ void RankRuns(size_t count, Get value, Set set, extended& ties, extended& s1, ex
 }
 
 // The number of pairs i < j with v[i] > v[j]; sorts v.
-int64_t CountInversions(std::vector<extended>& v) {
-    std::vector<extended> buffer(v.size());
+int64_t CountInversions(std::vector<uint32_t>& v) {
+    std::vector<uint32_t> buffer(v.size());
     int64_t inversions = 0;
     for (size_t width = 1; width < v.size(); width *= 2) {
         for (size_t lo = 0; lo + width < v.size(); lo += 2 * width) {
@@ -351,13 +350,16 @@ trankcorrelation ComputeRankCorrelation(std::vector<tpaar>& pairs) {
     const size_t count = pairs.size();
     r.n = int64_t(count);
     std::sort(pairs.begin(), pairs.end(), [](const tpaar& a, const tpaar& b) { return a.first < b.first; });
-    std::vector<size_t> yorder(count);
-    std::iota(yorder.begin(), yorder.end(), size_t(0));
-    std::sort(yorder.begin(), yorder.end(), [&](size_t a, size_t b) { return pairs[a].second < pairs[b].second; });
+    // The order by the second value, as (value, position) records: sorting them directly keeps
+    // the comparisons in the cache, where an index sorted through the pairs would not.
+    std::vector<std::pair<extended, uint32_t>> yorder(count);
+    for (size_t i = 0; i < count; ++i) yorder[i] = {pairs[i].second, uint32_t(i)};
+    std::sort(yorder.begin(), yorder.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     RankRuns(count, [&](size_t i) { return pairs[i].first; }, [&](size_t i, extended k) { pairs[i].first = k; },
              r.xties, r.a1, r.a2, r.a3);
-    RankRuns(count, [&](size_t i) { return pairs[yorder[i]].second; },
-             [&](size_t i, extended k) { pairs[yorder[i]].second = k; }, r.yties, r.b1, r.b2, r.b3);
+    RankRuns(count, [&](size_t i) { return yorder[i].first; },
+             [&](size_t i, extended k) { pairs[yorder[i].second].second = k; }, r.yties, r.b1, r.b2, r.b3);
 
     const extended n = extended(count);
     const extended m = n * n * n - n;
@@ -366,19 +368,20 @@ trankcorrelation ComputeRankCorrelation(std::vector<tpaar>& pairs) {
     // Pair counts: ordered by (first rank, second rank), the pairs tied on the first rank are
     // a1/2, on the second b1/2, on both the runs of equal rank pairs; the discordant pairs are
     // the inversions of the second ranks.
-    std::vector<tpaar> sorted = pairs;
-    std::sort(sorted.begin(), sorted.end(), [](const tpaar& a, const tpaar& b) {
-        return a.first < b.first || (a.first == b.first && a.second < b.second);
-    });
+    // Twice a mid-rank is a whole number below 2N + 2, so a pair of ranks packs into one key.
+    std::vector<uint64_t> keys(count);
+    for (size_t i = 0; i < count; ++i)
+        keys[i] = uint64_t(2 * pairs[i].first) << 32 | uint64_t(2 * pairs[i].second);
+    std::sort(keys.begin(), keys.end());
     int64_t both = 0;
     for (size_t a = 0; a < count;) {
         size_t b = a + 1;
-        while (b < count && sorted[b].first == sorted[a].first && sorted[b].second == sorted[a].second) ++b;
+        while (b < count && keys[b] == keys[a]) ++b;
         both += int64_t(b - a) * int64_t(b - a - 1) / 2;
         a = b;
     }
-    std::vector<extended> seconds(count);
-    for (size_t i = 0; i < count; ++i) seconds[i] = sorted[i].second;
+    std::vector<uint32_t> seconds(count);
+    for (size_t i = 0; i < count; ++i) seconds[i] = uint32_t(keys[i]);
     const int64_t inversions = CountInversions(seconds);
     const extended all = n * (n - 1) / 2;
     r.bothties = extended(both);
