@@ -45,7 +45,7 @@ SUB_FLOORS = {
         # The class-design dialog of the settings folder serves the analyses' dialogs too.
         ["shell/settings/**"],
         # The variable dialogs serve the data table and the recoding and formula dialogs.
-        ["choice", "charts", "analysis", "survey", "modules/**", "shell/variables/**"],
+        ["choice", "charts", "analysis", "ranktests", "survey", "modules/**", "shell/variables/**"],
         ["shell/importforms", "shell/recode"],  # the data table's file and recoding dialogs
         ["shell/filters"],  # the record filters and the overview window of the formula windows
         ["shell/formulas"],  # the formula dialog and the formula list

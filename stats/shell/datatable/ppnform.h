@@ -161,6 +161,10 @@ public:
     void Frequentietabel1Click(QObject* sender = nullptr);
     // "ANOVA (one factor)": the one-way analysis of variance window on the current data set.
     void Variantieanalyse1Click(QObject* sender = nullptr);
+    // The rank tests and the rank correlation (rankentries.cpp).
+    void TtoetsRangsom1Click(QObject* sender = nullptr);
+    void Onafhanklijkesteekproeventtoets1Click(QObject* sender = nullptr);
+    void kendall1Click(QObject* sender = nullptr);
 
 signals:
     // The command of a menu entry whose work lies outside this window's views (file, variable,

@@ -155,7 +155,8 @@ TEST_F(AnalysisMenu, TheProfileShowsEachEntryAndNothingOffersTheHiddenOnes) {
         ASSERT_NE(a, nullptr) << item.name;
         if (!a->menu() && a->isEnabled()) enabled.insert(item.name);
     }
-    EXPECT_EQ(enabled, (std::set<std::string>{"ANOVAonefactor1", "Descriptivestatistics1", "Frequencytable1"}));
+    EXPECT_EQ(enabled, (std::set<std::string>{"ANOVAonefactor1", "Descriptivestatistics1", "Frequencytable1",
+                                             "Pairedcomparison1", "Independentsamples1", "Kendall1"}));
     // "Bulk output" is a submenu of the three bulk entries.
     ASSERT_NE(Action("Bulkoutput1")->menu(), nullptr);
     EXPECT_EQ(Action("Bulkoutput1")->menu()->actions().size(), 3);
