@@ -45,7 +45,7 @@ namespace {
 bool Candidates(const tvariablechoice& choice, tvariablelist& list)
 {
     list = CandidateVariables(choice);
-    if (int(list.size()) >= std::max(choice.leastcandidates, 1)) return true;
+    if (int(list.size()) >= std::max(choice.leastcandidates, 1) || !choice.warnwhennone) return true;
     common::ShowMessageBox(NotSuitableText, "", common::mtWarning, common::mbOKOnly);
     return false;
 }

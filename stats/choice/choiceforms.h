@@ -47,8 +47,10 @@ struct tvariablechoice {
     int mask = 19;          // the kinds offered (integer, real, labels)
     int minimumvalues = 1;  // least number of values; 0 lists without looking at the values
     std::function<bool(const tvariabele&)> accept;  // the opener's own test, when given
-    // Fewer candidates than this are refused with the warning.
+    // Fewer candidates than this are refused with the warning; without the warning an empty
+    // list opens the dialog empty.
     int leastcandidates = 1;
+    bool warnwhennone = true;
     // One variable: a single candidate is taken without asking.
     bool takeonly = true;
     // Several variables: OK needs at least this many.

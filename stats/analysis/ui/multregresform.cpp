@@ -13,6 +13,7 @@
 #include "platform/print/printjob.h"
 #include "stats/choice/multivarform.h"
 #include "stats/draw/helptopic.h"
+#include "stats/math/variableops.h"
 #include "stats/output/abortform.h"
 #include "stats/output/printselform.h"
 #include "stats/output/tabel.h"
@@ -253,6 +254,31 @@ void Tmultregresform::SendOutput(int target)
     default:
         return;
     }
+}
+
+}  // namespace stats
+
+namespace stats {
+
+void OpenMultipleRegression(QWidget* owner)
+{
+    if (!CurrentDataSet) return;
+    tsetup& ds = *CurrentDataSet;
+    Tmultregresform w(owner);
+    tmultregression::NumberCases(ds);
+    TmultivarForm& dialog = w.choicedialog();
+    tvariablelist list;
+    ListVariables(ds, list, true, KindInteger | KindReal | KindLabels, 1);
+    for (const auto& [name, v] : list) {
+        dialog.AddItem(dialog.SrcList, name, v);
+        dialog.AddSingleItem(name, v);
+    }
+    if (dialog.exec() != QDialog::Accepted) return;
+    w.TakeChoice();
+    w.prepareuitvoer();
+    w.maakuitvoer();
+    w.prepareform();
+    w.exec();
 }
 
 }  // namespace stats

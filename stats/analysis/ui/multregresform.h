@@ -64,3 +64,11 @@ private:
 };
 
 }  // namespace stats
+
+namespace stats {
+
+// The data table's "Multiple regression": numbers the cases, fills the choice dialog with the
+// numeric variables that have a value and, after OK, computes and shows the window modally.
+void OpenMultipleRegression(QWidget* owner);
+
+}  // namespace stats

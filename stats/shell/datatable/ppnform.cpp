@@ -185,7 +185,8 @@ void Tppnform::BuildMenus() {
     command(c_->undoDivision);
     QMenu* filter = data->addMenu(QStringLiteral("Selection filter"));
     commands(filter, {{"Filter1", "Filter"}, {"Filterwithformula1", "Filter with formula"}});
-    commands(data, {{"Drawonesample1", "Draw one sample"}, {"Drawmanysamples1", "Draw many samples"}});
+    commands(data, {{"Drawonesample1", "Draw one sample"}});
+    AddAnalysisMenus(data, "Data");
     c_->undoSelection = Item(data, "Undoselection1", "Undo selection");
     command(c_->undoSelection);
     commands(data, {{"Calculate1", "Calculate"}, {"Recode1", "Recode"}, {"Addrecords1", "Add records"},
@@ -215,23 +216,13 @@ void Tppnform::BuildMenus() {
     c_->selectVariables = Item(view, "Selectvariables1", "Select variables");
     connect(c_->selectVariables, &QAction::triggered, this, &Tppnform::SelectVariables);
 
-    QMenu* graph = MainMenu3->addMenu(QStringLiteral("Graph"));
-    commands(graph, {{"Dotplot1", "Dotplot"}, {"Barchart1", "Bar chart"}, {"Piechart1", "Pie chart"},
-                     {"Frequencypolygon1", "Frequency polygon"}, {"Boxplot1", "Boxplot"},
-                     {"Scatterplot1", "Scatter plot"}, {"Timeseries1", "Time series"},
-                     {"Lorenzcurve1", "Lorenz curve"}, {"Dataplot1", "Data plot"}, {"Showall1", "Show all"},
-                     {"Dancingsamples1", "Dancing samples"}, {"Dancingscatterplots1", "Dancing scatterplots"}});
-    QMenu* table = MainMenu3->addMenu(QStringLiteral("Table"));
-    commands(table, {{"Frequencytable1", "Frequency-table"}, {"Contingencytable1", "Contingency table"},
-                     {"Stemandleafplot1", "Stem and leaf plot"}});
-    QMenu* desc = MainMenu3->addMenu(QStringLiteral("Descriptive statistics"));
-    commands(desc, {{"Descriptivestatistics1", "Descriptive statistics"}});
-    QMenu* more = MainMenu3->addMenu(QStringLiteral("More statistics"));
-    more->menuAction()->setObjectName(QStringLiteral("Morestatistics1"));
-    more->menuAction()->setVisible(false);  // Tabulon never offers it from the data table
+    AddAnalysisMenus(MainMenu3);
     QMenu* options = MainMenu3->addMenu(QStringLiteral("Options"));
-    commands(options, {{"Name1", "Name"}, {"Bulkoutput1", "Bulk output"}, {"Merge1", "Merge"}, {"Import1", "Import"}});
+    commands(options, {{"Name1", "Name"}});
+    AddAnalysisMenus(options, "Options");
+    commands(options, {{"Merge1", "Merge"}, {"Import1", "Import"}});
     QMenu* exp = options->addMenu(QStringLiteral("Export"));
+    exp->menuAction()->setObjectName(QStringLiteral("Export1"));
     commands(exp, {{"ASCII1", "ASCII"}, {"ASCIISPSS1", "ASCII-SPSS"}});
     commands(options, {{"Aggregation1", "Aggregation"}, {"Listofformulas1", "List of formulas"},
                        {"Textvariable1", "Text variable"}, {"Multipleresponse1", "Multiple-response"}});
@@ -268,6 +259,7 @@ void Tppnform::BuildMenus() {
     connect(Item(poptions, "Autofit2", "Autofit"), &QAction::triggered, this, &Tppnform::autofit);
     commands(poptions, {{"Import2", "Import"}});
     QMenu* pexp = poptions->addMenu(QStringLiteral("Export"));
+    pexp->menuAction()->setObjectName(QStringLiteral("Export2"));
     commands(pexp, {{"ASCII2", "ASCII"}});
     QMenu* phelp = MainMenu1->addMenu(QStringLiteral("&?"));
     connect(Item(phelp, "Help2", "Help"), &QAction::triggered, this, [] { ShowHelpTopic(315); });
@@ -560,7 +552,7 @@ void Tppnform::prepareform() {
     MainMenu1->setVisible(plotMode);
     MainMenu3->setVisible(!plotMode);
     PageControl1->setVisible(ds != nullptr);
-    if (!ds) return;
+    if (!ds) return dosettings();
     // The profile decides which of the optional controls show.
     c_->cardTray->setVisible(ProfileSwitch(&tinstelobject::selbol_formulier));
     c_->plotRelCumulative->setVisible(ProfileSwitch(&tinstelobject::selbol_perc_cum_dataplot));
@@ -614,6 +606,7 @@ void Tppnform::prepareform() {
     bool can = true;
     SelectTableCell(DrawGrid1->Col(), DrawGrid1->Row(), can);
     invalidategrids();
+    dosettings();
 }
 
 void Tppnform::MakeShowVarList() {

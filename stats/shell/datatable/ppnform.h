@@ -50,6 +50,7 @@ namespace stats {
 
 class tvariabele;
 class tpersoon;
+struct tanalysisentry;
 
 // The modal result with which the data table and the data plot ask to switch into each other.
 inline constexpr int SwitchDataModeResult = 30;
@@ -148,6 +149,19 @@ public:
     // name, web site, about box), by the entry's object name; false for any other entry.
     bool FileCommand(const QString& name);
 
+    // ---- the analysis and chart menus (analysismenu.cpp)
+    // Shows each entry by its key in the active profile, then hides "More statistics" whatever
+    // the profile says; the last step of prepareform.
+    void dosettings();
+    // "Descriptive statistics": several variables of an undivided data set (one suitable one is
+    // taken at once), one of a divided data set.
+    void Centrummaten1Click(QObject* sender = nullptr);
+    // "Frequency-table"; when the table goes to the data plot (result 30) this window closes
+    // with 30 too.
+    void Frequentietabel1Click(QObject* sender = nullptr);
+    // "Multiple regression" (morestatistics.cpp).
+    void Multipeleregressie1Click(QObject* sender = nullptr);
+
 signals:
     // The command of a menu entry whose work lies outside this window's views (file, variable,
     // record, analysis and plot commands) was chosen; objectName names the entry.
@@ -164,6 +178,14 @@ private:
     std::unique_ptr<tcontrols> c_;
 
     void BuildMenus();
+    // The analysis and chart menus from their table: the bar's own, and those inside a menu of
+    // the window's (Options, Data).
+    void AddAnalysisMenus(QMenuBar* bar);
+    void AddAnalysisMenus(QMenu* menu, const char* parent);
+    // The common pattern of the entries: the choice the row asks for (or the warning), the
+    // assignment window out of the way, the window (open), then the assignment window and the
+    // caption as the row says.
+    void RunAnalysisEntry(const tanalysisentry& entry, const std::function<void(std::vector<tvariabele*>&)>& open);
     void BuildToolBars();
     void BuildPages();
     void ConnectGrids();

@@ -1,0 +1,312 @@
+// The data table's analysis and chart menus: what the profile shows, which entries have a window
+// behind them, the entries' variable lists, and the descriptive-statistics and frequency-table
+// entries driven through their menu items and dialogs.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+
+#include "common/messages/messages.h"
+#include "platform/codec/codec.h"
+#include "stats/analysis/ui/multregresform.h"
+#include "stats/charts/ui/besstaform.h"
+#include "stats/choice/multivarform.h"
+#include "stats/charts/ui/showfrekform.h"
+#include "stats/choice/choiceforms.h"
+#include "stats/choice/eenvarform.h"
+#include "stats/choice/veelvarform.h"
+#include "stats/data/dataset.h"
+#include "stats/data/grouping.h"
+#include "stats/math/division.h"
+#include "stats/math/entryrules.h"
+#include "stats/shell/datatable/analysismenu.h"
+#include "stats/shell/datatable/ppnform.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
+
+using namespace stats;
+
+namespace {
+
+std::string S(const QString& s) { return codec::FromQString(s); }
+
+template <class Dialog>
+void OnNext(std::function<void(Dialog&)> act) {
+    testsupport::OnNextModal([act](QWidget* w) {
+        auto* d = qobject_cast<Dialog*>(w);
+        ASSERT_NE(d, nullptr) << w->metaObject()->className();
+        act(*d);
+    });
+}
+
+// A variable of the fixture's data set: its kind, decimals and values (missing after them).
+struct tcolumn {
+    std::string name;
+    int16_t kind;
+    std::vector<double> values;
+    int16_t decimals = 2;
+};
+
+struct AnalysisMenu : ::testing::Test {
+    common::trecordingsink sink;
+    tchoiceforms shared;
+    std::unique_ptr<Tppnform> w;
+    tinstelobject profile;
+
+    void TearDown() override {
+        w.reset();
+        CurrentDataSet.reset();
+        CurrentProfile = nullptr;
+    }
+    tsetup& ds() { return *CurrentDataSet; }
+    tvariabele& Var(int i) { return (*ds().variables)[i]; }
+    void Make(const std::vector<tcolumn>& columns) {
+        CurrentDataSet = NewDataSet();
+        size_t rows = 0;
+        for (const tcolumn& c : columns) {
+            auto v = tvariabele::Create(c.name, c.kind);
+            v->decimals = c.decimals;
+            ds().variables->Add(std::move(v));
+            rows = std::max(rows, c.values.size());
+        }
+        LayoutCaseRecord(*ds().variables);
+        ResetBlankCase(ds());
+        for (size_t r = 0; r < rows; ++r) {
+            tpersoon& c = AddCase(ds());
+            for (size_t i = 0; i < columns.size(); ++i) {
+                if (r >= columns[i].values.size() || columns[i].kind == KindText) continue;
+                tgegrecord h;
+                if (columns[i].kind == KindReal) h.realvalue = columns[i].values[r];
+                else h.intvalue = int32_t(columns[i].values[r]);
+                SetCaseValue(ds(), Var(int(i)), c, h);
+            }
+        }
+        ds().changed = false;
+    }
+    void Open() {
+        w = std::make_unique<Tppnform>();
+        w->closing = false;
+        w->prepareform();
+        w->prepareformulier();
+        w->show();
+        QApplication::processEvents();
+    }
+    QAction* Action(const char* name) { return w->findChild<QAction*>(QString::fromUtf8(name)); }
+    void Trigger(const char* name) {
+        QAction* a = Action(name);
+        ASSERT_NE(a, nullptr) << name;
+        ASSERT_TRUE(a->isEnabled()) << name;
+        a->trigger();
+        QApplication::processEvents();
+    }
+    void Divide(int variable) {
+        tvariabele& v = Var(variable);
+        UpdateVariableSummary(ds(), v);
+        auto g = tindeling::CreateCopy(*v.grouping);
+        g->variable = &v;
+        g->division = 0;
+        g->fixed.count = 2;
+        g->fixed.start = 0;
+        g->fixed.width = 5;
+        PrepareGrouping(*g);
+        ApplyDivision(ds(), std::move(g), nullptr);
+    }
+    std::vector<std::string> Listed(const char* handler) {
+        std::vector<std::string> names;
+        for (const auto& [name, v] : CandidateVariables(AnalysisChoice(AnalysisEntry(handler, false))))
+            names.push_back(v->name);
+        return names;
+    }
+};
+
+const std::vector<double> Marks = {1, 4, 6, 8, 9};
+
+TEST_F(AnalysisMenu, TheProfileShowsEachEntryAndNothingOffersTheHiddenOnes) {
+    Make({{"mark", KindInteger, Marks}});
+    CurrentProfile = &profile;
+    // Every switched entry exists in the window, in one or both menu bars.
+    std::vector<tprofileswitch> switches = ProfileSwitches();
+    switches.push_back({nullptr, {}});  // the default profile: every key on
+    for (const tprofileswitch& off : switches) {
+        profile = tinstelobject();
+        if (off.key) profile.*off.key = false;
+        Open();
+        for (const tprofileswitch& s : ProfileSwitches())
+            for (const char* name : s.names) {
+                const auto found = w->findChildren<QAction*>(QString::fromUtf8(name));
+                ASSERT_FALSE(found.isEmpty()) << name;
+                for (QAction* a : found) EXPECT_EQ(a->isVisible(), s.key != off.key) << name;
+            }
+        for (const char* name : {"Dotplot1", "Showall1", "ANOVAtwofactors1", "Descriptivestatisticsmenu1"})
+            EXPECT_TRUE(Action(name)->isVisible()) << name;
+        for (const char* name : {"Morestatistics1", "Dancingsamples1", "Dancingscatterplots1", "Drawmanysamples1"})
+            EXPECT_FALSE(Action(name)->isVisible()) << name;
+    }
+    // An entry is enabled exactly when a window stands behind it.
+    std::set<std::string> enabled;
+    for (const tanalysismenuitem& item : AnalysisMenuItems()) {
+        QAction* a = Action(item.name);
+        ASSERT_NE(a, nullptr) << item.name;
+        if (!a->menu() && a->isEnabled()) enabled.insert(item.name);
+    }
+    EXPECT_EQ(enabled, (std::set<std::string>{"Descriptivestatistics1", "Frequencytable1", "Multipleregression1"}));
+    // "Bulk output" is a submenu of the three bulk entries.
+    ASSERT_NE(Action("Bulkoutput1")->menu(), nullptr);
+    EXPECT_EQ(Action("Bulkoutput1")->menu()->actions().size(), 3);
+    ASSERT_NE(Action("StatisticalProcessControl1")->menu(), nullptr);
+}
+
+TEST_F(AnalysisMenu, DescriptiveStatisticsByDivisionAndSuitableVariables) {
+    struct Case {
+        const char* what;
+        std::vector<tcolumn> columns;
+        bool divided;
+        const char* dialog;  // the choice dialog shown, or none
+        std::vector<std::string> shown;
+        const char* button;
+    };
+    const std::vector<Case> cases = {
+        {"one suitable", {{"mark", KindInteger, Marks}, {"name", KindText, {}}}, false, "", {"mark"}, "Variable"},
+        {"several, undivided", {{"mark", KindInteger, Marks}, {"length", KindReal, {1.5, 2, 3}}}, false,
+         "Tveelvarform", {"mark", "length"}, "Variable"},
+        {"several, divided", {{"mark", KindInteger, Marks}, {"length", KindReal, {1.5, 2, 3}}}, true,
+         "Teenvarform", {"length"}, "Variables"},
+        {"none", {{"name", KindText, {}}}, false, "", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Make(c.columns);
+        if (c.divided) Divide(0);
+        Open();
+        sink.messages.clear();
+        std::string dialog;
+        std::vector<std::string> shown;
+        std::string button;
+        auto atWindow = [&] {
+            OnNext<Tbesstaform>([&](Tbesstaform& f) {
+                for (const tvariabele* v : f.chosenVariables) shown.push_back(v->name);
+                if (f.currentVariable) shown.push_back(f.currentVariable->name);
+                button = S(f.Button1->text());
+                f.done(0);
+            });
+        };
+        if (std::string(c.dialog) == "Tveelvarform") {
+            OnNext<Tveelvarform>([&](Tveelvarform& d) {
+                dialog = "Tveelvarform";
+                EXPECT_EQ(d.minimum, 1);
+                EXPECT_EQ(S(d.windowTitle()), "Descriptive statistics");
+                EXPECT_FALSE(d.OKBtn->isEnabled());
+                d.IncAllBtn->click();
+                atWindow();
+                d.OKBtn->click();
+            });
+        } else if (std::string(c.dialog) == "Teenvarform") {
+            OnNext<Teenvarform>([&](Teenvarform& d) {
+                dialog = "Teenvarform";
+                EXPECT_EQ(d.ListBox1->count(), 2);
+                d.ListBox1->setCurrentRow(1);
+                atWindow();
+                d.OKBtn->click();
+            });
+        } else if (!c.shown.empty()) {
+            atWindow();
+        }
+        Trigger("Descriptivestatistics1");
+        EXPECT_EQ(dialog, c.dialog);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(button, c.button);
+        if (c.shown.empty()) {
+            ASSERT_EQ(sink.messages.size(), 1u);
+            EXPECT_EQ(sink.messages[0].text, "variables not suitable");
+            EXPECT_EQ(sink.messages[0].caption, "Warning");
+        } else {
+            EXPECT_TRUE(sink.messages.empty());
+        }
+        w.reset();
+    }
+}
+
+TEST_F(AnalysisMenu, StemAndLeafAndLorenzListTheirOwnVariables) {
+    Make({{"i0to3", KindInteger, {0, 1, 2, 3, 3}},
+          {"i0to2", KindInteger, {0, 1, 2, 2, 2}},
+          {"i0to201", KindInteger, {0, 50, 100, 150, 201}},
+          {"negative", KindInteger, {-1, 0, 1, 2, 3}},
+          {"four", KindInteger, {0, 1, 2, 3}},
+          {"whole", KindReal, {0, 1, 2, 3, 4}, 0},
+          {"decimals", KindReal, {0, 1, 2, 3, 4}, 2},
+          {"labels", KindLabels, {0, 1, 2, 3, 3}}});
+    EXPECT_EQ(Listed("Steelblad1Click"), (std::vector<std::string>{"i0to3", "whole"}));
+    EXPECT_EQ(Listed("Lorentzkromme1Click"),
+              (std::vector<std::string>{"i0to3", "i0to2", "i0to201", "four", "whole", "decimals", "labels"}));
+}
+
+TEST(EntryRules, ClassCountOfANewFixedDivision) {
+    struct Case {
+        int n, bar, dancing;
+    };
+    for (const Case c : {Case{12, 4, 4}, Case{5, 2, 2}, Case{21, 10, 7}, Case{20, 6, 6}, Case{31, 10, 30},
+                         Case{30, 10, 10}, Case{1, 2, 2}}) {
+        EXPECT_EQ(BarChartClassCount(c.n), c.bar) << c.n;
+        EXPECT_EQ(DancingSamplesClassCount(c.n), c.dancing) << c.n;
+    }
+    tindeling g;
+    EXPECT_TRUE(SetNewClassCount(g, BarChartClassCount(12)));
+    EXPECT_EQ(g.fixed.count, 4);
+    g.fixed.start = 0;
+    EXPECT_FALSE(SetNewClassCount(g, 9));
+    EXPECT_EQ(g.fixed.count, 4);
+}
+
+TEST_F(AnalysisMenu, TheFrequencyTableOnItsVariableAndItsResultThirtyClosesTheTable) {
+    Make({{"mark", KindInteger, Marks}, {"name", KindText, {}}});
+    Open();
+    const std::string before = S(w->windowTitle());
+    OnNext<Tshowfrekform>([&](Tshowfrekform& f) {
+        ASSERT_TRUE(f.frequencyGrouping());
+        EXPECT_EQ(f.frequencyGrouping()->variable, &Var(0));
+        EXPECT_NE(f.frequencyGrouping().get(), Var(0).grouping.get());
+        EXPECT_TRUE(f.tableTitle().empty());
+        f.done(SwitchDataModeResult);
+    });
+    Trigger("Frequencytable1");
+    EXPECT_EQ(w->result(), SwitchDataModeResult);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(S(w->windowTitle()), before);
+}
+
+TEST_F(AnalysisMenu, MultipleRegressionChoosesItsVariablesAndShowsTheFit) {
+    // y = 1 + 2 x exactly, on the numeric variables with values; the text is not offered.
+    Make({{"x", KindReal, {1, 2, 3, 4, 5, 6}}, {"name", KindText, {}}, {"y", KindReal, {3, 5, 7, 9, 11, 13}}});
+    Open();
+    bool shown = false;
+    OnNext<TmultivarForm>([&](TmultivarForm& d) {
+        EXPECT_EQ(S(d.windowTitle()), "Multiple regression");
+        EXPECT_EQ(S(d.Label6->text()), "Dependent variable");
+        EXPECT_EQ(S(d.Label7->text()), "Independent variables");
+        ASSERT_EQ(d.SrcList->count(), 2);
+        d.ComboBox1->setCurrentIndex(1);
+        d.SrcList->setCurrentRow(0);
+        d.IncludeBtn->click();
+        OnNext<Tmultregresform>([&](Tmultregresform& f) {
+            shown = true;
+            EXPECT_EQ(S(f.windowTitle()), "Multiple regression");
+            EXPECT_EQ(f.regression.residualcases.size(), 6u);
+            for (const tpersoon* c : f.regression.residualcases) EXPECT_GE(c->position, 1);
+            EXPECT_EQ(S(f.Label2->text()).substr(0, 4), "y = ");
+            f.OKBtn->click();
+        });
+        d.OKBtn->click();
+    });
+    Trigger("Multipleregression1");
+    EXPECT_TRUE(shown);
+}
+
+}  // namespace
