@@ -79,6 +79,8 @@ bool tmultregression::maakuitvoer(tsetup& dataset)
     for (int i = 0; i <= k; ++i) (*stderrors)[i] = std::sqrt(std::max<extended>(0, inv[i][i])) * factor;
 
     extended s1 = 0, s2 = 0, s3 = 0, s4 = 0;
+    std::vector<std::pair<extended, tpersoon*>> order;
+    order.reserve(size_t(n));
     for (tpersoon& c : *dataset.cases) {
         if (!c.mark) continue;
         residualcases.push_back(&c);
@@ -93,14 +95,16 @@ bool tmultregression::maakuitvoer(tsetup& dataset)
         c.setworkvalue(observed);
         c.setextra1(estimated);
         c.setextra2(e);
+        order.emplace_back(e, &c);
         const extended e2 = e * e;
         s1 += e;
         s2 += e2;
         s3 += e2 * e;
         s4 += e2 * e2;
     }
-    std::sort(residualcases.begin(), residualcases.end(),
-              [](const tpersoon* a, const tpersoon* b) { return a->extra2() < b->extra2(); });
+    // Sorted on a copy of the residuals: each case keeps its work values apart from its record.
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < order.size(); ++i) residualcases[i] = order[i].second;
     const extended N = extended(residualcases.size());
     // With every residual 0 (a perfect fit) the moments divide by zero: they stay undefined.
     const extended sd = SampleSD(N, s2, s1);
