@@ -106,8 +106,12 @@ void ttwolistform::MoveSelected(QListWidget* list, QListWidget* target)
 {
     if (!CanMove()) return;
     const int first = GetFirstSelection(list);
-    for (int i = list->count() - 1; i >= 0; --i) {
-        if (!list->item(i)->isSelected()) continue;
+    // Which items move is fixed first: a single-selection list highlights another item as soon
+    // as its highlighted one is taken out.
+    std::vector<int> moving;
+    for (int i = list->count() - 1; i >= 0; --i)
+        if (list->item(i)->isSelected()) moving.push_back(i);
+    for (int i : moving) {
         QListWidgetItem* item = list->takeItem(i);
         item->setSelected(false);
         target->addItem(item);

@@ -112,8 +112,12 @@ bool BuildNormalEquations(tsetup& dataset, tmatrix& matrix, tvector& vector,
         matrix.Clear();
         vector.Clear();
         if (matrix.size() < k || vector.size() < k) return false;
-        std::vector<extended> x(size_t(k) + 1);
+        const size_t m = size_t(k) + 1;
+        std::vector<extended> x(m);
         x[0] = 1;
+        // The sums run in plain arrays (upper triangle row by row): a million cases would spend
+        // most of their time in the checked indexing of the matrix and vector classes.
+        std::vector<extended> products(m * m, 0), totals(m, 0);
         for (tpersoon& c : *dataset.cases) {
             bool usable = c.selected;
             for (int i = 0; usable && i < k; ++i)
@@ -121,11 +125,16 @@ bool BuildNormalEquations(tsetup& dataset, tmatrix& matrix, tvector& vector,
             c.mark = usable;
             if (!usable) continue;
             ++usedcases;
-            for (int r = 0; r <= k; ++r) {
-                vector[r] += x[size_t(r)];
-                tvector& row = matrix[r];
-                for (int col = r; col <= k; ++col) row[col] += x[size_t(r)] * x[size_t(col)];
+            for (size_t r = 0; r < m; ++r) {
+                const extended xr = x[r];
+                totals[r] += xr;
+                extended* row = &products[r * m];
+                for (size_t col = r; col < m; ++col) row[col] += xr * x[col];
             }
+        }
+        for (int r = 0; r <= k; ++r) {
+            vector[r] = totals[size_t(r)];
+            for (int col = r; col <= k; ++col) matrix[r][col] = products[size_t(r) * m + size_t(col)];
         }
         for (int r = 0; r <= k; ++r) {
             if (!Finite(vector[r])) return false;

@@ -120,7 +120,7 @@ const std::vector<tanalysismenuitem>& AnalysisMenuItems() {
         {"Descriptivestatisticsmenu1", "Descriptivestatistics1", "Descriptive statistics", &P::Centrummaten1Click,
          "Centrummaten1Click", false, false},
         {"Morestatistics1", "Correlationmatrix1", "Correlation matrix", nullptr, "Correlatiematrix1Click", false, false},
-        {"Morestatistics1", "Multipleregression1", "Multiple regression", nullptr, "Multipeleregressie1Click", false,
+        {"Morestatistics1", "Multipleregression1", "Multiple regression", &P::Multipeleregressie1Click, "Multipeleregressie1Click", false,
          false},
         {"Morestatistics1", "StatisticalProcessControl1", "", nullptr, "", false, false},
         {"StatisticalProcessControl1", "Xbarchart1", "X-bar or R chart", nullptr, "Xchart1Click", false, false},

@@ -165,6 +165,8 @@ public:
     void TtoetsRangsom1Click(QObject* sender = nullptr);
     void Onafhanklijkesteekproeventtoets1Click(QObject* sender = nullptr);
     void kendall1Click(QObject* sender = nullptr);
+    // "Multiple regression" (morestatistics.cpp).
+    void Multipeleregressie1Click(QObject* sender = nullptr);
 
 signals:
     // The command of a menu entry whose work lies outside this window's views (file, variable,

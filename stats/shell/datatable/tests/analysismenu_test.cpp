@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -16,7 +17,9 @@
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
 #include "stats/analysis/ui/anovaform.h"
+#include "stats/analysis/ui/multregresform.h"
 #include "stats/charts/ui/besstaform.h"
+#include "stats/choice/multivarform.h"
 #include "stats/charts/ui/showfrekform.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/eenvarform.h"
@@ -156,7 +159,8 @@ TEST_F(AnalysisMenu, TheProfileShowsEachEntryAndNothingOffersTheHiddenOnes) {
         if (!a->menu() && a->isEnabled()) enabled.insert(item.name);
     }
     EXPECT_EQ(enabled, (std::set<std::string>{"ANOVAonefactor1", "Descriptivestatistics1", "Frequencytable1",
-                                             "Pairedcomparison1", "Independentsamples1", "Kendall1"}));
+                                             "Pairedcomparison1", "Independentsamples1", "Kendall1",
+                                             "Multipleregression1"}));
     // "Bulk output" is a submenu of the three bulk entries.
     ASSERT_NE(Action("Bulkoutput1")->menu(), nullptr);
     EXPECT_EQ(Action("Bulkoutput1")->menu()->actions().size(), 3);
@@ -279,6 +283,33 @@ TEST_F(AnalysisMenu, TheFrequencyTableOnItsVariableAndItsResultThirtyClosesTheTa
     EXPECT_EQ(w->result(), SwitchDataModeResult);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(S(w->windowTitle()), before);
+}
+
+TEST_F(AnalysisMenu, MultipleRegressionChoosesItsVariablesAndShowsTheFit) {
+    // y = 1 + 2 x exactly, on the numeric variables with values; the text is not offered.
+    Make({{"x", KindReal, {1, 2, 3, 4, 5, 6}}, {"name", KindText, {}}, {"y", KindReal, {3, 5, 7, 9, 11, 13}}});
+    Open();
+    bool shown = false;
+    OnNext<TmultivarForm>([&](TmultivarForm& d) {
+        EXPECT_EQ(S(d.windowTitle()), "Multiple regression");
+        EXPECT_EQ(S(d.Label6->text()), "Dependent variable");
+        EXPECT_EQ(S(d.Label7->text()), "Independent variables");
+        ASSERT_EQ(d.SrcList->count(), 2);
+        d.ComboBox1->setCurrentIndex(1);
+        d.SrcList->setCurrentRow(0);
+        d.IncludeBtn->click();
+        OnNext<Tmultregresform>([&](Tmultregresform& f) {
+            shown = true;
+            EXPECT_EQ(S(f.windowTitle()), "Multiple regression");
+            EXPECT_EQ(f.regression.residualcases.size(), 6u);
+            for (const tpersoon* c : f.regression.residualcases) EXPECT_GE(c->position, 1);
+            EXPECT_EQ(S(f.Label2->text()).substr(0, 4), "y = ");
+            f.OKBtn->click();
+        });
+        d.OKBtn->click();
+    });
+    Trigger("Multipleregression1");
+    EXPECT_TRUE(shown);
 }
 
 }  // namespace

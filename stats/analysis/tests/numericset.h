@@ -1,0 +1,48 @@
+// A data set of real variables built from columns, NaN standing for a missing value: the
+// analyses' tests make their fixtures with it.
+#pragma once
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "stats/data/dataset.h"
+
+namespace analysistest {
+
+using namespace stats;
+
+struct tcolumn {
+    std::string name;
+    std::vector<double> values;
+};
+
+inline std::unique_ptr<tsetup> NumericSet(const std::vector<tcolumn>& columns)
+{
+    auto ds = NewDataSet();
+    for (const tcolumn& c : columns) {
+        auto v = tvariabele::Create(c.name, KindReal);
+        v->decimals = 2;
+        ds->variables->Add(std::move(v));
+    }
+    LayoutCaseRecord(*ds->variables);
+    ResetBlankCase(*ds);
+    const size_t n = columns.empty() ? 0 : columns[0].values.size();
+    for (size_t r = 0; r < n; ++r) {
+        tpersoon& c = AddCase(*ds);
+        for (size_t i = 0; i < columns.size(); ++i) {
+            tgegrecord h;
+            h.realvalue = std::isnan(columns[i].values[r]) ? MissingReal : extended(columns[i].values[r]);
+            SetCaseValue(*ds, (*ds->variables)[int(i)], c, h);
+        }
+    }
+    return ds;
+}
+
+inline const tvariabele* Var(const tsetup& ds, const std::string& name)
+{
+    return &(*ds.variables)[FindVariableIndex(*ds.variables, name)];
+}
+
+}  // namespace analysistest
