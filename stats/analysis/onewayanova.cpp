@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "stats/math/matrices.h"
 #include "stats/numerics/axisscale.h"
@@ -23,14 +25,99 @@ bool NoSpread(extended within, extended scale) {
     return !(within > 64 * LDBL_EPSILON * std::fabs(scale));
 }
 
+// The 80-bit form: a 64-bit significand with its leading bit, then sign and exponent.
+constexpr bool EightyBit = std::numeric_limits<extended>::digits == 64 && std::numeric_limits<extended>::radix == 2 &&
+                           std::numeric_limits<extended>::max_exponent == 16384 && sizeof(extended) >= 10;
+
 }  // namespace
 
 void tonewayanova::Clear() {
-    // The case list keeps its room: a run over a big data set then touches no fresh pages.
+    // The lists keep their room: a run over a big data set then touches no fresh pages.
     std::vector<tanovacase> room = std::move(included);
+    std::vector<tsortkey> keys = std::move(keys_);
     room.clear();
     *this = tonewayanova();
     included = std::move(room);
+    keys_ = std::move(keys);
+}
+
+bool tonewayanova::SortKeys(bool byclass) {
+    if (!EightyBit || k > 65536 || included.size() > UINT32_MAX) return false;
+    keys_.resize(included.size());
+    for (size_t i = 0; i < included.size(); ++i) {
+        tsortkey& key = keys_[i];
+        key.index = uint32_t(i);
+        key.cls = uint16_t(included[i].classindex);
+        if (included[i].value == 0) {
+            key.low = 0;
+            key.high = 0x8000;  // -0 sorts as the +0 it equals
+            continue;
+        }
+        unsigned char bytes[sizeof(extended)];
+        std::memcpy(bytes, &included[i].value, sizeof(extended));
+        std::memcpy(&key.low, bytes, 8);
+        std::memcpy(&key.high, bytes + 8, 2);
+        if (key.high & 0x8000) {
+            key.low = ~key.low;
+            key.high = uint16_t(~key.high);
+        } else {
+            key.high |= 0x8000;
+        }
+    }
+    auto byvalue = [](const tsortkey& a, const tsortkey& b) {
+        if (a.high != b.high) return a.high < b.high;
+        if (a.low != b.low) return a.low < b.low;
+        return a.index < b.index;
+    };
+    if (byclass) {
+        std::sort(keys_.begin(), keys_.end(), [&](const tsortkey& a, const tsortkey& b) {
+            return a.cls != b.cls ? a.cls < b.cls : byvalue(a, b);
+        });
+    } else {
+        std::sort(keys_.begin(), keys_.end(), byvalue);
+    }
+    return true;
+}
+
+extended tonewayanova::KeyValue(const tsortkey& key) {
+    uint64_t low = key.low;
+    uint16_t high = key.high;
+    if (high & 0x8000) {
+        high = uint16_t(high & 0x7FFF);
+    } else {
+        low = ~low;
+        high = uint16_t(~high);
+    }
+    extended v = 0;
+    unsigned char bytes[sizeof(extended)] = {};
+    std::memcpy(bytes, &low, 8);
+    std::memcpy(bytes + 8, &high, 2);
+    std::memcpy(&v, bytes, sizeof(extended));
+    return v;
+}
+
+void tonewayanova::SortIncludedByValue() {
+    if (!SortKeys(false)) {
+        std::stable_sort(included.begin(), included.end(),
+                         [](const tanovacase& a, const tanovacase& b) { return a.value < b.value; });
+        return;
+    }
+    // Position i takes the entry keys_[i].index names, one cycle of moves at a time; a placed
+    // position is marked by its key naming itself. No second list: fresh pages cost more here
+    // than the scattered moves.
+    for (size_t i = 0; i < keys_.size(); ++i) {
+        if (keys_[i].index == i) continue;
+        tanovacase held = included[i];
+        size_t at = i;
+        while (keys_[at].index != i) {
+            size_t from = keys_[at].index;
+            included[at] = included[from];
+            keys_[at].index = uint32_t(at);
+            at = from;
+        }
+        included[at] = held;
+        keys_[at].index = uint32_t(at);
+    }
 }
 
 tonewayanova::tstatus tonewayanova::Prepare(tsetup& dataset, const tvariabele* variable, bool levenemedian) {
@@ -53,7 +140,7 @@ tonewayanova::tstatus tonewayanova::Prepare(tsetup& dataset, const tvariabele* v
         if (!GetCaseValue(dataset, *variable, c, v)) continue;
         classes[size_t(c.firstclass)]->AddValue(v);
         c.mark = true;
-        included.push_back({&c, v, c.firstclass});
+        included.push_back({v, &c, c.firstclass});
     }
     N = int32_t(included.size());
     for (auto& c : classes) {
@@ -70,8 +157,26 @@ tonewayanova::tstatus tonewayanova::Prepare(tsetup& dataset, const tvariabele* v
     if (k < 2 || N <= k) return status = notavailable;
 
     // Levene's test: centres, absolute deviations, then the one-way F of the deviations.
-    if (levenemedian) {
-        std::sort(included.begin(), included.end(), [](const tanovacase& a, const tanovacase& b) {
+    auto deviation = [&](extended value, int32_t classindex) {
+        tstatistic& cls = *classes[size_t(classindex)];
+        extended z = std::fabs(value - (levenemedian ? cls.median : cls.mean));
+        cls.deviationsum += z;
+        cls.deviationsquares += z * z;
+    };
+    if (!levenemedian) {
+        for (const tanovacase& c : included) deviation(c.value, c.classindex);
+    } else if (SortKeys(true)) {
+        // By class, each class by value: the deviations come from the keys alone, in the order
+        // of a list sorted so; the list itself is sorted once, by value, for Kruskal-Wallis.
+        int s = 0;
+        for (auto& c : classes) {
+            int e = s + c->count - 1;
+            c->median = MedianOfSorted([&](int i) { return included[keys_[size_t(i)].index].value; }, s, e);
+            s = e + 1;
+        }
+        for (const tsortkey& key : keys_) deviation(KeyValue(key), key.cls);
+    } else {
+        std::stable_sort(included.begin(), included.end(), [](const tanovacase& a, const tanovacase& b) {
             return a.classindex != b.classindex ? a.classindex < b.classindex : a.value < b.value;
         });
         int s = 0;
@@ -80,12 +185,7 @@ tonewayanova::tstatus tonewayanova::Prepare(tsetup& dataset, const tvariabele* v
             c->median = MedianOfSorted([&](int i) { return included[size_t(i)].value; }, s, e);
             s = e + 1;
         }
-    }
-    for (const tanovacase& c : included) {
-        tstatistic& cls = *classes[size_t(c.classindex)];
-        extended z = std::fabs(c.value - (levenemedian ? cls.median : cls.mean));
-        cls.deviationsum += z;
-        cls.deviationsquares += z * z;
+        for (const tanovacase& c : included) deviation(c.value, c.classindex);
     }
     extended Z = 0, SSWz = 0;
     for (auto& c : classes) Z += c->deviationsum;
@@ -108,8 +208,7 @@ tonewayanova::tstatus tonewayanova::Prepare(tsetup& dataset, const tvariabele* v
 }
 
 bool tonewayanova::KruskalWallis() {
-    std::sort(included.begin(), included.end(),
-              [](const tanovacase& a, const tanovacase& b) { return a.value < b.value; });
+    SortIncludedByValue();
     if (k > MaxKruskalClass + 1 || N <= 1) return false;
     T = 0;
     size_t a = 0;

@@ -36,9 +36,10 @@ struct tposthoc {
 };
 
 // A case that takes part, with its dependent value and class.
+// The value comes first so that an entry takes 32 bytes, not 48.
 struct tanovacase {
-    tpersoon* person = nullptr;  // owned by the data set
     extended value = 0;
+    tpersoon* person = nullptr;  // owned by the data set
     int32_t classindex = 0;
 };
 
@@ -99,8 +100,24 @@ public:
     const tvariabele* dependent = nullptr;
 
 private:
+    // A case's position with an order-preserving integer form of its value (and its class when
+    // sorting by class first): 16 bytes to sort where an entry takes 32.
+    struct tsortkey {
+        uint64_t low = 0;   // the significand, inverted for negative values
+        uint16_t high = 0;  // sign and exponent, in the same form
+        uint16_t cls = 0;
+        uint32_t index = 0;
+    };
+    // Fills keys_ for `included` and sorts them by value, by class first when `byclass` (ties
+    // in list order); false when the keys cannot stand for the values or the classes.
+    bool SortKeys(bool byclass);
+    static extended KeyValue(const tsortkey& key);
+    // Sorts `included` by value (ties in list order).
+    void SortIncludedByValue();
     bool KruskalWallis();
     bool FillPostHoc();
+
+    std::vector<tsortkey> keys_;  // room kept from one run to the next, as for `included`
 };
 
 }  // namespace stats

@@ -151,6 +151,43 @@ TEST(OneWayAnova, KruskalWallisAveragesTiedRanks) {
     EXPECT_NEAR(double(a.KProbability()), double(ChiSquareUpperTail(2, K)), 1e-15);
 }
 
+TEST(OneWayAnova, RanksAndMediansHoldAcrossSignsZerosAndMagnitudes) {
+    // Negative values, both zeros (equal, so one run of three), far-apart exponents and runs of
+    // equal values spread over the classes; ranks by counting: smaller values + (equal + 1) / 2.
+    const tclasses classes = {{-2.5L, -0.0L, 1e-20L, 7}, {0.0L, -2.5L, 1e6L, -1e6L}, {0.0L, 7, 7, 0.5L, -1e-20L}};
+    std::vector<extended> all;
+    for (const auto& c : classes) all.insert(all.end(), c.begin(), c.end());
+    std::vector<extended> ranksums;
+    for (const auto& c : classes) {
+        extended r = 0;
+        for (extended x : c) {
+            int less = 0, equal = 0;
+            for (extended y : all) {
+                less += y < x;
+                equal += y == x;
+            }
+            r += less + extended(equal + 1) / 2;
+        }
+        ranksums.push_back(r);
+    }
+    for (bool median : {false, true}) {
+        SCOPED_TRACE(median ? "medians" : "means");
+        tfixture f(classes);
+        ASSERT_EQ(f.Run(median), tonewayanova::ready);
+        const tonewayanova& a = f.anova;
+        ASSERT_TRUE(a.kruskalready);
+        EXPECT_EQ(a.T, 6 + 24 + 24);  // -2.5 twice, 0 three times, 7 three times
+        EXPECT_EQ(a.ranksums, ranksums);
+        ASSERT_EQ(a.included.size(), all.size());
+        for (size_t i = 1; i < a.included.size(); ++i) EXPECT_LE(a.included[i - 1].value, a.included[i].value) << i;
+        if (median) {
+            EXPECT_EQ(a.classes[0]->median, 0.5e-20L);
+            EXPECT_EQ(a.classes[1]->median, -1.25L);
+            EXPECT_EQ(a.classes[2]->median, 0.5L);
+        }
+    }
+}
+
 TEST(OneWayAnova, TukeyKramerProbabilitiesFromTheStudentizedRange) {
     // The tabled 5 % point of the range of 3 means with 9 degrees of freedom.
     EXPECT_NEAR(double(StudentizedRangeUpperTail(3.948L, 9, 3)), 0.050, 5e-4);
