@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/xorshift.h"
 #include "platform/rtl/rtl.h"
 #include "stats/data/dataset.h"
 #include "stats/math/aggregation.h"
@@ -40,15 +41,7 @@ void Note(const std::string& name, double ms) {
 }
 
 // Cheap repeatable values, so that the timings are those of the work, not of a generator.
-struct tvalues {
-    uint64_t x = 0x9E3779B97F4A7C15u;
-    uint64_t Next() {
-        x ^= x << 13;
-        x ^= x >> 7;
-        x ^= x << 17;
-        return x;
-    }
-};
+using tvalues = bench::txorshift;
 
 // key (integer, 1000 values), amount (real), count (integer).
 tsetup& Shared() {

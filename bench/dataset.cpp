@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench/xorshift.h"
 #include "stats/data/dataset.h"
 
 namespace {
@@ -28,15 +29,7 @@ int16_t KindOf(int layout, int i) {
 }
 
 // Cheap repeatable values, so that the timings are those of the data set, not of a generator.
-struct tvalues {
-    uint64_t x = 0x9E3779B97F4A7C15u;
-    uint64_t Next() {
-        x ^= x << 13;
-        x ^= x >> 7;
-        x ^= x << 17;
-        return x;
-    }
-};
+using tvalues = bench::txorshift;
 
 std::unique_ptr<tsetup> Build(int layout) {
     tvalues values;

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/xorshift.h"
 #include "platform/stream/stream.h"
 #include "stats/data/datasetfile.h"
 #include "common/messages/messages.h"
@@ -29,15 +30,7 @@ using namespace stats;
 constexpr int Cases = 1000000;
 constexpr int Variables = 10;
 
-struct tvalues {
-    uint64_t x = 0x9E3779B97F4A7C15u;
-    uint64_t Next() {
-        x ^= x << 13;
-        x ^= x >> 7;
-        x ^= x << 17;
-        return x;
-    }
-};
+using tvalues = bench::txorshift;
 
 // Integers, reals, a label and an answer-set variable; with text, the last one is a text.
 std::unique_ptr<tsetup> Build(bool withtext) {

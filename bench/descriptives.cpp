@@ -11,6 +11,7 @@
 #include <vector>
 #include <memory>
 
+#include "bench/xorshift.h"
 #include "stats/data/dataset.h"
 #include "stats/math/descriptives.h"
 #include "stats/math/freqtables.h"
@@ -21,15 +22,8 @@ using namespace stats;
 
 constexpr int Cases = 1000000;
 
-// Cheap repeatable values, so that the timings are those of the statistics, not of a generator.
-struct tvalues {
-    uint64_t x = 0x9E3779B97F4A7C15u;
-    uint64_t Next() {
-        x ^= x << 13;
-        x ^= x >> 7;
-        x ^= x << 17;
-        return x;
-    }
+// The shared sequence, with uniform doubles in [0, 1) drawn from its top 53 bits.
+struct tvalues : bench::txorshift {
     double Uniform() { return double(Next() >> 11) * 0x1.0p-53; }
 };
 

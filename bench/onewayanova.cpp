@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/xorshift.h"
 #include "stats/analysis/onewayanova.h"
 #include "stats/data/dataset.h"
 #include "stats/math/descriptives.h"
@@ -24,15 +25,7 @@ using namespace stats;
 constexpr int Cases = 1000000;
 constexpr int Classes = 10;
 
-struct tvalues {
-    uint64_t x = 0x9E3779B97F4A7C15u;
-    uint64_t Next() {
-        x ^= x << 13;
-        x ^= x >> 7;
-        x ^= x << 17;
-        return x;
-    }
-};
+using tvalues = bench::txorshift;
 
 // A real with two decimals (many ties) and a label variable of ten classes with shifted means.
 tsetup& Shared() {
