@@ -279,11 +279,15 @@ void Tdotplotform::maakuitvoer()
 void Tdotplotform::prepform()
 {
     const QFontMetrics metrics = DrawGrid1->fontMetrics();
-    int widest = 0;
+    // At least the header's width, so that "Name" is not cut off.
+    int widest = metrics.horizontalAdvance(QStringLiteral("Name"));
     const tvarlist& variables = *DataSet().variables;
     for (int i = 0; i < variables.Count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(Q(variables[i].name)));
     DrawGrid1->SetColWidth(0, widest + 10);
-    GroupBox1->setFixedWidth(DrawGrid1->ColWidth(0) + DrawGrid1->ColWidth(1) + 10);
+    // The grid's frame and the box's margins come on top, so that both columns show whole.
+    const QMargins m = GroupBox1->contentsMargins() + GroupBox1->layout()->contentsMargins();
+    GroupBox1->setFixedWidth(DrawGrid1->ColWidth(0) + DrawGrid1->ColWidth(1) + 10 + 2 * DrawGrid1->frameWidth() +
+                             m.left() + m.right());
 }
 
 void Tdotplotform::prepareform(canvas::TColor colour)
