@@ -105,7 +105,7 @@ TEST(DotStacking, SameAsThePlainRoundsAndNotTheOtherRule)
             ASSERT_EQ(fast[size_t(i)].height, plain[size_t(i)].height) << "trial " << trial << " dot " << i;
         }
     }
-    // Where the rules part: the third dot is free of the first, so it rests on the axis here,
+    // Where the two rules differ: the third dot is free of the first, so it rests on the axis here,
     // while the rule without the pass on the axis stacks it on the second.
     std::vector<tstackdot> here = {{0, 0, 0, false}, {9, 0, 0, false}, {18, 0, 0, false}};
     StackDotPlot(here, 5);
