@@ -102,7 +102,7 @@ const std::vector<tanalysismenu>& AnalysisMenus() {
 const std::vector<tanalysismenuitem>& AnalysisMenuItems() {
     using P = Tppnform;
     static const std::vector<tanalysismenuitem> items = {
-        {"Graph1", "Dotplot1", "Dotplot", nullptr, "Dotplot1Click", false, false},
+        {"Graph1", "Dotplot1", "Dotplot", &P::Dotplot1Click, "Dotplot1Click", false, false},
         {"Graph1", "Barchart1", "Bar chart", nullptr, "Staafdiagram1Click", false, false},
         {"Graph1", "Piechart1", "Pie chart", nullptr, "Cirkeldiagram1Click", false, false},
         {"Graph1", "Frequencypolygon1", "Frequency polygon", nullptr, "Staafdiagram1Click", false, false},

@@ -19,6 +19,7 @@
 #include "stats/analysis/ui/anovaform.h"
 #include "stats/analysis/ui/multregresform.h"
 #include "stats/charts/ui/besstaform.h"
+#include "stats/charts/ui/dotplotform.h"
 #include "stats/choice/multivarform.h"
 #include "stats/charts/ui/showfrekform.h"
 #include "stats/choice/choiceforms.h"
@@ -158,7 +159,7 @@ TEST_F(AnalysisMenu, TheProfileShowsEachEntryAndNothingOffersTheHiddenOnes) {
         ASSERT_NE(a, nullptr) << item.name;
         if (!a->menu() && a->isEnabled()) enabled.insert(item.name);
     }
-    EXPECT_EQ(enabled, (std::set<std::string>{"ANOVAonefactor1", "Descriptivestatistics1", "Frequencytable1",
+    EXPECT_EQ(enabled, (std::set<std::string>{"ANOVAonefactor1", "Descriptivestatistics1", "Frequencytable1", "Dotplot1",
                                              "Pairedcomparison1", "Independentsamples1", "Kendall1",
                                              "Multipleregression1"}));
     // "Bulk output" is a submenu of the three bulk entries.
@@ -283,6 +284,20 @@ TEST_F(AnalysisMenu, TheFrequencyTableOnItsVariableAndItsResultThirtyClosesTheTa
     EXPECT_EQ(w->result(), SwitchDataModeResult);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(S(w->windowTitle()), before);
+}
+
+TEST_F(AnalysisMenu, TheDotPlotOpensOnTheChosenVariableByTheDivision) {
+    Make({{"mark", KindInteger, Marks}, {"name", KindText, {}}});
+    Open();
+    OnNext<Tdotplotform>([&](Tdotplotform& f) {
+        EXPECT_EQ(f.Variable(), &Var(0));
+        EXPECT_FALSE(f.plot.PerGroup);
+        EXPECT_TRUE(f.plot.Title.empty());
+        EXPECT_EQ(f.plot.ValueCount, int(Marks.size()));
+        EXPECT_EQ(S(f.windowTitle()), "Dotplot");
+        f.okbtn->click();
+    });
+    Trigger("Dotplot1");
 }
 
 TEST_F(AnalysisMenu, MultipleRegressionChoosesItsVariablesAndShowsTheFit) {
