@@ -182,7 +182,10 @@ void Tprintbmpform::RenderPreview()
     c.Pen.Color = clBlack;
     c.Brush.Color = clWhite;
     c.Rectangle(paperrect);
-    if (picture_ && !picture_->isNull()) c.StretchDraw(picturerect, *picture_);
+    // Smoothed, so that the thin lines of a graph stay visible in the small preview.
+    if (picture_ && !picture_->isNull() && picturerect.Width() > 0 && picturerect.Height() > 0)
+        c.Draw(picturerect.Left, picturerect.Top,
+               picture_->scaled(picturerect.Width(), picturerect.Height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     c.Brush.Style = bsClear;
     c.Pen.Color = clWhite;
     c.Rectangle(picturerect);

@@ -579,7 +579,7 @@ QWidget* Tsettingsform::MakeControl(const tsettingcontrol& row, QWidget* parent)
     case K::FileText:
     case K::FolderText: {
         auto* e = new QLineEdit(parent);
-        if (row.kind != K::Text) e->setMinimumWidth(320);  // room for a path
+        e->setMinimumWidth(row.kind == K::Text ? 160 : 320);  // room for a name or a path
         connect(e, &QLineEdit::textChanged, this, &Tsettingsform::Changed);
         w = e;
         break;
