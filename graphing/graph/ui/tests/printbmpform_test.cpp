@@ -154,6 +154,12 @@ TEST_F(PrintWindowTest, ATallPictureBecomesAsHighAsTheInnerPage)
     EXPECT_NEAR(form->picturerect.Height(), form->paperrect.Height() - 2 * m, 1);
     EXPECT_LT(double(form->widthcm), 15);
     EXPECT_NEAR(Ratio(), 99.0 / 899, 0.01);
+    // On paper: the inner page's height in printer pixels, to a preview pixel.
+    const double inner = (form->paperrect.Height() - 2 * m) / double(form->scaley);
+    form->PrintBtn->click();
+    const QRect blue = BluePrinted(pdf);
+    EXPECT_NEAR(blue.height(), inner, 2 / double(form->scaley));
+    EXPECT_NEAR(blue.height() / double(print::PageHeight()), 1.0 - 2.0 * m / form->paperrect.Height(), 0.01);
 }
 
 TEST_F(PrintWindowTest, TheRightSideStretchesTheWidthOnlyUntilTheNextActivation)

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <deque>
@@ -223,6 +224,38 @@ TEST_F(CurvelloSettingsTest, EveryControlChangeSetsTheMark)
     EXPECT_EQ(profileList->Items(0).yis, 1);
     EXPECT_EQ(profileList->Items(0).lijn_x1, -5);
     EXPECT_DOUBLE_EQ(profileList->Items(0).set_toename_groei, 1.5);
+    // No keeps the changes for this run without writing them.
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(editedSettingsFileName)));
+}
+
+TEST_F(CurvelloSettingsTest, BrowseButtonsAskWithTheirFilterAndFillTheField)
+{
+    Show();
+    std::vector<std::string> asked;
+    form->dialogs.OpenFile = [&](QWidget*, const std::string& filter, const std::string& ext, std::string& name) {
+        asked.push_back(filter + " " + ext + " " + name);
+        name = "/lessons/chosen." + ext;
+        return true;
+    };
+    form->dialogs.ChooseFolder = [&](QWidget*, std::string& folder) {
+        asked.push_back("folder " + folder);
+        folder = "/lessons";
+        return true;
+    };
+    C<QLineEdit>("bestand")->setText("start.grf");
+    form->changed = false;
+    C<QPushButton>("Browsebestand")->click();
+    C<QPushButton>("Browsezoek")->click();
+    C<QLineEdit>("plekbestand")->setText("/home");
+    C<QPushButton>("Browseplekbestand")->click();
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0], "Graph files(*.grf)|*.grf;*.grp;*.grx GRF start.grf");
+    EXPECT_EQ(asked[1], "Finding the formula(*.SRC)|*.SRC SRC ");
+    EXPECT_EQ(asked[2], "folder /home");
+    EXPECT_EQ(C<QLineEdit>("bestand")->text(), QStringLiteral("/lessons/chosen.GRF"));
+    EXPECT_EQ(C<QLineEdit>("zoek")->text(), QStringLiteral("/lessons/chosen.SRC"));
+    EXPECT_EQ(C<QLineEdit>("plekbestand")->text(), QStringLiteral("/lessons"));
+    EXPECT_TRUE(form->changed);
 }
 
 TEST_F(CurvelloSettingsTest, CancelAfterChangesOpenAndPasswordRestoresEverything)
