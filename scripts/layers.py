@@ -74,7 +74,7 @@ WINDOW_FOLDERS = [
     "stats/widgets",
     "stats/choice",
     "stats/shell/**",
-    "graphing/shell",
+    "graphing/shell/**",
 ]
 
 # Tests: X/tests (and all below it) takes the place of X. It includes X and what X may include,

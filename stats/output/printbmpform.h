@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QImage>
 
+#include "common/picturepage/picturepage.h"
 #include "platform/canvas/canvas.h"
 #include "stats/app/globals.h"
 
@@ -26,7 +27,8 @@ namespace stats {
 // it; until then the picture goes to the clipboard, where the user can paste it.
 extern std::function<void(const QImage&)> PictureToWordProcessor;
 
-class Tprintbmpform : public QDialog {
+// The geometry of the preview (place, size, grips, drags) is common::tpicturepage's.
+class Tprintbmpform : public QDialog, public common::tpicturepage {
     Q_OBJECT
 
 public:
@@ -35,21 +37,10 @@ public:
 
     // The picture to output (the caller's; it must outlive the window) and its full rectangle.
     void SetPicture(const QImage* picture);
-    bool freeresizing = false;
-
-    // Place and size of the picture on the paper, in centimetres from the page's top left.
-    extended leftcm = 3, topcm = 3, widthcm = 15, heightcm = 15;
-    extended stretch = 1.0;  // multiplies the picture's width-to-height ratio
 
     // Printer pixels per centimetre and the grip size, shared by every picture window.
     static extended PixelsPerCmX, PixelsPerCmY;
     static int GripSize;
-
-    // Geometry, in paint-box pixels.
-    extended paperratio = 1, scalex = 1, scaley = 1;
-    canvas::TRect paperrect, picturerect, frame;
-    int middlex = 0, middley = 0;  // where the side grips start
-    int dragmode = 0;              // 0 none, 1 move, 2 .. 9 grips (see PaintBox1MouseDown)
 
     void calculateform();
     void makeimage();
@@ -73,7 +64,7 @@ public:
     // The preview as it was last drawn.
     const QImage& Preview();
     // The rubber band last drawn (empty when none).
-    canvas::TRect Band() const { return band_; }
+    canvas::TRect Band() const { return band; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -83,21 +74,15 @@ protected:
 private:
     friend class tpreviewbox;
     void RenderPreview();
-    void Grips(std::function<void(int x, int y)> square) const;
     void ShowError(const std::string& text);
 
     const QImage* picture_ = nullptr;
-    canvas::TRect fullrect_, sourcerect_;
+    canvas::TRect fullrect_;
     QWidget* panel_ = nullptr;
     QWidget* paintbox_ = nullptr;
     QRadioButton* portrait_ = nullptr;
     QRadioButton* landscape_ = nullptr;
     canvas::tbitmap preview_;
-    canvas::TPoint dragstart_;
-    canvas::TRect band_;
-    bool bandshown_ = false;
-    bool accepted_ = false;  // the last drag-over accepted a drop
-    extended slope_ = 0, intercept_ = 0;
 };
 
 }  // namespace stats

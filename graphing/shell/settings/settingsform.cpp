@@ -1,0 +1,871 @@
+#include "graphing/shell/settings/settingsform.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <limits>
+
+#include "common/dialogs/passworddlg.h"
+#include "common/download/download.h"
+#include "common/records/streamrecords.h"
+#include "graphing/formula/ui/twegetal.h"
+#include "graphing/graph/helptopics.h"
+#include "graphing/graph/messages.h"
+#include "graphing/graph/profilelist.h"
+#include "graphing/graph/settingsprofile.h"
+#include "platform/codec/codec.h"
+#include "platform/rtl/rtl.h"
+#include "platform/widgets/filedialog.h"
+
+namespace graphing {
+
+std::string editedSettingsFileName;
+
+const common::tpasswordtexts& CurvelloPasswordTexts()
+{
+    static const common::tpasswordtexts texts{"Change password", "Enter password", "Again", "The texts are not the same"};
+    return texts;
+}
+
+namespace {
+
+using K = tsettingkind;
+constexpr int HelpContext = 16;
+constexpr int Most = std::numeric_limits<int>::max();
+
+// The pages in order; each holds up to three columns of groups.
+const char* const Pages[] = {"File", "Axes", "Formula", "Line", "Diagram of Change", "Misc.", "Menu", "Sub menu",
+                             "Exponential functions"};
+
+const tsettinggroup Groups[] = {
+    {"File", "FileGroup", "", 0},
+    {"File", "FileHelp", "", 1},
+    {"Axes", "ExampleNames", "Example labels on the axis", 0},
+    {"Axes", "StartUp", "Start up with", 1},
+    {"Axes", "Grid", "Grid", 1},
+    {"Formula", "FormulaList", "List with formulas", 0},
+    {"Formula", "StartFormula", "Start formula with", 1},
+    {"Formula", "SetupParameters", "Setup parameters", 2},
+    {"Formula", "Requirements", "Requirements on formulas", 2},
+    {"Line", "LineNames", "", 0},
+    {"Line", "LinePoints", "", 1},
+    {"Diagram of Change", "Change", "", 0},
+    {"Diagram of Change", "ChangeDiagram", "Diagram of Change", 0},
+    {"Misc.", "PrintGroup", "", 0},
+    {"Misc.", "PenWidth", "Pen width", 0},
+    {"Misc.", "Finding", "Finding the formula", 0},
+    {"Misc.", "StopGroup", "", 0},
+    {"Misc.", "TraceGroup", "Trace", 1},
+    {"Misc.", "GradientGroup", "Gradient", 1},
+    {"Misc.", "EnterTable", "Enter table", 2},
+    {"Menu", "MainMenu", "Main menu", 0},
+    {"Menu", "FileMenu", "File", 0},
+    {"Menu", "WindowMenu", "Window", 1},
+    {"Menu", "TableMenu", "Table", 1},
+    {"Menu", "InputMenu", "&Input", 2},
+    {"Menu", "MenuHelp", "", 2},
+    {"Sub menu", "Derivative", "Derivative", 0},
+    {"Sub menu", "CalculusMenu", " Calculus", 0},
+    {"Sub menu", "DirectionField", "Direction field", 1},
+    {"Sub menu", "ExtraMenu", "Extra options", 1},
+    {"Sub menu", "SubMenuHelp", "", 2},
+    {"Exponential functions", "Growth", "Start up with", 0},
+};
+
+const tsettingcontrol Controls[] = {
+    // File
+    {"FileGroup", "plekbestand", "Save files in directory", "plekbestand", K::FolderText},
+    {"FileGroup", "bestand", "Start up file", "bestand", K::FileText, 0, 0, "GRF", "Graph files(*.grf)|*.grf;*.grp;*.grx"},
+    {"FileGroup", "zoek", "File for finding the formula", "zoek", K::FileText, 0, 0, "SRC", "Finding the formula(*.SRC)|*.SRC"},
+    {"FileHelp", "MemoFile",
+     "By default, Curvello Studio starts with an empty coordinate system. In many cases you may want to have students "
+     "start with exactly the same graph(s).\r\nYou can set these settings in this window.\r\nFor the option  \"Looking "
+     "for the formula\" you can have similar considerations.",
+     nullptr, K::Memo},
+    // Axes: the example names, row by row (column 0 only numbers the rows)
+    {"ExampleNames", "vbx1", "", "vbx1", K::Cell, 1, 1},
+    {"ExampleNames", "vbxe1", "", "vbxe1", K::Cell, 2, 1},
+    {"ExampleNames", "vby1", "", "vby1", K::Cell, 3, 1},
+    {"ExampleNames", "vbye1", "", "vbye1", K::Cell, 4, 1},
+    {"ExampleNames", "vbx2", "", "vbx2", K::Cell, 1, 2},
+    {"ExampleNames", "vbxe2", "", "vbxe2", K::Cell, 2, 2},
+    {"ExampleNames", "vby2", "", "vby2", K::Cell, 3, 2},
+    {"ExampleNames", "vbye2", "", "vbye2", K::Cell, 4, 2},
+    {"ExampleNames", "vbx3", "", "vbx3", K::Cell, 1, 3},
+    {"ExampleNames", "vbxe3", "", "vbxe3", K::Cell, 2, 3},
+    {"ExampleNames", "vby3", "", "vby3", K::Cell, 3, 3},
+    {"ExampleNames", "vbye3", "", "vbye3", K::Cell, 4, 3},
+    {"ExampleNames", "vbx4", "", "vbx4", K::Cell, 1, 4},
+    {"ExampleNames", "vbxe4", "", "vbxe4", K::Cell, 2, 4},
+    {"ExampleNames", "vby4", "", "vby4", K::Cell, 3, 4},
+    {"ExampleNames", "vbye4", "", "vbye4", K::Cell, 4, 4},
+    {"ExampleNames", "vbx5", "", "vbx5", K::Cell, 1, 5},
+    {"ExampleNames", "vbxe5", "", "vbxe5", K::Cell, 2, 5},
+    {"ExampleNames", "vby5", "", "vby5", K::Cell, 3, 5},
+    {"ExampleNames", "vbye5", "", "vbye5", K::Cell, 4, 5},
+    {"ExampleNames", "MemoNames",
+     "Here you can change the names of the labels.\r\nUnits are optional. Click on the name that has to be changed "
+     "and just type.\r\nButtons can not be added. You are limited to five.",
+     nullptr, K::Memo},
+    {"StartUp", "xaxis", "Label for the horizontal axis", "xaxis", K::Text},
+    {"StartUp", "eenheidx", "units", "eenheidx", K::Text},
+    {"StartUp", "yaxis", "Label for the vertical axis", "yaxis", K::Text},
+    {"StartUp", "eenheidy", "units", "eenheidy", K::Text},
+    {"StartUp", "from", "from", "from", K::Text},
+    {"StartUp", "to", "to", "to", K::Text},
+    {"StartUp", "MemoStartUp",
+     "Here you can define the names on the axes at the start up of Curvello Studio.\r\nThe minimum and maximum of the "
+     "horizontal axis can also be defined.\r\nBy default an empty axis appears. The student then has to enter the "
+     "names.\r\nThe same names are uses in part Lines and Parabolas",
+     nullptr, K::Memo},
+    {"Grid", "Lijn0", "None", "Lijn", K::RadioValue, 0},
+    {"Grid", "Lijn1", "Dots", "Lijn", K::RadioValue, 1},
+    {"Grid", "Lijn2", "Lines", "Lijn", K::RadioValue, 2},
+    // Formula
+    {"FormulaList", "eigenformules", "Own formulas", "eigenformules", K::Check},
+    {"FormulaList", "specialefuncties", "Special formulas", "specialefuncties", K::Check},
+    {"FormulaList", "MemoFunctions",
+     "A list of user-defined and /or pre-defined mathematical functions is presented on the screen used for entering "
+     "formulas.\r\nAll these functions can be put in the formula box by pasting or double-clicking.",
+     nullptr, K::Memo},
+    {"StartFormula", "yis0", "y = .......", "yis", K::RadioValue, 0},
+    {"StartFormula", "yis1", ".....= y", "yis", K::RadioValue, 1},
+    {"StartFormula", "yis2", "empty", "yis", K::RadioValue, 2},
+    {"StartFormula", "MemoStartFormula",
+     "\r\nThere are three ways to present a formula.\r\ny =...  is the most frequently used representation. Most "
+     "textbooks use this format.\r\n...= y  has didactical advantages if students are encountering formulas for the "
+     "first time. For this reason some books use this notation first. \r\nWith the third option, the formula window "
+     "has a button for each of the variables and one for the = sign. ",
+     nullptr, K::Memo},
+    {"SetupParameters", "parameter0", "Do not allow parameters", "parameter", K::RadioValue, 0},
+    {"SetupParameters", "parameter1", "Allow parameters", "parameter", K::RadioValue, 1},
+    {"SetupParameters", "MemoParameters",
+     "A window to introduce formulas with parameters is quite complex, and often not necessary.\r\nTherefore there are "
+     "two options for entering formulas. ",
+     nullptr, K::Memo},
+    {"Requirements", "yverplicht1", "y required", "yverplicht", K::RadioTrue},
+    {"Requirements", "yverplicht0", "y not required", "yverplicht", K::RadioFalse},
+    // Line
+    {"LineNames", "startgetal", "y-intercept", "startgetal", K::Choice, 0, 0, "Constant|Starting value|Begin value|Start value"},
+    {"LineNames", "hellingsgetal", "Slope", "hellingsgetal", K::Choice, 0, 0, "Slope|Gradient|Incline|Grade|Direction|"},
+    {"LineNames", "MemoLine",
+     "Different names are used for the slope and y-intercept .\r\nHere you can choose between other possibilities or "
+     "enter your own alternatives.",
+     nullptr, K::Memo},
+    {"LinePoints", "lijn_x1", "First point. x-coordinate", "lijn_x1", K::Spin, -100, Most},
+    {"LinePoints", "lijn_x2", "First point. y-coordinate", "lijn_x2", K::Spin, -100, Most},
+    {"LinePoints", "lijn_y1", "Second point. x-coordinate", "lijn_y1", K::Spin, -100, Most},
+    {"LinePoints", "lijn_y2", "Second point. y-coordinate", "lijn_y2", K::Spin, -100, Most},
+    // Diagram of Change
+    {"Change", "toename", "Average Change", "toename", K::Check},
+    {"ChangeDiagram", "lantaarnpaal0", "", "lantaarnpaal", K::RadioFalse, 0, 0, "bars"},
+    {"ChangeDiagram", "lantaarnpaal1", "", "lantaarnpaal", K::RadioTrue, 0, 0, "lamp posts"},
+    {"ChangeDiagram", "MemoDiagram",
+     "\r\nIn the media, the bar is the common way to present change diagrams.\r\nSometimes a different presentation "
+     "is chosen, namely a \"lamp post\".\r\nBoth possibilities are therefore presented.",
+     nullptr, K::Memo},
+    // Misc.
+    {"PrintGroup", "printen", "Print", "printen", K::Check},
+    {"PenWidth", "dikteassen", "Axes", "dikteassen", K::Spin, 1, 10},
+    {"PenWidth", "diktegrafiek", "Graph", "diktegrafiek", K::Spin, 1, 10},
+    {"Finding", "aantalpogingen", "Maximum number of attempts", "aantalpogingen", K::Spin, 1, Most},
+    {"StopGroup", "stoppen", "Warning when Curvello Studium stops", "stoppen", K::Check},
+    {"TraceGroup", "trace1", "Continue", "trace", K::RadioTrue},
+    {"TraceGroup", "trace0", "Steps", "trace", K::RadioFalse},
+    {"TraceGroup", "MemoTrace",
+     "The trace can be annoying if you work with a bad mouse. In schools this might happen.\r\nWith the option "
+     "\"discrete\" the trace takes place in steps. This is hard to notice on the screen, but the numbers on the screen "
+     "do not change so easily. A small unintended movement has no effect on the coordinates.",
+     nullptr, K::Memo},
+    {"GradientGroup", "delta1", "D", "delta", K::RadioTrue},
+    {"GradientGroup", "delta0", "h", "delta", K::RadioFalse},
+    {"GradientGroup", "MemoGradient",
+     "Some books use the delta-notation. Other books\r\nprefer h as the character to indicate a small change.", nullptr,
+     K::Memo},
+    {"EnterTable", "invoertabel0", "Horizontal", "invoertabel", K::RadioValue, 0},
+    {"EnterTable", "invoertabel1", "Vertical", "invoertabel", K::RadioValue, 1},
+    {"EnterTable", "aanvullen", "Automatic fill", "aanvullen", K::Check},
+    {"EnterTable", "MemoTable",
+     "Some books prefer for didactical reasons that a table is presented horizontally. That can be set here for the "
+     "input table. For the output table you have to go to the \"menu\" page. \r\nFor some students it is better to "
+     "enter all the data themselves.",
+     nullptr, K::Memo},
+    // Menu
+    {"MainMenu", "menu_lijn", "Line", "menu_lijn", K::Check},
+    {"MainMenu", "menu_kwadraat", "Parabola", "menu_kwadraat", K::Check},
+    {"MainMenu", "menu_gonio", "Trigonometrical graphs", "menu_gonio", K::Check},
+    {"MainMenu", "menu_groei", "Exponential functions", "menu_groei", K::Check},
+    {"MainMenu", "menu_plus", "Extra options", "menu_plus", K::Check},
+    {"MainMenu", "calculus", " Calculus", "calculus", K::Check},
+    {"MainMenu", "profielen", "Profile button", "profielen", K::Check},
+    {"FileMenu", "bewaren_bestanden", "Save file", "bewaren_bestanden", K::Check},
+    {"WindowMenu", "schuifbalk", "Scrollbars", "schuifbalk", K::Check},
+    {"WindowMenu", "tekenmode", "Drawing mode", "tekenmode", K::Check},
+    {"WindowMenu", "aantalpunten", "Number of points", "aantalpunten", K::Check},
+    {"WindowMenu", "traceaan", "Trace", "traceaan", K::Check},
+    {"WindowMenu", "veeldecimalen", "High precision", "veeldecimalen", K::Check},
+    {"WindowMenu", "toenamendiagram", "Diagram of Change", "toenamendiagram", K::Check},
+    {"TableMenu", "horztabel", "Horizontal table", "horztabel", K::Check},
+    {"TableMenu", "verttabel", "&Vertical table", "verttabel", K::Check},
+    {"TableMenu", "tabellen_omzetten", "Convert", "tabellen_omzetten", K::Check},
+    {"TableMenu", "tabellen_fitten", "Fit", "tabellen_fitten", K::Check},
+    {"TableMenu", "import", "Import table", "import", K::Check},
+    {"InputMenu", "krommen", "Parametric curves", "krommen", K::Check},
+    {"InputMenu", "som", "Sum graph", "som", K::Check},
+    {"InputMenu", "verschil", "Difference graph ", "verschil", K::Check},
+    {"MenuHelp", "MemoMenu",
+     "The category \"Plot graphs\" has a menu and a buttonbar.\r\nA number of options can be set on or off with a "
+     "checkbox.\r\nIf the option is off then the option does not appear in the menu. ",
+     nullptr, K::Memo},
+    // Sub menu
+    {"Derivative", "toondydx1", "dy/dx", "toondydx", K::RadioTrue},
+    {"Derivative", "toondydx0", "f ' (x)", "toondydx", K::RadioFalse},
+    {"CalculusMenu", "menu_helling", "Gradient", "menu_helling", K::Check},
+    {"CalculusMenu", "menu_integreren", "Area", "menu_integreren", K::Check},
+    {"CalculusMenu", "menu_dv", "Differential Equation", "menu_dv", K::Check},
+    {"CalculusMenu", "menu_lindv", "Simultaneous differential equations", "menu_lindv", K::Check},
+    {"CalculusMenu", "menu_secdv", "Second order differential equation", "menu_secdv", K::Check},
+    {"CalculusMenu", "menu_toename", "Diagram of Change", "menu_toename", K::Check},
+    {"CalculusMenu", "menu_web", "Cobweb methods", "menu_web", K::Check},
+    {"CalculusMenu", "menu_discreet", "Series", "menu_discreet", K::Check},
+    {"DirectionField", "random_dv", "Random Direction field", "random_dv", K::Check},
+    {"ExtraMenu", "menu_xy", "Functions of two variables", "menu_xy", K::Check},
+    {"ExtraMenu", "menu_lp", "Linear Programming", "menu_lp", K::Check},
+    {"ExtraMenu", "menu_finance", "Financial mathematics", "menu_finance", K::Check},
+    {"ExtraMenu", "menu_complex", "Complex functions", "menu_complex", K::Check},
+    {"ExtraMenu", "menu_taylor", "Taylor polynomials", "menu_taylor", K::Check},
+    {"SubMenuHelp", "MemoSubMenu",
+     "The categories \"calculus\" and \"extra options\" contain several options.\r\nThose options can be put on or "
+     "off with a checkbox.\r\nIf an option is off, this option does not appear in the menu",
+     nullptr, K::Memo},
+    // Exponential functions
+    {"Growth", "set_groei_naamxas", "Label for the horizontal axis", "set_groei_naamxas", K::Text},
+    {"Growth", "set_groei_eenhedenx", "units", "set_groei_eenhedenx", K::Text},
+    {"Growth", "set_groei_naamyas", "Label for the vertical axis", "set_groei_naamyas", K::Text},
+    {"Growth", "set_groei_eenhedeny", "units", "set_groei_eenhedeny", K::Text},
+    {"Growth", "set_groei_van", "from", "set_groei_van", K::Text},
+    {"Growth", "set_groei_tot", "to", "set_groei_tot", K::Text},
+    {"Growth", "set_constant_groei", "Starting at", "set_constant_groei", K::Number},
+    {"Growth", "set_toename_groei", "Growth factor", "set_toename_groei", K::Number},
+};
+
+bool IsAddress(std::string name) { return common::IsWebAddress(name); }
+
+QString Q(const std::string& s) { return codec::ToQString(s); }
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+std::string Utf8(const QString& s) { return s.toUtf8().toStdString(); }
+
+const tprofilekey& KeyOf(const tsettingcontrol& row)
+{
+    const tprofilekey* key = FindProfileKey(row.key);
+    if (!key) throw std::logic_error(std::string("settings window: no profile key ") + row.key);
+    return *key;
+}
+bool& Switch(tinstelobject& p, const tsettingcontrol& row) { return p.*std::get<bool tinstelobject::*>(KeyOf(row).field); }
+int32_t& Whole(tinstelobject& p, const tsettingcontrol& row) { return p.*std::get<int32_t tinstelobject::*>(KeyOf(row).field); }
+std::string& Text(tinstelobject& p, const tsettingcontrol& row) { return p.*std::get<std::string tinstelobject::*>(KeyOf(row).field); }
+double& Real(tinstelobject& p, const tsettingcontrol& row) { return p.*std::get<double tinstelobject::*>(KeyOf(row).field); }
+
+// The two small diagrams of the "Diagram of Change" page: bars, or lamp posts (a line with a
+// dot on top).
+QPixmap ChangePicture(bool bars)
+{
+    QPixmap picture(96, 64);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setPen(Qt::black);
+    p.drawLine(6, 56, 90, 56);
+    const int heights[] = {18, 30, 12, 38, 24};
+    for (int i = 0; i < 5; ++i) {
+        const int x = 12 + i * 16, h = heights[i];
+        if (bars) {
+            p.fillRect(x, 56 - h, 10, h, QColor(0, 0, 160));
+        } else {
+            p.drawLine(x + 5, 56, x + 5, 56 - h);
+            p.setBrush(QColor(0, 0, 160));
+            p.drawEllipse(QPoint(x + 5, 56 - h), 3, 3);
+        }
+    }
+    return picture;
+}
+
+// A picture that selects its radio button when clicked.
+class tpicturechoice : public QLabel {
+public:
+    tpicturechoice(QRadioButton* radio, QWidget* parent) : QLabel(parent), radio_(radio) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton) radio_->setChecked(true);
+    }
+
+private:
+    QRadioButton* radio_;
+};
+
+bool FileDialog(widgets::tfiledialog::tkind kind, QWidget* parent, const std::string& filter, const std::string& ext,
+                std::string& name)
+{
+    widgets::tfiledialog dialog(kind, ext);
+    dialog.SetFilterText(filter);
+    dialog.FileName = name;
+    if (!dialog.Execute(parent)) return false;
+    name = dialog.FileName;
+    return true;
+}
+
+}  // namespace
+
+std::span<const tsettingcontrol> SettingsControls() { return Controls; }
+std::span<const tsettinggroup> SettingsGroups() { return Groups; }
+
+tsettingsdialogs tsettingsdialogs::Standard()
+{
+    tsettingsdialogs d;
+    d.OpenFile = [](QWidget* parent, const std::string& filter, const std::string& ext, std::string& name) {
+        return FileDialog(widgets::tfiledialog::Open, parent, filter, ext, name);
+    };
+    d.SaveFile = [](QWidget* parent, const std::string& filter, const std::string& ext, std::string& name) {
+        return FileDialog(widgets::tfiledialog::Save, parent, filter, ext, name);
+    };
+    d.ChooseFolder = [](QWidget* parent, std::string& folder) {
+        QFileDialog dialog(parent);
+        dialog.setObjectName(QStringLiteral("FolderDialog"));
+        // Qt's own chooser offers a new folder, after asking for its name.
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly, true);
+        if (!folder.empty()) dialog.setDirectory(QString::fromUtf8(folder.c_str()));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+        folder = Utf8(dialog.selectedFiles().front());
+        return true;
+    };
+    d.AskPassword = [](const common::tpasswordverifier& verifier, QWidget* parent) {
+        return common::AskPassword(verifier, CurvelloPasswordTexts(), parent);
+    };
+    d.AskNewPassword = [](std::string& password, QWidget* parent) {
+        return common::AskNewPassword(password, CurvelloPasswordTexts(), parent);
+    };
+    return d;
+}
+
+// ------------------------------------------------------------------ building the window
+
+Tsettingsform::Tsettingsform(QWidget* parent) : QDialog(parent), dialogs(tsettingsdialogs::Standard())
+{
+    setObjectName(QStringLiteral("settingsform"));
+    Build();
+    toonnaam();
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+Tsettingsform::~Tsettingsform() = default;
+
+QWidget* Tsettingsform::Control(const std::string& name) const
+{
+    auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+void Tsettingsform::Build()
+{
+    auto* layout = new QVBoxLayout(this);
+
+    auto* menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* file = menu->addMenu(QStringLiteral("File"));
+    auto action = [this](QMenu* m, const char* name, const char* caption, auto slot) {
+        QAction* a = m->addAction(U(caption));
+        a->setObjectName(U(name));
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    // "&New" has no action in this window: it stands in the menu, disabled.
+    QAction* newitem = file->addAction(QStringLiteral("&New"));
+    newitem->setObjectName(QStringLiteral("New1"));
+    newitem->setEnabled(false);
+    action(file, "Open1", "&Open", [this] { OpenClick(); });
+    action(file, "Save1", "Save", [this] { SaveClick(); });
+    action(file, "SaveAs1", "Save &As...", [this] { SaveAsClick(); });
+    file->addSeparator();
+    action(file, "Mainmenu1", "Main menu", [this] { MainMenuClick(); });
+    QMenu* password = menu->addMenu(QStringLiteral("Password"));
+    action(password, "Password1", "Password", [this] { PasswordClick(); });
+    layout->setMenuBar(menu);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    layout->addWidget(PageControl1, 1);
+
+    std::map<std::string, std::vector<QVBoxLayout*>> columns;
+    for (const char* title : Pages) {
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        auto* page = new QWidget;
+        page->setObjectName(U((std::string("Page ") + title).c_str()));
+        auto* row = new QHBoxLayout(page);
+        std::vector<QVBoxLayout*>& cols = columns[title];
+        for (int i = 0; i < 3; ++i) {
+            auto* c = new QVBoxLayout;
+            row->addLayout(c, 1);
+            cols.push_back(c);
+        }
+        scroll->setWidget(page);
+        PageControl1->addTab(scroll, U(title));
+    }
+
+    std::map<std::string, QGridLayout*> grids;
+    std::map<std::string, QWidget*> boxes;
+    for (const tsettinggroup& g : Groups) {
+        QWidget* box = *g.title ? static_cast<QWidget*>(new QGroupBox(U(g.title))) : new QWidget;
+        box->setObjectName(U(g.name));
+        auto* grid = new QGridLayout(box);
+        grid->setColumnStretch(1, 1);
+        if (!*g.title) grid->setContentsMargins(0, 0, 0, 0);
+        columns.at(g.page)[size_t(g.column)]->addWidget(box);
+        grids[g.name] = grid;
+        boxes[g.name] = box;
+    }
+    for (auto& [page, cols] : columns)
+        for (QVBoxLayout* c : cols) c->addStretch(1);
+
+    // The example-names grid: a header row and a column that numbers the rows, neither read back.
+    StringGrid1 = new QTableWidget(6, 5, boxes.at("ExampleNames"));
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->verticalHeader()->hide();
+    const char* heads[] = {"", "Horiz.axis", "units", "Vert.axis", "units"};
+    for (int c = 0; c < 5; ++c) {
+        for (int r = 0; r < 6; ++r) {
+            auto* item = new QTableWidgetItem(r == 0 ? U(heads[c]) : c == 0 ? QString::number(r) : QString());
+            if (r == 0 || c == 0) {
+                item->setFlags(Qt::ItemIsEnabled);
+                item->setBackground(palette().button());
+            }
+            StringGrid1->setItem(r, c, item);
+        }
+    }
+    StringGrid1->setFixedHeight(6 * StringGrid1->rowHeight(0) + 4);
+    StringGrid1->setMinimumWidth(5 * StringGrid1->columnWidth(0) + 4);
+    grids.at("ExampleNames")->addWidget(StringGrid1, 0, 0, 1, 2);
+    controls_["StringGrid1"] = StringGrid1;
+    connect(StringGrid1, &QTableWidget::itemChanged, this, &Tsettingsform::Changed);
+
+    std::map<std::string, QButtonGroup*> radios;
+    for (const tsettingcontrol& row : Controls) {
+        if (row.kind == K::Cell) continue;
+        QGridLayout* grid = grids.at(row.group);
+        QWidget* box = boxes.at(row.group);
+        QWidget* w = MakeControl(row, box);
+        controls_[row.name] = w;
+        const int line = grid->rowCount();
+        switch (row.kind) {
+        case K::RadioTrue:
+        case K::RadioFalse:
+        case K::RadioValue: {
+            // The buttons of one key are one exclusive group.
+            QButtonGroup*& group = radios[row.key];
+            if (!group) group = new QButtonGroup(box);
+            group->addButton(static_cast<QRadioButton*>(w));
+            grid->addWidget(w, line, 0);
+            if (row.extra) {
+                auto* picture = new tpicturechoice(static_cast<QRadioButton*>(w), box);
+                picture->setObjectName(U((std::string("Picture") + row.name).c_str()));
+                picture->setPixmap(ChangePicture(std::string(row.extra) == "bars"));
+                picture->setToolTip(U(row.extra));
+                grid->addWidget(picture, line, 1, Qt::AlignLeft);
+            }
+            break;
+        }
+        case K::Check:
+            grid->addWidget(w, line, 0, 1, 2);
+            break;
+        case K::Memo:
+            grid->addWidget(w, line, 0, 1, 2);
+            break;
+        default: {
+            QWidget* field = w;
+            if (row.kind == K::FileText || row.kind == K::FolderText) {
+                field = new QWidget(box);
+                auto* h = new QHBoxLayout(field);
+                h->setContentsMargins(0, 0, 0, 0);
+                w->setParent(field);
+                h->addWidget(w, 1);
+                auto* browse = new QPushButton(QStringLiteral("Browse"), field);
+                browse->setObjectName(U((std::string("Browse") + row.name).c_str()));
+                h->addWidget(browse);
+                connect(browse, &QPushButton::clicked, this, [this, &row] { Browse(row); });
+            }
+            auto* label = new QLabel(U(row.caption), box);
+            label->setObjectName(U((std::string("Label") + row.name).c_str()));
+            label->setBuddy(w);
+            grid->addWidget(label, line, 0);
+            grid->addWidget(field, line, 1);
+            break;
+        }
+        }
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    HelpBtn = new QPushButton(QStringLiteral("Help"), this);
+    HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
+    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setDefault(true);
+    buttons->addWidget(HelpBtn);
+    buttons->addWidget(CancelBtn);
+    buttons->addWidget(OKBtn);
+    layout->addLayout(buttons);
+    connect(HelpBtn, &QPushButton::clicked, this, &Tsettingsform::HelpClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(OKBtn, &QPushButton::clicked, this, &Tsettingsform::OKClick);
+    PageControl1->setCurrentIndex(0);
+}
+
+QWidget* Tsettingsform::MakeControl(const tsettingcontrol& row, QWidget* parent)
+{
+    QWidget* w = nullptr;
+    switch (row.kind) {
+    case K::Check: {
+        auto* c = new QCheckBox(U(row.caption), parent);
+        connect(c, &QCheckBox::toggled, this, &Tsettingsform::Changed);
+        w = c;
+        break;
+    }
+    case K::RadioTrue:
+    case K::RadioFalse:
+    case K::RadioValue: {
+        auto* r = new QRadioButton(U(row.caption), parent);
+        connect(r, &QRadioButton::toggled, this, &Tsettingsform::Changed);
+        w = r;
+        break;
+    }
+    case K::Spin: {
+        auto* s = new QSpinBox(parent);
+        // The pen widths take any whole number typed; only 1 to 10 are taken back.
+        if (row.max == 10)
+            s->setRange(-999, 999);
+        else
+            s->setRange(row.min, row.max);
+        connect(s, &QSpinBox::valueChanged, this, &Tsettingsform::Changed);
+        w = s;
+        break;
+    }
+    case K::Text:
+    case K::FileText:
+    case K::FolderText: {
+        auto* e = new QLineEdit(parent);
+        e->setMinimumWidth(row.kind == K::Text ? 160 : 320);  // room for a name or a path
+        connect(e, &QLineEdit::textChanged, this, &Tsettingsform::Changed);
+        w = e;
+        break;
+    }
+    case K::Choice: {
+        auto* c = new QComboBox(parent);
+        c->setEditable(true);
+        c->addItems(U(row.extra).split(QLatin1Char('|')));
+        connect(c, &QComboBox::editTextChanged, this, &Tsettingsform::Changed);
+        w = c;
+        break;
+    }
+    case K::Number: {
+        auto* e = new tnumberedit(parent);
+        e->Settospin(true);
+        e->SetIncrement(0.1L);
+        connect(e, &QLineEdit::textChanged, this, &Tsettingsform::Changed);
+        w = e;
+        break;
+    }
+    case K::Memo: {
+        auto* m = new QPlainTextEdit(U(row.caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), parent);
+        m->setReadOnly(true);
+        m->setFixedHeight(7 * m->fontMetrics().lineSpacing() + 12);
+        w = m;
+        break;
+    }
+    case K::Cell:
+        break;
+    }
+    w->setObjectName(U(row.name));
+    return w;
+}
+
+void Tsettingsform::toonnaam()
+{
+    setWindowTitle(Q("Settings  " + common::FileNameFromPath(editedSettingsFileName)));
+}
+
+void Tsettingsform::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // Activation happens once a run of the window: the dialogs it opens hand the focus back, and
+    // a second backup then would make Cancel keep what they changed.
+    if (!activated_) Activate();
+}
+
+void Tsettingsform::Activate()
+{
+    activated_ = true;
+    if (!profileList) profileList = tinstellijst::Create();
+    if (profileList->Count() == 0) profileList->Add(tinstelobject::CreateDefaults());
+    if (!currentProfile || profileList->IndexOf(currentProfile) < 0) currentProfile = &profileList->Items(0);
+    backup_ = profileList->CreateCopy();
+    savedindex_ = profileList->IndexOf(currentProfile);
+    edited_ = currentProfile;
+    vulobjects();
+    changed = false;
+}
+
+void Tsettingsform::Changed()
+{
+    if (!filling_) changed = true;
+}
+
+// ------------------------------------------------------------------ filling and taking back
+
+void Tsettingsform::vulobjects()
+{
+    if (!edited_) return;
+    tinstelobject& p = *edited_;
+    filling_ = true;
+    for (const tsettingcontrol& row : Controls) {
+        if (!row.key) continue;
+        QWidget* w = Control(row.name);
+        switch (row.kind) {
+        case K::Check: static_cast<QCheckBox*>(w)->setChecked(Switch(p, row)); break;
+        case K::RadioTrue:
+            if (Switch(p, row)) static_cast<QRadioButton*>(w)->setChecked(true);
+            break;
+        case K::RadioFalse:
+            if (!Switch(p, row)) static_cast<QRadioButton*>(w)->setChecked(true);
+            break;
+        case K::RadioValue: {
+            // A value no button stands for leaves the group without a choice.
+            auto* r = static_cast<QRadioButton*>(w);
+            if (Whole(p, row) == row.min) {
+                r->setChecked(true);
+            } else if (r->isChecked()) {
+                QButtonGroup* group = r->group();
+                group->setExclusive(false);
+                r->setChecked(false);
+                group->setExclusive(true);
+            }
+            break;
+        }
+        case K::Spin: static_cast<QSpinBox*>(w)->setValue(Whole(p, row)); break;
+        case K::Text:
+        case K::FileText:
+        case K::FolderText: static_cast<QLineEdit*>(w)->setText(Q(Text(p, row))); break;
+        case K::Choice: static_cast<QComboBox*>(w)->setEditText(Q(Text(p, row))); break;
+        case K::Number: static_cast<tnumberedit*>(w)->SetNumberEditText(rtl::FloatToStr(Real(p, row))); break;
+        case K::Cell: StringGrid1->item(row.max, row.min)->setText(Q(Text(p, row))); break;
+        case K::Memo: break;
+        }
+    }
+    filling_ = false;
+    toonnaam();
+}
+
+void Tsettingsform::haalobjects()
+{
+    if (!edited_) return;
+    tinstelobject& p = *edited_;
+    for (const tsettingcontrol& row : Controls) {
+        if (!row.key) continue;
+        QWidget* w = Control(row.name);
+        switch (row.kind) {
+        case K::Check: Switch(p, row) = static_cast<QCheckBox*>(w)->isChecked(); break;
+        case K::RadioTrue: Switch(p, row) = static_cast<QRadioButton*>(w)->isChecked(); break;
+        case K::RadioFalse: break;  // its partner takes the key back
+        case K::RadioValue:
+            if (static_cast<QRadioButton*>(w)->isChecked()) Whole(p, row) = row.min;
+            break;
+        case K::Spin: {
+            const int v = static_cast<QSpinBox*>(w)->value();
+            if (v >= row.min && v <= row.max) Whole(p, row) = v;
+            break;
+        }
+        case K::Text:
+        case K::FileText:
+        case K::FolderText: Text(p, row) = codec::FromQString(static_cast<QLineEdit*>(w)->text()); break;
+        case K::Choice: Text(p, row) = codec::FromQString(static_cast<QComboBox*>(w)->currentText()); break;
+        case K::Number: {
+            // A text that is no number or formula leaves the value as it was.
+            auto* e = static_cast<tnumberedit*>(w);
+            e->CheckNumberEditText();
+            if (e->correct()) Real(p, row) = double(e->value());
+            break;
+        }
+        case K::Cell: Text(p, row) = codec::FromQString(StringGrid1->item(row.max, row.min)->text()); break;
+        case K::Memo: break;
+        }
+    }
+}
+
+// ------------------------------------------------------------------ commands
+
+void Tsettingsform::Browse(const tsettingcontrol& row)
+{
+    auto* field = static_cast<QLineEdit*>(Control(row.name));
+    std::string name = Utf8(field->text());
+    if (row.kind == K::FolderText) {
+        if (!dialogs.ChooseFolder(this, name)) return;
+    } else {
+        if (!dialogs.OpenFile(this, row.filter, row.extra, name)) return;
+        changed = true;
+    }
+    field->setText(QString::fromUtf8(name.c_str()));
+}
+
+void Tsettingsform::OpenClick()
+{
+    std::string name;
+    if (!dialogs.OpenFile(this, "ini-files(*.ini)|*.ini", "ini", name)) return;
+    std::unique_ptr<tinstellijst> list;
+    try {
+        list = tinstellijst::CreateFromFile(name);
+    } catch (const std::exception& e) {
+        ShowMessageKind(e.what(), common::mtError, common::mbOK);
+        return;
+    }
+    if (list->HasPassword() && !dialogs.AskPassword(list->PasswordVerifier(), this)) return;
+    if (list->Count() == 0) list->Add(tinstelobject::CreateDefaults());
+    editedSettingsFileName = name;
+    profileList = std::move(list);
+    edited_ = &profileList->Items(0);
+    currentProfile = edited_;
+    vulobjects();
+    changed = true;
+}
+
+bool Tsettingsform::WriteList()
+{
+    std::string error;
+    if (!profileList->SaveToIni(editedSettingsFileName, error)) {
+        ShowMessageKind(error, common::mtError, common::mbOK);
+        return false;
+    }
+    changed = false;
+    KeepAsBackup();
+    return true;
+}
+
+void Tsettingsform::KeepAsBackup()
+{
+    // What was saved stays in force when the window later closes without a further change.
+    backup_ = profileList->CreateCopy();
+    savedindex_ = std::max(0, profileList->IndexOf(edited_));
+}
+
+bool Tsettingsform::SaveClick()
+{
+    if (!profileList || !edited_) return false;
+    // Settings read from a web address cannot be written back there: they are saved under a
+    // name the teacher chooses.
+    if (editedSettingsFileName.empty() || IsAddress(editedSettingsFileName)) return SaveAsClick();
+    haalobjects();
+    return WriteList();
+}
+
+bool Tsettingsform::SaveAsClick()
+{
+    if (!profileList || !edited_) return false;
+    std::string name = IsAddress(editedSettingsFileName) ? std::string() : editedSettingsFileName;
+    if (!dialogs.SaveFile(this, "ini file(*.ini)|*.ini", "ini", name) || name.empty()) return false;
+    // The window takes the new name only with a write that succeeded: a file that could not be
+    // written leaves it on the file it had.
+    const std::string before = editedSettingsFileName;
+    editedSettingsFileName = name;
+    haalobjects();
+    if (!WriteList()) {
+        editedSettingsFileName = before;
+        return false;
+    }
+    toonnaam();
+    return true;
+}
+
+void Tsettingsform::PasswordClick()
+{
+    if (!profileList) return;
+    std::string password;
+    if (!dialogs.AskNewPassword(password, this)) return;
+    profileList->SetPassword(password);
+    changed = true;
+}
+
+void Tsettingsform::MainMenuClick() { done(QDialog::Accepted); }
+
+void Tsettingsform::OKClick()
+{
+    currentProfile = edited_;
+    done(QDialog::Accepted);
+}
+
+void Tsettingsform::HelpClick() { ShowHelpTopic(HelpContext); }
+
+void Tsettingsform::Restore()
+{
+    profileList = std::move(backup_);
+    if (!profileList) profileList = tinstellijst::Create();
+    if (profileList->Count() == 0) profileList->Add(tinstelobject::CreateDefaults());
+    currentProfile = &profileList->Items(std::clamp(savedindex_, 0, profileList->Count() - 1));
+}
+
+void Tsettingsform::done(int result)
+{
+    if (!activated_) Activate();
+    if (result == QDialog::Accepted && changed) {
+        haalobjects();
+        switch (ShowMessageKind("Inifile changed. Save ? ", common::mtInformation, common::mbYesNoCancel)) {
+        case common::mrYes:
+            // No name chosen, or a file that could not be written, keeps the window open.
+            if (!SaveClick()) return;
+            break;
+        case common::mrNo:
+            break;
+        default:
+            return;
+        }
+        backup_.reset();
+        currentProfile = &profileList->Items(0);
+        InitDataFolder();
+    } else {
+        Restore();
+    }
+    currentProfile->left_to_right = true;
+    edited_ = nullptr;
+    QDialog::done(result);
+}
+
+int ShowSettingsWindow(QWidget* parent)
+{
+    Tsettingsform form(parent);
+    return form.exec();
+}
+
+}  // namespace graphing

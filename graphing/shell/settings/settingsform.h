@@ -1,0 +1,154 @@
+// Curvello's settings window: where the teacher edits the profile in force and the teacher
+// password, and opens and saves settings files. It edits currentProfile in place inside
+// profileList and keeps a copy of the whole list, from which it restores everything when the
+// teacher cancels.
+//
+// Every control that shows a profile key is a row of one table (SettingsControls): the page and
+// group it stands in, its object name, its caption, the key and the kind of control. The window
+// is built from that table, and filling (vulobjects) and taking back (haalobjects) walk it. Keys
+// the table does not name (website, the right-to-left "_arab" names, ...) are never touched.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+
+class QTableWidget;
+class QTabWidget;
+class QPushButton;
+
+namespace common {
+struct tpasswordtexts;
+struct tpasswordverifier;
+}
+
+namespace graphing {
+
+class tinstellijst;
+class tinstelobject;
+
+// The settings file the window opens and saves; the teacher window fills it from
+// settingsFileName before it opens the window and copies it back after an OK.
+extern std::string editedSettingsFileName;
+
+// The password dialog's words in Curvello.
+const common::tpasswordtexts& CurvelloPasswordTexts();
+
+enum class tsettingkind {
+    Text,       // text field
+    FileText,   // text field with "Browse" (an open dialog: default extension, filter)
+    FolderText, // text field with "Browse" (a folder chooser)
+    Choice,     // editable list: the text key, with the texts offered
+    Check,      // check box: the switch
+    RadioTrue,  // radio button standing for the switch on
+    RadioFalse, // its partner, standing for off
+    RadioValue, // radio button of a whole-number key, standing for the value in min
+    Spin,       // spin field: the whole number; taken back only within min .. max
+    Number,     // number edit (formulas too): the real
+    Cell,       // a cell of the example-names grid: column min, row max
+    Memo,       // read-only help text, no key
+};
+
+struct tsettingcontrol {
+    const char* group;    // the group's name in SettingsGroups
+    const char* name;     // object name of the control
+    const char* caption;  // for fields the caption of their label; for memos the text
+    const char* key;      // the profile key; nullptr for a memo
+    tsettingkind kind;
+    int min = 0;
+    int max = 0;
+    const char* extra = nullptr;   // FileText: default extension; Choice: offered texts, "|" apart
+    const char* filter = nullptr;  // FileText: the open dialog's filter
+};
+
+struct tsettinggroup {
+    const char* page;   // "File", "Axes", ...
+    const char* name;
+    const char* title;  // empty: the controls stand on the page without a frame
+    int column;         // column of the page the group stands in
+};
+
+std::span<const tsettingcontrol> SettingsControls();
+std::span<const tsettinggroup> SettingsGroups();
+
+// The dialogs the window opens, replaceable so that a test can answer them. Names are UTF-8
+// paths; filters are "description|pattern" texts.
+struct tsettingsdialogs {
+    std::function<bool(QWidget* parent, const std::string& filter, const std::string& ext, std::string& name)> OpenFile;
+    std::function<bool(QWidget* parent, const std::string& filter, const std::string& ext, std::string& name)> SaveFile;
+    std::function<bool(QWidget* parent, std::string& folder)> ChooseFolder;
+    // Asks for the password until the verifier accepts it; false on cancel.
+    std::function<bool(const common::tpasswordverifier& verifier, QWidget* parent)> AskPassword;
+    // Asks for a new password typed twice; false on cancel.
+    std::function<bool(std::string& password, QWidget* parent)> AskNewPassword;
+    static tsettingsdialogs Standard();
+};
+
+class Tsettingsform : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Tsettingsform(QWidget* parent = nullptr);
+    ~Tsettingsform() override;
+
+    // Fills every control from the edited profile; takes every control back into it.
+    void vulobjects();
+    void haalobjects();
+    // The caption: "Settings  " and the file-name part of editedSettingsFileName.
+    void toonnaam();
+    // The change mark cleared, a new backup of profileList, currentProfile edited and shown.
+    void Activate();
+
+    // The menu commands.
+    void OpenClick();
+    bool SaveClick();
+    bool SaveAsClick();
+    void PasswordClick();
+    void MainMenuClick();
+    void OKClick();
+    void HelpClick();
+
+    tinstelobject* EditedProfile() const { return edited_; }
+    bool changed = false;
+    tsettingsdialogs dialogs;
+
+    // The control of a table row (the grid for cells), by its object name.
+    QWidget* Control(const std::string& name) const;
+    QTabWidget* PageControl1 = nullptr;
+    QTableWidget* StringGrid1 = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QPushButton* HelpBtn = nullptr;
+
+public slots:
+    // Closing with OK after a change asks whether to save; every other close restores the list
+    // as it was when the window became active.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void Build();
+    QWidget* MakeControl(const tsettingcontrol& row, QWidget* parent);
+    void Changed();
+    void Browse(const tsettingcontrol& row);
+    bool WriteList();
+    void KeepAsBackup();
+    void Restore();
+
+    tinstelobject* edited_ = nullptr;
+    std::unique_ptr<tinstellijst> backup_;
+    int savedindex_ = 0;
+    bool filling_ = false;
+    bool activated_ = false;
+    std::map<std::string, QWidget*> controls_;
+};
+
+// Creates the settings window, shows it modally and frees it; the result is the window's.
+int ShowSettingsWindow(QWidget* parent = nullptr);
+
+}  // namespace graphing
