@@ -379,7 +379,8 @@ void tbarchart::tekenstaven(tcanvas& c, int x, int y, const tfrekcolumn& column,
                 const int gap = int(rtl::Trunc(0.1L * (right - left)));
                 c.Rectangle(x + left + gap, top, x + right - gap, base);
             } else {
-                c.Rectangle(x + left + 1, top, x + right, base);
+                // A rectangle leaves its right edge out: one pixel more meets the next bar.
+                c.Rectangle(x + left + 1, top, x + right + 1, base);
             }
             FrequencyLabel(c, int32_t(Cumulative ? cumul : count), N, x + left, x + right, top, background);
         } else {
