@@ -296,10 +296,12 @@ TEST_F(AnalysisMenu, BarChartAndPolygonOpenTheirWindowWithTheNewClassCount) {
         bool bars;
         int help;
         int classes;
-    } cases[] = {{"Barchart1", 9, true, 1550, 3}, {"Frequencypolygon1", 5, false, 1015, 2}, {"Barchart1", 21, true, 1550, 10}};
+        double step;  // between the values, so that no top class stays empty
+    } cases[] = {{"Barchart1", 9, true, 1550, 3, 0.5}, {"Frequencypolygon1", 5, false, 1015, 2, 0.5},
+                 {"Barchart1", 21, true, 1550, 10, 0.45}};
     for (const auto& c : cases) {
         std::vector<double> values;
-        for (int i = 0; i < c.values; ++i) values.push_back(0.5 * i);
+        for (int i = 0; i < c.values; ++i) values.push_back(c.step * i);
         Make({{"x", KindReal, values}, {"name", KindText, {}}});
         Open();
         bool shown = false;
