@@ -33,8 +33,8 @@ struct tfixture {
 
 tfixture& Fixture()
 {
-    static tfixture f = [] {
-        tfixture f;
+    static tfixture f;
+    static const bool made = [] {
         f.ds = NewDataSet();
         f.ds->variables->Add(tvariabele::Create("x", KindReal));
         LayoutCaseRecord(*f.ds->variables);
@@ -60,8 +60,9 @@ tfixture& Fixture()
         f.chart.CollectStatistics(*f.ds);
         f.chart.Normal = f.chart.Mean = f.chart.Median = true;
         f.chart.Title = "Fifty classes";
-        return f;
+        return true;
     }();
+    (void)made;
     return f;
 }
 

@@ -100,6 +100,8 @@ Tshowhistform::Tshowhistform(QWidget* parent) : common::TshoweditForm(parent)
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName("Panel1");
+    // A narrow column at the right, so that the chart keeps the room.
+    Panel1->setFixedWidth(230);
     body->addWidget(Panel1);
     auto* side = new QVBoxLayout(Panel1);
     Button1 = NamedButton(Panel1, "Button1", "Variable");
