@@ -61,11 +61,12 @@ thistpaintbox::thistpaintbox(Tshowhistform& form, QWidget* parent) : QWidget(par
 
 void thistpaintbox::paintEvent(QPaintEvent*)
 {
-    // A failure while drawing leaves the box as it was.
+    // A failure while drawing leaves the box as it was: the last picture that was drawn.
     const QImage picture = form_.Picture();
-    if (picture.isNull()) return;
+    if (!picture.isNull()) shown_ = picture;
     QPainter p(this);
-    p.drawImage(0, 0, picture);
+    p.fillRect(rect(), Qt::white);
+    p.drawImage(0, 0, shown_);
 }
 
 // ------------------------------------------------------------------------------ the window
@@ -218,6 +219,8 @@ void Tshowhistform::prepareform(canvas::TColor)
     if (!profile.selbol_hist_cumulatief && !Checkcumul->isHidden()) {
         Checkcumul->setChecked(false);
         Checkcumul->hide();
+    } else if (profile.selbol_hist_cumulatief) {
+        Checkcumul->show();
     }
     if (AutoCaption)
         setWindowTitle(Q(std::string(IsBarChart() ? "Bar chart" : "Frequency polygon") + " | " + DataSetTitle(DataSet())));

@@ -19,6 +19,7 @@
 //   w->ShowModal();
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -47,6 +48,7 @@ protected:
 
 private:
     Tshowhistform& form_;
+    QImage shown_;
 };
 
 class Tshowhistform : public common::TshoweditForm {
