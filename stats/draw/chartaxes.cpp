@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/rtl/rtl.h"
+#include "stats/draw/axisfont.h"
 #include "stats/draw/drawing.h"
 #include "stats/numerics/axisscale.h"
 #include "stats/app/numbertext.h"
@@ -19,29 +20,6 @@ using namespace canvas;
 int32_t PrinterCharWidth = 0;
 
 namespace {
-
-// Enlarges the canvas font as the profile asks and puts size and style back when it goes.
-class tenlargedfont {
-public:
-    explicit tenlargedfont(tcanvas& c) : c_(c), size_(c.Font.Size), style_(c.Font.Style)
-    {
-        const tinstelobject& p = ActiveProfile();
-        c.Font.Size += p.selbol_extra_assen;
-        if (p.selbol_asbold) c.Font.Style |= fsBold;
-    }
-    ~tenlargedfont()
-    {
-        c_.Font.Size = size_;
-        c_.Font.Style = style_;
-    }
-    tenlargedfont(const tenlargedfont&) = delete;
-    tenlargedfont& operator=(const tenlargedfont&) = delete;
-
-private:
-    tcanvas& c_;
-    int size_;
-    int style_;
-};
 
 int Px(extended v)
 {

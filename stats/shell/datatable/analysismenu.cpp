@@ -13,6 +13,7 @@
 #include "stats/analysis/ui/anovaform.h"
 #include "stats/charts/ui/besstaform.h"
 #include "stats/charts/ui/showfrekform.h"
+#include "stats/charts/ui/showhistform.h"
 #include "stats/data/dataset.h"
 #include "stats/data/grouping.h"
 #include "stats/math/entryrules.h"
@@ -103,9 +104,9 @@ const std::vector<tanalysismenuitem>& AnalysisMenuItems() {
     using P = Tppnform;
     static const std::vector<tanalysismenuitem> items = {
         {"Graph1", "Dotplot1", "Dotplot", &P::Dotplot1Click, "Dotplot1Click", false, false},
-        {"Graph1", "Barchart1", "Bar chart", nullptr, "Staafdiagram1Click", false, false},
+        {"Graph1", "Barchart1", "Bar chart", &P::Staafdiagram1Click, "Staafdiagram1Click", false, false},
         {"Graph1", "Piechart1", "Pie chart", nullptr, "Cirkeldiagram1Click", false, false},
-        {"Graph1", "Frequencypolygon1", "Frequency polygon", nullptr, "Staafdiagram1Click", false, false},
+        {"Graph1", "Frequencypolygon1", "Frequency polygon", &P::Staafdiagram1Click, "Staafdiagram1Click", false, false},
         {"Graph1", "Boxplot1", "Boxplot", nullptr, "Boxplot1Click", false, false},
         {"Graph1", "Scatterplot1", "Scatter plot", nullptr, "puntenwolk1Click", false, false},
         {"Graph1", "Timeseries1", "Time series", nullptr, "Tijdreeks1Click", false, false},
@@ -320,6 +321,27 @@ void Tppnform::Frequentietabel1Click(QObject*) {
 void Tppnform::Variantieanalyse1Click(QObject*) {
     RunAnalysisEntry(AnalysisEntry("Variantieanalyse1Click", false),
                      [&](std::vector<tvariabele*>&) { OpenAnovaForm(this); });
+}
+
+// The bar chart entry carries tag 1, the frequency polygon entry tag 0.
+void Tppnform::Staafdiagram1Click(QObject* sender) {
+    const bool bars = !(sender && sender->objectName() == QStringLiteral("Frequencypolygon1"));
+    RunAnalysisEntry(AnalysisEntry(bars ? "Staafdiagram1Click" : "Frequentiepolygoon1Click", false),
+                     [&](std::vector<tvariabele*>& chosen) {
+                         tvariabele& v = *chosen.front();
+                         auto* w = new Tshowhistform;
+                         w->IsBarChart() = bars;
+                         w->HelpContext = bars ? 1550 : 1015;
+                         w->Grouping() = tindeling::CreateCopy(*v.grouping);
+                         w->Grouping()->variable = &v;
+                         if (CurrentDataSet) UpdateVariableSummary(*CurrentDataSet, v);
+                         SetNewClassCount(*w->Grouping(), BarChartClassCount(v.valuecount));
+                         w->GroupMode() = CurrentDataSet && CurrentDataSet->grouped ? 1 : 0;
+                         w->Title().clear();
+                         w->maakuitvoer();
+                         w->prepareform(canvas::clWhite);
+                         w->ShowModal();
+                     });
 }
 
 }  // namespace stats

@@ -169,6 +169,8 @@ public:
     void Multipeleregressie1Click(QObject* sender = nullptr);
     // "Dotplot": the dot plot window on one numeric variable (dotplotentry.cpp).
     void Dotplot1Click(QObject* sender = nullptr);
+    // "Bar chart" and "Frequency polygon": one handler, told apart by the entry that calls it.
+    void Staafdiagram1Click(QObject* sender = nullptr);
 
 signals:
     // The command of a menu entry whose work lies outside this window's views (file, variable,

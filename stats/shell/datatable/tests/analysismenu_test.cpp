@@ -22,6 +22,7 @@
 #include "stats/charts/ui/dotplotform.h"
 #include "stats/choice/multivarform.h"
 #include "stats/charts/ui/showfrekform.h"
+#include "stats/charts/ui/showhistform.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/eenvarform.h"
 #include "stats/choice/veelvarform.h"
@@ -161,7 +162,8 @@ TEST_F(AnalysisMenu, TheProfileShowsEachEntryAndNothingOffersTheHiddenOnes) {
     }
     EXPECT_EQ(enabled, (std::set<std::string>{"ANOVAonefactor1", "Descriptivestatistics1", "Frequencytable1", "Dotplot1",
                                              "Pairedcomparison1", "Independentsamples1", "Kendall1",
-                                             "Multipleregression1"}));
+                                             "Multipleregression1",
+                                             "Barchart1", "Frequencypolygon1"}));
     // "Bulk output" is a submenu of the three bulk entries.
     ASSERT_NE(Action("Bulkoutput1")->menu(), nullptr);
     EXPECT_EQ(Action("Bulkoutput1")->menu()->actions().size(), 3);
@@ -298,6 +300,39 @@ TEST_F(AnalysisMenu, TheDotPlotOpensOnTheChosenVariableByTheDivision) {
         f.okbtn->click();
     });
     Trigger("Dotplot1");
+TEST_F(AnalysisMenu, BarChartAndPolygonOpenTheirWindowWithTheNewClassCount) {
+    // (entry, values, bar chart, help, classes): a fixed division without a start gets
+    // max(n div 3, 2) classes up to 20 values, else 10.
+    const struct {
+        const char* entry;
+        int values;
+        bool bars;
+        int help;
+        int classes;
+        double step;  // between the values, so that no top class stays empty
+    } cases[] = {{"Barchart1", 9, true, 1550, 3, 0.5}, {"Frequencypolygon1", 5, false, 1015, 2, 0.5},
+                 {"Barchart1", 21, true, 1550, 10, 0.45}};
+    for (const auto& c : cases) {
+        std::vector<double> values;
+        for (int i = 0; i < c.values; ++i) values.push_back(c.step * i);
+        Make({{"x", KindReal, values}, {"name", KindText, {}}});
+        Open();
+        bool shown = false;
+        OnNext<Tshowhistform>([&](Tshowhistform& f) {
+            shown = true;
+            EXPECT_EQ(f.IsBarChart(), c.bars);
+            EXPECT_EQ(f.HelpContext, c.help);
+            ASSERT_TRUE(f.Grouping());
+            EXPECT_EQ(f.Grouping()->variable, &Var(0));
+            EXPECT_EQ(f.Grouping()->fixed.count, c.classes);
+            EXPECT_EQ(f.GroupMode(), 0);
+            EXPECT_EQ(S(f.windowTitle()).rfind(c.bars ? "Bar chart | " : "Frequency polygon | ", 0), 0u);
+            f.close();
+        });
+        Trigger(c.entry);
+        EXPECT_TRUE(shown) << c.entry;
+        w.reset();
+    }
 }
 
 TEST_F(AnalysisMenu, MultipleRegressionChoosesItsVariablesAndShowsTheFit) {
