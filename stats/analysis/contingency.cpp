@@ -161,14 +161,20 @@ bool tkruistabel::Count(tsetup& dataset)
     chisquare = 0;
     cramersv = 0;
     if (!rowgrouping || !colgrouping || !rowgrouping->variable || !colgrouping->variable) return false;
-    PrepareGrouping(*rowgrouping);
-    PrepareGrouping(*colgrouping);
-    RebuildGrouping(*rowgrouping);
-    RebuildGrouping(*colgrouping);
+    bool fits = true;
+    try {
+        PrepareGrouping(*rowgrouping);
+        PrepareGrouping(*colgrouping);
+        RebuildGrouping(*rowgrouping);
+        RebuildGrouping(*colgrouping);
+    } catch (const range_error&) {
+        // A grouping's bounds hold as many classes as a frequency column does.
+        fits = false;
+    }
     const int32_t r = RowClasses();
     const int32_t c = ColumnClasses();
-    if (r > MaxContingencyRows) {
-        common::ShowMessageBox(TooManyRowClassesText, "", common::mtWarning, common::mbOKOnly);
+    if (!fits || r > MaxContingencyRows) {
+        common::ShowMessageBox(TooManyClassesText, "", common::mtWarning, common::mbOKOnly);
         return false;
     }
     if (r < 1 || c < 1) return true;

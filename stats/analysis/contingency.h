@@ -36,8 +36,8 @@ inline constexpr int MaxContingencyRows = MaxFrequencyClasses - 1;
 
 inline constexpr const char* ChiSquareRefusedText =
     "No chi-square. There are cells with too small expectation (<5)";
-inline constexpr const char* TooManyRowClassesText =
-    "Too many row classes: a contingency table holds at most 1000.";
+inline constexpr const char* TooManyClassesText =
+    "Too many classes: a contingency table takes at most 1000 classes of a variable.";
 
 // The grid of one output table: first data column and row, grid columns per column class and
 // rows per row class, its size, and how many rules and merged ranges it gets.
@@ -74,8 +74,8 @@ std::string GrandTotalText(int32_t content, int32_t n);
 class tkruistabel {
 public:
     // Prepares both groupings, recounts the cross tables over the data set and, when it is not
-    // divided, the chi-square test. A row grouping of more than MaxContingencyRows classes is
-    // refused with a warning and leaves no tables (false); so does a grouping without variable.
+    // divided, the chi-square test. A grouping of more than MaxContingencyRows classes is refused
+    // with a warning and leaves no tables (false); so does a grouping without variable.
     // A grouping without classes counts nothing and leaves no tables either.
     bool Count(tsetup& dataset);
     // Empties the cross tables.
