@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "stats/app/numbertext.h"
+#include "stats/charts/tests/chartdata.h"
 #include "stats/data/dataset.h"
 #include "stats/data/grouping.h"
 #include "stats/math/division.h"
@@ -79,14 +80,7 @@ inline void AddTable(tsetup& ds, const std::vector<std::vector<int>>& counts, in
         for (size_t j = 0; j < counts[i].size(); ++j) AddCases(ds, counts[i][j], int(i + 1), int(j + 1), s, t);
 }
 
-inline std::unique_ptr<tindeling> LabelGrouping(tvariabele& v)
-{
-    auto g = tindeling::CreateCopy(*v.grouping);
-    g->variable = &v;
-    PrepareGrouping(*g);
-    RebuildGrouping(*g);
-    return g;
-}
+using chartdata::LabelGrouping;
 
 // Divides the data set by S, and by T as well when two.
 inline void Divide(tsetup& ds, bool two)

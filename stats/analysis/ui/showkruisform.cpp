@@ -46,12 +46,7 @@ namespace {
 
 QString Q(const std::string& s) { return codec::ToQString(s); }
 
-// The data set the tables are counted over; an empty one while the program has none.
-tsetup& DataSet()
-{
-    static const std::unique_ptr<tsetup> none = NewDataSet();
-    return CurrentDataSet ? *CurrentDataSet : *none;
-}
+tsetup& DataSet() { return ShownDataSet(); }
 
 // The tables' letters on every canvas.
 void UseTableFont(canvas::tcanvas& c) { c.Font = ChartFont(); }
@@ -133,13 +128,9 @@ Tshowkruisform::Tshowkruisform(QWidget* parent) : common::TshoweditForm(parent)
 
     auto* body = new QHBoxLayout;
     layout->addLayout(body, 1);
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName("ScrollBox1");
-    ScrollBox1->setBackgroundRole(QPalette::Base);
-    ScrollBox1->setStyleSheet("QScrollArea#ScrollBox1, QScrollArea#ScrollBox1 > QWidget { background: white; }");
+    ScrollBox1 = MakeDrawingScrollBox(this);
     PaintBox1 = new tkruispaintbox(*this, ScrollBox1);
     ScrollBox1->setWidget(PaintBox1);
-    ScrollBox1->setWidgetResizable(false);
     body->addWidget(ScrollBox1, 1);
 
     Panel1 = new QWidget(this);
