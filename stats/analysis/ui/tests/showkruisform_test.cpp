@@ -29,6 +29,7 @@
 #include "stats/app/globals.h"
 #include "stats/app/settings.h"
 #include "stats/choice/choiceforms.h"
+#include "stats/choice/tweevarform.h"
 #include "stats/modules/trees/ui/lptoelichtingsform.h"
 #include "stats/modules/trees/ui/readonlytabletree.h"
 #include "stats/modules/trees/ui/tabelboomform.h"
@@ -44,7 +45,7 @@ using namespace stats;
 using namespace stats::contingencydata;
 namespace fs = std::filesystem;
 
-std::string S(const QString& s) { return codec::FromQString(s); }
+std::string Str(const QString& s) { return codec::FromQString(s); }
 
 std::string PdfText(const std::string& pdf)
 {
@@ -95,7 +96,7 @@ struct ContingencyWindow : ::testing::Test {
 TEST_F(ContingencyWindow, UndividedContentAndTheChiSquareBox) {
     Open();
     Show();
-    EXPECT_EQ(S(w->windowTitle()), "Contingency table | " + DataSetTitle(ds()));
+    EXPECT_EQ(Str(w->windowTitle()), "Contingency table | " + DataSetTitle(ds()));
     EXPECT_TRUE(w->Inhoud1->menuAction()->isVisible());
     EXPECT_TRUE(w->RadioGroup1->isVisible());
     EXPECT_FALSE(w->Tabellen1->menuAction()->isVisible());
@@ -167,9 +168,9 @@ TEST_F(ContingencyWindow, ClassButtonsFollowTheKindsAndANarrowTableIsCentred) {
     EXPECT_TRUE(w->button4->isHidden());
     EXPECT_FALSE(w->Rijklassen1->isVisible());
     EXPECT_FALSE(w->button3->isHidden());
-    EXPECT_EQ(S(w->button3->text()), "Classes\nR");
+    EXPECT_EQ(Str(w->button3->text()), "Classes\nR");
     EXPECT_TRUE(w->Kolomklassen1->isVisible());
-    EXPECT_EQ(S(w->Kolomklassen1->text()), "Classes R");
+    EXPECT_EQ(Str(w->Kolomklassen1->text()), "Classes R");
 
     const int client = w->ScrollBox1->maximumViewportSize().width();
     const int width = w->tables[0].totalwidth;
@@ -191,6 +192,35 @@ TEST_F(ContingencyWindow, ClassButtonsFollowTheKindsAndANarrowTableIsCentred) {
     EXPECT_EQ(w->ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
+TEST_F(ContingencyWindow, VariablesKeepTheClassesOfAnUnchangedVariableAndTheTitleIsAsked) {
+    Open(A, B);
+    Show();
+    const tindeling* column = w->colgrouping().get();
+    bool asked = false;
+    testsupport::OnNextModal([&](QWidget* modal) {
+        auto* d = qobject_cast<Ttweevarform*>(modal);
+        ASSERT_NE(d, nullptr);
+        asked = true;
+        EXPECT_EQ(Str(d->windowTitle()), "Contingency table");
+        EXPECT_EQ(d->FirstVariable(), &Var(ds(), A));
+        EXPECT_EQ(d->SecondVariable(), &Var(ds(), B));
+        d->SetFirstVariable(&Var(ds(), S));
+        d->prepareform();
+        d->OKBtn->click();
+    });
+    w->Button2->click();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(w->rowgrouping()->variable, &Var(ds(), S));
+    EXPECT_EQ(w->colgrouping().get(), column);
+    EXPECT_EQ(w->tables[0].cells[1][0].text, "S");
+
+    sink.typed.push_back("Lengths by sex");
+    w->Button1->click();
+    EXPECT_EQ(w->usertitle, "Lengths by sex");
+    ASSERT_EQ(sink.prompts.size(), 1u);
+    EXPECT_EQ(sink.prompts[0], "Title");
+}
+
 TEST_F(ContingencyWindow, TableAndTreeShowsTheCountsReadOnlyAndGivesBackTheModuleTable) {
     CurrentTable = tvulmat::CreateExample();
     CurrentTable->rowvar = "typed in the module";
@@ -204,7 +234,7 @@ TEST_F(ContingencyWindow, TableAndTreeShowsTheCountsReadOnlyAndGivesBackTheModul
         for (QWidget* b : std::initializer_list<QWidget*>{tree->AddColumnButton, tree->DeleteColumnButton, tree->AddRowButton,
                                                          tree->DeleteRowButton, tree->RenameHorizontalButton,
                                                          tree->RenameVerticalButton})
-            EXPECT_TRUE(b->isHidden()) << S(b->objectName());
+            EXPECT_TRUE(b->isHidden()) << Str(b->objectName());
         const tvulmat& t = tree->Table();
         EXPECT_EQ(t.rowvar, "A");
         EXPECT_EQ(t.colvar, "B");
@@ -234,7 +264,7 @@ TEST_F(ContingencyWindow, RichTextOutputHoldsTheCaptionEveryTableAndTheLines) {
     });
     w->BitBtn4->click();
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0], S(w->windowTitle()));
+    EXPECT_EQ(lines[0], Str(w->windowTitle()));
     // The document gives a table's cells one to a line, row by row.
     auto has = [&](const std::vector<std::string>& run) {
         return std::search(lines.begin(), lines.end(), run.begin(), run.end()) != lines.end();
@@ -277,7 +307,7 @@ TEST_F(ContingencyWindow, AHiddenWindowPrintsCopiesAndWrites) {
     WordAvailable = true;
     w->exportnaarword();
     ASSERT_NE(woordForm().Document(), nullptr);
-    const std::string doc = S(woordForm().Document()->Document().toPlainText());
+    const std::string doc = Str(woordForm().Document()->Document().toPlainText());
     EXPECT_NE(doc.find("Total"), std::string::npos) << doc;
     EXPECT_NE(doc.find("Cram\xE9r's V = 0.0891"), std::string::npos) << doc;
     office::SetApplicationCheck(check);
@@ -294,9 +324,9 @@ TEST_F(ContingencyWindow, AHiddenWindowPrintsCopiesAndWrites) {
     w->exportkruistabelbestand(false, true);
     const QStringList clip = QGuiApplication::clipboard()->text().split("\r\n");
     ASSERT_GE(clip.size(), 4);
-    EXPECT_EQ(S(clip[0]), DataSetTitle(ds()));
-    EXPECT_EQ(S(clip[1]), "");
-    EXPECT_EQ(S(clip[2]), "Contingency table for S:s2");
+    EXPECT_EQ(Str(clip[0]), DataSetTitle(ds()));
+    EXPECT_EQ(Str(clip[1]), "");
+    EXPECT_EQ(Str(clip[2]), "Contingency table for S:s2");
     EXPECT_TRUE(clip.contains("a1\t1\t2\t3"));
     EXPECT_FALSE(w->isVisible());
 }
