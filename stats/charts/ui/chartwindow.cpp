@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include "common/frame/showeditform.h"
 #include "stats/app/globals.h"
@@ -31,6 +32,22 @@ QAction* NamedItem(QMenu* menu, const char* name, const char* caption, bool chec
     a->setObjectName(QString::fromLatin1(name));
     a->setCheckable(checkable);
     return a;
+}
+
+tsetup& ShownDataSet()
+{
+    static const std::unique_ptr<tsetup> none = NewDataSet();
+    return CurrentDataSet ? *CurrentDataSet : *none;
+}
+
+QScrollArea* MakeDrawingScrollBox(QWidget* parent)
+{
+    auto* box = new QScrollArea(parent);
+    box->setObjectName("ScrollBox1");
+    box->setBackgroundRole(QPalette::Base);
+    box->setStyleSheet("QScrollArea#ScrollBox1, QScrollArea#ScrollBox1 > QWidget { background: white; }");
+    box->setWidgetResizable(false);
+    return box;
 }
 
 tpanelfoot AddPanelFoot(QWidget* panel, QVBoxLayout* side)

@@ -7,6 +7,7 @@
 class QAction;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
@@ -14,10 +15,16 @@ class QWidget;
 namespace stats {
 
 class ttabel;
+class tsetup;
 class tvariabele;
 
 QPushButton* NamedButton(QWidget* parent, const char* name, const char* caption, const char* hint = nullptr);
 QAction* NamedItem(QMenu* menu, const char* name, const char* caption, bool checkable = false);
+
+// The data set a window counts over: the current one, or an empty one while the program has none.
+tsetup& ShownDataSet();
+// The white scroll box ("ScrollBox1") around a window's paint box, which keeps its own size.
+QScrollArea* MakeDrawingScrollBox(QWidget* parent);
 
 // The foot of a window's button panel: the assignment button ("editorbutton"), "Output"
 // (BitBtn4), "Word" (BitBtn1), "Help" (helpbtn) and "Close" (okbtn).

@@ -39,12 +39,7 @@ namespace {
 
 QString Q(const std::string& s) { return codec::ToQString(s); }
 
-// The data set the table is counted over; an empty one while the program has none.
-tsetup& DataSet()
-{
-    static const std::unique_ptr<tsetup> none = NewDataSet();
-    return CurrentDataSet ? *CurrentDataSet : *none;
-}
+tsetup& DataSet() { return ShownDataSet(); }
 
 // The table's letters on every canvas: the chart font, at the canvas's resolution.
 void UseTableFont(canvas::tcanvas& c) { c.Font = ChartFont(); }
@@ -104,13 +99,9 @@ Tshowfrekform::Tshowfrekform(QWidget* parent) : common::TshoweditForm(parent)
 
     auto* body = new QHBoxLayout;
     layout->addLayout(body, 1);
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName("ScrollBox1");
-    ScrollBox1->setBackgroundRole(QPalette::Base);
-    ScrollBox1->setStyleSheet("QScrollArea#ScrollBox1, QScrollArea#ScrollBox1 > QWidget { background: white; }");
+    ScrollBox1 = MakeDrawingScrollBox(this);
     PaintBox1 = new tfrekpaintbox(*this, ScrollBox1);
     ScrollBox1->setWidget(PaintBox1);
-    ScrollBox1->setWidgetResizable(false);
     body->addWidget(ScrollBox1, 1);
 
     Panel1 = new QWidget(this);

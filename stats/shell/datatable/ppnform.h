@@ -171,6 +171,8 @@ public:
     void Dotplot1Click(QObject* sender = nullptr);
     // "Bar chart" and "Frequency polygon": one handler, told apart by the entry that calls it.
     void Staafdiagram1Click(QObject* sender = nullptr);
+    // "Contingency table": the row and the column variable, then the window (contingencyentry.cpp).
+    void Kruistabel1Click(QObject* sender = nullptr);
 
 signals:
     // The command of a menu entry whose work lies outside this window's views (file, variable,

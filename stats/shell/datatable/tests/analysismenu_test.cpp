@@ -18,6 +18,7 @@
 #include "platform/codec/codec.h"
 #include "stats/analysis/ui/anovaform.h"
 #include "stats/analysis/ui/multregresform.h"
+#include "stats/analysis/ui/showkruisform.h"
 #include "stats/charts/ui/besstaform.h"
 #include "stats/charts/ui/dotplotform.h"
 #include "stats/choice/multivarform.h"
@@ -25,6 +26,7 @@
 #include "stats/charts/ui/showhistform.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/eenvarform.h"
+#include "stats/choice/tweevarform.h"
 #include "stats/choice/veelvarform.h"
 #include "stats/data/dataset.h"
 #include "stats/data/grouping.h"
@@ -162,7 +164,7 @@ TEST_F(AnalysisMenu, TheProfileShowsEachEntryAndNothingOffersTheHiddenOnes) {
     }
     EXPECT_EQ(enabled, (std::set<std::string>{"ANOVAonefactor1", "Descriptivestatistics1", "Frequencytable1", "Dotplot1",
                                              "Pairedcomparison1", "Independentsamples1", "Kendall1",
-                                             "Multipleregression1",
+                                             "Multipleregression1", "Contingencytable1",
                                              "Barchart1", "Frequencypolygon1"}));
     // "Bulk output" is a submenu of the three bulk entries.
     ASSERT_NE(Action("Bulkoutput1")->menu(), nullptr);
@@ -300,6 +302,8 @@ TEST_F(AnalysisMenu, TheDotPlotOpensOnTheChosenVariableByTheDivision) {
         f.okbtn->click();
     });
     Trigger("Dotplot1");
+}
+
 TEST_F(AnalysisMenu, BarChartAndPolygonOpenTheirWindowWithTheNewClassCount) {
     // (entry, values, bar chart, help, classes): a fixed division without a start gets
     // max(n div 3, 2) classes up to 20 values, else 10.
@@ -383,4 +387,27 @@ TEST_F(AnalysisMenu, TheHiddenOneFactorEntryOpensTheAnalysisOfVariance) {
     });
     entry->trigger();
     EXPECT_TRUE(seen);
+}
+
+TEST_F(AnalysisMenu, TheContingencyEntryChoosesTwoVariablesAndOpensTheWindow) {
+    Make({{"x", KindInteger, {1, 2, 3, 4}}, {"y", KindInteger, {1, 1, 2, 2}}, {"t", KindText, {}}});
+    Open();
+    std::string shown;
+    OnNext<Ttweevarform>([&](Ttweevarform& d) {
+        EXPECT_EQ(S(d.windowTitle()), "Contingency table");
+        EXPECT_EQ(d.ListBox1->count(), 2);  // not the text variable
+        d.SetFirstVariable(&Var(0));
+        d.SetSecondVariable(&Var(1));
+        d.prepareform();
+        OnNext<Tshowkruisform>([&](Tshowkruisform& f) {
+            shown = f.rowgrouping()->variable->name + " by " + f.colgrouping()->variable->name;
+            EXPECT_EQ(f.tables.size(), 1u);
+            EXPECT_EQ(f.kruis.crosstables[0].totalcolumn.total, 4);
+            f.okbtn->click();
+        });
+        d.OKBtn->click();
+    });
+    Trigger("Contingencytable1");
+    EXPECT_EQ(shown, "x by y");
+    EXPECT_TRUE(sink.messages.empty());
 }
