@@ -167,6 +167,9 @@ public:
     void kendall1Click(QObject* sender = nullptr);
     // "Multiple regression" (morestatistics.cpp).
     void Multipeleregressie1Click(QObject* sender = nullptr);
+    // "X-bar or R chart" and "p- or c-chart": their choice dialogs, then the control chart.
+    void Xchart1Click(QObject* sender = nullptr);
+    void npKaart1Click(QObject* sender = nullptr);
 
 signals:
     // The command of a menu entry whose work lies outside this window's views (file, variable,
