@@ -62,6 +62,40 @@ int AxisDecimals(const tvariabele* v)
 
 }  // namespace
 
+void DrawPointCircles(canvas::tcanvas& c, const std::vector<canvas::TPoint>& points)
+{
+    QImage* image = c.HasClip() || c.Pen.Mode != canvas::pmCopy ? nullptr : c.Image();
+    if (!image) {
+        for (const canvas::TPoint& p : points) c.Ellipse(p.X - 3, p.Y - 3, p.X + 4, p.Y + 4);
+        return;
+    }
+    // The stamp's ground differs from the pen, so that the circle's pixels can be told apart.
+    canvas::tbitmap stamp(16, 16);
+    canvas::tcanvas& s = stamp.Canvas();
+    s.Brush.Style = canvas::bsSolid;
+    s.Brush.Color = c.Pen.Color == canvas::clWhite ? canvas::clBlack : canvas::clWhite;
+    s.FillRect(canvas::TRect{0, 0, 16, 16});
+    const QRgb ground = stamp.Image().pixel(0, 0);
+    s.Pen = c.Pen;
+    s.Brush.Style = canvas::bsClear;
+    s.Ellipse(8 - 3, 8 - 3, 8 + 4, 8 + 4);
+    const QImage& picture = stamp.Image();
+    std::vector<canvas::TPoint> offsets;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != ground) offsets.push_back(canvas::TPoint{x - 8, y - 8});
+    if (offsets.empty()) return;
+    const uint32_t colour = picture.pixel(offsets.front().X + 8, offsets.front().Y + 8);
+    const int width = image->width(), height = image->height();
+    uchar* const bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    for (const canvas::TPoint& p : points)
+        for (const canvas::TPoint& o : offsets) {
+            const int x = p.X + o.X, y = p.Y + o.Y;
+            if (x >= 0 && x < width && y >= 0 && y < height) reinterpret_cast<uint32_t*>(bits + y * stride)[x] = colour;
+        }
+}
+
 // ------------------------------------------------------------------------ X-bar and R chart
 txbarchart::tresult txbarchart::Build(const tsetup& dataset, const tvariabele* order,
                                       const std::vector<const tvariabele*>& variables)
@@ -300,20 +334,14 @@ void DrawControlChart(canvas::tbitmap& bitmap, const tcontrolchartpicture& pic, 
 
     auto px = [&](extended v) { return ClampToPixel(horizontal.Pixel(v)); };
     auto py = [&](extended v) { return ClampToPixel(vertical.Pixel(v)); };
+    // The joining lines first as one polyline, then the circles: both are black, so the order
+    // does not change the picture, and the canvas keeps one way of drawing for each.
     c.Pen.Color = canvas::clBlack;
-    bool first = true;
-    int lastx = 0, lasty = 0;
-    for (const auto& [hx, vy] : pic.points) {
-        const int x = px(hx), y = py(vy);
-        if (!first) {
-            c.MoveTo(lastx, lasty);
-            c.LineTo(x, y);
-        }
-        c.Ellipse(x - 3, y - 3, x + 4, y + 4);
-        lastx = x;
-        lasty = y;
-        first = false;
-    }
+    std::vector<canvas::TPoint> points;
+    points.reserve(pic.points.size());
+    for (const auto& [hx, vy] : pic.points) points.push_back(canvas::TPoint{px(hx), py(vy)});
+    c.Polyline(points);
+    DrawPointCircles(c, points);
 
     c.Pen.Color = canvas::clRed;
     auto line = [&](extended value, const char* prefix) {

@@ -121,6 +121,11 @@ struct tcontrolchartpicture {
 };
 void DrawControlChart(canvas::tbitmap& bitmap, const tcontrolchartpicture& picture, t_as& horizontal, t_as& vertical);
 
+// The circle of radius 3 round each point (an ellipse from p - 3 to p + 4) in the pen's colour
+// with a clear brush: the pixels of one circle are drawn once by the canvas and then set at every
+// point, the same picture as an ellipse per point in a fraction of the time.
+void DrawPointCircles(canvas::tcanvas& c, const std::vector<canvas::TPoint>& points);
+
 // The pictures of the two charts as the windows draw them.
 tcontrolchartpicture XbarPicture(const txbarchart& chart, const tvariabele* order, const tvariabele* first);
 tcontrolchartpicture PcPicture(const tpcchart& chart, const tvariabele& variable);

@@ -288,3 +288,23 @@ TEST_F(ControlChart, DrawsPointsRedLinesAndLabels)
 
 }  // namespace
 }  // namespace stats
+
+namespace stats {
+namespace {
+
+TEST(ControlChartCircles, SameAsAnEllipsePerPoint)
+{
+    // Points inside, on the edges and past them, in two colours.
+    const std::vector<canvas::TPoint> points = {{10, 10}, {11, 10}, {0, 0}, {39, 29}, {-2, 15}, {20, 31}, {25, 12}};
+    for (canvas::TColor colour : {canvas::clBlack, canvas::clRed}) {
+        canvas::tbitmap stamped(40, 30), drawn(40, 30);
+        stamped.Canvas().Pen.Color = drawn.Canvas().Pen.Color = colour;
+        stamped.Canvas().Brush.Style = drawn.Canvas().Brush.Style = canvas::bsClear;
+        DrawPointCircles(stamped.Canvas(), points);
+        for (const canvas::TPoint& p : points) drawn.Canvas().Ellipse(p.X - 3, p.Y - 3, p.X + 4, p.Y + 4);
+        EXPECT_EQ(stamped.Image(), drawn.Image());
+    }
+}
+
+}  // namespace
+}  // namespace stats
