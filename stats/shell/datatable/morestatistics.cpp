@@ -1,5 +1,6 @@
 // The handlers of the "More statistics" entries whose windows stand beside their analyses.
 #include "stats/analysis/ui/multregresform.h"
+#include "stats/charts/ui/controlchartforms.h"
 #include "stats/shell/datatable/analysismenu.h"
 #include "stats/shell/datatable/ppnform.h"
 
@@ -8,6 +9,14 @@ namespace stats {
 void Tppnform::Multipeleregressie1Click(QObject*) {
     RunAnalysisEntry(AnalysisEntry("Multipeleregressie1Click", false),
                      [&](std::vector<tvariabele*>&) { OpenMultipleRegression(this); });
+}
+
+void Tppnform::Xchart1Click(QObject*) {
+    RunAnalysisEntry(AnalysisEntry("Xchart1Click", false), [&](std::vector<tvariabele*>&) { OpenXChart(this); });
+}
+
+void Tppnform::npKaart1Click(QObject*) {
+    RunAnalysisEntry(AnalysisEntry("npKaart1Click", false), [&](std::vector<tvariabele*>&) { OpenPcChart(this); });
 }
 
 }  // namespace stats

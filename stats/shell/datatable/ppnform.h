@@ -173,6 +173,9 @@ public:
     void Staafdiagram1Click(QObject* sender = nullptr);
     // "Contingency table": the row and the column variable, then the window (contingencyentry.cpp).
     void Kruistabel1Click(QObject* sender = nullptr);
+    // "X-bar or R chart" and "p- or c-chart": their choice dialogs, then the control chart.
+    void Xchart1Click(QObject* sender = nullptr);
+    void npKaart1Click(QObject* sender = nullptr);
 
 signals:
     // The command of a menu entry whose work lies outside this window's views (file, variable,

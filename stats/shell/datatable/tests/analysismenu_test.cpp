@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "stats/analysis/ui/showkruisform.h"
 #include "stats/charts/ui/besstaform.h"
 #include "stats/charts/ui/dotplotform.h"
+#include "stats/charts/ui/controlchartforms.h"
 #include "stats/choice/multivarform.h"
 #include "stats/charts/ui/showfrekform.h"
 #include "stats/charts/ui/showhistform.h"
@@ -165,7 +167,7 @@ TEST_F(AnalysisMenu, TheProfileShowsEachEntryAndNothingOffersTheHiddenOnes) {
     EXPECT_EQ(enabled, (std::set<std::string>{"ANOVAonefactor1", "Descriptivestatistics1", "Frequencytable1", "Dotplot1",
                                              "Pairedcomparison1", "Independentsamples1", "Kendall1",
                                              "Multipleregression1", "Contingencytable1",
-                                             "Barchart1", "Frequencypolygon1"}));
+                                             "Barchart1", "Frequencypolygon1", "Xbarchart1", "pchart1"}));
     // "Bulk output" is a submenu of the three bulk entries.
     ASSERT_NE(Action("Bulkoutput1")->menu(), nullptr);
     EXPECT_EQ(Action("Bulkoutput1")->menu()->actions().size(), 3);
@@ -409,5 +411,59 @@ TEST_F(AnalysisMenu, TheContingencyEntryChoosesTwoVariablesAndOpensTheWindow) {
     });
     Trigger("Contingencytable1");
     EXPECT_EQ(shown, "x by y");
+}
+
+// The hidden control-chart entries: the X-chart selection (order box, at least two variables) and
+// the p/c choice each open their chart with the chosen variables.
+TEST_F(AnalysisMenu, TheControlChartEntriesOpenTheirCharts) {
+    Make({{"a", KindReal, {1, 2, 3, 4, 5}}, {"t", KindText, {}}, {"b", KindInteger, {2, 2, 5, 1, 3}},
+          {"one", KindInteger, {1}}, {"order", KindInteger, {5, 4, 3, 2, 1}}});
+    Open();
+    bool shown = false;
+    OnNext<TmultivarForm>([&](TmultivarForm& d) {
+        EXPECT_EQ(S(d.windowTitle()), "Selection for X-chart");
+        EXPECT_EQ(S(d.Label6->text()), "Variable with order");
+        EXPECT_EQ(S(d.Label7->text()), "Selected variables");
+        // Variables with at least two values; the order box lists each numeric variable once.
+        ASSERT_EQ(d.SrcList->count(), 3);
+        std::vector<std::string> order;
+        for (int i = 0; i < d.ComboBox1->count(); ++i) order.push_back(S(d.ComboBox1->itemText(i)));
+        EXPECT_EQ(order, (std::vector<std::string>{"Record number", "a", "b", "one", "order"}));
+        EXPECT_EQ(d.ComboBox1->currentIndex(), 0);
+        d.SrcList->setCurrentRow(0);
+        d.IncludeBtn->click();
+        EXPECT_FALSE(d.OKBtn->isEnabled());
+        d.SrcList->setCurrentRow(0);
+        d.IncludeBtn->click();
+        ASSERT_TRUE(d.OKBtn->isEnabled());
+        d.ComboBox1->setCurrentIndex(4);
+        OnNext<Txkaartform>([&](Txkaartform& f) {
+            shown = true;
+            EXPECT_EQ(S(f.windowTitle()).substr(0, 12), "X-bar Chart ");
+            ASSERT_EQ(f.chart.subgroups.size(), 5u);
+            // Ordered by "order", which falls as the cases rise.
+            EXPECT_EQ(f.chart.subgroups.front().mean, (5 + 3) / 2.0L);
+            f.OKBtn->click();
+        });
+        d.OKBtn->click();
+    });
+    Trigger("Xbarchart1");
+    EXPECT_TRUE(shown);
+
+    shown = false;
+    OnNext<Tselpkaartform>([&](Tselpkaartform& d) {
+        ASSERT_EQ(d.ListBox1->count(), 4);  // integer and real variables
+        d.ListBox1->setCurrentRow(1);       // b
+        d.RadioButton1->setChecked(true);
+        OnNext<Tpkaartform>([&](Tpkaartform& f) {
+            shown = true;
+            EXPECT_TRUE(f.chart.cchart);
+            EXPECT_EQ(f.chart.meancount, 13 / 5.0L);
+            f.OKBtn->click();
+        });
+        d.OKBtn->click();
+    });
+    Trigger("pchart1");
+    EXPECT_TRUE(shown);
     EXPECT_TRUE(sink.messages.empty());
 }
