@@ -1,4 +1,5 @@
 // The handlers of the "More statistics" entries whose windows stand beside their analyses.
+#include "stats/analysis/ui/correlatform.h"
 #include "stats/analysis/ui/multregresform.h"
 #include "stats/shell/datatable/analysismenu.h"
 #include "stats/shell/datatable/ppnform.h"
@@ -8,6 +9,11 @@ namespace stats {
 void Tppnform::Multipeleregressie1Click(QObject*) {
     RunAnalysisEntry(AnalysisEntry("Multipeleregressie1Click", false),
                      [&](std::vector<tvariabele*>&) { OpenMultipleRegression(this); });
+}
+
+void Tppnform::Correlatiematrix1Click(QObject*) {
+    RunAnalysisEntry(AnalysisEntry("Correlatiematrix1Click", false),
+                     [&](std::vector<tvariabele*>& chosen) { OpenCorrelationMatrix(this, chosen); });
 }
 
 }  // namespace stats

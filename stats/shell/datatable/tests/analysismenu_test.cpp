@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -17,6 +19,7 @@
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
 #include "stats/analysis/ui/anovaform.h"
+#include "stats/analysis/ui/correlatform.h"
 #include "stats/analysis/ui/multregresform.h"
 #include "stats/charts/ui/besstaform.h"
 #include "stats/choice/multivarform.h"
@@ -160,7 +163,7 @@ TEST_F(AnalysisMenu, TheProfileShowsEachEntryAndNothingOffersTheHiddenOnes) {
     }
     EXPECT_EQ(enabled, (std::set<std::string>{"ANOVAonefactor1", "Descriptivestatistics1", "Frequencytable1",
                                              "Pairedcomparison1", "Independentsamples1", "Kendall1",
-                                             "Multipleregression1"}));
+                                             "Multipleregression1", "Correlationmatrix1"}));
     // "Bulk output" is a submenu of the three bulk entries.
     ASSERT_NE(Action("Bulkoutput1")->menu(), nullptr);
     EXPECT_EQ(Action("Bulkoutput1")->menu()->actions().size(), 3);
@@ -333,4 +336,44 @@ TEST_F(AnalysisMenu, TheHiddenOneFactorEntryOpensTheAnalysisOfVariance) {
     });
     entry->trigger();
     EXPECT_TRUE(seen);
+}
+
+// The hidden "Correlation matrix": at least two numeric variables with a value, then the window
+// on the complete cases; "Variables" chooses again.
+TEST_F(AnalysisMenu, TheCorrelationEntryOpensTheMatrix) {
+    Make({{"a", KindReal, {1, 2, 4, 3, 5, 6}}, {"t", KindText, {}}, {"b", KindInteger, {2, 1, 3, 5, 4, 6}},
+          {"c", KindReal, {3, 3, 1, 2, 5, 4}}});
+    Open();
+    bool shown = false;
+    OnNext<Tveelvarform>([&](Tveelvarform& d) {
+        EXPECT_EQ(S(d.windowTitle()), "Correlation matrix");
+        EXPECT_EQ(d.minimum, 2);
+        ASSERT_EQ(d.SrcList->count(), 3);
+        EXPECT_EQ(d.DstList->count(), 0);
+        d.SrcList->setCurrentRow(0);
+        d.IncludeBtn->click();
+        EXPECT_FALSE(d.OKBtn->isEnabled());
+        d.SrcList->setCurrentRow(0);
+        d.IncludeBtn->click();
+        OnNext<Tcorrelatform>([&](Tcorrelatform& f) {
+            shown = true;
+            EXPECT_EQ(S(f.windowTitle()), "Correlation matrix");
+            EXPECT_EQ(f.correlation.p(), 2);
+            EXPECT_EQ(f.DrawGrid1->rowCount(), 3);
+            EXPECT_EQ(S(f.DrawGrid1->item(0, 2)->text()), "b");
+            // "Variables": all three now.
+            OnNext<Tveelvarform>([&](Tveelvarform& again) {
+                again.IncAllBtn->click();
+                again.OKBtn->click();
+            });
+            f.Button1->click();
+            EXPECT_EQ(f.correlation.p(), 3);
+            EXPECT_EQ(f.DrawGrid1->rowCount(), 4);
+            f.OKBtn->click();
+        });
+        d.OKBtn->click();
+    });
+    Trigger("Correlationmatrix1");
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(sink.messages.empty());
 }
