@@ -126,7 +126,7 @@ const std::vector<tanalysismenuitem>& AnalysisMenuItems() {
         {"Morestatistics1", "StatisticalProcessControl1", "", nullptr, "", false, false},
         {"StatisticalProcessControl1", "Xbarchart1", "X-bar or R chart", nullptr, "Xchart1Click", false, false},
         {"StatisticalProcessControl1", "pchart1", "p- or c-chart", nullptr, "npKaart1Click", false, false},
-        {"Morestatistics1", "Discriminantanalysis1", "Discriminant analysis", nullptr, "Discriminantanalyse1Click",
+        {"Morestatistics1", "Discriminantanalysis1", "Discriminant analysis", &P::Discriminantanalyse1Click, "Discriminantanalyse1Click",
          false, false},
         {"Morestatistics1", "Pairedcomparison1", "Paired comparison (t-test+)", &P::TtoetsRangsom1Click, "TtoetsRangsom1Click", false,
          false},

@@ -1,5 +1,6 @@
 // The handlers of the "More statistics" entries whose windows stand beside their analyses.
 #include "stats/analysis/ui/correlatform.h"
+#include "stats/analysis/ui/discform.h"
 #include "stats/analysis/ui/multregresform.h"
 #include "stats/shell/datatable/analysismenu.h"
 #include "stats/shell/datatable/ppnform.h"
@@ -14,6 +15,11 @@ void Tppnform::Multipeleregressie1Click(QObject*) {
 void Tppnform::Correlatiematrix1Click(QObject*) {
     RunAnalysisEntry(AnalysisEntry("Correlatiematrix1Click", false),
                      [&](std::vector<tvariabele*>& chosen) { OpenCorrelationMatrix(this, chosen); });
+}
+
+void Tppnform::Discriminantanalyse1Click(QObject*) {
+    RunAnalysisEntry(AnalysisEntry("Discriminantanalyse1Click", false),
+                     [&](std::vector<tvariabele*>&) { OpenDiscriminantAnalysis(this); });
 }
 
 }  // namespace stats

@@ -168,6 +168,7 @@ public:
     // "Multiple regression" (morestatistics.cpp).
     void Multipeleregressie1Click(QObject* sender = nullptr);
     void Correlatiematrix1Click(QObject* sender = nullptr);
+    void Discriminantanalyse1Click(QObject* sender = nullptr);
 
 signals:
     // The command of a menu entry whose work lies outside this window's views (file, variable,

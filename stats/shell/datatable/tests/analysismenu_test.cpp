@@ -20,6 +20,7 @@
 #include "platform/codec/codec.h"
 #include "stats/analysis/ui/anovaform.h"
 #include "stats/analysis/ui/correlatform.h"
+#include "stats/analysis/ui/discform.h"
 #include "stats/analysis/ui/multregresform.h"
 #include "stats/charts/ui/besstaform.h"
 #include "stats/choice/multivarform.h"
@@ -163,7 +164,7 @@ TEST_F(AnalysisMenu, TheProfileShowsEachEntryAndNothingOffersTheHiddenOnes) {
     }
     EXPECT_EQ(enabled, (std::set<std::string>{"ANOVAonefactor1", "Descriptivestatistics1", "Frequencytable1",
                                              "Pairedcomparison1", "Independentsamples1", "Kendall1",
-                                             "Multipleregression1", "Correlationmatrix1"}));
+                                             "Multipleregression1", "Correlationmatrix1", "Discriminantanalysis1"}));
     // "Bulk output" is a submenu of the three bulk entries.
     ASSERT_NE(Action("Bulkoutput1")->menu(), nullptr);
     EXPECT_EQ(Action("Bulkoutput1")->menu()->actions().size(), 3);
@@ -374,6 +375,25 @@ TEST_F(AnalysisMenu, TheCorrelationEntryOpensTheMatrix) {
         d.OKBtn->click();
     });
     Trigger("Correlationmatrix1");
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+// The hidden "Discriminant analysis" opens its window with the dividers that have two values;
+// nothing is computed before both choices.
+TEST_F(AnalysisMenu, TheDiscriminantEntryOpensItsWindow) {
+    Make({{"a", KindReal, {1, 2, 4, 3, 5, 6}}, {"t", KindText, {}}, {"b", KindInteger, {2}},
+          {"c", KindReal, {3, 3, 1, 2, 5, 4}}});
+    Open();
+    bool shown = false;
+    OnNext<Tdiscform>([&](Tdiscform& f) {
+        shown = true;
+        EXPECT_EQ(S(f.windowTitle()), "Discriminant analysis");
+        EXPECT_EQ(f.ComboBox2->count(), 2);  // a and c; b has one value only
+        EXPECT_FALSE(f.analysis.computed);
+        f.OKBtn->click();
+    });
+    Trigger("Discriminantanalysis1");
     EXPECT_TRUE(shown);
     EXPECT_TRUE(sink.messages.empty());
 }
