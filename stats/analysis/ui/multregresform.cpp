@@ -1,5 +1,7 @@
 #include "stats/analysis/ui/multregresform.h"
 
+#include "stats/analysis/ui/plotmultregrform.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -107,6 +109,12 @@ Tmultregresform::Tmultregresform(QWidget* parent) : QDialog(parent)
     lower->addWidget(residuals);
     page->addLayout(lower, 1);
     PageControl1->addTab(sheet1, QStringLiteral("ANOVA"));
+    auto* sheet2 = new QWidget(PageControl1);
+    sheet2->setObjectName(QStringLiteral("TabSheet2"));
+    Button2 = Button(sheet2, "Button2", "Residual plot");
+    auto* plotpage = new QVBoxLayout(sheet2);
+    plotpage->addWidget(Button2, 0, Qt::AlignCenter);
+    PageControl1->addTab(sheet2, QStringLiteral("Residual plot"));
 
     Button1 = Button(this, "Button1", "Variables");
     BitBtn4 = Button(this, "BitBtn4", "Output");
@@ -128,6 +136,7 @@ Tmultregresform::Tmultregresform(QWidget* parent) : QDialog(parent)
 
     connect(Button1, &QPushButton::clicked, this, &Tmultregresform::Button1Click);
     connect(BitBtn4, &QPushButton::clicked, this, &Tmultregresform::BitBtn4Click);
+    connect(Button2, &QPushButton::clicked, this, &Tmultregresform::Button2Click);
     connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -205,6 +214,15 @@ void Tmultregresform::Button1Click()
     prepareuitvoer();
     maakuitvoer();
     prepareform();
+}
+
+void Tmultregresform::Button2Click()
+{
+    if (!regression.computed) return;
+    auto* plot = new Tplotmultregrform(this);
+    plot->setWindowTitle(Button2->text());
+    plot->Prepare(regression);
+    plot->exec();
 }
 
 void Tmultregresform::BitBtn4Click()

@@ -39,6 +39,8 @@ public:
     // The output of the equation, the variance table and the coefficients to the target chosen in
     // the shared output dialog (printer: the two tables 100 printer pixels apart).
     void BitBtn4Click();
+    // "Residual plot": a new plot window over the fitted cases, shown modally.
+    void Button2Click();
     void SendOutput(int target);
 
     tmultregression regression;
@@ -55,6 +57,7 @@ public:
     QTableWidget* DrawGrid5 = nullptr;  // residuals
     QTabWidget* PageControl1 = nullptr;
     QPushButton* Button1 = nullptr;  // "Variables"
+    QPushButton* Button2 = nullptr;  // "Residual plot"
     QPushButton* BitBtn4 = nullptr;  // "Output"
     QPushButton* OKBtn = nullptr;    // "Close"
     QPushButton* HelpBtn = nullptr;  // "Help"

@@ -1,4 +1,6 @@
 // The handlers of the "More statistics" entries whose windows stand beside their analyses.
+#include "stats/analysis/ui/correlatform.h"
+#include "stats/analysis/ui/discform.h"
 #include "stats/analysis/ui/multregresform.h"
 #include "stats/charts/ui/controlchartforms.h"
 #include "stats/shell/datatable/analysismenu.h"
@@ -17,6 +19,16 @@ void Tppnform::Xchart1Click(QObject*) {
 
 void Tppnform::npKaart1Click(QObject*) {
     RunAnalysisEntry(AnalysisEntry("npKaart1Click", false), [&](std::vector<tvariabele*>&) { OpenPcChart(this); });
+}
+
+void Tppnform::Correlatiematrix1Click(QObject*) {
+    RunAnalysisEntry(AnalysisEntry("Correlatiematrix1Click", false),
+                     [&](std::vector<tvariabele*>& chosen) { OpenCorrelationMatrix(this, chosen); });
+}
+
+void Tppnform::Discriminantanalyse1Click(QObject*) {
+    RunAnalysisEntry(AnalysisEntry("Discriminantanalyse1Click", false),
+                     [&](std::vector<tvariabele*>&) { OpenDiscriminantAnalysis(this); });
 }
 
 }  // namespace stats

@@ -176,6 +176,8 @@ public:
     // "X-bar or R chart" and "p- or c-chart": their choice dialogs, then the control chart.
     void Xchart1Click(QObject* sender = nullptr);
     void npKaart1Click(QObject* sender = nullptr);
+    void Correlatiematrix1Click(QObject* sender = nullptr);
+    void Discriminantanalyse1Click(QObject* sender = nullptr);
 
 signals:
     // The command of a menu entry whose work lies outside this window's views (file, variable,

@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 
@@ -19,6 +21,7 @@
 #include "platform/print/print.h"
 #include "stats/analysis/tests/numericset.h"
 #include "stats/analysis/ui/multregresform.h"
+#include "stats/analysis/ui/plotmultregrform.h"
 #include "stats/choice/multivarform.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
@@ -152,6 +155,57 @@ TEST_F(RegressionWindow, PrintsBothTablesOneHundredPrinterPixelsApart)
     EXPECT_GT(model - total, gap);
     EXPECT_LT(model - total, 2.5 * gap);
     EXPECT_TRUE(sink.messages.empty());
+}
+
+// "Residual plot": the residuals against the dependent and each independent, the line at 0 and
+// the range from the residuals; a perfect fit runs from -1 to 1.
+TEST_F(RegressionWindow, ResidualPlotFromItsButton)
+{
+    Choose();
+    ASSERT_TRUE(form->regression.computed);
+    bool shown = false;
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* plot = qobject_cast<Tplotmultregrform*>(w);
+        ASSERT_NE(plot, nullptr);
+        shown = true;
+        EXPECT_EQ(codec::FromQString(plot->windowTitle()), "Residual plot");
+        ASSERT_EQ(plot->ComboBox2->count(), 3);
+        EXPECT_EQ(codec::FromQString(plot->ComboBox2->itemText(0)), "y");
+        EXPECT_EQ(plot->verticaltitle, "Residual y");
+        extended m = 0;
+        for (const tpersoon* c : form->regression.residualcases) m = std::max(m, std::fabs(c->extra2()));
+        EXPECT_NEAR(double(plot->verticalmax), double(1.1L * m), 1e-12);
+        EXPECT_EQ(plot->verticalmin, -plot->verticalmax);
+        plot->resize(500, 400);
+        plot->tekenresidu();
+        // Observed y runs 3.1 .. 13.5: the horizontal range adds a tenth on either side.
+        EXPECT_NEAR(double(plot->horizontalmin), 3.1 - 1.04, 1e-9);
+        EXPECT_NEAR(double(plot->horizontalmax), 13.5 + 1.04, 1e-9);
+        const QImage before = plot->ChartBitmap().Image().copy();
+        plot->ComboBox2->setCurrentIndex(1);  // x1
+        plot->tekenresidu();
+        EXPECT_NEAR(double(plot->horizontalmin), 1 - 0.7, 1e-9);
+        EXPECT_NE(plot->ChartBitmap().Image(), before);
+        if (const char* dir = std::getenv("RESIDUAL_SHOT_DIR")) plot->grab().save(QString::fromUtf8(dir) + "/residuals.png");
+        plot->OKBtn->click();
+    });
+    form->findChild<QPushButton*>("Button2")->click();
+    EXPECT_TRUE(shown);
+
+    // An exact fit leaves every residual 0: the plot runs from -1 to 1.
+    tmultregression exact;
+    std::vector<double> x1{1, 2, 3, 4, 5, 6, 7}, x2{3, 1, 4, 1, 5, 9, 2}, y;
+    for (size_t i = 0; i < x1.size(); ++i) y.push_back(2 + 3 * x1[i] - x2[i]);
+    auto plane = NumericSet({{"x1", x1}, {"x2", x2}, {"y", y}});
+    exact.dependent = Var(*plane, "y");
+    exact.independents = {Var(*plane, "x1"), Var(*plane, "x2")};
+    std::swap(CurrentDataSet, plane);
+    exact.Run(*CurrentDataSet);
+    Tplotmultregrform flat;
+    flat.Prepare(exact);
+    EXPECT_EQ(flat.verticalmin, -1);
+    EXPECT_EQ(flat.verticalmax, 1);
+    std::swap(CurrentDataSet, plane);
 }
 
 }  // namespace

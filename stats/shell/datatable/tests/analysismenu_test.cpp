@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -18,6 +20,8 @@
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
 #include "stats/analysis/ui/anovaform.h"
+#include "stats/analysis/ui/correlatform.h"
+#include "stats/analysis/ui/discform.h"
 #include "stats/analysis/ui/multregresform.h"
 #include "stats/analysis/ui/showkruisform.h"
 #include "stats/charts/ui/besstaform.h"
@@ -167,7 +171,8 @@ TEST_F(AnalysisMenu, TheProfileShowsEachEntryAndNothingOffersTheHiddenOnes) {
     EXPECT_EQ(enabled, (std::set<std::string>{"ANOVAonefactor1", "Descriptivestatistics1", "Frequencytable1", "Dotplot1",
                                              "Pairedcomparison1", "Independentsamples1", "Kendall1",
                                              "Multipleregression1", "Contingencytable1",
-                                             "Barchart1", "Frequencypolygon1", "Xbarchart1", "pchart1"}));
+                                             "Barchart1", "Frequencypolygon1", "Xbarchart1", "pchart1",
+                                             "Correlationmatrix1", "Discriminantanalysis1"}));
     // "Bulk output" is a submenu of the three bulk entries.
     ASSERT_NE(Action("Bulkoutput1")->menu(), nullptr);
     EXPECT_EQ(Action("Bulkoutput1")->menu()->actions().size(), 3);
@@ -464,6 +469,65 @@ TEST_F(AnalysisMenu, TheControlChartEntriesOpenTheirCharts) {
         d.OKBtn->click();
     });
     Trigger("pchart1");
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+// The hidden "Correlation matrix": at least two numeric variables with a value, then the window
+// on the complete cases; "Variables" chooses again.
+TEST_F(AnalysisMenu, TheCorrelationEntryOpensTheMatrix) {
+    Make({{"a", KindReal, {1, 2, 4, 3, 5, 6}}, {"t", KindText, {}}, {"b", KindInteger, {2, 1, 3, 5, 4, 6}},
+          {"c", KindReal, {3, 3, 1, 2, 5, 4}}});
+    Open();
+    bool shown = false;
+    OnNext<Tveelvarform>([&](Tveelvarform& d) {
+        EXPECT_EQ(S(d.windowTitle()), "Correlation matrix");
+        EXPECT_EQ(d.minimum, 2);
+        ASSERT_EQ(d.SrcList->count(), 3);
+        EXPECT_EQ(d.DstList->count(), 0);
+        d.SrcList->setCurrentRow(0);
+        d.IncludeBtn->click();
+        EXPECT_FALSE(d.OKBtn->isEnabled());
+        d.SrcList->setCurrentRow(0);
+        d.IncludeBtn->click();
+        OnNext<Tcorrelatform>([&](Tcorrelatform& f) {
+            shown = true;
+            EXPECT_EQ(S(f.windowTitle()), "Correlation matrix");
+            EXPECT_EQ(f.correlation.p(), 2);
+            EXPECT_EQ(f.DrawGrid1->rowCount(), 3);
+            EXPECT_EQ(S(f.DrawGrid1->item(0, 2)->text()), "b");
+            // "Variables": all three now.
+            OnNext<Tveelvarform>([&](Tveelvarform& again) {
+                again.IncAllBtn->click();
+                again.OKBtn->click();
+            });
+            f.Button1->click();
+            EXPECT_EQ(f.correlation.p(), 3);
+            EXPECT_EQ(f.DrawGrid1->rowCount(), 4);
+            f.OKBtn->click();
+        });
+        d.OKBtn->click();
+    });
+    Trigger("Correlationmatrix1");
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+// The hidden "Discriminant analysis" opens its window with the dividers that have two values;
+// nothing is computed before both choices.
+TEST_F(AnalysisMenu, TheDiscriminantEntryOpensItsWindow) {
+    Make({{"a", KindReal, {1, 2, 4, 3, 5, 6}}, {"t", KindText, {}}, {"b", KindInteger, {2}},
+          {"c", KindReal, {3, 3, 1, 2, 5, 4}}});
+    Open();
+    bool shown = false;
+    OnNext<Tdiscform>([&](Tdiscform& f) {
+        shown = true;
+        EXPECT_EQ(S(f.windowTitle()), "Discriminant analysis");
+        EXPECT_EQ(f.ComboBox2->count(), 2);  // a and c; b has one value only
+        EXPECT_FALSE(f.analysis.computed);
+        f.OKBtn->click();
+    });
+    Trigger("Discriminantanalysis1");
     EXPECT_TRUE(shown);
     EXPECT_TRUE(sink.messages.empty());
 }
