@@ -7,7 +7,12 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "common/frame/showeditform.h"
+#include "common/messages/messages.h"
+#include "stats/choice/choiceforms.h"
+#include "stats/choice/veelvarform.h"
 #include "stats/app/globals.h"
 #include "stats/charts/ui/dockhost.h"
 #include "stats/data/dataset.h"
@@ -73,6 +78,36 @@ void SendTableToTarget(ttabel& table, int target, const tvariabele* variable, bo
     for (size_t i = table.title.empty() ? 1 : 0; i < table.lines.size(); ++i) memo.Add(table.lines[i]);
     OutputTarget = target;
     printselform->doit(interactive);
+}
+
+bool ChooseChartVariables(common::TshoweditForm& window, const char* caption, int helpcontext,
+                          const std::vector<const tvariabele*>& current, std::vector<tvariabele*>& chosen)
+{
+    if (!veelvarform) return false;
+    tvariablechoice choice;
+    choice.mask = 19;
+    choice.minimumvalues = 1;
+    const auto candidates = CandidateVariables(choice);
+    if (candidates.empty()) {
+        common::ShowMessageBox(NotSuitableText, "", common::mtWarning, common::mbOK);
+        return false;
+    }
+    Tveelvarform& form = *veelvarform;
+    form.setWindowTitle(QString::fromLatin1(caption));
+    form.helpcontext = helpcontext;
+    form.minimum = 1;
+    form.ClearLists();
+    // The variables chosen now start on the chosen side, in their order.
+    for (const tvariabele* v : current)
+        for (const auto& [name, candidate] : candidates)
+            if (candidate == v) form.AddItem(form.DstList, name, candidate);
+    for (const auto& [name, candidate] : candidates)
+        if (std::find(current.begin(), current.end(), candidate) == current.end())
+            form.AddItem(form.SrcList, name, candidate);
+    form.SetItem(form.SrcList, 0);
+    if (window.execdialog(form) != QDialog::Accepted) return false;
+    chosen = form.ChosenVariables();
+    return !chosen.empty();
 }
 
 void ReportPaneClosed(QWidget* dockPanel, int pane)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -10,6 +11,10 @@ class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
+
+namespace common {
+class TshoweditForm;
+}
 
 namespace stats {
 
@@ -35,6 +40,13 @@ tpanelfoot AddPanelFoot(QWidget* panel, QVBoxLayout* side);
 // dialog (interactive as its doit takes it); target 3: the table to the word processor. Other
 // targets do nothing here.
 void SendTableToTarget(ttabel& table, int target, const tvariabele* variable, bool description, bool interactive);
+
+// The several-variables dialog of a chart window: the numeric variables with at least one value,
+// those of `current` on the chosen side first, in their order; at least one must be chosen. The
+// assignment window is out of the way meanwhile. False after Cancel, with nothing chosen, and
+// after the warning "variables not suitable" when none qualifies.
+bool ChooseChartVariables(common::TshoweditForm& window, const char* caption, int helpcontext,
+                          const std::vector<const tvariabele*>& current, std::vector<tvariabele*>& chosen);
 
 // A docked window (dockPanel set) closes: its host hears that the pane is gone.
 void ReportPaneClosed(QWidget* dockPanel, int pane);
