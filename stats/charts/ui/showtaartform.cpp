@@ -458,11 +458,13 @@ void Tshowtaartform::BitBtn1Click()
     }
     if (classes >= 10) c.BottomAxis().LabelsAngle = 90;
     for (int i = 0; i < c.SeriesCount(); ++i) {
+        c.ChangeSeriesType(i, chart::tserieskind::Pie);
+        // After the change, which colours each point of a new pie: divided, every group keeps
+        // its own colour.
         chart::tseries& s = c.Series(i);
         s.ColorEachPoint = !divided;
         s.Marks.Visible = classes < 10;
         s.Marks.Style = chart::smsValue;
-        c.ChangeSeriesType(i, chart::tserieskind::Pie);
     }
     form->HelpContext = HelpContext;
     c.Legend.Visible = c.SeriesCount() > 1;
