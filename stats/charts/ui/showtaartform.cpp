@@ -342,7 +342,8 @@ void Tshowtaartform::refreshcalculations()
 void Tshowtaartform::tekenlegenda(canvas::tcanvas& c)
 {
     if (!Grouping()) return;
-    DrawPieLegend(c, *Grouping(), Panel1->width(), LegendRowHeight, LegendLineHeight);
+    // The legend box spans the paint box, which fills the panel's width inside its margins.
+    DrawPieLegend(c, *Grouping(), PaintBox1->width(), LegendRowHeight, LegendLineHeight);
 }
 
 bool Tshowtaartform::eventFilter(QObject* watched, QEvent* e)

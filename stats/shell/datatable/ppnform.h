@@ -167,6 +167,9 @@ public:
     void kendall1Click(QObject* sender = nullptr);
     // "Multiple regression" (morestatistics.cpp).
     void Multipeleregressie1Click(QObject* sender = nullptr);
+    // "Boxplot" (several variables undivided, one divided) and "Pie chart" (chartentries.cpp).
+    void Boxplot1Click(QObject* sender = nullptr);
+    void Cirkeldiagram1Click(QObject* sender = nullptr);
 
 signals:
     // The command of a menu entry whose work lies outside this window's views (file, variable,
