@@ -224,6 +224,8 @@ void Tshowtaartform::maakuitvoer()
         const tfrekcolumn& column = Columns()[k];
         auto* control = new chart::tchartcontrol(Client);
         control->setObjectName(QString("Chart%1").arg(k + 1));
+        // Every change of a pie goes through EqualPies, which draws it; a paint only shows it.
+        control->SetAutoRepaint(false);
         chart::tchart& c = control->Chart();
         c.Panel.Color = canvas::clWhite;
         c.Title.Font.Size = 14;
