@@ -35,40 +35,13 @@ QString Q(const std::string& s) { return codec::ToQString(s); }
 
 }  // namespace
 
-// ------------------------------------------------------------------------------ the paint box
-tboxpaintbox::tboxpaintbox(Tboxplotform& form, QWidget* parent) : QWidget(parent), form_(form)
-{
-    setObjectName("PaintBox1");
-}
-
-QImage tboxpaintbox::Picture()
-{
-    if (!form_.drawboxplot(canvas::clWhite)) return QImage();
-    return ChartBitmap().Image();
-}
-
-void tboxpaintbox::paintEvent(QPaintEvent*)
-{
-    const QImage picture = Picture();
-    // A failed drawing leaves the box as it was.
-    if (picture.isNull()) return;
-    if (size() != picture.size()) resize(picture.size());
-    QPainter p(this);
-    p.drawImage(0, 0, picture);
-}
-
 // ------------------------------------------------------------------------------ the window
 Tboxplotform::Tboxplotform(QWidget* parent) : common::TshoweditForm(parent)
 {
     setObjectName("boxplotform");
     resize(900, 600);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    auto* bar = new QMenuBar(this);
-    layout->setMenuBar(bar);
-    Histogram1 = bar->addMenu("Boxplot");
-    Histogram1->setObjectName("Histogram1");
+    const tchartframe frame = MakeChartFrame(*this, "Boxplot");
+    Histogram1 = frame.Histogram1;
     Horizontaal1 = NamedItem(Histogram1, "Horizontaal1", "Horizontal", true);
     Uitschieters1 = NamedItem(Histogram1, "Uitschieters1", "Outliers", true);
     Titel1 = NamedItem(Histogram1, "Titel1", "Title...");
@@ -79,14 +52,12 @@ Tboxplotform::Tboxplotform(QWidget* parent) : common::TshoweditForm(parent)
     Histogram1->addSeparator();
     Sluiten1 = NamedItem(Histogram1, "Sluiten1", "Close");
 
-    auto* body = new QHBoxLayout;
-    layout->addLayout(body, 1);
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName("ScrollBox1");
-    ScrollBox1->setStyleSheet("QScrollArea#ScrollBox1, QScrollArea#ScrollBox1 > QWidget { background: white; }");
-    PaintBox1 = new tboxpaintbox(*this, ScrollBox1);
+    QHBoxLayout* body = frame.body;
+    ScrollBox1 = WhiteScrollBox(*this);
+    PaintBox1 = new tpicturebox(
+        "PaintBox1", [this] { return drawboxplot(canvas::clWhite) ? ChartBitmap().Image() : QImage(); }, true,
+        ScrollBox1);
     ScrollBox1->setWidget(PaintBox1);
-    ScrollBox1->setWidgetResizable(false);
     body->addWidget(ScrollBox1, 1);
 
     Panel1 = new QWidget(this);

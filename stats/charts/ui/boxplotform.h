@@ -29,21 +29,7 @@ class QToolButton;
 
 namespace stats {
 
-class Tboxplotform;
-
-// The paint box: draws the window's plot into the chart bitmap at every paint and takes its size.
-class tboxpaintbox : public QWidget {
-public:
-    tboxpaintbox(Tboxplotform& form, QWidget* parent);
-    // The picture a paint shows (empty when the drawing failed).
-    QImage Picture();
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    Tboxplotform& form_;
-};
+class tpicturebox;
 
 class Tboxplotform : public common::TshoweditForm {
     Q_OBJECT
@@ -88,7 +74,7 @@ public:
 
     // ---- controls (design names)
     QScrollArea* ScrollBox1;
-    tboxpaintbox* PaintBox1;
+    tpicturebox* PaintBox1;  // the picture, drawn at every paint
     QWidget* Panel1;
     QPushButton* Button1;  // "Variable" / "Variables"
     QPushButton* Button4;  // "Title"

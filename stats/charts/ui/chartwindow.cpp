@@ -5,7 +5,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <algorithm>
 
@@ -16,6 +19,7 @@
 #include "stats/app/globals.h"
 #include "stats/charts/ui/dockhost.h"
 #include "stats/data/dataset.h"
+#include "stats/draw/drawing.h"
 #include "stats/output/printselform.h"
 #include "stats/output/tabel.h"
 #include "stats/output/woordform.h"
@@ -36,6 +40,54 @@ QAction* NamedItem(QMenu* menu, const char* name, const char* caption, bool chec
     a->setObjectName(QString::fromLatin1(name));
     a->setCheckable(checkable);
     return a;
+}
+
+tchartframe MakeChartFrame(QWidget& window, const char* menu)
+{
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QMenuBar(&window);
+    layout->setMenuBar(bar);
+    tchartframe frame{};
+    frame.Histogram1 = bar->addMenu(QString::fromLatin1(menu));
+    frame.Histogram1->setObjectName("Histogram1");
+    frame.body = new QHBoxLayout;
+    layout->addLayout(frame.body, 1);
+    return frame;
+}
+
+QScrollArea* WhiteScrollBox(QWidget& parent)
+{
+    auto* box = new QScrollArea(&parent);
+    box->setObjectName("ScrollBox1");
+    box->setStyleSheet("QScrollArea#ScrollBox1, QScrollArea#ScrollBox1 > QWidget { background: white; }");
+    box->setWidgetResizable(false);
+    return box;
+}
+
+tpicturebox::tpicturebox(const char* name, std::function<QImage()> picture, bool fit, QWidget* parent)
+    : QWidget(parent), picture_(std::move(picture)), fit_(fit)
+{
+    setObjectName(QString::fromLatin1(name));
+}
+
+void tpicturebox::paintEvent(QPaintEvent*)
+{
+    const QImage picture = picture_();
+    if (picture.isNull()) return;
+    if (fit_ && size() != picture.size()) resize(picture.size());
+    QPainter p(this);
+    p.drawImage(0, 0, picture);
+}
+
+QImage DrawnPicture(const QWidget& box, const std::function<void(canvas::tcanvas&, int, int)>& draw)
+{
+    QImage image = canvas::NewCanvasImage(std::max(1, box.width()), std::max(1, box.height()));
+    canvas::tcanvas c(image);
+    c.Font = ChartFont();
+    draw(c, image.width(), image.height());
+    c.Flush();
+    return image;
 }
 
 tpanelfoot AddPanelFoot(QWidget* panel, QVBoxLayout* side)

@@ -2,15 +2,24 @@
 // to the text targets and the word processor, and telling the host that a docked pane closed.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <QImage>
+#include <QWidget>
+
 class QAction;
+class QHBoxLayout;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
-class QWidget;
+
+namespace canvas {
+class tcanvas;
+}
 
 namespace common {
 class TshoweditForm;
@@ -23,6 +32,33 @@ class tvariabele;
 
 QPushButton* NamedButton(QWidget* parent, const char* name, const char* caption, const char* hint = nullptr);
 QAction* NamedItem(QMenu* menu, const char* name, const char* caption, bool checkable = false);
+
+// The frame of a chart window: no margins, a menu bar with the window's one menu (Histogram1,
+// captioned as given) and the body row below it, which takes the picture and the button panel.
+struct tchartframe {
+    QMenu* Histogram1;
+    QHBoxLayout* body;
+};
+tchartframe MakeChartFrame(QWidget& window, const char* menu);
+// The white scroll box "ScrollBox1" in which a paint box shows a picture at its own size.
+QScrollArea* WhiteScrollBox(QWidget& parent);
+
+// A paint box whose picture the window makes at every paint. A null picture leaves the box as it
+// was; with fit the box takes the picture's size.
+class tpicturebox : public QWidget {
+public:
+    tpicturebox(const char* name, std::function<QImage()> picture, bool fit, QWidget* parent);
+    QImage Picture() const { return picture_(); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    std::function<QImage()> picture_;
+    bool fit_;
+};
+// What the drawing gives on a white canvas of the box's size, in the chart font.
+QImage DrawnPicture(const QWidget& box, const std::function<void(canvas::tcanvas&, int, int)>& draw);
 
 // The foot of a window's button panel: the assignment button ("editorbutton"), "Output"
 // (BitBtn4), "Word" (BitBtn1), "Help" (helpbtn) and "Close" (okbtn).

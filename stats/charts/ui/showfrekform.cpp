@@ -84,13 +84,8 @@ Tshowfrekform::Tshowfrekform(QWidget* parent) : common::TshoweditForm(parent)
 {
     setObjectName("showfrekform");
     resize(760, 460);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    auto* bar = new QMenuBar(this);
-    layout->setMenuBar(bar);
-    Histogram1 = bar->addMenu("Frequency-table");
-    Histogram1->setObjectName("Histogram1");
+    const tchartframe frame = MakeChartFrame(*this, "Frequency-table");
+    Histogram1 = frame.Histogram1;
     percentages1 = NamedItem(Histogram1, "percentages1", "Percentages", true);
     Cumulatief1 = NamedItem(Histogram1, "Cumulatief1", "Cumulative", true);
     Indeling1 = NamedItem(Histogram1, "Indeling1", "Classes");
@@ -102,15 +97,11 @@ Tshowfrekform::Tshowfrekform(QWidget* parent) : common::TshoweditForm(parent)
     Histogram1->addSeparator();
     Sluiten1 = NamedItem(Histogram1, "Sluiten1", "Close");
 
-    auto* body = new QHBoxLayout;
-    layout->addLayout(body, 1);
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName("ScrollBox1");
+    QHBoxLayout* body = frame.body;
+    ScrollBox1 = WhiteScrollBox(*this);
     ScrollBox1->setBackgroundRole(QPalette::Base);
-    ScrollBox1->setStyleSheet("QScrollArea#ScrollBox1, QScrollArea#ScrollBox1 > QWidget { background: white; }");
     PaintBox1 = new tfrekpaintbox(*this, ScrollBox1);
     ScrollBox1->setWidget(PaintBox1);
-    ScrollBox1->setWidgetResizable(false);
     body->addWidget(ScrollBox1, 1);
 
     Panel1 = new QWidget(this);

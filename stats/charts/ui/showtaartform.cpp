@@ -47,46 +47,14 @@ chart::tseries& PieOf(chart::tchartcontrol& c) { return c.Chart().Series(0); }
 
 }  // namespace
 
-// ------------------------------------------------------------------------------ paint boxes
-ttaartpaintbox::ttaartpaintbox(const char* name, std::function<void(canvas::tcanvas&, int, int)> paint,
-                               QWidget* parent)
-    : QWidget(parent), paint_(std::move(paint))
-{
-    setObjectName(name);
-}
-
-QImage ttaartpaintbox::Picture() const
-{
-    QImage image = canvas::NewCanvasImage(std::max(1, width()), std::max(1, height()));
-    {
-        canvas::tcanvas c(image);
-        c.Font = ChartFont();
-        paint_(c, image.width(), image.height());
-        c.Flush();
-    }
-    return image;
-}
-
-void ttaartpaintbox::paintEvent(QPaintEvent*)
-{
-    const QImage picture = Picture();
-    QPainter p(this);
-    p.drawImage(0, 0, picture);
-}
-
 // ------------------------------------------------------------------------------ the window
 Tshowtaartform::Tshowtaartform(QWidget* parent) : common::TshoweditForm(parent)
 {
     setObjectName("showtaartform");
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint);
     resize(900, 620);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    auto* bar = new QMenuBar(this);
-    layout->setMenuBar(bar);
-    Histogram1 = bar->addMenu("Pie chart");
-    Histogram1->setObjectName("Histogram1");
+    const tchartframe frame = MakeChartFrame(*this, "Pie chart");
+    Histogram1 = frame.Histogram1;
     d3 = NamedItem(Histogram1, "d3", "3D", true);
     Rond1 = NamedItem(Histogram1, "Rond1", "&Round", true);
     Splitsen1 = NamedItem(Histogram1, "Splitsen1", "Divide");
@@ -105,19 +73,18 @@ Tshowtaartform::Tshowtaartform(QWidget* parent) : common::TshoweditForm(parent)
     white.setColor(QPalette::Window, Qt::white);
     Client->setPalette(white);
     Client->installEventFilter(this);
-    layout->addWidget(Client, 1);
+    frame.body->addWidget(Client, 1);
 
-    PaintBox2 = new ttaartpaintbox(
-        "PaintBox2", [this](canvas::tcanvas& c, int, int) { c.Draw(0, 0, TitleStrip.Image()); }, Client);
+    PaintBox2 = new tpicturebox("PaintBox2", [this] { return TitleStrip.Image(); }, false, Client);
     PaintBox2->hide();
-    PaintBox3 = new ttaartpaintbox(
+    PaintBox3 = new tpicturebox(
         "PaintBox3",
-        [this](canvas::tcanvas& c, int w, int h) {
-            c.Brush = canvas::tbrush{};
-            c.FillRect(canvas::Rect(0, 0, w, h));
-            if (Grouping() && Grouping()->variable) DrawPieCaption(c, w, h, *Grouping()->variable);
+        [this] {
+            return DrawnPicture(*PaintBox3, [this](canvas::tcanvas& c, int w, int h) {
+                if (Grouping() && Grouping()->variable) DrawPieCaption(c, w, h, *Grouping()->variable);
+            });
         },
-        Client);
+        false, Client);
 
     Panel1 = new QWidget(Client);
     Panel1->setObjectName("Panel1");
@@ -160,14 +127,16 @@ Tshowtaartform::Tshowtaartform(QWidget* parent) : common::TshoweditForm(parent)
     helpbtn = foot.helpbtn;
     okbtn = foot.okbtn;
     panel->addWidget(Panel2);
-    PaintBox1 = new ttaartpaintbox(
+    PaintBox1 = new tpicturebox(
         "PaintBox1",
-        [this](canvas::tcanvas& c, int w, int h) {
-            c.Brush = canvas::tbrush{Divided() ? canvas::clWhite : canvas::clBtnFace, canvas::bsSolid};
-            c.FillRect(canvas::Rect(0, 0, w, h));
-            if (Divided()) tekenlegenda(c);
+        [this] {
+            return DrawnPicture(*PaintBox1, [this](canvas::tcanvas& c, int w, int h) {
+                if (Divided()) return tekenlegenda(c);
+                c.Brush = canvas::tbrush{canvas::clBtnFace, canvas::bsSolid};
+                c.FillRect(canvas::Rect(0, 0, w, h));
+            });
         },
-        Panel1);
+        false, Panel1);
     PaintBox1->setAutoFillBackground(false);
     panel->addWidget(PaintBox1, 1);
     Panel1->setFixedWidth(PanelWidthPixels);

@@ -39,19 +39,7 @@ class tchartcontrol;
 
 namespace stats {
 
-// A paint box that hands its painting to the window.
-class ttaartpaintbox : public QWidget {
-public:
-    ttaartpaintbox(const char* name, std::function<void(canvas::tcanvas&, int, int)> paint, QWidget* parent);
-    // What a paint shows, at the box's size.
-    QImage Picture() const;
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    std::function<void(canvas::tcanvas&, int, int)> paint_;
-};
+class tpicturebox;
 
 class Tshowtaartform : public common::TshoweditForm {
     Q_OBJECT
@@ -108,9 +96,9 @@ public:
 
     // ---- controls (design names)
     QWidget* Client;            // below the menu bar: the grid, the strips and the panel
-    ttaartpaintbox* PaintBox1;  // the class legend
-    ttaartpaintbox* PaintBox2;  // the title strip
-    ttaartpaintbox* PaintBox3;  // the caption bar
+    tpicturebox* PaintBox1;     // the class legend
+    tpicturebox* PaintBox2;     // the title strip
+    tpicturebox* PaintBox3;     // the caption bar
     QWidget* Panel1;
     QWidget* Panel2;
     QLabel* Label1;

@@ -15,6 +15,7 @@
 #include "common/messages/messages.h"
 #include "stats/app/settings.h"
 #include "stats/charts/tests/chartdata.h"
+#include "stats/charts/ui/chartwindow.h"
 #include "stats/charts/ui/tests/dockrecorder.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/splitsenform.h"

@@ -13,6 +13,7 @@
 #include "platform/chart/chartcontrol.h"
 #include "stats/app/settings.h"
 #include "stats/charts/tests/chartdata.h"
+#include "stats/charts/ui/chartwindow.h"
 #include "stats/charts/ui/tests/dockrecorder.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/draw/drawing.h"
