@@ -15,6 +15,7 @@
 #include "bench/xorshift.h"
 #include "platform/chart/chartcontrol.h"
 #include "stats/charts/ui/boxplotform.h"
+#include "stats/charts/ui/chartwindow.h"
 #include "stats/charts/ui/showtaartform.h"
 #include "stats/data/dataset.h"
 #include "stats/draw/drawing.h"

@@ -364,10 +364,7 @@ void Tbesstaform::Button1Click()
 
 void Tbesstaform::Button2Click()
 {
-    verdwijneditor();
-    const bool divided = DivideDataSet(this);
-    showeditor();
-    if (!divided) return;
+    if (!DivideFromChart(*this)) return;
     // A variable chosen before the division goes on being described per group.
     if (!currentVariable && !chosenVariables.empty()) currentVariable = chosenVariables.back();
     maakuitvoer();

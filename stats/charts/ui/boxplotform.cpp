@@ -216,22 +216,14 @@ void Tboxplotform::Button1Click()
 
 void Tboxplotform::Button4Click()
 {
-    std::string title = plot.Title;
-    verdwijneditor();
-    const bool ok = common::AskText("Give the title for the boxplot", "Title", title);
-    showeditor();
-    if (!ok) return;
-    plot.Title = title;
+    if (!AskChartTitle(*this, "Give the title for the boxplot", plot.Title)) return;
     prepareform();
     Repaint();
 }
 
 void Tboxplotform::Button5Click()
 {
-    verdwijneditor();
-    const bool ok = DivideDataSet(this);
-    showeditor();
-    if (!ok) return;
+    if (!DivideFromChart(*this)) return;
     // The division undone: back to the one variable.
     if (!Divided() && plot.Variable) plot.ChosenVariables = {plot.Variable};
     FormActivate();

@@ -15,6 +15,7 @@
 #include "common/frame/showeditform.h"
 #include "common/messages/messages.h"
 #include "stats/choice/choiceforms.h"
+#include "stats/choice/splitsenform.h"
 #include "stats/choice/veelvarform.h"
 #include "stats/app/globals.h"
 #include "stats/charts/ui/dockhost.h"
@@ -160,6 +161,24 @@ bool ChooseChartVariables(common::TshoweditForm& window, const char* caption, in
     if (window.execdialog(form) != QDialog::Accepted) return false;
     chosen = form.ChosenVariables();
     return !chosen.empty();
+}
+
+bool AskChartTitle(common::TshoweditForm& window, const char* caption, std::string& title)
+{
+    std::string text = title;
+    window.verdwijneditor();
+    const bool ok = common::AskText(caption, "Title", text);
+    window.showeditor();
+    if (ok) title = text;
+    return ok;
+}
+
+bool DivideFromChart(common::TshoweditForm& window)
+{
+    window.verdwijneditor();
+    const bool ok = DivideDataSet(&window);
+    window.showeditor();
+    return ok;
 }
 
 void ReportPaneClosed(QWidget* dockPanel, int pane)

@@ -84,6 +84,11 @@ void SendTableToTarget(ttabel& table, int target, const tvariabele* variable, bo
 bool ChooseChartVariables(common::TshoweditForm& window, const char* caption, int helpcontext,
                           const std::vector<const tvariabele*>& current, std::vector<tvariabele*>& chosen);
 
+// The window's title asked with AskText (prompt "Title"), and the divide dialog, each with the
+// assignment window out of the way; true on OK (the title then changed).
+bool AskChartTitle(common::TshoweditForm& window, const char* caption, std::string& title);
+bool DivideFromChart(common::TshoweditForm& window);
+
 // A docked window (dockPanel set) closes: its host hears that the pane is gone.
 void ReportPaneClosed(QWidget* dockPanel, int pane);
 

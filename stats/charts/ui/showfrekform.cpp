@@ -241,21 +241,12 @@ void Tshowfrekform::Button2Click()
 
 void Tshowfrekform::Button3Click()
 {
-    std::string title = frequency.tableTitle;
-    verdwijneditor();
-    const bool ok = common::AskText("Title for frequency table", "Title", title);
-    showeditor();
-    if (!ok) return;
-    frequency.tableTitle = title;
-    prepareform();
+    if (AskChartTitle(*this, "Title for frequency table", frequency.tableTitle)) prepareform();
 }
 
 void Tshowfrekform::Button4Click()
 {
-    verdwijneditor();
-    const bool divided = DivideDataSet(this);
-    showeditor();
-    if (!divided) return;
+    if (!DivideFromChart(*this)) return;
     Refresh();
     SetCaption();
 }

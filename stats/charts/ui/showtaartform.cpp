@@ -353,21 +353,12 @@ void Tshowtaartform::Button1Click()
 
 void Tshowtaartform::Button5Click()
 {
-    verdwijneditor();
-    const bool ok = DivideDataSet(this);
-    showeditor();
-    if (ok) refreshcalculations();
+    if (DivideFromChart(*this)) refreshcalculations();
 }
 
 void Tshowtaartform::Button4Click()
 {
-    std::string title = Title;
-    verdwijneditor();
-    const bool ok = common::AskText("Edit title of pie chart", "Title", title);
-    showeditor();
-    if (!ok) return;
-    Title = title;
-    prepareform();
+    if (AskChartTitle(*this, "Edit title of pie chart", Title)) prepareform();
 }
 
 void Tshowtaartform::CheckBox1Click()
