@@ -105,9 +105,9 @@ const std::vector<tanalysismenuitem>& AnalysisMenuItems() {
     static const std::vector<tanalysismenuitem> items = {
         {"Graph1", "Dotplot1", "Dotplot", &P::Dotplot1Click, "Dotplot1Click", false, false},
         {"Graph1", "Barchart1", "Bar chart", &P::Staafdiagram1Click, "Staafdiagram1Click", false, false},
-        {"Graph1", "Piechart1", "Pie chart", nullptr, "Cirkeldiagram1Click", false, false},
+        {"Graph1", "Piechart1", "Pie chart", &P::Cirkeldiagram1Click, "Cirkeldiagram1Click", false, false},
         {"Graph1", "Frequencypolygon1", "Frequency polygon", &P::Staafdiagram1Click, "Staafdiagram1Click", false, false},
-        {"Graph1", "Boxplot1", "Boxplot", nullptr, "Boxplot1Click", false, false},
+        {"Graph1", "Boxplot1", "Boxplot", &P::Boxplot1Click, "Boxplot1Click", false, false},
         {"Graph1", "Scatterplot1", "Scatter plot", nullptr, "puntenwolk1Click", false, false},
         {"Graph1", "Timeseries1", "Time series", nullptr, "Tijdreeks1Click", false, false},
         {"Graph1", "Lorenzcurve1", "Lorenz curve", nullptr, "Lorentzkromme1Click", false, false},
