@@ -90,13 +90,18 @@ void tregressionchart::prepareform()
     axes.topmargin = titleheight + (panels ? h : 0);
     axes.panelpadx = axes.panelpady = panels ? 2 * h : h;
     axes.bottommargin = !panels && divided ? 3 * h : 2 * h;
-    // Room for the vertical labels: the widest tick label of the range.
-    axes.LayoutPanels();
-    hx.x1 = 0;
-    hx.x2 = std::max(axes.chartwidth, 1);
-    vy.y1 = 0;
-    vy.y2 = std::max(axes.chartheight, 1);
-    axes.DrawAxes(true);
+    auto layout = [&] {
+        axes.LayoutPanels();
+        hx.x1 = 0;
+        hx.x2 = std::max(axes.chartwidth, 1);
+        vy.y1 = 0;
+        vy.y2 = std::max(axes.chartheight, 1);
+        axes.DrawAxes(true);
+    };
+    layout();
+    // The vertical axis's tick labels and its title need room beside the two line heights.
+    axes.leftmargin = 2 * h + MeasureAxisText(vy, c);
+    layout();
 }
 
 tplotmapping tregressionchart::Mapping() const
