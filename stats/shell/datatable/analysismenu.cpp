@@ -107,7 +107,7 @@ const std::vector<tanalysismenuitem>& AnalysisMenuItems() {
         {"Graph1", "Piechart1", "Pie chart", nullptr, "Cirkeldiagram1Click", false, false},
         {"Graph1", "Frequencypolygon1", "Frequency polygon", nullptr, "Staafdiagram1Click", false, false},
         {"Graph1", "Boxplot1", "Boxplot", nullptr, "Boxplot1Click", false, false},
-        {"Graph1", "Scatterplot1", "Scatter plot", nullptr, "puntenwolk1Click", false, false},
+        {"Graph1", "Scatterplot1", "Scatter plot", &P::puntenwolk1Click, "puntenwolk1Click", false, false},
         {"Graph1", "Timeseries1", "Time series", nullptr, "Tijdreeks1Click", false, false},
         {"Graph1", "Lorenzcurve1", "Lorenz curve", nullptr, "Lorentzkromme1Click", false, false},
         {"Graph1", "Dataplot1", "Data plot", nullptr, "Dataplot1Click", true, false},

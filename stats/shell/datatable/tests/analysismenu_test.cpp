@@ -18,6 +18,8 @@
 #include "platform/codec/codec.h"
 #include "stats/analysis/ui/anovaform.h"
 #include "stats/analysis/ui/multregresform.h"
+#include "stats/analysis/ui/regresform.h"
+#include "stats/choice/tweevarform.h"
 #include "stats/charts/ui/besstaform.h"
 #include "stats/choice/multivarform.h"
 #include "stats/charts/ui/showfrekform.h"
@@ -160,7 +162,7 @@ TEST_F(AnalysisMenu, TheProfileShowsEachEntryAndNothingOffersTheHiddenOnes) {
     }
     EXPECT_EQ(enabled, (std::set<std::string>{"ANOVAonefactor1", "Descriptivestatistics1", "Frequencytable1",
                                              "Pairedcomparison1", "Independentsamples1", "Kendall1",
-                                             "Multipleregression1"}));
+                                             "Multipleregression1", "Scatterplot1"}));
     // "Bulk output" is a submenu of the three bulk entries.
     ASSERT_NE(Action("Bulkoutput1")->menu(), nullptr);
     EXPECT_EQ(Action("Bulkoutput1")->menu()->actions().size(), 3);
@@ -332,5 +334,28 @@ TEST_F(AnalysisMenu, TheHiddenOneFactorEntryOpensTheAnalysisOfVariance) {
         f.OKBtn->click();
     });
     entry->trigger();
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(AnalysisMenu, TheScatterPlotEntryChoosesTwoVariablesAndOpensTheRegressionWindow) {
+    Make({{"x", KindReal, {1, 2, 3, 4, 5}}, {"name", KindText, {}}, {"y", KindReal, {2, 4, 5, 4, 5}}});
+    Open();
+    bool seen = false;
+    testsupport::OnNextModal([&](QWidget*) {
+        tweevarform->SetFirstVariable(&Var(0));
+        tweevarform->SetSecondVariable(&Var(2));
+        tweevarform->prepareform();
+        OnNext<Tregresform>([&](Tregresform& f) {
+            seen = true;
+            EXPECT_EQ(S(f.windowTitle()), "Scatter plot | " + DataSetTitle(ds()));
+            EXPECT_EQ(f.xvariable, &Var(0));
+            EXPECT_EQ(f.yvariable, &Var(2));
+            EXPECT_EQ(f.fits.total.n, 5);
+            EXPECT_EQ(f.ComboBox1->count(), 2);
+            f.BitBtn1->click();
+        });
+        tweevarform->OKBtn->click();
+    });
+    Trigger("Scatterplot1");
     EXPECT_TRUE(seen);
 }
