@@ -4,6 +4,8 @@
 #include <cmath>
 #include <exception>
 
+#include <QImage>
+
 #include "platform/rtl/rtl.h"
 #include "stats/app/numbertext.h"
 #include "stats/draw/drawing.h"
@@ -33,6 +35,61 @@ void PaddedRange(extended low, extended high, extended& from, extended& to)
 }
 
 }  // namespace
+
+const tpointmark& PointMark(bool diamond, TColor colour)
+{
+    static std::map<std::pair<bool, TColor>, tpointmark> marks;
+    auto [it, fresh] = marks.try_emplace({diamond, colour});
+    if (!fresh) return it->second;
+    // Drawn once on white and once on black: the pixels that agree are the mark's.
+    constexpr int size = 2 * Radius + 3, c0 = Radius + 1;
+    QImage pictures[2];
+    const TColor backgrounds[2] = {clWhite, clBlack};
+    for (int k = 0; k < 2; ++k) {
+        tbitmap b(size, size);
+        tcanvas& c = b.Canvas();
+        c.Brush.Style = bsSolid;
+        c.Brush.Color = backgrounds[k];
+        c.FillRect(Rect(0, 0, size, size));
+        c.Pen.Color = clBlack;
+        c.Brush.Color = colour;
+        if (diamond) {
+            const TPoint corners[4] = {{c0 - Radius, c0}, {c0, c0 - Radius}, {c0 + Radius, c0}, {c0, c0 + Radius}};
+            c.Polygon(corners);
+        } else {
+            c.Ellipse(c0 - Radius, c0 - Radius, c0 + Radius + 1, c0 + Radius + 1);
+        }
+        pictures[k] = b.Image().convertToFormat(QImage::Format_RGB32);
+    }
+    tpointmark& m = it->second;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const QRgb a = pictures[0].pixel(x, y);
+            if (a != pictures[1].pixel(x, y)) continue;
+            m.dx.push_back(x - c0);
+            m.dy.push_back(y - c0);
+            m.argb.push_back(a);
+        }
+    return m;
+}
+
+tpixels::tpixels(QImage& image)
+    : bits(reinterpret_cast<uint32_t*>(image.bits())), stride(int(image.bytesPerLine() / 4)), width(image.width()),
+      height(image.height())
+{
+}
+
+void StampPointMark(const tpixels& image, const tpointmark& mark, int x, int y)
+{
+    const int w = image.width, h = image.height;
+    const bool inside = x - Radius - 1 >= 0 && y - Radius - 1 >= 0 && x + Radius + 1 < w && y + Radius + 1 < h;
+    const size_t n = mark.argb.size();
+    for (size_t i = 0; i < n; ++i) {
+        const int px = x + mark.dx[i], py = y + mark.dy[i];
+        if (!inside && (px < 0 || py < 0 || px >= w || py >= h)) continue;
+        image.bits[size_t(py) * size_t(image.stride) + size_t(px)] = mark.argb[i];
+    }
+}
 
 void DrawRealSegment(tcanvas& c, extended x1, extended y1, extended x2, extended y2, int top, int bottom)
 {
@@ -183,8 +240,12 @@ void tregressionchart::tekenpuntenwolk(int panel, bool horizontallabels, bool ve
     sumofsquares = 0;
     if (dataset && x && y) {
         tppnlist& cases = *dataset->cases;
-        TColor current = clBlack;
-        c.Brush.Style = bsSolid;
+        // The points go straight into the picture; the squares of the search tab follow them.
+        struct tsquare {
+            int x1, y1, x2, y2;
+        };
+        std::vector<tsquare> squarelist;
+        const tpixels image(*c.Image());
         for (int i = 0; i < cases.Count(); ++i) {
             tpersoon& p = cases[i];
             if (!p.selected) continue;
@@ -200,22 +261,27 @@ void tregressionchart::tekenpuntenwolk(int panel, bool horizontallabels, bool ve
             const int px = Round(fx), py = Round(fy);
             p.setdotoffset(px);
             p.setdotheight(py);
-            const TColor colour = divided ? TColor(GroupColour(group)) : clPurple;
-            if (colour != current) c.Brush.Color = current = colour;
             if (px >= m.left && px <= m.right && py >= m.top && py <= m.bottom)
-                c.Ellipse(px - Radius, py - Radius, px + Radius + 1, py + Radius + 1);
+                StampPointMark(image, PointMark(false, divided ? TColor(GroupColour(group)) : clPurple), px, py);
             if (searchtab) {
                 const extended e = vy - (slope * vx + constant);
                 sumofsquares += e * e;
                 if (squares) {
-                    c.Brush.Color = clAqua;
-                    c.Brush.Style = bsClear;
                     const int dx = Round(m.sx * e), dy = Round(m.sy * e);
-                    c.Rectangle(px, py, slope > 0 ? px - dx : px + dx, py - dy);
-                    c.Brush.Style = bsSolid;
-                    c.Brush.Color = current;
+                    squarelist.push_back({px, py, slope > 0 ? px - dx : px + dx, py - dy});
                 }
             }
+        }
+        if (!squarelist.empty()) {
+            // The square of each residual, in the plot only.
+            const TColor pen = c.Pen.Color;
+            c.Pen.Color = clAqua;
+            c.Brush.Style = bsClear;
+            c.SetClipRect(Rect(m.left, m.top, m.right + 1, m.bottom + 1));
+            for (const tsquare& q : squarelist) c.Rectangle(q.x1, q.y1, q.x2, q.y2);
+            c.ResetClip();
+            c.Brush.Style = bsSolid;
+            c.Pen.Color = pen;
         }
     }
     const tregression* record = fits ? fits->Record(panel) : nullptr;
@@ -373,8 +439,7 @@ void tregressionchart::tekenresidu(int panel, bool horizontallabels, int residua
         return;
     }
     tppnlist& cases = *dataset->cases;
-    TColor current = clBlack;
-    c.Brush.Style = bsSolid;
+    const tpixels image(*c.Image());
     for (int i = 0; i < cases.Count(); ++i) {
         tpersoon& p = cases[i];
         if (!p.selected) continue;
@@ -398,12 +463,8 @@ void tregressionchart::tekenresidu(int panel, bool horizontallabels, int residua
         const int px = Round(fx), py = Round(fy);
         p.setdotoffset(px);
         p.setdotheight(py);
-        const TColor colour = divided ? TColor(GroupColour(group)) : clPurple;
-        if (colour != current) c.Brush.Color = current = colour;
-        if (px >= m.left && px <= m.right && py >= m.top && py <= m.bottom) {
-            const TPoint diamond[4] = {{px - Radius, py}, {px, py - Radius}, {px + Radius, py}, {px, py + Radius}};
-            c.Polygon(diamond);
-        }
+        if (px >= m.left && px <= m.right && py >= m.top && py <= m.bottom)
+            StampPointMark(image, PointMark(true, divided ? TColor(GroupColour(group)) : clPurple), px, py);
     }
     if (bands) tekenbanden(*record, true, residualmodel, m);
     c.Brush.Color = brush;

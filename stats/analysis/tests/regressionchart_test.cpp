@@ -214,7 +214,15 @@ TEST_F(ScatterChart, TheSearchLineAtTheBestLineHasTheResidualSum)
 {
     Make(Xs, Ys);
     chart.searchtab = true;
+    // The start comes from the process generator: a fixed seed gives a fixed start.
+    rtl::SetRandSeed(43);
     chart.preparelijn(400, 300);
+    const int start = chart.sloperef * 1000 + chart.levelref;
+    rtl::SetRandSeed(43);
+    chart.preparelijn(400, 300);
+    EXPECT_EQ(chart.sloperef * 1000 + chart.levelref, start);
+    EXPECT_GE(chart.sloperef, 20);
+    EXPECT_LT(chart.sloperef, 80);
     chart.bepaalzoeklijn(chart.sloperef, chart.levelref);
     EXPECT_NEAR(double(chart.slope), double(fits.total.b), 1e-12);
     EXPECT_NEAR(double(chart.constant), double(fits.total.a), 1e-12);

@@ -60,11 +60,11 @@ QPushButton* Button(QWidget* parent, const char* name, const char* text, const c
 }
 
 // The page of the statistics notebook: captions per model.
-const char* const PageCaptions[4][3] = {
-    {"Number of pairs ", "Correlation coefficient", "Coefficient of determination, R\xB2"},
-    {"Number of pairs ", "Coefficient of determination, R\xB2", nullptr},
-    {"Count", "Correlation coefficient", "Coefficient of determination, R\xB2"},
-    {"Number of pairs ", "Correlation coefficient", "Coefficient of determination, R\xB2"},
+const char* const PageCaptions[4][4] = {
+    {"Number of pairs ", "Covariance:", "Correlation coefficient", "Coefficient of determination, R\xB2"},
+    {"Number of pairs ", "Coefficient of determination, R\xB2", nullptr, nullptr},
+    {"Count", "Correlation coefficient", "Coefficient of determination, R\xB2", nullptr},
+    {"Number of pairs ", "Correlation coefficient", "Coefficient of determination, R\xB2", nullptr},
 };
 
 // The group table's cells: the text, and the exponent raised 5 pixels after it (models 2, 3).
@@ -267,7 +267,7 @@ Tregresform::Tregresform(QWidget* parent) : common::TshoweditForm(parent)
         auto* w = new QWidget(Notebook2);
         auto* grid = new QGridLayout(w);
         int row = 0;
-        for (int line = 0; line < 3; ++line) {
+        for (int line = 0; line < 4; ++line) {
             const char* caption = PageCaptions[page][line];
             if (!caption) continue;
             StatLabels[page][line] = new QLabel(L(caption), w);
@@ -277,13 +277,6 @@ Tregresform::Tregresform(QWidget* parent) : common::TshoweditForm(parent)
             grid->addWidget(StatLabels[page][line], row, 0);
             grid->addWidget(StatValues[page][line], row, 1);
             ++row;
-        }
-        if (page == 0) {
-            // The covariance stands under the count on the linear page.
-            auto* cl = Named(new QLabel(L("Covariance:"), w), "StatLabelCov");
-            auto* cv = Named(new QLabel(w), "StatValueCov");
-            grid->addWidget(cl, row, 0);
-            grid->addWidget(cv, row, 1);
         }
         grid->setColumnStretch(2, 1);
         Notebook2->addWidget(w);
@@ -418,7 +411,7 @@ void Tregresform::startregressie()
     preparevariabelen();
     PaintBox2->update();
     aanpassendrawgrid();
-    GroupBox3->setVisible(RegressionSettings().bands && CheckBox2->isVisible());
+    GroupBox3->setVisible(RegressionSettings().bands && CheckBox2->property("allowed").toBool());
 }
 
 void Tregresform::SyncChart()
@@ -464,10 +457,9 @@ void Tregresform::preparevariabelen()
     auto value = [](const std::string& s) { return Q(" " + s + " "); };
     const std::string dots = "...";
     StatValues[0][0]->setText(value(std::to_string(t.n)));
-    findChild<QLabel*>(QStringLiteral("StatValueCov"))
-        ->setText(value(t.linearavailable ? FormatReal(y->decimals + x->decimals + 3, t.covariance) : dots));
-    StatValues[0][1]->setText(value(t.linearavailable ? FormatReal(4, t.r) : dots));
-    StatValues[0][2]->setText(value(t.linearavailable ? FormatReal(4, t.r2) : dots));
+    StatValues[0][1]->setText(value(t.linearavailable ? FormatReal(y->decimals + x->decimals + 3, t.covariance) : dots));
+    StatValues[0][2]->setText(value(t.linearavailable ? FormatReal(4, t.r) : dots));
+    StatValues[0][3]->setText(value(t.linearavailable ? FormatReal(4, t.r2) : dots));
     StatValues[1][0]->setText(value(std::to_string(t.n)));
     StatValues[1][1]->setText(value(t.quadraticavailable ? FormatReal(4, t.quadratic.R * t.quadratic.R) : dots));
     StatValues[2][0]->setText(value(std::to_string(t.nE)));
@@ -490,7 +482,7 @@ void Tregresform::preparevariabelen()
 
 std::string Tregresform::StatisticsValue(int page, int line) const
 {
-    if (page < 0 || page > 3 || line < 0 || line > 2 || !StatValues[page][line]) return "";
+    if (page < 0 || page > 3 || line < 0 || line > 3 || !StatValues[page][line]) return "";
     return codec::FromQString(StatValues[page][line]->text());
 }
 
@@ -618,10 +610,10 @@ void Tregresform::TabControl1Change()
         Button2->show();
         Button3->show();
         CheckBox2->setVisible(CheckBox2->property("allowed").toBool());
-        CheckBox2->setChecked(CheckBox2->isVisible() && RegressionSettings().bands);
+        CheckBox2->setChecked(CheckBox2->property("allowed").toBool() && RegressionSettings().bands);
         GroupBox3->setVisible(CheckBox2->isChecked());
         CheckBox1->setVisible(CheckBox1->property("allowed").toBool());
-        CheckBox1->setChecked(CheckBox1->isVisible() && RegressionSettings().curve);
+        CheckBox1->setChecked(CheckBox1->property("allowed").toBool() && RegressionSettings().curve);
         GroupBox4->setEnabled(true);
         CheckBox3->hide();
         CheckBox4->hide();

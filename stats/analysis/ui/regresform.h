@@ -143,8 +143,8 @@ public:
     QStackedWidget* Notebook1 = nullptr;  // statistics page, group table, search page
     QGroupBox* GroupBox2 = nullptr;       // "Data"
     QStackedWidget* Notebook2 = nullptr;  // the four statistics pages
-    QLabel* StatLabels[4][3] = {};
-    QLabel* StatValues[4][3] = {};
+    QLabel* StatLabels[4][4] = {};
+    QLabel* StatValues[4][4] = {};
     QTableWidget* DrawGrid1 = nullptr;    // the group table
     QScrollBar* ScrollBar1 = nullptr;     // slope
     QScrollBar* ScrollBar2 = nullptr;     // constant

@@ -113,7 +113,8 @@ TEST_F(ScatterPlotWindow, TabsAndPanelsFollowTheProfileAndTheDivision)
     EXPECT_EQ(Tabs(window->TabControl1), (std::vector<std::string>{"Linear ", "Find best line"}));
     EXPECT_EQ(S(window->windowTitle()), "Scatter plot | " + DataSetTitle(*CurrentDataSet));
     EXPECT_EQ(window->StatisticsValue(0, 0), " 5 ");
-    EXPECT_EQ(window->StatisticsValue(0, 2), " 0.6 ");
+    EXPECT_EQ(window->StatisticsValue(0, 1), " 1.2 ");  // covariance, divisor n
+    EXPECT_EQ(window->StatisticsValue(0, 3), " 0.6 ");
     EXPECT_TRUE(window->Button1->isVisible());
     // The search tab: its page, no curve box, the sum of squares of the line shown.
     window->TabControl1->setCurrentIndex(1);
