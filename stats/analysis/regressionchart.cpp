@@ -161,6 +161,26 @@ void tregressionchart::prepareform()
     layout();
 }
 
+tplotmapping tregressionchart::DrawPanel(int panel, bool horizontallabels, bool verticallabels)
+{
+    static const std::vector<std::string> none;
+    axes.DrawPanelAxes(panel, fits && fits->divided && panel >= 0, false, horizontallabels, verticallabels,
+                       x ? x->name : "", y ? y->name : "", fits ? fits->groupnames : none);
+    axes.DrawGridLines();
+    return Mapping();
+}
+
+bool tregressionchart::PanelCase(const tpersoon& p, int panel, int& group, extended& vx, extended& vy) const
+{
+    if (!p.selected) return false;
+    group = 0;
+    if (fits && fits->divided) {
+        group = fits->GroupIndex(*dataset, p);
+        if (group < 0 || (panel >= 0 && group != panel)) return false;
+    }
+    return GetCaseValue(*dataset, *x, p, vx) && GetCaseValue(*dataset, *y, p, vy);
+}
+
 tplotmapping tregressionchart::Mapping() const
 {
     tplotmapping m;
@@ -232,11 +252,7 @@ void tregressionchart::tekenpuntenwolk(int panel, bool horizontallabels, bool ve
     tcanvas& c = chart.Canvas();
     const TColor brush = c.Brush.Color;
     const bool divided = fits && fits->divided;
-    static const std::vector<std::string> none;
-    axes.DrawPanelAxes(panel, divided && panel >= 0, false, horizontallabels, verticallabels, x ? x->name : "",
-                       y ? y->name : "", fits ? fits->groupnames : none);
-    axes.DrawGridLines();
-    const tplotmapping m = Mapping();
+    const tplotmapping m = DrawPanel(panel, horizontallabels, verticallabels);
     sumofsquares = 0;
     if (dataset && x && y) {
         tppnlist& cases = *dataset->cases;
@@ -250,12 +266,8 @@ void tregressionchart::tekenpuntenwolk(int panel, bool horizontallabels, bool ve
             tpersoon& p = cases[i];
             if (!p.selected) continue;
             int group = 0;
-            if (divided) {
-                group = fits->GroupIndex(*dataset, p);
-                if (group < 0 || (panel >= 0 && group != panel)) continue;
-            }
             extended vx, vy;
-            if (!GetCaseValue(*dataset, *x, p, vx) || !GetCaseValue(*dataset, *y, p, vy)) continue;
+            if (!PanelCase(p, panel, group, vx, vy)) continue;
             const extended fx = m.Px(vx), fy = m.Py(vy);
             if (!(std::fabs(fx) < 1e9L && std::fabs(fy) < 1e9L)) continue;
             const int px = Round(fx), py = Round(fy);
@@ -425,11 +437,7 @@ void tregressionchart::tekenresidu(int panel, bool horizontallabels, int residua
     tcanvas& c = chart.Canvas();
     const TColor brush = c.Brush.Color;
     const bool divided = fits && fits->divided;
-    static const std::vector<std::string> none;
-    axes.DrawPanelAxes(panel, divided && panel >= 0, false, horizontallabels, verticallabels, x ? x->name : "",
-                       y ? y->name : "", fits ? fits->groupnames : none);
-    axes.DrawGridLines();
-    const tplotmapping m = Mapping();
+    const tplotmapping m = DrawPanel(panel, horizontallabels, verticallabels);
     const int middle = (m.top + m.bottom) / 2;
     c.MoveTo(m.left, middle);
     c.LineTo(m.right, middle);
@@ -444,12 +452,8 @@ void tregressionchart::tekenresidu(int panel, bool horizontallabels, int residua
         tpersoon& p = cases[i];
         if (!p.selected) continue;
         int group = 0;
-        if (divided) {
-            group = fits->GroupIndex(*dataset, p);
-            if (group < 0 || (panel >= 0 && group != panel)) continue;
-        }
         extended vx, vy, fitted;
-        if (!GetCaseValue(*dataset, *x, p, vx) || !GetCaseValue(*dataset, *y, p, vy)) continue;
+        if (!PanelCase(p, panel, group, vx, vy)) continue;
         if (residualmodel == ModelExponential && !(vy > 0)) continue;
         if (residualmodel == ModelPower && !(vx > 0 && vy > 0)) continue;
         // A sub group's own curve gives its cases' residuals in the single plot too.

@@ -103,6 +103,11 @@ public:
 
 private:
     tplotmapping Mapping() const;
+    // The panel's axes and grid lines, and its mapping.
+    tplotmapping DrawPanel(int panel, bool horizontallabels, bool verticallabels);
+    // Whether a case is drawn on the panel (selected, its group's panel, both values), with
+    // its group and values.
+    bool PanelCase(const tpersoon& p, int panel, int& group, extended& vx, extended& vy) const;
     void tekenlijn(const tregression& record, bool drawline, const tplotmapping& m);
     void tekencurve(const tregression& record, int curvemodel, const tplotmapping& m);
     void tekenbanden(const tregression& record, bool residualmode, int bandmodel, const tplotmapping& m);

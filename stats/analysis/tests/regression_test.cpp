@@ -152,17 +152,7 @@ TEST(RegressionFits, EquationTexts)
 std::unique_ptr<tsetup> DividedSet(std::vector<double> g)
 {
     auto ds = NumericSet({{"x", {-2, -1, 1, 2, 3, 4, 5}}, {"y", {1, 3, -1, 2, 6, 9, 13}}, {"g", g}});
-    tvariabele& v = (*ds->variables)[2];
-    v.decimals = 0;
-    UpdateVariableSummary(*ds, v);
-    auto grouping = tindeling::CreateCopy(*v.grouping);
-    grouping->variable = &v;
-    grouping->division = 0;
-    grouping->fixed.count = 2;
-    grouping->fixed.start = 0;
-    grouping->fixed.width = 1;
-    PrepareGrouping(*grouping);
-    ApplyDivision(*ds, std::move(grouping), nullptr);
+    ApplyDivision(*ds, UnitClasses(*ds, (*ds->variables)[2], 2), nullptr);
     return ds;
 }
 

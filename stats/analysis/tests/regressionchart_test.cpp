@@ -159,19 +159,6 @@ TEST_F(ScatterChart, ResidualPlotRanges)
     EXPECT_NEAR(double(chart.residualhigh), double(1.1L * largest), 1e-12);
 }
 
-std::unique_ptr<tindeling> Classes(tsetup& ds, tvariabele& v, int count)
-{
-    UpdateVariableSummary(ds, v);
-    auto g = tindeling::CreateCopy(*v.grouping);
-    g->variable = &v;
-    g->division = 0;
-    g->fixed.count = int16_t(count);
-    g->fixed.start = 0;
-    g->fixed.width = 1;
-    PrepareGrouping(*g);
-    return g;
-}
-
 TEST_F(ScatterChart, PanelsPerGroupFirstClassMajorInTheGroupColour)
 {
     std::vector<double> xs, ys, a, b;
@@ -182,10 +169,7 @@ TEST_F(ScatterChart, PanelsPerGroupFirstClassMajorInTheGroupColour)
         b.push_back((i / 2) % 3);
     }
     ds = NumericSet({{"x", xs}, {"y", ys}, {"a", a}, {"b", b}});
-    tvariabele& va = (*ds->variables)[2];
-    tvariabele& vb = (*ds->variables)[3];
-    va.decimals = vb.decimals = 0;
-    ApplyDivision(*ds, Classes(*ds, va, 2), Classes(*ds, vb, 3));
+    ApplyDivision(*ds, UnitClasses(*ds, (*ds->variables)[2], 2), UnitClasses(*ds, (*ds->variables)[3], 3));
     Fit();
     ASSERT_EQ(fits.groups.size(), 6u);
     EXPECT_EQ(fits.groupnames[1], ds->firstgrouping->titles[0] + "  " + ds->secondgrouping->titles[1]);

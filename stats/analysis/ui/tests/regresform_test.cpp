@@ -89,17 +89,7 @@ std::unique_ptr<tsetup> DividedSet(int classes)
         gs.push_back(i % classes);
     }
     auto ds = NumericSet({{"x", xs}, {"y", ys}, {"g", gs}});
-    tvariabele& v = (*ds->variables)[2];
-    v.decimals = 0;
-    UpdateVariableSummary(*ds, v);
-    auto grouping = tindeling::CreateCopy(*v.grouping);
-    grouping->variable = &v;
-    grouping->division = 0;
-    grouping->fixed.count = int16_t(classes);
-    grouping->fixed.start = 0;
-    grouping->fixed.width = 1;
-    PrepareGrouping(*grouping);
-    ApplyDivision(*ds, std::move(grouping), nullptr);
+    ApplyDivision(*ds, UnitClasses(*ds, (*ds->variables)[2], classes), nullptr);
     return ds;
 }
 
