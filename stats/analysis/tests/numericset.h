@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "stats/data/dataset.h"
+#include "stats/data/grouping.h"
 
 namespace analysistest {
 
@@ -43,6 +44,22 @@ inline std::unique_ptr<tsetup> NumericSet(const std::vector<tcolumn>& columns)
 inline const tvariabele* Var(const tsetup& ds, const std::string& name)
 {
     return &(*ds.variables)[FindVariableIndex(*ds.variables, name)];
+}
+
+// A grouping of the variable in `count` classes of width 1 from 0, bound to it: the division
+// fixtures of the analyses' tests.
+inline std::unique_ptr<tindeling> UnitClasses(tsetup& ds, tvariabele& v, int count)
+{
+    v.decimals = 0;
+    UpdateVariableSummary(ds, v);
+    auto g = tindeling::CreateCopy(*v.grouping);
+    g->variable = &v;
+    g->division = 0;
+    g->fixed.count = int16_t(count);
+    g->fixed.start = 0;
+    g->fixed.width = 1;
+    PrepareGrouping(*g);
+    return g;
 }
 
 }  // namespace analysistest

@@ -108,7 +108,7 @@ const std::vector<tanalysismenuitem>& AnalysisMenuItems() {
         {"Graph1", "Piechart1", "Pie chart", &P::Cirkeldiagram1Click, "Cirkeldiagram1Click", false, false},
         {"Graph1", "Frequencypolygon1", "Frequency polygon", &P::Staafdiagram1Click, "Staafdiagram1Click", false, false},
         {"Graph1", "Boxplot1", "Boxplot", &P::Boxplot1Click, "Boxplot1Click", false, false},
-        {"Graph1", "Scatterplot1", "Scatter plot", nullptr, "puntenwolk1Click", false, false},
+        {"Graph1", "Scatterplot1", "Scatter plot", &P::puntenwolk1Click, "puntenwolk1Click", false, false},
         {"Graph1", "Timeseries1", "Time series", nullptr, "Tijdreeks1Click", false, false},
         {"Graph1", "Lorenzcurve1", "Lorenz curve", nullptr, "Lorentzkromme1Click", false, false},
         {"Graph1", "Dataplot1", "Data plot", nullptr, "Dataplot1Click", true, false},

@@ -181,6 +181,8 @@ public:
     // "Boxplot" (several variables undivided, one divided) and "Pie chart" (chartentries.cpp).
     void Boxplot1Click(QObject* sender = nullptr);
     void Cirkeldiagram1Click(QObject* sender = nullptr);
+    // "Scatter plot": the scatter-plot and regression window (scatterplot.cpp).
+    void puntenwolk1Click(QObject* sender = nullptr);
 
 signals:
     // The command of a menu entry whose work lies outside this window's views (file, variable,

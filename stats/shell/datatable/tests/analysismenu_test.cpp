@@ -42,6 +42,7 @@
 #include "stats/shell/datatable/ppnform.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
+#include "stats/analysis/ui/regresform.h"
 
 using namespace stats;
 
@@ -172,7 +173,8 @@ TEST_F(AnalysisMenu, TheProfileShowsEachEntryAndNothingOffersTheHiddenOnes) {
                                              "Pairedcomparison1", "Independentsamples1", "Kendall1",
                                              "Multipleregression1", "Contingencytable1",
                                              "Barchart1", "Frequencypolygon1", "Xbarchart1", "pchart1",
-                                             "Correlationmatrix1", "Discriminantanalysis1", "Boxplot1", "Piechart1"}));
+                                             "Correlationmatrix1", "Discriminantanalysis1", "Boxplot1", "Piechart1",
+                                             "Scatterplot1"}));
     // "Bulk output" is a submenu of the three bulk entries.
     ASSERT_NE(Action("Bulkoutput1")->menu(), nullptr);
     EXPECT_EQ(Action("Bulkoutput1")->menu()->actions().size(), 3);
@@ -530,4 +532,27 @@ TEST_F(AnalysisMenu, TheDiscriminantEntryOpensItsWindow) {
     Trigger("Discriminantanalysis1");
     EXPECT_TRUE(shown);
     EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(AnalysisMenu, TheScatterPlotEntryChoosesTwoVariablesAndOpensTheRegressionWindow) {
+    Make({{"x", KindReal, {1, 2, 3, 4, 5}}, {"name", KindText, {}}, {"y", KindReal, {2, 4, 5, 4, 5}}});
+    Open();
+    bool seen = false;
+    testsupport::OnNextModal([&](QWidget*) {
+        tweevarform->SetFirstVariable(&Var(0));
+        tweevarform->SetSecondVariable(&Var(2));
+        tweevarform->prepareform();
+        OnNext<Tregresform>([&](Tregresform& f) {
+            seen = true;
+            EXPECT_EQ(S(f.windowTitle()), "Scatter plot | " + DataSetTitle(ds()));
+            EXPECT_EQ(f.xvariable, &Var(0));
+            EXPECT_EQ(f.yvariable, &Var(2));
+            EXPECT_EQ(f.fits.total.n, 5);
+            EXPECT_EQ(f.ComboBox1->count(), 2);
+            f.BitBtn1->click();
+        });
+        tweevarform->OKBtn->click();
+    });
+    Trigger("Scatterplot1");
+    EXPECT_TRUE(seen);
 }
