@@ -167,6 +167,8 @@ public:
     void kendall1Click(QObject* sender = nullptr);
     // "Multiple regression" (morestatistics.cpp).
     void Multipeleregressie1Click(QObject* sender = nullptr);
+    // "ANOVA (two factors)" (morestatistics.cpp).
+    void Variantieanalyse2Click(QObject* sender = nullptr);
 
 signals:
     // The command of a menu entry whose work lies outside this window's views (file, variable,

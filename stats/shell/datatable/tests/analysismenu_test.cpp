@@ -16,6 +16,7 @@
 
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
+#include "stats/analysis/ui/anova2form.h"
 #include "stats/analysis/ui/anovaform.h"
 #include "stats/analysis/ui/multregresform.h"
 #include "stats/charts/ui/besstaform.h"
@@ -160,7 +161,7 @@ TEST_F(AnalysisMenu, TheProfileShowsEachEntryAndNothingOffersTheHiddenOnes) {
     }
     EXPECT_EQ(enabled, (std::set<std::string>{"ANOVAonefactor1", "Descriptivestatistics1", "Frequencytable1",
                                              "Pairedcomparison1", "Independentsamples1", "Kendall1",
-                                             "Multipleregression1"}));
+                                             "Multipleregression1", "ANOVAtwofactors1"}));
     // "Bulk output" is a submenu of the three bulk entries.
     ASSERT_NE(Action("Bulkoutput1")->menu(), nullptr);
     EXPECT_EQ(Action("Bulkoutput1")->menu()->actions().size(), 3);
@@ -332,5 +333,26 @@ TEST_F(AnalysisMenu, TheHiddenOneFactorEntryOpensTheAnalysisOfVariance) {
         f.OKBtn->click();
     });
     entry->trigger();
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(AnalysisMenu, TheHiddenTwoFactorsEntryOpensTheTwoWayAnalysisOfVariance) {
+    Make({{"x", KindReal, {1, 2, 3, 4}}, {"g", KindInteger, {1, 1, 2, 2}}, {"t", KindText, {}}});
+    Open();
+    ASSERT_FALSE(Action("Morestatistics1")->isVisible());
+    bool seen = false;
+    OnNext<Tanova2form>([&](Tanova2form& f) {
+        seen = true;
+        EXPECT_EQ(S(f.windowTitle()), "ANOVA (Twee factoren)");
+        EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
+        // The three lists hold the numeric variables with two values, none chosen.
+        for (QComboBox* box : {f.ComboBox1, f.ComboBox2, f.ComboBox3}) {
+            EXPECT_EQ(box->count(), 2);
+            EXPECT_EQ(box->currentIndex(), -1);
+        }
+        EXPECT_FALSE(f.ChoicesComplete());
+        f.OKBtn->click();
+    });
+    Action("ANOVAtwofactors1")->trigger();
     EXPECT_TRUE(seen);
 }
