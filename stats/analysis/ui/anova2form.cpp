@@ -200,6 +200,7 @@ Tanova2form::Tanova2form(QWidget* parent) : QDialog(parent) {
         g->SetRowHeight(0, 30);
         g->SetDefaultColWidth(120);
         g->SetColWidth(0, 140);
+        g->SetColWidth(3, 160);  // "Mean sum of squares"
     }
     auto centred = [](int, int) { return AlignCentre; };
     TextGrid(DrawGrid6, 0, [this](int c, int r) { return geefcel6(c, r); }, centred);
