@@ -69,22 +69,17 @@ void ttwowayanova::DesignRow(int k, int r, int c, std::vector<std::pair<int, ext
     const bool rows = k == Rows || k == Additive || k == Full || k == RowsInteraction;
     const bool columns = k == Columns || k == Additive || k == Full || k == ColumnsInteraction;
     const bool terms = k == Full || k == RowsInteraction || k == ColumnsInteraction;
-    if (rows) {
-        if (r == 0) {
-            for (int j = 1; j < a; ++j) row.push_back({pos + j - 1, -1});
+    // The codes of class cls in its count - 1 code columns from pos.
+    auto codes = [&](int cls, int count) {
+        if (cls == 0) {
+            for (int j = 1; j < count; ++j) row.push_back({pos + j - 1, -1});
         } else {
-            row.push_back({pos + r - 1, 1});
+            row.push_back({pos + cls - 1, 1});
         }
-        pos += a - 1;
-    }
-    if (columns) {
-        if (c == 0) {
-            for (int j = 1; j < b; ++j) row.push_back({pos + j - 1, -1});
-        } else {
-            row.push_back({pos + c - 1, 1});
-        }
-        pos += b - 1;
-    }
+        pos += count - 1;
+    };
+    if (rows) codes(r, a);
+    if (columns) codes(c, b);
     if (terms) {
         // Term t belongs to included cell (r', c'); its value here is code(r, r')·code(c, c'),
         // non-zero only where r' = r or r = 0, and c' = c or c = 0.

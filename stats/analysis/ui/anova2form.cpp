@@ -78,6 +78,23 @@ void TextGrid(widgets::TDrawGrid* grid, int fixedcols, std::function<std::string
     };
 }
 
+// A cell of a class list: number, title and the count of the grouping's class statistics,
+// drawn only while they are valid.
+std::string ClassCell(const tindeling* grouping, const std::vector<std::shared_ptr<tstatistic>>& stats, bool valid,
+                      int col, int row) {
+    static const char* const head[] = {"Number", "Name class", "Count"};
+    if (row == 0) return col < 3 ? head[col] : std::string();
+    if (!grouping || !valid) return std::string();
+    const size_t i = size_t(row - 1);
+    if (i >= grouping->titles.size()) return std::string();
+    switch (col) {
+        case 0: return std::to_string(row);
+        case 1: return grouping->titles[i];
+        case 2: return i < stats.size() ? std::to_string(stats[i]->count) : std::string();
+        default: return std::string();
+    }
+}
+
 std::string Real(extended v) { return v == MissingReal ? std::string(Dots) : rtl::Format("%.4f", {v}); }
 
 // The markers of the chart: by number 1 and 4 a circle, 2 and 5 a square, 3 and 6 a diamond.
@@ -120,13 +137,15 @@ Tanova2form::Tanova2form(QWidget* parent) : QDialog(parent) {
     ComboBox2 = Named(new QComboBox(GroupBox1), "ComboBox2");
     DrawGrid2 = Named(new widgets::TDrawGrid(GroupBox1), "DrawGrid2");
     g1->addWidget(ComboBox2);
-    g1->addWidget(DrawGrid2, 1);
+    g1->addWidget(DrawGrid2, 1000);
+    g1->addStretch(1);  // keeps the list at the top while its grid is hidden
     LMDGroupBox1 = Named(new QGroupBox(QStringLiteral("Groepsindeling kolommen"), TabSheet1), "LMDGroupBox1");
     auto* g2 = new QVBoxLayout(LMDGroupBox1);
     ComboBox1 = Named(new QComboBox(LMDGroupBox1), "ComboBox1");
     DrawGrid3 = Named(new widgets::TDrawGrid(LMDGroupBox1), "DrawGrid3");
     g2->addWidget(ComboBox1);
-    g2->addWidget(DrawGrid3, 1);
+    g2->addWidget(DrawGrid3, 1000);
+    g2->addStretch(1);
     groupings->addWidget(GroupBox1);
     groupings->addWidget(LMDGroupBox1);
     v1->addLayout(groupings, 1);
@@ -368,6 +387,7 @@ void Tanova2form::prepareform() {
         anova_.Clear();
     }
     if (!choicescomplete_) PageControl1->setCurrentIndex(0);
+    BitBtn4->setEnabled(calculated_);  // nothing to send before a run
     for (int i = 1; i < PageControl1->count(); ++i) PageControl1->setTabEnabled(i, choicescomplete_);
     for (widgets::TDrawGrid* g : {DrawGrid1, DrawGrid2, DrawGrid3, DrawGrid4, DrawGrid5, DrawGrid6, DrawGrid7}) {
         g->SetSelection({-1, -1, -1, -1});
@@ -462,33 +482,13 @@ std::string Tanova2form::geefcelgrid1(int col, int row, bool lower) const {
 }
 
 std::string Tanova2form::geefcelgrid2(int col, int row) const {
-    static const char* const head[] = {"Number", "Name class", "Count"};
-    if (row == 0) return col < 3 ? head[col] : std::string();
     tsetup* ds = DataSet();
-    if (!ds || !ds->firstgrouping || !ds->firststatsvalid) return std::string();
-    const size_t i = size_t(row - 1);
-    if (i >= ds->firstgrouping->titles.size()) return std::string();
-    switch (col) {
-        case 0: return std::to_string(row);
-        case 1: return ds->firstgrouping->titles[i];
-        case 2: return i < ds->firststats.size() ? std::to_string(ds->firststats[i]->count) : std::string();
-        default: return std::string();
-    }
+    return ds ? ClassCell(ds->firstgrouping.get(), ds->firststats, ds->firststatsvalid, col, row) : ClassCell(nullptr, {}, false, col, row);
 }
 
 std::string Tanova2form::geefcelgrid3(int col, int row) const {
-    static const char* const head[] = {"Number", "Name class", "Count"};
-    if (row == 0) return col < 3 ? head[col] : std::string();
     tsetup* ds = DataSet();
-    if (!ds || !ds->secondgrouping || !ds->secondstatsvalid) return std::string();
-    const size_t i = size_t(row - 1);
-    if (i >= ds->secondgrouping->titles.size()) return std::string();
-    switch (col) {
-        case 0: return std::to_string(row);
-        case 1: return ds->secondgrouping->titles[i];
-        case 2: return i < ds->secondstats.size() ? std::to_string(ds->secondstats[i]->count) : std::string();
-        default: return std::string();
-    }
+    return ds ? ClassCell(ds->secondgrouping.get(), ds->secondstats, ds->secondstatsvalid, col, row) : ClassCell(nullptr, {}, false, col, row);
 }
 
 std::string Tanova2form::TableCell(const tanova2table& t, bool full, int col, int row) const {

@@ -141,6 +141,7 @@ TEST_F(Anova2Window, StartsWithNoGroupingAndGivesTheDivisionBackOnClosing) {
     EXPECT_EQ(ds.firstgrouping, nullptr);
     EXPECT_EQ(ds.secondgrouping, nullptr);
     EXPECT_FALSE(form->DrawGrid2->isVisible());
+    EXPECT_FALSE(form->BitBtn4->isEnabled());
     // The other pages stay shut until all three are chosen.
     form->PageControl1->setCurrentIndex(1);
     EXPECT_EQ(form->PageControl1->currentIndex(), 0);
@@ -164,6 +165,7 @@ TEST_F(Anova2Window, StartsWithNoGroupingAndGivesTheDivisionBackOnClosing) {
     EXPECT_EQ(form->DrawGrid2->RowCount(), 3);
     EXPECT_EQ(form->DrawGrid1->RowCount(), 4);
     EXPECT_EQ(form->DrawGrid1->ColCount(), 5);
+    EXPECT_TRUE(form->BitBtn4->isEnabled());
     form->PageControl1->setCurrentIndex(1);
     EXPECT_EQ(form->PageControl1->currentIndex(), 1);
 
@@ -258,6 +260,7 @@ TEST_F(Anova2Window, AnEmptyClassLeavesOnlyTheHeaders) {
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, "Empty columns");
     EXPECT_EQ(form->DrawGrid1->RowCount(), 1);
+    EXPECT_FALSE(form->BitBtn4->isEnabled());
     EXPECT_EQ(form->geefcelgrid4(0, 1), "r");
     EXPECT_EQ(form->geefcelgrid4(1, 1), "");
     EXPECT_EQ(form->geefcel6(0, 1), "");
