@@ -403,39 +403,46 @@ bool Tanova2form::calculate() {
     return anova_.Calculate(*ds, dependent_, ActiveProfile().selbol_levene);
 }
 
-void Tanova2form::ComboBox2Change() {
+int Tanova2form::DivideInRowSlot(QComboBox* box, std::unique_ptr<tindeling>& aside, bool& asidegrouped) {
     tsetup* ds = DataSet();
-    tvariabele* v = const_cast<tvariabele*>(ItemVariable(ComboBox2, ComboBox2->currentIndex()));
-    if (!ds || !v || !v->grouping) return;
-    std::unique_ptr<tindeling> aside = std::move(ds->firstgrouping);
-    const bool asidegrouped = ds->grouped;
+    tvariabele* v = const_cast<tvariabele*>(ItemVariable(box, box->currentIndex()));
+    if (!ds || !v || !v->grouping) return -1;
+    aside = std::move(ds->firstgrouping);
+    asidegrouped = ds->grouped;
     auto pending = tindeling::CreateCopy(*v->grouping);
     pending->variable = v;
     ds->firstgrouping = std::move(pending);
     Tgroupform dialog(this);
-    if (dialog.exec() == QDialog::Accepted) {
-        ds->firststatsvalid = false;
-        ComputeGroupStatistics(*ds);
-    } else {
+    return dialog.exec() == QDialog::Accepted ? 1 : 0;
+}
+
+void Tanova2form::ComboBox2Change() {
+    tsetup* ds = DataSet();
+    if (!ds) return;
+    std::unique_ptr<tindeling> aside;
+    bool asidegrouped = false;
+    const int result = DivideInRowSlot(ComboBox2, aside, asidegrouped);
+    if (result < 0) return;  // nothing was set aside
+    const bool ok = result == 1;
+    if (!ok) {
         ds->firstgrouping = std::move(aside);
         ds->grouped = asidegrouped;
-        ds->firststatsvalid = false;
     }
+    ds->firststatsvalid = false;
+    if (ok) ComputeGroupStatistics(*ds);
     prepareform();
 }
 
 void Tanova2form::ComboBox1Change() {
     tsetup* ds = DataSet();
-    tvariabele* v = const_cast<tvariabele*>(ItemVariable(ComboBox1, ComboBox1->currentIndex()));
-    if (!ds || !v || !v->grouping) return;
-    // The dialog edits the row slot: the column grouping is made there and then moved over.
-    std::unique_ptr<tindeling> aside = std::move(ds->firstgrouping);
-    const bool asidegrouped = ds->grouped;
-    auto pending = tindeling::CreateCopy(*v->grouping);
-    pending->variable = v;
-    ds->firstgrouping = std::move(pending);
-    Tgroupform dialog(this);
-    if (dialog.exec() == QDialog::Accepted) {
+    if (!ds) return;
+    std::unique_ptr<tindeling> aside;
+    bool asidegrouped = false;
+    const int result = DivideInRowSlot(ComboBox1, aside, asidegrouped);
+    if (result < 0) return;
+    const bool ok = result == 1;
+    // The dialog edits the row slot: on OK the grouping made there becomes the column grouping.
+    if (ok) {
         ds->secondgrouping = std::move(ds->firstgrouping);
         ds->secondstatsvalid = false;
         ComputeSubgroupStatistics(*ds);

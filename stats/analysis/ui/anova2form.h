@@ -117,6 +117,10 @@ protected:
 private:
     void Restore();
     tsetup* DataSet() const;
+    // Sets the row slot's grouping and flag aside, puts a copy of the grouping of the box's
+    // chosen variable there and opens "Divide into groups" on it: 1 on OK, 0 on Cancel, -1 when
+    // there was no variable to divide by (nothing set aside).
+    int DivideInRowSlot(QComboBox* box, std::unique_ptr<tindeling>& aside, bool& asidegrouped);
     const tvariabele* ItemVariable(const QComboBox* box, int i) const;
     int FindItem(const QComboBox* box, const tvariabele* v) const;
     std::string TableCell(const tanova2table& t, bool full, int col, int row) const;
