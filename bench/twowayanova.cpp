@@ -6,12 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/fastest.h"
 #include "bench/xorshift.h"
 #include "stats/analysis/twowayanova.h"
 #include "stats/data/dataset.h"
@@ -71,10 +70,11 @@ tsetup& Shared() {
     return *ds;
 }
 
-void Analyse(benchmark::State& state, bool median) {
+void Analyse(benchmark::State& state, bool median, const char* name) {
     tsetup& ds = Shared();
     ttwowayanova anova;
     for (auto _ : state) {
+        bench::tcpuround round(name);
         anova.Calculate(ds, &(*ds.variables)[0], median);
         if (anova.status != ttwowayanova::ready || !anova.fitted[ttwowayanova::Full] ||
             anova.levenefull.statistic == MissingReal)
@@ -83,8 +83,8 @@ void Analyse(benchmark::State& state, bool median) {
     }
     state.SetItemsProcessed(state.iterations() * Cases);
 }
-void BM_TwoWayWithFits(benchmark::State& state) { Analyse(state, false); }
-void BM_TwoWayWithMedians(benchmark::State& state) { Analyse(state, true); }
+void BM_TwoWayWithFits(benchmark::State& state) { Analyse(state, false, "fits"); }
+void BM_TwoWayWithMedians(benchmark::State& state) { Analyse(state, true, "medians"); }
 BENCHMARK(BM_TwoWayWithFits)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TwoWayWithMedians)->Unit(benchmark::kMillisecond);
 
@@ -98,6 +98,7 @@ void BM_NativeReference(benchmark::State& state) {
     kept.reserve(Cases);
     cells.reserve(Cases);
     for (auto _ : state) {
+        bench::tcpuround round("reference");
         kept.clear();
         cells.clear();
         extended n[Rows * Columns] = {}, sum[Rows * Columns] = {}, squares[Rows * Columns] = {}, z[Rows * Columns] = {};
@@ -117,34 +118,13 @@ void BM_NativeReference(benchmark::State& state) {
 }
 BENCHMARK(BM_NativeReference)->Unit(benchmark::kMillisecond);
 
-class tcollector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
-            times[r.run_name.str()] = r.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    tcollector reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    auto line = [&](const char* what, const char* ours) {
-        auto o = reporter.times.find(ours), r = reporter.times.find("BM_NativeReference");
-        if (o == reporter.times.end() || r == reporter.times.end() || r->second <= 0) return;
-        std::printf("%s: ours %.1f ms (goal under 200 ms), native reference %.1f ms, ours / reference = %.2f\n", what,
-                    o->second, r->second, o->second / r->second);
-    };
-    std::printf("\n");
-    line("two-way analysis of variance, fitted centres", "BM_TwoWayWithFits");
-    line("two-way analysis of variance, cell medians", "BM_TwoWayWithMedians");
+    if (!bench::RunBenchmarks(argc, argv)) return 1;
+    bench::PrintComparison("two-way analysis of variance, fitted centres: ours", "ms CPU", 200, "native reference",
+                           "fits", "reference");
+    bench::PrintComparison("two-way analysis of variance, cell medians: ours", "ms CPU", 200, "native reference",
+                           "medians", "reference");
     return 0;
 }
