@@ -483,7 +483,13 @@ std::string Tanova2form::geefcelgrid1(int col, int row, bool lower) const {
     if (col == 0) return row - 1 < a.a ? a.rowtitles[size_t(row - 1)] : std::string("Total");
     if (row - 1 > a.a || col - 1 > a.b) return std::string();
     const tstatanova2& cell = a.Cell(row - 1, col - 1);
-    if (lower) return "(" + std::to_string(cell.count) + ")";
+    if (lower) {
+        // Built by appending: "(" + to_string(...) draws a false -Wrestrict from g++ 12 at -O3.
+        std::string count = "(";
+        count += std::to_string(cell.count);
+        count += ')';
+        return count;
+    }
     if (cell.count == 0) return "*";
     return rtl::Format("%.*f", {VariableDecimals(*dependent_) + 2, cell.mean});
 }

@@ -49,7 +49,7 @@ protected:
         Label(1, {"p", "q"});
         Label(2, {"u", "v", "w"});
         std::vector<std::string> k;
-        for (int i = 1; i <= 14; ++i) k.push_back("k" + std::to_string(i));
+        for (int i = 1; i <= 14; ++i) k.push_back(std::string(1, 'k').append(std::to_string(i)));
         Label(3, k);
         for (int i = 0; i < 42; ++i) {
             tpersoon& c = AddCase(ds);
