@@ -1,6 +1,7 @@
 // The handlers of the "More statistics" entries whose windows stand beside their analyses.
 #include "stats/analysis/ui/correlatform.h"
 #include "stats/analysis/ui/discform.h"
+#include "stats/analysis/ui/anova2form.h"
 #include "stats/analysis/ui/multregresform.h"
 #include "stats/charts/ui/controlchartforms.h"
 #include "stats/shell/datatable/analysismenu.h"
@@ -29,6 +30,11 @@ void Tppnform::Correlatiematrix1Click(QObject*) {
 void Tppnform::Discriminantanalyse1Click(QObject*) {
     RunAnalysisEntry(AnalysisEntry("Discriminantanalyse1Click", false),
                      [&](std::vector<tvariabele*>&) { OpenDiscriminantAnalysis(this); });
+}
+
+void Tppnform::Variantieanalyse2Click(QObject*) {
+    RunAnalysisEntry(AnalysisEntry("Variantieanalyse2Click", false),
+                     [&](std::vector<tvariabele*>&) { OpenAnova2Form(this); });
 }
 
 }  // namespace stats

@@ -183,6 +183,8 @@ public:
     void Cirkeldiagram1Click(QObject* sender = nullptr);
     // "Scatter plot": the scatter-plot and regression window (scatterplot.cpp).
     void puntenwolk1Click(QObject* sender = nullptr);
+    // "ANOVA (two factors)" (morestatistics.cpp).
+    void Variantieanalyse2Click(QObject* sender = nullptr);
 
 signals:
     // The command of a menu entry whose work lies outside this window's views (file, variable,

@@ -43,6 +43,7 @@
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 #include "stats/analysis/ui/regresform.h"
+#include "stats/analysis/ui/anova2form.h"
 
 using namespace stats;
 
@@ -174,7 +175,7 @@ TEST_F(AnalysisMenu, TheProfileShowsEachEntryAndNothingOffersTheHiddenOnes) {
                                              "Multipleregression1", "Contingencytable1",
                                              "Barchart1", "Frequencypolygon1", "Xbarchart1", "pchart1",
                                              "Correlationmatrix1", "Discriminantanalysis1", "Boxplot1", "Piechart1",
-                                             "Scatterplot1"}));
+                                             "Scatterplot1", "ANOVAtwofactors1"}));
     // "Bulk output" is a submenu of the three bulk entries.
     ASSERT_NE(Action("Bulkoutput1")->menu(), nullptr);
     EXPECT_EQ(Action("Bulkoutput1")->menu()->actions().size(), 3);
@@ -554,5 +555,26 @@ TEST_F(AnalysisMenu, TheScatterPlotEntryChoosesTwoVariablesAndOpensTheRegression
         tweevarform->OKBtn->click();
     });
     Trigger("Scatterplot1");
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(AnalysisMenu, TheHiddenTwoFactorsEntryOpensTheTwoWayAnalysisOfVariance) {
+    Make({{"x", KindReal, {1, 2, 3, 4}}, {"g", KindInteger, {1, 1, 2, 2}}, {"t", KindText, {}}});
+    Open();
+    ASSERT_FALSE(Action("Morestatistics1")->isVisible());
+    bool seen = false;
+    OnNext<Tanova2form>([&](Tanova2form& f) {
+        seen = true;
+        EXPECT_EQ(S(f.windowTitle()), "ANOVA (Twee factoren)");
+        EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
+        // The three lists hold the numeric variables with two values, none chosen.
+        for (QComboBox* box : {f.ComboBox1, f.ComboBox2, f.ComboBox3}) {
+            EXPECT_EQ(box->count(), 2);
+            EXPECT_EQ(box->currentIndex(), -1);
+        }
+        EXPECT_FALSE(f.ChoicesComplete());
+        f.OKBtn->click();
+    });
+    Action("ANOVAtwofactors1")->trigger();
     EXPECT_TRUE(seen);
 }
