@@ -14,6 +14,8 @@ namespace questions {
 using common::tantwoord;
 using common::tles;
 using common::tquestion;
+using common::JoinAnswerLines;
+using common::NumberQuestions;
 
 // The question program's own Dutch words for a set it cannot read.
 inline constexpr const char* NewerLessonText =
