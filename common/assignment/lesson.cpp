@@ -178,7 +178,8 @@ void tquestion::CheckAnswers() {
         switch (a.control->Kind()) {
             case tanswercontrol::tkind::Edit: {
                 const int32_t flags = AnswerFlags(a.control->Hint());
-                const std::string entered = a.control->Text();
+                const std::string entered =
+                    AssignmentProgram().trimtypedanswers ? rtl::Trim(a.control->Text()) : a.control->Text();
                 if (flags < 4) {
                     const std::string t = NormaliseAnswerText(entered, flags);
                     if (t.empty()) complete = false;

@@ -16,6 +16,7 @@ common::tassignmentprogram QuizwrightProgram()
     p.againcaption = "Opnieuw";
     p.notfilledmessage = "Niet alles is ingevuld\rDoorgaan met controle?";
     p.newerlessonmessage = NewerLessonText;
+    p.trimtypedanswers = true;
     return p;
 }
 
