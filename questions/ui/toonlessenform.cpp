@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTimer>
@@ -71,25 +72,18 @@ QIcon ArrowIcon(bool up)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 128));
+    // An upward arrow; the downward one is its mirror image.
     QPainterPath path;
-    if (up) {
-        path.moveTo(12, 3);
-        path.lineTo(22, 15);
-        path.lineTo(15, 15);
-        path.lineTo(15, 21);
-        path.lineTo(9, 21);
-        path.lineTo(9, 15);
-        path.lineTo(2, 15);
-    } else {
-        path.moveTo(12, 21);
-        path.lineTo(22, 9);
-        path.lineTo(15, 9);
-        path.lineTo(15, 3);
-        path.lineTo(9, 3);
-        path.lineTo(9, 9);
-        path.lineTo(2, 9);
-    }
+    path.moveTo(12, 3);
+    path.lineTo(22, 15);
+    path.lineTo(15, 15);
+    path.lineTo(15, 21);
+    path.lineTo(9, 21);
+    path.lineTo(9, 15);
+    path.lineTo(2, 15);
     path.closeSubpath();
+    if (!up)
+        path = QTransform(1, 0, 0, -1, 0, 24).map(path);
     p.drawPath(path);
     return QIcon(pm);
 }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include "questions/model/questionset.h"
 #include "questions/ui/quizwrightside.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 namespace {
 
@@ -376,10 +379,21 @@ TEST_F(PlayerFiles, OpenenReadsIntoANewSetAndARefusedFileLeavesPlay)
     EXPECT_EQ(current->rightitems, 1);
     EXPECT_TRUE(form->CurrentPage()->checked);
 
-    EXPECT_TRUE(form->OpenSet(good));
+    // "Openen" in the menu, through the file dialog.
+    testsupport::OnNextModal([good](QWidget* w) {
+        auto* fd = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(fd, nullptr);
+        EXPECT_EQ(fd->nameFilters().size(), 1);
+        fd->selectFile(QString::fromStdString(good));
+        static_cast<QDialog*>(fd)->accept();
+    });
+    form->findChild<QAction*>("Openen1")->trigger();
+    EXPECT_EQ(current->filename, good);
     EXPECT_EQ(form->PageCount(), 2);
     EXPECT_EQ(form->Tree()->topLevelItem(0)->text(0), "Ander");
     EXPECT_EQ(current->rightitems, 0);
+    form->findChild<QAction*>("Afsluiten1")->trigger();
+    EXPECT_FALSE(form->isVisible());
 }
 
 TEST(LessonTree, FillAndTakeKeepTheTreeAndTheLabels)
