@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <source_location>
 #include <string>
 
 #include "platform/stream/stream.h"
@@ -14,13 +13,15 @@
 
 namespace {
 
-void Check(bool ok, std::source_location at = std::source_location::current())
+// The line of a failed check is printed (clang's library here has no source_location).
+void CheckAt(bool ok, int line)
 {
     if (!ok) {
-        std::fprintf(stderr, "check failed at line %u\n", unsigned(at.line()));
+        std::fprintf(stderr, "check failed at line %d\n", line);
         std::abort();
     }
 }
+#define Check(ok) CheckAt((ok), __LINE__)
 
 size_t CheckTree(const common::tquestion& q)
 {
