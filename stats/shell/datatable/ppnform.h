@@ -167,6 +167,9 @@ public:
     void kendall1Click(QObject* sender = nullptr);
     // "Multiple regression" (morestatistics.cpp).
     void Multipeleregressie1Click(QObject* sender = nullptr);
+    // "Time series" and "Lorenz curve" (timeentries.cpp).
+    void Tijdreeks1Click(QObject* sender = nullptr);
+    void Lorentzkromme1Click(QObject* sender = nullptr);
 
 signals:
     // The command of a menu entry whose work lies outside this window's views (file, variable,

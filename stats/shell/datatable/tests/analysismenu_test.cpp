@@ -160,7 +160,8 @@ TEST_F(AnalysisMenu, TheProfileShowsEachEntryAndNothingOffersTheHiddenOnes) {
     }
     EXPECT_EQ(enabled, (std::set<std::string>{"ANOVAonefactor1", "Descriptivestatistics1", "Frequencytable1",
                                              "Pairedcomparison1", "Independentsamples1", "Kendall1",
-                                             "Multipleregression1"}));
+                                             "Multipleregression1",
+                                             "Timeseries1", "Lorenzcurve1"}));
     // "Bulk output" is a submenu of the three bulk entries.
     ASSERT_NE(Action("Bulkoutput1")->menu(), nullptr);
     EXPECT_EQ(Action("Bulkoutput1")->menu()->actions().size(), 3);
