@@ -282,10 +282,10 @@ void Ttijdform::preparevariabelen()
     if (SpinEdit1->value() <= 0) return;
     const tvariabele* t = TimeVariable();
     const tvariabele* v = VerticalVariable();
-    auto blocked = [this](bool equal) {
+    auto blocked = [this](bool equal, bool panel) {
         TabSet1->setEnabled(false);
         for (QWidget* w : std::initializer_list<QWidget*>{DrawGrid2, DrawGrid3, Label2, Label4}) w->hide();
-        Panel3->setVisible(equal || Panel3->isVisible());
+        Panel3->setVisible(panel);
         Label3->setVisible(equal);
         TabSet1->setCurrentIndex(0);
         Notebook1->setCurrentIndex(0);
@@ -293,20 +293,19 @@ void Ttijdform::preparevariabelen()
     };
     if (!t || !v || !CurrentDataSet) {
         Label3->hide();
-        blocked(false);
+        blocked(false, false);
         return;
     }
     series_.lees(*CurrentDataSet, *t, *v);
     const bool spaced = series_.tijdencontroleren();
     if (series_.equalobservations) {
-        blocked(true);
+        blocked(true, true);
         return;
     }
     if (series_.Count() < 2) {
         // Nothing to order or to check: the pages stay closed.
         Label3->hide();
-        Panel3->show();
-        blocked(false);
+        blocked(false, true);
         return;
     }
     ready_ = true;
