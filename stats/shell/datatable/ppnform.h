@@ -185,6 +185,9 @@ public:
     void puntenwolk1Click(QObject* sender = nullptr);
     // "ANOVA (two factors)" (morestatistics.cpp).
     void Variantieanalyse2Click(QObject* sender = nullptr);
+    // "Time series" and "Lorenz curve" (timeentries.cpp).
+    void Tijdreeks1Click(QObject* sender = nullptr);
+    void Lorentzkromme1Click(QObject* sender = nullptr);
 
 signals:
     // The command of a menu entry whose work lies outside this window's views (file, variable,
