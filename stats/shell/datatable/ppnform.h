@@ -173,6 +173,8 @@ public:
     void Staafdiagram1Click(QObject* sender = nullptr);
     // "Contingency table": the row and the column variable, then the window (contingencyentry.cpp).
     void Kruistabel1Click(QObject* sender = nullptr);
+    void Steelblad1Click(QObject* sender = nullptr);
+    void Kruistabel2Click(QObject* sender = nullptr);
 
 signals:
     // The command of a menu entry whose work lies outside this window's views (file, variable,
