@@ -117,7 +117,7 @@ const std::vector<tanalysismenuitem>& AnalysisMenuItems() {
         {"Graph1", "Dancingscatterplots1", "Dancing scatterplots", nullptr, "Dancingscatterplots1Click", false, true},
         {"Table1", "Frequencytable1", "Frequency-table", &P::Frequentietabel1Click, "Frequentietabel1Click", false, false},
         {"Table1", "Contingencytable1", "Contingency table", &P::Kruistabel1Click, "Kruistabel1Click", false, false},
-        {"Table1", "Stemandleafplot1", "Stem and leaf plot", nullptr, "Steelblad1Click", false, false},
+        {"Table1", "Stemandleafplot1", "Stem and leaf plot", &P::Steelblad1Click, "Steelblad1Click", false, false},
         {"Descriptivestatisticsmenu1", "Descriptivestatistics1", "Descriptive statistics", &P::Centrummaten1Click,
          "Centrummaten1Click", false, false},
         {"Morestatistics1", "Correlationmatrix1", "Correlation matrix", &P::Correlatiematrix1Click, "Correlatiematrix1Click",
@@ -141,7 +141,8 @@ const std::vector<tanalysismenuitem>& AnalysisMenuItems() {
         {"Bulkoutput1", "Bulkdescriptivestatistics1", "Descriptive statistics", nullptr, "Centrummaten2Click", false,
          false},
         {"Bulkoutput1", "Bulkfrequencytable1", "Frequency-table", nullptr, "Centrummaten2Click", false, false},
-        {"Bulkoutput1", "Bulkcontingencytable1", "Contingency table", nullptr, "Kruistabel2Click", false, false},
+        {"Bulkoutput1", "Bulkcontingencytable1", "Contingency table", &P::Kruistabel2Click, "Kruistabel2Click", false,
+         false},
         {"Data", "Drawmanysamples1", "Draw many samples", nullptr, "Steekproeventrekken1Click", false, true},
     };
     return items;

@@ -188,6 +188,8 @@ public:
     // "Time series" and "Lorenz curve" (timeentries.cpp).
     void Tijdreeks1Click(QObject* sender = nullptr);
     void Lorentzkromme1Click(QObject* sender = nullptr);
+    void Steelblad1Click(QObject* sender = nullptr);
+    void Kruistabel2Click(QObject* sender = nullptr);
 
 signals:
     // The command of a menu entry whose work lies outside this window's views (file, variable,

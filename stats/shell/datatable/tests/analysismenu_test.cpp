@@ -44,6 +44,7 @@
 #include "testsupport/ui/modal.h"
 #include "stats/analysis/ui/regresform.h"
 #include "stats/analysis/ui/anova2form.h"
+#include "stats/analysis/ui/steelbladform.h"
 
 using namespace stats;
 
@@ -175,7 +176,8 @@ TEST_F(AnalysisMenu, TheProfileShowsEachEntryAndNothingOffersTheHiddenOnes) {
                                              "Multipleregression1", "Contingencytable1",
                                              "Barchart1", "Frequencypolygon1", "Xbarchart1", "pchart1",
                                              "Correlationmatrix1", "Discriminantanalysis1", "Boxplot1", "Piechart1",
-                                             "Scatterplot1", "ANOVAtwofactors1", "Timeseries1", "Lorenzcurve1"}));
+                                             "Scatterplot1", "ANOVAtwofactors1", "Timeseries1", "Lorenzcurve1",
+                                             "Stemandleafplot1", "Bulkcontingencytable1"}));
     // "Bulk output" is a submenu of the three bulk entries.
     ASSERT_NE(Action("Bulkoutput1")->menu(), nullptr);
     EXPECT_EQ(Action("Bulkoutput1")->menu()->actions().size(), 3);
@@ -577,4 +579,42 @@ TEST_F(AnalysisMenu, TheHiddenTwoFactorsEntryOpensTheTwoWayAnalysisOfVariance) {
     });
     Action("ANOVAtwofactors1")->trigger();
     EXPECT_TRUE(seen);
+}
+
+TEST_F(AnalysisMenu, TheStemAndLeafEntryOffersSuitableWholeNumbers) {
+    // n suits; r is real with decimals, w has a range above 200, m a negative minimum, f too few values.
+    const std::vector<double> n = {3, 12, 15, 15, 27};
+    Make({{"n", KindInteger, n}, {"r", KindReal, {1, 2, 3, 4, 5}}, {"w", KindInteger, {0, 1, 2, 3, 201}},
+          {"m", KindInteger, {-1, 2, 3, 4, 5}}, {"f", KindInteger, {1, 2, 3, 9}}});
+    Open();
+    std::string shown;
+    OnNext<Tsteelbladform>([&](Tsteelbladform& f) {
+        shown = f.variable->name;
+        EXPECT_EQ(S(f.windowTitle()).rfind("Stem and leaf plot | ", 0), 0u);
+        ASSERT_EQ(f.tables.size(), 1u);
+        EXPECT_EQ(f.tables[0].cells[2][1].text, "255");
+        f.okbtn->click();
+    });
+    Trigger("Stemandleafplot1");  // the one suitable variable is taken without asking
+    EXPECT_EQ(shown, "n");
+    EXPECT_TRUE(sink.messages.empty());
+
+    // A second suitable one: the dialog lists both; Cancel opens nothing.
+    Make({{"n", KindInteger, n}, {"k", KindReal, {10, 20, 30, 40, 50}, 0}});
+    Open();
+    int listed = 0;
+    OnNext<Teenvarform>([&](Teenvarform& d) {
+        listed = d.ListBox1->count();
+        EXPECT_EQ(S(d.windowTitle()), "Stem and leaf plot");
+        d.reject();
+    });
+    Trigger("Stemandleafplot1");
+    EXPECT_EQ(listed, 2);
+
+    // None suitable: the warning and nothing opens.
+    Make({{"w", KindInteger, {0, 1, 2, 3, 201}}});
+    Open();
+    Trigger("Stemandleafplot1");
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "variables not suitable");
 }

@@ -1,0 +1,300 @@
+#include "stats/analysis/ui/steelbladform.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/messages/messages.h"
+#include "platform/codec/codec.h"
+#include "platform/print/printjob.h"
+#include "stats/analysis/contingency.h"
+#include "stats/analysis/ui/stemleaftables.h"
+#include "stats/charts/ui/chartwindow.h"
+#include "stats/choice/choiceforms.h"
+#include "stats/choice/splitsenform.h"
+#include "stats/draw/drawing.h"
+#include "stats/draw/helptopic.h"
+#include "stats/math/entryrules.h"
+#include "stats/output/abortform.h"
+#include "stats/output/printselform.h"
+#include "stats/output/woordform.h"
+
+namespace stats {
+
+namespace {
+
+tsetup& DataSet() { return ShownDataSet(); }
+
+void UseTableFont(canvas::tcanvas& c) { c.Font = ChartFont(); }
+
+int Gap(const ttabel& t) { return int(t.lineheight) * (t.title.empty() ? 1 : 2); }
+
+}  // namespace
+
+tsteelpaintbox::tsteelpaintbox(Tsteelbladform& form, QWidget* parent) : QWidget(parent), form_(form)
+{
+    setObjectName("PaintBox1");
+}
+
+void tsteelpaintbox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawImage(0, 0, form_.Bitmap().Image());
+}
+
+Tsteelbladform::Tsteelbladform(QWidget* parent) : common::TshoweditForm(parent)
+{
+    setObjectName("steelbladform");
+    resize(640, 520);
+    auto* body = new QHBoxLayout(this);
+    ScrollBox1 = MakeDrawingScrollBox(this);
+    PaintBox1 = new tsteelpaintbox(*this, ScrollBox1);
+    ScrollBox1->setWidget(PaintBox1);
+    body->addWidget(ScrollBox1, 1);
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName("Panel1");
+    body->addWidget(panel);
+    auto* side = new QVBoxLayout(panel);
+    Button1 = NamedButton(panel, "Button1", "Variable");
+    Button5 = NamedButton(panel, "Button5", "Divide");
+    CheckBox1 = new QCheckBox("Side by side", panel);
+    CheckBox1->setObjectName("CheckBox1");
+    side->addWidget(Button1);
+    side->addWidget(Button5);
+    side->addWidget(CheckBox1);
+    side->addStretch(1);
+    auto* tools = new QHBoxLayout;
+    editorbutton = makeeditorbutton(panel);
+    BitBtn4 = NamedButton(panel, "BitBtn4", "Output", "Output");
+    BitBtn2 = NamedButton(panel, "BitBtn2", "Word", "Word");
+    tools->addWidget(editorbutton);
+    tools->addWidget(BitBtn4);
+    tools->addWidget(BitBtn2);
+    side->addLayout(tools);
+    auto* closing = new QHBoxLayout;
+    helpbtn = NamedButton(panel, "helpbtn", "Help", "Help");
+    okbtn = NamedButton(panel, "okbtn", "Close", "Close");
+    closing->addWidget(helpbtn);
+    closing->addWidget(okbtn);
+    side->addLayout(closing);
+
+    connect(Button1, &QPushButton::clicked, this, &Tsteelbladform::Button1Click);
+    connect(Button5, &QPushButton::clicked, this, &Tsteelbladform::Button5Click);
+    connect(CheckBox1, &QCheckBox::clicked, this, &Tsteelbladform::CheckBox1Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &Tsteelbladform::BitBtn4Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &Tsteelbladform::BitBtn2Click);
+    connect(helpbtn, &QPushButton::clicked, this, &Tsteelbladform::helpbtnClick);
+    connect(okbtn, &QPushButton::clicked, this, &QDialog::close);
+
+    if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
+    SetCaption();
+}
+
+Tsteelbladform::~Tsteelbladform() = default;
+
+void Tsteelbladform::SetCaption()
+{
+    setWindowTitle(codec::ToQString("Stem and leaf plot | " + DataSetTitle(DataSet())));
+}
+
+void Tsteelbladform::prepareform()
+{
+    prepareeditorbuttons(editorbutton);
+    SetCaption();
+}
+
+void Tsteelbladform::maakuitvoer()
+{
+    common::tbusycursor busy;
+    tables.clear();
+    values.clear();
+    plots = tstemleaf{};
+    SetCaption();
+    if (!variable) {
+        CheckBox1->setVisible(false);
+        naarcanvas();
+        return;
+    }
+    tsetup& ds = DataSet();
+    UpdateVariableSummary(ds, *variable);
+    CollectVariableValues(ds, values, *variable);
+    plots = BuildStemLeaf(values, *variable, ds, VariableMinimum(*variable), VariableMaximum(*variable));
+    const bool offered = SideBySideOffered(plots, ds);
+    CheckBox1->setVisible(offered);
+    // "Visible" is the box's own state, so a window that is never shown behaves the same.
+    sidebyside = offered && CheckBox1->isChecked();
+    if (sidebyside) PairPlots(plots);
+    tables = StemLeafTables(plots, variable->name, IsDivided(ds));
+    naarcanvas();
+}
+
+void Tsteelbladform::naarcanvas()
+{
+    canvas::tcanvas& c = bitmap_.Canvas();
+    const QSize client = ScrollBox1->maximumViewportSize();
+    UseTableFont(c);
+    int height = 0, width = 0;
+    for (ttabel& t : tables) {
+        t.thickpen = 2;
+        t.thinpen = 1;
+        t.LayoutOnCanvas(c);
+        height += int(t.totalheight) + Gap(t);
+        width = std::max(width, int(t.totalwidth));
+    }
+    const int lineheight = tables.empty() ? c.TextHeight("Ag") : int(tables.back().lineheight);
+    int bitmapwidth, bitmapheight;
+    if (width < client.width()) {
+        bitmapwidth = client.width();
+        drawx = (client.width() - width) / 2;
+        ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    } else {
+        bitmapwidth = width;
+        drawx = 0;
+        ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    if (height < client.height()) {
+        ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        bitmapheight = client.height();
+        drawy = height < client.height() - 4 * lineheight ? 2 * lineheight : (client.height() - height) / 2;
+    } else {
+        bitmapheight = height;
+        drawy = 0;
+        ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    bitmap_.SetSize(std::max(1, bitmapwidth), std::max(1, bitmapheight));
+    if (PaintBox1->size() != QSize(bitmap_.Width(), bitmap_.Height())) PaintBox1->resize(bitmap_.Width(), bitmap_.Height());
+    c.Brush = canvas::tbrush{};
+    c.Pen = canvas::tpen{};
+    c.FillRect(canvas::Rect(0, 0, bitmap_.Width(), bitmap_.Height()));
+    UseTableFont(c);
+    int y = drawy;
+    for (ttabel& t : tables) {
+        t.thickpen = 3;
+        t.thinpen = 1;
+        t.LayoutOnCanvas(c);
+        t.DrawOnCanvas(drawx, y, c);
+        y += Gap(t) + int(t.totalheight);
+    }
+    PaintBox1->update();
+}
+
+void Tsteelbladform::resizeEvent(QResizeEvent* e)
+{
+    TshoweditForm::resizeEvent(e);
+    naarcanvas();
+}
+
+void Tsteelbladform::exportnaarprinter()
+{
+    PrintWithBusyWindow("Stem and leaf plot", [this](print::tprintjob& job, tbusyprinting&) {
+        canvas::tcanvas& c = job.Canvas();
+        UseTableFont(c);
+        const int pageheight = job.PageHeight();
+        int y = 0;
+        for (size_t i = 0; i < tables.size(); ++i) {
+            ttabel& t = tables[i];
+            t.thickpen = 4;
+            t.thinpen = 1;
+            t.LayoutOnCanvas(c);
+            if (i > 0 && y + int(t.totalheight) > pageheight) {
+                job.NewPage();
+                y = 0;
+            }
+            t.DrawOnCanvas(0, y, c);
+            y += int(t.totalheight);
+        }
+    });
+    // Back to the screen's pens and layout.
+    naarcanvas();
+}
+
+void Tsteelbladform::exportbestand()
+{
+    if (!printselform) return;
+    tlinememo& memo = *printselform->Memo1;
+    memo.Clear();
+    memo.Add(DataSetTitle(DataSet()));
+    for (ttabel& t : tables) {
+        t.MakeTextLines();
+        memo.Add("");
+        for (const std::string& line : t.lines) memo.Add(line);
+    }
+    printselform->doit(true);
+}
+
+void Tsteelbladform::exportnaarword()
+{
+    for (ttabel& t : tables) woordForm().SendTableToWord(t);
+}
+
+void Tsteelbladform::Button1Click()
+{
+    tvariablechoice choice = StemAndLeafChoice();
+    verdwijneditor();
+    const bool chosen = ChooseOneVariable(choice);
+    showeditor();
+    if (!chosen || choice.result.empty()) return;
+    variable = choice.result.front();
+    maakuitvoer();
+}
+
+void Tsteelbladform::Button5Click()
+{
+    verdwijneditor();
+    const bool divided = DivideDataSet(this);
+    showeditor();
+    if (divided) maakuitvoer();
+}
+
+void Tsteelbladform::CheckBox1Click() { maakuitvoer(); }
+
+void Tsteelbladform::BitBtn4Click()
+{
+    if (!printselform) return;
+    if (execdialog(*printselform) != QDialog::Accepted) return;
+    switch (printselform->ItemIndex()) {
+        case 0: exportnaarprinter(); break;
+        case 1:
+        case 2: exportbestand(); break;
+        case 3: exportnaarword(); break;
+        default: break;
+    }
+}
+
+void Tsteelbladform::BitBtn2Click() { exportnaarword(); }
+
+void Tsteelbladform::helpbtnClick() { ShowHelpTopic(HelpContext); }
+
+tvariablechoice StemAndLeafChoice()
+{
+    tvariablechoice c;
+    c.caption = "Stem and leaf plot";
+    c.helpcontext = Tsteelbladform::HelpContext;
+    c.mask = 3;
+    c.minimumvalues = 5;
+    c.accept = StemAndLeafListed;
+    c.takeonly = true;
+    c.warnwhennone = true;
+    return c;
+}
+
+void OpenStemAndLeaf(tvariabele& variable)
+{
+    auto* w = new Tsteelbladform;
+    w->variable = &variable;
+    w->maakuitvoer();
+    w->prepareform();
+    w->ShowModal();
+}
+
+}  // namespace stats
