@@ -136,7 +136,12 @@ tvaluescale DrawConfidenceTop(const ttrouwsim& sim, const twaarde* selected, tbi
             dots[i].value = sim.values[i];
             dots[i].x = s.Pixel(sim.values[i]);
         }
-        if (!dots.empty()) StackDotPositions(y0, y0 - h, 0, int(dots.size()) - 1, 4, std::span<tposition>(dots));
+        // Stacking in passes grows far faster than the dot count; beyond LargeSampleDots values
+        // the rest of the sample is laid on the stack one after another, so a step stays short.
+        if (dots.size() <= size_t(LargeSampleDots))
+            StackDotPositions(y0, y0 - h, 0, int(dots.size()) - 1, 4, std::span<tposition>(dots));
+        else if (!dots.empty())
+            PlaceDotsOnAxis(std::span<tposition>(dots), y0, y0 - h, s.offset, s.scale, LargeSampleDots);
         c.Pen.Color = clBlack;
         c.Brush.Color = clLime;
         for (const tposition& d : dots) c.Ellipse(d.x - 4, d.y - 4, d.x + 4, d.y + 4);

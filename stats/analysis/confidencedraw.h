@@ -12,6 +12,10 @@
 
 namespace stats {
 
+// Samples up to this many values are stacked in passes; the rest of a larger one is laid on
+// the stack dot by dot (PlaceDotsOnAxis).
+inline constexpr int LargeSampleDots = 2000;
+
 // Value v lies at pixel column round(scale * v + offset).
 struct tvaluescale {
     extended scale = 1;

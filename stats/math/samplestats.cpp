@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <queue>
-#include <tuple>
 #include <stdexcept>
 
 #include "stats/math/descriptives.h"
@@ -224,29 +222,13 @@ public:
     tstacker(std::vector<tposition*> dots, int radius) : dots_(std::move(dots)), r_(radius) {
         byx_.resize(dots_.size());
         for (size_t i = 0; i < byx_.size(); ++i) byx_[i] = i;
-        std::stable_sort(byx_.begin(), byx_.end(), [&](size_t a, size_t b) { return dots_[a]->x < dots_[b]->x; });
+        std::sort(byx_.begin(), byx_.end(), [&](size_t a, size_t b) { return dots_[a]->x < dots_[b]->x; });
         xs_.reserve(byx_.size());
         for (size_t i : byx_) xs_.push_back(dots_[i]->x);
     }
 
     size_t size() const { return dots_.size(); }
     tposition& dot(size_t i) { return *dots_[i]; }
-
-    // For each dot, the positions in x order of the dots within its reach (|dx| < 2r).
-    std::vector<std::pair<size_t, size_t>> NeighbourRanges() const {
-        std::vector<std::pair<size_t, size_t>> r(dots_.size());
-        const int64_t reach = 2 * int64_t(r_);
-        for (size_t i = 0; i < dots_.size(); ++i) {
-            const int64_t xi = dots_[i]->x;
-            if (reach <= 0) {
-                r[i] = {0, 0};
-                continue;
-            }
-            r[i] = {size_t(std::upper_bound(xs_.begin(), xs_.end(), xi - reach) - xs_.begin()),
-                    size_t(std::lower_bound(xs_.begin(), xs_.end(), xi + reach) - xs_.begin())};
-        }
-        return r;
-    }
 
     // The height the dot's placed neighbours push it to, from its radius up.
     int32_t HeightFor(size_t i) {
@@ -275,96 +257,22 @@ public:
 
     // Passes over the unplaced dots from..to, each placed when its height stays within the limit,
     // the limit growing by `step` after a pass that left any; returns the final limit.
-    //
-    // A dot's height depends only on its placed neighbours, so it is kept until a neighbour is
-    // placed. A pass then visits, in list order, only the dots whose height may have changed and
-    // those whose kept height the grown limit now admits: every other dot would be skipped
-    // unchanged. Passes in which nothing can happen are counted without being made. The dots
-    // placed, their heights and the final limit are those of visiting every dot in every pass.
     int64_t StackInPasses(size_t from, size_t to, int64_t limit, int64_t step) {
-        const size_t n = size();
-        if (to >= n) to = n - 1;
-        if (from > to) return limit;
-        std::vector<int32_t> height(n, 0);
-        std::vector<uint8_t> stale(n, 0), queued(n, 0);
-        std::vector<uint32_t> version(n, 0);
-        // Unplaced dots whose kept height was too high: (height, index, version), lowest first.
-        using tentry = std::tuple<int64_t, size_t, uint32_t>;
-        std::priority_queue<tentry, std::vector<tentry>, std::greater<tentry>> waiting;
-        // This pass's dots in list order, and those for the next pass.
-        std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> now;
-        std::vector<size_t> next;
-        size_t unplaced = 0;
-        for (size_t i = from; i <= to; ++i) {
-            if (dot(i).placed) continue;
-            ++unplaced;
-            stale[i] = 1;
-            queued[i] = 1;
-            now.push(i);
-        }
-        if (unplaced == 0) return limit;
-        auto ranges = NeighbourRanges();
         for (;;) {
-            while (!now.empty()) {
-                const size_t i = now.top();
-                now.pop();
-                queued[i] = 0;
+            bool all = true;
+            for (size_t i = from; i <= to; ++i) {
                 tposition& d = dot(i);
                 if (d.placed) continue;
-                if (stale[i]) {
-                    height[i] = HeightFor(i);
-                    stale[i] = 0;
-                    ++version[i];
-                }
-                if (height[i] > limit) {
-                    waiting.emplace(height[i], i, version[i]);
+                int32_t y = HeightFor(i);
+                if (y > limit) {
+                    all = false;
                     continue;
                 }
-                d.y = height[i];
+                d.y = y;
                 d.placed = 1;
-                --unplaced;
-                // The unplaced neighbours in range must be looked at again: later ones in this
-                // pass, earlier ones in the next.
-                for (size_t k = ranges[i].first; k < ranges[i].second; ++k) {
-                    const size_t j = byx_[k];
-                    if (j == i || j < from || j > to || dot(j).placed) continue;
-                    stale[j] = 1;
-                    ++version[j];
-                    if (queued[j]) continue;
-                    queued[j] = 1;
-                    if (j > i)
-                        now.push(j);
-                    else
-                        next.push_back(j);
-                }
             }
-            if (unplaced == 0) return limit;
+            if (all) return limit;
             limit += step;
-            // Skip the passes that would place nothing: none has a stale dot and the limit is
-            // still below every kept height.
-            if (next.empty()) {
-                while (!waiting.empty() && std::get<2>(waiting.top()) != version[std::get<1>(waiting.top())])
-                    waiting.pop();
-                if (!waiting.empty() && std::get<0>(waiting.top()) > limit) {
-                    const int64_t gap = std::get<0>(waiting.top()) - limit;
-                    limit += (gap + step - 1) / step * step;
-                }
-            }
-            for (size_t j : next) now.push(j);
-            next.clear();
-            while (!waiting.empty()) {
-                const auto [h, j, v] = waiting.top();
-                if (v != version[j] || dot(j).placed) {
-                    waiting.pop();
-                    continue;
-                }
-                if (h > limit) break;
-                waiting.pop();
-                if (!queued[j]) {
-                    queued[j] = 1;
-                    now.push(j);
-                }
-            }
         }
     }
 

@@ -1,5 +1,5 @@
-// The stacking keeps the placements of its plain form, which visits every dot in every pass:
-// that form is written out here as the yardstick and both run on random sets.
+// The stacking keeps the placements of its plain form, which visits every dot in every pass
+// (written out here as the yardstick, both run on random sets): a faster stacking must match it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
