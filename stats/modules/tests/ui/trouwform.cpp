@@ -173,7 +173,7 @@ TtrouwForm::TtrouwForm(QWidget* parent) : common::TshoweditForm(parent) {
     LabelYellow->setObjectName(QStringLiteral("LabelYellow"));
     pp->addWidget(LabelViolet, 0, 0);
     pp->addWidget(LabelYellow, 1, 0);
-    auto* probability = new QLabel(QStringLiteral("Probability <span style='font-size:+2pt'>\u03C0</span> (Violet)"),
+    auto* probability = new QLabel(QStringLiteral("Probability \u03C0 (Violet)"),
                                    proppage);
     pp->addWidget(probability, 2, 0);
     SpinP = new QDoubleSpinBox(proppage);
@@ -225,7 +225,10 @@ TtrouwForm::TtrouwForm(QWidget* parent) : common::TshoweditForm(parent) {
     }
     left->addStretch();
     settingsrow->addLayout(left, 0);
-    PaintBoxTop = new tpicturebox(PanelTop, top_, [this] { tekentop(); });
+    PaintBoxTop = new tpicturebox(PanelTop, top_, [this] {
+        tekentop();
+        LayoutGridColumns();
+    });
     PaintBoxTop->setObjectName(QStringLiteral("PaintBoxTop"));
     PaintBoxTop->setMinimumSize(400, 260);
     settingsrow->addWidget(PaintBoxTop, 1);
@@ -315,14 +318,20 @@ void TtrouwForm::LayoutGridColumns() {
     const bool normal = RadioNormal->isChecked();
     const int w = std::max(DrawGrid1->viewport()->width(), 600);
     DrawGrid1->SetColCount(normal ? 5 : 4);
-    for (int c = 0; c < DrawGrid1->ColCount(); ++c) DrawGrid1->SetColWidth(c, 100);
-    if (normal) {
-        DrawGrid1->SetColWidth(3, 100);
-        DrawGrid1->SetColWidth(4, std::max(100, w - 400));
-    } else {
-        DrawGrid1->SetColWidth(2, 150);
-        DrawGrid1->SetColWidth(3, std::max(100, w - 350));
+    const int last = DrawGrid1->ColCount() - 1;
+    const QFontMetrics fm(DrawGrid1->font());
+    const int interval = normal ? 3 : 2;
+    int used = 0;
+    for (int c = 0; c < last; ++c) {
+        int width = (!normal && c == 2) ? 150 : 100;
+        // A header that does not fit widens its column, and so does a pair of signed bounds.
+        for (const QString& line : CellText(c, 0).split(QLatin1Char('\n')))
+            width = std::max(width, fm.horizontalAdvance(line) + 10);
+        if (c == interval) width = std::max(width, fm.horizontalAdvance(QStringLiteral("(- 00.000 ; - 00.000 )")) + 10);
+        DrawGrid1->SetColWidth(c, width);
+        used += width;
     }
+    DrawGrid1->SetColWidth(last, std::max(100, w - used - 20));
     DrawGrid1->Invalidate();
 }
 
