@@ -344,9 +344,18 @@ void TtrouwForm::SetInputsEnabled(bool on) {
 
 void TtrouwForm::ReadLevel() { ReadConfidenceLevel(S(ComboLevel->currentText()), sim_.level); }
 
-void TtrouwForm::ReadNormalParameters() {
-    ReadPopulationMean(S(EditMu->text()), sim_.population.real1);
-    ReadPopulationSD(S(EditSigma->text()), sim_.population.real2);
+void TtrouwForm::ReadPopulation() {
+    const bool normal = RadioNormal->isChecked();
+    sim_.population.kind = normal ? distkind::Normal : distkind::Proportion;
+    if (normal) {
+        // A text that is not a number (or a sigma not above 0) keeps the value read before.
+        ReadPopulationMean(S(EditMu->text()), mu_);
+        ReadPopulationSD(S(EditSigma->text()), sigma_);
+        sim_.population.real1 = mu_;
+        sim_.population.real2 = sigma_;
+    } else {
+        sim_.population.real1 = SpinP->value();
+    }
 }
 
 void TtrouwForm::startsimuleren() {
@@ -360,15 +369,8 @@ void TtrouwForm::startsimuleren() {
         SpinSampleSize->setValue(n);
     }
     sim_.samplesize = n;
-    sim_.population.kind = normal ? distkind::Normal : distkind::Proportion;
     ReadLevel();
-    if (normal) {
-        sim_.population.real1 = 0;
-        sim_.population.real2 = 1;
-        ReadNormalParameters();
-    } else {
-        sim_.population.real1 = SpinP->value();
-    }
+    ReadPopulation();
     sim_.sigmaknown = CheckSigmaKnown->isChecked();
     LayoutGridColumns();
     setWindowTitle(Q("Confidence intervals " + DistributionName(sim_.population) + " " +
@@ -492,14 +494,7 @@ void TtrouwForm::PopulationChanged() {
     if (running_) return;
     const bool normal = RadioNormal->isChecked();
     PagesPopulation->setCurrentIndex(normal ? 0 : 1);
-    sim_.population.kind = normal ? distkind::Normal : distkind::Proportion;
-    if (normal) {
-        sim_.population.real1 = 0;
-        sim_.population.real2 = 1;
-        ReadNormalParameters();
-    } else {
-        sim_.population.real1 = SpinP->value();
-    }
+    ReadPopulation();
     LayoutGridColumns();
     ClearIntervals();
     SaveButton->setEnabled(false);
@@ -527,15 +522,8 @@ void TtrouwForm::DrawPopulationPicture() {
 void TtrouwForm::tekentop() {
     const int w = std::max(PaintBoxTop->width(), 100), h = std::max(PaintBoxTop->height(), 100);
     if (top_.Width() != w || top_.Height() != h) top_.SetSize(w, h);
-    if (!running_ && sim_.intervals.empty()) {
-        // Between runs the picture shows the population chosen now.
-        sim_.population.kind = RadioNormal->isChecked() ? distkind::Normal : distkind::Proportion;
-        if (sim_.IsNormal()) {
-            sim_.population.real1 = 0;
-            sim_.population.real2 = 1;
-        }
-    }
-    if (sim_.IsNormal()) ReadNormalParameters();
+    // Between runs the picture shows the population chosen now.
+    if (!running_ && sim_.intervals.empty()) ReadPopulation();
     const twaarde* sel = selected_ >= 0 && selected_ < int(sim_.intervals.size()) ? &sim_.intervals[size_t(selected_)]
                                                                                   : nullptr;
     scale_ = DrawConfidenceTop(sim_, sel, top_, dots_);

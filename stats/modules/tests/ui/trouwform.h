@@ -115,6 +115,8 @@ private:
     int runstate_ = StateWaiting;
     bool running_ = false;
     bool shown_ = false;
+    extended mu_ = 0;     // the last mu and sigma read from the edits
+    extended sigma_ = 1;
     int selected_ = -1;  // index of the selected interval in the list
     QTimer timer_;
     canvas::tbitmap top_;
@@ -128,7 +130,7 @@ private:
     void LayoutGridColumns();
     void UpdateResultLabels();
     void ReadLevel();
-    void ReadNormalParameters();
+    void ReadPopulation();
     void PopulationChanged();
     void ParametersChanged();
     void DrawPopulationPicture();

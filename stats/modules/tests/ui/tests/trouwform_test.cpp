@@ -181,6 +181,21 @@ TEST_F(ConfidenceWindow, GridShowsTheNewest199AndRecoloursDuringARun) {
     EXPECT_EQ(fill, newest.correct ? QColor(0, 128, 0) : QColor(255, 0, 0));
 }
 
+TEST_F(ConfidenceWindow, BadMuOrSigmaKeepsThePreviousValue) {
+    w->RadioNormal->setChecked(true);
+    w->EditMu->setText("5");
+    w->EditSigma->setText("2");
+    w->SpinSampleSize->setValue(3);
+    Click(w->BeginButton);
+    Click(w->StopButton);
+    w->EditMu->setText("abc");
+    w->EditSigma->setText("0");
+    Click(w->BeginButton);
+    EXPECT_EQ(w->Simulation().population.real1, 5);
+    EXPECT_EQ(w->Simulation().population.real2, 2);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
 TEST_F(ConfidenceWindow, ProportionRunDrawsBothBars) {
     w->SpinP->setValue(0.3);
     w->SpinSampleSize->setValue(40);
