@@ -1,0 +1,146 @@
+// The confidence-interval simulation window (module 3003): a population and a sample size are
+// chosen, samples are drawn one by one (by click or by timer), each sample and its interval show
+// in the top picture and every interval as a coloured bar in the grid below, with the count and
+// share of intervals that contain the true value. The model is ttrouwsim (stats/analysis); the
+// window owns it and keeps no copy of its state in the controls.
+#pragma once
+
+#include <QTimer>
+#include <array>
+#include <vector>
+
+#include "common/frame/showeditform.h"
+#include "platform/canvas/canvas.h"
+#include "stats/analysis/confidencedraw.h"
+#include "stats/analysis/confidencesim.h"
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QSpinBox;
+class QStackedWidget;
+class QToolButton;
+class QWidget;
+
+namespace widgets {
+class TBalloonHint;
+class TDrawGrid;
+}  // namespace widgets
+
+namespace stats {
+
+inline constexpr int ConfidenceModuleCode = 3003;
+inline constexpr int ConfidenceHelpContext = 140;
+
+class TtrouwForm : public common::TshoweditForm {
+    Q_OBJECT
+
+public:
+    enum { ModeStep = 0, ModeNormal = 1, ModeFast = 2 };
+    enum { StateRunning = 0, StateWaiting = 1, StateInterrupted = 2 };
+
+    explicit TtrouwForm(QWidget* parent = nullptr);
+    ~TtrouwForm() override;
+
+    void prepareform();
+
+    void startsimuleren();
+    void stopsimuleren();
+    void recalculate();
+    void tekentop();
+    void AddSimulationResult();
+    void SetRunMode(int mode);
+    void SetRunState(int state);
+    void ClearIntervals();
+    // "Save results experiment": true only when the file was written.
+    bool SaveResults();
+
+    const ttrouwsim& Simulation() const { return sim_; }
+    int RunMode() const { return runmode_; }
+    int RunState() const { return runstate_; }
+    bool Running() const { return running_; }
+    const QTimer& Timer() const { return timer_; }
+    const canvas::tbitmap& TopPicture() const { return top_; }
+    // The text of a grid cell as drawn (number cells and headers).
+    QString CellText(int col, int row) const;
+    // The interval number row r shows, 0 for an empty row.
+    int IntervalNumberOfRow(int row) const;
+    const std::array<widgets::TBalloonHint*, 3>& Balloons() const { return balloons_; }
+
+    // ---- controls (object names as named here)
+    QLabel* LabelTitle;
+    QGroupBox* GroupPopulation;       // "Choose distribution"
+    QRadioButton* RadioNormal;        // "Normal distribution"
+    QRadioButton* RadioProportion;    // "Proportion"
+    QStackedWidget* PagesPopulation;
+    QLineEdit* EditMu;
+    QLineEdit* EditSigma;
+    QCheckBox* CheckSigmaKnown;
+    QDoubleSpinBox* SpinP;
+    QLabel* LabelViolet;
+    QLabel* LabelYellow;
+    QWidget* PopulationPicture;
+    QSpinBox* SpinSampleSize;
+    QComboBox* ComboLevel;
+    QToolButton* BeginButton;
+    QToolButton* InterruptButton;
+    QToolButton* ContinueButton;
+    QToolButton* StepButton;
+    QToolButton* NormalButton;
+    QToolButton* FastButton;
+    QToolButton* StopButton;
+    QToolButton* SaveButton;
+    QToolButton* ExcelButton;
+    QToolButton* OutputButton;
+    QToolButton* InfoButton;
+    QToolButton* HelpButton;
+    QToolButton* CloseButton;
+    QToolButton* editorbutton;
+    QLabel* LabelResult;
+    QLabel* LabelCorrect;
+    QLabel* LabelPercentage;
+    QWidget* PaintBoxTop;
+    widgets::TDrawGrid* DrawGrid1;
+    QWidget* PanelTop;  // title, settings and grid: what "Output" pictures
+
+    void FormShow() override;
+
+private:
+    ttrouwsim sim_;
+    int runmode_ = ModeStep;
+    int runstate_ = StateWaiting;
+    bool running_ = false;
+    bool shown_ = false;
+    extended mu_ = 0;     // the last mu and sigma read from the edits
+    extended sigma_ = 1;
+    int selected_ = -1;  // index of the selected interval in the list
+    QTimer timer_;
+    canvas::tbitmap top_;
+    canvas::tbitmap populationpicture_;
+    tvaluescale scale_;
+    std::vector<tposition> dots_;
+    std::array<widgets::TBalloonHint*, 3> balloons_{};
+
+    void SharedRunClick();
+    void SpeedClick(int mode);
+    void LayoutGridColumns();
+    void UpdateResultLabels();
+    void ReadLevel();
+    void ReadPopulation();
+    void PopulationChanged();
+    void ParametersChanged();
+    void DrawPopulationPicture();
+    void DrawCell(QPainter& p, int col, int row, const QRect& rect);
+    void InfoClick();
+    void ExcelClick();
+    void OutputClick();
+    void SetInputsEnabled(bool on);
+};
+
+void startentrouw();
+
+}  // namespace stats
