@@ -165,7 +165,8 @@ TEST_F(AnalysisMenu, TheProfileShowsEachEntryAndNothingOffersTheHiddenOnes) {
     EXPECT_EQ(enabled, (std::set<std::string>{"ANOVAonefactor1", "Descriptivestatistics1", "Frequencytable1", "Dotplot1",
                                              "Pairedcomparison1", "Independentsamples1", "Kendall1",
                                              "Multipleregression1", "Contingencytable1",
-                                             "Barchart1", "Frequencypolygon1"}));
+                                             "Barchart1", "Frequencypolygon1",
+                                             "Dataplot1"}));
     // "Bulk output" is a submenu of the three bulk entries.
     ASSERT_NE(Action("Bulkoutput1")->menu(), nullptr);
     EXPECT_EQ(Action("Bulkoutput1")->menu()->actions().size(), 3);
