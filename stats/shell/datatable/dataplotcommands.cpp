@@ -163,6 +163,8 @@ void Tppnform::maakplot(int mode) {
         if (pie) {
             c.ChangeSeriesType(k, chart::tserieskind::Pie);
             c.Series(k).ColorEachPoint = true;
+            // The points were added in the series colour; a pie gives each slice its own.
+            for (int i = 0; i < c.Series(k).Count(); ++i) c.Series(k).Point(i).Color = canvas::clDefault;
             c.Series(k).Marks.Style = chart::smsLabel;
         }
     }

@@ -264,6 +264,8 @@ TEST_F(DataPlot, ChartOfATextAndANumericVariableOpensWithoutTheDialog) {
             EXPECT_EQ(s.Point(0).Label, "c1");
             EXPECT_TRUE(s.Point(2).Null);
             EXPECT_EQ(s.Point(3).Y, 4);
+            // Bars and lines in the series colour, a pie with one colour per slice.
+            EXPECT_EQ(s.PointColor(0) != s.PointColor(1), m.kind == chart::tserieskind::Pie) << m.command;
             EXPECT_EQ(c.BottomAxis().Title, "name");
             EXPECT_EQ(c.BottomAxis().LabelsAngle, 90);
             EXPECT_FALSE(c.Legend.Visible);
