@@ -14,8 +14,29 @@ namespace stats {
 
 namespace {
 
-// The case's value of a numeric variable; false when it has none.
-bool Present(const tvariabele& v, const tpersoon& c, extended& x) {
+std::string MissingAt(const tvariabele& v) { return "Missing values at variable " + v.name; }
+const char* const NotWhole = "Only integers are allowed at Frequency";
+
+// Reads one case's (value, weight) for both dialogs: the message of a fault (empty when none),
+// the value and the weight as found (weight 1 without a weights variable).
+std::string ReadPair(const tvariabele& values, const tvariabele* weights, const tpersoon& c, extended& x, extended& f) {
+    f = 1;
+    if (!PresentValue(values, c, x)) return MissingAt(values);
+    if (weights && !PresentValue(*weights, c, f)) return MissingAt(*weights);
+    if (rtl::Frac(f) != 0) return NotWhole;
+    return {};
+}
+
+void SortPairs(std::vector<tfreqpair>& pairs) {
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const tfreqpair& a, const tfreqpair& b) { return a.value < b.value; });
+}
+
+std::string Fixed(extended x, int decimals) { return rtl::Format("%.*f", {decimals, x}); }
+
+}  // namespace
+
+bool PresentValue(const tvariabele& v, const tpersoon& c, extended& x) {
     if (v.kind == KindReal) {
         x = CaseReal(v, c);
         return x < MissingReal;
@@ -27,18 +48,6 @@ bool Present(const tvariabele& v, const tpersoon& c, extended& x) {
     }
     return false;
 }
-
-std::string MissingAt(const tvariabele& v) { return "Missing values at variable " + v.name; }
-const char* const NotWhole = "Only integers are allowed at Frequency";
-
-void SortPairs(std::vector<tfreqpair>& pairs) {
-    std::stable_sort(pairs.begin(), pairs.end(),
-                     [](const tfreqpair& a, const tfreqpair& b) { return a.value < b.value; });
-}
-
-std::string Fixed(extended x, int decimals) { return rtl::Format("%.*f", {decimals, x}); }
-
-}  // namespace
 
 extended tfreqstatistics::Mean() const { return totalWeight > 0 ? weightedSum / totalWeight : 0; }
 
@@ -54,24 +63,15 @@ tfreqstatistics ComputeFrequencyStatistics(const tsetup& ds, const tvariabele* v
     for (int i = 0; i < ds.cases->Count(); ++i) {
         tpersoon& c = (*ds.cases)[i];
         tfreqpair p{MissingReal, 0, &c};
-        extended x = 0;
-        if (Present(*values, c, x)) {
-            p.value = x;
-            extended f = 1;
-            if (weights && !Present(*weights, c, f)) {
-                p.value = MissingReal;
-                s.message = MissingAt(*weights);
-            } else if (rtl::Frac(f) != 0) {
-                p.value = MissingReal;
-                s.message = NotWhole;
-            } else {
-                p.frequency = f;
-                s.weightedSum += x * f;
-                s.weightedSquares += x * x * f;
-                s.totalWeight += int32_t(f);
-            }
+        extended x = 0, f = 1;
+        if (std::string fault = ReadPair(*values, weights, c, x, f); !fault.empty()) {
+            s.message = std::move(fault);
         } else {
-            s.message = MissingAt(*values);
+            p.value = x;
+            p.frequency = f;
+            s.weightedSum += x * f;
+            s.weightedSquares += x * x * f;
+            s.totalWeight += int32_t(f);
         }
         s.pairs.push_back(p);
     }
@@ -121,28 +121,21 @@ tnormalfit ComputeNormalApproximation(const tsetup& ds, const tvariabele* observ
     for (int i = 0; i < ds.cases->Count(); ++i) {
         tpersoon& c = (*ds.cases)[i];
         tfreqpair p{MissingReal, 0, &c};
-        extended x = 0;
-        if (Present(*observations, c, x)) {
+        extended x = 0, f = 1;
+        std::string fault = ReadPair(*observations, frequencies, c, x, f);
+        // A frequency that is not whole still takes its place, rounded, among the classes.
+        if (fault.empty() || fault == NotWhole) {
             p.value = x;
-            extended f = 1;
-            if (frequencies && !Present(*frequencies, c, f)) {
-                p.value = MissingReal;
-                fit.valid = false;
-                fit.message = MissingAt(*frequencies);
-                f = 0;
-            } else if (rtl::Frac(f) != 0) {
-                fit.message = NotWhole;
-                fit.valid = false;
-            }
             p.frequency = extended(rtl::Round(f));
-            if (fit.valid) {
-                fit.sum += x * p.frequency;
-                fit.squares += x * x * p.frequency;
-                fit.N += int32_t(p.frequency);
-            }
-        } else {
-            fit.message = MissingAt(*observations);
+        }
+        if (!fault.empty()) {
+            fit.message = std::move(fault);
             fit.valid = false;
+        }
+        if (fit.valid) {
+            fit.sum += x * p.frequency;
+            fit.squares += x * x * p.frequency;
+            fit.N += int32_t(p.frequency);
         }
         fit.pairs.push_back(p);
     }
@@ -252,7 +245,7 @@ tvariabele& AddFrequencyColumn(tsetup& ds, const tvariabele& source, tfreqcolumn
     tvariabele& target = *result.Find(&ds);
     extended total = 0, x = 0;
     for (int i = 0; i < ds.cases->Count(); ++i)
-        if (Present(from, (*ds.cases)[i], x)) total += x;
+        if (PresentValue(from, (*ds.cases)[i], x)) total += x;
     // Percentages of nothing: every case keeps the missing value.
     if (kind != tfreqcolumn::Cumulative && total == 0) return target;
     const bool whole = target.kind != KindReal;
@@ -260,7 +253,7 @@ tvariabele& AddFrequencyColumn(tsetup& ds, const tvariabele& source, tfreqcolumn
     extended running = 0;
     for (int i = 0; i < ds.cases->Count(); ++i) {
         tpersoon& c = (*ds.cases)[i];
-        if (!Present(from, c, x)) continue;
+        if (!PresentValue(from, c, x)) continue;
         running += x;
         const extended value = kind == tfreqcolumn::Percentage ? x / total * 100
                                : cumulative                    ? running

@@ -20,6 +20,9 @@ class tsetup;
 class tpersoon;
 class tvariabele;
 
+// The case's value of a numeric variable (integer, real, labels); false when it has none.
+bool PresentValue(const tvariabele& variable, const tpersoon& c, extended& x);
+
 // One case's scratch pair; a missing value is MissingReal (and sorts last).
 struct tfreqpair {
     extended value = 0;

@@ -27,18 +27,6 @@ namespace {
 
 bool IsNumeric(const tvariabele& v) { return v.kind == KindInteger || v.kind == KindReal || v.kind == KindLabels; }
 
-// The case's value of a numeric variable; false when it has none.
-bool PlotValue(const tvariabele& v, const tpersoon& c, double& y) {
-    if (v.kind == KindReal) {
-        const extended x = CaseReal(v, c);
-        y = double(x);
-        return x < MissingReal;
-    }
-    const int32_t i = CaseInteger(v, c);
-    y = i;
-    return i != MissingInteger;
-}
-
 }  // namespace
 
 bool Tppnform::PlotCommand(const QString& name) {
@@ -137,8 +125,8 @@ void Tppnform::maakplot(int mode) {
             if (!cs.selected) continue;
             bool nottext = false, asnumber = false;
             const std::string text = label ? CaseValueText(ds, label, &cs, nottext, asnumber) : std::string();
-            double y = 0;
-            if (PlotValue(v, cs, y)) s.Add(y, text, s.SeriesColor);
+            extended y = 0;
+            if (PresentValue(v, cs, y)) s.Add(double(y), text, s.SeriesColor);
             else s.AddNull(text);
         }
     }
