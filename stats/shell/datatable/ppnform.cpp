@@ -128,7 +128,7 @@ Tppnform::Tppnform(QWidget* parent) : common::TshoweditForm(parent), c_(std::mak
     // The variable and record commands, the file commands, then Output: each handles its own
     // names.
     connect(this, &Tppnform::commandChosen, this, [this](const QString& name) {
-        if (RunCommand(name) || FileCommand(name) || RecodeCommand(name)) return;
+        if (RunCommand(name) || FileCommand(name) || RecodeCommand(name) || PlotCommand(name)) return;
         if (name != QLatin1String("Output1") && name != QLatin1String("OutputButton1")) return;
         // Output: the shared output dialog with the shown variables to choose from.
         std::unique_ptr<Tprintppnform> own;

@@ -190,6 +190,22 @@ public:
     void Lorentzkromme1Click(QObject* sender = nullptr);
     void Steelblad1Click(QObject* sender = nullptr);
     void Kruistabel2Click(QObject* sender = nullptr);
+    // "Data plot" of the graph menu: the chart of the plotted variables in bar mode.
+    void Dataplot1Click(QObject* sender = nullptr);
+
+    // ---- the data plot's commands (dataplotcommands.cpp)
+    // The chart of the plotted variables: mode -1 bars, 0 lines, 1 pie.
+    void maakplot(int mode);
+    // "Options": statistics of a frequency distribution, the three columns with a variable
+    // choice, the normal approximation; the column popup's three columns of menuVariable.
+    void Centrummaten3Click();
+    void Kolompercentage1Click();
+    void Cumulatievefrequentie1Click();
+    void Cumulatievefrequentie3Click();
+    void Relatievefrequentie1Click();
+    void Cumulatievefrequentie2Click();
+    void Cumfrequentie1Click();
+    void Normalebenadering1Click();
 
 signals:
     // The command of a menu entry whose work lies outside this window's views (file, variable,
@@ -302,6 +318,12 @@ private:
     void UndoDivisionCommand();
     // "Recode", "Multiple-response" and "Text variable" (recodecommands.cpp); false for another name.
     bool RecodeCommand(const QString& name);
+    // The data plot's chart, statistics and column entries (dataplotcommands.cpp); false for
+    // another name.
+    bool PlotCommand(const QString& name);
+    void OptionsColumn(int kind);
+    void PopupColumn(int kind);
+    void ColumnCommandDone();
     // Data - "Divide" and the column popup's "Divide": the divide dialog.
     void DivideCommand();
     // Data - "Draw one sample": the sample dialog, then the sample in a second data table.

@@ -1,0 +1,324 @@
+// The data plot's commands on a typed frequency table, driven through the window's entries:
+// the chart (with and without the variable dialog), the two dialogs, and the frequency columns
+// from the "Options" menu and from the column popup. With DATAPLOT_SHOT_DIR set the charts and
+// the dialogs are also saved as pictures there.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "common/messages/messages.h"
+#include "platform/chart/chartcontrol.h"
+#include "platform/widgets/drawgrid.h"
+#include "stats/app/globals.h"
+#include "stats/app/settings.h"
+#include "stats/charts/ui/typedtableforms.h"
+#include "stats/choice/choiceforms.h"
+#include "stats/choice/multivarform.h"
+#include "stats/data/dataset.h"
+#include "stats/output/outputforms.h"
+#include "stats/output/printselform.h"
+#include "stats/output/statplotform.h"
+#include "stats/shell/datatable/ppnform.h"
+#include "stats/shell/datatable/tests/onnext.h"
+#include "testsupport/qtapp.h"
+
+using namespace stats;
+
+namespace {
+
+void Shot(QWidget& w, const char* name) {
+    if (const char* dir = std::getenv("DATAPLOT_SHOT_DIR")) w.grab().save(QString::fromUtf8(dir) + "/" + name);
+}
+
+struct DataPlot : ::testing::Test {
+    common::trecordingsink sink;
+    tchoiceforms shared;
+    toutputforms outputs;
+    std::unique_ptr<Tppnform> w;
+    tinstelobject profile;
+
+    void SetUp() override {
+        CurrentProfile = &profile;
+        CurrentDataSet = NewDataSet();
+    }
+    void TearDown() override {
+        w.reset();
+        CurrentDataSet.reset();
+        CurrentProfile = nullptr;
+    }
+    tsetup& ds() { return *CurrentDataSet; }
+    tvariabele& Var(const char* name) { return (*ds().variables)[FindVariableIndex(*ds().variables, name)]; }
+    // Variables by name and kind, then one row of values per case (MissingReal: no value; the
+    // text variable gets "c<row>").
+    void Table(std::vector<std::pair<const char*, int16_t>> vars, std::vector<std::vector<double>> rows) {
+        for (auto [name, kind] : vars) {
+            ds().variables->Add(tvariabele::Create(name, kind));
+            if (kind == KindInteger) ds().variables->Last().decimals = 0;
+        }
+        LayoutCaseRecord(*ds().variables);
+        ResetBlankCase(ds());
+        for (size_t r = 0; r < rows.size(); ++r) {
+            tpersoon& c = AddCase(ds());
+            size_t col = 0;
+            for (int i = 0; i < ds().variables->Count(); ++i) {
+                tvariabele& v = (*ds().variables)[i];
+                tgegrecord h;
+                if (v.kind == KindText) {
+                    h.textvalue = "c" + std::to_string(r + 1);
+                } else {
+                    const double x = rows[r][col++];
+                    h.intvalue = x >= double(MissingReal) ? MissingInteger : int32_t(x);
+                    h.realvalue = x >= double(MissingReal) ? MissingReal : extended(x);
+                }
+                SetCaseValue(ds(), v, c, h);
+            }
+        }
+        ds().changed = false;
+    }
+    void Open() {
+        w = std::make_unique<Tppnform>();
+        w->closing = false;
+        w->UsePlotMode();
+        w->prepareform();
+        w->show();
+        QApplication::processEvents();
+    }
+    void Command(const char* name) {
+        for (QAction* a : w->findChildren<QAction*>(QString::fromUtf8(name))) return a->trigger();
+        QToolButton* b = w->findChild<QToolButton*>(QString::fromUtf8(name));
+        ASSERT_NE(b, nullptr) << name;
+        b->click();
+    }
+    std::vector<double> Column(const tvariabele& v) {
+        std::vector<double> out;
+        for (int i = 0; i < ds().cases->Count(); ++i) {
+            const tpersoon& c = (*ds().cases)[i];
+            const extended x = v.kind == KindReal ? CaseReal(v, c) : extended(CaseInteger(v, c));
+            out.push_back(double(x));
+        }
+        return out;
+    }
+    static std::string Cell(QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text().toStdString() : ""; }
+};
+
+constexpr double None = double(MissingReal);
+
+TEST_F(DataPlot, StatisticsOfAFrequencyDistribution) {
+    Table({{"v", KindInteger}, {"f", KindReal}}, {{10, 1}, {20, 2}, {30, 3}, {40, 4}});
+    Open();
+    bool seen = false;
+    OnNext<Tbesstafrekform>([&](Tbesstafrekform& d) {
+        seen = true;
+        EXPECT_FALSE(d.StringGrid1->isVisible());
+        d.ComboBox1->setCurrentIndex(0);
+        d.ComboBox2->setCurrentIndex(2);
+        ASSERT_TRUE(d.StringGrid1->isVisible());
+        EXPECT_EQ(Cell(d.StringGrid1, 0, 0), "Number");
+        EXPECT_EQ(Cell(d.StringGrid1, 0, 1), "10");
+        EXPECT_EQ(Cell(d.StringGrid1, 1, 0), "Median{class}");
+        EXPECT_EQ(Cell(d.StringGrid1, 1, 1), "30.00");
+        EXPECT_EQ(Cell(d.StringGrid1, 2, 1), "30.00");
+        Shot(d, "39-statistics.png");
+        // Output to the clipboard: the lines of the statistics, "Spread  " with two blanks.
+        OnNext<Tprintselform>([](Tprintselform& p) {
+            p.SetItemIndex(2);
+            p.accept();
+        });
+        d.BitBtn4->click();
+        ASSERT_EQ(printselform->Memo1->Lines.size(), 6u);
+        EXPECT_EQ(printselform->Memo1->Lines[0], "Variable v");
+        EXPECT_EQ(printselform->Memo1->Lines[1], "Frequency f");
+        EXPECT_EQ(printselform->Memo1->Lines[2], "Number 10");
+        EXPECT_EQ(printselform->Memo1->Lines[3], "Mean 30.00");
+        EXPECT_EQ(printselform->Memo1->Lines[5].substr(0, 8), "Spread  ");
+        // A weight of 2.5: the message, and that case is left out.
+        tgegrecord h;
+        h.realvalue = 2.5;
+        SetCaseValue(ds(), Var("f"), (*ds().cases)[1], h);
+        d.ComboBox2->setCurrentIndex(0);
+        d.ComboBox2->setCurrentIndex(2);
+        EXPECT_EQ(d.StatusText(), "Only integers are allowed at Frequency");
+        EXPECT_EQ(Cell(d.StringGrid1, 0, 1), "8");
+        d.CloseBtn->click();
+    });
+    Command("DescriptiveButton");
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(DataPlot, ColumnsFromTheOptionsMenuAndThePopup) {
+    Table({{"n", KindInteger}, {"r", KindReal}}, {{1, -1.5}, {1, 2.25}, {2, None}});
+    ds().variables->Last().decimals = 3;
+    Open();
+    // Only "n" has no negative value: it is taken without the dialog.
+    Command("Relativefrequency1");
+    ASSERT_EQ(ds().variables->Count(), 3);
+    EXPECT_EQ(Var("% n").decimals, 2);
+    EXPECT_EQ(Column(Var("% n")), (std::vector<double>{25, 25, 50}));
+    // "% n" qualifies too now, so the dialog asks; Cancel adds nothing.
+    OnNext<QDialog>([](QDialog& d) { d.reject(); });
+    Command("CumulativeFrequency1");
+    ASSERT_EQ(ds().variables->Count(), 3);
+    // From the popup: the source's kind and decimals, and the popup's variable is the copy.
+    auto* grid = w->DrawGrid1;
+    for (const auto& [col, name, kind, decimals] :
+         {std::tuple{1, "Cumul. n", KindInteger, 0}, std::tuple{2, "Cumul. r", KindReal, 3}}) {
+        QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->CellRect(col, 1).center());
+        QMenu* popup = w->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+        ASSERT_TRUE(popup->isVisible());
+        QAction* cumul = popup->findChild<QAction*>(QStringLiteral("Cumulativefrequency2"));
+        if (!cumul)
+            for (QAction* a : popup->actions())
+                if (a->objectName() == QLatin1String("Cumulativefrequency2")) cumul = a;
+        ASSERT_NE(cumul, nullptr);
+        EXPECT_TRUE(cumul->isVisible());
+        popup->hide();
+        cumul->trigger();
+        tvariabele& c = Var(name);
+        EXPECT_EQ(c.kind, kind);
+        EXPECT_EQ(c.decimals, decimals);
+        EXPECT_EQ(w->menuVariable(), &(*ds().variables)[col - 1]);
+    }
+    EXPECT_EQ(Column(Var("Cumul. n")), (std::vector<double>{1, 2, 4}));
+    EXPECT_EQ(Column(Var("Cumul. r")), (std::vector<double>{-1.5, 0.75, None}));
+    // No suitable variable at all: the warning, nothing added.
+    w.reset();
+    CurrentDataSet = NewDataSet();
+    Table({{"r", KindReal}}, {{-1}, {2}});
+    Open();
+    Command("Relativecumulativefrequency1");
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "variables not suitable");
+    EXPECT_EQ(ds().variables->Count(), 1);
+}
+
+TEST_F(DataPlot, NormalApproximationColumns) {
+    Table({{"x", KindInteger}, {"f", KindInteger}}, {{10, 2}, {20, 5}, {25, 3}, {40, 1}});
+    Open();
+    for (const char* name : {"Normal approximation", "Normal approximation2"}) {
+        OnNext<Tdataplotnormalform>([&](Tdataplotnormalform& d) {
+            EXPECT_FALSE(d.OKBtn->isEnabled());
+            EXPECT_FALSE(d.Memo1->isVisible());
+            d.ComboBox1->setCurrentIndex(0);
+            EXPECT_FALSE(d.OKBtn->isEnabled());
+            EXPECT_TRUE(d.Memo1->isVisible());
+            d.ComboBox2->setCurrentIndex(1);
+            EXPECT_TRUE(d.OKBtn->isEnabled());
+            EXPECT_EQ(d.Memo1->toPlainText().toStdString().substr(0, 9), "Intervals");
+            Shot(d, "39-normal.png");
+            d.OKBtn->click();
+        });
+        Command("Normalapproximation1");
+        ASSERT_GE(FindVariableIndex(*ds().variables, name), 0) << name;
+    }
+    EXPECT_NEAR(Column(Var("Normal approximation"))[1] + 0, Column(Var("Normal approximation2"))[1], 1e-12);
+    // Two typed classes only: no variable has the three values the boxes ask for, so nothing
+    // can be chosen and OK stays off (the model reports "Not enough intervals").
+    w.reset();
+    CurrentDataSet = NewDataSet();
+    Table({{"x", KindInteger}, {"f", KindInteger}}, {{10, 4}, {20, 6}});
+    Open();
+    OnNext<Tdataplotnormalform>([&](Tdataplotnormalform& d) {
+        EXPECT_EQ(d.ComboBox1->count(), 0);
+        EXPECT_FALSE(d.OKBtn->isEnabled());
+        d.CancelBtn->click();
+    });
+    Command("Normalapproximation1");
+    EXPECT_EQ(ds().variables->Count(), 2);
+}
+
+TEST_F(DataPlot, ChartOfATextAndANumericVariableOpensWithoutTheDialog) {
+    std::vector<std::vector<double>> rows;
+    for (int i = 1; i <= 12; ++i) rows.push_back({i == 3 ? None : double(i)});
+    Table({{"name", KindText}, {"count", KindInteger}}, rows);
+    Open();
+    struct tmode {
+        const char* command;
+        chart::tserieskind kind;
+        bool marks;
+    } modes[] = {{"BarchartButton", chart::tserieskind::Bar, false},
+                 {"Piechart2", chart::tserieskind::Pie, true},
+                 {"LinediagramButton", chart::tserieskind::Line, false}};
+    for (const tmode& m : modes) {
+        bool seen = false;
+        OnNext<Tstatplotform>([&](Tstatplotform& f) {
+            seen = true;
+            chart::tchart& c = f.Chart1->Chart();
+            ASSERT_EQ(c.SeriesCount(), 1);
+            const chart::tseries& s = c.Series(0);
+            EXPECT_EQ(s.Kind(), m.kind);
+            EXPECT_EQ(s.Title, "count");
+            EXPECT_EQ(s.Name.substr(0, 11), "Lineseries0");
+            EXPECT_EQ(s.Marks.Visible, m.marks) << m.command;
+            EXPECT_EQ(c.marks(), m.marks) << m.command;
+            ASSERT_EQ(s.Count(), 12);
+            EXPECT_EQ(s.Point(0).Label, "c1");
+            EXPECT_TRUE(s.Point(2).Null);
+            EXPECT_EQ(s.Point(3).Y, 4);
+            // Bars and lines in the series colour, a pie with one colour per slice.
+            EXPECT_EQ(s.PointColor(0) != s.PointColor(1), m.kind == chart::tserieskind::Pie) << m.command;
+            EXPECT_EQ(c.BottomAxis().Title, "name");
+            EXPECT_EQ(c.BottomAxis().LabelsAngle, 90);
+            EXPECT_FALSE(c.Legend.Visible);
+            EXPECT_EQ(f.HelpContext, 315);
+            Shot(f, (std::string("39-") + m.command + ".png").c_str());
+            // The chart's 3-D switch goes back into the data set.
+            c.View3D = m.kind != chart::tserieskind::Line;
+            f.OKBtn->click();
+        });
+        Command(m.command);
+        EXPECT_TRUE(seen) << m.command;
+        EXPECT_EQ(ds().view3d, m.kind != chart::tserieskind::Line);
+    }
+}
+
+TEST_F(DataPlot, TwoNumericVariablesAskWhichToPlot) {
+    Table({{"a", KindInteger}, {"b", KindReal}}, {{1, 0.5}, {2, 1.5}, {3, 2.5}});
+    Open();
+    bool plotted = false;
+    OnNext<TmultivarForm>([&](TmultivarForm& f) {
+        EXPECT_EQ(f.windowTitle().toStdString(), "Select variables for data plot");
+        EXPECT_EQ(f.Label6->text().toStdString(), "Horizontal axis");
+        EXPECT_EQ(f.Label7->text().toStdString(), "Vertical axis");
+        ASSERT_EQ(f.ComboBox1->count(), 3);
+        EXPECT_EQ(f.ComboBox1->itemText(0).toStdString(), "Record number");
+        EXPECT_EQ(f.ComboBox1->currentIndex(), 0);
+        ASSERT_EQ(f.SrcList->count(), 2);
+        f.SrcList->setCurrentRow(1);
+        f.MoveSelected(f.SrcList, f.DstList);
+        EXPECT_TRUE(f.OKBtn->isEnabled());
+        Shot(f, "39-variables.png");
+        OnNext<Tstatplotform>([&](Tstatplotform& p) {
+            plotted = true;
+            chart::tchart& c = p.Chart1->Chart();
+            ASSERT_EQ(c.SeriesCount(), 1);
+            EXPECT_EQ(c.Series(0).Title, "b");
+            EXPECT_EQ(c.Series(0).Point(0).Label, "");
+            EXPECT_EQ(c.Series(0).Point(2).Y, 2.5);
+            ASSERT_EQ(c.Title.Text.size(), 1u);
+            EXPECT_EQ(c.Title.Text[0], "b");
+            EXPECT_EQ(c.BottomAxis().Title, "");
+            EXPECT_TRUE(c.Series(0).Marks.Visible);
+            p.OKBtn->click();
+        });
+        f.OKBtn->click();
+    });
+    Command("Barchart2");
+    EXPECT_TRUE(plotted);
+    EXPECT_FALSE(Var("a").plotted);
+    EXPECT_TRUE(Var("b").plotted);
+    // Cancel ends the command.
+    OnNext<TmultivarForm>([](TmultivarForm& f) { f.CancelBtn->click(); });
+    Command("PiechartButton");
+}
+
+}  // namespace
