@@ -353,31 +353,8 @@ void Tbesstaform::Button1Click()
         currentVariable = choice.result.front();
         chosenVariables = {currentVariable};
     } else {
-        if (!veelvarform) return;
-        tvariablechoice choice;
-        choice.mask = 19;
-        choice.minimumvalues = 1;
-        const auto candidates = CandidateVariables(choice);
-        if (candidates.empty()) {
-            common::ShowMessageBox(NotSuitableText, "", common::mtWarning, common::mbOK);
-            return;
-        }
-        Tveelvarform& form = *veelvarform;
-        form.setWindowTitle("Descriptive statistics");
-        form.helpcontext = HelpContext;
-        form.minimum = 1;
-        form.ClearLists();
-        // The variables chosen now start on the chosen side, in their order.
-        for (const tvariabele* v : chosenVariables)
-            for (const auto& [name, candidate] : candidates)
-                if (candidate == v) form.AddItem(form.DstList, name, candidate);
-        for (const auto& [name, candidate] : candidates)
-            if (std::find(chosenVariables.begin(), chosenVariables.end(), candidate) == chosenVariables.end())
-                form.AddItem(form.SrcList, name, candidate);
-        form.SetItem(form.SrcList, 0);
-        if (execdialog(form) != QDialog::Accepted) return;
-        const std::vector<tvariabele*> chosen = form.ChosenVariables();
-        if (chosen.empty()) return;
+        std::vector<tvariabele*> chosen;
+        if (!ChooseChartVariables(*this, "Descriptive statistics", HelpContext, chosenVariables, chosen)) return;
         chosenVariables.assign(chosen.begin(), chosen.end());
         currentVariable = chosen.back();
     }
@@ -387,10 +364,7 @@ void Tbesstaform::Button1Click()
 
 void Tbesstaform::Button2Click()
 {
-    verdwijneditor();
-    const bool divided = DivideDataSet(this);
-    showeditor();
-    if (!divided) return;
+    if (!DivideFromChart(*this)) return;
     // A variable chosen before the division goes on being described per group.
     if (!currentVariable && !chosenVariables.empty()) currentVariable = chosenVariables.back();
     maakuitvoer();

@@ -5,13 +5,22 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 
+#include <algorithm>
+
 #include "common/frame/showeditform.h"
+#include "common/messages/messages.h"
+#include "stats/choice/choiceforms.h"
+#include "stats/choice/splitsenform.h"
+#include "stats/choice/veelvarform.h"
 #include "stats/app/globals.h"
 #include "stats/charts/ui/dockhost.h"
 #include "stats/data/dataset.h"
+#include "stats/draw/drawing.h"
 #include "stats/output/printselform.h"
 #include "stats/output/tabel.h"
 #include "stats/output/woordform.h"
@@ -48,6 +57,50 @@ QScrollArea* MakeDrawingScrollBox(QWidget* parent)
     box->setStyleSheet("QScrollArea#ScrollBox1, QScrollArea#ScrollBox1 > QWidget { background: white; }");
     box->setWidgetResizable(false);
     return box;
+}
+
+tchartframe MakeChartFrame(QWidget& window, const char* menu)
+{
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QMenuBar(&window);
+    layout->setMenuBar(bar);
+    tchartframe frame{};
+    frame.Histogram1 = bar->addMenu(QString::fromLatin1(menu));
+    frame.Histogram1->setObjectName("Histogram1");
+    frame.body = new QHBoxLayout;
+    layout->addLayout(frame.body, 1);
+    return frame;
+}
+
+QScrollArea* WhiteScrollBox(QWidget& parent)
+{
+    return MakeDrawingScrollBox(&parent);
+}
+
+tpicturebox::tpicturebox(const char* name, std::function<QImage()> picture, bool fit, QWidget* parent)
+    : QWidget(parent), picture_(std::move(picture)), fit_(fit)
+{
+    setObjectName(QString::fromLatin1(name));
+}
+
+void tpicturebox::paintEvent(QPaintEvent*)
+{
+    const QImage picture = picture_();
+    if (picture.isNull()) return;
+    if (fit_ && size() != picture.size()) resize(picture.size());
+    QPainter p(this);
+    p.drawImage(0, 0, picture);
+}
+
+QImage DrawnPicture(const QWidget& box, const std::function<void(canvas::tcanvas&, int, int)>& draw)
+{
+    QImage image = canvas::NewCanvasImage(std::max(1, box.width()), std::max(1, box.height()));
+    canvas::tcanvas c(image);
+    c.Font = ChartFont();
+    draw(c, image.width(), image.height());
+    c.Flush();
+    return image;
 }
 
 tpanelfoot AddPanelFoot(QWidget* panel, QVBoxLayout* side)
@@ -90,6 +143,54 @@ void SendTableToTarget(ttabel& table, int target, const tvariabele* variable, bo
     for (size_t i = table.title.empty() ? 1 : 0; i < table.lines.size(); ++i) memo.Add(table.lines[i]);
     OutputTarget = target;
     printselform->doit(interactive);
+}
+
+bool ChooseChartVariables(common::TshoweditForm& window, const char* caption, int helpcontext,
+                          const std::vector<const tvariabele*>& current, std::vector<tvariabele*>& chosen)
+{
+    if (!veelvarform) return false;
+    tvariablechoice choice;
+    choice.mask = 19;
+    choice.minimumvalues = 1;
+    const auto candidates = CandidateVariables(choice);
+    if (candidates.empty()) {
+        common::ShowMessageBox(NotSuitableText, "", common::mtWarning, common::mbOK);
+        return false;
+    }
+    Tveelvarform& form = *veelvarform;
+    form.setWindowTitle(QString::fromLatin1(caption));
+    form.helpcontext = helpcontext;
+    form.minimum = 1;
+    form.ClearLists();
+    // The variables chosen now start on the chosen side, in their order.
+    for (const tvariabele* v : current)
+        for (const auto& [name, candidate] : candidates)
+            if (candidate == v) form.AddItem(form.DstList, name, candidate);
+    for (const auto& [name, candidate] : candidates)
+        if (std::find(current.begin(), current.end(), candidate) == current.end())
+            form.AddItem(form.SrcList, name, candidate);
+    form.SetItem(form.SrcList, 0);
+    if (window.execdialog(form) != QDialog::Accepted) return false;
+    chosen = form.ChosenVariables();
+    return !chosen.empty();
+}
+
+bool AskChartTitle(common::TshoweditForm& window, const char* caption, std::string& title)
+{
+    std::string text = title;
+    window.verdwijneditor();
+    const bool ok = common::AskText(caption, "Title", text);
+    window.showeditor();
+    if (ok) title = text;
+    return ok;
+}
+
+bool DivideFromChart(common::TshoweditForm& window)
+{
+    window.verdwijneditor();
+    const bool ok = DivideDataSet(&window);
+    window.showeditor();
+    return ok;
 }
 
 void ReportPaneClosed(QWidget* dockPanel, int pane)

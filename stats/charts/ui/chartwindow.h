@@ -2,15 +2,28 @@
 // to the text targets and the word processor, and telling the host that a docked pane closed.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
+
+#include <QImage>
+#include <QWidget>
 
 class QAction;
+class QHBoxLayout;
 class QMenu;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
-class QWidget;
+
+namespace canvas {
+class tcanvas;
+}
+
+namespace common {
+class TshoweditForm;
+}
 
 namespace stats {
 
@@ -25,6 +38,32 @@ QAction* NamedItem(QMenu* menu, const char* name, const char* caption, bool chec
 tsetup& ShownDataSet();
 // The white scroll box ("ScrollBox1") around a window's paint box, which keeps its own size.
 QScrollArea* MakeDrawingScrollBox(QWidget* parent);
+// The frame of a chart window: no margins, a menu bar with the window's one menu (Histogram1,
+// captioned as given) and the body row below it, which takes the picture and the button panel.
+struct tchartframe {
+    QMenu* Histogram1;
+    QHBoxLayout* body;
+};
+tchartframe MakeChartFrame(QWidget& window, const char* menu);
+// The white scroll box "ScrollBox1" in which a paint box shows a picture at its own size.
+QScrollArea* WhiteScrollBox(QWidget& parent);
+
+// A paint box whose picture the window makes at every paint. A null picture leaves the box as it
+// was; with fit the box takes the picture's size.
+class tpicturebox : public QWidget {
+public:
+    tpicturebox(const char* name, std::function<QImage()> picture, bool fit, QWidget* parent);
+    QImage Picture() const { return picture_(); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    std::function<QImage()> picture_;
+    bool fit_;
+};
+// What the drawing gives on a white canvas of the box's size, in the chart font.
+QImage DrawnPicture(const QWidget& box, const std::function<void(canvas::tcanvas&, int, int)>& draw);
 
 // The foot of a window's button panel: the assignment button ("editorbutton"), "Output"
 // (BitBtn4), "Word" (BitBtn1), "Help" (helpbtn) and "Close" (okbtn).
@@ -42,6 +81,18 @@ tpanelfoot AddPanelFoot(QWidget* panel, QVBoxLayout* side);
 // dialog (interactive as its doit takes it); target 3: the table to the word processor. Other
 // targets do nothing here.
 void SendTableToTarget(ttabel& table, int target, const tvariabele* variable, bool description, bool interactive);
+
+// The several-variables dialog of a chart window: the numeric variables with at least one value,
+// those of `current` on the chosen side first, in their order; at least one must be chosen. The
+// assignment window is out of the way meanwhile. False after Cancel, with nothing chosen, and
+// after the warning "variables not suitable" when none qualifies.
+bool ChooseChartVariables(common::TshoweditForm& window, const char* caption, int helpcontext,
+                          const std::vector<const tvariabele*>& current, std::vector<tvariabele*>& chosen);
+
+// The window's title asked with AskText (prompt "Title"), and the divide dialog, each with the
+// assignment window out of the way; true on OK (the title then changed).
+bool AskChartTitle(common::TshoweditForm& window, const char* caption, std::string& title);
+bool DivideFromChart(common::TshoweditForm& window);
 
 // A docked window (dockPanel set) closes: its host hears that the pane is gone.
 void ReportPaneClosed(QWidget* dockPanel, int pane);

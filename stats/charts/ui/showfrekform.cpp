@@ -79,13 +79,8 @@ Tshowfrekform::Tshowfrekform(QWidget* parent) : common::TshoweditForm(parent)
 {
     setObjectName("showfrekform");
     resize(760, 460);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    auto* bar = new QMenuBar(this);
-    layout->setMenuBar(bar);
-    Histogram1 = bar->addMenu("Frequency-table");
-    Histogram1->setObjectName("Histogram1");
+    const tchartframe frame = MakeChartFrame(*this, "Frequency-table");
+    Histogram1 = frame.Histogram1;
     percentages1 = NamedItem(Histogram1, "percentages1", "Percentages", true);
     Cumulatief1 = NamedItem(Histogram1, "Cumulatief1", "Cumulative", true);
     Indeling1 = NamedItem(Histogram1, "Indeling1", "Classes");
@@ -97,8 +92,7 @@ Tshowfrekform::Tshowfrekform(QWidget* parent) : common::TshoweditForm(parent)
     Histogram1->addSeparator();
     Sluiten1 = NamedItem(Histogram1, "Sluiten1", "Close");
 
-    auto* body = new QHBoxLayout;
-    layout->addLayout(body, 1);
+    QHBoxLayout* body = frame.body;
     ScrollBox1 = MakeDrawingScrollBox(this);
     PaintBox1 = new tfrekpaintbox(*this, ScrollBox1);
     ScrollBox1->setWidget(PaintBox1);
@@ -241,21 +235,12 @@ void Tshowfrekform::Button2Click()
 
 void Tshowfrekform::Button3Click()
 {
-    std::string title = frequency.tableTitle;
-    verdwijneditor();
-    const bool ok = common::AskText("Title for frequency table", "Title", title);
-    showeditor();
-    if (!ok) return;
-    frequency.tableTitle = title;
-    prepareform();
+    if (AskChartTitle(*this, "Title for frequency table", frequency.tableTitle)) prepareform();
 }
 
 void Tshowfrekform::Button4Click()
 {
-    verdwijneditor();
-    const bool divided = DivideDataSet(this);
-    showeditor();
-    if (!divided) return;
+    if (!DivideFromChart(*this)) return;
     Refresh();
     SetCaption();
 }

@@ -178,6 +178,11 @@ public:
     void npKaart1Click(QObject* sender = nullptr);
     void Correlatiematrix1Click(QObject* sender = nullptr);
     void Discriminantanalyse1Click(QObject* sender = nullptr);
+    // "Boxplot" (several variables undivided, one divided) and "Pie chart" (chartentries.cpp).
+    void Boxplot1Click(QObject* sender = nullptr);
+    void Cirkeldiagram1Click(QObject* sender = nullptr);
+    // "Show all": one variable in the docked panes of the show-all window (chartentries.cpp).
+    void Showall1Click(QObject* sender = nullptr);
 
 signals:
     // The command of a menu entry whose work lies outside this window's views (file, variable,

@@ -172,7 +172,7 @@ TEST_F(AnalysisMenu, TheProfileShowsEachEntryAndNothingOffersTheHiddenOnes) {
                                              "Pairedcomparison1", "Independentsamples1", "Kendall1",
                                              "Multipleregression1", "Contingencytable1",
                                              "Barchart1", "Frequencypolygon1", "Xbarchart1", "pchart1",
-                                             "Correlationmatrix1", "Discriminantanalysis1"}));
+                                             "Correlationmatrix1", "Discriminantanalysis1", "Boxplot1", "Piechart1", "Showall1"}));
     // "Bulk output" is a submenu of the three bulk entries.
     ASSERT_NE(Action("Bulkoutput1")->menu(), nullptr);
     EXPECT_EQ(Action("Bulkoutput1")->menu()->actions().size(), 3);
