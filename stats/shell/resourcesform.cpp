@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "stats/charts/ui/showallform.h"
 #include "stats/data/dataset.h"
 #include "stats/app/settings.h"
 #include "stats/shell/datatable/ppnform.h"
@@ -123,7 +124,20 @@ void TresourcesForm::startendataplot() {
     if (result == SwitchDataModeResult) startenppn();
 }
 
+Tshowallform* TresourcesForm::startshowall(tvariabele& variable) {
+    auto* w = new Tshowallform;
+    showAllWindow = w;
+    w->Variable = &variable;
+    return w;
+}
+
 void RegisterLaunchers() {
+    SetShowAllStarter([](tvariabele& v) -> Tshowallform* {
+        if (TresourcesForm* r = ResourcesForm()) return r->startshowall(v);
+        auto* w = new Tshowallform;
+        w->Variable = &v;
+        return w;
+    });
     RegisterModule(1000, [](int&) {
         if (TresourcesForm* r = ResourcesForm()) r->startenppn();
     });

@@ -14,6 +14,9 @@
 
 namespace stats {
 
+class Tshowallform;
+class tvariabele;
+
 // The group codes: menu levels, not windows.
 bool IsGroupCode(int code);
 
@@ -34,6 +37,9 @@ public:
     // window goes.
     QPointer<QWidget> showAllWindow;
     QPointer<QWidget> normalPlotWindow;
+    // The show-all window on the variable, kept as showAllWindow; returned unprepared and
+    // unshown (the caller shows it modally).
+    Tshowallform* startshowall(tvariabele& variable);
 
     // The survey file dialogs.
     tfiledialog OpenDialog1{tfiledialog::Open, "poll"};

@@ -112,7 +112,7 @@ const std::vector<tanalysismenuitem>& AnalysisMenuItems() {
         {"Graph1", "Timeseries1", "Time series", &P::Tijdreeks1Click, "Tijdreeks1Click", false, false},
         {"Graph1", "Lorenzcurve1", "Lorenz curve", &P::Lorentzkromme1Click, "Lorentzkromme1Click", false, false},
         {"Graph1", "Dataplot1", "Data plot", &P::Dataplot1Click, "Dataplot1Click", true, false},
-        {"Graph1", "Showall1", "Show all", nullptr, "Showall1Click", false, false},
+        {"Graph1", "Showall1", "Show all", &P::Showall1Click, "Showall1Click", false, false},
         {"Graph1", "Dancingsamples1", "Dancing samples", nullptr, "Veelsteekproeven1Click", true, true},
         {"Graph1", "Dancingscatterplots1", "Dancing scatterplots", nullptr, "Dancingscatterplots1Click", false, true},
         {"Table1", "Frequencytable1", "Frequency-table", &P::Frequentietabel1Click, "Frequentietabel1Click", false, false},

@@ -1,6 +1,9 @@
-// The data table's "Boxplot" and "Pie chart" entries: their rows of the entry table choose the
+// The data table's "Boxplot", "Pie chart" and "Show all" entries: their rows of the entry table choose the
 // variables, the windows of stats/charts/ui do the rest.
+#include <QMenu>
+
 #include "stats/charts/ui/boxplotform.h"
+#include "stats/charts/ui/showallform.h"
 #include "stats/charts/ui/showtaartform.h"
 #include "stats/data/grouping.h"
 #include "stats/shell/datatable/analysismenu.h"
@@ -37,6 +40,15 @@ void Tppnform::Cirkeldiagram1Click(QObject*) {
         w->Grouping()->variable = &v;
         w->maakuitvoer();
         w->prepareform();
+        w->ShowModal();
+    });
+}
+
+void Tppnform::Showall1Click(QObject*) {
+    RunAnalysisEntry(AnalysisEntry("Showall1Click", false), [&](std::vector<tvariabele*>& chosen) {
+        Tshowallform* w = StartShowAll(*chosen.front());
+        if (CandidateVariables(AnalysisChoice(AnalysisEntry("Showall1Click", false))).size() == 1)
+            w->Variabele1->menuAction()->setVisible(false);
         w->ShowModal();
     });
 }

@@ -206,6 +206,8 @@ public:
     void Cumulatievefrequentie2Click();
     void Cumfrequentie1Click();
     void Normalebenadering1Click();
+    // "Show all": one variable in the docked panes of the show-all window (chartentries.cpp).
+    void Showall1Click(QObject* sender = nullptr);
 
 signals:
     // The command of a menu entry whose work lies outside this window's views (file, variable,

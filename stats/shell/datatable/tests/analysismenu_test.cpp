@@ -177,7 +177,7 @@ TEST_F(AnalysisMenu, TheProfileShowsEachEntryAndNothingOffersTheHiddenOnes) {
                                              "Barchart1", "Frequencypolygon1", "Xbarchart1", "pchart1",
                                              "Correlationmatrix1", "Discriminantanalysis1", "Boxplot1", "Piechart1",
                                              "Scatterplot1", "ANOVAtwofactors1", "Timeseries1", "Lorenzcurve1",
-                                             "Stemandleafplot1", "Bulkcontingencytable1", "Dataplot1"}));
+                                             "Stemandleafplot1", "Bulkcontingencytable1", "Dataplot1", "Showall1"}));
     // "Bulk output" is a submenu of the three bulk entries.
     ASSERT_NE(Action("Bulkoutput1")->menu(), nullptr);
     EXPECT_EQ(Action("Bulkoutput1")->menu()->actions().size(), 3);

@@ -17,7 +17,12 @@
 #include "stats/app/settings.h"
 #include "stats/charts/tests/chartdata.h"
 #include "stats/charts/ui/boxplotform.h"
+#include "stats/charts/ui/showallform.h"
+#include "stats/charts/ui/showhistform.h"
 #include "stats/charts/ui/showtaartform.h"
+#include "common/assignment/assignment.h"
+#include "common/frame/editorform.h"
+#include <QMenu>
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/eenvarform.h"
 #include "stats/choice/veelvarform.h"
@@ -31,7 +36,9 @@ using namespace stats::chartdata;
 namespace {
 
 void Shot(QWidget& w, const char* name) {
-    if (const char* dir = std::getenv("BOXPIE_SHOT_DIR")) {
+    const char* dir = std::getenv("BOXPIE_SHOT_DIR");
+    if (!dir) dir = std::getenv("SHOWALL_SHOT_DIR");
+    if (dir) {
         QApplication::processEvents();
         w.grab().save(QString::fromUtf8(dir) + "/" + name);
     }
@@ -153,4 +160,51 @@ TEST_F(ChartEntries, PieChartOfTheChosenVariablePerGroup) {
     EXPECT_TRUE(copy);
 }
 
+TEST_F(ChartEntries, ShowAllOnTheChosenVariableThenTheAssignmentComesBack) {
+    common::CurrentAssignment = common::topdracht::Create();
+    common::CurrentAssignment->Shown = true;
+    const tvariabele* shown = nullptr;
+    bool menu = false, taken = false;
+    OnNext<Teenvarform>([&](Teenvarform& d) {
+        EXPECT_EQ(d.windowTitle().toStdString(), "Show all");
+        d.ListBox1->setCurrentRow(d.ListBox1->row(d.ListBox1->findItems("length", Qt::MatchExactly).front()));
+        OnNext<Tshowallform>([&](Tshowallform& f) {
+            shown = f.Variable;
+            menu = f.Variabele1->menuAction()->isVisible();
+            taken = !common::CurrentAssignment;
+            f.setWindowState(Qt::WindowNoState);
+            f.resize(1280, 900);
+            Shot(f, "40-showall.png");
+            f.BarChart->Sluiten1->trigger();
+            f.Polygon->Sluiten1->trigger();
+            QApplication::processEvents();
+            Shot(f, "40-showall-closed.png");
+            f.Hoofdmenu1->trigger();
+        });
+        d.OKBtn->click();
+    });
+    Trigger("Showall1");
+    EXPECT_EQ(shown, &Var(*CurrentDataSet, X));
+    EXPECT_TRUE(menu);
+    EXPECT_TRUE(taken);
+    ASSERT_NE(common::CurrentAssignment, nullptr);
+    EXPECT_TRUE(common::CurrentAssignment->Shown);
+    ASSERT_NE(w->editorform(), nullptr);
+    EXPECT_TRUE(w->editorform()->isVisible());
+    w->verdwijneditor();
+    common::CurrentAssignment.reset();
+}
+
+TEST_F(ChartEntries, ShowAllOfTheOnlySuitableVariableHidesTheVariableMenu) {
+    for (int k : {N, G, H}) Var(*CurrentDataSet, k).kind = KindText;
+    bool menu = true;
+    OnNext<Tshowallform>([&](Tshowallform& f) {
+        menu = f.Variabele1->menuAction()->isVisible();
+        f.close();
+    });
+    Trigger("Showall1");
+    EXPECT_FALSE(menu);
+}
+
 }  // namespace
+

@@ -1,0 +1,118 @@
+// The show-all window on a data set of 1 000 000 cases: choosing the other of two real variables
+// brings all six panes to it (bar chart, polygon, pie chart, box plot, descriptive statistics,
+// frequency table: counted, described, laid out) and every pane is drawn once. Goal: under
+// 500 ms. The reference is the least any of that needs: a copy and sort of the values and one
+// counting loop over their classes. The counters give the best time of the window, the best of
+// the reference and their ratio.
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "bench/qtapp.h"
+#include "bench/xorshift.h"
+#include "stats/charts/ui/besstaform.h"
+#include "stats/charts/ui/boxplotform.h"
+#include "stats/charts/ui/showallform.h"
+#include "stats/charts/ui/showfrekform.h"
+#include "stats/charts/ui/showhistform.h"
+#include "stats/charts/ui/showtaartform.h"
+#include "stats/data/dataset.h"
+
+namespace {
+
+using namespace stats;
+
+constexpr int Cases = 1000000;
+
+std::vector<std::pair<extended, extended>>& Values()
+{
+    static std::vector<std::pair<extended, extended>> values = [] {
+        std::vector<std::pair<extended, extended>> v(Cases);
+        bench::txorshift g;
+        for (auto& c : v) {
+            const uint64_t r = g.Next();
+            c = {extended(r % 100000) / 100, extended((r >> 24) % 5000) / 10};
+        }
+        return v;
+    }();
+    return values;
+}
+
+tvariabele& Var(int i) { return (*CurrentDataSet->variables)[i]; }
+
+void MakeDataSet()
+{
+    if (CurrentDataSet) return;
+    auto d = NewDataSet();
+    d->variables->Add(tvariabele::Create("x", KindReal));
+    d->variables->Add(tvariabele::Create("y", KindReal));
+    LayoutCaseRecord(*d->variables);
+    ResetBlankCase(*d);
+    d->cases->Reserve(Cases);
+    tgegrecord h;
+    for (const auto& [x, y] : Values()) {
+        tpersoon& p = AddCase(*d);
+        h.realvalue = x;
+        SetCaseValue(*d, (*d->variables)[0], p, h);
+        h.realvalue = y;
+        SetCaseValue(*d, (*d->variables)[1], p, h);
+    }
+    for (int i = 0; i < 2; ++i) UpdateVariableSummary(*d, (*d->variables)[i]);
+    CurrentDataSet = std::move(d);
+}
+
+double Seconds(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Reference(bool second)
+{
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<extended> v;
+    v.reserve(Values().size());
+    for (const auto& c : Values()) v.push_back(second ? c.second : c.first);
+    std::sort(v.begin(), v.end());
+    std::vector<int> counts(12);
+    for (const extended x : v) ++counts[std::min<size_t>(11, size_t(x / 100))];
+    benchmark::DoNotOptimize(counts.data());
+    benchmark::DoNotOptimize(v[v.size() / 4] + v[v.size() / 2]);
+    return Seconds(start);
+}
+
+void BM_AnotherVariable(benchmark::State& state)
+{
+    MakeDataSet();
+    Tshowallform* w = StartShowAll(Var(0));
+    w->resize(1280, 900);
+    w->show();
+    QApplication::processEvents();
+    double best = 1e9, bestnative = 1e9;
+    int turn = 1;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        w->preparevariabele(Var(turn % 2));
+        w->LayoutPanels();
+        for (QWidget* pane : std::initializer_list<QWidget*>{w->BarChart, w->Polygon, w->PieChart, w->BoxPlot,
+                                                             w->Descriptives, w->FrequencyTable})
+            benchmark::DoNotOptimize(pane->grab().cacheKey());
+        const double seconds = Seconds(start);
+        state.SetIterationTime(seconds);
+        best = std::min(best, seconds);
+        bestnative = std::min(bestnative, Reference(turn % 2));
+        ++turn;
+    }
+    state.counters["window_best_ms"] = best * 1000;
+    state.counters["reference_best_ms"] = bestnative * 1000;
+    state.counters["ratio"] = bestnative > 0 ? best / bestnative : 0;
+    state.counters["goal_ms"] = 500;
+    delete w;
+}
+
+BENCHMARK(BM_AnotherVariable)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+
+}  // namespace
+
+SUITE_BENCHMARK_MAIN_WITH_APPLICATION()

@@ -1,0 +1,214 @@
+// The show-all window driven through its menu: the panes the profile starts, closing panes and
+// the panels' layout, another variable, the option items, Output and the assignment it takes
+// away while open.
+#include "stats/charts/ui/showallform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSplitter>
+#include <gtest/gtest.h>
+
+#include "common/assignment/assignment.h"
+#include "common/messages/messages.h"
+#include "stats/app/settings.h"
+#include "stats/charts/tests/chartdata.h"
+#include "stats/charts/ui/besstaform.h"
+#include "stats/charts/ui/boxplotform.h"
+#include "stats/charts/ui/showfrekform.h"
+#include "stats/charts/ui/showhistform.h"
+#include "stats/charts/ui/showtaartform.h"
+#include "stats/data/grouping.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
+
+namespace stats {
+namespace {
+
+using namespace chartdata;
+
+class ShowAllWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CurrentProfile = &profile;
+        CurrentDataSet = DataSet();
+        for (int i = 0; i < 40; ++i) AddCase(*CurrentDataSet, 150 + (i * 7) % 31, i % 9, 1 + i % 2, 1 + i % 3);
+    }
+    void TearDown() override
+    {
+        delete w;
+        CurrentDataSet.reset();
+        CurrentProfile = nullptr;
+        common::CurrentAssignment.reset();
+    }
+    Tshowallform& Open(int variable = X)
+    {
+        tvariabele& v = Var(*CurrentDataSet, variable);
+        UpdateVariableSummary(*CurrentDataSet, v);
+        w = StartShowAll(v);
+        w->resize(1200, 800);
+        w->show();
+        QApplication::processEvents();
+        return *w;
+    }
+    QAction* VariableItem(const char* name)
+    {
+        for (QAction* a : w->Variabele1->actions())
+            if (a->text() == name) return a;
+        return nullptr;
+    }
+    tinstelobject profile;
+    common::trecordingsink sink;
+    QPointer<Tshowallform> w;
+};
+
+TEST_F(ShowAllWindow, TheProfileStartsThePanesInTheirPanels)
+{
+    profile.showall_hist = profile.showall_lijn = profile.showall_cirkel = false;
+    profile.showall_freq = profile.showall_boxplot = profile.showall_bessta = false;
+    Open();
+    EXPECT_FALSE(w->BarChart || w->Polygon || w->PieChart || w->BoxPlot || w->Descriptives || w->FrequencyTable);
+    EXPECT_TRUE(w->Panel1->isHidden());
+    EXPECT_TRUE(w->Panel2->isHidden());
+    delete w;
+
+    profile = tinstelobject{};
+    Open();
+    EXPECT_EQ(w->windowTitle().toStdString(), "Show all | " + DataSetTitle(*CurrentDataSet));
+    const std::vector<QWidget*> upper{w->BarChart, w->Polygon, w->PieChart};
+    const std::vector<QWidget*> lower{w->BoxPlot, w->Descriptives, w->FrequencyTable};
+    for (const auto& [panes, panel] : {std::pair{upper, w->Panel1}, std::pair{lower, w->Panel2}}) {
+        ASSERT_FALSE(panel->isHidden());
+        for (size_t k = 0; k < panes.size(); ++k) {
+            ASSERT_NE(panes[k], nullptr) << k;
+            EXPECT_EQ(panes[k]->parentWidget(), panel);
+            EXPECT_TRUE(panes[k]->isVisible());
+            if (k > 0) {
+                EXPECT_LT(panes[k - 1]->x(), panes[k]->x()) << "side by side in order";
+            }
+        }
+    }
+    EXPECT_TRUE(w->BarChart->IsBarChart());
+    EXPECT_FALSE(w->Polygon->IsBarChart());
+    // The panes' own buttons are hidden; the panels share the height.
+    EXPECT_TRUE(w->BarChart->Panel1->isHidden());
+    EXPECT_TRUE(w->Descriptives->Panel1->isHidden());
+    EXPECT_TRUE(w->FrequencyTable->Panel1->isHidden());
+    EXPECT_NEAR(w->Panel1->height(), w->Panel2->height(), 4);
+    // The Variable menu lists the integer, real and labelled variables with values.
+    EXPECT_EQ(w->Variabele1->actions().size(), 4);
+}
+
+TEST_F(ShowAllWindow, ClosedPanesHideTheirMenusAndTheUpperPanel)
+{
+    Open();
+    w->BarChart->Sluiten1->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->BarChart);
+    EXPECT_FALSE(w->Staafdiagram1->menuAction()->isVisible());
+    EXPECT_TRUE(w->Lijndiagram1->menuAction()->isVisible());
+    EXPECT_FALSE(w->Panel1->isHidden());
+    w->Polygon->Sluiten1->trigger();
+    w->PieChart->Sluiten1->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->Lijndiagram1->menuAction()->isVisible());
+    EXPECT_FALSE(w->Cirkeldiagram1->menuAction()->isVisible());
+    EXPECT_TRUE(w->Panel1->isHidden());
+    EXPECT_EQ(w->Panel2->height(), w->Splitter1->height());
+    // A toggle whose pane is gone does nothing.
+    w->Cumulatief1->trigger();
+    EXPECT_TRUE(w->Cumulatief1->isChecked());
+}
+
+TEST_F(ShowAllWindow, AnotherVariableReachesEveryPaneWithItsOwnGrouping)
+{
+    tvariabele& n = Var(*CurrentDataSet, N);
+    n.grouping->fixed.count = 3;
+    n.grouping->fixed.start = 0;
+    n.grouping->fixed.width = 3;
+    Open(X);
+    const QImage before = w->FrequencyTable->PaintBox1->Picture();
+    QAction* item = VariableItem("n");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_EQ(w->Variable, &n);
+    for (const tindeling* g : {w->BarChart->Grouping().get(), w->Polygon->Grouping().get(),
+                               w->PieChart->Grouping().get(), w->FrequencyTable->frequencyGrouping().get()}) {
+        EXPECT_EQ(g->variable, &n);
+        EXPECT_EQ(g->fixed.count, 3);
+    }
+    EXPECT_EQ(w->BoxPlot->ChosenVariables(), (std::vector<const tvariabele*>{&n}));
+    EXPECT_EQ(w->Descriptives->chosenVariables, (std::vector<const tvariabele*>{&n}));
+    EXPECT_NE(w->FrequencyTable->PaintBox1->Picture(), before);
+}
+
+TEST_F(ShowAllWindow, OptionItemsReachTheirPanes)
+{
+    Open();
+    struct tcase { QAction* item; std::function<bool()> state; bool initially; };
+    const std::vector<tcase> cases = {
+        {w->Cumulatief1, [&] { return w->BarChart->Checkcumul->isChecked(); }, false},
+        {w->Cumulatief2, [&] { return w->Polygon->Checkcumul->isChecked(); }, false},
+        {w->N3D1, [&] { return w->PieChart->CheckBox1->isChecked(); }, true},
+        {w->Rond1, [&] { return w->PieChart->checkbox2->isChecked(); }, true},
+        {w->Kwartielen1, [&] { return w->Descriptives->CheckBox2->isChecked(); }, false},
+        {w->Mediaan1, [&] { return w->Descriptives->CheckBox3->isChecked(); }, true},
+        {w->Horizontaal1, [&] { return w->BoxPlot->RadioButton1->isChecked(); }, true},
+        {w->Uitschieters1, [&] { return w->BoxPlot->CheckBox1->isChecked(); }, false},
+        {w->Percentages1, [&] { return w->FrequencyTable->CheckBox1->isChecked(); }, false},
+        {w->Cumulatief3, [&] { return w->FrequencyTable->CheckBox2->isChecked(); }, false},
+    };
+    for (const tcase& t : cases) {
+        EXPECT_EQ(t.item->isChecked(), t.initially) << t.item->objectName().toStdString();
+        t.item->trigger();
+        EXPECT_EQ(t.state(), !t.initially) << t.item->objectName().toStdString();
+    }
+    EXPECT_TRUE(w->BoxPlot->RadioButton2->isChecked());
+}
+
+TEST_F(ShowAllWindow, TogglesOfPanesNeverStartedDoNothing)
+{
+    profile.showall_hist = profile.showall_cirkel = profile.showall_bessta = false;
+    Open();
+    EXPECT_FALSE(w->BarChart);
+    for (QAction* a : {w->Cumulatief1, w->N3D1, w->Kwartielen1}) a->trigger();
+    EXPECT_TRUE(w->Polygon && w->FrequencyTable && w->BoxPlot);
+    EXPECT_FALSE(w->Polygon->Checkcumul->isChecked());
+}
+
+TEST_F(ShowAllWindow, OutputShowsTheWindowsPicture)
+{
+    Open();
+    QString opened;
+    QSize size;
+    testsupport::OnNextModal([&](QWidget* modal) {
+        opened = modal->metaObject()->className();
+        modal->close();
+    });
+    size = w->Picture().size();
+    w->Uitvoer1->trigger();
+    EXPECT_EQ(opened, "stats::Tprintbmpform");
+    EXPECT_EQ(size, w->contentsRect().size());
+}
+
+TEST_F(ShowAllWindow, TakesTheAssignmentAwayAndGivesItBackWithItsShownFlag)
+{
+    common::CurrentAssignment = common::topdracht::Create();
+    common::topdracht* assignment = common::CurrentAssignment.get();
+    assignment->Shown = true;
+    Open();
+    EXPECT_EQ(common::CurrentAssignment, nullptr);
+    EXPECT_EQ(w->SavedAssignment.get(), assignment);
+    // A pane hiding its assignment window while docked does not change what comes back.
+    assignment->Shown = false;
+    w->close();
+    QApplication::processEvents();
+    EXPECT_EQ(common::CurrentAssignment.get(), assignment);
+    EXPECT_TRUE(common::CurrentAssignment->Shown);
+}
+
+}  // namespace
+}  // namespace stats
