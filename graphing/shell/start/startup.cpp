@@ -304,3 +304,13 @@ void verwerkparameters(const std::vector<std::string>& arguments, int screenWidt
 }
 
 }  // namespace graphing
+
+namespace graphing {
+
+common::tmoduletable& ModuleStarters() {
+    // Built on first use: registrars of other libraries run before main in no set order.
+    static common::tmoduletable table;
+    return table;
+}
+
+}  // namespace graphing

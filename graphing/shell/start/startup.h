@@ -73,3 +73,14 @@ void verwerkparameters(const std::vector<std::string>& arguments, int screenWidt
                        const std::string& programFolder);
 
 }  // namespace graphing
+
+#include "common/commandline/moduletable.h"
+
+namespace graphing {
+
+// Curvello's table from module number to starter. Each module registers its starter from its own
+// folder; the tile menu draws the tile of a number without one greyed, and a start with such a
+// number ends at once.
+common::tmoduletable& ModuleStarters();
+
+}  // namespace graphing
