@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -66,7 +67,30 @@ QImage Frame(const std::string& base, int f) {
     return img;
 }
 
+// A parabola through an orange ring.
+QImage Logo() {
+    QImage img(64, 64, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter q(&img);
+    q.setRenderHint(QPainter::Antialiasing);
+    q.setPen(QPen(Orange, 6));
+    q.drawEllipse(4, 4, 56, 56);
+    QPainterPath path;
+    for (int i = 0; i <= 40; ++i) {
+        const double x = -1 + i / 20.0;
+        const QPointF pt(32 + x * 20, 46 - (1 - x * x) * 30);
+        if (i == 0) path.moveTo(pt);
+        else path.lineTo(pt);
+    }
+    q.setPen(QPen(Blue, 4));
+    q.drawPath(path);
+    return img;
+}
+
 QImage Icon(const std::string& name) {
+    if (name == "LOGO") return Logo();
+    static const char* known[] = {"INFO", "VRAG", "PROFIEL", "STOPPEN"};
+    if (std::find(std::begin(known), std::end(known), name) == std::end(known)) return {};
     QImage img(22, 22, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -95,24 +119,6 @@ QImage Icon(const std::string& name) {
         p.drawPolygon(octagon);
         p.setBrush(Qt::white);
         p.drawRect(6, 10, 10, 3);
-    } else if (name == "LOGO") {
-        // A parabola through an orange ring.
-        img = QImage(64, 64, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QPainter q(&img);
-        q.setRenderHint(QPainter::Antialiasing);
-        q.setPen(QPen(Orange, 6));
-        q.drawEllipse(4, 4, 56, 56);
-        QPainterPath path;
-        for (int i = 0; i <= 40; ++i) {
-            const double x = -1 + i / 20.0;
-            const QPointF pt(32 + x * 20, 46 - (1 - x * x) * 30);
-            if (i == 0) path.moveTo(pt);
-            else path.lineTo(pt);
-        }
-        q.setPen(QPen(Blue, 4));
-        q.drawPath(path);
-        return img;
     } else {
         return {};
     }
