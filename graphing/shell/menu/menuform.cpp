@@ -115,7 +115,8 @@ void TextAt(QPainter& p, int x, int y, const QString& text) {
     p.drawText(x, y + QFontMetrics(p.font()).ascent(), text);
 }
 
-int HeightOfH(const QFont& f) { return QFontMetrics(f).boundingRect(QLatin1Char('H')).height(); }
+// The height of "H" as the text height of the font: its whole line cell.
+int HeightOfH(const QFont& f) { return QFontMetrics(f).height(); }
 
 // The corners of the outline with quarter arcs of radius r.
 QPainterPath RoundedOutline(const std::vector<QPointF>& corners, double r) {
@@ -633,7 +634,7 @@ void Tmenuform::FormMouseUp(int x, int y) {
 void Tmenuform::FormKeyPress(char key) {
     if (level == TitleLevel) {
         SetLevel(MainLevel);
-    } else if (level == MainLevel && key == 16 && ActiveProfile().profielen) {
+    } else if (level == MainLevel && key == 16) {
         ShowTeacherWindow(this);
         vulmenu();
     }
