@@ -1,30 +1,24 @@
 #include "stats/app/moduleregistry.h"
 
-#include <map>
+#include "common/commandline/moduletable.h"
 
 namespace stats {
 
 namespace {
 // Built on first use: registrars of other libraries run before main in no set order.
-std::map<int, tmodulelauncher>& Launchers() {
-    static std::map<int, tmodulelauncher> table;
+common::tmoduletable& Launchers() {
+    static common::tmoduletable table;
     return table;
 }
 }  // namespace
 
 bool RegisterModule(int code, tmodulelauncher launcher) {
-    Launchers()[code] = std::move(launcher);
+    Launchers().Register(code, std::move(launcher));
     return true;
 }
 
-bool HasModule(int code) { return Launchers().count(code) != 0; }
+bool HasModule(int code) { return Launchers().Has(code); }
 
-void startenmodule(int& code) {
-    auto it = Launchers().find(code);
-    if (it == Launchers().end()) return;
-    // A copy: the launcher may register or replace entries while its window is open.
-    tmodulelauncher launcher = it->second;
-    launcher(code);
-}
+void startenmodule(int& code) { Launchers().Start(code); }
 
 }  // namespace stats

@@ -4,13 +4,13 @@
 // here, so a new module needs no line in the shell.
 #pragma once
 
-#include <functional>
+#include "common/commandline/moduletable.h"
 
 namespace stats {
 
 // A launcher opens the window of its module code and returns when that window has closed. It may
 // change the code (the data table and data plot switch into each other).
-using tmodulelauncher = std::function<void(int& code)>;
+using tmodulelauncher = common::tmodulelauncher;
 
 // One launcher per module code that has a window; a later registration of a code replaces the
 // earlier one. Returns true, so that it can initialise a static registrar.

@@ -29,24 +29,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-bool HexDigit(char c, int& v) {
-    if (c >= '0' && c <= '9') v = c - '0';
-    else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
-    else return false;
-    return true;
-}
-
 bool ExistingFile(const std::string& path) {
     std::error_code ec;
     return !path.empty() && fs::is_regular_file(fs::path(path), ec);
-}
-
-bool ExistingEntry(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && fs::exists(fs::path(path), ec);
 }
 
 // The folder part of an argument: everything up to and with its last "/", "\" or ":".
@@ -137,62 +122,6 @@ void TakeDocument(const std::string& ext, const std::string& entry, const std::s
 }
 
 }  // namespace
-
-bool ReadStartCode(std::string_view text, int32_t& code) {
-    size_t i = 0, n = text.size();
-    while (i < n && IsBlank(text[i])) ++i;
-    while (n > i && IsBlank(text[n - 1])) --n;
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    bool hex = false;
-    if (i < n && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
-        hex = true;
-        ++i;
-    } else if (i + 1 < n && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-        hex = true;
-        i += 2;
-    }
-    if (i >= n) return false;
-    int64_t value = 0;
-    const int64_t limit = hex ? 0xFFFFFFFFLL : (negative ? 2147483648LL : 2147483647LL);
-    for (; i < n; ++i) {
-        int digit;
-        if (hex) {
-            if (!HexDigit(text[i], digit)) return false;
-        } else {
-            if (text[i] < '0' || text[i] > '9') return false;
-            digit = text[i] - '0';
-        }
-        value = value * (hex ? 16 : 10) + digit;
-        if (value > limit) return false;
-    }
-    if (hex) value = int64_t(int32_t(uint32_t(value)));
-    code = int32_t(negative ? -value : value);
-    return true;
-}
-
-std::string ArgumentExtension(const std::string& entry) {
-    size_t dot = entry.find_last_of('.');
-    return dot == std::string::npos ? std::string() : rtl::LowerCase(entry.substr(dot));
-}
-
-std::vector<std::string> AbsoluteArguments(const std::vector<std::string>& arguments) {
-    std::vector<std::string> result;
-    result.reserve(arguments.size());
-    for (const std::string& argument : arguments) {
-        std::string address = argument;
-        int32_t code;
-        const bool document = !ArgumentExtension(argument).empty() && !ReadStartCode(argument, code);
-        if (document && !common::IsWebAddress(address) && argument[0] != '/' && ExistingEntry(argument)) {
-            std::error_code ec;
-            fs::path full = fs::absolute(fs::path(argument), ec);
-            result.push_back(ec ? argument : full.lexically_normal().string());
-        } else {
-            result.push_back(argument);
-        }
-    }
-    return result;
-}
 
 void ReadCommandLine(const std::vector<std::string>& arguments, int screenWidth, int screenHeight) {
     // The shared file dialogs start in the program folder.

@@ -1,0 +1,32 @@
+// What the programs' command lines share: a module code as the command line writes it, the
+// extension of an argument, and the arguments made absolute before a program makes its own
+// folder the current folder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common {
+
+// A module code as the command line writes it: optional leading blanks and sign, then decimal
+// digits, or hexadecimal digits after "$", "x", "X", "0x" or "0X" ("$3E8" and "0x3E8" are 1000);
+// blanks may follow. A hexadecimal code is a 32-bit pattern. False when the text is none of these
+// or does not fit 32 bits.
+bool ReadStartCode(std::string_view text, int32_t& code);
+
+// The extension of an argument: its text from the last "." on, in lower case; empty without a ".".
+std::string ArgumentExtension(const std::string& entry);
+
+// The extension of the file-name part only (after the last "/" or "\"), in lower case; empty when
+// that part has no ".".
+std::string FileNameExtension(const std::string& entry);
+
+// The arguments before the program folder becomes the current folder: every relative argument
+// with an extension that names an existing file or folder of the current folder is made
+// absolute, so that documents given beside the user keep pointing at them. Web addresses, words,
+// numbers and names that exist only in the program folder stay as they are.
+std::vector<std::string> AbsoluteArguments(const std::vector<std::string>& arguments);
+
+}  // namespace common

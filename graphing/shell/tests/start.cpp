@@ -1,0 +1,106 @@
+// The program itself, started as a child process with an argument list (offscreen, with the
+// test-only switch that reports every window shown and closes it): exit code, error output and
+// the window that opened.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "graphing/shell/programstart.h"
+#include "testsupport/paths.h"
+#include "testsupport/qtapp.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct trun {
+    bool finished = false;
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    std::string errors;
+};
+
+trun RunCurvello(const QStringList& arguments, const fs::path& folder) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QString::fromLatin1(graphing::ReportWindowsVariable), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(QString::fromStdString(folder.string()));
+    p.start(QString::fromStdString(testsupport::ProgramFolder() + "/" CURVELLO_EXE), arguments);
+    trun r;
+    if (!p.waitForStarted(30000)) return r;
+    r.finished = p.waitForFinished(120000);
+    if (!r.finished) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.exitCode = p.exitCode();
+    r.status = p.exitStatus();
+    r.errors = p.readAllStandardError().toStdString();
+    return r;
+}
+
+// The lines the switch wrote.
+std::vector<std::string> Shown(const std::string& errors) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while ((at = errors.find("shown: ", at)) != std::string::npos) {
+        const size_t end = errors.find('\n', at);
+        lines.push_back(errors.substr(at, end - at));
+        at = end;
+    }
+    return lines;
+}
+
+class Start : public ::testing::Test {
+protected:
+    fs::path dir_ = fs::temp_directory_path() / ("curvello-run-" + std::to_string(::getpid()));
+    void SetUp() override { fs::create_directories(dir_); }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    std::string Ini(const std::string& name, int profiles) {
+        std::ofstream out(dir_ / name);
+        out << "[ALGEMEEN]\naantal=" << profiles << "\n";
+        for (int i = 0; i < profiles; ++i) out << "[CU_" << i << "]\nnaam=P" << i << "\n[AXIS_" << i << "]\n";
+        return (dir_ / name).string();
+    }
+};
+
+TEST_F(Start, EachRunShowsItsWindowAndEndsWithExitCodeZero) {
+    const QString one = QString::fromStdString(Ini("one.ini", 1));
+    const QString two = QString::fromStdString(Ini("two.ini", 2));
+    std::ofstream(dir_ / "run.VMGRF") << "2000\n" << one.toStdString() << "\n";
+    struct tcase {
+        QStringList arguments;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {{"1234"}, {}},
+        {{"1001", one}, {}},  // the graphing window has no starter yet: the run ends at once
+        {{one}, {"shown: menuform \"Curvello Studio\" level -2"}},
+        {{"0", one}, {"shown: menuform \"Curvello Studio\" level 0"}},
+        {{"2000", one}, {"shown: menuform \"Curvello Studio\" level 2000"}},
+        {{two}, {"shown: menuform \"Curvello Studio\" level -1"}},
+        {{"1234", "x.grf", QString::fromStdString((dir_ / "run.VMGRF").string())},
+         {"shown: menuform \"Curvello Studio\" level 2000"}},
+    };
+    for (const auto& c : cases) {
+        const trun r = RunCurvello(c.arguments, dir_);
+        const std::string name = c.arguments.join(' ').toStdString();
+        ASSERT_TRUE(r.finished) << name;
+        EXPECT_EQ(r.status, QProcess::NormalExit) << name;
+        EXPECT_EQ(r.exitCode, 0) << name << "\n" << r.errors;
+        EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << name << "\n" << r.errors;
+        EXPECT_EQ(Shown(r.errors), c.shown) << name << "\n" << r.errors;
+    }
+}
+
+}  // namespace
