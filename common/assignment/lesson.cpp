@@ -13,7 +13,7 @@ namespace common {
 namespace {
 
 // The smallest question record: kind, document, title, colour, check byte, word count, name,
-// child count and right count with every length 0. A child count is checked against it.
+// child count and answer count with every length 0. A child count is checked against it.
 constexpr int64_t MinQuestionSize = 1 + 4 + 4 + 4 + 1 + 4 + 4 + 4 + 4;
 // A nesting this deep is no question set but a damaged one (and would exhaust the stack).
 constexpr int MaxQuestionDepth = 1000;
@@ -109,14 +109,58 @@ std::unique_ptr<tquestion> tquestion::CreateFromStream(stream::Stream& s, int32_
     q->name = ReadLongString(s);
     const int32_t childcount = stream::ReadInt32(s);
     if (childcount < 0) throw stream::read_error("negative child count");
-    q->rightcount = stream::ReadInt32(s);
-    if (version < 9) q->rightcount = 0;
+    q->answercount = stream::ReadInt32(s);
+    if (version < 9) q->answercount = 0;
     s.Require(int64_t(childcount) * MinQuestionSize);
     q->children.reserve(size_t(childcount));
     for (int32_t i = 0; i < childcount; ++i) q->children.push_back(CreateFromStream(s, version, depth + 1));
     CopyDocument(q->text, q->initialtext);
-    if (q->title.empty()) q->title = q->name;
+    // The root's name is replaced after reading and its label is never shown: it keeps its own,
+    // so that a set written and read again is the same set.
+    if (q->title.empty() && depth > 0) q->title = q->name;
     return q;
+}
+
+std::unique_ptr<tquestion> tquestion::Create() {
+    auto q = std::make_unique<tquestion>();
+    q->kind = 3;
+    q->colour = NewPageColour;
+    return q;
+}
+
+std::unique_ptr<tquestion> tquestion::CreateCopy(const tquestion& q, bool withchildren) {
+    auto c = std::make_unique<tquestion>();
+    c->kind = q.kind;
+    CopyDocument(q.text, c->text);
+    CopyDocument(q.text, c->initialtext);
+    c->title = q.title;
+    c->colour = q.colour;
+    c->checkallowed = q.checkallowed;
+    c->answercount = q.answercount;
+    c->extrawords = q.extrawords;
+    c->name = q.name;
+    c->active = q.active;
+    if (withchildren)
+        for (const auto& child : q.children) c->children.push_back(CreateCopy(*child, true));
+    return c;
+}
+
+void tquestion::WriteToStream(stream::Stream& s) const {
+    stream::WriteByte(s, kind);
+    WriteBlob(s, text);
+    WriteLongString(s, title);
+    stream::WriteInt32(s, colour);
+    stream::WriteBool(s, checkallowed);
+    if (!extrawords) {
+        stream::WriteInt32(s, 0);
+    } else {
+        stream::WriteInt32(s, int32_t(extrawords->size()) + 1);
+        for (const auto& w : *extrawords) WriteLongString(s, w);
+    }
+    WriteLongString(s, name);
+    stream::WriteInt32(s, int32_t(children.size()));
+    stream::WriteInt32(s, answercount);
+    for (const auto& c : children) c->WriteToStream(s);
 }
 
 void tquestion::ResetAnswer() {
@@ -134,7 +178,8 @@ void tquestion::CheckAnswers() {
         switch (a.control->Kind()) {
             case tanswercontrol::tkind::Edit: {
                 const int32_t flags = AnswerFlags(a.control->Hint());
-                const std::string entered = a.control->Text();
+                const std::string entered =
+                    AssignmentProgram().trimtypedanswers ? rtl::Trim(a.control->Text()) : a.control->Text();
                 if (flags < 4) {
                     const std::string t = NormaliseAnswerText(entered, flags);
                     if (t.empty()) complete = false;
@@ -180,33 +225,138 @@ void tquestion::CheckAnswers() {
 void tles::ReadFromStream(stream::Stream& s) {
     const int32_t v = stream::ReadInt32(s);
     if (v > LessonVersion) throw newer_lesson_error();
-    auto r = tquestion::CreateFromStream(s, v);
-    r->name = RootQuestionName;
-    std::array<tlesfont, 2> f;
-    f[0] = ReadFontRecord(s);
-    f[1] = ReadFontRecord(s);
-    std::array<int32_t, 13> l{};
-    for (auto& x : l) x = stream::ReadInt32(s);
-    const uint8_t b = stream::ReadByte(s);
-    std::array<int32_t, 3> e{};
-    for (auto& x : e) x = stream::ReadInt32(s);
-    l[12] = stream::ReadInt32(s);  // stored twice; the later one counts
-    int32_t minimum = stream::ReadInt32(s);
-    if (minimum < 10) minimum = 185;
-    const int32_t last = stream::ReadInt32(s);
-    const uint8_t finalbyte = v >= 11 ? stream::ReadByte(s) : 1;
+    // Everything is read into a new set first: a refused file leaves this one as it was.
+    tles n;
+    n.root = tquestion::CreateFromStream(s, v);
+    n.root->name = RootQuestionName;
+    n.controlfont = ReadFontRecord(s);
+    n.treefont = ReadFontRecord(s);
+    n.titlecolour = stream::ReadInt32(s);
+    n.controlcolour = stream::ReadInt32(s);
+    for (auto& z : n.sizes) {
+        z.width = stream::ReadInt32(s);
+        z.height = stream::ReadInt32(s);
+    }
+    n.pagecolour = stream::ReadInt32(s);
+    n.wholesetcheck = stream::ReadByte(s);
+    n.checkablepages = stream::ReadInt32(s);
+    n.titlesize = stream::ReadInt32(s);
+    n.reserved = stream::ReadInt32(s);
+    n.pagecolour = stream::ReadInt32(s);  // stored twice; the later one counts
+    n.treewidth = stream::ReadInt32(s);
+    if (n.treewidth < 10) n.treewidth = 185;
+    n.panelcolour = stream::ReadInt32(s);
+    n.showcontents = v >= 11 ? stream::ReadByte(s) : 1;
 
     // The whole set was read: now it replaces what this one held.
     questions.clear();
-    root = std::move(r);
-    fonts = f;
-    layout = l;
-    layoutbyte = b;
-    layoutextra = e;
-    layoutminimum = minimum;
-    layoutlast = last;
-    layoutfinalbyte = finalbyte;
+    root = std::move(n.root);
+    controlfont = n.controlfont;
+    treefont = n.treefont;
+    titlecolour = n.titlecolour;
+    controlcolour = n.controlcolour;
+    sizes = n.sizes;
+    pagecolour = n.pagecolour;
+    wholesetcheck = n.wholesetcheck;
+    checkablepages = n.checkablepages;
+    titlesize = n.titlesize;
+    reserved = n.reserved;
+    treewidth = n.treewidth;
+    panelcolour = n.panelcolour;
+    showcontents = n.showcontents;
     version = v;
+    setchecked = false;
+}
+
+void tles::WriteToStream(stream::Stream& s) const {
+    if (!root) throw std::logic_error("a question set without root cannot be written");
+    stream::WriteInt32(s, LessonVersion);
+    root->WriteToStream(s);
+    WriteFontRecord(s, controlfont);
+    WriteFontRecord(s, treefont);
+    stream::WriteInt32(s, titlecolour);
+    stream::WriteInt32(s, controlcolour);
+    for (const auto& z : sizes) {
+        stream::WriteInt32(s, z.width);
+        stream::WriteInt32(s, z.height);
+    }
+    stream::WriteInt32(s, pagecolour);
+    stream::WriteByte(s, wholesetcheck);
+    stream::WriteInt32(s, checkablepages);
+    stream::WriteInt32(s, titlesize);
+    stream::WriteInt32(s, reserved);
+    stream::WriteInt32(s, pagecolour);
+    stream::WriteInt32(s, treewidth);
+    stream::WriteInt32(s, panelcolour);
+    stream::WriteByte(s, showcontents);
+}
+
+std::unique_ptr<tles> tles::CreateNew() {
+    auto set = std::make_unique<tles>();
+    set->root = tquestion::Create();
+    set->root->name = RootQuestionName;
+    for (const char* label : {"Opening", "Afsluiting"}) {
+        auto q = tquestion::Create();
+        q->title = label;
+        set->root->children.push_back(std::move(q));
+    }
+    return set;
+}
+
+std::unique_ptr<tles> tles::CreateDefault() {
+    auto set = CreateNew();
+    auto questionspage = tquestion::Create();
+    questionspage->title = "Vragen";
+    for (const char* label : {"Vraag 1", "Vraag 2", "Vraag 3"}) {
+        auto q = tquestion::Create();
+        q->title = label;
+        questionspage->children.push_back(std::move(q));
+    }
+    auto& top = set->root->children;
+    top.insert(top.begin() + 1, std::move(questionspage));
+    return set;
+}
+
+bool SameStoredQuestion(const tquestion& a, const tquestion& b) {
+    if (a.kind != b.kind || a.text.Bytes() != b.text.Bytes() || a.title != b.title || a.colour != b.colour ||
+        a.checkallowed != b.checkallowed || a.extrawords != b.extrawords || a.name != b.name ||
+        a.answercount != b.answercount || a.children.size() != b.children.size())
+        return false;
+    for (size_t i = 0; i < a.children.size(); ++i)
+        if (!SameStoredQuestion(*a.children[i], *b.children[i])) return false;
+    return true;
+}
+
+bool SameStoredLesson(const tles& a, const tles& b) {
+    if (bool(a.root) != bool(b.root) || (a.root && !SameStoredQuestion(*a.root, *b.root))) return false;
+    return a.controlfont == b.controlfont && a.treefont == b.treefont && a.titlecolour == b.titlecolour &&
+           a.controlcolour == b.controlcolour && a.sizes == b.sizes && a.pagecolour == b.pagecolour &&
+           a.wholesetcheck == b.wholesetcheck && a.checkablepages == b.checkablepages &&
+           a.titlesize == b.titlesize && a.reserved == b.reserved && a.treewidth == b.treewidth &&
+           a.panelcolour == b.panelcolour && a.showcontents == b.showcontents;
+}
+
+namespace {
+int32_t CountCheckable(const tquestion& q) {
+    int32_t n = q.checkallowed ? 1 : 0;
+    for (const auto& c : q.children) n += CountCheckable(*c);
+    return n;
+}
+
+bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
+}  // namespace
+
+int32_t NumberQuestions(const tles& set) { return set.root ? CountCheckable(*set.root) : 0; }
+
+std::string JoinAnswerLines(const std::vector<std::string>& lines) {
+    size_t n = lines.size();
+    while (n > 0 && std::all_of(lines[n - 1].begin(), lines[n - 1].end(), IsBlankOrControl)) --n;
+    std::string text;
+    for (size_t i = 0; i < n; ++i) {
+        if (i > 0) text += "\r\n";
+        text += lines[i];
+    }
+    return text;
 }
 
 void tles::CollectQuestions() {

@@ -5,12 +5,14 @@
 //
 // File layout (little-endian; "text" = int32 n then n bytes, empty when n <= 0; "document" the
 // same with the bytes of a rich-text document):
-//   int32 version (above 11 is refused); root question; font 1; font 2; 13 int32 layout values;
-//   byte; 3 int32; the 13th layout value again (replaces the first); int32 (at least 10, else
-//   185); int32; from version 11 on a byte (else 1).
-//   question: byte kind; document; text title; int32 colour; byte check allowed; int32 word
-//   count n (0: no extra-word list, else n - 1 texts follow); text name; int32 child count;
-//   int32 right count (read as 0 before version 9); the children.
+//   int32 version (above 11 is refused); root question; control font; tree font; title colour;
+//   control colour; 5 x (width, height) of kind 0, edit box, word label, choice list, buttons;
+//   page colour; byte whole-set check; checkable pages; title size; reserved; page colour again
+//   (the later copy counts); tree width (below 10 reads as 185); panel colour; from version 11
+//   on a byte show contents (else 1).
+//   question: byte kind; document; text title (the tree's label); int32 colour; byte check
+//   allowed; int32 word count n (0: no extra-word list, else n - 1 texts follow); text name (the
+//   heading); int32 child count; int32 answer count (read as 0 before version 9); the children.
 //   font: text name; int32 style bits (1 bold, 2 italic, 4 underline, 8 strike-out); int32
 //   height; int32 pitch; int32 colour.
 // Every stored length and count is checked against the bytes left: a damaged or truncated set is
@@ -84,11 +86,22 @@ std::string NormaliseAnswerText(const std::string& text, int32_t flags);
 // decimal sign dropped, a trailing "-" negates. False with NoAnswerNumber when it is no number.
 bool AnswerTextToReal(const std::string& text, rtl::extended& value);
 
+// The colour of a new page and the page colour of a new set.
+inline constexpr int32_t NewPageColour = 0xCEFFFF;
+
 class tquestion {
 public:
+    // A new page of the question-set maker: kind 3, an empty text in the new-page colour.
+    static std::unique_ptr<tquestion> Create();
     // Reads one question and its children for a set of the given version; stream::read_error on
     // a short or damaged record. Depth is that of this question below the root.
     static std::unique_ptr<tquestion> CreateFromStream(stream::Stream& s, int32_t version, int depth = 0);
+    // A copy of what the file keeps of the page (kind, text, title, colour, check allowed, answer
+    // count, extra words, name) and its active mark; run-time fields fresh, answers empty; the
+    // children only when asked.
+    static std::unique_ptr<tquestion> CreateCopy(const tquestion& q, bool withchildren);
+    // Writes the question and its children in the layout above.
+    void WriteToStream(stream::Stream& s) const;
 
     // Starts again: the working text becomes a copy of the initial text; not checked, fresh, not
     // visited.
@@ -97,15 +110,17 @@ public:
     // all right, the given words, each answer's result, and adds to the right and wrong counts.
     void CheckAnswers();
 
-    uint8_t kind = 0;                     // kept, not used by this program
+    uint8_t kind = 0;                     // carried through files unchanged
     tRVF text;                            // the question page as the learner leaves it
     tRVF initialtext;                     // as read; used to start again
-    std::string title;                    // caption of the assignment window; the name when empty
+    std::string title;                    // the tree's label; the name when empty
     int32_t colour = 0;                   // background of the question page (0x00BBGGRR)
-    bool checkallowed = false;            // enables "Check"
+    bool checkallowed = false;            // the page holds answers: it is checked and scored
     std::optional<std::vector<std::string>> extrawords;  // distractors in the word pool
-    std::string name;
+    std::string name;                     // the heading above the page
     std::vector<std::unique_ptr<tquestion>> children;
+    int32_t answercount = 0;              // stored: the answers the editor counted on the page
+    // Run time, never stored.
     int32_t rightcount = 0;
     int32_t wrongcount = 0;
     bool complete = false;
@@ -113,12 +128,24 @@ public:
     bool fresh = true;                    // the answers have not been collected from the text yet
     bool checked = false;
     bool visited = false;                 // closed at least once since the last start
+    bool active = false;                  // the page a linked set was opened from
     int32_t lastslotindex = 0;
     std::vector<tantwoord> answers;       // collected from the text by the player
 };
 
+// The default width and height of one kind of control of the question-set maker.
+struct tcontrolsize {
+    int32_t width = 100;
+    int32_t height = 20;
+    bool operator==(const tcontrolsize&) const = default;
+};
+
 class tles {
 public:
+    // The maker's new set: the defaults below, a root with "Opening" and "Afsluiting".
+    static std::unique_ptr<tles> CreateNew();
+    // The new set with "Vragen" (holding "Vraag 1" to "Vraag 3") between the two.
+    static std::unique_ptr<tles> CreateDefault();
     // Opens the file (UTF-8 path; stream::io_error when it cannot be opened), remembers the name
     // and its folder, reads the set and builds the question list. A newer version shows the
     // warning, a damaged set "The file ... cannot be read"; either leaves a set without root.
@@ -130,6 +157,8 @@ public:
     // Reads a set at the stream's position into this one, replacing its tree, fonts and layout
     // values only when the whole set was read. Throws newer_lesson_error or stream::read_error.
     void ReadFromStream(stream::Stream& s);
+    // Writes the set as version 11 (needs a root).
+    void WriteToStream(stream::Stream& s) const;
     // The flat list: every question below the root, depth first, each before its children; each
     // listed question becomes fresh and not visited; the totals become 0.
     void CollectQuestions();
@@ -139,18 +168,40 @@ public:
     std::string filename;
     std::string folder;  // with a trailing "/"
     std::unique_ptr<tquestion> root;
-    std::array<tlesfont, 2> fonts;
-    // The layout values of the question-set maker, kept as read.
-    std::array<int32_t, 13> layout{};
-    uint8_t layoutbyte = 0;
-    std::array<int32_t, 3> layoutextra{};
-    int32_t layoutminimum = 185;  // read values below 10 become 185
-    int32_t layoutlast = 0;
-    uint8_t layoutfinalbyte = 1;  // 1 before version 11
-    int32_t version = 0;          // the version read
+    // The fonts of new answer controls and of the contents tree.
+    tlesfont controlfont{"Arial", 0, -15, 0, 0};
+    tlesfont treefont{"Arial", 0, -19, 0, 0};
+    int32_t titlecolour = 0xC0C0C0;  // carried
+    int32_t controlcolour = 0xFFFFFF;
+    // Kind 0 (carried), edit box, word label, choice list, link and sound buttons.
+    std::array<tcontrolsize, 5> sizes{{{}, {}, {}, {}, {100, 40}}};
+    int32_t pagecolour = NewPageColour;  // carried
+    uint8_t wholesetcheck = 1;  // "Check" checks every shown page at once (else the page shown)
+    int32_t checkablepages = 0;  // recounted when play starts
+    int32_t titlesize = 70;      // carried
+    int32_t reserved = 28;       // carried
+    int32_t treewidth = 118;     // of the contents tree in pixels; read values below 10 become 185
+    int32_t panelcolour = 0xD8D8D8;
+    uint8_t showcontents = 1;    // the player shows the contents tree (else a column of dots)
+    int32_t version = 0;         // the version read
+    // Run time, never stored.
     std::vector<tquestion*> questions;  // into the tree, root excluded
     int32_t rightitems = 0;
     int32_t wrongitems = 0;
+    bool setchecked = false;
+    std::unique_ptr<tles> parent;          // the set a link was followed from
+    std::unique_ptr<tquestion> savedtree;  // the play state of this set while a linked one is open
 };
+
+// Whether two sets hold the same stored fields, tree and texts (what a file keeps).
+bool SameStoredLesson(const tles& a, const tles& b);
+bool SameStoredQuestion(const tquestion& a, const tquestion& b);
+
+// The number of pages of the tree, the root included, that are checked and scored.
+int32_t NumberQuestions(const tles& set);
+
+// The lines of an answer box as one control text: trailing lines empty after trimming blanks and
+// control characters are dropped; the rest joined by line breaks, without a final one.
+std::string JoinAnswerLines(const std::vector<std::string>& lines);
 
 }  // namespace common

@@ -23,6 +23,8 @@ struct tassignmentprogram {
     // Shown when a question set was made by a newer version (Warning, OK); nothing is loaded.
     std::string newerlessonmessage =
         "This file has been make with a newer version of Quizplay. \r\nThe file cannot be loaded.";
+    // A typed text answer is compared without the blanks and control characters at its ends.
+    bool trimtypedanswers = false;
     // Opening the window scrolls text 1 back to the kept position (else it opens at its top).
     bool restorescroll = true;
     // The first showing fits the window's height to a short text 1: when the text is more than

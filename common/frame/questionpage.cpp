@@ -25,6 +25,7 @@
 #include "common/assignment/programtable.h"
 #include "common/messages/messages.h"
 #include "common/frame/answercells.h"
+#include "common/frame/pagecontrols.h"
 #include "common/frame/smallcontrols.h"
 
 namespace common {
@@ -41,30 +42,6 @@ constexpr int MaxRowHeight = 20;
 const QColor RightColor(0x00, 0xFF, 0x00);  // lime
 const QColor WrongColor(0xFF, 0x00, 0x00);  // red
 
-// The lines of an edit's stored text as a string list splits them: no entry after a final line
-// break, none at all for an empty text.
-std::vector<QString> TextLines(const QString& text)
-{
-    QString t = text;
-    t.replace("\r\n", "\n").replace('\r', '\n');
-    std::vector<QString> lines;
-    if (t.isEmpty())
-        return lines;
-    if (t.endsWith('\n'))
-        t.chop(1);
-    for (const QString& l : t.split('\n'))
-        lines.push_back(l);
-    return lines;
-}
-
-common::tanswercontrol::tkind AnswerKind(ControlKind k)
-{
-    switch (k) {
-    case ControlKind::ComboBox: return common::tanswercontrol::tkind::ChoiceList;
-    case ControlKind::Label: return common::tanswercontrol::tkind::WordLabel;
-    default: return common::tanswercontrol::tkind::Edit;
-    }
-}
 }  // namespace
 
 void RegisterPageControlClasses()
@@ -122,40 +99,6 @@ void ShuffleWordPool(std::vector<std::string>& words)
         std::swap(words[i - 1], words[j]);
     }
 }
-
-// ---------------------------------------------------------------- answer controls
-// An answer control of the shown text, found by its place in the document: the live widget
-// when there is one, else the control as the document holds it.
-class tquestionpage::tpagecontrol : public common::tanswercontrol {
-public:
-    tpagecontrol(richtext::ui::TextView* view, int position, tkind kind) : view_(view), position_(position), kind_(kind) {}
-    tkind Kind() const override { return kind_; }
-    std::string Text() const override
-    {
-        QWidget* w = view_->ControlWidget(position_);
-        if (auto* e = qobject_cast<QLineEdit*>(w))
-            return richtext::ToModel(e->text());
-        if (auto* l = qobject_cast<WordLabel*>(w))
-            return richtext::ToModel(l->text());
-        return richtext::ToModel(Data().text);
-    }
-    std::string Hint() const override { return richtext::ToModel(Data().hint); }
-    int32_t ItemIndex() const override
-    {
-        QWidget* w = view_->ControlWidget(position_);
-        if (auto* m = qobject_cast<TMyComboBox*>(w))
-            return m->ItemIndex();
-        if (auto* c = qobject_cast<QComboBox*>(w))
-            return c->currentIndex();
-        return Data().itemIndex;
-    }
-
-private:
-    richtext::ui::TextView* view_;
-    int position_;
-    tkind kind_;
-    ControlData Data() const { return richtext::ControlAt(*view_->Doc(), position_); }
-};
 
 // ---------------------------------------------------------------- the navigator box
 class tquestionpage::tnavigator : public QWidget {
@@ -216,6 +159,7 @@ tquestionpage::tquestionpage(QWidget* parent) : QWidget(parent)
     opdracht1_ = new richtext::ui::TextView(this);
     opdracht1_->setObjectName("opdracht1");
     opdracht1_->setReadOnly(true);
+    controls_ = std::make_unique<tpagecontrols>(opdracht1_);
 
     auto shape = [this](const char* name, const QColor& colour, QLabel*& label, const char* labelName) {
         auto* s = new QWidget(this);
@@ -265,15 +209,14 @@ tquestionpage::tquestionpage(QWidget* parent) : QWidget(parent)
     connect(SpeedButton4_, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
     connect(LMDShapeButton2_, &QPushButton::clicked, this, [this] { LMDShapeButton2Click(); });
     connect(opdracht1_, &richtext::ui::TextView::controlClicked, this, [this](int position, QWidget*) {
-        if (std::find(clickable_.begin(), clickable_.end(), position) != clickable_.end())
+        if (controls_->Clickable(position))
             oncontrolclick(position);
     });
     // Live widgets are made again whenever the view rebuilds its controls.
     connect(opdracht1_, &richtext::ui::TextView::controlCreated, this, [this](int position, QWidget* w) {
         if (qobject_cast<WordLabel*>(w))
             w->installEventFilter(this);
-        if (qobject_cast<QLineEdit*>(w) &&
-            std::find(clickable_.begin(), clickable_.end(), position) != clickable_.end())
+        if (qobject_cast<QLineEdit*>(w) && controls_->Clickable(position))
             w->setCursor(Qt::PointingHandCursor);
     });
 }
@@ -347,17 +290,12 @@ void tquestionpage::ShowTotals()
 void tquestionpage::ReleaseControls()
 {
     // The answers keep no link to controls that are about to go.
-    if (current_)
-        for (common::tantwoord& a : current_->answers)
-            a.control = nullptr;
-    controls_.clear();
-    tables_.clear();
-    clickable_.clear();
+    controls_->Release(current_);
 }
 
 void tquestionpage::WriteBack()
 {
-    if (!current_ || unreadable_)
+    if (!current_ || controls_->Unreadable())
         return;
     opdracht1_->SyncControls();
     current_->text = common::tRVF(richtext::WriteNative(*opdracht1_->Doc()));
@@ -378,159 +316,19 @@ void tquestionpage::toonshow()
     }
     common::tquestion& q = *current_;
     loading_ = true;
-    firstedit_ = -1;
-    answerindex_ = 0;
-    labelcount_ = 0;
-    unreadable_ = false;
-
-    std::unique_ptr<richtext::Document> doc;
-    try {
-        doc = richtext::ReadAny(q.text.Bytes());
-    } catch (const stream::read_error& e) {
-        // The page is shown empty and its text kept as it was.
-        unreadable_ = true;
-        doc = std::make_unique<richtext::Document>();
-        common::ShowMessageBox(e.what(), "", common::mtError, common::mbOKOnly);
-    }
-    for (const richtext::Item& item : richtext::Items(*doc)) {
-        if (item.kind == richtext::ItemKind::Table) {
-            opdracht1ItemAction(item.table);
-        } else if (item.kind == richtext::ItemKind::Control) {
-            ControlData d = richtext::ControlAt(*doc, item.position);
-            const ControlData before = d;
-            opdracht1ControlAction(*doc, item.position, d);
-            if (d != before)
-                richtext::SetControlAt(*doc, item.position, d);
-        }
-    }
-    if (q.fresh && labelcount_ > 0)
-        AddWordPool(*doc);
-    if (q.fresh)
-        for (QTextTable* t : tables_)
-            ResetAnswerMarks(t);
-    if (q.checked)
-        for (QTextTable* t : tables_)
-            MarkAnswerCellsControlled(t);
-    q.fresh = false;
+    std::unique_ptr<richtext::Document> doc = controls_->Prepare(q);
     doc->SetBackground(canvas::ToQColor(canvas::TColor(q.colour)));
 
     opdracht1_->SetDocument(std::move(doc));  // the live widgets are made here
     WriteBack();
 
-    if (firstedit_ >= 0)
-        if (QWidget* w = opdracht1_->ControlWidget(firstedit_))
+    if (controls_->FirstEdit() >= 0)
+        if (QWidget* w = opdracht1_->ControlWidget(controls_->FirstEdit()))
             w->setFocus();
     LMDShapeButton2_->setEnabled(q.checkallowed);
     LMDShapeButton2_->setText(q.checked ? AgainCaption() : CheckCaption());
     loading_ = false;
     emit questionShown();
-}
-
-void tquestionpage::opdracht1ItemAction(QTextTable* t)
-{
-    tables_.push_back(t);
-    richtext::TableLook look = richtext::GetTableLook(t);
-    int options = look.options | richtext::HideGridLines | richtext::NoRowResize | richtext::NoColumnResize |
-                  richtext::NoRowSelect | richtext::NoColumnSelect;
-    if (options != look.options) {
-        look.options = options;
-        richtext::SetTableLook(t, look);
-    }
-}
-
-void tquestionpage::opdracht1ControlAction(richtext::Document&, int position, ControlData& d)
-{
-    common::tquestion& q = *current_;
-    if (d.kind != ControlKind::Edit && d.kind != ControlKind::ComboBox && d.kind != ControlKind::Label)
-        return;  // sound and picture buttons keep working as they are; radio and check boxes are no answers
-    auto bind = [&](size_t answer) {
-        auto c = std::make_unique<tpagecontrol>(opdracht1_, position, AnswerKind(d.kind));
-        q.answers[answer].control = c.get();
-        controls_.push_back(std::move(c));
-    };
-    if (q.fresh) {
-        common::tantwoord a;
-        a.itemnumber = position;
-        switch (d.kind) {
-        case ControlKind::Edit: {
-            const int32_t flags = common::AnswerFlags(richtext::ToModel(d.hint));
-            for (const QString& line : TextLines(d.text))
-                a.accepted.push_back(common::NormaliseAnswerText(richtext::ToModel(line), flags));
-            d.text.clear();
-            clickable_.push_back(position);
-            if (firstedit_ < 0)
-                firstedit_ = position;
-            break;
-        }
-        case ControlKind::ComboBox:
-            a.rightindex = d.itemIndex;
-            d.color = Qt::white;
-            d.itemIndex = -1;
-            break;
-        default:  // word label: a slot
-            a.rightword = a.givenword = richtext::ToModel(d.text);
-            a.rightindex = labelcount_;
-            q.lastslotindex = labelcount_;
-            ++labelcount_;
-            d.text.clear();
-            clickable_.push_back(position);
-            break;
-        }
-        q.answers.push_back(std::move(a));
-        bind(q.answers.size() - 1);
-        return;
-    }
-    // Seen before: the answers are matched to the controls in order.
-    if (d.kind == ControlKind::Label && labelcount_ > q.lastslotindex) {
-        clickable_.push_back(position);  // a word of the pool
-        return;
-    }
-    if (d.kind == ControlKind::Label)
-        ++labelcount_;
-    if (d.kind != ControlKind::ComboBox)
-        clickable_.push_back(position);
-    if (answerindex_ >= q.answers.size())
-        return;
-    const size_t answer = answerindex_++;
-    bind(answer);
-    if (q.checked) {
-        d.enabled = false;
-        d.color = q.answers[answer].right ? RightColor : WrongColor;
-        d.transparent = false;
-    } else if (d.kind == ControlKind::Edit && firstedit_ < 0) {
-        firstedit_ = position;
-    }
-}
-
-void tquestionpage::AddWordPool(richtext::Document& doc)
-{
-    common::tquestion& q = *current_;
-    std::vector<std::string> pool;
-    if (q.extrawords)
-        pool = *q.extrawords;
-    for (const common::tantwoord& a : q.answers)
-        if (a.control && a.control->Kind() == common::tanswercontrol::tkind::WordLabel)
-            pool.push_back(a.rightword);
-    ShuffleWordPool(pool);
-    QTextCursor cur(&doc);
-    cur.movePosition(QTextCursor::End);
-    richtext::InsertHRule(cur, 1, QColor());
-    ControlData label;
-    label.className = "TLMDSimpleLabel";
-    label.kind = ControlKind::Label;
-    label.width = 100;
-    label.height = 30;
-    label.transparent = false;
-    label.color = canvas::ToQColor(canvas::clBtnFace);
-    label.textAlign = 1;  // centred, as the score labels
-    bool first = true;
-    for (const std::string& w : pool) {
-        if (!first)
-            cur.insertText(" ");
-        first = false;
-        label.text = richtext::FromModel(w);
-        richtext::InsertControl(cur, label);
-    }
 }
 
 // ---------------------------------------------------------------- closing and checking
@@ -542,19 +340,7 @@ void tquestionpage::afsluitenvraag()
     q.visited = true;
     if (q.checked)
         return;
-    q.rightcount = 0;
-    q.wrongcount = 0;
-    opdracht1_->SyncControls();
-    q.CheckAnswers();
-    for (QTextTable* t : tables_) {
-        bool allright = true, answered = false, hascells = false;
-        int wrong = 0, right = 0, items = 0;
-        ScoreAnswerCells(t, allright, answered, wrong, right, items, hascells);
-        q.allright = q.allright && allright;
-        q.complete = q.complete && answered;
-        q.rightcount += right;
-        q.wrongcount += wrong;
-    }
+    controls_->Score(q);
     WriteBack();
 }
 
@@ -646,7 +432,7 @@ bool tquestionpage::eventFilter(QObject* o, QEvent* e)
         // An empty slot starts no drag and would hand the press on to the text below it, which
         // moves the caret away from the slot just selected: the click ends here.
         for (auto& [position, w] : opdracht1_->ControlWidgets())
-            if (w == target && std::find(clickable_.begin(), clickable_.end(), position) != clickable_.end())
+            if (w == target && controls_->Clickable(position))
                 oncontrolclick(position);
         e->accept();
         return true;

@@ -39,6 +39,7 @@ class WordLabel;
 namespace common {
 class tles;
 class tquestion;
+class tpagecontrols;
 }  // namespace common
 
 namespace common {
@@ -105,22 +106,14 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    class tpagecontrol;
     class tnavigator;
 
     common::tles* set_ = nullptr;
     int index_ = 0;
     common::tquestion* current_ = nullptr;
-    // The state while a text is prepared and shown.
-    std::vector<QTextTable*> tables_;
-    int firstedit_ = -1;
-    size_t answerindex_ = 0;
-    int labelcount_ = 0;
     bool loading_ = false;
-    bool unreadable_ = false;  // the working text could not be read: it is never written back
     int rowheight_ = 0;
-    std::vector<std::unique_ptr<tpagecontrol>> controls_;
-    std::vector<int> clickable_;  // positions of the controls that select themselves on a click
+    std::unique_ptr<tpagecontrols> controls_;  // the answer controls of the shown text
 
     QWidget* Panel3_;
     tnavigator* PaintBox1_;
@@ -133,9 +126,6 @@ private:
     QLabel* LMDSimpleLabel2_;
     QPushButton* LMDShapeButton2_;
 
-    void opdracht1ControlAction(richtext::Document& doc, int position, richtext::ControlData& d);
-    void opdracht1ItemAction(QTextTable* t);
-    void AddWordPool(richtext::Document& doc);
     void BindControls();
     void ReleaseControls();
     void WriteBack();

@@ -133,7 +133,8 @@ TEST(LessonReader, ReadsTheTreeFontsAndLayoutValues) {
     EXPECT_TRUE(a.checkallowed);
     ASSERT_TRUE(a.extrawords);
     EXPECT_EQ(*a.extrawords, (std::vector<std::string>{"mean", "median"}));
-    EXPECT_EQ(a.rightcount, 4);
+    EXPECT_EQ(a.answercount, 4);
+    EXPECT_EQ(a.rightcount, 0);  // the stored count is kept apart from the checks' counts
     EXPECT_EQ(a.wrongcount, 0);
     EXPECT_TRUE(a.answers.empty());
     EXPECT_TRUE(a.fresh);
@@ -151,16 +152,20 @@ TEST(LessonReader, ReadsTheTreeFontsAndLayoutValues) {
     EXPECT_EQ(Doc(b.text), std::string("RVF\0b", 5));
     EXPECT_FALSE(set->questions[1]->extrawords);
 
-    EXPECT_EQ(set->fonts[0], (common::tlesfont{"Arial", 1, -11, 0, 0x0000FF}));
-    EXPECT_EQ(set->fonts[1], (common::tlesfont{"Times New Roman", 6, -12, 1, 0x000100}));
-    EXPECT_EQ(set->layout[0], 101);
-    EXPECT_EQ(set->layout[11], 112);
-    EXPECT_EQ(set->layout[12], 13);  // the repeated value replaces the first
-    EXPECT_EQ(set->layoutbyte, 9);
-    EXPECT_EQ(set->layoutextra, (std::array<int32_t, 3>{201, 202, 203}));
-    EXPECT_EQ(set->layoutminimum, 40);
-    EXPECT_EQ(set->layoutlast, 300);
-    EXPECT_EQ(set->layoutfinalbyte, 7);
+    EXPECT_EQ(set->controlfont, (common::tlesfont{"Arial", 1, -11, 0, 0x0000FF}));
+    EXPECT_EQ(set->treefont, (common::tlesfont{"Times New Roman", 6, -12, 1, 0x000100}));
+    EXPECT_EQ(set->titlecolour, 101);
+    EXPECT_EQ(set->controlcolour, 102);
+    EXPECT_EQ(set->sizes[0], (common::tcontrolsize{103, 104}));
+    EXPECT_EQ(set->sizes[4], (common::tcontrolsize{111, 112}));
+    EXPECT_EQ(set->pagecolour, 13);  // the repeated value replaces the first
+    EXPECT_EQ(set->wholesetcheck, 9);
+    EXPECT_EQ(set->checkablepages, 201);
+    EXPECT_EQ(set->titlesize, 202);
+    EXPECT_EQ(set->reserved, 203);
+    EXPECT_EQ(set->treewidth, 40);
+    EXPECT_EQ(set->panelcolour, 300);
+    EXPECT_EQ(set->showcontents, 7);
     EXPECT_EQ(set->rightitems, 0);
     EXPECT_EQ(set->wrongitems, 0);
 }
@@ -179,18 +184,18 @@ TEST(LessonReader, OlderVersions) {
         set->ReadFromStream(m);
         set->CollectQuestions();
         EXPECT_EQ(m.Remaining(), 0) << c.version;
-        EXPECT_EQ(set->root->rightcount, c.right) << c.version;
+        EXPECT_EQ(set->root->answercount, c.right) << c.version;
         for (const auto* q : set->questions) {
             const bool stored = q->name == "A" || q->name == "A2";  // Tree() gives these 4
-            EXPECT_EQ(q->rightcount, stored ? c.right : 0) << c.version << q->name;
+            EXPECT_EQ(q->answercount, stored ? c.right : 0) << c.version << q->name;
         }
-        EXPECT_EQ(set->layoutfinalbyte, c.finalbyte) << c.version;
+        EXPECT_EQ(set->showcontents, c.finalbyte) << c.version;
     }
 }
 
 TEST(LessonReader, SmallLayoutValueBecomes185) {
     for (auto [stored, kept] : {std::pair{9, 185}, {-3, 185}, {10, 10}, {500, 500}}) {
-        EXPECT_EQ(Read(SetBytes(11, Tree(), Tail{.minimum = stored}))->layoutminimum, kept) << stored;
+        EXPECT_EQ(Read(SetBytes(11, Tree(), Tail{.minimum = stored}))->treewidth, kept) << stored;
     }
 }
 
@@ -258,7 +263,7 @@ TEST(LessonReader, EveryTruncationIsRefusedAndKeepsWhatWasThere) {
     }
     // Nothing half-read replaced the set it had.
     EXPECT_EQ(set->root->children[0]->name, "kept");
-    EXPECT_EQ(set->layoutfinalbyte, 7);
+    EXPECT_EQ(set->showcontents, 7);
     EXPECT_EQ(Names(*set), (std::vector<std::string>{"kept"}));
 }
 
