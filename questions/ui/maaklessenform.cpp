@@ -124,6 +124,13 @@ void CountAnswers(richtext::Document& doc, bool& hasanswers, int& count)
     }
 }
 
+// A page's title, or its label when it has none (the new and default sets' pages have none).
+std::string ShownTitle(QTreeWidgetItem* node)
+{
+    const std::string& name = NodePage(node)->name;
+    return name.empty() ? richtext::ToModel(node->text(0)) : name;
+}
+
 common::tlesfont ToLessonFont(const QFont& f, const common::tlesfont& was)
 {
     common::tlesfont out = was;
@@ -474,7 +481,7 @@ void Tmaaklessenform::maakvraag(bool subitem)
     if (!selected)
         subitem = false;
     std::string name;
-    const std::string caption = subitem ? "Nieuw deel item of item " + NodePage(selected)->name : "Nieuw Item";
+    const std::string caption = subitem ? "Nieuw deel item of item " + ShownTitle(selected) : "Nieuw Item";
     if (!common::AskText(caption, "Geef naam", name))
         return;
     bewaarvraag();
@@ -562,7 +569,7 @@ void Tmaaklessenform::SpeedButton5Click()
     if (!node)
         return;
     bewaarvraag();
-    const std::string text = "Opdracht " + NodePage(node)->name + " verwijderen ?";
+    const std::string text = "Opdracht " + ShownTitle(node) + " verwijderen ?";
     if (common::ShowMessageBox(text, "", common::mtConfirmation, common::mbYesNo) != common::mrYes)
         return;
     loading_ = true;
@@ -812,9 +819,9 @@ void Tmaaklessenform::InsertMcTable(const tmcsettings& s)
     const int n = std::clamp(s.items, 1, 100);
     const int rows = s.sidebyside ? 1 : n, cols = s.sidebyside ? n : 1;
     // As wide as the formatted document less 10 pixels.
-    editor->document()->adjustSize();
-    const double width = std::max(20.0, editor->document()->textWidth() > 0 ? editor->document()->textWidth() - 10
-                                                                           : editor->viewport()->width() - 10.0);
+    const double formatted = editor->document()->textWidth() > 0 ? editor->document()->textWidth()
+                                                                 : double(editor->viewport()->width());
+    const double width = std::max(20.0, formatted - 10);
     QTextTable* t = editor->InsertTable(rows, cols);
     if (!t)
         return;
