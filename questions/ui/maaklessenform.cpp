@@ -1,6 +1,10 @@
 #include "questions/ui/maaklessenform.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QFontDialog>
@@ -30,6 +34,7 @@
 #include "platform/stream/stream.h"
 #include "platform/widgets/filedialog.h"
 #include "questions/model/questionset.h"
+#include "questions/ui/bewerkcontrolform.h"
 #include "questions/ui/distractorform.h"
 #include "questions/ui/insertmc.h"
 #include "questions/ui/toonlessenform.h"
@@ -140,6 +145,25 @@ common::tlesfont ToLessonFont(const QFont& f, const common::tlesfont& was)
     return out;
 }
 
+richtext::ControlData WithFont(richtext::ControlData d, const QFont& f)
+{
+    d.fontName = f.family();
+    d.fontSize = f.pointSize() > 0 ? f.pointSize() : std::max(1, QFontInfo(f).pixelSize() * 72 / 96);
+    d.bold = f.bold();
+    d.italic = f.italic();
+    d.underline = f.underline();
+    d.strikeOut = f.strikeOut();
+    return d;
+}
+
+QString JoinLines(const QStringList& lines)
+{
+    std::vector<std::string> model;
+    for (const QString& l : lines)
+        model.push_back(richtext::ToModel(l));
+    return richtext::FromModel(common::JoinAnswerLines(model));
+}
+
 }  // namespace
 
 tmcsettings& RememberedMcSettings()
@@ -172,6 +196,7 @@ Tmaaklessenform::Tmaaklessenform(std::unique_ptr<tles>& current, QWidget* parent
     ooninhoudsopgave1 = own("ooninhoudsopgave1", [this] { ooninhoudsopgave1Click(); });
     otalecontrole1 = own("otalecontrole1", [this] { otalecontrole1Click(); });
     Break1 = own("Break1", [this] { Break1Click(); });
+    Bewerken1 = own("Bewerken1", [this] { Bewerken1Click(); });
     ooninhoudsopgave1->setCheckable(true);
     otalecontrole1->setCheckable(true);
     Nieuw1->setShortcut(QKeySequence("Ctrl+N"));
@@ -196,6 +221,8 @@ Tmaaklessenform::Tmaaklessenform(std::unique_ptr<tles>& current, QWidget* parent
     AddMenu("mnuLettertype", {"Font", "-", "Bold", "Italic", "Underline", "StrikeOut", "Overline", "AllCaps", "-",
                               "GrowFontOnePoint", "ShrinkFontOnePoint", "-", "TextColor", "TextBackColor"});
     AddMenu("mnuBeeld", {"Background", "BackColor", "FillColor", "-", "ObjectProperties"});
+    if (QMenu* view = findChild<QMenu*>("mnuBeeld"))
+        view->addAction(Bewerken1);
     QMenu* insert = AddMenu("mnuInvoegen", {"InsertPicture", "InsertHLine", "InsertHyperlink", "InsertSymbol", "-"});
     insert->addAction(Break1);
     AddMenu("mnuTabel", {"InsertTable", "-", "InsertColumnLeft", "InsertColumnRight", "InsertRowAbove", "InsertRowBelow",
@@ -260,8 +287,22 @@ Tmaaklessenform::Tmaaklessenform(std::unique_ptr<tles>& current, QWidget* parent
     BitBtn1 = TwoLineButton("BitBtn1", "MultipleChoice\nVinkvragen", buttons);
     Button1 = TwoLineButton("Button1", "Probeer\nLes", buttons);
     Button3 = TwoLineButton("Button3", "Probeer\nPagina", buttons);
-    for (QPushButton* b : {BitBtn5, BitBtn1})
+    Sleepvraag = TwoLineButton("Sleepvraag", "Sleepvraag", buttons);
+    Invulvraag = TwoLineButton("Invulvraag", "Invulvraag", buttons);
+    Keuzelijst = TwoLineButton("Keuzelijst", "Keuzelijst", buttons);
+    AndereLes = TwoLineButton("AndereLes", "Andere les\naanbieden", buttons);
+    Geluid = TwoLineButton("Geluid", "Geluid", buttons);
+    for (QPushButton* b : {Sleepvraag, BitBtn5, Invulvraag, Keuzelijst, AndereLes, BitBtn1, Geluid})
         row->addWidget(b);
+    const std::pair<QPushButton*, tcontrolkind> inserts[] = {{Sleepvraag, tcontrolkind::Label},
+                                                             {Invulvraag, tcontrolkind::Edit},
+                                                             {Keuzelijst, tcontrolkind::Combo},
+                                                             {AndereLes, tcontrolkind::Link},
+                                                             {Geluid, tcontrolkind::Sound}};
+    for (const auto& [b, kind] : inserts)
+        connect(b, &QPushButton::clicked, this, [this, k = kind] { Button2Click(k); });
+    // A control's properties: "Bewerken" in the "&Beeld" menu and the editor's object command.
+    connect(editor, &richtext::ui::Editor::objectPropertiesRequested, this, [this](int) { Bewerken1Click(); });
     row->addStretch(1);
     row->addWidget(Button1);
     row->addWidget(Button3);
@@ -342,7 +383,8 @@ void Tmaaklessenform::SetCaptions()
         const char* text;
     } own[] = {{Nieuw1, "&Nieuw"}, {Open1, "&Open..."}, {Opslaan1, "&Opslaan"}, {OpslaanAls1, "Opslaan &Als..."},
                {Anderbestandtoevoegen1, "Items ander bestand toevoegen"}, {Afsluiten1, "&Afsluiten"}, {Font2, "Font"},
-               {ooninhoudsopgave1, "Toon inhoudsopgave"}, {otalecontrole1, "Totale controle"}, {Break1, "&Break"}};
+               {ooninhoudsopgave1, "Toon inhoudsopgave"}, {otalecontrole1, "Totale controle"}, {Break1, "&Break"},
+               {Bewerken1, "Bewerken"}};
     for (const auto& o : own)
         o.a->setText(o.text);
     const struct {
@@ -835,6 +877,181 @@ void Tmaaklessenform::InsertMcTable(const tmcsettings& s)
             common::SetCellKind(t, r, c, s.checkboxes ? common::rvcCheck : common::rvcRadio);
         }
     richtext::RefreshTable(t);
+}
+
+void Tmaaklessenform::PrepareInsert(Tbewerkcontrolform& dialog, tcontrolkind kind) const
+{
+    const tles& set = *current_;
+    dialog.Memo1->clear();
+    dialog.Uitlijnen->setCurrentIndex(1);
+    dialog.Shift->setValue(0);
+    dialog.Eenheid->setCurrentIndex(0);
+    QColor colour = canvas::ToQColor(canvas::TColor(set.controlcolour));
+    common::tcontrolsize size = set.sizes[4];
+    switch (kind) {
+    case tcontrolkind::Label:
+        dialog.Shift->setValue(20);
+        dialog.SetPage(Tbewerkcontrolform::PageEdit);
+        colour = palette().color(QPalette::Button);
+        size = set.sizes[2];
+        break;
+    case tcontrolkind::Edit:
+        dialog.Shift->setValue(-30);
+        dialog.SetPage(Tbewerkcontrolform::PageMemo);
+        size = set.sizes[1];
+        break;
+    case tcontrolkind::Combo:
+        dialog.SetPage(Tbewerkcontrolform::PageMemo);
+        size = set.sizes[3];
+        break;
+    case tcontrolkind::Link:
+    case tcontrolkind::Sound: {
+        const bool sound = kind == tcontrolkind::Sound;
+        dialog.SetPage(Tbewerkcontrolform::PageFile);
+        dialog.Bestand->SetFilter(sound ? "*.wav|*.wav" : "*.les|*.les");
+        dialog.Bestand->SetDefaultExt(sound ? "wav" : "les");
+        break;
+    }
+    }
+    dialog.Breedte->setValue(size.width);
+    dialog.Hoogte->setValue(size.height);
+    dialog.SetLook(LessonFont(set.controlfont), colour);
+}
+
+void Tmaaklessenform::TakeDefault(const Tbewerkcontrolform& dialog)
+{
+    if (!dialog.Default->isChecked())
+        return;
+    current_->controlfont = ToLessonFont(dialog.LookFont(), current_->controlfont);
+    if (dialog.LookColour().isValid())
+        current_->controlcolour = int32_t(canvas::FromQColor(dialog.LookColour()));
+    changed_ = true;
+}
+
+void Tmaaklessenform::Button2Click(tcontrolkind kind)
+{
+    Tbewerkcontrolform dialog(this);
+    PrepareInsert(dialog, kind);
+    if (dialog.exec() == QDialog::Accepted)
+        InsertControlFrom(dialog, kind);
+}
+
+bool Tmaaklessenform::InsertControlFrom(Tbewerkcontrolform& dialog, tcontrolkind kind)
+{
+    TakeDefault(dialog);
+    richtext::ControlData d;
+    QString itemname;
+    const QStringList lines = dialog.Lines();
+    switch (kind) {
+    case tcontrolkind::Label:
+        d.className = "TLMDSimpleLabel";
+        d.kind = richtext::ControlKind::Label;
+        d.textAlign = 1;
+        d.transparent = false;
+        d.text = dialog.Edit1->text();
+        break;
+    case tcontrolkind::Edit:
+        d.className = "TEdit";
+        d.kind = richtext::ControlKind::Edit;
+        d.text = JoinLines(lines);
+        d.hint = QString::number(dialog.AnswerMode());
+        break;
+    case tcontrolkind::Combo:
+        d.className = "TMyComboBox";
+        d.kind = richtext::ControlKind::ComboBox;
+        d.items = lines;
+        d.itemIndex = -1;
+        itemname = "-1";
+        break;
+    case tcontrolkind::Link:
+        d.className = "TBitBtn";
+        d.kind = richtext::ControlKind::Button;
+        d.text = JoinLines(lines);
+        d.hint = QString::fromStdString(dialog.FileName());
+        itemname = d.hint;
+        break;
+    case tcontrolkind::Sound: {
+        d.className = "TWavButton";
+        d.kind = richtext::ControlKind::Button;
+        d.text = JoinLines(lines);
+        const std::string file = dialog.FileName();
+        try {
+            d.sound = stream::ReadWholeFile(file, richtext::MaxDocumentFileBytes);
+        } catch (const std::exception&) {
+            common::ShowMessageBox(common::CannotBeReadMessage(file), "", common::mtError, common::mbOK);
+            return false;
+        }
+        itemname = QString::fromStdString(file);
+        break;
+    }
+    }
+    if (kind != tcontrolkind::Sound)
+        d.color = dialog.LookColour();
+    d = WithFont(d, dialog.LookFont());
+    dialog.GetItem(d);
+    editor->InsertControl(d, itemname);
+    return true;
+}
+
+void Tmaaklessenform::Bewerken1Click()
+{
+    const int position = editor->SelectedControl();
+    if (position < 0)
+        return;
+    Tbewerkcontrolform dialog(this);
+    dialog.SetItem(richtext::ControlAt(*editor->Doc(), position), richtext::ItemName(*editor->Doc(), position));
+    if (dialog.exec() == QDialog::Accepted)
+        EditControlFrom(dialog, position);
+}
+
+bool Tmaaklessenform::EditControlFrom(Tbewerkcontrolform& dialog, int position)
+{
+    richtext::Document& doc = *editor->Doc();
+    if (!richtext::IsControlAt(doc, position))
+        return false;
+    TakeDefault(dialog);
+    richtext::ControlData d = richtext::ControlAt(doc, position);
+    const QStringList lines = dialog.Lines();
+    QString itemname = richtext::ItemName(doc, position);
+    const QString cls = d.className;
+    if (cls == "TLMDRadioButton") {
+        d.text = lines.join('\n');
+    } else if (cls == "TEdit") {
+        d.text = JoinLines(lines);
+        d.hint = QString::number(dialog.AnswerMode());
+    } else if (cls == "TMyComboBox") {
+        d.items = lines;
+        d.itemIndex = -1;  // new entries: no right one until one is chosen
+    } else if (cls == "TWavButton" || cls == "TBitBtn") {
+        d.text = JoinLines(lines);
+        const std::string file = dialog.FileName();
+        if (cls == "TWavButton" && dialog.FileChanged()) {
+            try {
+                d.sound = stream::ReadWholeFile(file, richtext::MaxDocumentFileBytes);
+            } catch (const std::exception&) {
+                common::ShowMessageBox(common::CannotBeReadMessage(file), "", common::mtError, common::mbOK);
+                return false;
+            }
+        }
+        itemname = QString::fromStdString(file);
+        if (cls == "TBitBtn")
+            d.hint = itemname;
+    } else {
+        d.text = dialog.Edit1->text();
+        d.transparent = false;
+    }
+    if (cls != "TWavButton" && cls != "TBitBtn")
+        d.color = dialog.LookColour();
+    d = WithFont(d, dialog.LookFont());
+    const richtext::ControlAlign align = d.align;
+    dialog.GetItem(d);
+    if (cls == "TMyComboBox")
+        d.align = align;
+    editor->SyncControls();
+    richtext::SetControlAt(doc, position, d);
+    richtext::SetItemName(doc, position, itemname);
+    doc.setModified(true);
+    return true;
 }
 
 void Tmaaklessenform::Break1Click() { editor->InsertHRule(1, QColor()); }

@@ -25,7 +25,11 @@ class QTreeWidgetItem;
 
 namespace questions {
 
+class Tbewerkcontrolform;
 class Ttoonlessenform;
+
+// The controls the button row inserts.
+enum class tcontrolkind { Label, Edit, Combo, Link, Sound };
 
 // The multiple-choice dialog's settings, remembered for the rest of the run.
 struct tmcsettings {
@@ -78,6 +82,14 @@ public:
     void otalecontrole1Click();
     void Font2Click();
     void SetTreeFont(const QFont& f);
+    // Inserting a control at the caret through the properties dialog, and editing the selected
+    // one ("Bewerken"). The From functions take a filled dialog (false: nothing done, a message
+    // shown where a file could not be read).
+    void Button2Click(tcontrolkind kind);
+    void PrepareInsert(Tbewerkcontrolform& dialog, tcontrolkind kind) const;
+    bool InsertControlFrom(Tbewerkcontrolform& dialog, tcontrolkind kind);
+    void Bewerken1Click();
+    bool EditControlFrom(Tbewerkcontrolform& dialog, int position);
     // Distractors of the selected page; the multiple-choice table.
     void BitBtn5Click();
     void SetDistractors(const QString& lines);
@@ -93,6 +105,12 @@ public:
     QLineEdit* Titel;
     QSplitter* Splitter1;
     QStatusBar* StatusBar1;
+    QPushButton* Sleepvraag;
+    QPushButton* Invulvraag;
+    QPushButton* Keuzelijst;
+    QPushButton* AndereLes;  // "Andere les" over "aanbieden"
+    QPushButton* Geluid;
+    QAction* Bewerken1;
     QPushButton* BitBtn5;  // "Afleiders" over "Sleepvraag"
     QPushButton* BitBtn1;  // "MultipleChoice" over "Vinkvragen"
     QPushButton* Button1;  // "Probeer" over "Les"
@@ -132,6 +150,7 @@ private:
     void TakeTreeIntoSet(bool treewidth);
     void SetDistractorHint();
     void OptionMarks();
+    void TakeDefault(const Tbewerkcontrolform& dialog);
     int TreeWidth() const;
 };
 

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,11 +25,13 @@
 #include "common/messages/messages.h"
 #include "platform/richtext/native.h"
 #include "questions/model/questionset.h"
+#include "questions/ui/bewerkcontrolform.h"
 #include "questions/ui/distractorform.h"
 #include "questions/ui/insertmc.h"
 #include "questions/ui/quizwrightside.h"
 #include "questions/ui/toonlessenform.h"
 #include "testsupport/qtapp.h"
+#include "platform/widgets/filedialog.h"
 #include "testsupport/ui/modal.h"
 
 namespace {
@@ -353,6 +356,126 @@ TEST_F(Editor, MultipleChoiceDialogRemembersAndInsertsABorderlessTable)
         EXPECT_EQ(common::CellKind(t->cellAt(r, 0)), common::rvcRadio);
         EXPECT_EQ(richtext::CellSides(t->cellAt(r, 0)), 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using questions::Tbewerkcontrolform;
+using questions::tcontrolkind;
+
+TEST_F(Editor, AnswerModesGoIntoTheHintAndBackAsThePlayerReadsThem)
+{
+    struct tcase {
+        bool upper, nospaces, number;
+        const char* hint;
+        const char* typed;  // matches the design "Dog" under the mode
+    } cases[] = {
+        {false, false, true, "4", nullptr},
+        {false, true, false, "1", "D o g"},
+        {true, false, false, "2", "dOG"},
+        {true, true, false, "3", "d o G"},
+    };
+    Select("Vraag 1");
+    for (const tcase& c : cases) {
+        Tbewerkcontrolform dialog(form.get());
+        form->PrepareInsert(dialog, tcontrolkind::Edit);
+        EXPECT_EQ(dialog.Page(), Tbewerkcontrolform::PageMemo);
+        EXPECT_EQ(dialog.Shift->value(), -30);
+        dialog.Memo1->setPlainText("Dog\n\n");
+        dialog.Hoofdletters->setChecked(c.upper);
+        dialog.Spaties->setChecked(c.nospaces);
+        dialog.Getal->setChecked(c.number);
+        dialog.OKBtnClick();
+        EXPECT_EQ(dialog.Memo1->toPlainText(), "Dog");
+        ASSERT_TRUE(form->InsertControlFrom(dialog, tcontrolkind::Edit));
+        const int pos = form->editor->textCursor().position() - 1;
+        const richtext::ControlData d = richtext::ControlAt(*form->editor->Doc(), pos);
+        EXPECT_EQ(d.className, "TEdit");
+        EXPECT_EQ(d.hint, c.hint);
+        EXPECT_EQ(d.text, "Dog");
+        const int flags = common::AnswerFlags(d.hint.toStdString());
+        if (c.typed) {
+            EXPECT_EQ(common::NormaliseAnswerText(c.typed, flags), common::NormaliseAnswerText("Dog", flags)) << c.hint;
+        } else {
+            EXPECT_GE(flags, 4);
+        }
+        // The boxes ticked again from the hint.
+        Tbewerkcontrolform again(form.get());
+        again.SetItem(d, QString());
+        EXPECT_EQ(again.Hoofdletters->isChecked(), c.upper) << c.hint;
+        EXPECT_EQ(again.Spaties->isChecked(), c.nospaces) << c.hint;
+        EXPECT_EQ(again.Getal->isChecked(), c.number) << c.hint;
+    }
+}
+
+TEST_F(Editor, ControlDialogRules)
+{
+    Tbewerkcontrolform dialog(form.get());
+    EXPECT_EQ(dialog.windowTitle(), "Bewerken object");
+    form->PrepareInsert(dialog, tcontrolkind::Combo);
+    EXPECT_FALSE(dialog.OKBtn->isEnabled());
+    dialog.Memo1->setPlainText("   ");
+    EXPECT_FALSE(dialog.OKBtn->isEnabled());
+    dialog.Memo1->setPlainText("rood\ngroen");
+    EXPECT_TRUE(dialog.OKBtn->isEnabled());
+    form->PrepareInsert(dialog, tcontrolkind::Link);
+    EXPECT_FALSE(dialog.OKBtn->isEnabled());
+    dialog.Memo2->setPlainText("Verder");
+    EXPECT_TRUE(dialog.OKBtn->isEnabled());
+
+    // "Default" makes the dialog's font and colour the set's.
+    Tbewerkcontrolform look(form.get());
+    form->PrepareInsert(look, tcontrolkind::Label);
+    EXPECT_EQ(look.Shift->value(), 20);
+    QFont f("DejaVu Serif");
+    f.setPixelSize(21);
+    look.SetLook(f, QColor(0, 0, 255));
+    look.Edit1->setText("kat");
+    look.Default->setChecked(true);
+    ASSERT_TRUE(form->InsertControlFrom(look, tcontrolkind::Label));
+    EXPECT_EQ(current->controlfont.name, "DejaVu Serif");
+    EXPECT_EQ(current->controlfont.height, -21);
+    EXPECT_EQ(current->controlcolour, 0xFF0000);  // blue as 0x00BBGGRR
+
+    // A list's entries edited: no entry chosen afterwards.
+    Select("Vraag 1");
+    form->editor->SetDocument(richtext::ReadAny(Page("Kies", {Combo({"a", "b"}, 1)})));
+    int pos = -1;
+    for (const richtext::Item& item : richtext::Items(*form->editor->Doc()))
+        if (item.kind == richtext::ItemKind::Control)
+            pos = item.position;
+    ASSERT_GE(pos, 0);
+    Tbewerkcontrolform edit(form.get());
+    edit.SetItem(richtext::ControlAt(*form->editor->Doc(), pos), "-1");
+    EXPECT_EQ(edit.Memo1->toPlainText(), "a\nb");
+    edit.Memo1->setPlainText("a\nb\nc");
+    ASSERT_TRUE(form->EditControlFrom(edit, pos));
+    const richtext::ControlData d = richtext::ControlAt(*form->editor->Doc(), pos);
+    EXPECT_EQ(d.items, (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(d.itemIndex, -1);
+}
+
+TEST_F(Editor, SoundButtonCarriesTheWaveBytesAndAnUnreadableFileInsertsNothing)
+{
+    const std::string wav = File("tik.wav");
+    std::ofstream(wav, std::ios::binary) << "RIFF....WAVE";
+    Tbewerkcontrolform dialog(form.get());
+    form->PrepareInsert(dialog, tcontrolkind::Sound);
+    dialog.Memo2->setPlainText("Luister");
+    dialog.Bestand->SetFileName(File("none.wav"));
+    common::trecordingsink sink;
+    EXPECT_FALSE(form->InsertControlFrom(dialog, tcontrolkind::Sound));
+    EXPECT_EQ(sink.messages.size(), 1u);
+    dialog.Bestand->SetFileName(wav);
+    ASSERT_TRUE(form->InsertControlFrom(dialog, tcontrolkind::Sound));
+    const int pos = form->editor->textCursor().position() - 1;
+    const richtext::ControlData d = richtext::ControlAt(*form->editor->Doc(), pos);
+    EXPECT_EQ(d.className, "TWavButton");
+    EXPECT_EQ(d.text, "Luister");
+    EXPECT_EQ(std::string(d.sound.begin(), d.sound.end()), "RIFF....WAVE");
+    EXPECT_EQ(richtext::ItemName(*form->editor->Doc(), pos).toStdString(), wav);
 }
 
 }  // namespace
