@@ -211,6 +211,8 @@ def ui_rule(src, dst):
     for i, part in enumerate(parts):
         if part != "ui":
             continue
+        if i == 1:
+            continue  # an area's own ui/ is a floor of the table: the sub-floors judge it
         base = "/".join(parts[:i])
         ui = base + "/ui"
         below_base = src.owner == base or src.owner.startswith(base + "/")

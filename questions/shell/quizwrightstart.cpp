@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -63,6 +65,9 @@ int QuizwrightMain(int argc, char** argv)
     int result = 0;
     if (!terminating) {
         auto form = std::make_unique<Tmaaklessenform>(current);
+        // Maximised; without a window manager to do it, the screen's whole free area.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            form->setGeometry(screen->availableGeometry());
         form->showMaximized();
         result = app.exec();
     }

@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -42,7 +43,9 @@ Tbewerkcontrolform::Tbewerkcontrolform(QWidget* parent) : QDialog(parent)
     Eenheid->addItems({"procenten", "pixels"});
     shiftrow->addWidget(Shift);
     shiftrow->addWidget(Eenheid);
-    af->addRow("&Shift by:", shiftrow);
+    auto* shiftlabel = new QLabel("&Shift by:", align);
+    shiftlabel->setBuddy(Shift);
+    af->addRow(shiftlabel, shiftrow);
     layout->addWidget(align);
 
     auto* size = new QGroupBox("Uitrekken", this);

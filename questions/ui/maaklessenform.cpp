@@ -156,6 +156,18 @@ richtext::ControlData WithFont(richtext::ControlData d, const QFont& f)
     return d;
 }
 
+// The WAV bytes of a sound button's file; a file that cannot be read is reported by name.
+bool ReadSound(const std::string& file, std::vector<uint8_t>& sound)
+{
+    try {
+        sound = stream::ReadWholeFile(file, richtext::MaxDocumentFileBytes);
+        return true;
+    } catch (const std::exception&) {
+        common::ShowMessageBox(common::CannotBeReadMessage(file), "", common::mtError, common::mbOK);
+        return false;
+    }
+}
+
 QString JoinLines(const QStringList& lines)
 {
     std::vector<std::string> model;
@@ -975,12 +987,8 @@ bool Tmaaklessenform::InsertControlFrom(Tbewerkcontrolform& dialog, tcontrolkind
         d.kind = richtext::ControlKind::Button;
         d.text = JoinLines(lines);
         const std::string file = dialog.FileName();
-        try {
-            d.sound = stream::ReadWholeFile(file, richtext::MaxDocumentFileBytes);
-        } catch (const std::exception&) {
-            common::ShowMessageBox(common::CannotBeReadMessage(file), "", common::mtError, common::mbOK);
+        if (!ReadSound(file, d.sound))
             return false;
-        }
         itemname = QString::fromStdString(file);
         break;
     }
@@ -1026,12 +1034,8 @@ bool Tmaaklessenform::EditControlFrom(Tbewerkcontrolform& dialog, int position)
         d.text = JoinLines(lines);
         const std::string file = dialog.FileName();
         if (cls == "TWavButton" && dialog.FileChanged()) {
-            try {
-                d.sound = stream::ReadWholeFile(file, richtext::MaxDocumentFileBytes);
-            } catch (const std::exception&) {
-                common::ShowMessageBox(common::CannotBeReadMessage(file), "", common::mtError, common::mbOK);
+            if (!ReadSound(file, d.sound))
                 return false;
-            }
         }
         itemname = QString::fromStdString(file);
         if (cls == "TBitBtn")
