@@ -9,6 +9,9 @@
 //                       collected, the word pool added, the live controls made and the text
 //                       written back; goal 30 ms. Reference: the same text read and shown in a
 //                       viewer as it is.
+//   BM_SaveSet          the editor's save of the same set: the set taken from the editor's tree
+//                       and written (atomically) to its file; goal 200 ms. Reference: the bytes of
+//                       the same file written as they are.
 #include <benchmark/benchmark.h>
 
 #include <QTreeWidget>
@@ -25,6 +28,7 @@
 #include "common/frame/smallcontrols.h"
 #include "questions/model/questionset.h"
 #include "questions/ui/lessontree.h"
+#include "questions/ui/maaklessenform.h"
 #include "questions/ui/quizwrightside.h"
 #include "questions/ui/toonlessenform.h"
 
@@ -181,9 +185,39 @@ void BM_ShowPage(benchmark::State& state)
     Report(state, best, bestref, 30);
 }
 
+void BM_SaveSet(benchmark::State& state)
+{
+    tfixture& f = Fixture();
+    auto set = questions::ReadLesson(f.path);
+    questions::Tmaaklessenform form(set);
+    const std::string out = f.path + ".saved.les", plain = f.path + ".plain.les";
+    const auto bytes = stream::ReadWholeFile(f.path, size_t(1) << 30);
+    double best = 1e9, bestref = 1e9;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        const bool saved = form.SaveToFile(out);
+        const double seconds = Seconds(start);
+        state.SetIterationTime(seconds);
+        best = std::min(best, seconds);
+        if (!saved || questions::TreeNodes(form.Tree()).size() != 200)
+            state.SkipWithError("the set was not saved whole");
+
+        start = std::chrono::steady_clock::now();
+        {
+            stream::FileStream file(plain, stream::FileStream::Mode::Create);
+            file.Write(bytes.data(), bytes.size());
+        }
+        bestref = std::min(bestref, Seconds(start));
+    }
+    std::filesystem::remove(out);
+    std::filesystem::remove(plain);
+    Report(state, best, bestref, 200);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ReadAndFillTree)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ShowPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_SaveSet)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 SUITE_BENCHMARK_MAIN_WITH_APPLICATION()

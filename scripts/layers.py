@@ -55,7 +55,7 @@ SUB_FLOORS = {
     "graphing": [["formula"], ["graph"], ["modules/**"], ["shell/**"]],
     # ui: the programs' tables for the shared windows, under both programs' windows.
     "lessonbook": [["model"], ["ui"], ["author", "reader"]],
-    "questions": [["model"], ["ui"]],
+    "questions": [["model"], ["ui"], ["shell"]],
 }
 
 # Window folders may use Qt Widgets; every other folder is a model folder and may not, nor may
@@ -75,6 +75,7 @@ WINDOW_FOLDERS = [
     "stats/choice",
     "stats/shell/**",
     "graphing/shell/**",
+    "questions/shell",
 ]
 
 # Tests: X/tests (and all below it) takes the place of X. It includes X and what X may include,
@@ -210,6 +211,8 @@ def ui_rule(src, dst):
     for i, part in enumerate(parts):
         if part != "ui":
             continue
+        if i == 1:
+            continue  # an area's own ui/ is a floor of the table: the sub-floors judge it
         base = "/".join(parts[:i])
         ui = base + "/ui"
         below_base = src.owner == base or src.owner.startswith(base + "/")

@@ -32,6 +32,9 @@ struct tactiontext {
 // "|", the status-bar text).
 std::span<const tactiontext> EnglishActionCaptions();
 std::span<const tactiontext> EnglishActionHints();
+// The Dutch captions and hints of the reader and the question program.
+std::span<const tactiontext> DutchActionCaptions();
+std::span<const tactiontext> DutchActionHints();
 
 class trichviewbase : public QDialog {
     Q_OBJECT

@@ -23,74 +23,6 @@ using richtext::ui::Editor;
 
 namespace {
 
-// The reader's menu captions; what it does not name keeps the English caption.
-const tactiontext DutchCaptions[] = {
-    {"New", "Nieuw"}, {"Open", "Openen..."}, {"Save", "Opslaan"}, {"SaveAs", "Opslaan Als..."},
-    {"PrintPreview", "Afdrukvoorbeeld"}, {"Print", "Afdrukken..."}, {"Undo", "Ongedaan maken"}, {"Redo", "Opnieuw"},
-    {"Cut", "Knip"}, {"Copy", "Kopieer"}, {"Paste", "Plakken"}, {"PasteSpecial", "Plakken speciaal..."},
-    {"Find", "Zoeken..."}, {"FindNext", "Volgende zoeken"}, {"Replace", "Vervangen..."},
-    {"InsertPageBreak", "Pagina-einde invoegen"}, {"RemovePageBreak", "Pagina-einde verwijderen"},
-    {"SelectAll", "Alles selecteren"}, {"Paragraph", "Paragraaf..."},
-    {"ParaBorders", "Paragraaf randen en achtergrond..."}, {"AlignLeft", "Links uitlijnen"},
-    {"AlignCenter", "Centreren"}, {"AlignRight", "Rechts uitlijnen"}, {"Justify", "Uitvullen"},
-    {"BulletsNumbering", "Opsommingstekens en nummering..."}, {"Bullets", "Opsommingstekens"},
-    {"Numbering", "Nummering"}, {"WordWrap", "Terugloop"}, {"DecreaseIndent", "Inspringing verkleinen"},
-    {"IncreaseIndent", "Inspringing vergroten"}, {"SingleSpacing", "Enkele regelafstand"},
-    {"Spacing15", "Regelafstand 1,5"}, {"DoubleSpacing", "Dubbele regelafstand"},
-    {"ParaBackColor", "Achtergrondkleur paragraaf..."}, {"Font", "Lettertype..."}, {"FontEx", "Lettertype..."},
-    {"Bold", "Vet"}, {"Italic", "Cursief"}, {"Underline", "Onderstreept"}, {"StrikeOut", "Doorgehaald"},
-    {"AllCaps", "Hoofdletters"}, {"Overline", "Bovenstreept"}, {"ShrinkFont", "Kleiner"}, {"GrowFont", "Groter"},
-    {"ShrinkFontOnePoint", "Een punt kleiner"}, {"GrowFontOnePoint", "Een punt groter"},
-    {"TextColor", "Tekstkleur..."}, {"TextBackColor", "Achtergrondkleur tekst..."}, {"Background", "Achtergrond..."},
-    {"BackColor", "Achtergrondkleur..."}, {"FillColor", "Vulkleur..."}, {"ObjectProperties", "Objecteigenschappen..."},
-    {"InsertFile", "Bestand..."}, {"InsertPicture", "Plaatje..."}, {"InsertHLine", "Horizontale lijn"},
-    {"InsertHyperlink", "Hyperlink..."}, {"InsertSymbol", "Symbool..."}, {"InsertTable", "Tabel invoegen..."},
-    {"InsertColumnLeft", "Kolom links invoegen"}, {"InsertColumnRight", "Kolom rechts invoegen"},
-    {"InsertRowAbove", "Rij boven invoegen"}, {"InsertRowBelow", "Rij onder invoegen"},
-    {"DeleteRows", "Rijen verwijderen"}, {"DeleteColumns", "Kolommen verwijderen"}, {"DeleteTable", "Tabel verwijderen"},
-    {"SelectTable", "Tabel"}, {"SelectColumns", "Kolommen"}, {"SelectRows", "Rijen"}, {"CellAlignTop", "Boven"},
-    {"CellAlignMiddle", "Midden"}, {"CellAlignBottom", "Onder"}, {"CellAlignDefault", "Standaard"},
-    {"BorderLeft", "Links"}, {"BorderTop", "Boven"}, {"BorderRight", "Rechts"}, {"BorderBottom", "Onder"},
-    {"BorderAll", "Alle"}, {"BorderNone", "Geen"}, {"SplitCells", "Cellen splitsen..."},
-    {"MergeCells", "Cellen samenvoegen"}, {"ShowGridLines", "Rasterlijnen tonen"},
-    {"TableProperties", "Tabel Bewerken..."}, {"QuickPrint", "Afdrukken"},
-};
-const tactiontext DutchHints[] = {
-    {"New", "Nieuw|Opent een nieuw blanco document"}, {"Open", "Openen|Opent een document"},
-    {"Save", "Opslaan|Slaat het document op"}, {"PrintPreview", "Afdrukvoorbeeld|Toont het document zoals het wordt afgedrukt"},
-    {"QuickPrint", "Afdrukken|Drukt het document af"}, {"Find", "Zoeken|Zoekt tekst in het document"},
-    {"Cut", "Knip|Knipt de selectie naar het klembord"}, {"Copy", "Kopieer|Kopieert de selectie naar het klembord"},
-    {"Paste", "Plakken|Plakt de inhoud van het klembord"}, {"Undo", "Ongedaan maken|Maakt de laatste handeling ongedaan"},
-    {"Redo", "Opnieuw|Doet de ongedaan gemaakte handeling opnieuw"},
-    {"InsertPicture", "Plaatje|Voegt een plaatje in"}, {"Background", "Achtergrond|Kiest de achtergrond van het document"},
-    {"BorderLeft", "Linkerrand|Toont of verbergt de linkerrand van de cellen"},
-    {"BorderTop", "Bovenrand|Toont of verbergt de bovenrand van de cellen"},
-    {"BorderRight", "Rechterrand|Toont of verbergt de rechterrand van de cellen"},
-    {"BorderBottom", "Onderrand|Toont of verbergt de onderrand van de cellen"},
-    {"BorderAll", "Alle randen|Toont of verbergt alle randen van de cellen"},
-    {"BorderNone", "Geen randen|Verbergt alle randen van de cellen"},
-    {"ParaBackColor", "Achtergrondkleur paragraaf|Kiest de achtergrondkleur van de paragrafen"},
-    {"AlignLeft", "Links uitlijnen|Lijnt de tekst links uit"}, {"AlignCenter", "Centreren|Centreert de tekst"},
-    {"AlignRight", "Rechts uitlijnen|Lijnt de tekst rechts uit"}, {"Justify", "Uitvullen|Lijnt de tekst links en rechts uit"},
-    {"Bullets", "Opsommingstekens|Zet opsommingstekens aan of uit"}, {"Numbering", "Nummering|Zet nummering aan of uit"},
-    {"IncreaseIndent", "Inspringing vergroten|Vergroot de inspringing van de paragrafen"},
-    {"DecreaseIndent", "Inspringing verkleinen|Verkleint de inspringing van de paragrafen"},
-    {"InsertTable", "Tabel invoegen|Voegt een nieuwe tabel in"},
-    {"InsertColumnLeft", "Kolom links|Voegt links een kolom in"}, {"InsertColumnRight", "Kolom rechts|Voegt rechts een kolom in"},
-    {"InsertRowAbove", "Rij boven|Voegt boven een rij in"}, {"InsertRowBelow", "Rij onder|Voegt onder een rij in"},
-    {"DeleteRows", "Rijen verwijderen|Verwijdert de rijen van de geselecteerde cellen"},
-    {"DeleteColumns", "Kolommen verwijderen|Verwijdert de kolommen van de geselecteerde cellen"},
-    {"DeleteTable", "Tabel verwijderen|Verwijdert de tabel"}, {"MergeCells", "Samenvoegen|Voegt de geselecteerde cellen samen"},
-    {"SplitCells", "Splitsen|Splitst de geselecteerde cellen"}, {"Bold", "Vet|Maakt de geselecteerde tekst vet"},
-    {"Italic", "Cursief|Maakt de geselecteerde tekst cursief"}, {"Underline", "Onderstreept|Onderstreept de geselecteerde tekst"},
-    {"StrikeOut", "Doorgehaald|Haalt de geselecteerde tekst door"}, {"Overline", "Bovenstreept|Zet een lijn boven de tekst"},
-    {"GrowFontOnePoint", "Een punt groter|Maakt de tekst een punt groter"},
-    {"ShrinkFontOnePoint", "Een punt kleiner|Maakt de tekst een punt kleiner"},
-    {"TextColor", "Tekstkleur|Kiest de kleur van de tekst"},
-    {"TextBackColor", "Achtergrondkleur tekst|Kiest de achtergrondkleur van de tekst"},
-    {"InsertHyperlink", "Hyperlink|Voegt een hyperlink in"},
-};
-
 QStringList ProgramArguments()
 {
     QStringList args = QCoreApplication::arguments();
@@ -245,7 +177,7 @@ void Trichviewform::SetCaptions()
     mitSelectCell->setText("Select C&ell");
     const bool dutch = variant_ == trichvieweditor::Folianto;
     if (dutch) {
-        SetActionTexts(DutchCaptions);
+        SetActionTexts(DutchActionCaptions());
         mitExit->setText("Afsluiten");
         mitSelectCell->setText("Cel");
     }
@@ -270,7 +202,7 @@ void Trichviewform::SetCaptions()
             m->setTitle(dutch ? s.dutch : s.english);
     SetActionHints(EnglishActionHints());
     if (dutch)
-        SetActionHints(DutchHints);
+        SetActionHints(DutchActionHints());
 }
 
 void Trichviewform::UpdateCaption()

@@ -93,6 +93,30 @@ std::vector<QTreeWidgetItem*> TreeNodes(QTreeWidget* tree)
     return list;
 }
 
+QTreeWidgetItem* AddPageNode(QTreeWidget* tree, QTreeWidgetItem* under, std::unique_ptr<tquestion> page, tpagestore& store)
+{
+    auto* item = under ? new QTreeWidgetItem(under) : new QTreeWidgetItem(tree);
+    item->setText(0, richtext::FromModel(page->title));
+    SetPage(item, page.get());
+    store.push_back(std::move(page));
+    return item;
+}
+
+void AppendPages(const tquestion& parent, QTreeWidget* tree, tpagestore& store) { AddNodes(parent, nullptr, tree, store); }
+
+void RemovePageNode(QTreeWidgetItem* item, tpagestore& store)
+{
+    for (QTreeWidgetItem* node : [&] {
+             std::vector<QTreeWidgetItem*> list;
+             Collect(item, list);
+             return list;
+         }()) {
+        tquestion* page = NodePage(node);
+        std::erase_if(store, [page](const auto& p) { return p.get() == page; });
+    }
+    delete item;
+}
+
 void FillTree(const common::tles& set, QTreeWidget* tree, tpagestore& store)
 {
     tree->clear();

@@ -31,6 +31,14 @@ std::vector<QTreeWidgetItem*> TreeNodes(QTreeWidget* tree);
 // Clears the tree and the store, and adds for every page below the root, recursively, a node
 // whose text is the page's label and whose page is a copy without children, fresh and unvisited.
 void FillTree(const common::tles& set, QTreeWidget* tree, tpagestore& store);
+// Adds a node for the page (moved into the store) as the last child of `under` (null: the top
+// level) and returns it; its text is the page's label.
+QTreeWidgetItem* AddPageNode(QTreeWidget* tree, QTreeWidgetItem* under, std::unique_ptr<common::tquestion> page,
+                             tpagestore& store);
+// Appends copies of the pages below `parent`, with their sub-pages, at the end of the top level.
+void AppendPages(const common::tquestion& parent, QTreeWidget* tree, tpagestore& store);
+// Removes the node with its sub-nodes and frees their pages.
+void RemovePageNode(QTreeWidgetItem* item, tpagestore& store);
 // Rebuilds the set's tree from the tree view: each node's page takes the node's text as label,
 // and a copy of it, with the node's children taken into it, goes below its parent's page.
 void TakeTree(common::tles& set, QTreeWidget* tree);

@@ -1,0 +1,481 @@
+// The set editor driven offscreen: the tree commands, storing pages, files and their refusals, the
+// save question, the options, the try-outs and the distractor and multiple-choice dialogs.
+#include "questions/ui/maaklessenform.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTextTable>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/frame/answercells.h"
+#include "common/frame/tests/questionpage_fixture.h"
+#include "common/messages/messages.h"
+#include "platform/richtext/native.h"
+#include "questions/model/questionset.h"
+#include "questions/ui/bewerkcontrolform.h"
+#include "questions/ui/distractorform.h"
+#include "questions/ui/insertmc.h"
+#include "questions/ui/quizwrightside.h"
+#include "questions/ui/toonlessenform.h"
+#include "testsupport/qtapp.h"
+#include "platform/widgets/filedialog.h"
+#include "testsupport/ui/modal.h"
+
+namespace {
+
+using namespace qptest;
+using questions::tles;
+using questions::Tmaaklessenform;
+using questions::tquestion;
+
+// The tree as text: labels, children in brackets.
+QString Shape(QTreeWidgetItem* item)
+{
+    QString s = item->text(0);
+    if (item->childCount()) {
+        QStringList kids;
+        for (int i = 0; i < item->childCount(); ++i)
+            kids << Shape(item->child(i));
+        s += "(" + kids.join(",") + ")";
+    }
+    return s;
+}
+
+QString Shape(QTreeWidget* tree)
+{
+    QStringList top;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        top << Shape(tree->topLevelItem(i));
+    return top.join(",");
+}
+
+QTreeWidgetItem* Find(QTreeWidget* tree, const QString& label)
+{
+    const auto found = tree->findItems(label, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+class Editor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        questions::StartQuizwrightSide();
+        questions::RememberedMcSettings() = {};
+        Make(tles::CreateDefault());
+    }
+    void TearDown() override
+    {
+        form.reset();
+        common::SetAssignmentProgram({});
+    }
+    void Make(std::unique_ptr<tles> set)
+    {
+        form.reset();
+        current = std::move(set);
+        form = std::make_unique<Tmaaklessenform>(current);
+        form->resize(1000, 700);
+        form->show();
+    }
+    void Select(const QString& label) { form->Tree()->setCurrentItem(Find(form->Tree(), label)); }
+    std::string File(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<tles> current;
+    std::unique_ptr<Tmaaklessenform> form;
+};
+
+TEST_F(Editor, NewSubItemIsTheLastChildWithItsTitleAndLabel)
+{
+    EXPECT_EQ(Shape(form->Tree()), "Opening,Vragen(Vraag 1,Vraag 2,Vraag 3),Afsluiting");
+    Select("Vragen");
+    common::trecordingsink sink;
+    sink.typed.push_back("Vraag 4");
+    form->maakvraag(true);
+    ASSERT_EQ(sink.prompts.size(), 1u);
+    EXPECT_EQ(sink.prompts[0], "Geef naam");
+    EXPECT_EQ(Shape(form->Tree()), "Opening,Vragen(Vraag 1,Vraag 2,Vraag 3,Vraag 4),Afsluiting");
+    EXPECT_EQ(form->EditedPage()->title, "Vraag 4");
+    EXPECT_EQ(form->EditedPage()->name, "Vraag 4");
+    EXPECT_EQ(form->Titel->text(), "Vraag 4");
+    EXPECT_TRUE(form->Changed());
+    // Cancel adds nothing; a new item goes at the end of the selected node's level.
+    form->maakvraag(false);
+    Select("Opening");
+    sink.typed.push_back("Slot");
+    form->maakvraag(false);
+    EXPECT_EQ(Shape(form->Tree()), "Opening,Vragen(Vraag 1,Vraag 2,Vraag 3,Vraag 4),Afsluiting,Slot");
+}
+
+TEST_F(Editor, TreeCommandsMoveNodesAsTheyShould)
+{
+    struct tcase {
+        const char* setup;  // a node demoted first, or none
+        const char* node;
+        void (Tmaaklessenform::*command)();
+        const char* after;
+    } cases[] = {
+        {nullptr, "Vraag 1", &Tmaaklessenform::SpeedButton3Click, "Vraag 1,Opening,Vragen(Vraag 2,Vraag 3),Afsluiting"},
+        {nullptr, "Opening", &Tmaaklessenform::SpeedButton3Click, "Opening,Vragen(Vraag 1,Vraag 2,Vraag 3),Afsluiting"},
+        // Vragen the last top-level page: its next-to-last child goes to the end of the top level,
+        // its last child stays.
+        {"Afsluiting", "Vraag 3", &Tmaaklessenform::SpeedButton4Click, "Opening,Vragen(Vraag 1,Vraag 2,Afsluiting),Vraag 3"},
+        {"Afsluiting", "Afsluiting", &Tmaaklessenform::SpeedButton4Click, "Opening,Vragen(Vraag 1,Vraag 2,Vraag 3,Afsluiting)"},
+        // A next-to-last child of a page with a next sibling: just after its parent.
+        {nullptr, "Vraag 2", &Tmaaklessenform::SpeedButton4Click, "Opening,Vragen(Vraag 1,Vraag 3),Vraag 2,Afsluiting"},
+        {nullptr, "Opening", &Tmaaklessenform::SpeedButton4Click, "Vragen(Vraag 1,Vraag 2,Vraag 3),Opening,Afsluiting"},
+        {nullptr, "Vraag 2", &Tmaaklessenform::SpeedButton7Click, "Opening,Vragen(Vraag 1,Vraag 3),Vraag 2,Afsluiting"},
+        {nullptr, "Opening", &Tmaaklessenform::SpeedButton7Click, "Opening,Vragen(Vraag 1,Vraag 2,Vraag 3),Afsluiting"},
+        {nullptr, "Vraag 2", &Tmaaklessenform::SpeedButton6Click, "Opening,Vragen(Vraag 1(Vraag 2),Vraag 3),Afsluiting"},
+        {nullptr, "Vraag 1", &Tmaaklessenform::SpeedButton6Click, "Opening,Vragen(Vraag 1,Vraag 2,Vraag 3),Afsluiting"},
+    };
+    for (const tcase& c : cases) {
+        Make(tles::CreateDefault());
+        if (c.setup) {
+            Select(c.setup);
+            form->SpeedButton6Click();
+        }
+        Select(c.node);
+        (form.get()->*c.command)();
+        EXPECT_EQ(Shape(form->Tree()).toStdString(), c.after) << c.node;
+        EXPECT_EQ(form->Tree()->currentItem()->text(0), c.node);
+    }
+}
+
+TEST_F(Editor, DeleteAsksAndRemovesTheNodeWithItsSubPages)
+{
+    Select("Vragen");
+    common::trecordingsink sink;
+    sink.answers = {common::mrNo, common::mrYes};
+    form->SpeedButton5Click();
+    EXPECT_EQ(Shape(form->Tree()), "Opening,Vragen(Vraag 1,Vraag 2,Vraag 3),Afsluiting");
+    form->SpeedButton5Click();
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(sink.messages[0].text, "Opdracht Vragen verwijderen ?");
+    EXPECT_EQ(Shape(form->Tree()), "Opening,Afsluiting");
+    ASSERT_NE(form->EditedPage(), nullptr);
+    EXPECT_EQ(form->EditedPage(), questions::NodePage(form->Tree()->currentItem()));
+}
+
+TEST_F(Editor, StoredPagesCountTheirAnswersAndKeepTheirLabels)
+{
+    Select("Vraag 1");
+    form->editor->SetDocument(richtext::ReadAny(Page("Alleen tekst", {})));
+    Select("Vraag 2");
+    form->editor->SetDocument(richtext::ReadAny(Page("Vul in", {Edit("4"), Edit("5"), Combo({"a", "b"}, 1)})));
+    Select("Vraag 3");
+    form->Titel->setText("Derde vraag");
+    form->Tree()->currentItem()->setText(0, "Hernoemd");
+    Select("Opening");
+    EXPECT_EQ(questions::NodePage(Find(form->Tree(), "Vraag 1"))->checkallowed, false);
+    EXPECT_EQ(questions::NodePage(Find(form->Tree(), "Vraag 1"))->answercount, 0);
+    EXPECT_EQ(questions::NodePage(Find(form->Tree(), "Vraag 2"))->checkallowed, true);
+    EXPECT_EQ(questions::NodePage(Find(form->Tree(), "Vraag 2"))->answercount, 3);
+    ASSERT_TRUE(form->SaveToFile(File("s.les")));
+    EXPECT_FALSE(form->Changed());
+    EXPECT_EQ(form->windowTitle().toStdString(), "Maak Les  " + File("s.les"));
+    const auto back = questions::ReadLesson(File("s.les"));
+    const tquestion& vragen = *back->root->children[1];
+    EXPECT_EQ(vragen.children[2]->title, "Hernoemd");
+    EXPECT_EQ(vragen.children[2]->name, "Derde vraag");
+    EXPECT_EQ(vragen.children[1]->answercount, 3);
+    // Shown again, the page holds what was stored.
+    Select("Vraag 2");
+    EXPECT_EQ(form->editor->ControlWidgets().size(), 3u);
+}
+
+TEST_F(Editor, ChangedSetIsAskedForAndRefusedFilesKeepTheSet)
+{
+    // Unchanged: new asks nothing.
+    {
+        common::trecordingsink sink;
+        form->New1Click();
+        EXPECT_TRUE(sink.messages.empty());
+    }
+    form->ooninhoudsopgave1Click();
+    {
+        common::trecordingsink sink;
+        sink.answers = {common::mrCancel};
+        form->New1Click();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "De vragenset is gewijzigd.\rWijzigingen opslaan?");
+        EXPECT_EQ(sink.messages[0].kind, common::mtWarning);
+        EXPECT_EQ(current->showcontents, 0);  // still the changed set
+    }
+    // A damaged and a missing file: a message each, the set stays, nothing is added.
+    {
+        std::ofstream(File("bad.les"), std::ios::binary) << "not a set";
+        const tles* before = current.get();
+        common::trecordingsink sink;
+        EXPECT_FALSE(form->OpenFile(File("bad.les")));
+        EXPECT_FALSE(form->AddPagesOf(File("bad.les")));
+        EXPECT_FALSE(form->OpenFile(File("missing.les")));
+        EXPECT_EQ(sink.messages.size(), 3u);
+        EXPECT_EQ(current.get(), before);
+        EXPECT_EQ(Shape(form->Tree()), "Opening,Vragen(Vraag 1,Vraag 2,Vraag 3),Afsluiting");
+    }
+    // Adding another set's pages appends them at the top level.
+    {
+        auto other = tles::CreateNew();
+        questions::WriteLesson(*other, File("other.les"));
+        EXPECT_TRUE(form->AddPagesOf(File("other.les")));
+        EXPECT_EQ(Shape(form->Tree()), "Opening,Vragen(Vraag 1,Vraag 2,Vraag 3),Afsluiting,Opening,Afsluiting");
+    }
+    // A save that fails shows it, keeps the old file whole and the set changed.
+    {
+        ASSERT_TRUE(form->SaveToFile(File("kept.les")));
+        std::ifstream in(File("kept.les"), std::ios::binary);
+        const std::string old((std::istreambuf_iterator<char>(in)), {});
+        form->otalecontrole1Click();
+        std::filesystem::permissions(dir.path().toStdString(), std::filesystem::perms::owner_read |
+                                                                     std::filesystem::perms::owner_exec);
+        common::trecordingsink sink;
+        const bool saved = form->SaveToFile(File("kept.les"));
+        std::filesystem::permissions(dir.path().toStdString(), std::filesystem::perms::owner_all);
+        if (::geteuid() != 0) {  // root writes anyway
+            EXPECT_FALSE(saved);
+            ASSERT_EQ(sink.messages.size(), 1u);
+            EXPECT_EQ(sink.messages[0].text.rfind("Kan bestand ", 0), 0u);
+            EXPECT_TRUE(form->Changed());
+            std::ifstream again(File("kept.les"), std::ios::binary);
+            EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), old);
+            EXPECT_EQ(current->filename, File("kept.les"));
+        }
+    }
+}
+
+TEST_F(Editor, OptionsFlipTheirFieldsAndMarks)
+{
+    EXPECT_TRUE(form->ooninhoudsopgave1->isChecked());
+    EXPECT_TRUE(form->otalecontrole1->isChecked());
+    form->ooninhoudsopgave1->trigger();
+    form->otalecontrole1->trigger();
+    EXPECT_EQ(current->showcontents, 0);
+    EXPECT_EQ(current->wholesetcheck, 0);
+    EXPECT_FALSE(form->ooninhoudsopgave1->isChecked());
+    EXPECT_FALSE(form->otalecontrole1->isChecked());
+    form->otalecontrole1->trigger();
+    EXPECT_EQ(current->wholesetcheck, 1);
+    EXPECT_TRUE(form->otalecontrole1->isChecked());
+    EXPECT_EQ(form->windowTitle(), "Maak Les  ");
+}
+
+TEST_F(Editor, TryOutsPlayTheEditedPageWithItsUnsavedContentOrTheFirstPage)
+{
+    Select("Vraag 2");
+    form->editor->SetDocument(richtext::ReadAny(Page("Nieuw", {Edit("7")})));
+    std::string shown;
+    size_t controls = 0;
+    form->ShowPlayer = [&](questions::Ttoonlessenform& p) {
+        shown = p.CurrentPage() ? p.CurrentPage()->title : "";
+        controls = p.Viewer()->ControlWidgets().size();
+    };
+    form->Button3->click();
+    EXPECT_EQ(shown, "Vraag 2");
+    EXPECT_EQ(controls, 1u);
+    form->Button1->click();
+    EXPECT_EQ(shown, "Opening");
+}
+
+TEST_F(Editor, DistractorsAreStoredTrimmedWithoutEmptyLines)
+{
+    Select("Vraag 1");
+    testsupport::OnNextModal([](QWidget* w) {
+        auto* d = qobject_cast<questions::Tdistractorform*>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle(), "Afleiders bij sleepvraag");
+        d->Memo1->setPlainText("  hond \n\n kat\n   \n");
+        d->accept();
+    });
+    form->BitBtn5->click();
+    ASSERT_TRUE(form->EditedPage()->extrawords.has_value());
+    EXPECT_EQ(*form->EditedPage()->extrawords, (std::vector<std::string>{"hond", "kat"}));
+    EXPECT_EQ(form->BitBtn5->toolTip(), "hond kat ");
+    form->SetDistractors(" \n\n");
+    EXPECT_FALSE(form->EditedPage()->extrawords.has_value());
+    EXPECT_EQ(form->BitBtn5->toolTip(), "");
+}
+
+TEST_F(Editor, MultipleChoiceDialogRemembersAndInsertsABorderlessTable)
+{
+    testsupport::OnNextModal([](QWidget* w) {
+        auto* d = qobject_cast<questions::Tinsertmc*>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Aantal->value(), 4);
+        EXPECT_TRUE(d->MultipleChoice->isChecked());
+        EXPECT_TRUE(d->Onder->isChecked());
+        d->Vinkvraag->setChecked(true);
+        d->Naast->setChecked(true);
+        d->Bewaar->setChecked(true);
+        d->reject();  // cancel: nothing inserted, nothing remembered
+    });
+    form->BitBtn1->click();
+    EXPECT_TRUE(richtext::Tables(*form->editor->Doc()).empty());
+    testsupport::OnNextModal([](QWidget* w) {
+        auto* d = qobject_cast<questions::Tinsertmc*>(w);
+        EXPECT_TRUE(d->MultipleChoice->isChecked());
+        d->Vinkvraag->setChecked(true);
+        d->Naast->setChecked(true);
+        d->Bewaar->setChecked(true);
+        d->accept();
+    });
+    form->BitBtn1->click();
+    testsupport::OnNextModal([](QWidget* w) {
+        auto* d = qobject_cast<questions::Tinsertmc*>(w);
+        EXPECT_TRUE(d->Vinkvraag->isChecked());
+        EXPECT_TRUE(d->Naast->isChecked());
+        d->reject();
+    });
+    form->BitBtn1->click();
+
+    Select("Vraag 1");
+    QCoreApplication::processEvents();  // the window laid out: the document has its width
+    const double formatted = form->editor->document()->textWidth();
+    ASSERT_GT(formatted, 100);
+    form->InsertMcTable({3, false, false});
+    const auto tables = richtext::Tables(*form->editor->Doc());
+    ASSERT_EQ(tables.size(), 1u);
+    QTextTable* t = tables[0];
+    EXPECT_EQ(t->rows(), 3);
+    EXPECT_EQ(t->columns(), 1);
+    EXPECT_EQ(richtext::GetTableLook(t).border, 0);
+    EXPECT_NEAR(richtext::GetTableLook(t).width.rawValue(), formatted - 10, 1.0);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(common::CellKind(t->cellAt(r, 0)), common::rvcRadio);
+        EXPECT_EQ(richtext::CellSides(t->cellAt(r, 0)), 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using questions::Tbewerkcontrolform;
+using questions::tcontrolkind;
+
+TEST_F(Editor, AnswerModesGoIntoTheHintAndBackAsThePlayerReadsThem)
+{
+    struct tcase {
+        bool upper, nospaces, number;
+        const char* hint;
+        const char* typed;  // matches the design "Dog" under the mode
+    } cases[] = {
+        {false, false, true, "4", nullptr},
+        {false, true, false, "1", "D o g"},
+        {true, false, false, "2", "dOG"},
+        {true, true, false, "3", "d o G"},
+    };
+    Select("Vraag 1");
+    for (const tcase& c : cases) {
+        Tbewerkcontrolform dialog(form.get());
+        form->PrepareInsert(dialog, tcontrolkind::Edit);
+        EXPECT_EQ(dialog.Page(), Tbewerkcontrolform::PageMemo);
+        EXPECT_EQ(dialog.Shift->value(), -30);
+        dialog.Memo1->setPlainText("Dog\n\n");
+        dialog.Hoofdletters->setChecked(c.upper);
+        dialog.Spaties->setChecked(c.nospaces);
+        dialog.Getal->setChecked(c.number);
+        dialog.OKBtnClick();
+        EXPECT_EQ(dialog.Memo1->toPlainText(), "Dog");
+        ASSERT_TRUE(form->InsertControlFrom(dialog, tcontrolkind::Edit));
+        const int pos = form->editor->textCursor().position() - 1;
+        const richtext::ControlData d = richtext::ControlAt(*form->editor->Doc(), pos);
+        EXPECT_EQ(d.className, "TEdit");
+        EXPECT_EQ(d.hint, c.hint);
+        EXPECT_EQ(d.text, "Dog");
+        const int flags = common::AnswerFlags(d.hint.toStdString());
+        if (c.typed) {
+            EXPECT_EQ(common::NormaliseAnswerText(c.typed, flags), common::NormaliseAnswerText("Dog", flags)) << c.hint;
+        } else {
+            EXPECT_GE(flags, 4);
+        }
+        // The boxes ticked again from the hint.
+        Tbewerkcontrolform again(form.get());
+        again.SetItem(d, QString());
+        EXPECT_EQ(again.Hoofdletters->isChecked(), c.upper) << c.hint;
+        EXPECT_EQ(again.Spaties->isChecked(), c.nospaces) << c.hint;
+        EXPECT_EQ(again.Getal->isChecked(), c.number) << c.hint;
+    }
+}
+
+TEST_F(Editor, ControlDialogRules)
+{
+    Tbewerkcontrolform dialog(form.get());
+    EXPECT_EQ(dialog.windowTitle(), "Bewerken object");
+    form->PrepareInsert(dialog, tcontrolkind::Combo);
+    EXPECT_FALSE(dialog.OKBtn->isEnabled());
+    dialog.Memo1->setPlainText("   ");
+    EXPECT_FALSE(dialog.OKBtn->isEnabled());
+    dialog.Memo1->setPlainText("rood\ngroen");
+    EXPECT_TRUE(dialog.OKBtn->isEnabled());
+    form->PrepareInsert(dialog, tcontrolkind::Link);
+    EXPECT_FALSE(dialog.OKBtn->isEnabled());
+    dialog.Memo2->setPlainText("Verder");
+    EXPECT_TRUE(dialog.OKBtn->isEnabled());
+
+    // "Default" makes the dialog's font and colour the set's.
+    Tbewerkcontrolform look(form.get());
+    form->PrepareInsert(look, tcontrolkind::Label);
+    EXPECT_EQ(look.Shift->value(), 20);
+    QFont f("DejaVu Serif");
+    f.setPixelSize(21);
+    look.SetLook(f, QColor(0, 0, 255));
+    look.Edit1->setText("kat");
+    look.Default->setChecked(true);
+    ASSERT_TRUE(form->InsertControlFrom(look, tcontrolkind::Label));
+    EXPECT_EQ(current->controlfont.name, "DejaVu Serif");
+    EXPECT_EQ(current->controlfont.height, -21);
+    EXPECT_EQ(current->controlcolour, 0xFF0000);  // blue as 0x00BBGGRR
+
+    // A list's entries edited: no entry chosen afterwards.
+    Select("Vraag 1");
+    form->editor->SetDocument(richtext::ReadAny(Page("Kies", {Combo({"a", "b"}, 1)})));
+    int pos = -1;
+    for (const richtext::Item& item : richtext::Items(*form->editor->Doc()))
+        if (item.kind == richtext::ItemKind::Control)
+            pos = item.position;
+    ASSERT_GE(pos, 0);
+    Tbewerkcontrolform edit(form.get());
+    edit.SetItem(richtext::ControlAt(*form->editor->Doc(), pos), "-1");
+    EXPECT_EQ(edit.Memo1->toPlainText(), "a\nb");
+    edit.Memo1->setPlainText("a\nb\nc");
+    ASSERT_TRUE(form->EditControlFrom(edit, pos));
+    const richtext::ControlData d = richtext::ControlAt(*form->editor->Doc(), pos);
+    EXPECT_EQ(d.items, (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(d.itemIndex, -1);
+}
+
+TEST_F(Editor, SoundButtonCarriesTheWaveBytesAndAnUnreadableFileInsertsNothing)
+{
+    const std::string wav = File("tik.wav");
+    std::ofstream(wav, std::ios::binary) << "RIFF....WAVE";
+    Tbewerkcontrolform dialog(form.get());
+    form->PrepareInsert(dialog, tcontrolkind::Sound);
+    dialog.Memo2->setPlainText("Luister");
+    dialog.Bestand->SetFileName(File("none.wav"));
+    common::trecordingsink sink;
+    EXPECT_FALSE(form->InsertControlFrom(dialog, tcontrolkind::Sound));
+    EXPECT_EQ(sink.messages.size(), 1u);
+    dialog.Bestand->SetFileName(wav);
+    ASSERT_TRUE(form->InsertControlFrom(dialog, tcontrolkind::Sound));
+    const int pos = form->editor->textCursor().position() - 1;
+    const richtext::ControlData d = richtext::ControlAt(*form->editor->Doc(), pos);
+    EXPECT_EQ(d.className, "TWavButton");
+    EXPECT_EQ(d.text, "Luister");
+    EXPECT_EQ(std::string(d.sound.begin(), d.sound.end()), "RIFF....WAVE");
+    EXPECT_EQ(richtext::ItemName(*form->editor->Doc(), pos).toStdString(), wav);
+}
+
+}  // namespace
