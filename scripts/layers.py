@@ -75,6 +75,7 @@ WINDOW_FOLDERS = [
     "stats/choice",
     "stats/shell/**",
     "graphing/shell/**",
+    "lessonbook/author",  # Folioforge's windows and main()
 ]
 
 # Tests: X/tests (and all below it) takes the place of X. It includes X and what X may include,
