@@ -121,7 +121,7 @@ TEST(StartScreen, ResizingRedrawsTheFrameAtTheNewSize)
     EXPECT_EQ(img.size(), QSize(800, 600));
     EXPECT_EQ(s.form->Layout().u, 40);
     EXPECT_EQ(s.form->buttonRects[4].Right, 800 - 40);
-    EXPECT_EQ(img.pixel(600, 600 - 40 - 60), Colour(StartOrange));  // right of the picture
+    EXPECT_EQ(img.pixel(500, 600 - 40 - 60), Colour(StartOrange));  // between the picture and the notch
 }
 
 TEST(StartScreen, AboutBoxTextsAndHelpAddress)
