@@ -213,6 +213,9 @@ def ui_rule(src, dst):
             continue
         base = "/".join(parts[:i])
         ui = base + "/ui"
+        # An area's own ui/ that its sub-floor table places is judged by the floors.
+        if base in SUB_FLOORS and any("ui" in floor for floor in SUB_FLOORS[base]):
+            continue
         below_base = src.owner == base or src.owner.startswith(base + "/")
         inside_ui = src.owner == ui or src.owner.startswith(ui + "/")
         if below_base and not inside_ui:

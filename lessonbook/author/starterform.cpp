@@ -19,6 +19,7 @@
 
 #include "common/download/download.h"
 #include "common/messages/messages.h"
+#include "common/richview/richviewform.h"
 #include "lessonbook/author/aboutfolioforge.h"
 #include "lessonbook/author/startscreen.h"
 #include "lessonbook/model/book.h"
@@ -109,7 +110,11 @@ void TstarterForm::BuildMenus()
     item(control, "Test files", "Testbestanden1", false);
 
     QMenu* options = MainMenu1->addMenu(QStringLiteral("&Options"));
-    Tekstopdracht1 = item(options, "RVF text editor", "Tekstopdracht1", false);
+    Tekstopdracht1 = item(options, "RVF text editor", "Tekstopdracht1", true);
+    connect(Tekstopdracht1, &QAction::triggered, this, [this] {
+        common::Trichviewform editor(common::trichvieweditor::Folioforge, QStringList{}, this);
+        editor.exec();
+    });
     item(options, "Create zip file", "Maakzipbestand1", false);
     item(options, "Make files read-only", "Readonly1", false);
     item(options, "Make files not read-only", "Nietreadonly1", false);
@@ -182,6 +187,8 @@ void TstarterForm::BuildPages()
     Button4 = button("Collapse", "Button4");
     Button5 = button("Expand", "Button5");
     strip->addStretch();
+    auto* rvf = button("RVF\neditor", "BitBtn9");
+    connect(rvf, &QPushButton::clicked, Tekstopdracht1, &QAction::trigger);
     row->addLayout(strip);
 
     auto* treeColumn = new QVBoxLayout;
@@ -374,11 +381,16 @@ void TstarterForm::Open1Click()
     dialog.SetFilterText(OpenFilter);
     if (!programFolder_.empty()) dialog.InitialDir = programFolder_;
     if (!dialog.Execute(this)) return;
+    if (OpenBookFile(codec::FromUtf8(dialog.FileName))) BitBtn1->setFocus();
+}
+
+bool TstarterForm::OpenBookFile(const std::string& name)
+{
     // Read into a new book: a refused file leaves the open one as it was.
-    auto book = ReadBookArgument(codec::FromUtf8(dialog.FileName));
-    if (!book) return;
+    auto book = ReadBookArgument(name);
+    if (!book) return false;
     SetBook(std::move(book));
-    BitBtn1->setFocus();
+    return true;
 }
 
 bool TstarterForm::Bewaar1Click()

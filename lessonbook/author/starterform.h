@@ -53,6 +53,9 @@ public:
     void starteerstekeer();
     void Nieuw1Click();
     void Open1Click();
+    // Reads the file (model text) into a new book and shows it, its first item selected; a
+    // refused file shows its message and leaves the open book. True when the book was read.
+    bool OpenBookFile(const std::string& name);
     // True when the book was written.
     bool Bewaar1Click();
     bool Bewaarals1Click();

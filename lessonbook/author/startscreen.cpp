@@ -159,7 +159,8 @@ void Tmenuform::tekenkromme(tcanvas& c)
     L.scaleY = L.H / 768.0L;
     const int u = L.u = L.W / 20;
     L.pictureBand = screenState == CoverState ? 3 * u / 2 : 0;
-    if (screenState == CoverState) {
+    // Kept from the cover in the plain state (made there too if the cover was never drawn).
+    if (screenState == CoverState || L.titleRight == 0) {
         c.Font.Name = "Arial";
         c.Font.Style = fsBold;
         c.Font.Size = std::max(1, Rnd(40 * L.scaleX));
