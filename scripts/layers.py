@@ -76,6 +76,7 @@ WINDOW_FOLDERS = [
     "stats/shell/**",
     "graphing/shell/**",
     "questions/shell",
+    "lessonbook/author",  # Folioforge's windows and main()
 ]
 
 # Tests: X/tests (and all below it) takes the place of X. It includes X and what X may include,
@@ -215,6 +216,9 @@ def ui_rule(src, dst):
             continue  # an area's own ui/ is a floor of the table: the sub-floors judge it
         base = "/".join(parts[:i])
         ui = base + "/ui"
+        # An area's own ui/ that its sub-floor table places is judged by the floors.
+        if base in SUB_FLOORS and any("ui" in floor for floor in SUB_FLOORS[base]):
+            continue
         below_base = src.owner == base or src.owner.startswith(base + "/")
         inside_ui = src.owner == ui or src.owner.startswith(ui + "/")
         if below_base and not inside_ui:

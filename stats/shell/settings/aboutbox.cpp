@@ -1,94 +1,24 @@
 #include "stats/shell/settings/aboutbox.h"
 
-#include <QApplication>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QStackedWidget>
-#include <QStyle>
-#include <QVBoxLayout>
-
 namespace stats {
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
+common::taboutboxtexts TabulonAboutTexts()
 {
-    setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Info"));
-    auto* layout = new QVBoxLayout(this);
-
-    auto* top = new QHBoxLayout;
-    ProgramIcon = new QLabel(this);
-    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon->setFixedSize(64, 64);
-    ProgramIcon->setScaledContents(true);
-    QIcon icon = QApplication::windowIcon();
-    if (icon.isNull()) icon = style()->standardIcon(QStyle::SP_ComputerIcon);
-    ProgramIcon->setPixmap(icon.pixmap(64, 64));
-    top->addWidget(ProgramIcon, 0, Qt::AlignTop);
-    auto* names = new QVBoxLayout;
-    ProductName = new QLabel(QStringLiteral("Tabulon"), this);
-    ProductName->setObjectName(QStringLiteral("ProductName"));
-    QFont big = ProductName->font();
-    big.setPointSizeF(big.pointSizeF() * 1.8);
-    big.setBold(true);
-    ProductName->setFont(big);
-    Version = new QLabel(QString::fromLatin1(TabulonVersionText), this);
-    Version->setObjectName(QStringLiteral("Version"));
-    names->addWidget(ProductName);
-    names->addWidget(Version);
-    names->addStretch();
-    top->addLayout(names, 1);
-    layout->addLayout(top);
-
-    // Two pages; the second, with the credits and the notice, is the one shown.
-    Notebook1 = new QStackedWidget(this);
-    Notebook1->setObjectName(QStringLiteral("Notebook1"));
-    auto* first = new QWidget(Notebook1);
-    first->setObjectName(QStringLiteral("Page1"));
-    auto* second = new QWidget(Notebook1);
-    second->setObjectName(QStringLiteral("Page2"));
-    auto* page = new QVBoxLayout(second);
-    page->setContentsMargins(0, 0, 0, 0);
-    Version2 = new QLabel(QString::fromLatin1(TabulonVersionText), second);
-    Version2->setObjectName(QStringLiteral("Version2"));
-    Credits = new QLabel(QStringLiteral(
+    common::taboutboxtexts t;
+    t.caption = QStringLiteral("Info");
+    t.productName = QStringLiteral("Tabulon");
+    t.version = QString::fromLatin1(TabulonVersionText);
+    t.credits = QStringLiteral(
         "Tabulon is a workshop for statistics and probability in the classroom: data analysis, "
         "simulations, distributions, hypothesis tests, trees and games in one program.\n"
-        "Built with Qt, libzip, libcurl, libjpeg-turbo, libxlsxwriter and pugixml."), second);
-    Credits->setObjectName(QStringLiteral("Credits"));
-    Credits->setWordWrap(true);
-    Notice = new QLabel(QStringLiteral(
+        "Built with Qt, libzip, libcurl, libjpeg-turbo, libxlsxwriter and pugixml.");
+    t.notice = QStringLiteral(
         "Tabulon is offered as it is, without any warranty. Results are meant for learning; check "
-        "them before you rely on them elsewhere."), second);
-    Notice->setObjectName(QStringLiteral("Notice"));
-    Notice->setWordWrap(true);
-    page->addWidget(Version2);
-    page->addWidget(Credits);
-    page->addWidget(Notice);
-    page->addStretch();
-    Notebook1->addWidget(first);
-    Notebook1->addWidget(second);
-    Notebook1->setCurrentIndex(1);
-    layout->addWidget(Notebook1);
-
-    GroupBox1 = new QGroupBox(QStringLiteral("Preferred system"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* group = new QVBoxLayout(GroupBox1);
-    Label7 = new QLabel(QStringLiteral("- Linux with a graphical desktop (X11 or Wayland)\n- Screen resolution 1024 *768"),
-                        GroupBox1);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    group->addWidget(Label7);
-    layout->addWidget(GroupBox1);
-
-    OKButton = new QPushButton(QStringLiteral("Close"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(OKButton, 0, Qt::AlignHCenter);
-    setFixedWidth(420);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    OKButton->setFocus();
+        "them before you rely on them elsewhere.");
+    t.groupTitle = QStringLiteral("Preferred system");
+    t.groupText = QStringLiteral("- Linux with a graphical desktop (X11 or Wayland)\n- Screen resolution 1024 *768");
+    t.closeCaption = QStringLiteral("Close");
+    return t;
 }
 
 void ShowAboutBox(QWidget* parent)

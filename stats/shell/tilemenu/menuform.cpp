@@ -15,6 +15,7 @@
 #include <QToolTip>
 
 #include "common/frame/maximised.h"
+#include "common/menudrawing/menudrawing.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "stats/draw/helptopic.h"
@@ -515,38 +516,6 @@ void Tmenuform::ComputeLayout(tcanvas& c)
     }
 }
 
-namespace {
-
-// A closed path through axis-parallel corners, each corner rounded by a quarter arc.
-std::vector<TPoint> RoundedPath(const std::vector<TPoint>& corners, int radius)
-{
-    std::vector<TPoint> out;
-    const size_t n = corners.size();
-    for (size_t i = 0; i < n; ++i) {
-        const TPoint& a = corners[(i + n - 1) % n];
-        const TPoint& p = corners[i];
-        const TPoint& b = corners[(i + 1) % n];
-        const double lin = std::hypot(p.X - a.X, p.Y - a.Y), lout = std::hypot(b.X - p.X, b.Y - p.Y);
-        if (lin < 1 || lout < 1) {
-            out.push_back(p);
-            continue;
-        }
-        const double r = std::min<double>({double(radius), lin / 2, lout / 2});
-        const double dix = (p.X - a.X) / lin, diy = (p.Y - a.Y) / lin;
-        const double dox = (b.X - p.X) / lout, doy = (b.Y - p.Y) / lout;
-        const double cx = p.X - r * dix + r * dox, cy = p.Y - r * diy + r * doy;
-        constexpr int steps = 8;
-        for (int k = 0; k <= steps; ++k) {
-            const double t = M_PI / 2 * k / steps;
-            out.push_back(TPoint{int(std::lround(cx - r * dox * std::cos(t) + r * dix * std::sin(t))),
-                                 int(std::lround(cy - r * doy * std::cos(t) + r * diy * std::sin(t)))});
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
 void Tmenuform::tekenkromme(tcanvas& c)
 {
     ComputeLayout(c);
@@ -573,7 +542,7 @@ void Tmenuform::tekenkromme(tcanvas& c)
     c.Pen.Style = psSolid;
     c.Brush.Color = clWhite;
     c.Brush.Style = bsSolid;
-    const std::vector<TPoint> path = RoundedPath(corners, 42);
+    const std::vector<TPoint> path = common::RoundedPath(corners, 42);
     c.Polygon(path);
 
     // The round buttons with their pictures and captions.

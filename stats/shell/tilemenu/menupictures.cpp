@@ -7,6 +7,7 @@
 #include <map>
 
 #include "stats/shell/tilemenu/menuform.h"
+#include "common/menudrawing/menudrawing.h"
 
 namespace stats {
 
@@ -356,23 +357,10 @@ void DrawFrame(tcanvas& c, tkind kind, int f, bool variant) {
 }
 
 QImage ButtonPicture(const std::string& name) {
+    if (name == "INFO" || name == "VRAG") return common::MenuButtonGlyph(name);
     QImage img = NewCanvasImage(22, 22);
     tcanvas c(img);
-    c.Brush.Style = bsClear;
-    c.Font.Name = "Arial";
-    c.Font.Style = fsBold;
-    c.Font.Color = clWhite;
-    auto letter = [&](TColor fill, const std::string& text) {
-        Disc(c, 11, 11, 10, fill, fill);
-        c.Brush.Style = bsClear;
-        c.Font.Size = 11;
-        c.TextOut(11 - c.TextWidth(text) / 2, 11 - c.TextHeight(text) / 2, text);
-    };
-    if (name == "INFO") {
-        letter(clBlue, "i");
-    } else if (name == "VRAG") {
-        letter(Green, "?");
-    } else if (name == "PROFIEL") {
+    if (name == "PROFIEL") {
         Disc(c, 11, 6, 4, Orange);
         Tools(c, Navy, Orange);
         c.Chord(3, 12, 20, 30, 20, 21, 3, 21);

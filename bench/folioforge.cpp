@@ -1,0 +1,51 @@
+// Open of a 500-item lesson book in the lesson-book window until its first item shows: the file
+// read into a new book, the item tree filled and the first item selected. Goal: under 300 ms.
+// The peer is LoadBookFile alone on the same file; the window figure reports its ratio to it.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTreeWidget>
+
+#include "bench/lessonbookfixture.h"
+#include "bench/qtapp.h"
+#include "lessonbook/author/starterform.h"
+#include "lessonbook/model/ui/booktree.h"
+
+namespace {
+
+using namespace benchlessonbook;
+
+double readAlone = 0;
+
+void ReadBookAlone(benchmark::State& state)
+{
+    tfixture& f = Fixture();
+    stream::SaveFileAtomic(f.path, f.bytes.data(), f.bytes.size());
+    readAlone = MeanSeconds(state, [&] { benchmark::DoNotOptimize(LoadBookFile(f.path)); });
+}
+
+void OpenInWindow(benchmark::State& state)
+{
+    tfixture& f = Fixture();
+    stream::SaveFileAtomic(f.path, f.bytes.data(), f.bytes.size());
+    TstarterForm form("/tmp/folioforge", {QStringLiteral("KELDRO")});
+    form.starteerstekeer();
+    form.show();
+    QApplication::processEvents();
+    bool shown = true;
+    const double mean = MeanSeconds(state, [&] {
+        form.OpenBookFile(f.path);
+        QApplication::processEvents();  // the tree painted with its first item selected
+        shown = shown && form.TreeView1->currentItem() && NodeItem(form.TreeView1->currentItem())->title == "Item 0";
+    });
+    if (!shown) state.SkipWithError("the first item was not shown");
+    if (readAlone > 0) state.counters["x read alone"] = mean / readAlone;
+    state.counters["under 300 ms"] = mean < 0.3;
+}
+
+}  // namespace
+
+BENCHMARK(ReadBookAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenInWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv) { return benchsupport::RunWithApplication(argc, argv); }

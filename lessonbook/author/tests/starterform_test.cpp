@@ -1,0 +1,193 @@
+#include "lessonbook/author/starterform.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <QFileDialog>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "common/messages/messages.h"
+#include "lessonbook/model/book.h"
+#include "lessonbook/model/bookfile.h"
+#include "lessonbook/model/ui/booktree.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace lessonbook;
+
+struct tfolder {
+    fs::path path = fs::temp_directory_path() / ("starterform_test_" + std::to_string(getpid()));
+    tfolder() { fs::create_directories(path); }
+    ~tfolder() { fs::remove_all(path); }
+};
+
+void WriteBookWithTitle(const fs::path& file, const std::string& title)
+{
+    auto book = NewBook();
+    book->title = title;
+    book->fileName = book->fullFileName = file.string();
+    WriteBook(*book);
+}
+
+// The recording sink, keeping the input boxes' captions too.
+struct tsink : common::trecordingsink {
+    std::vector<std::string> askCaptions;
+    bool AskText(const std::string& caption, const std::string& prompt, std::string& text) override
+    {
+        askCaptions.push_back(caption);
+        return trecordingsink::AskText(caption, prompt, text);
+    }
+};
+
+class StarterForm : public ::testing::Test {
+protected:
+    std::unique_ptr<TstarterForm> Started(const QStringList& args)
+    {
+        auto form = std::make_unique<TstarterForm>((dir.path / "folioforge").string(), args);
+        form->starteerstekeer();
+        return form;
+    }
+
+    tfolder dir;
+    tsink sink;
+};
+
+TEST_F(StarterForm, FirstStartAndCaptions)
+{
+    // Without arguments: none found shows the cover until New.
+    {
+        auto form = Started({});
+        EXPECT_TRUE(form->CoverShown());
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("folioforge"));
+        form->Nieuw1Click();
+        EXPECT_FALSE(form->CoverShown());
+    }
+    // Two "start*.lpd": the first in name order.
+    WriteBookWithTitle(dir.path / "startb.lpd", "second");
+    WriteBookWithTitle(dir.path / "starta.lpd", "first");
+    {
+        auto form = Started({});
+        EXPECT_FALSE(form->CoverShown());
+        EXPECT_EQ(form->Book().title, "first");
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("starta.lpd  -  folioforge"));
+    }
+    // The authoring word is skipped, the book opens.
+    WriteBookWithTitle(dir.path / "b.lpd", "bee");
+    {
+        auto form = Started({QStringLiteral("KELDRO"), QString::fromStdString((dir.path / "b.lpd").string())});
+        EXPECT_EQ(form->Book().title, "bee");
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("b.lpd  -  folioforge"));
+    }
+    // An unreachable address leaves the new book, silently.
+    {
+        auto form = Started({QStringLiteral("http://127.0.0.1:9/none.lpd")});
+        EXPECT_EQ(form->Book().title, "Heading 1");
+        EXPECT_TRUE(form->Book().fileName.empty());
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("folioforge"));
+    }
+    EXPECT_TRUE(sink.messages.empty());
+    // A refused file shows its message and the window keeps its book.
+    {
+        std::FILE* f = std::fopen((dir.path / "bad.lpd").c_str(), "wb");
+        std::fputs("damaged", f);
+        std::fclose(f);
+        auto form = Started({QString::fromStdString((dir.path / "bad.lpd").string())});
+        EXPECT_EQ(form->Book().title, "Heading 1");
+        EXPECT_EQ(sink.messages.size(), 1u);
+    }
+}
+
+TEST_F(StarterForm, AddAndDeleteItems)
+{
+    auto form = Started({QStringLiteral("KELDRO")});
+    form->TreeView1->setCurrentItem(nullptr);
+    sink.typed = {""};  // an empty name is allowed
+    form->maakopdracht(true);
+    ASSERT_EQ(sink.askCaptions.size(), 1u);
+    EXPECT_EQ(sink.askCaptions[0], "New Item");
+    EXPECT_EQ(sink.prompts.back(), "Enter name");
+    ASSERT_EQ(form->TreeView1->topLevelItemCount(), 2);
+    EXPECT_EQ(form->TreeView1->topLevelItem(1)->text(0), QString());
+    EXPECT_EQ(form->Book().changed, 1);
+
+    // A sub item under the first item, then deleting the first item takes it along.
+    form->TreeView1->setCurrentItem(form->TreeView1->topLevelItem(0));
+    sink.typed = {"sub"};
+    form->maakopdracht(true);
+    EXPECT_EQ(sink.askCaptions.back(), "New sub item of item Item 1");
+    ASSERT_EQ(form->TreeView1->topLevelItem(0)->childCount(), 1);
+    EXPECT_EQ(form->TreeView1->currentItem()->text(0), QStringLiteral("sub"));
+    form->TreeView1->setCurrentItem(form->TreeView1->topLevelItem(0));
+    sink.answers = {common::mrYes};
+    form->BitBtn7Click();
+    EXPECT_EQ(sink.messages.back().text, "Do you wish to delete item Item 1 ?");
+    EXPECT_EQ(form->TreeView1->topLevelItemCount(), 1);
+    EXPECT_EQ(form->Book().root->children.size(), 1u);
+
+    // A move through the arrow buttons shows in the tree and marks the book changed.
+    sink.typed = {"last"};
+    form->maakopdracht(false);
+    form->Book().changed = 0;
+    form->SpeedButton2->click();
+    EXPECT_EQ(form->TreeView1->topLevelItem(0)->text(0), QStringLiteral("last"));
+    EXPECT_EQ(form->TreeView1->currentItem()->text(0), QStringLiteral("last"));
+    EXPECT_EQ(form->Book().changed, 1);
+}
+
+TEST_F(StarterForm, SaveQuestionAndSaveDialog)
+{
+    auto form = Started({QStringLiteral("KELDRO")});
+    form->Book().changed = 1;
+    // Close, Yes, save dialog cancelled: the window stays open with the changes.
+    sink.answers = {common::mrYes};
+    testsupport::OnNextModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    EXPECT_FALSE(form->FormCloseQuery());
+    EXPECT_EQ(sink.messages.back().text, FileChangedQuestion);
+    EXPECT_EQ(form->Book().changed, 1);
+
+    // New on a changed book asks too; Cancel keeps it.
+    sink.answers = {common::mrCancel};
+    form->Nieuw1Click();
+    EXPECT_EQ(form->Book().changed, 1);
+
+    // Save of a web book proposes the address's last part; the chosen file gets it.
+    form->Book().fromWeb = 1;
+    form->Book().fileName = form->Book().fullFileName = "https://example.org/books/web.lpd";
+    QString proposed;
+    const QString target = QString::fromStdString((dir.path / "saved.lpd").string());
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* fd = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(fd, nullptr);
+        proposed = fd->selectedFiles().value(0);
+        fd->selectFile(target);
+        static_cast<QDialog*>(fd)->accept();
+    });
+    EXPECT_TRUE(form->Bewaar1Click());
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral("/web.lpd"))) << proposed.toStdString();
+    EXPECT_EQ(form->Book().changed, 0);
+    EXPECT_EQ(form->Book().fromWeb, 0);
+    EXPECT_TRUE(fs::exists(dir.path / "saved.lpd"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("saved.lpd  -  folioforge"));
+
+    // A failed save shows the error and keeps the book changed and the old file whole.
+    const auto before = fs::file_size(dir.path / "saved.lpd");
+    form->Book().changed = 1;
+    form->Book().fullFileName = (dir.path / "missing" / "x.lpd").string();
+    EXPECT_FALSE(form->Bewaar1Click());
+    EXPECT_EQ(sink.messages.back().kind, common::mtError);
+    EXPECT_EQ(form->Book().changed, 1);
+    EXPECT_EQ(fs::file_size(dir.path / "saved.lpd"), before);
+    // No drops the changes on close.
+    sink.answers = {common::mrNo};
+    EXPECT_TRUE(form->FormCloseQuery());
+}
+
+}  // namespace
