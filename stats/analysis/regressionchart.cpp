@@ -41,16 +41,7 @@ const tpointmark& PointMark(bool diamond, TColor colour)
     static std::map<std::pair<bool, TColor>, tpointmark> marks;
     auto [it, fresh] = marks.try_emplace({diamond, colour});
     if (!fresh) return it->second;
-    // Drawn once on white and once on black: the pixels that agree are the mark's.
-    constexpr int size = 2 * Radius + 3, c0 = Radius + 1;
-    QImage pictures[2];
-    const TColor backgrounds[2] = {clWhite, clBlack};
-    for (int k = 0; k < 2; ++k) {
-        tbitmap b(size, size);
-        tcanvas& c = b.Canvas();
-        c.Brush.Style = bsSolid;
-        c.Brush.Color = backgrounds[k];
-        c.FillRect(Rect(0, 0, size, size));
+    it->second = MakePointMark(Radius + 1, [&](tcanvas& c, int c0) {
         c.Pen.Color = clBlack;
         c.Brush.Color = colour;
         if (diamond) {
@@ -59,36 +50,8 @@ const tpointmark& PointMark(bool diamond, TColor colour)
         } else {
             c.Ellipse(c0 - Radius, c0 - Radius, c0 + Radius + 1, c0 + Radius + 1);
         }
-        pictures[k] = b.Image().convertToFormat(QImage::Format_RGB32);
-    }
-    tpointmark& m = it->second;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const QRgb a = pictures[0].pixel(x, y);
-            if (a != pictures[1].pixel(x, y)) continue;
-            m.dx.push_back(x - c0);
-            m.dy.push_back(y - c0);
-            m.argb.push_back(a);
-        }
-    return m;
-}
-
-tpixels::tpixels(QImage& image)
-    : bits(reinterpret_cast<uint32_t*>(image.bits())), stride(int(image.bytesPerLine() / 4)), width(image.width()),
-      height(image.height())
-{
-}
-
-void StampPointMark(const tpixels& image, const tpointmark& mark, int x, int y)
-{
-    const int w = image.width, h = image.height;
-    const bool inside = x - Radius - 1 >= 0 && y - Radius - 1 >= 0 && x + Radius + 1 < w && y + Radius + 1 < h;
-    const size_t n = mark.argb.size();
-    for (size_t i = 0; i < n; ++i) {
-        const int px = x + mark.dx[i], py = y + mark.dy[i];
-        if (!inside && (px < 0 || py < 0 || px >= w || py >= h)) continue;
-        image.bits[size_t(py) * size_t(image.stride) + size_t(px)] = mark.argb[i];
-    }
+    });
+    return it->second;
 }
 
 void DrawRealSegment(tcanvas& c, extended x1, extended y1, extended x2, extended y2, int top, int bottom)

@@ -17,6 +17,7 @@
 #include "platform/canvas/canvas.h"
 #include "stats/analysis/regression.h"
 #include "stats/draw/chartaxes.h"
+#include "stats/draw/pointmark.h"
 
 namespace stats {
 
@@ -28,22 +29,9 @@ struct tplotmapping {
     extended Py(extended y) const { return y * sy + oy; }
 };
 
-// A point mark (a circle or a diamond of radius 5 in a colour, black outline) as the canvas
-// draws it, kept as its pixels: a scatter plot of many thousands of points stamps them instead
-// of asking the painter for one shape each.
-struct tpointmark {
-    std::vector<int> dx, dy;
-    std::vector<uint32_t> argb;
-};
+// A point mark (a circle or a diamond of radius 5 in a colour, black outline), made once per
+// kind and colour.
 const tpointmark& PointMark(bool diamond, canvas::TColor colour);
-// The pixels of a 32-bit picture, taken once for many stamps.
-struct tpixels {
-    explicit tpixels(QImage& image);
-    uint32_t* bits;
-    int stride, width, height;
-};
-// Stamps the mark centred on (x, y), the pixels outside the picture left out.
-void StampPointMark(const tpixels& image, const tpointmark& mark, int x, int y);
 
 class tregressionchart {
 public:

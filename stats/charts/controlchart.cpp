@@ -6,6 +6,7 @@
 
 #include "platform/rtl/rtl.h"
 #include "stats/draw/drawing.h"
+#include "stats/draw/pointmark.h"
 #include "stats/math/matrices.h"
 #include "stats/numerics/axisscale.h"
 #include "stats/numerics/gammanormal.h"
@@ -69,31 +70,14 @@ void DrawPointCircles(canvas::tcanvas& c, const std::vector<canvas::TPoint>& poi
         for (const canvas::TPoint& p : points) c.Ellipse(p.X - 3, p.Y - 3, p.X + 4, p.Y + 4);
         return;
     }
-    // The stamp's ground differs from the pen, so that the circle's pixels can be told apart.
-    canvas::tbitmap stamp(16, 16);
-    canvas::tcanvas& s = stamp.Canvas();
-    s.Brush.Style = canvas::bsSolid;
-    s.Brush.Color = c.Pen.Color == canvas::clWhite ? canvas::clBlack : canvas::clWhite;
-    s.FillRect(canvas::TRect{0, 0, 16, 16});
-    const QRgb ground = stamp.Image().pixel(0, 0);
-    s.Pen = c.Pen;
-    s.Brush.Style = canvas::bsClear;
-    s.Ellipse(8 - 3, 8 - 3, 8 + 4, 8 + 4);
-    const QImage& picture = stamp.Image();
-    std::vector<canvas::TPoint> offsets;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (picture.pixel(x, y) != ground) offsets.push_back(canvas::TPoint{x - 8, y - 8});
-    if (offsets.empty()) return;
-    const uint32_t colour = picture.pixel(offsets.front().X + 8, offsets.front().Y + 8);
-    const int width = image->width(), height = image->height();
-    uchar* const bits = image->bits();
-    const qsizetype stride = image->bytesPerLine();
-    for (const canvas::TPoint& p : points)
-        for (const canvas::TPoint& o : offsets) {
-            const int x = p.X + o.X, y = p.Y + o.Y;
-            if (x >= 0 && x < width && y >= 0 && y < height) reinterpret_cast<uint32_t*>(bits + y * stride)[x] = colour;
-        }
+    const canvas::tpen pen = c.Pen;
+    const tpointmark mark = MakePointMark(4, [&](canvas::tcanvas& s, int c0) {
+        s.Pen = pen;
+        s.Brush.Style = canvas::bsClear;
+        s.Ellipse(c0 - 3, c0 - 3, c0 + 4, c0 + 4);
+    });
+    const tpixels pixels(*image);
+    for (const canvas::TPoint& p : points) StampPointMark(pixels, mark, p.X, p.Y);
 }
 
 // ------------------------------------------------------------------------ X-bar and R chart
