@@ -3,48 +3,21 @@
 // the window that opened.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
-
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
 #include "graphing/shell/programstart.h"
-#include "testsupport/paths.h"
+#include "testsupport/childprogram.h"
 #include "testsupport/qtapp.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct trun {
-    bool finished = false;
-    int exitCode = -1;
-    QProcess::ExitStatus status = QProcess::CrashExit;
-    std::string errors;
-};
-
-trun RunCurvello(const QStringList& arguments, const fs::path& folder) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QString::fromLatin1(graphing::ReportWindowsVariable), QStringLiteral("1"));
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(QString::fromStdString(folder.string()));
-    p.start(QString::fromStdString(testsupport::ProgramFolder() + "/" CURVELLO_EXE), arguments);
-    trun r;
-    if (!p.waitForStarted(30000)) return r;
-    r.finished = p.waitForFinished(120000);
-    if (!r.finished) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.exitCode = p.exitCode();
-    r.status = p.exitStatus();
-    r.errors = p.readAllStandardError().toStdString();
-    return r;
+testsupport::tchildrun RunCurvello(const QStringList& arguments, const fs::path& folder) {
+    return testsupport::RunChildProgram(CURVELLO_EXE, arguments, QString::fromStdString(folder.string()), 0,
+                                        {{QString::fromLatin1(graphing::ReportWindowsVariable), QStringLiteral("1")}});
 }
 
 // The lines the switch wrote.
@@ -93,7 +66,7 @@ TEST_F(Start, EachRunShowsItsWindowAndEndsWithExitCodeZero) {
          {"shown: menuform \"Curvello Studio\" level 2000"}},
     };
     for (const auto& c : cases) {
-        const trun r = RunCurvello(c.arguments, dir_);
+        const auto r = RunCurvello(c.arguments, dir_);
         const std::string name = c.arguments.join(' ').toStdString();
         ASSERT_TRUE(r.finished) << name;
         EXPECT_EQ(r.status, QProcess::NormalExit) << name;

@@ -2,51 +2,12 @@
 // to end, then ends with exit code 0 and a clean sanitizer report.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
-#include <csignal>
-
 #include "questions/model/questionset.h"
-#include "testsupport/paths.h"
+#include "testsupport/childprogram.h"
 
 namespace {
-
-struct trun {
-    bool cameup = false;
-    bool finished = false;
-    int exitCode = -1;
-    QProcess::ExitStatus status = QProcess::CrashExit;
-    std::string errors;
-};
-
-trun RunQuizwright(const QStringList& arguments, const QString& folder)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(folder);
-    p.start(QString::fromStdString(testsupport::ProgramFolder() + "/" QUIZWRIGHT_EXE), arguments);
-    trun r;
-    if (!p.waitForStarted(30000))
-        return r;
-    // Up and waiting for the user: still running after the set was read and the window shown.
-    r.cameup = !p.waitForFinished(4000);
-    if (r.cameup)
-        ::kill(pid_t(p.processId()), SIGTERM);
-    r.finished = p.waitForFinished(60000);
-    if (!r.finished) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.exitCode = p.exitCode();
-    r.status = p.exitStatus();
-    r.errors = p.readAllStandardError().toStdString();
-    return r;
-}
 
 TEST(Start, ComesUpOnASetOrTheDefaultAndEndsCleanly)
 {
@@ -57,7 +18,7 @@ TEST(Start, ComesUpOnASetOrTheDefaultAndEndsCleanly)
     questions::WriteLesson(*set, (dir.path() + "/other.les").toStdString());
     const QStringList cases[] = {{"other.les"}, {}, {"missing.les"}};
     for (const QStringList& args : cases) {
-        const trun r = RunQuizwright(args, dir.path());
+        const auto r = testsupport::RunChildProgram(QUIZWRIGHT_EXE, args, dir.path(), 4000);
         const std::string shown = args.join(' ').toStdString();
         EXPECT_TRUE(r.cameup) << shown << "\n" << r.errors;
         ASSERT_TRUE(r.finished) << shown;

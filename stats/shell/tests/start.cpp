@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QWindow>
 
 #include "common/dialogs/messagebox.h"
@@ -13,39 +11,11 @@
 #include "common/frame/questionpage.h"
 #include "stats/shell/programstart.h"
 #include "stats/shell/tests/shelltestdata.h"
-#include "testsupport/paths.h"
+#include "testsupport/childprogram.h"
 
 using shelltest::tfolder;
 
 namespace {
-
-struct trun {
-    bool finished = false;
-    int exitCode = -1;
-    QProcess::ExitStatus status = QProcess::CrashExit;
-    std::string errors;
-};
-
-trun RunTabulon(const QStringList& arguments, const std::string& folder) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(QString::fromStdString(folder));
-    p.start(QString::fromStdString(testsupport::ProgramFolder() + "/" TABULON_EXE), arguments);
-    trun r;
-    if (!p.waitForStarted(30000)) return r;
-    r.finished = p.waitForFinished(120000);
-    if (!r.finished) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.exitCode = p.exitCode();
-    r.status = p.exitStatus();
-    r.errors = p.readAllStandardError().toStdString();
-    return r;
-}
 
 class Start : public ::testing::Test {
 protected:
@@ -63,7 +33,7 @@ TEST_F(Start, RunsThatOpenNothingEndAtOnceWithExitCodeZero) {
         {"run.VMTBN"},                  // the argument file's lines replace the arguments
     };
     for (const QStringList& args : cases) {
-        const trun r = RunTabulon(args, dir.str());
+        const auto r = testsupport::RunChildProgram(TABULON_EXE, args, QString::fromStdString(dir.str()));
         const std::string shown = args.join(' ').toStdString();
         ASSERT_TRUE(r.finished) << shown;
         EXPECT_EQ(r.status, QProcess::NormalExit) << shown;
