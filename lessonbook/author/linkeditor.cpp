@@ -1,0 +1,465 @@
+#include "lessonbook/author/linkeditor.h"
+
+#include <climits>
+#include <filesystem>
+#include <system_error>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/messages/messages.h"
+#include "lessonbook/author/linktables.h"
+#include "lessonbook/model/book.h"
+#include "lessonbook/model/guide.h"
+#include "lessonbook/model/itempaths.h"
+#include "lessonbook/model/launch.h"
+#include "platform/codec/codec.h"
+#include "platform/rtl/rtl.h"
+#include "platform/shell/shell.h"
+#include "platform/stream/stream.h"
+#include "platform/widgets/filedialog.h"
+
+namespace lessonbook {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString Q(const std::string& cp1252) { return codec::ToQString(cp1252); }
+
+bool IsFile(const std::string& modelPath)
+{
+    std::error_code ec;
+    return !modelPath.empty() && fs::is_regular_file(fs::path(codec::ToUtf8(modelPath)), ec);
+}
+
+// Tags of the double click: which program an empty name stands for.
+constexpr int tagStatistics = 1, tagGraphing = 2, tagMindMap = 7, tagLessons = 8, tagText = 10;
+constexpr int tagSecondStat = 100, tagSecondGraph = 101, tagAsIs = 0;
+
+}  // namespace
+
+tlinkeditor::tlinkeditor(tlinkhost host, QWidget* parent) : QWidget(parent), host_(std::move(host))
+{
+    setObjectName(QStringLiteral("LinkEditor"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    auto* top = new QHBoxLayout;
+    GroupBox1 = new QGroupBox(QStringLiteral("Type of link"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* kindRow = new QVBoxLayout(GroupBox1);
+    ComboBox4 = new QComboBox(GroupBox1);
+    ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
+    ComboBox4->setMaxVisibleItems(12);
+    for (const char* caption : LinkKindCaptions()) ComboBox4->addItem(QString::fromUtf8(caption));
+    kindRow->addWidget(ComboBox4);
+    kindRow->addStretch();
+    top->addWidget(GroupBox1);
+
+    GroupBox2 = new QGroupBox(QStringLiteral("Position ontop text in %"), this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2->setToolTip(QStringLiteral("-1 is default value"));
+    auto* place = new QGridLayout(GroupBox2);
+    auto spin = [&](const char* caption, const char* name, int row, int col) {
+        auto* label = new QLabel(QString::fromUtf8(caption), GroupBox2);
+        auto* s = new QSpinBox(GroupBox2);
+        s->setObjectName(QString::fromUtf8(name));
+        s->setRange(-1, INT_MAX);
+        place->addWidget(label, row, col * 2);
+        place->addWidget(s, row, col * 2 + 1);
+        return s;
+    };
+    LMDSpinEdit1 = spin("Left", "LMDSpinEdit1", 0, 0);
+    LMDSpinEdit3 = spin("Top", "LMDSpinEdit3", 0, 1);
+    LMDSpinEdit2 = spin("Width", "LMDSpinEdit2", 1, 0);
+    LMDSpinEdit4 = spin("Height", "LMDSpinEdit4", 1, 1);
+    LMDCheckBox1 = new QCheckBox(QStringLiteral("Show"), GroupBox2);
+    LMDCheckBox1->setObjectName(QStringLiteral("LMDCheckBox1"));
+    place->addWidget(LMDCheckBox1, 2, 0, 1, 4);
+    top->addWidget(GroupBox2);
+    top->addStretch();
+    column->addLayout(top);
+
+    Notebook1 = new QStackedWidget(this);
+    Notebook1->setObjectName(QStringLiteral("Notebook1"));
+    column->addWidget(Notebook1, 1);
+    BuildPages();
+
+    connect(ComboBox4, &QComboBox::activated, this, [this] { ComboBox4Change(); });
+    auto spinStore = [this](QSpinBox* s, int32_t tstarter::*field) {
+        connect(s, &QSpinBox::valueChanged, this, [this, field](int v) { Store([&](tstarter& i) { i.*field = v; }); });
+    };
+    spinStore(LMDSpinEdit1, &tstarter::assignLeft);
+    spinStore(LMDSpinEdit2, &tstarter::assignWidth);
+    spinStore(LMDSpinEdit3, &tstarter::assignTop);
+    spinStore(LMDSpinEdit4, &tstarter::assignHeight);
+    spinStore(SpinEdit1, &tstarter::mapNumber);
+    connect(LMDCheckBox1, &QCheckBox::toggled, this,
+            [this](bool on) { Store([&](tstarter& i) { i.showAssignment = on ? 1 : 0; }); });
+    auto moduleStore = [this](QComboBox* list, int32_t tstarter::*field) {
+        connect(list, &QComboBox::currentIndexChanged, this, [this, list, field](int index) {
+            if (index < 0) return;  // nothing selected stores nothing
+            const int32_t code = list->itemData(index).toInt();
+            Store([&](tstarter& i) { i.*field = code; });
+        });
+    };
+    moduleStore(ComboBox2, &tstarter::statModule);
+    moduleStore(ComboBox1, &tstarter::graphModule);
+    auto positionStore = [this](QComboBox* list, int32_t tstarter::*field) {
+        connect(list, &QComboBox::currentIndexChanged, this, [this, field](int index) {
+            if (index < 0) return;
+            Store([&](tstarter& i) { i.*field = index; });
+        });
+    };
+    positionStore(ComboBox3, &tstarter::mapLevel);
+    positionStore(ComboBox5, &tstarter::mapPresentation);
+    connect(vragenRVFbestand, &QLineEdit::textChanged, this, [this](const QString& text) {
+        Store([&](tstarter& i) { i.lessonAssignment = codec::FromQString(text); });
+    });
+}
+
+widgets::tfilenameedit* tlinkeditor::FileEdit(QWidget* page, const char* name, const char* filter, const char* ext,
+                                              std::string tstarter::*field, int tag)
+{
+    auto* edit = new widgets::tfilenameedit(page);
+    edit->setObjectName(QString::fromUtf8(name));
+    edit->SetFilter(filter);
+    edit->SetDefaultExt(ext);
+    // The name is stored exactly as typed or chosen.
+    connect(edit, &widgets::tfilenameedit::fileNameChanged, this, [this, field](const QString& text) {
+        Store([&](tstarter& i) { i.*field = codec::FromQString(text); });
+    });
+    if (tag >= 0) edit->Edit()->installEventFilter(this);
+    fileEdits_.push_back({edit, field, tag});
+    return edit;
+}
+
+void tlinkeditor::BuildPages()
+{
+    using namespace linkfilters;
+    // Page 0 ("None") and page 10 ("End") stay empty.
+    auto addPage = [this](const char* group) {
+        auto* page = new QWidget(Notebook1);
+        auto* outer = new QVBoxLayout(page);
+        outer->setContentsMargins(0, 0, 0, 0);
+        QGridLayout* grid = nullptr;
+        if (group) {
+            auto* box = new QGroupBox(QString::fromUtf8(group), page);
+            grid = new QGridLayout(box);
+            outer->addWidget(box);
+        }
+        outer->addStretch();
+        Notebook1->addWidget(page);
+        return grid;
+    };
+    auto row = [](QGridLayout* grid, const char* caption, QWidget* control, QWidget* extra = nullptr) {
+        const int r = grid->rowCount();
+        if (caption) grid->addWidget(new QLabel(QString::fromUtf8(caption)), r, 0);
+        grid->addWidget(control, r, 1);
+        if (extra) grid->addWidget(extra, r, 2);
+    };
+    auto startButton = [this](const char* name, bool enabled) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromUtf8(name));
+        b->setText(QStringLiteral("..."));
+        b->setEnabled(enabled);
+        return b;
+    };
+    auto moduleList = [this](const char* name, std::span<const tmoduleentry> entries) {
+        auto* list = new QComboBox(this);
+        list->setObjectName(QString::fromUtf8(name));
+        list->setMaxVisibleItems(20);
+        for (const tmoduleentry& e : entries) list->addItem(QString::fromUtf8(e.caption), int(e.code));
+        return list;
+    };
+
+    addPage(nullptr);
+
+    QGridLayout* g = addPage("Tabulon");
+    QWidget* p = g->parentWidget();
+    ComboBox2 = moduleList("ComboBox2", StatisticsModules());
+    row(g, "Module", ComboBox2);
+    Speedstatnaamfile = startButton("Speedstatnaamfile", true);
+    Speedstatnaamini = startButton("Speedstatnaamini", true);
+    Speedstatnaamontop1 = startButton("Speedstatnaamontop1", true);
+    Speedstatnaamontop2 = startButton("Speedstatnaamontop2", true);
+    Speedstatnaamlessen = startButton("Speedstatnaamlessen", true);
+    bestandtabulon = FileEdit(p, "bestandtabulon", StatisticsFiles, "TBN", &tstarter::statDataFile, tagStatistics);
+    row(g, "Name file", bestandtabulon, Speedstatnaamfile);
+    initabulon = FileEdit(p, "initabulon", IniFiles, "INI", &tstarter::statSettingsFile, -1);
+    row(g, "Inifile", initabulon, Speedstatnaamini);
+    TABULONRTFbestand = FileEdit(p, "TABULONRTFbestand", RvfFiles, "RVF", &tstarter::statAssignment1, tagText);
+    row(g, "RVF file", TABULONRTFbestand, Speedstatnaamontop1);
+    tabulonrtf2bestand = FileEdit(p, "tabulonrtf2bestand", RvfFiles, "RVF", &tstarter::statAssignment2, tagSecondStat);
+    row(g, nullptr, tabulonrtf2bestand, Speedstatnaamontop2);
+    Tabulonlesbestand = FileEdit(p, "Tabulonlesbestand", LesFiles, "les", &tstarter::statLessonFile, tagLessons);
+    row(g, "Ontop lessons file", Tabulonlesbestand, Speedstatnaamlessen);
+    connect(Speedstatnaamfile, &QToolButton::clicked, this, [this] { SpeedstatnaamfileClick(); });
+    connect(Speedstatnaamini, &QToolButton::clicked, this, [this] { SpeedstatnaaminiClick(); });
+    connect(Speedstatnaamontop1, &QToolButton::clicked, this, [this] { Speedstatnaamontop1Click(1); });
+    connect(Speedstatnaamontop2, &QToolButton::clicked, this, [this] { Speedstatnaamontop1Click(2); });
+    connect(Speedstatnaamlessen, &QToolButton::clicked, this, [this] { SpeedstatnaamlessenClick(); });
+
+    g = addPage("Curvello Studio");
+    p = g->parentWidget();
+    ComboBox1 = moduleList("ComboBox1", GraphingModules());
+    row(g, "Module", ComboBox1);
+    // The graphing page's "..." buttons have no work of their own: they stay disabled.
+    CUbestand = FileEdit(p, "CUbestand", GraphingFiles, "GRF", &tstarter::graphDataFile, tagGraphing);
+    row(g, "Name file", CUbestand, startButton("Speedcunaamfile", false));
+    CUinifile = FileEdit(p, "CUinifile", IniFiles, "INI", &tstarter::graphSettingsFile, -1);
+    row(g, "Inifile", CUinifile, startButton("Speedcunaamini", false));
+    CURTFbestand = FileEdit(p, "CURTFbestand", RvfFiles, "RTF", &tstarter::graphAssignment1, tagText);
+    row(g, "RVF file", CURTFbestand, startButton("Speedcunaamontop1", false));
+    curtf2bestand = FileEdit(p, "curtf2bestand", RvfFiles, "RTF", &tstarter::graphAssignment2, tagSecondGraph);
+    row(g, nullptr, curtf2bestand, startButton("Speedcunaamontop2", false));
+    culesbestand = FileEdit(p, "culesbestand", LesFiles, "les", &tstarter::graphLessonFile, tagLessons);
+    row(g, "Ontop lessons file", culesbestand, startButton("Speedcunaamlessen", false));
+    Button6 = new QPushButton(QStringLiteral("VMGRF"), p);
+    Button6->setObjectName(QStringLiteral("Button6"));
+    row(g, nullptr, Button6);
+    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+
+    g = addPage("Association");
+    p = g->parentWidget();
+    g->addWidget(new QLabel(QStringLiteral("Programma opstarten via bestand")), 0, 0, 1, 2);
+    LMDFileOpenEdit2 = FileEdit(p, "LMDFileOpenEdit2", AssociatedFiles, "HTML", &tstarter::associatedFile, tagAsIs);
+    row(g, "Name file", LMDFileOpenEdit2);
+
+    g = addPage("Pictures and sound");
+    LMDFileOpenEdit3 = FileEdit(g->parentWidget(), "LMDFileOpenEdit3", MediaFiles, "HTML", &tstarter::mediaFile, -1);
+    row(g, "Name file", LMDFileOpenEdit3);
+
+    g = addPage("Start extra program");
+    p = g->parentWidget();
+    LMDFileOpenEdit4 = FileEdit(p, "LMDFileOpenEdit4", AllFiles, "PPT", &tstarter::extraProgram, -1);
+    row(g, "Extra program", LMDFileOpenEdit4);
+    LMDFileOpenEdit1 = FileEdit(p, "LMDFileOpenEdit1", AllFiles, "PPT", &tstarter::extraProgramFile, -1);
+    row(g, "Name file", LMDFileOpenEdit1);
+
+    g = addPage("Folianto");
+    bestandstarter = FileEdit(g->parentWidget(), "bestandstarter", LessonBooks, "LPD", &tstarter::bookFile, -1);
+    row(g, "Name file", bestandstarter);
+
+    g = addPage("Ideamesh");
+    p = g->parentWidget();
+    bestandideamesh = FileEdit(p, "bestandideamesh", MindMaps, "TBN", &tstarter::mindMapFile, tagMindMap);
+    row(g, "Name file", bestandideamesh);
+    IdeameshRVFbestand = FileEdit(p, "IdeameshRVFbestand", RvfFiles, "RVF", &tstarter::mindMapAssignment, tagText);
+    row(g, "RVF file", IdeameshRVFbestand);
+
+    g = addPage("Quizplay");
+    p = g->parentWidget();
+    bestandvragen = FileEdit(p, "bestandvragen", QuestionSets, "EXT", &tstarter::lessonFile, tagLessons);
+    row(g, "Name file", bestandvragen);
+    vragenRVFbestand = new QLineEdit(p);
+    vragenRVFbestand->setObjectName(QStringLiteral("vragenRVFbestand"));
+    vragenRVFbestand->setVisible(false);
+
+    g = addPage("Atlasvue");
+    p = g->parentWidget();
+    bestandkaart = FileEdit(p, "bestandkaart", Maps, "MAP", &tstarter::mapFile, tagAsIs);
+    row(g, "Name file", bestandkaart);
+    SpinEdit1 = new QSpinBox(p);
+    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1->setRange(INT_MIN, INT_MAX);
+    row(g, "Number map", SpinEdit1);
+    ComboBox3 = new QComboBox(p);
+    ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
+    ComboBox3->addItems({"Default", "Nuts 4", "Nuts 3", "Nuts 2", "Nuts 1", "Country"});
+    row(g, "Level map", ComboBox3);
+    ComboBox5 = new QComboBox(p);
+    ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
+    ComboBox5->addItems({"Empty map", "Map", "Table", "Table and map", "Data", "Lijst"});
+    row(g, "Start up with", ComboBox5);
+    kaartRVFbestand = FileEdit(p, "kaartRVFbestand", RvfFiles, "RVF", &tstarter::mapAssignment, tagText);
+    row(g, "RVF file", kaartRVFbestand);
+
+    addPage(nullptr);  // "End"
+}
+
+void tlinkeditor::Store(const std::function<void(tstarter&)>& store)
+{
+    if (updatingControls) return;
+    tstarter* item = host_.selected();
+    if (!item) return;
+    host_.book().changed = 1;
+    store(*item);
+}
+
+int32_t tlinkeditor::ListedKind() const { return PositionKind(ComboBox4->currentIndex()); }
+
+void tlinkeditor::toonstarter(tstarter* item)
+{
+    updatingControls = true;
+    struct tquiet {
+        bool& flag;
+        ~tquiet() { flag = false; }
+    } quiet{updatingControls};
+    if (!item) return;
+    const int position = KindPosition(item->kind);
+    ComboBox4->setCurrentIndex(position);
+    Notebook1->setCurrentIndex(position);
+    GroupBox2->setVisible(HasAssignmentPosition(position));
+    LMDSpinEdit1->setValue(item->assignLeft);
+    LMDSpinEdit2->setValue(item->assignWidth);
+    LMDSpinEdit3->setValue(item->assignTop);
+    LMDSpinEdit4->setValue(item->assignHeight);
+    LMDCheckBox1->setChecked(item->showAssignment != 0);
+    for (const tfileedit& f : fileEdits_) f.edit->Edit()->setText(Q(item->*f.field));
+    vragenRVFbestand->setText(Q(item->lessonAssignment));
+    ComboBox5->setCurrentIndex(item->mapPresentation >= 0 && item->mapPresentation < ComboBox5->count() ? item->mapPresentation : -1);
+    ComboBox3->setCurrentIndex(item->mapLevel >= 0 && item->mapLevel < ComboBox3->count() ? item->mapLevel : -1);
+    SpinEdit1->setValue(item->mapNumber);
+    // A code no entry carries leaves the list as it was; -1 selects nothing.
+    auto select = [](QComboBox* list, int32_t code) {
+        if (code == -1) {
+            list->setCurrentIndex(-1);
+            return;
+        }
+        const int entry = list->findData(int(code));
+        if (entry >= 0) list->setCurrentIndex(entry);
+    };
+    select(ComboBox2, item->statModule);
+    select(ComboBox1, item->graphModule);
+}
+
+void tlinkeditor::ComboBox4Change()
+{
+    // Runs whatever updatingControls says: a kind chosen is always the author's.
+    host_.storeOpenItem();
+    const int position = ComboBox4->currentIndex();
+    Notebook1->setCurrentIndex(position);
+    tstarter* item = host_.selected();
+    if (!item) return;
+    host_.book().changed = 1;
+    item->kind = PositionKind(position);
+    host_.showSelected();
+}
+
+bool tlinkeditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick)
+        for (const tfileedit& f : fileEdits_)
+            if (f.edit->Edit() == watched && f.tag >= 0) {
+                bestandvragenDblClick(f.edit, f.tag);
+                return true;
+            }
+    return QWidget::eventFilter(watched, event);
+}
+
+void tlinkeditor::bestandvragenDblClick(widgets::tfilenameedit* edit, int tag)
+{
+    const tstartplanning& book = host_.book();
+    const tguide& guide = host_.guide();
+    const std::string text = codec::FromQString(edit->Edit()->text());
+    // Names count from the book's folder, as the started program sees them.
+    std::string name = text.empty() ? std::string() : ExpandBookPath(text, book.folder);
+    std::string program;
+    if (name.empty()) {
+        switch (tag) {
+            case tagStatistics: program = guide.Full(locTABULON); break;
+            case tagGraphing: program = guide.Full(locKQ); break;
+            case tagMindMap: program = guide.Full(locIDEAMESH); break;
+            case tagLessons: program = guide.Full(locMAKEFOLIANTO); break;
+            case tagText: program = guide.Full(locRVF); break;
+            default: break;
+        }
+    }
+    const std::string folder = codec::ToUtf8(book.folder);
+    if (!program.empty() && IsFile(program)) {
+        shell::StartProgram(codec::ToUtf8(program), {}, folder);
+        return;
+    }
+    if (!name.empty() && IsFile(name)) {
+        // A document opens in the desktop's application; a program that the locations file does
+        // not name is not started from here.
+        const std::string path = codec::ToUtf8(name);
+        if (IsProgramFile(path))
+            QApplication::beep();
+        else
+            shell::OpenDocument(path);
+        return;
+    }
+    // A question set that is not there: the lesson player of the locations opens instead.
+    if (tag == tagLessons && IsFile(guide.Full(locVRAGEN)))
+        shell::StartProgram(codec::ToUtf8(guide.Full(locVRAGEN)), {}, folder);
+}
+
+void tlinkeditor::SpeedstatnaamfileClick()
+{
+    tstarter* item = host_.selected();
+    if (!item) return;
+    const tstartplanning& book = host_.book();
+    const targumentlist list = BuildArgumentList(*item, book, host_.guide());
+    if (!list.program.empty()) shell::StartProgram(list.program, list.arguments, codec::ToUtf8(book.folder));
+}
+
+void tlinkeditor::SpeedstatnaaminiClick()
+{
+    tstarter* item = host_.selected();
+    if (!item) return;
+    // The main menu, where the settings file is made; the item keeps its own module.
+    const int32_t module = item->statModule;
+    item->statModule = 0;
+    const tstartplanning& book = host_.book();
+    const targumentlist list = BuildArgumentList(*item, book, host_.guide());
+    item->statModule = module;
+    if (!list.program.empty()) shell::StartProgram(list.program, list.arguments, codec::ToUtf8(book.folder));
+}
+
+void tlinkeditor::StartResolved(const std::string& program, const std::string& document)
+{
+    const tstartplanning& book = host_.book();
+    const std::string resolved = rtl::Trim(ResolveItemPath(book, document));
+    std::vector<std::string> arguments;
+    if (!resolved.empty()) arguments.push_back(codec::ToUtf8(resolved));
+    if (!program.empty()) shell::StartProgram(codec::ToUtf8(rtl::Trim(program)), arguments, codec::ToUtf8(book.folder));
+}
+
+void tlinkeditor::Speedstatnaamontop1Click(int which)
+{
+    tstarter* item = host_.selected();
+    if (!item) return;
+    StartResolved(host_.guide().Full(locRVF), which == 1 ? item->statAssignment1 : item->statAssignment2);
+}
+
+void tlinkeditor::SpeedstatnaamlessenClick()
+{
+    tstarter* item = host_.selected();
+    if (!item) return;
+    StartResolved(host_.guide().Full(locMAKEFOLIANTO), item->statLessonFile);
+}
+
+void tlinkeditor::Button6Click()
+{
+    tstarter* item = host_.selected();
+    if (!item) return;
+    widgets::tfiledialog dialog(widgets::tfiledialog::Save, "vmgrf");
+    dialog.SetFilterText("*.vmgrf|*.vmgrf");
+    dialog.FileName = codec::ToUtf8(item->graphArgumentFile);
+    if (!dialog.Execute(window())) return;
+    item->graphArgumentFile = codec::FromUtf8(dialog.FileName);
+    std::string text;
+    for (const std::string& line : ArgumentFileLines(*item)) text += line + "\r\n";
+    try {
+        stream::SaveFileAtomic(dialog.FileName, text.data(), text.size());
+    } catch (const stream::io_error& e) {
+        common::ShowMessageBox("The file " + item->graphArgumentFile + " cannot be saved.\n" + e.what(), "",
+                               common::mtError, common::mbOK);
+    }
+}
+
+}  // namespace lessonbook
