@@ -146,11 +146,72 @@ widgets::tfilenameedit* tlinkeditor::FileEdit(QWidget* page, const char* name, c
     return edit;
 }
 
+namespace {
+
+// One line of a page: a caption (none: nullptr) and what stands beside it.
+enum class trowkind { File, StatModules, GraphModules, MapNumber, MapLevel, MapStart, Note, ArgumentFile };
+using teditmember = widgets::tfilenameedit* tlinkeditor::*;
+using tbuttonmember = QToolButton* tlinkeditor::*;
+struct trow {
+    int page;
+    trowkind kind;
+    const char* caption;
+    // A file edit: its name, filter, default extension, item field and double-click tag (-1 none).
+    const char* name = nullptr;
+    const char* const* filter = nullptr;
+    const char* ext = nullptr;
+    std::string tstarter::*field = nullptr;
+    int tag = -1;
+    teditmember member = nullptr;
+    // The "..." button beside it: a start button of the statistics page (start set), or a
+    // disabled one.
+    tbuttonmember start = nullptr;
+    const char* button = nullptr;
+};
+
+using namespace linkfilters;
+using E = tlinkeditor;
+
+// The pages in the order of the kind list; page 0 ("None") and page 10 ("End") are empty.
+const char* const PageGroups[] = {nullptr,  "Tabulon",  "Curvello Studio", "Association", "Pictures and sound",
+                                  "Start extra program", "Folianto", "Ideamesh", "Quizplay", "Atlasvue", nullptr};
+
+const trow Rows[] = {
+    {1, trowkind::StatModules, "Module"},
+    {1, trowkind::File, "Name file", "bestandtabulon", &StatisticsFiles, "TBN", &tstarter::statDataFile, tagStatistics, &E::bestandtabulon, &E::Speedstatnaamfile, "Speedstatnaamfile"},
+    {1, trowkind::File, "Inifile", "initabulon", &IniFiles, "INI", &tstarter::statSettingsFile, -1, &E::initabulon, &E::Speedstatnaamini, "Speedstatnaamini"},
+    {1, trowkind::File, "RVF file", "TABULONRTFbestand", &RvfFiles, "RVF", &tstarter::statAssignment1, tagText, &E::TABULONRTFbestand, &E::Speedstatnaamontop1, "Speedstatnaamontop1"},
+    {1, trowkind::File, nullptr, "tabulonrtf2bestand", &RvfFiles, "RVF", &tstarter::statAssignment2, tagSecondStat, &E::tabulonrtf2bestand, &E::Speedstatnaamontop2, "Speedstatnaamontop2"},
+    {1, trowkind::File, "Ontop lessons file", "Tabulonlesbestand", &LesFiles, "les", &tstarter::statLessonFile, tagLessons, &E::Tabulonlesbestand, &E::Speedstatnaamlessen, "Speedstatnaamlessen"},
+    {2, trowkind::GraphModules, "Module"},
+    {2, trowkind::File, "Name file", "CUbestand", &GraphingFiles, "GRF", &tstarter::graphDataFile, tagGraphing, &E::CUbestand, nullptr, "Speedcunaamfile"},
+    {2, trowkind::File, "Inifile", "CUinifile", &IniFiles, "INI", &tstarter::graphSettingsFile, -1, &E::CUinifile, nullptr, "Speedcunaamini"},
+    {2, trowkind::File, "RVF file", "CURTFbestand", &RvfFiles, "RTF", &tstarter::graphAssignment1, tagText, &E::CURTFbestand, nullptr, "Speedcunaamontop1"},
+    {2, trowkind::File, nullptr, "curtf2bestand", &RvfFiles, "RTF", &tstarter::graphAssignment2, tagSecondGraph, &E::curtf2bestand, nullptr, "Speedcunaamontop2"},
+    {2, trowkind::File, "Ontop lessons file", "culesbestand", &LesFiles, "les", &tstarter::graphLessonFile, tagLessons, &E::culesbestand, nullptr, "Speedcunaamlessen"},
+    {2, trowkind::ArgumentFile, nullptr},
+    {3, trowkind::Note, "Programma opstarten via bestand"},
+    {3, trowkind::File, "Name file", "LMDFileOpenEdit2", &AssociatedFiles, "HTML", &tstarter::associatedFile, tagAsIs, &E::LMDFileOpenEdit2},
+    {4, trowkind::File, "Name file", "LMDFileOpenEdit3", &MediaFiles, "HTML", &tstarter::mediaFile, -1, &E::LMDFileOpenEdit3},
+    {5, trowkind::File, "Extra program", "LMDFileOpenEdit4", &AllFiles, "PPT", &tstarter::extraProgram, -1, &E::LMDFileOpenEdit4},
+    {5, trowkind::File, "Name file", "LMDFileOpenEdit1", &AllFiles, "PPT", &tstarter::extraProgramFile, -1, &E::LMDFileOpenEdit1},
+    {6, trowkind::File, "Name file", "bestandstarter", &LessonBooks, "LPD", &tstarter::bookFile, -1, &E::bestandstarter},
+    {7, trowkind::File, "Name file", "bestandideamesh", &MindMaps, "TBN", &tstarter::mindMapFile, tagMindMap, &E::bestandideamesh},
+    {7, trowkind::File, "RVF file", "IdeameshRVFbestand", &RvfFiles, "RVF", &tstarter::mindMapAssignment, tagText, &E::IdeameshRVFbestand},
+    {8, trowkind::File, "Name file", "bestandvragen", &QuestionSets, "EXT", &tstarter::lessonFile, tagLessons, &E::bestandvragen},
+    {9, trowkind::File, "Name file", "bestandkaart", &Maps, "MAP", &tstarter::mapFile, tagAsIs, &E::bestandkaart},
+    {9, trowkind::MapNumber, "Number map"},
+    {9, trowkind::MapLevel, "Level map"},
+    {9, trowkind::MapStart, "Start up with"},
+    {9, trowkind::File, "RVF file", "kaartRVFbestand", &RvfFiles, "RVF", &tstarter::mapAssignment, tagText, &E::kaartRVFbestand},
+};
+
+}  // namespace
+
 void tlinkeditor::BuildPages()
 {
-    using namespace linkfilters;
-    // Page 0 ("None") and page 10 ("End") stay empty.
-    auto addPage = [this](const char* group) {
+    std::vector<QGridLayout*> grids;
+    for (const char* group : PageGroups) {
         auto* page = new QWidget(Notebook1);
         auto* outer = new QVBoxLayout(page);
         outer->setContentsMargins(0, 0, 0, 0);
@@ -162,132 +223,78 @@ void tlinkeditor::BuildPages()
         }
         outer->addStretch();
         Notebook1->addWidget(page);
-        return grid;
+        grids.push_back(grid);
+    }
+    auto list = [this](const char* name, const QStringList& entries) {
+        auto* l = new QComboBox(this);
+        l->setObjectName(QString::fromUtf8(name));
+        l->setMaxVisibleItems(20);
+        l->addItems(entries);
+        return l;
     };
-    auto row = [](QGridLayout* grid, const char* caption, QWidget* control, QWidget* extra = nullptr) {
-        const int r = grid->rowCount();
-        if (caption) grid->addWidget(new QLabel(QString::fromUtf8(caption)), r, 0);
-        grid->addWidget(control, r, 1);
-        if (extra) grid->addWidget(extra, r, 2);
+    auto modules = [&](const char* name, std::span<const tmoduleentry> entries) {
+        QComboBox* l = list(name, {});
+        for (const tmoduleentry& e : entries) l->addItem(QString::fromUtf8(e.caption), int(e.code));
+        return l;
     };
-    auto startButton = [this](const char* name, bool enabled) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromUtf8(name));
-        b->setText(QStringLiteral("..."));
-        b->setEnabled(enabled);
-        return b;
-    };
-    auto moduleList = [this](const char* name, std::span<const tmoduleentry> entries) {
-        auto* list = new QComboBox(this);
-        list->setObjectName(QString::fromUtf8(name));
-        list->setMaxVisibleItems(20);
-        for (const tmoduleentry& e : entries) list->addItem(QString::fromUtf8(e.caption), int(e.code));
-        return list;
-    };
+    for (const trow& r : Rows) {
+        QGridLayout* grid = grids[size_t(r.page)];
+        const int line = grid->rowCount();
+        QWidget* control = nullptr;
+        QWidget* beside = nullptr;
+        switch (r.kind) {
+            case trowkind::File: {
+                widgets::tfilenameedit* edit = FileEdit(grid->parentWidget(), r.name, *r.filter, r.ext, r.field, r.tag);
+                this->*r.member = edit;
+                control = edit;
+                if (r.button) {
+                    auto* b = new QToolButton(this);
+                    b->setText(QStringLiteral("..."));
+                    b->setObjectName(QString::fromUtf8(r.button));
+                    if (r.start) {
+                        this->*r.start = b;
+                        b->setToolTip(QStringLiteral("Start"));
+                    } else {
+                        b->setEnabled(false);  // the graphing page's buttons have no work of their own
+                    }
+                    beside = b;
+                }
+                break;
+            }
+            case trowkind::StatModules: control = ComboBox2 = modules("ComboBox2", StatisticsModules()); break;
+            case trowkind::GraphModules: control = ComboBox1 = modules("ComboBox1", GraphingModules()); break;
+            case trowkind::MapNumber:
+                control = SpinEdit1 = new QSpinBox(this);
+                SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+                SpinEdit1->setRange(INT_MIN, INT_MAX);
+                break;
+            case trowkind::MapLevel:
+                control = ComboBox3 = list("ComboBox3", {"Default", "Nuts 4", "Nuts 3", "Nuts 2", "Nuts 1", "Country"});
+                break;
+            case trowkind::MapStart:
+                control = ComboBox5 = list("ComboBox5", {"Empty map", "Map", "Table", "Table and map", "Data", "Lijst"});
+                break;
+            case trowkind::Note: grid->addWidget(new QLabel(QString::fromUtf8(r.caption)), line, 0, 1, 2); continue;
+            case trowkind::ArgumentFile:
+                control = Button6 = new QPushButton(QStringLiteral("VMGRF"), this);
+                Button6->setObjectName(QStringLiteral("Button6"));
+                break;
+        }
+        if (r.caption) grid->addWidget(new QLabel(QString::fromUtf8(r.caption)), line, 0);
+        grid->addWidget(control, line, 1);
+        if (beside) grid->addWidget(beside, line, 2);
+    }
+    // The lessons page keeps the lesson's assignment, which the author does not edit here.
+    vragenRVFbestand = new QLineEdit(Notebook1->widget(kindLesson));
+    vragenRVFbestand->setObjectName(QStringLiteral("vragenRVFbestand"));
+    vragenRVFbestand->setVisible(false);
 
-    addPage(nullptr);
-
-    QGridLayout* g = addPage("Tabulon");
-    QWidget* p = g->parentWidget();
-    ComboBox2 = moduleList("ComboBox2", StatisticsModules());
-    row(g, "Module", ComboBox2);
-    Speedstatnaamfile = startButton("Speedstatnaamfile", true);
-    Speedstatnaamini = startButton("Speedstatnaamini", true);
-    Speedstatnaamontop1 = startButton("Speedstatnaamontop1", true);
-    Speedstatnaamontop2 = startButton("Speedstatnaamontop2", true);
-    Speedstatnaamlessen = startButton("Speedstatnaamlessen", true);
-    bestandtabulon = FileEdit(p, "bestandtabulon", StatisticsFiles, "TBN", &tstarter::statDataFile, tagStatistics);
-    row(g, "Name file", bestandtabulon, Speedstatnaamfile);
-    initabulon = FileEdit(p, "initabulon", IniFiles, "INI", &tstarter::statSettingsFile, -1);
-    row(g, "Inifile", initabulon, Speedstatnaamini);
-    TABULONRTFbestand = FileEdit(p, "TABULONRTFbestand", RvfFiles, "RVF", &tstarter::statAssignment1, tagText);
-    row(g, "RVF file", TABULONRTFbestand, Speedstatnaamontop1);
-    tabulonrtf2bestand = FileEdit(p, "tabulonrtf2bestand", RvfFiles, "RVF", &tstarter::statAssignment2, tagSecondStat);
-    row(g, nullptr, tabulonrtf2bestand, Speedstatnaamontop2);
-    Tabulonlesbestand = FileEdit(p, "Tabulonlesbestand", LesFiles, "les", &tstarter::statLessonFile, tagLessons);
-    row(g, "Ontop lessons file", Tabulonlesbestand, Speedstatnaamlessen);
     connect(Speedstatnaamfile, &QToolButton::clicked, this, [this] { SpeedstatnaamfileClick(); });
     connect(Speedstatnaamini, &QToolButton::clicked, this, [this] { SpeedstatnaaminiClick(); });
     connect(Speedstatnaamontop1, &QToolButton::clicked, this, [this] { Speedstatnaamontop1Click(1); });
     connect(Speedstatnaamontop2, &QToolButton::clicked, this, [this] { Speedstatnaamontop1Click(2); });
     connect(Speedstatnaamlessen, &QToolButton::clicked, this, [this] { SpeedstatnaamlessenClick(); });
-
-    g = addPage("Curvello Studio");
-    p = g->parentWidget();
-    ComboBox1 = moduleList("ComboBox1", GraphingModules());
-    row(g, "Module", ComboBox1);
-    // The graphing page's "..." buttons have no work of their own: they stay disabled.
-    CUbestand = FileEdit(p, "CUbestand", GraphingFiles, "GRF", &tstarter::graphDataFile, tagGraphing);
-    row(g, "Name file", CUbestand, startButton("Speedcunaamfile", false));
-    CUinifile = FileEdit(p, "CUinifile", IniFiles, "INI", &tstarter::graphSettingsFile, -1);
-    row(g, "Inifile", CUinifile, startButton("Speedcunaamini", false));
-    CURTFbestand = FileEdit(p, "CURTFbestand", RvfFiles, "RTF", &tstarter::graphAssignment1, tagText);
-    row(g, "RVF file", CURTFbestand, startButton("Speedcunaamontop1", false));
-    curtf2bestand = FileEdit(p, "curtf2bestand", RvfFiles, "RTF", &tstarter::graphAssignment2, tagSecondGraph);
-    row(g, nullptr, curtf2bestand, startButton("Speedcunaamontop2", false));
-    culesbestand = FileEdit(p, "culesbestand", LesFiles, "les", &tstarter::graphLessonFile, tagLessons);
-    row(g, "Ontop lessons file", culesbestand, startButton("Speedcunaamlessen", false));
-    Button6 = new QPushButton(QStringLiteral("VMGRF"), p);
-    Button6->setObjectName(QStringLiteral("Button6"));
-    row(g, nullptr, Button6);
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
-
-    g = addPage("Association");
-    p = g->parentWidget();
-    g->addWidget(new QLabel(QStringLiteral("Programma opstarten via bestand")), 0, 0, 1, 2);
-    LMDFileOpenEdit2 = FileEdit(p, "LMDFileOpenEdit2", AssociatedFiles, "HTML", &tstarter::associatedFile, tagAsIs);
-    row(g, "Name file", LMDFileOpenEdit2);
-
-    g = addPage("Pictures and sound");
-    LMDFileOpenEdit3 = FileEdit(g->parentWidget(), "LMDFileOpenEdit3", MediaFiles, "HTML", &tstarter::mediaFile, -1);
-    row(g, "Name file", LMDFileOpenEdit3);
-
-    g = addPage("Start extra program");
-    p = g->parentWidget();
-    LMDFileOpenEdit4 = FileEdit(p, "LMDFileOpenEdit4", AllFiles, "PPT", &tstarter::extraProgram, -1);
-    row(g, "Extra program", LMDFileOpenEdit4);
-    LMDFileOpenEdit1 = FileEdit(p, "LMDFileOpenEdit1", AllFiles, "PPT", &tstarter::extraProgramFile, -1);
-    row(g, "Name file", LMDFileOpenEdit1);
-
-    g = addPage("Folianto");
-    bestandstarter = FileEdit(g->parentWidget(), "bestandstarter", LessonBooks, "LPD", &tstarter::bookFile, -1);
-    row(g, "Name file", bestandstarter);
-
-    g = addPage("Ideamesh");
-    p = g->parentWidget();
-    bestandideamesh = FileEdit(p, "bestandideamesh", MindMaps, "TBN", &tstarter::mindMapFile, tagMindMap);
-    row(g, "Name file", bestandideamesh);
-    IdeameshRVFbestand = FileEdit(p, "IdeameshRVFbestand", RvfFiles, "RVF", &tstarter::mindMapAssignment, tagText);
-    row(g, "RVF file", IdeameshRVFbestand);
-
-    g = addPage("Quizplay");
-    p = g->parentWidget();
-    bestandvragen = FileEdit(p, "bestandvragen", QuestionSets, "EXT", &tstarter::lessonFile, tagLessons);
-    row(g, "Name file", bestandvragen);
-    vragenRVFbestand = new QLineEdit(p);
-    vragenRVFbestand->setObjectName(QStringLiteral("vragenRVFbestand"));
-    vragenRVFbestand->setVisible(false);
-
-    g = addPage("Atlasvue");
-    p = g->parentWidget();
-    bestandkaart = FileEdit(p, "bestandkaart", Maps, "MAP", &tstarter::mapFile, tagAsIs);
-    row(g, "Name file", bestandkaart);
-    SpinEdit1 = new QSpinBox(p);
-    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-    SpinEdit1->setRange(INT_MIN, INT_MAX);
-    row(g, "Number map", SpinEdit1);
-    ComboBox3 = new QComboBox(p);
-    ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
-    ComboBox3->addItems({"Default", "Nuts 4", "Nuts 3", "Nuts 2", "Nuts 1", "Country"});
-    row(g, "Level map", ComboBox3);
-    ComboBox5 = new QComboBox(p);
-    ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
-    ComboBox5->addItems({"Empty map", "Map", "Table", "Table and map", "Data", "Lijst"});
-    row(g, "Start up with", ComboBox5);
-    kaartRVFbestand = FileEdit(p, "kaartRVFbestand", RvfFiles, "RVF", &tstarter::mapAssignment, tagText);
-    row(g, "RVF file", kaartRVFbestand);
-
-    addPage(nullptr);  // "End"
 }
 
 void tlinkeditor::Store(const std::function<void(tstarter&)>& store)

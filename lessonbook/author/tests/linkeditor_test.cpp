@@ -381,6 +381,10 @@ TEST_F(LinkEditor, HeaderFontsBackgroundAndDraggedLines)
         Select(*form, 0);
         QApplication::processEvents();
         form->LinkEditor->grab().save(shots + QStringLiteral("/linkeditor.png"));
+        for (int page : {kindGraphing, kindMap}) {
+            form->LinkEditor->Notebook1->setCurrentIndex(page);
+            form->LinkEditor->grab().save(shots + QStringLiteral("/linkeditor-page%1.png").arg(page));
+        }
     }
     form->hide();
 }
