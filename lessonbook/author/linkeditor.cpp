@@ -278,6 +278,7 @@ void tlinkeditor::BuildPages()
             case trowkind::ArgumentFile:
                 control = Button6 = new QPushButton(QStringLiteral("VMGRF"), this);
                 Button6->setObjectName(QStringLiteral("Button6"));
+                Button6->setAutoDefault(false);  // Enter in a file edit is no click on it
                 break;
         }
         if (r.caption) grid->addWidget(new QLabel(QString::fromUtf8(r.caption)), line, 0);

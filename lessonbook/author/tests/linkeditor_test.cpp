@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -298,6 +299,20 @@ TEST_F(LinkEditor, CommentIsStoredWithTheItem)
                     ++n;
         return n;
     };
+    // The first activation on a screen 800 pixels wide (the offscreen screen's usual size) puts
+    // sixteen tool buttons away.
+    {
+        TstarterForm fresh((dir.path / "folioforge").string(), {QStringLiteral("KELDRO")});
+        fresh.show();
+        QApplication::processEvents();
+        if (fresh.screen()->geometry().width() == 800) {
+            int hidden = 0;
+            for (QToolBar* bar : {fresh.CommentEditor->ToolBar1, fresh.CommentEditor->ToolBar2, fresh.CommentEditor->ToolBar3})
+                for (QAction* a : bar->actions()) hidden += !a->isVisible();
+            EXPECT_EQ(hidden, 16);
+        }
+        fresh.hide();
+    }
     const int all = visible();
     form->HideToolButtonsForScreen(1024);
     EXPECT_EQ(visible(), all);
