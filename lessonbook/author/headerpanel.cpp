@@ -149,10 +149,6 @@ QImage theaderpanel::Picture() const
         c.Brush.Style = canvas::bsSolid;
         c.Brush.Color = C(headerColour_);
         c.FillRect(canvas::Rect(0, 0, image.width(), image.height()));
-        if (layout_.middleShown && !middle_.isNull())
-            c.StretchDraw(canvas::Rect(0, 0, image.width(), image.height()), middle_);
-        if (layout_.leftShown && !left_.isNull()) c.Draw(layout_.left.left(), layout_.left.top(), left_);
-        if (layout_.rightShown && !right_.isNull()) c.Draw(layout_.right.left(), layout_.right.top(), right_);
         // The 4-pixel bevel: light at the top and left, dark at the bottom and right.
         for (int i = 0; i < 4; ++i) {
             const int r = image.width() - 1 - i, b = image.height() - 1 - i;
@@ -166,6 +162,17 @@ QImage theaderpanel::Picture() const
             c.LineTo(i, b);
         }
         c.Flush();
+    }
+    {
+        // The pictures let the strip show through where they are transparent; the side pictures
+        // keep their own size, cut to their boxes.
+        QPainter p(&image);
+        if (layout_.middleShown && !middle_.isNull()) p.drawImage(QRect(0, 0, image.width(), image.height()), middle_);
+        auto side = [&](const QImage& picture, const QRect& r) {
+            p.drawImage(r.topLeft(), picture, QRect(0, 0, std::min(picture.width(), r.width()), std::min(picture.height(), r.height())));
+        };
+        if (layout_.leftShown && !left_.isNull()) side(left_, layout_.left);
+        if (layout_.rightShown && !right_.isNull()) side(right_, layout_.right);
     }
     if (layout_.clockShown)
         DrawHeaderClock(image, layout_.clock, headerColour_, hands_[0], hands_[1], hands_[2],

@@ -73,13 +73,13 @@ void TstarterForm::BuildAuthoringPanels()
     // The open item is stored before the selection leaves it. A tree being filled again was
     // stored by whoever fills it, and shows its selection once it is filled.
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem*, QTreeWidgetItem*) {
-        if (closing_) return;
+        if (closing_ || !book_) return;  // no book: the window is being taken down
         afsluitenstarter();
         toonstarter();
     });
     // A comment typed marks the book changed at once, so that the close question sees it.
     connect(CommentEditor->editor, &QTextEdit::textChanged, this, [this] {
-        if (shownItem_ && CommentEditor->Modified()) book_->changed = 1;
+        if (shownItem_ && book_ && CommentEditor->Modified()) book_->changed = 1;
     });
 }
 
@@ -94,7 +94,7 @@ void TstarterForm::toonstarter()
 
 void TstarterForm::afsluitenstarter()
 {
-    if (!LinkEditor || PageControl2->currentIndex() != 0 || CoverShown()) return;
+    if (!LinkEditor || !book_ || PageControl2->currentIndex() != 0 || CoverShown()) return;
     // The editors hold the item they were filled from (the selected one, or the one the selection
     // is just leaving); an item no longer in the book is not theirs to store into.
     tstarter* item = shownItem_;

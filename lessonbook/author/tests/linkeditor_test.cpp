@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include <QAction>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -31,6 +32,7 @@
 #include "lessonbook/model/book.h"
 #include "lessonbook/model/bookfile.h"
 #include "lessonbook/model/guide.h"
+#include "platform/jpeg/jpeg.h"
 #include "platform/shell/shell.h"
 #include "platform/widgets/filedialog.h"
 #include "testsupport/qtapp.h"
@@ -370,6 +372,30 @@ TEST_F(LinkEditor, HeaderFontsBackgroundAndDraggedLines)
     // The header colour fills the strip (0x00BBGGRR: 0xffff00 is cyan).
     const QImage header = form->Panel7->Picture();
     EXPECT_EQ(header.pixel(300, 60), qRgb(0, 255, 255));
+
+    // A left bitmap is drawn at its own size and lets the header through where it has the colour
+    // of its bottom-left pixel; a background picture is stretched over the whole background.
+    QImage left(20, 10, QImage::Format_RGB32);
+    left.fill(Qt::red);
+    left.setPixel(0, 9, qRgb(0, 255, 0));
+    left.setPixel(5, 5, qRgb(0, 255, 0));
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    left.save(&buffer, "BMP");
+    b.leftPicture = tbitmapbytes(bmp.begin(), bmp.end());
+    QImage back(8, 8, QImage::Format_RGB32);
+    back.fill(Qt::red);
+    b.backgroundJpeg = tjpegplaatje{jpeg::EncodeJpeg(back)};
+    form->prepform();
+    const QImage withPicture = form->Panel7->Picture();
+    const QPoint at = form->Panel7->Layout().left.topLeft();
+    EXPECT_EQ(withPicture.pixel(at + QPoint(2, 2)), qRgb(255, 0, 0));
+    EXPECT_EQ(withPicture.pixel(at + QPoint(5, 5)), qRgb(0, 255, 255));
+    EXPECT_EQ(withPicture.pixel(at + QPoint(30, 5)), qRgb(0, 255, 255));
+    const QColor stretched = form->backgroundBitmap.pixelColor(form->backgroundBitmap.width() - 3, 3);
+    EXPECT_GT(stretched.red(), 200);
+    EXPECT_LT(stretched.blue(), 60);
 
     // A dragged line keeps its place: saved where the book allows it.
     b.centreLines = 0;
