@@ -326,7 +326,12 @@ void tlinkeditor::toonstarter(tstarter* item)
     LMDSpinEdit3->setValue(item->assignTop);
     LMDSpinEdit4->setValue(item->assignHeight);
     LMDCheckBox1->setChecked(item->showAssignment != 0);
-    for (const tfileedit& f : fileEdits_) f.edit->Edit()->setText(Q(item->*f.field));
+    // Browsing starts in the book's folder, where its documents are.
+    const std::string folder = codec::ToUtf8(host_.book().folder);
+    for (const tfileedit& f : fileEdits_) {
+        f.edit->Edit()->setText(Q(item->*f.field));
+        if (!folder.empty()) f.edit->Dialog().InitialDir = folder;
+    }
     vragenRVFbestand->setText(Q(item->lessonAssignment));
     ComboBox5->setCurrentIndex(item->mapPresentation >= 0 && item->mapPresentation < ComboBox5->count() ? item->mapPresentation : -1);
     ComboBox3->setCurrentIndex(item->mapLevel >= 0 && item->mapLevel < ComboBox3->count() ? item->mapLevel : -1);
