@@ -65,6 +65,8 @@ void TstarterForm::BuildAuthoringPanels()
     host.showSelected = [this] { toonstarter(); };
     LinkEditor = new tlinkeditor(std::move(host), editing);
     CommentEditor = new tcommenteditor(editing);
+    // The link settings take what their page needs; the comment gets the rest of the height.
+    LinkEditor->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* right = new QVBoxLayout;
     right->addWidget(LinkEditor);
     right->addWidget(CommentEditor, 1);

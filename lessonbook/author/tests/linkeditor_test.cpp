@@ -241,6 +241,12 @@ TEST_F(LinkEditor, StartButtonsDoubleClicksAndArgumentFile)
     ASSERT_EQ(opener.Opened().size(), 1u);
     EXPECT_TRUE(opener.Opened()[0].toLocalFile().endsWith(QStringLiteral("/task.rvf")));
     EXPECT_EQ(starter.Started().size(), 4u);
+    // A program the locations file does not name is neither started nor opened from here.
+    WriteFile(dir.path / "bin" / "tool", "#!/bin/sh\n", true);
+    Find<widgets::tfilenameedit>(*form, "LMDFileOpenEdit2")->Edit()->setText(QString::fromStdString((dir.path / "bin" / "tool").string()));
+    dbl("LMDFileOpenEdit2");
+    EXPECT_EQ(starter.Started().size(), 4u);
+    EXPECT_EQ(opener.Opened().size(), 1u);
 
     // "VMGRF": the argument lines of the graphing item into the chosen file; nothing changed.
     Item(*form, 0).kind = kindGraphing;
@@ -357,6 +363,8 @@ TEST_F(LinkEditor, HeaderFontsBackgroundAndDraggedLines)
     form->resize(1200, 800);
     form->show();
     QApplication::processEvents();
+    form->Panel7->SetClockTime(QTime(10, 10, 30));
+    const QPixmap asOpened = form->grab();
     tstartplanning& b = form->Book();
     // The book's fonts on the labels, the header and the tree.
     EXPECT_EQ(form->Label1->font().pixelSize(), -b.titleFont.height);
@@ -417,8 +425,7 @@ TEST_F(LinkEditor, HeaderFontsBackgroundAndDraggedLines)
     // Pictures to look at, when asked for.
     const QString shots = qEnvironmentVariable("SCREENSHOT_DIR");
     if (!shots.isEmpty()) {
-        form->Panel7->SetClockTime(QTime(10, 10, 30));
-        form->grab().save(shots + QStringLiteral("/window.png"));
+        asOpened.save(shots + QStringLiteral("/window.png"));
         Select(*form, 0);
         QApplication::processEvents();
         form->LinkEditor->grab().save(shots + QStringLiteral("/linkeditor.png"));
