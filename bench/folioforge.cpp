@@ -30,6 +30,7 @@ void OpenInWindow(benchmark::State& state)
     stream::SaveFileAtomic(f.path, f.bytes.data(), f.bytes.size());
     TstarterForm form("/tmp/folioforge", {QStringLiteral("KELDRO")});
     form.starteerstekeer();
+    form.programSearchRoots = std::vector<std::string>{};  // the open itself, not a drive search
     form.show();
     QApplication::processEvents();
     bool shown = true;

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -66,6 +67,7 @@ TstarterForm::TstarterForm(std::string programPath, QStringList arguments, QWidg
     book_ = NewBook();
     BuildMenus();
     BuildPages();
+    BuildAuthoringPanels();
     setWindowTitle(QStringLiteral("folianto"));  // prepform replaces it at once
     FillTree(nullptr);
     prepform();
@@ -255,6 +257,7 @@ void TstarterForm::FillTree(tstarter* select)
     ShowBookTree(*TreeView1, *book_);
     RestoreBookTreeState(*book_, *TreeView1);
     closing_ = false;
+    toonstarter();  // the editors follow the tree filled again
     if (!select) return;
     for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
         if (NodeItem(*it) == select) {
@@ -286,6 +289,7 @@ void TstarterForm::prepform()
             caption = LastPart(book_->fileName) + "  -  " + program;
     }
     setWindowTitle(Q(caption));
+    ApplyBookLook();
 }
 
 void TstarterForm::prepareform()
@@ -307,6 +311,7 @@ void TstarterForm::showEvent(QShowEvent* event)
     if (!firstStartDone_) {
         starteerstekeer();
         prepareform();
+        if (screen()) HideToolButtonsForScreen(screen()->geometry().width());
     }
 }
 
@@ -359,6 +364,7 @@ void TstarterForm::starteerstekeer()
 
 void TstarterForm::Nieuw1Click()
 {
+    afsluitenstarter();
     // Unsaved changes are not dropped without the question Open and closing ask.
     if (book_->changed) {
         const int r = common::ShowMessageBox(FileChangedQuestion, "", common::mtWarning, common::mbYesNoCancel);
@@ -372,6 +378,7 @@ void TstarterForm::Nieuw1Click()
 
 void TstarterForm::Open1Click()
 {
+    afsluitenstarter();
     if (book_->changed) {
         const int r = common::ShowMessageBox(FileChangedQuestion, "", common::mtWarning, common::mbYesNoCancel);
         if (r == common::mrCancel) return;
@@ -390,6 +397,7 @@ bool TstarterForm::OpenBookFile(const std::string& name)
     auto book = ReadBookArgument(name);
     if (!book) return false;
     SetBook(std::move(book));
+    LocateProgramsOfBook();
     return true;
 }
 
@@ -420,7 +428,9 @@ bool TstarterForm::Bewaarals1Click()
 
 bool TstarterForm::planningbewaren()
 {
+    afsluitenstarter();
     createtree(*TreeView1, *book_);
+    StoreHeaderLines();
     book_->logBook = tRVF();
     book_->logBookIsRtf = 0;
     try {
@@ -444,9 +454,11 @@ void TstarterForm::maakopdracht(bool subItem)
     const std::string caption = sub ? "New sub item of item " + selected->title : "New Item";
     std::string name;
     if (!common::AskText(caption, "Enter name", name)) return;
+    afsluitenstarter();
     SaveBookTreeState(*book_, *TreeView1);
     tstarter& added = AddItem(*book_, selected, sub, name);
     FillTree(&added);
+    RestoreFontChoice();
 }
 
 void TstarterForm::BitBtn7Click()
@@ -456,6 +468,7 @@ void TstarterForm::BitBtn7Click()
     createtree(*TreeView1, *book_);
     const std::string text = "Do you wish to delete item " + selected->title + " ?";
     if (common::ShowMessageBox(text, "", common::mtConfirmation, common::mbYesNo) != common::mrYes) return;
+    afsluitenstarter();
     SaveBookTreeState(*book_, *TreeView1);
     DeleteItem(*book_, *selected);
     FillTree(nullptr);
@@ -465,6 +478,7 @@ void TstarterForm::MoveSelected(int direction)
 {
     tstarter* selected = SelectedItem();
     if (!selected) return;
+    afsluitenstarter();
     createtree(*TreeView1, *book_);
     SaveBookTreeState(*book_, *TreeView1);
     bool moved = false;
@@ -479,6 +493,7 @@ void TstarterForm::MoveSelected(int direction)
 
 void TstarterForm::Origineleposities1Click()
 {
+    afsluitenstarter();
     tstartplanning& b = *book_;
     b.changed = 1;
     b.commentPaneHeight = 79;
@@ -511,6 +526,7 @@ void TstarterForm::Menutonen1Click()
 
 bool TstarterForm::FormCloseQuery()
 {
+    afsluitenstarter();
     if (!book_->changed) return true;
     const int r = common::ShowMessageBox(FileChangedQuestion, "", common::mtWarning, common::mbYesNoCancel);
     if (r == common::mrCancel) return false;

@@ -11,7 +11,11 @@
 #include <memory>
 #include <string>
 
+#include <optional>
+#include <vector>
+
 #include <QDialog>
+#include <QImage>
 #include <QStringList>
 
 class QAction;
@@ -26,6 +30,9 @@ class QToolButton;
 
 namespace lessonbook {
 
+class tcommenteditor;
+class theaderpanel;
+class tlinkeditor;
 class tstarter;
 class tstartplanning;
 struct tguide;
@@ -69,6 +76,22 @@ public:
     void prepform();
     void prepareform();
 
+    // The selected item in the link editor and the comment editor.
+    void toonstarter();
+    // Stores the open item (its comment, the kind, the font choice) when the editing page shows
+    // one; before anything that leaves or replaces it.
+    void afsluitenstarter();
+    void RestoreFontChoice();
+    // The first activation's rule for a narrow screen.
+    void HideToolButtonsForScreen(int screenWidth);
+    // Where the program search after Open looks (the machine's usual places unless set).
+    std::optional<std::vector<std::string>> programSearchRoots;
+    // The window's background: window width by page height (the book's background picture, or
+    // pure blue).
+    QImage backgroundBitmap;
+    int rememberedFontIndex = -1;
+    int rememberedFontSizeIndex = -1;
+
     // ---- controls (object names as in the window design)
     QMenuBar* MainMenu1 = nullptr;
     QAction* Nieuw1 = nullptr;
@@ -98,11 +121,15 @@ public:
     QToolButton* SpeedButton4 = nullptr;  // right
     QPushButton* Button4 = nullptr;  // "Collapse"
     QPushButton* Button5 = nullptr;  // "Expand"
+    theaderpanel* Panel7 = nullptr;   // the header over both pages
+    tlinkeditor* LinkEditor = nullptr;
+    tcommenteditor* CommentEditor = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildMenus();
@@ -112,6 +139,10 @@ private:
     void SetBook(std::unique_ptr<tstartplanning> book);
     bool planningbewaren();
     std::unique_ptr<tstartplanning> ReadBookArgument(const std::string& argument);
+    void BuildAuthoringPanels();
+    void ApplyBookLook();
+    void StoreHeaderLines();
+    void LocateProgramsOfBook();
 
     std::string programPath_;
     std::string programFolder_;
@@ -120,6 +151,7 @@ private:
     std::unique_ptr<tguide> guide_;
     bool firstStartDone_ = false;
     bool closing_ = false;
+    tstarter* shownItem_ = nullptr;  // the item the link and comment editors show
 };
 
 }  // namespace lessonbook

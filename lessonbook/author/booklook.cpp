@@ -1,0 +1,83 @@
+#include "lessonbook/author/booklook.h"
+
+#include <QPainter>
+
+#include "platform/canvas/canvas.h"
+#include "platform/codec/codec.h"
+#include "platform/jpeg/jpeg.h"
+
+namespace lessonbook {
+
+QFont BookFont(const tfont& font)
+{
+    QFont f(codec::ToQString(font.name));
+    f.setPixelSize(std::max(1, font.height < 0 ? -font.height : font.height));
+    f.setBold(font.style & fsBold);
+    f.setItalic(font.style & fsItalic);
+    f.setUnderline(font.style & fsUnderline);
+    f.setStrikeOut(font.style & fsStrikeOut);
+    if (font.pitch == 2) f.setFixedPitch(true);
+    return f;
+}
+
+QColor BookColour(int32_t colour) { return canvas::ToQColor(canvas::TColor(uint32_t(colour))); }
+
+QImage SlotPicture(const std::optional<tbitmapbytes>& bitmap, const std::optional<tjpegplaatje>& jpeg)
+{
+    try {
+        if (bitmap && !bitmap->empty()) return QImage::fromData(bitmap->data(), int(bitmap->size()), "BMP");
+        if (jpeg && !jpeg->bytes.empty()) return jpeg::DecodeJpeg(jpeg->bytes.data(), jpeg->bytes.size());
+    } catch (const std::exception&) {
+        // An unreadable picture shows as none; the book keeps its bytes.
+    }
+    return {};
+}
+
+QImage DrawBackgroundBitmap(const tstartplanning& book, int width, int height)
+{
+    if (width < 1 || height < 1) return {};
+    QImage image(width, height, QImage::Format_RGB32);
+    canvas::tcanvas c(image);
+    const QImage picture = SlotPicture(book.backgroundPicture, book.backgroundJpeg);
+    if (picture.isNull()) {
+        c.Brush.Color = canvas::clBlue;
+        c.Brush.Style = canvas::bsSolid;
+        c.FillRect(canvas::Rect(0, 0, width, height));
+    } else {
+        c.StretchDraw(canvas::Rect(0, 0, width, height), picture);
+    }
+    c.Flush();
+    return image;
+}
+
+theaderlayout HeaderLayout(const tstartplanning& book, int panelWidth, const std::array<int, 3>& lineWidths)
+{
+    theaderlayout h;
+    const int top = (HeaderHeight - HeaderPictureHeight) / 2;
+    h.leftShown = book.leftPicture || book.leftPictureJpeg;
+    h.middleShown = book.middlePicture || book.middlePictureJpeg;
+    h.rightShown = book.rightPicture || book.rightPictureJpeg;
+    h.clockShown = book.showClock == 1;
+    h.clock = QRect(panelWidth - ClockWidth, 0, ClockWidth, HeaderHeight);
+    h.middle = QRect(0, 0, panelWidth, HeaderHeight);
+    h.left = QRect(0, top, HeaderPictureWidth, HeaderPictureHeight);
+    const int rightEdge = h.clockShown ? h.clock.left() : panelWidth;
+    h.right = QRect(rightEdge - HeaderPictureWidth, top, HeaderPictureWidth, HeaderPictureHeight);
+    const std::array<QPoint, 3> stored{QPoint(book.line1Left, book.line1Top), QPoint(book.line2Left, book.line2Top),
+                                       QPoint(book.line3Left, book.line3Top)};
+    const int centre = HeaderCentre(h, panelWidth);
+    for (size_t i = 0; i < 3; ++i)
+        h.lines[i] = book.centreLines == 1 ? QPoint(centre - lineWidths[i] / 2, stored[i].y()) : stored[i];
+    return h;
+}
+
+int HeaderCentre(const theaderlayout& h, int panelWidth)
+{
+    if (h.middleShown) return h.middle.width() / 2;
+    int centre = (h.clockShown ? panelWidth - h.clock.width() : panelWidth) / 2;
+    if (h.leftShown) centre += h.left.width() / 2;
+    if (h.rightShown) centre -= h.right.width() / 2;
+    return centre;
+}
+
+}  // namespace lessonbook

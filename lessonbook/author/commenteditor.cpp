@@ -1,0 +1,139 @@
+#include "lessonbook/author/commenteditor.h"
+
+#include <QActionGroup>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QTextBlock>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "lessonbook/model/book.h"
+#include "platform/canvas/canvas.h"
+
+namespace lessonbook {
+
+using richtext::ui::Editor;
+
+tcommenteditor::tcommenteditor(QWidget* parent) : trichviewbase(parent)
+{
+    setWindowFlags(Qt::Widget);  // a part of the window, not a dialog of its own
+    setObjectName(QStringLiteral("CommentEditor"));
+    editor->setObjectName(QStringLiteral("RichViewEdit1"));
+    MainMenu->hide();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    ToolBar1 = AddToolBar("ToolBar1", {"New", "Open", "Save", "-", "PrintPreview", "QuickPrint", "Find", "-", "Cut",
+                                       "Copy", "Paste", "-", "Undo", "Redo", "-", "InsertPicture", "Background", "-",
+                                       "BorderLeft", "BorderTop", "BorderRight", "BorderBottom", "BorderAll",
+                                       "BorderNone"});
+    ToolBar2 = AddToolBar("ToolBar2", {"ParaBackColor", "-", "AlignLeft", "AlignCenter", "AlignRight", "Justify", "-",
+                                       "Bullets", "Numbering", "-", "IncreaseIndent", "DecreaseIndent", "-",
+                                       "InsertTable", "InsertColumnLeft", "InsertColumnRight", "InsertRowAbove",
+                                       "InsertRowBelow", "DeleteRows", "DeleteColumns", "DeleteTable", "MergeCells",
+                                       "SplitCells"});
+    ToolBar3 = AddToolBar("ToolBar3", {"Bold", "Italic", "Underline", "StrikeOut", "Overline", "-",
+                                       "GrowFontOnePoint", "ShrinkFontOnePoint", "-", "TextColor", "TextBackColor",
+                                       "-", "InsertHyperlink"});
+    auto* aligns = new QActionGroup(this);
+    aligns->setExclusive(true);
+    for (const char* name : {"AlignLeft", "AlignCenter", "AlignRight", "Justify"}) {
+        editor->Actions()->Get(name)->setCheckable(true);
+        aligns->addAction(editor->Actions()->Get(name));
+    }
+    AddFontBoxes(ToolBar3);
+    for (QToolBar* bar : {ToolBar1, ToolBar2, ToolBar3}) column->addWidget(bar);
+    RVRuler1->hide();
+    column->addWidget(editor, 1);
+    SetActionTexts(common::EnglishActionCaptions());
+    SetActionHints(common::EnglishActionHints());
+    AppendOnce("Font", " (Standard)");
+    AppendOnce("FontEx", " (Advanced)");
+    HookColorActions();
+    NewDocument();
+}
+
+void tcommenteditor::NewDocument()
+{
+    editor->Clear();
+    editor->document()->setModified(false);
+    editorCurTextStyleChanged();
+}
+
+void tcommenteditor::LoadComment(const tstarter& item)
+{
+    editor->Clear();
+    if (item.comment && item.comment->Size() > 0) {
+        try {
+            const std::vector<uint8_t>& bytes = item.comment->Bytes();
+            if (item.commentIsRtf == 1)
+                editor->LoadRtf(std::string(bytes.begin(), bytes.end()));
+            else
+                editor->LoadNative(bytes);
+        } catch (const std::exception&) {
+            editor->Clear();  // a damaged comment shows empty; the item keeps its bytes until edited
+        }
+    }
+    editor->document()->setModified(false);
+    editorCurTextStyleChanged();
+}
+
+bool tcommenteditor::Modified() const { return editor->document()->isModified(); }
+void tcommenteditor::ClearModified() { editor->document()->setModified(false); }
+
+bool tcommenteditor::CommentEmpty() const
+{
+    const QTextDocument* doc = editor->document();
+    if (doc->blockCount() > 1) return false;
+    const QTextBlock first = doc->firstBlock();
+    if (!first.text().isEmpty()) return false;
+    // A lone empty line only counts as nothing when it is a plain line of text.
+    return first.blockFormat().objectIndex() < 0 && !editor->Doc()->rootFrame()->childFrames().size();
+}
+
+bool tcommenteditor::StoreComment(tstarter& item)
+{
+    if (!Modified()) return false;
+    if (CommentEmpty()) {
+        item.showComment = 0;
+        item.comment.reset();
+    } else {
+        item.showComment = 1;
+        item.comment = std::make_unique<tRVF>(editor->SaveNative());
+        item.commentIsRtf = 0;
+    }
+    ClearModified();
+    return true;
+}
+
+int tcommenteditor::FontIndex() const { return cmbFont->currentIndex(); }
+int tcommenteditor::FontSizeIndex() const { return cmbFontSize->currentIndex(); }
+
+void tcommenteditor::RestoreFontChoice(int fontIndex, int fontSizeIndex)
+{
+    if (fontIndex >= 0 && fontIndex < cmbFont->count()) {
+        cmbFont->setCurrentIndex(fontIndex);
+        cmbFontClick();
+    }
+    if (fontSizeIndex >= 0 && fontSizeIndex < cmbFontSize->count()) {
+        cmbFontSize->setCurrentIndex(fontSizeIndex);
+        cmbFontSizeClick();
+    }
+}
+
+void tcommenteditor::SetPaperColour(int32_t colour)
+{
+    QPalette p = editor->palette();
+    p.setColor(QPalette::Base, canvas::ToQColor(canvas::TColor(uint32_t(colour))));
+    editor->setPalette(p);
+}
+
+void tcommenteditor::HideWideButtons()
+{
+    for (const char* name : {"BorderLeft", "BorderTop", "BorderRight", "BorderBottom", "BorderAll", "BorderNone",
+                             "InsertColumnLeft", "InsertColumnRight", "InsertRowAbove", "InsertRowBelow", "DeleteRows",
+                             "DeleteColumns", "MergeCells", "SplitCells", "StrikeOut", "Overline"})
+        editor->Actions()->Get(name)->setVisible(false);
+}
+
+}  // namespace lessonbook
