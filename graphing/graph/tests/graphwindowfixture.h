@@ -31,6 +31,8 @@ inline std::unique_ptr<tfunctielijst> Document()
     auto d = std::make_unique<tfunctielijst>();
     d->axes = t_assen::CreateWithRanges("-5", "5", "-5", "5");
     d->axes->grid = 0;
+    d->axes->xname = "x";
+    d->axes->yname = "y";
     return d;
 }
 

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -353,9 +354,9 @@ void Ttekengrafiekform::CreateControls()
     connect(BitBtn1, &QToolButton::clicked, this, &Ttekengrafiekform::BitBtn1Click);
     connect(OKBtn, &QToolButton::clicked, this, &Ttekengrafiekform::OKBtnClick);
     // Their commands come with their own dialogs and windows.
-    for (QObject* o : {static_cast<QObject*>(SpeedButton2), SpeedButton13, SpeedButton15, SpeedButton3, SpeedButton14,
+    for (QObject* o : std::initializer_list<QObject*>{SpeedButton2, SpeedButton13, SpeedButton15, SpeedButton3, SpeedButton14,
                        SpeedButton8, SpeedButton5, SpeedButton4, tracebutton, SpeedButton7, SpeedButton9,
-                       SpeedButton12})
+                       SpeedButton12, SpeedButton6})
         unbuilt_.insert(o);
 }
 
@@ -529,7 +530,7 @@ void Ttekengrafiekform::CreateMenus()
 
     // Commands whose dialogs, windows and modules come with their own parts.
     for (QObject* o :
-         {static_cast<QObject*>(Nieuw1), Openen1, Opslaab1, OpslaanAls1, Opslaanbitmap1, NieuweFormule1, Nieuwetabel1,
+         std::initializer_list<QObject*>{Nieuw1, Openen1, Opslaab1, OpslaanAls1, Opslaanbitmap1, NieuweFormule1, Nieuwetabel1,
           NieuweKromme1, Somgrafiek1, Verschilgrafiek1, Wijzigen1, Allesverwijderen1, Assen2, Namenassen1, xaslog1,
           yaslog1, Lettersgroter1, Letterskleiner1, Lijndikte1, Geen1, Stippen1, Lijnen1, horizonTabel, Verttabel1,
           Omzetten1, Fitten1, Tabelimporteren1, Lijnplot1, Puntplot1, Randomplot1, Binaryplot1, Eenpaarpunten1,
@@ -709,12 +710,12 @@ void Ttekengrafiekform::zetbuttons()
     if (!s.trace) tracebutton->setChecked(false);
     SetEnabled(Omzetten1, s.convertfit);
     SetEnabled(Fitten1, s.convertfit);
-    for (QObject* o : {static_cast<QObject*>(Opslaanbitmap1), SpeedButton5, Vierkantbutton, Speedzoomuit21,
+    for (QObject* o : std::initializer_list<QObject*>{Opslaanbitmap1, SpeedButton5, Vierkantbutton, Speedzoomuit21,
                        Speeduitzoomen1, sleepbutton, SpeedButton1})
         SetEnabled(o, true);
     // With graphs the list button opens the list window; until that window is connected it
     // speaks only when there is nothing to list.
-    SetEnabled(SpeedButton6, d->Count() == 0 || !unbuilt_.count(SpeedButton6));
+    SpeedButton6->setEnabled(d->Count() == 0 || !unbuilt_.count(SpeedButton6));
 }
 
 void Ttekengrafiekform::setbuttons()

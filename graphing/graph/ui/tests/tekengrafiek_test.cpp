@@ -208,7 +208,7 @@ TEST_F(GraphingWindow, DrawSettingsOfTheDocumentAreTicked)
         EXPECT_TRUE(Item("Veelpunten1")->isChecked());
         EXPECT_TRUE(Item("Puntplot1")->isChecked());
         EXPECT_TRUE(Item("Tegelijk1")->isChecked());
-        EXPECT_TRUE(Item("Lijnen1")->isChecked()) << "grid 2";
+        EXPECT_TRUE(Item("Geen1")->isChecked()) << "grid 0";
         window_.reset();
     }
 }
@@ -290,7 +290,8 @@ TEST_F(GraphingWindow, TextBoxesByTheMouseAndTheirMenu)
     ASSERT_EQ(slot_->textboxes->size(), 1u);
     ttextbox* box = slot_->textboxes->front().get();
     EXPECT_EQ(box->lines, std::vector<std::string>{"Label"});
-    EXPECT_EQ(box->screenx, 300);
+    EXPECT_EQ(box->pixelx, 300);
+    EXPECT_EQ(box->pixely, 200);
     const int cx = (box->rect.Left + box->rect.Right) / 2, cy = (box->rect.Top + box->rect.Bottom) / 2;
 
     // Ctrl with the left button on the box: its menu, ticked from the box.
