@@ -255,7 +255,7 @@ void Ttekengrafiekform::CreateControls()
     Vierkantbutton = button("Vierkantbutton", "Square", Glyph(QString(QChar(0x25A1))));
     Speedzoomuit21 = button("Speedzoomuit21", "Zoom in", Glyph(QStringLiteral("+")));
     Speeduitzoomen1 = button("Speeduitzoomen1", "Zoom out", Glyph(QString(QChar(0x2212))));
-    sleepbutton = button("sleepbutton", "Drag graph", Glyph(QString(QChar(0x270B))), true);
+    sleepbutton = button("sleepbutton", "Drag graph", Glyph(QString(QChar(0x2194))), true);
     SpeedButton1 = button("SpeedButton1", "Original", Glyph(QStringLiteral("O")));
     SpeedButton4 = button("SpeedButton4", "Animate", Glyph(QString(QChar(0x25B6)), QColor(0, 128, 0)), true);
     SpeedButton10 = button("SpeedButton10", "Increase", Glyph(QString(QChar(0x2587)), QColor(0, 128, 0)), true);
@@ -807,6 +807,9 @@ void Ttekengrafiekform::GiveDrawSwitches()
 bool Ttekengrafiekform::tekenfuncties()
 {
     if (!document() || animationRunning) return false;
+    // Before the window is shown the paint box has no size of its own; its first paint draws.
+    // (A text box placed in pixels keeps its place as a fraction of the first picture.)
+    if (!PaintBox1->isVisible()) return false;
     TakeDrawSwitches();
     const bool hourglass = !graphdragging;
     if (hourglass) QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -1202,6 +1205,13 @@ void Ttekengrafiekform::keyPressEvent(QKeyEvent* e)
 }
 
 void Ttekengrafiekform::resizeEvent(QResizeEvent* e) { common::TshoweditForm::resizeEvent(e); }
+
+void Ttekengrafiekform::showEvent(QShowEvent* e)
+{
+    common::TshoweditForm::showEvent(e);
+    // Opened maximised: where no window manager does it, the window takes the screen itself.
+    common::TakeScreenWhenMaximised(*this);
+}
 
 void starttekengrafiek(std::unique_ptr<tfunctielijst>& document, std::function<void()> about)
 {

@@ -217,6 +217,7 @@ protected:
     void FormClose() override;
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void CreateControls();

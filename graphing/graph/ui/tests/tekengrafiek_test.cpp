@@ -327,6 +327,17 @@ TEST_F(GraphingWindow, TextBoxesByTheMouseAndTheirMenu)
     EXPECT_FALSE(slot_->textboxes) << "deleting the last text box leaves none";
 }
 
+TEST_F(GraphingWindow, ATextBoxInPixelsStandsWhereTheDocumentPutsIt)
+{
+    slot_ = Document();
+    tboxfont font;
+    AddTextBox(*slot_, {"here"}, 600, 120, font);
+    Open(1000, 700);
+    const ttextbox& b = *slot_->textboxes->front();
+    EXPECT_NEAR(b.pixelx, 600, 2);
+    EXPECT_NEAR(b.pixely, 120, 2);
+}
+
 TEST_F(GraphingWindow, RepaintingPlotsNothingAndTheScreenShowsTheGraph)
 {
     slot_ = Document();
