@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -21,6 +22,7 @@
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/tests/graphwindowfixture.h"
+#include "graphing/graph/ui/printbmpform.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -355,6 +357,44 @@ TEST_F(GraphingWindow, RepaintingPlotsNothingAndTheScreenShowsTheGraph)
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) blue += shown.pixelColor(x, y) == QColor(0, 0, 255);
     EXPECT_GT(blue, 50);
+}
+
+TEST_F(GraphingWindow, ZoomButtonsClipboardPrinterAndDockSites)
+{
+    slot_ = Document();
+    slot_->Add(Formula("x", "f"));
+    Ttekengrafiekform& w = Open();
+    Button("Speedzoomuit21")->click();  // "Zoom in"
+    EXPECT_EQ(w.view.view, (tviewrect{-2.5, 2.5, -2.5, 2.5}));
+    Button("Speeduitzoomen1")->click();  // "Zoom out"
+    Button("Speeduitzoomen1")->click();
+    EXPECT_EQ(w.view.view, (tviewrect{-10, 10, -10, 10}));
+    EXPECT_EQ(w.view.base, w.view.view);
+
+    // The graph area below the tool bar as a picture: to the clipboard, or to the print window.
+    const int below = w.height() - (w.Panel3->geometry().bottom() + 1);
+    Button("BitBtn3")->click();
+    const QImage copied = QApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), QSize(w.width(), below));
+    bool printwindow = false;
+    testsupport::OnNextModal([&](QWidget* d) {
+        printwindow = qobject_cast<Tprintbmpform*>(d) != nullptr;
+        qobject_cast<QDialog*>(d)->reject();
+    });
+    Button("BitBtn4")->click();
+    EXPECT_TRUE(printwindow);
+    EXPECT_GT(printScaleX, 0);
+
+    // The list window's dock site records a docked list; leaving it hides the site.
+    slot_->listdocked = 0;
+    auto* list = new QWidget;
+    w.Panel1->show();
+    w.Panel1->Dock(list);
+    EXPECT_EQ(slot_->listdocked, 1);
+    w.Panel1->Undock(QRect(10, 10, 200, 300));
+    EXPECT_TRUE(w.Panel1->isHidden());
+    EXPECT_EQ(list->geometry().size(), QSize(200, 300));
+    delete list;
 }
 
 }  // namespace
