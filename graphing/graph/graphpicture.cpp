@@ -297,14 +297,13 @@ void tgraphpicture::updatescherm(const tfunctielijst* d, tpaintbox& box)
         XorRect(zoom.shownrect, graph.Canvas());
         zoom.shown = false;
     }
-    if (f > 2 && curvemark.shown) {
-        graph.Canvas().Draw(curvemark.corner.X, curvemark.corner.Y, marker2.Image());
-        curvemark.shown = false;
-    }
-    if (f > 1 && tablemark.shown) {
-        graph.Canvas().Draw(tablemark.corner.X, tablemark.corner.Y, marker1.Image());
-        tablemark.shown = false;
-    }
+    auto remove = [this](tdiscmark& mark, const tbitmap& marker) {
+        if (!mark.shown) return;
+        graph.Canvas().Draw(mark.corner.X, mark.corner.Y, marker.Image());
+        mark.shown = false;
+    };
+    if (f > 2) remove(curvemark, marker2);
+    if (f > 1) remove(tablemark, marker1);
     if (f > 0 && trace.shown && !all) {
         if (readout)
             readout->Restore(box);
@@ -312,22 +311,15 @@ void tgraphpicture::updatescherm(const tfunctielijst* d, tpaintbox& box)
     }
 
     // Drawing.
-    if (f > 1) {
-        tablemark.shown = tablemark.requested;
-        if (tablemark.requested) {
-            zetrondje(tablemark, marker1, clRed);
-            tablemark.shownx = tablemark.x;
-            tablemark.showny = tablemark.y;
-        }
-    }
-    if (f > 2) {
-        curvemark.shown = curvemark.requested;
-        if (curvemark.requested) {
-            zetrondje(curvemark, marker2, clRed);
-            curvemark.shownx = curvemark.x;
-            curvemark.showny = curvemark.y;
-        }
-    }
+    auto show = [this](tdiscmark& mark, tbitmap& marker) {
+        mark.shown = mark.requested;
+        if (!mark.requested) return;
+        zetrondje(mark, marker, clRed);
+        mark.shownx = mark.x;
+        mark.showny = mark.y;
+    };
+    if (f > 1) show(tablemark, marker1);
+    if (f > 2) show(curvemark, marker2);
     if (f > 3) {
         zoom.shown = zoom.requested;
         if (zoom.requested) {

@@ -56,19 +56,29 @@ void tgraphview::ScrollVertical(int p)
     view.ymax = base.ymax - shift;
 }
 
+namespace {
+
+// Each axis becomes m - k w .. m + k w around its centre m, w its width.
+void ScaleAroundCentre(tviewrect& v, extended k)
+{
+    auto scale = [k](extended& lo, extended& hi) {
+        const extended m = (lo + hi) / 2, half = (hi - lo) * k;
+        lo = m - half;
+        hi = m + half;
+    };
+    scale(v.xmin, v.xmax);
+    scale(v.ymin, v.ymax);
+}
+
+}  // namespace
+
 bool tgraphview::ZoomIn()
 {
     if (std::fabs(view.xmax - view.xmin) < 1e-10L || std::fabs(view.ymax - view.ymin) < 1e-10L) {
         ShowMessageKind(AreaTooSmallMessage, common::mtWarning, common::mbOK);
         return false;
     }
-    auto halve = [](extended& lo, extended& hi) {
-        const extended m = (lo + hi) / 2, q = (hi - lo) / 4;
-        lo = m - q;
-        hi = m + q;
-    };
-    halve(view.xmin, view.xmax);
-    halve(view.ymin, view.ymax);
+    ScaleAroundCentre(view, 0.25L);
     Rebase();
     return true;
 }
@@ -79,13 +89,7 @@ bool tgraphview::ZoomOut()
         ShowMessageKind(AreaTooLargeMessage, common::mtWarning, common::mbOK);
         return false;
     }
-    auto twice = [](extended& lo, extended& hi) {
-        const extended m = (lo + hi) / 2, w = hi - lo;
-        lo = m - w;
-        hi = m + w;
-    };
-    twice(view.xmin, view.xmax);
-    twice(view.ymin, view.ymax);
+    ScaleAroundCentre(view, 1);
     Rebase();
     return true;
 }

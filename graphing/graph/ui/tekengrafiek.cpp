@@ -755,9 +755,7 @@ void Ttekengrafiekform::updategrafieken(bool resetview)
 void Ttekengrafiekform::origineel()
 {
     if (document() && document()->axes) view.origineel(*document()->axes);
-    QSignalBlocker b1(ScrollBar1), b3(ScrollBar3);
-    ScrollBar1->setValue(0);
-    ScrollBar3->setValue(0);
+    ZeroScrollBars();
 }
 
 void Ttekengrafiekform::tracesuit()
@@ -848,34 +846,35 @@ void Ttekengrafiekform::Vierkant1Click()
 {
     if (!ShowsGraphArea()) return;
     view.Square(PaintBox1->width(), PaintBox1->height(), PaintBox1->logicalDpiX(), PaintBox1->logicalDpiY());
+    ZeroScrollBars();
+    tekenfuncties();
+}
+
+void Ttekengrafiekform::ZeroScrollBars()
+{
     QSignalBlocker b1(ScrollBar1), b3(ScrollBar3);
     ScrollBar1->setValue(0);
     ScrollBar3->setValue(0);
+}
+
+void Ttekengrafiekform::ViewZoomed()
+{
+    ZeroScrollBars();
+    rectangledrag = false;
+    picture.zoom.requested = false;
     tekenfuncties();
 }
 
 void Ttekengrafiekform::Speeduitzoomen1Click()
 {
     tracesuit();
-    if (!view.ZoomIn()) return;
-    QSignalBlocker b1(ScrollBar1), b3(ScrollBar3);
-    ScrollBar1->setValue(0);
-    ScrollBar3->setValue(0);
-    rectangledrag = false;
-    picture.zoom.requested = false;
-    tekenfuncties();
+    if (view.ZoomIn()) ViewZoomed();
 }
 
 void Ttekengrafiekform::Speedzoomuit21Click()
 {
     tracesuit();
-    if (!view.ZoomOut()) return;
-    QSignalBlocker b1(ScrollBar1), b3(ScrollBar3);
-    ScrollBar1->setValue(0);
-    ScrollBar3->setValue(0);
-    rectangledrag = false;
-    picture.zoom.requested = false;
-    tekenfuncties();
+    if (view.ZoomOut()) ViewZoomed();
 }
 
 void Ttekengrafiekform::SpeedButton1Click()
@@ -943,9 +942,7 @@ void Ttekengrafiekform::zetscrollbars(bool show)
 {
     if (show) {
         view.Rebase();
-        QSignalBlocker b1(ScrollBar1), b3(ScrollBar3);
-        ScrollBar1->setValue(0);
-        ScrollBar3->setValue(0);
+        ZeroScrollBars();
     }
     ScrollBar1->setVisible(show);
     ScrollBar3->setVisible(show);
@@ -1045,13 +1042,7 @@ void Ttekengrafiekform::PaintBox1MouseUp() { rectangledrag = false; }
 void Ttekengrafiekform::inzoomen()
 {
     const tzoommark& z = picture.zoom;
-    if (!view.ZoomToRect(picture.mapping, z.rect.Left, z.rect.Top, z.rect.Right, z.rect.Bottom)) return;
-    QSignalBlocker b1(ScrollBar1), b3(ScrollBar3);
-    ScrollBar1->setValue(0);
-    ScrollBar3->setValue(0);
-    rectangledrag = false;
-    picture.zoom.requested = false;
-    tekenfuncties();
+    if (view.ZoomToRect(picture.mapping, z.rect.Left, z.rect.Top, z.rect.Right, z.rect.Bottom)) ViewZoomed();
 }
 
 void Ttekengrafiekform::PaintBox1DragOver(int x, int y)
@@ -1124,27 +1115,20 @@ void Ttekengrafiekform::Links1Click(int tag)
     tekenfuncties();
 }
 
-void Ttekengrafiekform::Kleur1Click()
+void Ttekengrafiekform::ChooseBoxColour(int32_t ttextbox::*colour)
 {
     if (!currenttextbox) return;
     verdwijneditor();
-    const QColor c = QColorDialog::getColor(ToQColor(currenttextbox->backcolour), this);
+    const QColor c = QColorDialog::getColor(ToQColor(currenttextbox->*colour), this);
     showeditor();
     if (!c.isValid()) return;
-    currenttextbox->backcolour = FromQColorValue(c);
+    currenttextbox->*colour = FromQColorValue(c);
     tekenfuncties();
 }
 
-void Ttekengrafiekform::Kleurrand1Click()
-{
-    if (!currenttextbox) return;
-    verdwijneditor();
-    const QColor c = QColorDialog::getColor(ToQColor(currenttextbox->framecolour), this);
-    showeditor();
-    if (!c.isValid()) return;
-    currenttextbox->framecolour = FromQColorValue(c);
-    tekenfuncties();
-}
+void Ttekengrafiekform::Kleur1Click() { ChooseBoxColour(&ttextbox::backcolour); }
+
+void Ttekengrafiekform::Kleurrand1Click() { ChooseBoxColour(&ttextbox::framecolour); }
 
 void Ttekengrafiekform::Dikterand1Click()
 {

@@ -227,6 +227,12 @@ private:
     void GiveDrawSwitches();
     QImage GraphAreaPicture(bool forprinter);
     bool ShowsGraphArea() const;
+    // Both bars at 0 without moving the view.
+    void ZeroScrollBars();
+    // After a zoom: bars at 0, no rectangle, the graphs drawn.
+    void ViewZoomed();
+    // The colour dialog on one colour of the current text box; redraws on OK.
+    void ChooseBoxColour(int32_t ttextbox::*colour);
 
     std::unique_ptr<tfunctielijst>& slot_;
     std::set<QObject*> unbuilt_;
