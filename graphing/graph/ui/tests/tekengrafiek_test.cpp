@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -314,6 +315,14 @@ TEST_F(GraphingWindow, TextBoxesByTheMouseAndTheirMenu)
     });
     Item("Dikterand1")->trigger();
     EXPECT_EQ(box->framewidth, 4);
+    testsupport::OnNextModal([](QWidget* d) {
+        auto* dialog = qobject_cast<QColorDialog*>(d);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setCurrentColor(QColor(255, 255, 0));
+        dialog->accept();
+    });
+    Item("Kleur1")->trigger();
+    EXPECT_EQ(box->backcolour, 0x00FFFF) << "yellow as the documents store it";
     Item("Opgrafiek1")->trigger();
     EXPECT_FALSE(box->onscreen);
 
@@ -395,6 +404,33 @@ TEST_F(GraphingWindow, ZoomButtonsClipboardPrinterAndDockSites)
     EXPECT_TRUE(w.Panel1->isHidden());
     EXPECT_EQ(list->geometry().size(), QSize(200, 300));
     delete list;
+}
+
+// The window as the pupil sees it: two graphs, the increments diagram of the active one and a
+// zoom rectangle being dragged. With CURVELLO_SCREENSHOTS set to a folder the picture is saved
+// there as PNG.
+TEST_F(GraphingWindow, AsDrawnWithIncrementsAndAZoomRectangle)
+{
+    slot_ = Document();
+    slot_->axes->grid = 2;
+    slot_->Add(Formula("x^2/4-1", "f"));
+    slot_->Add(Formula("sin(x)", "g"));
+    Ttekengrafiekform& w = Open(1000, 700);
+    ASSERT_EQ(activeFunction, slot_->Formula(0));
+    w.SpeedButton10->click();
+    ASSERT_TRUE(w.SpeedButton10->isChecked());
+    EXPECT_EQ(incrementsFunction, activeFunction);
+    w.PaintBox1MouseDown(520, 150, true, false);
+    w.PaintBox1MouseMove(700, 300);
+    QApplication::processEvents();
+    const QImage picture = w.grab().toImage();
+    EXPECT_TRUE(w.picture.zoom.shown);
+    int lime = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) lime += picture.pixelColor(x, y) == QColor(0, 255, 0);
+    EXPECT_GT(lime, 1000) << "the increments' bars";
+    if (const char* folder = std::getenv("CURVELLO_SCREENSHOTS"))
+        picture.save(QString::fromUtf8(folder) + "/graphingwindow-increments.png");
 }
 
 }  // namespace
