@@ -111,6 +111,9 @@ void TGraphPaintBox::DrawPicture(int x, int y, const QImage& picture)
         QPainter p(&screen_);
         p.drawImage(x, y, picture);
     }
+    // Inside the paint handler the screen is shown right after; asking again would repaint for
+    // ever.
+    if (inpaint_) return;
     ownupdate_ = true;
     update();
 }
@@ -119,7 +122,12 @@ void TGraphPaintBox::paintEvent(QPaintEvent*)
 {
     // A repaint the window system asks for (exposed, resized) goes through the window's paint
     // handler; one the picture code asked for only shows what it painted.
-    if (!ownupdate_ || screen_.size() != size()) owner_->PaintBox1Paint();
+    if (!ownupdate_ || screen_.size() != size()) {
+        inpaint_ = true;
+        owner_->PaintBox1Paint();
+        inpaint_ = false;
+    }
+    ++paints_;
     ownupdate_ = false;
     QPainter p(this);
     if (!screen_.isNull()) p.drawImage(0, 0, screen_);

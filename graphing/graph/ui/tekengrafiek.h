@@ -52,6 +52,8 @@ public:
     void DrawPicture(int x, int y, const QImage& picture) override;
     // What the paint box shows now.
     const QImage& Screen() const { return screen_; }
+    // Paint events handled so far.
+    long Paints() const { return paints_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -63,6 +65,8 @@ private:
     Ttekengrafiekform* owner_;
     QImage screen_;
     bool ownupdate_ = false;  // a repaint asked for by the picture code, not by the window system
+    bool inpaint_ = false;
+    long paints_ = 0;
 };
 
 // A dock site of the window (list window, vertical and horizontal table): takes a window in,

@@ -359,6 +359,12 @@ TEST_F(GraphingWindow, RepaintingPlotsNothingAndTheScreenShowsTheGraph)
     w.PaintBox1->repaint();
     w.PaintBox1->repaint();
     EXPECT_EQ(w.picture.plotcalls, plotted);
+    // A paint asks for no further paint.
+    QApplication::processEvents();
+    const long paints = w.PaintBox1->Paints();
+    w.PaintBox1->update();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_LE(w.PaintBox1->Paints(), paints + 1);
     const QImage shown = w.PaintBox1->grab().toImage();
     EXPECT_EQ(shown.size(), w.PaintBox1->size());
     // sin(x) in the first table colour (blue) somewhere on the screen.
@@ -409,6 +415,20 @@ TEST_F(GraphingWindow, ZoomButtonsClipboardPrinterAndDockSites)
 // The window as the pupil sees it: two graphs, the increments diagram of the active one and a
 // zoom rectangle being dragged. With CURVELLO_SCREENSHOTS set to a folder the picture is saved
 // there as PNG.
+TEST_F(GraphingWindow, ClearingTakesTheGraphsAndOnRequestTheDocument)
+{
+    slot_ = Document();
+    slot_->Add(Formula("x", "f"));
+    Ttekengrafiekform& w = Open();
+    w.allesschoon(false);
+    ASSERT_NE(slot_, nullptr);
+    EXPECT_EQ(slot_->Count(), 0);
+    EXPECT_EQ(activeFunction, nullptr);
+    w.allesschoon(true);
+    EXPECT_EQ(slot_, nullptr);
+    EXPECT_FALSE(w.tekenfuncties()) << "nothing to draw without a document";
+}
+
 TEST_F(GraphingWindow, AsDrawnWithIncrementsAndAZoomRectangle)
 {
     slot_ = Document();
