@@ -1,6 +1,8 @@
 #include "graphing/shell/launcher.h"
 
 #include "graphing/graph/profilelist.h"
+#include "graphing/graph/ui/tekengrafiek.h"
+#include "graphing/shell/menu/aboutbox.h"
 #include "graphing/shell/menu/menuform.h"
 #include "graphing/shell/settings/leraarform.h"
 #include "graphing/shell/start/startup.h"
@@ -43,5 +45,14 @@ void startmodule(int n) {
 }
 
 void startleraar() { ShowTeacherWindow(); }
+
+void RegisterStarters() {
+    ModuleStarters().Register(1001, [](int&) {
+        starttekengrafiek(currentGraphDocument, [] {
+            TAboutBox about;
+            about.exec();
+        });
+    });
+}
 
 }  // namespace graphing

@@ -14,5 +14,7 @@ void startmenu(int level);
 void startmodule(int n);
 // The teacher window (the menu's Profile button).
 void startleraar();
+// Puts the starters of the shell's modules into ModuleStarters (the graphing window, 1001).
+void RegisterStarters();
 
 }  // namespace graphing

@@ -21,6 +21,7 @@
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/ui/assignmentside.h"
+#include "graphing/shell/launcher.h"
 #include "graphing/shell/mainform.h"
 #include "graphing/shell/menu/menuform.h"
 #include "graphing/shell/start/startup.h"
@@ -106,6 +107,7 @@ int CurvelloMain(int argc, char** argv) {
     readyFlag = true;
 
     MakeMenuBackground();
+    RegisterStarters();
     int code = 0;
     {
         TmainForm mainForm;

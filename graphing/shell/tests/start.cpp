@@ -7,6 +7,8 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "graphing/formula/functie.h"
+#include "graphing/graph/graphdocument.h"
 #include "graphing/shell/programstart.h"
 #include "testsupport/childprogram.h"
 #include "testsupport/qtapp.h"
@@ -57,7 +59,7 @@ TEST_F(Start, EachRunShowsItsWindowAndEndsWithExitCodeZero) {
         std::vector<std::string> shown;
     } cases[] = {
         {{"1234"}, {}},
-        {{"1001", one}, {}},  // the graphing window has no starter yet: the run ends at once
+        {{"1001", one}, {"shown: tekengrafiekform \"Graphing\""}},
         {{one}, {"shown: menuform \"Curvello Studio\" level -2"}},
         {{"0", one}, {"shown: menuform \"Curvello Studio\" level 0"}},
         {{"2000", one}, {"shown: menuform \"Curvello Studio\" level 2000"}},
@@ -74,6 +76,27 @@ TEST_F(Start, EachRunShowsItsWindowAndEndsWithExitCodeZero) {
         EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << name << "\n" << r.errors;
         EXPECT_EQ(Shown(r.errors), c.shown) << name << "\n" << r.errors;
     }
+}
+
+TEST_F(Start, TheGraphingWindowOpensOnTheDocumentGiven) {
+    const QString one = QString::fromStdString(Ini("one.ini", 1));
+    {
+        auto d = std::make_unique<graphing::tfunctielijst>();
+        d->axes = graphing::t_assen::CreateWithRanges("-5", "5", "-5", "5");
+        d->axes->xname = "x";
+        d->axes->yname = "y";
+        auto f = graphing::CreateFunctieFromText("sin(x)", nullptr);
+        std::string error;
+        ASSERT_TRUE(f->Compile(graphing::tcompileoptions{}, error)) << error;
+        f->SetName("f");
+        d->Add(std::move(f));
+        ASSERT_TRUE(d->SaveToFile((dir_ / "x.grf").string(), error)) << error;
+    }
+    const trun r = RunCurvello({"1001", "x.grf", one}, dir_);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << r.errors;
+    EXPECT_EQ(Shown(r.errors), std::vector<std::string>{"shown: tekengrafiekform \"Graphing | x.grf\""}) << r.errors;
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+// Small graph documents for the tests of the graphing window's model and window.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "graphing/graph/axes.h"
+#include "graphing/graph/graphdocument.h"
+
+namespace graphing::testing {
+
+inline std::unique_ptr<tfunctie> Formula(const std::string& text, const std::string& name, bool sliders = false,
+                                         int familysize = 1)
+{
+    auto f = CreateFunctieFromText(text, nullptr);
+    f->SetName(name);
+    tcompileoptions o;
+    std::string error;
+    f->Compile(o, error);
+    f->slidermode = sliders;
+    f->familysize = familysize;
+    // A family is drawn in separate colours here (a new formula's flag says one colour).
+    f->onecolour = familysize < 2;
+    return f;
+}
+
+// A document over -5 .. 5 both ways with the given formulas (no grid, so that pictures only
+// hold axes and graphs).
+inline std::unique_ptr<tfunctielijst> Document()
+{
+    auto d = std::make_unique<tfunctielijst>();
+    d->axes = t_assen::CreateWithRanges("-5", "5", "-5", "5");
+    d->axes->grid = 0;
+    d->axes->xname = "x";
+    d->axes->yname = "y";
+    return d;
+}
+
+}  // namespace graphing::testing

@@ -1,0 +1,250 @@
+// The graphing window (module 1001): the current graph document over its axes, with the tool bar
+// and menus of the graphing commands, the paint box that shows the picture of
+// graphing/graph/graphpicture.h, the mouse on it (trace pick, zoom rectangle, dragging the graph
+// and text boxes, the text-box menu), the scroll bars and the three dock sites. The window owns
+// no document: it works on the slot it is given (the program's current graph document), which
+// outlives it.
+//
+//   Ttekengrafiekform w(currentGraphDocument);   // or new, then ShowModal (frees itself)
+//   w.dosettings();                              // item set and profile
+//   w.prepareform();                             // document, view, enabling, first drawing
+//
+// Commands whose dialogs and windows come with their own parts (the formula, table and curve
+// dialogs, open and save, the axes dialogs, the list window and the value tables, sliders, traces
+// and animation, the calculus modules) exist with their names and captions and stay disabled
+// until those are connected (MarkBuilt).
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "common/frame/showeditform.h"
+#include "graphing/graph/graphpicture.h"
+#include "graphing/graph/graphview.h"
+
+class QAction;
+class QActionGroup;
+class QFrame;
+class QMenu;
+class QMenuBar;
+class QScrollBar;
+class QSplitter;
+class QTimer;
+class QToolButton;
+
+namespace graphing {
+
+class Ttekengrafiekform;
+
+// The paint box: shows what the picture code paints into it (canvas::tpaintbox) and hands its
+// mouse and paint events to the window.
+class TGraphPaintBox : public QWidget, public canvas::tpaintbox {
+    Q_OBJECT
+public:
+    explicit TGraphPaintBox(Ttekengrafiekform* owner, QWidget* parent);
+    int Width() const override { return width(); }
+    int Height() const override { return height(); }
+    void DrawPicture(int x, int y, const QImage& picture) override;
+    // What the paint box shows now.
+    const QImage& Screen() const { return screen_; }
+    // Paint events handled so far.
+    long Paints() const { return paints_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    Ttekengrafiekform* owner_;
+    QImage screen_;
+    bool ownupdate_ = false;  // a repaint asked for by the picture code, not by the window system
+    bool inpaint_ = false;
+    long paints_ = 0;
+};
+
+// A dock site of the window (list window, vertical and horizontal table): takes a window in,
+// lets it float again at a rectangle, and reports both.
+class TDockSite : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDockSite(QWidget* parent);
+    void Dock(QWidget* w);
+    // The docked window becomes a floating tool window at the rectangle.
+    void Undock(const QRect& rect);
+    QWidget* Docked() const { return docked_; }
+signals:
+    void docked(QWidget* w);
+    void undocked(QWidget* w);
+
+private:
+    QPointer<QWidget> docked_;
+};
+
+class Ttekengrafiekform : public common::TshoweditForm {
+    Q_OBJECT
+public:
+    explicit Ttekengrafiekform(std::unique_ptr<tfunctielijst>& document, QWidget* parent = nullptr);
+    ~Ttekengrafiekform() override;
+
+    // ---- the launcher's calls
+    void dosettings();
+    void prepareform();
+
+    // ---- state and refresh
+    void arrangebuttons();
+    void setvisible();
+    void zetbuttons();
+    void setbuttons();
+    void updategrafieken(bool resetview);
+    void maakactievefunctie(int index);
+    void tracesuit();
+    void origineel();
+    void allesschoon(bool freedocument);
+    void geefcaption();
+    bool tekenfuncties();
+    void updatescherm();
+    void zetscrollbars(bool show);
+
+    // ---- commands of this window
+    void SpeedButton6Click();
+    void Vierkant1Click();
+    void Speeduitzoomen1Click();
+    void Speedzoomuit21Click();
+    void SpeedButton1Click();
+    void sleepbuttonClick();
+    void SpeedButton10Click();
+    void BitBtn1Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void OKBtnClick();
+    void Schuifbalken1Click();
+    void Tekst1Click();
+    void InstellenPrinter1Click();
+    void ScrollBar1Change(int p);
+    void ScrollBar3Change(int p);
+
+    // ---- mouse (paint-box pixels); the paint box calls them, tests too
+    void PaintBox1MouseDown(int x, int y, bool left, bool ctrl);
+    void PaintBox1MouseMove(int x, int y);
+    void PaintBox1MouseUp();
+    void PaintBox1DragOver(int x, int y);
+    void PaintBox1DragDrop(int x, int y);
+    void PaintBox1EndDrag();
+    void inzoomen();
+    void PaintBox1Paint();
+
+    // ---- text boxes
+    void Maaktekstbox1Click();
+    void Edittekst1Click();
+    void Font1Click();
+    void Links1Click(int tag);
+    void Kleur1Click();
+    void Kleurrand1Click();
+    void Dikterand1Click();
+    void Transparant1Click();
+    void Opgrafiek1Click();
+    void Verwijderen1Click();
+
+    // ---- docking
+    void Panel1DockDrop();
+    void Panel1UnDock();
+    void tabelPanelUnDock();
+    void horzPanelUnDock();
+
+    // A command of a later part is connected: its enabling follows zetbuttons from now on.
+    void MarkBuilt(QObject* control);
+    // The about box (the shell's); the Info item stays disabled while none is given.
+    void SetAboutBox(std::function<void()> show);
+
+    // ---- what the window shows and keeps
+    tfunctielijst* document() const { return slot_.get(); }
+    tgraphview view;
+    tgraphpicture picture;
+    tdrawswitches switches;
+    ttextbox* currenttextbox = nullptr;
+    canvas::TPoint lastmouse;
+    bool rectangledrag = false;
+    bool graphdragging = false;
+    canvas::TPoint rectstart, rectend;
+    canvas::TPoint newtextposition;
+    bool redrawrequest = false;
+    bool listtableshown = false;
+    QWidget* listwindow = nullptr;  // the list window, when there is one
+    // The font of the paint box's canvas.
+    canvas::tfont paintfont;
+
+    // ---- controls (object names as the window design gives them)
+    QMenuBar* MainMenu1 = nullptr;
+    QFrame* Panel3 = nullptr;
+    QWidget* Panel4 = nullptr;
+    TDockSite* horzPanel = nullptr;
+    QSplitter* Splitter3 = nullptr;
+    QSplitter* grafPanel = nullptr;
+    TDockSite* tabelPanel = nullptr;
+    QWidget* Panel2 = nullptr;
+    TGraphPaintBox* PaintBox1 = nullptr;
+    QScrollBar* ScrollBar1 = nullptr;
+    QScrollBar* ScrollBar3 = nullptr;
+    TDockSite* Panel1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+
+    QToolButton *SpeedButton2, *SpeedButton13, *SpeedButton15, *BitBtn3, *BitBtn4, *SpeedButton3, *SpeedButton14,
+        *SpeedButton8, *SpeedButton5, *Vierkantbutton, *Speedzoomuit21, *Speeduitzoomen1, *sleepbutton,
+        *SpeedButton1, *SpeedButton4, *SpeedButton10, *tracebutton, *SpeedButton7, *SpeedButton9, *SpeedButton12,
+        *SpeedButton6, *editorbutton, *BitBtn1, *OKBtn;
+
+    QAction *Nieuw1, *Openen1, *Opslaab1, *OpslaanAls1, *Opslaanbitmap1, *InstellenPrinter1, *Einde1;
+    QAction *NieuweFormule1, *Nieuwetabel1, *NieuweKromme1, *Somgrafiek1, *Verschilgrafiek1, *Wijzigen1,
+        *Allesverwijderen1;
+    QAction *Assen2, *Namenassen1, *Vierkant1, *xaslog1, *yaslog1, *Lettersgroter1, *Letterskleiner1, *Lijndikte1,
+        *Geen1, *Stippen1, *Lijnen1;
+    QMenu* TableMenu = nullptr;
+    QAction *horizonTabel, *Verttabel1, *Omzetten1, *Fitten1, *Tabelimporteren1;
+    QAction *Grafiek2, *Schuifbalken1, *Tekst1, *Lijnplot1, *Puntplot1, *Randomplot1, *Binaryplot1, *Eenpaarpunten1,
+        *Normaal2, *Veelpunten1, *Zeerlangzaam1, *Langzaam1, *Normaal1, *Eenfunctie2, *Tegelijk2,
+        *Lijndiktegrafiek1, *Continue1, *Discreet1, *Eenfunctie1, *Tegelijk1, *Veeldecimalen1;
+    QMenu *DrawingModeMenu, *PointsMenu, *TraceMenu;
+    QAction *Toename1, *Helling1, *Integreren1;
+    QAction *Help1, *Info1, *WebsiteVM1;
+    QAction *Edittekst1, *Font1, *Links1, *Gecentreerd1, *Rechts1, *Kleur1, *Kleurrand1, *Dikterand1,
+        *Transparant1, *Opgrafiek1, *Opscherm1, *Verwijderen1;
+
+protected:
+    void FormClose() override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void CreateControls();
+    void CreateMenus();
+    void SetEnabled(QObject* control, bool on);
+    void TakeDrawSwitches();
+    void GiveDrawSwitches();
+    QImage GraphAreaPicture(bool forprinter);
+    bool ShowsGraphArea() const;
+    // Both bars at 0 without moving the view.
+    void ZeroScrollBars();
+    // After a zoom: bars at 0, no rectangle, the graphs drawn.
+    void ViewZoomed();
+    // The colour dialog on one colour of the current text box; redraws on OK.
+    void ChooseBoxColour(int32_t ttextbox::*colour);
+
+    std::unique_ptr<tfunctielijst>& slot_;
+    std::set<QObject*> unbuilt_;
+    std::function<void()> about_;
+};
+
+// The launcher's start of module 1001 on the slot: dosettings, prepareform, modal; returns when
+// the window has closed. The about box is the shell's.
+void starttekengrafiek(std::unique_ptr<tfunctielijst>& document, std::function<void()> about = {});
+
+}  // namespace graphing
