@@ -92,7 +92,7 @@ TEST_F(Start, TheGraphingWindowOpensOnTheDocumentGiven) {
         d->Add(std::move(f));
         ASSERT_TRUE(d->SaveToFile((dir_ / "x.grf").string(), error)) << error;
     }
-    const trun r = RunCurvello({"1001", "x.grf", one}, dir_);
+    const auto r = RunCurvello({"1001", "x.grf", one}, dir_);
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << r.errors;
