@@ -257,6 +257,9 @@ public:
     // The usual menus and tool bars built from the actions.
     QMenu* MakeMenu(const QString& title, const QStringList& names, QWidget* parent) const;
     QToolBar* MakeToolBar(const QStringList& names, QWidget* parent) const;
+    // Gives the actions that have one their picture (ActionPicture), so that tool bars show
+    // pictures instead of captions.
+    void UsePictures();
     void UpdateStates();
 private:
     Editor* ed_;
@@ -265,6 +268,9 @@ private:
     QAction* Add(const QString& name, const QString& text, std::function<void()> run,
                  const QKeySequence& key = QKeySequence(), bool checkable = false);
 };
+
+// The picture of an editing action by its name ("Bold" or "actBold"); null for actions without one.
+QIcon ActionPicture(const QString& name);
 
 // Adds a program's commands to the context menu of every editor: the layer's own menu, made for
 // the caret's place, is handed over before it shows. An empty hook adds nothing.
