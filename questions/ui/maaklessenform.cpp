@@ -308,6 +308,8 @@ Tmaaklessenform::Tmaaklessenform(std::unique_ptr<tles>& current, QWidget* parent
     tool("SpeedButton6", ttreepicture::Right, "Naar rechts", [this] { SpeedButton6Click(); });
     tool("SpeedButton5", ttreepicture::Delete, "Verwijder actieve", [this] { SpeedButton5Click(); });
     leftlayout->addWidget(treebar);
+    // The tree column is never narrower than its tool bar, so that every command stays in sight.
+    left->setMinimumWidth(treebar->sizeHint().width());
     TreeView1 = new QTreeWidget(left);
     TreeView1->setObjectName("TreeView1");
     TreeView1->setHeaderHidden(true);

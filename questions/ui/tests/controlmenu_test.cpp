@@ -347,7 +347,19 @@ TEST_F(ControlMenu, Screenshots)
     if (folder.isEmpty())
         GTEST_SKIP();
     form->resize(1200, 760);
-    Show({Edit("4"), Label("kat"), Combo({"rood", "groen"}, 0), Sound("Luister"), Link("Verder")});
+    Show({Edit("4"), Label("kat"), Combo({"rood", "groen"}, 0), Link("Verder")});
+    // The sound button as the "Geluid" button inserts it.
+    const std::string wav = (dir.path() + "/tik.wav").toStdString();
+    std::ofstream(wav, std::ios::binary) << "RIFF....WAVE";
+    QTextCursor end = form->editor->textCursor();
+    end.movePosition(QTextCursor::End);
+    end.insertText(" ");
+    form->editor->setTextCursor(end);
+    Tbewerkcontrolform dialog(form.get());
+    form->PrepareInsert(dialog, tcontrolkind::Sound);
+    dialog.Memo2->setPlainText("Luister");
+    dialog.Bestand->SetFileName(wav);
+    ASSERT_TRUE(form->InsertControlFrom(dialog, tcontrolkind::Sound));
     QCoreApplication::processEvents();
     form->editor->viewport()->update();
     QCoreApplication::processEvents();
@@ -355,7 +367,9 @@ TEST_F(ControlMenu, Screenshots)
     QImage page = form->grab().toImage();
     page.save(folder + "/sound-button-in-page.png");
     QWidget* label = Widget(at[1]);
-    ContextMenuOn(label);
+    const QPoint corner(label->width() - 2, label->height() - 2);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, corner, label->mapToGlobal(corner));
+    QApplication::sendEvent(label, &e);
     QCoreApplication::processEvents();
     form->editor->viewport()->repaint();
     QImage window = form->grab().toImage();
