@@ -412,6 +412,8 @@ Tmaaklessenform::Tmaaklessenform(std::unique_ptr<tles>& current, QWidget* parent
             changed_ = true;
     });
 
+    // Inserted controls are resizable in the page, and so are the stored ones.
+    editor->SetControlsResizable(true);
     // The controls of every page shown are connected as they are made.
     connect(editor, &richtext::ui::TextView::controlCreated, this,
             [this](int position, QWidget* w) { ConnectControl(position, w); });

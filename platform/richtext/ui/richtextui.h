@@ -369,10 +369,22 @@ public:
 
     QString LastFind() const { return lastFind_; }
 
+    // Controls resizable by dragging a handle at the selected control's lower right corner;
+    // the new size is one undo step. Off unless a program asks for it.
+    void SetControlsResizable(bool on);
+    bool ControlsResizable() const { return resizable_; }
+    QRect ResizeHandle() const;  // viewport coordinates; empty when no control can be resized
+    // A new size for the control at `position` (at least 1 by 1 pixels), one undo step.
+    void ResizeControl(int position, int width, int height);
+
 signals:
     void objectPropertiesRequested(int position);
 protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 signals:
     void fileNameChanged(const QString& name);
 
@@ -382,6 +394,10 @@ private:
     QString lastFind_;
     QTextDocument::FindFlags lastFlags_;
     std::unique_ptr<QPrinter> printer_;
+    bool resizable_ = false;
+    int resizing_ = -1;  // the control being resized by its handle
+    QPoint resizeFrom_;
+    QSize resizeStart_, resizeSize_;
     friend class EditorActions;
 };
 
