@@ -1,8 +1,9 @@
 #include "questions/ui/buttonpictures.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
+
+#include "platform/richtext/ui/richtextui.h"
 
 namespace questions {
 
@@ -11,22 +12,10 @@ namespace {
 const QColor Outline(0x40, 0x40, 0x40);
 const QColor Arrow(0x1F, 0x5F, 0xB0);
 
-// A sheet of paper with a folded corner.
-void Sheet(QPainter& p, const QRectF& r)
+// The editor's sheet of a new document, drawn into `r`.
+void Sheet(QPainter& p, const QRect& r)
 {
-    QPainterPath path;
-    const double fold = r.width() * 0.35;
-    path.moveTo(r.topLeft());
-    path.lineTo(r.right() - fold, r.top());
-    path.lineTo(r.right(), r.top() + fold);
-    path.lineTo(r.bottomRight());
-    path.lineTo(r.bottomLeft());
-    path.closeSubpath();
-    p.setPen(QPen(Outline, 1));
-    p.setBrush(Qt::white);
-    p.drawPath(path);
-    p.drawLine(QPointF(r.right() - fold, r.top()), QPointF(r.right() - fold, r.top() + fold));
-    p.drawLine(QPointF(r.right() - fold, r.top() + fold), QPointF(r.right(), r.top() + fold));
+    p.drawPixmap(r, richtext::ui::ActionPicture("New").pixmap(16, 16));
 }
 
 void Plus(QPainter& p, const QPointF& c)
@@ -59,14 +48,14 @@ QIcon TreeButtonPicture(ttreepicture which)
     p.setRenderHint(QPainter::Antialiasing);
     switch (which) {
     case ttreepicture::NewItem:
-        Sheet(p, QRectF(1.5, 0.5, 10, 13));
+        Sheet(p, QRect(0, 0, 14, 14));
         Plus(p, QPointF(11.5, 11.5));
         break;
     case ttreepicture::NewSubItem:
         p.setPen(QPen(Outline, 1));
         p.drawLine(QPointF(2.5, 1), QPointF(2.5, 8.5));
         p.drawLine(QPointF(2.5, 8.5), QPointF(5, 8.5));
-        Sheet(p, QRectF(5.5, 2.5, 8, 11));
+        Sheet(p, QRect(4, 3, 11, 11));
         Plus(p, QPointF(12, 12));
         break;
     case ttreepicture::Left:

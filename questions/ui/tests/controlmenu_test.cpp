@@ -96,6 +96,19 @@ protected:
                 out.push_back(item.position);
         return out;
     }
+    // Inserts a sound button at the caret through the properties dialog, as "Geluid" does.
+    bool InsertSound(const QString& caption)
+    {
+        const std::string wav = (dir.path() + "/tik.wav").toStdString();
+        std::ofstream(wav, std::ios::binary) << "RIFF....WAVE";
+        Tbewerkcontrolform dialog(form.get());
+        form->PrepareInsert(dialog, tcontrolkind::Sound);
+        dialog.Memo2->setPlainText(caption);
+        dialog.Bestand->SetFileName(wav);
+        const bool done = form->InsertControlFrom(dialog, tcontrolkind::Sound);
+        QCoreApplication::processEvents();
+        return done;
+    }
     QWidget* Widget(int position) const { return form->editor->ControlWidget(position); }
     void Unselect() const
     {
@@ -286,15 +299,8 @@ TEST_F(ControlMenu, EveryEditOfThePageIsOneUndoStep)
 TEST_F(ControlMenu, SoundButtonsCarryThePictureOfTheSoundButtonOfTheRow)
 {
     EXPECT_FALSE(form->Geluid->icon().isNull());
-    const std::string wav = (dir.path() + "/tik.wav").toStdString();
-    std::ofstream(wav, std::ios::binary) << "RIFF....WAVE";
     Show({});
-    Tbewerkcontrolform dialog(form.get());
-    form->PrepareInsert(dialog, tcontrolkind::Sound);
-    dialog.Memo2->setPlainText("Luister");
-    dialog.Bestand->SetFileName(wav);
-    ASSERT_TRUE(form->InsertControlFrom(dialog, tcontrolkind::Sound));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(InsertSound("Luister"));
     const int pos = Positions().at(0);
     const richtext::ControlData d = richtext::ControlAt(Doc(), pos);
     EXPECT_EQ(d.kind, ControlKind::SoundButton);
@@ -349,18 +355,11 @@ TEST_F(ControlMenu, Screenshots)
     form->resize(1200, 760);
     Show({Edit("4"), Label("kat"), Combo({"rood", "groen"}, 0), Link("Verder")});
     // The sound button as the "Geluid" button inserts it.
-    const std::string wav = (dir.path() + "/tik.wav").toStdString();
-    std::ofstream(wav, std::ios::binary) << "RIFF....WAVE";
     QTextCursor end = form->editor->textCursor();
     end.movePosition(QTextCursor::End);
     end.insertText(" ");
     form->editor->setTextCursor(end);
-    Tbewerkcontrolform dialog(form.get());
-    form->PrepareInsert(dialog, tcontrolkind::Sound);
-    dialog.Memo2->setPlainText("Luister");
-    dialog.Bestand->SetFileName(wav);
-    ASSERT_TRUE(form->InsertControlFrom(dialog, tcontrolkind::Sound));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(InsertSound("Luister"));
     form->editor->viewport()->update();
     QCoreApplication::processEvents();
     const std::vector<int> at = Positions();
