@@ -117,6 +117,10 @@ Tbewerkcontrolform::Tbewerkcontrolform(QWidget* parent) : QDialog(parent)
     OKBtn = box->addButton("OK", QDialogButtonBox::AcceptRole);
     OKBtn->setObjectName("OKBtn");
     box->addButton("Annuleren", QDialogButtonBox::RejectRole)->setObjectName("CancelBtn");
+    // There is no help to show yet.
+    QPushButton* help = box->addButton("Help", QDialogButtonBox::HelpRole);
+    help->setObjectName("HelpBtn");
+    help->setEnabled(false);
     connect(box, &QDialogButtonBox::accepted, this, [this] {
         OKBtnClick();
         accept();

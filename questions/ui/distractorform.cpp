@@ -22,6 +22,10 @@ Tdistractorform::Tdistractorform(const QString& lines, QWidget* parent) : QDialo
     QPushButton* ok = box->addButton("OK", QDialogButtonBox::AcceptRole);
     ok->setObjectName("OKBtn");
     box->addButton("Annuleren", QDialogButtonBox::RejectRole)->setObjectName("CancelBtn");
+    // There is no help to show yet.
+    QPushButton* help = box->addButton("Help", QDialogButtonBox::HelpRole);
+    help->setObjectName("HelpBtn");
+    help->setEnabled(false);
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(box);

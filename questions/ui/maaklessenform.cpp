@@ -1,6 +1,8 @@
 #include "questions/ui/maaklessenform.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QContextMenuEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -35,6 +37,7 @@
 #include "platform/widgets/filedialog.h"
 #include "questions/model/questionset.h"
 #include "questions/ui/bewerkcontrolform.h"
+#include "questions/ui/buttonpictures.h"
 #include "questions/ui/distractorform.h"
 #include "questions/ui/insertmc.h"
 #include "questions/ui/toonlessenform.h"
@@ -168,6 +171,35 @@ bool ReadSound(const std::string& file, std::vector<uint8_t>& sound)
     }
 }
 
+// One undo step around an edit of the page. What the live controls show (typed answers, a
+// chosen entry) is written into the document first, as a step of its own when it differs, so
+// that undoing the edit brings back what they showed.
+template <class F>
+void EditStep(richtext::ui::Editor* editor, F&& f)
+{
+    editor->SyncControls();
+    QTextCursor c = editor->textCursor();
+    c.beginEditBlock();
+    f(c);
+    c.endEditBlock();
+}
+
+// The controls of a page that answer or act and so get the control menu.
+bool MenuControl(const QString& cls)
+{
+    return cls == "TEdit" || cls == "TLMDSimpleLabel" || cls == "TMyComboBox" || cls == "TWavButton" ||
+           cls == "TBitBtn";
+}
+
+std::vector<uint8_t> PngBytes(const QImage& img)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
 QString JoinLines(const QStringList& lines)
 {
     std::vector<std::string> model;
@@ -209,6 +241,14 @@ Tmaaklessenform::Tmaaklessenform(std::unique_ptr<tles>& current, QWidget* parent
     otalecontrole1 = own("otalecontrole1", [this] { otalecontrole1Click(); });
     Break1 = own("Break1", [this] { Break1Click(); });
     Bewerken1 = own("Bewerken1", [this] { Bewerken1Click(); });
+    Verwijderen1 = own("Verwijderen1", [this] { Verwijderen1Click(); });
+    Kopieren1 = own("Kopieren1", [this] { Kopieren1Click(); });
+    Knippen1 = own("Knippen1", [this] { Knippen1Click(); });
+    Kleuren1 = own("Kleuren1", [] {});
+    Kleuren1->setEnabled(false);
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    PopupMenu1->addActions({Bewerken1, Verwijderen1, Kopieren1, Knippen1});
     ooninhoudsopgave1->setCheckable(true);
     otalecontrole1->setCheckable(true);
     Nieuw1->setShortcut(QKeySequence("Ctrl+N"));
@@ -226,7 +266,7 @@ Tmaaklessenform::Tmaaklessenform(std::unique_ptr<tles>& current, QWidget* parent
                           "Replace", "-", "CharCase", "-", "InsertPageBreak", "RemovePageBreak", "-", "SelectAll"});
     auto* contents = MainMenu->addMenu(QString());
     contents->setObjectName("mnuInhoudsopgave");
-    contents->addAction(Font2);
+    contents->addActions({Font2, Kleuren1});
     AddMenu("mnuParagraaf", {"Paragraph", "ParaBorders", "-", "AlignLeft", "AlignCenter", "AlignRight", "Justify", "-",
                              "Bullets", "Numbering", "BulletsNumbering", "-", "DecreaseIndent", "IncreaseIndent", "-",
                              "SingleSpacing", "DoubleSpacing", "-", "ParaBackColor"});
@@ -252,21 +292,24 @@ Tmaaklessenform::Tmaaklessenform(std::unique_ptr<tles>& current, QWidget* parent
     leftlayout->setContentsMargins(0, 0, 0, 0);
     auto* treebar = new QToolBar(left);
     treebar->setObjectName("ToolBarTree");
-    auto tool = [&](const char* name, const QString& text, const QString& hint, auto slot) {
-        QAction* a = treebar->addAction(text);
+    treebar->setIconSize(QSize(16, 16));
+    auto tool = [&](const char* name, ttreepicture picture, const QString& hint, auto slot) {
+        QAction* a = treebar->addAction(TreeButtonPicture(picture), hint);
         a->setObjectName(name);
         a->setToolTip(hint);
         a->setStatusTip(hint);
         connect(a, &QAction::triggered, this, slot);
     };
-    tool("SpeedButton1", "+", "Nieuw item", [this] { maakvraag(false); });
-    tool("SpeedButton2", "+>", "Nieuw sub-item", [this] { maakvraag(true); });
-    tool("SpeedButton7", "<", "Naar links", [this] { SpeedButton7Click(); });
-    tool("SpeedButton3", "^", "Omhoog", [this] { SpeedButton3Click(); });
-    tool("SpeedButton4", "v", "Omlaag", [this] { SpeedButton4Click(); });
-    tool("SpeedButton6", ">", "Naar rechts", [this] { SpeedButton6Click(); });
-    tool("SpeedButton5", "X", "Verwijder actieve", [this] { SpeedButton5Click(); });
+    tool("SpeedButton1", ttreepicture::NewItem, "Nieuw item", [this] { maakvraag(false); });
+    tool("SpeedButton2", ttreepicture::NewSubItem, "Nieuw sub-item", [this] { maakvraag(true); });
+    tool("SpeedButton7", ttreepicture::Left, "Naar links", [this] { SpeedButton7Click(); });
+    tool("SpeedButton3", ttreepicture::Up, "Omhoog", [this] { SpeedButton3Click(); });
+    tool("SpeedButton4", ttreepicture::Down, "Omlaag", [this] { SpeedButton4Click(); });
+    tool("SpeedButton6", ttreepicture::Right, "Naar rechts", [this] { SpeedButton6Click(); });
+    tool("SpeedButton5", ttreepicture::Delete, "Verwijder actieve", [this] { SpeedButton5Click(); });
     leftlayout->addWidget(treebar);
+    // The tree column is never narrower than its tool bar, so that every command stays in sight.
+    left->setMinimumWidth(treebar->sizeHint().width());
     TreeView1 = new QTreeWidget(left);
     TreeView1->setObjectName("TreeView1");
     TreeView1->setHeaderHidden(true);
@@ -282,7 +325,11 @@ Tmaaklessenform::Tmaaklessenform(std::unique_ptr<tles>& current, QWidget* parent
     auto* rightlayout = new QVBoxLayout(right);
     rightlayout->setContentsMargins(0, 0, 0, 0);
     rightlayout->setSpacing(0);
-    QToolBar* bar1 = AddToolBar("ToolBar1", {"PrintPreview", "QuickPrint", "Find", "-", "Cut", "Copy", "Paste", "-",
+    // The page's own file commands on the tool bar; the set's commands keep their keys.
+    acts->UsePictures();
+    for (const char* name : {"New", "Open", "Save"})
+        acts->Get(name)->setShortcut(QKeySequence());
+    QToolBar* bar1 = AddToolBar("ToolBar1", {"New", "Open", "Save", "-", "PrintPreview", "QuickPrint", "Find", "-", "Cut", "Copy", "Paste", "-",
                                              "Undo", "Redo", "-", "InsertPicture", "Background", "-", "InsertTable",
                                              "BorderAll", "BorderNone", "-", "ParaBackColor"});
     QToolBar* bar2 = AddToolBar("ToolBar2", {"AlignLeft", "AlignCenter", "AlignRight", "Justify", "-", "Bullets",
@@ -304,6 +351,8 @@ Tmaaklessenform::Tmaaklessenform(std::unique_ptr<tles>& current, QWidget* parent
     Keuzelijst = TwoLineButton("Keuzelijst", "Keuzelijst", buttons);
     AndereLes = TwoLineButton("AndereLes", "Andere les\naanbieden", buttons);
     Geluid = TwoLineButton("Geluid", "Geluid", buttons);
+    Geluid->setIcon(QIcon(QPixmap::fromImage(SoundPicture())));
+    Geluid->setIconSize(QSize(20, 20));
     for (QPushButton* b : {Sleepvraag, BitBtn5, Invulvraag, Keuzelijst, AndereLes, BitBtn1, Geluid})
         row->addWidget(b);
     const std::pair<QPushButton*, tcontrolkind> inserts[] = {{Sleepvraag, tcontrolkind::Label},
@@ -363,9 +412,25 @@ Tmaaklessenform::Tmaaklessenform(std::unique_ptr<tles>& current, QWidget* parent
             changed_ = true;
     });
 
+    // Inserted controls are resizable in the page, and so are the stored ones.
+    editor->SetControlsResizable(true);
+    // The controls of every page shown are connected as they are made.
+    connect(editor, &richtext::ui::TextView::controlCreated, this,
+            [this](int position, QWidget* w) { ConnectControl(position, w); });
+    connect(editor, &richtext::ui::TextView::controlClicked, this, [this](int position, QWidget* w) {
+        if (w && w->property("qwPressSelects").toBool())
+            editor->SelectControl(position);
+    });
+
+    connect(editor, &richtext::ui::Editor::fileNameChanged, this, [this] { UpdateCaption(); });
+    // A page replaced by the page commands ("New", "Open") is a change of the page.
+    connect(editor, &richtext::ui::TextView::documentReplaced, this, [this] {
+        if (!showing_)
+            editor->document()->setModified(true);
+    });
+
     HookColorActions();
     FormCreate();
-    (void)acts;
 }
 
 Tmaaklessenform::~Tmaaklessenform()
@@ -376,7 +441,9 @@ Tmaaklessenform::~Tmaaklessenform()
 
 void Tmaaklessenform::FormCreate()
 {
+    showing_ = true;
     editor->SetDocument(std::make_unique<richtext::Document>());
+    showing_ = false;
     editorCurTextStyleChanged();
     SetCaptions();
     FillFromSet();
@@ -396,7 +463,8 @@ void Tmaaklessenform::SetCaptions()
     } own[] = {{Nieuw1, "&Nieuw"}, {Open1, "&Open..."}, {Opslaan1, "&Opslaan"}, {OpslaanAls1, "Opslaan &Als..."},
                {Anderbestandtoevoegen1, "Items ander bestand toevoegen"}, {Afsluiten1, "&Afsluiten"}, {Font2, "Font"},
                {ooninhoudsopgave1, "Toon inhoudsopgave"}, {otalecontrole1, "Totale controle"}, {Break1, "&Break"},
-               {Bewerken1, "Bewerken"}};
+               {Bewerken1, "Bewerken"}, {Verwijderen1, "Verwijderen"}, {Kopieren1, "Kopieren"},
+               {Knippen1, "Knippen"}, {Kleuren1, "Kleuren"}};
     for (const auto& o : own)
         o.a->setText(o.text);
     const struct {
@@ -422,6 +490,77 @@ bool Tmaaklessenform::event(QEvent* e)
         return true;
     }
     return trichviewbase::event(e);
+}
+
+void Tmaaklessenform::ConnectControl(int position, QWidget* widget)
+{
+    if (!widget || !richtext::IsControlAt(*editor->Doc(), position))
+        return;
+    const QString cls = richtext::ControlAt(*editor->Doc(), position).className;
+    if (!MenuControl(cls))
+        return;
+    // The view reports every press on a control; a choice list is selected by its click only.
+    const bool combo = cls == "TMyComboBox";
+    widget->setProperty("qwPressSelects", !combo);
+    if (auto* box = qobject_cast<QComboBox*>(widget))
+        connect(box, &QComboBox::activated, this, [this, widget] {
+            const int at = PositionOf(widget);
+            if (at >= 0)
+                editor->SelectControl(at);
+        });
+    widget->installEventFilter(this);
+    for (QWidget* child : widget->findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+int Tmaaklessenform::PositionOf(QObject* o) const
+{
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w)
+        return -1;
+    for (const auto& [position, live] : editor->ControlWidgets())
+        if (live && (live == w || live->isAncestorOf(w)))
+            return position;
+    return -1;
+}
+
+bool Tmaaklessenform::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::ContextMenu) {
+        const int position = PositionOf(watched);
+        if (position >= 0) {
+            ControlPopup(position, static_cast<QContextMenuEvent*>(e)->globalPos());
+            return true;
+        }
+    }
+    return trichviewbase::eventFilter(watched, e);
+}
+
+void Tmaaklessenform::ControlPopup(int position, const QPoint& global)
+{
+    // The menu's commands act on the selection: it is the control the menu belongs to.
+    editor->SelectControl(position);
+    PopupMenu1->popup(global);
+}
+
+void Tmaaklessenform::Verwijderen1Click()
+{
+    if (!editor->textCursor().hasSelection())
+        return;
+    EditStep(editor, [](QTextCursor& c) { c.removeSelectedText(); });
+}
+
+void Tmaaklessenform::Kopieren1Click()
+{
+    if (editor->textCursor().hasSelection())
+        editor->copy();
+}
+
+void Tmaaklessenform::Knippen1Click()
+{
+    if (!editor->textCursor().hasSelection())
+        return;
+    EditStep(editor, [this](QTextCursor&) { editor->cut(); });
 }
 
 tquestion* Tmaaklessenform::EditedPage() const { return edited_ ? NodePage(edited_) : nullptr; }
@@ -469,8 +608,10 @@ void Tmaaklessenform::TreeView1Change()
     SetDistractorHint();
     tquestion* q = EditedPage();
     unreadable_ = false;
+    showing_ = true;
     if (!q) {
         editor->SetDocument(std::make_unique<richtext::Document>());
+        showing_ = false;
         Titel->clear();
         return;
     }
@@ -485,6 +626,7 @@ void Tmaaklessenform::TreeView1Change()
     }
     doc->SetBackground(canvas::ToQColor(canvas::TColor(q->colour)));
     editor->SetDocument(std::move(doc));
+    showing_ = false;
     Titel->setText(richtext::FromModel(q->name));
     editor->document()->setModified(false);
 }
@@ -876,19 +1018,21 @@ void Tmaaklessenform::InsertMcTable(const tmcsettings& s)
     const double formatted = editor->document()->textWidth() > 0 ? editor->document()->textWidth()
                                                                  : double(editor->viewport()->width());
     const double width = std::max(20.0, formatted - 10);
-    QTextTable* t = editor->InsertTable(rows, cols);
-    if (!t)
-        return;
-    richtext::TableLook look = richtext::GetTableLook(t);
-    look.border = 0;
-    look.width = QTextLength(QTextLength::FixedLength, width);
-    richtext::SetTableLook(t, look);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            richtext::SetCellSides(t, r, c, 0);
-            common::SetCellKind(t, r, c, s.checkboxes ? common::rvcCheck : common::rvcRadio);
-        }
-    richtext::RefreshTable(t);
+    EditStep(editor, [&](QTextCursor&) {
+        QTextTable* t = editor->InsertTable(rows, cols);
+        if (!t)
+            return;
+        richtext::TableLook look = richtext::GetTableLook(t);
+        look.border = 0;
+        look.width = QTextLength(QTextLength::FixedLength, width);
+        richtext::SetTableLook(t, look);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) {
+                richtext::SetCellSides(t, r, c, 0);
+                common::SetCellKind(t, r, c, s.checkboxes ? common::rvcCheck : common::rvcRadio);
+            }
+        richtext::RefreshTable(t);
+    });
 }
 
 void Tmaaklessenform::PrepareInsert(Tbewerkcontrolform& dialog, tcontrolkind kind) const
@@ -984,7 +1128,8 @@ bool Tmaaklessenform::InsertControlFrom(Tbewerkcontrolform& dialog, tcontrolkind
         break;
     case tcontrolkind::Sound: {
         d.className = "TWavButton";
-        d.kind = richtext::ControlKind::Button;
+        d.kind = richtext::ControlKind::SoundButton;
+        d.glyph = PngBytes(Geluid->icon().pixmap(Geluid->iconSize()).toImage());
         d.text = JoinLines(lines);
         const std::string file = dialog.FileName();
         if (!ReadSound(file, d.sound))
@@ -1051,9 +1196,10 @@ bool Tmaaklessenform::EditControlFrom(Tbewerkcontrolform& dialog, int position)
     dialog.GetItem(d);
     if (cls == "TMyComboBox")
         d.align = align;
-    editor->SyncControls();
-    richtext::SetControlAt(doc, position, d);
-    richtext::SetItemName(doc, position, itemname);
+    EditStep(editor, [&](QTextCursor&) {
+        richtext::SetControlAt(doc, position, d);
+        richtext::SetItemName(doc, position, itemname);
+    });
     doc.setModified(true);
     return true;
 }

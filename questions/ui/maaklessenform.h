@@ -17,6 +17,7 @@
 #include "questions/ui/lessontree.h"
 
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QSplitter;
 class QStatusBar;
@@ -90,6 +91,12 @@ public:
     bool InsertControlFrom(Tbewerkcontrolform& dialog, tcontrolkind kind);
     void Bewerken1Click();
     bool EditControlFrom(Tbewerkcontrolform& dialog, int position);
+    // The control menu's other commands on the editor's selection, each one undo step.
+    void Verwijderen1Click();
+    void Kopieren1Click();
+    void Knippen1Click();
+    // Selects the control at `position` and opens the control menu at `global`.
+    void ControlPopup(int position, const QPoint& global);
     // Distractors of the selected page; the multiple-choice table.
     void BitBtn5Click();
     void SetDistractors(const QString& lines);
@@ -110,7 +117,11 @@ public:
     QPushButton* Keuzelijst;
     QPushButton* AndereLes;  // "Andere les" over "aanbieden"
     QPushButton* Geluid;
+    QMenu* PopupMenu1;  // the pop-up menu of an answer control or button in the page
     QAction* Bewerken1;
+    QAction* Verwijderen1;
+    QAction* Kopieren1;
+    QAction* Knippen1;
     QPushButton* BitBtn5;  // "Afleiders" over "Sleepvraag"
     QPushButton* BitBtn1;  // "MultipleChoice" over "Vinkvragen"
     QPushButton* Button1;  // "Probeer" over "Les"
@@ -122,12 +133,14 @@ public:
     QAction* Anderbestandtoevoegen1;
     QAction* Afsluiten1;
     QAction* Font2;
+    QAction* Kleuren1;  // nothing to do yet: disabled
     QAction* ooninhoudsopgave1;
     QAction* otalecontrole1;
     QAction* Break1;
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
 
@@ -139,8 +152,13 @@ private:
     bool changed_ = false;
     bool unreadable_ = false;  // the edited page could not be read: it is not stored over
     bool closing_ = false;
+    bool showing_ = false;  // a page is being put into the editor
 
     void FormCreate();
+    // A control of the shown page: a click or press selects it, its pop-up menu is the control
+    // menu (choice lists are selected by their click only).
+    void ConnectControl(int position, QWidget* widget);
+    int PositionOf(QObject* o) const;
     void SetCaptions();
     void UpdateCaption();
     void FillFromSet();

@@ -257,6 +257,9 @@ public:
     // The usual menus and tool bars built from the actions.
     QMenu* MakeMenu(const QString& title, const QStringList& names, QWidget* parent) const;
     QToolBar* MakeToolBar(const QStringList& names, QWidget* parent) const;
+    // Gives the actions that have one their picture (ActionPicture), so that tool bars show
+    // pictures instead of captions.
+    void UsePictures();
     void UpdateStates();
 private:
     Editor* ed_;
@@ -265,6 +268,9 @@ private:
     QAction* Add(const QString& name, const QString& text, std::function<void()> run,
                  const QKeySequence& key = QKeySequence(), bool checkable = false);
 };
+
+// The picture of an editing action by its name ("Bold" or "actBold"); null for actions without one.
+QIcon ActionPicture(const QString& name);
 
 // Adds a program's commands to the context menu of every editor: the layer's own menu, made for
 // the caret's place, is handed over before it shows. An empty hook adds nothing.
@@ -363,10 +369,22 @@ public:
 
     QString LastFind() const { return lastFind_; }
 
+    // Controls resizable by dragging a handle at the selected control's lower right corner;
+    // the new size is one undo step. Off unless a program asks for it.
+    void SetControlsResizable(bool on);
+    bool ControlsResizable() const { return resizable_; }
+    QRect ResizeHandle() const;  // viewport coordinates; empty when no control can be resized
+    // A new size for the control at `position` (at least 1 by 1 pixels), one undo step.
+    void ResizeControl(int position, int width, int height);
+
 signals:
     void objectPropertiesRequested(int position);
 protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 signals:
     void fileNameChanged(const QString& name);
 
@@ -376,6 +394,10 @@ private:
     QString lastFind_;
     QTextDocument::FindFlags lastFlags_;
     std::unique_ptr<QPrinter> printer_;
+    bool resizable_ = false;
+    int resizing_ = -1;  // the control being resized by its handle
+    QPoint resizeFrom_;
+    QSize resizeStart_, resizeSize_;
     friend class EditorActions;
 };
 

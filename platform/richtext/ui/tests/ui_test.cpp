@@ -478,6 +478,42 @@ TEST(Editor, ControlsAreInsertedSelectedAndDeleted)
     EXPECT_EQ(ed.ControlWidgets().size(), 1u);
 }
 
+TEST(Editor, ASelectedControlIsResizedByItsHandleInOneUndoStep)
+{
+    Editor ed;
+    ed.resize(500, 300);
+    Settle(ed);
+    ControlData box = richtext_test::Control("TLMDCheckBox", ControlKind::CheckBox);
+    box.width = 80;
+    box.height = 20;
+    ed.InsertControl(box);
+    QApplication::processEvents();
+    const int pos = ed.ControlWidgets().at(0).first;
+    ed.SelectControl(pos);
+    // No handle unless the program asks for one.
+    EXPECT_FALSE(ed.ResizeHandle().isValid());
+    ed.SetControlsResizable(true);
+    const QRect handle = ed.ResizeHandle();
+    ASSERT_TRUE(handle.isValid());
+    const QString before = Describe(*ed.Doc());
+    ed.document()->clearUndoRedoStacks();
+    QTest::mousePress(ed.viewport(), Qt::LeftButton, {}, handle.center());
+    QTest::mouseMove(ed.viewport(), handle.center() + QPoint(30, 12));
+    QTest::mouseRelease(ed.viewport(), Qt::LeftButton, {}, handle.center() + QPoint(30, 12));
+    QApplication::processEvents();
+    EXPECT_EQ(ControlAt(*ed.Doc(), pos).width, 110);
+    EXPECT_EQ(ControlAt(*ed.Doc(), pos).height, 32);
+    EXPECT_EQ(ed.ControlWidget(pos)->size(), QSize(110, 32));
+    EXPECT_EQ(ed.SelectedControl(), pos);
+    ed.undo();
+    EXPECT_EQ(Describe(*ed.Doc()), before);
+    EXPECT_FALSE(ed.document()->isUndoAvailable());
+    // A drag beyond the corner keeps at least one pixel.
+    ed.ResizeControl(pos, -5, 0);
+    EXPECT_EQ(ControlAt(*ed.Doc(), pos).width, 1);
+    EXPECT_EQ(ControlAt(*ed.Doc(), pos).height, 1);
+}
+
 TEST(Controls, SoundButtonPlaysOnlyWithASoundAndComesBack)
 {
     SoundButton silent;
