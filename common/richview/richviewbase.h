@@ -71,6 +71,14 @@ protected:
     // Captions and hints of the editor's actions from tables.
     void SetActionTexts(std::span<const tactiontext> captions);
     void SetActionHints(std::span<const tactiontext> hints);
+    // The menus "mnuFile" (ending with exitAction) to "mnuTable" of the editor's actions and the
+    // three tool bars with the font boxes, as the editor windows show them.
+    struct teditorbars {
+        QToolBar* bar1 = nullptr;
+        QToolBar* bar2 = nullptr;
+        QToolBar* bar3 = nullptr;
+    };
+    teditorbars BuildEditorMenus(QAction* exitAction);
     // Appends a suffix to an action's caption unless it carries it already.
     void AppendOnce(const char* action, const QString& suffix);
 
