@@ -206,15 +206,7 @@ void TstarterForm::PrepareTestPage()
     TestPage->SetStripSizes(b.spacer2Height, b.spacer1Height, b.spacerWidth, b.treePaneWidth);
     TestPage->SetSpacer3Height(b.spacer3Height);
     TestPage->SetColumnWidths(b.pictureBoxWidth, b.readingPaneWidth);
-    // The background: the book's picture over the window's size, tiled; the boxes' colour else.
-    const QImage picture = BookBackground(b);
-    QImage bitmap(std::max(width(), 1), std::max(PageControl2->height(), 1), QImage::Format_RGB32);
-    bitmap.fill(Colour(b.backgroundColour));
-    if (!picture.isNull()) {
-        QPainter p(&bitmap);
-        p.drawTiledPixmap(bitmap.rect(), QPixmap::fromImage(picture));
-    }
-    TestPage->SetBackgroundBitmap(bitmap);
+    TestPage->SetBackground(BookBackground(b), Colour(b.backgroundColour));
 }
 
 void TstarterForm::ReleaseReadingTree()

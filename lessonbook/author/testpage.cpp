@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
+#include <QResizeEvent>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -119,22 +121,46 @@ ttestpage::ttestpage(QWidget* parent) : QWidget(parent)
         Splitter2->addWidget(w);
     for (int i = 0; i < 5; ++i) Splitter2->setStretchFactor(i, i == 4 ? 1 : 0);
     Splitter2->setChildrenCollapsible(true);
+    connect(Splitter1, &QSplitter::splitterMoved, this, [this] { KeepDraggedSizes(); });
+    connect(Splitter2, &QSplitter::splitterMoved, this, [this] { KeepDraggedSizes(); });
 }
 
 void ttestpage::ApplySizes()
 {
-    // The last column and the middle row take what the others leave.
-    const int handles2 = Splitter2->handleWidth() * 4;
+    // The right area and the middle row take what the others leave.
+    applying_ = true;
     const int total = std::max(Splitter2->width(), 1);
-    int fixed = 0;
-    for (int i = 0; i < 4; ++i) fixed += columns_[i];
+    int fixed = Splitter2->handleWidth() * 4;
     QList<int> cols;
-    for (int i = 0; i < 4; ++i) cols << std::max(columns_[i], 0);
-    cols << std::max(total - fixed - handles2, 0);
+    for (int i = 0; i < 4; ++i) {
+        cols << std::max(columns_[i], 0);
+        fixed += cols.back();
+    }
+    cols << std::max(total - fixed, 0);
     Splitter2->setSizes(cols);
     const int height = std::max(Splitter1->height(), 1);
-    Splitter1->setSizes({std::max(rows_[0], 0), std::max(height - rows_[0] - rows_[2] - 2 * Splitter1->handleWidth(), 0),
-                         std::max(rows_[2], 0)});
+    const int top = std::max(rows_[0], 0), bottom = std::max(rows_[2], 0);
+    Splitter1->setSizes({top, std::max(height - top - bottom - 2 * Splitter1->handleWidth(), 0), bottom});
+    applying_ = false;
+}
+
+void ttestpage::KeepDraggedSizes()
+{
+    if (applying_) return;
+    const QList<int> cols = Splitter2->sizes();
+    for (int i = 0; i < 4 && i < cols.size(); ++i) columns_[i] = cols[i];
+    const QList<int> rows = Splitter1->sizes();
+    if (rows.size() == 3) {
+        rows_[0] = rows[0];
+        rows_[2] = rows[2];
+    }
+}
+
+void ttestpage::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    ApplySizes();
+    MakeBackgroundBitmap();
 }
 
 void ttestpage::SetStripSizes(int top, int bottom, int left, int treePane)
@@ -143,27 +169,22 @@ void ttestpage::SetStripSizes(int top, int bottom, int left, int treePane)
     rows_[2] = bottom;
     columns_[0] = left;
     columns_[1] = treePane;
-    columns_[2] = PictureStripWidth();
-    columns_[3] = ReadingPaneWidth();
     ApplySizes();
 }
 
 void ttestpage::SetColumnWidths(int pictureStrip, int readingPane)
 {
-    const QList<int> now = Splitter2->sizes();
-    columns_[0] = now.value(0, columns_[0]);
-    columns_[1] = now.value(1, columns_[1]);
     columns_[2] = pictureStrip;
     columns_[3] = readingPane;
     ApplySizes();
 }
 
-int ttestpage::LeftStripWidth() const { return Splitter2->sizes().value(0); }
-int ttestpage::TreePaneWidth() const { return Splitter2->sizes().value(1); }
-int ttestpage::PictureStripWidth() const { return Splitter2->sizes().value(2); }
-int ttestpage::ReadingPaneWidth() const { return Splitter2->sizes().value(3); }
-int ttestpage::TopStripHeight() const { return Splitter1->sizes().value(0); }
-int ttestpage::BottomStripHeight() const { return Splitter1->sizes().value(2); }
+int ttestpage::LeftStripWidth() const { return columns_[0]; }
+int ttestpage::TreePaneWidth() const { return columns_[1]; }
+int ttestpage::PictureStripWidth() const { return columns_[2]; }
+int ttestpage::ReadingPaneWidth() const { return columns_[3]; }
+int ttestpage::TopStripHeight() const { return rows_[0]; }
+int ttestpage::BottomStripHeight() const { return rows_[2]; }
 
 void ttestpage::SetCommentPanelHeight(int height)
 {
@@ -184,10 +205,22 @@ void ttestpage::SetSpacer3Height(int height)
 }
 int ttestpage::Spacer3Height() const { return spacer3Height_; }
 
-void ttestpage::SetBackgroundBitmap(const QImage& bitmap)
+void ttestpage::SetBackground(const QImage& picture, const QColor& colour)
 {
-    backgroundBitmap_ = bitmap;
-    update();
+    picture_ = picture;
+    colour_ = colour;
+    MakeBackgroundBitmap();
+}
+
+void ttestpage::MakeBackgroundBitmap()
+{
+    // Page-sized, the picture tiled over the colour, so it runs on from box to box.
+    backgroundBitmap_ = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
+    backgroundBitmap_.fill(colour_);
+    if (!picture_.isNull()) {
+        QPainter p(&backgroundBitmap_);
+        p.drawTiledPixmap(backgroundBitmap_.rect(), QPixmap::fromImage(picture_));
+    }
     for (QWidget* w : findChildren<tbackgroundbox*>()) w->update();
 }
 
