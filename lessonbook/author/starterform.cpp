@@ -427,6 +427,7 @@ bool TstarterForm::Bewaarals1Click()
 bool TstarterForm::planningbewaren()
 {
     createtree(*TreeView1, *book_);
+    StoreTestPageSizes();
     book_->logBook = tRVF();
     book_->logBookIsRtf = 0;
     try {

@@ -172,6 +172,8 @@ private:
     // Closing a nested book: its parent is the open book again.
     void ReturnToParentBook();
     void KeepReadingWidths(QTreeWidgetItem* node);
+    // Saving: the test page's sizes into the book, when its rights allow it.
+    void StoreTestPageSizes();
     bool syncingTrees_ = false;
     bool checkFoundProblems_ = false;
     QTreeWidgetItem* hintNode_ = nullptr;

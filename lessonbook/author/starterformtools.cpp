@@ -209,6 +209,20 @@ void TstarterForm::PrepareTestPage()
     TestPage->SetBackground(BookBackground(b), Colour(b.backgroundColour));
 }
 
+void TstarterForm::StoreTestPageSizes()
+{
+    constexpr size_t rightPanePositions = 8;
+    tstartplanning& b = *book_;
+    if (!TestPage || b.rights[rightPanePositions] != 1) return;
+    b.treePaneWidth = TestPage->TreePaneWidth();
+    b.spacerWidth = TestPage->LeftStripWidth();
+    b.spacer3Height = TestPage->Spacer3Height();
+    b.readingPaneWidth = TestPage->ReadingPaneWidth();
+    b.pictureBoxWidth = TestPage->PictureStripWidth();
+    b.spacer1Height = TestPage->BottomStripHeight();
+    b.spacer2Height = TestPage->TopStripHeight();
+}
+
 void TstarterForm::ReleaseReadingTree()
 {
     if (!TestPage) return;

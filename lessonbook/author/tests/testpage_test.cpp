@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QSplitter>
+#include <QSplitterHandle>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
@@ -128,6 +129,28 @@ TEST_F(tpage, EachItemKeepsItsOwnWidths)
     form->TabSet1->setCurrentIndex(0);
     EXPECT_EQ(form->Book().root->children[0]->pictureBoxWidth, 150);
     EXPECT_EQ(form->Book().root->children[1]->readingPaneWidth, 400);
+}
+
+TEST_F(tpage, DraggedSizesReachTheBookWhenItsRightsAllow)
+{
+    auto drag = [&] {
+        QSplitterHandle* handle = Page().Splitter2->handle(1);  // between the left strip and the tree
+        const int before = Page().LeftStripWidth();
+        QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(1, 5));
+        QTest::mouseMove(handle, QPoint(31, 5));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(31, 5));
+        EXPECT_GT(Page().LeftStripWidth(), before + 20);
+        return Page().LeftStripWidth();
+    };
+    const std::string path = (dir / "b.lpd").string();
+    const int dragged = drag();
+    ASSERT_TRUE(form->Bewaar1Click());
+    EXPECT_EQ(LoadBookFile(path)->spacerWidth, dragged);
+    // Without the right the stored sizes stay.
+    drag();
+    form->Book().rights[8] = 0;
+    ASSERT_TRUE(form->Bewaar1Click());
+    EXPECT_EQ(LoadBookFile(path)->spacerWidth, dragged);
 }
 
 TEST_F(tpage, HandAndHints)
