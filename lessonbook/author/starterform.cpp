@@ -505,7 +505,7 @@ void TstarterForm::Origineleposities1Click()
     b.line2Top = 41;
     b.line3Left = 201;
     b.line3Top = 74;
-    if (TestPage && TestPage->TreeView2->currentItem())
+    if (TestPage && PageControl2->currentIndex() == 1 && TestPage->TreeView2->currentItem())
         if (tstarter* item = NodeItem(TestPage->TreeView2->currentItem())) {
             item->pictureBoxWidth = b.pictureBoxWidth;
             item->readingPaneWidth = b.readingPaneWidth;

@@ -320,6 +320,8 @@ void TstarterForm::toonstarter2()
     } catch (const std::exception&) {
         view->Clear();  // a comment that cannot be read shows empty
     }
+    // The view takes the item list's colour unless the comment brings its own.
+    if (!view->Doc()->Background().isValid()) view->Doc()->SetBackground(Colour(b.itemListColour));
     TestPage->Splitter6->setSizes({TestPage->Splitter6->height(), 0});  // lay the view out at full width
     const int heading = TestPage->CommentHeading->sizeHint().height();
     TestPage->SetCommentPanelHeight(CommentPanelHeight(heading, view->DocumentHeight(), TestPage->TreePane->height(),
@@ -359,9 +361,10 @@ void TstarterForm::TreeView2MouseMove(const QPoint& pos)
         readingHint_.clear();
     }
     // On the node itself: its label (and icon), not its button, indent or the room right of it.
-    const int labelRight = rect.left() + tree->iconSize().width() * !node->icon(0).isNull() +
-                           tree->fontMetrics().horizontalAdvance(node ? node->text(0) : QString()) + 6;
-    if (node && pos.x() >= rect.left() && pos.x() <= labelRight) {
+    if (!node) return;
+    const int labelRight = rect.left() + (node->icon(0).isNull() ? 0 : tree->iconSize().width()) +
+                           tree->fontMetrics().horizontalAdvance(node->text(0)) + 6;
+    if (pos.x() >= rect.left() && pos.x() <= labelRight) {
         hintNode_ = node;
         readingHint_ = QString::fromUtf8(ReadingHint(hand));
     }

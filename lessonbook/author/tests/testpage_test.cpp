@@ -166,10 +166,16 @@ TEST_F(tpage, HandAndHints)
     over(0);  // kind 0
     EXPECT_EQ(tree->viewport()->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(form->ReadingHintText(), QStringLiteral("This item gives information"));
-    // Right of the label: no node of its own, no hint.
-    const QRect r = tree->visualItemRect(Node(1));
+    // Below the last row: no node, default cursor, the hint cancelled.
+    const QRect last = tree->visualItemRect(Node(2));
+    form->TreeView2MouseMove(QPoint(last.left() + 8, last.bottom() + 40));
+    EXPECT_EQ(tree->viewport()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(form->ReadingHintText().isEmpty());
+    // Right of a label: no hint of that node.
+    over(1);
+    const QRect r = tree->visualItemRect(Node(0));
     form->TreeView2MouseMove(QPoint(r.right() - 2, r.center().y()));
-    EXPECT_TRUE(form->ReadingHintText().isEmpty() || form->ReadingHintText() == QStringLiteral("This item gives information"));
+    EXPECT_TRUE(form->ReadingHintText().isEmpty());
 }
 
 TEST_F(tpage, EnterAndDoubleClickStartTheItem)
