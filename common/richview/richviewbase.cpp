@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QVBoxLayout>
+#include <QFileInfo>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,6 +17,7 @@
 #include <QToolButton>
 
 #include "common/frame/editorform.h"
+#include "platform/stream/stream.h"
 
 namespace common {
 
@@ -214,6 +218,11 @@ trichviewbase::trichviewbase(QWidget* parent) : QDialog(parent)
     // Enter in a box is swallowed and acts as a click on it.
     cmbFont->lineEdit()->installEventFilter(this);
     cmbFontSize->lineEdit()->installEventFilter(this);
+    // Leaving a box applies nothing: the box itself would take a typed text that matches an
+    // entry as chosen when it loses the focus, and so change the text behind the author's back
+    // (even while the window closes).
+    for (QComboBox* box : {cmbFont, cmbFontSize})
+        QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
 }
 
 bool trichviewbase::eventFilter(QObject* watched, QEvent* e)
@@ -377,6 +386,41 @@ void trichviewbase::cmbFontSizeClick()
             editor->ApplyFontSize(size);
     }
     editor->setFocus();
+}
+
+QStringList trichviewbase::ProgramArguments()
+{
+    QStringList args = QCoreApplication::arguments();
+    if (!args.isEmpty())
+        args.removeFirst();
+    return args;
+}
+
+QVBoxLayout* trichviewbase::MakeEditorColumn()
+{
+    resize(820, 600);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->setMenuBar(MainMenu);
+    editor->SetLinksNeedCtrl(true);
+    return outer;
+}
+
+QFileInfo trichviewbase::LoadArgumentDocument(const QStringList& arguments)
+{
+    if (arguments.isEmpty())
+        return QFileInfo();
+    // File names are told apart by case here, so the file is read under the name given.
+    const QFileInfo info(arguments.front());
+    if (!info.isFile() || info.suffix().toLower() != "rvf")
+        return QFileInfo();
+    try {
+        editor->LoadNative(stream::ReadWholeFile(info.filePath().toStdString(), richtext::MaxDocumentFileBytes));
+    } catch (const std::exception&) {
+        return QFileInfo();
+    }
+    return info;
 }
 
 // ---------------------------------------------------------------- menus and tool bars

@@ -23,14 +23,6 @@ using richtext::ui::Editor;
 
 namespace {
 
-QStringList ProgramArguments()
-{
-    QStringList args = QCoreApplication::arguments();
-    if (!args.isEmpty())
-        args.removeFirst();
-    return args;
-}
-
 QString NameOnly(const QString& path) { return QFileInfo(path).fileName(); }
 
 }  // namespace
@@ -44,12 +36,7 @@ Trichviewform::Trichviewform(trichvieweditor variant, QStringList arguments, QWi
     : trichviewbase(parent), variant_(variant), arguments_(std::move(arguments))
 {
     setObjectName("richviewform");
-    resize(820, 600);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->setMenuBar(MainMenu);
-    editor->SetLinksNeedCtrl(true);
+    QVBoxLayout* outer = MakeEditorColumn();
     richtext::ui::EditorActions* acts = editor->Actions();
 
     // The window's own file commands in place of the editor's.
@@ -181,19 +168,11 @@ void Trichviewform::FormActivate()
     if (!firstactivation_)
         return;
     firstactivation_ = false;
-    if (arguments_.isEmpty())
+    // A document named first on the command line; the caption shows its name in lower case.
+    const QFileInfo info = LoadArgumentDocument(arguments_);
+    if (!info.isFile())
         return;
-    // A document named first on the command line. File names are told apart by case here, so
-    // the file is read under the name given; the caption shows it in lower case.
-    const QString path = arguments_.front();
-    const QFileInfo info(path);
-    if (!info.isFile() || info.suffix().toLower() != "rvf")
-        return;
-    try {
-        editor->LoadNative(stream::ReadWholeFile(path.toStdString(), richtext::MaxDocumentFileBytes));
-    } catch (const std::exception&) {
-        return;
-    }
+    const QString path = info.filePath();
     FileName = path;
     editor->document()->setModified(false);
     setWindowTitle("RVF editor  " + info.fileName().toLower());

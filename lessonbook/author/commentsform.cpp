@@ -15,29 +15,13 @@
 
 namespace lessonbook {
 
-namespace {
-
-QStringList ProgramArguments()
-{
-    QStringList args = QCoreApplication::arguments();
-    if (!args.isEmpty()) args.removeFirst();
-    return args;
-}
-
-}  // namespace
-
 Tcommentsform::Tcommentsform(QWidget* parent) : Tcommentsform(ProgramArguments(), parent) {}
 
 Tcommentsform::Tcommentsform(QStringList arguments, QWidget* parent)
     : common::trichviewbase(parent), arguments_(std::move(arguments))
 {
     setObjectName(QStringLiteral("commentsform"));
-    resize(820, 600);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->setMenuBar(MainMenu);
-    editor->SetLinksNeedCtrl(true);
+    QVBoxLayout* outer = MakeEditorColumn();
     mitExit = new QAction(this);
     mitExit->setObjectName(QStringLiteral("mitExit"));
     connect(mitExit, &QAction::triggered, this, &Tcommentsform::mitExitClick);
@@ -128,15 +112,8 @@ void Tcommentsform::FormActivate()
 {
     if (!firstactivation_) return;
     firstactivation_ = false;
-    if (arguments_.isEmpty()) return;
-    const QString path = arguments_.front();
-    const QFileInfo info(path);
-    if (!info.isFile() || info.suffix().toLower() != QLatin1String("rvf")) return;
-    try {
-        editor->LoadNative(stream::ReadWholeFile(path.toStdString(), richtext::MaxDocumentFileBytes));
-    } catch (const std::exception&) {
-        return;
-    }
+    const QFileInfo info = LoadArgumentDocument(arguments_);
+    if (!info.isFile()) return;
     setWindowTitle(info.fileName().toLower() + QStringLiteral("- RVF editor"));
 }
 

@@ -241,6 +241,12 @@ TEST(Commentsform, EditorFontBoxesAndLinks)
     EXPECT_EQ(w.cmbFontSize->currentText(), QStringLiteral("9"));
     EXPECT_EQ(w.cmbFont->currentText(), QStringLiteral("Sans"));
     EXPECT_EQ(ed->toHtml(), before);
+    // Leaving a box with a typed size applies nothing.
+    c.setPosition(3);
+    ed->setTextCursor(c);
+    w.cmbFontSize->setEditText(QStringLiteral("14"));
+    emit w.cmbFontSize->lineEdit()->editingFinished();
+    EXPECT_EQ(ed->toHtml(), before);
 
     // A dropped (pasted) address becomes a link in the link style.
     ed->Clear();
