@@ -231,6 +231,7 @@ void TstarterForm::ReleaseReadingTree()
     hintNode_ = nullptr;
     TestPage->TreeView2->clear();
     TestPage->Richedit5->Clear();
+    TestPage->CommentPanel->hide();
     syncingTrees_ = false;
 }
 
@@ -475,13 +476,14 @@ void TstarterForm::Verandermappen1Click()
     b.changed = 1;
     const bool relative = dialog.CheckBox5->isChecked();
     b.saveRelative = relative ? 1 : 0;
+    // The locations file's option follows, and is written back as soon as it changes.
+    const bool optionChanged = guide_->bewaarRelatief != relative;
     guide_->bewaarRelatief = relative;
     FolioforgeFormat().saveRelative = relative ? 1 : 0;  // new books take it
     RelocateItemFiles(b, dialog.CheckBox1->isChecked(), dialog.CheckBox2->isChecked(), dialog.CheckBox3->isChecked());
-    if (dialog.CheckBox4->isChecked()) {
-        RelativeProgramLocations(*guide_, codec::FromUtf8(programPath_));
-        WriteGuideIni(*guide_);
-    }
+    const bool programs = dialog.CheckBox4->isChecked();
+    if (programs) RelativeProgramLocations(*guide_, codec::FromUtf8(programPath_));
+    if (programs || optionChanged) WriteGuideIni(*guide_);
 }
 
 void TstarterForm::Padenaanpassen1Click()

@@ -349,6 +349,11 @@ TEST_F(tcommands, RelativePaths)
     EXPECT_EQ(Stat().children[0]->statDataFile, "Data\\Sub.TBN");
     EXPECT_EQ(form->Book().saveRelative, 1);
     EXPECT_TRUE(form->Guide().bewaarRelatief);
+    {
+        std::ifstream in(dir / "guide.INI");
+        const std::string ini((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(ini.find("BEWAARRELATIEF=1"), std::string::npos) << ini;
+    }
     FolioforgeFormat().saveRelative = 0;
     // "Position Basic Software": the locations relative to the program, the file written.
     run(false, false, true, true);
