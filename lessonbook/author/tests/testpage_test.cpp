@@ -153,6 +153,29 @@ TEST_F(tpage, DraggedSizesReachTheBookWhenItsRightsAllow)
     EXPECT_EQ(LoadBookFile(path)->spacerWidth, dragged);
 }
 
+TEST_F(tpage, TreeStateGoesBothWays)
+{
+    // On the editing page: a sub item under "Info", expanded, and a renamed node.
+    form->TabSet1->setCurrentIndex(0);
+    form->TreeView1->setCurrentItem(form->TreeView1->topLevelItem(0));
+    sink.typed = {"Part"};
+    form->maakopdracht(true);
+    form->TreeView1->topLevelItem(0)->setExpanded(true);
+    form->TreeView1->topLevelItem(1)->setText(0, QStringLiteral("Statistics"));
+    form->TabSet1->setCurrentIndex(1);
+    EXPECT_TRUE(sink.messages.empty());  // the titles are taken before the state is compared
+    ASSERT_EQ(Node(0)->childCount(), 1);
+    EXPECT_TRUE(Node(0)->isExpanded());
+    EXPECT_EQ(Node(1)->text(0), QStringLiteral("Statistics"));
+    EXPECT_EQ(Page().TreeView2->currentItem()->text(0), QStringLiteral("Part"));
+    // Collapsed and another node chosen on the test page: so on the editing page.
+    Node(0)->setExpanded(false);
+    Page().TreeView2->setCurrentItem(Node(2));
+    form->TabSet1->setCurrentIndex(0);
+    EXPECT_FALSE(form->TreeView1->topLevelItem(0)->isExpanded());
+    EXPECT_EQ(form->TreeView1->currentItem(), form->TreeView1->topLevelItem(2));
+}
+
 TEST_F(tpage, HandAndHints)
 {
     QTreeWidget* tree = Page().TreeView2;
