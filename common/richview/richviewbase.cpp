@@ -1,8 +1,12 @@
 #include "common/richview/richviewbase.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QVBoxLayout>
+#include <QFileInfo>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,6 +17,7 @@
 #include <QToolButton>
 
 #include "common/frame/editorform.h"
+#include "platform/stream/stream.h"
 
 namespace common {
 
@@ -213,6 +218,11 @@ trichviewbase::trichviewbase(QWidget* parent) : QDialog(parent)
     // Enter in a box is swallowed and acts as a click on it.
     cmbFont->lineEdit()->installEventFilter(this);
     cmbFontSize->lineEdit()->installEventFilter(this);
+    // Leaving a box applies nothing: the box itself would take a typed text that matches an
+    // entry as chosen when it loses the focus, and so change the text behind the author's back
+    // (even while the window closes).
+    for (QComboBox* box : {cmbFont, cmbFontSize})
+        QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
 }
 
 bool trichviewbase::eventFilter(QObject* watched, QEvent* e)
@@ -376,6 +386,101 @@ void trichviewbase::cmbFontSizeClick()
             editor->ApplyFontSize(size);
     }
     editor->setFocus();
+}
+
+QStringList trichviewbase::ProgramArguments()
+{
+    QStringList args = QCoreApplication::arguments();
+    if (!args.isEmpty())
+        args.removeFirst();
+    return args;
+}
+
+QVBoxLayout* trichviewbase::MakeEditorColumn()
+{
+    resize(820, 600);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->setMenuBar(MainMenu);
+    editor->SetLinksNeedCtrl(true);
+    return outer;
+}
+
+QFileInfo trichviewbase::LoadArgumentDocument(const QStringList& arguments)
+{
+    if (arguments.isEmpty())
+        return QFileInfo();
+    // File names are told apart by case here, so the file is read under the name given.
+    const QFileInfo info(arguments.front());
+    if (!info.isFile() || info.suffix().toLower() != "rvf")
+        return QFileInfo();
+    try {
+        editor->LoadNative(stream::ReadWholeFile(info.filePath().toStdString(), richtext::MaxDocumentFileBytes));
+    } catch (const std::exception&) {
+        return QFileInfo();
+    }
+    return info;
+}
+
+// ---------------------------------------------------------------- menus and tool bars
+trichviewbase::teditorbars trichviewbase::BuildEditorMenus(QAction* exitAction)
+{
+    richtext::ui::EditorActions* acts = editor->Actions();
+    teditorbars bars;
+    QMenu* file = AddMenu("mnuFile", {"New", "Open", "Save", "SaveAs", "Export", "-", "PrintPreview", "Print", "-"});
+    file->addAction(exitAction);
+    AddMenu("mnuEdit", {"Undo", "Redo", "-", "Cut", "Copy", "Paste", "PasteSpecial", "-", "Find", "FindNext", "Replace",
+                        "-", "InsertPageBreak", "RemovePageBreak", "-", "SelectAll"});
+    AddMenu("mnuParagraph", {"Paragraph", "ParaBorders", "-", "AlignLeft", "AlignCenter", "AlignRight", "Justify", "-",
+                             "BulletsNumbering", "Bullets", "Numbering", "-", "WordWrap", "-", "DecreaseIndent",
+                             "IncreaseIndent", "-", "SingleSpacing", "Spacing15", "DoubleSpacing", "-", "ParaBackColor"});
+    QMenu* font = AddMenu("mnuFont", {"Font", "FontEx", "-"});
+    auto sub = [&](QMenu* in, const char* name, const QStringList& items) {
+        QMenu* m = acts->MakeMenu(QString(), items, in);
+        m->setObjectName(name);
+        in->addMenu(m);
+        return m;
+    };
+    sub(font, "mnuStyle", {"Bold", "Italic", "Underline", "StrikeOut", "AllCaps", "Overline"});
+    sub(font, "mnuSize", {"ShrinkFont", "GrowFont", "ShrinkFontOnePoint", "GrowFontOnePoint"});
+    font->addSeparator();
+    font->addAction(acts->Get("TextColor"));
+    font->addAction(acts->Get("TextBackColor"));
+    AddMenu("mnuFormat", {"Background", "BackColor", "FillColor", "-", "ObjectProperties"});
+    AddMenu("mnuInsert", {"InsertFile", "InsertPicture", "InsertHLine", "InsertHyperlink", "InsertSymbol"});
+    QMenu* table = AddMenu("mnuTable", {"InsertTable", "-", "InsertColumnLeft", "InsertColumnRight", "InsertRowAbove",
+                                        "InsertRowBelow", "-", "DeleteRows", "DeleteColumns", "DeleteTable", "-"});
+    QMenu* select = sub(table, "mnuTableSelect", {"SelectTable", "SelectColumns", "SelectRows"});
+    select->addAction(answeractions->TableSelectCell);
+    sub(table, "mnuTableAlign", {"CellAlignTop", "CellAlignMiddle", "CellAlignBottom", "CellAlignDefault"});
+    sub(table, "mnuTableBorders", {"BorderLeft", "BorderTop", "BorderRight", "BorderBottom", "BorderAll", "BorderNone"});
+    table->addSeparator();
+    for (const char* name : {"SplitCells", "MergeCells", "-", "ShowGridLines", "-", "TableProperties"}) {
+        if (QString(name) == "-")
+            table->addSeparator();
+        else
+            table->addAction(acts->Get(name));
+    }
+
+    bars.bar1 = AddToolBar("ToolBar1", {"New", "Open", "Save", "-", "PrintPreview", "QuickPrint", "Find", "-", "Cut", "Copy",
+                                       "Paste", "-", "Undo", "Redo", "-", "InsertPicture", "Background", "-", "BorderLeft",
+                                       "BorderTop", "BorderRight", "BorderBottom", "BorderAll", "BorderNone"});
+    bars.bar2 = AddToolBar("ToolBar2", {"ParaBackColor", "-", "AlignLeft", "AlignCenter", "AlignRight", "Justify", "-",
+                                       "Bullets", "Numbering", "-", "IncreaseIndent", "DecreaseIndent", "-", "InsertTable",
+                                       "InsertColumnLeft", "InsertColumnRight", "InsertRowAbove", "InsertRowBelow",
+                                       "DeleteRows", "DeleteColumns", "DeleteTable", "MergeCells", "SplitCells"});
+    bars.bar3 = AddToolBar("ToolBar3", {"Bold", "Italic", "Underline", "StrikeOut", "Overline", "-", "GrowFontOnePoint",
+                                       "ShrinkFontOnePoint", "-", "TextColor", "TextBackColor", "-", "InsertHyperlink"});
+    // The four alignments are one group of toggle buttons.
+    auto* aligns = new QActionGroup(this);
+    aligns->setExclusive(true);
+    for (const char* name : {"AlignLeft", "AlignCenter", "AlignRight", "Justify"}) {
+        acts->Get(name)->setCheckable(true);
+        aligns->addAction(acts->Get(name));
+    }
+    AddFontBoxes(bars.bar3, true);
+    return bars;
 }
 
 }  // namespace common

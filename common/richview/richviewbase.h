@@ -17,7 +17,9 @@
 #include "platform/richtext/ui/richtextui.h"
 
 class QComboBox;
+class QFileInfo;
 class QMenu;
+class QVBoxLayout;
 class QMenuBar;
 class QToolBar;
 
@@ -47,6 +49,9 @@ public:
     QComboBox* cmbFontSize;
     QAction* actTableProperties;
 
+    // The program's arguments without the program itself.
+    static QStringList ProgramArguments();
+
     // The boxes follow the text at the caret; while they are set the boxes apply nothing.
     void editorCurTextStyleChanged();
     // The name box: the chosen entry, or the entry equal to the typed text in any letter case,
@@ -59,6 +64,13 @@ protected:
     explicit trichviewbase(QWidget* parent);
     bool eventFilter(QObject* watched, QEvent* e) override;
 
+    // The window's column at the editor windows' size: the menu bar on top, then what the window
+    // adds; links are followed with Ctrl held.
+    QVBoxLayout* MakeEditorColumn();
+    // The first activation's document: when the first argument names an existing file with the
+    // extension ".rvf" (any case), it is read into the editor and its file info is the answer;
+    // otherwise (or when it cannot be read) nothing changes and the answer names no file.
+    QFileInfo LoadArgumentDocument(const QStringList& arguments);
     // A menu of the menu bar made of the editor's actions ("-" a separator).
     QMenu* AddMenu(const char* objectName, const QStringList& actions);
     QToolBar* AddToolBar(const char* objectName, const QStringList& actions);
@@ -71,6 +83,14 @@ protected:
     // Captions and hints of the editor's actions from tables.
     void SetActionTexts(std::span<const tactiontext> captions);
     void SetActionHints(std::span<const tactiontext> hints);
+    // The menus "mnuFile" (ending with exitAction) to "mnuTable" of the editor's actions and the
+    // three tool bars with the font boxes, as the editor windows show them.
+    struct teditorbars {
+        QToolBar* bar1 = nullptr;
+        QToolBar* bar2 = nullptr;
+        QToolBar* bar3 = nullptr;
+    };
+    teditorbars BuildEditorMenus(QAction* exitAction);
     // Appends a suffix to an action's caption unless it carries it already.
     void AppendOnce(const char* action, const QString& suffix);
 

@@ -23,14 +23,6 @@ using richtext::ui::Editor;
 
 namespace {
 
-QStringList ProgramArguments()
-{
-    QStringList args = QCoreApplication::arguments();
-    if (!args.isEmpty())
-        args.removeFirst();
-    return args;
-}
-
 QString NameOnly(const QString& path) { return QFileInfo(path).fileName(); }
 
 }  // namespace
@@ -44,12 +36,7 @@ Trichviewform::Trichviewform(trichvieweditor variant, QStringList arguments, QWi
     : trichviewbase(parent), variant_(variant), arguments_(std::move(arguments))
 {
     setObjectName("richviewform");
-    resize(820, 600);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->setMenuBar(MainMenu);
-    editor->SetLinksNeedCtrl(true);
+    QVBoxLayout* outer = MakeEditorColumn();
     richtext::ui::EditorActions* acts = editor->Actions();
 
     // The window's own file commands in place of the editor's.
@@ -72,58 +59,10 @@ Trichviewform::Trichviewform(trichvieweditor variant, QStringList arguments, QWi
     connect(mitExit, &QAction::triggered, this, &Trichviewform::mitExitClick);
     mitSelectCell = answeractions->TableSelectCell;
 
-    QMenu* file = AddMenu("mnuFile", {"New", "Open", "Save", "SaveAs", "Export", "-", "PrintPreview", "Print", "-"});
-    file->addAction(mitExit);
-    AddMenu("mnuEdit", {"Undo", "Redo", "-", "Cut", "Copy", "Paste", "PasteSpecial", "-", "Find", "FindNext", "Replace",
-                        "-", "InsertPageBreak", "RemovePageBreak", "-", "SelectAll"});
-    AddMenu("mnuParagraph", {"Paragraph", "ParaBorders", "-", "AlignLeft", "AlignCenter", "AlignRight", "Justify", "-",
-                             "BulletsNumbering", "Bullets", "Numbering", "-", "WordWrap", "-", "DecreaseIndent",
-                             "IncreaseIndent", "-", "SingleSpacing", "Spacing15", "DoubleSpacing", "-", "ParaBackColor"});
-    QMenu* font = AddMenu("mnuFont", {"Font", "FontEx", "-"});
-    auto sub = [&](QMenu* in, const char* name, const QStringList& items) {
-        QMenu* m = acts->MakeMenu(QString(), items, in);
-        m->setObjectName(name);
-        in->addMenu(m);
-        return m;
-    };
-    sub(font, "mnuStyle", {"Bold", "Italic", "Underline", "StrikeOut", "AllCaps", "Overline"});
-    sub(font, "mnuSize", {"ShrinkFont", "GrowFont", "ShrinkFontOnePoint", "GrowFontOnePoint"});
-    font->addSeparator();
-    font->addAction(acts->Get("TextColor"));
-    font->addAction(acts->Get("TextBackColor"));
-    AddMenu("mnuFormat", {"Background", "BackColor", "FillColor", "-", "ObjectProperties"});
-    AddMenu("mnuInsert", {"InsertFile", "InsertPicture", "InsertHLine", "InsertHyperlink", "InsertSymbol"});
-    QMenu* table = AddMenu("mnuTable", {"InsertTable", "-", "InsertColumnLeft", "InsertColumnRight", "InsertRowAbove",
-                                        "InsertRowBelow", "-", "DeleteRows", "DeleteColumns", "DeleteTable", "-"});
-    QMenu* select = sub(table, "mnuTableSelect", {"SelectTable", "SelectColumns", "SelectRows"});
-    select->addAction(mitSelectCell);
-    sub(table, "mnuTableAlign", {"CellAlignTop", "CellAlignMiddle", "CellAlignBottom", "CellAlignDefault"});
-    sub(table, "mnuTableBorders", {"BorderLeft", "BorderTop", "BorderRight", "BorderBottom", "BorderAll", "BorderNone"});
-    table->addSeparator();
-    for (const char* name : {"SplitCells", "MergeCells", "-", "ShowGridLines", "-", "TableProperties"}) {
-        if (QString(name) == "-")
-            table->addSeparator();
-        else
-            table->addAction(acts->Get(name));
-    }
-
-    ToolBar1 = AddToolBar("ToolBar1", {"New", "Open", "Save", "-", "PrintPreview", "QuickPrint", "Find", "-", "Cut", "Copy",
-                                       "Paste", "-", "Undo", "Redo", "-", "InsertPicture", "Background", "-", "BorderLeft",
-                                       "BorderTop", "BorderRight", "BorderBottom", "BorderAll", "BorderNone"});
-    ToolBar2 = AddToolBar("ToolBar2", {"ParaBackColor", "-", "AlignLeft", "AlignCenter", "AlignRight", "Justify", "-",
-                                       "Bullets", "Numbering", "-", "IncreaseIndent", "DecreaseIndent", "-", "InsertTable",
-                                       "InsertColumnLeft", "InsertColumnRight", "InsertRowAbove", "InsertRowBelow",
-                                       "DeleteRows", "DeleteColumns", "DeleteTable", "MergeCells", "SplitCells"});
-    ToolBar3 = AddToolBar("ToolBar3", {"Bold", "Italic", "Underline", "StrikeOut", "Overline", "-", "GrowFontOnePoint",
-                                       "ShrinkFontOnePoint", "-", "TextColor", "TextBackColor", "-", "InsertHyperlink"});
-    // The four alignments are one group of toggle buttons.
-    auto* aligns = new QActionGroup(this);
-    aligns->setExclusive(true);
-    for (const char* name : {"AlignLeft", "AlignCenter", "AlignRight", "Justify"}) {
-        acts->Get(name)->setCheckable(true);
-        aligns->addAction(acts->Get(name));
-    }
-    AddFontBoxes(ToolBar3, true);
+    const teditorbars bars = BuildEditorMenus(mitExit);
+    ToolBar1 = bars.bar1;
+    ToolBar2 = bars.bar2;
+    ToolBar3 = bars.bar3;
     for (QToolBar* bar : {ToolBar1, ToolBar2, ToolBar3})
         outer->addWidget(bar);
     outer->addWidget(RVRuler1);
@@ -229,19 +168,11 @@ void Trichviewform::FormActivate()
     if (!firstactivation_)
         return;
     firstactivation_ = false;
-    if (arguments_.isEmpty())
+    // A document named first on the command line; the caption shows its name in lower case.
+    const QFileInfo info = LoadArgumentDocument(arguments_);
+    if (!info.isFile())
         return;
-    // A document named first on the command line. File names are told apart by case here, so
-    // the file is read under the name given; the caption shows it in lower case.
-    const QString path = arguments_.front();
-    const QFileInfo info(path);
-    if (!info.isFile() || info.suffix().toLower() != "rvf")
-        return;
-    try {
-        editor->LoadNative(stream::ReadWholeFile(path.toStdString(), richtext::MaxDocumentFileBytes));
-    } catch (const std::exception&) {
-        return;
-    }
+    const QString path = info.filePath();
     FileName = path;
     editor->document()->setModified(false);
     setWindowTitle("RVF editor  " + info.fileName().toLower());

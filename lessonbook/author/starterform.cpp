@@ -23,6 +23,7 @@
 #include "common/richview/richviewform.h"
 #include "lessonbook/author/aboutfolioforge.h"
 #include "lessonbook/author/startscreen.h"
+#include "lessonbook/author/testpage.h"
 #include "lessonbook/model/book.h"
 #include "lessonbook/model/bookfile.h"
 #include "lessonbook/model/guide.h"
@@ -70,6 +71,7 @@ TstarterForm::TstarterForm(std::string programPath, QStringList arguments, QWidg
     BuildAuthoringPanels();
     setWindowTitle(QStringLiteral("folianto"));  // prepform replaces it at once
     FillTree(nullptr);
+    ConnectBookTools();
     prepform();
     setWindowState(Qt::WindowMaximized);
 }
@@ -105,11 +107,11 @@ void TstarterForm::BuildMenus()
 
     QMenu* paths = MainMenu1->addMenu(QStringLiteral("Paths"));
     item(paths, "Position Basic software", "Plaatsbasissoftware1", false);
-    item(paths, "Relative paths", "Relatievepaden1", false);
-    item(paths, "Adapt paths", "Padenaanpassen1", false);
+    Relatievepaden1 = item(paths, "Relative paths", "Relatievepaden1", true);
+    Padenaanpassen1 = item(paths, "Adapt paths", "Padenaanpassen1", true);
 
     QMenu* control = MainMenu1->addMenu(QStringLiteral("Control"));
-    item(control, "Test files", "Testbestanden1", false);
+    Testbestanden1 = item(control, "Test files", "Testbestanden1", true);
 
     QMenu* options = MainMenu1->addMenu(QStringLiteral("&Options"));
     Tekstopdracht1 = item(options, "RVF text editor", "Tekstopdracht1", true);
@@ -121,11 +123,11 @@ void TstarterForm::BuildMenus()
     item(options, "Make files read-only", "Readonly1", false);
     item(options, "Make files not read-only", "Nietreadonly1", false);
     item(options, "Copy from other folianto", "Kopieren1", false);
-    item(options, "Overview", "Overzicht1", false);
+    Overzicht1 = item(options, "Overview", "Overzicht1", true);
     item(options, "Update adres", "Updateadres1", false);
-    item(options, "folianto valid until", "Geldigtot1", false);
+    Geldigtot1 = item(options, "folianto valid until", "Geldigtot1", true);
     Menutonen1 = item(options, "Show menu folianto", "Menutonen1", true);
-    item(options, "Comments", "Commentaar1", false);
+    Commentaar1 = item(options, "Comments", "Commentaar1", true);
     connect(Menutonen1, &QAction::triggered, this, [this] { Menutonen1Click(); });
 
     QMenu* help = MainMenu1->addMenu(QStringLiteral("Help"));
@@ -156,7 +158,6 @@ void TstarterForm::BuildPages()
     TabSet1->setShape(QTabBar::RoundedSouth);
     TabSet1->addTab(QStringLiteral("Create environment"));
     TabSet1->addTab(QStringLiteral("Test environment and layout"));
-    TabSet1->setTabEnabled(1, false);  // the test page comes with its own window
     mainLayout->addWidget(TabSet1);
 
     auto* editing = new QWidget(PageControl2);
@@ -191,6 +192,7 @@ void TstarterForm::BuildPages()
     strip->addStretch();
     auto* rvf = button("RVF\neditor", "BitBtn9");
     connect(rvf, &QPushButton::clicked, Tekstopdracht1, &QAction::trigger);
+    BitBtn8 = button("Test files", "BitBtn8");
     row->addLayout(strip);
 
     auto* treeColumn = new QVBoxLayout;
@@ -219,6 +221,7 @@ void TstarterForm::BuildPages()
     treeColumn->addWidget(TreeView1, 1);
     row->addLayout(treeColumn, 1);
     PageControl2->addWidget(editing);
+    BuildTestPage();
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] { maakopdracht(false); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { maakopdracht(true); });
@@ -268,6 +271,7 @@ void TstarterForm::FillTree(tstarter* select)
 
 void TstarterForm::SetBook(std::unique_ptr<tstartplanning> book)
 {
+    ReleaseReadingTree();
     book_ = std::move(book);
     PageControl1->setCurrentIndex(0);
     TabSet1->setCurrentIndex(0);
@@ -290,6 +294,7 @@ void TstarterForm::prepform()
     }
     setWindowTitle(Q(caption));
     ApplyBookLook();
+    PrepareTestPage();
 }
 
 void TstarterForm::prepareform()
@@ -303,6 +308,7 @@ void TstarterForm::prepareform()
         select = TreeView1->topLevelItemCount() > 0 ? TreeView1->topLevelItem(0) : nullptr;
     }
     if (select) TreeView1->setCurrentItem(select);
+    if (PageControl2->currentIndex() == 1) toonstarter2();
 }
 
 void TstarterForm::showEvent(QShowEvent* event)
@@ -431,6 +437,7 @@ bool TstarterForm::planningbewaren()
     afsluitenstarter();
     createtree(*TreeView1, *book_);
     StoreHeaderLines();
+    StoreTestPageSizes();
     book_->logBook = tRVF();
     book_->logBookIsRtf = 0;
     try {
@@ -513,6 +520,12 @@ void TstarterForm::Origineleposities1Click()
     b.line2Top = 41;
     b.line3Left = 201;
     b.line3Top = 74;
+    if (TestPage && PageControl2->currentIndex() == 1 && TestPage->TreeView2->currentItem())
+        if (tstarter* item = NodeItem(TestPage->TreeView2->currentItem())) {
+            item->pictureBoxWidth = b.pictureBoxWidth;
+            item->readingPaneWidth = b.readingPaneWidth;
+            item->layoutExtra = b.layoutExtra;
+        }
     prepareform();
 }
 
@@ -527,6 +540,10 @@ void TstarterForm::Menutonen1Click()
 bool TstarterForm::FormCloseQuery()
 {
     afsluitenstarter();
+    if (book_->parentBook) {
+        ReturnToParentBook();
+        return false;
+    }
     if (!book_->changed) return true;
     const int r = common::ShowMessageBox(FileChangedQuestion, "", common::mtWarning, common::mbYesNoCancel);
     if (r == common::mrCancel) return false;

@@ -18,8 +18,11 @@
 #include <QImage>
 #include <QStringList>
 
+#include "lessonbook/model/readingpage.h"
+
 class QAction;
 class QLabel;
+class QPoint;
 class QMenuBar;
 class QPushButton;
 class QStackedWidget;
@@ -36,6 +39,11 @@ class tlinkeditor;
 class tstarter;
 class tstartplanning;
 struct tguide;
+class ttestpage;
+class TForm5;
+class TForm6;
+class Tcommentsform;
+class tstarterhost;
 
 inline constexpr const char* FileChangedQuestion = "File changed. Save changes? ";
 inline constexpr const char* OpenFilter = "Leerpadbestand(*.LPD)|*.LPD";
@@ -125,6 +133,45 @@ public:
     tlinkeditor* LinkEditor = nullptr;
     tcommenteditor* CommentEditor = nullptr;
 
+    // ---- the test page, the file check, the overview, the book comment and the path tools
+    // The tab set: 0 the editing page, 1 the test page.
+    void TabSet1Change(int tab);
+    // The reading tree rebuilt from the editing tree, with its expanded, top and selected nodes.
+    void SyncTreeViews();
+    // Shows the selected reading item; keeps the column widths of the reading item being left.
+    void toonstarter2();
+    void afsluitenstarter2();
+    void FitPictureBelowTree();
+    void TreeView2MouseMove(const QPoint& viewportPos);
+    void Splitter6Moved();
+    // A link clicked in the test page's comment view (opened once within a second).
+    void Richedit5Jump(const QString& target);
+    // Starts the selected reading item (double click, Enter).
+    void TreeView2DblClick();
+    // "Test files"; from the zip command nothing is shown when all is found.
+    void Test1Click(bool fromZip = false);
+    bool CheckFoundProblems() const { return checkFoundProblems_; }
+    void OverzichtmakenClick();
+    void Commentaar1Click();
+    void Verandermappen1Click();
+    void Padenaanpassen1Click();
+    void Eindatum1Click();
+    // The clock of the links' one-second rule (tests give their own).
+    void SetJumpClock(tclock clock) { jumpGate_ = tjumpgate(std::move(clock)); }
+    const QString& ReadingHintText() const { return readingHint_; }
+    Tcommentsform& Commentsform();
+    TForm6& Form6();
+    TForm5& Form5();
+
+    QAction* Relatievepaden1 = nullptr;
+    QAction* Padenaanpassen1 = nullptr;
+    QAction* Testbestanden1 = nullptr;
+    QAction* Overzicht1 = nullptr;
+    QAction* Geldigtot1 = nullptr;
+    QAction* Commentaar1 = nullptr;
+    QPushButton* BitBtn8 = nullptr;  // "Test files"
+    ttestpage* TestPage = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
@@ -143,6 +190,29 @@ private:
     void ApplyBookLook();
     void StoreHeaderLines();
     void LocateProgramsOfBook();
+    friend class tstarterhost;
+    void BuildTestPage();
+    void ConnectBookTools();
+    // The book's texts, sizes and background on the test page.
+    void PrepareTestPage();
+    // Before the open book goes: the reading tree lets go of its items.
+    void ReleaseReadingTree();
+    // The open item's settings into its item and the titles from the tree, before a command
+    // that works on the whole book.
+    void StoreOpenItem();
+    // Closing a nested book: its parent is the open book again.
+    void ReturnToParentBook();
+    void KeepReadingWidths(QTreeWidgetItem* node);
+    // Saving: the test page's sizes into the book, when its rights allow it.
+    void StoreTestPageSizes();
+    bool syncingTrees_ = false;
+    bool checkFoundProblems_ = false;
+    QTreeWidgetItem* hintNode_ = nullptr;
+    QString readingHint_;
+    tjumpgate jumpGate_;
+    TForm5* form5_ = nullptr;
+    TForm6* form6_ = nullptr;
+    Tcommentsform* commentsform_ = nullptr;
 
     std::string programPath_;
     std::string programFolder_;

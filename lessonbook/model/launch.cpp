@@ -202,8 +202,9 @@ tlaunchresult GoBack(tlaunchhost& host) {
         host.CloseWindow();
         return tlaunchresult::Closed;
     }
-    std::unique_ptr<tstartplanning> parent = std::move(current->parentBook);
-    current = std::move(parent);  // frees the linked book
+    // The linked book lives until the trees show the parent, so no node is left with a freed item.
+    std::unique_ptr<tstartplanning> linked = std::move(current);
+    current = std::move(linked->parentBook);
     const bool top = !current->parentBook;
     host.EnableOpen(top);
     host.ShowCurrentBook(true);

@@ -18,6 +18,7 @@
 #include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QTimer>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include "platform/richtext/html.h"
@@ -683,6 +684,19 @@ void TextView::insertFromMimeData(const QMimeData* source)
             return;
         }
     }
+    // A bare web address becomes a link with the link look.
+    auto insertLink = [&](const QString& target) {
+        QTextCharFormat f = c.charFormat();
+        QTextCharFormat after = f;
+        f.setAnchor(true);
+        // "www.x" has no scheme of its own: a web page is meant.
+        f.setAnchorHref(target.startsWith(QLatin1String("www."), Qt::CaseInsensitive) ? "http://" + target : target);
+        f.setFontUnderline(true);
+        f.setForeground(QColor(0, 0, 255));
+        f.setProperty(prop::LinkStyle, true);
+        c.insertText(target, f);
+        c.setCharFormat(after);
+    };
     if (source->hasUrls()) {
         c.beginEditBlock();
         for (const QUrl& u : source->urls()) {
@@ -704,21 +718,25 @@ void TextView::insertFromMimeData(const QMimeData* source)
                 }
                 c.insertText(path);
             } else {
-                // A bare web address becomes a link with the link look.
-                QTextCharFormat f = c.charFormat();
-                QTextCharFormat after = f;
-                f.setAnchor(true);
-                f.setAnchorHref(u.toString());
-                f.setFontUnderline(true);
-                f.setForeground(QColor(0, 0, 255));
-                f.setProperty(prop::LinkStyle, true);
-                c.insertText(u.toString(), f);
-                c.setCharFormat(after);
+                insertLink(u.toString());
             }
         }
         c.endEditBlock();
         setTextCursor(c);
         return;
+    }
+    // Plain text that is one web or mail address, as a browser's address bar copies it.
+    if (source->hasText() && !source->hasHtml()) {
+        const QString text = source->text().trimmed();
+        static const QRegularExpression address(QStringLiteral("^(https?://|mailto:|www\\.)\\S+$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        if (address.match(text).hasMatch()) {
+            c.beginEditBlock();
+            insertLink(text);
+            c.endEditBlock();
+            setTextCursor(c);
+            return;
+        }
     }
     if (source->hasHtml()) {
         c.beginEditBlock();

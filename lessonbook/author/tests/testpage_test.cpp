@@ -1,0 +1,262 @@
+// The test page of the lesson-book window: the reading tree as a reader sees the book, the
+// comment panel, the widths each item keeps, the hints and the hand, starting items, and the
+// links of the comment view.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <QApplication>
+#include <QLabel>
+#include <QSplitter>
+#include <QSplitterHandle>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "common/messages/messages.h"
+#include "lessonbook/author/starterform.h"
+#include "lessonbook/author/testpage.h"
+#include "lessonbook/model/book.h"
+#include "lessonbook/model/bookfile.h"
+#include "lessonbook/model/ui/booktree.h"
+#include "platform/richtext/ui/richtextui.h"
+#include "platform/shell/shell.h"
+#include "testsupport/qtapp.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace lessonbook;
+
+std::unique_ptr<tRVF> Rtf(const std::string& text) { return std::make_unique<tRVF>(text.data(), text.size()); }
+
+struct tpage : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("testpage_test_" + std::to_string(getpid()));
+    common::trecordingsink sink;
+    std::unique_ptr<TstarterForm> form;
+
+    void SetUp() override
+    {
+        fs::create_directories(dir);
+        std::ofstream(dir / "tabulon") << "x";
+        std::ofstream(dir / "guide.INI") << "[PATHVANE]\r\nTABULON=" << (dir / "tabulon").string() << "\r\n";
+        auto book = NewBook();
+        book->root->children.clear();
+        auto add = [&](const char* title, int kind, int show, const std::string& rtf) -> tstarter& {
+            auto i = tstarter::Create(*book);
+            i->title = title;
+            i->kind = kind;
+            i->showComment = uint8_t(show);
+            if (!rtf.empty()) {
+                i->comment = Rtf(rtf);
+                i->commentIsRtf = 1;
+            }
+            book->root->children.push_back(std::move(i));
+            return *book->root->children.back();
+        };
+        add("Info", 0, 1, "{\\rtf1 A short comment.}");
+        add("Stats", 1, 0, "{\\rtf1 Hidden comment.}").statDataFile = "data.tbn";
+        std::string lines = "{\\rtf1 ";
+        for (int n = 0; n < 200; ++n) lines += "Line " + std::to_string(n) + "\\par ";
+        add("Long", 0, 1, lines + "}");
+        book->fileName = book->fullFileName = (dir / "b.lpd").string();
+        WriteBook(*book);
+        form = std::make_unique<TstarterForm>((dir / "folioforge").string(), QStringList{(dir / "b.lpd").c_str()});
+        form->starteerstekeer();
+        form->setWindowState(Qt::WindowNoState);
+        form->resize(1200, 800);
+        form->show();
+        QApplication::processEvents();
+        form->TabSet1->setCurrentIndex(1);
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        fs::remove_all(dir);
+    }
+    ttestpage& Page() { return *form->TestPage; }
+    QTreeWidgetItem* Node(int n) { return Page().TreeView2->topLevelItem(n); }
+};
+
+TEST_F(tpage, ReadingTreeAndCommentPanel)
+{
+    ASSERT_EQ(form->PageControl2->currentIndex(), 1);
+    QTreeWidget* tree = Page().TreeView2;
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
+    EXPECT_EQ(tree->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(Page().Label3->text(), QStringLiteral("Heading 1"));
+
+    tree->setCurrentItem(Node(0));
+    EXPECT_TRUE(Page().CommentPanel->isVisible());
+    EXPECT_EQ(Page().CommentHeading->text(), QStringLiteral("   Info"));
+    EXPECT_TRUE(Page().Richedit5->toPlainText().contains(QStringLiteral("A short comment.")));
+    const int shortHeight = Page().CommentPanelHeight();
+    EXPECT_LT(shortHeight, Page().TreePane->height() / 2);
+
+    // showComment 0 hides the panel though the item has a comment.
+    tree->setCurrentItem(Node(1));
+    EXPECT_FALSE(Page().CommentPanel->isVisible());
+
+    // A long comment: the tree pane's height less the heading's.
+    tree->setCurrentItem(Node(2));
+    EXPECT_EQ(Page().CommentPanelHeight(),
+              Page().TreePane->height() - Page().CommentHeading->sizeHint().height());
+
+    // The comment splitter's height goes to the book.
+    form->Splitter6Moved();
+    EXPECT_EQ(form->Book().commentPaneHeight, Page().CommentPanelHeight());
+}
+
+TEST_F(tpage, EachItemKeepsItsOwnWidths)
+{
+    QTreeWidget* tree = Page().TreeView2;
+    tree->setCurrentItem(Node(0));
+    Page().SetColumnWidths(150, 260);
+    tree->setCurrentItem(Node(1));
+    Page().SetColumnWidths(60, 400);
+    tree->setCurrentItem(Node(0));
+    EXPECT_EQ(Page().PictureStripWidth(), 150);
+    EXPECT_EQ(Page().ReadingPaneWidth(), 260);
+    tree->setCurrentItem(Node(1));
+    EXPECT_EQ(Page().PictureStripWidth(), 60);
+    EXPECT_EQ(Page().ReadingPaneWidth(), 400);
+    EXPECT_EQ(form->Book().readingPaneWidth, 400);
+    // Back on the editing page the widths are in the items.
+    form->TabSet1->setCurrentIndex(0);
+    EXPECT_EQ(form->Book().root->children[0]->pictureBoxWidth, 150);
+    EXPECT_EQ(form->Book().root->children[1]->readingPaneWidth, 400);
+}
+
+TEST_F(tpage, DraggedSizesReachTheBookWhenItsRightsAllow)
+{
+    auto drag = [&] {
+        QSplitterHandle* handle = Page().Splitter2->handle(1);  // between the left strip and the tree
+        const int before = Page().LeftStripWidth();
+        QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(1, 5));
+        QTest::mouseMove(handle, QPoint(31, 5));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(31, 5));
+        EXPECT_GT(Page().LeftStripWidth(), before + 20);
+        return Page().LeftStripWidth();
+    };
+    const std::string path = (dir / "b.lpd").string();
+    const int dragged = drag();
+    ASSERT_TRUE(form->Bewaar1Click());
+    EXPECT_EQ(LoadBookFile(path)->spacerWidth, dragged);
+    // Without the right the stored sizes stay.
+    drag();
+    form->Book().rights[8] = 0;
+    ASSERT_TRUE(form->Bewaar1Click());
+    EXPECT_EQ(LoadBookFile(path)->spacerWidth, dragged);
+}
+
+TEST_F(tpage, TreeStateGoesBothWays)
+{
+    // On the editing page: a sub item under "Info", expanded, and a renamed node.
+    form->TabSet1->setCurrentIndex(0);
+    form->TreeView1->setCurrentItem(form->TreeView1->topLevelItem(0));
+    sink.typed = {"Part"};
+    form->maakopdracht(true);
+    form->TreeView1->topLevelItem(0)->setExpanded(true);
+    form->TreeView1->topLevelItem(1)->setText(0, QStringLiteral("Statistics"));
+    form->TabSet1->setCurrentIndex(1);
+    EXPECT_TRUE(sink.messages.empty());  // the titles are taken before the state is compared
+    ASSERT_EQ(Node(0)->childCount(), 1);
+    EXPECT_TRUE(Node(0)->isExpanded());
+    EXPECT_EQ(Node(1)->text(0), QStringLiteral("Statistics"));
+    EXPECT_EQ(Page().TreeView2->currentItem()->text(0), QStringLiteral("Part"));
+    // Collapsed and another node chosen on the test page: so on the editing page.
+    Node(0)->setExpanded(false);
+    Page().TreeView2->setCurrentItem(Node(2));
+    form->TabSet1->setCurrentIndex(0);
+    EXPECT_FALSE(form->TreeView1->topLevelItem(0)->isExpanded());
+    EXPECT_EQ(form->TreeView1->currentItem(), form->TreeView1->topLevelItem(2));
+}
+
+TEST_F(tpage, HandAndHints)
+{
+    QTreeWidget* tree = Page().TreeView2;
+    auto over = [&](int n) {
+        const QRect r = tree->visualItemRect(Node(n));
+        form->TreeView2MouseMove(QPoint(r.left() + 8, r.center().y()));
+    };
+    over(1);  // kind 1
+    EXPECT_EQ(tree->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(form->ReadingHintText(), QStringLiteral("Double-click to start item"));
+    over(0);  // kind 0
+    EXPECT_EQ(tree->viewport()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(form->ReadingHintText(), QStringLiteral("This item gives information"));
+    // Below the last row: no node, default cursor, the hint cancelled.
+    const QRect last = tree->visualItemRect(Node(2));
+    form->TreeView2MouseMove(QPoint(last.left() + 8, last.bottom() + 40));
+    EXPECT_EQ(tree->viewport()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(form->ReadingHintText().isEmpty());
+    // Right of a label: no hint of that node.
+    over(1);
+    const QRect r = tree->visualItemRect(Node(0));
+    form->TreeView2MouseMove(QPoint(r.right() - 2, r.center().y()));
+    EXPECT_TRUE(form->ReadingHintText().isEmpty());
+}
+
+TEST_F(tpage, EnterAndDoubleClickStartTheItem)
+{
+    shell::trecordingstarter started;
+    QTreeWidget* tree = Page().TreeView2;
+    tree->setCurrentItem(Node(1));
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Return);
+    ASSERT_EQ(started.Started().size(), 1u);
+    EXPECT_EQ(started.Started()[0].program, (dir / "tabulon").string());
+    EXPECT_EQ(tree->currentItem(), Node(1));  // the key was consumed
+    // A heading starts nothing.
+    tree->setCurrentItem(Node(0));
+    form->TreeView2DblClick();
+    EXPECT_EQ(started.Started().size(), 1u);
+}
+
+TEST_F(tpage, CommentLinksOpenOnceASecond)
+{
+    shell::trecordingopener opened;
+    double now = 46000.0;
+    form->SetJumpClock([&] { return now; });
+    form->Richedit5Jump(QStringLiteral("https://example.org/a"));
+    form->Richedit5Jump(QStringLiteral("https://example.org/a"));
+    EXPECT_EQ(opened.Opened().size(), 1u);
+    now += 2.0 / 86400;
+    form->Richedit5Jump(QStringLiteral("https://example.org/a"));
+    EXPECT_EQ(opened.Opened().size(), 2u);
+    // Only web pages and mail addresses leave the program.
+    now += 2.0 / 86400;
+    form->Richedit5Jump(QStringLiteral("file:///bin/sh"));
+    EXPECT_EQ(opened.Opened().size(), 2u);
+}
+
+TEST_F(tpage, LinkedBookOpensInPlaceAndClosingReturns)
+{
+    auto linked = NewBook();
+    linked->root->children[0]->title = "Inside";
+    linked->fileName = linked->fullFileName = (dir / "inner.lpd").string();
+    WriteBook(*linked);
+    // An item of kind 6 in the open book, started from the reading tree.
+    form->TabSet1->setCurrentIndex(0);
+    tstarter& link = *form->Book().root->children[0];
+    link.kind = kindLessonBook;
+    link.bookFile = "inner.lpd";
+    form->TabSet1->setCurrentIndex(1);
+    Page().TreeView2->setCurrentItem(Node(0));
+    form->TreeView2DblClick();
+    EXPECT_EQ(Node(0)->text(0), QStringLiteral("Inside"));
+    EXPECT_FALSE(form->TabSet1->isEnabled());
+    EXPECT_FALSE(form->Open1->isEnabled());
+    // Closing the window goes back to the parent book, without a question.
+    EXPECT_FALSE(form->FormCloseQuery());
+    EXPECT_EQ(Node(0)->text(0), QStringLiteral("Info"));
+    EXPECT_TRUE(form->TabSet1->isEnabled());
+    EXPECT_TRUE(form->Open1->isEnabled());
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+}  // namespace
