@@ -6,6 +6,7 @@
 
 #include "platform/rtl/rtl.h"
 #include "stats/draw/chartaxes.h"
+#include "stats/draw/pointmark.h"
 #include "stats/numerics/axisscale.h"
 
 namespace stats {
@@ -144,7 +145,11 @@ tvaluescale DrawConfidenceTop(const ttrouwsim& sim, const twaarde* selected, tbi
             PlaceDotsOnAxis(std::span<tposition>(dots), y0, y0 - h, s.offset, s.scale, LargeSampleDots);
         c.Pen.Color = clBlack;
         c.Brush.Color = clLime;
-        for (const tposition& d : dots) c.Ellipse(d.x - 4, d.y - 4, d.x + 4, d.y + 4);
+        // A large sample has many thousands of dots: one drawn dot is stamped at every place.
+        std::vector<TPoint> centres;
+        centres.reserve(dots.size());
+        for (const tposition& d : dots) centres.push_back({d.x, d.y});
+        DrawPointMarks(c, centres, 5, [](tcanvas& m, int x, int y) { m.Ellipse(x - 4, y - 4, x + 4, y + 4); });
         DrawSelectedInterval(c, *selected, s, y0, W, H, h);
     }
     return s;
