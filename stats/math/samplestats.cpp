@@ -229,16 +229,7 @@ int32_t PixelOf(extended v) {
 class tstacker {
 public:
     tstacker(std::vector<tposition*> dots, int radius) : dots_(std::move(dots)), r_(radius) {
-        const size_t n = dots_.size();
-        std::vector<int64_t> xs(n);
-        for (size_t i = 0; i < n; ++i) xs[i] = dots_[i]->x;
-        std::sort(xs.begin(), xs.end());
-        xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
-        columnx_ = std::move(xs);
-        column_.resize(n);
-        for (size_t i = 0; i < n; ++i)
-            column_[i] = int32_t(std::lower_bound(columnx_.begin(), columnx_.end(), int64_t(dots_[i]->x)) -
-                                 columnx_.begin());
+        FindColumns();
         const size_t columns = columnx_.size();
         reachfrom_.resize(columns);
         reachto_.resize(columns);
@@ -327,6 +318,38 @@ private:
         int64_t key, top;
         int64_t after;  // the fold's height after this step
     };
+
+    // The distinct x in order and each dot's column: counted out on a table of the pixels between
+    // the outer dots when that is not much longer than the list, else sorted.
+    void FindColumns() {
+        const size_t n = dots_.size();
+        column_.resize(n);
+        if (n == 0) return;
+        int64_t low = dots_[0]->x, high = low;
+        for (const tposition* d : dots_) {
+            low = std::min<int64_t>(low, d->x);
+            high = std::max<int64_t>(high, d->x);
+        }
+        if (high - low < 4 * int64_t(n) + 4096) {
+            std::vector<int32_t> at(size_t(high - low + 1), -1);
+            for (const tposition* d : dots_) at[size_t(d->x - low)] = 0;
+            for (size_t k = 0; k < at.size(); ++k) {
+                if (at[k] < 0) continue;
+                at[k] = int32_t(columnx_.size());
+                columnx_.push_back(low + int64_t(k));
+            }
+            for (size_t i = 0; i < n; ++i) column_[i] = at[size_t(dots_[i]->x - low)];
+            return;
+        }
+        std::vector<int64_t> xs(n);
+        for (size_t i = 0; i < n; ++i) xs[i] = dots_[i]->x;
+        std::sort(xs.begin(), xs.end());
+        xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+        columnx_ = std::move(xs);
+        for (size_t i = 0; i < n; ++i)
+            column_[i] = int32_t(std::lower_bound(columnx_.begin(), columnx_.end(), int64_t(dots_[i]->x)) -
+                                 columnx_.begin());
+    }
 
     // Puts the step into column k's fold in list order and redoes the steps after it.
     void Enter(size_t k, tstep s) {
