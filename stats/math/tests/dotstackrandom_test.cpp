@@ -83,7 +83,7 @@ TEST(DotStackingRandom, SamePlacementsAsThePlainForm) {
     };
     for (tcase c : {tcase{50, 4, 3, 1000}, tcase{300, 4, 40, 200}, tcase{600, 4, 15, 90}, tcase{400, 3, 10, 1000},
                     tcase{400, 6, 25, 150}, tcase{200, 1, 2, 60}, tcase{1500, 4, 90, 250},
-                    tcase{150, 4, 0, 250}, tcase{300, 0, 2, 100}, tcase{400, 4, 6000, 100}}) {
+                    tcase{150, 4, 0, 250}, tcase{300, 0, 2, 100}, tcase{400, 4, 6000, 100}, tcase{300, 10, 12, 300}}) {
         std::normal_distribution<double> normal(300, std::max(c.spread, 1.0));
         for (int round = 0; round < 3; ++round) {
             std::vector<tposition> dots(size_t(c.count));
