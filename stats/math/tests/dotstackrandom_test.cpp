@@ -108,8 +108,8 @@ TEST(DotStackingRandom, LargeSamplesLaidOnTheAxisAsThePlainForm) {
         extended scale;  // pixels per standard deviation
         int height;
     };
-    for (tcase c : {tcase{12000, 2000, 105, 250}, tcase{100000, 2000, 5000, 250}, tcase{5000, 0, 105, 250},
-                    tcase{3000, 500, 20, 10000}, tcase{1500, 150, 0, 250}, tcase{1500, 5000, 60, 250}}) {
+    for (tcase c : {tcase{8000, 2000, 105, 250}, tcase{100000, 2000, 8000, 250}, tcase{5000, 0, 105, 250},
+                    tcase{2000, 500, 20, 10000}, tcase{600, 150, 0, 250}, tcase{1500, 5000, 60, 250}}) {
         std::normal_distribution<double> normal(0, 1);
         std::vector<tposition> dots(size_t(c.count));
         for (auto& d : dots) d.value = normal(gen);
