@@ -1,10 +1,13 @@
-// One step of the confidence-interval simulation at sample size 100 000 (goal under 100 ms, so
+// One step of the confidence-interval simulation (goal under 100 ms at sample size 100 000, so
 // that Fast keeps its 200 ms pace): the draw, the interval, one grid bar and the top picture with
-// its stacked dots. The yardstick is the draw alone: the same normal values into a plain array.
+// its stacked dots, at sample sizes 1000, 20 000 and 100 000. The yardsticks in the same run: the
+// plain sort of a sample of the same size, and the draw alone at 100 000.
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "bench/fastest.h"
@@ -17,6 +20,8 @@ namespace {
 
 using namespace stats;
 
+constexpr int Sizes[] = {1000, 20000, 100000};
+
 ttrouwsim NormalSim(int n) {
     ttrouwsim s;
     s.population.kind = distkind::Normal;
@@ -28,14 +33,17 @@ ttrouwsim NormalSim(int n) {
     return s;
 }
 
+std::string RoundName(const char* what, int64_t n) { return std::string(what) + " " + std::to_string(n); }
+
 void BM_Step(benchmark::State& state) {
     rtl::SetRandSeed(1);
     ttrouwsim s = NormalSim(int(state.range(0)));
     canvas::tbitmap top(700, 330);
     QImage bar = canvas::NewCanvasImage(600, 24);
     std::vector<tposition> dots;
+    const std::string name = RoundName("step", state.range(0));
     for (auto _ : state) {
-        bench::tcpuround round(state.range(0) == 100000 ? "step" : "small");
+        bench::tcpuround round(name.c_str());
         s.ClearIntervals();
         twaarde& w = s.Simulate();
         tvaluescale scale = DrawConfidenceTop(s, &w, top, dots);
@@ -44,7 +52,24 @@ void BM_Step(benchmark::State& state) {
         benchmark::DoNotOptimize(w.leftpx);
     }
 }
-BENCHMARK(BM_Step)->Arg(1000)->Arg(5000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Step)->Arg(Sizes[0])->Arg(Sizes[1])->Arg(Sizes[2])->Unit(benchmark::kMillisecond);
+
+// The native reference: a sample of the same size sorted by the standard library.
+void BM_SortSample(benchmark::State& state) {
+    rtl::SetRandSeed(1);
+    std::vector<extended> sample(size_t(state.range(0)));
+    bool ok = true;
+    for (extended& v : sample) v = RandomNormal(ok, 0, 1);
+    std::vector<extended> sorted;
+    const std::string name = RoundName("sort", state.range(0));
+    for (auto _ : state) {
+        sorted = sample;
+        bench::tcpuround round(name.c_str());
+        std::sort(sorted.begin(), sorted.end());
+        benchmark::DoNotOptimize(sorted.data());
+    }
+}
+BENCHMARK(BM_SortSample)->Arg(Sizes[0])->Arg(Sizes[1])->Arg(Sizes[2])->Unit(benchmark::kMillisecond);
 
 void BM_DrawOnly(benchmark::State& state) {
     rtl::SetRandSeed(1);
@@ -65,6 +90,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (!bench::RunBenchmarks(argc, argv)) return 1;
-    bench::PrintComparison("confidence-interval step at n = 100 000:", "ms", 100, "the draw alone", "step", "draw");
+    for (int n : Sizes) {
+        const std::string head = "confidence-interval step at n = " + std::to_string(n) + ":";
+        bench::PrintComparison(head, "ms", 100, "sorting the sample", RoundName("step", n), RoundName("sort", n));
+    }
+    bench::PrintComparison("confidence-interval step at n = 100000:", "ms", 100, "the draw alone", "step 100000", "draw");
     return 0;
 }

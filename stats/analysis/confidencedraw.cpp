@@ -6,6 +6,7 @@
 
 #include "platform/rtl/rtl.h"
 #include "stats/draw/chartaxes.h"
+#include "stats/draw/pointmark.h"
 #include "stats/numerics/axisscale.h"
 
 namespace stats {
@@ -134,17 +135,21 @@ tvaluescale DrawConfidenceTop(const ttrouwsim& sim, const twaarde* selected, tbi
         for (size_t i = 0; i < dots.size(); ++i) {
             dots[i] = tposition{};
             dots[i].value = sim.values[i];
-            dots[i].x = s.Pixel(sim.values[i]);
         }
-        // Stacking in passes grows far faster than the dot count; beyond LargeSampleDots values
-        // the rest of the sample is laid on the stack one after another, so a step stays short.
-        if (dots.size() <= size_t(LargeSampleDots))
+        // A sample beyond LargeSampleDots values stacks its first ones in passes and lays the rest
+        // on the stack one after another.
+        if (dots.size() <= size_t(LargeSampleDots)) {
+            for (tposition& d : dots) d.x = s.Pixel(d.value);
             StackDotPositions(y0, y0 - h, 0, int(dots.size()) - 1, 4, std::span<tposition>(dots));
-        else if (!dots.empty())
+        } else if (!dots.empty())
             PlaceDotsOnAxis(std::span<tposition>(dots), y0, y0 - h, s.offset, s.scale, LargeSampleDots);
         c.Pen.Color = clBlack;
         c.Brush.Color = clLime;
-        for (const tposition& d : dots) c.Ellipse(d.x - 4, d.y - 4, d.x + 4, d.y + 4);
+        // A large sample has many thousands of dots: one drawn dot is stamped at every place.
+        std::vector<TPoint> centres;
+        centres.reserve(dots.size());
+        for (const tposition& d : dots) centres.push_back({d.x, d.y});
+        DrawPointMarks(c, centres, 5, [](tcanvas& m, int x, int y) { m.Ellipse(x - 4, y - 4, x + 4, y + 4); });
         DrawSelectedInterval(c, *selected, s, y0, W, H, h);
     }
     return s;

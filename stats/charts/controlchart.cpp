@@ -65,19 +65,10 @@ int AxisDecimals(const tvariabele* v)
 
 void DrawPointCircles(canvas::tcanvas& c, const std::vector<canvas::TPoint>& points)
 {
-    QImage* image = c.HasClip() || c.Pen.Mode != canvas::pmCopy ? nullptr : c.Image();
-    if (!image) {
-        for (const canvas::TPoint& p : points) c.Ellipse(p.X - 3, p.Y - 3, p.X + 4, p.Y + 4);
-        return;
-    }
-    const canvas::tpen pen = c.Pen;
-    const tpointmark mark = MakePointMark(4, [&](canvas::tcanvas& s, int c0) {
-        s.Pen = pen;
-        s.Brush.Style = canvas::bsClear;
-        s.Ellipse(c0 - 3, c0 - 3, c0 + 4, c0 + 4);
-    });
-    const tpixels pixels(*image);
-    for (const canvas::TPoint& p : points) StampPointMark(pixels, mark, p.X, p.Y);
+    const canvas::tbrush brush = c.Brush;
+    c.Brush.Style = canvas::bsClear;
+    DrawPointMarks(c, points, 4, [](canvas::tcanvas& s, int x, int y) { s.Ellipse(x - 3, y - 3, x + 4, y + 4); });
+    c.Brush = brush;
 }
 
 // ------------------------------------------------------------------------ X-bar and R chart

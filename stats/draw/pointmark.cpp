@@ -38,6 +38,8 @@ tpixels::tpixels(QImage& image)
 void StampPointMark(const tpixels& image, const tpointmark& mark, int x, int y)
 {
     const int w = image.width, h = image.height, r = mark.reach;
+    // Far outside (and clear of any overflow in the sums below) nothing is set.
+    if (x < -r || y < -r || x - r >= w || y - r >= h) return;
     const bool inside = x - r >= 0 && y - r >= 0 && x + r < w && y + r < h;
     const size_t n = mark.argb.size();
     for (size_t i = 0; i < n; ++i) {
@@ -45,6 +47,25 @@ void StampPointMark(const tpixels& image, const tpointmark& mark, int x, int y)
         if (!inside && (px < 0 || py < 0 || px >= w || py >= h)) continue;
         image.bits[size_t(py) * size_t(image.stride) + size_t(px)] = mark.argb[i];
     }
+}
+
+void DrawPointMarks(canvas::tcanvas& c, std::span<const canvas::TPoint> points, int reach,
+                    const std::function<void(canvas::tcanvas&, int x, int y)>& draw)
+{
+    QImage* image = c.HasClip() || c.Pen.Mode != canvas::pmCopy ? nullptr : c.Image();
+    if (!image) {
+        for (const canvas::TPoint& p : points) draw(c, p.X, p.Y);
+        return;
+    }
+    const canvas::tpen pen = c.Pen;
+    const canvas::tbrush brush = c.Brush;
+    const tpointmark mark = MakePointMark(reach, [&](canvas::tcanvas& s, int c0) {
+        s.Pen = pen;
+        s.Brush = brush;
+        draw(s, c0, c0);
+    });
+    const tpixels pixels(*image);
+    for (const canvas::TPoint& p : points) StampPointMark(pixels, mark, p.X, p.Y);
 }
 
 }  // namespace stats

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/canvas/canvas.h"
@@ -30,5 +31,11 @@ struct tpixels {
 };
 // Stamps the mark centred on (x, y), the pixels outside the picture left out.
 void StampPointMark(const tpixels& image, const tpointmark& mark, int x, int y);
+
+// The shape that draw(canvas, x, y) paints round (x, y), within reach of it, at every point in
+// order with the canvas's pen and brush: stamped where the canvas draws plainly (no clip, the pen
+// copying), else drawn by the canvas at each point.
+void DrawPointMarks(canvas::tcanvas& c, std::span<const canvas::TPoint> points, int reach,
+                    const std::function<void(canvas::tcanvas&, int x, int y)>& draw);
 
 }  // namespace stats

@@ -215,64 +215,91 @@ int32_t PixelOf(extended v) {
     return int32_t(rtl::Round(v));
 }
 
-// The dots of one stacking. The x positions do not change while stacking, so the dots are also
-// kept in order of x: only those with |dx| < 2r can push a dot, and they push it in list order.
+// The dots of one stacking, by pixel column.
+//
+// A dot's height is a walk over its placed neighbours (|dx| < 2r) in list order: it starts at r,
+// and a neighbour at height q lifts it to q + rise(dx) when q > y - r. Each such step is
+// "y < key ? top : y" with top = q + rise and key = q + min(r, rise), so the walk of a column is
+// a fold of the steps of its neighbours in list order, and every dot of the column that is still
+// waiting gets the fold's outcome. Each column keeps its steps with the height after each: a
+// newly placed dot enters the folds of the columns it reaches, and only the steps after it are
+// redone, up to the first whose height comes out as before (from there on the walk is the same).
+// A dot later in the list than every placed one just adds its step to each fold, so laying dots
+// one after another needs no walk at all.
 class tstacker {
 public:
     tstacker(std::vector<tposition*> dots, int radius) : dots_(std::move(dots)), r_(radius) {
-        byx_.resize(dots_.size());
-        for (size_t i = 0; i < byx_.size(); ++i) byx_[i] = i;
-        std::sort(byx_.begin(), byx_.end(), [&](size_t a, size_t b) { return dots_[a]->x < dots_[b]->x; });
-        xs_.reserve(byx_.size());
-        for (size_t i : byx_) xs_.push_back(dots_[i]->x);
+        FindColumns();
+        const size_t columns = columnx_.size();
+        reachfrom_.resize(columns);
+        reachto_.resize(columns);
+        const int64_t reach = 2 * int64_t(r_);
+        for (size_t c = 0; c < columns; ++c) {
+            if (reach <= 0) {
+                reachfrom_[c] = reachto_[c] = int32_t(c);
+                continue;
+            }
+            reachfrom_[c] = int32_t(std::upper_bound(columnx_.begin(), columnx_.end(), columnx_[c] - reach) -
+                                    columnx_.begin());
+            reachto_[c] = int32_t(std::lower_bound(columnx_.begin(), columnx_.end(), columnx_[c] + reach) -
+                                  columnx_.begin());
+        }
+        // No two columns lie further apart than the first and the last.
+        const int64_t span = columns ? columnx_.back() - columnx_.front() : 0;
+        for (int64_t dx = 0; dx < reach && dx <= span; ++dx)
+            rise_.push_back(rtl::Round(std::sqrt(extended(4 * int64_t(r_) * r_ - dx * dx))));
+        value_.assign(columns, r_);
+        steps_.resize(columns);
     }
 
     size_t size() const { return dots_.size(); }
     tposition& dot(size_t i) { return *dots_[i]; }
 
     // The height the dot's placed neighbours push it to, from its radius up.
-    int32_t HeightFor(size_t i) {
-        int64_t y = r_;
-        const int64_t xi = dots_[i]->x;
-        const int64_t reach = 2 * int64_t(r_);
-        near_.clear();
-        if (reach > 0) {
-            auto from = std::upper_bound(xs_.begin(), xs_.end(), xi - reach);
-            auto to = std::lower_bound(xs_.begin(), xs_.end(), xi + reach);
-            for (auto it = from; it != to; ++it) {
-                size_t j = byx_[size_t(it - xs_.begin())];
-                if (j != i && dots_[j]->placed) near_.push_back(j);
-            }
-            std::sort(near_.begin(), near_.end());
+    int32_t HeightFor(size_t i) const {
+        return int32_t(std::min<int64_t>(value_[size_t(column_[i])], std::numeric_limits<int32_t>::max()));
+    }
+
+    // Places dot i at height y. Unless `last` (i comes after every placed dot of the list), the
+    // folds keep their steps, so that a dot placed before others of the list can still enter.
+    void Place(size_t i, int32_t y, bool last) {
+        tposition& d = dot(i);
+        d.y = y;
+        d.placed = 1;
+        const int32_t c = column_[i];
+        for (int32_t k = reachfrom_[size_t(c)]; k < reachto_[size_t(c)]; ++k) {
+            const int64_t dx = columnx_[size_t(k)] - columnx_[size_t(c)];
+            const int64_t rise = rise_[size_t(dx < 0 ? -dx : dx)];
+            const tstep s{int32_t(i), y + std::min<int64_t>(r_, rise), y + rise, 0};
+            if (last)
+                value_[size_t(k)] = value_[size_t(k)] < s.key ? s.top : value_[size_t(k)];
+            else
+                Enter(size_t(k), s);
         }
-        for (size_t j : near_) {
-            const tposition& d = *dots_[j];
-            if (!(d.y > y - r_)) continue;
-            int64_t dx = int64_t(d.x) - xi;
-            extended rise = std::sqrt(extended(4 * int64_t(r_) * r_ - dx * dx));
-            y = std::max<int64_t>(y, d.y + rtl::Round(rise));
-        }
-        return int32_t(std::min<int64_t>(y, std::numeric_limits<int32_t>::max()));
     }
 
     // Passes over the unplaced dots from..to, each placed when its height stays within the limit,
-    // the limit growing by `step` after a pass that left any; returns the final limit.
+    // the limit growing by `step` after a pass that left any; returns the final limit. Passes in
+    // which no dot could be placed are skipped.
     int64_t StackInPasses(size_t from, size_t to, int64_t limit, int64_t step) {
+        std::vector<size_t> waiting;
+        for (size_t i = from; i <= to; ++i)
+            if (!dot(i).placed) waiting.push_back(i);
         for (;;) {
-            bool all = true;
-            for (size_t i = from; i <= to; ++i) {
-                tposition& d = dot(i);
-                if (d.placed) continue;
-                int32_t y = HeightFor(i);
-                if (y > limit) {
-                    all = false;
-                    continue;
-                }
-                d.y = y;
-                d.placed = 1;
+            size_t kept = 0;
+            for (size_t i : waiting) {
+                const int32_t y = HeightFor(i);
+                if (y > limit)
+                    waiting[kept++] = i;
+                else
+                    Place(i, y, false);
             }
-            if (all) return limit;
+            waiting.resize(kept);
+            if (waiting.empty()) return limit;
             limit += step;
+            int64_t lowest = std::numeric_limits<int64_t>::max();
+            for (size_t i : waiting) lowest = std::min<int64_t>(lowest, HeightFor(i));
+            if (lowest > limit) limit += (lowest - limit + step - 1) / step * step;
         }
     }
 
@@ -286,11 +313,71 @@ public:
     }
 
 private:
+    struct tstep {
+        int32_t dot;
+        int64_t key, top;
+        int64_t after;  // the fold's height after this step
+    };
+
+    // The distinct x in order and each dot's column: counted out on a table of the pixels between
+    // the outer dots when that is not much longer than the list, else sorted.
+    void FindColumns() {
+        const size_t n = dots_.size();
+        column_.resize(n);
+        if (n == 0) return;
+        int64_t low = dots_[0]->x, high = low;
+        for (const tposition* d : dots_) {
+            low = std::min<int64_t>(low, d->x);
+            high = std::max<int64_t>(high, d->x);
+        }
+        if (high - low < 4 * int64_t(n) + 4096) {
+            std::vector<int32_t> at(size_t(high - low + 1), -1);
+            for (const tposition* d : dots_) at[size_t(d->x - low)] = 0;
+            for (size_t k = 0; k < at.size(); ++k) {
+                if (at[k] < 0) continue;
+                at[k] = int32_t(columnx_.size());
+                columnx_.push_back(low + int64_t(k));
+            }
+            for (size_t i = 0; i < n; ++i) column_[i] = at[size_t(dots_[i]->x - low)];
+            return;
+        }
+        std::vector<int64_t> xs(n);
+        for (size_t i = 0; i < n; ++i) xs[i] = dots_[i]->x;
+        std::sort(xs.begin(), xs.end());
+        xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+        columnx_ = std::move(xs);
+        for (size_t i = 0; i < n; ++i)
+            column_[i] = int32_t(std::lower_bound(columnx_.begin(), columnx_.end(), int64_t(dots_[i]->x)) -
+                                 columnx_.begin());
+    }
+
+    // Puts the step into column k's fold in list order and redoes the steps after it.
+    void Enter(size_t k, tstep s) {
+        std::vector<tstep>& steps = steps_[k];
+        auto at = steps.end();
+        if (!steps.empty() && steps.back().dot > s.dot)
+            at = std::upper_bound(steps.begin(), steps.end(), s.dot,
+                                  [](int32_t dot, const tstep& t) { return dot < t.dot; });
+        int64_t y = at == steps.begin() ? r_ : std::prev(at)->after;
+        s.after = y < s.key ? s.top : y;
+        y = s.after;
+        at = steps.insert(at, s);
+        for (++at; at != steps.end(); ++at) {
+            const int64_t after = y < at->key ? at->top : y;
+            if (after == at->after) return;  // the rest of the walk is as before
+            at->after = y = after;
+        }
+        value_[k] = y;
+    }
+
     std::vector<tposition*> dots_;
     int r_;
-    std::vector<size_t> byx_;    // positions in order of x
-    std::vector<int64_t> xs_;    // their x
-    std::vector<size_t> near_;   // the placed neighbours of the dot being placed
+    std::vector<int64_t> columnx_;           // the distinct x, ascending
+    std::vector<int32_t> column_;            // each dot's column
+    std::vector<int32_t> reachfrom_, reachto_;  // the columns within reach of each column
+    std::vector<int64_t> rise_;              // by |dx|
+    std::vector<int64_t> value_;             // each column's walk over the placed dots
+    std::vector<std::vector<tstep>> steps_;  // each column's fold, in list order
 };
 
 void StackRange(int basey, int height, int first, int last, int radius, std::vector<tposition*> all) {
@@ -326,10 +413,9 @@ void PlaceOnAxis(std::vector<tposition*> all, int basey, int height, extended of
         rest = last + 1;
     }
     for (size_t i = rest; i < n; ++i) {
-        tposition& d = s.dot(i);
-        d.y = s.HeightFor(i);
-        d.placed = 1;
-        limit = std::max<int64_t>(limit, d.y);
+        const int32_t y = s.HeightFor(i);
+        s.Place(i, y, true);
+        limit = std::max<int64_t>(limit, y);
     }
     s.Finish(0, n - 1, basey, height, limit);
 }
