@@ -67,6 +67,16 @@ std::string ArgumentExtension(const std::string& entry) {
     return dot == std::string::npos ? std::string() : rtl::LowerCase(entry.substr(dot));
 }
 
+bool ExistingFile(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(fs::path(path), ec);
+}
+
+std::string FolderPart(const std::string& entry, std::string_view separators) {
+    const size_t at = entry.find_last_of(separators);
+    return at == std::string::npos ? std::string() : entry.substr(0, at + 1);
+}
+
 std::string FileNameExtension(const std::string& entry) {
     const size_t slash = entry.find_last_of("/\\");
     const size_t start = slash == std::string::npos ? 0 : slash + 1;

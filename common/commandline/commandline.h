@@ -29,4 +29,11 @@ std::string FileNameExtension(const std::string& entry);
 // numbers and names that exist only in the program folder stay as they are.
 std::vector<std::string> AbsoluteArguments(const std::vector<std::string>& arguments);
 
+// A named regular file that exists (no folder, no empty name); never throws.
+bool ExistingFile(const std::string& path);
+
+// The folder part of an argument: everything up to and with its last separator, empty without
+// one. Tabulon's command line also counts a drive's ":" as one.
+std::string FolderPart(const std::string& entry, std::string_view separators = "/\\");
+
 }  // namespace common

@@ -10,6 +10,7 @@
 
 #include "platform/rtl/rtl.h"
 #include "common/assignment/assignment.h"
+#include "common/commandline/commandline.h"
 #include "stats/data/dataset.h"
 #include "stats/data/datasetfile.h"
 #include "common/download/download.h"
@@ -29,16 +30,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool ExistingFile(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && fs::is_regular_file(fs::path(path), ec);
-}
+using common::ExistingFile;
 
-// The folder part of an argument: everything up to and with its last "/", "\" or ":".
-std::string FolderPart(const std::string& entry) {
-    size_t at = entry.find_last_of("/\\:");
-    return at == std::string::npos ? std::string() : entry.substr(0, at + 1);
-}
+// A drive's ":" ends a folder too, as the lesson books write them.
+std::string FolderPart(const std::string& entry) { return common::FolderPart(entry, "/\\:"); }
 
 // The file name of a profile key against the program folder (the current folder at start).
 std::string InProgramFolder(const std::string& name) {

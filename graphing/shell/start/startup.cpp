@@ -38,16 +38,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool ExistingFile(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && fs::is_regular_file(fs::path(path), ec);
-}
-
-// Everything up to and with the last "/" or "\"; empty without either.
-std::string FolderPart(const std::string& entry) {
-    const size_t at = entry.find_last_of("/\\");
-    return at == std::string::npos ? std::string() : entry.substr(0, at + 1);
-}
+using common::ExistingFile;
+using common::FolderPart;
 
 void Report(const std::exception& e) { common::ShowMessageBox(e.what(), "", common::mtError, common::mbOKOnly); }
 
