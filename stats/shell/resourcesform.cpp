@@ -1,6 +1,6 @@
 #include "stats/shell/resourcesform.h"
 
-#include "stats/survey/ui/toonenqueteform.h"
+#include "stats/survey/survey.h"
 
 #include <QApplication>
 

@@ -315,6 +315,17 @@ void tenquete::bewaren(const std::string& path)
         dataSetUnsaved = false;
 }
 
+namespace {
+tsurveydataviewer& Viewer()
+{
+    static tsurveydataviewer viewer;
+    return viewer;
+}
+}  // namespace
+
+void SetSurveyDataViewer(tsurveydataviewer viewer) { Viewer() = std::move(viewer); }
+const tsurveydataviewer& SurveyDataViewer() { return Viewer(); }
+
 std::unique_ptr<tenquete> OpenSurvey(const std::string& path)
 {
     try {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -150,6 +151,13 @@ public:
 extern std::unique_ptr<tenquete> CurrentSurvey;
 // The page colour new items get.
 extern int32_t DefaultPageColour;
+
+// What the data table lends the filling-in window for "View data": opens the data table
+// modally on the program's current data set with its structure fixed. The program's start sets
+// it; while it is not set the data cannot be viewed.
+using tsurveydataviewer = std::function<void()>;
+void SetSurveyDataViewer(tsurveydataviewer viewer);
+const tsurveydataviewer& SurveyDataViewer();
 
 // Reads a survey for a window: on failure the user is told (the newer-version warning, or the
 // file "cannot be read") and the result is null, so the caller keeps what it had.

@@ -142,10 +142,12 @@ void TranslateControl(ttranslation& t, richtext::Document& doc, int pos, const s
     const richtext::ControlData d = richtext::ControlAt(doc, pos);
     const QString& cls = d.className;
     const bool required = TagRequired(tag);
+    // The name stands before the tail also in a tag without a description.
+    const std::string base = CutTagTail(tag);
     std::unique_ptr<tvariabele> v;
     bool second = false;
     if (cls == "TenqEdit" || cls == "TEdit") {
-        v = tvariabele::Create(TagName(tag), KindNone);
+        v = tvariabele::Create(TagName(base), KindNone);
         switch (TagFieldType(ToModel(d.hint))) {
         case 0: v->kind = KindText; break;
         case 1: v->kind = KindInteger; break;
@@ -153,19 +155,19 @@ void TranslateControl(ttranslation& t, richtext::Document& doc, int pos, const s
         default: break;
         }
     } else if (cls == "Tenqcombobox" || cls == "TComboBox") {
-        v = tvariabele::Create(TagName(tag), KindLabels);
+        v = tvariabele::Create(TagName(base), KindLabels);
         QStringList entries;
         for (const QString& e : d.items)
             entries << FromModel(Trimmed(e));
         AddLabels(*v, entries);
     } else if (cls == "TENQMEMO" || cls == "TMemo") {
-        v = tvariabele::Create(TagName(tag), KindMemo);
+        v = tvariabele::Create(TagName(base), KindMemo);
     } else if (cls == "TCheckBox") {
         v = tvariabele::CreateYesNo();
-        v->name = TagName(tag);
+        v->name = TagName(base);
         second = true;
     } else if (cls == "Tenqtrackbar") {
-        v = tvariabele::Create(TagName(tag), KindInteger);
+        v = tvariabele::Create(TagName(base), KindInteger);
         v->designminint = d.minimum;
         v->designmaxint = d.maximum;
     } else {

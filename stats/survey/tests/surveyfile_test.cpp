@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "common/messages/messages.h"
@@ -137,9 +138,21 @@ TEST(SurveyFile, RoundTripKeepsEveryField)
     ResetBlankCase(*e->dataSet);
     AddCase(*e->dataSet);
 
-    const std::vector<uint8_t> bytes = Write(*e);
+    // The root's empty title reads as its name; from then on the bytes stay.
+    const std::vector<uint8_t> first = Write(*e);
+    const std::vector<uint8_t> bytes = Write(*Read(first));
+    EXPECT_EQ(first.size() + 10, bytes.size());
     auto r = Read(bytes);
     EXPECT_EQ(Write(*r), bytes);
+    EXPECT_EQ(r->rootItem->title, "Startvraag");
+    // The fuzz target's seeds are these files (written on request).
+    if (const char* dir = std::getenv("SURVEY_CORPUS_DIR")) {
+        stream::SaveFileAtomic(std::string(dir) + "/full.poll", bytes.data(), bytes.size());
+        for (int v : {8, 11, 12, 14, 15}) {
+            const auto old = OldFile(v, v != 12);
+            stream::SaveFileAtomic(std::string(dir) + "/v" + std::to_string(v) + ".poll", old.data(), old.size());
+        }
+    }
     EXPECT_EQ(r->controlFont, e->controlFont);
     EXPECT_EQ(r->pageColour, 0x0A0B0C);
     EXPECT_EQ(r->treeWidth, 222);

@@ -55,9 +55,9 @@ TEST(SurveyTags, TrimmedListText)
 TEST(SurveyTags, InputFilters)
 {
     for (QChar ch : {QChar('-'), QChar('0'), QChar('9'), QChar(8), QChar(127)})
-        EXPECT_TRUE(TenqEditAccepts(2, ch)) << ch.unicode();
+        EXPECT_TRUE(TenqEditAccepts(2, ch)) << int(ch.unicode());
     for (QChar ch : {QChar('.'), QChar(','), QChar('a')})
-        EXPECT_FALSE(TenqEditAccepts(2, ch)) << ch.unicode();
+        EXPECT_FALSE(TenqEditAccepts(2, ch)) << int(ch.unicode());
     EXPECT_TRUE(TenqEditAccepts(3, '.'));
     EXPECT_FALSE(TenqEditAccepts(3, ','));
     EXPECT_TRUE(TenqEditAccepts(0, 'x'));

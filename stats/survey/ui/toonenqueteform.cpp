@@ -46,12 +46,6 @@ using common::ShowMessageBox;
 
 namespace {
 
-tsurveydataviewer& DataViewer()
-{
-    static tsurveydataviewer viewer;
-    return viewer;
-}
-
 QString Q(const std::string& cp1252) { return richtext::FromModel(cp1252); }
 std::string M(const QString& s) { return richtext::ToModel(s); }
 // File-system paths are UTF-8; model texts Windows-1252.
@@ -105,8 +99,6 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
 }
 
 }  // namespace
-
-void SetSurveyDataViewer(tsurveydataviewer viewer) { DataViewer() = std::move(viewer); }
 
 tsurveywebhooks& SurveyWebHooks()
 {
@@ -781,7 +773,7 @@ void Ttoonenqueteform::OpenClick()
 // ---------------------------------------------------------------- data tools
 void Ttoonenqueteform::ViewDataClick()
 {
-    if (!CurrentSurvey || !CurrentSurvey->dataSet || !DataViewer())
+    if (!CurrentSurvey || !CurrentSurvey->dataSet || !SurveyDataViewer())
         return;
     stream::MemoryStream copy;
     WriteDataSetStream(*CurrentSurvey->dataSet, copy);
@@ -791,7 +783,7 @@ void Ttoonenqueteform::ViewDataClick()
     const bool changed = CurrentSurvey->changed;
     CurrentDataSet = std::move(CurrentSurvey->dataSet);
     verdwijneditor();
-    DataViewer()();
+    SurveyDataViewer()();
     showeditor();
     std::unique_ptr<tsetup> edited = std::move(CurrentDataSet);
     CurrentDataSet = std::move(previous);

@@ -48,11 +48,6 @@ class tquestion;
 inline constexpr int CompleteSurveyModuleCode = 8006;
 inline constexpr int WebSurveyModuleCode = 8007;
 
-// What the data table lends the window for "View data": opens the data table modally on the
-// program's current data set with its structure fixed. Set by the program's start.
-using tsurveydataviewer = std::function<void()>;
-void SetSurveyDataViewer(tsurveydataviewer viewer);
-
 // The web mode's import of web answers and the making of the web version, which the designer's
 // side supplies; while one is not set its button stays disabled.
 struct tsurveywebhooks {
