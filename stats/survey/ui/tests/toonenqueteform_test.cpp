@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -30,7 +32,10 @@ void AddControl(richtext::Document& doc, const char* cls, richtext::ControlKind 
     d.className = cls;
     d.kind = kind;
     d.hint = QString::fromStdString(tag);
-    d.width = 160;
+    d.width = kind == richtext::ControlKind::Button ? 70 : 160;
+    d.height = 22;
+    if (kind == richtext::ControlKind::Button)
+        d.text = "More info";
     QTextCursor c(&doc);
     c.movePosition(QTextCursor::End);
     richtext::InsertControl(c, d, QString(), QString::fromStdString(tag));
@@ -53,6 +58,7 @@ std::unique_ptr<tenquete> Survey(bool oneItem = false)
     richtext::Document questions;
     richtext::AppendParagraph(questions, "How old are you?");
     AddControl(questions, "TBitBtn", richtext::ControlKind::Button, "");
+    QTextCursor(&questions).insertText("");
     AddControl(questions, "TEdit", richtext::ControlKind::Edit, "1_age%1%1Your age%2%21");
     richtext::AppendParagraph(questions, "Which pets do you have?");
     QTextTable* t = richtext::AppendTable(questions, 3, 1);
