@@ -2,7 +2,9 @@
 
 #include <QUuid>
 
+#include "common/download/download.h"
 #include "common/messages/messages.h"
+#include "stats/app/documentnames.h"
 #include "stats/data/datasetfile.h"
 
 namespace stats {
@@ -325,6 +327,34 @@ tsurveydataviewer& Viewer()
 
 void SetSurveyDataViewer(tsurveydataviewer viewer) { Viewer() = std::move(viewer); }
 const tsurveydataviewer& SurveyDataViewer() { return Viewer(); }
+
+void TakeCommandLineSurvey()
+{
+    if (SurveyName.empty())
+        return;
+    std::string name = SurveyName;
+    SurveyName.clear();
+    if (CurrentSurvey)
+        return;
+    if (!common::IsWebAddress(name)) {
+        CurrentSurvey = OpenSurvey(name);
+        return;
+    }
+    stream::MemoryStream m;
+    try {
+        if (common::DownloadToStream(name, m)) {
+            m.Seek(0);
+            CurrentSurvey = tenquete::CreateFromStream(m);
+            return;
+        }
+    } catch (const stream::read_error& e) {
+        if (e.what() == NewerSurveyMessage()) {
+            common::ShowMessageBox(NewerSurveyMessage(), "", common::mtWarning, common::mbOK);
+            return;
+        }
+    }
+    common::ShowMessageBox(common::CannotBeReadMessage(name), "", common::mtError, common::mbOK);
+}
 
 std::unique_ptr<tenquete> OpenSurvey(const std::string& path)
 {

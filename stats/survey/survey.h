@@ -152,6 +152,10 @@ extern std::unique_ptr<tenquete> CurrentSurvey;
 // The page colour new items get.
 extern int32_t DefaultPageColour;
 
+// The survey named on the command line (a file or a web address), read once into the current
+// survey when there is none; a file that cannot be read is reported and leaves none.
+void TakeCommandLineSurvey();
+
 // What the data table lends the filling-in window for "View data": opens the data table
 // modally on the program's current data set with its structure fixed. The program's start sets
 // it; while it is not set the data cannot be viewed.

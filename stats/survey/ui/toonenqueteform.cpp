@@ -27,7 +27,6 @@
 #include "platform/shell/shell.h"
 #include "platform/stream/stream.h"
 #include "platform/widgets/filedialog.h"
-#include "stats/app/documentnames.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
 #include "stats/data/datasetcommands.h"
@@ -104,16 +103,6 @@ tsurveywebhooks& SurveyWebHooks()
 {
     static tsurveywebhooks hooks;
     return hooks;
-}
-
-void TakeCommandLineSurvey()
-{
-    if (SurveyName.empty())
-        return;
-    const std::string name = SurveyName;
-    SurveyName.clear();
-    if (!CurrentSurvey)
-        CurrentSurvey = OpenSurvey(name);
 }
 
 // ---------------------------------------------------------------- creation
@@ -297,10 +286,10 @@ void Ttoonenqueteform::BuildControls()
 void Ttoonenqueteform::start()
 {
     prepareeditorbuttons(EditorButton);
-    if (mode == WebMode) {
-        CountLabel->setContentsMargins(0, 100, 0, 0);
-        PersonButton->setContentsMargins(0, 100, 0, 0);
-    }
+    // In web mode the count and the import button stand 100 pixels lower, under the web button.
+    if (mode == WebMode)
+        if (auto* l = qobject_cast<QVBoxLayout*>(CenterPanel->layout()))
+            l->insertSpacing(l->indexOf(CountLabel), 100);
 }
 
 // ---------------------------------------------------------------- the tree

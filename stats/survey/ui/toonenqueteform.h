@@ -56,9 +56,6 @@ struct tsurveywebhooks {
 };
 tsurveywebhooks& SurveyWebHooks();
 
-// The survey named on the command line, read once into the current survey when there is none.
-void TakeCommandLineSurvey();
-
 class Ttoonenqueteform : public common::TshoweditForm {
     Q_OBJECT
 public:
