@@ -23,19 +23,19 @@ constexpr int32_t MissingCode = 2147483647;
 
 bool Flag(const QTextTableCell& c, const char* name) { return CellProperty(c, name).toBool(); }
 
-
 template <class F>
 void ForCells(QTextTable* t, F f)
 {
     for (const QTextTableCell& c : CellsInReadingOrder(t))
         f(c);
 }
+}  // namespace
+
 void SetMark(QTextTable* t, const QTextTableCell& c, bool checked, bool selected)
 {
     SetCellChecked(t, c.row(), c.column(), checked);
     SetCellSelected(t, c.row(), c.column(), selected);
 }
-}  // namespace
 
 void RegisterAnswerCellProperties()
 {

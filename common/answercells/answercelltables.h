@@ -47,6 +47,9 @@ void SetCellSelected(QTextTable* t, int row, int col, bool on);
 void SetCellChecked(QTextTable* t, int row, int col, bool on);
 void SetCellControlled(QTextTable* t, int row, int col, bool on);
 
+// The author's key and the respondent's mark of one cell at once.
+void SetMark(QTextTable* t, const QTextTableCell& c, bool checked, bool selected);
+
 // ---------------------------------------------------------------- table operations
 void ClearSelectedRadioCells(QTextTable* t);
 void ClearCheckedAnswerCells(QTextTable* t);

@@ -173,11 +173,6 @@ void ForCells(QTextTable* t, F f)
     for (const QTextTableCell& c : CellsInReadingOrder(t))
         f(c);
 }
-void SetMark(QTextTable* t, const QTextTableCell& c, bool checked, bool selected)
-{
-    SetCellChecked(t, c.row(), c.column(), checked);
-    SetCellSelected(t, c.row(), c.column(), selected);
-}
 }  // namespace
 
 bool AnswerCellClick(QTextTable* t, int row, int col, double xInCell, bool designView)

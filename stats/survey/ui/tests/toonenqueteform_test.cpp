@@ -163,6 +163,8 @@ TEST_F(SurveyWindow, StartPageAndAFinishedRespondent)
     EXPECT_EQ(CaseValueText(&ds, &(*ds.variables)[1], &(*ds.cases)[0], a, b), "14");
     EXPECT_EQ(CaseValueText(&ds, &(*ds.variables)[2], &(*ds.cases)[0], a, b), "B");
     EXPECT_FALSE(CaseValueText(&ds, &(*ds.variables)[0], &(*ds.cases)[0], a, b).empty());  // the date
+    if (const char* dir = std::getenv("SURVEY_SCREENSHOT_DIR"))
+        CurrentSurvey->bewaren(std::string(dir) + "/pets.poll");
 }
 
 TEST_F(SurveyWindow, RequiredItemsAndGoingBack)
