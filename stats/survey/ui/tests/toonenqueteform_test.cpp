@@ -282,6 +282,35 @@ TEST_F(SurveyWindow, MergeDialogAddsTheCasesOfAFittingFile)
     EXPECT_TRUE(CurrentSurvey->changed);
 }
 
+TEST_F(SurveyWindow, SaveAndDeleteData)
+{
+    const std::string dir = testing::TempDir() + "/surveysave";
+    std::filesystem::create_directories(dir);
+    auto survey = Survey();
+    survey->fileName = dir + "/pets.poll";
+    Open(Ttoonenqueteform::CompleteMode, std::move(survey));
+    AddCase(*CurrentSurvey->dataSet);
+    w->SaveClick();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "Survey " + dir + "/pets.poll is saved.\r1 persons has filled the survey");
+    EXPECT_FALSE(CurrentSurvey->changed);
+    EXPECT_FALSE(w->SaveButton->isEnabled());
+    auto back = tenquete::CreateFromFile(dir + "/pets.poll");
+    ASSERT_TRUE(back->dataSet);
+    EXPECT_EQ(back->dataSet->cases->Count(), 1);
+
+    sink.answers.push_back(common::mrNo);
+    w->DeleteClick();
+    EXPECT_EQ(sink.messages[1].text, "All Data of the survey will be deleted. Proceed ?");
+    EXPECT_EQ(CurrentSurvey->dataSet->cases->Count(), 1);
+    sink.answers.push_back(common::mrYes);
+    w->DeleteClick();
+    EXPECT_EQ(CurrentSurvey->dataSet->cases->Count(), 0);
+    EXPECT_TRUE(CurrentSurvey->changed);
+    EXPECT_TRUE(w->SaveButton->isEnabled());
+    EXPECT_EQ(w->CountLabel->text(), "The survey is now completed by 0 people");
+}
+
 TEST_F(SurveyWindow, LaunchersAreRegistered)
 {
     EXPECT_TRUE(HasModule(CompleteSurveyModuleCode));
