@@ -11,7 +11,7 @@ namespace stats {
 
 namespace {
 
-bool QuotedInLines(int kind) { return IsTextKind(kind) || kind == KindLabels; }
+bool QuotedInLines(int kind, bool quoteMemo) { return kind == KindText || kind == KindLabels || (quoteMemo && kind == KindMemo); }
 
 // The option fields of the SPSS style: an answer-set variable with at least one option.
 bool OptionFields(const tvariabele& v, bool spss) { return spss && v.kind == KindAnswerSet && !v.options().Empty(); }
@@ -23,7 +23,7 @@ bool HasAnswerCode(uint64_t answers, char code) {
 
 }  // namespace
 
-std::string TextExportBytes(const tsetup& dataset, bool spss) {
+std::string TextExportBytes(const tsetup& dataset, bool spss, bool quoteMemo) {
     const tvarlist& vars = *dataset.variables;
     std::string out;
     bool first = true;
@@ -51,7 +51,7 @@ std::string TextExportBytes(const tsetup& dataset, bool spss) {
     };
     std::vector<tfield> fields;
     for (const tvariabele& v : vars) {
-        const char* quote = QuotedInLines(v.kind) ? "'" : "";
+        const char* quote = QuotedInLines(v.kind, quoteMemo) ? "'" : "";
         const bool plain = v.kind == KindInteger && !(v.showlabels && v.labels().Count() > 0);
         fields.push_back({&v, v.name + ":" + quote, quote, OptionFields(v, spss), plain});
     }
@@ -88,8 +88,8 @@ std::string TextExportBytes(const tsetup& dataset, bool spss) {
     return out;
 }
 
-void WriteTextExport(const tsetup& dataset, const std::string& path, bool spss) {
-    const std::string bytes = TextExportBytes(dataset, spss);
+void WriteTextExport(const tsetup& dataset, const std::string& path, bool spss, bool quoteMemo) {
+    const std::string bytes = TextExportBytes(dataset, spss, quoteMemo);
     stream::SaveFileAtomic(path, bytes.data(), bytes.size());
 }
 

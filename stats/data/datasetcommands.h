@@ -13,11 +13,12 @@ namespace stats {
 // + quote (the quote ' for text, memo and labels variables), separated by tabs, each line ended
 // by CR LF. spss: an answer-set variable with options gives one field per option, its text in
 // the header and 1 or 0 (the option's letter among the case's answers) in the data lines.
-// The bytes are the model's Windows-1252 text.
-std::string TextExportBytes(const tsetup& dataset, bool spss);
+// The bytes are the model's Windows-1252 text. quoteMemo off leaves memo values unquoted (the
+// survey's TXT file).
+std::string TextExportBytes(const tsetup& dataset, bool spss, bool quoteMemo = true);
 // Writes them through a temporary file renamed over the target, so that an older file of that
 // name stays whole when writing fails. Throws stream::io_error.
-void WriteTextExport(const tsetup& dataset, const std::string& path, bool spss);
+void WriteTextExport(const tsetup& dataset, const std::string& path, bool spss, bool quoteMemo = true);
 // The proposed export name: the data set's file name without its last three characters + "txt"
 // ("survey.tbn" gives "survey.txt", no name gives "txt").
 std::string TextExportName(const std::string& name);

@@ -8,6 +8,7 @@
 #include "stats/shell/commandline.h"
 #include "stats/shell/resourcesform.h"
 #include "stats/shell/state/shellstate.h"
+#include "stats/survey/survey.h"
 
 namespace stats {
 
@@ -30,6 +31,8 @@ void TmainForm::FormCreate() {
 }
 
 void DispatchStartCode() {
+    // A survey named on the command line is the current survey before any module opens.
+    TakeCommandLineSurvey();
     const int code = StartCode;
     if (code == -1 || code == 0) {
         if (TresourcesForm* r = ResourcesForm()) r->hoofdmenu(code == -1);

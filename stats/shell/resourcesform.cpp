@@ -1,5 +1,7 @@
 #include "stats/shell/resourcesform.h"
 
+#include "stats/survey/survey.h"
+
 #include <QApplication>
 
 #include <algorithm>
@@ -131,7 +133,31 @@ Tshowallform* TresourcesForm::startshowall(tvariabele& variable) {
     return w;
 }
 
+void OpenSurveyDataTable() {
+    tsetup* before = TableDataSet;
+    TableDataSet = CurrentDataSet.get();
+    auto* window = new Tppnform;
+    window->closing = false;
+    window->fixedStructure = true;
+    // The survey keeps its structure and its file: the commands that would change either are
+    // not offered (the data table's own names for them).
+    static const char* const hidden[] = {
+        "NewButton1", "OpenButton1", "Newfile1", "Openfile1", "ImportExcelfile1", "Variables1", "Calculate1", "Recode1",
+        "Merge1", "Import1", "Aggregation1", "Multipleresponse1", "Textvariable1", "Export1", "Output1",
+        "Deleterecords1", "Deletenonselectedrecords1", "Drawonesample1", "Timeseries1", "Lorenzcurve1", "Addrecords1",
+        "Close1"};
+    window->prepareform();
+    window->prepareformulier();
+    for (const char* name : hidden) {
+        for (QAction* a : window->findChildren<QAction*>(QString::fromLatin1(name))) a->setVisible(false);
+        for (QWidget* w : window->findChildren<QWidget*>(QString::fromLatin1(name))) w->setVisible(false);
+    }
+    RunDataTable(window);
+    TableDataSet = before;
+}
+
 void RegisterLaunchers() {
+    SetSurveyDataViewer(OpenSurveyDataTable);
     SetShowAllStarter([](tvariabele& v) -> Tshowallform* {
         if (TresourcesForm* r = ResourcesForm()) return r->startshowall(v);
         auto* w = new Tshowallform;

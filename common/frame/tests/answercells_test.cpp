@@ -456,7 +456,7 @@ TEST_F(AnswerCells, SurveyInputs)
     struct Case {
         const char* hint;
         const char* cls;
-    } cases[] = {{"1_", "radios,moet"}, {"1_age%1%1how old", "radios,moet"}, {"2_age", "radios"}, {"", "radios"}, {"1", "radios"}};
+    } cases[] = {{"1_", "radios moet"}, {"1_age%1%1how old", "radios moet"}, {"2_age", "radios"}, {"", "radios"}, {"1", "radios"}};
     for (const Case& k : cases) {
         doc = std::make_unique<Document>();
         QTextTable* t = Table(1, 4);
@@ -468,7 +468,7 @@ TEST_F(AnswerCells, SurveyInputs)
         richtext::SetCellHint(t, 0, 3, "old");
         QStringList checks, radios;
         int nc = -1, nr = -1;
-        common::WriteSurveyAnswerInputs(t, 4, 7, checks, radios, nc, nr);
+        common::WriteSurveyAnswerInputs(t, 4, 7, 8, checks, radios, nc, nr);
         EXPECT_EQ(nr, 2);
         EXPECT_EQ(nc, 1);
         EXPECT_EQ(radios, (QStringList{"option", "2"}));
@@ -476,7 +476,7 @@ TEST_F(AnswerCells, SurveyInputs)
         EXPECT_EQ(richtext::CellHint(Cell(t, 0, 1)),
                   QString("<input type=\"radio\" class=\"%1\" id=\"id4r7_2\" name=\"r7\" value=\"2\">").arg(k.cls))
             << k.hint;
-        EXPECT_EQ(richtext::CellHint(Cell(t, 0, 2)), "<input type=\"checkbox\" class=\"check\" id=\"k7_1\" name=\"k7\"> ");
+        EXPECT_EQ(richtext::CellHint(Cell(t, 0, 2)), "<input type=\"checkbox\" class=\"check\" id=\"k8_1\" name=\"k8\"> ");
         EXPECT_TRUE(richtext::CellHint(Cell(t, 0, 3)).isEmpty());
     }
 }
@@ -499,7 +499,7 @@ TEST_F(AnswerCells, RankedSurveyInputs)
     EXPECT_EQ(cols, (QStringList{"good", "bad"}));
     EXPECT_EQ(rows, (QStringList{"tea", "coffee"}));
     EXPECT_EQ(richtext::CellHint(Cell(t, 2, 2)),
-              "<input  type =\"radio\"  class=\"radios,moet\" name=\"f11\" id=\"f11_2\" value=\"2\">");
+              "<input  type =\"radio\"  class=\"radios moet\" name=\"f11\" id=\"f11_2\" value=\"2\">");
 }
 
 }  // namespace

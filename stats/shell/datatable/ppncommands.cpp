@@ -61,6 +61,14 @@ bool Tppnform::RunCommand(const QString& name) {
     tsetup* ds = DataSet();
     if (!ds) return false;
     const std::string n = S(name);
+    // A data set whose structure is fixed (a survey's) keeps its variables and its cases.
+    static const char* const structural[] = {
+        "Insertvariableafter1", "Insertvariablebefore1", "Addvariable1", "Edit1", "Delete1", "Newvariables1",
+        "Variables1", "Variables2", "Insertrecordbefore1", "Insertrecordafter1", "Deleterecord1", "Deleterecords1",
+        "Deleterecords2", "Deletenonselectedrecords1", "Deletenonselectedrecords2"};
+    if (fixedStructure)
+        for (const char* s : structural)
+            if (n == s) return true;
     if (n == "Insertvariableafter1") InsertVariableCommand(1);
     else if (n == "Insertvariablebefore1") InsertVariableCommand(-1);
     else if (n == "Addvariable1") {

@@ -598,8 +598,8 @@ void Tppnform::prepareform() {
             a->objectName() == QLatin1String("ImportExcelfile1"))
             a->setEnabled(canReplaceDataSet);
     // Insert and delete only where the table may be edited; search on the card tray, the status bar on the table.
-    c_->insertButton->setVisible(!viewOnly);
-    c_->deleteButton->setVisible(!viewOnly);
+    c_->insertButton->setVisible(!viewOnly && !fixedStructure);
+    c_->deleteButton->setVisible(!viewOnly && !fixedStructure);
     c_->searchButton->setVisible(PageControl1->currentIndex() == 1);
     c_->StatusBar1->setVisible(PageControl1->currentIndex() == 0);
     // The current cell may not have moved; its editing switch and memo button still follow it.
@@ -1180,7 +1180,7 @@ void Tppnform::GridDblClick(TDrawGrid* grid) {
     if (grid == DrawGrid1) {
         if (mouseCol_ > int(shownVariables_.size())) return;
         if (mouseRow_ == 0 && mouseCol_ >= 1) {
-            if (!viewOnly) {
+            if (!viewOnly && !fixedStructure) {
                 menuVariable_ = TableVariable(mouseCol_);
                 emit commandChosen(QStringLiteral("Edit1"));
             }

@@ -83,6 +83,9 @@ public:
     bool canReplaceDataSet = true;
     bool closing = false;
     bool busy = false;
+    // The structure of the data set stays as it is (a survey's data): no record insert or delete
+    // buttons, no variable editing from the grid, the structural commands refused.
+    bool fixedStructure = false;
 
     // The plot-mode launcher's set-up: plotMode on, the Labels button released, the Labels item
     // unchecked and the plot menu (MainMenu1) made the window's menu.
