@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/rtl/rtl.h"
+#include "stats/data/grouping.h"
 #include "stats/draw/drawing.h"
 #include "stats/numerics/axisscale.h"
 #include "stats/numerics/gammanormal.h"
@@ -36,6 +37,28 @@ int MapY(const t_as& a, extended v)
 }
 
 }  // namespace
+
+tnormalplotdata NormalPlotData(const tindeling* grouping, const tbesstat* statistics, const tvaluelist& shared)
+{
+    tnormalplotdata d;
+    if (grouping && grouping->variable) {
+        d.variablename = grouping->variable->name;
+        d.decimals = VariableDecimals(*grouping->variable);
+        d.valuecount = grouping->variable->valuecount;
+        d.lower = grouping->GetMinimum();
+        d.upper = grouping->GetMaximum();
+    }
+    if (statistics) {
+        d.mean = statistics->mean;
+        d.sd = statistics->sd;
+        if (statistics->values)
+            for (const tsort& item : *statistics->values) d.values.push_back(item.value);
+        else
+            for (int i = std::max(statistics->first, 0); i <= statistics->last && size_t(i) < shared.size(); ++i)
+                d.values.push_back(shared[size_t(i)].value);
+    }
+    return d;
+}
 
 std::string NormalPlotCaption(const std::string& variablename)
 {

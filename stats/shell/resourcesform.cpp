@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "stats/charts/ui/normaalplotform.h"
 #include "stats/charts/ui/showallform.h"
 #include "stats/data/dataset.h"
 #include "stats/app/settings.h"
@@ -131,12 +132,22 @@ Tshowallform* TresourcesForm::startshowall(tvariabele& variable) {
     return w;
 }
 
+Tnormaalplotform* TresourcesForm::startnormaalplot() {
+    auto* w = new Tnormaalplotform;
+    normalPlotWindow = w;
+    return w;
+}
+
 void RegisterLaunchers() {
     SetShowAllStarter([](tvariabele& v) -> Tshowallform* {
         if (TresourcesForm* r = ResourcesForm()) return r->startshowall(v);
         auto* w = new Tshowallform;
         w->Variable = &v;
         return w;
+    });
+    SetNormalPlotStarter([]() -> Tnormaalplotform* {
+        if (TresourcesForm* r = ResourcesForm()) return r->startnormaalplot();
+        return new Tnormaalplotform;
     });
     RegisterModule(1000, [](int&) {
         if (TresourcesForm* r = ResourcesForm()) r->startenppn();
