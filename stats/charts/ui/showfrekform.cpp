@@ -60,7 +60,7 @@ QImage tfrekpaintbox::Picture() const
     c.Pen = canvas::tpen{};
     c.FillRect(canvas::Rect(0, 0, b.Width(), b.Height()));
     if (!form_.exportOnly) {
-        UseTableFont(c);
+        Tshowfrekform::UseTableFont(c);
         form_.teken(c);
     }
     return b.Image();

@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSplitter>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -55,6 +57,16 @@ protected:
         QApplication::processEvents();
         return *w;
     }
+    // The classes a fixed division of the variable without a start gets when it asks for count.
+    static int Designed(tvariabele& v, int count)
+    {
+        auto g = tindeling::CreateCopy(*v.grouping);
+        g->variable = &v;
+        g->fixed.count = int16_t(count);
+        PrepareGrouping(*g);
+        RebuildGrouping(*g);
+        return g->fixed.count;
+    }
     QAction* VariableItem(const char* name)
     {
         for (QAction* a : w->Variabele1->actions())
@@ -76,7 +88,7 @@ TEST_F(NormalPlotWindow, PreparesTheVariablesGroupingAndDescription)
     EXPECT_EQ(w->Variable, &x);
     ASSERT_TRUE(w->Grouping && w->Statistics && w->StatValues);
     EXPECT_EQ(w->Grouping->variable, &x);
-    EXPECT_EQ(w->Grouping->classcount, 10);
+    EXPECT_EQ(w->Grouping->fixed.count, Designed(x, 10));
     EXPECT_EQ(x.grouping->fixed.start, MissingReal) << "the variable's own grouping is left alone";
     EXPECT_EQ(w->Statistics->count, 40);
     EXPECT_EQ(w->Minimum, 150);
@@ -86,7 +98,7 @@ TEST_F(NormalPlotWindow, PreparesTheVariablesGroupingAndDescription)
     for (int i = 0; i < 9; ++i) AddCase(*small, i, i);
     CurrentDataSet = std::move(small);
     w->preparevariabele(Var(*CurrentDataSet, N));
-    EXPECT_EQ(w->Grouping->classcount, 3);
+    EXPECT_EQ(w->Grouping->fixed.count, Designed(Var(*CurrentDataSet, N), 3));
     EXPECT_EQ(w->Statistics->count, 9);
     EXPECT_EQ(w->Statistics->mean, 4);
 
