@@ -4,12 +4,15 @@
 // nothing, and how the printed tables are placed on the pages.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 
 #include <filesystem>
 #include <fstream>
@@ -226,6 +229,7 @@ TEST_F(BulkOutput, DescriptiveStatisticsOneCombinedTableOrOnePerVariableWhenDivi
     OutputTextFile.Close();
     OutputFileName.clear();
     Divide(*CurrentDataSet, false);
+    title = DataSetTitle(*CurrentDataSet);
     Open(0);
     Choose({"x", "n", "g"});
     lines = FileLines(RunToFile("divided.txt"));
