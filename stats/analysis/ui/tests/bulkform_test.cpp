@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -312,6 +314,30 @@ TEST_F(BulkOutput, PrintingForbiddenProducesNothing)
     ASSERT_EQ(sink.messages.size(), 2u);
     for (const auto& m : sink.messages) EXPECT_EQ(m.text, "Printing not allowed");
     EXPECT_FALSE(fs::exists(pdf));
+}
+
+// Run by hand with SHOT_DIR set: both dialogs with a selection made.
+TEST_F(BulkOutput, DISABLED_Screenshots)
+{
+    const char* dir = std::getenv("SHOT_DIR");
+    ASSERT_NE(dir, nullptr);
+    for (int mode : {0, 1}) {
+        Open(mode);
+        Choose({"x", "g"});
+        d->show();
+        d->DstList->setCurrentRow(0);
+        QApplication::processEvents();
+        d->grab().save(QString::fromStdString(std::string(dir) + (mode == 0 ? "/bulk-descriptive.png" : "/bulk-frequency.png")));
+    }
+    // The frequency tables of every variable printed, to look at the pages.
+    PrintUserName = "Ann";
+    Open(1);
+    d->IncAllBtn->click();
+    d->CheckBox3->setChecked(true);
+    Target(0);
+    print::SetPdfFileName(std::string(dir) + "/bulk-frequency-print.pdf");
+    d->OKBtn->click();
+    print::SetPdfFileName("");
 }
 
 TEST(TablePager, FirstTableThreeHBelowTheTopANewPageAtTheTop)

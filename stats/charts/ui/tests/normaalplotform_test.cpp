@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "common/assignment/assignment.h"
 #include "common/messages/messages.h"
 #include "stats/app/settings.h"
@@ -208,6 +210,23 @@ TEST_F(NormalPlotWindow, ClosedPanesGoAndOnlyTheSharedOnesHideTheirMenus)
     w->close();
     QApplication::processEvents();
     EXPECT_FALSE(table);
+}
+
+// Run by hand with SHOT_DIR set: the window with all six panes, and with the plot's key off.
+TEST_F(NormalPlotWindow, DISABLED_Screenshots)
+{
+    const char* dir = std::getenv("SHOT_DIR");
+    ASSERT_NE(dir, nullptr);
+    Open(X);
+    w->resize(1500, 950);
+    QApplication::processEvents();
+    w->grab().save(QString::fromStdString(std::string(dir) + "/normalplot-window.png"));
+    delete w;
+    profile.showall_lijn = false;
+    Open(N);
+    w->resize(1500, 950);
+    QApplication::processEvents();
+    w->grab().save(QString::fromStdString(std::string(dir) + "/normalplot-window-plot-off.png"));
 }
 
 }  // namespace
