@@ -24,6 +24,7 @@
 #include "stats/analysis/ui/bulklists.h"
 #include "stats/app/globals.h"
 #include "stats/charts/ui/besstaform.h"
+#include "stats/choice/choiceitem.h"
 #include "stats/charts/ui/compositeform.h"
 #include "stats/charts/ui/showfrekform.h"
 #include "stats/data/dataset.h"
@@ -46,12 +47,6 @@ QCheckBox* Check(QWidget* parent, const char* name, const char* text)
     return b;
 }
 
-QString Description(const QListWidget* list)
-{
-    const QListWidgetItem* item = list->currentItem();
-    return item ? codec::ToQString(VariableDescription(*VariableOf(item))) : QString();
-}
-
 }  // namespace
 
 int ttablepager::Place(int height, bool& newpage)
@@ -64,36 +59,14 @@ int ttablepager::Place(int height, bool& newpage)
     return top;
 }
 
-TBulkForm::TBulkForm(QWidget* parent) : QDialog(parent)
+TBulkForm::TBulkForm(QWidget* parent) : ttwolistform(parent)
 {
     setObjectName("BulkForm");
+    helpcontext = HelpContext;
+    SrcLabel->setText("Variables");
+    DstLabel->setText("Selection");
     auto* grid = new QGridLayout(this);
-
-    SrcLabel = new QLabel("Variables", this);
-    SrcList = List(this, "SrcList");
-    DstLabel = new QLabel("Selection", this);
-    DstList = List(this, "DstList");
-    for (QLabel** l : {&Label1, &Label2}) {
-        *l = new QLabel(this);
-        (*l)->setWordWrap(true);
-    }
-    Label1->setObjectName("Label1");
-    Label2->setObjectName("Label2");
-    IncludeBtn = Button(this, "IncludeBtn", ">");
-    IncAllBtn = Button(this, "IncAllBtn", ">>");
-    ExcludeBtn = Button(this, "ExcludeBtn", "<");
-    ExAllBtn = Button(this, "ExAllBtn", "<<");
-    auto* buttons = new QVBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* b : {IncludeBtn, IncAllBtn, ExcludeBtn, ExAllBtn}) buttons->addWidget(b);
-    buttons->addStretch(1);
-    grid->addWidget(SrcLabel, 0, 0);
-    grid->addWidget(SrcList, 1, 0);
-    grid->addWidget(Label1, 2, 0);
-    grid->addLayout(buttons, 1, 1);
-    grid->addWidget(DstLabel, 0, 2);
-    grid->addWidget(DstList, 1, 2);
-    grid->addWidget(Label2, 2, 2);
+    grid->addWidget(ListsPanel(), 0, 0);
 
     auto* options = new QVBoxLayout;
     Notebook1 = new QStackedWidget(this);
@@ -122,7 +95,7 @@ TBulkForm::TBulkForm(QWidget* parent) : QDialog(parent)
     options->addWidget(Button3);
     options->addWidget(Button4);
     options->addStretch(1);
-    grid->addLayout(options, 0, 3, 3, 1);
+    grid->addLayout(options, 0, 1);
 
     auto* foot = new QHBoxLayout;
     foot->addStretch(1);
@@ -131,14 +104,9 @@ TBulkForm::TBulkForm(QWidget* parent) : QDialog(parent)
     CancelBtn = Button(this, "CancelBtn", "Cancel");
     HelpBtn = Button(this, "HelpBtn", "Help");
     for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn}) foot->addWidget(b);
-    grid->addLayout(foot, 3, 0, 1, 4);
+    grid->addLayout(foot, 1, 0, 1, 2);
+    SetHelpButton(HelpBtn);
 
-    connect(IncludeBtn, &QPushButton::clicked, this, &TBulkForm::IncludeBtnClick);
-    connect(IncAllBtn, &QPushButton::clicked, this, &TBulkForm::IncAllBtnClick);
-    connect(ExcludeBtn, &QPushButton::clicked, this, &TBulkForm::ExcludeBtnClick);
-    connect(ExAllBtn, &QPushButton::clicked, this, &TBulkForm::ExAllBtnClick);
-    connect(SrcList, &QListWidget::itemDoubleClicked, this, &TBulkForm::IncludeBtnClick);
-    connect(DstList, &QListWidget::itemDoubleClicked, this, &TBulkForm::ExcludeBtnClick);
     for (QListWidget* l : {SrcList, DstList}) {
         connect(l, &QListWidget::itemClicked, this, &TBulkForm::ShowDescriptions);
         connect(l, &QListWidget::currentRowChanged, this, &TBulkForm::ShowDescriptions);
@@ -147,9 +115,8 @@ TBulkForm::TBulkForm(QWidget* parent) : QDialog(parent)
     connect(Button4, &QPushButton::clicked, this, &TBulkForm::Button4Click);
     connect(OKBtn, &QPushButton::clicked, this, &TBulkForm::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
 
-    resize(600, 400);
+    resize(620, 400);
     if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
 }
 
@@ -165,72 +132,26 @@ void TBulkForm::prepareform(int mode)
     // Integer, real and labelled variables; the frequency tables take answer sets too.
     FillVariables(SrcList, Mode == 0 ? 19 : 23);
     CheckTarget(RadioGroup1Items, OutputTarget);
-    UpdateButtons();
+    SetButtons();
 }
 
 std::vector<tvariabele*> TBulkForm::Sources() const { return Variables(SrcList); }
-std::vector<tvariabele*> TBulkForm::Selection() const { return Variables(DstList); }
 
-void TBulkForm::showEvent(QShowEvent* e)
+void TBulkForm::SetButtons()
 {
-    QDialog::showEvent(e);
-    UpdateButtons();
-}
-
-void TBulkForm::UpdateButtons()
-{
-    const bool source = SrcList->count() > 0, chosen = DstList->count() > 0;
-    IncludeBtn->setEnabled(source);
-    IncAllBtn->setEnabled(source);
-    ExcludeBtn->setEnabled(chosen);
-    ExAllBtn->setEnabled(chosen);
-    OKBtn->setEnabled(chosen);
+    ttwolistform::SetButtons();
+    // Called while the base builds its lists, before this window's controls exist.
+    if (!OKBtn) return;
+    OKBtn->setEnabled(DstList->count() > 0);
     RadioGroup1Items[1]->setText(FileItemText());
     ShowDescriptions();
 }
 
 void TBulkForm::ShowDescriptions()
 {
-    Label1->setText(Description(SrcList));
-    Label2->setText(Description(DstList));
+    Label1->setText(CurrentItemDescription(SrcList));
+    Label2->setText(CurrentItemDescription(DstList));
 }
-
-void TBulkForm::Move(QListWidget* from, QListWidget* to)
-{
-    const std::vector<QListWidgetItem*> chosen = Selected(from);
-    if (!chosen.empty()) {
-        const int first = from->row(chosen.front());
-        // From the last selected to the first: several items arrive in reverse order.
-        for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) {
-            QListWidgetItem* item = from->takeItem(from->row(*it));
-            item->setSelected(false);
-            to->addItem(item);
-        }
-        from->setFocus();
-        from->clearSelection();
-        if (from->count() > 0) {
-            const int at = std::min(first, from->count() - 1);
-            from->setCurrentRow(at);
-            from->item(at)->setSelected(true);
-        }
-    }
-    UpdateButtons();
-}
-
-void TBulkForm::MoveAll(QListWidget* from, QListWidget* to)
-{
-    while (from->count() > 0) {
-        QListWidgetItem* item = from->takeItem(0);
-        item->setSelected(false);
-        to->addItem(item);
-    }
-    UpdateButtons();
-}
-
-void TBulkForm::IncludeBtnClick() { Move(SrcList, DstList); }
-void TBulkForm::IncAllBtnClick() { MoveAll(SrcList, DstList); }
-void TBulkForm::ExcludeBtnClick() { Move(DstList, SrcList); }
-void TBulkForm::ExAllBtnClick() { MoveAll(DstList, SrcList); }
 
 void TBulkForm::Button3Click()
 {

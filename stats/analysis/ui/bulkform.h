@@ -1,7 +1,7 @@
 // "Descriptive statistics bulk output" (mode 0) and "Frequency-table bulk output" (mode 1): the
 // descriptive statistics or the frequency tables of the chosen variables, in one run, to the
 // printer, the output file, the clipboard or the word processor. Variables move between the two
-// lists; the selection's order is the output order. The statistics and tables are made by the
+// lists of the choice dialogs (ttwolistform); the selection's order is the output order. The statistics and tables are made by the
 // descriptive-statistics and frequency-table windows (stats/charts/ui), which are never shown.
 //
 // Opener (OpenBulkOutput does this):
@@ -12,13 +12,11 @@
 
 #include <vector>
 
-#include <QDialog>
+#include "stats/choice/twolistform.h"
 
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
-class QLabel;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
@@ -49,7 +47,7 @@ private:
     bool used_ = false;
 };
 
-class TBulkForm : public QDialog {
+class TBulkForm : public ttwolistform {
     Q_OBJECT
 
 public:
@@ -62,30 +60,18 @@ public:
     void prepareform(int mode);
     // The variables of the two lists, in their order.
     std::vector<tvariabele*> Sources() const;
-    std::vector<tvariabele*> Selection() const;
+    std::vector<tvariabele*> Selection() const { return ChosenVariables(); }
 
     // ---- handlers
-    void IncludeBtnClick();
-    void IncAllBtnClick();
-    void ExcludeBtnClick();
-    void ExAllBtnClick();
     void Button3Click();  // original order
     void Button4Click();  // alphabetic
     void OKBtnClick();
-    void UpdateButtons();
+    // The moves' buttons, OK while variables are chosen, the file item's caption, the
+    // descriptions.
+    void SetButtons() override;
     void ShowDescriptions();
 
-    // ---- controls (design names)
-    QLabel* SrcLabel;
-    QListWidget* SrcList;
-    QLabel* DstLabel;
-    QListWidget* DstList;
-    QLabel* Label1;
-    QLabel* Label2;
-    QPushButton* IncludeBtn;
-    QPushButton* IncAllBtn;
-    QPushButton* ExcludeBtn;
-    QPushButton* ExAllBtn;
+    // ---- controls (design names; the lists, their labels and the moves are ttwolistform's)
     QStackedWidget* Notebook1;
     QCheckBox* CheckBox1;  // "Standard deviation"
     QCheckBox* CheckBox2;  // "Quartiles"
@@ -96,25 +82,19 @@ public:
     QRadioButton* RadioGroup1Items[4];
     QPushButton* Button3;
     QPushButton* Button4;
-    QPushButton* OKBtn;
+    QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn;
     QPushButton* HelpBtn;
 
     static constexpr int HelpContext = 190;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
-    // Moves the selected items of one list to the end of the other, last selected first.
-    void Move(QListWidget* from, QListWidget* to);
-    void MoveAll(QListWidget* from, QListWidget* to);
     void RunDescriptives(int target);
     void RunFrequencies(int target);
     // The frequency window on the variable with the dialog's options, counted.
     void PrepareFrequencies(Tshowfrekform& w, tvariabele& v);
     void PrintFrequencies(Tshowfrekform& w, print::tprintjob& job, tbusyprinting& busy);
-    QButtonGroup* target_;
+    QButtonGroup* target_ = nullptr;
 };
 
 // The data table's road: the dialog of the mode (0 descriptive statistics, 1 frequency tables)

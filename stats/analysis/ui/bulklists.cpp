@@ -14,19 +14,13 @@
 #include "platform/stream/stream.h"
 #include "stats/app/globals.h"
 #include "stats/app/settings.h"
+#include "stats/choice/choiceitem.h"
 #include "stats/data/dataset.h"
 #include "stats/math/variableops.h"
 #include "stats/output/abortform.h"
 #include "stats/output/printselform.h"
 
 namespace stats::bulk {
-
-namespace {
-
-constexpr int VariableRole = Qt::UserRole;
-constexpr int OrderRole = Qt::UserRole + 1;
-
-}  // namespace
 
 QPushButton* Button(QWidget* parent, const char* name, const char* text)
 {
@@ -43,10 +37,7 @@ QListWidget* List(QWidget* parent, const char* name)
     return l;
 }
 
-tvariabele* VariableOf(const QListWidgetItem* item)
-{
-    return reinterpret_cast<tvariabele*>(item->data(VariableRole).value<quintptr>());
-}
+tvariabele* VariableOf(const QListWidgetItem* item) { return ItemVariable(item); }
 
 std::vector<tvariabele*> Variables(const QListWidget* list)
 {
@@ -64,10 +55,7 @@ bool Holds(const QListWidget* list, const tvariabele* v)
 
 void Append(QListWidget* list, const QListWidgetItem& from)
 {
-    auto* item = new QListWidgetItem(from.text());
-    item->setData(VariableRole, from.data(VariableRole));
-    item->setData(OrderRole, from.data(OrderRole));
-    list->addItem(item);
+    AddChoiceItem(list, codec::FromQString(from.text()), VariableOf(&from));
 }
 
 std::vector<QListWidgetItem*> Selected(const QListWidget* list)
@@ -82,18 +70,9 @@ void FillVariables(QListWidget* list, int mask)
 {
     list->clear();
     if (!CurrentDataSet) return;
-    tsetup& ds = *CurrentDataSet;
     tvariablelist variables;
-    ListVariables(ds, variables, true, mask, 1);
-    for (const auto& [name, v] : variables) {
-        auto* item = new QListWidgetItem(codec::ToQString(name));
-        item->setData(VariableRole, QVariant::fromValue(quintptr(v)));
-        int index = 0;
-        for (int i = 0; i < ds.variables->Count(); ++i)
-            if (&(*ds.variables)[i] == v) index = i;
-        item->setData(OrderRole, index);
-        list->addItem(item);
-    }
+    ListVariables(*CurrentDataSet, variables, true, mask, 1);
+    for (const auto& [name, v] : variables) AddChoiceItem(list, name, v);
 }
 
 void OriginalOrder(QListWidget* list)
@@ -101,9 +80,16 @@ void OriginalOrder(QListWidget* list)
     list->setSortingEnabled(false);
     std::vector<QListWidgetItem*> items;
     while (list->count() > 0) items.push_back(list->takeItem(0));
-    std::stable_sort(items.begin(), items.end(), [](const QListWidgetItem* a, const QListWidgetItem* b) {
-        return a->data(OrderRole).toInt() < b->data(OrderRole).toInt();
-    });
+    // The sort key of each item is its variable's place in the data set.
+    auto place = [](const QListWidgetItem* item) {
+        const tvariabele* v = VariableOf(item);
+        if (v && CurrentDataSet)
+            for (int i = 0; i < CurrentDataSet->variables->Count(); ++i)
+                if (&(*CurrentDataSet->variables)[i] == v) return i;
+        return -1;
+    };
+    std::stable_sort(items.begin(), items.end(),
+                     [&](const QListWidgetItem* a, const QListWidgetItem* b) { return place(a) < place(b); });
     for (QListWidgetItem* i : items) list->addItem(i);
 }
 

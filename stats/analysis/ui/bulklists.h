@@ -1,6 +1,6 @@
 // What the two bulk-output dialogs share (tweebulkform.h, bulkform.h): their variable lists (the
-// data set's variables of some kinds, each item knowing its variable and its place in the data
-// set), their buttons, the output-target group, and the checks before a run starts.
+// data set's variables of some kinds as the choice dialogs' items, stats/choice/choiceitem.h),
+// their buttons, the output-target group, and the checks before a run starts.
 #pragma once
 
 #include <vector>
@@ -29,7 +29,7 @@ QListWidget* List(QWidget* parent, const char* name);
 tvariabele* VariableOf(const QListWidgetItem* item);
 std::vector<tvariabele*> Variables(const QListWidget* list);
 bool Holds(const QListWidget* list, const tvariabele* v);
-// A copy of the item (text, variable, place) at the end of the list.
+// A copy of the item (text and variable) at the end of the list.
 void Append(QListWidget* list, const QListWidgetItem& from);
 // The selected items in the list's row order.
 std::vector<QListWidgetItem*> Selected(const QListWidget* list);
