@@ -126,8 +126,16 @@ protected:
     QMenu* AddOwnMenu(const char* name, const char* caption);
 
     // ---- the panes
-    // A pane made for this window: freed with it, whether docked or not.
-    void Keep(QWidget* pane) { panes_.emplace_back(pane); }
+    // A new pane of the kind in its slot, without an owner: freed with this window, whether
+    // docked or not.
+    template <class Pane>
+    Pane& MakePane(QPointer<Pane>& slot)
+    {
+        auto* pane = new Pane;
+        panes_.emplace_back(pane);
+        slot = pane;
+        return *pane;
+    }
     // Docks a pane into the panel, side by side in slot order, and shows it.
     void Dock(QWidget& pane, QWidget* panel, int slot);
     // The openers' protocol of each shared pane on the window's variable and grouping.

@@ -40,15 +40,12 @@ Tnormaalplotform::Tnormaalplotform(QWidget* parent) : tcompositeform(parent, "no
 {
     // All six panes at once, without an owner: the profile decides at the first showing which of
     // them are docked; the others are kept up to date unseen.
-    BarChart = new Tshowhistform;
-    NormalPlot = new TNormaalform;
-    FrequencyTable = new Tshowfrekform;
-    BoxPlot = new Tboxplotform;
-    Descriptives = new Tbesstaform;
-    SeriesView = new Treeksform;
-    for (QWidget* pane : std::initializer_list<QWidget*>{BarChart, NormalPlot, FrequencyTable, BoxPlot, Descriptives,
-                                                         SeriesView})
-        Keep(pane);
+    MakePane(BarChart);
+    MakePane(NormalPlot);
+    MakePane(FrequencyTable);
+    MakePane(BoxPlot);
+    MakePane(Descriptives);
+    MakePane(SeriesView);
 }
 
 Tnormaalplotform::~Tnormaalplotform() = default;

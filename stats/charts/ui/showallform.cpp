@@ -71,27 +71,23 @@ Tshowallform::~Tshowallform() = default;
 // ------------------------------------------------------------------------------ the panes
 void Tshowallform::StartBarChart(bool bar)
 {
-    auto* w = new Tshowhistform;
-    Keep(w);
-    (bar ? BarChart : Polygon) = w;
-    PrepareBarChart(*w, bar);
-    Dock(*w, Panel1, bar ? 0 : 1);
-    w->DockPanel = Panel1;
+    Tshowhistform& w = MakePane(bar ? BarChart : Polygon);
+    PrepareBarChart(w, bar);
+    Dock(w, Panel1, bar ? 0 : 1);
+    w.DockPanel = Panel1;
 }
 
 void Tshowallform::StartPieChart()
 {
-    auto* w = new Tshowtaartform;
-    Keep(w);
-    PieChart = w;
-    w->Grouping() = BoundGrouping(*Grouping, Variable);
-    w->Buttonszichtbaar1->setChecked(false);
-    w->ComboBox1->setCurrentIndex(0);
-    w->maakuitvoer();
-    w->prepareform();
-    Dock(*w, Panel1, 2);
-    w->DockPanel = Panel1;
-    w->PaintBox3->update();
+    Tshowtaartform& w = MakePane(PieChart);
+    w.Grouping() = BoundGrouping(*Grouping, Variable);
+    w.Buttonszichtbaar1->setChecked(false);
+    w.ComboBox1->setCurrentIndex(0);
+    w.maakuitvoer();
+    w.prepareform();
+    Dock(w, Panel1, 2);
+    w.DockPanel = Panel1;
+    w.PaintBox3->update();
 }
 
 void Tshowallform::StartPanes()
@@ -103,28 +99,22 @@ void Tshowallform::StartPanes()
     if (profile.showall_lijn) StartBarChart(false);
     if (profile.showall_cirkel) StartPieChart();
     if (profile.showall_freq) {
-        auto* w = new Tshowfrekform;
-        Keep(w);
-        FrequencyTable = w;
-        PrepareFrequencyTable(*w);
-        Dock(*w, Panel2, 2);
-        w->dockPanel = Panel2;
+        Tshowfrekform& w = MakePane(FrequencyTable);
+        PrepareFrequencyTable(w);
+        Dock(w, Panel2, 2);
+        w.dockPanel = Panel2;
     }
     if (profile.showall_boxplot) {
-        auto* w = new Tboxplotform;
-        Keep(w);
-        BoxPlot = w;
-        PrepareBoxPlot(*w);
-        Dock(*w, Panel2, 0);
-        w->DockPanel = Panel2;
+        Tboxplotform& w = MakePane(BoxPlot);
+        PrepareBoxPlot(w);
+        Dock(w, Panel2, 0);
+        w.DockPanel = Panel2;
     }
     if (profile.showall_bessta) {
-        auto* w = new Tbesstaform;
-        Keep(w);
-        Descriptives = w;
-        PrepareDescriptives(*w);
-        Dock(*w, Panel2, 1);
-        w->dockPanel = Panel2;
+        Tbesstaform& w = MakePane(Descriptives);
+        PrepareDescriptives(w);
+        Dock(w, Panel2, 1);
+        w.dockPanel = Panel2;
     }
     // A pane never started keeps its menu but has nothing to reach; its toggles do nothing.
     FillVariableMenu();

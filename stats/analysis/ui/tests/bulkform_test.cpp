@@ -26,6 +26,7 @@
 #include "platform/codec/codec.h"
 #include "platform/print/print.h"
 #include "stats/analysis/ui/bulkform.h"
+#include "stats/analysis/ui/tests/bulktestdata.h"
 #include "stats/app/globals.h"
 #include "stats/app/settings.h"
 #include "stats/charts/tests/chartdata.h"
@@ -42,21 +43,7 @@ namespace {
 using namespace stats;
 using namespace stats::chartdata;
 namespace fs = std::filesystem;
-
-std::vector<std::string> Names(const std::vector<tvariabele*>& vs)
-{
-    std::vector<std::string> n;
-    for (const tvariabele* v : vs) n.push_back(v->name);
-    return n;
-}
-
-std::vector<std::string> FileLines(const fs::path& p)
-{
-    std::ifstream in(p);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
+using namespace stats::bulktest;
 
 struct BulkOutput : ::testing::Test {
     common::trecordingsink sink;
@@ -64,7 +51,7 @@ struct BulkOutput : ::testing::Test {
     toutputforms outputs;
     tinstelobject profile;
     std::unique_ptr<TBulkForm> d;
-    fs::path dir = fs::temp_directory_path() / ("bulk_" + std::to_string(::getpid()));
+    fs::path dir = Folder("bulk");
     std::string title;
 
     void SetUp() override
