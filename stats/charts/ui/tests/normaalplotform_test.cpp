@@ -20,6 +20,7 @@
 #include "common/messages/messages.h"
 #include "stats/app/settings.h"
 #include "stats/charts/tests/chartdata.h"
+#include "stats/charts/ui/tests/compositefixture.h"
 #include "stats/charts/ui/besstaform.h"
 #include "stats/charts/ui/boxplotform.h"
 #include "stats/charts/ui/normaalform.h"
@@ -35,21 +36,8 @@ namespace {
 
 using namespace chartdata;
 
-class NormalPlotWindow : public ::testing::Test {
+class NormalPlotWindow : public chartstest::tcompositetest<Tnormaalplotform> {
 protected:
-    void SetUp() override
-    {
-        CurrentProfile = &profile;
-        CurrentDataSet = DataSet();
-        for (int i = 0; i < 40; ++i) AddCase(*CurrentDataSet, 150 + (i * 7) % 31, i % 9, 1 + i % 2, 1 + i % 3);
-    }
-    void TearDown() override
-    {
-        delete w;
-        CurrentDataSet.reset();
-        CurrentProfile = nullptr;
-        common::CurrentAssignment.reset();
-    }
     Tnormaalplotform& Open(int variable = X)
     {
         w = StartNormalPlot();
@@ -69,15 +57,6 @@ protected:
         RebuildGrouping(*g);
         return g->fixed.count;
     }
-    QAction* VariableItem(const char* name)
-    {
-        for (QAction* a : w->Variabele1->actions())
-            if (a->text() == name) return a;
-        return nullptr;
-    }
-    tinstelobject profile;
-    common::trecordingsink sink;
-    QPointer<Tnormaalplotform> w;
 };
 
 TEST_F(NormalPlotWindow, PreparesTheVariablesGroupingAndDescription)
