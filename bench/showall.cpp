@@ -1,12 +1,14 @@
 // The show-all window on a data set of 1 000 000 cases: choosing the other of two real variables
 // brings all six panes to it (bar chart, polygon, pie chart, box plot, descriptive statistics,
 // frequency table: counted, described, laid out) and every pane is drawn once. Goal: under
-// 500 ms. The reference is the least any of that needs: a copy and sort of the values and one
+// 500 ms. The same for the normal-plot window (bar chart, normal probability plot, series view
+// and the three table panes). The reference is the least any of that needs: a copy and sort of the values and one
 // counting loop over their classes. The counters give the best time of the window, the best of
 // the reference and their ratio.
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "bench/xorshift.h"
 #include "stats/charts/ui/besstaform.h"
 #include "stats/charts/ui/boxplotform.h"
+#include "stats/charts/ui/normaalform.h"
+#include "stats/charts/ui/normaalplotform.h"
 #include "stats/charts/ui/showallform.h"
 #include "stats/charts/ui/showfrekform.h"
 #include "stats/charts/ui/showhistform.h"
@@ -82,22 +86,20 @@ double Reference(bool second)
     return Seconds(start);
 }
 
-void BM_AnotherVariable(benchmark::State& state)
+// Times choosing the other variable and drawing every pane, against the reference.
+void Measure(benchmark::State& state, tcompositeform& w, const std::function<void(tvariabele&)>& choose,
+             const std::function<std::vector<QWidget*>()>& panes)
 {
-    MakeDataSet();
-    Tshowallform* w = StartShowAll(Var(0));
-    w->resize(1280, 900);
-    w->show();
+    w.resize(1280, 900);
+    w.show();
     QApplication::processEvents();
     double best = 1e9, bestnative = 1e9;
     int turn = 1;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        w->preparevariabele(Var(turn % 2));
-        w->LayoutPanels();
-        for (QWidget* pane : std::initializer_list<QWidget*>{w->BarChart, w->Polygon, w->PieChart, w->BoxPlot,
-                                                             w->Descriptives, w->FrequencyTable})
-            benchmark::DoNotOptimize(pane->grab().cacheKey());
+        choose(Var(turn % 2));
+        w.LayoutPanels();
+        for (QWidget* pane : panes()) benchmark::DoNotOptimize(pane->grab().cacheKey());
         const double seconds = Seconds(start);
         state.SetIterationTime(seconds);
         best = std::min(best, seconds);
@@ -108,10 +110,37 @@ void BM_AnotherVariable(benchmark::State& state)
     state.counters["reference_best_ms"] = bestnative * 1000;
     state.counters["ratio"] = bestnative > 0 ? best / bestnative : 0;
     state.counters["goal_ms"] = 500;
+}
+
+void BM_AnotherVariable(benchmark::State& state)
+{
+    MakeDataSet();
+    Tshowallform* w = StartShowAll(Var(0));
+    Measure(state, *w, [w](tvariabele& v) { w->preparevariabele(v); }, [w] {
+        return std::vector<QWidget*>{w->BarChart, w->Polygon, w->PieChart, w->BoxPlot, w->Descriptives, w->FrequencyTable};
+    });
+    delete w;
+}
+
+void BM_NormalPlotAnotherVariable(benchmark::State& state)
+{
+    MakeDataSet();
+    Tnormaalplotform* w = StartNormalPlot();
+    w->preparevariabele(Var(0));
+    Measure(state, *w,
+            [w](tvariabele& v) {
+                w->preparevariabele(v);
+                w->updateforms();
+            },
+            [w] {
+                return std::vector<QWidget*>{w->BarChart,   w->NormalPlot,   w->SeriesView,
+                                             w->BoxPlot,    w->Descriptives, w->FrequencyTable};
+            });
     delete w;
 }
 
 BENCHMARK(BM_AnotherVariable)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_NormalPlotAnotherVariable)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/rtl/rtl.h"
+#include "stats/data/grouping.h"
 #include "stats/draw/drawing.h"
 #include "stats/numerics/axisscale.h"
 #include "stats/numerics/gammanormal.h"
@@ -36,6 +37,32 @@ int MapY(const t_as& a, extended v)
 }
 
 }  // namespace
+
+tnormalplotdata NormalPlotData(const tindeling* grouping, const tbesstat* statistics, const tvaluelist& shared)
+{
+    tnormalplotdata d;
+    if (grouping && grouping->variable) {
+        d.variablename = grouping->variable->name;
+        d.decimals = VariableDecimals(*grouping->variable);
+        d.valuecount = grouping->variable->valuecount;
+        d.lower = grouping->GetMinimum();
+        d.upper = grouping->GetMaximum();
+    }
+    if (statistics) {
+        d.mean = statistics->mean;
+        d.sd = statistics->sd;
+        if (statistics->values) {
+            d.values.reserve(statistics->values->size());
+            for (const tsort& item : *statistics->values) d.values.push_back(item.value);
+        } else {
+            const int first = std::max(statistics->first, 0);
+            const int last = std::min(statistics->last, int(shared.size()) - 1);
+            d.values.reserve(size_t(std::max(last - first + 1, 0)));
+            for (int i = first; i <= last; ++i) d.values.push_back(shared[size_t(i)].value);
+        }
+    }
+    return d;
+}
 
 std::string NormalPlotCaption(const std::string& variablename)
 {
@@ -77,10 +104,15 @@ void DrawNormalPlot(t_assen& axes, tcanvas& c, int w, int h, const tnormalplotda
     const int m = int(data.values.size());
     c.Brush.Style = bsSolid;
     c.Brush.Color = clBlack;
+    // Many values share a pixel: a square is drawn once per position, which paints the same.
+    int lastX = -1, lastY = -1;
     for (int k = 1; k <= m; ++k) {
         const int X = MapX(z, NormalQuantileRough(extended(k) / (m + 1)));
         const int Y = MapY(values, data.values[size_t(k - 1)]);
+        if (k > 1 && X == lastX && Y == lastY) continue;
         c.FillRect(Rect(X - 1, Y - 1, X + 2, Y + 2));
+        lastX = X;
+        lastY = Y;
     }
     if (withline && data.sd > 0) {
         const extended a = z.minimum, b = z.maximum;

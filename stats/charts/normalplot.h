@@ -11,8 +11,11 @@
 #include "platform/canvas/canvas.h"
 #include "stats/data/dataset.h"
 #include "stats/draw/chartaxes.h"
+#include "stats/math/descriptives.h"
 
 namespace stats {
+
+class tindeling;
 
 // What the normal plot shows; its own copy of the opener's values, so it never points into a
 // description the opener rebuilds.
@@ -24,6 +27,11 @@ struct tnormalplotdata {
     extended mean = 0, sd = 0;     // the statistics record (the profile's divisor)
     std::vector<extended> values;  // ascending
 };
+
+// What the plot shows of a grouping and a description: the grouping's variable (name, decimals,
+// number of values) and bounds, the description's mean and SD, and its sorted values (its own
+// list, or its part first..last of `shared` when it describes a group). Either may be null.
+tnormalplotdata NormalPlotData(const tindeling* grouping, const tbesstat* statistics, const tvaluelist& shared);
 
 // The plot on the canvas (w by h pixels) with the axes given; the reference line when
 // withline. The position of value k (1 .. m) is z(k / (m + 1)).

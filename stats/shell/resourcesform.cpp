@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "stats/charts/ui/normaalplotform.h"
 #include "stats/charts/ui/showallform.h"
 #include "stats/data/dataset.h"
 #include "stats/app/settings.h"
@@ -156,6 +157,12 @@ void OpenSurveyDataTable() {
     TableDataSet = before;
 }
 
+Tnormaalplotform* TresourcesForm::startnormaalplot() {
+    auto* w = new Tnormaalplotform;
+    normalPlotWindow = w;
+    return w;
+}
+
 void RegisterLaunchers() {
     SetSurveyDataViewer(OpenSurveyDataTable);
     SetShowAllStarter([](tvariabele& v) -> Tshowallform* {
@@ -163,6 +170,10 @@ void RegisterLaunchers() {
         auto* w = new Tshowallform;
         w->Variable = &v;
         return w;
+    });
+    SetNormalPlotStarter([]() -> Tnormaalplotform* {
+        if (TresourcesForm* r = ResourcesForm()) return r->startnormaalplot();
+        return new Tnormaalplotform;
     });
     RegisterModule(1000, [](int&) {
         if (TresourcesForm* r = ResourcesForm()) r->startenppn();

@@ -14,6 +14,7 @@
 
 namespace stats {
 
+class Tnormaalplotform;
 class Tshowallform;
 class tvariabele;
 
@@ -40,6 +41,9 @@ public:
     // The show-all window on the variable, kept as showAllWindow; returned unprepared and
     // unshown (the caller shows it modally).
     Tshowallform* startshowall(tvariabele& variable);
+    // The normal-plot window, kept as normalPlotWindow; returned unprepared and unshown (the
+    // caller calls its preparevariabele and shows it modally).
+    Tnormaalplotform* startnormaalplot();
 
     // The survey file dialogs.
     tfiledialog OpenDialog1{tfiledialog::Open, "poll"};

@@ -19,6 +19,7 @@
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
 #include "stats/analysis/contingency.h"
+#include "stats/analysis/ui/bulklists.h"
 #include "stats/analysis/ui/showkruisform.h"
 #include "stats/app/globals.h"
 #include "stats/app/settings.h"
@@ -29,96 +30,7 @@
 
 namespace stats {
 
-namespace {
-
-constexpr int VariableRole = Qt::UserRole;
-constexpr int OrderRole = Qt::UserRole + 1;
-
-tvariabele* VariableOf(const QListWidgetItem* item) { return reinterpret_cast<tvariabele*>(item->data(VariableRole).value<quintptr>()); }
-
-std::vector<tvariabele*> Variables(const QListWidget* list)
-{
-    std::vector<tvariabele*> v;
-    for (int i = 0; i < list->count(); ++i) v.push_back(VariableOf(list->item(i)));
-    return v;
-}
-
-bool Holds(const QListWidget* list, const tvariabele* v)
-{
-    for (int i = 0; i < list->count(); ++i)
-        if (VariableOf(list->item(i)) == v) return true;
-    return false;
-}
-
-void Append(QListWidget* list, const QListWidgetItem& from)
-{
-    auto* item = new QListWidgetItem(from.text());
-    item->setData(VariableRole, from.data(VariableRole));
-    item->setData(OrderRole, from.data(OrderRole));
-    list->addItem(item);
-}
-
-// Items in the list's row order that are selected.
-std::vector<QListWidgetItem*> Selected(const QListWidget* list)
-{
-    std::vector<QListWidgetItem*> items;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->isSelected()) items.push_back(list->item(i));
-    return items;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* text)
-{
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(QString::fromUtf8(name));
-    return b;
-}
-
-QListWidget* List(QWidget* parent, const char* name)
-{
-    auto* l = new QListWidget(parent);
-    l->setObjectName(QString::fromUtf8(name));
-    l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    return l;
-}
-
-// Reorders by the variables' places in the data set and stops sorting by name.
-void OriginalOrder(QListWidget* list)
-{
-    list->setSortingEnabled(false);
-    std::vector<QListWidgetItem*> items;
-    while (list->count() > 0) items.push_back(list->takeItem(0));
-    std::stable_sort(items.begin(), items.end(), [](const QListWidgetItem* a, const QListWidgetItem* b) {
-        return a->data(OrderRole).toInt() < b->data(OrderRole).toInt();
-    });
-    for (QListWidgetItem* i : items) list->addItem(i);
-}
-
-void ToggleAlphabetic(QListWidget* list)
-{
-    list->setSortingEnabled(!list->isSortingEnabled());
-    if (list->isSortingEnabled()) list->sortItems(Qt::AscendingOrder);
-}
-
-}  // namespace
-
-bool ChooseBulkOutputFile(QWidget* parent)
-{
-    if (!printselform) return false;
-    tfiledialog& d = printselform->SaveDialog1;
-    d.InitialDir = DataFolder;
-    if (!ChooseOutputFile(d, parent)) return false;
-    try {
-        OutputTextFile.Open(d.FileName);
-        OutputFileName = d.FileName;
-    } catch (const stream::io_error& e) {
-        common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
-        return false;
-    }
-    return true;
-}
-
-QString FileItemText() { return OutputFileName.empty() ? QStringLiteral("File") : "File " + codec::ToQString(OutputFileName); }
+using namespace bulk;
 
 Ttweebulkform::Ttweebulkform(QWidget* parent) : QDialog(parent)
 {
@@ -198,17 +110,7 @@ Ttweebulkform::Ttweebulkform(QWidget* parent) : QDialog(parent)
     p2->addWidget(CheckBox1);
     options->addWidget(Panel2);
 
-    LMDRadioGroup1 = new QGroupBox("Output to", this);
-    LMDRadioGroup1->setObjectName("LMDRadioGroup1");
-    target_ = new QButtonGroup(this);
-    auto* r3 = new QVBoxLayout(LMDRadioGroup1);
-    const char* targets[4] = {"Printer", "File", "Clipboard", "Word"};
-    for (int i = 0; i < 4; ++i) {
-        LMDRadioGroup1Items[i] = new QRadioButton(targets[i], LMDRadioGroup1);
-        LMDRadioGroup1Items[i]->setObjectName(QString("LMDRadioGroup1_%1").arg(i));
-        target_->addButton(LMDRadioGroup1Items[i], i);
-        r3->addWidget(LMDRadioGroup1Items[i]);
-    }
+    LMDRadioGroup1 = MakeTargetGroup(this, "LMDRadioGroup1", LMDRadioGroup1Items, target_);
     options->addWidget(LMDRadioGroup1);
     Button3 = Button(this, "Button3", "Original order");
     Button4 = Button(this, "Button4", "Alphabetic");
@@ -241,7 +143,6 @@ Ttweebulkform::Ttweebulkform(QWidget* parent) : QDialog(parent)
     connect(OKBtn, &QPushButton::clicked, this, &Ttweebulkform::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
-    connect(target_, &QButtonGroup::idClicked, this, [](int id) { OutputTarget = id; });
     connect(SrcList, &QListWidget::itemClicked, this, &Ttweebulkform::ShowDescription);
     connect(SrcList, &QListWidget::currentRowChanged, this, &Ttweebulkform::ShowDescription);
     connect(DstList, &QListWidget::itemClicked, this, &Ttweebulkform::ShowDescription);
@@ -253,25 +154,11 @@ Ttweebulkform::Ttweebulkform(QWidget* parent) : QDialog(parent)
 
 void Ttweebulkform::prepareform()
 {
-    if (OutputTarget >= 0 && OutputTarget < 4) LMDRadioGroup1Items[OutputTarget]->setChecked(true);
-    SrcList->clear();
+    CheckTarget(LMDRadioGroup1Items, OutputTarget);
+    FillVariables(SrcList, 23);
     DstList->clear();
     dstlist1->clear();
     const bool divided = CurrentDataSet && IsDivided(*CurrentDataSet);
-    if (CurrentDataSet) {
-        tsetup& ds = *CurrentDataSet;
-        tvariablelist list;
-        ListVariables(ds, list, true, 23, 1);
-        for (const auto& [name, v] : list) {
-            auto* item = new QListWidgetItem(codec::ToQString(name));
-            item->setData(VariableRole, QVariant::fromValue(quintptr(v)));
-            int index = 0;
-            for (int i = 0; i < ds.variables->Count(); ++i)
-                if (&(*ds.variables)[i] == v) index = i;
-            item->setData(OrderRole, index);
-            SrcList->addItem(item);
-        }
-    }
     RadioGroup1->setVisible(!divided);
     Panel2->setVisible(divided);
     UpdateButtons();
@@ -376,11 +263,7 @@ void Ttweebulkform::Button4Click()
 void Ttweebulkform::OKBtnClick()
 {
     const int target = std::max(0, target_->checkedId());
-    if (target == 1 && !ChooseBulkOutputFile(this)) return;
-    if (target == 0 && !ActiveProfile().selbol_printen) {
-        common::ShowMessageBox("Printing not allowed", "", common::mtWarning, common::mbOK);
-        return;
-    }
+    if (!MayStart(target, this)) return;
     OutputTarget = target;
     LMDRadioGroup1Items[1]->setText(FileItemText());
     {

@@ -25,14 +25,6 @@ namespace stats {
 
 class tvariabele;
 
-// Lets the user choose the output file through the shared output dialog's chooser: an existing
-// file is opened for appending, a new one made. False when the user cancels or the file does not
-// open (then reported).
-bool ChooseBulkOutputFile(QWidget* parent);
-
-// The caption of the target group's file item: "File" or "File " and the output file's name.
-QString FileItemText();
-
 class Ttweebulkform : public QDialog {
     Q_OBJECT
 

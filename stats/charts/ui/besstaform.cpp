@@ -438,7 +438,10 @@ void Tbesstaform::exportuitvoer(int target, bool description, bool interactive)
     common::tbusycursor busy;
     ttabel t = MakeDescriptiveTable(table);
     if (target == 0) PrintTable(t);
-    else SendTableToTarget(t, target, currentVariable, description, interactive);
+    // Divided, the table is the current variable's; otherwise it holds every chosen variable,
+    // and each of them that has a description gets its line.
+    else if (Divided()) SendTableToTarget(t, target, {currentVariable}, description, interactive);
+    else SendTableToTarget(t, target, chosenVariables, description, interactive);
 }
 
 void Tbesstaform::BitBtn4Click()

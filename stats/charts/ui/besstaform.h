@@ -61,8 +61,9 @@ public:
     void maakuitvoer(tvaluelist& values);
     // Rows and columns from the check boxes and the division; repaints.
     void prepareform();
-    // 0 printer, 1 file, 2 clipboard, 3 word processor; description adds the current variable's
-    // description line; interactive is handed to the output dialog.
+    // 0 printer, 1 file, 2 clipboard, 3 word processor; description adds the description line of
+    // the current variable when divided, of every chosen variable otherwise (those that have
+    // one, in their order); interactive is handed to the output dialog.
     void exportuitvoer(int target, bool description, bool interactive);
     // The text of a cell and whether it is a label (column 0).
     void haalwaarde(int col, int row, std::string& text, bool& label) const;

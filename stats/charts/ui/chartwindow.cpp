@@ -124,7 +124,8 @@ tpanelfoot AddPanelFoot(QWidget* panel, QVBoxLayout* side)
     return foot;
 }
 
-void SendTableToTarget(ttabel& table, int target, const tvariabele* variable, bool description, bool interactive)
+void SendTableToTarget(ttabel& table, int target, const std::vector<const tvariabele*>& variables, bool description,
+                       bool interactive)
 {
     if (target == 3) {
         woordForm().SendTableToWord(table);
@@ -135,10 +136,12 @@ void SendTableToTarget(ttabel& table, int target, const tvariabele* variable, bo
     tlinememo& memo = *printselform->Memo1;
     memo.Clear();
     memo.Add(CurrentDataSet ? DataSetTitle(*CurrentDataSet) : std::string());
-    if (description && variable) {
-        const std::string text = VariableDescription(*variable);
-        if (!text.empty()) memo.Add(variable->name + "\t" + text);
-    }
+    if (description)
+        for (const tvariabele* variable : variables) {
+            if (!variable) continue;
+            const std::string text = VariableDescription(*variable);
+            if (!text.empty()) memo.Add(variable->name + "\t" + text);
+        }
     memo.Add("");
     // A table without a title leaves out its empty title line.
     for (size_t i = table.title.empty() ? 1 : 0; i < table.lines.size(); ++i) memo.Add(table.lines[i]);

@@ -76,11 +76,12 @@ struct tpanelfoot {
 };
 tpanelfoot AddPanelFoot(QWidget* panel, QVBoxLayout* side);
 
-// Target 1 (file) or 2 (clipboard): the data set's title, the variable's name and description
-// (with description, when it has one), an empty line and the table's lines go through the output
-// dialog (interactive as its doit takes it); target 3: the table to the word processor. Other
-// targets do nothing here.
-void SendTableToTarget(ttabel& table, int target, const tvariabele* variable, bool description, bool interactive);
+// Target 1 (file) or 2 (clipboard): the data set's title, with description a line of name, tab
+// and description for each of the variables that has one (in their order), an empty line and the
+// table's lines go through the output dialog (interactive as its doit takes it); target 3: the
+// table to the word processor. Other targets do nothing here.
+void SendTableToTarget(ttabel& table, int target, const std::vector<const tvariabele*>& variables, bool description,
+                       bool interactive);
 
 // The several-variables dialog of a chart window: the numeric variables with at least one value,
 // those of `current` on the chosen side first, in their order; at least one must be chosen. The

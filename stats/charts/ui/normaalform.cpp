@@ -100,6 +100,7 @@ void TNormaalform::Dock(QWidget* panel)
     dockPanel = panel;
     Panel1->hide();
     CheckBox2->show();
+    CheckBox2->adjustSize();
     CheckBox2->move(8, height() - 20 - CheckBox2->sizeHint().height());
 }
 

@@ -41,10 +41,9 @@ QString Q(const std::string& s) { return codec::ToQString(s); }
 
 tsetup& DataSet() { return ShownDataSet(); }
 
-// The table's letters on every canvas: the chart font, at the canvas's resolution.
-void UseTableFont(canvas::tcanvas& c) { c.Font = ChartFont(); }
-
 }  // namespace
+
+void Tshowfrekform::UseTableFont(canvas::tcanvas& c) { c.Font = ChartFont(); }
 
 // ------------------------------------------------------------------------------ the paint box
 tfrekpaintbox::tfrekpaintbox(Tshowfrekform& form, QWidget* parent) : QWidget(parent), form_(form)
@@ -61,7 +60,7 @@ QImage tfrekpaintbox::Picture() const
     c.Pen = canvas::tpen{};
     c.FillRect(canvas::Rect(0, 0, b.Width(), b.Height()));
     if (!form_.exportOnly) {
-        UseTableFont(c);
+        Tshowfrekform::UseTableFont(c);
         form_.teken(c);
     }
     return b.Image();
@@ -277,7 +276,7 @@ void Tshowfrekform::exportuitvoer(int target, bool description, bool interactive
     common::tbusycursor busy;
     ttabel t = MakeFrequencyOutputTable(frequency, DataSet());
     const tvariabele* v = frequency.frequencyGrouping ? frequency.frequencyGrouping->variable : nullptr;
-    SendTableToTarget(t, target, v, description, interactive);
+    SendTableToTarget(t, target, {v}, description, interactive);
 }
 
 void Tshowfrekform::PrintDrawing()

@@ -69,8 +69,12 @@ public:
     // controls; without a canvas the paint box's own measuring canvas.
     void prepareform(canvas::tcanvas& c);
     void prepareform();
+    // The layout with the table's top offset by top (printing: at the left margin, in the unit
+    // frequency.unitSize the caller set); the table's bottom is frequency.tableBottom.
     void posities(canvas::tcanvas& c, int top, bool printing);
     void teken(canvas::tcanvas& c);
+    // The table's letters on every canvas: the chart font, at the canvas's resolution.
+    static void UseTableFont(canvas::tcanvas& c);
     // 1 file, 2 clipboard, 3 word processor (0 prints the drawing).
     void exportuitvoer(int target, bool description, bool interactive);
 

@@ -319,26 +319,8 @@ void Tshowhistform::Button2Click()
 void Tshowhistform::HandToNormalPlot()
 {
     if (!NormalPlot) return;
-    tnormalplotdata& d = NormalPlot->plot;
-    d = tnormalplotdata{};
-    const tindeling* g = chart.ShownGrouping();
-    if (g && g->variable) {
-        d.variablename = g->variable->name;
-        d.decimals = VariableDecimals(*g->variable);
-        d.valuecount = g->variable->valuecount;
-        d.lower = g->GetMinimum();
-        d.upper = g->GetMaximum();
-    }
-    if (!chart.Statistics.empty() && chart.Statistics[0].object) {
-        const tbesstat& s = *chart.Statistics[0].object;
-        d.mean = s.mean;
-        d.sd = s.sd;
-        if (s.values)
-            for (const tsort& item : *s.values) d.values.push_back(item.value);
-        else
-            for (int i = std::max(s.first, 0); i <= s.last && size_t(i) < chart.StatValues.size(); ++i)
-                d.values.push_back(chart.StatValues[size_t(i)].value);
-    }
+    const tbesstat* s = chart.Statistics.empty() ? nullptr : chart.Statistics[0].object.get();
+    NormalPlot->plot = NormalPlotData(chart.ShownGrouping(), s, chart.StatValues);
     NormalPlot->opener = this;
     NormalPlot->PaintBox1->update();
 }

@@ -192,6 +192,8 @@ public:
     void Tijdreeks1Click(QObject* sender = nullptr);
     void Lorentzkromme1Click(QObject* sender = nullptr);
     void Steelblad1Click(QObject* sender = nullptr);
+    // Options > "Bulk output": "Descriptive statistics" and "Frequency-table" (by the sender).
+    void Centrummaten2Click(QObject* sender = nullptr);
     void Kruistabel2Click(QObject* sender = nullptr);
     // "Data plot" of the graph menu: the chart of the plotted variables in bar mode.
     void Dataplot1Click(QObject* sender = nullptr);

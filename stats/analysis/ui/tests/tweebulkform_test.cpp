@@ -19,6 +19,7 @@
 #include "platform/codec/codec.h"
 #include "platform/print/print.h"
 #include "stats/analysis/tests/contingencydata.h"
+#include "stats/analysis/ui/tests/bulktestdata.h"
 #include "stats/analysis/ui/tweebulkform.h"
 #include "stats/app/globals.h"
 #include "stats/app/settings.h"
@@ -33,21 +34,7 @@ namespace {
 using namespace stats;
 using namespace stats::contingencydata;
 namespace fs = std::filesystem;
-
-std::vector<std::string> Names(const std::vector<tvariabele*>& vs)
-{
-    std::vector<std::string> n;
-    for (const tvariabele* v : vs) n.push_back(v->name);
-    return n;
-}
-
-std::vector<std::string> FileLines(const fs::path& p)
-{
-    std::ifstream in(p);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
+using namespace stats::bulktest;
 
 struct BulkContingency : ::testing::Test {
     common::trecordingsink sink;
@@ -55,7 +42,7 @@ struct BulkContingency : ::testing::Test {
     toutputforms outputs;
     tinstelobject profile;
     std::unique_ptr<Ttweebulkform> d;
-    fs::path dir = fs::temp_directory_path() / ("tweebulk_" + std::to_string(::getpid()));
+    fs::path dir = Folder("tweebulk");
 
     void SetUp() override
     {

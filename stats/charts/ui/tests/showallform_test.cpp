@@ -15,6 +15,7 @@
 #include "common/messages/messages.h"
 #include "stats/app/settings.h"
 #include "stats/charts/tests/chartdata.h"
+#include "stats/charts/ui/tests/compositefixture.h"
 #include "stats/charts/ui/besstaform.h"
 #include "stats/charts/ui/boxplotform.h"
 #include "stats/charts/ui/showfrekform.h"
@@ -29,21 +30,8 @@ namespace {
 
 using namespace chartdata;
 
-class ShowAllWindow : public ::testing::Test {
+class ShowAllWindow : public chartstest::tcompositetest<Tshowallform> {
 protected:
-    void SetUp() override
-    {
-        CurrentProfile = &profile;
-        CurrentDataSet = DataSet();
-        for (int i = 0; i < 40; ++i) AddCase(*CurrentDataSet, 150 + (i * 7) % 31, i % 9, 1 + i % 2, 1 + i % 3);
-    }
-    void TearDown() override
-    {
-        delete w;
-        CurrentDataSet.reset();
-        CurrentProfile = nullptr;
-        common::CurrentAssignment.reset();
-    }
     Tshowallform& Open(int variable = X)
     {
         tvariabele& v = Var(*CurrentDataSet, variable);
@@ -54,15 +42,6 @@ protected:
         QApplication::processEvents();
         return *w;
     }
-    QAction* VariableItem(const char* name)
-    {
-        for (QAction* a : w->Variabele1->actions())
-            if (a->text() == name) return a;
-        return nullptr;
-    }
-    tinstelobject profile;
-    common::trecordingsink sink;
-    QPointer<Tshowallform> w;
 };
 
 TEST_F(ShowAllWindow, TheProfileStartsThePanesInTheirPanels)

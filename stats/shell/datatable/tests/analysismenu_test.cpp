@@ -20,6 +20,7 @@
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
 #include "stats/analysis/ui/anovaform.h"
+#include "stats/analysis/ui/bulkform.h"
 #include "stats/analysis/ui/correlatform.h"
 #include "stats/analysis/ui/discform.h"
 #include "stats/analysis/ui/multregresform.h"
@@ -177,7 +178,8 @@ TEST_F(AnalysisMenu, TheProfileShowsEachEntryAndNothingOffersTheHiddenOnes) {
                                              "Barchart1", "Frequencypolygon1", "Xbarchart1", "pchart1",
                                              "Correlationmatrix1", "Discriminantanalysis1", "Boxplot1", "Piechart1",
                                              "Scatterplot1", "ANOVAtwofactors1", "Timeseries1", "Lorenzcurve1",
-                                             "Stemandleafplot1", "Bulkcontingencytable1", "Dataplot1", "Showall1"}));
+                                             "Stemandleafplot1", "Bulkcontingencytable1", "Bulkdescriptivestatistics1",
+                                             "Bulkfrequencytable1", "Dataplot1", "Showall1"}));
     // "Bulk output" is a submenu of the three bulk entries.
     ASSERT_NE(Action("Bulkoutput1")->menu(), nullptr);
     EXPECT_EQ(Action("Bulkoutput1")->menu()->actions().size(), 3);
@@ -617,4 +619,29 @@ TEST_F(AnalysisMenu, TheStemAndLeafEntryOffersSuitableWholeNumbers) {
     Trigger("Stemandleafplot1");
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, "variables not suitable");
+}
+
+TEST_F(AnalysisMenu, TheBulkEntriesOpenTheBulkOutputOfTheirMode) {
+    Make({{"mark", KindInteger, Marks}, {"length", KindReal, {1.5, 2, 3}}, {"name", KindText, {}}});
+    Open();
+    struct Case {
+        const char* entry;
+        const char* caption;
+        int page;
+    };
+    for (const Case& c : {Case{"Bulkdescriptivestatistics1", "Descriptive statistics bulk output", 0},
+                          Case{"Bulkfrequencytable1", "Frequency-table bulk output", 1}}) {
+        bool opened = false;
+        OnNext<TBulkForm>([&](TBulkForm& d) {
+            opened = true;
+            EXPECT_EQ(S(d.windowTitle()), c.caption);
+            EXPECT_EQ(d.Mode, c.page);
+            std::vector<std::string> names;
+            for (const tvariabele* v : d.Sources()) names.push_back(v->name);
+            EXPECT_EQ(names, (std::vector<std::string>{"mark", "length"}));
+            d.reject();
+        });
+        Trigger(c.entry);
+        EXPECT_TRUE(opened) << c.entry;
+    }
 }

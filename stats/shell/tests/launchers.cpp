@@ -1,0 +1,76 @@
+// The launcher's two composite windows: the show-all and normal-plot windows its factories make
+// are what the openers reach, kept as the launcher's references while they live and cleared when
+// they go.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+
+#include "stats/charts/ui/normaalplotform.h"
+#include "stats/charts/ui/showallform.h"
+#include "stats/charts/ui/showhistform.h"
+#include "stats/data/grouping.h"
+#include "stats/shell/resourcesform.h"
+#include "stats/shell/tests/shelltestdata.h"
+#include "testsupport/qtapp.h"
+
+using namespace stats;
+
+namespace {
+
+class Launchers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shelltest::ResetShellGlobals();
+        RegisterLaunchers();
+        CurrentDataSet = NewDataSet();
+        CurrentDataSet->variables->Add(tvariabele::Create("x", KindReal));
+        LayoutCaseRecord(*CurrentDataSet->variables);
+        ResetBlankCase(*CurrentDataSet);
+        tgegrecord value;
+        for (int i = 0; i < 12; ++i) {
+            value.realvalue = i % 5;
+            SetCaseValue(*CurrentDataSet, Variable(), AddCase(*CurrentDataSet), value);
+        }
+    }
+    void TearDown() override { shelltest::ResetShellGlobals(); }
+    tvariabele& Variable() { return (*CurrentDataSet->variables)[0]; }
+    // Shows the window modally, as the openers do, and closes it from inside the modal run.
+    static void RunAndClose(tcompositeform* w)
+    {
+        QTimer::singleShot(0, w, [w] { w->Hoofdmenu1->trigger(); });
+        w->ShowModal();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(Launchers, TheNormalPlotWindowIsKeptWhileItLives)
+{
+    TresourcesForm resources;
+    Tnormaalplotform* w = StartNormalPlot();
+    EXPECT_EQ(resources.normalPlotWindow.data(), w);
+    w->preparevariabele(Variable());
+    // One variable: the opener hides the Variable menu.
+    if (CurrentDataSet->variables->Count() == 1) w->Variabele1->menuAction()->setVisible(false);
+    QPointer<Tshowhistform> bar;
+    QTimer::singleShot(0, w, [&] { bar = w->BarChart.data(); });
+    RunAndClose(w);
+    EXPECT_FALSE(resources.normalPlotWindow);
+    EXPECT_FALSE(bar) << "the panes go with the window";
+}
+
+TEST_F(Launchers, TheShowAllWindowIsKeptWhileItLives)
+{
+    TresourcesForm resources;
+    Tshowallform* w = StartShowAll(Variable());
+    EXPECT_EQ(resources.showAllWindow.data(), w);
+    EXPECT_EQ(w->Variable, &Variable());
+    RunAndClose(w);
+    EXPECT_FALSE(resources.showAllWindow);
+}
+
+}  // namespace
