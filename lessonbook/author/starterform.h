@@ -84,6 +84,21 @@ public:
     void RestoreFontChoice();
     // The first activation's rule for a narrow screen.
     void HideToolButtonsForScreen(int screenWidth);
+    // "Paths" > "Position Basic software": the program locations dialog.
+    void Inifile1Click();
+    void createassociaties();
+    void RemoveAssociations();
+    // The desktop shortcut to the open book (hidden in Folioforge).
+    bool Snelkoppelingmaken1Click();
+    // "Update adres" and the update command (hidden in Folioforge).
+    void Updateadres1Click();
+    void Updates1Click();
+    // "Create zip file".
+    void Zipbestandmaken1Click();
+    // The file check the zip command runs first: the lines of problems found (none: go on).
+    std::vector<std::string> ZipFileCheck();
+    // Where the shortcut is put (the user's desktop unless set).
+    std::optional<std::string> desktopFolder;
     // Where the program search after Open looks (the machine's usual places unless set).
     std::optional<std::vector<std::string>> programSearchRoots;
     // The window's background: window width by page height (the book's background picture, or
@@ -143,6 +158,7 @@ private:
     void ApplyBookLook();
     void StoreHeaderLines();
     void LocateProgramsOfBook();
+    void ConnectLaterCommands();
 
     std::string programPath_;
     std::string programFolder_;
