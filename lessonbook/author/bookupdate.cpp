@@ -1,18 +1,12 @@
 #include "lessonbook/author/bookupdate.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 #include "platform/net/net.h"
 #include "platform/rtl/rtl.h"
+#include "platform/stream/stream.h"
 #include "platform/zip/zip.h"
 
 namespace lessonbook {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -57,21 +51,12 @@ bool GetInetFile(const std::string& url, const std::string& fileName)
 {
     const net::Result r = net::Download(url);
     if (!r.ok || r.status != 200) return false;
-    const fs::path target(fileName);
-    const fs::path temp = target.string() + ".part" + std::to_string(getpid());
-    std::error_code ec;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(r.body.data()), std::streamsize(r.body.size()));
-        out.close();
-        if (!out) {
-            fs::remove(temp, ec);
-            return false;
-        }
+    try {
+        stream::SaveFileAtomic(fileName, r.body.data(), r.body.size());
+    } catch (const stream::io_error&) {
+        return false;
     }
-    fs::rename(temp, target, ec);
-    if (ec) fs::remove(temp, ec);
-    return !ec;
+    return true;
 }
 
 tunpacked UnpackUpdate(const std::string& archive, const std::string& folder)

@@ -90,7 +90,8 @@ Tmaakzipform::Tmaakzipform(QWidget* parent) : QDialog(parent)
         return b;
     };
     CancelBtn = button("Cancel", "CancelBtn");
-    HelpBtn = button("Help", "HelpBtn");  // no help page for this dialog
+    HelpBtn = button("Help", "HelpBtn");
+    HelpBtn->setEnabled(false);  // there is no help page for this dialog
     OKBtn = button("Zip", "OKBtn");
     OKBtn->setDefault(true);
     outer->addLayout(buttons);

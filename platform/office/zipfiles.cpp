@@ -7,7 +7,10 @@ namespace office {
 std::vector<uint8_t> WriteZip(const std::vector<tzipentry>& entries)
 {
     try {
-        return zipper::WriteZip(entries);
+        std::vector<zipper::tzipentry> plain;
+        plain.reserve(entries.size());
+        for (const tzipentry& e : entries) plain.push_back({e.name, e.data, e.stored});
+        return zipper::WriteZip(plain);
     } catch (const zipper::zip_error& e) {
         throw office_error(e.what());
     }

@@ -1,7 +1,5 @@
 #include "platform/shell/associations.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -13,6 +11,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+
+#include "platform/stream/stream.h"
 
 namespace shell {
 
@@ -47,25 +47,13 @@ std::string ReadFile(const fs::path& p)
 }
 
 // The new text is complete on the disk before it replaces the old file.
-bool WriteFile(const fs::path& p, const std::string& text, fs::perms perms = fs::perms::owner_read | fs::perms::owner_write |
-                                                                             fs::perms::group_read | fs::perms::others_read)
+bool WriteFile(const fs::path& p, const std::string& text)
 {
     std::error_code ec;
     fs::create_directories(p.parent_path(), ec);
-    const fs::path temp = p.string() + ".tmp" + std::to_string(getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out) {
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    fs::permissions(temp, perms, ec);
-    fs::rename(temp, p, ec);
-    if (ec) {
-        fs::remove(temp, ec);
+    try {
+        stream::SaveFileAtomic(p.string(), text.data(), text.size());
+    } catch (const stream::io_error&) {
         return false;
     }
     return true;
@@ -320,10 +308,11 @@ bool CreateDesktopLauncher(const std::string& folder, const std::string& name, c
                              "Exec=" + ExecArgument(program) + " " + ExecArgument(document) + "\n" +
                              (icon.empty() ? "" : "Icon=" + EntryValue(icon) + "\n") +
                              "Terminal=false\n";
+    const fs::path launcher = fs::path(folder) / (name + ".desktop");
+    if (!WriteFile(launcher, text)) return false;
     // Desktops start only launchers marked executable.
-    return WriteFile(fs::path(folder) / (name + ".desktop"), text,
-                     fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
-                         fs::perms::others_exec);
+    fs::permissions(launcher, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add, ec);
+    return true;
 }
 
 }  // namespace shell

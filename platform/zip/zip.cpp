@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <system_error>
 
@@ -211,46 +212,37 @@ bool Readable(const fs::path& p)
 // Writes the archive to a temporary file beside its target and renames it over the target.
 int WriteArchive(const std::string& archive, const std::vector<std::pair<std::string, fs::path>>& files)
 {
-    const fs::path target(archive);
-    fs::path temp = target;
-    temp += ".part" + std::to_string(getpid());
-    std::error_code ec;
-    fs::remove(temp, ec);
-    int error = 0;
-    zip_t* z = zip_open(temp.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!z) throw zip_error("The archive " + archive + " cannot be made");
-    int count = 0;
-    for (const auto& [name, path] : files) {
-        zip_source_t* s = zip_source_file_create(path.c_str(), 0, -1, nullptr);
-        if (!s) continue;
-        if (zip_file_add(z, name.c_str(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
-            zip_source_free(s);
-            continue;
+    try {
+        stream::AtomicFile out(archive);
+        int count = 0;
+        if (!files.empty()) {
+            int error = 0;
+            zip_t* z = zip_open(out.TemporaryPath().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+            if (!z) throw zip_error("The archive " + archive + " cannot be made");
+            for (const auto& [name, path] : files) {
+                zip_source_t* s = zip_source_file_create(path.c_str(), 0, -1, nullptr);
+                if (!s) continue;
+                if (zip_file_add(z, name.c_str(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+                    zip_source_free(s);
+                    continue;
+                }
+                ++count;
+            }
+            if (zip_close(z) != 0) {
+                zip_discard(z);
+                throw zip_error("The archive " + archive + " cannot be written");
+            }
         }
-        ++count;
-    }
-    if (count == 0) {
-        // libzip writes no file for an empty archive: write the end record alone.
-        zip_discard(z);
-        static const unsigned char empty[22] = {'P', 'K', 5, 6};
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(empty), sizeof empty);
-        out.close();
-        if (!out) {
-            fs::remove(temp, ec);
-            throw zip_error("The archive " + archive + " cannot be written");
+        if (count == 0) {
+            // libzip writes no file for an empty archive: the end record alone.
+            static const unsigned char empty[22] = {'P', 'K', 5, 6};
+            out.Write(empty, sizeof empty);
         }
-    } else if (zip_close(z) != 0) {
-        zip_discard(z);
-        fs::remove(temp, ec);
-        throw zip_error("The archive " + archive + " cannot be written");
+        out.Commit();
+        return count;
+    } catch (const stream::io_error& e) {
+        throw zip_error(e.what());
     }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        throw zip_error("The archive " + archive + " cannot be written");
-    }
-    return count;
 }
 
 }  // namespace
@@ -291,7 +283,8 @@ bool IsReadOnlyFile(const fs::path& p)
     return access(p.c_str(), W_OK) != 0 || (st.st_mode & S_IWUSR) == 0;
 }
 
-// Copies the entry into a temporary file beside the target; the caller renames it.
+// Copies the entry into a temporary file beside the target; the caller renames it. (Not an
+// AtomicFile: an archive of many files would hold a descriptor open for each until the end.)
 bool WriteEntry(zip_t* z, zip_uint64_t index, uint64_t size, const fs::path& target, std::string& temp,
                 std::string& error)
 {
