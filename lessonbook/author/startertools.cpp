@@ -127,12 +127,12 @@ void TstarterForm::Updates1Click()
     // The book read again replaces the open one only when it reads.
     std::unique_ptr<tstartplanning> book;
     try {
-        book = LoadBookFile(book_->fullFileName);
+        book = LoadBookFile(book_->fullFileName);  // a refused book has shown its message
     } catch (const stream::io_error&) {
-        book = nullptr;
+        common::ShowMessageBox("The file " + book_->fullFileName + " cannot be read", "", common::mtWarning, common::mbOK);
     }
     if (!book) {
-        common::ShowMessageBox("The file " + book_->fullFileName + " cannot be read", "", common::mtWarning, common::mbOK);
+        book_->changed = 1;  // the file on the disk is no longer the book shown: saving restores it
         return;
     }
     book->parentBook = std::move(book_->parentBook);

@@ -367,6 +367,17 @@ TEST_F(BookUpdates, UnsafeArchivesAreRefusedWhole)
     int files = 0;
     for ([[maybe_unused]] auto& e : fs::directory_iterator(folder)) ++files;
     EXPECT_EQ(files, 1);  // the refused archive is not kept either
+
+    // A safe archive whose book does not read: the open book stays, marked changed.
+    const std::vector<uint8_t> bytes = zipper::WriteZip({{"Chapter1.lpd", "damaged"}});
+    std::ofstream(site / "chapter1.zip", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    form->Book().changed = 0;
+    sink.messages.clear();
+    form->Updates1Click();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages[0].text, NewBookLoaded);
+    EXPECT_EQ(form->Book().title, "old");
+    EXPECT_EQ(form->Book().changed, 1);
 }
 
 TEST_F(StarterTools, UpdateAddressIsKeptAsTypedAndMarksTheBook)
