@@ -146,6 +146,7 @@ std::string TForm3::Search(const std::string& name)
     QProgressDialog progress(QStringLiteral("Searching %1 ...").arg(QString::fromStdString(name)), QStringLiteral("Cancel"), 0, 0, this);
     progress.setObjectName(QStringLiteral("SearchProgress"));
     progress.setMinimumDuration(400);
+    progress.setValue(0);  // starts the clock of the delayed showing
     progress.setWindowModality(Qt::WindowModal);
     QEventLoop loop;
     QTimer poll;

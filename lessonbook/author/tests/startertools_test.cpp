@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,13 +137,24 @@ TEST_F(StarterTools, LocationsDialogShowsStoredTextsAndCancelKeepsTheFile)
         d->Edits[0]->Edit()->setText(QStringLiteral("changed"));
         d->CancelBtn->click();
     });
-    form->Inifile1Click();
+    // Through the menu, as the author reaches it.
+    auto* item = form->findChild<QAction*>(QStringLiteral("Plaatsbasissoftware1"));
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
     EXPECT_EQ(caption, QStringLiteral("Position Basic software"));
     EXPECT_EQ(kq, QStringLiteral("progs\\kq.exe"));
     EXPECT_EQ(tabulon, QStringLiteral("TABULON.EXE"));
     EXPECT_FALSE(menu);
     EXPECT_EQ(Get(dir / "guide.INI"), before);
     EXPECT_EQ(form->Guide().stored[locKQ], "progs\\kq.exe");
+    for (const char* name : {"Maakzipbestand1", "Updateadres1"}) {
+        auto* a = form->findChild<QAction*>(QString::fromUtf8(name));
+        EXPECT_TRUE(a && a->isEnabled()) << name;
+    }
+    for (const char* name : {"Updates1", "Snelkoppelingmaken1"}) {
+        auto* a = form->findChild<QAction*>(QString::fromUtf8(name));
+        EXPECT_TRUE(a && !a->isVisible()) << name;
+    }
 }
 
 TEST_F(StarterTools, FillAutomaticSearchesOnlyMissingRows)
