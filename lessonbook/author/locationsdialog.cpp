@@ -31,7 +31,7 @@ struct trow {
     const char* filter;
 };
 // Top to bottom, with the browse filters ("description|pattern").
-constexpr trow Rows[TForm3::RowCount] = {
+constexpr trow RowTable[] = {
     {"Curvello Studio", locKQ, "KQ.exe|KQ.exe"},
     {"Tabulon", locTABULON, "tabulon.exe|tabulon.exe"},
     {"Ideamesh", locIDEAMESH, "Ideamesh.exe"},
@@ -39,6 +39,7 @@ constexpr trow Rows[TForm3::RowCount] = {
     {"Quizplay", locVRAGEN, "Quizplay.exe|Quizplay.exe"},
     {"Quizwright", locMAKEFOLIANTO, "Quizwright.exe|Quizwright.exe"},
     {"Scribwell", locRVF, "scribwell.exe.exe|scribwell.exe"},
+    {"ZelvoSurvey", locPOLL, "zelvosurvey|zelvosurvey*.exe"},  // the reader's only
 };
 
 // The rows "Fill automatic" searches and the names it tries, in order.
@@ -46,33 +47,39 @@ struct tsearchrow {
     int row;
     std::vector<std::string> names;
 };
-const std::vector<tsearchrow>& SearchedRows()
+const std::vector<tsearchrow>& SearchedRows(bool reader)
 {
-    static const std::vector<tsearchrow> rows = {
+    static const std::vector<tsearchrow> author = {
         {0, {"KQ.EXE", "CU.EXE"}}, {1, {"TABULON.EXE"}}, {2, {"Ideamesh.exe"}}, {3, {"Atlasvue"}}, {4, {"Quizplay"}},
     };
-    return rows;
+    static const std::vector<tsearchrow> folianto = {
+        {0, {"CURVELLO.EXE", "CU.EXE"}}, {1, {"TABULON.EXE"}}, {2, {"COGNIVA.exe"}}, {3, {"Mapwend"}}, {4, {"Quizrun.exe"}},
+    };
+    return reader ? folianto : author;
 }
 
 }  // namespace
 
-TForm3::TForm3(QWidget* parent) : QDialog(parent)
+TForm3::TForm3(QWidget* parent, bool reader) : QDialog(parent), reader_(reader)
 {
     setObjectName(QStringLiteral("Form3"));
     auto* outer = new QVBoxLayout(this);
-    Label8 = new QLabel(QStringLiteral("Enter the map where the program is placed"), this);
+    Label8 = new QLabel(reader ? QStringLiteral("Geef de plek aan waar de programma's staan")
+                               : QStringLiteral("Enter the map where the program is placed"),
+                        this);
     Label8->setObjectName(QStringLiteral("Label8"));
     outer->addWidget(Label8);
     auto* grid = new QGridLayout;
-    for (int r = 0; r < RowCount; ++r) {
-        Labels[size_t(r)] = new QLabel(QString::fromUtf8(Rows[r].label), this);
+    const int rows = reader ? RowCount + 1 : RowCount;
+    for (int r = 0; r < rows; ++r) {
+        Labels.push_back(new QLabel(QString::fromUtf8(RowTable[r].label), this));
         Labels[size_t(r)]->setObjectName(QStringLiteral("Label%1").arg(r + 1));
         auto* edit = new widgets::tfilenameedit(this);
         edit->setObjectName(QStringLiteral("FilenameEdit%1").arg(r + 1));
-        edit->SetFilter(Rows[r].filter);
+        edit->SetFilter(RowTable[r].filter);
         edit->SetDefaultExt("EXE");
         edit->setMinimumWidth(420);
-        Edits[size_t(r)] = edit;
+        Edits.push_back(edit);
         grid->addWidget(Labels[size_t(r)], r, 0);
         grid->addWidget(edit, r, 1);
     }
@@ -83,7 +90,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
         outer->addWidget(c);
         return c;
     };
-    CheckBox1 = box("Show menu folianto", "CheckBox1");
+    CheckBox1 = box(reader ? "Menu Leerpad tonen" : "Show menu folianto", "CheckBox1");
     CheckBox2 = box("Associaties Windows", "CheckBox2");
     CheckBox3 = box("Verwijder Associaties Windows", "CheckBox3");
     auto* buttons = new QHBoxLayout;
@@ -93,9 +100,9 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
         buttons->addWidget(b);
         return b;
     };
-    Button2 = button("Fill automatic", "Button2");
+    Button2 = button(reader ? "Automatisch vullen" : "Fill automatic", "Button2");
     buttons->addStretch();
-    CancelBtn = button("Cancel", "CancelBtn");
+    CancelBtn = button(reader ? "Annuleren" : "Cancel", "CancelBtn");
     OKBtn = button("OK", "OKBtn");
     OKBtn->setDefault(true);
     outer->addLayout(buttons);
@@ -104,19 +111,19 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 }
 
-tlocation TForm3::RowLocation(int row) { return Rows[row].location; }
+tlocation TForm3::RowLocation(int row) { return RowTable[row].location; }
 
 void TForm3::FillFrom(const tguide& guide)
 {
-    for (int r = 0; r < RowCount; ++r) Edits[size_t(r)]->SetFileName(codec::ToUtf8(guide.stored[size_t(Rows[r].location)]));
+    for (int r = 0; r < Rows(); ++r) Edits[size_t(r)]->SetFileName(codec::ToUtf8(guide.stored[size_t(RowTable[r].location)]));
     CheckBox1->setChecked(guide.menuleerpad);
     if (programFolder.empty()) programFolder = guide.programFolder;
 }
 
 void TForm3::StoreInto(tguide& guide) const
 {
-    for (int r = 0; r < RowCount; ++r)
-        guide.stored[size_t(Rows[r].location)] = codec::FromUtf8(Edits[size_t(r)]->Edit()->text().toStdString());
+    for (int r = 0; r < Rows(); ++r)
+        guide.stored[size_t(RowTable[r].location)] = codec::FromUtf8(Edits[size_t(r)]->Edit()->text().toStdString());
     guide.menuleerpad = CheckBox1->isChecked();
 }
 
@@ -165,7 +172,7 @@ void TForm3::Button2Click()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     searchCanceled_ = false;
-    for (const tsearchrow& s : SearchedRows()) {
+    for (const tsearchrow& s : SearchedRows(reader_)) {
         if (NamesExistingFile(s.row)) continue;
         for (const std::string& name : s.names) {
             const std::string found = Search(name);

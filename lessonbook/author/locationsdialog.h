@@ -1,9 +1,9 @@
 // The program locations dialog: one file edit per program the items start, the menu option of
 // the reader, the two association check boxes, and "Fill automatic", which searches the disks
-// for the programs whose edits name no existing file.
+// for the programs whose edits name no existing file. The reader's variant keeps its Dutch texts
+// and has an eighth row for the survey program.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -25,9 +25,10 @@ class TForm3 : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int RowCount = 7;
-    explicit TForm3(QWidget* parent = nullptr);
+    static constexpr int RowCount = 7;  // the authoring program's rows
+    explicit TForm3(QWidget* parent = nullptr, bool reader = false);
 
+    int Rows() const { return int(Edits.size()); }
     // The location each row edits, top to bottom.
     static tlocation RowLocation(int row);
     // The edits' texts from the locations as stored, and back.
@@ -44,8 +45,8 @@ public:
     tsearchlimits searchLimits;
 
     QLabel* Label8 = nullptr;  // "Enter the map where the program is placed"
-    std::array<QLabel*, RowCount> Labels{};
-    std::array<widgets::tfilenameedit*, RowCount> Edits{};
+    std::vector<QLabel*> Labels;
+    std::vector<widgets::tfilenameedit*> Edits;
     QCheckBox* CheckBox1 = nullptr;  // "Show menu folianto"
     QCheckBox* CheckBox2 = nullptr;  // "Associaties Windows"
     QCheckBox* CheckBox3 = nullptr;  // "Verwijder Associaties Windows"
@@ -57,6 +58,7 @@ private:
     bool NamesExistingFile(int row) const;
     std::string Search(const std::string& name);
     bool searchCanceled_ = false;
+    bool reader_ = false;
 };
 
 }  // namespace lessonbook

@@ -55,7 +55,7 @@ void TstarterForm::ConnectLaterCommands()
 void TstarterForm::Inifile1Click()
 {
     afsluitenstarter();
-    TForm3 dialog(this);
+    TForm3 dialog(this, guide_->format->reader);
     dialog.programFolder = guide_->programFolder;
     if (programSearchRoots) dialog.searchRoots = *programSearchRoots;
     dialog.FillFrom(*guide_);

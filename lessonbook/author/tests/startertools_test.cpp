@@ -177,6 +177,21 @@ TEST_F(StarterTools, FillAutomaticSearchesOnlyMissingRows)
     EXPECT_EQ(d.Edits[2]->FileName(), "");  // nothing found: unchanged
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_EQ(d.Button2->text(), QStringLiteral("Fill automatic"));
+
+    // The reader's variant: Dutch texts, the survey row, its own names ("CURVELLO.EXE" first).
+    Put(roots / "c" / "CURVELLO.EXE", "reader's graphing");
+    TForm3 r(nullptr, true);
+    r.programFolder = dir.string();
+    r.searchRoots = {roots.string()};
+    ASSERT_EQ(r.Rows(), 8);
+    EXPECT_EQ(r.Labels[7]->text(), QStringLiteral("ZelvoSurvey"));
+    EXPECT_EQ(TForm3::RowLocation(7), locPOLL);
+    EXPECT_EQ(r.Button2->text(), QStringLiteral("Automatisch vullen"));
+    EXPECT_EQ(r.CancelBtn->text(), QStringLiteral("Annuleren"));
+    r.Button2Click();
+    EXPECT_EQ(r.Edits[0]->FileName(), (roots / "c" / "CURVELLO.EXE").string());
+    EXPECT_EQ(r.Edits[1]->FileName(), (roots / "a" / "TABULON.EXE").string());
+    EXPECT_EQ(r.Edits[7]->FileName(), "");  // the survey program is not searched
 }
 
 TEST_F(StarterTools, OkRegistersTheAssociationsAndRemovalAsks)
