@@ -69,6 +69,7 @@ TstarterForm::TstarterForm(std::string programPath, QStringList arguments, QWidg
     BuildMenus();
     BuildPages();
     BuildAuthoringPanels();
+    ConnectLaterCommands();
     setWindowTitle(QStringLiteral("folianto"));  // prepform replaces it at once
     FillTree(nullptr);
     ConnectBookTools();

@@ -3,9 +3,8 @@
 // of the command line or the first "start*.lpd" of the program's folder, else the cover), the
 // caption and the book's titles over the tree.
 //
-// Menu items that belong to later windows (the test page, the locations dialog, the look of a
-// book, the path tools, zip, overview, updates, the comment editors) stand with their captions
-// and stay disabled until those windows exist.
+// Menu items whose windows are not here yet (the look of a book, the editing restrictions,
+// copying from another book) stand with their captions and stay disabled.
 #pragma once
 
 #include <memory>
@@ -92,6 +91,22 @@ public:
     void RestoreFontChoice();
     // The first activation's rule for a narrow screen.
     void HideToolButtonsForScreen(int screenWidth);
+    // "Paths" > "Position Basic software": the program locations dialog.
+    void Inifile1Click();
+    void createassociaties();
+    void RemoveAssociations();
+    // The desktop shortcut to the open book (hidden in Folioforge).
+    bool Snelkoppelingmaken1Click();
+    // "Update adres" and the update command (hidden in Folioforge).
+    void Updateadres1Click();
+    void Updates1Click();
+    // "Create zip file".
+    void Zipbestandmaken1Click();
+    // The file check the zip command runs first: false when it found problems (their result
+    // window has been shown).
+    bool ZipFileCheck();
+    // Where the shortcut is put (the user's desktop unless set).
+    std::optional<std::string> desktopFolder;
     // Where the program search after Open looks (the machine's usual places unless set).
     std::optional<std::vector<std::string>> programSearchRoots;
     // The window's background: window width by page height (the book's background picture, or
@@ -213,6 +228,7 @@ private:
     TForm5* form5_ = nullptr;
     TForm6* form6_ = nullptr;
     Tcommentsform* commentsform_ = nullptr;
+    void ConnectLaterCommands();
 
     std::string programPath_;
     std::string programFolder_;

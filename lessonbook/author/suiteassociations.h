@@ -1,0 +1,40 @@
+// The document types of the suite and the programs that open them, registered from the program
+// locations; the removal of the statistics program's type; the desktop shortcut to a book.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lessonbook/model/guide.h"
+
+namespace lessonbook {
+
+struct tsuiteassociation {
+    std::optional<tlocation> program;  // none: the running program itself
+    std::vector<std::string> extensions;
+    std::string typeKey;
+};
+// In the order they are registered.
+const std::vector<tsuiteassociation>& SuiteAssociations();
+
+// Registers every row of the table with the programs the locations name (full paths) and the
+// running program; no message.
+void createassociaties(const tguide& guide, const std::string& runningProgram);
+
+inline constexpr const char* SuiteTypeKey = "Tabulon";
+inline constexpr const char* DeleteKeyQuestion = "Ok to delete the key and lose all these values?";
+// Shows the key's entries, one message each, and deletes them after the question; a key without
+// entries gives "Error opening key    " and the key.
+void RemoveRegistryKey(const std::string& key);
+
+inline constexpr const char* ShortcutFailed = "could not save the shortcut";
+// The program a shortcut opens: the running program when its name holds "folianto", else the
+// reader beside it.
+std::string ShortcutProgram(const std::string& runningProgram);
+// Registers ".lpd" with that program and puts "<book name>.desktop" into the desktop folder;
+// shows the outcome (Dutch texts for the reader).
+bool CreateBookShortcut(const std::string& bookFullFileName, const std::string& runningProgram,
+                        const std::string& desktopFolder, bool dutch);
+
+}  // namespace lessonbook

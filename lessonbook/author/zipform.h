@@ -1,0 +1,51 @@
+// The zip package of a book: the dialog that lists the book's gathered files with a check box
+// each and zips the checked ones below the book's folder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QDialog>
+
+#include "lessonbook/model/walks.h"
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+namespace lessonbook {
+
+// True when a gathered file lies in the book's folder or below it: its relative folder holds
+// none of "..", "//", two backslashes or ":". Only such rows can be zipped.
+bool InsideBookFolder(const tbestand& file);
+// The archive's name for a book file: the extension replaced by ".zip", the file name in lower
+// case (its folder as it is).
+std::string BookZipName(const std::string& fullFileName);
+
+class Tmaakzipform : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Tmaakzipform(QWidget* parent = nullptr);
+
+    // One row per file, kept sorted by name; the label names the archive. root: the book's
+    // folder (UTF-8) that the rows' folders are relative to.
+    void Fill(tgathered files, const std::string& zipName, const std::string& root);
+    // Zips the checked rows and reports the number; true when the archive was written.
+    bool OKBtnClick();
+    // The relative name a row's file gets in the archive.
+    std::string EntryName(int index) const;
+
+    QLabel* Label1 = nullptr;
+    QTreeWidget* ListView1 = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QPushButton* HelpBtn = nullptr;
+    QPushButton* OKBtn = nullptr;
+
+private:
+    tgathered files_;
+    std::string zipName_;  // model text
+    std::string root_;
+};
+
+}  // namespace lessonbook
