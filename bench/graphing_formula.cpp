@@ -1,9 +1,15 @@
 // The evaluator is what makes sliders and traces fluid: one formula evaluated over many x.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "graphing/formula/evaluate.h"
+#include "graphing/formula/pixelroad.h"
 
 #ifdef HAVE_MUPARSER
 #include <muParser.h>
@@ -77,6 +83,67 @@ void BM_MuParser(benchmark::State& state)
         benchmark::Counter(double(state.iterations()) * N, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MuParser)->Unit(benchmark::kMillisecond);
+
+// A plot of 1000 points of sin(x)*x^2+1 that only become pixels: the evaluator's double road over
+// the plotter's blocks, and muparser at the same points, timed in turns within each round so
+// that the machine's load falls on both alike. The ratio is muparser's time over ours.
+constexpr int PlotPoints = 1000;
+const char* const PlotFormula = "sin(x)*x^2+1";
+double plotours = 0, plottheirs = 0;
+
+void BM_PlotThousandPoints(benchmark::State& state)
+{
+    using clock = std::chrono::steady_clock;
+    auto f = Compiled(PlotFormula);
+    std::vector<extended> x(PlotPoints), y(PlotPoints);
+    std::vector<double> m(PlotPoints);
+    std::unique_ptr<bool[]> ok(new bool[PlotPoints]);
+    for (int i = 0; i < PlotPoints; ++i)
+        x[size_t(i)] = -10 + 20 * extended(i) / PlotPoints;
+    double xv = 0;
+    mu::Parser p;
+    p.DefineVar("x", &xv);
+    p.SetExpr(PlotFormula);
+    double ours = 0, theirs = 0;
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        graphing::EvaluatePixelBlock(*f, x.data(), y.data(), ok.get(), PlotPoints);
+        benchmark::DoNotOptimize(y.data());
+        const auto t1 = clock::now();
+        for (int i = 0; i < PlotPoints; ++i) {
+            xv = -10 + 20 * double(i) / PlotPoints;
+            m[size_t(i)] = p.Eval();
+        }
+        benchmark::DoNotOptimize(m.data());
+        const auto t2 = clock::now();
+        ours += std::chrono::duration<double>(t1 - t0).count();
+        theirs += std::chrono::duration<double>(t2 - t1).count();
+    }
+    const double points = double(state.iterations()) * PlotPoints;
+    state.counters["ours_ns_per_point"] = ours * 1e9 / points;
+    state.counters["muparser_ns_per_point"] = theirs * 1e9 / points;
+    state.counters["ratio"] = theirs / std::max(ours, 1e-12);
+    plotours = ours * 1e9 / points;
+    plottheirs = theirs * 1e9 / points;
+}
+BENCHMARK(BM_PlotThousandPoints);
 #endif
 
 }  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+#ifdef HAVE_MUPARSER
+    // Of repeated runs the last one's figures are printed.
+    if (plotours > 0)
+        std::printf("\n%s, 1000 points as pixels: ours %.1f ns per point, muparser %.1f ns, muparser / ours = %.2f "
+                    "(goal at least 2)\n",
+                    PlotFormula, plotours, plottheirs, plottheirs / plotours);
+#endif
+    return 0;
+}
