@@ -21,16 +21,11 @@ constexpr int MaxDepth = 12;
 // ulp or two of the library, and without a branch or a table, so that the compiler runs several
 // points at once. Arguments beyond the range of the reduction go to the library.
 struct HalfPi {
-    double p1, p2, p3;
-    HalfPi()
-    {
-        const long double p = 3.14159265358979323846264338327950288L / 2;
-        p1 = std::ldexp(std::rint(std::ldexp(double(p), 32)), -32);
-        p2 = std::ldexp(std::rint(std::ldexp(double(p - p1), 64)), -64);
-        p3 = double(p - p1 - p2);
-    }
+    // pi/2 in 33, 33 and 53 bits, together within 1e-37 of it: a long double pi would leave
+    // an error of about 1e-19 per multiple.
+    static constexpr double p1 = 0x1.921fb544p0, p2 = 0x1.0b4611a6p-34, p3 = 0x1.3198a2e037073p-69;
 };
-const HalfPi halfpi;
+constexpr HalfPi halfpi;
 constexpr double SinLimitD = 1e5;  // |k| below 2^17
 
 // Taylor coefficients (-1)^n / (2n+1)! and (-1)^n / (2n)!; at |r| <= pi/4 the terms left out lie
