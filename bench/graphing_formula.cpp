@@ -89,7 +89,14 @@ BENCHMARK(BM_MuParser)->Unit(benchmark::kMillisecond);
 // that the machine's load falls on both alike. The ratio is muparser's time over ours.
 constexpr int PlotPoints = 1000;
 const char* const PlotFormula = "sin(x)*x^2+1";
-double plotours = 0, plottheirs = 0;
+std::vector<double> plotours, plottheirs, plotratios;  // per run, for the medians
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
 
 void BM_PlotThousandPoints(benchmark::State& state)
 {
@@ -123,8 +130,9 @@ void BM_PlotThousandPoints(benchmark::State& state)
     state.counters["ours_ns_per_point"] = ours * 1e9 / points;
     state.counters["muparser_ns_per_point"] = theirs * 1e9 / points;
     state.counters["ratio"] = theirs / std::max(ours, 1e-12);
-    plotours = ours * 1e9 / points;
-    plottheirs = theirs * 1e9 / points;
+    plotours.push_back(ours * 1e9 / points);
+    plottheirs.push_back(theirs * 1e9 / points);
+    plotratios.push_back(theirs / std::max(ours, 1e-12));
 }
 BENCHMARK(BM_PlotThousandPoints);
 #endif
@@ -139,11 +147,11 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 #ifdef HAVE_MUPARSER
-    // Of repeated runs the last one's figures are printed.
-    if (plotours > 0)
+    // The medians over the runs (the repetitions, and google benchmark's trial runs).
+    if (!plotours.empty())
         std::printf("\n%s, 1000 points as pixels: ours %.1f ns per point, muparser %.1f ns, muparser / ours = %.2f "
-                    "(goal at least 2)\n",
-                    PlotFormula, plotours, plottheirs, plottheirs / plotours);
+                    "(goal at least 2; medians of %zu runs)\n",
+                    PlotFormula, Median(plotours), Median(plottheirs), Median(plotratios), plotratios.size());
 #endif
     return 0;
 }
