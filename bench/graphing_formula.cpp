@@ -2,17 +2,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "graphing/formula/evaluate.h"
-#include "graphing/formula/pixelroad.h"
 
 #ifdef HAVE_MUPARSER
 #include <muParser.h>
+
+#include "bench/plotpoints.h"
 #endif
 
 namespace {
@@ -84,11 +83,7 @@ void BM_MuParser(benchmark::State& state)
 }
 BENCHMARK(BM_MuParser)->Unit(benchmark::kMillisecond);
 
-// A plot of 1000 points of sin(x)*x^2+1 that only become pixels: the evaluator's double road over
-// the plotter's blocks, and muparser at the same points, timed in turns within each round so
-// that the machine's load falls on both alike. The ratio is muparser's time over ours.
-constexpr int PlotPoints = 1000;
-const char* const PlotFormula = "sin(x)*x^2+1";
+// A plot of 1000 points of sin(x)*x^2+1 that only become pixels, against muparser in turns.
 std::vector<double> plotours, plottheirs, plotratios;  // per run, for the medians
 
 double Median(std::vector<double> v)
@@ -100,39 +95,11 @@ double Median(std::vector<double> v)
 
 void BM_PlotThousandPoints(benchmark::State& state)
 {
-    using clock = std::chrono::steady_clock;
-    auto f = Compiled(PlotFormula);
-    std::vector<extended> x(PlotPoints), y(PlotPoints);
-    std::vector<double> m(PlotPoints);
-    std::unique_ptr<bool[]> ok(new bool[PlotPoints]);
-    for (int i = 0; i < PlotPoints; ++i)
-        x[size_t(i)] = -10 + 20 * extended(i) / PlotPoints;
-    double xv = 0;
-    mu::Parser p;
-    p.DefineVar("x", &xv);
-    p.SetExpr(PlotFormula);
-    double ours = 0, theirs = 0;
-    for (auto _ : state) {
-        const auto t0 = clock::now();
-        graphing::EvaluatePixelBlock(*f, x.data(), y.data(), ok.get(), PlotPoints);
-        benchmark::DoNotOptimize(y.data());
-        const auto t1 = clock::now();
-        for (int i = 0; i < PlotPoints; ++i) {
-            xv = -10 + 20 * double(i) / PlotPoints;
-            m[size_t(i)] = p.Eval();
-        }
-        benchmark::DoNotOptimize(m.data());
-        const auto t2 = clock::now();
-        ours += std::chrono::duration<double>(t1 - t0).count();
-        theirs += std::chrono::duration<double>(t2 - t1).count();
-    }
-    const double points = double(state.iterations()) * PlotPoints;
-    state.counters["ours_ns_per_point"] = ours * 1e9 / points;
-    state.counters["muparser_ns_per_point"] = theirs * 1e9 / points;
-    state.counters["ratio"] = theirs / std::max(ours, 1e-12);
-    plotours.push_back(ours * 1e9 / points);
-    plottheirs.push_back(theirs * 1e9 / points);
-    plotratios.push_back(theirs / std::max(ours, 1e-12));
+    bench::tplotpoints points;
+    const auto r = points.Run(state);
+    plotours.push_back(r.ours);
+    plottheirs.push_back(r.theirs);
+    plotratios.push_back(r.ratio);
 }
 BENCHMARK(BM_PlotThousandPoints);
 #endif
@@ -151,7 +118,7 @@ int main(int argc, char** argv)
     if (!plotours.empty())
         std::printf("\n%s, 1000 points as pixels: ours %.1f ns per point, muparser %.1f ns, muparser / ours = %.2f "
                     "(goal at least 2; medians of %zu runs)\n",
-                    PlotFormula, Median(plotours), Median(plottheirs), Median(plotratios), plotratios.size());
+                    bench::tplotpoints::Formula, Median(plotours), Median(plottheirs), Median(plotratios), plotratios.size());
 #endif
     return 0;
 }
