@@ -1370,24 +1370,13 @@ struct TLane {
 // Every value of the row lies between 2^-1010 and 9.9e99 in size: it is no missing value, finite
 // and a pair. A quick look at the high parts only (zero counts as not clean), without a branch.
 bool RowClean(const TPair* row, int m) {
-    // Two comparisons of doubles per value, which vector units make a few at a time; not a
-    // number fails both.
-    // Two high parts at a time: the compiler leaves the plain loop over the pairs' stride scalar.
-    using tdoubles = double __attribute__((vector_size(16)));
-    using tmask = long long __attribute__((vector_size(16)));
-    constexpr double Low = 0x1p-1010, High = 9.9e99;
-    const tdoubles low = {Low, Low}, high = {High, High}, magnitude = {-0.0, -0.0};
-    tmask inside = {-1, -1};
-    int i = 0;
-    for (; i + 1 < m; i += 2) {
-        tdoubles size = {row[i].hi, row[i + 1].hi};
-        size = tdoubles(tmask(size) & ~tmask(magnitude));
-        inside &= (size >= low) & (size <= high);
-    }
-    bool clean = inside[0] && inside[1];
-    for (; i < m; ++i) {
-        const double size = std::fabs(row[i].hi);
-        clean &= size >= Low && size <= High;
+    // The sizes as the bits of the high parts: one unsigned comparison tells whether a size lies
+    // in the range.
+    constexpr uint64_t Low = std::bit_cast<uint64_t>(0x1p-1010), High = std::bit_cast<uint64_t>(9.9e99);
+    bool clean = true;
+    for (int i = 0; i < m; ++i) {
+        const uint64_t size = std::bit_cast<uint64_t>(row[i].hi) & ~(uint64_t(1) << 63);
+        clean &= size - Low < High - Low;
     }
     return clean;
 }
