@@ -1813,6 +1813,7 @@ void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* value
     uint8_t* status = st.status.data();
     std::unique_ptr<bool[]> clean(new bool[fieldcount + placerows.size()]());
     const int32_t end = first + count;
+    trecordsizes sizes;
     for (int32_t start = first; start < end; start += BlockCases) {
         const int m = int(std::min<int64_t>(BlockCases, int64_t(end) - start));
         // The records of the block first, then every field from them; a field is clean without
@@ -1825,7 +1826,7 @@ void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* value
             const tpersoon& c = block[i];
             // The records lie apart: ask for the ones a few cases ahead.
             if (i < ahead) __builtin_prefetch(block[i + 8].record());
-            const bool fits = c.recordsize() >= st.needed;
+            const bool fits = sizes.Of(c) >= st.needed;
             status[i] = fits ? lane::Running : lane::Aside;
             records[i] = fits ? c.record() : nullptr;
         }
