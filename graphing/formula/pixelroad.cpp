@@ -21,7 +21,7 @@ constexpr int MaxDepth = 12;
 // ulp or two of the library, and without a branch or a table, so that the compiler runs several
 // points at once. Arguments beyond the range of the reduction go to the library.
 struct HalfPi {
-    // pi/2 in 33, 33 and 53 bits, together within 1e-37 of it: a long double pi would leave
+    // pi/2 in parts of at most 33, 33 and 53 bits, together within 1e-37 of it: a long double pi would leave
     // an error of about 1e-19 per multiple.
     static constexpr double p1 = 0x1.921fb544p0, p2 = 0x1.0b4611a6p-34, p3 = 0x1.3198a2e037073p-69;
 };
@@ -120,15 +120,23 @@ void SinRowNarrow(double* a, int m, int quarter) { SinRowOf<2>(a, m, quarter); }
 #if defined(__x86_64__) && defined(__GNUC__)
 // Four lanes where the processor has them.
 __attribute__((target("avx2"))) void SinRowWide(double* a, int m, int quarter) { SinRowOf<4>(a, m, quarter); }
-const bool wide = __builtin_cpu_supports("avx2");
+bool Wide()
+{
+    // Asked on first use: a static initialiser may run before the library has read the processor.
+    static const bool wide = [] {
+        __builtin_cpu_init();
+        return bool(__builtin_cpu_supports("avx2"));
+    }();
+    return wide;
+}
 #else
 void SinRowWide(double* a, int m, int quarter) { SinRowOf<2>(a, m, quarter); }
-const bool wide = false;
+bool Wide() { return false; }
 #endif
 
 void SinRow(double* a, int m, int quarter)
 {
-    if (wide)
+    if (Wide())
         SinRowWide(a, m, quarter);
     else
         SinRowNarrow(a, m, quarter);
