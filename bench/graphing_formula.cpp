@@ -1,12 +1,17 @@
 // The evaluator is what makes sliders and traces fluid: one formula evaluated over many x.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "graphing/formula/evaluate.h"
 
 #ifdef HAVE_MUPARSER
 #include <muParser.h>
+
+#include "bench/plotpoints.h"
 #endif
 
 namespace {
@@ -77,6 +82,43 @@ void BM_MuParser(benchmark::State& state)
         benchmark::Counter(double(state.iterations()) * N, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MuParser)->Unit(benchmark::kMillisecond);
+
+// A plot of 1000 points of sin(x)*x^2+1 that only become pixels, against muparser in turns.
+std::vector<double> plotours, plottheirs, plotratios;  // per run, for the medians
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void BM_PlotThousandPoints(benchmark::State& state)
+{
+    bench::tplotpoints points;
+    const auto r = points.Run(state);
+    plotours.push_back(r.ours);
+    plottheirs.push_back(r.theirs);
+    plotratios.push_back(r.ratio);
+}
+BENCHMARK(BM_PlotThousandPoints);
 #endif
 
 }  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+#ifdef HAVE_MUPARSER
+    // The medians over the runs (the repetitions, and google benchmark's trial runs).
+    if (!plotours.empty())
+        std::printf("\n%s, 1000 points as pixels: ours %.1f ns per point, muparser %.1f ns, muparser / ours = %.2f "
+                    "(goal at least 2; medians of %zu runs)\n",
+                    bench::tplotpoints::Formula, Median(plotours), Median(plottheirs), Median(plotratios), plotratios.size());
+#endif
+    return 0;
+}

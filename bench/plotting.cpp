@@ -17,7 +17,7 @@
 #include "graphing/formula/pixelroad.h"
 
 #ifdef HAVE_MUPARSER
-#include <muParser.h>
+#include "bench/plotpoints.h"
 #endif
 #include "graphing/graph/axisdrawing.h"
 #include "graphing/graph/financeaxis.h"
@@ -190,11 +190,6 @@ BENCHMARK(BM_OneFunction)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMi
 // muparser's time per point over ours.
 constexpr int Points = 1000;
 
-double PerPoint(benchmark::State& state, double seconds)
-{
-    return seconds * 1e9 / (double(state.iterations()) * Points);
-}
-
 void BM_ThousandPoints(benchmark::State& state)
 {
     auto f = Compiled("sin(x)*x^2+1");
@@ -239,35 +234,8 @@ BENCHMARK(BM_ThousandPointsMuParser);
 // time per point to the double road's.
 void BM_ThousandPointsRatio(benchmark::State& state)
 {
-    using clock = std::chrono::steady_clock;
-    auto f = Compiled("sin(x)*x^2+1");
-    std::vector<extended> x(Points), y(Points);
-    std::vector<double> m(Points);
-    std::unique_ptr<bool[]> ok(new bool[Points]);
-    for (int i = 0; i < Points; ++i)
-        x[size_t(i)] = -10 + 20 * extended(i) / Points;
-    double xv = 0;
-    mu::Parser p;
-    p.DefineVar("x", &xv);
-    p.SetExpr("sin(x)*x^2+1");
-    double ours = 0, theirs = 0;
-    for (auto _ : state) {
-        const auto t0 = clock::now();
-        EvaluatePixelBlock(*f, x.data(), y.data(), ok.get(), Points);
-        const auto t1 = clock::now();
-        for (int i = 0; i < Points; ++i) {
-            xv = -10 + 20 * double(i) / Points;
-            m[size_t(i)] = p.Eval();
-        }
-        const auto t2 = clock::now();
-        benchmark::DoNotOptimize(y.data());
-        benchmark::DoNotOptimize(m.data());
-        ours += std::chrono::duration<double>(t1 - t0).count();
-        theirs += std::chrono::duration<double>(t2 - t1).count();
-    }
-    state.counters["ours_ns_per_point"] = PerPoint(state, ours);
-    state.counters["muparser_ns_per_point"] = PerPoint(state, theirs);
-    state.counters["ratio"] = theirs / std::max(ours, 1e-12);
+    bench::tplotpoints points;
+    points.Run(state);
 }
 BENCHMARK(BM_ThousandPointsRatio);
 #endif

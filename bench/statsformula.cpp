@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -114,23 +115,32 @@ void BM_StatsFormulaCases(benchmark::State& state) {
 }
 BENCHMARK(BM_StatsFormulaCases)->Unit(benchmark::kMillisecond);
 
-// The same road over blocks of cases, as the data table fills a new variable.
-void BM_StatsFormulaBlocks(benchmark::State& state) {
-    tsetup& ds = DataSet();
-    const tcompiled compiled(ds);
-    TCaseEvaluator evaluator(compiled.code, compiled.constants, ds);
-    constexpr int32_t Chunk = 4096;
-    std::vector<extended> values(Chunk);
-    std::unique_ptr<bool[]> oks(new bool[Chunk]);
-    for (auto _ : state) {
+// The same road over blocks of cases, as the data table fills a new variable: one round over
+// the data set, the values summed.
+class tblockround {
+public:
+    explicit tblockround(tsetup& ds) : compiled_(ds), evaluator_(compiled_.code, compiled_.constants, ds) {}
+    void Run() {
         extended sum = 0;
         for (int32_t first = 0; first < Cases; first += Chunk) {
             const int32_t count = std::min(Chunk, Cases - first);
-            evaluator.EvaluateCases(first, count, values.data(), oks.get());
-            for (int32_t i = 0; i < count; ++i) sum += values[size_t(i)];
+            evaluator_.EvaluateCases(first, count, values_.data(), oks_.get());
+            for (int32_t i = 0; i < count; ++i) sum += values_[size_t(i)];
         }
         benchmark::DoNotOptimize(sum);
     }
+
+private:
+    static constexpr int32_t Chunk = 4096;
+    const tcompiled compiled_;
+    TCaseEvaluator evaluator_;
+    std::vector<extended> values_ = std::vector<extended>(Chunk);
+    std::unique_ptr<bool[]> oks_{new bool[Chunk]};
+};
+
+void BM_StatsFormulaBlocks(benchmark::State& state) {
+    tblockround round(DataSet());
+    for (auto _ : state) round.Run();
     PerCase(state);
 }
 BENCHMARK(BM_StatsFormulaBlocks)->Unit(benchmark::kMillisecond);
@@ -155,22 +165,33 @@ void MuFormula(mu::Parser& p, double& x, double& y) {
     p.SetExpr("2*x^2+sqrt(y)-(x>3?1:0)");
 }
 
-void BM_MuParser(benchmark::State& state) {
-    tsetup& ds = DataSet();
-    const tvariabele& vx = (*ds.variables)[0];
-    const tvariabele& vy = (*ds.variables)[1];
-    double x = 0, y = 0;
-    mu::Parser p;
-    MuFormula(p, x, y);
-    for (auto _ : state) {
+// muparser over the case records: one round over the data set, the values summed.
+class tmuround {
+public:
+    explicit tmuround(tsetup& ds) : ds_(ds), vx_((*ds.variables)[0]), vy_((*ds.variables)[1]) {
+        MuFormula(parser_, x_, y_);
+    }
+    void Run() {
         double sum = 0;
-        for (const tpersoon& c : *ds.cases) {
-            x = double(CaseReal(vx, c));
-            y = double(CaseReal(vy, c));
-            sum += p.Eval();
+        for (const tpersoon& c : *ds_.cases) {
+            x_ = double(CaseReal(vx_, c));
+            y_ = double(CaseReal(vy_, c));
+            sum += parser_.Eval();
         }
         benchmark::DoNotOptimize(sum);
     }
+
+private:
+    tsetup& ds_;
+    const tvariabele& vx_;
+    const tvariabele& vy_;
+    double x_ = 0, y_ = 0;
+    mu::Parser parser_;
+};
+
+void BM_MuParser(benchmark::State& state) {
+    tmuround round(DataSet());
+    for (auto _ : state) round.Run();
     PerCase(state);
 }
 BENCHMARK(BM_MuParser)->Unit(benchmark::kMillisecond);
@@ -198,6 +219,42 @@ void BM_MuParserArrays(benchmark::State& state) {
     PerCase(state);
 }
 BENCHMARK(BM_MuParserArrays)->Unit(benchmark::kMillisecond);
+
+// Both roads in turns within each round (our blocks over the data set, then muparser over the
+// same case records), so that the machine's load falls on both alike: the figures per case and
+// muparser's time over ours.
+std::vector<double> turnours, turntheirs, turnratios;  // per run, for the medians
+
+void BM_InTurns(benchmark::State& state) {
+    using clock = std::chrono::steady_clock;
+    tsetup& ds = DataSet();
+    tblockround blocks(ds);
+    tmuround mu(ds);
+    double ours = 0, theirs = 0;
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        blocks.Run();
+        const auto t1 = clock::now();
+        mu.Run();
+        const auto t2 = clock::now();
+        ours += std::chrono::duration<double>(t1 - t0).count();
+        theirs += std::chrono::duration<double>(t2 - t1).count();
+    }
+    const double cases = double(state.iterations()) * Cases;
+    state.counters["ours_ns_per_case"] = ours * 1e9 / cases;
+    state.counters["muparser_ns_per_case"] = theirs * 1e9 / cases;
+    state.counters["ratio"] = theirs / std::max(ours, 1e-12);
+    turnours.push_back(ours * 1e9 / cases);
+    turntheirs.push_back(theirs * 1e9 / cases);
+    turnratios.push_back(theirs / std::max(ours, 1e-12));
+}
+BENCHMARK(BM_InTurns)->Unit(benchmark::kMillisecond);
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
 #endif
 
 // Keeps the figure of each benchmark for the closing line.
@@ -245,5 +302,15 @@ int main(int argc, char** argv) {
               << " over the data set, " << figure("BM_StatsFormula")
               << " case by case (goal under 40 ns), muparser " << figure("BM_MuParser") << " (over plain arrays "
               << figure("BM_MuParserArrays") << ")" << std::endl;
+#ifdef HAVE_MUPARSER
+    if (!turnratios.empty()) {
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      "%s per case in turns: over blocks of cases %.1f ns, muparser over the same case records %.1f ns: "
+                      "muparser / ours = %.2f (goal at least 2; medians of %zu runs)",
+                      Formula, Median(turnours), Median(turntheirs), Median(turnratios), turnratios.size());
+        std::cout << text << std::endl;
+    }
+#endif
     return 0;
 }

@@ -61,7 +61,7 @@ struct tcaseside {
 
 namespace {
 
-constexpr size_t ChunkBytes = size_t(2) << 20;
+constexpr size_t ChunkBytes = CaseStretchBytes;  // a chunk is one stretch of trecordsizes
 constexpr size_t ChunkHeaderBytes = 64;
 #if defined(__SANITIZE_ADDRESS__)
 constexpr size_t SlotGapBytes = 16;

@@ -104,6 +104,28 @@ public:
     bool mark = false;
 };
 
+// The case storage hands out cases from stretches of this many bytes (aligned to it), and the
+// cases of one stretch share their record size.
+inline constexpr uintptr_t CaseStretchBytes = uintptr_t(2) << 20;
+
+// The record sizes of case after case in one walk over cases that stay in the list: the storage
+// is asked once per stretch, not once per case.
+class trecordsizes {
+public:
+    int Of(const tpersoon& c) {
+        const uintptr_t stretch = reinterpret_cast<uintptr_t>(&c) & ~(CaseStretchBytes - 1);
+        if (stretch != stretch_) {
+            stretch_ = stretch;
+            size_ = c.recordsize();
+        }
+        return size_;
+    }
+
+private:
+    uintptr_t stretch_ = 1;  // no stretch starts at an odd address
+    int size_ = 0;
+};
+
 // The cases of a data set, and the blank case that holds the missing value of every variable.
 class tppnlist : public townedlist<tpersoon> {
 public:

@@ -1146,11 +1146,17 @@ constexpr extended SmallestPaired = 0x1p-1011L;
     return m <= std::numeric_limits<double>::max() && (m >= SmallestPaired || m == 0);
 }
 // The high part goes straight to its place and is read back from there, so that no wider load
-// waits for the two stores.
+// waits for the two stores. On x87 the rounding store writes the place itself: through a plain
+// conversion the compiler would route the double via a temporary and a second store.
 [[gnu::always_inline]] inline void Pack(TPair& p, extended v) {
+#if defined(__x86_64__) || defined(__i386__)
+    asm("fstl %0" : "=m"(p.hi) : "t"(v));
+    p.lo = double(extended(p.hi) - v);
+#else
     volatile double* hi = &p.hi;
     *hi = double(v);
     p.lo = double(extended(*hi) - v);
+#endif
 }
 
 // 2^k for -1022 <= k <= 1023.
@@ -1166,10 +1172,14 @@ constexpr extended SmallestPaired = 0x1p-1011L;
     std::memcpy(&top, p + 8, 2);
     const int exponent = (top & 0x7FFF) - 16383;
     if (!(mantissa >> 63) || exponent < -959 || exponent > 1023) return false;
-    const double high = double(int64_t(mantissa >> 11)) * PowerOfTwo(exponent - 52);
-    const double low = double(int64_t(mantissa & 0x7FF)) * PowerOfTwo(exponent - 63);
-    if (top & 0x8000) out = TPair{-high, low};
-    else out = TPair{high, -low};
+    // The high part put together from the bits (the leading one is implicit in a double); the
+    // low part's sign is the opposite of the value's.
+    const uint64_t sign = uint64_t(top & 0x8000) << 48;
+    const double high = std::bit_cast<double>(sign | uint64_t(exponent + 1023) << 52 | (mantissa << 1 >> 12));
+    const double low = std::bit_cast<double>(std::bit_cast<uint64_t>(double(int64_t(mantissa & 0x7FF)) *
+                                                                       PowerOfTwo(exponent - 63)) ^
+                                             sign);
+    out = TPair{high, -low};
     return true;
 }
 
@@ -1803,16 +1813,20 @@ void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* value
     uint8_t* status = st.status.data();
     std::unique_ptr<bool[]> clean(new bool[fieldcount + placerows.size()]());
     const int32_t end = first + count;
+    trecordsizes sizes;
     for (int32_t start = first; start < end; start += BlockCases) {
         const int m = int(std::min<int64_t>(BlockCases, int64_t(end) - start));
         // The records of the block first, then every field from them; a field is clean without
         // the missing value.
         const uint8_t** records = st.records.data();
+        // Through an iterator: the list's index operator checks every index.
+        const auto block = cases.begin() + start;
+        const int ahead = int(std::min<int64_t>(m, int64_t(end) - start - 8));
         for (int i = 0; i < m; ++i) {
-            const tpersoon& c = cases[start + i];
+            const tpersoon& c = block[i];
             // The records lie apart: ask for the ones a few cases ahead.
-            if (start + i + 8 < end) __builtin_prefetch(cases[start + i + 8].record());
-            const bool fits = c.recordsize() >= st.needed;
+            if (i < ahead) __builtin_prefetch(block[i + 8].record());
+            const bool fits = sizes.Of(c) >= st.needed;
             status[i] = fits ? lane::Running : lane::Aside;
             records[i] = fits ? c.record() : nullptr;
         }

@@ -226,10 +226,16 @@ bool CollectByCounts(tsetup& dataset, const tvariabele& variable, tsortscratch& 
     int32_t second = 0;
     int64_t n = 0;
     uint32_t* tally = s.tally.data();
+    // The value straight from its place where the record holds it; CaseInteger refuses the rest.
+    trecordsizes sizes;
+    const int offset = variable.offset;
+    const bool placed = offset >= 1 && offset <= MaxRecordSize;
     for (tpersoon& c : *dataset.cases) {
         if (!c.selected) continue;
         if (c.firstclass != 0) c.firstclass = 0;  // an ungrouped data set puts every case in class 0
-        const int32_t v = CaseInteger(variable, c);
+        int32_t v;
+        if (placed && sizes.Of(c) >= offset + 3) std::memcpy(&v, c.record() + (offset - 1), 4);
+        else v = CaseInteger(variable, c);
         if (v == MissingInteger) continue;
         if (n == 0) {
             base = int64_t(v) - CountWindow / 2;

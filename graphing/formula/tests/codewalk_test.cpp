@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "graphing/formula/evaluate.h"
 #include "graphing/formula/pixelroad.h"
@@ -115,6 +117,41 @@ TEST(PixelRoad, DoubleRoadAgreesWithTheExtendedEvaluator)
     EXPECT_TRUE(good[1]);
     EXPECT_NEAR(double(v[1]), 1, 1e-12);
     EXPECT_TRUE(good[2]);
+}
+
+TEST(PixelRoad, SineAndCosineFollowTheExtendedOnesOverTheWholeRange)
+{
+    // Near multiples of pi/2 in every quarter, both signs, the edge of the quick reduction
+    // (1e5) and beyond it, tiny arguments, and rows of every length up to a few lanes. The
+    // arguments are doubles, so that only the sine itself can part the two roads.
+    std::vector<extended> xs;
+    const extended halfpi = 1.57079632679489661923132169163975144L;
+    for (int k = -9; k <= 9; ++k)
+        for (extended d : {-1e-9L, 0.0L, 1e-9L, 0.3L})
+            xs.push_back(k * halfpi + d);
+    for (extended v : {99999.9L, 100000.0L, 100000.1L, -100000.1L, 3e6L, -7.5e8L, 1e-300L, -2e-200L, 0.0L})
+        xs.push_back(v);
+    for (int i = 0; i < 97; ++i)
+        xs.push_back(extended(i) * 1031.7L - 50000);
+    for (extended& x : xs)
+        x = double(x);
+    for (const char* text : {"sin(x)", "cos(x)", "2*sin(x)+cos(x)"}) {
+        auto f = CreateFunctieFromText(text, nullptr);
+        std::string error;
+        ASSERT_TRUE(f->Compile(tcompileoptions{}, error)) << text;
+        ASSERT_TRUE(RunsInDouble(*f)) << text;
+        for (size_t n : {size_t(1), size_t(2), size_t(3), size_t(5), xs.size()}) {
+            std::vector<extended> y(n);
+            std::unique_ptr<bool[]> ok(new bool[n]);
+            EvaluatePixelBlock(*f, xs.data(), y.data(), ok.get(), int(n));
+            for (size_t i = 0; i < n; ++i) {
+                bool one = false;
+                const extended v = EvaluateFunctie(*f, one, xs[i]);
+                ASSERT_EQ(ok[i], one) << text << " at " << double(xs[i]);
+                EXPECT_NEAR(double(y[i]), double(v), 2e-15) << text << " at " << double(xs[i]);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -276,6 +276,21 @@ TEST(DataSet, ManyCasesComeAndGo) {
     EXPECT_EQ(fresh.workvalue(), 0);
 }
 
+// A walk's record sizes follow every case, over many storage chunks and cases of two sizes in
+// turns, in list order and in a shuffled order.
+TEST(DataSet, RecordSizesOfAWalkFollowEveryCase) {
+    tppnlist list;
+    for (int i = 0; i < 60000; ++i) list.Add(tpersoon::Create(i % 3 == 0 ? 41 : 12));
+    list.AddMany(300, 20000);
+    trecordsizes sizes;
+    for (const tpersoon& c : list) ASSERT_EQ(sizes.Of(c), c.recordsize());
+    auto& items = list.Items();
+    std::reverse(items.begin(), items.end());
+    std::swap(items[5], items[70000]);
+    trecordsizes again;
+    for (const tpersoon& c : list) ASSERT_EQ(again.Of(c), c.recordsize());
+}
+
 // ---------------------------------------------------------------- rebuilding the cases
 
 // Bulk cases join the list after what it holds, each with its own slot of the right size,
