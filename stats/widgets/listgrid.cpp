@@ -217,7 +217,8 @@ void TListGrid::SetHorizontal(bool on)
 
 void TListGrid::SetFixedCols(int n)
 {
-    fixedcols_ = std::clamp(n, 0, ColCount() - 1);
+    // Horizontal, column 0 is the header and the only fixed column.
+    fixedcols_ = horizontal_ ? 1 : std::clamp(n, 0, ColCount() - 1);
     viewport()->update();
 }
 
