@@ -651,7 +651,8 @@ bool TasgetalForm::FormCloseQuery()
     const extended x1 = xmin_->value(), x2 = xmax_->value();
     if (std::fabs(x2 - x1) < 1e-10L) return warn("Choose larger domain or range", nullptr);
     if (x2 < x1 + 1e-30L) return warn("Choose minimum domain < maximum", nullptr);
-    if (!ymin_->IsBlankText() && !ymax_->IsBlankText() && ymin_->value() > ymax_->value() - 1e-30L)
+    // As for the horizontal range, equal ends are no range.
+    if (!ymin_->IsBlankText() && !ymax_->IsBlankText() && ymin_->value() >= ymax_->value() - 1e-30L)
         return warn("Choose minimum range<maximum", nullptr);
     axes->xmintext = xmin_->Text();
     axes->xmaxtext = xmax_->Text();

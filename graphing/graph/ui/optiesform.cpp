@@ -124,7 +124,8 @@ bool Toptiekortform::FormCloseQuery()
     to_->CheckNumberEditText();
     if (!from_->correct()) return warn("Starting point of the horizontal axis is incorrect", from_);
     if (!to_->correct()) return warn("End point of the horizontal axis is incorrect", to_);
-    if (!from_->IsBlankText() && !to_->IsBlankText() && from_->value() > to_->value() - 1e-30L)
+    // Equal bounds leave nothing to draw: the tolerance cannot tell them apart in an 80-bit real.
+    if (!from_->IsBlankText() && !to_->IsBlankText() && from_->value() >= to_->value() - 1e-30L)
         return warn("Choose minimum domain < maximum", nullptr);
     if (!formula) return true;
     formula->domainfrom = from_->IsBlankText() ? -1e100L : from_->value();

@@ -178,6 +178,7 @@ TEST_F(AxesDialogs, RangeChecksInOrder)
         {"3", "3", "", "", "Choose larger domain or range"},
         {"5", "3", "", "", "Choose minimum domain < maximum"},
         {"0", "5", "4", "2", "Choose minimum range<maximum"},
+        {"0", "5", "2", "2", "Choose minimum range<maximum"},
     };
     for (const Case& c : cases) {
         sink.messages.clear();
