@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include "graphing/graph/settingsprofile.h"
 #include "stats/widgets/listgrid.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 namespace {
 
@@ -256,6 +258,28 @@ TEST_P(TableEntry, AnExistingTableKeepsItsOwnNameAndShowsItsPoints)
     EXPECT_FALSE(table->tablepointsonly);
     EXPECT_FALSE(table->tablemarkpoints);
     EXPECT_EQ(document_->Count(), 1);
+}
+
+TEST_P(TableEntry, AxesWithoutANameAskForNamesFirst)
+{
+    document_->axes->xname.clear();
+    // Named: the document takes the new axes and the table dialog stays.
+    testsupport::OnNextModal([](QWidget* w) {
+        w->findChild<QComboBox*>("ComboBox1")->setEditText("t");
+        w->findChild<QComboBox*>("ComboBox2")->setEditText("h");
+        w->findChild<QPushButton*>("OKBtn")->click();
+    });
+    Ttabelinform& f = Open();
+    QTRY_COMPARE(document_->axes->xname, std::string("t"));
+    EXPECT_EQ(document_->axes->yname, "h");
+    EXPECT_TRUE(f.isVisible());
+    // Cancelled: the table dialog closes with Cancel.
+    document_->axes->xname.clear();
+    testsupport::OnNextModal([](QWidget* w) { w->findChild<QPushButton*>("CancelBtn")->click(); });
+    Ttabelinform& g = Open();
+    QTRY_VERIFY(!g.isVisible());
+    EXPECT_EQ(g.result(), QDialog::Rejected);
+    EXPECT_EQ(document_->Count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, TableEntry, ::testing::Values(0, 1),
