@@ -55,6 +55,15 @@ QComboBox* NameBox(QWidget* parent, const char* name, std::initializer_list<cons
     return c;
 }
 
+// The box the preview picture is shown in, the size of the form design's.
+QLabel* PreviewBox(QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QStringLiteral("PaintBox1"));
+    l->setFixedSize(304, 196);
+    return l;
+}
+
 // Takes the formulas out of a document so that the user functions standing for them go first.
 void FreeItem(tfunctielijst& document, int index)
 {
@@ -213,9 +222,7 @@ TasnaamForm::TasnaamForm(QWidget* parent) : QDialog(parent)
     boxes->addWidget(yunit_, 3, 2);
     boxes->setRowStretch(4, 1);
     top->addLayout(boxes);
-    preview_ = new QLabel(this);
-    preview_->setObjectName(QStringLiteral("PaintBox1"));
-    preview_->setFixedSize(304, 196);
+    preview_ = PreviewBox(this);
     top->addWidget(preview_);
     outer->addLayout(top);
 
@@ -522,9 +529,7 @@ TasgetalForm::TasgetalForm(QWidget* parent) : QDialog(parent)
     boxes->addWidget(ymax_, 3, 3);
     boxes->setRowStretch(4, 1);
     top->addLayout(boxes);
-    preview_ = new QLabel(this);
-    preview_->setObjectName(QStringLiteral("PaintBox1"));
-    preview_->setFixedSize(304, 196);
+    preview_ = PreviewBox(this);
     top->addWidget(preview_);
     outer->addLayout(top);
 
