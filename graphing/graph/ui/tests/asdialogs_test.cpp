@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -23,6 +24,7 @@
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/ui/tabelin.h"
+#include "platform/canvas/canvas.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -75,6 +77,27 @@ protected:
     tinstelobject profile_;
     common::trecordingsink sink;
 };
+
+TEST_F(AxesDialogs, ThePreviewMarksUserTicksOnlyWhenSet)
+{
+    auto dark = [](const QImage& im, int x, int y) { return qGray(im.pixel(x, y)) < 100; };
+    auto axes = Axes();
+    axes->xorigin = axes->yorigin = axes->ystep = UnsetValue;
+    QImage image(304, 196, QImage::Format_RGB32);
+    const int ox = 304 / 6, oy = 196 * 3 / 4, tick = (304 - ox) * 3 / 7 + ox;
+    for (bool ticks : {false, true}) {
+        axes->userticks = ticks;
+        axes->xstep = ticks ? 1 : UnsetValue;
+        {
+            canvas::tcanvas c(image);
+            DrawAxesPreview(c, *axes);
+        }
+        EXPECT_TRUE(dark(image, ox, 10));       // the vertical axis
+        EXPECT_TRUE(dark(image, 200, oy));      // the horizontal axis
+        EXPECT_EQ(dark(image, tick, oy - 4), ticks);
+        EXPECT_FALSE(dark(image, ox + 3, oy / 7));  // no vertical ticks without yorigin or ystep
+    }
+}
 
 TEST_F(AxesDialogs, EqualNamesInAnyCaseAreRefused)
 {
