@@ -55,6 +55,21 @@ QComboBox* NameBox(QWidget* parent, const char* name, std::initializer_list<cons
     return c;
 }
 
+// OK, Cancel and Help at the end of the row; Cancel rejects and Help opens the context. The
+// caller connects OK, which runs its close check.
+QPushButton* AddOkCancelHelp(QDialog* d, QHBoxLayout* row, int helpcontext)
+{
+    auto* ok = Button(d, "OKBtn", "OK");
+    auto* cancel = Button(d, "CancelBtn", "Cancel");
+    auto* help = Button(d, "HelpBtn", "Help");
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    row->addWidget(help);
+    QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
+    QObject::connect(help, &QPushButton::clicked, d, [helpcontext] { ShowHelpTopic(helpcontext); });
+    return ok;
+}
+
 // The box the preview picture is shown in, the size of the form design's.
 QLabel* PreviewBox(QWidget* parent)
 {
@@ -241,17 +256,10 @@ TasnaamForm::TasnaamForm(QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    ok_ = Button(this, "OKBtn", "OK");
+    ok_ = AddOkCancelHelp(this, buttons, 5);
     ok_->setEnabled(false);
-    auto* cancel = Button(this, "CancelBtn", "Cancel");
-    auto* help = Button(this, "HelpBtn", "Help");
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
     outer->addLayout(buttons);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(5); });
     for (QComboBox* c : {xname_, yname_, xunit_, yunit_})
         connect(c, &QComboBox::currentTextChanged, this, [this] {
             if (activated_) RedrawPreview();
@@ -385,19 +393,12 @@ Tasinstelform::Tasinstelform(QWidget* parent) : QDialog(parent)
     outer->addLayout(groups);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* ok = Button(this, "OKBtn", "OK");
-    auto* cancel = Button(this, "CancelBtn", "Cancel");
-    auto* help = Button(this, "HelpBtn", "Help");
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    QPushButton* ok = AddOkCancelHelp(this, buttons, 6);
     outer->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, [this] {
         OKClick();
         accept();
     });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(6); });
 }
 
 Tasinstelform::~Tasinstelform() = default;
@@ -554,17 +555,9 @@ TasgetalForm::TasgetalForm(QWidget* parent) : QDialog(parent)
     buttons->addWidget(labels_);
     buttons->addWidget(scale);
     buttons->addStretch(1);
-    auto* ok = Button(this, "OKBtn", "OK");
-    auto* cancel = Button(this, "CancelBtn", "Cancel");
-    auto* help = Button(this, "HelpBtn", "Help");
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    QPushButton* ok = AddOkCancelHelp(this, buttons, 6);
     outer->addLayout(buttons);
-    cancel->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(6); });
     connect(labels_, &QPushButton::clicked, this, &TasgetalForm::LabelsClick);
     connect(scale, &QPushButton::clicked, this, &TasgetalForm::ScaleClick);
 }
