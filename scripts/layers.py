@@ -28,7 +28,8 @@ AREA_FLOORS = [
 ]
 
 # Program areas are siblings: none includes another, except these.
-AREA_USES = {"classic": ["stats"]}
+# Curvello's table entry edits its points in the statistics program's list grid.
+AREA_USES = {"classic": ["stats"], "graphing": ["stats"]}
 
 # Sub-floors inside an area, lowest first; a file may include its own sub-floor or a lower one.
 # "x" is the folder x (with its ui/ and tests/), "x/**" also every folder below it. A folder of

@@ -14,7 +14,8 @@
 namespace stats {
 
 // The cells below the header row. Model row m is grid row m + 1: the header row is the
-// horizontal header, so that it stays in place when the items scroll.
+// horizontal header, so that it stays in place when the items scroll. Horizontal, there is no
+// header row and model row m is grid row m.
 class ListGridModel : public QAbstractTableModel {
 public:
     explicit ListGridModel(TListGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
@@ -31,6 +32,7 @@ public:
     }
 
     void SetRows(int n) { Resize(rows_, std::max(n, 0), true); }
+    int Cols() const { return cols_; }
     void SetCols(int n) { Resize(cols_, std::max(n, 1), false); }
 
 private:
@@ -95,7 +97,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const int col = index.column(), row = index.row() + 1;
+        const int col = index.column(), row = index.row() + grid_->FixedRows();
         const bool fixed = col < grid_->FixedCols();
         const bool selected = !fixed && (option.state & QStyle::State_Selected);
         const QPalette& pal = option.palette;
@@ -119,7 +121,7 @@ public:
         auto* e = new QLineEdit(parent);
         e->setObjectName(QStringLiteral("InplaceEdit"));
         e->setFrame(false);
-        const int col = index.column(), row = index.row() + 1;
+        const int col = index.column(), row = index.row() + grid_->FixedRows();
         TListGrid* grid = grid_;
         connect(e, &QLineEdit::textEdited, grid,
                 [grid, col, row](const QString& t) { grid->EditorTextEdited(col, row, codec::FromQString(t)); });
@@ -136,7 +138,7 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
         auto* e = static_cast<QLineEdit*>(editor);
-        e->setText(codec::ToQString(grid_->EditorText(index.column(), index.row() + 1)));
+        e->setText(codec::ToQString(grid_->EditorText(index.column(), index.row() + grid_->FixedRows())));
         e->selectAll();
     }
 
@@ -189,13 +191,34 @@ TListGrid::TListGrid(QWidget* parent) : QTableView(parent)
 
 TListGrid::~TListGrid() = default;
 
-int TListGrid::RowCount() const { return model_->rowCount({}) + 1; }
+int TListGrid::RowCount() const { return model_->rowCount({}) + FixedRows(); }
 int TListGrid::ColCount() const { return model_->columnCount({}); }
 void TListGrid::SetColCount(int n) { model_->SetCols(n); }
 
+void TListGrid::SetRowCount(int n)
+{
+    if (horizontal_) model_->SetRows(n);
+}
+
+void TListGrid::SetHorizontal(bool on)
+{
+    if (on == horizontal_) return;
+    HideEditor();
+    setCurrentIndex({});
+    horizontal_ = on;
+    // The header column holds the labels of the cells; the items follow it.
+    horizontalHeader()->setVisible(!on);
+    if (on) {
+        fixedcols_ = 1;
+        model_->SetRows(2);
+    }
+    UpdateRows();
+}
+
 void TListGrid::SetFixedCols(int n)
 {
-    fixedcols_ = std::clamp(n, 0, ColCount() - 1);
+    // Horizontal, column 0 is the header and the only fixed column.
+    fixedcols_ = horizontal_ ? 1 : std::clamp(n, 0, ColCount() - 1);
     viewport()->update();
 }
 
@@ -204,7 +227,7 @@ void TListGrid::SetColWidth(int col, int width) { setColumnWidth(col, width); }
 int TListGrid::Row() const
 {
     const QModelIndex i = currentIndex();
-    return i.isValid() ? i.row() + 1 : -1;
+    return i.isValid() ? i.row() + FixedRows() : -1;
 }
 
 int TListGrid::Col() const
@@ -215,22 +238,22 @@ int TListGrid::Col() const
 
 QRect TListGrid::CellRect(int col, int row) const
 {
-    if (row == 0) {
+    if (row == 0 && !horizontal_) {
         const QHeaderView* h = horizontalHeader();
         return QRect(h->sectionViewportPosition(col), 0, h->sectionSize(col), h->height());
     }
-    return visualRect(model_->index(row - 1, col));
+    return visualRect(model_->index(row - FixedRows(), col));
 }
 
 void TListGrid::SetCurrentDirect(int col, int row)
 {
-    const QModelIndex i = model_->index(row - 1, col);
+    const QModelIndex i = model_->index(row - FixedRows(), col);
     if (i.isValid()) selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
 }
 
 bool TListGrid::FocusCell(int col, int row)
 {
-    if (col < fixedcols_ || col >= ColCount() || row < 1 || row >= RowCount()) return false;
+    if (col < fixedcols_ || col >= ColCount() || row < FixedRows() || row >= RowCount()) return false;
     if (col == Col() && row == Row()) return true;
     if (!SelectCell(col, row)) return false;
     SetCurrentDirect(col, row);
@@ -293,13 +316,23 @@ void TListGrid::UpdateRows()
         if (list_->Count() == 0) list_->AddNewItem();
         items = list_->Count();
     }
-    if (items + 1 != RowCount()) emit onrowschanged(this);
-    model_->SetRows(items);
-    if (items > 0) {
-        if (!currentIndex().isValid())
-            SetCurrentDirect(std::min(fixedcols_, ColCount() - 1), 1);
-        else if (Row() > items)
-            SetCurrentDirect(Col(), items);
+    if (items + 1 != PosCount()) emit onrowschanged(this);
+    if (horizontal_) {
+        model_->SetCols(items + 1);
+        if (items > 0 && RowCount() > 0) {
+            if (!currentIndex().isValid())
+                SetCurrentDirect(1, 0);
+            else if (Col() > items)
+                SetCurrentDirect(items, Row());
+        }
+    } else {
+        model_->SetRows(items);
+        if (items > 0) {
+            if (!currentIndex().isValid())
+                SetCurrentDirect(std::min(fixedcols_, ColCount() - 1), 1);
+            else if (Row() > items)
+                SetCurrentDirect(Col(), items);
+        }
     }
     // An open editor shows the item that is now in its row.
     if (editor_ && accepted && currentIndex().isValid()) {
@@ -333,10 +366,13 @@ void TListGrid::DeleteRow(int row)
         list_->AddNewItem();
     } else {
         list_->Delete(row - 1);
-        if (row == RowCount() - 1) --row;
+        if (row == PosCount() - 1) --row;
     }
     UpdateRows();
-    FocusCell(std::max(Col(), fixedcols_), row);
+    if (horizontal_)
+        FocusCell(row, std::max(Row(), 0));
+    else
+        FocusCell(std::max(Col(), fixedcols_), row);
 }
 
 // ------------------------------------------------------------------ editing
@@ -347,7 +383,9 @@ void TListGrid::ApplyEdit()
 {
     if (accepted) return;
     // An edit that never reached a cell has nothing for the dialog to check.
-    if (!list_ || editrow < 1 || editrow > list_->Count() || editcol < 0 || editcol >= ColCount()) {
+    const int pos = horizontal_ ? editcol : editrow;
+    if (!list_ || pos < 1 || pos > list_->Count() || editcol < 0 || editcol >= ColCount() || editrow < FixedRows() ||
+        editrow >= RowCount()) {
         accepted = true;
         return;
     }
@@ -422,9 +460,17 @@ void TListGrid::Beep()
 
 // ------------------------------------------------------------------ keys and mouse
 
+bool TListGrid::DropKey(QKeyEvent* e) const
+{
+    const QString t = e->text();
+    if (!OnKeyPress || t.size() != 1 || t[0].unicode() < 32 || t[0].unicode() == 127) return false;
+    const std::string c = codec::FromQString(t);
+    return c.size() == 1 && !OnKeyPress(c[0]);
+}
+
 bool TListGrid::KeyDownStep(QKeyEvent* e)
 {
-    const int r = Row();
+    const int r = ItemPos();
     const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     switch (e->key()) {
     case Qt::Key_Insert:
@@ -439,13 +485,20 @@ bool TListGrid::KeyDownStep(QKeyEvent* e)
             return true;
         }
         return false;
+    case Qt::Key_Right:
     case Qt::Key_Down:
+        // Past the last item in the direction of the items: a new one, once this one is valid.
+        if ((e->key() == Qt::Key_Right) != horizontal_) return false;
         ApplyEdit();
-        if (accepted && r == RowCount() - 1 && list_) {
+        if (accepted && r == PosCount() - 1 && list_) {
             if (!list_->IsValidItem(r - 1)) return true;  // the cursor stays on the unfinished item
             list_->AddNewItem();
             UpdateRows();
-            FocusCell(fixedcols_, r);
+            // The view's own step then moves from here to the new item's first cell.
+            if (horizontal_)
+                FocusCell(r, 0);
+            else
+                FocusCell(fixedcols_, r);
             emit oninsertregel(this);
         }
         return false;
@@ -462,15 +515,16 @@ bool TListGrid::KeyPressStep(QKeyEvent* e)
         ApplyEdit();
         if (accepted) {
             if (!alwaysshoweditor_) HideEditor();
-            const int r = Row();
-            if (Col() < ColCount() - 1) {
-                FocusCell(Col() + 1, r);
+            const int r = ItemPos();
+            const bool lastcell = horizontal_ ? Row() >= RowCount() - 1 : Col() >= ColCount() - 1;
+            if (!lastcell) {
+                horizontal_ ? FocusCell(r, Row() + 1) : FocusCell(Col() + 1, r);
             } else if (list_ && r >= 1 && list_->IsValidItem(r - 1)) {
-                if (r == RowCount() - 1) {
+                if (r == PosCount() - 1) {
                     list_->AddNewItem();
                     UpdateRows();
                 }
-                FocusCell(fixedcols_, r + 1);
+                horizontal_ ? FocusCell(r + 1, 0) : FocusCell(fixedcols_, r + 1);
             }
         }
         return true;
@@ -486,6 +540,7 @@ bool TListGrid::KeyPressStep(QKeyEvent* e)
     case Qt::Key_Backtab:
         return false;
     default:
+        if (DropKey(e)) return true;
         if (!e->text().isEmpty()) accepted = false;
         return false;
     }
@@ -512,10 +567,22 @@ bool TListGrid::EditorKey(QKeyEvent* e)
         if (!ctrl) return false;
         keyPressEvent(e);
         return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        // Horizontal, the arrows leave the editor at the ends of its text, as Up and Down do.
+        if (!horizontal_ || !editor_) return false;
+        const bool right = e->key() == Qt::Key_Right;
+        const int len = int(editor_->text().size());
+        const bool all = editor_->hasSelectedText() && editor_->selectedText().size() == len;
+        if (!all && editor_->cursorPosition() != (right ? len : 0)) return false;
+        keyPressEvent(e);
+        return true;
+    }
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         return false;
     default:
+        if (DropKey(e)) return true;
         if (!e->text().isEmpty()) accepted = false;
         return false;
     }
@@ -535,7 +602,7 @@ QModelIndex TListGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
     const QModelIndex current = currentIndex();
     const QModelIndex next = QTableView::moveCursor(action, modifiers);
     if (!next.isValid() || next == current) return next;
-    if (!SelectCell(next.column(), next.row() + 1)) return current;
+    if (!SelectCell(next.column(), next.row() + FixedRows())) return current;
     return next;
 }
 
@@ -545,11 +612,11 @@ void TListGrid::mousePressEvent(QMouseEvent* e)
     if (i.isValid() && i.column() < fixedcols_) {
         // A fixed cell never becomes current; with row moving it starts a drag of its row.
         setFocus(Qt::MouseFocusReason);
-        if (rowmoving_ && e->button() == Qt::LeftButton) dragrow_ = i.row() + 1;
+        if (rowmoving_ && !horizontal_ && e->button() == Qt::LeftButton) dragrow_ = i.row() + 1;
         e->accept();
         return;
     }
-    if (i.isValid() && i != currentIndex() && !SelectCell(i.column(), i.row() + 1)) {
+    if (i.isValid() && i != currentIndex() && !SelectCell(i.column(), i.row() + FixedRows())) {
         e->accept();
         return;
     }

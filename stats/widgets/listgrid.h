@@ -3,7 +3,9 @@
 // last valid one, inserts (Insert) and deletes (Ctrl+Delete) items from the keyboard, and lets the
 // owning dialog accept or refuse each edited cell (onendedit) before the cursor may leave it.
 // The dialog supplies the cell texts and the drawing through the callbacks below, as it would
-// through a draw grid's events; texts are Windows-1252 like the model's.
+// through a draw grid's events; texts are Windows-1252 like the model's. Set horizontal, the
+// items are columns instead: column 0 is the header, there is no header row, and Right on the
+// last item appends as Down does on the last row.
 #pragma once
 
 #include <QTableView>
@@ -46,10 +48,22 @@ public:
     std::string pendingtext;  // the text in the editor
     std::string fetchedtext;  // the cell's text as last fetched
 
+    // Items as columns (one per column after the header column) instead of rows.
+    bool Horizontal() const { return horizontal_; }
+    void SetHorizontal(bool on);
+    // The position of the current item (its row, or its column when horizontal; 1 is the first).
+    int ItemPos() const { return horizontal_ ? Col() : Row(); }
+    // Items + the header row (column).
+    int PosCount() const { return horizontal_ ? ColCount() : RowCount(); }
+    // The header row (none when horizontal).
+    int FixedRows() const { return horizontal_ ? 0 : 1; }
+
     // Grid rows (items + the header row) and columns; the first FixedCols columns are fixed.
+    // Horizontal, the rows are the cells of each item (SetRowCount) and the columns follow the list.
     int RowCount() const;
     int ColCount() const;
     void SetColCount(int n);
+    void SetRowCount(int n);
     int FixedCols() const { return fixedcols_; }
     void SetFixedCols(int n);
     void SetColWidth(int col, int width);
@@ -81,6 +95,8 @@ public:
     std::function<void(int col, int row, const std::string& text)> OnSetEditText;
     std::function<void(QPainter& painter, int col, int row, const QRect& rect, bool fixed, bool selected)> OnDrawCell;
     std::function<bool(int col, int row)> OnSelectCell;
+    // A typed character (Windows-1252) reaches the cell only when this lets it; none lets all.
+    std::function<bool(char key)> OnKeyPress;
 
 signals:
     // An edited cell is to be checked; the handler sets accepted to let it pass.
@@ -127,7 +143,11 @@ private:
     ListGridModel* model_ = nullptr;
     ListGridDelegate* delegate_ = nullptr;
     QLineEdit* editor_ = nullptr;
+    // A character the dialog refuses; true when it was dropped.
+    bool DropKey(QKeyEvent* e) const;
+
     int fixedcols_ = 1;
+    bool horizontal_ = false;
     bool alwaysshoweditor_ = false;
     bool rowmoving_ = false;
     int dragrow_ = -1;

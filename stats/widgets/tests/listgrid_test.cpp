@@ -350,4 +350,104 @@ TEST_F(ListGridTest, TheDialogDrawsHeaderAndCells)
     EXPECT_TRUE(text);
 }
 
+// The same list set horizontal: the items are columns after the header column; row 0 holds the
+// name, row 1 the note.
+class HorizontalListGridTest : public ListGridTest {
+protected:
+    void SetUp() override
+    {
+        ListGridTest::SetUp();
+        grid->SetHorizontal(true);
+        grid->OnGetEditText = [this](int col, int row) {
+            const tentry& e = list[col - 1];
+            return row == 0 ? e.name : e.note;
+        };
+        grid->OnSetEditText = [this](int col, int row, const std::string& text) {
+            tentry& e = list[col - 1];
+            (row == 0 ? e.name : e.note) = text;
+        };
+    }
+};
+
+TEST_F(HorizontalListGridTest, ItemsAreColumnsAndEnterWalksDownThenRight)
+{
+    Attach({});
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(grid->RowCount(), 2);
+    EXPECT_EQ(grid->ColCount(), 2);
+    EXPECT_EQ(grid->PosCount(), 2);
+    EXPECT_EQ(grid->FixedRows(), 0);
+    EXPECT_FALSE(grid->horizontalHeader()->isVisible());
+    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_EQ(grid->Row(), 0);
+    Type("ab");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(list[0].name, "ab");
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0].col, 1);
+    EXPECT_EQ(checks[0].row, 0);
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(grid->Col(), 1);
+    Type("n1");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(list[0].note, "n1");
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(grid->ColCount(), 3);
+    EXPECT_EQ(grid->ItemPos(), 2);
+    EXPECT_EQ(grid->Row(), 0);
+}
+
+TEST_F(HorizontalListGridTest, RightOnTheLastItemAppendsOnlyAValidOne)
+{
+    Attach({"a"});
+    grid->setFocus();
+    Key(Qt::Key_Right);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(grid->Col(), 2);
+    EXPECT_EQ(grid->Row(), 0);
+    EXPECT_EQ(inserts, 1);
+    Key(Qt::Key_Right);  // the new item has no name yet
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(grid->Col(), 2);
+    // Typed in the editor, Right at the end of the text checks the edit and then appends.
+    Type("b");
+    ASSERT_TRUE(grid->EditorMode());
+    Key(Qt::Key_Right);
+    EXPECT_TRUE(grid->accepted);
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ(list[1].name, "b");
+    EXPECT_EQ(grid->Col(), 3);
+    // Down stays within the item; it never appends.
+    Key(Qt::Key_Down);
+    EXPECT_EQ(grid->Row(), 1);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(list.Count(), 3);
+}
+
+TEST_F(HorizontalListGridTest, InsertAndDeleteWorkOnColumns)
+{
+    Attach({"a", "b", "c"});
+    ASSERT_TRUE(grid->FocusCell(2, 1));
+    Key(Qt::Key_Insert);
+    ASSERT_EQ(list.Count(), 4);
+    EXPECT_EQ(list[0].name, "a");
+    EXPECT_TRUE(list.IsEmptyItem(1));
+    EXPECT_EQ(list[2].name, "b");
+    EXPECT_EQ(grid->ColCount(), 5);
+    ASSERT_TRUE(grid->FocusCell(4, 1));
+    Key(Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ(list[2].name, "b");
+    EXPECT_EQ(grid->Col(), 3);
+    EXPECT_EQ(grid->Row(), 1);
+}
+
+TEST_F(ListGridTest, RefusedCharactersNeverReachTheCell)
+{
+    grid->OnKeyPress = [](char c) { return c >= '0' && c <= '9'; };
+    Attach({});
+    Type("1x2");
+    EXPECT_EQ(list[0].name, "12");
+}
+
 }  // namespace

@@ -1,3 +1,3 @@
 #pragma once
 #include "common/numberedit/scanner.h"
-#include "stats/numberedit/functable.h"
+#include "questions/model/questionset.h"
