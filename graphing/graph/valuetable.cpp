@@ -174,24 +174,29 @@ void ValueTableFill(tvaluetable& t, tfunctielijst& d, int visiblerows, const tte
 
 void TrimTrailingZeros(std::vector<std::string>& texts)
 {
+    // Each text loses its own trailing zeros: 1.50, 2.00 and 3.50 read 1.5, 2 and 3.5.
     const char separator = rtl::DecimalSeparator();
-    auto holds = [separator](const std::string& s) { return s.find(separator) != std::string::npos; };
-    for (;;) {
-        bool any = false, allzero = true;
-        for (const std::string& s : texts)
-            if (holds(s)) {
-                any = true;
-                allzero = allzero && s.back() == '0';
-            }
-        if (!any || !allzero)
-            break;
-        for (std::string& s : texts)
-            if (holds(s))
-                s.pop_back();
-    }
-    for (std::string& s : texts)
+    for (std::string& s : texts) {
+        if (s.find(separator) == std::string::npos)
+            continue;
+        while (!s.empty() && s.back() == '0')
+            s.pop_back();
         if (!s.empty() && s.back() == separator)
             s.pop_back();
+    }
+}
+
+std::string TableValueText(extended v, int decimals)
+{
+    if (v == UnsetValue)
+        return "****";
+    std::string s = Fixed(v, decimals);
+    if (s.size() >= 9) {
+        s = Fixed(v, 0);
+        if (s.size() < 8)
+            s = Fixed(v, 8 - int(s.size()));
+    }
+    return s;
 }
 
 std::vector<int32_t> ValueTableFormat(tvaluetable& t, const ttextwidth& width, const ttablerange& range,
@@ -219,20 +224,8 @@ std::vector<int32_t> ValueTableFormat(tvaluetable& t, const ttextwidth& width, c
         decimals[1] = decimals[2] = std::min(decimals[1], decimals[2]);
 
     for (size_t c = 1; c < columns; ++c) {
-        for (size_t i = 0; i < t.values[c].size(); ++i) {
-            const extended v = t.values[c][i];
-            std::string& s = t.texts[c][i];
-            if (v == UnsetValue) {
-                s = "****";
-                continue;
-            }
-            s = Fixed(v, decimals[c]);
-            if (s.size() >= 9) {
-                s = Fixed(v, 0);
-                if (s.size() < 8)
-                    s = Fixed(v, 8 - int(s.size()));
-            }
-        }
+        for (size_t i = 0; i < t.values[c].size(); ++i)
+            t.texts[c][i] = TableValueText(t.values[c][i], decimals[c]);
         TrimTrailingZeros(t.texts[c]);
     }
     for (auto& column : t.texts)

@@ -61,7 +61,12 @@ void ValueTableFill(tvaluetable& table, tfunctielijst& document, int visiblerows
 std::vector<int32_t> ValueTableFormat(tvaluetable& table, const ttextwidth& width, const ttablerange& range,
                                       int gridwidth = -1);
 
-// Drops trailing zeros common to every text that holds the decimal separator, then a separator
+// A value cell before trimming: "****" for UnsetValue, else the value with the decimals; a text
+// of 9 or more characters is written without decimals, or, when that is shorter than 8
+// characters, with 8 less its length decimals.
+std::string TableValueText(extended v, int decimals);
+
+// Drops the trailing zeros of every text that holds the decimal separator, then a separator
 // left at the end; other texts ("****", whole numbers) stay as they are.
 void TrimTrailingZeros(std::vector<std::string>& texts);
 
