@@ -134,7 +134,6 @@ void Tdefform3::CreateControls()
     Formule1->font.Size = 12;
     Formule1->font.SetBold(true);
     Formule1->move(4, 4);
-    Formule1->Oncorrect = [this](Tformule& e) { Formule1correct(e); };
 
     CheckBox2 = new QCheckBox(QStringLiteral("Modify constant"), this);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
@@ -264,6 +263,8 @@ void Tdefform3::CreateControls()
     Timer1->setInterval(10);
     Timer1->setSingleShot(false);
     connect(Timer1, &QTimer::timeout, this, &Tdefform3::Timer1Timer);
+    // The check event reads the controls above, so it comes last.
+    Formule1->Oncorrect = [this](Tformule& e) { Formule1correct(e); };
 }
 
 int Tdefform3::ParameterCount()

@@ -73,14 +73,14 @@ void TtweefunForm::CreateControls()
         p = new QFrame(this);
         p->setObjectName(QString::fromLatin1(name));
         p->setFrameShape(QFrame::StyledPanel);
-        p->setGeometry(80, y, DialogWidth - 88, 60);
+        p->setGeometry(80, y, DialogWidth - 88, 56);
         p->setAutoFillBackground(true);
         QPalette pal = p->palette();
         pal.setColor(QPalette::Window, Qt::white);
         p->setPalette(pal);
     };
     panel(Panel1, "Panel1", 8);
-    panel(Panel3, "Panel3", 146);
+    panel(Panel3, "Panel3", 160);
     auto editor = [this](Tformule*& e, const char* name, QFrame* p) {
         e = new Tformule(p);
         e->setObjectName(QString::fromLatin1(name));
@@ -99,8 +99,6 @@ void TtweefunForm::CreateControls()
     };
     editor(Formule1, "Formule1", Panel1);
     editor(Formule2, "Formule2", Panel3);
-    Formule1->Oncorrect = [this](Tformule& e) { formule1correct(e); };
-    Formule2->Oncorrect = [this](Tformule& e) { formule2correct(e); };
     Formule1->SetFunctie(CreateFunctieFromText("", Formule1));
     Formule2->SetFunctie(CreateFunctieFromText("", Formule2));
     Label1 = new QLabel(QStringLiteral("x(t)="), this);
@@ -108,7 +106,7 @@ void TtweefunForm::CreateControls()
     Label1->setGeometry(8, 28, 70, 20);
     Label2 = new QLabel(QStringLiteral("y(t)="), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(8, 166, 70, 20);
+    Label2->setGeometry(8, 178, 70, 20);
 
     // Each keypad acts on its own editor only.
     static const tformulakey keys[] = {
@@ -125,21 +123,21 @@ void TtweefunForm::CreateControls()
         {"haakjesbutton", "( )", nullptr, 6, nullptr}, {"kwadraatbutton", "x\xC2\xB2", nullptr, 12, nullptr},
         {"clearbutton", "C", nullptr, 10, "Clear formula"},
     };
-    const int kw = 36, kh = 26;
+    const int kw = 42, kh = 24, perrow = 10;
     for (int pad = 0; pad < 2; ++pad) {
         auto* keypad = new QWidget(this);
         keypad->setObjectName(pad == 0 ? QStringLiteral("Keypad1") : QStringLiteral("Keypad2"));
-        keypad->setGeometry(80, pad == 0 ? 72 : 210, DialogWidth - 88, 2 * kh + 6);
+        keypad->setGeometry(80, pad == 0 ? 68 : 220, DialogWidth - 88, 3 * (kh + 4));
         Tformule* target = pad == 0 ? Formule1 : Formule2;
         for (size_t i = 0; i < std::size(keys); ++i) {
-            const int col = int(i % 14), row = int(i / 14);
+            const int col = int(i % perrow), row = int(i / perrow);
             MakeFormulaKey(keypad, [target] { return target; }, keys[i], QRect(col * (kw + 2), row * (kh + 4), kw, kh));
         }
     }
 
     GroupBox1 = new QGroupBox(QStringLiteral("t-axis"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(8, 284, 320, 56);
+    GroupBox1->setGeometry(8, 310, 320, 56);
     Label3 = new QLabel(QStringLiteral("from"), GroupBox1);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(10, 24, 40, 20);
@@ -160,10 +158,10 @@ void TtweefunForm::CreateControls()
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(x, y, w, 28);
     };
-    button(OKButton, "OKButton", "OK", 8, 350, 80);
-    button(CancelButton, "CancelButton", "Cancel", 94, 350, 80);
-    button(HelpButton, "HelpButton", "Help", 180, 350, 70);
-    button(parameterbutton, "parameterbutton", "Parameters", 344, 304, 110);
+    button(OKButton, "OKButton", "OK", 8, 376, 80);
+    button(CancelButton, "CancelButton", "Cancel", 94, 376, 80);
+    button(HelpButton, "HelpButton", "Help", 180, 376, 70);
+    button(parameterbutton, "parameterbutton", "Parameters", 344, 330, 110);
     parameterbutton->setCheckable(true);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TtweefunForm::OKClick);
@@ -174,7 +172,7 @@ void TtweefunForm::CreateControls()
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameShape(QFrame::StyledPanel);
-    Panel2->setGeometry(8, 390, DialogWidth - 16, 180);
+    Panel2->setGeometry(8, 412, DialogWidth - 16, 160);
     Panel2title = new QLabel(QStringLiteral("  Sliding parameter"), Panel2);
     Panel2title->setObjectName(QStringLiteral("Panel2title"));
     Panel2title->setGeometry(4, 4, 200, 18);
@@ -203,7 +201,7 @@ void TtweefunForm::CreateControls()
     connect(RadioButton2, &QRadioButton::clicked, this, &TtweefunForm::RadioButton1Click);
     DrawGrid1 = new tparametergrid(Panel2);
     DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
-    DrawGrid1->setGeometry(200, 6, DialogWidth - 16 - 208, 168);
+    DrawGrid1->setGeometry(200, 6, DialogWidth - 16 - 208, 148);
     DrawGrid1->SetDefaultRowHeight(20);
     DrawGrid1->parameters = [this] {
         std::vector<tgridparam> list;
@@ -218,6 +216,9 @@ void TtweefunForm::CreateControls()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(10);
     connect(Timer1, &QTimer::timeout, this, &TtweefunForm::Timer1Timer);
+    // The check events read the controls above, so they come last.
+    Formule1->Oncorrect = [this](Tformule& e) { formule1correct(e); };
+    Formule2->Oncorrect = [this](Tformule& e) { formule2correct(e); };
 }
 
 void TtweefunForm::prepareform()
