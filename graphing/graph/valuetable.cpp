@@ -6,6 +6,7 @@
 #include "graphing/formula/evaluate.h"
 #include "graphing/formula/varsnu1.h"
 #include "graphing/graph/graphdocument.h"
+#include "graphing/graph/graphpicture.h"
 #include "graphing/graph/graphview.h"
 #include "graphing/graph/numbertext.h"
 #include "graphing/graph/programvalues.h"
@@ -22,18 +23,6 @@ void BlankAfterMinus(std::string& s)
     const size_t p = s.find('-');
     if (p != std::string::npos)
         s.insert(p + 1, " ");
-}
-
-void SetMemberSlots(tfunctie& f, bool sliding, int member)
-{
-    if (!f.params)
-        return;
-    for (size_t k = 0; k < f.params->size(); ++k) {
-        const tparam& p = (*f.params)[k].param;
-        if (f.constants.size() < k + 2)
-            f.constants.resize(k + 2, 0);
-        f.constants[k + 1] = sliding ? p.slidervalue : p.startvalue + member * p.step;
-    }
 }
 
 void Evaluate(const tfunctie& f, const std::vector<extended>& xs, std::vector<extended>& out)
@@ -130,7 +119,7 @@ void ValueTableFill(tvaluetable& t, tfunctielijst& d, int visiblerows, const tte
             for (int k = 0; 2 * k + 2 < t.columns; ++k) {
                 for (tfunctie* f : {curve->xformula.get(), curve->yformula.get()})
                     if (f)
-                        SetMemberSlots(*f, curve->sliders, k);
+                        SetParameterSlots(*f, curve->sliders, k);
                 if (curve->xformula)
                     Evaluate(*curve->xformula, t.xvalues, t.values[size_t(2 * k + 1)]);
                 if (curve->yformula)
@@ -155,13 +144,11 @@ void ValueTableFill(tvaluetable& t, tfunctielijst& d, int visiblerows, const tte
             continue;
         const size_t col = size_t(c);
         t.widths[col] = width(f->name + "100");
+        SetParameterSlots(*f, f->slidermode, member);
         if (f->params)
             for (size_t k = 0; k < f->params->size(); ++k) {
                 const tparamentry& e = (*f->params)[k];
-                const extended v = f->slidermode ? e.param.slidervalue : e.param.startvalue + member * e.param.step;
-                if (f->constants.size() < k + 2)
-                    f->constants.resize(k + 2, 0);
-                f->constants[k + 1] = v;
+                const extended v = f->constants[k + 1];
                 std::string number = rtl::FloatToStr(v);
                 if (!number.empty() && number[0] == '-')
                     number.insert(1, " ");

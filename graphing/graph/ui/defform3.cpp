@@ -214,41 +214,18 @@ void Tdefform3::CreateControls()
     connect(parameterbutton, &QPushButton::clicked, this, &Tdefform3::parameterbuttonClick);
     connect(Button1, &QPushButton::clicked, this, &Tdefform3::Button1Click);
 
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFrameShape(QFrame::StyledPanel);
-    Panel2->setGeometry(8, 300, DialogWidth - 16, 160);
-    Panel2title = new QLabel(QStringLiteral("Parameters"), Panel2);
-    Panel2title->setObjectName(QStringLiteral("Panel2title"));
-    Panel2title->setGeometry(4, 4, 200, 18);
-    QFont bold = Panel2title->font();
-    bold.setBold(true);
-    Panel2title->setFont(bold);
-    RadioButton1 = new QRadioButton(QStringLiteral("Family parameter"), Panel2);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton1->setGeometry(8, 28, 160, 20);
-    RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(QStringLiteral("Sliding parameter"), Panel2);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    RadioButton2->setGeometry(8, 52, 160, 20);
-    Label3 = new QLabel(QStringLiteral("Number of copies"), Panel2);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(8, 82, 110, 20);
-    SpinEdit1 = new QSpinBox(Panel2);
-    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-    SpinEdit1->setRange(0, 300);
-    SpinEdit1->setValue(1);
-    SpinEdit1->setGeometry(120, 80, 60, 24);
-    CheckBox1 = new QCheckBox(QStringLiteral("Different colors"), Panel2);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(8, 112, 160, 20);
+    const tparameterpanel panel =
+        MakeParameterPanel(this, QRect(8, 300, DialogWidth - 16, 160), "Label3", QStringLiteral("Number of copies"), false);
+    Panel2 = panel.panel;
+    Panel2title = panel.title;
+    RadioButton1 = panel.family;
+    RadioButton2 = panel.sliding;
+    Label3 = panel.spinlabel;
+    SpinEdit1 = panel.spin;
+    CheckBox1 = panel.colours;
+    DrawGrid1 = panel.grid;
     connect(RadioButton1, &QRadioButton::clicked, this, &Tdefform3::CheckBox3Click);
     connect(RadioButton2, &QRadioButton::clicked, this, &Tdefform3::CheckBox3Click);
-
-    DrawGrid1 = new tparametergrid(Panel2);
-    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
-    DrawGrid1->setGeometry(200, 6, DialogWidth - 16 - 208, 148);
-    DrawGrid1->SetDefaultRowHeight(20);
     DrawGrid1->parameters = [this] {
         std::vector<tgridparam> list;
         if (Formule1->Functie().params)
@@ -256,7 +233,6 @@ void Tdefform3::CreateControls()
                 list.push_back({e.name, &e.param});
         return list;
     };
-    DrawGrid1->sliding = [this] { return RadioButton2->isChecked(); };
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -453,16 +429,10 @@ void Tdefform3::Formule1correct(Tformule& editor)
 
 void Tdefform3::CheckBox3Click()
 {
-    const bool family = RadioButton1->isChecked();
-    Label3->setEnabled(family);
-    SpinEdit1->setEnabled(family);
-    CheckBox1->setEnabled(family);
+    ShowParameterMode({Panel2, Panel2title, RadioButton1, RadioButton2, Label3, SpinEdit1, CheckBox1, DrawGrid1});
     updatepanel();
-    const bool sliding = RadioButton2->isChecked();
-    DrawGrid1->SetColumns(sliding);
-    if (sliding)
+    if (RadioButton2->isChecked())
         parameterbuttonClick();
-    Panel2title->setText(sliding ? QStringLiteral("  Sliding parameter") : QStringLiteral("  Parameter"));
 }
 
 void Tdefform3::updatepanel()

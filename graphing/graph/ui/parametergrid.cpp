@@ -1,6 +1,11 @@
 #include "graphing/graph/ui/parametergrid.h"
 
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
 #include <QPainter>
+#include <QRadioButton>
+#include <QSpinBox>
 
 #include "graphing/formula/functie.h"
 #include "graphing/graph/numbertext.h"
@@ -135,6 +140,58 @@ bool tparametergrid::StoreText(int col, int row, const std::string& text)
     *field = v;
     InvalidateCell(col, row);
     return true;
+}
+
+tparameterpanel MakeParameterPanel(QWidget* parent, const QRect& geometry, const char* spinlabelname,
+                                   const QString& spintext, bool slidingfirst)
+{
+    tparameterpanel p;
+    p.panel = new QFrame(parent);
+    p.panel->setObjectName(QStringLiteral("Panel2"));
+    p.panel->setFrameShape(QFrame::StyledPanel);
+    p.panel->setGeometry(geometry);
+    p.title = new QLabel(slidingfirst ? QStringLiteral("  Sliding parameter") : QStringLiteral("Parameters"), p.panel);
+    p.title->setObjectName(QStringLiteral("Panel2title"));
+    p.title->setGeometry(4, 4, 200, 18);
+    QFont bold = p.title->font();
+    bold.setBold(true);
+    p.title->setFont(bold);
+    p.family = new QRadioButton(QStringLiteral("Family parameter"), p.panel);
+    p.family->setObjectName(QStringLiteral("RadioButton1"));
+    p.family->setGeometry(8, 28, 160, 20);
+    p.sliding = new QRadioButton(QStringLiteral("Sliding parameter"), p.panel);
+    p.sliding->setObjectName(QStringLiteral("RadioButton2"));
+    p.sliding->setGeometry(8, 52, 160, 20);
+    (slidingfirst ? p.sliding : p.family)->setChecked(true);
+    p.spinlabel = new QLabel(spintext, p.panel);
+    p.spinlabel->setObjectName(QString::fromLatin1(spinlabelname));
+    p.spinlabel->setGeometry(8, 82, 110, 20);
+    p.spin = new QSpinBox(p.panel);
+    p.spin->setObjectName(QStringLiteral("SpinEdit1"));
+    p.spin->setRange(0, 300);
+    p.spin->setValue(1);
+    p.spin->setGeometry(120, 80, 60, 24);
+    p.colours = new QCheckBox(QStringLiteral("Different colors"), p.panel);
+    p.colours->setObjectName(QStringLiteral("CheckBox1"));
+    p.colours->setGeometry(8, 112, 160, 20);
+    p.grid = new tparametergrid(p.panel);
+    p.grid->setObjectName(QStringLiteral("DrawGrid1"));
+    p.grid->setGeometry(200, 6, geometry.width() - 208, geometry.height() - 12);
+    p.grid->SetDefaultRowHeight(20);
+    QRadioButton* slide = p.sliding;
+    p.grid->sliding = [slide] { return slide->isChecked(); };
+    return p;
+}
+
+void ShowParameterMode(const tparameterpanel& p)
+{
+    const bool family = p.family->isChecked();
+    p.spinlabel->setEnabled(family);
+    p.spin->setEnabled(family);
+    p.colours->setEnabled(family);
+    const bool sliding = p.sliding->isChecked();
+    p.grid->SetColumns(sliding);
+    p.title->setText(sliding ? QStringLiteral("  Sliding parameter") : QStringLiteral("  Parameter"));
 }
 
 }  // namespace graphing

@@ -9,6 +9,12 @@
 
 #include "platform/widgets/drawgrid.h"
 
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QRadioButton;
+class QSpinBox;
+
 namespace graphing {
 
 struct tparam;
@@ -43,5 +49,23 @@ public:
 private:
     tparam* RowParam(int row, std::string* name = nullptr);
 };
+
+// The parameter panel of both dialogs: the title, the two mode choices, the number of graphs
+// with its label, "Different colors" and the grid, made in the parent at the rectangle.
+struct tparameterpanel {
+    QFrame* panel = nullptr;
+    QLabel* title = nullptr;
+    QRadioButton* family = nullptr;   // "Family parameter"
+    QRadioButton* sliding = nullptr;  // "Sliding parameter"
+    QLabel* spinlabel = nullptr;
+    QSpinBox* spin = nullptr;         // 0 .. 300, 1 at first
+    QCheckBox* colours = nullptr;     // "Different colors"
+    tparametergrid* grid = nullptr;
+};
+tparameterpanel MakeParameterPanel(QWidget* parent, const QRect& geometry, const char* spinlabelname,
+                                   const QString& spintext, bool slidingfirst);
+// What a change of mode does in both dialogs: the number of graphs and the colours only for a
+// family, the grid's columns and the panel's title for the mode.
+void ShowParameterMode(const tparameterpanel& p);
 
 }  // namespace graphing

@@ -169,40 +169,18 @@ void TtweefunForm::CreateControls()
     connect(HelpButton, &QPushButton::clicked, this, &TtweefunForm::helpgeven);
     connect(parameterbutton, &QPushButton::clicked, this, &TtweefunForm::parameterbuttonClick);
 
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFrameShape(QFrame::StyledPanel);
-    Panel2->setGeometry(8, 412, DialogWidth - 16, 160);
-    Panel2title = new QLabel(QStringLiteral("  Sliding parameter"), Panel2);
-    Panel2title->setObjectName(QStringLiteral("Panel2title"));
-    Panel2title->setGeometry(4, 4, 200, 18);
-    QFont bold = Panel2title->font();
-    bold.setBold(true);
-    Panel2title->setFont(bold);
-    RadioButton1 = new QRadioButton(QStringLiteral("Family parameter"), Panel2);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton1->setGeometry(8, 28, 160, 20);
-    RadioButton2 = new QRadioButton(QStringLiteral("Sliding parameter"), Panel2);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    RadioButton2->setGeometry(8, 52, 160, 20);
-    RadioButton2->setChecked(true);
-    Label5 = new QLabel(QStringLiteral("Number of graphs"), Panel2);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setGeometry(8, 82, 110, 20);
-    SpinEdit1 = new QSpinBox(Panel2);
-    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-    SpinEdit1->setRange(0, 300);
-    SpinEdit1->setValue(1);
-    SpinEdit1->setGeometry(120, 80, 60, 24);
-    CheckBox1 = new QCheckBox(QStringLiteral("Different colors"), Panel2);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(8, 112, 160, 20);
+    const tparameterpanel params =
+        MakeParameterPanel(this, QRect(8, 412, DialogWidth - 16, 160), "Label5", QStringLiteral("Number of graphs"), true);
+    Panel2 = params.panel;
+    Panel2title = params.title;
+    RadioButton1 = params.family;
+    RadioButton2 = params.sliding;
+    Label5 = params.spinlabel;
+    SpinEdit1 = params.spin;
+    CheckBox1 = params.colours;
+    DrawGrid1 = params.grid;
     connect(RadioButton1, &QRadioButton::clicked, this, &TtweefunForm::RadioButton1Click);
     connect(RadioButton2, &QRadioButton::clicked, this, &TtweefunForm::RadioButton1Click);
-    DrawGrid1 = new tparametergrid(Panel2);
-    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
-    DrawGrid1->setGeometry(200, 6, DialogWidth - 16 - 208, 148);
-    DrawGrid1->SetDefaultRowHeight(20);
     DrawGrid1->parameters = [this] {
         std::vector<tgridparam> list;
         for (const auto& p : parameters)
@@ -210,7 +188,6 @@ void TtweefunForm::CreateControls()
                 list.push_back({p.name, q});
         return list;
     };
-    DrawGrid1->sliding = [this] { return RadioButton2->isChecked(); };
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -326,13 +303,7 @@ void TtweefunForm::parameterbuttonClick()
 
 void TtweefunForm::RadioButton1Click()
 {
-    const bool family = RadioButton1->isChecked();
-    Label5->setEnabled(family);
-    SpinEdit1->setEnabled(family);
-    CheckBox1->setEnabled(family);
-    const bool sliding = RadioButton2->isChecked();
-    DrawGrid1->SetColumns(sliding);
-    Panel2title->setText(sliding ? QStringLiteral("  Sliding parameter") : QStringLiteral("  Parameter"));
+    ShowParameterMode({Panel2, Panel2title, RadioButton1, RadioButton2, Label5, SpinEdit1, CheckBox1, DrawGrid1});
 }
 
 void TtweefunForm::helpgeven() { ShowHelpTopic(HelpContext); }
