@@ -22,6 +22,7 @@
 #include "graphing/graph/tests/graphwindowfixture.h"
 #include "graphing/graph/ui/defform3.h"
 #include "graphing/graph/ui/editdialogs.h"
+#include "graphing/graph/ui/graphdialoghooks.h"
 #include "graphing/graph/ui/parametergrid.h"
 #include "graphing/graph/ui/tweefunform.h"
 #include "testsupport/qtapp.h"
@@ -240,6 +241,53 @@ TEST_F(FormulaDialog, UnknownNamesNeedTheParameterButton)
     empty->findChild<QPushButton*>("clearbutton")->click();
     empty->Formule1->ApplyFormulaCommand(10);
     EXPECT_TRUE(Ok(*empty));
+}
+
+TEST_F(FormulaDialog, DialogsItOpensComeThroughTheirHooks)
+{
+    doc->Add(Formula("x*x", "f"));
+    GraphDialogHooks() = {};
+    auto plain = Open(doc->Formula(0));
+    EXPECT_FALSE(plain->BitBtn5->isEnabled());  // no domain dialog installed: not offered
+
+    int asked = 0;
+    GraphDialogHooks().domain = [&](QWidget*, const t_assen&, tfunctie& f) {
+        ++asked;
+        f.domainfrom = 0;
+        return true;
+    };
+    GraphDialogHooks().axisnames = [&](QWidget*, const t_assen& a, bool curvemode) {
+        EXPECT_FALSE(curvemode);
+        auto named = CopyAxes(a);
+        named->xname = "t";
+        named->yname = "s";
+        return named;
+    };
+    auto d = Open(doc->Formula(0));
+    ASSERT_TRUE(d->BitBtn5->isEnabled());
+    d->BitBtn5->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(d->Formule1->Functie().domainfrom, 0);
+
+    // Axes without a vertical name ask for the names first; the document takes them.
+    doc->axes->yname.clear();
+    auto unnamed = Open(nullptr);
+    EXPECT_TRUE(unnamed->Timer1->isActive());
+    unnamed->Timer1Timer();
+    EXPECT_EQ(doc->axes->yname, "s");
+    EXPECT_EQ(unnamed->xbutton->text(), "t");
+    EXPECT_EQ(RawText(unnamed->Formule1), "s = ");
+
+    // "List" offers the calculus source's plain formulas; with none there is a message.
+    auto source = Document();
+    source->Add(Formula("a*x", "fam"));
+    calculusSourceDocument = source.get();
+    GraphDialogHooks().listchooser = [](QWidget*, tfunctielijst&) { return std::unique_ptr<tfunctie>(); };
+    d->Button1Click();
+    calculusSourceDocument = nullptr;
+    EXPECT_EQ(Messages(), std::vector<std::string>{"No functions available"});
+    EXPECT_EQ(sink.messages.back().kind, 2);
+    GraphDialogHooks() = {};
 }
 
 class CurveDialog : public DialogFixture {
