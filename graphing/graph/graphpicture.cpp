@@ -65,8 +65,6 @@ TColor tgraphpicture::FamilyColour(int s) const
     return familycolours[last == 0 ? 0 : size_t(s % last)];
 }
 
-namespace {
-
 void SetParameterSlots(tfunctie& f, bool sliding, int s)
 {
     if (!f.params)
@@ -79,7 +77,6 @@ void SetParameterSlots(tfunctie& f, bool sliding, int s)
     }
 }
 
-}  // namespace
 
 void tgraphpicture::DrawFormula(tfunctielijst& d, tfunctie& f, const tplotarea& area)
 {

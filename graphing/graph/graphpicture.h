@@ -124,4 +124,8 @@ private:
     void DrawCurve(tfunctielijst& d, tkromme& k, const tplotarea& area);
 };
 
+// The parameters' values of family member s (the slider values when sliding) into the
+// formula's constant table, which the plotters and the value tables evaluate it with.
+void SetParameterSlots(tfunctie& f, bool sliding, int s);
+
 }  // namespace graphing

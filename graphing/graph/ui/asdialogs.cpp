@@ -1,5 +1,7 @@
 #include "graphing/graph/ui/asdialogs.h"
 
+#include "graphing/graph/modelroutines.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -148,61 +150,6 @@ QPixmap ExamplePixmap(const texamplepair& e, QSize size, const QFont& font)
 
 }  // namespace
 
-void DrawAxesPreview(canvas::tcanvas& c, const t_assen& axes)
-{
-    const canvas::TTextMetric tm = c.GetTextMetrics();
-    const int lh = c.TextHeight("Ag") + tm.tmExternalLeading;
-    const int width = c.Width(), height = c.Height();
-    c.Brush.Color = canvas::clBtnFace;
-    c.Brush.Style = canvas::bsSolid;
-    c.FillRect(canvas::TRect{0, 0, width, height});
-    c.Brush.Style = canvas::bsClear;
-    c.Pen.Color = canvas::clBlack;
-    c.Pen.Width = 2;
-    const int ox = width / 6, oy = height * 3 / 4;
-    c.MoveTo(ox, 0);
-    c.LineTo(ox, height);
-    c.MoveTo(0, oy);
-    c.LineTo(width, oy);
-    c.Pen.Width = 1;
-    c.Font.Style = 0;
-    int wx = 5;
-    if (!axes.xunit.empty()) {
-        const std::string t = "  in " + axes.xunit;
-        wx = c.TextWidth(t) + 5;
-        c.TextOut(width - wx, oy + lh / 3, t);
-    }
-    if (axes.userticks) {
-        if (axes.xorigin != UnsetValue || axes.xstep != UnsetValue)
-            for (int i = 1; i <= 6; ++i) {
-                const int x = (width - ox) * i / 7 + ox;
-                c.MoveTo(x, oy);
-                c.LineTo(x, oy - 5);
-            }
-        if (axes.yorigin != UnsetValue || axes.ystep != UnsetValue)
-            for (int i = 1; i <= 6; ++i) {
-                const int y = i * oy / 7;
-                c.MoveTo(ox, y);
-                c.LineTo(ox + 5, y);
-            }
-    }
-    int wy = 5;
-    if (!axes.yunit.empty()) {
-        const std::string t = "  in " + axes.yunit;
-        wy = c.TextWidth(t) + 5;
-        TextOutRotated(c, ox - lh, wy - 2, 90, t);
-    }
-    c.Font.Style = canvas::fsItalic;
-    wx += c.TextWidth("   " + axes.xname);
-    c.TextOut(width - wx, oy + lh / 3, axes.xname);
-    if (axes.yname.size() == 1 && axes.yunit.empty()) {
-        c.TextOut(ox - lh, wy, axes.yname);
-    } else if (!axes.yname.empty()) {
-        wy += c.TextWidth(" " + axes.yname);
-        TextOutRotated(c, ox - lh - 2, wy, 90, axes.yname);
-    }
-    c.Font.Style = 0;
-}
 
 // ------------------------------------------------------------------ axis names
 

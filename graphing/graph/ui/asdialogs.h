@@ -20,17 +20,10 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 
-namespace canvas {
-class tcanvas;
-}
-
 namespace graphing {
 
 class tfunctielijst;
 class tnumberedit;
-
-// The small coordinate-system picture of the axes dialogs, on the whole canvas.
-void DrawAxesPreview(canvas::tcanvas& c, const t_assen& axes);
 
 // OK with a changed name (exact comparison): newaxes is the copy, replace and nameschanged are
 // set. OK with the names as they were: the units go into axes itself, replace is false.

@@ -23,6 +23,7 @@
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
+#include "graphing/graph/modelroutines.h"
 #include "graphing/graph/ui/tabelin.h"
 #include "platform/canvas/canvas.h"
 #include "testsupport/qtapp.h"

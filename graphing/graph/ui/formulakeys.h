@@ -1,0 +1,28 @@
+// The keys beside a formula editor: each types its text into the editor or applies an editor
+// command, and hands the focus back to the editor.
+#pragma once
+
+#include <QRect>
+#include <functional>
+
+class QPushButton;
+class QWidget;
+
+namespace graphing {
+
+class Tformule;
+
+struct tformulakey {
+    const char* name;     // object name
+    const char* caption;  // what the key shows
+    const char* text;     // typed; none: the command is applied
+    int command;
+    const char* hint;
+};
+
+// A key on the parent at the rectangle, acting on the editor the function gives (asked at every
+// press, so that a dialog may replace its editor's formula).
+QPushButton* MakeFormulaKey(QWidget* parent, std::function<Tformule*()> editor, const tformulakey& key,
+                            const QRect& geometry);
+
+}  // namespace graphing
