@@ -240,12 +240,13 @@ TEST_F(tpage, LinkedBookOpensInPlaceAndClosingReturns)
     linked->root->children[0]->title = "Inside";
     linked->fileName = linked->fullFileName = (dir / "inner.lpd").string();
     WriteBook(*linked);
-    // An item of kind 6 in the open book, started from the reading tree.
+    // An item of kind 6 in the open book, started from the reading tree. The kind is set once the
+    // editing page is left, which stores the editor's kind into the open item.
     form->TabSet1->setCurrentIndex(0);
+    form->TabSet1->setCurrentIndex(1);
     tstarter& link = *form->Book().root->children[0];
     link.kind = kindLessonBook;
     link.bookFile = "inner.lpd";
-    form->TabSet1->setCurrentIndex(1);
     Page().TreeView2->setCurrentItem(Node(0));
     form->TreeView2DblClick();
     EXPECT_EQ(Node(0)->text(0), QStringLiteral("Inside"));
