@@ -84,6 +84,12 @@ void TstarterForm::ConnectLookTools()
     menuItem("Nietreadonly1", [this] { Readonly1Click(false); });
     menuItem("Kopieren1", [this] { Kopieervanafandereleerpad1Click(); });
     BuildLookPopups();
+    // The page set may take its size after the window's last resize (its layout is applied once
+    // shown): the background follows the page.
+    connect(TestPage, &ttestpage::resized, this, [this] {
+        backgroundBitmap = DrawBackgroundBitmap(*book_, width(), PageControl2->height());
+        TestPage->SetBackground(backgroundBitmap);
+    });
 }
 
 TForm2& TstarterForm::Form2()

@@ -159,6 +159,7 @@ void ttestpage::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     ApplySizes();
+    emit resized();
 }
 
 void ttestpage::SetStripSizes(int top, int bottom, int left, int treePane)

@@ -75,6 +75,10 @@ public:
     tbackgroundbox* RightArea;
     tbackgroundbox* BottomStrip;
 
+signals:
+    // The page took a new size: the window draws its background again.
+    void resized();
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
 
