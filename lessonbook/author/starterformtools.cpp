@@ -31,6 +31,7 @@
 #include "lessonbook/author/starterform.h"
 #include "lessonbook/author/testpage.h"
 #include "lessonbook/model/book.h"
+#include "lessonbook/model/bookrights.h"
 #include "lessonbook/model/filecheck.h"
 #include "lessonbook/model/guide.h"
 #include "lessonbook/model/launch.h"
@@ -205,9 +206,8 @@ void TstarterForm::PrepareTestPage()
 
 void TstarterForm::StoreTestPageSizes()
 {
-    constexpr size_t rightPanePositions = 8;
     tstartplanning& b = *book_;
-    if (!TestPage || b.rights[rightPanePositions] != 1) return;
+    if (!TestPage || !Allowed(b, rightPanePositions)) return;
     b.treePaneWidth = TestPage->TreePaneWidth();
     b.spacerWidth = TestPage->LeftStripWidth();
     b.spacer3Height = TestPage->Spacer3Height();

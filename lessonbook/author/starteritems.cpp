@@ -18,6 +18,7 @@
 #include "lessonbook/author/starterform.h"
 #include "lessonbook/author/testpage.h"
 #include "lessonbook/model/book.h"
+#include "lessonbook/model/bookrights.h"
 #include "lessonbook/model/guide.h"
 #include "lessonbook/model/ui/booktree.h"
 
@@ -132,7 +133,7 @@ void TstarterForm::resizeEvent(QResizeEvent* event)
 void TstarterForm::StoreHeaderLines()
 {
     // Dragged lines reach the book only where it lets its header be laid out.
-    if (!Panel7 || book_->rights[1] != 1) return;
+    if (!Panel7 || !Allowed(*book_, rightHeaderLayout)) return;
     const auto lines = Panel7->LinePositions();
     tstartplanning& b = *book_;
     b.line1Left = lines[0].x();

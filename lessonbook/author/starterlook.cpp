@@ -16,9 +16,11 @@
 #include "common/messages/messages.h"
 #include "lessonbook/author/booklook.h"
 #include "lessonbook/author/copyform.h"
+#include "lessonbook/author/coverpage.h"
 #include "lessonbook/author/headerpanel.h"
 #include "lessonbook/author/pictureform.h"
 #include "lessonbook/author/starterform.h"
+#include "lessonbook/author/startscreen.h"
 #include "lessonbook/author/testpage.h"
 #include "lessonbook/author/titlelayoutform.h"
 #include "lessonbook/model/book.h"
@@ -84,6 +86,8 @@ void TstarterForm::ConnectLookTools()
     menuItem("Nietreadonly1", [this] { Readonly1Click(false); });
     menuItem("Kopieren1", [this] { Kopieervanafandereleerpad1Click(); });
     BuildLookPopups();
+    // The cover page draws the cover picture and the program's word over the cover label.
+    new tcoverpage(StartPicture(), Image1);
     // The page set may take its size after the window's last resize (its layout is applied once
     // shown): the background follows the page.
     connect(TestPage, &ttestpage::resized, this, [this] {

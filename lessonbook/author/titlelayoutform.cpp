@@ -208,17 +208,20 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     EndDateEdit->setDisplayFormat(QStringLiteral("d-M-yyyy"));
     EndDateEdit->setMinimumDate(DayZero);
     strip->addWidget(EndDateEdit);
+    outer->addLayout(strip);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
     CancelBtn = button(this, "Cancel", "CancelBtn");
     HelpBtn = button(this, "Help", "HelpBtn");
     OKBtn = button(this, "OK", "OKBtn");
     OKBtn->setDefault(true);
-    for (QPushButton* b : {CancelBtn, HelpBtn, OKBtn}) strip->addWidget(b);
-    outer->addLayout(strip);
+    for (QPushButton* b : {CancelBtn, HelpBtn, OKBtn}) buttons->addWidget(b);
+    outer->addLayout(buttons);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, [] { ShowFolioforgeHelp(0); });
     connect(CheckBox2, &QCheckBox::toggled, this, [this] { ShowColours(); });
-    resize(640, 420);
+    resize(680, 460);
 }
 
 void TForm2::Load(const tstartplanning& b)

@@ -25,6 +25,7 @@
 #include "common/messages/messages.h"
 #include "lessonbook/author/commenteditor.h"
 #include "lessonbook/author/copyform.h"
+#include "lessonbook/author/coverpage.h"
 #include "lessonbook/author/headerpanel.h"
 #include "lessonbook/author/pictureform.h"
 #include "lessonbook/author/starterform.h"
@@ -42,10 +43,15 @@ namespace {
 namespace fs = std::filesystem;
 using namespace lessonbook;
 
-std::vector<uint8_t> BmpBytes(int w, int h, QColor c)
+// A picture of one colour, or with a frame of another (the header's side pictures take the colour
+// of their bottom-left pixel as transparent).
+std::vector<uint8_t> BmpBytes(int w, int h, QColor c, QColor inner = QColor())
 {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(c);
+    if (inner.isValid())
+        for (int y = h / 4; y < h - h / 4; ++y)
+            for (int x = w / 4; x < w - w / 4; ++x) image.setPixelColor(x, y, inner);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -163,7 +169,6 @@ TEST_F(Look, TitleAndLayoutExchangesWithTheBook)
     EXPECT_TRUE(b.middlePictureJpeg && !b.middlePicture);
     EXPECT_EQ(b.endDate, 50000.0);
     EXPECT_TRUE(form->Panel7->Layout().middleShown);
-    form->Panel7->grab().save(QStringLiteral("/work/notes/folio-70/header.png"));
 }
 
 TEST_F(Look, ForbiddenControlsAreDisabledAndTheirValuesTravelBack)
@@ -184,6 +189,13 @@ TEST_F(Look, ForbiddenControlsAreDisabledAndTheirValuesTravelBack)
     });
     EXPECT_EQ(b.leftPicture, before);
     EXPECT_EQ(b.showClock, 1);
+    // The header with a picture at each side and the clock.
+    b.leftPicture = BmpBytes(188, 111, Qt::white, Qt::red);
+    b.rightPictureJpeg = tjpegplaatje{JpegBytes(120, 90, Qt::darkCyan)};
+    form->prepform();
+    form->Panel7->SetClockTime(QTime(10, 10, 30));
+    EXPECT_EQ(form->Panel7->Layout().right.right() + 1, form->Panel7->Layout().clock.left());
+    form->Panel7->grab().save(QStringLiteral("/work/notes/folio-70/header.png"));
     // The header's popup follows the same permissions.
     form->ShowLookCommands();
     EXPECT_FALSE(form->HeaderImage1[0]->isEnabled());
@@ -329,6 +341,27 @@ TEST_F(Look, TestPageUsesTheHeadersBackgroundAndTheBooksFonts)
     EXPECT_NE(editor.findChild<QMenu*>(QStringLiteral("mnuFile")), nullptr);
     EXPECT_TRUE(editor.editor->LinksNeedCtrl());
     EXPECT_NE(editor.ToolBar3, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CoverPage, PictureAcrossTheWidthAndTheWordAboveItsBottom)
+{
+    QImage cover(400, 100, QImage::Format_RGB32);
+    cover.fill(Qt::green);
+    const QImage page = lessonbook::DrawCoverPage(cover, 800, 600, 800);
+    // Drawn 800 x 200, top (600 - 200) div 2.
+    EXPECT_EQ(page.pixelColor(5, 205), QColor(Qt::green));
+    EXPECT_EQ(page.pixelColor(5, 195), QColor(Qt::white));
+    EXPECT_EQ(page.pixelColor(5, 405), QColor(Qt::white));
+    // Dark blue letters somewhere in the band above the picture's bottom.
+    bool blue = false;
+    for (int y = 250; y < 400 && !blue; ++y)
+        for (int x = 200; x < 600 && !blue; ++x) blue = page.pixelColor(x, y) == QColor(0, 0, 0xa0);
+    EXPECT_TRUE(blue);
+    page.save(QStringLiteral("/work/notes/folio-70/cover.png"));
 }
 
 }  // namespace
