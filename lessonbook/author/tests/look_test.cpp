@@ -24,6 +24,7 @@
 
 #include "common/messages/messages.h"
 #include "lessonbook/author/commenteditor.h"
+#include "lessonbook/author/tests/bookwindow.h"
 #include "lessonbook/author/copyform.h"
 #include "lessonbook/author/coverpage.h"
 #include "lessonbook/author/headerpanel.h"
@@ -86,19 +87,14 @@ struct Look : ::testing::Test {
         fs::create_directories(dir);
         auto book = NewBook();
         book->root->children[0]->title = "Ours";
-        book->fileName = book->fullFileName = (dir / "b.lpd").string();
-        WriteBook(*book);
-        Open();
+        form = lessonbook::testing::WindowOnBook(*book, dir / "b.lpd", dir, true);
     }
-    void Open()
+    // The saved book opened again.
+    void Reopen()
     {
         form.reset();
         form = std::make_unique<TstarterForm>((dir / "folioforge").string(), QStringList{(dir / "b.lpd").c_str()});
         form->starteerstekeer();
-        form->setWindowState(Qt::WindowNoState);
-        form->resize(1200, 800);
-        form->show();
-        QApplication::processEvents();
     }
     void TearDown() override
     {
@@ -320,7 +316,7 @@ TEST_F(Look, CopyFromAnotherBook)
     ASSERT_EQ(form->TreeView1->topLevelItemCount(), 2);
     EXPECT_EQ(form->TreeView1->topLevelItem(1)->text(0), QStringLiteral("Theirs"));
     ASSERT_TRUE(form->Bewaar1Click());
-    Open();
+    Reopen();
     ASSERT_EQ(form->Book().root->children.size(), 2u);
     EXPECT_EQ(form->Book().root->children[0]->title, "Ours");
     EXPECT_EQ(form->Book().root->children[1]->title, "Theirs");

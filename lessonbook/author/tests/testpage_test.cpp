@@ -19,6 +19,7 @@
 #include "common/messages/messages.h"
 #include "lessonbook/author/starterform.h"
 #include "lessonbook/author/testpage.h"
+#include "lessonbook/author/tests/bookwindow.h"
 #include "lessonbook/model/book.h"
 #include "lessonbook/model/bookfile.h"
 #include "lessonbook/model/ui/booktree.h"
@@ -62,14 +63,7 @@ struct tpage : ::testing::Test {
         std::string lines = "{\\rtf1 ";
         for (int n = 0; n < 200; ++n) lines += "Line " + std::to_string(n) + "\\par ";
         add("Long", 0, 1, lines + "}");
-        book->fileName = book->fullFileName = (dir / "b.lpd").string();
-        WriteBook(*book);
-        form = std::make_unique<TstarterForm>((dir / "folioforge").string(), QStringList{(dir / "b.lpd").c_str()});
-        form->starteerstekeer();
-        form->setWindowState(Qt::WindowNoState);
-        form->resize(1200, 800);
-        form->show();
-        QApplication::processEvents();
+        form = lessonbook::testing::WindowOnBook(*book, dir / "b.lpd", dir, true);
         form->TabSet1->setCurrentIndex(1);
         QApplication::processEvents();
     }
