@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "lessonbook/author/dialogbuttons.h"
 #include "lessonbook/model/book.h"
 #include "platform/widgets/filedialog.h"
 
@@ -43,8 +44,7 @@ TKopieerform::TKopieerform(QWidget* parent) : QDialog(parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     auto button = [&](const char* caption, const char* objectName) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromUtf8(objectName));
+        QPushButton* b = NamedButton(this, objectName, caption);
         buttons->addWidget(b);
         return b;
     };

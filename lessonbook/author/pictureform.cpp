@@ -10,6 +10,7 @@
 
 #include "common/messages/messages.h"
 #include "lessonbook/author/aboutfolioforge.h"
+#include "lessonbook/author/dialogbuttons.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/filedialog.h"
@@ -86,8 +87,7 @@ Tpictureform::Tpictureform(QWidget* parent) : QDialog(parent)
     ScreenWidth->setObjectName(QStringLiteral("ScreenWidth"));
     ScreenHeight->setObjectName(QStringLiteral("ScreenHeight"));
     auto button = [&](const char* caption, const char* name) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromUtf8(name));
+        QPushButton* b = NamedButton(this, name, caption);
         side->addWidget(b);
         return b;
     };

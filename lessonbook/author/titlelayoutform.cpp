@@ -19,6 +19,7 @@
 
 #include "common/messages/messages.h"
 #include "lessonbook/author/aboutfolioforge.h"
+#include "lessonbook/author/dialogbuttons.h"
 #include "lessonbook/author/headerpanel.h"
 #include "lessonbook/model/bookrights.h"
 #include "platform/codec/codec.h"
@@ -47,11 +48,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     outer->addWidget(PageControl1, 1);
-    auto button = [this](QWidget* parent, const char* caption, const char* name) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-        b->setObjectName(QString::fromUtf8(name));
-        return b;
-    };
+    auto button = [](QWidget* parent, const char* caption, const char* name) { return NamedButton(parent, name, caption); };
     auto swatch = [](QWidget* parent, const char* name) {
         auto* s = new QLabel(parent);
         s->setObjectName(QString::fromUtf8(name));
