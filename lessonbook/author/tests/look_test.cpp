@@ -268,6 +268,28 @@ TEST_F(Look, PopupCommandsChangeTheBookAndMarkIt)
     EXPECT_EQ(form->TestPage->Label3->text(), QStringLiteral("Heading"));
 }
 
+TEST_F(Look, BackgroundBitmapFromTheStripsPopup)
+{
+    form->TabSet1->setCurrentIndex(1);
+    QApplication::processEvents();
+    WriteFile(dir / "back.jpg", JpegBytes(64, 64, Qt::yellow));
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* e = qobject_cast<Tpictureform*>(w);
+        ASSERT_NE(e, nullptr);
+        e->OpenPicture((dir / "back.jpg").string());
+        e->accept();
+    });
+    form->BackgroundBitmap1->trigger();
+    EXPECT_TRUE(form->Book().backgroundJpeg);
+    EXPECT_EQ(form->Book().changed, 1);
+    const QImage strip = form->TestPage->LeftStrip->grab().toImage();
+    const QColor c = strip.pixelColor(strip.width() / 2, strip.height() / 2);
+    EXPECT_GT(c.red(), 200);
+    EXPECT_GT(c.green(), 200);
+    EXPECT_LT(c.blue(), 60);
+    form->grab().save(QStringLiteral("/work/notes/folio-70/test-page-background.png"));
+}
+
 TEST_F(Look, ReadOnlyMarkingSkipsMissingFiles)
 {
     WriteFile(dir / "graph.grf", {1});
@@ -303,6 +325,23 @@ TEST_F(Look, CopyFromAnotherBook)
         EXPECT_FALSE(d.Choice()[copyBackground]);
         d.grab().save(QStringLiteral("/work/notes/folio-70/copy-dialog.png"));
     }
+    // Through the menu: "Titles" alone.
+    form->Book().rights[rightBackground] = 1;
+    QAction* menu = form->findChild<QAction*>(QStringLiteral("Kopieren1"));
+    ASSERT_TRUE(menu && menu->isEnabled());
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<TKopieerform*>(w);
+        ASSERT_NE(d, nullptr);
+        d->bestandleerpad->setText(QString::fromStdString((dir / "o.lpd").string()));
+        for (size_t i = 0; i < copyGroupCount; ++i) d->CheckBoxes[i]->setChecked(i == copyHeaderTexts);
+        d->OKBtn->click();
+    });
+    menu->trigger();
+    EXPECT_EQ(form->Book().line1Text, "Other");
+    EXPECT_EQ(form->Book().title, "Heading 1");
+    EXPECT_EQ(form->Book().root->children.size(), 1u);
+    EXPECT_EQ(form->Panel7->Label18->text(), QStringLiteral("Other"));
+    form->Book().line1Text = "Folianto";
     // A file that cannot be read copies nothing.
     tcopychoice all;
     all.fill(true);
