@@ -20,9 +20,9 @@
 #include "common/messages/messages.h"
 #include "lessonbook/author/aboutfolioforge.h"
 #include "lessonbook/author/dialogbuttons.h"
-#include "lessonbook/author/headerpanel.h"
 #include "lessonbook/model/bookrights.h"
 #include "platform/codec/codec.h"
+#include "platform/widgets/analogclock.h"
 #include "platform/widgets/filedialog.h"
 
 namespace lessonbook {
@@ -84,7 +84,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     auto* clock = new QGroupBox(QStringLiteral("Clock"), header);
     clock->setObjectName(QStringLiteral("GroupBox2"));
     auto* clockGrid = new QGridLayout(clock);
-    ClockPreview = new QLabel(clock);
+    ClockPreview = new widgets::TAnalogClock(clock);
     ClockPreview->setObjectName(QStringLiteral("Clock1"));
     ClockPreview->setFixedSize(ClockWidth, 110);
     clockGrid->addWidget(ClockPreview, 0, 0, 4, 1);
@@ -363,16 +363,11 @@ void TForm2::ShowColours()
     ShowSwatch(HeaderSwatch, headerColour_);
     ShowSwatch(TitleSwatch, titleColour_);
     ShowSwatch(TreeSwatch, treeColour_);
-    ClockPreview->setPixmap(QPixmap::fromImage(ClockImage()));
+    ClockPreview->SetFaceColour(uint32_t(headerColour_));
+    ClockPreview->SetHandColours(uint32_t(hands_[0]), uint32_t(hands_[1]), uint32_t(hands_[2]));
 }
 
-QImage TForm2::ClockImage() const
-{
-    QImage image(ClockPreview->size(), QImage::Format_RGB32);
-    image.fill(BookColour(headerColour_));
-    DrawHeaderClock(image, image.rect(), headerColour_, hands_[0], hands_[1], hands_[2], QTime(10, 10, 30));
-    return image;
-}
+QImage TForm2::ClockImage() const { return ClockPreview->Picture(); }
 
 QImage TForm2::BackgroundImage() const
 {

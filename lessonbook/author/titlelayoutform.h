@@ -18,6 +18,10 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
+namespace widgets {
+class TAnalogClock;
+}
+
 namespace lessonbook {
 
 class TForm2 : public QDialog {
@@ -45,7 +49,7 @@ public:
     QCheckBox* CheckBox1;  // "Center text in title"
     std::array<QLineEdit*, 3> LineEdits;
     std::array<QPushButton*, 3> LineFontButtons;
-    QLabel* ClockPreview;
+    widgets::TAnalogClock* ClockPreview;
     QCheckBox* CheckBox2;  // "Show clock"
     std::array<QPushButton*, 3> HandButtons;  // hour, minute, second
     QLabel* HeaderSwatch;
