@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "lessonbook/author/dialogbuttons.h"
+#include "common/dialogs/dialogbutton.h"
 #include "lessonbook/model/book.h"
 #include "platform/widgets/filedialog.h"
 
@@ -44,7 +44,7 @@ TKopieerform::TKopieerform(QWidget* parent) : QDialog(parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     auto button = [&](const char* caption, const char* objectName) {
-        QPushButton* b = NamedButton(this, objectName, caption);
+        QPushButton* b = common::DialogButton(this, objectName, caption);
         buttons->addWidget(b);
         return b;
     };

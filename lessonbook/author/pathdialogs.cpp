@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/dialogs/dialogbutton.h"
 #include "lessonbook/author/aboutfolioforge.h"
-#include "lessonbook/author/dialogbuttons.h"
 
 namespace lessonbook {
 
@@ -51,10 +51,10 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent)
     CheckBox4 = check("CheckBox4");
     CheckBox5 = check("CheckBox5");
     auto* row = new QHBoxLayout;
-    OKBtn = NamedButton(this, "OKBtn", "OK");
+    OKBtn = common::DialogButton(this, "OKBtn", "OK");
     OKBtn->setDefault(true);
-    CancelBtn = NamedButton(this, "CancelBtn", "Cancel");
-    HelpBtn = NamedButton(this, "HelpBtn", "&Help");
+    CancelBtn = common::DialogButton(this, "CancelBtn", "Cancel");
+    HelpBtn = common::DialogButton(this, "HelpBtn", "&Help");
     row->addStretch();
     for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn}) row->addWidget(b);
     box->addLayout(row);
@@ -88,10 +88,10 @@ TadaptForm::TadaptForm(QWidget* parent) : QDialog(parent)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     box->addWidget(Edit1);
     auto* grid = new QGridLayout;
-    OKBtn = NamedButton(this, "OKBtn", "");
-    BitBtn1 = NamedButton(this, "BitBtn1", "");
-    BitBtn2 = NamedButton(this, "BitBtn2", "");
-    BitBtn3 = NamedButton(this, "BitBtn3", "");
+    OKBtn = common::DialogButton(this, "OKBtn", "");
+    BitBtn1 = common::DialogButton(this, "BitBtn1", "");
+    BitBtn2 = common::DialogButton(this, "BitBtn2", "");
+    BitBtn3 = common::DialogButton(this, "BitBtn3", "");
     OKBtn->setText(Lines("Toevoegen \r\ntekst"));
     BitBtn1->setText(Lines("Verwijderen\r\ntekst"));
     BitBtn2->setText(Lines("Verwijder info\r\nwebsite of directory"));
@@ -102,8 +102,8 @@ TadaptForm::TadaptForm(QWidget* parent) : QDialog(parent)
     grid->addWidget(BitBtn3, 1, 1);
     box->addLayout(grid);
     auto* row = new QHBoxLayout;
-    CancelBtn = NamedButton(this, "CancelBtn", "Annuleren");
-    HelpBtn = NamedButton(this, "HelpBtn", "Help");  // the design gives it no action
+    CancelBtn = common::DialogButton(this, "CancelBtn", "Annuleren");
+    HelpBtn = common::DialogButton(this, "HelpBtn", "Help");  // the design gives it no action
     row->addStretch();
     row->addWidget(CancelBtn);
     row->addWidget(HelpBtn);
@@ -129,9 +129,9 @@ Teinddatumform::Teinddatumform(QWidget* parent) : QDialog(parent)
     DateTimePicker1->setMaximumDate(QDate(9999, 12, 31));
     box->addWidget(DateTimePicker1);
     auto* row = new QHBoxLayout;
-    OKBtn = NamedButton(this, "OKBtn", "OK");
+    OKBtn = common::DialogButton(this, "OKBtn", "OK");
     OKBtn->setDefault(true);
-    CancelBtn = NamedButton(this, "CancelBtn", "Cancel");
+    CancelBtn = common::DialogButton(this, "CancelBtn", "Cancel");
     row->addStretch();
     row->addWidget(OKBtn);
     row->addWidget(CancelBtn);

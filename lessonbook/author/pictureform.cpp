@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/dialogs/dialogbutton.h"
 #include "common/messages/messages.h"
 #include "lessonbook/author/aboutfolioforge.h"
-#include "lessonbook/author/dialogbuttons.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/filedialog.h"
@@ -87,7 +87,7 @@ Tpictureform::Tpictureform(QWidget* parent) : QDialog(parent)
     ScreenWidth->setObjectName(QStringLiteral("ScreenWidth"));
     ScreenHeight->setObjectName(QStringLiteral("ScreenHeight"));
     auto button = [&](const char* caption, const char* name) {
-        QPushButton* b = NamedButton(this, name, caption);
+        QPushButton* b = common::DialogButton(this, name, caption);
         side->addWidget(b);
         return b;
     };

@@ -17,9 +17,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/dialogs/dialogbutton.h"
 #include "common/messages/messages.h"
 #include "lessonbook/author/aboutfolioforge.h"
-#include "lessonbook/author/dialogbuttons.h"
 #include "lessonbook/model/bookrights.h"
 #include "platform/codec/codec.h"
 #include "platform/widgets/analogclock.h"
@@ -48,7 +48,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     outer->addWidget(PageControl1, 1);
-    auto button = [](QWidget* parent, const char* caption, const char* name) { return NamedButton(parent, name, caption); };
+    auto button = [](QWidget* parent, const char* caption, const char* name) { return common::DialogButton(parent, name, caption); };
     auto swatch = [](QWidget* parent, const char* name) {
         auto* s = new QLabel(parent);
         s->setObjectName(QString::fromUtf8(name));
