@@ -5,7 +5,14 @@
 #include <fstream>
 #include <iterator>
 
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "platform/canvas/canvas.h"
@@ -86,6 +93,48 @@ tfont BookFontOf(const QFont& font, int32_t colour)
     f.pitch = font.fixedPitch() ? 2 : 0;
     f.colour = colour;
     return f;
+}
+
+bool AskBookColour(QWidget* parent, int32_t& colour)
+{
+    const QColor chosen = QColorDialog::getColor(BookColour(colour), parent, QString(), QColorDialog::DontUseNativeDialog);
+    if (!chosen.isValid()) return false;
+    colour = int32_t(chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16));
+    return true;
+}
+
+bool AskBookFont(QWidget* parent, tfont& font)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("FontDialog1"));
+    dialog.setWindowTitle(QStringLiteral("Font"));
+    auto* column = new QVBoxLayout(&dialog);
+    auto* fonts = new QFontDialog(BookFont(font), &dialog);
+    fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    fonts->setWindowFlags(Qt::Widget);
+    column->addWidget(fonts);
+    int32_t colour = font.colour;
+    auto* row = new QHBoxLayout;
+    auto* colourButton = new QPushButton(QStringLiteral("Color"), &dialog);
+    colourButton->setObjectName(QStringLiteral("ColourButton"));
+    auto* swatch = new QLabel(&dialog);
+    swatch->setFixedSize(41, 21);
+    swatch->setFrameShape(QFrame::Box);
+    ApplyBookBackground(swatch, BookColour(colour));
+    QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
+        if (AskBookColour(&dialog, colour)) ApplyBookBackground(swatch, BookColour(colour));
+    });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    row->addWidget(swatch);
+    row->addWidget(colourButton);
+    row->addStretch();
+    row->addWidget(buttons);
+    column->addLayout(row);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    font = BookFontOf(fonts->currentFont(), colour);
+    return true;
 }
 
 QImage DrawBackgroundBitmap(const tstartplanning& book, int width, int height)

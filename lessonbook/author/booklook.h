@@ -43,6 +43,11 @@ struct tpictureslot {
 std::string ReadPictureFile(const std::string& path, tpictureslot& slot);
 // A font chosen in a font dialog as the book keeps it; the colour stays the given one.
 tfont BookFontOf(const QFont& font, int32_t colour);
+// The window's font dialog on a book font, with the font's colour ("FontDialog1"; its colour
+// button "ColourButton"); false on Cancel, and the font is left alone.
+bool AskBookFont(QWidget* parent, tfont& font);
+// The window's colour dialog on a colour (0x00BBGGRR); false on Cancel.
+bool AskBookColour(QWidget* parent, int32_t& colour);
 
 // The window background: width by height, the background picture stretched over all of it, or
 // pure blue without one. Sizes below 1 give a null image.

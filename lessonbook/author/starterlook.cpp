@@ -4,8 +4,6 @@
 #include <functional>
 
 #include <QBoxLayout>
-#include <QColorDialog>
-#include <QFontDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -34,25 +32,6 @@
 namespace lessonbook {
 
 namespace {
-
-int32_t BgrOf(const QColor& c) { return int32_t(c.red() | (c.green() << 8) | (c.blue() << 16)); }
-
-// The window's colour dialog on a value; false on Cancel.
-bool AskColour(QWidget* parent, int32_t& colour)
-{
-    const QColor chosen = QColorDialog::getColor(BookColour(colour), parent, QString(), QColorDialog::DontUseNativeDialog);
-    if (!chosen.isValid()) return false;
-    colour = BgrOf(chosen);
-    return true;
-}
-
-bool AskFont(QWidget* parent, tfont& font)
-{
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, BookFont(font), parent, QString(), QFontDialog::DontUseNativeDialog);
-    if (ok) font = BookFontOf(chosen, font.colour);
-    return ok;
-}
 
 // A popup shown where the mouse asks for it, after the window has set its commands.
 void AttachPopup(QWidget* w, QMenu* menu, std::function<void()> before)
@@ -149,7 +128,7 @@ void TstarterForm::BuildLookPopups()
     HeaderPopup = new QMenu(this);
     HeaderPopup->setObjectName(QStringLiteral("PopupMenu2"));
     HeaderColour1 = add(HeaderPopup, "Color\nbackground", "Kleurachtergrond1", [this, changed] {
-        if (!AskColour(this, book_->headerColour)) return;
+        if (!AskBookColour(this, book_->headerColour)) return;
         changed();
         prepform();
     });
@@ -178,7 +157,7 @@ void TstarterForm::BuildLookPopups()
     for (int i = 0; i < 3; ++i)
         HandColour1[size_t(i)] = add(clock, hands[i], handNames[i], [this, i, changed] {
             int32_t* colour[] = {&book_->hourHandColour, &book_->minuteHandColour, &book_->secondHandColour};
-            if (!AskColour(this, *colour[i])) return;
+            if (!AskBookColour(this, *colour[i])) return;
             changed();
             Panel7->toonklok(*book_);
         });
@@ -198,7 +177,7 @@ void TstarterForm::BuildLookPopups()
     for (int i = 0; i < 3; ++i)
         LineFont1[size_t(i)] = add(HeaderPopup, fonts[i], fontNames[i], [this, i, changed] {
             tfont* font[] = {&book_->line1Font, &book_->line2Font, &book_->line3Font};
-            if (!AskFont(this, *font[i])) return;
+            if (!AskBookFont(this, *font[i])) return;
             changed();
             prepform();
         });
@@ -216,7 +195,7 @@ void TstarterForm::BuildLookPopups()
     HeadingPopup = new QMenu(this);
     HeadingPopup->setObjectName(QStringLiteral("PopupMenu3"));
     HeadingColour1 = add(HeadingPopup, "Achtergrondkleur", "Achtergrondkleur1", [this, changed] {
-        if (!AskColour(this, book_->backgroundColour)) return;
+        if (!AskBookColour(this, book_->backgroundColour)) return;
         changed();
         const QColor c = BookColour(book_->backgroundColour);
         for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
@@ -241,7 +220,7 @@ void TstarterForm::BuildLookPopups()
         HeadingFont1[size_t(i)] =
             add(HeadingPopup, headingFonts[i], i == 0 ? "Fontkop11" : "Fontkop21", [this, i, changed] {
                 tfont& font = i == 0 ? book_->titleFont : book_->subtitleFont;
-                if (!AskFont(this, font)) return;
+                if (!AskBookFont(this, font)) return;
                 changed();
                 ApplyBookFont(i == 0 ? Label1 : Label2, font);
                 ApplyBookFont(i == 0 ? TestPage->Label3 : TestPage->Label4, font);
@@ -254,14 +233,14 @@ void TstarterForm::BuildLookPopups()
     TreeFont1 = new QAction(QStringLiteral("Font itemlist"), this);
     TreeFont1->setObjectName(QStringLiteral("Fontitemlist1"));
     connect(TreeFont1, &QAction::triggered, this, [this, changed] {
-        if (!AskFont(this, book_->itemListFont)) return;
+        if (!AskBookFont(this, book_->itemListFont)) return;
         changed();
         prepform();
     });
     TreeColour1 = new QAction(QStringLiteral("Color"), this);
     TreeColour1->setObjectName(QStringLiteral("Color1"));
     connect(TreeColour1, &QAction::triggered, this, [this, changed] {
-        if (!AskColour(this, book_->itemListColour)) return;
+        if (!AskBookColour(this, book_->itemListColour)) return;
         changed();
         prepform();
     });

@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QDateEdit>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,8 +28,6 @@ namespace lessonbook {
 namespace {
 
 QString Q(const std::string& cp1252) { return codec::ToQString(cp1252); }
-
-int32_t BgrOf(const QColor& c) { return int32_t(c.red() | (c.green() << 8) | (c.blue() << 16)); }
 
 void ShowSwatch(QLabel* swatch, int32_t colour) { ApplyBookBackground(swatch, BookColour(colour)); }
 
@@ -314,18 +310,12 @@ void TForm2::FormActivate() { ShowSlots(); }
 
 void TForm2::ChooseFont(int font)
 {
-    tfont& f = fonts_[size_t(font)];
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, BookFont(f), this, QString(), QFontDialog::DontUseNativeDialog);
-    if (ok) f = BookFontOf(chosen, f.colour);
+    AskBookFont(this, fonts_[size_t(font)]);
 }
 
 void TForm2::ChooseColour(int32_t& colour)
 {
-    const QColor chosen = QColorDialog::getColor(BookColour(colour), this, QString(), QColorDialog::DontUseNativeDialog);
-    if (!chosen.isValid()) return;
-    colour = BgrOf(chosen);
-    ShowColours();
+    if (AskBookColour(this, colour)) ShowColours();
 }
 
 void TForm2::ChooseSlotFile(int slot)

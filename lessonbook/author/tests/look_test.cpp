@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -258,6 +260,23 @@ TEST_F(Look, PopupCommandsChangeTheBookAndMarkIt)
     form->CentreLines1->trigger();
     EXPECT_EQ(b.centreLines, 1);
     EXPECT_EQ(b.changed, 1);
+    // A line's font with its colour through the window's font dialog.
+    testsupport::OnNextModal([](QWidget* w) {
+        ASSERT_EQ(w->objectName(), QStringLiteral("FontDialog1"));
+        testsupport::OnNextModal([](QWidget* c) {
+            auto* colours = qobject_cast<QColorDialog*>(c);
+            ASSERT_NE(colours, nullptr);
+            colours->setCurrentColor(QColor(0x10, 0x20, 0x30));
+            colours->accept();
+        });
+        w->findChild<QPushButton*>(QStringLiteral("ColourButton"))->click();
+        w->findChild<QFontDialog*>()->setCurrentFont(QFont(QStringLiteral("Arial"), 20));
+        static_cast<QDialog*>(w)->accept();
+    });
+    const int32_t oldHeight = b.line3Font.height;
+    form->LineFont1[2]->trigger();
+    EXPECT_EQ(b.line3Font.colour, 0x302010);
+    EXPECT_NE(b.line3Font.height, oldHeight);
     // A header line's text through the input box.
     sink.typed.push_back("New line");
     form->LineText1[1]->trigger();
