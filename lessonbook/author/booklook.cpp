@@ -64,9 +64,17 @@ QImage SlotPicture(const std::optional<tbitmapbytes>& bitmap, const std::optiona
     return {};
 }
 
+namespace {
+// Larger files are no header or background picture.
+constexpr uintmax_t MaxPictureFileBytes = uintmax_t(64) << 20;
+}  // namespace
+
 std::string ReadPictureFile(const std::string& path, tpictureslot& slot)
 {
     const std::string failed = "Cannot read the picture " + codec::FromUtf8(path);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(std::filesystem::path(path), ec);
+    if (ec || size > MaxPictureFileBytes) return failed;
     std::ifstream in(std::filesystem::path(path), std::ios::binary);
     if (!in) return failed;
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
