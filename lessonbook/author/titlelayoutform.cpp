@@ -320,10 +320,15 @@ void TForm2::ChooseColour(int32_t& colour)
 
 void TForm2::ChooseSlotFile(int slot)
 {
+    // One open dialog for all slots: the header's buttons start it without a name, the
+    // background's with the name last chosen.
     widgets::tfiledialog dialog(widgets::tfiledialog::Open, "BMP");
     dialog.SetFilterText("BMP bestanden|*.BMP|JPEG bestanden|*.JPG");
-    if (slot != slotBackground) dialog.FileName.clear();
-    if (dialog.Execute(this)) LoadSlotFile(slot, dialog.FileName);
+    if (slot == slotBackground) dialog.FileName = pictureFileName_;
+    if (dialog.Execute(this)) {
+        pictureFileName_ = dialog.FileName;
+        LoadSlotFile(slot, dialog.FileName);
+    }
     ShowSlots();
 }
 

@@ -91,6 +91,7 @@ private:
     std::array<int32_t, 3> hands_{};
     std::array<tpictureslot, 4> slots_;
     double endDateFraction_ = 0;
+    std::string pictureFileName_;  // the open dialog's last choice (UTF-8)
 };
 
 }  // namespace lessonbook
