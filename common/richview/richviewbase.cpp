@@ -429,7 +429,7 @@ trichviewbase::teditorbars trichviewbase::BuildEditorMenus(QAction* exitAction)
     richtext::ui::EditorActions* acts = editor->Actions();
     teditorbars bars;
     QMenu* file = AddMenu("mnuFile", {"New", "Open", "Save", "SaveAs", "Export", "-", "PrintPreview", "Print", "-"});
-    file->addAction(exitAction);
+    if (exitAction) file->addAction(exitAction);
     AddMenu("mnuEdit", {"Undo", "Redo", "-", "Cut", "Copy", "Paste", "PasteSpecial", "-", "Find", "FindNext", "Replace",
                         "-", "InsertPageBreak", "RemovePageBreak", "-", "SelectAll"});
     AddMenu("mnuParagraph", {"Paragraph", "ParaBorders", "-", "AlignLeft", "AlignCenter", "AlignRight", "Justify", "-",

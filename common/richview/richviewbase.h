@@ -83,7 +83,7 @@ protected:
     // Captions and hints of the editor's actions from tables.
     void SetActionTexts(std::span<const tactiontext> captions);
     void SetActionHints(std::span<const tactiontext> hints);
-    // The menus "mnuFile" (ending with exitAction) to "mnuTable" of the editor's actions and the
+    // The menus "mnuFile" (ending with exitAction, when there is one) to "mnuTable" of the editor's actions and the
     // three tool bars with the font boxes, as the editor windows show them.
     struct teditorbars {
         QToolBar* bar1 = nullptr;

@@ -1,6 +1,19 @@
 #include "lessonbook/author/booklook.h"
 
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
 
 #include "platform/canvas/canvas.h"
 #include "platform/codec/codec.h"
@@ -22,6 +35,24 @@ QFont BookFont(const tfont& font)
 
 QColor BookColour(int32_t colour) { return canvas::ToQColor(canvas::TColor(uint32_t(colour))); }
 
+void ApplyBookFont(QWidget* w, const tfont& font)
+{
+    w->setFont(BookFont(font));
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, BookColour(font.colour));
+    p.setColor(QPalette::Text, BookColour(font.colour));
+    w->setPalette(p);
+}
+
+void ApplyBookBackground(QWidget* w, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::Base, colour);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
 QImage SlotPicture(const std::optional<tbitmapbytes>& bitmap, const std::optional<tjpegplaatje>& jpeg)
 {
     try {
@@ -31,6 +62,87 @@ QImage SlotPicture(const std::optional<tbitmapbytes>& bitmap, const std::optiona
         // An unreadable picture shows as none; the book keeps its bytes.
     }
     return {};
+}
+
+namespace {
+// Larger files are no header or background picture.
+constexpr uintmax_t MaxPictureFileBytes = uintmax_t(64) << 20;
+}  // namespace
+
+std::string ReadPictureFile(const std::string& path, tpictureslot& slot)
+{
+    const std::string failed = "Cannot read the picture " + codec::FromUtf8(path);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(std::filesystem::path(path), ec);
+    if (ec || size > MaxPictureFileBytes) return failed;
+    std::ifstream in(std::filesystem::path(path), std::ios::binary);
+    if (!in) return failed;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string ext = std::filesystem::path(path).extension().string();
+    for (char& c : ext) c = char(std::toupper(static_cast<unsigned char>(c)));
+    tpictureslot read;
+    if (ext == ".BMP")
+        read.bitmap = std::move(bytes);
+    else
+        read.jpeg = tjpegplaatje{std::move(bytes)};
+    // Only a picture that can be shown replaces the slot's one.
+    if (read.Picture().isNull()) return failed;
+    slot = std::move(read);
+    return {};
+}
+
+tfont BookFontOf(const QFont& font, int32_t colour)
+{
+    tfont f;
+    f.name = codec::FromQString(font.family());
+    f.height = -(font.pixelSize() > 0 ? font.pixelSize() : int(font.pointSizeF() * 96 / 72 + 0.5));
+    f.style = (font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0) | (font.underline() ? fsUnderline : 0) |
+              (font.strikeOut() ? fsStrikeOut : 0);
+    f.pitch = font.fixedPitch() ? 2 : 0;
+    f.colour = colour;
+    return f;
+}
+
+bool AskBookColour(QWidget* parent, int32_t& colour)
+{
+    const QColor chosen = QColorDialog::getColor(BookColour(colour), parent, QString(), QColorDialog::DontUseNativeDialog);
+    if (!chosen.isValid()) return false;
+    colour = int32_t(chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16));
+    return true;
+}
+
+bool AskBookFont(QWidget* parent, tfont& font)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("FontDialog1"));
+    dialog.setWindowTitle(QStringLiteral("Font"));
+    auto* column = new QVBoxLayout(&dialog);
+    auto* fonts = new QFontDialog(BookFont(font), &dialog);
+    fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    fonts->setWindowFlags(Qt::Widget);
+    column->addWidget(fonts);
+    int32_t colour = font.colour;
+    auto* row = new QHBoxLayout;
+    auto* colourButton = new QPushButton(QStringLiteral("Color"), &dialog);
+    colourButton->setObjectName(QStringLiteral("ColourButton"));
+    auto* swatch = new QLabel(&dialog);
+    swatch->setFixedSize(41, 21);
+    swatch->setFrameShape(QFrame::Box);
+    ApplyBookBackground(swatch, BookColour(colour));
+    QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
+        if (AskBookColour(&dialog, colour)) ApplyBookBackground(swatch, BookColour(colour));
+    });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    row->addWidget(swatch);
+    row->addWidget(colourButton);
+    row->addStretch();
+    row->addWidget(buttons);
+    column->addLayout(row);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    font = BookFontOf(fonts->currentFont(), colour);
+    return true;
 }
 
 QImage DrawBackgroundBitmap(const tstartplanning& book, int width, int height)

@@ -1,6 +1,5 @@
 #include "lessonbook/author/commenteditor.h"
 
-#include <QActionGroup>
 #include <QComboBox>
 #include <QMenuBar>
 #include <QTextBlock>
@@ -23,28 +22,15 @@ tcommenteditor::tcommenteditor(QWidget* parent) : trichviewbase(parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    ToolBar1 = AddToolBar("ToolBar1", {"New", "Open", "Save", "-", "PrintPreview", "QuickPrint", "Find", "-", "Cut",
-                                       "Copy", "Paste", "-", "Undo", "Redo", "-", "InsertPicture", "Background", "-",
-                                       "BorderLeft", "BorderTop", "BorderRight", "BorderBottom", "BorderAll",
-                                       "BorderNone"});
-    ToolBar2 = AddToolBar("ToolBar2", {"ParaBackColor", "-", "AlignLeft", "AlignCenter", "AlignRight", "Justify", "-",
-                                       "Bullets", "Numbering", "-", "IncreaseIndent", "DecreaseIndent", "-",
-                                       "InsertTable", "InsertColumnLeft", "InsertColumnRight", "InsertRowAbove",
-                                       "InsertRowBelow", "DeleteRows", "DeleteColumns", "DeleteTable", "MergeCells",
-                                       "SplitCells"});
-    ToolBar3 = AddToolBar("ToolBar3", {"Bold", "Italic", "Underline", "StrikeOut", "Overline", "-",
-                                       "GrowFontOnePoint", "ShrinkFontOnePoint", "-", "TextColor", "TextBackColor",
-                                       "-", "InsertHyperlink"});
-    auto* aligns = new QActionGroup(this);
-    aligns->setExclusive(true);
-    for (const char* name : {"AlignLeft", "AlignCenter", "AlignRight", "Justify"}) {
-        editor->Actions()->Get(name)->setCheckable(true);
-        aligns->addAction(editor->Actions()->Get(name));
-    }
-    AddFontBoxes(ToolBar3);
+    // The menus stay hidden: the window's own menu bar is the one shown.
+    const teditorbars bars = BuildEditorMenus(nullptr);
+    ToolBar1 = bars.bar1;
+    ToolBar2 = bars.bar2;
+    ToolBar3 = bars.bar3;
     for (QToolBar* bar : {ToolBar1, ToolBar2, ToolBar3}) column->addWidget(bar);
-    RVRuler1->hide();
+    column->addWidget(RVRuler1);
     column->addWidget(editor, 1);
+    editor->SetLinksNeedCtrl(true);
     SetActionTexts(common::EnglishActionCaptions());
     SetActionHints(common::EnglishActionHints());
     AppendOnce("Font", " (Standard)");

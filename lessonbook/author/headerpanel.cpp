@@ -1,8 +1,5 @@
 #include "lessonbook/author/headerpanel.h"
 
-#include <cmath>
-#include <numbers>
-
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +8,7 @@
 #include "lessonbook/model/book.h"
 #include "platform/canvas/canvas.h"
 #include "platform/codec/codec.h"
+#include "platform/widgets/analogclock.h"
 
 namespace lessonbook {
 
@@ -43,35 +41,7 @@ QImage SlotOf(const std::optional<tbitmapbytes>& bitmap, const std::optional<tjp
 void DrawHeaderClock(QImage& image, const QRect& area, int32_t face, int32_t hour, int32_t minute, int32_t second,
                      const QTime& time)
 {
-    canvas::tcanvas c(image);
-    const int size = std::min(area.width(), area.height()) - 16;
-    if (size < 8) return;
-    const int cx = area.center().x(), cy = area.center().y();
-    const int r = size / 2;
-    c.Pen.Color = canvas::clBlack;
-    c.Pen.Width = 2;
-    c.Brush.Style = canvas::bsSolid;
-    c.Brush.Color = C(face);
-    c.Ellipse(cx - r, cy - r, cx + r, cy + r);
-    c.Pen.Width = 1;
-    for (int i = 0; i < 12; ++i) {
-        const double a = i * std::numbers::pi / 6;
-        const int inner = i % 3 == 0 ? r - 10 : r - 6;
-        c.MoveTo(cx + int(std::lround(std::sin(a) * inner)), cy - int(std::lround(std::cos(a) * inner)));
-        c.LineTo(cx + int(std::lround(std::sin(a) * (r - 2))), cy - int(std::lround(std::cos(a) * (r - 2))));
-    }
-    auto hand = [&](double turns, int length, int width, int32_t colour) {
-        const double a = turns * 2 * std::numbers::pi;
-        c.Pen.Color = C(colour);
-        c.Pen.Width = width;
-        c.MoveTo(cx, cy);
-        c.LineTo(cx + int(std::lround(std::sin(a) * length)), cy - int(std::lround(std::cos(a) * length)));
-    };
-    const double s = time.second(), m = time.minute() + s / 60, h = (time.hour() % 12) + m / 60;
-    hand(h / 12, r * 5 / 10, 4, hour);
-    hand(m / 60, r * 8 / 10, 3, minute);
-    hand(s / 60, r * 9 / 10, 1, second);
-    c.Flush();
+    widgets::DrawAnalogClock(image, area, uint32_t(face), uint32_t(hour), uint32_t(minute), uint32_t(second), time);
 }
 
 theaderpanel::theaderpanel(QWidget* parent) : QWidget(parent)

@@ -11,19 +11,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/dialogs/dialogbutton.h"
 #include "lessonbook/author/aboutfolioforge.h"
 
 namespace lessonbook {
 
 namespace {
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption)
-{
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 // Captions of the design break their lines with "\r\n"; a button shows one line each.
 QString Lines(const char* caption) { return QString::fromUtf8(caption).remove(QLatin1Char('\r')); }
@@ -58,10 +51,10 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent)
     CheckBox4 = check("CheckBox4");
     CheckBox5 = check("CheckBox5");
     auto* row = new QHBoxLayout;
-    OKBtn = Button(this, "OKBtn", "OK");
+    OKBtn = common::DialogButton(this, "OKBtn", "OK");
     OKBtn->setDefault(true);
-    CancelBtn = Button(this, "CancelBtn", "Cancel");
-    HelpBtn = Button(this, "HelpBtn", "&Help");
+    CancelBtn = common::DialogButton(this, "CancelBtn", "Cancel");
+    HelpBtn = common::DialogButton(this, "HelpBtn", "&Help");
     row->addStretch();
     for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn}) row->addWidget(b);
     box->addLayout(row);
@@ -95,10 +88,10 @@ TadaptForm::TadaptForm(QWidget* parent) : QDialog(parent)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     box->addWidget(Edit1);
     auto* grid = new QGridLayout;
-    OKBtn = Button(this, "OKBtn", "");
-    BitBtn1 = Button(this, "BitBtn1", "");
-    BitBtn2 = Button(this, "BitBtn2", "");
-    BitBtn3 = Button(this, "BitBtn3", "");
+    OKBtn = common::DialogButton(this, "OKBtn", "");
+    BitBtn1 = common::DialogButton(this, "BitBtn1", "");
+    BitBtn2 = common::DialogButton(this, "BitBtn2", "");
+    BitBtn3 = common::DialogButton(this, "BitBtn3", "");
     OKBtn->setText(Lines("Toevoegen \r\ntekst"));
     BitBtn1->setText(Lines("Verwijderen\r\ntekst"));
     BitBtn2->setText(Lines("Verwijder info\r\nwebsite of directory"));
@@ -109,8 +102,8 @@ TadaptForm::TadaptForm(QWidget* parent) : QDialog(parent)
     grid->addWidget(BitBtn3, 1, 1);
     box->addLayout(grid);
     auto* row = new QHBoxLayout;
-    CancelBtn = Button(this, "CancelBtn", "Annuleren");
-    HelpBtn = Button(this, "HelpBtn", "Help");  // the design gives it no action
+    CancelBtn = common::DialogButton(this, "CancelBtn", "Annuleren");
+    HelpBtn = common::DialogButton(this, "HelpBtn", "Help");  // the design gives it no action
     row->addStretch();
     row->addWidget(CancelBtn);
     row->addWidget(HelpBtn);
@@ -136,9 +129,9 @@ Teinddatumform::Teinddatumform(QWidget* parent) : QDialog(parent)
     DateTimePicker1->setMaximumDate(QDate(9999, 12, 31));
     box->addWidget(DateTimePicker1);
     auto* row = new QHBoxLayout;
-    OKBtn = Button(this, "OKBtn", "OK");
+    OKBtn = common::DialogButton(this, "OKBtn", "OK");
     OKBtn->setDefault(true);
-    CancelBtn = Button(this, "CancelBtn", "Cancel");
+    CancelBtn = common::DialogButton(this, "CancelBtn", "Cancel");
     row->addStretch();
     row->addWidget(OKBtn);
     row->addWidget(CancelBtn);

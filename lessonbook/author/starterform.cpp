@@ -73,6 +73,7 @@ TstarterForm::TstarterForm(std::string programPath, QStringList arguments, QWidg
     setWindowTitle(QStringLiteral("folianto"));  // prepform replaces it at once
     FillTree(nullptr);
     ConnectBookTools();
+    ConnectLookTools();
     prepform();
     setWindowState(Qt::WindowMaximized);
 }
@@ -296,6 +297,7 @@ void TstarterForm::prepform()
     setWindowTitle(Q(caption));
     ApplyBookLook();
     PrepareTestPage();
+    ShowLookCommands();
 }
 
 void TstarterForm::prepareform()

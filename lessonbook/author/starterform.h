@@ -3,10 +3,11 @@
 // of the command line or the first "start*.lpd" of the program's folder, else the cover), the
 // caption and the book's titles over the tree.
 //
-// Menu items whose windows are not here yet (the look of a book, the editing restrictions,
-// copying from another book) stand with their captions and stay disabled.
+// The other commands (test page, look of a book, restrictions, copying, paths, zip, updates) are
+// in files of their own beside this one.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "lessonbook/model/readingpage.h"
 
 class QAction;
+class QMenu;
 class QLabel;
 class QPoint;
 class QMenuBar;
@@ -39,7 +41,9 @@ class tstarter;
 class tstartplanning;
 struct tguide;
 class ttestpage;
+class TForm2;
 class TForm5;
+struct tjpegplaatje;
 class TForm6;
 class Tcommentsform;
 class tstarterhost;
@@ -187,6 +191,37 @@ public:
     QPushButton* BitBtn8 = nullptr;  // "Test files"
     ttestpage* TestPage = nullptr;
 
+    // ---- the look of the book, its restrictions, read-only marking and copying from another book
+    // "Title and layout": the dialog loaded from the book; OK gives it back and marks the book changed.
+    void Plek1Click();
+    TForm2& Form2();
+    // "Make files read-only" (true) and "Make files not read-only" (false).
+    void Readonly1Click(bool readOnly);
+    // "Copy from other folianto": the dialog, then CopyFromBookFile.
+    void Kopieervanafandereleerpad1Click();
+    // Takes the chosen groups of the named book (model text) into the open one; a book that cannot
+    // be read, is newer or forbids being used gives nothing.
+    void CopyFromBookFile(const std::string& name, const std::array<bool, 9>& choice);
+    // The popup commands' marks and permissions from the book (called as the window is prepared).
+    void ShowLookCommands();
+    QPushButton* BitBtn10 = nullptr;  // "Title\rLayout"
+    QMenu* HeaderPopup = nullptr;     // the header, its pictures and lines
+    QMenu* HeadingPopup = nullptr;    // the title and subtitle labels
+    QMenu* StripPopup = nullptr;      // the background strips of the test page
+    QAction* HeaderColour1 = nullptr;
+    std::array<QAction*, 3> HeaderImage1{};
+    QAction* ShowClock1 = nullptr;
+    std::array<QAction*, 3> HandColour1{};
+    std::array<QAction*, 3> LineText1{};
+    std::array<QAction*, 3> LineFont1{};
+    QAction* CentreLines1 = nullptr;
+    QAction* HeadingColour1 = nullptr;
+    std::array<QAction*, 2> HeadingText1{};
+    std::array<QAction*, 2> HeadingFont1{};
+    QAction* TreeFont1 = nullptr;
+    QAction* TreeColour1 = nullptr;
+    QAction* BackgroundBitmap1 = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
@@ -229,6 +264,12 @@ private:
     TForm6* form6_ = nullptr;
     Tcommentsform* commentsform_ = nullptr;
     void ConnectLaterCommands();
+    void ConnectLookTools();
+    void BuildLookPopups();
+    // The picture editor on a copy of the slot; on OK the slot takes the editor's picture.
+    bool EditSlotPicture(std::optional<std::vector<uint8_t>>& bitmap, std::optional<tjpegplaatje>& jpeg,
+                         int width, int height);
+    TForm2* form2_ = nullptr;
 
     std::string programPath_;
     std::string programFolder_;

@@ -24,12 +24,14 @@
 #include "common/frame/editorform.h"
 #include "common/messages/messages.h"
 #include "common/richview/richviewform.h"
+#include "lessonbook/author/booklook.h"
 #include "lessonbook/author/commentsform.h"
 #include "lessonbook/author/overviewdialogs.h"
 #include "lessonbook/author/pathdialogs.h"
 #include "lessonbook/author/starterform.h"
 #include "lessonbook/author/testpage.h"
 #include "lessonbook/model/book.h"
+#include "lessonbook/model/bookrights.h"
 #include "lessonbook/model/filecheck.h"
 #include "lessonbook/model/guide.h"
 #include "lessonbook/model/launch.h"
@@ -45,25 +47,12 @@ namespace {
 
 QString Q(const std::string& cp1252) { return codec::ToQString(cp1252); }
 
-QColor Colour(int32_t bgr) { return QColor(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff); }
-
 // Whether every ancestor of the node is expanded.
 bool ShownInTree(const QTreeWidgetItem* node)
 {
     for (const QTreeWidgetItem* p = node->parent(); p; p = p->parent())
         if (!p->isExpanded()) return false;
     return true;
-}
-
-// The picture the book gives for its background, else nothing (the box colour shows).
-QImage BookBackground(const tstartplanning& book)
-{
-    QImage picture;
-    if (book.backgroundPicture && !book.backgroundPicture->empty())
-        picture.loadFromData(book.backgroundPicture->data(), int(book.backgroundPicture->size()));
-    if (picture.isNull() && book.backgroundJpeg && !book.backgroundJpeg->bytes.empty())
-        picture.loadFromData(book.backgroundJpeg->bytes.data(), int(book.backgroundJpeg->bytes.size()));
-    return picture;
 }
 
 // The reading tree's events the window acts on: moves of the mouse, the hint, Enter.
@@ -117,8 +106,11 @@ public:
     void StoreEditedItem() override { form_.StoreOpenItem(); }
     void EnablePageTabs(bool on) override { form_.TabSet1->setEnabled(on); }
     void EnableOpen(bool on) override { form_.Open1->setEnabled(on); }
-    // "Title and layout" follows its own window; nothing to switch before that is connected.
-    void EnableTitles(bool) override {}
+    void EnableTitles(bool on) override
+    {
+        form_.Plek1->setEnabled(on);
+        if (form_.BitBtn10) form_.BitBtn10->setEnabled(on);
+    }
     void ShowCurrentBook(bool restoredParent) override
     {
         TstarterForm& f = form_;
@@ -184,7 +176,8 @@ void TstarterForm::ConnectBookTools()
 
 void TstarterForm::StoreOpenItem()
 {
-    // The titles typed in the editing tree reach the items.
+    // The open item's comment and kind first, then the titles typed in the editing tree.
+    afsluitenstarter();
     createtree(*TreeView1, *book_);
 }
 
@@ -194,26 +187,27 @@ void TstarterForm::PrepareTestPage()
     const tstartplanning& b = *book_;
     TestPage->Label3->setText(Q(b.title));
     TestPage->Label4->setText(Q(b.subtitle));
-    QPalette labels = TestPage->Label3->palette();
-    labels.setColor(QPalette::Window, Colour(b.backgroundColour));
     for (QWidget* w : {static_cast<QWidget*>(TestPage->Label3), static_cast<QWidget*>(TestPage->Label4),
                        static_cast<QWidget*>(TestPage->CommentHeading), TestPage->CommentPanel})
-        w->setPalette(labels);
+        ApplyBookBackground(w, BookColour(b.backgroundColour));
+    ApplyBookFont(TestPage->Label3, b.titleFont);
+    ApplyBookFont(TestPage->Label4, b.subtitleFont);
+    ApplyBookFont(TestPage->TreeView2, b.itemListFont);
+    ApplyBookFont(TestPage->CommentHeading, b.commentHeadingFont);
     QPalette tree = TestPage->TreeView2->palette();
-    tree.setColor(QPalette::Base, Colour(b.itemListColour));
+    tree.setColor(QPalette::Base, BookColour(b.itemListColour));
     TestPage->TreeView2->setPalette(tree);
     TestPage->Richedit5->setPalette(tree);
     TestPage->SetStripSizes(b.spacer2Height, b.spacer1Height, b.spacerWidth, b.treePaneWidth);
     TestPage->SetSpacer3Height(b.spacer3Height);
     TestPage->SetColumnWidths(b.pictureBoxWidth, b.readingPaneWidth);
-    TestPage->SetBackground(BookBackground(b), Colour(b.backgroundColour));
+    TestPage->SetBackground(backgroundBitmap);
 }
 
 void TstarterForm::StoreTestPageSizes()
 {
-    constexpr size_t rightPanePositions = 8;
     tstartplanning& b = *book_;
-    if (!TestPage || b.rights[rightPanePositions] != 1) return;
+    if (!TestPage || !Allowed(b, rightPanePositions)) return;
     b.treePaneWidth = TestPage->TreePaneWidth();
     b.spacerWidth = TestPage->LeftStripWidth();
     b.spacer3Height = TestPage->Spacer3Height();
@@ -322,7 +316,7 @@ void TstarterForm::toonstarter2()
         view->Clear();  // a comment that cannot be read shows empty
     }
     // The view takes the item list's colour unless the comment brings its own.
-    if (!view->Doc()->Background().isValid()) view->Doc()->SetBackground(Colour(b.itemListColour));
+    if (!view->Doc()->Background().isValid()) view->Doc()->SetBackground(BookColour(b.itemListColour));
     TestPage->Splitter6->setSizes({TestPage->Splitter6->height(), 0});  // lay the view out at full width
     const int heading = TestPage->CommentHeading->sizeHint().height();
     TestPage->SetCommentPanelHeight(CommentPanelHeight(heading, view->DocumentHeight(), TestPage->TreePane->height(),

@@ -16,7 +16,9 @@
 #include "lessonbook/author/headerpanel.h"
 #include "lessonbook/author/linkeditor.h"
 #include "lessonbook/author/starterform.h"
+#include "lessonbook/author/testpage.h"
 #include "lessonbook/model/book.h"
+#include "lessonbook/model/bookrights.h"
 #include "lessonbook/model/guide.h"
 #include "lessonbook/model/ui/booktree.h"
 
@@ -29,24 +31,6 @@ bool InBook(const tstarter& root, const tstarter* item)
     if (&root == item) return true;
     return std::any_of(root.children.begin(), root.children.end(),
                        [item](const auto& c) { return InBook(*c, item); });
-}
-
-void SetBackground(QWidget* w, const QColor& colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
-    p.setColor(QPalette::Base, colour);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void SetFontAndColour(QWidget* w, const tfont& font)
-{
-    w->setFont(BookFont(font));
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, BookColour(font.colour));
-    p.setColor(QPalette::Text, BookColour(font.colour));
-    w->setPalette(p);
 }
 
 }  // namespace
@@ -122,11 +106,11 @@ void TstarterForm::ApplyBookLook()
 {
     if (!Panel7) return;
     const tstartplanning& b = *book_;
-    SetFontAndColour(Label1, b.titleFont);
-    SetFontAndColour(Label2, b.subtitleFont);
-    SetBackground(Label1, BookColour(b.backgroundColour));
-    SetBackground(Label2, BookColour(b.backgroundColour));
-    SetFontAndColour(TreeView1, b.itemListFont);
+    ApplyBookFont(Label1, b.titleFont);
+    ApplyBookFont(Label2, b.subtitleFont);
+    ApplyBookBackground(Label1, BookColour(b.backgroundColour));
+    ApplyBookBackground(Label2, BookColour(b.backgroundColour));
+    ApplyBookFont(TreeView1, b.itemListFont);
     QPalette tree = TreeView1->palette();
     tree.setColor(QPalette::Base, BookColour(b.itemListColour));
     TreeView1->setPalette(tree);
@@ -141,13 +125,15 @@ void TstarterForm::ApplyBookLook()
 void TstarterForm::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    if (Panel7) backgroundBitmap = DrawBackgroundBitmap(*book_, width(), PageControl2->height());
+    if (!Panel7) return;
+    backgroundBitmap = DrawBackgroundBitmap(*book_, width(), PageControl2->height());
+    if (TestPage) TestPage->SetBackground(backgroundBitmap);
 }
 
 void TstarterForm::StoreHeaderLines()
 {
     // Dragged lines reach the book only where it lets its header be laid out.
-    if (!Panel7 || book_->rights[1] != 1) return;
+    if (!Panel7 || !Allowed(*book_, rightHeaderLayout)) return;
     const auto lines = Panel7->LinePositions();
     tstartplanning& b = *book_;
     b.line1Left = lines[0].x();

@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
-#include <QPixmap>
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QTreeWidget>
@@ -160,7 +159,7 @@ void ttestpage::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     ApplySizes();
-    MakeBackgroundBitmap();
+    emit resized();
 }
 
 void ttestpage::SetStripSizes(int top, int bottom, int left, int treePane)
@@ -205,22 +204,9 @@ void ttestpage::SetSpacer3Height(int height)
 }
 int ttestpage::Spacer3Height() const { return spacer3Height_; }
 
-void ttestpage::SetBackground(const QImage& picture, const QColor& colour)
+void ttestpage::SetBackground(const QImage& bitmap)
 {
-    picture_ = picture;
-    colour_ = colour;
-    MakeBackgroundBitmap();
-}
-
-void ttestpage::MakeBackgroundBitmap()
-{
-    // Page-sized, the picture tiled over the colour, so it runs on from box to box.
-    backgroundBitmap_ = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
-    backgroundBitmap_.fill(colour_);
-    if (!picture_.isNull()) {
-        QPainter p(&backgroundBitmap_);
-        p.drawTiledPixmap(backgroundBitmap_.rect(), QPixmap::fromImage(picture_));
-    }
+    backgroundBitmap_ = bitmap;
     for (QWidget* w : findChildren<tbackgroundbox*>()) w->update();
 }
 

@@ -6,7 +6,6 @@
 // bitmap so that it runs on across them. The window drives the page; the page only lays it out.
 #pragma once
 
-#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -52,9 +51,9 @@ public:
     int CommentPanelHeight() const;
     void SetSpacer3Height(int height);
     int Spacer3Height() const;
-    // The background painted behind the strips and boxes: the picture (may be null) tiled over
-    // the colour, made again at the page's size whenever it changes.
-    void SetBackground(const QImage& picture, const QColor& colour);
+    // The window's background bitmap, painted behind the strips and boxes from the page's
+    // top-left corner on (the window draws it again at its size).
+    void SetBackground(const QImage& bitmap);
     const QImage& BackgroundBitmap() const { return backgroundBitmap_; }
 
     QSplitter* Splitter1;  // top strip | the middle row | bottom strip
@@ -76,16 +75,17 @@ public:
     tbackgroundbox* RightArea;
     tbackgroundbox* BottomStrip;
 
+signals:
+    // The page took a new size: the window draws its background again.
+    void resized();
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     void ApplySizes();
     void KeepDraggedSizes();  // the author dragged a splitter
-    void MakeBackgroundBitmap();
     QImage backgroundBitmap_;
-    QImage picture_;
-    QColor colour_ = QColor(255, 254, 223);
     bool applying_ = false;
     int columns_[5] = {91, 220, 105, 301, 0};
     int rows_[3] = {40, 0, 48};

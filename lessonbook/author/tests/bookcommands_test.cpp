@@ -28,6 +28,7 @@
 #include "lessonbook/author/overviewdialogs.h"
 #include "lessonbook/author/pathdialogs.h"
 #include "lessonbook/author/starterform.h"
+#include "lessonbook/author/tests/bookwindow.h"
 #include "lessonbook/model/book.h"
 #include "lessonbook/model/bookfile.h"
 #include "lessonbook/model/guide.h"
@@ -79,11 +80,7 @@ struct tcommands : ::testing::Test {
         sub->statDataFile = "Data\\Sub.TBN";
         stat.children.push_back(std::move(sub));
         if (more) more(*book);
-        book->fileName = book->fullFileName = (dir / "Books" / "b.lpd").string();
-        WriteBook(*book);
-        form = std::make_unique<TstarterForm>((dir / "folioforge").string(),
-                                              QStringList{(dir / "Books" / "b.lpd").c_str()});
-        form->starteerstekeer();
+        form = lessonbook::testing::WindowOnBook(*book, dir / "Books" / "b.lpd", dir);
         // Stat's own files exist; the settings file is made for the check.
         std::ofstream(dir / "Data" / "s.ini") << "x";
     }

@@ -29,6 +29,7 @@
 #include "lessonbook/author/headerpanel.h"
 #include "lessonbook/author/linkeditor.h"
 #include "lessonbook/author/starterform.h"
+#include "lessonbook/author/tests/bookwindow.h"
 #include "lessonbook/model/book.h"
 #include "lessonbook/model/bookfile.h"
 #include "lessonbook/model/guide.h"
@@ -90,12 +91,7 @@ protected:
         third->title = "back";
         third->kind = kindBack;
         book->root->children.push_back(std::move(third));
-        book->fileName = book->fullFileName = (dir.path / "book.lpd").string();
-        WriteBook(*book);
-        auto form = std::make_unique<TstarterForm>((dir.path / "folioforge").string(),
-                                                   QStringList{QString::fromStdString(book->fullFileName)});
-        form->starteerstekeer();
-        return form;
+        return lessonbook::testing::WindowOnBook(*book, dir.path / "book.lpd", dir.path);
     }
     void Select(TstarterForm& form, int top) { form.TreeView1->setCurrentItem(form.TreeView1->topLevelItem(top)); }
     tstarter& Item(TstarterForm& form, int top) { return *form.Book().root->children[size_t(top)]; }

@@ -19,6 +19,7 @@
 #include "common/messages/messages.h"
 #include "lessonbook/author/starterform.h"
 #include "lessonbook/author/testpage.h"
+#include "lessonbook/author/tests/bookwindow.h"
 #include "lessonbook/model/book.h"
 #include "lessonbook/model/bookfile.h"
 #include "lessonbook/model/ui/booktree.h"
@@ -62,14 +63,7 @@ struct tpage : ::testing::Test {
         std::string lines = "{\\rtf1 ";
         for (int n = 0; n < 200; ++n) lines += "Line " + std::to_string(n) + "\\par ";
         add("Long", 0, 1, lines + "}");
-        book->fileName = book->fullFileName = (dir / "b.lpd").string();
-        WriteBook(*book);
-        form = std::make_unique<TstarterForm>((dir / "folioforge").string(), QStringList{(dir / "b.lpd").c_str()});
-        form->starteerstekeer();
-        form->setWindowState(Qt::WindowNoState);
-        form->resize(1200, 800);
-        form->show();
-        QApplication::processEvents();
+        form = lessonbook::testing::WindowOnBook(*book, dir / "b.lpd", dir, true);
         form->TabSet1->setCurrentIndex(1);
         QApplication::processEvents();
     }
@@ -240,12 +234,13 @@ TEST_F(tpage, LinkedBookOpensInPlaceAndClosingReturns)
     linked->root->children[0]->title = "Inside";
     linked->fileName = linked->fullFileName = (dir / "inner.lpd").string();
     WriteBook(*linked);
-    // An item of kind 6 in the open book, started from the reading tree.
+    // An item of kind 6 in the open book, started from the reading tree. The kind is set once the
+    // editing page is left, which stores the editor's kind into the open item.
     form->TabSet1->setCurrentIndex(0);
+    form->TabSet1->setCurrentIndex(1);
     tstarter& link = *form->Book().root->children[0];
     link.kind = kindLessonBook;
     link.bookFile = "inner.lpd";
-    form->TabSet1->setCurrentIndex(1);
     Page().TreeView2->setCurrentItem(Node(0));
     form->TreeView2DblClick();
     EXPECT_EQ(Node(0)->text(0), QStringLiteral("Inside"));

@@ -121,6 +121,7 @@ public:
 
     // Links are followed on a click, or only with Ctrl held.
     void SetLinksNeedCtrl(bool on) { linksNeedCtrl_ = on; }
+    bool LinksNeedCtrl() const { return linksNeedCtrl_; }
     // Dotted lines for invisible cell borders (design view only).
     void SetShowGridLines(bool on);
     bool ShowGridLines() const { return showGrid_; }
