@@ -158,11 +158,6 @@ QTreeWidgetItem* SiblingUpwards(QTreeWidgetItem* n, QTreeWidgetItem* (*step)(QTr
     return nullptr;
 }
 
-int IndexIn(QTreeWidgetItem* n)
-{
-    return n->parent() ? n->parent()->indexOfChild(n) : n->treeWidget()->indexOfTopLevelItem(n);
-}
-
 QTreeWidgetItem* NewNode(QTreeWidget* tree, QTreeWidgetItem* under, std::unique_ptr<tquestion> item, tsurveystore& store)
 {
     auto* node = under ? new QTreeWidgetItem(under) : new QTreeWidgetItem(tree);
@@ -890,7 +885,7 @@ void Tenqmaakform::SpeedButton2Click(bool subitem)
     zetcurrentfont();
 }
 
-void Tenqmaakform::MoveNode(QTreeWidgetItem* node, QTreeWidgetItem* parent, int index)
+void Tenqmaakform::MoveNode(QTreeWidgetItem* node, QTreeWidgetItem* parent, QTreeWidgetItem* before)
 {
     QTreeWidget* tree = node->treeWidget();
     const bool was = busy_;
@@ -900,11 +895,12 @@ void Tenqmaakform::MoveNode(QTreeWidgetItem* node, QTreeWidgetItem* parent, int 
         p->takeChild(p->indexOfChild(node));
     else
         tree->takeTopLevelItem(tree->indexOfTopLevelItem(node));
+    // The place is counted once the node is out of the tree.
     if (parent) {
-        parent->insertChild(std::clamp(index, 0, parent->childCount()), node);
+        parent->insertChild(before ? parent->indexOfChild(before) : parent->childCount(), node);
         parent->setExpanded(true);
     } else {
-        tree->insertTopLevelItem(std::clamp(index, 0, tree->topLevelItemCount()), node);
+        tree->insertTopLevelItem(before ? tree->indexOfTopLevelItem(before) : tree->topLevelItemCount(), node);
     }
     node->setExpanded(expanded);
     tree->setCurrentItem(node);
@@ -918,13 +914,8 @@ void Tenqmaakform::UpClick()
     QTreeWidgetItem* node = CommandTree(*this)->currentItem();
     if (!node)
         return;
-    QTreeWidgetItem* target = SiblingUpwards(node, PrevSibling);
-    if (!target)
-        return;
-    QTreeWidgetItem* parent = target->parent();
-    // Taken out first, so the target's index is counted without the node.
-    MoveNode(node, nullptr, 0);
-    MoveNode(node, parent, IndexIn(target));
+    if (QTreeWidgetItem* target = SiblingUpwards(node, PrevSibling))
+        MoveNode(node, target->parent(), target);
 }
 
 void Tenqmaakform::DownClick()
@@ -936,15 +927,10 @@ void Tenqmaakform::DownClick()
     QTreeWidgetItem* first = SiblingUpwards(node, NextSibling);
     if (!first)
         return;
-    QTreeWidgetItem* second = SiblingUpwards(first, NextSibling);
-    QTreeWidget* tree = node->treeWidget();
-    if (second) {
-        QTreeWidgetItem* parent = second->parent();
-        MoveNode(node, nullptr, 0);
-        MoveNode(node, parent, IndexIn(second));
-    } else {
-        MoveNode(node, nullptr, tree->topLevelItemCount());
-    }
+    if (QTreeWidgetItem* second = SiblingUpwards(first, NextSibling))
+        MoveNode(node, second->parent(), second);
+    else
+        MoveNode(node, nullptr, nullptr);
 }
 
 void Tenqmaakform::LeftClick()
@@ -953,14 +939,7 @@ void Tenqmaakform::LeftClick()
     if (!node || !node->parent())
         return;
     QTreeWidgetItem* parent = node->parent();
-    QTreeWidgetItem* next = NextSibling(parent);
-    QTreeWidgetItem* level = parent->parent();
-    if (next) {
-        MoveNode(node, nullptr, 0);
-        MoveNode(node, level, IndexIn(next));
-    } else {
-        MoveNode(node, level, level ? level->childCount() : node->treeWidget()->topLevelItemCount());
-    }
+    MoveNode(node, parent->parent(), NextSibling(parent));
 }
 
 void Tenqmaakform::RightClick()
@@ -968,10 +947,8 @@ void Tenqmaakform::RightClick()
     QTreeWidgetItem* node = CommandTree(*this)->currentItem();
     if (!node)
         return;
-    QTreeWidgetItem* prev = PrevSibling(node);
-    if (!prev)
-        return;
-    MoveNode(node, prev, prev->childCount());
+    if (QTreeWidgetItem* prev = PrevSibling(node))
+        MoveNode(node, prev, nullptr);
 }
 
 void Tenqmaakform::DeleteClick()

@@ -205,7 +205,8 @@ private:
     void SelectFirst(QTreeWidget* tree);
     void SetWorking(bool on);
     void SetCaption();
-    void MoveNode(QTreeWidgetItem* node, QTreeWidgetItem* parent, int index);
+    // Moves the node under `parent` (null: the top level) in front of `before` (null: at the end).
+    void MoveNode(QTreeWidgetItem* node, QTreeWidgetItem* parent, QTreeWidgetItem* before);
     void ConnectControl(int position, QWidget* widget);
     int PositionOf(QObject* o) const;
     void ApplyTreeWidth();
