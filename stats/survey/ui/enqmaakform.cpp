@@ -59,6 +59,10 @@ public:
     using trichviewbase::SetActionHints;
     using trichviewbase::SetActionTexts;
     using trichviewbase::toolbars_;
+
+    // A part of the window, not a dialog of its own: Escape and Enter in the page do not close it.
+    void reject() override {}
+    void accept() override {}
 };
 
 namespace {
@@ -126,6 +130,15 @@ richtext::StyleSheet PageStyles()
     para("right", Qt::AlignRight, 0);
     para("tabel100", Qt::AlignLeft, 200);
     return s;
+}
+
+// A new page: the page style sheet, its text in "Normal".
+std::unique_ptr<richtext::Document> BlankPage()
+{
+    auto doc = std::make_unique<richtext::Document>();
+    doc->SetStyles(PageStyles());
+    doc->setDefaultFont(QFont(QStringLiteral("Arial"), 12));
+    return doc;
 }
 
 QTreeWidgetItem* PrevSibling(QTreeWidgetItem* n)
@@ -343,6 +356,8 @@ void Tenqmaakform::BuildControls()
     RightButton = tool("RightButton", QStyle::SP_ArrowRight, QStringLiteral("To the right"));
     DeleteButton = tool("DeleteButton", QStyle::SP_TrashIcon, QStringLiteral("Delete question"));
     tl->addWidget(TreeBar);
+    // Never narrower than its tool bar, so that every tree command stays in sight.
+    TreePanel->setMinimumWidth(TreeBar->sizeHint().width());
     Notebook1 = new QStackedWidget(TreePanel);
     Notebook1->setObjectName(QStringLiteral("Notebook1"));
     auto makeTree = [&](QWidget* parent, const char* name) {
@@ -621,8 +636,7 @@ void Tenqmaakform::BuildControls()
     });
     connect(CloseCopyButton, &QPushButton::clicked, this, &Tenqmaakform::CloseCopyView);
 
-    editor->SetDocument(std::make_unique<richtext::Document>());
-    editor->Doc()->SetStyles(PageStyles());
+    editor->SetDocument(BlankPage());
     editor->document()->setModified(false);
     Notebook1->setCurrentIndex(0);
     Pages1->setCurrentIndex(0);
@@ -797,10 +811,8 @@ void Tenqmaakform::ShowPage()
             doc.reset();
         }
     }
-    if (!doc) {
-        doc = std::make_unique<richtext::Document>();
-        doc->SetStyles(PageStyles());
-    }
+    if (!doc)
+        doc = BlankPage();
     doc->SetBackground(FromColourRef(q->pageColour));
     editor->SetDocument(std::move(doc));
     editor->setReadOnly(CurrentSurvey && CurrentSurvey->dataSet);
