@@ -30,6 +30,7 @@
 #include "platform/richtext/richtext.h"
 #include "platform/richtext/ui/richtextui.h"
 #include "stats/survey/tags.h"
+#include "stats/survey/ui/surveylook.h"
 
 namespace stats {
 
@@ -55,9 +56,6 @@ QSpinBox* Spin(QWidget* parent, const char* name, int lo, int hi, int value)
     s->setValue(value);
     return s;
 }
-
-QColor FromColourRef(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-int32_t ToColourRef(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
 void Paint(QWidget* swatch, int32_t colour)
 {

@@ -41,6 +41,7 @@
 #include "stats/survey/tags.h"
 #include "stats/survey/translation.h"
 #include "stats/survey/ui/enqdialogs.h"
+#include "stats/survey/ui/surveylook.h"
 #include "stats/survey/ui/toonenqueteform.h"
 
 namespace stats {
@@ -70,34 +71,7 @@ namespace {
 QString Q(const std::string& cp1252) { return richtext::FromModel(cp1252); }
 std::string M(const QString& s) { return richtext::ToModel(s); }
 
-QColor FromColourRef(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-int32_t ToColourRef(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
-
 constexpr int ItemRole = Qt::UserRole + 1;
-
-QFont SurveyFont(const common::tlesfont& f)
-{
-    QFont font(Q(f.name.empty() ? std::string("Arial") : f.name));
-    if (f.height < 0)
-        font.setPixelSize(-f.height);
-    else if (f.height > 0)
-        font.setPixelSize(f.height);
-    font.setBold(f.style & 1);
-    font.setItalic(f.style & 2);
-    font.setUnderline(f.style & 4);
-    font.setStrikeOut(f.style & 8);
-    return font;
-}
-
-common::tlesfont FromQFont(const QFont& font, const common::tlesfont& was)
-{
-    common::tlesfont f = was;
-    f.name = M(font.family());
-    f.style = (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0) | (font.strikeOut() ? 8 : 0);
-    const int px = font.pixelSize() > 0 ? font.pixelSize() : int(font.pointSizeF() * 96.0 / 72.0 + 0.5);
-    f.height = -px;
-    return f;
-}
 
 richtext::ControlData WithFont(richtext::ControlData d, const QFont& f)
 {
@@ -1075,7 +1049,7 @@ bool Tenqmaakform::Save1Click()
     if (CurrentSurvey->fileName.empty())
         return SaveAs1Click();
     TakeTree(*CurrentSurvey, CommandTree(*this));
-    CurrentSurvey->treeFont = FromQFont(TreeView1->font(), CurrentSurvey->treeFont);
+    CurrentSurvey->treeFont = SurveyFontRecord(TreeView1->font(), CurrentSurvey->treeFont);
     CurrentSurvey->treeWidth = std::min(Splitter1->sizes().value(0), 300);
     try {
         CurrentSurvey->bewaren(CurrentSurvey->fileName);
@@ -1106,7 +1080,7 @@ bool Tenqmaakform::SaveToFile(const std::string& path)
         return false;
     StorePage();
     TakeTree(*CurrentSurvey, CommandTree(*this));
-    CurrentSurvey->treeFont = FromQFont(TreeView1->font(), CurrentSurvey->treeFont);
+    CurrentSurvey->treeFont = SurveyFontRecord(TreeView1->font(), CurrentSurvey->treeFont);
     try {
         CurrentSurvey->bewaren(path);
     } catch (const std::exception& x) {
@@ -1145,7 +1119,7 @@ void Tenqmaakform::InsertControlFrom(Tbewerkcontrolform& dialog, int page)
 {
     CurrentSurvey->changed = true;
     if (dialog.takeAsDefault)
-        CurrentSurvey->controlFont = FromQFont(dialog.font, CurrentSurvey->controlFont);
+        CurrentSurvey->controlFont = SurveyFontRecord(dialog.font, CurrentSurvey->controlFont);
     richtext::ControlData d;
     QString itemName;
     const QString tag = Q(dialog.tag);
@@ -1202,7 +1176,7 @@ void Tenqmaakform::EditControlFrom(Tbewerkcontrolform& dialog)
     if (pos < 0)
         return;
     if (dialog.takeAsDefault && CurrentSurvey)
-        CurrentSurvey->controlFont = FromQFont(dialog.font, CurrentSurvey->controlFont);
+        CurrentSurvey->controlFont = SurveyFontRecord(dialog.font, CurrentSurvey->controlFont);
     richtext::Document& doc = *editor->Doc();
     editor->SyncControls();
     richtext::ControlData d = richtext::ControlAt(doc, pos);
