@@ -112,6 +112,8 @@ std::unique_ptr<richtext::Document> BlankPage()
     auto doc = std::make_unique<richtext::Document>();
     doc->SetStyles(PageStyles());
     doc->setDefaultFont(QFont(QStringLiteral("Arial"), 12));
+    QTextCursor c(doc.get());
+    c.setBlockCharFormat(doc->Styles().text[0].format);
     return doc;
 }
 
@@ -790,6 +792,8 @@ void Tenqmaakform::ShowPage()
     doc->SetBackground(FromColourRef(q->pageColour));
     editor->SetDocument(std::move(doc));
     editor->setReadOnly(CurrentSurvey && CurrentSurvey->dataSet);
+    editor->moveCursor(QTextCursor::Start);
+    Pane->editorCurTextStyleChanged();
     editor->document()->setModified(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -24,6 +25,7 @@
 #include "platform/richtext/native.h"
 #include "platform/richtext/richtext.h"
 #include "platform/richtext/ui/richtextui.h"
+#include "platform/widgets/balloonhint.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/survey/survey.h"
 #include "stats/survey/tags.h"
@@ -482,6 +484,72 @@ TEST_F(Designer, ScreenshotOfAPageWithQuestions)
     Snapshot(w, "designer-page.png");
     w->StorePage();
     EXPECT_TRUE(CurrentSurvey->changed);
+
+    // "Info": three balloons; closing one closes the others.
+    w->InfoClick();
+    auto balloons = w->findChildren<widgets::TBalloonHint*>();
+    ASSERT_EQ(balloons.size(), 3);
+    EXPECT_EQ(balloons[0]->Text(), "Create a survey");
+    EXPECT_EQ(balloons[1]->Text(), "Six types of questions");
+    EXPECT_EQ(balloons[2]->Text(), "Content\nIf only one item is present, the content is hidden.");
+    emit balloons[1]->Closed();
+    for (auto* b : balloons)
+        EXPECT_FALSE(b->isVisible());
+}
+
+TEST_F(Designer, EditingAControlRewritesItsTagAndContent)
+{
+    Open(tenquete::CreateTemplate());
+    Select(w->TreeView1, "Question 1");
+    richtext::ControlData d;
+    d.className = "TEdit";
+    d.kind = richtext::ControlKind::Edit;
+    d.hint = "2_x%1%1old%2%20";
+    w->Editor()->InsertControl(d, QString(), d.hint);
+    richtext::ControlData list;
+    list.className = "Tenqcombobox";
+    list.kind = richtext::ControlKind::ComboBox;
+    list.items = {"one"};
+    list.hint = "2_pick%1%1";
+    w->Editor()->InsertControl(list, "-1", list.hint);
+    richtext::Document& doc = *w->Editor()->Doc();
+    std::vector<int> at;
+    for (int p = 0; p < doc.characterCount(); ++p)
+        if (richtext::IsControlAt(doc, p))
+            at.push_back(p);
+    ASSERT_EQ(at.size(), 2u);
+
+    w->Editor()->SelectControl(at[0]);
+    OnModal([&](QDialog* dlg) {
+        auto* e = static_cast<Tbewerkcontrolform*>(dlg);
+        EXPECT_EQ(e->PageLabel->text(), "Fill-in-the-blank");
+        EXPECT_EQ(e->NameEdit->text(), "x");
+        EXPECT_EQ(e->CommentEdit->text(), "old");
+        EXPECT_FALSE(e->RequiredBox->isChecked());
+        e->NameEdit->setText("y");
+        e->TypeNumber->setChecked(true);
+        e->Memo1->setPlainText("hello\n\n");
+        e->OKButton->click();
+    });
+    w->Bewerken1Click();
+    EXPECT_EQ(richtext::ItemTag(doc, at[0]).toStdString(), "2_y%1%1old%2%22");
+    EXPECT_EQ(richtext::ControlAt(doc, at[0]).text, "hello");
+    EXPECT_EQ(richtext::ControlAt(doc, at[0]).hint.toStdString(), "2_y%1%1old%2%22");
+
+    w->Editor()->SelectControl(at[1]);
+    OnModal([&](QDialog* dlg) {
+        auto* e = static_cast<Tbewerkcontrolform*>(dlg);
+        EXPECT_EQ(e->PageLabel->text(), "List");
+        EXPECT_EQ(e->Memo1->toPlainText(), "one");
+        e->RequiredBox->setChecked(true);
+        e->Memo1->setPlainText("red\ngreen\n");
+        e->OKButton->click();
+    });
+    w->Bewerken1Click();
+    const richtext::ControlData back = richtext::ControlAt(doc, at[1]);
+    EXPECT_EQ(back.items, (QStringList{"red", "green"}));
+    EXPECT_TRUE(SurveyControlProperty(back, PropFilled).toBool());
+    EXPECT_EQ(richtext::ItemTag(doc, at[1]).toStdString(), "1_pick%1%1");
 }
 
 }  // namespace
