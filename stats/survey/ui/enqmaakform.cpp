@@ -1255,8 +1255,6 @@ void Tenqmaakform::InsertChoiceTable(bool checkboxes, int count, bool below, con
     editor->SyncControls();
     QTextCursor c = editor->textCursor();
     c.beginEditBlock();
-    richtext::ApplyParaStyle(c, *editor->Doc(), 3);
-    editor->setTextCursor(c);
     if (QTextTable* t = editor->InsertTable(rows, cols)) {
         richtext::TableLook look = richtext::GetTableLook(t);
         look.border = 0;

@@ -552,4 +552,37 @@ TEST_F(Designer, EditingAControlRewritesItsTagAndContent)
     EXPECT_EQ(richtext::ItemTag(doc, at[1]).toStdString(), "1_pick%1%1");
 }
 
+TEST_F(Designer, ADesignedPageTranslatesIntoItsVariables)
+{
+    Open(tenquete::CreateDefault());
+    CurrentSurvey->dateVariable = false;
+    Select(w->TreeView1, "Opening");
+    OnModal([&](QDialog* d) {
+        auto* e = static_cast<Tbewerkcontrolform*>(d);
+        e->RequiredBox->setChecked(true);
+        e->NameEdit->setText("age");
+        e->TypeInteger->setChecked(true);
+        e->OKButton->click();
+    });
+    w->FillInButton->click();
+    w->Editor()->moveCursor(QTextCursor::End);
+    w->InsertChoiceTable(false, 3, true, "1_pet%1%1Your pet");
+    w->InsertRankedTable(4, 3, 150, 50, false);
+    w->StorePage();
+    TakeTree(*CurrentSurvey, w->TreeView1);
+    maakenquete(*CurrentSurvey);
+    const auto& vars = *CurrentSurvey->dataSet->variables;
+    ASSERT_EQ(vars.Count(), 6);
+    EXPECT_EQ(vars[0].name, "age");
+    EXPECT_EQ(vars[0].kind, 1);
+    EXPECT_EQ(vars[1].name, "pet");
+    EXPECT_EQ(vars[1].kind, 16);
+    EXPECT_EQ(vars[2].name, "Item 1");
+    EXPECT_EQ(vars[5].name, "Item 4");
+    // A ranked row counts two inputs.
+    EXPECT_EQ(CurrentSurvey->rootItem->children[0]->nextInput, 1 + 1 + 8);
+    EXPECT_TRUE(CurrentSurvey->rootItem->children[0]->required);
+    CurrentSurvey->dataSet.reset();
+}
+
 }  // namespace
