@@ -122,7 +122,6 @@ public:
 
     // How "Try survey" shows the filling-in window (modally by default); tests look instead.
     std::function<void(Ttoonenqueteform&)> ShowTry;
-    // The in-place name box of a new item (the input box by default).
     bool busy() const { return busy_; }
     int ActiveTree() const { return activeTree_; }
     QTreeWidgetItem* CurrentNode() const { return current_; }
