@@ -436,18 +436,19 @@ void Tenqmaakform::BuildControls()
     QToolBar* bar1 = Pane->AddToolBar("ToolBar1", {"PrintPreview", "Find", "-", "Cut", "Copy", "Paste", "-", "Undo",
                                                    "Redo", "-", "InsertPicture", "Background", "-", "InsertTable",
                                                    "BorderAll", "BorderNone", "-", "ParaBackColor"});
-    QAction* saveTool = new QAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save"), bar1);
+    // The window's own tools stand on a bar of their own, which stays enabled in a locked survey.
+    auto* bar0 = new QToolBar(Pane);
+    bar0->setObjectName(QStringLiteral("ToolBar0"));
+    QAction* saveTool = bar0->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save"));
     saveTool->setObjectName(QStringLiteral("SaveTool"));
     saveTool->setToolTip(QStringLiteral("Opslaan bestand"));
-    bar1->insertAction(bar1->actions().value(0), saveTool);
-    EditorButton = makeeditorbutton(bar1, QStringLiteral("EditorButton"));
-    bar1->addWidget(EditorButton);
-    bar1->addSeparator();
-    InfoButton = bar1->addAction(style()->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("Info"));
+    EditorButton = makeeditorbutton(bar0, QStringLiteral("EditorButton"));
+    bar0->addWidget(EditorButton);
+    InfoButton = bar0->addAction(style()->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("Info"));
     InfoButton->setObjectName(QStringLiteral("InfoButton"));
-    HelpButton = bar1->addAction(style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Help"));
+    HelpButton = bar0->addAction(style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Help"));
     HelpButton->setObjectName(QStringLiteral("HelpButton"));
-    QuitButton = bar1->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Verlaten"));
+    QuitButton = bar0->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Verlaten"));
     QuitButton->setObjectName(QStringLiteral("QuitButton"));
     QToolBar* bar2 = Pane->AddToolBar("ToolBar2", {"AlignLeft", "AlignCenter", "AlignRight", "Justify", "-", "Bullets",
                                                    "Numbering", "-", "DecreaseIndent", "IncreaseIndent", "-", "Bold",
@@ -487,7 +488,12 @@ void Tenqmaakform::BuildControls()
     auto* pl = new QVBoxLayout(Pane);
     pl->setContentsMargins(0, 0, 0, 0);
     pl->setSpacing(0);
-    pl->addWidget(bar1);
+    auto* toprow = new QHBoxLayout();
+    toprow->setContentsMargins(0, 0, 0, 0);
+    toprow->setSpacing(0);
+    toprow->addWidget(bar0);
+    toprow->addWidget(bar1, 1);
+    pl->addLayout(toprow);
     pl->addWidget(bar2);
     pl->addWidget(ButtonRow);
     pl->addWidget(Pane->RVRuler1);
@@ -709,11 +715,9 @@ void Tenqmaakform::zetbuttons()
     const bool locked = CurrentSurvey && CurrentSurvey->dataSet;
     Editor()->setReadOnly(locked);
     TreeBar->setEnabled(!locked);
+    // The formatting bars as a whole: the editor's actions set their own states on every move.
     for (QToolBar* b : Pane->toolbars_)
-        for (QAction* a : b->actions())
-            if (a->objectName() != "SaveTool" && a != InfoButton && a != HelpButton && a != QuitButton &&
-                b->widgetForAction(a) != EditorButton)
-                a->setEnabled(!locked);
+        b->setEnabled(!locked);
     Pane->cmbFont->setEnabled(!locked);
     Pane->cmbFontSize->setEnabled(!locked);
     for (const char* m : {"mnuEdit", "mnuParagraph", "mnuFont", "mnuInsert", "mnuTable"})
