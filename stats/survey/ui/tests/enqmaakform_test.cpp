@@ -585,4 +585,31 @@ TEST_F(Designer, ADesignedPageTranslatesIntoItsVariables)
     CurrentSurvey->dataSet.reset();
 }
 
+TEST_F(Designer, ClosingAChangedSurveyAsks)
+{
+    const struct {
+        bool withData;
+        const char* question;
+    } cases[] = {{false, "Design of survey has changed\rSave design?"}, {true, "Survey has changed\rSave results? "}};
+    for (const auto& c : cases) {
+        auto e = tenquete::CreateTemplate();
+        if (c.withData)
+            maakenquete(*e);
+        Open(std::move(e));
+        CurrentSurvey->changed = true;
+        sink.messages.clear();
+        sink.answers.push_back(common::mrCancel);
+        w->close();
+        EXPECT_TRUE(w->isVisible());
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, c.question);
+        sink.answers.push_back(common::mrNo);
+        w->close();
+        EXPECT_FALSE(w->isVisible());
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete w;
+        w = nullptr;
+    }
+}
+
 }  // namespace
