@@ -38,6 +38,7 @@
 #include "stats/survey/survey.h"
 #include "stats/survey/tags.h"
 #include "stats/survey/translation.h"
+#include "stats/survey/ui/surveylook.h"
 
 namespace stats {
 
@@ -54,8 +55,6 @@ std::string BareName(const std::string& path)
     const size_t p = path.find_last_of("/\\");
     return p == std::string::npos ? path : path.substr(p + 1);
 }
-
-QColor FromColourRef(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 constexpr int ItemRole = Qt::UserRole + 1;
 constexpr int IconRole = Qt::UserRole + 2;
@@ -365,15 +364,7 @@ void Ttoonenqueteform::startvragen()
 {
     if (!CurrentSurvey || !CurrentSurvey->dataSet)
         return;
-    const common::tlesfont& f = CurrentSurvey->treeFont;
-    QFont font(Q(f.name));
-    if (f.height < 0)
-        font.setPixelSize(-f.height);
-    else if (f.height > 0)
-        font.setPixelSize(f.height);
-    font.setBold(f.style & 1);
-    font.setItalic(f.style & 2);
-    TreeView1->setFont(font);
+    TreeView1->setFont(SurveyFont(CurrentSurvey->treeFont));
     FillTree();
     TreeBox->setFixedWidth(std::max(10, CurrentSurvey->treeWidth));
     Colour();
