@@ -78,7 +78,7 @@ QToolButton* NewToolButton(const char* name, const QString& text, QWidget* paren
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setText(text);
-    b->setMinimumSize(90, 32);
+    b->setMinimumSize(140, 32);
     return b;
 }
 
