@@ -299,7 +299,8 @@ Tsomform::Tsomform(std::unique_ptr<tfunctielijst> items, tfunctielijst& document
         });
         checks.push_back(check);
         h->addWidget(check);
-        h->addWidget(ShowFormula(*f, f->name + ":", items_->axes.get(), row), 1);
+        h->addWidget(ShowFormula(*f, f->name + ":", items_->axes.get(), row));
+        h->addStretch(1);
         rows.push_back(row);
     }
     FillGrid(DrawGrid1, rows);

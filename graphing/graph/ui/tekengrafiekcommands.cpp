@@ -74,13 +74,11 @@ void Ttekengrafiekform::ConnectDocumentCommands()
 void Ttekengrafiekform::Allesverwijderen1Click()
 {
     tfunctielijst* d = document();
-    if (d && d->axes && !d->axes->xname.empty()) {
-        if (ShowMessageKind("Delete all?", common::mtInformation, common::mbYes | common::mbNo) != common::mrYes)
-            return;
-        allesschoon(true);
-    } else {
-        allesschoon(true);
-    }
+    // Without an x-axis name the old document goes without a question.
+    if (d && d->axes && !d->axes->xname.empty() &&
+        ShowMessageKind("Delete all?", common::mtInformation, common::mbYes | common::mbNo) != common::mrYes)
+        return;
+    allesschoon(true);
     const tinstelobject& p = ActiveProfile();
     slot_ = NewGraphDocument();
     t_assen& axes = *slot_->axes;
@@ -206,6 +204,7 @@ void Ttekengrafiekform::OpslaanAls1Click()
     dialog.SetFilterText(GraphFilter);
     dialog.InitialDir = dataFolder;
     dialog.FileName = name;
+    dialog.ConfirmOverwrite = false;
     if (!dialog.Execute(this))
         return;
     d->filepath = dialog.FileName;
@@ -255,6 +254,7 @@ void Ttekengrafiekform::Opslaanbitmap1Click()
 {
     widgets::tfiledialog dialog(widgets::tfiledialog::Save);
     dialog.SetFilterText("*.bmp|*.bmp|*.jpg|*.jpg");
+    dialog.ConfirmOverwrite = false;
     if (!dialog.Execute(this))
         return;
     SavePicture(dialog.FileName, dialog.FilterIndex);

@@ -222,6 +222,21 @@ TEST_F(GraphingCommands, PictureExportChoosesTheFormatByName)
         EXPECT_TRUE(jpeg::IsJpeg(reinterpret_cast<const uint8_t*>(b.data()), b.size())) << name;
         EXPECT_FALSE(jpeg::LoadJpegFile(Path(name)).isNull()) << name;
     }
+    // Through the dialog: the first filter adds ".BMP"; an existing file is not asked about.
+    fs::remove(Path("pic.BMP"));
+    Put(Path("pic.BMP"), "old");
+    bool asked = true;
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* d = qobject_cast<QFileDialog*>(m);
+        ASSERT_NE(d, nullptr);
+        asked = !d->testOption(QFileDialog::DontConfirmOverwrite);
+        d->selectFile(QString::fromStdString(Path("pic")));
+        static_cast<QDialog*>(d)->accept();
+    });
+    Item("Opslaanbitmap1")->trigger();
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(Bytes(Path("pic.BMP")).substr(0, 2), "BM");
+
     common::trecordingsink sink;
     EXPECT_EQ(w.SavePicture(Path("nofolder/pic.bmp"), 1), "");
     ASSERT_EQ(sink.messages.size(), 1u);
@@ -275,6 +290,9 @@ TEST_F(GraphingCommands, FitAndConvertRefusals)
         EXPECT_FALSE(fit.Fit(1));
         Ttabellenform convert(*slot_, true, nullptr);
         EXPECT_EQ(convert.windowTitle(), "Convert tables");
+        convert.show();
+        QApplication::processEvents();
+        Shot(&convert, "convert_tables_dialog.png");
         EXPECT_FALSE(convert.Convert(5));
         ASSERT_EQ(sink.messages.size(), 2u);
         EXPECT_EQ(sink.messages[0].text, "Not enough records\rFit not possible");
