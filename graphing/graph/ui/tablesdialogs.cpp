@@ -53,6 +53,25 @@ void FillGrid(QTableWidget* grid, const std::vector<QWidget*>& rows)
     if (!rows.empty()) grid->setCurrentCell(0, 0);
 }
 
+// A grid row: a check mark (its click runs toggled) and the formulas one under the other.
+QWidget* CheckRow(QTableWidget* grid, bool checked, const std::vector<Tformule*>& formulas, QCheckBox*& check)
+{
+    auto* row = new QWidget(grid);
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(2, 0, 2, 0);
+    check = new QCheckBox(row);
+    check->setChecked(checked);
+    h->addWidget(check, 0, Qt::AlignTop);
+    auto* v = new QVBoxLayout;
+    for (Tformule* f : formulas) {
+        f->setParent(row);
+        v->addWidget(f, 0, Qt::AlignLeft);
+    }
+    h->addLayout(v);
+    h->addStretch(1);
+    return row;
+}
+
 QTableWidget* NewGrid(QWidget* parent)
 {
     auto* g = new QTableWidget(0, 1, parent);
@@ -154,32 +173,39 @@ Ttabellenform::Ttabellenform(tfunctielijst& document, bool convert, QWidget* par
     auto* panel = new QVBoxLayout;
     layout->addLayout(panel);
 
-    FitGroup = new QGroupBox(QStringLiteral("Fit table"), this);
-    FitGroup->setObjectName(QStringLiteral("FitGroup"));
-    auto* fit = new QVBoxLayout(FitGroup);
-    FitButton1 = NewToolButton("FitButton1", QStringLiteral("y = a x + b"), FitGroup);
-    FitButton2 = NewToolButton("FitButton2", QStringLiteral("y = a x² + b x + c"), FitGroup);
-    FitButton3 = NewToolButton("FitButton3", QStringLiteral("y = A · B^x"), FitGroup);
-    FitButton4 = NewToolButton("FitButton4", QStringLiteral("y = c / x"), FitGroup);
-    int kind = 1;
-    for (QToolButton* b : {FitButton1, FitButton2, FitButton3, FitButton4}) {
-        fit->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, kind] { Fit(kind); });
-        ++kind;
-    }
-    ConvertGroup = new QGroupBox(QStringLiteral("Convert"), this);
-    ConvertGroup->setObjectName(QStringLiteral("ConvertGroup"));
-    auto* conv = new QVBoxLayout(ConvertGroup);
-    ConvertButton1 = NewToolButton("ConvertButton1", QStringLiteral("y → 1 / y"), ConvertGroup);
-    ConvertButton2 = NewToolButton("ConvertButton2", QStringLiteral("y → 1 / y²"), ConvertGroup);
-    ConvertButton3 = NewToolButton("ConvertButton3", QStringLiteral("y → e^y"), ConvertGroup);
-    ConvertButton4 = NewToolButton("ConvertButton4", QStringLiteral("y → ln y"), ConvertGroup);
-    kind = 1;
-    for (QToolButton* b : {ConvertButton1, ConvertButton2, ConvertButton3, ConvertButton4}) {
-        conv->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, kind] { Convert(kind); });
-        ++kind;
-    }
+    // A group of four kind buttons; button k runs act(k).
+    auto group = [this](const char* name, const char* caption, const char* prefix, const QString (&texts)[4],
+                        QToolButton* (&buttons)[4], auto act) {
+        auto* box = new QGroupBox(QString::fromLatin1(caption), this);
+        box->setObjectName(QString::fromLatin1(name));
+        auto* l = new QVBoxLayout(box);
+        for (int k = 1; k <= 4; ++k) {
+            const std::string object = prefix + std::to_string(k);
+            QToolButton* b = NewToolButton(object.c_str(), texts[k - 1], box);
+            l->addWidget(b);
+            connect(b, &QToolButton::clicked, this, [act, k] { act(k); });
+            buttons[k - 1] = b;
+        }
+        return box;
+    };
+    const QString fits[4] = {QStringLiteral("y = a x + b"), QStringLiteral("y = a x² + b x + c"),
+                             QStringLiteral("y = A · B^x"), QStringLiteral("y = c / x")};
+    const QString conversions[4] = {QStringLiteral("y → 1 / y"), QStringLiteral("y → 1 / y²"),
+                                    QStringLiteral("y → e^y"), QStringLiteral("y → ln y")};
+    QToolButton* fitbuttons[4];
+    QToolButton* convertbuttons[4];
+    FitGroup = group("FitGroup", "Fit table", "FitButton", fits, fitbuttons, [this](int k) { Fit(k); });
+    ConvertGroup = group("ConvertGroup", "Convert", "ConvertButton", conversions, convertbuttons,
+                         [this](int k) { Convert(k); });
+    FitButton1 = fitbuttons[0];
+    FitButton2 = fitbuttons[1];
+    FitButton3 = fitbuttons[2];
+    FitButton4 = fitbuttons[3];
+    ConvertButton1 = convertbuttons[0];
+    ConvertButton2 = convertbuttons[1];
+    ConvertButton3 = convertbuttons[2];
+    ConvertButton4 = convertbuttons[3];
+    auto* conv = static_cast<QVBoxLayout*>(ConvertGroup->layout());
     DifferenceButton = NewButton("DifferenceButton", "Difference table", ConvertGroup);
     conv->addWidget(DifferenceButton);
     connect(DifferenceButton, &QPushButton::clicked, this, [this] { Convert(5); });
@@ -287,20 +313,14 @@ Tsomform::Tsomform(std::unique_ptr<tfunctielijst> items, tfunctielijst& document
     std::vector<QWidget*> rows;
     for (int i = 0; i < items_->Count(); ++i) {
         tfunctie* f = items_->Formula(i);
-        auto* row = new QWidget(DrawGrid1);
-        auto* h = new QHBoxLayout(row);
-        h->setContentsMargins(2, 0, 2, 0);
-        auto* check = new QCheckBox(row);
+        QCheckBox* check = nullptr;
+        QWidget* row = CheckRow(DrawGrid1, f->visible, {ShowFormula(*f, f->name + ":", items_->axes.get(), nullptr)}, check);
         check->setObjectName(QStringLiteral("Check%1").arg(i));
-        check->setChecked(f->visible);
         connect(check, &QCheckBox::clicked, this, [this, i](bool on) {
             items_->Formula(i)->visible = on;
             Count();
         });
         checks.push_back(check);
-        h->addWidget(check);
-        h->addWidget(ShowFormula(*f, f->name + ":", items_->axes.get(), row));
-        h->addStretch(1);
         rows.push_back(row);
     }
     FillGrid(DrawGrid1, rows);
@@ -344,6 +364,105 @@ void Tsomform::accept()
     items_.reset();
     document_.Add(std::move(f));
     QDialog::accept();
+}
+
+// ------------------------------------------------------------------------------- selection dialog
+
+Tselectieform::Tselectieform(std::unique_ptr<tfunctielijst> items, const tfunctielijst& document, QWidget* parent)
+    : QDialog(parent), items_(std::move(items)), document_(document)
+{
+    setObjectName(QStringLiteral("selectieform"));
+    setWindowTitle(QStringLiteral("Edit formulas"));
+    auto* layout = new QHBoxLayout(this);
+    DrawGrid1 = NewGrid(this);
+    layout->addWidget(DrawGrid1, 1);
+    auto* panel = new QVBoxLayout;
+    layout->addLayout(panel);
+    Button1 = NewButton("Button1", "Edit formula", this);
+    Button2 = NewButton("Button2", "Delete", this);
+    CancelBtn = NewButton("CancelBtn", "Cancel", this);
+    OKBtn = NewButton("OKBtn", "OK", this);
+    for (QPushButton* b : {Button1, Button2}) panel->addWidget(b);
+    panel->addStretch(1);
+    for (QPushButton* b : {CancelBtn, OKBtn}) panel->addWidget(b);
+    // Editing needs the formula, curve and table dialogs, which the opener connects.
+    Button1->setEnabled(false);
+    connect(Button1, &QPushButton::clicked, this, &Tselectieform::DrawGrid1DblClick);
+    connect(Button2, &QPushButton::clicked, this, &Tselectieform::Button2Click);
+    connect(DrawGrid1, &QTableWidget::cellDoubleClicked, this, [this] { DrawGrid1DblClick(); });
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    maakdrawgrid();
+    resize(560, 360);
+}
+
+void Tselectieform::SetChooser()
+{
+    Button1->hide();
+    Button2->hide();
+}
+
+void Tselectieform::SetEditor(teditor editor)
+{
+    editor_ = std::move(editor);
+    Button1->setEnabled(bool(editor_));
+}
+
+void Tselectieform::maakdrawgrid()
+{
+    checks.clear();
+    std::vector<QWidget*> rows;
+    const t_assen* axes = document_.axes.get();
+    const std::string x = axes ? axes->xname : "x", y = axes ? axes->yname : "y";
+    for (int i = 0; i < items_->Count(); ++i) {
+        std::vector<Tformule*> formulas;
+        bool shown = false;
+        if (tfunctie* f = items_->Formula(i)) {
+            formulas.push_back(ShowFormula(*f, (f->name + ": ").substr(0, 22), axes, nullptr));
+            shown = f->visible;
+        } else if (tkromme* k = items_->Curve(i)) {
+            if (k->xformula) formulas.push_back(ShowFormula(*k->xformula, x + " = ", axes, nullptr));
+            if (k->yformula) formulas.push_back(ShowFormula(*k->yformula, y + " = ", axes, nullptr));
+            shown = k->shown;
+        }
+        QCheckBox* check = nullptr;
+        QWidget* row = CheckRow(DrawGrid1, shown, formulas, check);
+        check->setObjectName(QStringLiteral("Check%1").arg(i));
+        connect(check, &QCheckBox::clicked, this, [this, i](bool on) {
+            if (tfunctie* f = items_->Formula(i)) f->visible = on;
+            else if (tkromme* k = items_->Curve(i)) k->shown = on;
+        });
+        checks.push_back(check);
+        rows.push_back(row);
+    }
+    FillGrid(DrawGrid1, rows);
+}
+
+void Tselectieform::Toggle(int row) { checks.at(size_t(row))->click(); }
+
+int Tselectieform::CurrentRow() const
+{
+    const int row = DrawGrid1->currentRow();
+    return row >= 0 && row < items_->Count() ? row : -1;
+}
+
+void Tselectieform::Button2Click()
+{
+    const int row = CurrentRow();
+    if (row < 0)
+        return;
+    items_->items.erase(items_->items.begin() + row);
+    maakdrawgrid();
+}
+
+void Tselectieform::DrawGrid1DblClick()
+{
+    const int row = CurrentRow();
+    if (row < 0 || !editor_ || Button1->isHidden())
+        return;
+    editor_(items_->items[size_t(row)], document_);
+    maakdrawgrid();
+    DrawGrid1->setCurrentCell(row, 0);
 }
 
 // ------------------------------------------------------------------------------- value dialog

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +101,39 @@ private:
     std::unique_ptr<tfunctielijst> items_;
     tfunctielijst& document_;
     bool sum_;
+};
+
+// "Edit formulas": the graphs of a copy of the document, each with its shown flag as a check mark;
+// rows can be deleted and edited (through the editor the opener gives), and OK hands the copy
+// back. As a chooser (formula dialog's list) only the choice of a row remains.
+class Tselectieform : public QDialog {
+    Q_OBJECT
+public:
+    // Edits one graph of the copy against the document; true when it changed.
+    using teditor = std::function<bool(tgraphitem& item, const tfunctielijst& document)>;
+    Tselectieform(std::unique_ptr<tfunctielijst> items, const tfunctielijst& document, QWidget* parent);
+    // Hides "Delete" and "Edit formula".
+    void SetChooser();
+    void SetEditor(teditor editor);
+    // Builds the rows; the grid is hidden when there is none.
+    void maakdrawgrid();
+    // The row's check mark, as a mouse press on it gives.
+    void Toggle(int row);
+    void Button2Click();
+    void DrawGrid1DblClick();
+    int CurrentRow() const;
+    tfunctielijst& Items() { return *items_; }
+    // The edited copy, for the opener after OK.
+    std::unique_ptr<tfunctielijst> TakeItems() { return std::move(items_); }
+
+    QTableWidget* DrawGrid1 = nullptr;
+    QPushButton *Button1 = nullptr, *Button2 = nullptr, *CancelBtn = nullptr, *OKBtn = nullptr;
+    std::vector<QCheckBox*> checks;
+
+private:
+    std::unique_ptr<tfunctielijst> items_;
+    const tfunctielijst& document_;
+    teditor editor_;
 };
 
 // "Calculate value": the value (and slope) of the active graph at a typed value.

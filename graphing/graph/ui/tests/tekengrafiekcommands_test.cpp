@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QToolButton>
 
 #include <filesystem>
@@ -415,6 +416,50 @@ TEST_F(GraphingCommands, NewAsksWhenTheAxesHaveNamesAndStartsFromTheProfile)
     EXPECT_TRUE(Item("Stippen1")->isChecked());
     EXPECT_EQ(activeFunction, nullptr);
     EXPECT_EQ(w.windowTitle(), "Graphing");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GraphingCommands, SelectionDialogTogglesAndDeletesRows)
+{
+    slot_ = Document();
+    slot_->Add(Formula("y = x", "f"));
+    slot_->Add(BuildTableGraph({{1, 2, "1", "2"}, {2, 3, "2", "3"}}));
+    auto k = std::make_unique<tkromme>();
+    k->xformula = Formula("cos(t)", "");
+    k->yformula = Formula("sin(t)", "");
+    slot_->Add(std::move(k));
+    Tselectieform s(tfunctielijst::CreateCopy(*slot_), *slot_, nullptr);
+    EXPECT_EQ(s.windowTitle(), "Edit formulas");
+    ASSERT_EQ(s.checks.size(), 3u);
+    EXPECT_FALSE(s.Button1->isEnabled()) << "no editor given";
+    s.Toggle(0);
+    s.Toggle(2);
+    EXPECT_FALSE(s.Items().Formula(0)->visible);
+    EXPECT_FALSE(s.Items().Curve(2)->shown);
+    EXPECT_TRUE(slot_->Formula(0)->visible) << "the copy is edited, not the document";
+    s.show();
+    QApplication::processEvents();
+    Shot(&s, "selection_dialog.png");
+    int edited = -1;
+    s.SetEditor([&](tgraphitem& item, const tfunctielijst&) {
+        edited = item.formula ? 1 : 2;
+        return true;
+    });
+    s.DrawGrid1->setCurrentCell(2, 0);
+    s.Button1->click();
+    EXPECT_EQ(edited, 2);
+    for (int i = 0; i < 3; ++i) {
+        s.DrawGrid1->setCurrentCell(0, 0);
+        s.Button2->click();
+    }
+    EXPECT_EQ(s.Items().Count(), 0);
+    EXPECT_FALSE(s.DrawGrid1->isVisible());
+    s.SetChooser();
+    EXPECT_TRUE(s.Button1->isHidden());
+    EXPECT_TRUE(s.Button2->isHidden());
 }
 
 }  // namespace
