@@ -98,6 +98,9 @@ std::vector<ttablepoint> ReadTableLines(const std::vector<std::string>& lines, e
         std::string error;
         if (!TextToNumber(xtext, x, error) || !TextToNumber(ytext, y, error))
             continue;
+        // 1e100 marks no value and ends a table's constants: larger numbers cannot be points.
+        if (!HasValue(x) || !HasValue(y) || std::fabs(x) >= UnsetValue || std::fabs(y) >= UnsetValue)
+            continue;
         auto trimmed = [](const std::string& s) {
             const size_t b = s.find_first_not_of(" \t");
             if (b == std::string::npos)

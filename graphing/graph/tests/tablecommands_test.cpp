@@ -26,7 +26,7 @@ std::vector<ttablepoint> Points(std::initializer_list<std::pair<extended, extend
 TEST(TableImport, ReadsTwoNumbersPerLineSortedByX)
 {
     extended lo = 0, hi = 0;
-    const auto p = ReadTableLines({"1 4", "  -2;7", "x y", "3,5 1", "1,2", "", "5\t6", "7 8x"}, lo, hi);
+    const auto p = ReadTableLines({"1 4", "  -2;7", "x y", "3,5 1", "1,2", "", "5\t6", "7 8x", std::string(101, '4') + " 1", "1 " + std::string(120, '9')}, lo, hi);
     ASSERT_EQ(p.size(), 4u);
     const extended want[][2] = {{-2, 7}, {1, 4}, {3.5L, 1}, {5, 6}};
     for (size_t i = 0; i < p.size(); ++i) {
