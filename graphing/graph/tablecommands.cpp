@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "graphing/formula/evaluate.h"
+#include "graphing/graph/calculusdocument.h"
 #include "graphing/graph/curve.h"
+#include "graphing/graph/graphview.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/numbertext.h"
 #include "graphing/graph/programvalues.h"
@@ -449,6 +451,32 @@ std::unique_ptr<tfunctielijst> SumCandidates(const tfunctielijst& d)
     }
     copy->items = std::move(kept);
     return copy;
+}
+
+// ------------------------------------------------------------------------------- adopting a copy
+
+void AdoptEditedDocument(std::unique_ptr<tfunctielijst>& slot, std::unique_ptr<tfunctielijst> copy)
+{
+    const tfunctielijst* old = slot.get();
+    auto formula = [&](tfunctie* p) -> tfunctie* {
+        if (!p || !old) return nullptr;
+        for (int i = 0; i < old->Count(); ++i)
+            if (old->Formula(i) == p) return i < copy->Count() ? copy->Formula(i) : nullptr;
+        return nullptr;
+    };
+    auto curve = [&](tkromme* p) -> tkromme* {
+        if (!p || !old) return nullptr;
+        for (int i = 0; i < old->Count(); ++i)
+            if (old->Curve(i) == p) return i < copy->Count() ? copy->Curve(i) : nullptr;
+        return nullptr;
+    };
+    activeFunction = formula(activeFunction);
+    incrementsFunction = formula(incrementsFunction);
+    tracedFunction = formula(tracedFunction);
+    activeCurve = curve(activeCurve);
+    lastActiveCurve = curve(lastActiveCurve);
+    if (!activeFunction && !activeCurve) activeIndex = -1;
+    slot = std::move(copy);
 }
 
 // ------------------------------------------------------------------------------- value and slope

@@ -98,6 +98,13 @@ struct tvaluetexts {
 tvaluetexts FormulaValueTexts(const tfunctie& f, bool inputok, extended x, int decimals);
 // For a curve at t: x(t) and y(t) with the decimals, "****" for a value that does not exist.
 tvaluetexts CurveValueTexts(const tkromme& k, extended t, int decimals);
+// ---- the document replaced by an edited copy
+
+// The copy becomes the slot's document. The graphing window's pointers into the old document
+// (activeFunction, activeCurve, lastActiveCurve, incrementsFunction, tracedFunction) are bound to
+// the copy's item of the same index and kind, or cleared, before the old document is freed.
+void AdoptEditedDocument(std::unique_ptr<tfunctielijst>& slot, std::unique_ptr<tfunctielijst> copy);
+
 // A blank after a leading minus sign ("-1.00" gives "- 1.00").
 std::string BlankAfterMinus(std::string text);
 

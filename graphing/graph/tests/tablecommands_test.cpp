@@ -6,7 +6,9 @@
 
 #include <cmath>
 
+#include "graphing/graph/calculusdocument.h"
 #include "graphing/graph/compiling.h"
+#include "graphing/graph/graphview.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/tests/graphwindowfixture.h"
@@ -216,6 +218,36 @@ TEST(ValueDialog, ValueAndSlopeTexts)
     t = CurveValueTexts(k, 0, 2);
     EXPECT_EQ(t.value, "1.00");
     EXPECT_EQ(t.slope, "0.00");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AdoptEditedDocument, RebindsTheWindowsGraphsByIndexOrClearsThem)
+{
+    std::unique_ptr<tfunctielijst> slot = Document();
+    slot->Add(Formula("y = x", "f"));
+    slot->Add(Formula("y = 2 x", "g"));
+    auto k = std::make_unique<tkromme>();
+    k->xformula = Formula("t", "");
+    k->yformula = Formula("t", "");
+    slot->Add(std::move(k));
+    activeFunction = slot->Formula(1);
+    tracedFunction = slot->Formula(0);
+    incrementsFunction = slot->Formula(1);
+    lastActiveCurve = slot->Curve(2);
+    auto copy = tfunctielijst::CreateCopy(*slot);
+    copy->items.pop_back();  // the curve was deleted in the dialog
+    const tfunctielijst* fresh = copy.get();
+    AdoptEditedDocument(slot, std::move(copy));
+    EXPECT_EQ(slot.get(), fresh);
+    EXPECT_EQ(activeFunction, slot->Formula(1));
+    EXPECT_EQ(tracedFunction, slot->Formula(0));
+    EXPECT_EQ(incrementsFunction, slot->Formula(1));
+    EXPECT_EQ(lastActiveCurve, nullptr);
+    EXPECT_EQ(activeCurve, nullptr);
+    activeFunction = tracedFunction = incrementsFunction = nullptr;
 }
 
 }  // namespace
