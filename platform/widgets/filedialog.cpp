@@ -60,6 +60,7 @@ bool tfiledialog::Execute(QWidget* parent)
     dialog.setObjectName("FileDialog");
     // Qt's own dialog, the same on every desktop and drivable off screen.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !ConfirmOverwrite);
     dialog.setAcceptMode(Kind == Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(Kind == Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!DefaultExt.empty()) dialog.setDefaultSuffix(Q(DefaultExt));

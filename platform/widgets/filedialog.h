@@ -34,6 +34,7 @@ public:
     std::string InitialDir;
     std::string FileName;
     std::string Title;
+    bool ConfirmOverwrite = true;  // a save dialog asks before an existing file is chosen
 
     void SetFilterText(const std::string& text) { Filter = ParseFilterText(text); }
     // Shows the dialog modally (an open dialog wants an existing file); on OK FileName and

@@ -208,6 +208,7 @@ Ttekengrafiekform::Ttekengrafiekform(std::unique_ptr<tfunctielijst>& document, Q
     }
     picture.font = paintfont;
     view = tgraphview{};
+    ConnectDocumentCommands();
 }
 
 Ttekengrafiekform::~Ttekengrafiekform() = default;

@@ -130,6 +130,27 @@ public:
     void ScrollBar1Change(int p);
     void ScrollBar3Change(int p);
 
+    // ---- document commands (tekengrafiekcommands.cpp)
+    void Allesverwijderen1Click();
+    void Openen1Click();
+    // Open's work after the dialog: false, with the document and the window as they were, when
+    // the file cannot be read.
+    bool OpenGraphFile(const std::string& name);
+    void Opslaab1Click();
+    void OpslaanAls1Click();
+    void Tabelimporteren1Click();
+    // Import's work after the dialog: true when a table was added.
+    bool ImportTableFile(const std::string& name);
+    void Opslaanbitmap1Click();
+    // Picture export's work after the dialog (filter index from 1): the file written, empty after
+    // the warning when it could not be.
+    std::string SavePicture(std::string name, int filterindex);
+    void Omzetten1Click(int tag);
+    void Somgrafiek1Click(int tag);
+    void SpeedButton12Click();
+    // The table start and step Open took from the document, for the value table.
+    extended tablestart = 0, tablestep = 0;
+
     // ---- mouse (paint-box pixels); the paint box calls them, tests too
     void PaintBox1MouseDown(int x, int y, bool left, bool ctrl);
     void PaintBox1MouseMove(int x, int y);
@@ -224,6 +245,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void ConnectDocumentCommands();
     void CreateControls();
     void CreateMenus();
     void SetEnabled(QObject* control, bool on);

@@ -1,0 +1,340 @@
+// The graphing window's commands that change or store the document as a whole: new and delete
+// all, open, save and save as, the import of a table, the picture export, the fitting and
+// converting of tables, the sum and difference graph and the value dialog.
+#include <QAction>
+#include <QSaveFile>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cctype>
+
+#include "graphing/graph/calculusdocument.h"
+#include "graphing/graph/graphdocument.h"
+#include "graphing/graph/messages.h"
+#include "graphing/graph/programvalues.h"
+#include "graphing/graph/settingsprofile.h"
+#include "graphing/graph/tablecommands.h"
+#include "graphing/graph/ui/tablesdialogs.h"
+#include "graphing/graph/ui/tekengrafiek.h"
+#include "platform/jpeg/jpeg.h"
+#include "platform/widgets/filedialog.h"
+
+namespace graphing {
+
+namespace {
+
+constexpr const char* GraphFilter = "Graph files(*.grf)|*.grf;*.grp;*.grx";
+
+std::string Upper(std::string s)
+{
+    for (char& c : s)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool EndsWith(const std::string& s, const std::string& tail)
+{
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+void Warn(const std::string& text) { ShowMessageKind(text, common::mtWarning, common::mbOK); }
+
+}  // namespace
+
+void Ttekengrafiekform::ConnectDocumentCommands()
+{
+    auto on = [this](QAction* a, auto handler) {
+        connect(a, &QAction::triggered, this, handler);
+        MarkBuilt(a);
+    };
+    on(Nieuw1, [this] { Allesverwijderen1Click(); });
+    on(Allesverwijderen1, [this] { Allesverwijderen1Click(); });
+    on(Openen1, [this] { Openen1Click(); });
+    on(Opslaab1, [this] { Opslaab1Click(); });
+    on(OpslaanAls1, [this] { OpslaanAls1Click(); });
+    on(Opslaanbitmap1, [this] { Opslaanbitmap1Click(); });
+    on(Tabelimporteren1, [this] { Tabelimporteren1Click(); });
+    on(Omzetten1, [this] { Omzetten1Click(Omzetten1->data().toInt()); });
+    on(Fitten1, [this] { Omzetten1Click(Fitten1->data().toInt()); });
+    on(Somgrafiek1, [this] { Somgrafiek1Click(Somgrafiek1->data().toInt()); });
+    on(Verschilgrafiek1, [this] { Somgrafiek1Click(Verschilgrafiek1->data().toInt()); });
+    auto button = [this](QToolButton* b, auto handler) {
+        connect(b, &QToolButton::clicked, this, handler);
+        MarkBuilt(b);
+    };
+    button(SpeedButton2, [this] { Allesverwijderen1Click(); });
+    button(SpeedButton13, [this] { Openen1Click(); });
+    button(SpeedButton15, [this] { Opslaab1Click(); });
+    button(SpeedButton12, [this] { SpeedButton12Click(); });
+}
+
+// ------------------------------------------------------------------------------- new, delete all
+
+void Ttekengrafiekform::Allesverwijderen1Click()
+{
+    tfunctielijst* d = document();
+    // Without an x-axis name the old document goes without a question.
+    if (d && d->axes && !d->axes->xname.empty() &&
+        ShowMessageKind("Delete all?", common::mtInformation, common::mbYes | common::mbNo) != common::mrYes)
+        return;
+    allesschoon(true);
+    const tinstelobject& p = ActiveProfile();
+    slot_ = NewGraphDocument();
+    t_assen& axes = *slot_->axes;
+    axes.xname = p.xaxis;
+    axes.yname = p.yaxis;
+    axes.xunit = p.eenheidx.substr(0, MaxUnitLength);
+    axes.yunit = p.eenheidy.substr(0, MaxUnitLength);
+    axes.grid = p.Lijn;
+    (axes.grid == 0 ? Geen1 : axes.grid == 1 ? Stippen1 : Lijnen1)->setChecked(true);
+    xaslog1->setChecked(false);
+    yaslog1->setChecked(false);
+    setWindowTitle(QStringLiteral("Graphing"));
+    startValueTexts = {};
+    startValues.fill(UnsetValue);
+    ReregisterGraphFunctions(*slot_);
+    maakactievefunctie(-1);
+    incrementsFunction = nullptr;
+    zetbuttons();
+    updategrafieken(true);
+    geefcaption();
+}
+
+// ------------------------------------------------------------------------------- open
+
+void Ttekengrafiekform::Openen1Click()
+{
+    if (animationRunning) {
+        // The clock stops before anything of the document changes.
+        Timer1->stop();
+        animationRunning = false;
+    }
+    widgets::tfiledialog dialog(widgets::tfiledialog::Open, "grf");
+    dialog.SetFilterText(GraphFilter);
+    dialog.InitialDir = dataFolder;
+    if (!dialog.Execute(this))
+        return;
+    OpenGraphFile(dialog.FileName);
+}
+
+bool Ttekengrafiekform::OpenGraphFile(const std::string& name)
+{
+    // Read into a new document first: a file that cannot be read leaves everything as it was.
+    std::unique_ptr<tfunctielijst> d = tfunctielijst::CreateFromFile(name);
+    if (!d)
+        return false;
+    if (d->tracemode == 0) Discreet1->setChecked(true);
+    else if (d->tracemode == 1) Continue1->setChecked(true);
+    if (d->axes) (d->axes->grid == 0 ? Geen1 : d->axes->grid == 1 ? Stippen1 : Lijnen1)->setChecked(true);
+    TextSizeDelta = d->textsizestep;
+    incrementsFunction = nullptr;
+    allesschoon(true);
+    slot_ = std::move(d);
+    RegisterGraphFunctions(*slot_);
+    slot_->FitAxes();
+    tablestart = slot_->tablestart;
+    tablestep = slot_->tablestep;
+    setbuttons();
+    maakactievefunctie(-2);
+    geefcaption();
+    incrementsFunction = nullptr;
+    tracedFunction = nullptr;
+    zetbuttons();
+    updategrafieken(true);
+    return true;
+}
+
+// ------------------------------------------------------------------------------- save
+
+void Ttekengrafiekform::Opslaab1Click()
+{
+    tfunctielijst* d = document();
+    if (!d)
+        return;
+    if (d->filepath.empty()) {
+        OpslaanAls1Click();
+        return;
+    }
+    d->tracemode = Discreet1->isChecked() ? 0 : 1;
+    if (d->axes) {
+        d->axes->xlog = xaslog1->isChecked();
+        d->axes->ylog = yaslog1->isChecked();
+    }
+    d->textsizestep = TextSizeDelta;
+    if (listwindow) {
+        const QRect r = listwindow->geometry();
+        d->listrect = tlistrect{r.left(), r.top(), r.width(), r.height()};
+        d->listdocked = !listwindow->isWindow();
+        d->listshown = true;
+        d->tableshown = listtableshown;
+        d->tablestart = tablestart;
+        d->tablestep = tablestep;
+    } else {
+        d->listdocked = true;
+        d->listshown = false;
+        d->tableshown = false;
+        d->tablestart = UnsetValue;
+        d->tablestep = UnsetValue;
+    }
+    std::string name = d->filepath;
+    if (name.find('.') == std::string::npos) name += ".grf";
+    // A failed write keeps the document's names as they were, so that the caption does not
+    // claim a file that was never written.
+    const std::string oldname = d->filename, oldpath = d->filepath;
+    std::string error;
+    if (!d->SaveToFile(name, error)) {
+        d->filename = oldname;
+        d->filepath = oldpath;
+        Warn("The file " + name + " could not be saved\r" + error);
+        return;
+    }
+    ShowMessageKind("The file " + name + " " + " is saved to disk", common::mtInformation, common::mbOK);
+    geefcaption();
+}
+
+void Ttekengrafiekform::OpslaanAls1Click()
+{
+    tfunctielijst* d = document();
+    if (!d)
+        return;
+    std::string name = d->filepath;
+    if (name.find('.') == std::string::npos) name += ".grf";
+    widgets::tfiledialog dialog(widgets::tfiledialog::Save, "GRF");
+    dialog.SetFilterText(GraphFilter);
+    dialog.InitialDir = dataFolder;
+    dialog.FileName = name;
+    dialog.ConfirmOverwrite = false;
+    if (!dialog.Execute(this))
+        return;
+    d->filepath = dialog.FileName;
+    Opslaab1Click();
+    geefcaption();
+}
+
+// ------------------------------------------------------------------------------- import
+
+void Ttekengrafiekform::Tabelimporteren1Click()
+{
+    widgets::tfiledialog dialog(widgets::tfiledialog::Open, "txt");
+    dialog.SetFilterText("*.txt|*.txt|*.*|*.*");
+    if (!dialog.Execute(this))
+        return;
+    ImportTableFile(dialog.FileName);
+}
+
+bool Ttekengrafiekform::ImportTableFile(const std::string& name)
+{
+    tfunctielijst* d = document();
+    if (!d)
+        return false;
+    std::vector<std::string> lines;
+    if (!ReadTextLines(name, lines)) {
+        Warn("Not a good data file");
+        return false;
+    }
+    extended lo = 0, hi = 0;
+    if (!vertaalnaartabel(*d, lines, lo, hi))
+        return false;
+    const int index = d->Count() - 1;
+    d->Formula(index)->SetName(ImportedTableName(name));
+    maakactievefunctie(index);
+    TakeTableRange(*d->axes, d->Count(), lo, hi);
+    d->FitAxes();
+    lastAddedIndex = index;
+    ReregisterGraphFunctions(*d);
+    zetbuttons();
+    updategrafieken(true);
+    return true;
+}
+
+// ------------------------------------------------------------------------------- picture export
+
+void Ttekengrafiekform::Opslaanbitmap1Click()
+{
+    widgets::tfiledialog dialog(widgets::tfiledialog::Save);
+    dialog.SetFilterText("*.bmp|*.bmp|*.jpg|*.jpg");
+    dialog.ConfirmOverwrite = false;
+    if (!dialog.Execute(this))
+        return;
+    SavePicture(dialog.FileName, dialog.FilterIndex);
+}
+
+std::string Ttekengrafiekform::SavePicture(std::string name, int filterindex)
+{
+    if (name.find('.') == std::string::npos) name += filterindex == 1 ? ".BMP" : ".JPG";
+    const std::string upper = Upper(name);
+    const bool asjpeg = upper.find(".JPG") != std::string::npos || EndsWith(upper, ".JPEG");
+    const QImage image = GraphAreaPicture(false);
+    bool ok = false;
+    std::string error;
+    if (asjpeg) {
+        try {
+            jpeg::SaveJpegFile(name, image);
+            ok = true;
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+    } else {
+        // Through a temporary file, so that a failed write keeps the old picture.
+        QSaveFile file(QString::fromStdString(name));
+        ok = file.open(QIODevice::WriteOnly) && image.save(&file, "BMP") && file.commit();
+        if (!ok) error = file.errorString().toStdString();
+    }
+    if (!ok) {
+        Warn("The file " + name + " could not be saved\r" + error);
+        return {};
+    }
+    return name;
+}
+
+// ------------------------------------------------------------------------------- tables, sums, values
+
+void Ttekengrafiekform::Omzetten1Click(int tag)
+{
+    tfunctielijst* d = document();
+    if (!d)
+        return;
+    tracesuit();
+    Ttabellenform dialog(*d, tag == 1, this);
+    dialog.exec();
+    ReregisterGraphFunctions(*document());
+    zetbuttons();
+    updategrafieken(true);
+}
+
+void Ttekengrafiekform::Somgrafiek1Click(int tag)
+{
+    tfunctielijst* d = document();
+    if (!d)
+        return;
+    std::unique_ptr<tfunctielijst> items = SumCandidates(*d);
+    if (items->Count() < 2) {
+        Warn("Needs at least two functions ");
+        return;
+    }
+    Tsomform dialog(std::move(items), *d, tag == 0, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        d->FitAxes();
+        zetbuttons();
+        updategrafieken(true);
+        RegisterGraphFunctions(*d);
+    }
+}
+
+void Ttekengrafiekform::SpeedButton12Click()
+{
+    tracesuit();
+    tfunctielijst* d = document();
+    if (!d || d->Count() == 0) {
+        Warn("No formula defined");
+        return;
+    }
+    if (!activeFunction && !activeCurve) maakactievefunctie(-2);
+    const int decimals = picture.tracedecimals + (highPrecision ? 3 : 0);
+    TshowxForm dialog(decimals, activeCurve ? nullptr : activeFunction, activeCurve, *d->axes, this);
+    dialog.prepareform();
+    dialog.exec();
+}
+
+}  // namespace graphing

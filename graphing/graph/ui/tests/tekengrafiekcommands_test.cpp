@@ -1,0 +1,465 @@
+// The graphing window's document commands offscreen: new, open, save, import, picture export,
+// fitting and converting tables, the difference graph and the value dialog, driven through the
+// object names of the window and its dialogs, with the file dialogs answered as a user would.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/messages/messages.h"
+#include "graphing/formula/ui/formulaeditor.h"
+#include "graphing/graph/calculusdocument.h"
+#include "graphing/graph/compiling.h"
+#include "graphing/graph/graphview.h"
+#include "graphing/graph/programvalues.h"
+#include "graphing/graph/settingsprofile.h"
+#include "graphing/graph/tablecommands.h"
+#include "graphing/graph/tests/graphwindowfixture.h"
+#include "graphing/graph/ui/tablesdialogs.h"
+#include "graphing/graph/ui/tekengrafiek.h"
+#include "platform/jpeg/jpeg.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/scratchmount.h"
+#include "testsupport/ui/modal.h"
+
+namespace {
+
+using namespace graphing;
+using namespace graphing::testing;
+namespace fs = std::filesystem;
+
+std::string Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Put(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class GraphingCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saveditems_ = itemSet;
+        itemSet.reset();
+        for (size_t i = 1; i <= 23; ++i) itemSet.set(i);
+        currentProfile = &profile_;
+        dir_ = (fs::temp_directory_path() / ("grcmd_" + std::to_string(::getpid()))).string();
+        fs::create_directories(dir_);
+    }
+    void TearDown() override
+    {
+        window_.reset();
+        slot_.reset();
+        ResetCalculusState();
+        activeFunction = nullptr;
+        currentProfile = nullptr;
+        itemSet = saveditems_;
+        fs::remove_all(dir_);
+    }
+    Ttekengrafiekform& Open()
+    {
+        window_ = std::make_unique<Ttekengrafiekform>(slot_);
+        window_->setWindowState(Qt::WindowNoState);
+        window_->resize(1000, 700);
+        window_->dosettings();
+        window_->prepareform();
+        window_->show();
+        QApplication::processEvents();
+        return *window_;
+    }
+    QAction* Item(const char* name) { return window_->findChild<QAction*>(QString::fromLatin1(name)); }
+    // The file dialog that opens next gets the name and OK.
+    static void ChooseFile(const std::string& name)
+    {
+        testsupport::OnNextModal([name](QWidget* m) {
+            auto* d = qobject_cast<QFileDialog*>(m);
+            ASSERT_NE(d, nullptr);
+            d->setOption(QFileDialog::DontConfirmOverwrite);
+            d->selectFile(QString::fromStdString(name));
+            static_cast<QDialog*>(d)->accept();
+        });
+    }
+    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+    void Shot(QWidget* w, const std::string& name)
+    {
+        fs::create_directories("/work/notes/graphing-62");
+        w->grab().save(QString::fromStdString("/work/notes/graphing-62/" + name));
+    }
+
+    tinstelobject profile_;
+    std::unique_ptr<tfunctielijst> slot_;
+    std::unique_ptr<Ttekengrafiekform> window_;
+    std::bitset<256> saveditems_;
+    std::string dir_;
+};
+
+TEST_F(GraphingCommands, ImportReadsTheLinesIntoANamedTable)
+{
+    slot_ = Document();
+    Ttekengrafiekform& w = Open();
+    ASSERT_TRUE(Item("Tabelimporteren1")->isEnabled());
+    Put(Path("data.v2.txt"), "1 4\r\n  -2;7\nx y\n3,5 1\n1,2\n");
+    ChooseFile(Path("data.v2.txt"));
+    Item("Tabelimporteren1")->trigger();
+    ASSERT_EQ(slot_->Count(), 1);
+    tfunctie* t = slot_->Formula(0);
+    EXPECT_EQ(t->name, "data");
+    const auto p = TablePoints(*t);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[0].x, -2);
+    EXPECT_EQ(p[1].y, 4);
+    EXPECT_EQ(p[2].x, 3.5L);
+    EXPECT_EQ(slot_->axes->xmin, -2);
+    EXPECT_EQ(slot_->axes->xmax, 3.5L);
+    EXPECT_EQ(activeFunction, t);
+    EXPECT_TRUE(Item("Fitten1")->isEnabled());
+
+    // Nothing usable: the document and the axes stay as they were; unreadable: the warning.
+    Put(Path("empty.txt"), "x y\n\n1,2\n");
+    common::trecordingsink sink;
+    EXPECT_FALSE(w.ImportTableFile(Path("empty.txt")));
+    EXPECT_EQ(slot_->Count(), 1);
+    EXPECT_EQ(slot_->axes->xmin, -2);
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_FALSE(w.ImportTableFile(dir_));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "Not a good data file");
+}
+
+TEST_F(GraphingCommands, SaveAddsTheExtensionAndReportsIt)
+{
+    slot_ = Document();
+    slot_->Add(Formula("y = x", "f"));
+    slot_->filepath = Path("graph");
+    Ttekengrafiekform& w = Open();
+    common::trecordingsink sink;
+    Item("Opslaab1")->trigger();
+    ASSERT_TRUE(fs::exists(Path("graph.grf")));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "The file " + Path("graph.grf") + "  is saved to disk");
+    EXPECT_EQ(w.windowTitle(), "Graphing | graph.grf");
+
+    // Save as through the dialog, then Open of that file through the dialog.
+    ChooseFile(Path("copy.grf"));
+    Item("OpslaanAls1")->trigger();
+    EXPECT_TRUE(fs::exists(Path("copy.grf")));
+    EXPECT_EQ(w.windowTitle(), "Graphing | copy.grf");
+
+    slot_->Add(Formula("y = 2", "g"));
+    ChooseFile(Path("graph.grf"));
+    Item("Openen1")->trigger();
+    ASSERT_EQ(slot_->Count(), 1);
+    EXPECT_EQ(slot_->Formula(0)->name, "f");
+    EXPECT_EQ(w.windowTitle(), "Graphing | graph.grf");
+    EXPECT_EQ(activeFunction, slot_->Formula(0));
+    Shot(&w, "window_after_open.png");
+}
+
+TEST_F(GraphingCommands, AFailedSaveWarnsAndKeepsTheOldFile)
+{
+    testsupport::tscratchmount scratch;
+    if (!scratch.Mounted()) GTEST_SKIP() << scratch.Reason();
+    scratch.Put("old.grf", "old bytes");
+    ASSERT_TRUE(scratch.MakeReadOnly());
+    slot_ = Document();
+    slot_->filepath = scratch.Path("old.grf");
+    slot_->filename = "old.grf";
+    Ttekengrafiekform& w = Open();
+    const QString title = w.windowTitle();
+    common::trecordingsink sink;
+    Item("Opslaab1")->trigger();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].caption, "Warning");
+    EXPECT_NE(sink.messages[0].text.find(scratch.Path("old.grf")), std::string::npos);
+    EXPECT_EQ(scratch.Get("old.grf"), "old bytes");
+    EXPECT_EQ(w.windowTitle(), title);
+}
+
+TEST_F(GraphingCommands, OpenOfANewerOrDamagedFileKeepsTheDocument)
+{
+    slot_ = Document();
+    slot_->Add(Formula("y = x", "f"));
+    Ttekengrafiekform& w = Open();
+    tfunctielijst* before = slot_.get();
+    Put(Path("newer.grf"), std::string("\x1f\0\0\0\0", 5));
+    Put(Path("cut.grf"), std::string("\x1e\0\0\0\0\x05", 6));
+    for (const char* name : {"newer.grf", "cut.grf"}) {
+        common::trecordingsink sink;
+        EXPECT_FALSE(w.OpenGraphFile(Path(name))) << name;
+        EXPECT_EQ(slot_.get(), before);
+        ASSERT_EQ(slot_->Count(), 1);
+        EXPECT_EQ(activeFunction, slot_->Formula(0));
+        EXPECT_EQ(sink.messages.size(), 1u) << name;
+    }
+    EXPECT_EQ(w.windowTitle(), "Graphing");
+}
+
+TEST_F(GraphingCommands, PictureExportChoosesTheFormatByName)
+{
+    slot_ = Document();
+    slot_->Add(Formula("y = x", "f"));
+    Ttekengrafiekform& w = Open();
+    EXPECT_EQ(w.SavePicture(Path("pic"), 1), Path("pic.BMP"));
+    EXPECT_EQ(Bytes(Path("pic.BMP")).substr(0, 2), "BM");
+    EXPECT_EQ(w.SavePicture(Path("pic2"), 2), Path("pic2.JPG"));
+    for (const char* name : {"pic.jpg", "pic.jpeg", "pic.JPEG", "pic2.JPG"}) {
+        if (std::string(name) != "pic2.JPG") w.SavePicture(Path(name), 1);
+        const std::string b = Bytes(Path(name));
+        EXPECT_TRUE(jpeg::IsJpeg(reinterpret_cast<const uint8_t*>(b.data()), b.size())) << name;
+        EXPECT_FALSE(jpeg::LoadJpegFile(Path(name)).isNull()) << name;
+    }
+    // Through the dialog: the first filter adds ".BMP"; an existing file is not asked about.
+    fs::remove(Path("pic.BMP"));
+    Put(Path("pic.BMP"), "old");
+    bool asked = true;
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* d = qobject_cast<QFileDialog*>(m);
+        ASSERT_NE(d, nullptr);
+        asked = !d->testOption(QFileDialog::DontConfirmOverwrite);
+        d->selectFile(QString::fromStdString(Path("pic")));
+        static_cast<QDialog*>(d)->accept();
+    });
+    Item("Opslaanbitmap1")->trigger();
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(Bytes(Path("pic.BMP")).substr(0, 2), "BM");
+
+    common::trecordingsink sink;
+    EXPECT_EQ(w.SavePicture(Path("nofolder/pic.bmp"), 1), "");
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].caption, "Warning");
+}
+
+TEST_F(GraphingCommands, FitAddsTheNamedLine)
+{
+    slot_ = Document();
+    slot_->Add(BuildTableGraph({{1, 3, "1", "3"}, {2, 5, "2", "5"}, {4, 9, "4", "9"}}));
+    slot_->Formula(0)->SetName("T");
+    Ttekengrafiekform& w = Open();
+    ASSERT_TRUE(Item("Fitten1")->isEnabled());
+    bool shown = false;
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* tables = qobject_cast<Ttabellenform*>(m);
+        ASSERT_NE(tables, nullptr);
+        EXPECT_EQ(tables->windowTitle(), "Fit tables");
+        EXPECT_TRUE(tables->FitGroup->isVisibleTo(tables));
+        EXPECT_FALSE(tables->ConvertGroup->isVisibleTo(tables));
+        Shot(tables, "fit_tables_dialog.png");
+        testsupport::OnNextModal([&](QWidget* n) {
+            auto* naming = qobject_cast<Tnieuwefunctieform*>(n);
+            ASSERT_NE(naming, nullptr);
+            EXPECT_EQ(naming->windowTitle(), "Fit tables");
+            Shot(naming, "fit_naming_dialog.png");
+            naming->Edit1->setText(QStringLiteral("line"));
+            naming->OKBtn->click();
+            shown = true;
+        });
+        tables->FitButton1->click();
+    });
+    Item("Fitten1")->trigger();
+    EXPECT_TRUE(shown);
+    ASSERT_EQ(slot_->Count(), 2);
+    tfunctie* f = slot_->Formula(1);
+    EXPECT_EQ(f->name, "line");
+    EXPECT_EQ(FormulaText(*f->edittree).value_or(""), "y = 2 x + 1");
+    Shot(&w, "window_after_fit.png");
+}
+
+TEST_F(GraphingCommands, FitAndConvertRefusals)
+{
+    slot_ = Document();
+    slot_->Add(BuildTableGraph({{1, 3, "1", "3"}, {1, 5, "1", "5"}}));
+    slot_->Formula(0)->SetName("T");
+    slot_->Add(Formula("y = x", "f"));
+    {
+        common::trecordingsink sink;
+        Ttabellenform fit(*slot_, false, nullptr);
+        EXPECT_FALSE(fit.Fit(1));
+        Ttabellenform convert(*slot_, true, nullptr);
+        EXPECT_EQ(convert.windowTitle(), "Convert tables");
+        convert.show();
+        QApplication::processEvents();
+        Shot(&convert, "convert_tables_dialog.png");
+        EXPECT_FALSE(convert.Convert(5));
+        ASSERT_EQ(sink.messages.size(), 2u);
+        EXPECT_EQ(sink.messages[0].text, "Not enough records\rFit not possible");
+        EXPECT_EQ(sink.messages[1].text, "Table is not suited.");
+    }
+    // A taken name keeps the naming dialog open.
+    auto table = BuildTableGraph({{1, 0, "1", "0"}, {2, 2, "2", "2"}});
+    Tnieuwetabelform naming(*slot_, *table, nullptr);
+    common::trecordingsink sink;
+    naming.Edit1->setText(QStringLiteral("F"));
+    naming.accept();
+    EXPECT_EQ(naming.result(), 0);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "Name F name is in use. Choose another name");
+    EXPECT_EQ(slot_->Count(), 2);
+}
+
+TEST_F(GraphingCommands, DifferenceGraphOfTwoTickedFormulas)
+{
+    slot_ = Document();
+    slot_->Add(Formula("y = x^2", "f"));
+    slot_->Add(Formula("y = x", "g"));
+    slot_->Add(Formula("y = 1", "h"));
+    Open();
+    for (int round = 0; round < 2; ++round) {
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* sum = qobject_cast<Tsomform*>(m);
+            ASSERT_NE(sum, nullptr);
+            EXPECT_EQ(sum->windowTitle(), "Graph of the difference. Choose the first");
+            sum->Toggle(0);
+            EXPECT_EQ(sum->windowTitle(), "Graph of the difference. Choose the second");
+            sum->Toggle(1);
+            sum->Toggle(2);
+            EXPECT_EQ(sum->windowTitle(), "Graph of differences. Too many chosen");
+            EXPECT_FALSE(sum->OKBtn->isEnabled());
+            sum->Toggle(1);  // f stays the first
+            EXPECT_TRUE(sum->OKBtn->isEnabled());
+            if (round == 0) Shot(sum, "difference_dialog.png");
+            sum->OKBtn->click();
+        });
+        Item("Verschilgrafiek1")->trigger();
+    }
+    ASSERT_EQ(slot_->Count(), 5);
+    EXPECT_EQ(slot_->Formula(3)->name, "Difference");
+    EXPECT_EQ(FormulaText(*slot_->Formula(3)->edittree).value_or(""), "y = [f] - [h]");
+    EXPECT_EQ(slot_->Formula(4)->name, "DifferenceA");
+    bool ok = false;
+    EXPECT_NEAR(double(FunctieValue(*slot_->Formula(3), 3, ok)), 8, 1e-12);
+    EXPECT_TRUE(ok);
+}
+
+TEST_F(GraphingCommands, SumNeedsTwoFunctions)
+{
+    slot_ = Document();
+    slot_->Add(Formula("y = x", "f"));
+    slot_->Add(Formula("y = a x", "fam", false, 3));
+    Ttekengrafiekform& w = Open();
+    common::trecordingsink sink;
+    w.Somgrafiek1Click(0);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "Needs at least two functions ");
+    EXPECT_EQ(slot_->Count(), 2);
+}
+
+TEST_F(GraphingCommands, ValueDialogShowsValueAndSlope)
+{
+    slot_ = Document();
+    slot_->Add(Formula("y = x^2", "f"));
+    Ttekengrafiekform& w = Open();
+    bool shown = false;
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* v = qobject_cast<TshowxForm*>(m);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->windowTitle(), "Calculate value");
+        EXPECT_EQ(v->Label1->text(), "y = ....");
+        v->Formule3->TypeIntoFormula("3");
+        v->formule3correct();
+        EXPECT_EQ(v->value, 3);
+        EXPECT_TRUE(v->Label1->text().startsWith("y = 9"));
+        EXPECT_EQ(v->SlopeLabel->text(), "6.0000");
+        EXPECT_EQ(v->InputLabel->text(), "x=");
+        Shot(v, "value_dialog.png");
+        shown = true;
+        v->OKBtn->click();
+    });
+    w.findChild<QToolButton*>(QStringLiteral("SpeedButton12"))->click();
+    EXPECT_TRUE(shown);
+
+    slot_->items.clear();
+    activeFunction = nullptr;
+    common::trecordingsink sink;
+    w.SpeedButton12Click();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "No formula defined");
+}
+
+TEST_F(GraphingCommands, NewAsksWhenTheAxesHaveNamesAndStartsFromTheProfile)
+{
+    profile_.xaxis = "t";
+    profile_.yaxis = "s";
+    profile_.Lijn = 1;
+    slot_ = Document();
+    slot_->Add(Formula("y = x", "f"));
+    Ttekengrafiekform& w = Open();
+    {
+        common::trecordingsink sink;
+        sink.answers.push_back(common::mrNo);
+        Item("Nieuw1")->trigger();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "Delete all?");
+        EXPECT_EQ(slot_->Count(), 1);
+    }
+    common::trecordingsink sink;
+    sink.answers.push_back(common::mrYes);
+    w.findChild<QToolButton*>(QStringLiteral("SpeedButton2"))->click();
+    EXPECT_EQ(slot_->Count(), 0);
+    EXPECT_EQ(slot_->axes->xname, "t");
+    EXPECT_EQ(slot_->axes->yname, "s");
+    EXPECT_EQ(slot_->axes->grid, 1);
+    EXPECT_TRUE(Item("Stippen1")->isChecked());
+    EXPECT_EQ(activeFunction, nullptr);
+    EXPECT_EQ(w.windowTitle(), "Graphing");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GraphingCommands, SelectionDialogTogglesAndDeletesRows)
+{
+    slot_ = Document();
+    slot_->Add(Formula("y = x", "f"));
+    slot_->Add(BuildTableGraph({{1, 2, "1", "2"}, {2, 3, "2", "3"}}));
+    auto k = std::make_unique<tkromme>();
+    k->xformula = Formula("cos(t)", "");
+    k->yformula = Formula("sin(t)", "");
+    slot_->Add(std::move(k));
+    Tselectieform s(tfunctielijst::CreateCopy(*slot_), *slot_, nullptr);
+    EXPECT_EQ(s.windowTitle(), "Edit formulas");
+    ASSERT_EQ(s.checks.size(), 3u);
+    EXPECT_FALSE(s.Button1->isEnabled()) << "no editor given";
+    s.Toggle(0);
+    s.Toggle(2);
+    EXPECT_FALSE(s.Items().Formula(0)->visible);
+    EXPECT_FALSE(s.Items().Curve(2)->shown);
+    EXPECT_TRUE(slot_->Formula(0)->visible) << "the copy is edited, not the document";
+    s.show();
+    QApplication::processEvents();
+    Shot(&s, "selection_dialog.png");
+    int edited = -1;
+    s.SetEditor([&](tgraphitem& item, const tfunctielijst&) {
+        edited = item.formula ? 1 : 2;
+        return true;
+    });
+    s.DrawGrid1->setCurrentCell(2, 0);
+    s.Button1->click();
+    EXPECT_EQ(edited, 2);
+    for (int i = 0; i < 3; ++i) {
+        s.DrawGrid1->setCurrentCell(0, 0);
+        s.Button2->click();
+    }
+    EXPECT_EQ(s.Items().Count(), 0);
+    EXPECT_FALSE(s.DrawGrid1->isVisible());
+    s.SetChooser();
+    EXPECT_TRUE(s.Button1->isHidden());
+    EXPECT_TRUE(s.Button2->isHidden());
+}
+
+}  // namespace
