@@ -268,6 +268,10 @@ bool TasnaamForm::FormCloseQuery()
         ShowMessageKind("Vertical and horizontal axes must have different labels", common::mtWarning, common::mbOK);
         return false;
     }
+    if (curvemode && (rtl::UpperCase(x) == "T" || rtl::UpperCase(y) == "T")) {
+        ShowMessageKind("parametric curves the t-axis is not allowed", common::mtWarning, common::mbOK);
+        return false;
+    }
     axes->xname = x;
     axes->yname = y;
     axes->xunit = Unit(S(xunit_->currentText()));
@@ -322,6 +326,15 @@ void AxisNamesDialog(bool calculusmode, tfunctielijst* graphdocument, t_assen& a
         axes.xunit = Unit(form.axes->xunit);
         axes.yunit = Unit(form.axes->yunit);
     }
+}
+
+std::unique_ptr<t_assen> AxisNamesOnCopy(const t_assen& axes, bool curvemode, QWidget* parent)
+{
+    TasnaamForm form(parent);
+    form.curvemode = curvemode;
+    form.axes = CopyAxes(axes);
+    if (form.exec() != QDialog::Accepted) return nullptr;
+    return std::move(form.axes);
 }
 
 // ------------------------------------------------------------------ tick layout

@@ -30,6 +30,10 @@ class tnumberedit;
 // Cancel: newaxes none, replace false.
 void AxisNamesDialog(bool calculusmode, tfunctielijst* graphdocument, t_assen& axes, std::unique_ptr<t_assen>& newaxes,
                      bool& replace, bool& nameschanged, QWidget* parent = nullptr);
+// The names dialog on a copy of the axes, in neither mode, for the formula and curve dialogs:
+// the copy as the user accepted it, none on Cancel. Curve mode refuses an axis named t, which is
+// the curve's own variable.
+std::unique_ptr<t_assen> AxisNamesOnCopy(const t_assen& axes, bool curvemode, QWidget* parent = nullptr);
 // OK: ok and newaxes (with what the nested dialogs changed); nameschanged when the names
 // dialog changed a name. In calculus mode a change of names leaves only the data tables of the
 // calculus document.
@@ -44,6 +48,7 @@ public:
     ~TasnaamForm() override;
 
     bool calculusmode = false;
+    bool curvemode = false;
     tfunctielijst* graphdocument = nullptr;
     std::unique_ptr<t_assen> axes;  // the copy worked on
 

@@ -22,12 +22,20 @@
 #include "graphing/graph/helptopics.h"
 #include "graphing/graph/messages.h"
 #include "graphing/graph/settingsprofile.h"
+#include "graphing/graph/ui/asdialogs.h"
 #include "graphing/graph/ui/formulakeys.h"
 #include "graphing/graph/ui/graphdialoghooks.h"
+#include "graphing/graph/ui/optiesform.h"
 #include "graphing/graph/ui/parametergrid.h"
 #include "platform/codec/codec.h"
 
 namespace graphing {
+
+tgraphdialoghooks& GraphDialogHooks()
+{
+    static tgraphdialoghooks hooks;
+    return hooks;
+}
 
 namespace {
 
@@ -381,7 +389,7 @@ void Tdefform3::prepareformulier()
         ListBox1->hide();
         Button2->hide();
     }
-    BitBtn5->setEnabled(bool(GraphDialogHooks().domain) && document);
+    BitBtn5->setEnabled(document != nullptr);
 }
 
 void Tdefform3::Formule1correct(Tformule& editor)
@@ -501,11 +509,14 @@ void Tdefform3::Button1Click()
 
 void Tdefform3::BitBtn5Click()
 {
-    if (!GraphDialogHooks().domain || !document || !document->axes)
+    if (!document)
         return;
-    auto axescopy = CopyAxes(*document->axes);
     auto copy = CopyFunctie(Formule1->Functie());
-    if (GraphDialogHooks().domain(this, *axescopy, *copy))
+    Toptiekortform d(this);
+    d.formula = copy.get();
+    if (document->axes)
+        d.axes = CopyAxes(*document->axes);
+    if (d.exec() == QDialog::Accepted)
         Formule1->SetFunctie(std::move(copy));
 }
 
@@ -514,13 +525,13 @@ void Tdefform3::helpgeven() { ShowHelpTopic(HelpContext); }
 void Tdefform3::Timer1Timer()
 {
     Timer1->stop();
-    if (!GraphDialogHooks().axisnames || !axes)
+    if (!axes)
         return;
     const bool panel = Panel2->isVisibleTo(this);
     hide();
     if (panel)
         move(x(), y() - 35);
-    auto named = GraphDialogHooks().axisnames(this, *axes, false);
+    auto named = AxisNamesOnCopy(*axes, false, this);
     if (panel)
         move(x(), y() + 35);
     if (named) {

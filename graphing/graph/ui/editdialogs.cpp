@@ -15,17 +15,11 @@
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/graphview.h"
 #include "graphing/graph/ui/defform3.h"
-#include "graphing/graph/ui/graphdialoghooks.h"
+#include "graphing/graph/ui/tabelin.h"
 #include "graphing/graph/ui/tweefunform.h"
 #include "platform/codec/codec.h"
 
 namespace graphing {
-
-tgraphdialoghooks& GraphDialogHooks()
-{
-    static tgraphdialoghooks hooks;
-    return hooks;
-}
 
 namespace {
 
@@ -70,8 +64,13 @@ void ForgetUserFunctionsOf(const tfunctie* f)
 
 bool EditTableDialog(tfunctie& formula, QWidget* owner, tfunctielijst& document)
 {
-    const auto& dialog = GraphDialogHooks().tableentry;
-    return dialog && dialog(formula, owner, document);
+    Ttabelinform d(owner);
+    d.isnew = false;
+    d.table = &formula;
+    d.vultabel(&document);
+    // Renaming a table another formula calls would leave that call dangling.
+    d.NameField()->setEnabled(!formula.inuse);
+    return d.exec() == QDialog::Accepted;
 }
 
 bool EditFormulaDialog(tfunctie*& formula, QWidget* owner, tfunctielijst& document, const tparamlist* offered,

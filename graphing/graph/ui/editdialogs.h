@@ -26,8 +26,7 @@ bool EditFormulaDialog(tfunctie*& formula, QWidget* owner, tfunctielijst& docume
                        const std::string& labeltext = {});
 
 // The table-entry dialog on a table graph of the document (its name locked while another
-// formula calls it); true when the user accepts. False without asking while no table entry is
-// installed.
+// formula calls it); true when the user accepts.
 bool EditTableDialog(tfunctie& formula, QWidget* owner, tfunctielijst& document);
 
 // The curve dialog on a curve of the document, captioned "Edit the formula of the parametric

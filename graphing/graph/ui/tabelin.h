@@ -82,6 +82,7 @@ public:
     bool FormCloseQuery();
 
     stats::TListGrid* ListGrid1() const { return grid_; }
+    QLineEdit* NameField() const { return name_; }
     bool HorizontalLayout() const { return horizontal_; }
 
     void done(int r) override;

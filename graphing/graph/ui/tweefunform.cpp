@@ -18,8 +18,8 @@
 #include "graphing/graph/helptopics.h"
 #include "graphing/graph/messages.h"
 #include "graphing/graph/settingsprofile.h"
+#include "graphing/graph/ui/asdialogs.h"
 #include "graphing/graph/ui/formulakeys.h"
-#include "graphing/graph/ui/graphdialoghooks.h"
 #include "graphing/graph/ui/parametergrid.h"
 #include "platform/codec/codec.h"
 
@@ -311,9 +311,9 @@ void TtweefunForm::helpgeven() { ShowHelpTopic(HelpContext); }
 void TtweefunForm::Timer1Timer()
 {
     Timer1->stop();
-    if (!GraphDialogHooks().axisnames || !axes)
+    if (!axes)
         return;
-    if (auto named = GraphDialogHooks().axisnames(this, *axes, true)) {
+    if (auto named = AxisNamesOnCopy(*axes, true, this)) {
         axes = CopyAxes(*named);
         prepareformulier();
     } else {

@@ -22,10 +22,14 @@
 #include "graphing/graph/tests/graphwindowfixture.h"
 #include "graphing/graph/ui/defform3.h"
 #include "graphing/graph/ui/editdialogs.h"
+#include "graphing/graph/ui/asdialogs.h"
 #include "graphing/graph/ui/graphdialoghooks.h"
+#include "graphing/graph/ui/optiesform.h"
 #include "graphing/graph/ui/parametergrid.h"
+#include "graphing/graph/ui/tabelin.h"
 #include "graphing/graph/ui/tweefunform.h"
 #include "testsupport/qtapp.h"
+#include "stats/widgets/listgrid.h"
 #include "testsupport/ui/modalof.h"
 
 namespace {
@@ -243,41 +247,60 @@ TEST_F(FormulaDialog, UnknownNamesNeedTheParameterButton)
     EXPECT_TRUE(Ok(*empty));
 }
 
-TEST_F(FormulaDialog, DialogsItOpensComeThroughTheirHooks)
+TEST_F(FormulaDialog, DomainAndAxisNamesOpenTheirDialogs)
 {
     doc->Add(Formula("x*x", "f"));
-    GraphDialogHooks() = {};
-    auto plain = Open(doc->Formula(0));
-    EXPECT_FALSE(plain->BitBtn5->isEnabled());  // no domain dialog installed: not offered
-
-    int asked = 0;
-    GraphDialogHooks().domain = [&](QWidget*, const t_assen&, tfunctie& f) {
-        ++asked;
-        f.domainfrom = 0;
-        return true;
-    };
-    GraphDialogHooks().axisnames = [&](QWidget*, const t_assen& a, bool curvemode) {
-        EXPECT_FALSE(curvemode);
-        auto named = CopyAxes(a);
-        named->xname = "t";
-        named->yname = "s";
-        return named;
-    };
     auto d = Open(doc->Formula(0));
     ASSERT_TRUE(d->BitBtn5->isEnabled());
+
+    // Cancel leaves the formula alone; OK hands the restricted domain to the editor.
+    testsupport::OnNextModalOf<Toptiekortform>([](Toptiekortform& o) {
+        o.findChild<tnumberedit*>("NumberEdit1")->SetNumberEditText("0");
+        o.findChild<QPushButton*>("CancelBtn")->click();
+    });
     d->BitBtn5->click();
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(d->Formule1->Functie().domainfrom, -1e100L);
+    testsupport::OnNextModalOf<Toptiekortform>([](Toptiekortform& o) {
+        EXPECT_TRUE(o.axes);
+        o.findChild<tnumberedit*>("NumberEdit1")->SetNumberEditText("0");
+        o.findChild<tnumberedit*>("NumberEdit2")->SetNumberEditText("2p");
+        o.findChild<QPushButton*>("OKbtn")->click();
+    });
+    d->BitBtn5->click();
     EXPECT_EQ(d->Formule1->Functie().domainfrom, 0);
+    EXPECT_EQ(d->Formule1->Functie().domainfromtext, "0");
+    EXPECT_NEAR(double(d->Formule1->Functie().domainto), 2 * 3.14159265358979, 1e-9);
+    EXPECT_EQ(Text(d->Formule1), "x*x");
 
     // Axes without a vertical name ask for the names first; the document takes them.
     doc->axes->yname.clear();
     auto unnamed = Open(nullptr);
     EXPECT_TRUE(unnamed->Timer1->isActive());
+    testsupport::OnNextModalOf<TasnaamForm>([](TasnaamForm& n) {
+        n.findChild<QComboBox*>("ComboBox1")->setEditText("t");
+        n.findChild<QComboBox*>("ComboBox2")->setEditText("s");
+        n.findChild<QPushButton*>("OKBtn")->click();
+    });
     unnamed->Timer1Timer();
+    EXPECT_TRUE(sink.messages.empty());  // an axis named t is a curve's concern only
+    EXPECT_EQ(doc->axes->xname, "t");
     EXPECT_EQ(doc->axes->yname, "s");
     EXPECT_EQ(unnamed->xbutton->text(), "t");
     EXPECT_EQ(RawText(unnamed->Formule1), "s = ");
 
+    // Cancel with no horizontal name closes the formula dialog.
+    doc->axes->xname.clear();
+    auto nameless = Open(nullptr);
+    testsupport::OnNextModalOf<TasnaamForm>([](TasnaamForm& n) { n.findChild<QPushButton*>("CancelBtn")->click(); });
+    nameless->Timer1Timer();
+    EXPECT_EQ(nameless->result(), QDialog::Rejected);
+    EXPECT_TRUE(nameless->isHidden());
+}
+
+TEST_F(FormulaDialog, ListAsksTheInstalledChooser)
+{
+    doc->Add(Formula("x*x", "f"));
+    auto d = Open(doc->Formula(0));
     // "List" offers the calculus source's plain formulas; with none there is a message.
     auto source = Document();
     source->Add(Formula("a*x", "fam"));
@@ -383,6 +406,39 @@ TEST_F(CurveDialog, EmptyFormulasPassWhereAllowed)
         EXPECT_EQ(d.result(), QDialog::Accepted) << x;
     }
     EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(CurveDialog, AxesWithoutNamesAskForThemAndAnAxisNamedTIsRefused)
+{
+    doc->axes->xname.clear();
+    TtweefunForm d;
+    d.axes = CopyAxes(*doc->axes);
+    d.document = doc.get();
+    d.prepareform();
+    ASSERT_TRUE(d.Timer1->isActive());
+    testsupport::OnNextModalOf<TasnaamForm>([](TasnaamForm& n) {
+        n.findChild<QComboBox*>("ComboBox1")->setEditText("T");
+        n.findChild<QComboBox*>("ComboBox2")->setEditText("y");
+        n.findChild<QPushButton*>("OKBtn")->click();
+        EXPECT_TRUE(n.isVisible());
+        n.findChild<QComboBox*>("ComboBox1")->setEditText("u");
+        n.findChild<QPushButton*>("OKBtn")->click();
+    });
+    d.Timer1Timer();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"parametric curves the t-axis is not allowed"});
+    EXPECT_EQ(d.axes->xname, "u");
+    EXPECT_EQ(d.Label1->text(), "u(t)=");
+    EXPECT_EQ(doc->axes->xname, "");  // the names went into the dialog's copy only
+
+    // Cancel closes the curve dialog.
+    TtweefunForm c;
+    c.axes = CopyAxes(*doc->axes);
+    c.prepareform();
+    c.show();
+    testsupport::OnNextModalOf<TasnaamForm>([](TasnaamForm& n) { n.findChild<QPushButton*>("CancelBtn")->click(); });
+    c.Timer1Timer();
+    EXPECT_EQ(c.result(), QDialog::Rejected);
+    EXPECT_TRUE(c.isHidden());
 }
 
 class EditWrappers : public DialogFixture {
@@ -492,6 +548,85 @@ TEST_F(EditWrappers, NewGraphGetsTheNextNameAndCancelChangesNothing)
     }));
     EXPECT_EQ(first, doc->Formula(0));
     EXPECT_EQ(FormulaText(*first->edittree).value_or(""), "x*x");
+}
+
+TEST_F(EditWrappers, ATableGraphOpensTheTableEntryWhichStoresItsPoints)
+{
+    auto table = std::make_unique<tfunctie>();
+    table->SetName("tab");
+    table->code = std::string{char(100), char(204)};
+    ttabellist points;
+    for (int x : {1, 2}) {
+        auto r = std::make_unique<ttabelrec>();
+        r->x = x;
+        r->y = x * x;
+        r->xtext = std::to_string(x);
+        r->ytext = std::to_string(x * x);
+        points.Add(std::move(r));
+    }
+    WriteTablePoints(*table, points);
+    doc->Add(std::move(table));
+    doc->Add(Formula("[tab](x)+1", "g"));
+    RegisterGraphFunctions(*doc);
+    tfunctie* f = doc->Formula(0);
+    ASSERT_TRUE(f->IsTable());
+    ASSERT_TRUE(f->inuse);
+
+    // A point typed in front of the others, in whichever layout the profile gives.
+    auto typed = [](Ttabelinform& t) {
+        EXPECT_EQ(t.windowTitle(), "Edit table");
+        EXPECT_EQ(t.NameField()->text(), "tab");
+        EXPECT_FALSE(t.NameField()->isEnabled());  // g calls it
+        EXPECT_EQ(t.points.Count(), 2);
+        stats::TListGrid* grid = t.ListGrid1();
+        for (bool isx : {true, false}) {
+            const int col = t.HorizontalLayout() ? 3 : isx ? 0 : 1, row = t.HorizontalLayout() ? isx ? 0 : 1 : 3;
+            grid->OnGetEditText(col, row);
+            grid->OnSetEditText(col, row, isx ? "0" : "5");
+        }
+    };
+    testsupport::OnNextModalOf<Ttabelinform>([&](Ttabelinform& t) {
+        typed(t);
+        t.findChild<QPushButton*>("CancelBtn")->click();
+    });
+    EXPECT_FALSE(EditFormulaDialog(f, nullptr, *doc, nullptr, true, true, false, false, false));
+    EXPECT_EQ(f->edittree->Child(0)->Count(), 2);
+
+    testsupport::OnNextModalOf<Ttabelinform>([&](Ttabelinform& t) {
+        typed(t);
+        t.findChild<QPushButton*>("OKBtn")->click();
+    });
+    ASSERT_TRUE(EditFormulaDialog(f, nullptr, *doc, nullptr, true, true, false, false, false));
+    ASSERT_EQ(f, doc->Formula(0));
+    std::vector<extended> xs;
+    for (const auto& p : f->edittree->Child(0)->children)
+        xs.push_back(p->xvalue);
+    EXPECT_EQ(xs, (std::vector<extended>{0, 1, 2}));
+    bool ok = false;
+    EXPECT_EQ(G(0, ok), 6);  // g still calls the table, which now holds the new point
+    EXPECT_TRUE(ok);
+}
+
+TEST_F(EditWrappers, TheDomainChosenReachesTheDocumentsFormula)
+{
+    doc->Add(Formula("x*x", "f"));
+    tfunctie* f = doc->Formula(0);
+    ASSERT_TRUE(Edit(f, [](Tdefform3& d) {
+        testsupport::OnNextModalOf<Toptiekortform>([](Toptiekortform& o) {
+            o.findChild<tnumberedit*>("NumberEdit1")->SetNumberEditText("1");
+            o.findChild<QCheckBox*>("CheckBox1")->setChecked(true);
+            o.findChild<QPushButton*>("OKbtn")->click();
+        });
+        d.BitBtn5->click();
+        d.OKButton->click();
+    }));
+    ASSERT_EQ(f, doc->Formula(0));
+    EXPECT_EQ(f->domainfrom, 1);
+    EXPECT_EQ(f->domainto, 1e100L);
+    EXPECT_TRUE(f->integerdomain);
+    bool ok = true;
+    EvaluateFunctie(*f, ok, 0);
+    EXPECT_FALSE(ok);  // outside the domain
 }
 
 TEST_F(EditWrappers, FunctionPickerHoldsTheTemplates)
