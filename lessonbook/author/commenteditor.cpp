@@ -31,6 +31,8 @@ tcommenteditor::tcommenteditor(QWidget* parent) : trichviewbase(parent)
     column->addWidget(RVRuler1);
     column->addWidget(editor, 1);
     editor->SetLinksNeedCtrl(true);
+    // Pictures keep the three bars inside the item panel's width; the captions stay as hints.
+    editor->Actions()->UsePictures();
     SetActionTexts(common::EnglishActionCaptions());
     SetActionHints(common::EnglishActionHints());
     AppendOnce("Font", " (Standard)");
