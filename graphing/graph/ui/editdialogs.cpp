@@ -158,6 +158,20 @@ bool EditFormulaDialog(tfunctie*& formula, QWidget* owner, tfunctielijst& docume
     return true;
 }
 
+void TakeDialogCurve(const TtweefunForm& d, tkromme& curve)
+{
+    curve.xformula = CopyFunctie(d.Formule1->Functie());
+    curve.yformula = CopyFunctie(d.Formule2->Functie());
+    curve.tmintext = d.Edit1->Text();
+    curve.tmin = d.Edit1->value();
+    curve.tmaxtext = d.Edit2->Text();
+    curve.tmax = d.Edit2->value();
+    curve.CollectParameters();
+    curve.familysize = d.SpinEdit1->value();
+    curve.sliders = d.RadioButton2->isChecked();
+    curve.samecolour = !d.CheckBox1->isChecked();
+}
+
 bool EditCurveDialog(tkromme& curve, QWidget* owner, tfunctielijst& document)
 {
     TtweefunForm d(owner);
@@ -181,16 +195,7 @@ bool EditCurveDialog(tkromme& curve, QWidget* owner, tfunctielijst& document)
     d.prepareformulier();
     if (d.exec() != QDialog::Accepted)
         return false;
-    curve.xformula = CopyFunctie(d.Formule1->Functie());
-    curve.yformula = CopyFunctie(d.Formule2->Functie());
-    curve.tmintext = d.Edit1->Text();
-    curve.tmin = d.Edit1->value();
-    curve.tmaxtext = d.Edit2->Text();
-    curve.tmax = d.Edit2->value();
-    curve.CollectParameters();
-    curve.familysize = d.SpinEdit1->value();
-    curve.sliders = d.RadioButton2->isChecked();
-    curve.samecolour = !d.CheckBox1->isChecked();
+    TakeDialogCurve(d, curve);
     document.FitAxes(false, nullptr);
     return true;
 }

@@ -15,6 +15,7 @@ namespace graphing {
 
 class tfunctielijst;
 class tkromme;
+class TtweefunForm;
 
 // The formula dialog on a formula: none for a new one, else an item of the document. On OK the
 // formula points to the document's new item (none when the graph was emptied and deleted) and
@@ -32,6 +33,9 @@ bool EditTableDialog(tfunctie& formula, QWidget* owner, tfunctielijst& document)
 // The curve dialog on a curve of the document, captioned "Edit the formula of the parametric
 // curve"; on OK the curve takes both formulas, the t range and the parameter settings.
 bool EditCurveDialog(tkromme& curve, QWidget* owner, tfunctielijst& document);
+// What the curve dialog was accepted with goes into the curve: both formulas, the t range and the
+// parameter settings.
+void TakeDialogCurve(const TtweefunForm& d, tkromme& curve);
 
 // The 26 function templates, each with the number of ";" it holds as its item's data.
 void FillFunctionPicker(QComboBox* box);

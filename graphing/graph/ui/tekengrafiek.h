@@ -148,6 +148,13 @@ public:
     void Omzetten1Click(int tag);
     void Somgrafiek1Click(int tag);
     void SpeedButton12Click();
+    void NieuweFormule1Click();
+    void SpeedButton3Click();
+    void SpeedButton14Click();
+    void SpeedButton8Click();
+    void Wijzigen1Click();
+    void SpeedButton5Click();
+    void Namenassen1Click();
     // The table start and step Open took from the document, for the value table.
     extended tablestart = 0, tablestep = 0;
 

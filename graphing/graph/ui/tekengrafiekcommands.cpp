@@ -1,7 +1,9 @@
-// The graphing window's commands that change or store the document as a whole: new and delete
-// all, open, save and save as, the import of a table, the picture export, the fitting and
-// converting of tables, the sum and difference graph and the value dialog.
+// The graphing window's commands that change or store the document as a whole: new formula,
+// table and curve, edit, new and delete all, open, save and save as, the import of a table, the
+// picture export, the fitting and converting of tables, the sum and difference graph, the axes
+// dialogs and the value dialog.
 #include <QAction>
+#include <QRadioButton>
 #include <QSaveFile>
 #include <QTimer>
 #include <QToolButton>
@@ -10,12 +12,18 @@
 #include <cctype>
 
 #include "graphing/graph/calculusdocument.h"
+#include "graphing/graph/curve.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/messages.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/tablecommands.h"
+#include "graphing/graph/ui/asdialogs.h"
+#include "graphing/graph/ui/editdialogs.h"
+#include "graphing/graph/ui/graphdialoghooks.h"
+#include "graphing/graph/ui/tabelin.h"
 #include "graphing/graph/ui/tablesdialogs.h"
+#include "graphing/graph/ui/tweefunform.h"
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "platform/jpeg/jpeg.h"
 #include "platform/widgets/filedialog.h"
@@ -39,6 +47,52 @@ bool EndsWith(const std::string& s, const std::string& tail)
 }
 
 void Warn(const std::string& text) { ShowMessageKind(text, common::mtWarning, common::mbOK); }
+
+// The formula dialog's "List": the selection dialog as a chooser; the row current at OK is chosen.
+std::unique_ptr<tfunctie> ChooseFromList(QWidget* owner, tfunctielijst& formulas)
+{
+    Tselectieform dialog(tfunctielijst::CreateCopy(formulas), formulas, owner);
+    dialog.SetChooser();
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    const int row = dialog.CurrentRow();
+    const tfunctie* f = row >= 0 ? dialog.Items().Formula(row) : nullptr;
+    return f ? CopyFunctie(*f) : nullptr;
+}
+
+// Opens the editor that fits the graph: the table entry, the formula dialog or the curve dialog.
+bool EditGraph(tgraphitem& item, QWidget* owner, tfunctielijst& document)
+{
+    if (item.curve)
+        return EditCurveDialog(*item.curve, owner, document);
+    tfunctie* f = item.formula.get();
+    if (!f)
+        return false;
+    if (f->IsTable())
+        return EditTableDialog(*f, owner, document);
+    return EditFormulaDialog(f, owner, document, nullptr, true, true, ActiveProfile().yverplicht, false, true);
+}
+
+// After a change of axis names: the curves and the formulas that are not tables go, and none of
+// the window's references may be left on them.
+void RemoveNameBoundGraphs(tfunctielijst& d)
+{
+    tfunctielijst gone;
+    for (size_t i = d.items.size(); i-- > 0;) {
+        tgraphitem& item = d.items[i];
+        if (item.formula && item.formula->IsTable())
+            continue;
+        for (tfunctie** p : {&activeFunction, &incrementsFunction, &tracedFunction})
+            if (*p && *p == item.formula.get()) *p = nullptr;
+        for (tkromme** p : {&activeCurve, &lastActiveCurve})
+            if (*p && *p == item.curve.get()) *p = nullptr;
+        gone.items.push_back(std::move(item));
+        d.items.erase(d.items.begin() + std::ptrdiff_t(i));
+    }
+    if (!activeFunction && !activeCurve) activeIndex = -1;
+    // The freed copy takes the user functions of its formulas with it; the tables are registered
+    // again on their own.
+}
 
 }  // namespace
 
@@ -67,6 +121,168 @@ void Ttekengrafiekform::ConnectDocumentCommands()
     button(SpeedButton13, [this] { Openen1Click(); });
     button(SpeedButton15, [this] { Opslaab1Click(); });
     button(SpeedButton12, [this] { SpeedButton12Click(); });
+
+    on(NieuweFormule1, [this] { NieuweFormule1Click(); });
+    button(SpeedButton3, [this] { SpeedButton3Click(); });
+    on(Nieuwetabel1, [this] { SpeedButton14Click(); });
+    button(SpeedButton14, [this] { SpeedButton14Click(); });
+    on(NieuweKromme1, [this] { SpeedButton8Click(); });
+    button(SpeedButton8, [this] { SpeedButton8Click(); });
+    on(Wijzigen1, [this] { Wijzigen1Click(); });
+    on(Assen2, [this] { SpeedButton5Click(); });
+    button(SpeedButton5, [this] { SpeedButton5Click(); });
+    on(Namenassen1, [this] { Namenassen1Click(); });
+    GraphDialogHooks().listchooser = ChooseFromList;
+}
+
+// ------------------------------------------------------------------------------- new graphs, edit
+
+void Ttekengrafiekform::NieuweFormule1Click()
+{
+    tracesuit();
+    tfunctielijst* d = document();
+    if (!d)
+        return;
+    tfunctie* f = nullptr;
+    if (!EditFormulaDialog(f, this, *d, nullptr, true, true, ActiveProfile().yverplicht, false, false) || !f)
+        return;
+    if (!f->params || f->params->empty()) f->familysize = 1;
+    PassSliderSettings(*d, *f);
+    activeFunction = f;
+    activeCurve = nullptr;
+    activeIndex = d->Count() - 1;
+    lastAddedIndex = d->Count() - 1;
+    d->FitAxes();
+    zetbuttons();
+    updategrafieken(true);
+}
+
+void Ttekengrafiekform::SpeedButton3Click()
+{
+    tracesuit();
+    NieuweFormule1Click();
+}
+
+void Ttekengrafiekform::SpeedButton14Click()
+{
+    tracesuit();
+    tfunctielijst* d = document();
+    if (!d)
+        return;
+    Ttabelinform dialog(this);
+    dialog.isnew = true;
+    dialog.vultabel(d);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int index = d->Count() - 1;
+    TakeTableRange(*d->axes, d->Count(), TableRangeLow(dialog.points), TableRangeHigh(dialog.points));
+    ReregisterGraphFunctions(*d);
+    d->FitAxes();
+    lastAddedIndex = index;
+    maakactievefunctie(index);
+    zetbuttons();
+    updategrafieken(true);
+}
+
+void Ttekengrafiekform::SpeedButton8Click()
+{
+    tfunctielijst* d = document();
+    if (!d || !d->axes)
+        return;
+    if (Upper(d->axes->xname) == "T" || Upper(d->axes->yname) == "T") {
+        Warn("parametric curves the t-axis is not allowed");
+        return;
+    }
+    tracesuit();
+    TtweefunForm dialog(this);
+    dialog.isnew = true;
+    dialog.axes = CopyAxes(*d->axes);
+    dialog.document = d;
+    dialog.RadioButton2->setChecked(true);
+    dialog.prepareform();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (dialog.axes) d->axes = std::move(dialog.axes);
+    auto k = std::make_unique<tkromme>();
+    TakeDialogCurve(dialog, *k);
+    d->Add(std::move(k));
+    maakactievefunctie(d->Count() - 1);
+    d->FitAxes();
+    zetbuttons();
+    updategrafieken(true);
+}
+
+void Ttekengrafiekform::Wijzigen1Click()
+{
+    tfunctielijst* d = document();
+    if (!d || d->Count() == 0)
+        return;
+    tracesuit();
+    if (d->Count() == 1) {
+        if (!EditGraph(d->items[0], this, *d))
+            return;
+    } else {
+        bool ok = false;
+        {
+            Tselectieform dialog(tfunctielijst::CreateCopy(*d), *d, this);
+            // The rows are edited in the copy, which is what OK hands back.
+            dialog.SetEditor([this, &dialog](tgraphitem& item, const tfunctielijst&) {
+                return EditGraph(item, this, dialog.Items());
+            });
+            ok = dialog.exec() == QDialog::Accepted;
+            if (ok) AdoptEditedDocument(slot_, dialog.TakeItems());
+        }
+        // Editing in the copy registered its formulas, and the freed copy took them along; the
+        // document's own come back in either case.
+        ReregisterGraphFunctions(*slot_);
+        if (!ok)
+            return;
+    }
+    zetbuttons();
+    updategrafieken(true);
+}
+
+// ------------------------------------------------------------------------------- axes
+
+void Ttekengrafiekform::SpeedButton5Click()
+{
+    tracesuit();
+    tfunctielijst* d = document();
+    if (!d || !d->axes)
+        return;
+    bool nameschanged = false, ok = false;
+    std::unique_ptr<t_assen> newaxes;
+    AxisSettingsDialog(false, d, true, nameschanged, ok, newaxes, *d->axes, this);
+    if (!ok || !newaxes)
+        return;
+    if (nameschanged) RemoveNameBoundGraphs(*d);
+    d->axes = std::move(newaxes);
+    ReregisterGraphFunctions(*d);
+    d->FitAxes();
+    SpeedButton10->setChecked(false);
+    incrementsFunction = nullptr;
+    zetbuttons();
+    updategrafieken(true);
+}
+
+void Ttekengrafiekform::Namenassen1Click()
+{
+    tfunctielijst* d = document();
+    if (!d || !d->axes)
+        return;
+    std::unique_ptr<t_assen> newaxes;
+    bool replace = false, nameschanged = false;
+    AxisNamesDialog(false, d, *d->axes, newaxes, replace, nameschanged, this);
+    // A change of units only is written into the axes by the dialog itself.
+    if (!replace || !newaxes)
+        return;
+    if (nameschanged) RemoveNameBoundGraphs(*d);
+    d->axes = std::move(newaxes);
+    ReregisterGraphFunctions(*d);
+    incrementsFunction = nullptr;
+    SpeedButton10->setChecked(false);
+    zetbuttons();
+    updategrafieken(true);
 }
 
 // ------------------------------------------------------------------------------- new, delete all

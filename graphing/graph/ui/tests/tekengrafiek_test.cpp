@@ -124,9 +124,9 @@ TEST_F(GraphingWindow, CommandsOfLaterWindowsStayOffUntilConnected)
     slot_ = Document();
     slot_->Add(Formula("a*x^2", "f", false, 3));
     Ttekengrafiekform& w = Open();
-    for (const char* name : {"NieuweFormule1", "Wijzigen1", "Verttabel1", "Toename1"})
+    for (const char* name : {"horizonTabel", "Verttabel1", "Toename1", "Helling1"})
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
-    for (const char* name : {"SpeedButton3", "SpeedButton4", "tracebutton", "SpeedButton6"})
+    for (const char* name : {"SpeedButton4", "tracebutton", "SpeedButton6"})
         EXPECT_FALSE(Button(name)->isEnabled()) << name;
     // Once connected, a 3-member family enables "Sum graph" and the tables.
     w.MarkBuilt(w.Somgrafiek1);

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -18,7 +19,9 @@
 #include <fstream>
 
 #include "common/messages/messages.h"
+#include "graphing/formula/evaluate.h"
 #include "graphing/formula/ui/formulaeditor.h"
+#include "graphing/formula/ui/twegetal.h"
 #include "graphing/graph/calculusdocument.h"
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/graphview.h"
@@ -26,12 +29,18 @@
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/tablecommands.h"
 #include "graphing/graph/tests/graphwindowfixture.h"
+#include "graphing/graph/ui/asdialogs.h"
+#include "graphing/graph/ui/defform3.h"
+#include "graphing/graph/ui/graphdialoghooks.h"
+#include "graphing/graph/ui/tabelin.h"
 #include "graphing/graph/ui/tablesdialogs.h"
+#include "graphing/graph/ui/tweefunform.h"
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "platform/jpeg/jpeg.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/scratchmount.h"
 #include "testsupport/ui/modal.h"
+#include "testsupport/ui/modalof.h"
 
 namespace {
 
@@ -463,3 +472,165 @@ TEST_F(GraphingCommands, SelectionDialogTogglesAndDeletesRows)
 }
 
 }  // namespace
+
+TEST_F(GraphingCommands, NewTableFormulaAndCurveComeFromTheirDialogs)
+{
+    slot_ = Document();
+    Ttekengrafiekform& w = Open();
+    EXPECT_TRUE(bool(GraphDialogHooks().listchooser));
+    // A table as the only graph sets the x range to its points and a tenth beyond.
+    ASSERT_TRUE(w.SpeedButton14->isEnabled());
+    testsupport::OnNextModalOf<Ttabelinform>([](Ttabelinform& t) {
+        t.reject();
+    });
+    w.SpeedButton14->click();
+    EXPECT_EQ(slot_->Count(), 0);
+    testsupport::OnNextModalOf<Ttabelinform>([](Ttabelinform& t) {
+        EXPECT_EQ(t.windowTitle(), "New table");
+        t.points.Add(std::make_unique<ttabelrec>(ttabelrec{1, 2, "1", "2"}));
+        t.points.Add(std::make_unique<ttabelrec>(ttabelrec{3, 4, "3", "4"}));
+        t.findChild<QPushButton*>("OKBtn")->click();
+    });
+    Item("Nieuwetabel1")->trigger();
+    ASSERT_EQ(slot_->Count(), 1);
+    EXPECT_TRUE(slot_->Formula(0)->IsTable());
+    EXPECT_NEAR(double(slot_->axes->xmin), 0.8, 1e-9);
+    EXPECT_NEAR(double(slot_->axes->xmax), 3.2, 1e-9);
+    EXPECT_EQ(lastAddedIndex, 0);
+
+    // The formula button: Cancel adds nothing, OK adds the active graph.
+    ASSERT_TRUE(w.SpeedButton3->isEnabled());
+    testsupport::OnNextModalOf<Tdefform3>([](Tdefform3& d) { d.reject(); });
+    w.SpeedButton3->click();
+    EXPECT_EQ(slot_->Count(), 1);
+    testsupport::OnNextModalOf<Tdefform3>([](Tdefform3& d) {
+        EXPECT_EQ(d.windowTitle(), "New Formula");
+        d.Formule1->TypeIntoFormula("2*x");
+        d.OKButton->click();
+    });
+    Item("NieuweFormule1")->trigger();
+    ASSERT_EQ(slot_->Count(), 2);
+    ASSERT_NE(slot_->Formula(1), nullptr);
+    EXPECT_EQ(activeFunction, slot_->Formula(1));
+    EXPECT_EQ(lastAddedIndex, 1);
+    bool ok = false;
+    EXPECT_EQ(EvaluateFunctie(*slot_->Formula(1), ok, 3), 6);
+
+    // A curve: Cancel adds nothing, OK adds it active with the typed range.
+    ASSERT_TRUE(w.SpeedButton8->isEnabled());
+    testsupport::OnNextModalOf<TtweefunForm>([](TtweefunForm& d) { d.reject(); });
+    w.SpeedButton8->click();
+    EXPECT_EQ(slot_->Count(), 2);
+    testsupport::OnNextModalOf<TtweefunForm>([](TtweefunForm& d) {
+        EXPECT_EQ(d.windowTitle(), "New parametric curve");
+        d.Formule1->TypeIntoFormula("cos(t)");
+        d.Formule2->TypeIntoFormula("sin(t)");
+        d.Edit1->SetNumberEditText("0");
+        d.Edit2->SetNumberEditText("6");
+        d.OKButton->click();
+    });
+    Item("NieuweKromme1")->trigger();
+    ASSERT_EQ(slot_->Count(), 3);
+    ASSERT_NE(slot_->Curve(2), nullptr);
+    EXPECT_EQ(activeCurve, slot_->Curve(2));
+    EXPECT_EQ(slot_->Curve(2)->tmax, 6);
+
+    // An axis named t is the curve's own variable.
+    slot_->axes->xname = "t";
+    common::trecordingsink sink;
+    w.SpeedButton8->click();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "parametric curves the t-axis is not allowed");
+    EXPECT_EQ(slot_->Count(), 3);
+}
+
+TEST_F(GraphingCommands, EditChangesOneGraphOrTheSelectionsCopy)
+{
+    slot_ = Document();
+    slot_->Add(Formula("x*x", "f"));
+    Ttekengrafiekform& w = Open();
+    ASSERT_TRUE(Item("Wijzigen1")->isEnabled());
+    auto retype = [](const char* text) {
+        return [text](Tdefform3& d) {
+            d.Formule1->ApplyFormulaCommand(10);
+            d.Formule1->TypeIntoFormula(text);
+            d.OKButton->click();
+        };
+    };
+    testsupport::OnNextModalOf<Tdefform3>(retype("2*x"));
+    Item("Wijzigen1")->trigger();
+    ASSERT_EQ(slot_->Count(), 1);
+    bool ok = false;
+    EXPECT_EQ(EvaluateFunctie(*slot_->Formula(0), ok, 3), 6);
+
+    // With several graphs the selection dialog edits a copy; the window's references follow OK.
+    slot_->Add(Formula("x+1", "g"));
+    RegisterGraphFunctions(*slot_);
+    w.zetbuttons();
+    activeFunction = slot_->Formula(1);
+    const tfunctielijst* before = slot_.get();
+    testsupport::OnNextModalOf<Tselectieform>([](Tselectieform& s) {
+        s.Toggle(1);
+        s.CancelBtn->click();
+    });
+    Item("Wijzigen1")->trigger();
+    EXPECT_EQ(slot_.get(), before);
+    EXPECT_TRUE(slot_->Formula(1)->visible);
+    EXPECT_EQ(activeFunction, slot_->Formula(1));
+
+    testsupport::OnNextModalOf<Tselectieform>([&](Tselectieform& s) {
+        EXPECT_TRUE(s.Button1->isEnabled());
+        s.Toggle(0);
+        s.DrawGrid1->setCurrentCell(1, 0);
+        testsupport::OnNextModalOf<Tdefform3>(retype("3*x"));
+        s.Button1->click();
+        s.OKBtn->click();
+    });
+    Item("Wijzigen1")->trigger();
+    ASSERT_EQ(slot_->Count(), 2);
+    EXPECT_FALSE(slot_->Formula(0)->visible);
+    EXPECT_EQ(EvaluateFunctie(*slot_->Formula(1), ok, 3), 9);
+    EXPECT_EQ(activeFunction, slot_->Formula(1));
+}
+
+TEST_F(GraphingCommands, AxesDialogsReplaceTheAxesAndNewNamesDropTheFormulas)
+{
+    slot_ = Document();
+    slot_->Add(BuildTableGraph({{1, 3, "1", "3"}, {2, 5, "2", "5"}}));
+    slot_->Formula(0)->SetName("T");
+    slot_->Add(Formula("x*x", "f"));
+    RegisterGraphFunctions(*slot_);
+    Ttekengrafiekform& w = Open();
+    activeFunction = slot_->Formula(1);
+
+    // Scaling: Cancel keeps the axes, OK takes the typed bound.
+    ASSERT_TRUE(w.SpeedButton5->isEnabled());
+    testsupport::OnNextModalOf<TasgetalForm>([](TasgetalForm& a) { a.reject(); });
+    w.SpeedButton5->click();
+    EXPECT_EQ(slot_->axes->xmax, 5);
+    testsupport::OnNextModalOf<TasgetalForm>([](TasgetalForm& a) {
+        a.findChild<tnumberedit*>("xmaxEdit")->SetNumberEditText("7");
+        a.findChild<QPushButton*>("OKBtn")->click();
+    });
+    w.SpeedButton5->click();
+    EXPECT_EQ(slot_->axes->xmax, 7);
+    EXPECT_EQ(slot_->Count(), 2);
+
+    // Labels: Cancel changes nothing; a new name keeps only the table.
+    ASSERT_TRUE(Item("Namenassen1")->isEnabled());
+    testsupport::OnNextModalOf<TasnaamForm>([](TasnaamForm& n) { n.findChild<QPushButton*>("CancelBtn")->click(); });
+    Item("Namenassen1")->trigger();
+    EXPECT_EQ(slot_->Count(), 2);
+    EXPECT_EQ(slot_->axes->xname, "x");
+    common::trecordingsink sink;
+    sink.answers = {common::mrYes};
+    testsupport::OnNextModalOf<TasnaamForm>([](TasnaamForm& n) {
+        n.findChild<QComboBox*>("ComboBox1")->setEditText("p");
+        n.findChild<QPushButton*>("OKBtn")->click();
+    });
+    Item("Namenassen1")->trigger();
+    EXPECT_EQ(slot_->axes->xname, "p");
+    ASSERT_EQ(slot_->Count(), 1);
+    EXPECT_TRUE(slot_->Formula(0)->IsTable());
+    EXPECT_EQ(activeFunction, nullptr);
+}
