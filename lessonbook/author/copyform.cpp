@@ -50,6 +50,7 @@ TKopieerform::TKopieerform(QWidget* parent) : QDialog(parent)
     };
     CancelBtn = button("Cancel", "CancelBtn");
     HelpBtn = button("Help", "HelpBtn");  // no help page of its own
+    HelpBtn->setEnabled(false);
     OKBtn = button("OK", "OKBtn");
     OKBtn->setDefault(true);
     outer->addLayout(buttons);

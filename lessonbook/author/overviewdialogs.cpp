@@ -40,6 +40,7 @@ Toverzichtform::Toverzichtform(QWidget* parent) : QDialog(parent)
     };
     CancelBtn = button("CancelBtn");
     HelpBtn = button("HelpBtn");  // the overview has no help page of its own
+    HelpBtn->setEnabled(false);
     OKBtn = button("OKBtn");
     OKBtn->setDefault(true);
     box->addLayout(buttons);

@@ -104,6 +104,7 @@ TadaptForm::TadaptForm(QWidget* parent) : QDialog(parent)
     auto* row = new QHBoxLayout;
     CancelBtn = common::DialogButton(this, "CancelBtn", "Annuleren");
     HelpBtn = common::DialogButton(this, "HelpBtn", "Help");  // the design gives it no action
+    HelpBtn->setEnabled(false);
     row->addStretch();
     row->addWidget(CancelBtn);
     row->addWidget(HelpBtn);

@@ -124,6 +124,7 @@ Tnamingdialog::Tnamingdialog(const tfunctielijst& document, const tfunctie& grap
     OKBtn = NewButton("OKBtn", "OK", this);
     CancelBtn = NewButton("CancelBtn", "Cancel", this);
     HelpBtn = NewButton("HelpBtn", "Help", this);
+    HelpBtn->setEnabled(false);  // the naming dialogs have no help page
     OKBtn->setDefault(true);
     buttons->addWidget(OKBtn);
     buttons->addWidget(CancelBtn);
