@@ -2,10 +2,13 @@
 // Frame4, and every change of a frame's value reaching the formulas, the curves and the picture.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -260,6 +263,47 @@ TEST_F(SliderPanel, ARangeWithoutWidthDrawsAndKeepsItsValue)
     f4->Timer1Timer();
     EXPECT_EQ(Param(0, 0).slidervalue, 2);
     EXPECT_EQ(f4->Edit1->text(), QStringLiteral(" 2.000"));
+}
+
+// The window as the pupil sees it while dragging a thumb: three sliders under the graph, the
+// graphs following the dragged one. With CURVELLO_SCREENSHOTS set to a folder the picture is
+// saved there as PNG.
+TEST_F(SliderPanel, AsDraggedWithThreeSliders)
+{
+    slot_->Add(Formula("a*sin(b*x)", "f", true));
+    slot_->Add(Formula("x^2/4+c", "g", true));
+    Named(*slot_->Formula(1), "c").minimum = -10;
+    Ttekengrafiekform& w = Open();
+    TFrame1* f4 = Frame("Frame4");
+    ASSERT_EQ(Name(f4), QStringLiteral("c"));
+    ASSERT_EQ(Name(Frame("Frame3")), QStringLiteral("a"));
+    // The frames stack under the graph: Frame3 on top, Frame4 at the bottom.
+    EXPECT_LT(Frame("Frame3")->y(), Frame("Frame2")->y());
+    EXPECT_LT(Frame("Frame2")->y(), f4->y());
+    EXPECT_LE(w.PaintBox1->geometry().bottom(), f4->parentWidget()->geometry().top());
+
+    QWidget* scale = f4->PaintBox1;
+    auto mouse = [scale](QEvent::Type type, int x, int y, Qt::MouseButtons buttons) {
+        const QPointF at(x, y);
+        QMouseEvent e(type, at, scale->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      buttons, Qt::NoModifier);
+        QApplication::sendEvent(scale, &e);
+    };
+    const QImage before = w.PaintBox1->Screen().copy();
+    const canvas::TRect t = f4->Model().thumbrect;
+    const int x = (t.Left + t.Right) / 2, y = f4->Model().baseline - 3;
+    mouse(QEvent::MouseButtonPress, x, y, Qt::LeftButton);
+    const int to = scale->width() / 5;
+    for (int step = 1; step <= 10; ++step) mouse(QEvent::MouseMove, x + (to - x) * step / 10, y, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, to, y, Qt::NoButton);
+    const extended c = Named(*slot_->Formula(1), "c").slidervalue;
+    EXPECT_LT(c, 1);
+    EXPECT_EQ(f4->Value(), c);
+    EXPECT_NE(w.PaintBox1->Screen(), before);
+    QApplication::processEvents();
+    const QImage picture = w.grab().toImage();
+    if (const char* folder = std::getenv("CURVELLO_SCREENSHOTS"))
+        picture.save(QString::fromUtf8(folder) + "/graphingwindow-sliders.png");
 }
 
 }  // namespace
