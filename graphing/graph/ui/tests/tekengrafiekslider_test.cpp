@@ -161,6 +161,28 @@ TEST_F(SliderPanel, FourSlidersShareFrame4ByItsListAndARefillKeepsTheChoice)
     EXPECT_EQ(Param(1, 1).slidervalue, 1);
 }
 
+TEST_F(SliderPanel, AnotherDocumentKeepsItsOwnSliderValues)
+{
+    slot_->Add(Formula("b*x+a", "f", true));
+    Ttekengrafiekform& w = Open();
+    Frame("Frame2")->Edit1->setText(QStringLiteral("1.5"));  // a
+    Frame("Frame4")->Edit1->setText(QStringLiteral("-1"));   // b
+    ASSERT_EQ(Named(*slot_->Formula(0), "a").slidervalue, 1.5L);
+
+    // As Open swaps in a file whose sliders stand elsewhere: no frame hands its old value on.
+    auto other = Document();
+    other->Add(Formula("b*x+a", "f", true));
+    Named(*other->Formula(0), "a").slidervalue = 3;
+    Named(*other->Formula(0), "b").slidervalue = 4;
+    activeFunction = nullptr;
+    slot_ = std::move(other);
+    w.updategrafieken(true);
+    EXPECT_EQ(Named(*slot_->Formula(0), "a").slidervalue, 3);
+    EXPECT_EQ(Named(*slot_->Formula(0), "b").slidervalue, 4);
+    EXPECT_EQ(Frame("Frame2")->Value(), 3);
+    EXPECT_EQ(Frame("Frame4")->Value(), 4);
+}
+
 TEST_F(SliderPanel, TwoFormulasWithASliderMoveTogetherAndTheGraphsRedraw)
 {
     slot_->Add(Formula("a*x", "f", true));
