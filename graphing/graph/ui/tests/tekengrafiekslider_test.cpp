@@ -269,6 +269,19 @@ TEST_F(SliderPanel, SlidersOfCurvesMoveBothTheirFormulas)
     EXPECT_EQ(c->yformula->constants[size_t(slot)], -1.5L);
     EXPECT_EQ(Named(*c->yformula, "c").slidervalue, 1) << "c is on the other frame";
     EXPECT_EQ(Param(1, 0).slidervalue, -1.5L);
+
+    // The curve's t frame moves t only: the graphs are not drawn again for it.
+    TFrame1* t = Frame("Framekromme");
+    EXPECT_EQ(t->Tag, 5);
+    EXPECT_EQ(t->Label1->text(), QStringLiteral("t"));
+    lastActiveCurve = c;
+    t->show();
+    t->SetParameter(true, 3, 6, 0);
+    const long plots = window_->picture.plotcalls;
+    t->Edit1->setText(QStringLiteral("4"));
+    EXPECT_EQ(t->Value(), 4);
+    EXPECT_EQ(window_->picture.plotcalls, plots);
+    EXPECT_EQ((*c->xformula->params)[0].param.slidervalue, -1.5L);
 }
 
 TEST_F(SliderPanel, ARangeWithoutWidthDrawsAndKeepsItsValue)
