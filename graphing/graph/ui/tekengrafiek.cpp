@@ -33,6 +33,7 @@
 #include "graphing/graph/messages.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
+#include "graphing/graph/ui/frame1.h"
 #include "graphing/graph/ui/inputdialogs.h"
 #include "graphing/graph/ui/printbmpform.h"
 #include "platform/codec/codec.h"
@@ -209,6 +210,7 @@ Ttekengrafiekform::Ttekengrafiekform(std::unique_ptr<tfunctielijst>& document, Q
     picture.font = paintfont;
     view = tgraphview{};
     ConnectDocumentCommands();
+    slidersallowed_ = true;
 }
 
 Ttekengrafiekform::~Ttekengrafiekform() = default;
@@ -328,6 +330,10 @@ void Ttekengrafiekform::CreateControls()
     ScrollBar3->setRange(-100, 100);
     ScrollBar3->hide();
     grid->addWidget(ScrollBar3, 0, 1);
+    auto* sliders = new QWidget(Panel2);
+    sliders->setObjectName(QStringLiteral("SliderPanel"));
+    CreateSliderFrames(sliders);
+    grid->addWidget(sliders, 2, 0, 1, 2);
     grid->setRowStretch(0, 1);
     grid->setColumnStretch(0, 1);
     grafPanel->addWidget(Panel2);
@@ -757,6 +763,7 @@ void Ttekengrafiekform::updategrafieken(bool resetview)
         lastActiveCurve = nullptr;
     }
     if (resetview) origineel();
+    vulschuiven();
     tekenfuncties();
     tracedFunction = nullptr;
 }
@@ -771,6 +778,7 @@ void Ttekengrafiekform::tracesuit()
 {
     rectangledrag = false;
     picture.zoom.requested = false;
+    for (TFrame1* f : {Frame4, Frame2, Frame3}) f->StopRun();
     updatescherm();
     tracedFunction = nullptr;
 }
@@ -818,7 +826,8 @@ bool Ttekengrafiekform::tekenfuncties()
     // (A text box placed in pixels keeps its place as a fraction of the first picture.)
     if (!PaintBox1->isVisible()) return false;
     TakeDrawSwitches();
-    const bool hourglass = !graphdragging;
+    // Dragging the graph or a slider must not flicker with the hourglass.
+    const bool hourglass = Frame4->isHidden() && !graphdragging;
     if (hourglass) QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool drew = picture.tekenfuncties(document(), view, switches, *PaintBox1);
     if (hourglass) QApplication::restoreOverrideCursor();

@@ -22,6 +22,9 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/frame/showeditform.h"
 #include "graphing/graph/graphpicture.h"
@@ -39,7 +42,9 @@ class QToolButton;
 
 namespace graphing {
 
+class TFrame1;
 class Ttekengrafiekform;
+struct tparam;
 
 // The paint box: shows what the picture code paints into it (canvas::tpaintbox) and hands its
 // mouse and paint events to the window.
@@ -129,6 +134,18 @@ public:
     void InstellenPrinter1Click();
     void ScrollBar1Change(int p);
     void ScrollBar3Change(int p);
+
+    // ---- the slider panel (tekengrafiekslider.cpp)
+    void vulschuiven();
+    void frame1Edit1Change(TFrame1* frame);
+    void frame1ComboBox1Change();
+    void schuifaanpassen(const tparam& parameter);
+    void ScrollBar2Change();
+    // The open value tables (the list window's, the vertical and the horizontal one) recomputed
+    // for the graphs' current parameter values.
+    void preparetabellen();
+    // The curve mark at (x, y), none when either is UnsetValue.
+    void showpuntentracekromme(extended x, extended y);
 
     // ---- document commands (tekengrafiekcommands.cpp)
     void Allesverwijderen1Click();
@@ -223,6 +240,9 @@ public:
     TDockSite* Panel1 = nullptr;
     QTimer* Timer1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
+    // The slider frames at the bottom of the graph area: Frame3 on top, Frame2, Frame4 at the
+    // bottom; Framekromme is the t slider of the curve trace.
+    TFrame1 *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr, *Framekromme = nullptr;
 
     QToolButton *SpeedButton2, *SpeedButton13, *SpeedButton15, *BitBtn3, *BitBtn4, *SpeedButton3, *SpeedButton14,
         *SpeedButton8, *SpeedButton5, *Vierkantbutton, *Speedzoomuit21, *Speeduitzoomen1, *sleepbutton,
@@ -267,8 +287,14 @@ private:
     // The colour dialog on one colour of the current text box; redraws on OK.
     void ChooseBoxColour(int32_t ttextbox::*colour);
 
+    void CreateSliderFrames(QWidget* panel);
+
     std::unique_ptr<tfunctielijst>& slot_;
     std::set<QObject*> unbuilt_;
+    // The sliding parameters of the document by name, as Frame4's list holds them.
+    std::vector<std::pair<std::string, tparam*>> sliderparameters_;
+    bool applyingsliders_ = false;  // the guard while the values are applied
+    bool slidersallowed_ = false;   // set when creation has finished
     std::function<void()> about_;
 };
 
