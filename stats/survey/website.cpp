@@ -294,7 +294,8 @@ struct tpagewriter {
         }
         if (cls == "TMemo" || cls == "TENQMEMO") {
             AddKey("id" + std::to_string(q) + "f" + std::to_string(v));
-            return QStringLiteral("<textarea %1 id=\"id%2f%3\"  name=\"f%4\" %5  >  </textarea>")
+            // Nothing between the tags: blanks there would be the start of every answer.
+            return QStringLiteral("<textarea %1 id=\"id%2f%3\"  name=\"f%4\" %5  ></textarea>")
                 .arg(QStringLiteral("style=\"width:%1px;height:%2px\"").arg(d.width).arg(d.height))
                 .arg(q).arg(v).arg(v)
                 .arg(required ? QStringLiteral("class=\"moet\"") : QString());

@@ -136,7 +136,7 @@ TEST_F(WebSiteTest, PageHoldsTheItemsPartsAndTheInputs)
                         "<option value=\"2\" > green &amp; &lt;blue&gt; </option>  </select> "),
               std::string::npos);
     EXPECT_TRUE(HasLine(page, "$(\"#id2c2\").prop(\"selectedIndex\",-1);"));
-    EXPECT_NE(page.find("<textarea style=\"width:100px;height:20px\" id=\"id3f5\"  name=\"f5\"   >  </textarea>"), std::string::npos);
+    EXPECT_NE(page.find("<textarea style=\"width:100px;height:20px\" id=\"id3f5\"  name=\"f5\"   ></textarea>"), std::string::npos);
     // A cell's input moves into the cell's paragraph, before its text.
     EXPECT_TRUE(HasLine(page, "<input type=\"radio\" class=\"radios moet\" id=\"id3r3_1\" name=\"r3\" value=\"1\">cat</p>"));
     EXPECT_TRUE(HasLine(page, "<input type=\"checkbox\" class=\"check\" id=\"k4_2\" name=\"k4\"> run</p>"));
