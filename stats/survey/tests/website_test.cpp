@@ -177,6 +177,24 @@ TEST_F(WebSiteTest, OneItemHasNoNavigationAndAForeignCellHintIsNotWritten)
     EXPECT_TRUE(site.inputKeys.empty());
 }
 
+TEST_F(WebSiteTest, PicturesOfPagesAndLettersKeepTheirOwnFiles)
+{
+    QImage red(4, 4, QImage::Format_RGB32), blue(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    blue.fill(Qt::blue);
+    richtext::Document page, letter;
+    richtext::AppendPicture(page, red);
+    richtext::AppendPicture(letter, blue);
+    survey->rootItem->children[0]->page.Bytes() = surveytest::Bytes(page);
+    survey->thanksLetter = std::make_unique<tRVF>();
+    survey->thanksLetter->Bytes() = surveytest::Bytes(letter);
+    const twebsite site = BuildWebSite(*survey, 1, "");
+    EXPECT_NE(File(site, WebIndexFile).find("<img src=\"img1.png\""), std::string::npos);
+    EXPECT_NE(File(site, WebThanksFile).find("<img src=\"imgthanks1.png\""), std::string::npos);
+    EXPECT_EQ(File(site, "img1.png").rfind("\x89PNG", 0), 0u);
+    EXPECT_NE(File(site, "img1.png"), File(site, "imgthanks1.png"));
+}
+
 TEST_F(WebSiteTest, EveryPhpFilePassesTheSyntaxCheck)
 {
     const std::string php = PhpBinary();
