@@ -649,31 +649,20 @@ std::string HandlerHead(const std::string& session, const std::vector<std::strin
            "if (!isset($_SESSION['answers']) || !is_array($_SESSION['answers'])) { $_SESSION['answers'] = array(); }\n";
 }
 
-std::string StoreHandler(const std::string& session, const std::vector<std::string>& keys)
+// process_naam.php stores one answer, process_leeg.php removes one.
+std::string AnswerHandler(const std::string& session, const std::vector<std::string>& keys, bool store)
 {
+    const std::string posted = store ? "isset($_POST['currentId'], $_POST['currentVal'])" : "isset($_POST['currentId'])";
+    const std::string valueOk = store ? " || !survey_value_ok($_POST['currentVal'])" : "";
+    const std::string change = store ? "    $_SESSION['answers'][$id] = $_POST['currentVal'];\n" : "    unset($_SESSION['answers'][$id]);\n";
     return HandlerHead(session, keys) +
-           "if (isset($_POST['currentId'], $_POST['currentVal'])) {\n"
+           "if (" + posted + ") {\n"
            "    $id = $_POST['currentId'];\n"
-           "    $val = $_POST['currentVal'];\n"
-           "    if (!is_string($id) || !isset($keys[$id]) || !survey_value_ok($val)) {\n"
+           "    if (!is_string($id) || !isset($keys[$id])" + valueOk + ") {\n"
            "        http_response_code(400);\n"
            "        exit;\n"
-           "    }\n"
-           "    $_SESSION['answers'][$id] = $val;\n"
-           "}\n";
-}
-
-std::string RemoveHandler(const std::string& session, const std::vector<std::string>& keys)
-{
-    return HandlerHead(session, keys) +
-           "if (isset($_POST['currentId'])) {\n"
-           "    $id = $_POST['currentId'];\n"
-           "    if (!is_string($id) || !isset($keys[$id])) {\n"
-           "        http_response_code(400);\n"
-           "        exit;\n"
-           "    }\n"
-           "    unset($_SESSION['answers'][$id]);\n"
-           "}\n";
+           "    }\n" +
+           change + "}\n";
 }
 
 std::string SubmitHandler(const std::string& session, const std::vector<std::string>& keys, const std::string& surveyId)
@@ -805,8 +794,8 @@ twebsite BuildWebSite(const tenquete& survey, int sessionNumber, const std::stri
     site.inputKeys = writer.keys;
     site.files.emplace_back(WebSubmitFile, SubmitHandler(site.sessionName, site.inputKeys, survey.surveyId));
     site.files.emplace_back(WebSendFile, SendScript);
-    site.files.emplace_back(WebRemoveFile, RemoveHandler(site.sessionName, site.inputKeys));
-    site.files.emplace_back(WebStoreFile, StoreHandler(site.sessionName, site.inputKeys));
+    site.files.emplace_back(WebRemoveFile, AnswerHandler(site.sessionName, site.inputKeys, false));
+    site.files.emplace_back(WebStoreFile, AnswerHandler(site.sessionName, site.inputKeys, true));
     site.files.emplace_back(WebStyleFile, StyleSheet);
     site.files.emplace_back(WebExportFile, ExportHandler(exportKeyHash));
     for (richtext::HtmlPicture& p : pictures)

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -30,6 +30,7 @@
 #include "stats/survey/website.h"
 #include "testsupport/paths.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 namespace {
 
@@ -39,16 +40,7 @@ namespace fs = std::filesystem;
 // Runs `fill` on the next modal dialog as soon as it is shown.
 void OnModal(std::function<void(QDialog*)> fill)
 {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, fill] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            fill(d);
-        }
-    });
-    timer->start();
+    testsupport::OnNextModal([fill](QWidget* m) { fill(qobject_cast<QDialog*>(m)); });
 }
 
 void Snapshot(QWidget* w, const char* name)
@@ -94,6 +86,7 @@ struct WebVersion : testing::Test {
             auto* f = qobject_cast<Tenqwebform*>(d);
             ASSERT_NE(f, nullptr);
             f->SetFolder(folder.string());
+            EXPECT_TRUE(f->InfoMemo->toPlainText().contains(QString::fromUtf8("deze enquête wordt")));
             if (shoot)
                 Snapshot(f, "create-webversion-folder.png");
             f->OKButton->click();
