@@ -12,6 +12,7 @@
 #include <set>
 
 #include "platform/zip/zip.h"
+#include "stats/app/globals.h"
 #include "stats/survey/tests/surveyfixtures.h"
 #include "stats/survey/translation.h"
 #include "stats/survey/website.h"
@@ -277,6 +278,23 @@ TEST_F(WebSiteTest, KeyFileDamagedIsMadeAnew)
     const std::string key = EnsureWebKey(path);
     EXPECT_EQ(key.size(), 64u);
     EXPECT_EQ(EnsureWebKey(path), key);
+}
+
+TEST_F(WebSiteTest, LibrarySourcesComeFromTheSettingsFile)
+{
+    const std::string saved = SettingsFileName;
+    SettingsFileName = (dir / "Tabulon.ini").string();
+    std::ofstream(SettingsFileName) << "[WEBENQUETE]\nscriptadres=https://scripts.example/js/\njquery_sha256=ABC\nknockout_sha256=def\n";
+    const tscriptlibraries libs = DefaultScriptLibraries();
+    SettingsFileName = saved;
+    EXPECT_EQ(libs.address, "https://scripts.example/js/");
+    ASSERT_EQ(libs.libraries.size(), 2u);
+    EXPECT_EQ(libs.libraries[0].fileName, WebJqueryFile);
+    EXPECT_EQ(libs.libraries[0].candidates.front(), (dir / "jquery.js").string());
+    EXPECT_EQ(libs.libraries[0].sha256, "abc");
+    EXPECT_EQ(libs.libraries[1].candidates.front(), (dir / "knockout.js").string());
+    EXPECT_EQ(libs.libraries[1].sha256, "def");
+    EXPECT_TRUE(bool(libs.download));
 }
 
 TEST_F(WebSiteTest, LibrariesAreDownloadedOnlyOverHttpsWithTheirHash)
