@@ -10,6 +10,7 @@ saves pictures of the page there."""
 
 import os
 import sys
+import time
 import urllib.error
 import urllib.parse
 import urllib.request
@@ -48,6 +49,13 @@ def request(path, data=None, headers=None):
         return e.code, e.read()
 
 
+began = time.monotonic()
+
+
+def phase(name):
+    print("%6.2f s %s" % (time.monotonic() - began, name), flush=True)
+
+
 options = webdriver.ChromeOptions()
 options.binary_location = "/usr/bin/chromium"
 for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--window-size=1000,800"):
@@ -57,7 +65,8 @@ try:
 except Exception as e:  # no usable browser: the caller skips
     print("browser cannot start: %s" % e)
     sys.exit(2)
-wait = WebDriverWait(driver, 10)
+wait = WebDriverWait(driver, 10, poll_frequency=0.05)
+phase("browser started")
 
 
 def button(caption):
@@ -85,7 +94,14 @@ def submit():
     b.click()
 
 
-def respondent(age, colour, pet, checks, remarks, ranks, leave_age_empty=False, shot=None):
+def alert_says(text):
+    alert = wait.until(EC.alert_is_present())
+    said = alert.text
+    alert.accept()
+    check(said == text, "alert %r, expected %r" % (said, text))
+
+
+def respondent(age, colour, pet, checks, remarks, ranks, leave_age_empty=False, empty_remarks=False, shot=None):
     driver.get(address)
     wait.until(EC.presence_of_element_located((By.ID, "id1")))
     check(button("Previous") is None, "no Previous on item 1")
@@ -101,16 +117,25 @@ def respondent(age, colour, pet, checks, remarks, ranks, leave_age_empty=False, 
     if shot:
         driver.save_screenshot(os.path.join(shots, shot))
     go("Next")
+    if empty_remarks:
+        # An answer emptied again leaves no line in the answers file.
+        go("Previous")
+        driver.find_element(By.ID, "id3f5").clear()
+        go("Next")
     for row, choice in enumerate(ranks):
         driver.find_element(By.ID, "f%d_%d" % (6 + row, choice)).click()
     settled()
     if leave_age_empty:
         submit()
-        alert = wait.until(EC.alert_is_present())
-        check(alert.text == "Not all required fields are filled in", "empty required field refused: " + alert.text)
-        alert.accept()
+        alert_says("Not all required fields are filled in")
         check("fout" in (age_field.get_attribute("class") or ""), "the empty field is marked")
         go("Previous", 2)
+        # A number that is no whole number is refused in the page and not sent.
+        age_field.send_keys("3.5")
+        go("Next")
+        alert_says("3.5no integer;")
+        go("Previous")
+        age_field.clear()
     else:
         go("Previous", 2)
     age_field.send_keys(str(age))
@@ -124,12 +149,15 @@ def respondent(age, colour, pet, checks, remarks, ranks, leave_age_empty=False, 
 try:
     respondent(34, "2", 2, [1, 2], "line one\nline two", [1, 3], leave_age_empty=True,
                shot="web-page-opinions.png" if shots else None)
-    respondent(51, "1", 1, [2], "second", [2, 1])
+    phase("first respondent")
+    respondent(51, "1", 1, [2], "gone", [2, 1], empty_remarks=True)
+    phase("second respondent")
     if shots:
         driver.get(address)
         driver.save_screenshot(os.path.join(shots, "web-page-start.png"))
 finally:
     driver.quit()
+phase("browser closed")
 
 # What a stranger gets.
 status, body = request("data/datafile.php")
@@ -148,5 +176,6 @@ check(status == 200, "export with the key (%d)" % status)
 with open(outfile, "wb") as f:
     f.write(body)
 
+phase("plain requests")
 print("webfill: %d checks failed" % len(failures))
 sys.exit(1 if failures else 0)

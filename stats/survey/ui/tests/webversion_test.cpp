@@ -17,6 +17,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -207,6 +208,10 @@ TEST_F(SurveyWebEndToEnd, ABrowserFillsInTheSiteTwiceAndOnlyTheKeyGetsTheAnswers
     const int port = FreePort();
     address = "http://127.0.0.1:" + std::to_string(port) + "/";
     server.setProcessChannelMode(QProcess::MergedChannels);
+    // Several workers: the browser keeps connections open, which one worker would serve in turn.
+    QProcessEnvironment serverEnv = QProcessEnvironment::systemEnvironment();
+    serverEnv.insert("PHP_CLI_SERVER_WORKERS", "4");
+    server.setProcessEnvironment(serverEnv);
     server.start(php, {"-S", QString::fromStdString("127.0.0.1:" + std::to_string(port)), "-t", QString::fromStdString(site.string())});
     ASSERT_TRUE(server.waitForStarted(5000));
     for (int i = 0; i < 200 && !Listening(port); ++i)
@@ -226,6 +231,8 @@ TEST_F(SurveyWebEndToEnd, ABrowserFillsInTheSiteTwiceAndOnlyTheKeyGetsTheAnswers
     if (fill.exitCode() == 2)
         GTEST_SKIP() << said;
     ASSERT_EQ(fill.exitCode(), 0) << said;
+    if (std::getenv("SURVEY_E2E_VERBOSE"))
+        std::cout << said;
 
     // Two blocks with the typed values, the answers file guarded on the server.
     const std::string got = ReadText(exported);
@@ -234,7 +241,8 @@ TEST_F(SurveyWebEndToEnd, ABrowserFillsInTheSiteTwiceAndOnlyTheKeyGetsTheAnswers
     const std::string id = CurrentSurvey->surveyId;
     const std::string first = "Array\n(\n    [id2c2] => 2\n    [r3] => 2\n    [k4_1] => 1\n    [k4_2] => 1\n"
                               "    [id3f5] => line one\\nline two\n    [f6] => 1\n    [f7] => 3\n    [id2f1] => 34\n";
-    const std::string second = "Array\n(\n    [id2c2] => 1\n    [r3] => 1\n    [k4_2] => 1\n    [id3f5] => second\n"
+    // The second emptied the open answer again: no line for it.
+    const std::string second = "Array\n(\n    [id2c2] => 1\n    [r3] => 1\n    [k4_2] => 1\n"
                                "    [f6] => 2\n    [f7] => 1\n    [id2f1] => 51\n";
     const size_t a = got.find(first), b = got.find(second);
     EXPECT_NE(a, std::string::npos) << got;
