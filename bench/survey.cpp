@@ -3,11 +3,18 @@
 // into its data set (goal under 500 ms); a survey of those items with 1000 filled-in cases is
 // written to bytes and read back (goal under 200 ms). The raw figures are what the pages alone
 // cost (read and written again without translation) and what the data set alone costs (its
-// stream written and read); each survey figure reports its ratio to its raw one.
+// stream written and read); each survey figure reports its ratio to its raw one. The web version
+// of the translated 100 items is generated into a folder (goal under 2 s: files, zip, clean-up);
+// its raw figure is writing the same bytes (the site's files and the zip) with plain writes.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+
+#include <unistd.h>
 
 #include "bench/qtapp.h"
 #include "common/answercells/answercelltables.h"
@@ -17,6 +24,7 @@
 #include "stats/survey/survey.h"
 #include "stats/survey/tags.h"
 #include "stats/survey/translation.h"
+#include "stats/survey/website.h"
 
 namespace {
 
@@ -145,8 +153,69 @@ void WriteAndRead(benchmark::State& state)
         state.counters["ratio"] = mean / rawData;
 }
 
+// ---------------------------------------------------------------- the web version
+namespace fs = std::filesystem;
+
+struct tsitebench {
+    fs::path dir = fs::temp_directory_path() / ("surveysite_bench_" + std::to_string(::getpid()));
+    std::unique_ptr<tenquete> survey = HundredItems();
+    tscriptlibraries libs;
+
+    tsitebench()
+    {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "web");
+        maakenquete(*survey);
+        survey->fileName = (dir / "Hundred.poll").string();
+        const std::string lib(90000, 'x');  // about the size of the real libraries
+        std::ofstream(dir / "jquery.js") << lib;
+        std::ofstream(dir / "knockout.js") << lib;
+        libs.libraries.push_back({WebJqueryFile, {(dir / "jquery.js").string()}, ""});
+        libs.libraries.push_back({WebKnockoutFile, {(dir / "knockout.js").string()}, ""});
+    }
+    ~tsitebench() { fs::remove_all(dir); }
+};
+
+double rawSite = 0;
+
+void WebSiteRaw(benchmark::State& state)
+{
+    tsitebench b;
+    const twebresult r = WriteWebSite(*b.survey, (b.dir / "web").string(), 1, b.libs);
+    const twebsite site = BuildWebSite(*b.survey, 1, std::string(64, '0'));
+    std::ifstream zf(r.zipPath, std::ios::binary);
+    const std::string zip((std::istreambuf_iterator<char>(zf)), std::istreambuf_iterator<char>());
+    const fs::path out = b.dir / "raw";
+    fs::create_directory(out);
+    auto put = [&](const std::string& name, const std::string& bytes) {
+        FILE* f = std::fopen((out / name).c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    };
+    rawSite = Timed(state, [&] {
+        for (const auto& [name, text] : site.files)
+            put(name, text);
+        put("Hundred.zip", zip);
+    });
+}
+
+void WebSite(benchmark::State& state)
+{
+    tsitebench b;
+    size_t bytes = 0;
+    const double mean = Timed(state, [&] {
+        const twebresult r = WriteWebSite(*b.survey, (b.dir / "web").string(), 1, b.libs);
+        bytes = fs::file_size(r.zipPath);
+    });
+    state.counters["zipKB"] = double(bytes) / 1024;
+    if (rawSite > 0)
+        state.counters["ratio"] = mean / rawSite;
+}
+
 }  // namespace
 
+BENCHMARK(WebSiteRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(WebSite)->Unit(benchmark::kMillisecond);
 BENCHMARK(PagesRaw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Translate)->Unit(benchmark::kMillisecond);
 BENCHMARK(DataSetRaw)->Unit(benchmark::kMillisecond);

@@ -587,10 +587,11 @@ Tenqwebform::Tenqwebform(QWidget* parent) : QDialog(parent)
     layout->addWidget(MakeFolderButton, 0, Qt::AlignLeft);
     InfoMemo = Named(new QPlainTextEdit(this), "InfoMemo");
     InfoMemo->setReadOnly(true);
-    InfoMemo->setPlainText(Q("Een webversie van deze enquête wordt aangemaakt. \n"
-                             "Alle bestanden die hiervoor nodig zijn worden in een zip-bestand gezet.\n"
-                             "De map waarin deze zip-file komt te staan wordt hier aangegeven\n"
-                             "In de help staat precies beschreven hoe de zip-file op het web gezet moet worden"));
+    // The source text is UTF-8 (the "ê"), not a model text.
+    InfoMemo->setPlainText(QString::fromUtf8("Een webversie van deze enquête wordt aangemaakt. \n"
+                                             "Alle bestanden die hiervoor nodig zijn worden in een zip-bestand gezet.\n"
+                                             "De map waarin deze zip-file komt te staan wordt hier aangegeven\n"
+                                             "In de help staat precies beschreven hoe de zip-file op het web gezet moet worden"));
     layout->addWidget(InfoMemo, 1);
     auto* buttons = OkCancel(this, OKButton, CancelButton);
     HelpButton = Named(new QPushButton(QStringLiteral("Help"), this), "HelpButton");

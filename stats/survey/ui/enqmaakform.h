@@ -108,6 +108,9 @@ public:
     void Bewerken1Click();
     void EditControlFrom(class Tbewerkcontrolform& dialog);
     void BitBtn8Click();  // "Try survey"
+    // "Create webversion" (webversion.cpp): saves the survey when its data set is new, asks for
+    // the folder and writes the site's zip there.
+    void maakwebenquete();
     void BitBtn2Click();  // "Release survey"
     void Break1Click();
     void ColoursClick();  // "Kleuren"

@@ -39,6 +39,7 @@
 #include "stats/survey/tags.h"
 #include "stats/survey/translation.h"
 #include "stats/survey/ui/surveylook.h"
+#include "stats/survey/ui/webversion.h"
 
 namespace stats {
 
@@ -100,7 +101,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
 
 tsurveywebhooks& SurveyWebHooks()
 {
-    static tsurveywebhooks hooks;
+    static tsurveywebhooks hooks{{}, &CreateWebVersion};
     return hooks;
 }
 
@@ -256,8 +257,10 @@ void Ttoonenqueteform::BuildControls()
     connect(SelectButton, &QPushButton::clicked, this, &Ttoonenqueteform::OpenClick);
     connect(CloseButton, &QPushButton::clicked, this, [this] { close(); });
     connect(WebButton, &QPushButton::clicked, this, [this] {
-        if (SurveyWebHooks().createWebVersion)
+        if (SurveyWebHooks().createWebVersion) {
             SurveyWebHooks().createWebVersion(this);
+            startvragen();
+        }
         PREPAREFORM();
     });
     connect(NextButton, &QPushButton::clicked, this, &Ttoonenqueteform::NextClick);
