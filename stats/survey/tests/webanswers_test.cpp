@@ -10,6 +10,7 @@
 #include "stats/data/dataset.h"
 #include "stats/survey/survey.h"
 #include "stats/survey/webanswers.h"
+#include "testsupport/fuzzseeds.h"
 #include "testsupport/httpserver.h"
 
 namespace {
@@ -207,6 +208,29 @@ TEST(WebAnswers, ExportAddressAndNames)
     for (const Case& c : cases)
         EXPECT_EQ(WebExportAddress(c.field), c.address) << c.field;
     EXPECT_EQ(WebKeyFile("/home/u/pets.poll"), "/home/u/pets.poll.webkey");
+}
+
+// The seeds of the reader's fuzz target: a first byte for the answer to the question about
+// another survey (0 Yes, 1 No, 2 Cancel), then a file of each layout.
+TEST(WebAnswers, FuzzSeeds)
+{
+    const std::string kinds = "    [id3f1] => 42\n    [id4f2] => 2,5\n    [id5f3] => C:\\\\temp\n"
+                              "    [id6f4] => one\\r\\n    [f1] => 99\n    [id7c5] => 2\n    [r5] => 1\n"
+                              "    [k6_1] => 1\n    [k6_2] => 2\n    [k6_22] => 1\n    [k7_1] => 1\n";
+    const std::string open = "    [f1] => 42\n    [f4] => one\n    [f1] => 99\n)\n\n    [f3] => x\n";
+    const std::string other = Block("    [f1] => 1\n") + Block("    [f1] => 2\n", "{OLD}") + Block("    [f1] => 3\n");
+    auto seed = [](char answer, const std::string& file) {
+        std::vector<uint8_t> bytes{uint8_t(answer)};
+        bytes.insert(bytes.end(), file.begin(), file.end());
+        return bytes;
+    };
+    fuzzseeds::WriteOrCheck("webanswers", {
+                                              {"seed-escaped", seed(0, Guarded(Block(kinds) + Block("    [f99] => 1\n")))},
+                                              {"seed-old-open-answer", seed(0, Block(open) + Block("    [f4] => a\n\nb\n"))},
+                                              {"seed-other-no", seed(1, Guarded(other))},
+                                              {"seed-other-cancel", seed(2, other)},
+                                              {"seed-crlf", seed(0, "Array\r\n(\r\n    [f1] => 3\r\n)\r\n\r\nArray\r\n(\r\n")},
+                                          });
 }
 
 class WebImport : public ::testing::Test {
