@@ -60,7 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     sink.answer = answers[data[0] % 3];
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    auto e = Survey();
+    // One survey for every run (making a data set is the dearest part of a small input).
+    static std::unique_ptr<stats::tenquete> e = Survey();
+    e->dataSet->cases->Clear();
     const stats::twebanswerlines file = stats::SplitWebAnswers(bytes);
     int opens = 0;
     for (const std::string& line : file.lines) {
