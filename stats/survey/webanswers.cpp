@@ -330,19 +330,9 @@ private:
     }
 };
 
-bool SameTextNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 bool StartsNoCase(std::string_view s, std::string_view prefix)
 {
-    return s.size() >= prefix.size() && SameTextNoCase(s.substr(0, prefix.size()), prefix);
+    return s.size() >= prefix.size() && rtl::SameText(s.substr(0, prefix.size()), prefix);
 }
 
 // A key fit for a request header: printable ASCII without blanks.
@@ -511,7 +501,7 @@ bool ImportWebAnswers(tenquete& e, const twebimportrequest& request)
     if (count.added > 0)
         e.changed = true;
     const std::string added = "Added " + std::to_string(count.added) + " persons";
-    if (!request.web && count.added > 0 && SameTextNoCase(fs::path(localFile).filename().string(), "datafile.txt")) {
+    if (!request.web && count.added > 0 && rtl::SameText(fs::path(localFile).filename().string(), "datafile.txt")) {
         const std::string renamed = RenamedDataFileName(localFile);
         std::error_code ec;
         if (!renamed.empty())
