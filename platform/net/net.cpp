@@ -160,7 +160,8 @@ Result Perform(const std::string& address, const Options& options, bool headersO
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     std::string current = address;
-    for (int hops = 0; ownRedirects && rc == CURLE_OK && status >= 300 && status <= 399 && hops < 10; ++hops) {
+    auto answered = [&] { return rc == CURLE_OK || (headersOnly && rc == CURLE_WRITE_ERROR); };
+    for (int hops = 0; ownRedirects && answered() && status >= 300 && status <= 399 && hops < 10; ++hops) {
         char* target = nullptr;
         curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &target);
         if (!target || !MayFollowWithHeaders(current, target)) break;

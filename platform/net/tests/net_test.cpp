@@ -175,6 +175,8 @@ TEST_F(NetTest, RequestHeadersGoOnlyToTheSameHost) {
         EXPECT_EQ(Text(r.body), c.body) << c.path;
     }
     EXPECT_EQ(net::Download(http_->Url("/keyed/wrong/hello.txt"), keyed).status, 403);
+    EXPECT_TRUE(net::AddressExists(http_->Url("/redirect/header/X-Export-Key"), keyed));
+    EXPECT_FALSE(net::AddressExists(http_->Url("/away/header/X-Export-Key"), keyed));
     // Without headers nothing extra is sent, and redirects to another host are followed.
     EXPECT_EQ(net::Download(http_->Url("/header/X-Export-Key")).status, 404);
     EXPECT_TRUE(net::Download(http_->Url("/away/files/hello.txt")).ok);
