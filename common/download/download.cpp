@@ -29,11 +29,19 @@ bool IsWebAddress(std::string& address) {
 }
 
 bool DownloadToStream(const std::string& address, stream::MemoryStream& s) {
+    return DownloadToStream(address, s, {});
+}
+
+bool DownloadToStream(const std::string& address, stream::MemoryStream& s, const std::vector<std::string>& headers,
+                      long* status) {
     s.Clear();
     UseAgent();
-    net::Result r = net::Download(address);
+    net::Options options;
+    options.headers = headers;
+    net::Result r = net::Download(address, options);
     if (r.ok && !r.body.empty()) s.Write(r.body.data(), r.body.size());
     s.Seek(0);
+    if (status) *status = r.status;
     return r.ok;
 }
 

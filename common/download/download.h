@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/stream/stream.h"
 
@@ -21,6 +22,10 @@ bool IsWebAddress(std::string& address);
 // document arrived with a 2xx answer; an error page, a connection that ends early or no answer
 // gives false and an empty stream. The position is 0 afterwards in every case.
 bool DownloadToStream(const std::string& address, stream::MemoryStream& s);
+// The same with extra request headers ("Name: value"), which go to that host only; status
+// receives the last HTTP status (0 when no answer came).
+bool DownloadToStream(const std::string& address, stream::MemoryStream& s, const std::vector<std::string>& headers,
+                      long* status = nullptr);
 
 // True when the text is a web address that answers with a 2xx status.
 bool WebAddressExists(const std::string& address);

@@ -66,11 +66,60 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
+// The host and scheme of an address, lower case; empty when it does not parse.
+struct Place {
+    std::string scheme, host;
+};
+Place PlaceOf(const std::string& address) {
+    Place p;
+    CURLU* u = curl_url();
+    if (!u) return p;
+    if (curl_url_set(u, CURLUPART_URL, address.c_str(), 0) == CURLUE_OK) {
+        char* part = nullptr;
+        if (curl_url_get(u, CURLUPART_SCHEME, &part, 0) == CURLUE_OK) p.scheme = part;
+        curl_free(part);
+        part = nullptr;
+        if (curl_url_get(u, CURLUPART_HOST, &part, 0) == CURLUE_OK) p.host = part;
+        curl_free(part);
+    }
+    curl_url_cleanup(u);
+    for (char& c : p.scheme) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : p.host) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return p;
+}
+
+// A redirect that may carry the request's own headers: the same host, and not from https down
+// to http.
+bool MayFollowWithHeaders(const std::string& from, const std::string& to) {
+    const Place a = PlaceOf(from), b = PlaceOf(to);
+    if (a.host.empty() || a.host != b.host) return false;
+    if (b.scheme != "http" && b.scheme != "https") return false;
+    return !(a.scheme == "https" && b.scheme == "http");
+}
+
+struct HeaderList {
+    curl_slist* list = nullptr;
+    ~HeaderList() { curl_slist_free_all(list); }
+};
+
 Result Perform(const std::string& address, const Options& options, bool headersOnly) {
     Result r;
     if (!IsHttpAddress(address)) {
         r.error = "not an http or https address";
         return r;
+    }
+    HeaderList headers;
+    for (const std::string& h : options.headers) {
+        if (h.find_first_of("\r\n") != std::string::npos) {
+            r.error = "a request header holds a line break";
+            return r;
+        }
+        curl_slist* more = curl_slist_append(headers.list, h.c_str());
+        if (!more) {
+            r.error = "the request headers could not be made";
+            return r;
+        }
+        headers.list = more;
     }
     Session& s = TheSession();
     std::lock_guard lock(s.mutex);
@@ -87,10 +136,12 @@ Result Perform(const std::string& address, const Options& options, bool headersO
     sink.headersOnly = headersOnly;
     char errbuf[CURL_ERROR_SIZE] = {};
 
+    // With headers of its own the request follows its redirects itself (see MayFollowWithHeaders).
+    const bool ownRedirects = headers.list != nullptr;
     curl_easy_setopt(h, CURLOPT_URL, address.c_str());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, ownRedirects ? 0L : 1L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(h, CURLOPT_USERAGENT, s.userAgent.c_str());
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
@@ -100,6 +151,7 @@ Result Perform(const std::string& address, const Options& options, bool headersO
     curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBytes));
     curl_easy_setopt(h, CURLOPT_NOPROXY, s.noProxy.c_str());
     if (!s.caFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, s.caFile.c_str());
+    if (headers.list) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.list);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, WriteBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errbuf);
@@ -107,9 +159,24 @@ Result Perform(const std::string& address, const Options& options, bool headersO
     CURLcode rc = curl_easy_perform(h);
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    std::string current = address;
+    auto answered = [&] { return rc == CURLE_OK || (headersOnly && rc == CURLE_WRITE_ERROR); };
+    for (int hops = 0; ownRedirects && answered() && status >= 300 && status <= 399 && hops < 10; ++hops) {
+        char* target = nullptr;
+        curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &target);
+        if (!target || !MayFollowWithHeaders(current, target)) break;
+        current = target;
+        r.body.clear();
+        errbuf[0] = 0;
+        curl_easy_setopt(h, CURLOPT_URL, current.c_str());
+        rc = curl_easy_perform(h);
+        status = 0;
+        curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    }
     r.status = status;
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, nullptr);
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
 
     bool statusOk = status >= 200 && status <= 299;
     bool stoppedAtBody = headersOnly && rc == CURLE_WRITE_ERROR;

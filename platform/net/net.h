@@ -1,7 +1,9 @@
 // Downloads into memory over http and https (libcurl). A download succeeds only when the whole
 // body arrived with a 2xx status: an error page, a body that ends early, a body above the size
 // cap or a request that runs past its time-out is a failed download and returns no bytes.
-// One connection cache and one user agent serve the whole run.
+// One connection cache and one user agent serve the whole run. Extra request headers (a key, for
+// instance) go only to the host asked for: with them a redirect is followed to the same host
+// alone, never from https to http.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +18,8 @@ struct Options {
     long connectTimeoutSeconds = 20;
     long timeoutSeconds = 120;               // the whole request, redirects included
     size_t maxBytes = size_t(512) << 20;     // size cap of a body
+    // Extra request headers, each "Name: value"; one that holds a line break fails the request.
+    std::vector<std::string> headers;
 };
 
 struct Result {

@@ -18,10 +18,6 @@ using richtext::ToModel;
 
 namespace {
 
-// The answer-set member of check cell k (from 1): the letters "A" .. "U" are members 10 .. 30,
-// member 31 has no letter, "V" on are members 32 on.
-int CheckCellMember(int k) { return k <= 21 ? k + 9 : k + 10; }
-
 enum class tcontrolclass { None, Edit, List, Memo, CheckBox, Slider };
 
 tcontrolclass ClassOf(const QString& cls)

@@ -23,6 +23,10 @@ namespace stats {
 class tenquete;
 class tquestion;
 
+// The answer-set member of check cell k (from 1): the letters "A" .. "U" are members 10 .. 30,
+// member 31 has no letter, "V" on are members 32 on.
+inline int CheckCellMember(int k) { return k <= 21 ? k + 9 : k + 10; }
+
 // Case to page. No case gives every answer its missing value.
 void LoadPageAnswers(richtext::Document& page, const tsetup& dataset, const tpersoon* c, int firstVariable);
 // Page to case (every value is written at once); true when no required answer was left empty.

@@ -13,6 +13,9 @@ Prints the port on the first line of standard output, then serves until it is st
   /slow/SECONDS      waits, then 200 "late"
   /agent             200 with the request's User-Agent as the body
   /redirect/PATH     302 to /PATH
+  /away/PATH         302 to the same port under the host name "localhost" (another host)
+  /header/NAME       200 with the request's header NAME as the body (404 when it was not sent)
+  /keyed/KEY/NAME    the file NAME of ROOT when the header X-Export-Key is KEY, else 403 empty
 """
 import http.server
 import os
@@ -84,6 +87,25 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.answer(200, self.headers.get("User-Agent", "").encode("latin-1"))
         elif head == "redirect":
             self.answer(302, b"", {"Location": "/" + rest})
+        elif head == "away":
+            port = self.server.server_address[1]
+            self.answer(302, b"", {"Location": "http://localhost:%d/%s" % (port, rest)})
+        elif head == "header":
+            value = self.headers.get(rest)
+            if value is None:
+                self.answer(404, b"")
+            else:
+                self.answer(200, value.encode("latin-1"))
+        elif head == "keyed":
+            key, _, name = rest.partition("/")
+            path = os.path.join(self.server.root, os.path.basename(name))
+            if self.headers.get("X-Export-Key") != key:
+                self.answer(403, b"")
+            elif os.path.basename(name) and os.path.isfile(path):
+                with open(path, "rb") as f:
+                    self.answer(200, f.read())
+            else:
+                self.answer(200, b"")
         else:
             self.answer(404, b"<html>Not found</html>")
 

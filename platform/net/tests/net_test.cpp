@@ -154,4 +154,38 @@ TEST_F(NetTest, HttpsChecksTheCertificate) {
     EXPECT_FALSE(net::Download(https_->Url("/status/404")).ok);
 }
 
+TEST_F(NetTest, RequestHeadersGoOnlyToTheSameHost) {
+    net::Options keyed;
+    keyed.headers = {"X-Export-Key: abc123", "X-Other: two words"};
+    struct Case {
+        const char* path;
+        bool ok;
+        std::string body;
+    } cases[] = {
+        {"/header/X-Export-Key", true, "abc123"},
+        {"/header/X-Other", true, "two words"},
+        {"/redirect/header/X-Export-Key", true, "abc123"},  // same host: followed with the key
+        {"/away/header/X-Export-Key", false, ""},           // another host: not followed
+        {"/keyed/abc123/hello.txt", true, "Hello, world\r\n"},
+        {"/keyed/wrong/hello.txt", false, ""},
+    };
+    for (const auto& c : cases) {
+        net::Result r = net::Download(http_->Url(c.path), keyed);
+        EXPECT_EQ(r.ok, c.ok) << c.path << ": " << r.error;
+        EXPECT_EQ(Text(r.body), c.body) << c.path;
+    }
+    EXPECT_EQ(net::Download(http_->Url("/keyed/wrong/hello.txt"), keyed).status, 403);
+    EXPECT_TRUE(net::AddressExists(http_->Url("/redirect/header/X-Export-Key"), keyed));
+    EXPECT_FALSE(net::AddressExists(http_->Url("/away/header/X-Export-Key"), keyed));
+    // Without headers nothing extra is sent, and redirects to another host are followed.
+    EXPECT_EQ(net::Download(http_->Url("/header/X-Export-Key")).status, 404);
+    EXPECT_TRUE(net::Download(http_->Url("/away/files/hello.txt")).ok);
+    // A header with a line break would smuggle another one in: refused before anything is sent.
+    net::Options smuggled;
+    smuggled.headers = {"X-Export-Key: a\r\nX-Admin: 1"};
+    net::Result r = net::Download(http_->Url("/header/X-Admin"), smuggled);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, 0);
+}
+
 }  // namespace

@@ -38,6 +38,7 @@
 #include "stats/survey/survey.h"
 #include "stats/survey/tags.h"
 #include "stats/survey/translation.h"
+#include "stats/survey/ui/enqwebfileform.h"
 #include "stats/survey/ui/surveylook.h"
 #include "stats/survey/ui/webversion.h"
 
@@ -444,7 +445,7 @@ void Ttoonenqueteform::PREPAREFORM()
     Pages1->setCurrentIndex(0);
     File1->setEnabled(true);
     TitleLabel->setText(mode == WebMode ? QStringLiteral("Survey on the web") : QStringLiteral("Complete the survey"));
-    PersonButton->setEnabled(mode != WebMode || bool(SurveyWebHooks().importAnswers));
+    PersonButton->setEnabled(true);
     FileNameLabel->setText(Q(BareName(name)));
     FileNameLabel->show();
     SelectButton->hide();
@@ -464,7 +465,7 @@ void Ttoonenqueteform::PersonButtonClick()
     if (!CurrentSurvey || !CurrentSurvey->dataSet)
         return;
     if (mode == WebMode) {
-        if (SurveyWebHooks().importAnswers && SurveyWebHooks().importAnswers(this))
+        if (RunWebImportDialog(this))
             PREPAREFORM();
         return;
     }

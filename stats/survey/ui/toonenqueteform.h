@@ -2,9 +2,9 @@
 // other; each finished questionnaire becomes one case of the survey's data set. Around it the
 // tools of those answers: saving the survey, viewing, exporting, merging and deleting the data.
 //
-// Modes: complete (module code 8006), web (8007: answers collected on the web; its import and the
-// web version come from the designer's side, through SurveyWebHooks) and try (the designer's
-// "Try survey": no Save, no question on close, the data set dropped on close).
+// Modes: complete (module code 8006), web (8007: answers collected on the web, imported with
+// Tenqwebfileform; the web version comes from the designer's side, through SurveyWebHooks) and
+// try (the designer's "Try survey": no Save, no question on close, the data set dropped on close).
 //
 // The tree's nodes stand for the current survey's items, whose run-time marks (not shown,
 // stored, complete) the window keeps; the page view shows the current item's page with the
@@ -48,10 +48,9 @@ class tquestion;
 inline constexpr int CompleteSurveyModuleCode = 8006;
 inline constexpr int WebSurveyModuleCode = 8007;
 
-// The web mode's import of web answers and the making of the web version, which the designer's
-// side supplies; while one is not set its button stays disabled.
+// The web mode's making of the web version, which the designer's side supplies; while it is not
+// set its button stays disabled.
 struct tsurveywebhooks {
-    std::function<bool(QWidget* parent)> importAnswers;  // true on OK
     std::function<void(QWidget* parent)> createWebVersion;
 };
 tsurveywebhooks& SurveyWebHooks();

@@ -317,7 +317,7 @@ TEST_F(SurveyWindow, LaunchersAreRegistered)
     EXPECT_TRUE(HasModule(WebSurveyModuleCode));
     Open(Ttoonenqueteform::WebMode, Survey());
     EXPECT_EQ(w->PersonButton->text(), "Import web-based\r\ndata");
-    EXPECT_FALSE(w->PersonButton->isEnabled());  // until the web import is there
+    EXPECT_TRUE(w->PersonButton->isEnabled());
     EXPECT_TRUE(w->WebButton->isVisible());
     EXPECT_FALSE(w->MergeButton->isVisible());
     EXPECT_EQ(w->windowTitle(), "Survey on the web  ");
