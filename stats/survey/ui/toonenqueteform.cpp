@@ -102,7 +102,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
 
 tsurveywebhooks& SurveyWebHooks()
 {
-    static tsurveywebhooks hooks{{}, &CreateWebVersion};
+    static tsurveywebhooks hooks{&CreateWebVersion};
     return hooks;
 }
 
