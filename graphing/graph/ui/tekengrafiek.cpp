@@ -35,6 +35,7 @@
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/ui/inputdialogs.h"
 #include "graphing/graph/ui/printbmpform.h"
+#include "graphing/graph/ui/tabelform.h"
 #include "platform/codec/codec.h"
 #include "platform/print/print.h"
 
@@ -209,6 +210,7 @@ Ttekengrafiekform::Ttekengrafiekform(std::unique_ptr<tfunctielijst>& document, Q
     picture.font = paintfont;
     view = tgraphview{};
     ConnectDocumentCommands();
+    ConnectViewCommands();
 }
 
 Ttekengrafiekform::~Ttekengrafiekform() = default;
@@ -759,6 +761,7 @@ void Ttekengrafiekform::updategrafieken(bool resetview)
     if (resetview) origineel();
     tekenfuncties();
     tracedFunction = nullptr;
+    RefreshTables(false);
 }
 
 void Ttekengrafiekform::origineel()
@@ -921,8 +924,9 @@ void Ttekengrafiekform::BitBtn3Click() { QApplication::clipboard()->setImage(Gra
 
 void Ttekengrafiekform::BitBtn4Click()
 {
-    printScaleX = int(std::lround(print::DpiX() / 2.514));
-    printScaleY = int(std::lround(print::DpiY() / 2.514));
+    // Printer pixels of a centimetre (2.54 cm to the inch).
+    printScaleX = int(std::lround(print::DpiX() / 2.54));
+    printScaleY = int(std::lround(print::DpiY() / 2.54));
     const QImage image = GraphAreaPicture(true);
     verdwijneditor();
     PrintOrCopyBitmap(image, this);
