@@ -331,6 +331,27 @@ void TtabelForm::resizeEvent(QResizeEvent* e)
     if (DrawGrid1 && document()) preparetabel(false);
 }
 
+std::vector<std::string> TtabelForm::HeaderLines(int col) const
+{
+    std::vector<std::string> lines;
+    tfunctielijst* d = document();
+    if (!d || col < 1) return lines;
+    int index = 0, member = 0;
+    const tfunctie* f = FormulaCurveAt(*d, col - 1, index, member);
+    if (!f) return lines;
+    const int w = DrawGrid1->ColWidth(col);
+    lines.push_back(MemberName(*f, member));
+    std::string yname = d->axes ? d->axes->yname : std::string();
+    while (!yname.empty() && TextWidth(yname) > w) yname.pop_back();
+    lines.push_back(yname);
+    if (f->params) {
+        const auto width = [this](const std::string& s) { return TextWidth(s); };
+        for (size_t k = 0; k < f->params->size(); ++k)
+            lines.push_back(ParameterHeaderText((*f->params)[k].name, MemberValue(*f, k, member), w, width));
+    }
+    return lines;
+}
+
 void TtabelForm::DrawCell(QPainter& p, int col, int row, const QRect& rect, unsigned state)
 {
     const tfunctielijst* d = document();
@@ -342,22 +363,10 @@ void TtabelForm::DrawCell(QPainter& p, int col, int row, const QRect& rect, unsi
             DrawRightAligned(p, rect, d->axes ? d->axes->xname : std::string(), rect.top() + 20);
             return;
         }
-        int index = 0, member = 0;
-        const tfunctie* f = FormulaCurveAt(*d, col - 1, index, member);
-        if (!f) return;
-        const int w = rect.width();
-        auto line = [&](int n, const std::string& text) {
-            p.drawText(QRect(rect.left(), rect.top() + 20 * n, w, 20), Qt::AlignHCenter | Qt::AlignVCenter, Q(text));
-        };
-        line(0, MemberName(*f, member));
-        std::string yname = d->axes ? d->axes->yname : std::string();
-        while (!yname.empty() && TextWidth(yname) > w) yname.pop_back();
-        line(1, yname);
-        if (f->params) {
-            const auto width = [this](const std::string& s) { return TextWidth(s); };
-            for (size_t k = 0; k < f->params->size(); ++k)
-                line(2 + int(k), ParameterHeaderText((*f->params)[k].name, MemberValue(*f, k, member), w, width));
-        }
+        const std::vector<std::string> lines = HeaderLines(col);
+        for (size_t n = 0; n < lines.size(); ++n)
+            p.drawText(QRect(rect.left(), rect.top() + 20 * int(n), rect.width(), 20),
+                       Qt::AlignHCenter | Qt::AlignVCenter, Q(lines[n]));
         return;
     }
     if (size_t(col) >= table.texts.size() || size_t(row - 1) >= table.texts[size_t(col)].size()) return;

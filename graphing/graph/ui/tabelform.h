@@ -90,6 +90,9 @@ public:
     void preparetabel(bool relayout = false) override;
     // The width the table needs (columns, buttons), at most half the screen.
     int preferredwidth = 220;
+    // The header lines of a curve's column (from 1): its name, the vertical axis' name cut to
+    // the column, one line per parameter.
+    std::vector<std::string> HeaderLines(int col) const;
 
 protected:
     bool XValueCell(int col, int row, int& r) const override;
@@ -108,6 +111,8 @@ public:
     void preparetabel(bool relayout = false) override;
     // Places and sizes the window below the graphing window's tool bar and fills it.
     void prepareform();
+    // The name part and the parameter part of a curve's header (curves from 0).
+    void CurveHeader(int curve, std::string& name, std::string& parameters) const;
 
 protected:
     bool XValueCell(int col, int row, int& r) const override;
@@ -116,8 +121,6 @@ protected:
 
 private:
     void DrawCell(QPainter& p, int col, int row, const QRect& rect, unsigned state);
-    // The name part and the parameter part of a curve's header.
-    void CurveHeader(int curve, std::string& name, std::string& parameters) const;
     bool preparing_ = false;
 };
 

@@ -193,9 +193,8 @@ public:
     void Lijnplot1Click(int mode);
     void Eenpaarpunten1Click(int density);
     void Zeerlangzaam1Click(int speed);
-    void Eenfunctie2Click(QAction* clicked);
-    void Continue1Click(QAction* clicked);
-    void Eenfunctie1Click(QAction* clicked);
+    void Eenfunctie2Click();
+    void Eenfunctie1Click();
     void Veeldecimalen1Click();
     void WebsiteVM1Click();
     void Verttabel1Click();

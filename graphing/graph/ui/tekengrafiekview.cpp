@@ -34,14 +34,13 @@ bool ReadPenWidth(const std::string& text, int& width)
     return true;
 }
 
-// The two items of a choice flip on every click of either: without exclusion Qt has toggled
-// only the clicked one, which tells what the choice was before.
-bool FlipChoice(QAction* first, QAction* second, QAction* clicked)
+// The two items of a choice flip on every click of either, the ticked one too: without Qt's
+// exclusion a click toggles the clicked item, and each item keeps the other its opposite.
+void MakeFlippingPair(QAction* first, QAction* second)
 {
-    const bool firstbefore = clicked == first ? !first->isChecked() : second->isChecked();
-    first->setChecked(!firstbefore);
-    second->setChecked(firstbefore);
-    return first->isChecked();
+    first->actionGroup()->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    QObject::connect(first, &QAction::toggled, second, [second](bool on) { second->setChecked(!on); });
+    QObject::connect(second, &QAction::toggled, first, [first](bool on) { first->setChecked(!on); });
 }
 
 }  // namespace
@@ -71,15 +70,16 @@ void Ttekengrafiekform::ConnectViewCommands()
     on(Zeerlangzaam1, [this] { Zeerlangzaam1Click(30); });
     on(Langzaam1, [this] { Zeerlangzaam1Click(5); });
     on(Normaal1, [this] { Zeerlangzaam1Click(2); });
-    // Each pair flips on a click of either item, the ticked one too.
-    for (QAction* a : {Eenfunctie2, Tegelijk2, Continue1, Discreet1, Eenfunctie1, Tegelijk1})
-        a->actionGroup()->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-    on(Eenfunctie2, [this] { Eenfunctie2Click(Eenfunctie2); });
-    on(Tegelijk2, [this] { Eenfunctie2Click(Tegelijk2); });
-    on(Continue1, [this] { Continue1Click(Continue1); });
-    on(Discreet1, [this] { Continue1Click(Discreet1); });
-    on(Eenfunctie1, [this] { Eenfunctie1Click(Eenfunctie1); });
-    on(Tegelijk1, [this] { Eenfunctie1Click(Tegelijk1); });
+    MakeFlippingPair(Eenfunctie2, Tegelijk2);
+    MakeFlippingPair(Continue1, Discreet1);
+    MakeFlippingPair(Eenfunctie1, Tegelijk1);
+    on(Eenfunctie2, [this] { Eenfunctie2Click(); });
+    on(Tegelijk2, [this] { Eenfunctie2Click(); });
+    // The trace mode is only the tick: the trace reads it and Save stores it.
+    MarkBuilt(Continue1);
+    MarkBuilt(Discreet1);
+    on(Eenfunctie1, [this] { Eenfunctie1Click(); });
+    on(Tegelijk1, [this] { Eenfunctie1Click(); });
     on(Veeldecimalen1, [this] { Veeldecimalen1Click(); });
     on(WebsiteVM1, [this] { WebsiteVM1Click(); });
     on(Verttabel1, [this] { Verttabel1Click(); });
@@ -167,17 +167,13 @@ void Ttekengrafiekform::Zeerlangzaam1Click(int speed)
     if (tfunctielijst* d = document()) d->animationspeed = speed;
 }
 
-void Ttekengrafiekform::Eenfunctie2Click(QAction* clicked)
+void Ttekengrafiekform::Eenfunctie2Click()
 {
-    const bool one = FlipChoice(Eenfunctie2, Tegelijk2, clicked);
-    if (tfunctielijst* d = document()) d->animateone = one;
+    if (tfunctielijst* d = document()) d->animateone = Eenfunctie2->isChecked();
 }
 
-void Ttekengrafiekform::Continue1Click(QAction* clicked) { FlipChoice(Continue1, Discreet1, clicked); }
-
-void Ttekengrafiekform::Eenfunctie1Click(QAction* clicked)
+void Ttekengrafiekform::Eenfunctie1Click()
 {
-    FlipChoice(Eenfunctie1, Tegelijk1, clicked);
     if (tfunctielijst* d = document()) d->traceall = Tegelijk1->isChecked();
     redrawrequest = true;
     updatescherm();
