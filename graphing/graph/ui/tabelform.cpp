@@ -382,6 +382,7 @@ Thorztabelform::Thorztabelform(Ttekengrafiekform* graph) : tvaluetablewindow(gra
     resize(800, 165);
     CreateControls();
     DrawGrid1->SetDefaultRowHeight(20);
+    DrawGrid1->SetOption(widgets::goRowSelect, false);
     DrawGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     DrawGrid1->OnDrawCell = [this](QPainter& p, int c, int r, const QRect& rect, unsigned state) {
