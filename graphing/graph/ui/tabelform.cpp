@@ -189,9 +189,9 @@ void tvaluetablewindow::waardentabel()
 
 void tvaluetablewindow::Original()
 {
+    // Chosen again as a first painting would: the start, the rows and (vertical) the width.
     range.start = UnsetValue;
-    preparetabel(false);
-    DrawGrid1->Invalidate();
+    Recompute(true);
 }
 
 void tvaluetablewindow::StepBy(int direction)
@@ -219,6 +219,20 @@ void tvaluetablewindow::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers 
     if (left) changed = RefineTableAt(range, r);
     else if (right) changed = CoarsenTableAt(range, r);
     if (changed) Recompute();
+}
+
+void tvaluetablewindow::KeyDown(QKeyEvent* e, bool& handled)
+{
+    int steps = 0;
+    if (e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown) {
+        steps = e->key() == Qt::Key_PageUp ? -10 : 10;
+        handled = true;
+    } else {
+        steps = EdgeStep(e->key(), handled);
+    }
+    if (steps == 0) return;
+    MoveTable(range, steps);
+    Recompute();
 }
 
 void tvaluetablewindow::MouseMove(int x, int y)
@@ -291,29 +305,12 @@ bool TtabelForm::XValueCell(int col, int row, int& r) const
     return col == 0 && row >= 1;
 }
 
-void TtabelForm::KeyDown(QKeyEvent* e, bool& handled)
+int TtabelForm::EdgeStep(int key, bool&) const
 {
-    switch (e->key()) {
-    case Qt::Key_PageUp:
-        MoveTable(range, -10);
-        handled = true;
-        break;
-    case Qt::Key_PageDown:
-        MoveTable(range, 10);
-        handled = true;
-        break;
-    case Qt::Key_Up:
-        if (DrawGrid1->Row() != 1) return;
-        MoveTable(range, -1);
-        break;
-    case Qt::Key_Down:
-        if (DrawGrid1->Row() != DrawGrid1->RowCount() - 1) return;
-        MoveTable(range, 1);
-        break;
-    default:
-        return;
-    }
-    Recompute();
+    // Up on the first data row and Down on the last move the table; the selection moves too.
+    if (key == Qt::Key_Up && DrawGrid1->Row() == 1) return -1;
+    if (key == Qt::Key_Down && DrawGrid1->Row() == DrawGrid1->RowCount() - 1) return 1;
+    return 0;
 }
 
 void TtabelForm::changeEvent(QEvent* e)
@@ -474,30 +471,15 @@ bool Thorztabelform::XValueCell(int col, int row, int& r) const
     return row == 0 && col >= 1;
 }
 
-void Thorztabelform::KeyDown(QKeyEvent* e, bool& handled)
+int Thorztabelform::EdgeStep(int key, bool& handled) const
 {
-    switch (e->key()) {
-    case Qt::Key_PageUp:
-        MoveTable(range, -10);
+    // Left on the first data column is consumed; Right on the last still acts.
+    if (key == Qt::Key_Left && DrawGrid1->Col() == 1) {
         handled = true;
-        break;
-    case Qt::Key_PageDown:
-        MoveTable(range, 10);
-        handled = true;
-        break;
-    case Qt::Key_Left:
-        if (DrawGrid1->Col() != 1) return;
-        MoveTable(range, -1);
-        handled = true;
-        break;
-    case Qt::Key_Right:
-        if (DrawGrid1->Col() != DrawGrid1->ColCount() - 1) return;
-        MoveTable(range, 1);
-        break;
-    default:
-        return;
+        return -1;
     }
-    Recompute();
+    if (key == Qt::Key_Right && DrawGrid1->Col() == DrawGrid1->ColCount() - 1) return 1;
+    return 0;
 }
 
 void Thorztabelform::resizeEvent(QResizeEvent* e)

@@ -68,7 +68,8 @@ protected:
     void CreateControls();
     // The rows' x values are in this cell: r is the row (vertical) or column (horizontal).
     virtual bool XValueCell(int col, int row, int& r) const = 0;
-    virtual void KeyDown(QKeyEvent* e, bool& handled) = 0;
+    // The steps an arrow key moves the table at the grid's edge (0: none); handled consumes it.
+    virtual int EdgeStep(int key, bool& handled) const = 0;
     // The text width in the grid's font.
     int TextWidth(const std::string& s) const;
     // A cell text, right-aligned 5 pixels from the cell's right edge.
@@ -76,6 +77,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Page Up and Page Down move ten steps, the arrows at the edge one.
+    void KeyDown(QKeyEvent* e, bool& handled);
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x, int y);
     void MouseMove(int x, int y);
     void RepeatTick();
@@ -96,7 +99,7 @@ public:
 
 protected:
     bool XValueCell(int col, int row, int& r) const override;
-    void KeyDown(QKeyEvent* e, bool& handled) override;
+    int EdgeStep(int key, bool& handled) const override;
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
@@ -116,7 +119,7 @@ public:
 
 protected:
     bool XValueCell(int col, int row, int& r) const override;
-    void KeyDown(QKeyEvent* e, bool& handled) override;
+    int EdgeStep(int key, bool& handled) const override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:

@@ -21,6 +21,7 @@
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/tablesteps.h"
 #include "graphing/graph/tests/graphwindowfixture.h"
+#include "graphing/graph/ui/tests/graphwindowtest.h"
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "graphing/graph/ui/waardenform.h"
 #include "platform/widgets/drawgrid.h"
@@ -32,30 +33,22 @@ namespace {
 using namespace graphing;
 using namespace graphing::testing;
 
-class ValueTables : public ::testing::Test {
+class ValueTables : public tgraphwindowtest {
 protected:
     void SetUp() override
     {
-        saveditems_ = itemSet;
-        itemSet.reset();
-        for (size_t i = 1; i <= 23; ++i) itemSet.set(i);
-        currentProfile = &profile_;
+        tgraphwindowtest::SetUp();
         ClearStartValueMemory();
         highPrecision = false;
     }
     void TearDown() override
     {
-        window_.reset();
-        slot_.reset();
-        ResetCalculusState();
-        activeFunction = nullptr;
-        currentProfile = nullptr;
-        itemSet = saveditems_;
+        tgraphwindowtest::TearDown();
         ClearStartValueMemory();
         highPrecision = false;
     }
     // A window on a document over -10 .. 10 with f(x) = x^2 and g(x) = 2x + 1.
-    Ttekengrafiekform& Open(int width = 1000, int height = 700)
+    Ttekengrafiekform& Open()
     {
         if (!slot_) {
             slot_ = Document();
@@ -66,14 +59,7 @@ protected:
             slot_->Add(Formula("x^2", "f"));
             slot_->Add(Formula("2*x+1", "g"));
         }
-        window_ = std::make_unique<Ttekengrafiekform>(slot_);
-        window_->setWindowState(Qt::WindowNoState);
-        window_->resize(width, height);
-        window_->dosettings();
-        window_->prepareform();
-        window_->show();
-        QApplication::processEvents();
-        return *window_;
+        return OpenWindow(1000, 700);
     }
     TtabelForm& Vertical()
     {
@@ -107,11 +93,6 @@ protected:
         if (const char* folder = std::getenv("CURVELLO_SCREENSHOTS"))
             w.grab().save(QString::fromUtf8(folder) + "/" + name);
     }
-
-    tinstelobject profile_;
-    std::unique_ptr<tfunctielijst> slot_;
-    std::unique_ptr<Ttekengrafiekform> window_;
-    std::bitset<256> saveditems_;
 };
 
 TEST_F(ValueTables, OneTableAtATimeDockedBesideOrBelowTheGraph)

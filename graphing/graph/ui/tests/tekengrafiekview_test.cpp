@@ -18,6 +18,7 @@
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/tests/graphwindowfixture.h"
+#include "graphing/graph/ui/tests/graphwindowtest.h"
 #include "graphing/graph/ui/printbmpform.h"
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "platform/print/print.h"
@@ -30,44 +31,23 @@ namespace {
 using namespace graphing;
 using namespace graphing::testing;
 
-class ViewCommands : public ::testing::Test {
+class ViewCommands : public tgraphwindowtest {
 protected:
     void SetUp() override
     {
-        saveditems_ = itemSet;
-        itemSet.reset();
-        for (size_t i = 1; i <= 23; ++i) itemSet.set(i);
-        currentProfile = &profile_;
+        tgraphwindowtest::SetUp();
         TextSizeDelta = 0;
     }
     void TearDown() override
     {
-        window_.reset();
-        slot_.reset();
-        ResetCalculusState();
-        activeFunction = nullptr;
-        currentProfile = nullptr;
-        itemSet = saveditems_;
+        tgraphwindowtest::TearDown();
         TextSizeDelta = 0;
     }
     Ttekengrafiekform& Open()
     {
         slot_ = Document();
         slot_->Add(Formula("x^2", "f"));
-        window_ = std::make_unique<Ttekengrafiekform>(slot_);
-        window_->setWindowState(Qt::WindowNoState);
-        window_->resize(900, 600);
-        window_->dosettings();
-        window_->prepareform();
-        window_->show();
-        QApplication::processEvents();
-        return *window_;
-    }
-    QAction* Item(const char* name)
-    {
-        auto* a = window_->findChild<QAction*>(QString::fromLatin1(name));
-        EXPECT_NE(a, nullptr) << name;
-        return a;
+        return OpenWindow(900, 600);
     }
     // Triggers the pen-width item and types the text into its input dialog.
     void TypePenWidth(const char* item, const std::string& text, std::string* caption = nullptr)
@@ -83,11 +63,6 @@ protected:
         });
         Item(item)->trigger();
     }
-
-    tinstelobject profile_;
-    std::unique_ptr<tfunctielijst> slot_;
-    std::unique_ptr<Ttekengrafiekform> window_;
-    std::bitset<256> saveditems_;
 };
 
 TEST_F(ViewCommands, ZoomingInOnATinyViewWorksOnceThenRefuses)
