@@ -77,9 +77,9 @@ tvaluetablewindow::tvaluetablewindow(Ttekengrafiekform* graph, const char* name)
     setWindowTitle(QStringLiteral("Table"));
     setFont(TableFont());
     range.start = UnsetValue;
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &QTimer::timeout, this, &tvaluetablewindow::RepeatTick);
+    RepeatTimer = new QTimer(this);
+    RepeatTimer->setObjectName(QStringLiteral("RepeatTimer"));
+    connect(RepeatTimer, &QTimer::timeout, this, &tvaluetablewindow::RepeatTick);
 }
 
 tvaluetablewindow::~tvaluetablewindow() = default;
@@ -111,18 +111,18 @@ void tvaluetablewindow::CreateControls()
         bar->addWidget(b);
         return b;
     };
-    SpeedButton1 = button("SpeedButton1", "Starting values table", st->standardIcon(QStyle::SP_FileDialogDetailedView));
-    SpeedButton2 = button("SpeedButton2", "Original", QIcon(), QStringLiteral("Original"));
-    SpeedButton3 = button("SpeedButton3", "Back", st->standardIcon(QStyle::SP_ArrowBack));
-    SpeedButton3->setProperty("tag", 1);
-    SpeedButton4 = button("SpeedButton4", "Forward", st->standardIcon(QStyle::SP_ArrowForward));
+    StartValuesButton = button("StartValuesButton", "Starting values table", st->standardIcon(QStyle::SP_FileDialogDetailedView));
+    OriginalButton = button("OriginalButton", "Original", QIcon(), QStringLiteral("Original"));
+    BackButton = button("BackButton", "Back", st->standardIcon(QStyle::SP_ArrowBack));
+    BackButton->setProperty("tag", 1);
+    ForwardButton = button("ForwardButton", "Forward", st->standardIcon(QStyle::SP_ArrowForward));
     bar->addStretch(1);
-    SpeedButton5 = button("SpeedButton5", "Close", QIcon(), QStringLiteral("Close"));
+    CloseButton = button("CloseButton", "Close", QIcon(), QStringLiteral("Close"));
     outer->addWidget(ToolBar1);
 
     // The grid framed by grey panels.
     auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("Panel1"));
+    frame->setObjectName(QStringLiteral("GridFrame"));
     frame->setAutoFillBackground(true);
     QPalette pal = frame->palette();
     pal.setColor(QPalette::Window, FrameGrey);
@@ -136,16 +136,16 @@ void tvaluetablewindow::CreateControls()
     inner->addWidget(DrawGrid1);
     outer->addWidget(frame, 1);
 
-    connect(SpeedButton1, &QToolButton::clicked, this, &tvaluetablewindow::waardentabel);
-    connect(SpeedButton2, &QToolButton::clicked, this, &tvaluetablewindow::Original);
-    connect(SpeedButton5, &QToolButton::clicked, this, &QWidget::close);
-    for (QToolButton* b : {SpeedButton3, SpeedButton4}) {
+    connect(StartValuesButton, &QToolButton::clicked, this, &tvaluetablewindow::waardentabel);
+    connect(OriginalButton, &QToolButton::clicked, this, &tvaluetablewindow::Original);
+    connect(CloseButton, &QToolButton::clicked, this, &QWidget::close);
+    for (QToolButton* b : {BackButton, ForwardButton}) {
         connect(b, &QToolButton::pressed, this, [this, b] {
             repeatdirection = b->property("tag").toInt() == 1 ? -1 : 1;
             StepBy(repeatdirection);
-            Timer1->start(200);
+            RepeatTimer->start(200);
         });
-        connect(b, &QToolButton::released, Timer1, &QTimer::stop);
+        connect(b, &QToolButton::released, RepeatTimer, &QTimer::stop);
     }
     DrawGrid1->OnKeyDown = [this](QKeyEvent* e, bool& handled) { KeyDown(e, handled); };
     DrawGrid1->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { MouseDown(b, m, x, y); };
@@ -203,7 +203,7 @@ void tvaluetablewindow::StepBy(int direction)
 
 void tvaluetablewindow::RepeatTick()
 {
-    Timer1->setInterval(20);
+    RepeatTimer->setInterval(20);
     StepBy(repeatdirection);
 }
 
@@ -245,7 +245,7 @@ void tvaluetablewindow::MouseMove(int x, int y)
 
 void tvaluetablewindow::closeEvent(QCloseEvent* e)
 {
-    Timer1->stop();
+    RepeatTimer->stop();
     if (graph_) graph_->TableClosed(this);
     QWidget::closeEvent(e);
 }
@@ -291,7 +291,7 @@ void TtabelForm::preparetabel(bool relayout)
         DrawGrid1->SetColWidth(int(c), widths[c]);
         total += widths[c];
     }
-    int w = std::max(total + 25, SpeedButton4->geometry().right() + 4) + 20;
+    int w = std::max(total + 25, ForwardButton->geometry().right() + 4) + 20;
     if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
         w = std::min(w, s->geometry().width() / 2);
     preferredwidth = w;
@@ -317,7 +317,7 @@ void TtabelForm::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
-        Timer1->stop();
+        RepeatTimer->stop();
         Recompute();
     }
 }

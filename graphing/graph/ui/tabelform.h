@@ -56,9 +56,9 @@ public:
 
     widgets::TDrawGrid* DrawGrid1 = nullptr;
     QFrame* ToolBar1 = nullptr;
-    QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr, *SpeedButton4 = nullptr,
-                *SpeedButton5 = nullptr;
-    QTimer* Timer1 = nullptr;
+    QToolButton *StartValuesButton = nullptr, *OriginalButton = nullptr, *BackButton = nullptr, *ForwardButton = nullptr,
+                *CloseButton = nullptr;
+    QTimer* RepeatTimer = nullptr;
     // The direction the held step button repeats in (back has tag 1).
     int repeatdirection = 0;
 

@@ -119,7 +119,7 @@ TEST_F(ValueTables, OneTableAtATimeDockedBesideOrBelowTheGraph)
     EXPECT_TRUE(w.horzPanel->isHidden());
 
     // "Close" frees the window and hides its dock.
-    w.verttabel->SpeedButton5->click();
+    w.verttabel->CloseButton->click();
     QApplication::processEvents();
     EXPECT_FALSE(w.verttabel);
     EXPECT_TRUE(w.tabelPanel->isHidden());
@@ -180,16 +180,16 @@ TEST_F(ValueTables, KeysAndStepButtonsMoveTheTable)
     // A press steps at once and starts the repeat: 200 ms first, then every 20 ms; the release
     // stops it. Back has tag 1.
     Place(v, 0, 1);
-    QTest::mousePress(v.SpeedButton4, Qt::LeftButton);
+    QTest::mousePress(v.ForwardButton, Qt::LeftButton);
     EXPECT_EQ(v.range.start, 1);
-    EXPECT_TRUE(v.Timer1->isActive());
-    EXPECT_EQ(v.Timer1->interval(), 200);
-    QMetaObject::invokeMethod(v.Timer1, "timeout", Qt::DirectConnection);
+    EXPECT_TRUE(v.RepeatTimer->isActive());
+    EXPECT_EQ(v.RepeatTimer->interval(), 200);
+    QMetaObject::invokeMethod(v.RepeatTimer, "timeout", Qt::DirectConnection);
     EXPECT_EQ(v.range.start, 2);
-    EXPECT_EQ(v.Timer1->interval(), 20);
-    QTest::mouseRelease(v.SpeedButton4, Qt::LeftButton);
-    EXPECT_FALSE(v.Timer1->isActive());
-    v.SpeedButton3->click();
+    EXPECT_EQ(v.RepeatTimer->interval(), 20);
+    QTest::mouseRelease(v.ForwardButton, Qt::LeftButton);
+    EXPECT_FALSE(v.RepeatTimer->isActive());
+    v.BackButton->click();
     EXPECT_EQ(v.range.start, 1);
 
     Thorztabelform& h = Horizontal();
@@ -218,7 +218,7 @@ TEST_F(ValueTables, StartingValuesAreRememberedAndOriginalGoesBack)
         d->Edit2->SetNumberEditText("0.25");
         d->OKBtn->click();
     });
-    v.SpeedButton1->click();
+    v.StartValuesButton->click();
     EXPECT_EQ(v.range.start, 1);
     EXPECT_EQ(v.range.step, 0.25L);
     EXPECT_EQ(v.table.texts[0][1], "1.25");
@@ -233,7 +233,7 @@ TEST_F(ValueTables, StartingValuesAreRememberedAndOriginalGoesBack)
         step = d->Edit2->Text();
         d->CancelBtn->click();
     });
-    h.SpeedButton1->click();
+    h.StartValuesButton->click();
     EXPECT_EQ(start, "1");
     EXPECT_EQ(step, "0.25");
 
@@ -248,14 +248,14 @@ TEST_F(ValueTables, StartingValuesAreRememberedAndOriginalGoesBack)
         d->CancelBtn->click();
     });
     const ttablerange kept = h.range;
-    h.SpeedButton1->click();
+    h.StartValuesButton->click();
     EXPECT_EQ(h.range.step, kept.step);
 
     // "Original" returns to the automatic start after moving.
     TtabelForm& again = Vertical();
-    again.SpeedButton4->click();
-    again.SpeedButton4->click();
-    again.SpeedButton2->click();
+    again.ForwardButton->click();
+    again.ForwardButton->click();
+    again.OriginalButton->click();
     EXPECT_EQ(again.range.start, automatic.start);
     EXPECT_EQ(again.range.step, automatic.step);
 }

@@ -208,3 +208,46 @@ TEST_F(ViewCommands, PrinterScaleUsesCentimetresAndTheWebSiteOnlyWebAddresses)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace graphing;
+using namespace graphing::testing;
+
+class ListTableRestore : public tgraphwindowtest {};
+
+// Open hands the list window the table start and step the file recorded; without a list window
+// nothing is asked.
+TEST_F(ListTableRestore, OpenPassesTheRecordedTableToTheListWindow)
+{
+    const std::string path = ::testing::TempDir() + "listtable.grf";
+    {
+        auto saved = Document();
+        saved->Add(Formula("x^2", "f"));
+        saved->tableshown = 1;
+        saved->tablestart = 2;
+        saved->tablestep = 0.5L;
+        std::string error;
+        ASSERT_TRUE(saved->SaveToFile(path, error)) << error;
+    }
+    slot_ = Document();
+    Ttekengrafiekform& w = OpenWindow(800, 600);
+    int asked = 0;
+    extended start = 0, step = 0;
+    QObject::connect(&w, &Ttekengrafiekform::listtablerestore, [&](extended a, extended b) {
+        ++asked;
+        start = a;
+        step = b;
+    });
+    ASSERT_TRUE(w.OpenGraphFile(path));
+    EXPECT_EQ(asked, 0);
+    QWidget list;
+    w.listwindow = &list;
+    ASSERT_TRUE(w.OpenGraphFile(path));
+    w.listwindow = nullptr;
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(start, 2);
+    EXPECT_EQ(step, 0.5L);
+}
+
+}  // namespace
