@@ -1,13 +1,12 @@
 // Every slider change refreshes the open value tables, so the refill of a table must not be felt
 // while the slider is dragged: a 40-row table of ten curves (six formulas and a family of four),
-// filled and formatted with every text measured in the table's font (Arial, 14 pixels), goal
-// under 1 ms. The yardstick evaluates the same ten curves at the same 40 x values and writes each
-// value with "%.4f": the work any table refresh has to do. The closing line gives both and their
-// ratio.
+// filled and formatted with every text measured in the table's font (Arial, 14 pixels) as the
+// table windows measure it, goal under 1 ms. The yardstick evaluates the same ten curves at the
+// same 40 x values and writes each value with "%.4f": the work any table refresh has to do. The
+// closing line gives both and their ratio.
 #include <benchmark/benchmark.h>
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -19,6 +18,7 @@
 #include "graphing/formula/evaluate.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/graphpicture.h"
+#include "graphing/graph/tablesteps.h"
 #include "graphing/graph/valuetable.h"
 
 namespace {
@@ -57,10 +57,7 @@ void BM_TableRefresh(benchmark::State& state)
     auto d = Document();
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(14);
-    const QFontMetrics metrics(font);
-    const ttextwidth width = [&metrics](const std::string& s) {
-        return metrics.horizontalAdvance(QString::fromLatin1(s.data(), int(s.size())));
-    };
+    const ttextwidth width = TableTextWidth(font);
     ttablerange range{-4, 0.25L, 0, 2, 2};
     tvaluetable table;
     // The fill gives as many rows as the grid shows below its header lines.

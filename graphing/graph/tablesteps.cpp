@@ -1,6 +1,10 @@
 #include "graphing/graph/tablesteps.h"
 
+#include <QFontMetrics>
+#include <QString>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -9,8 +13,24 @@
 #include "graphing/graph/numberformat.h"
 #include "graphing/graph/numbertext.h"
 #include "graphing/graph/programvalues.h"
+#include "platform/codec/codec.h"
 
 namespace graphing {
+
+ttextwidth TableTextWidth(const QFont& font)
+{
+    auto metrics = std::make_shared<QFontMetrics>(font);
+    auto advances = std::make_shared<std::array<int, 128>>();
+    for (int c = 32; c < 127; ++c) (*advances)[size_t(c)] = metrics->horizontalAdvance(QChar(c));
+    return [metrics, advances](const std::string& s) {
+        int w = 0;
+        for (unsigned char c : s) {
+            if (c < 32 || c >= 127) return metrics->horizontalAdvance(QString::fromStdString(codec::ToUtf8(s)));
+            w += (*advances)[c];
+        }
+        return w;
+    };
+}
 
 extended TableStepForTickDistance(extended d)
 {

@@ -8,9 +8,16 @@
 
 #include "graphing/graph/valuetable.h"
 
+class QFont;
+
 namespace graphing {
 
 class t_assen;
+
+// The width of table texts in the font, as the grid draws them: printable ASCII (digits, signs,
+// names) by the advances of its characters, looked up once per character; other texts measured
+// whole. A table refresh measures every cell, so this keeps a slider drag smooth.
+ttextwidth TableTextWidth(const QFont& font);
 
 // The step for a tick distance d: 1 for 1 <= d < 6, 0.1 for 0.1 < d < 1, else d itself.
 extended TableStepForTickDistance(extended d);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetrics>
+
 #include "graphing/graph/axes.h"
 #include "graphing/graph/axisdrawing.h"
 #include "graphing/graph/modelroutines.h"
@@ -93,6 +96,22 @@ TEST(TableSteps, TheMemoryKeepsFormulaAndCurveTablesApart)
     EXPECT_EQ(RememberedStartValues(true).start, UnsetValue);
     ClearStartValueMemory();
     EXPECT_TRUE(RememberedStartValues(false).starttext.empty());
+}
+
+TEST(TableSteps, TextWidthsAddUpTheCharactersOfTheTablesFont)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(14);
+    const QFontMetrics metrics(font);
+    const ttextwidth width = TableTextWidth(font);
+    EXPECT_EQ(width(""), 0);
+    for (const char* text : {"- 12.5", "1000000", "f_3", "a = 2"}) {
+        int sum = 0;
+        for (const char* c = text; *c; ++c) sum += metrics.horizontalAdvance(QChar(*c));
+        EXPECT_EQ(width(text), sum) << text;
+    }
+    // A text beyond ASCII is measured whole (Windows-1252 e acute).
+    EXPECT_EQ(width("caf\xe9"), metrics.horizontalAdvance(QString::fromUtf8("caf\u00e9")));
 }
 
 }  // namespace

@@ -154,7 +154,8 @@ void tvaluetablewindow::CreateControls()
 
 int tvaluetablewindow::TextWidth(const std::string& s) const
 {
-    return QFontMetrics(DrawGrid1 ? DrawGrid1->font() : TableFont()).horizontalAdvance(Q(s));
+    if (!width_) width_ = TableTextWidth(DrawGrid1 ? DrawGrid1->font() : TableFont());
+    return width_(s);
 }
 
 void tvaluetablewindow::DrawRightAligned(QPainter& p, const QRect& cell, const std::string& text, int top) const
@@ -278,7 +279,7 @@ void TtabelForm::preparetabel(bool relayout)
     if (range.start == UnsetValue) startwaarden();
     const int visiblerows = (height() - ToolBar1->height() - 4) / (DrawGrid1->DefaultRowHeight() + 1);
     RoundTableRange(range);
-    const auto width = [this](const std::string& s) { return TextWidth(s); };
+    const ttextwidth width = [this](const std::string& s) { return TextWidth(s); };
     ValueTableFill(table, *d, visiblerows, width, -1, range);
     const std::vector<int32_t> widths = ValueTableFormat(table, width, range, DrawGrid1->viewport()->width());
     DrawGrid1->SetColCount(table.columns);

@@ -84,6 +84,7 @@ private:
     void RepeatTick();
 
     Ttekengrafiekform* graph_;
+    mutable ttextwidth width_;  // made on first use, in the grid's font
 };
 
 class TtabelForm : public tvaluetablewindow {
