@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/records/streamrecords.h"
 #include "platform/net/net.h"
+#include "platform/shell/shell.h"
 
 namespace common {
 
@@ -50,6 +52,11 @@ bool WebAddressExists(const std::string& address) {
     if (!IsWebAddress(a)) return false;
     UseAgent();
     return net::AddressExists(a);
+}
+
+bool OpenWebsite(const std::string& address) {
+    if (!StartsWithHttp(address)) return false;
+    return shell::OpenUrl(address);
 }
 
 }  // namespace common

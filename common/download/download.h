@@ -30,4 +30,9 @@ bool DownloadToStream(const std::string& address, stream::MemoryStream& s, const
 // True when the text is a web address that answers with a 2xx status.
 bool WebAddressExists(const std::string& address);
 
+// Opens a web site a settings profile names in the browser, only when it is an http or https
+// address: a local path or another scheme from a settings file would start a program. False,
+// with nothing opened, otherwise.
+bool OpenWebsite(const std::string& address);
+
 }  // namespace common

@@ -36,6 +36,7 @@
 #include "graphing/graph/ui/frame1.h"
 #include "graphing/graph/ui/inputdialogs.h"
 #include "graphing/graph/ui/printbmpform.h"
+#include "graphing/graph/ui/tabelform.h"
 #include "platform/codec/codec.h"
 #include "platform/print/print.h"
 
@@ -211,6 +212,7 @@ Ttekengrafiekform::Ttekengrafiekform(std::unique_ptr<tfunctielijst>& document, Q
     view = tgraphview{};
     ConnectDocumentCommands();
     slidersallowed_ = true;
+    ConnectViewCommands();
 }
 
 Ttekengrafiekform::~Ttekengrafiekform() = default;
@@ -766,6 +768,7 @@ void Ttekengrafiekform::updategrafieken(bool resetview)
     vulschuiven();
     tekenfuncties();
     tracedFunction = nullptr;
+    RefreshTables(false);
 }
 
 void Ttekengrafiekform::origineel()
@@ -930,8 +933,9 @@ void Ttekengrafiekform::BitBtn3Click() { QApplication::clipboard()->setImage(Gra
 
 void Ttekengrafiekform::BitBtn4Click()
 {
-    printScaleX = int(std::lround(print::DpiX() / 2.514));
-    printScaleY = int(std::lround(print::DpiY() / 2.514));
+    // Printer pixels of a centimetre (2.54 cm to the inch).
+    printScaleX = int(std::lround(print::DpiX() / 2.54));
+    printScaleY = int(std::lround(print::DpiY() / 2.54));
     const QImage image = GraphAreaPicture(true);
     verdwijneditor();
     PrintOrCopyBitmap(image, this);

@@ -10,7 +10,7 @@
 //   w.prepareform();                             // document, view, enabling, first drawing
 //
 // Commands whose dialogs and windows come with their own parts (the formula, table and curve
-// dialogs, open and save, the axes dialogs, the list window and the value tables, sliders, traces
+// dialogs, open and save, the axes dialogs, the list window, sliders, traces
 // and animation, the calculus modules) exist with their names and captions and stay disabled
 // until those are connected (MarkBuilt).
 #pragma once
@@ -45,6 +45,8 @@ namespace graphing {
 class TFrame1;
 class Ttekengrafiekform;
 struct tparam;
+class TtabelForm;
+class Thorztabelform;
 
 // The paint box: shows what the picture code paints into it (canvas::tpaintbox) and hands its
 // mouse and paint events to the window.
@@ -197,6 +199,32 @@ public:
     void Opgrafiek1Click();
     void Verwijderen1Click();
 
+    // ---- view commands (tekengrafiekview.cpp)
+    void xaslog1Click();
+    void yaslog1Click();
+    void Lettersgroter1Click();
+    void Letterskleiner1Click();
+    void Lijndikte1Click();
+    void Lijndiktegrafiek1Click();
+    void Geen1Click(int grid);
+    void Lijnplot1Click(int mode);
+    void Eenpaarpunten1Click(int density);
+    void Zeerlangzaam1Click(int speed);
+    void Eenfunctie2Click();
+    void Eenfunctie1Click();
+    void Veeldecimalen1Click();
+    void WebsiteVM1Click();
+    void Verttabel1Click();
+    void horizonTabelClick();
+    // After Open: the list window's value table as the document records it.
+    void zettabel();
+    // The open value tables recomputed (the vertical one with relayout when asked) and repainted.
+    void RefreshTables(bool relayout);
+    // A value-table window closes: forgotten, its dock hidden.
+    void TableClosed(QWidget* table);
+    QPointer<TtabelForm> verttabel;
+    QPointer<Thorztabelform> horztabel;
+
     // ---- docking
     void Panel1DockDrop();
     void Panel1UnDock();
@@ -205,6 +233,7 @@ public:
 
     // A command of a later part is connected: its enabling follows zetbuttons from now on.
     void MarkBuilt(QObject* control);
+    bool IsBuilt(QObject* control) const { return !unbuilt_.count(control); }
     // The about box (the shell's); the Info item stays disabled while none is given.
     void SetAboutBox(std::function<void()> show);
 
@@ -265,6 +294,12 @@ public:
     QAction *Edittekst1, *Font1, *Links1, *Gecentreerd1, *Rechts1, *Kleur1, *Kleurrand1, *Dikterand1,
         *Transparant1, *Opgrafiek1, *Opscherm1, *Verwijderen1;
 
+signals:
+    // The list window's value table follows: high precision switched, or (zettabel) the
+    // document's table restored with the start and step Open remembered.
+    void highprecisionchanged();
+    void listtablerestore(extended start, extended step);
+
 protected:
     void FormClose() override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -273,6 +308,7 @@ protected:
 
 private:
     void ConnectDocumentCommands();
+    void ConnectViewCommands();
     void CreateControls();
     void CreateMenus();
     void SetEnabled(QObject* control, bool on);

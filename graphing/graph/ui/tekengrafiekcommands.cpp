@@ -14,6 +14,7 @@
 #include "graphing/graph/calculusdocument.h"
 #include "graphing/graph/curve.h"
 #include "graphing/graph/graphdocument.h"
+#include "graphing/graph/modelroutines.h"
 #include "graphing/graph/messages.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
@@ -351,12 +352,14 @@ bool Ttekengrafiekform::OpenGraphFile(const std::string& name)
     slot_->FitAxes();
     tablestart = slot_->tablestart;
     tablestep = slot_->tablestep;
+    ClearStartValueMemory();
     setbuttons();
     maakactievefunctie(-2);
     geefcaption();
     incrementsFunction = nullptr;
     tracedFunction = nullptr;
     zetbuttons();
+    zettabel();
     updategrafieken(true);
     return true;
 }

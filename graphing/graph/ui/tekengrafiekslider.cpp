@@ -211,7 +211,8 @@ void Ttekengrafiekform::ScrollBar2Change()
     if (Frame4->Value() != before) ScrollBar2Change();
 }
 
-void Ttekengrafiekform::preparetabellen() {}
+// The open tables follow the sliders: the value tables without a new layout.
+void Ttekengrafiekform::preparetabellen() { RefreshTables(false); }
 
 void Ttekengrafiekform::showpuntentracekromme(extended, extended) {}
 

@@ -1,7 +1,6 @@
 // The tile menu's way to the settings window, and the web site of the current profile.
 #include <QDialog>
 
-#include "platform/shell/shell.h"
 #include "common/download/download.h"
 #include "stats/app/globals.h"
 #include "stats/app/settings.h"
@@ -27,11 +26,6 @@ void openinstellingen() {
     if (ShowSettingsWindow() == QDialog::Accepted) SettingsFileName = SettingsSaveName;
 }
 
-bool OpenProfileWebsite() {
-    const std::string& address = ActiveProfile().www;
-    // Only a web page: a local path or another scheme in a settings file would start a program.
-    if (!common::StartsWithHttp(address)) return false;
-    return shell::OpenUrl(address);
-}
+bool OpenProfileWebsite() { return common::OpenWebsite(ActiveProfile().www); }
 
 }  // namespace stats

@@ -124,15 +124,15 @@ TEST_F(GraphingWindow, CommandsOfLaterWindowsStayOffUntilConnected)
     slot_ = Document();
     slot_->Add(Formula("a*x^2", "f", false, 3));
     Ttekengrafiekform& w = Open();
-    for (const char* name : {"horizonTabel", "Verttabel1", "Toename1", "Helling1"})
+    for (const char* name : {"Toename1", "Helling1", "Integreren1"})
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
     for (const char* name : {"SpeedButton4", "tracebutton", "SpeedButton6"})
         EXPECT_FALSE(Button(name)->isEnabled()) << name;
-    // Once connected, a 3-member family enables "Sum graph" and the tables.
+    // Once connected, a 3-member family enables "Sum graph"; the tables are on for it too.
     w.MarkBuilt(w.Somgrafiek1);
-    w.MarkBuilt(w.Verttabel1);
     EXPECT_TRUE(w.Somgrafiek1->isEnabled());
     EXPECT_TRUE(w.Verttabel1->isEnabled());
+    EXPECT_TRUE(w.horizonTabel->isEnabled());
     // This window's own commands work from the start.
     for (const char* name : {"Vierkant1", "Schuifbalken1", "Tekst1", "Einde1", "Help1"})
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
