@@ -40,6 +40,8 @@ class QToolButton;
 namespace graphing {
 
 class Ttekengrafiekform;
+class Tlijstform;
+struct tgraphitem;
 
 // The paint box: shows what the picture code paints into it (canvas::tpaintbox) and hands its
 // mouse and paint events to the window.
@@ -111,6 +113,23 @@ public:
     bool tekenfuncties();
     void updatescherm();
     void zetscrollbars(bool show);
+
+    // ---- the list window (flijst.h)
+    // Opens (when create allows it), docks and refreshes the list window; closes it when the
+    // document has no graphs.
+    void updatelijst(bool create);
+    // The list window and its table as the document records them (shown, docked or floating
+    // at its rectangle).
+    void zetlijst(tfunctielijst* d);
+    // The list table's point (x, y) as the table mark, while there is a list window.
+    void showpoints(extended x, extended y);
+    Tlijstform* lijstform() const;
+    // ---- the curve trace and the marks the list needs of it
+    void toonpunten(extended x, extended y);
+    void speed7click();
+    void speed9click();
+    // The curve-parameter frame is shown (the curve trace runs).
+    bool curveframeshown() const;
 
     // ---- commands of this window
     void SpeedButton6Click();
@@ -271,6 +290,10 @@ private:
     std::set<QObject*> unbuilt_;
     std::function<void()> about_;
 };
+
+// Opens the editor that fits the graph: the table entry, the formula dialog or the curve dialog;
+// true when it changed.
+bool EditGraph(tgraphitem& item, QWidget* owner, tfunctielijst& document);
 
 // The launcher's start of module 1001 on the slot: dosettings, prepareform, modal; returns when
 // the window has closed. The about box is the shell's.

@@ -60,19 +60,6 @@ std::unique_ptr<tfunctie> ChooseFromList(QWidget* owner, tfunctielijst& formulas
     return f ? CopyFunctie(*f) : nullptr;
 }
 
-// Opens the editor that fits the graph: the table entry, the formula dialog or the curve dialog.
-bool EditGraph(tgraphitem& item, QWidget* owner, tfunctielijst& document)
-{
-    if (item.curve)
-        return EditCurveDialog(*item.curve, owner, document);
-    tfunctie* f = item.formula.get();
-    if (!f)
-        return false;
-    if (f->IsTable())
-        return EditTableDialog(*f, owner, document);
-    return EditFormulaDialog(f, owner, document, nullptr, true, true, ActiveProfile().yverplicht, false, true);
-}
-
 // After a change of axis names: the curves and the formulas that are not tables go, and none of
 // the window's references may be left on them.
 void RemoveNameBoundGraphs(tfunctielijst& d)
@@ -95,6 +82,18 @@ void RemoveNameBoundGraphs(tfunctielijst& d)
 }
 
 }  // namespace
+
+bool EditGraph(tgraphitem& item, QWidget* owner, tfunctielijst& document)
+{
+    if (item.curve)
+        return EditCurveDialog(*item.curve, owner, document);
+    tfunctie* f = item.formula.get();
+    if (!f)
+        return false;
+    if (f->IsTable())
+        return EditTableDialog(*f, owner, document);
+    return EditFormulaDialog(f, owner, document, nullptr, true, true, ActiveProfile().yverplicht, false, true);
+}
 
 void Ttekengrafiekform::ConnectDocumentCommands()
 {
@@ -154,6 +153,7 @@ void Ttekengrafiekform::NieuweFormule1Click()
     lastAddedIndex = d->Count() - 1;
     d->FitAxes();
     zetbuttons();
+    updatelijst(true);
     updategrafieken(true);
 }
 
@@ -181,6 +181,7 @@ void Ttekengrafiekform::SpeedButton14Click()
     lastAddedIndex = index;
     maakactievefunctie(index);
     zetbuttons();
+    updatelijst(true);
     updategrafieken(true);
 }
 
@@ -209,6 +210,7 @@ void Ttekengrafiekform::SpeedButton8Click()
     maakactievefunctie(d->Count() - 1);
     d->FitAxes();
     zetbuttons();
+    updatelijst(true);
     updategrafieken(true);
 }
 
@@ -239,6 +241,7 @@ void Ttekengrafiekform::Wijzigen1Click()
             return;
     }
     zetbuttons();
+    updatelijst(false);
     updategrafieken(true);
 }
 
@@ -262,6 +265,7 @@ void Ttekengrafiekform::SpeedButton5Click()
     SpeedButton10->setChecked(false);
     incrementsFunction = nullptr;
     zetbuttons();
+    updatelijst(true);
     updategrafieken(true);
 }
 
@@ -282,6 +286,7 @@ void Ttekengrafiekform::Namenassen1Click()
     incrementsFunction = nullptr;
     SpeedButton10->setChecked(false);
     zetbuttons();
+    updatelijst(SpeedButton6->isChecked());
     updategrafieken(true);
 }
 
@@ -313,6 +318,7 @@ void Ttekengrafiekform::Allesverwijderen1Click()
     maakactievefunctie(-1);
     incrementsFunction = nullptr;
     zetbuttons();
+    updatelijst(true);
     updategrafieken(true);
     geefcaption();
 }
@@ -357,6 +363,7 @@ bool Ttekengrafiekform::OpenGraphFile(const std::string& name)
     incrementsFunction = nullptr;
     tracedFunction = nullptr;
     zetbuttons();
+    zetlijst(document());
     updategrafieken(true);
     return true;
 }
@@ -460,6 +467,7 @@ bool Ttekengrafiekform::ImportTableFile(const std::string& name)
     lastAddedIndex = index;
     ReregisterGraphFunctions(*d);
     zetbuttons();
+    updatelijst(true);
     updategrafieken(true);
     return true;
 }
@@ -516,6 +524,7 @@ void Ttekengrafiekform::Omzetten1Click(int tag)
     dialog.exec();
     ReregisterGraphFunctions(*document());
     zetbuttons();
+    updatelijst(false);
     updategrafieken(true);
 }
 
@@ -533,6 +542,7 @@ void Ttekengrafiekform::Somgrafiek1Click(int tag)
     if (dialog.exec() == QDialog::Accepted) {
         d->FitAxes();
         zetbuttons();
+        updatelijst(false);
         updategrafieken(true);
         RegisterGraphFunctions(*d);
     }
