@@ -289,12 +289,15 @@ void Tlijstform::opversen()
         const int T = HeaderHeight + sum;
         const int screenh = ScreenHeight();
         if (tableshown) {
-            DrawGrid1->setFixedHeight(std::max(sum < screenh / 4 ? T : sum, 1) + 2);
             int h;
             if (T > screenh - captionHeight - 180)
                 h = screenh;
             else
                 h = std::max(height(), T + captionHeight + 185);
+            // The rows get their height, but never so much that the table has no room left: a
+            // grid taller than the window would stretch the window past the screen.
+            const int room = (Floating() ? h : height()) - HeaderHeight - captionHeight - 185;
+            DrawGrid1->setFixedHeight(std::clamp((sum < screenh / 4 ? T : sum) + 2, 40, std::max(room, 40)));
             if (Floating())
                 resize(width(), h);
             else
@@ -790,8 +793,6 @@ void Tlijstform::preparetabel()
     ValueTableFormat(table, width, currenttable);
     d->tablestart = currenttable.start;
     d->tablestep = currenttable.step;
-    graphwindow->tablestart = currenttable.start;
-    graphwindow->tablestep = currenttable.step;
     DrawGrid2->SetColCount(std::max(table.columns, 2));
     DrawGrid2->SetRowCount(table.rows + 1);
     DrawGrid2->SetRowHeight(0, std::max(table.headerlines, 2) * TableRowHeight);

@@ -210,7 +210,9 @@ Ttekengrafiekform::Ttekengrafiekform(std::unique_ptr<tfunctielijst>& document, Q
     picture.font = paintfont;
     view = tgraphview{};
     ConnectDocumentCommands();
-    MarkBuilt(SpeedButton6);
+    // The list window is connected; its button's enabling follows zetbuttons (run by prepareform:
+    // the program-wide graph state may still name a former window's graphs here).
+    unbuilt_.erase(SpeedButton6);
 }
 
 // The list window goes first: it tells this window that it went.

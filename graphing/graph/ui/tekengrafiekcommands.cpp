@@ -25,6 +25,7 @@
 #include "graphing/graph/ui/tablesdialogs.h"
 #include "graphing/graph/ui/tweefunform.h"
 #include "graphing/graph/ui/tekengrafiek.h"
+#include "graphing/graph/ui/flijst.h"
 #include "platform/jpeg/jpeg.h"
 #include "platform/widgets/filedialog.h"
 
@@ -391,8 +392,8 @@ void Ttekengrafiekform::Opslaab1Click()
         d->listdocked = !listwindow->isWindow();
         d->listshown = true;
         d->tableshown = listtableshown;
-        d->tablestart = tablestart;
-        d->tablestep = tablestep;
+        d->tablestart = lijstform()->currenttable.start;
+        d->tablestep = lijstform()->currenttable.step;
     } else {
         d->listdocked = true;
         d->listshown = false;

@@ -126,8 +126,9 @@ TEST_F(GraphingWindow, CommandsOfLaterWindowsStayOffUntilConnected)
     Ttekengrafiekform& w = Open();
     for (const char* name : {"horizonTabel", "Verttabel1", "Toename1", "Helling1"})
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
-    for (const char* name : {"SpeedButton4", "tracebutton", "SpeedButton6"})
+    for (const char* name : {"SpeedButton4", "tracebutton"})
         EXPECT_FALSE(Button(name)->isEnabled()) << name;
+    EXPECT_TRUE(Button("SpeedButton6")->isEnabled());
     // Once connected, a 3-member family enables "Sum graph" and the tables.
     w.MarkBuilt(w.Somgrafiek1);
     w.MarkBuilt(w.Verttabel1);
