@@ -160,6 +160,8 @@ void Tlijstform::CreateControls()
     };
     DrawGrid1->OnDblClick = [this] { DrawGrid1DblClick(); };
     DrawGrid1->OnKeyDown = [this](QKeyEvent* e, bool& handled) { DrawGrid1KeyDown(e, handled); };
+    DrawGrid1->viewport()->installEventFilter(this);
+    DrawGrid1->installEventFilter(this);
     layout_->addWidget(DrawGrid1, 1);
 
     Panel3 = new QWidget(this);
@@ -201,6 +203,7 @@ void Tlijstform::CreateControls()
     DrawGrid2->OnSelectCell = [this](int col, int row, bool&) {
         if (col > 0 && row > 0) toonpuntopgrafiek(row - 1, col - 1);
     };
+    DrawGrid2->installEventFilter(this);
     table->addWidget(DrawGrid2, 1);
     Panel3->hide();
     layout_->addWidget(Panel3, 1);
@@ -687,6 +690,17 @@ void Tlijstform::changeEvent(QEvent* e)
 // docks; a floating list moves with it.
 bool Tlijstform::eventFilter(QObject* watched, QEvent* e)
 {
+    // The window sees the keys of its grids first: the space bar pauses a running animation.
+    if ((watched == DrawGrid1 || watched == DrawGrid2) && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space && animationRunning) {
+        keyPressEvent(static_cast<QKeyEvent*>(e));
+        return true;
+    }
+    // The list's one column is as wide as the grid.
+    if (watched == DrawGrid1->viewport()) {
+        if (e->type() == QEvent::Resize) DrawGrid1->SetColWidth(0, DrawGrid1->viewport()->width());
+        return false;
+    }
     if (watched != Panel4 && watched != Label1)
         return QWidget::eventFilter(watched, e);
     auto* m = static_cast<QMouseEvent*>(e);

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSplitter>
 #include <QTest>
@@ -31,6 +32,7 @@
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "platform/widgets/drawgrid.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 #include "testsupport/ui/modalof.h"
 
 namespace {
@@ -379,6 +381,25 @@ TEST_F(ListWindow, DeleteAllAndACurveAsk)
     EXPECT_EQ(slot_->Count(), 0);
     EXPECT_EQ(w.lijstform(), nullptr);
     EXPECT_EQ(activeIndex, -1);
+}
+
+TEST_F(ListWindow, PenWidthTakesAWholeNumberFromOneToNine)
+{
+    slot_ = Document();
+    slot_->Add(Formula("x^2", "f"));
+    Open();
+    Tlijstform& l = List();
+    l.maakactievefunctie(0);
+    for (const char* typed : {"0", "10", "2.5", "thick", "", "4"}) {
+        testsupport::OnNextModal([typed](QWidget* dialog) {
+            QLineEdit* edit = dialog->findChild<QLineEdit*>();
+            ASSERT_NE(edit, nullptr);
+            edit->setText(QString::fromLatin1(typed));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        l.Lijndiktegrafiek1->trigger();
+        EXPECT_EQ(slot_->Formula(0)->penwidth, std::string(typed) == "4" ? 4 : -1) << typed;
+    }
 }
 
 TEST_F(ListWindow, AFloatingListGrowsToTheScreenHeightAndNoFurther)
