@@ -631,9 +631,37 @@ TEST_F(ListWindow, Screenshots)
 {
     const char* dir = std::getenv("LIST_SCREENSHOTS");
     if (!dir) GTEST_SKIP() << "LIST_SCREENSHOTS not set";
+    // Typed into a formula control, so that the rows show the formulas laid out.
+    auto typed = [](const std::function<void(Tformule&)>& type, const std::string& name, int family) {
+        Tformule editor;
+        type(editor);
+        auto f = CopyFunctie(editor.Functie());
+        std::string error;
+        f->Compile(tcompileoptions{}, error);
+        f->SetName(name);
+        f->slidermode = false;
+        f->familysize = family;
+        f->onecolour = family < 2;
+        return f;
+    };
     slot_ = Document();
-    slot_->Add(Formula("a*x^2-3", "f", false, 3));
-    slot_->Add(Formula("sqrt(x+4)/(x-1)", "g"));
+    slot_->Add(typed(
+        [](Tformule& e) {
+            e.TypeIntoFormula("a*x");
+            e.ApplyFormulaCommand(2);  // exponent
+            e.TypeIntoFormula("2");
+            e.ApplyFormulaCommand(9);  // out of it
+            e.TypeIntoFormula("-3");
+        },
+        "f", 3));
+    slot_->Add(typed(
+        [](Tformule& e) {
+            e.ApplyFormulaCommand(1);  // fraction
+            e.TypeIntoFormula("x+4");
+            e.KeyCommand(40, false);  // down into the denominator
+            e.TypeIntoFormula("x-1");
+        },
+        "g", 1));
     slot_->Add(Curve("2*cos(t)", "3*sin(t)", 0, 6.28));
     Ttekengrafiekform& w = Open();
     Tlijstform& l = List();
