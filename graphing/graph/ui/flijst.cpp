@@ -150,6 +150,14 @@ void Tlijstform::CreateControls()
     DrawGrid1->SetLeftCol(0);
     DrawGrid1->SetOptions(0);
     DrawGrid1->DefaultDrawing = false;
+    {
+        // Below the last row the list shows the button face.
+        QPalette pal = DrawGrid1->viewport()->palette();
+        pal.setColor(QPalette::Base, canvas::ToQColor(canvas::clBtnFace));
+        pal.setColor(QPalette::Window, canvas::ToQColor(canvas::clBtnFace));
+        DrawGrid1->viewport()->setPalette(pal);
+        DrawGrid1->viewport()->setAutoFillBackground(true);
+    }
     DrawGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGrid1->OnDrawCell = [this](QPainter& p, int c, int r, const QRect& rect, unsigned s) {
         DrawGrid1DrawCell(p, c, r, rect, s);

@@ -265,6 +265,16 @@ TEST_F(ListWindow, TheBoxShowsAndHidesBesideItOnlySelects)
     ClickCell(g, 0, 0, Qt::LeftButton, 3);
     EXPECT_TRUE(slot_->Formula(0)->visible);
 
+    // While an animation runs the list neither selects nor shows, hides or deletes.
+    animationRunning = true;
+    ClickCell(g, 0, 1, Qt::LeftButton, 60);
+    ClickCell(g, 0, 0, Qt::LeftButton, 3);
+    l.SpeedButton4->click();
+    animationRunning = false;
+    EXPECT_EQ(activeIndex, 0);
+    EXPECT_TRUE(slot_->Formula(0)->visible);
+    EXPECT_EQ(slot_->Count(), 2);
+
     // Beside the box: the row becomes active, the graph stays as it is.
     ClickCell(g, 0, 1, Qt::LeftButton, 60);
     EXPECT_TRUE(slot_->Formula(1)->visible);
@@ -677,6 +687,11 @@ TEST_F(ListWindow, Screenshots)
     QApplication::processEvents();
     l.grab().save(QString::fromLocal8Bit(dir) + "/floating.png");
     w.grab().save(QString::fromLocal8Bit(dir) + "/graph-after-undock.png");
+    // Under a real display: the whole screen, the floating list over the graphing window.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        for (int i = 0; i < 20; ++i) QApplication::processEvents();
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(dir) + "/screen.png");
+    }
 }
 
 }  // namespace
