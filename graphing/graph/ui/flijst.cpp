@@ -704,6 +704,11 @@ bool Tlijstform::eventFilter(QObject* watched, QEvent* e)
         keyPressEvent(static_cast<QKeyEvent*>(e));
         return true;
     }
+    // The table holds as many rows as its grid has room for.
+    if (watched == DrawGrid2 && e->type() == QEvent::Resize) {
+        if (!Panel3->isHidden() && (activeFunction || activeCurve)) preparetabel();
+        return false;
+    }
     // The list's one column is as wide as the grid.
     if (watched == DrawGrid1->viewport()) {
         if (e->type() == QEvent::Resize) DrawGrid1->SetColWidth(0, DrawGrid1->viewport()->width());

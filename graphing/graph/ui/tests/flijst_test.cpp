@@ -456,6 +456,10 @@ TEST_F(ListWindow, TheFirstTableStartsAtTheFirstTickWithStepOneBetweenPointThree
     slot_->Add(Formula("x^2", "f"));
     Open();
     ShowTable();
+    // The rows fill the grid once it has its height.
+    const int visible = (List().DrawGrid2->height() - 4) / 20;
+    EXPECT_EQ(List().table.rows, std::max(4, visible - List().table.headerlines - 1));
+    EXPECT_GT(List().table.rows, 4);
     ttablerange expected;
     ListTableStart(expected, -10, 10);
     EXPECT_EQ(List().currenttable.start, expected.start);
