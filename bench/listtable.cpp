@@ -49,7 +49,7 @@ void BM_ListTable(benchmark::State& state)
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);
     const QFontMetrics fm(font);
-    const ttextwidth width = [&fm](const std::string& s) { return fm.horizontalAdvance(QString::fromStdString(s)); };
+    const ttextwidth measure = [&fm](const std::string& s) { return fm.horizontalAdvance(QString::fromStdString(s)); };
     ttablerange range;
     ListTableStart(range, -10, 10);
     // 40 data rows below the header lines of one parameter (x name, y name, "a = ...").
@@ -57,6 +57,9 @@ void BM_ListTable(benchmark::State& state)
     tvaluetable table;
     for (auto _ : state) {
         bench::tcpuround round("list table");
+        // As the window measures: each character of the grid's font once per refresh.
+        tcharwidths chars(measure);
+        const ttextwidth width = [&chars](const std::string& s) { return chars(s); };
         RoundListTableRange(range);
         ValueTableFill(table, *d, visible, width, 0, range);
         ValueTableFormat(table, width, range);

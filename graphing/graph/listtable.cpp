@@ -37,6 +37,23 @@ std::string ParameterLine(const std::string& name, extended value, const ttextwi
 
 }  // namespace
 
+tcharwidths::tcharwidths(ttextwidth measure) : measure_(std::move(measure)) { widths_.fill(-1); }
+
+int tcharwidths::operator()(const std::string& text)
+{
+    int total = 0;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 128)
+            return measure_(text);
+        int& w = widths_[u];
+        if (w < 0)
+            w = measure_(std::string(1, c));
+        total += w;
+    }
+    return total;
+}
+
 void ListTableStart(ttablerange& range, extended low, extended high)
 {
     tticklist ticks;

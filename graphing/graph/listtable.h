@@ -5,6 +5,7 @@
 // coarsen and page differently on purpose.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,19 @@ namespace graphing {
 class tfunctie;
 class tfunctielijst;
 class tkromme;
+
+// A text width as the sum of the advances of its characters, each measured once: the table's
+// texts are digits, signs, blanks and separators, which fonts set without kerning. A text with
+// other than ASCII characters is measured whole.
+class tcharwidths {
+public:
+    explicit tcharwidths(ttextwidth measure);
+    int operator()(const std::string& text);
+
+private:
+    ttextwidth measure_;
+    std::array<int, 128> widths_;
+};
 
 // Page Up and Page Down move the list table by this many steps.
 inline constexpr int ListTablePageSteps = 5;

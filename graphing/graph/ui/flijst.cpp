@@ -815,7 +815,8 @@ void Tlijstform::preparetabel()
     ActiveRecord() = currenttable;
     const int visible = (DrawGrid2->height() - 4) / TableRowHeight;
     const QFontMetrics fm(DrawGrid2->font());
-    const ttextwidth width = [&fm](const std::string& s) { return fm.horizontalAdvance(Q(s)); };
+    tcharwidths chars([&fm](const std::string& s) { return fm.horizontalAdvance(Q(s)); });
+    const ttextwidth width = [&chars](const std::string& s) { return chars(s); };
     ValueTableFill(table, *d, visible, width, activeIndex, currenttable);
     ValueTableFormat(table, width, currenttable);
     d->tablestart = currenttable.start;

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -599,6 +600,12 @@ TEST_F(ListWindow, AFamilyNamesItsColumnsAndSlidersShowTheirValues)
     l.maakactievefunctie(0);
     l.preparetabel();
     EXPECT_EQ(l.DrawGrid2->ColCount(), 4);
+    // The widths summed from the characters are the texts' own widths in the grid's font.
+    const QFontMetrics fm(l.DrawGrid2->font());
+    tcharwidths chars([&fm](const std::string& s) { return fm.horizontalAdvance(QString::fromStdString(s)); });
+    for (const auto& column : l.table.texts)
+        for (const std::string& text : column)
+            EXPECT_NEAR(chars(text), fm.horizontalAdvance(QString::fromStdString(text)), 1) << text;
     const auto width = [](const std::string& s) { return int(s.size()) * 7; };
     const tfunctie& f = *slot_->Formula(0);
     for (int c = 1; c <= 3; ++c) {
