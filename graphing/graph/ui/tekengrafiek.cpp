@@ -34,6 +34,7 @@
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/ui/frame1.h"
+#include "graphing/graph/ui/flijst.h"
 #include "graphing/graph/ui/inputdialogs.h"
 #include "graphing/graph/ui/printbmpform.h"
 #include "graphing/graph/ui/tabelform.h"
@@ -213,9 +214,13 @@ Ttekengrafiekform::Ttekengrafiekform(std::unique_ptr<tfunctielijst>& document, Q
     ConnectDocumentCommands();
     slidersallowed_ = true;
     ConnectViewCommands();
+    // The list window is connected; its button's enabling follows zetbuttons (run by prepareform:
+    // the program-wide graph state may still name a former window's graphs here).
+    unbuilt_.erase(SpeedButton6);
 }
 
-Ttekengrafiekform::~Ttekengrafiekform() = default;
+// The list window goes first: it tells this window that it went.
+Ttekengrafiekform::~Ttekengrafiekform() { delete listwindow; }
 
 void Ttekengrafiekform::CreateControls()
 {
@@ -692,6 +697,7 @@ void Ttekengrafiekform::prepareform()
     maakactievefunctie(-2);
     incrementsFunction = nullptr;
     zetbuttons();
+    zetlijst(&d);
     updategrafieken(true);
     setbuttons();
     captionHeight = geometry().y() - frameGeometry().y();
@@ -730,9 +736,7 @@ void Ttekengrafiekform::zetbuttons()
     for (QObject* o : std::initializer_list<QObject*>{Opslaanbitmap1, SpeedButton5, Vierkantbutton, Speedzoomuit21,
                        Speeduitzoomen1, sleepbutton, SpeedButton1})
         SetEnabled(o, true);
-    // With graphs the list button opens the list window; until that window is connected it
-    // speaks only when there is nothing to list.
-    SpeedButton6->setEnabled(d->Count() == 0 || !unbuilt_.count(SpeedButton6));
+    SetEnabled(SpeedButton6, true);
 }
 
 void Ttekengrafiekform::setbuttons()
@@ -753,7 +757,14 @@ void Ttekengrafiekform::setbuttons()
     }
 }
 
-void Ttekengrafiekform::maakactievefunctie(int index) { MakeActiveGraph(document(), index); }
+void Ttekengrafiekform::maakactievefunctie(int index)
+{
+    MakeActiveGraph(document(), index);
+    if (Tlijstform* l = lijstform()) {
+        if (activeFunction) l->currenttable = l->formulatable;
+        else if (activeCurve) l->currenttable = l->curvetable;
+    }
+}
 
 void Ttekengrafiekform::updategrafieken(bool resetview)
 {
@@ -859,7 +870,108 @@ void Ttekengrafiekform::SpeedButton6Click()
         return;
     }
     tracesuit();
+    if (!SpeedButton6->isChecked() && listwindow) {
+        if (!lijstform()->Floating()) Panel1->hide();
+        listwindow->close();
+        SpeedButton6->setChecked(false);
+    } else {
+        updatelijst(true);
+    }
 }
+
+// ------------------------------------------------------------------------------- the list window
+
+Tlijstform* Ttekengrafiekform::lijstform() const { return static_cast<Tlijstform*>(listwindow); }
+
+void Ttekengrafiekform::updatelijst(bool create)
+{
+    tfunctielijst* d = document();
+    if (d && d->Count() > 0) {
+        if (!listwindow && create) listwindow = new Tlijstform(this);
+        if (Tlijstform* l = lijstform()) {
+            Panel1->show();
+            if (l->Floating()) Panel1->Dock(l);
+            l->opversen();
+            if (listwindow) {
+                listwindow->update();
+                listwindow->show();
+            }
+        }
+    } else if (listwindow) {
+        listwindow->close();
+        Panel1->hide();
+    } else {
+        Panel1->hide();
+    }
+    SpeedButton6->setChecked(listwindow != nullptr);
+}
+
+void Ttekengrafiekform::zetlijst(tfunctielijst* d)
+{
+    if (!d || !d->listshown) {
+        if (listwindow) listwindow->close();
+        Panel1->hide();
+    } else if (d->listdocked) {
+        updatelijst(true);
+    } else {
+        if (!listwindow) listwindow = new Tlijstform(this);
+        Tlijstform* l = lijstform();
+        const tlistrect& r = d->listrect;
+        const QRect rect = r.width > 0 && r.height > 0 ? QRect(r.left, r.top, r.width, r.height)
+                                                       : QRect(l->mapToGlobal(QPoint(0, 0)), Panel1->size());
+        if (!l->Floating()) l->Undock(QRect(l->mapToGlobal(QPoint(0, 0)), Panel1->size()));
+        l->setGeometry(rect);
+        const bool table = d->tableshown != 0;
+        l->SpeedButton5->setChecked(table);
+        l->Panel3->setVisible(table);
+        l->show();
+        l->opversen();
+        if (listwindow) {
+            // The rectangle holds: the rebuild sizes a floating list to its rows.
+            listwindow->setGeometry(rect);
+            if (d->Count() > 0) Panel1->hide();
+        }
+    }
+    SpeedButton6->setChecked(listwindow != nullptr);
+}
+
+void Ttekengrafiekform::showpoints(extended x, extended y)
+{
+    if (listwindow) toonpunten(x, y);
+}
+
+void Ttekengrafiekform::toonpunten(extended x, extended y)
+{
+    tdiscmark& m = picture.tablemark;
+    m.requested = x != UnsetValue && y != UnsetValue;
+    if (m.requested && xaslog1->isChecked()) {
+        if (x > 0) x = std::log(x);
+        else m.requested = false;
+    }
+    if (m.requested && yaslog1->isChecked()) {
+        if (y > 0) y = std::log(y);
+        else m.requested = false;
+    }
+    if (m.requested) {
+        m.x = x;
+        m.y = y;
+    }
+    updatescherm();
+}
+
+// Without the curve-parameter frame the curve trace cannot run: its table button stays off.
+void Ttekengrafiekform::speed7click()
+{
+    if (!curveframeshown()) {
+        SpeedButton9->setChecked(false);
+        SpeedButton9->setEnabled(false);
+    }
+}
+
+// The curve-trace table window comes with the curve trace; none is ever open before it.
+void Ttekengrafiekform::speed9click() {}
+
+bool Ttekengrafiekform::curveframeshown() const { return false; }
 
 bool Ttekengrafiekform::ShowsGraphArea() const { return grafPanel->isVisible() && PaintBox1->isVisible(); }
 
@@ -1191,7 +1303,11 @@ void Ttekengrafiekform::Panel1DockDrop()
     if (document()) document()->listdocked = 1;
 }
 
-void Ttekengrafiekform::Panel1UnDock() { Panel1->hide(); }
+void Ttekengrafiekform::Panel1UnDock()
+{
+    Panel1->hide();
+    if (Tlijstform* l = lijstform()) l->pendingrebuild = true;
+}
 
 void Ttekengrafiekform::tabelPanelUnDock() { tabelPanel->hide(); }
 
@@ -1217,6 +1333,9 @@ void Ttekengrafiekform::showEvent(QShowEvent* e)
     common::TshoweditForm::showEvent(e);
     // Opened maximised: where no window manager does it, the window takes the screen itself.
     common::TakeScreenWhenMaximised(*this);
+    // A floating list made before this window was shown is made anew over it.
+    tfunctielijst* d = document();
+    if (listwindow && d && d->listshown && !d->listdocked) zetlijst(d);
 }
 
 void starttekengrafiek(std::unique_ptr<tfunctielijst>& document, std::function<void()> about)

@@ -47,6 +47,8 @@ class Ttekengrafiekform;
 struct tparam;
 class TtabelForm;
 class Thorztabelform;
+class Tlijstform;
+struct tgraphitem;
 
 // The paint box: shows what the picture code paints into it (canvas::tpaintbox) and hands its
 // mouse and paint events to the window.
@@ -119,6 +121,23 @@ public:
     void updatescherm();
     void zetscrollbars(bool show);
 
+    // ---- the list window (flijst.h)
+    // Opens (when create allows it), docks and refreshes the list window; closes it when the
+    // document has no graphs.
+    void updatelijst(bool create);
+    // The list window and its table as the document records them (shown, docked or floating
+    // at its rectangle).
+    void zetlijst(tfunctielijst* d);
+    // The list table's point (x, y) as the table mark, while there is a list window.
+    void showpoints(extended x, extended y);
+    Tlijstform* lijstform() const;
+    // ---- the curve trace and the marks the list needs of it
+    void toonpunten(extended x, extended y);
+    void speed7click();
+    void speed9click();
+    // The curve-parameter frame is shown (the curve trace runs).
+    bool curveframeshown() const;
+
     // ---- commands of this window
     void SpeedButton6Click();
     void Vierkant1Click();
@@ -176,6 +195,7 @@ public:
     void Namenassen1Click();
     // The table start and step Open took from the document, for the value table.
     extended tablestart = 0, tablestep = 0;
+    int32_t tablerow = 0;  // the list's selected row as the opened file recorded it
 
     // ---- mouse (paint-box pixels); the paint box calls them, tests too
     void PaintBox1MouseDown(int x, int y, bool left, bool ctrl);
@@ -333,6 +353,10 @@ private:
     bool slidersallowed_ = false;   // set when creation has finished
     std::function<void()> about_;
 };
+
+// Opens the editor that fits the graph: the table entry, the formula dialog or the curve dialog;
+// true when it changed.
+bool EditGraph(tgraphitem& item, QWidget* owner, tfunctielijst& document);
 
 // The launcher's start of module 1001 on the slot: dosettings, prepareform, modal; returns when
 // the window has closed. The about box is the shell's.

@@ -26,6 +26,7 @@
 #include "graphing/graph/ui/tablesdialogs.h"
 #include "graphing/graph/ui/tweefunform.h"
 #include "graphing/graph/ui/tekengrafiek.h"
+#include "graphing/graph/ui/flijst.h"
 #include "platform/jpeg/jpeg.h"
 #include "platform/widgets/filedialog.h"
 
@@ -61,19 +62,6 @@ std::unique_ptr<tfunctie> ChooseFromList(QWidget* owner, tfunctielijst& formulas
     return f ? CopyFunctie(*f) : nullptr;
 }
 
-// Opens the editor that fits the graph: the table entry, the formula dialog or the curve dialog.
-bool EditGraph(tgraphitem& item, QWidget* owner, tfunctielijst& document)
-{
-    if (item.curve)
-        return EditCurveDialog(*item.curve, owner, document);
-    tfunctie* f = item.formula.get();
-    if (!f)
-        return false;
-    if (f->IsTable())
-        return EditTableDialog(*f, owner, document);
-    return EditFormulaDialog(f, owner, document, nullptr, true, true, ActiveProfile().yverplicht, false, true);
-}
-
 // After a change of axis names: the curves and the formulas that are not tables go, and none of
 // the window's references may be left on them.
 void RemoveNameBoundGraphs(tfunctielijst& d)
@@ -96,6 +84,18 @@ void RemoveNameBoundGraphs(tfunctielijst& d)
 }
 
 }  // namespace
+
+bool EditGraph(tgraphitem& item, QWidget* owner, tfunctielijst& document)
+{
+    if (item.curve)
+        return EditCurveDialog(*item.curve, owner, document);
+    tfunctie* f = item.formula.get();
+    if (!f)
+        return false;
+    if (f->IsTable())
+        return EditTableDialog(*f, owner, document);
+    return EditFormulaDialog(f, owner, document, nullptr, true, true, ActiveProfile().yverplicht, false, true);
+}
 
 void Ttekengrafiekform::ConnectDocumentCommands()
 {
@@ -155,6 +155,7 @@ void Ttekengrafiekform::NieuweFormule1Click()
     lastAddedIndex = d->Count() - 1;
     d->FitAxes();
     zetbuttons();
+    updatelijst(true);
     updategrafieken(true);
 }
 
@@ -182,6 +183,7 @@ void Ttekengrafiekform::SpeedButton14Click()
     lastAddedIndex = index;
     maakactievefunctie(index);
     zetbuttons();
+    updatelijst(true);
     updategrafieken(true);
 }
 
@@ -210,6 +212,7 @@ void Ttekengrafiekform::SpeedButton8Click()
     maakactievefunctie(d->Count() - 1);
     d->FitAxes();
     zetbuttons();
+    updatelijst(true);
     updategrafieken(true);
 }
 
@@ -240,6 +243,7 @@ void Ttekengrafiekform::Wijzigen1Click()
             return;
     }
     zetbuttons();
+    updatelijst(false);
     updategrafieken(true);
 }
 
@@ -263,6 +267,7 @@ void Ttekengrafiekform::SpeedButton5Click()
     SpeedButton10->setChecked(false);
     incrementsFunction = nullptr;
     zetbuttons();
+    updatelijst(true);
     updategrafieken(true);
 }
 
@@ -283,6 +288,7 @@ void Ttekengrafiekform::Namenassen1Click()
     incrementsFunction = nullptr;
     SpeedButton10->setChecked(false);
     zetbuttons();
+    updatelijst(SpeedButton6->isChecked());
     updategrafieken(true);
 }
 
@@ -314,6 +320,7 @@ void Ttekengrafiekform::Allesverwijderen1Click()
     maakactievefunctie(-1);
     incrementsFunction = nullptr;
     zetbuttons();
+    updatelijst(true);
     updategrafieken(true);
     geefcaption();
 }
@@ -352,6 +359,7 @@ bool Ttekengrafiekform::OpenGraphFile(const std::string& name)
     slot_->FitAxes();
     tablestart = slot_->tablestart;
     tablestep = slot_->tablestep;
+    tablerow = slot_->listrow;  // making a graph active below overwrites the document's
     ClearStartValueMemory();
     setbuttons();
     maakactievefunctie(-2);
@@ -359,6 +367,7 @@ bool Ttekengrafiekform::OpenGraphFile(const std::string& name)
     incrementsFunction = nullptr;
     tracedFunction = nullptr;
     zetbuttons();
+    zetlijst(document());
     zettabel();
     updategrafieken(true);
     return true;
@@ -387,8 +396,8 @@ void Ttekengrafiekform::Opslaab1Click()
         d->listdocked = !listwindow->isWindow();
         d->listshown = true;
         d->tableshown = listtableshown;
-        d->tablestart = tablestart;
-        d->tablestep = tablestep;
+        d->tablestart = lijstform()->currenttable.start;
+        d->tablestep = lijstform()->currenttable.step;
     } else {
         d->listdocked = true;
         d->listshown = false;
@@ -463,6 +472,7 @@ bool Ttekengrafiekform::ImportTableFile(const std::string& name)
     lastAddedIndex = index;
     ReregisterGraphFunctions(*d);
     zetbuttons();
+    updatelijst(true);
     updategrafieken(true);
     return true;
 }
@@ -519,6 +529,7 @@ void Ttekengrafiekform::Omzetten1Click(int tag)
     dialog.exec();
     ReregisterGraphFunctions(*document());
     zetbuttons();
+    updatelijst(false);
     updategrafieken(true);
 }
 
@@ -536,6 +547,7 @@ void Ttekengrafiekform::Somgrafiek1Click(int tag)
     if (dialog.exec() == QDialog::Accepted) {
         d->FitAxes();
         zetbuttons();
+        updatelijst(false);
         updategrafieken(true);
         RegisterGraphFunctions(*d);
     }

@@ -13,13 +13,16 @@
 
 #include "graphing/formula/evaluate.h"
 #include "graphing/graph/axes.h"
+#include "graphing/graph/calculusdocument.h"
 #include "graphing/graph/curve.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/numbertext.h"
 #include "graphing/graph/programvalues.h"
+#include "graphing/graph/ui/flijst.h"
 #include "graphing/graph/ui/frame1.h"
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "platform/codec/codec.h"
+#include "platform/widgets/drawgrid.h"
 
 namespace graphing {
 
@@ -211,8 +214,16 @@ void Ttekengrafiekform::ScrollBar2Change()
     if (Frame4->Value() != before) ScrollBar2Change();
 }
 
-// The open tables follow the sliders: the value tables without a new layout.
-void Ttekengrafiekform::preparetabellen() { RefreshTables(false); }
+// The open tables follow the sliders: the list's value table, and the value tables without a
+// new layout.
+void Ttekengrafiekform::preparetabellen()
+{
+    if (Tlijstform* l = lijstform(); l && !l->Panel3->isHidden() && (activeFunction || activeCurve)) {
+        l->preparetabel();
+        l->DrawGrid2->Invalidate();
+    }
+    RefreshTables(false);
+}
 
 void Ttekengrafiekform::showpuntentracekromme(extended, extended) {}
 

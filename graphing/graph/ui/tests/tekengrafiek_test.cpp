@@ -126,8 +126,9 @@ TEST_F(GraphingWindow, CommandsOfLaterWindowsStayOffUntilConnected)
     Ttekengrafiekform& w = Open();
     for (const char* name : {"Toename1", "Helling1", "Integreren1"})
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
-    for (const char* name : {"SpeedButton4", "tracebutton", "SpeedButton6"})
+    for (const char* name : {"SpeedButton4", "tracebutton"})
         EXPECT_FALSE(Button(name)->isEnabled()) << name;
+    EXPECT_TRUE(Button("SpeedButton6")->isEnabled());
     // Once connected, a 3-member family enables "Sum graph"; the tables are on for it too.
     w.MarkBuilt(w.Somgrafiek1);
     EXPECT_TRUE(w.Somgrafiek1->isEnabled());

@@ -567,7 +567,8 @@ TEST_F(GraphingCommands, EditChangesOneGraphOrTheSelectionsCopy)
     slot_->Add(Formula("x+1", "g"));
     RegisterGraphFunctions(*slot_);
     w.zetbuttons();
-    activeFunction = slot_->Formula(1);
+    // As a click on its row in the list window makes it.
+    w.maakactievefunctie(1);
     const tfunctielijst* before = slot_.get();
     testsupport::OnNextModalOf<Tselectieform>([](Tselectieform& s) {
         s.Toggle(1);
@@ -632,5 +633,6 @@ TEST_F(GraphingCommands, AxesDialogsReplaceTheAxesAndNewNamesDropTheFormulas)
     EXPECT_EQ(slot_->axes->xname, "p");
     ASSERT_EQ(slot_->Count(), 1);
     EXPECT_TRUE(slot_->Formula(0)->IsTable());
-    EXPECT_EQ(activeFunction, nullptr);
+    // The list window, which the scaling opened, makes the remaining table active.
+    EXPECT_EQ(activeFunction, slot_->Formula(0));
 }

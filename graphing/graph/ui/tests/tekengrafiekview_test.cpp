@@ -19,6 +19,7 @@
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/tests/graphwindowfixture.h"
 #include "graphing/graph/ui/tests/graphwindowtest.h"
+#include "graphing/graph/ui/flijst.h"
 #include "graphing/graph/ui/printbmpform.h"
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "platform/print/print.h"
@@ -216,38 +217,33 @@ using namespace graphing::testing;
 
 class ListTableRestore : public tgraphwindowtest {};
 
-// Open hands the list window the table start and step the file recorded; without a list window
-// nothing is asked.
-TEST_F(ListTableRestore, OpenPassesTheRecordedTableToTheListWindow)
+// Open restores the list window and its value table as the file recorded them: the table shown,
+// the selected row, and the start and step in place of the automatic ones.
+TEST_F(ListTableRestore, OpenRestoresTheListTableTheFileRecorded)
 {
     const std::string path = ::testing::TempDir() + "listtable.grf";
     {
         auto saved = Document();
         saved->Add(Formula("x^2", "f"));
+        saved->Add(Formula("x+1", "g"));
+        saved->listshown = 1;
+        saved->listdocked = 1;
         saved->tableshown = 1;
         saved->tablestart = 2;
         saved->tablestep = 0.5L;
+        saved->listrow = 1;
         std::string error;
         ASSERT_TRUE(saved->SaveToFile(path, error)) << error;
     }
     slot_ = Document();
     Ttekengrafiekform& w = OpenWindow(800, 600);
-    int asked = 0;
-    extended start = 0, step = 0;
-    QObject::connect(&w, &Ttekengrafiekform::listtablerestore, [&](extended a, extended b) {
-        ++asked;
-        start = a;
-        step = b;
-    });
     ASSERT_TRUE(w.OpenGraphFile(path));
-    EXPECT_EQ(asked, 0);
-    QWidget list;
-    w.listwindow = &list;
-    ASSERT_TRUE(w.OpenGraphFile(path));
-    w.listwindow = nullptr;
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(start, 2);
-    EXPECT_EQ(step, 0.5L);
+    Tlijstform* l = w.lijstform();
+    ASSERT_TRUE(l);
+    EXPECT_FALSE(l->Panel3->isHidden());
+    EXPECT_EQ(activeIndex, 1);
+    EXPECT_EQ(l->currenttable.start, 2);
+    EXPECT_EQ(l->currenttable.step, 0.5L);
 }
 
 }  // namespace
