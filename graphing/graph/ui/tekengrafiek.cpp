@@ -35,6 +35,7 @@
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/ui/inputdialogs.h"
 #include "graphing/graph/ui/printbmpform.h"
+#include "graphing/graph/ui/tracekrommeform.h"
 #include "platform/codec/codec.h"
 #include "platform/print/print.h"
 
@@ -209,6 +210,7 @@ Ttekengrafiekform::Ttekengrafiekform(std::unique_ptr<tfunctielijst>& document, Q
     picture.font = paintfont;
     view = tgraphview{};
     ConnectDocumentCommands();
+    ConnectTraceCommands();
 }
 
 Ttekengrafiekform::~Ttekengrafiekform() = default;
@@ -771,6 +773,7 @@ void Ttekengrafiekform::tracesuit()
 {
     rectangledrag = false;
     picture.zoom.requested = false;
+    picture.trace.requested = false;
     updatescherm();
     tracedFunction = nullptr;
 }
@@ -779,8 +782,10 @@ void Ttekengrafiekform::allesschoon(bool freedocument)
 {
     tracebutton->setChecked(false);
     tracesuit();
+    if (tracekrommeform) tracekrommeform->close();
     SpeedButton9->setChecked(false);
     SpeedButton9->setEnabled(false);
+    if (Framekromme) Framekromme->hide();
     SpeedButton7->setChecked(false);
     if (tfunctielijst* d = document()) {
         RemoveGraphFunctions();
@@ -803,6 +808,7 @@ void Ttekengrafiekform::TakeDrawSwitches()
     switches.increments = SpeedButton10->isChecked() && SpeedButton10->isEnabled();
     switches.tracebutton = tracebutton->isChecked();
     switches.listtable = listwindow != nullptr && listtableshown;
+    PrepareTrace();
 }
 
 void Ttekengrafiekform::GiveDrawSwitches()
@@ -826,7 +832,11 @@ bool Ttekengrafiekform::tekenfuncties()
     return drew;
 }
 
-void Ttekengrafiekform::updatescherm() { picture.updatescherm(document(), *PaintBox1); }
+void Ttekengrafiekform::updatescherm()
+{
+    PrepareTrace();
+    picture.updatescherm(document(), *PaintBox1);
+}
 
 void Ttekengrafiekform::PaintBox1Paint()
 {
@@ -1013,6 +1023,7 @@ void Ttekengrafiekform::PaintBox1MouseDown(int x, int y, bool left, bool ctrl)
     rectangledrag = true;
     rectstart = at;
     rectend = at;
+    tracezoeken(x, y);
     updatescherm();
 }
 
@@ -1036,6 +1047,7 @@ void Ttekengrafiekform::PaintBox1MouseMove(int x, int y)
         PaintBox1->unsetCursor();
         return;
     }
+    zettracevraag(x, y);
     tfunctielijst* d = document();
     ttextbox* box = d ? TextBoxAt(*d, x, y) : nullptr;
     if (box) {

@@ -24,8 +24,10 @@
 #include <set>
 
 #include "common/frame/showeditform.h"
+#include "graphing/graph/animation.h"
 #include "graphing/graph/graphpicture.h"
 #include "graphing/graph/graphview.h"
+#include "graphing/graph/trace.h"
 
 class QAction;
 class QActionGroup;
@@ -33,6 +35,7 @@ class QFrame;
 class QMenu;
 class QMenuBar;
 class QScrollBar;
+class QShortcut;
 class QSplitter;
 class QTimer;
 class QToolButton;
@@ -40,6 +43,8 @@ class QToolButton;
 namespace graphing {
 
 class Ttekengrafiekform;
+class Ttracekrommeform;
+class tcurveframe;
 
 // The paint box: shows what the picture code paints into it (canvas::tpaintbox) and hands its
 // mouse and paint events to the window.
@@ -186,6 +191,25 @@ public:
     void tabelPanelUnDock();
     void horzPanelUnDock();
 
+    // ---- traces and animation (tekengrafiektrace.cpp)
+    void tracezoeken(int column, int row);
+    void zettracevraag(int column, int row);
+    void toonpunten(extended x, extended y);
+    void showpuntentracekromme(extended x, extended y);
+    void tracebuttonClick();
+    void speed7click();
+    void speed9click();
+    void SpeedButton7Click() { speed7click(); }
+    void SpeedButton9Click() { speed9click(); }
+    // The curve point follows Framekromme's value: the curve mark and an open table. The slider
+    // handler calls it after applying a parameter slider while Framekromme is shown.
+    void FramekrommeChange();
+    void startanimate();
+    void volgendeanimate();
+    void stopanimate();
+    void Timer1Timer() { volgendeanimate(); }
+    void SpeedButton4Click();
+
     // A command of a later part is connected: its enabling follows zetbuttons from now on.
     void MarkBuilt(QObject* control);
     // The about box (the shell's); the Info item stays disabled while none is given.
@@ -207,6 +231,10 @@ public:
     QWidget* listwindow = nullptr;  // the list window, when there is one
     // The font of the paint box's canvas.
     canvas::tfont paintfont;
+    tgraphtrace tracer{picture};
+    tgraphanimation animation;
+    tcurveframe* Framekromme = nullptr;
+    Ttracekrommeform* tracekrommeform = nullptr;  // the curve trace's table, while open
 
     // ---- controls (object names as the window design gives them)
     QMenuBar* MainMenu1 = nullptr;
@@ -253,6 +281,13 @@ protected:
 
 private:
     void ConnectDocumentCommands();
+    void ConnectTraceCommands();
+    // The commands an animation disables, and their return.
+    void EnableWhileAnimating(bool on);
+    // The trace read-out reads the document, the trace mode and the profile as they are now.
+    void PrepareTrace();
+    void SetAnimateGlyph(bool second);
+    QShortcut* spacekey_ = nullptr;
     void CreateControls();
     void CreateMenus();
     void SetEnabled(QObject* control, bool on);
