@@ -57,14 +57,15 @@ tfunctie* Mutable(tfunctielijst* d, const tfunctie& f)
     return nullptr;
 }
 
-}  // namespace
-
-std::string BlankAfterMinus(std::string text)
+// The first minus sign of the text followed by a blank ("f:(-2.50; " gives "f:(- 2.50; ").
+std::string BlankAfterFirstMinus(std::string text)
 {
     const size_t at = text.find('-');
     if (at != std::string::npos) text.insert(at + 1, " ");
     return text;
 }
+
+}  // namespace
 
 ttracepick PickNearestFormula(const tfunctielijst& d, const tpixelmapping& m, int column, int row)
 {
@@ -223,11 +224,11 @@ void tgraphtrace::DrawOne(tpaintbox& box, int column, const tfunctie& formula)
     const int d = Decimals();
     std::string label;
     if (lefttoright)
-        label = BlankAfterMinus(f->name + ":(" + rtl::Format("%.*f; ", {d, x})) +
-                BlankAfterMinus(rtl::Format("%.*f)", {d, y}));
+        label = BlankAfterFirstMinus(f->name + ":(" + rtl::Format("%.*f; ", {d, x})) +
+                BlankAfterFirstMinus(rtl::Format("%.*f)", {d, y}));
     else
-        label = BlankAfterMinus(f->name + ":" + ")" + rtl::Format("%.*f; ", {d, x})) +
-                BlankAfterMinus(rtl::Format("%.*f", {d, y}) + "(");
+        label = BlankAfterFirstMinus(f->name + ":" + ")" + rtl::Format("%.*f; ", {d, x})) +
+                BlankAfterFirstMinus(rtl::Format("%.*f", {d, y}) + "(");
     const std::vector<std::string> lines = ParameterLines(*f);
 
     int widest = TextWidth(label);

@@ -33,9 +33,6 @@ ttracepick PickNearestFormula(const tfunctielijst& d, const tpixelmapping& m, in
 // After a pick: a family's parameters keep the picked member's values as their trace values.
 void TakeTracePick(const ttracepick& pick);
 
-// The first minus sign of the text followed by a blank ("-2.50" gives "- 2.50").
-std::string BlankAfterMinus(std::string text);
-
 // One read-out box of the all-graphs trace (one per formula curve).
 struct tpositierec {
     int item = 0, member = 0;

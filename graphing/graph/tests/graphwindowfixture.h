@@ -5,6 +5,7 @@
 #include <string>
 
 #include "graphing/graph/axes.h"
+#include "graphing/graph/curve.h"
 #include "graphing/graph/graphdocument.h"
 
 namespace graphing::testing {
@@ -22,6 +23,22 @@ inline std::unique_ptr<tfunctie> Formula(const std::string& text, const std::str
     // A family is drawn in separate colours here (a new formula's flag says one colour).
     f->onecolour = familysize < 2;
     return f;
+}
+
+// A parametric curve in t.
+inline std::unique_ptr<tkromme> Curve(const std::string& x, const std::string& y, extended tmin, extended tmax)
+{
+    auto k = std::make_unique<tkromme>();
+    for (auto* part : {&k->xformula, &k->yformula}) {
+        *part = CreateFunctieFromText(part == &k->xformula ? x : y, nullptr);
+        tcompileoptions o;
+        o.horizontal = "t";
+        std::string error;
+        (*part)->Compile(o, error);
+    }
+    k->tmin = tmin;
+    k->tmax = tmax;
+    return k;
 }
 
 // A document over -5 .. 5 both ways with the given formulas (no grid, so that pictures only
