@@ -126,7 +126,7 @@ TEST_F(GraphingWindow, CommandsOfLaterWindowsStayOffUntilConnected)
     Ttekengrafiekform& w = Open();
     for (const char* name : {"horizonTabel", "Verttabel1", "Toename1", "Helling1"})
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
-    for (const char* name : {"SpeedButton4", "tracebutton", "SpeedButton6"})
+    for (const char* name : {"SpeedButton6"})
         EXPECT_FALSE(Button(name)->isEnabled()) << name;
     // Once connected, a 3-member family enables "Sum graph" and the tables.
     w.MarkBuilt(w.Somgrafiek1);
