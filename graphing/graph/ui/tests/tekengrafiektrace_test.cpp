@@ -198,7 +198,7 @@ TEST_F(GraphingTrace, TheAnimationRunsTickByTickPausesAndRestoresTheDrawing)
 {
     slot_ = Document();
     slot_->Add(Formula("x/2", "f"));
-    slot_->Add(Curve("t", "t^2/4", -4, 4));
+    slot_->Add(Curve("3*cos(t)", "3*sin(t)", 0, 6.28L));
     slot_->animationspeed = 2;
     Ttekengrafiekform& w = Open();
     w.toonpunten(1, 0.5);
@@ -209,7 +209,9 @@ TEST_F(GraphingTrace, TheAnimationRunsTickByTickPausesAndRestoresTheDrawing)
     EXPECT_TRUE(animationRunning);
     EXPECT_TRUE(w.Timer1->isActive());
     EXPECT_EQ(w.Timer1->interval(), 50);
-    for (QToolButton* b : {w.SpeedButton13, w.SpeedButton3, w.tracebutton, w.SpeedButton10, w.SpeedButton12})
+    for (QToolButton* b : {w.SpeedButton13, w.SpeedButton15, w.SpeedButton2, w.SpeedButton3, w.SpeedButton14,
+                           w.SpeedButton8, w.SpeedButton5, w.Speedzoomuit21, w.SpeedButton10, w.Speeduitzoomen1,
+                           w.SpeedButton1, w.tracebutton, w.SpeedButton12})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_EQ(w.animation.heads.size(), 2u);
 
@@ -221,6 +223,7 @@ TEST_F(GraphingTrace, TheAnimationRunsTickByTickPausesAndRestoresTheDrawing)
         ++ticks;
         if (ticks == 100) {
             Save(w.grab().toImage(), "animation-step.png");
+            EXPECT_FALSE(w.SpeedButton5->isEnabled()) << "still disabled while running";
             EXPECT_GT(CountColour(w.PaintBox1->Screen(), QColor(255, 255, 0)), 20) << "pen heads";
         }
         if (ticks <= 5) glyphs += w.SpeedButton4->property("glyph").toString().back();
