@@ -49,11 +49,11 @@ protected:
         currentProfile = nullptr;
         itemSet = saveditems_;
     }
-    Ttekengrafiekform& Open()
+    Ttekengrafiekform& Open(int width = 900, int height = 650)
     {
         window_ = std::make_unique<Ttekengrafiekform>(slot_);
         window_->setWindowState(Qt::WindowNoState);
-        window_->resize(900, 650);
+        window_->resize(width, height);
         window_->dosettings();
         window_->prepareform();
         window_->show();
@@ -104,6 +104,7 @@ TEST_F(GraphingTrace, TheTraceButtonAndTheMouseReadValuesOffTheGraphs)
     w.PaintBox1MouseDown(Column(-4), 1, true, false);
     w.PaintBox1MouseUp();
     EXPECT_EQ(tracedFunction, slot_->Formula(0));
+    const long plotted = w.picture.plotcalls;
     w.PaintBox1MouseMove(Column(-3), Row(0));
     ASSERT_EQ(w.tracer.shown.size(), 1u);
     EXPECT_EQ(w.tracer.shown[0].label.substr(0, 5), "f:(- ") << w.tracer.shown[0].label;
@@ -120,6 +121,7 @@ TEST_F(GraphingTrace, TheTraceButtonAndTheMouseReadValuesOffTheGraphs)
     slot_->traceall = 1;
     w.PaintBox1MouseMove(Column(2), Row(0));
     EXPECT_EQ(w.tracer.shown.size(), 2u);
+    EXPECT_EQ(w.picture.plotcalls, plotted) << "moving the mouse plots nothing";
     QApplication::processEvents();
     Save(w.grab().toImage(), "trace-all-graphs.png");
     w.tracebutton->click();
@@ -184,6 +186,7 @@ TEST_F(GraphingTrace, TheCurveTraceMovesItsDiscAndFillsItsTable)
     frame->SpeedButton1->click();
     EXPECT_FALSE(frame->Timer1->isActive());
     Save(w.grab().toImage(), "curve-trace.png");
+    Save(table.grab().toImage(), "curve-trace-table.png");
 
     // Closing the table releases its button.
     table.close();
@@ -200,7 +203,7 @@ TEST_F(GraphingTrace, TheAnimationRunsTickByTickPausesAndRestoresTheDrawing)
     slot_->Add(Formula("x/2", "f"));
     slot_->Add(Curve("3*cos(t)", "3*sin(t)", 0, 6.28L));
     slot_->animationspeed = 2;
-    Ttekengrafiekform& w = Open();
+    Ttekengrafiekform& w = Open(640, 480);
     w.toonpunten(1, 0.5);
     ASSERT_TRUE(w.picture.tablemark.shown);
     ASSERT_TRUE(w.SpeedButton4->isEnabled());
