@@ -6,7 +6,6 @@
 // with their texts painted straight with QPainter, the drawing the read-out cannot avoid.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPainter>
 
 #include <cmath>
@@ -15,6 +14,7 @@
 #include <string>
 
 #include "bench/fastest.h"
+#include "bench/qtapp.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/graphpicture.h"
 #include "graphing/graph/trace.h"
@@ -150,14 +150,4 @@ void Closing()
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int code = 0;
-    {
-        QApplication app(argc, argv);
-        code = bench::RunBenchmarks(argc, argv) ? 0 : 1;
-        Closing();
-    }
-    return code;
-}
+int main(int argc, char** argv) { return benchsupport::RunWithApplication(argc, argv, Closing); }

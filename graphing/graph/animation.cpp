@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "graphing/formula/evaluate.h"
-#include "graphing/graph/axisdrawing.h"
 #include "graphing/graph/calculusdocument.h"
 #include "graphing/graph/curve.h"
 #include "graphing/graph/graphdocument.h"
@@ -70,16 +69,8 @@ void tgraphanimation::Start(tfunctielijst& d, tgraphpicture& p, const tgraphview
     if (p.graph.Width() != width || p.graph.Height() != height) p.graph.SetSize(width, height);
     tcanvas& c = p.graph.Canvas();
     c.Font = p.font;
-    c.Pen.Color = clBlack;
-    c.Pen.Width = 1;
-    c.Pen.Mode = pmCopy;
-    c.Brush.Color = clWhite;
-    c.Brush.Style = bsSolid;
-    c.FillRect(Rect(0, 0, width, height));
+    p.DrawAxesOn(c, d, v, s, width, height);
     const tviewrect& w = v.view;
-    bool xd = false, yd = false;
-    DrawAxes(*d.axes, width, height, w.xmin, w.xmax, w.ymin, w.ymax, s.xlog, s.ylog, xd, yd);
-    DrawAxesFull(*d.axes, width, height, c, w.xmin, w.xmax, w.ymin, w.ymax, s.xlog, s.ylog, p.mapping);
     if (p.lineheight <= 0) p.lineheight = c.TextHeight("H") + c.GetTextMetrics().tmExternalLeading;
     ticks = 0;
 

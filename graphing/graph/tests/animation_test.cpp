@@ -17,14 +17,10 @@ using namespace graphing;
 using namespace graphing::testing;
 using namespace canvas;
 
-struct tscene {
-    std::unique_ptr<tfunctielijst> doc = Document();
-    tgraphview view;
-    tdrawswitches switches;
-    tgraphpicture picture{13};
-    timagepaintbox box{300, 200};
+struct tscene : tpicturescene {
     tgraphanimation run;
 
+    tscene() : tpicturescene(300, 200) {}
     ~tscene()
     {
         activeFunction = nullptr;
@@ -46,8 +42,6 @@ struct tscene {
     {
         for (int i = 0; i < n; ++i) run.Step(*doc, picture, view, switches, box);
     }
-    int Column(extended x) const { return ClampToScreen(x * picture.mapping.xscale + picture.mapping.xoffset); }
-    int Row(extended y) const { return ClampToScreen(y * picture.mapping.yscale + picture.mapping.yoffset); }
 };
 
 TEST(GraphAnimation, NormalEndsOnTheStepAfterTwoHundredWithEverythingDrawn)

@@ -7,6 +7,7 @@
 #include "graphing/graph/axes.h"
 #include "graphing/graph/curve.h"
 #include "graphing/graph/graphdocument.h"
+#include "graphing/graph/graphpicture.h"
 
 namespace graphing::testing {
 
@@ -52,5 +53,19 @@ inline std::unique_ptr<tfunctielijst> Document()
     d->axes->yname = "y";
     return d;
 }
+
+// The graphing window's picture without a window: a document, its view and draw switches, the
+// picture and a paint box of the size, with the pixel of a value on the drawn picture.
+struct tpicturescene {
+    std::unique_ptr<tfunctielijst> doc = Document();
+    tgraphview view;
+    tdrawswitches switches;
+    tgraphpicture picture{13};
+    canvas::timagepaintbox box;
+
+    explicit tpicturescene(int width = 600, int height = 400) : box(width, height) {}
+    int Column(extended x) const { return ClampToScreen(x * picture.mapping.xscale + picture.mapping.xoffset); }
+    int Row(extended y) const { return ClampToScreen(y * picture.mapping.yscale + picture.mapping.yoffset); }
+};
 
 }  // namespace graphing::testing

@@ -16,12 +16,7 @@ using namespace graphing;
 using namespace graphing::testing;
 using namespace canvas;
 
-struct tscene {
-    std::unique_ptr<tfunctielijst> doc = Document();
-    tgraphview view;
-    tdrawswitches switches;
-    tgraphpicture picture{13};
-    timagepaintbox box{600, 400};
+struct tscene : tpicturescene {
     tgraphtrace trace{picture};
 
     tscene()
@@ -34,8 +29,6 @@ struct tscene {
         trace.document = doc.get();
         ASSERT_TRUE(picture.tekenfuncties(doc.get(), view, switches, box));
     }
-    int Column(extended x) const { return ClampToScreen(x * picture.mapping.xscale + picture.mapping.xoffset); }
-    int Row(extended y) const { return ClampToScreen(y * picture.mapping.yscale + picture.mapping.yoffset); }
 };
 
 tparam& Param(tfunctielijst& d, int item, size_t k = 0) { return (*d.Formula(item)->params)[k].param; }

@@ -18,6 +18,7 @@
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/tests/graphwindowfixture.h"
+#include "graphing/graph/ui/tests/graphingwindowfixture.h"
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "graphing/graph/ui/tracekrommeform.h"
 #include "testsupport/qtapp.h"
@@ -27,38 +28,12 @@ namespace {
 using namespace graphing;
 using namespace graphing::testing;
 
-class GraphingTrace : public ::testing::Test {
+class GraphingTrace : public GraphingWindowFixture {
 protected:
     void SetUp() override
     {
-        saveditems_ = itemSet;
-        itemSet.reset();
-        for (size_t i = 1; i <= 23; ++i) itemSet.set(i);
+        GraphingWindowFixture::SetUp();
         profile_.left_to_right = true;
-        currentProfile = &profile_;
-    }
-    void TearDown() override
-    {
-        window_.reset();
-        slot_.reset();
-        ResetCalculusState();
-        activeFunction = nullptr;
-        activeCurve = lastActiveCurve = nullptr;
-        tracedFunction = nullptr;
-        animationRunning = false;
-        currentProfile = nullptr;
-        itemSet = saveditems_;
-    }
-    Ttekengrafiekform& Open(int width = 900, int height = 650)
-    {
-        window_ = std::make_unique<Ttekengrafiekform>(slot_);
-        window_->setWindowState(Qt::WindowNoState);
-        window_->resize(width, height);
-        window_->dosettings();
-        window_->prepareform();
-        window_->show();
-        QApplication::processEvents();
-        return *window_;
     }
     int Column(extended x) const
     {
@@ -83,10 +58,6 @@ protected:
             image.save(QString::fromUtf8(folder) + "/" + name);
     }
 
-    tinstelobject profile_;
-    std::unique_ptr<tfunctielijst> slot_;
-    std::unique_ptr<Ttekengrafiekform> window_;
-    std::bitset<256> saveditems_;
 };
 
 TEST_F(GraphingTrace, TheTraceButtonAndTheMouseReadValuesOffTheGraphs)
@@ -94,7 +65,7 @@ TEST_F(GraphingTrace, TheTraceButtonAndTheMouseReadValuesOffTheGraphs)
     slot_ = Document();
     slot_->Add(Formula("x^2/4-1", "f"));
     slot_->Add(Formula("sin(x)", "g"));
-    Ttekengrafiekform& w = Open();
+    Ttekengrafiekform& w = Open(900, 650);
     ASSERT_TRUE(w.tracebutton->isEnabled());
     w.tracebutton->click();
     EXPECT_EQ(tracedFunction, slot_->Formula(1)) << "the centre lies on sin";
@@ -133,7 +104,7 @@ TEST_F(GraphingTrace, TheCurveTraceMovesItsDiscAndFillsItsTable)
 {
     slot_ = Document();
     slot_->Add(Curve("2*cos(t)", "2*sin(t)", 0, 6.28L));
-    Ttekengrafiekform& w = Open();
+    Ttekengrafiekform& w = Open(900, 650);
     ASSERT_EQ(lastActiveCurve, activeCurve);
     auto* frame = w.findChild<TCurveSliderFrame*>(QStringLiteral("Framekromme"));
     ASSERT_NE(frame, nullptr);
