@@ -70,7 +70,7 @@ TEST(GraphAnimation, NormalEndsOnTheStepAfterTwoHundredWithEverythingDrawn)
 TEST(GraphAnimation, HalfwayOnALogarithmicAxisTheGraphsReachOne)
 {
     tscene s;
-    s.doc->axes = t_assen::CreateWithRanges("0.1", "10", "-5", "5");
+    s.doc->axes = t_assen::CreateWithRanges("-5", "5", "0.1", "10");
     s.view.view = {0.1L, 10, -5, 5};
     s.switches.xlog = true;
     s.doc->Add(Formula("x", "f"));

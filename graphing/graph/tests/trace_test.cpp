@@ -179,6 +179,25 @@ TEST(TraceReadOut, UndefinedAndNonPositiveOnALogAxisShowNothing)
     EXPECT_NE(s.box.Image(), s.picture.graph.Image());
     s.trace.Restore(s.box);
     EXPECT_EQ(s.box.Image(), s.picture.graph.Image());
+
+    // On a logarithmic y axis a value that is not positive has no place: no box.
+    tscene log;
+    log.doc->axes = t_assen::CreateWithRanges("-5", "5", "0.1", "10");
+    log.view.view = {-5, 5, 0.1L, 10};
+    log.switches.ylog = true;
+    log.doc->Add(Formula("x", "f"));
+    log.Draw();
+    log.trace.DrawOne(log.box, log.Column(-1), *log.doc->Formula(0));
+    EXPECT_TRUE(log.trace.shown.empty());
+    log.doc->traceall = 1;
+    log.trace.DrawAll(log.box, log.Column(-1));
+    EXPECT_TRUE(log.trace.shown.empty());
+    log.trace.DrawAll(log.box, log.Column(2));
+    ASSERT_EQ(log.trace.shown.size(), 1u);
+    int column = log.Column(2);
+    const extended x = log.trace.TraceX(column);
+    const tpixelmapping& m = log.picture.mapping;
+    EXPECT_EQ(log.trace.shown[0].dot.Y, ClampToScreen(std::log(x) * m.yscale + m.yoffset)) << "the row of ln y";
 }
 
 TEST(TracePick, TheNearestGraphByVerticalDistanceEvenFarAboveAll)

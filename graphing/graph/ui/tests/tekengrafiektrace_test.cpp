@@ -100,6 +100,30 @@ TEST_F(GraphingTrace, TheTraceButtonAndTheMouseReadValuesOffTheGraphs)
     EXPECT_FALSE(w.picture.trace.requested);
 }
 
+TEST_F(GraphingTrace, TheReadOutLeavesWithTheMouseInTheLeftMarginAndComesBack)
+{
+    slot_ = Document();
+    slot_->axes = t_assen::CreateWithRanges("-5", "5", "2", "10");
+    slot_->Add(Formula("x/2", "f"));
+    Ttekengrafiekform& w = Open(900, 650);
+    const int margin = w.picture.mapping.leftmargin;
+    ASSERT_GT(margin, 0) << "the y axis stands at the left edge, outside the view";
+    w.tracebutton->click();
+    ASSERT_EQ(tracedFunction, slot_->Formula(0));
+    w.PaintBox1MouseMove(margin + 100, 300);
+    EXPECT_TRUE(w.picture.trace.shown);
+    w.PaintBox1MouseMove(margin - 1, 300);
+    EXPECT_FALSE(w.picture.trace.requested);
+    EXPECT_FALSE(w.picture.trace.shown);
+    w.PaintBox1MouseMove(margin + 50, 300);
+    EXPECT_TRUE(w.picture.trace.shown);
+    // A zoom rectangle drops it too.
+    w.PaintBox1MouseDown(margin + 200, 100, true, false);
+    w.PaintBox1MouseMove(margin + 300, 200);
+    EXPECT_FALSE(w.picture.trace.shown);
+    EXPECT_TRUE(w.picture.zoom.shown);
+}
+
 TEST_F(GraphingTrace, TheCurveTraceMovesItsDiscAndFillsItsTable)
 {
     slot_ = Document();
