@@ -835,6 +835,16 @@ bool Ttekengrafiekform::tekenfuncties()
 void Ttekengrafiekform::updatescherm()
 {
     PrepareTrace();
+    // A changed trace mode or scope redraws every mark over a clean copy of the drawing: the
+    // read-out of the other scope cannot be taken away as its own.
+    if (redrawrequest) {
+        redrawrequest = false;
+        if (!animationRunning && picture.background.Width() == picture.graph.Width() &&
+            picture.background.Height() == picture.graph.Height()) {
+            picture.graph.Assign(picture.background.Image());
+            picture.fullrefresh = true;
+        }
+    }
     picture.updatescherm(document(), *PaintBox1);
 }
 

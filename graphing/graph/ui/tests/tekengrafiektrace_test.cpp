@@ -95,6 +95,20 @@ TEST_F(GraphingTrace, TheTraceButtonAndTheMouseReadValuesOffTheGraphs)
     EXPECT_EQ(w.picture.plotcalls, plotted) << "moving the mouse plots nothing";
     QApplication::processEvents();
     Save(w.grab().toImage(), "trace-all-graphs.png");
+    // Back to one graph with the redraw request the scope items set: no box of the other
+    // scope is left on the screen.
+    slot_->traceall = 0;
+    w.redrawrequest = true;
+    w.updatescherm();
+    ASSERT_EQ(w.tracer.shown.size(), 1u);
+    const canvas::TRect one = w.tracer.shown[0].box;
+    const QImage& shown = w.PaintBox1->Screen();
+    int elsewhere = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            elsewhere += shown.pixelColor(x, y) == QColor(255, 255, 0) &&
+                         (x < one.Left || x > one.Right || y < one.Top || y > one.Bottom);
+    EXPECT_EQ(elsewhere, 0);
     w.tracebutton->click();
     EXPECT_EQ(tracedFunction, nullptr);
     EXPECT_FALSE(w.picture.trace.requested);
