@@ -9,7 +9,9 @@
 
 namespace benchsupport {
 
-inline int RunWithApplication(int argc, char** argv)
+// `closing`, when given, runs after the benchmarks while the application still exists (the
+// closing lines that compare figures).
+inline int RunWithApplication(int argc, char** argv, void (*closing)() = nullptr)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
@@ -17,6 +19,7 @@ inline int RunWithApplication(int argc, char** argv)
     {
         QApplication app(argc, argv);
         benchmark::RunSpecifiedBenchmarks();
+        if (closing) closing();
     }
     benchmark::Shutdown();
     return 0;

@@ -31,7 +31,14 @@ struct tparam {
     extended step = 1;
     extended minimum = -5;
     extended maximum = 5;
-    bool operator==(const tparam&) const = default;
+    // Run-time: the value of the family member the trace follows. Never stored, and two
+    // parameters that differ only in it are the same parameter.
+    extended tracevalue = 0;
+    bool operator==(const tparam& o) const
+    {
+        return startvalue == o.startvalue && slidervalue == o.slidervalue && step == o.step &&
+               minimum == o.minimum && maximum == o.maximum;
+    }
 };
 
 struct tparamentry {

@@ -172,6 +172,22 @@ void tgraphpicture::DrawIncrements(tfunctielijst& d, const tgraphview& v, int wi
     d.axes->gridallowed = true;
 }
 
+void tgraphpicture::DrawAxesOn(tcanvas& c, tfunctielijst& d, const tgraphview& v, const tdrawswitches& s, int width,
+                               int height)
+{
+    c.Pen.Color = clBlack;
+    c.Pen.Width = 1;
+    c.Pen.Style = psSolid;
+    c.Pen.Mode = pmCopy;
+    c.Brush.Color = clWhite;
+    c.Brush.Style = bsSolid;
+    c.FillRect(Rect(0, 0, width, height));
+    const tviewrect& w = v.view;
+    bool xd = false, yd = false;
+    DrawAxes(*d.axes, width, height, w.xmin, w.xmax, w.ymin, w.ymax, s.xlog, s.ylog, xd, yd);
+    DrawAxesFull(*d.axes, width, height, c, w.xmin, w.xmax, w.ymin, w.ymax, s.xlog, s.ylog, mapping);
+}
+
 bool tgraphpicture::tekenfuncties(tfunctielijst* d, tgraphview& v, tdrawswitches& s, tpaintbox& box)
 {
     if (!d || !d->axes || animationRunning)
@@ -187,18 +203,8 @@ bool tgraphpicture::tekenfuncties(tfunctielijst* d, tgraphview& v, tdrawswitches
     tgraphview::CheckLogarithmic(s.xlog, v.view.xmin, v.view.xmax);
     tgraphview::CheckLogarithmic(s.ylog, v.view.ymin, v.view.ymax);
 
-    c.Pen.Color = clBlack;
-    c.Pen.Width = 1;
-    c.Pen.Style = psSolid;
-    c.Pen.Mode = pmCopy;
-    c.Brush.Color = clWhite;
-    c.Brush.Style = bsSolid;
-    c.FillRect(Rect(0, 0, width, height));
-
+    DrawAxesOn(c, *d, v, s, width, height);
     const tviewrect& w = v.view;
-    bool xd = false, yd = false;
-    DrawAxes(*d->axes, width, height, w.xmin, w.xmax, w.ymin, w.ymax, s.xlog, s.ylog, xd, yd);
-    DrawAxesFull(*d->axes, width, height, c, w.xmin, w.xmax, w.ymin, w.ymax, s.xlog, s.ylog, mapping);
 
     if (s.increments)
         DrawIncrements(*d, v, width, height, s.xlog, s.ylog, s.lamppost);

@@ -114,6 +114,10 @@ public:
     void vulkleuren(tfunctielijst& d);
     // The colour of family member s drawn in separate colours.
     canvas::TColor FamilyColour(int s) const;
+    // The canvas filled white with black pen and white brush, the axes of the view drawn on it
+    // and the pixel mapping renewed (the full drawing and the animation start so).
+    void DrawAxesOn(canvas::tcanvas& c, tfunctielijst& d, const tgraphview& v, const tdrawswitches& s, int width,
+                    int height);
     // A red disc for the mark on the graph picture, after saving what lies under it.
     void zetrondje(tdiscmark& mark, canvas::tbitmap& marker, canvas::TColor colour);
 

@@ -196,6 +196,9 @@ TEST(FunctieBlock, WrittenAndReadBackIsEqual)
     const std::vector<uint8_t> bytes = Written(*f);
     auto g = ReadBack(bytes);
     EXPECT_EQ(Written(*g), bytes);
+    // The trace value is run-time only: neither written nor compared.
+    f->params->at(0).param.tracevalue = 42;
+    EXPECT_EQ(Written(*f), bytes);
     EXPECT_TRUE(g->compiledok);
     EXPECT_EQ(g->code, f->code);
     EXPECT_EQ(*g->params, *f->params);

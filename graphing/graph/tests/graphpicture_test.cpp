@@ -14,16 +14,8 @@ using namespace graphing;
 using namespace graphing::testing;
 using namespace canvas;
 
-struct tscene {
-    std::unique_ptr<tfunctielijst> doc = Document();
-    tgraphview view;
-    tdrawswitches switches;
-    tgraphpicture picture{13};
-    timagepaintbox box{600, 400};
-
+struct tscene : tpicturescene {
     bool Draw() { return picture.tekenfuncties(doc.get(), view, switches, box); }
-    int Column(extended x) const { return ClampToScreen(x * picture.mapping.xscale + picture.mapping.xoffset); }
-    int Row(extended y) const { return ClampToScreen(y * picture.mapping.yscale + picture.mapping.yoffset); }
     TColor At(extended x, extended y) const { return FromQColor(box.Image().pixelColor(Column(x), Row(y))); }
     int Count(TColor c, int left, int top, int right, int bottom) const
     {

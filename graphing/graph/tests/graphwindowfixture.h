@@ -5,7 +5,9 @@
 #include <string>
 
 #include "graphing/graph/axes.h"
+#include "graphing/graph/curve.h"
 #include "graphing/graph/graphdocument.h"
+#include "graphing/graph/graphpicture.h"
 
 namespace graphing::testing {
 
@@ -24,6 +26,22 @@ inline std::unique_ptr<tfunctie> Formula(const std::string& text, const std::str
     return f;
 }
 
+// A parametric curve in t.
+inline std::unique_ptr<tkromme> Curve(const std::string& x, const std::string& y, extended tmin, extended tmax)
+{
+    auto k = std::make_unique<tkromme>();
+    for (auto* part : {&k->xformula, &k->yformula}) {
+        *part = CreateFunctieFromText(part == &k->xformula ? x : y, nullptr);
+        tcompileoptions o;
+        o.horizontal = "t";
+        std::string error;
+        (*part)->Compile(o, error);
+    }
+    k->tmin = tmin;
+    k->tmax = tmax;
+    return k;
+}
+
 // A document over -5 .. 5 both ways with the given formulas (no grid, so that pictures only
 // hold axes and graphs).
 inline std::unique_ptr<tfunctielijst> Document()
@@ -35,5 +53,19 @@ inline std::unique_ptr<tfunctielijst> Document()
     d->axes->yname = "y";
     return d;
 }
+
+// The graphing window's picture without a window: a document, its view and draw switches, the
+// picture and a paint box of the size, with the pixel of a value on the drawn picture.
+struct tpicturescene {
+    std::unique_ptr<tfunctielijst> doc = Document();
+    tgraphview view;
+    tdrawswitches switches;
+    tgraphpicture picture{13};
+    canvas::timagepaintbox box;
+
+    explicit tpicturescene(int width = 600, int height = 400) : box(width, height) {}
+    int Column(extended x) const { return ClampToScreen(x * picture.mapping.xscale + picture.mapping.xoffset); }
+    int Row(extended y) const { return ClampToScreen(y * picture.mapping.yscale + picture.mapping.yoffset); }
+};
 
 }  // namespace graphing::testing

@@ -38,6 +38,7 @@
 #include "graphing/graph/ui/inputdialogs.h"
 #include "graphing/graph/ui/printbmpform.h"
 #include "graphing/graph/ui/tabelform.h"
+#include "graphing/graph/ui/tracekrommeform.h"
 #include "platform/codec/codec.h"
 #include "platform/print/print.h"
 
@@ -217,6 +218,7 @@ Ttekengrafiekform::Ttekengrafiekform(std::unique_ptr<tfunctielijst>& document, Q
     // The list window is connected; its button's enabling follows zetbuttons (run by prepareform:
     // the program-wide graph state may still name a former window's graphs here).
     unbuilt_.erase(SpeedButton6);
+    ConnectTraceCommands();
 }
 
 // The list window goes first: it tells this window that it went.
@@ -793,6 +795,7 @@ void Ttekengrafiekform::tracesuit()
     rectangledrag = false;
     picture.zoom.requested = false;
     for (TFrame1* f : {Frame4, Frame2, Frame3}) f->StopRun();
+    picture.trace.requested = false;
     updatescherm();
     tracedFunction = nullptr;
 }
@@ -801,8 +804,10 @@ void Ttekengrafiekform::allesschoon(bool freedocument)
 {
     tracebutton->setChecked(false);
     tracesuit();
+    if (tracekrommeform) tracekrommeform->close();
     SpeedButton9->setChecked(false);
     SpeedButton9->setEnabled(false);
+    if (Framekromme) Framekromme->hide();
     SpeedButton7->setChecked(false);
     if (tfunctielijst* d = document()) {
         RemoveGraphFunctions();
@@ -825,6 +830,7 @@ void Ttekengrafiekform::TakeDrawSwitches()
     switches.increments = SpeedButton10->isChecked() && SpeedButton10->isEnabled();
     switches.tracebutton = tracebutton->isChecked();
     switches.listtable = listwindow != nullptr && listtableshown;
+    PrepareTrace();
 }
 
 void Ttekengrafiekform::GiveDrawSwitches()
@@ -849,7 +855,21 @@ bool Ttekengrafiekform::tekenfuncties()
     return drew;
 }
 
-void Ttekengrafiekform::updatescherm() { picture.updatescherm(document(), *PaintBox1); }
+void Ttekengrafiekform::updatescherm()
+{
+    PrepareTrace();
+    // A changed trace mode or scope redraws every mark over a clean copy of the drawing: the
+    // read-out of the other scope cannot be taken away as its own.
+    if (redrawrequest) {
+        redrawrequest = false;
+        if (!animationRunning && picture.background.Width() == picture.graph.Width() &&
+            picture.background.Height() == picture.graph.Height()) {
+            picture.graph.Assign(picture.background.Image());
+            picture.fullrefresh = true;
+        }
+    }
+    picture.updatescherm(document(), *PaintBox1);
+}
 
 void Ttekengrafiekform::PaintBox1Paint()
 {
@@ -940,38 +960,7 @@ void Ttekengrafiekform::showpoints(extended x, extended y)
     if (listwindow) toonpunten(x, y);
 }
 
-void Ttekengrafiekform::toonpunten(extended x, extended y)
-{
-    tdiscmark& m = picture.tablemark;
-    m.requested = x != UnsetValue && y != UnsetValue;
-    if (m.requested && xaslog1->isChecked()) {
-        if (x > 0) x = std::log(x);
-        else m.requested = false;
-    }
-    if (m.requested && yaslog1->isChecked()) {
-        if (y > 0) y = std::log(y);
-        else m.requested = false;
-    }
-    if (m.requested) {
-        m.x = x;
-        m.y = y;
-    }
-    updatescherm();
-}
-
-// Without the curve-parameter frame the curve trace cannot run: its table button stays off.
-void Ttekengrafiekform::speed7click()
-{
-    if (!curveframeshown()) {
-        SpeedButton9->setChecked(false);
-        SpeedButton9->setEnabled(false);
-    }
-}
-
-// The curve-trace table window comes with the curve trace; none is ever open before it.
-void Ttekengrafiekform::speed9click() {}
-
-bool Ttekengrafiekform::curveframeshown() const { return false; }
+bool Ttekengrafiekform::curveframeshown() const { return Framekromme && !Framekromme->isHidden(); }
 
 bool Ttekengrafiekform::ShowsGraphArea() const { return grafPanel->isVisible() && PaintBox1->isVisible(); }
 
@@ -1138,6 +1127,7 @@ void Ttekengrafiekform::PaintBox1MouseDown(int x, int y, bool left, bool ctrl)
     rectangledrag = true;
     rectstart = at;
     rectend = at;
+    tracezoeken(x, y);
     updatescherm();
 }
 
@@ -1161,6 +1151,7 @@ void Ttekengrafiekform::PaintBox1MouseMove(int x, int y)
         PaintBox1->unsetCursor();
         return;
     }
+    zettracevraag(x, y);
     tfunctielijst* d = document();
     ttextbox* box = d ? TextBoxAt(*d, x, y) : nullptr;
     if (box) {

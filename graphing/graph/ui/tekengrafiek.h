@@ -27,8 +27,10 @@
 #include <vector>
 
 #include "common/frame/showeditform.h"
+#include "graphing/graph/animation.h"
 #include "graphing/graph/graphpicture.h"
 #include "graphing/graph/graphview.h"
+#include "graphing/graph/trace.h"
 
 class QAction;
 class QActionGroup;
@@ -36,6 +38,7 @@ class QFrame;
 class QMenu;
 class QMenuBar;
 class QScrollBar;
+class QShortcut;
 class QSplitter;
 class QTimer;
 class QToolButton;
@@ -49,6 +52,7 @@ class TtabelForm;
 class Thorztabelform;
 class Tlijstform;
 struct tgraphitem;
+class Ttracekrommeform;
 
 // The paint box: shows what the picture code paints into it (canvas::tpaintbox) and hands its
 // mouse and paint events to the window.
@@ -131,10 +135,6 @@ public:
     // The list table's point (x, y) as the table mark, while there is a list window.
     void showpoints(extended x, extended y);
     Tlijstform* lijstform() const;
-    // ---- the curve trace and the marks the list needs of it
-    void toonpunten(extended x, extended y);
-    void speed7click();
-    void speed9click();
     // The curve-parameter frame is shown (the curve trace runs).
     bool curveframeshown() const;
 
@@ -165,8 +165,6 @@ public:
     // The open value tables (the list window's, the vertical and the horizontal one) recomputed
     // for the graphs' current parameter values.
     void preparetabellen();
-    // The curve mark at (x, y), none when either is UnsetValue.
-    void showpuntentracekromme(extended x, extended y);
 
     // ---- document commands (tekengrafiekcommands.cpp)
     void Allesverwijderen1Click();
@@ -251,6 +249,22 @@ public:
     void tabelPanelUnDock();
     void horzPanelUnDock();
 
+    // ---- traces and animation (tekengrafiektrace.cpp)
+    void tracezoeken(int column, int row);
+    void zettracevraag(int column, int row);
+    void toonpunten(extended x, extended y);
+    void showpuntentracekromme(extended x, extended y);
+    void tracebuttonClick();
+    void speed7click();
+    void speed9click();
+    void SpeedButton7Click() { speed7click(); }
+    void SpeedButton9Click() { speed9click(); }
+    void startanimate();
+    void volgendeanimate();
+    void stopanimate();
+    void Timer1Timer() { volgendeanimate(); }
+    void SpeedButton4Click();
+
     // A command of a later part is connected: its enabling follows zetbuttons from now on.
     void MarkBuilt(QObject* control);
     bool IsBuilt(QObject* control) const { return !unbuilt_.count(control); }
@@ -273,6 +287,9 @@ public:
     QWidget* listwindow = nullptr;  // the list window, when there is one
     // The font of the paint box's canvas.
     canvas::tfont paintfont;
+    tgraphtrace tracer{picture};
+    tgraphanimation animation;
+    Ttracekrommeform* tracekrommeform = nullptr;  // the curve trace's table, while open
 
     // ---- controls (object names as the window design gives them)
     QMenuBar* MainMenu1 = nullptr;
@@ -329,6 +346,13 @@ protected:
 private:
     void ConnectDocumentCommands();
     void ConnectViewCommands();
+    void ConnectTraceCommands();
+    // The commands an animation disables, and their return.
+    void EnableWhileAnimating(bool on);
+    // The trace read-out reads the document, the trace mode and the profile as they are now.
+    void PrepareTrace();
+    void SetAnimateGlyph(bool second);
+    QShortcut* spacekey_ = nullptr;
     void CreateControls();
     void CreateMenus();
     void SetEnabled(QObject* control, bool on);

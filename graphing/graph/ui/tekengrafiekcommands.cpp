@@ -329,11 +329,8 @@ void Ttekengrafiekform::Allesverwijderen1Click()
 
 void Ttekengrafiekform::Openen1Click()
 {
-    if (animationRunning) {
-        // The clock stops before anything of the document changes.
-        Timer1->stop();
-        animationRunning = false;
-    }
+    // The animation ends before anything of the document changes.
+    if (animationRunning) stopanimate();
     widgets::tfiledialog dialog(widgets::tfiledialog::Open, "grf");
     dialog.SetFilterText(GraphFilter);
     dialog.InitialDir = dataFolder;

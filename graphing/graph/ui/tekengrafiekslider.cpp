@@ -21,6 +21,7 @@
 #include "graphing/graph/ui/flijst.h"
 #include "graphing/graph/ui/frame1.h"
 #include "graphing/graph/ui/tekengrafiek.h"
+#include "graphing/graph/ui/tracekrommeform.h"
 #include "platform/codec/codec.h"
 #include "platform/widgets/drawgrid.h"
 
@@ -177,7 +178,10 @@ void Ttekengrafiekform::frame1Edit1Change(TFrame1* frame)
     }
     if (applyingsliders_) return;
     if (frame->Tag == 0) ScrollBar2Change();
-    if (curvepoint && !Framekromme->isHidden()) showpuntentracekromme(cx, cy);
+    if (curvepoint && !Framekromme->isHidden()) {
+        showpuntentracekromme(cx, cy);
+        if (tracekrommeform) tracekrommeform->docalculations(Framekromme->Value());
+    }
 }
 
 void Ttekengrafiekform::ScrollBar2Change()
@@ -225,6 +229,5 @@ void Ttekengrafiekform::preparetabellen()
     RefreshTables(false);
 }
 
-void Ttekengrafiekform::showpuntentracekromme(extended, extended) {}
 
 }  // namespace graphing

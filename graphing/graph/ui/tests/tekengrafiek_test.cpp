@@ -23,6 +23,7 @@
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/tests/graphwindowfixture.h"
+#include "graphing/graph/ui/tests/graphingwindowfixture.h"
 #include "graphing/graph/ui/printbmpform.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
@@ -32,51 +33,7 @@ namespace {
 using namespace graphing;
 using namespace graphing::testing;
 
-class GraphingWindow : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        saveditems_ = itemSet;
-        itemSet.reset();
-        for (size_t i = 1; i <= 23; ++i) itemSet.set(i);
-        currentProfile = &profile_;
-    }
-    void TearDown() override
-    {
-        window_.reset();
-        slot_.reset();
-        ResetCalculusState();
-        activeFunction = nullptr;
-        currentProfile = nullptr;
-        itemSet = saveditems_;
-    }
-    // A window on the slot, prepared and shown at a fixed size.
-    Ttekengrafiekform& Open(int width = 1000, int height = 700)
-    {
-        window_ = std::make_unique<Ttekengrafiekform>(slot_);
-        window_->setWindowState(Qt::WindowNoState);
-        window_->resize(width, height);
-        window_->dosettings();
-        window_->prepareform();
-        window_->show();
-        QApplication::processEvents();
-        return *window_;
-    }
-    template <class T>
-    T* Child(const char* name)
-    {
-        T* c = window_->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    QAction* Item(const char* name) { return Child<QAction>(name); }
-    QToolButton* Button(const char* name) { return Child<QToolButton>(name); }
-
-    tinstelobject profile_;
-    std::unique_ptr<tfunctielijst> slot_;
-    std::unique_ptr<Ttekengrafiekform> window_;
-    std::bitset<256> saveditems_;
-};
+class GraphingWindow : public GraphingWindowFixture {};
 
 TEST_F(GraphingWindow, TakesTheDocumentItFindsOrACopyOfTheCalculusOne)
 {
@@ -126,8 +83,6 @@ TEST_F(GraphingWindow, CommandsOfLaterWindowsStayOffUntilConnected)
     Ttekengrafiekform& w = Open();
     for (const char* name : {"Toename1", "Helling1", "Integreren1"})
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
-    for (const char* name : {"SpeedButton4", "tracebutton"})
-        EXPECT_FALSE(Button(name)->isEnabled()) << name;
     EXPECT_TRUE(Button("SpeedButton6")->isEnabled());
     // Once connected, a 3-member family enables "Sum graph"; the tables are on for it too.
     w.MarkBuilt(w.Somgrafiek1);

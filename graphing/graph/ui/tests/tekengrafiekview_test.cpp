@@ -163,7 +163,7 @@ TEST_F(ViewCommands, EitherItemOfAChoiceFlipsIt)
     EXPECT_TRUE(Item("Tegelijk1")->isChecked());
     EXPECT_FALSE(Item("Eenfunctie1")->isChecked());
     EXPECT_EQ(w.document()->traceall, 1);
-    EXPECT_TRUE(w.redrawrequest);
+    EXPECT_FALSE(w.redrawrequest) << "the redraw of the marks takes the request";
     Item("Eenfunctie1")->trigger();
     EXPECT_TRUE(Item("Eenfunctie1")->isChecked());
     EXPECT_EQ(w.document()->traceall, 0);
