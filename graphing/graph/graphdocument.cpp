@@ -16,6 +16,19 @@
 
 namespace graphing {
 
+namespace {
+// The axes a curve's x(t) and y(t) are compiled against: t alone.
+std::unique_ptr<t_assen> CurveAxes()
+{
+    std::unique_ptr<t_assen> a = DefaultAxes();
+    a->xname = std::string(1, 't');
+    a->yname.clear();
+    a->equationname.clear();
+    a->extraname.clear();
+    return a;
+}
+}  // namespace
+
 int32_t ReadVersion = 0;
 
 namespace {
@@ -166,6 +179,18 @@ bool tfunctielijst::ReadFromStream(stream::Stream& s, int32_t version)
         tfunctie* f = item.formula.get();
         if (f && !f->IsTable() && f->code.empty() && !CompileMatchingParameters(*f, *axes))
             throw stream::read_error("stored parameters differ from the formula");
+    }
+    // A curve's x(t) and y(t) are stored as texts and compiled against the curve's own axis t, as
+    // the curve dialog does.
+    std::unique_ptr<t_assen> curveaxes;
+    for (auto& item : items) {
+        tkromme* k = item.curve.get();
+        if (!k) continue;
+        for (tfunctie* f : {k->xformula.get(), k->yformula.get()}) {
+            if (!f || !f->code.empty()) continue;
+            if (!curveaxes) curveaxes = CurveAxes();
+            CompileForAxes(*f, *curveaxes, false);
+        }
     }
 
     if (version >= 12) {

@@ -456,6 +456,34 @@ TEST(GraphFile, SaveReportsAFailedWriteAndKeepsTheOldFile)
     EXPECT_FALSE(error.empty());
 }
 
+TEST(GraphFile, ACurveIsCompiledWhenItIsRead)
+{
+    auto d = Document();
+    auto curve = std::make_unique<tkromme>();
+    for (auto* part : {&curve->xformula, &curve->yformula}) {
+        *part = CreateFunctieFromText(part == &curve->xformula ? "2*cos(t)" : "t^2", nullptr);
+        tcompileoptions o;
+        o.horizontal = "t";
+        std::string error;
+        ASSERT_TRUE((*part)->Compile(o, error)) << error;
+    }
+    curve->tmintext = "0";
+    curve->tmaxtext = "6";
+    curve->tmax = 6;
+    d->Add(std::move(curve));
+    tempfile file("curve.grf");
+    file.Write(FileBytes(*d));
+    std::unique_ptr<tfunctielijst> slot = Document();
+    ASSERT_TRUE(LoadGraphDocument(slot, file.path));
+    tkromme* k = slot->Curve(0);
+    ASSERT_TRUE(k && k->xformula && k->yformula);
+    bool okx = false, oky = false;
+    EXPECT_EQ(EvaluateFunctie(*k->xformula, okx, 0), 2);
+    EXPECT_EQ(EvaluateFunctie(*k->yformula, oky, 3), 9);
+    EXPECT_TRUE(okx && oky);
+    RemoveGraphFunctions();
+}
+
 TEST(GraphFunctions, GraphsCallEachOtherByName)
 {
     auto d = Document();
