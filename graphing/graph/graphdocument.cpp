@@ -180,18 +180,6 @@ bool tfunctielijst::ReadFromStream(stream::Stream& s, int32_t version)
         if (f && !f->IsTable() && f->code.empty() && !CompileMatchingParameters(*f, *axes))
             throw stream::read_error("stored parameters differ from the formula");
     }
-    // A curve's x(t) and y(t) are stored as texts and compiled against the curve's own axis t, as
-    // the curve dialog does.
-    std::unique_ptr<t_assen> curveaxes;
-    for (auto& item : items) {
-        tkromme* k = item.curve.get();
-        if (!k) continue;
-        for (tfunctie* f : {k->xformula.get(), k->yformula.get()}) {
-            if (!f || !f->code.empty()) continue;
-            if (!curveaxes) curveaxes = CurveAxes();
-            CompileForAxes(*f, *curveaxes, false);
-        }
-    }
 
     if (version >= 12) {
         traceall = stream::ReadByte(s);
@@ -377,6 +365,20 @@ void RegisterGraphFunctions(tfunctielijst& document)
         NameTable().Invoegen(CreateUserFunction(
             f->name, f, [](bool& ok, void* data, extended x) { return FunctieValue(*static_cast<tfunctie*>(data), x, ok); },
             1, CodeUserFunction, f));
+    }
+    // A curve's x(t) and y(t) are read as texts and compiled against the curve's own axis t, as
+    // the curve dialog does.
+    std::unique_ptr<t_assen> curveaxes;
+    for (auto& item : document.items) {
+        tkromme* k = item.curve.get();
+        if (!k) continue;
+        for (tfunctie* f : {k->xformula.get(), k->yformula.get()}) {
+            if (!f || !f->code.empty()) continue;
+            if (!curveaxes) curveaxes = CurveAxes();
+            // A curve whose stored parameters are not those of its text is left as it was read.
+            std::unique_ptr<tfunctie> trial = CopyFunctie(*f);
+            if (CompileMatchingParameters(*trial, *curveaxes)) CompileMatchingParameters(*f, *curveaxes);
+        }
     }
     for (auto& item : document.items) {
         tfunctie* f = item.formula.get();
