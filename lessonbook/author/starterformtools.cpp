@@ -97,7 +97,7 @@ public:
     explicit tstarterhost(TstarterForm& form) : form_(form) {}
     std::unique_ptr<tstartplanning>& Book() override { return form_.book_; }
     tstarter* SelectedItem() override { return NodeItem(form_.TestPage->TreeView2->currentItem()); }
-    bool AuthoringMode() const override { return true; }
+    bool AuthoringMode() const override { return form_.authoringMode; }
     void KeepReadingState(tstarter&) override
     {
         form_.afsluitenstarter2();
@@ -403,13 +403,13 @@ void TstarterForm::Test1Click(bool fromZip)
 {
     checkFoundProblems_ = false;
     StoreOpenItem();
-    const tfilecheck check = CheckBookAndPrograms(*book_, *guide_);
+    const tfilecheck check = CheckBookAndPrograms(*book_, *guide_, Format());
     if (!check.lines.empty()) {
         Form5().SetLines(check.lines);
         Form5().exec();
         checkFoundProblems_ = true;
     } else if (!fromZip) {
-        common::ShowMessageBox(NoErrors, "", common::mtInformation, common::mbOK);
+        common::ShowMessageBox(program_.reader ? NoErrorsDutch : NoErrors, "", common::mtInformation, common::mbOK);
     }
 }
 

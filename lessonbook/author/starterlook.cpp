@@ -283,7 +283,7 @@ void TstarterForm::Readonly1Click(bool readOnly)
 {
     StoreOpenItem();
     SetFilesReadOnly(*book_, readOnly);
-    common::ShowMessageBox("Done", "", common::mtCustom, common::mbOK);
+    common::ShowMessageBox(program_.reader ? "Klaar" : "Done", "", common::mtCustom, common::mbOK);
 }
 
 void TstarterForm::Kopieervanafandereleerpad1Click()
@@ -300,7 +300,7 @@ void TstarterForm::CopyFromBookFile(const std::string& name, const std::array<bo
     StoreOpenItem();
     std::unique_ptr<tstartplanning> other;
     try {
-        other = LoadBookFile(name);
+        other = LoadBookFile(name, Format());
     } catch (const stream::io_error&) {
         common::ShowMessageBox("The file " + name + " cannot be read", "", common::mtWarning, common::mbOK);
         return;
