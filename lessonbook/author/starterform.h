@@ -115,8 +115,9 @@ public:
     void RestoreFontChoice();
     // The first activation's rule for a narrow screen.
     void HideToolButtonsForScreen(int screenWidth);
-    // "Paths" > "Position Basic software": the program locations dialog.
-    void Inifile1Click();
+    // "Paths" > "Position Basic software": the program locations dialog, captioned with the
+    // chosen command's text (none given: that menu item's).
+    void Inifile1Click(const QString& command = {});
     void createassociaties();
     void RemoveAssociations();
     // The desktop shortcut to the open book (hidden in Folioforge).

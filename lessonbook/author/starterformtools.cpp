@@ -459,7 +459,8 @@ TForm6& TstarterForm::Form6()
 void TstarterForm::Verandermappen1Click()
 {
     if (book_->fileName.empty()) {
-        common::ShowMessageBox("Save the file first to the disk", "", common::mtWarning, common::mbOK);
+        common::ShowMessageBox(program_.reader ? "Bewaar het bestand eerst op schijf" : "Save the file first to the disk", "",
+                               common::mtWarning, common::mbOK);
         return;
     }
     StoreOpenItem();

@@ -194,7 +194,7 @@ void TstarterForm::ApplyReaderDesign()
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    command("Plek basis programma's ", "Plekbasisprogrammas1", [this] { Inifile1Click(); });
+    command("Plek basis programma's ", "Plekbasisprogrammas1", [this] { Inifile1Click(QStringLiteral("Plek basis programma's ")); });
     command("Logboek", "Logboek1", [] {})->setVisible(false);
     command("Test", "Test1", [this] { Test1Click(); });
     command("Controleer updates", "Controleerupdates1", [this] { Updates1Click(); });

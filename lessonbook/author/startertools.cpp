@@ -52,7 +52,7 @@ void TstarterForm::ConnectLaterCommands()
 
 // ---------------------------------------------------------------- program locations
 
-void TstarterForm::Inifile1Click()
+void TstarterForm::Inifile1Click(const QString& command)
 {
     afsluitenstarter();
     TForm3 dialog(this, guide_->format->reader);
@@ -60,7 +60,10 @@ void TstarterForm::Inifile1Click()
     if (programSearchRoots) dialog.searchRoots = *programSearchRoots;
     dialog.FillFrom(*guide_);
     QString caption = QStringLiteral("Position Basic software");
-    if (auto* a = MainMenu1->findChild<QAction*>(QStringLiteral("Plaatsbasissoftware1"))) caption = a->text();
+    if (!command.isEmpty())
+        caption = command;
+    else if (auto* a = MainMenu1->findChild<QAction*>(QStringLiteral("Plaatsbasissoftware1")))
+        caption = a->text();
     const int amp = caption.indexOf(QLatin1Char('&'));
     if (amp >= 0) caption.remove(amp, 1);
     dialog.setWindowTitle(caption);
