@@ -256,6 +256,21 @@ void TstarterForm::BuildPages()
     PageControl1->addWidget(Image1);
 }
 
+std::string TstarterForm::FirstBookBeside(const std::string& prefix) const
+{
+    // In name order, so that the choice does not hang on the folder's order.
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(programFolder_.empty() ? "." : programFolder_, ec)) {
+        const std::string n = e.path().filename().string();
+        if (n.size() >= prefix.size() + 4 && n.compare(0, prefix.size(), prefix) == 0 &&
+            n.compare(n.size() - 4, 4, ".lpd") == 0 && e.is_regular_file(ec))
+            found.push_back(e.path().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found.empty() ? std::string() : found.front();
+}
+
 bool TstarterForm::CoverShown() const { return PageControl1->currentIndex() == 1; }
 
 std::string TstarterForm::ProgramName() const
@@ -361,18 +376,9 @@ void TstarterForm::starteerstekeer()
     firstStartDone_ = true;
     ReadGuideIni(*guide_);
     if (arguments_.isEmpty()) {
-        // The first "start*.lpd" of the program's folder in name order.
-        std::vector<std::string> found;
-        std::error_code ec;
-        for (const auto& e : fs::directory_iterator(programFolder_.empty() ? "." : programFolder_, ec)) {
-            const std::string n = e.path().filename().string();
-            if (n.size() >= 9 && n.compare(0, 5, "start") == 0 && n.compare(n.size() - 4, 4, ".lpd") == 0 &&
-                e.is_regular_file(ec))
-                found.push_back(e.path().string());
-        }
-        std::sort(found.begin(), found.end());
+        const std::string found = FirstBookBeside("start");
         if (!found.empty()) {
-            if (auto book = ReadBookArgument(codec::FromUtf8(found.front()))) SetBook(std::move(book));
+            if (auto book = ReadBookArgument(codec::FromUtf8(found))) SetBook(std::move(book));
         } else {
             Image1->setPixmap(QPixmap::fromImage(StartPicture()));
             PageControl1->setCurrentIndex(1);

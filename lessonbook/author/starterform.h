@@ -263,6 +263,8 @@ private:
     void ShowReaderMode(bool withBook);
     void ShowReadingPage();
     std::string ReaderCaption() const;
+    // The first "<prefix>*.lpd" of the program's folder (UTF-8 path); empty when none.
+    std::string FirstBookBeside(const std::string& prefix) const;
     void PasteItemTree(tstarter& under, const tstarter& source);
     tstarterprogram program_;
     std::unique_ptr<tstarter> copiedItem_;

@@ -2,7 +2,6 @@
 // menu, the comment editor's hints, the module lists, the cover's word), the first start that
 // chooses between the reader mode and the authoring mode, the reader's caption, and copy and
 // paste of items in the editing tree.
-#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -169,6 +168,8 @@ void HideSplitterHandles(QSplitter* splitter)
 
 void TstarterForm::ApplyReaderDesign()
 {
+    // The catalogue trees of the outside environments are filled here too (FillCatalogueTrees),
+    // once the window has them.
     for (const auto& [name, text] : ReaderMenuTexts)
         if (auto* a = findChild<QAction*>(QString::fromUtf8(name))) a->setText(QString::fromUtf8(text));
     for (const auto& [name, text] : ReaderMenuTitles)
@@ -252,17 +253,8 @@ void TstarterForm::ReaderFirstStart()
 
     std::unique_ptr<tstartplanning> found;
     if (arguments_.isEmpty()) {
-        // The first "begin*.lpd" of the program's folder in name order.
-        std::vector<std::string> names;
-        std::error_code ec;
-        for (const auto& e : fs::directory_iterator(programFolder_.empty() ? "." : programFolder_, ec)) {
-            const std::string n = e.path().filename().string();
-            if (n.size() >= 9 && n.compare(0, 5, "begin") == 0 && n.compare(n.size() - 4, 4, ".lpd") == 0 &&
-                e.is_regular_file(ec))
-                names.push_back(e.path().string());
-        }
-        std::sort(names.begin(), names.end());
-        if (!names.empty()) found = ReadBookArgument(codec::FromUtf8(names.front()));
+        const std::string first = FirstBookBeside("begin");
+        if (!first.empty()) found = ReadBookArgument(codec::FromUtf8(first));
     }
     for (const QString& a : arguments_) {
         const std::string arg = codec::FromQString(a);
