@@ -22,6 +22,7 @@
 #include "common/download/download.h"
 #include "lessonbook/author/commenteditor.h"
 #include "lessonbook/author/coverpage.h"
+#include "lessonbook/author/headerpanel.h"
 #include "lessonbook/author/linkeditor.h"
 #include "lessonbook/author/starterform.h"
 #include "lessonbook/author/startscreen.h"
@@ -212,6 +213,10 @@ void TstarterForm::ApplyReaderDesign()
     Button5->setText(QStringLiteral("Uitklappen"));
     if (BitBtn10) BitBtn10->setText(QStringLiteral("Titels\nvormgeving"));
     CommentEditor->SetActionHints(ReaderToolHints);
+    Panel7->linesDraggable = false;
+    const char* lineTexts[] = {"Tekst eerste regel", "Tekst tweede regel", "Tekst derde regel"};
+    for (size_t i = 0; i < LineText1.size(); ++i)
+        if (LineText1[i]) LineText1[i]->setText(QString::fromUtf8(lineTexts[i]));
     LinkEditor->SetModuleLists(program_.statisticsModules, program_.graphingModules);
     if (auto* cover = Image1->findChild<tcoverpage*>())
         cover->SetWord(QStringLiteral("Folianto"), {QString::fromUtf8(CoverCredits[0]), QString::fromUtf8(CoverCredits[1])});

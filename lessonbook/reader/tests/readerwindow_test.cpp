@@ -23,6 +23,7 @@
 
 #include "common/messages/messages.h"
 #include "lessonbook/author/coverpage.h"
+#include "lessonbook/author/headerpanel.h"
 #include "lessonbook/author/linkeditor.h"
 #include "lessonbook/author/starterform.h"
 #include "lessonbook/author/testpage.h"
@@ -270,6 +271,37 @@ TEST_F(ReaderWindow, ClosingANestedBookReturnsToItsParent)
     EXPECT_EQ(form->Book().title, "Boek");
     EXPECT_TRUE(form->Open1->isEnabled());
     EXPECT_TRUE(form->FormCloseQuery());  // the reader never asks to save
+}
+
+TEST_F(ReaderWindow, EditingCommandsAskInDutch)
+{
+    Guide();
+    Book("b.lpd");
+    auto form = Started({"KELDRO", "b.lpd"});
+    struct tasker : common::trecordingsink {
+        std::vector<std::string> captions;
+        bool AskText(const std::string& c, const std::string& prompt, std::string& text) override
+        {
+            captions.push_back(c);
+            return trecordingsink::AskText(c, prompt, text);
+        }
+    } asker;
+    asker.typed = {"Nieuw", "Onder"};
+    form->TreeView1->setCurrentItem(form->TreeView1->topLevelItem(1));
+    form->maakopdracht(false);
+    form->TreeView1->setCurrentItem(form->TreeView1->topLevelItem(1));
+    form->maakopdracht(true);
+    EXPECT_EQ(asker.captions, (std::vector<std::string>{"Nieuw Item", "Nieuw deel item of itemStatistiek"}));
+    EXPECT_EQ(asker.prompts, (std::vector<std::string>{"Geef naam", "Geef naam"}));
+    asker.answers = {common::mrNo};
+    form->TreeView1->setCurrentItem(form->TreeView1->topLevelItem(1));
+    form->BitBtn7Click();
+    ASSERT_EQ(asker.messages.size(), 1u);
+    EXPECT_EQ(asker.messages[0].text, "Wil je item Statistiek verwijderen?");
+    // The header lines stay where the book puts them.
+    EXPECT_FALSE(form->Panel7->linesDraggable);
+    form->LineText1[0]->trigger();
+    EXPECT_EQ(asker.captions.back(), "Tekst eerste regel");
 }
 
 TEST_F(ReaderWindow, DutchModuleLists)
