@@ -81,6 +81,10 @@ protected:
             return *under.children.back();
         };
         tstarter& first = add(*book->root, "Hoofdstuk", 0);
+        const std::string welcome = "{\\rtf1 Welkom bij dit hoofdstuk.\\par Dubbelklik op een item om het te starten.}";
+        first.comment = std::make_unique<tRVF>(welcome.data(), welcome.size());
+        first.commentIsRtf = 1;
+        first.showComment = 1;
         const std::string rtf = "{\\rtf1 a}";
         tstarter& a = add(first, "Deel a", 0);
         a.comment = std::make_unique<tRVF>(rtf.data(), rtf.size());
