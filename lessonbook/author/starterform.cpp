@@ -131,7 +131,8 @@ void TstarterForm::BuildMenus()
     options->setObjectName(QStringLiteral("Plekprogrammas1"));
     Tekstopdracht1 = item(options, "RVF text editor", "Tekstopdracht1", true);
     connect(Tekstopdracht1, &QAction::triggered, this, [this] {
-        common::Trichviewform editor(common::trichvieweditor::Folioforge, QStringList{}, this);
+        common::Trichviewform editor(program_.reader ? common::trichvieweditor::Folianto : common::trichvieweditor::Folioforge,
+                                     QStringList{}, this);
         editor.exec();
     });
     item(options, "Create zip file", "Maakzipbestand1", false);

@@ -421,9 +421,10 @@ void TstarterForm::OverzichtmakenClick()
     Toverzichtform options(this);
     if (options.exec() != QDialog::Accepted) return;
     StoreOpenItem();
-    common::Trichviewform overview(common::trichvieweditor::Folioforge, this);
+    common::Trichviewform overview(program_.reader ? common::trichvieweditor::Folianto : common::trichvieweditor::Folioforge,
+                                   this);
     tvisited visited;
-    WriteBookOverview(*book_, options.Options(), *overview.editor->Doc(), visited);
+    WriteBookOverview(*book_, options.Options(), *overview.editor->Doc(), visited, Format());
     overview.editor->document()->setModified(false);
     overview.exec();
 }
