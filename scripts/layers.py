@@ -78,6 +78,7 @@ WINDOW_FOLDERS = [
     "graphing/shell/**",
     "questions/shell",
     "lessonbook/author",  # Folioforge's windows and main()
+    "lessonbook/reader",  # Folianto: the reader variant of the lesson-book window and main()
 ]
 
 # Tests: X/tests (and all below it) takes the place of X. It includes X and what X may include,

@@ -44,6 +44,8 @@ public:
     // and row insertions, deleting rows and columns, merging and splitting cells, strike out and
     // overline go (sixteen in all).
     void HideWideButtons();
+    // The tool buttons' hints from a table (the reader's Dutch ones).
+    using common::trichviewbase::SetActionHints;
 
     QToolBar* ToolBar1;
     QToolBar* ToolBar2;

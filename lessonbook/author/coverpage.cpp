@@ -8,7 +8,8 @@
 
 namespace lessonbook {
 
-QImage DrawCoverPage(const QImage& cover, int width, int height, int clientWidth)
+QImage DrawCoverPage(const QImage& cover, int width, int height, int clientWidth, const QString& word,
+                     const QStringList& credits)
 {
     if (width < 1 || height < 1) return {};
     QImage image(width, height, QImage::Format_RGB32);
@@ -28,9 +29,21 @@ QImage DrawCoverPage(const QImage& cover, int width, int height, int clientWidth
     p.setFont(font);
     p.setPen(QColor(0x00, 0x00, 0xa0));  // 0xa00000 as the book stores colours: dark blue
     const QFontMetrics metrics(font);
-    const QString word = QStringLiteral("folianto");
     const int top = bottom - metrics.height() - 60;
-    p.drawText(QPoint((clientWidth - metrics.horizontalAdvance(word)) / 2, top + metrics.ascent()), word);
+    const int left = (clientWidth - metrics.horizontalAdvance(word)) / 2;
+    p.drawText(QPoint(left, top + metrics.ascent()), word);
+    if (!credits.isEmpty()) {
+        QFont small(QStringLiteral("Arial"));
+        small.setPointSize(std::max(1, int(rtl::Round(rtl::extended(10) * scale))));
+        p.setFont(small);
+        const QFontMetrics m(small);
+        const int lineTop = bottom - 50;
+        p.drawText(QPoint(left, lineTop + m.ascent()), credits[0]);
+        if (credits.size() > 1) {
+            const int right = left + metrics.horizontalAdvance(word);
+            p.drawText(QPoint(right - m.horizontalAdvance(credits[1]), lineTop + m.height() + m.ascent()), credits[1]);
+        }
+    }
     return image;
 }
 
@@ -39,6 +52,13 @@ tcoverpage::tcoverpage(QImage cover, QWidget* parent) : QWidget(parent), cover_(
     setObjectName(QStringLiteral("PaintBox9"));
     parent->installEventFilter(this);
     setGeometry(parent->rect());
+}
+
+void tcoverpage::SetWord(QString word, QStringList credits)
+{
+    word_ = std::move(word);
+    credits_ = std::move(credits);
+    update();
 }
 
 bool tcoverpage::eventFilter(QObject* watched, QEvent* e)
@@ -50,7 +70,7 @@ bool tcoverpage::eventFilter(QObject* watched, QEvent* e)
 void tcoverpage::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawImage(0, 0, DrawCoverPage(cover_, width(), height(), window()->width()));
+    p.drawImage(0, 0, DrawCoverPage(cover_, width(), height(), window()->width(), word_, credits_));
 }
 
 }  // namespace lessonbook

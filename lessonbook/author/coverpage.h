@@ -3,17 +3,23 @@
 #pragma once
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 
 namespace lessonbook {
 
-// The cover of width by height; clientWidth (the window's) scales the word.
-QImage DrawCoverPage(const QImage& cover, int width, int height, int clientWidth);
+// The cover of width by height; clientWidth (the window's) scales the word. Up to two credit
+// lines go under the word, 50 pixels above the picture's bottom: the first from the word's left
+// edge, the second ending at its right edge.
+QImage DrawCoverPage(const QImage& cover, int width, int height, int clientWidth,
+                     const QString& word = QStringLiteral("folianto"), const QStringList& credits = {});
 
 class tcoverpage : public QWidget {
     Q_OBJECT
 public:
     tcoverpage(QImage cover, QWidget* parent);
+    // The reader's word and credit lines.
+    void SetWord(QString word, QStringList credits);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -21,6 +27,8 @@ protected:
 
 private:
     QImage cover_;
+    QString word_ = QStringLiteral("folianto");
+    QStringList credits_;
 };
 
 }  // namespace lessonbook

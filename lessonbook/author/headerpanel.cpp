@@ -169,7 +169,7 @@ bool theaderpanel::eventFilter(QObject* watched, QEvent* event)
     auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
         case QEvent::MouseButtonPress:
-            if (mouse->button() != Qt::LeftButton) break;
+            if (mouse->button() != Qt::LeftButton || !linesDraggable) break;
             // Dragging starts at once: the line follows the mouse by its displacement.
             dragged_ = line;
             dragPressPoint_ = mouse->globalPosition().toPoint();

@@ -46,6 +46,8 @@ public:
     QLabel* Label18 = nullptr;  // first line
     QLabel* Label19 = nullptr;  // second line
     QLabel* Label20 = nullptr;  // third line
+    // The reader's lines stay where the book puts them: a press does nothing.
+    bool linesDraggable = true;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

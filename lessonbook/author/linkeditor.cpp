@@ -309,6 +309,18 @@ void tlinkeditor::Store(const std::function<void(tstarter&)>& store)
 
 int32_t tlinkeditor::ListedKind() const { return PositionKind(ComboBox4->currentIndex()); }
 
+void tlinkeditor::SetModuleLists(std::span<const tmoduleentry> statistics, std::span<const tmoduleentry> graphing)
+{
+    const bool was = updatingControls;
+    updatingControls = true;  // refilling is no choice of the author's
+    for (auto [list, entries] : {std::pair{ComboBox2, statistics}, std::pair{ComboBox1, graphing}}) {
+        if (entries.empty()) continue;
+        list->clear();
+        for (const tmoduleentry& e : entries) list->addItem(QString::fromUtf8(e.caption), int(e.code));
+    }
+    updatingControls = was;
+}
+
 void tlinkeditor::toonstarter(tstarter* item)
 {
     updatingControls = true;

@@ -8,10 +8,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <QWidget>
+
+#include "lessonbook/author/linktables.h"
 
 class QCheckBox;
 class QComboBox;
@@ -50,6 +53,8 @@ public:
     void toonstarter(tstarter* item);
     // The kind the kind list shows (its last entry, "End", is 100).
     int32_t ListedKind() const;
+    // The program's own module lists in place of the authoring tool's (the reader's Dutch ones).
+    void SetModuleLists(std::span<const tmoduleentry> statistics, std::span<const tmoduleentry> graphing);
     // Set while the controls are filled: the change handlers then do nothing.
     bool updatingControls = false;
 

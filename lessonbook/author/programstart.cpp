@@ -26,12 +26,8 @@ void OnTerminate(int)
 
 }  // namespace
 
-int FolioforgeMain(int argc, char** argv)
+void EndOnTermination(QCoreApplication& app)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("folioforge"));
-    StartLessonbookSide(FolioforgeProgram());
-
     if (::pipe(signalPipe) == 0) {
         auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
         QObject::connect(notifier, &QSocketNotifier::activated, &app, [] { QCoreApplication::exit(0); });
@@ -41,6 +37,14 @@ int FolioforgeMain(int argc, char** argv)
         sigaction(SIGTERM, &action, nullptr);
         sigaction(SIGINT, &action, nullptr);
     }
+}
+
+int FolioforgeMain(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("folioforge"));
+    StartLessonbookSide(FolioforgeProgram());
+    EndOnTermination(app);
 
     QStringList arguments = QCoreApplication::arguments();
     if (!arguments.isEmpty()) arguments.removeFirst();

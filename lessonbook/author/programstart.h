@@ -3,8 +3,13 @@
 // session ending) closes the program through its event loop, as closing the windows would.
 #pragma once
 
+class QCoreApplication;
+
 namespace lessonbook {
 
 int FolioforgeMain(int argc, char** argv);
+
+// SIGTERM and SIGINT end the application's event loop with exit code 0 (both programs).
+void EndOnTermination(QCoreApplication& app);
 
 }  // namespace lessonbook

@@ -60,12 +60,17 @@ bool StartsWithNoCase(const std::string& s, const char* prefix)
 }  // namespace
 
 TstarterForm::TstarterForm(std::string programPath, QStringList arguments, QWidget* parent)
-    : QDialog(parent), programPath_(std::move(programPath)), arguments_(std::move(arguments))
+    : TstarterForm(std::move(programPath), std::move(arguments), tstarterprogram{}, parent)
+{
+}
+
+TstarterForm::TstarterForm(std::string programPath, QStringList arguments, tstarterprogram program, QWidget* parent)
+    : QDialog(parent), program_(program), programPath_(std::move(programPath)), arguments_(std::move(arguments))
 {
     setObjectName(QStringLiteral("starterForm"));
     programFolder_ = fs::path(programPath_).parent_path().string();
-    guide_ = std::make_unique<tguide>(NewGuide(programPath_));
-    book_ = NewBook();
+    guide_ = std::make_unique<tguide>(NewGuide(programPath_, program_.reader ? FoliantoFormat() : FolioforgeFormat()));
+    book_ = NewBook(Format());
     BuildMenus();
     BuildPages();
     BuildAuthoringPanels();
@@ -74,11 +79,14 @@ TstarterForm::TstarterForm(std::string programPath, QStringList arguments, QWidg
     FillTree(nullptr);
     ConnectBookTools();
     ConnectLookTools();
+    if (program_.reader) ApplyReaderDesign();
     prepform();
     setWindowState(Qt::WindowMaximized);
 }
 
 TstarterForm::~TstarterForm() = default;
+
+const tbookformat& TstarterForm::Format() const { return *guide_->format; }
 
 void TstarterForm::BuildMenus()
 {
@@ -91,6 +99,7 @@ void TstarterForm::BuildMenus()
         return a;
     };
     QMenu* file = MainMenu1->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("Bestand1"));
     Nieuw1 = item(file, "&New", "Nieuw1", true);
     Open1 = item(file, "&Open", "Open1", true);
     Bewaar1 = item(file, "Save", "Bewaar1", true);
@@ -103,22 +112,27 @@ void TstarterForm::BuildMenus()
     connect(Hoofdmenu1, &QAction::triggered, this, [this] { close(); });
 
     QMenu* layout = MainMenu1->addMenu(QStringLiteral("Layout"));
+    layout->setObjectName(QStringLiteral("Vormgeving1"));
     Plek1 = item(layout, "Title and layout", "Plek1", false);
     Origineleposities1 = item(layout, "Reset positions", "Origineleposities1", true);
     connect(Origineleposities1, &QAction::triggered, this, [this] { Origineleposities1Click(); });
 
     QMenu* paths = MainMenu1->addMenu(QStringLiteral("Paths"));
+    paths->setObjectName(QStringLiteral("Paden1"));
     item(paths, "Position Basic software", "Plaatsbasissoftware1", false);
     Relatievepaden1 = item(paths, "Relative paths", "Relatievepaden1", true);
     Padenaanpassen1 = item(paths, "Adapt paths", "Padenaanpassen1", true);
 
     QMenu* control = MainMenu1->addMenu(QStringLiteral("Control"));
+    control->setObjectName(QStringLiteral("Controle1"));
     Testbestanden1 = item(control, "Test files", "Testbestanden1", true);
 
     QMenu* options = MainMenu1->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("Plekprogrammas1"));
     Tekstopdracht1 = item(options, "RVF text editor", "Tekstopdracht1", true);
     connect(Tekstopdracht1, &QAction::triggered, this, [this] {
-        common::Trichviewform editor(common::trichvieweditor::Folioforge, QStringList{}, this);
+        common::Trichviewform editor(program_.reader ? common::trichvieweditor::Folianto : common::trichvieweditor::Folioforge,
+                                     QStringList{}, this);
         editor.exec();
     });
     item(options, "Create zip file", "Maakzipbestand1", false);
@@ -133,6 +147,7 @@ void TstarterForm::BuildMenus()
     connect(Menutonen1, &QAction::triggered, this, [this] { Menutonen1Click(); });
 
     QMenu* help = MainMenu1->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("Help1"));
     Help2 = item(help, "Help", "Help2", true);
     Info1 = item(help, "Information", "Info1", true);
     connect(Help2, &QAction::triggered, this, [] { ShowFolioforgeHelp(0); });
@@ -242,6 +257,21 @@ void TstarterForm::BuildPages()
     PageControl1->addWidget(Image1);
 }
 
+std::string TstarterForm::FirstBookBeside(const std::string& prefix) const
+{
+    // In name order, so that the choice does not hang on the folder's order.
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(programFolder_.empty() ? "." : programFolder_, ec)) {
+        const std::string n = e.path().filename().string();
+        if (n.size() >= prefix.size() + 4 && n.compare(0, prefix.size(), prefix) == 0 &&
+            n.compare(n.size() - 4, 4, ".lpd") == 0 && e.is_regular_file(ec))
+            found.push_back(e.path().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found.empty() ? std::string() : found.front();
+}
+
 bool TstarterForm::CoverShown() const { return PageControl1->currentIndex() == 1; }
 
 std::string TstarterForm::ProgramName() const
@@ -280,6 +310,7 @@ void TstarterForm::SetBook(std::unique_ptr<tstartplanning> book)
     PageControl2->setCurrentIndex(0);
     FillTree(nullptr);
     prepareform();
+    if (ReaderMode()) ShowReadingPage();
 }
 
 void TstarterForm::prepform()
@@ -288,7 +319,9 @@ void TstarterForm::prepform()
     Label2->setText(Q(book_->subtitle));
     const std::string program = ProgramName();
     std::string caption = program;
-    if (!book_->fileName.empty()) {
+    if (program_.reader) {
+        caption = ReaderCaption();
+    } else if (!book_->fileName.empty()) {
         if (book_->fromWeb)
             caption = LastPart(book_->fullFileName) + " - " + program;
         else
@@ -327,7 +360,7 @@ void TstarterForm::showEvent(QShowEvent* event)
 std::unique_ptr<tstartplanning> TstarterForm::ReadBookArgument(const std::string& name)
 {
     try {
-        return LoadBookFile(name);
+        return LoadBookFile(name, Format());
     } catch (const stream::io_error&) {
         common::ShowMessageBox("The file " + name + " cannot be read", "", common::mtWarning, common::mbOK);
         return nullptr;
@@ -337,21 +370,16 @@ std::unique_ptr<tstartplanning> TstarterForm::ReadBookArgument(const std::string
 void TstarterForm::starteerstekeer()
 {
     if (firstStartDone_) return;
+    if (program_.reader) {
+        ReaderFirstStart();
+        return;
+    }
     firstStartDone_ = true;
     ReadGuideIni(*guide_);
     if (arguments_.isEmpty()) {
-        // The first "start*.lpd" of the program's folder in name order.
-        std::vector<std::string> found;
-        std::error_code ec;
-        for (const auto& e : fs::directory_iterator(programFolder_.empty() ? "." : programFolder_, ec)) {
-            const std::string n = e.path().filename().string();
-            if (n.size() >= 9 && n.compare(0, 5, "start") == 0 && n.compare(n.size() - 4, 4, ".lpd") == 0 &&
-                e.is_regular_file(ec))
-                found.push_back(e.path().string());
-        }
-        std::sort(found.begin(), found.end());
+        const std::string found = FirstBookBeside("start");
         if (!found.empty()) {
-            if (auto book = ReadBookArgument(codec::FromUtf8(found.front()))) SetBook(std::move(book));
+            if (auto book = ReadBookArgument(codec::FromUtf8(found))) SetBook(std::move(book));
         } else {
             Image1->setPixmap(QPixmap::fromImage(StartPicture()));
             PageControl1->setCurrentIndex(1);
@@ -374,13 +402,14 @@ void TstarterForm::starteerstekeer()
 void TstarterForm::Nieuw1Click()
 {
     afsluitenstarter();
-    // Unsaved changes are not dropped without the question Open and closing ask.
-    if (book_->changed) {
+    // Unsaved changes are not dropped without the question Open and closing ask; the reader
+    // saves only through its zip command and asks nothing.
+    if (book_->changed && !program_.reader) {
         const int r = common::ShowMessageBox(FileChangedQuestion, "", common::mtWarning, common::mbYesNoCancel);
         if (r == common::mrCancel) return;
         if (r == common::mrYes && !Bewaar1Click()) return;
     }
-    SetBook(NewBook());
+    SetBook(NewBook(Format()));
     Open1->setEnabled(true);
     BitBtn1->setFocus();
 }
@@ -388,7 +417,7 @@ void TstarterForm::Nieuw1Click()
 void TstarterForm::Open1Click()
 {
     afsluitenstarter();
-    if (book_->changed) {
+    if (book_->changed && !program_.reader) {
         const int r = common::ShowMessageBox(FileChangedQuestion, "", common::mtWarning, common::mbYesNoCancel);
         if (r == common::mrCancel) return;
         if (r == common::mrYes && !Bewaar1Click()) return;
@@ -397,7 +426,8 @@ void TstarterForm::Open1Click()
     dialog.SetFilterText(OpenFilter);
     if (!programFolder_.empty()) dialog.InitialDir = programFolder_;
     if (!dialog.Execute(this)) return;
-    if (OpenBookFile(codec::FromUtf8(dialog.FileName))) BitBtn1->setFocus();
+    if (program_.reader) createtree(*TreeView1, *book_);  // the open item is stored before it goes
+    if (OpenBookFile(codec::FromUtf8(dialog.FileName)) && !ReaderMode()) BitBtn1->setFocus();
 }
 
 bool TstarterForm::OpenBookFile(const std::string& name)
@@ -444,7 +474,7 @@ bool TstarterForm::planningbewaren()
     book_->logBook = tRVF();
     book_->logBookIsRtf = 0;
     try {
-        WriteBook(*book_);
+        WriteBook(*book_, Format());
     } catch (const stream::io_error& e) {
         // The old file is whole and the book stays changed.
         common::ShowMessageBox("The file " + book_->fullFileName + " cannot be saved.\n" + e.what(), "",
@@ -461,9 +491,11 @@ void TstarterForm::maakopdracht(bool subItem)
     tstarter* selected = SelectedItem();
     createtree(*TreeView1, *book_);
     const bool sub = subItem && selected;
-    const std::string caption = sub ? "New sub item of item " + selected->title : "New Item";
+    const bool dutch = program_.reader;
+    const std::string caption = sub ? (dutch ? "Nieuw deel item of item" : "New sub item of item ") + selected->title
+                                    : (dutch ? "Nieuw Item" : "New Item");
     std::string name;
-    if (!common::AskText(caption, "Enter name", name)) return;
+    if (!common::AskText(caption, dutch ? "Geef naam" : "Enter name", name)) return;
     afsluitenstarter();
     SaveBookTreeState(*book_, *TreeView1);
     tstarter& added = AddItem(*book_, selected, sub, name);
@@ -476,7 +508,8 @@ void TstarterForm::BitBtn7Click()
     tstarter* selected = SelectedItem();
     if (!selected) return;
     createtree(*TreeView1, *book_);
-    const std::string text = "Do you wish to delete item " + selected->title + " ?";
+    const std::string text = program_.reader ? "Wil je item " + selected->title + " verwijderen?"
+                                             : "Do you wish to delete item " + selected->title + " ?";
     if (common::ShowMessageBox(text, "", common::mtConfirmation, common::mbYesNo) != common::mrYes) return;
     afsluitenstarter();
     SaveBookTreeState(*book_, *TreeView1);
@@ -534,7 +567,8 @@ void TstarterForm::Origineleposities1Click()
 
 void TstarterForm::Menutonen1Click()
 {
-    const int r = common::ShowMessageBox("Show menu folianto", "", common::mtInformation, common::mbYesNoCancel);
+    const int r = common::ShowMessageBox(program_.reader ? "Menu folianto tonen" : "Show menu folianto", "",
+                                         common::mtInformation, common::mbYesNoCancel);
     if (r == common::mrCancel) return;
     guide_->menuleerpad = r == common::mrYes;
     WriteGuideIni(*guide_);
@@ -547,7 +581,7 @@ bool TstarterForm::FormCloseQuery()
         ReturnToParentBook();
         return false;
     }
-    if (!book_->changed) return true;
+    if (!book_->changed || program_.reader) return true;  // the reader never asks to save
     const int r = common::ShowMessageBox(FileChangedQuestion, "", common::mtWarning, common::mbYesNoCancel);
     if (r == common::mrCancel) return false;
     if (r == common::mrYes) return Bewaar1Click();

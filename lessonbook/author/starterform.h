@@ -12,12 +12,14 @@
 #include <string>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <QDialog>
 #include <QImage>
 #include <QStringList>
 
+#include "lessonbook/author/linktables.h"
 #include "lessonbook/model/readingpage.h"
 
 class QAction;
@@ -40,6 +42,7 @@ class tlinkeditor;
 class tstarter;
 class tstartplanning;
 struct tguide;
+struct tbookformat;
 class ttestpage;
 class TForm2;
 class TForm5;
@@ -52,14 +55,31 @@ inline constexpr const char* FileChangedQuestion = "File changed. Save changes? 
 inline constexpr const char* OpenFilter = "Leerpadbestand(*.LPD)|*.LPD";
 inline constexpr const char* SaveFilter = "Leerpadbestand(*.lpd)|*.lpd";
 
+// Which program the window serves: the authoring tool, or the reader with its book format, its
+// Dutch design and the reader mode its first start chooses (starterreader.cpp).
+struct tstarterprogram {
+    bool reader = false;
+    std::span<const tmoduleentry> statisticsModules;  // empty: the authoring tool's lists
+    std::span<const tmoduleentry> graphingModules;
+};
+
 class TstarterForm : public QDialog {
     Q_OBJECT
 
 public:
     // programPath: the running program's file (UTF-8): its folder is where the first start looks
-    // for "start*.lpd" and the locations file; arguments: the command line without the program.
+    // for "start*.lpd" (the reader: "begin*.lpd") and the locations file; arguments: the command
+    // line without the program.
     TstarterForm(std::string programPath, QStringList arguments, QWidget* parent = nullptr);
+    TstarterForm(std::string programPath, QStringList arguments, tstarterprogram program, QWidget* parent = nullptr);
     ~TstarterForm() override;
+
+    bool Reader() const { return program_.reader; }
+    // Always set in the authoring tool; the reader sets it only for its authoring word.
+    bool authoringMode = true;
+    // The reader in its reader mode: the reading page alone.
+    bool ReaderMode() const { return program_.reader && !authoringMode; }
+    const tbookformat& Format() const;
 
     tstartplanning& Book() { return *book_; }
     const tguide& Guide() const { return *guide_; }
@@ -95,8 +115,9 @@ public:
     void RestoreFontChoice();
     // The first activation's rule for a narrow screen.
     void HideToolButtonsForScreen(int screenWidth);
-    // "Paths" > "Position Basic software": the program locations dialog.
-    void Inifile1Click();
+    // "Paths" > "Position Basic software": the program locations dialog, captioned with the
+    // chosen command's text (none given: that menu item's).
+    void Inifile1Click(const QString& command = {});
     void createassociaties();
     void RemoveAssociations();
     // The desktop shortcut to the open book (hidden in Folioforge).
@@ -106,6 +127,13 @@ public:
     void Updates1Click();
     // "Create zip file".
     void Zipbestandmaken1Click();
+    // The reader's copy and paste of items in the editing tree's pop-up menu: "Paste" only with
+    // something copied; a copy is the selected item with its subtree as the tree shows it, and
+    // every paste makes new items of it.
+    void PopupMenu1Popup();
+    void Copy1Click();
+    void Paste1Click();
+    const tstarter* CopiedItem() const { return copiedItem_.get(); }
     // The file check the zip command runs first: false when it found problems (their result
     // window has been shown).
     bool ZipFileCheck();
@@ -229,6 +257,18 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The reader's side of creation, first start, caption, Open and closing (starterreader.cpp).
+    void ApplyReaderDesign();
+    void ReaderFirstStart();
+    void ShowReaderMode(bool withBook);
+    void ShowReadingPage();
+    std::string ReaderCaption() const;
+    // The first "<prefix>*.lpd" of the program's folder (UTF-8 path); empty when none.
+    std::string FirstBookBeside(const std::string& prefix) const;
+    void PasteItemTree(tstarter& under, const tstarter& source);
+    tstarterprogram program_;
+    std::unique_ptr<tstarter> copiedItem_;
+
     void BuildMenus();
     void BuildPages();
     void FillTree(tstarter* select);

@@ -97,7 +97,7 @@ public:
     explicit tstarterhost(TstarterForm& form) : form_(form) {}
     std::unique_ptr<tstartplanning>& Book() override { return form_.book_; }
     tstarter* SelectedItem() override { return NodeItem(form_.TestPage->TreeView2->currentItem()); }
-    bool AuthoringMode() const override { return true; }
+    bool AuthoringMode() const override { return form_.authoringMode; }
     void KeepReadingState(tstarter&) override
     {
         form_.afsluitenstarter2();
@@ -403,13 +403,13 @@ void TstarterForm::Test1Click(bool fromZip)
 {
     checkFoundProblems_ = false;
     StoreOpenItem();
-    const tfilecheck check = CheckBookAndPrograms(*book_, *guide_);
+    const tfilecheck check = CheckBookAndPrograms(*book_, *guide_, Format());
     if (!check.lines.empty()) {
         Form5().SetLines(check.lines);
         Form5().exec();
         checkFoundProblems_ = true;
     } else if (!fromZip) {
-        common::ShowMessageBox(NoErrors, "", common::mtInformation, common::mbOK);
+        common::ShowMessageBox(program_.reader ? NoErrorsDutch : NoErrors, "", common::mtInformation, common::mbOK);
     }
 }
 
@@ -421,9 +421,10 @@ void TstarterForm::OverzichtmakenClick()
     Toverzichtform options(this);
     if (options.exec() != QDialog::Accepted) return;
     StoreOpenItem();
-    common::Trichviewform overview(common::trichvieweditor::Folioforge, this);
+    common::Trichviewform overview(program_.reader ? common::trichvieweditor::Folianto : common::trichvieweditor::Folioforge,
+                                   this);
     tvisited visited;
-    WriteBookOverview(*book_, options.Options(), *overview.editor->Doc(), visited);
+    WriteBookOverview(*book_, options.Options(), *overview.editor->Doc(), visited, Format());
     overview.editor->document()->setModified(false);
     overview.exec();
 }
@@ -459,7 +460,8 @@ TForm6& TstarterForm::Form6()
 void TstarterForm::Verandermappen1Click()
 {
     if (book_->fileName.empty()) {
-        common::ShowMessageBox("Save the file first to the disk", "", common::mtWarning, common::mbOK);
+        common::ShowMessageBox(program_.reader ? "Bewaar het bestand eerst op schijf" : "Save the file first to the disk", "",
+                               common::mtWarning, common::mbOK);
         return;
     }
     StoreOpenItem();

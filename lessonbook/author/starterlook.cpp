@@ -161,13 +161,16 @@ void TstarterForm::BuildLookPopups()
             changed();
             Panel7->toonklok(*book_);
         });
+    // The reader's input boxes ask in Dutch.
+    const char* prompt = program_.reader ? "Geef naam" : "Enter name";
     const char* texts[] = {"Text first line", "Text second line", "Text third line"};
+    const char* dutchTexts[] = {"Tekst eerste regel", "Tekst tweede regel", "Tekst derde regel"};
     const char* textNames[] = {"Tekstregel11", "Tekstregel21", "Tekstregel31"};
     for (int i = 0; i < 3; ++i)
-        LineText1[size_t(i)] = add(HeaderPopup, texts[i], textNames[i], [this, i, texts, changed] {
+        LineText1[size_t(i)] = add(HeaderPopup, texts[i], textNames[i], [this, i, texts, dutchTexts, prompt, changed] {
             std::string* line[] = {&book_->line1Text, &book_->line2Text, &book_->line3Text};
             std::string text = *line[i];
-            if (!common::AskText(texts[i], "Enter name", text)) return;
+            if (!common::AskText(program_.reader ? dutchTexts[i] : texts[i], prompt, text)) return;
             *line[i] = text;
             changed();
             Panel7->toonkop(*book_);
@@ -206,10 +209,10 @@ void TstarterForm::BuildLookPopups()
     const char* headingTexts[] = {"Text heading 1", "Text heading 2"};
     for (int i = 0; i < 2; ++i)
         HeadingText1[size_t(i)] =
-            add(HeadingPopup, headingTexts[i], i == 0 ? "Tekstkop11" : "Tekstkop21", [this, i, headingTexts, changed] {
+            add(HeadingPopup, headingTexts[i], i == 0 ? "Tekstkop11" : "Tekstkop21", [this, i, headingTexts, prompt, changed] {
                 std::string& field = i == 0 ? book_->title : book_->subtitle;
                 std::string text = field;
-                if (!common::AskText(headingTexts[i], "Enter name", text)) return;
+                if (!common::AskText(headingTexts[i], prompt, text)) return;
                 field = text;
                 changed();
                 (i == 0 ? Label1 : Label2)->setText(codec::ToQString(field));
@@ -283,7 +286,7 @@ void TstarterForm::Readonly1Click(bool readOnly)
 {
     StoreOpenItem();
     SetFilesReadOnly(*book_, readOnly);
-    common::ShowMessageBox("Done", "", common::mtCustom, common::mbOK);
+    common::ShowMessageBox(program_.reader ? "Klaar" : "Done", "", common::mtCustom, common::mbOK);
 }
 
 void TstarterForm::Kopieervanafandereleerpad1Click()
@@ -300,7 +303,7 @@ void TstarterForm::CopyFromBookFile(const std::string& name, const std::array<bo
     StoreOpenItem();
     std::unique_ptr<tstartplanning> other;
     try {
-        other = LoadBookFile(name);
+        other = LoadBookFile(name, Format());
     } catch (const stream::io_error&) {
         common::ShowMessageBox("The file " + name + " cannot be read", "", common::mtWarning, common::mbOK);
         return;

@@ -52,7 +52,7 @@ void TstarterForm::ConnectLaterCommands()
 
 // ---------------------------------------------------------------- program locations
 
-void TstarterForm::Inifile1Click()
+void TstarterForm::Inifile1Click(const QString& command)
 {
     afsluitenstarter();
     TForm3 dialog(this, guide_->format->reader);
@@ -60,7 +60,10 @@ void TstarterForm::Inifile1Click()
     if (programSearchRoots) dialog.searchRoots = *programSearchRoots;
     dialog.FillFrom(*guide_);
     QString caption = QStringLiteral("Position Basic software");
-    if (auto* a = MainMenu1->findChild<QAction*>(QStringLiteral("Plaatsbasissoftware1"))) caption = a->text();
+    if (!command.isEmpty())
+        caption = command;
+    else if (auto* a = MainMenu1->findChild<QAction*>(QStringLiteral("Plaatsbasissoftware1")))
+        caption = a->text();
     const int amp = caption.indexOf(QLatin1Char('&'));
     if (amp >= 0) caption.remove(amp, 1);
     dialog.setWindowTitle(caption);
@@ -77,9 +80,15 @@ void TstarterForm::Inifile1Click()
     QDir::setCurrent(previousFolder);
 }
 
-void TstarterForm::createassociaties() { lessonbook::createassociaties(*guide_, programPath_); }
+void TstarterForm::createassociaties() { lessonbook::createassociaties(*guide_, programPath_, program_.reader); }
 
-void TstarterForm::RemoveAssociations() { RemoveRegistryKey(SuiteTypeKey); }
+void TstarterForm::RemoveAssociations()
+{
+    if (program_.reader)
+        RemoveRegistryKey(ReaderSuiteTypeKey, ReaderErrorOpeningKey);
+    else
+        RemoveRegistryKey(SuiteTypeKey);
+}
 
 bool TstarterForm::Snelkoppelingmaken1Click()
 {
@@ -94,7 +103,14 @@ void TstarterForm::Updateadres1Click()
 {
     afsluitenstarter();
     std::string address = book_->updateAddress;
-    if (!common::AskText("Update adres", "www update adress", address)) return;
+    if (program_.reader) {
+        // The command's own text as caption; the prompt shows the default address as an example.
+        QString caption = QStringLiteral("Update adres");
+        if (auto* a = findChild<QAction*>(QStringLiteral("Updateadres1"))) caption = a->text().remove(QLatin1Char('&'));
+        if (!common::AskText(codec::FromQString(caption), "www adres (Bijv: " + guide_->defaultUpdateAddress, address)) return;
+    } else if (!common::AskText("Update adres", "www update adress", address)) {
+        return;
+    }
     book_->updateAddress = address;
     book_->changed = 1;  // closing would drop the new address otherwise
 }
@@ -102,6 +118,10 @@ void TstarterForm::Updateadres1Click()
 void TstarterForm::Updates1Click()
 {
     afsluitenstarter();
+    if (program_.reader && book_->updateAddress.empty()) {
+        QApplication::beep();  // no address: nothing is fetched
+        return;
+    }
     if (book_->fullFileName.empty() || book_->fromWeb) {
         common::ShowMessageBox(NoUpdateYet, "", common::mtInformation, common::mbOK);
         return;
@@ -127,7 +147,7 @@ void TstarterForm::Updates1Click()
     // The book read again replaces the open one only when it reads.
     std::unique_ptr<tstartplanning> book;
     try {
-        book = LoadBookFile(book_->fullFileName);  // a refused book has shown its message
+        book = LoadBookFile(book_->fullFileName, Format());  // a refused book has shown its message
     } catch (const stream::io_error&) {
         common::ShowMessageBox("The file " + book_->fullFileName + " cannot be read", "", common::mtWarning, common::mbOK);
     }
@@ -157,8 +177,10 @@ void TstarterForm::Zipbestandmaken1Click()
     afsluitenstarter();
     createtree(*TreeView1, *book_);
     if (!ZipFileCheck()) return;
-    if (common::ShowMessageBox("The path of the files will be made relative\nand the folianto will be saved to disk. Continue?", "",
-                               common::mtInformation, common::mbOK | common::mbCancel) != common::mrOk)
+    const char* question =
+        program_.reader ? "De paden van de bestanden worden relatief gemaakt\nen folianto wordt op schijf bewaard. Doorgaan?"
+                        : "The path of the files will be made relative\nand the folianto will be saved to disk. Continue?";
+    if (common::ShowMessageBox(question, "", common::mtInformation, common::mbOK | common::mbCancel) != common::mrOk)
         return;
     if (!Bewaar1Click() || book_->fullFileName.empty()) return;
     createtree(*TreeView1, *book_);
@@ -171,6 +193,7 @@ void TstarterForm::Zipbestandmaken1Click()
     }
     const std::string zipName = BookZipName(book_->fullFileName);
     Tmaakzipform dialog(this);
+    dialog.dutch = program_.reader;
     dialog.Fill(std::move(files), zipName, fs::path(codec::ToUtf8(book_->fullFileName)).parent_path().string());
     dialog.exec();
 }

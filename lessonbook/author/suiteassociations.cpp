@@ -11,8 +11,18 @@ namespace lessonbook {
 
 namespace fs = std::filesystem;
 
-const std::vector<tsuiteassociation>& SuiteAssociations()
+const std::vector<tsuiteassociation>& SuiteAssociations(bool reader)
 {
+    static const std::vector<tsuiteassociation> readerTable = {
+        {locTABULON, {".tbn", ".tre", ".zrf", ".dst", ".sim", ".tree", ".mrk"}, "TABULON"},
+        {locKQ, {".grf", ".dvg", ".src", ".sde", ".2de", ".lp", ".xy", ".cmp", ".disc"}, "CURVELLO.EXE"},
+        {locRVF, {".rvf"}, "scribwell.exe"},
+        {locKAART, {".map"}, "MAPWEND"},
+        {locIDEAMESH, {".brm"}, "Cogniva"},
+        {locMAKEFOLIANTO, {".les"}, "Quizwright.exe"},
+        {std::nullopt, {".lpd"}, "LPDfile"},
+    };
+    if (reader) return readerTable;
     static const std::vector<tsuiteassociation> table = {
         {locTABULON, {".tbn", ".tre", ".zrf", ".dst", ".sim", ".tree", ".mrk"}, "Tabulon"},
         {locKQ, {".grf", ".dvg", ".src", ".sde", ".2de", ".lp", ".xy", ".cmp", ".disc"}, "KQ.EXE"},
@@ -25,20 +35,20 @@ const std::vector<tsuiteassociation>& SuiteAssociations()
     return table;
 }
 
-void createassociaties(const tguide& guide, const std::string& runningProgram)
+void createassociaties(const tguide& guide, const std::string& runningProgram, bool reader)
 {
-    for (const tsuiteassociation& a : SuiteAssociations()) {
+    for (const tsuiteassociation& a : SuiteAssociations(reader)) {
         const std::string program = a.program ? codec::ToUtf8(guide.Full(*a.program)) : runningProgram;
         for (const std::string& ext : a.extensions) shell::RegisterFileAssociation(program, ext, a.typeKey, "");
     }
     shell::UpdateMimeDatabase();
 }
 
-void RemoveRegistryKey(const std::string& key)
+void RemoveRegistryKey(const std::string& key, const char* errorOpening)
 {
     const auto values = shell::AssociationValues(key);
     if (!values) {
-        common::ShowMessageBox("Error opening key    " + key, "", common::mtCustom, common::mbOK);
+        common::ShowMessageBox(errorOpening + key, "", common::mtCustom, common::mbOK);
         return;
     }
     for (const auto& [name, value] : *values)
@@ -59,7 +69,7 @@ bool CreateBookShortcut(const std::string& bookFullFileName, const std::string& 
                         const std::string& desktopFolder, bool dutch)
 {
     const std::string program = ShortcutProgram(runningProgram);
-    shell::RegisterFileAssociation(program, ".lpd", "LPDfile", "folianto");
+    shell::RegisterFileAssociation(program, ".lpd", "LPDfile", dutch ? "Folianto" : "folianto");
     shell::UpdateMimeDatabase();
     const std::string book = codec::ToUtf8(bookFullFileName);
     const bool ok = !book.empty() &&

@@ -129,7 +129,8 @@ void Tmaakzipform::Fill(tgathered files, const std::string& zipName, const std::
         }
     }
     ListView1->sortItems(0, Qt::AscendingOrder);
-    Label1->setText(Q("Zip file " + zipName + " will be created."));
+    Label1->setText(Q(dutch ? "Het Zip bestand " + zipName + " zal worden aangemaakt."
+                            : "Zip file " + zipName + " will be created."));
 }
 
 std::string Tmaakzipform::EntryName(int index) const
@@ -154,7 +155,8 @@ bool Tmaakzipform::OKBtnClick()
         common::ShowMessageBox("The file " + zipName_ + " cannot be saved.", "", common::mtError, common::mbOK);
         return false;
     }
-    common::ShowMessageBox("Number of zipped files " + std::to_string(count), "", common::mtInformation, common::mbOK);
+    common::ShowMessageBox((dutch ? "Aantal gezipte bestanden " : "Number of zipped files ") + std::to_string(count), "",
+                           common::mtInformation, common::mbOK);
     return true;
 }
 

@@ -41,6 +41,8 @@ public:
     QPushButton* CancelBtn = nullptr;
     QPushButton* HelpBtn = nullptr;
     QPushButton* OKBtn = nullptr;
+    // The reader's label and result texts.
+    bool dutch = false;
 
 private:
     tgathered files_;

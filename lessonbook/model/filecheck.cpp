@@ -7,7 +7,10 @@
 
 namespace lessonbook {
 
-std::string ProgramUnknownLine(const std::string& storedLocation) { return "Program   " + storedLocation + "   unknown"; }
+std::string ProgramUnknownLine(const std::string& storedLocation, bool reader)
+{
+    return reader ? "Programma " + storedLocation + " onbekend" : "Program   " + storedLocation + "   unknown";
+}
 
 void AddProgramProblems(const tkindsseen& seen, const tguide& guide, std::vector<std::string>& lines) {
     struct tprogram {
@@ -15,10 +18,17 @@ void AddProgramProblems(const tkindsseen& seen, const tguide& guide, std::vector
         tlocation location;
         const char* emptyLine;
     };
-    const tprogram programs[] = {{seen.statistics, locTABULON, StatisticsPathUnknown},
-                                 {seen.graphing, locKQ, GraphingPathMissing},
-                                 {seen.mindMap, locIDEAMESH, MindMapPathFails},
-                                 {seen.map, locKAART, MapPathFails}};
+    const bool reader = guide.format->reader;
+    const std::vector<tprogram> programs =
+        reader ? std::vector<tprogram>{{seen.statistics, locTABULON, "Pad  naar tabulon is onbekend"},
+                                       {seen.survey, locPOLL, "Pad  naar zelvosurvey is onbekend"},
+                                       {seen.graphing, locKQ, "Pad naar CurvelloGrafiek ontbreekt"},
+                                       {seen.mindMap, locIDEAMESH, "Pad naar Ideamesh ontbreekt"},
+                                       {seen.map, locKAART, "Pad naar mapwend ontbreekt"}}
+               : std::vector<tprogram>{{seen.statistics, locTABULON, StatisticsPathUnknown},
+                                       {seen.graphing, locKQ, GraphingPathMissing},
+                                       {seen.mindMap, locIDEAMESH, MindMapPathFails},
+                                       {seen.map, locKAART, MapPathFails}};
     for (const tprogram& p : programs) {
         if (!p.used) continue;
         const std::string& full = guide.Full(p.location);
@@ -28,7 +38,7 @@ void AddProgramProblems(const tkindsseen& seen, const tguide& guide, std::vector
         }
         std::error_code ec;
         if (!std::filesystem::is_regular_file(std::filesystem::path(codec::ToUtf8(full)), ec))
-            lines.push_back(ProgramUnknownLine(guide.stored[size_t(p.location)]));
+            lines.push_back(ProgramUnknownLine(guide.stored[size_t(p.location)], reader));
     }
 }
 

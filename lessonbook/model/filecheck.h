@@ -17,12 +17,14 @@ inline constexpr const char* GraphingPathMissing = "Path to Curvello Studio is m
 inline constexpr const char* MindMapPathFails = "Path to Ideamesh fails";
 inline constexpr const char* MapPathFails = "Path to Atlasvue fails";
 inline constexpr const char* NoErrors = "No erors";
+inline constexpr const char* NoErrorsDutch = "Geen fouten gevonden";
 
-// "Program   <location as stored>   unknown".
-std::string ProgramUnknownLine(const std::string& storedLocation);
+// "Program   <location as stored>   unknown" (the reader: "Programma <location> onbekend").
+std::string ProgramUnknownLine(const std::string& storedLocation, bool reader = false);
 
-// The lines for the programs the walk met (statistics, graphing, mind map, map, in this order):
-// an empty location, or one where no file is.
+// The lines for the programs the walk met (statistics, graphing, mind map, map, in this order;
+// the reader's guide: statistics, survey, graphing, mind map, map with its Dutch lines): an
+// empty location, or one where no file is.
 void AddProgramProblems(const tkindsseen& seen, const tguide& guide, std::vector<std::string>& lines);
 
 struct tfilecheck {

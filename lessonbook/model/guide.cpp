@@ -129,6 +129,7 @@ void ReadGuideIniText(tguide& g, const std::string& text) {
     g.menuleerpad = ReadFlag(f, "menuleerpad", true);
     g.bewaarRelatief = ReadFlag(f, "BEWAARRELATIEF", false);
     g.authoringWord = f.ReadString(GuideSection, "AUTHORINGWORD", DefaultAuthoringWord);
+    g.defaultUpdateAddress = f.ReadString(GuideSection, "UPDATEADRES", "");
     ExpandLocations(g);
 }
 

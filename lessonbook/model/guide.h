@@ -42,6 +42,9 @@ struct tguide {
     bool bewaarRelatief = false;
     // The word that switches the reader to authoring; empty: nothing does.
     std::string authoringWord = DefaultAuthoringWord;
+    // The reader's default update address (UPDATEADRES), proposed for a book's update address and
+    // given to old books; no host is built in.
+    std::string defaultUpdateAddress;
 
     // The full path of a location ("" for POLL outside the reader).
     const std::string& Full(tlocation l) const { return full[size_t(l)]; }

@@ -1,0 +1,412 @@
+// The lesson-book window as Folianto has it: the first start (cover, reader mode, the authoring
+// word), the reader's menus, captions and page, Open and closing, the Dutch module lists, and copy
+// and paste of items in the authoring mode.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include "common/messages/messages.h"
+#include "lessonbook/author/coverpage.h"
+#include "lessonbook/author/headerpanel.h"
+#include "lessonbook/author/linkeditor.h"
+#include "lessonbook/author/starterform.h"
+#include "lessonbook/author/testpage.h"
+#include "lessonbook/model/book.h"
+#include "lessonbook/model/bookfile.h"
+#include "lessonbook/model/guide.h"
+#include "lessonbook/model/itemtree.h"
+#include "lessonbook/model/ui/booktree.h"
+#include "lessonbook/reader/readermodules.h"
+#include "platform/shell/shell.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace lessonbook;
+
+// A picture of the window for a look at it, when SHOT_FOLDER names a folder.
+void Shot(QWidget* w, const char* name)
+{
+    if (const char* folder = std::getenv("SHOT_FOLDER"))
+        w->grab().save(QString::fromUtf8(folder) + QLatin1Char('/') + QString::fromUtf8(name));
+}
+
+class ReaderWindow : public ::testing::Test {
+protected:
+    ReaderWindow()
+    {
+        fs::create_directories(dir);
+        std::ofstream(dir / "tabulon") << "x";
+        fs::permissions(dir / "tabulon", fs::perms::owner_all);
+    }
+    ~ReaderWindow() override
+    {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    void Guide(const std::string& extra = {})
+    {
+        std::ofstream(GuideIniPath((dir / "folianto").string()))
+            << "[PATHVANE]\r\nTABULON=" << (dir / "tabulon").string() << "\r\n" << extra;
+    }
+    // A book of the reader with three top items, the first with two sub-items.
+    fs::path Book(const std::string& name, const std::string& title = "Boek")
+    {
+        auto book = NewBook(FoliantoFormat());
+        book->title = title;
+        book->root->children.clear();
+        auto add = [&](tstarter& under, const char* t, int kind) -> tstarter& {
+            auto i = tstarter::Create(*book, FoliantoFormat());
+            i->title = t;
+            i->kind = kind;
+            under.children.push_back(std::move(i));
+            return *under.children.back();
+        };
+        tstarter& first = add(*book->root, "Hoofdstuk", 0);
+        const std::string welcome = "{\\rtf1 Welkom bij dit hoofdstuk.\\par Dubbelklik op een item om het te starten.}";
+        first.comment = std::make_unique<tRVF>(welcome.data(), welcome.size());
+        first.commentIsRtf = 1;
+        first.showComment = 1;
+        const std::string rtf = "{\\rtf1 a}";
+        tstarter& a = add(first, "Deel a", 0);
+        a.comment = std::make_unique<tRVF>(rtf.data(), rtf.size());
+        a.commentIsRtf = 1;
+        add(first, "Deel b", 1).statModule = 5021;
+        add(*book->root, "Statistiek", 1).statModule = 8007;
+        add(*book->root, "Einde", 100);
+        book->fileName = book->fullFileName = (dir / name).string();
+        WriteBook(*book, FoliantoFormat());
+        return dir / name;
+    }
+    std::unique_ptr<TstarterForm> Started(QStringList args)
+    {
+        for (QString& a : args)
+            if (a.endsWith(QStringLiteral(".lpd"))) a = QString::fromStdString((dir / a.toStdString()).string());
+        auto form = std::make_unique<TstarterForm>((dir / "folianto").string(), args, FoliantoStarter());
+        form->programSearchRoots = std::vector<std::string>{};
+        form->starteerstekeer();
+        return form;
+    }
+    QMenu* Menu(TstarterForm& f, const char* name) { return f.MainMenu1->findChild<QMenu*>(QString::fromUtf8(name)); }
+    // The texts of the menu's visible commands ("-" for a separator).
+    QStringList Visible(QMenu* menu)
+    {
+        QStringList texts;
+        for (QAction* a : menu->actions())
+            if (a->isVisible()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return texts;
+    }
+    QStringList VisibleMenus(TstarterForm& f)
+    {
+        QStringList titles;
+        for (QAction* a : f.MainMenu1->actions())
+            if (a->isVisible() && a->menu()) titles << a->menu()->title();
+        return titles;
+    }
+
+    fs::path dir = fs::temp_directory_path() / ("readerwindow_test_" + std::to_string(getpid()));
+    common::trecordingsink sink;
+};
+
+TEST_F(ReaderWindow, CoverPageWithoutABook)
+{
+    Guide();
+    Book("start.lpd");  // the authoring tool's start name is no book for the reader
+    auto form = Started({});
+    EXPECT_TRUE(form->CoverShown());
+    EXPECT_FALSE(form->authoringMode);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Foliant"));
+    EXPECT_TRUE(form->TabSet1->isHidden());
+    EXPECT_EQ(VisibleMenus(*form), (QStringList{"Bestand", "Vormgeving", "Opties", "Help"}));
+    EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("Plaatsbasissoftware1"))->isVisible());
+    EXPECT_FALSE(form->TreeView1->dragEnabled());
+    // The cover draws the reader's word in dark blue.
+    const QImage page = DrawCoverPage(QImage(), 800, 600, 800, QStringLiteral("Folianto"), {"a", "b"});
+    int blue = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) blue += page.pixel(x, y) == qRgb(0, 0, 160);
+    EXPECT_GT(blue, 500);
+    form->resize(800, 600);
+    Shot(form.get(), "cover.png");
+
+    // "begin*.lpd" beside the program: the first by name opens.
+    Book("beginb.lpd", "tweede");
+    Book("begina.lpd", "eerste");
+    auto second = Started({});
+    EXPECT_FALSE(second->CoverShown());
+    EXPECT_EQ(second->Book().title, "eerste");
+}
+
+TEST_F(ReaderWindow, ReaderModeWithABook)
+{
+    Guide();
+    Book("b.lpd");
+    auto form = Started({"b.lpd"});
+    EXPECT_FALSE(form->authoringMode);
+    EXPECT_FALSE(form->CoverShown());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("b.lpd  - Foliant"));
+    EXPECT_TRUE(form->TabSet1->isHidden());
+    EXPECT_EQ(form->PageControl2->currentIndex(), 1);
+    EXPECT_EQ(VisibleMenus(*form), (QStringList{"Bestand", "Opties", "Help"}));
+    EXPECT_EQ(Visible(Menu(*form, "Bestand1")), (QStringList{"Open", "-", "Sluiten"}));
+    EXPECT_EQ(Visible(Menu(*form, "Opties1")), (QStringList{"Plek basis programma's ", "Test", "Controleer updates",
+                                                            "Snelkoppeling maken", "Overzicht maken"}));
+    EXPECT_EQ(Visible(Menu(*form, "Help1")), (QStringList{"Help", "Info"}));
+    for (QSplitter* s : {form->TestPage->Splitter1, form->TestPage->Splitter2, form->TestPage->Splitter6})
+        EXPECT_EQ(s->handleWidth(), 0);
+    // The reading page shows the first item.
+    QTreeWidget* reading = form->TestPage->TreeView2;
+    ASSERT_NE(reading->currentItem(), nullptr);
+    EXPECT_EQ(reading->currentItem()->text(0), QStringLiteral("Hoofdstuk"));
+    // A web book's caption.
+    form->Book().fromWeb = 1;
+    form->Book().fullFileName = "https://example.org/boeken/web.lpd";
+    form->prepform();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("web.lpd -Foliant"));
+    form->setWindowState(Qt::WindowNoState);
+    form->resize(1200, 800);
+    form->show();
+    QApplication::processEvents();
+    Shot(form.get(), "reader.png");
+}
+
+TEST_F(ReaderWindow, AuthoringWordInEitherOrder)
+{
+    Guide();
+    Book("b.lpd");
+    for (const QStringList& args : {QStringList{"KELDRO", "b.lpd"}, QStringList{"b.lpd", "KELDRO"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        auto form = Started(args);
+        EXPECT_TRUE(form->authoringMode);
+        EXPECT_FALSE(form->TabSet1->isHidden());
+        EXPECT_EQ(form->PageControl2->currentIndex(), 0);
+        EXPECT_EQ(form->Book().title, "Boek");
+        EXPECT_TRUE(Menu(*form, "Plekprogrammas1")->menuAction()->isVisible());
+    }
+    // Lower case is no word: it is tried as a file, and a book of that name opens in reader mode.
+    {
+        auto form = Started({"keldro"});
+        EXPECT_FALSE(form->authoringMode);
+        EXPECT_TRUE(form->CoverShown());
+    }
+    fs::copy_file(dir / "b.lpd", dir / "keldro");
+    {
+        auto form = Started({QString::fromStdString((dir / "keldro").string())});
+        EXPECT_FALSE(form->authoringMode);
+        EXPECT_EQ(form->Book().title, "Boek");
+    }
+    // Another word in the setting switches instead, and KELDRO is then only a name.
+    Guide("AUTHORINGWORD=Sesam\r\n");
+    {
+        auto form = Started({"KELDRO", "b.lpd"});
+        EXPECT_FALSE(form->authoringMode);
+        auto other = Started({"Sesam", "b.lpd"});
+        EXPECT_TRUE(other->authoringMode);
+    }
+}
+
+TEST_F(ReaderWindow, NoMenuBarAndTheDoubleClickStillStarts)
+{
+    Guide("menuleerpad=0\r\n");
+    Book("b.lpd");
+    auto form = Started({"b.lpd"});
+    EXPECT_TRUE(form->MainMenu1->isHidden());
+    shell::trecordingstarter started;
+    QTreeWidget* reading = form->TestPage->TreeView2;
+    reading->setCurrentItem(reading->topLevelItem(1));
+    form->TreeView2DblClick();
+    ASSERT_EQ(started.Started().size(), 1u);
+    EXPECT_EQ(started.Started()[0].program, (dir / "tabulon").string());
+    EXPECT_EQ(started.Started()[0].arguments.front(), "8007");
+}
+
+TEST_F(ReaderWindow, OpenKeepsTheBookWhenTheFileIsRefused)
+{
+    Guide();
+    Book("b.lpd");
+    Book("c.lpd", "Ander");
+    std::ofstream(dir / "damaged.lpd") << "kapot";
+    auto form = Started({"b.lpd"});
+    EXPECT_FALSE(form->OpenBookFile((dir / "damaged.lpd").string()));
+    EXPECT_EQ(form->Book().title, "Boek");
+    ASSERT_TRUE(form->OpenBookFile((dir / "c.lpd").string()));
+    EXPECT_EQ(form->Book().title, "Ander");
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("c.lpd  - Foliant"));
+    EXPECT_EQ(form->PageControl2->currentIndex(), 1);  // still the reading page
+    ASSERT_NE(form->TestPage->TreeView2->currentItem(), nullptr);
+    EXPECT_EQ(form->TestPage->TreeView2->currentItem()->text(0), QStringLiteral("Hoofdstuk"));
+}
+
+TEST_F(ReaderWindow, ClosingANestedBookReturnsToItsParent)
+{
+    Guide();
+    Book("inner.lpd", "Binnen");
+    const fs::path outer = Book("b.lpd");
+    {
+        auto book = LoadBookFile(outer.string(), FoliantoFormat());
+        book->root->children[2]->kind = kindLessonBook;
+        book->root->children[2]->bookFile = (dir / "inner.lpd").string();
+        WriteBook(*book, FoliantoFormat());
+    }
+    auto form = Started({"b.lpd"});
+    QTreeWidget* reading = form->TestPage->TreeView2;
+    reading->setCurrentItem(reading->topLevelItem(2));
+    form->TreeView2DblClick();
+    ASSERT_EQ(form->Book().title, "Binnen");
+    EXPECT_FALSE(form->FormCloseQuery());
+    EXPECT_EQ(form->Book().title, "Boek");
+    EXPECT_TRUE(form->Open1->isEnabled());
+    EXPECT_TRUE(form->FormCloseQuery());  // the reader never asks to save
+}
+
+TEST_F(ReaderWindow, EditingCommandsAskInDutch)
+{
+    Guide();
+    Book("b.lpd");
+    auto form = Started({"KELDRO", "b.lpd"});
+    struct tasker : common::trecordingsink {
+        std::vector<std::string> captions;
+        bool AskText(const std::string& c, const std::string& prompt, std::string& text) override
+        {
+            captions.push_back(c);
+            return trecordingsink::AskText(c, prompt, text);
+        }
+    } asker;
+    asker.typed = {"Nieuw", "Onder"};
+    form->TreeView1->setCurrentItem(form->TreeView1->topLevelItem(1));
+    form->maakopdracht(false);
+    form->TreeView1->setCurrentItem(form->TreeView1->topLevelItem(1));
+    form->maakopdracht(true);
+    EXPECT_EQ(asker.captions, (std::vector<std::string>{"Nieuw Item", "Nieuw deel item of itemStatistiek"}));
+    EXPECT_EQ(asker.prompts, (std::vector<std::string>{"Geef naam", "Geef naam"}));
+    asker.answers = {common::mrNo};
+    form->TreeView1->setCurrentItem(form->TreeView1->topLevelItem(1));
+    form->BitBtn7Click();
+    ASSERT_EQ(asker.messages.size(), 1u);
+    EXPECT_EQ(asker.messages[0].text, "Wil je item Statistiek verwijderen?");
+    // The header lines stay where the book puts them.
+    EXPECT_FALSE(form->Panel7->linesDraggable);
+    form->LineText1[0]->trigger();
+    EXPECT_EQ(asker.captions.back(), "Tekst eerste regel");
+}
+
+TEST_F(ReaderWindow, DutchModuleLists)
+{
+    Guide();
+    Book("b.lpd");
+    auto form = Started({"KELDRO", "b.lpd"});
+    // The sub-item with module 5021, then the top item with 8007.
+    form->TreeView1->expandAll();
+    form->TreeView1->setCurrentItem(form->TreeView1->topLevelItem(0)->child(1));
+    EXPECT_EQ(form->LinkEditor->ComboBox2->currentText().trimmed(), QStringLiteral("The law of the small numbers"));
+    form->TreeView1->setCurrentItem(form->TreeView1->topLevelItem(1));
+    EXPECT_EQ(form->LinkEditor->ComboBox2->currentText().trimmed(), QStringLiteral("Ophalen Webdata"));
+
+    const auto stats = ReaderStatisticsModules();
+    ASSERT_EQ(stats.size(), 78u);
+    ASSERT_EQ(ReaderGraphingModules().size(), 22u);
+    std::set<int> codes;
+    for (const tmoduleentry& e : stats) codes.insert(e.code);
+    EXPECT_EQ(codes.size(), 78u);
+    auto blanks = [&](int code) {
+        for (const tmoduleentry& e : stats)
+            if (e.code == code) return std::string(e.caption).find_first_not_of(' ');
+        return std::string::npos;
+    };
+    EXPECT_EQ(blanks(0), 0u);
+    EXPECT_EQ(blanks(17000), 0u);
+    EXPECT_EQ(blanks(2001), 10u);
+    EXPECT_EQ(blanks(6008), 9u);
+    EXPECT_EQ(blanks(5016), 5u);
+    for (const tmoduleentry& e : stats) {
+        if (e.code == 5007) {
+            EXPECT_STREQ(e.caption, "     Vierkantenspel");
+        }
+    }
+}
+
+TEST_F(ReaderWindow, PastedItemsAreNewEveryTime)
+{
+    Guide();
+    Book("b.lpd");
+    auto form = Started({"KELDRO", "b.lpd"});
+    QAction* paste = form->TreeView1->findChild<QAction*>(QStringLiteral("Paste1"));
+    ASSERT_NE(paste, nullptr);
+    EXPECT_FALSE(paste->isEnabled());
+    QTreeWidget* tree = form->TreeView1;
+    tree->setCurrentItem(tree->topLevelItem(0));
+    form->Copy1Click();
+    EXPECT_TRUE(paste->isEnabled());
+    // The copied sub-items go from the book: the copy keeps them.
+    sink.answers = {common::mrYes, common::mrYes};
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    form->BitBtn7Click();
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    form->BitBtn7Click();
+    ASSERT_EQ(tree->topLevelItem(0)->childCount(), 0);
+
+    tree->setCurrentItem(tree->topLevelItem(1));
+    form->Paste1Click();
+    tree->setCurrentItem(tree->topLevelItem(1));
+    form->Paste1Click();
+    tstarter& target = *form->Book().root->children[1];
+    ASSERT_EQ(target.children.size(), 2u);
+    for (const auto& pasted : target.children) {
+        EXPECT_EQ(pasted->title, "Hoofdstuk");
+        ASSERT_EQ(pasted->children.size(), 2u);
+        EXPECT_EQ(pasted->children[0]->title, "Deel a");
+        EXPECT_EQ(pasted->children[1]->statModule, 5021);
+        ASSERT_NE(pasted->children[0]->comment, nullptr);
+        EXPECT_NE(pasted->children[0]->comment.get(), form->CopiedItem()->children[0]->comment.get());
+    }
+    EXPECT_NE(target.children[0]->children[0].get(), target.children[1]->children[0].get());
+    target.children[0]->children[0]->title = "changed";
+    EXPECT_EQ(target.children[1]->children[0]->title, "Deel a");
+    EXPECT_EQ(form->CopiedItem()->children[0]->title, "Deel a");
+
+    // Saved by the zip command, the book holds each item once.
+    sink.messages.clear();
+    sink.answers = {common::mrOk};
+    bool zipDialog = false;
+    testsupport::OnNextModal([&](QWidget* w) {
+        zipDialog = true;
+        static_cast<QDialog*>(w)->reject();
+    });
+    form->Zipbestandmaken1Click();
+    EXPECT_TRUE(zipDialog);
+    ASSERT_FALSE(sink.messages.empty());
+    EXPECT_EQ(sink.messages[0].text.rfind("De paden van de bestanden worden relatief gemaakt", 0), 0u);
+    auto saved = LoadBookFile((dir / "b.lpd").string(), FoliantoFormat());
+    int count = 0;
+    std::function<void(const tstarter&)> walk = [&](const tstarter& i) {
+        ++count;
+        for (const auto& c : i.children) walk(*c);
+    };
+    for (const auto& c : saved->root->children) walk(*c);
+    EXPECT_EQ(count, 3 + 2 * 3);
+    form->setWindowState(Qt::WindowNoState);
+    form->resize(1200, 800);
+    form->show();
+    QApplication::processEvents();
+    Shot(form.get(), "authoring.png");
+}
+
+}  // namespace
