@@ -13,6 +13,8 @@ void tjpegplaatje::store(stream::Stream& s) const {
     SaveBlob(s, m);
 }
 
+bool authoringMode = false;
+
 tbookformat& FolioforgeFormat() {
     static tbookformat format;
     return format;
@@ -36,6 +38,7 @@ tbookformat& FoliantoFormat() {
         f.title = "KOP Hoofdtitel";
         f.oldText1 = "Extra programma";
         f.missingInformation = "Ontbrekende bestanden";
+        f.stopMessage = "Het programma zou nu stoppen";
         return f;
     }();
     return format;

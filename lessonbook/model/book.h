@@ -166,11 +166,17 @@ struct tbookformat {
     std::string subtitle = "Heading 2", title = "Heading 1", oldText1 = "Extra program";
     // The file check's word for an item that names nothing.
     std::string missingInformation = "Missing information";
+    // An end item in the first book of the authoring mode.
+    std::string stopMessage = "Now the program should stop";
 };
 // Folioforge's values: writes 41, reads up to 41. Start-up fills in the two settings.
 tbookformat& FolioforgeFormat();
 // Folianto's values: writes 42, reads up to 42, Dutch texts, outdated books open empty.
 tbookformat& FoliantoFormat();
+
+// Program-wide: whether the lesson-book window has the authoring layout. Folioforge sets it at
+// start; the reader only for its authoring word on the command line.
+extern bool authoringMode;
 
 // "Error while loading": the refusal of a damaged or truncated book.
 inline constexpr const char* ErrorWhileLoading = "Error while loading";

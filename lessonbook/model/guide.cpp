@@ -129,6 +129,18 @@ void ReadGuideIniText(tguide& g, const std::string& text) {
     g.menuleerpad = ReadFlag(f, "menuleerpad", true);
     g.bewaarRelatief = ReadFlag(f, "BEWAARRELATIEF", false);
     g.authoringWord = f.ReadString(GuideSection, "AUTHORINGWORD", DefaultAuthoringWord);
+    g.web = {};
+    if (g.format->reader) {
+        treaderaddresses& w = g.web;
+        for (auto [key, value] : {std::pair{"math4allStartAddress", &w.math4allStartAddress},
+                                  {"math4allBasicAddress", &w.math4allBasicAddress},
+                                  {"math4allOtherAddress", &w.math4allOtherAddress},
+                                  {"algebraTrainerAddress", &w.algebraTrainerAddress},
+                                  {"mathunitedViewAddress", &w.mathunitedViewAddress},
+                                  {"mathunitedOverviewAddress", &w.mathunitedOverviewAddress},
+                                  {"defaultUpdateAddress", &w.defaultUpdateAddress}})
+            *value = rtl::Trim(f.ReadString(GuideSection, key, ""));
+    }
     ExpandLocations(g);
 }
 

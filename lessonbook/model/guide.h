@@ -32,6 +32,19 @@ inline constexpr const char* GuideSaveFailed = "Saving does not work. The file g
 const char* LocationKey(tlocation l);
 std::string LocationDefault(tlocation l, const tbookformat& format);
 
+// The reader's settings of the outside environments, and its default update address: keys of
+// the same names in the locations file, read by the reader only. All are installation settings,
+// empty unless set: an empty address opens nothing.
+struct treaderaddresses {
+    std::string math4allStartAddress;
+    std::string math4allBasicAddress;   // base of the material under Math4allBasicTopCaption
+    std::string math4allOtherAddress;   // base of all other Math4All material
+    std::string algebraTrainerAddress;  // ends in "...?audience="
+    std::string mathunitedViewAddress;  // ends in "...view?comp="
+    std::string mathunitedOverviewAddress;
+    std::string defaultUpdateAddress;   // given to books before version 26
+};
+
 struct tguide {
     const tbookformat* format = &FolioforgeFormat();
     std::string programFolder;  // the lesson-book program's folder, with a trailing "/"
@@ -42,6 +55,8 @@ struct tguide {
     bool bewaarRelatief = false;
     // The word that switches the reader to authoring; empty: nothing does.
     std::string authoringWord = DefaultAuthoringWord;
+    // The reader's outside addresses (empty outside the reader).
+    treaderaddresses web;
 
     // The full path of a location ("" for POLL outside the reader).
     const std::string& Full(tlocation l) const { return full[size_t(l)]; }
