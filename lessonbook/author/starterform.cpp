@@ -22,10 +22,12 @@
 #include "common/messages/messages.h"
 #include "common/richview/richviewform.h"
 #include "lessonbook/author/aboutfolioforge.h"
+#include "lessonbook/author/linkeditor.h"
 #include "lessonbook/author/startscreen.h"
 #include "lessonbook/author/testpage.h"
 #include "lessonbook/model/book.h"
 #include "lessonbook/model/bookfile.h"
+#include "lessonbook/model/catalogues.h"
 #include "lessonbook/model/guide.h"
 #include "lessonbook/model/itemtree.h"
 #include "lessonbook/model/ui/booktree.h"
@@ -59,16 +61,18 @@ bool StartsWithNoCase(const std::string& s, const char* prefix)
 
 }  // namespace
 
-TstarterForm::TstarterForm(std::string programPath, QStringList arguments, QWidget* parent)
+TstarterForm::TstarterForm(std::string programPath, QStringList arguments, QWidget* parent, const tbookformat& format)
     : QDialog(parent), programPath_(std::move(programPath)), arguments_(std::move(arguments))
 {
     setObjectName(QStringLiteral("starterForm"));
     programFolder_ = fs::path(programPath_).parent_path().string();
-    guide_ = std::make_unique<tguide>(NewGuide(programPath_));
-    book_ = NewBook();
+    guide_ = std::make_unique<tguide>(NewGuide(programPath_, format));
+    book_ = NewBook(format);
+    catalogues_ = std::make_unique<tcatalogues>();
     BuildMenus();
     BuildPages();
     BuildAuthoringPanels();
+    if (format.reader) FillCatalogueTrees();
     ConnectLaterCommands();
     setWindowTitle(QStringLiteral("folianto"));  // prepform replaces it at once
     FillTree(nullptr);
@@ -79,6 +83,18 @@ TstarterForm::TstarterForm(std::string programPath, QStringList arguments, QWidg
 }
 
 TstarterForm::~TstarterForm() = default;
+
+bool TstarterForm::AuthoringMode() const { return !guide_->format->reader || authoringMode; }
+
+void TstarterForm::FillCatalogueTrees()
+{
+    std::vector<std::string> problems;
+    *catalogues_ = LoadReaderCatalogues(programFolder_, &problems);
+    for (const std::string& p : problems)
+        common::ShowMessageBox("Catalogus kan niet gelezen worden: " + codec::FromUtf8(p), "", common::mtWarning,
+                               common::mbOK);
+    if (LinkEditor) LinkEditor->FillCatalogueTrees(*catalogues_);
+}
 
 void TstarterForm::BuildMenus()
 {
@@ -327,7 +343,7 @@ void TstarterForm::showEvent(QShowEvent* event)
 std::unique_ptr<tstartplanning> TstarterForm::ReadBookArgument(const std::string& name)
 {
     try {
-        return LoadBookFile(name);
+        return LoadBookFile(name, *guide_->format);
     } catch (const stream::io_error&) {
         common::ShowMessageBox("The file " + name + " cannot be read", "", common::mtWarning, common::mbOK);
         return nullptr;
@@ -339,6 +355,8 @@ void TstarterForm::starteerstekeer()
     if (firstStartDone_) return;
     firstStartDone_ = true;
     ReadGuideIni(*guide_);
+    // Older books get the reader's own update address, a setting of its installation.
+    if (guide_->format == &FoliantoFormat()) FoliantoFormat().defaultUpdateAddress = guide_->web.defaultUpdateAddress;
     if (arguments_.isEmpty()) {
         // The first "start*.lpd" of the program's folder in name order.
         std::vector<std::string> found;
@@ -363,7 +381,7 @@ void TstarterForm::starteerstekeer()
         if (IsAuthoringWord(*guide_, arg)) continue;
         std::unique_ptr<tstartplanning> book;
         if (StartsWithNoCase(arg, "http://") || StartsWithNoCase(arg, "https://")) {
-            if (common::WebAddressExists(arg)) book = LoadBookFromUrl(arg, codec::FromUtf8(programFolder_ + "/"));
+            if (common::WebAddressExists(arg)) book = LoadBookFromUrl(arg, codec::FromUtf8(programFolder_ + "/"), *guide_->format);
         } else if (fs::is_regular_file(fs::path(a.toStdString()))) {
             book = ReadBookArgument(arg);
         }
@@ -380,7 +398,7 @@ void TstarterForm::Nieuw1Click()
         if (r == common::mrCancel) return;
         if (r == common::mrYes && !Bewaar1Click()) return;
     }
-    SetBook(NewBook());
+    SetBook(NewBook(*guide_->format));
     Open1->setEnabled(true);
     BitBtn1->setFocus();
 }

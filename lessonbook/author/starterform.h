@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QStringList>
 
+#include "lessonbook/model/book.h"
 #include "lessonbook/model/readingpage.h"
 
 class QAction;
@@ -47,6 +48,7 @@ struct tjpegplaatje;
 class TForm6;
 class Tcommentsform;
 class tstarterhost;
+struct tcatalogues;
 
 inline constexpr const char* FileChangedQuestion = "File changed. Save changes? ";
 inline constexpr const char* OpenFilter = "Leerpadbestand(*.LPD)|*.LPD";
@@ -58,12 +60,23 @@ class TstarterForm : public QDialog {
 public:
     // programPath: the running program's file (UTF-8): its folder is where the first start looks
     // for "start*.lpd" and the locations file; arguments: the command line without the program.
-    TstarterForm(std::string programPath, QStringList arguments, QWidget* parent = nullptr);
+    // format: the program's book format (the reader's gives the reader's variant of the window).
+    TstarterForm(std::string programPath, QStringList arguments, QWidget* parent = nullptr,
+                 const tbookformat& format = FolioforgeFormat());
     ~TstarterForm() override;
 
     tstartplanning& Book() { return *book_; }
     const tguide& Guide() const { return *guide_; }
     bool CoverShown() const;
+    // Whether the window has the authoring layout: always in the authoring program, in the reader
+    // only when the program-wide authoringMode is set.
+    bool AuthoringMode() const;
+    // The reader's catalogues of outside environments into the link editor's trees.
+    void FillCatalogueTrees();
+    const tcatalogues& Catalogues() const { return *catalogues_; }
+    // "Aanpassen font en achtergrond": one font name and background colour for the comments,
+    // assignment texts and linked books the dialog chooses.
+    void Aanpassenfont1Click();
     // The program name of the caption: the program file's name up to its first point.
     std::string ProgramName() const;
 
@@ -276,6 +289,7 @@ private:
     QStringList arguments_;
     std::unique_ptr<tstartplanning> book_;
     std::unique_ptr<tguide> guide_;
+    std::unique_ptr<tcatalogues> catalogues_;  // the reader's; they live as long as the window
     bool firstStartDone_ = false;
     bool closing_ = false;
     tstarter* shownItem_ = nullptr;  // the item the link and comment editors show
