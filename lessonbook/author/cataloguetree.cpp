@@ -1,8 +1,6 @@
 #include "lessonbook/author/cataloguetree.h"
 
-#include <QHeaderView>
-#include <QPainter>
-#include <QStyledItemDelegate>
+#include <QApplication>
 
 #include "lessonbook/model/catalogues.h"
 #include "platform/codec/codec.h"
@@ -13,38 +11,21 @@ namespace {
 
 const QColor Silver(0xc0, 0xc0, 0xc0);
 
-class tcataloguedelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem o(option);
-        initStyleOption(&o, index);
-        const auto* tree = qobject_cast<const QWidget*>(o.widget);
-        const bool selected = o.state.testFlag(QStyle::State_Selected);
-        const bool focused = tree && tree->hasFocus();
-        if (selected && focused) {
-            // The system's highlight, whatever the window's activation says.
-            o.palette.setCurrentColorGroup(QPalette::Active);
-            o.state |= QStyle::State_Active;
-        } else {
-            o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
-            const QColor back = selected ? Silver : QColor(Qt::white);
-            o.backgroundBrush = back;
-            painter->fillRect(o.rect, back);
-            for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-                o.palette.setColor(g, QPalette::Text, Qt::black);
-                o.palette.setColor(g, QPalette::Base, back);
-            }
-        }
-        const QStyle* style = tree ? tree->style() : nullptr;
-        if (style)
-            style->drawControl(QStyle::CE_ItemViewItem, &o, painter, tree);
-        else
-            QStyledItemDelegate::paint(painter, o, index);
+// Black on white; the selected node in the system's highlight while the tree has the focus and
+// black on silver without it. The tree's rows and their branch area take these from the palette.
+QPalette CataloguePalette(const QPalette& system, bool focused)
+{
+    QPalette p = system;
+    const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor highlightedText = QApplication::palette().color(QPalette::Active, QPalette::HighlightedText);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::Base, Qt::white);
+        p.setColor(g, QPalette::Text, Qt::black);
+        p.setColor(g, QPalette::Highlight, focused ? highlight : Silver);
+        p.setColor(g, QPalette::HighlightedText, focused ? highlightedText : QColor(Qt::black));
     }
-};
+    return p;
+}
 
 }  // namespace
 
@@ -52,11 +33,8 @@ tcataloguetree::tcataloguetree(QWidget* parent) : QTreeWidget(parent)
 {
     setHeaderHidden(true);
     setColumnCount(1);
-    setItemDelegate(new tcataloguedelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
-    QPalette p = palette();
-    p.setColor(QPalette::Base, Qt::white);
-    setPalette(p);
+    setPalette(CataloguePalette(palette(), false));
 }
 
 void tcataloguetree::Fill(const tcatalogue& catalogue)
@@ -99,14 +77,14 @@ int32_t tcataloguetree::SelectedRow() const
 
 void tcataloguetree::focusInEvent(QFocusEvent* event)
 {
+    setPalette(CataloguePalette(palette(), true));
     QTreeWidget::focusInEvent(event);
-    viewport()->update();  // the selected node changes its colours with the focus
 }
 
 void tcataloguetree::focusOutEvent(QFocusEvent* event)
 {
+    setPalette(CataloguePalette(palette(), false));
     QTreeWidget::focusOutEvent(event);
-    viewport()->update();
 }
 
 }  // namespace lessonbook

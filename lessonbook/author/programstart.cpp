@@ -31,6 +31,7 @@ int FolioforgeMain(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("folioforge"));
     StartLessonbookSide(FolioforgeProgram());
+    authoringMode = true;  // the authoring program has nothing else
 
     if (::pipe(signalPipe) == 0) {
         auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);

@@ -145,6 +145,10 @@ void TstarterForm::BuildMenus()
     item(options, "Update adres", "Updateadres1", false);
     Geldigtot1 = item(options, "folianto valid until", "Geldigtot1", true);
     Menutonen1 = item(options, "Show menu folianto", "Menutonen1", true);
+    if (guide_->format->reader) {
+        QAction* adapt = item(options, "Aanpassen font en achtergrond", "Aanpassenfont1", true);
+        connect(adapt, &QAction::triggered, this, [this] { Aanpassenfont1Click(); });
+    }
     Commentaar1 = item(options, "Comments", "Commentaar1", true);
     connect(Menutonen1, &QAction::triggered, this, [this] { Menutonen1Click(); });
 

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -193,17 +195,27 @@ TEST_F(treader, TheChosenRowStaysVisibleWithoutFocus)
     tree.resize(240, 200);
     tree.Fill(tcatalogue({{1, "Top", "t"}, {2, "Chosen", "c"}, {2, "Other", "o"}}, 3));
     tree.SelectRow(1);
-    const QImage image = tree.grab().toImage();
-    auto colourAt = [&](int row) {
+    auto colourAt = [&](int row, int x = -1) {
+        const QImage image = tree.grab().toImage();
         const QRect r = tree.visualItemRect(tree.RowNode(row));
-        const QPoint at = tree.viewport()->mapTo(&tree, QPoint(r.right() - 4, r.center().y()));
+        const QPoint at = tree.viewport()->mapTo(&tree, QPoint(x < 0 ? r.right() - 4 : x, r.center().y()));
         return image.pixelColor(at);
     };
+    const QColor silver(0xc0, 0xc0, 0xc0);
     EXPECT_FALSE(tree.hasFocus());
-    EXPECT_EQ(colourAt(1), QColor(0xc0, 0xc0, 0xc0));
+    EXPECT_EQ(colourAt(1), silver);
+    EXPECT_EQ(colourAt(1, 2), silver);  // its branch area too
     EXPECT_EQ(colourAt(2), QColor(Qt::white));
     EXPECT_EQ(colourAt(0), QColor(Qt::white));
     EXPECT_TRUE(tree.RowNode(0)->isExpanded());
+    // With the focus the selected node takes the system's highlight, and gives it back after.
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(&tree, &in);
+    EXPECT_EQ(colourAt(1), QApplication::palette().color(QPalette::Active, QPalette::Highlight));
+    EXPECT_EQ(colourAt(2), QColor(Qt::white));
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(&tree, &out);
+    EXPECT_EQ(colourAt(1), silver);
 }
 
 TEST_F(treader, ReaderModeStartsItemsWithoutAMenu)
@@ -261,7 +273,11 @@ TEST_F(treader, FontAndBackgroundForEveryComment)
         d->SetBackgroundColour(0x0000ff);  // red
         d->BitBtn1->click();
     });
-    form->Aanpassenfont1Click();
+    // The reader's options menu holds the command.
+    QAction* command = form->findChild<QAction*>(QStringLiteral("Aanpassenfont1"));
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->text(), QStringLiteral("Aanpassen font en achtergrond"));
+    command->trigger();
     EXPECT_EQ(form->Book().changed, 1);
     for (int i = 0; i < 2; ++i) {
         const auto doc = richtext::ReadAny(Item(i).comment->Bytes());
