@@ -36,7 +36,7 @@ Taanpassenform::Taanpassenform(QWidget* parent) : QDialog(parent)
     ComboBox1->addItem(QStringLiteral("None"));
     ComboBox1->addItems(QFontDatabase::families());
     ComboBox1->setCurrentIndex(0);
-    form->addRow(QStringLiteral("Font"), ComboBox1);
+    form->addRow(QStringLiteral("Lettertype"), ComboBox1);
     auto colourBox = [this](const char* name) {
         auto* b = new QPushButton(this);
         b->setObjectName(QString::fromUtf8(name));

@@ -97,12 +97,12 @@ std::vector<talgebra> ParseCatalogueText(const std::string& utf8Text)
         const size_t tab1 = line.find('\t');
         const size_t tab2 = tab1 == std::string::npos ? std::string::npos : line.find('\t', tab1 + 1);
         if (tab2 == std::string::npos)
-            throw std::runtime_error("line " + std::to_string(lineNumber) + ": level, caption and code are not three");
+            throw std::runtime_error("regel " + std::to_string(lineNumber) + ": niveau, tekst en code zijn niet drie velden");
         const std::string levelText = rtl::Trim(line.substr(0, tab1));
         int32_t level = 0;
         const auto [p, ec] = std::from_chars(levelText.data(), levelText.data() + levelText.size(), level);
         if (levelText.empty() || ec != std::errc() || p != levelText.data() + levelText.size())
-            throw std::runtime_error("line " + std::to_string(lineNumber) + ": the level is no number");
+            throw std::runtime_error("regel " + std::to_string(lineNumber) + ": het niveau is geen getal");
         rows.push_back({level, codec::FromUtf8(line.substr(tab1 + 1, tab2 - tab1 - 1)),
                         codec::FromUtf8(rtl::Trim(line.substr(tab2 + 1)))});
     }

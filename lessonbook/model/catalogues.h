@@ -73,7 +73,7 @@ inline constexpr const char* MathunitedCatalogueFile = "mathunited.txt";
 inline constexpr const char* Math4allBasicTopCaption = "Basiswiskunde 1/2 HAVO/VWO";
 
 // The rows of a catalogue file's text (UTF-8). A damaged row (no two tabs, a level that is no
-// number) throws std::runtime_error naming its line.
+// number) throws std::runtime_error naming its line, in the reader's words.
 std::vector<talgebra> ParseCatalogueText(const std::string& utf8Text);
 
 // The three catalogues from the folder "catalogues" in the given folder (UTF-8, with or without

@@ -90,8 +90,8 @@ TEST(Catalogues, FilesShipBesideTheProgramAndADamagedOneIsRefusedWhole)
     EXPECT_TRUE(c.math4all.Rows().empty());
     EXPECT_TRUE(c.mathunited.Rows().empty());
     ASSERT_EQ(problems.size(), 2u);
-    EXPECT_NE(problems[0].find("math4all.txt, line 2"), std::string::npos) << problems[0];
-    EXPECT_NE(problems[1].find("line 1: the level is no number"), std::string::npos) << problems[1];
+    EXPECT_NE(problems[0].find("math4all.txt, regel 2"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find("regel 1: het niveau is geen getal"), std::string::npos) << problems[1];
     EXPECT_EQ(c.math4all.DeepestLevel(), 4);
 }
 
