@@ -189,6 +189,26 @@ TEST_F(treader, CatalogueTreesShowAndStoreTheChosenRow)
     EXPECT_TRUE(e.RadioButtons[2]->isChecked());
 }
 
+TEST_F(treader, ADamagedCatalogueBesideTheProgramIsReportedAndLeftEmpty)
+{
+    fs::create_directories(dir / CatalogueFolder);
+    std::ofstream(dir / CatalogueFolder / AlgebraCatalogueFile) << "1\tOnderbouw\tonderbouw\nniveau\tx\ty\n";
+    std::ofstream(dir / CatalogueFolder / MathunitedCatalogueFile) << "1\tEigen\t\n2\tDeel\tdl\n";
+    Open(true);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages[0].text.find("Catalogus kan niet gelezen worden: "), std::string::npos);
+    EXPECT_NE(sink.messages[0].text.find("algebrakit.txt, regel 2"), std::string::npos) << sink.messages[0].text;
+    EXPECT_EQ(Editor().TreeView3->topLevelItemCount(), 0);
+    // The catalogue beside the program is taken in place of the sample; the one not there is the sample's.
+    EXPECT_EQ(Editor().TreeView5->topLevelItemCount(), 1);
+    EXPECT_EQ(Editor().TreeView5->topLevelItem(0)->child(0)->text(0), QStringLiteral("Deel"));
+    EXPECT_GT(Editor().TreeView4->topLevelItemCount(), 0);
+    // The stored exercise has no node: nothing is selected, the label stays empty.
+    Select(1);
+    EXPECT_EQ(Editor().TreeView3->SelectedRow(), -1);
+    EXPECT_TRUE(Editor().Label9->text().isEmpty());
+}
+
 TEST_F(treader, TheChosenRowStaysVisibleWithoutFocus)
 {
     tcataloguetree tree;
