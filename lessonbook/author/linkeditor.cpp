@@ -379,7 +379,12 @@ void tlinkeditor::toonstarter(tstarter* item)
         treeview3zetnode(item->algebrakitExercise);
         treeview4zetnode(item->math4allTopic);
         treeview5zetnode(item->mathunitedTopic());
-        if (item->algebrakitMode >= 0 && item->algebrakitMode < 3) RadioButtons[item->algebrakitMode]->setChecked(true);
+        // A mode the group does not have shows no button pressed.
+        for (int i = 0; i < 3; ++i) {
+            RadioButtons[i]->setAutoExclusive(false);
+            RadioButtons[i]->setChecked(item->algebrakitMode == i);
+            RadioButtons[i]->setAutoExclusive(true);
+        }
     }
 }
 

@@ -184,9 +184,14 @@ TEST_F(treader, CatalogueTreesShowAndStoreTheChosenRow)
     EXPECT_TRUE(e.SurveyCheckBox->isChecked());
     e.SurveyCheckBox->click();
     EXPECT_EQ(Item(0).useStatistics(), 1);
-    // The trainer page shows its mode again.
+    // The trainer page shows its mode again; a mode it does not have presses no button.
     Select(1);
     EXPECT_TRUE(e.RadioButtons[2]->isChecked());
+    Item(4).kind = kindAlgebrakit;
+    Item(4).algebrakitMode = 7;
+    Select(4);
+    for (QRadioButton* b : e.RadioButtons) EXPECT_FALSE(b->isChecked());
+    EXPECT_EQ(Item(4).algebrakitMode, 7);
 }
 
 TEST_F(treader, ADamagedCatalogueBesideTheProgramIsReportedAndLeftEmpty)
