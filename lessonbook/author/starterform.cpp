@@ -488,7 +488,7 @@ void TstarterForm::maakopdracht(bool subItem)
     if (!common::AskText(caption, "Enter name", name)) return;
     afsluitenstarter();
     SaveBookTreeState(*book_, *TreeView1);
-    tstarter& added = AddItem(*book_, selected, sub, name);
+    tstarter& added = AddItem(*book_, selected, sub, name, *guide_->format);
     FillTree(&added);
     RestoreFontChoice();
 }
