@@ -489,7 +489,11 @@ void tlinkeditor::FillCatalogueTrees(const tcatalogues& catalogues)
 void tlinkeditor::ZetNode(tcataloguetree* tree, QLabel* label, int32_t row)
 {
     label->clear();
+    // Showing the item's row is no choice of the author's.
+    const bool filling = updatingControls;
+    updatingControls = true;
     tree->SelectRow(row);
+    updatingControls = filling;
     if (row < 0 || !tree->RowNode(row) || !catalogues_) return;
     const tcatalogue& c = tree == TreeView3 ? catalogues_->algebra : tree == TreeView4 ? catalogues_->math4all : catalogues_->mathunited;
     label->setText(codec::ToQString(c.PathText(row)));
