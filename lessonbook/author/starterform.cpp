@@ -359,8 +359,6 @@ void TstarterForm::starteerstekeer()
     if (firstStartDone_) return;
     firstStartDone_ = true;
     ReadGuideIni(*guide_);
-    // Older books get the reader's own update address, a setting of its installation.
-    if (guide_->format == &FoliantoFormat()) FoliantoFormat().defaultUpdateAddress = guide_->web.defaultUpdateAddress;
     if (arguments_.isEmpty()) {
         // The first "start*.lpd" of the program's folder in name order.
         std::vector<std::string> found;
@@ -382,7 +380,10 @@ void TstarterForm::starteerstekeer()
     }
     for (const QString& a : arguments_) {
         const std::string arg = codec::FromQString(a);
-        if (IsAuthoringWord(*guide_, arg)) continue;
+        if (IsAuthoringWord(*guide_, arg)) {
+            if (guide_->format->reader) authoringMode = true;
+            continue;
+        }
         std::unique_ptr<tstartplanning> book;
         if (StartsWithNoCase(arg, "http://") || StartsWithNoCase(arg, "https://")) {
             if (common::WebAddressExists(arg)) book = LoadBookFromUrl(arg, codec::FromUtf8(programFolder_ + "/"), *guide_->format);

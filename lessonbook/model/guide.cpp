@@ -137,8 +137,7 @@ void ReadGuideIniText(tguide& g, const std::string& text) {
                                   {"math4allOtherAddress", &w.math4allOtherAddress},
                                   {"algebraTrainerAddress", &w.algebraTrainerAddress},
                                   {"mathunitedViewAddress", &w.mathunitedViewAddress},
-                                  {"mathunitedOverviewAddress", &w.mathunitedOverviewAddress},
-                                  {"defaultUpdateAddress", &w.defaultUpdateAddress}})
+                                  {"mathunitedOverviewAddress", &w.mathunitedOverviewAddress}})
             *value = rtl::Trim(f.ReadString(GuideSection, key, ""));
     }
     ExpandLocations(g);

@@ -32,9 +32,9 @@ inline constexpr const char* GuideSaveFailed = "Saving does not work. The file g
 const char* LocationKey(tlocation l);
 std::string LocationDefault(tlocation l, const tbookformat& format);
 
-// The reader's settings of the outside environments, and its default update address: keys of
-// the same names in the locations file, read by the reader only. All are installation settings,
-// empty unless set: an empty address opens nothing.
+// The reader's settings of the outside environments: keys of the same names in the locations
+// file, read by the reader only. All are installation settings, empty unless set: an empty
+// address opens nothing.
 struct treaderaddresses {
     std::string math4allStartAddress;
     std::string math4allBasicAddress;   // base of the material under Math4allBasicTopCaption
@@ -42,7 +42,6 @@ struct treaderaddresses {
     std::string algebraTrainerAddress;  // ends in "...?audience="
     std::string mathunitedViewAddress;  // ends in "...view?comp="
     std::string mathunitedOverviewAddress;
-    std::string defaultUpdateAddress;   // given to books before version 26
 };
 
 struct tguide {

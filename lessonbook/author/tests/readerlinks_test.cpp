@@ -49,6 +49,12 @@ int32_t RowOf(const tcatalogue& c, const std::string& caption)
     return -1;
 }
 
+// The reader's window for the program at the path.
+std::unique_ptr<TstarterForm> ReaderWindow(const fs::path& program, const QStringList& arguments)
+{
+    return std::make_unique<TstarterForm>(program.string(), arguments, nullptr, FoliantoFormat());
+}
+
 // A reader book of one item per kind that matters here, in a folder with the survey program and
 // a locations file that names the outside addresses and hides the menu bar.
 struct treader : ::testing::Test {
@@ -75,7 +81,6 @@ struct treader : ::testing::Test {
 
     void Open(bool authoring)
     {
-        authoringMode = authoring;
         const tcatalogues sample = LoadReaderCatalogues("/nonexistent-program-folder");
         auto book = NewBook(FoliantoFormat());
         book->root->children.clear();
@@ -96,9 +101,9 @@ struct treader : ::testing::Test {
         add("Overview", kindMathunited).mathunitedTopic() = int32_t(sample.mathunited.Rows().size()) + 5;
         book->fileName = book->fullFileName = (dir / "b.lpd").string();
         WriteBook(*book, FoliantoFormat());
-        form = std::make_unique<TstarterForm>((dir / "folianto").string(),
-                                              QStringList{QString::fromStdString((dir / "b.lpd").string())}, nullptr,
-                                              FoliantoFormat());
+        QStringList arguments{QString::fromStdString((dir / "b.lpd").string())};
+        if (authoring) arguments.prepend(QStringLiteral("KELDRO"));
+        form = ReaderWindow(dir / "folianto", arguments);
         form->starteerstekeer();
         form->setWindowState(Qt::WindowNoState);
         form->resize(1200, 800);
@@ -117,6 +122,7 @@ struct treader : ::testing::Test {
 TEST_F(treader, KindListPagesAndKindsKept)
 {
     Open(true);
+    EXPECT_TRUE(form->AuthoringMode());
     QComboBox* kinds = Editor().ComboBox4;
     ASSERT_EQ(kinds->count(), 13);
     EXPECT_EQ(kinds->itemText(9), QStringLiteral("Math4All"));

@@ -163,13 +163,11 @@ TEST(Catalogues, OnlyWebPagesCountAsAddresses)
 TEST(Catalogues, TheReaderReadsItsAddressesFromTheLocationsFile)
 {
     const std::string text =
-        "[PATHVANE]\nmath4allstartaddress= https://m4a.test/start.html \nALGEBRATRAINERADDRESS=https://t.test/?a=\n"
-        "defaultUpdateAddress=https://u.test/update.zip\n";
+        "[PATHVANE]\nmath4allstartaddress= https://m4a.test/start.html \nALGEBRATRAINERADDRESS=https://t.test/?a=\n";
     tguide reader = NewGuide("/opt/x/folianto", FoliantoFormat());
     ReadGuideIniText(reader, text);
     EXPECT_EQ(reader.web.math4allStartAddress, "https://m4a.test/start.html");
     EXPECT_EQ(reader.web.algebraTrainerAddress, "https://t.test/?a=");
-    EXPECT_EQ(reader.web.defaultUpdateAddress, "https://u.test/update.zip");
     EXPECT_EQ(reader.web.mathunitedViewAddress, "");
     tguide author = NewGuide("/opt/x/folioforge");
     ReadGuideIniText(author, text);
