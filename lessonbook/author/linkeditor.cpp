@@ -1,6 +1,7 @@
 #include "lessonbook/author/linkeditor.h"
 
 #include <climits>
+#include <span>
 #include <filesystem>
 #include <system_error>
 
@@ -13,14 +14,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/messages/messages.h"
+#include "lessonbook/author/cataloguetree.h"
 #include "lessonbook/author/linktables.h"
 #include "lessonbook/model/book.h"
+#include "lessonbook/model/catalogues.h"
 #include "lessonbook/model/guide.h"
 #include "lessonbook/model/itempaths.h"
 #include "lessonbook/model/launch.h"
@@ -63,7 +67,10 @@ tlinkeditor::tlinkeditor(tlinkhost host, QWidget* parent) : QWidget(parent), hos
     ComboBox4 = new QComboBox(GroupBox1);
     ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
     ComboBox4->setMaxVisibleItems(12);
-    for (const char* caption : LinkKindCaptions()) ComboBox4->addItem(QString::fromUtf8(caption));
+    if (host_.reader)
+        for (const tkindentry& e : ReaderLinkKinds()) ComboBox4->addItem(QString::fromUtf8(e.caption), int(e.kind));
+    else
+        for (const char* caption : LinkKindCaptions()) ComboBox4->addItem(QString::fromUtf8(caption));
     kindRow->addWidget(ComboBox4);
     kindRow->addStretch();
     top->addWidget(GroupBox1);
@@ -211,7 +218,8 @@ const trow Rows[] = {
 void tlinkeditor::BuildPages()
 {
     std::vector<QGridLayout*> grids;
-    for (const char* group : PageGroups) {
+    // The end item's page comes last, after the reader's pages of the outside environments.
+    for (const char* group : std::span(PageGroups).first(std::size(PageGroups) - 1)) {
         auto* page = new QWidget(Notebook1);
         auto* outer = new QVBoxLayout(page);
         outer->setContentsMargins(0, 0, 0, 0);
@@ -285,6 +293,17 @@ void tlinkeditor::BuildPages()
         grid->addWidget(control, line, 1);
         if (beside) grid->addWidget(beside, line, 2);
     }
+    if (host_.reader) {
+        QGridLayout* statistics = grids[size_t(kindStatistics)];
+        SurveyCheckBox = new QCheckBox(QStringLiteral("Zelvo-Survey"), statistics->parentWidget());
+        SurveyCheckBox->setObjectName(QStringLiteral("SurveyCheckBox"));
+        statistics->addWidget(SurveyCheckBox, statistics->rowCount(), 1);
+        connect(SurveyCheckBox, &QCheckBox::clicked, this, [this](bool on) { SurveyCheckBoxClick(on); });
+        BuildReaderPages();
+    }
+    auto* end = new QWidget(Notebook1);
+    end->setObjectName(QStringLiteral("EndPage"));
+    Notebook1->addWidget(end);
     // The lessons page keeps the lesson's assignment, which the author does not edit here.
     vragenRVFbestand = new QLineEdit(Notebook1->widget(kindLesson));
     vragenRVFbestand->setObjectName(QStringLiteral("vragenRVFbestand"));
@@ -307,7 +326,13 @@ void tlinkeditor::Store(const std::function<void(tstarter&)>& store)
     store(*item);
 }
 
-int32_t tlinkeditor::ListedKind() const { return PositionKind(ComboBox4->currentIndex()); }
+int32_t tlinkeditor::ListedKind() const
+{
+    if (!host_.reader) return PositionKind(ComboBox4->currentIndex());
+    // An item no entry shows (the map kind) keeps its kind until the author chooses another.
+    const int position = ComboBox4->currentIndex();
+    return position < 0 ? shownKind_ : ComboBox4->itemData(position).toInt();
+}
 
 void tlinkeditor::SetModuleLists(std::span<const tmoduleentry> statistics, std::span<const tmoduleentry> graphing)
 {
@@ -329,10 +354,12 @@ void tlinkeditor::toonstarter(tstarter* item)
         ~tquiet() { flag = false; }
     } quiet{updatingControls};
     if (!item) return;
-    const int position = KindPosition(item->kind);
+    shownKind_ = item->kind;
+    const int position = host_.reader ? ReaderKindPosition(item->kind) : KindPosition(item->kind);
+    const int page = host_.reader ? ReaderKindPage(item->kind) : position;
     ComboBox4->setCurrentIndex(position);
-    Notebook1->setCurrentIndex(position);
-    GroupBox2->setVisible(HasAssignmentPosition(position));
+    Notebook1->setCurrentIndex(page);
+    GroupBox2->setVisible(HasAssignmentPosition(page));
     LMDSpinEdit1->setValue(item->assignLeft);
     LMDSpinEdit2->setValue(item->assignWidth);
     LMDSpinEdit3->setValue(item->assignTop);
@@ -359,6 +386,18 @@ void tlinkeditor::toonstarter(tstarter* item)
     };
     select(ComboBox2, item->statModule);
     select(ComboBox1, item->graphModule);
+    if (host_.reader) {
+        SurveyCheckBox->setChecked(item->useStatistics() == 0);
+        treeview3zetnode(item->algebrakitExercise);
+        treeview4zetnode(item->math4allTopic);
+        treeview5zetnode(item->mathunitedTopic());
+        // A mode the group does not have shows no button pressed.
+        for (int i = 0; i < 3; ++i) {
+            RadioButtons[i]->setAutoExclusive(false);
+            RadioButtons[i]->setChecked(item->algebrakitMode == i);
+            RadioButtons[i]->setAutoExclusive(true);
+        }
+    }
 }
 
 void tlinkeditor::ComboBox4Change()
@@ -366,8 +405,19 @@ void tlinkeditor::ComboBox4Change()
     // Runs whatever updatingControls says: a kind chosen is always the author's.
     host_.storeOpenItem();
     const int position = ComboBox4->currentIndex();
-    Notebook1->setCurrentIndex(position);
     tstarter* item = host_.selected();
+    if (host_.reader) {
+        const int32_t kind = position < 0 ? shownKind_ : ComboBox4->itemData(position).toInt();
+        const int page = ReaderKindPage(kind);
+        Notebook1->setCurrentIndex(page);
+        GroupBox2->setVisible(HasAssignmentPosition(page) || page == kindLesson);
+        if (!item) return;
+        host_.book().changed = 1;
+        item->kind = kind;
+        host_.showSelected();
+        return;
+    }
+    Notebook1->setCurrentIndex(position);
     if (!item) return;
     host_.book().changed = 1;
     item->kind = PositionKind(position);
@@ -383,6 +433,113 @@ bool tlinkeditor::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
     return QWidget::eventFilter(watched, event);
+}
+
+void tlinkeditor::BuildReaderPages()
+{
+    // Pages 10 to 12: a tree of the environment's catalogue, the chosen row's path above it.
+    struct tpage {
+        const char* group;
+        const char* label;
+        const char* tree;
+        QLabel* tlinkeditor::*labelMember;
+        tcataloguetree* tlinkeditor::*treeMember;
+        int32_t tstarter::*field;
+    } pages[] = {
+        {"Math4All", "Label25", "TreeView4", &tlinkeditor::Label25, &tlinkeditor::TreeView4, &tstarter::math4allTopic},
+        {"algebrakit", "Label9", "TreeView3", &tlinkeditor::Label9, &tlinkeditor::TreeView3, &tstarter::algebrakitExercise},
+        {"mathunited", "Label26", "TreeView5", &tlinkeditor::Label26, &tlinkeditor::TreeView5, &tstarter::spareInt1},
+    };
+    for (const tpage& p : pages) {
+        auto* page = new QWidget(Notebook1);
+        auto* outer = new QVBoxLayout(page);
+        outer->setContentsMargins(0, 0, 0, 0);
+        auto* box = new QGroupBox(QString::fromUtf8(p.group), page);
+        auto* column = new QVBoxLayout(box);
+        auto* label = new QLabel(box);
+        label->setObjectName(QString::fromUtf8(p.label));
+        auto* tree = new tcataloguetree(box);
+        tree->setObjectName(QString::fromUtf8(p.tree));
+        tree->setMinimumHeight(220);
+        column->addWidget(label);
+        column->addWidget(tree, 1);
+        if (p.treeMember == &tlinkeditor::TreeView3) {
+            RadioGroup1 = new QGroupBox(box);
+            RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+            auto* row = new QHBoxLayout(RadioGroup1);
+            const char* modes[] = {"Trainer", "Tester", "CAS"};
+            for (int i = 0; i < 3; ++i) {
+                RadioButtons[i] = new QRadioButton(QString::fromUtf8(modes[i]), RadioGroup1);
+                RadioButtons[i]->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
+                row->addWidget(RadioButtons[i]);
+                connect(RadioButtons[i], &QRadioButton::clicked, this, [this, i] { RadioGroup1Click(i); });
+            }
+            row->addStretch();
+            column->addWidget(RadioGroup1);
+        }
+        outer->addWidget(box, 1);
+        Notebook1->addWidget(page);
+        this->*p.labelMember = label;
+        this->*p.treeMember = tree;
+        int32_t tstarter::*field = p.field;
+        connect(tree, &QTreeWidget::currentItemChanged, this, [this, tree, label, field] { TreeChange(tree, label, field); });
+    }
+}
+
+void tlinkeditor::FillCatalogueTrees(const tcatalogues& catalogues)
+{
+    if (!host_.reader) return;
+    catalogues_ = &catalogues;
+    const bool filling = updatingControls;
+    updatingControls = true;  // filling chooses nothing
+    TreeView3->Fill(catalogues.algebra);
+    TreeView4->Fill(catalogues.math4all);
+    TreeView5->Fill(catalogues.mathunited);
+    updatingControls = filling;
+}
+
+void tlinkeditor::ZetNode(tcataloguetree* tree, QLabel* label, int32_t row)
+{
+    label->clear();
+    // Showing the item's row is no choice of the author's.
+    const bool filling = updatingControls;
+    updatingControls = true;
+    tree->SelectRow(row);
+    updatingControls = filling;
+    if (row < 0 || !tree->RowNode(row) || !catalogues_) return;
+    const tcatalogue& c = tree == TreeView3 ? catalogues_->algebra : tree == TreeView4 ? catalogues_->math4all : catalogues_->mathunited;
+    label->setText(codec::ToQString(c.PathText(row)));
+}
+
+void tlinkeditor::treeview3zetnode(int32_t row) { ZetNode(TreeView3, Label9, row); }
+void tlinkeditor::treeview4zetnode(int32_t row) { ZetNode(TreeView4, Label25, row); }
+void tlinkeditor::treeview5zetnode(int32_t row) { ZetNode(TreeView5, Label26, row); }
+
+void tlinkeditor::TreeChange(tcataloguetree* tree, QLabel* label, int32_t tstarter::*field)
+{
+    if (updatingControls || !host_.selected()) return;
+    const int32_t row = tree->SelectedRow();
+    if (row < 0) return;
+    Store([&](tstarter& i) { i.*field = row; });
+    if (catalogues_) {
+        const tcatalogue& c = tree == TreeView3 ? catalogues_->algebra : tree == TreeView4 ? catalogues_->math4all : catalogues_->mathunited;
+        label->setText(codec::ToQString(c.PathText(row)));
+    }
+}
+
+void tlinkeditor::TreeView3Change() { TreeChange(TreeView3, Label9, &tstarter::algebrakitExercise); }
+void tlinkeditor::TreeView4Change() { TreeChange(TreeView4, Label25, &tstarter::math4allTopic); }
+void tlinkeditor::TreeView5Change() { TreeChange(TreeView5, Label26, &tstarter::spareInt1); }
+
+void tlinkeditor::RadioGroup1Click(int index)
+{
+    Store([&](tstarter& i) { i.algebrakitMode = index; });
+}
+
+void tlinkeditor::SurveyCheckBoxClick(bool ticked)
+{
+    // Ticked: the survey program starts in place of the statistics program.
+    Store([&](tstarter& i) { i.useStatistics() = ticked ? 0 : 1; });
 }
 
 void tlinkeditor::bestandvragenDblClick(widgets::tfilenameedit* edit, int tag)

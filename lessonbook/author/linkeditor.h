@@ -17,6 +17,8 @@
 #include "lessonbook/author/linktables.h"
 
 class QCheckBox;
+class QLabel;
+class QRadioButton;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -31,8 +33,10 @@ class tfilenameedit;
 
 namespace lessonbook {
 
+class tcataloguetree;
 class tstarter;
 class tstartplanning;
+struct tcatalogues;
 struct tguide;
 
 // What the panel needs of its window.
@@ -42,6 +46,9 @@ struct tlinkhost {
     std::function<const tguide&()> guide;
     std::function<void()> storeOpenItem;  // the window stores the open item's settings
     std::function<void()> showSelected;   // the window shows the selected item again
+    // The reader's variant: its kind list, the survey choice of statistics items and the pages
+    // of the outside environments with their catalogue trees.
+    bool reader = false;
 };
 
 class tlinkeditor : public QWidget {
@@ -66,6 +73,21 @@ public:
     void Speedstatnaamontop1Click(int which);  // 1 the first assignment text, 2 the second
     void SpeedstatnaamlessenClick();
     void Button6Click();
+
+    // ---- the reader's outside environments
+    // Fills the three catalogue trees (once, as the window is made).
+    void FillCatalogueTrees(const tcatalogues& catalogues);
+    // Select the item's row in its tree and show its path above it; a negative row, or one the
+    // tree has no node for, selects nothing and leaves the label empty.
+    void treeview3zetnode(int32_t row);
+    void treeview4zetnode(int32_t row);
+    void treeview5zetnode(int32_t row);
+    // Store the chosen row in the selected item.
+    void TreeView3Change();
+    void TreeView4Change();
+    void TreeView5Change();
+    void RadioGroup1Click(int index);
+    void SurveyCheckBoxClick(bool ticked);
 
     // ---- controls (object names as in the window design)
     QGroupBox* GroupBox1 = nullptr;  // "Type of link"
@@ -109,6 +131,16 @@ public:
     QToolButton* Speedstatnaamontop2 = nullptr;
     QToolButton* Speedstatnaamlessen = nullptr;
     QPushButton* Button6 = nullptr;  // "VMGRF"
+    // The reader's (null in the authoring program).
+    QCheckBox* SurveyCheckBox = nullptr;  // "Zelvo-Survey" on the statistics page
+    tcataloguetree* TreeView3 = nullptr;  // algebra trainer, on the "algebrakit" page
+    tcataloguetree* TreeView4 = nullptr;  // Math4All
+    tcataloguetree* TreeView5 = nullptr;  // Mathunited
+    QLabel* Label9 = nullptr;             // the chosen row's path above each tree
+    QLabel* Label25 = nullptr;
+    QLabel* Label26 = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;     // "Trainer", "Tester", "CAS"
+    QRadioButton* RadioButtons[3] = {};
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -120,6 +152,11 @@ private:
     // The change rule of every control: quiet while filling, else mark the book changed and store.
     void Store(const std::function<void(tstarter&)>& store);
     void StartResolved(const std::string& program, const std::string& document);
+    void BuildReaderPages();
+    void ZetNode(tcataloguetree* tree, QLabel* label, int32_t row);
+    void TreeChange(tcataloguetree* tree, QLabel* label, int32_t tstarter::*field);
+    const tcatalogues* catalogues_ = nullptr;
+    int32_t shownKind_ = 0;  // the kind of the item shown, kept while no entry shows it
 
     tlinkhost host_;
     struct tfileedit {

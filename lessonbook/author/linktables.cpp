@@ -2,6 +2,8 @@
 
 #include "lessonbook/model/book.h"
 
+#include <iterator>
+
 namespace lessonbook {
 
 namespace {
@@ -118,6 +120,39 @@ int32_t PositionKind(int position) { return position == EndPosition ? kindBack :
 bool HasAssignmentPosition(int position)
 {
     return position == kindStatistics || position == kindGraphing || position == kindMindMap || position == kindMap;
+}
+
+namespace {
+const tkindentry ReaderKinds[] = {
+    {"Geen", kindHeading},
+    {"Tabulon", kindStatistics},
+    {"CurvelloGrafiek", kindGraphing},
+    {"Associaties (starten via file)", kindAssociatedFile},
+    {"Beeld en geluid", kindMedia},
+    {"Extra Programma", kindExtraProgram},
+    {"Leerpad", kindLessonBook},
+    {"Cogniva", kindMindMap},
+    {"Quizspeler", kindLesson},
+    {"Math4All", kindMath4All},
+    {"Algebrakit", kindAlgebrakit},
+    {"Mathunited", kindMathunited},
+    {"Einde", kindBack},
+};
+}  // namespace
+
+std::span<const tkindentry> ReaderLinkKinds() { return ReaderKinds; }
+
+int ReaderKindPosition(int32_t kind)
+{
+    for (size_t i = 0; i < std::size(ReaderKinds); ++i)
+        if (ReaderKinds[i].kind == kind) return int(i);
+    return -1;
+}
+
+int ReaderKindPage(int32_t kind)
+{
+    if (kind == kindBack) return ReaderEndPage;
+    return kind >= 0 && kind <= kindMathunited ? int(kind) : 0;
 }
 
 std::span<const tmoduleentry> StatisticsModules() { return StatModules; }

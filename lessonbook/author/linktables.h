@@ -23,6 +23,20 @@ int32_t PositionKind(int position);
 // Whether the started program gets an assignment window whose place the author sets.
 bool HasAssignmentPosition(int position);
 
+// The reader's kind list: each entry's text and the kind it stores. Its pages are numbered by
+// kind, the end item's page last; the map kind has an entry in no list of the reader but keeps
+// its page.
+struct tkindentry {
+    const char* caption;
+    int32_t kind;
+};
+std::span<const tkindentry> ReaderLinkKinds();
+// The entry that shows a kind; -1 for a kind without one (the map kind, unknown kinds).
+int ReaderKindPosition(int32_t kind);
+// The page of a kind: its number, the end item's page (13) for kind 100, page 0 for the rest.
+int ReaderKindPage(int32_t kind);
+inline constexpr int ReaderEndPage = 13;
+
 std::span<const tmoduleentry> StatisticsModules();
 std::span<const tmoduleentry> GraphingModules();
 

@@ -22,10 +22,12 @@
 #include "common/messages/messages.h"
 #include "common/richview/richviewform.h"
 #include "lessonbook/author/aboutfolioforge.h"
+#include "lessonbook/author/linkeditor.h"
 #include "lessonbook/author/startscreen.h"
 #include "lessonbook/author/testpage.h"
 #include "lessonbook/model/book.h"
 #include "lessonbook/model/bookfile.h"
+#include "lessonbook/model/catalogues.h"
 #include "lessonbook/model/guide.h"
 #include "lessonbook/model/itemtree.h"
 #include "lessonbook/model/ui/booktree.h"
@@ -71,9 +73,11 @@ TstarterForm::TstarterForm(std::string programPath, QStringList arguments, tstar
     programFolder_ = fs::path(programPath_).parent_path().string();
     guide_ = std::make_unique<tguide>(NewGuide(programPath_, program_.reader ? FoliantoFormat() : FolioforgeFormat()));
     book_ = NewBook(Format());
+    catalogues_ = std::make_unique<tcatalogues>();
     BuildMenus();
     BuildPages();
     BuildAuthoringPanels();
+    if (program_.reader) FillCatalogueTrees();
     ConnectLaterCommands();
     setWindowTitle(QStringLiteral("folianto"));  // prepform replaces it at once
     FillTree(nullptr);
@@ -87,6 +91,18 @@ TstarterForm::TstarterForm(std::string programPath, QStringList arguments, tstar
 TstarterForm::~TstarterForm() = default;
 
 const tbookformat& TstarterForm::Format() const { return *guide_->format; }
+
+bool TstarterForm::AuthoringMode() const { return authoringMode; }
+
+void TstarterForm::FillCatalogueTrees()
+{
+    std::vector<std::string> problems;
+    *catalogues_ = LoadReaderCatalogues(programFolder_, &problems);
+    for (const std::string& p : problems)
+        common::ShowMessageBox("Catalogus kan niet gelezen worden: " + codec::FromUtf8(p), "", common::mtWarning,
+                               common::mbOK);
+    if (LinkEditor) LinkEditor->FillCatalogueTrees(*catalogues_);
+}
 
 void TstarterForm::BuildMenus()
 {
@@ -143,6 +159,10 @@ void TstarterForm::BuildMenus()
     item(options, "Update adres", "Updateadres1", false);
     Geldigtot1 = item(options, "folianto valid until", "Geldigtot1", true);
     Menutonen1 = item(options, "Show menu folianto", "Menutonen1", true);
+    if (guide_->format->reader) {
+        QAction* adapt = item(options, "Aanpassen font en achtergrond", "Aanpassenfont1", true);
+        connect(adapt, &QAction::triggered, this, [this] { Aanpassenfont1Click(); });
+    }
     Commentaar1 = item(options, "Comments", "Commentaar1", true);
     connect(Menutonen1, &QAction::triggered, this, [this] { Menutonen1Click(); });
 
@@ -391,7 +411,7 @@ void TstarterForm::starteerstekeer()
         if (IsAuthoringWord(*guide_, arg)) continue;
         std::unique_ptr<tstartplanning> book;
         if (StartsWithNoCase(arg, "http://") || StartsWithNoCase(arg, "https://")) {
-            if (common::WebAddressExists(arg)) book = LoadBookFromUrl(arg, codec::FromUtf8(programFolder_ + "/"));
+            if (common::WebAddressExists(arg)) book = LoadBookFromUrl(arg, codec::FromUtf8(programFolder_ + "/"), *guide_->format);
         } else if (fs::is_regular_file(fs::path(a.toStdString()))) {
             book = ReadBookArgument(arg);
         }
@@ -498,7 +518,7 @@ void TstarterForm::maakopdracht(bool subItem)
     if (!common::AskText(caption, dutch ? "Geef naam" : "Enter name", name)) return;
     afsluitenstarter();
     SaveBookTreeState(*book_, *TreeView1);
-    tstarter& added = AddItem(*book_, selected, sub, name);
+    tstarter& added = AddItem(*book_, selected, sub, name, *guide_->format);
     FillTree(&added);
     RestoreFontChoice();
 }

@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include "lessonbook/author/linktables.h"
+#include "lessonbook/model/book.h"
 #include "lessonbook/model/readingpage.h"
 
 class QAction;
@@ -50,6 +51,7 @@ struct tjpegplaatje;
 class TForm6;
 class Tcommentsform;
 class tstarterhost;
+struct tcatalogues;
 
 inline constexpr const char* FileChangedQuestion = "File changed. Save changes? ";
 inline constexpr const char* OpenFilter = "Leerpadbestand(*.LPD)|*.LPD";
@@ -84,6 +86,14 @@ public:
     tstartplanning& Book() { return *book_; }
     const tguide& Guide() const { return *guide_; }
     bool CoverShown() const;
+    // Whether the window has the authoring layout (authoringMode).
+    bool AuthoringMode() const;
+    // The reader's catalogues of outside environments into the link editor's trees.
+    void FillCatalogueTrees();
+    const tcatalogues& Catalogues() const { return *catalogues_; }
+    // "Aanpassen font en achtergrond": one font name and background colour for the comments,
+    // assignment texts and linked books the dialog chooses.
+    void Aanpassenfont1Click();
     // The program name of the caption: the program file's name up to its first point.
     std::string ProgramName() const;
 
@@ -316,6 +326,7 @@ private:
     QStringList arguments_;
     std::unique_ptr<tstartplanning> book_;
     std::unique_ptr<tguide> guide_;
+    std::unique_ptr<tcatalogues> catalogues_;  // the reader's; they live as long as the window
     bool firstStartDone_ = false;
     bool closing_ = false;
     tstarter* shownItem_ = nullptr;  // the item the link and comment editors show

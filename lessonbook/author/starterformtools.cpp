@@ -24,6 +24,7 @@
 #include "common/frame/editorform.h"
 #include "common/messages/messages.h"
 #include "common/richview/richviewform.h"
+#include "lessonbook/author/aanpassenform.h"
 #include "lessonbook/author/booklook.h"
 #include "lessonbook/author/commentsform.h"
 #include "lessonbook/author/overviewdialogs.h"
@@ -36,6 +37,7 @@
 #include "lessonbook/model/guide.h"
 #include "lessonbook/model/launch.h"
 #include "lessonbook/model/overview.h"
+#include "platform/richtext/richtext.h"
 #include "lessonbook/model/pathtools.h"
 #include "lessonbook/model/ui/booktree.h"
 #include "platform/codec/codec.h"
@@ -97,7 +99,8 @@ public:
     explicit tstarterhost(TstarterForm& form) : form_(form) {}
     std::unique_ptr<tstartplanning>& Book() override { return form_.book_; }
     tstarter* SelectedItem() override { return NodeItem(form_.TestPage->TreeView2->currentItem()); }
-    bool AuthoringMode() const override { return form_.authoringMode; }
+    bool AuthoringMode() const override { return form_.AuthoringMode(); }
+    const tcatalogues& Catalogues() const override { return form_.Catalogues(); }
     void KeepReadingState(tstarter&) override
     {
         form_.afsluitenstarter2();
@@ -300,7 +303,8 @@ void TstarterForm::toonstarter2()
     b.layoutExtra = item->layoutExtra;
     b.readingPaneWidth = item->readingPaneWidth;
     b.pictureBoxWidth = item->pictureBoxWidth;
-    TestPage->CommentHeading->setText(QStringLiteral("   ") + node->text(0));
+    // The reader heads the comment with the bare title.
+    TestPage->CommentHeading->setText(guide_->format->reader ? node->text(0).trimmed() : QStringLiteral("   ") + node->text(0));
     const bool show = item->showComment == 1;
     TestPage->CommentPanel->setVisible(show);
     if (!show || !item->comment) return;
@@ -361,7 +365,7 @@ void TstarterForm::TreeView2MouseMove(const QPoint& pos)
                            tree->fontMetrics().horizontalAdvance(node->text(0)) + 6;
     if (pos.x() >= rect.left() && pos.x() <= labelRight) {
         hintNode_ = node;
-        readingHint_ = QString::fromUtf8(ReadingHint(hand));
+        readingHint_ = QString::fromUtf8(ReadingHint(hand, guide_->format->reader));
     }
 }
 
@@ -427,6 +431,25 @@ void TstarterForm::OverzichtmakenClick()
     WriteBookOverview(*book_, options.Options(), *overview.editor->Doc(), visited, Format());
     overview.editor->document()->setModified(false);
     overview.exec();
+}
+
+void TstarterForm::Aanpassenfont1Click()
+{
+    StoreOpenItem();
+    Taanpassenform choice(this);
+    if (choice.exec() != QDialog::Accepted) return;
+    StoreOpenItem();
+    const bool comments = choice.CheckBox1->isChecked();
+    richtext::Document view;  // collects the linked books the walk went into
+    tvisited visited;
+    ApplyFontAndBackground(*book_, comments, choice.CheckBox2->isChecked(), view, choice.FontName(),
+                           choice.TextColour(), choice.BackgroundColour(), choice.CheckBox3->isChecked(), visited,
+                           *guide_->format);
+    if (!comments) return;
+    book_->changed = 1;
+    // The editors show the new comments, not the ones they were filled with.
+    toonstarter();
+    toonstarter2();
 }
 
 // ---------------------------------------------------------------- the book comment

@@ -47,6 +47,7 @@ void TstarterForm::BuildAuthoringPanels()
     host.guide = [this]() -> const tguide& { return *guide_; };
     host.storeOpenItem = [this] { afsluitenstarter(); };
     host.showSelected = [this] { toonstarter(); };
+    host.reader = guide_->format->reader;
     LinkEditor = new tlinkeditor(std::move(host), editing);
     CommentEditor = new tcommenteditor(editing);
     // The link settings take what their page needs; the comment gets the rest of the height.

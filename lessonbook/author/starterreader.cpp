@@ -169,8 +169,6 @@ void HideSplitterHandles(QSplitter* splitter)
 
 void TstarterForm::ApplyReaderDesign()
 {
-    // The catalogue trees of the outside environments are filled here too (FillCatalogueTrees),
-    // once the window has them.
     for (const auto& [name, text] : ReaderMenuTexts)
         if (auto* a = findChild<QAction*>(QString::fromUtf8(name))) a->setText(QString::fromUtf8(text));
     for (const auto& [name, text] : ReaderMenuTitles)

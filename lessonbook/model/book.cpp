@@ -36,6 +36,7 @@ tbookformat& FoliantoFormat() {
         f.title = "KOP Hoofdtitel";
         f.oldText1 = "Extra programma";
         f.missingInformation = "Ontbrekende bestanden";
+        f.stopMessage = "Het programma zou nu stoppen";
         return f;
     }();
     return format;

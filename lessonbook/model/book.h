@@ -166,6 +166,8 @@ struct tbookformat {
     std::string subtitle = "Heading 2", title = "Heading 1", oldText1 = "Extra program";
     // The file check's word for an item that names nothing.
     std::string missingInformation = "Missing information";
+    // An end item in the first book of the authoring mode.
+    std::string stopMessage = "Now the program should stop";
 };
 // Folioforge's values: writes 41, reads up to 41. Start-up fills in the two settings.
 tbookformat& FolioforgeFormat();

@@ -130,6 +130,17 @@ void ReadGuideIniText(tguide& g, const std::string& text) {
     g.bewaarRelatief = ReadFlag(f, "BEWAARRELATIEF", false);
     g.authoringWord = f.ReadString(GuideSection, "AUTHORINGWORD", DefaultAuthoringWord);
     g.defaultUpdateAddress = f.ReadString(GuideSection, "UPDATEADRES", "");
+    g.web = {};
+    if (g.format->reader) {
+        treaderaddresses& w = g.web;
+        for (auto [key, value] : {std::pair{"math4allStartAddress", &w.math4allStartAddress},
+                                  {"math4allBasicAddress", &w.math4allBasicAddress},
+                                  {"math4allOtherAddress", &w.math4allOtherAddress},
+                                  {"algebraTrainerAddress", &w.algebraTrainerAddress},
+                                  {"mathunitedViewAddress", &w.mathunitedViewAddress},
+                                  {"mathunitedOverviewAddress", &w.mathunitedOverviewAddress}})
+            *value = rtl::Trim(f.ReadString(GuideSection, key, ""));
+    }
     ExpandLocations(g);
 }
 

@@ -32,6 +32,18 @@ inline constexpr const char* GuideSaveFailed = "Saving does not work. The file g
 const char* LocationKey(tlocation l);
 std::string LocationDefault(tlocation l, const tbookformat& format);
 
+// The reader's settings of the outside environments: keys of the same names in the locations
+// file, read by the reader only. All are installation settings, empty unless set: an empty
+// address opens nothing.
+struct treaderaddresses {
+    std::string math4allStartAddress;
+    std::string math4allBasicAddress;   // base of the material under Math4allBasicTopCaption
+    std::string math4allOtherAddress;   // base of all other Math4All material
+    std::string algebraTrainerAddress;  // ends in "...?audience="
+    std::string mathunitedViewAddress;  // ends in "...view?comp="
+    std::string mathunitedOverviewAddress;
+};
+
 struct tguide {
     const tbookformat* format = &FolioforgeFormat();
     std::string programFolder;  // the lesson-book program's folder, with a trailing "/"
@@ -45,6 +57,8 @@ struct tguide {
     // The reader's default update address (UPDATEADRES), proposed for a book's update address and
     // given to old books; no host is built in.
     std::string defaultUpdateAddress;
+    // The reader's outside addresses (empty outside the reader).
+    treaderaddresses web;
 
     // The full path of a location ("" for POLL outside the reader).
     const std::string& Full(tlocation l) const { return full[size_t(l)]; }

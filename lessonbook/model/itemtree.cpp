@@ -63,9 +63,10 @@ tstarter* ParentOf(tstartplanning& book, const tstarter& item)
     return book.root ? FindParent(*book.root, item) : nullptr;
 }
 
-tstarter& AddItem(tstartplanning& book, tstarter* selected, bool subItem, const std::string& title)
+tstarter& AddItem(tstartplanning& book, tstarter* selected, bool subItem, const std::string& title,
+                  const tbookformat& format)
 {
-    std::unique_ptr<tstarter> item = tstarter::Create(book);
+    std::unique_ptr<tstarter> item = tstarter::Create(book, format);
     item->title = title;
     tstarter* parent = book.root.get();
     if (selected && ParentOf(book, *selected)) parent = subItem ? selected : ParentOf(book, *selected);

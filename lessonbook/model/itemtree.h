@@ -6,18 +6,19 @@
 
 #include <string>
 
-namespace lessonbook {
+#include "lessonbook/model/book.h"
 
-class tstarter;
-class tstartplanning;
+namespace lessonbook {
 
 // The item whose children list holds the item (the book's root for a top-level item); null when
 // the item is not in the book.
 tstarter* ParentOf(tstartplanning& book, const tstarter& item);
 
 // A new item with the given title: a sub item becomes the last child of `selected`; a plain item
-// the last item of `selected`'s level, or the last top-level item when nothing is selected.
-tstarter& AddItem(tstartplanning& book, tstarter* selected, bool subItem, const std::string& title);
+// the last item of `selected`'s level, or the last top-level item when nothing is selected. The
+// program's format gives the new item its defaults.
+tstarter& AddItem(tstartplanning& book, tstarter* selected, bool subItem, const std::string& title,
+                  const tbookformat& format = FolioforgeFormat());
 // Removes the item and everything below it; false when it is not in the book.
 bool DeleteItem(tstartplanning& book, tstarter& item);
 

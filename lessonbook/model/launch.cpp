@@ -7,6 +7,7 @@
 #include "platform/shell/shell.h"
 #include "common/download/download.h"
 #include "lessonbook/model/bookfile.h"
+#include "lessonbook/model/catalogues.h"
 #include "lessonbook/model/itempaths.h"
 
 namespace lessonbook {
@@ -192,11 +193,11 @@ tlaunchresult OpenLinkedBook(tlaunchhost& host, tstarter& item, const tguide& gu
     return tlaunchresult::BookOpened;
 }
 
-tlaunchresult GoBack(tlaunchhost& host) {
+tlaunchresult GoBack(tlaunchhost& host, const tguide& guide) {
     std::unique_ptr<tstartplanning>& current = host.Book();
     if (!current->parentBook) {
         if (host.AuthoringMode()) {
-            host.Warning("Now the program should stop");
+            host.Warning(guide.format->stopMessage);
             return tlaunchresult::Stopped;
         }
         host.CloseWindow();
@@ -215,7 +216,23 @@ tlaunchresult GoBack(tlaunchhost& host) {
     return tlaunchresult::WentBack;
 }
 
+// Kinds 10 to 12: the page of the item's catalogue row in the browser. Only web pages leave the
+// program this way, whatever the settings hold.
+tlaunchresult OpenOutsidePage(tlaunchhost& host, const tstarter& item, const tguide& guide) {
+    const std::string address = rtl::Trim(OutsideAddress(item, host.Catalogues(), guide.web));
+    if (!IsHttpAddress(address)) {
+        host.Beep();
+        return tlaunchresult::Refused;
+    }
+    return shell::OpenUrl(codec::ToUtf8(address)) ? tlaunchresult::Opened : tlaunchresult::Nothing;
+}
+
 }  // namespace
+
+const tcatalogues& tlaunchhost::Catalogues() const {
+    static const tcatalogues none;
+    return none;
+}
 
 std::string UrlFileName(const std::string& text) {
     const size_t at = text.find_last_of("/\\");
@@ -308,7 +325,12 @@ tlaunchresult LaunchItem(tlaunchhost& host, const tguide& guide) {
             break;
         }
         case kindLessonBook: result = OpenLinkedBook(host, *item, guide); break;
-        case kindBack: result = GoBack(host); break;
+        case kindBack: result = GoBack(host, guide); break;
+        case kindMath4All:
+        case kindAlgebrakit:
+        case kindMathunited:
+            if (guide.format->reader) result = OpenOutsidePage(host, *item, guide);
+            break;
         default:
             if (HasCommandLine(item->kind)) {
                 const targumentlist list = BuildArgumentList(*item, book, guide);

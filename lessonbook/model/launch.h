@@ -11,7 +11,10 @@
 #include "lessonbook/model/book.h"
 #include "lessonbook/model/guide.h"
 
+
 namespace lessonbook {
+
+struct tcatalogues;
 
 // The part of the text after its last slash or backslash (the whole text when it has none): the
 // file name proposed for a book read from the web.
@@ -67,13 +70,15 @@ public:
     virtual void Warning(const std::string& text) = 0;
     virtual void CloseWindow() = 0;
     virtual void Repaint() = 0;
+    // The reader's catalogues of outside environments (none unless the window has them).
+    virtual const tcatalogues& Catalogues() const;
 };
 
 // What happened on a launch (for the tests and the log).
 enum class tlaunchresult { Nothing, Started, Opened, Refused, BookOpened, BookMissing, WentBack, Stopped, Closed };
 
-// The reading tree's double click. programFolder is where a book read from the web gets its
-// folder.
+// The reading tree's double click. Kinds 10 to 12 of the reader open their outside page in the
+// browser: an empty address, or one that is no http or https address, opens nothing and beeps.
 tlaunchresult LaunchItem(tlaunchhost& host, const tguide& guide);
 
 // Whether the path names a program rather than a document: an execute bit or a ".desktop" file.

@@ -24,7 +24,13 @@ int PictureRoom(int treePaneHeight, int lastRowBottom, int titleHeight, int subt
 // the vertical scroll bar may take (its width and 15 pixels from the tree's right edge).
 bool HandOverNode(bool hasItem, int kind, int mouseX, int textLeft, bool pictureBoxShown, int treeWidth,
                   int scrollBarWidth);
-inline const char* ReadingHint(bool hand) { return hand ? StartItemHint : InformationItemHint; }
+inline constexpr const char* ReaderStartItemHint = "Dubbelklikken om item te starten";
+inline constexpr const char* ReaderInformationItemHint = "Dit item geeft informatie";
+inline const char* ReadingHint(bool hand, bool reader = false)
+{
+    if (reader) return hand ? ReaderStartItemHint : ReaderInformationItemHint;
+    return hand ? StartItemHint : InformationItemHint;
+}
 
 // Days since 30 December 1899 (the clock's answer).
 using tclock = std::function<double()>;

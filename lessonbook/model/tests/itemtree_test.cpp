@@ -122,6 +122,10 @@ TEST(ItemTree, AddAndDelete)
     AddItem(*book, Find(*book->root, "C1"), true, "C11");
     EXPECT_EQ(Outline(*book->root), "A B(B1 B2 B3) C(C1(C11)) D(D1) ");
     EXPECT_EQ(ParentOf(*book, *Find(*book->root, "C11")), Find(*book->root, "C1"));
+    // The reader's new items have its defaults.
+    EXPECT_EQ(Find(*book->root, "C11")->mathunitedTopic(), NoSpareInt);
+    EXPECT_EQ(AddItem(*book, nullptr, false, "R", FoliantoFormat()).mathunitedTopic(), 0);
+    book->root->children.pop_back();
 
     book->changed = 0;
     EXPECT_TRUE(DeleteItem(*book, *Find(*book->root, "C")));  // its sub items go with it
