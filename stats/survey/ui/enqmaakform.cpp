@@ -1225,12 +1225,13 @@ void Tenqmaakform::EditControlFrom(Tbewerkcontrolform& dialog)
     }
     d.width = dialog.width;
     d.height = dialog.height;
+    // The content and the layout of the control are one change for undo.
     QTextCursor c = editor->textCursor();
     c.beginEditBlock();
     richtext::SetControlAt(doc, pos, d);
-    c.endEditBlock();
     editor->SelectControl(pos);
     dialog.GetItem(editor, dialog.tag);
+    c.endEditBlock();
     if (CurrentSurvey)
         CurrentSurvey->changed = true;
 }

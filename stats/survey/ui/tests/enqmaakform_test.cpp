@@ -535,6 +535,14 @@ TEST_F(Designer, EditingAControlRewritesItsTagAndContent)
     EXPECT_EQ(richtext::ItemTag(doc, at[0]).toStdString(), "2_y%1%1old%2%22");
     EXPECT_EQ(richtext::ControlAt(doc, at[0]).text, "hello");
     EXPECT_EQ(richtext::ControlAt(doc, at[0]).hint.toStdString(), "2_y%1%1old%2%22");
+    // One undo takes back the whole edit, content and layout; redo brings it back.
+    doc.undo();
+    EXPECT_EQ(richtext::ItemTag(doc, at[0]).toStdString(), "2_x%1%1old%2%20");
+    EXPECT_EQ(richtext::ControlAt(doc, at[0]).hint.toStdString(), "2_x%1%1old%2%20");
+    EXPECT_NE(richtext::ControlAt(doc, at[0]).text, "hello");
+    doc.redo();
+    EXPECT_EQ(richtext::ItemTag(doc, at[0]).toStdString(), "2_y%1%1old%2%22");
+    EXPECT_EQ(richtext::ControlAt(doc, at[0]).text, "hello");
 
     w->Editor()->SelectControl(at[1]);
     OnModal([&](QDialog* dlg) {
