@@ -201,6 +201,8 @@ TEST_F(Designer, ChoiceTablesBelowAndSideBySide)
     EXPECT_EQ(t->rows(), 3);
     EXPECT_EQ(t->columns(), 1);
     EXPECT_EQ(richtext::TableHint(t), "1_pet");
+    EXPECT_EQ(richtext::GetTableLook(t).paraStyle, 3);  // "tabel100", indented 200 pixels
+    EXPECT_EQ(t->format().leftMargin(), 200);
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(common::CellKind(t->cellAt(r, 0)), common::rvcRadio);
     w->InsertChoiceTable(true, 3, false, "2_pets%1%1");
