@@ -197,6 +197,7 @@ TableLook GetTableLook(const QTextTable* t)
     l.alignment = f.alignment() & Qt::AlignHorizontal_Mask;
     if (!l.alignment)
         l.alignment = Qt::AlignLeft;
+    l.paraStyle = f.intProperty(prop::TableParaStyle);
     return l;
 }
 
@@ -227,6 +228,17 @@ QTextTableFormat MakeTableFormat(QTextTableFormat f, const TableLook& l, const Q
     else
         f.clearProperty(QTextFormat::FrameWidth);
     f.setAlignment(l.alignment);
+    // The paragraph style's left indent places the table (a style the sheet lacks places nothing).
+    if (l.paraStyle > 0) {
+        double indent = 0;
+        if (auto* d = qobject_cast<const Document*>(doc); d && size_t(l.paraStyle) < d->Styles().para.size())
+            indent = d->Styles().para[size_t(l.paraStyle)].format.leftMargin();
+        f.setProperty(prop::TableParaStyle, l.paraStyle);
+        f.setLeftMargin(indent);
+    } else if (f.hasProperty(prop::TableParaStyle)) {
+        f.clearProperty(prop::TableParaStyle);
+        f.setLeftMargin(0);
+    }
     return f;
 }
 

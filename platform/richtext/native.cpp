@@ -527,9 +527,9 @@ enum TableBit : uint32_t {
     TBorder = 1u << 0, TBorderColor = 1u << 1, TBorderStyle = 1u << 2, TCellBorder = 1u << 3,
     TCellBorderColor = 1u << 4, TCellBorderStyle = 1u << 5, TSpacing = 1u << 6, TPadding = 1u << 7,
     THeader = 1u << 8, TBack = 1u << 9, TOptions = 1u << 10, TWidth = 1u << 11, TAlign = 1u << 12,
-    THint = 1u << 13, TColumns = 1u << 14, TPicture = 1u << 15,
+    THint = 1u << 13, TColumns = 1u << 14, TPicture = 1u << 15, TParaStyle = 1u << 16,
 };
-constexpr int TableBits = 16;
+constexpr int TableBits = 17;
 
 enum CellBit : uint32_t {
     LBack = 1u << 0, LHint = 1u << 1, LSides = 1u << 2, LVAlign = 1u << 3, LPadding = 1u << 4, LExtra = 1u << 5,
@@ -658,6 +658,7 @@ struct Writer {
         if (!cols.isEmpty()) mask |= TColumns;
         const uint32_t picture = PictureNumber(TableBackPicture(t));
         if (picture) mask |= TPicture;
+        if (l.paraStyle > 0) mask |= TParaStyle;
         stream::WriteUInt32(s, mask);
         if (mask & TBorder) stream::WriteDouble(s, l.border);
         if (mask & TBorderColor) WriteColor(s, l.borderColor);
@@ -679,6 +680,7 @@ struct Writer {
                 WriteLength(s, c);
         }
         if (mask & TPicture) stream::WriteUInt32(s, picture);
+        if (mask & TParaStyle) stream::WriteInt32(s, l.paraStyle);
         stream::WriteUInt32(s, uint32_t(t->rows()));
         stream::WriteUInt32(s, uint32_t(t->columns()));
         std::vector<QTextTableCell> cells = CellsInReadingOrder(t);
@@ -880,6 +882,11 @@ struct Reader {
         }
         QString tablePicture;
         if (mask & TPicture) tablePicture = PictureName();
+        if (mask & TParaStyle) {
+            l.paraStyle = stream::ReadInt32(s);
+            if (l.paraStyle < 0)
+                Damaged();
+        }
         uint32_t rows = stream::ReadUInt32(s), columns = stream::ReadUInt32(s);
         if (rows == 0 || columns == 0 || rows > uint32_t(MaxGrid) || columns > uint32_t(MaxGrid) ||
             uint64_t(rows) * columns > uint64_t(MaxGrid) || int64_t(rows) * columns > s.Remaining())

@@ -67,6 +67,7 @@ enum : int {
     ParaBorderWidth,      // block: int, width of the paragraph's border (0 none)
     ParaBorderColor,      // block: QColor of the border (invalid = black)
     ParaBorderSides,      // block: int Side mask of the border's sides
+    TableParaStyle,       // table: int, the paragraph style the table stands in (0 when absent)
 };
 }
 
@@ -215,6 +216,7 @@ struct TableLook {
     int options = 0;            // TableOption flags
     QTextLength width;          // preferred width; variable when unset
     Qt::Alignment alignment = Qt::AlignLeft;
+    int paraStyle = 0;          // the paragraph style it stands in: its left indent moves the table
 };
 TableLook GetTableLook(const QTextTable* t);
 // Applies the look and re-applies every cell's borders and padding (one undo step with the

@@ -8,6 +8,7 @@
 #include "stats/math/freqtables.h"
 #include "stats/app/settings.h"
 #include "stats/numerics/gammanormal.h"
+#include "stats/numerics/repeatedsum.h"
 
 namespace stats {
 
@@ -397,9 +398,12 @@ void ComputeDescription(tbesstat& d, int32_t n, const At& at, const Walk& walk) 
         const extended z = (x - mean) * scale;
         const extended z2 = z * z;
         const extended t3 = z2 * z, t4 = z2 * z2;
-        for (int32_t i = 0; i < k; ++i) {
+        if (k == 1) {
             z3 += t3;
             z4 += t4;
+        } else {  // k additions one after the other, as the list would give them
+            z3 = AddRepeated(z3, t3, k);
+            z4 = AddRepeated(z4, t4, k);
         }
     });
     closerun();
@@ -417,19 +421,16 @@ void ComputeDescription(tbesstat& d, int32_t n, const At& at, const Walk& walk) 
 
 // A description of the whole list from its runs (CollectByCounts), whose items it appends to
 // `values` as it walks them. Each run is written as copies of a block of its items, which the
-// library moves as plain memory (item by item the copies would go through the 80-bit registers),
-// and the sums of the walk run on a block while the next one is written.
+// library moves as plain memory (item by item the copies would go through the 80-bit registers);
+// the sums of the walk take each run whole.
 void ComputeFromRuns(tbesstat& d, const tsortscratch& s, tvaluelist& values) {
-    constexpr int32_t Block = 128;
+    constexpr int32_t Block = 1024;
     tsort block[Block];
     size_t written = 0;  // runs whose items are in the list
-    auto append = [&](const tvaluerun& r, const auto& each) {
+    auto append = [&](const tvaluerun& r) {
         std::fill(block, block + std::min(r.count, Block), tsort(0, r.value, s.second));
-        for (int32_t left = r.count; left > 0; left -= Block) {
-            const int32_t piece = std::min(left, Block);
-            values.insert(values.end(), block, block + piece);
-            each(piece);
-        }
+        for (int32_t left = r.count; left > 0; left -= Block)
+            values.insert(values.end(), block, block + std::min(left, Block));
     };
     values.reserve(values.size() + size_t(s.ends.empty() ? 0 : s.ends.back()));
     auto at = [&](int i) {
@@ -437,11 +438,14 @@ void ComputeFromRuns(tbesstat& d, const tsortscratch& s, tvaluelist& values) {
         return s.runs[r].value;
     };
     auto walk = [&](const auto& take) {
-        for (const tvaluerun& r : s.runs) append(r, [&](int32_t piece) { take(r.value, piece); });
+        for (const tvaluerun& r : s.runs) {
+            append(r);
+            take(r.value, r.count);
+        }
         written = s.runs.size();
     };
     ComputeDescription(d, d.last - d.first + 1, at, walk);
-    for (; written < s.runs.size(); ++written) append(s.runs[written], [](int32_t) {});
+    for (; written < s.runs.size(); ++written) append(s.runs[written]);
 }
 
 }  // namespace

@@ -327,6 +327,32 @@ TEST(Tables, NoBordersToggleShapeOfLook)
     EXPECT_EQ(b->cellAt(1, 1).format().toTableCellFormat().leftBorder(), 0);
 }
 
+TEST(Tables, AParagraphStylePlacesTheTableAndIsStored)
+{
+    Document doc;
+    StyleSheet sheet = doc.Styles();
+    QTextBlockFormat indented;
+    indented.setLeftMargin(200);
+    sheet.para.resize(4);
+    sheet.para[3] = {QStringLiteral("tabel100"), indented};
+    doc.SetStyles(sheet);
+    QTextTable* t = AppendTable(doc, 1, 3);
+    TableLook l = GetTableLook(t);
+    EXPECT_EQ(l.paraStyle, 0);
+    l.paraStyle = 3;
+    SetTableLook(t, l);
+    EXPECT_EQ(t->format().leftMargin(), 200);
+    auto back = ReadNative(WriteNative(doc));
+    QTextTable* b = Tables(*back)[0];
+    EXPECT_EQ(GetTableLook(b).paraStyle, 3);
+    EXPECT_EQ(b->format().leftMargin(), 200);
+    // Back in the first style, the table stands at the margin again.
+    l.paraStyle = 0;
+    SetTableLook(t, l);
+    EXPECT_EQ(t->format().leftMargin(), 0);
+    EXPECT_EQ(GetTableLook(Tables(*ReadNative(WriteNative(doc)))[0]).paraStyle, 0);
+}
+
 TEST(Model, TextHelpersConvertWindows1252)
 {
     std::string model = "caf\xE9 \x80";

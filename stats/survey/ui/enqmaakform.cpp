@@ -1225,12 +1225,13 @@ void Tenqmaakform::EditControlFrom(Tbewerkcontrolform& dialog)
     }
     d.width = dialog.width;
     d.height = dialog.height;
+    // The content and the layout of the control are one change for undo.
     QTextCursor c = editor->textCursor();
     c.beginEditBlock();
     richtext::SetControlAt(doc, pos, d);
-    c.endEditBlock();
     editor->SelectControl(pos);
     dialog.GetItem(editor, dialog.tag);
+    c.endEditBlock();
     if (CurrentSurvey)
         CurrentSurvey->changed = true;
 }
@@ -1263,6 +1264,7 @@ void Tenqmaakform::InsertChoiceTable(bool checkboxes, int count, bool below, con
         richtext::TableLook look = richtext::GetTableLook(t);
         look.border = 0;
         look.width = QTextLength(QTextLength::FixedLength, 400);
+        look.paraStyle = 3;  // "tabel100": the choices stand indented under the question
         richtext::SetTableLook(t, look);
         for (int r = 0; r < rows; ++r)
             for (int col = 0; col < cols; ++col) {
@@ -1307,6 +1309,8 @@ void Tenqmaakform::InsertRankedTable(int items, int choices, int firstWidth, int
                 richtext::SetCellColor(t, k, col, FromColourRef(k % 2 ? 0xF1EEAD : 0xADF1EE));
         richtext::TableLook look = richtext::GetTableLook(t);
         look.border = 0;
+        look.paraStyle = 1;  // "center"
+        look.alignment = Qt::AlignHCenter;
         richtext::SetTableLook(t, look);
         QTextTableFormat f = t->format();
         QList<QTextLength> widths;

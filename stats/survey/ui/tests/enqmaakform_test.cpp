@@ -201,6 +201,8 @@ TEST_F(Designer, ChoiceTablesBelowAndSideBySide)
     EXPECT_EQ(t->rows(), 3);
     EXPECT_EQ(t->columns(), 1);
     EXPECT_EQ(richtext::TableHint(t), "1_pet");
+    EXPECT_EQ(richtext::GetTableLook(t).paraStyle, 3);  // "tabel100", indented 200 pixels
+    EXPECT_EQ(t->format().leftMargin(), 200);
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(common::CellKind(t->cellAt(r, 0)), common::rvcRadio);
     w->InsertChoiceTable(true, 3, false, "2_pets%1%1");
@@ -535,6 +537,14 @@ TEST_F(Designer, EditingAControlRewritesItsTagAndContent)
     EXPECT_EQ(richtext::ItemTag(doc, at[0]).toStdString(), "2_y%1%1old%2%22");
     EXPECT_EQ(richtext::ControlAt(doc, at[0]).text, "hello");
     EXPECT_EQ(richtext::ControlAt(doc, at[0]).hint.toStdString(), "2_y%1%1old%2%22");
+    // One undo takes back the whole edit, content and layout; redo brings it back.
+    doc.undo();
+    EXPECT_EQ(richtext::ItemTag(doc, at[0]).toStdString(), "2_x%1%1old%2%20");
+    EXPECT_EQ(richtext::ControlAt(doc, at[0]).hint.toStdString(), "2_x%1%1old%2%20");
+    EXPECT_NE(richtext::ControlAt(doc, at[0]).text, "hello");
+    doc.redo();
+    EXPECT_EQ(richtext::ItemTag(doc, at[0]).toStdString(), "2_y%1%1old%2%22");
+    EXPECT_EQ(richtext::ControlAt(doc, at[0]).text, "hello");
 
     w->Editor()->SelectControl(at[1]);
     OnModal([&](QDialog* dlg) {
