@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -27,6 +31,7 @@
 #include "stats/survey/survey.h"
 #include "stats/survey/tests/surveyfixtures.h"
 #include "stats/survey/ui/enqdialogs.h"
+#include "stats/survey/ui/enqwebfileform.h"
 #include "stats/survey/ui/toonenqueteform.h"
 #include "stats/survey/website.h"
 #include "testsupport/paths.h"
@@ -252,6 +257,39 @@ TEST_F(SurveyWebEndToEnd, ABrowserFillsInTheSiteTwiceAndOnlyTheKeyGetsTheAnswers
     EXPECT_EQ(fs::status(site / "data").permissions() & fs::perms::all, fs::perms(0750));
     EXPECT_EQ(fs::status(site / "data" / "datafile.php").permissions() & fs::perms::all, fs::perms(0640));
     EXPECT_NE(ReadText(site / "data" / ".htaccess").find("Require all denied"), std::string::npos);
+
+    // Tabulon reads them back from the site through export.php with the key beside the survey
+    // file: two cases with the typed values; "Delete old data" a second time keeps two.
+    auto import = [&] {
+        bool driven = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<Tenqwebfileform*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            d->WebRadio->click();
+            d->WebsiteEdit->setText(QString::fromStdString(address));
+            EXPECT_TRUE(d->DeleteCheck->isChecked());
+            QTest::mouseClick(d->OKButton, Qt::LeftButton);
+            driven = true;
+        });
+        QTest::mouseClick(w->PersonButton, Qt::LeftButton);
+        EXPECT_TRUE(driven);
+    };
+    import();
+    EXPECT_EQ(sink.messages.back().text, "Added 2 persons");
+    import();
+    const tsetup& ds = *CurrentSurvey->dataSet;
+    ASSERT_EQ(ds.cases->Count(), 2);
+    auto value = [&](int c, const char* name) {
+        tgegrecord h;
+        for (int v = 0; v < ds.variables->Count(); ++v)
+            if ((*ds.variables)[v].name == name)
+                LoadCaseValue(&ds, (*ds.variables)[v], &(*ds.cases)[c], h);
+        return h;
+    };
+    EXPECT_EQ(value(0, "age").intvalue, 34);
+    EXPECT_EQ(value(1, "age").intvalue, 51);
+    EXPECT_EQ(value(0, "remarks").textvalue.value_or(""), "line one\r\nline two");
+    EXPECT_EQ(CurrentSurvey->webAddress, address);
 }
 
 }  // namespace
