@@ -1218,6 +1218,9 @@ struct TBlockStep {
     int32_t power = 0;  // the exponent of a whole power
     TBlockOperand a, b, c;  // c: the condition of a select
     int place = 0;          // of the result
+    // The next step takes this one's result as an operand, with this pairing (see fuse::): both
+    // may run as one pass over the block, the value between them never leaving the processor.
+    uint8_t fuse = 0;
 };
 
 struct TBlockPlan {
@@ -1245,6 +1248,64 @@ bool BlockUnary(uint8_t k) {
         case kSqr: case kSgn: case kInt: case kNegate: case kNot: case kFactorial:
             return true;
         default: return false;
+    }
+}
+
+bool IsTruth(uint8_t k) {
+    switch (k) {
+        case kEqual: case kGreater: case kLess: case kLessEqual: case kGreaterEqual: case kNotEqual: case kAnd:
+        case kOr:
+            return true;
+        default: return false;
+    }
+}
+
+// A number of the step itself with this value (a positive zero for 0).
+bool IsNumber(const TBlockOperand& o, double v) {
+    return o.type == TBlockOperand::Value && o.source == source::Number && o.number == v && !std::signbit(o.number);
+}
+
+// How a step passes its result on to the next one: the next step's operation, and whether the
+// result is its left or its right operand. Additions and products take the result on the left
+// either way: their order does not change a finite sum or product.
+namespace fuse {
+inline constexpr uint8_t None = 0;
+inline constexpr uint8_t Plus = 1;        // r + o
+inline constexpr uint8_t Times = 2;       // r * o
+inline constexpr uint8_t Minus = 3;       // r - o
+inline constexpr uint8_t MinusFrom = 4;   // o - r
+inline constexpr uint8_t Divide = 5;      // r / o
+inline constexpr uint8_t DivideInto = 6;  // o / r
+}  // namespace fuse
+
+// The steps whose quick loop can hand its values on inside one pass.
+bool FusesForward(const TBlockStep& s) {
+    switch (s.kind) {
+        case kMinus: case kPlus: case kTimes: case kDivide: case kSqrt: case kSqr: case kAbs: case kNegate:
+            return true;
+        case kWholePower: return s.power == 2;
+        default: return false;
+    }
+}
+
+// Marks each step whose result the next step takes at once, with its other operand from
+// elsewhere; a step that takes its predecessor's result is not fused further.
+void MarkFusions(std::vector<TBlockStep>& steps) {
+    auto at = [](const TBlockOperand& o, int place) { return o.type == TBlockOperand::Place && o.index == place; };
+    for (size_t i = 0; i + 1 < steps.size(); ++i) {
+        TBlockStep& s = steps[i];
+        const TBlockStep& t = steps[i + 1];
+        if (!FusesForward(s)) continue;
+        const bool left = at(t.a, s.place), right = at(t.b, s.place);
+        if (left == right) continue;
+        switch (t.kind) {
+            case kPlus: s.fuse = fuse::Plus; break;
+            case kTimes: s.fuse = fuse::Times; break;
+            case kMinus: s.fuse = left ? fuse::Minus : fuse::MinusFrom; break;
+            case kDivide: s.fuse = left ? fuse::Divide : fuse::DivideInto; break;
+            default: continue;
+        }
+        ++i;
     }
 }
 
@@ -1297,6 +1358,8 @@ TBlockPlan PlanBlocks(const std::vector<TStep>& steps) {
         stack.push_back(place(n));
         return true;
     };
+    // The places whose rows a comparison wrote last: 0 or 1 in every running case.
+    std::vector<bool> truths;
     for (const TStep& s : steps) {
         const uint8_t k = UnshapedKind(s.kind);
         TBlockStep step;
@@ -1306,6 +1369,7 @@ TBlockPlan PlanBlocks(const std::vector<TStep>& steps) {
             plan.usable = true;
             plan.hasresult = !stack.empty();
             if (plan.hasresult) plan.result = stack.front();
+            MarkFusions(plan.steps);
             return plan;
         }
         if (k == kPush) {
@@ -1351,10 +1415,19 @@ TBlockPlan PlanBlocks(const std::vector<TStep>& steps) {
             stack.pop_back();
             if (!operand(s.source, s.arg, s.number, step.a)) return {};
             if (!operand(s.source2, s.arg2, s.number2, step.b)) return {};
+            // if(comparison; 1; 0) is the comparison's own row: the select would copy 1 and 0
+            // as they stand.
+            if (step.c.type == TBlockOperand::Place && size_t(step.c.index) < truths.size() &&
+                truths[size_t(step.c.index)] && IsNumber(step.a, 1) && IsNumber(step.b, 0)) {
+                stack.push_back(step.c);
+                continue;
+            }
         } else {
             return {};  // jumps, draws, bodies, argument lists, unresolved aggregates
         }
         if (!push(step)) return plan;
+        if (truths.size() <= size_t(step.place)) truths.resize(size_t(step.place) + 1);
+        truths[size_t(step.place)] = IsTruth(k);
     }
     return {};
 }
@@ -1555,6 +1628,68 @@ template <bool YOne, bool NOne>
     }
 }
 
+// A step's quick loop and the next step's arithmetic in one pass: r = f(a, b), then r with the
+// other operand o as the pairing says, r staying in the processor. False when an r came out not
+// finite, or large enough to be taken for the missing value: the steps must then run one by one,
+// which stop those cases as they should. The quick loop's other conditions hold for the result
+// row only (the caller looks at it): a value between them that a pair could not hold is exact here.
+template <bool AOne, bool BOne, bool OOne, uint8_t Pairing, class F>
+[[gnu::noinline]] bool FusedLoop(TLane A, TLane B, TLane O, TPair* out, int m, F f) {
+    bool fine = true;
+    for (int i = 0; i < m; ++i) {
+        const extended a = AOne ? A.value : Unpack(A.row[i]);
+        const extended b = BOne ? B.value : Unpack(B.row[i]);
+        const extended o = OOne ? O.value : Unpack(O.row[i]);
+        const extended r = f(a, b);
+        // One comparison with a double: no infinity, no not-a-number, nothing near the missing value.
+        fine &= std::fabs(r) < 9.9e99;
+        extended v;
+        if constexpr (Pairing == fuse::Plus) v = r + o;
+        else if constexpr (Pairing == fuse::Times) v = r * o;
+        else if constexpr (Pairing == fuse::Minus) v = r - o;
+        else if constexpr (Pairing == fuse::MinusFrom) v = o - r;
+        else if constexpr (Pairing == fuse::Divide) v = r / o;
+        else v = o / r;
+        Pack(out[i], v);
+    }
+    return fine;
+}
+
+template <bool AOne, bool BOne, bool OOne, class F>
+bool FusedByPairing(const TLane& A, const TLane& B, const TLane& O, uint8_t pairing, TPair* out, int m, F f) {
+    switch (pairing) {
+        case fuse::Plus: return FusedLoop<AOne, BOne, OOne, fuse::Plus>(A, B, O, out, m, f);
+        case fuse::Times: return FusedLoop<AOne, BOne, OOne, fuse::Times>(A, B, O, out, m, f);
+        case fuse::Minus: return FusedLoop<AOne, BOne, OOne, fuse::Minus>(A, B, O, out, m, f);
+        case fuse::MinusFrom: return FusedLoop<AOne, BOne, OOne, fuse::MinusFrom>(A, B, O, out, m, f);
+        case fuse::Divide: return FusedLoop<AOne, BOne, OOne, fuse::Divide>(A, B, O, out, m, f);
+        default: return FusedLoop<AOne, BOne, OOne, fuse::DivideInto>(A, B, O, out, m, f);
+    }
+}
+
+template <bool AOne, bool BOne, class F>
+bool FusedByOther(const TLane& A, const TLane& B, const TLane& O, uint8_t pairing, TPair* out, int m, F f) {
+    if (O.row) return FusedByPairing<AOne, BOne, false>(A, B, O, pairing, out, m, f);
+    return FusedByPairing<AOne, BOne, true>(A, B, O, pairing, out, m, f);
+}
+
+// The fused pass into the spare row for clean operands; true when both steps are done with it:
+// the result row is clean, and the spare row has changed places with it.
+template <bool Unary = false, class F>
+bool Fused(const TLane& A, const TLane& B, const TLane& O, uint8_t pairing, TPair*& out, TPair*& spare, int m,
+           F f) {
+    if (!(A.clean && B.clean && O.clean)) return false;
+    bool fine;
+    if (A.row && (Unary || B.row)) fine = FusedByOther<false, Unary>(A, B, O, pairing, spare, m, f);
+    else if (Unary) return false;
+    else if (A.row) fine = FusedByOther<false, true>(A, B, O, pairing, spare, m, f);
+    else if (B.row) fine = FusedByOther<true, false>(A, B, O, pairing, spare, m, f);
+    else return false;
+    if (!fine || !RowClean(spare, m)) return false;
+    std::swap(out, spare);
+    return true;
+}
+
 // The one value of an operand that is the same for every case.
 extended OperandValue(const TBlockOperand& o, const TConstantTable& constants) {
     switch (o.source) {
@@ -1587,15 +1722,41 @@ bool RunBlock(const TBlockPlan& plan, const TConstantTable& constants, TPair* co
         }
         return l;
     };
-    for (const TBlockStep& s : plan.steps) {
+    using E = extended;
+    // A step and the next one in one pass, when the quick loops would run them both.
+    auto fused = [&](const TBlockStep& s, const TLane& A, const TLane& B) {
+        const TBlockStep& t = (&s)[1];
+        const bool left = t.a.type == TBlockOperand::Place && t.a.index == s.place;
+        const TLane O = lanes(left ? t.b : t.a);
+        TPair*& out = places[t.place];
+        TLane none;  // the second operand a function does not have
+        none.clean = true;
+        switch (s.kind) {
+            case kMinus: return Fused(A, B, O, s.fuse, out, spare, m, [](E a, E b) { return a - b; });
+            case kPlus: return Fused(A, B, O, s.fuse, out, spare, m, [](E a, E b) { return a + b; });
+            case kTimes: return Fused(A, B, O, s.fuse, out, spare, m, [](E a, E b) { return a * b; });
+            case kDivide: return Fused(A, B, O, s.fuse, out, spare, m, [](E a, E b) { return a / b; });
+            case kWholePower: return Fused(A, B, O, s.fuse, out, spare, m, [](E a, E) { return a * a; });
+            case kSqrt: return Fused<true>(A, none, O, s.fuse, out, spare, m, [](E x, E) { return SquareRoot(x); });
+            case kSqr: return Fused<true>(A, none, O, s.fuse, out, spare, m, [](E x, E) { return x * x; });
+            case kAbs: return Fused<true>(A, none, O, s.fuse, out, spare, m, [](E x, E) { return std::fabs(x); });
+            case kNegate: return Fused<true>(A, none, O, s.fuse, out, spare, m, [](E x, E) { return -x; });
+            default: return false;
+        }
+    };
+    for (size_t step = 0; step < plan.steps.size(); ++step) {
+        const TBlockStep& s = plan.steps[step];
         if (s.kind == kFail) {
             for (int i = 0; i < m; ++i) StopLane(status[i], lane::Fault);
             return !inexact;
         }
         const TLane A = lanes(s.a), B = lanes(s.b);
+        if (s.fuse != fuse::None && fused(s, A, B)) {
+            clean[fieldcount + size_t(plan.steps[++step].place)] = true;
+            continue;
+        }
         TPair*& out = places[s.place];
         bool& done = clean[fieldcount + size_t(s.place)];
-        using E = extended;
         switch (s.kind) {
             case kMinus: done = Arithmetic(A, B, out, spare, status, m, inexact, [](E a, E b) { return a - b; }); break;
             case kPlus: done = Arithmetic(A, B, out, spare, status, m, inexact, [](E a, E b) { return a + b; }); break;
