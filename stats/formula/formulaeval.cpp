@@ -1130,7 +1130,7 @@ std::vector<size_t> ColumnBlocks(const std::vector<uint8_t>& bytes) {
 // Every case keeps its own status, set by the first step that stops it, so that it ends as the
 // case-by-case road ends it. Straight code leaves the same number of values on the stack for
 // every case, so that each place of the stack is one row of values.
-constexpr int BlockCases = 256;
+constexpr int BlockCases = 128;
 
 // A row value: hi - lo is the 80-bit value exactly. Two doubles load and store much faster than
 // one 80-bit real. A pair holds every real from 2^-1011 up to the largest double, and zero: the
@@ -1159,8 +1159,6 @@ constexpr extended SmallestPaired = 0x1p-1011L;
 #endif
 }
 
-// 2^k for -1022 <= k <= 1023.
-[[gnu::always_inline]] inline double PowerOfTwo(int k) { return std::bit_cast<double>(uint64_t(k + 1023) << 52); }
 
 // The 10-byte real at p as a pair, read without the x87 unit: the top 53 bits of the mantissa,
 // and the 11 bits below them. Only for normal numbers from 2^-959 up to the double range (false
@@ -1172,14 +1170,14 @@ constexpr extended SmallestPaired = 0x1p-1011L;
     std::memcpy(&top, p + 8, 2);
     const int exponent = (top & 0x7FFF) - 16383;
     if (!(mantissa >> 63) || exponent < -959 || exponent > 1023) return false;
-    // The high part put together from the bits (the leading one is implicit in a double); the
-    // low part's sign is the opposite of the value's.
-    const uint64_t sign = uint64_t(top & 0x8000) << 48;
-    const double high = std::bit_cast<double>(sign | uint64_t(exponent + 1023) << 52 | (mantissa << 1 >> 12));
-    const double low = std::bit_cast<double>(std::bit_cast<uint64_t>(double(int64_t(mantissa & 0x7FF)) *
-                                                                       PowerOfTwo(exponent - 63)) ^
-                                             sign);
-    out = TPair{high, -low};
+    // The high part put together from the bits (the leading one is implicit in a double). The
+    // low part, of the opposite sign, as the difference of two doubles 2^(exponent - 11) apart
+    // from the same power of two, one with the low 11 bits as its last ones: exact, and without
+    // a conversion or a product.
+    const uint64_t base = uint64_t(top & 0x8000) << 48 | uint64_t(exponent - 11 + 1023) << 52;
+    const double high = std::bit_cast<double>((base + (uint64_t(11) << 52)) | (mantissa << 1 >> 12));
+    const double low = std::bit_cast<double>(base) - std::bit_cast<double>(base | (mantissa & 0x7FF));
+    out = TPair{high, low};
     return true;
 }
 
@@ -1282,6 +1280,8 @@ inline constexpr uint8_t DivideInto = 6;  // o / r
 bool FusesForward(const TBlockStep& s) {
     switch (s.kind) {
         case kMinus: case kPlus: case kTimes: case kDivide: case kSqrt: case kSqr: case kAbs: case kNegate:
+        case kEqual: case kGreater: case kLess: case kLessEqual: case kGreaterEqual: case kNotEqual: case kAnd:
+        case kOr:
             return true;
         case kWholePower: return s.power == 2;
         default: return false;
@@ -1628,21 +1628,35 @@ template <bool YOne, bool NOne>
     }
 }
 
+[[gnu::always_inline]] inline extended ZeroOne(bool b) {
+    static constexpr double values[2] = {0, 1};
+    return values[b];
+}
+
 // A step's quick loop and the next step's arithmetic in one pass: r = f(a, b), then r with the
 // other operand o as the pairing says, r staying in the processor. False when an r came out not
 // finite, or large enough to be taken for the missing value: the steps must then run one by one,
 // which stop those cases as they should. The quick loop's other conditions hold for the result
 // row only (the caller looks at it): a value between them that a pair could not hold is exact here.
-template <bool AOne, bool BOne, bool OOne, uint8_t Pairing, class F>
-[[gnu::noinline]] bool FusedLoop(TLane A, TLane B, TLane O, TPair* out, int m, F f) {
+// A comparison's 0 or 1 needs no look (Truth).
+// The result goes to a pair row, or straight to the caller's values (Out = extended): then the
+// pass is fine only if every result is finite, so that no case stops.
+[[gnu::always_inline]] inline void Store(TPair& to, extended v, bool&) { Pack(to, v); }
+[[gnu::always_inline]] inline void Store(extended& to, extended v, bool& fine) {
+    fine &= (v < 9.9e99) & (v > -9.9e99);
+    to = v;
+}
+
+template <bool AOne, bool BOne, bool OOne, uint8_t Pairing, bool Truth, class F, class Out>
+[[gnu::noinline]] bool FusedLoop(TLane A, TLane B, TLane O, Out* out, int m, F f) {
     bool fine = true;
     for (int i = 0; i < m; ++i) {
         const extended a = AOne ? A.value : Unpack(A.row[i]);
         const extended b = BOne ? B.value : Unpack(B.row[i]);
         const extended o = OOne ? O.value : Unpack(O.row[i]);
         const extended r = f(a, b);
-        // One comparison with a double: no infinity, no not-a-number, nothing near the missing value.
-        fine &= std::fabs(r) < 9.9e99;
+        // Comparisons with a double: no infinity, no not-a-number, nothing near the missing value.
+        if constexpr (!Truth) fine &= (r < 9.9e99) & (r > -9.9e99);
         extended v;
         if constexpr (Pairing == fuse::Plus) v = r + o;
         else if constexpr (Pairing == fuse::Times) v = r * o;
@@ -1650,42 +1664,51 @@ template <bool AOne, bool BOne, bool OOne, uint8_t Pairing, class F>
         else if constexpr (Pairing == fuse::MinusFrom) v = o - r;
         else if constexpr (Pairing == fuse::Divide) v = r / o;
         else v = o / r;
-        Pack(out[i], v);
+        Store(out[i], v, fine);
     }
     return fine;
 }
 
-template <bool AOne, bool BOne, bool OOne, class F>
-bool FusedByPairing(const TLane& A, const TLane& B, const TLane& O, uint8_t pairing, TPair* out, int m, F f) {
+template <bool AOne, bool BOne, bool OOne, bool Truth, class F, class Out>
+bool FusedByPairing(const TLane& A, const TLane& B, const TLane& O, uint8_t pairing, Out* out, int m, F f) {
     switch (pairing) {
-        case fuse::Plus: return FusedLoop<AOne, BOne, OOne, fuse::Plus>(A, B, O, out, m, f);
-        case fuse::Times: return FusedLoop<AOne, BOne, OOne, fuse::Times>(A, B, O, out, m, f);
-        case fuse::Minus: return FusedLoop<AOne, BOne, OOne, fuse::Minus>(A, B, O, out, m, f);
-        case fuse::MinusFrom: return FusedLoop<AOne, BOne, OOne, fuse::MinusFrom>(A, B, O, out, m, f);
-        case fuse::Divide: return FusedLoop<AOne, BOne, OOne, fuse::Divide>(A, B, O, out, m, f);
-        default: return FusedLoop<AOne, BOne, OOne, fuse::DivideInto>(A, B, O, out, m, f);
+        case fuse::Plus: return FusedLoop<AOne, BOne, OOne, fuse::Plus, Truth>(A, B, O, out, m, f);
+        case fuse::Times: return FusedLoop<AOne, BOne, OOne, fuse::Times, Truth>(A, B, O, out, m, f);
+        case fuse::Minus: return FusedLoop<AOne, BOne, OOne, fuse::Minus, Truth>(A, B, O, out, m, f);
+        case fuse::MinusFrom: return FusedLoop<AOne, BOne, OOne, fuse::MinusFrom, Truth>(A, B, O, out, m, f);
+        case fuse::Divide: return FusedLoop<AOne, BOne, OOne, fuse::Divide, Truth>(A, B, O, out, m, f);
+        default: return FusedLoop<AOne, BOne, OOne, fuse::DivideInto, Truth>(A, B, O, out, m, f);
     }
 }
 
-template <bool AOne, bool BOne, class F>
-bool FusedByOther(const TLane& A, const TLane& B, const TLane& O, uint8_t pairing, TPair* out, int m, F f) {
-    if (O.row) return FusedByPairing<AOne, BOne, false>(A, B, O, pairing, out, m, f);
-    return FusedByPairing<AOne, BOne, true>(A, B, O, pairing, out, m, f);
+template <bool AOne, bool BOne, bool Truth, class F, class Out>
+bool FusedByOther(const TLane& A, const TLane& B, const TLane& O, uint8_t pairing, Out* out, int m, F f) {
+    if (O.row) return FusedByPairing<AOne, BOne, false, Truth>(A, B, O, pairing, out, m, f);
+    return FusedByPairing<AOne, BOne, true, Truth>(A, B, O, pairing, out, m, f);
 }
 
-// The fused pass into the spare row for clean operands; true when both steps are done with it:
-// the result row is clean, and the spare row has changed places with it.
-template <bool Unary = false, class F>
-bool Fused(const TLane& A, const TLane& B, const TLane& O, uint8_t pairing, TPair*& out, TPair*& spare, int m,
-           F f) {
+template <bool Unary, bool Truth, class F, class Out>
+bool FusedByShape(const TLane& A, const TLane& B, const TLane& O, uint8_t pairing, Out* out, int m, F f) {
     if (!(A.clean && B.clean && O.clean)) return false;
-    bool fine;
-    if (A.row && (Unary || B.row)) fine = FusedByOther<false, Unary>(A, B, O, pairing, spare, m, f);
-    else if (Unary) return false;
-    else if (A.row) fine = FusedByOther<false, true>(A, B, O, pairing, spare, m, f);
-    else if (B.row) fine = FusedByOther<true, false>(A, B, O, pairing, spare, m, f);
-    else return false;
-    if (!fine || !RowClean(spare, m)) return false;
+    // Both operands from one row (a square): read once.
+    if constexpr (!Unary)
+        if (A.row && A.row == B.row)
+            return FusedByOther<false, true, Truth>(A, B, O, pairing, out, m, [f](extended a, extended) { return f(a, a); });
+    if (A.row && (Unary || B.row)) return FusedByOther<false, Unary, Truth>(A, B, O, pairing, out, m, f);
+    if (Unary) return false;
+    if (A.row) return FusedByOther<false, true, Truth>(A, B, O, pairing, out, m, f);
+    if (B.row) return FusedByOther<true, false, Truth>(A, B, O, pairing, out, m, f);
+    return false;
+}
+
+// The fused pass for clean operands; true when both steps are done with it. Into the spare row:
+// the result row is clean, and the spare row has changed places with it. Or, for the code's last
+// steps, straight into the values (direct, when not null): every case still running has its value.
+template <bool Unary = false, bool Truth = false, class F>
+bool Fused(const TLane& A, const TLane& B, const TLane& O, uint8_t pairing, TPair*& out, TPair*& spare,
+           extended* direct, int m, F f) {
+    if (direct) return FusedByShape<Unary, Truth>(A, B, O, pairing, direct, m, f);
+    if (!FusedByShape<Unary, Truth>(A, B, O, pairing, spare, m, f) || !RowClean(spare, m)) return false;
     std::swap(out, spare);
     return true;
 }
@@ -1703,9 +1726,11 @@ extended OperandValue(const TBlockOperand& o, const TConstantTable& constants) {
 
 // Runs the plan's steps over the gathered rows; false when a value the rows cannot hold turned up
 // in a case still running. clean tells of every field and place whether its row is clean; the
-// rows of the places change with the spare row.
+// rows of the places change with the spare row. written: the last steps put the result of every
+// running case in values (which may be null) rather than in a row.
 bool RunBlock(const TBlockPlan& plan, const TConstantTable& constants, TPair* const* fields, TPair** places,
-              TPair*& spare, bool* clean, uint8_t* status, int m) {
+              TPair*& spare, bool* clean, uint8_t* status, int m, extended* values, bool& written) {
+    written = false;
     const size_t fieldcount = plan.fields.size();
     bool inexact = false;
     auto lanes = [&](const TBlockOperand& o) {
@@ -1724,7 +1749,7 @@ bool RunBlock(const TBlockPlan& plan, const TConstantTable& constants, TPair* co
     };
     using E = extended;
     // A step and the next one in one pass, when the quick loops would run them both.
-    auto fused = [&](const TBlockStep& s, const TLane& A, const TLane& B) {
+    auto fused = [&](const TBlockStep& s, const TLane& A, const TLane& B, extended* direct) {
         const TBlockStep& t = (&s)[1];
         const bool left = t.a.type == TBlockOperand::Place && t.a.index == s.place;
         const TLane O = lanes(left ? t.b : t.a);
@@ -1732,15 +1757,27 @@ bool RunBlock(const TBlockPlan& plan, const TConstantTable& constants, TPair* co
         TLane none;  // the second operand a function does not have
         none.clean = true;
         switch (s.kind) {
-            case kMinus: return Fused(A, B, O, s.fuse, out, spare, m, [](E a, E b) { return a - b; });
-            case kPlus: return Fused(A, B, O, s.fuse, out, spare, m, [](E a, E b) { return a + b; });
-            case kTimes: return Fused(A, B, O, s.fuse, out, spare, m, [](E a, E b) { return a * b; });
-            case kDivide: return Fused(A, B, O, s.fuse, out, spare, m, [](E a, E b) { return a / b; });
-            case kWholePower: return Fused(A, B, O, s.fuse, out, spare, m, [](E a, E) { return a * a; });
-            case kSqrt: return Fused<true>(A, none, O, s.fuse, out, spare, m, [](E x, E) { return SquareRoot(x); });
-            case kSqr: return Fused<true>(A, none, O, s.fuse, out, spare, m, [](E x, E) { return x * x; });
-            case kAbs: return Fused<true>(A, none, O, s.fuse, out, spare, m, [](E x, E) { return std::fabs(x); });
-            case kNegate: return Fused<true>(A, none, O, s.fuse, out, spare, m, [](E x, E) { return -x; });
+            case kMinus: return Fused(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return a - b; });
+            case kPlus: return Fused(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return a + b; });
+            case kTimes: return Fused(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return a * b; });
+            case kDivide: return Fused(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return a / b; });
+            case kWholePower: return Fused(A, B, O, s.fuse, out, spare, direct, m, [](E a, E) { return a * a; });
+            case kSqrt: return Fused<true>(A, none, O, s.fuse, out, spare, direct, m, [](E x, E) { return SquareRoot(x); });
+            case kSqr: return Fused<true>(A, none, O, s.fuse, out, spare, direct, m, [](E x, E) { return x * x; });
+            case kAbs: return Fused<true>(A, none, O, s.fuse, out, spare, direct, m, [](E x, E) { return std::fabs(x); });
+            case kNegate: return Fused<true>(A, none, O, s.fuse, out, spare, direct, m, [](E x, E) { return -x; });
+            // A comparison gives 0 or 1 as the row would hold them, read from a table rather than
+            // chosen by a branch that would go either way.
+            case kEqual: return Fused<false, true>(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return ZeroOne(a == b); });
+            case kGreater: return Fused<false, true>(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return ZeroOne(a > b); });
+            case kLess: return Fused<false, true>(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return ZeroOne(a < b); });
+            case kLessEqual: return Fused<false, true>(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return ZeroOne(a <= b); });
+            case kGreaterEqual: return Fused<false, true>(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return ZeroOne(a >= b); });
+            case kNotEqual: return Fused<false, true>(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return ZeroOne(a != b); });
+            case kAnd:
+                return Fused<false, true>(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return ZeroOne((a != 0) & (b != 0)); });
+            case kOr:
+                return Fused<false, true>(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return ZeroOne((a != 0) | (b != 0)); });
             default: return false;
         }
     };
@@ -1751,9 +1788,17 @@ bool RunBlock(const TBlockPlan& plan, const TConstantTable& constants, TPair* co
             return !inexact;
         }
         const TLane A = lanes(s.a), B = lanes(s.b);
-        if (s.fuse != fuse::None && fused(s, A, B)) {
-            clean[fieldcount + size_t(plan.steps[++step].place)] = true;
-            continue;
+        if (s.fuse != fuse::None) {
+            // The last two steps, whose result is the code's, may write the values themselves.
+            const TBlockStep& t = plan.steps[step + 1];
+            const bool last = values && step + 2 == plan.steps.size() && plan.hasresult &&
+                              plan.result.type == TBlockOperand::Place && plan.result.index == t.place;
+            if (fused(s, A, B, last ? values : nullptr)) {
+                clean[fieldcount + size_t(t.place)] = true;
+                ++step;
+                written = last;
+                continue;
+            }
         }
         TPair*& out = places[s.place];
         bool& done = clean[fieldcount + size_t(s.place)];
@@ -2028,10 +2073,12 @@ void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* value
             }
             clean[f] = plain;
         }
-        bool done = false;
+        bool done = false, written = false;
+        extended* out = values + (start - first);
         if (packed) {
             try {
-                done = RunBlock(plan, *st.constants, fieldrows.data(), placerows.data(), spare, clean.get(), status, m);
+                done = RunBlock(plan, *st.constants, fieldrows.data(), placerows.data(), spare, clean.get(), status, m,
+                                out, written);
             } catch (const std::exception&) {
                 done = false;
             }
@@ -2040,9 +2087,22 @@ void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* value
             onebyone(start, start + m);
             continue;
         }
-        extended* out = values + (start - first);
         bool* ok = oks + (start - first);
         TLane result;
+        if (written) {
+            for (int i = 0; i < m; ++i) {
+                const uint8_t s = status[i];
+                if (s == lane::Running) [[likely]] {
+                    ok[i] = true;
+                } else if (s == lane::Aside) {
+                    out[i] = Evaluate(cases[start + i], extended(start + i) + 1, ok[i]);
+                } else {
+                    ok[i] = s != lane::Failed;
+                    out[i] = Missing;
+                }
+            }
+            continue;
+        }
         if (!plan.hasresult) result.value = Missing;
         else if (plan.result.type == TBlockOperand::Value) result.value = OperandValue(plan.result, *st.constants);
         else if (plan.result.type == TBlockOperand::Field) result.row = fieldrows[size_t(plan.result.index)];
