@@ -1639,11 +1639,23 @@ template <bool YOne, bool NOne>
 // which stop those cases as they should. The quick loop's other conditions hold for the result
 // row only (the caller looks at it): a value between them that a pair could not hold is exact here.
 // A comparison's 0 or 1 needs no look (Truth).
+// |v| below 9.9e99: no infinity, no not-a-number, nothing near the missing value. Looked at as
+// the bits of v rounded to a double, which keep the x87 unit to a single store.
+[[gnu::always_inline]] inline bool Moderate(extended v) {
+    double d;
+#if defined(__x86_64__) || defined(__i386__)
+    asm("fstl %0" : "=m"(d) : "t"(v));
+#else
+    d = double(v);
+#endif
+    return std::bit_cast<uint64_t>(d) << 1 < std::bit_cast<uint64_t>(9.9e99) << 1;
+}
+
 // The result goes to a pair row, or straight to the caller's values (Out = extended): then the
 // pass is fine only if every result is finite, so that no case stops.
 [[gnu::always_inline]] inline void Store(TPair& to, extended v, bool&) { Pack(to, v); }
 [[gnu::always_inline]] inline void Store(extended& to, extended v, bool& fine) {
-    fine &= (v < 9.9e99) & (v > -9.9e99);
+    fine &= Moderate(v);
     to = v;
 }
 
@@ -1655,8 +1667,7 @@ template <bool AOne, bool BOne, bool OOne, uint8_t Pairing, bool Truth, class F,
         const extended b = BOne ? B.value : Unpack(B.row[i]);
         const extended o = OOne ? O.value : Unpack(O.row[i]);
         const extended r = f(a, b);
-        // Comparisons with a double: no infinity, no not-a-number, nothing near the missing value.
-        if constexpr (!Truth) fine &= (r < 9.9e99) & (r > -9.9e99);
+        if constexpr (!Truth) fine &= Moderate(r);
         extended v;
         if constexpr (Pairing == fuse::Plus) v = r + o;
         else if constexpr (Pairing == fuse::Times) v = r * o;
@@ -2089,6 +2100,13 @@ void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* value
         }
         bool* ok = oks + (start - first);
         TLane result;
+        // Whether every case of the block is still running, without a branch per case.
+        uint8_t stopped = 0;
+        for (int i = 0; i < m; ++i) stopped |= status[i];
+        if (written && stopped == lane::Running) {
+            std::fill(ok, ok + m, true);
+            continue;
+        }
         if (written) {
             for (int i = 0; i < m; ++i) {
                 const uint8_t s = status[i];
@@ -2107,8 +2125,7 @@ void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* value
         else if (plan.result.type == TBlockOperand::Value) result.value = OperandValue(plan.result, *st.constants);
         else if (plan.result.type == TBlockOperand::Field) result.row = fieldrows[size_t(plan.result.index)];
         else result.row = placerows[size_t(plan.result.index)];
-        const bool running = std::all_of(status, status + m, [](uint8_t s) { return s == lane::Running; });
-        if (running && result.row) {
+        if (stopped == lane::Running && result.row) {
             for (int i = 0; i < m; ++i) out[i] = Unpack(result.row[i]);
             std::fill(ok, ok + m, true);
             continue;
