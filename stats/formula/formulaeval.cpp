@@ -1280,8 +1280,7 @@ inline constexpr uint8_t DivideInto = 6;  // o / r
 bool FusesForward(const TBlockStep& s) {
     switch (s.kind) {
         case kMinus: case kPlus: case kTimes: case kDivide: case kSqrt: case kSqr: case kAbs: case kNegate:
-        case kEqual: case kGreater: case kLess: case kLessEqual: case kGreaterEqual: case kNotEqual: case kAnd:
-        case kOr:
+        case kEqual: case kGreater: case kLess: case kLessEqual: case kGreaterEqual: case kNotEqual:
             return true;
         case kWholePower: return s.power == 2;
         default: return false;
@@ -1698,28 +1697,29 @@ bool FusedByOther(const TLane& A, const TLane& B, const TLane& O, uint8_t pairin
     return FusedByPairing<AOne, BOne, true, Truth>(A, B, O, pairing, out, m, f);
 }
 
-template <bool Unary, bool Truth, class F, class Out>
+// The operand shapes that have a fused pass of their own (each one is many loops): a square
+// reads its one row once, and a comparison fuses with a row on its left only.
+template <bool Unary, bool Truth, bool Square, class F, class Out>
 bool FusedByShape(const TLane& A, const TLane& B, const TLane& O, uint8_t pairing, Out* out, int m, F f) {
     if (!(A.clean && B.clean && O.clean)) return false;
-    // Both operands from one row (a square): read once.
-    if constexpr (!Unary)
+    if constexpr (Square)
         if (A.row && A.row == B.row)
             return FusedByOther<false, true, Truth>(A, B, O, pairing, out, m, [f](extended a, extended) { return f(a, a); });
     if (A.row && (Unary || B.row)) return FusedByOther<false, Unary, Truth>(A, B, O, pairing, out, m, f);
     if (Unary) return false;
     if (A.row) return FusedByOther<false, true, Truth>(A, B, O, pairing, out, m, f);
-    if (B.row) return FusedByOther<true, false, Truth>(A, B, O, pairing, out, m, f);
+    if (B.row && !Truth) return FusedByOther<true, false, Truth>(A, B, O, pairing, out, m, f);
     return false;
 }
 
 // The fused pass for clean operands; true when both steps are done with it. Into the spare row:
 // the result row is clean, and the spare row has changed places with it. Or, for the code's last
 // steps, straight into the values (direct, when not null): every case still running has its value.
-template <bool Unary = false, bool Truth = false, class F>
+template <bool Unary = false, bool Truth = false, bool Square = false, class F>
 bool Fused(const TLane& A, const TLane& B, const TLane& O, uint8_t pairing, TPair*& out, TPair*& spare,
            extended* direct, int m, F f) {
-    if (direct) return FusedByShape<Unary, Truth>(A, B, O, pairing, direct, m, f);
-    if (!FusedByShape<Unary, Truth>(A, B, O, pairing, spare, m, f) || !RowClean(spare, m)) return false;
+    if (direct) return FusedByShape<Unary, Truth, Square>(A, B, O, pairing, direct, m, f);
+    if (!FusedByShape<Unary, Truth, Square>(A, B, O, pairing, spare, m, f) || !RowClean(spare, m)) return false;
     std::swap(out, spare);
     return true;
 }
@@ -1770,7 +1770,7 @@ bool RunBlock(const TBlockPlan& plan, const TConstantTable& constants, TPair* co
         switch (s.kind) {
             case kMinus: return Fused(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return a - b; });
             case kPlus: return Fused(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return a + b; });
-            case kTimes: return Fused(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return a * b; });
+            case kTimes: return Fused<false, false, true>(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return a * b; });
             case kDivide: return Fused(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return a / b; });
             case kWholePower: return Fused(A, B, O, s.fuse, out, spare, direct, m, [](E a, E) { return a * a; });
             case kSqrt: return Fused<true>(A, none, O, s.fuse, out, spare, direct, m, [](E x, E) { return SquareRoot(x); });
@@ -1785,10 +1785,6 @@ bool RunBlock(const TBlockPlan& plan, const TConstantTable& constants, TPair* co
             case kLessEqual: return Fused<false, true>(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return ZeroOne(a <= b); });
             case kGreaterEqual: return Fused<false, true>(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return ZeroOne(a >= b); });
             case kNotEqual: return Fused<false, true>(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return ZeroOne(a != b); });
-            case kAnd:
-                return Fused<false, true>(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return ZeroOne((a != 0) & (b != 0)); });
-            case kOr:
-                return Fused<false, true>(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return ZeroOne((a != 0) | (b != 0)); });
             default: return false;
         }
     };
