@@ -1130,7 +1130,7 @@ std::vector<size_t> ColumnBlocks(const std::vector<uint8_t>& bytes) {
 // Every case keeps its own status, set by the first step that stops it, so that it ends as the
 // case-by-case road ends it. Straight code leaves the same number of values on the stack for
 // every case, so that each place of the stack is one row of values.
-constexpr int BlockCases = 256;
+constexpr int BlockCases = 128;
 
 // A row value: hi - lo is the 80-bit value exactly. Two doubles load and store much faster than
 // one 80-bit real. A pair holds every real from 2^-1011 up to the largest double, and zero: the
@@ -1159,8 +1159,6 @@ constexpr extended SmallestPaired = 0x1p-1011L;
 #endif
 }
 
-// 2^k for -1022 <= k <= 1023.
-[[gnu::always_inline]] inline double PowerOfTwo(int k) { return std::bit_cast<double>(uint64_t(k + 1023) << 52); }
 
 // The 10-byte real at p as a pair, read without the x87 unit: the top 53 bits of the mantissa,
 // and the 11 bits below them. Only for normal numbers from 2^-959 up to the double range (false
@@ -1172,14 +1170,14 @@ constexpr extended SmallestPaired = 0x1p-1011L;
     std::memcpy(&top, p + 8, 2);
     const int exponent = (top & 0x7FFF) - 16383;
     if (!(mantissa >> 63) || exponent < -959 || exponent > 1023) return false;
-    // The high part put together from the bits (the leading one is implicit in a double); the
-    // low part's sign is the opposite of the value's.
-    const uint64_t sign = uint64_t(top & 0x8000) << 48;
-    const double high = std::bit_cast<double>(sign | uint64_t(exponent + 1023) << 52 | (mantissa << 1 >> 12));
-    const double low = std::bit_cast<double>(std::bit_cast<uint64_t>(double(int64_t(mantissa & 0x7FF)) *
-                                                                       PowerOfTwo(exponent - 63)) ^
-                                             sign);
-    out = TPair{high, -low};
+    // The high part put together from the bits (the leading one is implicit in a double). The
+    // low part, of the opposite sign, as the difference of two doubles 2^(exponent - 11) apart
+    // from the same power of two, one with the low 11 bits as its last ones: exact, and without
+    // a conversion or a product.
+    const uint64_t base = uint64_t(top & 0x8000) << 48 | uint64_t(exponent - 11 + 1023) << 52;
+    const double high = std::bit_cast<double>((base + (uint64_t(11) << 52)) | (mantissa << 1 >> 12));
+    const double low = std::bit_cast<double>(base) - std::bit_cast<double>(base | (mantissa & 0x7FF));
+    out = TPair{high, low};
     return true;
 }
 
@@ -1218,6 +1216,9 @@ struct TBlockStep {
     int32_t power = 0;  // the exponent of a whole power
     TBlockOperand a, b, c;  // c: the condition of a select
     int place = 0;          // of the result
+    // The next step takes this one's result as an operand, with this pairing (see fuse::): both
+    // may run as one pass over the block, the value between them never leaving the processor.
+    uint8_t fuse = 0;
 };
 
 struct TBlockPlan {
@@ -1245,6 +1246,65 @@ bool BlockUnary(uint8_t k) {
         case kSqr: case kSgn: case kInt: case kNegate: case kNot: case kFactorial:
             return true;
         default: return false;
+    }
+}
+
+bool IsTruth(uint8_t k) {
+    switch (k) {
+        case kEqual: case kGreater: case kLess: case kLessEqual: case kGreaterEqual: case kNotEqual: case kAnd:
+        case kOr:
+            return true;
+        default: return false;
+    }
+}
+
+// A number of the step itself with this value (a positive zero for 0).
+bool IsNumber(const TBlockOperand& o, double v) {
+    return o.type == TBlockOperand::Value && o.source == source::Number && o.number == v && !std::signbit(o.number);
+}
+
+// How a step passes its result on to the next one: the next step's operation, and whether the
+// result is its left or its right operand. Additions and products take the result on the left
+// either way: their order does not change a finite sum or product.
+namespace fuse {
+inline constexpr uint8_t None = 0;
+inline constexpr uint8_t Plus = 1;        // r + o
+inline constexpr uint8_t Times = 2;       // r * o
+inline constexpr uint8_t Minus = 3;       // r - o
+inline constexpr uint8_t MinusFrom = 4;   // o - r
+inline constexpr uint8_t Divide = 5;      // r / o
+inline constexpr uint8_t DivideInto = 6;  // o / r
+}  // namespace fuse
+
+// The steps whose quick loop can hand its values on inside one pass.
+bool FusesForward(const TBlockStep& s) {
+    switch (s.kind) {
+        case kMinus: case kPlus: case kTimes: case kDivide: case kSqrt: case kSqr: case kAbs: case kNegate:
+        case kEqual: case kGreater: case kLess: case kLessEqual: case kGreaterEqual: case kNotEqual:
+            return true;
+        case kWholePower: return s.power == 2;
+        default: return false;
+    }
+}
+
+// Marks each step whose result the next step takes at once, with its other operand from
+// elsewhere; a step that takes its predecessor's result is not fused further.
+void MarkFusions(std::vector<TBlockStep>& steps) {
+    auto at = [](const TBlockOperand& o, int place) { return o.type == TBlockOperand::Place && o.index == place; };
+    for (size_t i = 0; i + 1 < steps.size(); ++i) {
+        TBlockStep& s = steps[i];
+        const TBlockStep& t = steps[i + 1];
+        if (!FusesForward(s)) continue;
+        const bool left = at(t.a, s.place), right = at(t.b, s.place);
+        if (left == right) continue;
+        switch (t.kind) {
+            case kPlus: s.fuse = fuse::Plus; break;
+            case kTimes: s.fuse = fuse::Times; break;
+            case kMinus: s.fuse = left ? fuse::Minus : fuse::MinusFrom; break;
+            case kDivide: s.fuse = left ? fuse::Divide : fuse::DivideInto; break;
+            default: continue;
+        }
+        ++i;
     }
 }
 
@@ -1297,6 +1357,8 @@ TBlockPlan PlanBlocks(const std::vector<TStep>& steps) {
         stack.push_back(place(n));
         return true;
     };
+    // The places whose rows a comparison wrote last: 0 or 1 in every running case.
+    std::vector<bool> truths;
     for (const TStep& s : steps) {
         const uint8_t k = UnshapedKind(s.kind);
         TBlockStep step;
@@ -1306,6 +1368,7 @@ TBlockPlan PlanBlocks(const std::vector<TStep>& steps) {
             plan.usable = true;
             plan.hasresult = !stack.empty();
             if (plan.hasresult) plan.result = stack.front();
+            MarkFusions(plan.steps);
             return plan;
         }
         if (k == kPush) {
@@ -1351,10 +1414,19 @@ TBlockPlan PlanBlocks(const std::vector<TStep>& steps) {
             stack.pop_back();
             if (!operand(s.source, s.arg, s.number, step.a)) return {};
             if (!operand(s.source2, s.arg2, s.number2, step.b)) return {};
+            // if(comparison; 1; 0) is the comparison's own row: the select would copy 1 and 0
+            // as they stand.
+            if (step.c.type == TBlockOperand::Place && size_t(step.c.index) < truths.size() &&
+                truths[size_t(step.c.index)] && IsNumber(step.a, 1) && IsNumber(step.b, 0)) {
+                stack.push_back(step.c);
+                continue;
+            }
         } else {
             return {};  // jumps, draws, bodies, argument lists, unresolved aggregates
         }
         if (!push(step)) return plan;
+        if (truths.size() <= size_t(step.place)) truths.resize(size_t(step.place) + 1);
+        truths[size_t(step.place)] = IsTruth(k);
     }
     return {};
 }
@@ -1555,6 +1627,103 @@ template <bool YOne, bool NOne>
     }
 }
 
+[[gnu::always_inline]] inline extended ZeroOne(bool b) {
+    static constexpr double values[2] = {0, 1};
+    return values[b];
+}
+
+// A step's quick loop and the next step's arithmetic in one pass: r = f(a, b), then r with the
+// other operand o as the pairing says, r staying in the processor. False when an r came out not
+// finite, or large enough to be taken for the missing value: the steps must then run one by one,
+// which stop those cases as they should. The quick loop's other conditions hold for the result
+// row only (the caller looks at it): a value between them that a pair could not hold is exact here.
+// A comparison's 0 or 1 needs no look (Truth).
+// |v| below 9.9e99: no infinity, no not-a-number, nothing near the missing value. Looked at as
+// the bits of v rounded to a double, which keep the x87 unit to a single store.
+[[gnu::always_inline]] inline bool Moderate(extended v) {
+    double d;
+#if defined(__x86_64__) || defined(__i386__)
+    asm("fstl %0" : "=m"(d) : "t"(v));
+#else
+    d = double(v);
+#endif
+    return std::bit_cast<uint64_t>(d) << 1 < std::bit_cast<uint64_t>(9.9e99) << 1;
+}
+
+// The result goes to a pair row, or straight to the caller's values (Out = extended): then the
+// pass is fine only if every result is finite, so that no case stops.
+[[gnu::always_inline]] inline void Store(TPair& to, extended v, bool&) { Pack(to, v); }
+[[gnu::always_inline]] inline void Store(extended& to, extended v, bool& fine) {
+    fine &= Moderate(v);
+    to = v;
+}
+
+template <bool AOne, bool BOne, bool OOne, uint8_t Pairing, bool Truth, class F, class Out>
+[[gnu::noinline]] bool FusedLoop(TLane A, TLane B, TLane O, Out* out, int m, F f) {
+    bool fine = true;
+    for (int i = 0; i < m; ++i) {
+        const extended a = AOne ? A.value : Unpack(A.row[i]);
+        const extended b = BOne ? B.value : Unpack(B.row[i]);
+        const extended o = OOne ? O.value : Unpack(O.row[i]);
+        const extended r = f(a, b);
+        if constexpr (!Truth) fine &= Moderate(r);
+        extended v;
+        if constexpr (Pairing == fuse::Plus) v = r + o;
+        else if constexpr (Pairing == fuse::Times) v = r * o;
+        else if constexpr (Pairing == fuse::Minus) v = r - o;
+        else if constexpr (Pairing == fuse::MinusFrom) v = o - r;
+        else if constexpr (Pairing == fuse::Divide) v = r / o;
+        else v = o / r;
+        Store(out[i], v, fine);
+    }
+    return fine;
+}
+
+template <bool AOne, bool BOne, bool OOne, bool Truth, class F, class Out>
+bool FusedByPairing(const TLane& A, const TLane& B, const TLane& O, uint8_t pairing, Out* out, int m, F f) {
+    switch (pairing) {
+        case fuse::Plus: return FusedLoop<AOne, BOne, OOne, fuse::Plus, Truth>(A, B, O, out, m, f);
+        case fuse::Times: return FusedLoop<AOne, BOne, OOne, fuse::Times, Truth>(A, B, O, out, m, f);
+        case fuse::Minus: return FusedLoop<AOne, BOne, OOne, fuse::Minus, Truth>(A, B, O, out, m, f);
+        case fuse::MinusFrom: return FusedLoop<AOne, BOne, OOne, fuse::MinusFrom, Truth>(A, B, O, out, m, f);
+        case fuse::Divide: return FusedLoop<AOne, BOne, OOne, fuse::Divide, Truth>(A, B, O, out, m, f);
+        default: return FusedLoop<AOne, BOne, OOne, fuse::DivideInto, Truth>(A, B, O, out, m, f);
+    }
+}
+
+template <bool AOne, bool BOne, bool Truth, class F, class Out>
+bool FusedByOther(const TLane& A, const TLane& B, const TLane& O, uint8_t pairing, Out* out, int m, F f) {
+    if (O.row) return FusedByPairing<AOne, BOne, false, Truth>(A, B, O, pairing, out, m, f);
+    return FusedByPairing<AOne, BOne, true, Truth>(A, B, O, pairing, out, m, f);
+}
+
+// The operand shapes that have a fused pass of their own (each one is many loops): a square
+// reads its one row once, and a comparison fuses with a row on its left only.
+template <bool Unary, bool Truth, bool Square, class F, class Out>
+bool FusedByShape(const TLane& A, const TLane& B, const TLane& O, uint8_t pairing, Out* out, int m, F f) {
+    if (!(A.clean && B.clean && O.clean)) return false;
+    if constexpr (Square)
+        if (A.row && A.row == B.row)
+            return FusedByOther<false, true, Truth>(A, B, O, pairing, out, m, [f](extended a, extended) { return f(a, a); });
+    if (A.row && (Unary || B.row)) return FusedByOther<false, Unary, Truth>(A, B, O, pairing, out, m, f);
+    if (Unary) return false;
+    if (A.row) return FusedByOther<false, true, Truth>(A, B, O, pairing, out, m, f);
+    if (B.row && !Truth) return FusedByOther<true, false, Truth>(A, B, O, pairing, out, m, f);
+    return false;
+}
+
+// The fused pass for clean operands; true when both steps are done with it. Into the spare row:
+// the result row is clean, and the spare row has changed places with it. Or, for the code's last
+// steps, straight into the values (direct, when not null): every case still running has its value.
+template <bool Unary = false, bool Truth = false, bool Square = false, class F>
+bool Fused(const TLane& A, const TLane& B, const TLane& O, uint8_t pairing, TPair*& out, TPair*& spare,
+           extended* direct, int m, F f) {
+    if (direct) return FusedByShape<Unary, Truth, Square>(A, B, O, pairing, direct, m, f);
+    if (!FusedByShape<Unary, Truth, Square>(A, B, O, pairing, spare, m, f) || !RowClean(spare, m)) return false;
+    std::swap(out, spare);
+    return true;
+}
+
 // The one value of an operand that is the same for every case.
 extended OperandValue(const TBlockOperand& o, const TConstantTable& constants) {
     switch (o.source) {
@@ -1568,9 +1737,11 @@ extended OperandValue(const TBlockOperand& o, const TConstantTable& constants) {
 
 // Runs the plan's steps over the gathered rows; false when a value the rows cannot hold turned up
 // in a case still running. clean tells of every field and place whether its row is clean; the
-// rows of the places change with the spare row.
+// rows of the places change with the spare row. written: the last steps put the result of every
+// running case in values (which may be null) rather than in a row.
 bool RunBlock(const TBlockPlan& plan, const TConstantTable& constants, TPair* const* fields, TPair** places,
-              TPair*& spare, bool* clean, uint8_t* status, int m) {
+              TPair*& spare, bool* clean, uint8_t* status, int m, extended* values, bool& written) {
+    written = false;
     const size_t fieldcount = plan.fields.size();
     bool inexact = false;
     auto lanes = [&](const TBlockOperand& o) {
@@ -1587,15 +1758,57 @@ bool RunBlock(const TBlockPlan& plan, const TConstantTable& constants, TPair* co
         }
         return l;
     };
-    for (const TBlockStep& s : plan.steps) {
+    using E = extended;
+    // A step and the next one in one pass, when the quick loops would run them both.
+    auto fused = [&](const TBlockStep& s, const TLane& A, const TLane& B, extended* direct) {
+        const TBlockStep& t = (&s)[1];
+        const bool left = t.a.type == TBlockOperand::Place && t.a.index == s.place;
+        const TLane O = lanes(left ? t.b : t.a);
+        TPair*& out = places[t.place];
+        TLane none;  // the second operand a function does not have
+        none.clean = true;
+        switch (s.kind) {
+            case kMinus: return Fused(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return a - b; });
+            case kPlus: return Fused(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return a + b; });
+            case kTimes: return Fused<false, false, true>(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return a * b; });
+            case kDivide: return Fused(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return a / b; });
+            case kWholePower: return Fused(A, B, O, s.fuse, out, spare, direct, m, [](E a, E) { return a * a; });
+            case kSqrt: return Fused<true>(A, none, O, s.fuse, out, spare, direct, m, [](E x, E) { return SquareRoot(x); });
+            case kSqr: return Fused<true>(A, none, O, s.fuse, out, spare, direct, m, [](E x, E) { return x * x; });
+            case kAbs: return Fused<true>(A, none, O, s.fuse, out, spare, direct, m, [](E x, E) { return std::fabs(x); });
+            case kNegate: return Fused<true>(A, none, O, s.fuse, out, spare, direct, m, [](E x, E) { return -x; });
+            // A comparison gives 0 or 1 as the row would hold them, read from a table rather than
+            // chosen by a branch that would go either way.
+            case kEqual: return Fused<false, true>(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return ZeroOne(a == b); });
+            case kGreater: return Fused<false, true>(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return ZeroOne(a > b); });
+            case kLess: return Fused<false, true>(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return ZeroOne(a < b); });
+            case kLessEqual: return Fused<false, true>(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return ZeroOne(a <= b); });
+            case kGreaterEqual: return Fused<false, true>(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return ZeroOne(a >= b); });
+            case kNotEqual: return Fused<false, true>(A, B, O, s.fuse, out, spare, direct, m, [](E a, E b) { return ZeroOne(a != b); });
+            default: return false;
+        }
+    };
+    for (size_t step = 0; step < plan.steps.size(); ++step) {
+        const TBlockStep& s = plan.steps[step];
         if (s.kind == kFail) {
             for (int i = 0; i < m; ++i) StopLane(status[i], lane::Fault);
             return !inexact;
         }
         const TLane A = lanes(s.a), B = lanes(s.b);
+        if (s.fuse != fuse::None) {
+            // The last two steps, whose result is the code's, may write the values themselves.
+            const TBlockStep& t = plan.steps[step + 1];
+            const bool last = values && step + 2 == plan.steps.size() && plan.hasresult &&
+                              plan.result.type == TBlockOperand::Place && plan.result.index == t.place;
+            if (fused(s, A, B, last ? values : nullptr)) {
+                clean[fieldcount + size_t(t.place)] = true;
+                ++step;
+                written = last;
+                continue;
+            }
+        }
         TPair*& out = places[s.place];
         bool& done = clean[fieldcount + size_t(s.place)];
-        using E = extended;
         switch (s.kind) {
             case kMinus: done = Arithmetic(A, B, out, spare, status, m, inexact, [](E a, E b) { return a - b; }); break;
             case kPlus: done = Arithmetic(A, B, out, spare, status, m, inexact, [](E a, E b) { return a + b; }); break;
@@ -1867,10 +2080,12 @@ void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* value
             }
             clean[f] = plain;
         }
-        bool done = false;
+        bool done = false, written = false;
+        extended* out = values + (start - first);
         if (packed) {
             try {
-                done = RunBlock(plan, *st.constants, fieldrows.data(), placerows.data(), spare, clean.get(), status, m);
+                done = RunBlock(plan, *st.constants, fieldrows.data(), placerows.data(), spare, clean.get(), status, m,
+                                out, written);
             } catch (const std::exception&) {
                 done = false;
             }
@@ -1879,15 +2094,34 @@ void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* value
             onebyone(start, start + m);
             continue;
         }
-        extended* out = values + (start - first);
         bool* ok = oks + (start - first);
         TLane result;
+        // Whether every case of the block is still running, without a branch per case.
+        uint8_t stopped = 0;
+        for (int i = 0; i < m; ++i) stopped |= status[i];
+        if (written && stopped == lane::Running) {
+            std::fill(ok, ok + m, true);
+            continue;
+        }
+        if (written) {
+            for (int i = 0; i < m; ++i) {
+                const uint8_t s = status[i];
+                if (s == lane::Running) [[likely]] {
+                    ok[i] = true;
+                } else if (s == lane::Aside) {
+                    out[i] = Evaluate(cases[start + i], extended(start + i) + 1, ok[i]);
+                } else {
+                    ok[i] = s != lane::Failed;
+                    out[i] = Missing;
+                }
+            }
+            continue;
+        }
         if (!plan.hasresult) result.value = Missing;
         else if (plan.result.type == TBlockOperand::Value) result.value = OperandValue(plan.result, *st.constants);
         else if (plan.result.type == TBlockOperand::Field) result.row = fieldrows[size_t(plan.result.index)];
         else result.row = placerows[size_t(plan.result.index)];
-        const bool running = std::all_of(status, status + m, [](uint8_t s) { return s == lane::Running; });
-        if (running && result.row) {
+        if (stopped == lane::Running && result.row) {
             for (int i = 0; i < m; ++i) out[i] = Unpack(result.row[i]);
             std::fill(ok, ok + m, true);
             continue;

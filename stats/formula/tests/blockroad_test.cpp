@@ -186,12 +186,48 @@ TEST_F(FormulaBlocks, OneHardValueAmongPlainOnesChangesNothingAroundIt) {
     }
 }
 
+// Plain data sets where the block road joins a step with the next one (and the last ones write
+// the values themselves): a value between the two that is not finite or lies at the missing
+// value, a zero division, the root of a negative number, a missing condition or a whole-number
+// operand must stop the case as the case-by-case road stops it, and leave the other cases of
+// the block as they are.
+TEST_F(FormulaBlocks, JoinedStepsStopTheCasesTheirFirstStepStops) {
+    // Values the quick loops take as clean, which still break a step between: half the missing
+    // value doubles to it, a zero divides.
+    const extended half = Missing / 2;
+    const std::pair<extended, extended> hard[] = {
+        {half, half}, {-half, -half}, {half, -1}, {0, 1}, {-0.0L, 1}, {1e99L, 1e99L}, {-3, 2},
+        {1e-300L, 0}, {Missing, 1}, {2, Missing}, {2, 0}};
+    const char* const formulas[] = {
+        "[x]*2-[y]", "[x]*2+[y]", "[y]-[x]*2", "[x]*[x]*2", "[x]*[x]-[y]", "1/(1/[x])", "[y]/[x]+1", "1/[x]-[y]",
+        "[y]-1/[x]", "[x]/[y]*[x]", "sqrt([x])+[y]", "[y]-sqrt([x])", "abs([x])*[y]", "-[x]/[y]", "sqr([x])-[y]",
+        "[x]^2*[n]", "[n]*[n]-[x]", "[Record number]*[x]+1", "[x]-[t]", "[y]-if([x]>3;1;0)",
+        "if([x]>3;1;0)*[y]", "if([x]>[y];1;0)/[x]", "if([x]>3;0;1)+[x]", "if(not([x]);1;0)", "if([x]=0;1;0)",
+        "if([x] and [y];1;0)+[n]", "2*[x]^2+sqrt([y])-if([x]>3;1;0)"};
+    for (const auto& [x, y] : hard) {
+        ds->cases->Clear();
+        for (int i = 0; i < 400; ++i) {
+            tpersoon& c = AddCase(*ds);
+            Set(c, 0, extended(i) / 7 + 1);
+            Set(c, 1, extended(i % 13) + 0.5L);
+            Set(c, 2, 0, i % 5);
+        }
+        // In the first block and at the end of another.
+        for (int i : {5, 255}) {
+            Set((*ds->cases)[i], 0, x);
+            Set((*ds->cases)[i], 1, y);
+        }
+        for (const char* text : formulas) ExpectSameRoads(text);
+    }
+}
+
 // A case whose record is shorter than the layout (as a data set read from elsewhere may hold)
 // takes the checked road on its own.
 TEST_F(FormulaBlocks, ACaseWithAShortRecordIsEvaluatedOnItsOwn) {
     Fill(300, 99);
     ds->cases->Insert(150, tpersoon::Create(4));
-    for (const char* text : {"[x]+[y]", "[n]*2", "[Record number]+1", "sqrt([y])"}) ExpectSameRoads(text);
+    for (const char* text : {"[x]+[y]", "[n]*2", "[Record number]+1", "sqrt([y])", "[x]*2-[y]", "[y]-if([x]>3;1;0)"})
+        ExpectSameRoads(text);
 }
 
 // Code the block road cannot hold on its stack stops every case as the case-by-case road does.
