@@ -21,7 +21,7 @@
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/tablesteps.h"
 #include "graphing/graph/tests/graphwindowfixture.h"
-#include "graphing/graph/ui/tests/graphwindowtest.h"
+#include "graphing/graph/ui/tests/graphingwindowfixture.h"
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "graphing/graph/ui/waardenform.h"
 #include "platform/widgets/drawgrid.h"
@@ -33,17 +33,17 @@ namespace {
 using namespace graphing;
 using namespace graphing::testing;
 
-class ValueTables : public tgraphwindowtest {
+class ValueTables : public GraphingWindowFixture {
 protected:
     void SetUp() override
     {
-        tgraphwindowtest::SetUp();
+        GraphingWindowFixture::SetUp();
         ClearStartValueMemory();
         highPrecision = false;
     }
     void TearDown() override
     {
-        tgraphwindowtest::TearDown();
+        GraphingWindowFixture::TearDown();
         ClearStartValueMemory();
         highPrecision = false;
     }
@@ -59,7 +59,7 @@ protected:
             slot_->Add(Formula("x^2", "f"));
             slot_->Add(Formula("2*x+1", "g"));
         }
-        return OpenWindow(1000, 700);
+        return GraphingWindowFixture::Open(1000, 700);
     }
     TtabelForm& Vertical()
     {

@@ -18,6 +18,7 @@
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/tests/graphwindowfixture.h"
 #include "graphing/graph/ui/frame1.h"
+#include "graphing/graph/ui/tests/graphingwindowfixture.h"
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "testsupport/qtapp.h"
 
@@ -26,38 +27,14 @@ namespace {
 using namespace graphing;
 using namespace graphing::testing;
 
-class SliderPanel : public ::testing::Test {
+class SliderPanel : public GraphingWindowFixture {
 protected:
     void SetUp() override
     {
-        saveditems_ = itemSet;
-        itemSet.reset();
-        for (size_t i = 1; i <= 23; ++i) itemSet.set(i);
-        currentProfile = &profile_;
+        GraphingWindowFixture::SetUp();
         slot_ = Document();
     }
-    void TearDown() override
-    {
-        window_.reset();
-        slot_.reset();
-        ResetCalculusState();
-        activeFunction = nullptr;
-        activeCurve = nullptr;
-        lastActiveCurve = nullptr;
-        currentProfile = nullptr;
-        itemSet = saveditems_;
-    }
-    Ttekengrafiekform& Open()
-    {
-        window_ = std::make_unique<Ttekengrafiekform>(slot_);
-        window_->setWindowState(Qt::WindowNoState);
-        window_->resize(1000, 700);
-        window_->dosettings();
-        window_->prepareform();
-        window_->show();
-        QApplication::processEvents();
-        return *window_;
-    }
+    Ttekengrafiekform& Open() { return GraphingWindowFixture::Open(1000, 700); }
     TFrame1* Frame(const char* name)
     {
         auto* f = window_->findChild<TFrame1*>(QString::fromLatin1(name));
@@ -77,11 +54,6 @@ protected:
         ADD_FAILURE() << "no parameter " << name;
         return (*f.params)[0].param;
     }
-
-    tinstelobject profile_;
-    std::unique_ptr<tfunctielijst> slot_;
-    std::unique_ptr<Ttekengrafiekform> window_;
-    std::bitset<256> saveditems_;
 };
 
 TEST_F(SliderPanel, FramesShowByTheNumberOfSlidingParameters)

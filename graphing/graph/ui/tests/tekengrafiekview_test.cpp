@@ -18,7 +18,7 @@
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/tests/graphwindowfixture.h"
-#include "graphing/graph/ui/tests/graphwindowtest.h"
+#include "graphing/graph/ui/tests/graphingwindowfixture.h"
 #include "graphing/graph/ui/flijst.h"
 #include "graphing/graph/ui/printbmpform.h"
 #include "graphing/graph/ui/tekengrafiek.h"
@@ -32,23 +32,23 @@ namespace {
 using namespace graphing;
 using namespace graphing::testing;
 
-class ViewCommands : public tgraphwindowtest {
+class ViewCommands : public GraphingWindowFixture {
 protected:
     void SetUp() override
     {
-        tgraphwindowtest::SetUp();
+        GraphingWindowFixture::SetUp();
         TextSizeDelta = 0;
     }
     void TearDown() override
     {
-        tgraphwindowtest::TearDown();
+        GraphingWindowFixture::TearDown();
         TextSizeDelta = 0;
     }
     Ttekengrafiekform& Open()
     {
         slot_ = Document();
         slot_->Add(Formula("x^2", "f"));
-        return OpenWindow(900, 600);
+        return GraphingWindowFixture::Open(900, 600);
     }
     // Triggers the pen-width item and types the text into its input dialog.
     void TypePenWidth(const char* item, const std::string& text, std::string* caption = nullptr)
@@ -215,7 +215,7 @@ namespace {
 using namespace graphing;
 using namespace graphing::testing;
 
-class ListTableRestore : public tgraphwindowtest {};
+class ListTableRestore : public GraphingWindowFixture {};
 
 // Open restores the list window and its value table as the file recorded them: the table shown,
 // the selected row, and the start and step in place of the automatic ones.
@@ -236,7 +236,7 @@ TEST_F(ListTableRestore, OpenRestoresTheListTableTheFileRecorded)
         ASSERT_TRUE(saved->SaveToFile(path, error)) << error;
     }
     slot_ = Document();
-    Ttekengrafiekform& w = OpenWindow(800, 600);
+    Ttekengrafiekform& w = Open(800, 600);
     ASSERT_TRUE(w.OpenGraphFile(path));
     Tlijstform* l = w.lijstform();
     ASSERT_TRUE(l);
