@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/messages/messages.h"
 #include "platform/widgets/filedialog.h"
 
 namespace common {
@@ -280,6 +281,17 @@ void tsettingswindow::FinishWindow(tbuttonorder order, std::function<void()> ok,
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(OKBtn, &QPushButton::clicked, this, [ok = std::move(ok)] { ok(); });
     PageControl1->setCurrentIndex(0);
+}
+
+void tsettingswindow::MainMenuClick() { done(QDialog::Accepted); }
+
+bool tsettingswindow::MayCloseAfter(int answer, const std::function<bool()>& save)
+{
+    switch (answer) {
+    case mrYes: return save();
+    case mrNo: return true;
+    default: return false;
+    }
 }
 
 void tsettingswindow::Changed()

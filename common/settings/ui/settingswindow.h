@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <functional>
 #include <map>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,17 @@ struct tsettingsdialogs : tsettingsfiledialogs {
     std::function<bool(std::string& password, QWidget* parent)> AskNewPassword;
 };
 
+// The list a settings window edits, made ready: created when there is none, given a default
+// profile when it has none, and with a current profile of its own (the first when the current
+// one is none of its profiles).
+template <class List, class Profile, class MakeDefault>
+void MakeEditable(std::unique_ptr<List>& list, Profile*& current, MakeDefault makeDefault)
+{
+    if (!list) list = List::Create();
+    if (list->Count() == 0) list->Add(makeDefault());
+    if (!current || list->IndexOf(current) < 0) current = &list->Items(0);
+}
+
 class tsettingswindow : public QDialog {
     Q_OBJECT
 
@@ -59,6 +72,8 @@ public:
 
     // The change mark cleared, the edited profile taken and shown; once a run of the window.
     virtual void Activate() = 0;
+    // "Main menu": closes the window with OK, without making the edited profile current.
+    void MainMenuClick();
 
     bool changed = false;
 
@@ -114,6 +129,40 @@ protected:
     // The row of buttons under the pages, in the program's order, and the first page shown.
     enum class tbuttonorder { HelpCancelOK, CancelHelpOK };
     void FinishWindow(tbuttonorder order, std::function<void()> ok, std::function<void()> help);
+
+    // Walks the rows of a table that show a profile key, with their controls: to fill them (their
+    // edits then leave the change mark as it is) or to take their values back.
+    template <class Row, class Show>
+    void FillRows(std::span<const Row> rows, Show show)
+    {
+        filling_ = true;
+        for (const Row& row : rows)
+            if (row.key) show(row, Control(row.name));
+        filling_ = false;
+    }
+    template <class Row, class Take>
+    void TakeRows(std::span<const Row> rows, Take take) const
+    {
+        for (const Row& row : rows)
+            if (row.key) take(row, Control(row.name));
+    }
+
+    // "Password": a new password typed twice becomes the list's (an empty one removes it), and the
+    // window is changed; nothing on cancel.
+    template <class List>
+    void ChangePassword(List* list, const std::function<bool(std::string& password, QWidget* parent)>& ask)
+    {
+        if (!list) return;
+        std::string password;
+        if (!ask(password, this)) return;
+        list->SetPassword(password);
+        changed = true;
+    }
+
+    // The answer to the question on closing with OK after a change (a message-box result): true
+    // when the window may close, after a save for yes; a save that did not happen (no name
+    // chosen, or a file that could not be written) keeps it open, and so does cancel.
+    static bool MayCloseAfter(int answer, const std::function<bool()>& save);
 
     void Changed();
     void showEvent(QShowEvent* e) override;

@@ -451,9 +451,7 @@ void Tsettingsform::toonnaam()
 void Tsettingsform::Activate()
 {
     activated_ = true;
-    if (!profileList) profileList = tinstellijst::Create();
-    if (profileList->Count() == 0) profileList->Add(tinstelobject::CreateDefaults());
-    if (!currentProfile || profileList->IndexOf(currentProfile) < 0) currentProfile = &profileList->Items(0);
+    common::MakeEditable(profileList, currentProfile, [] { return tinstelobject::CreateDefaults(); });
     backup_ = profileList->CreateCopy();
     savedindex_ = profileList->IndexOf(currentProfile);
     edited_ = currentProfile;
@@ -467,10 +465,7 @@ void Tsettingsform::vulobjects()
 {
     if (!edited_) return;
     tinstelobject& p = *edited_;
-    filling_ = true;
-    for (const tsettingcontrol& row : Controls) {
-        if (!row.key) continue;
-        QWidget* w = Control(row.name);
+    FillRows<tsettingcontrol>(Controls, [&](const tsettingcontrol& row, QWidget* w) {
         switch (row.kind) {
         case K::Check: static_cast<QCheckBox*>(w)->setChecked(Switch(p, row)); break;
         case K::RadioTrue:
@@ -501,8 +496,7 @@ void Tsettingsform::vulobjects()
         case K::Cell: StringGrid1->item(row.max, row.min)->setText(Q(Text(p, row))); break;
         case K::Memo: break;
         }
-    }
-    filling_ = false;
+    });
     toonnaam();
 }
 
@@ -510,9 +504,7 @@ void Tsettingsform::haalobjects()
 {
     if (!edited_) return;
     tinstelobject& p = *edited_;
-    for (const tsettingcontrol& row : Controls) {
-        if (!row.key) continue;
-        QWidget* w = Control(row.name);
+    TakeRows<tsettingcontrol>(Controls, [&](const tsettingcontrol& row, QWidget* w) {
         switch (row.kind) {
         case K::Check: Switch(p, row) = static_cast<QCheckBox*>(w)->isChecked(); break;
         case K::RadioTrue: Switch(p, row) = static_cast<QRadioButton*>(w)->isChecked(); break;
@@ -539,7 +531,7 @@ void Tsettingsform::haalobjects()
         case K::Cell: Text(p, row) = codec::FromQString(StringGrid1->item(row.max, row.min)->text()); break;
         case K::Memo: break;
         }
-    }
+    });
 }
 
 // ------------------------------------------------------------------ commands
@@ -620,14 +612,8 @@ bool Tsettingsform::SaveAsClick()
 
 void Tsettingsform::PasswordClick()
 {
-    if (!profileList) return;
-    std::string password;
-    if (!dialogs.AskNewPassword(password, this)) return;
-    profileList->SetPassword(password);
-    changed = true;
+    ChangePassword(profileList.get(), dialogs.AskNewPassword);
 }
-
-void Tsettingsform::MainMenuClick() { done(QDialog::Accepted); }
 
 void Tsettingsform::OKClick()
 {
@@ -650,16 +636,8 @@ void Tsettingsform::done(int result)
     if (!activated_) Activate();
     if (result == QDialog::Accepted && changed) {
         haalobjects();
-        switch (ShowMessageKind("Inifile changed. Save ? ", common::mtInformation, common::mbYesNoCancel)) {
-        case common::mrYes:
-            // No name chosen, or a file that could not be written, keeps the window open.
-            if (!SaveClick()) return;
-            break;
-        case common::mrNo:
-            break;
-        default:
-            return;
-        }
+        const int answer = ShowMessageKind("Inifile changed. Save ? ", common::mtInformation, common::mbYesNoCancel);
+        if (!MayCloseAfter(answer, [this] { return SaveClick(); })) return;
         backup_.reset();
         currentProfile = &profileList->Items(0);
         InitDataFolder();

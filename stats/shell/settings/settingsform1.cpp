@@ -580,9 +580,7 @@ void Tsettingsform1::Shown() { common::TakeScreenWhenMaximised(*this); }
 void Tsettingsform1::Activate()
 {
     activated_ = true;
-    if (!ProfileList) ProfileList = tinstellijst::Create();
-    if (ProfileList->Count() == 0) ProfileList->Add(tinstelobject::CreateDefault());
-    if (!CurrentProfile || ProfileList->IndexOf(CurrentProfile) < 0) CurrentProfile = &ProfileList->Items(0);
+    common::MakeEditable(ProfileList, CurrentProfile, [] { return tinstelobject::CreateDefault(); });
     edited_ = CurrentProfile;
     vulobjects();
     changed = false;
@@ -594,10 +592,7 @@ void Tsettingsform1::vulobjects()
 {
     if (!edited_) return;
     tinstelobject& p = *edited_;
-    filling_ = true;
-    for (const tsettingcontrol& row : Controls) {
-        if (!row.key) continue;
-        QWidget* w = Control(row.name);
+    FillRows<tsettingcontrol>(Controls, [&](const tsettingcontrol& row, QWidget* w) {
         switch (row.kind) {
         case K::Check:
             static_cast<QCheckBox*>(w)->setChecked(Switch(p, row));
@@ -638,17 +633,14 @@ void Tsettingsform1::vulobjects()
         case K::Memo:
             break;
         }
-    }
-    filling_ = false;
+    });
 }
 
 void Tsettingsform1::haalobjects()
 {
     if (!edited_) return;
     tinstelobject& p = *edited_;
-    for (const tsettingcontrol& row : Controls) {
-        if (!row.key) continue;
-        QWidget* w = Control(row.name);
+    TakeRows<tsettingcontrol>(Controls, [&](const tsettingcontrol& row, QWidget* w) {
         switch (row.kind) {
         case K::Check:
             Switch(p, row) = static_cast<QCheckBox*>(w)->isChecked();
@@ -695,7 +687,7 @@ void Tsettingsform1::haalobjects()
         case K::Memo:
             break;
         }
-    }
+    });
     for (const char* key : ClearedKeys) p.*std::get<bool tinstelobject::*>(FindProfileKey(key)->field) = false;
 }
 
@@ -781,14 +773,8 @@ bool Tsettingsform1::SaveAsClick()
 
 void Tsettingsform1::PasswordClick()
 {
-    if (!ProfileList) return;
-    std::string password;
-    if (!dialogs.AskNewPassword(password, this)) return;
-    ProfileList->SetPassword(password);
-    changed = true;
+    ChangePassword(ProfileList.get(), dialogs.AskNewPassword);
 }
-
-void Tsettingsform1::MainMenuClick() { done(QDialog::Accepted); }
 
 void Tsettingsform1::OKClick()
 {
@@ -801,17 +787,8 @@ void Tsettingsform1::HelpClick() { ShowHelpTopic(HelpContext); }
 void Tsettingsform1::done(int result)
 {
     if (result == QDialog::Accepted && changed) {
-        switch (common::ShowMessageBox("Inifile changed. Save? ", "", common::mtInformation, common::mbYesNoCancel)) {
-        case common::mrYes:
-            // A save that did not happen (no name chosen, or the file could not be written)
-            // keeps the window open.
-            if (!SaveClick()) return;
-            break;
-        case common::mrNo:
-            break;
-        default:
-            return;
-        }
+        const int answer = common::ShowMessageBox("Inifile changed. Save? ", "", common::mtInformation, common::mbYesNoCancel);
+        if (!MayCloseAfter(answer, [this] { return SaveClick(); })) return;
         if (ProfileList && ProfileList->Count() > 0) CurrentProfile = &ProfileList->Items(0);
     }
     QDialog::done(result);

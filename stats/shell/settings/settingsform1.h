@@ -87,7 +87,6 @@ public:
     bool SaveClick();
     bool SaveAsClick();
     void PasswordClick();
-    void MainMenuClick();
     void OKClick();
     void HelpClick();
 
