@@ -103,23 +103,25 @@ QWidget* tsettingswindow::Control(const std::string& name) const
     return it == controls_.end() ? nullptr : it->second;
 }
 
-QMenuBar* tsettingswindow::AddMenuBar(const char* objectName)
+void tsettingswindow::AddMenus(const char* barName, std::span<const tmenuitem, 6> items, bool withNew)
 {
-    auto* menu = new QMenuBar(this);
-    menu->setObjectName(U(objectName));
-    layout_->setMenuBar(menu);
-    return menu;
-}
-
-QAction* tsettingswindow::AddAction(QMenu* menu, const char* name, const char* caption, std::function<void()> command)
-{
-    QAction* a = menu->addAction(U(caption));
-    a->setObjectName(U(name));
-    if (command)
-        connect(a, &QAction::triggered, this, [command = std::move(command)] { command(); });
-    else
-        a->setEnabled(false);
-    return a;
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(U(barName));
+    layout_->setMenuBar(bar);
+    auto add = [this](QMenu* menu, const tmenuitem& item, auto command) {
+        QAction* a = menu->addAction(U(item.caption));
+        a->setObjectName(U(item.name));
+        connect(a, &QAction::triggered, this, command);
+        return a;
+    };
+    QMenu* file = bar->addMenu(QStringLiteral("File"));
+    add(file, items[0], [this] { NewClick(); })->setEnabled(withNew);
+    add(file, items[1], [this] { OpenClick(); });
+    add(file, items[2], [this] { SaveClick(); });
+    add(file, items[3], [this] { SaveAsClick(); });
+    file->addSeparator();
+    add(file, items[4], [this] { MainMenuClick(); });
+    add(bar->addMenu(QStringLiteral("Password")), items[5], [this] { PasswordClick(); });
 }
 
 tsettingswindow::tcolumns tsettingswindow::AddPage(QTabWidget* tabs, const std::string& name, const QString& title)
@@ -254,7 +256,7 @@ void tsettingswindow::BrowseInto(QLineEdit* field, bool folder, const tsettingsf
     field->setText(QString::fromUtf8(name.c_str()));
 }
 
-void tsettingswindow::FinishWindow(tbuttonorder order, std::function<void()> ok, std::function<void()> help)
+void tsettingswindow::FinishWindow(tbuttonorder order)
 {
     for (const tcolumns& columns : pages_)
         for (QVBoxLayout* c : columns) c->addStretch(1);
@@ -277,18 +279,30 @@ void tsettingswindow::FinishWindow(tbuttonorder order, std::function<void()> ok,
     }
     buttons->addWidget(OKBtn);
     layout_->addLayout(buttons);
-    connect(HelpBtn, &QPushButton::clicked, this, [help = std::move(help)] { help(); });
+    connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(OKBtn, &QPushButton::clicked, this, [ok = std::move(ok)] { ok(); });
+    connect(OKBtn, &QPushButton::clicked, this, [this] { OKClick(); });
     PageControl1->setCurrentIndex(0);
 }
 
 void tsettingswindow::MainMenuClick() { done(QDialog::Accepted); }
 
-bool tsettingswindow::MayCloseAfter(int answer, const std::function<bool()>& save)
+bool tsettingswindow::SaveUnderNewName(std::string& fileName, std::string proposed,
+                                       const tsettingsfiledialogs& dialogs, const std::function<bool()>& save)
+{
+    std::string name = std::move(proposed);
+    if (!dialogs.SaveFile(this, "ini file(*.ini)|*.ini", "ini", name) || name.empty()) return false;
+    const std::string before = fileName;
+    fileName = name;
+    if (save()) return true;
+    fileName = before;
+    return false;
+}
+
+bool tsettingswindow::MayCloseAfter(int answer)
 {
     switch (answer) {
-    case mrYes: return save();
+    case mrYes: return SaveClick();
     case mrNo: return true;
     default: return false;
     }

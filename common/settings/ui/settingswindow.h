@@ -72,8 +72,17 @@ public:
 
     // The change mark cleared, the edited profile taken and shown; once a run of the window.
     virtual void Activate() = 0;
-    // "Main menu": closes the window with OK, without making the edited profile current.
+    // The commands of the menus and the buttons, each program's own but for "Main menu", which
+    // closes the window with OK without making the edited profile current. A window without
+    // "New" shows it disabled.
+    virtual void NewClick() {}
+    virtual void OpenClick() = 0;
+    virtual bool SaveClick() = 0;
+    virtual bool SaveAsClick() = 0;
+    virtual void PasswordClick() = 0;
     void MainMenuClick();
+    virtual void OKClick() = 0;
+    virtual void HelpClick() = 0;
 
     bool changed = false;
 
@@ -88,10 +97,14 @@ protected:
     // The window with its pages control; the program's Build adds the rest.
     tsettingswindow(const char* objectName, QWidget* parent);
 
-    // The menu bar above the pages, and a command of one of its menus (no command: the item is
-    // shown disabled).
-    QMenuBar* AddMenuBar(const char* objectName);
-    QAction* AddAction(QMenu* menu, const char* name, const char* caption, std::function<void()> command);
+    // The menu bar above the pages: "File" with New, Open, Save, Save As, a line and Main menu,
+    // and "Password" with its command. The object names and captions are the program's, in
+    // that order.
+    struct tmenuitem {
+        const char* name;
+        const char* caption;
+    };
+    void AddMenus(const char* barName, std::span<const tmenuitem, 6> items, bool withNew);
 
     // A page of tabs (its object name "Page " and name) with three columns for groups.
     using tcolumns = std::vector<QVBoxLayout*>;
@@ -128,7 +141,7 @@ protected:
 
     // The row of buttons under the pages, in the program's order, and the first page shown.
     enum class tbuttonorder { HelpCancelOK, CancelHelpOK };
-    void FinishWindow(tbuttonorder order, std::function<void()> ok, std::function<void()> help);
+    void FinishWindow(tbuttonorder order);
 
     // Walks the rows of a table that show a profile key, with their controls: to fill them (their
     // edits then leave the change mark as it is) or to take their values back.
@@ -159,10 +172,16 @@ protected:
         changed = true;
     }
 
+    // "Save As": asks for a settings file name (offering proposed) and saves under it. The window
+    // keeps fileName, the name it saves to, only with a save that succeeded: a file that could
+    // not be written leaves it on the file it had.
+    bool SaveUnderNewName(std::string& fileName, std::string proposed, const tsettingsfiledialogs& dialogs,
+                          const std::function<bool()>& save);
+
     // The answer to the question on closing with OK after a change (a message-box result): true
     // when the window may close, after a save for yes; a save that did not happen (no name
     // chosen, or a file that could not be written) keeps it open, and so does cancel.
-    static bool MayCloseAfter(int answer, const std::function<bool()>& save);
+    bool MayCloseAfter(int answer);
 
     void Changed();
     void showEvent(QShowEvent* e) override;

@@ -331,17 +331,10 @@ Tsettingsform::~Tsettingsform() = default;
 
 void Tsettingsform::Build()
 {
-    QMenuBar* menu = AddMenuBar("MainMenu1");
-    QMenu* file = menu->addMenu(QStringLiteral("File"));
     // "&New" has no action in this window: it stands in the menu, disabled.
-    AddAction(file, "New1", "&New", nullptr);
-    AddAction(file, "Open1", "&Open", [this] { OpenClick(); });
-    AddAction(file, "Save1", "Save", [this] { SaveClick(); });
-    AddAction(file, "SaveAs1", "Save &As...", [this] { SaveAsClick(); });
-    file->addSeparator();
-    AddAction(file, "Mainmenu1", "Main menu", [this] { MainMenuClick(); });
-    QMenu* password = menu->addMenu(QStringLiteral("Password"));
-    AddAction(password, "Password1", "Password", [this] { PasswordClick(); });
+    static const tmenuitem menus[] = {{"New1", "&New"},       {"Open1", "&Open"},         {"Save1", "Save"},
+                                      {"SaveAs1", "Save &As..."}, {"Mainmenu1", "Main menu"}, {"Password1", "Password"}};
+    AddMenus("MainMenu1", menus, false);
 
     std::map<std::string, tcolumns> columns;
     for (const char* title : Pages) columns[title] = AddPage(PageControl1, title, U(title));
@@ -402,7 +395,7 @@ void Tsettingsform::Build()
         }
         }
     }
-    FinishWindow(tbuttonorder::HelpCancelOK, [this] { OKClick(); }, [this] { HelpClick(); });
+    FinishWindow(tbuttonorder::HelpCancelOK);
 }
 
 QWidget* Tsettingsform::MakeControl(const tsettingcontrol& row, QWidget* parent)
@@ -595,17 +588,13 @@ bool Tsettingsform::SaveClick()
 bool Tsettingsform::SaveAsClick()
 {
     if (!profileList || !edited_) return false;
-    std::string name = IsAddress(editedSettingsFileName) ? std::string() : editedSettingsFileName;
-    if (!dialogs.SaveFile(this, "ini file(*.ini)|*.ini", "ini", name) || name.empty()) return false;
-    // The window takes the new name only with a write that succeeded: a file that could not be
-    // written leaves it on the file it had.
-    const std::string before = editedSettingsFileName;
-    editedSettingsFileName = name;
-    haalobjects();
-    if (!WriteList()) {
-        editedSettingsFileName = before;
+    // A web address is not offered: settings are not written back there.
+    const std::string proposed = IsAddress(editedSettingsFileName) ? std::string() : editedSettingsFileName;
+    if (!SaveUnderNewName(editedSettingsFileName, proposed, dialogs, [this] {
+            haalobjects();
+            return WriteList();
+        }))
         return false;
-    }
     toonnaam();
     return true;
 }
@@ -637,7 +626,7 @@ void Tsettingsform::done(int result)
     if (result == QDialog::Accepted && changed) {
         haalobjects();
         const int answer = ShowMessageKind("Inifile changed. Save ? ", common::mtInformation, common::mbYesNoCancel);
-        if (!MayCloseAfter(answer, [this] { return SaveClick(); })) return;
+        if (!MayCloseAfter(answer)) return;
         backup_.reset();
         currentProfile = &profileList->Items(0);
         InitDataFolder();

@@ -93,12 +93,12 @@ public:
     void Activate() override;
 
     // The menu commands.
-    void OpenClick();
-    bool SaveClick();
-    bool SaveAsClick();
-    void PasswordClick();
-    void OKClick();
-    void HelpClick();
+    void OpenClick() override;
+    bool SaveClick() override;
+    bool SaveAsClick() override;
+    void PasswordClick() override;
+    void OKClick() override;
+    void HelpClick() override;
 
     tinstelobject* EditedProfile() const { return edited_; }
     tsettingsdialogs dialogs;

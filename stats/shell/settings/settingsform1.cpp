@@ -435,16 +435,10 @@ Tsettingsform1::~Tsettingsform1() = default;
 
 void Tsettingsform1::Build()
 {
-    QMenuBar* menu = AddMenuBar("MenuBar1");
-    QMenu* file = menu->addMenu(QStringLiteral("File"));
-    AddAction(file, "MenuNew", "New", [this] { NewClick(); });
-    AddAction(file, "MenuOpen", "Open", [this] { OpenClick(); });
-    AddAction(file, "MenuSave", "Save", [this] { SaveClick(); });
-    AddAction(file, "MenuSaveAs", "Save &As...", [this] { SaveAsClick(); });
-    file->addSeparator();
-    AddAction(file, "MenuMainMenu", "Main menu", [this] { MainMenuClick(); });
-    QMenu* password = menu->addMenu(QStringLiteral("Password"));
-    AddAction(password, "MenuPassword", "Password", [this] { PasswordClick(); });
+    static const tmenuitem menus[] = {{"MenuNew", "New"},           {"MenuOpen", "Open"},
+                                      {"MenuSave", "Save"},         {"MenuSaveAs", "Save &As..."},
+                                      {"MenuMainMenu", "Main menu"}, {"MenuPassword", "Password"}};
+    AddMenus("MenuBar1", menus, true);
 
     // Pages and sub-pages in the order of the groups; a "top/sub" page stands on a page of tabs.
     std::map<std::string, tcolumns> columns;
@@ -506,7 +500,7 @@ void Tsettingsform1::Build()
             if (row.hidden) w->hide();
         }
     }
-    FinishWindow(tbuttonorder::CancelHelpOK, [this] { OKClick(); }, [this] { HelpClick(); });
+    FinishWindow(tbuttonorder::CancelHelpOK);
 }
 
 QWidget* Tsettingsform1::MakeControl(const tsettingcontrol& row, QWidget* parent)
@@ -757,16 +751,8 @@ bool Tsettingsform1::SaveClick()
 
 bool Tsettingsform1::SaveAsClick()
 {
-    std::string name = SettingsSaveName;
-    if (!dialogs.SaveFile(this, "ini file(*.ini)|*.ini", "ini", name) || name.empty()) return false;
-    // The window takes the new name, and its caption, only with a save that succeeded: a file that
-    // could not be written leaves it on the file it had.
-    const std::string before = SettingsSaveName;
-    SettingsSaveName = name;
-    if (!SaveClick()) {
-        SettingsSaveName = before;
-        return false;
-    }
+    // The caption follows the new name only with a save that succeeded.
+    if (!SaveUnderNewName(SettingsSaveName, SettingsSaveName, dialogs, [this] { return SaveClick(); })) return false;
     toonnaam();
     return true;
 }
@@ -788,7 +774,7 @@ void Tsettingsform1::done(int result)
 {
     if (result == QDialog::Accepted && changed) {
         const int answer = common::ShowMessageBox("Inifile changed. Save? ", "", common::mtInformation, common::mbYesNoCancel);
-        if (!MayCloseAfter(answer, [this] { return SaveClick(); })) return;
+        if (!MayCloseAfter(answer)) return;
         if (ProfileList && ProfileList->Count() > 0) CurrentProfile = &ProfileList->Items(0);
     }
     QDialog::done(result);

@@ -82,13 +82,13 @@ public:
     void Activate() override;
 
     // The menu commands.
-    void NewClick();
-    void OpenClick();
-    bool SaveClick();
-    bool SaveAsClick();
-    void PasswordClick();
-    void OKClick();
-    void HelpClick();
+    void NewClick() override;
+    void OpenClick() override;
+    bool SaveClick() override;
+    bool SaveAsClick() override;
+    void PasswordClick() override;
+    void OKClick() override;
+    void HelpClick() override;
 
     tinstelobject* EditedProfile() const { return edited_; }
     tsettingsdialogs dialogs;
