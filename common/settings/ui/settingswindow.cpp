@@ -93,6 +93,8 @@ tsettingswindow::tsettingswindow(const char* objectName, QWidget* parent) : QDia
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     layout_->addWidget(PageControl1, 1);
+    // The settings windows open maximised.
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 tsettingswindow::~tsettingswindow() = default;

@@ -94,7 +94,7 @@ public:
     QPushButton* HelpBtn = nullptr;
 
 protected:
-    // The window with its pages control; the program's Build adds the rest.
+    // The window, maximised, with its pages control; the program's Build adds the rest.
     tsettingswindow(const char* objectName, QWidget* parent);
 
     // The menu bar above the pages: "File" with New, Open, Save, Save As, a line and Main menu,

@@ -324,7 +324,6 @@ Tsettingsform::Tsettingsform(QWidget* parent)
 {
     Build();
     toonnaam();
-    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 Tsettingsform::~Tsettingsform() = default;

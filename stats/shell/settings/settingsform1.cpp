@@ -428,7 +428,6 @@ Tsettingsform1::Tsettingsform1(QWidget* parent)
 {
     Build();
     toonnaam();
-    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 Tsettingsform1::~Tsettingsform1() = default;
