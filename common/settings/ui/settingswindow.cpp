@@ -19,6 +19,8 @@
 #include <QVBoxLayout>
 
 #include "common/messages/messages.h"
+#include "common/records/streamrecords.h"
+#include "platform/codec/codec.h"
 #include "platform/widgets/filedialog.h"
 
 namespace common {
@@ -296,9 +298,17 @@ bool tsettingswindow::SaveUnderNewName(std::string& fileName, std::string propos
     if (!dialogs.SaveFile(this, "ini file(*.ini)|*.ini", "ini", name) || name.empty()) return false;
     const std::string before = fileName;
     fileName = name;
-    if (save()) return true;
-    fileName = before;
-    return false;
+    if (!save()) {
+        fileName = before;
+        return false;
+    }
+    toonnaam();
+    return true;
+}
+
+void tsettingswindow::ShowFileName(const std::string& fileName)
+{
+    setWindowTitle(codec::ToQString("Settings  " + FileNameFromPath(fileName)));
 }
 
 bool tsettingswindow::MayCloseAfter(int answer)

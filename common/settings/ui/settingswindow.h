@@ -72,6 +72,8 @@ public:
 
     // The change mark cleared, the edited profile taken and shown; once a run of the window.
     virtual void Activate() = 0;
+    // The caption: "Settings  " and the file-name part of the settings file the window saves to.
+    virtual void toonnaam() = 0;
     // The commands of the menus and the buttons, each program's own but for "Main menu", which
     // closes the window with OK without making the edited profile current. A window without
     // "New" shows it disabled.
@@ -172,9 +174,11 @@ protected:
         changed = true;
     }
 
+    // The caption for the settings file the window saves to (a path or a web address).
+    void ShowFileName(const std::string& fileName);
     // "Save As": asks for a settings file name (offering proposed) and saves under it. The window
-    // keeps fileName, the name it saves to, only with a save that succeeded: a file that could
-    // not be written leaves it on the file it had.
+    // keeps fileName, the name it saves to, and its caption only with a save that succeeded: a
+    // file that could not be written leaves it on the file it had.
     bool SaveUnderNewName(std::string& fileName, std::string proposed, const tsettingsfiledialogs& dialogs,
                           const std::function<bool()>& save);
 

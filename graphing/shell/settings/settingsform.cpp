@@ -435,10 +435,7 @@ QWidget* Tsettingsform::MakeControl(const tsettingcontrol& row, QWidget* parent)
     return w;
 }
 
-void Tsettingsform::toonnaam()
-{
-    setWindowTitle(Q("Settings  " + common::FileNameFromPath(editedSettingsFileName)));
-}
+void Tsettingsform::toonnaam() { ShowFileName(editedSettingsFileName); }
 
 void Tsettingsform::Activate()
 {
@@ -589,13 +586,10 @@ bool Tsettingsform::SaveAsClick()
     if (!profileList || !edited_) return false;
     // A web address is not offered: settings are not written back there.
     const std::string proposed = IsAddress(editedSettingsFileName) ? std::string() : editedSettingsFileName;
-    if (!SaveUnderNewName(editedSettingsFileName, proposed, dialogs, [this] {
-            haalobjects();
-            return WriteList();
-        }))
-        return false;
-    toonnaam();
-    return true;
+    return SaveUnderNewName(editedSettingsFileName, proposed, dialogs, [this] {
+        haalobjects();
+        return WriteList();
+    });
 }
 
 void Tsettingsform::PasswordClick()

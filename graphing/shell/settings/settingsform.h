@@ -88,7 +88,7 @@ public:
     void vulobjects();
     void haalobjects();
     // The caption: "Settings  " and the file-name part of editedSettingsFileName.
-    void toonnaam();
+    void toonnaam() override;
     // The change mark cleared, a new backup of profileList, currentProfile edited and shown.
     void Activate() override;
 

@@ -566,7 +566,7 @@ QWidget* Tsettingsform1::MakeControl(const tsettingcontrol& row, QWidget* parent
     return w;
 }
 
-void Tsettingsform1::toonnaam() { setWindowTitle(Q("Settings  " + common::FileNameFromPath(SettingsSaveName))); }
+void Tsettingsform1::toonnaam() { ShowFileName(SettingsSaveName); }
 
 void Tsettingsform1::Shown() { common::TakeScreenWhenMaximised(*this); }
 
@@ -750,10 +750,7 @@ bool Tsettingsform1::SaveClick()
 
 bool Tsettingsform1::SaveAsClick()
 {
-    // The caption follows the new name only with a save that succeeded.
-    if (!SaveUnderNewName(SettingsSaveName, SettingsSaveName, dialogs, [this] { return SaveClick(); })) return false;
-    toonnaam();
-    return true;
+    return SaveUnderNewName(SettingsSaveName, SettingsSaveName, dialogs, [this] { return SaveClick(); });
 }
 
 void Tsettingsform1::PasswordClick()

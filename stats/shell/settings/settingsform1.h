@@ -77,7 +77,7 @@ public:
     void vulobjects();
     void haalobjects();
     // The caption: "Settings  " and the file name of SettingsSaveName.
-    void toonnaam();
+    void toonnaam() override;
     // What activation does: changed false, the current profile edited, the controls filled.
     void Activate() override;
 
