@@ -54,8 +54,9 @@ struct tvalueruns;  // runs of equal values still to be written as items
 
 // The sorted value list a description owns, used as a pointer to it (null when the description has
 // none). A list of whole numbers may be handed over as its runs of equal values: the items are
-// written the first time the list is read. The statistics need only the runs, and the windows
-// that show them never read the list, so a million items are written only for the charts that do.
+// written the first time the list is read. The statistics need only the runs, and the
+// descriptive-statistics window no more than the statistics, so a million items are written only
+// for the charts that read them.
 class tdescriptionvalues {
 public:
     tdescriptionvalues() noexcept;
