@@ -1181,6 +1181,22 @@ constexpr extended SmallestPaired = 0x1p-1011L;
     return true;
 }
 
+// The gathering of a real field: the pair of the value at p (in the record). plain becomes false
+// for the missing value, packed for a value that a pair cannot hold.
+[[gnu::always_inline]] inline void GatherReal(const uint8_t* p, TPair& to, bool& plain, bool& packed) {
+    if (RecordPair(p, to)) [[likely]] {
+        // Below 2^332 (8.7e99) a real is no missing value.
+        uint16_t top;
+        std::memcpy(&top, p + 8, 2);
+        plain &= (top & 0x7FFF) < 16383 + 332;
+    } else {
+        const extended v = RecordReal(p);
+        packed &= Pairable(v);
+        plain &= !IsMissing(v);
+        Pack(to, v);
+    }
+}
+
 // How a case of the block stands: running, stopped (the statuses of TStatus), or left to the
 // case-by-case road (its record is shorter than the variables need).
 namespace lane {
@@ -1192,6 +1208,50 @@ inline constexpr uint8_t Aside = 3;
 
 [[gnu::always_inline]] inline void StopLane(uint8_t& status, uint8_t why) {
     if (status == lane::Running) status = why;
+}
+
+// How many cases ahead the gathering asks for a case record.
+constexpr int Ahead = 8;
+
+// The N real fields at the offsets at of the block's m cases in one walk over their records: the
+// statuses (a record too short for needed bytes is left aside), the rows and whether each row is
+// clean. False when a value a pair cannot hold turned up.
+template <int N, class Block>
+[[gnu::noinline]] bool GatherRealsOf(Block block, int m, int ahead, int needed, const int32_t* at, TPair* const* rows,
+                                     uint8_t* status, bool* clean, trecordsizes& sizes) {
+    bool plain[N], packed = true;
+    int32_t offset[N];
+    TPair* to[N];
+    for (int f = 0; f < N; ++f) {
+        plain[f] = true;
+        offset[f] = at[f];
+        to[f] = rows[f];
+    }
+    for (int i = 0; i < m; ++i) {
+        const tpersoon& c = block[i];
+        if (i < ahead) __builtin_prefetch(block[i + Ahead].record());
+        const bool fits = sizes.Of(c) >= needed;
+        status[i] = fits ? lane::Running : lane::Aside;
+        if (!fits) [[unlikely]] {
+            for (int f = 0; f < N; ++f) to[f][i] = TPair{};
+            continue;
+        }
+        const uint8_t* record = c.record();
+        for (int f = 0; f < N; ++f) GatherReal(record + offset[f], to[f][i], plain[f], packed);
+    }
+    for (int f = 0; f < N; ++f) clean[f] = plain[f];
+    return packed;
+}
+
+template <class Block>
+bool GatherReals(int n, Block block, int m, int ahead, int needed, const int32_t* at, TPair* const* rows,
+                 uint8_t* status, bool* clean, trecordsizes& sizes) {
+    switch (n) {
+        case 1: return GatherRealsOf<1>(block, m, ahead, needed, at, rows, status, clean, sizes);
+        case 2: return GatherRealsOf<2>(block, m, ahead, needed, at, rows, status, clean, sizes);
+        case 3: return GatherRealsOf<3>(block, m, ahead, needed, at, rows, status, clean, sizes);
+        default: return GatherRealsOf<4>(block, m, ahead, needed, at, rows, status, clean, sizes);
+    }
 }
 
 // An operand of a block step: a row of gathered variable values, a place of the stack, or one
@@ -2027,58 +2087,58 @@ void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* value
     std::unique_ptr<bool[]> clean(new bool[fieldcount + placerows.size()]());
     const int32_t end = first + count;
     trecordsizes sizes;
+    // When every field is a real, one walk over the block's records reads them all.
+    std::vector<int32_t> realat;
+    for (const TBlockField& field : plan.fields)
+        if (field.source == source::RealField) realat.push_back(field.at);
+    const int reals = realat.size() == fieldcount && fieldcount <= 4 ? int(fieldcount) : 0;
+    // The records lie apart: the walk asks for the ones a few cases ahead, up to the last case.
+    auto ahead = [end](int m, int32_t start) { return int(std::min<int64_t>(m, int64_t(end) - start - Ahead)); };
     for (int32_t start = first; start < end; start += BlockCases) {
         const int m = int(std::min<int64_t>(BlockCases, int64_t(end) - start));
-        // The records of the block first, then every field from them; a field is clean without
-        // the missing value.
-        const uint8_t** records = st.records.data();
-        // Through an iterator: the list's index operator checks every index.
         const auto block = cases.begin() + start;
-        const int ahead = int(std::min<int64_t>(m, int64_t(end) - start - 8));
-        for (int i = 0; i < m; ++i) {
-            const tpersoon& c = block[i];
-            // The records lie apart: ask for the ones a few cases ahead.
-            if (i < ahead) __builtin_prefetch(block[i + 8].record());
-            const bool fits = sizes.Of(c) >= st.needed;
-            status[i] = fits ? lane::Running : lane::Aside;
-            records[i] = fits ? c.record() : nullptr;
-        }
-        bool packed = true;
-        for (size_t f = 0; f < fieldcount; ++f) {
-            const TBlockField& field = plan.fields[f];
-            TPair* to = fieldrows[f];
-            bool plain = true;
-            if (field.source == source::RealField) {
-                for (int i = 0; i < m; ++i) {
-                    if (!records[i]) {
-                        to[i] = TPair{};
-                        continue;
-                    }
-                    const uint8_t* p = records[i] + field.at;
-                    if (RecordPair(p, to[i])) [[likely]] {
-                        // Below 2^332 (8.7e99) a real is no missing value.
-                        uint16_t top;
-                        std::memcpy(&top, p + 8, 2);
-                        plain &= (top & 0x7FFF) < 16383 + 332;
-                    } else {
-                        const extended v = RecordReal(p);
-                        packed &= Pairable(v);
-                        plain &= !IsMissing(v);
-                        Pack(to[i], v);
-                    }
-                }
-            } else if (field.source == source::WholeField) {
-                for (int i = 0; i < m; ++i) {
-                    int32_t w = 0;
-                    if (records[i]) std::memcpy(&w, records[i] + field.at, 4);
-                    plain &= w != MissingInteger;
-                    if (w == MissingInteger) Pack(to[i], Missing);
-                    else to[i] = TPair{double(w), 0.0};
-                }
-            } else {
-                for (int i = 0; i < m; ++i) to[i] = TPair{double(start + i) + 1, 0.0};
+        bool packed;
+        if (reals > 0) {
+            packed = GatherReals(reals, block, m, ahead(m, start), st.needed, realat.data(), fieldrows.data(), status,
+                                 clean.get(), sizes);
+        } else {
+            // The records of the block first, then every field from them; a field is clean without
+            // the missing value.
+            const uint8_t** records = st.records.data();
+            // Through an iterator: the list's index operator checks every index.
+            for (int i = 0; i < m; ++i) {
+                const tpersoon& c = block[i];
+                if (i < ahead(m, start)) __builtin_prefetch(block[i + Ahead].record());
+                const bool fits = sizes.Of(c) >= st.needed;
+                status[i] = fits ? lane::Running : lane::Aside;
+                records[i] = fits ? c.record() : nullptr;
             }
-            clean[f] = plain;
+            packed = true;
+            for (size_t f = 0; f < fieldcount; ++f) {
+                const TBlockField& field = plan.fields[f];
+                TPair* to = fieldrows[f];
+                bool plain = true;
+                if (field.source == source::RealField) {
+                    for (int i = 0; i < m; ++i) {
+                        if (!records[i]) {
+                            to[i] = TPair{};
+                            continue;
+                        }
+                        GatherReal(records[i] + field.at, to[i], plain, packed);
+                    }
+                } else if (field.source == source::WholeField) {
+                    for (int i = 0; i < m; ++i) {
+                        int32_t w = 0;
+                        if (records[i]) std::memcpy(&w, records[i] + field.at, 4);
+                        plain &= w != MissingInteger;
+                        if (w == MissingInteger) Pack(to[i], Missing);
+                        else to[i] = TPair{double(w), 0.0};
+                    }
+                } else {
+                    for (int i = 0; i < m; ++i) to[i] = TPair{double(start + i) + 1, 0.0};
+                }
+                clean[f] = plain;
+            }
         }
         bool done = false, written = false;
         extended* out = values + (start - first);
