@@ -221,6 +221,35 @@ TEST_F(FormulaBlocks, JoinedStepsStopTheCasesTheirFirstStepStops) {
     }
 }
 
+// Formulas over one to five reals, which the block road gathers in one walk over the records (two
+// fields of a record at once): a hard value or an odd image in any field of a case, and a short
+// record, must give what the case-by-case road gives.
+TEST_F(FormulaBlocks, OneWalkOverSeveralRealFieldsReadsEachOneAsItIs) {
+    ds = NewDataSet();
+    for (const char* name : {"a", "b", "c", "d", "e"}) ds->variables->Add(tvariabele::Create(name, KindReal));
+    LayoutCaseRecord(*ds->variables);
+    ResetBlankCase(*ds);
+    const extended hard[] = {Missing, -Missing, 0, -0.0L, 1e-4000L, 1e4000L, 9.9e99L, 0x1p332L, -0x1p332L,
+                             0x1p-959L, 0x1p-960L, 0x1p1023L, std::numeric_limits<extended>::max(), 1e300L};
+    const uint8_t unnormal[10] = {0, 0, 0, 0, 0, 0, 0, 0x40, 0xFF, 0x3F};
+    tseries r{42};
+    for (int i = 0; i < 900; ++i) {
+        tpersoon& c = AddCase(*ds);
+        for (int var = 0; var < 5; ++var) {
+            const uint64_t u = r.Next();
+            // Mostly plain blocks, with a hard value in a few cases of some.
+            const bool odd = (u & 63) == 0 && (i / 128) % 2 == 1;
+            Set(c, var, odd ? hard[(u >> 8) % std::size(hard)] : extended(int64_t(u >> 11) % 20000) / 7 - 1000);
+            if ((u & 1023) == 1) std::memcpy(c.record() + (*ds->variables)[var].offset - 1, unnormal, 10);
+        }
+    }
+    ds->cases->Insert(700, tpersoon::Create(12));
+    for (const char* text : {"[a]*2", "sqrt([b])+1", "[a]+[b]", "[b]-[a]*[a]", "[a]*[b]+[c]", "[c]/[a]-[b]",
+                             "[a]+[b]*[c]-[d]", "[d]-[c]+[b]*[a]", "[a]+[b]+[c]+[d]+[e]", "if([e]>[a];[b];[c])+[d]",
+                             "2*[a]^2+sqrt([b])-if([a]>3;1;0)", "2*[d]^2+sqrt([c])-if([d]>3;1;0)"})
+        ExpectSameRoads(text);
+}
+
 // A case whose record is shorter than the layout (as a data set read from elsewhere may hold)
 // takes the checked road on its own.
 TEST_F(FormulaBlocks, ACaseWithAShortRecordIsEvaluatedOnItsOwn) {
