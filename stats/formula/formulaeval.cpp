@@ -1188,9 +1188,14 @@ constexpr extended SmallestPaired = 0x1p-1011L;
 // The gathering of a real field: the pair of the value at p (in the record). plain becomes false
 // for the missing value and for a value from 2^332 up (left to the checked loops), packed for a
 // value that a pair cannot hold.
+[[gnu::noinline]] void GatherOddReal(const uint8_t* p, TPair& to, bool& plain, bool& packed);
 [[gnu::always_inline]] inline void GatherReal(const uint8_t* p, TPair& to, bool& plain, bool& packed) {
     if (RecordPair(p, to)) [[likely]]
         return;
+    GatherOddReal(p, to, plain, packed);
+}
+// The values RecordPair does not read, out of the walk's way.
+void GatherOddReal(const uint8_t* p, TPair& to, bool& plain, bool& packed) {
     const extended v = RecordReal(p);
     const bool pairable = Pairable(v);
     packed &= pairable;
@@ -1218,16 +1223,20 @@ constexpr int Ahead = 8;
 // vector unit doing what RecordPair does; false unless RecordPair would read both.
 [[gnu::always_inline]] inline bool RecordPairs(const uint8_t* p, const uint8_t* q, TPair& a, TPair& b) {
 #if defined(__SSE2__)
-    uint64_t mp, mq;
-    uint16_t tp, tq;
-    std::memcpy(&mp, p, 8);
-    std::memcpy(&mq, q, 8);
-    std::memcpy(&tp, p + 8, 2);
-    std::memcpy(&tq, q + 8, 2);
-    auto inrange = [](uint32_t top) { return (top & 0x7FFF) - (16383 - 959) < 959 + 332; };
-    if (!((mp & mq) >> 63) || !inrange(tp) || !inrange(tq)) return false;
-    const __m128i m = _mm_set_epi64x(int64_t(mq), int64_t(mp));
-    const __m128i t = _mm_set_epi64x(tq, tp);
+    const __m128i m = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)));
+    // The tops from the 4 bytes that end each real, to the low 16 bits of their halves.
+    int32_t wp, wq;
+    std::memcpy(&wp, p + 6, 4);
+    std::memcpy(&wq, q + 6, 4);
+    const __m128i t = _mm_srli_epi64(_mm_unpacklo_epi64(_mm_cvtsi32_si128(wp), _mm_cvtsi32_si128(wq)), 16);
+    // The exponents' distances from the lowest one taken, past the range saturated: zero inside
+    // it. The integer bits are the halves' sign bits.
+    const __m128i exponent = _mm_and_si128(t, _mm_set1_epi64x(0x7FFF));
+    const __m128i beyond =
+        _mm_subs_epu16(_mm_sub_epi16(exponent, _mm_set1_epi16(16383 - 959)), _mm_set1_epi16(959 + 332 - 1));
+    const int inside = _mm_movemask_epi8(_mm_cmpeq_epi16(beyond, _mm_setzero_si128())) & 0x0303;
+    if (_mm_movemask_pd(_mm_castsi128_pd(m)) != 3 || inside != 0x0303) return false;
     // The sign bit of the top goes to bit 63; the exponent, rebased, to bits 52 .. 62 (the sign
     // bit shifts out of the 64 bits there).
     const __m128i sign = _mm_and_si128(_mm_slli_epi64(t, 48), _mm_set1_epi64x(int64_t(uint64_t(1) << 63)));

@@ -154,6 +154,7 @@ const char* const Formulas[] = {
     "[x]-@mean([x])", "@z([x])", "@sum([y]*[x])+[n]", "(([x]+1)*([y]-2)+3)/(([x]-4)*([y]+5)-6)",
     "sqrt(abs([x]))*sgn([y])+int([y]/[x])", "\x88*[x]+1", "[x]*[y]-[y]*[x]", "[x]-[x]",
     "((((((((((((((((((((((([x]+1)+[y])+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)",
+    "[n]+sqrt([x])-[y]*2", "[y]/[x]+[n]-sqrt([x])", "[n]+[y]/[x]-if([x]>[y];1;0)", "[x]-sqrt([y])+[x]/[y]",
 };
 
 TEST_F(FormulaBlocks, EveryFormulaGivesTheCaseByCaseValuesOverRandomDataSets) {
@@ -203,7 +204,15 @@ TEST_F(FormulaBlocks, JoinedStepsStopTheCasesTheirFirstStepStops) {
         "[y]-1/[x]", "[x]/[y]*[x]", "sqrt([x])+[y]", "[y]-sqrt([x])", "abs([x])*[y]", "-[x]/[y]", "sqr([x])-[y]",
         "[x]^2*[n]", "[n]*[n]-[x]", "[Record number]*[x]+1", "[x]-[t]", "[y]-if([x]>3;1;0)",
         "if([x]>3;1;0)*[y]", "if([x]>[y];1;0)/[x]", "if([x]>3;0;1)+[x]", "if(not([x]);1;0)", "if([x]=0;1;0)",
-        "if([x] and [y];1;0)+[n]", "2*[x]^2+sqrt([y])-if([x]>3;1;0)"};
+        "if([x] and [y];1;0)+[n]", "2*[x]^2+sqrt([y])-if([x]>3;1;0)",
+        // A root or a division joined with the next step, then another joined pair that takes
+        // their result: operations and operand shapes of every kind there.
+        "[n]+sqrt([x])-[y]*2", "[y]-sqrt([x])+if([x]>3;1;0)", "[n]*sqrt([y])/([x]-1)", "[y]/[x]+[n]-sqrt([x])",
+        "1/[x]*[y]+[x]*[x]", "[y]/[x]-[n]*[n]", "[n]+[y]/[x]-abs([x])", "[y]+sqrt([x])*(-[x])",
+        "sqrt([y])-[n]+[x]/[y]", "[n]-[y]/[x]+sqr([x])", "[x]/[y]*[n]-if([x]<=[y];1;0)",
+        "[y]/[x]+1+if([x]=[y];1;0)", "[n]+sqrt([x])-if([y]>=[x];1;0)", "[n]+sqrt([x])-if([y]<[x];1;0)",
+        "[n]+sqrt([x])-if([y]<>[x];1;0)", "[y]-[x]/[y]+[n]^2", "[y]-[x]/[y]+([n]+[x])", "[y]-[x]/[y]+(2-[x])",
+        "[n]+sqrt([x])-sqrt([y])", "[n]+sqrt([x])-1/[x]", "[y]/[x]-[n]+2*[x]^2+sqrt([y])-if([x]>3;1;0)"};
     for (const auto& [x, y] : hard) {
         ds->cases->Clear();
         for (int i = 0; i < 400; ++i) {
