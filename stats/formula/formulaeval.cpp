@@ -2151,6 +2151,7 @@ void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* value
     auto ahead = [end](int m, int32_t start) { return int(std::min<int64_t>(m, int64_t(end) - start - Ahead)); };
     for (int32_t start = first; start < end; start += BlockCases) {
         const int m = int(std::min<int64_t>(BlockCases, int64_t(end) - start));
+        // Through an iterator: the list's index operator checks every index.
         const auto block = cases.begin() + start;
         bool packed;
         if (reals > 0) {
@@ -2160,7 +2161,6 @@ void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* value
             // The records of the block first, then every field from them; a field is clean without
             // the missing value.
             const uint8_t** records = st.records.data();
-            // Through an iterator: the list's index operator checks every index.
             for (int i = 0; i < m; ++i) {
                 const tpersoon& c = block[i];
                 if (i < ahead(m, start)) __builtin_prefetch(block[i + Ahead].record());
