@@ -7,9 +7,11 @@
 //   LoadDataSet      LoadDataSetFile: the file read and every case made
 //   LoadRaw          the same file read into a buffer of its size (offered as huge pages, as the
 //                    reader does: fresh memory touched page by page would cost more than reading)
+//   LoadMemory       the resident-set growth of opening the file, against its record bytes
 // The "Text" variants add a text variable (every case holds a short text).
 #include <benchmark/benchmark.h>
 #include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -155,6 +157,52 @@ void LoadRaw(benchmark::State& state) {
     SetBytes(state, f);
 }
 
+long ResidentBytes() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// The file is opened in a child process, so that the growth measured is that data set's alone
+// and no memory freed by the fixture or an earlier round is reused.
+void LoadMemory(benchmark::State& state) {
+    tfixture& f = Fixture(state.range(0) != 0);
+    stream::SaveFileAtomic(f.path, f.bytes.data(), f.bytes.size());
+    const double recordbytes = double(Cases) * f.ds->variables->recordsize;
+    for (auto _ : state) {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        pid_t child = fork();
+        if (child == 0) {
+            close(fds[0]);
+            long before = ResidentBytes();
+            auto ds = LoadDataSetFile(f.path);
+            double growth = double(ResidentBytes() - before);
+            ssize_t written = write(fds[1], &growth, sizeof growth);
+            _exit(written == ssize_t(sizeof growth) ? 0 : 1);
+        }
+        close(fds[1]);
+        double growth = 0;
+        ssize_t got = read(fds[0], &growth, sizeof growth);
+        close(fds[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (got != ssize_t(sizeof growth)) {
+            state.SkipWithError("the child did not report");
+            return;
+        }
+        state.counters["resident_growth"] = growth;
+        state.counters["bytes_per_case"] = growth / Cases;
+        state.counters["memory_ratio"] = growth / recordbytes;
+    }
+}
+
 }  // namespace
 
 BENCHMARK(SaveDataSet)->Arg(0)->Arg(1)->ArgName("text")->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -162,3 +210,4 @@ BENCHMARK(SaveRaw)->Arg(0)->Arg(1)->ArgName("text")->Unit(benchmark::kMillisecon
 BENCHMARK(SaveRawUnsynced)->Arg(0)->Arg(1)->ArgName("text")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LoadDataSet)->Arg(0)->Arg(1)->ArgName("text")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LoadRaw)->Arg(0)->Arg(1)->ArgName("text")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LoadMemory)->Arg(0)->Arg(1)->ArgName("text")->Iterations(1)->Unit(benchmark::kMillisecond);
