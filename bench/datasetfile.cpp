@@ -10,6 +10,7 @@
 //   LoadMemory       the resident-set growth of opening the file, against its record bytes
 // The "Text" variants add a text variable (every case holds a short text).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -166,8 +167,8 @@ long ResidentBytes() {
     return resident * sysconf(_SC_PAGESIZE);
 }
 
-// The file is opened in a child process, so that the growth measured is that data set's alone
-// and no memory freed by the fixture or an earlier round is reused.
+// The file is opened in a child process that first hands the heap's free pages back, so that
+// the growth measured is that data set's alone and no memory freed by an earlier round is reused.
 void LoadMemory(benchmark::State& state) {
     tfixture& f = Fixture(state.range(0) != 0);
     stream::SaveFileAtomic(f.path, f.bytes.data(), f.bytes.size());
@@ -181,6 +182,7 @@ void LoadMemory(benchmark::State& state) {
         pid_t child = fork();
         if (child == 0) {
             close(fds[0]);
+            malloc_trim(0);
             long before = ResidentBytes();
             auto ds = LoadDataSetFile(f.path);
             double growth = double(ResidentBytes() - before);
