@@ -7,12 +7,12 @@
 //   LoadDataSet      LoadDataSetFile: the file read and every case made
 //   LoadRaw          the same file read into a buffer of its size (offered as huge pages, as the
 //                    reader does: fresh memory touched page by page would cost more than reading)
-//   LoadMemory       the resident-set growth of opening the file, against its record bytes
+//   LoadMemory       the resident-set growth of opening the file, against its record bytes (run
+//                    it on its own: rounds before it leave the heap in a state of their own)
 // The "Text" variants add a text variable (every case holds a short text).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/mman.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/residentgrowth.h"
 #include "bench/xorshift.h"
 #include "platform/stream/stream.h"
 #include "stats/data/datasetfile.h"
@@ -158,50 +159,25 @@ void LoadRaw(benchmark::State& state) {
     SetBytes(state, f);
 }
 
-long ResidentBytes() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
 // The file is opened in a child process that first hands the heap's free pages back, so that
-// the growth measured is that data set's alone and no memory freed by an earlier round is reused.
+// the growth measured is that data set's alone.
 void LoadMemory(benchmark::State& state) {
     tfixture& f = Fixture(state.range(0) != 0);
     stream::SaveFileAtomic(f.path, f.bytes.data(), f.bytes.size());
     const double recordbytes = double(Cases) * f.ds->variables->recordsize;
     for (auto _ : state) {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            state.SkipWithError("no pipe");
-            return;
-        }
-        pid_t child = fork();
-        if (child == 0) {
-            close(fds[0]);
-            malloc_trim(0);
-            long before = ResidentBytes();
+        malloc_trim(0);
+        auto growth = bench::InChild<1>([&](auto grown) {
             auto ds = LoadDataSetFile(f.path);
-            double growth = double(ResidentBytes() - before);
-            ssize_t written = write(fds[1], &growth, sizeof growth);
-            _exit(written == ssize_t(sizeof growth) ? 0 : 1);
-        }
-        close(fds[1]);
-        double growth = 0;
-        ssize_t got = read(fds[0], &growth, sizeof growth);
-        close(fds[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (got != ssize_t(sizeof growth)) {
+            return std::array<double, 1>{grown()};
+        });
+        if (!growth) {
             state.SkipWithError("the child did not report");
             return;
         }
-        state.counters["resident_growth"] = growth;
-        state.counters["bytes_per_case"] = growth / Cases;
-        state.counters["memory_ratio"] = growth / recordbytes;
+        state.counters["resident_growth"] = (*growth)[0];
+        state.counters["bytes_per_case"] = (*growth)[0] / Cases;
+        state.counters["memory_ratio"] = (*growth)[0] / recordbytes;
     }
 }
 
