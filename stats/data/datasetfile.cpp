@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -33,13 +34,15 @@ std::vector<int> TextOffsets(const tvarlist& variables) {
 class tcasewindow {
 public:
     // At most `most` bytes are wanted: the window reads no further ahead than that.
-    tcasewindow(stream::Stream& s, int64_t most) : s_(s), start_(s.Position()) {
-        bytes_.resize(size_t(std::clamp<int64_t>(std::min(s.Remaining(), most), 0, WindowBytes)));
-    }
+    tcasewindow(stream::Stream& s, int64_t most)
+        : s_(s),
+          capacity_(size_t(std::clamp<int64_t>(std::min(s.Remaining(), most), 0, WindowBytes))),
+          bytes_(std::make_unique_for_overwrite<uint8_t[]>(capacity_)),
+          start_(s.Position()) {}
 
     // n bytes in a row at Data(), or false when the stream ends first.
     bool Have(size_t n) { return end_ - at_ >= n || Fill(n); }
-    const uint8_t* Data() const { return bytes_.data() + at_; }
+    const uint8_t* Data() const { return bytes_.get() + at_; }
     size_t Held() const { return end_ - at_; }
     void Skip(size_t n) { at_ += n; }
 
@@ -59,12 +62,12 @@ private:
     static constexpr int64_t WindowBytes = int64_t(2) << 20;
 
     bool Fill(size_t n) {
-        std::memmove(bytes_.data(), bytes_.data() + at_, end_ - at_);
+        std::memmove(bytes_.get(), bytes_.get() + at_, end_ - at_);
         start_ += int64_t(at_);
         end_ -= at_;
         at_ = 0;
-        while (end_ < bytes_.size()) {
-            size_t got = s_.Read(bytes_.data() + end_, bytes_.size() - end_);
+        while (end_ < capacity_) {
+            size_t got = s_.Read(bytes_.get() + end_, capacity_ - end_);
             if (got == 0) break;
             end_ += got;
         }
@@ -72,7 +75,8 @@ private:
     }
 
     stream::Stream& s_;
-    std::vector<uint8_t> bytes_;
+    size_t capacity_;
+    std::unique_ptr<uint8_t[]> bytes_;  // not zeroed: only bytes read are looked at
     int64_t start_;    // stream position of bytes_[0]
     size_t at_ = 0;    // read position in bytes_
     size_t end_ = 0;   // bytes_ holds [0, end_)
