@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollArea>
 
 #include <algorithm>
@@ -56,18 +58,51 @@ QScrollArea* MakeDrawingScrollBox(QWidget* parent)
     return box;
 }
 
-tchartframe MakeChartFrame(QWidget& window, const char* menu)
+tchartframe MakeChartFrame(QWidget& window, const char* menu, const char* name)
 {
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QMenuBar(&window);
-    layout->setMenuBar(bar);
     tchartframe frame{};
-    frame.Histogram1 = bar->addMenu(QString::fromLatin1(menu));
-    frame.Histogram1->setObjectName("Histogram1");
+    frame.bar = new QMenuBar(&window);
+    layout->setMenuBar(frame.bar);
+    frame.Histogram1 = frame.bar->addMenu(QString::fromLatin1(menu));
+    frame.Histogram1->setObjectName(QString::fromLatin1(name));
     frame.body = new QHBoxLayout;
     layout->addLayout(frame.body, 1);
     return frame;
+}
+
+tmenufoot AddMenuFoot(QMenu* menu, const char* variablename, const char* variablecaption, const char* buttonsname)
+{
+    tmenufoot foot{};
+    foot.variable = NamedItem(menu, variablename, variablecaption);
+    foot.buttons = NamedItem(menu, buttonsname, "Buttons", true);
+    foot.buttons->setChecked(true);
+    menu->addSeparator();
+    foot.Sluiten1 = NamedItem(menu, "Sluiten1", "Close");
+    return foot;
+}
+
+tbuttonpanel AddButtonPanel(QWidget& window, QHBoxLayout* body)
+{
+    tbuttonpanel panel{};
+    panel.Panel1 = new QWidget(&window);
+    panel.Panel1->setObjectName("Panel1");
+    body->addWidget(panel.Panel1);
+    panel.side = new QVBoxLayout(panel.Panel1);
+    return panel;
+}
+
+void OnCommand(QPushButton* button, QAction* item, QObject* context, std::function<void()> command)
+{
+    QObject::connect(button, &QPushButton::clicked, context, [command] { command(); });
+    QObject::connect(item, &QAction::triggered, context, [command] { command(); });
+}
+
+void CentreOnScreen(QWidget& window)
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
 }
 
 QScrollArea* WhiteScrollBox(QWidget& parent)
@@ -94,6 +129,19 @@ void tpicturebox::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, picture);
 }
 
+twhitepicturebox::twhitepicturebox(std::function<QImage()> picture, QWidget* parent)
+    : QWidget(parent), picture_(std::move(picture))
+{
+    setObjectName("PaintBox1");
+}
+
+void twhitepicturebox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawImage(0, 0, picture_());
+}
+
 QImage DrawnPicture(const QWidget& box, const std::function<void(canvas::tcanvas&, int, int)>& draw)
 {
     QImage image = canvas::NewCanvasImage(std::max(1, box.width()), std::max(1, box.height()));
@@ -104,13 +152,23 @@ QImage DrawnPicture(const QWidget& box, const std::function<void(canvas::tcanvas
     return image;
 }
 
-tpanelfoot AddPanelFoot(QWidget* panel, QVBoxLayout* side)
+void tpanelfoot::Into(QToolButton*& editor, QPushButton*& output, QPushButton*& word, QPushButton*& help,
+                      QPushButton*& close) const
+{
+    editor = editorbutton;
+    output = BitBtn4;
+    word = BitBtn1;
+    help = helpbtn;
+    close = okbtn;
+}
+
+tpanelfoot AddPanelFoot(QWidget* panel, QVBoxLayout* side, const char* wordname)
 {
     tpanelfoot foot{};
     auto* tools = new QHBoxLayout;
     foot.editorbutton = common::TshoweditForm::makeeditorbutton(panel);
     foot.BitBtn4 = NamedButton(panel, "BitBtn4", "Output", "Output");
-    foot.BitBtn1 = NamedButton(panel, "BitBtn1", "Word", "Word");
+    foot.BitBtn1 = NamedButton(panel, wordname, "Word", "Word");
     tools->addWidget(foot.editorbutton);
     tools->addWidget(foot.BitBtn4);
     tools->addWidget(foot.BitBtn1);
@@ -177,6 +235,26 @@ bool ChooseChartVariables(common::TshoweditForm& window, const char* caption, in
     if (window.execdialog(form) != QDialog::Accepted) return false;
     chosen = form.ChosenVariables();
     return !chosen.empty();
+}
+
+tvariabele* ChooseChartVariable(common::TshoweditForm& window, tvariablechoice& choice)
+{
+    window.verdwijneditor();
+    const bool chosen = ChooseOneVariable(choice);
+    window.showeditor();
+    return chosen && !choice.result.empty() ? choice.result.front() : nullptr;
+}
+
+tvariabele* ChooseChartVariable(common::TshoweditForm& window, const std::string& caption, int helpcontext, int mask,
+                                int minimumvalues, bool takeonly)
+{
+    tvariablechoice choice;
+    choice.caption = caption;
+    choice.helpcontext = helpcontext;
+    choice.mask = mask;
+    choice.minimumvalues = minimumvalues;
+    choice.takeonly = takeonly;
+    return ChooseChartVariable(window, choice);
 }
 
 bool AskChartTitle(common::TshoweditForm& window, const char* caption, std::string& title)
