@@ -67,41 +67,23 @@ QRadioButton* Item(QGroupBox* box, QButtonGroup* group, QVBoxLayout* layout, con
 
 }  // namespace
 
-// ------------------------------------------------------------------------------ the paint box
-tkruispaintbox::tkruispaintbox(Tshowkruisform& form, QWidget* parent) : QWidget(parent), form_(form)
-{
-    setObjectName("PaintBox1");
-}
-
-void tkruispaintbox::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.drawImage(0, 0, form_.Bitmap().Image());
-}
-
 // ------------------------------------------------------------------------------ the window
 Tshowkruisform::Tshowkruisform(QWidget* parent) : common::TshoweditForm(parent)
 {
     setObjectName("showkruisform");
     resize(820, 560);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    auto* bar = new QMenuBar(this);
-    layout->setMenuBar(bar);
-    Kruistabel1 = bar->addMenu("Contingency table");
-    Kruistabel1->setObjectName("Kruistabel1");
+    const tchartframe frame = MakeChartFrame(*this, "Contingency table", "Kruistabel1");
+    QMenuBar* bar = frame.bar;
+    Kruistabel1 = frame.Histogram1;
     Rijklassen1 = NamedItem(Kruistabel1, "Rijklassen1", "Classes ");
     Kolomklassen1 = NamedItem(Kruistabel1, "Kolomklassen1", "Classes ");
     Chikwadraat1 = NamedItem(Kruistabel1, "Chikwadraat1", "Chi-square", true);
     Splitsen1 = NamedItem(Kruistabel1, "Splitsen1", "Divide");
     Titel1 = NamedItem(Kruistabel1, "Titel1", "Title...");
-    Variabelen1 = NamedItem(Kruistabel1, "Variabelen1", "Variables...");
-    Buttons1 = NamedItem(Kruistabel1, "Buttons1", "Buttons", true);
-    Buttons1->setChecked(true);
-    Kruistabel1->addSeparator();
-    Sluiten1 = NamedItem(Kruistabel1, "Sluiten1", "Close");
+    const tmenufoot menufoot = AddMenuFoot(Kruistabel1, "Variabelen1", "Variables...", "Buttons1");
+    Variabelen1 = menufoot.variable;
+    Buttons1 = menufoot.buttons;
+    Sluiten1 = menufoot.Sluiten1;
 
     Inhoud1 = bar->addMenu("Content");
     Inhoud1->setObjectName("Inhoud1");
@@ -126,17 +108,15 @@ Tshowkruisform::Tshowkruisform(QWidget* parent) : common::TshoweditForm(parent)
     Tabellen1->addSeparator();
     Subtotalen1 = NamedItem(Tabellen1, "Subtotalen1", "Subtotals", true);
 
-    auto* body = new QHBoxLayout;
-    layout->addLayout(body, 1);
+    QHBoxLayout* body = frame.body;
     ScrollBox1 = MakeDrawingScrollBox(this);
-    PaintBox1 = new tkruispaintbox(*this, ScrollBox1);
+    PaintBox1 = new twhitepicturebox([this] { return Bitmap().Image(); }, ScrollBox1);
     ScrollBox1->setWidget(PaintBox1);
     body->addWidget(ScrollBox1, 1);
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName("Panel1");
-    body->addWidget(Panel1);
-    auto* side = new QVBoxLayout(Panel1);
+    const tbuttonpanel panel = AddButtonPanel(*this, body);
+    Panel1 = panel.Panel1;
+    QVBoxLayout* side = panel.side;
 
     RadioGroup1 = new QGroupBox(Panel1);
     RadioGroup1->setObjectName("RadioGroup1");
@@ -179,20 +159,7 @@ Tshowkruisform::Tshowkruisform(QWidget* parent) : common::TshoweditForm(parent)
     for (QPushButton* b : {Button2, Button1, button4, button3, Button5, Button6}) side->addWidget(b);
     side->addStretch(1);
 
-    auto* tools = new QHBoxLayout;
-    editorbutton = makeeditorbutton(Panel1);
-    BitBtn4 = NamedButton(Panel1, "BitBtn4", "Output", "Output");
-    BitBtn2 = NamedButton(Panel1, "BitBtn2", "Word", "Word");
-    tools->addWidget(editorbutton);
-    tools->addWidget(BitBtn4);
-    tools->addWidget(BitBtn2);
-    side->addLayout(tools);
-    auto* closing = new QHBoxLayout;
-    helpbtn = NamedButton(Panel1, "helpbtn", "Help", "Help");
-    okbtn = NamedButton(Panel1, "okbtn", "Close", "Close");
-    closing->addWidget(helpbtn);
-    closing->addWidget(okbtn);
-    side->addLayout(closing);
+    AddPanelFoot(Panel1, side, "BitBtn2").Into(editorbutton, BitBtn4, BitBtn2, helpbtn, okbtn);
 
     connect(group1_, &QButtonGroup::idClicked, this, [this](int) { RadioGroupClick(); });
     connect(group2_, &QButtonGroup::idClicked, this, [this](int) { RadioGroupClick(); });
@@ -206,25 +173,19 @@ Tshowkruisform::Tshowkruisform(QWidget* parent) : common::TshoweditForm(parent)
         CheckBox2->toggle();
         CheckBox2Click();
     });
-    connect(Button1, &QPushButton::clicked, this, &Tshowkruisform::Button1Click);
-    connect(Titel1, &QAction::triggered, this, &Tshowkruisform::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &Tshowkruisform::Button2Click);
-    connect(Variabelen1, &QAction::triggered, this, &Tshowkruisform::Button2Click);
-    connect(button4, &QPushButton::clicked, this, &Tshowkruisform::button4Click);
-    connect(Rijklassen1, &QAction::triggered, this, &Tshowkruisform::button4Click);
-    connect(button3, &QPushButton::clicked, this, &Tshowkruisform::button3Click);
-    connect(Kolomklassen1, &QAction::triggered, this, &Tshowkruisform::button3Click);
-    connect(Button5, &QPushButton::clicked, this, &Tshowkruisform::Button5Click);
-    connect(Splitsen1, &QAction::triggered, this, &Tshowkruisform::Button5Click);
+    OnCommand(Button1, Titel1, this, [this] { Button1Click(); });
+    OnCommand(Button2, Variabelen1, this, [this] { Button2Click(); });
+    OnCommand(button4, Rijklassen1, this, [this] { button4Click(); });
+    OnCommand(button3, Kolomklassen1, this, [this] { button3Click(); });
+    OnCommand(Button5, Splitsen1, this, [this] { Button5Click(); });
     connect(Button6, &QPushButton::clicked, this, &Tshowkruisform::Button6Click);
     connect(BitBtn4, &QPushButton::clicked, this, &Tshowkruisform::BitBtn4Click);
     connect(BitBtn2, &QPushButton::clicked, this, &Tshowkruisform::BitBtn2Click);
     connect(helpbtn, &QPushButton::clicked, this, &Tshowkruisform::helpbtnClick);
     connect(Buttons1, &QAction::triggered, this, [this] { Panel1->setVisible(Buttons1->isChecked()); });
-    connect(okbtn, &QPushButton::clicked, this, &QDialog::close);
-    connect(Sluiten1, &QAction::triggered, this, &QDialog::close);
+    OnCommand(okbtn, Sluiten1, this, [this] { close(); });
 
-    if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
     SetCaption();
 }
 
@@ -487,10 +448,7 @@ void Tshowkruisform::button3Click()
 
 void Tshowkruisform::Button5Click()
 {
-    verdwijneditor();
-    const bool divided = DivideDataSet(this);
-    showeditor();
-    if (!divided) return;
+    if (!DivideFromChart(*this)) return;
     prepareform();
     maakuitvoer();
     SetCaption();

@@ -39,32 +39,17 @@ int Gap(const ttabel& t) { return int(t.lineheight) * (t.title.empty() ? 1 : 2);
 
 }  // namespace
 
-tsteelpaintbox::tsteelpaintbox(Tsteelbladform& form, QWidget* parent) : QWidget(parent), form_(form)
-{
-    setObjectName("PaintBox1");
-}
-
-void tsteelpaintbox::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.drawImage(0, 0, form_.Bitmap().Image());
-}
-
 Tsteelbladform::Tsteelbladform(QWidget* parent) : common::TshoweditForm(parent)
 {
     setObjectName("steelbladform");
     resize(640, 520);
     auto* body = new QHBoxLayout(this);
     ScrollBox1 = MakeDrawingScrollBox(this);
-    PaintBox1 = new tsteelpaintbox(*this, ScrollBox1);
+    PaintBox1 = new twhitepicturebox([this] { return Bitmap().Image(); }, ScrollBox1);
     ScrollBox1->setWidget(PaintBox1);
     body->addWidget(ScrollBox1, 1);
 
-    auto* panel = new QWidget(this);
-    panel->setObjectName("Panel1");
-    body->addWidget(panel);
-    auto* side = new QVBoxLayout(panel);
+    const auto [panel, side] = AddButtonPanel(*this, body);
     Button1 = NamedButton(panel, "Button1", "Variable");
     Button5 = NamedButton(panel, "Button5", "Divide");
     CheckBox1 = new QCheckBox("Side by side", panel);
@@ -73,20 +58,7 @@ Tsteelbladform::Tsteelbladform(QWidget* parent) : common::TshoweditForm(parent)
     side->addWidget(Button5);
     side->addWidget(CheckBox1);
     side->addStretch(1);
-    auto* tools = new QHBoxLayout;
-    editorbutton = makeeditorbutton(panel);
-    BitBtn4 = NamedButton(panel, "BitBtn4", "Output", "Output");
-    BitBtn2 = NamedButton(panel, "BitBtn2", "Word", "Word");
-    tools->addWidget(editorbutton);
-    tools->addWidget(BitBtn4);
-    tools->addWidget(BitBtn2);
-    side->addLayout(tools);
-    auto* closing = new QHBoxLayout;
-    helpbtn = NamedButton(panel, "helpbtn", "Help", "Help");
-    okbtn = NamedButton(panel, "okbtn", "Close", "Close");
-    closing->addWidget(helpbtn);
-    closing->addWidget(okbtn);
-    side->addLayout(closing);
+    AddPanelFoot(panel, side, "BitBtn2").Into(editorbutton, BitBtn4, BitBtn2, helpbtn, okbtn);
 
     connect(Button1, &QPushButton::clicked, this, &Tsteelbladform::Button1Click);
     connect(Button5, &QPushButton::clicked, this, &Tsteelbladform::Button5Click);
@@ -96,7 +68,7 @@ Tsteelbladform::Tsteelbladform(QWidget* parent) : common::TshoweditForm(parent)
     connect(helpbtn, &QPushButton::clicked, this, &Tsteelbladform::helpbtnClick);
     connect(okbtn, &QPushButton::clicked, this, &QDialog::close);
 
-    if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
     SetCaption();
 }
 
@@ -240,20 +212,15 @@ void Tsteelbladform::exportnaarword()
 void Tsteelbladform::Button1Click()
 {
     tvariablechoice choice = StemAndLeafChoice();
-    verdwijneditor();
-    const bool chosen = ChooseOneVariable(choice);
-    showeditor();
-    if (!chosen || choice.result.empty()) return;
-    variable = choice.result.front();
+    tvariabele* chosen = ChooseChartVariable(*this, choice);
+    if (!chosen) return;
+    variable = chosen;
     maakuitvoer();
 }
 
 void Tsteelbladform::Button5Click()
 {
-    verdwijneditor();
-    const bool divided = DivideDataSet(this);
-    showeditor();
-    if (divided) maakuitvoer();
+    if (DivideFromChart(*this)) maakuitvoer();
 }
 
 void Tsteelbladform::CheckBox1Click() { maakuitvoer(); }
