@@ -314,28 +314,7 @@ void Tshowkruisform::naarcanvas()
         UseTableFont(c);
     }
     // Size: narrow drawings are centred, short ones fill the box.
-    int bitmapwidth, bitmapheight;
-    if (width < client.width()) {
-        bitmapwidth = client.width();
-        drawx = (client.width() - width) / 2;
-        ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    } else {
-        bitmapwidth = width;
-        drawx = 0;
-        ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    }
-    if (y < client.height()) {
-        ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        bitmapheight = client.height();
-    } else {
-        bitmapheight = y;
-        ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    }
-    bitmap_.SetSize(std::max(1, bitmapwidth), std::max(1, bitmapheight));
-    if (PaintBox1->size() != QSize(bitmap_.Width(), bitmap_.Height())) PaintBox1->resize(bitmap_.Width(), bitmap_.Height());
-    c.Brush = canvas::tbrush{};
-    c.Pen = canvas::tpen{};
-    c.FillRect(canvas::Rect(0, 0, bitmap_.Width(), bitmap_.Height()));
+    FitBitmapToDrawing(bitmap_, *PaintBox1, *ScrollBox1, client, width, y, drawx);
     // Draw.
     int height = 0;
     DrawTextOnBitmap(bitmap_, usertitle, height);

@@ -124,30 +124,10 @@ void Tsteelbladform::naarcanvas()
         width = std::max(width, int(t.totalwidth));
     }
     const int lineheight = tables.empty() ? c.TextHeight("Ag") : int(tables.back().lineheight);
-    int bitmapwidth, bitmapheight;
-    if (width < client.width()) {
-        bitmapwidth = client.width();
-        drawx = (client.width() - width) / 2;
-        ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    } else {
-        bitmapwidth = width;
-        drawx = 0;
-        ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    }
-    if (height < client.height()) {
-        ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        bitmapheight = client.height();
-        drawy = height < client.height() - 4 * lineheight ? 2 * lineheight : (client.height() - height) / 2;
-    } else {
-        bitmapheight = height;
-        drawy = 0;
-        ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    }
-    bitmap_.SetSize(std::max(1, bitmapwidth), std::max(1, bitmapheight));
-    if (PaintBox1->size() != QSize(bitmap_.Width(), bitmap_.Height())) PaintBox1->resize(bitmap_.Width(), bitmap_.Height());
-    c.Brush = canvas::tbrush{};
-    c.Pen = canvas::tpen{};
-    c.FillRect(canvas::Rect(0, 0, bitmap_.Width(), bitmap_.Height()));
+    // A short drawing stands two lines below the top, or in the middle where that leaves less.
+    if (height >= client.height()) drawy = 0;
+    else drawy = height < client.height() - 4 * lineheight ? 2 * lineheight : (client.height() - height) / 2;
+    FitBitmapToDrawing(bitmap_, *PaintBox1, *ScrollBox1, client, width, height, drawx);
     UseTableFont(c);
     int y = drawy;
     for (ttabel& t : tables) {

@@ -142,6 +142,34 @@ void twhitepicturebox::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, picture_());
 }
 
+void FitBitmapToDrawing(canvas::tbitmap& bitmap, QWidget& paintbox, QScrollArea& box, const QSize& client, int width,
+                        int height, int& drawx)
+{
+    int bitmapwidth, bitmapheight;
+    if (width < client.width()) {
+        bitmapwidth = client.width();
+        drawx = (client.width() - width) / 2;
+        box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    } else {
+        bitmapwidth = width;
+        drawx = 0;
+        box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    if (height < client.height()) {
+        box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        bitmapheight = client.height();
+    } else {
+        bitmapheight = height;
+        box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    bitmap.SetSize(std::max(1, bitmapwidth), std::max(1, bitmapheight));
+    if (paintbox.size() != QSize(bitmap.Width(), bitmap.Height())) paintbox.resize(bitmap.Width(), bitmap.Height());
+    canvas::tcanvas& c = bitmap.Canvas();
+    c.Brush = canvas::tbrush{};
+    c.Pen = canvas::tpen{};
+    c.FillRect(canvas::Rect(0, 0, bitmap.Width(), bitmap.Height()));
+}
+
 QImage DrawnPicture(const QWidget& box, const std::function<void(canvas::tcanvas&, int, int)>& draw)
 {
     QImage image = canvas::NewCanvasImage(std::max(1, box.width()), std::max(1, box.height()));

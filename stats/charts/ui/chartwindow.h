@@ -19,6 +19,7 @@ class QToolButton;
 class QVBoxLayout;
 
 namespace canvas {
+class tbitmap;
 class tcanvas;
 }
 
@@ -96,6 +97,12 @@ protected:
 private:
     std::function<QImage()> picture_;
 };
+// The bitmap sized for a drawing of width by height in the scroll box's client area, cleared to
+// white, and the paint box with it: a drawing smaller than the client area on a side fills it
+// there without a scroll bar (a narrow one centred: drawx), a larger one keeps its size and the
+// scroll bar shows.
+void FitBitmapToDrawing(canvas::tbitmap& bitmap, QWidget& paintbox, QScrollArea& box, const QSize& client, int width,
+                        int height, int& drawx);
 // What the drawing gives on a white canvas of the box's size, in the chart font.
 QImage DrawnPicture(const QWidget& box, const std::function<void(canvas::tcanvas&, int, int)>& draw);
 
