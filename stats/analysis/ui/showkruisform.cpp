@@ -80,10 +80,7 @@ Tshowkruisform::Tshowkruisform(QWidget* parent) : common::TshoweditForm(parent)
     Chikwadraat1 = NamedItem(Kruistabel1, "Chikwadraat1", "Chi-square", true);
     Splitsen1 = NamedItem(Kruistabel1, "Splitsen1", "Divide");
     Titel1 = NamedItem(Kruistabel1, "Titel1", "Title...");
-    const tmenufoot menufoot = AddMenuFoot(Kruistabel1, "Variabelen1", "Variables...", "Buttons1");
-    Variabelen1 = menufoot.variable;
-    Buttons1 = menufoot.buttons;
-    Sluiten1 = menufoot.Sluiten1;
+    AddMenuFoot(Kruistabel1, "Variabelen1", "Variables...", "Buttons1").Into(Variabelen1, Buttons1, Sluiten1);
 
     Inhoud1 = bar->addMenu("Content");
     Inhoud1->setObjectName("Inhoud1");
@@ -114,9 +111,7 @@ Tshowkruisform::Tshowkruisform(QWidget* parent) : common::TshoweditForm(parent)
     ScrollBox1->setWidget(PaintBox1);
     body->addWidget(ScrollBox1, 1);
 
-    const tbuttonpanel panel = AddButtonPanel(*this, body);
-    Panel1 = panel.Panel1;
-    QVBoxLayout* side = panel.side;
+    QVBoxLayout* side = AddButtonPanel(*this, body, Panel1);
 
     RadioGroup1 = new QGroupBox(Panel1);
     RadioGroup1->setObjectName("RadioGroup1");

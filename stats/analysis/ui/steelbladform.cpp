@@ -49,7 +49,8 @@ Tsteelbladform::Tsteelbladform(QWidget* parent) : common::TshoweditForm(parent)
     ScrollBox1->setWidget(PaintBox1);
     body->addWidget(ScrollBox1, 1);
 
-    const auto [panel, side] = AddButtonPanel(*this, body);
+    QWidget* panel = nullptr;
+    QVBoxLayout* side = AddButtonPanel(*this, body, panel);
     Button1 = NamedButton(panel, "Button1", "Variable");
     Button5 = NamedButton(panel, "Button5", "Divide");
     CheckBox1 = new QCheckBox("Side by side", panel);

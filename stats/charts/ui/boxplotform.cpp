@@ -46,10 +46,7 @@ Tboxplotform::Tboxplotform(QWidget* parent) : common::TshoweditForm(parent)
     Uitschieters1 = NamedItem(Histogram1, "Uitschieters1", "Outliers", true);
     Titel1 = NamedItem(Histogram1, "Titel1", "Title...");
     Splitsen1 = NamedItem(Histogram1, "Splitsen1", "Divide");
-    const tmenufoot menufoot = AddMenuFoot(Histogram1, "Variabele1", "Variable...");
-    Variabele1 = menufoot.variable;
-    Buttonszichtbaar1 = menufoot.buttons;
-    Sluiten1 = menufoot.Sluiten1;
+    AddMenuFoot(Histogram1, "Variabele1", "Variable...").Into(Variabele1, Buttonszichtbaar1, Sluiten1);
 
     QHBoxLayout* body = frame.body;
     ScrollBox1 = WhiteScrollBox(*this);
@@ -59,9 +56,7 @@ Tboxplotform::Tboxplotform(QWidget* parent) : common::TshoweditForm(parent)
     ScrollBox1->setWidget(PaintBox1);
     body->addWidget(ScrollBox1, 1);
 
-    const tbuttonpanel panel = AddButtonPanel(*this, body);
-    Panel1 = panel.Panel1;
-    QVBoxLayout* side = panel.side;
+    QVBoxLayout* side = AddButtonPanel(*this, body, Panel1);
     Button1 = NamedButton(Panel1, "Button1", "Variable");
     Button4 = NamedButton(Panel1, "Button4", "Title");
     Button5 = NamedButton(Panel1, "Button5", "Divide");

@@ -83,14 +83,19 @@ tmenufoot AddMenuFoot(QMenu* menu, const char* variablename, const char* variabl
     return foot;
 }
 
-tbuttonpanel AddButtonPanel(QWidget& window, QHBoxLayout* body)
+void tmenufoot::Into(QAction*& variableitem, QAction*& buttonsitem, QAction*& close) const
 {
-    tbuttonpanel panel{};
-    panel.Panel1 = new QWidget(&window);
-    panel.Panel1->setObjectName("Panel1");
-    body->addWidget(panel.Panel1);
-    panel.side = new QVBoxLayout(panel.Panel1);
-    return panel;
+    variableitem = variable;
+    buttonsitem = buttons;
+    close = Sluiten1;
+}
+
+QVBoxLayout* AddButtonPanel(QWidget& window, QHBoxLayout* body, QWidget*& panel)
+{
+    panel = new QWidget(&window);
+    panel->setObjectName("Panel1");
+    body->addWidget(panel);
+    return new QVBoxLayout(panel);
 }
 
 void OnCommand(QPushButton* button, QAction* item, QObject* context, std::function<void()> command)

@@ -56,15 +56,14 @@ struct tmenufoot {
     QAction* variable;
     QAction* buttons;
     QAction* Sluiten1;
+    // Hands the items to the window's own members.
+    void Into(QAction*& variableitem, QAction*& buttonsitem, QAction*& close) const;
 };
 tmenufoot AddMenuFoot(QMenu* menu, const char* variablename, const char* variablecaption,
                       const char* buttonsname = "Buttonszichtbaar1");
-// The button panel at the right of the body row ("Panel1") and the column its controls stand in.
-struct tbuttonpanel {
-    QWidget* Panel1;
-    QVBoxLayout* side;
-};
-tbuttonpanel AddButtonPanel(QWidget& window, QHBoxLayout* body);
+// The button panel at the right of the body row ("Panel1", into panel); returns the column its
+// controls stand in.
+QVBoxLayout* AddButtonPanel(QWidget& window, QHBoxLayout* body, QWidget*& panel);
 // A press of the button and a choice of the menu item run the same command.
 void OnCommand(QPushButton* button, QAction* item, QObject* context, std::function<void()> command);
 // The window in the middle of the screen.

@@ -105,10 +105,7 @@ Tdotplotform::Tdotplotform(QWidget* parent) : common::TshoweditForm(parent)
     Histogram1 = frame.Histogram1;
     Splitsen1 = NamedItem(Histogram1, "Splitsen1", "Divide");
     Titel1 = NamedItem(Histogram1, "Titel1", "Title...");
-    const tmenufoot menufoot = AddMenuFoot(Histogram1, "Variabele1", "Variable");
-    Variabele1 = menufoot.variable;
-    Buttonszichtbaar1 = menufoot.buttons;
-    Sluiten1 = menufoot.Sluiten1;
+    AddMenuFoot(Histogram1, "Variabele1", "Variable").Into(Variabele1, Buttonszichtbaar1, Sluiten1);
 
     QHBoxLayout* body = frame.body;
     body->setSpacing(0);
@@ -142,9 +139,7 @@ Tdotplotform::Tdotplotform(QWidget* parent) : common::TshoweditForm(parent)
     panel3->addWidget(PaintBox1);
     body->addWidget(Panel3, 1);
 
-    const tbuttonpanel panel = AddButtonPanel(*this, body);
-    Panel1 = panel.Panel1;
-    QVBoxLayout* side = panel.side;
+    QVBoxLayout* side = AddButtonPanel(*this, body, Panel1);
     Button1 = NamedButton(Panel1, "Button1", "Variable");
     Button5 = NamedButton(Panel1, "Button5", "Divide");
     Button4 = NamedButton(Panel1, "Button4", "Title");

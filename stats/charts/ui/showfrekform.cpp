@@ -85,10 +85,7 @@ Tshowfrekform::Tshowfrekform(QWidget* parent) : common::TshoweditForm(parent)
     Indeling1 = NamedItem(Histogram1, "Indeling1", "Classes");
     Splitsen1 = NamedItem(Histogram1, "Splitsen1", "Divide");
     Titel1 = NamedItem(Histogram1, "Titel1", "Title...");
-    const tmenufoot menufoot = AddMenuFoot(Histogram1, "Variabele1", "Variable..");
-    Variabele1 = menufoot.variable;
-    Buttonszichtbaar1 = menufoot.buttons;
-    Sluiten1 = menufoot.Sluiten1;
+    AddMenuFoot(Histogram1, "Variabele1", "Variable..").Into(Variabele1, Buttonszichtbaar1, Sluiten1);
 
     QHBoxLayout* body = frame.body;
     ScrollBox1 = MakeDrawingScrollBox(this);
@@ -96,9 +93,7 @@ Tshowfrekform::Tshowfrekform(QWidget* parent) : common::TshoweditForm(parent)
     ScrollBox1->setWidget(PaintBox1);
     body->addWidget(ScrollBox1, 1);
 
-    const tbuttonpanel panel = AddButtonPanel(*this, body);
-    Panel1 = panel.Panel1;
-    QVBoxLayout* side = panel.side;
+    QVBoxLayout* side = AddButtonPanel(*this, body, Panel1);
     CheckBox1 = new QCheckBox("Percentages", Panel1);
     CheckBox1->setObjectName("CheckBox1");
     CheckBox2 = new QCheckBox("Cumulative", Panel1);

@@ -79,18 +79,13 @@ Tshowhistform::Tshowhistform(QWidget* parent) : common::TshoweditForm(parent)
     Splitsen1 = NamedItem(Histogram1, "Splitsen1", "Divide");
     Indeling1 = NamedItem(Histogram1, "Indeling1", "Classes");
     Titel1 = NamedItem(Histogram1, "Titel1", "Title...");
-    const tmenufoot menufoot = AddMenuFoot(Histogram1, "Variabele1", "Variable");
-    Variabele1 = menufoot.variable;
-    Buttonszichtbaar1 = menufoot.buttons;
-    Sluiten1 = menufoot.Sluiten1;
+    AddMenuFoot(Histogram1, "Variabele1", "Variable").Into(Variabele1, Buttonszichtbaar1, Sluiten1);
 
     QHBoxLayout* body = frame.body;
     PaintBox1 = new thistpaintbox(*this, this);
     body->addWidget(PaintBox1, 1);
 
-    const tbuttonpanel panel = AddButtonPanel(*this, body);
-    Panel1 = panel.Panel1;
-    QVBoxLayout* side = panel.side;
+    QVBoxLayout* side = AddButtonPanel(*this, body, Panel1);
     // A narrow column at the right, so that the chart keeps the room.
     Panel1->setFixedWidth(230);
     Button1 = NamedButton(Panel1, "Button1", "Variable");

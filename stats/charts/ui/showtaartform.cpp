@@ -59,10 +59,7 @@ Tshowtaartform::Tshowtaartform(QWidget* parent) : common::TshoweditForm(parent)
     Rond1 = NamedItem(Histogram1, "Rond1", "&Round", true);
     Splitsen1 = NamedItem(Histogram1, "Splitsen1", "Divide");
     Indeling1 = NamedItem(Histogram1, "Indeling1", "Classes...");
-    const tmenufoot menufoot = AddMenuFoot(Histogram1, "Variabele1", "Variable...");
-    Variabele1 = menufoot.variable;
-    Buttonszichtbaar1 = menufoot.buttons;
-    Sluiten1 = menufoot.Sluiten1;
+    AddMenuFoot(Histogram1, "Variabele1", "Variable...").Into(Variabele1, Buttonszichtbaar1, Sluiten1);
 
     // The client area is laid out by prepareform, by pixels.
     Client = new QWidget(this);
