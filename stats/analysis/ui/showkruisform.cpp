@@ -469,31 +469,9 @@ void Tshowkruisform::naarrichview()
 void Tshowkruisform::exportnaarprinter(bool)
 {
     PrintWithBusyWindow("Contingency table", [this](print::tprintjob& job, tbusyprinting& busy) {
+        // A table longer than a page goes over as many pages as it needs.
+        int y = PrintTablesDown(job, tables, &busy);
         canvas::tcanvas& c = job.Canvas();
-        UseTableFont(c);
-        const int pageheight = job.PageHeight();
-        int y = 0;
-        for (size_t i = 0; i < tables.size(); ++i) {
-            ttabel& t = tables[i];
-            t.thickpen = 4;
-            t.thinpen = 1;
-            t.LayoutOnCanvas(c);
-            if (i > 0 && y + t.totalheight > pageheight) {
-                job.NewPage();
-                y = 0;
-            }
-            if (t.totalheight > pageheight) {
-                // A table longer than a page goes over as many pages as it needs, whole rows to
-                // a page; the next table starts on a page of its own.
-                PrintTablePages(t, job, &busy);
-                UseTableFont(c);
-                if (i + 1 < tables.size()) job.NewPage();
-                y = 0;
-                continue;
-            }
-            t.DrawOnCanvas(0, y, c);
-            y += t.totalheight;
-        }
         const int lineheight = tables.empty() ? c.TextHeight("Ag") : int(tables.back().lineheight);
         for (const std::string& line : resultlines) {
             c.TextOut(0, y, line);

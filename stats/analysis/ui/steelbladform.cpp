@@ -149,24 +149,8 @@ void Tsteelbladform::resizeEvent(QResizeEvent* e)
 
 void Tsteelbladform::exportnaarprinter()
 {
-    PrintWithBusyWindow("Stem and leaf plot", [this](print::tprintjob& job, tbusyprinting&) {
-        canvas::tcanvas& c = job.Canvas();
-        UseTableFont(c);
-        const int pageheight = job.PageHeight();
-        int y = 0;
-        for (size_t i = 0; i < tables.size(); ++i) {
-            ttabel& t = tables[i];
-            t.thickpen = 4;
-            t.thinpen = 1;
-            t.LayoutOnCanvas(c);
-            if (i > 0 && y + int(t.totalheight) > pageheight) {
-                job.NewPage();
-                y = 0;
-            }
-            t.DrawOnCanvas(0, y, c);
-            y += int(t.totalheight);
-        }
-    });
+    PrintWithBusyWindow("Stem and leaf plot",
+                        [this](print::tprintjob& job, tbusyprinting&) { PrintTablesDown(job, tables, nullptr); });
     // Back to the screen's pens and layout.
     naarcanvas();
 }

@@ -16,6 +16,7 @@
 
 #include "common/frame/showeditform.h"
 #include "common/messages/messages.h"
+#include "platform/print/printjob.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/splitsenform.h"
 #include "stats/choice/veelvarform.h"
@@ -238,6 +239,34 @@ void SendTableToTarget(ttabel& table, int target, const std::vector<const tvaria
     for (size_t i = table.title.empty() ? 1 : 0; i < table.lines.size(); ++i) memo.Add(table.lines[i]);
     OutputTarget = target;
     printselform->doit(interactive);
+}
+
+int PrintTablesDown(print::tprintjob& job, std::vector<ttabel>& tables, tbusyprinting* busy)
+{
+    canvas::tcanvas& c = job.Canvas();
+    c.Font = ChartFont();
+    const int pageheight = job.PageHeight();
+    int y = 0;
+    for (size_t i = 0; i < tables.size(); ++i) {
+        ttabel& t = tables[i];
+        t.thickpen = 4;
+        t.thinpen = 1;
+        t.LayoutOnCanvas(c);
+        if (i > 0 && y + t.totalheight > pageheight) {
+            job.NewPage();
+            y = 0;
+        }
+        if (busy && t.totalheight > pageheight) {
+            PrintTablePages(t, job, busy);
+            c.Font = ChartFont();
+            if (i + 1 < tables.size()) job.NewPage();
+            y = 0;
+            continue;
+        }
+        t.DrawOnCanvas(0, y, c);
+        y += t.totalheight;
+    }
+    return y;
 }
 
 bool ChooseChartVariables(common::TshoweditForm& window, const char* caption, int helpcontext,

@@ -27,9 +27,14 @@ namespace common {
 class TshoweditForm;
 }
 
+namespace print {
+class tprintjob;
+}
+
 namespace stats {
 
 class ttabel;
+class tbusyprinting;
 class tsetup;
 class tvariabele;
 struct tvariablechoice;
@@ -126,6 +131,12 @@ tpanelfoot AddPanelFoot(QWidget* panel, QVBoxLayout* side, const char* wordname 
 // table to the word processor. Other targets do nothing here.
 void SendTableToTarget(ttabel& table, int target, const std::vector<const tvariabele*>& variables, bool description,
                        bool interactive);
+
+// The tables one below the other from the top of the printer's page, in the printing pens and
+// the chart font; a table that does not fit below the one before starts a new page. With busy, a
+// table longer than a page goes over as many pages as it needs, whole rows to a page, and the next
+// starts on a page of its own. Returns where the last table ends.
+int PrintTablesDown(print::tprintjob& job, std::vector<ttabel>& tables, tbusyprinting* busy);
 
 // The several-variables dialog of a chart window: the numeric variables with at least one value,
 // those of `current` on the chosen side first, in their order; at least one must be chosen. The
