@@ -240,9 +240,7 @@ void Tboxplotform::Buttonszichtbaar1Click()
 
 void Tboxplotform::BitBtn4Click()
 {
-    verdwijneditor();
-    ShowBitmapOutput(ChartBitmap(), this);
-    showeditor();
+    ShowChartPicture(*this, ChartBitmap().Image());
 }
 
 void Tboxplotform::BitBtn2Click() { woordForm().plaatjenaarword(ChartBitmap().Image()); }

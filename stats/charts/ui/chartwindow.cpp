@@ -24,6 +24,7 @@
 #include "stats/charts/ui/dockhost.h"
 #include "stats/data/dataset.h"
 #include "stats/draw/drawing.h"
+#include "stats/output/pictureoutput.h"
 #include "stats/output/printselform.h"
 #include "stats/output/tabel.h"
 #include "stats/output/woordform.h"
@@ -335,6 +336,13 @@ bool DivideFromChart(common::TshoweditForm& window)
     const bool ok = DivideDataSet(&window);
     window.showeditor();
     return ok;
+}
+
+void ShowChartPicture(common::TshoweditForm& window, const QImage& picture)
+{
+    window.verdwijneditor();
+    ShowBitmapOutput(picture, &window);
+    window.showeditor();
 }
 
 void ReportPaneClosed(QWidget* dockPanel, int pane)

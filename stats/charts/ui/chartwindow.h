@@ -156,6 +156,9 @@ tvariabele* ChooseChartVariable(common::TshoweditForm& window, const std::string
 bool AskChartTitle(common::TshoweditForm& window, const char* caption, std::string& title);
 bool DivideFromChart(common::TshoweditForm& window);
 
+// The picture in the output window, with the assignment window out of the way meanwhile.
+void ShowChartPicture(common::TshoweditForm& window, const QImage& picture);
+
 // A docked window (dockPanel set) closes: its host hears that the pane is gone.
 void ReportPaneClosed(QWidget* dockPanel, int pane);
 

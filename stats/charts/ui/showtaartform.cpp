@@ -427,10 +427,7 @@ QImage Tshowtaartform::ShownPicture()
 
 void Tshowtaartform::BitBtn4Click()
 {
-    const QImage picture = ShownPicture();
-    verdwijneditor();
-    ShowBitmapOutput(picture, this);
-    showeditor();
+    ShowChartPicture(*this, ShownPicture());
 }
 
 void Tshowtaartform::BitBtn2Click() { woordForm().plaatjenaarword(ShownPicture()); }

@@ -45,7 +45,7 @@ protected:
     void SetUp() override
     {
         ChartWindowTest::SetUp();
-        for (int i = 1; i <= 4; ++i) AddCase(*CurrentDataSet, i * 1.5L, i, 1 + i % 2, 1 + i % 3);
+        AddCases(4);
     }
     Tbesstaform& Open(std::vector<int> variables)
     {

@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         ChartWindowTest::SetUp();
-        for (int i = 1; i <= 12; ++i) AddCase(*CurrentDataSet, i * 1.5L, i, 1 + i % 2, 1 + i % 3);
+        AddCases(12);
     }
     Tboxplotform& Open(std::vector<int> variables)
     {

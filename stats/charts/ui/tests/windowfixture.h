@@ -20,6 +20,11 @@ protected:
         CurrentProfile = &profile;
         CurrentDataSet = chartdata::DataSet();
     }
+    // Cases 1 .. count: x 1.5 times the case, n the case, g and h in turn.
+    void AddCases(int count)
+    {
+        for (int i = 1; i <= count; ++i) chartdata::AddCase(*CurrentDataSet, i * 1.5L, i, 1 + i % 2, 1 + i % 3);
+    }
     void TearDown() override
     {
         delete w;
