@@ -84,6 +84,17 @@ def go(caption, times=1):
             b.click()
 
 
+def back_to(field):
+    """Previous until the item with this field is shown. An alert raised as the field loses the
+    focus may come before or after the page has moved on, as the browser's timing has it."""
+    for _ in range(3):
+        time.sleep(0.2)  # a click held up by the alert lands first
+        if field.is_displayed():
+            return
+        go("Previous")
+    check(field.is_displayed(), "the field's item is shown again")
+
+
 def settled():
     """Every answer sent: the page's own count of posts under way is 0."""
     wait.until(lambda d: d.execute_script("return !window.surveySending || !window.surveySending();"))
@@ -134,7 +145,7 @@ def respondent(age, colour, pet, checks, remarks, ranks, leave_age_empty=False, 
         age_field.send_keys("3.5")
         go("Next")
         alert_says("3.5no integer;")
-        go("Previous")
+        back_to(age_field)
         age_field.clear()
     else:
         go("Previous", 2)
