@@ -38,7 +38,7 @@ std::unique_ptr<tsetup> PlotDataSet;
 // cases live in 2 MB chunks of equal slots, one chunk family per record size, without the
 // per-allocation overhead of the general heap. A chunk is aligned to its size, so a case finds
 // its chunk from its own address, and the chunk tells its record size and holds the texts and
-// work values of its cases (a table made only when one of them needs it). From a family's
+// work values, class and sort fields of its cases (made only when needed). From a family's
 // second chunk on the chunks are offered to the kernel as huge pages, which makes filling a large
 // data set several times faster; a small data set stays in one chunk of ordinary pages touched
 // as it grows. An emptied chunk goes back to the heap; one is kept while its family has cases, so
