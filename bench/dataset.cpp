@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench/residentgrowth.h"
 #include "bench/xorshift.h"
 #include "stats/data/dataset.h"
 
@@ -54,48 +55,23 @@ std::unique_ptr<tsetup> Build(int layout) {
     return ds;
 }
 
-long ResidentBytes() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
 // Each layout is built in a child process of its own, so that the resident-set growth it
 // measures is that data set's and no memory freed by an earlier one is reused.
 void BM_BuildMemory(benchmark::State& state) {
     const int layout = int(state.range(0));
     for (auto _ : state) {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            state.SkipWithError("no pipe");
-            return;
-        }
-        pid_t child = fork();
-        if (child == 0) {
-            close(fds[0]);
-            long before = ResidentBytes();
+        auto result = bench::InChild<2>([&](auto grown) {
             auto ds = Build(layout);
-            double result[2] = {double(ResidentBytes() - before), double(Cases) * ds->variables->recordsize};
-            ssize_t written = write(fds[1], result, sizeof result);
-            _exit(written == ssize_t(sizeof result) ? 0 : 1);
-        }
-        close(fds[1]);
-        double result[2] = {0, 1};
-        ssize_t got = read(fds[0], result, sizeof result);
-        close(fds[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (got != ssize_t(sizeof result)) {
+            return std::array<double, 2>{grown(), double(Cases) * ds->variables->recordsize};
+        });
+        if (!result) {
             state.SkipWithError("the child did not report");
             return;
         }
-        state.counters["record_bytes"] = result[1];
-        state.counters["resident_growth"] = result[0];
-        state.counters["memory_ratio"] = result[0] / result[1];
-        state.counters["bytes_per_case"] = result[0] / Cases;
+        state.counters["record_bytes"] = (*result)[1];
+        state.counters["resident_growth"] = (*result)[0];
+        state.counters["memory_ratio"] = (*result)[0] / (*result)[1];
+        state.counters["bytes_per_case"] = (*result)[0] / Cases;
     }
 }
 BENCHMARK(BM_BuildMemory)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -7,8 +7,11 @@
 //   LoadDataSet      LoadDataSetFile: the file read and every case made
 //   LoadRaw          the same file read into a buffer of its size (offered as huge pages, as the
 //                    reader does: fresh memory touched page by page would cost more than reading)
+//   LoadMemory       the resident-set growth of opening the file, against its record bytes (run
+//                    it on its own: rounds before it leave the heap in a state of their own)
 // The "Text" variants add a text variable (every case holds a short text).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -18,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/residentgrowth.h"
 #include "bench/xorshift.h"
 #include "platform/stream/stream.h"
 #include "stats/data/datasetfile.h"
@@ -155,6 +159,28 @@ void LoadRaw(benchmark::State& state) {
     SetBytes(state, f);
 }
 
+// The file is opened in a child process that first hands the heap's free pages back, so that
+// the growth measured is that data set's alone.
+void LoadMemory(benchmark::State& state) {
+    tfixture& f = Fixture(state.range(0) != 0);
+    stream::SaveFileAtomic(f.path, f.bytes.data(), f.bytes.size());
+    const double recordbytes = double(Cases) * f.ds->variables->recordsize;
+    for (auto _ : state) {
+        malloc_trim(0);
+        auto growth = bench::InChild<1>([&](auto grown) {
+            auto ds = LoadDataSetFile(f.path);
+            return std::array<double, 1>{grown()};
+        });
+        if (!growth) {
+            state.SkipWithError("the child did not report");
+            return;
+        }
+        state.counters["resident_growth"] = (*growth)[0];
+        state.counters["bytes_per_case"] = (*growth)[0] / Cases;
+        state.counters["memory_ratio"] = (*growth)[0] / recordbytes;
+    }
+}
+
 }  // namespace
 
 BENCHMARK(SaveDataSet)->Arg(0)->Arg(1)->ArgName("text")->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -162,3 +188,4 @@ BENCHMARK(SaveRaw)->Arg(0)->Arg(1)->ArgName("text")->Unit(benchmark::kMillisecon
 BENCHMARK(SaveRawUnsynced)->Arg(0)->Arg(1)->ArgName("text")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LoadDataSet)->Arg(0)->Arg(1)->ArgName("text")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LoadRaw)->Arg(0)->Arg(1)->ArgName("text")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LoadMemory)->Arg(0)->Arg(1)->ArgName("text")->Iterations(1)->Unit(benchmark::kMillisecond);

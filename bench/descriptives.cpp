@@ -1,5 +1,6 @@
 // Descriptive statistics and counting over a data set of 1 000 000 cases: the description of one
-// variable (collect, sort once, every statistic; goal under 50 ms), the same per group, and a
+// variable (collect, sort once, every statistic; goal under 50 ms; whole numbers are counted, and
+// their sorted value list is written only when it is read), the same per group, and a
 // 20 x 20 cross table and a frequency table of 20 classes (goal under 100 ms).
 #include <benchmark/benchmark.h>
 
@@ -81,7 +82,9 @@ tsetup& Shared() {
     return *ds;
 }
 
-void Describe(benchmark::State& state, int variable) {
+// The description as the descriptive-statistics window asks for it; with `readlist` the sorted
+// value list is read as well, as the box, dot and normal plots do.
+void Describe(benchmark::State& state, int variable, bool readlist = false) {
     tsetup& ds = Shared();
     const tvariabele* v = &(*ds.variables)[variable];
     tstatisticslist list;
@@ -90,6 +93,11 @@ void Describe(benchmark::State& state, int variable) {
         extended lo = 0, hi = 0;
         CollectStatistics(ds, list, {v}, v, lo, hi, values);
         benchmark::DoNotOptimize(list[0].object->median);
+        if (readlist) {
+            const tvaluelist& items = *list[0].object->values;
+            if (items.size() != size_t(Cases)) state.SkipWithError("values lost");
+            benchmark::DoNotOptimize(items.back().value);
+        }
     }
     state.SetItemsProcessed(state.iterations() * Cases);
 }
@@ -97,9 +105,11 @@ void Describe(benchmark::State& state, int variable) {
 void BM_DescribeTwoDecimals(benchmark::State& state) { Describe(state, Money); }
 void BM_DescribeNormalReals(benchmark::State& state) { Describe(state, Normal); }
 void BM_DescribeIntegers(benchmark::State& state) { Describe(state, Count); }
+void BM_DescribeIntegersWithList(benchmark::State& state) { Describe(state, Count, true); }
 BENCHMARK(BM_DescribeTwoDecimals)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DescribeNormalReals)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DescribeIntegers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DescribeIntegersWithList)->Unit(benchmark::kMillisecond);
 
 // The native reference for one variable: its values gathered from the case records, one pass for
 // the moments, and selection (std::nth_element) for the median and the quartiles.
@@ -244,12 +254,14 @@ int main(int argc, char** argv) {
     auto line = [&](const char* what, const char* ours, const char* reference, const char* goal) {
         auto o = reporter.times.find(ours), r = reporter.times.find(reference);
         if (o == reporter.times.end() || r == reporter.times.end() || r->second <= 0) return;
-        std::printf("%s: ours %.1f ms, %s %.1f ms, ours / reference = %.2f (goal at most %s)\n", what, o->second,
-                    reference, r->second, o->second / r->second, goal);
+        std::printf("%s: ours %.1f ms, %s %.1f ms, ours / reference = %.2f (%s%s)\n", what, o->second, reference,
+                    r->second, o->second / r->second, goal ? "goal at most " : "no goal", goal ? goal : "");
     };
     std::printf("\n");
     line("one variable, reals with two decimals", "BM_DescribeTwoDecimals", "BM_NativeTwoDecimals", "1.5");
     line("one variable, normal reals", "BM_DescribeNormalReals", "BM_NativeNormalReals", "1.5");
     line("one variable, integers", "BM_DescribeIntegers", "BM_RecordWalkIntegers", "1.5");
+    line("one variable, integers, value list read too", "BM_DescribeIntegersWithList", "BM_RecordWalkIntegers",
+         nullptr);
     return 0;
 }

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/stream/stream.h"
@@ -47,7 +49,23 @@ void ReadRecord(stream::Stream& s, int kind)
         break;
     }
     case 2: {
-        std::optional<std::string> t = common::ReadZeroTerminated(s);
+        // The parser of bytes in hand takes what the stream reader takes, or declines where the
+        // reader refuses.
+        const int64_t at = s.Position();
+        std::vector<uint8_t> rest(size_t(s.Remaining()));
+        s.ReadBuffer(rest.data(), rest.size());
+        s.Seek(at);
+        std::optional<std::string_view> chars;
+        const size_t used = common::ParseZeroTerminated(rest.data(), rest.size(), chars);
+        std::optional<std::string> t;
+        try {
+            t = common::ReadZeroTerminated(s);
+        } catch (const stream::read_error&) {
+            Check(used == 0);
+            throw;
+        }
+        Check(used == size_t(s.Position() - at) && chars.has_value() == t.has_value());
+        Check(!chars || chars->substr(0, chars->find('\0')) == *t);
         Check(!t || (t->size() <= 255 && t->find('\0') == std::string::npos));
         RoundTrip([&](auto& m) { common::WriteZeroTerminated(t, m); },
                   [&](auto& m) { Check(common::ReadZeroTerminated(m) == t); });

@@ -22,6 +22,7 @@ constexpr size_t kShortListItemMax = 254;  // keeps n = length + 1 below 256
 constexpr size_t kWordListItemMax = 32767;
 // The largest n a writer of the one-byte-length records produces (255 characters + 1).
 constexpr int32_t kShortRecordMax = 256;
+static_assert(ZeroTerminatedMaxBytes == 4 + kShortRecordMax);
 
 [[noreturn]] void Damaged() { throw read_error("A text in the file holds an impossible length: the file is damaged."); }
 
@@ -127,6 +128,21 @@ std::optional<std::string> ReadZeroTerminated(Stream& s)
     if (n < 0 || n > kShortRecordMax)
         Damaged();
     return UpToZero(ReadChars(s, n), 0);
+}
+
+size_t ParseZeroTerminated(const uint8_t* bytes, size_t available, std::optional<std::string_view>& chars)
+{
+    if (available < 4)
+        return 0;
+    int32_t n = int32_t(uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24);
+    if (n == 0) {
+        chars.reset();
+        return 4;
+    }
+    if (n < 0 || n > kShortRecordMax || size_t(n) > available - 4)
+        return 0;
+    chars = std::string_view(reinterpret_cast<const char*>(bytes) + 4, size_t(n));
+    return 4 + size_t(n);
 }
 
 // ---------------------------------------------------------------- lists of texts

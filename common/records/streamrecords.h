@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/stream/stream.h"
@@ -27,6 +28,12 @@ void WriteLongString(stream::Stream& s, const std::string& text);
 std::string ReadLongString(stream::Stream& s);
 void WriteZeroTerminated(const std::optional<std::string>& text, stream::Stream& s);
 std::optional<std::string> ReadZeroTerminated(stream::Stream& s);
+// The zero-terminated record at the start of `available` bytes, for a reader that holds a file's
+// bytes already: the bytes it takes, and its characters (the text ends at the first zero among
+// them, the writer's closing zero at the latest) or none. 0 when the record is longer than the
+// bytes or its length impossible: ReadZeroTerminated on the stream then says which.
+inline constexpr size_t ZeroTerminatedMaxBytes = 4 + 256;  // the most a zero-terminated record takes
+size_t ParseZeroTerminated(const uint8_t* bytes, size_t available, std::optional<std::string_view>& chars);
 void WriteShortStringList(const std::vector<std::string>& list, stream::Stream& s);
 void ReadShortStringList(stream::Stream& s, std::vector<std::string>& list);
 void WriteStringListStream(const std::vector<std::string>& list, stream::Stream& s);  // word-length list

@@ -147,7 +147,7 @@ std::string TForm3::Search(const std::string& name)
     std::string found;
     const std::vector<std::string> roots = searchRoots.empty() ? SearchRoots(programFolder) : searchRoots;
     std::thread worker([&] {
-        found = LocateProgram({name}, ProgramReferenceDate, roots, limits);
+        found = locate ? locate(name, roots, limits) : LocateProgram({name}, ProgramReferenceDate, roots, limits);
         done = true;
     });
     QProgressDialog progress(QStringLiteral("Searching %1 ...").arg(QString::fromStdString(name)), QStringLiteral("Cancel"), 0, 0, this);

@@ -4,6 +4,7 @@
 // and has an eighth row for the survey program.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ public:
     std::vector<std::string> searchRoots;
     std::string programFolder;
     tsearchlimits searchLimits;
+    // The disk walk of one name; LocateProgram when unset. A test puts a walk of its own here to
+    // hold the search open while it cancels.
+    std::function<std::string(const std::string& name, const std::vector<std::string>& roots, const tsearchlimits& limits)>
+        locate;
 
     QLabel* Label8 = nullptr;  // "Enter the map where the program is placed"
     std::vector<QLabel*> Labels;

@@ -45,13 +45,8 @@ std::unique_ptr<tsetup> PlotDataSet;
 // that adding and removing a case at a chunk border does not churn. In sanitizer builds free
 // slots are poisoned and every slot ends in a poisoned gap, so a stray access is reported.
 
+// A case's work values, made when one of them is first set.
 struct tcaseside {
-    struct tslot {
-        std::string text;
-        uint16_t offset = 0;  // the value the slot belongs to, so that a stray handle matches none
-        bool used = false;
-    };
-    std::vector<tslot> texts;  // handle h is texts[h - 1]
     extended workvalue = 0;
     extended extra1 = 0;
     extended extra2 = 0;
@@ -76,13 +71,14 @@ constexpr size_t SlotGapBytes = 0;
 #endif
 
 struct tslotfamily;
+class tchunkside;
 
 struct tchunk : tcasestretch {
     tslotfamily* family = nullptr;
     tchunk* prev = nullptr;  // among the family's chunks that have a free slot
     tchunk* next = nullptr;
     void* freeslots = nullptr;  // a free slot holds the next free slot in its first bytes
-    std::unique_ptr<std::unique_ptr<tcaseside>[]> sides;  // by slot; none until a case needs one
+    std::unique_ptr<tchunkside> sides;  // texts and work values; none until a case needs them
     uint32_t live = 0;
     uint32_t used = 0;  // slots handed out at least once, from the start
     uint32_t capacity = 0;
@@ -106,6 +102,125 @@ inline tchunk* ChunkOf(const void* slot) {
 }
 
 inline size_t SlotIndex(const tchunk* chunk, const void* slot) { return chunk->SlotOf(slot); }
+
+// The texts and work values of a chunk's cases. The texts of all its cases share one table, so
+// that a case with a text costs no allocation of its own (a short text lives in its slot). The
+// table grows by blocks that never move, so a text keeps its address while other texts come
+// and go; the blocks come from a pool of chunks of their own, as the cases do, so that a large
+// data set's texts fill huge pages rather than fault in page by page. A case's texts are
+// chained through the table, so that a copy or a freed case finds them without knowing the
+// record layout. A slot names its case and value, so a handle in a record that is not that
+// value's own (bytes from a file, a copied record) matches none.
+// A slot holds its text only while it is used: a free slot's text is destroyed, so that taking a
+// slot makes the text once, in its place.
+struct ttextslot {
+    alignas(std::string) unsigned char space[sizeof(std::string)];
+    const tpersoon* owner;  // null: the slot is free
+    uint32_t next;          // the owner's next text, or the next free slot (handles)
+    uint16_t offset;
+
+    std::string& text() { return *std::launder(reinterpret_cast<std::string*>(space)); }
+};
+
+class tchunkside {
+public:
+    explicit tchunkside(uint32_t capacity) : capacity_(capacity) {}
+    ~tchunkside();
+    tchunkside(const tchunkside&) = delete;
+    tchunkside& operator=(const tchunkside&) = delete;
+
+    ttextslot& At(uint32_t h) { return blocks_[(h - 1) >> BlockBits][(h - 1) & (BlockSlots - 1)]; }
+
+    // The slot of handle h when it holds this case's text at this offset.
+    ttextslot* Own(const tpersoon* c, uint32_t h, int offset) {
+        if (h == 0 || h > made_) return nullptr;
+        ttextslot& slot = At(h);
+        return slot.owner == c && slot.offset == offset ? &slot : nullptr;
+    }
+
+    uint32_t FirstText(size_t caseslot) const { return first_ ? first_[caseslot] : 0; }
+
+    // Gives the case at caseslot a text at offset, made by make(std::string* place) in a free
+    // slot, and returns its handle. When make or the table's growth throws, nothing changed.
+    template <class Make>
+    uint32_t Add(const tpersoon* c, size_t caseslot, int offset, Make make) {
+        if (!first_) first_ = std::make_unique<uint32_t[]>(capacity_);
+        uint32_t h = free_;
+        if (h == 0) {
+            if (made_ == blocks_.size() * BlockSlots) NewBlock();
+            h = made_ + 1;
+        }
+        ttextslot& slot = At(h);
+        make(reinterpret_cast<std::string*>(slot.space));
+        if (h == free_)
+            free_ = slot.next;
+        else
+            made_ = h;
+        slot.owner = c;
+        slot.offset = uint16_t(offset);
+        slot.next = first_[caseslot];
+        first_[caseslot] = h;
+        return h;
+    }
+
+    void Drop(size_t caseslot, uint32_t h) {
+        uint32_t* link = &first_[caseslot];
+        while (*link != h) link = &At(*link).next;
+        *link = At(h).next;
+        Release(h);
+    }
+
+    void DropAll(size_t caseslot) {
+        if (!first_) return;
+        for (uint32_t h = first_[caseslot]; h != 0;) {
+            uint32_t next = At(h).next;
+            Release(h);
+            h = next;
+        }
+        first_[caseslot] = 0;
+    }
+
+    tcaseside* Work(size_t caseslot) const { return work_ ? work_[caseslot].get() : nullptr; }
+    tcaseside& MakeWork(size_t caseslot) {
+        if (!work_) work_ = std::make_unique<std::unique_ptr<tcaseside>[]>(capacity_);
+        std::unique_ptr<tcaseside>& work = work_[caseslot];
+        if (!work) work = std::make_unique<tcaseside>();
+        return *work;
+    }
+
+    // The case in this slot goes: its texts and work values with it.
+    void DropCase(size_t caseslot) {
+        DropAll(caseslot);
+        if (work_) work_[caseslot].reset();
+    }
+
+    static constexpr uint32_t BlockBits = 9;
+    static constexpr uint32_t BlockSlots = uint32_t(1) << BlockBits;
+    static constexpr size_t BlockBytes = BlockSlots * sizeof(ttextslot);
+
+private:
+    void NewBlock();
+
+    void Release(uint32_t h) {
+        ttextslot& slot = At(h);
+        std::destroy_at(&slot.text());
+        slot.owner = nullptr;
+        slot.next = free_;
+        free_ = h;
+    }
+
+    uint32_t capacity_;
+    std::vector<ttextslot*> blocks_;     // from the text pool
+    std::unique_ptr<uint32_t[]> first_;  // by case slot: the handle of its first text, 0 = none
+    std::unique_ptr<std::unique_ptr<tcaseside>[]> work_;  // by case slot
+    uint32_t made_ = 0;  // slots handed out at least once, handles 1 .. made_
+    uint32_t free_ = 0;  // the first free slot among those, 0 = none
+};
+
+tchunkside& SideOf(tchunk* chunk) {
+    if (!chunk->sides) chunk->sides = std::make_unique<tchunkside>(chunk->capacity);
+    return *chunk->sides;
+}
 
 class tcasepool {
 public:
@@ -177,6 +292,7 @@ private:
         --chunk->live;
         if (!chunk->listed) Link(family, chunk);
         if (chunk->live > 0) return;
+        chunk->sides.reset();  // its cases are gone, and their texts with them
         Unlink(family, chunk);
         bool othershavecases = family.chunks - 1 - (family.spare ? 1 : 0) > 0;
         if (!family.spare && othershavecases) {
@@ -234,6 +350,23 @@ private:
 tcasepool& CasePool() {
     static tcasepool* pool = new tcasepool;
     return *pool;
+}
+
+// The blocks of the texts' tables, in chunks of their own.
+tcasepool& TextPool() {
+    static tcasepool* pool = new tcasepool;
+    return *pool;
+}
+
+void tchunkside::NewBlock() {
+    blocks_.reserve(blocks_.size() + 1);  // a shortage here leaves nothing to give back
+    blocks_.push_back(static_cast<ttextslot*>(TextPool().Allocate(BlockBytes)));
+}
+
+tchunkside::~tchunkside() {
+    for (uint32_t h = 1; h <= made_; ++h)
+        if (At(h).owner) std::destroy_at(&At(h).text());
+    for (ttextslot* block : blocks_) TextPool().Release(block);
 }
 
 }  // namespace
@@ -331,7 +464,7 @@ tpersoon::tpersoon(int recordsize, const uint8_t* from) {
 tpersoon::~tpersoon() {
     tchunk* chunk = ChunkOf(this);
     const size_t slot = SlotIndex(chunk, this);
-    if (chunk->sides) chunk->sides[slot].reset();
+    if (chunk->sides) chunk->sides->DropCase(slot);
     for (int32_t* table : chunk->fields)
         if (table) table[slot] = 0;  // the slot's next case starts with the defaults
 }
@@ -348,15 +481,12 @@ int tpersoon::recordsize() const { return int(ChunkOf(this)->family->bytes - siz
 
 tcaseside* tpersoon::findside() const {
     const tchunk* chunk = ChunkOf(this);
-    return chunk->sides ? chunk->sides[SlotIndex(chunk, this)].get() : nullptr;
+    return chunk->sides ? chunk->sides->Work(SlotIndex(chunk, this)) : nullptr;
 }
 
 tcaseside& tpersoon::side() {
     tchunk* chunk = ChunkOf(this);
-    if (!chunk->sides) chunk->sides = std::make_unique<std::unique_ptr<tcaseside>[]>(chunk->capacity);
-    std::unique_ptr<tcaseside>& side = chunk->sides[SlotIndex(chunk, this)];
-    if (!side) side = std::make_unique<tcaseside>();
-    return *side;
+    return SideOf(chunk).MakeWork(SlotIndex(chunk, this));
 }
 
 std::unique_ptr<tpersoon> tpersoon::Make(int recordsize, const uint8_t* from) {
@@ -387,10 +517,44 @@ void tppnlist::AddMany(int recordsize, int count, bool zeroed) {
 
 std::unique_ptr<tpersoon> tpersoon::Create(const tvarlist& variables) { return Create(variables.recordsize); }
 
+namespace {
+
+// A text ends at its first zero character. Most texts are short: a plain look at each character
+// costs less than the call of the library's search.
+inline std::string_view UpToZero(std::string_view text) {
+    if (text.size() > 32) return text.substr(0, text.find('\0'));
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\0') return text.substr(0, i);
+    return text;
+}
+
+inline int RecordBytes(const tchunk* chunk) { return int(chunk->family->bytes - sizeof(tpersoon)); }
+
+// Gives `to`, a new case with the record of `from`, copies of the texts of `from`.
+void CopyTexts(const tpersoon& from, tpersoon& to) {
+    tchunk* source = ChunkOf(&from);
+    if (!source->sides) return;
+    tchunkside& texts = *source->sides;
+    uint32_t h = texts.FirstText(SlotIndex(source, &from));
+    if (h == 0) return;
+    tchunk* target = ChunkOf(&to);
+    tchunkside& into = SideOf(target);
+    const size_t toslot = SlotIndex(target, &to);
+    for (; h != 0; h = texts.At(h).next) {
+        ttextslot& slot = texts.At(h);
+        const size_t at = size_t(slot.offset) - 1;
+        if (GetHandle(from.record() + at) != h) continue;  // no longer the value's text
+        const std::string& text = slot.text();
+        uint32_t mine = into.Add(&to, toslot, slot.offset, [&](std::string* place) { new (place) std::string(text); });
+        PutHandle(to.record() + at, mine);
+    }
+}
+
+}  // namespace
+
 std::unique_ptr<tpersoon> tpersoon::CreateCopy(const tpersoon& c) {
     auto copy = Make(c.recordsize(), c.record());
-    const tcaseside* side = c.findside();
-    if (side && !side->texts.empty()) copy->side().texts = side->texts;
+    CopyTexts(c, *copy);
     return copy;
 }
 
@@ -405,46 +569,40 @@ std::unique_ptr<tpersoon> tpersoon::CreateFullCopy(const tpersoon& c) {
 }
 
 const std::string* tpersoon::Text(int offset) const {
-    size_t at = ValueIndex(offset, 4, recordsize());
-    uint32_t h = GetHandle(record() + at);
-    if (h == 0) return nullptr;
-    const tcaseside* side = findside();
-    if (!side || h > side->texts.size()) return nullptr;
-    const tcaseside::tslot& slot = side->texts[h - 1];
-    return slot.used && slot.offset == offset ? &slot.text : nullptr;
+    tchunk* chunk = ChunkOf(this);
+    size_t at = ValueIndex(offset, 4, RecordBytes(chunk));
+    if (!chunk->sides) return nullptr;
+    ttextslot* slot = chunk->sides->Own(this, GetHandle(record() + at), offset);
+    return slot ? &slot->text() : nullptr;
 }
 
 void tpersoon::SetText(int offset, std::optional<std::string_view> text) {
-    size_t at = ValueIndex(offset, 4, recordsize());
-    uint32_t h = GetHandle(record() + at);
-    tcaseside* found = h != 0 ? findside() : nullptr;
-    bool mine = found && h <= found->texts.size() && found->texts[h - 1].used && found->texts[h - 1].offset == offset;
+    tchunk* chunk = ChunkOf(this);
+    size_t at = ValueIndex(offset, 4, RecordBytes(chunk));
+    uint8_t* field = record() + at;
+    const uint32_t h = GetHandle(field);
+    ttextslot* mine = chunk->sides ? chunk->sides->Own(this, h, offset) : nullptr;
     if (!text) {
-        if (mine) found->texts[h - 1] = tcaseside::tslot{};
-        PutHandle(record() + at, 0);
+        if (mine) chunk->sides->Drop(SlotIndex(chunk, this), h);
+        PutHandle(field, 0);
         return;
     }
-    std::string value(text->substr(0, text->find('\0')));
+    std::string_view value = UpToZero(*text);
     if (mine) {
-        found->texts[h - 1].text = std::move(value);
+        mine->text().assign(value.data(), value.size());
         return;
     }
-    auto& texts = side().texts;
-    size_t free = 0;
-    while (free < texts.size() && texts[free].used) ++free;
-    if (free == texts.size()) texts.emplace_back();
-    texts[free].text = std::move(value);
-    texts[free].offset = uint16_t(offset);
-    texts[free].used = true;
-    PutHandle(record() + at, uint32_t(free + 1));
+    const uint32_t taken = SideOf(chunk).Add(this, SlotIndex(chunk, this), offset,
+                                             [&](std::string* place) { new (place) std::string(value); });
+    PutHandle(field, taken);
 }
 
-void tpersoon::ReserveTexts(int count) {
-    if (count > 0) side().texts.reserve(size_t(count));
-}
+// The texts share their chunk's table, which grows by blocks: there is nothing to reserve.
+void tpersoon::ReserveTexts(int) {}
 
 void tpersoon::ForgetTexts() {
-    if (tcaseside* side = findside()) side->texts.clear();
+    tchunk* chunk = ChunkOf(this);
+    if (chunk->sides) chunk->sides->DropAll(SlotIndex(chunk, this));
 }
 
 namespace {

@@ -21,7 +21,7 @@
 namespace stats {
 
 class tstatistic;  // the running summary of one class of a grouping (group statistics)
-struct tcaseside;  // a case's texts and work values, made when first needed
+struct tcaseside;  // a case's work values, made when first needed
 
 // The case storage hands out cases from stretches of this many bytes (aligned to it), and the
 // cases of one stretch share their record size.
@@ -83,14 +83,17 @@ public:
     const uint8_t* record() const { return reinterpret_cast<const uint8_t*>(this) + sizeof(tpersoon); }
     int recordsize() const;
 
-    // The text of the variable at this offset (1-based), null when the case has none.
+    // The text of the variable at this offset (1-based), null when the case has none. The text
+    // stays where it is until this value is set again, its case's texts are forgotten or the
+    // case goes, whatever happens to other values and cases.
     const std::string* Text(int offset) const;
     // Stores a copy of the text (up to a zero character, which a text cannot hold), or no text.
     void SetText(int offset, std::optional<std::string_view> text);
     // Drops every text: for a record whose bytes came from elsewhere (a file), before its texts
     // are set one by one.
     void ForgetTexts();
-    // Room for this many texts, for a reader that knows how many a case will get.
+    // Room for this many texts, for a reader that knows how many a case will get (the storage
+    // needs no notice today).
     void ReserveTexts(int count);
 
     // Work values that counting, sorting and chart routines park in the case; made on first use.

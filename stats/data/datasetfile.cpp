@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,61 @@ std::vector<int> TextOffsets(const tvarlist& variables) {
     return offsets;
 }
 
+// The cases read through a window of bytes of their own, so that a million records and texts
+// cost a copy each rather than calls through the stream for every value. The window reads ahead
+// and hands the stream back at its first unread byte; where it cannot hold what the file claims
+// (a damaged or short file), the stream's own readers take over and say what is wrong.
+class tcasewindow {
+public:
+    // At most `most` bytes are wanted: the window reads no further ahead than that.
+    tcasewindow(stream::Stream& s, int64_t most)
+        : s_(s),
+          capacity_(size_t(std::clamp<int64_t>(std::min(s.Remaining(), most), 0, WindowBytes))),
+          bytes_(std::make_unique_for_overwrite<uint8_t[]>(capacity_)),
+          start_(s.Position()) {}
+
+    // n bytes in a row at Data(), or false when the stream ends first.
+    bool Have(size_t n) { return end_ - at_ >= n || Fill(n); }
+    const uint8_t* Data() const { return bytes_.get() + at_; }
+    size_t Held() const { return end_ - at_; }
+    void Skip(size_t n) { at_ += n; }
+
+    // The stream at the window's read position, for its own readers; Resume() after them.
+    stream::Stream& Stream() {
+        s_.Seek(start_ + int64_t(at_));
+        return s_;
+    }
+    void Resume() {
+        start_ = s_.Position();
+        at_ = end_ = 0;
+    }
+    void Finish() { s_.Seek(start_ + int64_t(at_)); }
+
+private:
+    // More than the buffered file's own buffer, so that a refill goes straight from the file.
+    static constexpr int64_t WindowBytes = int64_t(2) << 20;
+
+    bool Fill(size_t n) {
+        std::memmove(bytes_.get(), bytes_.get() + at_, end_ - at_);
+        start_ += int64_t(at_);
+        end_ -= at_;
+        at_ = 0;
+        while (end_ < capacity_) {
+            size_t got = s_.Read(bytes_.get() + end_, capacity_ - end_);
+            if (got == 0) break;
+            end_ += got;
+        }
+        return end_ >= n;
+    }
+
+    stream::Stream& s_;
+    size_t capacity_;
+    std::unique_ptr<uint8_t[]> bytes_;  // not zeroed: only bytes read are looked at
+    int64_t start_;    // stream position of bytes_[0]
+    size_t at_ = 0;    // read position in bytes_
+    size_t end_ = 0;   // bytes_ holds [0, end_)
+};
+
 void ReadCases(stream::Stream& s, tsetup& ds) {
     const int size = ds.variables->recordsize;
     const std::vector<int> texts = TextOffsets(*ds.variables);
@@ -36,14 +92,31 @@ void ReadCases(stream::Stream& s, tsetup& ds) {
     // Every record byte comes from the stream, so the cases are made at once and unzeroed; they
     // belong to the new data set only, so a read that stops halfway drops them with it.
     cases.AddMany(size, count, false);
+    tcasewindow window(s, int64_t(count) * (size + int64_t(texts.size()) * int64_t(common::ZeroTerminatedMaxBytes)));
     for (tpersoon& c : cases) {
-        s.ReadBuffer(c.record(), size_t(size));
+        if (window.Have(size_t(size))) {
+            std::memcpy(c.record(), window.Data(), size_t(size));
+            window.Skip(size_t(size));
+        } else {
+            window.Stream().ReadBuffer(c.record(), size_t(size));
+            window.Resume();
+        }
         // The stored reference bytes mean nothing here; the texts that follow are the case's own.
         for (int offset : texts) std::memset(c.record() + offset - 1, 0, 4);
-        if (!texts.empty()) c.ReserveTexts(int(texts.size()));
-        for (int offset : texts)
-            if (std::optional<std::string> t = common::ReadZeroTerminated(s)) c.SetText(offset, std::string_view(*t));
+        for (int offset : texts) {
+            window.Have(common::ZeroTerminatedMaxBytes);  // a whole text record, or what the stream has left
+            std::optional<std::string_view> chars;  // SetText ends the text at its first zero
+            if (size_t used = common::ParseZeroTerminated(window.Data(), window.Held(), chars); used > 0) {
+                if (chars) c.SetText(offset, chars);
+                window.Skip(used);
+            } else {
+                std::optional<std::string> t = common::ReadZeroTerminated(window.Stream());
+                window.Resume();
+                if (t) c.SetText(offset, std::string_view(*t));
+            }
+        }
     }
+    window.Finish();
 }
 
 // The bytes the cases and comments take in a file, so that a file made in memory is allocated

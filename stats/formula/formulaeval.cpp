@@ -4,6 +4,9 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -1161,24 +1164,43 @@ constexpr extended SmallestPaired = 0x1p-1011L;
 
 
 // The 10-byte real at p as a pair, read without the x87 unit: the top 53 bits of the mantissa,
-// and the 11 bits below them. Only for normal numbers from 2^-959 up to the double range (false
-// for the others); the pair's value is the one the processor loads.
+// and the 11 bits below them. Only for normal numbers from 2^-959 up to 2^332 (false for the
+// others), which are no missing value; the pair's value is the one the processor loads.
 [[gnu::always_inline]] inline bool RecordPair(const uint8_t* p, TPair& out) {
     uint64_t mantissa;
     uint16_t top;
     std::memcpy(&mantissa, p, 8);
     std::memcpy(&top, p + 8, 2);
-    const int exponent = (top & 0x7FFF) - 16383;
-    if (!(mantissa >> 63) || exponent < -959 || exponent > 1023) return false;
+    const uint32_t exponent = top & 0x7FFF;  // biased
+    // One unsigned comparison for the range.
+    if (!(mantissa >> 63) || exponent - (16383 - 959) >= 959 + 332) return false;
     // The high part put together from the bits (the leading one is implicit in a double). The
     // low part, of the opposite sign, as the difference of two doubles 2^(exponent - 11) apart
     // from the same power of two, one with the low 11 bits as its last ones: exact, and without
     // a conversion or a product.
-    const uint64_t base = uint64_t(top & 0x8000) << 48 | uint64_t(exponent - 11 + 1023) << 52;
+    const uint64_t base = uint64_t(top & 0x8000) << 48 | uint64_t(exponent - (16383 + 11 - 1023)) << 52;
     const double high = std::bit_cast<double>((base + (uint64_t(11) << 52)) | (mantissa << 1 >> 12));
     const double low = std::bit_cast<double>(base) - std::bit_cast<double>(base | (mantissa & 0x7FF));
     out = TPair{high, low};
     return true;
+}
+
+// The gathering of a real field: the pair of the value at p (in the record). plain becomes false
+// for the missing value and for a value from 2^332 up (left to the checked loops), packed for a
+// value that a pair cannot hold.
+[[gnu::noinline]] void GatherOddReal(const uint8_t* p, TPair& to, bool& plain, bool& packed);
+[[gnu::always_inline]] inline void GatherReal(const uint8_t* p, TPair& to, bool& plain, bool& packed) {
+    if (RecordPair(p, to)) [[likely]]
+        return;
+    GatherOddReal(p, to, plain, packed);
+}
+// The values RecordPair does not read, out of the walk's way.
+void GatherOddReal(const uint8_t* p, TPair& to, bool& plain, bool& packed) {
+    const extended v = RecordReal(p);
+    const bool pairable = Pairable(v);
+    packed &= pairable;
+    plain &= !IsMissing(v) && std::fabs(v) < 0x1p332L;
+    if (pairable) Pack(to, v);
 }
 
 // How a case of the block stands: running, stopped (the statuses of TStatus), or left to the
@@ -1192,6 +1214,99 @@ inline constexpr uint8_t Aside = 3;
 
 [[gnu::always_inline]] inline void StopLane(uint8_t& status, uint8_t why) {
     if (status == lane::Running) status = why;
+}
+
+// How many cases ahead the gathering asks for a case record.
+constexpr int Ahead = 8;
+
+// Two real fields of one record (at p and q) as pairs at once, both halves of the processor's
+// vector unit doing what RecordPair does; false unless RecordPair would read both.
+[[gnu::always_inline]] inline bool RecordPairs(const uint8_t* p, const uint8_t* q, TPair& a, TPair& b) {
+#if defined(__SSE2__)
+    const __m128i m = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)));
+    // The tops from the 4 bytes that end each real, to the low 16 bits of their halves.
+    int32_t wp, wq;
+    std::memcpy(&wp, p + 6, 4);
+    std::memcpy(&wq, q + 6, 4);
+    const __m128i t = _mm_srli_epi64(_mm_unpacklo_epi64(_mm_cvtsi32_si128(wp), _mm_cvtsi32_si128(wq)), 16);
+    // The exponents' distances from the lowest one taken, past the range saturated: zero inside
+    // it. The integer bits are the halves' sign bits.
+    const __m128i exponent = _mm_and_si128(t, _mm_set1_epi64x(0x7FFF));
+    const __m128i beyond =
+        _mm_subs_epu16(_mm_sub_epi16(exponent, _mm_set1_epi16(16383 - 959)), _mm_set1_epi16(959 + 332 - 1));
+    const int inside = _mm_movemask_epi8(_mm_cmpeq_epi16(beyond, _mm_setzero_si128())) & 0x0303;
+    if (_mm_movemask_pd(_mm_castsi128_pd(m)) != 3 || inside != 0x0303) return false;
+    // The sign bit of the top goes to bit 63; the exponent, rebased, to bits 52 .. 62 (the sign
+    // bit shifts out of the 64 bits there).
+    const __m128i sign = _mm_and_si128(_mm_slli_epi64(t, 48), _mm_set1_epi64x(int64_t(uint64_t(1) << 63)));
+    const __m128i base =
+        _mm_or_si128(sign, _mm_slli_epi64(_mm_sub_epi64(t, _mm_set1_epi64x(16383 + 11 - 1023)), 52));
+    const __m128i high = _mm_or_si128(_mm_add_epi64(base, _mm_set1_epi64x(int64_t(uint64_t(11) << 52))),
+                                      _mm_srli_epi64(_mm_slli_epi64(m, 1), 12));
+    const __m128d low = _mm_sub_pd(_mm_castsi128_pd(base),
+                                   _mm_castsi128_pd(_mm_or_si128(base, _mm_and_si128(m, _mm_set1_epi64x(0x7FF)))));
+    _mm_storeu_pd(&a.hi, _mm_unpacklo_pd(_mm_castsi128_pd(high), low));
+    _mm_storeu_pd(&b.hi, _mm_unpackhi_pd(_mm_castsi128_pd(high), low));
+    return true;
+#else
+    TPair x, y;
+    if (!RecordPair(p, x) || !RecordPair(q, y)) return false;
+    a = x;
+    b = y;
+    return true;
+#endif
+}
+
+// The N real fields at the offsets at of the block's m cases in one walk over their records: the
+// statuses (a record too short for needed bytes is left aside), the rows and whether each row is
+// clean. False when a value a pair cannot hold turned up.
+template <int N, class Block>
+[[gnu::noinline]] bool GatherRealsOf(Block block, int m, int ahead, int needed, const int32_t* at, TPair* const* rows,
+                                     uint8_t* status, bool* clean) {
+    bool plain[N], packed = true;
+    int32_t offset[N];
+    TPair* to[N];
+    for (int f = 0; f < N; ++f) {
+        plain[f] = true;
+        offset[f] = at[f];
+        to[f] = rows[f];
+    }
+    trecordsizes sizes;  // here, so that it stays in registers
+    for (int i = 0; i < m; ++i) {
+        const tpersoon& c = block[i];
+        if (i < ahead) __builtin_prefetch(block[i + Ahead].record());
+        const bool fits = sizes.Of(c) >= needed;
+        status[i] = fits ? lane::Running : lane::Aside;
+        if (!fits) [[unlikely]] {
+            for (int f = 0; f < N; ++f) to[f][i] = TPair{};
+            continue;
+        }
+        const uint8_t* record = c.record();
+        int f = 0;
+        for (; f + 1 < N; f += 2) {
+            const uint8_t* p = record + offset[f];
+            const uint8_t* q = record + offset[f + 1];
+            if (RecordPairs(p, q, to[f][i], to[f + 1][i])) [[likely]]
+                continue;
+            GatherReal(p, to[f][i], plain[f], packed);
+            GatherReal(q, to[f + 1][i], plain[f + 1], packed);
+        }
+        if (f < N) GatherReal(record + offset[f], to[f][i], plain[f], packed);
+    }
+    for (int f = 0; f < N; ++f) clean[f] = plain[f];
+    return packed;
+}
+
+template <class Block>
+bool GatherReals(int n, Block block, int m, int ahead, int needed, const int32_t* at, TPair* const* rows,
+                 uint8_t* status, bool* clean) {
+    switch (n) {
+        case 1: return GatherRealsOf<1>(block, m, ahead, needed, at, rows, status, clean);
+        case 2: return GatherRealsOf<2>(block, m, ahead, needed, at, rows, status, clean);
+        case 3: return GatherRealsOf<3>(block, m, ahead, needed, at, rows, status, clean);
+        default: return GatherRealsOf<4>(block, m, ahead, needed, at, rows, status, clean);
+    }
 }
 
 // An operand of a block step: a row of gathered variable values, a place of the stack, or one
@@ -2027,58 +2142,58 @@ void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* value
     std::unique_ptr<bool[]> clean(new bool[fieldcount + placerows.size()]());
     const int32_t end = first + count;
     trecordsizes sizes;
+    // When every field is a real, one walk over the block's records reads them all.
+    std::vector<int32_t> realat;
+    for (const TBlockField& field : plan.fields)
+        if (field.source == source::RealField) realat.push_back(field.at);
+    const int reals = realat.size() == fieldcount && fieldcount <= 4 ? int(fieldcount) : 0;
+    // The records lie apart: the walk asks for the ones a few cases ahead, up to the last case.
+    auto ahead = [end](int m, int32_t start) { return int(std::min<int64_t>(m, int64_t(end) - start - Ahead)); };
     for (int32_t start = first; start < end; start += BlockCases) {
         const int m = int(std::min<int64_t>(BlockCases, int64_t(end) - start));
-        // The records of the block first, then every field from them; a field is clean without
-        // the missing value.
-        const uint8_t** records = st.records.data();
         // Through an iterator: the list's index operator checks every index.
         const auto block = cases.begin() + start;
-        const int ahead = int(std::min<int64_t>(m, int64_t(end) - start - 8));
-        for (int i = 0; i < m; ++i) {
-            const tpersoon& c = block[i];
-            // The records lie apart: ask for the ones a few cases ahead.
-            if (i < ahead) __builtin_prefetch(block[i + 8].record());
-            const bool fits = sizes.Of(c) >= st.needed;
-            status[i] = fits ? lane::Running : lane::Aside;
-            records[i] = fits ? c.record() : nullptr;
-        }
-        bool packed = true;
-        for (size_t f = 0; f < fieldcount; ++f) {
-            const TBlockField& field = plan.fields[f];
-            TPair* to = fieldrows[f];
-            bool plain = true;
-            if (field.source == source::RealField) {
-                for (int i = 0; i < m; ++i) {
-                    if (!records[i]) {
-                        to[i] = TPair{};
-                        continue;
-                    }
-                    const uint8_t* p = records[i] + field.at;
-                    if (RecordPair(p, to[i])) [[likely]] {
-                        // Below 2^332 (8.7e99) a real is no missing value.
-                        uint16_t top;
-                        std::memcpy(&top, p + 8, 2);
-                        plain &= (top & 0x7FFF) < 16383 + 332;
-                    } else {
-                        const extended v = RecordReal(p);
-                        packed &= Pairable(v);
-                        plain &= !IsMissing(v);
-                        Pack(to[i], v);
-                    }
-                }
-            } else if (field.source == source::WholeField) {
-                for (int i = 0; i < m; ++i) {
-                    int32_t w = 0;
-                    if (records[i]) std::memcpy(&w, records[i] + field.at, 4);
-                    plain &= w != MissingInteger;
-                    if (w == MissingInteger) Pack(to[i], Missing);
-                    else to[i] = TPair{double(w), 0.0};
-                }
-            } else {
-                for (int i = 0; i < m; ++i) to[i] = TPair{double(start + i) + 1, 0.0};
+        bool packed;
+        if (reals > 0) {
+            packed = GatherReals(reals, block, m, ahead(m, start), st.needed, realat.data(), fieldrows.data(), status,
+                                 clean.get());
+        } else {
+            // The records of the block first, then every field from them; a field is clean without
+            // the missing value.
+            const uint8_t** records = st.records.data();
+            for (int i = 0; i < m; ++i) {
+                const tpersoon& c = block[i];
+                if (i < ahead(m, start)) __builtin_prefetch(block[i + Ahead].record());
+                const bool fits = sizes.Of(c) >= st.needed;
+                status[i] = fits ? lane::Running : lane::Aside;
+                records[i] = fits ? c.record() : nullptr;
             }
-            clean[f] = plain;
+            packed = true;
+            for (size_t f = 0; f < fieldcount; ++f) {
+                const TBlockField& field = plan.fields[f];
+                TPair* to = fieldrows[f];
+                bool plain = true;
+                if (field.source == source::RealField) {
+                    for (int i = 0; i < m; ++i) {
+                        if (!records[i]) {
+                            to[i] = TPair{};
+                            continue;
+                        }
+                        GatherReal(records[i] + field.at, to[i], plain, packed);
+                    }
+                } else if (field.source == source::WholeField) {
+                    for (int i = 0; i < m; ++i) {
+                        int32_t w = 0;
+                        if (records[i]) std::memcpy(&w, records[i] + field.at, 4);
+                        plain &= w != MissingInteger;
+                        if (w == MissingInteger) Pack(to[i], Missing);
+                        else to[i] = TPair{double(w), 0.0};
+                    }
+                } else {
+                    for (int i = 0; i < m; ++i) to[i] = TPair{double(start + i) + 1, 0.0};
+                }
+                clean[f] = plain;
+            }
         }
         bool done = false, written = false;
         extended* out = values + (start - first);

@@ -12,6 +12,19 @@
 
 namespace stats {
 
+// The runs of equal values of a list of whole numbers, in ascending order: what their description
+// is computed from, so that a million values need not be sorted one by one, and what their value
+// list is written from.
+struct tvalueruns {
+    struct trun {
+        extended value;
+        int32_t count;
+    };
+    std::vector<trun> runs;
+    int32_t second = 0;  // the second class every item carries (the first is 0)
+    size_t items = 0;    // the sum of the counts
+};
+
 namespace {
 
 // How many groupings split the data set: 0, 1 or 2.
@@ -64,20 +77,12 @@ using tkeybits = unsigned __int128;
 
 tkeybits BitsOf(const tvaluekey& k) { return tkeybits(k.high) << 64 | k.mantissa; }
 
-// A run of equal values in ascending order: what the descriptions of whole numbers are computed
-// from, so that a million values need not be sorted one by one.
-struct tvaluerun {
-    extended value;
-    int32_t count;
-};
-
 struct tsortscratch {
     std::vector<tvaluekey> keys, other;
     std::vector<uint32_t> counts;
-    std::vector<uint32_t> tally;  // per whole number of the counting window
-    std::vector<tvaluerun> runs;
-    std::vector<int64_t> ends;  // one past each run's last position
-    int32_t second = 0;         // the second class every item of the runs carries
+    std::vector<uint32_t> tally;  // per whole number of the counting window; all zero between uses
+    std::unique_ptr<tvalueruns> runs;  // handed over to a value list that writes its items later
+    std::vector<int64_t> ends;         // one past each run's last position
 };
 
 tsortscratch& Scratch() {
@@ -222,11 +227,21 @@ constexpr int64_t CountWindow = int64_t(1) << 16;
 
 bool CollectByCounts(tsetup& dataset, const tvariabele& variable, tsortscratch& s,
                      __int128& exactsum, unsigned __int128& exactsquares) {
-    s.tally.assign(size_t(CountWindow), 0);
+    if (s.tally.size() != size_t(CountWindow)) s.tally.assign(size_t(CountWindow), 0);
     int64_t base = 0, low = CountWindow, high = -1;
+    // Only the counts between low and high were touched: those are cleared after the walk, however
+    // it ends, rather than the whole window before it.
+    struct tcleared {
+        uint32_t* tally;
+        const int64_t &low, &high;
+        ~tcleared() {
+            if (low <= high) std::fill(tally + low, tally + high + 1, 0u);
+        }
+    };
     int32_t second = 0;
     int64_t n = 0;
     uint32_t* tally = s.tally.data();
+    const tcleared clear{tally, low, high};
     // The value straight from its place where the record holds it; CaseInteger refuses the rest.
     trecordsizes sizes;
     const int offset = variable.offset;
@@ -251,7 +266,9 @@ bool CollectByCounts(tsetup& dataset, const tvariabele& variable, tsortscratch& 
         high = std::max(high, at);
         ++n;
     }
-    s.runs.clear();
+    if (!s.runs) s.runs = std::make_unique<tvalueruns>();
+    tvalueruns& r = *s.runs;
+    r.runs.clear();
     s.ends.clear();
     exactsum = 0;
     exactsquares = 0;
@@ -260,14 +277,30 @@ bool CollectByCounts(tsetup& dataset, const tvariabele& variable, tsortscratch& 
         const uint32_t k = tally[at];
         if (k == 0) continue;
         const int64_t v = at + base;
-        s.runs.push_back({extended(v), int32_t(k)});
+        r.runs.push_back({extended(v), int32_t(k)});
         end += k;
         s.ends.push_back(end);
         exactsum += __int128(v) * k;
         exactsquares += (unsigned __int128)(v * v) * k;
     }
-    s.second = second;
+    r.second = second;
+    r.items = size_t(end);
     return true;
+}
+
+// Appends the items of the runs to the list. Each run is written as copies of a block of its
+// items, which the library moves as plain memory (item by item the copies would go through the
+// 80-bit registers); a block of a few kilobytes stays in the nearest cache and is copied with
+// vector stores, where larger ones are not.
+void AppendRuns(tvaluelist& values, const tvalueruns& r) {
+    constexpr int32_t Block = 64;
+    tsort block[Block];
+    values.reserve(values.size() + r.items);
+    for (const tvalueruns::trun& run : r.runs) {
+        std::fill(block, block + std::min(run.count, Block), tsort(0, run.value, r.second));
+        for (int32_t left = run.count; left > 0; left -= Block)
+            values.insert(values.end(), block, block + std::min(left, Block));
+    }
 }
 
 // New descriptions for the groups of a grouped data set, titled by class titles.
@@ -324,6 +357,41 @@ void ComputeClassStatistics(tsetup& dataset, const tindeling* grouping, std::vec
 }  // namespace
 
 // ---------------------------------------------------------------- records
+
+tdescriptionvalues::tdescriptionvalues() noexcept = default;
+tdescriptionvalues::tdescriptionvalues(std::nullptr_t) noexcept {}
+tdescriptionvalues::tdescriptionvalues(std::unique_ptr<tvaluelist> list) noexcept : list_(std::move(list)) {}
+tdescriptionvalues::tdescriptionvalues(tdescriptionvalues&&) noexcept = default;
+tdescriptionvalues& tdescriptionvalues::operator=(tdescriptionvalues&&) noexcept = default;
+tdescriptionvalues::~tdescriptionvalues() = default;
+
+tdescriptionvalues& tdescriptionvalues::operator=(std::unique_ptr<tvaluelist> list) noexcept {
+    list_ = std::move(list);
+    runs_.reset();
+    return *this;
+}
+
+std::unique_ptr<tvaluelist> tdescriptionvalues::TakeEmptied() noexcept {
+    runs_.reset();
+    if (list_) list_->clear();
+    return std::move(list_);
+}
+
+void tdescriptionvalues::Defer(std::unique_ptr<tvalueruns> runs) noexcept {
+    if (!list_) return;
+    list_->clear();
+    runs_ = std::move(runs);
+}
+
+void tdescriptionvalues::WriteRuns() const {
+    try {
+        AppendRuns(*list_, *runs_);
+    } catch (...) {
+        list_->clear();  // the runs stay, for a later read to write them whole
+        throw;
+    }
+    runs_.reset();
+}
 
 void tstatistic::Reset() {
     count = 0;
@@ -422,33 +490,18 @@ void ComputeDescription(tbesstat& d, int32_t n, const At& at, const Walk& walk) 
     }
 }
 
-// A description of the whole list from its runs (CollectByCounts), whose items it appends to
-// `values` as it walks them. Each run is written as copies of a block of its items, which the
-// library moves as plain memory (item by item the copies would go through the 80-bit registers);
-// the sums of the walk take each run whole.
-void ComputeFromRuns(tbesstat& d, const tsortscratch& s, tvaluelist& values) {
-    constexpr int32_t Block = 1024;
-    tsort block[Block];
-    size_t written = 0;  // runs whose items are in the list
-    auto append = [&](const tvaluerun& r) {
-        std::fill(block, block + std::min(r.count, Block), tsort(0, r.value, s.second));
-        for (int32_t left = r.count; left > 0; left -= Block)
-            values.insert(values.end(), block, block + std::min(left, Block));
-    };
-    values.reserve(values.size() + size_t(s.ends.empty() ? 0 : s.ends.back()));
+// A description of the whole list from its runs (CollectByCounts): the sums of the walk take
+// each run whole.
+void ComputeFromRuns(tbesstat& d, const tsortscratch& s) {
+    const std::vector<tvalueruns::trun>& runs = s.runs->runs;
     auto at = [&](int i) {
         const size_t r = size_t(std::upper_bound(s.ends.begin(), s.ends.end(), int64_t(i)) - s.ends.begin());
-        return s.runs[r].value;
+        return runs[r].value;
     };
     auto walk = [&](const auto& take) {
-        for (const tvaluerun& r : s.runs) {
-            append(r);
-            take(r.value, r.count);
-        }
-        written = s.runs.size();
+        for (const tvalueruns::trun& r : runs) take(r.value, r.count);
     };
     ComputeDescription(d, d.last - d.first + 1, at, walk);
-    for (; written < s.runs.size(); ++written) append(s.runs[written]);
 }
 
 }  // namespace
@@ -487,8 +540,11 @@ void CollectVariableValues(tsetup& dataset, tvaluelist& values, const tvariabele
     CollectValues(dataset, values, variable, nullptr, nullptr);
 }
 
-void CollectGroupValues(tsetup& dataset, tstatisticslist& descriptions, int index, const tvariabele& variable,
-                        tvaluelist& values) {
+namespace {
+// CollectGroupValues. `own`, when given, holds `values` (empty): the list a description owns, whose
+// items the counting road may leave to be written when the list is first read.
+void CollectInto(tsetup& dataset, tstatisticslist& descriptions, int index, const tvariabele& variable,
+                 tvaluelist& values, tdescriptionvalues* own) {
     const int groupings = GroupingsOf(dataset);
     const int start = index < 0 ? 0 : index;
     // A fresh description of whole numbers over an ungrouped data set goes the counting road.
@@ -500,7 +556,8 @@ void CollectGroupValues(tsetup& dataset, tstatisticslist& descriptions, int inde
         unsigned __int128 squares;
         if (CollectByCounts(dataset, variable, s, sum, squares)) {
             tbesstat& d = *fresh;
-            if (!s.runs.empty()) {
+            const tvalueruns& r = *s.runs;
+            if (!r.runs.empty()) {
                 d.first = 0;
                 d.last = int32_t(s.ends.back() - 1);
                 // Whole numbers whose squares add up to less than 2^64 make every partial sum a
@@ -510,14 +567,16 @@ void CollectGroupValues(tsetup& dataset, tstatisticslist& descriptions, int inde
                     d.sum = extended(int64_t(sum));
                     d.sumofsquares = extended(uint64_t(squares));
                 } else {
-                    for (const tvaluerun& r : s.runs)
-                        for (int32_t i = 0; i < r.count; ++i) {
-                            d.sum += r.value;
-                            d.sumofsquares += r.value * r.value;
+                    for (const tvalueruns::trun& run : r.runs)
+                        for (int32_t i = 0; i < run.count; ++i) {
+                            d.sum += run.value;
+                            d.sumofsquares += run.value * run.value;
                         }
                 }
             }
-            ComputeFromRuns(d, s, values);
+            ComputeFromRuns(d, s);
+            if (own) own->Defer(std::move(s.runs));
+            else AppendRuns(values, r);
             return;
         }
     }
@@ -559,6 +618,12 @@ void CollectGroupValues(tsetup& dataset, tstatisticslist& descriptions, int inde
         for (tstatisticsitem& d : descriptions) d.object->Compute(values);
     }
 }
+}  // namespace
+
+void CollectGroupValues(tsetup& dataset, tstatisticslist& descriptions, int index, const tvariabele& variable,
+                        tvaluelist& values) {
+    CollectInto(dataset, descriptions, index, variable, values, nullptr);
+}
 
 void CollectStatistics(tsetup& dataset, tstatisticslist& descriptions, const std::vector<const tvariabele*>& variables,
                        const tvariabele* variable, extended& minimum, extended& maximum, tvaluelist& values) {
@@ -566,7 +631,7 @@ void CollectStatistics(tsetup& dataset, tstatisticslist& descriptions, const std
     // costly to fault in afresh.
     std::vector<std::unique_ptr<tvaluelist>> spare;
     for (tstatisticsitem& d : descriptions)
-        if (d.object && d.object->values) spare.push_back(std::move(d.object->values));
+        if (d.object && d.object->values) spare.push_back(d.object->values.TakeEmptied());
     descriptions.clear();
     values.clear();
     if (GroupingsOf(dataset) > 0) {
@@ -589,14 +654,13 @@ void CollectStatistics(tsetup& dataset, tstatisticslist& descriptions, const std
             d->values = std::make_unique<tvaluelist>();
         } else {
             d->values = std::move(spare.back());
-            d->values->clear();
             spare.pop_back();
         }
         descriptions.push_back({v->name, std::move(d)});
     }
     for (size_t i = 0; i < descriptions.size(); ++i) {
         tbesstat& d = *descriptions[i].object;
-        CollectGroupValues(dataset, descriptions, int(i), *d.variable, *d.values);
+        CollectInto(dataset, descriptions, int(i), *d.variable, *d.values, &d.values);
         // A variable without values has no extremes to give.
         if (d.count > 0) {
             minimum = std::min(minimum, d.minimum);

@@ -4,6 +4,7 @@
 // that show them format them themselves (a missing statistic is MissingReal, shown as "-").
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -49,6 +50,44 @@ public:
 // set's groupings, sorted (see CollectVariableValues).
 using tvaluelist = std::vector<tsort>;
 
+struct tvalueruns;  // runs of equal values still to be written as items
+
+// The sorted value list a description owns, used as a pointer to it (null when the description has
+// none). A list of whole numbers may be handed over as its runs of equal values: the items are
+// written the first time the list is read. The statistics need only the runs, and the
+// descriptive-statistics window no more than the statistics, so a million items are written only
+// for the charts that read them.
+class tdescriptionvalues {
+public:
+    tdescriptionvalues() noexcept;
+    tdescriptionvalues(std::nullptr_t) noexcept;
+    tdescriptionvalues(std::unique_ptr<tvaluelist> list) noexcept;
+    tdescriptionvalues(tdescriptionvalues&&) noexcept;
+    tdescriptionvalues& operator=(tdescriptionvalues&&) noexcept;
+    tdescriptionvalues& operator=(std::unique_ptr<tvaluelist> list) noexcept;
+    ~tdescriptionvalues();
+
+    explicit operator bool() const noexcept { return bool(list_); }
+    tvaluelist* get() const {
+        if (runs_) WriteRuns();
+        return list_.get();
+    }
+    tvaluelist& operator*() const { return *get(); }
+    tvaluelist* operator->() const { return get(); }
+    friend bool operator==(const tdescriptionvalues& v, std::nullptr_t) noexcept { return !v.list_; }
+
+    // The list emptied, for another description to fill, and none left here.
+    std::unique_ptr<tvaluelist> TakeEmptied() noexcept;
+    // The list's items are to be these runs, in order; the list is emptied now and filled when
+    // first read. Without a list nothing happens.
+    void Defer(std::unique_ptr<tvalueruns> runs) noexcept;
+
+private:
+    void WriteRuns() const;
+    std::unique_ptr<tvaluelist> list_;
+    mutable std::unique_ptr<tvalueruns> runs_;
+};
+
 // The description of one variable over one group, or over all selected cases.
 class tbesstat {
 public:
@@ -82,7 +121,7 @@ public:
     extended maximum = 0;
     extended sum = 0;
     extended sumofsquares = 0;
-    std::unique_ptr<tvaluelist> values;  // its own sorted values, when described per variable
+    tdescriptionvalues values;  // its own sorted values, when described per variable
 };
 
 // A list of descriptions: each a group title (or variable name) with its record.

@@ -3,24 +3,17 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include <limits>
 
@@ -34,7 +27,6 @@
 #include "graphing/graph/settingsprofile.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
-#include "platform/widgets/filedialog.h"
 
 namespace graphing {
 
@@ -272,7 +264,6 @@ bool IsAddress(std::string name) { return common::IsWebAddress(name); }
 
 QString Q(const std::string& s) { return codec::ToQString(s); }
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-std::string Utf8(const QString& s) { return s.toUtf8().toStdString(); }
 
 const tprofilekey& KeyOf(const tsettingcontrol& row)
 {
@@ -308,32 +299,6 @@ QPixmap ChangePicture(bool bars)
     return picture;
 }
 
-// A picture that selects its radio button when clicked.
-class tpicturechoice : public QLabel {
-public:
-    tpicturechoice(QRadioButton* radio, QWidget* parent) : QLabel(parent), radio_(radio) {}
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        if (e->button() == Qt::LeftButton) radio_->setChecked(true);
-    }
-
-private:
-    QRadioButton* radio_;
-};
-
-bool FileDialog(widgets::tfiledialog::tkind kind, QWidget* parent, const std::string& filter, const std::string& ext,
-                std::string& name)
-{
-    widgets::tfiledialog dialog(kind, ext);
-    dialog.SetFilterText(filter);
-    dialog.FileName = name;
-    if (!dialog.Execute(parent)) return false;
-    name = dialog.FileName;
-    return true;
-}
-
 }  // namespace
 
 std::span<const tsettingcontrol> SettingsControls() { return Controls; }
@@ -342,24 +307,7 @@ std::span<const tsettinggroup> SettingsGroups() { return Groups; }
 tsettingsdialogs tsettingsdialogs::Standard()
 {
     tsettingsdialogs d;
-    d.OpenFile = [](QWidget* parent, const std::string& filter, const std::string& ext, std::string& name) {
-        return FileDialog(widgets::tfiledialog::Open, parent, filter, ext, name);
-    };
-    d.SaveFile = [](QWidget* parent, const std::string& filter, const std::string& ext, std::string& name) {
-        return FileDialog(widgets::tfiledialog::Save, parent, filter, ext, name);
-    };
-    d.ChooseFolder = [](QWidget* parent, std::string& folder) {
-        QFileDialog dialog(parent);
-        dialog.setObjectName(QStringLiteral("FolderDialog"));
-        // Qt's own chooser offers a new folder, after asking for its name.
-        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-        dialog.setFileMode(QFileDialog::Directory);
-        dialog.setOption(QFileDialog::ShowDirsOnly, true);
-        if (!folder.empty()) dialog.setDirectory(QString::fromUtf8(folder.c_str()));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-        folder = Utf8(dialog.selectedFiles().front());
-        return true;
-    };
+    common::UseStandardFileDialogs(d);
     d.AskPassword = [](const common::tpasswordverifier& verifier, QWidget* parent) {
         return common::AskPassword(verifier, CurvelloPasswordTexts(), parent);
     };
@@ -371,87 +319,28 @@ tsettingsdialogs tsettingsdialogs::Standard()
 
 // ------------------------------------------------------------------ building the window
 
-Tsettingsform::Tsettingsform(QWidget* parent) : QDialog(parent), dialogs(tsettingsdialogs::Standard())
+Tsettingsform::Tsettingsform(QWidget* parent)
+    : common::tsettingswindow("settingsform", parent), dialogs(tsettingsdialogs::Standard())
 {
-    setObjectName(QStringLiteral("settingsform"));
     Build();
     toonnaam();
-    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 Tsettingsform::~Tsettingsform() = default;
 
-QWidget* Tsettingsform::Control(const std::string& name) const
-{
-    auto it = controls_.find(name);
-    return it == controls_.end() ? nullptr : it->second;
-}
-
 void Tsettingsform::Build()
 {
-    auto* layout = new QVBoxLayout(this);
-
-    auto* menu = new QMenuBar(this);
-    menu->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* file = menu->addMenu(QStringLiteral("File"));
-    auto action = [this](QMenu* m, const char* name, const char* caption, auto slot) {
-        QAction* a = m->addAction(U(caption));
-        a->setObjectName(U(name));
-        connect(a, &QAction::triggered, this, slot);
-        return a;
-    };
     // "&New" has no action in this window: it stands in the menu, disabled.
-    QAction* newitem = file->addAction(QStringLiteral("&New"));
-    newitem->setObjectName(QStringLiteral("New1"));
-    newitem->setEnabled(false);
-    action(file, "Open1", "&Open", [this] { OpenClick(); });
-    action(file, "Save1", "Save", [this] { SaveClick(); });
-    action(file, "SaveAs1", "Save &As...", [this] { SaveAsClick(); });
-    file->addSeparator();
-    action(file, "Mainmenu1", "Main menu", [this] { MainMenuClick(); });
-    QMenu* password = menu->addMenu(QStringLiteral("Password"));
-    action(password, "Password1", "Password", [this] { PasswordClick(); });
-    layout->setMenuBar(menu);
+    static const tmenuitem menus[] = {{"New1", "&New"},       {"Open1", "&Open"},         {"Save1", "Save"},
+                                      {"SaveAs1", "Save &As..."}, {"Mainmenu1", "Main menu"}, {"Password1", "Password"}};
+    AddMenus("MainMenu1", menus, false);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    layout->addWidget(PageControl1, 1);
-
-    std::map<std::string, std::vector<QVBoxLayout*>> columns;
-    for (const char* title : Pages) {
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* page = new QWidget;
-        page->setObjectName(U((std::string("Page ") + title).c_str()));
-        auto* row = new QHBoxLayout(page);
-        std::vector<QVBoxLayout*>& cols = columns[title];
-        for (int i = 0; i < 3; ++i) {
-            auto* c = new QVBoxLayout;
-            row->addLayout(c, 1);
-            cols.push_back(c);
-        }
-        scroll->setWidget(page);
-        PageControl1->addTab(scroll, U(title));
-    }
-
-    std::map<std::string, QGridLayout*> grids;
-    std::map<std::string, QWidget*> boxes;
-    for (const tsettinggroup& g : Groups) {
-        QWidget* box = *g.title ? static_cast<QWidget*>(new QGroupBox(U(g.title))) : new QWidget;
-        box->setObjectName(U(g.name));
-        auto* grid = new QGridLayout(box);
-        grid->setColumnStretch(1, 1);
-        if (!*g.title) grid->setContentsMargins(0, 0, 0, 0);
-        columns.at(g.page)[size_t(g.column)]->addWidget(box);
-        grids[g.name] = grid;
-        boxes[g.name] = box;
-    }
-    for (auto& [page, cols] : columns)
-        for (QVBoxLayout* c : cols) c->addStretch(1);
+    std::map<std::string, tcolumns> columns;
+    for (const char* title : Pages) columns[title] = AddPage(PageControl1, title, U(title));
+    for (const tsettinggroup& g : Groups) AddGroup(columns.at(g.page), g.column, g.name, g.title);
 
     // The example-names grid: a header row and a column that numbers the rows, neither read back.
-    StringGrid1 = new QTableWidget(6, 5, boxes.at("ExampleNames"));
+    StringGrid1 = new QTableWidget(6, 5, GroupBox("ExampleNames"));
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
@@ -468,15 +357,14 @@ void Tsettingsform::Build()
     }
     StringGrid1->setFixedHeight(6 * StringGrid1->rowHeight(0) + 4);
     StringGrid1->setMinimumWidth(5 * StringGrid1->columnWidth(0) + 4);
-    grids.at("ExampleNames")->addWidget(StringGrid1, 0, 0, 1, 2);
+    GroupGrid("ExampleNames")->addWidget(StringGrid1, 0, 0, 1, 2);
     controls_["StringGrid1"] = StringGrid1;
     connect(StringGrid1, &QTableWidget::itemChanged, this, &Tsettingsform::Changed);
 
-    std::map<std::string, QButtonGroup*> radios;
     for (const tsettingcontrol& row : Controls) {
         if (row.kind == K::Cell) continue;
-        QGridLayout* grid = grids.at(row.group);
-        QWidget* box = boxes.at(row.group);
+        QGridLayout* grid = GroupGrid(row.group);
+        QWidget* box = GroupBox(row.group);
         QWidget* w = MakeControl(row, box);
         controls_[row.name] = w;
         const int line = grid->rowCount();
@@ -485,105 +373,45 @@ void Tsettingsform::Build()
         case K::RadioFalse:
         case K::RadioValue: {
             // The buttons of one key are one exclusive group.
-            QButtonGroup*& group = radios[row.key];
-            if (!group) group = new QButtonGroup(box);
-            group->addButton(static_cast<QRadioButton*>(w));
+            auto* radio = static_cast<QRadioButton*>(w);
+            JoinRadioGroup(row.key, radio, box);
             grid->addWidget(w, line, 0);
-            if (row.extra) {
-                auto* picture = new tpicturechoice(static_cast<QRadioButton*>(w), box);
-                picture->setObjectName(U((std::string("Picture") + row.name).c_str()));
-                picture->setPixmap(ChangePicture(std::string(row.extra) == "bars"));
-                picture->setToolTip(U(row.extra));
-                grid->addWidget(picture, line, 1, Qt::AlignLeft);
-            }
+            if (row.extra)
+                AddPicture(grid, line, radio, row.name, ChangePicture(std::string(row.extra) == "bars"), box)
+                    ->setToolTip(U(row.extra));
             break;
         }
         case K::Check:
-            grid->addWidget(w, line, 0, 1, 2);
-            break;
         case K::Memo:
             grid->addWidget(w, line, 0, 1, 2);
             break;
         default: {
             QWidget* field = w;
-            if (row.kind == K::FileText || row.kind == K::FolderText) {
-                field = new QWidget(box);
-                auto* h = new QHBoxLayout(field);
-                h->setContentsMargins(0, 0, 0, 0);
-                w->setParent(field);
-                h->addWidget(w, 1);
-                auto* browse = new QPushButton(QStringLiteral("Browse"), field);
-                browse->setObjectName(U((std::string("Browse") + row.name).c_str()));
-                h->addWidget(browse);
-                connect(browse, &QPushButton::clicked, this, [this, &row] { Browse(row); });
-            }
-            auto* label = new QLabel(U(row.caption), box);
-            label->setObjectName(U((std::string("Label") + row.name).c_str()));
-            label->setBuddy(w);
-            grid->addWidget(label, line, 0);
-            grid->addWidget(field, line, 1);
+            if (row.kind == K::FileText || row.kind == K::FolderText)
+                field = FieldBeside(w, NewBrowseButton(row.name, [this, &row] { Browse(row); }, box), box);
+            AddCaptioned(grid, line, row.caption, row.name, w, field);
             break;
         }
         }
     }
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    HelpBtn = new QPushButton(QStringLiteral("Help"), this);
-    HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    buttons->addWidget(HelpBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addWidget(OKBtn);
-    layout->addLayout(buttons);
-    connect(HelpBtn, &QPushButton::clicked, this, &Tsettingsform::HelpClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(OKBtn, &QPushButton::clicked, this, &Tsettingsform::OKClick);
-    PageControl1->setCurrentIndex(0);
+    FinishWindow(tbuttonorder::HelpCancelOK);
 }
 
 QWidget* Tsettingsform::MakeControl(const tsettingcontrol& row, QWidget* parent)
 {
     QWidget* w = nullptr;
     switch (row.kind) {
-    case K::Check: {
-        auto* c = new QCheckBox(U(row.caption), parent);
-        connect(c, &QCheckBox::toggled, this, &Tsettingsform::Changed);
-        w = c;
-        break;
-    }
+    case K::Check: w = NewCheck(row.caption, parent); break;
     case K::RadioTrue:
     case K::RadioFalse:
-    case K::RadioValue: {
-        auto* r = new QRadioButton(U(row.caption), parent);
-        connect(r, &QRadioButton::toggled, this, &Tsettingsform::Changed);
-        w = r;
-        break;
-    }
-    case K::Spin: {
-        auto* s = new QSpinBox(parent);
+    case K::RadioValue: w = NewRadio(row.caption, parent); break;
+    case K::Spin:
         // The pen widths take any whole number typed; only 1 to 10 are taken back.
-        if (row.max == 10)
-            s->setRange(-999, 999);
-        else
-            s->setRange(row.min, row.max);
-        connect(s, &QSpinBox::valueChanged, this, &Tsettingsform::Changed);
-        w = s;
+        w = row.max == 10 ? NewSpin(-999, 999, parent) : NewSpin(row.min, row.max, parent);
         break;
-    }
     case K::Text:
     case K::FileText:
-    case K::FolderText: {
-        auto* e = new QLineEdit(parent);
-        e->setMinimumWidth(row.kind == K::Text ? 160 : 320);  // room for a name or a path
-        connect(e, &QLineEdit::textChanged, this, &Tsettingsform::Changed);
-        w = e;
-        break;
-    }
+    case K::FolderText: w = NewLine(row.kind == K::Text ? 160 : 320, parent); break;  // room for a name or a path
     case K::Choice: {
         auto* c = new QComboBox(parent);
         c->setEditable(true);
@@ -600,49 +428,24 @@ QWidget* Tsettingsform::MakeControl(const tsettingcontrol& row, QWidget* parent)
         w = e;
         break;
     }
-    case K::Memo: {
-        auto* m = new QPlainTextEdit(U(row.caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), parent);
-        m->setReadOnly(true);
-        m->setFixedHeight(7 * m->fontMetrics().lineSpacing() + 12);
-        w = m;
-        break;
-    }
-    case K::Cell:
-        break;
+    case K::Memo: w = NewMemo(row.caption, parent); break;
+    case K::Cell: break;
     }
     w->setObjectName(U(row.name));
     return w;
 }
 
-void Tsettingsform::toonnaam()
-{
-    setWindowTitle(Q("Settings  " + common::FileNameFromPath(editedSettingsFileName)));
-}
-
-void Tsettingsform::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    // Activation happens once a run of the window: the dialogs it opens hand the focus back, and
-    // a second backup then would make Cancel keep what they changed.
-    if (!activated_) Activate();
-}
+void Tsettingsform::toonnaam() { ShowFileName(editedSettingsFileName); }
 
 void Tsettingsform::Activate()
 {
     activated_ = true;
-    if (!profileList) profileList = tinstellijst::Create();
-    if (profileList->Count() == 0) profileList->Add(tinstelobject::CreateDefaults());
-    if (!currentProfile || profileList->IndexOf(currentProfile) < 0) currentProfile = &profileList->Items(0);
+    common::MakeEditable(profileList, currentProfile, [] { return tinstelobject::CreateDefaults(); });
     backup_ = profileList->CreateCopy();
     savedindex_ = profileList->IndexOf(currentProfile);
     edited_ = currentProfile;
     vulobjects();
     changed = false;
-}
-
-void Tsettingsform::Changed()
-{
-    if (!filling_) changed = true;
 }
 
 // ------------------------------------------------------------------ filling and taking back
@@ -651,10 +454,7 @@ void Tsettingsform::vulobjects()
 {
     if (!edited_) return;
     tinstelobject& p = *edited_;
-    filling_ = true;
-    for (const tsettingcontrol& row : Controls) {
-        if (!row.key) continue;
-        QWidget* w = Control(row.name);
+    FillRows<tsettingcontrol>(Controls, [&](const tsettingcontrol& row, QWidget* w) {
         switch (row.kind) {
         case K::Check: static_cast<QCheckBox*>(w)->setChecked(Switch(p, row)); break;
         case K::RadioTrue:
@@ -685,8 +485,7 @@ void Tsettingsform::vulobjects()
         case K::Cell: StringGrid1->item(row.max, row.min)->setText(Q(Text(p, row))); break;
         case K::Memo: break;
         }
-    }
-    filling_ = false;
+    });
     toonnaam();
 }
 
@@ -694,9 +493,7 @@ void Tsettingsform::haalobjects()
 {
     if (!edited_) return;
     tinstelobject& p = *edited_;
-    for (const tsettingcontrol& row : Controls) {
-        if (!row.key) continue;
-        QWidget* w = Control(row.name);
+    TakeRows<tsettingcontrol>(Controls, [&](const tsettingcontrol& row, QWidget* w) {
         switch (row.kind) {
         case K::Check: Switch(p, row) = static_cast<QCheckBox*>(w)->isChecked(); break;
         case K::RadioTrue: Switch(p, row) = static_cast<QRadioButton*>(w)->isChecked(); break;
@@ -723,22 +520,15 @@ void Tsettingsform::haalobjects()
         case K::Cell: Text(p, row) = codec::FromQString(StringGrid1->item(row.max, row.min)->text()); break;
         case K::Memo: break;
         }
-    }
+    });
 }
 
 // ------------------------------------------------------------------ commands
 
 void Tsettingsform::Browse(const tsettingcontrol& row)
 {
-    auto* field = static_cast<QLineEdit*>(Control(row.name));
-    std::string name = Utf8(field->text());
-    if (row.kind == K::FolderText) {
-        if (!dialogs.ChooseFolder(this, name)) return;
-    } else {
-        if (!dialogs.OpenFile(this, row.filter, row.extra, name)) return;
-        changed = true;
-    }
-    field->setText(QString::fromUtf8(name.c_str()));
+    BrowseInto(static_cast<QLineEdit*>(Control(row.name)), row.kind == K::FolderText, dialogs, row.filter ? row.filter : "",
+               row.extra ? row.extra : "");
 }
 
 void Tsettingsform::OpenClick()
@@ -794,31 +584,18 @@ bool Tsettingsform::SaveClick()
 bool Tsettingsform::SaveAsClick()
 {
     if (!profileList || !edited_) return false;
-    std::string name = IsAddress(editedSettingsFileName) ? std::string() : editedSettingsFileName;
-    if (!dialogs.SaveFile(this, "ini file(*.ini)|*.ini", "ini", name) || name.empty()) return false;
-    // The window takes the new name only with a write that succeeded: a file that could not be
-    // written leaves it on the file it had.
-    const std::string before = editedSettingsFileName;
-    editedSettingsFileName = name;
-    haalobjects();
-    if (!WriteList()) {
-        editedSettingsFileName = before;
-        return false;
-    }
-    toonnaam();
-    return true;
+    // A web address is not offered: settings are not written back there.
+    const std::string proposed = IsAddress(editedSettingsFileName) ? std::string() : editedSettingsFileName;
+    return SaveUnderNewName(editedSettingsFileName, proposed, dialogs, [this] {
+        haalobjects();
+        return WriteList();
+    });
 }
 
 void Tsettingsform::PasswordClick()
 {
-    if (!profileList) return;
-    std::string password;
-    if (!dialogs.AskNewPassword(password, this)) return;
-    profileList->SetPassword(password);
-    changed = true;
+    ChangePassword(profileList.get(), dialogs.AskNewPassword);
 }
-
-void Tsettingsform::MainMenuClick() { done(QDialog::Accepted); }
 
 void Tsettingsform::OKClick()
 {
@@ -841,16 +618,8 @@ void Tsettingsform::done(int result)
     if (!activated_) Activate();
     if (result == QDialog::Accepted && changed) {
         haalobjects();
-        switch (ShowMessageKind("Inifile changed. Save ? ", common::mtInformation, common::mbYesNoCancel)) {
-        case common::mrYes:
-            // No name chosen, or a file that could not be written, keeps the window open.
-            if (!SaveClick()) return;
-            break;
-        case common::mrNo:
-            break;
-        default:
-            return;
-        }
+        const int answer = ShowMessageKind("Inifile changed. Save ? ", common::mtInformation, common::mbYesNoCancel);
+        if (!MayCloseAfter(answer)) return;
         backup_.reset();
         currentProfile = &profileList->Items(0);
         InitDataFolder();

@@ -9,16 +9,13 @@
 // the table does not name (website, the right-to-left "_arab" names, ...) are never touched.
 #pragma once
 
-#include <QDialog>
-#include <functional>
-#include <map>
 #include <memory>
 #include <span>
 #include <string>
 
+#include "common/settings/ui/settingswindow.h"
+
 class QTableWidget;
-class QTabWidget;
-class QPushButton;
 
 namespace common {
 struct tpasswordtexts;
@@ -74,20 +71,13 @@ struct tsettinggroup {
 std::span<const tsettingcontrol> SettingsControls();
 std::span<const tsettinggroup> SettingsGroups();
 
-// The dialogs the window opens, replaceable so that a test can answer them. Names are UTF-8
-// paths; filters are "description|pattern" texts.
-struct tsettingsdialogs {
-    std::function<bool(QWidget* parent, const std::string& filter, const std::string& ext, std::string& name)> OpenFile;
-    std::function<bool(QWidget* parent, const std::string& filter, const std::string& ext, std::string& name)> SaveFile;
-    std::function<bool(QWidget* parent, std::string& folder)> ChooseFolder;
-    // Asks for the password until the verifier accepts it; false on cancel.
-    std::function<bool(const common::tpasswordverifier& verifier, QWidget* parent)> AskPassword;
-    // Asks for a new password typed twice; false on cancel.
-    std::function<bool(std::string& password, QWidget* parent)> AskNewPassword;
+// The dialogs the window opens, replaceable so that a test can answer them; the password check
+// asks of the list's verifier.
+struct tsettingsdialogs : common::tsettingsdialogs<common::tpasswordverifier> {
     static tsettingsdialogs Standard();
 };
 
-class Tsettingsform : public QDialog {
+class Tsettingsform : public common::tsettingswindow {
     Q_OBJECT
 
 public:
@@ -98,43 +88,32 @@ public:
     void vulobjects();
     void haalobjects();
     // The caption: "Settings  " and the file-name part of editedSettingsFileName.
-    void toonnaam();
+    void toonnaam() override;
     // The change mark cleared, a new backup of profileList, currentProfile edited and shown.
-    void Activate();
+    void Activate() override;
 
     // The menu commands.
-    void OpenClick();
-    bool SaveClick();
-    bool SaveAsClick();
-    void PasswordClick();
-    void MainMenuClick();
-    void OKClick();
-    void HelpClick();
+    void OpenClick() override;
+    bool SaveClick() override;
+    bool SaveAsClick() override;
+    void PasswordClick() override;
+    void OKClick() override;
+    void HelpClick() override;
 
     tinstelobject* EditedProfile() const { return edited_; }
-    bool changed = false;
     tsettingsdialogs dialogs;
 
-    // The control of a table row (the grid for cells), by its object name.
-    QWidget* Control(const std::string& name) const;
-    QTabWidget* PageControl1 = nullptr;
+    // The example-names grid (the control of the cells' rows).
     QTableWidget* StringGrid1 = nullptr;
-    QPushButton* OKBtn = nullptr;
-    QPushButton* CancelBtn = nullptr;
-    QPushButton* HelpBtn = nullptr;
 
 public slots:
     // Closing with OK after a change asks whether to save; every other close restores the list
     // as it was when the window became active.
     void done(int result) override;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     void Build();
     QWidget* MakeControl(const tsettingcontrol& row, QWidget* parent);
-    void Changed();
     void Browse(const tsettingcontrol& row);
     bool WriteList();
     void KeepAsBackup();
@@ -143,9 +122,6 @@ private:
     tinstelobject* edited_ = nullptr;
     std::unique_ptr<tinstellijst> backup_;
     int savedindex_ = 0;
-    bool filling_ = false;
-    bool activated_ = false;
-    std::map<std::string, QWidget*> controls_;
 };
 
 // Creates the settings window, shows it modally and frees it; the result is the window's.

@@ -4,11 +4,15 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +20,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QPixmap>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "common/messages/messages.h"
@@ -195,6 +201,39 @@ TEST_F(StarterTools, FillAutomaticSearchesOnlyMissingRows)
     EXPECT_EQ(r.Edits[0]->FileName(), (roots / "c" / "CURVELLO.EXE").string());
     EXPECT_EQ(r.Edits[1]->FileName(), (roots / "a" / "TABULON.EXE").string());
     EXPECT_EQ(r.Edits[7]->FileName(), "");  // the survey program is not searched
+}
+
+// Cancel in the progress box stops the walk under way, changes no edit and searches no further
+// row or name.
+TEST_F(StarterTools, FillAutomaticCancelStopsTheSearchMidWalk)
+{
+    TForm3 d;
+    d.programFolder = dir.string();
+    d.searchRoots = {dir.string()};
+    d.Edits[0]->SetFileName("");
+    d.Edits[1]->SetFileName("");
+    std::atomic<int> walks{0};
+    std::atomic<bool> sawCancel{false};
+    d.locate = [&](const std::string&, const std::vector<std::string>&, const tsearchlimits& limits) {
+        ++walks;
+        // A walk that would go on for a long time: it ends only when told to stop.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!(limits.cancel && limits.cancel->load()) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        sawCancel = limits.cancel && limits.cancel->load();
+        return std::string("/found/but/too/late");
+    };
+    QTimer::singleShot(30, &d, [&] {
+        auto* progress = d.findChild<QProgressDialog*>(QStringLiteral("SearchProgress"));
+        ASSERT_NE(progress, nullptr);
+        progress->cancel();
+    });
+    d.Button2Click();
+    EXPECT_TRUE(sawCancel);
+    EXPECT_EQ(walks, 1);
+    EXPECT_EQ(d.Edits[0]->FileName(), "");
+    EXPECT_EQ(d.Edits[1]->FileName(), "");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(StarterTools, OkRegistersTheAssociationsAndRemovalAsks)

@@ -67,41 +67,20 @@ QRadioButton* Item(QGroupBox* box, QButtonGroup* group, QVBoxLayout* layout, con
 
 }  // namespace
 
-// ------------------------------------------------------------------------------ the paint box
-tkruispaintbox::tkruispaintbox(Tshowkruisform& form, QWidget* parent) : QWidget(parent), form_(form)
-{
-    setObjectName("PaintBox1");
-}
-
-void tkruispaintbox::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.drawImage(0, 0, form_.Bitmap().Image());
-}
-
 // ------------------------------------------------------------------------------ the window
 Tshowkruisform::Tshowkruisform(QWidget* parent) : common::TshoweditForm(parent)
 {
     setObjectName("showkruisform");
     resize(820, 560);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    auto* bar = new QMenuBar(this);
-    layout->setMenuBar(bar);
-    Kruistabel1 = bar->addMenu("Contingency table");
-    Kruistabel1->setObjectName("Kruistabel1");
+    const tchartframe frame = MakeChartFrame(*this, "Contingency table", "Kruistabel1");
+    QMenuBar* bar = frame.bar;
+    Kruistabel1 = frame.Histogram1;
     Rijklassen1 = NamedItem(Kruistabel1, "Rijklassen1", "Classes ");
     Kolomklassen1 = NamedItem(Kruistabel1, "Kolomklassen1", "Classes ");
     Chikwadraat1 = NamedItem(Kruistabel1, "Chikwadraat1", "Chi-square", true);
     Splitsen1 = NamedItem(Kruistabel1, "Splitsen1", "Divide");
     Titel1 = NamedItem(Kruistabel1, "Titel1", "Title...");
-    Variabelen1 = NamedItem(Kruistabel1, "Variabelen1", "Variables...");
-    Buttons1 = NamedItem(Kruistabel1, "Buttons1", "Buttons", true);
-    Buttons1->setChecked(true);
-    Kruistabel1->addSeparator();
-    Sluiten1 = NamedItem(Kruistabel1, "Sluiten1", "Close");
+    AddMenuFoot(Kruistabel1, "Variabelen1", "Variables...", "Buttons1").Into(Variabelen1, Buttons1, Sluiten1);
 
     Inhoud1 = bar->addMenu("Content");
     Inhoud1->setObjectName("Inhoud1");
@@ -126,17 +105,13 @@ Tshowkruisform::Tshowkruisform(QWidget* parent) : common::TshoweditForm(parent)
     Tabellen1->addSeparator();
     Subtotalen1 = NamedItem(Tabellen1, "Subtotalen1", "Subtotals", true);
 
-    auto* body = new QHBoxLayout;
-    layout->addLayout(body, 1);
+    QHBoxLayout* body = frame.body;
     ScrollBox1 = MakeDrawingScrollBox(this);
-    PaintBox1 = new tkruispaintbox(*this, ScrollBox1);
+    PaintBox1 = new twhitepicturebox([this] { return Bitmap().Image(); }, ScrollBox1);
     ScrollBox1->setWidget(PaintBox1);
     body->addWidget(ScrollBox1, 1);
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName("Panel1");
-    body->addWidget(Panel1);
-    auto* side = new QVBoxLayout(Panel1);
+    QVBoxLayout* side = AddButtonPanel(*this, body, Panel1);
 
     RadioGroup1 = new QGroupBox(Panel1);
     RadioGroup1->setObjectName("RadioGroup1");
@@ -179,20 +154,7 @@ Tshowkruisform::Tshowkruisform(QWidget* parent) : common::TshoweditForm(parent)
     for (QPushButton* b : {Button2, Button1, button4, button3, Button5, Button6}) side->addWidget(b);
     side->addStretch(1);
 
-    auto* tools = new QHBoxLayout;
-    editorbutton = makeeditorbutton(Panel1);
-    BitBtn4 = NamedButton(Panel1, "BitBtn4", "Output", "Output");
-    BitBtn2 = NamedButton(Panel1, "BitBtn2", "Word", "Word");
-    tools->addWidget(editorbutton);
-    tools->addWidget(BitBtn4);
-    tools->addWidget(BitBtn2);
-    side->addLayout(tools);
-    auto* closing = new QHBoxLayout;
-    helpbtn = NamedButton(Panel1, "helpbtn", "Help", "Help");
-    okbtn = NamedButton(Panel1, "okbtn", "Close", "Close");
-    closing->addWidget(helpbtn);
-    closing->addWidget(okbtn);
-    side->addLayout(closing);
+    AddPanelFoot(Panel1, side, "BitBtn2").Into(editorbutton, BitBtn4, BitBtn2, helpbtn, okbtn);
 
     connect(group1_, &QButtonGroup::idClicked, this, [this](int) { RadioGroupClick(); });
     connect(group2_, &QButtonGroup::idClicked, this, [this](int) { RadioGroupClick(); });
@@ -206,25 +168,19 @@ Tshowkruisform::Tshowkruisform(QWidget* parent) : common::TshoweditForm(parent)
         CheckBox2->toggle();
         CheckBox2Click();
     });
-    connect(Button1, &QPushButton::clicked, this, &Tshowkruisform::Button1Click);
-    connect(Titel1, &QAction::triggered, this, &Tshowkruisform::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &Tshowkruisform::Button2Click);
-    connect(Variabelen1, &QAction::triggered, this, &Tshowkruisform::Button2Click);
-    connect(button4, &QPushButton::clicked, this, &Tshowkruisform::button4Click);
-    connect(Rijklassen1, &QAction::triggered, this, &Tshowkruisform::button4Click);
-    connect(button3, &QPushButton::clicked, this, &Tshowkruisform::button3Click);
-    connect(Kolomklassen1, &QAction::triggered, this, &Tshowkruisform::button3Click);
-    connect(Button5, &QPushButton::clicked, this, &Tshowkruisform::Button5Click);
-    connect(Splitsen1, &QAction::triggered, this, &Tshowkruisform::Button5Click);
+    OnCommand(Button1, Titel1, this, [this] { Button1Click(); });
+    OnCommand(Button2, Variabelen1, this, [this] { Button2Click(); });
+    OnCommand(button4, Rijklassen1, this, [this] { button4Click(); });
+    OnCommand(button3, Kolomklassen1, this, [this] { button3Click(); });
+    OnCommand(Button5, Splitsen1, this, [this] { Button5Click(); });
     connect(Button6, &QPushButton::clicked, this, &Tshowkruisform::Button6Click);
     connect(BitBtn4, &QPushButton::clicked, this, &Tshowkruisform::BitBtn4Click);
     connect(BitBtn2, &QPushButton::clicked, this, &Tshowkruisform::BitBtn2Click);
     connect(helpbtn, &QPushButton::clicked, this, &Tshowkruisform::helpbtnClick);
     connect(Buttons1, &QAction::triggered, this, [this] { Panel1->setVisible(Buttons1->isChecked()); });
-    connect(okbtn, &QPushButton::clicked, this, &QDialog::close);
-    connect(Sluiten1, &QAction::triggered, this, &QDialog::close);
+    OnCommand(okbtn, Sluiten1, this, [this] { close(); });
 
-    if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
     SetCaption();
 }
 
@@ -353,28 +309,7 @@ void Tshowkruisform::naarcanvas()
         UseTableFont(c);
     }
     // Size: narrow drawings are centred, short ones fill the box.
-    int bitmapwidth, bitmapheight;
-    if (width < client.width()) {
-        bitmapwidth = client.width();
-        drawx = (client.width() - width) / 2;
-        ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    } else {
-        bitmapwidth = width;
-        drawx = 0;
-        ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    }
-    if (y < client.height()) {
-        ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        bitmapheight = client.height();
-    } else {
-        bitmapheight = y;
-        ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    }
-    bitmap_.SetSize(std::max(1, bitmapwidth), std::max(1, bitmapheight));
-    if (PaintBox1->size() != QSize(bitmap_.Width(), bitmap_.Height())) PaintBox1->resize(bitmap_.Width(), bitmap_.Height());
-    c.Brush = canvas::tbrush{};
-    c.Pen = canvas::tpen{};
-    c.FillRect(canvas::Rect(0, 0, bitmap_.Width(), bitmap_.Height()));
+    FitBitmapToDrawing(bitmap_, *PaintBox1, *ScrollBox1, client, width, y, drawx);
     // Draw.
     int height = 0;
     DrawTextOnBitmap(bitmap_, usertitle, height);
@@ -487,10 +422,7 @@ void Tshowkruisform::button3Click()
 
 void Tshowkruisform::Button5Click()
 {
-    verdwijneditor();
-    const bool divided = DivideDataSet(this);
-    showeditor();
-    if (!divided) return;
+    if (!DivideFromChart(*this)) return;
     prepareform();
     maakuitvoer();
     SetCaption();
@@ -537,31 +469,9 @@ void Tshowkruisform::naarrichview()
 void Tshowkruisform::exportnaarprinter(bool)
 {
     PrintWithBusyWindow("Contingency table", [this](print::tprintjob& job, tbusyprinting& busy) {
+        // A table longer than a page goes over as many pages as it needs.
+        int y = PrintTablesDown(job, tables, &busy);
         canvas::tcanvas& c = job.Canvas();
-        UseTableFont(c);
-        const int pageheight = job.PageHeight();
-        int y = 0;
-        for (size_t i = 0; i < tables.size(); ++i) {
-            ttabel& t = tables[i];
-            t.thickpen = 4;
-            t.thinpen = 1;
-            t.LayoutOnCanvas(c);
-            if (i > 0 && y + t.totalheight > pageheight) {
-                job.NewPage();
-                y = 0;
-            }
-            if (t.totalheight > pageheight) {
-                // A table longer than a page goes over as many pages as it needs, whole rows to
-                // a page; the next table starts on a page of its own.
-                PrintTablePages(t, job, &busy);
-                UseTableFont(c);
-                if (i + 1 < tables.size()) job.NewPage();
-                y = 0;
-                continue;
-            }
-            t.DrawOnCanvas(0, y, c);
-            y += t.totalheight;
-        }
         const int lineheight = tables.empty() ? c.TextHeight("Ag") : int(tables.back().lineheight);
         for (const std::string& line : resultlines) {
             c.TextOut(0, y, line);

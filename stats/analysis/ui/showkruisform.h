@@ -39,21 +39,10 @@ class QToolButton;
 
 namespace stats {
 
+class twhitepicturebox;
+
 class Tshowkruisform;
 class Trichviewform;
-
-// The paint box: copies the window's bitmap.
-class tkruispaintbox : public QWidget {
-    Q_OBJECT
-public:
-    tkruispaintbox(Tshowkruisform& form, QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    Tshowkruisform& form_;
-};
 
 class Tshowkruisform : public common::TshoweditForm {
     Q_OBJECT
@@ -136,7 +125,7 @@ public:
     QPushButton* helpbtn;
     QPushButton* okbtn;
     QScrollArea* ScrollBox1;
-    tkruispaintbox* PaintBox1;
+    twhitepicturebox* PaintBox1;  // the window's bitmap on white
 
     QMenu* Kruistabel1;  // "Contingency table"
     QAction* Rijklassen1;

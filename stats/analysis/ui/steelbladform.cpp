@@ -39,32 +39,18 @@ int Gap(const ttabel& t) { return int(t.lineheight) * (t.title.empty() ? 1 : 2);
 
 }  // namespace
 
-tsteelpaintbox::tsteelpaintbox(Tsteelbladform& form, QWidget* parent) : QWidget(parent), form_(form)
-{
-    setObjectName("PaintBox1");
-}
-
-void tsteelpaintbox::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.drawImage(0, 0, form_.Bitmap().Image());
-}
-
 Tsteelbladform::Tsteelbladform(QWidget* parent) : common::TshoweditForm(parent)
 {
     setObjectName("steelbladform");
     resize(640, 520);
     auto* body = new QHBoxLayout(this);
     ScrollBox1 = MakeDrawingScrollBox(this);
-    PaintBox1 = new tsteelpaintbox(*this, ScrollBox1);
+    PaintBox1 = new twhitepicturebox([this] { return Bitmap().Image(); }, ScrollBox1);
     ScrollBox1->setWidget(PaintBox1);
     body->addWidget(ScrollBox1, 1);
 
-    auto* panel = new QWidget(this);
-    panel->setObjectName("Panel1");
-    body->addWidget(panel);
-    auto* side = new QVBoxLayout(panel);
+    QWidget* panel = nullptr;
+    QVBoxLayout* side = AddButtonPanel(*this, body, panel);
     Button1 = NamedButton(panel, "Button1", "Variable");
     Button5 = NamedButton(panel, "Button5", "Divide");
     CheckBox1 = new QCheckBox("Side by side", panel);
@@ -73,20 +59,7 @@ Tsteelbladform::Tsteelbladform(QWidget* parent) : common::TshoweditForm(parent)
     side->addWidget(Button5);
     side->addWidget(CheckBox1);
     side->addStretch(1);
-    auto* tools = new QHBoxLayout;
-    editorbutton = makeeditorbutton(panel);
-    BitBtn4 = NamedButton(panel, "BitBtn4", "Output", "Output");
-    BitBtn2 = NamedButton(panel, "BitBtn2", "Word", "Word");
-    tools->addWidget(editorbutton);
-    tools->addWidget(BitBtn4);
-    tools->addWidget(BitBtn2);
-    side->addLayout(tools);
-    auto* closing = new QHBoxLayout;
-    helpbtn = NamedButton(panel, "helpbtn", "Help", "Help");
-    okbtn = NamedButton(panel, "okbtn", "Close", "Close");
-    closing->addWidget(helpbtn);
-    closing->addWidget(okbtn);
-    side->addLayout(closing);
+    AddPanelFoot(panel, side, "BitBtn2").Into(editorbutton, BitBtn4, BitBtn2, helpbtn, okbtn);
 
     connect(Button1, &QPushButton::clicked, this, &Tsteelbladform::Button1Click);
     connect(Button5, &QPushButton::clicked, this, &Tsteelbladform::Button5Click);
@@ -96,7 +69,7 @@ Tsteelbladform::Tsteelbladform(QWidget* parent) : common::TshoweditForm(parent)
     connect(helpbtn, &QPushButton::clicked, this, &Tsteelbladform::helpbtnClick);
     connect(okbtn, &QPushButton::clicked, this, &QDialog::close);
 
-    if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
     SetCaption();
 }
 
@@ -152,30 +125,10 @@ void Tsteelbladform::naarcanvas()
         width = std::max(width, int(t.totalwidth));
     }
     const int lineheight = tables.empty() ? c.TextHeight("Ag") : int(tables.back().lineheight);
-    int bitmapwidth, bitmapheight;
-    if (width < client.width()) {
-        bitmapwidth = client.width();
-        drawx = (client.width() - width) / 2;
-        ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    } else {
-        bitmapwidth = width;
-        drawx = 0;
-        ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    }
-    if (height < client.height()) {
-        ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        bitmapheight = client.height();
-        drawy = height < client.height() - 4 * lineheight ? 2 * lineheight : (client.height() - height) / 2;
-    } else {
-        bitmapheight = height;
-        drawy = 0;
-        ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    }
-    bitmap_.SetSize(std::max(1, bitmapwidth), std::max(1, bitmapheight));
-    if (PaintBox1->size() != QSize(bitmap_.Width(), bitmap_.Height())) PaintBox1->resize(bitmap_.Width(), bitmap_.Height());
-    c.Brush = canvas::tbrush{};
-    c.Pen = canvas::tpen{};
-    c.FillRect(canvas::Rect(0, 0, bitmap_.Width(), bitmap_.Height()));
+    // A short drawing stands two lines below the top, or in the middle where that leaves less.
+    if (height >= client.height()) drawy = 0;
+    else drawy = height < client.height() - 4 * lineheight ? 2 * lineheight : (client.height() - height) / 2;
+    FitBitmapToDrawing(bitmap_, *PaintBox1, *ScrollBox1, client, width, height, drawx);
     UseTableFont(c);
     int y = drawy;
     for (ttabel& t : tables) {
@@ -196,24 +149,8 @@ void Tsteelbladform::resizeEvent(QResizeEvent* e)
 
 void Tsteelbladform::exportnaarprinter()
 {
-    PrintWithBusyWindow("Stem and leaf plot", [this](print::tprintjob& job, tbusyprinting&) {
-        canvas::tcanvas& c = job.Canvas();
-        UseTableFont(c);
-        const int pageheight = job.PageHeight();
-        int y = 0;
-        for (size_t i = 0; i < tables.size(); ++i) {
-            ttabel& t = tables[i];
-            t.thickpen = 4;
-            t.thinpen = 1;
-            t.LayoutOnCanvas(c);
-            if (i > 0 && y + int(t.totalheight) > pageheight) {
-                job.NewPage();
-                y = 0;
-            }
-            t.DrawOnCanvas(0, y, c);
-            y += int(t.totalheight);
-        }
-    });
+    PrintWithBusyWindow("Stem and leaf plot",
+                        [this](print::tprintjob& job, tbusyprinting&) { PrintTablesDown(job, tables, nullptr); });
     // Back to the screen's pens and layout.
     naarcanvas();
 }
@@ -240,20 +177,15 @@ void Tsteelbladform::exportnaarword()
 void Tsteelbladform::Button1Click()
 {
     tvariablechoice choice = StemAndLeafChoice();
-    verdwijneditor();
-    const bool chosen = ChooseOneVariable(choice);
-    showeditor();
-    if (!chosen || choice.result.empty()) return;
-    variable = choice.result.front();
+    tvariabele* chosen = ChooseChartVariable(*this, choice);
+    if (!chosen) return;
+    variable = chosen;
     maakuitvoer();
 }
 
 void Tsteelbladform::Button5Click()
 {
-    verdwijneditor();
-    const bool divided = DivideDataSet(this);
-    showeditor();
-    if (divided) maakuitvoer();
+    if (DivideFromChart(*this)) maakuitvoer();
 }
 
 void Tsteelbladform::CheckBox1Click() { maakuitvoer(); }

@@ -28,21 +28,10 @@ class QToolButton;
 
 namespace stats {
 
+class twhitepicturebox;
+
 class Tsteelbladform;
 struct tvariablechoice;
-
-// The paint box: copies the window's bitmap.
-class tsteelpaintbox : public QWidget {
-    Q_OBJECT
-public:
-    tsteelpaintbox(Tsteelbladform& form, QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    Tsteelbladform& form_;
-};
 
 class Tsteelbladform : public common::TshoweditForm {
     Q_OBJECT
@@ -92,7 +81,7 @@ public:
     QPushButton* helpbtn;
     QPushButton* okbtn;
     QScrollArea* ScrollBox1;
-    tsteelpaintbox* PaintBox1;
+    twhitepicturebox* PaintBox1;  // the window's bitmap on white
 
     static constexpr int HelpContext = 1580;
 

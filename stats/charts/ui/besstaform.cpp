@@ -248,8 +248,7 @@ void Tbesstaform::prepareform()
     choice.populationrows = showPopulationRows;
     if (choice.quartiles) labelwidth = std::max(labelwidth, width("Lower quartile") + 10);
     rowCodes = DescriptiveRows(choice, two);
-    static const std::unique_ptr<tsetup> none = NewDataSet();
-    table.Bind(CurrentDataSet ? *CurrentDataSet : *none, statisticsList, rowCodes, Order(), extraDecimals);
+    table.Bind(ShownDataSet(), statisticsList, rowCodes, Order(), extraDecimals);
 
     setWindowTitle("Descriptive statistics");
     DrawGrid1->SetRowCount(table.RowCount());
@@ -341,16 +340,9 @@ void Tbesstaform::Button1Click()
 {
     if (!CurrentDataSet) return;
     if (Divided()) {
-        tvariablechoice choice;
-        choice.caption = "Descriptive statistics";
-        choice.helpcontext = HelpContext;
-        choice.mask = 19;
-        choice.minimumvalues = 1;
-        verdwijneditor();
-        const bool chosen = ChooseOneVariable(choice);
-        showeditor();
-        if (!chosen || choice.result.empty()) return;
-        currentVariable = choice.result.front();
+        tvariabele* chosen = ChooseChartVariable(*this, "Descriptive statistics", HelpContext, 19, 1, true);
+        if (!chosen) return;
+        currentVariable = chosen;
         chosenVariables = {currentVariable};
     } else {
         std::vector<tvariabele*> chosen;

@@ -46,11 +46,7 @@ Tboxplotform::Tboxplotform(QWidget* parent) : common::TshoweditForm(parent)
     Uitschieters1 = NamedItem(Histogram1, "Uitschieters1", "Outliers", true);
     Titel1 = NamedItem(Histogram1, "Titel1", "Title...");
     Splitsen1 = NamedItem(Histogram1, "Splitsen1", "Divide");
-    Variabele1 = NamedItem(Histogram1, "Variabele1", "Variable...");
-    Buttonszichtbaar1 = NamedItem(Histogram1, "Buttonszichtbaar1", "Buttons", true);
-    Buttonszichtbaar1->setChecked(true);
-    Histogram1->addSeparator();
-    Sluiten1 = NamedItem(Histogram1, "Sluiten1", "Close");
+    AddMenuFoot(Histogram1, "Variabele1", "Variable...").Into(Variabele1, Buttonszichtbaar1, Sluiten1);
 
     QHBoxLayout* body = frame.body;
     ScrollBox1 = WhiteScrollBox(*this);
@@ -60,10 +56,7 @@ Tboxplotform::Tboxplotform(QWidget* parent) : common::TshoweditForm(parent)
     ScrollBox1->setWidget(PaintBox1);
     body->addWidget(ScrollBox1, 1);
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName("Panel1");
-    body->addWidget(Panel1);
-    auto* side = new QVBoxLayout(Panel1);
+    QVBoxLayout* side = AddButtonPanel(*this, body, Panel1);
     Button1 = NamedButton(Panel1, "Button1", "Variable");
     Button4 = NamedButton(Panel1, "Button4", "Title");
     Button5 = NamedButton(Panel1, "Button5", "Divide");
@@ -84,20 +77,11 @@ Tboxplotform::Tboxplotform(QWidget* parent) : common::TshoweditForm(parent)
         group->addWidget(w);
     side->addWidget(GroupBox1);
     side->addStretch(1);
-    const tpanelfoot foot = AddPanelFoot(Panel1, side);
-    editorbutton = foot.editorbutton;
-    BitBtn4 = foot.BitBtn4;
-    BitBtn2 = foot.BitBtn1;
-    BitBtn2->setObjectName("BitBtn2");
-    helpbtn = foot.helpbtn;
-    okbtn = foot.okbtn;
+    AddPanelFoot(Panel1, side, "BitBtn2").Into(editorbutton, BitBtn4, BitBtn2, helpbtn, okbtn);
 
-    connect(Button1, &QPushButton::clicked, this, &Tboxplotform::Button1Click);
-    connect(Variabele1, &QAction::triggered, this, &Tboxplotform::Button1Click);
-    connect(Button4, &QPushButton::clicked, this, &Tboxplotform::Button4Click);
-    connect(Titel1, &QAction::triggered, this, &Tboxplotform::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &Tboxplotform::Button5Click);
-    connect(Splitsen1, &QAction::triggered, this, &Tboxplotform::Button5Click);
+    OnCommand(Button1, Variabele1, this, [this] { Button1Click(); });
+    OnCommand(Button4, Titel1, this, [this] { Button4Click(); });
+    OnCommand(Button5, Splitsen1, this, [this] { Button5Click(); });
     connect(CheckBox1, &QCheckBox::clicked, this, &Tboxplotform::CheckBox1Click);
     connect(Uitschieters1, &QAction::triggered, this, &Tboxplotform::Uitschieters1Click);
     connect(RadioButton1, &QRadioButton::clicked, this, &Tboxplotform::RadioButton1Click);
@@ -108,8 +92,7 @@ Tboxplotform::Tboxplotform(QWidget* parent) : common::TshoweditForm(parent)
     connect(BitBtn4, &QPushButton::clicked, this, &Tboxplotform::BitBtn4Click);
     connect(BitBtn2, &QPushButton::clicked, this, &Tboxplotform::BitBtn2Click);
     connect(helpbtn, &QPushButton::clicked, this, &Tboxplotform::helpbtnClick);
-    connect(okbtn, &QPushButton::clicked, this, &QDialog::close);
-    connect(Sluiten1, &QAction::triggered, this, &QDialog::close);
+    OnCommand(okbtn, Sluiten1, this, [this] { close(); });
     Horizontaal1->setChecked(true);
 }
 
@@ -195,17 +178,9 @@ void Tboxplotform::Button1Click()
     if (!CurrentDataSet) return;
     std::vector<tvariabele*> chosen;
     if (Divided()) {
-        tvariablechoice choice;
-        choice.caption = "Boxplot";
-        choice.helpcontext = HelpContext;
-        choice.mask = 19;
-        choice.minimumvalues = 0;
-        choice.takeonly = false;
-        verdwijneditor();
-        const bool ok = ChooseOneVariable(choice);
-        showeditor();
-        if (!ok || choice.result.empty()) return;
-        chosen = {choice.result.front()};
+        tvariabele* v = ChooseChartVariable(*this, "Boxplot", HelpContext, 19, 0, false);
+        if (!v) return;
+        chosen = {v};
     } else if (!ChooseChartVariables(*this, "Boxplot", HelpContext, plot.ChosenVariables, chosen)) {
         return;
     }
@@ -265,9 +240,7 @@ void Tboxplotform::Buttonszichtbaar1Click()
 
 void Tboxplotform::BitBtn4Click()
 {
-    verdwijneditor();
-    ShowBitmapOutput(ChartBitmap(), this);
-    showeditor();
+    ShowChartPicture(*this, ChartBitmap().Image());
 }
 
 void Tboxplotform::BitBtn2Click() { woordForm().plaatjenaarword(ChartBitmap().Image()); }

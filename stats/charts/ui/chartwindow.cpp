@@ -8,12 +8,15 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollArea>
 
 #include <algorithm>
 
 #include "common/frame/showeditform.h"
 #include "common/messages/messages.h"
+#include "platform/print/printjob.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/splitsenform.h"
 #include "stats/choice/veelvarform.h"
@@ -21,6 +24,7 @@
 #include "stats/charts/ui/dockhost.h"
 #include "stats/data/dataset.h"
 #include "stats/draw/drawing.h"
+#include "stats/output/pictureoutput.h"
 #include "stats/output/printselform.h"
 #include "stats/output/tabel.h"
 #include "stats/output/woordform.h"
@@ -56,18 +60,56 @@ QScrollArea* MakeDrawingScrollBox(QWidget* parent)
     return box;
 }
 
-tchartframe MakeChartFrame(QWidget& window, const char* menu)
+tchartframe MakeChartFrame(QWidget& window, const char* menu, const char* name)
 {
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QMenuBar(&window);
-    layout->setMenuBar(bar);
     tchartframe frame{};
-    frame.Histogram1 = bar->addMenu(QString::fromLatin1(menu));
-    frame.Histogram1->setObjectName("Histogram1");
+    frame.bar = new QMenuBar(&window);
+    layout->setMenuBar(frame.bar);
+    frame.Histogram1 = frame.bar->addMenu(QString::fromLatin1(menu));
+    frame.Histogram1->setObjectName(QString::fromLatin1(name));
     frame.body = new QHBoxLayout;
     layout->addLayout(frame.body, 1);
     return frame;
+}
+
+tmenufoot AddMenuFoot(QMenu* menu, const char* variablename, const char* variablecaption, const char* buttonsname)
+{
+    tmenufoot foot{};
+    foot.variable = NamedItem(menu, variablename, variablecaption);
+    foot.buttons = NamedItem(menu, buttonsname, "Buttons", true);
+    foot.buttons->setChecked(true);
+    menu->addSeparator();
+    foot.Sluiten1 = NamedItem(menu, "Sluiten1", "Close");
+    return foot;
+}
+
+void tmenufoot::Into(QAction*& variableitem, QAction*& buttonsitem, QAction*& close) const
+{
+    variableitem = variable;
+    buttonsitem = buttons;
+    close = Sluiten1;
+}
+
+QVBoxLayout* AddButtonPanel(QWidget& window, QHBoxLayout* body, QWidget*& panel)
+{
+    panel = new QWidget(&window);
+    panel->setObjectName("Panel1");
+    body->addWidget(panel);
+    return new QVBoxLayout(panel);
+}
+
+void OnCommand(QPushButton* button, QAction* item, QObject* context, std::function<void()> command)
+{
+    QObject::connect(button, &QPushButton::clicked, context, [command] { command(); });
+    QObject::connect(item, &QAction::triggered, context, [command] { command(); });
+}
+
+void CentreOnScreen(QWidget& window)
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
 }
 
 QScrollArea* WhiteScrollBox(QWidget& parent)
@@ -94,6 +136,47 @@ void tpicturebox::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, picture);
 }
 
+twhitepicturebox::twhitepicturebox(std::function<QImage()> picture, QWidget* parent)
+    : QWidget(parent), picture_(std::move(picture))
+{
+    setObjectName("PaintBox1");
+}
+
+void twhitepicturebox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawImage(0, 0, picture_());
+}
+
+void FitBitmapToDrawing(canvas::tbitmap& bitmap, QWidget& paintbox, QScrollArea& box, const QSize& client, int width,
+                        int height, int& drawx)
+{
+    int bitmapwidth, bitmapheight;
+    if (width < client.width()) {
+        bitmapwidth = client.width();
+        drawx = (client.width() - width) / 2;
+        box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    } else {
+        bitmapwidth = width;
+        drawx = 0;
+        box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    if (height < client.height()) {
+        box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        bitmapheight = client.height();
+    } else {
+        bitmapheight = height;
+        box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    bitmap.SetSize(std::max(1, bitmapwidth), std::max(1, bitmapheight));
+    if (paintbox.size() != QSize(bitmap.Width(), bitmap.Height())) paintbox.resize(bitmap.Width(), bitmap.Height());
+    canvas::tcanvas& c = bitmap.Canvas();
+    c.Brush = canvas::tbrush{};
+    c.Pen = canvas::tpen{};
+    c.FillRect(canvas::Rect(0, 0, bitmap.Width(), bitmap.Height()));
+}
+
 QImage DrawnPicture(const QWidget& box, const std::function<void(canvas::tcanvas&, int, int)>& draw)
 {
     QImage image = canvas::NewCanvasImage(std::max(1, box.width()), std::max(1, box.height()));
@@ -104,13 +187,23 @@ QImage DrawnPicture(const QWidget& box, const std::function<void(canvas::tcanvas
     return image;
 }
 
-tpanelfoot AddPanelFoot(QWidget* panel, QVBoxLayout* side)
+void tpanelfoot::Into(QToolButton*& editor, QPushButton*& output, QPushButton*& word, QPushButton*& help,
+                      QPushButton*& close) const
+{
+    editor = editorbutton;
+    output = BitBtn4;
+    word = BitBtn1;
+    help = helpbtn;
+    close = okbtn;
+}
+
+tpanelfoot AddPanelFoot(QWidget* panel, QVBoxLayout* side, const char* wordname)
 {
     tpanelfoot foot{};
     auto* tools = new QHBoxLayout;
     foot.editorbutton = common::TshoweditForm::makeeditorbutton(panel);
     foot.BitBtn4 = NamedButton(panel, "BitBtn4", "Output", "Output");
-    foot.BitBtn1 = NamedButton(panel, "BitBtn1", "Word", "Word");
+    foot.BitBtn1 = NamedButton(panel, wordname, "Word", "Word");
     tools->addWidget(foot.editorbutton);
     tools->addWidget(foot.BitBtn4);
     tools->addWidget(foot.BitBtn1);
@@ -149,6 +242,34 @@ void SendTableToTarget(ttabel& table, int target, const std::vector<const tvaria
     printselform->doit(interactive);
 }
 
+int PrintTablesDown(print::tprintjob& job, std::vector<ttabel>& tables, tbusyprinting* busy)
+{
+    canvas::tcanvas& c = job.Canvas();
+    c.Font = ChartFont();
+    const int pageheight = job.PageHeight();
+    int y = 0;
+    for (size_t i = 0; i < tables.size(); ++i) {
+        ttabel& t = tables[i];
+        t.thickpen = 4;
+        t.thinpen = 1;
+        t.LayoutOnCanvas(c);
+        if (i > 0 && y + t.totalheight > pageheight) {
+            job.NewPage();
+            y = 0;
+        }
+        if (busy && t.totalheight > pageheight) {
+            PrintTablePages(t, job, busy);
+            c.Font = ChartFont();
+            if (i + 1 < tables.size()) job.NewPage();
+            y = 0;
+            continue;
+        }
+        t.DrawOnCanvas(0, y, c);
+        y += t.totalheight;
+    }
+    return y;
+}
+
 bool ChooseChartVariables(common::TshoweditForm& window, const char* caption, int helpcontext,
                           const std::vector<const tvariabele*>& current, std::vector<tvariabele*>& chosen)
 {
@@ -179,6 +300,26 @@ bool ChooseChartVariables(common::TshoweditForm& window, const char* caption, in
     return !chosen.empty();
 }
 
+tvariabele* ChooseChartVariable(common::TshoweditForm& window, tvariablechoice& choice)
+{
+    window.verdwijneditor();
+    const bool chosen = ChooseOneVariable(choice);
+    window.showeditor();
+    return chosen && !choice.result.empty() ? choice.result.front() : nullptr;
+}
+
+tvariabele* ChooseChartVariable(common::TshoweditForm& window, const std::string& caption, int helpcontext, int mask,
+                                int minimumvalues, bool takeonly)
+{
+    tvariablechoice choice;
+    choice.caption = caption;
+    choice.helpcontext = helpcontext;
+    choice.mask = mask;
+    choice.minimumvalues = minimumvalues;
+    choice.takeonly = takeonly;
+    return ChooseChartVariable(window, choice);
+}
+
 bool AskChartTitle(common::TshoweditForm& window, const char* caption, std::string& title)
 {
     std::string text = title;
@@ -195,6 +336,13 @@ bool DivideFromChart(common::TshoweditForm& window)
     const bool ok = DivideDataSet(&window);
     window.showeditor();
     return ok;
+}
+
+void ShowChartPicture(common::TshoweditForm& window, const QImage& picture)
+{
+    window.verdwijneditor();
+    ShowBitmapOutput(picture, &window);
+    window.showeditor();
 }
 
 void ReportPaneClosed(QWidget* dockPanel, int pane)

@@ -12,12 +12,14 @@
 class QAction;
 class QHBoxLayout;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 
 namespace canvas {
+class tbitmap;
 class tcanvas;
 }
 
@@ -25,11 +27,17 @@ namespace common {
 class TshoweditForm;
 }
 
+namespace print {
+class tprintjob;
+}
+
 namespace stats {
 
 class ttabel;
+class tbusyprinting;
 class tsetup;
 class tvariabele;
+struct tvariablechoice;
 
 QPushButton* NamedButton(QWidget* parent, const char* name, const char* caption, const char* hint = nullptr);
 QAction* NamedItem(QMenu* menu, const char* name, const char* caption, bool checkable = false);
@@ -38,13 +46,33 @@ QAction* NamedItem(QMenu* menu, const char* name, const char* caption, bool chec
 tsetup& ShownDataSet();
 // The white scroll box ("ScrollBox1") around a window's paint box, which keeps its own size.
 QScrollArea* MakeDrawingScrollBox(QWidget* parent);
-// The frame of a chart window: no margins, a menu bar with the window's one menu (Histogram1,
-// captioned as given) and the body row below it, which takes the picture and the button panel.
+// The frame of a chart window: no margins, a menu bar with the window's first menu (Histogram1
+// unless named otherwise, captioned as given) and the body row below it, which takes the picture
+// and the button panel.
 struct tchartframe {
     QMenu* Histogram1;
     QHBoxLayout* body;
+    QMenuBar* bar;
 };
-tchartframe MakeChartFrame(QWidget& window, const char* menu);
+tchartframe MakeChartFrame(QWidget& window, const char* menu, const char* name = "Histogram1");
+// The foot of a chart window's menu: the variable item (named and captioned as given), "Buttons"
+// (checked), a separator and "Close".
+struct tmenufoot {
+    QAction* variable;
+    QAction* buttons;
+    QAction* Sluiten1;
+    // Hands the items to the window's own members.
+    void Into(QAction*& variableitem, QAction*& buttonsitem, QAction*& close) const;
+};
+tmenufoot AddMenuFoot(QMenu* menu, const char* variablename, const char* variablecaption,
+                      const char* buttonsname = "Buttonszichtbaar1");
+// The button panel at the right of the body row ("Panel1", into panel); returns the column its
+// controls stand in.
+QVBoxLayout* AddButtonPanel(QWidget& window, QHBoxLayout* body, QWidget*& panel);
+// A press of the button and a choice of the menu item run the same command.
+void OnCommand(QPushButton* button, QAction* item, QObject* context, std::function<void()> command);
+// The window in the middle of the screen.
+void CentreOnScreen(QWidget& window);
 // The white scroll box "ScrollBox1" in which a paint box shows a picture at its own size.
 QScrollArea* WhiteScrollBox(QWidget& parent);
 
@@ -62,19 +90,40 @@ private:
     std::function<QImage()> picture_;
     bool fit_;
 };
+// A paint box that shows the window's picture on white, at the top left.
+class twhitepicturebox : public QWidget {
+public:
+    twhitepicturebox(std::function<QImage()> picture, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    std::function<QImage()> picture_;
+};
+// The bitmap sized for a drawing of width by height in the scroll box's client area, cleared to
+// white, and the paint box with it: a drawing smaller than the client area on a side fills it
+// there without a scroll bar (a narrow one centred: drawx), a larger one keeps its size and the
+// scroll bar shows.
+void FitBitmapToDrawing(canvas::tbitmap& bitmap, QWidget& paintbox, QScrollArea& box, const QSize& client, int width,
+                        int height, int& drawx);
 // What the drawing gives on a white canvas of the box's size, in the chart font.
 QImage DrawnPicture(const QWidget& box, const std::function<void(canvas::tcanvas&, int, int)>& draw);
 
 // The foot of a window's button panel: the assignment button ("editorbutton"), "Output"
 // (BitBtn4), "Word" (BitBtn1), "Help" (helpbtn) and "Close" (okbtn).
+// The word button may take another name (wordname).
 struct tpanelfoot {
     QToolButton* editorbutton;
     QPushButton* BitBtn4;
     QPushButton* BitBtn1;
     QPushButton* helpbtn;
     QPushButton* okbtn;
+    // Hands the buttons to the window's own members.
+    void Into(QToolButton*& editor, QPushButton*& output, QPushButton*& word, QPushButton*& help,
+              QPushButton*& close) const;
 };
-tpanelfoot AddPanelFoot(QWidget* panel, QVBoxLayout* side);
+tpanelfoot AddPanelFoot(QWidget* panel, QVBoxLayout* side, const char* wordname = "BitBtn1");
 
 // Target 1 (file) or 2 (clipboard): the data set's title, with description a line of name, tab
 // and description for each of the variables that has one (in their order), an empty line and the
@@ -83,6 +132,12 @@ tpanelfoot AddPanelFoot(QWidget* panel, QVBoxLayout* side);
 void SendTableToTarget(ttabel& table, int target, const std::vector<const tvariabele*>& variables, bool description,
                        bool interactive);
 
+// The tables one below the other from the top of the printer's page, in the printing pens and
+// the chart font; a table that does not fit below the one before starts a new page. With busy, a
+// table longer than a page goes over as many pages as it needs, whole rows to a page, and the next
+// starts on a page of its own. Returns where the last table ends.
+int PrintTablesDown(print::tprintjob& job, std::vector<ttabel>& tables, tbusyprinting* busy);
+
 // The several-variables dialog of a chart window: the numeric variables with at least one value,
 // those of `current` on the chosen side first, in their order; at least one must be chosen. The
 // assignment window is out of the way meanwhile. False after Cancel, with nothing chosen, and
@@ -90,10 +145,19 @@ void SendTableToTarget(ttabel& table, int target, const std::vector<const tvaria
 bool ChooseChartVariables(common::TshoweditForm& window, const char* caption, int helpcontext,
                           const std::vector<const tvariabele*>& current, std::vector<tvariabele*>& chosen);
 
+// One variable chosen in the one-variable dialog with the assignment window out of the way; null
+// after Cancel or with nothing chosen.
+tvariabele* ChooseChartVariable(common::TshoweditForm& window, tvariablechoice& choice);
+tvariabele* ChooseChartVariable(common::TshoweditForm& window, const std::string& caption, int helpcontext, int mask,
+                                int minimumvalues, bool takeonly);
+
 // The window's title asked with AskText (prompt "Title"), and the divide dialog, each with the
 // assignment window out of the way; true on OK (the title then changed).
 bool AskChartTitle(common::TshoweditForm& window, const char* caption, std::string& title);
 bool DivideFromChart(common::TshoweditForm& window);
+
+// The picture in the output window, with the assignment window out of the way meanwhile.
+void ShowChartPicture(common::TshoweditForm& window, const QImage& picture);
 
 // A docked window (dockPanel set) closes: its host hears that the pane is gone.
 void ReportPaneClosed(QWidget* dockPanel, int pane);

@@ -40,11 +40,7 @@ namespace {
 QString Q(const std::string& s) { return codec::ToQString(s); }
 
 // The data set the plot shows; an empty one while the program has none.
-tsetup& DataSet()
-{
-    static const std::unique_ptr<tsetup> none = NewDataSet();
-    return CurrentDataSet ? *CurrentDataSet : *none;
-}
+tsetup& DataSet() { return ShownDataSet(); }
 
 QCheckBox* NamedCheckBox(QWidget* parent, const char* name, const char* caption, bool checked)
 {
@@ -105,24 +101,14 @@ Tdotplotform::Tdotplotform(QWidget* parent) : common::TshoweditForm(parent)
     setObjectName("dotplotform");
     setWindowTitle("Dotplot");
     resize(900, 560);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    auto* bar = new QMenuBar(this);
-    layout->setMenuBar(bar);
-    Histogram1 = bar->addMenu("Dotplot");
-    Histogram1->setObjectName("Histogram1");
+    const tchartframe frame = MakeChartFrame(*this, "Dotplot");
+    Histogram1 = frame.Histogram1;
     Splitsen1 = NamedItem(Histogram1, "Splitsen1", "Divide");
     Titel1 = NamedItem(Histogram1, "Titel1", "Title...");
-    Variabele1 = NamedItem(Histogram1, "Variabele1", "Variable");
-    Buttonszichtbaar1 = NamedItem(Histogram1, "Buttonszichtbaar1", "Buttons", true);
-    Buttonszichtbaar1->setChecked(true);
-    Histogram1->addSeparator();
-    Sluiten1 = NamedItem(Histogram1, "Sluiten1", "Close");
+    AddMenuFoot(Histogram1, "Variabele1", "Variable").Into(Variabele1, Buttonszichtbaar1, Sluiten1);
 
-    auto* body = new QHBoxLayout;
+    QHBoxLayout* body = frame.body;
     body->setSpacing(0);
-    layout->addLayout(body, 1);
 
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName("GroupBox1");
@@ -153,10 +139,7 @@ Tdotplotform::Tdotplotform(QWidget* parent) : common::TshoweditForm(parent)
     panel3->addWidget(PaintBox1);
     body->addWidget(Panel3, 1);
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName("Panel1");
-    body->addWidget(Panel1);
-    auto* side = new QVBoxLayout(Panel1);
+    QVBoxLayout* side = AddButtonPanel(*this, body, Panel1);
     Button1 = NamedButton(Panel1, "Button1", "Variable");
     Button5 = NamedButton(Panel1, "Button5", "Divide");
     Button4 = NamedButton(Panel1, "Button4", "Title");
@@ -223,24 +206,15 @@ Tdotplotform::Tdotplotform(QWidget* parent) : common::TshoweditForm(parent)
     side->addWidget(GroupBox3);
     side->addStretch(1);
 
-    const tpanelfoot foot = AddPanelFoot(Panel1, side);
-    editorbutton = foot.editorbutton;
-    BitBtn4 = foot.BitBtn4;
-    BitBtn2 = foot.BitBtn1;
-    BitBtn2->setObjectName("BitBtn2");
-    helpbtn = foot.helpbtn;
-    okbtn = foot.okbtn;
+    AddPanelFoot(Panel1, side, "BitBtn2").Into(editorbutton, BitBtn4, BitBtn2, helpbtn, okbtn);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
     Verwijderschuif1 = NamedItem(PopupMenu1, "Verwijderschuif1", "Delete separator");
 
-    connect(Button1, &QPushButton::clicked, this, &Tdotplotform::Button1Click);
-    connect(Variabele1, &QAction::triggered, this, &Tdotplotform::Button1Click);
-    connect(Button5, &QPushButton::clicked, this, &Tdotplotform::Button5Click);
-    connect(Splitsen1, &QAction::triggered, this, &Tdotplotform::Button5Click);
-    connect(Button4, &QPushButton::clicked, this, &Tdotplotform::Button4Click);
-    connect(Titel1, &QAction::triggered, this, &Tdotplotform::Button4Click);
+    OnCommand(Button1, Variabele1, this, [this] { Button1Click(); });
+    OnCommand(Button5, Splitsen1, this, [this] { Button5Click(); });
+    OnCommand(Button4, Titel1, this, [this] { Button4Click(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton3Click(SpeedButton2); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(SpeedButton3); });
     connect(LMDSpinEdit1, &QSpinBox::valueChanged, this, &Tdotplotform::LMDSpinEdit1Change);
@@ -252,8 +226,7 @@ Tdotplotform::Tdotplotform(QWidget* parent) : common::TshoweditForm(parent)
     connect(BitBtn4, &QPushButton::clicked, this, &Tdotplotform::BitBtn4Click);
     connect(BitBtn2, &QPushButton::clicked, this, &Tdotplotform::BitBtn2Click);
     connect(helpbtn, &QPushButton::clicked, this, &Tdotplotform::HelpBtnClick);
-    connect(okbtn, &QPushButton::clicked, this, &QDialog::close);
-    connect(Sluiten1, &QAction::triggered, this, &QDialog::close);
+    OnCommand(okbtn, Sluiten1, this, [this] { close(); });
     connect(Verwijderschuif1, &QAction::triggered, this, &Tdotplotform::Verwijderschuif1Click);
 
     plot.SelectedCase = DataSet().cases->Count() > 0 ? 0 : -1;
@@ -374,18 +347,10 @@ std::string Tdotplotform::CellText(int col, int row) const
 void Tdotplotform::Button1Click()
 {
     if (!CurrentDataSet) return;
-    tvariablechoice choice;
-    choice.caption = "Dotplot";
-    choice.helpcontext = HelpContext;
-    choice.mask = 19;
-    choice.minimumvalues = 1;
-    choice.takeonly = false;
-    verdwijneditor();
-    const bool chosen = ChooseOneVariable(choice);
-    showeditor();
-    if (!chosen || choice.result.empty()) return;
-    SetVariable(choice.result.front());
-    UpdateVariableSummary(*CurrentDataSet, *choice.result.front());
+    tvariabele* v = ChooseChartVariable(*this, "Dotplot", HelpContext, 19, 1, false);
+    if (!v) return;
+    SetVariable(v);
+    UpdateVariableSummary(*CurrentDataSet, *v);
     maakuitvoer();
     plot.schoneschuiven(DataSet());
     Redraw();
@@ -393,10 +358,7 @@ void Tdotplotform::Button1Click()
 
 void Tdotplotform::Button5Click()
 {
-    verdwijneditor();
-    const bool divided = DivideDataSet(this);
-    showeditor();
-    if (!divided) return;
+    if (!DivideFromChart(*this)) return;
     tsetup& ds = DataSet();
     if (!(ds.grouped && ds.firstgrouping)) plot.PerGroup = false;
     maakuitvoer();
@@ -407,12 +369,7 @@ void Tdotplotform::Button5Click()
 
 void Tdotplotform::Button4Click()
 {
-    std::string title = plot.Title;
-    verdwijneditor();
-    const bool ok = common::AskText("Title for the bar chart", "Title", title);
-    showeditor();
-    if (!ok) return;
-    plot.Title = title;
+    if (!AskChartTitle(*this, "Title for the bar chart", plot.Title)) return;
     prepareform(canvas::clWhite);
     Redraw();
 }

@@ -85,11 +85,7 @@ Tshowfrekform::Tshowfrekform(QWidget* parent) : common::TshoweditForm(parent)
     Indeling1 = NamedItem(Histogram1, "Indeling1", "Classes");
     Splitsen1 = NamedItem(Histogram1, "Splitsen1", "Divide");
     Titel1 = NamedItem(Histogram1, "Titel1", "Title...");
-    Variabele1 = NamedItem(Histogram1, "Variabele1", "Variable..");
-    Buttonszichtbaar1 = NamedItem(Histogram1, "Buttonszichtbaar1", "Buttons", true);
-    Buttonszichtbaar1->setChecked(true);
-    Histogram1->addSeparator();
-    Sluiten1 = NamedItem(Histogram1, "Sluiten1", "Close");
+    AddMenuFoot(Histogram1, "Variabele1", "Variable..").Into(Variabele1, Buttonszichtbaar1, Sluiten1);
 
     QHBoxLayout* body = frame.body;
     ScrollBox1 = MakeDrawingScrollBox(this);
@@ -97,10 +93,7 @@ Tshowfrekform::Tshowfrekform(QWidget* parent) : common::TshoweditForm(parent)
     ScrollBox1->setWidget(PaintBox1);
     body->addWidget(ScrollBox1, 1);
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName("Panel1");
-    body->addWidget(Panel1);
-    auto* side = new QVBoxLayout(Panel1);
+    QVBoxLayout* side = AddButtonPanel(*this, body, Panel1);
     CheckBox1 = new QCheckBox("Percentages", Panel1);
     CheckBox1->setObjectName("CheckBox1");
     CheckBox2 = new QCheckBox("Cumulative", Panel1);
@@ -114,32 +107,22 @@ Tshowfrekform::Tshowfrekform(QWidget* parent) : common::TshoweditForm(parent)
     Button5 = NamedButton(Panel1, "Button5", "Data plot", "To data plot");
     for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5}) side->addWidget(b);
     side->addStretch(1);
-    const tpanelfoot foot = AddPanelFoot(Panel1, side);
-    editorbutton = foot.editorbutton;
-    BitBtn4 = foot.BitBtn4;
-    BitBtn1 = foot.BitBtn1;
-    helpbtn = foot.helpbtn;
-    okbtn = foot.okbtn;
+    AddPanelFoot(Panel1, side).Into(editorbutton, BitBtn4, BitBtn1, helpbtn, okbtn);
 
     connect(CheckBox1, &QCheckBox::toggled, this, &Tshowfrekform::CheckBoxClick);
     connect(CheckBox2, &QCheckBox::toggled, this, &Tshowfrekform::CheckBoxClick);
     connect(percentages1, &QAction::triggered, this, [this] { CheckBox1->toggle(); });
     connect(Cumulatief1, &QAction::triggered, this, [this] { CheckBox2->toggle(); });
-    connect(Button1, &QPushButton::clicked, this, &Tshowfrekform::Button1Click);
-    connect(Indeling1, &QAction::triggered, this, &Tshowfrekform::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &Tshowfrekform::Button2Click);
-    connect(Variabele1, &QAction::triggered, this, &Tshowfrekform::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &Tshowfrekform::Button3Click);
-    connect(Titel1, &QAction::triggered, this, &Tshowfrekform::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &Tshowfrekform::Button4Click);
-    connect(Splitsen1, &QAction::triggered, this, &Tshowfrekform::Button4Click);
+    OnCommand(Button1, Indeling1, this, [this] { Button1Click(); });
+    OnCommand(Button2, Variabele1, this, [this] { Button2Click(); });
+    OnCommand(Button3, Titel1, this, [this] { Button3Click(); });
+    OnCommand(Button4, Splitsen1, this, [this] { Button4Click(); });
     connect(Button5, &QPushButton::clicked, this, &Tshowfrekform::Button5Click);
     connect(BitBtn4, &QPushButton::clicked, this, &Tshowfrekform::BitBtn4Click);
     connect(BitBtn1, &QPushButton::clicked, this, &Tshowfrekform::BitBtn1Click);
     connect(helpbtn, &QPushButton::clicked, this, &Tshowfrekform::helpbtnClick);
     connect(Buttonszichtbaar1, &QAction::triggered, this, [this] { Panel1->setVisible(Buttonszichtbaar1->isChecked()); });
-    connect(okbtn, &QPushButton::clicked, this, &QDialog::close);
-    connect(Sluiten1, &QAction::triggered, this, &QDialog::close);
+    OnCommand(okbtn, Sluiten1, this, [this] { close(); });
     SetCaption();
 }
 
@@ -216,16 +199,9 @@ void Tshowfrekform::Button1Click()
 void Tshowfrekform::Button2Click()
 {
     if (!CurrentDataSet) return;
-    tvariablechoice choice;
-    choice.caption = "Frequency-table";
-    choice.helpcontext = HelpContext;
-    choice.mask = 23;
-    choice.minimumvalues = 1;
-    verdwijneditor();
-    const bool chosen = ChooseOneVariable(choice);
-    showeditor();
-    if (!chosen || choice.result.empty()) return;
-    tvariabele& v = *choice.result.front();
+    tvariabele* chosen = ChooseChartVariable(*this, "Frequency-table", HelpContext, 23, 1, true);
+    if (!chosen) return;
+    tvariabele& v = *chosen;
     frequency.frequencyGrouping = tindeling::CreateCopy(*v.grouping);
     frequency.frequencyGrouping->variable = &v;
     UpdateVariableSummary(*CurrentDataSet, v);

@@ -34,11 +34,7 @@ namespace {
 
 QString Q(const std::string& s) { return codec::ToQString(s); }
 
-tsetup& DataSet()
-{
-    static const std::unique_ptr<tsetup> none = NewDataSet();
-    return CurrentDataSet ? *CurrentDataSet : *none;
-}
+tsetup& DataSet() { return ShownDataSet(); }
 
 QToolButton* ModeButton(QWidget* parent, const char* name, const char* caption)
 {
@@ -74,13 +70,8 @@ Tshowhistform::Tshowhistform(QWidget* parent) : common::TshoweditForm(parent)
 {
     setObjectName("showhistform");
     resize(860, 560);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    auto* bar = new QMenuBar(this);
-    layout->setMenuBar(bar);
-    Histogram1 = bar->addMenu("Bar chart");
-    Histogram1->setObjectName("Histogram1");
+    const tchartframe frame = MakeChartFrame(*this, "Bar chart");
+    Histogram1 = frame.Histogram1;
     Cumulatief1 = NamedItem(Histogram1, "Cumulatief1", "Cumulative", true);
     Normaleverdeling1 = NamedItem(Histogram1, "Normaleverdeling1", "Normal distribution", true);
     Normaalwaarschijnlijkheidspapier1 =
@@ -88,23 +79,15 @@ Tshowhistform::Tshowhistform(QWidget* parent) : common::TshoweditForm(parent)
     Splitsen1 = NamedItem(Histogram1, "Splitsen1", "Divide");
     Indeling1 = NamedItem(Histogram1, "Indeling1", "Classes");
     Titel1 = NamedItem(Histogram1, "Titel1", "Title...");
-    Variabele1 = NamedItem(Histogram1, "Variabele1", "Variable");
-    Buttonszichtbaar1 = NamedItem(Histogram1, "Buttonszichtbaar1", "Buttons", true);
-    Buttonszichtbaar1->setChecked(true);
-    Histogram1->addSeparator();
-    Sluiten1 = NamedItem(Histogram1, "Sluiten1", "Close");
+    AddMenuFoot(Histogram1, "Variabele1", "Variable").Into(Variabele1, Buttonszichtbaar1, Sluiten1);
 
-    auto* body = new QHBoxLayout;
-    layout->addLayout(body, 1);
+    QHBoxLayout* body = frame.body;
     PaintBox1 = new thistpaintbox(*this, this);
     body->addWidget(PaintBox1, 1);
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName("Panel1");
+    QVBoxLayout* side = AddButtonPanel(*this, body, Panel1);
     // A narrow column at the right, so that the chart keeps the room.
     Panel1->setFixedWidth(230);
-    body->addWidget(Panel1);
-    auto* side = new QVBoxLayout(Panel1);
     Button1 = NamedButton(Panel1, "Button1", "Variable");
     Button5 = NamedButton(Panel1, "Button5", "Divide");
     Button2 = NamedButton(Panel1, "Button2", "Classes");
@@ -139,14 +122,7 @@ Tshowhistform::Tshowhistform(QWidget* parent) : common::TshoweditForm(parent)
     BitBtn1 = NamedButton(Panel1, "BitBtn1", "Data plot");
     side->addWidget(BitBtn1);
     side->addStretch(1);
-    const tpanelfoot foot = AddPanelFoot(Panel1, side);
-    editorbutton = foot.editorbutton;
-    BitBtn4 = foot.BitBtn4;
-    // The foot's word button stands for this window's BitBtn2.
-    BitBtn2 = foot.BitBtn1;
-    BitBtn2->setObjectName("BitBtn2");
-    helpbtn = foot.helpbtn;
-    okbtn = foot.okbtn;
+    AddPanelFoot(Panel1, side, "BitBtn2").Into(editorbutton, BitBtn4, BitBtn2, helpbtn, okbtn);
 
     connect(Checkprocent, &QCheckBox::toggled, this, &Tshowhistform::CheckprocentClick);
     connect(Checknormaal, &QCheckBox::toggled, this, &Tshowhistform::CheckprocentClick);
@@ -155,23 +131,17 @@ Tshowhistform::Tshowhistform(QWidget* parent) : common::TshoweditForm(parent)
     connect(CheckBox2, &QCheckBox::toggled, this, &Tshowhistform::CheckcumulClick);
     connect(Cumulatief1, &QAction::triggered, this, [this] { Checkcumul->toggle(); });
     connect(Normaleverdeling1, &QAction::triggered, this, [this] { Checknormaal->toggle(); });
-    connect(Button1, &QPushButton::clicked, this, &Tshowhistform::Button1Click);
-    connect(Variabele1, &QAction::triggered, this, &Tshowhistform::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &Tshowhistform::Button2Click);
-    connect(Indeling1, &QAction::triggered, this, &Tshowhistform::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &Tshowhistform::Button3Click);
-    connect(Normaalwaarschijnlijkheidspapier1, &QAction::triggered, this, &Tshowhistform::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &Tshowhistform::Button4Click);
-    connect(Titel1, &QAction::triggered, this, &Tshowhistform::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &Tshowhistform::Button5Click);
-    connect(Splitsen1, &QAction::triggered, this, &Tshowhistform::Button5Click);
+    OnCommand(Button1, Variabele1, this, [this] { Button1Click(); });
+    OnCommand(Button2, Indeling1, this, [this] { Button2Click(); });
+    OnCommand(Button3, Normaalwaarschijnlijkheidspapier1, this, [this] { Button3Click(); });
+    OnCommand(Button4, Titel1, this, [this] { Button4Click(); });
+    OnCommand(Button5, Splitsen1, this, [this] { Button5Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, &Tshowhistform::BitBtn1Click);
     connect(BitBtn4, &QPushButton::clicked, this, &Tshowhistform::BitBtn4Click);
     connect(BitBtn2, &QPushButton::clicked, this, &Tshowhistform::BitBtn2Click);
     connect(helpbtn, &QPushButton::clicked, this, &Tshowhistform::helpbtnClick);
     connect(Buttonszichtbaar1, &QAction::triggered, this, [this] { prepareform(canvas::clWhite); });
-    connect(okbtn, &QPushButton::clicked, this, &QDialog::close);
-    connect(Sluiten1, &QAction::triggered, this, &QDialog::close);
+    OnCommand(okbtn, Sluiten1, this, [this] { close(); });
 }
 
 Tshowhistform::~Tshowhistform()
@@ -291,16 +261,9 @@ void Tshowhistform::TakeVariable(tvariabele& v)
 void Tshowhistform::Button1Click()
 {
     if (!CurrentDataSet) return;
-    tvariablechoice choice;
-    choice.caption = IsBarChart() ? "Bar chart" : "Frequency polygon";
-    choice.helpcontext = HelpContext;
-    choice.mask = 23;
-    choice.minimumvalues = 1;
-    verdwijneditor();
-    const bool chosen = ChooseOneVariable(choice);
-    showeditor();
-    if (!chosen || choice.result.empty()) return;
-    TakeVariable(*choice.result.front());
+    tvariabele* v = ChooseChartVariable(*this, IsBarChart() ? "Bar chart" : "Frequency polygon", HelpContext, 23, 1, true);
+    if (!v) return;
+    TakeVariable(*v);
     maakuitvoer();
     prepareform(canvas::clWhite);
 }
@@ -334,22 +297,14 @@ void Tshowhistform::Button3Click()
 
 void Tshowhistform::Button4Click()
 {
-    std::string title = chart.Title;
-    verdwijneditor();
-    const bool ok =
-        common::AskText(IsBarChart() ? "Title for the bar chart" : "Title for the frequency polygon", "Title", title);
-    showeditor();
-    if (!ok) return;
-    chart.Title = title;
+    if (!AskChartTitle(*this, IsBarChart() ? "Title for the bar chart" : "Title for the frequency polygon", chart.Title))
+        return;
     Repaint();
 }
 
 void Tshowhistform::Button5Click()
 {
-    verdwijneditor();
-    const bool ok = DivideDataSet(this);
-    showeditor();
-    if (!ok) return;
+    if (!DivideFromChart(*this)) return;
     if (!Divided()) chart.GroupMode = 0;
     else if (chart.GroupMode == 0) chart.GroupMode = 1;
     maakuitvoer();

@@ -59,11 +59,7 @@ Tshowtaartform::Tshowtaartform(QWidget* parent) : common::TshoweditForm(parent)
     Rond1 = NamedItem(Histogram1, "Rond1", "&Round", true);
     Splitsen1 = NamedItem(Histogram1, "Splitsen1", "Divide");
     Indeling1 = NamedItem(Histogram1, "Indeling1", "Classes...");
-    Variabele1 = NamedItem(Histogram1, "Variabele1", "Variable...");
-    Buttonszichtbaar1 = NamedItem(Histogram1, "Buttonszichtbaar1", "Buttons", true);
-    Buttonszichtbaar1->setChecked(true);
-    Histogram1->addSeparator();
-    Sluiten1 = NamedItem(Histogram1, "Sluiten1", "Close");
+    AddMenuFoot(Histogram1, "Variabele1", "Variable...").Into(Variabele1, Buttonszichtbaar1, Sluiten1);
 
     // The client area is laid out by prepareform, by pixels.
     Client = new QWidget(this);
@@ -119,13 +115,7 @@ Tshowtaartform::Tshowtaartform(QWidget* parent) : common::TshoweditForm(parent)
     side->addWidget(checkbox2);
     BitBtn1 = NamedButton(Panel2, "BitBtn1", "Dataplot", "Dataplot");
     side->addWidget(BitBtn1);
-    const tpanelfoot foot = AddPanelFoot(Panel2, side);
-    editorbutton = foot.editorbutton;
-    BitBtn4 = foot.BitBtn4;
-    BitBtn2 = foot.BitBtn1;
-    BitBtn2->setObjectName("BitBtn2");
-    helpbtn = foot.helpbtn;
-    okbtn = foot.okbtn;
+    AddPanelFoot(Panel2, side, "BitBtn2").Into(editorbutton, BitBtn4, BitBtn2, helpbtn, okbtn);
     panel->addWidget(Panel2);
     PaintBox1 = new tpicturebox(
         "PaintBox1",
@@ -141,12 +131,9 @@ Tshowtaartform::Tshowtaartform(QWidget* parent) : common::TshoweditForm(parent)
     panel->addWidget(PaintBox1, 1);
     Panel1->setFixedWidth(PanelWidthPixels);
 
-    connect(Button2, &QPushButton::clicked, this, &Tshowtaartform::Button2Click);
-    connect(Variabele1, &QAction::triggered, this, &Tshowtaartform::Button2Click);
-    connect(Button1, &QPushButton::clicked, this, &Tshowtaartform::Button1Click);
-    connect(Indeling1, &QAction::triggered, this, &Tshowtaartform::Button1Click);
-    connect(Button5, &QPushButton::clicked, this, &Tshowtaartform::Button5Click);
-    connect(Splitsen1, &QAction::triggered, this, &Tshowtaartform::Button5Click);
+    OnCommand(Button2, Variabele1, this, [this] { Button2Click(); });
+    OnCommand(Button1, Indeling1, this, [this] { Button1Click(); });
+    OnCommand(Button5, Splitsen1, this, [this] { Button5Click(); });
     connect(Button4, &QPushButton::clicked, this, &Tshowtaartform::Button4Click);
     connect(CheckBox1, &QCheckBox::toggled, this, &Tshowtaartform::CheckBox1Click);
     connect(checkbox2, &QCheckBox::toggled, this, &Tshowtaartform::checkbox2Click);
@@ -158,8 +145,7 @@ Tshowtaartform::Tshowtaartform(QWidget* parent) : common::TshoweditForm(parent)
     connect(BitBtn4, &QPushButton::clicked, this, &Tshowtaartform::BitBtn4Click);
     connect(BitBtn2, &QPushButton::clicked, this, &Tshowtaartform::BitBtn2Click);
     connect(helpbtn, &QPushButton::clicked, this, &Tshowtaartform::HelpBtnClick);
-    connect(okbtn, &QPushButton::clicked, this, &QDialog::close);
-    connect(Sluiten1, &QAction::triggered, this, &QDialog::close);
+    OnCommand(okbtn, Sluiten1, this, [this] { close(); });
     d3->setChecked(true);
     Rond1->setChecked(true);
 }
@@ -327,17 +313,9 @@ bool Tshowtaartform::eventFilter(QObject* watched, QEvent* e)
 void Tshowtaartform::Button2Click()
 {
     if (!CurrentDataSet) return;
-    tvariablechoice choice;
-    choice.caption = "Pie chart";
-    choice.helpcontext = HelpContext;
-    choice.mask = 23;
-    choice.minimumvalues = 1;
-    choice.takeonly = false;
-    verdwijneditor();
-    const bool ok = ChooseOneVariable(choice);
-    showeditor();
-    if (!ok || choice.result.empty()) return;
-    tvariabele& v = *choice.result.front();
+    tvariabele* chosen = ChooseChartVariable(*this, "Pie chart", HelpContext, 23, 1, false);
+    if (!chosen) return;
+    tvariabele& v = *chosen;
     Grouping() = tindeling::CreateCopy(*v.grouping);
     Grouping()->variable = &v;
     UpdateVariableSummary(*CurrentDataSet, v);
@@ -449,10 +427,7 @@ QImage Tshowtaartform::ShownPicture()
 
 void Tshowtaartform::BitBtn4Click()
 {
-    const QImage picture = ShownPicture();
-    verdwijneditor();
-    ShowBitmapOutput(picture, this);
-    showeditor();
+    ShowChartPicture(*this, ShownPicture());
 }
 
 void Tshowtaartform::BitBtn2Click() { woordForm().plaatjenaarword(ShownPicture()); }

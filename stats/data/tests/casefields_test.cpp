@@ -117,6 +117,55 @@ TEST(CaseFields, FreedSlotsComeBackWithTheDefaults) {
     EXPECT_EQ(FieldsOf(*single), Defaults);
 }
 
+// The field tables sit beside the chunk's texts and work values: a case's slot freed and taken
+// again starts with none of the three, and the cases around it keep all of theirs. One text
+// variable makes a record shorter than the pointer a free slot holds.
+TEST(CaseFields, TextsWorkValuesAndFieldsComeAndGoTogether) {
+    auto ds = NewDataSet();
+    ds->variables->Add(tvariabele::Create("t", KindText));
+    LayoutCaseRecord(*ds->variables);
+    ResetBlankCase(*ds);
+    const int t = (*ds->variables)[0].offset;
+    const int n = ChunksWorth(ds->variables->recordsize);
+    auto fill = [&](tpersoon& c, int i) {
+        SetFields(c, Pattern(i));
+        c.SetText(t, "case " + std::to_string(i));
+        c.setworkvalue(extended(i) / 4);
+    };
+    for (int i = 0; i < n; ++i) fill(AddCase(*ds), i);
+    auto& items = ds->cases->Items();
+    std::vector<std::unique_ptr<tpersoon>> kept;
+    std::vector<int> origin;
+    for (int i = 0; i < n; ++i)
+        if (i % 3 != 1) {
+            kept.push_back(std::move(items[size_t(i)]));
+            origin.push_back(i);
+        }
+    items.swap(kept);
+    kept.clear();
+    const int before = ds->cases->Count();
+    for (int i = before; i < n; ++i) {
+        tpersoon& c = AddCase(*ds);
+        ASSERT_EQ(FieldsOf(c), Defaults) << i;
+        ASSERT_EQ(c.Text(t), nullptr) << i;
+        ASSERT_EQ(c.workvalue(), 0) << i;
+        if (i % 2 == 0) fill(c, n + i);
+    }
+    for (int i = 0; i < ds->cases->Count(); ++i) {
+        const tpersoon& c = (*ds->cases)[i];
+        const bool old = i < before, filled = old || i % 2 == 0;
+        const int from = old ? origin[size_t(i)] : n + i;
+        ASSERT_EQ(FieldsOf(c), filled ? Pattern(from) : Defaults) << i;
+        if (filled) {
+            ASSERT_NE(c.Text(t), nullptr) << i;
+            ASSERT_EQ(*c.Text(t), "case " + std::to_string(from)) << i;
+            ASSERT_EQ(c.workvalue(), extended(from) / 4) << i;
+        } else {
+            ASSERT_EQ(c.Text(t), nullptr) << i;
+        }
+    }
+}
+
 TEST(CaseFields, CopiesFollowTheirRules) {
     auto c = tpersoon::Create(12);
     SetFields(*c, Pattern(5));  // selected and marked

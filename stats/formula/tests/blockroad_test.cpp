@@ -154,6 +154,7 @@ const char* const Formulas[] = {
     "[x]-@mean([x])", "@z([x])", "@sum([y]*[x])+[n]", "(([x]+1)*([y]-2)+3)/(([x]-4)*([y]+5)-6)",
     "sqrt(abs([x]))*sgn([y])+int([y]/[x])", "\x88*[x]+1", "[x]*[y]-[y]*[x]", "[x]-[x]",
     "((((((((((((((((((((((([x]+1)+[y])+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)",
+    "[n]+sqrt([x])-[y]*2", "[y]/[x]+[n]-sqrt([x])", "[n]+[y]/[x]-if([x]>[y];1;0)", "[x]-sqrt([y])+[x]/[y]",
 };
 
 TEST_F(FormulaBlocks, EveryFormulaGivesTheCaseByCaseValuesOverRandomDataSets) {
@@ -203,7 +204,15 @@ TEST_F(FormulaBlocks, JoinedStepsStopTheCasesTheirFirstStepStops) {
         "[y]-1/[x]", "[x]/[y]*[x]", "sqrt([x])+[y]", "[y]-sqrt([x])", "abs([x])*[y]", "-[x]/[y]", "sqr([x])-[y]",
         "[x]^2*[n]", "[n]*[n]-[x]", "[Record number]*[x]+1", "[x]-[t]", "[y]-if([x]>3;1;0)",
         "if([x]>3;1;0)*[y]", "if([x]>[y];1;0)/[x]", "if([x]>3;0;1)+[x]", "if(not([x]);1;0)", "if([x]=0;1;0)",
-        "if([x] and [y];1;0)+[n]", "2*[x]^2+sqrt([y])-if([x]>3;1;0)"};
+        "if([x] and [y];1;0)+[n]", "2*[x]^2+sqrt([y])-if([x]>3;1;0)",
+        // A root or a division joined with the next step, then another joined pair that takes
+        // their result: operations and operand shapes of every kind there.
+        "[n]+sqrt([x])-[y]*2", "[y]-sqrt([x])+if([x]>3;1;0)", "[n]*sqrt([y])/([x]-1)", "[y]/[x]+[n]-sqrt([x])",
+        "1/[x]*[y]+[x]*[x]", "[y]/[x]-[n]*[n]", "[n]+[y]/[x]-abs([x])", "[y]+sqrt([x])*(-[x])",
+        "sqrt([y])-[n]+[x]/[y]", "[n]-[y]/[x]+sqr([x])", "[x]/[y]*[n]-if([x]<=[y];1;0)",
+        "[y]/[x]+1+if([x]=[y];1;0)", "[n]+sqrt([x])-if([y]>=[x];1;0)", "[n]+sqrt([x])-if([y]<[x];1;0)",
+        "[n]+sqrt([x])-if([y]<>[x];1;0)", "[y]-[x]/[y]+[n]^2", "[y]-[x]/[y]+([n]+[x])", "[y]-[x]/[y]+(2-[x])",
+        "[n]+sqrt([x])-sqrt([y])", "[n]+sqrt([x])-1/[x]", "[y]/[x]-[n]+2*[x]^2+sqrt([y])-if([x]>3;1;0)"};
     for (const auto& [x, y] : hard) {
         ds->cases->Clear();
         for (int i = 0; i < 400; ++i) {
@@ -219,6 +228,35 @@ TEST_F(FormulaBlocks, JoinedStepsStopTheCasesTheirFirstStepStops) {
         }
         for (const char* text : formulas) ExpectSameRoads(text);
     }
+}
+
+// Formulas over one to five reals, which the block road gathers in one walk over the records (two
+// fields of a record at once): a hard value or an odd image in any field of a case, and a short
+// record, must give what the case-by-case road gives.
+TEST_F(FormulaBlocks, OneWalkOverSeveralRealFieldsReadsEachOneAsItIs) {
+    ds = NewDataSet();
+    for (const char* name : {"a", "b", "c", "d", "e"}) ds->variables->Add(tvariabele::Create(name, KindReal));
+    LayoutCaseRecord(*ds->variables);
+    ResetBlankCase(*ds);
+    const extended hard[] = {Missing, -Missing, 0, -0.0L, 1e-4000L, 1e4000L, 9.9e99L, 0x1p332L, -0x1p332L,
+                             0x1p-959L, 0x1p-960L, 0x1p1023L, std::numeric_limits<extended>::max(), 1e300L};
+    const uint8_t unnormal[10] = {0, 0, 0, 0, 0, 0, 0, 0x40, 0xFF, 0x3F};
+    tseries r{42};
+    for (int i = 0; i < 900; ++i) {
+        tpersoon& c = AddCase(*ds);
+        for (int var = 0; var < 5; ++var) {
+            const uint64_t u = r.Next();
+            // Mostly plain blocks, with a hard value in a few cases of some.
+            const bool odd = (u & 63) == 0 && (i / 128) % 2 == 1;
+            Set(c, var, odd ? hard[(u >> 8) % std::size(hard)] : extended(int64_t(u >> 11) % 20000) / 7 - 1000);
+            if ((u & 1023) == 1) std::memcpy(c.record() + (*ds->variables)[var].offset - 1, unnormal, 10);
+        }
+    }
+    ds->cases->Insert(700, tpersoon::Create(12));
+    for (const char* text : {"[a]*2", "sqrt([b])+1", "[a]+[b]", "[b]-[a]*[a]", "[a]*[b]+[c]", "[c]/[a]-[b]",
+                             "[a]+[b]*[c]-[d]", "[d]-[c]+[b]*[a]", "[a]+[b]+[c]+[d]+[e]", "if([e]>[a];[b];[c])+[d]",
+                             "2*[a]^2+sqrt([b])-if([a]>3;1;0)", "2*[d]^2+sqrt([c])-if([d]>3;1;0)"})
+        ExpectSameRoads(text);
 }
 
 // A case whose record is shorter than the layout (as a data set read from elsewhere may hold)

@@ -126,8 +126,40 @@ TEST_F(Descriptives, MedianQuartilesAndModeFollowTheRules) {
     }
 }
 
+// Every statistic of two descriptions with the same bits.
+void ExpectSameBits(const tbesstat& whole, const tbesstat& real) {
+    EXPECT_EQ(whole.first, real.first);
+    EXPECT_EQ(whole.last, real.last);
+    EXPECT_EQ(whole.count, real.count);
+    const std::pair<const char*, extended tbesstat::*> fields[] = {
+        {"mean", &tbesstat::mean},         {"sd", &tbesstat::sd},
+        {"samplesd", &tbesstat::samplesd}, {"populationsd", &tbesstat::populationsd},
+        {"median", &tbesstat::median},     {"lowerquartile", &tbesstat::lowerquartile},
+        {"upperquartile", &tbesstat::upperquartile}, {"mode", &tbesstat::mode},
+        {"skewness", &tbesstat::skewness}, {"kurtosis", &tbesstat::kurtosis},
+        {"minimum", &tbesstat::minimum},   {"maximum", &tbesstat::maximum},
+        {"sum", &tbesstat::sum},           {"sumofsquares", &tbesstat::sumofsquares},
+    };
+    for (const auto& [name, field] : fields)
+        EXPECT_EQ(std::memcmp(&(whole.*field), &(real.*field), 10), 0)
+            << name << ": " << double(whole.*field) << " against " << double(real.*field);
+}
+
+// Two value lists with the same items, bit for bit.
+void ExpectSameItems(const tvaluelist& whole, const tvaluelist& real) {
+    ASSERT_EQ(whole.size(), real.size());
+    for (size_t i = 0; i < real.size(); ++i) {
+        const tsort &a = whole[i], &b = real[i];
+        ASSERT_EQ(std::memcmp(&a.value, &b.value, 10), 0) << i;
+        ASSERT_EQ(a.firstclass, b.firstclass) << i;
+        ASSERT_EQ(a.secondclass, b.secondclass) << i;
+    }
+}
+
 // Whole numbers are described by counting them; the same numbers held by a real variable go the
-// sorting road. Every statistic must come out with the same bits, and the value lists alike.
+// sorting road. Every statistic must come out with the same bits, and the value lists alike: also
+// the list of a description computed before others, which is written only when it is read. Split
+// by a grouping, both go the sorting road and must agree as well.
 TEST_F(Descriptives, WholeNumbersDescribeAsTheSameRealsDo) {
     std::mt19937_64 gen(11);
     auto randoms = [&](int count, int64_t low, int64_t high) {
@@ -164,7 +196,7 @@ TEST_F(Descriptives, WholeNumbersDescribeAsTheSameRealsDo) {
             auto ds = DataSet();
             for (size_t i = 0; i < c.xs.size(); ++i) {
                 const int64_t x = c.xs[i];
-                tpersoon& p = AddReal(*ds, x == Missing ? MissingReal : extended(x), 1, 1, i % 7 != 3);
+                tpersoon& p = AddReal(*ds, x == Missing ? MissingReal : extended(x), 1 + int32_t(i % 2), 1, i % 7 != 3);
                 tgegrecord v;
                 v.intvalue = int32_t(x);
                 SetCaseValue(*ds, Var(*ds, 3), p, v);
@@ -173,33 +205,73 @@ TEST_F(Descriptives, WholeNumbersDescribeAsTheSameRealsDo) {
             tstatisticslist list;
             tvaluelist values;
             extended lo = 0, hi = 0;
-            CollectStatistics(*ds, list, {&Var(*ds, 0), &Var(*ds, 3)}, nullptr, lo, hi, values);
-            ASSERT_EQ(list.size(), 2u);
-            const tbesstat &real = *list[0].object, &whole = *list[1].object;
-            EXPECT_EQ(whole.first, real.first);
-            EXPECT_EQ(whole.last, real.last);
-            EXPECT_EQ(whole.count, real.count);
-            const std::pair<const char*, extended tbesstat::*> fields[] = {
-                {"mean", &tbesstat::mean},         {"sd", &tbesstat::sd},
-                {"samplesd", &tbesstat::samplesd}, {"populationsd", &tbesstat::populationsd},
-                {"median", &tbesstat::median},     {"lowerquartile", &tbesstat::lowerquartile},
-                {"upperquartile", &tbesstat::upperquartile}, {"mode", &tbesstat::mode},
-                {"skewness", &tbesstat::skewness}, {"kurtosis", &tbesstat::kurtosis},
-                {"minimum", &tbesstat::minimum},   {"maximum", &tbesstat::maximum},
-                {"sum", &tbesstat::sum},           {"sumofsquares", &tbesstat::sumofsquares},
-            };
-            for (const auto& [name, field] : fields)
-                EXPECT_EQ(std::memcmp(&(whole.*field), &(real.*field), 10), 0)
-                    << name << ": " << double(whole.*field) << " against " << double(real.*field);
-            ASSERT_EQ(whole.values->size(), real.values->size());
-            for (size_t i = 0; i < real.values->size(); ++i) {
-                const tsort &a = (*whole.values)[i], &b = (*real.values)[i];
-                ASSERT_EQ(std::memcmp(&a.value, &b.value, 10), 0) << i;
-                ASSERT_EQ(a.firstclass, b.firstclass) << i;
-                ASSERT_EQ(a.secondclass, b.secondclass) << i;
-            }
+            CollectStatistics(*ds, list, {&Var(*ds, 3), &Var(*ds, 0), &Var(*ds, 3)}, nullptr, lo, hi, values);
+            ASSERT_EQ(list.size(), 3u);
+            const tbesstat &earlier = *list[0].object, &real = *list[1].object, &whole = *list[2].object;
+            ExpectSameBits(whole, real);
+            ExpectSameBits(earlier, real);
+            ExpectSameItems(*whole.values, *real.values);
+            ExpectSameItems(*earlier.values, *real.values);
+
+            // Split by g: one description per class over one shared list.
+            ds->firstgrouping = Labels(Var(*ds, 1), {{1, "a"}, {2, "b"}});
+            ds->firstclasscount = 2;
+            ds->grouped = true;
+            ComputeGroupStatistics(*ds);
+            tstatisticslist wholes, reals;
+            tvaluelist wholevalues, realvalues;
+            CollectStatistics(*ds, wholes, {}, &Var(*ds, 3), lo, hi, wholevalues);
+            CollectStatistics(*ds, reals, {}, &Var(*ds, 0), lo, hi, realvalues);
+            ASSERT_EQ(wholes.size(), 2u);
+            ASSERT_EQ(reals.size(), 2u);
+            for (size_t g = 0; g < 2; ++g) ExpectSameBits(*wholes[g].object, *reals[g].object);
+            ExpectSameItems(wholevalues, realvalues);
         }
     }
+}
+
+// A description's value list left to be written when it is read holds what the list written at
+// once holds, whatever happened in between: it may be read after a later description, moved with
+// its description, or recycled unread by the next computation.
+TEST_F(Descriptives, AValueListWrittenWhenReadIsTheOneWrittenAtOnce) {
+    std::mt19937_64 gen(3);
+    auto integers = [&](int count, int32_t low, int32_t high) {
+        auto ds = DataSet();
+        for (int i = 0; i < count; ++i) {
+            tpersoon& p = AddReal(*ds, 0);
+            tgegrecord v;
+            v.intvalue = low + int32_t(gen() % uint64_t(high - low));
+            SetCaseValue(*ds, Var(*ds, 3), p, v);
+        }
+        return ds;
+    };
+    // The list as the public collecting operations write it at once.
+    auto atonce = [&](tsetup& ds) {
+        tstatisticslist list;
+        MakeGroupStatisticsList(ds, list, Var(ds, 3));
+        tvaluelist values;
+        CollectGroupValues(ds, list, 0, Var(ds, 3), values);
+        tvaluelist sorted;
+        CollectVariableValues(ds, sorted, Var(ds, 3));
+        ExpectSameItems(values, sorted);
+        return values;
+    };
+    auto first = integers(5000, -30, 70), second = integers(300, 1000, 1010);
+    tstatisticslist list;
+    tvaluelist values;
+    extended lo = 0, hi = 0;
+    CollectStatistics(*first, list, {&Var(*first, 3), &Var(*first, 3)}, nullptr, lo, hi, values);
+    ASSERT_EQ(list.size(), 2u);
+    auto moved = std::move(list[0].object);
+    EXPECT_NE(moved->values, nullptr);
+    ExpectSameItems(*moved->values, atonce(*first));
+    list[0].object = std::move(moved);
+    // Both lists serve the next computation, the one read and the one never read.
+    CollectStatistics(*second, list, {&Var(*second, 3), &Var(*second, 3)}, nullptr, lo, hi, values);
+    ASSERT_EQ(list.size(), 2u);
+    ExpectSameItems(*list[1].object->values, atonce(*second));
+    ExpectSameItems(*list[0].object->values, atonce(*second));
+    EXPECT_EQ(list[0].object->values->size(), 300u);
 }
 
 // The sums of a description are those of adding its sorted values one by one, in order, for the

@@ -1,24 +1,17 @@
 #include "stats/shell/settings/settingsform1.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include <array>
 #include <limits>
@@ -389,22 +382,6 @@ QPixmap DiscretePicture(bool bars)
     return pm;
 }
 
-// A picture that picks its radio button when clicked.
-class PictureChoice : public QLabel {
-public:
-    PictureChoice(QRadioButton* button, QWidget* parent) : QLabel(parent), button_(button) {}
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        if (e->button() == Qt::LeftButton) button_->setChecked(true);
-        QLabel::mousePressEvent(e);
-    }
-
-private:
-    QRadioButton* button_;
-};
-
 const ProfileKey& KeyOf(const tsettingcontrol& row)
 {
     const ProfileKey* k = FindProfileKey(row.key);
@@ -428,11 +405,6 @@ void SelectColour(QComboBox* box, int32_t colour)
     box->setCurrentIndex(index);
 }
 
-std::string Utf8(const QString& s)
-{
-    const QByteArray b = s.toUtf8();
-    return std::string(b.constData(), size_t(b.size()));
-}
 
 }  // namespace
 
@@ -443,30 +415,7 @@ std::span<const char* const> SettingsClearedKeys() { return ClearedKeys; }
 tsettingsdialogs tsettingsdialogs::Standard()
 {
     tsettingsdialogs d;
-    auto file = [](tfiledialog::tkind kind) {
-        return [kind](QWidget* parent, const std::string& filter, const std::string& ext, std::string& name) {
-            tfiledialog dialog(kind, ext);
-            dialog.SetFilterText(filter);
-            dialog.FileName = name;
-            if (!dialog.Execute(parent)) return false;
-            name = dialog.FileName;
-            return true;
-        };
-    };
-    d.OpenFile = file(tfiledialog::Open);
-    d.SaveFile = file(tfiledialog::Save);
-    d.ChooseFolder = [](QWidget* parent, std::string& folder) {
-        QFileDialog dialog(parent);
-        dialog.setObjectName(QStringLiteral("FolderDialog"));
-        // Qt's own chooser offers a new folder, after asking for its name.
-        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-        dialog.setFileMode(QFileDialog::Directory);
-        dialog.setOption(QFileDialog::ShowDirsOnly, true);
-        if (!folder.empty()) dialog.setDirectory(QString::fromUtf8(folder.c_str()));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-        folder = Utf8(dialog.selectedFiles().front());
-        return true;
-    };
+    common::UseStandardFileDialogs(d);
     d.AskPassword = [](const tinstellijst& list, QWidget* parent) { return AskSettingsPassword(list, parent); };
     d.AskNewPassword = [](std::string& password, QWidget* parent) { return AskNewSettingsPassword(password, parent); };
     return d;
@@ -474,56 +423,26 @@ tsettingsdialogs tsettingsdialogs::Standard()
 
 // ------------------------------------------------------------------ building the window
 
-Tsettingsform1::Tsettingsform1(QWidget* parent) : QDialog(parent), dialogs(tsettingsdialogs::Standard())
+Tsettingsform1::Tsettingsform1(QWidget* parent)
+    : common::tsettingswindow("settingsform1", parent), dialogs(tsettingsdialogs::Standard())
 {
-    setObjectName(QStringLiteral("settingsform1"));
     Build();
     toonnaam();
-    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 Tsettingsform1::~Tsettingsform1() = default;
 
-QWidget* Tsettingsform1::Control(const std::string& name) const
-{
-    auto it = controls_.find(name);
-    return it == controls_.end() ? nullptr : it->second;
-}
-
 void Tsettingsform1::Build()
 {
-    auto* layout = new QVBoxLayout(this);
+    static const tmenuitem menus[] = {{"MenuNew", "New"},           {"MenuOpen", "Open"},
+                                      {"MenuSave", "Save"},         {"MenuSaveAs", "Save &As..."},
+                                      {"MenuMainMenu", "Main menu"}, {"MenuPassword", "Password"}};
+    AddMenus("MenuBar1", menus, true);
 
-    auto* menu = new QMenuBar(this);
-    menu->setObjectName(QStringLiteral("MenuBar1"));
-    QMenu* file = menu->addMenu(QStringLiteral("File"));
-    auto action = [this](QMenu* m, const char* name, const char* caption, void (Tsettingsform1::*slot)()) {
-        QAction* a = m->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QString::fromUtf8(name));
-        connect(a, &QAction::triggered, this, slot);
-    };
-    action(file, "MenuNew", "New", &Tsettingsform1::NewClick);
-    action(file, "MenuOpen", "Open", &Tsettingsform1::OpenClick);
-    QAction* save = file->addAction(QStringLiteral("Save"));
-    save->setObjectName(QStringLiteral("MenuSave"));
-    connect(save, &QAction::triggered, this, [this] { SaveClick(); });
-    QAction* saveas = file->addAction(QStringLiteral("Save &As..."));
-    saveas->setObjectName(QStringLiteral("MenuSaveAs"));
-    connect(saveas, &QAction::triggered, this, [this] { SaveAsClick(); });
-    file->addSeparator();
-    action(file, "MenuMainMenu", "Main menu", &Tsettingsform1::MainMenuClick);
-    QMenu* password = menu->addMenu(QStringLiteral("Password"));
-    action(password, "MenuPassword", "Password", &Tsettingsform1::PasswordClick);
-    layout->setMenuBar(menu);
-
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    layout->addWidget(PageControl1, 1);
-
-    // Pages and sub-pages in the order of the groups; each page holds columns of groups.
-    std::map<std::string, std::vector<QVBoxLayout*>> columns;
+    // Pages and sub-pages in the order of the groups; a "top/sub" page stands on a page of tabs.
+    std::map<std::string, tcolumns> columns;
     std::map<std::string, QTabWidget*> subpages;
-    auto pageColumns = [&](const std::string& path) -> std::vector<QVBoxLayout*>& {
+    auto pageColumns = [&](const std::string& path) -> const tcolumns& {
         auto found = columns.find(path);
         if (found != columns.end()) return found->second;
         const size_t slash = path.find('/');
@@ -540,98 +459,38 @@ void Tsettingsform1::Build()
             }
             tabs = sub;
         }
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* page = new QWidget;
-        page->setObjectName(Q("Page " + path));
-        auto* row = new QHBoxLayout(page);
-        std::vector<QVBoxLayout*>& cols = columns[path];
-        for (int i = 0; i < 3; ++i) {
-            auto* c = new QVBoxLayout;
-            row->addLayout(c, 1);
-            cols.push_back(c);
-        }
-        scroll->setWidget(page);
-        tabs->addTab(scroll, Q(title));
-        return cols;
+        return columns[path] = AddPage(tabs, path, Q(title));
     };
+    for (const tsettinggroup& g : Groups) AddGroup(pageColumns(g.page), g.column, g.name, g.title, g.hidden);
 
-    std::map<std::string, QGridLayout*> grids;
-    std::map<std::string, QWidget*> boxes;
-    for (const tsettinggroup& g : Groups) {
-        std::vector<QVBoxLayout*>& cols = pageColumns(g.page);
-        QWidget* box;
-        if (*g.title) {
-            box = new QGroupBox(U(g.title));
-        } else {
-            box = new QWidget;
-        }
-        box->setObjectName(U(g.name));
-        auto* grid = new QGridLayout(box);
-        grid->setColumnStretch(1, 1);
-        if (!*g.title) grid->setContentsMargins(0, 0, 0, 0);
-        cols[size_t(g.column)]->addWidget(box);
-        if (g.hidden) box->hide();
-        grids[g.name] = grid;
-        boxes[g.name] = box;
-    }
-    for (auto& [path, cols] : columns)
-        for (QVBoxLayout* c : cols) c->addStretch(1);
-
-    std::map<std::string, QButtonGroup*> radios;
     for (const tsettingcontrol& row : Controls) {
-        QGridLayout* grid = grids.at(row.group);
-        QWidget* box = boxes.at(row.group);
+        QGridLayout* grid = GroupGrid(row.group);
+        QWidget* box = GroupBox(row.group);
         QWidget* w = MakeControl(row, box);
         controls_[row.name] = w;
         const int line = grid->rowCount();
         const bool besideprevious = !*row.caption && row.kind != K::Label && row.kind != K::RadioTrue &&
                                     row.kind != K::RadioFalse && line > 0;
-        if (row.kind == K::RadioTrue || row.kind == K::RadioFalse) {
-            // The two buttons of a key are one exclusive pair.
-            QButtonGroup*& pair = radios[std::string(row.group) + "/" + row.key];
-            if (!pair) pair = new QButtonGroup(box);
-            pair->addButton(static_cast<QRadioButton*>(w));
-        }
         if (row.kind == K::Spin || row.kind == K::Text || row.kind == K::FileText || row.kind == K::FolderText ||
             row.kind == K::Margin || row.kind == K::Secret || row.kind == K::Colour || row.kind == K::Turbo) {
             QWidget* field = w;
-            if (row.kind == K::FileText || row.kind == K::FolderText || (row.kind == K::Margin && row.extra)) {
-                // The field with its "Browse" button or its unit.
-                field = new QWidget(box);
-                auto* h = new QHBoxLayout(field);
-                h->setContentsMargins(0, 0, 0, 0);
-                w->setParent(field);
-                h->addWidget(w, 1);
-                if (row.kind == K::Margin) {
-                    h->addWidget(new QLabel(U(row.extra), field));
-                } else {
-                    auto* browse = new QPushButton(QStringLiteral("Browse"), field);
-                    browse->setObjectName(Q(std::string("Browse") + row.name));
-                    h->addWidget(browse);
-                    connect(browse, &QPushButton::clicked, this, [this, &row] { Browse(row); });
-                }
-            }
-            if (besideprevious) {
+            // The field with its "Browse" button or its unit.
+            if (row.kind == K::FileText || row.kind == K::FolderText)
+                field = FieldBeside(w, NewBrowseButton(row.name, [this, &row] { Browse(row); }, box), box);
+            else if (row.kind == K::Margin && row.extra)
+                field = FieldBeside(w, new QLabel(U(row.extra)), box);
+            if (besideprevious)
                 grid->addWidget(field, line - 1, 1);
-            } else {
-                auto* label = new QLabel(U(row.caption), box);
-                label->setObjectName(Q(std::string("Label") + row.name));
-                label->setBuddy(w);
-                grid->addWidget(label, line, 0);
-                grid->addWidget(field, line, 1);
-            }
+            else
+                AddCaptioned(grid, line, row.caption, row.name, w, field);
             // A hidden field keeps its label: the field alone is out of sight.
             if (row.hidden) field->hide();
         } else if (row.kind == K::RadioTrue || row.kind == K::RadioFalse) {
+            // The two buttons of a key are one exclusive pair.
+            auto* radio = static_cast<QRadioButton*>(w);
+            JoinRadioGroup(std::string(row.group) + "/" + row.key, radio, box);
             grid->addWidget(w, line, 0);
-            if (row.extra) {
-                auto* picture = new PictureChoice(static_cast<QRadioButton*>(w), box);
-                picture->setObjectName(Q(std::string("Picture") + row.name));
-                picture->setPixmap(DiscretePicture(std::string(row.extra) == "bars"));
-                grid->addWidget(picture, line, 1, Qt::AlignLeft);
-            }
+            if (row.extra) AddPicture(grid, line, radio, row.name, DiscretePicture(std::string(row.extra) == "bars"), box);
         } else if (row.kind == K::Memo) {
             grid->addWidget(w, line, 0, 1, 2);
         } else {
@@ -640,24 +499,7 @@ void Tsettingsform1::Build()
             if (row.hidden) w->hide();
         }
     }
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    HelpBtn = new QPushButton(QStringLiteral("Help"), this);
-    HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    buttons->addWidget(CancelBtn);
-    buttons->addWidget(HelpBtn);
-    buttons->addWidget(OKBtn);
-    layout->addLayout(buttons);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, &Tsettingsform1::HelpClick);
-    connect(OKBtn, &QPushButton::clicked, this, &Tsettingsform1::OKClick);
-    PageControl1->setCurrentIndex(0);
+    FinishWindow(tbuttonorder::CancelHelpOK);
 }
 
 QWidget* Tsettingsform1::MakeControl(const tsettingcontrol& row, QWidget* parent)
@@ -665,36 +507,18 @@ QWidget* Tsettingsform1::MakeControl(const tsettingcontrol& row, QWidget* parent
     QWidget* w = nullptr;
     switch (row.kind) {
     case K::Check: {
-        auto* c = new QCheckBox(U(row.caption), parent);
+        QCheckBox* c = NewCheck(row.caption, parent);
         if (row.extra) c->setToolTip(U(row.extra));
         if (!row.key) c->setEnabled(false);  // no setting stands behind it
-        connect(c, &QCheckBox::toggled, this, &Tsettingsform1::Changed);
         w = c;
         break;
     }
     case K::RadioTrue:
-    case K::RadioFalse: {
-        auto* r = new QRadioButton(U(row.caption), parent);
-        connect(r, &QRadioButton::toggled, this, &Tsettingsform1::Changed);
-        w = r;
-        break;
-    }
-    case K::Spin: {
-        auto* s = new QSpinBox(parent);
-        s->setRange(row.min, row.max);
-        connect(s, &QSpinBox::valueChanged, this, &Tsettingsform1::Changed);
-        w = s;
-        break;
-    }
+    case K::RadioFalse: w = NewRadio(row.caption, parent); break;
+    case K::Spin: w = NewSpin(row.min, row.max, parent); break;
     case K::Text:
     case K::FileText:
-    case K::FolderText: {
-        auto* e = new QLineEdit(parent);
-        if (row.kind != K::Text) e->setMinimumWidth(320);  // room for a path
-        connect(e, &QLineEdit::textChanged, this, &Tsettingsform1::Changed);
-        w = e;
-        break;
-    }
+    case K::FolderText: w = NewLine(row.kind == K::Text ? 0 : 320, parent); break;  // room for a path
     case K::Margin:
     case K::Secret: {
         auto* e = new common::tnumberedit(parent);
@@ -736,41 +560,23 @@ QWidget* Tsettingsform1::MakeControl(const tsettingcontrol& row, QWidget* parent
         w = new QLabel(U(row.caption), parent);
         break;
     }
-    case K::Memo: {
-        auto* m = new QPlainTextEdit(U(row.caption), parent);
-        m->setReadOnly(true);
-        m->setFixedHeight(7 * m->fontMetrics().lineSpacing() + 12);
-        w = m;
-        break;
-    }
+    case K::Memo: w = NewMemo(row.caption, parent); break;
     }
     w->setObjectName(U(row.name));
     return w;
 }
 
-void Tsettingsform1::toonnaam() { setWindowTitle(Q("Settings  " + common::FileNameFromPath(SettingsSaveName))); }
+void Tsettingsform1::toonnaam() { ShowFileName(SettingsSaveName); }
 
-void Tsettingsform1::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    common::TakeScreenWhenMaximised(*this);
-    if (!activated_) Activate();
-}
+void Tsettingsform1::Shown() { common::TakeScreenWhenMaximised(*this); }
 
 void Tsettingsform1::Activate()
 {
     activated_ = true;
-    if (!ProfileList) ProfileList = tinstellijst::Create();
-    if (ProfileList->Count() == 0) ProfileList->Add(tinstelobject::CreateDefault());
-    if (!CurrentProfile || ProfileList->IndexOf(CurrentProfile) < 0) CurrentProfile = &ProfileList->Items(0);
+    common::MakeEditable(ProfileList, CurrentProfile, [] { return tinstelobject::CreateDefault(); });
     edited_ = CurrentProfile;
     vulobjects();
     changed = false;
-}
-
-void Tsettingsform1::Changed()
-{
-    if (!filling_) changed = true;
 }
 
 // ------------------------------------------------------------------ filling and storing
@@ -779,10 +585,7 @@ void Tsettingsform1::vulobjects()
 {
     if (!edited_) return;
     tinstelobject& p = *edited_;
-    filling_ = true;
-    for (const tsettingcontrol& row : Controls) {
-        if (!row.key) continue;
-        QWidget* w = Control(row.name);
+    FillRows<tsettingcontrol>(Controls, [&](const tsettingcontrol& row, QWidget* w) {
         switch (row.kind) {
         case K::Check:
             static_cast<QCheckBox*>(w)->setChecked(Switch(p, row));
@@ -823,17 +626,14 @@ void Tsettingsform1::vulobjects()
         case K::Memo:
             break;
         }
-    }
-    filling_ = false;
+    });
 }
 
 void Tsettingsform1::haalobjects()
 {
     if (!edited_) return;
     tinstelobject& p = *edited_;
-    for (const tsettingcontrol& row : Controls) {
-        if (!row.key) continue;
-        QWidget* w = Control(row.name);
+    TakeRows<tsettingcontrol>(Controls, [&](const tsettingcontrol& row, QWidget* w) {
         switch (row.kind) {
         case K::Check:
             Switch(p, row) = static_cast<QCheckBox*>(w)->isChecked();
@@ -880,7 +680,7 @@ void Tsettingsform1::haalobjects()
         case K::Memo:
             break;
         }
-    }
+    });
     for (const char* key : ClearedKeys) p.*std::get<bool tinstelobject::*>(FindProfileKey(key)->field) = false;
 }
 
@@ -895,15 +695,8 @@ void Tsettingsform1::TurboChosen()
 
 void Tsettingsform1::Browse(const tsettingcontrol& row)
 {
-    auto* field = static_cast<QLineEdit*>(Control(row.name));
-    std::string name = Utf8(field->text());
-    if (row.kind == K::FolderText) {
-        if (!dialogs.ChooseFolder(this, name)) return;
-    } else {
-        if (!dialogs.OpenFile(this, "", row.extra ? row.extra : "", name)) return;
-        changed = true;
-    }
-    field->setText(QString::fromUtf8(name.c_str()));
+    BrowseInto(static_cast<QLineEdit*>(Control(row.name)), row.kind == K::FolderText, dialogs, "",
+               row.extra ? row.extra : "");
 }
 
 void Tsettingsform1::UseList(std::unique_ptr<tinstellijst> list)
@@ -957,30 +750,13 @@ bool Tsettingsform1::SaveClick()
 
 bool Tsettingsform1::SaveAsClick()
 {
-    std::string name = SettingsSaveName;
-    if (!dialogs.SaveFile(this, "ini file(*.ini)|*.ini", "ini", name) || name.empty()) return false;
-    // The window takes the new name, and its caption, only with a save that succeeded: a file that
-    // could not be written leaves it on the file it had.
-    const std::string before = SettingsSaveName;
-    SettingsSaveName = name;
-    if (!SaveClick()) {
-        SettingsSaveName = before;
-        return false;
-    }
-    toonnaam();
-    return true;
+    return SaveUnderNewName(SettingsSaveName, SettingsSaveName, dialogs, [this] { return SaveClick(); });
 }
 
 void Tsettingsform1::PasswordClick()
 {
-    if (!ProfileList) return;
-    std::string password;
-    if (!dialogs.AskNewPassword(password, this)) return;
-    ProfileList->SetPassword(password);
-    changed = true;
+    ChangePassword(ProfileList.get(), dialogs.AskNewPassword);
 }
-
-void Tsettingsform1::MainMenuClick() { done(QDialog::Accepted); }
 
 void Tsettingsform1::OKClick()
 {
@@ -993,17 +769,8 @@ void Tsettingsform1::HelpClick() { ShowHelpTopic(HelpContext); }
 void Tsettingsform1::done(int result)
 {
     if (result == QDialog::Accepted && changed) {
-        switch (common::ShowMessageBox("Inifile changed. Save? ", "", common::mtInformation, common::mbYesNoCancel)) {
-        case common::mrYes:
-            // A save that did not happen (no name chosen, or the file could not be written)
-            // keeps the window open.
-            if (!SaveClick()) return;
-            break;
-        case common::mrNo:
-            break;
-        default:
-            return;
-        }
+        const int answer = common::ShowMessageBox("Inifile changed. Save? ", "", common::mtInformation, common::mbYesNoCancel);
+        if (!MayCloseAfter(answer)) return;
         if (ProfileList && ProfileList->Count() > 0) CurrentProfile = &ProfileList->Items(0);
     }
     QDialog::done(result);

@@ -7,17 +7,11 @@
 // from that table, and filling (vulobjects) and storing (haalobjects) walk it.
 #pragma once
 
-#include <QDialog>
-#include <functional>
-#include <map>
+#include <memory>
 #include <span>
 #include <string>
 
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QPushButton;
-class QTabWidget;
+#include "common/settings/ui/settingswindow.h"
 
 namespace stats {
 
@@ -65,21 +59,14 @@ std::span<const tsettinggroup> SettingsGroups();
 // The keys of removed designer items: storing writes false into them.
 std::span<const char* const> SettingsClearedKeys();
 
-// The dialogs the window opens, replaceable so that a test can answer them. Names are UTF-8 paths;
-// filters are "description|pattern" texts.
-struct tsettingsdialogs {
-    std::function<bool(QWidget* parent, const std::string& filter, const std::string& ext, std::string& name)> OpenFile;
-    std::function<bool(QWidget* parent, const std::string& filter, const std::string& ext, std::string& name)> SaveFile;
-    std::function<bool(QWidget* parent, std::string& folder)> ChooseFolder;
-    // Asks for the list's password until it is right; false on cancel.
-    std::function<bool(const tinstellijst& list, QWidget* parent)> AskPassword;
-    // Asks for a new password typed twice; false on cancel.
-    std::function<bool(std::string& password, QWidget* parent)> AskNewPassword;
+// The dialogs the window opens, replaceable so that a test can answer them; the password check
+// asks of the settings list.
+struct tsettingsdialogs : common::tsettingsdialogs<tinstellijst> {
     // The window's own dialogs.
     static tsettingsdialogs Standard();
 };
 
-class Tsettingsform1 : public QDialog {
+class Tsettingsform1 : public common::tsettingswindow {
     Q_OBJECT
 
 public:
@@ -90,50 +77,37 @@ public:
     void vulobjects();
     void haalobjects();
     // The caption: "Settings  " and the file name of SettingsSaveName.
-    void toonnaam();
+    void toonnaam() override;
     // What activation does: changed false, the current profile edited, the controls filled.
-    void Activate();
+    void Activate() override;
 
     // The menu commands.
-    void NewClick();
-    void OpenClick();
-    bool SaveClick();
-    bool SaveAsClick();
-    void PasswordClick();
-    void MainMenuClick();
-    void OKClick();
-    void HelpClick();
+    void NewClick() override;
+    void OpenClick() override;
+    bool SaveClick() override;
+    bool SaveAsClick() override;
+    void PasswordClick() override;
+    void OKClick() override;
+    void HelpClick() override;
 
     tinstelobject* EditedProfile() const { return edited_; }
-    bool changed = false;
     tsettingsdialogs dialogs;
-
-    // The control of a table row, by its object name.
-    QWidget* Control(const std::string& name) const;
-    QTabWidget* PageControl1 = nullptr;
-    QPushButton* OKBtn = nullptr;
-    QPushButton* CancelBtn = nullptr;
-    QPushButton* HelpBtn = nullptr;
 
 public slots:
     // Closing with OK asks about unsaved changes; Cancel and the close box store nothing.
     void done(int result) override;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void Shown() override;
 
 private:
     void Build();
     QWidget* MakeControl(const tsettingcontrol& row, QWidget* parent);
-    void Changed();
     void Browse(const tsettingcontrol& row);
     void TurboChosen();
     void UseList(std::unique_ptr<tinstellijst> list);
 
     tinstelobject* edited_ = nullptr;
-    bool filling_ = false;
-    bool activated_ = false;
-    std::map<std::string, QWidget*> controls_;
 };
 
 // Creates the settings window, shows it modally and frees it; the result is the window's.

@@ -19,6 +19,7 @@
 #include "common/messages/messages.h"
 #include "graphing/graph/profilelist.h"
 #include "graphing/graph/settingsprofile.h"
+#include "common/settings/ui/tests/settingswindowtest.h"
 #include "graphing/shell/settings/settingsform.h"
 #include "testsupport/qtapp.h"
 
@@ -26,62 +27,21 @@ namespace {
 
 using namespace graphing;
 
-class CurvelloSettingsTest : public ::testing::Test {
+class CurvelloSettingsTest
+    : public common::tsettingswindowtest<Tsettingsform, profileList, currentProfile, editedSettingsFileName> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        savedList = std::move(profileList);
-        savedCurrent = currentProfile;
-        savedName = editedSettingsFileName;
-        profileList = tinstellijst::Create();
-        currentProfile = &profileList->Items(0);
-        editedSettingsFileName = Path("curvello.ini");
-    }
-    void TearDown() override
-    {
-        form.reset();
-        profileList = std::move(savedList);
-        currentProfile = savedCurrent;
-        editedSettingsFileName = savedName;
-    }
-    std::string Path(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
+    CurvelloSettingsTest() : tsettingswindowtest("curvello.ini") {}
 
+    // The window shown; the password of an opened file is answered by typed (none: cancelled).
     void Show()
     {
-        form = std::make_unique<Tsettingsform>();
-        form->dialogs.OpenFile = [this](QWidget*, const std::string&, const std::string&, std::string& name) {
-            if (opens.empty()) return false;
-            name = opens.front();
-            opens.pop_front();
-            return true;
-        };
-        form->dialogs.SaveFile = [this](QWidget*, const std::string& filter, const std::string& ext, std::string& name) {
-            savefilters.push_back(filter + " " + ext);
-            if (saves.empty()) return false;
-            name = saves.front();
-            saves.pop_front();
-            return true;
-        };
-        form->dialogs.AskNewPassword = [this](std::string& password, QWidget*) {
-            if (!newpassword) return false;
-            password = *newpassword;
-            return true;
-        };
+        Make();
         form->dialogs.AskPassword = [this](const common::tpasswordverifier& v, QWidget*) {
             ++asked;
             return typed && v.Check(*typed);
         };
         form->show();
     }
-    template <class T>
-    T* C(const char* name) const
-    {
-        T* w = form->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QAction* Menu(const char* name) const { return form->findChild<QAction*>(QString::fromLatin1(name)); }
     // Writes a settings file of one profile with the given start-up label.
     std::string FileWith(const char* name, const char* xaxis, const char* password)
     {
@@ -95,15 +55,7 @@ protected:
         return Path(name);
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<tinstellijst> savedList;
-    tinstelobject* savedCurrent = nullptr;
-    std::string savedName;
-    std::unique_ptr<Tsettingsform> form;
-    common::trecordingsink sink;
-    std::deque<std::string> opens, saves;
-    std::vector<std::string> savefilters;
-    std::optional<std::string> newpassword, typed;
+    std::optional<std::string> typed;
     int asked = 0;
 };
 

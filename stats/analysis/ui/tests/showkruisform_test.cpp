@@ -26,6 +26,7 @@
 #include "stats/analysis/tests/contingencydata.h"
 #include "stats/analysis/twowaytable.h"
 #include "stats/analysis/ui/showkruisform.h"
+#include "stats/analysis/ui/tests/windowfixture.h"
 #include "stats/app/globals.h"
 #include "stats/app/settings.h"
 #include "stats/choice/choiceforms.h"
@@ -47,33 +48,15 @@ namespace fs = std::filesystem;
 
 std::string Str(const QString& s) { return codec::FromQString(s); }
 
-std::string PdfText(const std::string& pdf)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-    p.waitForFinished(30000);
-    return p.readAllStandardOutput().toStdString();
-}
+using analysistest::PdfText;
 
-struct ContingencyWindow : ::testing::Test {
-    common::trecordingsink sink;
-    tchoiceforms shared;
-    toutputforms outputs;
-    tinstelobject profile;
-    std::unique_ptr<Tshowkruisform> w;
-
+struct ContingencyWindow : analysistest::TableWindowTest<Tshowkruisform> {
     void SetUp() override
     {
-        CurrentProfile = &profile;
+        TableWindowTest::SetUp();
         RegisterReadOnlyTableTree();
         CurrentDataSet = DataSet(2, 2);
         AddTable(*CurrentDataSet, {{10, 20}, {30, 40}}, 1);
-    }
-    void TearDown() override
-    {
-        w.reset();
-        CurrentDataSet.reset();
-        CurrentProfile = nullptr;
     }
     tsetup& ds() { return *CurrentDataSet; }
     void Open(int row = A, int column = B)

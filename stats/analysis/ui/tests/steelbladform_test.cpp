@@ -16,6 +16,7 @@
 #include "platform/codec/codec.h"
 #include "platform/print/print.h"
 #include "stats/analysis/ui/steelbladform.h"
+#include "stats/analysis/ui/tests/windowfixture.h"
 #include "stats/analysis/ui/stemleaftables.h"
 #include "stats/app/globals.h"
 #include "stats/app/settings.h"
@@ -112,31 +113,13 @@ TEST(StemLeafTables, OnePlotAndAPair)
     EXPECT_EQ(Rules(pair), (std::vector<std::vector<int>>{{3, 0, 1, 2, 1}, {1, 1, 0, 1, 3}, {0, 1, 0, 1, 3}}));
 }
 
-std::string PdfText(const std::string& pdf)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-    p.waitForFinished(30000);
-    return p.readAllStandardOutput().toStdString();
-}
+using analysistest::PdfText;
 
-struct StemLeafWindow : ::testing::Test {
-    common::trecordingsink sink;
-    tchoiceforms shared;
-    toutputforms outputs;
-    tinstelobject profile;
-    std::unique_ptr<Tsteelbladform> w;
-
+struct StemLeafWindow : analysistest::TableWindowTest<Tsteelbladform> {
     void SetUp() override
     {
-        CurrentProfile = &profile;
+        TableWindowTest::SetUp();
         CurrentDataSet = TwoGroups();
-    }
-    void TearDown() override
-    {
-        w.reset();
-        CurrentDataSet.reset();
-        CurrentProfile = nullptr;
     }
     void Open()
     {

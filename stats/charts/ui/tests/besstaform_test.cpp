@@ -23,6 +23,7 @@
 #include "stats/charts/tests/chartdata.h"
 #include "stats/charts/ui/charttables.h"
 #include "stats/charts/ui/tests/dockrecorder.h"
+#include "stats/charts/ui/tests/windowfixture.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/splitsenform.h"
 #include "stats/choice/veelvarform.h"
@@ -39,19 +40,12 @@ using namespace chartdata;
 
 using chartstest::trecordinghost;
 
-class DescriptiveWindow : public ::testing::Test {
+class DescriptiveWindow : public chartstest::ChartWindowTest<Tbesstaform> {
 protected:
     void SetUp() override
     {
-        CurrentProfile = &profile;
-        CurrentDataSet = DataSet();
-        for (int i = 1; i <= 4; ++i) AddCase(*CurrentDataSet, i * 1.5L, i, 1 + i % 2, 1 + i % 3);
-    }
-    void TearDown() override
-    {
-        delete w;
-        CurrentDataSet.reset();
-        CurrentProfile = nullptr;
+        ChartWindowTest::SetUp();
+        AddCases(4);
     }
     Tbesstaform& Open(std::vector<int> variables)
     {
@@ -81,11 +75,7 @@ protected:
         return text;
     }
 
-    common::trecordingsink sink;
-    tinstelobject profile;
     toutputforms outputs;
-    tchoiceforms choices;
-    Tbesstaform* w = nullptr;
 };
 
 TEST_F(DescriptiveWindow, RowsFollowTheBoxesMenuAndProfile)

@@ -17,6 +17,7 @@
 #include "stats/charts/tests/chartdata.h"
 #include "stats/charts/ui/chartwindow.h"
 #include "stats/charts/ui/tests/dockrecorder.h"
+#include "stats/charts/ui/tests/windowfixture.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/splitsenform.h"
 #include "stats/choice/veelvarform.h"
@@ -29,19 +30,12 @@ namespace {
 
 using namespace chartdata;
 
-class BoxplotWindow : public ::testing::Test {
+class BoxplotWindow : public chartstest::ChartWindowTest<Tboxplotform> {
 protected:
     void SetUp() override
     {
-        CurrentProfile = &profile;
-        CurrentDataSet = DataSet();
-        for (int i = 1; i <= 12; ++i) AddCase(*CurrentDataSet, i * 1.5L, i, 1 + i % 2, 1 + i % 3);
-    }
-    void TearDown() override
-    {
-        delete w;
-        CurrentDataSet.reset();
-        CurrentProfile = nullptr;
+        ChartWindowTest::SetUp();
+        AddCases(12);
     }
     Tboxplotform& Open(std::vector<int> variables)
     {
@@ -53,10 +47,6 @@ protected:
         w->show();
         return *w;
     }
-    tinstelobject profile;
-    common::trecordingsink sink;
-    tchoiceforms choices;
-    Tboxplotform* w = nullptr;
 };
 
 TEST_F(BoxplotWindow, ProfileSwitchesShowAndForceTheOptions)

@@ -19,6 +19,7 @@
 #include "platform/widgets/drawgrid.h"
 #include "stats/app/settings.h"
 #include "stats/charts/tests/chartdata.h"
+#include "stats/charts/ui/tests/windowfixture.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/eenvarform.h"
 #include "stats/draw/drawing.h"
@@ -39,20 +40,13 @@ int CountColour(canvas::TColor colour)
     return n;
 }
 
-class DotPlotWindow : public ::testing::Test {
+class DotPlotWindow : public chartstest::ChartWindowTest<Tdotplotform> {
 protected:
     void SetUp() override
     {
-        CurrentProfile = &profile;
-        CurrentDataSet = DataSet();
+        ChartWindowTest::SetUp();
         const int ns[] = {1, 1, 5, 7, 7, 7, 9, 2, 3, 4};
         for (size_t i = 0; i < std::size(ns); ++i) AddCase(*CurrentDataSet, ns[i] * 1.5L, ns[i], 1 + int(i % 2), 1 + int(i % 3));
-    }
-    void TearDown() override
-    {
-        delete w;
-        CurrentDataSet.reset();
-        CurrentProfile = nullptr;
     }
     // As OpenDotPlot, shown without waiting.
     Tdotplotform& Open(int variable = N)
@@ -77,11 +71,6 @@ protected:
         return {w->plot.Axis.x1 + c.dotoffset(), w->plot.Axis.y1 - int(rtl::Round(c.dotheight() * w->plot.HeightScale))};
     }
     std::string Title() const { return codec::FromQString(w->GroupBox1->title()); }
-
-    common::trecordingsink sink;
-    tinstelobject profile;
-    tchoiceforms choices;
-    Tdotplotform* w = nullptr;
 };
 
 TEST_F(DotPlotWindow, AClickOnADotSelectsItsCaseAndTheGridListsItsValues)

@@ -18,6 +18,7 @@
 #include "stats/charts/tests/chartdata.h"
 #include "stats/charts/ui/normaalform.h"
 #include "stats/charts/ui/tests/dockrecorder.h"
+#include "stats/charts/ui/tests/windowfixture.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/eenvarform.h"
 #include "stats/choice/splitsenform.h"
@@ -39,20 +40,13 @@ int Count(const QImage& img, QRgb colour)
     return n;
 }
 
-class BarChartWindow : public ::testing::Test {
+class BarChartWindow : public chartstest::ChartWindowTest<Tshowhistform> {
 protected:
     void SetUp() override
     {
-        CurrentProfile = &profile;
-        CurrentDataSet = DataSet();
+        ChartWindowTest::SetUp();
         const extended xs[] = {1, 5, 12, 15, 19, 25, 28, 29, 14};
         for (size_t i = 0; i < std::size(xs); ++i) AddCase(*CurrentDataSet, xs[i], 1 + int(i % 3), 1 + int(i % 2));
-    }
-    void TearDown() override
-    {
-        delete w;
-        CurrentDataSet.reset();
-        CurrentProfile = nullptr;
     }
     Tshowhistform& Open(int variable = X, bool bars = true)
     {
@@ -91,11 +85,6 @@ protected:
         });
         w->Button5->click();
     }
-
-    common::trecordingsink sink;
-    tchoiceforms choices;
-    tinstelobject profile;
-    Tshowhistform* w = nullptr;
 };
 
 TEST_F(BarChartWindow, TheVariableKindDecidesWhatIsOffered)

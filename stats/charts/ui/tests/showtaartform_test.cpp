@@ -15,6 +15,7 @@
 #include "stats/charts/tests/chartdata.h"
 #include "stats/charts/ui/chartwindow.h"
 #include "stats/charts/ui/tests/dockrecorder.h"
+#include "stats/charts/ui/tests/windowfixture.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/draw/drawing.h"
 #include "stats/output/statplotform.h"
@@ -26,19 +27,8 @@ namespace {
 
 using namespace chartdata;
 
-class PieWindow : public ::testing::Test {
+class PieWindow : public chartstest::ChartWindowTest<Tshowtaartform> {
 protected:
-    void SetUp() override
-    {
-        CurrentProfile = &profile;
-        CurrentDataSet = DataSet();
-    }
-    void TearDown() override
-    {
-        delete w;
-        CurrentDataSet.reset();
-        CurrentProfile = nullptr;
-    }
     // Cases over g and h: h takes the values 1 .. hvalues in turn.
     void Cases(int count, int hvalues)
     {
@@ -59,10 +49,6 @@ protected:
     }
     chart::tchart& Chart(int k) { return w->Charts[size_t(k)]->Chart(); }
     chart::tseries& Pie(int k) { return Chart(k).Series(0); }
-    tinstelobject profile;
-    common::trecordingsink sink;
-    tchoiceforms choices;
-    Tshowtaartform* w = nullptr;
 };
 
 TEST_F(PieWindow, GridPerGroupCount)

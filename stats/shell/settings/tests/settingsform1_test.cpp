@@ -24,6 +24,7 @@
 #include <unistd.h>
 #include <set>
 
+#include "common/settings/ui/tests/settingswindowtest.h"
 #include "stats/draw/helptopic.h"
 #include "common/messages/messages.h"
 #include "stats/app/settings.h"
@@ -108,73 +109,17 @@ std::unique_ptr<tinstelobject> UnusualProfile()
     return p;
 }
 
-class SettingsWindowTest : public ::testing::Test {
+class SettingsWindowTest
+    : public common::tsettingswindowtest<Tsettingsform1, ProfileList, CurrentProfile, SettingsSaveName> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        savedList = std::move(ProfileList);
-        savedCurrent = CurrentProfile;
-        savedName = SettingsSaveName;
-        ProfileList = tinstellijst::Create();
-        CurrentProfile = &ProfileList->Items(0);
-        SettingsSaveName = Path("tabulon.ini");
-    }
-    void TearDown() override
-    {
-        form.reset();
-        ProfileList = std::move(savedList);
-        CurrentProfile = savedCurrent;
-        SettingsSaveName = savedName;
-    }
+    SettingsWindowTest() : tsettingswindowtest("tabulon.ini") {}
 
-    std::string Path(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
-
+    // The window shown; the password dialogs are the real ones.
     void Show()
     {
-        form = std::make_unique<Tsettingsform1>();
-        form->dialogs.OpenFile = [this](QWidget*, const std::string& filter, const std::string& ext, std::string& name) {
-            filters.push_back(filter + " " + ext);
-            if (opens.empty()) return false;
-            name = opens.front();
-            opens.pop_front();
-            return true;
-        };
-        form->dialogs.SaveFile = [this](QWidget*, const std::string& filter, const std::string& ext, std::string& name) {
-            filters.push_back(filter + " " + ext);
-            proposed = name;
-            if (saves.empty()) return false;
-            name = saves.front();
-            saves.pop_front();
-            return true;
-        };
-        form->dialogs.AskNewPassword = [this](std::string& password, QWidget*) {
-            if (!newpassword) return false;
-            password = *newpassword;
-            return true;
-        };
+        Make();
         form->show();
     }
-
-    template <class T>
-    T* C(const char* name) const
-    {
-        T* w = form->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QAction* Menu(const char* name) const { return form->findChild<QAction*>(QString::fromLatin1(name)); }
-
-    QTemporaryDir dir;
-    std::unique_ptr<tinstellijst> savedList;
-    tinstelobject* savedCurrent = nullptr;
-    std::string savedName;
-    std::unique_ptr<Tsettingsform1> form;
-    common::trecordingsink sink;
-    std::deque<std::string> opens, saves;
-    std::vector<std::string> filters;
-    std::string proposed;
-    std::optional<std::string> newpassword;
 };
 
 // ------------------------------------------------------------------ the table
