@@ -135,12 +135,13 @@ tonewayanova::tstatus tonewayanova::Prepare(tsetup& dataset, const tvariabele* v
     included.reserve(size_t(dataset.cases->Count()));
     for (tpersoon& c : *dataset.cases) {
         c.setmark(false);
-        if (!c.selected() || c.firstclass() == MissingInteger || c.firstclass() < 0 || c.firstclass() >= k) continue;
+        const int32_t cls = c.firstclass();
+        if (!c.selected() || cls == MissingInteger || cls < 0 || cls >= k) continue;
         extended v = 0;
         if (!GetCaseValue(dataset, *variable, c, v)) continue;
-        classes[size_t(c.firstclass())]->AddValue(v);
+        classes[size_t(cls)]->AddValue(v);
         c.setmark(true);
-        included.push_back({v, &c, c.firstclass()});
+        included.push_back({v, &c, cls});
     }
     N = int32_t(included.size());
     for (auto& c : classes) {

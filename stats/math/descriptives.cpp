@@ -178,19 +178,20 @@ bool CollectByKeys(tsetup& dataset, tvaluelist& values, const tvariabele& variab
         extended x;
         if (!CaseItem(c, variable, integer, groupings, x)) continue;
         int64_t group = 0;
+        const int32_t first = c.firstclass(), second = c.secondclass();
         if (groupings >= 1) {
-            if (c.firstclass() < 0 || c.firstclass() >= m1) return false;
-            group = c.firstclass();
+            if (first < 0 || first >= m1) return false;
+            group = first;
             if (groupings == 2) {
-                if (c.secondclass() < 0 || c.secondclass() >= m2) return false;
-                group += c.secondclass() * m1;
+                if (second < 0 || second >= m2) return false;
+                group += second * m1;
             }
         }
         tvaluekey k;
         uint16_t se;
         OrderedRealBits(x, se, k.mantissa);
         k.high = uint32_t(group) << 16 | se;
-        k.second = uint32_t(c.secondclass());
+        k.second = uint32_t(second);
         s.keys.push_back(k);
     }
     if (s.keys.size() >= RadixFrom) SortKeys(s);
