@@ -94,7 +94,7 @@ double ReferenceSeconds()
     char buf[64];
     for (int c = 0; c < Cases; ++c) {
         const tpersoon& p = (*ds.cases)[c];
-        if (!p.selected) continue;
+        if (!p.selected()) continue;
         block += std::to_string(c + 1);
         for (int i = 0; i < Variables; ++i) {
             const tvariabele& v = (*ds.variables)[i];

@@ -31,7 +31,7 @@ std::unique_ptr<tsetup> HalfDeselected() {
     LayoutCaseRecord(*ds->variables);
     ResetBlankCase(*ds);
     ds->cases->AddMany(ds->variables->recordsize, Cases);
-    for (int i = 1; i < Cases; i += 2) (*ds->cases)[i].selected = false;
+    for (int i = 1; i < Cases; i += 2) (*ds->cases)[i].setselected(false);
     ds->deselectedcount = Cases / 2;
     return ds;
 }

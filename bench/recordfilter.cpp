@@ -27,7 +27,7 @@ tsetup& DataSet() { return bench::RealColumn(Cases); }
 // Every case selected again, outside the timed part; a tenth excluded before the filter runs.
 void Reset(tsetup& ds) {
     int i = 0;
-    for (tpersoon& c : *ds.cases) c.selected = i++ % 10 != 0;
+    for (tpersoon& c : *ds.cases) c.setselected(i++ % 10 != 0);
 }
 
 // Rounds of a filter: the selection reset and the filter prepared outside the timed part.
@@ -56,8 +56,8 @@ void BM_ValueLoop(benchmark::State& state) {
         int32_t out = 0;
         for (tpersoon& c : *ds.cases) {
             const extended v = CaseReal(x, c);
-            if (c.selected && v != MissingReal && !(v > bound)) c.selected = false;
-            out += !c.selected;
+            if (c.selected() && v != MissingReal && !(v > bound)) c.setselected(false);
+            out += !c.selected();
         }
         ds.deselectedcount = out;
         return out;
@@ -96,8 +96,8 @@ void BM_FormulaLoop(benchmark::State& state) {
         for (size_t i = items.size(); i-- > 0;) {
             tpersoon& c = *items[i];
             const extended v = CaseReal(x, c);
-            if (c.selected && (v == MissingReal || !(v > mean))) c.selected = false;
-            out += !c.selected;
+            if (c.selected() && (v == MissingReal || !(v > mean))) c.setselected(false);
+            out += !c.selected();
         }
         ds.deselectedcount = out;
         return out;

@@ -104,7 +104,7 @@ void BM_NativeReference(benchmark::State& state) {
         extended n[Rows * Columns] = {}, sum[Rows * Columns] = {}, squares[Rows * Columns] = {}, z[Rows * Columns] = {};
         for (const tpersoon& c : *ds.cases) {
             const extended v = CaseReal(y, c);
-            const int32_t cell = c.firstclass * Columns + c.secondclass;
+            const int32_t cell = c.firstclass() * Columns + c.secondclass();
             n[cell] += 1;
             sum[cell] += v;
             squares[cell] += v * v;

@@ -33,7 +33,7 @@ std::unique_ptr<tsetup> Small() {
         h.textvalue = "0" + std::to_string(i + 1) + "-02-2001";
         h.answers = uint64_t(i);
         for (tvariabele& v : *ds->variables) SetCaseValue(*ds, v, c, h);
-        c.selected = i != 5;
+        c.setselected(i != 5);
     }
     ds->deselectedcount = 1;
     return ds;
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int32_t unselected = 0;
     for (const tpersoon& c : *ds->cases) {
         Require(c.recordsize() == ds->variables->recordsize);
-        if (!c.selected) ++unselected;
+        if (!c.selected()) ++unselected;
     }
     Require(unselected == ds->deselectedcount);
     return 0;

@@ -83,7 +83,7 @@ bool tcorrelation::reliability(const tsetup& dataset)
     std::vector<extended> sumR(size_t(p0) + 1, 0), sumR2(size_t(p0) + 1, 0), x(size_t(p0) + 1, 0);
     int used = 0;
     for (const tpersoon& c : *dataset.cases) {
-        if (!c.selected) continue;
+        if (!c.selected()) continue;
         bool complete = true;
         for (int i = 1; complete && i <= p0; ++i)
             complete = GetCaseValue(dataset, *variables[size_t(i) - 1], c, x[size_t(i)]);

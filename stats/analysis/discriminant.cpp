@@ -55,7 +55,7 @@ bool tdiscriminant::Compute(tsetup& dataset)
         return true;
     };
     for (tpersoon& c : *dataset.cases) {
-        c.groupindex = 0;
+        c.setgroupindex(0);
         extended v = 0;
         if (!GetCaseValue(dataset, *divider, c, v) || !values(c)) continue;
         int group = 0;
@@ -64,7 +64,7 @@ bool tdiscriminant::Compute(tsetup& dataset)
         else if (low2 <= v && v <= high2)
             group = 2;
         if (!group) continue;
-        c.groupindex = group;
+        c.setgroupindex(group);
         tvector& sums = group == 1 ? *mean1 : *mean2;
         for (int i = 0; i < p; ++i) sums[i] += x[size_t(i)];
         ++(group == 1 ? size1 : size2);
@@ -77,9 +77,9 @@ bool tdiscriminant::Compute(tsetup& dataset)
     }
     tmatrix& S = *pooled;
     for (const tpersoon& c : *dataset.cases) {
-        if (c.groupindex != 1 && c.groupindex != 2) continue;
+        if (c.groupindex() != 1 && c.groupindex() != 2) continue;
         values(c);
-        const tvector& m = c.groupindex == 1 ? *mean1 : *mean2;
+        const tvector& m = c.groupindex() == 1 ? *mean1 : *mean2;
         for (int i = 0; i < p; ++i)
             for (int j = 0; j <= i; ++j) S[j][i] += (x[size_t(j)] - m[j]) * (x[size_t(i)] - m[i]);
     }
@@ -103,13 +103,13 @@ bool tdiscriminant::Compute(tsetup& dataset)
     if (!(total > 0) || !Finite(total)) return fail();
     for (int i = 0; i < p; ++i) (*mean2)[i] /= total;
     for (const tpersoon& c : *dataset.cases) {
-        if (c.groupindex != 1 && c.groupindex != 2) continue;
+        if (c.groupindex() != 1 && c.groupindex() != 2) continue;
         values(c);
         tweight w;
         for (int i = 0; i < p; ++i) w.score += x[size_t(i)] * (*mean2)[i];
         if (!Finite(w.score)) return fail();
         w.person = &c;
-        w.group = c.groupindex;
+        w.group = c.groupindex();
         weights.push_back(w);
     }
     std::stable_sort(weights.begin(), weights.end(), [](const tweight& a, const tweight& b) { return a.score < b.score; });

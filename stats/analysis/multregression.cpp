@@ -19,7 +19,7 @@ constexpr extended PerfectFitTolerance = 1e-14L;
 void tmultregression::NumberCases(tsetup& dataset)
 {
     int32_t number = 0;
-    for (tpersoon& c : *dataset.cases) c.position = ++number;
+    for (tpersoon& c : *dataset.cases) c.setposition(++number);
 }
 
 bool tmultregression::prepareuitvoer(tsetup& dataset)
@@ -82,7 +82,7 @@ bool tmultregression::maakuitvoer(tsetup& dataset)
     std::vector<std::pair<extended, tpersoon*>> order;
     order.reserve(size_t(n));
     for (tpersoon& c : *dataset.cases) {
-        if (!c.mark) continue;
+        if (!c.mark()) continue;
         residualcases.push_back(&c);
         extended observed = 0, x = 0;
         GetCaseValue(dataset, *dependent, c, observed);
@@ -193,7 +193,7 @@ std::string tmultregression::ResidualCell(const tsetup& dataset, int row, int co
     const tpersoon* c = residualcases[size_t(row) - 1];
     bool nottext = false, asnumber = false;
     switch (col) {
-    case 0: return std::to_string(c->position);
+    case 0: return std::to_string(c->position());
     case 1: return CaseValueText(&dataset, dependent, c, nottext, asnumber);
     case 2: return FormatReal(dependent->decimals + 2, c->extra1());
     case 3: return FormatReal(dependent->decimals + 2, c->extra2());

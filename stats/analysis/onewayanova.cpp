@@ -134,13 +134,14 @@ tonewayanova::tstatus tonewayanova::Prepare(tsetup& dataset, const tvariabele* v
     for (auto& c : classes) c->Reset();
     included.reserve(size_t(dataset.cases->Count()));
     for (tpersoon& c : *dataset.cases) {
-        c.mark = false;
-        if (!c.selected || c.firstclass == MissingInteger || c.firstclass < 0 || c.firstclass >= k) continue;
+        c.setmark(false);
+        const int32_t cls = c.firstclass();
+        if (!c.selected() || cls == MissingInteger || cls < 0 || cls >= k) continue;
         extended v = 0;
         if (!GetCaseValue(dataset, *variable, c, v)) continue;
-        classes[size_t(c.firstclass)]->AddValue(v);
-        c.mark = true;
-        included.push_back({v, &c, c.firstclass});
+        classes[size_t(cls)]->AddValue(v);
+        c.setmark(true);
+        included.push_back({v, &c, cls});
     }
     N = int32_t(included.size());
     for (auto& c : classes) {

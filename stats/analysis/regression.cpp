@@ -355,11 +355,11 @@ void tregressionset::Rebuild(const tsetup& dataset)
 int tregressionset::GroupIndex(const tsetup& dataset, const tpersoon& c) const
 {
     if (!divided) return 0;
-    if (c.firstclass == MissingInteger) return -1;
-    int64_t index = c.firstclass;
+    if (c.firstclass() == MissingInteger) return -1;
+    int64_t index = c.firstclass();
     if (dataset.secondgrouping) {
-        if (c.secondclass == MissingInteger) return -1;
-        index = index * int64_t(dataset.secondgrouping->titles.size()) + c.secondclass;
+        if (c.secondclass() == MissingInteger) return -1;
+        index = index * int64_t(dataset.secondgrouping->titles.size()) + c.secondclass();
     }
     if (index < 0 || index >= int64_t(groups.size())) return -1;
     return int(index);
@@ -373,7 +373,7 @@ void tregressionset::calculate(const tsetup& dataset, const tvariabele& x, const
     const tppnlist& cases = *dataset.cases;
     for (int i = 0; i < cases.Count(); ++i) {
         const tpersoon& c = cases[i];
-        if (!c.selected) continue;
+        if (!c.selected()) continue;
         const int group = GroupIndex(dataset, c);
         if (group < 0) continue;
         extended vx, vy;
@@ -406,8 +406,8 @@ tresidualmoments BuildResidualList(tsetup& dataset, tregression& record, int mod
     tppnlist& cases = *dataset.cases;
     for (int i = 0; i < cases.Count(); ++i) {
         tpersoon& c = cases[i];
-        c.position = i + 1;
-        if (!c.selected) continue;
+        c.setposition(i + 1);
+        if (!c.selected()) continue;
         extended vx, vy, fitted;
         if (!GetCaseValue(dataset, x, c, vx) || !GetCaseValue(dataset, y, c, vy)) continue;
         if (model == ModelExponential && !(vy > 0)) continue;
@@ -587,7 +587,7 @@ std::string tregressiontests::geefcel4(int row, int col) const
     const tpersoon* c = record->residuals[size_t(row) - 1];
     bool nottext = false, asnumber = false;
     switch (col) {
-    case 0: return std::to_string(c->position);
+    case 0: return std::to_string(c->position());
     case 1: return CaseValueText(dataset, x, c, nottext, asnumber);
     case 2: return CaseValueText(dataset, y, c, nottext, asnumber);
     case 3: return FormatReal(y->decimals + 2, c->extra1());

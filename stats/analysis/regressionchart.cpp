@@ -135,7 +135,7 @@ tplotmapping tregressionchart::DrawPanel(int panel, bool horizontallabels, bool 
 
 bool tregressionchart::PanelCase(const tpersoon& p, int panel, int& group, extended& vx, extended& vy) const
 {
-    if (!p.selected) return false;
+    if (!p.selected()) return false;
     group = 0;
     if (fits && fits->divided) {
         group = fits->GroupIndex(*dataset, p);
@@ -227,7 +227,7 @@ void tregressionchart::tekenpuntenwolk(int panel, bool horizontallabels, bool ve
         const tpixels image(*c.Image());
         for (int i = 0; i < cases.Count(); ++i) {
             tpersoon& p = cases[i];
-            if (!p.selected) continue;
+            if (!p.selected()) continue;
             int group = 0;
             extended vx, vy;
             if (!PanelCase(p, panel, group, vx, vy)) continue;
@@ -374,7 +374,7 @@ void tregressionchart::maakresidu_uitvoer()
     tppnlist& cases = *dataset->cases;
     for (int i = 0; i < cases.Count(); ++i) {
         tpersoon& p = cases[i];
-        if (!p.selected) continue;
+        if (!p.selected()) continue;
         const tregression* record = &fits->total;
         if (fits->divided) {
             const int group = fits->GroupIndex(*dataset, p);
@@ -413,7 +413,7 @@ void tregressionchart::tekenresidu(int panel, bool horizontallabels, int residua
     const tpixels image(*c.Image());
     for (int i = 0; i < cases.Count(); ++i) {
         tpersoon& p = cases[i];
-        if (!p.selected) continue;
+        if (!p.selected()) continue;
         int group = 0;
         extended vx, vy, fitted;
         if (!PanelCase(p, panel, group, vx, vy)) continue;

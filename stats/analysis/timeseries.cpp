@@ -21,7 +21,7 @@ void ttimeseries::lees(const tsetup& dataset, const tvariabele& time, const tvar
     smallesty = MissingReal;
     largesty = -MissingReal;
     for (const tpersoon& c : *dataset.cases) {
-        if (!c.selected) continue;
+        if (!c.selected()) continue;
         tpunt3 p;
         if (!GetCaseValue(dataset, time, c, p.t) || !GetCaseValue(dataset, vertical, c, p.y)) continue;
         smallesty = std::min(smallesty, p.y);

@@ -191,8 +191,8 @@ bool ttwowayanova::Calculate(tsetup& dataset, const tvariabele* variable, bool l
         return true;
     }
     for (const tpersoon& c : *dataset.cases) {
-        if (!c.selected) continue;
-        const int32_t r = c.firstclass, k = c.secondclass;
+        if (!c.selected()) continue;
+        const int32_t r = c.firstclass(), k = c.secondclass();
         if (r < 0 || r >= a || k < 0 || k >= b) continue;  // the missing integer included
         extended y;
         if (real) {

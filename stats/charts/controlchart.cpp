@@ -82,7 +82,7 @@ txbarchart::tresult txbarchart::Build(const tsetup& dataset, const tvariabele* o
     int place = 0;
     for (const tpersoon& c : *dataset.cases) {
         ++place;
-        if (!c.selected) continue;
+        if (!c.selected()) continue;
         extended ordervalue = place;
         if (order && !GetCaseValue(dataset, *order, c, ordervalue)) continue;
         if (ordervalue == MissingReal) continue;
@@ -181,7 +181,7 @@ bool tpcchart::Build(const tsetup& dataset, const tvariabele& variable, int insp
     counts.clear();
     counts.reserve(size_t(dataset.cases->Count()));
     for (const tpersoon& cs : *dataset.cases) {
-        if (!cs.selected) continue;
+        if (!cs.selected()) continue;
         extended x = MissingReal;
         if (!GetCaseValue(dataset, variable, cs, x) || x == MissingReal) continue;
         counts.push_back(int32_t(rtl::Round(x)));

@@ -181,11 +181,11 @@ void tdotplot::maakuitvoer(tsetup& ds)
     for (const auto& item : ds.cases->Items()) {
         tpersoon& c = *item;
         extended v = MissingReal;
-        bool has = Variable && c.selected && GetCaseValue(ds, *Variable, c, v);
+        bool has = Variable && c.selected() && GetCaseValue(ds, *Variable, c, v);
         // A case outside every class of a division has no group, and so no dot.
         if (has && divided) {
-            has = c.firstclass >= 0 && c.firstclass < ds.firstclasscount;
-            if (two) has = has && c.secondclass >= 0 && c.secondclass < ds.secondclasscount;
+            has = c.firstclass() >= 0 && c.firstclass() < ds.firstclasscount;
+            if (two) has = has && c.secondclass() >= 0 && c.secondclass() < ds.secondclasscount;
         }
         c.setworkvalue(has ? v : MissingReal);
     }
@@ -325,7 +325,7 @@ void tdotplot::PlaceDots(tsetup& ds)
     int32_t index = 0;
     for (const auto& item : ds.cases->Items()) {
         tpersoon& c = *item;
-        c.mark = false;
+        c.setmark(false);
         const extended v = c.workvalue();
         if (v != MissingReal) {
             ++ValueCount;
@@ -333,10 +333,10 @@ void tdotplot::PlaceDots(tsetup& ds)
             d.x = ClampToPixel((v - Axis.minimum) / range * length);
             c.setdotoffset(d.x);
             if (divided) {
-                d.c1 = c.firstclass;
-                d.c2 = two ? c.secondclass : 0;
+                d.c1 = c.firstclass();
+                d.c2 = two ? c.secondclass() : 0;
                 d.group = two ? SecondClassCount * d.c1 + d.c2 : d.c1;
-                c.groupindex = d.group;
+                c.setgroupindex(d.group);
             }
             dots_.push_back(d);
         }
@@ -369,7 +369,7 @@ void tdotplot::Stack(tsetup& ds)
         dots_[i].placed = stacked_[i].placed;
         tpersoon& c = *cases[size_t(dots_[i].index)];
         c.setdotheight(dots_[i].height);
-        c.mark = dots_[i].placed;
+        c.setmark(dots_[i].placed);
     }
     const extended room = extended(PanelHeight - 5 * lineheight_) / std::max(1, MaxHeight);
     // A panel without room for stacks draws every dot on the axis.

@@ -38,7 +38,7 @@ std::unique_ptr<tsetup> PlotDataSet;
 // cases live in 2 MB chunks of equal slots, one chunk family per record size, without the
 // per-allocation overhead of the general heap. A chunk is aligned to its size, so a case finds
 // its chunk from its own address, and the chunk tells its record size and holds the texts and
-// work values of its cases (a table made only when one of them needs it). From a family's
+// work values, class and sort fields of its cases (made only when needed). From a family's
 // second chunk on the chunks are offered to the kernel as huge pages, which makes filling a large
 // data set several times faster; a small data set stays in one chunk of ordinary pages touched
 // as it grows. An emptied chunk goes back to the heap; one is kept while its family has cases, so
@@ -57,17 +57,23 @@ struct tcaseside {
 namespace {
 
 constexpr size_t ChunkBytes = CaseStretchBytes;  // a chunk is one stretch of trecordsizes
-constexpr size_t ChunkHeaderBytes = 64;
+constexpr size_t ChunkHeaderBytes = tcasestretch::SlotsStart;
+// A slot is at least a pointer, which a free slot holds. Slots follow each other without
+// padding: a case is byte-aligned and every record value is read by copying its bytes. In
+// sanitizer builds slots are 8-aligned, so that the poisoned gap after each is exact.
+constexpr size_t MinSlotBytes = sizeof(void*);
 #if defined(__SANITIZE_ADDRESS__)
+constexpr size_t SlotAlign = 8;
 constexpr size_t SlotGapBytes = 16;
 #else
+constexpr size_t SlotAlign = 1;
 constexpr size_t SlotGapBytes = 0;
 #endif
 
 struct tslotfamily;
 class tchunkside;
 
-struct tchunk {
+struct tchunk : tcasestretch {
     tslotfamily* family = nullptr;
     tchunk* prev = nullptr;  // among the family's chunks that have a free slot
     tchunk* next = nullptr;
@@ -95,9 +101,7 @@ inline tchunk* ChunkOf(const void* slot) {
     return reinterpret_cast<tchunk*>(reinterpret_cast<uintptr_t>(slot) & ~(uintptr_t(ChunkBytes) - 1));
 }
 
-inline size_t SlotIndex(const tchunk* chunk, const void* slot) {
-    return size_t(static_cast<const uint8_t*>(slot) - const_cast<tchunk*>(chunk)->Slots()) / chunk->family->stride;
-}
+inline size_t SlotIndex(const tchunk* chunk, const void* slot) { return chunk->SlotOf(slot); }
 
 // The texts and work values of a chunk's cases. The texts of all its cases share one table, so
 // that a case with a text costs no allocation of its own (a short text lives in its slot). The
@@ -244,7 +248,7 @@ private:
         tslotfamily& family = families_[bytes];
         if (family.bytes == 0) {
             family.bytes = bytes;
-            family.stride = (bytes + alignof(tpersoon) - 1) / alignof(tpersoon) * alignof(tpersoon) + SlotGapBytes;
+            family.stride = (std::max(bytes, MinSlotBytes) + SlotAlign - 1) / SlotAlign * SlotAlign + SlotGapBytes;
         }
         return family;
     }
@@ -273,6 +277,7 @@ private:
         ++chunk->live;
         if (chunk->Full()) Unlink(family, chunk);
         STATS_UNPOISON(slot, family.bytes);
+        if (family.bytes < MinSlotBytes) STATS_POISON(static_cast<uint8_t*>(slot) + family.bytes, family.stride - family.bytes);
         return slot;
     }
 
@@ -280,6 +285,7 @@ private:
     static void Give(void* slot) {
         tchunk* chunk = ChunkOf(slot);
         tslotfamily& family = *chunk->family;
+        STATS_UNPOISON(slot, sizeof(void*));  // a slot of a short case holds more than its case
         std::memcpy(slot, &chunk->freeslots, sizeof(void*));
         chunk->freeslots = slot;
         STATS_POISON(slot, family.stride);
@@ -310,11 +316,13 @@ private:
         auto* chunk = new (memory) tchunk;
         chunk->family = &family;
         chunk->capacity = uint32_t((ChunkBytes - ChunkHeaderBytes) / family.stride);
+        chunk->slotfactor = ((uint64_t(1) << tcasestretch::SlotShift) + family.stride - 1) / family.stride;
         STATS_POISON(chunk->Slots(), ChunkBytes - ChunkHeaderBytes);
         return chunk;
     }
     static void FreeChunk(tslotfamily& family, tchunk* chunk) {
         --family.chunks;
+        for (int32_t* table : chunk->fields) std::free(table);
         chunk->~tchunk();
         std::free(chunk);
     }
@@ -441,7 +449,10 @@ inline bool Fits(int offset, int width, int size) {
 
 // ---------------------------------------------------------------- cases
 
-static_assert(sizeof(tpersoon) == 20 && alignof(tpersoon) == 4, "a case costs 20 bytes beyond its record");
+static_assert(sizeof(tpersoon) == 1 && alignof(tpersoon) == 1, "a case costs one byte beyond its record");
+static_assert(MaxRecordSize + sizeof(tpersoon) + SlotAlign + SlotGapBytes < (size_t(1) << 16) &&
+                  ChunkBytes <= (size_t(1) << 21),
+              "the slot factor stays exact");
 
 tpersoon::tpersoon(int recordsize, const uint8_t* from) {
     if (from)
@@ -452,7 +463,18 @@ tpersoon::tpersoon(int recordsize, const uint8_t* from) {
 
 tpersoon::~tpersoon() {
     tchunk* chunk = ChunkOf(this);
-    if (chunk->sides) chunk->sides->DropCase(SlotIndex(chunk, this));
+    const size_t slot = SlotIndex(chunk, this);
+    if (chunk->sides) chunk->sides->DropCase(slot);
+    for (int32_t* table : chunk->fields)
+        if (table) table[slot] = 0;  // the slot's next case starts with the defaults
+}
+
+int32_t* tpersoon::makefield(int f) {
+    tchunk* chunk = ChunkOf(this);
+    auto* table = static_cast<int32_t*>(std::calloc(chunk->capacity, sizeof(int32_t)));
+    if (!table) throw std::bad_alloc();
+    chunk->fields[f] = table;
+    return table;
 }
 
 int tpersoon::recordsize() const { return int(ChunkOf(this)->family->bytes - sizeof(tpersoon)); }
@@ -542,7 +564,7 @@ std::unique_ptr<tpersoon> tpersoon::CreateFullCopy(const tpersoon& c) {
         copy->side().extra1 = side->extra1;
         copy->side().extra2 = side->extra2;
     }
-    copy->selected = false;
+    copy->setselected(false);
     return copy;
 }
 
@@ -838,8 +860,8 @@ void RebuildCases(tsetup& dataset, tvarlist& newvariables) {
     auto& items = dataset.cases->Items();
     for (auto& old : items) {
         auto made = tpersoon::CreateCopy(*blank);
-        made->selected = old->selected;
-        made->firstclass = old->firstclass;
+        made->setselected(old->selected());
+        made->setfirstclass(old->firstclass());
         for (const tcarry& carry : carries) {
             const tvariabele& src = *carry.source;
             if (!carry.samekind) {
@@ -869,19 +891,19 @@ bool CaseSortsBefore(const tvariabele& variable, const tpersoon& a, const tperso
         ValueIndex(variable.offset, width, a.recordsize());
         ValueIndex(variable.offset, width, b.recordsize());
     }
-    if (a.selected != b.selected) return a.selected;
+    if (a.selected() != b.selected()) return a.selected();
     switch (variable.kind) {
         case KindInteger:
         case KindLabels: {
             int32_t x = CaseInteger(variable, a), y = CaseInteger(variable, b);
             if (x != y) return x < y;
-            return a.position < b.position;
+            return a.position() < b.position();
         }
         case KindReal: {
             extended x = CaseReal(variable, a), y = CaseReal(variable, b);
             if (x < y) return true;
             if (y < x) return false;
-            return a.position < b.position;
+            return a.position() < b.position();
         }
         case KindText:
         case KindMemo: {
@@ -890,7 +912,7 @@ bool CaseSortsBefore(const tvariabele& variable, const tpersoon& a, const tperso
             if (!x || !y) return !x && y;
             int cmp = x->compare(*y);
             if (cmp != 0) return cmp < 0;
-            return a.position < b.position;
+            return a.position() < b.position();
         }
         default:
             return false;
@@ -962,14 +984,14 @@ void SortCases(tsetup& dataset, const tvariabele& variable, bool ascending) {
     for (const auto& c : items)
         if (width > 0) ValueIndex(variable.offset, width, c->recordsize());  // all readable before anything moves
 
-    for (size_t i = 0; i < n; ++i) items[i]->position = int32_t(i);
+    for (size_t i = 0; i < n; ++i) items[i]->setposition(int32_t(i));
     const size_t at = size_t(variable.offset) - 1;
 
     switch (variable.kind) {
         case KindInteger:
         case KindLabels: {
             std::vector<tsortkey<int32_t>> keys(n);
-            for (size_t i = 0; i < n; ++i) keys[i] = {GetInt(items[i]->record() + at), uint32_t(i), !items[i]->selected};
+            for (size_t i = 0; i < n; ++i) keys[i] = {GetInt(items[i]->record() + at), uint32_t(i), !items[i]->selected()};
             SortByKeys(keys, std::less<int32_t>());
             ApplyOrder(*dataset.cases, keys, ascending, true, [](int32_t v) { return v == MissingInteger; });
             break;
@@ -979,7 +1001,7 @@ void SortCases(tsetup& dataset, const tvariabele& variable, bool ascending) {
             std::vector<tsortkey<extended>> keys(n);
             for (size_t i = 0; i < n; ++i) {
                 extended v = GetReal(items[i]->record() + at);
-                keys[i] = {std::isnan(v) ? MissingReal : v, uint32_t(i), !items[i]->selected};
+                keys[i] = {std::isnan(v) ? MissingReal : v, uint32_t(i), !items[i]->selected()};
             }
             SortByKeys(keys, std::less<extended>());
             ApplyOrder(*dataset.cases, keys, ascending, true, [](extended v) { return v == MissingReal; });
@@ -988,7 +1010,7 @@ void SortCases(tsetup& dataset, const tvariabele& variable, bool ascending) {
         case KindText:
         case KindMemo: {
             std::vector<tsortkey<const std::string*>> keys(n);
-            for (size_t i = 0; i < n; ++i) keys[i] = {items[i]->Text(variable.offset), uint32_t(i), !items[i]->selected};
+            for (size_t i = 0; i < n; ++i) keys[i] = {items[i]->Text(variable.offset), uint32_t(i), !items[i]->selected()};
             SortByKeys(keys, [](const std::string* a, const std::string* b) {
                 if (!a || !b) return !a && b;
                 return a->compare(*b) < 0;
@@ -998,7 +1020,7 @@ void SortCases(tsetup& dataset, const tvariabele& variable, bool ascending) {
         }
         default: {
             std::vector<tsortkey<int>> keys(n);
-            for (size_t i = 0; i < n; ++i) keys[i] = {0, uint32_t(i), !items[i]->selected};
+            for (size_t i = 0; i < n; ++i) keys[i] = {0, uint32_t(i), !items[i]->selected()};
             SortByKeys(keys, [](int, int) { return false; });
             ApplyOrder(*dataset.cases, keys, ascending, false, [](int) { return false; });
             break;
@@ -1043,7 +1065,7 @@ void UpdateVariableSummary(tsetup& dataset, tvariabele& variable) {
         case KindLabels: {
             int32_t lo = MissingInteger, hi = LowestInteger;
             for (const auto& c : items) {
-                if (!c->selected) continue;
+                if (!c->selected()) continue;
                 ValueIndex(variable.offset, 4, c->recordsize());
                 int32_t v = GetInt(c->record() + at);
                 if (v == MissingInteger) continue;
@@ -1059,7 +1081,7 @@ void UpdateVariableSummary(tsetup& dataset, tvariabele& variable) {
             extended lo = MissingReal, hi = -MissingReal;
             bool whole = true;
             for (const auto& c : items) {
-                if (!c->selected) continue;
+                if (!c->selected()) continue;
                 ValueIndex(variable.offset, 10, c->recordsize());
                 extended v = GetReal(c->record() + at);
                 if (v == MissingReal) continue;
@@ -1082,7 +1104,7 @@ void UpdateVariableSummary(tsetup& dataset, tvariabele& variable) {
         case KindAnswerSet: {
             uint64_t seen = 0;
             for (const auto& c : items) {
-                if (!c->selected) continue;
+                if (!c->selected()) continue;
                 ValueIndex(variable.offset, 8, c->recordsize());
                 uint64_t v = GetSet(c->record() + at);
                 if (v == 0) continue;

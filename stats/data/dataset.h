@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "stats/data/grouping.h"
@@ -21,6 +22,28 @@ namespace stats {
 
 class tstatistic;  // the running summary of one class of a grouping (group statistics)
 struct tcaseside;  // a case's work values, made when first needed
+
+// The case storage hands out cases from stretches of this many bytes (aligned to it), and the
+// cases of one stretch share their record size.
+inline constexpr uintptr_t CaseStretchBytes = uintptr_t(2) << 20;
+
+// The start of every stretch of the case storage, so that a case reaches the fields that most
+// data sets never set by its own address: one table per field, by slot, made when a case of the
+// stretch first sets the field to other than 0 (no table: every case there holds 0).
+struct tcasestretch {
+    enum tfield { FirstClass, SecondClass, GroupIndex, Position, FieldCount };
+    static constexpr uintptr_t SlotsStart = 128;  // bytes from the stretch's start to its first slot
+    static constexpr int SlotShift = 40;
+
+    uint64_t slotfactor = 0;  // ceil(2^SlotShift / slot stride): a multiply in place of a division
+    int32_t* fields[FieldCount] = {};
+
+    // Exact for every byte of every slot: the distance is below 2^21 and the stride below 2^16.
+    size_t SlotOf(const void* c) const {
+        uint64_t distance = (reinterpret_cast<uintptr_t>(c) & (CaseStretchBytes - 1)) - SlotsStart;
+        return size_t((distance * slotfactor) >> SlotShift);
+    }
+};
 
 // A value of one variable of one case. The text is the holder's own copy, so it stays valid
 // whatever later happens to the case it was loaded from.
@@ -36,7 +59,8 @@ public:
 // in the record as a 32-bit handle into the case's own text table (0 = no text), never as an
 // address. Cases are made by the factories below and owned through std::unique_ptr; the case
 // storage knows each case's record size and keeps its texts and work values beside it, so that
-// a case costs 20 bytes beyond its record.
+// a case costs one byte beyond its record: the flags. The class and sort fields, which most data
+// sets never set, live in tables of the case's stretch (see tcasestretch), read without a call.
 class tpersoon final {
     struct trecordspace {
         size_t bytes;
@@ -99,17 +123,50 @@ private:
     tcaseside& side();
 
 public:
-    int32_t firstclass = 0;   // class in the data set's first grouping, or the missing integer
-    int32_t secondclass = 0;  // the same for the second grouping
-    int32_t groupindex = 0;   // the case's group, or the missing integer; also a work field
-    int32_t position = 0;     // place in the list before the last sort
-    bool selected = true;     // takes part in analyses
-    bool mark = false;
-};
+    // Takes part in analyses.
+    bool selected() const { return (flags_ & SelectedFlag) != 0; }
+    void setselected(bool v) { flags_ = uint8_t(v ? flags_ | SelectedFlag : flags_ & ~SelectedFlag); }
+    bool mark() const { return (flags_ & MarkFlag) != 0; }
+    void setmark(bool v) { flags_ = uint8_t(v ? flags_ | MarkFlag : flags_ & ~MarkFlag); }
+    // Class in the data set's first grouping, or the missing integer; 0 until set.
+    int32_t firstclass() const { return field(tcasestretch::FirstClass); }
+    void setfirstclass(int32_t v) { setfield(tcasestretch::FirstClass, v); }
+    // The same for the second grouping.
+    int32_t secondclass() const { return field(tcasestretch::SecondClass); }
+    void setsecondclass(int32_t v) { setfield(tcasestretch::SecondClass, v); }
+    // The case's group, or the missing integer; also a work field.
+    int32_t groupindex() const { return field(tcasestretch::GroupIndex); }
+    void setgroupindex(int32_t v) { setfield(tcasestretch::GroupIndex, v); }
+    // Place in the list before the last sort.
+    int32_t position() const { return field(tcasestretch::Position); }
+    void setposition(int32_t v) { setfield(tcasestretch::Position, v); }
 
-// The case storage hands out cases from stretches of this many bytes (aligned to it), and the
-// cases of one stretch share their record size.
-inline constexpr uintptr_t CaseStretchBytes = uintptr_t(2) << 20;
+private:
+    static constexpr uint8_t SelectedFlag = 1;
+    static constexpr uint8_t MarkFlag = 2;
+
+    const tcasestretch& stretch() const {
+        return *reinterpret_cast<const tcasestretch*>(reinterpret_cast<uintptr_t>(this) & ~(CaseStretchBytes - 1));
+    }
+    tcasestretch& stretch() { return const_cast<tcasestretch&>(std::as_const(*this).stretch()); }
+    int32_t field(int f) const {
+        const tcasestretch& s = stretch();
+        const int32_t* table = s.fields[f];
+        return table ? table[s.SlotOf(this)] : 0;
+    }
+    void setfield(int f, int32_t v) {
+        tcasestretch& s = stretch();
+        int32_t* table = s.fields[f];
+        if (!table) {
+            if (v == 0) return;  // what the missing table says already
+            table = makefield(f);
+        }
+        table[s.SlotOf(this)] = v;
+    }
+    int32_t* makefield(int f);
+
+    uint8_t flags_ = SelectedFlag;
+};
 
 // The record sizes of case after case in one walk over cases that stay in the list: the storage
 // is asked once per stretch, not once per case.

@@ -113,7 +113,7 @@ std::string MergeDataSet(tsetup& current, tsetup& other) {
     auto& from = other.cases->Items();
     current.cases->Reserve(current.cases->Count() + int(from.size()));
     for (auto& c : from) {
-        if (!c->selected) ++current.deselectedcount;
+        if (!c->selected()) ++current.deselectedcount;
         current.cases->Add(std::move(c));
     }
     from.clear();

@@ -737,7 +737,7 @@ void DrawDotPlotBitmap(tbitmap& bitmap, t_as& axis, std::vector<tsort>* values, 
         for (const auto& item : dataset->cases->Items()) {
             tdot d;
             d.offset = -100;
-            if (item->selected) {
+            if (item->selected()) {
                 if (IsIntegerKind(variable->kind)) {
                     const int32_t v = CaseInteger(*variable, *item);
                     if (v != MissingInteger) d.offset = offsetOf(v);
@@ -764,8 +764,8 @@ void DrawDotPlotBitmap(tbitmap& bitmap, t_as& axis, std::vector<tsort>* values, 
             tpersoon& person = *dataset->cases->Items()[i];
             person.setdotoffset(d.offset);
             person.setdotheight(d.height);
-            person.mark = d.placed;
-            if (colourbycase) c.Brush.Color = TColor(person.groupindex);
+            person.setmark(d.placed);
+            if (colourbycase) c.Brush.Color = TColor(person.groupindex());
         } else {
             (*values)[i].firstclass = d.offset;
             (*values)[i].secondclass = d.height;

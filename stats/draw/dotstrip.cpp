@@ -36,7 +36,7 @@ tdotstrip ComputeDotStrip(tsetup& ds, tvariabele& v, int width, int height, int 
     const extended scale = s.columns / (s.end - s.start);
     extended value = 0;
     for (const tpersoon& c : *ds.cases) {
-        if (!c.selected || !GetCaseValue(ds, v, c, value)) continue;
+        if (!c.selected() || !GetCaseValue(ds, v, c, value)) continue;
         const extended at = rtl::Round((value - s.start) * scale);
         if (at >= 0 && at < extended(s.counts.size())) ++s.counts[size_t(at)];
     }

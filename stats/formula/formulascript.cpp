@@ -27,7 +27,7 @@ void voertransformatieuit(tsetup& ds, tvariabele& target, TCodeString& code, TCo
         auto& cases = ds.cases->Items();
         for (size_t i = cases.size(); i-- > 0;) {
             tpersoon& c = *cases[i];
-            if (!allcases && !c.selected) continue;
+            if (!allcases && !c.selected()) continue;
             bool ok = true;
             const extended v = evaluator.Evaluate(c, extended(i + 1), ok);
             if (whole) h.intvalue = ok && std::fabs(v) <= 2147483647.0L ? int32_t(rtl::Round(v)) : MissingInteger;
@@ -91,7 +91,7 @@ void DeleteCases(tsetup& ds, tcompiled& k, bool all) {
     for (size_t i = 0; i < cases.size(); ++i) {
         if (gone[i]) {
             ++removed;
-            if (!cases[i]->selected) ++unselected;
+            if (!cases[i]->selected()) ++unselected;
             continue;
         }
         if (kept != i) cases[kept] = std::move(cases[i]);

@@ -35,18 +35,18 @@ int FilterByCondition(tsetup& ds, tcondition& compiled) {
     auto& cases = ds.cases->Items();
     if (compiled.Empty()) {
         for (const auto& c : cases)
-            if (!c->selected) ++excluded;
+            if (!c->selected()) ++excluded;
     } else {
         EvaluateFormulaList(ds, compiled.code, compiled.constants);
         TCaseEvaluator evaluator(compiled.code, compiled.constants, ds);
         for (size_t i = cases.size(); i-- > 0;) {
             tpersoon& c = *cases[i];
-            if (c.selected) {
+            if (c.selected()) {
                 bool ok = true;
                 const extended v = evaluator.Evaluate(c, extended(i + 1), ok);
-                if (!ok || v == 0) c.selected = false;
+                if (!ok || v == 0) c.setselected(false);
             }
-            if (!c.selected) ++excluded;
+            if (!c.selected()) ++excluded;
         }
     }
     ds.deselectedcount = excluded;

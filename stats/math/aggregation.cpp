@@ -105,7 +105,7 @@ std::unique_ptr<tsetup> AggregateDataSet(tsetup& source, const tvariabele& by,
     const bool hassecond = divided && source.secondgrouping != nullptr;
     auto classof = [&](const tpersoon& c) -> int32_t {
         if (!divided) return 0;
-        int32_t k = CombinedClass(c.firstclass, c.secondclass, std::max(source.secondclasscount, 1), hassecond);
+        int32_t k = CombinedClass(c.firstclass(), c.secondclass(), std::max(source.secondclasscount, 1), hassecond);
         return k >= 0 && k < classes ? k : -1;
     };
 
@@ -178,7 +178,7 @@ std::unique_ptr<tsetup> AggregateDataSet(tsetup& source, const tvariabele& by,
     if (by.kind == KindAnswerSet) {
         int i = 0;
         for (const tpersoon& c : *source.cases) {
-            if (c.selected) {
+            if (c.selected()) {
                 h.answers = CaseAnswers(by, c);
                 rowof[size_t(i)] = newrow(h);
             }
@@ -196,7 +196,7 @@ std::unique_ptr<tsetup> AggregateDataSet(tsetup& source, const tvariabele& by,
         }
         int i = 0;
         for (const tpersoon& c : *source.cases) {
-            if (c.selected) {
+            if (c.selected()) {
                 extended x;
                 if (real) {
                     h.realvalue = x = CaseReal(by, c);

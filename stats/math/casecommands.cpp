@@ -14,14 +14,14 @@ void InsertBlankCase(tsetup& ds, int index) {
 void ToggleCaseSelection(tsetup& ds, int index) {
     if (index < 0 || index >= ds.cases->Count()) return;
     tpersoon& c = (*ds.cases)[index];
-    c.selected = !c.selected;
-    ds.deselectedcount += c.selected ? -1 : 1;
+    c.setselected(!c.selected());
+    ds.deselectedcount += c.selected() ? -1 : 1;
     InvalidateVariableSummaries(ds);
 }
 
 bool DeleteCase(tsetup& ds, int index) {
     if (index < 0 || index >= ds.cases->Count()) return false;
-    if (!(*ds.cases)[index].selected) --ds.deselectedcount;
+    if (!(*ds.cases)[index].selected()) --ds.deselectedcount;
     ds.cases->Delete(index);
     InvalidateVariableSummaries(ds);
     ds.changed = true;
@@ -35,7 +35,7 @@ int DeleteCaseRange(tsetup& ds, int first, int last) {
     if (first > last) return 0;
     auto& items = ds.cases->Items();
     const auto from = items.begin() + (first - 1), to = items.begin() + last;
-    const auto unselected = std::count_if(from, to, [](const auto& c) { return !c->selected; });
+    const auto unselected = std::count_if(from, to, [](const auto& c) { return !c->selected(); });
     items.erase(from, to);
     ds.deselectedcount -= int32_t(unselected);
     InvalidateVariableSummaries(ds);
@@ -44,7 +44,7 @@ int DeleteCaseRange(tsetup& ds, int first, int last) {
 }
 
 int DeleteUnselectedCases(tsetup& ds) {
-    const auto removed = std::erase_if(ds.cases->Items(), [](const auto& c) { return !c->selected; });
+    const auto removed = std::erase_if(ds.cases->Items(), [](const auto& c) { return !c->selected(); });
     ds.deselectedcount = 0;
     InvalidateVariableSummaries(ds);
     ds.changed = true;
@@ -52,14 +52,14 @@ int DeleteUnselectedCases(tsetup& ds) {
 }
 
 void UndoSelection(tsetup& ds) {
-    for (tpersoon& c : *ds.cases) c.selected = true;
+    for (tpersoon& c : *ds.cases) c.setselected(true);
     InvalidateVariableSummaries(ds);
     ds.deselectedcount = 0;
 }
 
 void UndoDivision(tsetup& ds) {
     ds.grouped = false;
-    for (tpersoon& c : *ds.cases) c.groupindex = MissingInteger;
+    for (tpersoon& c : *ds.cases) c.setgroupindex(MissingInteger);
     ds.firstgrouping.reset();
     ds.secondgrouping.reset();
 }
@@ -69,7 +69,7 @@ void CancelDivision(tsetup& ds) {
     ds.grouped = false;
     ds.firstgrouping.reset();
     ds.secondgrouping.reset();
-    for (tpersoon& c : *ds.cases) c.groupindex = 0;
+    for (tpersoon& c : *ds.cases) c.setgroupindex(0);
 }
 
 }  // namespace stats

@@ -142,12 +142,12 @@ struct titemorder {
 // The value of a selected case as an item, or false when it gives none. An ungrouped data set
 // puts every selected case in class 0 of its first grouping.
 bool CaseItem(tpersoon& c, const tvariabele& variable, bool integer, int groupings, extended& x) {
-    if (!c.selected) return false;
+    if (!c.selected()) return false;
     if (groupings > 0) {
-        if (c.firstclass == MissingInteger) return false;
-        if (groupings == 2 && c.secondclass == MissingInteger) return false;
+        if (c.firstclass() == MissingInteger) return false;
+        if (groupings == 2 && c.secondclass() == MissingInteger) return false;
     } else {
-        c.firstclass = 0;
+        c.setfirstclass(0);
     }
     if (integer) {
         int32_t v = CaseInteger(variable, c);
@@ -178,19 +178,20 @@ bool CollectByKeys(tsetup& dataset, tvaluelist& values, const tvariabele& variab
         extended x;
         if (!CaseItem(c, variable, integer, groupings, x)) continue;
         int64_t group = 0;
+        const int32_t first = c.firstclass(), second = c.secondclass();
         if (groupings >= 1) {
-            if (c.firstclass < 0 || c.firstclass >= m1) return false;
-            group = c.firstclass;
+            if (first < 0 || first >= m1) return false;
+            group = first;
             if (groupings == 2) {
-                if (c.secondclass < 0 || c.secondclass >= m2) return false;
-                group += c.secondclass * m1;
+                if (second < 0 || second >= m2) return false;
+                group += second * m1;
             }
         }
         tvaluekey k;
         uint16_t se;
         OrderedRealBits(x, se, k.mantissa);
         k.high = uint32_t(group) << 16 | se;
-        k.second = uint32_t(c.secondclass);
+        k.second = uint32_t(second);
         s.keys.push_back(k);
     }
     if (s.keys.size() >= RadixFrom) SortKeys(s);
@@ -247,16 +248,16 @@ bool CollectByCounts(tsetup& dataset, const tvariabele& variable, tsortscratch& 
     const int offset = variable.offset;
     const bool placed = offset >= 1 && offset <= MaxRecordSize;
     for (tpersoon& c : *dataset.cases) {
-        if (!c.selected) continue;
-        if (c.firstclass != 0) c.firstclass = 0;  // an ungrouped data set puts every case in class 0
+        if (!c.selected()) continue;
+        if (c.firstclass() != 0) c.setfirstclass(0);  // an ungrouped data set puts every case in class 0
         int32_t v;
         if (placed && sizes.Of(c) >= offset + 3) std::memcpy(&v, c.record() + (offset - 1), 4);
         else v = CaseInteger(variable, c);
         if (v == MissingInteger) continue;
         if (n == 0) {
             base = int64_t(v) - CountWindow / 2;
-            second = c.secondclass;
-        } else if (c.secondclass != second) {
+            second = c.secondclass();
+        } else if (c.secondclass() != second) {
             return false;
         }
         const int64_t at = int64_t(v) - base;
@@ -339,8 +340,11 @@ void ComputeClassStatistics(tsetup& dataset, const tindeling* grouping, std::vec
     const bool real = variable.kind == KindReal;
     for (tpersoon& c : *dataset.cases) {
         int32_t cls = rule.ClassOfCase(c);
-        (second ? c.secondclass : c.firstclass) = cls;
-        if (!c.selected || cls == MissingInteger || cls < 0 || size_t(cls) >= stats.size()) continue;
+        if (second)
+            c.setsecondclass(cls);
+        else
+            c.setfirstclass(cls);
+        if (!c.selected() || cls == MissingInteger || cls < 0 || size_t(cls) >= stats.size()) continue;
         extended x = real ? CaseReal(variable, c) : extended(CaseInteger(variable, c));
         stats[size_t(cls)]->AddValue(x);
     }
@@ -527,7 +531,7 @@ void CollectValues(tsetup& dataset, tvaluelist& values, const tvariabele& variab
     values.reserve(values.size() + size_t(dataset.cases->Count()));
     for (tpersoon& c : *dataset.cases) {
         extended x;
-        if (CaseItem(c, variable, integer, groupings, x)) values.emplace_back(c.firstclass, x, c.secondclass);
+        if (CaseItem(c, variable, integer, groupings, x)) values.emplace_back(c.firstclass(), x, c.secondclass());
     }
     std::sort(values.begin(), values.end(), titemorder{groupings});
 }

@@ -29,7 +29,7 @@ void ApplyDivision(tsetup& dataset, std::unique_ptr<tindeling> first, std::uniqu
         ComputeGroupStatistics(dataset);
     } else {
         dataset.firstclasscount = 1;
-        for (tpersoon& c : *dataset.cases) c.firstclass = 0;
+        for (tpersoon& c : *dataset.cases) c.setfirstclass(0);
     }
     if (second) {
         dataset.secondgrouping = std::move(second);
@@ -37,11 +37,11 @@ void ApplyDivision(tsetup& dataset, std::unique_ptr<tindeling> first, std::uniqu
         dataset.secondclasscount = int32_t(dataset.secondgrouping->titles.size());
     } else {
         dataset.secondclasscount = 1;
-        for (tpersoon& c : *dataset.cases) c.secondclass = 0;
+        for (tpersoon& c : *dataset.cases) c.setsecondclass(0);
     }
     const bool hassecond = dataset.secondgrouping != nullptr;
     for (tpersoon& c : *dataset.cases)
-        c.groupindex = CombinedClass(c.firstclass, c.secondclass, dataset.secondclasscount, hassecond);
+        c.setgroupindex(CombinedClass(c.firstclass(), c.secondclass(), dataset.secondclasscount, hassecond));
     dataset.groupcount = dataset.firstclasscount * dataset.secondclasscount;
 }
 

@@ -18,7 +18,7 @@ std::vector<int> DrawSampleIndices(const tsetup& source, int n) {
     std::vector<int> selected;
     selected.reserve(size_t(total));
     for (int i = 0; i < total; ++i)
-        if (cases[i].selected) selected.push_back(i);
+        if (cases[i].selected()) selected.push_back(i);
     const int m = int(selected.size());
     n = std::clamp(n, 0, m);
 
@@ -65,7 +65,7 @@ std::unique_ptr<tsetup> DrawSample(const tsetup& source, int n) {
     sample->cases->Reserve(int(drawn.size()));
     for (int i : drawn) {
         auto c = tpersoon::CreateFullCopy(cases[i]);
-        c->selected = true;
+        c->setselected(true);
         sample->cases->Add(std::move(c));
     }
     sample->deselectedcount = 0;

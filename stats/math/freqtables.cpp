@@ -90,10 +90,10 @@ int KindOf(const tindeling& grouping) { return grouping.variable ? grouping.vari
 // groupings, c1 with one, 0 when not grouped; MissingInteger when the case has a missing class.
 int32_t GroupSlot(const tsetup& dataset, const tpersoon& c, int32_t m) {
     if (!dataset.grouped || !dataset.firstgrouping) return 0;
-    if (c.firstclass == MissingInteger) return MissingInteger;
-    if (!dataset.secondgrouping) return c.firstclass;
-    if (c.secondclass == MissingInteger) return MissingInteger;
-    return int32_t(int64_t(c.firstclass) * m + c.secondclass);
+    if (c.firstclass() == MissingInteger) return MissingInteger;
+    if (!dataset.secondgrouping) return c.firstclass();
+    if (c.secondclass() == MissingInteger) return MissingInteger;
+    return int32_t(int64_t(c.firstclass()) * m + c.secondclass());
 }
 
 // Adds one to the classes of the chosen answer options, or to the class of a non-answer value.
@@ -296,7 +296,7 @@ void BuildFrequencyTable(tsetup& dataset, tfreklist& table, const tindeling& gro
     const bool answers = variable.kind == KindAnswerSet;
     if (!answers && !IsNumericKind(variable.kind)) return;  // texts count nothing
     for (const tpersoon& c : *dataset.cases) {
-        if (!c.selected) continue;
+        if (!c.selected()) continue;
         int32_t slot = GroupSlot(dataset, c, m2);
         if (slot == MissingInteger || slot < 0 || slot >= table.Count()) continue;
         tfrekcolumn& column = table[slot];
@@ -322,7 +322,7 @@ void BuildCrossTables(tsetup& dataset, tcrosslist& tables, const tindeling& rowg
     bool counted = false;
 
     for (const tpersoon& c : *dataset.cases) {
-        if (!c.selected) continue;
+        if (!c.selected()) continue;
         int32_t slot = GroupSlot(dataset, c, m);
         if (slot == MissingInteger || slot < 0 || slot >= tables.Count()) continue;
         tcross& table = tables[slot];

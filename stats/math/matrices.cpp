@@ -119,10 +119,10 @@ bool BuildNormalEquations(tsetup& dataset, tmatrix& matrix, tvector& vector,
         // most of their time in the checked indexing of the matrix and vector classes.
         std::vector<extended> products(m * m, 0), totals(m, 0);
         for (tpersoon& c : *dataset.cases) {
-            bool usable = c.selected;
+            bool usable = c.selected();
             for (int i = 0; usable && i < k; ++i)
                 usable = variables[size_t(i)] && GetCaseValue(dataset, *variables[size_t(i)], c, x[size_t(i) + 1]);
-            c.mark = usable;
+            c.setmark(usable);
             if (!usable) continue;
             ++usedcases;
             for (size_t r = 0; r < m; ++r) {

@@ -14,8 +14,8 @@ template <class Keep>
 int Narrow(tsetup& ds, Keep keep) {
     int32_t excluded = 0;
     for (tpersoon& c : *ds.cases) {
-        if (c.selected && !keep(c)) c.selected = false;
-        if (!c.selected) ++excluded;
+        if (c.selected() && !keep(c)) c.setselected(false);
+        if (!c.selected()) ++excluded;
     }
     ds.deselectedcount = excluded;
     // The summaries count the selected cases only.

@@ -287,9 +287,9 @@ void CountPopulationByGroup(tsetup& ds, ttelgegmat& records, const tindeling& gr
                             tcaselist& list, extended& maxfraction) {
     list.clear();
     for (tpersoon& c : *ds.cases)
-        if (c.selected && c.groupindex != MissingInteger) list.push_back(&c);
+        if (c.selected() && c.groupindex() != MissingInteger) list.push_back(&c);
     std::stable_sort(list.begin(), list.end(), [](const tpersoon* a, const tpersoon* b) {
-        if (a->groupindex != b->groupindex) return a->groupindex < b->groupindex;
+        if (a->groupindex() != b->groupindex()) return a->groupindex() < b->groupindex();
         return a->workvalue() < b->workvalue();
     });
 
@@ -304,9 +304,9 @@ void CountPopulationByGroup(tsetup& ds, ttelgegmat& records, const tindeling& gr
         int32_t group = 0;
         int start = 0;
         for (int i = 0; i < n; ++i) {
-            if (list[size_t(i)]->groupindex == group) continue;
+            if (list[size_t(i)]->groupindex() == group) continue;
             countinto(group, start, i - 1);
-            group = list[size_t(i)]->groupindex;
+            group = list[size_t(i)]->groupindex();
             start = i;
         }
         countinto(group, start, n - 1);

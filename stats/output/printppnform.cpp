@@ -398,7 +398,7 @@ std::vector<tvariabele*> Tprintppnform::ChosenVariables() const
 
 bool Tprintppnform::Included(const tpersoon& c) const
 {
-    return c.selected || !SelectedOnly();
+    return c.selected() || !SelectedOnly();
 }
 
 int Tprintppnform::IncludedCount() const
@@ -408,7 +408,7 @@ int Tprintppnform::IncludedCount() const
     const int n = ds->cases->Count();
     if (!SelectedOnly()) return n;
     int count = 0;
-    for (int i = 0; i < n; ++i) count += (*ds->cases)[i].selected ? 1 : 0;
+    for (int i = 0; i < n; ++i) count += (*ds->cases)[i].selected() ? 1 : 0;
     return count;
 }
 

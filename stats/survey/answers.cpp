@@ -350,7 +350,7 @@ int MergeSurveyData(tenquete& current, const tenquete& other)
     std::vector<std::unique_ptr<tpersoon>> copies;
     for (const tpersoon& c : *other.dataSet->cases) {
         auto copy = tpersoon::CreateFullCopy(c);
-        copy->selected = true;
+        copy->setselected(true);
         copies.push_back(std::move(copy));
     }
     for (auto& c : copies)

@@ -180,7 +180,7 @@ TEST(ContingencyCount, SubgroupsAnswerSetsAndTheClassLimit) {
     AddTable(*ds, {{1, 2, 3}, {4, 5, 6}}, 1);
     AddTable(*ds, {{10, 0, 0}, {0, 0, 20}}, 2);
     AddCases(*ds, 5, 1, 1, 1);
-    for (int i = 0; i < 5; ++i) (*ds->cases)[ds->cases->Count() - 1 - i].selected = false;
+    for (int i = 0; i < 5; ++i) (*ds->cases)[ds->cases->Count() - 1 - i].setselected(false);
     Divide(*ds, false);
     tkruistabel k = Counted(*ds);
     ASSERT_EQ(k.crosstables.Count(), 2);

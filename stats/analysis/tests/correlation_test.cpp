@@ -106,7 +106,7 @@ TEST(CorrelationMatrix, UsesOnlyCompleteSelectedCases)
     // The case missing c and the deselected one are left out of every correlation, a-b included.
     const std::vector<double> a{1, 2, 3, 4, 5, 7, 8, 6, 9}, b{2, 1, 4, 3, 6, 8, 7, 5, 0}, c{5, 3, 4, 1, 2, 6, 2, NaN, 7};
     auto ds = NumericSet({{"a", a}, {"b", b}, {"c", c}});
-    (*ds->cases)[8].selected = false;
+    (*ds->cases)[8].setselected(false);
     common::trecordingsink sink;
     tcorrelation r = Correlation(*ds, {"a", "b", "c"});
     ASSERT_TRUE(r.computed);

@@ -17,7 +17,7 @@ TEST(DiscriminantAnalysis, WeightsScoresAndCounts)
     // Group 1 (g < 2) and group 2 (2 <= g <= 3) on x and y.
     const std::vector<double> x{1, 2, 3, 2, 4, 5, 6, 5, 7}, y{2, 1, 3, 3, 5, 4, 6, 7, 5}, g{1, 1, 1, 1, 2, 2, 2, 3, 3};
     auto ds = NumericSet({{"x", x}, {"y", y}, {"g", g}});
-    (*ds->cases)[0].selected = false;  // deselected cases take part
+    (*ds->cases)[0].setselected(false);  // deselected cases take part
     tdiscriminant d;
     d.variables = {Var(*ds, "x"), Var(*ds, "y")};
     d.divider = Var(*ds, "g");
@@ -63,8 +63,8 @@ TEST(DiscriminantAnalysis, WeightsScoresAndCounts)
     for (size_t i = 1; i < 9; ++i) EXPECT_LE(d.weights[i - 1].score, d.weights[i].score);
     EXPECT_EQ(d.weights.back().count1, 4);
     EXPECT_EQ(d.weights.back().count2, 5);
-    EXPECT_EQ((*ds->cases)[4].groupindex, 2);
-    EXPECT_EQ((*ds->cases)[0].groupindex, 1);
+    EXPECT_EQ((*ds->cases)[4].groupindex(), 2);
+    EXPECT_EQ((*ds->cases)[0].groupindex(), 1);
     EXPECT_EQ(d.ScoreCell(0, 0), "record");
     EXPECT_EQ(d.ScoreCell(3, 9), "5");
     ASSERT_EQ(d.memo.size(), 2u);

@@ -132,7 +132,7 @@ TEST(OneWayAnova, TableAndLeveneAgreeWithTheTextbookSums) {
         }
         // Every included case is marked, and the list ends sorted by value.
         for (size_t i = 1; i < a.included.size(); ++i) EXPECT_LE(a.included[i - 1].value, a.included[i].value);
-        for (const tpersoon& c : *f.ds->cases) EXPECT_TRUE(c.mark);
+        for (const tpersoon& c : *f.ds->cases) EXPECT_TRUE(c.mark());
     }
 }
 
@@ -264,7 +264,7 @@ TEST(OneWayAnova, WithoutSpreadOrWithAnEmptyClassNothingIsAvailable) {
     {
         // A class without an included case is named; a deselected case does not count.
         tfixture f({{1, 2}, {3}, {4, 5}});
-        (*f.ds->cases)[2].selected = false;
+        (*f.ds->cases)[2].setselected(false);
         EXPECT_EQ(f.Run(), tonewayanova::emptyclass);
         EXPECT_EQ(f.anova.emptyclassindex, 1);
     }

@@ -247,7 +247,7 @@ TEST(RegressionResiduals, MomentsOrderAndRepeats)
     small.ComputeFits();
     BuildResidualList(*three, small.total, ModelLinear, *Var(*three, "x"), *Var(*three, "y"));
     ASSERT_EQ(small.total.residuals.size(), 3u);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(small.total.residuals[size_t(i)]->position, i + 1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(small.total.residuals[size_t(i)]->position(), i + 1);
 }
 
 class RegressionTestsTexts : public ::testing::Test {

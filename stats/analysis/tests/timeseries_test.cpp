@@ -42,7 +42,7 @@ const std::vector<double> Quarterly = {10, 20, 30, 40, 12, 22, 32, 42, 14, 24, 3
 TEST(TimeSeries, ReadsSelectedCasesWithBothValuesInTimeOrder)
 {
     tseries f({3, 1, NAN, 2, 5}, {30, 10, 99, NAN, 50});
-    (*f.ds->cases)[4].selected = false;
+    (*f.ds->cases)[4].setselected(false);
     f.s.lees(*f.ds, *Var(*f.ds, "t"), *Var(*f.ds, "y"));
     ASSERT_EQ(f.s.Count(), 2);
     EXPECT_EQ(f.s.points[0].t, 1);

@@ -332,7 +332,7 @@ TEST(TwoWayAnova, EmptyClassesAndOversizedDesignsGiveNoTables) {
 TEST(TwoWayAnova, OnlySelectedCasesWithAValueAndBothClassesCount) {
     tdesignset f(Balanced);
     f.Add(MissingReal, 1, 1);
-    f.Add(100, 1, 1).selected = false;
+    f.Add(100, 1, 1).setselected(false);
     f.Add(100, 3, 1);  // no row class 3
     ASSERT_TRUE(f.Run());
     EXPECT_EQ(f.anova.n, 12);

@@ -326,8 +326,8 @@ void Tanova2form::Restore() {
     if (second) ComputeSubgroupStatistics(*ds);
     else ds->secondstats.clear();
     for (tpersoon& c : *ds->cases) {
-        if (!first) c.firstclass = 0;
-        if (!second) c.secondclass = 0;
+        if (!first) c.setfirstclass(0);
+        if (!second) c.setsecondclass(0);
     }
 }
 

@@ -80,7 +80,7 @@ TEST_F(ControlChart, SubgroupsSkipIncompleteDeselectedAndUnorderedCases)
     AddCase(*ds, 1, 3);
     AddCase(*ds, 2, MissingInteger);
     AddCase(*ds, 5, 7);
-    AddCase(*ds, 9, 9).selected = false;
+    AddCase(*ds, 9, 9).setselected(false);
     AddCase(*ds, 4, 10);
     txbarchart chart;
     ASSERT_EQ(chart.Build(*ds, nullptr, XN()), txbarchart::Ready);

@@ -129,7 +129,7 @@ TEST_F(DotPlot, IntegerValuesStackOnTheirTickWithHalfAUnitOfRoom)
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(Case(i).dotoffset(), Case(0).dotoffset());
         EXPECT_EQ(Case(i).dotheight(), (2 * i + 1) * r);
-        EXPECT_TRUE(Case(i).mark);
+        EXPECT_TRUE(Case(i).mark());
     }
     EXPECT_EQ(plot.MaxHeight, 5 * r);
     EXPECT_EQ(plot.ValueCount, 4);
@@ -146,13 +146,13 @@ TEST_F(DotPlot, TwoThousandValuesAreDrawnOneMoreIsRefused)
     Show(N);
     EXPECT_EQ(plot.ValueCount, 2000);
     EXPECT_GT(CountColour(bitmap, canvas::clGreen), 1000);
-    EXPECT_TRUE(Case(1999).mark);
+    EXPECT_TRUE(Case(1999).mark());
 
     AddCase(*ds, 1, 1);
     Show(N);
     EXPECT_EQ(plot.ValueCount, 2001);
     EXPECT_EQ(CountColour(bitmap, canvas::clGreen), 0);
-    EXPECT_FALSE(Case(0).mark);
+    EXPECT_FALSE(Case(0).mark());
     // The message and nothing else: no axis, no caption.
     EXPECT_GT(Ink(bitmap, canvas::Rect(100, 100, 400, 130)), 20);
     EXPECT_EQ(Ink(bitmap, canvas::Rect(0, 140, 600, 400)), 0);
@@ -180,7 +180,7 @@ TEST_F(DotPlot, PanelsOfADivision)
     }
     // The dots of a group take its colour.
     EXPECT_GT(CountColour(bitmap, SeriesPalette(3)), 20);
-    EXPECT_EQ(Case(3).groupindex, 3);
+    EXPECT_EQ(Case(3).groupindex(), 3);
 
     // Four groups: two columns; h with a fourth label.
     AddLabels(Var(*ds, H), {{4, "s"}});

@@ -153,9 +153,9 @@ TEST(Divide, TwoDivisionsThroughTheControls)
     EXPECT_EQ(ds.secondclasscount, 2);
     EXPECT_EQ(ds.groupcount, 4);
     for (const tpersoon& c : *ds.cases)
-        EXPECT_EQ(c.groupindex, CombinedClass(c.firstclass, c.secondclass, 2, true));
-    EXPECT_EQ((*ds.cases)[0].firstclass, 0);
-    EXPECT_EQ((*ds.cases)[1].firstclass, 1);
+        EXPECT_EQ(c.groupindex(), CombinedClass(c.firstclass(), c.secondclass(), 2, true));
+    EXPECT_EQ((*ds.cases)[0].firstclass(), 0);
+    EXPECT_EQ((*ds.cases)[1].firstclass(), 1);
 }
 
 TEST(Divide, AnExistingDivisionIsShownAndUndoneOrMoved)
@@ -199,7 +199,7 @@ TEST(Divide, AnExistingDivisionIsShownAndUndoneOrMoved)
             EXPECT_FALSE(ds.grouped);
             EXPECT_EQ(ds.firstgrouping, nullptr);
             EXPECT_EQ(ds.groupcount, 1);
-            for (const tpersoon& p : *ds.cases) EXPECT_EQ(p.groupindex, 0);
+            for (const tpersoon& p : *ds.cases) EXPECT_EQ(p.groupindex(), 0);
         } else {
             ASSERT_NE(ds.firstgrouping, nullptr);
             EXPECT_EQ(ds.firstgrouping->variable->name, c.first);

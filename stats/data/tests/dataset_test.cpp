@@ -71,8 +71,8 @@ TEST(DataSet, ANewDataSetAndItsFirstCase) {
 
     auto d = DataSet({{"n", KindInteger}, {"r", KindReal}, {"l", KindLabels}, {"t", KindText}, {"a", KindAnswerSet}});
     tpersoon& c = AddCase(*d);
-    EXPECT_TRUE(c.selected);
-    EXPECT_EQ(c.firstclass, 0);
+    EXPECT_TRUE(c.selected());
+    EXPECT_EQ(c.firstclass(), 0);
     EXPECT_EQ(Text(*d, Var(*d, 0), &c), "*");
     EXPECT_EQ(Text(*d, Var(*d, 1), &c), "**");
     EXPECT_EQ(Text(*d, Var(*d, 2), &c), "*");
@@ -231,14 +231,14 @@ TEST(DataSet, FullCopiesAndWorkValues) {
     auto ds = DataSet({{"t", KindText}});
     tpersoon& c = AddCase(*ds);
     SetText(*ds, Var(*ds, 0), c, "x");
-    c.firstclass = 3;
+    c.setfirstclass(3);
     c.setextra1(1.5L);
     c.setextra2(-2);
     c.setworkvalue(9);
     c.setdotoffset(4);
     auto full = tpersoon::CreateFullCopy(c);
-    EXPECT_FALSE(full->selected);
-    EXPECT_EQ(full->firstclass, 0);
+    EXPECT_FALSE(full->selected());
+    EXPECT_EQ(full->firstclass(), 0);
     EXPECT_EQ(full->extra1(), 1.5L);
     EXPECT_EQ(full->extra2(), -2);
     EXPECT_EQ(full->workvalue(), 0);
@@ -247,7 +247,7 @@ TEST(DataSet, FullCopiesAndWorkValues) {
     EXPECT_EQ(c.workvalue(), 9);
     EXPECT_EQ(c.dotheight(), 0);
     auto plain = tpersoon::CreateCopy(c);
-    EXPECT_TRUE(plain->selected);
+    EXPECT_TRUE(plain->selected());
     EXPECT_EQ(plain->extra1(), 0);
 }
 
@@ -563,8 +563,8 @@ TEST(DataSet, ManyCasesAtOnce) {
         for (int i = 1; i < list.Count(); ++i) {
             tpersoon& c = list[i];
             EXPECT_EQ(c.recordsize(), t.recordsize);
-            EXPECT_TRUE(c.selected);
-            EXPECT_EQ(c.firstclass, 0);
+            EXPECT_TRUE(c.selected());
+            EXPECT_EQ(c.firstclass(), 0);
             if (t.zeroed) {
                 for (int b = 0; b < t.recordsize; ++b) ASSERT_EQ(c.record()[b], 0) << i;
             }
@@ -603,8 +603,8 @@ TEST(Rebuild, KindChangesConvertThroughTheShownValue) {
         SetText(*ds, Var(*ds, 2), c, row.t);
         SetInt(*ds, Var(*ds, 3), c, row.l);
     }
-    (*ds->cases)[1].selected = false;
-    (*ds->cases)[2].firstclass = 5;
+    (*ds->cases)[1].setselected(false);
+    (*ds->cases)[2].setfirstclass(5);
     ds->changed = false;
 
     auto nv = tvarlist::CreateCopy(*ds->variables);
@@ -641,8 +641,8 @@ TEST(Rebuild, KindChangesConvertThroughTheShownValue) {
     EXPECT_EQ(Column(d, Var(d, 6)), "2.25|3.75|3000000000.00|");
     EXPECT_EQ(Column(d, Var(d, 7)), "|||");
     EXPECT_EQ(Column(d, Var(d, 8)), "abc|12,5||*");
-    EXPECT_FALSE((*d.cases)[1].selected);
-    EXPECT_EQ((*d.cases)[2].firstclass, 5);
+    EXPECT_FALSE((*d.cases)[1].selected());
+    EXPECT_EQ((*d.cases)[2].firstclass(), 5);
 }
 
 TEST(Rebuild, SameKindsCopyAndNewVariablesStartMissing) {
@@ -676,8 +676,8 @@ std::unique_ptr<tsetup> Reals(const std::vector<extended>& values, const std::ve
     for (size_t i = 0; i < values.size(); ++i) {
         tpersoon& c = AddCase(*ds);
         SetReal(*ds, Var(*ds, 0), c, values[i]);
-        c.selected = selected.empty() || selected[i];
-        c.groupindex = int32_t(i);  // where the case came from
+        c.setselected(selected.empty() || selected[i]);
+        c.setgroupindex(int32_t(i));  // where the case came from
     }
     Var(*ds, 0).decimals = 0;
     return ds;
@@ -685,7 +685,7 @@ std::unique_ptr<tsetup> Reals(const std::vector<extended>& values, const std::ve
 
 std::string Origins(const tsetup& ds) {
     std::string s;
-    for (const tpersoon& c : *ds.cases) s += std::to_string(c.groupindex);
+    for (const tpersoon& c : *ds.cases) s += std::to_string(c.groupindex());
     return s;
 }
 
@@ -696,7 +696,7 @@ TEST(Sort, MissingNumbersStayAtTheEndOfTheirBlock) {
     SortCases(*ds, Var(*ds, 0), false);
     EXPECT_EQ(Column(*ds, Var(*ds, 0)), "3|1|**");
     const std::vector<int> positions{1, 0, 2};
-    for (int i = 0; i < 3; ++i) EXPECT_EQ((*ds->cases)[i].position, positions[size_t(i)]);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ((*ds->cases)[i].position(), positions[size_t(i)]);
 }
 
 TEST(Sort, UnselectedCasesFormTheirOwnBlock) {
@@ -723,8 +723,8 @@ TEST(Sort, UnselectedCasesFormTheirOwnBlock) {
         EXPECT_EQ(Origins(*ds), c.origins) << c.origins;
         bool seenUnselected = false;
         for (const tpersoon& p : *ds->cases) {
-            if (!p.selected) seenUnselected = true;
-            EXPECT_FALSE(seenUnselected && p.selected);
+            if (!p.selected()) seenUnselected = true;
+            EXPECT_FALSE(seenUnselected && p.selected());
         }
     }
 }
@@ -734,7 +734,7 @@ TEST(Sort, TextsCompareByCharacterCodes) {
     for (std::optional<std::string> t : std::vector<std::optional<std::string>>{"apple", std::nullopt, "Banana", "apple", std::nullopt, "\xe9t\xe9"}) {
         tpersoon& c = AddCase(*ds);
         SetText(*ds, Var(*ds, 0), c, t);
-        c.groupindex = ds->cases->Count() - 1;
+        c.setgroupindex(ds->cases->Count() - 1);
     }
     SortCases(*ds, Var(*ds, 0), true);
     EXPECT_EQ(Origins(*ds), "142035");
@@ -744,7 +744,7 @@ TEST(Sort, TextsCompareByCharacterCodes) {
 
     EXPECT_TRUE(CaseSortsBefore(Var(*ds, 0), (*ds->cases)[3], (*ds->cases)[1]));  // B before a
     EXPECT_FALSE(CaseSortsBefore(Var(*ds, 0), (*ds->cases)[4], (*ds->cases)[5]));  // no text ties
-    (*ds->cases)[0].selected = false;
+    (*ds->cases)[0].setselected(false);
     EXPECT_TRUE(CaseSortsBefore(Var(*ds, 0), (*ds->cases)[4], (*ds->cases)[0]));
 }
 
@@ -753,14 +753,14 @@ TEST(Sort, IntegersAndOtherKinds) {
     for (int32_t v : {5, MissingInteger, -2, 5, 0}) {
         tpersoon& c = AddCase(*ds);
         SetInt(*ds, Var(*ds, 0), c, v);
-        c.groupindex = ds->cases->Count() - 1;
+        c.setgroupindex(ds->cases->Count() - 1);
     }
     SortCases(*ds, Var(*ds, 0), true);
     EXPECT_EQ(Origins(*ds), "24031");
     SortCases(*ds, Var(*ds, 0), false);
     EXPECT_EQ(Origins(*ds), "30421");
     // answer sets do not order cases: only the selected ones come first, in their order
-    (*ds->cases)[1].selected = false;
+    (*ds->cases)[1].setselected(false);
     SortCases(*ds, Var(*ds, 1), true);
     EXPECT_EQ(Origins(*ds), "34210");
 }
@@ -816,7 +816,7 @@ TEST(Summary, OverSelectedCasesWithValues) {
     UpdateVariableSummary(*ds, r);
     EXPECT_EQ(r.minreal, -4);
     EXPECT_TRUE(r.wholenumbers);
-    (*ds->cases)[4].selected = true;
+    (*ds->cases)[4].setselected(true);
     r.summaryvalid = false;
     UpdateVariableSummary(*ds, r);
     EXPECT_FALSE(r.wholenumbers);  // 1e12 lies beyond the 32-bit integers

@@ -83,7 +83,7 @@ TEST(TextExport, AnswerSetsPlainAndPerOption) {
 TEST(TextExport, WritesEveryCaseAndProposesTheName) {
     auto ds = Make({{"x", KindInteger}});
     AddBlankCases(*ds, 3);
-    (*ds->cases)[1].selected = false;
+    (*ds->cases)[1].setselected(false);
     ds->deselectedcount = 1;
     std::string bytes = TextExportBytes(*ds, false);
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 4);
@@ -153,7 +153,7 @@ TEST(Merge, EqualKindsUnderOtherNamesAppendInOrder) {
     SetInt(*other, 0, 0, 2);
     SetText(*other, 1, 0, "two");
     SetInt(*other, 0, 1, 3);
-    (*other->cases)[1].selected = false;
+    (*other->cases)[1].setselected(false);
     other->deselectedcount = 1;
 
     EXPECT_EQ(MergeDataSet(*current, *other), "");

@@ -476,9 +476,9 @@ TEST_F(ChartAxesTest, DotPlotOfACaseVariable)
         stats::tgegrecord h;
         h.intvalue = x;
         stats::SetCaseValue(*ds, v, c, h);
-        c.groupindex = int32_t(clAqua);
+        c.setgroupindex(int32_t(clAqua));
     }
-    ds->cases->Items()[4]->selected = false;  // the 8 takes no part
+    ds->cases->Items()[4]->setselected(false);  // the 8 takes no part
     tbitmap b(400, 300);
     stats::t_as axis;
     stats::DrawDotPlotBitmap(b, axis, nullptr, ds.get(), &v, 4, stats::MissingReal, true);
@@ -493,7 +493,7 @@ TEST_F(ChartAxesTest, DotPlotOfACaseVariable)
     EXPECT_GT(cases[2]->dotoffset(), cases[0]->dotoffset());
     EXPECT_EQ(cases[3]->dotoffset(), -100);  // no value
     EXPECT_EQ(cases[4]->dotoffset(), -100);  // not selected
-    EXPECT_TRUE(cases[0]->mark);
+    EXPECT_TRUE(cases[0]->mark());
     // Each dot in its case's colour.
     EXPECT_EQ(b.Canvas().Pixel(40 + cases[2]->dotoffset(), axis.y1 - 4), clAqua);
     EXPECT_EQ(b.Canvas().Pixel(40 + cases[0]->dotoffset(), axis.y1 - 20), clAqua);

@@ -37,7 +37,7 @@ TEST(DotStrip, CountsTheSelectedValuesAndDrawsTheirDots) {
     // 0 .. 8 on a scale 0 .. 10 (the step 2 passes beyond the maximum) and an axis of 240
     // pixels: 35 columns, value v in column round(v * 3.5).
     auto ds = Values({0, 0, 0, 8, 4, 4, MissingInteger, 4});
-    (*ds->cases)[7].selected = false;
+    (*ds->cases)[7].setselected(false);
     tvariabele& v = (*ds->variables)[0];
     const tdotstrip s = ComputeDotStrip(*ds, v, 300, 100, 12);
     ASSERT_FALSE(s.empty);

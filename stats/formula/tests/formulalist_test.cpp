@@ -99,8 +99,8 @@ TEST(FormulaList, EqualValuesHaveNoVariance) {
 
 TEST(FormulaList, ADeselectedCaseCounts) {
     auto ds = Column({1, 2, 3, 4, 5});
-    (*ds->cases)[0].selected = false;
-    (*ds->cases)[4].selected = false;
+    (*ds->cases)[0].setselected(false);
+    (*ds->cases)[4].setselected(false);
     for (auto [text, value] : {std::pair{"@sum([x])", 15.0L}, std::pair{"@count([x])", 5.0L},
                                std::pair{"@min([x])", 1.0L}, std::pair{"@max([x])", 5.0L}}) {
         tprepass k = Compiled(text, *ds);

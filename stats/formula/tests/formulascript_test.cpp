@@ -69,8 +69,8 @@ TEST_F(FormulaScript, PerCaseEvaluationRoundsAndSkipsUnselectedCases) {
     EXPECT_TRUE(ds->changed);
     EXPECT_FALSE(Var(3).summaryvalid);
     // Only the selected cases, with their positions.
-    (*ds->cases)[1].selected = false;
-    (*ds->cases)[4].selected = false;
+    (*ds->cases)[1].setselected(false);
+    (*ds->cases)[4].setselected(false);
     Compute(Var(3), "[Record number]", false);
     EXPECT_EQ(Column(3), (std::vector<extended>{1, 2.5, 3, 4, 5.5, 6}));
     // A value beyond 32 bits is no integer; an aggregate is computed over every case.
@@ -118,7 +118,7 @@ TEST_F(FormulaScript, DeleteKeepsWhatCannotBeEvaluatedAndDeleteAllRemovesIt) {
     for (auto [line, left] : {std::pair{"DELETE [x] > 1", 2}, std::pair{"DELETEALL [x] > 1", 1}}) {
         ds = NewDataSet();
         SetUp();
-        (*ds->cases)[5].selected = false;
+        (*ds->cases)[5].setselected(false);
         ds->deselectedcount = 1;
         ASSERT_TRUE(script.Check(*ds, {line}));
         ASSERT_TRUE(script.Apply(*ds, {line}, true));

@@ -32,7 +32,7 @@ std::unique_ptr<tsetup> People(int n) {
 std::vector<int> Kept(const tsetup& ds) {
     std::vector<int> out;
     for (int i = 0; i < ds.cases->Count(); ++i)
-        if ((*ds.cases)[i].selected) out.push_back(i);
+        if ((*ds.cases)[i].selected()) out.push_back(i);
     return out;
 }
 
@@ -68,7 +68,7 @@ TEST(RecordCondition, AggregatesCountEveryCaseAndFiltersNarrow) {
     auto ds = People(12);
     // x over all present values 1..6, 8..11: mean 59 / 10 = 5.9. With the three highest cases
     // excluded first, a mean over the selected cases would be 29 / 7 = 4.14 and keep case 5 too.
-    for (int i : {9, 10, 11}) (*ds->cases)[i].selected = false;
+    for (int i : {9, 10, 11}) (*ds->cases)[i].setselected(false);
     ds->deselectedcount = 3;
     EXPECT_EQ(Filter(*ds, "[x] > @mean([x])"), 10);
     EXPECT_EQ(Kept(*ds), (std::vector<int>{6, 8}));
@@ -83,8 +83,8 @@ TEST(RecordCondition, AggregatesCountEveryCaseAndFiltersNarrow) {
 
 TEST(RecordCondition, EmptyAndInvalidConditions) {
     auto ds = People(6);
-    (*ds->cases)[2].selected = false;
-    (*ds->cases)[4].selected = false;
+    (*ds->cases)[2].setselected(false);
+    (*ds->cases)[4].setselected(false);
     ds->deselectedcount = 0;  // out of step: an empty condition counts again
     (*ds->variables)[0].summaryvalid = true;
     tcondition c;

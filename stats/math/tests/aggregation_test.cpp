@@ -61,7 +61,7 @@ std::unique_ptr<tsetup> Pupils(const std::vector<tpupil>& pupils) {
         for (const char* t = p.ticked; *t; ++t) h.answers |= AnswerCodeMask(*t);
         SetCaseValue(*ds, v[3], c, h);
         if (!p.selected) {
-            c.selected = false;
+            c.setselected(false);
             ++ds->deselectedcount;
         }
     }

@@ -21,7 +21,7 @@ std::unique_ptr<tsetup> Numbered(int n, std::vector<int> unselected) {
         SetCaseValue(*ds, (*ds->variables)[0], AddCase(*ds), h);
     }
     for (int u : unselected) {
-        (*ds->cases)[u - 1].selected = false;
+        (*ds->cases)[u - 1].setselected(false);
         ++ds->deselectedcount;
     }
     ds->changed = false;
@@ -73,7 +73,7 @@ TEST(CaseCommands, DeleteUnselectedKeepsTheOrderOfTheRest) {
 TEST(CaseCommands, SingleRecordCommandsKeepTheCount) {
     auto ds = Numbered(3, {2});
     ToggleCaseSelection(*ds, 1);
-    EXPECT_TRUE((*ds->cases)[1].selected);
+    EXPECT_TRUE((*ds->cases)[1].selected());
     EXPECT_EQ(ds->deselectedcount, 0);
     ToggleCaseSelection(*ds, 0);
     EXPECT_EQ(ds->deselectedcount, 1);
@@ -100,7 +100,7 @@ TEST(CaseCommands, UndoSelectionAndTheTwoWaysOfUndoingADivision) {
         ds->grouped = true;
         ds->firstgrouping = tindeling::Create();
         ds->secondgrouping = tindeling::Create();
-        for (tpersoon& c : *ds->cases) c.groupindex = 4;
+        for (tpersoon& c : *ds->cases) c.setgroupindex(4);
         return ds;
     };
     auto ds = divided();
@@ -108,7 +108,7 @@ TEST(CaseCommands, UndoSelectionAndTheTwoWaysOfUndoingADivision) {
     EXPECT_FALSE(ds->grouped);
     EXPECT_FALSE(ds->firstgrouping);
     EXPECT_FALSE(ds->secondgrouping);
-    EXPECT_EQ((*ds->cases)[0].groupindex, MissingInteger);
+    EXPECT_EQ((*ds->cases)[0].groupindex(), MissingInteger);
     EXPECT_EQ(ds->deselectedcount, 1);
     EXPECT_EQ(DataSetTitle(*ds), "File : <New>");
 
@@ -116,15 +116,15 @@ TEST(CaseCommands, UndoSelectionAndTheTwoWaysOfUndoingADivision) {
     CancelDivision(*ds);
     EXPECT_FALSE(ds->grouped);
     EXPECT_FALSE(ds->firstgrouping);
-    EXPECT_EQ((*ds->cases)[2].groupindex, 0);
+    EXPECT_EQ((*ds->cases)[2].groupindex(), 0);
     EXPECT_EQ(ds->deselectedcount, 1);  // the selection stays
-    EXPECT_FALSE((*ds->cases)[1].selected);
-    (*ds->cases)[2].groupindex = 7;
+    EXPECT_FALSE((*ds->cases)[1].selected());
+    (*ds->cases)[2].setgroupindex(7);
     CancelDivision(*ds);  // not divided: nothing happens
-    EXPECT_EQ((*ds->cases)[2].groupindex, 7);
+    EXPECT_EQ((*ds->cases)[2].groupindex(), 7);
 
     UndoSelection(*ds);
-    EXPECT_TRUE((*ds->cases)[1].selected);
+    EXPECT_TRUE((*ds->cases)[1].selected());
     EXPECT_EQ(ds->deselectedcount, 0);
     EXPECT_FALSE(ds->changed);
 }

@@ -55,7 +55,7 @@ tpersoon& AddReal(tsetup& ds, extended x, int32_t g = 1, int32_t h = 1, bool sel
     SetCaseValue(ds, Var(ds, 1), c, v);
     v.intvalue = h;
     SetCaseValue(ds, Var(ds, 2), c, v);
-    c.selected = selected;
+    c.setselected(selected);
     return c;
 }
 
@@ -200,7 +200,7 @@ TEST_F(Descriptives, WholeNumbersDescribeAsTheSameRealsDo) {
                 tgegrecord v;
                 v.intvalue = int32_t(x);
                 SetCaseValue(*ds, Var(*ds, 3), p, v);
-                p.secondclass = c.secondclasses ? int32_t(i % 3) : 4;
+                p.setsecondclass(c.secondclasses ? int32_t(i % 3) : 4);
             }
             tstatisticslist list;
             tvaluelist values;
@@ -394,7 +394,7 @@ TEST_F(Descriptives, OnlySelectedCasesWithValuesCount) {
     AddReal(*ds, 100, 1, 1, false);
     AddReal(*ds, MissingReal);
     AddReal(*ds, 3);
-    for (tpersoon& c : *ds->cases) c.firstclass = 7;
+    for (tpersoon& c : *ds->cases) c.setfirstclass(7);
     auto d = Describe(*ds);
     EXPECT_EQ(d->count, 2);
     EXPECT_EQ(d->mean, 2);
@@ -403,10 +403,10 @@ TEST_F(Descriptives, OnlySelectedCasesWithValuesCount) {
     ASSERT_NE(d->values, nullptr);
     ASSERT_EQ(d->values->size(), 2u);
     // Not grouped: every selected case's first class becomes 0.
-    EXPECT_EQ((*ds->cases)[0].firstclass, 0);
-    EXPECT_EQ((*ds->cases)[2].firstclass, 0);
-    EXPECT_EQ((*ds->cases)[3].firstclass, 0);
-    EXPECT_EQ((*ds->cases)[1].firstclass, 7);
+    EXPECT_EQ((*ds->cases)[0].firstclass(), 0);
+    EXPECT_EQ((*ds->cases)[2].firstclass(), 0);
+    EXPECT_EQ((*ds->cases)[3].firstclass(), 0);
+    EXPECT_EQ((*ds->cases)[1].firstclass(), 7);
 
     // Answer sets and texts give no values.
     tvaluelist values;
@@ -499,7 +499,7 @@ TEST_F(GroupedDescriptives, OneDescriptionPerClass) {
     EXPECT_EQ(b.lowerquartile, 3.5L);
     EXPECT_EQ(a.variable, &Var(*ds, 0));
     EXPECT_EQ(a.values, nullptr);
-    EXPECT_EQ((*ds->cases)[4].firstclass, MissingInteger);
+    EXPECT_EQ((*ds->cases)[4].firstclass(), MissingInteger);
 }
 
 TEST_F(GroupedDescriptives, PairsOfClassesInOrderWithEmptyGroupsMissing) {
@@ -589,11 +589,11 @@ TEST_F(GroupedDescriptives, PerClassSummariesOfTheGroupings) {
     EXPECT_EQ(ds->firststats[1]->count, 1);
     EXPECT_EQ(ds->firststats[1]->sd, 0);
     // Every case gets its class, selected or not; a value outside the classes gets none.
-    EXPECT_EQ((*ds->cases)[3].firstclass, MissingInteger);
-    EXPECT_EQ((*ds->cases)[4].firstclass, 1);
+    EXPECT_EQ((*ds->cases)[3].firstclass(), MissingInteger);
+    EXPECT_EQ((*ds->cases)[4].firstclass(), 1);
 
     // A valid summary is kept as it is until someone clears the flag.
-    (*ds->cases)[0].selected = false;
+    (*ds->cases)[0].setselected(false);
     ComputeGroupStatistics(*ds);
     EXPECT_EQ(ds->firststats[0]->count, 3);
     ds->firststatsvalid = false;

@@ -43,7 +43,7 @@ std::unique_ptr<tindeling> Classes(tsetup& ds, tvariabele& v, int count, int wid
 TEST(Division, TwoGroupingsGiveCombinedClassesAndAMissingValueNoClass) {
     // a: 3 classes of width 10 (0-9, 10-19, 20-29); b: 4 classes of width 1 (0 .. 3).
     auto ds = Pairs({{25, 1}, {3, 0}, {99, 2}, {12, 3}});
-    (*ds->cases)[3].selected = false;
+    (*ds->cases)[3].setselected(false);
     tvariabele& a = (*ds->variables)[0];
     tvariabele& b = (*ds->variables)[1];
     ApplyDivision(*ds, Classes(*ds, a, 3, 10), Classes(*ds, b, 4, 1));
@@ -56,9 +56,9 @@ TEST(Division, TwoGroupingsGiveCombinedClassesAndAMissingValueNoClass) {
     } expected[] = {{2, 1, 9}, {0, 0, 0}, {MissingInteger, 2, MissingInteger}, {1, 3, 7}};
     for (int i = 0; i < 4; ++i) {
         const tpersoon& c = (*ds->cases)[i];
-        EXPECT_EQ(c.firstclass, expected[i].first) << i;
-        EXPECT_EQ(c.secondclass, expected[i].second) << i;
-        EXPECT_EQ(c.groupindex, expected[i].combined) << i;
+        EXPECT_EQ(c.firstclass(), expected[i].first) << i;
+        EXPECT_EQ(c.secondclass(), expected[i].second) << i;
+        EXPECT_EQ(c.groupindex(), expected[i].combined) << i;
     }
     // The statistics count the selected cases of each class only.
     ASSERT_EQ(ds->firststats.size(), 3u);
@@ -85,9 +85,9 @@ TEST(Division, UndoingBothAndALoneSecondDivision) {
     EXPECT_EQ(ds->secondclasscount, 1);
     EXPECT_EQ(ds->groupcount, 1);
     for (const tpersoon& c : *ds->cases) {
-        EXPECT_EQ(c.firstclass, 0);
-        EXPECT_EQ(c.secondclass, 0);
-        EXPECT_EQ(c.groupindex, 0);
+        EXPECT_EQ(c.firstclass(), 0);
+        EXPECT_EQ(c.secondclass(), 0);
+        EXPECT_EQ(c.groupindex(), 0);
     }
 
     // Only a second division: it becomes the first.
@@ -99,9 +99,9 @@ TEST(Division, UndoingBothAndALoneSecondDivision) {
     EXPECT_EQ(ds->firstclasscount, 4);
     EXPECT_EQ(ds->secondclasscount, 1);
     EXPECT_EQ(ds->groupcount, 4);
-    EXPECT_EQ((*ds->cases)[2].firstclass, 2);
-    EXPECT_EQ((*ds->cases)[2].secondclass, 0);
-    EXPECT_EQ((*ds->cases)[2].groupindex, 2);
+    EXPECT_EQ((*ds->cases)[2].firstclass(), 2);
+    EXPECT_EQ((*ds->cases)[2].secondclass(), 0);
+    EXPECT_EQ((*ds->cases)[2].groupindex(), 2);
 }
 
 TEST(Division, CombinedClassRule) {

@@ -26,7 +26,7 @@ std::unique_ptr<tsetup> Numbered(int n, const std::set<int>& excluded) {
         h.textvalue = "case " + std::to_string(i);
         SetCaseValue(*ds, (*ds->variables)[1], c, h);
         if (excluded.count(i)) {
-            c.selected = false;
+            c.setselected(false);
             ++ds->deselectedcount;
         }
     }
@@ -47,7 +47,7 @@ TEST(DrawSample, ProposedSize) {
 TEST(DrawSample, EverySizeHoldsSelectedCasesOnceAndLeavesTheSourceAlone) {
     const std::set<int> excluded = {2, 5, 11};
     auto source = Numbered(12, excluded);
-    (*source->cases)[0].mark = true;
+    (*source->cases)[0].setmark(true);
     rtl::SetRandSeed(33);
     for (int n = 0; n <= 9; ++n) {
         auto sample = DrawSample(*source, n);
@@ -60,7 +60,7 @@ TEST(DrawSample, EverySizeHoldsSelectedCasesOnceAndLeavesTheSourceAlone) {
         if (n > 5) {
             EXPECT_TRUE(std::is_sorted(got.begin(), got.end())) << n;
         }
-        for (const tpersoon& c : *sample->cases) EXPECT_TRUE(c.selected);
+        for (const tpersoon& c : *sample->cases) EXPECT_TRUE(c.selected());
         EXPECT_EQ(sample->deselectedcount, 0);
         ASSERT_EQ(sample->variables->Count(), 2);
         EXPECT_EQ((*sample->variables)[0].source, &(*source->variables)[0]);
@@ -77,8 +77,8 @@ TEST(DrawSample, EverySizeHoldsSelectedCasesOnceAndLeavesTheSourceAlone) {
     // The source: same cases, same selection, same marks.
     EXPECT_EQ(Numbers(*source), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     for (int i = 0; i < 12; ++i) {
-        EXPECT_EQ((*source->cases)[i].selected, excluded.count(i + 1) == 0);
-        EXPECT_EQ((*source->cases)[i].mark, i == 0);
+        EXPECT_EQ((*source->cases)[i].selected(), excluded.count(i + 1) == 0);
+        EXPECT_EQ((*source->cases)[i].mark(), i == 0);
     }
     EXPECT_EQ(source->deselectedcount, 3);
 }
@@ -128,7 +128,7 @@ TEST(DrawSample, TheSampleIsCurrentWhileItLives) {
     }
     EXPECT_EQ(CurrentDataSet.get(), before);
     EXPECT_EQ(CurrentDataSet->cases->Count(), 5);
-    EXPECT_FALSE((*CurrentDataSet->cases)[2].selected);
+    EXPECT_FALSE((*CurrentDataSet->cases)[2].selected());
     CurrentDataSet = std::move(saved);
 }
 

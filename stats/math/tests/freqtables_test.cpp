@@ -274,9 +274,9 @@ protected:
     tpersoon& Case(int32_t c1, int32_t c2, int32_t x, bool selected = true) {
         tpersoon& c = AddCase(*ds);
         Set(*ds, Var(*ds, 2), c, Int(x));
-        c.firstclass = c1;
-        c.secondclass = c2;
-        c.selected = selected;
+        c.setfirstclass(c1);
+        c.setsecondclass(c2);
+        c.setselected(selected);
         return c;
     }
     std::unique_ptr<tsetup> ds;

@@ -134,7 +134,7 @@ protected:
         h.intvalue = n;
         SetCaseValue(*ds, Var(0), c, h);
         SetCaseValue(*ds, Var(1), c, h);
-        c.selected = selected;
+        c.setselected(selected);
         return c;
     }
     std::unique_ptr<tsetup> ds;
@@ -165,14 +165,14 @@ TEST_F(NormalEquations, UnusableCasesAreLeftOutAndUnmarked) {
     Add(MissingReal, 5);
     Add(4, 7, false);
     Add(3, 20);
-    for (tpersoon& c : *ds->cases) c.mark = !c.mark;
+    for (tpersoon& c : *ds->cases) c.setmark(!c.mark());
     tmatrix m(2);
     tvector v(2);
     int used = 0;
     ASSERT_TRUE(BuildNormalEquations(*ds, m, v, {&Var(0), &Var(1)}, 2, used));
     EXPECT_EQ(used, 2);
     std::vector<bool> marks;
-    for (const tpersoon& c : *ds->cases) marks.push_back(c.mark);
+    for (const tpersoon& c : *ds->cases) marks.push_back(c.mark());
     EXPECT_EQ(marks, (std::vector<bool>{true, false, false, false, true}));
     EXPECT_EQ(v[2], 30);
     EXPECT_EQ(m[1][2], 1 * 10 + 3 * 20);

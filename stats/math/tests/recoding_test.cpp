@@ -133,7 +133,7 @@ TEST(Recoding, SplitAnswerSetGivesYesNoVariablesFromEveryCase) {
     PutAnswers(*ds, 1, 0, "AC");
     PutAnswers(*ds, 1, 1, "B");
     PutAnswers(*ds, 1, 2, "D");
-    C(*ds, 2).selected = false;
+    C(*ds, 2).setselected(false);
     ds->deselectedcount = 1;
     UpdateVariableSummary(*ds, V(*ds, 1));  // gives the options A, B, C their own letters
     V(*ds, 1).options()[0].text = "A";  // equal to the first variable's name

@@ -26,7 +26,7 @@ std::unique_ptr<tsetup> OneColumn(int16_t kind, const std::vector<extended>& val
 
 std::vector<bool> Marks(const tsetup& ds) {
     std::vector<bool> out;
-    for (const tpersoon& c : *ds.cases) out.push_back(c.selected);
+    for (const tpersoon& c : *ds.cases) out.push_back(c.selected());
     return out;
 }
 
@@ -67,12 +67,12 @@ TEST(RecordFilter, ExcludedCasesStayExcludedAndAreCountedAgain) {
     for (int i = 1; i <= 20; ++i) values.push_back(i);
     auto ds = OneColumn(KindInteger, values);
     // Five excluded cases, and a count that does not match them (a filter counts afresh).
-    for (int i : {0, 3, 11, 12, 19}) (*ds->cases)[i].selected = false;
+    for (int i : {0, 3, 11, 12, 19}) (*ds->cases)[i].setselected(false);
     ds->deselectedcount = 2;
     (*ds->variables)[0].summaryvalid = true;
     // Everything passes "> 0": only the five stay out.
     EXPECT_EQ(FilterByValue(*ds, (*ds->variables)[0], tcomparison::Greater, 0), 5);
-    EXPECT_FALSE((*ds->cases)[11].selected);
+    EXPECT_FALSE((*ds->cases)[11].selected());
     EXPECT_FALSE((*ds->variables)[0].summaryvalid);
     // "<= 10" adds cases 11 .. 20 less the three already out.
     EXPECT_EQ(FilterByValue(*ds, (*ds->variables)[0], tcomparison::LessEqual, 10), 5 + 7);

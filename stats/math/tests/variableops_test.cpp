@@ -61,7 +61,7 @@ std::unique_ptr<tsetup> Sample() {
         tgegrecord h;
         h.realvalue = 2.25L + i;
         SetCaseValue(*ds, Var(*ds, 2), c, h);
-        c.selected = i != 1;
+        c.setselected(i != 1);
     }
     return ds;
 }
@@ -77,8 +77,8 @@ TEST(VariableOps, DeletingEveryVariableKeepsTheCases) {
     EXPECT_EQ(ds->variables->Count(), 0);
     EXPECT_EQ(ds->variables->recordsize, 1);
     ASSERT_EQ(ds->cases->Count(), 3);
-    EXPECT_TRUE((*ds->cases)[0].selected);
-    EXPECT_FALSE((*ds->cases)[1].selected);
+    EXPECT_TRUE((*ds->cases)[0].selected());
+    EXPECT_FALSE((*ds->cases)[1].selected());
     EXPECT_EQ(ds->cases->blank->recordsize(), 1);
     // A variable of another data set is not deleted.
     auto other = Sample();
@@ -323,7 +323,7 @@ struct Population {
         for (size_t i = 0; i < values.size(); ++i) {
             tpersoon& c = AddCase(*ds);
             c.setworkvalue(values[i]);
-            c.groupindex = groups.empty() ? 0 : groups[i];
+            c.setgroupindex(groups.empty() ? 0 : groups[i]);
             list.push_back(&c);
         }
     }
@@ -434,7 +434,7 @@ TEST(CountRecords, CopiesAndShuffles) {
 TEST(CountRecords, CountPopulationByGroup) {
     // Work values and group numbers; case 5 is not selected, case 6 has no group.
     Population p({12, 3, 4, 25, 8, 1, 2}, {1, 1, 0, 1, 0, 0, MissingInteger});
-    (*p.ds->cases)[5].selected = false;
+    (*p.ds->cases)[5].setselected(false);
     const tindeling g = EqualClasses(0, 10);
     tcaselist list{nullptr};
     int32_t maxcount = -1;

@@ -88,7 +88,7 @@ protected:
     }
     void Deselect(std::initializer_list<int> cases)
     {
-        for (int i : cases) (*CurrentDataSet->cases)[i].selected = false;
+        for (int i : cases) (*CurrentDataSet->cases)[i].setselected(false);
         CurrentDataSet->deselectedcount = int(cases.size());
     }
     std::vector<tvariabele*> Shown() const

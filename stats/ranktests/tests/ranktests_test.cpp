@@ -292,7 +292,7 @@ TEST(GatherTest, CasesOfTheDataSet) {
             SetCaseValue(*ds, (*ds->variables)[v], c, h);
         }
     }
-    (*ds->cases)[2].selected = false;
+    (*ds->cases)[2].setselected(false);
     const tvariabele& a = (*ds->variables)[0];
     const tvariabele& b = (*ds->variables)[1];
     const tvariabele& g = (*ds->variables)[2];

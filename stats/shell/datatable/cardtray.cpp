@@ -180,7 +180,7 @@ void Tppnform::CardDelete() {
     if (!ds || viewOnly) return;
     if (cardIndex_ < 0 || cardIndex_ >= ds->cases->Count()) return;
     DrawGrid2->HideEditor();
-    if (!(*ds->cases)[cardIndex_].selected && ds->deselectedcount > 0) --ds->deselectedcount;
+    if (!(*ds->cases)[cardIndex_].selected() && ds->deselectedcount > 0) --ds->deselectedcount;
     ds->cases->Delete(cardIndex_);
     InvalidateVariableSummaries(*ds);
     restoreVariable_ = nullptr;

@@ -122,7 +122,7 @@ void Tppnform::maakplot(int mode) {
         s.ColorEachPoint = false;
         for (int i = 0; i < cases; ++i) {
             const tpersoon& cs = (*ds->cases)[i];
-            if (!cs.selected) continue;
+            if (!cs.selected()) continue;
             bool nottext = false, asnumber = false;
             const std::string text = label ? CaseValueText(ds, label, &cs, nottext, asnumber) : std::string();
             extended y = 0;

@@ -832,7 +832,7 @@ void Tppnform::DrawTableCell(QPainter& p, int col, int row, const QRect& r, unsi
         QString t = row == 0 ? QStringLiteral("No.") : QString::number(row);
         p.drawText(r.left() + 5, r.top() + 4 + fm.ascent(), t);
         tpersoon* c = TableCase(row);
-        if (c && !c->selected) p.drawLine(r.bottomLeft(), r.topRight());
+        if (c && !c->selected()) p.drawLine(r.bottomLeft(), r.topRight());
         return;
     }
     tvariabele* v = TableVariable(col);
@@ -852,8 +852,8 @@ void Tppnform::DrawTableCell(QPainter& p, int col, int row, const QRect& r, unsi
         p.drawText(r.left() + 5, r.top() + 4 + fm.ascent(), text);
         return;
     }
-    if (!c->selected) p.fillRect(r, Grey);
-    p.setPen(selected && c->selected ? Qt::white : Qt::black);
+    if (!c->selected()) p.fillRect(r, Grey);
+    p.setPen(selected && c->selected() ? Qt::white : Qt::black);
     CellText(p, DrawGrid1, col, r, text, !IsTextKind(v->kind), 5);
 }
 
@@ -1445,7 +1445,7 @@ void Tppnform::ShowRecordPopup(int row) {
     };
     item("Insertrecordbefore1", "Insert record before record  " + n);
     item("Insertrecordafter1", "Insert record after record  " + n);
-    item("Selectrecord1", (c->selected ? "Deselect record  " : "Select record  ") + n)->setVisible(!plotMode);
+    item("Selectrecord1", (c->selected() ? "Deselect record  " : "Select record  ") + n)->setVisible(!plotMode);
     item("Deleterecord1", "Delete record " + n);
     QRect r = DrawGrid1->CellRect(0, row);
     m->popup(DrawGrid1->viewport()->mapToGlobal(r.bottomRight() - QPoint(10, 4)));

@@ -186,7 +186,7 @@ std::unique_ptr<tenquete> DataSurvey(const std::vector<std::string>& names, int 
     ResetBlankCase(*e->dataSet);
     for (int i = 0; i < cases; ++i) {
         tpersoon& c = AddCase(*e->dataSet);
-        c.selected = false;
+        c.setselected(false);
     }
     return e;
 }
@@ -220,8 +220,8 @@ TEST(SurveyMerge, FitAndMerge)
     // survey is changed.
     EXPECT_EQ(MergeSurveyData(*a, *a), 2);
     EXPECT_EQ(a->dataSet->cases->Count(), 4);
-    EXPECT_TRUE((*a->dataSet->cases)[3].selected);
-    EXPECT_FALSE((*a->dataSet->cases)[0].selected);
+    EXPECT_TRUE((*a->dataSet->cases)[3].selected());
+    EXPECT_FALSE((*a->dataSet->cases)[0].selected());
     EXPECT_TRUE(a->changed);
 }
 

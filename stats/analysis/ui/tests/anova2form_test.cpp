@@ -174,8 +174,8 @@ TEST_F(Anova2Window, StartsWithNoGroupingAndGivesTheDivisionBackOnClosing) {
     EXPECT_EQ(ds.firstgrouping.get(), rows);
     EXPECT_EQ(ds.secondgrouping.get(), columns);
     // The cases' classes are those of the division given back.
-    EXPECT_EQ((*ds.cases)[13].firstclass, 0);
-    EXPECT_EQ((*ds.cases)[13].secondclass, 13);
+    EXPECT_EQ((*ds.cases)[13].firstclass(), 0);
+    EXPECT_EQ((*ds.cases)[13].secondclass(), 13);
     EXPECT_EQ(ds.firststats.size(), 2u);
     EXPECT_EQ(ds.secondstats.size(), 14u);
 }
@@ -198,14 +198,14 @@ TEST_F(Anova2Window, CancelInTheDivisionDialogKeepsThatSlot) {
     EXPECT_FALSE(ds.grouped);
     EXPECT_EQ(ds.firstgrouping, nullptr);
     EXPECT_EQ(ds.secondgrouping, nullptr);
-    EXPECT_EQ((*ds.cases)[5].firstclass, 0);
-    EXPECT_EQ((*ds.cases)[5].secondclass, 0);
+    EXPECT_EQ((*ds.cases)[5].firstclass(), 0);
+    EXPECT_EQ((*ds.cases)[5].secondclass(), 0);
 }
 
 TEST_F(Anova2Window, GridsShowMeansCountsTablesAndEmptyCells) {
     // Cell (q, v) loses its cases.
     for (tpersoon& c : *CurrentDataSet->cases)
-        if (CaseInteger(Var(1), c) == 2 && CaseInteger(Var(2), c) == 2) c.selected = false;
+        if (CaseInteger(Var(1), c) == 2 && CaseInteger(Var(2), c) == 2) c.setselected(false);
     Open();
     ChooseAll();
     ASSERT_TRUE(form->ChoicesComplete());

@@ -192,7 +192,7 @@ TEST_F(AnovaWindow, ClosingPutsTheEarlierDivisionBack) {
 
 TEST_F(AnovaWindow, AnEmptyClassIsNamedOnTheVariablesPage) {
     for (tpersoon& c : *CurrentDataSet->cases)
-        if (CaseInteger(Var(1), c) == 3) c.selected = false;
+        if (CaseInteger(Var(1), c) == 3) c.setselected(false);
     Divide(1, true);
     Open();
     Choose(form->ComboBox3, "x");

@@ -95,7 +95,7 @@ TEST_F(CorrelationWindow, GridReliabilityPageAndOutput)
 
 TEST_F(CorrelationWindow, TooFewCasesHideTheGridAndAFlatItemRefusesTheAlpha)
 {
-    for (int i = 0; i < 6; ++i) (*CurrentDataSet->cases)[i].selected = false;
+    for (int i = 0; i < 6; ++i) (*CurrentDataSet->cases)[i].setselected(false);
     Tcorrelatform few;
     few.SetVariables(All());
     few.maakuitvoer();

@@ -65,7 +65,7 @@ std::unique_ptr<tsetup> Sample() {
             SetCaseValue(*ds, (*ds->variables)[v], c, h);
         }
     }
-    (*ds->cases)[7].selected = false;
+    (*ds->cases)[7].setselected(false);
     return ds;
 }
 

@@ -370,7 +370,7 @@ TEST_F(AnalysisMenu, MultipleRegressionChoosesItsVariablesAndShowsTheFit) {
             shown = true;
             EXPECT_EQ(S(f.windowTitle()), "Multiple regression");
             EXPECT_EQ(f.regression.residualcases.size(), 6u);
-            for (const tpersoon* c : f.regression.residualcases) EXPECT_GE(c->position, 1);
+            for (const tpersoon* c : f.regression.residualcases) EXPECT_GE(c->position(), 1);
             EXPECT_EQ(S(f.Label2->text()).substr(0, 4), "y = ");
             f.OKBtn->click();
         });

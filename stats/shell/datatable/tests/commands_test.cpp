@@ -236,7 +236,7 @@ TEST_F(Commands, DeleteVariableGoesOnOnlyAfterYes) {
 
 TEST_F(Commands, DeleteRecordsRemovesTheRangeAndItsUnselectedCount) {
     Make({"n"}, 7);
-    for (int i : {3, 6}) (*ds().cases)[i].selected = false;  // records 4 and 7
+    for (int i : {3, 6}) (*ds().cases)[i].setselected(false);  // records 4 and 7
     ds().deselectedcount = 2;
     Open();
     grid->FocusCell(1, 2);
@@ -263,7 +263,7 @@ TEST_F(Commands, DeleteRecordsRemovesTheRangeAndItsUnselectedCount) {
 
 TEST_F(Commands, DeleteNonSelectedAsksWithTheCountAndUndoSelectionSelectsAll) {
     Make({"n"}, 5);
-    for (int i : {0, 2}) (*ds().cases)[i].selected = false;
+    for (int i : {0, 2}) (*ds().cases)[i].setselected(false);
     ds().deselectedcount = 2;
     Open();
     sink.answers.push_back(common::mrNo);
@@ -275,9 +275,9 @@ TEST_F(Commands, DeleteNonSelectedAsksWithTheCountAndUndoSelectionSelectsAll) {
     EXPECT_EQ(ds().cases->Count(), 5);
     w->findChild<QAction*>(QStringLiteral("Undoselection1"))->trigger();
     EXPECT_EQ(ds().deselectedcount, 0);
-    EXPECT_TRUE((*ds().cases)[0].selected);
+    EXPECT_TRUE((*ds().cases)[0].selected());
     EXPECT_FALSE(w->findChild<QAction*>(QStringLiteral("Undoselection1"))->isEnabled());
-    (*ds().cases)[4].selected = false;
+    (*ds().cases)[4].setselected(false);
     ds().deselectedcount = 1;
     w->geeftelling();
     sink.answers.push_back(common::mrYes);
@@ -303,7 +303,7 @@ TEST_F(Commands, RecordPopupInsertsSelectsAndDeletesTheRowsCase) {
     Press(0, 1, Qt::RightButton);
     EXPECT_EQ(w->findChild<QAction*>(QStringLiteral("Selectrecord1"))->text(), "Deselect record  1");
     Popup("Selectrecord1");
-    EXPECT_FALSE((*ds().cases)[0].selected);
+    EXPECT_FALSE((*ds().cases)[0].selected());
     EXPECT_EQ(ds().deselectedcount, 1);
     EXPECT_FALSE(ds().changed);
     Press(0, 1, Qt::RightButton);
@@ -319,14 +319,14 @@ TEST_F(Commands, UndoDivisionLeavesACaptionWithoutTheDivision) {
     ds().grouped = true;
     ds().firstgrouping = tindeling::Create();
     ds().firstgrouping->variable = &Var(1);
-    (*ds().cases)[1].selected = false;
+    (*ds().cases)[1].setselected(false);
     ds().deselectedcount = 1;
     Open();
     EXPECT_NE(w->windowTitle().indexOf("Divided with variable g"), -1);
     w->findChild<QAction*>(QStringLiteral("Undodivision1"))->trigger();
     EXPECT_EQ(w->windowTitle(), "Data analysis | File : <New>");
     EXPECT_FALSE(ds().grouped);
-    EXPECT_EQ((*ds().cases)[0].groupindex, MissingInteger);
+    EXPECT_EQ((*ds().cases)[0].groupindex(), MissingInteger);
     EXPECT_EQ(ds().deselectedcount, 1);  // the selection stays
     EXPECT_FALSE(w->findChild<QAction*>(QStringLiteral("Undodivision1"))->isEnabled());
 }

@@ -294,7 +294,7 @@ TEST_F(Fixture, TheTableDrawsUnselectedCasesGreyAndWidensNarrowColumns) {
     CurrentDataSet = NewDataSet();
     AddVariable("x", KindInteger);
     AddCases(3);
-    (*ds().cases)[1].selected = false;
+    (*ds().cases)[1].setselected(false);
     ds().deselectedcount = 1;
     SetCaseValue(ds(), Var(0), (*ds().cases)[0], Int(123456789));
     Open();
@@ -452,7 +452,7 @@ TEST_F(Fixture, PopupsCarryTheVariableAndRecordInTheirCaptions) {
     EXPECT_EQ(items[4], std::make_pair(std::string("Sort set"), false));
     column->hide();
     auto* record = w->findChild<QMenu*>(QStringLiteral("PopupMenu2"));
-    (*ds().cases)[1].selected = false;
+    (*ds().cases)[1].setselected(false);
     QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->CellRect(0, 2).center());
     ASSERT_TRUE(record->isVisible());
     items = captions(record);

@@ -83,7 +83,7 @@ struct DivideSampleAggregate : ::testing::Test {
                 SetCaseValue(ds(), (*ds().variables)[2], c, h);
             }
             if (i <= unselected) {
-                c.selected = false;
+                c.setselected(false);
                 ++ds().deselectedcount;
             }
         }
@@ -242,7 +242,7 @@ TEST_F(DivideSampleAggregate, TheSampleWindowShowsTheSampleAndGivesTheDataSetBac
     EXPECT_EQ(CurrentDataSet.get(), before);
     EXPECT_EQ(ds().cases->Count(), 40);
     EXPECT_EQ(ds().deselectedcount, 4);
-    for (int i = 0; i < 40; ++i) EXPECT_EQ((*ds().cases)[i].selected, i >= 4);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ((*ds().cases)[i].selected(), i >= 4);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(S(w->InfoPanel->text()), "");
     EXPECT_FALSE(w->InfoPanel->isVisible());

@@ -76,11 +76,11 @@ struct Filters : ::testing::Test {
     std::vector<int> Kept() const {
         std::vector<int> out;
         for (const tpersoon& c : *ds->cases)
-            if (c.selected) out.push_back(CaseInteger((*ds->variables)[0], c));
+            if (c.selected()) out.push_back(CaseInteger((*ds->variables)[0], c));
         return out;
     }
     void Exclude(std::vector<int> numbers) {
-        for (int n : numbers) (*ds->cases)[n - 1].selected = false;
+        for (int n : numbers) (*ds->cases)[n - 1].setselected(false);
         ds->deselectedcount = int32_t(numbers.size());
     }
     template <class Dialog>
@@ -88,7 +88,7 @@ struct Filters : ::testing::Test {
         d.SetDataSet(ds.get());
         d.removeselection = [this] {
             ++removals;
-            for (tpersoon& c : *ds->cases) c.selected = true;
+            for (tpersoon& c : *ds->cases) c.setselected(true);
             ds->deselectedcount = 0;
         };
     }
@@ -160,7 +160,7 @@ TEST_F(Filters, NoLabelChosenExcludesEveryCaseAndOptionsKeepEitherOne) {
         EXPECT_TRUE(Kept().empty());
         EXPECT_EQ(ds->deselectedcount, 12);
     }
-    for (tpersoon& c : *ds->cases) c.selected = true;
+    for (tpersoon& c : *ds->cases) c.setselected(true);
     ds->deselectedcount = 0;
     Tsellabelform d;
     Opener(d);

@@ -103,8 +103,8 @@ TEST_F(Formulas, ComputesEveryCaseOrTheSelectedOnesWithTheirPositions) {
     EXPECT_EQ(Var(2).valuecount, 6);
 
     // Some cases excluded: the check box shows; unchecked, only the selected ones are computed.
-    (*ds->cases)[1].selected = false;
-    (*ds->cases)[4].selected = false;
+    (*ds->cases)[1].setselected(false);
+    (*ds->cases)[4].setselected(false);
     ds->deselectedcount = 2;
     Open(d, &Var(2));
     ASSERT_FALSE(d.CheckBox1->isHidden());
