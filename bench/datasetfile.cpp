@@ -10,6 +10,8 @@
 //   LoadMemory       the resident-set growth of opening the file, against its record bytes (run
 //                    it on its own: rounds before it leave the heap in a state of their own)
 // The "Text" variants add a text variable (every case holds a short text).
+// Both load benchmarks start every round from memory fresh from the system, so that neither
+// gains from pages an earlier benchmark of the same run has touched.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/mman.h>
@@ -135,6 +137,7 @@ void LoadDataSet(benchmark::State& state) {
         benchmark::DoNotOptimize(ds->cases->Count());
         state.PauseTiming();
         ds.reset();  // freeing the cases is not part of opening the file
+        malloc_trim(0);  // nor is reusing their pages: every round starts from fresh memory
         state.ResumeTiming();
     }
     SetBytes(state, f);
@@ -145,16 +148,18 @@ void LoadRaw(benchmark::State& state) {
     stream::SaveFileAtomic(f.path, f.bytes.data(), f.bytes.size());
     for (auto _ : state) {
         stream::FileStream in(f.path, stream::FileStream::Mode::Read);
-        std::vector<uint8_t> b;
         const size_t n = size_t(in.Size());
-        b.reserve(n);
-        constexpr uintptr_t huge = uintptr_t(2) << 20;
-        uintptr_t from = (reinterpret_cast<uintptr_t>(b.data()) + huge - 1) & ~(huge - 1);
-        uintptr_t to = (reinterpret_cast<uintptr_t>(b.data()) + n) & ~(huge - 1);
-        if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-        b.resize(n);
-        in.ReadBuffer(b.data(), b.size());
-        benchmark::DoNotOptimize(b.data());
+        // Fresh pages of the system's, as the reader's first data set gets: a buffer from the
+        // heap could reuse pages that an earlier benchmark of this run had already touched.
+        void* b = mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (b == MAP_FAILED) {
+            state.SkipWithError("no memory for the buffer");
+            return;
+        }
+        madvise(b, n, MADV_HUGEPAGE);
+        in.ReadBuffer(b, n);
+        benchmark::DoNotOptimize(b);
+        munmap(b, n);
     }
     SetBytes(state, f);
 }
