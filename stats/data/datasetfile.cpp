@@ -1,6 +1,7 @@
 #include "stats/data/datasetfile.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -37,7 +38,7 @@ public:
     tcasewindow(stream::Stream& s, int64_t most)
         : s_(s),
           capacity_(size_t(std::clamp<int64_t>(std::min(s.Remaining(), most), 0, WindowBytes))),
-          bytes_(std::make_unique_for_overwrite<uint8_t[]>(capacity_)),
+          bytes_(NewWindow(capacity_)),
           start_(s.Position()) {}
 
     // n bytes in a row at Data(), or false when the stream ends first.
@@ -76,7 +77,19 @@ private:
 
     stream::Stream& s_;
     size_t capacity_;
-    std::unique_ptr<uint8_t[]> bytes_;  // not zeroed: only bytes read are looked at
+    struct tfree {
+        void operator()(uint8_t* p) const { std::free(p); }
+    };
+    // A full window is one huge page where the system offers them, so that it costs one fault
+    // rather than hundreds; a small one comes from the heap as it is.
+    static std::unique_ptr<uint8_t[], tfree> NewWindow(size_t bytes) {
+        void* p = bytes == size_t(WindowBytes) ? std::aligned_alloc(size_t(WindowBytes), bytes) : std::malloc(std::max<size_t>(bytes, 1));
+        if (!p) throw std::bad_alloc();
+        if (bytes == size_t(WindowBytes)) OfferHugePages(p, bytes);
+        return std::unique_ptr<uint8_t[], tfree>(static_cast<uint8_t*>(p));
+    }
+
+    std::unique_ptr<uint8_t[], tfree> bytes_;  // not zeroed: only bytes read are looked at
     int64_t start_;    // stream position of bytes_[0]
     size_t at_ = 0;    // read position in bytes_
     size_t end_ = 0;   // bytes_ holds [0, end_)

@@ -45,6 +45,11 @@ protected:
     tmylist& operator=(tmylist&&) = default;
 };
 
+// Asks the system to back the whole 2 MB stretches of a large block with huge pages: the pointer
+// list of a million cases is touched page by page as it fills, and every first touch of a page
+// costs a fault. A hint only: small blocks are left alone, and a refusal changes nothing.
+void OfferHugePages(void* block, size_t bytes);
+
 // The owning list of items of one kind. Items are never null; their addresses stay the same
 // while they are in the list, whatever is inserted, deleted or sorted around them.
 template <class T>
@@ -149,7 +154,11 @@ public:
             if (items_[i].get() == item) return int(i);
         return -1;
     }
-    void Reserve(int n) { if (n > 0) items_.reserve(size_t(n)); }
+    void Reserve(int n) {
+        if (n <= 0 || size_t(n) <= items_.capacity()) return;
+        items_.reserve(size_t(n));
+        OfferHugePages(items_.data(), items_.capacity() * sizeof(items_[0]));
+    }
 
     iterator begin() { return iterator(items_.begin()); }
     iterator end() { return iterator(items_.end()); }
