@@ -13,8 +13,6 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include <sys/mman.h>
-
 #include "platform/stream/stream.h"
 #include "stats/numerics/axisscale.h"
 #include "stats/app/numbertext.h"
@@ -311,7 +309,7 @@ private:
     static tchunk* NewChunk(tslotfamily& family) {
         void* memory = std::aligned_alloc(ChunkBytes, ChunkBytes);
         if (!memory) throw std::bad_alloc();
-        if (family.chunks > 0) madvise(memory, ChunkBytes, MADV_HUGEPAGE);  // a hint; refusal is harmless
+        if (family.chunks > 0) OfferHugePages(memory, ChunkBytes);
         ++family.chunks;
         auto* chunk = new (memory) tchunk;
         chunk->family = &family;

@@ -8,8 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include <sys/mman.h>
-
 #include "platform/codec/codec.h"
 #include "common/download/download.h"
 #include "stats/data/grouping.h"
@@ -231,11 +229,7 @@ private:
 // is offered to the kernel as huge pages (a hint; refusal is harmless).
 void ReserveBytes(std::vector<uint8_t>& bytes, size_t n) {
     bytes.reserve(n);
-    constexpr uintptr_t huge = uintptr_t(2) << 20;
-    if (n < 4 * huge) return;
-    uintptr_t from = (reinterpret_cast<uintptr_t>(bytes.data()) + huge - 1) & ~(huge - 1);
-    uintptr_t to = (reinterpret_cast<uintptr_t>(bytes.data()) + n) & ~(huge - 1);
-    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    if (n >= size_t(8) << 20) OfferHugePages(bytes.data(), n);
 }
 
 std::string FullPath(const std::string& path) {
