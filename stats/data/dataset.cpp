@@ -14,6 +14,7 @@
 #include <mutex>
 #include <new>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 
@@ -183,6 +184,7 @@ public:
             free_ = slot.next();
         else
             made_ = h;
+        __builtin_prefetch(first_ + caseslot + PrefetchSlots * 4, 1);
         slot.Take(ttextslot::Owner(caseslot, offset), first_[caseslot]);
         first_[caseslot] = h;
         return h;
@@ -223,7 +225,7 @@ public:
         if (work_) work_[caseslot].reset();
     }
 
-    static constexpr int PrefetchSlots = 8;
+    static constexpr int PrefetchSlots = 16;
     static constexpr uint32_t BlockBits = 9;
     static constexpr uint32_t BlockSlots = uint32_t(1) << BlockBits;
     static constexpr size_t BlockBytes = BlockSlots * sizeof(ttextslot);
@@ -333,6 +335,9 @@ private:
         } else {
             slot = chunk->Slots() + size_t(chunk->used) * family.stride;
             ++chunk->used;
+            // Slots are mostly taken in a row, by the thousand as a file is read: the memory a
+            // few slots on is asked for now, so that the case made there need not wait for it.
+            __builtin_prefetch(static_cast<uint8_t*>(slot) + PrefetchBytes, 1);
         }
         ++chunk->live;
         if (chunk->Full()) Unlink(family, chunk);
@@ -407,6 +412,7 @@ private:
         chunk->listed = false;
     }
 
+    static constexpr size_t PrefetchBytes = 1024;
     const bool hugefirst_;
     std::mutex mutex_;
     std::unordered_map<size_t, tslotfamily> families_;  // nodes keep their addresses
@@ -523,7 +529,11 @@ tstorageahead::tstorageahead(tppnlist& list, int recordsize, int64_t cases, int6
         worker->kinds.push_back(pointers);
     }
     tworker* w = worker.get();
-    worker->thread = std::thread([w] { w->Run(); });
+    try {
+        worker->thread = std::thread([w] { w->Run(); });
+    } catch (const std::system_error&) {
+        return;  // no thread to be had: the reader waits for its pages as it would without
+    }
     worker_ = std::move(worker);
 }
 
@@ -660,6 +670,10 @@ std::unique_ptr<tpersoon> tpersoon::Make(int recordsize, const uint8_t* from) {
 
 std::unique_ptr<tpersoon> tpersoon::Create(int recordsize) { return Make(recordsize, nullptr); }
 
+namespace {
+constexpr size_t PrefetchPointers = 64;
+}  // namespace
+
 void tppnlist::AddMany(int recordsize, int count, bool zeroed) {
     if (recordsize < 0 || recordsize > MaxRecordSize) throw range_error("a case record holds at most 50000 bytes");
     if (count <= 0) return;
@@ -669,6 +683,9 @@ void tppnlist::AddMany(int recordsize, int count, bool zeroed) {
         // Runs under the storage's lock: nothing here throws (the list has room), so every slot
         // gets its owner at once.
         CasePool().AllocateMany(sizeof(tpersoon) + size_t(recordsize), size_t(count), [&](void* slot) noexcept {
+            // The list's pointers are written in a row: their memory a few lines on is asked
+            // for now (a hint: past the list's end it touches nothing).
+            __builtin_prefetch(Items().data() + Items().size() + PrefetchPointers, 1);
             auto* c = ::new (slot) tpersoon(tpersoon::tunfilled{});
             if (zeroed) std::memset(c->record(), 0, size_t(recordsize));
             Add(std::unique_ptr<tpersoon>(c));
@@ -699,7 +716,7 @@ inline bool FindZero(const char* p, size_t at, size_t& found) {
     return true;
 }
 
-inline std::string_view UpToZero(std::string_view text) {
+[[gnu::always_inline]] inline std::string_view UpToZero(std::string_view text) {
     const char* p = text.data();
     const size_t n = text.size();
     size_t found = n;
