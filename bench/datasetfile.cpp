@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -100,6 +101,17 @@ public:
     bool AskText(const std::string&, const std::string&, std::string&) override { return false; }
 };
 
+// Page faults taken so far by this process: fresh memory costs one at its first touch.
+long Faults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+void SetFaults(benchmark::State& state, long faults) {
+    state.counters["faults"] = benchmark::Counter(double(faults), benchmark::Counter::kAvgIterations);
+}
+
 void SetBytes(benchmark::State& state, const tfixture& f) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.bytes.size()));
     state.counters["MB"] = double(f.bytes.size()) / 1e6;
@@ -132,21 +144,27 @@ void SaveRawUnsynced(benchmark::State& state) {
 void LoadDataSet(benchmark::State& state) {
     tfixture& f = Fixture(state.range(0) != 0);
     stream::SaveFileAtomic(f.path, f.bytes.data(), f.bytes.size());
+    long faults = 0;
     for (auto _ : state) {
+        long before = Faults();
         auto ds = LoadDataSetFile(f.path);
         benchmark::DoNotOptimize(ds->cases->Count());
+        faults += Faults() - before;
         state.PauseTiming();
         ds.reset();  // freeing the cases is not part of opening the file
         malloc_trim(0);  // nor is reusing their pages: every round starts from fresh memory
         state.ResumeTiming();
     }
     SetBytes(state, f);
+    SetFaults(state, faults);
 }
 
 void LoadRaw(benchmark::State& state) {
     tfixture& f = Fixture(state.range(0) != 0);
     stream::SaveFileAtomic(f.path, f.bytes.data(), f.bytes.size());
+    long faults = 0;
     for (auto _ : state) {
+        long before = Faults();
         stream::FileStream in(f.path, stream::FileStream::Mode::Read);
         const size_t n = size_t(in.Size());
         // Fresh pages of the system's, as the reader's first data set gets: a buffer from the
@@ -159,9 +177,11 @@ void LoadRaw(benchmark::State& state) {
         madvise(b, n, MADV_HUGEPAGE);
         in.ReadBuffer(b, n);
         benchmark::DoNotOptimize(b);
+        faults += Faults() - before;
         munmap(b, n);
     }
     SetBytes(state, f);
+    SetFaults(state, faults);
 }
 
 // The file is opened in a child process that first hands the heap's free pages back, so that

@@ -1,7 +1,10 @@
 #include "stats/data/dataset.h"
 #include "stats/data/plotdataset.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +14,8 @@
 #include <mutex>
 #include <new>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/stream/stream.h"
@@ -93,6 +98,7 @@ struct tslotfamily {
     tchunk* open = nullptr;   // chunks with a free slot
     tchunk* spare = nullptr;  // one empty chunk kept for reuse
     uint32_t chunks = 0;      // chunks held, the spare included
+    std::vector<void*> ready;  // blocks mapped and touched ahead of need, for chunks to come
 };
 
 inline tchunk* ChunkOf(const void* slot) {
@@ -108,17 +114,37 @@ inline size_t SlotIndex(const tchunk* chunk, const void* slot) { return chunk->S
 // data set's texts fill huge pages rather than fault in page by page. A case's texts are
 // chained through the table, so that a copy or a freed case finds them without knowing the
 // record layout. A slot names its case and value, so a handle in a record that is not that
-// value's own (bytes from a file, a copied record) matches none.
+// value's own (bytes from a file, a copied record) matches none: the case by its place in the
+// chunk, which is its own while it lives.
 // A slot holds its text only while it is used: a free slot's text is destroyed, so that taking a
 // slot makes the text once, in its place.
 struct ttextslot {
+    // The tag packs, from the low bits: the owner's next text or the next free slot (a handle),
+    // the owner's case slot + 1 (0: the slot is free) and the value's record offset. A chunk
+    // holds at most 2^18 cases and a record 50000 bytes, so the handles of a chunk's texts
+    // stay far below 2^29.
+    static constexpr int NextBits = 29;
+    static constexpr int OwnerBits = 19;
+    static constexpr uint64_t NextMask = (uint64_t(1) << NextBits) - 1;
+
     alignas(std::string) unsigned char space[sizeof(std::string)];
-    const tpersoon* owner;  // null: the slot is free
-    uint32_t next;          // the owner's next text, or the next free slot (handles)
-    uint16_t offset;
+    uint64_t tag;
 
     std::string& text() { return *std::launder(reinterpret_cast<std::string*>(space)); }
+    uint32_t next() const { return uint32_t(tag & NextMask); }
+    void setnext(uint32_t h) { tag = (tag & ~NextMask) | h; }
+    bool used() const { return (tag >> NextBits) != 0; }
+    uint16_t offset() const { return uint16_t(tag >> (NextBits + OwnerBits)); }
+    // The tag's owner and offset bits of the value at offset of the case at caseslot.
+    static uint64_t Owner(size_t caseslot, int offset) {
+        return uint64_t(caseslot + 1) | uint64_t(uint16_t(offset)) << OwnerBits;
+    }
+    bool Owns(uint64_t owner) const { return (tag >> NextBits) == owner; }
+    void Take(uint64_t owner, uint32_t next) { tag = owner << NextBits | next; }
+    void Free(uint32_t nextfree) { tag = nextfree; }
 };
+static_assert(sizeof(ttextslot) == sizeof(std::string) + 8);
+static_assert(MaxRecordSize < 65536 && (ChunkBytes >> 3) < (size_t(1) << ttextslot::OwnerBits) - 1);
 
 class tchunkside {
 public:
@@ -129,11 +155,11 @@ public:
 
     ttextslot& At(uint32_t h) { return blocks_[(h - 1) >> BlockBits][(h - 1) & (BlockSlots - 1)]; }
 
-    // The slot of handle h when it holds this case's text at this offset.
-    ttextslot* Own(const tpersoon* c, uint32_t h, int offset) {
+    // The slot of handle h when it holds the text at offset of the case at caseslot.
+    ttextslot* Own(size_t caseslot, uint32_t h, int offset) {
         if (h == 0 || h > made_) return nullptr;
         ttextslot& slot = At(h);
-        return slot.owner == c && slot.offset == offset ? &slot : nullptr;
+        return slot.Owns(ttextslot::Owner(caseslot, offset)) ? &slot : nullptr;
     }
 
     uint32_t FirstText(size_t caseslot) const { return first_ ? first_[caseslot] : 0; }
@@ -141,37 +167,44 @@ public:
     // Gives the case at caseslot a text at offset, made by make(std::string* place) in a free
     // slot, and returns its handle. When make or the table's growth throws, nothing changed.
     template <class Make>
-    uint32_t Add(const tpersoon* c, size_t caseslot, int offset, Make make) {
-        if (!first_) first_ = std::make_unique<uint32_t[]>(capacity_);
+    uint32_t Add(size_t caseslot, int offset, Make make) {
+        if (!first_) NewFirstTable();
         uint32_t h = free_;
         if (h == 0) {
             if (made_ == blocks_.size() * BlockSlots) NewBlock();
+            if (made_ == ttextslot::NextMask) throw std::length_error("too many texts in one stretch of cases");
             h = made_ + 1;
         }
         ttextslot& slot = At(h);
+        // Texts are mostly taken in a row, as a file is read: the slots a few texts on are asked
+        // for now, so that writing them does not wait for memory.
+        __builtin_prefetch(&slot + PrefetchSlots, 1);
         make(reinterpret_cast<std::string*>(slot.space));
         if (h == free_)
-            free_ = slot.next;
+            free_ = slot.next();
         else
             made_ = h;
-        slot.owner = c;
-        slot.offset = uint16_t(offset);
-        slot.next = first_[caseslot];
+        __builtin_prefetch(first_ + caseslot + PrefetchSlots * 4, 1);
+        slot.Take(ttextslot::Owner(caseslot, offset), first_[caseslot]);
         first_[caseslot] = h;
         return h;
     }
 
     void Drop(size_t caseslot, uint32_t h) {
-        uint32_t* link = &first_[caseslot];
-        while (*link != h) link = &At(*link).next;
-        *link = At(h).next;
+        if (first_[caseslot] == h) {
+            first_[caseslot] = At(h).next();
+        } else {
+            uint32_t before = first_[caseslot];
+            while (At(before).next() != h) before = At(before).next();
+            At(before).setnext(At(h).next());
+        }
         Release(h);
     }
 
     void DropAll(size_t caseslot) {
         if (!first_) return;
         for (uint32_t h = first_[caseslot]; h != 0;) {
-            uint32_t next = At(h).next;
+            uint32_t next = At(h).next();
             Release(h);
             h = next;
         }
@@ -192,24 +225,25 @@ public:
         if (work_) work_[caseslot].reset();
     }
 
+    static constexpr int PrefetchSlots = 16;
     static constexpr uint32_t BlockBits = 9;
     static constexpr uint32_t BlockSlots = uint32_t(1) << BlockBits;
     static constexpr size_t BlockBytes = BlockSlots * sizeof(ttextslot);
 
 private:
     void NewBlock();
+    void NewFirstTable();
 
     void Release(uint32_t h) {
         ttextslot& slot = At(h);
         std::destroy_at(&slot.text());
-        slot.owner = nullptr;
-        slot.next = free_;
+        slot.Free(free_);
         free_ = h;
     }
 
     uint32_t capacity_;
     std::vector<ttextslot*> blocks_;     // from the text pool
-    std::unique_ptr<uint32_t[]> first_;  // by case slot: the handle of its first text, 0 = none
+    uint32_t* first_ = nullptr;  // by case slot, from the text pool: the handle of its first text, 0 = none
     std::unique_ptr<std::unique_ptr<tcaseside>[]> work_;  // by case slot
     uint32_t made_ = 0;  // slots handed out at least once, handles 1 .. made_
     uint32_t free_ = 0;  // the first free slot among those, 0 = none
@@ -222,9 +256,13 @@ tchunkside& SideOf(tchunk* chunk) {
 
 class tcasepool {
 public:
+    // A pool that offers huge pages to a family's first chunk as well: one whose slots are
+    // large or only made in numbers, so that a small data set does not pay a huge page for it.
+    explicit tcasepool(bool hugefirst = false) : hugefirst_(hugefirst) {}
+
     void* Allocate(size_t bytes) {
         std::lock_guard<std::mutex> lock(mutex_);
-        return Take(Family(bytes));
+        return Take(Family(bytes), hugefirst_);
     }
 
     // n slots under one lock, each handed to place as it is taken; place must not throw. When
@@ -233,12 +271,38 @@ public:
     void AllocateMany(size_t bytes, size_t n, F&& place) {
         std::lock_guard<std::mutex> lock(mutex_);
         tslotfamily& family = Family(bytes);
-        for (size_t i = 0; i < n; ++i) place(Take(family));
+        // Cases by the chunkful fill the first chunk too: it gets its huge page as well.
+        const bool many = hugefirst_ || n * family.stride >= ChunkBytes / 2;
+        for (size_t i = 0; i < n; ++i) place(Take(family, many));
     }
 
     void Release(void* slot) {
         std::lock_guard<std::mutex> lock(mutex_);
         Give(slot);
+    }
+
+    // Slots of this size a chunk holds.
+    size_t SlotsPerChunk(size_t bytes) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return (ChunkBytes - ChunkHeaderBytes) / Family(bytes).stride;
+    }
+
+    // A block mapped and touched ahead, for the next chunk of slots of this size. The pool owns
+    // it from here, even when it cannot keep it.
+    void AddReady(size_t bytes, void* block) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        try {
+            Family(bytes).ready.push_back(block);
+        } catch (...) {
+            UnmapBlock(block, ChunkBytes);
+        }
+    }
+
+    // The blocks made ahead that no chunk took go back to the system.
+    void DropReady(size_t bytes) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (void* block : Family(bytes).ready) UnmapBlock(block, ChunkBytes);
+        Family(bytes).ready.clear();
     }
 
 private:
@@ -252,14 +316,14 @@ private:
     }
 
     // The caller holds the lock.
-    static void* Take(tslotfamily& family) {
+    static void* Take(tslotfamily& family, bool hugefirst) {
         tchunk* chunk = family.open;
         if (!chunk) {
             if (family.spare) {
                 chunk = family.spare;
                 family.spare = nullptr;
             } else {
-                chunk = NewChunk(family);
+                chunk = NewChunk(family, hugefirst);
             }
             Link(family, chunk);
         }
@@ -271,6 +335,9 @@ private:
         } else {
             slot = chunk->Slots() + size_t(chunk->used) * family.stride;
             ++chunk->used;
+            // Slots are mostly taken in a row, by the thousand as a file is read: the memory a
+            // few slots on is asked for now, so that the case made there need not wait for it.
+            __builtin_prefetch(static_cast<uint8_t*>(slot) + PrefetchBytes, 1);
         }
         ++chunk->live;
         if (chunk->Full()) Unlink(family, chunk);
@@ -306,10 +373,14 @@ private:
         }
     }
 
-    static tchunk* NewChunk(tslotfamily& family) {
-        void* memory = std::aligned_alloc(ChunkBytes, ChunkBytes);
-        if (!memory) throw std::bad_alloc();
-        if (family.chunks > 0) OfferHugePages(memory, ChunkBytes);
+    static tchunk* NewChunk(tslotfamily& family, bool hugefirst) {
+        void* memory;
+        if (!family.ready.empty()) {
+            memory = family.ready.back();
+            family.ready.pop_back();
+        } else {
+            memory = MapBlock(ChunkBytes, family.chunks > 0 || hugefirst);
+        }
         ++family.chunks;
         auto* chunk = new (memory) tchunk;
         chunk->family = &family;
@@ -322,7 +393,8 @@ private:
         --family.chunks;
         for (int32_t* table : chunk->fields) std::free(table);
         chunk->~tchunk();
-        std::free(chunk);
+        STATS_UNPOISON(chunk, ChunkBytes);  // the address range may be mapped again for anything
+        UnmapBlock(chunk, ChunkBytes);
     }
     static void Link(tslotfamily& family, tchunk* chunk) {
         chunk->prev = nullptr;
@@ -340,6 +412,8 @@ private:
         chunk->listed = false;
     }
 
+    static constexpr size_t PrefetchBytes = 1024;
+    const bool hugefirst_;
     std::mutex mutex_;
     std::unordered_map<size_t, tslotfamily> families_;  // nodes keep their addresses
 };
@@ -350,9 +424,10 @@ tcasepool& CasePool() {
     return *pool;
 }
 
-// The blocks of the texts' tables, in chunks of their own.
+// The blocks of the texts' tables, in chunks of their own. A block holds hundreds of texts and
+// a chunk few blocks, so the first chunk is offered a huge page too.
 tcasepool& TextPool() {
-    static tcasepool* pool = new tcasepool;
+    static tcasepool* pool = new tcasepool(true);
     return *pool;
 }
 
@@ -361,13 +436,114 @@ void tchunkside::NewBlock() {
     blocks_.push_back(static_cast<ttextslot*>(TextPool().Allocate(BlockBytes)));
 }
 
+// The first-text table of a chunk of small cases is a few hundred kilobytes: from the text pool,
+// it shares huge pages with the texts rather than faulting in page by page.
+void tchunkside::NewFirstTable() {
+    const size_t bytes = size_t(capacity_) * sizeof(uint32_t);
+    first_ = static_cast<uint32_t*>(TextPool().Allocate(bytes));
+    std::memset(first_, 0, bytes);
+}
+
 tchunkside::~tchunkside() {
     for (uint32_t h = 1; h <= made_; ++h)
-        if (At(h).owner) std::destroy_at(&At(h).text());
+        if (At(h).used()) std::destroy_at(&At(h).text());
     for (ttextslot* block : blocks_) TextPool().Release(block);
+    if (first_) TextPool().Release(first_);
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- storage made ahead
+
+struct tstorageahead::tworker {
+    // Chunks for a family of a pool, or steps over a block already mapped (the case list).
+    struct tkind {
+        tcasepool* pool = nullptr;
+        size_t bytes = 0;   // the slot size of the family
+        size_t needed = 0;  // chunks, or steps
+        size_t made = 0;
+        uint8_t* block = nullptr;  // the block to step over, from its first whole page
+        size_t blockbytes = 0;
+    };
+    static constexpr size_t PageBytes = 4096;
+    static constexpr size_t StepBytes = size_t(1) << 20;
+
+    std::vector<tkind> kinds;
+    std::atomic<bool> stop{false};
+    std::thread thread;
+
+    // The kinds in step: each next piece goes to the kind furthest behind its need.
+    void Run() noexcept {
+        try {
+            for (;;) {
+                tkind* next = nullptr;
+                for (tkind& k : kinds)
+                    if (k.made < k.needed && (!next || k.made * next->needed < next->made * k.needed)) next = &k;
+                if (!next || stop.load(std::memory_order_relaxed)) return;
+                if (next->pool) {
+                    void* block = MapBlock(ChunkBytes, true);
+                    // A write to every page makes the system clear it now, on this thread.
+                    for (size_t at = 0; at < ChunkBytes; at += PageBytes) static_cast<volatile uint8_t*>(block)[at] = 0;
+                    next->pool->AddReady(next->bytes, block);
+                } else {
+                    // The reader writes this block meanwhile: its pages are made writable without
+                    // a write of ours (a refusal of an older system changes nothing).
+                    const size_t at = next->made * StepBytes;
+                    madvise(next->block + at, std::min(StepBytes, next->blockbytes - at), MADV_POPULATE_WRITE);
+                }
+                ++next->made;
+            }
+        } catch (...) {
+            // Out of memory: the reader makes its chunks as always, and hears of it then.
+        }
+    }
+};
+
+tstorageahead::tstorageahead(tppnlist& list, int recordsize, int64_t cases, int64_t texts) {
+    if (recordsize < 0 || recordsize > MaxRecordSize || cases <= 0 || cases > std::numeric_limits<int>::max() - list.Count())
+        return;
+    list.Reserve(list.Count() + int(cases));
+    const size_t casebytes = sizeof(tpersoon) + size_t(recordsize);
+    const size_t perchunk = CasePool().SlotsPerChunk(casebytes);
+    const size_t casechunks = (size_t(cases) + perchunk - 1) / perchunk;
+    if (casechunks < MinChunks) return;  // a small data set is made as fast without help
+    auto worker = std::make_unique<tworker>();
+    worker->kinds.push_back({&CasePool(), casebytes, casechunks});
+    if (texts > 0) {
+        const size_t blocks = (size_t(texts) + tchunkside::BlockSlots - 1) / tchunkside::BlockSlots;
+        const size_t blocksperchunk = TextPool().SlotsPerChunk(tchunkside::BlockBytes);
+        worker->kinds.push_back({&TextPool(), tchunkside::BlockBytes, (blocks + blocksperchunk - 1) / blocksperchunk});
+        // The first-text tables, one a chunk of cases.
+        const size_t tablebytes = perchunk * sizeof(uint32_t);
+        const size_t tablesperchunk = TextPool().SlotsPerChunk(tablebytes);
+        worker->kinds.push_back({&TextPool(), tablebytes, (casechunks + tablesperchunk - 1) / tablesperchunk});
+    }
+    // The list's pointers to come, from the first whole page they lie in.
+    const auto from = reinterpret_cast<uintptr_t>(list.Items().data() + list.Count()) & ~uintptr_t(tworker::PageBytes - 1);
+    const auto to = reinterpret_cast<uintptr_t>(list.Items().data() + list.Items().capacity());
+    if (to > from) {
+        tworker::tkind pointers;
+        pointers.block = reinterpret_cast<uint8_t*>(from);
+        pointers.blockbytes = to - from;
+        pointers.needed = (pointers.blockbytes + tworker::StepBytes - 1) / tworker::StepBytes;
+        worker->kinds.push_back(pointers);
+    }
+    tworker* w = worker.get();
+    try {
+        worker->thread = std::thread([w] { w->Run(); });
+    } catch (const std::system_error&) {
+        return;  // no thread to be had: the reader waits for its pages as it would without
+    }
+    worker_ = std::move(worker);
+}
+
+tstorageahead::~tstorageahead() {
+    if (!worker_) return;
+    worker_->stop = true;
+    worker_->thread.join();
+    for (const tworker::tkind& k : worker_->kinds)
+        if (k.pool) k.pool->DropReady(k.bytes);
+}
 
 void* tpersoon::operator new(size_t size, trecordspace extra) { return CasePool().Allocate(size + extra.bytes); }
 void tpersoon::operator delete(void* p, trecordspace) {
@@ -494,6 +670,10 @@ std::unique_ptr<tpersoon> tpersoon::Make(int recordsize, const uint8_t* from) {
 
 std::unique_ptr<tpersoon> tpersoon::Create(int recordsize) { return Make(recordsize, nullptr); }
 
+namespace {
+constexpr size_t PrefetchPointers = 64;
+}  // namespace
+
 void tppnlist::AddMany(int recordsize, int count, bool zeroed) {
     if (recordsize < 0 || recordsize > MaxRecordSize) throw range_error("a case record holds at most 50000 bytes");
     if (count <= 0) return;
@@ -503,6 +683,9 @@ void tppnlist::AddMany(int recordsize, int count, bool zeroed) {
         // Runs under the storage's lock: nothing here throws (the list has room), so every slot
         // gets its owner at once.
         CasePool().AllocateMany(sizeof(tpersoon) + size_t(recordsize), size_t(count), [&](void* slot) noexcept {
+            // The list's pointers are written in a row: their memory a few lines on is asked
+            // for now (a hint: past the list's end it touches nothing).
+            __builtin_prefetch(Items().data() + Items().size() + PrefetchPointers, 1);
             auto* c = ::new (slot) tpersoon(tpersoon::tunfilled{});
             if (zeroed) std::memset(c->record(), 0, size_t(recordsize));
             Add(std::unique_ptr<tpersoon>(c));
@@ -517,12 +700,39 @@ std::unique_ptr<tpersoon> tpersoon::Create(const tvarlist& variables) { return C
 
 namespace {
 
-// A text ends at its first zero character. Most texts are short: a plain look at each character
-// costs less than the call of the library's search.
-inline std::string_view UpToZero(std::string_view text) {
-    if (text.size() > 32) return text.substr(0, text.find('\0'));
-    for (size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\0') return text.substr(0, i);
+// A text ends at its first zero character. Most texts are short: words of 8 or 4 bytes are
+// looked at whole, the last one overlapping the one before, so that the search costs a few steps
+// whatever the length, without the call of the library's search.
+inline uint64_t ZeroBytes(uint64_t w) { return (w - 0x0101010101010101u) & ~w & 0x8080808080808080u; }
+inline uint32_t ZeroBytes(uint32_t w) { return (w - 0x01010101u) & ~w & 0x80808080u; }
+
+template <class W>
+inline bool FindZero(const char* p, size_t at, size_t& found) {
+    W w;
+    std::memcpy(&w, p + at, sizeof(W));
+    const W zeros = ZeroBytes(w);  // exact up to its lowest set bit
+    if (zeros == 0) return false;
+    found = at + size_t(std::countr_zero(zeros)) / 8;
+    return true;
+}
+
+[[gnu::always_inline]] inline std::string_view UpToZero(std::string_view text) {
+    const char* p = text.data();
+    const size_t n = text.size();
+    size_t found = n;
+    if (n >= 8) {
+        size_t at = 0;
+        for (; at + 8 <= n; at += 8)
+            if (FindZero<uint64_t>(p, at, found)) return text.substr(0, found);
+        if (at < n && FindZero<uint64_t>(p, n - 8, found)) return text.substr(0, found);
+        return text;
+    }
+    if (n >= 4) {
+        if (FindZero<uint32_t>(p, 0, found) || FindZero<uint32_t>(p, n - 4, found)) return text.substr(0, found);
+        return text;
+    }
+    for (size_t i = 0; i < n; ++i)
+        if (p[i] == '\0') return text.substr(0, i);
     return text;
 }
 
@@ -538,12 +748,12 @@ void CopyTexts(const tpersoon& from, tpersoon& to) {
     tchunk* target = ChunkOf(&to);
     tchunkside& into = SideOf(target);
     const size_t toslot = SlotIndex(target, &to);
-    for (; h != 0; h = texts.At(h).next) {
+    for (; h != 0; h = texts.At(h).next()) {
         ttextslot& slot = texts.At(h);
-        const size_t at = size_t(slot.offset) - 1;
+        const size_t at = size_t(slot.offset()) - 1;
         if (GetHandle(from.record() + at) != h) continue;  // no longer the value's text
         const std::string& text = slot.text();
-        uint32_t mine = into.Add(&to, toslot, slot.offset, [&](std::string* place) { new (place) std::string(text); });
+        uint32_t mine = into.Add(toslot, slot.offset(), [&](std::string* place) { new (place) std::string(text); });
         PutHandle(to.record() + at, mine);
     }
 }
@@ -570,7 +780,7 @@ const std::string* tpersoon::Text(int offset) const {
     tchunk* chunk = ChunkOf(this);
     size_t at = ValueIndex(offset, 4, RecordBytes(chunk));
     if (!chunk->sides) return nullptr;
-    ttextslot* slot = chunk->sides->Own(this, GetHandle(record() + at), offset);
+    ttextslot* slot = chunk->sides->Own(SlotIndex(chunk, this), GetHandle(record() + at), offset);
     return slot ? &slot->text() : nullptr;
 }
 
@@ -579,9 +789,10 @@ void tpersoon::SetText(int offset, std::optional<std::string_view> text) {
     size_t at = ValueIndex(offset, 4, RecordBytes(chunk));
     uint8_t* field = record() + at;
     const uint32_t h = GetHandle(field);
-    ttextslot* mine = chunk->sides ? chunk->sides->Own(this, h, offset) : nullptr;
+    const size_t caseslot = SlotIndex(chunk, this);
+    ttextslot* mine = chunk->sides ? chunk->sides->Own(caseslot, h, offset) : nullptr;
     if (!text) {
-        if (mine) chunk->sides->Drop(SlotIndex(chunk, this), h);
+        if (mine) chunk->sides->Drop(caseslot, h);
         PutHandle(field, 0);
         return;
     }
@@ -590,9 +801,16 @@ void tpersoon::SetText(int offset, std::optional<std::string_view> text) {
         mine->text().assign(value.data(), value.size());
         return;
     }
-    const uint32_t taken = SideOf(chunk).Add(this, SlotIndex(chunk, this), offset,
-                                             [&](std::string* place) { new (place) std::string(value); });
+    const uint32_t taken = SideOf(chunk).Add(caseslot, offset, [&](std::string* place) { new (place) std::string(value); });
     PutHandle(field, taken);
+}
+
+void tpersoon::SetNewText(int offset, std::string_view text) {
+    tchunk* chunk = ChunkOf(this);
+    if (offset < 1 || offset + 3 > RecordBytes(chunk)) ValueIndex(offset, 4, RecordBytes(chunk));  // throws
+    std::string_view value = UpToZero(text);
+    const uint32_t taken = SideOf(chunk).Add(SlotIndex(chunk, this), offset, [&](std::string* place) { new (place) std::string(value); });
+    PutHandle(record() + offset - 1, taken);
 }
 
 // The texts share their chunk's table, which grows by blocks: there is nothing to reserve.

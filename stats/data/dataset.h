@@ -89,6 +89,9 @@ public:
     const std::string* Text(int offset) const;
     // Stores a copy of the text (up to a zero character, which a text cannot hold), or no text.
     void SetText(int offset, std::optional<std::string_view> text);
+    // SetText for a case that holds no text at this offset and whose handle bytes there are
+    // zero: a case just read, whose texts follow it. Costs no look at a text that is not there.
+    void SetNewText(int offset, std::string_view text);
     // Drops every text: for a record whose bytes came from elsewhere (a file), before its texts
     // are set one by one.
     void ForgetTexts();
@@ -201,6 +204,25 @@ public:
     // reads any. Selected, class fields 0. Throws range_error for a bad record size; on a memory
     // shortage the list is left as it was.
     void AddMany(int recordsize, int count, bool zeroed = true);
+};
+
+// Fresh memory for a reader about to make many cases: the chunks of their records and the
+// blocks of their texts are mapped and touched on a thread of its own while the reader fills
+// the ones before, so that the reader does not wait for the system to clear pages. A hint
+// only: the cases are made as always, and what is left unused when it goes is given back.
+class tstorageahead {
+public:
+    // `cases` cases of this record size for the list, with at most `texts` texts among them.
+    // The list gets room for them at once.
+    tstorageahead(tppnlist& list, int recordsize, int64_t cases, int64_t texts);
+    ~tstorageahead();
+    tstorageahead(const tstorageahead&) = delete;
+    tstorageahead& operator=(const tstorageahead&) = delete;
+
+private:
+    static constexpr size_t MinChunks = 4;
+    struct tworker;
+    std::unique_ptr<tworker> worker_;
 };
 
 class tsetup {

@@ -75,16 +75,21 @@ private:
 
     stream::Stream& s_;
     size_t capacity_;
-    struct tfree {
-        void operator()(uint8_t* p) const { std::free(p); }
-    };
     // A full window is one huge page where the system offers them, so that it costs one fault
     // rather than hundreds; a small one comes from the heap as it is.
+    struct tfree {
+        size_t bytes;
+        void operator()(uint8_t* p) const {
+            if (bytes == size_t(WindowBytes))
+                UnmapBlock(p, bytes);
+            else
+                std::free(p);
+        }
+    };
     static std::unique_ptr<uint8_t[], tfree> NewWindow(size_t bytes) {
-        void* p = bytes == size_t(WindowBytes) ? std::aligned_alloc(size_t(WindowBytes), bytes) : std::malloc(std::max<size_t>(bytes, 1));
+        void* p = bytes == size_t(WindowBytes) ? MapBlock(bytes, true) : std::malloc(std::max<size_t>(bytes, 1));
         if (!p) throw std::bad_alloc();
-        if (bytes == size_t(WindowBytes)) OfferHugePages(p, bytes);
-        return std::unique_ptr<uint8_t[], tfree>(static_cast<uint8_t*>(p));
+        return std::unique_ptr<uint8_t[], tfree>(static_cast<uint8_t*>(p), tfree{bytes});
     }
 
     std::unique_ptr<uint8_t[], tfree> bytes_;  // not zeroed: only bytes read are looked at
@@ -93,6 +98,9 @@ private:
     size_t end_ = 0;   // bytes_ holds [0, end_)
 };
 
+// Cases made at a time while reading: their records and texts fit the cache.
+constexpr int CaseBatch = 2048;
+
 void ReadCases(stream::Stream& s, tsetup& ds) {
     const int size = ds.variables->recordsize;
     const std::vector<int> texts = TextOffsets(*ds.variables);
@@ -100,30 +108,36 @@ void ReadCases(stream::Stream& s, tsetup& ds) {
     if (count < 0) count = 0;
     s.Require(int64_t(count) * (size + 4 * int64_t(texts.size())));
     tppnlist& cases = *ds.cases;
-    // Every record byte comes from the stream, so the cases are made at once and unzeroed; they
-    // belong to the new data set only, so a read that stops halfway drops them with it.
-    cases.AddMany(size, count, false);
+    tstorageahead ahead(cases, size, count, int64_t(count) * int64_t(texts.size()));
     tcasewindow window(s, int64_t(count) * (size + int64_t(texts.size()) * int64_t(common::ZeroTerminatedMaxBytes)));
-    for (tpersoon& c : cases) {
-        if (window.Have(size_t(size))) {
-            std::memcpy(c.record(), window.Data(), size_t(size));
-            window.Skip(size_t(size));
-        } else {
-            window.Stream().ReadBuffer(c.record(), size_t(size));
-            window.Resume();
-        }
-        // The stored reference bytes mean nothing here; the texts that follow are the case's own.
-        for (int offset : texts) std::memset(c.record() + offset - 1, 0, 4);
-        for (int offset : texts) {
-            window.Have(common::ZeroTerminatedMaxBytes);  // a whole text record, or what the stream has left
-            std::optional<std::string_view> chars;  // SetText ends the text at its first zero
-            if (size_t used = common::ParseZeroTerminated(window.Data(), window.Held(), chars); used > 0) {
-                if (chars) c.SetText(offset, chars);
-                window.Skip(used);
+    // Every record byte comes from the stream, so the cases are made unzeroed; they belong to the
+    // new data set only, so a read that stops halfway drops them with it. They are made a batch
+    // at a time and filled at once, while their fresh memory is still in the cache.
+    for (int from = 0; from < count; from += CaseBatch) {
+        const int n = std::min(CaseBatch, count - from);
+        cases.AddMany(size, n, false);
+        for (int i = from; i < from + n; ++i) {
+            tpersoon& c = *cases.Items()[size_t(i)];
+            if (window.Have(size_t(size))) {
+                std::memcpy(c.record(), window.Data(), size_t(size));
+                window.Skip(size_t(size));
             } else {
-                std::optional<std::string> t = common::ReadZeroTerminated(window.Stream());
+                window.Stream().ReadBuffer(c.record(), size_t(size));
                 window.Resume();
-                if (t) c.SetText(offset, std::string_view(*t));
+            }
+            // The stored reference bytes mean nothing here; the texts that follow are the case's own.
+            for (int offset : texts) std::memset(c.record() + offset - 1, 0, 4);
+            for (int offset : texts) {
+                window.Have(common::ZeroTerminatedMaxBytes);  // a whole text record, or what the stream has left
+                std::optional<std::string_view> chars;  // SetNewText ends the text at its first zero
+                if (size_t used = common::ParseZeroTerminated(window.Data(), window.Held(), chars); used > 0) {
+                    if (chars) c.SetNewText(offset, *chars);
+                    window.Skip(used);
+                } else {
+                    std::optional<std::string> t = common::ReadZeroTerminated(window.Stream());
+                    window.Resume();
+                    if (t) c.SetNewText(offset, *t);
+                }
             }
         }
     }
@@ -176,18 +190,19 @@ public:
         auto* out = static_cast<uint8_t*>(buf);
         size_t done = 0;
         while (done < n) {
-            if (at_ == buffer_.size()) {
+            if (at_ == held_) {
                 if (n - done >= BufferBytes) {  // a large piece goes straight to its place
                     size_t got = file_.Read(out + done, n - done);
                     start_ = file_.Position();
+                    held_ = at_ = 0;  // the buffer is behind the read position now
                     done += got;
                     if (got == 0) break;
                     continue;
                 }
                 if (!Fill()) break;
             }
-            size_t take = std::min(n - done, buffer_.size() - at_);
-            std::memcpy(out + done, buffer_.data() + at_, take);
+            size_t take = std::min(n - done, held_ - at_);
+            std::memcpy(out + done, buffer_.get() + at_, take);
             at_ += take;
             done += take;
         }
@@ -197,29 +212,37 @@ public:
     int64_t Position() const override { return start_ + int64_t(at_); }
     void Seek(int64_t pos) override {
         pos = std::clamp<int64_t>(pos, 0, Size());
-        if (pos >= start_ && pos <= start_ + int64_t(buffer_.size())) {
+        if (pos >= start_ && pos <= start_ + int64_t(held_)) {
             at_ = size_t(pos - start_);
             return;
         }
         file_.Seek(pos);
         start_ = pos;
-        buffer_.clear();
+        held_ = 0;
         at_ = 0;
     }
     int64_t Size() const override { return file_.Size(); }
 
 private:
     static constexpr size_t BufferBytes = size_t(1) << 20;
+    static constexpr size_t FirstFillBytes = size_t(64) << 10;
     bool Fill() {
-        start_ += int64_t(buffer_.size());
-        buffer_.resize(BufferBytes);
-        buffer_.resize(file_.Read(buffer_.data(), BufferBytes));
-        at_ = 0;
-        return !buffer_.empty();
+        start_ += int64_t(held_);
+        held_ = at_ = 0;
+        // The first fill holds the file's head, the variables: the cases that follow are read in
+        // large pieces past the buffer, so it need not touch a megabyte of fresh pages.
+        size_t want = BufferBytes;
+        if (!buffer_) {
+            buffer_.reset(new uint8_t[BufferBytes]);  // unzeroed: only the bytes read are looked at
+            want = FirstFillBytes;
+        }
+        held_ = file_.Read(buffer_.get(), want);
+        return held_ > 0;
     }
 
     stream::FileStream file_;
-    std::vector<uint8_t> buffer_;
+    std::unique_ptr<uint8_t[]> buffer_;
+    size_t held_ = 0;     // the buffer holds bytes [0, held_)
     size_t at_ = 0;       // read position in the buffer
     int64_t start_ = 0;   // file position of the buffer's first byte
 };

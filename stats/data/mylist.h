@@ -50,6 +50,14 @@ protected:
 // costs a fault. A hint only: small blocks are left alone, and a refusal changes nothing.
 void OfferHugePages(void* block, size_t bytes);
 
+inline constexpr size_t HugePageBytes = size_t(2) << 20;
+
+// A block of whole 2 MB stretches straight from the system, starting on a 2 MB boundary, and
+// offered huge pages when `huge` is set. A block from the heap can share its first and last
+// stretches with other memory, and those are then touched page by page. Throws bad_alloc.
+void* MapBlock(size_t bytes, bool huge);
+void UnmapBlock(void* block, size_t bytes);
+
 // The owning list of items of one kind. Items are never null; their addresses stay the same
 // while they are in the list, whatever is inserted, deleted or sorted around them.
 template <class T>

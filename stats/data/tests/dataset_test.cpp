@@ -324,6 +324,42 @@ TEST(CaseTexts, LengthsAndZeros) {
     EXPECT_EQ(c.Text(t), nullptr);
 }
 
+TEST(CaseTexts, AZeroAnywhereEndsTheText) {
+    // Every length up to a few words, with a zero at every place and with none.
+    auto owner = tpersoon::Create(8);
+    tpersoon& c = *owner;
+    for (size_t n = 0; n <= 40; ++n) {
+        std::string given(n, 'x');
+        for (size_t i = 0; i < n; ++i) given[i] = char('a' + i % 26);
+        c.SetText(1, given);
+        ASSERT_EQ(*c.Text(1), given) << n;
+        for (size_t zero = 0; zero < n; ++zero) {
+            std::string withzero = given;
+            withzero[zero] = '\0';
+            if (zero + 1 < n) withzero[n - 1] = '\0';  // a later zero changes nothing
+            c.SetText(1, withzero);
+            ASSERT_EQ(*c.Text(1), given.substr(0, zero)) << n << " " << zero;
+        }
+    }
+}
+
+TEST(CaseTexts, TextsFarIntoALongRecord) {
+    // A text at the last place a record of the largest size has, beside one at its start.
+    auto c = tpersoon::Create(MaxRecordSize);
+    const int last = MaxRecordSize - 3;
+    c->SetText(1, "start");
+    c->SetText(last, "end");
+    EXPECT_EQ(*c->Text(1), "start");
+    EXPECT_EQ(*c->Text(last), "end");
+    auto copy = tpersoon::CreateCopy(*c);
+    c->SetText(last, std::nullopt);
+    EXPECT_EQ(c->Text(last), nullptr);
+    EXPECT_EQ(*c->Text(1), "start");
+    EXPECT_EQ(*copy->Text(last), "end");
+    EXPECT_EQ(*copy->Text(1), "start");
+    EXPECT_THROW(c->SetText(last + 1, "out"), range_error);
+}
+
 TEST(CaseTexts, FreedTextsAndSlotsAreTakenAgainCleanly) {
     auto ds = DataSet({{"t", KindText}, {"u", KindText}});
     const int t = Offset(*ds, 0), u = Offset(*ds, 1);
@@ -500,6 +536,52 @@ TEST(CaseTexts, TheReaderFillsTheTablesFromLargeFiles) {
     damaged[at + 1] = 1;
     stream::MemoryStream m(damaged);
     EXPECT_THROW(LoadDataSetStream(m), stream::read_error);
+}
+
+TEST(CaseTexts, TheReaderFillsManyChunksOfSmallCases) {
+    // Over a million cases of a text alone: several chunks of a quarter of a million cases
+    // each, made ahead while the reader fills them; a damaged file of the same size after it
+    // leaves nothing behind that the next reading would see.
+    constexpr int Count = 1100000;
+    auto ds = DataSet({{"t", KindText}});
+    const int t = Offset(*ds, 0);
+    auto textof = [](int i) -> std::optional<std::string> {
+        if (i % 11 == 0) return std::nullopt;
+        return i % 3 == 0 ? "a longer text of case " + std::to_string(i) : std::to_string(i);
+    };
+    ds->cases->AddMany(ds->variables->recordsize, Count);
+    for (int i = 0; i < Count; ++i)
+        if (std::optional<std::string> s = textof(i)) (*ds->cases)[i].SetText(t, *s);
+    stream::MemoryStream written;
+    WriteDataSetStream(*ds, written);
+    const std::vector<uint8_t> bytes = written.Bytes();
+    ds.reset();
+
+    std::vector<uint8_t> damaged = bytes;
+    damaged.resize(bytes.size() - 100);
+    stream::MemoryStream cut(damaged);
+    EXPECT_THROW(LoadDataSetStream(cut), stream::read_error);
+
+    for (int round = 0; round < 2; ++round) {
+        stream::MemoryStream s(bytes);
+        auto back = LoadDataSetStream(s);
+        ASSERT_EQ(back->cases->Count(), Count);
+        for (int i = 0; i < Count; ++i) {
+            const std::optional<std::string> expected = textof(i);
+            const std::string* got = (*back->cases)[i].Text(t);
+            ASSERT_EQ(got != nullptr, expected.has_value()) << i;
+            if (got) {
+                ASSERT_EQ(*got, *expected) << i;
+            }
+        }
+        // Texts of cases far into a chunk are their own: set again, dropped, set anew.
+        tpersoon& far = (*back->cases)[Count - 2];
+        far.SetText(t, "changed");
+        (*back->cases)[Count - 1].SetText(t, std::nullopt);
+        EXPECT_EQ(*far.Text(t), "changed");
+        EXPECT_EQ((*back->cases)[Count - 1].Text(t), nullptr);
+        EXPECT_EQ(*(*back->cases)[Count - 3].Text(t), *textof(Count - 3));
+    }
 }
 
 TEST(DataSet, ManyCasesComeAndGo) {
