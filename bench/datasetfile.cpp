@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/medians.h"
 #include "bench/residentgrowth.h"
 #include "bench/xorshift.h"
 #include "platform/stream/stream.h"
@@ -214,3 +215,16 @@ BENCHMARK(SaveRawUnsynced)->Arg(0)->Arg(1)->ArgName("text")->Unit(benchmark::kMi
 BENCHMARK(LoadDataSet)->Arg(0)->Arg(1)->ArgName("text")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LoadRaw)->Arg(0)->Arg(1)->ArgName("text")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LoadMemory)->Arg(0)->Arg(1)->ArgName("text")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    bench::tmediancollector reporter;
+    if (!bench::RunCollected(argc, argv, reporter)) return 1;
+    // Wall-clock times: the raw figures wait for the disk and the page cache, not the processor.
+    for (const char* text : {"0", "1"}) {
+        const std::string tail = std::string("/text:") + text + "/real_time";
+        const std::string kind = *text == '1' ? ", a text in every case" : ", no texts";
+        reporter.Line(("saving" + kind).c_str(), "SaveDataSet" + tail, "SaveRaw" + tail, "3", true);
+        reporter.Line(("opening" + kind).c_str(), "LoadDataSet" + tail, "LoadRaw" + tail, "3", true);
+    }
+    return 0;
+}

@@ -12,6 +12,7 @@
 #include <vector>
 #include <memory>
 
+#include "bench/medians.h"
 #include "bench/xorshift.h"
 #include "stats/data/dataset.h"
 #include "stats/math/descriptives.h"
@@ -230,38 +231,15 @@ void BM_FrequencyTable20(benchmark::State& state) {
 }
 BENCHMARK(BM_FrequencyTable20)->Unit(benchmark::kMillisecond);
 
-// Keeps the median time of each benchmark for the closing lines.
-class tcollector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
-            times[r.run_name.str()] = r.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    tcollector reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    auto line = [&](const char* what, const char* ours, const char* reference, const char* goal) {
-        auto o = reporter.times.find(ours), r = reporter.times.find(reference);
-        if (o == reporter.times.end() || r == reporter.times.end() || r->second <= 0) return;
-        std::printf("%s: ours %.1f ms, %s %.1f ms, ours / reference = %.2f (%s%s)\n", what, o->second, reference,
-                    r->second, o->second / r->second, goal ? "goal at most " : "no goal", goal ? goal : "");
-    };
-    std::printf("\n");
-    line("one variable, reals with two decimals", "BM_DescribeTwoDecimals", "BM_NativeTwoDecimals", "1.5");
-    line("one variable, normal reals", "BM_DescribeNormalReals", "BM_NativeNormalReals", "1.5");
-    line("one variable, integers", "BM_DescribeIntegers", "BM_RecordWalkIntegers", "1.5");
-    line("one variable, integers, value list read too", "BM_DescribeIntegersWithList", "BM_RecordWalkIntegers",
-         nullptr);
+    bench::tmediancollector reporter;
+    if (!bench::RunCollected(argc, argv, reporter)) return 1;
+    reporter.Line("one variable, reals with two decimals", "BM_DescribeTwoDecimals", "BM_NativeTwoDecimals", "1.5");
+    reporter.Line("one variable, normal reals", "BM_DescribeNormalReals", "BM_NativeNormalReals", "1.5");
+    reporter.Line("one variable, integers", "BM_DescribeIntegers", "BM_RecordWalkIntegers", "1.5");
+    reporter.Line("one variable, integers, value list read too", "BM_DescribeIntegersWithList",
+                  "BM_RecordWalkIntegers", nullptr);
     return 0;
 }

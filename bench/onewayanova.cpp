@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/medians.h"
 #include "bench/xorshift.h"
 #include "stats/analysis/onewayanova.h"
 #include "stats/data/dataset.h"
@@ -115,33 +116,17 @@ void BM_NativeReference(benchmark::State& state) {
 }
 BENCHMARK(BM_NativeReference)->Unit(benchmark::kMillisecond);
 
-class tcollector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
-            times[r.run_name.str()] = r.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    tcollector reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    bench::tmediancollector reporter;
+    if (!bench::RunCollected(argc, argv, reporter)) return 1;
     auto line = [&](const char* what, const char* ours) {
-        auto o = reporter.times.find(ours), r = reporter.times.find("BM_NativeReference");
-        if (o == reporter.times.end() || r == reporter.times.end() || r->second <= 0) return;
+        auto o = reporter.cpu.find(ours), r = reporter.cpu.find("BM_NativeReference");
+        if (o == reporter.cpu.end() || r == reporter.cpu.end() || r->second <= 0) return;
         std::printf("%s: ours %.1f ms (goal under 500 ms), native reference %.1f ms, ours / reference = %.2f\n", what,
                     o->second, r->second, o->second / r->second);
     };
-    std::printf("\n");
     line("one-way analysis of variance, class means", "BM_AnovaWithMeans");
     line("one-way analysis of variance, class medians", "BM_AnovaWithMedians");
     return 0;
