@@ -130,21 +130,6 @@ std::optional<std::string> ReadZeroTerminated(Stream& s)
     return UpToZero(ReadChars(s, n), 0);
 }
 
-size_t ParseZeroTerminated(const uint8_t* bytes, size_t available, std::optional<std::string_view>& chars)
-{
-    if (available < 4)
-        return 0;
-    int32_t n = int32_t(uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24);
-    if (n == 0) {
-        chars.reset();
-        return 4;
-    }
-    if (n < 0 || n > kShortRecordMax || size_t(n) > available - 4)
-        return 0;
-    chars = std::string_view(reinterpret_cast<const char*>(bytes) + 4, size_t(n));
-    return 4 + size_t(n);
-}
-
 // ---------------------------------------------------------------- lists of texts
 // The readers fill a list of their own and hand it over whole, so a damaged list leaves the
 // caller's list as it was.

@@ -33,7 +33,18 @@ std::optional<std::string> ReadZeroTerminated(stream::Stream& s);
 // them, the writer's closing zero at the latest) or none. 0 when the record is longer than the
 // bytes or its length impossible: ReadZeroTerminated on the stream then says which.
 inline constexpr size_t ZeroTerminatedMaxBytes = 4 + 256;  // the most a zero-terminated record takes
-size_t ParseZeroTerminated(const uint8_t* bytes, size_t available, std::optional<std::string_view>& chars);
+// Inline: a reader of a million cases parses a record for every text.
+inline size_t ParseZeroTerminated(const uint8_t* bytes, size_t available, std::optional<std::string_view>& chars) {
+    if (available < 4) return 0;
+    const int32_t n = int32_t(uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24);
+    if (n == 0) {
+        chars.reset();
+        return 4;
+    }
+    if (n < 0 || size_t(n) > ZeroTerminatedMaxBytes - 4 || size_t(n) > available - 4) return 0;
+    chars = std::string_view(reinterpret_cast<const char*>(bytes) + 4, size_t(n));
+    return 4 + size_t(n);
+}
 void WriteShortStringList(const std::vector<std::string>& list, stream::Stream& s);
 void ReadShortStringList(stream::Stream& s, std::vector<std::string>& list);
 void WriteStringListStream(const std::vector<std::string>& list, stream::Stream& s);  // word-length list

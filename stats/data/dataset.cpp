@@ -723,16 +723,16 @@ inline bool FindZero(const char* p, size_t at, size_t& found) {
     if (n >= 8) {
         size_t at = 0;
         for (; at + 8 <= n; at += 8)
-            if (FindZero<uint64_t>(p, at, found)) return text.substr(0, found);
-        if (at < n && FindZero<uint64_t>(p, n - 8, found)) return text.substr(0, found);
+            if (FindZero<uint64_t>(p, at, found)) return std::string_view(p, found);
+        if (at < n && FindZero<uint64_t>(p, n - 8, found)) return std::string_view(p, found);
         return text;
     }
     if (n >= 4) {
-        if (FindZero<uint32_t>(p, 0, found) || FindZero<uint32_t>(p, n - 4, found)) return text.substr(0, found);
+        if (FindZero<uint32_t>(p, 0, found) || FindZero<uint32_t>(p, n - 4, found)) return std::string_view(p, found);
         return text;
     }
     for (size_t i = 0; i < n; ++i)
-        if (p[i] == '\0') return text.substr(0, i);
+        if (p[i] == '\0') return std::string_view(p, i);
     return text;
 }
 
