@@ -41,11 +41,12 @@ std::unique_ptr<tsetup> PlotDataSet;
 // cases live in 2 MB chunks of equal slots, one chunk family per record size, without the
 // per-allocation overhead of the general heap. A chunk is aligned to its size, so a case finds
 // its chunk from its own address, and the chunk tells its record size and holds the texts and
-// work values, class and sort fields of its cases (made only when needed). From a family's
-// second chunk on the chunks are offered to the kernel as huge pages, which makes filling a large
-// data set several times faster; a small data set stays in one chunk of ordinary pages touched
-// as it grows. An emptied chunk goes back to the heap; one is kept while its family has cases, so
-// that adding and removing a case at a chunk border does not churn. In sanitizer builds free
+// work values, class and sort fields of its cases (made only when needed). Chunks are mapped
+// from the system; from a family's second chunk on (or when cases come by the chunkful) they are
+// offered to the kernel as huge pages, which makes filling a large data set several times
+// faster, while a small data set stays in one chunk of ordinary pages touched as it grows. An
+// emptied chunk goes back to the system; one is kept while its family has cases, so that adding
+// and removing a case at a chunk border does not churn. In sanitizer builds free
 // slots are poisoned and every slot ends in a poisoned gap, so a stray access is reported.
 
 // A case's work values, made when one of them is first set.

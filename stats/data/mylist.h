@@ -45,12 +45,12 @@ protected:
     tmylist& operator=(tmylist&&) = default;
 };
 
+inline constexpr size_t HugePageBytes = size_t(2) << 20;
+
 // Asks the system to back the whole 2 MB stretches of a large block with huge pages: the pointer
 // list of a million cases is touched page by page as it fills, and every first touch of a page
 // costs a fault. A hint only: small blocks are left alone, and a refusal changes nothing.
 void OfferHugePages(void* block, size_t bytes);
-
-inline constexpr size_t HugePageBytes = size_t(2) << 20;
 
 // A block of whole 2 MB stretches straight from the system, starting on a 2 MB boundary, and
 // offered huge pages when `huge` is set. A block from the heap can share its first and last
