@@ -15,10 +15,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "common/frame/hintset.h"
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
-#include "common/frame/hintset.h"
 #include "platform/widgets/balloonhint.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/app/globals.h"
