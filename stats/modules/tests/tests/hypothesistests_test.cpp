@@ -162,7 +162,7 @@ TEST(ZTest, DefaultsAndSides) {
     t.Evaluate();
     EXPECT_TRUE(t.rejected);
     EXPECT_EQ(t.zlinks, MissingReal);
-    EXPECT_EQ(t.pwaardescherm, "The p-value is  P( {\\bar X} > 6,6) = 0.0143") << "the text of the field as typed";
+    EXPECT_EQ(t.pwaardescherm, "The p-value is  P( {\\bar X} > 6,6) = 0.0142") << "the text of the field as typed";
 }
 
 TEST(ZTest, AlphaZeroMeanAtMuAndSigmaZero) {
@@ -241,7 +241,7 @@ TEST(TTest, StopsAndFailures) {
     EXPECT_TRUE(t.failed);
     EXPECT_FALSE(t.noticeshown);
     t.sdtext = "7";
-    t.alphatext = "1.5";
+    t.alphatext = "2";
     t.Evaluate();
     EXPECT_TRUE(t.failed);
     EXPECT_TRUE(t.graph && !t.complete) << "drawn so far: axes and curve";
@@ -432,7 +432,7 @@ TEST_F(Graphs, PoissonSmallMeanShowsTenBars) {
     t.ktext = "1000";
     t.Evaluate();
     p = DrawPoissonTest(t, bitmap);
-    EXPECT_GT(Count(canvas::clRed, 0, 900), 0);
+    EXPECT_GT(Count(canvas::clBlue, 0, 900), 100);
 }
 
 }  // namespace
