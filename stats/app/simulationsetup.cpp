@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "common/download/download.h"
-#include "common/messages/messages.h"
 #include "common/records/streamrecords.h"
+#include "stats/app/documentreader.h"
 
 namespace stats {
 
@@ -33,22 +32,11 @@ int32_t TrialsField(extended trials) {
     return int32_t(rtl::Round(trials));
 }
 
-void ShowReadFailure(const std::string& name) {
-    common::ShowMessageBox(common::CannotBeReadMessage(name), "", common::mtError, common::mbOK);
-}
-
-// Reads a stream with the loaders' messages; null when it is refused.
-std::unique_ptr<tsimulatie> ReadReported(stream::Stream& s, const std::string& name) {
+// A new set-up with the file's values; the defaults stay where an older version has no field.
+std::unique_ptr<tsimulatie> ReadSetup(stream::Stream& s) {
     auto setup = CreateDefaultSimulationSetup();
-    try {
-        ReadSimulationSetup(*setup, s);
-        return setup;
-    } catch (const newer_version_error&) {
-        common::ShowMessageBox(NewerVersionMessage, "", common::mtWarning, common::mbOK);
-    } catch (const stream::read_error&) {
-        ShowReadFailure(name);
-    }
-    return nullptr;
+    ReadSimulationSetup(*setup, s);
+    return setup;
 }
 
 }  // namespace
@@ -176,23 +164,18 @@ void WriteSimulationSetup(const tsimulatie& setup, stream::Stream& s) {
 }
 
 std::unique_ptr<tsimulatie> LoadSimulationSetupFile(const std::string& path) {
-    std::vector<uint8_t> bytes;
-    try {
-        bytes = stream::ReadWholeFile(path, LargestFile);
-    } catch (const stream::io_error&) {
-        ShowReadFailure(path);
-        return nullptr;
-    }
-    stream::MemoryStream m(std::move(bytes));
-    auto setup = ReadReported(m, path);
+    auto setup = ReadDocumentReported(path, LargestFile, ReadSetup);
     if (setup) setup->filename = path;
     return setup;
 }
 
 std::unique_ptr<tsimulatie> LoadSimulationSetupUrl(const std::string& address) {
-    stream::MemoryStream m;
-    if (!common::DownloadToStream(address, m)) return CreateDefaultSimulationSetup();
-    return ReadReported(m, address);
+    // An address that gives nothing starts the window with the default set-up.
+    return ReadDocumentReported(address, LargestFile, ReadSetup, [&](tfetchfailure why) -> std::unique_ptr<tsimulatie> {
+        if (why == tfetchfailure::download) return CreateDefaultSimulationSetup();
+        ShowCannotBeRead(address);
+        return nullptr;
+    });
 }
 
 void SaveSimulationSetup(const tsimulatie& setup, const std::string& path) {

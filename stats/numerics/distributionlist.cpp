@@ -1,12 +1,9 @@
 #include "stats/numerics/distributionlist.h"
 
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 
-#include "common/download/download.h"
-#include "common/messages/messages.h"
 #include "common/records/streamrecords.h"
+#include "stats/app/documentreader.h"
 
 namespace stats {
 
@@ -23,18 +20,7 @@ extended ReadSetting(stream::Stream& s) {
     return v;
 }
 
-void ShowReadFailure(const std::string& name) {
-    common::ShowMessageBox(common::CannotBeReadMessage(name), "", common::mtError, common::mbOK);
-}
-
-std::unique_ptr<tfunctielijst> ReadReported(stream::Stream& s, const std::string& name) {
-    try {
-        return tfunctielijst::ReadFromStream(s);
-    } catch (const stream::read_error&) {
-        ShowReadFailure(name);
-        return nullptr;
-    }
-}
+std::unique_ptr<tfunctielijst> ReadList(stream::Stream& s) { return tfunctielijst::ReadFromStream(s); }
 
 }  // namespace
 
@@ -68,25 +54,15 @@ void tfunctielijst::WriteToStream(stream::Stream& s) const {
 }
 
 std::unique_ptr<tfunctielijst> tfunctielijst::LoadFromFileOrUrl(const std::string& pathOrAddress) {
-    if (common::StartsWithHttp(pathOrAddress)) {
-        stream::MemoryStream m;
-        if (!common::DownloadToStream(pathOrAddress, m)) return CreateDefault();
-        return ReadReported(m, pathOrAddress);
-    }
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(pathOrAddress, ec);
-    if (!ec && size > LargestFile) {
-        ShowReadFailure(pathOrAddress);
-        return nullptr;
-    }
-    std::vector<uint8_t> bytes;
-    try {
-        bytes = stream::ReadWholeFile(pathOrAddress, LargestFile);
-    } catch (const stream::io_error&) {
-        return std::make_unique<tfunctielijst>();
-    }
-    stream::MemoryStream m(std::move(bytes));
-    return ReadReported(m, pathOrAddress);
+    // An address that gives nothing is the default list, a file that cannot be opened an empty
+    // one; only a document too large for a list is refused with the message.
+    return ReadDocumentReported(pathOrAddress, LargestFile, ReadList, [&](tfetchfailure why) -> std::unique_ptr<tfunctielijst> {
+        switch (why) {
+            case tfetchfailure::download: return CreateDefault();
+            case tfetchfailure::unreadable: return std::make_unique<tfunctielijst>();
+            default: ShowCannotBeRead(pathOrAddress); return nullptr;
+        }
+    });
 }
 
 void tfunctielijst::SaveToFile(const std::string& path) const {

@@ -2,7 +2,7 @@
 
 #include "stats/data/datasetfile.h"
 #include "common/download/download.h"
-#include "common/messages/messages.h"
+#include "stats/app/documentreader.h"
 
 namespace stats {
 
@@ -50,23 +50,7 @@ int32_t RenumberOldPopulation(int32_t kind) {
     }
 }
 
-void ShowReadFailure(const std::string& name) { common::ShowMessageBox(common::CannotBeReadMessage(name), "", common::mtError, common::mbOK); }
-
-void ShowNewerVersion() {
-    common::ShowMessageBox(NewerVersionMessage, "", common::mtWarning, common::mbOK);
-}
-
-// Reads a stream with the messages of the loaders; null when it is refused.
-std::unique_ptr<tdistsampling> ReadReported(stream::Stream& s, const std::string& name) {
-    try {
-        return tdistsampling::ReadFromStream(s);
-    } catch (const newer_version_error&) {
-        ShowNewerVersion();
-    } catch (const stream::read_error&) {
-        ShowReadFailure(name);
-    }
-    return nullptr;
-}
+std::unique_ptr<tdistsampling> ReadExperiment(stream::Stream& s) { return tdistsampling::ReadFromStream(s); }
 
 }  // namespace
 
@@ -190,26 +174,13 @@ void tdistsampling::WriteToStream(stream::Stream& s) const {
 
 std::unique_ptr<tdistsampling> tdistsampling::LoadFromFile(const std::string& name) {
     if (name.empty()) return nullptr;
-    std::vector<uint8_t> bytes;
-    try {
-        bytes = stream::ReadWholeFile(name, size_t(SamplingFileSize));  // no version is longer
-    } catch (const stream::io_error&) {
-        ShowReadFailure(name);
-        return nullptr;
-    }
-    stream::MemoryStream m(std::move(bytes));
-    auto e = ReadReported(m, name);
+    auto e = ReadDocumentReported(name, size_t(SamplingFileSize), ReadExperiment);  // no version is longer
     if (e) e->filename = name;
     return e;
 }
 
 std::unique_ptr<tdistsampling> tdistsampling::LoadFromUrl(const std::string& address) {
-    stream::MemoryStream m;
-    if (!common::DownloadToStream(address, m)) {
-        ShowReadFailure(address);
-        return nullptr;
-    }
-    return ReadReported(m, address);
+    return ReadDocumentReported(address, size_t(SamplingFileSize), ReadExperiment);
 }
 
 void tdistsampling::SaveToFile(const std::string& name) const {

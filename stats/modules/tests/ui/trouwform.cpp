@@ -18,6 +18,7 @@
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
+#include "common/frame/hintset.h"
 #include "platform/widgets/balloonhint.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/app/globals.h"
@@ -629,21 +630,15 @@ void TtrouwForm::ExcelClick() {
 void TtrouwForm::OutputClick() { ShowBitmapOutput(PanelTop->grab().toImage(), this); }
 
 void TtrouwForm::InfoClick() {
-    for (size_t i = 0; i < balloons_.size(); ++i) {
-        if (!balloons_[i]) {
-            balloons_[i] = new widgets::TBalloonHint(this);
-            balloons_[i]->setObjectName(QStringLiteral("Balloon%1").arg(i + 1));
-            balloons_[i]->SetText(QString::fromLatin1(InfoTexts[i]));
-            balloons_[i]->SetBorderColor(QColor(255, 0, 0));
-        }
-    }
+    if (!hints_) hints_ = new common::thintset(this);
+    auto text = [](size_t i) { return QString::fromLatin1(InfoTexts[i]); };
+    balloons_[2] = hints_->Add(QStringLiteral("Balloon3"), text(2));
     balloons_[2]->SetElliptic(true);
-    connect(balloons_[2], &widgets::TBalloonHint::Closed, balloons_[0], &widgets::TBalloonHint::HideHint,
-            Qt::UniqueConnection);
-    connect(balloons_[2], &widgets::TBalloonHint::Closed, balloons_[1], &widgets::TBalloonHint::HideHint,
-            Qt::UniqueConnection);
-    balloons_[0]->ShowPointingAt(DrawGrid1);
-    balloons_[1]->ShowPointingAt(LabelResult->isVisible() ? static_cast<QWidget*>(LabelResult) : PaintBoxTop);
+    // The general balloon closes the other two.
+    hints_->SetLeader(QStringLiteral("Balloon3"));
+    balloons_[0] = hints_->ShowPointingAt(QStringLiteral("Balloon1"), text(0), DrawGrid1);
+    balloons_[1] = hints_->ShowPointingAt(QStringLiteral("Balloon2"), text(1),
+                                          LabelResult->isVisible() ? static_cast<QWidget*>(LabelResult) : PaintBoxTop);
     balloons_[2]->ShowAt(QPoint(50, 300));
 }
 

@@ -26,6 +26,10 @@ class QStackedWidget;
 class QToolButton;
 class QWidget;
 
+namespace common {
+class thintset;
+}
+
 namespace widgets {
 class TBalloonHint;
 class TDrawGrid;
@@ -123,6 +127,7 @@ private:
     canvas::tbitmap populationpicture_;
     tvaluescale scale_;
     std::vector<tposition> dots_;
+    common::thintset* hints_ = nullptr;
     std::array<widgets::TBalloonHint*, 3> balloons_{};
 
     void SharedRunClick();

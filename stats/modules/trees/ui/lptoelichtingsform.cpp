@@ -1,9 +1,6 @@
 #include "stats/modules/trees/ui/lptoelichtingsform.h"
 
-#include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -32,11 +29,10 @@ QToolButton* ToolButton(QWidget* parent, const char* name, const char* text, con
 
 Tlptoelichtingsform::Tlptoelichtingsform(Ttabelboomform* owner, const std::vector<std::string>& lines,
                                          const std::string& filename)
-    : QDialog(owner, Qt::Tool | Qt::WindowStaysOnTopHint), owner_(owner), printtitle_(filename)
+    : common::tcompanionwindow(owner, common::tcompanionplace::CentredOnOwner), printtitle_(filename)
 {
     setObjectName(QStringLiteral("Tlptoelichtingsform"));
     setWindowTitle(QString());
-    setModal(false);
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(2, 2, 2, 2);
     auto* bar = new QHBoxLayout;
@@ -63,11 +59,6 @@ Tlptoelichtingsform::Tlptoelichtingsform(Ttabelboomform* owner, const std::vecto
     connect(CloseButton, &QToolButton::clicked, this, [this] { CloseClick(); });
 
     resize(420, 320);
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        QRect r = rect();
-        r.moveCenter(s->availableGeometry().center());
-        move(r.topLeft());
-    }
 }
 
 std::vector<std::string> Tlptoelichtingsform::Lines() const
@@ -99,19 +90,9 @@ void Tlptoelichtingsform::PrintClick()
 
 void Tlptoelichtingsform::HelpClick() { ShowHelpTopic(ExplanationHelpContext); }
 
-void Tlptoelichtingsform::CloseClick()
-{
-    hide();
-    if (owner_)
-        owner_->ExplanationHidden();
-}
-
-void Tlptoelichtingsform::closeEvent(QCloseEvent* e)
-{
-    // The close box hides the window as "Close" does; the table window frees it.
-    e->ignore();
-    CloseClick();
-}
+// Close, the close box and Escape only hide the window (Closed tells the table window); the
+// table window frees it when "Comments" is released.
+void Tlptoelichtingsform::CloseClick() { hide(); }
 
 void Tlptoelichtingsform::resizeEvent(QResizeEvent* e)
 {

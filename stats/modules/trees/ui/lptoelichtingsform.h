@@ -1,9 +1,10 @@
 // The explanation window of the table-and-tree window: the table's comment lines, read and
 // edited in a rich-text field, printed, and copied back into the table by the table window. It
-// stays on top and is not modal.
+// is the table window's companion: on top, not modal, over the middle of the table window; its
+// Closed tells the table window to release "Comments".
 #pragma once
 
-#include <QDialog>
+#include "common/frame/companionwindow.h"
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ class Ttabelboomform;
 
 inline constexpr int ExplanationHelpContext = 1100;
 
-class Tlptoelichtingsform : public QDialog {
+class Tlptoelichtingsform : public common::tcompanionwindow {
     Q_OBJECT
 
 public:
@@ -45,10 +46,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
-    Ttabelboomform* owner_;
     std::string printtitle_;
 };
 

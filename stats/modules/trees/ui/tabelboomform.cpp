@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "common/frame/hintset.h"
 #include "common/messages/messages.h"
 #include "common/records/streamrecords.h"
 #include "platform/codec/codec.h"
@@ -24,6 +25,7 @@
 #include "platform/widgets/markpictures.h"
 #include "platform/widgets/rotatedlabel.h"
 #include "stats/app/documentnames.h"
+#include "stats/app/documentreader.h"
 #include "stats/app/globals.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/numbertext.h"
@@ -81,13 +83,13 @@ const char* const BalloonTexts[3] = {
 
 std::unique_ptr<tvulmat> OpenTableFile(const std::string& name)
 {
-    try {
-        return tvulmat::CreateFromFile(name);
-    } catch (const stream::read_error&) {
-    } catch (const stream::io_error&) {
-    }
-    common::ShowMessageBox(common::CannotBeReadMessage(name), "", common::mtError, common::mbOK);
-    return nullptr;
+    return ReadDocumentReported(name, MaxTableFileBytes, [&](stream::Stream& s) {
+        auto t = tvulmat::ReadFromStream(s);
+        t->filename = name;
+        t->ComputeTotals();
+        t->CheckTotals();
+        return t;
+    });
 }
 
 Ttabelboomform::Ttabelboomform(QWidget* parent) : common::TshoweditForm(parent)
@@ -761,22 +763,15 @@ void Ttabelboomform::SaveClick()
 
 void Ttabelboomform::InfoClick()
 {
-    for (size_t i = 0; i < balloons_.size(); ++i) {
-        if (!balloons_[i]) {
-            balloons_[i] = new widgets::TBalloonHint(this);
-            balloons_[i]->setObjectName(QStringLiteral("Balloon%1").arg(i + 1));
-            balloons_[i]->SetText(QString::fromLatin1(BalloonTexts[i]));
-            balloons_[i]->SetBorderColor(QColor(255, 0, 0));
-        }
-    }
+    if (!hints_)
+        hints_ = new common::thintset(this);
+    balloons_[0] = hints_->Add(QStringLiteral("Balloon1"), QString::fromLatin1(BalloonTexts[0]));
     balloons_[0]->SetElliptic(true);
-    connect(balloons_[2], &widgets::TBalloonHint::Closed, balloons_[0], &widgets::TBalloonHint::HideHint,
-            Qt::UniqueConnection);
-    connect(balloons_[2], &widgets::TBalloonHint::Closed, balloons_[1], &widgets::TBalloonHint::HideHint,
-            Qt::UniqueConnection);
     balloons_[0]->ShowAt(QPoint(350, 350));
-    balloons_[1]->ShowPointingAt(StringGrid1);
-    balloons_[2]->ShowPointingAt(TreeBox);
+    balloons_[1] = hints_->ShowPointingAt(QStringLiteral("Balloon2"), QString::fromLatin1(BalloonTexts[1]), StringGrid1);
+    balloons_[2] = hints_->ShowPointingAt(QStringLiteral("Balloon3"), QString::fromLatin1(BalloonTexts[2]), TreeBox);
+    // The tree's balloon closes the other two.
+    hints_->SetLeader(QStringLiteral("Balloon3"));
 }
 
 void Ttabelboomform::WordClick()
@@ -810,9 +805,9 @@ void Ttabelboomform::ToolButtonCommentsClick()
     if (ToolButtonComments->isChecked()) {
         if (!explanation_) {
             explanation_ = new Tlptoelichtingsform(this, Table().comments, Table().filename);
+            connect(explanation_, &common::tcompanionwindow::Closed, this, &Ttabelboomform::ExplanationHidden);
         }
-        explanation_->show();
-        explanation_->raise();
+        explanation_->ShowBesideOwner();
     } else {
         CloseExplanation(true);
     }

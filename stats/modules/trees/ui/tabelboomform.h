@@ -31,6 +31,10 @@ class QSplitter;
 class QToolButton;
 class QWidget;
 
+namespace common {
+class thintset;
+}
+
 namespace widgets {
 class TBalloonHint;
 class TDrawGrid;
@@ -164,6 +168,7 @@ private:
     canvas::tbitmap treepicture_;
     int diagramtextheight_ = 0;
     QPointer<Tlptoelichtingsform> explanation_;
+    common::thintset* hints_ = nullptr;
     std::array<widgets::TBalloonHint*, 3> balloons_{};
     bool relayingout_ = false;
 };
