@@ -371,7 +371,7 @@ void Thypotheseform1::BuildPage0(QWidget* page) {
     for (QWidget* w : {static_cast<QWidget*>(Label34), static_cast<QWidget*>(Label36),
                        static_cast<QWidget*>(Label25), static_cast<QWidget*>(Label4),
                        static_cast<QWidget*>(Label21), static_cast<QWidget*>(Button0)})
-        p.resultcol->addWidget(w, 0, w == Button0 ? Qt::AlignLeft : Qt::Alignment());
+        p.resultcol->addWidget(w, 0, w == Button0 || w == Label36 ? Qt::AlignLeft : Qt::Alignment());
     Label4->hide();
     Label21->hide();
 
