@@ -186,11 +186,7 @@ void tsymboltextbox::paintEvent(QPaintEvent*) {
 
 // ------------------------------------------------------------------------------- the window
 Thypotheseform1::Thypotheseform1(QWidget* parent)
-    : common::TshoweditForm(parent),
-      binomial_(std::make_unique<tbinomialtest>()),
-      ztest_(std::make_unique<tztest>()),
-      ttest_(std::make_unique<tttest>()),
-      poisson_(std::make_unique<tpoissontest>()) {
+    : common::TshoweditForm(parent) {
     setObjectName(QStringLiteral("hypotheseform1"));
     setWindowTitle(QStringLiteral("Testing hypotheses"));
     resize(1000, 720);
@@ -256,6 +252,16 @@ Thypotheseform1::Thypotheseform1(QWidget* parent)
 }
 
 Thypotheseform1::~Thypotheseform1() = default;
+
+const Thypotheseform1::tmodels& Thypotheseform1::Models() const {
+    if (!models_.binomial) {
+        models_.binomial = MakeBinomialTest();
+        models_.z = MakeZTest();
+        models_.t = MakeTTest();
+        models_.poisson = MakePoissonTest();
+    }
+    return models_;
+}
 
 std::unique_ptr<tbinomialtest> Thypotheseform1::MakeBinomialTest() const { return std::make_unique<tbinomialtest>(); }
 std::unique_ptr<tztest> Thypotheseform1::MakeZTest() const { return std::make_unique<tztest>(); }
@@ -665,7 +671,7 @@ void Thypotheseform1::DrawPage(int page, bool frompaint) {
     const thypothesispage* model = nullptr;
     switch (page) {
         case 0: {
-            tbinomialtest& t = *binomial_;
+            tbinomialtest& t = *Models().binomial;
             teken(RadioGroup2->ItemIndex(), Label40);
             t.p0text = S(Edit1->text());
             t.alphatext = S(ComboBox2->currentText());
@@ -702,7 +708,7 @@ void Thypotheseform1::DrawPage(int page, bool frompaint) {
             break;
         }
         case 1: {
-            tztest& t = *ztest_;
+            tztest& t = *Models().z;
             teken(RadioGroup1->ItemIndex(), Label37);
             t.mu0text = S(Edit2->text());
             t.sigmatext = S(Edit3->text());
@@ -720,7 +726,7 @@ void Thypotheseform1::DrawPage(int page, bool frompaint) {
             break;
         }
         case 2: {
-            tttest& t = *ttest_;
+            tttest& t = *Models().t;
             teken(RadioGroup3->ItemIndex(), Label42);
             t.mu0text = S(Edit6->text());
             t.meantext = S(Edit8->text());
@@ -742,7 +748,7 @@ void Thypotheseform1::DrawPage(int page, bool frompaint) {
             break;
         }
         default: {
-            tpoissontest& t = *poisson_;
+            tpoissontest& t = *Models().poisson;
             teken(RadioGroup4->ItemIndex(), Label43);
             t.lambdatext = S(Edit5->text());
             t.alphatext = S(ComboBox4->currentText());

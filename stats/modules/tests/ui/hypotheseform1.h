@@ -129,10 +129,10 @@ public:
     void teken(int side, QLabel* label);
 
     // The models as last evaluated, and what the last drawing of each page kept.
-    const tbinomialtest& BinomialModel() const { return *binomial_; }
-    const tztest& ZModel() const { return *ztest_; }
-    const tttest& TModel() const { return *ttest_; }
-    const tpoissontest& PoissonModel() const { return *poisson_; }
+    const tbinomialtest& BinomialModel() const { return *Models().binomial; }
+    const tztest& ZModel() const { return *Models().z; }
+    const tttest& TModel() const { return *Models().t; }
+    const tpoissontest& PoissonModel() const { return *Models().poisson; }
     const ttestpicture& Picture(int page) const { return pictures_[size_t(page)]; }
     int lijnx() const { return pictures_[size_t(Page())].lijnx; }
     // How often each page has been drawn, and the deepest nesting of redraws seen (1: none nested).
@@ -247,10 +247,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::unique_ptr<tbinomialtest> binomial_;
-    std::unique_ptr<tztest> ztest_;
-    std::unique_ptr<tttest> ttest_;
-    std::unique_ptr<tpoissontest> poisson_;
+    // Made by the factories above at the first use, when the window's own overrides apply.
+    struct tmodels {
+        std::unique_ptr<tbinomialtest> binomial;
+        std::unique_ptr<tztest> z;
+        std::unique_ptr<tttest> t;
+        std::unique_ptr<tpoissontest> poisson;
+    };
+    mutable tmodels models_;
+    const tmodels& Models() const;
     canvas::tbitmap plaatje;
     std::array<ttestpicture, 4> pictures_{};
     // bezigbin, bezignormaal, bezigpagina (pages 2 and 3)
