@@ -144,6 +144,23 @@ void CountTicks(tcanvas& c, const t_assen& axes, int32_t last, ttestpicture& pic
     c.Brush.Style = bsSolid;
 }
 
+// The axes of a count page: the vertical axis (its scale set) with its bottom `below` pixels above
+// the picture's bottom, and the count axis -0.5 .. last + 0.5 from the left margin to the width
+// less that of the last count, with its ticks and labels.
+void PlaceCountAxes(t_assen& axes, tcanvas& c, const tbitmap& bitmap, int below, int32_t last, ttestpicture& picture) {
+    PlaceVertical(axes, c, bitmap.Height() - below);
+    t_as& h = axes.horizontalaxis;
+    h.minimum = -0.5L;
+    h.maximum = last + 0.5L;
+    h.x1 = axes.verticalaxis.x1;
+    c.Font = ChartFont();
+    h.x2 = bitmap.Width() - c.TextWidth(rtl::IntToStr(last));
+    h.y1 = h.y2 = axes.verticalaxis.y2;
+    c.Pen = tpen{};
+    Line(c, h.x1, h.y1, h.x2, h.y1);
+    CountTicks(c, axes, last, picture);
+}
+
 // Bars of the counts 0 .. last: bar i from the right edge of bar i - 1 to
 // round(((i + 1) right + (last - i) left) / (last + 1)), as high as prob(i), red where red(i),
 // else blue; narrow bars (under 4 pixels) take the fill colour as their outline. Bars before
@@ -284,18 +301,8 @@ ttestpicture DrawBinomialTest(const tbinomialtest& t, tbitmap& bitmap) {
     t_assen axes;
     axes.canvas = &c;
     ScaleAxis(axes.verticalaxis, 4, 0, 1.2L * t.peak, true);
-    PlaceVertical(axes, c, bitmap.Height() - 3 * line);
-    t_as& h = axes.horizontalaxis;
-    h.minimum = -0.5L;
-    h.maximum = n + 0.5L;
-    h.x1 = axes.verticalaxis.x1;
-    c.Font = ChartFont();
-    h.x2 = bitmap.Width() - c.TextWidth(rtl::IntToStr(n));
-    h.y1 = h.y2 = axes.verticalaxis.y2;
-    c.Pen = tpen{};
-    Line(c, h.x1, h.y1, h.x2, h.y1);
+    PlaceCountAxes(axes, c, bitmap, 3 * line, n, picture);
     StoreMap(axes, picture);
-    CountTicks(c, axes, n, picture);
     const std::vector<extended>& probs = t.Probabilities();
     CountBars(
         c, axes, 0, n, [&](int32_t i) { return probs[size_t(i)]; },
@@ -485,17 +492,7 @@ ttestpicture DrawPoissonTest(const tpoissontest& t, tbitmap& bitmap) {
     int count = 1;
     ChooseAxisScale(0, 0, t.kmax, start, second, count);
     const int32_t last = int32_t(std::min<int64_t>(rtl::Round(start + count * (second - start)), 2000000000));
-    PlaceVertical(axes, c, bitmap.Height() - 4 * line);
-    t_as& h = axes.horizontalaxis;
-    h.minimum = -0.5L;
-    h.maximum = last + 0.5L;
-    h.x1 = axes.verticalaxis.x1;
-    c.Font = ChartFont();
-    h.x2 = bitmap.Width() - c.TextWidth(rtl::IntToStr(last));
-    h.y1 = h.y2 = axes.verticalaxis.y2;
-    c.Pen = tpen{};
-    Line(c, h.x1, h.y1, h.x2, h.y1);
-    CountTicks(c, axes, last, picture);
+    PlaceCountAxes(axes, c, bitmap, 4 * line, last, picture);
     // Far below the mean the bars have no height; they are skipped, not drawn one by one.
     const extended lambda = t.lambda0;
     const int32_t first =

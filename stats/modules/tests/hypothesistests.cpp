@@ -38,6 +38,25 @@ bool ReadCount(const std::string& text, int32_t& value) {
 // inverse, although the answer is plain).
 extended TQuantile(int32_t df, extended p) { return p == 0.5L ? 0 : StudentTUpperQuantile(df, p); }
 
+// A count decides against the null hypothesis at or beyond the bound of its side; two-sided
+// unless it lies strictly between them.
+bool OutsideBounds(int side, int32_t k, int32_t left, int32_t right) {
+    switch (side) {
+        case LeftSide: return k <= left;
+        case RightSide: return k >= right;
+        default: return !(left < k && k < right);
+    }
+}
+
+// The same for a statistic and its critical values (the missing value where a side has none).
+bool BeyondCriticalValues(int side, extended v, extended left, extended right) {
+    switch (side) {
+        case LeftSide: return v <= left;
+        case RightSide: return v >= right;
+        default: return v <= left || v >= right;
+    }
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------------------- common
@@ -179,12 +198,7 @@ void tbinomialtest::Evaluate() {
 void tbinomialtest::Conclude() {
     binn = n;
     waarneming = k;
-    bool reject = false;
-    switch (side) {
-        case LeftSide: reject = k <= binlinks; break;
-        case RightSide: reject = k >= binrechts; break;
-        default: reject = !(binlinks < k && k < binrechts); break;
-    }
+    const bool reject = OutsideBounds(side, k, binlinks, binrechts);
     formulateenabled = false;
     if (n < k) {
         decided = true;
@@ -267,13 +281,7 @@ void tztest::Evaluate() {
             }
         }
         graph = complete = true;
-        bool reject = false;
-        switch (side) {
-            case LeftSide: reject = m <= zlinks; break;
-            case RightSide: reject = m >= zrechts; break;
-            default: reject = m <= zlinks || m >= zrechts; break;
-        }
-        Decide(reject);
+        Decide(BeyondCriticalValues(side, m, zlinks, zrechts));
         const std::string w = MeanWord();
         const extended d = (nulmu - m) / se;
         switch (side) {
@@ -350,13 +358,7 @@ void tttest::Evaluate() {
         }
         const extended t = tgetal;
         complete = true;
-        bool reject = false;
-        switch (side) {
-            case LeftSide: reject = t <= tlinks; break;
-            case RightSide: reject = t >= trechts; break;
-            default: reject = t <= tlinks || t >= trechts; break;
-        }
-        Decide(reject);
+        Decide(BeyondCriticalValues(side, t, tlinks, trechts));
         switch (side) {
             case LeftSide:
                 pvaluetext = rtl::Format("P( t < %.4f) = %.4f", {t, 1 - StudentTUpperTail(df, t)});
@@ -468,12 +470,7 @@ void tpoissontest::Evaluate() {
 
 void tpoissontest::Conclude() {
     waarneming = k;
-    bool reject = false;
-    switch (side) {
-        case LeftSide: reject = k <= poislinks; break;
-        case RightSide: reject = k >= poisrechts; break;
-        default: reject = !(poislinks < k && k < poisrechts); break;
-    }
+    const bool reject = OutsideBounds(side, k, poislinks, poisrechts);
     Decide(reject);
     auto Ue = [&](int32_t c) { return PoissonCumulativeExact(c, lambda0); };
     switch (side) {
