@@ -6,7 +6,8 @@
 //   connect(c, &common::tcompanionwindow::Closed, this, [this] { dicegraphs_ = nullptr; });
 //   c->ShowBesideOwner();
 //
-// It tells its owner two things by signal:
+// It tells its owner two things by signal, in place of the window messages WM_USER (1024) and
+// WM_USER + 1 (1025) such windows send their owner:
 //   - Closed: it closed, whichever way (its close box, Escape, a Close button, close(), hide(),
 //     accept/reject/done), once for each time it was shown. Deleting it says nothing: the one
 //     who deletes it knows. A hide by the window system (the owner minimised) is no closing.

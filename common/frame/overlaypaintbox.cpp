@@ -68,7 +68,16 @@ void toverlaypaintbox::DrawPicture(int x, int y, const QImage& picture)
 void toverlaypaintbox::DrawMark(const std::function<void(canvas::tcanvas&)>& draw)
 {
     Fit();
-    QImage on0 = Filled(picture_.size(), Opaque), on1 = Filled(picture_.size(), 0xFFFFFFFFu);
+    // Two scratch pictures of the box's size, kept between marks: a drag draws one per move.
+    if (scratch0_.size() != picture_.size()) {
+        scratch0_ = Filled(picture_.size(), Opaque);
+        scratch1_ = Filled(picture_.size(), 0xFFFFFFFFu);
+    } else {
+        scratch0_.fill(Opaque);
+        scratch1_.fill(0xFFFFFFFFu);
+    }
+    QImage& on0 = scratch0_;
+    QImage& on1 = scratch1_;
     {
         canvas::tcanvas c0(on0);
         draw(c0);

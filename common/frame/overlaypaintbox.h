@@ -77,6 +77,7 @@ private:
     // Per pixel: the colour bits a mark makes of a 0 bit (keep0_) and of a 1 bit (keep1_). No
     // marks: keep0_ all 0, keep1_ all 1.
     mutable QImage keep0_, keep1_;
+    QImage scratch0_, scratch1_;
     bool marked_ = false;
 };
 

@@ -84,14 +84,19 @@ void TBalloonHint::Place(const QPoint& globalTip)
     body_ = QRect(kBorder, tailUp_ ? kTail + kBorder : kBorder, w, h);
     tailX_ = std::clamp(globalTip.x() - left, kBorder + 4, width - kBorder - 4);
     setGeometry(left, top, width, height);
+    // Without a compositing window manager the transparent corners would show black: the
+    // window itself takes the balloon's shape, its border included.
+    QPainterPathStroker border;
+    border.setWidth(kBorder + 1);
+    const QPainterPath outline = Shape().united(border.createStroke(Shape()));
+    setMask(QRegion(outline.toFillPolygon().toPolygon()));
     show();
     raise();
     update();
 }
 
-void TBalloonHint::Paint(QPainter& p) const
+QPainterPath TBalloonHint::Shape() const
 {
-    p.setRenderHint(QPainter::Antialiasing);
     QPainterPath body;
     if (elliptic_)
         body.addEllipse(QRectF(body_));
@@ -107,7 +112,13 @@ void TBalloonHint::Paint(QPainter& p) const
     tail.lineTo(tip);
     tail.lineTo(base + 8, edge);
     tail.closeSubpath();
-    const QPainterPath shape = body.united(tail);
+    return body.united(tail);
+}
+
+void TBalloonHint::Paint(QPainter& p) const
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath shape = Shape();
     p.setPen(QPen(border_, kBorder));
     p.setBrush(QColor(255, 255, 225));
     p.drawPath(shape);

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainterPath;
+
 namespace widgets {
 
 class TBalloonHint : public QWidget {
@@ -51,6 +53,7 @@ protected:
 
 private:
     void Place(const QPoint& globalTip);
+    QPainterPath Shape() const;
     void Paint(QPainter& p) const;
     QRect TextRect() const;
 

@@ -493,6 +493,27 @@ TEST_F(TableTreeWindow, ExplanationWindowKeepsTheComments)
     EXPECT_EQ(Table().comments, std::vector<std::string>{"Kept"});
 }
 
+TEST_F(TableTreeWindow, TheExplanationWindowsCloseBoxAndEscapeReleaseCommentsAndKeepIt)
+{
+    Open();
+    w->ToolButtonComments->click();
+    Tlptoelichtingsform* e = w->ExplanationForm();
+    ASSERT_NE(e, nullptr);
+    e->close();
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_FALSE(w->ToolButtonComments->isChecked());
+    EXPECT_EQ(w->ExplanationForm(), e) << "closing only hides it";
+    w->ToolButtonComments->click();
+    EXPECT_TRUE(e->isVisible());
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_FALSE(w->ToolButtonComments->isChecked());
+    // Over the middle of the table window, which stays usable meanwhile.
+    w->ToolButtonComments->click();
+    EXPECT_FALSE(e->isModal());
+    EXPECT_EQ(e->Place(), common::tcompanionplace::CentredOnOwner);
+}
+
 TEST_F(TableTreeWindow, WordAndPictureOutput)
 {
     office::SetOutputFolder(dir.string());
