@@ -794,7 +794,7 @@ void Thypotheseform1::WireDrag(ttestpaintbox* box) {
         if (box != PaintBox(Page())) return;
         const int x = int(e->position().x());
         if (dragging_) {
-            DragTo(x, false);
+            DragTo(x);
             return;
         }
         const ttestpicture& p = pictures_[size_t(Page())];
@@ -804,14 +804,13 @@ void Thypotheseform1::WireDrag(ttestpaintbox* box) {
         if (!dragging_) return;
         dragging_ = false;
         box->releaseMouse();
-        DragTo(int(e->position().x()), true);
+        DragTo(int(e->position().x()));
     };
 }
 
-void Thypotheseform1::StartDragFrom(QWidget* control, int x) {
+void Thypotheseform1::StartDragAt(int x) {
     const ttestpicture& p = pictures_[size_t(Page())];
     if (!p.marker || std::abs(x - p.lijnx) >= 10) return;
-    Q_UNUSED(control);
     dragging_ = true;
     PaintBox(Page())->grabMouse();
 }
@@ -820,15 +819,14 @@ bool Thypotheseform1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         auto* e = static_cast<QMouseEvent*>(event);
         if (e->button() == Qt::LeftButton && !(e->modifiers() & Qt::ControlModifier)) {
-            StartDragFrom(static_cast<QWidget*>(watched), int(e->position().x()));
+            StartDragAt(int(e->position().x()));
             if (dragging_) return true;
         }
     }
     return TshoweditForm::eventFilter(watched, event);
 }
 
-void Thypotheseform1::DragTo(int x, bool final) {
-    Q_UNUSED(final);
+void Thypotheseform1::DragTo(int x) {
     const int page = Page();
     const ttestpicture& p = pictures_[size_t(page)];
     if (!p.mapped) return;

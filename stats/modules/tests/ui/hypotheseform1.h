@@ -142,9 +142,9 @@ public:
 
     // The window's client area without its tool bar, as Output hands it on.
     QImage OutputPicture();
-    // Turns a pixel column of the current page's graph into the page's sample value, as a
-    // drag does; final: the drop (page 0 refuses a value outside 0..n either way).
-    void DragTo(int x, bool final);
+    // Turns a pixel column of the current page's graph into the page's sample value, as a drag
+    // does while it moves and where it is dropped (page 0 refuses a count outside 0..n).
+    void DragTo(int x);
 
     // Formulate (Button0 .. Button3) hands its page to this, when set.
     std::function<void(Thypotheseform1&, int page)> OnFormulate;
@@ -277,7 +277,7 @@ private:
     void ShowNotice(const thypothesispage& t);
     ttestpaintbox* PaintBox(int page) const;
     void WireDrag(ttestpaintbox* box);
-    void StartDragFrom(QWidget* control, int x);
+    void StartDragAt(int x);
     void InfoClick();
     void HelpClick();
     void OutputClick();

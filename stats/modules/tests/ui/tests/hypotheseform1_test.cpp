@@ -19,6 +19,7 @@
 
 #include "common/frame/hintset.h"
 #include "common/frame/rednotice.h"
+#include "common/frame/titlepanel.h"
 #include "common/messages/messages.h"
 #include "platform/widgets/balloonhint.h"
 #include "stats/app/moduleregistry.h"
@@ -164,6 +165,11 @@ TEST_F(HypothesisWindow, BinomialGraphSizesAndDrag) {
         QTest::mouseMove(w.PaintBox0, QPoint(column(3), y));
         QTest::mouseRelease(w.PaintBox0, Qt::LeftButton, Qt::ControlModifier, QPoint(column(3), y));
         EXPECT_EQ(w.LMDSpinEdit2->value(), 12);
+        // A press on the title panel at the marker's column drags the marker too.
+        QTest::mousePress(w.titelpanel, Qt::LeftButton, {}, QPoint(w.Picture(0).lijnx, 5));
+        QTest::mouseMove(w.PaintBox0, QPoint(column(8), y));
+        QTest::mouseRelease(w.PaintBox0, Qt::LeftButton, {}, QPoint(column(8), y));
+        EXPECT_EQ(w.LMDSpinEdit2->value(), 8);
 
         // Output pictures the window without its tool bar.
         const QRect bar(w.ToolBar1->mapTo(&w, QPoint(0, 0)), w.ToolBar1->size());
@@ -229,7 +235,7 @@ TEST_F(HypothesisWindow, TTestPage) {
         EXPECT_NEAR(double(w.TModel().tlinks), -2.093, 5e-4);
         // Dragging on the t axis sets the mean through mu0 + t s / sqrt(n).
         const ttestpicture& p = w.Picture(2);
-        w.DragTo(int((1 - p.pixelbegin) / p.pixelschaal), true);
+        w.DragTo(int((1 - p.pixelbegin) / p.pixelschaal));
         EXPECT_NEAR(w.Edit8->text().toDouble(), 7 / std::sqrt(20.0), 0.05);
     });
 }
