@@ -181,6 +181,15 @@ TEST_F(HypothesisWindow, BinomialGraphSizesAndDrag) {
             for (int x = bar.left(); x < bar.right(); ++x) differing += shot.pixelColor(x, y2) != ground;
         EXPECT_EQ(differing, 0);
         EXPECT_TRUE(w.ToolBar1->isVisible());
+        bool pictured = false;
+        testsupport::OnNextModal(
+            [&](QWidget* m) {
+                pictured = m != &w;
+                m->close();
+            },
+            &w);
+        w.BitBtn4->click();
+        EXPECT_TRUE(pictured) << "Output opens the picture window";
     });
 }
 
@@ -296,6 +305,10 @@ TEST_F(HypothesisWindow, PoissonPage) {
         w.ComboBox4->setEditText("1");
         ASSERT_FALSE(sink.messages.empty());
         EXPECT_EQ(sink.messages.back().text, "Error: argument ZET() niet in <0,1>.");
+        // The graph painting itself keeps silent.
+        const size_t said = sink.messages.size();
+        w.tekenpoissontoets(true);
+        EXPECT_EQ(sink.messages.size(), said);
     });
 }
 
