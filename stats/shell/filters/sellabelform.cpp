@@ -158,7 +158,10 @@ Tsellabelform::Tsellabelform(QWidget* parent) : QDialog(parent) {
     for (QPushButton* b : {HelpBtn, CancelBtn, OKBtn}) buttons->addWidget(b);
     layout->addLayout(buttons);
 
+    // A variable is chosen by selecting it. The list makes its first row current, unselected,
+    // when it gets the focus; that chooses nothing.
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ChooseVariable(); });
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] { ChooseVariable(); });
     connect(MoveButton, &QPushButton::clicked, this, [this] { Move(ListBox2, ListBox3, false); });
     connect(MoveAllButton, &QPushButton::clicked, this, [this] { Move(ListBox2, ListBox3, true); });
     connect(BackButton, &QPushButton::clicked, this, [this] { Move(ListBox3, ListBox2, false); });
@@ -227,7 +230,9 @@ void Tsellabelform::ShowPage(bool valuepage) {
 
 void Tsellabelform::ChooseVariable() {
     QListWidgetItem* item = ListBox1->currentItem();
-    if (!item || !dataset_) return;
+    if (!item || !item->isSelected() || !dataset_) return;
+    const auto* chosen = reinterpret_cast<tvariabele*>(item->data(ItemRole).value<quintptr>());
+    if (chosen == variable_) return;  // the selection signal after the current-row one
     variable_ = reinterpret_cast<tvariabele*>(item->data(ItemRole).value<quintptr>());
     filling_ = true;
     UpdateVariableSummary(*dataset_, *variable_);

@@ -654,7 +654,8 @@ void Thypotheseform1::ShowDecision(const thypothesispage& t, QLabel* significanc
         formulate->hide();
         decision->setText(Q(t.decisiontext));
     }
-    formulate->setEnabled(t.formulateenabled);
+    // Formulate opens the conclusion window through the hook; without one it waits greyed.
+    formulate->setEnabled(t.formulateenabled && bool(OnFormulate));
 }
 
 void Thypotheseform1::DrawPage(int page, bool frompaint) {

@@ -107,7 +107,8 @@ TEST_F(FilterCommands, ThePopupsFilterStartsOnItsVariableAndTheCountsFollow) {
     // From the menu no variable is chosen; the remove button acts though the dialog is cancelled.
     bool preselected = true;
     OnNext<Tsellabelform>([&](Tsellabelform& d) {
-        preselected = d.ListBox1->currentItem() != nullptr;
+        // The list may make a row current when it takes the focus; none is selected.
+        preselected = !d.ListBox1->selectedItems().isEmpty();
         EXPECT_FALSE(d.Edit1->isEnabled());
         ASSERT_TRUE(d.RemoveButton->isEnabled());
         d.RemoveButton->click();

@@ -86,6 +86,9 @@ TEST(HypothesisModules, AreRegistered) {
 
 TEST_F(HypothesisWindow, BinomialDefaultsAndSides) {
     Open(BinomialTestModuleCode, [](Thypotheseform1& w) {
+        // No conclusion window to hand the page to: Formulate is greyed, not a dead button.
+        EXPECT_FALSE(w.Button0->isEnabled());
+        w.OnFormulate = [](Thypotheseform1&, int) {};
         EXPECT_EQ(w.Notebook1->currentIndex(), 0);
         EXPECT_EQ(w.titellabel->text(), "Binomial test");
         EXPECT_EQ(w.windowTitle(), "Testing hypotheses");
