@@ -39,6 +39,7 @@ int32_t GamePlayerColour(int32_t i);
 struct tgamechooser {
     int32_t minimum = 0, maximum = 0, position = 0;
     bool visible = false;
+    int32_t left = 0, top = 0;  // where the window places it (its bottom edge 5 pixels above the node)
 };
 
 class tspeler {
