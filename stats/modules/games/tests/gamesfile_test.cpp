@@ -7,6 +7,7 @@
 #include "stats/app/globals.h"
 #include "stats/app/settings.h"
 #include "stats/modules/games/gamesfile.h"
+#include "testsupport/fuzzseeds.h"
 
 using namespace stats;
 namespace fs = std::filesystem;
@@ -192,4 +193,23 @@ TEST_F(GamesFiles, EfgWordsPlayersAndInformationSets)
     // Players from the 14th on take the palette again.
     EXPECT_EQ(GamePlayerColour(14), GamePlayerColour(1));
     EXPECT_EQ(GamePlayerColour(26), 0x000000);
+}
+
+TEST_F(GamesFiles, FuzzSeeds)
+{
+    tgamesarray example(false);
+    tgamesarray two(false);
+    two.trees.push_back(std::make_unique<tgamesboom>(true));
+    two.trees.back()->name = "Games 2";
+    tgamestak& a = *two.trees[0]->root->children[0];
+    a.links.push_back(two.trees[0]->root->children[1].get());
+    two.trees[0]->root->children[1]->links.push_back(&a);
+    SetCurrentGameTree(two.trees[0].get());
+    two.trees[0]->root->SetPendingAll(true);
+    two.trees[0]->root->AddMixedBranch(two.trees[0]->root.get(), nullptr);
+    SetCurrentGameTree(nullptr);
+    std::string efg;
+    for (const auto& l : ExportEfg(*example.trees[0])) efg += l + "\n";
+    fuzzseeds::WriteOrCheck("games_file", {{"example.games", Bytes(example)}, {"linked-mixed.games", Bytes(two)}});
+    fuzzseeds::WriteOrCheck("games_efg", {{"example.efg", std::vector<uint8_t>(efg.begin(), efg.end())}});
 }
