@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
+#include <unordered_map>
 
 #include "platform/rtl/rtl.h"
 #include "stats/app/settings.h"
@@ -20,8 +22,26 @@ rtl::TRect Grown(const rtl::TRect& r, int32_t by) { return {r.Left - by, r.Top -
 
 rtl::TRect Shifted(const rtl::TRect& r, int32_t ox, int32_t oy) { return {r.Left + ox, r.Top + oy, r.Right + ox, r.Bottom + oy}; }
 
+// Text widths of one layout pass: the same few texts (branch names, payoffs) come back at
+// every node, and measuring one costs a font and a text shaping each time.
+class tmeasure {
+public:
+    explicit tmeasure(tcanvas& c) : c_(c) {}
+    int32_t TextWidth(const std::string& s) {
+        auto it = widths_.find(s);
+        if (it != widths_.end()) return it->second;
+        const int32_t w = c_.TextWidth(s);
+        widths_.emplace(s, w);
+        return w;
+    }
+
+private:
+    tcanvas& c_;
+    std::unordered_map<std::string, int32_t> widths_;
+};
+
 // Boxes of a row of fractions (payoffs 1.. or mix probabilities), starting at x0.
-void LayoutBoxes(tgamesboom& t, tcanvas& c, tpayoff& list, size_t first, int32_t x0, int32_t top, int32_t bottom)
+void LayoutBoxes(tgamesboom& t, tmeasure& c, tpayoff& list, size_t first, int32_t x0, int32_t top, int32_t bottom)
 {
     for (size_t i = first; i < list.size(); ++i) {
         const int32_t w = std::max(t.W2, c.TextWidth(list[i].displaytext));
@@ -30,7 +50,7 @@ void LayoutBoxes(tgamesboom& t, tcanvas& c, tpayoff& list, size_t first, int32_t
     }
 }
 
-void PlaceNode(tgamesboom& t, tcanvas& c, tgamestak& n, int32_t bx, int32_t by, bool isroot)
+void PlaceNode(tgamesboom& t, tmeasure& c, tgamestak& n, int32_t bx, int32_t by, bool isroot)
 {
     const int32_t D = t.D;
     if (!isroot) {
@@ -56,7 +76,16 @@ void PlaceNode(tgamesboom& t, tcanvas& c, tgamestak& n, int32_t bx, int32_t by, 
         n.probability.rect = {};
     const int32_t top = n.parent != nullptr && n.parent->IsChance() ? n.y : n.y - 2 * D;
     n.tierect = {n.x - 2 * t.W2, top, n.x, n.y};
-    for (auto& ch : n.children) PlaceNode(t, c, *ch, n.xright, n.y, false);
+    // The band the subtree draws in, with room for the texts above and below the nodes: what
+    // lies wholly outside the picture is not drawn.
+    const int32_t room = 3 * D + 10;
+    n.subtreetop = n.y - room;
+    n.subtreebottom = n.y + room;
+    for (auto& ch : n.children) {
+        PlaceNode(t, c, *ch, n.xright, n.y, false);
+        n.subtreetop = std::min(n.subtreetop, ch->subtreetop);
+        n.subtreebottom = std::max(n.subtreebottom, ch->subtreebottom);
+    }
 }
 
 void PlaceVertically(tgamesboom& t, tgamestak& n, int32_t& y, int32_t step)
@@ -102,7 +131,7 @@ struct tlijst {
     }
 };
 
-int32_t BranchWidest(tcanvas& c, const tgamestak& n)
+int32_t BranchWidest(tmeasure& c, const tgamestak& n)
 {
     int32_t w = n.parent != nullptr ? c.TextWidth(n.branchname) : 0;
     for (auto& ch : n.children) w = std::max(w, BranchWidest(c, *ch));
@@ -148,13 +177,14 @@ void LayoutGameTree(tgamesboom& t, tcanvas& c)
 {
     MeasureGameFont(t, c);
     t.W2 = c.TextWidth("WW");
-    t.columnstep = std::max(c.TextWidth("WWWWWWWWW") + RoundHalfEven(BranchWidest(c, *t.root) * 10.0 / 9.0), t.widewidth);
+    tmeasure m(c);
+    t.columnstep = std::max(c.TextWidth("WWWWWWWWW") + RoundHalfEven(BranchWidest(m, *t.root) * 10.0 / 9.0), t.widewidth);
     t.root->LinkParents();
     t.BuildLevelOrder();
     MeasureGameColumns(t);
     int32_t y = 0;
     PlaceVertically(t, *t.root, y, t.columnstep);
-    PlaceNode(t, c, *t.root, t.root->x, t.root->y, true);
+    PlaceNode(t, m, *t.root, t.root->x, t.root->y, true);
 
     // Information sets that share a column and overlap move apart, W2 at a time.
     t.root->SetPendingAll(true);
@@ -197,7 +227,7 @@ void LayoutGameTree(tgamesboom& t, tcanvas& c)
             }
         if (!pulled) break;
     }
-    PlaceNode(t, c, *t.root, t.root->x, t.root->y, true);
+    PlaceNode(t, m, *t.root, t.root->x, t.root->y, true);
     t.layoutneeded = true;
 }
 
@@ -206,7 +236,8 @@ void ComputeGameExtents(tgamesboom& t, tcanvas& c)
     t.root->LinkParents();
     t.extleft = t.exttop = INT_MAX;
     t.extright = t.extbottom = INT_MIN + 1;
-    PlaceNode(t, c, *t.root, t.root->x, t.root->y, true);
+    tmeasure m(c);
+    PlaceNode(t, m, *t.root, t.root->x, t.root->y, true);
     ExtendBounds(t, *t.root);
     const int32_t h = c.TextHeight("h");
     t.exttop -= h;
@@ -262,6 +293,7 @@ void DrawPayoffs(tgamesboom& t, tcanvas& c, const tgamestak& n, int32_t ox, int3
 
 void DrawNode(tgamesboom& t, tcanvas& c, tgamestak& n, int32_t ox, int32_t oy, const tgamedisplay& d)
 {
+    if (n.subtreebottom + oy < 0 || n.subtreetop + oy > c.Height()) return;
     const rtl::TRect nr = Shifted(n.noderect, ox, oy);
     const int32_t width = c.Pen.Width;
     if (n.player == nullptr || n.children.empty()) {

@@ -129,6 +129,8 @@ public:
     std::string setname;
     int32_t pathindex = 0;
     bool mixsumok = true;
+    // The vertical band the node's subtree draws in (layout bookkeeping, never stored).
+    int32_t subtreetop = 0, subtreebottom = 0;
     // While reading a file, the node numbers of `links` until ResolveLinks replaces them.
     std::vector<int32_t> linknumbers;
 
