@@ -24,9 +24,19 @@ public:
     bool percentage = false;  // typed as a percentage
     bool exact = false;       // numerator / denominator is the value
     bool valid = false;       // the text was a number (false after a division by zero)
+    // Display state of the windows that show the number: a mark (drawn in red, say) and the
+    // screen box of its text. Neither is stored nor touched by the arithmetic, and a copy made
+    // with CreateCopy starts without them.
+    bool mark = false;
+    rtl::TRect rect;
 
     tbreuk() = default;  // an empty number: texts empty, not valid
-    static tbreuk CreateCopy(const tbreuk& other) { return other; }
+    static tbreuk CreateCopy(const tbreuk& other) {
+        tbreuk t = other;
+        t.mark = false;
+        t.rect = {};
+        return t;
+    }
     // The record SaveToStream writes; throws stream::read_error on a short stream.
     static tbreuk CreateFromStream(stream::Stream& s);
     void SaveToStream(stream::Stream& s) const;

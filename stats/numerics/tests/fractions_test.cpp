@@ -382,3 +382,22 @@ TEST(KUitN, NoneChosenAndCursor)
 }
 
 }  // namespace
+
+TEST(Tbreuk, TheDisplayMarkAndBoxAreNeitherCopiedNorStored)
+{
+    tbreuk f;
+    f.SetText("3/4");
+    f.mark = true;
+    f.rect = {1, 2, 3, 4};
+    const tbreuk c = tbreuk::CreateCopy(f);
+    EXPECT_FALSE(c.mark);
+    EXPECT_EQ(c.rect, rtl::TRect{});
+    EXPECT_EQ(c.displaytext, "3/4");
+    stream::MemoryStream m;
+    f.SaveToStream(m);
+    EXPECT_EQ(m.Size(), 4 + 1 + 3 + 4 + 4 + 10 + 1 + 4 + 1);  // the record as before
+    m.Seek(0);
+    const tbreuk back = tbreuk::CreateFromStream(m);
+    EXPECT_FALSE(back.mark);
+    EXPECT_EQ(back.value, f.value);
+}
