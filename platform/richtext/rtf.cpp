@@ -48,7 +48,10 @@ char32_t SymbolToUnicode(unsigned char c)
     case 0xD6: return 0x221A;
     case 0xE5: return 0x2211;
     case 0xF2: return 0x222B;
+    case 0xAC: return 0x2190;  // arrows: left, up, right, down
+    case 0xAD: return 0x2191;
     case 0xAE: return 0x2192;
+    case 0xAF: return 0x2193;
     case 0xDE: return 0x21D2;
     case 0xB6: return 0x2202;
     case 0xA2: return 0x2032;
@@ -347,6 +350,17 @@ private:
                     if (rest.startsWith(QLatin1String("\\l")))
                         target = "#" + target;
                     st_.href = target;
+                } else if (inst.startsWith(QLatin1String("SYMBOL"), Qt::CaseInsensitive)) {
+                    // SYMBOL n [\f "font"]: the character n of the Symbol font is the field's
+                    // text, whatever result the writer left (often none).
+                    bool ok = false;
+                    const int code = inst.mid(6).trimmed().section(' ', 0, 0).toInt(&ok);
+                    if (ok && code > 0 && code < 256) {
+                        const bool font = !inst.contains(QLatin1String("\\f"), Qt::CaseInsensitive) ||
+                                          inst.contains(QLatin1String("Symbol"), Qt::CaseInsensitive);
+                        Unicode(font ? SymbolToUnicode(uint8_t(code)) : codec::CharToUnicode(uint8_t(code)));
+                        st_.dest = Dest::Skip;
+                    }
                 }
             }
             return;

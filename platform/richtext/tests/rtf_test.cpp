@@ -14,6 +14,7 @@
 #include "platform/richtext/rtf.h"
 #include "platform/stream/stream.h"
 #include "platform/richtext/tests/sample_document.h"
+#include "testsupport/fuzzseeds.h"
 #include "testsupport/guiapp.h"
 
 using namespace richtext;
@@ -110,6 +111,23 @@ TEST(Rtf, LinesJoinedWithParLoadWithSymbolLetters)
     EXPECT_TRUE(FormatOf(*doc, "rejected").fontWeight() >= QFont::Bold);
     EXPECT_EQ(FormatOf(*doc, "The test").fontPointSize(), 10);
     EXPECT_EQ(FormatOf(*doc, "The test").fontFamilies().toStringList().value(0), "Times New Roman");
+}
+
+TEST(Rtf, SymbolFieldsGiveTheirCharacter)
+{
+    // The arrows and the root of the statistics programs' conclusions are SYMBOL fields with an
+    // empty result; a result a writer left is not shown twice.
+    auto field = [](int n, const char* result) {
+        return std::string("{{\\field{\\*\\fldinst SYMBOL ") + std::to_string(n) +
+               " \\\\f \"Symbol\" \\\\s 10}{\\fldrslt\\f1\\fs20" + result + "}}}";
+    };
+    const std::string rtf = "{\\rtf1{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman\\fcharset2 Symbol;}}\\f0 ( " +
+                            field(172, "") + ";5] or [ 15;" + field(174, "") + " ) " + field(214, " \\'d6") +
+                            "30\\par}";
+    auto doc = ReadRtf(rtf);
+    EXPECT_EQ(doc->toPlainText().trimmed(), QString::fromUtf8("( \xE2\x86\x90;5] or [ 15;\xE2\x86\x92 ) \xE2\x88\x9A" "30"));
+    // Fed to the fuzz target as a seed.
+    fuzzseeds::WriteOrCheck("richtext_rtf", {{"symbol-fields.rtf", std::vector<uint8_t>(rtf.begin(), rtf.end())}});
 }
 
 TEST(Rtf, ReadsTheCommonSubsetAndSkipsTheRest)
