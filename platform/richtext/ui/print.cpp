@@ -9,6 +9,9 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+
+#include "platform/print/destination.h"
+#include "platform/print/print.h"
 #include <QPrinterInfo>
 #include <QTextBlock>
 
@@ -86,6 +89,13 @@ void PrintDocument(const Document& doc, QPrinter* printer, const CellPainter& ce
         return;
     }
     PaintPages(doc, *printer, printer->fromPage(), printer->toPage(), cells);
+}
+
+void PrintDocumentJob(const Document& doc, const std::string& title, const CellPainter& cells)
+{
+    print::tdestination job(print::Printer(), title);
+    PaintPages(doc, job.Device(), 0, 0, cells);
+    job.Finish();
 }
 
 void ExportPdf(const Document& doc, const QString& path, const CellPainter& cells)

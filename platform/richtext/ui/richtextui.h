@@ -469,6 +469,10 @@ bool HavePrinter();
 // prints to a PDF file writes it as a save does. Throws print::print_error when the printer
 // cannot start or the file cannot be written.
 void PrintDocument(const Document& doc, QPrinter* printer, const CellPainter& cells = CellPainter());
+// The document as one job of the process-wide printer (print::Printer) with its title: to the
+// printer the user chose, or to the PDF file the printing layer picks where there is none.
+// Throws print::print_error when the job cannot start or its file cannot be written.
+void PrintDocumentJob(const Document& doc, const std::string& title, const CellPainter& cells = CellPainter());
 // The document as a PDF with its own page set-up, written whole through a temporary file and a
 // rename, or to a device. Throws print::print_error with the platform's text when the file
 // cannot be written, and then keeps the old file.

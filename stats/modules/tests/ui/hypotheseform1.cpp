@@ -20,17 +20,23 @@
 
 #include "common/frame/hintset.h"
 #include "common/frame/rednotice.h"
+#include "common/frame/rtfform.h"
 #include "common/frame/titlepanel.h"
 #include "common/frame/windowpicture.h"
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/balloonhint.h"
+#include "stats/app/globals.h"
+#include "stats/app/helppages.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/numbertext.h"
 #include "stats/draw/drawing.h"
 #include "stats/draw/helptopic.h"
+#include "stats/modules/tests/conclusion.h"
+#include "stats/output/abortform.h"
 #include "stats/output/pictureoutput.h"
+#include "stats/output/woordform.h"
 
 namespace stats {
 
@@ -234,12 +240,10 @@ Thypotheseform1::Thypotheseform1(QWidget* parent)
     connect(inforbutton, &QToolButton::clicked, this, [this] { InfoClick(); });
     connect(HelpBtn, &QToolButton::clicked, this, [this] { HelpClick(); });
     connect(BitBtn1, &QToolButton::clicked, this, [this] { close(); });
-    for (QPushButton* b : {Button0, Button1, Button2, Button3}) {
-        const int page = b == Button0 ? 0 : b == Button1 ? 1 : b == Button2 ? 2 : 3;
-        connect(b, &QPushButton::clicked, this, [this, page] {
-            if (OnFormulate) OnFormulate(*this, page);
-        });
-    }
+    connect(Button0, &QPushButton::clicked, this, [this] { Button0Click(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     // A press near the marker on the page's panels starts a drag of the marker too.
     titelpanel->installEventFilter(this);
     Notebook1->installEventFilter(this);
@@ -654,8 +658,7 @@ void Thypotheseform1::ShowDecision(const thypothesispage& t, QLabel* significanc
         formulate->hide();
         decision->setText(Q(t.decisiontext));
     }
-    // Formulate opens the conclusion window through the hook; without one it waits greyed.
-    formulate->setEnabled(t.formulateenabled && bool(OnFormulate));
+    formulate->setEnabled(t.formulateenabled);
 }
 
 void Thypotheseform1::DrawPage(int page, bool frompaint) {
@@ -854,6 +857,61 @@ void Thypotheseform1::DragTo(int x) {
             break;
         }
     }
+}
+
+// ------------------------------------------------------------------------------- conclusion
+std::vector<std::string> Thypotheseform1::ConclusionLines(int page) {
+    DrawPage(page, false);  // the models read the fields as they stand now
+    tconclusiontexts f;
+    f.title = S(titellabel->text());
+    const tmodels& m = Models();
+    switch (page) {
+        case 0:
+            f.subject = S(Edit9->text());
+            f.statistic = S(ComboBox5->currentText());
+            f.alpha = S(ComboBox2->currentText());
+            f.pvalue = S(Label34->text());
+            if (!m.binomial->decided || m.binomial->noticeshown) break;
+            return BinomialConclusion(f, *m.binomial);
+        case 1:
+            f.alpha = S(ComboBox7->currentText());
+            if (!m.z->decided || m.z->noticeshown) break;
+            return ZTestConclusion(f, *m.z);
+        case 2:
+            f.alpha = S(ComboBox3->currentText());
+            f.pvalue = S(Label11->text());
+            if (!m.t->decided || m.t->noticeshown) break;
+            return TTestConclusion(f, *m.t);
+        default:
+            f.subject = S(Edit10->text());
+            f.alpha = S(ComboBox4->currentText());
+            f.pvalue = S(Label29->text());
+            if (!m.poisson->decided || m.poisson->noticeshown) break;
+            return PoissonConclusion(f, *m.poisson);
+    }
+    return {};
+}
+
+void Thypotheseform1::Button0Click() { sendtortf(ConclusionLines(0)); }
+void Thypotheseform1::Button1Click() { sendtortf(ConclusionLines(1)); }
+void Thypotheseform1::Button2Click() { sendtortf(ConclusionLines(2)); }
+void Thypotheseform1::Button3Click() { sendtortf(ConclusionLines(3)); }
+
+void Thypotheseform1::sendtortf(std::vector<std::string> lines) {
+    if (lines.empty()) return;  // a field is no number: the notice says so, nothing opens
+    LinesToRtf(lines);
+    std::string rtf;
+    for (const std::string& l : lines) rtf += l + "\r\n";
+    common::trtfformhooks hooks;
+    hooks.printingallowed = [] { return PrintingAllowed(); };
+    hooks.sendtoword = [] { woordForm().rtfnaarword(); };
+    hooks.showhelp = [](int context) { ShowHelpTopic(context); };
+    hooks.datafolder = DataFolder;
+    hooks.printtitle = "Tabulon:  Hypothese";
+    common::Trtfform form(this, std::move(hooks));
+    form.SetHelpContext(HypothesisHelpContexts[Page()]);
+    form.LoadRtf(rtf);
+    form.exec();
 }
 
 // ------------------------------------------------------------------------------- tool bar

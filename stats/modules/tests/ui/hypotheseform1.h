@@ -146,8 +146,16 @@ public:
     // does while it moves and where it is dropped (page 0 refuses a count outside 0..n).
     void DragTo(int x);
 
-    // Formulate (Button0 .. Button3) hands its page to this, when set.
-    std::function<void(Thypotheseform1&, int page)> OnFormulate;
+    // Formulate (Button0 .. Button3): the page's conclusion as lines, and the conclusion window
+    // (Trtfform, modal) on them.
+    void Button0Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    // The lines of a page's conclusion from its fields as they stand; none when a field of the
+    // page is no number (the notice then says which).
+    std::vector<std::string> ConclusionLines(int page);
+    void sendtortf(std::vector<std::string> lines);
 
     // ---- controls (object names as named here)
     common::ttitlepanel* titelpanel;

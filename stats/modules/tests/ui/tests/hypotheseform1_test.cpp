@@ -14,17 +14,29 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <unistd.h>
 #include <vector>
 
 #include "common/frame/hintset.h"
 #include "common/frame/rednotice.h"
+#include "common/frame/rtfform.h"
 #include "common/frame/titlepanel.h"
 #include "common/messages/messages.h"
+#include "platform/print/print.h"
+#include "platform/richtext/rtf.h"
+#include "platform/richtext/ui/richtextui.h"
+#include "platform/stream/stream.h"
 #include "platform/widgets/balloonhint.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
 #include "stats/draw/helptopic.h"
+#include "stats/modules/tests/conclusion.h"
 #include "stats/numerics/gammanormal.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
@@ -86,9 +98,6 @@ TEST(HypothesisModules, AreRegistered) {
 
 TEST_F(HypothesisWindow, BinomialDefaultsAndSides) {
     Open(BinomialTestModuleCode, [](Thypotheseform1& w) {
-        // No conclusion window to hand the page to: Formulate is greyed, not a dead button.
-        EXPECT_FALSE(w.Button0->isEnabled());
-        w.OnFormulate = [](Thypotheseform1&, int) {};
         EXPECT_EQ(w.Notebook1->currentIndex(), 0);
         EXPECT_EQ(w.titellabel->text(), "Binomial test");
         EXPECT_EQ(w.windowTitle(), "Testing hypotheses");
@@ -378,4 +387,102 @@ TEST_F(HypothesisWindow, HelpAndInfoByPage) {
 }
 
 }  // namespace
+}  // namespace stats
+
+namespace stats {
+namespace {
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& l) {
+    return std::find(lines.begin(), lines.end(), l) != lines.end();
+}
+
+bool Mentions(const std::vector<std::string>& lines, const std::string& part) {
+    for (const auto& l : lines)
+        if (l.find(part) != std::string::npos) return true;
+    return false;
+}
+
+const std::string L = LeftArrowField, R = RightArrowField;
+
+}  // namespace
+
+TEST_F(HypothesisWindow, ConclusionLinesOfEachPage) {
+    Open(BinomialTestModuleCode, [&](Thypotheseform1& w) {
+        auto lines = w.ConclusionLines(0);
+        EXPECT_TRUE(HasLine(lines, "Null hypothesis H{\\sub 0} : \\f1 p \\f0 >= 0.5.")) << lines[5];
+        EXPECT_TRUE(HasLine(lines, "The observed Number of successes is 5"));
+        EXPECT_TRUE(HasLine(lines, "The critical region is  ( " + L + ";5 ]"));
+        EXPECT_TRUE(HasLine(lines, "the null hypothesis is rejected."));
+        w.RadioGroup2->Item(1)->click();
+        lines = w.ConclusionLines(0);
+        EXPECT_TRUE(HasLine(lines, "The critical region is  [15;" + R + " )"));
+        EXPECT_TRUE(HasLine(lines, "the null hypothesis is not rejected"));  // the page's own side
+        w.RadioGroup2->Item(2)->click();
+        EXPECT_TRUE(HasLine(w.ConclusionLines(0), "The critical region is  ( " + L + ";5] or [ 15;" + R + " )"));
+        // What the pupil types stays text.
+        w.Edit9->setText("a}b{\\par");
+        EXPECT_TRUE(HasLine(w.ConclusionLines(0), "Subject a\\}b\\{\\\\par"));
+        profile.selbol_kritiekewaarden = false;
+        EXPECT_FALSE(Mentions(w.ConclusionLines(0), "critical region"));
+    });
+    profile.selbol_kritiekewaarden = true;
+    Open(ZTestModuleCode, [&](Thypotheseform1& w) {
+        const auto lines = w.ConclusionLines(1);
+        EXPECT_TRUE(HasLine(lines, "The critical region is ( " + L + " ; 5.46] or [6.54 ; " + R + ") "));
+        // m = 5.7 lies between both values: not rejected on either side.
+        EXPECT_TRUE(Mentions(lines, "With significance level (alpha) of  0.05: the null hypothesis is not rejected"));
+        w.Edit4->setText("7");
+        EXPECT_TRUE(Mentions(w.ConclusionLines(1), "0.05: the null hypothesis is rejected."));
+        w.Edit4->setText("x");
+        EXPECT_TRUE(w.ConclusionLines(1).empty());
+        EXPECT_TRUE(w.faltbutton->isVisible());
+    });
+    Open(PoissonTestModuleCode, [&](Thypotheseform1& w) {
+        w.Edit5->setText("0.01");
+        w.RadioGroup4->Item(0)->click();
+        EXPECT_TRUE(HasLine(w.ConclusionLines(3), "The critical region is  empty"));
+    });
+    Open(TTestModuleCode, [&](Thypotheseform1& w) {
+        const auto lines = w.ConclusionLines(2);
+        EXPECT_TRUE(HasLine(lines, "Based on the observations is t  =  6.38877"));
+        EXPECT_TRUE(HasLine(lines, " has a Student's t distribution with 4 degrees of freedom"));
+    });
+}
+
+TEST_F(HypothesisWindow, FormulateShowsTheConclusionWindow) {
+    const std::string pdf = (std::filesystem::temp_directory_path() / ("conclusion_" + std::to_string(::getpid()) + ".pdf")).string();
+    print::SetPdfFileName(pdf);
+    Open(BinomialTestModuleCode, [&](Thypotheseform1& w) {
+        w.Edit9->setText("a}b{\\par");
+        bool shown = false;
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* f = qobject_cast<common::Trtfform*>(m);
+            ASSERT_NE(f, nullptr);
+            shown = true;
+            EXPECT_EQ(f->windowTitle(), "Formulation");
+            EXPECT_EQ(f->size(), QSize(420, 450));
+            EXPECT_EQ(f->HelpContext(), 160);
+            const QString text = f->RichEdit1->toPlainText();
+            EXPECT_TRUE(text.contains(QString::fromUtf8("\xCF\x80")));            // pi
+            EXPECT_TRUE(text.contains(QString::fromUtf8("( \xE2\x86\x90;5 ]")));   // the left arrow
+            EXPECT_TRUE(text.contains(QStringLiteral("Subject a}b{\\par")));
+            // Saved as RTF and read back: the same text.
+            auto back = richtext::ReadRtf(f->RichEdit1->SaveRtf());
+            EXPECT_EQ(back->toPlainText().trimmed(), text.trimmed());
+            f->BitBtn3->click();
+            EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasFormat("text/rtf"));
+            f->BitBtn4->click();
+            f->BitBtn1->click();
+        });
+        w.Button0->click();
+        EXPECT_TRUE(shown);
+    });
+    print::SetPdfFileName("");
+    const auto bytes = stream::ReadWholeFile(pdf, size_t(16) << 20);
+    const std::string s(bytes.begin(), bytes.end());
+    EXPECT_EQ(s.substr(0, 5), "%PDF-");
+    EXPECT_NE(s.find("/Count 1"), std::string::npos);  // one page
+    std::filesystem::remove(pdf);
+}
+
 }  // namespace stats
