@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -94,7 +95,7 @@ TEST_F(Launchers, AModuleWindowShowsItsDataSetInTheDataTable)
             EXPECT_FALSE(table->canOpenFiles);
             EXPECT_EQ(table->Hoofdmenu2->text(), "Close");
             EXPECT_EQ(table->InfoPanel->text(), "Results of the simulation");
-            EXPECT_EQ(table->DataSet(), mine);
+            EXPECT_EQ(CurrentDataSet.get(), mine);
             EXPECT_EQ(TableDataSet, mine);
             table->Hoofdmenu2->trigger();
         });
