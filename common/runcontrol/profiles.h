@@ -14,8 +14,8 @@ trunprofile SamplingRunProfile();     // TsamplingForm
 trunprofile Sampling2RunProfile();    // Tsampling2Form
 
 // Tabulon, resampling, samples and random devices (speed hints by Tag).
-trunprofile RandomTestRunProfile();   // TrandomTestform, and Tbootstrapform
-trunprofile BootstrapRunProfile();
+trunprofile RandomTestRunProfile();   // TrandomTestform
+trunprofile BootstrapRunProfile();    // Tbootstrapform
 trunprofile SampleBeltRunProfile();   // Tsamplebelgform
 trunprofile ManyPlotsRunProfile();    // Tveelplotsform
 trunprofile ManyGraphsRunProfile();   // Tveelgrafform

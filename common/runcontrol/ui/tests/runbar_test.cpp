@@ -85,6 +85,23 @@ TEST(RunBar, ButtonsFollowTheControl) {
     for (const char* n : {"stopbutton", "onderbrbutton", "doorgaanbutton"}) EXPECT_FALSE(w.B(n)->isEnabled()) << n;
 }
 
+// The two-population window's Dutch hints until the run sets "Next" or "Continue"; the Markov
+// window shows no speed button down until one is picked.
+TEST(RunBar, HintsAndTheButtonDown) {
+    ttestwindow w(Sampling2RunProfile());
+    EXPECT_EQ(w.B("Startbutton")->toolTip(), "Start");
+    EXPECT_EQ(w.B("onderbrbutton")->toolTip(), "Onderbreken");
+    EXPECT_EQ(w.B("doorgaanbutton")->toolTip(), "Doorgaan");
+    EXPECT_EQ(w.B("SpeedButton0")->toolTip(), "Stap");
+    EXPECT_EQ(w.B("SpeedButton2")->toolTip(), "Snel");
+    w.B("Startbutton")->click();
+    EXPECT_EQ(w.B("doorgaanbutton")->toolTip(), "Next");
+    ttestwindow m(MarkovRunProfile());
+    for (const char* n : {"SpeedButton0", "SpeedButton1", "SpeedButton2"}) EXPECT_FALSE(m.B(n)->isChecked()) << n;
+    m.B("SpeedButton1")->click();
+    EXPECT_TRUE(m.B("SpeedButton1")->isChecked());
+}
+
 TEST(RunBar, KeysThroughTheFilter) {
     ttestwindow w(OverbookingRunProfile());
     w.show();
