@@ -251,6 +251,10 @@ void SimulationRunControl::Timer1Timer() {
 }
 
 void SimulationRunControl::Timer2Timer() {
+    if (actions_.timer2) {
+        actions_.timer2();
+        return;
+    }
     if (speedmode_ == ModeFast) {
         SetTimer2(false);
         return;

@@ -159,6 +159,8 @@ struct trunactions {
     std::function<void()> beginexperiment;
     std::function<void()> draw;
     std::function<void()> finishexperiment;
+    // A tick of Timer2 of a window's own animation; when set, it replaces the falling-sample pacing.
+    std::function<void()> timer2;
     // Falling-sample animation: a frame, and the end of the fall.
     std::function<void()> fallframe;
     std::function<void()> fallended;
