@@ -27,14 +27,14 @@ class QStackedWidget;
 class QToolButton;
 class QWidget;
 
-namespace common {
-class SimulationRunBar;
-}
-
 namespace widgets {
 class TBalloonHint;
 class TDrawGrid;
 }  // namespace widgets
+
+namespace common {
+class SimulationRunBar;
+}
 
 namespace stats {
 
@@ -126,8 +126,6 @@ private:
     std::vector<tposition> dots_;
     std::array<widgets::TBalloonHint*, 3> balloons_{};
 
-    void StartRun();
-    void StopRun();
     void LayoutGridColumns();
     void UpdateResultLabels();
     void ReadLevel();
@@ -140,6 +138,8 @@ private:
     void ExcelClick();
     void OutputClick();
     void SetInputsEnabled(bool on);
+    void StartRun();
+    void StopRun();
 
     // The run bar on Begin ... Stop and Timer1; last, so that it goes first when the window goes.
     std::unique_ptr<common::SimulationRunBar> run_;
