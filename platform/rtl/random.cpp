@@ -44,9 +44,20 @@ Xoshiro256& Generator() {
     return g;
 }
 
+std::optional<uint64_t>& TestSeed() {
+    static std::optional<uint64_t> seed;
+    return seed;
+}
+
 }  // namespace
 
+void SetRandomizeSeedForTests(std::optional<uint64_t> seed) { TestSeed() = seed; }
+
 void Randomize() {
+    if (TestSeed()) {
+        Generator().Seed(*TestSeed());
+        return;
+    }
     std::random_device rd;
     uint64_t seed = (uint64_t(rd()) << 32) ^ rd();
     seed ^= uint64_t(std::chrono::high_resolution_clock::now().time_since_epoch().count());

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -135,6 +136,9 @@ int CompareText(std::string_view a, std::string_view b); // <0, 0, >0 ignoring c
 // sequence is that of seed 0. Like the runtime's, it is for one thread (the program's main thread).
 void Randomize();
 void SetRandSeed(uint64_t seed);
+// From now on Randomize() seeds with this value instead of the clock, so that a window whose Start
+// reseeds gives the same run in every test; nullopt gives the clock back.
+void SetRandomizeSeedForTests(std::optional<uint64_t> seed);
 extended Random();               // uniform in [0, 1)
 int32_t Random(int32_t n);       // uniform in 0 .. n-1 (unbiased); 0 when n <= 0
 int32_t RandomRange(int32_t from, int32_t to);  // uniform in from .. to-1 (either order); from when equal

@@ -73,11 +73,8 @@ std::unique_ptr<tsetup> DrawSample(const tsetup& source, int n) {
     return sample;
 }
 
-tcurrentsample::tcurrentsample(std::unique_ptr<tsetup> sample) : predecessor_(std::move(CurrentDataSet)) {
-    sample->previous = predecessor_.get();
-    CurrentDataSet = std::move(sample);
-}
+tcurrentsample::tcurrentsample(std::unique_ptr<tsetup> sample) : sample_(std::move(sample)), current_(sample_) {}
 
-tcurrentsample::~tcurrentsample() { CurrentDataSet = std::move(predecessor_); }
+tcurrentsample::~tcurrentsample() = default;
 
 }  // namespace stats

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "stats/data/currentdataset.h"
 #include "stats/data/dataset.h"
 
 namespace stats {
@@ -34,7 +35,8 @@ public:
     tcurrentsample& operator=(const tcurrentsample&) = delete;
 
 private:
-    std::unique_ptr<tsetup> predecessor_;
+    std::unique_ptr<tsetup> sample_;
+    tcurrentdataset current_;  // after sample_: it gives the sample back before the sample goes
 };
 
 }  // namespace stats

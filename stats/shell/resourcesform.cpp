@@ -9,6 +9,7 @@
 
 #include "stats/charts/ui/normaalplotform.h"
 #include "stats/charts/ui/showallform.h"
+#include "stats/data/currentdataset.h"
 #include "stats/data/dataset.h"
 #include "stats/app/settings.h"
 #include "stats/shell/datatable/ppnform.h"
@@ -157,6 +158,23 @@ void OpenSurveyDataTable() {
     TableDataSet = before;
 }
 
+// The data table a module window opens on the data set it made current: its own data set is
+// shown, no file can be opened over it, and the window comes back with "Close".
+void OpenModuleDataTable(const std::string& information) {
+    if (!CurrentDataSet) return;
+    tsetup* before = TableDataSet;
+    TableDataSet = CurrentDataSet.get();
+    auto* window = new Tppnform;
+    window->closing = false;
+    window->canOpenFiles = false;
+    window->ShowInformation(information);
+    window->Hoofdmenu2->setText(QStringLiteral("Close"));
+    window->prepareform();
+    window->prepareformulier();
+    RunDataTable(window);
+    TableDataSet = before;
+}
+
 Tnormaalplotform* TresourcesForm::startnormaalplot() {
     auto* w = new Tnormaalplotform;
     normalPlotWindow = w;
@@ -165,6 +183,7 @@ Tnormaalplotform* TresourcesForm::startnormaalplot() {
 
 void RegisterLaunchers() {
     SetSurveyDataViewer(OpenSurveyDataTable);
+    SetDataTableViewer(OpenModuleDataTable);
     SetShowAllStarter([](tvariabele& v) -> Tshowallform* {
         if (TresourcesForm* r = ResourcesForm()) return r->startshowall(v);
         auto* w = new Tshowallform;

@@ -36,6 +36,21 @@ TEST(Random, RandomizeChangesTheSequence) {
     EXPECT_NE(a, b);
 }
 
+TEST(Random, TestSeedMakesRandomizeRepeatable) {
+    SetRandomizeSeedForTests(99);
+    Randomize();
+    const uint64_t a = RandomBits();
+    Randomize();
+    EXPECT_EQ(RandomBits(), a);
+    SetRandSeed(99);
+    EXPECT_EQ(RandomBits(), a);
+    SetRandomizeSeedForTests(std::nullopt);
+    Randomize();
+    const uint64_t b = RandomBits();
+    Randomize();
+    EXPECT_NE(RandomBits(), b);
+}
+
 TEST(Random, UniformRealInUnitInterval) {
     SetRandSeed(7);
     extended sum = 0;

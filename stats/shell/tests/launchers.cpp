@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -12,10 +13,14 @@
 #include "stats/charts/ui/normaalplotform.h"
 #include "stats/charts/ui/showallform.h"
 #include "stats/charts/ui/showhistform.h"
+#include "stats/data/currentdataset.h"
 #include "stats/data/grouping.h"
+#include "stats/shell/datatable/ppnform.h"
 #include "stats/shell/resourcesform.h"
+#include "stats/shell/state/shellstate.h"
 #include "stats/shell/tests/shelltestdata.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 using namespace stats;
 
@@ -73,4 +78,33 @@ TEST_F(Launchers, TheShowAllWindowIsKeptWhileItLives)
     EXPECT_FALSE(resources.showAllWindow);
 }
 
+// A module window opens the data table on the data set it made current: modal, no files to open,
+// "Close", its information line; afterwards its data set is its own again.
+TEST_F(Launchers, AModuleWindowShowsItsDataSetInTheDataTable)
+{
+    tsetup* program = CurrentDataSet.get();
+    std::unique_ptr<tsetup> results = NewDataSet();
+    tsetup* mine = results.get();
+    bool seen = false;
+    {
+        tcurrentdataset current(results);
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* table = qobject_cast<Tppnform*>(m);
+            ASSERT_NE(table, nullptr);
+            seen = true;
+            EXPECT_FALSE(table->canOpenFiles);
+            EXPECT_EQ(table->Hoofdmenu2->text(), "Close");
+            EXPECT_EQ(table->InfoPanel->text(), "Results of the simulation");
+            EXPECT_EQ(CurrentDataSet.get(), mine);
+            EXPECT_EQ(TableDataSet, mine);
+            table->Hoofdmenu2->trigger();
+        });
+        EXPECT_TRUE(ShowDataTable("Results of the simulation"));
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(results.get(), mine);
+    EXPECT_EQ(CurrentDataSet.get(), program);
+}
+
 }  // namespace
+

@@ -17,6 +17,8 @@
 
 #include "common/frame/hintset.h"
 #include "common/messages/messages.h"
+#include "common/runcontrol/profiles.h"
+#include "common/runcontrol/ui/runbar.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/balloonhint.h"
@@ -122,10 +124,6 @@ TtrouwForm::TtrouwForm(QWidget* parent) : common::TshoweditForm(parent) {
     HelpButton = Tool(PanelTop, "HelpButton", "Help", "Help");
     CloseButton = Tool(PanelTop, "CloseButton", "Close", "Close");
     editorbutton = makeeditorbutton(PanelTop);
-    for (QToolButton* b : {StepButton, NormalButton, FastButton}) {
-        b->setCheckable(true);
-        b->setAutoExclusive(true);
-    }
     for (QToolButton* b : {BeginButton, InterruptButton, ContinueButton, StepButton, NormalButton, FastButton,
                            StopButton, SaveButton, ExcelButton, OutputButton, InfoButton, HelpButton, CloseButton,
                            editorbutton})
@@ -249,18 +247,14 @@ TtrouwForm::TtrouwForm(QWidget* parent) : common::TshoweditForm(parent) {
     };
     top->addWidget(DrawGrid1, 1);
 
-    timer_.setObjectName(QStringLiteral("Timer1"));
-    // A single-shot-free repeating timer: a late tick is dropped, never caught up.
-    timer_.setTimerType(Qt::CoarseTimer);
-    connect(&timer_, &QTimer::timeout, this, [this] { AddSimulationResult(); });
-
-    connect(BeginButton, &QToolButton::clicked, this, [this] { startsimuleren(); });
-    connect(StopButton, &QToolButton::clicked, this, [this] { stopsimuleren(); });
-    connect(InterruptButton, &QToolButton::clicked, this, [this] { SharedRunClick(); });
-    connect(ContinueButton, &QToolButton::clicked, this, [this] { SharedRunClick(); });
-    connect(StepButton, &QToolButton::clicked, this, [this] { SpeedClick(ModeStep); });
-    connect(NormalButton, &QToolButton::clicked, this, [this] { SpeedClick(ModeNormal); });
-    connect(FastButton, &QToolButton::clicked, this, [this] { SpeedClick(ModeFast); });
+    common::trunactions run;
+    run.onstart = [this] { StartRun(); };
+    run.onstop = [this] { StopRun(); };
+    run.step = [this](bool) { AddSimulationResult(); };
+    run_ = std::make_unique<common::SimulationRunBar>(
+        this, common::ConfidenceRunProfile(), std::move(run),
+        common::trunbuttons{BeginButton, StopButton, InterruptButton, ContinueButton,
+                            {StepButton, NormalButton, FastButton}});
     connect(SaveButton, &QToolButton::clicked, this, [this] { SaveResults(); });
     connect(ExcelButton, &QToolButton::clicked, this, [this] { ExcelClick(); });
     connect(OutputButton, &QToolButton::clicked, this, [this] { OutputClick(); });
@@ -284,14 +278,15 @@ TtrouwForm::TtrouwForm(QWidget* parent) : common::TshoweditForm(parent) {
 
     RadioProportion->setChecked(true);
     PagesPopulation->setCurrentIndex(1);
-    StopButton->setEnabled(false);
     SaveButton->setEnabled(false);
-    InterruptButton->setEnabled(false);
-    ContinueButton->setEnabled(false);
-    StepButton->setChecked(true);
 }
 
 TtrouwForm::~TtrouwForm() = default;
+
+int TtrouwForm::RunMode() const { return run_->control().speedmode(); }
+int TtrouwForm::RunState() const { return run_->control().runstate(); }
+bool TtrouwForm::Running() const { return run_->control().running(); }
+const QTimer& TtrouwForm::Timer() const { return run_->Timer1(); }
 
 void TtrouwForm::prepareform() {
     prepareeditorbuttons(editorbutton);
@@ -309,9 +304,7 @@ void TtrouwForm::FormShow() {
     // the assignment window) leaves the run as it is.
     if (shown_) return;
     shown_ = true;
-    runmode_ = ModeStep;
-    StepButton->setChecked(true);
-    SetRunMode(runmode_);
+    run_->control().FormActivate();
     LayoutGridColumns();
 }
 
@@ -359,7 +352,12 @@ void TtrouwForm::ReadPopulation() {
     }
 }
 
-void TtrouwForm::startsimuleren() {
+void TtrouwForm::startsimuleren() { run_->control().startsimuleren(); }
+
+void TtrouwForm::stopsimuleren() { run_->control().stopsimuleren(); }
+
+// Begin's own work; the run bar then applies the mode and takes the first sample.
+void TtrouwForm::StartRun() {
     ClearIntervals();
     const bool normal = RadioNormal->isChecked();
     int n = SpinSampleSize->value();
@@ -376,36 +374,24 @@ void TtrouwForm::startsimuleren() {
     LayoutGridColumns();
     setWindowTitle(Q("Confidence intervals " + DistributionName(sim_.population) + " " +
                      DistributionDescription(sim_.population) + " Sample size " + std::to_string(n)));
-    BeginButton->setEnabled(false);
-    StopButton->setEnabled(true);
     SaveButton->setEnabled(false);
     SetInputsEnabled(false);
-    running_ = true;
     sim_.nsim = 0;
     sim_.ncorrect = 0;
     sim_.PrepareCriticalValues();
-    (runmode_ == ModeStep ? StepButton : runmode_ == ModeNormal ? NormalButton : FastButton)->setChecked(true);
-    // The first sample at once, then the mode's flow (a step waits for "Next").
-    AddSimulationResult();
-    SetRunMode(runmode_);
+    run_->control().SetSpeedMode(RunMode());  // the button of the current mode goes down
     for (QLabel* l : {LabelResult, LabelCorrect, LabelPercentage}) l->show();
 }
 
-void TtrouwForm::stopsimuleren() {
-    running_ = false;
-    timer_.stop();
+void TtrouwForm::StopRun() {
     SetInputsEnabled(true);
-    BeginButton->setEnabled(true);
-    StopButton->setEnabled(false);
-    InterruptButton->setEnabled(false);
-    ContinueButton->setEnabled(false);
     SaveButton->setEnabled(!sim_.intervals.empty());
     tekentop();
     DrawGrid1->Invalidate();
 }
 
 void TtrouwForm::AddSimulationResult() {
-    if (!running_ || runstate_ == StateInterrupted) return;
+    if (!Running() || RunState() == StateInterrupted) return;
     sim_.Simulate();
     selected_ = int(sim_.intervals.size()) - 1;
     DrawGrid1->SetRow(1);
@@ -424,58 +410,11 @@ void TtrouwForm::UpdateResultLabels() {
 }
 
 void TtrouwForm::SetRunMode(int mode) {
-    runmode_ = mode;
-    if (mode == ModeNormal || mode == ModeFast) {
-        timer_.setInterval(mode == ModeNormal ? 2000 : 200);
-        SetRunState(StateRunning);
-        timer_.start();
-    } else {
-        timer_.stop();
-        SetRunState(StateWaiting);
-    }
+    run_->control().SetSpeedMode(mode, false);
+    run_->control().zetwachttellen();
 }
 
-void TtrouwForm::SetRunState(int state) {
-    runstate_ = state;
-    switch (state) {
-        case StateRunning:
-            InterruptButton->setEnabled(running_);
-            ContinueButton->setEnabled(false);
-            break;
-        case StateWaiting:
-            ContinueButton->setToolTip(QStringLiteral("Next"));
-            ContinueButton->setText(QStringLiteral("Next"));
-            ContinueButton->setEnabled(running_);
-            InterruptButton->setEnabled(false);
-            break;
-        default:
-            ContinueButton->setToolTip(QStringLiteral("Continue"));
-            ContinueButton->setText(QStringLiteral("Continue"));
-            ContinueButton->setEnabled(running_);
-            InterruptButton->setEnabled(false);
-            break;
-    }
-}
-
-void TtrouwForm::SharedRunClick() {
-    if (runstate_ == StateRunning) {
-        timer_.stop();
-        SetRunState(StateInterrupted);
-    } else if (runstate_ == StateWaiting) {
-        AddSimulationResult();
-    } else {
-        SetRunState(StateRunning);
-        timer_.start();
-    }
-}
-
-void TtrouwForm::SpeedClick(int mode) {
-    if (mode == runmode_) {
-        SharedRunClick();
-        return;
-    }
-    SetRunMode(mode);
-}
+void TtrouwForm::SetRunState(int state) { run_->control().onderbreken(state); }
 
 void TtrouwForm::ClearIntervals() {
     sim_.ClearIntervals();
@@ -486,13 +425,13 @@ void TtrouwForm::ClearIntervals() {
 }
 
 void TtrouwForm::ParametersChanged() {
-    if (running_) return;
+    if (Running()) return;
     ClearIntervals();
     SaveButton->setEnabled(false);
 }
 
 void TtrouwForm::PopulationChanged() {
-    if (running_) return;
+    if (Running()) return;
     const bool normal = RadioNormal->isChecked();
     PagesPopulation->setCurrentIndex(normal ? 0 : 1);
     ReadPopulation();
@@ -524,7 +463,7 @@ void TtrouwForm::tekentop() {
     const int w = std::max(PaintBoxTop->width(), 100), h = std::max(PaintBoxTop->height(), 100);
     if (top_.Width() != w || top_.Height() != h) top_.SetSize(w, h);
     // Between runs the picture shows the population chosen now.
-    if (!running_ && sim_.intervals.empty()) ReadPopulation();
+    if (!Running() && sim_.intervals.empty()) ReadPopulation();
     const twaarde* sel = selected_ >= 0 && selected_ < int(sim_.intervals.size()) ? &sim_.intervals[size_t(selected_)]
                                                                                   : nullptr;
     scale_ = DrawConfidenceTop(sim_, sel, top_, dots_);
@@ -569,7 +508,7 @@ void TtrouwForm::DrawCell(QPainter& p, int col, int row, const QRect& rect) {
     p.fillRect(rect, row == 0 ? palette().button() : QBrush(Qt::white));
     if (row == 0) {
         if (barcol) {
-            if (!running_) return;
+            if (!Running()) return;
             QFont f = p.font();
             f.setPointSize(f.pointSize() + 2);
             p.setFont(f);

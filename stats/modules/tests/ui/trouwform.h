@@ -7,6 +7,7 @@
 
 #include <QTimer>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "common/frame/showeditform.h"
@@ -34,6 +35,10 @@ namespace widgets {
 class TBalloonHint;
 class TDrawGrid;
 }  // namespace widgets
+
+namespace common {
+class SimulationRunBar;
+}
 
 namespace stats {
 
@@ -64,10 +69,10 @@ public:
     bool SaveResults();
 
     const ttrouwsim& Simulation() const { return sim_; }
-    int RunMode() const { return runmode_; }
-    int RunState() const { return runstate_; }
-    bool Running() const { return running_; }
-    const QTimer& Timer() const { return timer_; }
+    int RunMode() const;
+    int RunState() const;
+    bool Running() const;
+    const QTimer& Timer() const;
     const canvas::tbitmap& TopPicture() const { return top_; }
     // The text of a grid cell as drawn (number cells and headers).
     QString CellText(int col, int row) const;
@@ -115,14 +120,10 @@ public:
 
 private:
     ttrouwsim sim_;
-    int runmode_ = ModeStep;
-    int runstate_ = StateWaiting;
-    bool running_ = false;
     bool shown_ = false;
     extended mu_ = 0;     // the last mu and sigma read from the edits
     extended sigma_ = 1;
     int selected_ = -1;  // index of the selected interval in the list
-    QTimer timer_;
     canvas::tbitmap top_;
     canvas::tbitmap populationpicture_;
     tvaluescale scale_;
@@ -130,8 +131,6 @@ private:
     common::thintset* hints_ = nullptr;
     std::array<widgets::TBalloonHint*, 3> balloons_{};
 
-    void SharedRunClick();
-    void SpeedClick(int mode);
     void LayoutGridColumns();
     void UpdateResultLabels();
     void ReadLevel();
@@ -144,6 +143,11 @@ private:
     void ExcelClick();
     void OutputClick();
     void SetInputsEnabled(bool on);
+    void StartRun();
+    void StopRun();
+
+    // The run bar on Begin ... Stop and Timer1; last, so that it goes first when the window goes.
+    std::unique_ptr<common::SimulationRunBar> run_;
 };
 
 void startentrouw();

@@ -1,0 +1,219 @@
+#include "common/runcontrol/profiles.h"
+
+namespace common {
+
+namespace {
+
+trunprofile Intervals(int step, int normal, int fast) {
+    trunprofile p;
+    p.interval = {step, normal, fast};
+    return p;
+}
+
+// The sampling and regression windows: no keys, Stop switches the clock off.
+trunprofile SamplingFamily(int normal, int fast) {
+    trunprofile p = Intervals(0, normal, fast);
+    p.keys = false;
+    p.hints.continueinitial = "Continue";
+    return p;
+}
+
+// The resampling and random-device windows: the keys reach the form only and do not move the
+// pressed look; Stop leaves the clock on, its ticks ignored; a timed Start steps at once.
+trunprofile ResamplingFamily(int normal, int fast, const char* step = "Step", const char* middle = "Normal") {
+    trunprofile p = Intervals(0, normal, fast);
+    p.hints.start = "Start";
+    p.hints.speed = {step, middle, "Fast"};
+    p.keypreview = false;
+    p.keyshowsbutton = false;
+    p.stopswitchesclockoff = false;
+    p.firststep = trunprofile::FirstStepTimedOnly;
+    return p;
+}
+
+// The random-experiment windows: Start reseeds; the clock stays on after Stop.
+trunprofile ExperimentFamily(trunprofile::tpattern pattern, int step, int normal, int fast) {
+    trunprofile p = Intervals(step, normal, fast);
+    p.pattern = pattern;
+    p.reseedatstart = true;
+    p.stopswitchesclockoff = false;
+    return p;
+}
+
+// Curvello: lower-case "continue" and "next".
+trunprofile CurvelloFamily(int normal, int fast) {
+    trunprofile p = Intervals(0, normal, fast);
+    p.hints.start = "Start";
+    p.hints.continueinitial = "continue";
+    p.hints.next = "next";
+    p.hints.continuing = "continue";
+    return p;
+}
+
+}  // namespace
+
+trunprofile MarkovRunProfile() {
+    trunprofile p = SamplingFamily(1000, 10);
+    p.buttondownatstart = false;
+    p.hints.continueinitial = "Doorgaan";
+    return p;
+}
+
+trunprofile RegressionRunProfile() {
+    trunprofile p = SamplingFamily(1000, 10);
+    p.regressionspeed = true;
+    return p;
+}
+
+trunprofile SamplingRunProfile() {
+    trunprofile p = SamplingFamily(500, 100);
+    p.catchup = trunprofile::QueueCatchUp;
+    p.tickwaitsforanimation = true;
+    p.fallcounteronmode = 10000;
+    return p;
+}
+
+trunprofile Sampling2RunProfile() {
+    trunprofile p = SamplingFamily(500, 100);
+    p.catchup = trunprofile::QueueCatchUp;
+    p.tickwaitsforanimation = true;
+    p.turboclocklast = true;
+    p.hints.start = "Start";
+    p.hints.interrupt = "Onderbreken";
+    p.hints.continueinitial = "Doorgaan";
+    p.hints.speed = {"Stap", "Normaal", "Snel"};
+    return p;
+}
+
+trunprofile RandomTestRunProfile() { return ResamplingFamily(500, 5, "Ball by ball", "Set by set"); }
+
+trunprofile BootstrapRunProfile() {
+    trunprofile p = ResamplingFamily(500, 5, "Ball by ball", "Set by set");
+    p.firststep = trunprofile::FirstStepAlways;
+    return p;
+}
+
+trunprofile SampleBeltRunProfile() {
+    trunprofile p = ResamplingFamily(500, 10);
+    p.keypreview = true;
+    p.numberkeys = false;
+    p.firststep = trunprofile::FirstStepAlways;
+    p.selectedbuttonwhenidle = false;
+    p.activation = trunprofile::ActivateApplyMode;
+    p.deactivation = trunprofile::DeactivateClockOff;
+    return p;
+}
+
+trunprofile ManyPlotsRunProfile() {
+    trunprofile p = ResamplingFamily(500, 150);
+    p.keys = false;
+    p.firststep = trunprofile::FirstStepAlways;
+    return p;
+}
+
+trunprofile ManyGraphsRunProfile() { return ManyPlotsRunProfile(); }
+
+trunprofile BallsRunProfile() { return ResamplingFamily(500, 5); }
+
+trunprofile SpinnerRunProfile() { return ResamplingFamily(500, 5); }
+
+trunprofile ChanceRunProfile() {
+    trunprofile p = ResamplingFamily(500, 10);
+    p.keypreview = true;
+    p.firststep = trunprofile::FirstStepAlways;
+    p.stopswitchesclockoff = true;
+    return p;
+}
+
+trunprofile DiceRunProfile() {
+    trunprofile p = ResamplingFamily(1000, 100);
+    p.interval[0] = 10;
+    p.pattern = trunprofile::ExperimentPattern;
+    p.keypreview = true;
+    p.reseedatstart = true;
+    p.firststep = trunprofile::FirstStepAlways;
+    return p;
+}
+
+trunprofile CoinRunProfile() {
+    trunprofile p = ExperimentFamily(trunprofile::ExperimentPattern, 10, 1000, 100);
+    p.batchonspeedchange = true;
+    p.batchonlyrunning = true;
+    return p;
+}
+
+trunprofile RandomizedResponseRunProfile() {
+    return ExperimentFamily(trunprofile::ExperimentPattern, 10, 1000, 100);
+}
+
+trunprofile OverbookingRunProfile() {
+    trunprofile p = ExperimentFamily(trunprofile::StepPattern, 0, 500, 50);
+    p.firststepbeforeclock = true;
+    p.activation = trunprofile::ActivateApplyMode;
+    p.deactivation = trunprofile::DeactivateClockOff;
+    return p;
+}
+
+trunprofile BankGameRunProfile() {
+    trunprofile p = ExperimentFamily(trunprofile::StepPattern, 0, 1000, 100);
+    p.reseedatstart = false;  // seeded once when the window is made
+    p.stepneverfires = true;
+    p.tickunlesspaused = true;
+    p.swallowkeysidle = true;
+    p.activation = trunprofile::ActivateApplyMode;
+    return p;
+}
+
+trunprofile GonioRunProfile() {
+    trunprofile p = CurvelloFamily(1000, 200);
+    p.startmode = ModeFast;
+    p.firststep = trunprofile::FirstStepNone;
+    // Coming back to the window gives the clock back as the mode has it; a pause stays a pause.
+    p.activation = trunprofile::ActivateRestoreClock;
+    p.deactivation = trunprofile::DeactivateClockOff;
+    return p;
+}
+
+trunprofile CobwebRunProfile() {
+    trunprofile p = CurvelloFamily(3000, 300);
+    p.firststep = trunprofile::FirstStepNone;
+    p.keys = false;
+    p.selectedbuttonwhenidle = false;
+    return p;
+}
+
+trunprofile FirstOrderRunProfile() {
+    trunprofile p = CurvelloFamily(1000, 10);
+    p.startmode = ModeNormal;
+    p.idlemode = ModeFast;
+    p.deactivation = trunprofile::DeactivateStopRun;
+    return p;
+}
+
+trunprofile SecondOrderRunProfile() {
+    trunprofile p = CurvelloFamily(1000, 10);
+    p.startmode = ModeNormal;
+    p.keyshowsbutton = false;
+    return p;
+}
+
+trunprofile SimultaneousRunProfile() {
+    trunprofile p = CurvelloFamily(1000, 50);
+    p.startmode = ModeNormal;
+    return p;
+}
+
+trunprofile TaylorRunProfile() {
+    trunprofile p = CurvelloFamily(300, 100);
+    p.escapepasses = true;
+    return p;
+}
+
+trunprofile ConfidenceRunProfile() {
+    trunprofile p = Intervals(0, 2000, 200);
+    p.keys = false;
+    p.activation = trunprofile::ActivateFirstStep;
+    return p;
+}
+
+}  // namespace common

@@ -1,0 +1,44 @@
+// The run profiles of the timed module windows, one a window: intervals, patterns, keys, hints and
+// variants as each window's design gives them. A window takes its profile from here and adds its
+// actions; a window not listed builds its own trunprofile from the options in runcontrol.h.
+#pragma once
+
+#include "common/runcontrol/runcontrol.h"
+
+namespace common {
+
+// Tabulon, sampling and regression simulations.
+trunprofile MarkovRunProfile();       // Tmarkovform
+trunprofile RegressionRunProfile();   // TregresptForm
+trunprofile SamplingRunProfile();     // TsamplingForm
+trunprofile Sampling2RunProfile();    // Tsampling2Form
+
+// Tabulon, resampling, samples and random devices (speed hints by Tag).
+trunprofile RandomTestRunProfile();   // TrandomTestform
+trunprofile BootstrapRunProfile();    // Tbootstrapform
+trunprofile SampleBeltRunProfile();   // Tsamplebelgform
+trunprofile ManyPlotsRunProfile();    // Tveelplotsform
+trunprofile ManyGraphsRunProfile();   // Tveelgrafform
+trunprofile BallsRunProfile();        // Tballenform
+trunprofile SpinnerRunProfile();      // Tspinnerform
+trunprofile ChanceRunProfile();       // Ttoevalform
+trunprofile DiceRunProfile();         // Tdobbelenform
+
+// Tabulon, random experiments and games.
+trunprofile CoinRunProfile();         // Tmuntenform (experiment pattern)
+trunprofile RandomizedResponseRunProfile();  // Trrform (experiment pattern)
+trunprofile OverbookingRunProfile();  // step pattern, 500 / 50 ms
+trunprofile BankGameRunProfile();     // Tbankform
+
+// Curvello.
+trunprofile GonioRunProfile();        // Tgonioform (speed buttons SpeedButton0, 2, 3)
+trunprofile CobwebRunProfile();       // Tnumeriekform
+trunprofile FirstOrderRunProfile();   // Tdvform
+trunprofile SecondOrderRunProfile();  // Tsecdvform
+trunprofile SimultaneousRunProfile(); // Tlindvform
+trunprofile TaylorRunProfile();       // Ttaylorform
+
+// Tabulon, the confidence-interval simulation (module 3003).
+trunprofile ConfidenceRunProfile();
+
+}  // namespace common
