@@ -442,7 +442,13 @@ private:
         if (is("f")) {
             auto it = fonts_.find(n);
             if (it != fonts_.end()) {
-                st_.cf.setFontFamilies({it->second.name});
+                // A symbol font's bytes become Unicode Greek and signs as they are read; they are
+                // shown in a face that has those letters (the desktop's "Symbol" may not).
+                if (it->second.symbol)
+                    st_.cf.setFontFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
+                                            QStringLiteral("DejaVu Sans")});
+                else
+                    st_.cf.setFontFamilies({it->second.name});
                 st_.symbol = it->second.symbol;
             }
             st_.font = n;
