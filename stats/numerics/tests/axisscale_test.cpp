@@ -199,9 +199,9 @@ TEST(StatisticsHelpers, DifferencesThatCannotBeNegative) {
     EXPECT_FALSE(stats::NonNegativeDifference(v, scale));
     EXPECT_TRUE(std::isnan(v));
     // Listed terms: the largest size among them, whatever its sign, is the scale.
-    v = -1e-17L * scale;
-    EXPECT_TRUE(stats::NonNegativeDifference(v, {1, -scale, 3}));
+    v = -1.5e-10L;
+    EXPECT_TRUE(stats::NonNegativeDifference(v, {1, -2, 0.5L}));
     EXPECT_EQ(v, 0);
-    v = -1e-17L * scale;
-    EXPECT_FALSE(stats::NonNegativeDifference(v, {1e-3L, 2e-3L}));
+    v = -1.5e-10L;
+    EXPECT_FALSE(stats::NonNegativeDifference(v, {1, 1, 0.5L}));
 }
