@@ -10,12 +10,6 @@
 
 namespace stats {
 
-namespace {
-
-constexpr extended PerfectFitTolerance = 1e-14L;
-
-}  // namespace
-
 void tmultregression::NumberCases(tsetup& dataset)
 {
     int32_t number = 0;
@@ -63,10 +57,7 @@ bool tmultregression::maakuitvoer(tsetup& dataset)
     const extended sumy = (*sums)[k + 1];
     sstotal = sumy2 - sumy * sumy / n;
     ssresidual = sumy2 - bxty;
-    if (!NonNegativeDifference(sstotal, sumy2) || !NonNegativeDifference(ssresidual, {sumy2, bxty})) return refuse();
-    // What a perfect fit leaves of Σy² − b'X'y above zero is rounding noise too: counted as no
-    // residual, so that its t tests are not made of noise.
-    if (!(ssresidual > PerfectFitTolerance * sumy2)) ssresidual = 0;
+    if (!NonNegativeDifference(sstotal, sumy2) || !FitResidual(ssresidual, {sumy2, bxty}, sstotal)) return refuse();
     residualsd = std::sqrt(ssresidual / n);
     ssregression = sstotal - ssresidual;
     // Independents that explain nothing leave it a hair below zero.

@@ -42,7 +42,7 @@ bool FitLog(int32_t count, int32_t least, extended Su, extended Sw, extended Suu
     g.SStot = Swwp;
     g.SSres = (1 - g.r * g.r) * Swwp;
     // Exact data give r = 1 at rounding level, so SSres a hair either side of zero.
-    if (!NonNegativeDifference(g.SSres, Swwp)) return false;
+    if (!FitResidual(g.SSres, {Swwp}, Swwp)) return false;
     g.s = std::sqrt(g.SSres / (m - 2));
     g.seA = g.s * std::sqrt(Suu / (Suup * m));
     g.seB = g.s / std::sqrt(Suup);
@@ -114,7 +114,7 @@ void tregression::ComputeFits()
     SStot = syyp;
     SSres = (1 - r * r) * syyp;
     extended residual = Syy - a * Sy - b * Sxy;
-    if (!NonNegativeDifference(SSres, syyp) || !NonNegativeDifference(residual, {Syy, a * Sy, b * Sxy})) return;
+    if (!FitResidual(SSres, {syyp}, syyp) || !FitResidual(residual, {Syy, a * Sy, b * Sxy}, syyp)) return;
     s = std::sqrt(residual / (m - 2));
     xmean = Sx / m;
     ymean = Sy / m;
@@ -150,7 +150,7 @@ void tregression::ComputeFits()
             q.c = coef[2];
             q.SStot = Syy - Sy * Sy / m;
             q.SSres = Syy - (q.a * Sy + q.b * Sxy + q.c * Sx2y);
-            const bool residualknown = NonNegativeDifference(q.SSres, {Syy, q.a * Sy, q.b * Sxy, q.c * Sx2y});
+            const bool residualknown = FitResidual(q.SSres, {Syy, q.a * Sy, q.b * Sxy, q.c * Sx2y}, q.SStot);
             q.rms = std::sqrt(q.SSres / m);
             q.s = std::sqrt(q.SSres / (m - 3));
             q.R = q.SSres <= q.SStot && q.SStot > 0 ? std::sqrt(std::max(extended(0), 1 - q.SSres / q.SStot)) : 0;

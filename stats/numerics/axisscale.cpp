@@ -172,6 +172,12 @@ bool NonNegativeDifference(extended& value, std::initializer_list<extended> term
     return NonNegativeDifference(value, scale);
 }
 
+bool FitResidual(extended& residual, std::initializer_list<extended> terms, extended total) {
+    if (!NonNegativeDifference(residual, terms)) return false;
+    if (residual <= RoundingTolerance * std::fabs(total)) residual = 0;
+    return true;
+}
+
 extended PopulationSD(extended n, extended sumSquares, extended sum) {
     if (n <= 0) return MissingReal;
     return SDFromSums(n, sumSquares, sum, n);

@@ -52,6 +52,11 @@ inline constexpr extended RoundingTolerance = 1e-10L;
 bool NonNegativeDifference(extended& value, extended scale);
 // The same with the scale taken as the largest of the terms' sizes.
 bool NonNegativeDifference(extended& value, std::initializer_list<extended> terms);
+// The residual sum of squares of a fit, formed from terms, by the same rule, and 0 as well when
+// it is above zero by no more than the hair of total, the fit's corrected total sum of squares:
+// what a perfect fit leaves is rounding of either sign, and the tests shown from it (a t of
+// "..." or of ten digits) must not depend on which.
+bool FitResidual(extended& residual, std::initializer_list<extended> terms, extended total);
 
 // Standard deviations from a count n, a sum of squares and a sum; the missing real when the
 // count is too small or the variance really negative, 0 when rounding leaves it below zero.

@@ -131,73 +131,83 @@ extended LogResidual(const tregression& r, const tlogsums& k)
     return LogFitResidual(r.*k.count, r.*k.su, r.*k.sw, r.*k.suu, r.*k.sww, r.*k.suw);
 }
 
+// Nudges one sum ulp by ulp towards `to` until the residual the fit would form from the sums
+// has the sign asked for (below zero, or above it), a hair away from zero.
+template <class Residual>
+void NudgeUntil(extended& sum, extended to, bool below, Residual residual)
+{
+    for (int i = 0; i < 64 && (below ? !(residual() < 0) : !(residual() > 0)); ++i) sum = std::nextafter(sum, to);
+}
+
 TEST(RegressionFits, ExactDataStayAvailableWhicheverWayTheLastBitFalls)
 {
-    // The cross product nudged up ulp by ulp until r comes out above 1 and SSres below zero by
-    // rounding: what one processor's logarithm gives where another's gives 0.
+    const extended up = INFINITY, down = -INFINITY;
+    // The cross product nudged up until r comes out above 1 and SSres below zero by rounding,
+    // or down until SSres is a hair above it: what one processor's logarithm gives where
+    // another's gives 0. Either way the fit is perfect, and shown so.
     for (const auto& [model, sums] : {std::pair{ModelExponential, ExponentialSums}, std::pair{ModelPower, PowerSums}}) {
-        tregression r = ExactLogSums(sums);
-        int nudges = 0;
-        while (LogResidual(r, sums) >= 0 && nudges < 64) {
-            r.*sums.suw = std::nextafter(r.*sums.suw, extended(INFINITY));
-            ++nudges;
+        for (const bool below : {true, false}) {
+            tregression r = ExactLogSums(sums);
+            NudgeUntil(r.*sums.suw, below ? up : down, below, [&] { return LogResidual(r, sums); });
+            const extended hair = LogResidual(r, sums);
+            ASSERT_TRUE(below ? hair < 0 : hair > 0) << model;
+            ASSERT_LT(std::fabs(hair), 1e-16L) << model;
+            r.ComputeFits();
+            ASSERT_TRUE(r.Available(model)) << model << below;
+            const tlogfit& f = model == ModelPower ? r.power : r.exponential;
+            EXPECT_EQ(f.SSres, 0) << model << below;
+            EXPECT_EQ(f.s, 0) << model << below;
+            EXPECT_EQ(r.StandardError(model), 0) << model << below;
+            EXPECT_NEAR(D(f.B), 1.5, 1e-15) << model;
+            EXPECT_NEAR(D(f.A), 1, 1e-15) << model;
+            // Really inconsistent sums (r = 1.004) are refused, not shown as a perfect fit.
+            r.*sums.suw *= 1.001L;
+            ASSERT_LT(LogResidual(r, sums), -1e-3L) << model;
+            r.ComputeFits();
+            EXPECT_FALSE(r.Available(model)) << model;
         }
-        const extended below = LogResidual(r, sums);
-        ASSERT_LT(below, 0) << model;
-        ASSERT_GT(below, -1e-16L) << model;
-        r.ComputeFits();
-        ASSERT_TRUE(r.Available(model)) << model;
-        const tlogfit& f = model == ModelPower ? r.power : r.exponential;
-        EXPECT_EQ(f.SSres, 0) << model;
-        EXPECT_EQ(f.s, 0) << model;
-        EXPECT_EQ(r.StandardError(model), 0) << model;
-        EXPECT_NEAR(D(f.B), 1.5, 1e-15) << model;
-        EXPECT_NEAR(D(f.A), 1, 1e-15) << model;
-        // Really inconsistent sums (r = 1.004) are refused, not shown as a perfect fit.
-        r.*sums.suw *= 1.001L;
-        ASSERT_LT(LogResidual(r, sums), -1e-3L) << model;
-        r.ComputeFits();
-        EXPECT_FALSE(r.Available(model)) << model;
     }
 
-    // The line: Sxy nudged up the same way.
-    tregression line = Fit({1, 2, 3, 4, 5}, {3, 5, 7, 9, 11});
+    // The line: Sxy nudged the same ways.
     auto linear = [](const tregression& r) {
         const extended m = r.n;
         const extended sxyp = r.Sxy - r.Sx * r.Sy / m, syyp = r.Syy - r.Sy * r.Sy / m;
         const extended rr = sxyp / std::sqrt((r.Sxx - r.Sx * r.Sx / m) * syyp);
         return (1 - rr * rr) * syyp;
     };
-    for (int i = 0; i < 64 && linear(line) >= 0; ++i) line.Sxy = std::nextafter(line.Sxy, extended(INFINITY));
-    ASSERT_LT(linear(line), 0);
-    line.ComputeFits();
-    ASSERT_TRUE(line.linearavailable);
-    EXPECT_EQ(line.SSres, 0);
-    EXPECT_EQ(line.s, 0);
-    line.Sxy *= 1.01L;
-    line.ComputeFits();
-    EXPECT_FALSE(line.linearavailable);
+    for (const bool below : {true, false}) {
+        tregression line = Fit({1, 2, 3, 4, 5}, {3, 5, 7, 9, 11});
+        NudgeUntil(line.Sxy, below ? up : down, below, [&] { return linear(line); });
+        ASSERT_TRUE(below ? linear(line) < 0 : linear(line) > 0);
+        line.ComputeFits();
+        ASSERT_TRUE(line.linearavailable) << below;
+        EXPECT_EQ(line.SSres, 0) << below;
+        EXPECT_EQ(line.s, 0) << below;
+        line.Sxy *= 1.01L;
+        line.ComputeFits();
+        EXPECT_FALSE(line.linearavailable);
+    }
 
-    // The parabola: the coefficients do not depend on Syy, so Syy nudged down leaves its
-    // residual just below zero.
+    // The parabola: the coefficients do not depend on Syy, so Syy nudged down (up) leaves its
+    // residual just below (above) zero.
     std::vector<double> qx{0, 1, 2, 3, 4, 5}, qy;
     for (double x : qx) qy.push_back(1 - 2 * x + 0.5 * x * x);
-    tregression q = Fit(qx, qy);
-    auto quadratic = [](const tregression& r) {
-        return r.Syy - (r.quadratic.a * r.Sy + r.quadratic.b * r.Sxy + r.quadratic.c * r.Sx2y);
-    };
-    for (int i = 0; i < 64 && quadratic(q) >= 0; ++i) {
-        q.Syy = std::nextafter(q.Syy, extended(-INFINITY));
+    for (const bool below : {true, false}) {
+        tregression q = Fit(qx, qy);
+        auto quadratic = [&] {
+            q.ComputeFits();
+            return q.Syy - (q.quadratic.a * q.Sy + q.quadratic.b * q.Sxy + q.quadratic.c * q.Sx2y);
+        };
+        NudgeUntil(q.Syy, below ? down : up, below, quadratic);
+        ASSERT_TRUE(below ? quadratic() < 0 : quadratic() > 0);
+        ASSERT_TRUE(q.quadraticavailable) << below;
+        EXPECT_EQ(q.quadratic.SSres, 0) << below;
+        EXPECT_EQ(q.quadratic.s, 0) << below;
+        EXPECT_EQ(q.quadratic.R, 1) << below;
+        q.Syy *= 1 - 1e-3L;
         q.ComputeFits();
+        EXPECT_FALSE(q.quadraticavailable);
     }
-    ASSERT_LT(quadratic(q), 0);
-    ASSERT_TRUE(q.quadraticavailable);
-    EXPECT_EQ(q.quadratic.SSres, 0);
-    EXPECT_EQ(q.quadratic.s, 0);
-    EXPECT_EQ(q.quadratic.R, 1);
-    q.Syy *= 1 - 1e-3L;
-    q.ComputeFits();
-    EXPECT_FALSE(q.quadraticavailable);
 }
 
 TEST(RegressionFits, TheHandFixture)

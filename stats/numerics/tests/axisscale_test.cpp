@@ -204,4 +204,17 @@ TEST(StatisticsHelpers, DifferencesThatCannotBeNegative) {
     EXPECT_EQ(v, 0);
     v = -1.5e-10L;
     EXPECT_FALSE(stats::NonNegativeDifference(v, {1, 1, 0.5L}));
+
+    // A fit's residual: a hair of its total either side of zero is a perfect fit; what lies
+    // beyond is kept, or refused when below zero.
+    struct Fit {
+        extended residual, total;
+        bool ok;
+        extended result;
+    } fits[] = {{1e-18L, 10, true, 0}, {-1e-18L, 10, true, 0}, {1e-6L, 10, true, 1e-6L}, {-1e-2L, 10, false, -1e-2L}};
+    for (const Fit& f : fits) {
+        v = f.residual;
+        EXPECT_EQ(stats::FitResidual(v, {100, 100}, f.total), f.ok) << double(f.residual);
+        EXPECT_EQ(v, f.result) << double(f.residual);
+    }
 }
