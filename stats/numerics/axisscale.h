@@ -1,6 +1,7 @@
 // Round tick values for the axes the chart windows draw themselves, the rounding helpers they
 // rest on, the clamp of real coordinates to the drawable range, the rounding rule of differences
-// that cannot be negative, standard deviations from running sums and the normal random draw of the simulations. Plain functions without state.
+// that cannot be negative, standard deviations from running sums and the normal random draw of
+// the simulations. Plain functions without state.
 #pragma once
 
 #include <cstdint>
