@@ -48,7 +48,10 @@ bool tcorrelation::maakuitvoer(tsetup& dataset)
     for (int i = 0; i <= n0; ++i) (*sums)[i] = (*means)[i];
     for (int i = 1; i <= n0; ++i) (*means)[i] = (*sums)[i] / n;
     std::vector<extended> s(size_t(n0) + 1, 0);
-    for (int i = 1; i <= n0; ++i) s[size_t(i)] = std::sqrt(std::max<extended>(m[i][i], 0));
+    for (int i = 1; i <= n0; ++i) {
+        if (!NonNegativeDifference(m[i][i], (*sumsquares)[i])) return false;
+        s[size_t(i)] = std::sqrt(m[i][i]);
+    }
     for (int i = 1; i <= n0; ++i)
         for (int j = i; j <= n0; ++j) {
             // A variable without spread has no correlation: its cells stay not a number ("...").

@@ -10,12 +10,6 @@
 
 namespace stats {
 
-namespace {
-
-constexpr extended PerfectFitTolerance = 1e-14L;
-
-}  // namespace
-
 void tmultregression::NumberCases(tsetup& dataset)
 {
     int32_t number = 0;
@@ -44,11 +38,12 @@ bool tmultregression::maakuitvoer(tsetup& dataset)
     const int n = ncases;
     tmatrix& cp = *crossproducts;
     for (int i = 0; i <= k + 1; ++i) (*xty)[i] = cp[i][k + 1];
-    if (!InvertMatrix(k, cp, *inverse)) {
-        // A partial inverse would give coefficients that mean nothing.
+    auto refuse = [] {
         common::ShowMessageBox("The calculations could not be done", "", common::mtWarning, common::mbOK);
         return false;
-    }
+    };
+    // A partial inverse would give coefficients that mean nothing.
+    if (!InvertMatrix(k, cp, *inverse)) return refuse();
     const tmatrix& inv = *inverse;
     tvector& b = *coefficients;
     for (int i = 0; i <= k; ++i) {
@@ -62,16 +57,11 @@ bool tmultregression::maakuitvoer(tsetup& dataset)
     const extended sumy = (*sums)[k + 1];
     sstotal = sumy2 - sumy * sumy / n;
     ssresidual = sumy2 - bxty;
-    // Σy² − b'X'y of a perfect fit is rounding noise of either sign: what is left of Σy² at
-    // working precision counts as no residual at all.
-    if (ssresidual > PerfectFitTolerance * sumy2) {
-        residualsd = std::sqrt(ssresidual / n);
-    } else {
-        ssresidual = 0;
-        residualsd = 0;
-    }
-    if (sstotal < 0) sstotal = 0;
+    if (!NonNegativeDifference(sstotal, sumy2) || !FitResidual(ssresidual, {sumy2, bxty}, sstotal)) return refuse();
+    residualsd = std::sqrt(ssresidual / n);
     ssregression = sstotal - ssresidual;
+    // Independents that explain nothing leave it a hair below zero.
+    if (!NonNegativeDifference(ssregression, sstotal)) return refuse();
     msregression = ssregression / k;
     msresidual = ssresidual / (n - k - 1);
     multipler = sstotal > 0 ? std::sqrt(std::max<extended>(0, 1 - ssresidual / sstotal)) : 0;
@@ -108,7 +98,7 @@ bool tmultregression::maakuitvoer(tsetup& dataset)
     const extended N = extended(residualcases.size());
     // With every residual 0 (a perfect fit) the moments divide by zero: they stay undefined.
     const extended sd = SampleSD(N, s2, s1);
-    momentsdefined = ssresidual > 0 && s2 > 0 && sd > 0 && N > 3;
+    momentsdefined = ssresidual > 0 && s2 > 0 && sd > 0 && sd != MissingReal && N > 3;
     if (momentsdefined) {
         invresidualsd = 1 / sd;
         const extended g1 = std::sqrt(N) * s3 / (s2 * std::sqrt(s2));

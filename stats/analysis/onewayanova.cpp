@@ -191,8 +191,11 @@ tonewayanova::tstatus tonewayanova::Prepare(tsetup& dataset, const tvariabele* v
     extended Z = 0, SSWz = 0;
     for (auto& c : classes) Z += c->deviationsum;
     extended zbar = Z / N;
+    bool spreadknown = true;
     for (auto& c : classes) {
+        const extended squares = c->deviationsquares;
         c->deviationsquares -= c->deviationsum * c->deviationsum / c->count;
+        spreadknown = NonNegativeDifference(c->deviationsquares, squares) && spreadknown;
         c->deviationsum /= c->count;
         SSWz += c->deviationsquares;
     }
@@ -200,7 +203,7 @@ tonewayanova::tstatus tonewayanova::Prepare(tsetup& dataset, const tvariabele* v
     extended A = 0;
     for (auto& c : classes) A += c->count * (c->deviationsum - zbar) * (c->deviationsum - zbar);
     A *= extended(N - k);
-    if (!NoSpread(SSWz, Z * Z / N + SSWz) && Finite(A / D)) {
+    if (spreadknown && !NoSpread(SSWz, Z * Z / N + SSWz) && Finite(A / D)) {
         levene = A / D;
         leveneprobability = FisherUpperTail(k - 1, N - k, levene);
     }
@@ -249,6 +252,8 @@ bool tonewayanova::Calculate() {
     SSB = Q - grandsum * grandsum / N;
     SSW = S2 - Q;
     SST = S2 - grandsum * grandsum / N;
+    if (!NonNegativeDifference(SSB, Q) || !NonNegativeDifference(SSW, S2) || !NonNegativeDifference(SST, S2))
+        return false;
     MSB = SSB / (k - 1);
     MSW = SSW / (N - k);
     if (NoSpread(SSW, S2) || !Finite(MSB) || !Finite(MSW)) return false;

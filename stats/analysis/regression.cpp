@@ -41,9 +41,9 @@ bool FitLog(int32_t count, int32_t least, extended Su, extended Sw, extended Suu
     g.A = (Sw - g.B * Su) / m;
     g.SStot = Swwp;
     g.SSres = (1 - g.r * g.r) * Swwp;
-    const extended v = g.SSres / (m - 2);
-    if (v < 0) return false;
-    g.s = std::sqrt(v);
+    // Exact data give r = 1 at rounding level, so SSres a hair either side of zero.
+    if (!FitResidual(g.SSres, {Swwp}, Swwp)) return false;
+    g.s = std::sqrt(g.SSres / (m - 2));
     g.seA = g.s * std::sqrt(Suu / (Suup * m));
     g.seB = g.s / std::sqrt(Suup);
     g.r2 = g.r * g.r;
@@ -113,7 +113,9 @@ void tregression::ComputeFits()
     a = (Sy - b * Sx) / m;
     SStot = syyp;
     SSres = (1 - r * r) * syyp;
-    s = std::sqrt(std::max(extended(0), (Syy - a * Sy - b * Sxy) / (m - 2)));
+    extended residual = Syy - a * Sy - b * Sxy;
+    if (!FitResidual(SSres, {syyp}, syyp) || !FitResidual(residual, {Syy, a * Sy, b * Sxy}, syyp)) return;
+    s = std::sqrt(residual / (m - 2));
     xmean = Sx / m;
     ymean = Sy / m;
     r2 = r * r;
@@ -148,9 +150,9 @@ void tregression::ComputeFits()
             q.c = coef[2];
             q.SStot = Syy - Sy * Sy / m;
             q.SSres = Syy - (q.a * Sy + q.b * Sxy + q.c * Sx2y);
-            q.rms = q.SSres < 0 ? 0 : std::sqrt(q.SSres / m);
-            const extended v = q.SSres / (m - 3);
-            q.s = v >= 0 ? std::sqrt(v) : 0;
+            const bool residualknown = FitResidual(q.SSres, {Syy, q.a * Sy, q.b * Sxy, q.c * Sx2y}, q.SStot);
+            q.rms = std::sqrt(q.SSres / m);
+            q.s = std::sqrt(q.SSres / (m - 3));
             q.R = q.SSres <= q.SStot && q.SStot > 0 ? std::sqrt(std::max(extended(0), 1 - q.SSres / q.SStot)) : 0;
             const extended f = q.rms * std::sqrt(m / (m - 3));
             q.sea = std::sqrt(std::max(extended(0), M[0][0])) * f;
@@ -161,7 +163,8 @@ void tregression::ComputeFits()
             q.P[2] = 2 * M[0][2] + M[1][1];
             q.P[3] = 2 * M[1][2];
             q.P[4] = M[2][2];
-            if (Finite({q.a, q.b, q.c, q.SSres, q.s, q.R, q.sea, q.seb, q.sec, q.P[0], q.P[1], q.P[2], q.P[3], q.P[4]})) {
+            if (residualknown &&
+                Finite({q.a, q.b, q.c, q.SSres, q.s, q.R, q.sea, q.seb, q.sec, q.P[0], q.P[1], q.P[2], q.P[3], q.P[4]})) {
                 quadratic = q;
                 quadraticavailable = true;
             }
@@ -226,8 +229,9 @@ bool tregression::Interval(int model, extended x, extended k, bool prediction, e
     case ModelLinear: h = k * std::sqrt(1 / extended(n) + one + (x - xmean) * (x - xmean) / Sxxp); break;
     case ModelQuadratic: {
         const extended* P = quadratic.P;
-        const extended v = P[0] + x * (P[1] + x * (P[2] + x * (P[3] + x * P[4]))) + one;
-        if (v < 0) return false;
+        const extended xx = x * x;
+        extended v = P[0] + x * (P[1] + x * (P[2] + x * (P[3] + x * P[4]))) + one;
+        if (!NonNegativeDifference(v, {P[0], P[1] * x, P[2] * xx, P[3] * xx * x, P[4] * xx * xx, one})) return false;
         h = k * std::sqrt(v);
         break;
     }

@@ -32,7 +32,7 @@ struct tquadraticfit {
     extended sea = 0, seb = 0, sec = 0;
     extended R = 0;
     extended SStot = 0, SSres = 0;
-    extended s = 0;    // sqrt(SSres / (n - 3)); 0 when that comes out negative (rounding)
+    extended s = 0;    // sqrt(SSres / (n - 3))
     extended rms = 0;  // sqrt(SSres / n)
     extended P[5] = {0, 0, 0, 0, 0};  // variance factor of the fitted value: P0 + P1 x + ... + P4 x^4
 };

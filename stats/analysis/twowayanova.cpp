@@ -7,6 +7,7 @@
 
 #include "common/messages/messages.h"
 #include "stats/math/matrices.h"
+#include "stats/numerics/axisscale.h"
 #include "stats/numerics/gammanormal.h"
 
 namespace stats {
@@ -24,7 +25,13 @@ extended Divide(extended x, extended y) {
     return Finite(q) ? q : MissingReal;
 }
 
-extended Subtract(extended x, extended y) { return Known(x) && Known(y) ? x - y : MissingReal; }
+// The sum of squares of a term: the residual of the smaller model less that of the larger one,
+// or MissingReal when either is missing or the difference is really negative.
+extended Subtract(extended x, extended y) {
+    if (!Known(x) || !Known(y)) return MissingReal;
+    extended d = x - y;
+    return NonNegativeDifference(d, {x, y}) ? d : MissingReal;
+}
 
 // P(F > f), or MissingReal without a statistic or degrees of freedom.
 extended Tail(int32_t df1, int32_t df2, extended f) {
@@ -127,7 +134,7 @@ bool ttwowayanova::Fit(int k, const tresponse& v, extended& sse, extended& sst, 
     cross_[size_t(p) * m + size_t(p)] = vv;
     sst = vv - vsum * vsum / n;
     if (!maakuitvoer(p, coefficients, sse)) return false;
-    return Finite(sst) && Finite(sse);
+    return NonNegativeDifference(sst, vv) && Finite(sse);
 }
 
 bool ttwowayanova::maakuitvoer(int p, std::vector<extended>& coefficients, extended& sse) {
@@ -148,6 +155,7 @@ bool ttwowayanova::maakuitvoer(int p, std::vector<extended>& coefficients, exten
     // fit has nothing to divide by.
     const extended vv = cross_[size_t(p) * m + size_t(p)];
     sse = vv - explained;
+    if (!NonNegativeDifference(sse, {vv, explained})) return false;
     if (!(sse > 64 * LDBL_EPSILON * std::fabs(vv))) sse = 0;
     for (extended c : coefficients)
         if (!Finite(c)) return false;
@@ -304,6 +312,7 @@ bool ttwowayanova::Calculate(tsetup& dataset, const tvariabele* variable, bool l
             squares += y_.squares[i];
         }
         SST = squares - total * total / n;
+        if (!NonNegativeDifference(SST, squares)) SST = MissingReal;
     }
 
     // The six fits; a failed one leaves its sums missing.
@@ -318,7 +327,7 @@ bool ttwowayanova::Calculate(tsetup& dataset, const tvariabele* variable, bool l
         }
         if (!fitted[size_t(k)]) continue;
         SSE[size_t(k)] = sse;
-        SSR[size_t(k)] = sst - sse;
+        SSR[size_t(k)] = Subtract(sst, sse);
         if (k == Additive) {
             additiveeffects = true;
             mu = coefficients[0];

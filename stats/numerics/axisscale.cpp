@@ -1,5 +1,6 @@
 #include "stats/numerics/axisscale.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -45,10 +46,10 @@ extended AlignStart(extended min, extended step) {
     return start;
 }
 
-// The spread from running sums; rounding can make the variance a little negative, which is 0.
+// The spread from running sums.
 extended SDFromSums(extended n, extended sumSquares, extended sum, extended divisor) {
     extended v = sumSquares - sum * sum / n;
-    if (v < 0) return 0;
+    if (!NonNegativeDifference(v, sumSquares)) return MissingReal;
     return std::sqrt(v / divisor);
 }
 
@@ -155,6 +156,26 @@ int ClampToPixel(extended v) {
     if (v < -16000) return -16000;
     if (v > 16000) return 16000;
     return int(rtl::Round(v));
+}
+
+bool NonNegativeDifference(extended& value, extended scale) {
+    if (!std::isfinite(value)) return false;
+    if (value >= 0) return true;
+    if (!(-value <= RoundingTolerance * std::fabs(scale))) return false;
+    value = 0;
+    return true;
+}
+
+bool NonNegativeDifference(extended& value, std::initializer_list<extended> terms) {
+    extended scale = 0;
+    for (extended t : terms) scale = std::max(scale, std::fabs(t));
+    return NonNegativeDifference(value, scale);
+}
+
+bool FitResidual(extended& residual, std::initializer_list<extended> terms, extended total) {
+    if (!NonNegativeDifference(residual, terms)) return false;
+    if (residual <= RoundingTolerance * std::fabs(total)) residual = 0;
+    return true;
 }
 
 extended PopulationSD(extended n, extended sumSquares, extended sum) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/rtl/rtl.h"
+#include "stats/numerics/axisscale.h"
 
 namespace stats {
 
@@ -662,22 +663,25 @@ int32_t BinomialCriticalValue(int32_t n, extended p, extended alpha, extended& t
         if (k > n) return 0;
         return BinomialUpperTailRaw(n, int32_t(k), p);
     };
+    // A tail equal to the level (n = 1, p = 0.05 at 5%) comes out a hair either side of it, by
+    // the last bit of its logarithms: within rounding it is at the level on every processor.
+    const extended level = alpha + RoundingTolerance * std::fabs(alpha);
     try {
         int64_t lo = 0, hi = n;
         while (hi - 1 > lo) {
             int64_t mid = (lo + hi) / 2;
-            if (T(mid) < alpha)
+            if (T(mid) < level)
                 hi = mid;
             else
                 lo = mid;
         }
         extended t = T(lo);
-        if (t <= alpha) {
+        if (t <= level) {
             tail = t;
             return int32_t(lo);
         }
         tail = T(lo + 1);
-        if (tail <= alpha) return int32_t(lo + 1);
+        if (tail <= level) return int32_t(lo + 1);
         tail = 0;
         return int32_t(lo + 2);
     } catch (const FloatFault&) {

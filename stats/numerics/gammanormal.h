@@ -107,7 +107,7 @@ extended BinomialPointProbability(int32_t n, int32_t k, extended p);
 // P(X >= k) for X binomial(n, p): 1 for k <= 0, 0 for k > n.
 extended BinomialUpperTail(int32_t n, int32_t k, extended p);
 // The smallest k with P(X >= k) <= alpha for X binomial(n, p), n + 1 (tail 0) when there is none;
-// tail receives P(X >= k). A floating-point fault gives n + 1 with tail MissingReal.
+// tail receives P(X >= k). A tail within rounding of alpha counts as alpha. A floating-point fault gives n + 1 with tail MissingReal.
 int32_t BinomialCriticalValue(int32_t n, extended p, extended alpha, extended& tail);
 
 // ---------------------------------------------------------------- Poisson

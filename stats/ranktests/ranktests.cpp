@@ -86,9 +86,11 @@ tpairedresult ComputePaired(const std::vector<tpaar>& pairs) {
     r.sd = MissingReal;
     r.t = MissingReal;
     if (r.n >= 2) {
-        const extended var = (r.squaresd - r.sumd * r.sumd / n) / (n - 1);
-        r.sd = var > 0 ? std::sqrt(var) : 0;
-        if (r.sd > 0) r.t = r.sumd / (std::sqrt(n) * r.sd);
+        extended squares = r.squaresd - r.sumd * r.sumd / n;
+        if (NonNegativeDifference(squares, r.squaresd)) {
+            r.sd = std::sqrt(squares / (n - 1));
+            if (r.sd > 0) r.t = r.sumd / (std::sqrt(n) * r.sd);
+        }
     }
 
     const extended eps = PairedTolerance;
@@ -212,11 +214,13 @@ tindependentresult ComputeIndependent(const std::vector<twilcpunt>& input) {
     const extended n1 = r.n1, n2 = r.n2, n = r.n;
     r.s1 = SampleSD(n1, r.squares1, sum1);
     r.s2 = SampleSD(n2, r.squares2, sum2);
-    const extended pooled = ((r.squares1 - sum1 * sum1 / n1) + (r.squares2 - sum2 * sum2 / n2)) / (n - 2);
-    r.sp = pooled > 0 ? std::sqrt(pooled) : 0;
+    extended within1 = r.squares1 - sum1 * sum1 / n1, within2 = r.squares2 - sum2 * sum2 / n2;
+    const bool pooledknown =
+        NonNegativeDifference(within1, r.squares1) && NonNegativeDifference(within2, r.squares2);
+    r.sp = pooledknown ? std::sqrt((within1 + within2) / (n - 2)) : MissingReal;
     r.mean2 = sum2 / n2;
     r.mean1 = sum1 / n1;
-    r.t = Ratio(r.mean2 - r.mean1, std::sqrt(1 / n1 + 1 / n2) * r.sp);
+    r.t = pooledknown ? Ratio(r.mean2 - r.mean1, std::sqrt(1 / n1 + 1 / n2) * r.sp) : MissingReal;
 
     r.dfu = std::min(r.n1, r.n2) - 1;
     if (Missing(r.s1) || Missing(r.s2)) {
@@ -260,7 +264,7 @@ tindependenttexts IndependentTexts(const tindependentresult& r, const std::strin
                 " Using a normal approximation the z-value is     " + Real(r.z) + "\n" + " P( |Z| > " + absz +
                 " ) = " + Fixed("%3.3f", r.PZ());
     const std::string abst = Missing(r.t) ? Dots : FormatReal(-1, std::fabs(r.t));
-    x.label15 = "The pooled variance is " + Real(r.sp * r.sp) + "\n" + "The t-statistic is" + Real(r.t) + " with " +
+    x.label15 = "The pooled variance is " + Real(Missing(r.sp) ? MissingReal : r.sp * r.sp) + "\n" + "The t-statistic is" + Real(r.t) + " with " +
                 " " + Int(r.n - 2) + " " + "degrees of freedom" + "." + "\n" + "P( |T| >" + abst + " ) = " +
                 Fixed("%3.2f", r.PT());
     const extended abstu = Missing(r.tu) ? MissingReal : std::fabs(r.tu);

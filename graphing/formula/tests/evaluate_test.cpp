@@ -498,8 +498,9 @@ TEST(NumericRoutines, Powers)
     EXPECT_TRUE(ok);
     EXPECT_NEAR(double(PowerChecked(ok, 2, 0.7L)), std::pow(2.0, 0.7), 1e-15);
 
-    EXPECT_EQ(RationalPower(2, 3, ok, -8), 4);
+    // (-8)^(2/3) goes through a cube root: near 4, its last bit the processor's.
     EXPECT_NEAR(double(RationalPower(2, 3, ok, -8)), 4, 1e-15);
+    EXPECT_TRUE(ok);
     EXPECT_NEAR(double(RationalPower(1, 3, ok, -8)), -2, 1e-15);
     RationalPower(1, 2, ok, -8);
     EXPECT_FALSE(ok);

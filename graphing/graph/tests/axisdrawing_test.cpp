@@ -156,16 +156,17 @@ TEST_F(AxisDrawingTest, LogarithmicAxes)
     const tpixelmapping em = Draw(*bad, bb, 2, 2, 3, 3);
     EXPECT_TRUE(std::isfinite(em.xscale) && std::isfinite(em.yscale));
 
-    // Beyond the table of powers of ten the decades are computed.
+    // Beyond the table of powers of ten the decades are computed, by pow, whose last bit is the
+    // processor's: the ends lie off the ticks.
     tticklist big;
-    DecadeTicks(big, 1e45L, 1e47L);
-    ASSERT_EQ(big.size(), 17u);  // 2e45 .. 9e45, 1e46 .. 9e46
+    DecadeTicks(big, 1.5e45L, 1.5e47L);
+    ASSERT_EQ(big.size(), 18u);  // 2e45 .. 9e45, 1e46 .. 9e46, 1e47
     EXPECT_NEAR(double(big.front().value / 2e45L), 1, 1e-15);
     EXPECT_EQ(big[3].label, "5E45");
     tticklist tiny;
-    DecadeTicks(tiny, 1e-50L, 1e-48L);
-    EXPECT_EQ(tiny.size(), 17u);
-    EXPECT_EQ(PowerOfTen(-45), std::pow(10.0L, -45.0L));
+    DecadeTicks(tiny, 1.5e-50L, 1.5e-48L);
+    EXPECT_EQ(tiny.size(), 18u);
+    EXPECT_NEAR(double(PowerOfTen(-45) / 1e-45L), 1, 1e-15);
     EXPECT_EQ(PowerOfTen(3), 1000);
 }
 

@@ -55,6 +55,37 @@ TEST(MultipleRegression, AnExactPlaneGivesItsCoefficientsAndNoResidual)
     EXPECT_TRUE(sink.messages.empty());
 }
 
+TEST(MultipleRegression, RoundingBelowZeroIsNoResidualAndMoreIsRefused)
+{
+    // The exact plane's sums with Σy² a hair low, as a processor's rounding may leave it:
+    // Σy² − b'X'y falls below zero and is a perfect fit; lowered by a thousandth it is refused.
+    std::vector<double> x1{1, 2, 3, 4, 5, 6, 7}, x2{3, 1, 4, 1, 5, 9, 2}, y;
+    for (size_t i = 0; i < x1.size(); ++i) y.push_back(2 + 3 * x1[i] - x2[i]);
+    auto ds = NumericSet({{"x1", x1}, {"x2", x2}, {"y", y}});
+    tmultregression r;
+    r.dependent = Var(*ds, "y");
+    r.independents = {Var(*ds, "x1"), Var(*ds, "x2")};
+    tmultregression::NumberCases(*ds);
+    for (const extended lowered : {1e-17L, 1e-3L}) {
+        common::trecordingsink sink;
+        ASSERT_TRUE(r.prepareuitvoer(*ds));
+        (*r.crossproducts)[3][3] *= 1 - lowered;
+        const bool done = r.maakuitvoer(*ds);
+        EXPECT_LT(r.sumy2 - r.bxty, 0) << double(lowered);
+        if (lowered < 1e-10L) {
+            ASSERT_TRUE(done);
+            EXPECT_EQ(r.ssresidual, 0);
+            EXPECT_EQ(r.geefcel(2, 3), "...");
+            EXPECT_TRUE(sink.messages.empty());
+        } else {
+            EXPECT_FALSE(done);
+            EXPECT_FALSE(r.computed);
+            ASSERT_EQ(sink.messages.size(), 1u);
+            EXPECT_EQ(sink.messages[0].text, "The calculations could not be done");
+        }
+    }
+}
+
 TEST(MultipleRegression, ANoisyFixtureAgreesWithTheHandSolution)
 {
     // Solved in exact fractions: coefficients, standard errors, SSres, SSreg, F, R.

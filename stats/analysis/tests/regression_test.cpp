@@ -67,6 +67,10 @@ TEST(RegressionFits, ClosedFormsOfTheFourModels)
     EXPECT_NEAR(D(std::exp(e.exponential.A)), 2, 1e-9);
     EXPECT_NEAR(D(std::exp(e.exponential.B)), 3, 1e-9);
     EXPECT_NEAR(D(e.exponential.r), 1, 1e-12);
+    // The logarithms' last bits decide the sign of what rounding leaves: never below zero.
+    EXPECT_GE(e.exponential.SSres, 0);
+    EXPECT_NEAR(D(e.exponential.SSres), 0, 1e-15);
+    EXPECT_NEAR(D(e.exponential.s), 0, 1e-8);
     extended fitted;
     ASSERT_TRUE(e.Fitted(ModelExponential, 2.5L, fitted));
     EXPECT_NEAR(D(fitted), 2 * std::pow(3.0, 2.5), 1e-8);
@@ -78,8 +82,132 @@ TEST(RegressionFits, ClosedFormsOfTheFourModels)
     ASSERT_TRUE(p.poweravailable);
     EXPECT_NEAR(D(std::exp(p.power.A)), 5, 1e-9);
     EXPECT_NEAR(D(p.power.B), 1.5, 1e-12);
+    EXPECT_GE(p.power.SSres, 0);
+    EXPECT_NEAR(D(p.power.SSres), 0, 1e-15);
+    EXPECT_NEAR(D(p.power.s), 0, 1e-8);
     EXPECT_FALSE(p.Fitted(ModelPower, 0, fitted));
     EXPECT_FALSE(p.Fitted(ModelPower, -1, fitted));
+}
+
+// The residual sum of a log fit the way the fit forms it, from its count and sums.
+extended LogFitResidual(int32_t count, extended Su, extended Sw, extended Suu, extended Sww, extended Suw)
+{
+    const extended m = count;
+    const extended Suup = Suu - Su * Su / m, Swwp = Sww - Sw * Sw / m, Suwp = Suw - Su * Sw / m;
+    const extended r = Suwp / std::sqrt(Suup * Swwp);
+    return (1 - r * r) * Swwp;
+}
+
+// The log sums of both log models: n, regressor, ln y, their squares and cross product.
+struct tlogsums {
+    int tregression::*count;
+    extended tregression::*su, tregression::*sw, tregression::*suu, tregression::*sww, tregression::*suw;
+};
+const tlogsums ExponentialSums{&tregression::nE, &tregression::SxE, &tregression::SlyE, &tregression::SxxE,
+                               &tregression::Sly2E, &tregression::SxlyE};
+const tlogsums PowerSums{&tregression::nP, &tregression::Slx, &tregression::SlyP, &tregression::Slx2,
+                         &tregression::Sly2P, &tregression::Slxly};
+
+// A record whose plain sums hold a line and whose log sums hold ln y = 1 + 1.5 u exactly for
+// u = 0..4: the sums of exact exponential or power data without an 80-bit logarithm in them.
+tregression ExactLogSums(const tlogsums& k)
+{
+    tregression r = Fit({1, 2, 3, 4, 5}, {2, 4, 5, 4, 5});
+    r.*k.count = 5;
+    r.*k.su = r.*k.sw = r.*k.suu = r.*k.sww = r.*k.suw = 0;
+    for (int u = 0; u < 5; ++u) {
+        const extended w = 1 + 1.5L * u;
+        r.*k.su += u;
+        r.*k.sw += w;
+        r.*k.suu += extended(u) * u;
+        r.*k.sww += w * w;
+        r.*k.suw += u * w;
+    }
+    return r;
+}
+
+extended LogResidual(const tregression& r, const tlogsums& k)
+{
+    return LogFitResidual(r.*k.count, r.*k.su, r.*k.sw, r.*k.suu, r.*k.sww, r.*k.suw);
+}
+
+// Nudges one sum ulp by ulp towards `to` until the residual the fit would form from the sums
+// has the sign asked for (below zero, or above it), a hair away from zero.
+template <class Residual>
+void NudgeUntil(extended& sum, extended to, bool below, Residual residual)
+{
+    for (int i = 0; i < 64 && (below ? !(residual() < 0) : !(residual() > 0)); ++i) sum = std::nextafter(sum, to);
+}
+
+TEST(RegressionFits, ExactDataStayAvailableWhicheverWayTheLastBitFalls)
+{
+    const extended up = INFINITY, down = -INFINITY;
+    // The cross product nudged up until r comes out above 1 and SSres below zero by rounding,
+    // or down until SSres is a hair above it: what one processor's logarithm gives where
+    // another's gives 0. Either way the fit is perfect, and shown so.
+    for (const auto& [model, sums] : {std::pair{ModelExponential, ExponentialSums}, std::pair{ModelPower, PowerSums}}) {
+        for (const bool below : {true, false}) {
+            tregression r = ExactLogSums(sums);
+            NudgeUntil(r.*sums.suw, below ? up : down, below, [&] { return LogResidual(r, sums); });
+            const extended hair = LogResidual(r, sums);
+            ASSERT_TRUE(below ? hair < 0 : hair > 0) << model;
+            ASSERT_LT(std::fabs(hair), 1e-16L) << model;
+            r.ComputeFits();
+            ASSERT_TRUE(r.Available(model)) << model << below;
+            const tlogfit& f = model == ModelPower ? r.power : r.exponential;
+            EXPECT_EQ(f.SSres, 0) << model << below;
+            EXPECT_EQ(f.s, 0) << model << below;
+            EXPECT_EQ(r.StandardError(model), 0) << model << below;
+            EXPECT_NEAR(D(f.B), 1.5, 1e-15) << model;
+            EXPECT_NEAR(D(f.A), 1, 1e-15) << model;
+            // Really inconsistent sums (r = 1.004) are refused, not shown as a perfect fit.
+            r.*sums.suw *= 1.001L;
+            ASSERT_LT(LogResidual(r, sums), -1e-3L) << model;
+            r.ComputeFits();
+            EXPECT_FALSE(r.Available(model)) << model;
+        }
+    }
+
+    // The line: Sxy nudged the same ways.
+    auto linear = [](const tregression& r) {
+        const extended m = r.n;
+        const extended sxyp = r.Sxy - r.Sx * r.Sy / m, syyp = r.Syy - r.Sy * r.Sy / m;
+        const extended rr = sxyp / std::sqrt((r.Sxx - r.Sx * r.Sx / m) * syyp);
+        return (1 - rr * rr) * syyp;
+    };
+    for (const bool below : {true, false}) {
+        tregression line = Fit({1, 2, 3, 4, 5}, {3, 5, 7, 9, 11});
+        NudgeUntil(line.Sxy, below ? up : down, below, [&] { return linear(line); });
+        ASSERT_TRUE(below ? linear(line) < 0 : linear(line) > 0);
+        line.ComputeFits();
+        ASSERT_TRUE(line.linearavailable) << below;
+        EXPECT_EQ(line.SSres, 0) << below;
+        EXPECT_EQ(line.s, 0) << below;
+        line.Sxy *= 1.01L;
+        line.ComputeFits();
+        EXPECT_FALSE(line.linearavailable);
+    }
+
+    // The parabola: the coefficients do not depend on Syy, so Syy nudged down (up) leaves its
+    // residual just below (above) zero.
+    std::vector<double> qx{0, 1, 2, 3, 4, 5}, qy;
+    for (double x : qx) qy.push_back(1 - 2 * x + 0.5 * x * x);
+    for (const bool below : {true, false}) {
+        tregression q = Fit(qx, qy);
+        auto quadratic = [&] {
+            q.ComputeFits();
+            return q.Syy - (q.quadratic.a * q.Sy + q.quadratic.b * q.Sxy + q.quadratic.c * q.Sx2y);
+        };
+        NudgeUntil(q.Syy, below ? down : up, below, quadratic);
+        ASSERT_TRUE(below ? quadratic() < 0 : quadratic() > 0);
+        ASSERT_TRUE(q.quadraticavailable) << below;
+        EXPECT_EQ(q.quadratic.SSres, 0) << below;
+        EXPECT_EQ(q.quadratic.s, 0) << below;
+        EXPECT_EQ(q.quadratic.R, 1) << below;
+        q.Syy *= 1 - 1e-3L;
+        q.ComputeFits();
+        EXPECT_FALSE(q.quadraticavailable);
+    }
 }
 
 TEST(RegressionFits, TheHandFixture)

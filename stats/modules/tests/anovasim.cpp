@@ -31,10 +31,20 @@ extended Divide(extended x, extended y) {
     return std::isfinite(q) ? q : MissingReal;
 }
 
-extended RootOf(extended x) {
-    if (x == MissingReal) return MissingReal;
-    return std::sqrt(std::max<extended>(x, 0));  // rounding can make a sum of squares a hair negative
+extended RootOf(extended x) { return x == MissingReal ? MissingReal : std::sqrt(x); }
+
+// A sum of squares that is a difference, after the rounding rule; MissingReal when either part
+// is missing or the difference is really negative.
+extended Difference(extended x, extended y, extended scale) {
+    if (x == MissingReal || y == MissingReal) return MissingReal;
+    extended d = x - y;
+    return NonNegativeDifference(d, scale) ? d : MissingReal;
 }
+
+// The squared deviations of n values from their mean, by their sum s and sum of squares q.
+extended Deviations(extended q, extended s, int64_t n) { return n > 0 ? Difference(q, s * s / n, q) : MissingReal; }
+
+extended Plus(extended x, extended y) { return x == MissingReal || y == MissingReal ? MissingReal : x + y; }
 
 void Generate(std::vector<extended>& data, int32_t n, extended mean, extended sd) {
     data.resize(size_t(n));
@@ -46,7 +56,7 @@ void Generate(std::vector<extended>& data, int32_t n, extended mean, extended sd
 
 extended MeanOf(extended sum, int64_t n) { return n > 0 ? sum / extended(n) : MissingReal; }
 
-extended Variance(extended q, extended s, int32_t n) { return n >= 2 ? (q - s * s / n) / (n - 1) : MissingReal; }
+extended Variance(extended q, extended s, int32_t n) { return n >= 2 ? Divide(Deviations(q, s, n), n - 1) : MissingReal; }
 
 extended Tail(int32_t df1, int32_t df2, extended f) {
     if (f == MissingReal) return MissingReal;
@@ -96,11 +106,11 @@ void t_anova::Compute() {
         groupvariances[i] = Variance(Q, S, b);
         grandsum += S;
         grandsumofsquares += Q;
-        if (b > 0) SSW += Q - S * S / b;
+        if (b > 0) SSW = Plus(SSW, Deviations(Q, S, b));
     }
     grandmean = MeanOf(grandsum, N);
-    SST = N > 0 ? grandsumofsquares - grandsum * grandsum / N : 0;
-    SSB = SST - SSW;
+    SST = N > 0 ? Deviations(grandsumofsquares, grandsum, N) : 0;
+    SSB = Difference(SST, SSW, SST);
     totalsd = RootOf(Divide(SST, extended(N) - 1));
     MSB = Divide(SSB, extended(a) - 1);
     MSW = Divide(SSW, extended(N) - a);
@@ -163,7 +173,7 @@ void t_twoanova::Compute() {
             cellmeans[cell] = MeanOf(S, b);
             cellsds[cell] = SampleSD(b, Q, S);
             cellvariances[cell] = Variance(Q, S, b);
-            if (b > 0) SSE += Q - S * S / b;
+            if (b > 0) SSE = Plus(SSE, Deviations(Q, S, b));
             grandsum += S;
             grandsumofsquares += Q;
             rowsum[size_t(i)] += S;
@@ -172,7 +182,7 @@ void t_twoanova::Compute() {
     for (int i = 0; i < a; ++i) rowmeans[size_t(i)] = MeanOf(rowsum[size_t(i)], int64_t(c) * b);
     for (int j = 0; j < c; ++j) columnmeans[size_t(j)] = MeanOf(columnsum[size_t(j)], int64_t(a) * b);
     grandmean = MeanOf(grandsum, N);
-    SST = N > 0 ? grandsumofsquares - grandsum * grandsum / N : 0;
+    SST = N > 0 ? Deviations(grandsumofsquares, grandsum, N) : 0;
 
     SSrows = SScolumns = SSinteraction = 0;
     if (N > 0) {

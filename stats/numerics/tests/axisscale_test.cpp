@@ -6,6 +6,7 @@
 #include <boost/math/distributions/normal.hpp>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "stats/app/globals.h"
@@ -116,6 +117,8 @@ TEST(StatisticsHelpers, StandardDeviations) {
     EXPECT_EQ(stats::PopulationSD(0, 0, 0), M);
     EXPECT_EQ(stats::PopulationSD(1, 4, 2), 0);
     EXPECT_EQ(stats::SampleSD(3, 3 - 1e-12L, 3), 0);  // rounding below zero gives 0
+    EXPECT_EQ(stats::SampleSD(4, 20, 10), M);          // a variance of -5/3 is no spread at all
+    EXPECT_EQ(stats::PopulationSD(4, 20, 10), M);
 
     stats::tinstelobject profile;
     stats::CurrentProfile = &profile;
@@ -163,3 +166,55 @@ TEST(StatisticsHelpers, RandomNormalFitsTheNormalDistribution) {
 }
 
 }  // namespace
+
+TEST(StatisticsHelpers, DifferencesThatCannotBeNegative) {
+    const extended inf = std::numeric_limits<extended>::infinity();
+    const extended nan = std::numeric_limits<extended>::quiet_NaN();
+    const extended scale = 1234.5L;
+    struct Case {
+        const char* what;
+        extended value, scale;
+        bool ok;
+        extended result;
+    } cases[] = {
+        {"positive stays", 2.5L, scale, true, 2.5L},
+        {"zero stays", 0, scale, true, 0},
+        {"tiny positive stays", 1e-30L, scale, true, 1e-30L},
+        {"-1e-17 of the scale is rounding", -1e-17L * scale, scale, true, 0},
+        {"one ulp of the scale below zero", -std::numeric_limits<extended>::epsilon() * scale, scale, true, 0},
+        {"the tolerance itself", -stats::RoundingTolerance * scale, scale, true, 0},
+        {"the sign of the scale does not count", -1e-17L * scale, -scale, true, 0},
+        {"-1e-3 of the scale is refused", -1e-3L * scale, scale, false, -1e-3L * scale},
+        {"just beyond the tolerance", -1e-9L * scale, scale, false, -1e-9L * scale},
+        {"below zero with nothing subtracted", -1e-30L, 0, false, -1e-30L},
+        {"infinite", inf, scale, false, inf},
+        {"minus infinite", -inf, scale, false, -inf},
+    };
+    for (const Case& c : cases) {
+        extended v = c.value;
+        EXPECT_EQ(stats::NonNegativeDifference(v, c.scale), c.ok) << c.what;
+        EXPECT_EQ(v, c.result) << c.what;
+    }
+    extended v = nan;
+    EXPECT_FALSE(stats::NonNegativeDifference(v, scale));
+    EXPECT_TRUE(std::isnan(v));
+    // Listed terms: the largest size among them, whatever its sign, is the scale.
+    v = -1.5e-10L;
+    EXPECT_TRUE(stats::NonNegativeDifference(v, {1, -2, 0.5L}));
+    EXPECT_EQ(v, 0);
+    v = -1.5e-10L;
+    EXPECT_FALSE(stats::NonNegativeDifference(v, {1, 1, 0.5L}));
+
+    // A fit's residual: a hair of its total either side of zero is a perfect fit; what lies
+    // beyond is kept, or refused when below zero.
+    struct Fit {
+        extended residual, total;
+        bool ok;
+        extended result;
+    } fits[] = {{1e-18L, 10, true, 0}, {-1e-18L, 10, true, 0}, {1e-6L, 10, true, 1e-6L}, {-1e-2L, 10, false, -1e-2L}};
+    for (const Fit& f : fits) {
+        v = f.residual;
+        EXPECT_EQ(stats::FitResidual(v, {100, 100}, f.total), f.ok) << double(f.residual);
+        EXPECT_EQ(v, f.result) << double(f.residual);
+    }
+}

@@ -233,8 +233,9 @@ TEST(Distribution, EdgeCases) {
     EXPECT_EQ(bin.Cumulative(-1), 0);
 
     auto geo = Make(distkind::Geometric, 0, 0, 0, 0.5L);
-    EXPECT_EQ(geo.Cumulative(1), 0.5L);
-    EXPECT_EQ(geo.Cumulative(2), 0.75L);
+    // Through log1p and expm1: their last bit is the processor's.
+    EXPECT_AGREES(geo.Cumulative(1), 0.5L);
+    EXPECT_AGREES(geo.Cumulative(2), 0.75L);
     EXPECT_EQ(geo.Density(1), 0.5L);
     EXPECT_EQ(geo.Cumulative(0.9L), 0);
     EXPECT_EQ(Make(distkind::Geometric, 0, 0, 0, 1).Density(1), 1);

@@ -1,6 +1,7 @@
 // The numerical library against Boost.Math as an independent reference, plus its own edge cases,
 // refusals and floating-point faults.
 #include "stats/numerics/gammanormal.h"
+#include "stats/numerics/axisscale.h"
 
 #include <gtest/gtest.h>
 
@@ -302,7 +303,8 @@ TEST(GammaAndNormal, BinomialPointProbabilityEdges) {
 }
 
 TEST(GammaAndNormal, BinomialCriticalValue) {
-    // Against a search over P(X >= k) from Boost, also where the tail equals the level.
+    // Against a search over P(X >= k) from Boost, also where the tail equals the level: there
+    // both sides' last bits decide, so a tail within rounding of the level is at it.
     for (int n : {0, 1, 5, 20, 57, 400})
         for (ld p : {0.05L, 0.3L, 0.5L, 0.85L})
             for (ld alpha : {0.001L, 0.025L, 0.05L, 0.1L, 0.5L}) {
@@ -310,7 +312,7 @@ TEST(GammaAndNormal, BinomialCriticalValue) {
                 bm::binomial_distribution<ld> B(n, p);
                 int want = n + 1;
                 for (int k = 0; k <= n; ++k)
-                    if ((k == 0 ? 1 : bm::cdf(bm::complement(B, ld(k - 1)))) <= alpha) {
+                    if ((k == 0 ? 1 : bm::cdf(bm::complement(B, ld(k - 1)))) <= alpha * (1 + stats::RoundingTolerance)) {
                         want = k;
                         break;
                     }
