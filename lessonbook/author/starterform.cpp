@@ -30,6 +30,7 @@
 #include "lessonbook/model/catalogues.h"
 #include "lessonbook/model/guide.h"
 #include "lessonbook/model/itemtree.h"
+#include "lessonbook/model/pathtools.h"
 #include "lessonbook/model/ui/booktree.h"
 #include "platform/codec/codec.h"
 #include "platform/stream/stream.h"
@@ -330,7 +331,11 @@ void TstarterForm::SetBook(std::unique_ptr<tstartplanning> book)
     PageControl2->setCurrentIndex(0);
     FillTree(nullptr);
     prepareform();
-    if (ReaderMode()) ShowReadingPage();
+    if (ReaderMode()) {
+        ShowReadingPage();
+        if (firstStartDone_) HideCoverCommands();
+        TestPage->TreeView2->setFocus();
+    }
 }
 
 void TstarterForm::prepform()
@@ -431,7 +436,8 @@ void TstarterForm::Nieuw1Click()
     }
     SetBook(NewBook(Format()));
     Open1->setEnabled(true);
-    BitBtn1->setFocus();
+    // The reader shows the new book as any other: no editing button to take Enter.
+    if (!ReaderMode()) BitBtn1->setFocus();
 }
 
 void TstarterForm::Open1Click()
@@ -489,6 +495,12 @@ bool TstarterForm::planningbewaren()
 {
     afsluitenstarter();
     createtree(*TreeView1, *book_);
+    // A book kept relative travels with its files: every item names them from the book's folder
+    // (the one it is written to), so that a copy or a zip package opens elsewhere.
+    if (book_->saveRelative == 1) {
+        RelocateItemFiles(*book_, true, true, true);
+        if (shownItem_) LinkEditor->toonstarter(shownItem_);
+    }
     StoreHeaderLines();
     StoreTestPageSizes();
     book_->logBook = tRVF();
