@@ -22,6 +22,7 @@
 #include "common/messages/messages.h"
 #include "common/richview/richviewform.h"
 #include "lessonbook/author/aboutfolioforge.h"
+#include "lessonbook/author/headerpanel.h"
 #include "lessonbook/author/linkeditor.h"
 #include "lessonbook/author/startscreen.h"
 #include "lessonbook/author/testpage.h"
@@ -325,6 +326,8 @@ void TstarterForm::FillTree(tstarter* select)
 void TstarterForm::SetBook(std::unique_ptr<tstartplanning> book)
 {
     ReleaseReadingTree();
+    // The header keeps the book it shows for its resizes; the pages switched below resize it.
+    if (Panel7) Panel7->Forget();
     book_ = std::move(book);
     PageControl1->setCurrentIndex(0);
     TabSet1->setCurrentIndex(0);

@@ -355,8 +355,12 @@ TEST_F(tcommands, ItemCommentFontsAndTheirBoxes)
     EXPECT_EQ(ce->cmbFontSize->currentText(), QString::number(own.pointSize()));
     EXPECT_EQ(ce->cmbFont->currentText(), own.family());
     // The box never holds an entry other than the one it shows (that is what is remembered).
-    if (ce->FontIndex() >= 0) EXPECT_EQ(ce->cmbFont->itemText(ce->FontIndex()), own.family());
-    if (ce->FontSizeIndex() >= 0) EXPECT_EQ(ce->cmbFontSize->itemText(ce->FontSizeIndex()), QString::number(own.pointSize()));
+    if (ce->FontIndex() >= 0) {
+        EXPECT_EQ(ce->cmbFont->itemText(ce->FontIndex()), own.family());
+    }
+    if (ce->FontSizeIndex() >= 0) {
+        EXPECT_EQ(ce->cmbFontSize->itemText(ce->FontSizeIndex()), QString::number(own.pointSize()));
+    }
 }
 
 TEST(Commentsform, FirstActivation)
