@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
@@ -427,6 +428,37 @@ TEST_F(Editor, ClicksInTheMarkStripMarkTheRightAnswers)
         EXPECT_TRUE(common::CellChecked(u->cellAt(1, 0))) << ticks;
         EXPECT_FALSE(common::CellChecked(u->cellAt(0, 0))) << ticks;
     }
+}
+
+// The author picks a choice list's right entry: it stays chosen, and the page keeps it.
+TEST_F(Editor, TheRightEntryChosenInAChoiceListSticks)
+{
+    Select("Vraag 2");
+    form->editor->SetDocument(richtext::ReadAny(Page("Kies", {Combo({"a", "b", "c"}, 0)})));
+    QCoreApplication::processEvents();
+    QComboBox* box = nullptr;
+    for (auto& [pos, w] : form->editor->ControlWidgets())
+        if (auto* c = qobject_cast<QComboBox*>(w)) box = c;
+    ASSERT_NE(box, nullptr);
+    // What choosing an entry in the open list does (an offscreen pop-up takes no clicks).
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    box->hidePopup();
+    box->setCurrentIndex(2);
+    emit box->activated(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box->currentIndex(), 2);
+    for (auto& [pos, w] : form->editor->ControlWidgets())
+        if (auto* c = qobject_cast<QComboBox*>(w)) {
+            EXPECT_EQ(c->currentIndex(), 2);
+        }
+    Select("Vraag 1");
+    Select("Vraag 2");
+    QCoreApplication::processEvents();
+    for (auto& [pos, w] : form->editor->ControlWidgets())
+        if (auto* c = qobject_cast<QComboBox*>(w)) {
+            EXPECT_EQ(c->currentIndex(), 2);
+        }
 }
 
 // The context menu's cell commands act on the cell right-clicked, not on the one holding the caret.
