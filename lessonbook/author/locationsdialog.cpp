@@ -51,11 +51,14 @@ struct tsearchrow {
 };
 const std::vector<tsearchrow>& SearchedRows(bool reader)
 {
+    // The suite's own programs by the names they have here first, then by their older names.
     static const std::vector<tsearchrow> author = {
-        {0, {"KQ.EXE", "CU.EXE"}}, {1, {"TABULON.EXE"}}, {2, {"Ideamesh.exe"}}, {3, {"Atlasvue"}}, {4, {"Quizplay"}},
+        {0, {"curvello", "KQ.EXE", "CU.EXE"}}, {1, {"tabulon", "TABULON.EXE"}}, {2, {"Ideamesh.exe"}},
+        {3, {"Atlasvue"}}, {4, {"quizwright", "Quizplay"}},
     };
     static const std::vector<tsearchrow> folianto = {
-        {0, {"CURVELLO.EXE", "CU.EXE"}}, {1, {"TABULON.EXE"}}, {2, {"COGNIVA.exe"}}, {3, {"Mapwend"}}, {4, {"Quizrun.exe"}},
+        {0, {"curvello", "CURVELLO.EXE", "CU.EXE"}}, {1, {"tabulon", "TABULON.EXE"}}, {2, {"COGNIVA.exe"}},
+        {3, {"Mapwend"}}, {4, {"quizwright", "Quizrun.exe"}},
     };
     return reader ? folianto : author;
 }

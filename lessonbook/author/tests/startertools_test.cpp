@@ -228,6 +228,13 @@ TEST_F(StarterTools, BrowsingTakesTheProgramAsItIsBuilt)
         EXPECT_TRUE(filters[0].contains(QStringLiteral("(") + QString::fromUtf8(name) + QStringLiteral(" "))) << filters[0].toStdString();
     }
     EXPECT_TRUE(d.Edits[1]->Dialog().DefaultExt.empty());
+    // "Fill automatic" finds them by the same names.
+    TForm3 filled;
+    filled.programFolder = dir.string();
+    filled.searchRoots = {(dir / "bin").string()};
+    filled.Button2Click();
+    EXPECT_EQ(filled.Edits[0]->FileName(), (dir / "bin" / "curvello").string());
+    EXPECT_EQ(filled.Edits[1]->FileName(), (dir / "bin" / "tabulon").string());
 }
 
 // Cancel in the progress box stops the walk under way, changes no edit and searches no further
