@@ -10,6 +10,7 @@ std::unique_ptr<topdracht> CurrentAssignment;
 bool Text1IsRvf = false;
 bool Text2IsRvf = false;
 bool FirstEditorShow = true;
+bool AssignmentHeightGiven = false;
 
 std::unique_ptr<trtf> trtf::CreateFromStream(stream::Stream& s) {
     auto t = std::make_unique<trtf>();

@@ -64,6 +64,9 @@ extern bool Text2IsRvf;
 // window's height to a short text 1). Where the program's table says so, every text loaded by
 // AddAssignmentDocument sets it again.
 extern bool FirstEditorShow;
+// Whether the command line gave the window's height (the H letter): the first showing then keeps
+// it rather than fitting the window to a short text. Set by each reading of the command line.
+extern bool AssignmentHeightGiven;
 
 // Loads one document the command line names into CurrentAssignment, creating it when absent: an
 // assignment text (".rvf" or ".rtf", compared in lower case; the first becomes Text1, any later

@@ -46,6 +46,15 @@ QFont ScaledFont(double scale) {
     return f;
 }
 
+// The programs' texts break their lines with a carriage return, a line feed or both; a label
+// breaks on the line feed only.
+QString ShownLines(const std::string& text) {
+    QString s = codec::ToQString(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
 QStyle::StandardPixmap KindIcon(int kind, bool& has) {
     has = true;
     switch (kind) {
@@ -90,7 +99,7 @@ public:
 
         auto* message = new QLabel(this);
         message->setObjectName(QStringLiteral("Message"));
-        message->setText(codec::ToQString(text));
+        message->setText(ShownLines(text));
         message->setTextFormat(Qt::PlainText);
         message->setWordWrap(true);
         const QFontMetrics fm(font());
@@ -158,7 +167,7 @@ public:
         auto Y = [h](int units) { return units * h / 8; };
         const int taller = lines ? 50 : 0;
 
-        auto* label = new QLabel(codec::ToQString(prompt), this);
+        auto* label = new QLabel(ShownLines(prompt), this);
         label->setObjectName(QStringLiteral("Prompt"));
         label->setTextFormat(Qt::PlainText);
         label->move(X(8), Y(8));

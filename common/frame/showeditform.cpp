@@ -125,7 +125,8 @@ void TshoweditForm::showeditor()
     const common::tassignmentprogram& rules = common::AssignmentProgram();
     if (FirstEditorShow) {
         FirstEditorShow = false;
-        if (!a.Lesson) {
+        // A height the book gave is the teacher's choice; only the default place is fitted.
+        if (!a.Lesson && !common::AssignmentHeightGiven) {
             const int h = editor_->Richedit1()->DocumentHeight();
             if (h < editor_->height() - rules.fitmargin) editor_->resize(editor_->width(), h + rules.fitextra);
         }

@@ -333,6 +333,26 @@ void trichviewbase::AppendOnce(const char* action, const QString& suffix)
 }
 
 // ---------------------------------------------------------------- font boxes
+namespace {
+
+// The box shows the text, with the entry of that text chosen when the list has one and none
+// otherwise: the chosen entry is what the window remembers and puts back, so it must never be an
+// entry other than the one shown (an editable box keeps its first entry chosen under any text).
+void ShowInBox(QComboBox* box, const QString& text)
+{
+    const int entry = box->findText(text, Qt::MatchFixedString);
+    if (entry >= 0 && box->currentIndex() == entry && box->currentText() == box->itemText(entry))
+        return;
+    if (entry >= 0) {
+        box->setCurrentIndex(entry);
+    } else {
+        box->setCurrentIndex(-1);
+        box->setEditText(text);
+    }
+}
+
+}  // namespace
+
 void trichviewbase::FillSizes(const QString& family)
 {
     const QString keep = cmbFontSize->currentText();
@@ -342,7 +362,14 @@ void trichviewbase::FillSizes(const QString& family)
         sizes = QFontDatabase::standardSizes();
     for (int s : sizes)
         cmbFontSize->addItem(QString::number(s));
-    cmbFontSize->setEditText(keep);
+    ShowInBox(cmbFontSize, keep);
+}
+
+QFont trichviewbase::CaretFont() const
+{
+    // What the text at the caret shows: its own format over the document's font, so that text
+    // typed in a new document reads as the document's font and not as the program's.
+    return editor->currentCharFormat().font().resolve(editor->document()->defaultFont());
 }
 
 void trichviewbase::editorCurTextStyleChanged()
@@ -353,10 +380,10 @@ void trichviewbase::editorCurTextStyleChanged()
         bool& flag;
         ~treset() { flag = false; }
     } reset{updatingstyles_};
-    const QFont f = editor->currentFont();
-    cmbFont->setEditText(f.family());
+    const QFont f = CaretFont();
+    ShowInBox(cmbFont, f.family());
     cmbFontClick();
-    cmbFontSize->setEditText(QString::number(f.pointSizeF() > 0 ? f.pointSizeF() : f.pointSize()));
+    ShowInBox(cmbFontSize, QString::number(f.pointSizeF() > 0 ? f.pointSizeF() : f.pointSize()));
 }
 
 void trichviewbase::cmbFontClick()

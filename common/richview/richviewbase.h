@@ -100,6 +100,8 @@ protected:
 private:
     void HookColorAction(const char* name, std::function<QColor()> current, std::function<void(const QColor&)> apply);
     void FillSizes(const QString& family);
+    // The font of the text at the editor's caret, as it shows.
+    QFont CaretFont() const;
 };
 
 }  // namespace common

@@ -33,6 +33,8 @@ public:
     void toonkop(const tstartplanning& book);
     // The clock's colours and visibility from the book.
     void toonklok(const tstartplanning& book);
+    // The book last shown is going: the header places nothing until the next one is shown.
+    void Forget() { book_ = nullptr; }
     // Lines re-centred for the panel's width where the book asks for it.
     void FormResize(const tstartplanning& book);
 

@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <span>
+#include <string_view>
+#include <utility>
 #include <filesystem>
 #include <system_error>
 
@@ -52,6 +54,22 @@ bool IsFile(const std::string& modelPath)
 constexpr int tagStatistics = 1, tagGraphing = 2, tagMindMap = 7, tagLessons = 8, tagText = 10;
 constexpr int tagSecondStat = 100, tagSecondGraph = 101, tagAsIs = 0;
 
+// The reader's Dutch for the captions of the pages (the authoring tool's English on the left).
+QString PageCaption(const char* english, bool dutch)
+{
+    static constexpr std::pair<const char*, const char*> Dutch[] = {
+        {"Name file", "Naam bestand"},         {"RVF file", "RVF bestand"},
+        {"Ontop lessons file", "Ontop lessen bestand"}, {"Extra program", "Extra programma"},
+        {"Number map", "Nummer kaart"},        {"Level map", "Niveau kaart"},
+        {"Start up with", "Opstarten met"},    {"Association", "Associatie"},
+        {"Pictures and sound", "Beeld en geluid"}, {"Start extra program", "Start extra programma"},
+    };
+    if (dutch)
+        for (const auto& [en, nl] : Dutch)
+            if (std::string_view(english) == en) return QString::fromUtf8(nl);
+    return QString::fromUtf8(english);
+}
+
 }  // namespace
 
 tlinkeditor::tlinkeditor(tlinkhost host, QWidget* parent) : QWidget(parent), host_(std::move(host))
@@ -61,7 +79,7 @@ tlinkeditor::tlinkeditor(tlinkhost host, QWidget* parent) : QWidget(parent), hos
     column->setContentsMargins(0, 0, 0, 0);
 
     auto* top = new QHBoxLayout;
-    GroupBox1 = new QGroupBox(QStringLiteral("Type of link"), this);
+    GroupBox1 = new QGroupBox(host_.reader ? QStringLiteral("Soort link") : QStringLiteral("Type of link"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* kindRow = new QVBoxLayout(GroupBox1);
     ComboBox4 = new QComboBox(GroupBox1);
@@ -75,9 +93,12 @@ tlinkeditor::tlinkeditor(tlinkhost host, QWidget* parent) : QWidget(parent), hos
     kindRow->addStretch();
     top->addWidget(GroupBox1);
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Position ontop text in %"), this);
+    // The reader keeps its design's Dutch; the authoring tool puts English over it.
+    const bool dutch = host_.reader;
+    GroupBox2 = new QGroupBox(dutch ? QStringLiteral("Positie ontop tekst in %") : QStringLiteral("Position ontop text in %"),
+                              this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    GroupBox2->setToolTip(QStringLiteral("-1 is default value"));
+    GroupBox2->setToolTip(dutch ? QStringLiteral("-1 is standaardwaarde") : QStringLiteral("-1 is default value"));
     auto* place = new QGridLayout(GroupBox2);
     auto spin = [&](const char* caption, const char* name, int row, int col) {
         auto* label = new QLabel(QString::fromUtf8(caption), GroupBox2);
@@ -88,11 +109,11 @@ tlinkeditor::tlinkeditor(tlinkhost host, QWidget* parent) : QWidget(parent), hos
         place->addWidget(s, row, col * 2 + 1);
         return s;
     };
-    LMDSpinEdit1 = spin("Left", "LMDSpinEdit1", 0, 0);
-    LMDSpinEdit3 = spin("Top", "LMDSpinEdit3", 0, 1);
-    LMDSpinEdit2 = spin("Width", "LMDSpinEdit2", 1, 0);
-    LMDSpinEdit4 = spin("Height", "LMDSpinEdit4", 1, 1);
-    LMDCheckBox1 = new QCheckBox(QStringLiteral("Show"), GroupBox2);
+    LMDSpinEdit1 = spin(dutch ? "Links" : "Left", "LMDSpinEdit1", 0, 0);
+    LMDSpinEdit3 = spin(dutch ? "Boven" : "Top", "LMDSpinEdit3", 0, 1);
+    LMDSpinEdit2 = spin(dutch ? "Breedte" : "Width", "LMDSpinEdit2", 1, 0);
+    LMDSpinEdit4 = spin(dutch ? "Hoogte" : "Height", "LMDSpinEdit4", 1, 1);
+    LMDCheckBox1 = new QCheckBox(dutch ? QStringLiteral("Tonen") : QStringLiteral("Show"), GroupBox2);
     LMDCheckBox1->setObjectName(QStringLiteral("LMDCheckBox1"));
     place->addWidget(LMDCheckBox1, 2, 0, 1, 4);
     top->addWidget(GroupBox2);
@@ -225,7 +246,7 @@ void tlinkeditor::BuildPages()
         outer->setContentsMargins(0, 0, 0, 0);
         QGridLayout* grid = nullptr;
         if (group) {
-            auto* box = new QGroupBox(QString::fromUtf8(group), page);
+            auto* box = new QGroupBox(PageCaption(group, host_.reader), page);
             grid = new QGridLayout(box);
             outer->addWidget(box);
         }
@@ -289,7 +310,7 @@ void tlinkeditor::BuildPages()
                 Button6->setAutoDefault(false);  // Enter in a file edit is no click on it
                 break;
         }
-        if (r.caption) grid->addWidget(new QLabel(QString::fromUtf8(r.caption)), line, 0);
+        if (r.caption) grid->addWidget(new QLabel(PageCaption(r.caption, host_.reader)), line, 0);
         grid->addWidget(control, line, 1);
         if (beside) grid->addWidget(beside, line, 2);
     }

@@ -30,16 +30,18 @@ struct trow {
     tlocation location;
     const char* filter;
 };
-// Top to bottom, with the browse filters ("description|pattern").
+// Top to bottom, with the browse filters ("description|pattern"). The descriptions are the names
+// the books have always shown; the patterns are the program files as they are named here, with no
+// extension, beside the older names a copied locations file may still hold.
 constexpr trow RowTable[] = {
-    {"Curvello Studio", locKQ, "KQ.exe|KQ.exe"},
-    {"Tabulon", locTABULON, "tabulon.exe|tabulon.exe"},
-    {"Ideamesh", locIDEAMESH, "Ideamesh.exe"},
-    {"Atlasvue", locKAART, "Atlasvue.exe|Atlasvue.exe"},
-    {"Quizplay", locVRAGEN, "Quizplay.exe|Quizplay.exe"},
-    {"Quizwright", locMAKEFOLIANTO, "Quizwright.exe|Quizwright.exe"},
-    {"Scribwell", locRVF, "scribwell.exe.exe|scribwell.exe"},
-    {"ZelvoSurvey", locPOLL, "zelvosurvey|zelvosurvey*.exe"},  // the reader's only
+    {"Curvello Studio", locKQ, "KQ.exe|curvello;KQ.exe;CU.exe"},
+    {"Tabulon", locTABULON, "tabulon.exe|tabulon;tabulon.exe"},
+    {"Ideamesh", locIDEAMESH, "Ideamesh.exe|ideamesh;Ideamesh.exe"},
+    {"Atlasvue", locKAART, "Atlasvue.exe|atlasvue;Atlasvue.exe"},
+    {"Quizplay", locVRAGEN, "Quizplay.exe|quizwright;Quizplay.exe"},
+    {"Quizwright", locMAKEFOLIANTO, "Quizwright.exe|quizwright;Quizwright.exe"},
+    {"Scribwell", locRVF, "scribwell.exe.exe|scribwell;scribwell.exe"},
+    {"ZelvoSurvey", locPOLL, "zelvosurvey|zelvosurvey*"},  // the reader's only
 };
 
 // The rows "Fill automatic" searches and the names it tries, in order.
@@ -49,11 +51,14 @@ struct tsearchrow {
 };
 const std::vector<tsearchrow>& SearchedRows(bool reader)
 {
+    // The suite's own programs by the names they have here first, then by their older names.
     static const std::vector<tsearchrow> author = {
-        {0, {"KQ.EXE", "CU.EXE"}}, {1, {"TABULON.EXE"}}, {2, {"Ideamesh.exe"}}, {3, {"Atlasvue"}}, {4, {"Quizplay"}},
+        {0, {"curvello", "KQ.EXE", "CU.EXE"}}, {1, {"tabulon", "TABULON.EXE"}}, {2, {"Ideamesh.exe"}},
+        {3, {"Atlasvue"}}, {4, {"quizwright", "Quizplay"}},
     };
     static const std::vector<tsearchrow> folianto = {
-        {0, {"CURVELLO.EXE", "CU.EXE"}}, {1, {"TABULON.EXE"}}, {2, {"COGNIVA.exe"}}, {3, {"Mapwend"}}, {4, {"Quizrun.exe"}},
+        {0, {"curvello", "CURVELLO.EXE", "CU.EXE"}}, {1, {"tabulon", "TABULON.EXE"}}, {2, {"COGNIVA.exe"}},
+        {3, {"Mapwend"}}, {4, {"quizwright", "Quizrun.exe"}},
     };
     return reader ? folianto : author;
 }
@@ -76,8 +81,9 @@ TForm3::TForm3(QWidget* parent, bool reader) : QDialog(parent), reader_(reader)
         Labels[size_t(r)]->setObjectName(QStringLiteral("Label%1").arg(r + 1));
         auto* edit = new widgets::tfilenameedit(this);
         edit->setObjectName(QStringLiteral("FilenameEdit%1").arg(r + 1));
+        // No default extension: the programs here have none, and the browse dialog would
+        // otherwise look for "tabulon.EXE" when "tabulon" is typed.
         edit->SetFilter(RowTable[r].filter);
-        edit->SetDefaultExt("EXE");
         edit->setMinimumWidth(420);
         Edits.push_back(edit);
         grid->addWidget(Labels[size_t(r)], r, 0);

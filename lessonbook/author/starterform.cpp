@@ -22,6 +22,7 @@
 #include "common/messages/messages.h"
 #include "common/richview/richviewform.h"
 #include "lessonbook/author/aboutfolioforge.h"
+#include "lessonbook/author/headerpanel.h"
 #include "lessonbook/author/linkeditor.h"
 #include "lessonbook/author/startscreen.h"
 #include "lessonbook/author/testpage.h"
@@ -30,6 +31,7 @@
 #include "lessonbook/model/catalogues.h"
 #include "lessonbook/model/guide.h"
 #include "lessonbook/model/itemtree.h"
+#include "lessonbook/model/pathtools.h"
 #include "lessonbook/model/ui/booktree.h"
 #include "platform/codec/codec.h"
 #include "platform/stream/stream.h"
@@ -324,13 +326,19 @@ void TstarterForm::FillTree(tstarter* select)
 void TstarterForm::SetBook(std::unique_ptr<tstartplanning> book)
 {
     ReleaseReadingTree();
+    // The header keeps the book it shows for its resizes; the pages switched below resize it.
+    if (Panel7) Panel7->Forget();
     book_ = std::move(book);
     PageControl1->setCurrentIndex(0);
     TabSet1->setCurrentIndex(0);
     PageControl2->setCurrentIndex(0);
     FillTree(nullptr);
     prepareform();
-    if (ReaderMode()) ShowReadingPage();
+    if (ReaderMode()) {
+        ShowReadingPage();
+        if (firstStartDone_) HideCoverCommands();
+        TestPage->TreeView2->setFocus();
+    }
 }
 
 void TstarterForm::prepform()
@@ -431,7 +439,8 @@ void TstarterForm::Nieuw1Click()
     }
     SetBook(NewBook(Format()));
     Open1->setEnabled(true);
-    BitBtn1->setFocus();
+    // The reader shows the new book as any other: no editing button to take Enter.
+    if (!ReaderMode()) BitBtn1->setFocus();
 }
 
 void TstarterForm::Open1Click()
@@ -489,6 +498,12 @@ bool TstarterForm::planningbewaren()
 {
     afsluitenstarter();
     createtree(*TreeView1, *book_);
+    // A book kept relative travels with its files: every item names them from the book's folder
+    // (the one it is written to), so that a copy or a zip package opens elsewhere.
+    if (book_->saveRelative == 1) {
+        RelocateItemFiles(*book_, true, true, true);
+        if (shownItem_) LinkEditor->toonstarter(shownItem_);
+    }
     StoreHeaderLines();
     StoreTestPageSizes();
     book_->logBook = tRVF();

@@ -271,6 +271,8 @@ private:
     void ApplyReaderDesign();
     void ReaderFirstStart();
     void ShowReaderMode(bool withBook);
+    // Reader mode with a book in hand: the cover's extra commands go.
+    void HideCoverCommands();
     void ShowReadingPage();
     std::string ReaderCaption() const;
     // The first "<prefix>*.lpd" of the program's folder (UTF-8 path); empty when none.

@@ -298,7 +298,6 @@ void TstarterForm::ShowReaderMode(bool withBook)
     TabSet1->hide();
     if (withBook) {
         ShowReadingPage();
-        Nieuw1->setVisible(false);
     } else {
         TreeView1->setDragEnabled(false);
         TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -308,14 +307,20 @@ void TstarterForm::ShowReaderMode(bool withBook)
     }
     HideSplitterHandles(TestPage->Splitter1);
     HideSplitterHandles(TestPage->Splitter6);
-    if (withBook) HideSplitterHandles(TestPage->Splitter2);
-    std::vector<const char*> hidden = {"Plekprogrammas1", "Paden1", "Controle1"};
-    if (withBook) hidden.push_back("Vormgeving1");
-    for (const char* name : hidden)
+    for (const char* name : {"Plekprogrammas1", "Paden1", "Controle1"})
         if (auto* m = MainMenu1->findChild<QMenu*>(QString::fromUtf8(name))) m->menuAction()->setVisible(false);
-    if (withBook)
-        if (auto* a = findChild<QAction*>(QStringLiteral("Plaatsbasissoftware1"))) a->setVisible(false);
+    if (withBook) HideCoverCommands();
     if (auto* shortMenu = MainMenu1->findChild<QMenu*>(QStringLiteral("Opties1"))) shortMenu->menuAction()->setVisible(true);
+}
+
+void TstarterForm::HideCoverCommands()
+{
+    // The cover leaves the look and the locations to whoever sets the reader up; once a book is
+    // showing, the pupil gets neither, nor a new empty book in place of the one in hand.
+    HideSplitterHandles(TestPage->Splitter2);
+    Nieuw1->setVisible(false);
+    if (auto* m = MainMenu1->findChild<QMenu*>(QStringLiteral("Vormgeving1"))) m->menuAction()->setVisible(false);
+    if (auto* a = findChild<QAction*>(QStringLiteral("Plaatsbasissoftware1"))) a->setVisible(false);
 }
 
 void TstarterForm::ShowReadingPage()

@@ -1,6 +1,7 @@
 #include "lessonbook/author/zipform.h"
 
 #include <filesystem>
+#include <set>
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -107,8 +108,11 @@ void Tmaakzipform::Fill(tgathered files, const std::string& zipName, const std::
     zipName_ = zipName;
     root_ = root;
     ListView1->clear();
+    std::set<std::string> listed;
     for (size_t i = 0; i < files_.size(); ++i) {
         const tbestand& b = files_[i].second;
+        // A document that several items name goes into the package once, and shows once.
+        if (!listed.insert(b.folder + b.name).second) continue;
         auto* row = new tziprow(ListView1);
         row->setText(0, Q(b.name));
         row->setText(1, Q(b.folder));

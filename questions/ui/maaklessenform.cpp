@@ -91,6 +91,8 @@ QPushButton* TwoLineButton(const char* name, const QString& caption, QWidget* pa
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setMinimumHeight(40);
+    // Enter in the title or a page field ends the typing; it presses no button of the window.
+    b->setAutoDefault(false);
     return b;
 }
 

@@ -128,7 +128,7 @@ void ReadCommandLine(const std::vector<std::string>& arguments, int screenWidth,
     // The assignment window's edges are read as left, top, width and height.
     int left = AssignmentRect.Left, top = AssignmentRect.Top;
     int width = AssignmentRect.Width(), height = AssignmentRect.Height();
-    bool noShow = false;
+    bool noShow = false, heightGiven = false;
     for (const std::string& entry : arguments) {
         const std::string ext = ArgumentExtension(entry);
         if (!ext.empty() && ext != ".rvf" && ext != ".rtf") DocumentFolder = FolderPart(entry);
@@ -150,7 +150,10 @@ void ReadCommandLine(const std::vector<std::string>& arguments, int screenWidth,
             case 'L': left = share(screenWidth); break;
             case 'T': top = share(screenHeight); break;
             case 'W': width = share(screenWidth); break;
-            case 'H': height = share(screenHeight); break;
+            case 'H':
+                height = share(screenHeight);
+                heightGiven = true;
+                break;
             default: break;
             }
         }
@@ -161,6 +164,7 @@ void ReadCommandLine(const std::vector<std::string>& arguments, int screenWidth,
         common::CurrentAssignment->WindowRect = AssignmentRect;
         common::CurrentAssignment->Shown = !noShow;
     }
+    common::AssignmentHeightGiven = heightGiven;
     // A data set given with the code of the data plot is the plot's.
     if (DataSetGiven && CurrentDataSet && StartCode == 7000) PlotDataSet = std::move(CurrentDataSet);
 }

@@ -135,6 +135,19 @@ TEST(MessageBox, TextAndPlace) {
     EXPECT_GT(longbox->height(), wide->height());
 }
 
+// A text meant on two lines shows two, whichever line break the program wrote.
+TEST(MessageBox, CarriageReturnLineFeedAndBothBreakTheLine) {
+    auto one = common::CreateMessageBox("Niet alles is ingevuld", "", common::mtWarning, common::mbYesNo, 0, -1, -1, 1);
+    const int oneline = Child<QLabel>(*one, "Message")->height();
+    for (const char* text : {"Niet alles is ingevuld\rDoorgaan met controle?", "Niet alles is ingevuld\nDoorgaan met controle?",
+                             "Niet alles is ingevuld\r\nDoorgaan met controle?"}) {
+        auto box = common::CreateMessageBox(text, "", common::mtWarning, common::mbYesNo, 0, -1, -1, 1);
+        QLabel* message = Child<QLabel>(*box, "Message");
+        EXPECT_EQ(message->text(), QStringLiteral("Niet alles is ingevuld\nDoorgaan met controle?")) << text;
+        EXPECT_GE(message->height(), 2 * oneline - 2) << text;
+    }
+}
+
 // The whole box grows with the scale: at 1.5 (144 dpi where Qt leaves the pixels alone) it is one
 // and a half times its 96-dpi size.
 TEST(MessageBox, ScaledOnce) {

@@ -447,6 +447,23 @@ TEST_F(ShowEdit, FirstShowFitsAShortTextOnce)
     EXPECT_EQ(withQuestions->editorform()->height(), 300);
 }
 
+// "L10 T10 W40 H50" from a book: the first showing keeps half the screen's height, short text or not.
+TEST_F(ShowEdit, AGivenHeightIsNotFittedToTheText)
+{
+    common::FirstEditorShow = true;
+    common::AssignmentHeightGiven = true;
+    MakeAssignment({true, false, false});
+    const QRect s = QGuiApplication::primaryScreen()->geometry();
+    common::CurrentAssignment->WindowRect = {s.width() / 10, s.height() / 10, s.width() / 2, s.height() / 10 + s.height() / 2};
+    auto w = Open();
+    common::Teditorform* e = w->editorform();
+    ASSERT_LT(e->Richedit1()->DocumentHeight(), s.height() / 2 - 50);  // a short text all the same
+    EXPECT_EQ(e->height(), s.height() / 2);
+    EXPECT_FALSE(common::FirstEditorShow);
+    w->close();
+    common::AssignmentHeightGiven = false;
+}
+
 TEST_F(ShowEdit, PositionReadOutInTheCaption)
 {
     common::ShowWindowPosition = true;

@@ -72,19 +72,22 @@ void ReadFormulaList(const std::string& name) {
     currentFormulaList = std::move(list);
 }
 
-// The window letters L, T, W and H with a percentage 1..100 of the screen.
-void ReadWindowLetter(const std::string& argument, int screenWidth, int screenHeight) {
+// The window letters L, T, W and H with a percentage 1..100 of the screen. Returns the letter
+// taken (upper case), 0 for none.
+char ReadWindowLetter(const std::string& argument, int screenWidth, int screenHeight) {
     int32_t n = 0;
-    if (argument.size() < 2 || !common::ReadStartCode(std::string_view(argument).substr(1), n)) return;
-    if (n < 1 || n > 100) return;
+    if (argument.size() < 2 || !common::ReadStartCode(std::string_view(argument).substr(1), n)) return 0;
+    if (n < 1 || n > 100) return 0;
     auto part = [n](int size) { return int(std::lround(double(size) * n / 100.0)); };
-    switch (argument[0] >= 'a' && argument[0] <= 'z' ? char(argument[0] - 'a' + 'A') : argument[0]) {
+    const char letter = argument[0] >= 'a' && argument[0] <= 'z' ? char(argument[0] - 'a' + 'A') : argument[0];
+    switch (letter) {
         case 'H': assignmentRect.height = part(screenHeight); break;
         case 'L': assignmentRect.left = part(screenWidth); break;
         case 'T': assignmentRect.top = part(screenHeight); break;
         case 'W': assignmentRect.width = part(screenWidth); break;
-        default: break;
+        default: return 0;
     }
+    return letter;
 }
 
 void ReadAssignmentDocument(const std::string& argument, const std::string& ext, const std::string& programFolder) {
@@ -224,6 +227,7 @@ void verwerkparameters(const std::vector<std::string>& arguments, int screenWidt
     formulaListFileName.clear();
     currentGraphDocument.reset();
     bool hideAssignment = false;
+    bool heightGiven = false;
     bool formulaListGiven = false;
     assignmentRect = {screenWidth - 400, 100, 300, 300};
 
@@ -241,7 +245,7 @@ void verwerkparameters(const std::vector<std::string>& arguments, int screenWidt
                 const auto items = leesnummerset(argument.substr(4));
                 if (head == 1001) itemSet = items;
             } else {
-                ReadWindowLetter(argument, screenWidth, screenHeight);
+                if (ReadWindowLetter(argument, screenWidth, screenHeight) == 'H') heightGiven = true;
             }
         }
         std::string address = argument;
@@ -287,6 +291,7 @@ void verwerkparameters(const std::vector<std::string>& arguments, int screenWidt
                          assignmentRect.top + assignmentRect.height};
         if (hideAssignment) a->Shown = false;
     }
+    common::AssignmentHeightGiven = heightGiven;
     ReadProfileList();
     MakeGraphDocument();
     if (!formulaListGiven && !currentProfile->zoek.empty() && ExistingFile(currentProfile->zoek))

@@ -24,7 +24,10 @@
 
 #include "common/messages/messages.h"
 #include "common/richview/richviewform.h"
+#include "lessonbook/author/commenteditor.h"
 #include "lessonbook/author/commentsform.h"
+#include "lessonbook/author/linkeditor.h"
+#include "platform/widgets/filedialog.h"
 #include "lessonbook/author/overviewdialogs.h"
 #include "lessonbook/author/pathdialogs.h"
 #include "lessonbook/author/starterform.h"
@@ -279,6 +282,87 @@ TEST(Commentsform, EditorFontBoxesAndLinks)
     EXPECT_EQ(opened.Opened()[0].toString(), QStringLiteral("https://example.org/page"));
 }
 
+// The item comment editor of the window: a new comment is typed in the document's own font after
+// New item, New sub item and reopening; the boxes follow the caret; a size or a name typed and
+// Enter apply to the selection.
+TEST_F(tcommands, ItemCommentFontsAndTheirBoxes)
+{
+    Open();
+    form->setWindowState(Qt::WindowNoState);
+    form->resize(1200, 800);
+    form->show();
+    QApplication::processEvents();
+    tcommenteditor* ce = form->CommentEditor;
+    richtext::ui::Editor* ed = ce->editor;
+    const QFont own = ed->document()->defaultFont();
+    auto typedFont = [&](const char* text) {
+        ed->setFocus();
+        ed->moveCursor(QTextCursor::End);
+        QTest::keyClicks(ed, QString::fromUtf8(text));
+        QTextCursor c(ed->document());
+        c.movePosition(QTextCursor::End);
+        return c.charFormat().font().resolve(ed->document()->defaultFont());
+    };
+    for (QPushButton* button : {form->BitBtn1, form->BitBtn4}) {
+        sink.typed = {"Nieuw"};
+        button->click();
+        const QFont f = typedFont("nieuw commentaar");
+        EXPECT_EQ(f.family(), own.family());
+        EXPECT_EQ(f.pointSize(), own.pointSize());
+        EXPECT_EQ(ce->cmbFont->currentText(), own.family());
+        EXPECT_EQ(ce->cmbFontSize->currentText(), QString::number(own.pointSize()));
+    }
+    // Reopening the book: the first item's comment is empty and types in the same font.
+    ASSERT_TRUE(form->Bewaar1Click());
+    ASSERT_TRUE(form->OpenBookFile((dir / "Books" / "b.lpd").string()));
+    QApplication::processEvents();
+    EXPECT_EQ(typedFont("weer").pointSize(), own.pointSize());
+
+    // A size typed and Enter: the selection takes it, and the box shows it over that text.
+    ed->selectAll();
+    QLineEdit* size = ce->cmbFontSize->lineEdit();
+    size->setFocus();
+    size->selectAll();
+    QTest::keyClicks(size, QStringLiteral("14"));
+    QTest::keyClick(size, Qt::Key_Return);
+    QTextCursor at(ed->document());
+    at.setPosition(2);
+    EXPECT_EQ(at.charFormat().fontPointSize(), 14);
+    // A name typed and Enter: the same with the font's name.
+    const QString family = ce->cmbFont->itemText(ce->cmbFont->count() - 1);
+    ed->selectAll();
+    QLineEdit* name = ce->cmbFont->lineEdit();
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, family);
+    QTest::keyClick(name, Qt::Key_Return);
+    at.setPosition(2);
+    EXPECT_EQ(at.charFormat().font().family(), family);
+    // Typing more after the changed text, then moving the caret back over it: the boxes follow.
+    QTextCursor end(ed->document());
+    end.movePosition(QTextCursor::End);
+    QTextCharFormat plain;
+    plain.setFontFamilies({own.family()});
+    plain.setFontPointSize(own.pointSize());
+    end.insertText(QStringLiteral(" gewoon"), plain);
+    QTextCursor caret(ed->document());
+    caret.setPosition(2);
+    ed->setTextCursor(caret);
+    EXPECT_EQ(ce->cmbFontSize->currentText(), QStringLiteral("14"));
+    EXPECT_EQ(ce->cmbFont->currentText(), family);
+    caret.movePosition(QTextCursor::End);
+    ed->setTextCursor(caret);
+    EXPECT_EQ(ce->cmbFontSize->currentText(), QString::number(own.pointSize()));
+    EXPECT_EQ(ce->cmbFont->currentText(), own.family());
+    // The box never holds an entry other than the one it shows (that is what is remembered).
+    if (ce->FontIndex() >= 0) {
+        EXPECT_EQ(ce->cmbFont->itemText(ce->FontIndex()), own.family());
+    }
+    if (ce->FontSizeIndex() >= 0) {
+        EXPECT_EQ(ce->cmbFontSize->itemText(ce->FontSizeIndex()), QString::number(own.pointSize()));
+    }
+}
+
 TEST(Commentsform, FirstActivation)
 {
     const fs::path dir = fs::temp_directory_path() / ("commentsform_test_" + std::to_string(getpid()));
@@ -359,6 +443,40 @@ TEST_F(tcommands, RelativePaths)
     const std::string ini((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(ini.find("TABULON=tabulon"), std::string::npos) << ini;
     FolioforgeFormat().saveRelative = 0;
+}
+
+// A book kept relative is written relative by Save, whatever the item editor held; the file read
+// back names every document, settings file and extra program from the book's folder.
+TEST_F(tcommands, SaveWritesRelativeNamesWhenTheBookIsKeptRelative)
+{
+    std::ofstream(dir / "Data" / "tool") << "x";
+    Open([&](tstartplanning& b) {
+        b.saveRelative = 1;
+        auto extra = tstarter::Create(b);
+        extra->title = "Extra";
+        extra->kind = kindExtraProgram;
+        extra->extraProgram = (dir / "Data" / "tool").string();
+        extra->extraProgramFile = (dir / "Data" / "f.tbn").string();
+        b.root->children.push_back(std::move(extra));
+    });
+    ASSERT_EQ(form->Book().saveRelative, 1);
+    ASSERT_TRUE(form->Bewaar1Click());
+    auto back = LoadBookFile((dir / "Books" / "b.lpd").string());
+    ASSERT_TRUE(back);
+    const tstarter& stat = *back->root->children[0];
+    EXPECT_EQ(stat.statDataFile, "..\\Data\\f.tbn");
+    EXPECT_EQ(stat.statSettingsFile, "..\\Data\\s.ini");
+    EXPECT_EQ(stat.children[0]->statDataFile, "Data\\Sub.TBN");  // relative already: as it was
+    const tstarter& extra = *back->root->children[1];
+    EXPECT_EQ(extra.extraProgram, "..\\Data\\tool");
+    EXPECT_EQ(extra.extraProgramFile, "..\\Data\\f.tbn");
+    // The window shows what was written, and a book not kept relative keeps its full names.
+    EXPECT_EQ(form->LinkEditor->bestandtabulon->FileName(), "..\\Data\\f.tbn");
+    form->Book().saveRelative = 0;
+    Stat().statDataFile = (dir / "Data" / "f.tbn").string();
+    ASSERT_TRUE(form->Bewaar1Click());
+    EXPECT_EQ(LoadBookFile((dir / "Books" / "b.lpd").string())->root->children[0]->statDataFile,
+              (dir / "Data" / "f.tbn").string());
 }
 
 TEST_F(tcommands, AdaptPaths)

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -201,6 +202,39 @@ TEST_F(StarterTools, FillAutomaticSearchesOnlyMissingRows)
     EXPECT_EQ(r.Edits[0]->FileName(), (roots / "c" / "CURVELLO.EXE").string());
     EXPECT_EQ(r.Edits[1]->FileName(), (roots / "a" / "TABULON.EXE").string());
     EXPECT_EQ(r.Edits[7]->FileName(), "");  // the survey program is not searched
+}
+
+// The programs here carry no extension: the browse button offers them and takes one typed by its
+// plain name (it looked for "tabulon.EXE" before).
+TEST_F(StarterTools, BrowsingTakesTheProgramAsItIsBuilt)
+{
+    Put(dir / "bin" / "tabulon", "statistics");
+    Put(dir / "bin" / "curvello", "graphing");
+    TForm3 d;
+    for (int row : {0, 1}) {
+        const char* name = row == 0 ? "curvello" : "tabulon";
+        d.Edits[size_t(row)]->SetFileName((dir / "bin" / "placeholder").string());  // opens in bin/
+        QStringList filters;
+        testsupport::OnNextModal([&](QWidget* w) {
+            auto* f = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(f, nullptr);
+            filters = f->nameFilters();
+            f->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromUtf8(name));
+            QMetaObject::invokeMethod(f, "accept", Qt::QueuedConnection);
+        });
+        EXPECT_TRUE(d.Edits[size_t(row)]->Browse()) << name;
+        EXPECT_EQ(d.Edits[size_t(row)]->FileName(), (dir / "bin" / name).string());
+        ASSERT_FALSE(filters.isEmpty());
+        EXPECT_TRUE(filters[0].contains(QStringLiteral("(") + QString::fromUtf8(name) + QStringLiteral(" "))) << filters[0].toStdString();
+    }
+    EXPECT_TRUE(d.Edits[1]->Dialog().DefaultExt.empty());
+    // "Fill automatic" finds them by the same names.
+    TForm3 filled;
+    filled.programFolder = dir.string();
+    filled.searchRoots = {(dir / "bin").string()};
+    filled.Button2Click();
+    EXPECT_EQ(filled.Edits[0]->FileName(), (dir / "bin" / "curvello").string());
+    EXPECT_EQ(filled.Edits[1]->FileName(), (dir / "bin" / "tabulon").string());
 }
 
 // Cancel in the progress box stops the walk under way, changes no edit and searches no further
@@ -525,6 +559,26 @@ TEST_F(StarterTools, ZipPackageHoldsRelativeNames)
     EXPECT_EQ(sink.messages[0].text, "The path of the files will be made relative\nand the folianto will be saved to disk. Continue?");
     EXPECT_EQ(sink.messages.back().text, "Number of zipped files 3");
     EXPECT_EQ(PythonListing((dir / "book") / "les.zip"), (std::vector<std::string>{"docs/deep/alpha.txt", "Les.LPD", "docs/zeta.txt"}));
+}
+
+// Two items naming one document (once relative, once in full) give one row and one entry.
+TEST_F(StarterTools, ZipListsADocumentNamedTwiceOnce)
+{
+    Put((dir / "book") / "zeta.txt", "z");
+    const fs::path book = WriteBook((dir / "book"), "Les.lpd", {"zeta.txt", ((dir / "book") / "zeta.txt").string()});
+    auto form = Form();
+    ASSERT_TRUE(form->OpenBookFile(book.string()));
+    sink.answers = {common::mrOk};
+    QStringList rows;
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<Tmaakzipform*>(w);
+        for (int r = 0; r < d->ListView1->topLevelItemCount(); ++r) rows << d->ListView1->topLevelItem(r)->text(0);
+        d->OKBtn->click();
+    });
+    form->Zipbestandmaken1Click();
+    EXPECT_EQ(rows, (QStringList{"Les.lpd", "zeta.txt"}));
+    EXPECT_EQ(sink.messages.back().text, "Number of zipped files 2");
+    EXPECT_EQ(PythonListing((dir / "book") / "les.zip"), (std::vector<std::string>{"Les.lpd", "zeta.txt"}));
 }
 
 TEST_F(StarterTools, ZipOfOneSortedRowAndCancel)

@@ -2,6 +2,8 @@
 // word), the reader's menus, captions and page, Open and closing, the Dutch module lists, and copy
 // and paste of items in the authoring mode.
 #include <gtest/gtest.h>
+
+#include <QTest>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,7 +15,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCheckBox>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
@@ -153,6 +158,57 @@ TEST_F(ReaderWindow, CoverPageWithoutABook)
     auto second = Started({});
     EXPECT_FALSE(second->CoverShown());
     EXPECT_EQ(second->Book().title, "eerste");
+}
+
+// From the cover, a book opened or a new one made is the pupil's: the cover's extra commands go,
+// and Enter after "Nieuw" opens no hidden editing dialog.
+TEST_F(ReaderWindow, LeavingTheCoverHidesItsCommands)
+{
+    Guide();
+    Book("b.lpd");
+    for (bool opened : {true, false}) {
+        SCOPED_TRACE(opened ? "opened" : "new");
+        auto form = Started({});
+        form->setWindowState(Qt::WindowNoState);
+        form->resize(1000, 700);
+        form->show();
+        QApplication::processEvents();
+        ASSERT_TRUE(form->CoverShown());
+        if (opened) {
+            ASSERT_TRUE(form->OpenBookFile((dir / "b.lpd").string()));
+        } else {
+            form->Nieuw1->trigger();
+            QApplication::processEvents();
+            sink.typed = {"mag niet"};
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : form.get(), Qt::Key_Return);
+            EXPECT_TRUE(sink.prompts.empty());  // no "Geef naam" asked
+            EXPECT_EQ(form->TreeView1->topLevelItemCount(), 1);
+        }
+        EXPECT_FALSE(form->CoverShown());
+        EXPECT_EQ(form->PageControl2->currentIndex(), 1);
+        EXPECT_EQ(VisibleMenus(*form), (QStringList{"Bestand", "Opties", "Help"}));
+        EXPECT_FALSE(form->findChild<QAction*>(QStringLiteral("Plaatsbasissoftware1"))->isVisible());
+        EXPECT_EQ(Visible(Menu(*form, "Bestand1")), (QStringList{"Open", "-", "Sluiten"}));
+    }
+}
+
+// The authoring mode's link editor keeps the reader's Dutch; the authoring tool's is English.
+TEST_F(ReaderWindow, TheLinkEditorSpeaksDutch)
+{
+    Guide();
+    Book("b.lpd");
+    auto form = Started({"KELDRO", "b.lpd"});
+    tlinkeditor& e = *form->LinkEditor;
+    EXPECT_EQ(e.GroupBox2->title(), QStringLiteral("Positie ontop tekst in %"));
+    EXPECT_EQ(e.GroupBox1->title(), QStringLiteral("Soort link"));
+    EXPECT_EQ(e.LMDCheckBox1->text(), QStringLiteral("Tonen"));
+    QStringList labels;
+    for (QLabel* l : e.findChildren<QLabel*>()) labels << l->text();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Hoogte")));
+    EXPECT_TRUE(labels.contains(QStringLiteral("Naam bestand")));
+    EXPECT_FALSE(labels.contains(QStringLiteral("Name file")));
+    EXPECT_FALSE(labels.contains(QStringLiteral("Height")));
 }
 
 TEST_F(ReaderWindow, ReaderModeWithABook)

@@ -107,6 +107,17 @@ QMenu* Editor::MakePopup()
 
 void Editor::contextMenuEvent(QContextMenuEvent* e)
 {
+    // The menu acts where the mouse points: a click outside the selection first takes the caret
+    // there, so that the table and cell commands work on the cell that was clicked.
+    if (e->reason() == QContextMenuEvent::Mouse) {
+        const QTextCursor at = cursorForPosition(e->pos());
+        const QTextCursor c = textCursor();
+        bool inside = c.hasSelection() && at.position() >= c.selectionStart() && at.position() <= c.selectionEnd();
+        if (c.hasComplexSelection())
+            inside = HitCell(e->pos()).inSelection;
+        if (!inside)
+            setTextCursor(at);
+    }
     std::unique_ptr<QMenu> menu(MakePopup());
     menu->exec(e->globalPos());
 }

@@ -452,8 +452,8 @@ CellHit TextView::HitCell(const QPoint& viewportPos)
     for (const Item& i : Items(*doc_)) {
         if (i.kind != ItemKind::Table || i.depth <= bestDepth)
             continue;
-        if (!doc_->documentLayout()->frameBoundingRect(i.table).contains(p))
-            continue;
+        // The cells' own rectangles, as they are painted: the layout's frame of a table whose
+        // cells are padded for a mark starts right of the marks, and a press there must count.
         for (auto& [rc, rect] : CellRects(*doc_, i.table))
             if (rect.contains(p)) {
                 hit.table = i.table;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -14,6 +17,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
 #include <QTextTable>
 #include <QTreeWidget>
 
@@ -356,6 +362,127 @@ TEST_F(Editor, MultipleChoiceDialogRemembersAndInsertsABorderlessTable)
         EXPECT_EQ(common::CellKind(t->cellAt(r, 0)), common::rvcRadio);
         EXPECT_EQ(richtext::CellSides(t->cellAt(r, 0)), 0);
     }
+}
+
+// Acts on the pop-up menu that opens next (the editor's context menu runs its own loop).
+void OnNextPopup(std::function<void(QMenu*)> act)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(menu);
+        }
+    });
+    poll->start(10);
+}
+
+// A press in the mark strip of an answer cell is where a click lands in the editor's viewport.
+QPoint MarkStrip(richtext::ui::TextView& view, QTextTable* t, int row, int col, int x)
+{
+    const QRect cell = common::AnswerCellRect(richtext::ui::CellRects(*view.Doc(), t).at({row, col}));
+    return QPoint(cell.left() + x, cell.center().y()) - QPoint(0, view.ScrollPosition());
+}
+
+// The author marks the right answers with the mouse: anywhere in the mark strip of a radio cell
+// or a tick cell, with the caret elsewhere or in the cell; the marks are saved with the page.
+TEST_F(Editor, ClicksInTheMarkStripMarkTheRightAnswers)
+{
+    Select("Vraag 1");
+    QCoreApplication::processEvents();
+    for (bool ticks : {false, true}) {
+        form->editor->Clear();
+        form->InsertMcTable({3, ticks, false});
+        QCoreApplication::processEvents();
+        QTextTable* t = richtext::Tables(*form->editor->Doc()).at(0);
+        for (int r = 0; r < 3; ++r) richtext::SetCellText(t, r, 0, QString("keuze %1").arg(r));
+        QCoreApplication::processEvents();
+        form->editor->setFocus();
+        for (int x : {2, 12, 24}) {
+            form->editor->setTextCursor(QTextCursor(form->editor->document()));  // the caret outside the table
+            QTest::mouseClick(form->editor->viewport(), Qt::LeftButton, {}, MarkStrip(*form->editor, t, 1, 0, x));
+            EXPECT_TRUE(common::CellChecked(t->cellAt(1, 0))) << ticks << " x " << x;
+            EXPECT_TRUE(common::CellSelected(t->cellAt(1, 0))) << ticks << " x " << x;
+            if (ticks) {
+                // A tick flips on every click.
+                QTest::mouseClick(form->editor->viewport(), Qt::LeftButton, {}, MarkStrip(*form->editor, t, 1, 0, x));
+                EXPECT_FALSE(common::CellChecked(t->cellAt(1, 0))) << x;
+            } else {
+                // Another radio takes the right answer over; clicking the right one clears it.
+                QTest::mouseClick(form->editor->viewport(), Qt::LeftButton, {}, MarkStrip(*form->editor, t, 2, 0, x));
+                EXPECT_TRUE(common::CellChecked(t->cellAt(2, 0))) << x;
+                EXPECT_FALSE(common::CellChecked(t->cellAt(1, 0))) << x;
+                QTest::mouseClick(form->editor->viewport(), Qt::LeftButton, {}, MarkStrip(*form->editor, t, 2, 0, x));
+                EXPECT_FALSE(common::CellChecked(t->cellAt(2, 0))) << x;
+            }
+        }
+        QTest::mouseClick(form->editor->viewport(), Qt::LeftButton, {}, MarkStrip(*form->editor, t, 1, 0, 10));
+        // Past the strip the click places the caret in the cell and marks nothing.
+        QTest::mouseClick(form->editor->viewport(), Qt::LeftButton, {}, MarkStrip(*form->editor, t, 0, 0, 40));
+        EXPECT_FALSE(common::CellChecked(t->cellAt(0, 0)));
+        EXPECT_EQ(form->editor->textCursor().currentTable(), t);
+        // The page keeps the marks: read back from what the editor saves.
+        auto back = richtext::ReadNative(form->editor->SaveNative());
+        QTextTable* u = richtext::Tables(*back).at(0);
+        EXPECT_TRUE(common::CellChecked(u->cellAt(1, 0))) << ticks;
+        EXPECT_FALSE(common::CellChecked(u->cellAt(0, 0))) << ticks;
+    }
+}
+
+// The author picks a choice list's right entry: it stays chosen, and the page keeps it.
+TEST_F(Editor, TheRightEntryChosenInAChoiceListSticks)
+{
+    Select("Vraag 2");
+    form->editor->SetDocument(richtext::ReadAny(Page("Kies", {Combo({"a", "b", "c"}, 0)})));
+    QCoreApplication::processEvents();
+    QComboBox* box = nullptr;
+    for (auto& [pos, w] : form->editor->ControlWidgets())
+        if (auto* c = qobject_cast<QComboBox*>(w)) box = c;
+    ASSERT_NE(box, nullptr);
+    // What choosing an entry in the open list does (an offscreen pop-up takes no clicks).
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    box->hidePopup();
+    box->setCurrentIndex(2);
+    emit box->activated(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box->currentIndex(), 2);
+    for (auto& [pos, w] : form->editor->ControlWidgets())
+        if (auto* c = qobject_cast<QComboBox*>(w)) {
+            EXPECT_EQ(c->currentIndex(), 2);
+        }
+    Select("Vraag 1");
+    Select("Vraag 2");
+    QCoreApplication::processEvents();
+    for (auto& [pos, w] : form->editor->ControlWidgets())
+        if (auto* c = qobject_cast<QComboBox*>(w)) {
+            EXPECT_EQ(c->currentIndex(), 2);
+        }
+}
+
+// The context menu's cell commands act on the cell right-clicked, not on the one holding the caret.
+TEST_F(Editor, TheContextMenuActsOnTheCellRightClicked)
+{
+    Select("Vraag 1");
+    QCoreApplication::processEvents();
+    form->editor->Clear();
+    form->editor->InsertTable(3, 1);
+    QTextTable* t = richtext::Tables(*form->editor->Doc()).at(0);
+    for (int r = 0; r < 3; ++r) richtext::SetCellText(t, r, 0, QString("keuze %1").arg(r));
+    QCoreApplication::processEvents();
+    form->editor->setTextCursor(t->cellAt(0, 0).firstCursorPosition());
+    const QRect cell = common::AnswerCellRect(richtext::ui::CellRects(*form->editor->Doc(), t).at({2, 0}));
+    const QPoint at = cell.center() - QPoint(0, form->editor->ScrollPosition());
+    OnNextPopup([](QMenu* menu) {
+        for (QAction* a : menu->actions())
+            if (a->text() == "Multiple Choice vraag") a->trigger();
+        menu->close();
+    });
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, form->editor->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(form->editor->viewport(), &e);
+    EXPECT_EQ(common::CellKind(t->cellAt(2, 0)), common::rvcRadio);
+    EXPECT_EQ(common::CellKind(t->cellAt(0, 0)), common::rvcCDefault);
 }
 
 }  // namespace

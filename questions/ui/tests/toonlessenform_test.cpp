@@ -12,12 +12,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTest>
+#include <QTextTable>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <unistd.h>
 
 #include "platform/canvas/canvas.h"
+#include "common/frame/tests/answertable_fixture.h"
 #include "common/frame/tests/questionpage_fixture.h"
 #include "common/messages/messages.h"
 #include "questions/model/questionset.h"
@@ -178,6 +183,54 @@ TEST_F(Player, PageModeWithoutControlsRepeatedChecksAndScores)
     // Past the last page: the page stays.
     Next();
     EXPECT_EQ(form->PageIndex(), 1);
+}
+
+// The pupil answers with the mouse: a click anywhere in the mark strip of a radio cell chooses it,
+// one in a tick cell ticks it; checking scores the table from those marks.
+TEST_F(Player, ClicksInTheMarkStripAnswerAndTheCheckScoresThem)
+{
+    auto table = [](common::trvcelloptions kind, std::vector<int> right) {
+        return [kind, right](richtext::Document& doc) {
+            QTextTable* t = answertables::OptionTable(doc, 3, 1);
+            for (int r = 0; r < 3; ++r) common::SetCellKind(t, r, 0, kind);
+            for (int r : right) common::SetMark(t, t->cellAt(r, 0), true, true);
+        };
+    };
+    struct Case {
+        common::trvcelloptions kind;
+        std::vector<int> right, clicked;
+        int rightitems, wrongitems;  // a radio table counts once, every tick cell on its own
+    } cases[] = {
+        {common::rvcRadio, {1}, {1}, 1, 0},       {common::rvcRadio, {1}, {2}, 0, 1},
+        {common::rvcRadio, {1}, {2, 1}, 1, 0},    {common::rvcCheck, {0, 2}, {0, 2}, 3, 0},
+        {common::rvcCheck, {0, 2}, {0}, 2, 1},    {common::rvcCheck, {0, 2}, {0, 1, 2, 1}, 3, 0},
+    };
+    for (const Case& c : cases) {
+        Play({{Page("Kies:", {}, table(c.kind, c.right)), "Vraag"}});
+        QCoreApplication::processEvents();
+        richtext::ui::TextView* view = form->Viewer();
+        QTextTable* t = richtext::Tables(*view->Doc()).at(0);
+        // The pupil sees no answer before clicking.
+        for (int r = 0; r < 3; ++r) EXPECT_FALSE(common::CellSelected(t->cellAt(r, 0)));
+        int x = 3;
+        for (int r : c.clicked) {
+            const QRect cell = common::AnswerCellRect(richtext::ui::CellRects(*view->Doc(), t).at({r, 0}));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              QPoint(cell.left() + x, cell.center().y() - view->ScrollPosition()));
+            x = x == 3 ? 22 : 3;
+        }
+        for (int r = 0; r < 3; ++r) {
+            const bool chosen = c.kind == common::rvcRadio
+                                    ? r == c.clicked.back()
+                                    : std::count(c.clicked.begin(), c.clicked.end(), r) % 2 == 1;
+            EXPECT_EQ(common::CellSelected(t->cellAt(r, 0)), chosen) << int(c.kind) << " row " << r;
+        }
+        common::trecordingsink sink;
+        sink.answers = {common::mrYes};
+        Check()->click();
+        EXPECT_EQ(current->rightitems, c.rightitems) << int(c.kind) << " " << c.clicked.size();
+        EXPECT_EQ(current->wrongitems, c.wrongitems) << int(c.kind) << " " << c.clicked.size();
+    }
 }
 
 TEST_F(Player, WordLabelsOfferBlanksAndDistractorsBelowALine)

@@ -102,6 +102,10 @@ TEST_F(CommandLine, TheAssignmentWindowInPercentOfTheScreen) {
     // 640 wide, 409.6 rounded to 410 high, at the default left (1280 - 400) and top.
     EXPECT_EQ(common::CurrentAssignment->WindowRect, (TRect{880, 100, 1520, 510}));
     EXPECT_EQ(AssignmentRect, (TRect{880, 100, 1520, 510}));
+    // A height given is kept on the first showing; without one the window may fit a short text.
+    EXPECT_TRUE(common::AssignmentHeightGiven);
+    ReadCommandLine({"W50", dir / "x.rvf"}, 1280, 1024);
+    EXPECT_FALSE(common::AssignmentHeightGiven);
 
     const struct {
         std::vector<std::string> args;
