@@ -239,6 +239,25 @@ int32_t Complement(const tboom& t, int32_t edited)
     return edited == n - 1 ? 0 : n - 1;
 }
 
+// The first-step branches but the complement: their sum, and exactly (sn / sd) when every one
+// is a fraction and the sum fits 32 bits (true then).
+bool SumOthers(const tboom& t, int32_t complement, int64_t& sn, int64_t& sd, extended& sum)
+{
+    bool exact = true;
+    sn = 0;
+    sd = 1;
+    sum = 0;
+    for (int32_t i = 0; i < t.FirstStepCount(); ++i) {
+        if (i == complement)
+            continue;
+        const ttak& b = t.Branch(i);
+        sum += b.probability;
+        if (!b.isfraction || b.denominator <= 0 || !AddFraction(sn, sd, b.numerator, b.denominator))
+            exact = false;
+    }
+    return exact;
+}
+
 }  // namespace
 
 void tboom::CompleteProbabilities(int32_t edited)
@@ -250,18 +269,9 @@ void tboom::CompleteProbabilities(int32_t edited)
     e.SetFractionFlags(e.isfraction, e.ispercentage);
     const int32_t ci = Complement(*this, edited);
     ttak& c = Branch(ci);
-    bool allfractions = true;
     int64_t sn = 0, sd = 1;
     extended sum = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        if (i == ci)
-            continue;
-        const ttak& b = Branch(i);
-        sum += b.probability;
-        if (!b.isfraction || b.denominator <= 0 || !AddFraction(sn, sd, b.numerator, b.denominator))
-            allfractions = false;
-    }
-    if (allfractions) {
+    if (SumOthers(*this, ci, sn, sd, sum)) {
         c.numerator = int32_t(sd - sn);
         c.denominator = c.numerator == 0 ? 1 : int32_t(sd);
         c.probability = extended(c.numerator) / extended(c.denominator);
@@ -293,18 +303,9 @@ bool tboom::EnterProbability(int32_t branch, const std::string& text, bool perce
     if (stored && FirstStepCount() > 2) {
         // The others must leave the complement something: a sum above 1 is refused as any
         // unacceptable entry is.
-        const int32_t ci = Complement(*this, branch);
-        bool exact = true;
         int64_t sn = 0, sd = 1;
         extended sum = 0;
-        for (int32_t i = 0; i < FirstStepCount(); ++i) {
-            if (i == ci)
-                continue;
-            const ttak& o = Branch(i);
-            sum += o.probability;
-            if (!o.isfraction || o.denominator <= 0 || !AddFraction(sn, sd, o.numerator, o.denominator))
-                exact = false;
-        }
+        const bool exact = SumOthers(*this, Complement(*this, branch), sn, sd, sum);
         const bool over = exact ? sn > sd : sum > 1 + 1e-12L;
         if (over) {
             b.probability = kept.probability;

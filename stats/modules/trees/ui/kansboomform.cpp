@@ -401,19 +401,26 @@ void Tkansboomform::TakeTree(std::unique_ptr<tboom> t)
 
 void Tkansboomform::NewTree() { TakeTree(std::make_unique<tboom>(&ScrollBox1->Visible().Canvas())); }
 
-void Tkansboomform::OpenTree()
+bool Tkansboomform::ChooseTreeFile(bool open, std::string& name)
 {
-    widgets::tfiledialog dialog(widgets::tfiledialog::Open, "TRE");
+    widgets::tfiledialog dialog(open ? widgets::tfiledialog::Open : widgets::tfiledialog::Save, "TRE");
     dialog.SetFilterText(TreeFilter);
     dialog.InitialDir = DataFolder;
     dialog.FileName = tree_->filename;
     verdwijneditor();
     const bool chosen = dialog.Execute(this);
     showeditor();
-    if (!chosen)
+    name = dialog.FileName;
+    return chosen;
+}
+
+void Tkansboomform::OpenTree()
+{
+    std::string name;
+    if (!ChooseTreeFile(true, name))
         return;
     // Read into a new tree first: one that cannot be read leaves the tree shown.
-    auto t = OpenRegularTreeFile(dialog.FileName, &ScrollBox1->Visible().Canvas());
+    auto t = OpenRegularTreeFile(name, &ScrollBox1->Visible().Canvas());
     if (t)
         TakeTree(std::move(t));
 }
@@ -421,17 +428,11 @@ void Tkansboomform::OpenTree()
 void Tkansboomform::SaveTree()
 {
     edit3afsluiten();
-    widgets::tfiledialog dialog(widgets::tfiledialog::Save, "TRE");
-    dialog.SetFilterText(TreeFilter);
-    dialog.InitialDir = DataFolder;
-    dialog.FileName = tree_->filename;
-    verdwijneditor();
-    const bool chosen = dialog.Execute(this);
-    showeditor();
-    if (!chosen)
+    std::string name;
+    if (!ChooseTreeFile(false, name))
         return;
     try {
-        tree_->SaveToFile(dialog.FileName);
+        tree_->SaveToFile(name);
     } catch (const stream::io_error& e) {
         common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
         return;
@@ -447,11 +448,7 @@ void Tkansboomform::ChooseFont()
     dialog.setObjectName(QStringLiteral("FontDialog"));
     if (execdialog(dialog) != QDialog::Accepted)
         return;
-    const QFont f = dialog.selectedFont();
-    c.Font.Name = codec::FromQString(f.family());
-    if (f.pointSize() > 0)
-        c.Font.Size = f.pointSize();
-    c.Font.Style = (f.bold() ? canvas::fsBold : 0) | (f.italic() ? canvas::fsItalic : 0);
+    c.Font = TreeFontFromDialog(dialog.selectedFont(), c.Font);
     Edit3->setFont(FontOf(c.Font));
     tree_->MeasureTextHeight();
     tree_->RecomputeCountColumn();

@@ -92,6 +92,8 @@ private:
     void edit3afsluiten();
     void RadioChanged();
     void NewTree();
+    // The open or save dialog on the tree's file name; false when cancelled.
+    bool ChooseTreeFile(bool open, std::string& name);
     void OpenTree();
     void SaveTree();
     void ChooseFont();

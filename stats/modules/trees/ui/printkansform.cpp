@@ -42,6 +42,17 @@ void tregulartreepage::DrawPrintedPage(canvas::tcanvas& printer, int pagewidth, 
     tree_.RecomputeCountColumn();
 }
 
+canvas::tfont TreeFontFromDialog(const QFont& chosen, const canvas::tfont& old)
+{
+    canvas::tfont f = old;
+    f.Name = codec::FromQString(chosen.family());
+    if (chosen.pointSize() > 0)
+        f.Size = chosen.pointSize();
+    f.Style = (chosen.bold() ? canvas::fsBold : 0) | (chosen.italic() ? canvas::fsItalic : 0) |
+              (chosen.underline() ? canvas::fsUnderline : 0);
+    return f;
+}
+
 Tprintkansform::Tprintkansform(QWidget* parent, tpagedrawer& drawer) : QDialog(parent), drawer_(drawer)
 {
     setObjectName(QStringLiteral("Tprintkansform"));
@@ -99,11 +110,7 @@ Tprintkansform::Tprintkansform(QWidget* parent, tpagedrawer& drawer) : QDialog(p
         dialog.setObjectName(QStringLiteral("FontDialog"));
         if (dialog.exec() != QDialog::Accepted)
             return;
-        const QFont f = dialog.selectedFont();
-        PrinterFont.Name = codec::FromQString(f.family());
-        PrinterFont.Size = f.pointSize() > 0 ? f.pointSize() : PrinterFont.Size;
-        PrinterFont.Style = (f.bold() ? canvas::fsBold : 0) | (f.italic() ? canvas::fsItalic : 0) |
-                            (f.underline() ? canvas::fsUnderline : 0);
+        PrinterFont = TreeFontFromDialog(dialog.selectedFont(), PrinterFont);
     });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { print::ShowPrinterSetupDialog(this); });
     connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpTopic(PrintTreeHelpContext); });

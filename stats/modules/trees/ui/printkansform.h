@@ -13,6 +13,7 @@
 #include "platform/canvas/canvas.h"
 
 class QCheckBox;
+class QFont;
 class QPushButton;
 class QRadioButton;
 
@@ -21,6 +22,10 @@ namespace stats {
 class tboom;
 
 inline constexpr int PrintTreeHelpContext = 1025;
+
+// The font a font dialog chose, as the tree windows' canvases take it (the size kept when the
+// dialog gives none in points).
+canvas::tfont TreeFontFromDialog(const QFont& chosen, const canvas::tfont& old);
 
 // One printed page of a tree. The drawer sets the page, writes the texts only when `texts` and
 // the counts in the cells only when `numbers`, and leaves its tree's switches as they were.
