@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/canvas/canvas.h"
@@ -115,6 +116,11 @@ public:
     // labels come from it. Null: this tree itself.
     const tboom* shown = nullptr;
     int32_t resultcolumnwidth = 0;  // grows while the nodes are drawn
+    // Text widths and the half height of "H" measured once a drawing: the same few texts stand at
+    // every level.
+    std::unordered_map<std::string, int32_t> drawnwidths;
+    int32_t halfheight = 0;
+    int32_t DrawnWidth(const canvas::tcanvas& c, const std::string& text);
 
     // A new tree: two steps, branches A and B at 1/2, total 1000.
     explicit tboom(canvas::tcanvas* c = nullptr);

@@ -118,6 +118,8 @@ void tboom::Draw(int32_t offsetx, int32_t offsety)
     const tboom& view = shown ? *shown : *this;
     const int32_t th = textheight;
     totalcountframe = {};
+    drawnwidths.clear();
+    halfheight = c.TextHeight("H") / 2;
     if (!iscopy) {
         c.Brush.Color = canvas::clWhite;
         c.Brush.Style = canvas::bsSolid;
@@ -197,7 +199,7 @@ void tboom::DrawPage()
 void ttak::Draw(canvas::tcanvas& c)
 {
     tboom& t = *owner;
-    const int32_t b = c.TextHeight("H") / 2;
+    const int32_t b = t.halfheight;
     if (t.hideprobabilities) {
         c.Ellipse(leftx, centrey - 5, rightx, centrey + 5);
         t.lastnodex = rightx;
@@ -209,14 +211,14 @@ void ttak::Draw(canvas::tcanvas& c)
         c.Rectangle(box);
         c.Brush.Color = brush;
         if (t.numbersincells)
-            WriteText(c, rightx - 5 - c.TextWidth(counttext), centrey - b, counttext);
+            WriteText(c, rightx - 5 - t.DrawnWidth(c, counttext), centrey - b, counttext);
         if (this == t.root.get())
             t.totalcountframe = box;
         t.lastnodex = rightx + 2;
     } else {
         c.Ellipse(leftx, centrey - 5, leftx + 10, centrey + 5);
         t.lastnodex = leftx + 12;
-        t.resultcolumnwidth = std::max(t.resultcolumnwidth, c.TextWidth(pathname));
+        t.resultcolumnwidth = std::max(t.resultcolumnwidth, t.DrawnWidth(c, pathname));
     }
 
     const int32_t n = int32_t(children.size());
@@ -240,7 +242,7 @@ void ttak::Draw(canvas::tcanvas& c)
         c.LineTo(ch.leftx, ch.centrey);
         c.Pen.Color = pen;
 
-        const int32_t w = c.TextWidth(ch.name);
+        const int32_t w = t.DrawnWidth(c, ch.name);
         int32_t x, y;
         if (t.hideprobabilities) {
             x = (ch.leftx + rightx - w) / 2;
@@ -253,7 +255,7 @@ void ttak::Draw(canvas::tcanvas& c)
             WriteText(c, x, y, ch.name);
         ch.nameframe = canvas::Rect(x - 5, y - 2, x + w + 5, y + 2 * b + 2);
 
-        const int32_t wp = c.TextWidth(ch.probabilitytext);
+        const int32_t wp = t.DrawnWidth(c, ch.probabilitytext);
         const int32_t px = (2 * ch.leftx + rightx - w) / 3 - wp / 2;
         const int32_t py = (2 * ch.centrey + centrey) / 3 - 2 * b;
         if (probabilitiesfit && !t.hideprobabilities && t.showtexts)
@@ -304,7 +306,7 @@ void ttak::DrawResultRows(canvas::tcanvas& c)
             decimals = 5;
     }
     if (t.showtexts)
-        WriteText(c, (t.tableleft + t.resultcolumnright - c.TextWidth(pathname)) / 2, centrey - th / 2, pathname);
+        WriteText(c, (t.tableleft + t.resultcolumnright - t.DrawnWidth(c, pathname)) / 2, centrey - th / 2, pathname);
     const std::string value = t.showpercentages ? FormatRealTrim(3, pathprobability * 100) + " %"
                                                 : FormatRealTrim(decimals + 2, pathprobability);
     if (!t.hideprobabilities && t.showtexts)
@@ -312,6 +314,16 @@ void ttak::DrawResultRows(canvas::tcanvas& c)
     c.MoveTo(t.lastnodex, bandtop);
     c.LineTo(t.tableright, bandtop);
     c.Pen.Width = width;
+}
+
+int32_t tboom::DrawnWidth(const canvas::tcanvas& c, const std::string& text)
+{
+    const auto it = drawnwidths.find(text);
+    if (it != drawnwidths.end())
+        return it->second;
+    const int32_t w = c.TextWidth(text);
+    drawnwidths.emplace(text, w);
+    return w;
 }
 
 // --------------------------------------------------------------------------- hit tests
