@@ -267,8 +267,11 @@ void Tkansboomform::updateboom()
 
 void Tkansboomform::tekenboom()
 {
+    // A refused tree has no picture to print: the hand-out waits for a tree that builds.
+    BitBtn3->setEnabled(tree_->buildable);
     if (!tree_->buildable) {
         Edit3->Cancel();
+        ScrollBox1->SetPictureSize(1, 1);
         ScrollBox1->PaintBox()->hide();
         faltbutton->ShowMessage(Q(tree_->refusaltext));
         return;

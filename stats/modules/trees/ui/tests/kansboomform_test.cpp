@@ -248,7 +248,10 @@ TEST_F(RegularTreeWindow, TooManyBranchesShowsTheRedNotice)
     EXPECT_TRUE(w->faltbutton->isVisible());
     EXPECT_EQ(w->faltbutton->Message(), "Too many branches");
     EXPECT_FALSE(w->ScrollBox1->PaintBox()->isVisible());
+    EXPECT_FALSE(w->BitBtn3->isEnabled());
+    EXPECT_FALSE(w->ScrollBox1->horizontalScrollBar()->isVisible());
     w->SpinEdit2->setValue(3);
+    EXPECT_TRUE(w->BitBtn3->isEnabled());
     EXPECT_FALSE(w->faltbutton->isVisible());
     EXPECT_TRUE(w->ScrollBox1->PaintBox()->isVisible());
     EXPECT_EQ(Tree().Outcomes(), 81);
