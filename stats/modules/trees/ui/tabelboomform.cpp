@@ -24,6 +24,7 @@
 #include "platform/widgets/drawgrid.h"
 #include "platform/widgets/markpictures.h"
 #include "platform/widgets/rotatedlabel.h"
+#include "platform/widgets/scrolledpicture.h"
 #include "stats/app/documentnames.h"
 #include "stats/app/documentreader.h"
 #include "stats/app/globals.h"
@@ -253,18 +254,14 @@ Ttabelboomform::Ttabelboomform(QWidget* parent) : common::TshoweditForm(parent)
     // The tree (69 % of the width) and the diagram, hidden at first.
     SplitterTreeDiagram = new QSplitter(Qt::Horizontal, this);
     SplitterTreeDiagram->setObjectName(QStringLiteral("SplitterTreeDiagram"));
-    TreeBox = new QScrollArea(SplitterTreeDiagram);
+    treeview_ = new widgets::TScrolledPicture(SplitterTreeDiagram);
+    TreeBox = treeview_;
     TreeBox->setObjectName(QStringLiteral("TreeBox"));
-    TreeBox->setBackgroundRole(QPalette::Base);
     QPalette white = TreeBox->palette();
     white.setColor(QPalette::Base, Qt::white);
     TreeBox->setPalette(white);
-    auto* treepaint = new tpaintarea(TreeBox);
-    treepaint->setObjectName(QStringLiteral("TreePaintBox"));
-    treepaint->OnPaint = [this](QPainter& p) { PaintTree(p); };
-    TreePaintBox = treepaint;
-    TreeBox->setWidget(TreePaintBox);
-    TreeBox->setWidgetResizable(false);
+    TreePaintBox = treeview_->PaintBox();
+    TreePaintBox->setObjectName(QStringLiteral("TreePaintBox"));
     auto* diagrampaint = new tpaintarea(SplitterTreeDiagram);
     diagrampaint->setObjectName(QStringLiteral("DiagramPaintBox"));
     diagrampaint->OnPaint = [this](QPainter& p) { PaintDiagram(p); };
@@ -396,8 +393,7 @@ void Ttabelboomform::Redraw()
     }
     // A larger tree than the area scrolls; the picture is at least as wide as the area.
     tree_->Layout(treepicture_, std::max(100, TreeBox->viewport()->width()), t);
-    TreePaintBox->resize(treepicture_.Width(), treepicture_.Height());
-    TreePaintBox->update();
+    treeview_->ShowPicture(treepicture_.Image());
     DiagramPaintBox->update();
     StringGrid1->Invalidate();
 }
@@ -430,8 +426,6 @@ bool Ttabelboomform::eventFilter(QObject* watched, QEvent* e)
     }
     return TshoweditForm::eventFilter(watched, e);
 }
-
-void Ttabelboomform::PaintTree(QPainter& p) { p.drawImage(0, 0, treepicture_.Image()); }
 
 QImage Ttabelboomform::DiagramPicture()
 {

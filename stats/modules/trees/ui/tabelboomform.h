@@ -39,6 +39,7 @@ namespace widgets {
 class TBalloonHint;
 class TDrawGrid;
 class TRotatedLabel;
+class TScrolledPicture;
 }  // namespace widgets
 
 namespace stats {
@@ -106,7 +107,7 @@ public:
     QPushButton* RenameVerticalButton;    // "..."
     widgets::TDrawGrid* StringGrid1;
     QSplitter* SplitterTreeDiagram;       // the tree-and-diagram area
-    QScrollArea* TreeBox;
+    QScrollArea* TreeBox;  // a widgets::TScrolledPicture showing the whole tree picture
     QWidget* TreePaintBox;
     QWidget* DiagramPaintBox;
     QWidget* PanelTop;                    // title and options panels, above what "Output" copies
@@ -159,13 +160,13 @@ private:
     void ShowNames();
     void ScrollTreeToTop();
     void SetCaption();
-    void PaintTree(QPainter& p);
     void PaintDiagram(QPainter& p);
     bool TransposedView() const;
     void CloseExplanation(bool keeptext);
 
     std::unique_ptr<tboomtabel> tree_;
     canvas::tbitmap treepicture_;
+    widgets::TScrolledPicture* treeview_ = nullptr;  // TreeBox
     int diagramtextheight_ = 0;
     QPointer<Tlptoelichtingsform> explanation_;
     common::thintset* hints_ = nullptr;

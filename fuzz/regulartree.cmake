@@ -1,0 +1,1 @@
+suite_fuzz(NAME regulartree SOURCE ${SUITE_ROOT}/fuzz/regulartree.cpp LIBS stats_modules_trees)
