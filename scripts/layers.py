@@ -53,6 +53,23 @@ SUB_FLOORS = {
         ["shell/state/**", "shell/tilemenu/**", "shell/datatable/**"],
         ["shell"],  # the shell itself assembles its sub-folders
     ],
+    # Tabulon Classic's variants stand at the paths of the stats/ folders they vary, in stats's order.
+    "classic": [
+        ["app"],
+        ["numerics"],
+        ["data"],
+        ["math"],
+        ["formula"],
+        ["draw", "widgets"],
+        ["output"],
+        ["shell/settings/**"],
+        ["choice", "charts", "analysis", "ranktests", "modules/**", "shell/variables/**"],
+        ["shell/importforms", "shell/recode"],
+        ["shell/filters"],
+        ["shell/formulas"],
+        ["shell/state/**", "shell/tilemenu/**", "shell/datatable/**"],
+        ["shell"],
+    ],
     "graphing": [["formula"], ["graph"], ["modules/**"], ["shell/**"]],
     # ui: the programs' tables for the shared windows, under both programs' windows.
     "lessonbook": [["model"], ["ui"], ["author", "reader"]],
@@ -76,6 +93,7 @@ WINDOW_FOLDERS = [
     "stats/choice",
     "stats/shell/**",
     "graphing/shell/**",
+    "classic/shell/**",
     "questions/shell",
     "lessonbook/author",  # Folioforge's windows and main()
     "lessonbook/reader",  # Folianto: the reader variant of the lesson-book window and main()
