@@ -53,28 +53,13 @@ SUB_FLOORS = {
         ["shell/state/**", "shell/tilemenu/**", "shell/datatable/**"],
         ["shell"],  # the shell itself assembles its sub-folders
     ],
-    # Tabulon Classic's variants stand at the paths of the stats/ folders they vary, in stats's order.
-    "classic": [
-        ["app"],
-        ["numerics"],
-        ["data"],
-        ["math"],
-        ["formula"],
-        ["draw", "widgets"],
-        ["output"],
-        ["shell/settings/**"],
-        ["choice", "charts", "analysis", "ranktests", "modules/**", "shell/variables/**"],
-        ["shell/importforms", "shell/recode"],
-        ["shell/filters"],
-        ["shell/formulas"],
-        ["shell/state/**", "shell/tilemenu/**", "shell/datatable/**"],
-        ["shell"],
-    ],
     "graphing": [["formula"], ["graph"], ["modules/**"], ["shell/**"]],
     # ui: the programs' tables for the shared windows, under both programs' windows.
     "lessonbook": [["model"], ["ui"], ["author", "reader"]],
     "questions": [["model"], ["ui"], ["shell"]],
 }
+# Tabulon Classic's variants stand at the paths of the stats/ folders they vary, on their floors.
+SUB_FLOORS["classic"] = SUB_FLOORS["stats"]
 
 # Window folders may use Qt Widgets; every other folder is a model folder and may not, nor may
 # it include a window folder's headers. Any folder named ui (and all below it) is a window folder
