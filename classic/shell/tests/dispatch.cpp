@@ -9,6 +9,7 @@
 #include "stats/app/moduleregistry.h"
 #include "stats/shell/mainform.h"
 #include "stats/shell/resourcesform.h"
+#include "stats/shell/settings/settingsform1.h"
 #include "stats/shell/tilemenu/menuform.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
@@ -150,6 +151,17 @@ TEST_F(ClassicDispatch, ProfilesStandsOnTheMainMenuOnlyWithItsSwitch) {
     EXPECT_TRUE(on->buttons[3]);
     EXPECT_TRUE(on->buttons[1] && on->buttons[2] && on->buttons[5]);
     EXPECT_FALSE(Menu(5000)->buttons[3]);
+    // The button opens the settings (no password here: at once), as the keyboard does.
+    bool settings = false;
+    OnNextModal([&](QWidget* w) {
+        settings = qobject_cast<Tsettingsform1*>(w) != nullptr;
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    const canvas::TRect& r = on->buttonRects[3];
+    on->FormMouseDown((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    on->FormMouseUp((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    EXPECT_TRUE(settings);
+    EXPECT_EQ(on->level, MainLevel);
     CurrentProfile->profiel = false;
     EXPECT_FALSE(Menu(MainLevel)->buttons[3]);
 }
