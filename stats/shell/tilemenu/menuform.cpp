@@ -332,9 +332,8 @@ void Tmenuform::FillLevel()
         t.code = d.code;
         t.available = SwitchOn(profile, d.on);
         t.enabled = (level == MainLevel && IsGroupTileCode(d.code)) || HasModule(d.code);
-        if (!d.list.empty()) {
+        if (const tleveldef* group = d.list.empty() ? nullptr : FindLevel(d.code)) {
             t.list.emplace();
-            const tleveldef* group = FindLevel(d.code);
             for (int code : d.list)
                 for (const ttiledef& g : group->tiles)
                     if (g.code == code && SwitchOn(profile, g.on)) t.list->push_back({g.caption, g.code});
