@@ -58,6 +58,8 @@ SUB_FLOORS = {
     "lessonbook": [["model"], ["ui"], ["author", "reader"]],
     "questions": [["model"], ["ui"], ["shell"]],
 }
+# Tabulon Classic's variants stand at the paths of the stats/ folders they vary, on their floors.
+SUB_FLOORS["classic"] = SUB_FLOORS["stats"]
 
 # Window folders may use Qt Widgets; every other folder is a model folder and may not, nor may
 # it include a window folder's headers. Any folder named ui (and all below it) is a window folder
@@ -76,6 +78,7 @@ WINDOW_FOLDERS = [
     "stats/choice",
     "stats/shell/**",
     "graphing/shell/**",
+    "classic/shell/**",
     "questions/shell",
     "lessonbook/author",  # Folioforge's windows and main()
     "lessonbook/reader",  # Folianto: the reader variant of the lesson-book window and main()

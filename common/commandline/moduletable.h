@@ -16,6 +16,8 @@ class tmoduletable {
 public:
     // A later registration of a number replaces the earlier one.
     void Register(int code, tmodulelauncher launcher) { launchers_[code] = std::move(launcher); }
+    // The number has no launcher afterwards (an edition without that module).
+    void Unregister(int code) { launchers_.erase(code); }
     bool Has(int code) const { return launchers_.count(code) != 0; }
     // Opens the window of code; a number without a launcher does nothing and returns false.
     bool Start(int& code) const {

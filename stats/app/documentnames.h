@@ -21,6 +21,9 @@ extern std::string GuessingGameName;       // ".gok", "What distribution is it?"
 extern std::string TableTreeName;          // ".crs", the table-and-tree window
 extern std::string MarkovName;             // ".mrk"
 extern std::string DistributionListName;   // ".dst", the distributions window
+extern std::string ScreeningName;          // ".screen", Tabulon Classic's screening window
+extern std::string BrmName;                // ".brm" and ".brt": kept, read by no window yet
+extern std::string BrtName;
 // The survey (".poll") named on the command line, for the windows that read it. (A simulation
 // set-up, ".sim", is read at once into CurrentSimulationSetup.)
 extern std::string SurveyName;

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "stats/app/edition.h"
+
 namespace stats {
 
 namespace {
@@ -56,7 +58,7 @@ std::string HelpPageName(int32_t context)
 
 common::thelpsite HelpSite()
 {
-    return {Pages, HelpSiteAddress, "htmltabuloneng"};
+    return {Pages, HelpSiteAddress, Edition().helpfolder.c_str()};
 }
 
 std::string HelpTopicAddress(int32_t context)

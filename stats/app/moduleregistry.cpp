@@ -17,6 +17,8 @@ bool RegisterModule(int code, tmodulelauncher launcher) {
     return true;
 }
 
+void UnregisterModule(int code) { Launchers().Unregister(code); }
+
 bool HasModule(int code) { return Launchers().Has(code); }
 
 void startenmodule(int& code) { Launchers().Start(code); }

@@ -15,6 +15,9 @@ using tmodulelauncher = common::tmodulelauncher;
 // One launcher per module code that has a window; a later registration of a code replaces the
 // earlier one. Returns true, so that it can initialise a static registrar.
 bool RegisterModule(int code, tmodulelauncher launcher);
+// Takes the launcher of code out: the start of an edition that lacks the module, after the
+// static registrars have run.
+void UnregisterModule(int code);
 bool HasModule(int code);
 // Opens the window of code; a code without a launcher does nothing.
 void startenmodule(int& code);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/download/download.h"
+#include "stats/app/edition.h"
 #include "stats/app/numbertext.h"
 #include "common/records/streamrecords.h"
 
@@ -56,6 +57,17 @@ void Assign(tinstelobject& p, const ProfileKey& k, const ProfileKey::Value& v) {
     }
 }
 
+// A default the edition changes, as a value of the key's kind; the table's own otherwise.
+ProfileKey::Value EditionDefault(const ProfileKey& k, bool reader) {
+    const ProfileKey::Value& own = reader ? k.missingDefault : k.newDefault;
+    const tprofiledefault* d = EditionProfileDefault(std::string(k.key));
+    if (!d) return own;
+    const int32_t v = reader ? d->reader : d->fresh;
+    if (k.kind == ProfileKeyKind::Switch) return ProfileKey::Value(std::in_place_type<bool>, v != 0);
+    if (k.kind == ProfileKeyKind::Integer) return ProfileKey::Value(std::in_place_type<int32_t>, v);
+    return own;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- key table
@@ -82,7 +94,8 @@ extended ReadIniReal(const ini::IniFile& source, const std::string& section, con
 // ---------------------------------------------------------------- tinstelobject
 
 tinstelobject::tinstelobject() {
-    for (const ProfileKey& k : Keys) Assign(*this, k, k.newDefault);
+    // The edition's new-profile values win over the table's.
+    for (const ProfileKey& k : Keys) Assign(*this, k, EditionDefault(k, false));
 }
 
 std::unique_ptr<tinstelobject> tinstelobject::CreateDefault() { return std::make_unique<tinstelobject>(); }
@@ -92,23 +105,26 @@ std::unique_ptr<tinstelobject> tinstelobject::CreateFromIni(const ini::IniFile& 
     const std::string section = ProfileSection(n);
     for (const ProfileKey& k : Keys) {
         const std::string key(k.key);
+        // A key of the other edition only: its line stays in the file for that edition.
+        if (!EditionHasProfileKey(key)) continue;
+        const ProfileKey::Value missing = EditionDefault(k, true);
         switch (k.kind) {
         case ProfileKeyKind::Text:
             p.get()->*std::get<std::string tinstelobject::*>(k.field) =
-                source.ReadString(section, key, std::string(std::get<std::string_view>(k.missingDefault)));
+                source.ReadString(section, key, std::string(std::get<std::string_view>(missing)));
             break;
         case ProfileKeyKind::Integer:
             p.get()->*std::get<int32_t tinstelobject::*>(k.field) =
-                source.ReadInteger(section, key, std::get<int32_t>(k.missingDefault));
+                source.ReadInteger(section, key, std::get<int32_t>(missing));
             break;
         case ProfileKeyKind::Real:
             p.get()->*std::get<extended tinstelobject::*>(k.field) =
-                ReadIniReal(source, section, key, std::get<extended>(k.missingDefault));
+                ReadIniReal(source, section, key, std::get<extended>(missing));
             break;
         case ProfileKeyKind::Switch:
             // Read as an integer: any value other than 0 is on.
             p.get()->*std::get<bool tinstelobject::*>(k.field) =
-                source.ReadInteger(section, key, std::get<bool>(k.missingDefault) ? 1 : 0) != 0;
+                source.ReadInteger(section, key, std::get<bool>(missing) ? 1 : 0) != 0;
             break;
         }
     }
@@ -128,6 +144,7 @@ void tinstelobject::SaveToIni(ini::IniFile& file, int n) const {
     const std::string section = ProfileSection(n);
     for (const ProfileKey& k : Keys) {
         const std::string key(k.key);
+        if (!EditionHasProfileKey(key)) continue;
         switch (k.kind) {
         case ProfileKeyKind::Text:
             file.WriteString(section, key, this->*std::get<std::string tinstelobject::*>(k.field));

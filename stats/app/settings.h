@@ -310,7 +310,8 @@ using ProfileField_Switch = bool;
 
 class tinstelobject {
 public:
-    // Every key at its "new" default (the same as CreateDefault).
+    // Every key at its "new" default, as the edition (stats/app/edition.h) changes it (the same
+    // as CreateDefault). A key the edition has not is neither read nor written.
     tinstelobject();
 
     static std::unique_ptr<tinstelobject> CreateDefault();

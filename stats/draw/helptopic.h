@@ -17,8 +17,8 @@ namespace stats {
 bool ShowHelpTopic(int32_t context);
 using common::HelpNotOpened;
 
-// The name of the local help file the program looks for in its folder.
-inline constexpr const char* LocalHelpFileName = "vodevozido.chm";
+// The name of the local help file the program looks for in its folder (the edition's).
+std::string LocalHelpFileName();
 // Hooks the local help when its file lies in the folder (the program folder at start); the help
 // file is then opened in the desktop's help viewer. True when it was hooked.
 bool HookLocalHelp(const std::string& folder);

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "stats/data/dataset.h"
 #include "stats/data/datasetfile.h"
 #include "common/download/download.h"
+#include "stats/app/edition.h"
 #include "stats/app/globals.h"
 #include "common/messages/messages.h"
 #include "stats/modules/sampling/samplingexperiment.h"
@@ -74,7 +76,13 @@ const tnamedkind NamedKinds[] = {
     {".mixed", &MixedStrategiesName},  {".ball", &BallPoolName},       {".spin", &SpinnerName},
     {".roll", &RandomisationTestName}, {".boot", &BootstrapName},      {".gok", &GuessingGameName},
     {".crs", &TableTreeName},          {".mrk", &MarkovName},          {".poll", &SurveyName},            {".dst", &DistributionListName},
+    {".screen", &ScreeningName},       {".brm", &BrmName},             {".brt", &BrtName},
 };
+
+bool ReadByEdition(const std::string& ext) {
+    const auto& unread = Edition().unreadextensions;
+    return std::find(unread.begin(), unread.end(), ext) == unread.end();
+}
 
 // One document argument. address is the entry as a web address (slashes) when web is set.
 void TakeDocument(const std::string& ext, const std::string& entry, const std::string& address, bool web) {
@@ -83,7 +91,7 @@ void TakeDocument(const std::string& ext, const std::string& entry, const std::s
         if (!ds) return;
         CurrentDataSet = std::move(ds);
         DataSetGiven = true;
-        CommandLineDataFile = web ? address : entry;
+        if (Edition().keepcommandlinedatafile) CommandLineDataFile = web ? address : entry;
         return;
     }
     for (const tnamedkind& kind : NamedKinds) {
@@ -134,8 +142,8 @@ void ReadCommandLine(const std::vector<std::string>& arguments, int screenWidth,
         if (!ext.empty() && ext != ".rvf" && ext != ".rtf") DocumentFolder = FolderPart(entry);
         if (!ext.empty()) {
             std::string address = entry;
-            const bool web = common::IsWebAddress(address);
-            if (web || ExistingFile(entry)) TakeDocument(ext, entry, address, web);
+            const bool web = IsEditionWebAddress(address);
+            if (ReadByEdition(ext) && (web || ExistingFile(entry))) TakeDocument(ext, entry, address, web);
             continue;
         }
         if (entry.empty()) continue;
@@ -182,21 +190,25 @@ void kiesprofiel(int index) {
     if (!p.set_plekbestanden.empty()) DataFolder = InProgramFolder(p.set_plekbestanden);
     else if (!DocumentFolder.empty()) DataFolder = DocumentFolder;
     else DataFolder = ProgramFolder;
-    if (DataSetGiven) return;
-    CurrentDataSet.reset();
-    if (!p.bestand.empty()) {
-        const std::string file = InProgramFolder(p.bestand);
-        if (ExistingFile(file)) {
-            CurrentDataSet = ReadDataFile(file);
-            if (CurrentDataSet) DataSetGiven = true;
+    const bool given = DataSetGiven;
+    if (given && !Edition().plotfileafterdataset) return;
+    if (!given) {
+        CurrentDataSet.reset();
+        if (!p.bestand.empty()) {
+            const std::string file = InProgramFolder(p.bestand);
+            if (ExistingFile(file)) {
+                CurrentDataSet = ReadDataFile(file);
+                if (CurrentDataSet) DataSetGiven = true;
+            }
         }
     }
-    if (!p.bestandveelplot.empty()) {
+    if (Edition().manysamplesfile && !given && !p.bestandveelplot.empty()) {
         const std::string file = InProgramFolder(p.bestandveelplot);
         if (ExistingFile(file))
             if (auto ds = ReadDataFile(file)) ManySamplesDataSet = std::move(ds);
     }
-    if (!p.bestanddataplot.empty()) {
+    // A data set the command line gave to the data plot stays the plot's.
+    if (!p.bestanddataplot.empty() && !(given && PlotDataSet)) {
         const std::string file = InProgramFolder(p.bestanddataplot);
         if (ExistingFile(file))
             if (auto ds = ReadDataFile(file)) PlotDataSet = std::move(ds);

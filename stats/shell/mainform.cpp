@@ -3,8 +3,11 @@
 #include <QCloseEvent>
 #include <QTimer>
 
+#include "stats/app/edition.h"
 #include "stats/app/globals.h"
+#include "stats/draw/helptopic.h"
 #include "stats/app/settings.h"
+#include "stats/app/startup.h"
 #include "stats/shell/commandline.h"
 #include "stats/shell/resourcesform.h"
 #include "stats/shell/state/shellstate.h"
@@ -26,8 +29,10 @@ TmainForm::TmainForm(QWidget* parent) : QWidget(parent) {
 TmainForm::~TmainForm() = default;
 
 void TmainForm::FormCreate() {
-    // Help goes to the online help pages (ShowHelpTopic): there is no help file to hook here.
     Timer1->start();
+    // Tabulon's help goes to the online help pages (ShowHelpTopic); the Classic edition hooks its
+    // help file when it lies in the program folder, the current folder after the start-up.
+    if (Edition().hooklocalhelp) HookLocalHelp(ProgramFolder);
 }
 
 void DispatchStartCode() {

@@ -5,12 +5,13 @@
 #include <QApplication>
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 #include "stats/charts/ui/normaalplotform.h"
 #include "stats/charts/ui/showallform.h"
 #include "stats/data/currentdataset.h"
 #include "stats/data/dataset.h"
+#include "stats/app/edition.h"
 #include "stats/app/settings.h"
 #include "stats/shell/datatable/ppnform.h"
 #include "stats/shell/state/shellstate.h"
@@ -21,8 +22,6 @@ namespace stats {
 namespace {
 
 TresourcesForm* resources = nullptr;
-
-constexpr std::array<int, 10> GroupCodes = {2000, 3000, 4000, 5000, 6000, 8000, 10000, 11000, 15000, 17000};
 
 // One pass of a menu loop: a new tile menu on the level, shown modally; it frees itself.
 void ShowMenu(int level) {
@@ -44,7 +43,10 @@ int RunDataTable(Tppnform* window) {
 
 }  // namespace
 
-bool IsGroupCode(int code) { return std::find(GroupCodes.begin(), GroupCodes.end(), code) != GroupCodes.end(); }
+bool IsGroupCode(int code) {
+    const std::vector<int>& codes = Edition().groupcodes;
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
 
 TresourcesForm::TresourcesForm(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("resourcesForm"));

@@ -65,7 +65,7 @@ TEST_F(HelpTopicTest, LocalHelpFileIsHookedOnlyWhenItExists)
     EXPECT_FALSE(stats::HookLocalHelp(dir.string()));
     EXPECT_FALSE(stats::LocalHelpHooked());
 
-    std::ofstream(dir / stats::LocalHelpFileName) << "help";
+    std::ofstream(dir / stats::LocalHelpFileName()) << "help";
     ASSERT_TRUE(stats::HookLocalHelp(dir.string()));
     shell::trecordingopener rec;
     EXPECT_TRUE(stats::ShowHelpTopic(820));

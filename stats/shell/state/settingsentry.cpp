@@ -2,6 +2,7 @@
 #include <QDialog>
 
 #include "common/download/download.h"
+#include "stats/app/edition.h"
 #include "stats/app/globals.h"
 #include "stats/app/settings.h"
 #include "common/records/streamrecords.h"
@@ -16,7 +17,7 @@ void openinstellingen() {
     // The stored password is a hash: the typed text is checked by the list, never compared.
     if (!AskSettingsPassword(*ProfileList)) return;
     std::string name = SettingsFileName;
-    if (common::IsWebAddress(name)) {
+    if (IsEditionWebAddress(name)) {
         // Settings read from the web are not written back there.
         SettingsFileName.clear();
         if (common::StartsWithHttp(SettingsSaveName)) SettingsSaveName.clear();

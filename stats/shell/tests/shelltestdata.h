@@ -74,7 +74,7 @@ inline void ResetShellGlobals() {
     for (std::string* name : {&GridExperimentName, &RegularTreeName, &FreeTreeName, &DecisionTreeName, &GameTreeName,
                               &MixedStrategiesName, &BallPoolName, &SpinnerName, &RandomisationTestName,
                               &BootstrapName, &GuessingGameName, &TableTreeName, &MarkovName, &DistributionListName,
-                              &SurveyName, &PendingSamplingFileName})
+                              &SurveyName, &PendingSamplingFileName, &ScreeningName, &BrmName, &BrtName})
         name->clear();
     AssignmentRect = DefaultAssignmentRect(1280);
     ArgumentList.clear();

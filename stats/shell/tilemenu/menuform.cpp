@@ -21,6 +21,7 @@
 #include "stats/draw/helptopic.h"
 #include "stats/data/dataset.h"
 #include "common/messages/messages.h"
+#include "stats/app/edition.h"
 #include "stats/app/settings.h"
 #include "stats/shell/settings/aboutbox.h"
 #include "stats/shell/state/shellstate.h"
@@ -35,25 +36,11 @@ int Rnd(long double v) { return int(rtl::Round(v)); }
 
 bool Holds(const canvas::TRect& r, int x, int y) { return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom; }
 
-using tswitch = bool tinstelobject::*;
-
-struct ttiledef {
-    int slot;
-    const char* caption;
-    int code;
-    tswitch on;
-    std::vector<int> list = {};  // main-level groups only: module codes of the group's tiles
-};
-
-struct tleveldef {
-    int level;
-    const char* title;
-    std::vector<ttiledef> tiles;
-};
-
+using ttiledef = tmenutiledef;
+using tleveldef = tmenuleveldef;
 using P = tinstelobject;
 
-const std::vector<tleveldef>& Levels() {
+const std::vector<tleveldef>& TabulonLevels() {
     static const std::vector<tleveldef> levels = {
         // A group tile's pop-up list offers the group's modules by code, in the list's own order.
         {MainLevel, "Main menu",
@@ -117,36 +104,23 @@ const std::vector<tleveldef>& Levels() {
 }
 
 const tleveldef* FindLevel(int level) {
-    for (const auto& l : Levels())
+    for (const auto& l : MenuTables().levels)
         if (l.level == level) return &l;
     return nullptr;
 }
 
-// The codes of main-menu tiles that lead to a group level.
+// The codes of tiles that lead to another level.
 bool IsGroupTileCode(int code) {
-    switch (code) {
-        case 3000: case 4000: case 5000: case 6000: case 10000: case 11000: case 17000: return true;
-        default: return false;
-    }
+    const std::vector<int>& codes = Edition().menulevelcodes;
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-// How the six frames of a picture are numbered.
-enum tframes { Frames1to6, Frames0to5, Frames1to5, Frames1to5Twice5 };
+bool SwitchOn(const tinstelobject& profile, bool tinstelobject::*on) { return on && profile.*on; }
 
-struct tpicturedef {
-    int slot;
-    const char* stem;
-    tframes frames = Frames1to6;
-    const char* second = nullptr;  // the right star's picture in a one-column layout
-};
+using tframes = tmenuframes;
 
-struct tlevelpictures {
-    int level;
-    std::vector<tpicturedef> pictures;
-};
-
-const std::vector<tlevelpictures>& LevelPictures() {
-    static const std::vector<tlevelpictures> table = {
+const std::vector<tmenulevelpictures>& TabulonLevelPictures() {
+    static const std::vector<tmenulevelpictures> table = {
         {0, {{1, "statistiek"}, {2, "KANSREK"}, {3, "simulatie", Frames0to5}, {4, "simul"},
              {5, "DATAMK", Frames0to5}, {6, "PLOT"}, {7, "boomg"}, {8, "verdeling", Frames0to5},
              {9, "HYP", Frames0to5}}},
@@ -162,6 +136,11 @@ const std::vector<tlevelpictures>& LevelPictures() {
         {15000, {{1, "POLLDESL", Frames1to5, "POLLDESR"}, {2, "POLLTAKEL", Frames1to6, "POLLTAKER"}}},
     };
     return table;
+}
+
+std::unique_ptr<tmenutables>& ChosenTables() {
+    static std::unique_ptr<tmenutables> tables;
+    return tables;
 }
 
 std::array<std::string, 6> FrameNames(const char* stem, tframes kind) {
@@ -205,6 +184,15 @@ const char* const IntroTitle = "Data Analysis and";
 const char* const IntroSubtitle = "Probability in the classroom";
 
 }  // namespace
+
+const tmenutables& TabulonMenuTables() {
+    static const tmenutables tables{TabulonLevels(), TabulonLevelPictures()};
+    return tables;
+}
+
+const tmenutables& MenuTables() { return ChosenTables() ? *ChosenTables() : TabulonMenuTables(); }
+
+void SetMenuTables(const tmenutables& tables) { ChosenTables() = std::make_unique<tmenutables>(tables); }
 
 // ------------------------------------------------------------------------------- creation
 Tmenuform::Tmenuform(QWidget* parent) : QDialog(parent)
@@ -299,7 +287,7 @@ void Tmenuform::prepareform()
 
 void Tmenuform::plaatjes()
 {
-    for (const auto& lp : LevelPictures()) {
+    for (const auto& lp : MenuTables().pictures) {
         if (lp.level != level) continue;
         for (const auto& p : lp.pictures) {
             tmenukeuze& t = *tiles[size_t(p.slot)];
@@ -334,6 +322,7 @@ void Tmenuform::FillLevel()
     title = def->title;
     if (level == MainLevel || StartCodeCopy != 0) {
         buttons[1] = buttons[2] = buttons[5] = true;
+        if (level == MainLevel && Edition().menuprofilesbutton) buttons[3] = profile.profiel;
     } else {
         buttons[1] = buttons[2] = buttons[4] = true;
     }
@@ -341,14 +330,13 @@ void Tmenuform::FillLevel()
         tmenukeuze& t = *tiles[size_t(d.slot)];
         t.caption = d.caption;
         t.code = d.code;
-        t.available = profile.*(d.on);
+        t.available = SwitchOn(profile, d.on);
         t.enabled = (level == MainLevel && IsGroupTileCode(d.code)) || HasModule(d.code);
-        if (!d.list.empty()) {
+        if (const tleveldef* group = d.list.empty() ? nullptr : FindLevel(d.code)) {
             t.list.emplace();
-            const tleveldef* group = FindLevel(d.code);
             for (int code : d.list)
                 for (const ttiledef& g : group->tiles)
-                    if (g.code == code && profile.*(g.on)) t.list->push_back({g.caption, g.code});
+                    if (g.code == code && SwitchOn(profile, g.on)) t.list->push_back({g.caption, g.code});
         }
     }
 }
@@ -365,7 +353,7 @@ void Tmenuform::Compact()
     int b = 0;
     for (int s = 6; s <= 10; ++s)
         if (avail(s)) SwapMenuTiles(s, 5 + ++b);
-    fewTiles = a + b <= 3;
+    fewTiles = Edition().menucompact && a + b <= 3;
     if (fewTiles) {
         // One centred column in slots 1-3.
         for (int j = 0; j < b; ++j) SwapMenuTiles(6 + j, a + 1 + j);
@@ -417,7 +405,7 @@ void Tmenuform::ComputeLayout(tcanvas& c)
     c.Font.Name = "Arial";
     c.Font.Style = fsBold;
     c.Font.Size = Rnd(40 * L.xs);
-    if (level < 0)
+    if (level < 0 && Edition().menushrinktitles)
         while (c.Font.Size > 1 && c.TextWidth(bannerText) > W / 3) --c.Font.Size;
     int bannerWidth = c.TextWidth(bannerText);
     if (level == 15000) {
@@ -611,12 +599,12 @@ void Tmenuform::DrawBanner(tcanvas& c)
         } else {
             c.TextOut(m + 3, 5 * m / 2 - hH + 8, bannerText);
         }
-        c.Font.Size = 10;
-        c.TextOut(m + 3, 5 * m / 2 + 8, "English version");
+        DrawVersion(c);
         if (!title.empty()) {
             c.Font.Size = std::max(1, Rnd(35 * L.xs));
             const int x = std::max((L.W - c.TextWidth(title)) / 2 + 3, L.bannerEnd + m + 3);
-            while (c.Font.Size > 1 && c.TextWidth(title) > L.W - x - m - 20) --c.Font.Size;
+            if (Edition().menushrinktitles)
+                while (c.Font.Size > 1 && c.TextWidth(title) > L.W - x - m - 20) --c.Font.Size;
             const int size = c.Font.Size;
             c.Font.Size = 8;  // the window's own font: Arial bold, 11 pixels high
             const int y = 2 * m + 3 - c.TextHeight("H") / 2;
@@ -627,7 +615,14 @@ void Tmenuform::DrawBanner(tcanvas& c)
         c.Font.Size = std::max(1, Rnd(40 * L.xs));
         const int hH = c.TextHeight("H");
         c.TextOut(m + 3, 5 * m / 2 - hH + 3, bannerText);
+        if (Edition().menuversionalways) DrawVersion(c);
     }
+}
+
+void Tmenuform::DrawVersion(tcanvas& c)
+{
+    c.Font.Size = 10;
+    c.TextOut(lay_.m + 3, 5 * lay_.m / 2 + 8, "English version");
 }
 
 void Tmenuform::prepareplot()
@@ -767,9 +762,9 @@ void Tmenuform::tekenlogo(tcanvas& c, int x, int y, int side)
     c.Brush.Style = bsSolid;
     c.Brush.Color = clYellow;
     c.Polygon(top);
-    c.Brush.Color = RGB(255, 128, 0);
+    c.Brush.Color = TColor(Edition().logoleft);
     c.Polygon(left);
-    c.Brush.Color = clAqua;
+    c.Brush.Color = TColor(Edition().logoright);
     c.Polygon(right);
     c.Brush.Color = clWhite;
     c.Polygon(window);
@@ -1030,6 +1025,8 @@ void Tmenuform::FormMouseUp(int x, int y)
             ShowAboutBox(this);
         } else if (releasedItem == 102) {
             ShowHelpTopic(1);
+        } else if (releasedItem == 103) {
+            FormKeyPress(16);  // the settings, as from the keyboard
         } else if (releasedItem == 104) {
             RebuildLevel(MainLevel);
         } else if (releasedItem == 105) {
@@ -1115,7 +1112,7 @@ void Tmenuform::FormCloseQuery(bool& canClose)
             quit = common::ShowMessageBox("Tabulon going to stop. Change in file are lost.\nContinue?", "", common::mtInformation,
                                   common::mbYesNo) == common::mrYes;
         else if (p.stoppen)
-            quit = common::ShowMessageBox("Do you really want to quit this program?", "", common::mtInformation, common::mbYesNo) == common::mrYes;
+            quit = common::ShowMessageBox(Edition().quitquestion, "", common::mtInformation, common::mbYesNo) == common::mrYes;
         if (quit) {
             canClose = true;
             ChosenCode = -1;

@@ -31,6 +31,44 @@ class QWidget;
 
 namespace stats {
 
+class tinstelobject;
+
+// The tables of the menu's levels. A tile is available while its profile switch is on (no switch:
+// never). A main-level tile that leads to a group lists that group's tiles of the given codes, in
+// the list's order, while their switches are on.
+struct tmenutiledef {
+    int slot;
+    const char* caption;
+    int code;
+    bool tinstelobject::*on;
+    std::vector<int> list = {};
+};
+struct tmenuleveldef {
+    int level;
+    const char* title;
+    std::vector<tmenutiledef> tiles;
+};
+// How the six frames of a picture are numbered.
+enum tmenuframes { Frames1to6, Frames0to5, Frames1to5, Frames1to5Twice5 };
+struct tmenupicturedef {
+    int slot;
+    const char* stem;
+    tmenuframes frames = Frames1to6;
+    const char* second = nullptr;  // the right star's picture in a one-column layout
+};
+struct tmenulevelpictures {
+    int level;
+    std::vector<tmenupicturedef> pictures;
+};
+struct tmenutables {
+    std::vector<tmenuleveldef> levels;
+    std::vector<tmenulevelpictures> pictures;
+};
+const tmenutables& TabulonMenuTables();
+// The tables every menu shows: Tabulon's until an edition's start sets its own.
+const tmenutables& MenuTables();
+void SetMenuTables(const tmenutables& tables);
+
 // One entry of a tile's pop-up list.
 struct tmenuentry {
     std::string text;
@@ -154,6 +192,7 @@ private:
     void prepareplot();
     void tekenkromme(canvas::tcanvas& c);
     void DrawBanner(canvas::tcanvas& c);
+    void DrawVersion(canvas::tcanvas& c);
     void DrawPaint(canvas::tcanvas& c);
     void tekenrect(canvas::tcanvas& c, int slot);
     void tekenstar(canvas::tcanvas& c, int slot);

@@ -45,6 +45,10 @@ const std::map<std::string, tkind>& Kinds() {
         {"METRONOOM", tkind::Pendulum},  {"REACT", tkind::Clock},       {"voorspel", tkind::Digits},
         {"POLLDESL", tkind::Poll},       {"POLLDESR", tkind::Poll},     {"POLLTAKEL", tkind::PollTake},
         {"POLLTAKER", tkind::PollTake},
+        // Tabulon Classic's distributions and economy levels.
+        {"VBINOM", tkind::Histogram},    {"VNORMAAL", tkind::Bell},     {"VSHOW", tkind::TwoBells},
+        {"VHYPER", tkind::Urn},          {"VPOISSON", tkind::Histogram}, {"VCENTRAAL", tkind::Bell},
+        {"GAMES", tkind::Board},         {"MIXED", tkind::Wheel},       {"COURNOT", tkind::CoinStack},
     };
     return kinds;
 }
@@ -395,7 +399,8 @@ QImage MenuPicture(const std::string& name) {
     // The second stem of a kind (and the right-hand picture of a pair) runs as the variant.
     static const char* const variants[] = {"PLOT", "vrijboom", "TABELBOOM", "BETA", "TPOIS", "roulet", "rr",
                                            "roken", "snack", "SAMPLE", "REGRES", "voorspel", "POLLDESR",
-                                           "POLLTAKER", "2STKPRF", "simulatie", "BETROUW"};
+                                           "POLLTAKER", "2STKPRF", "simulatie", "BETROUW", "VPOISSON",
+                                           "VCENTRAAL"};
     bool variant = false;
     for (const char* v : variants) variant = variant || stem == v;
     QImage img = NewCanvasImage(32, 32);

@@ -1,0 +1,43 @@
+#include "classic/shell/classicstart.h"
+
+#include "classic/app/edition.h"
+#include "classic/shell/tilemenu/menutables.h"
+#include "common/assignment/programtable.h"
+#include "common/download/download.h"
+#include "stats/app/edition.h"
+#include "stats/app/moduleregistry.h"
+
+namespace classic {
+
+namespace {
+
+// The randomisation test, bootstrap, counties, the regression lines' pages 2 and 3, the spinner,
+// the dancing samples and scatterplots, many samples, and the survey's three windows.
+constexpr int Absent[] = {2011, 2012, 5021, 5026, 5027, 5029, 5051, 5052, 5053, 8002, 8006, 8007};
+
+constexpr int Codes[] = {1000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2010, 3001, 3002, 3003, 3005, 3006,
+                         3007, 3008, 3009, 3010, 5001, 5002, 5003, 5004, 5005, 5006, 5007, 5008, 5009, 5010,
+                         5011, 5012, 5013, 5014, 5015, 5016, 5017, 5020, 5022, 5025, 5030, 5031, 6001, 6002,
+                         6003, 6004, 6005, 6006, 6007, 6008, 6009, 6010, 6011, 6012, 6013, 6015, 6019, 7000};
+
+}  // namespace
+
+std::span<const int> AbsentModuleCodes() { return Absent; }
+std::span<const int> ClassicModuleCodes() { return Codes; }
+
+void RegisterClassicModules() {
+    // The Classic variants of Tabulon's windows register here, each replacing Tabulon's launcher
+    // of its code. The windows the two editions share keep Tabulon's.
+}
+
+void UseClassicEdition() {
+    stats::SetEdition(ClassicEdition());
+    common::WebUserAgent = "Tabulon Classic/5.4";
+    // The shared wording until the Classic answer cells and settings window set their own.
+    common::SetAssignmentProgram(common::tassignmentprogram());
+    stats::SetMenuTables(ClassicMenuTables());
+    for (int code : Absent) stats::UnregisterModule(code);
+    RegisterClassicModules();
+}
+
+}  // namespace classic

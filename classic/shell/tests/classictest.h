@@ -1,0 +1,27 @@
+// The Classic edition for the length of a test: its values, menu and launchers, and the shell's
+// globals back to a fresh start before and after.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "classic/shell/classicstart.h"
+#include "stats/app/edition.h"
+#include "stats/shell/tests/shelltestdata.h"
+#include "stats/shell/tilemenu/menuform.h"
+
+namespace classictest {
+
+class ClassicTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        classic::UseClassicEdition();
+        shelltest::ResetShellGlobals();  // the profile list with the Classic defaults
+    }
+    void TearDown() override {
+        shelltest::ResetShellGlobals();
+        stats::SetEdition(stats::tedition());
+        stats::SetMenuTables(stats::TabulonMenuTables());
+    }
+};
+
+}  // namespace classictest

@@ -1,0 +1,23 @@
+// The program itself, started as the lesson books start it: the codes that are no window of the
+// Classic edition end the run at once with exit code 0.
+#include <gtest/gtest.h>
+
+#include "stats/shell/tests/shelltestdata.h"
+#include "testsupport/childprogram.h"
+
+namespace {
+
+TEST(ClassicStart, CodesWithoutAWindowEndAtOnceWithExitCodeZero) {
+    shelltest::tfolder dir("classic_start");
+    // The survey and samples levels, the randomisation test and the dancing samples.
+    for (const char* code : {"15000", "17000", "2011", "5051"}) {
+        const auto r = testsupport::RunChildProgram(TABULON_CLASSIC_EXE, {QString::fromLatin1(code)},
+                                                    QString::fromStdString(dir.str()));
+        ASSERT_TRUE(r.finished) << code;
+        EXPECT_EQ(r.status, QProcess::NormalExit) << code;
+        EXPECT_EQ(r.exitCode, 0) << code << "\n" << r.errors;
+        EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << code << "\n" << r.errors;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// The edition of the statistics program that runs: Tabulon, or the older Tabulon Classic, which
+// shares Tabulon's code and differs in the switches below. main() sets the edition once, before
+// the start-up; every folder reads it. Without a call Tabulon's values hold. Values only: the
+// Classic windows that differ more are made by creators beside the classes they vary.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace stats {
+
+// A profile key whose defaults the edition changes: the default of a key that a profile section
+// lacks (reader) and the value of a new profile. Switches hold 0 or 1.
+struct tprofiledefault {
+    std::string key;
+    int32_t reader = 0;
+    int32_t fresh = 0;
+};
+
+struct tedition {
+    // The local help file in the program folder, hooked at start when hooklocalhelp is set and the
+    // file exists, and the folder of the online help pages.
+    std::string helpfile = "vodevozido.chm";
+    bool hooklocalhelp = false;
+    std::string helpfolder = "htmltabuloneng";
+
+    // The start codes that open a menu level rather than a module.
+    std::vector<int> groupcodes = {2000, 3000, 4000, 5000, 6000, 8000, 10000, 11000, 15000, 17000};
+    // A web address on the command line and for the settings file: any "http://" or "https://"
+    // beginning only (false: the backslash forms count too).
+    bool httponly = false;
+    // Document extensions that the command line does not read: such an argument only sets the
+    // document folder.
+    std::vector<std::string> unreadextensions = {".screen", ".brm", ".brt"};
+    // The data set given on the command line is kept by name for the data plot.
+    bool keepcommandlinedatafile = true;
+    // The profile's data-plot file is loaded also after a given data set; and the profile has a
+    // start file of the many-samples module.
+    bool plotfileafterdataset = false;
+    bool manysamplesfile = true;
+
+    // The tile menu: the main menu's Profiles button follows the profile key "profiel"; few
+    // tiles make one column; the banner's titles shrink to fit; "English version" stands also on
+    // the intro and profile levels; the quit question; the logo's left and right face colours
+    // (0x00BBGGRR).
+    // The codes with which a tile switches the menu to another level.
+    std::vector<int> menulevelcodes = {3000, 4000, 5000, 6000, 10000, 11000, 17000};
+    bool menuprofilesbutton = false;
+    bool menucompact = true;
+    bool menushrinktitles = true;
+    bool menuversionalways = false;
+    std::string quitquestion = "Do you really want to quit this program?";
+    int32_t logoleft = 0x000080FF;
+    int32_t logoright = 0x00FFFF00;
+
+    // The profile: keys the edition has not (no default, not read, not written), and keys whose
+    // defaults it changes.
+    std::vector<std::string> absentprofilekeys;
+    std::vector<tprofiledefault> profiledefaults;
+};
+
+const tedition& Edition();
+void SetEdition(const tedition& edition);
+
+// The edition's test of a web address on the command line and for the settings file: as
+// common::IsWebAddress (backslashes become slashes), or with httponly only "http://" and
+// "https://" in any case, the address left as written.
+bool IsEditionWebAddress(std::string& address);
+
+// Whether the edition has the profile key (compared without regard to case).
+bool EditionHasProfileKey(const std::string& key);
+// The edition's changed defaults of the key; null when it keeps the table's.
+const tprofiledefault* EditionProfileDefault(const std::string& key);
+
+}  // namespace stats
