@@ -166,6 +166,13 @@ bool tpowertest::SetP1Text(const std::string& text) {
 }
 
 // ------------------------------------------------------------------------------- alternative
+bool talternative::maakallegrenzen() {
+    range.Compute(NoTestSide, n, p1, p0);
+    if (k >= range.lo && k <= range.hi) return false;
+    k = (range.lo + range.hi) / 2;
+    return true;
+}
+
 tdecisiontable talternative::Table() const {
     tdecisiontable t;
     // The p1 side is j >= k, or j <= k (that is j >= k + 1 for p0) when the lower values decide.

@@ -94,6 +94,11 @@ public:
     extended p0 = 0.5, p1 = 0.6;
     int32_t n = 100;
     int32_t k = 58;
+    tbarrange range;
+
+    // Range and scale of the two distributions; a k outside the range moves to its middle
+    // (true when it moved).
+    bool maakallegrenzen();
 
     // With p1 > p0 the values j >= k decide for p1; otherwise those j <= k (the value at the
     // line with the p1 side, for the bars and the table alike).
@@ -113,6 +118,10 @@ public:
     virtual std::string TypeIText() const { return "Type I error"; }
     virtual std::string TypeIIText() const { return "Type II error"; }
     virtual std::string FailedText() const { return "failed to plot"; }
+    // The region names and texts of the left (true) and the right region.
+    std::string RegionName(bool left) const { return Rejects(left) ? RejectRegionText() : AcceptRegionText(); }
+    std::string RegionText(bool left) const { return Rejects(left) ? RejectText() : AcceptText(); }
+    bool Rejects(bool left) const { return left == LeftRejects(); }
 };
 
 }  // namespace stats

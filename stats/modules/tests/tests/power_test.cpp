@@ -2,6 +2,8 @@
 // table of the alternative-hypothesis window.
 #include "stats/modules/tests/power.h"
 
+#include "stats/modules/tests/powerdraw.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -116,6 +118,81 @@ TEST(AlternativeTest, LowerP1CountsTheLineToP1) {
     for (int j = 0; j <= a.n; ++j)
         if (!a.DecidesP1(j)) olive += PowerPoint(a.n, j, a.p1);
     EXPECT_NEAR(double(d.type2), double(olive), 1e-12);
+}
+
+int Count(const canvas::tbitmap& b, canvas::TColor colour) {
+    const QColor q(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+    const QImage& img = b.Image();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y) == q) ++n;
+    return n;
+}
+
+TEST(PowerDrawing, BarsCurveAndLine) {
+    tpowertest t;
+    t.maakallegrenzen();
+    canvas::tbitmap up, low;
+    up.SetSize(900, 300);
+    low.SetSize(900, 300);
+    tpowerdrawing d;
+    const tpowerpictures p = d.Draw(t, up, low, false);
+    ASSERT_TRUE(p.drawn);
+    for (auto colour : {canvas::clRed, canvas::clBlue, canvas::clGreen, canvas::clLime}) EXPECT_GT(Count(up, colour), 0);
+    // Both pictures share the k axis: parameter k/n lies under bar k.
+    EXPECT_EQ(p.upper.left, p.lower.left);
+    EXPECT_EQ(p.upper.right, p.lower.right);
+    EXPECT_NEAR(double(p.lower.PixelOf(60.0L / 100)), double(p.upper.PixelOf(60)), 1);
+    EXPECT_EQ(p.lower.linepixel, p.lower.PixelOf(t.p1));
+    EXPECT_NEAR(double(p.lower.ValueAt(p.lower.linepixel)), 0.6, 0.005);
+    EXPECT_EQ(p.upper.labels.front().text, "20");
+    EXPECT_EQ(p.upper.labels.back().text, "79");
+
+    // No region: every p0 bar blue, every p1 bar lime.
+    t.side = RightSide;
+    t.alpha = 0.0005L;
+    t.n = 5;
+    t.maakallegrenzen();
+    const tpowerpictures q = d.Draw(t, up, low, true);
+    EXPECT_EQ(Count(up, canvas::clRed), 0);
+    EXPECT_EQ(Count(up, canvas::clGreen), 0);
+    EXPECT_GT(Count(up, canvas::clBlue), 0);
+    EXPECT_EQ(q.upper.labels.size(), 6u);
+
+    tpowertest empty;
+    EXPECT_FALSE(d.Draw(empty, up, low, false).drawn);  // top 0: nothing yet
+}
+
+TEST(AlternativeDrawing, ViewsAndRegions) {
+    talternative a;
+    a.maakallegrenzen();
+    canvas::tbitmap b;
+    b.SetSize(900, 400);
+    talternativedrawing d;
+    talternativeview v;
+    const tbarpicture p = d.Draw(a, v, b);
+    ASSERT_TRUE(p.drawn);
+    EXPECT_EQ(p.linepixel, p.PixelOf(58));
+    EXPECT_EQ(rtl::Round(p.ValueAt(p.linepixel)), 58);
+    EXPECT_GT(Count(b, canvas::clRed), 0);
+    EXPECT_GT(Count(b, canvas::TColor(0x0080FF)), 0);
+    EXPECT_EQ(a.RegionName(true), "Accept region");
+    EXPECT_EQ(a.RegionName(false), "Reject region");
+    v.errors = v.region = false;
+    d.Draw(a, v, b);
+    EXPECT_EQ(Count(b, canvas::clRed), 0);
+    EXPECT_EQ(Count(b, canvas::TColor(0x0080FF)), 0);
+    EXPECT_GT(Count(b, canvas::clOlive), 0);
+    // A k outside the range moves to its middle.
+    a.k = 5;
+    EXPECT_TRUE(a.maakallegrenzen());
+    EXPECT_EQ(a.k, (a.range.lo + a.range.hi) / 2);
+    // Cells of the table.
+    canvas::tbitmap cell;
+    cell.SetSize(122, 37);
+    d.DrawTableCell(a, cell.Canvas(), 2, 1, canvas::Rect(0, 0, 122, 37));
+    EXPECT_GT(Count(cell, canvas::clRed), 122 * 37 / 2);
 }
 
 }  // namespace
