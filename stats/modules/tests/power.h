@@ -52,8 +52,8 @@ public:
     virtual ~tpowertest() = default;
 
     extended p0 = 0.5;
-    extended alpha = 0.05;
-    extended p1 = 0.6;
+    extended alpha = 0.05L;
+    extended p1 = 0.6L;
     int side = BothSides;
     int32_t n = 100;
     tbarrange range;
@@ -91,7 +91,7 @@ class talternative {
 public:
     virtual ~talternative() = default;
 
-    extended p0 = 0.5, p1 = 0.6;
+    extended p0 = 0.5L, p1 = 0.6L;
     int32_t n = 100;
     int32_t k = 58;
     tbarrange range;
