@@ -155,7 +155,10 @@ Talternativform::Talternativform(QWidget* parent, std::unique_ptr<talternative> 
     for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
         connect(c, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     DrawGrid1->OnDrawCell = [this](QPainter& painter, int col, int row, const QRect& rect, unsigned) {
-        if (!CheckBox4->isChecked() || model_->range.top == 0) return;
+        if (!CheckBox4->isChecked() || model_->range.top == 0) {
+            painter.fillRect(rect, Qt::white);  // empty cells, no selection either
+            return;
+        }
         canvas::tbitmap cell;
         cell.SetSize(rect.width(), rect.height());
         cell.Canvas().Brush.Color = canvas::clWhite;

@@ -123,7 +123,8 @@ TEST_F(AlternativeWindow, ViewsNoticeAndK) {
         EXPECT_FALSE(w.CheckBox3->isChecked());
         EXPECT_EQ(CountColour(w.PaintBox1->Picture(), Qt::red), 0);
         EXPECT_EQ(CountColour(w.PaintBox1->Picture(), Orange), 0);
-        EXPECT_EQ(CountColour(Grid(w), Qt::red), 0);  // the table stays empty
+        const QRect cell = w.DrawGrid1->CellRect(1, 1).adjusted(2, 2, -2, -2);
+        EXPECT_EQ(CountColour(Grid(w), Qt::white, cell), cell.width() * cell.height());  // the table stays empty
         w.CheckBox1->click();
         w.CheckBox2->click();
         EXPECT_GT(CountColour(w.PaintBox1->Picture(), Qt::red), 0);
