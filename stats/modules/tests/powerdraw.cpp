@@ -23,15 +23,6 @@ void Line(tcanvas& c, int x1, int y1, int x2, int y2) {
     c.LineTo(x2, y2);
 }
 
-void Clear(tbitmap& bitmap) {
-    tcanvas& c = bitmap.Canvas();
-    c.Brush.Style = bsSolid;
-    c.Brush.Color = clWhite;
-    c.Pen = tpen{};
-    c.FillRect(Rect(0, 0, bitmap.Width(), bitmap.Height()));
-    c.Font = ChartFont();
-}
-
 void VerticalScale(t_as& v, const tbarrange& range) {
     v.minimum = 0;
     v.maximum = range.scale.maximum;
@@ -144,7 +135,7 @@ tpowerpictures tpowerdrawing::Draw(const tpowertest& t, tbitmap& upper, tbitmap&
     if (t.range.top == 0) return out;
     const tbarrange& range = t.range;
     // Upper picture: the two distributions.
-    Clear(upper);
+    ClearTestPicture(upper);
     tcanvas& c = upper.Canvas();
     const int lh = initieergrafiek(c);
     out.upper = PlaceBarAxes(c, range, t.n, upper.Width(), upper.Height() - 3 * lh);
@@ -159,7 +150,7 @@ tpowerpictures tpowerdrawing::Draw(const tpowertest& t, tbitmap& upper, tbitmap&
     Line(c, up.left, up.axis, up.right + 1, up.axis);
 
     // Lower picture: the power curve on the parameter axis under the bars.
-    Clear(lower);
+    ClearTestPicture(lower);
     tcanvas& d = lower.Canvas();
     tbarpicture& lo = out.lower;
     lo.left = up.left;
@@ -244,7 +235,7 @@ tpowerpictures tpowerdrawing::Draw(const tpowertest& t, tbitmap& upper, tbitmap&
 // ------------------------------------------------------------------------------- alternative
 tbarpicture talternativedrawing::Draw(const talternative& m, const talternativeview& view, tbitmap& bitmap) const {
     if (m.range.top == 0) return {};
-    Clear(bitmap);
+    ClearTestPicture(bitmap);
     tcanvas& c = bitmap.Canvas();
     const int lh = initieergrafiek(c);
     const int bottom = bitmap.Height() - (view.region ? 6 : 3) * lh;

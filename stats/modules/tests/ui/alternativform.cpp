@@ -9,23 +9,17 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <climits>
-#include <cstdlib>
 
 #include "common/frame/hintset.h"
 #include "common/frame/rednotice.h"
-#include "common/frame/titlepanel.h"
-#include "common/frame/windowpicture.h"
 #include "common/numberedit/ui/tnumberedit.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/app/moduleregistry.h"
-#include "stats/draw/helptopic.h"
 #include "stats/modules/tests/ui/hypotheseform1.h"
-#include "stats/output/pictureoutput.h"
 
 namespace stats {
 
@@ -33,19 +27,14 @@ namespace {
 
 QString Q(const std::string& s) { return codec::ToQString(s); }
 
-template <class T>
-T* Named(T* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 const char* const GeneralHint =
     "The alternative test is an introduction to hypothesis testing. A test with two (binomial) alternatives. The "
     "important concepts are shown clearly and interactively.";
 const char* const LineHint = "Decision Line.";
 
 common::tnumberedit* Hypothesis(QWidget* parent, const char* name, const char* text) {
-    auto* e = Named(new common::tnumberedit(parent), name);
+    auto* e = new common::tnumberedit(parent);
+    e->setObjectName(QString::fromLatin1(name));
     e->Setkans(true);
     e->Settospin(true);
     e->SetIncrement(0.1L);
@@ -58,28 +47,11 @@ common::tnumberedit* Hypothesis(QWidget* parent, const char* name, const char* t
 
 Talternativform::Talternativform(QWidget* parent, std::unique_ptr<talternative> model,
                                  std::unique_ptr<talternativedrawing> drawing)
-    : common::TshoweditForm(parent),
+    : tbinomialpairform(parent, "alternativform", QStringLiteral("Alternative test"), AlternativeHelpContext),
       model_(model ? std::move(model) : std::make_unique<talternative>()),
       drawing_(drawing ? std::move(drawing) : std::make_unique<talternativedrawing>()) {
-    setObjectName(QStringLiteral("alternativform"));
-    setWindowTitle(QStringLiteral("Alternative test"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    titelpanel = new common::ttitlepanel(this, QStringLiteral("Alternative test"));
-    titellabel = titelpanel->titellabel;
-    ToolBar1 = titelpanel->ToolBar1;
-    BitBtn4 = titelpanel->AddButton("BitBtn4", QStringLiteral("Output"), QStringLiteral("Output"));
-    inforbutton = titelpanel->AddButton("inforbutton", QStringLiteral("Info"), QStringLiteral("Info"));
-    editorbutton = makeeditorbutton(ToolBar1);
-    titelpanel->AddWidget(editorbutton);
-    HelpBtn = titelpanel->AddButton("HelpBtn", QStringLiteral("Help"), QStringLiteral("Help"));
-    BitBtn1 = titelpanel->AddButton("BitBtn1", QStringLiteral("Close"), QStringLiteral("Close"));
-    outer->addWidget(titelpanel);
-
-    auto* settings = Named(new QWidget(this), "Panel1");
-    auto* row = new QHBoxLayout(settings);
-    outer->addWidget(settings);
+    QHBoxLayout* row = SettingsRow();
+    QWidget* settings = row->parentWidget();
 
     auto* hyp = Named(new QGroupBox(QStringLiteral("Hypothesis"), settings), "GroupBox1");
     auto* g1 = new QGridLayout(hyp);
@@ -135,11 +107,10 @@ Talternativform::Talternativform(QWidget* parent, std::unique_ptr<talternative> 
     row->addStretch(1);
 
     PaintBox1 = new ttestpaintbox(this, "PaintBox1");
-    outer->addWidget(PaintBox1, 1);
+    Outer()->addWidget(PaintBox1, 1);
     faltbutton = Named(new common::trednotice(PaintBox1), "faltbutton");
     faltbutton->hide();
 
-    hints = new common::thintset(this);
     hints->Add(QStringLiteral("shintalgemeen"), QString::fromLatin1(GeneralHint));
     hints->Add(QStringLiteral("shintslepen"), QString::fromLatin1(LineHint));
     // Closing the line's hint closes the general one too.
@@ -166,10 +137,6 @@ Talternativform::Talternativform(QWidget* parent, std::unique_ptr<talternative> 
         drawing_->DrawTableCell(*model_, cell.Canvas(), col, row, canvas::Rect(0, 0, rect.width(), rect.height()));
         painter.drawImage(rect.topLeft(), cell.Image());
     };
-    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
-    connect(inforbutton, &QToolButton::clicked, this, [this] { inforbuttonClick(); });
-    connect(HelpBtn, &QToolButton::clicked, this, [] { ShowHelpTopic(AlternativeHelpContext); });
-    connect(BitBtn1, &QToolButton::clicked, this, [this] { close(); });
     PaintBox1->OnResize = [this] { tekentweebin(); };
     PaintBox1->OnMousePress = [this](QMouseEvent* e) { PaintBox1MouseDown(e); };
     PaintBox1->OnMouseMove = [this](QMouseEvent* e) { PaintBox1MouseMove(e); };
@@ -180,16 +147,6 @@ Talternativform::Talternativform(QWidget* parent, std::unique_ptr<talternative> 
 }
 
 Talternativform::~Talternativform() = default;
-
-void Talternativform::prepareform() { prepareeditorbuttons(editorbutton); }
-
-void Talternativform::FormShow() {
-    TshoweditForm::FormShow();
-    if (shown_) return;
-    shown_ = true;
-    setWindowState(windowState() | Qt::WindowMaximized);
-    tekentweebin();
-}
 
 bool Talternativform::eventFilter(QObject* watched, QEvent* event) {
     // A click in the first hypothesis redraws, as a change of it does.
@@ -256,8 +213,7 @@ void Talternativform::CheckBox1Click() {
 
 // ------------------------------------------------------------------------------- dragging k
 void Talternativform::PaintBox1MouseDown(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton || !picture_.drawn || !CheckBox1->isChecked()) return;
-    if (std::abs(int(e->position().x()) - picture_.linepixel) < 10) dragging_ = true;
+    if (PressesLine(e, picture_.linepixel, picture_.drawn && CheckBox1->isChecked())) dragging_ = true;
 }
 
 void Talternativform::PaintBox1MouseMove(QMouseEvent* e) {
@@ -268,8 +224,7 @@ void Talternativform::PaintBox1MouseMove(QMouseEvent* e) {
         if (x > picture_.left && x <= picture_.right) SpinEdit1->setValue(int(v));
         return;
     }
-    const bool near = picture_.drawn && CheckBox1->isChecked() && std::abs(x - picture_.linepixel) <= 9;
-    PaintBox1->setCursor(near ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    ShowLineCursor(PaintBox1, x, picture_.linepixel, picture_.drawn && CheckBox1->isChecked());
 }
 
 void Talternativform::PaintBox1MouseUp(QMouseEvent* e) {
@@ -280,8 +235,6 @@ void Talternativform::PaintBox1MouseUp(QMouseEvent* e) {
 }
 
 // ------------------------------------------------------------------------------- tool bar
-void Talternativform::BitBtn4Click() { ShowBitmapOutput(common::WindowPicture(this, ToolBar1), this); }
-
 void Talternativform::inforbuttonClick() {
     hints->ShowAt(QStringLiteral("shintalgemeen"), QString::fromLatin1(GeneralHint), QPoint(100, 200));
     const int x = PaintBox1->mapTo(this, QPoint(picture_.linepixel, 0)).x();

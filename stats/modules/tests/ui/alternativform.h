@@ -8,22 +8,18 @@
 #include <memory>
 
 #include "common/frame/redrawguard.h"
-#include "common/frame/showeditform.h"
 #include "platform/canvas/canvas.h"
 #include "stats/modules/tests/power.h"
 #include "stats/modules/tests/powerdraw.h"
+#include "stats/modules/tests/ui/binomialpairform.h"
 
 class QCheckBox;
-class QLabel;
 class QSpinBox;
-class QToolButton;
 class QMouseEvent;
 
 namespace common {
-class thintset;
 class tnumberedit;
 class trednotice;
-class ttitlepanel;
 }  // namespace common
 
 namespace widgets {
@@ -37,7 +33,7 @@ class ttestpaintbox;
 inline constexpr int AlternativeModuleCode = 3008;
 inline constexpr int AlternativeHelpContext = 1650;
 
-class Talternativform : public common::TshoweditForm {
+class Talternativform : public tbinomialpairform {
     Q_OBJECT
 
 public:
@@ -46,18 +42,12 @@ public:
                              std::unique_ptr<talternativedrawing> drawing = nullptr);
     ~Talternativform() override;
 
-    void prepareform();
-    void tekentweebin();
+    void tekentweebin() override;
 
     const talternative& Model() const { return *model_; }
     const tbarpicture& Picture() const { return picture_; }
     talternativeview View() const;
-    int HelpContext() const { return AlternativeHelpContext; }
 
-    common::ttitlepanel* titelpanel;
-    QLabel* titellabel;
-    QWidget* ToolBar1;
-    QToolButton *BitBtn4, *inforbutton, *editorbutton, *HelpBtn, *BitBtn1;
     common::tnumberedit* tnumberedit1;
     common::tnumberedit* tnumberedit2;
     QSpinBox* SpinEdit2;
@@ -66,10 +56,9 @@ public:
     widgets::TDrawGrid* DrawGrid1;
     ttestpaintbox* PaintBox1;
     common::trednotice* faltbutton;
-    common::thintset* hints;
 
 protected:
-    void FormShow() override;
+    void inforbuttonClick() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -79,8 +68,6 @@ private:
     void PaintBox1MouseDown(QMouseEvent* e);
     void PaintBox1MouseMove(QMouseEvent* e);
     void PaintBox1MouseUp(QMouseEvent* e);
-    void BitBtn4Click();
-    void inforbuttonClick();
     bool ReadHypothesis(common::tnumberedit* edit, extended& p) const;
 
     std::unique_ptr<talternative> model_;
@@ -89,8 +76,6 @@ private:
     tbarpicture picture_;
     common::tredrawguard guard_;
     bool dragging_ = false;
-    bool built_ = false;
-    bool shown_ = false;
 };
 
 void startenalternatief();

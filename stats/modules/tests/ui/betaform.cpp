@@ -10,21 +10,15 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QSplitter>
-#include <QToolButton>
 #include <QVBoxLayout>
-#include <cstdlib>
 
 #include "common/frame/hintset.h"
-#include "common/frame/titlepanel.h"
-#include "common/frame/windowpicture.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "stats/app/globals.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
-#include "stats/draw/helptopic.h"
 #include "stats/modules/tests/ui/hypotheseform1.h"
-#include "stats/output/pictureoutput.h"
 
 namespace stats {
 
@@ -32,12 +26,6 @@ namespace {
 
 QString Q(const std::string& s) { return codec::ToQString(s); }
 std::string S(const QString& s) { return codec::FromQString(s); }
-
-template <class T>
-T* Named(T* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 const char* const GeneralHint =
     "Power curve\r\nThe power of a test is the probability that the null hypothesis is rejected. This probability "
@@ -49,26 +37,10 @@ const char* const CurveHint =
 }  // namespace
 
 Tbetaform::Tbetaform(QWidget* parent, std::unique_ptr<tpowerdrawing> drawing)
-    : common::TshoweditForm(parent), drawing_(drawing ? std::move(drawing) : std::make_unique<tpowerdrawing>()) {
-    setObjectName(QStringLiteral("betaform"));
-    setWindowTitle(QStringLiteral("Power of the binomial test"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    titelpanel = new common::ttitlepanel(this, QStringLiteral("Power of the binomial test"));
-    titellabel = titelpanel->titellabel;
-    ToolBar1 = titelpanel->ToolBar1;
-    BitBtn4 = titelpanel->AddButton("BitBtn4", QStringLiteral("Output"), QStringLiteral("Output"));
-    inforbutton = titelpanel->AddButton("inforbutton", QStringLiteral("Info"), QStringLiteral("Info"));
-    editorbutton = makeeditorbutton(ToolBar1);
-    titelpanel->AddWidget(editorbutton);
-    HelpBtn = titelpanel->AddButton("HelpBtn", QStringLiteral("Help"), QStringLiteral("Help"));
-    BitBtn1 = titelpanel->AddButton("BitBtn1", QStringLiteral("Close"), QStringLiteral("Close"));
-    outer->addWidget(titelpanel);
-
-    auto* settings = Named(new QWidget(this), "Panel1");
-    auto* row = new QHBoxLayout(settings);
-    outer->addWidget(settings);
+    : tbinomialpairform(parent, "betaform", QStringLiteral("Power of the binomial test"), PowerHelpContext),
+      drawing_(drawing ? std::move(drawing) : std::make_unique<tpowerdrawing>()) {
+    QHBoxLayout* row = SettingsRow();
+    QWidget* settings = row->parentWidget();
 
     auto* nul = Named(new QGroupBox(QStringLiteral("Null hypothesis"), settings), "GroupBox1");
     auto* g1 = new QGridLayout(nul);
@@ -124,9 +96,8 @@ Tbetaform::Tbetaform(QWidget* parent, std::unique_ptr<tpowerdrawing> drawing)
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({300, 400});
-    outer->addWidget(splitter, 1);
+    Outer()->addWidget(splitter, 1);
 
-    hints = new common::thintset(this);
     hints->Add(QStringLiteral("shintalgemeen"), QString::fromLatin1(GeneralHint));
     hints->Add(QStringLiteral("shintgrafiek"), QString::fromLatin1(CurveHint));
     // Closing the curve's hint closes the general one too.
@@ -143,10 +114,6 @@ Tbetaform::Tbetaform(QWidget* parent, std::unique_ptr<tpowerdrawing> drawing)
             if (on) RadioButton1Click();
         });
     connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
-    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
-    connect(inforbutton, &QToolButton::clicked, this, [this] { inforbuttonClick(); });
-    connect(HelpBtn, &QToolButton::clicked, this, [] { ShowHelpTopic(PowerHelpContext); });
-    connect(BitBtn1, &QToolButton::clicked, this, [this] { close(); });
     PaintBox1->OnResize = [this] { tekentweebin(); };
     PaintBox2->OnResize = [this] { tekentweebin(); };
     PaintBox2->OnMousePress = [this](QMouseEvent* e) { PaintBox2MouseDown(e); };
@@ -156,16 +123,6 @@ Tbetaform::Tbetaform(QWidget* parent, std::unique_ptr<tpowerdrawing> drawing)
 }
 
 Tbetaform::~Tbetaform() = default;
-
-void Tbetaform::prepareform() { prepareeditorbuttons(editorbutton); }
-
-void Tbetaform::FormShow() {
-    TshoweditForm::FormShow();
-    if (shown_) return;
-    shown_ = true;
-    setWindowState(windowState() | Qt::WindowMaximized);
-    tekentweebin();
-}
 
 void Tbetaform::maakallegrenzen() {
     test_.maakallegrenzen();
@@ -222,8 +179,7 @@ void Tbetaform::Edit2Change() {
 
 // ------------------------------------------------------------------------------- dragging p1
 void Tbetaform::PaintBox2MouseDown(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton || !pictures_.drawn) return;
-    if (std::abs(int(e->position().x()) - pictures_.lower.linepixel) < 10) dragging_ = true;
+    if (PressesLine(e, pictures_.lower.linepixel, pictures_.drawn)) dragging_ = true;
 }
 
 void Tbetaform::PaintBox2MouseMove(QMouseEvent* e) {
@@ -232,8 +188,7 @@ void Tbetaform::PaintBox2MouseMove(QMouseEvent* e) {
         DragTo(x, true);
         return;
     }
-    const bool near = pictures_.drawn && std::abs(x - pictures_.lower.linepixel) <= 9;
-    PaintBox2->setCursor(near ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    ShowLineCursor(PaintBox2, x, pictures_.lower.linepixel, pictures_.drawn);
 }
 
 void Tbetaform::PaintBox2MouseUp(QMouseEvent* e) {
@@ -253,8 +208,6 @@ void Tbetaform::DragTo(int x, bool ranged) {
 }
 
 // ------------------------------------------------------------------------------- tool bar
-void Tbetaform::BitBtn4Click() { ShowBitmapOutput(common::WindowPicture(this, ToolBar1), this); }
-
 void Tbetaform::inforbuttonClick() {
     hints->ShowAt(QStringLiteral("shintalgemeen"), QString::fromLatin1(GeneralHint), QPoint(100, 200));
     hints->ShowPointingAt(QStringLiteral("shintgrafiek"), QString::fromLatin1(CurveHint), PaintBox2);

@@ -8,23 +8,17 @@
 #include <memory>
 
 #include "common/frame/redrawguard.h"
-#include "common/frame/showeditform.h"
 #include "platform/canvas/canvas.h"
 #include "stats/modules/tests/power.h"
 #include "stats/modules/tests/powerdraw.h"
+#include "stats/modules/tests/ui/binomialpairform.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
-class QToolButton;
 class QMouseEvent;
-
-namespace common {
-class thintset;
-class ttitlepanel;
-}  // namespace common
 
 namespace stats {
 
@@ -33,7 +27,7 @@ class ttestpaintbox;
 inline constexpr int PowerModuleCode = 3007;
 inline constexpr int PowerHelpContext = 1250;
 
-class Tbetaform : public common::TshoweditForm {
+class Tbetaform : public tbinomialpairform {
     Q_OBJECT
 
 public:
@@ -41,19 +35,13 @@ public:
     explicit Tbetaform(QWidget* parent = nullptr, std::unique_ptr<tpowerdrawing> drawing = nullptr);
     ~Tbetaform() override;
 
-    void prepareform();
     void maakallegrenzen();
     // Draws both pictures and sets the power label.
-    void tekentweebin();
+    void tekentweebin() override;
 
     const tpowertest& Model() const { return test_; }
     const tpowerpictures& Pictures() const { return pictures_; }
-    int HelpContext() const { return PowerHelpContext; }
 
-    common::ttitlepanel* titelpanel;
-    QLabel* titellabel;
-    QWidget* ToolBar1;
-    QToolButton *BitBtn4, *inforbutton, *editorbutton, *HelpBtn, *BitBtn1;
     QLineEdit* Edit1;
     QComboBox* ComboBox2;
     QRadioButton *RadioButton1, *RadioButton2, *RadioButton3;
@@ -63,10 +51,9 @@ public:
     QLabel* Label10;
     ttestpaintbox* PaintBox1;
     ttestpaintbox* PaintBox2;
-    common::thintset* hints;
 
 protected:
-    void FormShow() override;
+    void inforbuttonClick() override;
 
 private:
     void Edit1Change();
@@ -78,8 +65,6 @@ private:
     void PaintBox2MouseMove(QMouseEvent* e);
     void PaintBox2MouseUp(QMouseEvent* e);
     void DragTo(int x, bool ranged);
-    void BitBtn4Click();
-    void inforbuttonClick();
 
     tpowertest test_;
     std::unique_ptr<tpowerdrawing> drawing_;
@@ -87,8 +72,6 @@ private:
     tpowerpictures pictures_;
     common::tredrawguard guard_;
     bool dragging_ = false;
-    bool built_ = false;
-    bool shown_ = false;
 };
 
 void startenbeta();
