@@ -87,21 +87,7 @@ void tbarrange::Compute(int side, int32_t n, extended p1, extended p0) {
 void tpowertest::maakallegrenzen() {
     range.Compute(side, n, p1, p0);
     if (alpha <= 0 || alpha >= 0.9L) return;
-    extended tail = 0;
-    switch (side) {
-        case LeftSide:
-            L = n - BinomialCriticalValue(n, 1 - p0, alpha, tail);
-            R = n + 1;
-            break;
-        case RightSide:
-            L = -1;
-            R = BinomialCriticalValue(n, p0, alpha, tail);
-            break;
-        default:
-            L = n - BinomialCriticalValue(n, 1 - p0, alpha / 2, tail);
-            R = BinomialCriticalValue(n, p0, alpha / 2, tail);
-            break;
-    }
+    BinomialCriticalBounds(side, n, p0, alpha, L, R);
     regiontext = RegionText();
 }
 
