@@ -105,9 +105,15 @@ int main(int argc, char** argv) {
     if (!bench::RunCollected(argc, argv, reporter)) return 1;
     const tpowertest t = PowerAt1000();
     std::printf("n = %d, k from %d to %d\n", N, t.range.lo, t.range.hi);
-    reporter.Line("power window, both pictures (goal under 16 ms)", "BM_PowerPictures", "BM_RangeTails", nullptr);
-    reporter.Line("power window, one drag step of p1 (goal under 16 ms)", "BM_PowerDragStep", "BM_RangeTails", nullptr);
-    reporter.Line("alternative window, one drag step of the line (goal under 16 ms)", "BM_AlternativeDragStep",
-                  "BM_RangeTails", nullptr);
+    auto line = [&](const char* what, const char* ours) {
+        auto o = reporter.cpu.find(ours), r = reporter.cpu.find("BM_RangeTails");
+        if (o == reporter.cpu.end() || r == reporter.cpu.end() || r->second <= 0) return;
+        std::printf("%s: ours %.2f ms (goal under 16 ms), the tails of the k range alone %.2f ms, ours / yardstick = "
+                    "%.2f\n",
+                    what, o->second, r->second, o->second / r->second);
+    };
+    line("power window, both pictures", "BM_PowerPictures");
+    line("power window, one drag step of p1", "BM_PowerDragStep");
+    line("alternative window, one drag step of the decision line", "BM_AlternativeDragStep");
     return 0;
 }

@@ -189,6 +189,17 @@ TEST_F(AlternativeWindow, HelpAndInfo) {
                   w.mapToGlobal(QPoint(w.PaintBox1->mapTo(&w, QPoint(w.Picture().linepixel, 0)).x(), w.height() / 2)));
         QTest::mouseClick(line, Qt::LeftButton);
         EXPECT_FALSE(general->isVisible());
+        // Output shows the window's picture in the picture window.
+        bool pictured = false;
+        testsupport::OnNextModal(
+            [&](QWidget* m) {
+                pictured = m != &w;
+                m->close();
+            },
+            &w);
+        w.BitBtn4->click();
+        EXPECT_TRUE(pictured);
+        EXPECT_TRUE(w.ToolBar1->isVisible());
     });
     EXPECT_EQ(opened, std::vector<int>{1650});
 }

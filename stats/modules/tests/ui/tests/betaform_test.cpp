@@ -174,6 +174,17 @@ TEST_F(PowerWindow, HelpAndInfo) {
         EXPECT_TRUE(general->Text().startsWith("Power curve"));
         QTest::mouseClick(curve, Qt::LeftButton);
         EXPECT_FALSE(general->isVisible());
+        // Output shows the window's picture in the picture window.
+        bool pictured = false;
+        testsupport::OnNextModal(
+            [&](QWidget* m) {
+                pictured = m != &w;
+                m->close();
+            },
+            &w);
+        w.BitBtn4->click();
+        EXPECT_TRUE(pictured);
+        EXPECT_TRUE(w.ToolBar1->isVisible());
     });
     EXPECT_EQ(opened, std::vector<int>{1250});
 }
