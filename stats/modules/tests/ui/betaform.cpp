@@ -36,8 +36,10 @@ const char* const CurveHint =
 
 }  // namespace
 
-Tbetaform::Tbetaform(QWidget* parent, std::unique_ptr<tpowerdrawing> drawing)
+Tbetaform::Tbetaform(QWidget* parent, std::unique_ptr<tpowertest> model, std::unique_ptr<tpowerdrawing> drawing)
     : tbinomialpairform(parent, "betaform", QStringLiteral("Power of the binomial test"), PowerHelpContext),
+      model_(model ? std::move(model) : std::make_unique<tpowertest>()),
+      test_(*model_),
       drawing_(drawing ? std::move(drawing) : std::make_unique<tpowerdrawing>()) {
     QHBoxLayout* row = SettingsRow();
     QWidget* settings = row->parentWidget();

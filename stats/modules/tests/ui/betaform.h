@@ -31,15 +31,16 @@ class Tbetaform : public tbinomialpairform {
     Q_OBJECT
 
 public:
-    // An edition with other colours or words passes its own drawing.
-    explicit Tbetaform(QWidget* parent = nullptr, std::unique_ptr<tpowerdrawing> drawing = nullptr);
+    // An edition with other colours or words passes its own model and drawing.
+    explicit Tbetaform(QWidget* parent = nullptr, std::unique_ptr<tpowertest> model = nullptr,
+                       std::unique_ptr<tpowerdrawing> drawing = nullptr);
     ~Tbetaform() override;
 
     void maakallegrenzen();
     // Draws both pictures and sets the power label.
     void tekentweebin() override;
 
-    const tpowertest& Model() const { return test_; }
+    const tpowertest& Model() const { return *model_; }
     const tpowerpictures& Pictures() const { return pictures_; }
 
     QLineEdit* Edit1;
@@ -66,7 +67,8 @@ private:
     void PaintBox2MouseUp(QMouseEvent* e);
     void DragTo(int x, bool ranged);
 
-    tpowertest test_;
+    std::unique_ptr<tpowertest> model_;
+    tpowertest& test_;
     std::unique_ptr<tpowerdrawing> drawing_;
     canvas::tbitmap upper_, lower_;
     tpowerpictures pictures_;

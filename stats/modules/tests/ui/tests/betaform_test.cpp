@@ -191,3 +191,30 @@ TEST_F(PowerWindow, HelpAndInfo) {
 
 }  // namespace
 }  // namespace stats
+
+namespace stats {
+namespace {
+
+// An edition with its own colours and words overrides them; the window draws with them.
+struct tothercolours : tpowerdrawing {
+    canvas::TColor P0Colour(bool critical) const override { return critical ? canvas::clFuchsia : canvas::clNavy; }
+};
+struct totherwords : tpowertest {
+    std::string PowerLabel() const override { return "Onderscheidingsvermogen"; }
+};
+
+TEST(PowerWindowEdition, OwnColoursAndTexts) {
+    Tbetaform w(nullptr, std::make_unique<totherwords>(), std::make_unique<tothercolours>());
+    w.resize(1000, 800);
+    w.show();
+    QTest::qWait(1);
+    w.tekentweebin();
+    EXPECT_EQ(w.Label10->text(), "Onderscheidingsvermogen");
+    const QImage up = w.PaintBox1->Picture();
+    EXPECT_GT(CountColour(up, QColor(0xFF, 0, 0xFF)), 0);
+    EXPECT_EQ(CountColour(up, QColor(Qt::red)), 0);
+    w.close();
+}
+
+}  // namespace
+}  // namespace stats
