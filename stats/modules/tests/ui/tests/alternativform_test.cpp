@@ -20,42 +20,18 @@
 #include "stats/app/settings.h"
 #include "stats/draw/helptopic.h"
 #include "stats/modules/tests/ui/hypotheseform1.h"
+#include "stats/modules/tests/ui/tests/modulewindowtest.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
 namespace stats {
 namespace {
 
-int CountColour(const QImage& img, QColor colour, QRect area = {}) {
-    if (area.isNull()) area = img.rect();
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (img.pixelColor(x, y) == colour) ++n;
-    return n;
-}
 const QColor Orange(0xFF, 0x80, 0x00);
 
-struct AlternativeWindow : ::testing::Test {
-    tinstelobject profile;
-    void SetUp() override { CurrentProfile = &profile; }
-    void TearDown() override {
-        CurrentProfile = nullptr;
-        SetLocalHelp(nullptr);
-    }
+struct AlternativeWindow : tmodulewindowtest {
     void Open(const std::function<void(Talternativform&)>& checks) {
-        bool ran = false;
-        testsupport::OnNextModal([&](QWidget* m) {
-            auto* w = qobject_cast<Talternativform*>(m);
-            ASSERT_NE(w, nullptr);
-            QTest::qWait(1);
-            checks(*w);
-            ran = true;
-            w->BitBtn1->click();
-        });
-        int code = AlternativeModuleCode;
-        startenmodule(code);
-        EXPECT_TRUE(ran);
+        tmodulewindowtest::Open<Talternativform>(AlternativeModuleCode, checks);
     }
 };
 

@@ -19,6 +19,7 @@
 #include "stats/app/settings.h"
 #include "stats/draw/helptopic.h"
 #include "stats/modules/tests/ui/hypotheseform1.h"
+#include "stats/modules/tests/ui/tests/modulewindowtest.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -32,35 +33,8 @@ int NonWhite(const QImage& img, QRect area) {
             if (img.pixelColor(x, y) != QColor(Qt::white)) ++n;
     return n;
 }
-int CountColour(const QImage& img, QColor colour) {
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (img.pixelColor(x, y) == colour) ++n;
-    return n;
-}
-
-struct PowerWindow : ::testing::Test {
-    tinstelobject profile;
-    void SetUp() override { CurrentProfile = &profile; }
-    void TearDown() override {
-        CurrentProfile = nullptr;
-        SetLocalHelp(nullptr);
-    }
-    void Open(const std::function<void(Tbetaform&)>& checks) {
-        bool ran = false;
-        testsupport::OnNextModal([&](QWidget* m) {
-            auto* w = qobject_cast<Tbetaform*>(m);
-            ASSERT_NE(w, nullptr);
-            QTest::qWait(1);
-            checks(*w);
-            ran = true;
-            w->BitBtn1->click();
-        });
-        int code = PowerModuleCode;
-        startenmodule(code);
-        EXPECT_TRUE(ran);
-    }
+struct PowerWindow : tmodulewindowtest {
+    void Open(const std::function<void(Tbetaform&)>& checks) { tmodulewindowtest::Open<Tbetaform>(PowerModuleCode, checks); }
 };
 
 TEST_F(PowerWindow, StartValuesAndInputs) {
