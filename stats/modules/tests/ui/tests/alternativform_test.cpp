@@ -148,36 +148,14 @@ TEST_F(AlternativeWindow, DraggingTheLine) {
 }
 
 TEST_F(AlternativeWindow, HelpAndInfo) {
-    std::vector<int> opened;
-    SetLocalHelp([&](int32_t context) {
-        opened.push_back(context);
-        return true;
-    });
     Open([](Talternativform& w) {
-        w.HelpBtn->click();
-        w.inforbutton->click();
-        widgets::TBalloonHint* general = w.hints->Hint("shintalgemeen");
-        widgets::TBalloonHint* line = w.hints->Hint("shintslepen");
-        ASSERT_TRUE(general && line);
-        EXPECT_TRUE(general->isVisible() && line->isVisible());
-        EXPECT_EQ(line->Text(), "Decision Line.");
-        EXPECT_EQ(line->TipPosition(),
-                  w.mapToGlobal(QPoint(w.PaintBox1->mapTo(&w, QPoint(w.Picture().linepixel, 0)).x(), w.height() / 2)));
-        QTest::mouseClick(line, Qt::LeftButton);
-        EXPECT_FALSE(general->isVisible());
-        // Output shows the window's picture in the picture window.
-        bool pictured = false;
-        testsupport::OnNextModal(
-            [&](QWidget* m) {
-                pictured = m != &w;
-                m->close();
-            },
-            &w);
-        w.BitBtn4->click();
-        EXPECT_TRUE(pictured);
-        EXPECT_TRUE(w.ToolBar1->isVisible());
+        EXPECT_EQ(w.HelpContext(), 1650);
+        ExpectToolBar(w, "shintslepen", [&](widgets::TBalloonHint& line) {
+            EXPECT_EQ(line.Text(), "Decision Line.");
+            const int x = w.PaintBox1->mapTo(&w, QPoint(w.Picture().linepixel, 0)).x();
+            EXPECT_EQ(line.TipPosition(), w.mapToGlobal(QPoint(x, w.height() / 2)));
+        });
     });
-    EXPECT_EQ(opened, std::vector<int>{1650});
 }
 
 }  // namespace

@@ -132,35 +132,13 @@ TEST_F(PowerWindow, DraggingTheLine) {
 }
 
 TEST_F(PowerWindow, HelpAndInfo) {
-    std::vector<int> opened;
-    SetLocalHelp([&](int32_t context) {
-        opened.push_back(context);
-        return true;
-    });
     Open([](Tbetaform& w) {
-        w.HelpBtn->click();
-        w.inforbutton->click();
-        widgets::TBalloonHint* general = w.hints->Hint("shintalgemeen");
-        widgets::TBalloonHint* curve = w.hints->Hint("shintgrafiek");
-        ASSERT_TRUE(general && curve);
-        EXPECT_TRUE(general->isVisible() && curve->isVisible());
-        EXPECT_EQ(general->TipPosition(), w.mapToGlobal(QPoint(100, 200)));
-        EXPECT_TRUE(general->Text().startsWith("Power curve"));
-        QTest::mouseClick(curve, Qt::LeftButton);
-        EXPECT_FALSE(general->isVisible());
-        // Output shows the window's picture in the picture window.
-        bool pictured = false;
-        testsupport::OnNextModal(
-            [&](QWidget* m) {
-                pictured = m != &w;
-                m->close();
-            },
-            &w);
-        w.BitBtn4->click();
-        EXPECT_TRUE(pictured);
-        EXPECT_TRUE(w.ToolBar1->isVisible());
+        EXPECT_EQ(w.HelpContext(), 1250);
+        EXPECT_TRUE(w.hints->Hint("shintalgemeen")->Text().startsWith("Power curve"));
+        ExpectToolBar(w, "shintgrafiek", [&](widgets::TBalloonHint& curve) {
+            EXPECT_EQ(curve.TipPosition(), w.PaintBox2->mapToGlobal(w.PaintBox2->rect().center()));
+        });
     });
-    EXPECT_EQ(opened, std::vector<int>{1250});
 }
 
 }  // namespace

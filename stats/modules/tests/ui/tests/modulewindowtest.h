@@ -9,10 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
+#include "common/frame/hintset.h"
+#include "platform/widgets/balloonhint.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
 #include "stats/draw/helptopic.h"
+#include "stats/modules/tests/ui/binomialpairform.h"
 #include "testsupport/ui/modal.h"
 
 namespace stats {
@@ -42,6 +46,39 @@ struct tmodulewindowtest : ::testing::Test {
         EXPECT_TRUE(ran);
     }
 };
+
+// The tool bar of the power and the alternative window: Help opens the window's context, Info
+// shows the general hint at (100, 200) with the window's own, closing the own one closes the
+// general one too, and Output shows the window's picture in the picture window, the tool bar back
+// afterwards. The own hint's place and text are checked before it is closed.
+inline void ExpectToolBar(tbinomialpairform& w, const char* own, const std::function<void(widgets::TBalloonHint&)>& check) {
+    std::vector<int> opened;
+    SetLocalHelp([&](int32_t context) {
+        opened.push_back(context);
+        return true;
+    });
+    w.HelpBtn->click();
+    EXPECT_EQ(opened, std::vector<int>{w.HelpContext()});
+    w.inforbutton->click();
+    widgets::TBalloonHint* general = w.hints->Hint("shintalgemeen");
+    widgets::TBalloonHint* mine = w.hints->Hint(own);
+    ASSERT_TRUE(general && mine);
+    EXPECT_TRUE(general->isVisible() && mine->isVisible());
+    EXPECT_EQ(general->TipPosition(), w.mapToGlobal(QPoint(100, 200)));
+    check(*mine);
+    QTest::mouseClick(mine, Qt::LeftButton);
+    EXPECT_FALSE(general->isVisible());
+    bool pictured = false;
+    testsupport::OnNextModal(
+        [&](QWidget* m) {
+            pictured = m != &w;
+            m->close();
+        },
+        &w);
+    w.BitBtn4->click();
+    EXPECT_TRUE(pictured);
+    EXPECT_TRUE(w.ToolBar1->isVisible());
+}
 
 // The pixels of a colour in an area of a picture (the whole picture for a null area).
 inline int CountColour(const QImage& img, QColor colour, QRect area = {}) {
