@@ -112,7 +112,6 @@ void DrawKLabels(tcanvas& c, tbarpicture& pic, const tbarrange& range, int32_t n
     const int s = count < 50 ? 5 : count < 200 ? 10 : count < 500 ? 25 : 50;
     c.Font = ChartFont();
     tenlargedfont font(c);
-    const int th = c.TextHeight("0");
     c.Pen = tpen{};
     c.Brush.Style = bsClear;
     for (int32_t k = range.lo; k <= range.hi; ++k) {
@@ -120,7 +119,7 @@ void DrawKLabels(tcanvas& c, tbarpicture& pic, const tbarrange& range, int32_t n
         if (count < 20 || (k % s == 0 && k <= n - s) || k == range.hi) {
             Line(c, x, pic.axis, x, pic.axis + 5);
             const std::string t = rtl::IntToStr(k);
-            c.TextOut(x - c.TextWidth(t) / 2, pic.axis + 15 - th / 2, t);
+            c.TextOut(x - c.TextWidth(t) / 2, pic.axis + 15, t);
             pic.labels.push_back({x, t});
         } else {
             Line(c, x, pic.axis, x, pic.axis + 2);
