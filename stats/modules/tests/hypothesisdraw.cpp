@@ -25,15 +25,6 @@ void Line(tcanvas& c, int x1, int y1, int x2, int y2) {
     c.LineTo(x2, y2);
 }
 
-void Clear(tbitmap& bitmap) {
-    tcanvas& c = bitmap.Canvas();
-    c.Brush.Style = bsSolid;
-    c.Brush.Color = clWhite;
-    c.Pen = tpen{};
-    c.FillRect(Rect(0, 0, bitmap.Width(), bitmap.Height()));
-    c.Font = ChartFont();
-}
-
 // One text line of the chart font: its height plus its external leading.
 int TextLine(tcanvas& c) {
     c.Font = ChartFont();
@@ -277,6 +268,15 @@ void PValueTails(tcanvas& c, const t_assen& axes, const std::function<extended(e
 
 }  // namespace
 
+void ClearTestPicture(tbitmap& bitmap) {
+    tcanvas& c = bitmap.Canvas();
+    c.Brush.Style = bsSolid;
+    c.Brush.Color = clWhite;
+    c.Pen = tpen{};
+    c.FillRect(Rect(0, 0, bitmap.Width(), bitmap.Height()));
+    c.Font = ChartFont();
+}
+
 void DrawObservedMarker(tcanvas& c, int x, int axisy, int top) {
     c.Pen = tpen{};
     c.Pen.Width = 2;
@@ -293,7 +293,7 @@ void DrawObservedMarker(tcanvas& c, int x, int axisy, int top) {
 // ------------------------------------------------------------------------------- binomial
 ttestpicture DrawBinomialTest(const tbinomialtest& t, tbitmap& bitmap) {
     ttestpicture picture;
-    Clear(bitmap);
+    ClearTestPicture(bitmap);
     if (!t.graph || t.n < 2) return picture;
     tcanvas& c = bitmap.Canvas();
     const int32_t n = t.n;
@@ -318,7 +318,7 @@ ttestpicture DrawBinomialTest(const tbinomialtest& t, tbitmap& bitmap) {
 // ------------------------------------------------------------------------------- z-test
 ttestpicture DrawZTest(const tztest& t, tbitmap& bitmap) {
     ttestpicture picture;
-    Clear(bitmap);
+    ClearTestPicture(bitmap);
     if (!t.graph) return picture;
     tcanvas& c = bitmap.Canvas();
     const extended se = t.standaardfout, mu0 = t.nulmu;
@@ -385,7 +385,7 @@ ttestpicture DrawZTest(const tztest& t, tbitmap& bitmap) {
 // ------------------------------------------------------------------------------- t-test
 ttestpicture DrawTTest(const tttest& t, tbitmap& bitmap) {
     ttestpicture picture;
-    Clear(bitmap);
+    ClearTestPicture(bitmap);
     if (!t.graph) return picture;
     tcanvas& c = bitmap.Canvas();
     const int32_t df = t.n - 1;
@@ -481,7 +481,7 @@ ttestpicture DrawTTest(const tttest& t, tbitmap& bitmap) {
 // ------------------------------------------------------------------------------- Poisson
 ttestpicture DrawPoissonTest(const tpoissontest& t, tbitmap& bitmap) {
     ttestpicture picture;
-    Clear(bitmap);
+    ClearTestPicture(bitmap);
     if (!t.graph) return picture;
     tcanvas& c = bitmap.Canvas();
     const int line = TextLine(c);

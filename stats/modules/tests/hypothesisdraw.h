@@ -37,6 +37,9 @@ ttestpicture DrawZTest(const tztest& test, canvas::tbitmap& bitmap);
 ttestpicture DrawTTest(const tttest& test, canvas::tbitmap& bitmap);
 ttestpicture DrawPoissonTest(const tpoissontest& test, canvas::tbitmap& bitmap);
 
+// Fills the picture white and sets the default pen and the chart font, as every graph starts.
+void ClearTestPicture(canvas::tbitmap& bitmap);
+
 // The observed-value marker: a black line 2 pixels wide at column x from the axis row up to
 // top, and a black triangle pointing down whose width is twice that of "h".
 void DrawObservedMarker(canvas::tcanvas& c, int x, int axisy, int top);

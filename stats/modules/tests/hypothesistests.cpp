@@ -103,6 +103,24 @@ void thypothesispage::Decide(bool reject) {
 }
 
 // ------------------------------------------------------------------------------- binomial
+void BinomialCriticalBounds(int side, int32_t n, extended p0, extended alpha, int32_t& left, int32_t& right) {
+    extended tail = 0;
+    switch (side) {
+        case LeftSide:
+            left = n - BinomialCriticalValue(n, 1 - p0, alpha, tail);
+            right = n + 1;
+            break;
+        case RightSide:
+            left = -1;
+            right = BinomialCriticalValue(n, p0, alpha, tail);
+            break;
+        default:
+            right = BinomialCriticalValue(n, p0, alpha / 2, tail);
+            left = n - BinomialCriticalValue(n, 1 - p0, alpha / 2, tail);
+            break;
+    }
+}
+
 extended tbinomialtest::UpperTail(int32_t n, int32_t i, extended p) {
     if (i <= 0) return 1;
     if (i > n) return 0;
@@ -139,21 +157,7 @@ void tbinomialtest::Evaluate() {
             if (!ReadReal(alphatext, a)) return;
             alfa = a;
             if (alfa > 0 && alfa < 0.9L) {
-                extended tail = 0;
-                switch (side) {
-                    case LeftSide:
-                        binlinks = n - BinomialCriticalValue(n, 1 - nulp, alfa, tail);
-                        binrechts = n + 1;
-                        break;
-                    case RightSide:
-                        binlinks = -1;
-                        binrechts = BinomialCriticalValue(n, nulp, alfa, tail);
-                        break;
-                    default:
-                        binrechts = BinomialCriticalValue(n, nulp, alfa / 2, tail);
-                        binlinks = n - BinomialCriticalValue(n, 1 - nulp, alfa / 2, tail);
-                        break;
-                }
+                BinomialCriticalBounds(side, n, nulp, alfa, binlinks, binrechts);
             }
             graph = true;
             if (drawchoice == DrawCriticalRegion) {

@@ -85,6 +85,10 @@ protected:
 };
 
 // ------------------------------------------------------------------------------- binomial
+// The critical region of a binomial test of p0 at level alpha by the side: X <= left (-1 for
+// none) and X >= right (n + 1 for none); a two-sided test gives each tail alpha / 2.
+void BinomialCriticalBounds(int side, int32_t n, extended p0, extended alpha, int32_t& left, int32_t& right);
+
 class tbinomialtest : public thypothesispage {
 public:
     tbinomialtest() { side = LeftSide; }

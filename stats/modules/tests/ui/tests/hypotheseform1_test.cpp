@@ -38,6 +38,7 @@
 #include "stats/draw/helptopic.h"
 #include "stats/modules/tests/conclusion.h"
 #include "stats/numerics/gammanormal.h"
+#include "stats/modules/tests/ui/tests/modulewindowtest.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -66,29 +67,11 @@ int CountColour(const QImage& img, QColor colour, int x1, int x2) {
     return n;
 }
 
-struct HypothesisWindow : ::testing::Test {
+struct HypothesisWindow : tmodulewindowtest {
     thookedsink sink;
-    tinstelobject profile;
-
-    void SetUp() override { CurrentProfile = &profile; }
-    void TearDown() override {
-        CurrentProfile = nullptr;
-        SetLocalHelp(nullptr);
-    }
     // Opens the module through the launcher and runs the checks on its window.
     void Open(int code, const std::function<void(Thypotheseform1&)>& checks) {
-        bool ran = false;
-        testsupport::OnNextModal([&](QWidget* m) {
-            auto* w = qobject_cast<Thypotheseform1*>(m);
-            ASSERT_NE(w, nullptr);
-            QTest::qWait(1);
-            checks(*w);
-            ran = true;
-            w->BitBtn1->click();
-        });
-        int c = code;
-        startenmodule(c);
-        EXPECT_TRUE(ran);
+        tmodulewindowtest::Open<Thypotheseform1>(code, checks);
     }
 };
 
