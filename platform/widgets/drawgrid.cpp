@@ -698,10 +698,19 @@ bool TDrawGrid::HandleKey(QKeyEvent* e, bool fromEditor) {
 }
 
 void TDrawGrid::keyPressEvent(QKeyEvent* e) {
-    // While the editor is open the keys are its own, even when the grid still has the focus.
+    // While the editor is open the keys are its own, even when the grid still has the focus. A key
+    // the editor leaves comes back here through its parents: it goes on to the window (menus,
+    // shortcuts, the dialog's keys), never back into the editor.
     if (EditorMode()) {
+        if (forwardingKey_ || editor_->hasFocus()) {
+            e->ignore();
+            return;
+        }
         QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(), ushort(e->count()));
+        forwardingKey_ = true;
         QApplication::sendEvent(editor_, &copy);
+        forwardingKey_ = false;
+        e->setAccepted(copy.isAccepted());
         return;
     }
     if (!HandleKey(e, false)) QAbstractScrollArea::keyPressEvent(e);

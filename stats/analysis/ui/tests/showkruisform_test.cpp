@@ -287,7 +287,6 @@ TEST_F(ContingencyWindow, AHiddenWindowPrintsCopiesAndWrites) {
     office::SetOutputFolder(dir.string());
     const office::tapplicationcheck check = office::SetApplicationCheck([](const std::string&) { return true; });
     shell::trecordingopener opener;
-    WordAvailable = true;
     w->exportnaarword();
     ASSERT_NE(woordForm().Document(), nullptr);
     const std::string doc = Str(woordForm().Document()->Document().toPlainText());

@@ -498,7 +498,6 @@ TEST_F(TableTreeWindow, WordAndPictureOutput)
     office::SetOutputFolder(dir.string());
     auto check = office::SetApplicationCheck([](const std::string&) { return true; });
     shell::trecordingopener opener;
-    WordAvailable = true;
     Open();
     w->KindButtons[2]->click();
     w->WordButton->click();
