@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -135,6 +136,23 @@ public:
     }
 
     void reject() override { done(EscapeMessageResult(buttons_)); }
+
+protected:
+    // As in the Windows message box, a button's underlined letter alone presses it (Y, N, C).
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && e->text().size() == 1) {
+            const QChar typed = e->text().at(0).toLower();
+            for (QPushButton* button : findChildren<QPushButton*>()) {
+                const QString caption = button->text();
+                const qsizetype at = caption.indexOf(QLatin1Char('&'));
+                if (at >= 0 && at + 1 < caption.size() && caption.at(at + 1).toLower() == typed) {
+                    button->click();
+                    return;
+                }
+            }
+        }
+        QDialog::keyPressEvent(e);
+    }
 
 private:
     uint16_t buttons_;

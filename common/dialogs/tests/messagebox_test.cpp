@@ -111,6 +111,26 @@ TEST(MessageBox, EnterAndEscape) {
     }
 }
 
+// A button's underlined letter alone answers the box, as Alt and the letter do; a letter no
+// button has, or one with Ctrl, does nothing.
+TEST(MessageBox, PlainLettersPressTheirButtons) {
+    struct Case { uint16_t buttons; Qt::Key key; int result; } cases[] = {
+        {common::mbYesNoCancel, Qt::Key_Y, common::mrYes}, {common::mbYesNoCancel, Qt::Key_N, common::mrNo},
+        {common::mbYesNoCancel, Qt::Key_C, common::mrCancel}, {common::mbYesNo, Qt::Key_N, common::mrNo},
+    };
+    for (const Case& c : cases) {
+        WhenModal([&](QDialog& d) { QTest::keyClick(&d, c.key); });
+        EXPECT_EQ(common::ShowMessageBoxDialog("x", "", common::mtWarning, c.buttons), c.result) << c.buttons << " " << c.key;
+    }
+    WhenModal([](QDialog& d) {
+        QTest::keyClick(&d, Qt::Key_Q);
+        QTest::keyClick(&d, Qt::Key_N, Qt::ControlModifier);
+        EXPECT_TRUE(d.isVisible());
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    EXPECT_EQ(common::ShowMessageBoxDialog("x", "", common::mtWarning, common::mbYesNoCancel), common::mrCancel);
+}
+
 TEST(MessageBox, HelpDoesNotClose) {
     bool stillopen = false;
     WhenModal([&](QDialog& d) {

@@ -1,0 +1,157 @@
+// The data table as the program runs it (startenmodule(1000)): shortcut keys while a cell of the
+// table or the card tray is typed in, and the sample window closed each way, after which the
+// table and its data set are back; the save prompt when the run ends with the table.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+#include "platform/shell/shell.h"
+#include "platform/widgets/drawgrid.h"
+#include "stats/app/moduleregistry.h"
+#include "stats/choice/choiceforms.h"
+#include "stats/shell/datatable/ppnform.h"
+#include "stats/shell/datatable/steekproefform.h"
+#include "stats/shell/resourcesform.h"
+#include "stats/shell/tests/shelltestdata.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/gridkeys.h"
+#include "testsupport/ui/modal.h"
+
+using namespace stats;
+using widgets::TDrawGrid;
+
+namespace {
+
+class DataTableRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shelltest::ResetShellGlobals();
+        RegisterLaunchers();
+        CurrentDataSet = NewDataSet();
+        CurrentDataSet->variables->Add(tvariabele::Create("x", KindReal));
+        LayoutCaseRecord(*CurrentDataSet->variables);
+        ResetBlankCase(*CurrentDataSet);
+        tgegrecord value;
+        for (int i = 0; i < 6; ++i) {
+            value.realvalue = i * 1.5L;
+            SetCaseValue(*CurrentDataSet, (*CurrentDataSet->variables)[0], AddCase(*CurrentDataSet), value);
+        }
+        CurrentDataSet->changed = false;
+    }
+    void TearDown() override { shelltest::ResetShellGlobals(); }
+    // Runs the data table as the program does; act works on it while it is shown.
+    void RunTable(std::function<void(Tppnform&)> act)
+    {
+        bool acted = false;
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* table = qobject_cast<Tppnform*>(m);
+            ASSERT_NE(table, nullptr) << m->metaObject()->className();
+            act(*table);
+            acted = true;
+        });
+        int code = 1000;
+        startenmodule(code);
+        EXPECT_TRUE(acted);
+    }
+
+    common::trecordingsink sink;
+    shell::trecordingopener opener;  // F1 and Help open nothing for real
+    tchoiceforms choices;
+    TresourcesForm resources;
+};
+
+TEST_F(DataTableRun, ShortcutKeysWhileACellIsTypedInLeaveTheTableAndCardTrayWorking)
+{
+    RunTable([&](Tppnform& w) {
+        auto* grid = w.findChild<TDrawGrid*>(QStringLiteral("DrawGrid1"));
+        ASSERT_NE(grid, nullptr);
+        grid->setFocus();
+        EXPECT_TRUE(testsupport::SendShortcutKeysToOpenEditor(*grid, [grid] {
+            grid->FocusCell(1, 1);
+            QTest::keyClick(grid, Qt::Key_7);
+        }));
+        w.ToggleView();
+        auto* cards = w.findChild<TDrawGrid*>(QStringLiteral("DrawGrid2"));
+        ASSERT_NE(cards, nullptr);
+        cards->setFocus();
+        EXPECT_TRUE(testsupport::SendShortcutKeysToOpenEditor(*cards, [cards] {
+            cards->FocusCell(1, 0);
+            cards->ShowEditor();
+        }));
+        EXPECT_TRUE(w.isVisible());
+        CurrentDataSet->changed = false;
+        w.close();
+    });
+}
+
+// The sample window closed by its Close button, by File > Close and by its close box: each time
+// the table is shown again on its own data set, with the variable computed before the draw; the
+// run goes on until the table closes, which asks to save the changed data set first.
+TEST_F(DataTableRun, ClosingTheSampleWindowEveryWayReturnsToTheTable)
+{
+    StartCodeCopy = 1000;  // started on the data table: the run ends with it
+    CurrentDataSet->variables->Add(tvariabele::Create("computed", KindInteger));
+    LayoutCaseRecord(*CurrentDataSet->variables);
+    ResetBlankCase(*CurrentDataSet);
+    CurrentDataSet->changed = true;
+    const std::function<void(Tppnform&)> closes[] = {
+        [](Tppnform& s) { s.findChild<QToolButton*>(QStringLiteral("CloseButton1"))->click(); },
+        [](Tppnform& s) { s.Hoofdmenu2->trigger(); },
+        [](Tppnform& s) { s.close(); },
+    };
+    int returned = 0;
+    RunTable([&](Tppnform& table) {
+        for (const auto& close : closes) {
+            bool sampled = false;
+            testsupport::OnNextModal(
+                [&](QWidget* d) {
+                    auto* form = qobject_cast<Tsteekproefform*>(d);
+                    ASSERT_NE(form, nullptr) << d->metaObject()->className();
+                    form->SpinEdit1->setValue(3);
+                    testsupport::OnNextModal(
+                        [&](QWidget* s) {
+                            auto* sample = qobject_cast<Tppnform*>(s);
+                            ASSERT_NE(sample, nullptr) << s->metaObject()->className();
+                            ASSERT_NE(sample, &table);
+                            EXPECT_FALSE(table.isVisible());
+                            EXPECT_EQ(CurrentDataSet->cases->Count(), 3);
+                            sampled = true;
+                            close(*sample);
+                        },
+                        form);
+                    form->OKBtn->click();
+                },
+                &table);
+            table.findChild<QAction*>(QStringLiteral("Drawonesample1"))->trigger();
+            QApplication::processEvents();
+            EXPECT_TRUE(sampled);
+            EXPECT_TRUE(table.isVisible());
+            ASSERT_EQ(CurrentDataSet->variables->Count(), 2);
+            EXPECT_EQ((*CurrentDataSet->variables)[1].name, "computed");
+            EXPECT_EQ(CurrentDataSet->cases->Count(), 6);
+            EXPECT_TRUE(sink.messages.empty()) << sink.messages.front().text;
+            ++returned;
+        }
+        // The run would end: the changed data set is offered for saving; Cancel keeps the table.
+        sink.answers = {common::mrCancel};
+        table.close();
+        EXPECT_TRUE(table.isVisible());
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_NE(sink.messages[0].text.find("has changed"), std::string::npos) << sink.messages[0].text;
+        sink.answers = {common::mrNo};
+        table.close();
+    });
+    EXPECT_EQ(returned, 3);
+    EXPECT_EQ(sink.messages.size(), 2u);
+    ASSERT_TRUE(CurrentDataSet);
+    EXPECT_EQ(CurrentDataSet->variables->Count(), 2);
+}
+
+}  // namespace
