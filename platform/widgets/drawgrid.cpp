@@ -702,7 +702,7 @@ void TDrawGrid::keyPressEvent(QKeyEvent* e) {
     // the editor leaves comes back here through its parents: it goes on to the window (menus,
     // shortcuts, the dialog's keys), never back into the editor.
     if (EditorMode()) {
-        if (forwardingKey_ || editor_->hasFocus()) {
+        if (forwardingKey_) {
             e->ignore();
             return;
         }

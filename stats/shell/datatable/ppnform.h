@@ -97,6 +97,8 @@ public:
     // Shown modally until it closes, then it frees itself. Not through exec(): hiding a dialog
     // ends its exec(), and the table hides itself while the sample drawn from it is shown.
     int ShowModal();
+    // Closes with the result; where the run ends with the window, after the save prompt.
+    void done(int r) override;
 
     // Full set-up for the current data set.
     void prepareform();
@@ -228,7 +230,6 @@ signals:
 
 protected:
     void FormClose() override;
-    void done(int r) override;
     void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <memory>
 
 #include "platform/shell/shell.h"
 #include "platform/widgets/drawgrid.h"
@@ -59,6 +61,22 @@ protected:
         int code = 1000;
         startenmodule(code);
         EXPECT_TRUE(acted);
+    }
+
+    // Acts on the second data table, the sample's, once it is the modal window.
+    static void WhenSampleShown(Tppnform& table, std::function<void(Tppnform&)> act)
+    {
+        auto* poll = new QTimer;
+        auto tries = std::make_shared<int>(0);
+        QObject::connect(poll, &QTimer::timeout, [poll, tries, &table, act] {
+            auto* sample = qobject_cast<Tppnform*>(QApplication::activeModalWidget());
+            const bool shown = sample && sample != &table;
+            if (!shown && ++*tries < 500) return;
+            poll->stop();
+            poll->deleteLater();
+            if (shown) act(*sample);
+        });
+        poll->start(10);
     }
 
     common::trecordingsink sink;
@@ -115,17 +133,12 @@ TEST_F(DataTableRun, ClosingTheSampleWindowEveryWayReturnsToTheTable)
                     auto* form = qobject_cast<Tsteekproefform*>(d);
                     ASSERT_NE(form, nullptr) << d->metaObject()->className();
                     form->SpinEdit1->setValue(3);
-                    testsupport::OnNextModal(
-                        [&](QWidget* s) {
-                            auto* sample = qobject_cast<Tppnform*>(s);
-                            ASSERT_NE(sample, nullptr) << s->metaObject()->className();
-                            ASSERT_NE(sample, &table);
-                            EXPECT_FALSE(table.isVisible());
-                            EXPECT_EQ(CurrentDataSet->cases->Count(), 3);
-                            sampled = true;
-                            close(*sample);
-                        },
-                        form);
+                    WhenSampleShown(table, [&](Tppnform& sample) {
+                        EXPECT_FALSE(table.isVisible());
+                        EXPECT_EQ(CurrentDataSet->cases->Count(), 3);
+                        sampled = true;
+                        close(sample);
+                    });
                     form->OKBtn->click();
                 },
                 &table);

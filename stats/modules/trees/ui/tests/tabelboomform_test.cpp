@@ -194,6 +194,25 @@ TEST_F(TableTreeWindow, TypedCellHidesTheTreeUntilTotalsAreCalculated)
     EXPECT_TRUE(TreeShown());
 }
 
+// A count beyond fifteen digits cannot be typed, and one written shorter ("1e20") is refused: the
+// totals stay exact, so the tree comes back after Calculate.
+TEST_F(TableTreeWindow, CountsBeyondFifteenDigitsAreRefused)
+{
+    Open();
+    Type(1, 1, "1e20");
+    EXPECT_EQ(Table().Cell(1, 1), 100);  // as far as the text was a count it could take: "1e2"
+    Type(1, 1, "99999999999999999999");
+    EXPECT_EQ(Grid().InplaceEditor()->text().size(), 15);
+    EXPECT_EQ(Table().Cell(1, 1), 999999999999999.0L);
+    Grid().HideEditor();
+    w->CalculateButton->click();
+    EXPECT_TRUE(TreeShown());
+    EXPECT_EQ(Table().GrandTotal(), 999999999999999.0L + 950);
+    // The names take longer texts.
+    Type(0, 1, "A rather long name of a row");
+    EXPECT_EQ(Table().rownames[1], "A rather long name of a row");
+}
+
 TEST_F(TableTreeWindow, NamesAreTypedAndEditingFollowsTheDisplayKind)
 {
     Open();
