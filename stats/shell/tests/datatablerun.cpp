@@ -17,6 +17,7 @@
 #include "platform/widgets/drawgrid.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/choice/choiceforms.h"
+#include "stats/math/variableops.h"
 #include "stats/shell/datatable/ppnform.h"
 #include "stats/shell/datatable/steekproefform.h"
 #include "stats/shell/resourcesform.h"
@@ -115,9 +116,7 @@ TEST_F(DataTableRun, ShortcutKeysWhileACellIsTypedInLeaveTheTableAndCardTrayWork
 TEST_F(DataTableRun, ClosingTheSampleWindowEveryWayReturnsToTheTable)
 {
     StartCodeCopy = 1000;  // started on the data table: the run ends with it
-    CurrentDataSet->variables->Add(tvariabele::Create("computed", KindInteger));
-    LayoutCaseRecord(*CurrentDataSet->variables);
-    ResetBlankCase(*CurrentDataSet);
+    InsertVariable(*CurrentDataSet, nullptr, tvariabele::Create("computed", KindInteger), -2);
     CurrentDataSet->changed = true;
     const std::function<void(Tppnform&)> closes[] = {
         [](Tppnform& s) { s.findChild<QToolButton*>(QStringLiteral("CloseButton1"))->click(); },
@@ -125,41 +124,50 @@ TEST_F(DataTableRun, ClosingTheSampleWindowEveryWayReturnsToTheTable)
         [](Tppnform& s) { s.close(); },
     };
     int returned = 0;
-    RunTable([&](Tppnform& table) {
-        for (const auto& close : closes) {
-            bool sampled = false;
-            testsupport::OnNextModal(
-                [&](QWidget* d) {
-                    auto* form = qobject_cast<Tsteekproefform*>(d);
-                    ASSERT_NE(form, nullptr) << d->metaObject()->className();
-                    form->SpinEdit1->setValue(3);
-                    WhenSampleShown(table, [&](Tppnform& sample) {
-                        EXPECT_FALSE(table.isVisible());
-                        EXPECT_EQ(CurrentDataSet->cases->Count(), 3);
-                        sampled = true;
-                        close(sample);
-                    });
-                    form->OKBtn->click();
-                },
-                &table);
-            table.findChild<QAction*>(QStringLiteral("Drawonesample1"))->trigger();
-            QApplication::processEvents();
-            EXPECT_TRUE(sampled);
+    Tppnform* running = nullptr;
+    // One way per turn of the table's own loop: a table whose run the sample ended would never
+    // get to the next.
+    std::function<void(size_t)> round = [&](size_t way) {
+        Tppnform& table = *running;
+        if (way == std::size(closes)) {
+            // The run would end: the changed data set is offered for saving; Cancel keeps it.
+            sink.answers = {common::mrCancel};
+            table.close();
             EXPECT_TRUE(table.isVisible());
-            ASSERT_EQ(CurrentDataSet->variables->Count(), 2);
-            EXPECT_EQ((*CurrentDataSet->variables)[1].name, "computed");
-            EXPECT_EQ(CurrentDataSet->cases->Count(), 6);
-            EXPECT_TRUE(sink.messages.empty()) << sink.messages.front().text;
-            ++returned;
+            ASSERT_EQ(sink.messages.size(), 1u);
+            EXPECT_NE(sink.messages[0].text.find("has changed"), std::string::npos) << sink.messages[0].text;
+            sink.answers = {common::mrNo};
+            table.close();
+            return;
         }
-        // The run would end: the changed data set is offered for saving; Cancel keeps the table.
-        sink.answers = {common::mrCancel};
-        table.close();
+        bool sampled = false;
+        testsupport::OnNextModal(
+            [&](QWidget* d) {
+                auto* form = qobject_cast<Tsteekproefform*>(d);
+                ASSERT_NE(form, nullptr) << d->metaObject()->className();
+                form->SpinEdit1->setValue(3);
+                WhenSampleShown(table, [&](Tppnform& sample) {
+                    EXPECT_FALSE(table.isVisible());
+                    EXPECT_EQ(CurrentDataSet->cases->Count(), 3);
+                    sampled = true;
+                    closes[way](sample);
+                });
+                form->OKBtn->click();
+            },
+            &table);
+        table.findChild<QAction*>(QStringLiteral("Drawonesample1"))->trigger();
+        EXPECT_TRUE(sampled);
         EXPECT_TRUE(table.isVisible());
-        ASSERT_EQ(sink.messages.size(), 1u);
-        EXPECT_NE(sink.messages[0].text.find("has changed"), std::string::npos) << sink.messages[0].text;
-        sink.answers = {common::mrNo};
-        table.close();
+        ASSERT_EQ(CurrentDataSet->variables->Count(), 2);
+        EXPECT_EQ((*CurrentDataSet->variables)[1].name, "computed");
+        EXPECT_EQ(CurrentDataSet->cases->Count(), 6);
+        EXPECT_TRUE(sink.messages.empty()) << sink.messages.front().text;
+        ++returned;
+        QTimer::singleShot(50, &table, [&round, way] { round(way + 1); });
+    };
+    RunTable([&](Tppnform& table) {
+        running = &table;
+        round(0);
     });
     EXPECT_EQ(returned, 3);
     EXPECT_EQ(sink.messages.size(), 2u);

@@ -98,9 +98,9 @@ TEST_F(ShowAllWindow, AStoredDivisionOfTheFileCountsItsValues)
     const tcase cases[] = {
         {2, 100, 100, 0, {6, 0}},
         {2, 100, 100, 2, {}},
-        {2, 100, 0, 0, {}},
         {0, 100, 100, 0, {}},
         {2, 100, 100, 1, {}},  // a free division without bounds
+        {2, 100, 0, 0, {}},
     };
     for (const tcase& c : cases) {
         {
