@@ -721,6 +721,11 @@ bool TDrawGrid::eventFilter(QObject* watched, QEvent* e) {
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (HandleKey(k, true)) return true;
+            // Alt with a letter is meant for the window (its menus and buttons take it as a
+            // shortcut first); it is never typed into the cell.
+            const Qt::KeyboardModifiers m = k->modifiers();
+            if ((m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !k->text().isEmpty() && k->text()[0].isPrint())
+                return true;
             return false;
         }
         if (e->type() == QEvent::FocusOut || e->type() == QEvent::FocusIn) Invalidate();

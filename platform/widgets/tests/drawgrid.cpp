@@ -249,8 +249,11 @@ TEST_F(GridFixture, ShortcutKeysInAnOpenCellEditorLeaveTheGridWorking) {
             grid.InplaceEditor()->setFocus();
         })) << always;
         grid.ShowEditor();
+        grid.InplaceEditor()->clear();
         QTest::keyClicks(grid.InplaceEditor(), "7");
+        QTest::keyClick(grid.InplaceEditor(), Qt::Key_F, Qt::AltModifier);  // not typed
         EXPECT_TRUE(grid.EditorMode());
+        EXPECT_EQ(grid.InplaceEditor()->text(), "7") << always;
     }
     TStringGrid strings;
     strings.resize(300, 200);

@@ -37,16 +37,7 @@ protected:
     {
         shelltest::ResetShellGlobals();
         RegisterLaunchers();
-        CurrentDataSet = NewDataSet();
-        CurrentDataSet->variables->Add(tvariabele::Create("x", KindReal));
-        LayoutCaseRecord(*CurrentDataSet->variables);
-        ResetBlankCase(*CurrentDataSet);
-        tgegrecord value;
-        for (int i = 0; i < 6; ++i) {
-            value.realvalue = i * 1.5L;
-            SetCaseValue(*CurrentDataSet, (*CurrentDataSet->variables)[0], AddCase(*CurrentDataSet), value);
-        }
-        CurrentDataSet->changed = false;
+        CurrentDataSet = shelltest::RealDataSet(6, [](int i) { return i * 1.5L; });
     }
     void TearDown() override { shelltest::ResetShellGlobals(); }
     // Runs the data table as the program does; act works on it while it is shown.

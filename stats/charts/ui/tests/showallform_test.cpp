@@ -96,11 +96,11 @@ TEST_F(ShowAllWindow, AStoredDivisionOfTheFileCountsItsValues)
         std::vector<int32_t> counts;  // of the frequency table; empty: the proposal
     };
     const tcase cases[] = {
-        {2, 100, 100, 0, {6, 0}},
         {2, 100, 100, 2, {}},
         {0, 100, 100, 0, {}},
         {2, 100, 100, 1, {}},  // a free division without bounds
         {2, 100, 0, 0, {}},
+        {2, 100, 100, 0, {6, 0}},
     };
     for (const tcase& c : cases) {
         {
