@@ -39,6 +39,7 @@
 #include "stats/modules/trees/ui/lptoelichtingsform.h"
 #include "testsupport/httpserver.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/gridkeys.h"
 #include "testsupport/ui/modal.h"
 
 namespace stats {
@@ -211,6 +212,19 @@ TEST_F(TableTreeWindow, CountsBeyondFifteenDigitsAreRefused)
     // The names take longer texts.
     Type(0, 1, "A rather long name of a row");
     EXPECT_EQ(Table().rownames[1], "A rather long name of a row");
+}
+
+TEST_F(TableTreeWindow, ShortcutKeysInAnOpenCountCellLeaveTheTableWorking)
+{
+    Open();
+    ASSERT_TRUE(Grid().FocusCell(1, 1));
+    EXPECT_TRUE(testsupport::SendShortcutKeysToOpenEditor(Grid(), [&] {
+        Grid().FocusCell(1, 1);
+        Grid().ShowEditor();
+        Grid().InplaceEditor()->setFocus();
+    }));
+    Type(1, 1, "25");
+    EXPECT_EQ(Table().Cell(1, 1), 25);
 }
 
 TEST_F(TableTreeWindow, NamesAreTypedAndEditingFollowsTheDisplayKind)
