@@ -1,6 +1,7 @@
 #include "common/dialogs/messagebox.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/codec/codec.h"
+#include "platform/print/pdfchoice.h"
 
 namespace common {
 
@@ -309,6 +311,27 @@ void tdialogsink::SetBusy(bool busy) {
 void InstallMessageDialogs() {
     static tdialogsink sink;
     SetMessageSink(&sink);
+    // A print without a printer asks for its PDF file, the numbered one proposed, and says where
+    // it went.
+    print::tpdfchoice choice;
+    choice.choose = [](const std::string& proposed) {
+        QString f = QFileDialog::getSaveFileName(QApplication::activeWindow(), "Print to PDF",
+                                                 QString::fromStdString(proposed), "PDF (*.pdf)");
+        if (!f.isEmpty() && !f.endsWith(".pdf", Qt::CaseInsensitive)) f += ".pdf";
+        return f.toStdString();
+    };
+    choice.told = [](const std::string& written) {
+        // Over the window that printed, which the file dialog gave back its place on top.
+        auto box = CreateMessageBox("The print is saved as\r" + written, MessageCaption(mtInformation, ""),
+                                    mtInformation, mbOK, 0, -1, -1);
+        if (QWidget* over = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                               : QApplication::activeWindow()) {
+            box->setParent(over, box->windowFlags());
+            CentreOnScreen(*box);
+        }
+        box->exec();
+    };
+    print::SetPdfChoice(std::move(choice));
 }
 
 }  // namespace common

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTimer>
 #include <algorithm>
@@ -16,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/print/pdfchoice.h"
+#include "platform/print/print.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -327,6 +332,44 @@ TEST(DialogSink, TheModelAsksThroughTheDialogs) {
         EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    print::SetPdfChoice({});
+    common::SetMessageSink(before);
+}
+
+// Without a printer a print asks for its PDF file, the numbered one proposed, and names the file
+// it wrote; a cancelled choice writes and says nothing.
+TEST(DialogSink, APrintWithoutPrinterAsksForItsPdfAndNamesIt) {
+    if (print::HasSystemPrinter()) GTEST_SKIP() << "this machine has a printer";
+    common::tmessagesink* before = common::MessageSink();
+    common::InstallMessageDialogs();
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/chart";
+    QString proposed, told;
+    WhenModal([&](QDialog& d) {
+        auto* f = qobject_cast<QFileDialog*>(&d);
+        ASSERT_NE(f, nullptr) << d.metaObject()->className();
+        proposed = f->selectedFiles().value(0);
+        f->selectFile(path);
+        WhenModal([&](QDialog& m) {
+            for (QLabel* l : m.findChildren<QLabel*>()) told += l->text();
+            Child<QPushButton>(m, "OK")->click();
+        });
+        d.accept();
+    });
+    QImage picture(100, 100, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    print::PrintPictureScaledToPage(picture);
+    EXPECT_TRUE(proposed.endsWith(" print 1.pdf") || proposed.contains(" print ")) << proposed.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path + ".pdf"));
+    EXPECT_TRUE(told.contains("The print is saved as")) << told.toStdString();
+    EXPECT_TRUE(told.contains(path + ".pdf")) << told.toStdString();
+
+    QFile::remove(path + ".pdf");
+    WhenModal([&](QDialog& d) { d.reject(); });
+    print::PrintPictureScaledToPage(picture);
+    EXPECT_FALSE(QFileInfo::exists(path + ".pdf"));
+    EXPECT_TRUE(print::LastPdfFile().empty());
+    print::SetPdfChoice({});
     common::SetMessageSink(before);
 }
 
