@@ -322,7 +322,7 @@ void InstallMessageDialogs() {
     };
     choice.told = [](const std::string& written) {
         // Over the window that printed, which the file dialog gave back its place on top.
-        auto box = CreateMessageBox("The print is saved as\r" + written, MessageCaption(mtInformation, ""),
+        auto box = CreateMessageBox("The print is saved as\r" + codec::FromUtf8(written), MessageCaption(mtInformation, ""),
                                     mtInformation, mbOK, 0, -1, -1);
         if (QWidget* over = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                                                : QApplication::activeWindow()) {
