@@ -1,10 +1,12 @@
 #include "common/dialogs/messagebox.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "platform/codec/codec.h"
+#include "platform/print/pdfchoice.h"
 
 namespace common {
 
@@ -144,6 +147,23 @@ public:
     }
 
     void reject() override { done(EscapeMessageResult(buttons_)); }
+
+protected:
+    // As in the Windows message box, a button's underlined letter alone presses it (Y, N, C).
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && e->text().size() == 1) {
+            const QChar typed = e->text().at(0).toLower();
+            for (QPushButton* button : findChildren<QPushButton*>()) {
+                const QString caption = button->text();
+                const qsizetype at = caption.indexOf(QLatin1Char('&'));
+                if (at >= 0 && at + 1 < caption.size() && caption.at(at + 1).toLower() == typed) {
+                    button->click();
+                    return;
+                }
+            }
+        }
+        QDialog::keyPressEvent(e);
+    }
 
 private:
     uint16_t buttons_;
@@ -300,6 +320,27 @@ void tdialogsink::SetBusy(bool busy) {
 void InstallMessageDialogs() {
     static tdialogsink sink;
     SetMessageSink(&sink);
+    // A print without a printer asks for its PDF file, the numbered one proposed, and says where
+    // it went.
+    print::tpdfchoice choice;
+    choice.choose = [](const std::string& proposed) {
+        QString f = QFileDialog::getSaveFileName(QApplication::activeWindow(), "Print to PDF",
+                                                 QString::fromStdString(proposed), "PDF (*.pdf)");
+        if (!f.isEmpty() && !f.endsWith(".pdf", Qt::CaseInsensitive)) f += ".pdf";
+        return f.toStdString();
+    };
+    choice.told = [](const std::string& written) {
+        // Over the window that printed, which the file dialog gave back its place on top.
+        auto box = CreateMessageBox("The print is saved as\r" + codec::FromUtf8(written), MessageCaption(mtInformation, ""),
+                                    mtInformation, mbOK, 0, -1, -1);
+        if (QWidget* over = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                               : QApplication::activeWindow()) {
+            box->setParent(over, box->windowFlags());
+            CentreOnScreen(*box);
+        }
+        box->exec();
+    };
+    print::SetPdfChoice(std::move(choice));
 }
 
 }  // namespace common

@@ -51,7 +51,7 @@ bool ShowHelpTopic(const thelpsite& site, int32_t context)
     const std::string address = HelpTopicAddress(site, context);
     if (address.empty()) return false;
     if (shell::OpenUrl(address)) return true;
-    ShowMessageBox(std::string(HelpNotOpened) + "\r" + address, "", mtWarning, mbOKOnly);
+    ShowMessageBox(std::string(HelpNoBrowser) + "\r" + address, "", mtWarning, mbOKOnly);
     return false;
 }
 

@@ -34,11 +34,12 @@ std::string HelpSiteFromEnvironment(const char* variable, const char* builtin);
 
 // Shows the help of the context: the hooked local help takes every context; without one the
 // online page opens, and a context the table does not have opens nothing. True when something
-// was opened; when the help viewer or the browser could not be started, the user is told
-// (HelpNotOpened, a warning; for the online help followed by a line with the page's address)
+// was opened; when the help viewer or the browser could not be started, the user is told in a
+// warning (HelpNotOpened; for the online help HelpNoBrowser and a line with the page's address)
 // and the result is false.
 bool ShowHelpTopic(const thelpsite& site, int32_t context);
 inline constexpr const char* HelpNotOpened = "The help could not be opened.";
+inline constexpr const char* HelpNoBrowser = "No web browser could be started for the help page";
 // Hooks a local help (an empty function unhooks).
 void SetLocalHelp(std::function<bool(int32_t context)> show);
 bool LocalHelpHooked();

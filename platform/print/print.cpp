@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <QPrinterInfo>
 
 #include "platform/print/destination.h"
+#include "platform/print/pdfchoice.h"
 #include "platform/shell/shell.h"
 
 namespace print {
@@ -83,6 +85,20 @@ tdestination::tdestination(QPrinter& printer, const std::string& title) : printe
                  !printer.printerName().isEmpty())) {
         pdf = AutomaticPdfName();
         automatic_ = true;
+        if (PdfChoice().choose) {
+            pdf = QString::fromStdString(PdfChoice().choose(Utf8(pdf)));
+            if (pdf.isEmpty()) {
+                // Cancelled: the job is drawn into memory and thrown away.
+                printer.setDocName(QString::fromStdString(title));
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(QString());
+                discarded_ = std::make_unique<QBuffer>();
+                discarded_->open(QIODevice::WriteOnly);
+                output_ = std::make_unique<tpdfoutput>(*discarded_, printer);
+                LastPdf().clear();
+                return;
+            }
+        }
     }
     printer.setDocName(QString::fromStdString(title));
     if (pdf.isEmpty()) {
@@ -123,7 +139,11 @@ void tdestination::Finish()
 {
     if (!output_) return;
     output_->Finish();
-    if (automatic_) shell::OpenDocument(pdf_);
+    if (!automatic_ || discarded_) return;
+    if (PdfChoice().told)
+        PdfChoice().told(pdf_);
+    else
+        shell::OpenDocument(pdf_);
 }
 
 QPrinter& Printer()
@@ -157,6 +177,31 @@ const std::string& PdfFileName()
 const std::string& LastPdfFile()
 {
     return LastPdf();
+}
+
+namespace {
+
+tpdfchoice& Choice()
+{
+    static tpdfchoice choice;
+    return choice;
+}
+
+}  // namespace
+
+void SetPdfChoice(tpdfchoice choice)
+{
+    Choice() = std::move(choice);
+}
+
+const tpdfchoice& PdfChoice()
+{
+    return Choice();
+}
+
+std::string ProposedPdfName()
+{
+    return Utf8(AutomaticPdfName());
 }
 
 int PageWidth()

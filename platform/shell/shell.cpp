@@ -5,10 +5,12 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace shell {
 
@@ -82,7 +84,38 @@ trecordingstarter::~trecordingstarter()
 
 bool DesktopOpen(const QUrl& url)
 {
-    return QDesktopServices::openUrl(url);
+    // The desktop's own service reports success as soon as xdg-open has started, also when no
+    // application takes the address. xdg-open tells by its exit status, and a failure comes within
+    // moments; an application that took the address keeps it running or ends it well.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) return QDesktopServices::openUrl(url);
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(opener);
+    process->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    bool ended = false;
+    QObject::connect(process, &QProcess::finished, process, [process, &ended] {
+        ended = true;
+        process->deleteLater();
+    });
+    process->start();
+    if (!process->waitForStarted(5000)) {
+        delete process;
+        return false;
+    }
+    // Waiting without the user's input: the windows keep painting, nothing is clicked meanwhile.
+    QEventLoop wait;
+    QTimer::singleShot(1500, &wait, &QEventLoop::quit);
+    QObject::connect(process, &QProcess::finished, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!ended) {
+        // Still running: the application has the address. It goes on without us.
+        QObject::disconnect(process, &QProcess::finished, nullptr, nullptr);
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        return true;
+    }
+    return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
 }
 
 topener SetOpener(topener opener)

@@ -16,7 +16,8 @@ namespace shell {
 // Opens the address; true when the desktop accepted it.
 using topener = std::function<bool(const QUrl&)>;
 
-// The desktop's own opener (QDesktopServices).
+// The desktop's own opener (xdg-open, else QDesktopServices): false also when no application
+// took the address (no web browser, no application for the document's type).
 bool DesktopOpen(const QUrl& url);
 // Replaces the opener and returns the one it replaces; an empty opener restores the desktop's.
 topener SetOpener(topener opener);

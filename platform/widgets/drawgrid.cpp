@@ -698,10 +698,19 @@ bool TDrawGrid::HandleKey(QKeyEvent* e, bool fromEditor) {
 }
 
 void TDrawGrid::keyPressEvent(QKeyEvent* e) {
-    // While the editor is open the keys are its own, even when the grid still has the focus.
+    // While the editor is open the keys are its own, even when the grid still has the focus. A key
+    // the editor leaves comes back here through its parents: it goes on to the window (menus,
+    // shortcuts, the dialog's keys), never back into the editor.
     if (EditorMode()) {
+        if (forwardingKey_) {
+            e->ignore();
+            return;
+        }
         QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(), ushort(e->count()));
+        forwardingKey_ = true;
         QApplication::sendEvent(editor_, &copy);
+        forwardingKey_ = false;
+        e->setAccepted(copy.isAccepted());
         return;
     }
     if (!HandleKey(e, false)) QAbstractScrollArea::keyPressEvent(e);
@@ -712,6 +721,11 @@ bool TDrawGrid::eventFilter(QObject* watched, QEvent* e) {
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (HandleKey(k, true)) return true;
+            // Alt with a letter is meant for the window (its menus and buttons take it as a
+            // shortcut first); it is never typed into the cell.
+            const Qt::KeyboardModifiers m = k->modifiers();
+            if ((m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !k->text().isEmpty() && k->text()[0].isPrint())
+                return true;
             return false;
         }
         if (e->type() == QEvent::FocusOut || e->type() == QEvent::FocusIn) Invalidate();

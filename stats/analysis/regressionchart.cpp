@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 
 #include <QImage>
@@ -242,7 +243,10 @@ void tregressionchart::tekenpuntenwolk(int panel, bool horizontallabels, bool ve
                 const extended e = vy - (slope * vx + constant);
                 sumofsquares += e * e;
                 if (squares) {
-                    const int dx = Round(m.sx * e), dy = Round(m.sy * e);
+                    // A square on the screen: its side is the residual's height in pixels, also
+                    // where the two axes have very different scales.
+                    const int dy = Round(m.sy * e);
+                    const int dx = m.sx * e < 0 ? -std::abs(dy) : std::abs(dy);
                     squarelist.push_back({px, py, slope > 0 ? px - dx : px + dx, py - dy});
                 }
             }
@@ -490,12 +494,17 @@ int tregressionchart::PointLabel(int px, int py)
     for (const std::string& line : lines) widest = std::max(widest, c.TextWidth(line));
     int width = widest + 15;
     if (residualplot) width = std::max(width, c.TextWidth(lines.back()) + 20);
-    const int x0 = p.dotoffset(), y0 = p.dotheight();
+    const int height = (residualplot ? 4 : 3) * h;
+    // Right of and below the point; to the left of it or higher up where the chart ends, so the
+    // box is seen whole.
+    int x0 = p.dotoffset() + 5, y0 = p.dotheight();
+    if (x0 + width >= labels.Width()) x0 = std::max(0, p.dotoffset() - 5 - width);
+    if (y0 + height >= labels.Height()) y0 = std::max(0, labels.Height() - 1 - height);
     c.Brush.Style = bsSolid;
     c.Brush.Color = clYellow;
     c.Pen.Color = clBlack;
-    c.Rectangle(x0 + 5, y0, x0 + 5 + width, y0 + (residualplot ? 4 : 3) * h);
-    for (size_t i = 0; i < lines.size(); ++i) c.TextOut(x0 + 10, y0 + h / 2 + int(i) * h, lines[i]);
+    c.Rectangle(x0, y0, x0 + width, y0 + height);
+    for (size_t i = 0; i < lines.size(); ++i) c.TextOut(x0 + 5, y0 + h / 2 + int(i) * h, lines[i]);
     c.Flush();
     return best;
 }

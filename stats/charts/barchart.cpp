@@ -308,7 +308,9 @@ void tbarchart::DrawMarkers(tcanvas& c, const tbesstat& s, int px, int py, int m
     const tpen pen = c.Pen;
     const tbrush brush = c.Brush;
     c.Pen.Width = 2;
-    c.Brush.Style = bsSolid;
+    // The markers stand in the row of the axis labels: drawn open, a label under one stays
+    // readable.
+    c.Brush.Style = bsClear;
     c.Brush.Color = background;
     if (Mean) {
         const int x = at(s.mean);

@@ -13,8 +13,9 @@ namespace stats {
 // Opens the help of the context: the hooked help, or the online page of the help table. A
 // context the table does not have opens nothing. True when something was opened; when the help
 // viewer or the browser could not be started, the user is told (HelpNotOpened, a warning; for the
-// online help followed by a line with the page's address) and the result is false.
+// online help HelpNoBrowser and a line with the page's address) and the result is false.
 bool ShowHelpTopic(int32_t context);
+using common::HelpNoBrowser;
 using common::HelpNotOpened;
 
 // The name of the local help file the program looks for in its folder (the edition's).

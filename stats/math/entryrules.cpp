@@ -24,4 +24,27 @@ bool SetNewClassCount(tindeling& grouping, int count) {
     return true;
 }
 
+bool DivisionMakesClasses(const tindeling& g) {
+    const tfixedIndeling& f = g.fixed;
+    // Start and width that are missing are computed from the values; given ones must divide.
+    const bool fixedclasses =
+        f.count >= 1 && f.count < MaxClassBounds && (f.width == MissingReal || f.width > 0) &&
+        (f.start == MissingReal || (f.start > -1e300L && f.start < 1e300L)) && (f.width == MissingReal || f.width < 1e300L);
+    if (g.division == 0) return fixedclasses;
+    // A free division without bounds falls back to the fixed one.
+    if (g.division == 1) return g.free.gevuld() || fixedclasses;
+    return false;
+}
+
+std::unique_ptr<tindeling> CountingGrouping(tvariabele& variable) {
+    auto g = tindeling::CreateCopy(*variable.grouping);
+    g->variable = &variable;
+    if (!IsIntegerKind(variable.kind) && variable.kind != KindReal) return g;
+    if (variable.kind == KindLabels || DivisionMakesClasses(*g)) return g;
+    g->division = 0;
+    g->fixed = tfixedIndeling{};
+    SetNewClassCount(*g, BarChartClassCount(variable.valuecount));
+    return g;
+}
+
 }  // namespace stats

@@ -3,6 +3,8 @@
 // that has no start yet (the bar chart's and the dancing samples' own numbers).
 #pragma once
 
+#include <memory>
+
 namespace stats {
 
 class tindeling;
@@ -22,5 +24,14 @@ inline int DancingSamplesClassCount(int n) { return NewClassCount(n, 30, 30); }
 // Sets the fixed division's class count to `count` while its start is still missing; true when
 // it did.
 bool SetNewClassCount(tindeling& grouping, int count);
+
+// A copy of the variable's own grouping bound to it, as the frequency table, the charts and the
+// show-all window count over it. A stored division of an integer or real variable that makes no
+// classes (no or too many classes, a width of 0 or less, a free division without bounds, neither
+// kind) gives way to the classes the bar chart proposes: a new fixed division of
+// BarChartClassCount(values) classes over the observed range (the summary up to date).
+std::unique_ptr<tindeling> CountingGrouping(tvariabele& variable);
+// Whether the stored division of a numeric variable's grouping makes classes.
+bool DivisionMakesClasses(const tindeling& grouping);
 
 }  // namespace stats

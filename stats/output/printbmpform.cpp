@@ -292,6 +292,8 @@ void Tprintbmpform::OKBtnClick()
         return;
     }
     QApplication::restoreOverrideCursor();
+    // Without a printer, a cancelled choice of the PDF file printed nothing: the window stays.
+    if (!print::HasSystemPrinter() && print::LastPdfFile().empty()) return;
     accept();
 }
 

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QToolButton>
@@ -24,6 +26,7 @@
 #include <algorithm>
 
 #include "platform/codec/codec.h"
+#include "platform/richtext/richtext.h"
 #include "platform/stream/stream.h"
 #include "stats/app/globals.h"
 #include "common/messages/messages.h"
@@ -285,10 +288,44 @@ bool Trichviewform::naarclipboard()
     return true;
 }
 
+namespace {
+
+// The lines of a frame: a paragraph is a line, a table row is a line of its cells' texts between
+// tabs (a cell spanning columns once), as the other output windows write their tables.
+void FrameLines(QTextFrame* frame, std::vector<std::string>& out)
+{
+    for (QTextFrame::iterator it = frame->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* child = it.currentFrame()) {
+            if (auto* table = qobject_cast<QTextTable*>(child)) {
+                for (int r = 0; r < table->rows(); ++r) {
+                    QStringList cells;
+                    for (int c = 0; c < table->columns();) {
+                        const QTextTableCell cell = table->cellAt(r, c);
+                        cells << (cell.row() == r ? richtext::CellText(cell).replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                                  : QString());
+                        c += std::max(cell.columnSpan(), 1);
+                    }
+                    out.push_back(richtext::ToModel(cells.join(QLatin1Char('\t'))));
+                }
+            } else {
+                FrameLines(child, out);
+            }
+        } else if (it.currentBlock().isValid()) {
+            out.push_back(richtext::ToModel(it.currentBlock().text()));
+        }
+    }
+}
+
+}  // namespace
+
 std::vector<std::string> Trichviewform::DocumentLines(bool selectionOnly) const
 {
-    QString text = selectionOnly ? editor->textCursor().selection().toPlainText() : editor->document()->toPlainText();
     std::vector<std::string> out;
+    if (!selectionOnly) {
+        FrameLines(editor->document()->rootFrame(), out);
+        return out;
+    }
+    const QString text = editor->textCursor().selection().toPlainText();
     for (const QString& line : text.split('\n'))
         out.push_back(richtext::ToModel(line));
     return out;
@@ -303,12 +340,13 @@ void Trichviewform::BitBtn1Click()
 
 void Trichviewform::BitBtn2Click()
 {
-    if (OutputFileName.empty() && printselform)
-        printselform->Button1Click();
-    if (OutputFileName.empty()) {
-        common::ShowMessageBox("Choose an output file first.", "", common::mtWarning, common::mbOK);
+    // Asked every time, as the other output windows ask, with the last output file proposed.
+    tfiledialog dialog{tfiledialog::Save, "txt"};
+    dialog.Filter = {{"text files (*.txt)", "*.txt"}, {"any file(*.*)", "*.*"}};
+    dialog.InitialDir = OutputFileName.empty() ? DataFolder : QFileInfo(QString::fromStdString(OutputFileName)).path().toStdString();
+    if (!ChooseOutputFile(dialog, this) || dialog.FileName.empty())
         return;
-    }
+    OutputFileName = dialog.FileName;
     try {
         if (!OutputTextFile.IsOpen() || OutputTextFile.Name() != OutputFileName)
             OutputTextFile.Open(OutputFileName);

@@ -19,12 +19,12 @@ std::string ChangedDataSetQuestion(const tsetup& dataSet) {
 
 }  // namespace
 
-bool setupbewaren(std::unique_ptr<tsetup>& dataSet) {
-    if (!dataSet || !dataSet->changed) return true;
-    int answer = common::ShowMessageBox(ChangedDataSetQuestion(*dataSet), "", common::mtWarning, common::mbYesNoCancel);
+bool AskSaveChanges(tsetup& dataSet) {
+    if (!dataSet.changed) return true;
+    int answer = common::ShowMessageBox(ChangedDataSetQuestion(dataSet), "", common::mtWarning, common::mbYesNoCancel);
     if (answer == common::mrCancel) return false;
     if (answer == common::mrYes) {
-        std::string target = dataSet->path;
+        std::string target = dataSet.path;
         // A data set read from the web has an address as its path: it is saved as a new file.
         if (target.empty() || common::StartsWithHttp(target)) {
             tfiledialog& dialog = DialogForm().tbnSaveDialog;
@@ -34,13 +34,19 @@ bool setupbewaren(std::unique_ptr<tsetup>& dataSet) {
             target = dialog.FileName;
         }
         try {
-            SaveDataSetAs(*dataSet, target);
+            SaveDataSetAs(dataSet, target);
         } catch (const std::exception& e) {
             // The data set is kept: dropping it after a failed save would lose the user's work.
             common::ShowMessageBox(e.what(), "", common::mtError, common::mbOKOnly);
             return false;
         }
     }
+    return true;
+}
+
+bool setupbewaren(std::unique_ptr<tsetup>& dataSet) {
+    if (!dataSet) return true;
+    if (!AskSaveChanges(*dataSet)) return false;
     dataSet.reset();
     return true;
 }

@@ -24,7 +24,6 @@
 
 namespace stats {
 
-bool WordAvailable = true;
 bool ExcelInterrupted = false;
 
 TwoordForm::TwoordForm(QObject* parent) : QObject(parent) {}
@@ -41,13 +40,8 @@ TwoordForm& woordForm()
 // ------------------------------------------------------------------------------ word processor
 bool TwoordForm::launchword()
 {
-    if (!WordAvailable) return false;
-    common::tbusycursor busy;
-    if (!office::HasApplicationFor(office::OdtMimeType)) {
-        connected = false;
-        WordAvailable = false;
-        return false;
-    }
+    // The document is always made and written: which application shows it is the desktop's
+    // business, asked anew at every output.
     doc_ = std::make_unique<office::tworddocument>();
     connected = true;
     return true;
@@ -68,11 +62,10 @@ void TwoordForm::PublishDocument()
         const std::string path = office::FreeOutputFileName("document", "odt");
         doc_->SaveOdt(path);
         documentfile_ = path;
-        if (!office::OpenInDesktop(path)) {
-            // The desktop could not open it after all: no more word-processor output this run.
-            connected = false;
-            WordAvailable = false;
-        }
+        // Without an application the file is still there; the next output tries again.
+        if (!office::OpenInDesktop(path))
+            common::ShowMessageBox("No word processor could open the document. It is saved as\r" + codec::FromUtf8(path), "",
+                                   common::mtInformation, common::mbOK);
     } catch (const office::office_error& e) {
         common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
     }

@@ -2,8 +2,9 @@
 //
 // The word processor: all output of a run is collected in one document; after each output the
 // whole document is written as a new numbered file of the output folder and opened in the
-// desktop's application for it. The spreadsheet: each data-set export is one more sheet of one
-// workbook of the run, written and opened the same way. Which file formats these are is the
+// desktop's application for it; without one, a message says where the file is. The
+// spreadsheet: each data-set export is one more sheet of one workbook of the run, written and
+// opened the same way. Which file formats these are is the
 // business of platform/office alone.
 #pragma once
 
@@ -26,8 +27,6 @@ namespace stats {
 class tsetup;
 class ttabel;
 
-// Off once launching the word processor failed: it is not tried again in this run.
-extern bool WordAvailable;
 // Set by the export's "Interrupt" button.
 extern bool ExcelInterrupted;
 
@@ -38,8 +37,9 @@ public:
     explicit TwoordForm(QObject* parent = nullptr);
     ~TwoordForm() override;
 
-    // Word processor. Each output returns quietly when no word processor can be reached.
-    // A new document when the desktop has a word processor; false (and no more tries) otherwise.
+    // Word processor. Each output writes the whole document to a new file and opens it in the
+    // desktop's word processor; without one the user is told where the file is.
+    // A new document.
     bool launchword();
     // A document is ready (launching when needed) and an empty paragraph ends it.
     bool endkey();

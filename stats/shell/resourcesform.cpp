@@ -41,6 +41,9 @@ int RunDataTable(Tppnform* window) {
     return result;
 }
 
+// A module code given at the start runs that module alone: the run ends when it returns.
+bool RunEndsWithModule() { return StartCodeCopy > 0 && !IsGroupCode(StartCodeCopy); }
+
 }  // namespace
 
 bool IsGroupCode(int code) {
@@ -89,6 +92,7 @@ void TresourcesForm::startenppn() {
     TableDataSet = CurrentDataSet.get();
     auto* window = new Tppnform;
     window->closing = false;
+    window->endsRun = RunEndsWithModule();
     window->prepareform();
     window->prepareformulier();
     if (RunDataTable(window) == SwitchDataModeResult) startendataplot();
@@ -116,6 +120,7 @@ void TresourcesForm::startendataplot() {
     auto* window = new Tppnform;
     window->closing = false;
     window->UsePlotMode();
+    window->endsRun = RunEndsWithModule();
     window->prepareform();
     const int result = RunDataTable(window);
 

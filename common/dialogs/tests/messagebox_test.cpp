@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTimer>
 #include <algorithm>
@@ -16,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/print/pdfchoice.h"
+#include "platform/print/print.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -109,6 +114,26 @@ TEST(MessageBox, EnterAndEscape) {
         WhenModal([&](QDialog& d) { QTest::keyClick(&d, Qt::Key(c.key)); });
         EXPECT_EQ(common::ShowMessageBoxDialog("x", "", common::mtWarning, c.buttons), c.result) << c.buttons << " " << c.key;
     }
+}
+
+// A button's underlined letter alone answers the box, as Alt and the letter do; a letter no
+// button has, or one with Ctrl, does nothing.
+TEST(MessageBox, PlainLettersPressTheirButtons) {
+    struct Case { uint16_t buttons; Qt::Key key; int result; } cases[] = {
+        {common::mbYesNoCancel, Qt::Key_Y, common::mrYes}, {common::mbYesNoCancel, Qt::Key_N, common::mrNo},
+        {common::mbYesNoCancel, Qt::Key_C, common::mrCancel}, {common::mbYesNo, Qt::Key_N, common::mrNo},
+    };
+    for (const Case& c : cases) {
+        WhenModal([&](QDialog& d) { QTest::keyClick(&d, c.key); });
+        EXPECT_EQ(common::ShowMessageBoxDialog("x", "", common::mtWarning, c.buttons), c.result) << c.buttons << " " << c.key;
+    }
+    WhenModal([](QDialog& d) {
+        QTest::keyClick(&d, Qt::Key_Q);
+        QTest::keyClick(&d, Qt::Key_N, Qt::ControlModifier);
+        EXPECT_TRUE(d.isVisible());
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    EXPECT_EQ(common::ShowMessageBoxDialog("x", "", common::mtWarning, common::mbYesNoCancel), common::mrCancel);
 }
 
 TEST(MessageBox, HelpDoesNotClose) {
@@ -320,6 +345,44 @@ TEST(DialogSink, TheModelAsksThroughTheDialogs) {
         EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    print::SetPdfChoice({});
+    common::SetMessageSink(before);
+}
+
+// Without a printer a print asks for its PDF file, the numbered one proposed, and names the file
+// it wrote; a cancelled choice writes and says nothing.
+TEST(DialogSink, APrintWithoutPrinterAsksForItsPdfAndNamesIt) {
+    if (print::HasSystemPrinter()) GTEST_SKIP() << "this machine has a printer";
+    common::tmessagesink* before = common::MessageSink();
+    common::InstallMessageDialogs();
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/chart";
+    QString proposed, told;
+    WhenModal([&](QDialog& d) {
+        auto* f = qobject_cast<QFileDialog*>(&d);
+        ASSERT_NE(f, nullptr) << d.metaObject()->className();
+        proposed = f->selectedFiles().value(0);
+        f->selectFile(path);
+        WhenModal([&](QDialog& m) {
+            for (QLabel* l : m.findChildren<QLabel*>()) told += l->text();
+            Child<QPushButton>(m, "OK")->click();
+        });
+        d.accept();
+    });
+    QImage picture(100, 100, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    print::PrintPictureScaledToPage(picture);
+    EXPECT_TRUE(proposed.endsWith(" print 1.pdf") || proposed.contains(" print ")) << proposed.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path + ".pdf"));
+    EXPECT_TRUE(told.contains("The print is saved as")) << told.toStdString();
+    EXPECT_TRUE(told.contains(path + ".pdf")) << told.toStdString();
+
+    QFile::remove(path + ".pdf");
+    WhenModal([&](QDialog& d) { d.reject(); });
+    print::PrintPictureScaledToPage(picture);
+    EXPECT_FALSE(QFileInfo::exists(path + ".pdf"));
+    EXPECT_TRUE(print::LastPdfFile().empty());
+    print::SetPdfChoice({});
     common::SetMessageSink(before);
 }
 

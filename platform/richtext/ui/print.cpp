@@ -15,6 +15,7 @@
 #include <QPrinterInfo>
 #include <QTextBlock>
 
+#include "platform/print/pdfchoice.h"
 #include "platform/print/pdfoutput.h"
 #include "platform/richtext/native.h"
 #include "platform/richtext/ui/richtextui.h"
@@ -130,11 +131,18 @@ void Editor::PrintDialog()
 {
     SyncControls();
     if (!HavePrinter()) {
-        // No printer on this machine: the document goes to a PDF file instead.
-        QString f = QFileDialog::getSaveFileName(this, "Print to PDF", QString(), "PDF (*.pdf)");
+        // No printer on this machine: the document goes to a PDF file instead, asked and named as
+        // every print of the program does.
+        const print::tpdfchoice& choice = print::PdfChoice();
+        QString f = choice.choose ? QString::fromStdString(choice.choose(print::ProposedPdfName()))
+                                  : QFileDialog::getSaveFileName(this, "Print to PDF", QString(), "PDF (*.pdf)");
+        if (f.isEmpty()) return;
+        if (!f.endsWith(".pdf", Qt::CaseInsensitive)) f += ".pdf";
         QString error;
-        if (!f.isEmpty() && !ExportPdf(f.endsWith(".pdf", Qt::CaseInsensitive) ? f : f + ".pdf", &error))
+        if (!ExportPdf(f, &error))
             QMessageBox::warning(this, "Print to PDF", error);
+        else if (choice.told)
+            choice.told(f.toStdString());
         return;
     }
     QPrintDialog d(Printer(), this);

@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include "testsupport/coreapp.h"
+
 namespace {
 
 TEST(Shell, WebAddressesGoToTheOpenerAsGiven)
@@ -128,6 +130,59 @@ TEST(Shell, StartProgramPassesAnArgumentListInAFolder)
         EXPECT_EQ(rec.Started()[0], (shell::tstartedprogram{"/bin/false", {"1000", "a b"}, "/tmp"}));
     }
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// The desktop's opener as xdg-open answers it: an xdg-open of the test's own, first on the path,
+// ends with the status given (after a pause) and records what it was asked.
+struct tfakeopener {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("shell_open_" + std::to_string(getpid()));
+    std::string path = getenv("PATH") ? getenv("PATH") : "";
+    explicit tfakeopener(const std::string& body)
+    {
+        std::filesystem::create_directories(dir);
+        {
+            std::ofstream f(dir / "xdg-open");
+            f << "#!/bin/sh\necho \"$1\" >> \"" << (dir / "asked").string() << "\"\n" << body << "\n";
+        }
+        std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
+        setenv("PATH", (dir.string() + ":" + path).c_str(), 1);
+    }
+    ~tfakeopener()
+    {
+        setenv("PATH", path.c_str(), 1);
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::string Asked() const
+    {
+        std::ifstream f(dir / "asked");
+        std::string s;
+        std::getline(f, s);
+        return s;
+    }
+};
+
+// No application answering (no browser, nothing for the document's type) is a failure, as
+// xdg-open reports it; one that took the address and keeps running is a success.
+TEST(Shell, TheDesktopOpenerReportsWhatXdgOpenFound)
+{
+    struct tcase {
+        const char* body;
+        bool opened;
+    };
+    for (const tcase& c : {tcase{"exit 3", false}, tcase{"exit 4", false}, tcase{"exit 0", true},
+                           tcase{"sleep 4; exit 3", true}}) {
+        tfakeopener fake(c.body);
+        EXPECT_EQ(shell::DesktopOpen(QUrl("https://help.example.org/a.htm")), c.opened) << c.body;
+        EXPECT_EQ(fake.Asked(), "https://help.example.org/a.htm") << c.body;
+    }
+    tfakeopener fake("exit 0");
+    EXPECT_TRUE(shell::DesktopOpen(QUrl::fromLocalFile("/tmp/some file.odt")));
+    EXPECT_EQ(fake.Asked(), "/tmp/some file.odt");
 }
 
 }  // namespace

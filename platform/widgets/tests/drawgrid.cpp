@@ -11,6 +11,7 @@
 #include <set>
 
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/gridkeys.h"
 
 using namespace widgets;
 
@@ -235,3 +236,32 @@ TEST(StringGrid, EditsAndDrawsItsOwnTexts) {
 }
 
 }  // namespace
+
+// Shortcut keys while a cell is being typed in went round between the grid and its editor until
+// the stack ran out: every one of them, to the editor and to the grid, with and without an
+// editor that always shows, and in a string grid.
+TEST_F(GridFixture, ShortcutKeysInAnOpenCellEditorLeaveTheGridWorking) {
+    for (bool always : {false, true}) {
+        grid.SetOption(goAlwaysShowEditor, always);
+        grid.FocusCell(1, 3);
+        EXPECT_TRUE(testsupport::SendShortcutKeysToOpenEditor(grid, [&] {
+            grid.ShowEditor();
+            grid.InplaceEditor()->setFocus();
+        })) << always;
+        grid.ShowEditor();
+        grid.InplaceEditor()->clear();
+        QTest::keyClicks(grid.InplaceEditor(), "7");
+        QTest::keyClick(grid.InplaceEditor(), Qt::Key_F, Qt::AltModifier);  // not typed
+        EXPECT_TRUE(grid.EditorMode());
+        EXPECT_EQ(grid.InplaceEditor()->text(), "7") << always;
+    }
+    TStringGrid strings;
+    strings.resize(300, 200);
+    strings.SetColCount(3);
+    strings.SetRowCount(4);
+    strings.SetOption(goEditing, true);
+    strings.show();
+    QApplication::processEvents();
+    strings.FocusCell(1, 1);
+    EXPECT_TRUE(testsupport::SendShortcutKeysToOpenEditor(strings, [&] { strings.ShowEditor(); }));
+}

@@ -233,3 +233,53 @@ TEST_F(ScatterChart, AClickLabelsTheNearestPointAndAFarClickWipesTheLabels)
 }
 
 }  // namespace
+
+namespace {
+
+// The point farthest right (and lowest) is labelled in a box inside the chart: left of the point
+// where the right edge would cut it.
+TEST_F(ScatterChart, ALabelNearTheEdgeStaysWholeInTheChart)
+{
+    Make(Xs, Ys);
+    Draw();
+    const tpersoon& c = (*ds->cases)[9];
+    ASSERT_EQ(chart.PointLabel(c.dotoffset(), c.dotheight()), 9);
+    const QImage& image = chart.labels.Image();
+    const int yellow = CountColour(image, clYellow) - CountColour(chart.chart.Image(), clYellow);
+    EXPECT_GT(yellow, 200);
+    EXPECT_LT(LeftmostColumn(image, clYellow), c.dotoffset());
+    // The box's right border lies inside the picture: a black column right of the yellow.
+    int right = -1;
+    for (int x = image.width() - 1; x >= 0 && right < 0; --x)
+        for (int y = 0; y < image.height(); ++y)
+            if ((image.pixel(x, y) & 0xFFFFFF) == 0xFFFF00) {
+                right = x;
+                break;
+            }
+    EXPECT_LT(right, image.width() - 1);
+}
+
+// The squares of the search tab are squares on the screen, as tall as the residual, also when a
+// unit across is many pixels wider than a unit up.
+TEST_F(ScatterChart, TheSquaresOfTheSearchLineAreSquares)
+{
+    // x spans a hundredth of what y spans: a residual measured in units across would be a bar
+    // thousands of pixels wide.
+    Make({1, 1.01, 1.02, 1.03, 1.04}, {0, 12, 19, 31, 45});
+    chart.searchtab = true;
+    chart.squares = true;
+    chart.preparelijn(400, 300);
+    chart.bepaalzoeklijn(chart.sloperef, chart.levelref);
+    const QImage image = Draw();
+    ASSERT_GT(CountColour(image, clAqua), 0);
+    const QRgb aqua = qRgb(0, 255, 255) & 0xFFFFFF;
+    int longest = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0, run = 0; x < image.width(); ++x) {
+            run = (image.pixel(x, y) & 0xFFFFFF) == aqua ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    EXPECT_LT(longest, 60);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -77,15 +78,25 @@ Tregrestoetsform::Tregrestoetsform(QWidget* parent) : QDialog(parent)
     Label2 = Named(new QLabel(this), "Label2");
     Label3 = Named(new QLabel(this), "Label3");
     Label4 = Named(new QLabel(this), "Label4");
-    for (QLabel* l : {Label2, Label4}) l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
-    top->addWidget(Label1, 0, 0);
-    top->addWidget(Label2, 0, 1, Qt::AlignTop);
-    top->addWidget(Label3, 1, 0);
-    top->addWidget(Label4, 1, 1, Qt::AlignTop);
-    top->setColumnStretch(2, 1);
+    // Each exponent stands raised right after its line, as in the scatter plot's model box: the
+    // line is lowered by half its height and the exponent keeps to the top.
+    auto raised = [&](QLabel* line, QLabel* exponent, int row) {
+        const int lowered = QFontMetrics(line->font()).height() / 2;
+        line->setContentsMargins(0, lowered, 0, 0);
+        line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        exponent->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        auto* pair = new QHBoxLayout;
+        pair->setSpacing(2);
+        pair->addWidget(line, 0, Qt::AlignTop);
+        pair->addWidget(exponent, 0, Qt::AlignTop);
+        pair->addStretch(1);
+        top->addLayout(pair, row, 0);
+    };
+    raised(Label1, Label2, 0);
+    raised(Label3, Label4, 1);
 
     PageControl1 = Named(new QTabWidget(this), "PageControl1");
     main->addWidget(PageControl1, 1);

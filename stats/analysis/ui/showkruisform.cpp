@@ -34,6 +34,7 @@
 #include "stats/choice/tweevarform.h"
 #include "stats/draw/drawing.h"
 #include "stats/draw/helptopic.h"
+#include "stats/math/entryrules.h"
 #include "stats/output/abortform.h"
 #include "stats/output/printselform.h"
 #include "stats/output/richviewform.h"
@@ -47,6 +48,14 @@ namespace {
 QString Q(const std::string& s) { return codec::ToQString(s); }
 
 tsetup& DataSet() { return ShownDataSet(); }
+
+// The classes a variable of the table is counted in: its own division when that makes classes,
+// else the bar chart's proposal over its values.
+std::unique_ptr<tindeling> TableGrouping(tvariabele& variable)
+{
+    UpdateVariableSummary(DataSet(), variable);
+    return CountingGrouping(variable);
+}
 
 // The tables' letters on every canvas.
 void UseTableFont(canvas::tcanvas& c) { c.Font = ChartFont(); }
@@ -188,10 +197,8 @@ Tshowkruisform::~Tshowkruisform() = default;
 
 void Tshowkruisform::SetVariables(tvariabele& row, tvariabele& column)
 {
-    kruis.rowgrouping = tindeling::CreateCopy(*row.grouping);
-    kruis.rowgrouping->variable = &row;
-    kruis.colgrouping = tindeling::CreateCopy(*column.grouping);
-    kruis.colgrouping->variable = &column;
+    kruis.rowgrouping = TableGrouping(row);
+    kruis.colgrouping = TableGrouping(column);
 }
 
 void Tshowkruisform::SetCaption() { setWindowTitle(Q("Contingency table | " + DataSetTitle(DataSet()))); }
@@ -391,12 +398,10 @@ void Tshowkruisform::Button2Click()
     showeditor();
     if (!chosen || choice.result.size() != 2) return;
     if (choice.result[0] != row) {
-        kruis.rowgrouping = tindeling::CreateCopy(*choice.result[0]->grouping);
-        kruis.rowgrouping->variable = choice.result[0];
+        kruis.rowgrouping = TableGrouping(*choice.result[0]);
     }
     if (choice.result[1] != column) {
-        kruis.colgrouping = tindeling::CreateCopy(*choice.result[1]->grouping);
-        kruis.colgrouping->variable = choice.result[1];
+        kruis.colgrouping = TableGrouping(*choice.result[1]);
     }
     prepareform();
     maakuitvoer();

@@ -269,6 +269,11 @@ void Tbesstaform::prepareform()
         int own = width(text);
         // A header over a block of columns needs no room of its own in each.
         if (table.Groupings() == 2) own = 0;
+        // Every value fits whole: a wide one would lose its leading digits at the left edge.
+        for (int r = 1; r < table.RowCount(); ++r) {
+            haalwaarde(c, r, text, label);
+            own = std::max(own, width(text));
+        }
         DrawGrid1->SetColWidth(c, std::max(w, own) + 10);
     }
     DrawGrid1->Invalidate();

@@ -56,7 +56,7 @@ void Tnormaalplotform::preparevariabele(tvariabele& variable)
     Variable = &variable;
     if (!CurrentDataSet) return;
     UpdateVariableSummary(*CurrentDataSet, variable);
-    Grouping = BoundGrouping(*variable.grouping, &variable);
+    Grouping = CountingGrouping(variable);
     SetNewClassCount(*Grouping, BarChartClassCount(variable.valuecount));
     Statistics.reset();
     StatValues = std::make_unique<tvaluelist>();

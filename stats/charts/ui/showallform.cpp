@@ -14,6 +14,7 @@
 #include "stats/charts/ui/showtaartform.h"
 #include "stats/data/dataset.h"
 #include "stats/data/grouping.h"
+#include "stats/math/entryrules.h"
 #include "stats/math/variableops.h"
 
 namespace stats {
@@ -93,7 +94,7 @@ void Tshowallform::StartPieChart()
 void Tshowallform::StartPanes()
 {
     if (!Variable || !CurrentDataSet) return;
-    Grouping = BoundGrouping(*Variable->grouping, Variable);
+    Grouping = CountingGrouping(*Variable);
     const tinstelobject& profile = ActiveProfile();
     if (profile.showall_hist) StartBarChart(true);
     if (profile.showall_lijn) StartBarChart(false);
@@ -134,7 +135,7 @@ void Tshowallform::preparevariabele(tvariabele& variable)
     Variable = &variable;
     if (!CurrentDataSet) return;
     UpdateVariableSummary(*CurrentDataSet, variable);
-    Grouping = BoundGrouping(*variable.grouping, Variable);
+    Grouping = CountingGrouping(variable);
     UpdateHistogram(BarChart);
     UpdateHistogram(Polygon);
     UpdatePieChart();

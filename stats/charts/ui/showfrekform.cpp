@@ -32,6 +32,7 @@
 #include "stats/output/printselform.h"
 #include "stats/output/saveprompt.h"
 #include "stats/shell/settings/ontwerpindelingsform.h"
+#include "stats/math/entryrules.h"
 
 namespace stats {
 
@@ -202,9 +203,8 @@ void Tshowfrekform::Button2Click()
     tvariabele* chosen = ChooseChartVariable(*this, "Frequency-table", HelpContext, 23, 1, true);
     if (!chosen) return;
     tvariabele& v = *chosen;
-    frequency.frequencyGrouping = tindeling::CreateCopy(*v.grouping);
-    frequency.frequencyGrouping->variable = &v;
     UpdateVariableSummary(*CurrentDataSet, v);
+    frequency.frequencyGrouping = CountingGrouping(v);
     Refresh();
 }
 

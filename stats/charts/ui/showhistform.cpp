@@ -290,9 +290,13 @@ void Tshowhistform::HandToNormalPlot()
 
 void Tshowhistform::Button3Click()
 {
-    if (!NormalPlot) NormalPlot = new TNormaalform(nullptr);
+    // A window of the bar chart's own: the bar chart is modal, and a window of no owner would
+    // open behind it where it takes no input.
+    if (!NormalPlot) NormalPlot = new TNormaalform(this);
     HandToNormalPlot();
     NormalPlot->show();
+    NormalPlot->raise();
+    NormalPlot->activateWindow();
 }
 
 void Tshowhistform::Button4Click()

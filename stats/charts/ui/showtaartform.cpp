@@ -29,6 +29,7 @@
 #include "stats/output/statplotform.h"
 #include "stats/output/woordform.h"
 #include "stats/shell/settings/ontwerpindelingsform.h"
+#include "stats/math/entryrules.h"
 
 namespace stats {
 
@@ -316,9 +317,8 @@ void Tshowtaartform::Button2Click()
     tvariabele* chosen = ChooseChartVariable(*this, "Pie chart", HelpContext, 23, 1, false);
     if (!chosen) return;
     tvariabele& v = *chosen;
-    Grouping() = tindeling::CreateCopy(*v.grouping);
-    Grouping()->variable = &v;
     UpdateVariableSummary(*CurrentDataSet, v);
+    Grouping() = CountingGrouping(v);
     refreshcalculations();
 }
 

@@ -46,7 +46,7 @@ TEST_F(HelpTopicTest, HelpThatCannotBeOpenedIsReportedToTheUser)
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].kind, common::mtWarning);
     EXPECT_EQ(sink.messages[0].text,
-              std::string(stats::HelpNotOpened) + "\r" + stats::HelpSiteAddress + "/htmltabuloneng/index.html?ttoets.htm");
+              std::string(stats::HelpNoBrowser) + "\r" + stats::HelpSiteAddress + "/htmltabuloneng/index.html?ttoets.htm");
     stats::SetLocalHelp([](int32_t) { return false; });
     EXPECT_FALSE(stats::ShowHelpTopic(820));
     ASSERT_EQ(sink.messages.size(), 2u);

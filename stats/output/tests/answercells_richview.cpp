@@ -8,6 +8,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -224,13 +225,39 @@ TEST_F(RichView, ClipboardAndFileOutput)
     form->BitBtn3->click();
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("second line"));
 
+    // "Output to file" asks for the file every time, the last one proposed, and writes a table
+    // row as one line of its cells.
+    ttabel t(2, 2);
+    t.cells[0][0].text = "Group";
+    t.cells[0][1].text = "n";
+    t.cells[1][0].text = "A";
+    t.cells[1][1].text = "12";
+    form->zendtabel(t);
     QTemporaryDir dir;
-    OutputFileName = (dir.path() + "/out.txt").toStdString();
-    form->BitBtn2->click();
-    QFile f(dir.path() + "/out.txt");
+    const QString path = dir.path() + "/out.txt";
+    for (int round = 0; round < 2; ++round) {
+        bool asked = false;
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* d = qobject_cast<QFileDialog*>(m);
+            ASSERT_NE(d, nullptr) << m->metaObject()->className();
+            asked = true;
+            if (round == 0) {
+                d->selectFile(path);
+                static_cast<QDialog*>(d)->accept();
+            } else {
+                static_cast<QDialog*>(d)->reject();  // nothing more is written
+            }
+        });
+        form->BitBtn2->click();
+        EXPECT_TRUE(asked) << round;
+    }
+    QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QString text = QString::fromUtf8(f.readAll());
     EXPECT_TRUE(text.contains("first line\nsecond line\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Group\tn\nA\t12\n")) << text.toStdString();
+    EXPECT_EQ(text.count("first line"), 1);
+    EXPECT_EQ(OutputFileName, path.toStdString());
     OutputFileName.clear();
 }
 

@@ -44,13 +44,11 @@ protected:
         fs::create_directories(dir_);
         office::SetOutputFolder(dir_.string());
         check_ = office::SetApplicationCheck([this](const std::string&) { return haveapps_; });
-        stats::WordAvailable = true;
     }
     void TearDown() override
     {
         office::SetApplicationCheck(check_);
         office::SetOutputFolder("");
-        stats::WordAvailable = true;
         fs::remove_all(dir_);
     }
     std::string LastOpened() const
@@ -223,36 +221,34 @@ TEST_F(OfficeOutputTest, EveryOutputIsOneMoreFileOfTheSameDocument)
     EXPECT_LT(all.find("first block"), all.find("Group"));
 }
 
-TEST_F(OfficeOutputTest, WithoutAWordProcessorOutputIsDroppedButPicturesReachTheClipboard)
+// Without a word processor the document is written all the same and the user told where it is;
+// the next output tries the desktop again and opens the whole document once it can.
+TEST_F(OfficeOutputTest, WithoutAWordProcessorTheFileIsWrittenItsPlaceSaidAndTriedAgain)
 {
     haveapps_ = false;
+    opener_.SetResult(false);
     stats::TwoordForm form;
-    EXPECT_FALSE(form.launchword());
-    EXPECT_FALSE(stats::WordAvailable);
-    haveapps_ = true;  // not asked again in this run
-    EXPECT_FALSE(form.endkey());
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::red);
     form.plaatjenaarword(picture);
     EXPECT_EQ(QGuiApplication::clipboard()->image().pixel(2, 2), QColor(Qt::red).rgb());
-    ttabel t = ResultTable();
-    form.SendTableToWord(t);
-    form.lijstnaarword({"lost"});
-    EXPECT_TRUE(opener_.Opened().empty());
-    EXPECT_TRUE(fs::is_empty(dir_));
-    EXPECT_TRUE(sink_.messages.empty());
-}
-
-TEST_F(OfficeOutputTest, ADesktopThatCannotOpenTheDocumentEndsWordOutput)
-{
-    opener_.SetResult(false);
-    stats::TwoordForm form;
     form.lijstnaarword({"once"});
-    EXPECT_FALSE(stats::WordAvailable);
-    EXPECT_FALSE(form.connected);
+    ASSERT_EQ(sink_.messages.size(), 2u);
+    const std::string first = form.DocumentFile();
+    ASSERT_TRUE(fs::exists(first));
+    EXPECT_NE(sink_.messages.back().text.find("No word processor could open the document"), std::string::npos);
+    EXPECT_NE(sink_.messages.back().text.find(first), std::string::npos);
+    haveapps_ = true;
     opener_.SetResult(true);
     form.lijstnaarword({"twice"});
-    EXPECT_EQ(opener_.Opened().size(), 1u);
+    EXPECT_EQ(sink_.messages.size(), 2u);
+    ASSERT_EQ(opener_.Opened().size(), 3u);
+    const todt odt(LastOpened());
+    std::string all;
+    for (pugi::xpath_node n : odt.content.select_nodes("//text()")) all += n.node().value();
+    EXPECT_NE(all.find("once"), std::string::npos);
+    EXPECT_NE(all.find("twice"), std::string::npos);
+    EXPECT_TRUE(odt.content.select_node("//draw:image"));
 }
 
 TEST_F(OfficeOutputTest, PictureWindowSendsToTheDocumentOnceTheFormsExist)

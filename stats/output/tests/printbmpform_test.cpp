@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/jpeg/jpeg.h"
+#include "platform/print/pdfchoice.h"
 #include "platform/print/print.h"
 #include "platform/shell/shell.h"
 #include "stats/app/settings.h"
@@ -274,6 +275,34 @@ TEST_F(PrintBmpFormTest, PrintingSendsThePageAndCloses)
     in.read(head, 4);
     EXPECT_STREQ(head, "%PDF");
     EXPECT_EQ(form_->result(), QDialog::Accepted);
+    EXPECT_FALSE(form_->isVisible());
+}
+
+// Without a printer the PDF file is chosen: a cancelled choice prints nothing and keeps the window,
+// a chosen file is written, named and the window closes.
+TEST_F(PrintBmpFormTest, WithoutAPrinterTheChosenPdfIsWrittenAndACancelKeepsTheWindow)
+{
+    if (print::HasSystemPrinter()) GTEST_SKIP() << "this machine has a printer";
+    print::SetPdfFileName("");
+    std::string proposed, told;
+    std::string chosen;
+    print::tpdfchoice choice;
+    choice.choose = [&](const std::string& p) {
+        proposed = p;
+        return chosen;
+    };
+    choice.told = [&](const std::string& written) { told = written; };
+    print::SetPdfChoice(choice);
+    QTest::mouseClick(Button("OKBtn"), Qt::LeftButton);
+    EXPECT_NE(proposed.find(" print "), std::string::npos) << proposed;
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_TRUE(told.empty());
+    EXPECT_FALSE(std::filesystem::exists(proposed));
+    chosen = pdf_;
+    QTest::mouseClick(Button("OKBtn"), Qt::LeftButton);
+    print::SetPdfChoice({});
+    EXPECT_TRUE(std::filesystem::exists(pdf_));
+    EXPECT_EQ(told, pdf_);
     EXPECT_FALSE(form_->isVisible());
 }
 

@@ -12,8 +12,14 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "stats/draw/helptopic.h"
+#include "common/messages/messages.h"
+#include "platform/shell/shell.h"
+#include "platform/office/office.h"
 #include "common/assignment/assignment.h"
 #include "stats/data/variable.h"
 #include "common/frame/editorform.h"
@@ -22,6 +28,8 @@
 #include "testsupport/ui/modal.h"
 
 using stats::Tstatplotform;
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -196,15 +204,25 @@ TEST_F(StatPlot, ClipboardWordAndPrintPreview)
     EXPECT_EQ(clip.size(), size);
     EXPECT_EQ(clip.convertToFormat(QImage::Format_RGB32), f.Chart1->Picture().convertToFormat(QImage::Format_RGB32));
 
-    // The word processor gets the same picture (here none is at hand: it stays on the clipboard).
-    const bool word = stats::WordAvailable;
-    stats::WordAvailable = false;
-    QGuiApplication::clipboard()->clear();
-    f.BitBtn1->click();
-    clip = QGuiApplication::clipboard()->image();
-    EXPECT_EQ(clip.size(), size);
-    EXPECT_EQ(clip.convertToFormat(QImage::Format_RGB32), f.Chart1->Picture().convertToFormat(QImage::Format_RGB32));
-    stats::WordAvailable = word;
+    // The word processor gets the same picture, on the clipboard too (here none opens it: the
+    // message says where the document went).
+    {
+        const fs::path dir = fs::temp_directory_path() / ("statplot_word_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        office::SetOutputFolder(dir.string());
+        shell::trecordingopener opener;
+        opener.SetResult(false);
+        common::trecordingsink sink;
+        QGuiApplication::clipboard()->clear();
+        f.BitBtn1->click();
+        clip = QGuiApplication::clipboard()->image();
+        EXPECT_EQ(clip.size(), size);
+        EXPECT_EQ(clip.convertToFormat(QImage::Format_RGB32), f.Chart1->Picture().convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(opener.Opened().size(), 1u);
+        EXPECT_EQ(sink.messages.size(), 1u);
+        office::SetOutputFolder("");
+        fs::remove_all(dir);
+    }
 
     bool previewed = false;
     OnNextModal([&](QWidget* w) {

@@ -311,8 +311,8 @@ void Tppnform::Frequentietabel1Click(QObject*) {
         tvariabele& v = *chosen.front();
         auto* w = new Tshowfrekform;
         w->exportOnly = false;
-        w->frequencyGrouping() = tindeling::CreateCopy(*v.grouping);
-        w->frequencyGrouping()->variable = &v;
+        if (CurrentDataSet) UpdateVariableSummary(*CurrentDataSet, v);
+        w->frequencyGrouping() = CountingGrouping(v);
         w->maakuitvoer();
         w->tableTitle().clear();
         w->prepareform();
@@ -336,9 +336,8 @@ void Tppnform::Staafdiagram1Click(QObject* sender) {
                          auto* w = new Tshowhistform;
                          w->IsBarChart() = bars;
                          w->HelpContext = bars ? 1550 : 1015;
-                         w->Grouping() = tindeling::CreateCopy(*v.grouping);
-                         w->Grouping()->variable = &v;
                          if (CurrentDataSet) UpdateVariableSummary(*CurrentDataSet, v);
+                         w->Grouping() = CountingGrouping(v);
                          SetNewClassCount(*w->Grouping(), BarChartClassCount(v.valuecount));
                          w->GroupMode() = CurrentDataSet && CurrentDataSet->grouped ? 1 : 0;
                          w->Title().clear();

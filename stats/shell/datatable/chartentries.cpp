@@ -5,7 +5,9 @@
 #include "stats/charts/ui/boxplotform.h"
 #include "stats/charts/ui/showallform.h"
 #include "stats/charts/ui/showtaartform.h"
+#include "stats/data/dataset.h"
 #include "stats/data/grouping.h"
+#include "stats/math/entryrules.h"
 #include "stats/shell/datatable/analysismenu.h"
 #include "stats/shell/datatable/ppnform.h"
 
@@ -36,8 +38,8 @@ void Tppnform::Cirkeldiagram1Click(QObject*) {
     RunAnalysisEntry(AnalysisEntry("Cirkeldiagram1Click", false), [&](std::vector<tvariabele*>& chosen) {
         tvariabele& v = *chosen.front();
         auto* w = new Tshowtaartform;
-        w->Grouping() = tindeling::CreateCopy(*v.grouping);
-        w->Grouping()->variable = &v;
+        if (CurrentDataSet) UpdateVariableSummary(*CurrentDataSet, v);
+        w->Grouping() = CountingGrouping(v);
         w->maakuitvoer();
         w->prepareform();
         w->ShowModal();

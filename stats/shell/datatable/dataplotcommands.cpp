@@ -124,7 +124,9 @@ void Tppnform::maakplot(int mode) {
             const tpersoon& cs = (*ds->cases)[i];
             if (!cs.selected()) continue;
             bool nottext = false, asnumber = false;
-            const std::string text = label ? CaseValueText(ds, label, &cs, nottext, asnumber) : std::string();
+            // By record number the bars carry the numbers the table gives its records (from 1).
+            const std::string text =
+                label ? CaseValueText(ds, label, &cs, nottext, asnumber) : rtl::IntToStr(i + 1);
             extended y = 0;
             if (PresentValue(v, cs, y)) s.Add(double(y), text, s.SeriesColor);
             else s.AddNull(text);

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,8 +16,10 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSizePolicy>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
@@ -37,6 +40,7 @@
 #include "stats/math/variableops.h"
 #include "stats/output/printppnform.h"
 #include "stats/shell/state/shellstate.h"
+#include "stats/output/saveprompt.h"
 
 namespace stats {
 
@@ -113,6 +117,11 @@ Tppnform::Tppnform(QWidget* parent) : common::TshoweditForm(parent), c_(std::mak
     InfoPanel->hide();
     layout->addWidget(InfoPanel);
     BuildPages();
+    // A closed data set hides the grids; their room stays, so the tool bar keeps to the top and
+    // the status bar to the bottom.
+    QSizePolicy pages = PageControl1->sizePolicy();
+    pages.setRetainSizeWhenHidden(true);
+    PageControl1->setSizePolicy(pages);
     layout->addWidget(PageControl1, 1);
     c_->StatusBar1 = new QStatusBar(this);
     c_->StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -1532,6 +1541,19 @@ void Tppnform::ShowHelp() {
 
 void Tppnform::CloseWindow() { close(); }
 
+int Tppnform::ShowModal() {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::ApplicationModal);
+    setResult(0);
+    QPointer<Tppnform> self(this);
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    show();
+    loop.exec(QEventLoop::DialogExec);
+    return self ? result() : int(QDialog::Rejected);
+}
+
 void Tppnform::FormClose() {
     closing = true;
     c_->labelPopup->hide();
@@ -1542,6 +1564,15 @@ void Tppnform::FormClose() {
 void Tppnform::showEvent(QShowEvent* e) {
     TshoweditForm::showEvent(e);
     common::TakeScreenWhenMaximised(*this);
+}
+
+void Tppnform::done(int r) {
+    if (endsRun && r != SwitchDataModeResult && isVisible()) {
+        // In the data plot the table's data set waits aside; both would be lost.
+        if (CurrentDataSet && !AskSaveChanges(*CurrentDataSet)) return;
+        if (TableDataSet && TableDataSet != CurrentDataSet.get() && !AskSaveChanges(*TableDataSet)) return;
+    }
+    common::TshoweditForm::done(r);
 }
 
 bool Tppnform::event(QEvent* e) {

@@ -86,10 +86,19 @@ public:
     // The structure of the data set stays as it is (a survey's data): no record insert or delete
     // buttons, no variable editing from the grid, the structural commands refused.
     bool fixedStructure = false;
+    // The run ends when this window closes (the program was started on it): a changed data set
+    // is offered for saving first, and Cancel keeps the window open.
+    bool endsRun = false;
 
     // The plot-mode launcher's set-up: plotMode on, the Labels button released, the Labels item
     // unchecked and the plot menu (MainMenu1) made the window's menu.
     void UsePlotMode();
+
+    // Shown modally until it closes, then it frees itself. Not through exec(): hiding a dialog
+    // ends its exec(), and the table hides itself while the sample drawn from it is shown.
+    int ShowModal();
+    // Closes with the result; where the run ends with the window, after the save prompt.
+    void done(int r) override;
 
     // Full set-up for the current data set.
     void prepareform();

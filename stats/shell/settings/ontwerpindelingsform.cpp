@@ -279,6 +279,13 @@ void Tontwerpindelingsform::EmptyBoundList()
 void Tontwerpindelingsform::OKClick()
 {
     if (!grouping_) return;
+    // Classes of no width (or a negative one) would all be the one start value.
+    const extended width = grouping_->fixed.width;
+    if (PageControl1->currentIndex() == 0 && width != MissingReal && width <= 0) {
+        Edit2->setFocus();
+        common::ShowMessageBox("The class width must be greater than 0.", "", common::mtWarning, common::mbOKOnly);
+        return;
+    }
     StoreFreeRecords(records_, *grouping_, PageControl1->currentIndex() == 1);
     ListGrid1->SetList(&records_);
     accept();

@@ -32,15 +32,7 @@ protected:
     {
         shelltest::ResetShellGlobals();
         RegisterLaunchers();
-        CurrentDataSet = NewDataSet();
-        CurrentDataSet->variables->Add(tvariabele::Create("x", KindReal));
-        LayoutCaseRecord(*CurrentDataSet->variables);
-        ResetBlankCase(*CurrentDataSet);
-        tgegrecord value;
-        for (int i = 0; i < 12; ++i) {
-            value.realvalue = i % 5;
-            SetCaseValue(*CurrentDataSet, Variable(), AddCase(*CurrentDataSet), value);
-        }
+        CurrentDataSet = shelltest::RealDataSet(12, [](int i) { return extended(i % 5); });
     }
     void TearDown() override { shelltest::ResetShellGlobals(); }
     tvariabele& Variable() { return (*CurrentDataSet->variables)[0]; }

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/stream/stream.h"
@@ -52,6 +54,22 @@ inline void WriteDataSet(const std::string& path) {
     common::trecordingsink quiet;
     auto ds = stats::NewDataSet();
     stats::SaveDataSetAs(*ds, path);
+}
+
+// A data set of one real variable "x" holding value(i) in case i (n cases), not changed.
+inline std::unique_ptr<stats::tsetup> RealDataSet(int n, const std::function<stats::extended(int)>& value) {
+    using namespace stats;
+    auto ds = NewDataSet();
+    ds->variables->Add(tvariabele::Create("x", KindReal));
+    LayoutCaseRecord(*ds->variables);
+    ResetBlankCase(*ds);
+    tgegrecord v;
+    for (int i = 0; i < n; ++i) {
+        v.realvalue = value(i);
+        SetCaseValue(*ds, (*ds->variables)[0], AddCase(*ds), v);
+    }
+    ds->changed = false;
+    return ds;
 }
 
 // Every global the start-up dispatch reads or sets, back to the state before a run.

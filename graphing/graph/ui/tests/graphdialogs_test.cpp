@@ -29,6 +29,7 @@
 #include "graphing/graph/ui/tabelin.h"
 #include "graphing/graph/ui/tweefunform.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/gridkeys.h"
 #include "stats/widgets/listgrid.h"
 #include "testsupport/ui/modalof.h"
 
@@ -178,6 +179,22 @@ TEST_F(FormulaDialog, TypedValuesSurviveTheFormulaGrowingAndNewParametersInherit
     d->SpinEdit1->setValue(4);
     EXPECT_TRUE(Ok(*d));
     EXPECT_EQ(d->Formule1->Functie().familysize, 4);
+    EXPECT_EQ(Param(*d, 0).startvalue, 3);
+}
+
+TEST_F(FormulaDialog, ShortcutKeysInAnOpenParameterCellLeaveTheDialogWorking)
+{
+    doc->Add(Formula("a*x", "f"));
+    auto d = Open(doc->Formula(0));
+    tparametergrid& grid = *d->DrawGrid1;
+    grid.FocusCell(1, 1);
+    EXPECT_TRUE(testsupport::SendShortcutKeysToOpenEditor(grid, [&] {
+        if (!d->isVisible()) d->show();
+        grid.ShowEditor();
+        grid.InplaceEditor()->setFocus();
+    }));
+    grid.OnSetEditText(1, 1, "3");
+    EXPECT_TRUE(Ok(*d));
     EXPECT_EQ(Param(*d, 0).startvalue, 3);
 }
 

@@ -17,6 +17,7 @@
 
 #include "common/dialogs/messagebox.h"
 #include "graphing/graph/messages.h"
+#include "platform/print/pdfchoice.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -43,7 +44,11 @@ protected:
         before_ = common::MessageSink();
         common::InstallMessageDialogs();
     }
-    void TearDown() override { common::SetMessageSink(before_); }
+    void TearDown() override
+    {
+        common::SetMessageSink(before_);
+        print::SetPdfChoice({});
+    }
 
 private:
     common::tmessagesink* before_ = nullptr;

@@ -322,7 +322,11 @@ TEST_F(Anova2Window, OutputSendsTheMeansBothTablesAndBothCharts) {
     Trichviewform* out = TANOVAform::OutputWindow(false);
     ASSERT_NE(out, nullptr);
     std::vector<std::string> lines = out->DocumentLines(false);
-    auto count = [&](const std::string& s) { return std::count(lines.begin(), lines.end(), s); };
+    // A line is a paragraph or a table row, its cells between tabs: counted by its first cell.
+    auto count = [&](const std::string& s) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& l) { return l == s || l.rfind(s + "\t", 0) == 0; });
+    };
     EXPECT_EQ(count("Variable  y"), 1);
     EXPECT_EQ(count("Means"), 1);
     EXPECT_EQ(count("ANOVA with interaction"), 1);

@@ -222,11 +222,11 @@ TEST_F(AnovaWindow, OutputSendsLinesTablesAndTheGraph) {
     EXPECT_TRUE(has("Post Hoc"));
     EXPECT_TRUE(has("Subset for alpha = .05"));
     EXPECT_TRUE(has("Kruskal-Wallis"));
-    // The table cells follow their title, row by row.
+    // The table's rows follow its title, a line each, its cells between tabs.
     auto at = std::find(lines.begin(), lines.end(), "ANOVA table for variable  x");
-    ASSERT_LT(at + 8, lines.end());
-    EXPECT_EQ(std::vector<std::string>(at + 2, at + 9),
-              (std::vector<std::string>{"Source", "df", "Sum of squares", "Mean square", "F", "p-value", "Between groups"}));
+    ASSERT_LT(at + 3, lines.end());
+    EXPECT_EQ(at[2], "Source\tdf\tSum of squares\tMean square\tF\tp-value");
+    EXPECT_EQ(at[3].rfind("Between groups\t", 0), 0u) << at[3];
     for (const std::string& l : form->KruskalLines()) EXPECT_TRUE(has(l)) << l;
     EXPECT_EQ(form->KruskalLines()[2].back(), ' ');
 

@@ -246,6 +246,30 @@ TEST_F(ScatterPlotWindow, FourResidualsKeepTheResidualBoxHidden)
     });
 }
 
+// The exponent of the exponential and power models stands raised right after its line in the
+// tests window, not on the line's baseline at the far side of the title.
+TEST_F(ScatterPlotWindow, TheTestsWindowRaisesTheExponentsRightAfterTheirLines)
+{
+    profile.selbol_regres_kwad = true;
+    Make(HandX, HandY);
+    Open();
+    for (int tab : {2, 3}) {
+        window->TabControl1->setCurrentIndex(tab);
+        PressTests(*window, [&](Tregrestoetsform& t) {
+            t.show();
+            QApplication::processEvents();
+            for (auto [line, exponent] : {std::pair{t.Label1, t.Label2}, std::pair{t.Label3, t.Label4}}) {
+                ASSERT_TRUE(exponent->isVisible()) << tab;
+                const QRect l = line->geometry(), e = exponent->geometry();
+                const int textEnd = l.left() + QFontMetrics(line->font()).horizontalAdvance(line->text());
+                EXPECT_GE(e.left(), textEnd - 1) << tab << " " << S(line->text());
+                EXPECT_LE(e.left(), textEnd + 8) << tab << " " << S(line->text());
+                EXPECT_LT(e.top(), l.top() + line->contentsMargins().top()) << tab;
+            }
+        });
+    }
+}
+
 // Pictures of the window for the notes: SCATTER_SHOTS names the folder.
 TEST_F(ScatterPlotWindow, DISABLED_Screenshots)
 {

@@ -111,6 +111,29 @@ TEST_F(ContingencyWindow, UndividedContentAndTheChiSquareBox) {
     EXPECT_FALSE(w->Chikwadraat1->isVisible());
 }
 
+// A real variable whose stored division makes no classes (a width of 0, as another writer
+// stored it) is counted in the classes the bar chart proposes, not left at "Total 0".
+TEST_F(ContingencyWindow, AStoredDivisionWithoutClassesCountsInTheProposedClasses) {
+    CurrentDataSet = DataSet(2, 2);
+    for (extended x : {149.0L, 160.5L, 171.0L, 180.0L, 188.5L, 195.5L})
+        AddCases(ds(), 1, 1, 1, 1, 1, "", x);
+    tindeling& g = *Var(ds(), R).grouping;
+    g.division = 0;
+    g.fixed.count = 2;
+    g.fixed.start = 100;
+    g.fixed.width = 0;
+    Open(A, R);
+    ASSERT_GT(w->kruis.ColumnClasses(), 1);
+    ASSERT_FALSE(w->tables.empty());
+    std::string cells;
+    for (const auto& row : w->tables[0].cells) {
+        for (const auto& cell : row) cells += cell.text + "|";
+        cells += "\n";
+    }
+    EXPECT_EQ(w->tables[0].cells.back().back().text, "6") << cells;
+    EXPECT_EQ(g.fixed.width, 0) << "the variable's own division is left as it is";
+}
+
 TEST_F(ContingencyWindow, ADividedDataSetOffersTheLayoutsAndSubtotals) {
     AddTable(ds(), {{1, 2}, {3, 4}}, 2);
     Divide(ds(), false);
@@ -248,11 +271,11 @@ TEST_F(ContingencyWindow, RichTextOutputHoldsTheCaptionEveryTableAndTheLines) {
     w->BitBtn4->click();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], Str(w->windowTitle()));
-    // The document gives a table's cells one to a line, row by row.
+    // The document gives a table's row as one line, its cells between tabs.
     auto has = [&](const std::vector<std::string>& run) {
         return std::search(lines.begin(), lines.end(), run.begin(), run.end()) != lines.end();
     };
-    EXPECT_TRUE(has({"A", "b1", "b2", "Total", "a1", "10", "20", "30", "a2", "30", "40", "70", "Total", "40", "60", "100"}))
+    EXPECT_TRUE(has({"A\tb1\tb2\tTotal", "a1\t10\t20\t30", "a2\t30\t40\t70", "Total\t40\t60\t100"}))
         << testing::PrintToString(lines);
     EXPECT_TRUE(has({"Chi-square = 0.7937", "Degrees of freedom = 1", "The p-value is  0.3730 ", "Cram\xE9r's V = 0.0891"}));
 }
@@ -287,7 +310,6 @@ TEST_F(ContingencyWindow, AHiddenWindowPrintsCopiesAndWrites) {
     office::SetOutputFolder(dir.string());
     const office::tapplicationcheck check = office::SetApplicationCheck([](const std::string&) { return true; });
     shell::trecordingopener opener;
-    WordAvailable = true;
     w->exportnaarword();
     ASSERT_NE(woordForm().Document(), nullptr);
     const std::string doc = Str(woordForm().Document()->Document().toPlainText());

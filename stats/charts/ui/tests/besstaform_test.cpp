@@ -125,6 +125,19 @@ TEST_F(DescriptiveWindow, RowsFollowTheBoxesMenuAndProfile)
     EXPECT_FALSE(w->Button2->isHidden());  // one variable: it may be divided
 }
 
+// A value wider than the columns' least width widens its column; right-aligned in a narrow one it
+// lost its leading digits.
+TEST_F(DescriptiveWindow, WideValuesWidenTheirColumn)
+{
+    for (extended x : {2850277.78L, 2850277.78L, 1000000.5L}) AddCase(*CurrentDataSet, x, 1);
+    Open({X});
+    const QFontMetrics metrics = w->DrawGrid1->fontMetrics();
+    for (int r = 1; r < w->DrawGrid1->RowCount(); ++r)
+        EXPECT_GE(w->DrawGrid1->ColWidth(1), metrics.horizontalAdvance(QString::fromStdString(Text(1, r))) + 10)
+            << Text(1, r);
+    EXPECT_EQ(Text(1, 6), "2850277.78");  // the maximum
+}
+
 TEST_F(DescriptiveWindow, ExportAsShownOrTransposed)
 {
     // 8 variables make 9 grid columns (as shown), 9 make 10 (transposed).

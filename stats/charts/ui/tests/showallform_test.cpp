@@ -22,6 +22,8 @@
 #include "stats/charts/ui/showhistform.h"
 #include "stats/charts/ui/showtaartform.h"
 #include "stats/data/grouping.h"
+#include "stats/charts/freqtable.h"
+#include "stats/data/datasetfile.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -79,6 +81,70 @@ TEST_F(ShowAllWindow, TheProfileStartsThePanesInTheirPanels)
     EXPECT_NEAR(w->Panel1->height(), w->Panel2->height(), 4);
     // The Variable menu lists the integer, real and labelled variables with values.
     EXPECT_EQ(w->Variabele1->actions().size(), 4);
+}
+
+// A file whose real variable carries a fixed division of its own (as another writer stores it):
+// the values in its classes are counted by every pane; a stored division that makes no classes
+// gives way to the classes the bar chart proposes.
+TEST_F(ShowAllWindow, AStoredDivisionOfTheFileCountsItsValues)
+{
+    const std::string path = testing::TempDir() + "stored_division.tbn";
+    struct tcase {
+        int16_t count;
+        extended start, width;
+        uint8_t division;
+        std::vector<int32_t> counts;  // of the frequency table; empty: the proposal
+    };
+    const tcase cases[] = {
+        {2, 100, 100, 2, {}},
+        {0, 100, 100, 0, {}},
+        {2, 100, 100, 1, {}},  // a free division without bounds
+        {2, 100, 0, 0, {}},
+        {2, 100, 100, 0, {6, 0}},
+    };
+    for (const tcase& c : cases) {
+        {
+            auto ds = NewDataSet();
+            ds->variables->Add(tvariabele::Create("length", KindReal));
+            LayoutCaseRecord(*ds->variables);
+            ResetBlankCase(*ds);
+            tvariabele& v = (*ds->variables)[0];
+            v.decimals = 1;
+            for (extended x : {149.0L, 160.5L, 171.0L, 180.0L, 188.5L, 195.5L}) {
+                tgegrecord value;
+                value.realvalue = x;
+                SetCaseValue(*ds, v, AddCase(*ds), value);
+            }
+            v.grouping->fixed.count = c.count;
+            v.grouping->fixed.start = c.start;
+            v.grouping->fixed.width = c.width;
+            v.grouping->division = c.division;
+            SaveDataSetAs(*ds, path);
+        }
+        CurrentDataSet = OpenDataSet(path);
+        ASSERT_TRUE(CurrentDataSet);
+        tvariabele& v = (*CurrentDataSet->variables)[0];
+        ASSERT_EQ(v.grouping->fixed.count, c.count);
+        Open(0);
+        ASSERT_TRUE(w->FrequencyTable && w->BarChart && w->PieChart);
+        const tfrequencytable& table = w->FrequencyTable->frequency;
+        ASSERT_EQ(table.frequencyTable.Count(), 1);
+        const tfrekcolumn& column = table.frequencyTable[0];
+        EXPECT_EQ(column.total, 6) << c.division << " " << double(c.width);
+        if (!c.counts.empty()) {
+            EXPECT_EQ(std::vector<int32_t>(column.counts.begin(), column.counts.begin() + c.counts.size()), c.counts);
+        } else {
+            EXPECT_GT(table.Classes(), 1);
+        }
+        for (Tshowhistform* chart : {w->BarChart.data(), w->Polygon.data()}) {
+            ASSERT_TRUE(chart);
+            const tfrekcolumn& bars = chart->chart.frequency.frequencyTable[0];
+            EXPECT_EQ(bars.total, 6) << c.division;
+        }
+        delete w;
+        w = nullptr;
+        CurrentDataSet.reset();
+    }
 }
 
 TEST_F(ShowAllWindow, ClosedPanesHideTheirMenusAndTheUpperPanel)

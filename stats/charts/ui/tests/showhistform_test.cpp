@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -201,6 +202,26 @@ TEST_F(BarChartWindow, ProbPlotOpensTheNormalPlotOnTheVariablesValues)
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
+}
+
+// The bar chart runs modally: the plot it opens must take the user's clicks all the same.
+TEST_F(BarChartWindow, ProbPlotOverTheModalBarChartTakesInput)
+{
+    Open();
+    w->hide();
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    QApplication::processEvents();
+    w->Button3->click();
+    ASSERT_TRUE(w->NormalPlot);
+    QPointer<TNormaalform> plot(w->NormalPlot.data());
+    QApplication::processEvents();
+    ASSERT_TRUE(plot->isVisible());
+    EXPECT_EQ(plot->window()->parentWidget(), w);
+    QTest::mouseClick(plot->OKBtn, Qt::LeftButton);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(plot.isNull() || !plot->isVisible());
 }
 
 TEST_F(BarChartWindow, DockedWindowsReportTheirPanes)

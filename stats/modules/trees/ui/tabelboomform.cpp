@@ -44,6 +44,9 @@ namespace {
 
 QString Q(const std::string& cp1252) { return codec::ToQString(cp1252); }
 
+// The largest count typed into the table: fifteen digits, the most a figure is shown exactly.
+constexpr extended MaxTableCount = 999999999999999.0L;
+
 // A plain area whose owner paints it.
 class tpaintarea : public QWidget {
 public:
@@ -456,6 +459,8 @@ void Ttabelboomform::UpdateEditing(int col, int row)
     const int lastcol = StringGrid1->ColCount() - 1, lastrow = StringGrid1->RowCount() - 1;
     const bool locked = (col == 0 && row == 0) || (col == lastcol && row == 0) || (col == 0 && row == lastrow);
     StringGrid1->SetOption(widgets::goEditing, !locked && DisplayKind() == dkCounts);
+    // A count has at most fifteen digits; the names are free.
+    StringGrid1->SetMaxEditLength(col == 0 || row == 0 ? 0 : 15);
 }
 
 QString Ttabelboomform::GetEditText(int col, int row)
@@ -479,7 +484,9 @@ void Ttabelboomform::SetEditText(int col, int row, const QString& text)
     } else if (!s.empty()) {
         extended v = 0;
         std::string error;
-        if (TextToReal(s, v, error) && v >= 0) {
+        // A count beyond what the totals hold exactly is refused as a negative one is: the cell
+        // keeps its count (its totals would never add up, and the tree would stay hidden).
+        if (TextToReal(s, v, error) && v >= 0 && v <= MaxTableCount) {
             const int r = tr ? col : row, c = tr ? row : col;
             if (r >= 1 && r <= t.nrows + 1 && c >= 1 && c <= t.ncols + 1) {
                 t.Cell(r, c) = v;

@@ -302,7 +302,9 @@ TEST_F(DataPlot, TwoNumericVariablesAskWhichToPlot) {
             chart::tchart& c = p.Chart1->Chart();
             ASSERT_EQ(c.SeriesCount(), 1);
             EXPECT_EQ(c.Series(0).Title, "b");
-            EXPECT_EQ(c.Series(0).Point(0).Label, "");
+            // By record number the bars are numbered as the table numbers its records.
+            EXPECT_EQ(c.Series(0).Point(0).Label, "1");
+            EXPECT_EQ(c.Series(0).Point(2).Label, "3");
             EXPECT_EQ(c.Series(0).Point(2).Y, 2.5);
             ASSERT_EQ(c.Title.Text.size(), 1u);
             EXPECT_EQ(c.Title.Text[0], "b");

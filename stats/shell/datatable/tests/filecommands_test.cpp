@@ -187,8 +187,14 @@ TEST_F(FileCommands, CloseHidesTheGridsUntilNew) {
     CurrentDataSet = Make(2);
     Open();
     ASSERT_TRUE(GridsShown());
+    auto* status = w->findChild<QWidget*>(QStringLiteral("StatusBar1"));
+    ASSERT_NE(status, nullptr);
+    const QRect statusAt = status->geometry();
     Trigger("Close1");
     EXPECT_FALSE(GridsShown());
+    // The window keeps its layout: the status bar stays at the bottom, not in the middle.
+    QApplication::processEvents();
+    EXPECT_EQ(status->geometry(), statusAt);
     ASSERT_NE(CurrentDataSet.get(), nullptr);
     EXPECT_EQ(CurrentDataSet->variables->Count(), 0);
     Trigger("Newfile1");

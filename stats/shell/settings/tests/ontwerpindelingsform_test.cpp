@@ -240,6 +240,28 @@ TEST_F(ClassDesignTest, LeavingAFieldThatDoesNotReadWarnsWithOK)
     EXPECT_EQ(sink.messages.size(), 1u);
 }
 
+// Classes of width 0 (or less) are refused on OK with the message; the dialog stays open on the
+// width.
+TEST_F(ClassDesignTest, AWidthOfZeroIsRefused)
+{
+    for (const char* width : {"0", "-5"}) {
+        Open(Grouping(5, 0, 10));
+        auto* edit = Find<common::tnumberedit>("Edit2");
+        edit->setFocus();
+        edit->selectAll();
+        Type(width);
+        sink.messages.clear();
+        Find<QPushButton>("OKBtn")->click();
+        ASSERT_EQ(sink.messages.size(), 1u) << width;
+        EXPECT_EQ(sink.messages[0].text, "The class width must be greater than 0.");
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_NE(form->result(), QDialog::Accepted);
+    }
+    Open(Grouping(5, 0, 10));
+    Find<QPushButton>("OKBtn")->click();
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+}
+
 TEST_F(ClassDesignTest, UnequalClassesOnlyWhenTheProfileAllowsThem)
 {
     profile.selbol_vrijeindeling = false;

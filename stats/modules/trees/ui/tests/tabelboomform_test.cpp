@@ -39,6 +39,7 @@
 #include "stats/modules/trees/ui/lptoelichtingsform.h"
 #include "testsupport/httpserver.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/gridkeys.h"
 #include "testsupport/ui/modal.h"
 
 namespace stats {
@@ -192,6 +193,38 @@ TEST_F(TableTreeWindow, TypedCellHidesTheTreeUntilTotalsAreCalculated)
     Type(1, 3, "500");
     Type(3, 3, "1150");
     EXPECT_TRUE(TreeShown());
+}
+
+// A count beyond fifteen digits cannot be typed, and one written shorter ("1e20") is refused: the
+// totals stay exact, so the tree comes back after Calculate.
+TEST_F(TableTreeWindow, CountsBeyondFifteenDigitsAreRefused)
+{
+    Open();
+    Type(1, 1, "1e20");
+    EXPECT_EQ(Table().Cell(1, 1), 100);  // as far as the text was a count it could take: "1e2"
+    Type(1, 1, "99999999999999999999");
+    EXPECT_EQ(Grid().InplaceEditor()->text().size(), 15);
+    EXPECT_EQ(Table().Cell(1, 1), 999999999999999.0L);
+    Grid().HideEditor();
+    w->CalculateButton->click();
+    EXPECT_TRUE(TreeShown());
+    EXPECT_EQ(Table().GrandTotal(), 999999999999999.0L + 950);
+    // The names take longer texts.
+    Type(0, 1, "A rather long name of a row");
+    EXPECT_EQ(Table().rownames[1], "A rather long name of a row");
+}
+
+TEST_F(TableTreeWindow, ShortcutKeysInAnOpenCountCellLeaveTheTableWorking)
+{
+    Open();
+    ASSERT_TRUE(Grid().FocusCell(1, 1));
+    EXPECT_TRUE(testsupport::SendShortcutKeysToOpenEditor(Grid(), [&] {
+        Grid().FocusCell(1, 1);
+        Grid().ShowEditor();
+        Grid().InplaceEditor()->setFocus();
+    }));
+    Type(1, 1, "25");
+    EXPECT_EQ(Table().Cell(1, 1), 25);
 }
 
 TEST_F(TableTreeWindow, NamesAreTypedAndEditingFollowsTheDisplayKind)
@@ -519,7 +552,6 @@ TEST_F(TableTreeWindow, WordAndPictureOutput)
     office::SetOutputFolder(dir.string());
     auto check = office::SetApplicationCheck([](const std::string&) { return true; });
     shell::trecordingopener opener;
-    WordAvailable = true;
     Open();
     w->KindButtons[2]->click();
     w->WordButton->click();
