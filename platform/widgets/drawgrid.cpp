@@ -700,8 +700,18 @@ bool TDrawGrid::HandleKey(QKeyEvent* e, bool fromEditor) {
 void TDrawGrid::keyPressEvent(QKeyEvent* e) {
     // While the editor is open the keys are its own, even when the grid still has the focus.
     if (EditorMode()) {
+        // A key the editor leaves alone climbs back to the grid, its parent's parent: from
+        // there it goes on to the window, not round to the editor again.
+        if (forwardingKey_) {
+            e->ignore();
+            return;
+        }
+        // The editor is where the user types now: the next keys go to it straight away.
+        if (hasFocus()) editor_->setFocus();
         QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(), ushort(e->count()));
+        forwardingKey_ = true;
         QApplication::sendEvent(editor_, &copy);
+        forwardingKey_ = false;
         return;
     }
     if (!HandleKey(e, false)) QAbstractScrollArea::keyPressEvent(e);

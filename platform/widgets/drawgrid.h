@@ -217,6 +217,7 @@ private:
     QLineEdit* editor_ = nullptr;
     bool editorShown_ = false;
     bool settingEditorText_ = false;
+    bool forwardingKey_ = false;
     int maxEditLength_ = 0;
     int beeps_ = 0;
     bool selecting_ = false;

@@ -121,7 +121,9 @@ void Tformule::SetFunctieWithPrefix(const tfunctie& f, const std::string& prefix
     ForgetSelection();
     formula_ = CopyFunctie(f);
     teditnode* root = formula_->edittree.get();
-    root->Insert(0, CreateDetachedChildNode(EditText, root, prefix));
+    // An empty text node would be drawn as the empty box that asks for input.
+    if (!prefix.empty())
+        root->Insert(0, CreateDetachedChildNode(EditText, root, prefix));
     SetOwnerFormule(*root, this);
     RelayoutFormula();
     Repaint();

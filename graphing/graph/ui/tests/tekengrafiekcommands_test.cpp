@@ -225,12 +225,21 @@ TEST_F(GraphingCommands, PictureExportChoosesTheFormatByName)
     Ttekengrafiekform& w = Open();
     EXPECT_EQ(w.SavePicture(Path("pic"), 1), Path("pic.BMP"));
     EXPECT_EQ(Bytes(Path("pic.BMP")).substr(0, 2), "BM");
+    // The file holds the graph picture itself: the paint box's size, not the window's.
+    const QImage saved(QString::fromStdString(Path("pic.BMP")));
+    EXPECT_EQ(saved.size(), w.PaintBox1->size());
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), w.picture.graph.Image().convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(w.SavePicture(Path("pic2"), 2), Path("pic2.JPG"));
-    for (const char* name : {"pic.jpg", "pic.jpeg", "pic.JPEG", "pic2.JPG"}) {
+    for (const char* name : {"pic.jpg", "pic2.JPG"}) {
         if (std::string(name) != "pic2.JPG") w.SavePicture(Path(name), 1);
         const std::string b = Bytes(Path(name));
         EXPECT_TRUE(jpeg::IsJpeg(reinterpret_cast<const uint8_t*>(b.data()), b.size())) << name;
         EXPECT_FALSE(jpeg::LoadJpegFile(Path(name)).isNull()) << name;
+    }
+    // ".jpeg" holds no ".JPG": such a name is written as BMP, under the name as given.
+    for (const char* name : {"pic.jpeg", "pic.JPEG"}) {
+        EXPECT_EQ(w.SavePicture(Path(name), 2), Path(name));
+        EXPECT_EQ(Bytes(Path(name)).substr(0, 2), "BM") << name;
     }
     // Through the dialog: the first filter adds ".BMP"; an existing file is not asked about.
     fs::remove(Path("pic.BMP"));
