@@ -169,7 +169,14 @@ TEST_F(GraphingCommands, SaveAddsTheExtensionAndReportsIt)
     EXPECT_TRUE(fs::exists(Path("copy.grf")));
     EXPECT_EQ(w.windowTitle(), "Graphing | copy.grf");
 
+    // A change not saved is asked about first: Cancel keeps it, No drops it for the file.
     slot_->Add(Formula("y = 2", "g"));
+    sink.messages.clear();
+    Item("Openen1")->trigger();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "File changed. Save ?");
+    EXPECT_EQ(slot_->Count(), 2);
+    sink.answers = {common::mrNo};
     ChooseFile(Path("graph.grf"));
     Item("Openen1")->trigger();
     ASSERT_EQ(slot_->Count(), 1);
