@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <filesystem>
@@ -394,7 +395,11 @@ TEST_F(GraphingCommands, ValueDialogShowsValueAndSlope)
         ASSERT_NE(v, nullptr);
         EXPECT_EQ(v->windowTitle(), "Calculate value");
         EXPECT_EQ(v->Label1->text(), "y = ....");
-        v->Formule3->TypeIntoFormula("3");
+        // The input has the focus and stands close to its label.
+        EXPECT_EQ(v->focusWidget(), v->Formule3);
+        QApplication::processEvents();
+        EXPECT_LE(v->Formule3->x() - (v->InputLabel->x() + v->InputLabel->sizeHint().width()), 4);
+        QTest::keyClick(v->Formule3, Qt::Key_3);
         v->formule3correct();
         EXPECT_EQ(v->value, 3);
         EXPECT_TRUE(v->Label1->text().startsWith("y = 9"));
