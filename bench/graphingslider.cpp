@@ -6,15 +6,18 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QToolButton>
+#include <QSlider>
 
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "bench/fastest.h"
-#include "graphing/graph/axisdrawing.h"
+#include "graphing/graph/graphpicture.h"
+#include "graphing/graph/graphview.h"
 #include "graphing/graph/graphdocument.h"
-#include "graphing/graph/plotting.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/ui/frame1.h"
@@ -81,6 +84,18 @@ struct twindow {
     }
 };
 
+double& StepTotal()
+{
+    static double total = 0;
+    return total;
+}
+long& StepCount()
+{
+    static long count = 0;
+    return count;
+}
+double MeanStep() { return StepCount() ? StepTotal() / double(StepCount()) : 0; }
+
 void BM_RunStep(benchmark::State& state)
 {
     twindow t;
@@ -89,47 +104,62 @@ void BM_RunStep(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        bench::tcpuround round("run step");
-        t.w->Frame4->Timer1Timer();
-        // The paint events of the step, as the window system would deliver them.
-        QApplication::processEvents();
+        const double start = bench::ThreadMilliseconds();
+        {
+            bench::tcpuround round("run step");
+            t.w->Frame4->Timer1Timer();
+            // The paint events of the step, as the window system would deliver them.
+            QApplication::processEvents();
+        }
+        StepTotal() += bench::ThreadMilliseconds() - start;
+        ++StepCount();
     }
 }
 BENCHMARK(BM_RunStep)->Unit(benchmark::kMillisecond);
 
-// The axes and the three graphs plotted into a plain picture of the paint box's size.
+// The same document drawn by the picture code alone into a plain picture of the paint box's
+// size: the drawing no step can avoid, without the window around it.
 void BM_PlotAlone(benchmark::State& state)
 {
     auto d = Document();
-    QImage image = NewCanvasImage(Width - 200, Height - 160);
-    tcanvas c(image);
-    t_assen& a = *d->axes;
+    tgraphview view;
+    view.origineel(*d->axes);
+    tdrawswitches switches;
+    tgraphpicture picture{13};
+    timagepaintbox box{Width - 200, Height - 160};
     for (auto _ : state) {
         bench::tcpuround round("plot alone");
-        c.Brush.Color = clWhite;
-        c.FillRect(TRect{0, 0, image.width(), image.height()});
-        bool xd, yd;
-        tpixelmapping m;
-        DrawAxes(a, image.width(), image.height(), a.xmin, a.xmax, a.ymin, a.ymax, false, false, xd, yd);
-        DrawAxesFull(a, image.width(), image.height(), c, a.xmin, a.xmax, a.ymin, a.ymax, false, false, m);
-        const tplotarea area = PlotAreaOf(m, image.width(), image.height(), a.xmin, a.xmax, a.ymin, a.ymax, false, false);
-        for (auto& item : d->items) {
-            tfunctie& f = *item.formula;
-            if (f.params) f.constants[1] = (*f.params)[0].param.slidervalue;
-            PlotFunctie(f, area, c, clBlue, a.xmin, a.xmax);
-        }
-        c.Flush();
-        benchmark::DoNotOptimize(image.constBits());
+        picture.tekenfuncties(d.get(), view, switches, box);
+        benchmark::DoNotOptimize(box.Image().constBits());
     }
 }
 BENCHMARK(BM_PlotAlone)->Unit(benchmark::kMillisecond);
 
+// The run itself on the event loop: from the low end to the high end at level 7, which the run
+// timer paces at 40 steps of 10 ms, however long each drawing takes.
+double RangeCrossing()
+{
+    twindow t;
+    TFrame1& f = *t.w->Frame4;
+    f.SetParameter(true, 1, 5, 1);
+    f.SpeedButton1->click();
+    QElapsedTimer clock;
+    clock.start();
+    while (f.Value() < 5 && clock.elapsed() < 5000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    const double seconds = clock.elapsed() / 1000.0;
+    f.StopRun();
+    return seconds;
+}
+
 void Closing()
 {
-    const double step = bench::Fastest("run step"), plot = bench::Fastest("plot alone");
-    std::printf("slider run step at level 7 in the graphing window at %d x %d: %.2f ms (goal %.0f ms, ratio %.2f)\n",
-                Width, Height, step, StepGoal, step / StepGoal);
+    const double step = MeanStep(), plot = bench::Fastest("plot alone");
+    std::printf("slider run step at level 7 in the graphing window at %d x %d: %.2f ms a step on average (goal %.0f ms, "
+                "ratio %.2f; fastest %.2f ms)\n",
+                Width, Height, step, StepGoal, step / StepGoal, bench::Fastest("run step"));
     std::printf("  axes and graphs plotted alone: %.2f ms; ratio %.2f\n", plot, plot > 0 ? step / plot : 0.0);
+    std::printf("  a run across the range on the event loop: %.2f s (the run's pace: 40 x 10 ms = 0.40 s)\n",
+                RangeCrossing());
 }
 
 }  // namespace
