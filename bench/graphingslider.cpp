@@ -15,6 +15,7 @@
 #include <string>
 
 #include "bench/fastest.h"
+#include "bench/qtapp.h"
 #include "graphing/graph/graphpicture.h"
 #include "graphing/graph/graphview.h"
 #include "graphing/graph/graphdocument.h"
@@ -164,14 +165,4 @@ void Closing()
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int code = 0;
-    {
-        QApplication app(argc, argv);
-        code = bench::RunBenchmarks(argc, argv) ? 0 : 1;
-        Closing();
-    }
-    return code;
-}
+int main(int argc, char** argv) { return benchsupport::RunWithApplication(argc, argv, Closing); }
