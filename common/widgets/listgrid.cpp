@@ -1,4 +1,4 @@
-#include "stats/widgets/listgrid.h"
+#include "common/widgets/listgrid.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -11,7 +11,7 @@
 
 #include "platform/codec/codec.h"
 
-namespace stats {
+namespace common {
 
 // The cells below the header row. Model row m is grid row m + 1: the header row is the
 // horizontal header, so that it stays in place when the items scroll. Horizontal, there is no
@@ -644,4 +644,4 @@ void TListGrid::mouseReleaseEvent(QMouseEvent* e)
     QTableView::mouseReleaseEvent(e);
 }
 
-}  // namespace stats
+}  // namespace common
