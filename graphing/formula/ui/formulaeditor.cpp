@@ -534,10 +534,14 @@ void Tformule::DrawFormulaText(int u, int y, const std::string& text, int size)
             symbol('D', 0);
             ++i;
             continue;
-        case 30:
-            symbol('p', -2);
+        case 30: {
+            // Pi in the formula's own face, on the letters' base line and at their size.
+            const int x = place(wcell);
+            const QString pi(QChar(0x03C0));
+            c.TextOutW(x + (wcell - c.TextWidthW(pi)) / 2, y, pi);
             ++i;
             continue;
+        }
         case 255:
             symbol('j', -2);
             ++i;
