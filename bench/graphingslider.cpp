@@ -15,7 +15,9 @@
 #include <string>
 
 #include "bench/fastest.h"
+#include "bench/graphingdocument.h"
 #include "bench/qtapp.h"
+#include "graphing/graph/calculusdocument.h"
 #include "graphing/graph/graphpicture.h"
 #include "graphing/graph/graphview.h"
 #include "graphing/graph/graphdocument.h"
@@ -32,25 +34,12 @@ using namespace canvas;
 constexpr int Width = 1280, Height = 1024;
 constexpr double StepGoal = 10;  // ms: the run timer's interval at level 7
 
-std::unique_ptr<tfunctie> Compiled(const std::string& text, const std::string& name, bool sliders)
-{
-    auto f = CreateFunctieFromText(text, nullptr);
-    std::string error;
-    if (!f->Compile(tcompileoptions{}, error)) throw std::runtime_error("does not compile: " + text);
-    f->SetName(name);
-    f->slidermode = sliders;
-    return f;
-}
-
 std::unique_ptr<tfunctielijst> Document()
 {
-    auto d = std::make_unique<tfunctielijst>();
-    d->axes = t_assen::CreateWithRanges("-10", "10", "-10", "10");
-    d->axes->xname = "x";
-    d->axes->yname = "y";
-    d->Add(Compiled("a*sin(x)+1", "f", true));
-    d->Add(Compiled("x^2/a-3", "g", true));
-    d->Add(Compiled("x/2", "h", false));
+    auto d = bench::DocumentOnTens();
+    d->Add(bench::CompiledFormula("a*sin(x)+1", "f", true));
+    d->Add(bench::CompiledFormula("x^2/a-3", "g", true));
+    d->Add(bench::CompiledFormula("x/2", "h"));
     for (int i : {0, 1}) {
         tparam& p = (*d->Formula(i)->params)[0].param;
         p.minimum = 1;
@@ -81,6 +70,7 @@ struct twindow {
     ~twindow()
     {
         w.reset();
+        activeFunction = nullptr;  // of the document about to go
         currentProfile = nullptr;
     }
 };
