@@ -145,6 +145,9 @@ private:
     QLineEdit* editor_ = nullptr;
     // A character the dialog refuses; true when it was dropped.
     bool DropKey(QKeyEvent* e) const;
+    // Any key the steps do not handle: Tab and Backtab go on to the dialog, a refused character
+    // is dropped, and a typed one leaves an edit pending.
+    bool OtherKey(QKeyEvent* e);
 
     int fixedcols_ = 1;
     bool horizontal_ = false;
