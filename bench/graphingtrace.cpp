@@ -14,6 +14,7 @@
 #include <string>
 
 #include "bench/fastest.h"
+#include "bench/graphingdocument.h"
 #include "bench/qtapp.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/graphpicture.h"
@@ -26,15 +27,7 @@ using namespace canvas;
 
 constexpr int Width = 1920, Height = 1080;
 
-std::unique_ptr<tfunctie> Compiled(const std::string& text, const std::string& name, bool sliders = false)
-{
-    auto f = CreateFunctieFromText(text, nullptr);
-    std::string error;
-    if (!f->Compile(tcompileoptions{}, error)) throw std::runtime_error("does not compile: " + text);
-    f->SetName(name);
-    f->slidermode = sliders;
-    return f;
-}
+using bench::CompiledFormula;
 
 struct twindow {
     std::unique_ptr<tfunctielijst> doc = std::make_unique<tfunctielijst>();
@@ -50,11 +43,11 @@ struct twindow {
         doc->axes->xname = "x";
         doc->axes->yname = "y";
         doc->axes->grid = 2;
-        doc->Add(Compiled("x^2*sin(x)/10+exp(-x/3)", "f"));
-        doc->Add(Compiled("sin(x)+1", "g"));
-        doc->Add(Compiled("sqrt(x^2+1)", "h"));
-        doc->Add(Compiled("x/3+0.5", "k"));
-        doc->Add(Compiled("a*cos(x)", "p", true));
+        doc->Add(CompiledFormula("x^2*sin(x)/10+exp(-x/3)", "f"));
+        doc->Add(CompiledFormula("sin(x)+1", "g"));
+        doc->Add(CompiledFormula("sqrt(x^2+1)", "h"));
+        doc->Add(CompiledFormula("x/3+0.5", "k"));
+        doc->Add(CompiledFormula("a*cos(x)", "p", true));
         (*doc->Formula(4)->params)[0].param.slidervalue = -1.5;
         doc->traceall = 1;
         view.origineel(*doc->axes);

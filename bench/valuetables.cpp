@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/fastest.h"
+#include "bench/graphingdocument.h"
 #include "graphing/formula/evaluate.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/graphpicture.h"
@@ -30,22 +31,15 @@ constexpr int Rows = 40;
 std::unique_ptr<tfunctie> Compiled(const std::string& text, int family = 1)
 {
     static int made = 0;
-    auto f = CreateFunctieFromText(text, nullptr);
-    f->SetName("f" + std::to_string(++made));
-    std::string error;
-    if (!f->Compile(tcompileoptions{}, error)) throw std::runtime_error("does not compile: " + text);
     // A family, not sliders: each member is a curve of its own.
-    f->slidermode = false;
+    auto f = bench::CompiledFormula(text, "f" + std::to_string(++made));
     f->familysize = family;
     return f;
 }
 
 std::unique_ptr<tfunctielijst> Document()
 {
-    auto d = std::make_unique<tfunctielijst>();
-    d->axes = t_assen::CreateWithRanges("-10", "10", "-10", "10");
-    d->axes->xname = "x";
-    d->axes->yname = "y";
+    auto d = bench::DocumentOnTens();
     for (const char* text : {"x^2*sin(x)+exp(-x/3)", "tan(x)", "1/x", "sqrt(x)", "3*x-2", "ln(x^2+1)"})
         d->Add(Compiled(text));
     d->Add(Compiled("a*x^2+b", 4));

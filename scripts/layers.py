@@ -28,8 +28,7 @@ AREA_FLOORS = [
 ]
 
 # Program areas are siblings: none includes another, except these.
-# Curvello's table entry edits its points in the statistics program's list grid.
-AREA_USES = {"classic": ["stats"], "graphing": ["stats"]}
+AREA_USES = {"classic": ["stats"]}
 
 # Sub-floors inside an area, lowest first; a file may include its own sub-floor or a lower one.
 # "x" is the folder x (with its ui/ and tests/), "x/**" also every folder below it. A folder of
@@ -41,7 +40,7 @@ SUB_FLOORS = {
         ["data"],
         ["math"],
         ["formula"],
-        ["draw", "widgets"],
+        ["draw"],
         ["output"],
         # The class-design dialog of the settings folder serves the analyses' dialogs too.
         ["shell/settings/**"],
@@ -73,8 +72,8 @@ WINDOW_FOLDERS = [
     "common/dialogs",
     "common/frame",
     "common/richview",
+    "common/widgets",
     "stats/output",
-    "stats/widgets",
     "stats/choice",
     "stats/shell/**",
     "graphing/shell/**",

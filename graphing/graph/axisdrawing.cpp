@@ -366,6 +366,15 @@ int TextWidthIn(tcanvas& c, const tfont& font, const std::string& text)
     return w;
 }
 
+// A label centred on a tick at the picture's edge is moved inside rather than cut off ("- 5"
+// would read "5").
+int EdgeLabelStart(int start, int width, int picturewidth)
+{
+    if (start + width > picturewidth)
+        start = picturewidth - width;
+    return std::max(start, 0);
+}
+
 void MakePiTicks(taxesdrawing& d, tticklist& list, int setting, extended low, extended high, bool horizontal)
 {
     static const std::array<int, 9> denominators = {1, 1, 1, 2, 3, 4, 5, 6, 8};
@@ -555,8 +564,10 @@ void DrawHorizontalTicks(taxesdrawing& d, const tticklist& list, bool pi, const 
     }
     c.Font = font;
     for (const tstreep& t : list)
-        if (t.visible && !t.label.empty())
-            c.TextOut(t.pixel - c.TextWidth(t.label) / 2, d.rowa + d.axes.axespenwidth / 2 + 1, t.label);
+        if (t.visible && !t.label.empty()) {
+            const int w = c.TextWidth(t.label);
+            c.TextOut(EdgeLabelStart(t.pixel - w / 2, w, d.width), d.rowa + d.axes.axespenwidth / 2 + 1, t.label);
+        }
     c.Font = saved;
     c.Pen.Color = clBlack;
 }
@@ -616,13 +627,17 @@ void DrawNames(taxesdrawing& d)
                 labelwidth = c.TextWidth(it->label);
                 break;
             }
-        const int col = Uv + Nv < top ? d.colc - d.lh : d.colc - labelwidth - d.lh - 5;
-        const int start = Uv + Nv < d.rowa ? Uv + Nv : d.height;
+        // A one-letter name without a unit stands upright: it takes a line's height downwards
+        // from its top, where a turned name takes its width upwards from its foot.
+        const bool upright = a.yname.size() == 1 && vunit.empty();
+        const int extent = Uv + (upright ? d.lh : Nv);
+        const int col = extent < top ? d.colc - d.lh : d.colc - labelwidth - d.lh - 5;
+        const int start = extent < d.rowa ? extent : d.height;
         if (!vunit.empty())
             TextOutRotated(c, col, start - Nv, 90, vunit);
         c.Font = italic;
-        if (a.yname.size() == 1 && vunit.empty())
-            c.TextOut(col, start, a.yname);
+        if (upright)
+            c.TextOut(col, start - d.lh, a.yname);
         else
             TextOutRotated(c, col, start, 90, a.yname);
         c.Font = plain;
@@ -720,8 +735,8 @@ void DrawAxesFull(t_assen& axes, int width, int height, tcanvas& c, extended xmi
             t.label = "0";
         const int w = c.TextWidth(t.label);
         t.labelwidth = w;
-        t.labelfirst = t.pixel - w / 2;
-        t.labellast = t.pixel + w / 2;
+        t.labelfirst = EdgeLabelStart(t.pixel - w / 2, w, width);
+        t.labellast = t.labelfirst + 2 * (w / 2);
         t.labelrow = row + 5;
         t.visible = true;
     }

@@ -97,6 +97,41 @@ tfunctielijst::~tfunctielijst() { RemoveEntries(this); }
 void tfunctielijst::Add(std::unique_ptr<tfunctie> f) { items.push_back(tgraphitem{std::move(f), nullptr}); }
 void tfunctielijst::Add(std::unique_ptr<tkromme> k) { items.push_back(tgraphitem{nullptr, std::move(k)}); }
 
+namespace {
+
+// Drawing a family writes each member's parameter values into the constants after the first;
+// they say nothing about what the user made.
+void ForgetDrawnParameterValues(tfunctie* f)
+{
+    if (!f || f->IsTable() || !f->params)
+        return;
+    for (size_t i = 1; i <= f->params->size() && i < f->constants.size(); ++i)
+        f->constants[i] = 0;
+}
+
+}  // namespace
+
+std::vector<uint8_t> DocumentContent(const tfunctielijst& document)
+{
+    if (!document.axes)
+        return {};
+    auto copy = tfunctielijst::CreateCopy(document);
+    for (auto& item : copy->items) {
+        ForgetDrawnParameterValues(item.formula.get());
+        if (item.curve) {
+            ForgetDrawnParameterValues(item.curve->xformula.get());
+            ForgetDrawnParameterValues(item.curve->yformula.get());
+        }
+    }
+    copy->listdocked = copy->listshown = copy->tableshown = 0;
+    copy->listrect = {};
+    copy->tablestart = copy->tablestep = 0;
+    copy->listrow = 0;
+    stream::MemoryStream s;
+    copy->SaveToStream(s);
+    return s.Bytes();
+}
+
 std::unique_ptr<tfunctielijst> NewGraphDocument()
 {
     auto d = std::make_unique<tfunctielijst>();

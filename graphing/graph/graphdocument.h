@@ -95,6 +95,11 @@ public:
     std::string NewFunctionName() const;
 };
 
+// What the user made of the document, as bytes to compare: its file block without the list
+// window's place and table and without the parameter values that drawing a family leaves in
+// the formulas' constants.
+std::vector<uint8_t> DocumentContent(const tfunctielijst& document);
+
 // A new document: axes from the profile's "from" and "to", pen width from "diktegrafiek".
 std::unique_ptr<tfunctielijst> NewGraphDocument();
 

@@ -588,6 +588,10 @@ long PlotFunctie(const tfunctie& f, const tplotarea& area, tcanvas& c, TColor co
     static constexpr std::array<extended, 3> minimum = {1e-12L, 1e-12L, 1e-30L};
     tdensity d;
     d.step = steps[size_t(density)] * area.mapping.xunitsperpixel;
+    // An area no wider than its margin (a window not laid out yet, or squeezed) has no column to
+    // draw in; its negative scale would leave the walk only the tiny least step.
+    if (!(d.step > 0))
+        return evaluations;
     d.budget = budgets[size_t(density)];
     const extended yrange = y1 - y0, h = std::max(area.height, 1);
     d.tolerance = density == 0 ? yrange * 3 / h : density == 1 ? yrange / h * 0.5L : yrange / h / 4;

@@ -271,18 +271,20 @@ void tsliderframe::Reset()
 
 void tsliderframe::SetRunning(bool on) { running = on; }
 
-void tsliderframe::Timer1Timer()
+void tsliderframe::Timer1Timer(int steps)
 {
     // A range without width keeps its value.
     if (!HasRange())
         return;
-    value += direction * (maximum - minimum) / stepsperrange;
-    if (value > maximum) {
-        direction = -direction;
-        value = maximum;
-    } else if (value < minimum) {
-        direction = -direction;
-        value = minimum;
+    for (int i = 0; i < std::max(steps, 1); ++i) {
+        value += direction * (maximum - minimum) / stepsperrange;
+        if (value > maximum) {
+            direction = -direction;
+            value = maximum;
+        } else if (value < minimum) {
+            direction = -direction;
+            value = minimum;
+        }
     }
     WriteValue(" %.*f");
     Draw(picture.Width(), picture.Height());

@@ -96,8 +96,9 @@ public:
     void Reset();
     // The run button down or up.
     void SetRunning(bool on);
-    // One run step.
-    void Timer1Timer();
+    // One run step, or several at once (the steps a late timer tick owes), turning at the ends
+    // as single steps would; the value is written and drawn once.
+    void Timer1Timer(int steps = 1);
     // The speed bar's level: the timer interval and the steps per range.
     void SetSpeedLevel(int level);
 

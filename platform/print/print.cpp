@@ -79,8 +79,14 @@ private:
 tdestination::tdestination(QPrinter& printer, const std::string& title) : printer_(printer)
 {
     QString pdf;
+    // The file the user chose in the set-up dialog ("Print to file") stays the printer's target
+    // for every job until the user chooses again.
+    const QString chosen =
+        printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
     if (!PdfName().empty()) {
         pdf = QString::fromStdString(PdfName());
+    } else if (!chosen.isEmpty()) {
+        pdf = chosen;
     } else if (!(HasSystemPrinter() && printer.outputFormat() == QPrinter::NativeFormat &&
                  !printer.printerName().isEmpty())) {
         pdf = AutomaticPdfName();
@@ -104,9 +110,10 @@ tdestination::tdestination(QPrinter& printer, const std::string& title) : printe
     if (pdf.isEmpty()) {
         printer.setOutputFileName(QString());
     } else {
-        // The printer keeps the page set-up; the PDF itself is written by tpdfoutput.
+        // The printer keeps the page set-up; the PDF itself is written by tpdfoutput (nothing
+        // paints on the printer itself while it does).
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString());
+        printer.setOutputFileName(PdfName().empty() ? chosen : QString());
         pdf_ = Utf8(pdf);
         output_ = std::make_unique<tpdfoutput>(pdf_, printer);
     }

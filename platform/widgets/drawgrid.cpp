@@ -706,6 +706,8 @@ void TDrawGrid::keyPressEvent(QKeyEvent* e) {
             e->ignore();
             return;
         }
+        // The editor is where the user types now: the next keys go to it straight away.
+        if (hasFocus()) editor_->setFocus();
         QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(), ushort(e->count()));
         forwardingKey_ = true;
         QApplication::sendEvent(editor_, &copy);

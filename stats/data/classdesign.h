@@ -7,7 +7,7 @@
 #include <string>
 
 #include "stats/data/grouping.h"
-#include "stats/data/mylist.h"
+#include "common/records/mylist.h"
 
 namespace stats {
 
@@ -22,7 +22,7 @@ struct tfreerecord {
 
 // The bounds the list grid edits. Every record may be left, so every record is valid for the
 // grid and none counts as empty.
-class tfreerecords : public townedlist<tfreerecord> {
+class tfreerecords : public common::townedlist<tfreerecord> {
 public:
     bool IsEmptyItem(int) const override { return false; }
     bool IsValidItem(int) const override { return true; }

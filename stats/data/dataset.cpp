@@ -295,14 +295,14 @@ public:
         try {
             Family(bytes).ready.push_back(block);
         } catch (...) {
-            UnmapBlock(block, ChunkBytes);
+            common::UnmapBlock(block, ChunkBytes);
         }
     }
 
     // The blocks made ahead that no chunk took go back to the system.
     void DropReady(size_t bytes) {
         std::lock_guard<std::mutex> lock(mutex_);
-        for (void* block : Family(bytes).ready) UnmapBlock(block, ChunkBytes);
+        for (void* block : Family(bytes).ready) common::UnmapBlock(block, ChunkBytes);
         Family(bytes).ready.clear();
     }
 
@@ -380,7 +380,7 @@ private:
             memory = family.ready.back();
             family.ready.pop_back();
         } else {
-            memory = MapBlock(ChunkBytes, family.chunks > 0 || hugefirst);
+            memory = common::MapBlock(ChunkBytes, family.chunks > 0 || hugefirst);
         }
         ++family.chunks;
         auto* chunk = new (memory) tchunk;
@@ -395,7 +395,7 @@ private:
         for (int32_t* table : chunk->fields) std::free(table);
         chunk->~tchunk();
         STATS_UNPOISON(chunk, ChunkBytes);  // the address range may be mapped again for anything
-        UnmapBlock(chunk, ChunkBytes);
+        common::UnmapBlock(chunk, ChunkBytes);
     }
     static void Link(tslotfamily& family, tchunk* chunk) {
         chunk->prev = nullptr;
@@ -482,7 +482,7 @@ struct tstorageahead::tworker {
                     if (k.made < k.needed && (!next || k.made * next->needed < next->made * k.needed)) next = &k;
                 if (!next || stop.load(std::memory_order_relaxed)) return;
                 if (next->pool) {
-                    void* block = MapBlock(ChunkBytes, true);
+                    void* block = common::MapBlock(ChunkBytes, true);
                     // A write to every page makes the system clear it now, on this thread.
                     for (size_t at = 0; at < ChunkBytes; at += PageBytes) static_cast<volatile uint8_t*>(block)[at] = 0;
                     next->pool->AddReady(next->bytes, block);

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "stats/data/grouping.h"
-#include "stats/data/mylist.h"
+#include "common/records/mylist.h"
 #include "stats/data/variable.h"
 
 namespace stats {
@@ -190,7 +190,7 @@ private:
 };
 
 // The cases of a data set, and the blank case that holds the missing value of every variable.
-class tppnlist : public townedlist<tpersoon> {
+class tppnlist : public common::townedlist<tpersoon> {
 public:
     std::unique_ptr<tpersoon> blank;
 

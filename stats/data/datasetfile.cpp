@@ -81,13 +81,13 @@ private:
         size_t bytes;
         void operator()(uint8_t* p) const {
             if (bytes == size_t(WindowBytes))
-                UnmapBlock(p, bytes);
+                common::UnmapBlock(p, bytes);
             else
                 std::free(p);
         }
     };
     static std::unique_ptr<uint8_t[], tfree> NewWindow(size_t bytes) {
-        void* p = bytes == size_t(WindowBytes) ? MapBlock(bytes, true) : std::malloc(std::max<size_t>(bytes, 1));
+        void* p = bytes == size_t(WindowBytes) ? common::MapBlock(bytes, true) : std::malloc(std::max<size_t>(bytes, 1));
         if (!p) throw std::bad_alloc();
         return std::unique_ptr<uint8_t[], tfree>(static_cast<uint8_t*>(p), tfree{bytes});
     }
@@ -252,7 +252,7 @@ private:
 // is offered to the kernel as huge pages (a hint; refusal is harmless).
 void ReserveBytes(std::vector<uint8_t>& bytes, size_t n) {
     bytes.reserve(n);
-    if (n >= size_t(8) << 20) OfferHugePages(bytes.data(), n);
+    if (n >= size_t(8) << 20) common::OfferHugePages(bytes.data(), n);
 }
 
 std::string FullPath(const std::string& path) {

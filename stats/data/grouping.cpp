@@ -104,22 +104,22 @@ tfreeindeling& tfreeindeling::operator=(const tfreeindeling& other) {
 }
 
 const std::string& tfreeindeling::Strings(int index) const {
-    if (index < 0 || index >= Count()) throw list_error(index);
+    if (index < 0 || index >= Count()) throw common::list_error(index);
     return items_[size_t(index)].text;
 }
 
 void tfreeindeling::SetString(int index, const std::string& text) {
-    if (index < 0 || index >= Count()) throw list_error(index);
+    if (index < 0 || index >= Count()) throw common::list_error(index);
     items_[size_t(index)].text = text;
 }
 
 trealobject* tfreeindeling::Objects(int index) const {
-    if (index < 0 || index >= Count()) throw list_error(index);
+    if (index < 0 || index >= Count()) throw common::list_error(index);
     return items_[size_t(index)].object.get();
 }
 
 void tfreeindeling::SetObject(int index, std::unique_ptr<trealobject> object) {
-    if (index < 0 || index >= Count()) throw list_error(index);
+    if (index < 0 || index >= Count()) throw common::list_error(index);
     items_[size_t(index)].object = std::move(object);
 }
 
@@ -128,12 +128,12 @@ void tfreeindeling::Add(const std::string& text, std::unique_ptr<trealobject> ob
 }
 
 void tfreeindeling::Insert(int index, const std::string& text) {
-    if (index < 0 || index > Count()) throw list_error(index);
+    if (index < 0 || index > Count()) throw common::list_error(index);
     items_.insert(items_.begin() + index, item{text, nullptr});
 }
 
 void tfreeindeling::Delete(int index) {
-    if (index < 0 || index >= Count()) throw list_error(index);
+    if (index < 0 || index >= Count()) throw common::list_error(index);
     items_.erase(items_.begin() + index);
 }
 

@@ -14,7 +14,7 @@
 #include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
 #include "stats/app/globals.h"
-#include "stats/data/mylist.h"
+#include "common/records/mylist.h"
 
 namespace stats {
 
@@ -81,7 +81,7 @@ public:
     void WriteToStreamOld(stream::Stream& s) const;  // text as fixed text[30]
 };
 
-class tlabellist : public townedlist<tlabelrec> {
+class tlabellist : public common::townedlist<tlabelrec> {
 public:
     // Past the end: not empty, and valid (the grid may leave the last row).
     bool IsEmptyItem(int index) const override;
@@ -117,7 +117,7 @@ public:
 // The most answer options a variable's file holds.
 inline constexpr int MaxStoredOptions = 100;
 
-class tmultipuntlist : public townedlist<tmultipunt> {
+class tmultipuntlist : public common::townedlist<tmultipunt> {
 public:
     bool IsEmptyItem(int index) const override;
     bool IsValidItem(int index) const override;
@@ -257,7 +257,7 @@ public:
 };
 
 // ---------------------------------------------------------------- the list of variables
-class tvarlist : public townedlist<tvariabele> {
+class tvarlist : public common::townedlist<tvariabele> {
 public:
     uint16_t recordsize = 1;
 

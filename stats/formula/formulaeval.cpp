@@ -590,7 +590,7 @@ public:
         : origin_(steps.data()),
           constants_(constants.data()),
           variables_(dataset ? dataset->variables.get() : nullptr),
-          count_(variables_ ? variables_->townedlist<tvariabele>::Count() : 0),
+          count_(variables_ ? variables_->common::townedlist<tvariabele>::Count() : 0),
           case_(c),
           record_(c ? c->record() : nullptr),
           recordsize_(recordsize),

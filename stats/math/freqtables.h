@@ -13,7 +13,7 @@
 
 #include "stats/data/dataset.h"
 #include "stats/data/grouping.h"
-#include "stats/data/mylist.h"
+#include "common/records/mylist.h"
 
 namespace stats {
 
@@ -38,7 +38,7 @@ public:
 
 private:
     size_t Checked(int index) const {
-        if (index < 0 || index >= Count()) throw list_error(index);
+        if (index < 0 || index >= Count()) throw common::list_error(index);
         return size_t(index);
     }
     std::vector<std::unique_ptr<T>> items_;

@@ -121,7 +121,9 @@ void Tformule::SetFunctieWithPrefix(const tfunctie& f, const std::string& prefix
     ForgetSelection();
     formula_ = CopyFunctie(f);
     teditnode* root = formula_->edittree.get();
-    root->Insert(0, CreateDetachedChildNode(EditText, root, prefix));
+    // An empty text node would be drawn as the empty box that asks for input.
+    if (!prefix.empty())
+        root->Insert(0, CreateDetachedChildNode(EditText, root, prefix));
     SetOwnerFormule(*root, this);
     RelayoutFormula();
     Repaint();
@@ -532,10 +534,14 @@ void Tformule::DrawFormulaText(int u, int y, const std::string& text, int size)
             symbol('D', 0);
             ++i;
             continue;
-        case 30:
-            symbol('p', -2);
+        case 30: {
+            // Pi in the formula's own face, on the letters' base line and at their size.
+            const int x = place(wcell);
+            const QString pi(QChar(0x03C0));
+            c.TextOutW(x + (wcell - c.TextWidthW(pi)) / 2, y, pi);
             ++i;
             continue;
+        }
         case 255:
             symbol('j', -2);
             ++i;

@@ -319,9 +319,11 @@ TEST_F(AxisDrawingTest, CrowdedLabelsAreHiddenTheirTicksStay)
     for (size_t i = 1; i < a->xticks.size(); ++i) {
         const tstreep& t = a->xticks[i];
         hidden += !t.visible;
-        if (t.visible)  // a kept label keeps its distance from the one before it
+        // A kept label keeps its distance from the one before it (the zero tick has none and
+        // takes no room).
+        if (t.visible && !t.label.empty())
             for (size_t j = i; j-- > 0;)
-                if (a->xticks[j].visible) {
+                if (a->xticks[j].visible && !a->xticks[j].label.empty()) {
                     EXPECT_GE(t.labelfirst - 5, a->xticks[j].labellast);
                     break;
                 }
@@ -410,6 +412,45 @@ TEST_F(AxisDrawingTest, DottedGridWithTicksCloserThanADotCount)
         if (std::abs(dots[i] - 300) > 8) {  // away from the vertical axis and its marks
             EXPECT_LE(dots[i] - dots[i - 1], 4) << dots[i];
         }
+}
+
+}  // namespace
+
+namespace {
+
+// The end labels of a symmetric range stand whole inside the picture, and a one-letter vertical
+// name stands clear of the highest label.
+TEST_F(AxisDrawingTest, EdgeLabelsStayWholeAndTheUprightNameClearsTheTopLabel)
+{
+    auto a = Axes();
+    a->yname = "y";
+    tbitmap b(640, 480);
+    const tpixelmapping m = Draw(*a, b, -5, 5, -5, 5);
+    ASSERT_FALSE(m.yaxisleft);
+    const tstreep& first = a->xticks.front();
+    ASSERT_EQ(first.label, "- 5");
+    ASSERT_EQ(first.pixel, 0);
+    EXPECT_EQ(first.labelfirst, 0);
+    tcanvas& c = b.Canvas();
+    const int lh = c.TextHeight("H");
+    // The minus sign is drawn: ink in the label's first columns under the axis.
+    EXPECT_GT(NotWhite(c, TRect{0, first.labelrow, c.TextWidth("- "), first.labelrow + lh}), 0);
+    const int col = a->xticks.back().pixel;
+    EXPECT_LE(a->xticks.back().labellast, 640);
+    EXPECT_GE(col, 0);
+
+    // The highest vertical label and the name above it do not share a row.
+    const tstreep* top = nullptr;
+    for (auto it = a->yticks.rbegin(); it != a->yticks.rend() && !top; ++it)
+        if (it->visible && !it->label.empty()) top = &*it;
+    ASSERT_NE(top, nullptr);
+    int namebottom = -1;
+    const int axis = ClampToScreen(m.xoffset);
+    for (int y = 0; y < top->labelfirst + lh; ++y)
+        for (int x = axis - lh - 2; x < axis - 1; ++x)
+            if (c.Pixel(x, y) != clWhite && y < top->labelfirst) namebottom = std::max(namebottom, y);
+    EXPECT_GE(namebottom, 0) << "the name is drawn above the label";
+    EXPECT_LT(namebottom, top->labelfirst);
 }
 
 }  // namespace

@@ -110,6 +110,23 @@ TEST(SliderFrame, RunAtTheFastestSpeedLandsExactlyOnBothEnds)
     }
 }
 
+// A late tick's owed steps at once go where the single steps would have gone, turns included.
+TEST(SliderFrame, SeveralStepsAtOnceEqualTheSingleSteps)
+{
+    for (int owed : {1, 3, 25, 45}) {
+        tframe one, many;
+        for (tframe* f : {&one, &many}) {
+            f->s.SetParameter(true, 2, 10, 0);
+            f->s.SetSpeedLevel(7);
+        }
+        for (int i = 0; i < owed; ++i) one.s.Timer1Timer();
+        many.s.Timer1Timer(owed);
+        EXPECT_EQ(many.s.value, one.s.value) << owed;
+        EXPECT_EQ(many.s.direction, one.s.direction) << owed;
+        EXPECT_EQ(many.s.edittext, one.s.edittext) << owed;
+    }
+}
+
 TEST(SliderFrame, SpeedLevelsGiveTheirIntervalsAndSteps)
 {
     const int table[8][2] = {{200, 200}, {100, 200}, {50, 200}, {50, 100}, {40, 80}, {20, 80}, {15, 60}, {10, 40}};

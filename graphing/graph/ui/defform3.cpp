@@ -528,6 +528,7 @@ void Tdefform3::Timer1Timer()
     if (!axes)
         return;
     const bool panel = Panel2->isVisibleTo(this);
+    // Hiding a dialog ends its modal loop; exec() opens it again once the names are given.
     hide();
     if (panel)
         move(x(), y() - 35);
@@ -542,10 +543,26 @@ void Tdefform3::Timer1Timer()
         Formule1->SetFunctie(CreateFunctieFromText(FormulaPrefix(), Formule1));
         ResetCaret();
     } else if (axes->xname.empty()) {
+        reopen_ = false;
         reject();
         return;
     }
-    show();
+    if (inexec_)
+        reopen_ = true;
+    else
+        show();
+}
+
+int Tdefform3::exec()
+{
+    inexec_ = true;
+    int result = QDialog::Rejected;
+    do {
+        reopen_ = false;
+        result = QDialog::exec();
+    } while (reopen_);
+    inexec_ = false;
+    return result;
 }
 
 bool Tdefform3::FormCloseQuery()

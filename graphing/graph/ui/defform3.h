@@ -49,6 +49,8 @@ public:
     bool listmode = false;
 
     void prepare();
+    // Modal, also across the axis names asked first (which hide the dialog meanwhile).
+    int exec() override;
     // What showing the dialog does first; public so that an opener that shows it itself and
     // tests get the same state.
     void FormActivate();
@@ -114,6 +116,8 @@ private:
     void CreateControls();
     void OKClick();
     bool activated_ = false;
+    bool inexec_ = false;
+    bool reopen_ = false;
     int ParameterCount();
 };
 

@@ -475,6 +475,14 @@ void Tlijstform::DrawGrid1MouseDown(Qt::MouseButton button, Qt::KeyboardModifier
         return;
     const QPoint global = DrawGrid1->viewport()->mapToGlobal(QPoint(x, y));
     if (button == Qt::RightButton || (button == Qt::LeftButton && (mods & Qt::ControlModifier))) {
+        // The menu acts on the row it was opened on.
+        int col = 0, row = -1;
+        DrawGrid1->MouseToCell(x, y, col, row);
+        const tfunctielijst* d = graphwindow->document();
+        if (d && row >= 0 && row < d->Count() && row != activeIndex) {
+            DrawGrid1->SetRow(row);  // selecting makes it active
+            if (activeIndex != row) maakactievefunctie(row);
+        }
         PopupMenu1->popup(global);
         return;
     }
@@ -592,8 +600,10 @@ void Tlijstform::Verwijderen1Click()
             ShowMessageKind("Function is in use\rThe function cannot be removed", common::mtWarning, common::mbOK);
             return;
         }
-        const char* question = activeFunction->IsTable() ? "Do you really want to delete this table? "
-                                                         : "Do you really wish to delete this graph";
+        // The question names the graph, so that the user sees which one goes.
+        const std::string question = activeFunction->IsTable()
+                                         ? "Do you really want to delete this table " + activeFunction->name + "? "
+                                         : "Do you really wish to delete this graph " + activeFunction->name + "?";
         if (ShowMessageKind(question, common::mtInformation, common::mbYes | common::mbNo) != common::mrYes)
             return;
         auto it = std::find_if(d->items.begin(), d->items.end(),

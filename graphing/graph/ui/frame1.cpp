@@ -1,5 +1,7 @@
 #include "graphing/graph/ui/frame1.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -240,7 +242,8 @@ TFrame1::TFrame1(QWidget* parent) : QWidget(parent)
     });
     connect(SpeedButton1, &QToolButton::clicked, this, &TFrame1::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TFrame1::SpeedButton2Click);
-    connect(Timer1, &QTimer::timeout, this, &TFrame1::Timer1Timer);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    connect(Timer1, &QTimer::timeout, this, &TFrame1::RunTick);
     connect(TrackBar1, &QSlider::valueChanged, this, &TFrame1::TrackBar1Change);
 
     Edit1->setText(QString::fromStdString(codec::ToUtf8(model_.edittext)));
@@ -289,6 +292,7 @@ void TFrame1::SpeedButton1Click()
 {
     const bool on = SpeedButton1->isChecked();
     model_.SetRunning(on);
+    runclock_.invalidate();
     if (on) Timer1->start();
     else Timer1->stop();
     teken();
@@ -306,6 +310,19 @@ void TFrame1::Timer1Timer()
     teken();
 }
 
+void TFrame1::RunTick()
+{
+    // The run keeps its pace across the range when drawing the graphs takes longer than the
+    // interval: a late tick makes the steps it owes at once, and the graphs are drawn once.
+    int steps = 1;
+    if (runclock_.isValid() && model_.interval > 0)
+        steps = int(std::clamp<qint64>((runclock_.elapsed() + model_.interval / 2) / model_.interval, 1,
+                                       std::max(model_.stepsperrange / 4, 1)));
+    runclock_.start();
+    model_.Timer1Timer(steps);
+    teken();
+}
+
 void TFrame1::TrackBar1Change()
 {
     model_.SetSpeedLevel(TrackBar1->value());
@@ -318,6 +335,7 @@ void TFrame1::StopRun()
 {
     SpeedButton1->setChecked(false);
     Timer1->stop();
+    runclock_.invalidate();
     model_.SetRunning(false);
 }
 

@@ -14,6 +14,7 @@
 // edit box, whose text the frame sets on every change; a typed text comes the same way.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include "graphing/graph/sliderframe.h"
@@ -69,6 +70,7 @@ public:
     void SpeedButton1Click();  // run on or off by the button
     void SpeedButton2Click();  // reset
     void Timer1Timer();        // one run step
+    void RunTick();            // the run timer's tick: the steps owed since the last one
     void TrackBar1Change();    // speed level from the bar
     void zettimer();
     // The run button released and its timer off.
@@ -97,6 +99,8 @@ public:
     QToolButton* SpeedButton1 = nullptr;
     QSlider* TrackBar1 = nullptr;
     QTimer* Timer1 = nullptr;
+    // Since the last run step (invalid while no run goes).
+    QElapsedTimer runclock_;
 
 signals:
     // The edit's text changed: set by the frame or typed.

@@ -235,6 +235,7 @@ void Tprintbmpform::PrintBtnClick()
     if (!picture_ || picture_->isNull()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool printed = false;
+    std::string pdf;
     try {
         print::tprintjob job("Curvello");
         canvas::tcanvas& c = job.Canvas();
@@ -258,12 +259,16 @@ void Tprintbmpform::PrintBtnClick()
         c.StretchDraw(canvas::Rect(r.Left, r.Top, r.Right + 1, r.Bottom + 1), picture_->convertToFormat(QImage::Format_RGB888));
         job.End();
         printed = true;
+        pdf = job.PdfFile();
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
         ShowMessageKind(e.what(), common::mtError, common::mbOK);
         return;
     }
     QApplication::restoreOverrideCursor();
+    // Without a printer the page is a file: the user is told where it went.
+    if (printed && !pdf.empty())
+        ShowMessageKind("The picture is printed to the file " + codec::FromUtf8(pdf), common::mtInformation, common::mbOK);
     if (printed) accept();
 }
 

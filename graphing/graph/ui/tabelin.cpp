@@ -25,7 +25,7 @@
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/ui/asdialogs.h"
 #include "platform/codec/codec.h"
-#include "stats/widgets/listgrid.h"
+#include "common/widgets/listgrid.h"
 
 namespace graphing {
 
@@ -43,7 +43,7 @@ QString Q(const std::string& s) { return codec::ToQString(s); }
 
 }  // namespace
 
-ttabellist::ttabellist(const ttabellist& other) : stats::townedlist<ttabelrec>()
+ttabellist::ttabellist(const ttabellist& other) : common::townedlist<ttabelrec>()
 {
     for (const ttabelrec& r : other) Add(std::make_unique<ttabelrec>(r));
 }
@@ -157,7 +157,7 @@ Ttabelinform::Ttabelinform(QWidget* parent) : QDialog(parent)
     auto* gridpanel = new QWidget(this);
     auto* gl = new QVBoxLayout(gridpanel);
     gl->setContentsMargins(8, 4, 8, 4);
-    grid_ = new stats::TListGrid(gridpanel);
+    grid_ = new common::TListGrid(gridpanel);
     grid_->setObjectName(QStringLiteral("ListGrid1"));
     gl->addWidget(grid_);
     outer->addWidget(gridpanel, 1);
@@ -234,9 +234,9 @@ Ttabelinform::Ttabelinform(QWidget* parent) : QDialog(parent)
     grid_->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& r, bool fixed, bool) {
         DrawCell(p, col, row, r, fixed);
     };
-    connect(grid_, &stats::TListGrid::onendedit, this,
-            [this](stats::TListGrid*, int col, int row, const std::string& text) { EndEdit(col, row, text); });
-    connect(grid_, &stats::TListGrid::oninsertregel, this, [this](stats::TListGrid*) {
+    connect(grid_, &common::TListGrid::onendedit, this,
+            [this](common::TListGrid*, int col, int row, const std::string& text) { EndEdit(col, row, text); });
+    connect(grid_, &common::TListGrid::oninsertregel, this, [this](common::TListGrid*) {
         if (horizontal_)
             grid_->FocusCell(grid_->Col(), 1);
         else

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/rtl/rtl.h"
-#include "stats/data/mylist.h"
+#include "common/records/mylist.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -16,9 +16,9 @@ class QPushButton;
 class QTimer;
 class QWidget;
 
-namespace stats {
+namespace common {
 class TListGrid;
-}
+}  // namespace common
 
 namespace graphing {
 
@@ -36,7 +36,7 @@ public:
     std::string ytext;
 };
 
-class ttabellist : public stats::townedlist<ttabelrec> {
+class ttabellist : public common::townedlist<ttabelrec> {
 public:
     ttabellist() = default;
     ttabellist(const ttabellist& other);
@@ -81,7 +81,7 @@ public:
     // The close check of OK: true when the table was written.
     bool FormCloseQuery();
 
-    stats::TListGrid* ListGrid1() const { return grid_; }
+    common::TListGrid* ListGrid1() const { return grid_; }
     QLineEdit* NameField() const { return name_; }
     bool HorizontalLayout() const { return horizontal_; }
 
@@ -95,7 +95,7 @@ private:
     ttabelrec& PointAt(int col, int row, bool& isx);
     void EndEdit(int col, int row, const std::string& text);
 
-    stats::TListGrid* grid_ = nullptr;
+    common::TListGrid* grid_ = nullptr;
     QLineEdit* name_ = nullptr;
     QCheckBox* connect_ = nullptr;
     QCheckBox* pointson_ = nullptr;

@@ -1,6 +1,7 @@
 #include "graphing/graph/ui/tablesdialogs.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -522,9 +523,10 @@ TshowxForm::TshowxForm(int decimals, tfunctie* formula, tkromme* curve, const t_
     Formule3->border = true;
     Formule3->SetFunctie(CreateFunctieFromText("", nullptr));
     Formule3->Oncorrect = [this](Tformule&) { formule3correct(); };
+    // The editor stands 15 pixels right of where its label starts, or just after a longer label.
+    input->setSpacing(0);
     input->addWidget(InputLabel);
-    input->addSpacing(15);
-    input->addWidget(Formule3, 1);
+    input->addWidget(Formule3, 1, Qt::AlignLeft | Qt::AlignVCenter);
     layout->addLayout(input);
 
     Label1 = new QLabel(this);
@@ -582,6 +584,9 @@ void TshowxForm::prepareform()
     }
     SlopeCaption->setVisible(formula_ != nullptr);
     SlopeLabel->setVisible(formula_ != nullptr);
+    InputLabel->setFixedWidth(std::max(15, InputLabel->sizeHint().width() + 2));
+    // The first digits typed are the value's.
+    Formule3->setFocus();
     formule3correct();
 }
 

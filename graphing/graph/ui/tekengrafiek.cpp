@@ -706,6 +706,7 @@ void Ttekengrafiekform::prepareform()
     borderWidth = geometry().x() - frameGeometry().x();
     geefcaption();
     arrangebuttons();
+    NoteDocumentSaved();
 }
 
 void Ttekengrafiekform::geefcaption()
@@ -1305,6 +1306,13 @@ void Ttekengrafiekform::tabelPanelUnDock() { tabelPanel->hide(); }
 void Ttekengrafiekform::horzPanelUnDock() { horzPanel->hide(); }
 
 void Ttekengrafiekform::FormClose() { common::TshoweditForm::FormClose(); }
+
+void Ttekengrafiekform::reject()
+{
+    // Under a lesson book the program ends with this window: unsaved work would go with it.
+    if (!AskSaveChanges()) return;
+    common::TshoweditForm::reject();
+}
 
 void Ttekengrafiekform::keyPressEvent(QKeyEvent* e)
 {

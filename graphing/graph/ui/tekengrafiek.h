@@ -174,6 +174,13 @@ public:
     bool OpenGraphFile(const std::string& name);
     void Opslaab1Click();
     void OpslaanAls1Click();
+    // The document as it was last opened, begun or saved, against what it holds now: closing
+    // the window and Open ask before a changed one the user may save is dropped.
+    void NoteDocumentSaved();
+    bool DocumentChanged() const;
+    // "File changed. Save ?": Yes saves (true once saved), No drops the changes (true), Cancel
+    // keeps the window as it is (false). True at once when nothing is to be saved.
+    bool AskSaveChanges();
     void Tabelimporteren1Click();
     // Import's work after the dialog: true when a table was added.
     bool ImportTableFile(const std::string& name);
@@ -337,6 +344,10 @@ signals:
     void highprecisionchanged();
     void listtablerestore(extended start, extended step);
 
+public:
+    // Escape, the close box and "Main menu" end here.
+    void reject() override;
+
 protected:
     void FormClose() override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -376,6 +387,14 @@ private:
     bool applyingsliders_ = false;  // the guard while the values are applied
     bool slidersallowed_ = false;   // set when creation has finished
     std::function<void()> about_;
+    std::vector<uint8_t> savedcontent_;
+    // An axis's range as it was when it was made logarithmic.
+    struct tlinearrange {
+        bool kept = false;
+        extended low = 0, high = 0;
+    };
+    tlinearrange linearx_, lineary_;
+    static void LogarithmicSwitched(bool on, extended& low, extended& high, tlinearrange& before);
 };
 
 // Opens the editor that fits the graph: the table entry, the formula dialog or the curve dialog;

@@ -43,11 +43,6 @@ std::string Upper(std::string s)
     return s;
 }
 
-bool EndsWith(const std::string& s, const std::string& tail)
-{
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 void Warn(const std::string& text) { ShowMessageKind(text, common::mtWarning, common::mbOK); }
 
 // The formula dialog's "List": the selection dialog as a chooser; the row current at OK is chosen.
@@ -323,6 +318,7 @@ void Ttekengrafiekform::Allesverwijderen1Click()
     updatelijst(true);
     updategrafieken(true);
     geefcaption();
+    NoteDocumentSaved();
 }
 
 // ------------------------------------------------------------------------------- open
@@ -331,6 +327,7 @@ void Ttekengrafiekform::Openen1Click()
 {
     // The animation ends before anything of the document changes.
     if (animationRunning) stopanimate();
+    if (!AskSaveChanges()) return;
     widgets::tfiledialog dialog(widgets::tfiledialog::Open, "grf");
     dialog.SetFilterText(GraphFilter);
     dialog.InitialDir = dataFolder;
@@ -367,6 +364,7 @@ bool Ttekengrafiekform::OpenGraphFile(const std::string& name)
     zetlijst(document());
     zettabel();
     updategrafieken(true);
+    NoteDocumentSaved();
     return true;
 }
 
@@ -414,8 +412,38 @@ void Ttekengrafiekform::Opslaab1Click()
         Warn("The file " + name + " could not be saved\r" + error);
         return;
     }
+    NoteDocumentSaved();
     ShowMessageKind("The file " + name + " " + " is saved to disk", common::mtInformation, common::mbOK);
     geefcaption();
+}
+
+void Ttekengrafiekform::NoteDocumentSaved()
+{
+    if (const tfunctielijst* d = document()) savedcontent_ = DocumentContent(*d);
+}
+
+bool Ttekengrafiekform::DocumentChanged() const
+{
+    const tfunctielijst* d = document();
+    // A document with nothing in it holds nothing worth a question.
+    if (!d || (d->items.empty() && (!d->textboxes || d->textboxes->empty()))) return false;
+    return DocumentContent(*d) != savedcontent_;
+}
+
+bool Ttekengrafiekform::AskSaveChanges()
+{
+    if (!ActiveProfile().bewaren_bestanden || !IsBuilt(Opslaab1) || !DocumentChanged()) return true;
+    if (animationRunning) stopanimate();
+    switch (ShowMessageKind("File changed. Save ?", common::mtConfirmation,
+                            common::mbYes | common::mbNo | common::mbCancel)) {
+    case common::mrYes:
+        Opslaab1Click();
+        return !DocumentChanged();
+    case common::mrNo:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Ttekengrafiekform::OpslaanAls1Click()
@@ -490,8 +518,11 @@ std::string Ttekengrafiekform::SavePicture(std::string name, int filterindex)
 {
     if (name.find('.') == std::string::npos) name += filterindex == 1 ? ".BMP" : ".JPG";
     const std::string upper = Upper(name);
-    const bool asjpeg = upper.find(".JPG") != std::string::npos || EndsWith(upper, ".JPEG");
-    const QImage image = GraphAreaPicture(false);
+    // Only a name holding ".JPG" is written as JPEG; every other name, ".jpeg" among them, as BMP.
+    const bool asjpeg = upper.find(".JPG") != std::string::npos;
+    // The graph as drawn, without the list, the tables and the sliders beside it.
+    if (picture.graph.Width() != PaintBox1->width() || picture.graph.Height() != PaintBox1->height()) tekenfuncties();
+    const QImage image = picture.graph.Image().convertToFormat(QImage::Format_RGB32);
     bool ok = false;
     std::string error;
     if (asjpeg) {

@@ -86,15 +86,31 @@ void Ttekengrafiekform::ConnectViewCommands()
     on(horizonTabel, [this] { horizonTabelClick(); });
 }
 
+// Drawing on a logarithmic axis lifts a lower end of 0 or less to a fiftieth of the upper end.
+// Switched back, the axis shows again the range it had before, unless the view moved meanwhile.
+void Ttekengrafiekform::LogarithmicSwitched(bool on, extended& low, extended& high, tlinearrange& before)
+{
+    if (on) {
+        before = {true, low, high};
+    } else {
+        if (before.kept && high == before.high && low > 0 && before.low <= 0) low = before.low;
+        before.kept = false;
+    }
+}
+
 void Ttekengrafiekform::xaslog1Click()
 {
-    if (tfunctielijst* d = document(); d && d->axes) d->axes->xlog = xaslog1->isChecked();
+    const bool on = xaslog1->isChecked();
+    if (tfunctielijst* d = document(); d && d->axes) d->axes->xlog = on;
+    LogarithmicSwitched(on, view.view.xmin, view.view.xmax, linearx_);
     tekenfuncties();
 }
 
 void Ttekengrafiekform::yaslog1Click()
 {
-    if (tfunctielijst* d = document(); d && d->axes) d->axes->ylog = yaslog1->isChecked();
+    const bool on = yaslog1->isChecked();
+    if (tfunctielijst* d = document(); d && d->axes) d->axes->ylog = on;
+    LogarithmicSwitched(on, view.view.ymin, view.view.ymax, lineary_);
     tekenfuncties();
 }
 

@@ -1,6 +1,7 @@
 #include "graphing/graph/ui/tweefunform.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -99,6 +100,8 @@ void TtweefunForm::CreateControls()
     };
     editor(Formule1, "Formule1", Panel1);
     editor(Formule2, "Formule2", Panel3);
+    Panel1->installEventFilter(this);
+    Panel3->installEventFilter(this);
     Formule1->SetFunctie(CreateFunctieFromText("", Formule1));
     Formule2->SetFunctie(CreateFunctieFromText("", Formule2));
     Label1 = new QLabel(QStringLiteral("x(t)="), this);
@@ -297,8 +300,20 @@ void TtweefunForm::parameterbuttonClick()
     prepareformulier();
     if (QScreen* s = screen())
         move(x(), (s->geometry().height() - height()) / 3);
-    Formule1->update();
-    Formule2->update();
+    // Painted anew, so that each frame shows what the new compilation made of its formula.
+    for (Tformule* e : {Formule1, Formule2}) {
+        e->PaintBitmap();
+        e->update();
+    }
+}
+
+bool TtweefunForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress && (watched == Panel1 || watched == Panel3)) {
+        (watched == Panel1 ? Formule1 : Formule2)->setFocus(Qt::MouseFocusReason);
+        return true;
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void TtweefunForm::RadioButton1Click()

@@ -86,6 +86,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // A click in an editor's white panel gives that editor the focus.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void CreateControls();

@@ -293,3 +293,31 @@ TEST_F(PrintJobTest, WithoutPrinterTheJobGoesToANumberedPdfThatIsOpened)
 }
 
 }  // namespace
+
+namespace {
+
+// "Print to file" in the set-up dialog leaves the printer a PDF format and a file name: every
+// job goes there, not to a numbered file of the documents folder.
+TEST_F(PrintJobTest, TheFileChosenInTheSetupTakesEveryJob)
+{
+    print::SetPdfFileName("");
+    QPrinter& printer = print::Printer();
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    const std::string chosen = (dir_ / "chosen.pdf").string();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(chosen));
+    shell::trecordingopener opener;
+    for (const char* text : {"first job", "second job"}) {
+        print::tprintjob job("chosen");
+        EXPECT_EQ(job.PdfFile(), chosen);
+        job.Canvas().TextOut(10, 10, text);
+        job.End();
+        EXPECT_TRUE(PdfText(chosen, 1).contains(text));
+        EXPECT_EQ(print::LastPdfFile(), chosen);
+    }
+    EXPECT_TRUE(opener.Opened().empty());
+    printer.setOutputFileName(QString());
+    printer.setOutputFormat(format);
+}
+
+}  // namespace

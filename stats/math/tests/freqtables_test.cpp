@@ -261,7 +261,7 @@ TEST(Columns, SizesCumulativeAndSums) {
     table.SumColumns(wide);
     EXPECT_EQ(wide.counts, (std::vector<int32_t>{6, 12, 18, 24, 0, 0}));
     EXPECT_EQ(wide.total, 60);
-    EXPECT_THROW(table[3], list_error);
+    EXPECT_THROW(table[3], common::list_error);
 }
 
 // Cases of a grouped data set: variable 0 groups the data set, variable 1 is counted.

@@ -22,7 +22,7 @@
 #include "stats/app/numbertext.h"
 #include "stats/app/settings.h"
 #include "common/numberedit/ui/tnumberedit.h"
-#include "stats/widgets/listgrid.h"
+#include "common/widgets/listgrid.h"
 
 namespace stats {
 
@@ -86,7 +86,7 @@ Tontwerpindelingsform::Tontwerpindelingsform(QWidget* parent) : QDialog(parent)
     equal->setRowStretch(3, 1);
 
     auto* unequal = new QVBoxLayout(TabSheet2);
-    ListGrid1 = new TListGrid(TabSheet2);
+    ListGrid1 = new common::TListGrid(TabSheet2);
     ListGrid1->setObjectName(QStringLiteral("ListGrid1"));
     ListGrid1->SetColCount(2);
     ListGrid1->SetFixedCols(1);
@@ -113,7 +113,7 @@ Tontwerpindelingsform::Tontwerpindelingsform(QWidget* parent) : QDialog(parent)
         if (row >= 1 && row - 1 < records_.Count()) records_[row - 1].SetText(text);
     };
     // Every bound may be left: one that does not read is dropped on OK.
-    connect(ListGrid1, &TListGrid::onendedit, this, [](TListGrid* grid, int, int, const std::string&) {
+    connect(ListGrid1, &common::TListGrid::onendedit, this, [](common::TListGrid* grid, int, int, const std::string&) {
         grid->accepted = true;
     });
     ListGrid1->SetList(&records_);

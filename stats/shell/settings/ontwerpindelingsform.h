@@ -20,9 +20,12 @@ namespace common {
 class tnumberedit;
 }  // namespace common
 
+namespace common {
+class TListGrid;
+}  // namespace common
+
 namespace stats {
 
-class TListGrid;
 
 class Tontwerpindelingsform : public QDialog {
     Q_OBJECT
@@ -49,7 +52,7 @@ public:
     common::tnumberedit* Edit1 = nullptr;  // start
     common::tnumberedit* Edit2 = nullptr;  // class width
     QLabel* Label4 = nullptr;      // the boundaries text
-    TListGrid* ListGrid1 = nullptr;
+    common::TListGrid* ListGrid1 = nullptr;
     QToolButton* SpeedButton1 = nullptr;  // empties the bound list
     QGroupBox* GroupBox1 = nullptr;       // "Observations"
     QLabel* Label5 = nullptr;

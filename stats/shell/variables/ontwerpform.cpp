@@ -22,7 +22,7 @@
 #include "stats/shell/variables/ontwerplabelsform.h"
 #include "stats/shell/variables/ontwerpvarform.h"
 #include "stats/shell/variables/printeropzetform.h"
-#include "stats/widgets/listgrid.h"
+#include "common/widgets/listgrid.h"
 
 namespace stats {
 
@@ -33,7 +33,7 @@ constexpr int DesignWidths[3] = {64, 127, 129};
 TontwerpForm::TontwerpForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ontwerpForm"));
     setSizeGripEnabled(true);
-    StringGrid1 = new TListGrid(this);
+    StringGrid1 = new common::TListGrid(this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->SetColCount(4);
     StringGrid1->SetFixedCols(1);
@@ -89,11 +89,11 @@ TontwerpForm::TontwerpForm(QWidget* parent) : QDialog(parent) {
         return true;
     };
     // The names are checked when the window closes, not per cell.
-    connect(StringGrid1, &TListGrid::onendedit, this,
-            [](TListGrid* grid, int, int, const std::string&) { grid->accepted = true; });
-    for (auto signal : {&TListGrid::oninsertregel, &TListGrid::onverwijderregel})
-        connect(StringGrid1, signal, this, [this](TListGrid*) { structurechanged = true; });
-    connect(StringGrid1, &TListGrid::onupdategrid, this, [this](TListGrid*) {
+    connect(StringGrid1, &common::TListGrid::onendedit, this,
+            [](common::TListGrid* grid, int, int, const std::string&) { grid->accepted = true; });
+    for (auto signal : {&common::TListGrid::oninsertregel, &common::TListGrid::onverwijderregel})
+        connect(StringGrid1, signal, this, [this](common::TListGrid*) { structurechanged = true; });
+    connect(StringGrid1, &common::TListGrid::onupdategrid, this, [this](common::TListGrid*) {
         selected = list_ && StringGrid1->Row() >= 1 && StringGrid1->Row() - 1 < list_->Count()
                        ? &(*list_)[StringGrid1->Row() - 1]
                        : nullptr;

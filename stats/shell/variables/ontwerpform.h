@@ -11,9 +11,12 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
+namespace common {
+class TListGrid;
+}  // namespace common
+
 namespace stats {
 
-class TListGrid;
 class Tontwerpindelingsform;
 class Tontwerplabelsform;
 class Tontwerpvarform;
@@ -49,7 +52,7 @@ public:
     // The close checks; a fault is shown and keeps the window open.
     void OKClick();
 
-    TListGrid* StringGrid1 = nullptr;
+    common::TListGrid* StringGrid1 = nullptr;
     QPushButton* InsertBtn = nullptr;
     QPushButton* DeleteBtn = nullptr;
     QPushButton* OutputBtn = nullptr;

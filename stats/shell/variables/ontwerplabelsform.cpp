@@ -20,7 +20,7 @@
 #include "stats/data/dataset.h"
 #include "stats/data/grouping.h"
 #include "stats/draw/helptopic.h"
-#include "stats/widgets/listgrid.h"
+#include "common/widgets/listgrid.h"
 
 namespace stats {
 
@@ -49,7 +49,7 @@ Tontwerplabelsform::Tontwerplabelsform(QWidget* parent) : QDialog(parent) {
     Copylabels1 = item("Copylabels1", "Copy labels");
     Pastelabels1 = item("Pastelabels1", "Paste labels");
 
-    ListGrid1 = new TListGrid(this);
+    ListGrid1 = new common::TListGrid(this);
     ListGrid1->setObjectName(QStringLiteral("ListGrid1"));
     ListGrid1->SetColCount(2);
     ListGrid1->SetFixedCols(0);
@@ -105,8 +105,8 @@ Tontwerplabelsform::Tontwerplabelsform(QWidget* parent) : QDialog(parent) {
             grouping_->labels[i].text = t;
         }
     };
-    connect(ListGrid1, &TListGrid::onendedit, this,
-            [this](TListGrid*, int col, int row, const std::string& text) { EndEdit(col, row, text); });
+    connect(ListGrid1, &common::TListGrid::onendedit, this,
+            [this](common::TListGrid*, int col, int row, const std::string& text) { EndEdit(col, row, text); });
     // The code column of an answer-set variable takes only letters and a blank.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         auto* editor = qobject_cast<QLineEdit*>(now);
@@ -284,7 +284,7 @@ void Tontwerplabelsform::PasteClick() {
 
 void Tontwerplabelsform::DragRow(int from, int to) {
     if (!grouping_ || from == to || from < 1 || to < 1) return;
-    tmylist* list = ListGrid1->list();
+    common::tmylist* list = ListGrid1->list();
     if (!list || from > list->Count() || to > list->Count()) return;
     ListGrid1->ApplyEdit();
     if (!ListGrid1->accepted) return;

@@ -12,9 +12,12 @@ class QLineEdit;
 class QMenuBar;
 class QPushButton;
 
+namespace common {
+class TListGrid;
+}  // namespace common
+
 namespace stats {
 
-class TListGrid;
 class tindeling;
 class tsetup;
 class tvariabele;
@@ -55,7 +58,7 @@ public:
     QAction* Sortlabel1 = nullptr;
     QAction* Copylabels1 = nullptr;
     QAction* Pastelabels1 = nullptr;
-    TListGrid* ListGrid1 = nullptr;
+    common::TListGrid* ListGrid1 = nullptr;
     QPushButton* InsertBtn = nullptr;
     QPushButton* DeleteBtn = nullptr;
     QPushButton* OKBtn = nullptr;

@@ -1085,5 +1085,23 @@ TEST_F(RightToLeftEditor, StackedFormulaPictures)
     EXPECT_TRUE(ltr.save("formulaeditor_control_ltr.png"));
 }
 
+// Pi stands on the base line of the letters around it at their size, not raised like an exponent.
+TEST_F(FormulaEditor, PiStandsOnTheBaseLineAtTheLettersSize)
+{
+    ed->TypeIntoFormula("n\x1en");
+    ASSERT_EQ(Root().Count(), 1);
+    const teditnode& t = *Root().Child(0);
+    const QImage& im = Picture();
+    const int n = ed->MeasureText("n", 14);
+    const int w = ed->MeasureText("W", 14);
+    const int top = t.rect.top, height = t.rect.bottom - t.rect.top;
+    const QRect letter = DarkBox(im, QRect(t.rect.left, top, n, height));
+    const QRect pi = DarkBox(im, QRect(t.rect.left + n, top, w, height));
+    ASSERT_FALSE(letter.isEmpty());
+    ASSERT_FALSE(pi.isEmpty());
+    EXPECT_EQ(pi.bottom(), letter.bottom());
+    EXPECT_GE(pi.height(), letter.height());
+}
+
 }  // namespace
 }  // namespace graphing

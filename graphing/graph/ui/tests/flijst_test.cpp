@@ -337,7 +337,7 @@ TEST_F(ListWindow, DeletingAsksRefusesAFunctionInUseAndTheLastGraphClosesTheList
         sink.answers = {common::mrNo};
         l.Verwijderen1->trigger();
         ASSERT_EQ(sink.messages.size(), 1u);
-        EXPECT_EQ(sink.messages[0].text, "Do you really wish to delete this graph");
+        EXPECT_EQ(sink.messages[0].text, "Do you really wish to delete this graph f?");
         EXPECT_EQ(slot_->Count(), 2);
     }
     {

@@ -29,8 +29,8 @@
 #include "graphing/graph/ui/tabelin.h"
 #include "graphing/graph/ui/tweefunform.h"
 #include "testsupport/qtapp.h"
+#include "common/widgets/listgrid.h"
 #include "testsupport/ui/gridkeys.h"
-#include "stats/widgets/listgrid.h"
 #include "testsupport/ui/modalof.h"
 
 namespace {
@@ -595,7 +595,7 @@ TEST_F(EditWrappers, ATableGraphOpensTheTableEntryWhichStoresItsPoints)
         EXPECT_EQ(t.NameField()->text(), "tab");
         EXPECT_FALSE(t.NameField()->isEnabled());  // g calls it
         EXPECT_EQ(t.points.Count(), 2);
-        stats::TListGrid* grid = t.ListGrid1();
+        common::TListGrid* grid = t.ListGrid1();
         for (bool isx : {true, false}) {
             const int col = t.HorizontalLayout() ? 3 : isx ? 0 : 1, row = t.HorizontalLayout() ? isx ? 0 : 1 : 3;
             grid->OnGetEditText(col, row);

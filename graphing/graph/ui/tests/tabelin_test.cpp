@@ -17,7 +17,7 @@
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
-#include "stats/widgets/listgrid.h"
+#include "common/widgets/listgrid.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -61,7 +61,7 @@ protected:
         grid()->setFocus();
         return *form_;
     }
-    stats::TListGrid* grid() const { return form_->ListGrid1(); }
+    common::TListGrid* grid() const { return form_->ListGrid1(); }
     bool horizontal() const { return GetParam() == 0; }
     // The cell of point pos (from 1): its x or its y.
     bool Focus(int pos, bool isx) const

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <filesystem>
@@ -169,7 +170,14 @@ TEST_F(GraphingCommands, SaveAddsTheExtensionAndReportsIt)
     EXPECT_TRUE(fs::exists(Path("copy.grf")));
     EXPECT_EQ(w.windowTitle(), "Graphing | copy.grf");
 
+    // A change not saved is asked about first: Cancel keeps it, No drops it for the file.
     slot_->Add(Formula("y = 2", "g"));
+    sink.messages.clear();
+    Item("Openen1")->trigger();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "File changed. Save ?");
+    EXPECT_EQ(slot_->Count(), 2);
+    sink.answers = {common::mrNo};
     ChooseFile(Path("graph.grf"));
     Item("Openen1")->trigger();
     ASSERT_EQ(slot_->Count(), 1);
@@ -225,12 +233,21 @@ TEST_F(GraphingCommands, PictureExportChoosesTheFormatByName)
     Ttekengrafiekform& w = Open();
     EXPECT_EQ(w.SavePicture(Path("pic"), 1), Path("pic.BMP"));
     EXPECT_EQ(Bytes(Path("pic.BMP")).substr(0, 2), "BM");
+    // The file holds the graph picture itself: the paint box's size, not the window's.
+    const QImage saved(QString::fromStdString(Path("pic.BMP")));
+    EXPECT_EQ(saved.size(), w.PaintBox1->size());
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), w.picture.graph.Image().convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(w.SavePicture(Path("pic2"), 2), Path("pic2.JPG"));
-    for (const char* name : {"pic.jpg", "pic.jpeg", "pic.JPEG", "pic2.JPG"}) {
+    for (const char* name : {"pic.jpg", "pic2.JPG"}) {
         if (std::string(name) != "pic2.JPG") w.SavePicture(Path(name), 1);
         const std::string b = Bytes(Path(name));
         EXPECT_TRUE(jpeg::IsJpeg(reinterpret_cast<const uint8_t*>(b.data()), b.size())) << name;
         EXPECT_FALSE(jpeg::LoadJpegFile(Path(name)).isNull()) << name;
+    }
+    // ".jpeg" holds no ".JPG": such a name is written as BMP, under the name as given.
+    for (const char* name : {"pic.jpeg", "pic.JPEG"}) {
+        EXPECT_EQ(w.SavePicture(Path(name), 2), Path(name));
+        EXPECT_EQ(Bytes(Path(name)).substr(0, 2), "BM") << name;
     }
     // Through the dialog: the first filter adds ".BMP"; an existing file is not asked about.
     fs::remove(Path("pic.BMP"));
@@ -378,7 +395,11 @@ TEST_F(GraphingCommands, ValueDialogShowsValueAndSlope)
         ASSERT_NE(v, nullptr);
         EXPECT_EQ(v->windowTitle(), "Calculate value");
         EXPECT_EQ(v->Label1->text(), "y = ....");
-        v->Formule3->TypeIntoFormula("3");
+        // The input has the focus and stands close to its label.
+        EXPECT_EQ(v->focusWidget(), v->Formule3);
+        QApplication::processEvents();
+        EXPECT_LE(v->Formule3->x() - (v->InputLabel->x() + v->InputLabel->sizeHint().width()), 4);
+        QTest::keyClick(v->Formule3, Qt::Key_3);
         v->formule3correct();
         EXPECT_EQ(v->value, 3);
         EXPECT_TRUE(v->Label1->text().startsWith("y = 9"));

@@ -226,6 +226,8 @@ TEST_F(GraphingTrace, TheAnimationRunsTickByTickPausesAndRestoresTheDrawing)
                            w.SpeedButton8, w.SpeedButton5, w.Speedzoomuit21, w.SpeedButton10, w.Speeduitzoomen1,
                            w.SpeedButton1, w.tracebutton, w.SpeedButton12})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    // "Table with trace curve" belongs to the curve trace, which is off.
+    EXPECT_FALSE(w.SpeedButton9->isEnabled());
     EXPECT_EQ(w.animation.heads.size(), 2u);
 
     // Stepped here without an event loop, so the clock itself never fires.
@@ -248,6 +250,7 @@ TEST_F(GraphingTrace, TheAnimationRunsTickByTickPausesAndRestoresTheDrawing)
     EXPECT_EQ(w.SpeedButton4->property("glyph").toString(), "ANIMATE1");
     EXPECT_TRUE(w.SpeedButton13->isEnabled());
     EXPECT_TRUE(w.tracebutton->isEnabled());
+    EXPECT_FALSE(w.SpeedButton9->isEnabled());
     // The full drawing with its marks is back.
     EXPECT_TRUE(w.picture.tablemark.shown);
     EXPECT_EQ(w.PaintBox1->Screen(), w.picture.graph.Image());

@@ -25,7 +25,7 @@
 #include "stats/shell/variables/nieuwvarsform.h"
 #include "stats/shell/variables/ontwerpform.h"
 #include "stats/shell/variables/ontwerpvarform.h"
-#include "stats/widgets/listgrid.h"
+#include "common/widgets/listgrid.h"
 #include "testsupport/qtapp.h"
 
 using namespace stats;

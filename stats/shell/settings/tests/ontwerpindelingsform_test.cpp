@@ -16,7 +16,7 @@
 #include "stats/app/settings.h"
 #include "common/numberedit/ui/tnumberedit.h"
 #include "stats/shell/settings/ontwerpindelingsform.h"
-#include "stats/widgets/listgrid.h"
+#include "common/widgets/listgrid.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -132,7 +132,7 @@ TEST_F(ClassDesignTest, BoundsTypedInTheGridBecomeTheFreeDivision)
     auto* pages = Find<QTabWidget>("PageControl1");
     pages->setCurrentIndex(1);
     EXPECT_TRUE(Find<QToolButton>("SpeedButton1")->isVisible());
-    auto* grid = Find<TListGrid>("ListGrid1");
+    auto* grid = Find<common::TListGrid>("ListGrid1");
     grid->setFocus();
     EXPECT_EQ(grid->RowCount(), 2);  // the empty list shows one new row
     for (const char* bound : {"10", "5", "abc", "5", "20"}) {
@@ -159,7 +159,7 @@ TEST_F(ClassDesignTest, TwoValidBoundsGiveTheFixedDivision)
     g->division = 1;
     Open(std::move(g));
     EXPECT_EQ(Find<QTabWidget>("PageControl1")->currentIndex(), 1);
-    EXPECT_EQ(Find<TListGrid>("ListGrid1")->RowCount(), 4);
+    EXPECT_EQ(Find<common::TListGrid>("ListGrid1")->RowCount(), 4);
     Find<QPushButton>("OKBtn")->click();
     EXPECT_EQ(FreeTexts(), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(form->Grouping()->division, 0);
@@ -171,7 +171,7 @@ TEST_F(ClassDesignTest, TheEmptyingButtonLeavesOneEmptyRow)
     for (const char* t : {"1", "2", "3"}) g->free.Add(t);
     g->division = 1;
     Open(std::move(g));
-    auto* grid = Find<TListGrid>("ListGrid1");
+    auto* grid = Find<common::TListGrid>("ListGrid1");
     EXPECT_EQ(grid->RowCount(), 4);
     Find<QToolButton>("SpeedButton1")->click();
     EXPECT_EQ(grid->RowCount(), 2);

@@ -21,7 +21,7 @@
 #include "stats/shell/variables/ontwerplabelsform.h"
 #include "stats/shell/variables/ontwerpvarform.h"
 #include "stats/shell/variables/printeropzetform.h"
-#include "stats/widgets/listgrid.h"
+#include "common/widgets/listgrid.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -62,7 +62,7 @@ TEST_F(DesignGrid, AnEmptyListOpensOneEmptyRowAndOkNamesItsFault) {
     EXPECT_EQ(sink.messages[0].kind, common::mtWarning);
     EXPECT_TRUE(w->isVisible());
     // A name typed in place, then the kind still missing.
-    TListGrid* grid = w->StringGrid1;
+    common::TListGrid* grid = w->StringGrid1;
     grid->setFocus();
     ASSERT_TRUE(grid->FocusCell(1, 1));
     QTest::keyClicks(grid, "x");
@@ -88,7 +88,7 @@ TEST_F(DesignGrid, DuplicateNamesAreRefusedWithTheSecondsName) {
 
 TEST_F(DesignGrid, RowsMoveInsertAndDeleteAndMarkTheStructureChanged) {
     Open({{"a", KindInteger}, {"b", KindInteger}, {"c", KindInteger}});
-    TListGrid* grid = w->StringGrid1;
+    common::TListGrid* grid = w->StringGrid1;
     ASSERT_TRUE(grid->FocusCell(1, 1));
     w->UpBtn->click();  // row 1: nothing
     EXPECT_FALSE(w->structurechanged);

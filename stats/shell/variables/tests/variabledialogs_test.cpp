@@ -16,7 +16,7 @@
 #include "stats/shell/variables/nieuwvarsform.h"
 #include "stats/shell/variables/ontwerplabelsform.h"
 #include "stats/shell/variables/ontwerpvarform.h"
-#include "stats/widgets/listgrid.h"
+#include "common/widgets/listgrid.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -217,7 +217,7 @@ struct LabelsDialog : ::testing::Test {
 
 TEST_F(LabelsDialog, DraggingRowTwoOntoRowFiveSwapsEntriesOneAndFour) {
     Open(KindLabels, {{10, "a"}, {20, "b"}, {30, "c"}, {40, "d"}, {50, "e"}});
-    TListGrid* grid = d.ListGrid1;
+    common::TListGrid* grid = d.ListGrid1;
     QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, 2).center());
     QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, 5).center());
     EXPECT_EQ(Values(), (std::vector<int32_t>{10, 50, 30, 40, 20}));
@@ -243,7 +243,7 @@ TEST_F(LabelsDialog, CopyAndPasteGoThroughTheDataSetAndPasteDropsBlankEntries) {
 
 TEST_F(LabelsDialog, ValuesThatAreNoWholeNumberKeepTheDialogOpenOnOkOnly) {
     Open(KindLabels, {{1, "one"}});
-    TListGrid* grid = d.ListGrid1;
+    common::TListGrid* grid = d.ListGrid1;
     grid->setFocus();
     ASSERT_TRUE(grid->FocusCell(0, 1));
     grid->ShowEditor();
@@ -265,7 +265,7 @@ TEST_F(LabelsDialog, ValuesThatAreNoWholeNumberKeepTheDialogOpenOnOkOnly) {
 
 TEST_F(LabelsDialog, AnswerOptionCodesTakeOnlyLettersAndTheFirstOfThem) {
     Open(KindAnswerSet, {{'B', "two"}, {'A', "one"}});
-    TListGrid* grid = d.ListGrid1;
+    common::TListGrid* grid = d.ListGrid1;
     grid->setFocus();
     ASSERT_TRUE(grid->FocusCell(0, 1));
     grid->ShowEditor();

@@ -1,2 +1,3 @@
 #pragma once
 #include "graphing/formula/funtab.h"
+#include "stats/data/dataset.h"

@@ -1,4 +1,4 @@
 #pragma once
 #include <QWidget>
-#include "stats/widgets/listgrid.h"
+#include "common/widgets/listgrid.h"
 #include "testsupport/qtapp.h"

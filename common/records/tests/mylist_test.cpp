@@ -1,10 +1,10 @@
-#include "stats/data/mylist.h"
+#include "common/records/mylist.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace stats {
+namespace common {
 namespace {
 
 struct titem {
@@ -99,4 +99,4 @@ TEST(MyList, IteratesOverTheItemsThemselves) {
 }
 
 }  // namespace
-}  // namespace stats
+}  // namespace common

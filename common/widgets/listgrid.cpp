@@ -1,4 +1,4 @@
-#include "stats/widgets/listgrid.h"
+#include "common/widgets/listgrid.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -11,7 +11,7 @@
 
 #include "platform/codec/codec.h"
 
-namespace stats {
+namespace common {
 
 // The cells below the header row. Model row m is grid row m + 1: the header row is the
 // horizontal header, so that it stays in place when the items scroll. Horizontal, there is no
@@ -468,6 +468,14 @@ bool TListGrid::DropKey(QKeyEvent* e) const
     return c.size() == 1 && !OnKeyPress(c[0]);
 }
 
+bool TListGrid::OtherKey(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return false;
+    if (DropKey(e)) return true;
+    if (!e->text().isEmpty()) accepted = false;
+    return false;
+}
+
 bool TListGrid::KeyDownStep(QKeyEvent* e)
 {
     const int r = ItemPos();
@@ -536,13 +544,8 @@ bool TListGrid::KeyPressStep(QKeyEvent* e)
         editcol = -1;
         return editing;  // without an editor the dialog may take it
     }
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false;
     default:
-        if (DropKey(e)) return true;
-        if (!e->text().isEmpty()) accepted = false;
-        return false;
+        return OtherKey(e);
     }
 }
 
@@ -578,13 +581,8 @@ bool TListGrid::EditorKey(QKeyEvent* e)
         keyPressEvent(e);
         return true;
     }
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false;
     default:
-        if (DropKey(e)) return true;
-        if (!e->text().isEmpty()) accepted = false;
-        return false;
+        return OtherKey(e);
     }
 }
 
@@ -644,4 +642,4 @@ void TListGrid::mouseReleaseEvent(QMouseEvent* e)
     QTableView::mouseReleaseEvent(e);
 }
 
-}  // namespace stats
+}  // namespace common

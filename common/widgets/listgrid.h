@@ -12,12 +12,12 @@
 #include <functional>
 #include <string>
 
-#include "stats/data/mylist.h"
+#include "common/records/mylist.h"
 
 class QLineEdit;
 class QPainter;
 
-namespace stats {
+namespace common {
 
 class ListGridModel;
 class ListGridDelegate;
@@ -100,15 +100,15 @@ public:
 
 signals:
     // An edited cell is to be checked; the handler sets accepted to let it pass.
-    void onendedit(stats::TListGrid* sender, int col, int row, const std::string& text);
+    void onendedit(common::TListGrid* sender, int col, int row, const std::string& text);
     // The number of grid rows is about to change.
-    void onrowschanged(stats::TListGrid* sender);
+    void onrowschanged(common::TListGrid* sender);
     // An item is about to be inserted, or has been appended from the keyboard.
-    void oninsertregel(stats::TListGrid* sender);
+    void oninsertregel(common::TListGrid* sender);
     // An item is about to be deleted.
-    void onverwijderregel(stats::TListGrid* sender);
+    void onverwijderregel(common::TListGrid* sender);
     // The grid has been brought in line with the list.
-    void onupdategrid(stats::TListGrid* sender);
+    void onupdategrid(common::TListGrid* sender);
 
 protected:
     virtual std::string GetEditText(int col, int row);
@@ -145,6 +145,9 @@ private:
     QLineEdit* editor_ = nullptr;
     // A character the dialog refuses; true when it was dropped.
     bool DropKey(QKeyEvent* e) const;
+    // Any key the steps do not handle: Tab and Backtab go on to the dialog, a refused character
+    // is dropped, and a typed one leaves an edit pending.
+    bool OtherKey(QKeyEvent* e);
 
     int fixedcols_ = 1;
     bool horizontal_ = false;
@@ -154,4 +157,4 @@ private:
     int beeps_ = 0;
 };
 
-}  // namespace stats
+}  // namespace common

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace stats {
+namespace common {
 
 // A list index outside the list. The message is the runtime's list error with the index.
 struct list_error : std::out_of_range {
@@ -192,4 +192,4 @@ private:
     std::vector<std::unique_ptr<T>> items_;
 };
 
-}  // namespace stats
+}  // namespace common

@@ -1,4 +1,4 @@
-#include "stats/data/mylist.h"
+#include "common/records/mylist.h"
 
 #include <sys/mman.h>
 
@@ -6,7 +6,7 @@
 #include <new>
 #include <string>
 
-namespace stats {
+namespace common {
 
 list_error::list_error(int index)
     : std::out_of_range("List index out of bounds (" + std::to_string(index) + ")") {}
@@ -36,4 +36,4 @@ void UnmapBlock(void* block, size_t bytes) {
     if (block) munmap(block, bytes);
 }
 
-}  // namespace stats
+}  // namespace common

@@ -1,4 +1,4 @@
-#include "stats/widgets/listgrid.h"
+#include "common/widgets/listgrid.h"
 #include "testsupport/qtapp.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 
 namespace {
 
-using stats::TListGrid;
+using common::TListGrid;
 
 // A list of the kind the dialogs edit: an entry is valid once it has a name.
 struct tentry {
@@ -22,7 +22,7 @@ struct tentry {
     std::string note;
 };
 
-class tentrylist : public stats::townedlist<tentry> {
+class tentrylist : public common::townedlist<tentry> {
 public:
     bool IsEmptyItem(int i) const override { return (*this)[i].name.empty() && (*this)[i].note.empty(); }
     bool IsValidItem(int i) const override { return !(*this)[i].name.empty(); }

@@ -1,0 +1,323 @@
+// The graphing window as a lesson book opens it (module 1001 through the table of starters),
+// driven by object names while it runs modally: the parameter grid's cell editors, a first
+// formula over unnamed axes, a family's typed value, closing with unsaved work and deleting from
+// the list window's menu.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <unistd.h>
+
+#include "common/messages/messages.h"
+#include "graphing/formula/ui/formulaeditor.h"
+#include "graphing/graph/calculusdocument.h"
+#include "graphing/graph/graphview.h"
+#include "graphing/graph/programvalues.h"
+#include "graphing/graph/settingsprofile.h"
+#include "graphing/graph/tests/graphwindowfixture.h"
+#include "graphing/graph/ui/asdialogs.h"
+#include "graphing/graph/ui/defform3.h"
+#include "graphing/graph/ui/flijst.h"
+#include "graphing/graph/ui/parametergrid.h"
+#include "graphing/graph/ui/tekengrafiek.h"
+#include "graphing/shell/launcher.h"
+#include "graphing/shell/start/startup.h"
+#include "testsupport/qtapp.h"
+
+namespace {
+
+using namespace graphing;
+namespace fs = std::filesystem;
+
+// Acts on the first modal window of the class that shows (others, such as a dialog that hides
+// itself first, are waited out); a window still open 5 s later is closed so that a failing test
+// ends.
+template <class Dialog>
+Dialog* ShownModal()
+{
+    if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget()); d && d->isVisible()) return d;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<Dialog*>(w); d && d->isVisible() && d->isModal()) return d;
+    return nullptr;
+}
+
+// Acts on the first modal window of the class that shows (others, such as a dialog that hides
+// itself first, are waited out); a window still open 5 s later is closed so that a failing test
+// ends.
+template <class Dialog>
+void WhenModal(std::function<void(Dialog&)> act)
+{
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
+        if (Dialog* d = ShownModal<Dialog>()) {
+            timer->stop();
+            timer->deleteLater();
+            QPointer<Dialog> shown(d);
+            act(*d);
+            QTimer::singleShot(5000, [shown] {
+                if (shown && shown->isVisible()) shown->done(QDialog::Rejected);
+            });
+        } else if (++*tries > 500) {
+            timer->stop();
+            timer->deleteLater();
+            ADD_FAILURE() << "no " << Dialog::staticMetaObject.className() << " opened";
+        }
+    });
+    timer->start(10);
+}
+
+class GraphingModule : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saveditems_ = itemSet;
+        for (size_t i = 1; i <= 23; ++i) itemSet.set(i);
+        profile_.left_to_right = true;
+        profile_.bewaren_bestanden = true;
+        currentProfile = &profile_;
+        RegisterStarters();
+        currentGraphDocument = graphing::testing::Document();
+        fs::create_directories(dir_);
+    }
+    void TearDown() override
+    {
+        currentGraphDocument.reset();
+        activeFunction = nullptr;
+        activeCurve = lastActiveCurve = nullptr;
+        tracedFunction = incrementsFunction = nullptr;
+        animationRunning = false;
+        currentProfile = nullptr;
+        itemSet = saveditems_;
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    // Starts module 1001 as the launcher does and runs act on its window; returns when the
+    // window has closed.
+    void Run(std::function<void(Ttekengrafiekform&)> act)
+    {
+        bool acted = false;
+        WhenModal<Ttekengrafiekform>([&](Ttekengrafiekform& w) {
+            acted = true;
+            // A size of its own, as a screen would give it (offscreen nothing maximises).
+            w.setWindowState(Qt::WindowNoState);
+            w.resize(1000, 700);
+            QApplication::processEvents();
+            w.updategrafieken(true);
+            act(w);
+        });
+        int code = 1001;
+        ASSERT_TRUE(ModuleStarters().Start(code));
+        EXPECT_TRUE(acted);
+    }
+    // Closes the window without saving.
+    static void CloseDropping(Ttekengrafiekform& w, common::trecordingsink& sink)
+    {
+        sink.answers.push_back(common::mrNo);
+        w.close();
+    }
+    static void DoubleClickCell(tparametergrid* grid, int col, int row)
+    {
+        const QPoint at = grid->CellRect(col, row).center();
+        // As a mouse gives it: press, release, the second press as a double click, release.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    tinstelobject profile_;
+    std::bitset<256> saveditems_;
+    common::trecordingsink sink_;
+    fs::path dir_ = fs::temp_directory_path() / ("curvello-module-" + std::to_string(::getpid()));
+};
+
+TEST_F(GraphingModule, CtrlAInEveryCellEditorOfTheParameterGridSelectsItsText)
+{
+    int edited = 0;
+    Run([&](Ttekengrafiekform& w) {
+        WhenModal<Tdefform3>([&](Tdefform3& d) {
+            d.Formule1->SetFunctie(CreateFunctieFromText("y = a*x+b", d.Formule1));
+            d.parameterbutton->click();
+            d.Formule1->PaintBitmap();
+            ASSERT_TRUE(d.DrawGrid1->isEnabled());
+            for (QRadioButton* mode : {d.RadioButton1, d.RadioButton2}) {
+                mode->click();
+                const int columns = mode == d.RadioButton2 ? 3 : 2;
+                for (int row = 1; row <= 2; ++row)
+                    for (int col = 1; col <= columns; ++col) {
+                        DoubleClickCell(d.DrawGrid1, col, row);
+                        QLineEdit* editor = d.DrawGrid1->InplaceEditor();
+                        ASSERT_NE(editor, nullptr);
+                        ASSERT_TRUE(d.DrawGrid1->EditorMode()) << col << "," << row << " at " << d.DrawGrid1->Col() << "," << d.DrawGrid1->Row();
+                        editor->deselect();
+                        // To the editor and to the grid, wherever the focus went.
+                        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+                        EXPECT_EQ(editor->selectedText(), editor->text()) << col << "," << row;
+                        editor->deselect();
+                        QTest::keyClick(d.DrawGrid1, Qt::Key_A, Qt::ControlModifier);
+                        EXPECT_EQ(editor->selectedText(), editor->text()) << col << "," << row;
+                        ++edited;
+                    }
+            }
+            d.CancelButton->click();
+        });
+        w.NieuweFormule1->trigger();
+        w.close();
+    });
+    EXPECT_EQ(edited, 2 * 2 + 2 * 3);
+    EXPECT_EQ(currentGraphDocument->Count(), 0);
+}
+
+TEST_F(GraphingModule, AFreshDocumentAsksForTheAxisNamesAndThenShowsTheFormulaDialog)
+{
+    currentGraphDocument->axes->xname.clear();
+    currentGraphDocument->axes->yname.clear();
+    bool formulashown = false;
+    Run([&](Ttekengrafiekform& w) {
+        WhenModal<TasnaamForm>([&](TasnaamForm& names) {
+            names.findChild<QComboBox*>("ComboBox1")->setEditText("x");
+            names.findChild<QComboBox*>("ComboBox2")->setEditText("y");
+            // The formula dialog comes back once the names are given.
+            WhenModal<Tdefform3>([&](Tdefform3& d) {
+                formulashown = true;
+                EXPECT_EQ(d.xbutton->text(), "x");
+                d.Formule1->SetFunctie(CreateFunctieFromText("y = 2*x", d.Formule1));
+                d.OKButton->click();
+            });
+            names.findChild<QPushButton*>("OKBtn")->click();
+        });
+        w.NieuweFormule1->trigger();
+        // The window answers again: the new graph is there and the window still takes commands.
+        EXPECT_TRUE(formulashown);
+        EXPECT_EQ(w.document()->Count(), 1);
+        EXPECT_EQ(ShownModal<Ttekengrafiekform>(), &w);
+        CloseDropping(w, sink_);
+    });
+    ASSERT_EQ(currentGraphDocument->Count(), 1);
+    EXPECT_EQ(currentGraphDocument->axes->xname, "x");
+    EXPECT_EQ(currentGraphDocument->axes->yname, "y");
+}
+
+TEST_F(GraphingModule, AFamilyValueTypedInTheGridIsTheFirstMemberDrawn)
+{
+    Run([&](Ttekengrafiekform& w) {
+        WhenModal<Tdefform3>([&](Tdefform3& d) {
+            d.Formule1->SetFunctie(CreateFunctieFromText("y = a*x+1", d.Formule1));
+            d.parameterbutton->click();
+            d.RadioButton1->click();
+            d.SpinEdit1->setValue(5);
+            d.Formule1->PaintBitmap();
+            DoubleClickCell(d.DrawGrid1, 1, 1);
+            QLineEdit* editor = d.DrawGrid1->InplaceEditor();
+            ASSERT_NE(editor, nullptr);
+            editor->selectAll();
+            QTest::keyClicks(editor, "-2");
+            EXPECT_EQ(d.DrawGrid1->CellText(1, 1), "-2.00");
+            d.OKButton->click();
+        });
+        w.NieuweFormule1->trigger();
+        ASSERT_EQ(w.document()->Count(), 1);
+        const tfunctie& f = *w.document()->Formula(0);
+        ASSERT_TRUE(f.params && f.params->size() == 1u);
+        EXPECT_EQ((*f.params)[0].param.startvalue, -2);
+        EXPECT_EQ((*f.params)[0].param.step, 1);
+        EXPECT_EQ(f.familysize, 5);
+        EXPECT_FALSE(f.slidermode);
+        // Drawn as a = -2 ... 2: the member a = 0 is the line y = 1, which a = 1 ... 5 lacks;
+        // at x = 4 the members pass y = -7, -3, 1, 5 and 9, so nothing else is drawn at y = 1.
+        const tpixelmapping& m = w.picture.mapping;
+        const int col = int(std::lround(double(4 * m.xscale + m.xoffset)));
+        const int row = int(std::lround(double(1 * m.yscale + m.yoffset)));
+        const QImage& graph = w.picture.graph.Image();
+        bool drawn = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            drawn = drawn || graph.pixelColor(col, row + dy) != QColor(Qt::white);
+        EXPECT_TRUE(drawn);
+        // Opened again, the grid shows the value typed.
+        WhenModal<Tdefform3>([&](Tdefform3& d) {
+            EXPECT_EQ(d.DrawGrid1->CellText(1, 1), "-2.00");
+            d.CancelButton->click();
+        });
+        activeIndex = 0;
+        w.Wijzigen1->trigger();
+        CloseDropping(w, sink_);
+    });
+}
+
+TEST_F(GraphingModule, EscapeWithUnsavedWorkAsksAndCancelKeepsTheWindow)
+{
+    const std::string file = (dir_ / "work.grf").string();
+    Run([&](Ttekengrafiekform& w) {
+        // Unchanged: Escape closes without a word.
+        EXPECT_FALSE(w.DocumentChanged());
+        w.document()->Add(graphing::testing::Formula("y = x*x", "f"));
+        w.updategrafieken(true);
+        ASSERT_TRUE(w.DocumentChanged());
+        sink_.answers = {common::mrCancel};
+        QTest::keyClick(&w, Qt::Key_Escape);
+        ASSERT_EQ(sink_.messages.size(), 1u);
+        EXPECT_EQ(sink_.messages[0].text, "File changed. Save ?");
+        EXPECT_EQ(sink_.messages[0].buttons, common::mbYes | common::mbNo | common::mbCancel);
+        // Under a lesson book the program would have ended here: the window must stay.
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(ShownModal<Ttekengrafiekform>(), &w);
+        // Yes saves the work first and then closes.
+        w.document()->filepath = file;
+        sink_.answers = {common::mrYes, common::mrOk};
+        QTest::keyClick(&w, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(fs::exists(file));
+    std::unique_ptr<tfunctielijst> saved = tfunctielijst::CreateFromFile(file);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Count(), 1);
+
+    // Opened again on the saved work, nothing is asked; drawing a family changes nothing either.
+    currentGraphDocument = std::move(saved);
+    currentGraphDocument->Add(graphing::testing::Formula("y = a*x", "g", false, 4));
+    sink_.messages.clear();
+    Run([&](Ttekengrafiekform& w) {
+        w.NoteDocumentSaved();
+        w.updategrafieken(true);
+        QTest::keyClick(&w, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(GraphingModule, TheListMenuDeletesTheRowItWasOpenedOn)
+{
+    currentGraphDocument->Add(graphing::testing::Formula("y = x*x", "f"));
+    currentGraphDocument->Add(graphing::testing::Formula("y = x+1", "g"));
+    currentGraphDocument->listshown = 1;
+    Run([&](Ttekengrafiekform& w) {
+        w.updatelijst(true);
+        Tlijstform* list = w.lijstform();
+        ASSERT_NE(list, nullptr);
+        list->maakactievefunctie(0);
+        ASSERT_EQ(activeFunction, w.document()->Formula(0));
+        const QPoint second = list->DrawGrid1->CellRect(0, 1).center();
+        QTest::mousePress(list->DrawGrid1->viewport(), Qt::RightButton, {}, second);
+        QTest::mouseRelease(list->DrawGrid1->viewport(), Qt::RightButton, {}, second);
+        EXPECT_EQ(activeFunction, w.document()->Formula(1));
+        list->PopupMenu1->hide();
+        sink_.answers = {common::mrYes};
+        list->Verwijderen1->trigger();
+        ASSERT_EQ(sink_.messages.size(), 1u);
+        EXPECT_EQ(sink_.messages[0].text, "Do you really wish to delete this graph g?");
+        ASSERT_EQ(w.document()->Count(), 1);
+        EXPECT_EQ(w.document()->Formula(0)->name, "f");
+        CloseDropping(w, sink_);
+    });
+}
+
+}  // namespace
