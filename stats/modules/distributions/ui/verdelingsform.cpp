@@ -221,7 +221,12 @@ void tprobabilityspin::SetShownDecimals(int d) {
     setValue(value());
     lineEdit()->setText(textFromValue(value()));
 }
-QString tprobabilityspin::textFromValue(double value) const { return QString::number(value, 'f', shown_); }
+// The chosen decimals, more where the value has them (a typed 0.31731 keeps its fifth).
+QString tprobabilityspin::textFromValue(double value) const {
+    int d = shown_;
+    while (d < decimals() && std::fabs(std::round(value * std::pow(10.0, d)) / std::pow(10.0, d) - value) > 1e-9) ++d;
+    return QString::number(value, 'f', d);
+}
 
 tnumberedit::tnumberedit(QWidget* parent, const char* name, const QString& text) : QLineEdit(text, parent) {
     setObjectName(QString::fromLatin1(name));
@@ -1171,3 +1176,6 @@ void startenverdeling(int page) {
 }  // namespace stats
 
 STATS_REGISTER_MODULE(stats::BinomialDistributionModuleCode, [](int&) { stats::startenverdeling(0); })
+STATS_REGISTER_MODULE(stats::HypergeometricDistributionModuleCode, [](int&) { stats::startenverdeling(1); })
+STATS_REGISTER_MODULE(stats::PoissonDistributionModuleCode, [](int&) { stats::startenverdeling(2); })
+STATS_REGISTER_MODULE(stats::NormalDistributionModuleCode, [](int&) { stats::startenverdeling(3); })

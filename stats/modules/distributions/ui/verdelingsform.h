@@ -131,6 +131,7 @@ public:
     const tnormalpicture& NormalPicture() const { return normalpicture_; }
     const tcountpage& BinomialPage() const { return binpage_; }
     extended BinomialAxisMaximum() const { return binpage_.scale.maximum; }
+    extended HyperAxisMaximum() const { return hyperpage_.scale.maximum; }
     int poissonbegin = 0;
     int poissonhoogste = 0;
     int32_t poissonK = 0;
