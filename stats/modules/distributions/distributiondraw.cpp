@@ -231,6 +231,7 @@ tnormalpicture DrawNormalPage(const tnormalpage& page, tnormalaxes& kept, tbitma
         kept.vmax = start + count * (second - start);
         ChooseAxisScale(NormalAxisDecimals(s), mu - 4 * s, mu + 4 * s, start, second, count);
         kept.hmin = start;
+        kept.hstep = second - start;
         kept.hmax = start + count * (second - start);
         kept.fitted = true;
     }
@@ -254,11 +255,9 @@ tnormalpicture DrawNormalPage(const tnormalpage& page, tnormalaxes& kept, tbitma
     t_as& h = axes.horizontalaxis;
     h.minimum = kept.hmin;
     h.maximum = kept.hmax;
-    extended hs = 0, hsecond = 0;
-    int hcount = 1;
-    ChooseAxisScale(NormalAxisDecimals(s), kept.hmin, kept.hmax, hs, hsecond, hcount);
-    h.fixedticks = true;
-    h.tickcount = std::max(1, hcount);
+    h.fixedticks = false;
+    h.firsttick = kept.hmin;
+    h.tickstep = kept.hstep > 0 ? kept.hstep : (kept.hmax - kept.hmin) / 4;
     h.x1 = margin;
     c.Font = ChartFont();
     h.x2 = bitmap.Width() - c.TextWidth("10000");

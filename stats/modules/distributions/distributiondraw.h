@@ -51,7 +51,7 @@ void RedrawCountBars(const tcountpage& page, tcountpicture& picture, canvas::tbi
 struct tnormalaxes {
     bool fitted = false;
     extended vmax = 1, vstart = 0, vstep = 0.1L;
-    extended hmin = -4, hmax = 4;
+    extended hmin = -4, hmax = 4, hstep = 2;
 };
 
 struct tnormalpage {
