@@ -12,6 +12,9 @@
 
 #include <functional>
 #include <vector>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -21,7 +24,10 @@
 #include "common/frame/titlepanel.h"
 #include "platform/widgets/balloonhint.h"
 #include "platform/widgets/drawgrid.h"
+#include "common/messages/messages.h"
+#include "stats/app/documentnames.h"
 #include "stats/app/moduleregistry.h"
+#include "stats/numerics/distributionlist.h"
 #include "stats/draw/helptopic.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
@@ -276,6 +282,58 @@ TEST(DistributionWindow, NormalPage) {
         QTest::mouseClick(w.hints->Hint("shintkentallen"), Qt::LeftButton);
         EXPECT_FALSE(w.hints->Hint("shintparameters")->isVisible());
     });
+}
+
+}  // namespace
+}  // namespace stats
+
+namespace stats {
+namespace {
+
+struct DistributionLists : ::testing::Test {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("distlists-" + std::to_string(::getpid()));
+    void SetUp() override { std::filesystem::create_directories(folder); }
+    void TearDown() override {
+        DistributionListName.clear();
+        std::filesystem::remove_all(folder);
+    }
+    std::string Path(const char* name) const { return (folder / name).string(); }
+};
+
+TEST_F(DistributionLists, ACommandLineListIsReadOnce) {
+    auto list = tfunctielijst::CreateDefault();
+    tverdeling d;
+    d.kind = distkind::Poisson;
+    d.real1 = 4;
+    list->distributions.push_back(d);
+    list->xto = 12;
+    list->SaveToFile(Path("x.dst"));
+    DistributionListName = Path("x.dst");
+    Open(2002, [&](Tverdelingsform& w) {
+        ASSERT_NE(w.Distributions(), nullptr);
+        EXPECT_EQ(*w.Distributions(), *list);
+    });
+    EXPECT_TRUE(DistributionListName.empty());
+    Open(2002, [](Tverdelingsform& w) { EXPECT_EQ(*w.Distributions(), *tfunctielijst::CreateDefault()); });
+}
+
+TEST_F(DistributionLists, ADamagedListIsRefusedAndTheOldOneStays) {
+    {
+        std::ofstream f(Path("bad.dst"), std::ios::binary);
+        f << "\x05\x00\x00\x00garbage";
+    }
+    common::trecordingsink sink;
+    Open(2001, [&](Tverdelingsform& w) {
+        const tfunctielijst before = *w.Distributions();
+        EXPECT_FALSE(w.OpenList(Path("bad.dst")));
+        EXPECT_FALSE(w.OpenList(Path("missing.dst")));
+        EXPECT_EQ(*w.Distributions(), before);
+        EXPECT_TRUE(w.SaveList(Path("good.dst")));
+        EXPECT_TRUE(w.OpenList(Path("good.dst")));
+        EXPECT_FALSE(w.SaveList((folder / "no" / "such" / "x.dst").string()));
+    });
+    ASSERT_EQ(sink.messages.size(), 3u);
+    EXPECT_NE(sink.messages[0].text.find("cannot be read"), std::string::npos);
 }
 
 }  // namespace
