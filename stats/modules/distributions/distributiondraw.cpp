@@ -117,13 +117,9 @@ void Bars(tcanvas& c, const t_assen& axes, const tcountpage& page, tcountpicture
     c.Brush.Color = clWhite;
 }
 
-// The boxplot of a count page on the line y, in red with a pen 2 pixels wide.
-void CountBoxplot(tcanvas& c, const tslots& s, const tcountpage& page, const tkwartielen& q, int y, int h) {
-    auto at = [&](int32_t k, int where) {  // -1 left edge, 0 centre, 1 right edge
-        if (page.cumulative || where < 0) return s.Edge(k);
-        return where == 0 ? s.Centre(k) : s.Edge(k + 1);
-    };
-    const int lowend = at(q[0], -1), q1 = at(q[1], -1), med = at(q[2], 0), q3 = at(q[3], 1), highend = at(q[4], 1);
+// A boxplot in red with a pen 2 pixels wide on the line y: the box between the quartiles 4h
+// high with the median, the whiskers, and end ticks 2h high.
+void Boxplot(tcanvas& c, int lowend, int q1, int med, int q3, int highend, int y, int h) {
     c.Pen.Color = clRed;
     c.Pen.Width = 2;
     c.Brush.Style = bsClear;
@@ -135,8 +131,16 @@ void CountBoxplot(tcanvas& c, const tslots& s, const tcountpage& page, const tkw
     Line(c, highend, y - h, highend, y + h);
     c.Pen = tpen{};
     c.Brush.Style = bsSolid;
-    c.Brush.Color = clBlack;
     c.Brush.Color = clWhite;
+}
+
+// The boxplot of a count page on the line y, in red with a pen 2 pixels wide.
+void CountBoxplot(tcanvas& c, const tslots& s, const tcountpage& page, const tkwartielen& q, int y, int h) {
+    auto at = [&](int32_t k, int where) {  // -1 left edge, 0 centre, 1 right edge
+        if (page.cumulative || where < 0) return s.Edge(k);
+        return where == 0 ? s.Centre(k) : s.Edge(k + 1);
+    };
+    Boxplot(c, at(q[0], -1), at(q[1], -1), at(q[2], 0), at(q[3], 1), at(q[4], 1), y, h);
 }
 
 void PlaceCountAxes(t_assen& axes, tcanvas& c, const tcountpage& page, const tbitmap& bitmap, int lh) {
@@ -361,19 +365,8 @@ tnormalpicture DrawNormalPage(const tnormalpage& page, tnormalaxes& kept, tbitma
         DrawAxisText(h, c, true, true, "");
         h.y1 = h.y2 = baseline;
         const int y = by - 3 * th;
-        const int lowend = px(mu + s * NormalQuantile(0.0047L)), q1 = px(mu + s * NormalQuantile(0.25L)),
-                  med = px(mu), q3 = px(mu + s * NormalQuantile(0.75L)), highend = px(mu + s * NormalQuantile(0.9953L));
-        c.Pen.Color = clRed;
-        c.Pen.Width = 2;
-        c.Brush.Style = bsClear;
-        c.Rectangle(q1, y - 2 * th, q3 + 1, y + 2 * th + 1);
-        Line(c, med, y - 2 * th, med, y + 2 * th);
-        Line(c, lowend, y, q1, y);
-        Line(c, q3, y, highend, y);
-        Line(c, lowend, y - th, lowend, y + th);
-        Line(c, highend, y - th, highend, y + th);
-        c.Pen = tpen{};
-        c.Brush.Style = bsSolid;
+        Boxplot(c, px(mu + s * NormalQuantile(0.0047L)), px(mu + s * NormalQuantile(0.25L)), px(mu),
+                px(mu + s * NormalQuantile(0.75L)), px(mu + s * NormalQuantile(0.9953L)), y, th);
     }
     picture.drawn = true;
     return picture;

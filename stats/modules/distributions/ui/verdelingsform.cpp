@@ -182,34 +182,6 @@ QGroupBox* Figures(QWidget* parent, const char* name, const char* meanname, cons
 }  // namespace
 
 // ------------------------------------------------------------------------------ small controls
-tdistpaintbox::tdistpaintbox(QWidget* parent, const char* name) : QWidget(parent) {
-    setObjectName(QString::fromLatin1(name));
-    setMouseTracking(true);
-    setMinimumSize(300, 200);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
-void tdistpaintbox::SetPicture(const QImage& picture) {
-    picture_ = picture;
-    update();
-}
-void tdistpaintbox::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.drawImage(0, 0, picture_);
-}
-void tdistpaintbox::resizeEvent(QResizeEvent*) {
-    if (OnResize) OnResize();
-}
-void tdistpaintbox::mousePressEvent(QMouseEvent* e) {
-    if (OnMousePress) OnMousePress(e);
-}
-void tdistpaintbox::mouseMoveEvent(QMouseEvent* e) {
-    if (OnMouseMove) OnMouseMove(e);
-}
-void tdistpaintbox::mouseReleaseEvent(QMouseEvent* e) {
-    if (OnMouseRelease) OnMouseRelease(e);
-}
-
 tprobabilityspin::tprobabilityspin(QWidget* parent, const char* name) : QDoubleSpinBox(parent) {
     setObjectName(QString::fromLatin1(name));
     setDecimals(6);

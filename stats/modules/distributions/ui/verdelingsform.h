@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "common/frame/picturebox.h"
 #include "common/frame/redrawguard.h"
 #include "common/frame/showeditform.h"
 #include "stats/modules/distributions/distributiondraw.h"
@@ -45,25 +46,8 @@ inline constexpr int HypergeometricDistributionModuleCode = 2005;
 inline constexpr int PoissonDistributionModuleCode = 2006;
 inline constexpr int DistributionHelpContexts[4] = {170, 730, 1330, 1100};
 
-// A page's picture: shows the image it is given; resizing and the mouse go to the page.
-class tdistpaintbox : public QWidget {
-public:
-    tdistpaintbox(QWidget* parent, const char* name);
-    void SetPicture(const QImage& picture);
-    const QImage& Picture() const { return picture_; }
-    std::function<void()> OnResize;
-    std::function<void(QMouseEvent*)> OnMousePress, OnMouseMove, OnMouseRelease;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    QImage picture_;
-};
+// A page's picture (the kit's picture box).
+using tdistpaintbox = common::tpicturebox;
 
 // A probability spin edit: the value kept to 6 decimals, shown with the decimals the page chose.
 class tprobabilityspin : public QDoubleSpinBox {
