@@ -93,12 +93,15 @@ void Bars(tcanvas& c, const t_assen& axes, const tcountpage& page, tcountpicture
     const int base = picture.baseline, top = picture.top;
     const extended max = axes.verticalaxis.maximum;
     picture.colours.assign(size_t(page.hi - page.lo + 1), page.background);
-    picture.q = kwartielen(page.lo, page.hi, page.above);
+    // P(X > i) once a bar: the heights and the boxplot positions both read it.
+    std::vector<extended> above(size_t(page.hi - page.lo + 1));
+    for (int32_t i = page.lo; i <= page.hi; ++i) above[size_t(i - page.lo)] = page.above(i);
+    picture.q = kwartielen(page.lo, page.hi, [&](int32_t i) { return above[size_t(i - page.lo)]; });
     int left = Px(s.L);
     for (int32_t i = page.lo; i <= page.hi; ++i) {
         const TColor colour = BarColour(page, i);
         picture.colours[size_t(i - page.lo)] = colour;
-        const extended g = page.above(i);
+        const extended g = above[size_t(i - page.lo)];
         const extended value = page.cumulative ? 1 - g : page.prob(i);
         const int height = Px(value / max * (base - top));
         const int right = s.Edge(i + 1);
