@@ -306,7 +306,6 @@ QWidget* Tverdelingsform::BuildBinomialPage() {
     kansbin->setRange(0, 1);
     kansbin->setValue(0.5);
     kansbin->setSingleStep(0.1);
-    kansbin->setKeyboardTracking(true);
     kansbin->setToolTip(QStringLiteral("Choose probability between 0 and 1"));
     kansbin->setProperty("tag", 1);
     auto* Label3 = Named(new QLabel(QStringLiteral("p"), settings), "Label3");
@@ -343,6 +342,7 @@ QWidget* Tverdelingsform::BuildBinomialPage() {
     connect(kansbin, &QDoubleSpinBox::valueChanged, this, [this] {
         const auto step = ProbabilityStep(kansbin->value());
         kansbin->setSingleStep(double(step.step));
+        if (kansbin->ShownDecimals() != step.decimals) kansbin->SetShownDecimals(step.decimals);
         if (!binguard.Busy()) tekenbin(); else binguard.Again();
     });
     for (QCheckBox* c : {CheckBox4, CheckBox1, CheckBox15, LMDCheckBox6})

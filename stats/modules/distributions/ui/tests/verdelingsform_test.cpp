@@ -101,6 +101,11 @@ TEST(DistributionWindow, BinomialPage) {
         EXPECT_FALSE(w.CheckBox15->isChecked());
         EXPECT_EQ(w.Label12->text(), "5.00");
 
+        w.kansbin->setValue(0.01);  // the step and the decimals follow the probability
+        EXPECT_DOUBLE_EQ(w.kansbin->singleStep(), 0.001);
+        EXPECT_EQ(w.kansbin->text(), "0.010");
+        w.kansbin->setValue(0.5);
+        EXPECT_EQ(w.kansbin->text(), "0.50");
         w.aantalbin->setValue(1);
         EXPECT_TRUE(w.faltbutton->isVisible());
         EXPECT_EQ(w.faltbutton->Message(), "failed to plot");
