@@ -179,6 +179,19 @@ QGroupBox* Figures(QWidget* parent, const char* name, const char* meanname, cons
     return g;
 }
 
+// A group box that tells of a click on itself.
+class tclickbox : public QGroupBox {
+public:
+    tclickbox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+    std::function<void()> OnClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        QGroupBox::mousePressEvent(e);
+        if (OnClick) OnClick();
+    }
+};
+
 }  // namespace
 
 // ------------------------------------------------------------------------------ small controls
@@ -408,7 +421,8 @@ QWidget* Tverdelingsform::BuildPoissonPage() {
     v->addWidget(PaintBox3, 1);
     auto* bottom = new QHBoxLayout;
     v->addLayout(bottom);
-    auto* settings = Named(new QGroupBox(QStringLiteral("Settings"), page), "GroupBox9");
+    auto* settings = Named(new tclickbox(QStringLiteral("Settings"), page), "GroupBox9");
+    settings->OnClick = [this] { tekenpoisson(); };  // a click on the box repaints the picture
     auto* g = new QGridLayout(settings);
     RVSpinEdit1 = Named(new QDoubleSpinBox(settings), "RVSpinEdit1");
     // Above 1000 may be typed: the page then says what it accepts.
