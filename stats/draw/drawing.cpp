@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/rtl/rtl.h"
+#include "stats/app/globals.h"
 
 namespace stats {
 
@@ -52,14 +53,8 @@ tbitmap& ChartBitmap()
     return b;
 }
 
-TColor SeriesPalette(int k)
-{
-    static constexpr TColor colours[SeriesPaletteSize] = {
-        canvas::clRed,  canvas::clBlue, canvas::clFuchsia, canvas::clTeal,   canvas::clNavy,  canvas::clMaroon, canvas::clLime,
-        canvas::clOlive, canvas::clPurple, canvas::clSilver, canvas::clAqua, canvas::clGreen, canvas::clBlack};
-    const int i = k % SeriesPaletteSize;
-    return colours[i < 0 ? i + SeriesPaletteSize : i];
-}
+// One table of the colours: the program's group colours.
+TColor SeriesPalette(int k) { return TColor(GroupColour(k)); }
 
 namespace {
 

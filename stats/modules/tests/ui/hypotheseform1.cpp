@@ -128,37 +128,6 @@ void ttestradiogroup::SetItemIndex(int i) {
 }
 QRadioButton* ttestradiogroup::Item(int i) const { return static_cast<QRadioButton*>(group_->button(i)); }
 
-ttestpaintbox::ttestpaintbox(QWidget* parent, const char* name) : QWidget(parent) {
-    setObjectName(QString::fromLatin1(name));
-    setMouseTracking(true);
-    setMinimumSize(300, 200);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
-
-void ttestpaintbox::SetPicture(const QImage& picture) {
-    picture_ = picture;
-    update();
-}
-
-void ttestpaintbox::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.drawImage(0, 0, picture_);
-}
-
-void ttestpaintbox::resizeEvent(QResizeEvent*) {
-    if (OnResize) OnResize();
-}
-void ttestpaintbox::mousePressEvent(QMouseEvent* e) {
-    if (OnMousePress) OnMousePress(e);
-}
-void ttestpaintbox::mouseMoveEvent(QMouseEvent* e) {
-    if (OnMouseMove) OnMouseMove(e);
-}
-void ttestpaintbox::mouseReleaseEvent(QMouseEvent* e) {
-    if (OnMouseRelease) OnMouseRelease(e);
-}
-
 tsymboltextbox::tsymboltextbox(QWidget* parent, const char* name, int y, bool rightaligned)
     : QWidget(parent), y_(y), right_(rightaligned) {
     setObjectName(QString::fromLatin1(name));

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "common/frame/picturebox.h"
 #include "common/frame/redrawguard.h"
 #include "common/frame/showeditform.h"
 #include "platform/canvas/canvas.h"
@@ -68,26 +69,8 @@ private:
     QButtonGroup* group_;
 };
 
-// A page's graph: shows the picture the window drew for it and hands its mouse and size
-// changes to the window.
-class ttestpaintbox : public QWidget {
-public:
-    ttestpaintbox(QWidget* parent, const char* name);
-    void SetPicture(const QImage& picture);
-    const QImage& Picture() const { return picture_; }
-    std::function<void()> OnResize;
-    std::function<void(QMouseEvent*)> OnMousePress, OnMouseMove, OnMouseRelease;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    QImage picture_;
-};
+// A page's graph (the kit's picture box).
+using ttestpaintbox = common::tpicturebox;
 
 // A small box that writes a marked-up text (Greek letters, bars, root signs) with DrawSymbolText.
 class tsymboltextbox : public QWidget {

@@ -1,0 +1,345 @@
+// The distributions window opened the user's way (the module launcher), driven through its
+// controls by object name, checked on its texts, tables and drawn pictures.
+#include "stats/modules/distributions/ui/verdelingsform.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "common/frame/hintset.h"
+#include "common/frame/rednotice.h"
+#include "common/frame/titlepanel.h"
+#include "platform/widgets/balloonhint.h"
+#include "platform/widgets/drawgrid.h"
+#include "common/messages/messages.h"
+#include "stats/app/documentnames.h"
+#include "stats/app/moduleregistry.h"
+#include "stats/numerics/distributionlist.h"
+#include "stats/draw/helptopic.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
+
+namespace stats {
+namespace {
+
+std::vector<int> helpopened;
+
+void Open(int code, const std::function<void(Tverdelingsform&)>& checks) {
+    common::SetLocalHelp([](int32_t context) {
+        helpopened.push_back(context);
+        return true;
+    });
+    bool ran = false;
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* w = qobject_cast<Tverdelingsform*>(m);
+        ASSERT_NE(w, nullptr);
+        QTest::qWait(1);
+        checks(*w);
+        ran = true;
+        w->OKBtn->click();
+    });
+    int c = code;
+    startenmodule(c);
+    EXPECT_TRUE(ran);
+    common::SetLocalHelp(nullptr);
+}
+
+int RedPixels(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == QColor(Qt::red);
+    return n;
+}
+
+TEST(DistributionModules, BinomialIsRegistered) { EXPECT_TRUE(HasModule(2001)); }
+
+TEST(DistributionWindow, BinomialPage) {
+    Open(2001, [](Tverdelingsform& w) {
+        EXPECT_EQ(w.windowTitle(), "Distributions");
+        EXPECT_EQ(w.PageControl1->currentIndex(), 0);
+        EXPECT_EQ(w.titellabel->text(), "Binomial distribution");
+        EXPECT_TRUE(w.Veegbutton->isVisible());
+        EXPECT_FALSE(w.SpeedButton1->isVisible());
+        EXPECT_EQ(w.Label12->text(), "5.00");
+        EXPECT_EQ(w.Label40->text(), "1.58");
+        EXPECT_EQ(w.DrawGrid0->RowCount(), 12);
+        EXPECT_NEAR(double(w.BinomialAxisMaximum()), 0.3544, 1e-4);
+        EXPECT_TRUE(w.BinomialPicture().drawn);
+        EXPECT_EQ(RedPixels(w.PaintBox0->Picture()), 0);
+
+        // Column 2 at k = 3 colours only bar 3.
+        w.DrawGrid0->FocusCell(2, 4);
+        const auto& colours = w.BinomialPicture().colours;
+        for (int i = 0; i <= 10; ++i) EXPECT_EQ(colours[size_t(i)] == canvas::clRed, i == 3) << i;
+        EXPECT_GT(RedPixels(w.PaintBox0->Picture()), 10);
+
+        w.CheckBox4->setChecked(true);  // cumulative: yellow whatever the cell
+        EXPECT_NEAR(double(w.BinomialAxisMaximum()), 1.2096, 1e-12);
+        for (canvas::TColor c : w.BinomialPicture().colours) EXPECT_EQ(c, canvas::clYellow);
+        w.CheckBox15->setChecked(true);
+        w.LMDCheckBox6->setChecked(true);
+        w.CheckBox1->setChecked(true);
+
+        // "Original" restores the start values.
+        w.aantalbin->setValue(300);
+        w.Veegbutton->click();
+        EXPECT_EQ(w.aantalbin->value(), 10);
+        EXPECT_FALSE(w.CheckBox4->isChecked());
+        EXPECT_FALSE(w.CheckBox15->isChecked());
+        EXPECT_EQ(w.Label12->text(), "5.00");
+
+        w.kansbin->setValue(0.01);  // the step and the decimals follow the probability
+        EXPECT_DOUBLE_EQ(w.kansbin->singleStep(), 0.001);
+        EXPECT_EQ(w.kansbin->text(), "0.010");
+        w.kansbin->setValue(0.5);
+        EXPECT_EQ(w.kansbin->text(), "0.50");
+        w.aantalbin->setValue(1);
+        EXPECT_TRUE(w.faltbutton->isVisible());
+        EXPECT_EQ(w.faltbutton->Message(), "failed to plot");
+        EXPECT_EQ(w.faltbutton->size(), QSize(305, 49));
+        w.aantalbin->setValue(4000);
+        EXPECT_FALSE(w.faltbutton->isVisible());
+        EXPECT_EQ(w.DrawGrid0->RowCount(), 4002);
+        EXPECT_EQ(w.Label12->text(), "2000.00");
+
+        w.HelpBtn->click();
+        EXPECT_EQ(w.HelpContext(), 170);
+        EXPECT_EQ(helpopened.back(), 170);
+        w.inforbutton->click();
+        ASSERT_NE(w.hints->Hint("shintkentallen"), nullptr);
+        ASSERT_NE(w.hints->Hint("shintalgemeen"), nullptr);
+        EXPECT_TRUE(w.hints->Hint("shintalgemeen")->isVisible());
+        QTest::mouseClick(w.hints->Hint("shintkentallen"), Qt::LeftButton);
+        EXPECT_FALSE(w.hints->Hint("shintalgemeen")->isVisible());
+        EXPECT_FALSE(w.hints->Hint("shinttabel")->isVisible());
+    });
+}
+
+}  // namespace
+}  // namespace stats
+
+namespace stats {
+namespace {
+
+TEST(DistributionModules, HypergeometricIsRegistered) { EXPECT_TRUE(HasModule(2005)); }
+
+TEST(DistributionWindow, HypergeometricPage) {
+    Open(2005, [](Tverdelingsform& w) {
+        EXPECT_EQ(w.PageControl1->currentIndex(), 1);
+        EXPECT_EQ(w.titellabel->text(), "Hyper geometric distribution");
+        EXPECT_FALSE(w.Veegbutton->isVisible());
+        EXPECT_EQ(w.Label30->text(), "5.000000");
+        EXPECT_EQ(w.Label38->text(), "1.313064");
+        EXPECT_EQ(w.HyperPicture().colours.size(), 11u);  // bars 0 .. 10
+        EXPECT_EQ(w.DrawGrid2->RowCount(), 17);             // k = 0 .. 15
+        w.DrawGrid2->FocusCell(3, 3);                       // P(X >= 2): bars 2 .. 10 red
+        for (int i = 0; i <= 10; ++i) EXPECT_EQ(w.HyperPicture().colours[size_t(i)] == canvas::clRed, i >= 2) << i;
+        w.spinedit4->setValue(30);
+        EXPECT_TRUE(w.faltbutton->isVisible());
+        EXPECT_EQ(w.faltbutton->Message(), "Sample larger or equal to population");
+        w.spinedit4->setValue(15);
+        EXPECT_FALSE(w.faltbutton->isVisible());
+        w.spinedit3->setValue(30);
+        EXPECT_EQ(w.faltbutton->Message(), "Subgroup larger or equal to population");
+        w.spinedit2->setValue(1000);
+        w.spinedit3->setValue(1);
+        w.spinedit4->setValue(1);
+        EXPECT_FALSE(w.faltbutton->isVisible());
+        EXPECT_NEAR(double(w.HyperAxisMaximum()), 1.2, 1e-12);
+        EXPECT_EQ(w.DrawGrid2->RowCount(), 3);
+        w.HelpBtn->click();
+        EXPECT_EQ(w.HelpContext(), 730);
+    });
+}
+
+TEST(DistributionModules, PoissonIsRegistered) { EXPECT_TRUE(HasModule(2006)); }
+
+TEST(DistributionWindow, PoissonPage) {
+    Open(2006, [](Tverdelingsform& w) {
+        EXPECT_EQ(w.titellabel->text(), "Poisson distribution");
+        EXPECT_EQ(w.poissonK, 10);
+        EXPECT_EQ(w.DrawGrid3->RowCount(), 10);
+        EXPECT_EQ(w.Label66->text(), "1.0000");
+        EXPECT_TRUE(w.PoissonPicture().drawn);
+        w.RVSpinEdit1->setValue(1000);
+        EXPECT_FALSE(w.faltbutton->isVisible());
+        EXPECT_TRUE(w.PoissonPicture().drawn);
+        EXPECT_GE(w.poissonhoogste, w.poissonK);
+        EXPECT_EQ(w.DrawGrid3->RowCount(), w.poissonK + 1);
+        w.RVSpinEdit1->setValue(1000.5);
+        EXPECT_TRUE(w.faltbutton->isVisible());
+        EXPECT_EQ(w.faltbutton->Message(), "Choose mean >0 and <1000");
+        w.RVSpinEdit1->setValue(3);
+        EXPECT_FALSE(w.faltbutton->isVisible());
+        ASSERT_GE(w.DrawGrid3->RowCount(), 12);
+        w.DrawGrid3->FocusCell(0, 1);
+        QTest::keyClick(w.DrawGrid3, Qt::Key_PageUp);
+        EXPECT_EQ(w.poissonbegin, 0);
+        w.DrawGrid3->FocusCell(2, 11);
+        QTest::keyClick(w.DrawGrid3, Qt::Key_Down);
+        EXPECT_EQ(w.poissonbegin, 1);
+        EXPECT_EQ(w.DrawGrid3->Row(), 11);  // the row stays and now shows k = 11
+        EXPECT_EQ(PoissonCell(3, w.DrawGrid3->Row() + w.poissonbegin - 1, 0), "11");
+        w.CheckBox7->setChecked(true);
+        for (canvas::TColor c : w.PoissonPicture().colours) EXPECT_EQ(c, canvas::clYellow);
+        w.HelpBtn->click();
+        EXPECT_EQ(w.HelpContext(), 1330);
+    });
+}
+
+TEST(DistributionModules, NormalIsRegistered) { EXPECT_TRUE(HasModule(2002)); }
+
+void Type(QLineEdit* e, const char* text) {
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, QString::fromLatin1(text));
+}
+
+TEST(DistributionWindow, NormalPage) {
+    Open(2002, [](Tverdelingsform& w) {
+        EXPECT_EQ(w.titellabel->text(), "Normal distribution");
+        EXPECT_TRUE(w.Veegbutton->isVisible());
+        EXPECT_EQ(w.RVSpinEdit4->text(), "0.0228");
+        EXPECT_EQ(w.RVSpinEdit5->text(), "0.9772");
+        EXPECT_TRUE(w.NormalPicture().drawn);
+        Type(w.Edit27, "1.96");
+        EXPECT_EQ(w.RVSpinEdit4->text(), "0.9750");
+        EXPECT_EQ(w.RVSpinEdit5->text(), "0.0250");
+        QTest::keyClicks(w.Edit27, "x");  // dropped
+        EXPECT_EQ(w.Edit27->text(), "1.96");
+
+        w.LMDRadioButton2->click();
+        EXPECT_EQ(w.Label73->text(), "Left\r\nbound");
+        EXPECT_EQ(w.Edit27->text(), "-1.9600");
+        EXPECT_EQ(w.Edit32->text(), "1.9600");
+        w.RVSpinEdit4->setValue(0.05);
+        EXPECT_EQ(w.Edit27->text(), "-1.9600");
+        EXPECT_EQ(w.Edit32->text(), "1.9600");
+        EXPECT_EQ(w.RVSpinEdit5->text(), "0.9500");
+
+        // Solving mu with the bounds -1 and 1.
+        w.Radiomu1->click();
+        EXPECT_FALSE(w.Edit29->isEnabled());
+        Type(w.Edit27, "-1");
+        Type(w.Edit32, "1");
+        w.RVSpinEdit4->setValue(0.31731);
+        EXPECT_FALSE(w.faltbutton->isVisible());
+        EXPECT_EQ(w.Edit29->text(), "0.0000");
+        w.RVSpinEdit4->setValue(0.2);
+        EXPECT_TRUE(w.faltbutton->isVisible());
+        EXPECT_EQ(w.faltbutton->Message(), "This situation is not possible");
+
+        // Solving sigma for one bound 1 above mu with 0.3 left of it.
+        w.Radiosigma1->click();
+        w.LMDRadioButton1->click();
+        Type(w.Edit29, "0");
+        Type(w.Edit27, "1");
+        w.RVSpinEdit4->setValue(0.3);
+        EXPECT_TRUE(w.faltbutton->isVisible());
+        EXPECT_EQ(w.faltbutton->Message(), "This situation is not possible");
+
+        // "Original" brings the start values back.
+        w.Veegbutton->click();
+        EXPECT_TRUE(w.radiogrens1->isChecked());
+        EXPECT_EQ(w.gezochte, 0);
+        EXPECT_EQ(w.Edit27->text(), "-2");
+        EXPECT_EQ(w.RVSpinEdit4->text(), "0.0228");
+        EXPECT_FALSE(w.faltbutton->isVisible());
+
+        // A sigma marker is refused within 10 pixels of the mean, taken elsewhere.
+        const tnormalpicture before = w.NormalPicture();
+        ASSERT_TRUE(w.NormalPress(before.sdx2, before.sdy));
+        EXPECT_FALSE(w.NormalMove(before.gemx + 5, true));
+        EXPECT_EQ(w.Edit30->text(), "1");
+        ASSERT_TRUE(w.NormalPress(before.sdx2, before.sdy));
+        const int x = before.sdx2 + 40;
+        EXPECT_TRUE(w.NormalMove(x, true));
+        EXPECT_NEAR(std::stod(w.Edit30->text().toStdString()), double(before.ValueAt(x)), 1e-4);
+
+        // Without "Adapt graph" the axes stay while mu changes.
+        w.Veegbutton->click();
+        const tnormalpicture fitted = w.NormalPicture();
+        w.checkbox13->setChecked(false);
+        Type(w.Edit29, "1");
+        EXPECT_EQ(w.NormalPicture().hmin, fitted.hmin);
+        EXPECT_EQ(w.NormalPicture().hmax, fitted.hmax);
+        EXPECT_GT(w.NormalPicture().gemx, fitted.gemx);
+        EXPECT_EQ(w.RVSpinEdit4->text(), "0.0228");  // a new mean keeps the probabilities and moves the bound
+        EXPECT_EQ(w.Edit27->text(), "-0.9991");
+
+        w.HelpBtn->click();
+        EXPECT_EQ(w.HelpContext(), 1100);
+        w.inforbutton->click();
+        EXPECT_TRUE(w.hints->Hint("shintaanpassen")->isVisible());
+        QTest::mouseClick(w.hints->Hint("shintkentallen"), Qt::LeftButton);
+        EXPECT_FALSE(w.hints->Hint("shintparameters")->isVisible());
+    });
+}
+
+}  // namespace
+}  // namespace stats
+
+namespace stats {
+namespace {
+
+struct DistributionLists : ::testing::Test {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("distlists-" + std::to_string(::getpid()));
+    void SetUp() override { std::filesystem::create_directories(folder); }
+    void TearDown() override {
+        DistributionListName.clear();
+        std::filesystem::remove_all(folder);
+    }
+    std::string Path(const char* name) const { return (folder / name).string(); }
+};
+
+TEST_F(DistributionLists, ACommandLineListIsReadOnce) {
+    auto list = tfunctielijst::CreateDefault();
+    tverdeling d;
+    d.kind = distkind::Poisson;
+    d.real1 = 4;
+    list->distributions.push_back(d);
+    list->xto = 12;
+    list->SaveToFile(Path("x.dst"));
+    DistributionListName = Path("x.dst");
+    Open(2002, [&](Tverdelingsform& w) {
+        ASSERT_NE(w.Distributions(), nullptr);
+        EXPECT_EQ(*w.Distributions(), *list);
+    });
+    EXPECT_TRUE(DistributionListName.empty());
+    Open(2002, [](Tverdelingsform& w) { EXPECT_EQ(*w.Distributions(), *tfunctielijst::CreateDefault()); });
+}
+
+TEST_F(DistributionLists, ADamagedListIsRefusedAndTheOldOneStays) {
+    {
+        std::ofstream f(Path("bad.dst"), std::ios::binary);
+        f << "\x05\x00\x00\x00garbage";
+    }
+    common::trecordingsink sink;
+    Open(2001, [&](Tverdelingsform& w) {
+        const tfunctielijst before = *w.Distributions();
+        EXPECT_FALSE(w.OpenList(Path("bad.dst")));
+        EXPECT_FALSE(w.OpenList(Path("missing.dst")));
+        EXPECT_EQ(*w.Distributions(), before);
+        EXPECT_TRUE(w.SaveList(Path("good.dst")));
+        EXPECT_TRUE(w.OpenList(Path("good.dst")));
+        EXPECT_FALSE(w.SaveList((folder / "no" / "such" / "x.dst").string()));
+    });
+    ASSERT_EQ(sink.messages.size(), 3u);
+    EXPECT_NE(sink.messages[0].text.find("cannot be read"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace stats

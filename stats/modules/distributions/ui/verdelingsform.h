@@ -1,0 +1,215 @@
+// The distributions window: one page each for the binomial, hypergeometric, Poisson and normal
+// distributions, under a title panel with its tool bar. Every page redraws its picture from its
+// inputs into the program's chart bitmap and copies it to its paint box; a page that refuses its
+// inputs shows the red notice instead. The pages' computations and pictures are plain code
+// (distributionpages.h, distributiondraw.h); this window reads the controls and writes results.
+#pragma once
+
+#include <QDoubleSpinBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/frame/picturebox.h"
+#include "common/frame/redrawguard.h"
+#include "common/frame/showeditform.h"
+#include "stats/modules/distributions/distributiondraw.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QToolButton;
+
+namespace common {
+class thintset;
+class trednotice;
+class ttitlepanel;
+}  // namespace common
+
+namespace widgets {
+class TDrawGrid;
+}
+
+namespace stats {
+
+class tfunctielijst;
+
+inline constexpr int BinomialDistributionModuleCode = 2001;
+inline constexpr int NormalDistributionModuleCode = 2002;
+inline constexpr int HypergeometricDistributionModuleCode = 2005;
+inline constexpr int PoissonDistributionModuleCode = 2006;
+inline constexpr int DistributionHelpContexts[4] = {170, 730, 1330, 1100};
+
+// A page's picture (the kit's picture box).
+using tdistpaintbox = common::tpicturebox;
+
+// A probability spin edit: the value kept to 6 decimals, shown with the decimals the page chose.
+class tprobabilityspin : public QDoubleSpinBox {
+public:
+    explicit tprobabilityspin(QWidget* parent, const char* name);
+    void SetShownDecimals(int d);
+    int ShownDecimals() const { return shown_; }
+
+protected:
+    QString textFromValue(double value) const override;
+
+private:
+    int shown_ = 2;
+};
+
+// A number edit of the normal page: only digits, minus, point, comma, space, backspace and Enter.
+class tnumberedit : public QLineEdit {
+public:
+    tnumberedit(QWidget* parent, const char* name, const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+class Tverdelingsform : public common::TshoweditForm {
+    Q_OBJECT
+
+public:
+    explicit Tverdelingsform(QWidget* parent = nullptr);
+    ~Tverdelingsform() override;
+
+    void prepareform();
+    // Selects a page from code: the title and the "Original" button follow, no change handler runs.
+    void SetPage(int page);
+    int Page() const;
+
+    // The pages' drawings; each returns true when it drew a picture.
+    bool tekenbin();
+    bool tekenhyper();
+    bool tekenpoisson();
+    bool tekennormaal();
+    void berekennormaal();
+    void normaalbuttons();
+    void normaalomzetten();
+    void verschuifnormaal(int x, bool adapt);
+    // The drag of the normal page: press, move and release on its paint box.
+    bool NormalPress(int x, int y);
+    bool NormalMove(int x, bool released);
+
+    void VeegbuttonClick();
+    void HelpBtnClick();
+    void inforbuttonClick();
+    void OutputClick();
+    void WordClick();
+    // Opens a distribution list: read whole into a new list, which replaces the old one only then.
+    bool OpenList(const std::string& path);
+    // Saves the list; a file that cannot be written is reported.
+    bool SaveList(const std::string& path);
+
+    int HelpContext() const { return helpcontext_; }
+    const tfunctielijst* Distributions() const { return verdelingen.get(); }
+    const tcountpicture& BinomialPicture() const { return binpicture_; }
+    const tcountpicture& HyperPicture() const { return hyperpicture_; }
+    const tcountpicture& PoissonPicture() const { return poissonpicture_; }
+    const tnormalpicture& NormalPicture() const { return normalpicture_; }
+    const tcountpage& BinomialPage() const { return binpage_; }
+    extended BinomialAxisMaximum() const { return binpage_.scale.maximum; }
+    extended HyperAxisMaximum() const { return hyperpage_.scale.maximum; }
+    int poissonbegin = 0;
+    int poissonhoogste = 0;
+    int32_t poissonK = 0;
+
+    // Frame
+    common::ttitlepanel* titelpanel;
+    QLabel* titellabel;
+    QWidget* ToolBar1;
+    QToolButton *Veegbutton, *wisbutton, *SpeedButton1, *SpeedButton2, *BitBtn1, *BitBtn4, *inforbutton,
+        *editorbutton, *HelpBtn, *OKBtn;
+    common::trednotice* faltbutton;
+    QTabWidget* PageControl1;
+    common::thintset* hints;
+
+    // Binomial page
+    tdistpaintbox* PaintBox0;
+    QSpinBox* aantalbin;
+    tprobabilityspin* kansbin;
+    QCheckBox *CheckBox4, *CheckBox1, *CheckBox15, *LMDCheckBox6;
+    widgets::TDrawGrid* DrawGrid0;
+    QLabel *Label12, *Label40;
+    QGroupBox* GroupBox4;
+
+    // Hypergeometric page
+    tdistpaintbox* PaintBox2;
+    QSpinBox *spinedit2, *spinedit3, *spinedit4;
+    QCheckBox *CheckBox6, *CheckBox3, *LMDCheckBox2;
+    widgets::TDrawGrid* DrawGrid2;
+    QLabel *Label30, *Label38;
+    QGroupBox* GroupBox3;
+
+    // Poisson page
+    tdistpaintbox* PaintBox3;
+    QDoubleSpinBox* RVSpinEdit1;
+    QCheckBox *CheckBox7, *CheckBox2, *LMDCheckBox3;
+    widgets::TDrawGrid* DrawGrid3;
+    QLabel *Label64, *Label66;
+    QGroupBox* GroupBox6;
+
+    // Normal page
+    tdistpaintbox* PaintBox1;
+    QRadioButton *LMDRadioButton1, *LMDRadioButton2, *radiogrens1, *Radiomu1, *Radiosigma1;
+    QLabel *Image1, *Image2;
+    tnumberedit *Edit29, *Edit30, *Edit27, *Edit32;
+    QLabel *Label76, *Label77, *Label73, *Label52, *Label47, *Label51;
+    tprobabilityspin *RVSpinEdit4, *RVSpinEdit5;
+    QCheckBox *checkbox13, *CheckBox14, *LMDCheckBox1;
+    QGroupBox* GroupBox10;
+
+    // Normal page state
+    int gezochte = 0, laatstgewijzigd = 0, welkeveld = 0;
+    bool kansgewijzigd = false, bijwerken = false, aanpassen = true, eerstekeer = true;
+    extended normaalmu = 0, normaalsigma = 1;
+    extended normaalgrens1 = -2, normaalgrens2 = 2;
+    int sleepdoel = 0;
+
+protected:
+    // The count limit of the binomial page (a derived window may set another).
+    virtual int BinomialCountMaximum() const { return 4000; }
+    virtual QString PageCaption(int page) const;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QWidget* BuildBinomialPage();
+    QWidget* BuildHyperPage();
+    QWidget* BuildPoissonPage();
+    QWidget* BuildNormalPage();
+    void PageChanged();
+    void ShowNotice(const std::string& message, QWidget* over);
+    void DrawBinomialCell(QPainter& p, int col, int row, const QRect& r, unsigned state);
+    void DrawHyperCell(QPainter& p, int col, int row, const QRect& r, unsigned state);
+    void DrawPoissonCell(QPainter& p, int col, int row, const QRect& r, unsigned state);
+    void PoissonKey(QKeyEvent* e, bool& handled);
+    void RedrawPoissonBars(int col, int row);
+    void RedrawHyperBars(int col, int row);
+    void ProbabilityChanged(int field);
+    bool BinomialFrom(int col, int row);
+    tdistpaintbox* ActivePaintBox() const;
+
+    bool klaar = false;
+    int lijnhoogte = 0;
+    int helpcontext_ = 0;
+    extended binp = 0.5L;
+    int32_t binn = 10;
+    extended poissonlambda = 1;
+    std::unique_ptr<tfunctielijst> verdelingen;
+    common::tredrawguard binguard, hyperguard;
+    tcountpage binpage_, hyperpage_, poissonpage_;
+    tcountpicture binpicture_, hyperpicture_, poissonpicture_;
+    tnormalaxes normalaxes_;
+    tnormalpicture normalpicture_;
+};
+
+// Opens the window on a page (0 binomial, 1 hypergeometric, 2 Poisson, 3 normal), modally.
+void startenverdeling(int page);
+
+}  // namespace stats
