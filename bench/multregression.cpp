@@ -1,7 +1,8 @@
 // Multiple regression of y on 10 real independents over a data set of 1 000 000 cases: the sums
-// of products, the solution, the residuals and their sort. Goal: under 1 s. The native yardstick
-// sums the same 12 by 12 cross products over plain arrays of doubles (the step that touches every
-// case); the closing line prints both times and their ratio.
+// of products, the solution, the residuals and their sort. Goal: at most twice the native
+// yardstick's time (and under 1 s). The yardstick sums the same 12 by 12 cross products over a
+// plain array of the values in long double, as ours does, and makes one more pass for the
+// residuals' sums; the closing line prints the median of both and their ratio.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/medians.h"
 #include "stats/analysis/multregression.h"
 #include "stats/data/dataset.h"
 
@@ -21,13 +23,6 @@ using namespace stats;
 
 constexpr int Cases = 1000000;
 constexpr int K = 10;
-
-std::map<std::string, double> Fastest;
-
-void Note(const std::string& name, double ms) {
-    auto [it, fresh] = Fastest.emplace(name, ms);
-    if (!fresh) it->second = std::min(it->second, ms);
-}
 
 struct tvalues {
     uint64_t x = 0x9E3779B97F4A7C15u;
@@ -71,19 +66,18 @@ tshared& Shared() {
 }
 
 template <class Run>
-void Rounds(benchmark::State& state, const char* name, Run run) {
+void Rounds(benchmark::State& state, Run run) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         run();
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(ms / 1000);
-        Note(name, ms);
     }
 }
 
 void BM_Regression(benchmark::State& state) {
     tshared& s = Shared();
-    Rounds(state, "BM_Regression", [&] {
+    Rounds(state, [&] {
         tmultregression r;
         r.dependent = &(*s.ds->variables)[K];
         for (int i = 0; i < K; ++i) r.independents.push_back(&(*s.ds->variables)[i]);
@@ -94,9 +88,9 @@ void BM_Regression(benchmark::State& state) {
 
 void BM_NativeCrossProducts(benchmark::State& state) {
     tshared& s = Shared();
-    Rounds(state, "BM_NativeCrossProducts", [&] {
-        double m[K + 2][K + 2] = {};
-        double x[K + 2];
+    Rounds(state, [&] {
+        extended m[K + 2][K + 2] = {};
+        extended x[K + 2];
         x[0] = 1;
         for (int r = 0; r < Cases; ++r) {
             const double* row = &s.plain[size_t(r) * (K + 1)];
@@ -104,22 +98,33 @@ void BM_NativeCrossProducts(benchmark::State& state) {
             for (int i = 0; i < K + 2; ++i)
                 for (int j = i; j < K + 2; ++j) m[i][j] += x[i] * x[j];
         }
+        // The residuals' pass, with coefficients that stand in for the solution.
+        extended s1 = 0, s2 = 0, s3 = 0, s4 = 0;
+        for (int r = 0; r < Cases; ++r) {
+            const double* row = &s.plain[size_t(r) * (K + 1)];
+            extended e = row[K] - m[0][1] / Cases;
+            for (int i = 0; i < K; ++i) e -= extended(i + 1) * row[i];
+            const extended e2 = e * e;
+            s1 += e;
+            s2 += e2;
+            s3 += e2 * e;
+            s4 += e2 * e2;
+        }
         benchmark::DoNotOptimize(m);
+        benchmark::DoNotOptimize(s1 + s2 + s3 + s4);
     });
 }
 
-BENCHMARK(BM_Regression)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NativeCrossProducts)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Regression)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NativeCrossProducts)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    const double o = Fastest["BM_Regression"], n = Fastest["BM_NativeCrossProducts"];
-    std::printf("\nMultiple regression, 10 independents, 1000000 cases: %.1f ms (goal under 1000 ms), native cross "
-                "products %.1f ms, ratio %.2f\n", o, n, n > 0 ? o / n : 0.0);
+    bench::tmediancollector reporter;
+    if (!bench::RunCollected(argc, argv, reporter)) return 1;
+    // The absolute goal stays: under 1000 ms.
+    reporter.Line("multiple regression, 10 independents, 1000000 cases", "BM_Regression", "BM_NativeCrossProducts",
+                  "2", true);
     return 0;
 }

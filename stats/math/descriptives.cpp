@@ -51,12 +51,6 @@ std::string TitleOf(const std::unique_ptr<tindeling>& grouping, int64_t index) {
 // key buffers and digit counts stay with the thread between sorts, so that describing a large
 // variable again does not first fault in fresh memory.
 
-struct tvaluekey {
-    uint64_t mantissa;  // the value's mantissa, changed so that it orders as the value does
-    uint32_t high;      // group << 16 | the value's sign and exponent, changed likewise
-    uint32_t second;    // the item's second class
-};
-
 // The order of the values' bits: that of the reals, and a total order whatever the bits hold.
 bool ValueBefore(extended a, extended b) {
     uint16_t sa, sb;
@@ -149,6 +143,16 @@ void SortRange(tvaluekey* from, tvaluekey* to, tvaluekey* room, size_t n, std::v
     }
     counts.resize(base);
 }
+
+}  // namespace
+
+void SortValueKeys(std::vector<tvaluekey>& keys, std::vector<tvaluekey>& room) {
+    room.resize(keys.size());
+    std::vector<uint32_t> counts;
+    SortRange(keys.data(), keys.data(), room.data(), keys.size(), counts);
+}
+
+namespace {
 
 void SortKeys(tsortscratch& s, tkeybits diff) {
     s.other.resize(s.keys.size());
