@@ -6,7 +6,6 @@
 #include "common/messages/messages.h"
 #include "stats/app/numbertext.h"
 #include "stats/math/descriptives.h"
-#include "stats/math/freqtables.h"
 #include "stats/numerics/axisscale.h"
 #include "stats/numerics/gammanormal.h"
 
@@ -98,17 +97,7 @@ bool tmultregression::maakuitvoer(tsetup& dataset)
         c.setworkvalue(observed);
         c.setextra1(estimated);
         c.setextra2(e);
-        tvaluekey key;
-        uint16_t se;
-        if (e == 0) {
-            key.mantissa = 0;
-            se = 0x8000;  // -0 sorts as the +0 it equals
-        } else {
-            OrderedRealBits(e, se, key.mantissa);
-        }
-        key.high = se;
-        key.second = uint32_t(residualcases.size() - 1);
-        order.push_back(key);
+        order.push_back(TieZerosKey(e, 0, uint32_t(residualcases.size() - 1)));
         const extended e2 = e * e;
         s1 += e;
         s2 += e2;

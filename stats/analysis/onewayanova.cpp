@@ -46,18 +46,8 @@ void tonewayanova::Clear() {
 bool tonewayanova::SortKeys(bool byclass) {
     if (!EightyBit || k > 65536 || included.size() > UINT32_MAX) return false;
     keys_.resize(included.size());
-    for (size_t i = 0; i < included.size(); ++i) {
-        tsortkey& key = keys_[i];
-        key.second = uint32_t(i);
-        uint16_t se;
-        if (included[i].value == 0) {
-            key.mantissa = 0;
-            se = 0x8000;  // -0 sorts as the +0 it equals
-        } else {
-            OrderedRealBits(included[i].value, se, key.mantissa);
-        }
-        key.high = (byclass ? uint32_t(included[i].classindex) << 16 : 0) | se;
-    }
+    for (size_t i = 0; i < included.size(); ++i)
+        keys_[i] = TieZerosKey(included[i].value, byclass ? uint32_t(included[i].classindex) : 0, uint32_t(i));
     // Stable from list order: ties stay in list order.
     SortValueKeys(keys_, room_);
     return true;

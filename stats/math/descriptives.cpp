@@ -146,6 +146,16 @@ void SortRange(tvaluekey* from, tvaluekey* to, tvaluekey* room, size_t n, std::v
 
 }  // namespace
 
+tvaluekey TieZerosKey(extended x, uint32_t group, uint32_t second) {
+    tvaluekey key;
+    uint16_t se = 0x8000;
+    key.mantissa = 0;
+    if (x != 0) OrderedRealBits(x, se, key.mantissa);
+    key.high = group << 16 | se;
+    key.second = second;
+    return key;
+}
+
 void SortValueKeys(std::vector<tvaluekey>& keys, std::vector<tvaluekey>& room) {
     room.resize(keys.size());
     std::vector<uint32_t> counts;

@@ -183,6 +183,9 @@ struct tvaluekey {
     uint32_t second;    // carried along; no part of the order
 };
 
+// The key of x in a group, with -0 made the +0 it equals, so that the two sort as ties.
+tvaluekey TieZerosKey(extended x, uint32_t group, uint32_t second);
+
 // Sorts the keys stably by group, then by value; `room` becomes as long, to move them through.
 void SortValueKeys(std::vector<tvaluekey>& keys, std::vector<tvaluekey>& room);
 
