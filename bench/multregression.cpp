@@ -2,7 +2,7 @@
 // of products, the solution, the residuals and their sort. Goal: at most twice the native
 // yardstick's time (and under 1 s). The yardstick sums the same 12 by 12 cross products over a
 // plain array of the values in long double, as ours does, and makes one more pass for the
-// residuals' sums; the closing line prints the median of both and their ratio.
+// residuals' sums, in turns with ours; the closing line prints the median of both and their ratio.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/medians.h"
+#include "bench/fastest.h"
 #include "stats/analysis/multregression.h"
 #include "stats/data/dataset.h"
 
@@ -65,19 +65,19 @@ tshared& Shared() {
     return s;
 }
 
+// Times one run as a round of the named side, in milliseconds of the wall clock.
 template <class Run>
-void Rounds(benchmark::State& state, Run run) {
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(ms / 1000);
-    }
+double Round(const char* name, Run run) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    bench::NoteRound(name, ms);
+    return ms;
 }
 
-void BM_Regression(benchmark::State& state) {
+void Regression() {
     tshared& s = Shared();
-    Rounds(state, [&] {
+    Round("ours", [&] {
         tmultregression r;
         r.dependent = &(*s.ds->variables)[K];
         for (int i = 0; i < K; ++i) r.independents.push_back(&(*s.ds->variables)[i]);
@@ -86,9 +86,9 @@ void BM_Regression(benchmark::State& state) {
     });
 }
 
-void BM_NativeCrossProducts(benchmark::State& state) {
+void NativeCrossProducts() {
     tshared& s = Shared();
-    Rounds(state, [&] {
+    Round("reference", [&] {
         extended m[K + 2][K + 2] = {};
         extended x[K + 2];
         x[0] = 1;
@@ -115,16 +115,21 @@ void BM_NativeCrossProducts(benchmark::State& state) {
     });
 }
 
-BENCHMARK(BM_Regression)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NativeCrossProducts)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+// Ours and the yardstick in turns, so that the machine's load falls on both alike.
+void BM_RegressionAndReference(benchmark::State& state) {
+    for (auto _ : state) {
+        Regression();
+        NativeCrossProducts();
+    }
+}
+BENCHMARK(BM_RegressionAndReference)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench::tmediancollector reporter;
-    if (!bench::RunCollected(argc, argv, reporter)) return 1;
-    // The absolute goal stays: under 1000 ms.
-    reporter.Line("multiple regression, 10 independents, 1000000 cases", "BM_Regression", "BM_NativeCrossProducts",
-                  "2", true);
+    if (!bench::RunBenchmarks(argc, argv)) return 1;
+    std::printf("\n");
+    bench::PrintComparison("Multiple regression, 10 independents, 1000000 cases:", "ms", 1000,
+                           "native cross products and residuals", "ours", "reference", "2");
     return 0;
 }
