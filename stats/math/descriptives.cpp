@@ -60,8 +60,6 @@ bool ValueBefore(extended a, extended b) {
     return sa != sb ? sa < sb : ma < mb;
 }
 
-constexpr int DigitBits = 11;  // 2048 counts: they and the places written to stay in cache
-constexpr size_t Buckets = size_t(1) << DigitBits;
 constexpr int KeyBits = 96;  // the mantissa, then sign and exponent, then the group
 constexpr int64_t MaxDenseGroups = int64_t(1) << 16;
 constexpr size_t RadixFrom = 2048;  // fewer items sort faster by comparison
@@ -85,15 +83,15 @@ tsortscratch& Scratch() {
 
 // Sorts the n keys at `from` stably into `to` (the same place when `from` is `to`), most
 // significant digit first; `room` holds n keys to move them through and may be `from`. Only bits
-// in which some keys of the range differ are digits, so every level takes the highest 11 of
-// them; the ranges a level leaves are sorted the same way, small ones by insertion. One streaming
-// pass over the whole list splits it into ranges of a few hundred keys, which are then sorted
-// where they lie in the nearest caches: a least significant digit sort of 80-bit reals would
-// stream the whole list through memory once per digit.
+// in which some keys of the range differ are digits, so every level takes the highest of them
+// (5 to 12, by the range's length); the ranges a level leaves are sorted the same way, small
+// ones by insertion. One streaming pass over the whole list splits it into ranges of a few
+// hundred keys, which are then sorted where they lie in the nearest caches: a least significant
+// digit sort of 80-bit reals would stream the whole list through memory once per digit.
 // `known`, when not null, is the union of the bits in which the keys differ from the first.
 void SortRange(tvaluekey* from, tvaluekey* to, tvaluekey* room, size_t n, std::vector<uint32_t>& counts,
                const tkeybits* known = nullptr) {
-    if (n <= 32) {
+    if (n <= 16) {
         if (from != to) std::memcpy(to, from, n * sizeof(tvaluekey));
         for (size_t i = 1; i < n; ++i) {
             const tvaluekey k = to[i];
@@ -117,7 +115,10 @@ void SortRange(tvaluekey* from, tvaluekey* to, tvaluekey* room, size_t n, std::v
     }
     int top = KeyBits - 1;
     while (!((diff >> top) & 1)) --top;
-    const int width = n >= (size_t(1) << 14) ? DigitBits : n >= 1024 ? 8 : 6;
+    // Wide digits for long ranges, so that one pass splits a million keys into ranges that fit the
+    // nearest caches, yet few enough counts for them and the places written to stay in cache;
+    // narrow ones for short ranges, whose counts would cost more than their keys.
+    const int width = n >= (size_t(1) << 18) ? 12 : n >= (size_t(1) << 14) ? 11 : n >= 128 ? 8 : 5;
     const int shift = std::max(0, top + 1 - width);
     const uint32_t mask = (uint32_t(1) << width) - 1;
     const size_t buckets = size_t(1) << width;
