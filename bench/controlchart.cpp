@@ -120,7 +120,7 @@ int main(int argc, char** argv)
 {
     const int result = benchsupport::RunWithApplication(argc, argv);
     bench::PrintComparison("X-bar chart of 100 000 subgroups, built and drawn:", "ms", 300, "plain loop and QPainter",
-                           "build", "reference");
-    bench::PrintComparison("Redraw after an edit:", "ms", 50, "plain loop and QPainter", "redraw", "reference");
+                           "build", "reference", "2");
+    bench::PrintComparison("Redraw after an edit:", "ms", 50, "plain loop and QPainter", "redraw", "reference", "2");
     return result;
 }

@@ -85,6 +85,7 @@ BENCHMARK(BM_MuParser)->Unit(benchmark::kMillisecond);
 
 // A plot of 1000 points of sin(x)*x^2+1 that only become pixels, against muparser in turns.
 std::vector<double> plotours, plottheirs, plotratios;  // per run, for the medians
+std::vector<double> millionours, milliontheirs, millionratios;
 
 double Median(std::vector<double> v)
 {
@@ -102,6 +103,17 @@ void BM_PlotThousandPoints(benchmark::State& state)
     plotratios.push_back(r.ratio);
 }
 BENCHMARK(BM_PlotThousandPoints);
+
+// The same over 1 000 000 points.
+void BM_PlotMillionPoints(benchmark::State& state)
+{
+    static bench::tplotpoints points(1000000);
+    const auto r = points.Run(state);
+    millionours.push_back(r.ours);
+    milliontheirs.push_back(r.theirs);
+    millionratios.push_back(r.ratio);
+}
+BENCHMARK(BM_PlotMillionPoints)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace
@@ -119,6 +131,11 @@ int main(int argc, char** argv)
         std::printf("\n%s, 1000 points as pixels: ours %.1f ns per point, muparser %.1f ns, muparser / ours = %.2f "
                     "(goal at least 2; medians of %zu runs)\n",
                     bench::tplotpoints::Formula, Median(plotours), Median(plottheirs), Median(plotratios), plotratios.size());
+    if (!millionours.empty())
+        std::printf("%s, 1000000 points as pixels: ours %.1f ns per point, muparser %.1f ns, muparser / ours = %.2f "
+                    "(goal at least 2; medians of %zu runs)\n",
+                    bench::tplotpoints::Formula, Median(millionours), Median(milliontheirs), Median(millionratios),
+                    millionratios.size());
 #endif
     return 0;
 }

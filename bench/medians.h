@@ -18,6 +18,9 @@ public:
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
             cpu[r.run_name.str()] = r.GetAdjustedCPUTime();
             real[r.run_name.str()] = r.GetAdjustedRealTime();
+            // Also under the bare name, for runs whose settings (iterations, manual time) lengthen it.
+            cpu[r.run_name.function_name] = r.GetAdjustedCPUTime();
+            real[r.run_name.function_name] = r.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }

@@ -1,7 +1,8 @@
 // Multiple regression of y on 10 real independents over a data set of 1 000 000 cases: the sums
-// of products, the solution, the residuals and their sort. Goal: under 1 s. The native yardstick
-// sums the same 12 by 12 cross products over plain arrays of doubles (the step that touches every
-// case); the closing line prints both times and their ratio.
+// of products, the solution, the residuals and their sort. Goal: at most twice the native
+// yardstick's time (and under 1 s). The yardstick sums the same 12 by 12 cross products over a
+// plain array of the values in long double, as ours does, and makes one more pass for the
+// residuals' sums, in turns with ours; the closing line prints the median of both and their ratio.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/fastest.h"
 #include "stats/analysis/multregression.h"
 #include "stats/data/dataset.h"
 
@@ -21,13 +23,6 @@ using namespace stats;
 
 constexpr int Cases = 1000000;
 constexpr int K = 10;
-
-std::map<std::string, double> Fastest;
-
-void Note(const std::string& name, double ms) {
-    auto [it, fresh] = Fastest.emplace(name, ms);
-    if (!fresh) it->second = std::min(it->second, ms);
-}
 
 struct tvalues {
     uint64_t x = 0x9E3779B97F4A7C15u;
@@ -70,20 +65,19 @@ tshared& Shared() {
     return s;
 }
 
+// Times one run as a round of the named side, in milliseconds of the wall clock.
 template <class Run>
-void Rounds(benchmark::State& state, const char* name, Run run) {
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(ms / 1000);
-        Note(name, ms);
-    }
+double Round(const char* name, Run run) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    bench::NoteRound(name, ms);
+    return ms;
 }
 
-void BM_Regression(benchmark::State& state) {
+void Regression() {
     tshared& s = Shared();
-    Rounds(state, "BM_Regression", [&] {
+    Round("ours", [&] {
         tmultregression r;
         r.dependent = &(*s.ds->variables)[K];
         for (int i = 0; i < K; ++i) r.independents.push_back(&(*s.ds->variables)[i]);
@@ -92,11 +86,11 @@ void BM_Regression(benchmark::State& state) {
     });
 }
 
-void BM_NativeCrossProducts(benchmark::State& state) {
+void NativeCrossProducts() {
     tshared& s = Shared();
-    Rounds(state, "BM_NativeCrossProducts", [&] {
-        double m[K + 2][K + 2] = {};
-        double x[K + 2];
+    Round("reference", [&] {
+        extended m[K + 2][K + 2] = {};
+        extended x[K + 2];
         x[0] = 1;
         for (int r = 0; r < Cases; ++r) {
             const double* row = &s.plain[size_t(r) * (K + 1)];
@@ -104,22 +98,38 @@ void BM_NativeCrossProducts(benchmark::State& state) {
             for (int i = 0; i < K + 2; ++i)
                 for (int j = i; j < K + 2; ++j) m[i][j] += x[i] * x[j];
         }
+        // The residuals' pass, with coefficients that stand in for the solution.
+        extended s1 = 0, s2 = 0, s3 = 0, s4 = 0;
+        for (int r = 0; r < Cases; ++r) {
+            const double* row = &s.plain[size_t(r) * (K + 1)];
+            extended e = row[K] - m[0][1] / Cases;
+            for (int i = 0; i < K; ++i) e -= extended(i + 1) * row[i];
+            const extended e2 = e * e;
+            s1 += e;
+            s2 += e2;
+            s3 += e2 * e;
+            s4 += e2 * e2;
+        }
         benchmark::DoNotOptimize(m);
+        benchmark::DoNotOptimize(s1 + s2 + s3 + s4);
     });
 }
 
-BENCHMARK(BM_Regression)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NativeCrossProducts)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+// Ours and the yardstick in turns, so that the machine's load falls on both alike.
+void BM_RegressionAndReference(benchmark::State& state) {
+    for (auto _ : state) {
+        Regression();
+        NativeCrossProducts();
+    }
+}
+BENCHMARK(BM_RegressionAndReference)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    const double o = Fastest["BM_Regression"], n = Fastest["BM_NativeCrossProducts"];
-    std::printf("\nMultiple regression, 10 independents, 1000000 cases: %.1f ms (goal under 1000 ms), native cross "
-                "products %.1f ms, ratio %.2f\n", o, n, n > 0 ? o / n : 0.0);
+    if (!bench::RunBenchmarks(argc, argv)) return 1;
+    std::printf("\n");
+    bench::PrintComparison("Multiple regression, 10 independents, 1000000 cases:", "ms", 1000,
+                           "native cross products and residuals", "ours", "reference", "2");
     return 0;
 }

@@ -76,8 +76,8 @@ void Analyse(benchmark::State& state, bool median) {
 }
 void BM_AnovaWithMeans(benchmark::State& state) { Analyse(state, false); }
 void BM_AnovaWithMedians(benchmark::State& state) { Analyse(state, true); }
-BENCHMARK(BM_AnovaWithMeans)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AnovaWithMedians)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnovaWithMeans)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_AnovaWithMedians)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The reference: values and classes read from the records into an array, sums per class, the
 // absolute deviations from the means, one sort by value and the tied rank sums.
@@ -114,20 +114,15 @@ void BM_NativeReference(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * Cases);
 }
-BENCHMARK(BM_NativeReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NativeReference)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     bench::tmediancollector reporter;
     if (!bench::RunCollected(argc, argv, reporter)) return 1;
-    auto line = [&](const char* what, const char* ours) {
-        auto o = reporter.cpu.find(ours), r = reporter.cpu.find("BM_NativeReference");
-        if (o == reporter.cpu.end() || r == reporter.cpu.end() || r->second <= 0) return;
-        std::printf("%s: ours %.1f ms (goal under 500 ms), native reference %.1f ms, ours / reference = %.2f\n", what,
-                    o->second, r->second, o->second / r->second);
-    };
-    line("one-way analysis of variance, class means", "BM_AnovaWithMeans");
-    line("one-way analysis of variance, class medians", "BM_AnovaWithMedians");
+    // The absolute goal stays: under 500 ms.
+    reporter.Line("one-way analysis of variance, class means", "BM_AnovaWithMeans", "BM_NativeReference", "2");
+    reporter.Line("one-way analysis of variance, class medians", "BM_AnovaWithMedians", "BM_NativeReference", "2");
     return 0;
 }

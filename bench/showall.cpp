@@ -3,15 +3,17 @@
 // frequency table: counted, described, laid out) and every pane is drawn once. Goal: under
 // 500 ms. The same for the normal-plot window (bar chart, normal probability plot, series view
 // and the three table panes). The reference is the least any of that needs: a copy and sort of the values and one
-// counting loop over their classes. The counters give the best time of the window, the best of
-// the reference and their ratio.
+// counting loop over their classes. The closing lines give the median of the window's rounds, of
+// the reference's and their ratio (goal at most 2); the counters the best rounds.
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "bench/fastest.h"
 #include "bench/qtapp.h"
 #include "bench/xorshift.h"
 #include "stats/charts/ui/besstaform.h"
@@ -87,7 +89,8 @@ double Reference(bool second)
 }
 
 // Times choosing the other variable and drawing every pane, against the reference.
-void Measure(benchmark::State& state, tcompositeform& w, const std::function<void(tvariabele&)>& choose,
+void Measure(benchmark::State& state, const std::string& name, tcompositeform& w,
+             const std::function<void(tvariabele&)>& choose,
              const std::function<std::vector<QWidget*>()>& panes)
 {
     w.resize(1280, 900);
@@ -103,7 +106,10 @@ void Measure(benchmark::State& state, tcompositeform& w, const std::function<voi
         const double seconds = Seconds(start);
         state.SetIterationTime(seconds);
         best = std::min(best, seconds);
-        bestnative = std::min(bestnative, Reference(turn % 2));
+        const double native = Reference(turn % 2);
+        bestnative = std::min(bestnative, native);
+        bench::NoteRound(name, seconds * 1000);
+        bench::NoteRound(name + " reference", native * 1000);
         ++turn;
     }
     state.counters["window_best_ms"] = best * 1000;
@@ -116,7 +122,7 @@ void BM_AnotherVariable(benchmark::State& state)
 {
     MakeDataSet();
     Tshowallform* w = StartShowAll(Var(0));
-    Measure(state, *w, [w](tvariabele& v) { w->preparevariabele(v); }, [w] {
+    Measure(state, "show all", *w, [w](tvariabele& v) { w->preparevariabele(v); }, [w] {
         return std::vector<QWidget*>{w->BarChart, w->Polygon, w->PieChart, w->BoxPlot, w->Descriptives, w->FrequencyTable};
     });
     delete w;
@@ -127,7 +133,7 @@ void BM_NormalPlotAnotherVariable(benchmark::State& state)
     MakeDataSet();
     Tnormaalplotform* w = StartNormalPlot();
     w->preparevariabele(Var(0));
-    Measure(state, *w,
+    Measure(state, "normal plot", *w,
             [w](tvariabele& v) {
                 w->preparevariabele(v);
                 w->updateforms();
@@ -144,4 +150,12 @@ BENCHMARK(BM_NormalPlotAnotherVariable)->UseManualTime()->Unit(benchmark::kMilli
 
 }  // namespace
 
-SUITE_BENCHMARK_MAIN_WITH_APPLICATION()
+int main(int argc, char** argv)
+{
+    const int result = benchsupport::RunWithApplication(argc, argv);
+    // The absolute goal stays: under 500 ms.
+    bench::PrintComparison("Show all, another variable:", "ms", 500, "sort and count", "show all", "show all reference", "2");
+    bench::PrintComparison("Normal plot, another variable:", "ms", 500, "sort and count", "normal plot",
+                           "normal plot reference", "2");
+    return result;
+}

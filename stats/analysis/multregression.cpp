@@ -5,6 +5,7 @@
 
 #include "common/messages/messages.h"
 #include "stats/app/numbertext.h"
+#include "stats/math/descriptives.h"
 #include "stats/numerics/axisscale.h"
 #include "stats/numerics/gammanormal.h"
 
@@ -69,7 +70,8 @@ bool tmultregression::maakuitvoer(tsetup& dataset)
     for (int i = 0; i <= k; ++i) (*stderrors)[i] = std::sqrt(std::max<extended>(0, inv[i][i])) * factor;
 
     extended s1 = 0, s2 = 0, s3 = 0, s4 = 0;
-    std::vector<std::pair<extended, tpersoon*>> order;
+    // The residuals' sort keys, each with its case's place in residualcases.
+    std::vector<tvaluekey> order, room;
     order.reserve(size_t(n));
     for (tpersoon& c : *dataset.cases) {
         if (!c.mark()) continue;
@@ -85,7 +87,7 @@ bool tmultregression::maakuitvoer(tsetup& dataset)
         c.setworkvalue(observed);
         c.setextra1(estimated);
         c.setextra2(e);
-        order.emplace_back(e, &c);
+        order.push_back(TieZerosKey(e, 0, uint32_t(residualcases.size() - 1)));
         const extended e2 = e * e;
         s1 += e;
         s2 += e2;
@@ -93,8 +95,11 @@ bool tmultregression::maakuitvoer(tsetup& dataset)
         s4 += e2 * e2;
     }
     // Sorted on a copy of the residuals: each case keeps its work values apart from its record.
-    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < order.size(); ++i) residualcases[i] = order[i].second;
+    // By their bits, stably: equal residuals keep the cases' order.
+    SortValueKeys(order, room);
+    std::vector<tpersoon*> sorted(residualcases.size());
+    for (size_t i = 0; i < order.size(); ++i) sorted[i] = residualcases[order[i].second];
+    residualcases.swap(sorted);
     const extended N = extended(residualcases.size());
     // With every residual 0 (a perfect fit) the moments divide by zero: they stay undefined.
     const extended sd = SampleSD(N, s2, s1);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "stats/math/freqtables.h"
 #include "stats/math/matrices.h"
 #include "stats/numerics/axisscale.h"
 #include "stats/numerics/gammanormal.h"
@@ -34,67 +35,25 @@ constexpr bool EightyBit = std::numeric_limits<extended>::digits == 64 && std::n
 void tonewayanova::Clear() {
     // The lists keep their room: a run over a big data set then touches no fresh pages.
     std::vector<tanovacase> room = std::move(included);
-    std::vector<tsortkey> keys = std::move(keys_);
+    std::vector<tsortkey> keys = std::move(keys_), keyroom = std::move(room_);
     room.clear();
     *this = tonewayanova();
     included = std::move(room);
     keys_ = std::move(keys);
+    room_ = std::move(keyroom);
 }
 
 bool tonewayanova::SortKeys(bool byclass) {
     if (!EightyBit || k > 65536 || included.size() > UINT32_MAX) return false;
     keys_.resize(included.size());
-    for (size_t i = 0; i < included.size(); ++i) {
-        tsortkey& key = keys_[i];
-        key.index = uint32_t(i);
-        key.cls = uint16_t(included[i].classindex);
-        if (included[i].value == 0) {
-            key.low = 0;
-            key.high = 0x8000;  // -0 sorts as the +0 it equals
-            continue;
-        }
-        unsigned char bytes[sizeof(extended)];
-        std::memcpy(bytes, &included[i].value, sizeof(extended));
-        std::memcpy(&key.low, bytes, 8);
-        std::memcpy(&key.high, bytes + 8, 2);
-        if (key.high & 0x8000) {
-            key.low = ~key.low;
-            key.high = uint16_t(~key.high);
-        } else {
-            key.high |= 0x8000;
-        }
-    }
-    auto byvalue = [](const tsortkey& a, const tsortkey& b) {
-        if (a.high != b.high) return a.high < b.high;
-        if (a.low != b.low) return a.low < b.low;
-        return a.index < b.index;
-    };
-    if (byclass) {
-        std::sort(keys_.begin(), keys_.end(), [&](const tsortkey& a, const tsortkey& b) {
-            return a.cls != b.cls ? a.cls < b.cls : byvalue(a, b);
-        });
-    } else {
-        std::sort(keys_.begin(), keys_.end(), byvalue);
-    }
+    for (size_t i = 0; i < included.size(); ++i)
+        keys_[i] = TieZerosKey(included[i].value, byclass ? uint32_t(included[i].classindex) : 0, uint32_t(i));
+    // Stable from list order: ties stay in list order.
+    SortValueKeys(keys_, room_);
     return true;
 }
 
-extended tonewayanova::KeyValue(const tsortkey& key) {
-    uint64_t low = key.low;
-    uint16_t high = key.high;
-    if (high & 0x8000) {
-        high = uint16_t(high & 0x7FFF);
-    } else {
-        low = ~low;
-        high = uint16_t(~high);
-    }
-    extended v = 0;
-    unsigned char bytes[sizeof(extended)] = {};
-    std::memcpy(bytes, &low, 8);
-    std::memcpy(bytes + 8, &high, 2);
-    std::memcpy(&v, bytes, sizeof(extended));
-    return v;
-}
+extended tonewayanova::KeyValue(const tsortkey& key) { return RealFromOrderedBits(uint16_t(key.high), key.mantissa); }
 
 void tonewayanova::SortIncludedByValue() {
     if (!SortKeys(false)) {
@@ -102,21 +61,21 @@ void tonewayanova::SortIncludedByValue() {
                          [](const tanovacase& a, const tanovacase& b) { return a.value < b.value; });
         return;
     }
-    // Position i takes the entry keys_[i].index names, one cycle of moves at a time; a placed
+    // Position i takes the entry keys_[i].second names, one cycle of moves at a time; a placed
     // position is marked by its key naming itself. No second list: fresh pages cost more here
     // than the scattered moves.
     for (size_t i = 0; i < keys_.size(); ++i) {
-        if (keys_[i].index == i) continue;
+        if (keys_[i].second == i) continue;
         tanovacase held = included[i];
         size_t at = i;
-        while (keys_[at].index != i) {
-            size_t from = keys_[at].index;
+        while (keys_[at].second != i) {
+            size_t from = keys_[at].second;
             included[at] = included[from];
-            keys_[at].index = uint32_t(at);
+            keys_[at].second = uint32_t(at);
             at = from;
         }
         included[at] = held;
-        keys_[at].index = uint32_t(at);
+        keys_[at].second = uint32_t(at);
     }
 }
 
@@ -172,10 +131,10 @@ tonewayanova::tstatus tonewayanova::Prepare(tsetup& dataset, const tvariabele* v
         int s = 0;
         for (auto& c : classes) {
             int e = s + c->count - 1;
-            c->median = MedianOfSorted([&](int i) { return included[keys_[size_t(i)].index].value; }, s, e);
+            c->median = MedianOfSorted([&](int i) { return included[keys_[size_t(i)].second].value; }, s, e);
             s = e + 1;
         }
-        for (const tsortkey& key : keys_) deviation(KeyValue(key), key.cls);
+        for (const tsortkey& key : keys_) deviation(KeyValue(key), int32_t(key.high >> 16));
     } else {
         std::stable_sort(included.begin(), included.end(), [](const tanovacase& a, const tanovacase& b) {
             return a.classindex != b.classindex ? a.classindex < b.classindex : a.value < b.value;

@@ -100,14 +100,9 @@ public:
     const tvariabele* dependent = nullptr;
 
 private:
-    // A case's position with an order-preserving integer form of its value (and its class when
-    // sorting by class first): 16 bytes to sort where an entry takes 32.
-    struct tsortkey {
-        uint64_t low = 0;   // the significand, inverted for negative values
-        uint16_t high = 0;  // sign and exponent, in the same form
-        uint16_t cls = 0;
-        uint32_t index = 0;
-    };
+    // A case's position (`second`) with an order-preserving integer form of its value (and its
+    // class as the group when sorting by class first): 16 bytes to sort where an entry takes 32.
+    using tsortkey = tvaluekey;
     // Fills keys_ for `included` and sorts them by value, by class first when `byclass` (ties
     // in list order); false when the keys cannot stand for the values or the classes.
     bool SortKeys(bool byclass);
@@ -117,7 +112,7 @@ private:
     bool KruskalWallis();
     bool FillPostHoc();
 
-    std::vector<tsortkey> keys_;  // room kept from one run to the next, as for `included`
+    std::vector<tsortkey> keys_, room_;  // room kept from one run to the next, as for `included`
 };
 
 }  // namespace stats

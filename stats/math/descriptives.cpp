@@ -51,12 +51,6 @@ std::string TitleOf(const std::unique_ptr<tindeling>& grouping, int64_t index) {
 // key buffers and digit counts stay with the thread between sorts, so that describing a large
 // variable again does not first fault in fresh memory.
 
-struct tvaluekey {
-    uint64_t mantissa;  // the value's mantissa, changed so that it orders as the value does
-    uint32_t high;      // group << 16 | the value's sign and exponent, changed likewise
-    uint32_t second;    // the item's second class
-};
-
 // The order of the values' bits: that of the reals, and a total order whatever the bits hold.
 bool ValueBefore(extended a, extended b) {
     uint16_t sa, sb;
@@ -66,10 +60,7 @@ bool ValueBefore(extended a, extended b) {
     return sa != sb ? sa < sb : ma < mb;
 }
 
-constexpr int DigitBits = 16;
-constexpr size_t Buckets = size_t(1) << DigitBits;
 constexpr int KeyBits = 96;  // the mantissa, then sign and exponent, then the group
-constexpr int MaxDigits = KeyBits / DigitBits;
 constexpr int64_t MaxDenseGroups = int64_t(1) << 16;
 constexpr size_t RadixFrom = 2048;  // fewer items sort faster by comparison
 
@@ -90,42 +81,94 @@ tsortscratch& Scratch() {
     return scratch;
 }
 
-// Sorts the keys stably, least significant digit first. Only bits in which some keys differ
-// need sorting: the digits are the fewest 16-bit windows that cover them (whole numbers, for
-// instance, differ only in a dozen bits of exponent and leading mantissa: one pass).
-void SortKeys(tsortscratch& s) {
-    std::vector<tvaluekey>& keys = s.keys;
-    const size_t n = keys.size();
-    const tkeybits first = BitsOf(keys[0]);
+// Sorts the n keys at `from` stably into `to` (the same place when `from` is `to`), most
+// significant digit first; `room` holds n keys to move them through and may be `from`. Only bits
+// in which some keys of the range differ are digits, so every level takes the highest of them
+// (5 to 12, by the range's length); the ranges a level leaves are sorted the same way, small
+// ones by insertion. One streaming pass over the whole list splits it into ranges of a few
+// hundred keys, which are then sorted where they lie in the nearest caches: a least significant
+// digit sort of 80-bit reals would stream the whole list through memory once per digit.
+// `known`, when not null, is the union of the bits in which the keys differ from the first.
+void SortRange(tvaluekey* from, tvaluekey* to, tvaluekey* room, size_t n, std::vector<uint32_t>& counts,
+               const tkeybits* known = nullptr) {
+    if (n <= 16) {
+        if (from != to) std::memcpy(to, from, n * sizeof(tvaluekey));
+        for (size_t i = 1; i < n; ++i) {
+            const tvaluekey k = to[i];
+            const tkeybits bits = BitsOf(k);
+            size_t j = i;
+            for (; j > 0 && BitsOf(to[j - 1]) > bits; --j) to[j] = to[j - 1];
+            to[j] = k;
+        }
+        return;
+    }
     tkeybits diff = 0;
-    for (const tvaluekey& k : keys) diff |= BitsOf(k) ^ first;
-    int shifts[MaxDigits + 1];
-    int used = 0;
-    for (int bit = 0; bit < KeyBits;) {
-        if (!((diff >> bit) & 1)) {
-            ++bit;
-            continue;
-        }
-        shifts[used++] = bit;
-        bit += DigitBits;
+    if (known) {
+        diff = *known;
+    } else {
+        const tkeybits first = BitsOf(from[0]);
+        for (size_t i = 1; i < n; ++i) diff |= BitsOf(from[i]) ^ first;
     }
-    if (used == 0) return;
-    auto digit = [&](const tvaluekey& k, int u) { return uint32_t(BitsOf(k) >> shifts[u]) & (Buckets - 1); };
-    s.counts.assign(size_t(used) * Buckets, 0);
-    for (const tvaluekey& k : keys)
-        for (int u = 0; u < used; ++u) ++s.counts[size_t(u) * Buckets + digit(k, u)];
-    s.other.resize(n);
-    for (int u = 0; u < used; ++u) {
-        uint32_t* c = s.counts.data() + size_t(u) * Buckets;
-        uint32_t sum = 0;
-        for (size_t b = 0; b < Buckets; ++b) {
-            uint32_t here = c[b];
-            c[b] = sum;
-            sum += here;
-        }
-        for (const tvaluekey& k : keys) s.other[c[digit(k, u)]++] = k;
-        keys.swap(s.other);
+    if (diff == 0) {
+        if (from != to) std::memcpy(to, from, n * sizeof(tvaluekey));
+        return;
     }
+    int top = KeyBits - 1;
+    while (!((diff >> top) & 1)) --top;
+    // Wide digits for long ranges, so that one pass splits a million keys into ranges that fit the
+    // nearest caches, yet few enough counts for them and the places written to stay in cache;
+    // narrow ones for short ranges, whose counts would cost more than their keys.
+    const int width = n >= (size_t(1) << 18) ? 12 : n >= (size_t(1) << 14) ? 11 : n >= 128 ? 8 : 5;
+    const int shift = std::max(0, top + 1 - width);
+    const uint32_t mask = (uint32_t(1) << width) - 1;
+    const size_t buckets = size_t(1) << width;
+    // This level's counts and starts stay at the end of `counts` while the ranges below use more.
+    const size_t base = counts.size();
+    counts.resize(base + 2 * (buckets + 1), 0);
+    uint32_t* c = counts.data() + base;
+    for (size_t i = 0; i < n; ++i) ++c[(uint32_t(BitsOf(from[i]) >> shift) & mask) + 1];
+    for (size_t b = 1; b <= buckets; ++b) c[b] += c[b - 1];
+    std::memcpy(c + buckets + 1, c, (buckets + 1) * sizeof(uint32_t));
+    // The keys go to wherever `from` is not, and each range comes back from there sorted.
+    tvaluekey* split = from == room ? to : room;
+    for (size_t i = 0; i < n; ++i) split[c[uint32_t(BitsOf(from[i]) >> shift) & mask]++] = from[i];
+    for (size_t b = 0; b < buckets; ++b) {
+        const uint32_t* starts = counts.data() + base + buckets + 1;  // `counts` may have moved
+        const size_t at = starts[b], size = starts[b + 1] - at;
+        if (size == 0) continue;
+        if (shift == 0) {
+            if (split != to) std::memcpy(to + at, split + at, size * sizeof(tvaluekey));
+        } else {
+            SortRange(split + at, to + at, (split == to ? room : split) + at, size, counts);
+        }
+    }
+    counts.resize(base);
+}
+
+}  // namespace
+
+tvaluekey TieZerosKey(extended x, uint32_t group, uint32_t second) {
+    tvaluekey key;
+    uint16_t se = 0x8000;
+    key.mantissa = 0;
+    if (x != 0) OrderedRealBits(x, se, key.mantissa);
+    key.high = group << 16 | se;
+    key.second = second;
+    return key;
+}
+
+void SortValueKeys(std::vector<tvaluekey>& keys, std::vector<tvaluekey>& room) {
+    room.resize(keys.size());
+    std::vector<uint32_t> counts;
+    SortRange(keys.data(), keys.data(), room.data(), keys.size(), counts);
+}
+
+namespace {
+
+void SortKeys(tsortscratch& s, tkeybits diff) {
+    s.other.resize(s.keys.size());
+    s.counts.clear();
+    SortRange(s.keys.data(), s.keys.data(), s.other.data(), s.keys.size(), s.counts, &diff);
 }
 
 // The order of the items: by value alone (no grouping), by first class and value (one grouping),
@@ -174,6 +217,7 @@ bool CollectByKeys(tsetup& dataset, tvaluelist& values, const tvariabele& variab
     tsortscratch& s = Scratch();
     s.keys.clear();
     s.keys.reserve(size_t(dataset.cases->Count()));
+    tkeybits firstbits = 0, diff = 0;
     for (tpersoon& c : *dataset.cases) {
         extended x;
         if (!CaseItem(c, variable, integer, groupings, x)) continue;
@@ -192,9 +236,12 @@ bool CollectByKeys(tsetup& dataset, tvaluelist& values, const tvariabele& variab
         OrderedRealBits(x, se, k.mantissa);
         k.high = uint32_t(group) << 16 | se;
         k.second = uint32_t(second);
+        // The bits in which the keys differ, gathered here rather than in another pass over them.
+        if (s.keys.empty()) firstbits = BitsOf(k);
+        diff |= BitsOf(k) ^ firstbits;
         s.keys.push_back(k);
     }
-    if (s.keys.size() >= RadixFrom) SortKeys(s);
+    if (s.keys.size() >= RadixFrom) SortKeys(s, diff);
     values.reserve(values.size() + s.keys.size());
     if (sums && groupings == 0 && s.keys.size() >= RadixFrom) {
         extended sum = sums->sum, squares = sums->sumofsquares;

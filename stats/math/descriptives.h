@@ -174,6 +174,21 @@ std::string GroupTitle(const tsetup& dataset, int groupindex);
 // first grouping's class count; with one the title of class g-1; not grouped the empty text.
 std::string GroupVariableName(const tsetup& dataset, int groupnumber);
 
+// ---------------------------------------------------------------- sorting values by their bits
+// A value's sort key: its bits (OrderedRealBits) with a group above them, and a word carried
+// along (the item's second class, or a position).
+struct tvaluekey {
+    uint64_t mantissa;  // the value's mantissa, changed so that it orders as the value does
+    uint32_t high;      // group << 16 | the value's sign and exponent, changed likewise
+    uint32_t second;    // carried along; no part of the order
+};
+
+// The key of x in a group, with -0 made the +0 it equals, so that the two sort as ties.
+tvaluekey TieZerosKey(extended x, uint32_t group, uint32_t second);
+
+// Sorts the keys stably by group, then by value; `room` becomes as long, to move them through.
+void SortValueKeys(std::vector<tvaluekey>& keys, std::vector<tvaluekey>& room);
+
 // ---------------------------------------------------------------- quantiles of a sorted range
 // The median of the sorted values at first..last (first <= last): the middle one, or the mean of
 // the two middle ones. `at` gives the value at a position.

@@ -116,8 +116,29 @@ bool BuildNormalEquations(tsetup& dataset, tmatrix& matrix, tvector& vector,
         std::vector<extended> x(m);
         x[0] = 1;
         // The sums run in plain arrays (upper triangle row by row): a million cases would spend
-        // most of their time in the checked indexing of the matrix and vector classes.
-        std::vector<extended> products(m * m, 0), totals(m, 0);
+        // most of their time in the checked indexing of the matrix and vector classes. The cases
+        // come in blocks, one column of values per variable, and each sum runs down the block in
+        // a register: case by case every sum would go through memory. Every sum still adds its
+        // terms in case order.
+        constexpr size_t Block = 128;
+        std::vector<extended> products(m * m, 0), totals(m, 0), block(m * Block, 1);
+        size_t filled = 0;
+        auto addblock = [&] {
+            for (size_t r = 0; r < m; ++r) {
+                const extended* xr = &block[r * Block];
+                extended total = totals[r];
+                for (size_t b = 0; b < filled; ++b) total += xr[b];
+                totals[r] = total;
+                extended* row = &products[r * m];
+                for (size_t col = r; col < m; ++col) {
+                    const extended* xc = &block[col * Block];
+                    extended sum = row[col];
+                    for (size_t b = 0; b < filled; ++b) sum += xr[b] * xc[b];
+                    row[col] = sum;
+                }
+            }
+            filled = 0;
+        };
         for (tpersoon& c : *dataset.cases) {
             bool usable = c.selected();
             for (int i = 0; usable && i < k; ++i)
@@ -125,13 +146,10 @@ bool BuildNormalEquations(tsetup& dataset, tmatrix& matrix, tvector& vector,
             c.setmark(usable);
             if (!usable) continue;
             ++usedcases;
-            for (size_t r = 0; r < m; ++r) {
-                const extended xr = x[r];
-                totals[r] += xr;
-                extended* row = &products[r * m];
-                for (size_t col = r; col < m; ++col) row[col] += xr * x[col];
-            }
+            for (size_t r = 1; r < m; ++r) block[r * Block + filled] = x[r];  // the first column stays 1
+            if (++filled == Block) addblock();
         }
+        addblock();
         for (int r = 0; r <= k; ++r) {
             vector[r] = totals[size_t(r)];
             for (int col = r; col <= k; ++col) matrix[r][col] = products[size_t(r) * m + size_t(col)];

@@ -295,6 +295,42 @@ TEST_F(Descriptives, SumsAddTheSortedValuesInOrder) {
     }
 }
 
+// Random data sets large enough for the radix sort (whose ranges then cross its steps), with
+// many ties, with few differing bits and with values over many binades: the description and its
+// value list must be those of a stable comparison sort of the items in case order, every bit and
+// every item's second class.
+TEST_F(Descriptives, DescriptionsAreThoseOfAStableFullSort) {
+    std::mt19937_64 gen(11);
+    std::normal_distribution<double> normal(50, 10);
+    for (int count : {2100, 5000, 17000, 70000}) {
+        for (int kind = 0; kind < 3; ++kind) {
+            SCOPED_TRACE(testing::Message() << count << " values of kind " << kind);
+            auto ds = DataSet();
+            tvaluelist items;
+            for (int i = 0; i < count; ++i) {
+                const extended x = kind == 0   ? extended(normal(gen))
+                                   : kind == 1 ? extended(int64_t(gen() % 100000)) / 100
+                                               : std::ldexp(extended(1 + gen() % 7), int(gen() % 200) - 100);
+                tpersoon& c = AddReal(*ds, x);
+                c.setsecondclass(int32_t(gen() % 3));  // left by an earlier grouping; carried along
+                items.emplace_back(0, x, c.secondclass());
+            }
+            std::stable_sort(items.begin(), items.end(), [](const tsort& a, const tsort& b) { return a.value < b.value; });
+            auto d = Describe(*ds);
+            ExpectSameItems(*d->values, items);
+            tbesstat want;
+            want.first = 0;
+            want.last = count - 1;
+            for (const tsort& item : items) {
+                want.sum += item.value;
+                want.sumofsquares += item.value * item.value;
+            }
+            want.Compute(items);
+            ExpectSameBits(*d, want);
+        }
+    }
+}
+
 TEST_F(Descriptives, MomentsAgreeWithTheBiasCorrectedSampleFormulas) {
     std::mt19937_64 gen(20240611);
     std::gamma_distribution<double> skewed(2.0, 3.0);
