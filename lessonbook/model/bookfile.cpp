@@ -568,11 +568,13 @@ std::unique_ptr<tstartplanning> LoadBookFromUrl(const std::string& address, cons
 
 void WriteBook(tstartplanning& book, const tbookformat& format) {
     const fs::path path = fs::absolute(fs::path(codec::ToUtf8(book.fullFileName))).lexically_normal();
-    book.folder = codec::FromUtf8(path.parent_path().string()) + "/";
     stream::MemoryStream m;
     m.Bytes().reserve(EstimatedBytes(book));
     WriteBookStream(book, m, format);
     stream::SaveFileAtomic(path.string(), m.Data(), m.Bytes().size());
+    // Only a book that is on the disk there takes the new folder: its relative item paths and
+    // the programs it starts work from it.
+    book.folder = codec::FromUtf8(path.parent_path().string()) + "/";
     book.changed = 0;
 }
 

@@ -251,6 +251,19 @@ TEST_F(GraphingCommands, PictureExportChoosesTheFormatByName)
     EXPECT_EQ(w.SavePicture(Path("nofolder/pic.bmp"), 1), "");
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].caption, "Warning");
+
+    // A picture made read-only is refused in both formats (also for root), and keeps its bytes
+    // and its mode.
+    for (const char* name : {"locked.bmp", "locked.jpg"}) {
+        Put(Path(name), "kept");
+        fs::permissions(Path(name), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        EXPECT_EQ(w.SavePicture(Path(name), 1), "") << name;
+        EXPECT_EQ(Bytes(Path(name)), "kept") << name;
+        EXPECT_EQ(fs::status(Path(name)).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read)
+            << name;
+    }
+    EXPECT_EQ(sink.messages.size(), 3u);
 }
 
 TEST_F(GraphingCommands, FitAddsTheNamedLine)
