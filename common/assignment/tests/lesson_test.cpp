@@ -472,6 +472,7 @@ TEST(LessonReader, FuzzSeeds) {
         {"seed_v8_tree", SetBytes(8, Tree())},
         {"seed_v10_root_only", SetBytes(10, Q{.doc = "p", .name = "r", .wordcount = 2, .words = {"w"}})},
         {"seed_v12_newer", SetBytes(12, Tree())},
+        {"seed_v0_damaged", SetBytes(0, Tree())},
     });
 }
 

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -177,6 +178,42 @@ TEST_F(GraphingCommands, SaveAddsTheExtensionAndReportsIt)
     EXPECT_EQ(w.windowTitle(), "Graphing | graph.grf");
     EXPECT_EQ(activeFunction, slot_->Formula(0));
     Shot(&w, "window_after_open.png");
+}
+
+TEST_F(GraphingCommands, ASlowFamilyOpensWithinASecondAndAHugeOneIsRefused)
+{
+    // Each member's value takes the bound of one evaluation: 101 samples of 300 members would
+    // take hours without the one budget of the open and of the drawing.
+    const std::string slow = "area(bl(x)+bl(x)+bl(x)+bl(x)+bl(x)+bl(x)+bl(x)+bl(x);0;1;0.0000001)+a*x";
+    for (const auto& [name, members] : {std::pair{"slow.grf", 300}, {"huge.grf", 10000}}) {
+        auto d = Document();
+        d->axes->ymintext.clear();
+        d->axes->ymaxtext.clear();
+        d->Add(Formula(slow, "f", false, members));
+        ASSERT_TRUE(d->Formula(0)->params && !d->Formula(0)->params->empty());
+        std::string error;
+        ASSERT_TRUE(d->SaveToFile(Path(name), error)) << error;
+        EXPECT_LT(fs::file_size(Path(name)), 512u) << name;
+    }
+    RemoveGraphFunctions();
+    slot_ = Document();
+    Ttekengrafiekform& w = Open();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(w.OpenGraphFile(Path("slow.grf")));
+    QApplication::processEvents();
+    w.grab();  // drawn as the window shows it
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 1.0);
+    ASSERT_EQ(slot_->Count(), 1);
+    EXPECT_EQ(slot_->Formula(0)->familysize, 300);
+    EXPECT_LT(slot_->axes->ymin, slot_->axes->ymax);
+
+    common::trecordingsink sink;
+    tfunctielijst* before = slot_.get();
+    EXPECT_FALSE(w.OpenGraphFile(Path("huge.grf")));
+    EXPECT_EQ(slot_.get(), before);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, common::CannotBeReadMessage(Path("huge.grf")));
 }
 
 TEST_F(GraphingCommands, AFailedSaveWarnsAndKeepsTheOldFile)
