@@ -15,7 +15,13 @@
 #endif
 
 #ifdef TESTSUPPORT_HEAP_HOOKS
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's allocator interface (gcc ships no header of it).
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
+                                              void (*free_hook)(const volatile void*));
+size_t __sanitizer_get_allocated_size(const volatile void* p);
+int __sanitizer_get_ownership(const volatile void* p);
+}
 #endif
 
 namespace testsupport {
@@ -60,9 +66,8 @@ private:
     }
     static void Freed(const volatile void* p)
     {
-        const void* q = const_cast<const void*>(p);
-        if (q && __sanitizer_get_ownership(q))
-            State().current.fetch_sub(static_cast<long long>(__sanitizer_get_allocated_size(q)));
+        if (p && __sanitizer_get_ownership(p))
+            State().current.fetch_sub(static_cast<long long>(__sanitizer_get_allocated_size(p)));
     }
 #endif
     static void Install()

@@ -624,6 +624,11 @@ void tfunctielijst::GetValueRange(bool yminauto, bool ymaxauto, extended xlo, ex
 
 void tfunctielijst::FitAxes(bool withincrements, tfunctie* formula, extended h, tworkbudget* budget)
 {
+    // A fit is always bounded, also where no caller's budget is shared: one of slow formulas
+    // would otherwise hold the window after every edit.
+    tworkbudget own(tworkbudget::PerDocument);
+    if (!budget)
+        budget = &own;
     t_assen& a = *axes;
     extended xlo = a.xmin, xhi = a.xmax;
     if (a.xmintext.empty()) {

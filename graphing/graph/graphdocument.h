@@ -96,6 +96,7 @@ public:
     // besides those of its evaluation, and the samples it leaves out are not included.
     void GetValueRange(bool yminauto, bool ymaxauto, extended xlo, extended xhi, extended& ylo, extended& yhi,
                        tworkbudget* budget = nullptr);
+    // Without a budget the fit takes one of tworkbudget::PerDocument steps of its own.
     void FitAxes(bool withincrements = false, tfunctie* formula = nullptr, extended h = 1e100L,
                  tworkbudget* budget = nullptr);
     std::string NewFunctionName() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "graphing/formula/codewalk.h"
 #include "graphing/formula/evaluate.h"
 #include "graphing/graph/axisdrawing.h"
 #include "graphing/graph/calculusdocument.h"
@@ -86,7 +87,12 @@ void tgraphpicture::DrawFormula(tfunctielijst& d, tfunctie& f, const tplotarea& 
     f.pointsmode = d.density;
     if (!f.visible)
         return;
+    // Once the budget is spent a formula that evaluates others gives no point any more: its
+    // further members are not walked.
+    const bool needssteps = HasSubEvaluation(f.code);
     for (int s = 0; s < std::max(f.familysize, 1); ++s) {
+        if (needssteps && budget.Left() == 0)
+            break;
         SetParameterSlots(f, f.slidermode, s);
         if (!f.onecolour && !f.IsTable())
             f.colour = int32_t(FamilyColour(s));
@@ -106,7 +112,10 @@ void tgraphpicture::DrawCurve(tfunctielijst& d, tkromme& k, const tplotarea& are
     if (!k.shown || !k.xformula || !k.yformula)
         return;
     c.Pen.Width = k.penwidth == -1 ? d.graphpenwidth : k.penwidth;
+    const bool needssteps = HasSubEvaluation(k.xformula->code) || HasSubEvaluation(k.yformula->code);
     for (int s = 0; s < std::max(k.familysize, 1); ++s) {
+        if (needssteps && budget.Left() == 0)
+            break;
         SetParameterSlots(*k.xformula, k.sliders, s);
         SetParameterSlots(*k.yformula, k.sliders, s);
         if (!k.samecolour && k.familysize > 1)

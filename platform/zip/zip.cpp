@@ -401,7 +401,8 @@ textract Extract(const std::string& archive, const std::string& folder, const te
     }
     std::error_code sizeError;
     const uint64_t archiveBytes = fs::file_size(archive, sizeError);
-    if (total > limits.maxTotalBytes || (!sizeError && total / limits.maxRatio > archiveBytes))
+    if (total > limits.maxTotalBytes ||
+        (!sizeError && limits.maxRatio > 0 && total / limits.maxRatio > archiveBytes))
         return refuse(textract::TooLarge, "The archive is too large");
 
     // Every folder the entries need, and no entry that is both a file and a folder.

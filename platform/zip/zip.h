@@ -107,7 +107,7 @@ struct textractlimits {
     uint64_t maxEntries = 100000;
     size_t maxNameBytes = 1024;  // an entry's whole name
     size_t maxPartBytes = 255;   // one folder or file name in it, as the file system allows
-    size_t maxDepth = 32;        // folders and file of one name
+    size_t maxDepth = 32;        // folders on the way to one entry
 };
 
 // Extracts every entry into the folder (made when missing; folders of entries recreated). An
