@@ -1,5 +1,6 @@
 // The graph-file reader: any bytes, read as a graph file. A document that is read is registered,
-// fitted and freed; written and read again it must come out the same.
+// fitted within the budget of an open and freed; written and read again it must come out the
+// same.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -37,11 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (second.Bytes() != first.Bytes())
         std::abort();
     graphing::RegisterGraphFunctions(*d);
-    d->FitAxes();
+    graphing::tworkbudget budget(graphing::tworkbudget::PerDocument);
+    d->FitAxes(false, nullptr, 1e100L, &budget);
     graphing::CountFormulaCurves(*d);
     d.reset();  // its entries leave the name table; nothing compiled against them runs stale
     graphing::RegisterGraphFunctions(again);
-    again.FitAxes();
+    graphing::tworkbudget second_budget(graphing::tworkbudget::PerDocument);
+    again.FitAxes(false, nullptr, 1e100L, &second_budget);
     graphing::RemoveGraphFunctions();
     return 0;
 }

@@ -17,14 +17,25 @@ void Check(bool ok)
         std::abort();
 }
 
+// A new guide of each program, made once: making one looks for the suite's programs on the
+// disk, which would cost more than the reading it stands for.
+const lessonbook::tguide& NewGuideOf(int program)
+{
+    static const lessonbook::tguide guides[] = {
+        lessonbook::NewGuide("/nonexistent-guide-fuzz/bin/folioforge", lessonbook::FolioforgeFormat()),
+        lessonbook::NewGuide("/nonexistent-guide-fuzz/bin/folioforge", lessonbook::FoliantoFormat()),
+    };
+    return guides[program];
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     common::trecordingsink sink;
     const std::string text(reinterpret_cast<const char*>(data), size);
-    for (const lessonbook::tbookformat* format : {&lessonbook::FolioforgeFormat(), &lessonbook::FoliantoFormat()}) {
-        lessonbook::tguide g = lessonbook::NewGuide("/nonexistent-guide-fuzz/bin/folioforge", *format);
+    for (int program = 0; program < 2; ++program) {
+        lessonbook::tguide g = NewGuideOf(program);
         lessonbook::ReadGuideIniText(g, text);
         for (int l = 0; l < lessonbook::LocationCount; ++l)
             Check(g.stored[size_t(l)].find('\n') == std::string::npos);
@@ -36,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         again.WriteBool(lessonbook::GuideSection, "MENULEERPAD", g.menuleerpad);
         again.WriteBool(lessonbook::GuideSection, "BEWAARRELATIEF", g.bewaarRelatief);
         again.WriteString(lessonbook::GuideSection, "AUTHORINGWORD", g.authoringWord);
-        lessonbook::tguide back = lessonbook::NewGuide("/nonexistent-guide-fuzz/bin/folioforge", *format);
+        lessonbook::tguide back = NewGuideOf(program);
         lessonbook::ReadGuideIniText(back, again.Text());
         Check(back.stored == g.stored && back.full == g.full);
         Check(back.menuleerpad == g.menuleerpad && back.bewaarRelatief == g.bewaarRelatief);

@@ -90,19 +90,71 @@ TNameTable::TNameTable(std::span<const TMyfundesc> rows)
                                                       r.templatetext));
 }
 
+bool TNameTable::IsBracketed(const TFunDesc& desc) const
+{
+    const std::string& n = KeyOf(desc);
+    return n.size() >= 2 && n[0] == '[' && n.find(']') == n.size() - 1;
+}
+
+namespace {
+
+std::string UpperKey(std::string_view name)
+{
+    std::string key(name);
+    for (char& c : key) c = char(AsciiUpper(static_cast<unsigned char>(c)));
+    return key;
+}
+
+}  // namespace
+
+void TNameTable::IndexKey(const TFunDesc& desc)
+{
+    const std::string key = UpperKey(KeyOf(desc));
+    std::vector<const TFunDesc*>& same = byKey_[key];
+    if (same.empty() || bracketed_.back().get() == &desc) {
+        same.push_back(&desc);
+        return;
+    }
+    // Put before another of its name: the list follows the table's order again.
+    same.clear();
+    for (const auto& e : bracketed_)
+        if (UpperKey(KeyOf(*e)) == key) same.push_back(e.get());
+}
+
+void TNameTable::UnindexKey(const TFunDesc& desc)
+{
+    const auto it = byKey_.find(UpperKey(KeyOf(desc)));
+    if (it == byKey_.end()) return;
+    std::erase(it->second, &desc);
+    if (it->second.empty()) byKey_.erase(it);
+}
+
 void TNameTable::Insert(int index, std::unique_ptr<TFunDesc> desc)
 {
     if (!desc)
         return;
     index = std::clamp(index, 0, Count());
-    entries_.insert(entries_.begin() + index, std::move(desc));
+    if (IsBracketed(*desc)) {
+        const size_t at = size_t(std::max(0, index - int(entries_.size())));
+        const TFunDesc& d = *desc;
+        bracketed_.insert(bracketed_.begin() + long(std::min(at, bracketed_.size())), std::move(desc));
+        IndexKey(d);
+    } else {
+        entries_.insert(entries_.begin() + std::min(index, int(entries_.size())), std::move(desc));
+    }
 }
 
 void TNameTable::Delete(int index)
 {
     if (index < 0 || index >= Count())
         throw std::out_of_range("TNameTable::Delete");
-    entries_.erase(entries_.begin() + index);
+    if (size_t(index) < entries_.size()) {
+        entries_.erase(entries_.begin() + index);
+        return;
+    }
+    const auto at = bracketed_.begin() + long(size_t(index) - entries_.size());
+    UnindexKey(**at);
+    bracketed_.erase(at);
 }
 
 int TNameTable::IndexOf(const TFunDesc* desc) const
@@ -110,6 +162,9 @@ int TNameTable::IndexOf(const TFunDesc* desc) const
     for (size_t i = 0; i < entries_.size(); ++i)
         if (entries_[i].get() == desc)
             return int(i);
+    for (size_t i = 0; i < bracketed_.size(); ++i)
+        if (bracketed_[i].get() == desc)
+            return int(entries_.size() + i);
     return -1;
 }
 
@@ -136,23 +191,39 @@ bool TNameTable::Find(std::string_view text, TFunDesc*& desc) const
         TrimBracketSpaces(copy);
         text = copy;
     }
-    for (const auto& e : entries_) {
-        const std::string& name = KeyOf(*e);
-        if (name.empty() || !StartsWithName(text, name))
-            continue;
-        if (!e->needsparen) {
+    for (const auto& e : entries_)
+        if (Fits(*e, text)) {
             desc = e.get();
             return true;
         }
-        size_t i = name.size();
-        while (i < text.size() && text[i] == ' ')
-            ++i;
-        if (i < text.size() && text[i] == '(') {
-            desc = e.get();
+    // A bracketed name ends at its only "]": the text's first "]" gives the one key it can match.
+    if (text.empty() || text[0] != '[')
+        return false;
+    const size_t close = text.find(']');
+    if (close == std::string_view::npos)
+        return false;
+    const auto it = byKey_.find(UpperKey(text.substr(0, close + 1)));
+    if (it == byKey_.end())
+        return false;
+    for (const TFunDesc* e : it->second)
+        if (Fits(*e, text)) {
+            desc = const_cast<TFunDesc*>(e);
             return true;
         }
-    }
     return false;
+}
+
+bool TNameTable::Fits(const TFunDesc& e, std::string_view text) const
+{
+    const std::string& name = KeyOf(e);
+    if (name.empty() || !StartsWithName(text, name))
+        return false;
+    if (!e.needsparen)
+        return true;
+    size_t i = name.size();
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    return i < text.size() && text[i] == '(';
 }
 
 void TNameTable::Invoegen(std::unique_ptr<TFunDesc> desc)
@@ -203,7 +274,8 @@ void TNameTable::Toevoegendomein(const std::string& name, int domaincode)
     verwijderdomein(domaincode);
     auto d = std::make_unique<TFunDesc>(name, uint8_t(domaincode), 0, false);
     // After the last entry that begins with the name, so that longer names are still tried first.
-    for (int i = Count() - 1; i >= 0; --i)
+    // (A bracketed name never begins with a variable's name.)
+    for (int i = int(entries_.size()) - 1; i >= 0; --i)
         if (StartsWithName(entries_[size_t(i)]->name, name)) {
             Insert(i + 1, std::move(d));
             return;

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/numberedit/tools.h"
@@ -74,13 +75,22 @@ public:
     TNameTable& operator=(const TNameTable&) = delete;
 
     // ---- the ordered list
-    int Count() const { return int(entries_.size()); }
-    TFunDesc& Entry(int index) const { return *entries_.at(size_t(index)); }
+    int Count() const { return int(entries_.size() + bracketed_.size()); }
+    TFunDesc& Entry(int index) const
+    {
+        const size_t i = size_t(index);
+        return i < entries_.size() ? *entries_[i] : *bracketed_.at(i - entries_.size());
+    }
     void Insert(int index, std::unique_ptr<TFunDesc> desc);
     void Add(std::unique_ptr<TFunDesc> desc) { Insert(Count(), std::move(desc)); }
     void Delete(int index);
     int IndexOf(const TFunDesc* desc) const;  // -1 when not in the list
-    void Clear() { entries_.clear(); }
+    void Clear()
+    {
+        entries_.clear();
+        bracketed_.clear();
+        byKey_.clear();
+    }
 
     // ---- in slot order
     // The first min(|a|, |b|) characters without regard to case; when equal there, |b| - |a|
@@ -103,7 +113,20 @@ public:
     static std::string BracketName(std::string& name);
 
 private:
+    // The entries in two lists: the names in brackets of the user functions ("[f]"), which only
+    // a text that begins with "[" can match, and all others, which stand first in the index of
+    // the whole table. A look-up of an ordinary name thus passes over the few names of the
+    // program only, and one of a user function takes one hash look-up, however many graphs a
+    // document holds.
     std::vector<std::unique_ptr<TFunDesc>> entries_;
+    std::vector<std::unique_ptr<TFunDesc>> bracketed_;
+    // Upper-case key of each bracketed entry, with the entries of that key in list order.
+    std::unordered_map<std::string, std::vector<const TFunDesc*>> byKey_;
+
+    bool IsBracketed(const TFunDesc& desc) const;
+    void IndexKey(const TFunDesc& desc);
+    void UnindexKey(const TFunDesc& desc);
+    bool Fits(const TFunDesc& e, std::string_view text) const;
 };
 
 // The 44 built-in rows of the statistics programs, in search order.

@@ -4,20 +4,20 @@
 
 namespace graphing {
 
-bool HasPoleOperation(std::string_view code)
+namespace {
+
+// True when an operation of the code, or of the function argument of grad and area, is one
+// the test accepts.
+template <typename Test>
+bool AnyOperation(std::string_view code, const Test& test)
 {
     for (size_t pc = 0; pc < code.size(); ++pc) {
         const uint8_t op = uint8_t(code[pc]);
-        switch (op) {
-        case 0:
+        if (op == 0)
             return false;
-        case 131:
-        case 138:
-        case 143:
-        case 146:
-        case 182:
-        case 200:
+        if (test(op))
             return true;
+        switch (op) {
         case 170:  // conditional and plain jump: one offset byte
         case 171:
             ++pc;
@@ -29,7 +29,7 @@ bool HasPoleOperation(std::string_view code)
             const size_t l = uint8_t(code[pc + 1]);
             if (l < 1 || pc + 1 + l > code.size())
                 return false;
-            if (HasPoleOperation(code.substr(pc + 2, l - 1)))
+            if (AnyOperation(code.substr(pc + 2, l - 1), test))
                 return true;
             pc = pc + 1 + l;  // the closing op
             break;
@@ -39,6 +39,20 @@ bool HasPoleOperation(std::string_view code)
         }
     }
     return false;
+}
+
+}  // namespace
+
+bool HasPoleOperation(std::string_view code)
+{
+    return AnyOperation(code, [](uint8_t op) {
+        return op == 131 || op == 138 || op == 143 || op == 146 || op == 182 || op == 200;
+    });
+}
+
+bool HasSubEvaluation(std::string_view code)
+{
+    return AnyOperation(code, [](uint8_t op) { return op == 175 || op == 178 || op == 179; });
 }
 
 }  // namespace graphing

@@ -11,5 +11,9 @@ namespace graphing {
 // fraction (182), hyperbolic sine (138), secant (143) or tangent (146); also inside the
 // function argument of grad and area.
 bool HasPoleOperation(std::string_view code);
+// True when the code evaluates another function: grad, area or a graph used as a function
+// (175). Only these take steps of a work budget, so only such code draws nothing once a shared
+// budget is spent.
+bool HasSubEvaluation(std::string_view code);
 
 }  // namespace graphing

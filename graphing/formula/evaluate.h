@@ -23,6 +23,9 @@ namespace graphing {
 class tworkbudget {
 public:
     static constexpr long PerEvaluation = 2000000;
+    // What one fit, one value table or one drawing of all of a document's graphs may take
+    // together: however slow its formulas and however many, the window answers within a second.
+    static constexpr long PerDocument = PerEvaluation + PerEvaluation / 2;
     explicit tworkbudget(long steps) : left_(steps) {}
     long Left() const { return left_; }
     // n steps; false (and none left) when fewer are left.

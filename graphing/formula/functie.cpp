@@ -1,5 +1,6 @@
 #include "graphing/formula/functie.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -218,6 +219,23 @@ void UnbindUserFunction(const TFunDesc* entry)
         return;
     for (tfunctie* f : LiveFormulas())
         f->Unbind(entry);
+}
+
+void UnbindUserFunctions(std::vector<const TFunDesc*> entries)
+{
+    if (entries.empty())
+        return;
+    std::sort(entries.begin(), entries.end());
+    for (tfunctie* f : LiveFormulas()) {
+        if (!f->references)
+            continue;
+        for (const TRef& r : *f->references)
+            if (std::binary_search(entries.begin(), entries.end(), r.entry)) {
+                const TFunDesc* entry = r.entry;
+                f->Unbind(entry);  // drops the references: the walk ends here
+                break;
+            }
+    }
 }
 
 bool tfunctie::IsEmpty()

@@ -130,6 +130,8 @@ private:
 
 // Takes the entry out of every live formula's code (Unbind), before the entry is freed.
 void UnbindUserFunction(const TFunDesc* entry);
+// The same for many entries in one pass over the live formulas.
+void UnbindUserFunctions(std::vector<const TFunDesc*> entries);
 
 // A formula whose edit tree is a list holding one text node with the text (caret at its end),
 // owned by the given editor.

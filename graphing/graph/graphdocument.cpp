@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "common/download/download.h"
 #include "common/messages/messages.h"
@@ -68,24 +70,30 @@ void PassParameterTo(tgraphitem& item, const tparam& p, const std::string& name)
 }
 
 // Every user-function entry that stands for one of the given formulas (all when none given).
+// The entries are unbound from all code in one pass and then taken out: a document of many
+// graphs costs this in proportion to its size.
 void RemoveEntries(const tfunctielijst* only)
 {
     TNameTable& table = NameTable();
-    for (int i = table.Count() - 1; i >= 0; --i) {
-        const TFunDesc& e = table.Entry(i);
+    std::unordered_set<const tfunctie*> mine;
+    if (only)
+        for (const auto& item : only->items)
+            if (item.formula)
+                mine.insert(item.formula.get());
+    auto goes = [&](const TFunDesc& e) {
         const tfunctie* source = SourceOf(&e);
-        if (!source)
-            continue;
-        if (only) {
-            bool mine = false;
-            for (const auto& item : only->items)
-                mine = mine || item.formula.get() == source;
-            if (!mine)
-                continue;
-        }
-        UnbindUserFunction(&e);
-        table.Delete(i);
-    }
+        return source && (!only || mine.count(source));
+    };
+    std::vector<const TFunDesc*> gone;
+    for (int i = table.Count() - 1; i >= 0; --i)
+        if (goes(table.Entry(i)))
+            gone.push_back(&table.Entry(i));
+    if (gone.empty())
+        return;
+    UnbindUserFunctions(gone);
+    for (int i = table.Count() - 1; i >= 0; --i)
+        if (goes(table.Entry(i)))
+            table.Delete(i);
 }
 
 }  // namespace
@@ -356,7 +364,8 @@ bool LoadGraphDocument(std::unique_ptr<tfunctielijst>& slot, const std::string& 
     slot.swap(d);
     d.reset();  // the old document leaves the name table before the new one enters it
     RegisterGraphFunctions(*slot);
-    slot->FitAxes();
+    tworkbudget budget(tworkbudget::PerDocument);
+    slot->FitAxes(false, nullptr, 1e100L, &budget);
     return true;
 }
 
@@ -415,6 +424,10 @@ void RegisterGraphFunctions(tfunctielijst& document)
             if (CompileMatchingParameters(*trial, *curveaxes)) CompileMatchingParameters(*f, *curveaxes);
         }
     }
+    std::unordered_set<const tfunctie*> own;
+    for (auto& item : document.items)
+        if (item.formula)
+            own.insert(item.formula.get());
     for (auto& item : document.items) {
         tfunctie* f = item.formula.get();
         if (!f || f->IsTable())
@@ -422,10 +435,8 @@ void RegisterGraphFunctions(tfunctielijst& document)
         CompileMatchingParameters(*f, *document.axes);
         if (f->references)
             for (const TRef& r : *f->references)
-                if (const tfunctie* callee = SourceOf(r.entry))
-                    for (auto& other : document.items)
-                        if (other.formula.get() == callee)
-                            other.formula->inuse = true;
+                if (const tfunctie* callee = SourceOf(r.entry); callee && own.count(callee))
+                    const_cast<tfunctie*>(callee)->inuse = true;
     }
 }
 
@@ -529,20 +540,33 @@ void SyncCurveParameter(tkromme& curve, const tparam& parameter, const std::stri
 
 void ShareSliderSettings(tfunctielijst& d)
 {
-    for (size_t i = 0; i + 1 < d.items.size(); ++i) {
-        tgraphitem& item = d.items[i];
-        std::vector<std::pair<std::string, tparam>> own;
+    // Each sliding item hands its parameters to every later item. Only sliding items take them,
+    // and of all that an item is handed for one name the last counts: the value that the latest
+    // earlier sliding item with that name had after its own turn. Kept per name, that is one
+    // walk over the items instead of one per pair of them.
+    std::unordered_map<std::string, tparam> latest;
+    for (tgraphitem& item : d.items) {
+        std::vector<std::string> names;
         if (item.formula && item.formula->HasSliders()) {
             for (const auto& e : *item.formula->params)
-                own.emplace_back(e.name, e.param);
+                names.push_back(e.name);
         } else if (item.curve && item.curve->sliders && item.curve->parameters) {
             for (const auto& p : *item.curve->parameters)
-                if (const tparam* v = p.Param())
-                    own.emplace_back(p.name, *v);
+                names.push_back(p.name);
+        } else {
+            continue;
         }
-        for (const auto& [name, p] : own)
-            for (size_t j = i + 1; j < d.items.size(); ++j)
-                PassParameterTo(d.items[j], p, name);
+        for (const std::string& name : names)
+            if (const auto it = latest.find(name); it != latest.end())
+                PassParameterTo(item, it->second, name);
+        if (item.formula) {
+            for (const auto& e : *item.formula->params)
+                latest.insert_or_assign(e.name, e.param);
+        } else {
+            for (const auto& p : *item.curve->parameters)
+                if (const tparam* v = p.Param())
+                    latest.insert_or_assign(p.name, *v);
+        }
     }
 }
 
@@ -559,7 +583,7 @@ void PassSliderSettings(tfunctielijst& d, const tfunctie& formula)
 // ---------------------------------------------------------------- fitting
 
 void tfunctielijst::GetValueRange(bool yminauto, bool ymaxauto, extended xlo, extended xhi, extended& ylo,
-                                  extended& yhi)
+                                  extended& yhi, tworkbudget* budget)
 {
     if (!yminauto && !ymaxauto)
         return;
@@ -567,6 +591,16 @@ void tfunctielijst::GetValueRange(bool yminauto, bool ymaxauto, extended xlo, ex
     auto include = [&](extended v) {
         low = std::min(low, v);
         high = std::max(high, v);
+    };
+    // Once the budget is spent no sample is taken any more, however cheap.
+    auto spent = [&] { return budget && budget->Left() == 0; };
+    auto sample = [&](const tfunctie& g, extended x) {
+        if (budget && !budget->Take(long(g.code.size()) + 1))
+            return;
+        bool ok = true;
+        const extended v = EvaluateFunctie(g, ok, x, budget);
+        if (ok && std::isfinite(v))
+            include(v);
     };
     for (auto& item : items) {
         if (tfunctie* f = item.formula.get()) {
@@ -581,13 +615,8 @@ void tfunctielijst::GetValueRange(bool yminauto, bool ymaxauto, extended xlo, ex
                             include(y);
                     }
                 SetParameterSlots(*f, k);
-                for (int u = 0; u <= 100; ++u) {
-                    const extended x = xlo * u / 100 + xhi * (100 - u) / 100;
-                    bool ok = true;
-                    const extended v = EvaluateFunctie(*f, ok, x);
-                    if (ok && std::isfinite(v))
-                        include(v);
-                }
+                for (int u = 0; u <= 100 && !spent(); ++u)
+                    sample(*f, xlo * u / 100 + xhi * (100 - u) / 100);
             }
         } else if (tkromme* c = item.curve.get()) {
             if (c->sliders)
@@ -602,13 +631,8 @@ void tfunctielijst::GetValueRange(bool yminauto, bool ymaxauto, extended xlo, ex
                         for (size_t i = 0; i < y->params->size(); ++i)
                             if ((*y->params)[i].name == p.name && i + 1 < y->constants.size())
                                 y->constants[i + 1] = MemberValue((*y->params)[i].param, c->sliders, k);
-                for (int a = 0; a <= 50; ++a) {
-                    const extended t = c->tmin * a / 50 + c->tmax * (50 - a) / 50;
-                    bool ok = true;
-                    const extended v = EvaluateFunctie(*y, ok, t);
-                    if (ok && std::isfinite(v))
-                        include(v);
-                }
+                for (int a = 0; a <= 50 && !spent(); ++a)
+                    sample(*y, c->tmin * a / 50 + c->tmax * (50 - a) / 50);
             }
         }
     }
@@ -633,8 +657,13 @@ void tfunctielijst::GetValueRange(bool yminauto, bool ymaxauto, extended xlo, ex
     }
 }
 
-void tfunctielijst::FitAxes(bool withincrements, tfunctie* formula, extended h)
+void tfunctielijst::FitAxes(bool withincrements, tfunctie* formula, extended h, tworkbudget* budget)
 {
+    // A fit is always bounded, also where no caller's budget is shared: one of slow formulas
+    // would otherwise hold the window after every edit.
+    tworkbudget own(tworkbudget::PerDocument);
+    if (!budget)
+        budget = &own;
     t_assen& a = *axes;
     extended xlo = a.xmin, xhi = a.xmax;
     if (a.xmintext.empty()) {
@@ -650,7 +679,7 @@ void tfunctielijst::FitAxes(bool withincrements, tfunctie* formula, extended h)
     a.xmin = xlo;
     a.xmax = xhi;
     extended ylo = a.ymin, yhi = a.ymax;
-    GetValueRange(a.ymintext.empty(), a.ymaxtext.empty(), xlo, xhi, ylo, yhi);
+    GetValueRange(a.ymintext.empty(), a.ymaxtext.empty(), xlo, xhi, ylo, yhi, budget);
     if (withincrements && formula) {
         if (h == UnsetValue)
             h = 1;
@@ -662,8 +691,8 @@ void tfunctielijst::FitAxes(bool withincrements, tfunctie* formula, extended h)
         if (h > 0 && std::isfinite(xlo) && std::isfinite(xhi) && (xhi - xlo) / h < 1e7L)
             for (extended x = std::truncl(xlo); x + h < xhi; x += h) {
                 bool ok1 = true, ok2 = true;
-                const extended f1 = EvaluateFunctie(*formula, ok1, x);
-                const extended f2 = EvaluateFunctie(*formula, ok2, x + h);
+                const extended f1 = EvaluateFunctie(*formula, ok1, x, budget);
+                const extended f2 = EvaluateFunctie(*formula, ok2, x + h, budget);
                 if (ok1 && ok2) {
                     const extended d = f2 - f1;
                     hi = std::max(hi, d);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "graphing/formula/evaluate.h"
 #include "graphing/formula/functie.h"
 #include "graphing/graph/axes.h"
 #include "graphing/graph/curve.h"
@@ -20,8 +21,9 @@ namespace graphing {
 // The version of the document file being read.
 extern int32_t ReadVersion;
 
-// More family members than this no window draws; a larger stored family size is damage.
-inline constexpr int32_t MaxFamilySize = 10000;
+// The formula and curve dialogs offer families of up to this many members; a larger stored
+// family size is damage.
+inline constexpr int32_t MaxFamilySize = 300;
 
 // What every reader of Curvello's documents shows before it refuses a file of a newer version.
 inline constexpr const char* NewerFileMessage = "This file is made with a more recent version of Curvello\rCannot load file";
@@ -89,9 +91,14 @@ public:
     // text when the file could not be written (the old file is then as it was).
     bool SaveToFile(const std::string& name, std::string& error);
 
-    // The vertical range of all graphs over [xlo, xhi]; ylo and yhi hold the fixed ends.
-    void GetValueRange(bool yminauto, bool ymaxauto, extended xlo, extended xhi, extended& ylo, extended& yhi);
-    void FitAxes(bool withincrements = false, tfunctie* formula = nullptr, extended h = 1e100L);
+    // The vertical range of all graphs over [xlo, xhi]; ylo and yhi hold the fixed ends. A
+    // budget bounds the whole fit: each sample takes as many steps as its code has operations,
+    // besides those of its evaluation, and the samples it leaves out are not included.
+    void GetValueRange(bool yminauto, bool ymaxauto, extended xlo, extended xhi, extended& ylo, extended& yhi,
+                       tworkbudget* budget = nullptr);
+    // Without a budget the fit takes one of tworkbudget::PerDocument steps of its own.
+    void FitAxes(bool withincrements = false, tfunctie* formula = nullptr, extended h = 1e100L,
+                 tworkbudget* budget = nullptr);
     std::string NewFunctionName() const;
 };
 
@@ -104,7 +111,9 @@ std::vector<uint8_t> DocumentContent(const tfunctielijst& document);
 std::unique_ptr<tfunctielijst> NewGraphDocument();
 
 // Reads the file (a web address is downloaded) into a new document; on success it replaces the
-// slot's document, is registered and fitted; on refusal the slot keeps its document.
+// slot's document, is registered and fitted; on refusal the slot keeps its document. The fit
+// has one budget of tworkbudget::PerDocument steps: a few hundred bytes of slow formulas open
+// with the range of what could be sampled within it.
 bool LoadGraphDocument(std::unique_ptr<tfunctielijst>& slot, const std::string& name);
 
 // The formulas of the document without parameters or with sliders become user functions.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "graphing/formula/codewalk.h"
 #include "graphing/formula/evaluate.h"
 #include "graphing/graph/axisdrawing.h"
 #include "graphing/graph/calculusdocument.h"
@@ -78,7 +79,7 @@ void SetParameterSlots(tfunctie& f, bool sliding, int s)
 }
 
 
-void tgraphpicture::DrawFormula(tfunctielijst& d, tfunctie& f, const tplotarea& area)
+void tgraphpicture::DrawFormula(tfunctielijst& d, tfunctie& f, const tplotarea& area, tworkbudget& budget)
 {
     tcanvas& c = background.Canvas();
     c.Pen.Width = f.penwidth == -1 ? d.graphpenwidth : f.penwidth;
@@ -86,16 +87,21 @@ void tgraphpicture::DrawFormula(tfunctielijst& d, tfunctie& f, const tplotarea& 
     f.pointsmode = d.density;
     if (!f.visible)
         return;
+    // Once the budget is spent a formula that evaluates others gives no point any more: its
+    // further members are not walked.
+    const bool needssteps = HasSubEvaluation(f.code);
     for (int s = 0; s < std::max(f.familysize, 1); ++s) {
+        if (needssteps && budget.Left() == 0)
+            break;
         SetParameterSlots(f, f.slidermode, s);
         if (!f.onecolour && !f.IsTable())
             f.colour = int32_t(FamilyColour(s));
         ++plotcalls;
-        PlotFunctie(f, area, c, TColor(f.colour), area.xmin, area.xmax);
+        PlotFunctie(f, area, c, TColor(f.colour), area.xmin, area.xmax, &budget);
     }
 }
 
-void tgraphpicture::DrawCurve(tfunctielijst& d, tkromme& k, const tplotarea& area)
+void tgraphpicture::DrawCurve(tfunctielijst& d, tkromme& k, const tplotarea& area, tworkbudget& budget)
 {
     tcanvas& c = background.Canvas();
     for (tfunctie* f : {k.xformula.get(), k.yformula.get()})
@@ -106,13 +112,16 @@ void tgraphpicture::DrawCurve(tfunctielijst& d, tkromme& k, const tplotarea& are
     if (!k.shown || !k.xformula || !k.yformula)
         return;
     c.Pen.Width = k.penwidth == -1 ? d.graphpenwidth : k.penwidth;
+    const bool needssteps = HasSubEvaluation(k.xformula->code) || HasSubEvaluation(k.yformula->code);
     for (int s = 0; s < std::max(k.familysize, 1); ++s) {
+        if (needssteps && budget.Left() == 0)
+            break;
         SetParameterSlots(*k.xformula, k.sliders, s);
         SetParameterSlots(*k.yformula, k.sliders, s);
         if (!k.samecolour && k.familysize > 1)
             k.colour = int32_t(FamilyColour(s));
         ++plotcalls;
-        if (PlotKromme(k, area, c, TColor(k.colour), k.tmin, k.tmax) == tcurveplot::cannotplot)
+        if (PlotKromme(k, area, c, TColor(k.colour), k.tmin, k.tmax, &budget) == tcurveplot::cannotplot)
             cannotplot.Report(area.xmin, area.xmax, area.xlog);
     }
 }
@@ -211,11 +220,13 @@ bool tgraphpicture::tekenfuncties(tfunctielijst* d, tgraphview& v, tdrawswitches
 
     const tplotarea area = PlotAreaOf(mapping, width, height, w.xmin, w.xmax, w.ymin, w.ymax, s.xlog, s.ylog);
     const int penwidth = c.Pen.Width;
+    // One budget for the whole drawing, so that slow formulas cannot hold the window.
+    tworkbudget budget(tworkbudget::PerDocument);
     for (auto& item : d->items) {
         if (item.formula)
-            DrawFormula(*d, *item.formula, area);
+            DrawFormula(*d, *item.formula, area, budget);
         else if (item.curve)
-            DrawCurve(*d, *item.curve, area);
+            DrawCurve(*d, *item.curve, area, budget);
     }
     c.Pen.Width = penwidth;
     if (d->textboxes)

@@ -124,8 +124,8 @@ public:
 private:
     void DrawIncrements(tfunctielijst& d, const tgraphview& v, int width, int height, bool xlog, bool ylog,
                         bool lamppost);
-    void DrawFormula(tfunctielijst& d, tfunctie& f, const tplotarea& area);
-    void DrawCurve(tfunctielijst& d, tkromme& k, const tplotarea& area);
+    void DrawFormula(tfunctielijst& d, tfunctie& f, const tplotarea& area, tworkbudget& budget);
+    void DrawCurve(tfunctielijst& d, tkromme& k, const tplotarea& area, tworkbudget& budget);
 };
 
 // The parameters' values of family member s (the slider values when sliding) into the

@@ -25,11 +25,11 @@ void BlankAfterMinus(std::string& s)
         s.insert(p + 1, " ");
 }
 
-void Evaluate(const tfunctie& f, const std::vector<extended>& xs, std::vector<extended>& out)
+void Evaluate(const tfunctie& f, const std::vector<extended>& xs, std::vector<extended>& out, tworkbudget& budget)
 {
     for (size_t i = 0; i < xs.size(); ++i) {
         bool ok = true;
-        out[i] = EvaluateFunctie(f, ok, xs[i]);
+        out[i] = EvaluateFunctie(f, ok, xs[i], &budget);
         if (!ok)
             out[i] = UnsetValue;
     }
@@ -61,6 +61,9 @@ void ChooseRangeDecimals(ttablerange& range)
 void ValueTableFill(tvaluetable& t, tfunctielijst& d, int visiblerows, const ttextwidth& width, int graphindex,
                     const ttablerange& range)
 {
+    // One budget for the whole table, as for a drawing: a family of slow formulas fills what it
+    // can and leaves the rest blank instead of holding the window.
+    tworkbudget budget(tworkbudget::PerDocument);
     tfunctie* one = nullptr;
     tkromme* curve = nullptr;
     if (graphindex >= 0 && graphindex < d.Count()) {
@@ -121,9 +124,9 @@ void ValueTableFill(tvaluetable& t, tfunctielijst& d, int visiblerows, const tte
                     if (f)
                         SetParameterSlots(*f, curve->sliders, k);
                 if (curve->xformula)
-                    Evaluate(*curve->xformula, t.xvalues, t.values[size_t(2 * k + 1)]);
+                    Evaluate(*curve->xformula, t.xvalues, t.values[size_t(2 * k + 1)], budget);
                 if (curve->yformula)
-                    Evaluate(*curve->yformula, t.xvalues, t.values[size_t(2 * k + 2)]);
+                    Evaluate(*curve->yformula, t.xvalues, t.values[size_t(2 * k + 2)], budget);
             }
             if (t.columns > 2) {
                 t.widths[1] = width(xname + "(t)");
@@ -155,7 +158,7 @@ void ValueTableFill(tvaluetable& t, tfunctielijst& d, int visiblerows, const tte
                 t.headers[col].push_back(e.name.substr(0, 4) + " = " + number);
                 t.widths[col] = std::max(t.widths[col], width(t.headers[col].back()));
             }
-        Evaluate(*f, t.xvalues, t.values[col]);
+        Evaluate(*f, t.xvalues, t.values[col], budget);
     }
 }
 

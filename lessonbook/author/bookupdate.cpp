@@ -76,8 +76,20 @@ tunpacked UnpackUpdate(const std::string& archive, const std::string& folder)
             out.message = "The update is not a readable zip file.";
             break;
         case zipper::textract::Refused:
-            out.message = "The update is refused: it holds files outside the folder of the folianto.";
-            for (const std::string& f : r.refused) out.message += "\r" + f;
+            switch (r.reason) {
+                case zipper::textract::TooManyEntries:
+                    out.message = "The update is refused: it holds too many files.";
+                    break;
+                case zipper::textract::TooLarge:
+                    out.message = "The update is refused: it would unpack to too many bytes.";
+                    break;
+                case zipper::textract::NamesTooDeep:
+                    out.message = "The update is refused: its folder names are too deep or too long.";
+                    break;
+                default:
+                    out.message = "The update is refused: it holds files outside the folder of the folianto.";
+                    for (const std::string& f : r.refused) out.message += "\r" + f;
+            }
             break;
         case zipper::textract::WriteFailed:
             out.message = "The update could not be written. " + r.error;

@@ -179,8 +179,23 @@ void WriteItem(stream::Stream& s, const tstarter& item, int32_t version) {
         for (int32_t v : {item.algebrakitExercise, item.math4allTopic, item.algebrakitMode}) stream::WriteInt32(s, v);
 }
 
-std::unique_ptr<tstarter> ReadItem(stream::Stream& s, const tstartplanning& book, int32_t v, int depth) {
+namespace {
+
+// An item in memory costs far more than its smallest record in the file (an item of the oldest
+// books may be 75 bytes, the item itself is about a kilobyte): the items of a book may take
+// eight times the book's size, and at least what every honest book stays within. Beyond that
+// the book is damage, refused before it can take gigabytes.
+struct titemallowance {
+    int64_t left;
+    explicit titemallowance(const stream::Stream& s)
+        : left(std::max(int64_t(16) << 20, 8 * s.Size())) {}
+};
+
+std::unique_ptr<tstarter> ReadItem(stream::Stream& s, const tstartplanning& book, int32_t v, int depth,
+                                   titemallowance& allowance) {
     if (depth > MaxItemDepth) Damaged();
+    allowance.left -= int64_t(sizeof(tstarter) + sizeof(std::unique_ptr<tstarter>));
+    if (allowance.left < 0) Damaged();
     auto it = std::make_unique<tstarter>();
     it->title = ReadText(s);
     const int32_t count = stream::ReadInt32(s);
@@ -188,7 +203,7 @@ std::unique_ptr<tstarter> ReadItem(stream::Stream& s, const tstartplanning& book
     if (int64_t(check) != s.Position()) Damaged();
     if (count < 0 || int64_t(count) * MinItemBytes > s.Remaining()) Damaged();
     it->children.reserve(size_t(count));
-    for (int32_t i = 0; i < count; ++i) it->children.push_back(ReadItem(s, book, v, depth + 1));
+    for (int32_t i = 0; i < count; ++i) it->children.push_back(ReadItem(s, book, v, depth + 1, allowance));
 
     if (v >= 19) {
         it->commentIsRtf = stream::ReadByte(s);
@@ -294,6 +309,13 @@ std::unique_ptr<tstarter> ReadItem(stream::Stream& s, const tstartplanning& book
         it->algebrakitMode = stream::ReadInt32(s);
     }
     return it;
+}
+
+}  // namespace
+
+std::unique_ptr<tstarter> ReadItem(stream::Stream& s, const tstartplanning& book, int32_t v, int depth) {
+    titemallowance allowance(s);
+    return ReadItem(s, book, v, depth, allowance);
 }
 
 // ---------------------------------------------------------------- books
@@ -568,11 +590,13 @@ std::unique_ptr<tstartplanning> LoadBookFromUrl(const std::string& address, cons
 
 void WriteBook(tstartplanning& book, const tbookformat& format) {
     const fs::path path = fs::absolute(fs::path(codec::ToUtf8(book.fullFileName))).lexically_normal();
-    book.folder = codec::FromUtf8(path.parent_path().string()) + "/";
     stream::MemoryStream m;
     m.Bytes().reserve(EstimatedBytes(book));
     WriteBookStream(book, m, format);
     stream::SaveFileAtomic(path.string(), m.Data(), m.Bytes().size());
+    // Only a book that is on the disk there takes the new folder: its relative item paths and
+    // the programs it starts work from it.
+    book.folder = codec::FromUtf8(path.parent_path().string()) + "/";
     book.changed = 0;
 }
 

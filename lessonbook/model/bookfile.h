@@ -74,7 +74,7 @@ std::unique_ptr<tstartplanning> LoadBookFromUrl(const std::string& address, cons
                                                 const tbookformat& format = FolioforgeFormat());
 // Writes the book to fullFileName: folder becomes that file's folder, the new file is complete on
 // the disk before it replaces the old one, and changed is cleared. Throws stream::io_error (the
-// old file and changed stay as they were).
+// old file, folder and changed stay as they were).
 void WriteBook(tstartplanning& book, const tbookformat& format = FolioforgeFormat());
 
 }  // namespace lessonbook

@@ -43,6 +43,7 @@ IniFile::Line IniFile::Classify(std::string raw, std::string eol)
 void IniFile::Parse(const std::string& text)
 {
     lines_.clear();
+    lastSection_ = -1;
     size_t start = 0;
     while (start < text.size()) {
         size_t nl = text.find('\n', start);
@@ -80,9 +81,12 @@ IniFile IniFile::FromText(const std::string& text)
 
 int IniFile::FindSection(const std::string& section) const
 {
+    if (lastSection_ >= 0 && size_t(lastSection_) < lines_.size() && lines_[size_t(lastSection_)].kind == Line::Section &&
+        rtl::SameText(lines_[size_t(lastSection_)].section, section))
+        return lastSection_;
     for (size_t i = 0; i < lines_.size(); ++i)
         if (lines_[i].kind == Line::Section && rtl::SameText(lines_[i].section, section))
-            return int(i);
+            return lastSection_ = int(i);
     return -1;
 }
 
@@ -148,10 +152,14 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
         if (line.value == value)
             return;  // unchanged: the line stays exactly as it was
         line = Classify(line.key + "=" + value, line.eol);
+        if (line.kind == Line::Section)
+            lastSection_ = -1;  // a key that reads as a section line makes one
         return;
     }
     const std::string eol = NewLineEnd();
     Line added = Classify(key + "=" + value, eol);
+    if (added.kind == Line::Section)
+        lastSection_ = -1;
     int s = FindSection(section);
     if (s >= 0) {
         // After the section's last key, so blank lines and comments before the next section stay.
@@ -162,6 +170,8 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
         if (lines_[size_t(at - 1)].eol.empty())
             lines_[size_t(at - 1)].eol = eol;
         lines_.insert(lines_.begin() + at, std::move(added));
+        if (at <= lastSection_)
+            ++lastSection_;
         return;
     }
     if (!lines_.empty() && lines_.back().eol.empty())
@@ -218,14 +228,18 @@ std::vector<std::string> IniFile::ReadSection(const std::string& section) const
 void IniFile::EraseSection(const std::string& section)
 {
     // Every section of that name goes, with all its lines up to the next section.
-    for (int s = FindSection(section); s >= 0; s = FindSection(section))
+    for (int s = FindSection(section); s >= 0; s = FindSection(section)) {
         lines_.erase(lines_.begin() + s, lines_.begin() + SectionEnd(s));
+        lastSection_ = -1;
+    }
 }
 
 void IniFile::DeleteKey(const std::string& section, const std::string& key)
 {
-    for (int k = FindKey(section, key); k >= 0; k = FindKey(section, key))
+    for (int k = FindKey(section, key); k >= 0; k = FindKey(section, key)) {
         lines_.erase(lines_.begin() + k);
+        lastSection_ = -1;
+    }
 }
 
 // ---------------------------------------------------------------- the whole text

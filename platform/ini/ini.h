@@ -67,6 +67,9 @@ private:
         enum Kind { Other, Section, Key } kind = Other;
     };
     std::vector<Line> lines_;
+    // The line of the section FindSection found last, the first of its name: writing a profile
+    // puts hundreds of keys into a few sections, and each would otherwise search from the top.
+    mutable int lastSection_ = -1;
     std::string path_;
     void Parse(const std::string& text);
     static Line Classify(std::string raw, std::string eol);

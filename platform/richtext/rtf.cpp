@@ -11,6 +11,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "platform/codec/codec.h"
 #include "platform/stream/stream.h"
@@ -310,7 +311,10 @@ private:
     // ---------------------------------------------------------------- control words
     void Word(const char* w, bool hasNum, int n)
     {
-        auto is = [&](const char* s) { return std::strcmp(w, s) == 0; };
+        // Most control words differ in length from most names tried: comparing the lengths
+        // first keeps the long chain of names below cheap.
+        const std::string_view word(w);
+        auto is = [&](std::string_view s) { return word == s; };
         int on = hasNum ? n : 1;
         // Destinations.
         if (is("fonttbl")) { st_.dest = Dest::FontTable; return; }

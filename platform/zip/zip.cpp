@@ -348,11 +348,29 @@ textract Extract(const std::string& archive, const std::string& folder, const te
     std::vector<tplanned> planned;
     const zip_int64_t n = zip_get_num_entries(z, 0);
     uint64_t total = 0;
-    if (n < 0 || uint64_t(n) > limits.maxEntries) {
+    auto refuse = [&](textract::treason reason, const std::string& error) {
         result.status = textract::Refused;
-        result.error = "The archive holds too many entries";
+        result.reason = reason;
+        result.error = error;
         return result;
-    }
+    };
+    if (n < 0 || uint64_t(n) > limits.maxEntries) return refuse(textract::TooManyEntries, "The archive holds too many entries");
+    // Checked on the raw name before it is split, so that a name of thousands of folders costs
+    // no more than its length.
+    auto tooDeep = [&](const std::string& raw) {
+        if (raw.size() > limits.maxNameBytes) return true;
+        size_t depth = 1, part = 0;
+        for (char c : raw) {
+            if (c == '/' || c == '\\') {
+                ++depth;
+                part = 0;
+            } else if (++part > limits.maxPartBytes) {
+                return true;
+            }
+        }
+        return depth > limits.maxDepth + 1;  // a folder entry ends in a separator
+    };
+    std::vector<std::string> deep;
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
         zip_stat_init(&st);
@@ -368,19 +386,24 @@ textract Extract(const std::string& archive, const std::string& folder, const te
             result.refused.push_back(raw);
             continue;
         }
-        total += st.size;
+        if (tooDeep(raw)) {
+            deep.push_back(raw);
+            continue;
+        }
+        if (!isFolder) total += st.size;
+        if (total > limits.maxTotalBytes) break;
         planned.push_back({zip_uint64_t(i), NormalEntryName(raw), isFolder ? 0 : uint64_t(st.size), isFolder});
     }
-    if (!result.refused.empty()) {
-        result.status = textract::Refused;
-        result.error = "The archive holds names that leave the folder";
-        return result;
+    if (!result.refused.empty()) return refuse(textract::OutsideFolder, "The archive holds names that leave the folder");
+    if (!deep.empty()) {
+        result.refused = deep;
+        return refuse(textract::NamesTooDeep, "The archive holds names too deep or too long");
     }
-    if (total > limits.maxTotalBytes) {
-        result.status = textract::Refused;
-        result.error = "The archive is too large";
-        return result;
-    }
+    std::error_code sizeError;
+    const uint64_t archiveBytes = fs::file_size(archive, sizeError);
+    if (total > limits.maxTotalBytes ||
+        (!sizeError && limits.maxRatio > 0 && total / limits.maxRatio > archiveBytes))
+        return refuse(textract::TooLarge, "The archive is too large");
 
     // Every folder the entries need, and no entry that is both a file and a folder.
     const fs::path base(folder);
@@ -407,27 +430,46 @@ textract Extract(const std::string& archive, const std::string& folder, const te
         const fs::path p = base / f;
         if (lstat(p.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) result.refused.push_back(f);
     }
-    if (!result.refused.empty()) {
-        result.status = textract::Refused;
-        result.error = "The archive's names clash with what is in the folder";
-        return result;
-    }
+    if (!result.refused.empty()) return refuse(textract::Clash, "The archive's names clash with what is in the folder");
 
-    std::error_code ec;
-    fs::create_directories(base, ec);
-    for (const std::string& f : folders) {
-        fs::create_directories(base / f, ec);
-        if (ec) {
-            result.status = textract::WriteFailed;
-            result.error = "The folder " + (base / f).string() + " cannot be made";
-            return result;
-        }
+    // The folders this extraction makes, parents first, so that a failure takes them away again.
+    std::vector<fs::path> made;
+    auto makeFolder = [&](const fs::path& p) {
+        std::error_code ec;
+        if (fs::is_directory(p, ec)) return true;
+        if (!fs::create_directory(p, ec) || ec) return false;
+        made.push_back(p);
+        return true;
+    };
+    auto dropFolders = [&] {
+        std::error_code ec;
+        for (auto it = made.rbegin(); it != made.rend(); ++it) fs::remove(*it, ec);  // only when empty
+    };
+    std::vector<fs::path> up;
+    for (fs::path p = base; !p.empty() && p != p.parent_path(); p = p.parent_path()) {
+        std::error_code ec;
+        if (fs::is_directory(p, ec)) break;
+        up.push_back(p);
+    }
+    bool madeAll = true;
+    for (auto it = up.rbegin(); madeAll && it != up.rend(); ++it) madeAll = makeFolder(*it);
+    // The set is in name order: every folder comes after the folders it lies in.
+    for (auto it = folders.begin(); madeAll && it != folders.end(); ++it) {
+        madeAll = makeFolder(base / *it);
+        if (!madeAll) result.error = "The folder " + (base / *it).string() + " cannot be made";
+    }
+    if (!madeAll) {
+        if (result.error.empty()) result.error = "The folder " + base.string() + " cannot be made";
+        dropFolders();
+        result.status = textract::WriteFailed;
+        return result;
     }
     // Every file is unpacked beside its target first; only when all of them are whole are they
     // renamed into place, so a damaged entry leaves the folder as it was.
     std::vector<std::pair<std::string, std::string>> temps;  // temporary file, entry name
     auto dropTemps = [&] {
         for (const auto& t : temps) ::unlink(t.first.c_str());
+        dropFolders();
     };
     for (const tplanned& p : planned) {
         if (p.folder) continue;
@@ -447,6 +489,8 @@ textract Extract(const std::string& archive, const std::string& folder, const te
     for (size_t k = 0; k < temps.size(); ++k) {
         if (::rename(temps[k].first.c_str(), (base / temps[k].second).c_str()) != 0) {
             for (size_t j = k; j < temps.size(); ++j) ::unlink(temps[j].first.c_str());
+            // The files renamed so far stay; folders left empty go.
+            dropFolders();
             result.status = textract::WriteFailed;
             result.error = "The file " + (base / temps[k].second).string() + " cannot be written";
             return result;

@@ -87,7 +87,11 @@ int CreateFromFolder(const std::string& archive, const std::string& folder);
 
 struct textract {
     enum tstatus { Done, NotAnArchive, Refused, WriteFailed };
+    // Why an archive was refused: names that would leave the folder or clash with what is
+    // there, or one of the limits.
+    enum treason { NoReason, OutsideFolder, Clash, TooManyEntries, TooLarge, NamesTooDeep };
     tstatus status = Done;
+    treason reason = NoReason;
     std::vector<std::string> refused;   // the entries that made the archive refused
     std::vector<std::string> readOnly;  // read-only files left as they were
     std::vector<std::string> written;   // the files written, relative names
@@ -95,12 +99,19 @@ struct textract {
     bool ok() const { return status == Done; }
 };
 
+// What an archive may ask of the disk; each is checked on the archive's own directory before
+// anything is made, so that a small archive cannot cost much time, memory or room.
 struct textractlimits {
-    uint64_t maxTotalBytes = uint64_t(4) << 30;
+    uint64_t maxTotalBytes = uint64_t(1) << 30;  // unpacked, all entries together
+    uint64_t maxRatio = 200;                     // unpacked bytes per byte of the archive file
     uint64_t maxEntries = 100000;
+    size_t maxNameBytes = 1024;  // an entry's whole name
+    size_t maxPartBytes = 255;   // one folder or file name in it, as the file system allows
+    size_t maxDepth = 32;        // folders on the way to one entry
 };
 
-// Extracts every entry into the folder (made when missing; folders of entries recreated).
+// Extracts every entry into the folder (made when missing; folders of entries recreated). An
+// archive refused or failing leaves no file or folder of its own behind.
 textract Extract(const std::string& archive, const std::string& folder, const textractlimits& limits = {});
 
 }  // namespace zipper

@@ -207,6 +207,9 @@ std::unique_ptr<tenquete> tenquete::CreateFromStream(stream::Stream& s)
     const int32_t version = ReadInt32(s);
     if (version > SurveyFileVersion)
         throw stream::read_error(NewerSurveyMessage());
+    // No version was ever written below 0: such a file is damaged, not old.
+    if (version < 0)
+        throw stream::read_error("negative survey version");
     e->rootItem->laden(s, version);
     e->controlFont = common::ReadFontRecord(s);
     e->treeFont = common::ReadFontRecord(s);

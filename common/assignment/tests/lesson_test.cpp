@@ -254,6 +254,16 @@ TEST(LessonReader, DamagedCountsAndLengthsAreRefused) {
     }
 }
 
+TEST(LessonReader, VersionsBelowOneAreDamage) {
+    auto set = Read(SetBytes(11, Q{.name = "old", .children = {Q{.name = "kept"}}}));
+    for (int32_t v : {0, -1, int32_t(0x80000000)}) {
+        stream::MemoryStream m(SetBytes(v, Tree()));
+        EXPECT_THROW(set->ReadFromStream(m), stream::read_error) << v;
+    }
+    EXPECT_EQ(Names(*set), (std::vector<std::string>{"kept"}));
+    EXPECT_NO_THROW(Read(SetBytes(1, Tree())));
+}
+
 TEST(LessonReader, EveryTruncationIsRefusedAndKeepsWhatWasThere) {
     const auto good = SetBytes(11, Tree());
     auto set = Read(SetBytes(11, Q{.name = "old", .children = {Q{.name = "kept"}}}));
@@ -462,6 +472,7 @@ TEST(LessonReader, FuzzSeeds) {
         {"seed_v8_tree", SetBytes(8, Tree())},
         {"seed_v10_root_only", SetBytes(10, Q{.doc = "p", .name = "r", .wordcount = 2, .words = {"w"}})},
         {"seed_v12_newer", SetBytes(12, Tree())},
+        {"seed_v0_damaged", SetBytes(0, Tree())},
     });
 }
 

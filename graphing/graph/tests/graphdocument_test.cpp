@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -437,6 +438,31 @@ TEST(GraphFile, NewerDamagedAndCutFilesLeaveTheCallersDocument)
     RemoveGraphFunctions();
 }
 
+// Opening a file of many formulas takes time in proportion to their number: each is a user
+// function other formulas could call, and all share the sliders of their one parameter.
+TEST(GraphFile, ManyFormulasOpenInTimeInProportionToTheirNumber)
+{
+    auto seconds = [](int n) {
+        auto d = Document();
+        for (int i = 0; i < n; ++i)
+            d->Add(Formula("a*x^2+" + std::to_string(i % 97) + "*x", "f" + std::to_string(i)));
+        tempfile file("many.grf");
+        file.Write(FileBytes(*d));
+        d.reset();
+        double best = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            std::unique_ptr<tfunctielijst> slot = Document();
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_TRUE(LoadGraphDocument(slot, file.path));
+            slot.reset();  // leaving the name table is part of the work
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return best;
+    };
+    const double few = seconds(3000), many = seconds(30000);
+    EXPECT_LT(many, 10 * few) << few << " s for 3 000, " << many << " s for 30 000";
+}
+
 TEST(GraphFile, SaveReportsAFailedWriteAndKeepsTheOldFile)
 {
     auto d = Document();
@@ -633,10 +659,18 @@ TEST(GraphFile, FuzzSeeds)
     WriteOldAxes(old, 1);
     stream::WriteInt32(old, 1);
     WriteOldFormula(old, "x+1", "f", 0, 1);
+    auto slow = Document();
+    slow->Add(Formula("area(bl(x)+bl(x);0;1;0.0000001)+a*x", "f", false));
+    slow->Formula(0)->familysize = 300;
+    auto huge = Document();
+    huge->Add(Formula("a*x", "f", false));
+    huge->Formula(0)->familysize = MaxFamilySize + 1;
     fuzzseeds::WriteOrCheck("graphing_graphfile", {
         {"seed-current", FileBytes(*RichDocument())},
         {"seed-calls", callbytes},
         {"seed-version1", old.Bytes()},
+        {"seed-slow-family", FileBytes(*slow)},
+        {"seed-huge-family", FileBytes(*huge)},
     });
     RemoveGraphFunctions();
 }

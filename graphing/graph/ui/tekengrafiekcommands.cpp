@@ -4,7 +4,6 @@
 // dialogs and the value dialog.
 #include <QAction>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QTimer>
 #include <QToolButton>
 
@@ -27,6 +26,7 @@
 #include "graphing/graph/ui/tweefunform.h"
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "graphing/graph/ui/flijst.h"
+#include "platform/canvas/canvas.h"
 #include "platform/jpeg/jpeg.h"
 #include "platform/widgets/filedialog.h"
 
@@ -525,18 +525,16 @@ std::string Ttekengrafiekform::SavePicture(std::string name, int filterindex)
     const QImage image = picture.graph.Image().convertToFormat(QImage::Format_RGB32);
     bool ok = false;
     std::string error;
-    if (asjpeg) {
-        try {
+    // Both go through the atomic save: a failed write keeps the old picture, and a picture the
+    // user made read-only is refused.
+    try {
+        if (asjpeg)
             jpeg::SaveJpegFile(name, image);
-            ok = true;
-        } catch (const std::exception& e) {
-            error = e.what();
-        }
-    } else {
-        // Through a temporary file, so that a failed write keeps the old picture.
-        QSaveFile file(QString::fromStdString(name));
-        ok = file.open(QIODevice::WriteOnly) && image.save(&file, "BMP") && file.commit();
-        if (!ok) error = file.errorString().toStdString();
+        else
+            canvas::tbitmap(image).SaveToBmpFile(name);
+        ok = true;
+    } catch (const std::exception& e) {
+        error = e.what();
     }
     if (!ok) {
         Warn("The file " + name + " could not be saved\r" + error);

@@ -105,6 +105,31 @@ TEST_F(StarterForm, FirstStartAndCaptions)
     }
 }
 
+TEST_F(StarterForm, FailedSaveAsKeepsTheBooksFolder)
+{
+    fs::create_directories(dir.path / "class");
+    WriteBookWithTitle(dir.path / "class" / "b.lpd", "bee");
+    auto form = Started({QStringLiteral("KELDRO"), QString::fromStdString((dir.path / "class" / "b.lpd").string())});
+    const tstartplanning& b = form->Book();
+    const std::string folder = b.folder, name = b.fileName, full = b.fullFileName;
+    ASSERT_EQ(folder, (dir.path / "class").string() + "/");
+    // Save As into a folder that is not there: refused, and the book stays where it was.
+    const QString target = QString::fromStdString((dir.path / "gone" / "c.lpd").string());
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* fd = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(fd, nullptr);
+        fd->selectFile(target);
+        static_cast<QDialog*>(fd)->accept();
+    });
+    EXPECT_FALSE(form->Bewaarals1Click());
+    EXPECT_EQ(sink.messages.back().kind, common::mtError);
+    EXPECT_EQ(form->Book().folder, folder);
+    EXPECT_EQ(form->Book().fileName, name);
+    EXPECT_EQ(form->Book().fullFileName, full);
+    EXPECT_FALSE(fs::exists(dir.path / "gone"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("b.lpd  -  folioforge"));
+}
+
 TEST_F(StarterForm, AddAndDeleteItems)
 {
     auto form = Started({QStringLiteral("KELDRO")});

@@ -471,6 +471,31 @@ TEST_F(BookUpdates, UnsafeArchivesAreRefusedWhole)
     for ([[maybe_unused]] auto& e : fs::directory_iterator(folder)) ++files;
     EXPECT_EQ(files, 1);  // the refused archive is not kept either
 
+    // Archives beyond the limits say which limit, and write nothing either.
+    std::vector<zipper::tzipentry> many;
+    for (int i = 0; i <= 100000; ++i) many.push_back({std::to_string(i), ""});
+    std::string deep;
+    for (int i = 0; i < 2000; ++i) deep += "d/";
+    const std::pair<std::vector<zipper::tzipentry>, std::string> limited[] = {
+        {many, "The update is refused: it holds too many files."},
+        {{{"Chapter1.lpd", "replaced"}, {"zeros.bin", std::string(4 << 20, '\0')}},
+         "The update is refused: it would unpack to too many bytes."},
+        {{{"Chapter1.lpd", "replaced"}, {deep + "x.txt", "deep"}},
+         "The update is refused: its folder names are too deep or too long."},
+    };
+    for (const auto& [entries, message] : limited) {
+        const std::vector<uint8_t> bytes = zipper::WriteZip(entries);
+        std::ofstream(site / "chapter1.zip", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        sink.messages.clear();
+        form->Updates1Click();
+        ASSERT_EQ(sink.messages.size(), 1u) << message;
+        EXPECT_EQ(sink.messages[0].text, message);
+        EXPECT_EQ(Get(book), original);
+        files = 0;
+        for ([[maybe_unused]] auto& e : fs::directory_iterator(folder)) ++files;
+        EXPECT_EQ(files, 1) << message;
+    }
+
     // A safe archive whose book does not read: the open book stays, marked changed.
     const std::vector<uint8_t> bytes = zipper::WriteZip({{"Chapter1.lpd", "damaged"}});
     std::ofstream(site / "chapter1.zip", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));

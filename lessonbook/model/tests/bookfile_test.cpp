@@ -18,6 +18,7 @@
 #include "lessonbook/model/bookfile.h"
 #include "lessonbook/model/tests/bookbytes.h"
 #include "testsupport/fuzzseeds.h"
+#include "testsupport/heappeak.h"
 #include "testsupport/httpserver.h"
 
 namespace {
@@ -522,6 +523,46 @@ TEST(BookFile, DamagedTruncatedAndNewerBooksAreRefused) {
     stream::MemoryStream m(good);
     EXPECT_NE(ReadBook(m), nullptr);
     EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST(BookFile, OldBooksStayWithinTenTimesTheirSizeInMemory) {
+    if (!testsupport::theappeak::Available()) GTEST_SKIP() << "counted through the address sanitizer's hooks";
+    // Version 1 stores an item in as little as 75 bytes; the item in memory is about a kilobyte.
+    auto versionOne = [](int items, bool filled) {
+        auto b = NewBook();
+        b->root->children.clear();
+        for (int i = 0; i < items; ++i) {
+            auto item = tstarter::Create(*b);
+            if (filled) {
+                item->title = "Lesson " + std::to_string(i) + ": fractions";
+                item->statDataFile = "data\\lesson" + std::to_string(i) + ".tbn";
+                item->graphDataFile = "graphs\\lesson" + std::to_string(i) + ".grf";
+                item->extraProgramFile = "sheets\\lesson" + std::to_string(i) + ".pdf";
+            }
+            b->root->children.push_back(std::move(item));
+        }
+        return bookbytes::WriteBook(bookbytes::FromBook(*b), 1);
+    };
+    TempFolder tmp;
+    common::trecordingsink sink;
+    struct tcase {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        bool reads;
+    } cases[] = {
+        {"empty items", versionOne(60000, false), false},
+        {"items with their files", versionOne(20000, true), true},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = tmp.Write("old.lpd", c.bytes);
+        testsupport::theappeak peak;
+        const auto book = LoadBookFile(path);
+        EXPECT_EQ(book != nullptr, c.reads);
+        EXPECT_LE(peak.Peak(), 10 * static_cast<long long>(c.bytes.size()));
+    }
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, ErrorWhileLoading);
 }
 
 TEST(BookFile, NestingIsLimited) {

@@ -154,6 +154,54 @@ TEST(Zip, RefusedArchivesWriteNothing)
     EXPECT_FALSE(fs::exists(target / "a.txt"));
 }
 
+// A name of that many folders, "d/d/.../".
+std::string Nested(int depth)
+{
+    std::string name;
+    for (int i = 0; i < depth; ++i) name += "d/";
+    return name;
+}
+
+TEST(Zip, LimitsRefuseBeforeAnythingIsMade)
+{
+    tfolder f;
+    const std::string deep = Nested(40);
+    std::string tooLong;
+    for (int i = 0; i < 300; ++i) tooLong += "ab/";
+    struct tcase {
+        const char* what;
+        std::vector<zipper::tzipentry> entries;
+        zipper::textract::treason reason;
+        zipper::textractlimits limits = {};
+    } cases[] = {
+        // Names of many folders would cost time and memory with the square of their depth.
+        {"deep names", {{"ok.txt", "x"}, {deep + "f.txt", "x"}, {deep + "g/", ""}}, zipper::textract::NamesTooDeep},
+        {"a long name", {{tooLong + "f.txt", "x"}}, zipper::textract::NamesTooDeep},
+        {"a long part", {{std::string(256, 'p') + "/f.txt", "x"}}, zipper::textract::NamesTooDeep},
+        // A megabyte of zeros packs into about a kilobyte.
+        {"a bomb", {{"zeros.bin", std::string(1 << 20, '\0')}}, zipper::textract::TooLarge},
+        {"the total", {{"a.txt", std::string(600, 'a')}, {"b.txt", std::string(600, 'b')}}, zipper::textract::TooLarge,
+         {.maxTotalBytes = 1000}},
+        {"the entries", {{"1", ""}, {"2", ""}, {"3", ""}, {"4", ""}}, zipper::textract::TooManyEntries, {.maxEntries = 3}},
+    };
+    int k = 0;
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path archive = f.path / ("limit" + std::to_string(k++) + ".zip");
+        PutBytes(archive, zipper::WriteZip(c.entries));
+        const fs::path target = f.path / "new" / "book";
+        const zipper::textract r = zipper::Extract(archive.string(), target.string(), c.limits);
+        EXPECT_EQ(r.status, zipper::textract::Refused);
+        EXPECT_EQ(r.reason, c.reason);
+        EXPECT_FALSE(fs::exists(f.path / "new"));  // not even the target folder
+    }
+    // Within the limits the same shapes unpack.
+    const std::string fine = Nested(31);
+    PutBytes(f.path / "fine.zip", zipper::WriteZip({{fine + "f.txt", "x"}, {"text.txt", std::string(50000, 't')}}));
+    EXPECT_TRUE(zipper::Extract((f.path / "fine.zip").string(), (f.path / "fine").string()).ok());
+    EXPECT_EQ(Get(f.path / "fine" / (fine + "f.txt")), "x");
+}
+
 TEST(Zip, ReadOnlyFilesStayAndAreListed)
 {
     tfolder f;
@@ -181,6 +229,8 @@ TEST(Zip, FuzzSeeds)
         {"absolute.zip", Archive({{"/tmp/escape", "y"}})},
         {"backslash.zip", Archive({{"a\\..\\..\\escape", "y"}})},
         {"link.zip", ArchiveWithLink()},
+        {"deep.zip", Archive({{"ok", "x"}, {Nested(40) + "f", "y"}})},
+        {"bomb.zip", Archive({{"zeros", std::string(1 << 20, '\0')}})},
     });
 }
 

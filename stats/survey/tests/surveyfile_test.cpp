@@ -234,6 +234,18 @@ TEST(SurveyFile, RefusesNewerDamagedAndTruncatedFiles)
     counts[childcount + 2] = 0xFF;
     counts[childcount + 3] = 0x7F;
     EXPECT_THROW(Read(counts), stream::read_error);
+    // A negative version is damage, not the oldest layout; 0 is read as the oldest.
+    for (int32_t v : {-1, -15, int32_t(0x80000000)}) {
+        std::vector<uint8_t> b = OldFile(0, true);
+        for (int i = 0; i < 4; ++i) b[size_t(i)] = uint8_t(uint32_t(v) >> (8 * i));
+        try {
+            Read(b);
+            ADD_FAILURE() << v;
+        } catch (const stream::read_error& e) {
+            EXPECT_NE(std::string(e.what()), NewerSurveyMessage()) << v;
+        }
+    }
+    EXPECT_NO_THROW(Read(OldFile(0, true)));
 }
 
 TEST(SurveyFile, SaveIsAtomicAndOpenShowsTheNewerWarning)

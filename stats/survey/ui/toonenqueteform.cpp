@@ -20,11 +20,11 @@
 #include <algorithm>
 
 #include "common/frame/answercells.h"
+#include "common/frame/editorform.h"
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
 #include "platform/richtext/native.h"
 #include "platform/richtext/ui/richtextui.h"
-#include "platform/shell/shell.h"
 #include "platform/stream/stream.h"
 #include "platform/widgets/filedialog.h"
 #include "stats/app/moduleregistry.h"
@@ -656,7 +656,9 @@ void Ttoonenqueteform::OpenLink(const QString& target)
     if (now - lastLink_ < 1000)
         return;
     lastLink_ = now;
-    shell::OpenTarget(target.toStdString());
+    // A page may carry any link; as in every other window only web pages and mail addresses
+    // leave the program, so that a survey cannot start a local program or script.
+    common::OpenAssignmentLink(target);
 }
 
 // ---------------------------------------------------------------- saving and opening

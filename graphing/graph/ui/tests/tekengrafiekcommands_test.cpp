@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -187,6 +188,47 @@ TEST_F(GraphingCommands, SaveAddsTheExtensionAndReportsIt)
     Shot(&w, "window_after_open.png");
 }
 
+TEST_F(GraphingCommands, ASlowFamilyOpensWithinASecondAndAHugeOneIsRefused)
+{
+    // Each member's value takes the bound of one evaluation: 101 samples of 300 members would
+    // take hours without the one budget of the open and of the drawing.
+    const std::string slow = "area(bl(x)+bl(x)+bl(x)+bl(x)+bl(x)+bl(x)+bl(x)+bl(x);0;1;0.0000001)+a*x";
+    for (const auto& [name, members] : {std::pair{"slow.grf", 300}, {"huge.grf", 10000}}) {
+        auto d = Document();
+        d->axes->ymintext.clear();
+        d->axes->ymaxtext.clear();
+        d->Add(Formula(slow, "f", false, members));
+        ASSERT_TRUE(d->Formula(0)->params && !d->Formula(0)->params->empty());
+        std::string error;
+        ASSERT_TRUE(d->SaveToFile(Path(name), error)) << error;
+        EXPECT_LT(fs::file_size(Path(name)), 512u) << name;
+    }
+    RemoveGraphFunctions();
+    slot_ = Document();
+    Ttekengrafiekform& w = Open();
+    auto since = [](std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    // Read, fitted and its value table filled; then drawn as the window shows it.
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(w.OpenGraphFile(Path("slow.grf")));
+    EXPECT_LT(since(start), 1.0);
+    start = std::chrono::steady_clock::now();
+    QApplication::processEvents();
+    w.grab();
+    EXPECT_LT(since(start), 1.0);
+    ASSERT_EQ(slot_->Count(), 1);
+    EXPECT_EQ(slot_->Formula(0)->familysize, 300);
+    EXPECT_LT(slot_->axes->ymin, slot_->axes->ymax);
+
+    common::trecordingsink sink;
+    tfunctielijst* before = slot_.get();
+    EXPECT_FALSE(w.OpenGraphFile(Path("huge.grf")));
+    EXPECT_EQ(slot_.get(), before);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, common::CannotBeReadMessage(Path("huge.grf")));
+}
+
 TEST_F(GraphingCommands, AFailedSaveWarnsAndKeepsTheOldFile)
 {
     testsupport::tscratchmount scratch;
@@ -268,6 +310,19 @@ TEST_F(GraphingCommands, PictureExportChoosesTheFormatByName)
     EXPECT_EQ(w.SavePicture(Path("nofolder/pic.bmp"), 1), "");
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].caption, "Warning");
+
+    // A picture made read-only is refused in both formats (also for root), and keeps its bytes
+    // and its mode.
+    for (const char* name : {"locked.bmp", "locked.jpg"}) {
+        Put(Path(name), "kept");
+        fs::permissions(Path(name), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        EXPECT_EQ(w.SavePicture(Path(name), 1), "") << name;
+        EXPECT_EQ(Bytes(Path(name)), "kept") << name;
+        EXPECT_EQ(fs::status(Path(name)).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read)
+            << name;
+    }
+    EXPECT_EQ(sink.messages.size(), 3u);
 }
 
 TEST_F(GraphingCommands, FitAddsTheNamedLine)

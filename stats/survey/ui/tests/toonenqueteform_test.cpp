@@ -15,6 +15,7 @@
 #include "common/messages/messages.h"
 #include "platform/richtext/native.h"
 #include "platform/richtext/ui/richtextui.h"
+#include "platform/shell/shell.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/survey/survey.h"
 #include "stats/survey/tags.h"
@@ -321,6 +322,33 @@ TEST_F(SurveyWindow, LaunchersAreRegistered)
     EXPECT_TRUE(w->WebButton->isVisible());
     EXPECT_FALSE(w->MergeButton->isVisible());
     EXPECT_EQ(w->windowTitle(), "Survey on the web  ");
+}
+
+TEST_F(SurveyWindow, PageLinksOpenOnlyWebAndMailAddresses)
+{
+    struct tcase {
+        const char* target;
+        bool opened;
+    } cases[] = {
+        {"https://example.org/pets", true},
+        {"mailto:teacher@example.org", true},
+        {"file:///usr/bin/xterm", false},
+        {"javascript:alert(1)", false},
+        {"smb://server/share/run.exe", false},
+        {"/usr/share/applications/xterm.desktop", false},
+        {"run.sh", false},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.target);
+        // A window of its own for each link: a second click within a second is ignored.
+        Open(Ttoonenqueteform::CompleteMode, Survey());
+        shell::trecordingopener rec;
+        emit w->PageView()->linkActivated(QString::fromUtf8(c.target));
+        EXPECT_EQ(rec.Opened().size(), c.opened ? 1u : 0u);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete w;
+        w = nullptr;
+    }
 }
 
 }  // namespace
