@@ -32,7 +32,7 @@ public:
     // be read changes nothing; a save that fails names the file and leaves the document changed
     // (and the old file whole).
     void New();
-    void open();
+    void open() override;  // QDialog's open() is virtual: this one is the file command
     bool save();
     bool saveas();
     // True when the document may be dropped: unchanged, saved (Yes), or dropped (No).
