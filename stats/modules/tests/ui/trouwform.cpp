@@ -266,6 +266,7 @@ TtrouwForm::TtrouwForm(QWidget* parent) : common::TshoweditForm(parent) {
     connect(CloseButton, &QToolButton::clicked, this, [this] { close(); });
     connect(RadioNormal, &QRadioButton::toggled, this, [this](bool) { PopulationChanged(); });
     connect(EditMu, &QLineEdit::textEdited, this, [this] { ParametersChanged(); });
+    connect(EditMu, &QLineEdit::editingFinished, this, [this] { MuEntered(); });
     connect(EditSigma, &QLineEdit::textEdited, this, [this] { ParametersChanged(); });
     connect(SpinSampleSize, &QSpinBox::valueChanged, this, [this] { ParametersChanged(); });
     connect(SpinP, &QDoubleSpinBox::valueChanged, this, [this] {
@@ -352,12 +353,37 @@ void TtrouwForm::ReadPopulation() {
     }
 }
 
+// A mu that is not a number is refused with the reader's message and the last good one comes back,
+// so that the edit, the picture and the grid's header never show a value the run does not use.
+void TtrouwForm::MuEntered() {
+    if (refusing_) return;
+    const QString text = EditMu->text();
+    if (ReadPopulationMean(S(text), mu_)) {
+        mutext_ = text;
+        return;
+    }
+    extended v = 0;
+    std::string error;
+    if (!TextToReal(S(text), v, error) && error.empty() && !text.trimmed().isEmpty())
+        error = S(text.trimmed()) + " is not a valid number";
+    if (!error.empty()) {
+        refusing_ = true;
+        common::ShowMessageBox(error, "", common::mtWarning, common::mbOK);
+        refusing_ = false;
+    }
+    EditMu->setText(mutext_);
+    ReadPopulationMean(S(mutext_), mu_);
+    if (!Running()) tekentop();
+}
+
 void TtrouwForm::startsimuleren() { run_->control().startsimuleren(); }
 
 void TtrouwForm::stopsimuleren() { run_->control().stopsimuleren(); }
 
 // Begin's own work; the run bar then applies the mode and takes the first sample.
 void TtrouwForm::StartRun() {
+    // Begin does not take the focus, so a mu still being typed is checked here.
+    if (RadioNormal->isChecked()) MuEntered();
     ClearIntervals();
     const bool normal = RadioNormal->isChecked();
     int n = SpinSampleSize->value();
@@ -409,6 +435,14 @@ void TtrouwForm::UpdateResultLabels() {
     LabelPercentage->setText(Q(rtl::Format("Percentage %.1f", {share}) + "%"));
 }
 
+// Back to the state before the first start: no count of a run whose intervals are gone.
+void TtrouwForm::ResetResultLabels() {
+    LabelResult->clear();
+    LabelCorrect->setText(QStringLiteral("Number correct "));
+    LabelPercentage->setText(QStringLiteral("Percentage"));
+    for (QLabel* l : {LabelResult, LabelCorrect, LabelPercentage}) l->hide();
+}
+
 void TtrouwForm::SetRunMode(int mode) {
     run_->control().SetSpeedMode(mode, false);
     run_->control().zetwachttellen();
@@ -437,6 +471,7 @@ void TtrouwForm::PopulationChanged() {
     ReadPopulation();
     LayoutGridColumns();
     ClearIntervals();
+    ResetResultLabels();
     SaveButton->setEnabled(false);
 }
 
@@ -485,8 +520,8 @@ QString TtrouwForm::CellText(int col, int row) const {
             return QStringLiteral("Standard deviation\n") +
                    (CheckSigmaKnown->isChecked() ? QStringLiteral("Population") : QStringLiteral("Sample"));
         if (col == (normal ? 3 : 2)) return QStringLiteral("Interval");
-        return normal ? QStringLiteral("m = ") + EditMu->text()
-                      : Q("p = " + FormatRealTrimZeros(2, sim_.population.real1));
+        return normal ? QStringLiteral("\u00B5 = ") + mutext_
+                      : QStringLiteral("\u03C0 = ") + Q(FormatRealTrimZeros(2, sim_.population.real1));
     }
     const int number = IntervalNumberOfRow(row);
     if (number == 0) return {};

@@ -123,6 +123,8 @@ private:
     bool shown_ = false;
     extended mu_ = 0;     // the last mu and sigma read from the edits
     extended sigma_ = 1;
+    QString mutext_ = QStringLiteral("0");  // the last mu text accepted, put back over a refused one
+    bool refusing_ = false;
     int selected_ = -1;  // index of the selected interval in the list
     canvas::tbitmap top_;
     canvas::tbitmap populationpicture_;
@@ -135,6 +137,8 @@ private:
     void UpdateResultLabels();
     void ReadLevel();
     void ReadPopulation();
+    void MuEntered();
+    void ResetResultLabels();
     void PopulationChanged();
     void ParametersChanged();
     void DrawPopulationPicture();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -188,12 +189,44 @@ TEST_F(ConfidenceWindow, BadMuOrSigmaKeepsThePreviousValue) {
     w->SpinSampleSize->setValue(3);
     Click(w->BeginButton);
     Click(w->StopButton);
-    w->EditMu->setText("abc");
+    EXPECT_EQ(w->CellText(4, 0), "\u00B5 = 5");
+    // Typed and confirmed: refused with the message, the last good text back in the edit.
+    w->EditMu->setFocus();
+    w->EditMu->selectAll();
+    QTest::keyClicks(w->EditMu, "abc");
+    QTest::keyClick(w->EditMu, Qt::Key_Return);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "abc is not a valid number");
+    EXPECT_EQ(w->EditMu->text(), "5");
+    // Left in the edit when Begin is pressed: refused the same way; sigma keeps its value silently.
+    w->EditMu->setText("1x");
     w->EditSigma->setText("0");
     Click(w->BeginButton);
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(sink.messages[1].text, "1x is not a valid number");
+    EXPECT_EQ(w->EditMu->text(), "5");
     EXPECT_EQ(w->Simulation().population.real1, 5);
     EXPECT_EQ(w->Simulation().population.real2, 2);
-    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(w->CellText(4, 0), "\u00B5 = 5");
+}
+
+TEST_F(ConfidenceWindow, SwitchingPopulationClearsTheCounts) {
+    w->SpinSampleSize->setValue(10);
+    Click(w->BeginButton);
+    for (int i = 0; i < 3; ++i) Click(w->ContinueButton);
+    Click(w->StopButton);
+    ASSERT_EQ(w->LabelResult->text(), "Result of 4 simulations");
+    w->RadioNormal->click();
+    EXPECT_EQ(w->Simulation().nsim, 0);
+    EXPECT_EQ(w->IntervalNumberOfRow(1), 0);
+    EXPECT_FALSE(w->SaveButton->isEnabled());
+    for (QLabel* l : {w->LabelResult, w->LabelCorrect, w->LabelPercentage}) {
+        EXPECT_FALSE(l->isVisible()) << l->objectName().toStdString();
+        EXPECT_FALSE(l->text().contains(QRegularExpression("[0-9]"))) << l->text().toStdString();
+    }
+    Click(w->BeginButton);
+    EXPECT_EQ(w->LabelResult->text(), "Result of 1 simulation");
+    EXPECT_TRUE(w->LabelResult->isVisible());
 }
 
 TEST_F(ConfidenceWindow, ProportionRunDrawsBothBars) {
@@ -201,7 +234,7 @@ TEST_F(ConfidenceWindow, ProportionRunDrawsBothBars) {
     w->SpinSampleSize->setValue(40);
     Click(w->BeginButton);
     EXPECT_EQ(w->DrawGrid1->ColCount(), 4);
-    EXPECT_EQ(w->CellText(3, 0), "p = 0.3");
+    EXPECT_EQ(w->CellText(3, 0), "\u03C0 = 0.3");
     const QImage& top = w->TopPicture().Image();
     int yellow = 0, fuchsia = 0;
     for (int y = 0; y < top.height(); ++y)
