@@ -26,9 +26,14 @@ namespace widgets {
 class TDrawGrid;
 }
 
+namespace common {
+class tpicturebox;
+}
+
 namespace stats {
 
-class ttestpaintbox;
+// A picture of the window (the kit's picture box).
+using ttestpaintbox = common::tpicturebox;
 
 inline constexpr int AlternativeModuleCode = 3008;
 inline constexpr int AlternativeHelpContext = 1650;

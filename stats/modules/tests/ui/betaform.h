@@ -20,9 +20,14 @@ class QRadioButton;
 class QSpinBox;
 class QMouseEvent;
 
+namespace common {
+class tpicturebox;
+}
+
 namespace stats {
 
-class ttestpaintbox;
+// A picture of the window (the kit's picture box).
+using ttestpaintbox = common::tpicturebox;
 
 inline constexpr int PowerModuleCode = 3007;
 inline constexpr int PowerHelpContext = 1250;
