@@ -58,7 +58,8 @@ def without_comments(text):
 
 def buffers(text, header):
     return set(re.findall(r"QBuffer\b[^;\n]*?\b(\w+)\s*[({;=]", text + "\n" + header)) | set(
-        re.findall(r"QBuffer>\s*(\w+)", text + "\n" + header))
+        re.findall(r"QBuffer>\s*(\w+)", text + "\n" + header)) | set(
+        re.findall(r"(\w+)\s*=\s*std::make_unique<QBuffer>", text))
 
 
 def breaches(name, text, header):

@@ -45,7 +45,8 @@ bool AskSaveChanges(tsetup& dataSet) {
 }
 
 bool setupbewaren(std::unique_ptr<tsetup>& dataSet) {
-    if (!dataSet) return true;
+    // An unchanged data set is left where it is: nothing would be lost by keeping it.
+    if (!dataSet || !dataSet->changed) return true;
     if (!AskSaveChanges(*dataSet)) return false;
     dataSet.reset();
     return true;
