@@ -13,6 +13,7 @@
 #include "common/commandline/commandline.h"
 #include "common/dialogs/messagebox.h"
 #include "common/frame/editorform.h"
+#include "common/frame/frontwindows.h"
 #include "graphing/graph/calculusdocument.h"
 #include "graphing/graph/formulalist.h"
 #include "graphing/graph/graphdocument.h"
@@ -80,6 +81,7 @@ int CurvelloMain(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Curvello"));
     QApplication::setQuitOnLastWindowClosed(false);
+    common::BringStartWindowsForward();
     twindowreporter reporter;
     const char* report = std::getenv(ReportWindowsVariable);
     if (report && std::string(report) == "1") app.installEventFilter(&reporter);

@@ -14,6 +14,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "common/frame/frontwindows.h"
 #include "questions/model/questionset.h"
 #include "questions/ui/maaklessenform.h"
 #include "questions/ui/quizwrightside.h"
@@ -37,6 +38,7 @@ int QuizwrightMain(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quizwright");
     StartQuizwrightSide();
+    common::BringStartWindowsForward();
 
     // A termination signal closes the windows the ordinary way, from the event loop (a message of
     // the start too); the program then ends.

@@ -13,6 +13,7 @@
 #include "stats/app/startup.h"
 #include "common/frame/answercells.h"
 #include "common/frame/editorform.h"
+#include "common/frame/frontwindows.h"
 #include "common/frame/questionpage.h"
 #include "stats/output/dialogform.h"
 #include "stats/output/outputforms.h"
@@ -39,6 +40,7 @@ void SetUpApplication() {
 
 int RunMainBlock() {
     SetUpApplication();
+    common::BringStartWindowsForward();
 
     toutputforms outputs;
     tformulaforms formulas;  // the formula dialog, second of the shared windows
