@@ -102,6 +102,7 @@ tguide NewGuide(const std::string& programPath, const tbookformat& format) {
 }
 
 void ExpandLocations(tguide& g) {
+    tfolderlistings listings;  // the locations mostly share their folders
     for (int l = 0; l < LocationCount; ++l) {
         const std::string& text = g.stored[size_t(l)];
         std::string& full = g.full[size_t(l)];
@@ -118,7 +119,7 @@ void ExpandLocations(tguide& g) {
             full = codec::FromUtf8(!IsFile(beside) && IsFile(built) ? built : beside);
             continue;
         }
-        full = ExpandBookPath(text, g.programFolder);
+        full = ExpandBookPath(text, g.programFolder, listings);
     }
 }
 

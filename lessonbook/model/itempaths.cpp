@@ -1,5 +1,6 @@
 #include "lessonbook/model/itempaths.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -30,19 +32,30 @@ bool Exists(const fs::path& p) {
 }
 
 // The entry of the folder whose name equals the name without regard to case; empty when none.
-fs::path FindWithoutCase(const fs::path& folder, const std::string& name) {
+// The folder is read once into the listings, in the order the system gives its entries.
+fs::path FindWithoutCase(const fs::path& folder, const std::string& name, tfolderlistings& listings) {
     const std::string wanted = rtl::AnsiUpperCase(name);
-    std::error_code ec;
-    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const std::string entry = codec::FromUtf8(it->path().filename().string());
-        if (rtl::AnsiUpperCase(entry) == wanted) return it->path().filename();
+    const std::string where = folder.empty() ? std::string(".") : folder.string();
+    auto [at, added] = listings.folders.try_emplace(where);
+    if (added) {
+        if (DIR* dir = ::opendir(where.c_str())) {
+            while (const dirent* e = ::readdir(dir)) {
+                const std::string_view onDisk(e->d_name);
+                if (onDisk == "." || onDisk == "..") continue;
+                std::string upper = codec::FromUtf8(onDisk);
+                for (char& c : upper) c = char(rtl::AnsiUpperChar(static_cast<unsigned char>(c)));
+                at->second.emplace_back(std::move(upper), std::string(onDisk));
+            }
+            ::closedir(dir);
+        }
     }
+    for (const auto& [upper, onDisk] : at->second)
+        if (upper == wanted) return fs::path(onDisk);
     return {};
 }
 
 // Where the exact name is missing, each missing part is looked for without regard to case.
-fs::path MatchCase(const fs::path& full) {
+fs::path MatchCase(const fs::path& full, tfolderlistings& listings) {
     if (Exists(full)) return full;
     fs::path done = full.root_path();
     fs::path rest = full.relative_path();
@@ -53,7 +66,7 @@ fs::path MatchCase(const fs::path& full) {
             done = exact;
             continue;
         }
-        const fs::path found = FindWithoutCase(done, codec::FromUtf8(part->string()));
+        const fs::path found = FindWithoutCase(done, codec::FromUtf8(part->string()), listings);
         if (found.empty()) break;
         done /= found;
     }
@@ -118,7 +131,7 @@ void MarkReadOnly(const std::string& name, bool readOnly, const std::string& fol
 
 bool IsItemWebAddress(const std::string& path) { return common::StartsWithHttp(path); }
 
-std::string ExpandBookPath(const std::string& path, const std::string& folder) {
+std::string ExpandBookPath(const std::string& path, const std::string& folder, tfolderlistings& listings) {
     if (path.empty()) return {};
     std::string p = path;
     std::replace(p.begin(), p.end(), '\\', '/');
@@ -134,7 +147,12 @@ std::string ExpandBookPath(const std::string& path, const std::string& folder) {
         full = fs::absolute(full, ec);
     }
     full = full.lexically_normal();
-    return codec::FromUtf8(MatchCase(full).string());
+    return codec::FromUtf8(MatchCase(full, listings).string());
+}
+
+std::string ExpandBookPath(const std::string& path, const std::string& folder) {
+    tfolderlistings listings;
+    return ExpandBookPath(path, folder, listings);
 }
 
 std::string ResolveItemPath(const std::string& path, const std::string& prefix, const std::string& folder) {

@@ -7,7 +7,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "lessonbook/model/book.h"
 
@@ -18,6 +21,15 @@ bool IsItemWebAddress(const std::string& path);
 
 // The path as a full name on this machine (see above); empty for an empty path.
 std::string ExpandBookPath(const std::string& path, const std::string& folder);
+
+// The folders read while names are matched without regard to case, kept for a run of expansions
+// that share folders (a guide's locations), so each folder is listed once and not once a path.
+// Each entry is its name in capitals (model text) and its name on the disk, in the folder's order.
+struct tfolderlistings {
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> folders;
+};
+// The same, reading each folder through the listings.
+std::string ExpandBookPath(const std::string& path, const std::string& folder, tfolderlistings& listings);
 
 // The path as a launchable full name: empty stays empty; a web address is taken as it is, any
 // other path gets the current book's prefix in front; a web address then has its backslashes

@@ -98,14 +98,22 @@ int IniFile::SectionEnd(int sectionLine) const
     return int(i);
 }
 
-int IniFile::FindKey(const std::string& section, const std::string& key) const
+int IniFile::FindKey(const std::string& section, const std::string& key, int* afterLastKey) const
 {
     int s = FindSection(section);
     if (s < 0)
         return -1;
-    for (int i = s + 1, end = SectionEnd(s); i < end; ++i)
-        if (lines_[size_t(i)].kind == Line::Key && rtl::SameText(lines_[size_t(i)].key, key))
-            return i;
+    // One pass to the section's end: a profile is written a key at a time into long sections.
+    int after = s + 1;
+    for (size_t i = size_t(s) + 1; i < lines_.size() && lines_[i].kind != Line::Section; ++i) {
+        if (lines_[i].kind != Line::Key)
+            continue;
+        if (rtl::SameText(lines_[i].key, key))
+            return int(i);
+        after = int(i) + 1;
+    }
+    if (afterLastKey)
+        *afterLastKey = after;
     return -1;
 }
 
@@ -146,7 +154,8 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
 {
     // Lines are classified as a later read of the saved file will see them, so what is read back
     // from memory is what is read back from the file.
-    int k = FindKey(section, key);
+    int afterLastKey = -1;
+    int k = FindKey(section, key, &afterLastKey);
     if (k >= 0) {
         Line& line = lines_[size_t(k)];
         if (line.value == value)
@@ -160,13 +169,9 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
     Line added = Classify(key + "=" + value, eol);
     if (added.kind == Line::Section)
         lastSection_ = -1;
-    int s = FindSection(section);
-    if (s >= 0) {
+    if (afterLastKey >= 0) {
         // After the section's last key, so blank lines and comments before the next section stay.
-        int at = s + 1;
-        for (int i = s + 1, end = SectionEnd(s); i < end; ++i)
-            if (lines_[size_t(i)].kind == Line::Key)
-                at = i + 1;
+        const int at = afterLastKey;
         if (lines_[size_t(at - 1)].eol.empty())
             lines_[size_t(at - 1)].eol = eol;
         lines_.insert(lines_.begin() + at, std::move(added));

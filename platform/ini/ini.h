@@ -76,7 +76,9 @@ private:
     std::string NewLineEnd() const;
     int SectionEnd(int sectionLine) const;  // index of the line after the section's last line
     int FindSection(const std::string& section) const;  // line index or -1
-    int FindKey(const std::string& section, const std::string& key) const;
+    // Line index or -1; when the key is missing from a section that exists, afterLastKey gets the
+    // line after the section's last key (the line after the section line when it has none).
+    int FindKey(const std::string& section, const std::string& key, int* afterLastKey = nullptr) const;
 };
 
 // Where a program keeps a settings file of the given name: beside the program when the

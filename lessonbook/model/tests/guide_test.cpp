@@ -109,6 +109,19 @@ TEST(Guide, ReadingKeysAndFlags) {
     }
 }
 
+TEST(Guide, LocationsInOneFolderAreEachFoundWithoutCase) {
+    Folder f;
+    Folder::Touch(f.root / "suite" / "tools" / "kq.exe");
+    Folder::Touch(f.root / "suite" / "tools" / "Mesh.exe");
+    f.WriteGuide("[PATHVANE]\r\nKQ=..\\TOOLS\\KQ.EXE\r\nIDEAMESH=..\\Tools\\mesh.EXE\r\nKAART=..\\tools\\kaart.exe\r\n");
+    tguide g = NewGuide(f.Program());
+    ReadGuideIni(g);
+    EXPECT_TRUE(fs::equivalent(g.Full(locKQ), f.root / "suite" / "tools" / "kq.exe")) << g.Full(locKQ);
+    EXPECT_TRUE(fs::equivalent(g.Full(locIDEAMESH), f.root / "suite" / "tools" / "Mesh.exe")) << g.Full(locIDEAMESH);
+    // A missing file keeps its own name after the folder that was found.
+    EXPECT_TRUE(g.Full(locKAART).ends_with("/suite/tools/kaart.exe")) << g.Full(locKAART);
+}
+
 TEST(Guide, WritingKeepsOneKeyOfEachAndReadsBack) {
     Folder f;
     for (const char* before : {"", "[PATHVANE]\nmenuleerpad=1\n; mine\n[other]\nx=1\n"}) {
