@@ -25,6 +25,7 @@
 #include "stats/charts/ui/showhistform.h"
 #include "stats/charts/ui/showtaartform.h"
 #include "stats/data/dataset.h"
+#include "stats/math/descriptives.h"
 
 namespace {
 
@@ -135,6 +136,8 @@ void BM_NormalPlotAnotherVariable(benchmark::State& state)
     w->preparevariabele(Var(0));
     Measure(state, "normal plot", *w,
             [w](tvariabele& v) {
+                // One description for the window and its panes, as the Variable menu has it.
+                tdescriptionshare share;
                 w->preparevariabele(v);
                 w->updateforms();
             },

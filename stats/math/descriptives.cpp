@@ -673,6 +673,78 @@ void CollectGroupValues(tsetup& dataset, tstatisticslist& descriptions, int inde
     CollectInto(dataset, descriptions, index, variable, values, nullptr);
 }
 
+namespace {
+// The description a living tdescriptionshare holds, and what it describes.
+struct tsharedescription {
+    const tsetup* dataset = nullptr;
+    std::vector<const tvariabele*> variables;
+    const tvariabele* variable = nullptr;
+    tstatisticslist descriptions;  // empty until the first description is made
+    bool made = false;
+};
+
+tsharedescription*& ActiveShare() {
+    static tsharedescription* share = nullptr;
+    return share;
+}
+
+// A copy of the description with its own copy of the values, written into `spare` when given.
+std::unique_ptr<tbesstat> CopyDescription(const tbesstat& from, std::unique_ptr<tvaluelist> spare) {
+    auto d = tbesstat::Create();
+    d->first = from.first;
+    d->last = from.last;
+    d->variable = from.variable;
+    d->secondvariable = from.secondvariable;
+    d->mean = from.mean;
+    d->lowerlimit = from.lowerlimit;
+    d->upperlimit = from.upperlimit;
+    d->sd = from.sd;
+    d->samplesd = from.samplesd;
+    d->populationsd = from.populationsd;
+    d->median = from.median;
+    d->lowerquartile = from.lowerquartile;
+    d->upperquartile = from.upperquartile;
+    d->mode = from.mode;
+    d->skewness = from.skewness;
+    d->kurtosis = from.kurtosis;
+    d->count = from.count;
+    d->minimum = from.minimum;
+    d->maximum = from.maximum;
+    d->sum = from.sum;
+    d->sumofsquares = from.sumofsquares;
+    if (from.values) {
+        if (!spare) spare = std::make_unique<tvaluelist>();
+        spare->assign(from.values->begin(), from.values->end());
+        d->values = std::move(spare);
+    }
+    return d;
+}
+
+void CopyDescriptions(const tstatisticslist& from, tstatisticslist& to,
+                      std::vector<std::unique_ptr<tvaluelist>>& spare) {
+    for (const tstatisticsitem& item : from) {
+        std::unique_ptr<tvaluelist> list;
+        if (item.object->values && !spare.empty()) {
+            list = std::move(spare.back());
+            spare.pop_back();
+        }
+        to.push_back({item.text, CopyDescription(*item.object, std::move(list))});
+    }
+}
+}  // namespace
+
+tdescriptionshare::tdescriptionshare() {
+    if (ActiveShare()) return;
+    ActiveShare() = new tsharedescription;
+    owner_ = true;
+}
+
+tdescriptionshare::~tdescriptionshare() {
+    if (!owner_) return;
+    delete ActiveShare();
+    ActiveShare() = nullptr;
+}
+
 void CollectStatistics(tsetup& dataset, tstatisticslist& descriptions, const std::vector<const tvariabele*>& variables,
                        const tvariabele* variable, extended& minimum, extended& maximum, tvaluelist& values) {
     // The value lists of the old descriptions serve the new ones: a list of a million values is
@@ -682,6 +754,21 @@ void CollectStatistics(tsetup& dataset, tstatisticslist& descriptions, const std
         if (d.object && d.object->values) spare.push_back(d.object->values.TakeEmptied());
     descriptions.clear();
     values.clear();
+    tsharedescription* share = ActiveShare();
+    const bool shared = share && GroupingsOf(dataset) == 0 &&
+                        (!share->made || (share->dataset == &dataset && share->variables == variables &&
+                                          share->variable == variable));
+    if (shared && share->made) {
+        CopyDescriptions(share->descriptions, descriptions, spare);
+        minimum = MissingReal;
+        maximum = -MissingReal;
+        for (const tstatisticsitem& d : descriptions)
+            if (d.object->count > 0) {
+                minimum = std::min(minimum, d.object->minimum);
+                maximum = std::max(maximum, d.object->maximum);
+            }
+        return;
+    }
     if (GroupingsOf(dataset) > 0) {
         if (!variable) return;
         AddGroupDescriptions(dataset, descriptions, *variable);
@@ -714,6 +801,14 @@ void CollectStatistics(tsetup& dataset, tstatisticslist& descriptions, const std
             minimum = std::min(minimum, d.minimum);
             maximum = std::max(maximum, d.maximum);
         }
+    }
+    if (shared) {
+        share->dataset = &dataset;
+        share->variables = variables;
+        share->variable = variable;
+        std::vector<std::unique_ptr<tvaluelist>> none;
+        CopyDescriptions(descriptions, share->descriptions, none);
+        share->made = true;
     }
 }
 

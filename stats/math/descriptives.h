@@ -153,6 +153,22 @@ void CollectGroupValues(tsetup& dataset, tstatisticslist& descriptions, int inde
 void CollectStatistics(tsetup& dataset, tstatisticslist& descriptions, const std::vector<const tvariabele*>& variables,
                        const tvariabele* variable, extended& minimum, extended& maximum, tvaluelist& values);
 
+// While one lives, CollectStatistics describes the same variables of the same data set that is not
+// grouped only once: the panes a variable change brings up to date share that description, each
+// getting its own copy, instead of collecting and sorting a million values apiece. Nothing may
+// change the data or the settings while it lives (an edit comes after it is gone); a share made
+// while another lives leaves that one in charge.
+class tdescriptionshare {
+public:
+    tdescriptionshare();
+    ~tdescriptionshare();
+    tdescriptionshare(const tdescriptionshare&) = delete;
+    tdescriptionshare& operator=(const tdescriptionshare&) = delete;
+
+private:
+    bool owner_ = false;
+};
+
 // Empty descriptions for the groups of the data set, titled as CollectStatistics titles them (one
 // titled by the variable's name when it is not grouped); the caller fills them.
 void MakeGroupStatisticsList(const tsetup& dataset, tstatisticslist& descriptions, const tvariabele& variable);

@@ -13,6 +13,7 @@
 #include "stats/charts/ui/showhistform.h"
 #include "stats/data/dataset.h"
 #include "stats/data/grouping.h"
+#include "stats/math/descriptives.h"
 #include "stats/math/entryrules.h"
 #include "stats/math/variableops.h"
 
@@ -85,6 +86,8 @@ void Tnormaalplotform::PrepareSeriesView()
 void Tnormaalplotform::updateforms()
 {
     if (!Grouping) return;
+    // The bar chart, the box plot and the descriptives describe the same variable.
+    tdescriptionshare share;
     UpdateHistogram(BarChart);
     PrepareSeriesView();
     if (SeriesView) SeriesView->PaintBox1->update();
@@ -97,6 +100,8 @@ void Tnormaalplotform::updateforms()
 
 void Tnormaalplotform::VariableChosen(tvariabele& variable)
 {
+    // The window's own description serves the panes as well.
+    tdescriptionshare share;
     preparevariabele(variable);
     updateforms();
 }

@@ -14,6 +14,7 @@
 #include "stats/charts/ui/showtaartform.h"
 #include "stats/data/dataset.h"
 #include "stats/data/grouping.h"
+#include "stats/math/descriptives.h"
 #include "stats/math/entryrules.h"
 #include "stats/math/variableops.h"
 
@@ -135,6 +136,8 @@ void Tshowallform::preparevariabele(tvariabele& variable)
     Variable = &variable;
     if (!CurrentDataSet) return;
     UpdateVariableSummary(*CurrentDataSet, variable);
+    // The bar chart, the polygon, the box plot and the descriptives describe the same variable.
+    tdescriptionshare share;
     Grouping = CountingGrouping(variable);
     UpdateHistogram(BarChart);
     UpdateHistogram(Polygon);

@@ -24,6 +24,7 @@
 #include "stats/data/grouping.h"
 #include "stats/charts/freqtable.h"
 #include "stats/data/datasetfile.h"
+#include "stats/math/descriptives.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -188,6 +189,53 @@ TEST_F(ShowAllWindow, AnotherVariableReachesEveryPaneWithItsOwnGrouping)
     EXPECT_EQ(w->BoxPlot->ChosenVariables(), (std::vector<const tvariabele*>{&n}));
     EXPECT_EQ(w->Descriptives->chosenVariables, (std::vector<const tvariabele*>{&n}));
     EXPECT_NE(w->FrequencyTable->PaintBox1->Picture(), before);
+}
+
+// The description every pane of the window holds against one made afresh.
+void ExpectDescribes(const tstatisticslist& shown, const tvariabele& v)
+{
+    tstatisticslist fresh;
+    tvaluelist none;
+    extended minimum = 0, maximum = 0;
+    CollectStatistics(*CurrentDataSet, fresh, {&v}, &v, minimum, maximum, none);
+    ASSERT_EQ(shown.size(), fresh.size());
+    for (size_t i = 0; i < fresh.size(); ++i) {
+        const tbesstat& a = *shown[i].object;
+        const tbesstat& b = *fresh[i].object;
+        EXPECT_EQ(shown[i].text, fresh[i].text);
+        EXPECT_EQ(a.variable, &v);
+        EXPECT_EQ(a.count, b.count);
+        for (auto field : {&tbesstat::mean, &tbesstat::samplesd, &tbesstat::median, &tbesstat::lowerquartile,
+                           &tbesstat::upperquartile, &tbesstat::mode, &tbesstat::skewness, &tbesstat::kurtosis,
+                           &tbesstat::minimum, &tbesstat::maximum, &tbesstat::sum, &tbesstat::sumofsquares})
+            EXPECT_EQ(a.*field, b.*field);
+        ASSERT_TRUE(a.values && b.values);
+        ASSERT_EQ(a.values->size(), b.values->size());
+        for (size_t k = 0; k < b.values->size(); ++k) EXPECT_EQ((*a.values)[k].value, (*b.values)[k].value);
+    }
+}
+
+TEST_F(ShowAllWindow, AnotherVariableGivesEveryPaneTheDescriptionAndAnEditIsSeenNextTime)
+{
+    Open(X);
+    for (const char* name : {"n", "x"}) {
+        SCOPED_TRACE(name);
+        VariableItem(name)->trigger();
+        for (const tstatisticslist* shown :
+             {&w->BarChart->chart.Statistics, &w->Polygon->chart.Statistics, &w->BoxPlot->plot.Statistics,
+              &w->Descriptives->statisticsList})
+            ExpectDescribes(*shown, *w->Variable);
+    }
+    // An edit between two choices is described the next time, not the description before it.
+    const extended before = w->Descriptives->statisticsList.front().object->mean;
+    tgegrecord h;
+    h.realvalue = 10000;
+    SetCaseValue(*CurrentDataSet, Var(*CurrentDataSet, X), *CurrentDataSet->cases->begin(), h);
+    VariableItem("x")->trigger();
+    EXPECT_NE(w->Descriptives->statisticsList.front().object->mean, before);
+    for (const tstatisticslist* shown : {&w->BarChart->chart.Statistics, &w->BoxPlot->plot.Statistics,
+                                         &w->Descriptives->statisticsList})
+        ExpectDescribes(*shown, *w->Variable);
 }
 
 TEST_F(ShowAllWindow, OptionItemsReachTheirPanes)
