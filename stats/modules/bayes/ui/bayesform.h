@@ -210,6 +210,7 @@ private:
     void PaintBox2MouseMove(QMouseEvent* e);
     void PaintBox2MouseUp(QMouseEvent* e);
     void DrawCategoryCell(QPainter& p, int col, int row, const QRect& r);
+    bool CategoryCellEditable(int col, int row) const;
     void SelectCategoryCell(int col, int row, bool& can);
     QString CategoryEditText(int col, int row) const;
     void SetCategoryEditText(int col, int row, const QString& text);

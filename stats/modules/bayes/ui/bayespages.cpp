@@ -187,6 +187,8 @@ QWidget* Tbayesform::BuildCategoriesPage() {
 void Tbayesform::setform() {
     const tbayescatlist* list = BayesCategories();
     DrawGrid1->SetRowCount((list ? list->Count() : 0) + 2);
+    // The cell the grid starts on (or keeps) edits by the same rule as a selected one.
+    DrawGrid1->SetOption(widgets::goEditing, CategoryCellEditable(DrawGrid1->Col(), DrawGrid1->Row()));
     DrawGrid1->Invalidate();
 }
 
@@ -232,11 +234,14 @@ void Tbayesform::DrawCategoryCell(QPainter& p, int col, int row, const QRect& r)
     p.drawText(r.adjusted(0, 2, sum ? -5 : -10, 0), Qt::AlignRight | Qt::AlignTop, text);
 }
 
-void Tbayesform::SelectCategoryCell(int col, int row, bool& can) {
+bool Tbayesform::CategoryCellEditable(int col, int row) const {
     const tbayescatlist* list = BayesCategories();
-    const bool editable = list && row >= 1 && row <= list->Count() && col >= 1 && col <= 3;
-    can = editable;
-    DrawGrid1->SetOption(widgets::goEditing, editable);
+    return list && row >= 1 && row <= list->Count() && col >= 1 && col <= 3;
+}
+
+void Tbayesform::SelectCategoryCell(int col, int row, bool& can) {
+    can = CategoryCellEditable(col, row);
+    DrawGrid1->SetOption(widgets::goEditing, can);
 }
 
 QString Tbayesform::CategoryEditText(int col, int row) const { return CategoryCellText(col, row); }
