@@ -98,6 +98,7 @@ void tekenschuiven(tcanvas& c, const t_assen& assen, tbayesschuiven& s, t_schuif
         c.Brush.Style = bsSolid;
         c.Ellipse(x - 4, h.y1, x + 4, h.y1 + 8);
         c.Pen.Style = psDash;
+        c.Brush.Style = bsClear;  // the dashes' gaps show the picture
         Line(c, x, h.y1, x, v.y1);
         c.Pen.Style = psSolid;
         const bool left = sl == &first;
@@ -141,7 +142,8 @@ tproportionpicture DrawProportionPage(const tproportioninput& in, tproportionbet
     c.FillRect(TRect{0, 0, W, H});
 
     // Legend, top right.
-    const int L = std::max(c.TextWidth("Posterior"), c.TextWidth("likelihood"));
+    // Measured on the texts as written, so that "Likelihood" fits the picture.
+    const int L = std::max(c.TextWidth("Posterior"), c.TextWidth("Likelihood"));
     const int x0 = W - L - 5 * h;
     c.Pen.Width = 2;
     c.Brush.Style = bsClear;

@@ -19,13 +19,12 @@
 #include "stats/app/moduleregistry.h"
 #include "stats/draw/helptopic.h"
 #include "stats/modules/bayes/bayesmodel.h"
+#include "stats/modules/bayes/ui/bayescontrols.h"
 
 namespace stats {
 
-namespace {
-
-QDoubleSpinBox* Spin(QWidget* parent, const char* name, double min, double max, double step, int decimals,
-                     double value) {
+QDoubleSpinBox* BayesSpin(QWidget* parent, const char* name, double min, double max, double step, int decimals,
+                          double value) {
     auto* s = new QDoubleSpinBox(parent);
     s->setObjectName(QString::fromLatin1(name));
     s->setDecimals(decimals);
@@ -33,6 +32,13 @@ QDoubleSpinBox* Spin(QWidget* parent, const char* name, double min, double max, 
     s->setSingleStep(step);
     s->setValue(value);
     return s;
+}
+
+namespace {
+
+QDoubleSpinBox* Spin(QWidget* parent, const char* name, double min, double max, double step, int decimals,
+                     double value) {
+    return BayesSpin(parent, name, min, max, step, decimals, value);
 }
 
 void SetSpin(QDoubleSpinBox* s, double min, double max, double step, double value) {
@@ -165,7 +171,10 @@ Tbayesform::~Tbayesform() = default;
 // every opening.
 QWidget* Tbayesform::BuildDecisionSheet() {
     QWidget* sheet = Sheet("TabSheet1");
-    auto* column = new QVBoxLayout(sheet);
+    auto* page = new QHBoxLayout(sheet);
+    auto* column = new QVBoxLayout;
+    page->addLayout(column);
+    page->addStretch(1);
     auto* data = new QFormLayout;
     RVSpinEditnumberdata = Spin(sheet, "RVSpinEditnumberdata", 1, 1000, 1, 0, 6);
     RVSpinEditgem = Spin(sheet, "RVSpinEditgem", 0, 1000, 0.01, 5, 0.05);
@@ -189,6 +198,7 @@ QWidget* Tbayesform::BuildDecisionSheet() {
     SpeedButton1 = RunButton(GroupBox7, "SpeedButton1", row);
     SpeedButton2 = RunButton(GroupBox7, "SpeedButton2", row);
     Stopbutton = RunButton(GroupBox7, "Stopbutton", row);
+    row->addStretch(1);
     column->addWidget(GroupBox7);
     column->addStretch(1);
     return sheet;
@@ -196,7 +206,13 @@ QWidget* Tbayesform::BuildDecisionSheet() {
 
 QWidget* Tbayesform::BuildTwoSidedSheet() {
     QWidget* sheet = Sheet("TabSheet4");
-    auto* form = new QFormLayout(sheet);
+    auto* page = new QHBoxLayout(sheet);
+    auto* column = new QVBoxLayout;
+    auto* form = new QFormLayout;
+    column->addLayout(form);
+    column->addStretch(1);
+    page->addLayout(column);
+    page->addStretch(1);
     RVSpinEditnumberdata2 = Spin(sheet, "RVSpinEditnumberdata2", 1, 1000, 1, 0, 6);
     RVSpinEditgem2 = Spin(sheet, "RVSpinEditgem2", -0.3, 0.3, 0.01, 5, 0.05);
     RVSpinEditsigma2 = Spin(sheet, "RVSpinEditsigma2", 0.001, 1000, 0.025, 3, 0.1);

@@ -15,6 +15,7 @@
 #include "platform/codec/codec.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/modules/bayes/bayesmodel.h"
+#include "stats/modules/bayes/ui/bayescontrols.h"
 #include "stats/modules/bayes/ui/bayesform.h"
 
 namespace stats {
@@ -30,12 +31,7 @@ T* Named(T* w, const char* name) {
 }
 
 QDoubleSpinBox* Number(QWidget* parent, const char* name, double min, double max, int decimals, double value) {
-    auto* s = Named(new QDoubleSpinBox(parent), name);
-    s->setDecimals(decimals);
-    s->setRange(min, max);
-    s->setSingleStep(1);
-    s->setValue(value);
-    return s;
+    return BayesSpin(parent, name, min, max, 1, decimals, value);
 }
 
 }  // namespace
