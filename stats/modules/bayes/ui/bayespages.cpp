@@ -140,16 +140,17 @@ QWidget* Tbayesform::BuildCategoriesPage() {
     auto* sheet = Named(new QWidget, "TabSheet6");
     auto* column = new QVBoxLayout(sheet);
     auto* panel = new QHBoxLayout;
+    // The delete button's hint ("Verwijderen variabele         Ctrl Del") is not shown.
     auto button = [&](const char* name, const char* text, const char* hint) {
         auto* b = Named(new QToolButton(sheet), name);
         b->setText(QString::fromLatin1(text));
-        b->setToolTip(QString::fromLatin1(hint));
+        if (hint) b->setToolTip(QString::fromLatin1(hint));
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         panel->addWidget(b);
         return b;
     };
     BitBtn2 = button("BitBtn2", "Insert before", "Invoegen variabele       Ins");
-    BitBtn3 = button("BitBtn3", "Delete", "Verwijderen variabele         Ctrl Del");
+    BitBtn3 = button("BitBtn3", "Delete", nullptr);
     BitBtn1 = button("BitBtn1", "Insert after", "Invoegen variabele       Ins");
     panel->addStretch(1);
     column->addLayout(panel);

@@ -266,6 +266,13 @@ TEST_F(BayesWindow, RunBarStepsTheShownPage) {
         w.SetPage(BayesDecisionPage);
         drawn = 0;
         EXPECT_TRUE(w.SpeedButton2->isChecked());
+        EXPECT_FALSE(w.Timer1().isActive());
+        // The run buttons keep their Dutch hints.
+        EXPECT_EQ(w.Startbutton->toolTip(), "Start");
+        EXPECT_EQ(w.onderbrbutton->toolTip(), "Onderbreken");
+        EXPECT_EQ(w.SpeedButton0->toolTip(), "Stap");
+        EXPECT_EQ(w.SpeedButton1->toolTip(), "Normaal");
+        EXPECT_EQ(w.SpeedButton2->toolTip(), "Snel");
         // Fast: the first step at once, then one a tick of 100 ms.
         w.Startbutton->click();
         EXPECT_EQ(w.stap, 1);
