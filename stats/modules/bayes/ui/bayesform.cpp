@@ -62,6 +62,15 @@ QWidget* Sheet(const char* name) {
 
 }  // namespace
 
+namespace {
+common::tmsclock& RunClock() {
+    static common::tmsclock clock;
+    return clock;
+}
+}  // namespace
+
+void SetBayesRunClock(common::tmsclock clock) { RunClock() = std::move(clock); }
+
 common::trunprofile BayesRunProfile() {
     common::trunprofile p;
     p.interval = {0, 2000, 100};
@@ -153,7 +162,8 @@ Tbayesform::Tbayesform(QWidget* parent, tbayesdesign design)
     run_ = std::make_unique<common::SimulationRunBar>(
         this, BayesRunProfile(), std::move(run),
         common::trunbuttons{Startbutton, Stopbutton, onderbrbutton, doorgaanbutton,
-                            {SpeedButton0, SpeedButton1, SpeedButton2}, nullptr});
+                            {SpeedButton0, SpeedButton1, SpeedButton2}, nullptr},
+        RunClock());
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     connect(okbtn, &QToolButton::clicked, this, [this] { okbtnClick(); });

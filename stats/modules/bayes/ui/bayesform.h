@@ -231,6 +231,9 @@ private:
 // The run bar's profile: Step waits for Next, Normal 2000 ms, Fast 100 ms, starting in Fast, no
 // catching up, the Dutch hints.
 common::trunprofile BayesRunProfile();
+// The clock the run bars of windows made from now on read (the steady clock when empty); tests
+// set their own.
+void SetBayesRunClock(common::tmsclock clock);
 
 // Opens the window modally (module 6015).
 void startenbayes();

@@ -258,6 +258,8 @@ TEST_F(BayesWindow, CategoryFileSavedOpenedAndRefused) {
 }
 
 TEST_F(BayesWindow, RunBarStepsTheShownPage) {
+    int64_t now = 1000;
+    SetBayesRunClock([&] { return now; });
     Open([&](Tbayesform& w) {
         int drawn = 0, normalsteps = 0;
         w.hooks.tekenbeslissing = [&] { ++drawn; };
@@ -278,6 +280,8 @@ TEST_F(BayesWindow, RunBarStepsTheShownPage) {
         EXPECT_EQ(w.stap, 1);
         EXPECT_TRUE(w.Timer1().isActive());
         EXPECT_EQ(w.Timer1().interval(), 100);
+        // No catching up: a tick long after the last makes one step.
+        now += 10000;
         w.Timer1Timer();
         EXPECT_EQ(w.stap, 2);
         // The pressed speed button pauses and resumes.
@@ -324,6 +328,7 @@ TEST_F(BayesWindow, RunBarStepsTheShownPage) {
         EXPECT_EQ(w.stap1, -1);
         EXPECT_FALSE(w.Timer1().isActive());
     });
+    SetBayesRunClock({});
 }
 
 }  // namespace
