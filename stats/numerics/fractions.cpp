@@ -153,6 +153,8 @@ tbreuk tbreuk::CreateFromStream(stream::Stream& s)
     uint8_t flags[4];
     s.ReadBuffer(flags, 4);
     r.exact = flags[0] != 0;
+    r.reserved[0] = flags[2];
+    r.reserved[1] = flags[3];
     r.valid = stream::ReadBool(s);
     r.displaytext = r.inputtext;
     return r;
@@ -165,7 +167,7 @@ void tbreuk::SaveToStream(stream::Stream& s) const
     stream::WriteInt32(s, denominator);
     stream::WriteExtended(s, value);
     stream::WriteBool(s, percentage);
-    const uint8_t flags[4] = {uint8_t(exact ? 1 : 0), uint8_t(valid ? 1 : 0), 0, 0};
+    const uint8_t flags[4] = {uint8_t(exact ? 1 : 0), uint8_t(valid ? 1 : 0), reserved[0], reserved[1]};
     s.WriteBuffer(flags, 4);
     stream::WriteBool(s, valid);
 }

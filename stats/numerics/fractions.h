@@ -24,6 +24,8 @@ public:
     bool percentage = false;  // typed as a percentage
     bool exact = false;       // numerator / denominator is the value
     bool valid = false;       // the text was a number (false after a division by zero)
+    // The two bytes after the flags in the stored record: kept as read and written back.
+    uint8_t reserved[2] = {0, 0};
     // Display state of the windows that show the number: a mark (drawn in red, say) and the
     // screen box of its text. Neither is stored nor touched by the arithmetic, and a copy made
     // with CreateCopy starts without them.

@@ -1,0 +1,62 @@
+// The proportion page of the Bayes window redrawn for one step of a slider drag, into a
+// 1920 x 1080 picture (goal under 16 ms, one frame): legend, axes, prior, posterior and
+// likelihood curves, marks and both sliders with their masses. The yardstick in the same run:
+// the points of the two beta curves alone (201 densities each), the least any redraw computes.
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "bench/medians.h"
+#include "stats/modules/bayes/proportionpage.h"
+#include "stats/numerics/gammanormal.h"
+
+namespace {
+
+using namespace stats;
+
+constexpr int Width = 1920, Height = 1080;
+
+void BM_ProportionDragStep(benchmark::State& state) {
+    canvas::tbitmap bitmap(Width, Height);
+    tproportionbetas betas;
+    t_assen assen;
+    tbayesschuiven sliders;
+    sliders.schuivenbepalen();
+    tproportioninput in;
+    in.likelihood = true;
+    int step = 0;
+    for (auto _ : state) {
+        // The held slider moves a little each step, as under the mouse.
+        sliders.schuif1.value = 0.6L + 0.001L * (step++ % 300);
+        benchmark::DoNotOptimize(DrawProportionPage(in, betas, assen, sliders, bitmap).chart);
+    }
+}
+BENCHMARK(BM_ProportionDragStep)->Unit(benchmark::kMillisecond);
+
+void BM_BetaCurvePoints(benchmark::State& state) {
+    for (auto _ : state) {
+        extended sum = 0;
+        for (int i = 0; i <= 200; ++i) {
+            const extended x = i / 200.0L;
+            sum += BetaDensity(x, 3, 5) + BetaDensity(x, 7, 7);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_BetaCurvePoints)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The picture measures its text, which needs the fonts of a GUI application.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    bench::tmediancollector reporter;
+    if (!bench::RunCollected(argc, argv, reporter)) return 1;
+    auto t = reporter.cpu.find("BM_ProportionDragStep");
+    if (t != reporter.cpu.end()) std::printf("BM_ProportionDragStep: %.1f ms (goal under 16 ms)\n", t->second);
+    reporter.Line("one slider-drag step of the proportion page", "BM_ProportionDragStep", "BM_BetaCurvePoints",
+                  nullptr);
+    return 0;
+}

@@ -1,0 +1,383 @@
+#include "stats/modules/bayes/ui/bayesform.h"
+
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/frame/hintset.h"
+#include "common/frame/titlepanel.h"
+#include "common/messages/messages.h"
+#include "common/runcontrol/ui/runbar.h"
+#include "platform/codec/codec.h"
+#include "platform/widgets/filedialog.h"
+#include "stats/app/documentreader.h"
+#include "stats/app/globals.h"
+#include "stats/app/moduleregistry.h"
+#include "stats/draw/helptopic.h"
+#include "stats/modules/bayes/bayesmodel.h"
+#include "stats/modules/bayes/ui/bayescontrols.h"
+
+namespace stats {
+
+QDoubleSpinBox* BayesSpin(QWidget* parent, const char* name, double min, double max, double step, int decimals,
+                          double value) {
+    auto* s = new QDoubleSpinBox(parent);
+    s->setObjectName(QString::fromLatin1(name));
+    s->setDecimals(decimals);
+    s->setRange(min, max);
+    s->setSingleStep(step);
+    s->setValue(value);
+    return s;
+}
+
+namespace {
+
+QDoubleSpinBox* Spin(QWidget* parent, const char* name, double min, double max, double step, int decimals,
+                     double value) {
+    return BayesSpin(parent, name, min, max, step, decimals, value);
+}
+
+void SetSpin(QDoubleSpinBox* s, double min, double max, double step, double value) {
+    s->setRange(min, max);
+    s->setSingleStep(step);
+    s->setValue(value);
+}
+
+QToolButton* RunButton(QWidget* parent, const char* name, QHBoxLayout* row) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    row->addWidget(b);
+    return b;
+}
+
+QWidget* Sheet(const char* name) {
+    auto* w = new QWidget;
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+}  // namespace
+
+namespace {
+common::tmsclock& RunClock() {
+    static common::tmsclock clock;
+    return clock;
+}
+}  // namespace
+
+void SetBayesRunClock(common::tmsclock clock) { RunClock() = std::move(clock); }
+
+common::trunprofile BayesRunProfile() {
+    common::trunprofile p;
+    p.interval = {0, 2000, 100};
+    p.startmode = common::ModeFast;
+    p.catchup = common::trunprofile::NoCatchUp;
+    p.keys = false;
+    // Idle, the pressed speed button does nothing: a step outside a run would show a slice of a
+    // run that is not going.
+    p.selectedbuttonwhenidle = false;
+    p.hints.start = "Start";
+    p.hints.stop = "Stop";
+    p.hints.interrupt = "Onderbreken";
+    p.hints.continueinitial = "Doorgaan";
+    p.hints.next = "Next";
+    p.hints.continuing = "Continue";
+    p.hints.speed = {"Stap", "Normaal", "Snel"};
+    return p;
+}
+
+// ------------------------------------------------------------------------------ FormCreate
+Tbayesform::Tbayesform(QWidget* parent, tbayesdesign design)
+    : common::TshoweditForm(parent), verwachtverlies(204, 0), design_(std::move(design)) {
+    setObjectName(QStringLiteral("bayesform"));
+    setWindowTitle(design_.caption);
+    resize(1000, 720);
+    actief = false;
+
+    betas.betaprior.kind = distkind::Normal;  // set to the beta kind by the proportion page
+    betas.betalikelihood.kind = betas.betaposterior.kind = distkind::Beta;
+    expprior.kind = expprior2.kind = distkind::Exponential;
+    datanormaal.kind = distkind::Normal;
+    studentverdeling.kind = distkind::StudentT;
+    chikwadraatverdeling.kind = distkind::ChiSquare;
+    assen.canvas = &bitmap.Canvas();
+    schuiven.schuivenbepalen();
+
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->setSpacing(0);
+    Panel2 = new common::ttitlepanel(this, design_.title);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    titellabel = Panel2->titellabel;
+    ToolBar1 = Panel2->ToolBar1;
+    SpeedButton13 = Panel2->AddButton("SpeedButton13", QStringLiteral("Clear"),
+                                      QStringLiteral("Verwijder tot nog toe behaalde resultaten"));
+    openButton11 = Panel2->AddButton("openButton11", QStringLiteral("Open"), QStringLiteral("Open"));
+    SpeedButton4 = Panel2->AddButton("SpeedButton4", QStringLiteral("Save"), QStringLiteral("Save"));
+    BitBtn4 = Panel2->AddButton("BitBtn4", QStringLiteral("Output"), QStringLiteral("Output"));
+    inforbutton = Panel2->AddButton("inforbutton", QStringLiteral("Info"), QStringLiteral("Info"));
+    editorbutton = makeeditorbutton(ToolBar1);
+    Panel2->AddWidget(editorbutton);
+    infobutton = Panel2->AddButton("infobutton", QStringLiteral("Help"), QStringLiteral("Help"));
+    okbtn = Panel2->AddButton("okbtn", QStringLiteral("Close"), QStringLiteral("Close"));
+    main->addWidget(Panel2);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    main->addWidget(PageControl1, 1);
+    TabSheet2 = BuildProportionPage();
+    TabSheet6 = BuildCategoriesPage();
+    TabSheet3 = Sheet("TabSheet3");
+    TabSheet1 = BuildDecisionSheet();
+    TabSheet4 = BuildTwoSidedSheet();
+    TabSheet5 = Sheet("TabSheet5");
+    for (QWidget* sheet : {TabSheet2, TabSheet6, TabSheet3, TabSheet1, TabSheet4, TabSheet5})
+        PageControl1->addTab(sheet, design_.pages[size_t(PageControl1->count())]);
+    hints = new common::thintset(this);
+
+    // The window is designed on "Two sided"; the first opening of a run moves to "Proportion".
+    PageControl1->setCurrentIndex(BayesTwoSidedPage);
+
+    common::trunactions run;
+    run.onstart = [this] {
+        if (normalrun_) {
+            stap1 = 0;
+            if (hooks.startsimuleren1) hooks.startsimuleren1();
+        } else {
+            stap = 0;
+        }
+    };
+    run.step = [this](bool) { RunStep(); };
+    run.onstop = [this] {
+        stap = -1;
+        if (hooks.tekenbeslissing) hooks.tekenbeslissing();
+    };
+    run.changed = [this] {
+        if (hooks.runchanged) hooks.runchanged();
+    };
+    run_ = std::make_unique<common::SimulationRunBar>(
+        this, BayesRunProfile(), std::move(run),
+        common::trunbuttons{Startbutton, Stopbutton, onderbrbutton, doorgaanbutton,
+                            {SpeedButton0, SpeedButton1, SpeedButton2}, nullptr},
+        RunClock());
+
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    connect(okbtn, &QToolButton::clicked, this, [this] { okbtnClick(); });
+    connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
+    connect(inforbutton, &QToolButton::clicked, this, [this] { inforbuttonClick(); });
+    connect(openButton11, &QToolButton::clicked, this, [this] { openButton11Click(); });
+    connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
+    PageControl1Change();
+    actief = true;
+}
+
+Tbayesform::~Tbayesform() = default;
+
+// The number edits of the decision and two-sided pages: design ranges and the defaults set at
+// every opening.
+QWidget* Tbayesform::BuildDecisionSheet() {
+    QWidget* sheet = Sheet("TabSheet1");
+    auto* page = new QHBoxLayout(sheet);
+    auto* column = new QVBoxLayout;
+    page->addLayout(column);
+    page->addStretch(1);
+    auto* data = new QFormLayout;
+    RVSpinEditnumberdata = Spin(sheet, "RVSpinEditnumberdata", 1, 1000, 1, 0, 6);
+    RVSpinEditgem = Spin(sheet, "RVSpinEditgem", 0, 1000, 0.01, 5, 0.05);
+    RVSpinEditsigma = Spin(sheet, "RVSpinEditsigma", 0.001, 1000, 0.025, 3, 0.1);
+    RVSpinEditprior = Spin(sheet, "RVSpinEditprior", 0, 1000, 0.01, 2, 2);
+    RVSpinEdit10 = Spin(sheet, "RVSpinEdit10", 0, 10000, 5, 2, 500);
+    data->addRow(QStringLiteral("n"), RVSpinEditnumberdata);
+    data->addRow(QStringLiteral("x"), RVSpinEditgem);
+    data->addRow(QStringLiteral("s"), RVSpinEditsigma);
+    data->addRow(QStringLiteral("m"), RVSpinEditprior);
+    data->addRow(QStringLiteral("a"), RVSpinEdit10);
+    column->addLayout(data);
+
+    GroupBox7 = new QGroupBox(QStringLiteral("Show cumulative loss"), sheet);
+    GroupBox7->setObjectName(QStringLiteral("GroupBox7"));
+    auto* row = new QHBoxLayout(GroupBox7);
+    Startbutton = RunButton(GroupBox7, "Startbutton", row);
+    onderbrbutton = RunButton(GroupBox7, "onderbrbutton", row);
+    doorgaanbutton = RunButton(GroupBox7, "doorgaanbutton", row);
+    SpeedButton0 = RunButton(GroupBox7, "SpeedButton0", row);
+    SpeedButton1 = RunButton(GroupBox7, "SpeedButton1", row);
+    SpeedButton2 = RunButton(GroupBox7, "SpeedButton2", row);
+    Stopbutton = RunButton(GroupBox7, "Stopbutton", row);
+    row->addStretch(1);
+    column->addWidget(GroupBox7);
+    column->addStretch(1);
+    return sheet;
+}
+
+QWidget* Tbayesform::BuildTwoSidedSheet() {
+    QWidget* sheet = Sheet("TabSheet4");
+    auto* page = new QHBoxLayout(sheet);
+    auto* column = new QVBoxLayout;
+    auto* form = new QFormLayout;
+    column->addLayout(form);
+    column->addStretch(1);
+    page->addLayout(column);
+    page->addStretch(1);
+    RVSpinEditnumberdata2 = Spin(sheet, "RVSpinEditnumberdata2", 1, 1000, 1, 0, 6);
+    RVSpinEditgem2 = Spin(sheet, "RVSpinEditgem2", -0.3, 0.3, 0.01, 5, 0.05);
+    RVSpinEditsigma2 = Spin(sheet, "RVSpinEditsigma2", 0.001, 1000, 0.025, 3, 0.1);
+    RVSpinEditprior1 = Spin(sheet, "RVSpinEditprior1", 0.01, 10, 1, 2, 1);
+    RVSpinEditprior2 = Spin(sheet, "RVSpinEditprior2", 0.01, 10, 1, 2, 1);
+    RVSpinEdit15 = Spin(sheet, "RVSpinEdit15", 0, 10000, 1, 2, 500);
+    RVSpinEdit18 = Spin(sheet, "RVSpinEdit18", 0, 10000, 1, 2, 50);
+    RVSpinEdit16 = Spin(sheet, "RVSpinEdit16", 0, 1000, 1, 2, 5);
+    form->addRow(QStringLiteral("n"), RVSpinEditnumberdata2);
+    form->addRow(QStringLiteral("x"), RVSpinEditgem2);
+    form->addRow(QStringLiteral("s"), RVSpinEditsigma2);
+    form->addRow(QStringLiteral("Left"), RVSpinEditprior1);
+    form->addRow(QStringLiteral("Right"), RVSpinEditprior2);
+    form->addRow(QStringLiteral("Quadratic "), RVSpinEdit15);
+    form->addRow(QStringLiteral("Linear "), RVSpinEdit18);
+    form->addRow(QStringLiteral("Closure costs"), RVSpinEdit16);
+    return sheet;
+}
+
+// ------------------------------------------------------------------------------ PREPAREFORM
+void Tbayesform::SetPrepareDefaults(bool firstopening) {
+    if (!firstopening) return;
+    SetSpin(RVSpinEditprior, 0.01, 5, 0.01, 0.1);
+    SetSpin(RVSpinEditprior1, 0.01, 5, 0.01, 0.1);
+    SetSpin(RVSpinEditprior2, 0.01, 5, 0.01, 0.08);
+}
+
+void Tbayesform::PREPAREFORM() {
+    prepareeditorbuttons(editorbutton);
+    const bool first = BayesDistribution() == nullptr;
+    if (first) {
+        SetPage(BayesProportionPage);
+        SetPrepareDefaults(true);
+        SetBayesDistribution(tbayesdist::Create());
+    }
+    if (!BayesCategories()) SetBayesCategories(tbayescatlist::Create());
+    if (hooks.prepare) hooks.prepare(first);
+    setform();
+    voorbereid = true;
+}
+
+int Tbayesform::Page() const { return PageControl1->currentIndex(); }
+void Tbayesform::SetPage(int page) { PageControl1->setCurrentIndex(page); }
+
+// ------------------------------------------------------------------------------ tool bar
+void Tbayesform::okbtnClick() { close(); }
+
+void Tbayesform::infobuttonClick() { ShowHelpTopic(design_.helpcontext); }
+
+void Tbayesform::inforbuttonClick() {
+    hints->ShowAt(QStringLiteral("shintalgemeen"), design_.generalinfo, QPoint(350, 350));
+}
+
+void Tbayesform::PageControl1Change() {
+    const bool categories = Page() == BayesCategoriesPage;
+    openButton11->setEnabled(categories);
+    SpeedButton13->setEnabled(categories);
+    SpeedButton4->setEnabled(categories);
+    if (actief) stopsimuleren();
+    slepen = false;
+    sleepkwadratisch = false;
+    herberekenen = true;
+}
+
+bool Tbayesform::OpenCategories(const std::string& path) {
+    auto list = ReadDocumentReported(path, LargestBayesFile,
+                                     [](stream::Stream& s) { return tbayescatlist::LoadFromStream(s); });
+    if (!list) return false;
+    SetBayesCategories(std::move(list));
+    setform();
+    return true;
+}
+
+bool Tbayesform::SaveCategories(const std::string& path) {
+    try {
+        BayesCategories()->SaveToFile(path);
+        return true;
+    } catch (const stream::io_error& e) {
+        common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+        return false;
+    }
+}
+
+void Tbayesform::openButton11Click() {
+    widgets::tfiledialog dialog(widgets::tfiledialog::Open, "bayes");
+    dialog.InitialDir = DataFolder;
+    dialog.FileName = lastfile_;
+    verdwijneditor();
+    const bool chosen = dialog.Execute(this);
+    showeditor();
+    // The save dialog starts on the file opened.
+    if (chosen && OpenCategories(dialog.FileName)) lastfile_ = dialog.FileName;
+}
+
+void Tbayesform::SpeedButton4Click() {
+    widgets::tfiledialog dialog(widgets::tfiledialog::Save, "bayes");
+    dialog.InitialDir = DataFolder;
+    dialog.FileName = lastfile_;
+    verdwijneditor();
+    const bool chosen = dialog.Execute(this);
+    showeditor();
+    if (chosen && SaveCategories(dialog.FileName)) lastfile_ = dialog.FileName;
+}
+
+// ------------------------------------------------------------------------------ run control
+common::SimulationRunControl& Tbayesform::RunControl() { return run_->control(); }
+const QTimer& Tbayesform::Timer1() const { return run_->Timer1(); }
+
+void Tbayesform::RunStep() {
+    if (Page() == BayesDecisionPage) {
+        const int before = stap++;
+        if (before == 199) {
+            stopsimuleren();
+            return;
+        }
+        if (hooks.tekenbeslissing) hooks.tekenbeslissing();
+    } else {
+        ++stap1;
+        if (hooks.volgendestap1) hooks.volgendestap1();
+    }
+}
+
+void Tbayesform::startsimuleren() {
+    normalrun_ = false;
+    run_->control().startsimuleren();
+}
+
+void Tbayesform::stopsimuleren() { run_->control().stopsimuleren(); }
+void Tbayesform::volgendestap() { run_->control().volgendestap(); }
+
+void Tbayesform::startsimuleren1() {
+    normalrun_ = true;
+    run_->control().startsimuleren();
+}
+
+void Tbayesform::stopsimuleren1() {
+    run_->control().stopsimuleren();
+    stap1 = -1;
+    if (hooks.stopsimuleren1) hooks.stopsimuleren1();
+}
+
+void Tbayesform::zetwachttellen() { run_->control().zetwachttellen(); }
+void Tbayesform::onderbreken(int t) { run_->control().onderbreken(t); }
+void Tbayesform::SpeedButton0Click(int tag) { run_->control().SpeedButton0Click(tag); }
+void Tbayesform::onderbrbuttonClick() { run_->control().onderbrbuttonClick(); }
+void Tbayesform::Timer1Timer() { run_->control().Timer1Timer(); }
+
+// ------------------------------------------------------------------------------ launcher
+void startenbayes() {
+    auto* window = new Tbayesform;
+    window->PREPAREFORM();
+    window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    window->ShowModal();
+}
+
+}  // namespace stats
+
+STATS_REGISTER_MODULE(stats::BayesModuleCode, [](int&) { stats::startenbayes(); })
