@@ -1,0 +1,819 @@
+#include "stats/modules/tests/ui/simanovaform.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "common/frame/hintset.h"
+#include "common/frame/picturebox.h"
+#include "platform/codec/codec.h"
+#include "platform/rtl/rtl.h"
+#include "platform/widgets/balloonhint.h"
+#include "platform/widgets/drawgrid.h"
+#include "platform/widgets/updown.h"
+#include "stats/app/moduleregistry.h"
+#include "stats/app/numbertext.h"
+#include "stats/draw/drawing.h"
+#include "stats/draw/helptopic.h"
+#include "stats/output/pictureoutput.h"
+#include "stats/output/tabel.h"
+#include "stats/output/woordform.h"
+#include "stats/modules/tests/ui/anovasetupform.h"
+
+namespace stats {
+
+namespace {
+
+QString Q(const std::string& s) { return codec::ToQString(s); }
+
+template <class W>
+W* Named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QToolButton* Tool(QWidget* parent, const char* name, const char* text, const char* hint, bool checkable = false) {
+    auto* b = Named(new QToolButton(parent), name);
+    b->setText(QString::fromLatin1(text));
+    b->setToolTip(QString::fromLatin1(hint));
+    b->setCheckable(checkable);
+    return b;
+}
+
+QPushButton* Push(QWidget* parent, const char* name, const QString& text, int tag = 0) {
+    auto* b = Named(new QPushButton(text, parent), name);
+    if (tag) b->setProperty("tag", tag);
+    return b;
+}
+
+const char* const TableHint =
+    "Changing with the \"spin\" buttons changes the sums of squares of the groups, but does not change the sum of "
+    "squares within the group.";
+const char* const RandomHint = "Random numbers are drawn again. The shifts remain the same.";
+
+// The table's column widths.
+constexpr int OneFactorWidths[6] = {98, 38, 99, 113, 56, 64};
+constexpr int TwoFactorWidths[6] = {97, 38, 114, 129, 56, 64};
+
+widgets::TDrawGrid* AnovaGrid(QWidget* parent, const char* name, int rows, const int* widths) {
+    auto* g = Named(new widgets::TDrawGrid(parent), name);
+    g->SetColCount(6);
+    g->SetRowCount(rows);
+    g->SetFixedCols(0);
+    g->SetFixedRows(1);
+    g->SetDefaultRowHeight(24);
+    int total = 4;
+    for (int i = 0; i < 6; ++i) {
+        g->SetColWidth(i, widths[i]);
+        total += widths[i] + 1;
+    }
+    g->setFixedSize(total, rows * 25 + 4);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return g;
+}
+
+}  // namespace
+
+TsimanovaForm::TsimanovaForm(QWidget* parent) : common::TshoweditForm(parent) {
+    setObjectName(QStringLiteral("simanovaForm"));
+    Build();
+}
+
+TsimanovaForm::~TsimanovaForm() = default;
+
+QString TsimanovaForm::WindowCaption() const { return QStringLiteral("ANOVA"); }
+
+QString TsimanovaForm::PageCaption(int page) const {
+    return page == 0 ? QStringLiteral("One factor ANOVA") : QStringLiteral("Two factor ANOVA");
+}
+
+QString TsimanovaForm::GeneralHint() const {
+    return QStringLiteral(
+        "Analysis of Variance investigates wether the differences between the groups are larger than the "
+        "differences within the group.\nEach group has the same number of observations.\nEach observation is drawn "
+        "from a normal distribution. The shifts are added to this number.\nThen the sum of squares is calculated "
+        "for the ANOVA table.\nWith the \"spin\" buttons all the observations of one group can be changed by the "
+        "same amount.");
+}
+
+std::unique_ptr<tanovasetupbase> TsimanovaForm::MakeSetupDialog(int page) {
+    if (page == 0) {
+        auto d = std::make_unique<Tanovasetupform>(this);
+        d->prepareform();
+        return d;
+    }
+    auto d = std::make_unique<Tanovasetup2form>(this);
+    d->prepareform();
+    return d;
+}
+
+// ---------------------------------------------------------------- creation
+
+void TsimanovaForm::Build() {
+    setWindowTitle(WindowCaption());
+    resize(1280, 860);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    PageControl1 = Named(new QTabWidget(this), "PageControl1");
+    outer->addWidget(PageControl1);
+    PageControl1->addTab(BuildOneFactorPage(), PageCaption(0));
+    PageControl1->addTab(BuildTwoFactorPage(), PageCaption(1));
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (built_) PageControl1Change();
+    });
+
+    // The arrow sliders: ten shift sliders, then the 5 x 5 interaction sliders.
+    for (int i = 0; i < 35; ++i) {
+        auto* u = new widgets::TUpDown(PaintBox1);
+        u->setObjectName(QStringLiteral("UpDown%1").arg(i + 1));
+        u->SetRange(-100, 100);
+        u->SetPosition(0);
+        u->SetTag(i < 10 ? i + 1 : 100 + (i - 10));
+        u->OnClick = [this](widgets::TUpDown* sender, widgets::TUDBtnType b) {
+            SliderClick(sender->Tag(), b == widgets::btNext);
+        };
+        u->hide();
+        sliders_[size_t(i)] = u;
+    }
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TsimanovaForm::Timer1Timer);
+
+    hints_ = new common::thintset(this);
+    for (auto& s : separators_) s.value = 3.0L;
+    ComboBox2->setCurrentIndex(0);
+    GroupBox6->hide();
+    Button7->hide();
+    built_ = true;
+}
+
+QWidget* TsimanovaForm::BuildOneFactorPage() {
+    auto* page = Named(new QWidget(PageControl1), "TabSheet1");
+    auto* v = new QVBoxLayout(page);
+    auto* top = new QHBoxLayout;
+    v->addLayout(top);
+
+    auto* settings = Named(new QGroupBox(QStringLiteral("Settings"), page), "GroupBox1");
+    auto* sg = new QGridLayout(settings);
+    sg->addWidget(new QLabel(QStringLiteral("Number of groups"), settings), 0, 0);
+    LabelGroups = Named(new QLabel(settings), "LabelGroups");
+    sg->addWidget(LabelGroups, 0, 1);
+    sg->addWidget(new QLabel(QStringLiteral("Number of observations\nfor each group"), settings), 1, 0);
+    LabelObservations1 = Named(new QLabel(settings), "LabelObservations1");
+    sg->addWidget(LabelObservations1, 1, 1);
+    sg->setColumnMinimumWidth(2, 30);
+    sg->addWidget(new QLabel(QStringLiteral("\u00B5 ="), settings), 0, 3);
+    LabelMu1 = Named(new QLabel(settings), "LabelMu1");
+    sg->addWidget(LabelMu1, 0, 4);
+    sg->addWidget(new QLabel(QStringLiteral("\u03C3 ="), settings), 1, 3);
+    LabelSigma1 = Named(new QLabel(settings), "LabelSigma1");
+    sg->addWidget(LabelSigma1, 1, 4);
+    BitBtn3 = Push(settings, "BitBtn3", QStringLiteral("Settings"));
+    BitBtn4 = Push(settings, "BitBtn4", QStringLiteral("Shifts 0"));
+    Button3 = Push(settings, "Button3", QStringLiteral("Formulas"));
+    sg->addWidget(BitBtn3, 0, 5);
+    sg->addWidget(BitBtn4, 1, 5);
+    sg->addWidget(Button3, 2, 5);
+    top->addWidget(settings);
+
+    auto* simulate = Named(new QGroupBox(QStringLiteral("Simulate"), page), "GroupBox2");
+    auto* mg = new QGridLayout(simulate);
+    mg->addWidget(new QLabel(QStringLiteral("Sample"), simulate), 0, 0, Qt::AlignHCenter);
+    LabelSamples1 = Named(new QLabel(simulate), "LabelSamples1");
+    mg->addWidget(LabelSamples1, 1, 0, Qt::AlignHCenter);
+    SpeedButton2 = Tool(simulate, "SpeedButton2", "\u25B6", "Run", true);
+    RandomButton1 = Push(simulate, "RandomButton1", QStringLiteral("Random\nnumbers"), 1);
+    Button100 = Push(simulate, "Button100", QStringLiteral("100 X"), 100);
+    Button1000 = Push(simulate, "Button1000", QStringLiteral("1000 X"), 1000);
+    wisbutton = Tool(simulate, "wisbutton", "\u2716", "Clear");
+    mg->addWidget(SpeedButton2, 0, 1, 2, 1);
+    mg->addWidget(RandomButton1, 0, 2, 2, 1);
+    mg->addWidget(Button100, 0, 3);
+    mg->addWidget(Button1000, 1, 3);
+    mg->addWidget(wisbutton, 0, 4, 2, 1);
+    top->addWidget(simulate);
+    top->addStretch();
+
+    auto* bar = Named(new QWidget(page), "ToolBar1");
+    auto* bl = new QHBoxLayout(bar);
+    editorbutton = makeeditorbutton(bar);
+    okbtn = Tool(bar, "okbtn", "Close", "Close");
+    BitBtn5 = Tool(bar, "BitBtn5", "Output", "Output");
+    inforbutton = Tool(bar, "inforbutton", "Info", "Info");
+    helpbtn = Tool(bar, "helpbtn", "Help", "Help");
+    wordbutton = Tool(bar, "wordbutton", "Word", "Word");
+    for (QWidget* b : {static_cast<QWidget*>(editorbutton), static_cast<QWidget*>(okbtn), static_cast<QWidget*>(BitBtn5),
+                       static_cast<QWidget*>(inforbutton), static_cast<QWidget*>(helpbtn), static_cast<QWidget*>(wordbutton)})
+        bl->addWidget(b);
+    top->addWidget(bar, 0, Qt::AlignTop);
+
+    auto* splitter = Named(new QSplitter(Qt::Horizontal, page), "Splitter1");
+    v->addWidget(splitter, 1);
+    PaintBox1 = new common::tpicturebox(splitter, "PaintBox1");
+    PaintBox1->setMinimumSize(300, 200);
+    splitter->addWidget(PaintBox1);
+    auto* right = new QWidget(splitter);
+    auto* rv = new QVBoxLayout(right);
+    auto* table = Named(new QGroupBox(QStringLiteral("ANOVA Table"), right), "GroupBox3");
+    auto* tl = new QVBoxLayout(table);
+    DrawGrid1 = AnovaGrid(table, "DrawGrid1", OneFactorTableRows, OneFactorWidths);
+    DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& r, unsigned) { DrawTableCell(0, p, col, row, r); };
+    tl->addWidget(DrawGrid1);
+    rv->addWidget(table);
+    auto* fbox = Named(new QGroupBox(QStringLiteral("Distribution of statistic (F-Distribution)"), right), "GroupBox4");
+    auto* fl = new QVBoxLayout(fbox);
+    PaintBox2 = new common::tpicturebox(fbox, "PaintBox2");
+    PaintBox2->setMinimumSize(300, 200);
+    PaintBox2->setMouseTracking(true);
+    fl->addWidget(PaintBox2, 1);
+    auto* frow = new QHBoxLayout;
+    LabelDf1 = Named(new QLabel(fbox), "LabelDf1");
+    CheckBox6 = Named(new QCheckBox(QStringLiteral("Separators"), fbox), "CheckBox6");
+    frow->addWidget(LabelDf1);
+    frow->addStretch();
+    frow->addWidget(CheckBox6);
+    fl->addLayout(frow);
+    rv->addWidget(fbox, 1);
+    splitter->addWidget(right);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+
+    connect(BitBtn3, &QPushButton::clicked, this, &TsimanovaForm::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TsimanovaForm::BitBtn4Click);
+    connect(Button3, &QPushButton::clicked, this, &TsimanovaForm::Button3Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TsimanovaForm::SpeedButton2Click);
+    for (QPushButton* b : {RandomButton1, Button100, Button1000})
+        connect(b, &QPushButton::clicked, this, [this, b] { maakanova(b->property("tag").toInt()); });
+    connect(wisbutton, &QToolButton::clicked, this, &TsimanovaForm::wisbuttonClick);
+    connect(okbtn, &QToolButton::clicked, this, &TsimanovaForm::okbtnClick);
+    connect(BitBtn5, &QToolButton::clicked, this, &TsimanovaForm::BitBtn5Click);
+    connect(inforbutton, &QToolButton::clicked, this, &TsimanovaForm::inforbuttonClick);
+    connect(helpbtn, &QToolButton::clicked, this, &TsimanovaForm::helpbtnClick);
+    connect(wordbutton, &QToolButton::clicked, this, &TsimanovaForm::wordbuttonClick);
+    connect(CheckBox6, &QCheckBox::toggled, this, [this] { tekenanovas(); });
+    PaintBox1->OnResize = [this] {
+        if (built_ && Page() == 0 && CurrentAnova) tekenanova1();
+    };
+    PaintBox2->OnResize = [this] {
+        if (built_ && CurrentAnova) tekenanovas();
+    };
+    PaintBox2->OnMousePress = [this](QMouseEvent* e) { PanelMouseDown(0, e->position().toPoint().x()); };
+    PaintBox2->OnMouseMove = [this](QMouseEvent* e) { PanelMouseMove(0, e->position().toPoint().x()); };
+    PaintBox2->OnMouseRelease = [this](QMouseEvent*) { drag_ = -1; };
+    return page;
+}
+
+QWidget* TsimanovaForm::BuildTwoFactorPage() {
+    auto* page = Named(new QWidget(PageControl1), "TabSheet2");
+    auto* v = new QVBoxLayout(page);
+    auto* top = new QHBoxLayout;
+    v->addLayout(top);
+
+    auto* settings = Named(new QGroupBox(QStringLiteral("Settings"), page), "GroupBox5");
+    auto* sg = new QGridLayout(settings);
+    sg->addWidget(new QLabel(QStringLiteral("Number of rows"), settings), 0, 0);
+    LabelRows = Named(new QLabel(settings), "LabelRows");
+    sg->addWidget(LabelRows, 0, 1);
+    sg->addWidget(new QLabel(QStringLiteral("Number of columns"), settings), 1, 0);
+    LabelColumns = Named(new QLabel(settings), "LabelColumns");
+    sg->addWidget(LabelColumns, 1, 1);
+    sg->addWidget(new QLabel(QStringLiteral("Number of observations\nfor each cell"), settings), 2, 0);
+    LabelObservations2 = Named(new QLabel(settings), "LabelObservations2");
+    sg->addWidget(LabelObservations2, 2, 1);
+    sg->setColumnMinimumWidth(2, 30);
+    sg->addWidget(new QLabel(QStringLiteral("\u00B5 ="), settings), 0, 3);
+    LabelMu2 = Named(new QLabel(settings), "LabelMu2");
+    sg->addWidget(LabelMu2, 0, 4);
+    sg->addWidget(new QLabel(QStringLiteral("\u03C3 ="), settings), 1, 3);
+    LabelSigma2 = Named(new QLabel(settings), "LabelSigma2");
+    sg->addWidget(LabelSigma2, 1, 4);
+    BitBtn6 = Push(settings, "BitBtn6", QStringLiteral("Settings"));
+    BitBtn7 = Push(settings, "BitBtn7", QStringLiteral("Shifts 0"));
+    Button2 = Push(settings, "Button2", QStringLiteral("Formulas"));
+    sg->addWidget(BitBtn6, 0, 5);
+    sg->addWidget(BitBtn7, 1, 5);
+    sg->addWidget(Button2, 2, 5);
+    top->addWidget(settings);
+
+    auto* simulate = Named(new QGroupBox(QStringLiteral("Simulate"), page), "GroupBox7");
+    auto* mg = new QGridLayout(simulate);
+    mg->addWidget(new QLabel(QStringLiteral("Sample"), simulate), 0, 0, Qt::AlignHCenter);
+    LabelSamples2 = Named(new QLabel(simulate), "LabelSamples2");
+    mg->addWidget(LabelSamples2, 1, 0, Qt::AlignHCenter);
+    SpeedButton3 = Tool(simulate, "SpeedButton3", "\u25B6", "Run", true);
+    RandomButton2 = Push(simulate, "RandomButton2", QStringLiteral("Random\nnumbers"), 1);
+    Button100two = Push(simulate, "Button100two", QStringLiteral("100 X"), 100);
+    Button1000two = Push(simulate, "Button1000two", QStringLiteral("1000 X"), 1000);
+    wisbuttontwo = Tool(simulate, "wisbuttontwo", "\u2716", "Clear");
+    mg->addWidget(SpeedButton3, 0, 1, 2, 1);
+    mg->addWidget(RandomButton2, 0, 2, 2, 1);
+    mg->addWidget(Button100two, 0, 3);
+    mg->addWidget(Button1000two, 1, 3);
+    mg->addWidget(wisbuttontwo, 0, 4, 2, 1);
+    top->addWidget(simulate);
+
+    auto* view = Named(new QGroupBox(QStringLiteral("View"), page), "GroupBox8");
+    auto* vg = new QGridLayout(view);
+    CheckBox1 = Named(new QCheckBox(QStringLiteral("Draw means"), view), "CheckBox1");
+    CheckBox2 = Named(new QCheckBox(QStringLiteral("Interaction"), view), "CheckBox2");
+    Button7 = Push(view, "Button7", QStringLiteral("Switch"));
+    vg->addWidget(CheckBox1, 0, 0);
+    vg->addWidget(CheckBox2, 1, 0);
+    vg->addWidget(Button7, 0, 1);
+    top->addWidget(view);
+    top->addStretch();
+
+    auto* bar = Named(new QWidget(page), "ToolBar2");
+    auto* bl = new QHBoxLayout(bar);
+    editorbutton2 = makeeditorbutton(bar, QStringLiteral("editorbutton2"));
+    okbtn2 = Tool(bar, "okbtn2", "Close", "Close");
+    BitBtn8 = Tool(bar, "BitBtn8", "Output", "Output");
+    inforbutton2 = Tool(bar, "inforbutton2", "Info", "Info");
+    helpbtn2 = Tool(bar, "helpbtn2", "Help", "Help");
+    wordbutton2 = Tool(bar, "wordbutton2", "Word", "Word");
+    for (QWidget* b : {static_cast<QWidget*>(editorbutton2), static_cast<QWidget*>(okbtn2), static_cast<QWidget*>(BitBtn8),
+                       static_cast<QWidget*>(inforbutton2), static_cast<QWidget*>(helpbtn2), static_cast<QWidget*>(wordbutton2)})
+        bl->addWidget(b);
+    top->addWidget(bar, 0, Qt::AlignTop);
+
+    auto* splitter = Named(new QSplitter(Qt::Horizontal, page), "Splitter2");
+    v->addWidget(splitter, 1);
+    PaintBox5 = new common::tpicturebox(splitter, "PaintBox5");
+    PaintBox5->setMinimumSize(300, 200);
+    splitter->addWidget(PaintBox5);
+    auto* right = new QWidget(splitter);
+    auto* rv = new QVBoxLayout(right);
+    auto* table = Named(new QGroupBox(QStringLiteral("ANOVA Table"), right), "GroupBox9");
+    auto* tl = new QVBoxLayout(table);
+    DrawGrid2 = AnovaGrid(table, "DrawGrid2", TwoFactorTableRows, TwoFactorWidths);
+    DrawGrid2->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& r, unsigned) { DrawTableCell(1, p, col, row, r); };
+    tl->addWidget(DrawGrid2);
+    rv->addWidget(table);
+    GroupBox6 = Named(new QGroupBox(QStringLiteral("Means"), right), "GroupBox6");
+    auto* ml = new QVBoxLayout(GroupBox6);
+    PaintBox6 = new common::tpicturebox(GroupBox6, "PaintBox6");
+    PaintBox6->setMinimumSize(250, 150);
+    ml->addWidget(PaintBox6);
+    rv->addWidget(GroupBox6, 1);
+    auto* fbox = Named(new QGroupBox(QStringLiteral("Distribution of statistic (F-Distribution)"), right), "GroupBox10");
+    auto* fl = new QVBoxLayout(fbox);
+    PaintBox3 = new common::tpicturebox(fbox, "PaintBox3");
+    PaintBox3->setMinimumSize(300, 200);
+    PaintBox3->setMouseTracking(true);
+    fl->addWidget(PaintBox3, 1);
+    auto* frow = new QHBoxLayout;
+    ComboBox2 = Named(new QComboBox(fbox), "ComboBox2");
+    ComboBox2->addItems({QStringLiteral("No row effect"), QStringLiteral("No column effect"), QStringLiteral("No interaction")});
+    LabelDf2 = Named(new QLabel(fbox), "LabelDf2");
+    CheckBox3 = Named(new QCheckBox(QStringLiteral("Separators"), fbox), "CheckBox3");
+    frow->addWidget(ComboBox2);
+    frow->addWidget(LabelDf2);
+    frow->addStretch();
+    frow->addWidget(CheckBox3);
+    fl->addLayout(frow);
+    rv->addWidget(fbox, 1);
+    splitter->addWidget(right);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+
+    connect(BitBtn6, &QPushButton::clicked, this, &TsimanovaForm::BitBtn6Click);
+    connect(BitBtn7, &QPushButton::clicked, this, &TsimanovaForm::BitBtn7Click);
+    connect(Button2, &QPushButton::clicked, this, &TsimanovaForm::Button2Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TsimanovaForm::SpeedButton3Click);
+    for (QPushButton* b : {RandomButton2, Button100two, Button1000two})
+        connect(b, &QPushButton::clicked, this, [this, b] { maaktwoanova(b->property("tag").toInt()); });
+    connect(wisbuttontwo, &QToolButton::clicked, this, &TsimanovaForm::wisbuttontwoClick);
+    connect(okbtn2, &QToolButton::clicked, this, &TsimanovaForm::okbtnClick);
+    connect(BitBtn8, &QToolButton::clicked, this, &TsimanovaForm::BitBtn5Click);
+    connect(inforbutton2, &QToolButton::clicked, this, &TsimanovaForm::inforbuttonClick);
+    connect(helpbtn2, &QToolButton::clicked, this, &TsimanovaForm::helpbtnClick);
+    connect(wordbutton2, &QToolButton::clicked, this, &TsimanovaForm::wordbuttonClick);
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] {
+        if (built_) ComboBox2Change();
+    });
+    connect(CheckBox1, &QCheckBox::clicked, this, &TsimanovaForm::CheckBox1Click);
+    connect(CheckBox2, &QCheckBox::clicked, this, [this] { ShowTwoFactor(); });
+    connect(Button7, &QPushButton::clicked, this, &TsimanovaForm::Button7Click);
+    connect(CheckBox3, &QCheckBox::toggled, this, [this] { tekentwoanovas(); });
+    PaintBox5->OnResize = [this] {
+        if (built_ && Page() == 1 && CurrentTwoAnova) tekentwoanova();
+    };
+    PaintBox6->OnResize = [this] {
+        if (built_ && CurrentTwoAnova && GroupBox6->isVisible()) tekenmeans();
+    };
+    PaintBox3->OnResize = [this] {
+        if (built_ && CurrentTwoAnova) tekentwoanovas();
+    };
+    PaintBox3->OnMousePress = [this](QMouseEvent* e) { PanelMouseDown(1, e->position().toPoint().x()); };
+    PaintBox3->OnMouseMove = [this](QMouseEvent* e) { PanelMouseMove(1, e->position().toPoint().x()); };
+    PaintBox3->OnMouseRelease = [this](QMouseEvent*) { drag_ = -1; };
+    return page;
+}
+
+// ---------------------------------------------------------------- preparation and pages
+
+void TsimanovaForm::PrepareModule() {
+    prepareeditorbuttons(editorbutton, editorbutton2);
+    // Without an assignment the second page's button would show a window that is not there.
+    editorbutton2->setVisible(!editorbutton->isHidden());
+    onelist_.clear();
+    twolist_.clear();
+    fmax_ = StartFMaximum;
+    if (!CurrentAnova) {
+        CurrentAnova = t_anova::Create(4, 10, 50, 10);
+        onelist_.push_back(tuitkomstF::CreateFromAnova(*CurrentAnova));
+        RaiseFMaximum(fmax_, onelist_.back()->value);
+    }
+    if (!CurrentTwoAnova) {
+        CurrentTwoAnova = t_twoanova::Create(4, 10, 3, 50, 10);
+        twolist_.push_back(tuitkomstF::CreateFromTwoAnova(*CurrentTwoAnova, Effect()));
+        RaiseFMaximum(fmax_, twolist_.back()->value);
+    }
+}
+
+void TsimanovaForm::SetPage(int page) {
+    built_ = false;
+    PageControl1->setCurrentIndex(std::clamp(page, 0, 1));
+    built_ = true;
+}
+
+int TsimanovaForm::Page() const { return PageControl1->currentIndex(); }
+int TsimanovaForm::Effect() const { return std::max(ComboBox2->currentIndex(), 0); }
+
+widgets::TUpDown* TsimanovaForm::Slider(int tag) const {
+    if (tag >= 1 && tag <= 10) return sliders_[size_t(tag - 1)];
+    if (tag >= 100 && tag < 125) return sliders_[size_t(10 + tag - 100)];
+    return nullptr;
+}
+
+void TsimanovaForm::PlaceSliders(common::tpicturebox* box, const std::vector<tsliderplace>& places) {
+    for (widgets::TUpDown* u : sliders_) {
+        if (u->parentWidget() != box) u->setParent(box);
+        u->hide();
+    }
+    for (const tsliderplace& p : places) {
+        widgets::TUpDown* u = Slider(p.tag);
+        if (!u) continue;
+        u->move(p.left, p.top);
+        u->setVisible(p.visible);
+        if (p.visible) u->raise();
+    }
+}
+
+void TsimanovaForm::ShowOneFactor() {
+    t_anova& x = *CurrentAnova;
+    UpdatePValue(x);
+    LabelGroups->setText(QString::number(x.a));
+    LabelObservations1->setText(QString::number(x.b));
+    LabelMu1->setText(Q(FormatReal(-1, x.mean)));
+    LabelSigma1->setText(Q(FormatReal(-1, x.standarddeviation)));
+    LabelSamples1->setText(QString::number(onelist_.size()));
+    DrawGrid1->viewport()->update();
+    tekenanova1();
+    tekenanovas();
+}
+
+void TsimanovaForm::ShowTwoFactor() {
+    t_twoanova& x = *CurrentTwoAnova;
+    LabelRows->setText(QString::number(x.a));
+    LabelColumns->setText(QString::number(x.c));
+    LabelObservations2->setText(QString::number(x.b));
+    LabelMu2->setText(Q(FormatReal(-1, x.mean)));
+    LabelSigma2->setText(Q(FormatReal(-1, x.standarddeviation)));
+    LabelSamples2->setText(QString::number(twolist_.size()));
+    DrawGrid2->viewport()->update();
+    tekentwoanova();
+    if (GroupBox6->isVisibleTo(this)) tekenmeans();
+    tekentwoanovas();
+}
+
+// ---------------------------------------------------------------- drawing
+
+void TsimanovaForm::tekenanova1() {
+    canvas::tbitmap& bitmap = ChartBitmap();
+    std::vector<tsliderplace> places;
+    DrawGroupPicture(bitmap, PaintBox1->width(), PaintBox1->height(), *CurrentAnova, axes_, places);
+    PaintBox1->SetPicture(bitmap.Image());
+    if (Page() == 0) PlaceSliders(PaintBox1, places);
+}
+
+void TsimanovaForm::tekentwoanova() {
+    canvas::tbitmap& bitmap = ChartBitmap();
+    std::vector<tsliderplace> places;
+    DrawCellPicture(bitmap, PaintBox5->width(), PaintBox5->height(), *CurrentTwoAnova, axes_, CheckBox2->isChecked(), places);
+    PaintBox5->SetPicture(bitmap.Image());
+    if (Page() == 1) PlaceSliders(PaintBox5, places);
+}
+
+void TsimanovaForm::tekenmeans() {
+    canvas::tbitmap& bitmap = ChartBitmap();
+    DrawMeansChart(bitmap, PaintBox6->width(), PaintBox6->height(), *CurrentTwoAnova, meansaxis_);
+    PaintBox6->SetPicture(bitmap.Image());
+}
+
+void TsimanovaForm::tekenanovas() {
+    canvas::tbitmap& bitmap = ChartBitmap();
+    const tverdeling f = OneFactorFDistribution(*CurrentAnova);
+    LabelDf1->setText(Q(DistributionDescription(f)));
+    t_schuif* separator = CheckBox6->isChecked() && Page() == 0 ? &separators_[0] : nullptr;
+    DrawFPanel(bitmap, PaintBox2->width(), PaintBox2->height(), axes_, f, fmax_, onelist_, separator, true, scale_,
+               views_[0]);
+    PaintBox2->SetPicture(bitmap.Image());
+}
+
+void TsimanovaForm::tekentwoanovas() {
+    canvas::tbitmap& bitmap = ChartBitmap();
+    const tverdeling f = TwoFactorFDistribution(*CurrentTwoAnova, Effect());
+    LabelDf2->setText(Q(DistributionDescription(f)));
+    t_schuif* separator = CheckBox3->isChecked() && Page() == 1 ? &separators_[1] : nullptr;
+    DrawFPanel(bitmap, PaintBox3->width(), PaintBox3->height(), twoaxes_, f, fmax_, twolist_, separator, true, scale_,
+               views_[1]);
+    PaintBox3->SetPicture(bitmap.Image());
+}
+
+std::string TsimanovaForm::geefcel1(int col, int row, bool output) const {
+    return OneFactorCell(*CurrentAnova, col, row, output);
+}
+
+std::string TsimanovaForm::geefcel2(int col, int row, bool output) const {
+    return TwoFactorCell(*CurrentTwoAnova, col, row, output);
+}
+
+void TsimanovaForm::DrawTableCell(int page, QPainter& p, int col, int row, const QRect& r) {
+    if ((page == 0 && !CurrentAnova) || (page == 1 && !CurrentTwoAnova)) return;
+    const QString text = Q(page == 0 ? geefcel1(col, row, false) : geefcel2(col, row, false));
+    p.setPen(Qt::black);
+    const QFontMetrics fm = p.fontMetrics();
+    if (row == 0) {
+        const int down = page == 0 || col == 3 ? 5 : 2;
+        p.drawText(r.left() + (r.width() - fm.horizontalAdvance(text)) / 2, r.top() + down + fm.ascent(), text);
+    } else if (col == 0) {
+        p.drawText(r.left() + 5, r.top() + 2 + fm.ascent(), text);
+    } else {
+        p.drawText(r.right() - 5 - fm.horizontalAdvance(text), r.top() + 2 + fm.ascent(), text);
+    }
+}
+
+// ---------------------------------------------------------------- sampling and shifts
+
+void TsimanovaForm::maakanova(int count) {
+    DrawAnovaSamples(*CurrentAnova, onelist_, count, fmax_);
+    ShowOneFactor();
+}
+
+void TsimanovaForm::maaktwoanova(int count) {
+    DrawTwoAnovaSamples(*CurrentTwoAnova, twolist_, count, Effect(), fmax_);
+    ShowTwoFactor();
+}
+
+void TsimanovaForm::SliderClick(int tag, bool right) {
+    if (Page() == 0) {
+        t_anova& x = *CurrentAnova;
+        if (tag < 1 || tag > x.a) return;
+        const extended step = x.standarddeviation / StepsPerSigma;
+        x.groupeffects[size_t(tag - 1)] += right ? step : -step;
+        verschuiftotlist(onelist_, x, fmax_);
+        x.Compute();
+        ShowOneFactor();
+        return;
+    }
+    t_twoanova& x = *CurrentTwoAnova;
+    const extended step = (right ? 1 : -1) * x.standarddeviation / StepsPerSigma;
+    if (tag >= 1 && tag <= x.c)
+        x.columneffects[size_t(tag - 1)] += step;
+    else if (tag > x.c && tag <= x.c + x.a)
+        x.roweffects[size_t(tag - x.c - 1)] += step;
+    else if (tag >= 100 && (tag - 100) / 5 < x.a && (tag - 100) % 5 < x.c)
+        x.interactioneffects[x.Cell((tag - 100) / 5, (tag - 100) % 5)] += step;
+    else
+        return;
+    x.Compute();
+    verschuiftotlisttwo(twolist_, x, Effect(), fmax_);
+    ShowTwoFactor();
+}
+
+void TsimanovaForm::BitBtn4Click() {
+    t_anova& x = *CurrentAnova;
+    std::fill(x.groupeffects.begin(), x.groupeffects.end(), 0);
+    verschuiftotlist(onelist_, x, fmax_);
+    x.Compute();
+    ShowOneFactor();
+}
+
+void TsimanovaForm::BitBtn7Click() {
+    t_twoanova& x = *CurrentTwoAnova;
+    for (auto* v : {&x.roweffects, &x.columneffects, &x.interactioneffects}) std::fill(v->begin(), v->end(), 0);
+    x.Compute();
+    verschuiftotlisttwo(twolist_, x, Effect(), fmax_);
+    ShowTwoFactor();
+}
+
+void TsimanovaForm::ComboBox2Change() {
+    ChooseEffect(twolist_, Effect(), fmax_);
+    ShowTwoFactor();
+}
+
+void TsimanovaForm::CheckBox1Click() {
+    const bool on = CheckBox1->isChecked();
+    GroupBox6->setVisible(on);
+    Button7->setVisible(on);
+    if (on) tekenmeans();
+}
+
+void TsimanovaForm::Button7Click() {
+    CurrentTwoAnova->interactionshown = CurrentTwoAnova->interactionshown ? 0 : 1;
+    tekenmeans();
+}
+
+// ---------------------------------------------------------------- run control
+
+void TsimanovaForm::StopRun() {
+    Timer1->stop();
+    SpeedButton2->setChecked(false);
+    SpeedButton3->setChecked(false);
+}
+
+void TsimanovaForm::SpeedButton2Click() {
+    if (SpeedButton2->isChecked())
+        Timer1->start();
+    else
+        Timer1->stop();
+}
+
+void TsimanovaForm::SpeedButton3Click() {
+    if (SpeedButton3->isChecked())
+        Timer1->start();
+    else
+        Timer1->stop();
+}
+
+void TsimanovaForm::Timer1Timer() {
+    if (Page() == 0)
+        maakanova(1);
+    else
+        maaktwoanova(1);
+}
+
+void TsimanovaForm::wisbuttonClick() {
+    onelist_.clear();
+    fmax_ = StartFMaximum;
+    ShowOneFactor();
+    StopRun();
+    maakanova(1);
+}
+
+void TsimanovaForm::wisbuttontwoClick() {
+    StopRun();
+    twolist_.clear();
+    maaktwoanova(1);
+}
+
+void TsimanovaForm::PageControl1Change() {
+    drag_ = -1;
+    if (Page() == 0)
+        ShowOneFactor();
+    else
+        ShowTwoFactor();
+    StopRun();
+}
+
+// ---------------------------------------------------------------- dialogs
+
+void TsimanovaForm::BitBtn3Click() {
+    auto dialog = MakeSetupDialog(0);
+    if (execdialog(*dialog) != QDialog::Accepted) return;
+    // The samples of the replaced experiment have other means; they go with it.
+    onelist_.clear();
+    fmax_ = StartFMaximum;
+    ShowOneFactor();
+}
+
+void TsimanovaForm::BitBtn6Click() {
+    auto dialog = MakeSetupDialog(1);
+    if (execdialog(*dialog) != QDialog::Accepted) return;
+    twolist_.clear();
+    fmax_ = StartFMaximum;
+    ShowTwoFactor();
+}
+
+void TsimanovaForm::Button3Click() {
+    const t_anova& x = *CurrentAnova;
+    Tanovaformulesform f(this);
+    f.SetFormulas(1, x.b, 0, 0,
+                  {rtl::Format("%.4f", {x.SSB}), rtl::Format("%.4f", {x.SSW}), rtl::Format("%.4f", {x.SST})});
+    execdialog(f);
+}
+
+void TsimanovaForm::Button2Click() {
+    const t_twoanova& x = *CurrentTwoAnova;
+    Tanovaformulesform f(this);
+    f.SetFormulas(2, x.b, x.c, x.a,
+                  {rtl::Format("%.4f", {x.SSrows}), rtl::Format("%.4f", {x.SScolumns}),
+                   rtl::Format("%.4f", {x.SSinteraction}), rtl::Format("%.4f", {x.SSE}), rtl::Format("%.4f", {x.SST})});
+    execdialog(f);
+}
+
+// ---------------------------------------------------------------- the separator
+
+void TsimanovaForm::PanelMouseDown(int page, int x) {
+    const tseparatorview& v = views_[size_t(page)];
+    drag_ = v.drawn && std::abs(x - v.x) <= 4 ? page : -1;
+}
+
+void TsimanovaForm::PanelMouseMove(int page, int x) {
+    common::tpicturebox* box = page == 0 ? PaintBox2 : PaintBox3;
+    const tseparatorview& v = views_[size_t(page)];
+    if (drag_ != page) {
+        box->setCursor(v.drawn && std::abs(x - v.x) <= 4 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        return;
+    }
+    if (x == v.x || scale_.a == 0) return;
+    separators_[size_t(page)].value = (x - scale_.b) / scale_.a;
+    if (page == 0)
+        tekenanovas();
+    else
+        tekentwoanovas();
+}
+
+// ---------------------------------------------------------------- tool bar
+
+void TsimanovaForm::okbtnClick() { close(); }
+
+void TsimanovaForm::BitBtn5Click() { ShowBitmapOutput(ChartBitmap(), this); }
+
+void TsimanovaForm::helpbtnClick() { ShowHelpTopic(SimAnovaHelpContext); }
+
+void TsimanovaForm::inforbuttonClick() {
+    const bool one = Page() == 0;
+    widgets::TBalloonHint* general = hints_->Add(QStringLiteral("shintalgemeen"), GeneralHint());
+    general->SetElliptic(true);
+    hints_->SetLeader(QStringLiteral("shintalgemeen"));
+    hints_->ShowPointingAt(QStringLiteral("shinttabel"), QString::fromLatin1(TableHint),
+                           one ? static_cast<QWidget*>(DrawGrid1) : DrawGrid2);
+    hints_->ShowPointingAt(QStringLiteral("shintrandom"), QString::fromLatin1(RandomHint),
+                           one ? RandomButton1 : RandomButton2);
+    general->ShowAt(QPoint(300, 400));
+}
+
+void TsimanovaForm::wordbuttonClick() {
+    const bool one = Page() == 0;
+    TwoordForm& word = woordForm();
+    word.lijstnaarword({std::string(), codec::FromQString(windowTitle()), codec::FromQString(PageCaption(Page()))});
+    const int rows = one ? OneFactorTableRows : TwoFactorTableRows;
+    ttabel table(uint32_t(rows), AnovaTableColumns);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < AnovaTableColumns; ++c)
+            table.cells[size_t(r)][size_t(c)].text = one ? geefcel1(c, r) : geefcel2(c, r);
+    word.SendTableToWord(table);
+    if (one) {
+        tekenanova1();
+        word.plaatjenaarword(ChartBitmap().Image());
+    } else {
+        tekentwoanova();
+        word.plaatjenaarword(ChartBitmap().Image());
+        tekenmeans();
+        word.plaatjenaarword(ChartBitmap().Image());
+    }
+}
+
+void TsimanovaForm::FormClose() {
+    StopRun();
+    hints_->HideAll();
+    TshoweditForm::FormClose();
+    onelist_.clear();
+    twolist_.clear();
+}
+
+// ---------------------------------------------------------------- the launcher
+
+void startensimanova(int code) {
+    auto* window = new TsimanovaForm;
+    window->PrepareModule();
+    const int page = code == OneFactorAnovaModuleCode ? 0 : 1;
+    window->SetPage(page);
+    window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    if (page == 0)
+        window->ShowOneFactor();
+    else
+        window->ShowTwoFactor();
+    window->ShowModal();
+}
+
+}  // namespace stats
+
+STATS_REGISTER_MODULE(stats::OneFactorAnovaModuleCode, [](int& code) { stats::startensimanova(code); })
+STATS_REGISTER_MODULE(stats::TwoFactorAnovaModuleCode, [](int& code) { stats::startensimanova(code); })
