@@ -117,6 +117,8 @@ void t_anova::Compute() {
     F = Divide(MSB, MSW);
 }
 
+void t_anova::NewRandomNumbers() { Generate(data, N, mean, standarddeviation); }
+
 // ---------------------------------------------------------------- two-way
 
 t_twoanova::t_twoanova(int32_t rows, int32_t pergroup, int32_t columns, extended m, extended sd)
