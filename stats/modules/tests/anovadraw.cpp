@@ -367,10 +367,21 @@ void DrawCellPicture(tbitmap& bitmap, int W, int H, t_twoanova& anova, t_assen& 
     c.Font = ChartFont();
     const int h = c.TextHeight("h");
     const int R = std::max(anova.a, 1), C = std::max(anova.c, 1);
+    // The row headings (label and slider, the row mean) need their room left of the grid: at
+    // least 60 pixels, more where the font is wider.
+    int margin = 60;
+    for (int i = 0; i < anova.a; ++i) {
+        c.Font.SetBold(true);
+        const int label = c.TextWidth("Row " + std::to_string(i + 1));
+        c.Font.SetBold(false);
+        const int mean = c.TextWidth("X    = " + F3(anova.rowmeans[size_t(i)]));
+        margin = std::max({margin, 5 + label + 4 + AnovaSliderWidth + 5, 5 + mean + 5});
+    }
+    c.Font = ChartFont();
     const int top = 5 * h;
     const int ch = (H - 5 * h) / R;
-    const int cw = (W - 60 - 2 * h) / C;
-    const int gridleft = (W - 60 - C * cw) / 2 + 60;
+    const int cw = (W - margin - 2 * h) / C;
+    const int gridleft = (W - margin - C * cw) / 2 + margin;
     for (int i = 0; i <= anova.a; ++i) {
         c.MoveTo(gridleft, top + i * ch);
         c.LineTo(gridleft + anova.c * cw, top + i * ch);

@@ -45,8 +45,8 @@ W* Named(W* w, const char* name) {
 
 QToolButton* Tool(QWidget* parent, const char* name, const char* text, const char* hint, bool checkable = false) {
     auto* b = Named(new QToolButton(parent), name);
-    b->setText(QString::fromLatin1(text));
-    b->setToolTip(QString::fromLatin1(hint));
+    b->setText(QString::fromUtf8(text));
+    b->setToolTip(QString::fromUtf8(hint));
     b->setCheckable(checkable);
     return b;
 }
@@ -80,6 +80,12 @@ widgets::TDrawGrid* AnovaGrid(QWidget* parent, const char* name, int rows, const
     }
     g->setFixedSize(total, rows * 25 + 4);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A table to read, not to select in: the cells are drawn by the window.
+    g->DefaultDrawing = false;
+    g->setFocusPolicy(Qt::NoFocus);
+    QFont f = g->font();
+    f.setPointSize(8);
+    g->setFont(f);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return g;
 }
@@ -556,7 +562,9 @@ std::string TsimanovaForm::geefcel2(int col, int row, bool output) const {
 void TsimanovaForm::DrawTableCell(int page, QPainter& p, int col, int row, const QRect& r) {
     if ((page == 0 && !CurrentAnova) || (page == 1 && !CurrentTwoAnova)) return;
     const QString text = Q(page == 0 ? geefcel1(col, row, false) : geefcel2(col, row, false));
+    p.fillRect(r, row == 0 ? palette().color(QPalette::Button) : QColor(Qt::white));
     p.setPen(Qt::black);
+    p.setFont(DrawGrid1->font());
     const QFontMetrics fm = p.fontMetrics();
     if (row == 0) {
         const int down = page == 0 || col == 3 ? 5 : 2;
