@@ -14,13 +14,20 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <QTextDocument>
 #include <cmath>
+#include <filesystem>
 #include <functional>
+#include <unistd.h>
 #include <vector>
 
 #include "common/frame/hintset.h"
 #include "common/messages/messages.h"
+#include "platform/codec/codec.h"
+#include "platform/office/office.h"
+#include "platform/office/worddocument.h"
 #include "platform/rtl/rtl.h"
+#include "platform/shell/shell.h"
 #include "platform/widgets/balloonhint.h"
 #include "platform/widgets/updown.h"
 #include "stats/app/moduleregistry.h"
@@ -29,6 +36,7 @@
 #include "stats/modules/tests/ui/anovasetupform.h"
 #include "stats/modules/tests/ui/simanovaform.h"
 #include "stats/numerics/gammanormal.h"
+#include "stats/output/woordform.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -433,6 +441,31 @@ TEST_F(SimAnova, TwoFactorSettings) {
         w.Button2->click();
         EXPECT_TRUE(shown);
     });
+}
+
+TEST_F(SimAnova, WordGetsTheCaptionsTheTableAndThePictures) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("simanova_word_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    office::SetOutputFolder(dir.string());
+    const office::tapplicationcheck check = office::SetApplicationCheck([](const std::string&) { return true; });
+    shell::trecordingopener opener;
+    Open(TwoFactorAnovaModuleCode, [&](TsimanovaForm& w) {
+        w.CheckBox1->click();
+        w.wordbutton2->click();
+        ASSERT_NE(woordForm().Document(), nullptr);
+        const QTextDocument& doc = woordForm().Document()->Document();
+        const std::string text = codec::FromQString(doc.toPlainText());
+        EXPECT_NE(text.find("ANOVA"), std::string::npos);
+        EXPECT_NE(text.find("Two factor ANOVA"), std::string::npos);
+        EXPECT_NE(text.find("Mean sum of squares"), std::string::npos);
+        EXPECT_NE(text.find(w.geefcel2(2, 4)), std::string::npos) << "SS error";
+        // The cell picture and the means chart.
+        EXPECT_EQ(doc.toHtml().count(QStringLiteral("<img")), 2);
+    });
+    office::SetApplicationCheck(check);
+    office::SetOutputFolder("");
+    fs::remove_all(dir);
 }
 
 TEST_F(SimAnova, FormulasUseTheProfilesNames) {
