@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <QMouseEvent>
 #include <QTextDocument>
 #include <cmath>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "common/frame/hintset.h"
+#include "common/frame/picturebox.h"
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
 #include "platform/office/office.h"
@@ -181,6 +183,31 @@ TEST_F(SimAnova, OneFactorPage) {
         EXPECT_TRUE(general->Elliptic());
         QTest::mouseClick(general, Qt::LeftButton);
         EXPECT_FALSE(table->isVisible() || random->isVisible());
+
+        // The separator: dragged beyond the right end it stays at the axis maximum.
+        w.CheckBox6->click();
+        const tseparatorview& view = w.SeparatorView(0);
+        ASSERT_TRUE(view.drawn);
+        EXPECT_EQ(w.Separator(0).value, 3.0L);
+        const int y = w.PaintBox2->height() / 2;
+        QTest::mousePress(w.PaintBox2, Qt::LeftButton, {}, QPoint(view.x + 3, y));
+        QMouseEvent move(QEvent::MouseMove, QPointF(w.PaintBox2->width() + 200, y), w.PaintBox2->mapToGlobal(QPointF(w.PaintBox2->width() + 200, y)),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(w.PaintBox2, &move);
+        QTest::mouseRelease(w.PaintBox2, Qt::LeftButton, {}, QPoint(w.PaintBox2->width() - 1, y));
+        EXPECT_EQ(w.Separator(0).value, w.PanelScale().max);
+        EXPECT_EQ(view.x, w.PanelScale().right);
+        EXPECT_EQ(view.left + view.right, int(w.OneFactorSamples().size()));
+        // Output shows the picture drawn last.
+        bool pictured = false;
+        testsupport::OnNextModal(
+            [&](QWidget* m) {
+                pictured = true;
+                m->close();
+            },
+            &w);
+        w.BitBtn5->click();
+        EXPECT_TRUE(pictured);
 
         // The formulas with the profile's names and the values of the table.
         bool shown = false;
