@@ -69,25 +69,9 @@ void BarredText(tcanvas& c, int x, int y, const std::string& text, const std::st
     c.Font = keep;
 }
 
-// One dot of the cell picture, shaped by its column.
-void CellDot(tcanvas& c, int x, int y, int column, TColor colour) {
-    c.Pen.Color = colour;
-    c.Brush.Style = bsSolid;
-    c.Brush.Color = column <= 2 ? colour : clWhite;
-    switch (column) {
-        case 1:
-        case 4: c.Rectangle(x - 3, y - 3, x + 4, y + 4); break;
-        case 2: {
-            const TPoint p[4] = {{x - 4, y}, {x, y - 4}, {x + 4, y}, {x, y + 4}};
-            c.Polygon(p);
-            break;
-        }
-        default: c.Ellipse(x - 4, y - 4, x + 5, y + 5); break;
-    }
-}
-
-// The marker of the means chart: filled or white, shaped by the column.
-void MeansMarker(tcanvas& c, int x, int y, int column, TColor outline, TColor fill) {
+// A dot or marker shaped by its column: circles in columns 1 and 4, squares in 2 and 5, a
+// diamond in 3.
+void ShapedDot(tcanvas& c, int x, int y, int column, TColor outline, TColor fill) {
     c.Pen.Color = outline;
     c.Brush.Style = bsSolid;
     c.Brush.Color = fill;
@@ -102,6 +86,9 @@ void MeansMarker(tcanvas& c, int x, int y, int column, TColor outline, TColor fi
         default: c.Ellipse(x - 4, y - 4, x + 5, y + 5); break;
     }
 }
+
+// The cell picture fills the dots of columns 1 to 3 and leaves those of 4 and 5 white.
+TColor ColumnFill(int column, TColor colour) { return column <= 2 ? colour : clWhite; }
 
 tverdeling Normal(extended mean, extended sd) {
     tverdeling d;
@@ -447,7 +434,7 @@ void DrawCellPicture(tbitmap& bitmap, int W, int H, t_twoanova& anova, t_assen& 
                 d.x = Rnd(d.value * a + b);
             }
             StackDotPositions(axisy, axisy - (y0 + 2 * h), first, last, 4, std::span<tposition>(anova.dots));
-            for (int k = first; k <= last; ++k) CellDot(c, anova.dots[size_t(k)].x, anova.dots[size_t(k)].y, j, colour);
+            for (int k = first; k <= last; ++k) ShapedDot(c, anova.dots[size_t(k)].x, anova.dots[size_t(k)].y, j, colour, ColumnFill(j, colour));
             c.Brush.Style = bsClear;
         }
 
@@ -544,9 +531,9 @@ void DrawMeansChart(tbitmap& bitmap, int W, int H, const t_twoanova& anova, t_as
         for (int p = 0; p < m; ++p) {
             const int X = px(p + 1), Y = py(anova.cellmeans[cellof(p)]);
             if (byrow)
-                MeansMarker(c, X, Y, p, SeriesPalette(l), p <= 2 ? SeriesPalette(l) : clWhite);
+                ShapedDot(c, X, Y, p, SeriesPalette(l), ColumnFill(p, SeriesPalette(l)));
             else
-                MeansMarker(c, X, Y, l, SeriesPalette(p), SeriesPalette(p));
+                ShapedDot(c, X, Y, l, SeriesPalette(p), SeriesPalette(p));
         }
     }
     c.Brush.Style = bsClear;
@@ -641,123 +628,72 @@ private:
     int x_ = 0, y_ = 0;
 };
 
+// One formula in a small notation after its name: $i a summation sign with index i, ~ a barred
+// X, # the double-barred X of the grand mean, _ an index (up to a blank or a sign), ` an index
+// dot, ^ the square; everything else is text.
+void WriteFormula(tformulawriter& w, const std::string& name, const std::string& notation, const std::string& value) {
+    w.Text(name);
+    std::string text;
+    auto flush = [&] {
+        if (!text.empty()) w.Text(text);
+        text.clear();
+    };
+    const std::string signs = "$~#_`^";
+    for (size_t i = 0; i < notation.size(); ++i) {
+        const char ch = notation[i];
+        if (signs.find(ch) == std::string::npos) {
+            text += ch;
+            continue;
+        }
+        flush();
+        switch (ch) {
+            case '$':
+                if (i + 1 < notation.size()) w.Sum(std::string(1, notation[++i]));
+                break;
+            case '~': w.Barred(false); break;
+            case '#': w.Barred(true); break;
+            case '`': w.Dot(); break;
+            case '^': w.Square(); break;
+            case '_': {
+                std::string index;
+                while (i + 1 < notation.size() && notation[i + 1] != ' ' && signs.find(notation[i + 1]) == std::string::npos)
+                    index += notation[++i];
+                w.Index(index);
+                break;
+            }
+        }
+    }
+    flush();
+    w.Text(value);
+}
+
 }  // namespace
 
 void DrawAnovaFormulas(tcanvas& c, const tanovaformulas& f) {
     c.Brush.Style = bsClear;
     c.Pen.Color = clBlack;
     tformulawriter w(c);
-    int y = 20;
     auto value = [&](size_t i) { return i < f.values.size() ? f.values[i] : std::string(); };
-    auto next = [&] {
-        w.Start(20, y);
-        y += w.LineStep();
-    };
     const std::string n = std::to_string(f.n), C = std::to_string(f.C), R = std::to_string(f.R);
-    if (f.kind == 1) {
-        next();
-        w.Text(f.SSR + " = " + n + " * ");
-        w.Sum("i");
-        w.Text("( ");
-        w.Barred(false);
-        w.Index("i");
-        w.Text(" - ");
-        w.Barred(true);
-        w.Text(" )");
-        w.Square();
-        w.Text(" =" + value(0));
-        next();
-        w.Text(f.SSE + " = ");
-        w.Sum("i");
-        w.Sum("j");
-        w.Text("( X");
-        w.Index("i,j");
-        w.Text(" - ");
-        w.Barred(false);
-        w.Index("j");
-        w.Text(" )");
-        w.Square();
-        w.Text(" = " + value(1));
-        next();
-        w.Text(f.SST + " = ");
-        w.Sum("i");
-        w.Sum("j");
-        w.Text("( X");
-        w.Index("i,j");
-        w.Text(" - ");
-        w.Barred(true);
-        w.Text(" )");
-        w.Square();
-        w.Text(" = " + value(2));
-    } else {
-        auto mean = [&](const char* first, const char* second, const char* third) {
-            w.Barred(false);
-            for (const char* part : {first, second, third}) {
-                if (std::string(part) == ".")
-                    w.Dot();
-                else
-                    w.Index(part);
-            }
-        };
-        next();
-        w.Text(f.SSA + " = " + C + " * " + n + " * ");
-        w.Sum("i");
-        w.Text("( ");
-        mean("i", ".", ".");
-        w.Text(" - ");
-        w.Barred(true);
-        w.Text(" )");
-        w.Square();
-        w.Text(" =" + value(0));
-        next();
-        w.Text(f.SSB + " = " + R + " * " + n + " * ");
-        w.Sum("j");
-        w.Text("( ");
-        mean(".", "j", ".");
-        w.Text(" - ");
-        w.Barred(true);
-        w.Text(" )");
-        w.Square();
-        w.Text(" =" + value(1));
-        next();
-        w.Text(f.SSAB + " = " + n + " * ");
-        w.Sum("i");
-        w.Sum("j");
-        w.Text("( ");
-        mean("i", "j", ".");
-        w.Text(" - ");
-        mean("i", ".", ".");
-        w.Text(" - ");
-        mean(".", "j", ".");
-        w.Text(" + ");
-        w.Barred(true);
-        w.Text(" )");
-        w.Square();
-        w.Text(" = " + value(2));
-        next();
-        w.Text(f.SSE + " = ");
-        w.Sum("i");
-        w.Sum("j");
-        w.Sum("k");
-        w.Text("( X");
-        w.Index("ijk");
-        w.Text(" - ");
-        mean("i", "j", ".");
-        w.Text(" )");
-        w.Square();
-        w.Text(" = " + value(3));
-        next();
-        w.Text(f.SST + " = ");
-        w.Sum("i");
-        w.Sum("j");
-        w.Sum("k");
-        w.Text("( X");
-        w.Index("ijk");
-        w.Text(" - ");
-        w.Barred(true);
-        w.Text(" )");
-        w.Square();
-        w.Text(" = " + value(4));
+    struct tline {
+        std::string name, notation;
+    };
+    std::vector<tline> lines;
+    if (f.kind == 1)
+        lines = {{f.SSR, " = " + n + " * $i( ~_i - # )^ ="},
+                 {f.SSE, " = $i$j( X_i,j - ~_j )^ = "},
+                 {f.SST, " = $i$j( X_i,j - # )^ = "}};
+    else
+        lines = {{f.SSA, " = " + C + " * " + n + " * $i( ~_i`` - # )^ ="},
+                 {f.SSB, " = " + R + " * " + n + " * $j( ~`_j` - # )^ ="},
+                 {f.SSAB, " = " + n + " * $i$j( ~_ij` - ~_i`` - ~`_j` + # )^ = "},
+                 {f.SSE, " = $i$j$k( X_ijk - ~_ij` )^ = "},
+                 {f.SST, " = $i$j$k( X_ijk - # )^ = "}};
+    int y = 20;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        w.Start(20, y);
+        WriteFormula(w, lines[i].name, lines[i].notation, value(i));
+        y += w.LineStep();
     }
     c.Brush.Style = bsSolid;
 }

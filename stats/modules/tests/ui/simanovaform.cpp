@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 #include "common/frame/hintset.h"
 #include "common/frame/picturebox.h"
@@ -65,6 +66,54 @@ const char* const RandomHint = "Random numbers are drawn again. The shifts remai
 // The table's column widths.
 constexpr int OneFactorWidths[6] = {98, 38, 99, 113, 56, 64};
 constexpr int TwoFactorWidths[6] = {97, 38, 114, 129, 56, 64};
+
+// The "Simulate" box of a page: the sample count, the run toggle, the three random-number
+// buttons (tags 1, 100, 1000) and the clear button.
+struct tsimulatebox {
+    QGroupBox* box;
+    QLabel* samples;
+    QToolButton* run;
+    QPushButton *random, *hundred, *thousand;
+    QToolButton* clear;
+};
+tsimulatebox SimulateBox(QWidget* page, const char* name, const std::array<const char*, 6>& names) {
+    tsimulatebox s;
+    s.box = Named(new QGroupBox(QStringLiteral("Simulate"), page), name);
+    auto* g = new QGridLayout(s.box);
+    g->addWidget(new QLabel(QStringLiteral("Sample"), s.box), 0, 0, Qt::AlignHCenter);
+    s.samples = Named(new QLabel(s.box), names[0]);
+    g->addWidget(s.samples, 1, 0, Qt::AlignHCenter);
+    s.run = Tool(s.box, names[1], "\u25B6", "Run", true);
+    s.random = Push(s.box, names[2], QStringLiteral("Random\nnumbers"), 1);
+    s.hundred = Push(s.box, names[3], QStringLiteral("100 X"), 100);
+    s.thousand = Push(s.box, names[4], QStringLiteral("1000 X"), 1000);
+    s.clear = Tool(s.box, names[5], "\u2716", "Clear");
+    g->addWidget(s.run, 0, 1, 2, 1);
+    g->addWidget(s.random, 0, 2, 2, 1);
+    g->addWidget(s.hundred, 0, 3);
+    g->addWidget(s.thousand, 1, 3);
+    g->addWidget(s.clear, 0, 4, 2, 1);
+    return s;
+}
+
+// The tool bar of a page: editor, close, output, info, help and word-processor buttons.
+struct ttoolbar {
+    QWidget* bar;
+    QToolButton *editor, *close, *output, *info, *help, *word;
+};
+ttoolbar PageToolBar(QWidget* page, const char* name, const std::array<const char*, 6>& names) {
+    ttoolbar t;
+    t.bar = Named(new QWidget(page), name);
+    auto* l = new QHBoxLayout(t.bar);
+    t.editor = common::TshoweditForm::makeeditorbutton(t.bar, QString::fromLatin1(names[0]));
+    t.close = Tool(t.bar, names[1], "Close", "Close");
+    t.output = Tool(t.bar, names[2], "Output", "Output");
+    t.info = Tool(t.bar, names[3], "Info", "Info");
+    t.help = Tool(t.bar, names[4], "Help", "Help");
+    t.word = Tool(t.bar, names[5], "Word", "Word");
+    for (QToolButton* b : {t.editor, t.close, t.output, t.info, t.help, t.word}) l->addWidget(b);
+    return t;
+}
 
 widgets::TDrawGrid* AnovaGrid(QWidget* parent, const char* name, int rows, const int* widths) {
     auto* g = Named(new widgets::TDrawGrid(parent), name);
@@ -136,6 +185,14 @@ void TsimanovaForm::Build() {
     outer->addWidget(PageControl1);
     PageControl1->addTab(BuildOneFactorPage(), PageCaption(0));
     PageControl1->addTab(BuildTwoFactorPage(), PageCaption(1));
+    // The tool bars of both pages do the same.
+    for (int page = 0; page < 2; ++page) {
+        connect(page ? okbtn2 : okbtn, &QToolButton::clicked, this, &TsimanovaForm::okbtnClick);
+        connect(page ? BitBtn8 : BitBtn5, &QToolButton::clicked, this, &TsimanovaForm::BitBtn5Click);
+        connect(page ? inforbutton2 : inforbutton, &QToolButton::clicked, this, &TsimanovaForm::inforbuttonClick);
+        connect(page ? helpbtn2 : helpbtn, &QToolButton::clicked, this, &TsimanovaForm::helpbtnClick);
+        connect(page ? wordbutton2 : wordbutton, &QToolButton::clicked, this, &TsimanovaForm::wordbuttonClick);
+    }
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         if (built_) PageControl1Change();
     });
@@ -196,36 +253,23 @@ QWidget* TsimanovaForm::BuildOneFactorPage() {
     sg->addWidget(Button3, 2, 5);
     top->addWidget(settings);
 
-    auto* simulate = Named(new QGroupBox(QStringLiteral("Simulate"), page), "GroupBox2");
-    auto* mg = new QGridLayout(simulate);
-    mg->addWidget(new QLabel(QStringLiteral("Sample"), simulate), 0, 0, Qt::AlignHCenter);
-    LabelSamples1 = Named(new QLabel(simulate), "LabelSamples1");
-    mg->addWidget(LabelSamples1, 1, 0, Qt::AlignHCenter);
-    SpeedButton2 = Tool(simulate, "SpeedButton2", "\u25B6", "Run", true);
-    RandomButton1 = Push(simulate, "RandomButton1", QStringLiteral("Random\nnumbers"), 1);
-    Button100 = Push(simulate, "Button100", QStringLiteral("100 X"), 100);
-    Button1000 = Push(simulate, "Button1000", QStringLiteral("1000 X"), 1000);
-    wisbutton = Tool(simulate, "wisbutton", "\u2716", "Clear");
-    mg->addWidget(SpeedButton2, 0, 1, 2, 1);
-    mg->addWidget(RandomButton1, 0, 2, 2, 1);
-    mg->addWidget(Button100, 0, 3);
-    mg->addWidget(Button1000, 1, 3);
-    mg->addWidget(wisbutton, 0, 4, 2, 1);
-    top->addWidget(simulate);
+    const tsimulatebox s = SimulateBox(page, "GroupBox2", {"LabelSamples1", "SpeedButton2", "RandomButton1", "Button100", "Button1000", "wisbutton"});
+    LabelSamples1 = s.samples;
+    SpeedButton2 = s.run;
+    RandomButton1 = s.random;
+    Button100 = s.hundred;
+    Button1000 = s.thousand;
+    wisbutton = s.clear;
+    top->addWidget(s.box);
     top->addStretch();
-
-    auto* bar = Named(new QWidget(page), "ToolBar1");
-    auto* bl = new QHBoxLayout(bar);
-    editorbutton = makeeditorbutton(bar);
-    okbtn = Tool(bar, "okbtn", "Close", "Close");
-    BitBtn5 = Tool(bar, "BitBtn5", "Output", "Output");
-    inforbutton = Tool(bar, "inforbutton", "Info", "Info");
-    helpbtn = Tool(bar, "helpbtn", "Help", "Help");
-    wordbutton = Tool(bar, "wordbutton", "Word", "Word");
-    for (QWidget* b : {static_cast<QWidget*>(editorbutton), static_cast<QWidget*>(okbtn), static_cast<QWidget*>(BitBtn5),
-                       static_cast<QWidget*>(inforbutton), static_cast<QWidget*>(helpbtn), static_cast<QWidget*>(wordbutton)})
-        bl->addWidget(b);
-    top->addWidget(bar, 0, Qt::AlignTop);
+    const ttoolbar t = PageToolBar(page, "ToolBar1", {"editorbutton", "okbtn", "BitBtn5", "inforbutton", "helpbtn", "wordbutton"});
+    editorbutton = t.editor;
+    okbtn = t.close;
+    BitBtn5 = t.output;
+    inforbutton = t.info;
+    helpbtn = t.help;
+    wordbutton = t.word;
+    top->addWidget(t.bar, 0, Qt::AlignTop);
 
     auto* splitter = Named(new QSplitter(Qt::Horizontal, page), "Splitter1");
     v->addWidget(splitter, 1);
@@ -265,11 +309,6 @@ QWidget* TsimanovaForm::BuildOneFactorPage() {
     for (QPushButton* b : {RandomButton1, Button100, Button1000})
         connect(b, &QPushButton::clicked, this, [this, b] { maakanova(b->property("tag").toInt()); });
     connect(wisbutton, &QToolButton::clicked, this, &TsimanovaForm::wisbuttonClick);
-    connect(okbtn, &QToolButton::clicked, this, &TsimanovaForm::okbtnClick);
-    connect(BitBtn5, &QToolButton::clicked, this, &TsimanovaForm::BitBtn5Click);
-    connect(inforbutton, &QToolButton::clicked, this, &TsimanovaForm::inforbuttonClick);
-    connect(helpbtn, &QToolButton::clicked, this, &TsimanovaForm::helpbtnClick);
-    connect(wordbutton, &QToolButton::clicked, this, &TsimanovaForm::wordbuttonClick);
     connect(CheckBox6, &QCheckBox::toggled, this, [this] { tekenanovas(); });
     PaintBox1->OnResize = [this] {
         if (built_ && Page() == 0 && CurrentAnova) tekenanova1();
@@ -315,22 +354,14 @@ QWidget* TsimanovaForm::BuildTwoFactorPage() {
     sg->addWidget(Button2, 2, 5);
     top->addWidget(settings);
 
-    auto* simulate = Named(new QGroupBox(QStringLiteral("Simulate"), page), "GroupBox7");
-    auto* mg = new QGridLayout(simulate);
-    mg->addWidget(new QLabel(QStringLiteral("Sample"), simulate), 0, 0, Qt::AlignHCenter);
-    LabelSamples2 = Named(new QLabel(simulate), "LabelSamples2");
-    mg->addWidget(LabelSamples2, 1, 0, Qt::AlignHCenter);
-    SpeedButton3 = Tool(simulate, "SpeedButton3", "\u25B6", "Run", true);
-    RandomButton2 = Push(simulate, "RandomButton2", QStringLiteral("Random\nnumbers"), 1);
-    Button100two = Push(simulate, "Button100two", QStringLiteral("100 X"), 100);
-    Button1000two = Push(simulate, "Button1000two", QStringLiteral("1000 X"), 1000);
-    wisbuttontwo = Tool(simulate, "wisbuttontwo", "\u2716", "Clear");
-    mg->addWidget(SpeedButton3, 0, 1, 2, 1);
-    mg->addWidget(RandomButton2, 0, 2, 2, 1);
-    mg->addWidget(Button100two, 0, 3);
-    mg->addWidget(Button1000two, 1, 3);
-    mg->addWidget(wisbuttontwo, 0, 4, 2, 1);
-    top->addWidget(simulate);
+    const tsimulatebox s = SimulateBox(page, "GroupBox7", {"LabelSamples2", "SpeedButton3", "RandomButton2", "Button100two", "Button1000two", "wisbuttontwo"});
+    LabelSamples2 = s.samples;
+    SpeedButton3 = s.run;
+    RandomButton2 = s.random;
+    Button100two = s.hundred;
+    Button1000two = s.thousand;
+    wisbuttontwo = s.clear;
+    top->addWidget(s.box);
 
     auto* view = Named(new QGroupBox(QStringLiteral("View"), page), "GroupBox8");
     auto* vg = new QGridLayout(view);
@@ -343,18 +374,14 @@ QWidget* TsimanovaForm::BuildTwoFactorPage() {
     top->addWidget(view);
     top->addStretch();
 
-    auto* bar = Named(new QWidget(page), "ToolBar2");
-    auto* bl = new QHBoxLayout(bar);
-    editorbutton2 = makeeditorbutton(bar, QStringLiteral("editorbutton2"));
-    okbtn2 = Tool(bar, "okbtn2", "Close", "Close");
-    BitBtn8 = Tool(bar, "BitBtn8", "Output", "Output");
-    inforbutton2 = Tool(bar, "inforbutton2", "Info", "Info");
-    helpbtn2 = Tool(bar, "helpbtn2", "Help", "Help");
-    wordbutton2 = Tool(bar, "wordbutton2", "Word", "Word");
-    for (QWidget* b : {static_cast<QWidget*>(editorbutton2), static_cast<QWidget*>(okbtn2), static_cast<QWidget*>(BitBtn8),
-                       static_cast<QWidget*>(inforbutton2), static_cast<QWidget*>(helpbtn2), static_cast<QWidget*>(wordbutton2)})
-        bl->addWidget(b);
-    top->addWidget(bar, 0, Qt::AlignTop);
+    const ttoolbar t = PageToolBar(page, "ToolBar2", {"editorbutton2", "okbtn2", "BitBtn8", "inforbutton2", "helpbtn2", "wordbutton2"});
+    editorbutton2 = t.editor;
+    okbtn2 = t.close;
+    BitBtn8 = t.output;
+    inforbutton2 = t.info;
+    helpbtn2 = t.help;
+    wordbutton2 = t.word;
+    top->addWidget(t.bar, 0, Qt::AlignTop);
 
     auto* splitter = Named(new QSplitter(Qt::Horizontal, page), "Splitter2");
     v->addWidget(splitter, 1);
@@ -403,11 +430,6 @@ QWidget* TsimanovaForm::BuildTwoFactorPage() {
     for (QPushButton* b : {RandomButton2, Button100two, Button1000two})
         connect(b, &QPushButton::clicked, this, [this, b] { maaktwoanova(b->property("tag").toInt()); });
     connect(wisbuttontwo, &QToolButton::clicked, this, &TsimanovaForm::wisbuttontwoClick);
-    connect(okbtn2, &QToolButton::clicked, this, &TsimanovaForm::okbtnClick);
-    connect(BitBtn8, &QToolButton::clicked, this, &TsimanovaForm::BitBtn5Click);
-    connect(inforbutton2, &QToolButton::clicked, this, &TsimanovaForm::inforbuttonClick);
-    connect(helpbtn2, &QToolButton::clicked, this, &TsimanovaForm::helpbtnClick);
-    connect(wordbutton2, &QToolButton::clicked, this, &TsimanovaForm::wordbuttonClick);
     connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] {
         if (built_) ComboBox2Change();
     });
