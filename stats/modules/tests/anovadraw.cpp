@@ -90,6 +90,19 @@ void ShapedDot(tcanvas& c, int x, int y, int column, TColor outline, TColor fill
 // The cell picture fills the dots of columns 1 to 3 and leaves those of 4 and 5 white.
 TColor ColumnFill(int column, TColor colour) { return column <= 2 ? colour : clWhite; }
 
+// The bitmap at the picture's size, white, with a black pen one pixel wide.
+tcanvas& Blank(tbitmap& bitmap, int W, int H) {
+    bitmap.SetSize(std::max(W, 1), std::max(H, 1));
+    tcanvas& c = bitmap.Canvas();
+    c.Brush.Color = clWhite;
+    c.Brush.Style = bsSolid;
+    c.FillRect(TRect{0, 0, W, H});
+    c.Pen.Color = clBlack;
+    c.Pen.Style = psSolid;
+    c.Pen.Width = 1;
+    return c;
+}
+
 tverdeling Normal(extended mean, extended sd) {
     tverdeling d;
     d.kind = distkind::Normal;
@@ -104,14 +117,7 @@ tverdeling Normal(extended mean, extended sd) {
 
 void DrawFPanel(tbitmap& bitmap, int W, int H, t_assen& axes, const tverdeling& fdist, extended fmax,
                 tsamplelist& list, t_schuif* separator, bool settop, tfpanelscale& s, tseparatorview& view) {
-    bitmap.SetSize(std::max(W, 1), std::max(H, 1));
-    tcanvas& c = bitmap.Canvas();
-    c.Brush.Color = clWhite;
-    c.Brush.Style = bsSolid;
-    c.FillRect(TRect{0, 0, W, H});
-    c.Pen.Color = clBlack;
-    c.Pen.Style = psSolid;
-    c.Pen.Width = 1;
+    tcanvas& c = Blank(bitmap, W, H);
 
     // The title, upper case, right-aligned.
     c.Font = ChartFont();
@@ -252,12 +258,7 @@ void DrawFPanel(tbitmap& bitmap, int W, int H, t_assen& axes, const tverdeling& 
 // ---------------------------------------------------------------- the group picture
 
 void DrawGroupPicture(tbitmap& bitmap, int W, int H, t_anova& anova, t_assen& axes, std::vector<tsliderplace>& sliders) {
-    bitmap.SetSize(std::max(W, 1), std::max(H, 1));
-    tcanvas& c = bitmap.Canvas();
-    c.Brush.Color = clWhite;
-    c.Brush.Style = bsSolid;
-    c.Pen.Color = clBlack;
-    c.Pen.Width = 1;
+    tcanvas& c = Blank(bitmap, W, H);
     c.Rectangle(0, 0, W, H);
     c.Font = ChartFont();
     const int h = c.TextHeight("h");
@@ -344,13 +345,7 @@ void DrawGroupPicture(tbitmap& bitmap, int W, int H, t_anova& anova, t_assen& ax
 
 void DrawCellPicture(tbitmap& bitmap, int W, int H, t_twoanova& anova, t_assen& axes, bool interaction,
                      std::vector<tsliderplace>& sliders) {
-    bitmap.SetSize(std::max(W, 1), std::max(H, 1));
-    tcanvas& c = bitmap.Canvas();
-    c.Brush.Color = clWhite;
-    c.Brush.Style = bsSolid;
-    c.FillRect(TRect{0, 0, W, H});
-    c.Pen.Color = clBlack;
-    c.Pen.Width = 1;
+    tcanvas& c = Blank(bitmap, W, H);
     c.Font = ChartFont();
     const int h = c.TextHeight("h");
     const int R = std::max(anova.a, 1), C = std::max(anova.c, 1);
@@ -478,13 +473,7 @@ void DrawCellPicture(tbitmap& bitmap, int W, int H, t_twoanova& anova, t_assen& 
 // ---------------------------------------------------------------- the means chart
 
 void DrawMeansChart(tbitmap& bitmap, int W, int H, const t_twoanova& anova, t_as& v) {
-    bitmap.SetSize(std::max(W, 1), std::max(H, 1));
-    tcanvas& c = bitmap.Canvas();
-    c.Brush.Color = clWhite;
-    c.Brush.Style = bsSolid;
-    c.FillRect(TRect{0, 0, W, H});
-    c.Pen.Color = clBlack;
-    c.Pen.Width = 1;
+    tcanvas& c = Blank(bitmap, W, H);
     c.Font = ChartFont();
     const bool byrow = anova.interactionshown != 0;
     v.horizontal = false;
@@ -611,7 +600,7 @@ public:
         c_.Font = font_;
         c_.Font.Size = std::max(1, font_.Size / 2);
         const int th = c_.TextHeight("2");
-        c_.TextOut(x_, y_ - th / 2, "2");
+        c_.TextOut(x_, y_ - th, "2");
         x_ += c_.TextWidth("2");
         c_.Font = font_;
     }
