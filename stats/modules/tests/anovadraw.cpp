@@ -234,6 +234,7 @@ void DrawFPanel(tbitmap& bitmap, int W, int H, t_assen& axes, const tverdeling& 
         c.Brush.Style = bsSolid;
         c.Ellipse(sx - 4, s.axisy, sx + 5, s.axisy + 9);
         c.Pen.Style = psDash;
+        c.Brush.Style = bsClear;  // the gaps of the dashes show the picture
         c.MoveTo(sx, s.axisy);
         c.LineTo(sx, s.top);
         c.Pen.Style = psSolid;
