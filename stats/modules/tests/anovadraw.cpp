@@ -258,7 +258,8 @@ void DrawFPanel(tbitmap& bitmap, int W, int H, t_assen& axes, const tverdeling& 
 
 // ---------------------------------------------------------------- the group picture
 
-void DrawGroupPicture(tbitmap& bitmap, int W, int H, t_anova& anova, t_assen& axes, std::vector<tsliderplace>& sliders) {
+void DrawGroupPicture(tbitmap& bitmap, int W, int H, t_anova& anova, t_assen& axes, std::vector<tsliderplace>& sliders,
+                      const tanovastyle& style) {
     tcanvas& c = Blank(bitmap, W, H);
     c.Rectangle(0, 0, W, H);
     c.Font = ChartFont();
@@ -285,14 +286,14 @@ void DrawGroupPicture(tbitmap& bitmap, int W, int H, t_anova& anova, t_assen& ax
         const int curvetop = y;
         c.Brush.Style = bsClear;
         c.Font = ChartFont();
-        c.Font.SetBold(true);
+        c.Font.SetBold(style.boldtitles);
         const std::string label = "Group " + std::to_string(g + 1);
         c.TextOut(5, y, label);
         sliders[size_t(g)].left = c.TextWidth(label) + 15;
-        sliders[size_t(g)].top = y + h + 20 - AnovaPictureTop;
+        sliders[size_t(g)].top = y + (style.sliderbelow ? h : 0) + 20 - AnovaPictureTop;
         c.Font.SetBold(false);
 
-        y += 2 * h + 3;
+        y += style.meanlines * h + 3;
         BarredText(c, 5, y, "X  = " + F3(anova.groupmeans[size_t(g)]), std::to_string(g + 1), h, 0, c.Font.Size);
         y += h + 3;
         c.Font = SymbolFont();
@@ -345,7 +346,7 @@ void DrawGroupPicture(tbitmap& bitmap, int W, int H, t_anova& anova, t_assen& ax
 // ---------------------------------------------------------------- the cell picture
 
 void DrawCellPicture(tbitmap& bitmap, int W, int H, t_twoanova& anova, t_assen& axes, bool interaction,
-                     std::vector<tsliderplace>& sliders) {
+                     std::vector<tsliderplace>& sliders, const tanovastyle& style) {
     tcanvas& c = Blank(bitmap, W, H);
     c.Font = ChartFont();
     const int h = c.TextHeight("h");
@@ -354,7 +355,7 @@ void DrawCellPicture(tbitmap& bitmap, int W, int H, t_twoanova& anova, t_assen& 
     // least 60 pixels, more where the font is wider.
     int margin = 60;
     for (int i = 0; i < anova.a; ++i) {
-        c.Font.SetBold(true);
+        c.Font.SetBold(style.boldtitles);
         const int label = c.TextWidth("Row " + std::to_string(i + 1));
         c.Font.SetBold(false);
         const int mean = c.TextWidth("X    = " + F3(anova.rowmeans[size_t(i)]));
@@ -440,10 +441,10 @@ void DrawCellPicture(tbitmap& bitmap, int W, int H, t_twoanova& anova, t_assen& 
         c.Font = ChartFont();
         const extended cs = anova.columneffects[size_t(j)];
         if (cs != 0) {
-            const std::string t = "Separators = " + F3(cs);
+            const std::string t = rtl::Format(style.shiftformat, {cs});
             c.TextOut(mid - c.TextWidth(t) / 2, h / 2, t);
         }
-        c.Font.SetBold(true);
+        c.Font.SetBold(style.boldtitles);
         const std::string label = "Column " + std::to_string(j + 1);
         const int lw = c.TextWidth(label);
         c.TextOut(mid - lw / 2, 2 * h, label);
@@ -458,8 +459,8 @@ void DrawCellPicture(tbitmap& bitmap, int W, int H, t_twoanova& anova, t_assen& 
         const int ym = top + (2 * i + 1) * ch / 2;
         c.Font = ChartFont();
         const extended rs = anova.roweffects[size_t(i)];
-        if (rs != 0) c.TextOut(5, ym - 3 * h, "Separators = " + F3(rs));
-        c.Font.SetBold(true);
+        if (rs != 0) c.TextOut(5, ym - 3 * h, rtl::Format(style.shiftformat, {rs}));
+        c.Font.SetBold(style.boldtitles);
         c.TextOut(5, ym - h, "Row " + std::to_string(i + 1));
         tsliderplace& sp = sliders[size_t(anova.c + i)];
         sp.left = gridleft - 5 - AnovaSliderWidth;

@@ -48,6 +48,15 @@ struct tseparatorview {
     extended tail = 0;  // P(F > value)
 };
 
+// How an edition draws the page pictures: bold titles, the mean line two line heights below the
+// group's title and the slider one line lower, and the text of a row's or column's shift.
+struct tanovastyle {
+    bool boldtitles = true;
+    int meanlines = 2;       // line heights from a group's title to its mean line
+    bool sliderbelow = true;  // the group's slider one line height lower
+    std::string shiftformat = "Separators = %.3f";
+};
+
 // The whole F panel into the bitmap at W x H. separator: null when "Separators" is off; its
 // value is held within the axis range. settop: the title sets the drawing area's top.
 void DrawFPanel(canvas::tbitmap& bitmap, int W, int H, t_assen& axes, const tverdeling& fdistribution,
@@ -56,11 +65,11 @@ void DrawFPanel(canvas::tbitmap& bitmap, int W, int H, t_assen& axes, const tver
 
 // The one-factor group picture; sliders gets the places of shift sliders 1 to 10.
 void DrawGroupPicture(canvas::tbitmap& bitmap, int W, int H, t_anova& anova, t_assen& axes,
-                      std::vector<tsliderplace>& sliders);
+                      std::vector<tsliderplace>& sliders, const tanovastyle& style = {});
 // The two-factor cell picture; sliders gets shift sliders 1 to 10 and the interaction sliders
 // (tags 100 + 5i + j), shown while interaction is on.
 void DrawCellPicture(canvas::tbitmap& bitmap, int W, int H, t_twoanova& anova, t_assen& axes, bool interaction,
-                     std::vector<tsliderplace>& sliders);
+                     std::vector<tsliderplace>& sliders, const tanovastyle& style = {});
 // The chart of the cell means: a line per row (orientation flag set) or per column.
 void DrawMeansChart(canvas::tbitmap& bitmap, int W, int H, const t_twoanova& anova, t_as& axis);
 

@@ -71,16 +71,18 @@ constexpr int TwoFactorWidths[6] = {97, 38, 114, 129, 56, 64};
 // buttons (tags 1, 100, 1000) and the clear button.
 struct tsimulatebox {
     QGroupBox* box;
+    QLabel* caption;
     QLabel* samples;
     QToolButton* run;
     QPushButton *random, *hundred, *thousand;
     QToolButton* clear;
 };
-tsimulatebox SimulateBox(QWidget* page, const char* name, const std::array<const char*, 6>& names) {
+tsimulatebox SimulateBox(QWidget* page, const char* name, const char* caption, const std::array<const char*, 6>& names) {
     tsimulatebox s;
     s.box = Named(new QGroupBox(QStringLiteral("Simulate"), page), name);
     auto* g = new QGridLayout(s.box);
-    g->addWidget(new QLabel(QStringLiteral("Sample"), s.box), 0, 0, Qt::AlignHCenter);
+    s.caption = Named(new QLabel(s.box), caption);
+    g->addWidget(s.caption, 0, 0, Qt::AlignHCenter);
     s.samples = Named(new QLabel(s.box), names[0]);
     g->addWidget(s.samples, 1, 0, Qt::AlignHCenter);
     s.run = Tool(s.box, names[1], "\u25B6", "Run", true);
@@ -163,6 +165,22 @@ QString TsimanovaForm::GeneralHint() const {
         "same amount.");
 }
 
+QString TsimanovaForm::SampleCaption() const { return QStringLiteral("Sample"); }
+QString TsimanovaForm::SeparatorCaption() const { return QStringLiteral("Separators"); }
+QString TsimanovaForm::MuCaption() const { return QStringLiteral("\u00B5 ="); }
+QString TsimanovaForm::SigmaCaption() const { return QStringLiteral("\u03C3 ="); }
+QString TsimanovaForm::FDistributionText(const tverdeling& f) const { return Q(DistributionDescription(f)); }
+
+void TsimanovaForm::SetTexts() {
+    setWindowTitle(WindowCaption());
+    PageControl1->setTabText(0, PageCaption(0));
+    PageControl1->setTabText(1, PageCaption(1));
+    for (QLabel* l : {Label13, Label11}) l->setText(SampleCaption());
+    for (QCheckBox* b : {CheckBox6, CheckBox3}) b->setText(SeparatorCaption());
+    for (QLabel* l : {Label4, Label20}) l->setText(MuCaption());
+    for (QLabel* l : {Label14, Label21}) l->setText(SigmaCaption());
+}
+
 std::unique_ptr<tanovasetupbase> TsimanovaForm::MakeSetupDialog(int page) {
     if (page == 0) {
         auto d = std::make_unique<Tanovasetupform>(this);
@@ -187,9 +205,9 @@ void TsimanovaForm::Build() {
     PageControl1->addTab(BuildTwoFactorPage(), PageCaption(1));
     // The tool bars of both pages do the same.
     for (int page = 0; page < 2; ++page) {
-        connect(page ? okbtn2 : okbtn, &QToolButton::clicked, this, &TsimanovaForm::okbtnClick);
-        connect(page ? BitBtn8 : BitBtn5, &QToolButton::clicked, this, &TsimanovaForm::BitBtn5Click);
-        connect(page ? inforbutton2 : inforbutton, &QToolButton::clicked, this, &TsimanovaForm::inforbuttonClick);
+        connect(page ? BitBtn8 : okbtn, &QToolButton::clicked, this, &TsimanovaForm::okbtnClick);
+        connect(page ? BitBtn9 : BitBtn5, &QToolButton::clicked, this, &TsimanovaForm::BitBtn5Click);
+        connect(page ? BitBtn10 : inforbutton, &QToolButton::clicked, this, &TsimanovaForm::inforbuttonClick);
         connect(page ? helpbtn2 : helpbtn, &QToolButton::clicked, this, &TsimanovaForm::helpbtnClick);
         connect(page ? wordbutton2 : wordbutton, &QToolButton::clicked, this, &TsimanovaForm::wordbuttonClick);
     }
@@ -221,6 +239,7 @@ void TsimanovaForm::Build() {
     ComboBox2->setCurrentIndex(0);
     GroupBox6->hide();
     Button7->hide();
+    SetTexts();
     built_ = true;
 }
 
@@ -230,7 +249,7 @@ QWidget* TsimanovaForm::BuildOneFactorPage() {
     auto* top = new QHBoxLayout;
     v->addLayout(top);
 
-    auto* settings = Named(new QGroupBox(QStringLiteral("Settings"), page), "GroupBox1");
+    auto* settings = Named(new QGroupBox(QStringLiteral("Settings"), page), "GroupBox10");
     auto* sg = new QGridLayout(settings);
     sg->addWidget(new QLabel(QStringLiteral("Number of groups"), settings), 0, 0);
     LabelGroups = Named(new QLabel(settings), "LabelGroups");
@@ -239,10 +258,12 @@ QWidget* TsimanovaForm::BuildOneFactorPage() {
     LabelObservations1 = Named(new QLabel(settings), "LabelObservations1");
     sg->addWidget(LabelObservations1, 1, 1);
     sg->setColumnMinimumWidth(2, 30);
-    sg->addWidget(new QLabel(QStringLiteral("\u00B5 ="), settings), 0, 3);
+    Label4 = Named(new QLabel(settings), "Label4");
+    sg->addWidget(Label4, 0, 3);
     LabelMu1 = Named(new QLabel(settings), "LabelMu1");
     sg->addWidget(LabelMu1, 0, 4);
-    sg->addWidget(new QLabel(QStringLiteral("\u03C3 ="), settings), 1, 3);
+    Label14 = Named(new QLabel(settings), "Label14");
+    sg->addWidget(Label14, 1, 3);
     LabelSigma1 = Named(new QLabel(settings), "LabelSigma1");
     sg->addWidget(LabelSigma1, 1, 4);
     BitBtn3 = Push(settings, "BitBtn3", QStringLiteral("Settings"));
@@ -253,8 +274,9 @@ QWidget* TsimanovaForm::BuildOneFactorPage() {
     sg->addWidget(Button3, 2, 5);
     top->addWidget(settings);
 
-    const tsimulatebox s = SimulateBox(page, "GroupBox2", {"LabelSamples1", "SpeedButton2", "RandomButton1", "Button100", "Button1000", "wisbutton"});
+    const tsimulatebox s = SimulateBox(page, "GroupBox1", "Label13", {"LabelSamples1", "SpeedButton2", "RandomButton1", "Button100", "Button1000", "wisbutton"});
     LabelSamples1 = s.samples;
+    Label13 = s.caption;
     SpeedButton2 = s.run;
     RandomButton1 = s.random;
     Button100 = s.hundred;
@@ -291,9 +313,9 @@ QWidget* TsimanovaForm::BuildOneFactorPage() {
     PaintBox2->setMouseTracking(true);
     fl->addWidget(PaintBox2, 1);
     auto* frow = new QHBoxLayout;
-    LabelDf1 = Named(new QLabel(fbox), "LabelDf1");
-    CheckBox6 = Named(new QCheckBox(QStringLiteral("Separators"), fbox), "CheckBox6");
-    frow->addWidget(LabelDf1);
+    Label12 = Named(new QLabel(fbox), "Label12");
+    CheckBox6 = Named(new QCheckBox(fbox), "CheckBox6");
+    frow->addWidget(Label12);
     frow->addStretch();
     frow->addWidget(CheckBox6);
     fl->addLayout(frow);
@@ -328,7 +350,7 @@ QWidget* TsimanovaForm::BuildTwoFactorPage() {
     auto* top = new QHBoxLayout;
     v->addLayout(top);
 
-    auto* settings = Named(new QGroupBox(QStringLiteral("Settings"), page), "GroupBox5");
+    auto* settings = Named(new QGroupBox(QStringLiteral("Settings"), page), "GroupBox7");
     auto* sg = new QGridLayout(settings);
     sg->addWidget(new QLabel(QStringLiteral("Number of rows"), settings), 0, 0);
     LabelRows = Named(new QLabel(settings), "LabelRows");
@@ -340,10 +362,12 @@ QWidget* TsimanovaForm::BuildTwoFactorPage() {
     LabelObservations2 = Named(new QLabel(settings), "LabelObservations2");
     sg->addWidget(LabelObservations2, 2, 1);
     sg->setColumnMinimumWidth(2, 30);
-    sg->addWidget(new QLabel(QStringLiteral("\u00B5 ="), settings), 0, 3);
+    Label20 = Named(new QLabel(settings), "Label20");
+    sg->addWidget(Label20, 0, 3);
     LabelMu2 = Named(new QLabel(settings), "LabelMu2");
     sg->addWidget(LabelMu2, 0, 4);
-    sg->addWidget(new QLabel(QStringLiteral("\u03C3 ="), settings), 1, 3);
+    Label21 = Named(new QLabel(settings), "Label21");
+    sg->addWidget(Label21, 1, 3);
     LabelSigma2 = Named(new QLabel(settings), "LabelSigma2");
     sg->addWidget(LabelSigma2, 1, 4);
     BitBtn6 = Push(settings, "BitBtn6", QStringLiteral("Settings"));
@@ -354,8 +378,9 @@ QWidget* TsimanovaForm::BuildTwoFactorPage() {
     sg->addWidget(Button2, 2, 5);
     top->addWidget(settings);
 
-    const tsimulatebox s = SimulateBox(page, "GroupBox7", {"LabelSamples2", "SpeedButton3", "RandomButton2", "Button100two", "Button1000two", "wisbuttontwo"});
+    const tsimulatebox s = SimulateBox(page, "GroupBox5", "Label11", {"LabelSamples2", "SpeedButton3", "RandomButton2", "Button100two", "Button1000two", "wisbuttontwo"});
     LabelSamples2 = s.samples;
+    Label11 = s.caption;
     SpeedButton3 = s.run;
     RandomButton2 = s.random;
     Button100two = s.hundred;
@@ -374,11 +399,11 @@ QWidget* TsimanovaForm::BuildTwoFactorPage() {
     top->addWidget(view);
     top->addStretch();
 
-    const ttoolbar t = PageToolBar(page, "ToolBar2", {"editorbutton2", "okbtn2", "BitBtn8", "inforbutton2", "helpbtn2", "wordbutton2"});
+    const ttoolbar t = PageToolBar(page, "ToolBar2", {"editorbutton2", "BitBtn8", "BitBtn9", "BitBtn10", "helpbtn2", "wordbutton2"});
     editorbutton2 = t.editor;
-    okbtn2 = t.close;
-    BitBtn8 = t.output;
-    inforbutton2 = t.info;
+    BitBtn8 = t.close;
+    BitBtn9 = t.output;
+    BitBtn10 = t.info;
     helpbtn2 = t.help;
     wordbutton2 = t.word;
     top->addWidget(t.bar, 0, Qt::AlignTop);
@@ -402,7 +427,7 @@ QWidget* TsimanovaForm::BuildTwoFactorPage() {
     PaintBox6->setMinimumSize(250, 150);
     ml->addWidget(PaintBox6);
     rv->addWidget(GroupBox6, 1);
-    auto* fbox = Named(new QGroupBox(QStringLiteral("Distribution of statistic (F-Distribution)"), right), "GroupBox10");
+    auto* fbox = Named(new QGroupBox(QStringLiteral("Distribution of statistic (F-Distribution)"), right), "GroupBox11");
     auto* fl = new QVBoxLayout(fbox);
     PaintBox3 = new common::tpicturebox(fbox, "PaintBox3");
     PaintBox3->setMinimumSize(300, 200);
@@ -411,10 +436,10 @@ QWidget* TsimanovaForm::BuildTwoFactorPage() {
     auto* frow = new QHBoxLayout;
     ComboBox2 = Named(new QComboBox(fbox), "ComboBox2");
     ComboBox2->addItems({QStringLiteral("No row effect"), QStringLiteral("No column effect"), QStringLiteral("No interaction")});
-    LabelDf2 = Named(new QLabel(fbox), "LabelDf2");
-    CheckBox3 = Named(new QCheckBox(QStringLiteral("Separators"), fbox), "CheckBox3");
+    Label24 = Named(new QLabel(fbox), "Label24");
+    CheckBox3 = Named(new QCheckBox(fbox), "CheckBox3");
     frow->addWidget(ComboBox2);
-    frow->addWidget(LabelDf2);
+    frow->addWidget(Label24);
     frow->addStretch();
     frow->addWidget(CheckBox3);
     fl->addLayout(frow);
@@ -455,6 +480,8 @@ QWidget* TsimanovaForm::BuildTwoFactorPage() {
 // ---------------------------------------------------------------- preparation and pages
 
 void TsimanovaForm::PrepareModule() {
+    // Again here, where an edition's own texts take effect.
+    SetTexts();
     prepareeditorbuttons(editorbutton, editorbutton2);
     // Without an assignment the second page's button would show a window that is not there.
     editorbutton2->setVisible(!editorbutton->isHidden());
@@ -534,7 +561,7 @@ void TsimanovaForm::ShowTwoFactor() {
 void TsimanovaForm::tekenanova1() {
     canvas::tbitmap& bitmap = ChartBitmap();
     std::vector<tsliderplace> places;
-    DrawGroupPicture(bitmap, PaintBox1->width(), PaintBox1->height(), *CurrentAnova, axes_, places);
+    DrawGroupPicture(bitmap, PaintBox1->width(), PaintBox1->height(), *CurrentAnova, axes_, places, PictureStyle());
     PaintBox1->SetPicture(bitmap.Image());
     if (Page() == 0) PlaceSliders(PaintBox1, places);
 }
@@ -542,7 +569,8 @@ void TsimanovaForm::tekenanova1() {
 void TsimanovaForm::tekentwoanova() {
     canvas::tbitmap& bitmap = ChartBitmap();
     std::vector<tsliderplace> places;
-    DrawCellPicture(bitmap, PaintBox5->width(), PaintBox5->height(), *CurrentTwoAnova, axes_, CheckBox2->isChecked(), places);
+    DrawCellPicture(bitmap, PaintBox5->width(), PaintBox5->height(), *CurrentTwoAnova, axes_, CheckBox2->isChecked(), places,
+                    PictureStyle());
     PaintBox5->SetPicture(bitmap.Image());
     if (Page() == 1) PlaceSliders(PaintBox5, places);
 }
@@ -556,7 +584,7 @@ void TsimanovaForm::tekenmeans() {
 void TsimanovaForm::tekenanovas() {
     canvas::tbitmap& bitmap = ChartBitmap();
     const tverdeling f = OneFactorFDistribution(*CurrentAnova);
-    LabelDf1->setText(Q(DistributionDescription(f)));
+    Label12->setText(FDistributionText(f));
     t_schuif* separator = CheckBox6->isChecked() && Page() == 0 ? &separators_[0] : nullptr;
     DrawFPanel(bitmap, PaintBox2->width(), PaintBox2->height(), axes_, f, fmax_, onelist_, separator, true, scale_,
                views_[0]);
@@ -566,7 +594,7 @@ void TsimanovaForm::tekenanovas() {
 void TsimanovaForm::tekentwoanovas() {
     canvas::tbitmap& bitmap = ChartBitmap();
     const tverdeling f = TwoFactorFDistribution(*CurrentTwoAnova, Effect());
-    LabelDf2->setText(Q(DistributionDescription(f)));
+    Label24->setText(FDistributionText(f));
     t_schuif* separator = CheckBox3->isChecked() && Page() == 1 ? &separators_[1] : nullptr;
     DrawFPanel(bitmap, PaintBox3->width(), PaintBox3->height(), twoaxes_, f, fmax_, twolist_, separator, true, scale_,
                views_[1]);

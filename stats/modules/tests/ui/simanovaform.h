@@ -74,14 +74,16 @@ public:
     widgets::TUpDown* Slider(int tag) const;
     const QTimer& Timer() const { return *Timer1; }
     common::thintset* Hints() const { return hints_; }
-    // The text of a table cell as shown (output false) or sent to the word processor.
-    std::string geefcel1(int col, int row, bool output = true) const;
-    std::string geefcel2(int col, int row, bool output = true) const;
+    // The text of a table cell as shown (output false) or sent to the word processor; an edition
+    // may label the rows otherwise.
+    virtual std::string geefcel1(int col, int row, bool output = true) const;
+    virtual std::string geefcel2(int col, int row, bool output = true) const;
 
     // ---- controls (object names as named here)
     QTabWidget* PageControl1;
     // page 0
     QLabel *LabelGroups, *LabelObservations1, *LabelMu1, *LabelSigma1, *LabelSamples1;
+    QLabel *Label4, *Label14, *Label13;  // "µ =", "σ =", "Sample"
     QPushButton *BitBtn3, *BitBtn4, *Button3;            // Settings, Shifts 0, Formulas
     QToolButton* SpeedButton2;                           // run toggle
     QPushButton *RandomButton1, *Button100, *Button1000; // tags 1, 100, 1000
@@ -90,15 +92,16 @@ public:
     common::tpicturebox* PaintBox1;  // the group picture
     widgets::TDrawGrid* DrawGrid1;
     common::tpicturebox* PaintBox2;  // the F panel
-    QLabel* LabelDf1;
+    QLabel* Label12;
     QCheckBox* CheckBox6;
     // page 1
     QLabel *LabelRows, *LabelColumns, *LabelObservations2, *LabelMu2, *LabelSigma2, *LabelSamples2;
+    QLabel *Label20, *Label21, *Label11;  // "µ =", "σ =", "Sample"
     QPushButton *BitBtn6, *BitBtn7, *Button2;
     QToolButton* SpeedButton3;
     QPushButton *RandomButton2, *Button100two, *Button1000two;
     QToolButton* wisbuttontwo;
-    QToolButton *editorbutton2, *okbtn2, *BitBtn8, *inforbutton2, *helpbtn2, *wordbutton2;
+    QToolButton *editorbutton2, *BitBtn8, *BitBtn9, *BitBtn10, *helpbtn2, *wordbutton2;
     QCheckBox *CheckBox1, *CheckBox2;  // Draw means, Interaction
     QPushButton* Button7;              // Switch
     common::tpicturebox* PaintBox5;    // the cell picture
@@ -107,7 +110,7 @@ public:
     common::tpicturebox* PaintBox6;
     common::tpicturebox* PaintBox3;    // the F panel
     QComboBox* ComboBox2;
-    QLabel* LabelDf2;
+    QLabel* Label24;
     QCheckBox* CheckBox3;
     QTimer* Timer1;
 
@@ -140,6 +143,15 @@ protected:
     virtual QString WindowCaption() const;
     virtual QString PageCaption(int page) const;
     virtual QString GeneralHint() const;
+    virtual QString SampleCaption() const;
+    virtual QString SeparatorCaption() const;
+    virtual QString MuCaption() const;
+    virtual QString SigmaCaption() const;
+    // The text beside an F panel.
+    virtual QString FDistributionText(const tverdeling& f) const;
+    virtual tanovastyle PictureStyle() const { return {}; }
+    // Called once the window's controls exist, so that an edition's texts are its own.
+    void SetTexts();
     virtual std::unique_ptr<tanovasetupbase> MakeSetupDialog(int page);
 
 private:

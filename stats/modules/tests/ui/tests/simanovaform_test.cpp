@@ -71,7 +71,7 @@ struct SimAnova : ::testing::Test {
             QTest::qWait(1);
             checks(*w);
             ran = true;
-            (w->Page() == 0 ? w->okbtn : w->okbtn2)->click();
+            (w->Page() == 0 ? w->okbtn : w->BitBtn8)->click();
         });
         int c = code;
         startenmodule(c);
@@ -111,10 +111,13 @@ TEST_F(SimAnova, OneFactorPage) {
         EXPECT_EQ(w.OneFactorSamples().size(), 1u);
         EXPECT_EQ(w.TwoFactorSamples().size(), 1u);
         EXPECT_EQ(w.LabelSamples1->text(), "1");
+        EXPECT_EQ(w.Label13->text(), "Sample");
+        EXPECT_EQ(w.Label4->text(), QString::fromUtf8("\xC2\xB5 ="));
+        EXPECT_EQ(w.CheckBox6->text(), "Separators");
         EXPECT_EQ(w.geefcel1(1, 1), "3");
         EXPECT_EQ(w.geefcel1(1, 2), "36");
         EXPECT_EQ(w.geefcel1(1, 3), "39");
-        EXPECT_EQ(w.LabelDf1->text(), "Denominator = 36 Numerator = 3");
+        EXPECT_EQ(w.Label12->text(), "Denominator = 36 Numerator = 3");
         t_anova& x = *CurrentAnova;
         EXPECT_EQ(w.geefcel1(5, 1), rtl::Format("%.4f", {FisherUpperTail(3, 36, x.F)}));
         for (int t = 1; t <= 10; ++t) EXPECT_EQ(w.Slider(t)->isVisible(), t <= 4) << t;
@@ -386,9 +389,9 @@ TEST_F(SimAnova, TwoFactorPage) {
         w.ComboBox2->setCurrentIndex(1);
         EXPECT_EQ(w.TwoFactorSamples().size(), 101u);
         for (size_t i = 0; i < columnsF.size(); ++i) EXPECT_EQ(w.TwoFactorSamples()[i]->value, columnsF[i]);
-        EXPECT_EQ(w.LabelDf2->text(), "Denominator = 108 Numerator = 2");
+        EXPECT_EQ(w.Label24->text(), "Denominator = 108 Numerator = 2");
         w.ComboBox2->setCurrentIndex(2);
-        EXPECT_EQ(w.LabelDf2->text(), "Denominator = 108 Numerator = 6");
+        EXPECT_EQ(w.Label24->text(), "Denominator = 108 Numerator = 6");
 
         // "Shifts 0": every stored sample shows its own F again.
         w.BitBtn7->click();
@@ -493,6 +496,28 @@ TEST_F(SimAnova, WordGetsTheCaptionsTheTableAndThePictures) {
     office::SetApplicationCheck(check);
     office::SetOutputFolder("");
     fs::remove_all(dir);
+}
+
+// An edition with texts of its own sets them over the shared window's.
+class totheredition : public TsimanovaForm {
+protected:
+    QString SampleCaption() const override { return QStringLiteral("Number sample"); }
+    QString SeparatorCaption() const override { return QStringLiteral("Separator"); }
+    QString FDistributionText(const tverdeling& f) const override {
+        return QString::fromStdString(DistributionName(f)) + QStringLiteral("\n") + TsimanovaForm::FDistributionText(f);
+    }
+};
+
+TEST_F(SimAnova, AnEditionsTextsTakeEffect) {
+    totheredition w;
+    w.PrepareModule();
+    w.SetPage(0);
+    w.ShowOneFactor();
+    EXPECT_EQ(w.Label13->text(), "Number sample");
+    EXPECT_EQ(w.Label11->text(), "Number sample");
+    EXPECT_EQ(w.CheckBox6->text(), "Separator");
+    EXPECT_TRUE(w.Label12->text().endsWith(QStringLiteral("\nDenominator = 36 Numerator = 3"))) << w.Label12->text().toStdString();
+    w.FormClose();
 }
 
 TEST_F(SimAnova, FormulasUseTheProfilesNames) {
