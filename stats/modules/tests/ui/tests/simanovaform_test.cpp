@@ -299,6 +299,9 @@ TEST_F(SimAnova, OneFactorSettings) {
         EXPECT_EQ(w.TwoFactorSamples().size(), 0u);
         EXPECT_EQ(w.LabelSamples1->text(), "0");
         EXPECT_EQ(w.FMaximum(), 3.0L);
+        w.PageControl1->setCurrentIndex(1);
+        EXPECT_EQ(w.LabelSamples2->text(), "0");
+        EXPECT_EQ(w.geefcel2(1, 4), "108");
     });
 }
 
