@@ -117,6 +117,8 @@ void t_anova::Compute() {
     F = Divide(MSB, MSW);
 }
 
+void t_anova::NewRandomNumbers() { Generate(data, N, mean, standarddeviation); }
+
 // ---------------------------------------------------------------- two-way
 
 t_twoanova::t_twoanova(int32_t rows, int32_t pergroup, int32_t columns, extended m, extended sd)
@@ -134,7 +136,17 @@ t_twoanova::t_twoanova(int32_t rows, int32_t pergroup, int32_t columns, extended
     rawcolumnmeans.assign(size_t(c), 0);
     columneffects.assign(size_t(c), 0);
 
-    // The means of the data as generated, once.
+    ComputeRawMeans();
+    Compute();
+}
+
+void t_twoanova::NewRandomNumbers() {
+    Generate(data, N, mean, standarddeviation);
+    ComputeRawMeans();
+}
+
+// The means of the data as generated: they change only with new random numbers.
+void t_twoanova::ComputeRawMeans() {
     std::vector<extended> rowsum(size_t(a), 0), columnsum(size_t(c), 0);
     extended total = 0;
     for (int i = 0; i < a; ++i)
@@ -149,7 +161,6 @@ t_twoanova::t_twoanova(int32_t rows, int32_t pergroup, int32_t columns, extended
     for (int i = 0; i < a; ++i) rawrowmeans[size_t(i)] = MeanOf(rowsum[size_t(i)], int64_t(c) * b);
     for (int j = 0; j < c; ++j) rawcolumnmeans[size_t(j)] = MeanOf(columnsum[size_t(j)], int64_t(a) * b);
     rawgrandmean = MeanOf(total, N);
-    Compute();
 }
 
 void t_twoanova::Compute() {

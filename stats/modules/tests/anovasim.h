@@ -27,8 +27,11 @@ public:
         return std::make_unique<t_anova>(groups, pergroup, mean, sd);
     }
 
-    // Recomputes every derived field from the data and the current effects.
+    // Recomputes every derived field from the data and the current effects; p is left alone.
     void Compute();
+    // New random numbers for every value (a new sample of the same layout); the effects stay.
+    // Compute follows.
+    void NewRandomNumbers();
     // The value at position k of group g (0-based), without and with its group's effect.
     extended Value(int g, int k) const { return data[size_t(g) * size_t(b) + size_t(k)]; }
     extended ShiftedValue(int g, int k) const { return Value(g, k) + groupeffects[size_t(g)]; }
@@ -54,6 +57,7 @@ public:
     extended SSB = 0, SST = 0, SSW = 0;
     extended MSB = 0, MSW = 0;
     extended F = 0;
+    extended p = 0;  // FisherUpperTail of F, filled in by the window that shows it
 };
 
 class t_twoanova {
@@ -66,6 +70,8 @@ public:
     }
 
     void Compute();
+    // New random numbers for every value and their raw means; the effects stay. Compute follows.
+    void NewRandomNumbers();
     // Cell (i, j) in the cell arrays.
     size_t Cell(int i, int j) const { return size_t(i) * size_t(c) + size_t(j); }
     extended Value(int i, int j, int k) const { return data[Cell(i, j) * size_t(b) + size_t(k)]; }
@@ -90,7 +96,7 @@ public:
     std::vector<extended> rawrowmeans, rawcolumnmeans;
     extended rawgrandmean = 0;
     std::vector<extended> roweffects, columneffects;
-    uint8_t interactionshown = 1;
+    uint8_t interactionshown = 1;  // the means chart's orientation: 1 a line per row, 0 per column
     extended grandmean = 0;
     extended totalsd = 0;
     extended prows = 0, pcolumns = 0, pinteraction = 0;  // FisherUpperTail of each F
@@ -100,6 +106,9 @@ public:
     extended MSrows = 0, MScolumns = 0, MSinteraction = 0, MSE = 0;
     extended Frows = 0, Fcolumns = 0, Finteraction = 0;
     int32_t dfrows = 0, dfcolumns = 0, dfinteraction = 0, dferror = 0;
+
+private:
+    void ComputeRawMeans();
 };
 
 // One experiment's outcome; its value is the F the list plots.
