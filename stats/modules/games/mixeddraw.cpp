@@ -97,18 +97,15 @@ void MeasurePayoffColumns(tmixed& game, tcanvas& c)
                 10;
 }
 
-namespace {
-
-std::string AlgebraTerm(const tbreuk& f, int row, int column)
+std::string AlgebraCellTerm(const tmixed& game, int row, int column, int player)
 {
+    const tbreuk& f = game.M[size_t(row)][size_t(column)][size_t(player)];
     if (f.value == 0)
         return "0";
     static const char* const rows[2] = {"x", "(1-x)"};
     static const char* const columns[2] = {"y", "(1-y)"};
     return f.displaytext + rows[row] + columns[column];
 }
-
-}  // namespace
 
 void MeasureAlgebraColumns(tmixed& game, tcanvas& c)
 {
@@ -290,7 +287,7 @@ void DrawMixedAlgebraPage(tmixed& game, tcanvas& c)
                     Text(c, (r.Left + r.Right - c.TextWidth(f.displaytext)) / 2, r.Top + 2, f.displaytext,
                          PlayerColour(player));
                 }
-                const std::string term = AlgebraTerm(f, row, column);
+                const std::string term = AlgebraCellTerm(game, row, column, player);
                 Text(c, (r.Left + r.Right - c.TextWidth(term)) / 2, r.Top + 2 + h + 5, term, PlayerColour(player));
             }
     tmixedsquare& q = game.algebrasquare;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace canvas {
 class tcanvas;
@@ -32,6 +33,10 @@ void DrawMixedAlgebraPage(tmixed& game, canvas::tcanvas& c);
 void DrawFormulas(tmixed& game, canvas::tcanvas& c);
 
 void DrawMixedTree(tmixed& game, canvas::tcanvas& c);
+
+// The term under a payoff of the algebra page: its text with the row's and column's factor
+// ("7x(1-y)"), or "0" for a payoff of 0.
+std::string AlgebraCellTerm(const tmixed& game, int row, int column, int player);
 
 // The item of the game page under a point (the active-item numbers of mixed.h), the last of the
 // drag areas, payoffs, probabilities and names that holds it; mixNone when none does.
