@@ -84,7 +84,7 @@ std::string F(const char* format, extended v) { return rtl::Format(format, {v});
 // The working state of one solve.
 class tsimplex {
 public:
-    tsimplex(tlpproblem& lp, int32_t n, int32_t m, const vecint& kinds, std::vector<std::string>& trace)
+    tsimplex(tlpproblem& lp, int32_t n, int32_t m, const vecint& kinds, std::vector<std::string>* trace)
         : lp_(lp), n_(n), m_(m), kinds_(kinds), trace_(trace)
     {
     }
@@ -105,7 +105,7 @@ private:
     tlpproblem& lp_;
     const int32_t n_, m_;
     const vecint& kinds_;
-    std::vector<std::string>& trace_;
+    std::vector<std::string>* trace_;  // null: no trace is written
 
     int32_t g_ = 0, e_ = 0, l_ = 0, a_ = 0, s_ = 0, N_ = 0;
     vecint basis_;
@@ -118,6 +118,7 @@ private:
     extended acc1_ = 0, acc2_ = 0;  // minus the current phase-1 and objective values
     int32_t iterations_ = 0;
     vecr alpha_;
+    vecr column_;  // the entering column's coefficients, rows 1..m
     int32_t q_ = 0, r_ = 0;
     bool unbounded_ = false;
 };
@@ -127,7 +128,8 @@ void tsimplex::SetUp(const vecr& costs)
     if (m_ < 0 || n_ < 0 || m_ > lp_.RowCount() || int32_t(kinds_.size()) <= m_ ||
         int32_t(lp_.LPRightHandSide.size()) <= m_ || int32_t(lp_.LPRowEnd.size()) <= m_)
         throw std::invalid_argument("lp rows do not match the programme");
-    trace_.clear();
+    if (trace_)
+        trace_->clear();
     iterations_ = 0;
     acc1_ = acc2_ = 0;
     g_ = e_ = l_ = 0;
@@ -188,69 +190,79 @@ void tsimplex::SetUp(const vecr& costs)
         values_[i] = lp_.LPRightHandSide[i];
     d_.assign(cols, 0);
     alpha_.assign(rows, 0);
+    column_.assign(rows, 0);
     TraceInitialTableau();
 }
 
 void tsimplex::TraceInitialTableau()
 {
-    trace_.emplace_back();
-    trace_.emplace_back("     INITIAL TABLEAU");
+    if (!trace_)
+        return;
+    std::vector<std::string>& trace = *trace_;
+    trace.emplace_back();
+    trace.emplace_back("     INITIAL TABLEAU");
     std::string line = "     BASE VAR.       VALUE";
     for (int32_t j = 1; j <= N_; ++j)
         line += "          X" + rtl::IntToStr(j);
-    trace_.push_back(line);
+    trace.push_back(line);
     for (int32_t i = 1; i <= m_; ++i) {
         line = rtl::Format("    X%d  %7f", {basis_[size_t(i)], values_[size_t(i)]});
         for (int32_t j = 1; j <= N_; ++j)
             line += F("%12.2f", lp_.LPCoefficient(i, j));
-        trace_.push_back(line);
+        trace.push_back(line);
     }
-    trace_.emplace_back("    OBJECTIVE      Z");
+    trace.emplace_back("    OBJECTIVE      Z");
     line.clear();
     for (int32_t j = 1; j <= N_; ++j)
         line += F("%7.2f", cost_[size_t(j)]);
-    trace_.push_back(line);
+    trace.push_back(line);
     line = F("Artificial %7.2f ", acc1_);
     for (int32_t j = 1; j <= N_; ++j)
         line += F("%7.2f", phase1cost_[size_t(j)]);
-    trace_.push_back(line);
+    trace.push_back(line);
 }
 
 void tsimplex::TraceHeader(bool first, int32_t K)
 {
-    trace_.emplace_back();
-    trace_.push_back("    ITERATION   " + rtl::IntToStr(iterations_));
+    if (!trace_)
+        return;
+    std::vector<std::string>& trace = *trace_;
+    trace.emplace_back();
+    trace.push_back("    ITERATION   " + rtl::IntToStr(iterations_));
     std::string line = "     ";
     for (int32_t i = 1; i <= m_; ++i)
         line += rtl::Format("%7s%d", {std::string(first ? "D" : "C"), i});
-    trace_.push_back(line);
+    trace.push_back(line);
     line = "    ";
     for (int32_t j = 1; j <= K; ++j)
         line += F("%7.2f", d_[size_t(j)]);
-    trace_.push_back(line);
+    trace.push_back(line);
 }
 
 void tsimplex::TraceBasis(bool first, extended dq, extended dq2)
 {
-    trace_.emplace_back("       BASE VAR      VALUE            INVERSE OF BASIS      Ainv[I]");
+    if (!trace_)
+        return;
+    std::vector<std::string>& trace = *trace_;
+    trace.emplace_back("       BASE VAR      VALUE            INVERSE OF BASIS      Ainv[I]");
     for (int32_t i = 1; i <= m_; ++i) {
         std::string line = "    X" + rtl::IntToStr(basis_[size_t(i)]) + F("   %f", values_[size_t(i)]);
         for (int32_t k = 1; k <= m_; ++k)
             line += F("  %7.2f", inverse_[size_t(i)][size_t(k)]);
         line += F("  %7.2f", alpha_[size_t(i)]);
-        trace_.push_back(line);
+        trace.push_back(line);
     }
     std::string line = "OBJ SIM MULT    " + F("%f", acc2_);
     for (int32_t i = 1; i <= m_; ++i)
         line += F("%7.2f", mu2_[size_t(i)]);
     line += F("%f", first ? dq2 : dq);
-    trace_.push_back(line);
+    trace.push_back(line);
     if (first) {
         line = " ART SIM MULT   " + F("%f", acc1_);
         for (int32_t i = 1; i <= m_; ++i)
             line += F("%7.2f", mu1_[size_t(i)]);
         line += F("%f", dq);
-        trace_.push_back(line);
+        trace.push_back(line);
     }
 }
 
@@ -263,37 +275,56 @@ bool tsimplex::Phase(bool first)
     unbounded_ = false;
     while (!optimal && !unbounded_) {
         // Pricing: the lowest column wins a tie, as the running best moves only when beaten.
-        extended best = Start;
-        q_ = 0;
-        for (int32_t j = 1; j <= K; ++j) {
-            extended dj = cost[size_t(j)];
-            for (int32_t i = 1; i <= m_; ++i)
-                dj += lp_.LPCoefficient(i, j) * mu[size_t(i)];
-            d_[size_t(j)] = dj;
-            if (nonbasic_[size_t(j)] && dj < best) {
-                best = dj;
-                q_ = j;
+        // The reduced costs are summed row by row over the row store, each column's terms in
+        // row order as a column-wise sum would add them.
+        for (int32_t j = 1; j <= K; ++j)
+            d_[size_t(j)] = cost[size_t(j)];
+        for (int32_t i = 1; i <= m_; ++i) {
+            const extended mi = mu[size_t(i)];
+            if (mi == 0)
+                continue;
+            int32_t previous = 0;
+            for (int32_t p = lp_.LPRowStart[size_t(i)], last = lp_.LPRowEnd[size_t(i)]; p <= last; ++p) {
+                const int32_t c = lp_.LPColumn[size_t(p)];
+                if (c <= previous)
+                    continue;  // a row's columns ascend; the lookup would never reach this one
+                previous = c;
+                if (c <= K)
+                    d_[size_t(c)] += lp_.LPValue[size_t(p)] * mi;
             }
         }
+        extended best = Start;
+        q_ = 0;
+        for (int32_t j = 1; j <= K; ++j)
+            if (nonbasic_[size_t(j)] && d_[size_t(j)] < best) {
+                best = d_[size_t(j)];
+                q_ = j;
+            }
         const extended dq = q_ > 0 ? d_[size_t(q_)] : 0;
+        // The entering column, looked up once for the objective's cost and the pivot column.
+        if (q_ > 0)
+            for (int32_t k = 1; k <= m_; ++k)
+                column_[size_t(k)] = lp_.LPCoefficient(k, q_);
         extended dq2 = 0;
         if (first && q_ > 0) {
             dq2 = cost_[size_t(q_)];
             for (int32_t i = 1; i <= m_; ++i)
-                dq2 += lp_.LPCoefficient(i, q_) * mu2_[size_t(i)];
+                dq2 += column_[size_t(i)] * mu2_[size_t(i)];
         }
         optimal = q_ == 0 || dq > -Tolerance;
         if (!(first && optimal))
             TraceHeader(first, K);
         if (optimal)
             break;
-        trace_.push_back("     X" + rtl::IntToStr(q_) + "   ENTERS BASIS");
+        if (trace_)
+            trace_->push_back("     X" + rtl::IntToStr(q_) + "   ENTERS BASIS");
 
         bool any = false;
         for (int32_t i = 1; i <= m_; ++i) {
             extended a = 0;
+            const vecr& row = inverse_[size_t(i)];
             for (int32_t k = 1; k <= m_; ++k)
-                a += lp_.LPCoefficient(k, q_) * inverse_[size_t(i)][size_t(k)];
+                a += column_[size_t(k)] * row[size_t(k)];
             alpha_[size_t(i)] = a;
             if (a > Tolerance)
                 any = true;
@@ -327,8 +358,9 @@ bool tsimplex::Phase(bool first)
             }
         }
         TraceBasis(first, dq, dq2);
-        trace_.push_back("     X" + rtl::IntToStr(basis_[size_t(r_)]) + " FROM CONSTRAINT " + rtl::IntToStr(r_) +
-                         " LEAVES THE BASIS");
+        if (trace_)
+            trace_->push_back("     X" + rtl::IntToStr(basis_[size_t(r_)]) + " FROM CONSTRAINT " + rtl::IntToStr(r_) +
+                              " LEAVES THE BASIS");
         nonbasic_[size_t(basis_[size_t(r_)])] = true;
         basis_[size_t(r_)] = q_;
         nonbasic_[size_t(q_)] = false;
@@ -381,13 +413,16 @@ int32_t tsimplex::OwnColumn(int32_t row) const
 
 void tsimplex::TraceFinal(bool optimal, const vecr& solution, extended objective)
 {
+    if (!trace_)
+        return;
+    std::vector<std::string>& trace = *trace_;
     if (!optimal) {
-        trace_.emplace_back(" Phase 2 NOT COMPLETED");
+        trace.emplace_back(" Phase 2 NOT COMPLETED");
         return;
     }
-    trace_.emplace_back("FINAL SOLUTION");
-    trace_.push_back("MINIMUM Of Z= " + rtl::FloatToStr(objective));
-    trace_.emplace_back(" CONSTRAINT    BASIS    VALUE    STATE     SLACK    PI");
+    trace.emplace_back("FINAL SOLUTION");
+    trace.push_back("MINIMUM Of Z= " + rtl::FloatToStr(objective));
+    trace.emplace_back(" CONSTRAINT    BASIS    VALUE    STATE     SLACK    PI");
     for (int32_t i = 1; i <= m_; ++i) {
         std::string state;
         const int32_t own = OwnColumn(i);
@@ -397,7 +432,7 @@ void tsimplex::TraceFinal(bool optimal, const vecr& solution, extended objective
             state = "BINDING       0";
         else
             state = "SLACK   " + rtl::FloatToStr(solution[size_t(own)]);
-        trace_.push_back(rtl::IntToStr(i) + "   " + rtl::IntToStr(basis_[size_t(i)]) + "  " +
+        trace.push_back(rtl::IntToStr(i) + "   " + rtl::IntToStr(basis_[size_t(i)]) + "  " +
                          rtl::FloatToStr(values_[size_t(i)]) + "  " + state + "   " +
                          rtl::FloatToStr(mu2_[size_t(i)]));
     }
@@ -412,11 +447,14 @@ tsimplexoutcome tsimplex::Run(vecr& costs, extended& objective, vecr& solution, 
         if (std::fabs(acc1_) > Tolerance || !done) {
             out.infeasible = true;
             out.unbounded = unbounded_;
-            trace_.emplace_back("PHASE 1 not completed");
-            trace_.push_back(" SUM of artificials  " + rtl::FloatToStr(acc1_));
+            if (trace_) {
+                trace_->emplace_back("PHASE 1 not completed");
+                trace_->push_back(" SUM of artificials  " + rtl::FloatToStr(acc1_));
+            }
             return out;
         }
-        trace_.emplace_back("PHASE 1 succesvol");
+        if (trace_)
+            trace_->emplace_back("PHASE 1 succesvol");
     }
     out.optimal = Phase(false);
     out.unbounded = unbounded_;
@@ -436,7 +474,7 @@ tsimplexoutcome tsimplex::Run(vecr& costs, extended& objective, vecr& solution, 
 }  // namespace
 
 tsimplexoutcome RunTwoPhaseSimplex(tlpproblem& lp, int32_t n, int32_t m, const vecint& kinds, vecr& costs,
-                                   extended& objective, std::vector<std::string>& trace, vecr& solution,
+                                   extended& objective, std::vector<std::string>* trace, vecr& solution,
                                    vecr& duals)
 {
     tsimplex solver(lp, n, m, kinds, trace);
@@ -446,7 +484,7 @@ tsimplexoutcome RunTwoPhaseSimplex(tlpproblem& lp, int32_t n, int32_t m, const v
 void TwoPhaseSimplex(tlpproblem& lp, int32_t n, int32_t m, const vecint& kinds, vecr& costs, extended& objective,
                      std::vector<std::string>& trace, bool& optimal, vecr& solution, vecr& duals)
 {
-    optimal = RunTwoPhaseSimplex(lp, n, m, kinds, costs, objective, trace, solution, duals).optimal;
+    optimal = RunTwoPhaseSimplex(lp, n, m, kinds, costs, objective, &trace, solution, duals).optimal;
 }
 
 }  // namespace common

@@ -84,9 +84,11 @@ struct tsimplexoutcome {
     bool infeasible = false; // phase 1 did not bring the artificials to 0
 };
 
-// The core both entries share. Arguments as TwoPhaseSimplex.
+// The core both entries share. Arguments as TwoPhaseSimplex; a null trace writes none, for a
+// caller that solves many programmes and shows no trace (formatting it costs more than the
+// solve).
 tsimplexoutcome RunTwoPhaseSimplex(tlpproblem& lp, int32_t n, int32_t m, const vecint& kinds, vecr& costs,
-                                   extended& objective, std::vector<std::string>& trace, vecr& solution,
+                                   extended& objective, std::vector<std::string>* trace, vecr& solution,
                                    vecr& duals);
 
 // Solves the programme of lp with n structural variables and m rows of the given kinds

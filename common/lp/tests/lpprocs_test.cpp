@@ -105,6 +105,12 @@ TEST(TwoPhaseSimplex, AllThreeKindsOfRows)
     EXPECT_EQ(s.lp.LPCoefficient(1, 3), -1);
     EXPECT_EQ(s.lp.LPCoefficient(2, 2), -1);
     EXPECT_EQ(s.lp.LPCoefficient(3, 2), 0);
+    // Without a trace the same solution.
+    vecr costs{0, 2, 3}, solution, duals;
+    extended z = 0;
+    EXPECT_TRUE(RunTwoPhaseSimplex(s.lp, 2, 3, s.kinds, costs, z, nullptr, solution, duals).optimal);
+    EXPECT_EQ(solution, s.solution);
+    EXPECT_EQ(duals, s.duals);
 }
 
 TEST(TwoPhaseSimplex, InfeasibleLeavesTheOutputsAlone)
@@ -134,7 +140,7 @@ TEST(TwoPhaseSimplex, UnboundedWritesTheLastBasis)
     EXPECT_TRUE(Has(s.trace, " Phase 2 NOT COMPLETED"));
     EXPECT_NEAR(double(s.solution[1]), 1, 1e-12);
     EXPECT_NEAR(double(s.objective), -1, 1e-12);
-    const tsimplexoutcome o = RunTwoPhaseSimplex(s.lp, 2, 1, s.kinds, s.costs, s.objective, s.trace, s.solution, s.duals);
+    const tsimplexoutcome o = RunTwoPhaseSimplex(s.lp, 2, 1, s.kinds, s.costs, s.objective, &s.trace, s.solution, s.duals);
     EXPECT_TRUE(o.phase2ran && o.unbounded && !o.optimal && !o.infeasible);
 }
 

@@ -34,7 +34,6 @@ private:
     tspeler& p1_;
     tspeler& p2_;
     common::tlpproblem lp_;
-    std::vector<std::string> trace_;
     std::vector<std::unique_ptr<tlosop>> found_;
 };
 
@@ -116,9 +115,8 @@ void tsearch::Solve(const std::vector<int32_t>& s1, const std::vector<int32_t>& 
 
     common::vecr costs, solution, duals;
     rtl::extended objective = 0;
-    bool optimal = false;
-    common::TwoPhaseSimplex(lp_, n, lp_.RowCount(), kinds, costs, objective, trace_, optimal, solution, duals);
-    if (!optimal)
+    // Nobody reads the trace of these programmes, and writing it is most of their cost.
+    if (!common::RunTwoPhaseSimplex(lp_, n, lp_.RowCount(), kinds, costs, objective, nullptr, solution, duals).optimal)
         return;
     bool mixed = false;
     for (int32_t k = 1; k <= n1 + n2; ++k) {
