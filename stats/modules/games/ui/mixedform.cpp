@@ -253,7 +253,13 @@ void Tmixedform::AddRichLine(const std::string& text, int style, bool newparagra
     if (newparagraph && !RichView1->document()->isEmpty())
         cursor.insertBlock();
     const QString family = QStringLiteral("Arial");
-    for (const trichpiece& piece : style == 6 ? std::vector<trichpiece>{{text, 6}} : SplitRichLine(text)) {
+    // The title is one bold piece; other lines may carry lowered and raised parts.
+    std::vector<trichpiece> pieces;
+    if (style == 6)
+        pieces.push_back(trichpiece{text, 6});
+    else
+        pieces = SplitRichLine(text);
+    for (const trichpiece& piece : pieces) {
         QTextCharFormat f;
         f.setFontFamilies({family});
         switch (piece.style) {
@@ -405,20 +411,28 @@ void Tmixedform::ChooseFont()
     tekenenalgebra();
 }
 
-void Tmixedform::OpenGame()
+bool Tmixedform::ChooseMixedFile(bool open, std::string& name)
 {
-    edit1afsluiten();
-    widgets::tfiledialog dialog(widgets::tfiledialog::Open, "mixed");
+    widgets::tfiledialog dialog(open ? widgets::tfiledialog::Open : widgets::tfiledialog::Save, "mixed");
     dialog.SetFilterText(MixedFilter);
     dialog.InitialDir = DataFolder;
     dialog.FileName = filename_;
-    if (!dialog.Execute(this))
+    const bool chosen = dialog.Execute(this);
+    name = dialog.FileName;
+    return chosen;
+}
+
+void Tmixedform::OpenGame()
+{
+    edit1afsluiten();
+    std::string name;
+    if (!ChooseMixedFile(true, name))
         return;
     // Read into a new game first: one that cannot be read leaves the game shown.
-    auto g = OpenMixedFile(dialog.FileName);
+    auto g = OpenMixedFile(name);
     if (!g)
         return;
-    filename_ = dialog.FileName;
+    filename_ = name;
     ReplaceCurrentMixedGame(std::move(g));
     Game().Compute();
     DrawAll();
@@ -427,19 +441,16 @@ void Tmixedform::OpenGame()
 void Tmixedform::SaveGame()
 {
     edit1afsluiten();
-    widgets::tfiledialog dialog(widgets::tfiledialog::Save, "mixed");
-    dialog.SetFilterText(MixedFilter);
-    dialog.InitialDir = DataFolder;
-    dialog.FileName = filename_;
-    if (!dialog.Execute(this))
+    std::string name;
+    if (!ChooseMixedFile(false, name))
         return;
     try {
-        Game().SaveToFile(dialog.FileName);
+        Game().SaveToFile(name);
     } catch (const stream::io_error& e) {
         common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
         return;
     }
-    filename_ = dialog.FileName;
+    filename_ = name;
 }
 
 void Tmixedform::ShowInfo()

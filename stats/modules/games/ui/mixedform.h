@@ -98,6 +98,8 @@ private:
     void Committed(const QString& text);
     void AddRichLine(const std::string& text, int style, bool newparagraph);
     void ChooseFont();
+    // The open or save dialog on the game's file name; false when cancelled.
+    bool ChooseMixedFile(bool open, std::string& name);
     void OpenGame();
     void SaveGame();
     void ShowInfo();
