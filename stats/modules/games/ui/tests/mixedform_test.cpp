@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "common/frame/hintset.h"
@@ -63,6 +64,27 @@ struct MixedWindow : ::testing::Test {
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         w->tekenen();
+    }
+    // The window opened as the user opens it, by its module code: body runs while it shows, then
+    // "Verlaten" closes it.
+    void ByModuleCode(const std::function<void()>& body)
+    {
+        bool ran = false;
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* f = qobject_cast<Tmixedform*>(m);
+            ASSERT_NE(f, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+            w = f;
+            f->tekenen();
+            body();
+            ran = true;
+            w = nullptr;
+            f->OKBtn->click();
+        });
+        int code = MixedStrategiesModuleCode;
+        startenmodule(code);
+        w = nullptr;
+        EXPECT_TRUE(ran);
     }
     tmixed& Game() { return *CurrentMixedGame(); }
     void Click(const rtl::TRect& r) { QTest::mouseClick(w->PaintBox1, Qt::LeftButton, {}, Centre(r)); }
@@ -127,72 +149,75 @@ TEST_F(MixedWindow, WithoutAnIndifferenceNoSolutionIsShown)
         for (int j = 0; j < 2; ++j)
             g->M[size_t(i)][size_t(j)][0].SetText("2");
     ReplaceCurrentMixedGame(std::move(g));
-    Open();
-    EXPECT_FALSE(w->SpeedButton1->isEnabled());
-    EXPECT_FALSE(w->SpeedButton2->isEnabled());
-    const std::string s = Solution(*w);
-    EXPECT_NE(s.find("No solution"), std::string::npos) << s;
-    EXPECT_EQ(s.find("The equilibrium point"), std::string::npos);
-    EXPECT_EQ(s.find("Expected value"), std::string::npos);
+    ByModuleCode([&] {
+        EXPECT_FALSE(w->SpeedButton1->isEnabled());
+        EXPECT_FALSE(w->SpeedButton2->isEnabled());
+        const std::string s = Solution(*w);
+        EXPECT_NE(s.find("No solution"), std::string::npos) << s;
+        EXPECT_EQ(s.find("The equilibrium point"), std::string::npos);
+        EXPECT_EQ(s.find("Expected value"), std::string::npos);
+    });
 }
 
 TEST_F(MixedWindow, DraggingThePointersStopsAtTheSquare)
 {
-    Open();
-    const tmixedsquare q = Game().gamesquare;
-    QTest::mousePress(w->PaintBox1, Qt::LeftButton, {}, Centre(Game().rowpointerrect) + QPoint(5, 0));
-    EXPECT_EQ(Game().active, mixRowPointer);
-    QTest::mouseMove(w->PaintBox1, QPoint(60, q.top - 80));
-    EXPECT_EQ(Game().x.value, 1);
-    EXPECT_EQ(Game().notx.value, 0);
-    QTest::mouseMove(w->PaintBox1, QPoint(60, (q.top + q.bottom) / 2));
-    EXPECT_NEAR(double(Game().x.value), 0.5, 0.01);
-    QTest::mouseRelease(w->PaintBox1, Qt::LeftButton, {}, QPoint(60, (q.top + q.bottom) / 2));
-    EXPECT_EQ(Game().active, mixNone);
+    ByModuleCode([&] {
+        const tmixedsquare q = Game().gamesquare;
+        QTest::mousePress(w->PaintBox1, Qt::LeftButton, {}, Centre(Game().rowpointerrect) + QPoint(5, 0));
+        EXPECT_EQ(Game().active, mixRowPointer);
+        QTest::mouseMove(w->PaintBox1, QPoint(60, q.top - 80));
+        EXPECT_EQ(Game().x.value, 1);
+        EXPECT_EQ(Game().notx.value, 0);
+        QTest::mouseMove(w->PaintBox1, QPoint(60, (q.top + q.bottom) / 2));
+        EXPECT_NEAR(double(Game().x.value), 0.5, 0.01);
+        QTest::mouseRelease(w->PaintBox1, Qt::LeftButton, {}, QPoint(60, (q.top + q.bottom) / 2));
+        EXPECT_EQ(Game().active, mixNone);
 
-    QTest::mousePress(w->PaintBox1, Qt::LeftButton, {}, Centre(Game().columnpointerrect));
-    EXPECT_EQ(Game().active, mixColumnPointer);
-    QTest::mouseMove(w->PaintBox1, QPoint(w->PaintBox1->width() - 2, 40));
-    EXPECT_EQ(Game().y.value, 0);
-    EXPECT_EQ(Game().noty.value, 1);
-    QTest::mouseRelease(w->PaintBox1, Qt::LeftButton, {}, QPoint(w->PaintBox1->width() - 2, 40));
-    // The pointer is drawn where y = 0 puts it: at the square's right edge.
-    EXPECT_EQ((Game().columnpointerrect.Left + Game().columnpointerrect.Right) / 2, q.right);
+        QTest::mousePress(w->PaintBox1, Qt::LeftButton, {}, Centre(Game().columnpointerrect));
+        EXPECT_EQ(Game().active, mixColumnPointer);
+        QTest::mouseMove(w->PaintBox1, QPoint(w->PaintBox1->width() - 2, 40));
+        EXPECT_EQ(Game().y.value, 0);
+        EXPECT_EQ(Game().noty.value, 1);
+        QTest::mouseRelease(w->PaintBox1, Qt::LeftButton, {}, QPoint(w->PaintBox1->width() - 2, 40));
+        // The pointer is drawn where y = 0 puts it: at the square's right edge.
+        EXPECT_EQ((Game().columnpointerrect.Left + Game().columnpointerrect.Right) / 2, q.right);
+    });
 }
 
 TEST_F(MixedWindow, TypingInPlace)
 {
-    Open();
-    Click(Game().x.rect);
-    EXPECT_EQ(Game().active, mixX);
-    EXPECT_EQ(w->EditedFraction(), &Game().x);
-    Type("30%", Qt::Key_Return);
-    EXPECT_FALSE(w->Edit1->isVisible());
-    EXPECT_EQ(Game().x.displaytext, "3/10");
-    EXPECT_EQ(Game().notx.displaytext, "7/10");
-    EXPECT_EQ(Game().active, mixNone);
+    ByModuleCode([&] {
+        Click(Game().x.rect);
+        EXPECT_EQ(Game().active, mixX);
+        EXPECT_EQ(w->EditedFraction(), &Game().x);
+        Type("30%", Qt::Key_Return);
+        EXPECT_FALSE(w->Edit1->isVisible());
+        EXPECT_EQ(Game().x.displaytext, "3/10");
+        EXPECT_EQ(Game().notx.displaytext, "7/10");
+        EXPECT_EQ(Game().active, mixNone);
 
-    // Escape keeps the old value; so does a probability outside 0..1.
-    Click(Game().y.rect);
-    Type("1/8", Qt::Key_Escape);
-    EXPECT_EQ(Game().y.displaytext, "1/2");
-    Click(Game().noty.rect);
-    Type("2", Qt::Key_Return);
-    EXPECT_EQ(Game().y.displaytext, "1/2");
+        // Escape keeps the old value; so does a probability outside 0..1.
+        Click(Game().y.rect);
+        Type("1/8", Qt::Key_Escape);
+        EXPECT_EQ(Game().y.displaytext, "1/2");
+        Click(Game().noty.rect);
+        Type("2", Qt::Key_Return);
+        EXPECT_EQ(Game().y.displaytext, "1/2");
 
-    // A payoff of 0 shows the term "0" on the algebra page and recomputes the game.
-    const QImage before = w->AlgebraPicture().Image().copy();
-    Click(Game().M[0][0][0].rect);
-    EXPECT_EQ(w->Edit1->text(), "5");
-    Type("0", Qt::Key_Return);
-    EXPECT_EQ(AlgebraCellTerm(Game(), 0, 0, 0), "0");
-    EXPECT_NE(w->AlgebraPicture().Image(), before);
-    EXPECT_EQ(Game().D[0]->numerator, -9);
+        // A payoff of 0 shows the term "0" on the algebra page and recomputes the game.
+        const QImage before = w->AlgebraPicture().Image().copy();
+        Click(Game().M[0][0][0].rect);
+        EXPECT_EQ(w->Edit1->text(), "5");
+        Type("0", Qt::Key_Return);
+        EXPECT_EQ(AlgebraCellTerm(Game(), 0, 0, 0), "0");
+        EXPECT_NE(w->AlgebraPicture().Image(), before);
+        EXPECT_EQ(Game().D[0]->numerator, -9);
 
-    // A name takes the text as typed.
-    Click(Game().namerects[3]);
-    Type("East", Qt::Key_Return);
-    EXPECT_EQ(Game().names[3], "East");
+        // A name takes the text as typed.
+        Click(Game().namerects[3]);
+        Type("East", Qt::Key_Return);
+        EXPECT_EQ(Game().names[3], "East");
+    });
 }
 
 TEST_F(MixedWindow, CommandLineDocumentAndRefusedFiles)
