@@ -53,31 +53,13 @@ BENCHMARK(BM_PageCopy)->Unit(benchmark::kMillisecond);
 std::unique_ptr<tgamesboom> Cyclic()
 {
     const int n = 6;
-    auto t = std::make_unique<tgamesboom>(true);
-    t->root->playernumber = 1;
-    std::vector<tgamestak*> answers;
-    for (int i = 0; i < n; ++i) {
-        tgamestak* a = t->root->AddChild("R" + std::to_string(i));
-        a->playernumber = 2;
-        answers.push_back(a);
+    std::vector<std::vector<std::string>> a(n), b(n);
+    for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) {
-            tgamestak* e = a->AddChild("C" + std::to_string(j));
-            e->payoffs.resize(3);
-            e->payoffs[0].SetText("0");
-            e->payoffs[1].SetText(std::to_string((j - i + n) % n + 1));
-            e->payoffs[2].SetText(std::to_string((i - j + n) % n + 1));
+            a[size_t(i)].push_back(std::to_string((j - i + n) % n + 1));
+            b[size_t(i)].push_back(std::to_string((i - j + n) % n + 1));
         }
-    }
-    for (tgamestak* a : answers)
-        for (tgamestak* b : answers)
-            if (a != b) a->links.push_back(b);
-    t->root->SetTree(t.get());
-    t->root->ResolvePlayers();
-    t->root->LinkParents();
-    t->PrepareStrategies();
-    t->ComputeNormalForm();
-    t->ReduceStrategies();
-    return t;
+    return SimultaneousGameTree(a, b);
 }
 
 void BM_SearchSixBySix(benchmark::State& state)

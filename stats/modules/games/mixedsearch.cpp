@@ -192,4 +192,36 @@ std::vector<std::unique_ptr<tlosop>> MixedStrategies(tgamesboom& tree)
     return search.Run();
 }
 
+std::unique_ptr<tgamesboom> SimultaneousGameTree(const std::vector<std::vector<std::string>>& a,
+                                                 const std::vector<std::vector<std::string>>& b)
+{
+    auto t = std::make_unique<tgamesboom>(true);
+    t->root->playernumber = 1;
+    std::vector<tgamestak*> answers;
+    for (size_t i = 0; i < a.size(); ++i) {
+        tgamestak* n = t->root->AddChild("R" + std::to_string(i + 1));
+        n->playernumber = 2;
+        answers.push_back(n);
+        for (size_t j = 0; j < a[i].size(); ++j) {
+            tgamestak* e = n->AddChild("C" + std::to_string(j + 1));
+            e->payoffs.resize(3);
+            e->payoffs[0].SetText("0");
+            e->payoffs[1].SetText(a[i][j]);
+            e->payoffs[2].SetText(i < b.size() && j < b[i].size() ? b[i][j] : std::string("0"));
+        }
+    }
+    // Player 2's nodes are one information set: it does not see the row.
+    for (tgamestak* n : answers)
+        for (tgamestak* m : answers)
+            if (n != m)
+                n->links.push_back(m);
+    t->root->SetTree(t.get());
+    t->root->ResolvePlayers();
+    t->root->LinkParents();
+    t->PrepareStrategies();
+    t->ComputeNormalForm();
+    t->ReduceStrategies();
+    return t;
+}
+
 }  // namespace stats

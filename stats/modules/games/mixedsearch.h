@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/rtl/rtl.h"
@@ -28,5 +29,11 @@ public:
 // makes the players' support enumerators. The expected payoffs are non-negative variables of
 // the programmes, so an equilibrium with a negative expected payoff is not found.
 std::vector<std::unique_ptr<tlosop>> MixedStrategies(tgamesboom& tree);
+
+// The tree of a game in which player 1 chooses a row and player 2 then a column without seeing
+// the row: a[i][j] and b[i][j] the payoff texts of players 1 and 2. Its normal form is computed
+// and reduced, ready for the search.
+std::unique_ptr<tgamesboom> SimultaneousGameTree(const std::vector<std::vector<std::string>>& a,
+                                                 const std::vector<std::vector<std::string>>& b);
 
 }  // namespace stats

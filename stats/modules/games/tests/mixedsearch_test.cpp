@@ -11,35 +11,19 @@ namespace {
 
 using tmatrix = std::vector<std::vector<int>>;
 
-// A simultaneous game: payoffs a (player 1) and b (player 2), rows player 1's strategies.
+// A simultaneous game of whole payoffs: a (player 1) and b (player 2), rows player 1's strategies.
 std::unique_ptr<tgamesboom> Simultaneous(const tmatrix& a, const tmatrix& b, int shift = 0)
 {
-    auto t = std::make_unique<tgamesboom>(true);
-    t->root->playernumber = 1;
-    std::vector<tgamestak*> answers;
-    for (size_t i = 0; i < a.size(); ++i) {
-        tgamestak* n = t->root->AddChild("R" + std::to_string(i + 1));
-        n->playernumber = 2;
-        answers.push_back(n);
-        for (size_t j = 0; j < a[i].size(); ++j) {
-            tgamestak* e = n->AddChild("C" + std::to_string(j + 1));
-            e->payoffs.resize(3);
-            e->payoffs[0].SetText("0");
-            e->payoffs[1].SetText(std::to_string(a[i][j] + shift));
-            e->payoffs[2].SetText(std::to_string(b[i][j] + shift));
+    auto texts = [shift](const tmatrix& m) {
+        std::vector<std::vector<std::string>> t;
+        for (const auto& row : m) {
+            t.emplace_back();
+            for (int v : row)
+                t.back().push_back(std::to_string(v + shift));
         }
-    }
-    for (tgamestak* n : answers)
-        for (tgamestak* m : answers)
-            if (n != m)
-                n->links.push_back(m);
-    t->root->SetTree(t.get());
-    t->root->ResolvePlayers();
-    t->root->LinkParents();
-    t->PrepareStrategies();
-    t->ComputeNormalForm();
-    t->ReduceStrategies();
-    return t;
+        return t;
+    };
+    return SimultaneousGameTree(texts(a), texts(b));
 }
 
 TEST(MixedSearch, MatchingPenniesHasOneEquilibrium)
