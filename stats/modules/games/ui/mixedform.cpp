@@ -106,27 +106,25 @@ Tmixedform::Tmixedform(QWidget* parent) : QDialog(parent)
 
     Splitter1 = new QSplitter(Qt::Horizontal, this);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    auto* left = new QWidget(Splitter1);
-    auto* ll = new QVBoxLayout(left);
-    ll->setContentsMargins(0, 0, 0, 0);
-    ll->setSpacing(0);
-    PaintBox3 = new common::tpicturebox(left, "PaintBox3");
-    PaintBox3->setMinimumSize(100, 100);
-    PaintBox3->setFixedHeight(241);
+    // Each side of the splitter: a picture of fixed height over one that takes the rest.
+    auto side = [this](int height, const char* name, common::tpicturebox*& top) {
+        auto* w = new QWidget(Splitter1);
+        auto* l = new QVBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(0);
+        top = new common::tpicturebox(w, name);
+        top->setMinimumSize(100, 100);
+        top->setFixedHeight(height);
+        l->addWidget(top);
+        return std::pair<QWidget*, QVBoxLayout*>{w, l};
+    };
+    auto [left, ll] = side(241, "PaintBox3", PaintBox3);
     PaintBox1 = new common::tpicturebox(left, "PaintBox1");
     PaintBox1->setMinimumSize(100, 100);
-    ll->addWidget(PaintBox3);
     ll->addWidget(PaintBox1, 1);
-    auto* right = new QWidget(Splitter1);
-    auto* rl = new QVBoxLayout(right);
-    rl->setContentsMargins(0, 0, 0, 0);
-    rl->setSpacing(0);
-    PaintBox2 = new common::tpicturebox(right, "PaintBox2");
-    PaintBox2->setMinimumSize(100, 100);
-    PaintBox2->setFixedHeight(353);
+    auto [right, rl] = side(353, "PaintBox2", PaintBox2);
     RichView1 = new richtext::ui::Viewer(right);
     RichView1->setObjectName(QStringLiteral("RichView1"));
-    rl->addWidget(PaintBox2);
     rl->addWidget(RichView1, 1);
     Splitter1->addWidget(left);
     Splitter1->addWidget(right);
