@@ -9,11 +9,11 @@
 #include <vector>
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include "bench/fastest.h"
+#include "bench/guiapp.h"
 #include "bench/xorshift.h"
 #include "stats/charts/barchart.h"
 #include "stats/draw/drawing.h"
@@ -128,11 +128,9 @@ BENCHMARK(BM_PlainPainter)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (!bench::RunBenchmarks(argc, argv)) return 1;
-    std::cout << "\n";
-    bench::PrintComparison("50-class histogram, normal curve, mean and median, 1920 x 1080:", "ms CPU", 10,
-                           "plain QPainter marks", "BM_DrawHistogram", "BM_PlainPainter");
-    return 0;
+    return benchsupport::RunWithGuiApplication(argc, argv, [](const bench::tmediancollector&) {
+        std::cout << "\n";
+        bench::PrintComparison("50-class histogram, normal curve, mean and median, 1920 x 1080:", "ms CPU", 10,
+                               "plain QPainter marks", "BM_DrawHistogram", "BM_PlainPainter");
+    });
 }

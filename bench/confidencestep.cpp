@@ -2,7 +2,6 @@
 // that Fast keeps its 200 ms pace): the draw, the interval, one grid bar and the top picture with
 // its stacked dots, at sample sizes 1000, 20 000 and 100 000. The yardsticks in the same run: the
 // plain sort of a sample of the same size, and the draw alone at 100 000.
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "bench/fastest.h"
+#include "bench/guiapp.h"
 #include "platform/rtl/rtl.h"
 #include "stats/analysis/confidencedraw.h"
 #include "stats/analysis/confidencesim.h"
@@ -85,15 +85,15 @@ BENCHMARK(BM_DrawOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // The picture measures its text, which needs the fonts of a GUI application.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (!bench::RunBenchmarks(argc, argv)) return 1;
-    for (int n : Sizes) {
-        const std::string head = "confidence-interval step at n = " + std::to_string(n) + ":";
-        bench::PrintComparison(head, "ms", 100, "sorting the sample", RoundName("step", n), RoundName("sort", n));
-    }
-    bench::PrintComparison("confidence-interval step at n = 100000:", "ms", 100, "the draw alone", "step 100000", "draw");
-    return 0;
+    return benchsupport::RunWithGuiApplication(argc, argv, [](const bench::tmediancollector&) {
+        for (int n : Sizes) {
+            const std::string head = "confidence-interval step at n = " + std::to_string(n) + ":";
+            bench::PrintComparison(head, "ms", 100, "sorting the sample", RoundName("step", n), RoundName("sort", n));
+        }
+        bench::PrintComparison("confidence-interval step at n = 100000:", "ms", 100, "the draw alone", "step 100000",
+                               "draw");
+    });
 }

@@ -2,7 +2,6 @@
 // one frame): the binomial page at n = 4000 with the table cells a screen shows, and one drag step
 // of the normal page with two bounds (solve, draw, flood fills). The yardsticks in the same run:
 // the 4001 point probabilities alone, and the three flood fills alone on the same picture.
-#include <QGuiApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
 
@@ -10,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/guiapp.h"
 #include "bench/medians.h"
 #include "stats/modules/distributions/distributiondraw.h"
 #include "stats/modules/distributions/distributionpages.h"
@@ -130,17 +130,15 @@ BENCHMARK(BM_FloodFills)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // The pictures measure their text, which needs the fonts of a GUI application.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    bench::tmediancollector reporter;
-    if (!bench::RunCollected(argc, argv, reporter)) return 1;
-    for (const char* name : {"BM_BinomialPage", "BM_NormalDragStep"}) {
-        auto t = reporter.cpu.find(name);
-        if (t != reporter.cpu.end()) std::printf("%s: %.1f ms (goal under 16 ms)\n", name, t->second);
-    }
-    reporter.Line("binomial page at n = 4000 with its table", "BM_BinomialPage", "BM_PointProbabilities", nullptr);
-    reporter.Line("one drag step of the normal page", "BM_NormalDragStep", "BM_FloodFills", nullptr);
-    return 0;
+    return benchsupport::RunWithGuiApplication(argc, argv, [](const bench::tmediancollector& reporter) {
+        for (const char* name : {"BM_BinomialPage", "BM_NormalDragStep"}) {
+            auto t = reporter.cpu.find(name);
+            if (t != reporter.cpu.end()) std::printf("%s: %.1f ms (goal under 16 ms)\n", name, t->second);
+        }
+        reporter.Line("binomial page at n = 4000 with its table", "BM_BinomialPage", "BM_PointProbabilities", nullptr);
+        reporter.Line("one drag step of the normal page", "BM_NormalDragStep", "BM_FloodFills", nullptr);
+    });
 }

@@ -1,16 +1,19 @@
 // The dot plot of 2000 values of an integer variable on 20 whole values (stacks about 100 dots
 // high) in random order: stacking them (goal under 50 ms), against the plain rounds that compare
-// every waiting dot with every placed one in every round; and the work of a click on a dot (the
-// hit test, the values and statistics again, the layout and the whole picture, the heights kept
-// from the last stacking; goal under 16 ms), against the same with the dots stacked anew.
+// every waiting dot with every placed one in every round; and the work of a click that selects
+// another dot (the hit test and the picture drawn again around the old and the new selection;
+// goal under 16 ms), against the plain QPainter loop that clears the picture and draws the 2000
+// dots, and against the whole picture with the dots stacked anew.
 #include <chrono>
 #include <iostream>
 #include <memory>
 #include <vector>
 
-#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 
 #include "bench/fastest.h"
+#include "bench/guiapp.h"
 #include "bench/xorshift.h"
 #include "stats/charts/dotplot.h"
 #include "stats/charts/tests/dotrounds.h"
@@ -87,11 +90,14 @@ struct tsubject {
         plot.maakuitvoer(*ds);
         plot.prepareform(*ds, bitmap, canvas::clWhite);
     }
-    // A click on the dot of the first case, and the window's redraw.
-    void Click()
+    // A click on the dot of case k, and the window's redraw: around the two dots when only the
+    // selection changed, else the whole picture.
+    void Click(size_t k = 0)
     {
-        const tpersoon& c = *ds->cases->Items()[0];
+        const tpersoon& c = *ds->cases->Items()[k];
+        const int32_t previous = plot.SelectedCase;
         plot.Press(*ds, plot.Axis.x1 + c.dotoffset(), plot.Axis.y1 - int(c.dotheight() * plot.HeightScale), false);
+        if (plot.RedrawSelection(*ds, bitmap, previous)) return;
         plot.maakuitvoer(*ds);
         plot.prepareform(*ds, bitmap, canvas::clWhite);
     }
@@ -101,8 +107,27 @@ void BM_RedrawAfterClick(benchmark::State& state)
 {
     tsubject s;
     const int stacked = s.plot.StackCount();
-    Rounds(state, "BM_RedrawAfterClick", [&] { s.Click(); });
+    size_t k = 0;
+    Rounds(state, "BM_RedrawAfterClick", [&] { s.Click(k = 1 - k); });  // case 1, case 0, ...
     Check(s.plot.StackCount() == stacked && s.plot.SelectedCase >= 0);
+}
+
+// The plain loop a redraw cannot do without: the picture cleared and the 2000 dots drawn by
+// QPainter at their places, into an image of the plot's size.
+void BM_PlainDots(benchmark::State& state)
+{
+    tsubject s;
+    std::vector<QPoint> at;
+    for (const auto& c : s.ds->cases->Items())
+        at.emplace_back(s.plot.Axis.x1 + c->dotoffset(), s.plot.Axis.y1 - int(c->dotheight() * s.plot.HeightScale));
+    QImage image(s.bitmap.Width(), s.bitmap.Height(), QImage::Format_RGB32);
+    Rounds(state, "BM_PlainDots", [&] {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setPen(Qt::black);
+        p.setBrush(Qt::green);
+        for (const QPoint& pt : at) p.drawEllipse(pt, 5, 5);
+    });
 }
 
 void BM_RedrawStackingAnew(benchmark::State& state)
@@ -118,19 +143,20 @@ void BM_RedrawStackingAnew(benchmark::State& state)
 BENCHMARK(BM_Stacking)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRounds)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawAfterClick)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainDots)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawStackingAnew)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (!bench::RunBenchmarks(argc, argv)) return 1;
-    std::cout << "\n";
-    bench::PrintComparison("Stacking 2000 values over 20 ticks:", "ms", 50, "the plain rounds", "BM_Stacking",
-                           "BM_PlainRounds");
-    bench::PrintComparison("Redraw after a click on 2000 values:", "ms", 16, "the same stacking anew",
-                           "BM_RedrawAfterClick", "BM_RedrawStackingAnew");
-    return 0;
+    return benchsupport::RunWithGuiApplication(argc, argv, [](const bench::tmediancollector&) {
+        std::cout << "\n";
+        bench::PrintComparison("Stacking 2000 values over 20 ticks:", "ms", 50, "the plain rounds", "BM_Stacking",
+                               "BM_PlainRounds");
+        bench::PrintComparison("Redraw after a click on 2000 values:", "ms", 16, "the plain QPainter dots",
+                               "BM_RedrawAfterClick", "BM_PlainDots", "1");
+        bench::PrintComparison("Redraw after a click on 2000 values:", "ms", 16, "the whole picture stacked anew",
+                               "BM_RedrawAfterClick", "BM_RedrawStackingAnew");
+    });
 }

@@ -3,13 +3,13 @@
 // into a 1920 x 1080 picture. The point probabilities stay cached while n and p0 stay, so the
 // yardstick in the same run is what a step would cost without the cache: the 10 001 point
 // probabilities alone.
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/guiapp.h"
 #include "bench/medians.h"
 #include "platform/canvas/canvas.h"
 #include "stats/modules/tests/hypothesisdraw.h"
@@ -52,16 +52,14 @@ BENCHMARK(BM_PointProbabilities)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // The graph measures its text, which needs the fonts of a GUI application.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    bench::tmediancollector reporter;
-    if (!bench::RunCollected(argc, argv, reporter)) return 1;
-    auto o = reporter.cpu.find("BM_DragStep"), r = reporter.cpu.find("BM_PointProbabilities");
-    if (o != reporter.cpu.end() && r != reporter.cpu.end() && r->second > 0)
-        std::printf("binomial page drag step at n = %d: ours %.1f ms (goal under 16 ms), the %d point probabilities "
-                    "alone %.1f ms, ours / yardstick = %.2f\n",
-                    N, o->second, N + 1, r->second, o->second / r->second);
-    return 0;
+    return benchsupport::RunWithGuiApplication(argc, argv, [](const bench::tmediancollector& reporter) {
+        auto o = reporter.cpu.find("BM_DragStep"), r = reporter.cpu.find("BM_PointProbabilities");
+        if (o != reporter.cpu.end() && r != reporter.cpu.end() && r->second > 0)
+            std::printf("binomial page drag step at n = %d: ours %.1f ms (goal under 16 ms), the %d point "
+                        "probabilities alone %.1f ms, ours / yardstick = %.2f\n",
+                        N, o->second, N + 1, r->second, o->second / r->second);
+    });
 }

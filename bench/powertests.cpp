@@ -4,13 +4,13 @@
 // decision line (range, scale, the picture and the nine table cells). Every picture is 1920 x 1080.
 // The yardstick in the same run: the binomial tails P(X >= k) under p0 and p1 over the k range
 // alone, which every bar needs.
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/guiapp.h"
 #include "bench/medians.h"
 #include "platform/canvas/canvas.h"
 #include "stats/modules/tests/power.h"
@@ -97,23 +97,21 @@ BENCHMARK(BM_RangeTails)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // The pictures measure their text, which needs the fonts of a GUI application.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    bench::tmediancollector reporter;
-    if (!bench::RunCollected(argc, argv, reporter)) return 1;
-    const tpowertest t = PowerAt1000();
-    std::printf("n = %d, k from %d to %d\n", N, t.range.lo, t.range.hi);
-    auto line = [&](const char* what, const char* ours) {
-        auto o = reporter.cpu.find(ours), r = reporter.cpu.find("BM_RangeTails");
-        if (o == reporter.cpu.end() || r == reporter.cpu.end() || r->second <= 0) return;
-        std::printf("%s: ours %.2f ms (goal under 16 ms), the tails of the k range alone %.2f ms, ours / yardstick = "
-                    "%.2f\n",
-                    what, o->second, r->second, o->second / r->second);
-    };
-    line("power window, both pictures", "BM_PowerPictures");
-    line("power window, one drag step of p1", "BM_PowerDragStep");
-    line("alternative window, one drag step of the decision line", "BM_AlternativeDragStep");
-    return 0;
+    return benchsupport::RunWithGuiApplication(argc, argv, [](const bench::tmediancollector& reporter) {
+        const tpowertest t = PowerAt1000();
+        std::printf("n = %d, k from %d to %d\n", N, t.range.lo, t.range.hi);
+        auto line = [&](const char* what, const char* ours) {
+            auto o = reporter.cpu.find(ours), r = reporter.cpu.find("BM_RangeTails");
+            if (o == reporter.cpu.end() || r == reporter.cpu.end() || r->second <= 0) return;
+            std::printf("%s: ours %.2f ms (goal under 16 ms), the tails of the k range alone %.2f ms, ours / "
+                        "yardstick = %.2f\n",
+                        what, o->second, r->second, o->second / r->second);
+        };
+        line("power window, both pictures", "BM_PowerPictures");
+        line("power window, one drag step of p1", "BM_PowerDragStep");
+        line("alternative window, one drag step of the decision line", "BM_AlternativeDragStep");
+    });
 }

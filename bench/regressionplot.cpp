@@ -5,7 +5,6 @@
 // and their ratio.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "bench/fastest.h"
+#include "bench/guiapp.h"
 #include "bench/xorshift.h"
 #include "stats/analysis/regressionchart.h"
 #include "stats/data/dataset.h"
@@ -124,12 +124,8 @@ BENCHMARK(BM_NativeScatter)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    {
-        QGuiApplication app(argc, argv);
-        if (!bench::RunBenchmarks(argc, argv)) return 1;
-    }
-    bench::PrintComparison("\nScatter plot of 100000 points with the linear curve and bands:", "ms", 100,
-                           "QPainter from arrays", "BM_ScatterPlotRedraw", "BM_NativeScatter");
-    return 0;
+    return benchsupport::RunWithGuiApplication(argc, argv, [](const bench::tmediancollector&) {
+        bench::PrintComparison("\nScatter plot of 100000 points with the linear curve and bands:", "ms", 100,
+                               "QPainter from arrays", "BM_ScatterPlotRedraw", "BM_NativeScatter");
+    });
 }

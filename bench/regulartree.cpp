@@ -1,13 +1,13 @@
 // The regular tree's redraw at its largest: 5 steps of 3 branches, numbers, probabilities and the
 // result table, laid out and drawn into a 1920 x 1080 bitmap as the window does at every paint.
 // The yardstick draws the same lines, boxes and texts with QPainter and nothing else.
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "bench/guiapp.h"
 #include "bench/medians.h"
 #include "platform/canvas/canvas.h"
 #include "stats/modules/trees/regulartree.h"
@@ -109,11 +109,8 @@ BENCHMARK(BM_QPainterYardstick)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     // Layout measures text, which needs the fonts of a GUI application.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    bench::tmediancollector collector;
-    if (!bench::RunCollected(argc, argv, collector)) return 1;
-    collector.Line("redraw of the 243-outcome tree with its table at 1920 x 1080 (goal under 16 ms)",
-                   "BM_RegularTreeRedraw", "BM_QPainterYardstick", nullptr);
-    return 0;
+    return benchsupport::RunWithGuiApplication(argc, argv, [](const bench::tmediancollector& collector) {
+        collector.Line("redraw of the 243-outcome tree with its table at 1920 x 1080 (goal under 16 ms)",
+                       "BM_RegularTreeRedraw", "BM_QPainterYardstick", nullptr);
+    });
 }

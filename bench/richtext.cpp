@@ -1,25 +1,18 @@
 // A 50-page rich-text document with 20 tables: reading it from the native format and laying it
-// out (goal: under 200 ms together), and writing it.
+// out (goal: under 200 ms together), against Qt's own reader laying out the same document from
+// its HTML in the same run (the ratio's goal: at most 1.5), and writing it.
 #include <QAbstractTextDocumentLayout>
-#include <QGuiApplication>
-
+#include <QTextDocument>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
+#include "bench/fastest.h"
+#include "bench/guiapp.h"
 #include "platform/richtext/native.h"
 #include "platform/richtext/richtext.h"
 
 namespace {
-void EnsureApp()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    (void)app;
-}
 
 const QSizeF A4(595, 842);
 
@@ -51,11 +44,11 @@ int Pages(richtext::Document& doc)
 
 static void BM_ReadAndLayOut(benchmark::State& state)
 {
-    EnsureApp();
     auto doc = BigDocument();
     std::vector<uint8_t> bytes = richtext::WriteNative(*doc);
     int pages = Pages(*doc);
     for (auto _ : state) {
+        bench::tcpuround round("BM_ReadAndLayOut");
         auto d = richtext::ReadNative(bytes);
         d->setPageSize(A4);
         benchmark::DoNotOptimize(d->documentLayout()->documentSize());
@@ -65,9 +58,23 @@ static void BM_ReadAndLayOut(benchmark::State& state)
 }
 BENCHMARK(BM_ReadAndLayOut)->Unit(benchmark::kMillisecond);
 
+// The peer: Qt's HTML reader building the same document (its text, paragraphs and tables) and
+// laying it out on the same page.
+static void BM_QtHtmlReadAndLayOut(benchmark::State& state)
+{
+    const QString html = BigDocument()->toHtml();
+    for (auto _ : state) {
+        bench::tcpuround round("BM_QtHtmlReadAndLayOut");
+        QTextDocument d;
+        d.setHtml(html);
+        d.setPageSize(A4);
+        benchmark::DoNotOptimize(d.documentLayout()->documentSize());
+    }
+}
+BENCHMARK(BM_QtHtmlReadAndLayOut)->Unit(benchmark::kMillisecond);
+
 static void BM_Write(benchmark::State& state)
 {
-    EnsureApp();
     auto doc = BigDocument();
     for (auto _ : state)
         benchmark::DoNotOptimize(richtext::WriteNative(*doc));
@@ -76,10 +83,17 @@ BENCHMARK(BM_Write)->Unit(benchmark::kMillisecond);
 
 static void BM_ReadOnly(benchmark::State& state)
 {
-    EnsureApp();
     auto doc = BigDocument();
     std::vector<uint8_t> bytes = richtext::WriteNative(*doc);
     for (auto _ : state)
         benchmark::DoNotOptimize(richtext::ReadNative(bytes));
 }
 BENCHMARK(BM_ReadOnly)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    return benchsupport::RunWithGuiApplication(argc, argv, [](const bench::tmediancollector&) {
+        bench::PrintComparison("50 pages with 20 tables read and laid out:", "ms CPU", 200,
+                               "Qt's HTML reader and layout", "BM_ReadAndLayOut", "BM_QtHtmlReadAndLayOut", "1.5");
+    });
+}

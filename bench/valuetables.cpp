@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QFont>
-#include <QGuiApplication>
 
 #include <cstdio>
 #include <memory>
@@ -16,6 +15,7 @@
 
 #include "bench/fastest.h"
 #include "bench/graphingdocument.h"
+#include "bench/guiapp.h"
 #include "graphing/formula/evaluate.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/graphpicture.h"
@@ -98,15 +98,10 @@ BENCHMARK(BM_PlainLoop)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int code = 0;
-    {
-        QGuiApplication app(argc, argv);
-        code = bench::RunBenchmarks(argc, argv) ? 0 : 1;
+    return benchsupport::RunWithGuiApplication(argc, argv, [](const bench::tmediancollector&) {
         const bench::tcomparison c = bench::Compared("table refresh", "plain loop");
         std::printf("value table of 40 rows and ten curves, filled and formatted: %.3f ms (goal under 1 ms); "
                     "plain evaluation and formatting %.3f ms; ratio %.2f\n",
                     c.ours, c.yardstick, c.ratio);
-    }
-    return code;
+    });
 }

@@ -357,6 +357,7 @@ void tcanvas::ReadyImage()
 QImage* tcanvas::Image()
 {
     Flush();
+    ++stamp_;
     return image_;
 }
 
@@ -389,6 +390,7 @@ void tcanvas::Flush() const
 
 QPainter& tcanvas::Painter() const
 {
+    ++stamp_;
     if (!painter_) {
         painter_ = std::make_unique<QPainter>();
         // An empty picture draws nowhere: a one-pixel stand-in takes the strokes.
@@ -487,6 +489,7 @@ void tcanvas::PrepareFill(QPainter& p) const
 
 void tcanvas::PutPenPixel(int x, int y, TColor c, TPenMode mode)
 {
+    ++stamp_;
     const TRect b = Bounds();
     if (x < b.Left || x >= b.Right || y < b.Top || y >= b.Bottom) return;
     auto* line = reinterpret_cast<uint32_t*>(image_->scanLine(y));
@@ -502,6 +505,7 @@ void tcanvas::PixelLine(int x1, int y1, int x2, int y2, int& phase)
     // The bounds and the pixels are looked up once a line, not once a pixel: graphs are drawn
     // as thousands of short lines at every repaint.
     const TRect b = Bounds();
+    ++stamp_;
     uchar* const bits = image_->bits();
     const qsizetype stride = image_->bytesPerLine();
     const uint32_t pen = ToRgb32(Pen.Color) & 0xFFFFFF, gap = ToRgb32(Brush.Color) & 0xFFFFFF;
@@ -881,6 +885,7 @@ void tcanvas::FloodFill(int x, int y, TColor colour, TFillStyle style)
         }
     }
     const uint32_t fill = ToRgb32(Brush.Color);
+    ++stamp_;
     for (int py = b.Top; py < b.Bottom; ++py) {
         auto* line = reinterpret_cast<uint32_t*>(image_->scanLine(py));
         for (int px = b.Left; px < b.Right; ++px)
@@ -964,6 +969,7 @@ void tbitmap::SetSize(int width, int height)
     height = std::max(0, height);
     if (width == image_.width() && height == image_.height()) return;
     canvas_->Flush();
+    ++canvas_->stamp_;
     QImage next = NewCanvasImage(width, height);
     if (!next.isNull() && !image_.isNull()) {
         QPainter p(&next);
@@ -976,6 +982,7 @@ void tbitmap::SetSize(int width, int height)
 void tbitmap::Assign(const QImage& picture)
 {
     canvas_->Flush();
+    ++canvas_->stamp_;
     image_ = picture.convertToFormat(QImage::Format_RGB32);
     image_.setDotsPerMeterX(3780);
     image_.setDotsPerMeterY(3780);

@@ -228,6 +228,10 @@ public:
     tfont Font;
     TCopyMode CopyMode = cmSrcCopy;
 
+    // Changes whenever something may have been drawn or written on the canvas: a picture kept
+    // from an earlier drawing is still the one shown while this has not changed.
+    uint64_t Stamp() const { return stamp_; }
+
     // The image drawn on (null for another device); ends the open painter first.
     QImage* Image();
     const QImage* Image() const;
@@ -307,6 +311,9 @@ private:
     TPoint penpos_;
     bool clipped_ = false;
     TRect clip_;
+    mutable uint64_t stamp_ = 0;
+
+    friend class tbitmap;
 };
 
 // The text turned counter-clockwise by the angle (degrees) round its top left (x, y), in the

@@ -406,7 +406,36 @@ void tdotplot::DrawAxisOf(tsetup&, tcanvas& c, const std::string& name)
 
 void tdotplot::drawdotplot(tsetup& ds, tbitmap& bitmap, TColor colour)
 {
+    drawn_ = {};
     bitmap.SetSize(std::max(1, Geometry.width), std::max(1, Geometry.height));
+    dotrects_.assign(dots_.size(), TRect{});
+    DrawPicture(ds, bitmap, colour);
+    drawn_ = {&ds, size_t(ds.cases->Count()), bitmap.Width(), bitmap.Height(), colour, bitmap.Canvas().Stamp()};
+}
+
+bool tdotplot::RedrawSelection(tsetup& ds, tbitmap& bitmap, int32_t previous)
+{
+    if (previous == SelectedCase || drawn_.ds != &ds || drawn_.cases != size_t(ds.cases->Count()) ||
+        drawn_.width != bitmap.Width() || drawn_.height != bitmap.Height() ||
+        drawn_.stamp != bitmap.Canvas().Stamp() || dotrects_.size() != dots_.size())
+        return false;
+    tcanvas& c = bitmap.Canvas();
+    for (size_t i = 0; i < dots_.size(); ++i) {
+        if (dots_[i].index != previous && dots_[i].index != SelectedCase) continue;
+        const TRect r = dotrects_[i];
+        if (r.Right <= r.Left) continue;  // not drawn
+        c.SetClipRect(r);
+        dotclip_ = &r;
+        DrawPicture(ds, bitmap, drawn_.colour);
+        dotclip_ = nullptr;
+        c.ResetClip();
+    }
+    drawn_.stamp = c.Stamp();
+    return true;
+}
+
+void tdotplot::DrawPicture(tsetup& ds, tbitmap& bitmap, TColor colour)
+{
     tcanvas& c = bitmap.Canvas();
     c.Brush = tbrush{colour, bsSolid};
     c.Pen = tpen{};
@@ -494,6 +523,15 @@ void tdotplot::tekendots(tsetup& ds, tcanvas& c, int32_t c1, int32_t c2, int32_t
             if (!InPanel(d, c1, c2)) continue;
             const int32_t x = Axis.x1 + d.x;
             const int32_t y = Axis.y1 - ClampToPixel(d.height * HeightScale);
+            // The widest ring (a selected dot's) with a pixel to spare: what a dot can touch.
+            const TRect reach{x - r - 3, y - r - 3, x + r + 3, y + r + 3};
+            const size_t at = size_t(&d - dots_.data());
+            if (!dotclip_) {
+                dotrects_[at] = reach;
+            } else if (reach.Right <= dotclip_->Left || dotclip_->Right <= reach.Left ||
+                       reach.Bottom <= dotclip_->Top || dotclip_->Bottom <= reach.Top) {
+                continue;
+            }
             c.Brush.Color = divided ? SeriesPalette(d.group) : clGreen;
             c.Pen.Width = d.index == SelectedCase ? 3 : 1;
             c.Ellipse(x - r, y - r, x + r, y + r);

@@ -127,6 +127,11 @@ public:
     void prepareform(tsetup& ds, canvas::tbitmap& bitmap, canvas::TColor colour);
     // The drawing from the stored positions and heights.
     void drawdotplot(tsetup& ds, canvas::tbitmap& bitmap, canvas::TColor colour);
+    // After a press that changed only the selected case (it was `previous`): the picture is
+    // drawn again only around the dots of the old and the new selection, clipped there, which
+    // gives the picture a whole redraw would. False when the last picture cannot be reused (none
+    // drawn yet, another bitmap size or data set, nothing selected anew): redraw it whole then.
+    bool RedrawSelection(tsetup& ds, canvas::tbitmap& bitmap, int32_t previous);
 
     // The panel under (x, y): its classes (both -1 in one plot); the axis moves to it.
     void bepaalpositie(const tsetup& ds, int32_t x, int32_t y, int32_t& c1, int32_t& c2);
@@ -165,6 +170,19 @@ private:
     int32_t stackedmax_ = 0;
     int32_t stackcount_ = 0;
     int32_t lineheight_ = 0;  // lh of the last layout
+    // Where each of dots_ was drawn last (empty where it was not), and what that picture was
+    // drawn for: a selection redraws only there.
+    std::vector<canvas::TRect> dotrects_;
+    struct tdrawn {
+        const tsetup* ds = nullptr;
+        size_t cases = 0;
+        int32_t width = -1, height = -1;
+        canvas::TColor colour = 0;
+        uint64_t stamp = 0;  // the canvas's stamp after the drawing
+    } drawn_;
+    const canvas::TRect* dotclip_ = nullptr;  // while a selection is redrawn: the dots to draw
+
+    void DrawPicture(tsetup& ds, canvas::tbitmap& bitmap, canvas::TColor colour);
 
     void Layout(tsetup& ds, canvas::tbitmap& bitmap);
     void AxisRange(tsetup& ds);

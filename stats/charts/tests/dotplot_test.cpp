@@ -332,6 +332,55 @@ TEST_F(DotPlot, APressOnADotSelectsItsCaseWithoutStackingAgain)
     EXPECT_EQ(Case(5).dotheight(), 5 * 8);
 }
 
+// A press that selects another dot redraws the picture only around the old and the new
+// selection; the picture is the one a whole redraw gives, in one plot and per group, with touching
+// dots, the box plot and separators over them. Anything else drawn on the bitmap since, or no new
+// selection, asks for the whole redraw.
+TEST_F(DotPlot, ASelectionRedrawnAroundItsDotsIsTheWholePicture)
+{
+    for (int i = 0; i < 60; ++i) AddCase(*ds, 1 + i % 7, 1 + i % 4, 1 + i % 2, 1);
+    plot.View.boxplot = true;
+    plot.View.separators = true;
+    for (const bool perGroup : {false, true}) {
+        SCOPED_TRACE(perGroup ? "per group" : "one plot");
+        Divide(*ds, perGroup);
+        plot.PerGroup = perGroup;
+        plot.schoneschuiven(*ds);
+        plot.SelectedCase = -1;
+        Show(N);
+        for (const int k : {4, 8, 0, 8}) {  // 4 and 8 touch in one stack
+            SCOPED_TRACE(k);
+            const int previous = plot.SelectedCase;
+            int x = 0, y = 0;
+            for (int px = 0; px < bitmap.Width() && !x; ++px)  // the dot of case k in its panel
+                for (int py = 0; py < bitmap.Height() && !x; ++py) {
+                    const int32_t was = plot.SelectedCase;
+                    plot.SelectedCase = -1;
+                    int32_t c1 = 0, c2 = 0;
+                    plot.bepaalpositie(*ds, px, py, c1, c2);
+                    const bool hit = std::abs(plot.Axis.x1 + Case(k).dotoffset() - px) == 0 &&
+                                     std::abs(plot.Axis.y1 - int(Case(k).dotheight() * plot.HeightScale) - py) == 0;
+                    plot.SelectedCase = was;
+                    if (hit) x = px, y = py;
+                }
+            ASSERT_GT(x, 0);
+            const size_t separators = plot.Separators.size();
+            plot.Press(*ds, x, y, false);
+            ASSERT_EQ(plot.Separators.size(), separators);
+            ASSERT_EQ(plot.SelectedCase, k);
+            ASSERT_TRUE(plot.RedrawSelection(*ds, bitmap, previous));
+            const QImage patched = *bitmap.Canvas().Image();
+            canvas::tbitmap whole;
+            plot.drawdotplot(*ds, whole, canvas::clWhite);
+            EXPECT_TRUE(patched == *whole.Canvas().Image());
+            plot.drawdotplot(*ds, bitmap, canvas::clWhite);
+        }
+        EXPECT_FALSE(plot.RedrawSelection(*ds, bitmap, plot.SelectedCase));  // nothing selected anew
+        bitmap.Canvas().FillRect(canvas::Rect(0, 0, 5, 5));                  // another picture
+        EXPECT_FALSE(plot.RedrawSelection(*ds, bitmap, -1));
+    }
+}
+
 TEST_F(DotPlot, TinyWindowsAndEqualValuesDivideByNothing)
 {
     for (int i = 0; i < 5; ++i) AddCase(*ds, 3, 3);

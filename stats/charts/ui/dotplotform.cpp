@@ -440,12 +440,19 @@ void Tdotplotform::PaintBox1MouseDown(int x, int y, Qt::MouseButton button, Qt::
     // Ctrl with a press counts as the right button.
     const bool right = button == Qt::RightButton || (modifiers & Qt::ControlModifier);
     const int selected = plot.SelectedCase;
+    const size_t separators = plot.Separators.size();
     if (plot.Press(DataSet(), x, y, right)) {
         PopupMenu1->popup(global);
         return;
     }
     if (plot.ActiveSeparator) return;  // a separator was grabbed: the press ends there
     if (plot.SelectedCase != selected) ShowRecordNumber();
+    // Only another dot selected: the picture changes around the two dots alone.
+    if (plot.Separators.size() == separators && plot.RedrawSelection(DataSet(), ChartBitmap(), selected)) {
+        PaintBox1->update();
+        DrawGrid1->viewport()->update();
+        return;
+    }
     Recompute();
 }
 

@@ -93,8 +93,15 @@ TEST_F(DotPlotWindow, AClickOnADotSelectsItsCaseAndTheGridListsItsValues)
         EXPECT_EQ(w->CellText(0, row), Var(*CurrentDataSet, row - 1).name);
         EXPECT_EQ(w->CellText(1, row), values[row - 1]) << row;
     }
-    // The click redrew from the stored heights; a new radius stacks again.
+    // The click redrew from the stored heights, the picture a whole redraw gives; a new radius
+    // stacks again.
     EXPECT_EQ(w->plot.StackCount(), stacked);
+    QTest::mouseClick(w->PaintBox1, Qt::LeftButton, {}, DotOf(5) + QPoint(1, -1));
+    EXPECT_EQ(w->plot.SelectedCase, 5);
+    const QImage patched = ChartBitmap().Image();
+    w->tekendotplot(canvas::clWhite);
+    EXPECT_TRUE(patched == ChartBitmap().Image());
+    QTest::mouseClick(w->PaintBox1, Qt::LeftButton, {}, DotOf(2) + QPoint(1, -1));
     w->LMDSpinEdit1->setValue(9);
     EXPECT_EQ(w->plot.Radius, 9);
     EXPECT_EQ(w->plot.StackCount(), stacked + 1);
