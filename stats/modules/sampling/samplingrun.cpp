@@ -234,9 +234,9 @@ void tsamplingrun::Widen(extended v) {
 
 void tsamplingrun::opvoorraad(int m) {
     const int keep = int(samplestock.size()) - SamplesKeepingValues;
-    for (int i = 0; i < keep; ++i) {
+    for (int i = keep - 1; i >= 0; --i) {
         auto& dots = samplestock[size_t(i)]->sampledots;
-        if (dots.empty()) break;  // older ones were freed before
+        if (dots.empty()) break;  // the older ones were freed before
         dots.clear();
         dots.shrink_to_fit();
     }
