@@ -43,6 +43,10 @@ QString Q(const std::string& s) { return codec::ToQString(s); }
 
 bool Known(extended v) { return std::fabs(v) < MissingReal; }
 
+// Decimals of the figures written without a fixed format; trailing zeros go.
+constexpr int DefaultPrecision = 4;
+constexpr int SideWidth = 240;
+
 QToolButton* Tool(QWidget* parent, const char* name, const char* text, const char* hint) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -100,39 +104,32 @@ std::array<QLabel*, N> StatisticsGrid(QWidget* box, const char* prefix, const st
 
 }  // namespace
 
-// A chart: shows the window's bitmap, hands resizes and the mouse to the window.
-class tsamplingpaintbox : public QWidget {
-public:
-    tsamplingpaintbox(QWidget* parent, const canvas::tbitmap& bitmap) : QWidget(parent), bitmap_(&bitmap) {
-        setMouseTracking(true);
-        setMinimumSize(200, 80);
-    }
-    std::function<void()> resized;
-    std::function<void(int x, int y, int kind)> mouse;  // kind 0 down, 1 move, 2 up
-    const QImage* overlay = nullptr;                    // an animation frame drawn instead
+tsamplingpaintbox::tsamplingpaintbox(QWidget* parent, const canvas::tbitmap& bitmap) : QWidget(parent), bitmap_(&bitmap) {
+    setMouseTracking(true);
+    setMinimumSize(200, 80);
+}
 
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        p.drawImage(0, 0, overlay ? *overlay : bitmap_->Image());
-    }
-    void resizeEvent(QResizeEvent*) override {
-        if (resized) resized();
-    }
-    void mousePressEvent(QMouseEvent* e) override {
-        if (mouse) mouse(e->pos().x(), e->pos().y(), 0);
-    }
-    void mouseMoveEvent(QMouseEvent* e) override {
-        if (mouse) mouse(e->pos().x(), e->pos().y(), 1);
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (mouse) mouse(e->pos().x(), e->pos().y(), 2);
-    }
+void tsamplingpaintbox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawImage(0, 0, bitmap_->Image());
+}
 
-private:
-    const canvas::tbitmap* bitmap_;
-};
+void tsamplingpaintbox::resizeEvent(QResizeEvent*) {
+    if (resized) resized();
+}
+
+void tsamplingpaintbox::mousePressEvent(QMouseEvent* e) {
+    if (mouse) mouse(e->pos().x(), e->pos().y(), 0);
+}
+
+void tsamplingpaintbox::mouseMoveEvent(QMouseEvent* e) {
+    if (mouse) mouse(e->pos().x(), e->pos().y(), 1);
+}
+
+void tsamplingpaintbox::mouseReleaseEvent(QMouseEvent* e) {
+    if (mouse) mouse(e->pos().x(), e->pos().y(), 2);
+}
 
 TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
     setObjectName(QStringLiteral("samplingForm"));
@@ -422,6 +419,12 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
     }
     lower->addWidget(Notebook2, 1);
     outer->addLayout(lower, 1);
+
+    // The side columns are equally wide, so the three charts stand over one another and a
+    // value's column on one is its column on the others.
+    for (QWidget* w : std::initializer_list<QWidget*>{GroupPopulation, Button4, view, GroupSample, Notebook4, distof,
+                                                      GroupDistributionStatistics})
+        w->setFixedWidth(SideWidth);
 
     // ---- wiring
     auto redrawall = [this] {
@@ -756,7 +759,7 @@ void TsamplingForm::RefreshProportionLabels() {
 
 void TsamplingForm::vullabels() {
     const tpopulationfigures f = run_model_->Figures();
-    const std::string m = "m = " + FormatRealTrim(-1, f.mean), s = "s = " + FormatRealTrim(-1, f.sd);
+    const std::string m = "m = " + FormatRealTrim(DefaultPrecision, f.mean), s = "s = " + FormatRealTrim(DefaultPrecision, f.sd);
     for (QLabel* l : {LabelUniformMean, LabelExpMean}) l->setText(Q(m));
     for (QLabel* l : {LabelUniformSD, LabelExpSD}) l->setText(Q(s));
     // The labels are set in the symbol font: m and s read as mu and sigma.
@@ -998,7 +1001,7 @@ void TsamplingForm::StopRun() {
     TrackBar1->setEnabled(true);
     RVSpinEdit5->setEnabled(true);
     SetSetupControlsEnabled(true);
-    histogram->setEnabled(!(selfswitched_ || run_model_->collection.Count() > 1000));
+    histogram->setEnabled(true);
     Histogramsample->setEnabled(true);
     tekenverdeling();
 }
@@ -1184,7 +1187,7 @@ void TsamplingForm::tekentestlegend() {
     c.Font.Size = 10;
     c.Brush.Style = canvas::bsClear;
     const std::string n = std::to_string(std::max(1, run_model_->n));
-    auto num = [](extended v) { return FormatRealTrimZeros(-1, v); };
+    auto num = [](extended v) { return FormatRealTrimZeros(DefaultPrecision, v); };
     int out = 0;
     const int line = c.TextHeight("Xy") + 6;
     switch (page) {
@@ -1204,7 +1207,7 @@ void TsamplingForm::tekentestlegend() {
                            "{\\gamma }{\\sup 2} = (" + n + " - 1) s{\\sup 2} / " + num(s.chisquarevalue) + "{\\sup 2}");
             break;
         default: {
-            const std::string p = FormatRealTrim(-1, run_model_->p0());
+            const std::string p = FormatRealTrim(DefaultPrecision, run_model_->p0());
             DrawSymbolText(4, 4, c, out, "H{\\sub 0} : p = " + p);
             DrawSymbolText(4, 4 + line, c, out,
                            "Z = (p - " + p + ") / {{{214}}}(" + p + "( 1 - " + p + ") / " + n + ")");

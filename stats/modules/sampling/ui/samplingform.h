@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,7 +42,24 @@ namespace stats {
 inline constexpr int SamplingModuleCode = 2004;
 inline constexpr int SamplingHelpContext = 1590;
 
-class tsamplingpaintbox;
+// A chart: shows the window's bitmap, hands resizes and the mouse to the window.
+class tsamplingpaintbox : public QWidget {
+public:
+    tsamplingpaintbox(QWidget* parent, const canvas::tbitmap& bitmap);
+    std::function<void()> resized;
+    std::function<void(int x, int y, int kind)> mouse;  // kind 0 down, 1 move, 2 up
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    const canvas::tbitmap* bitmap_;
+};
+
 
 class TsamplingForm : public common::TshoweditForm {
     Q_OBJECT
