@@ -13,6 +13,8 @@ namespace {
 
 bool Known(extended v) { return std::fabs(v) < MissingReal; }
 
+}  // namespace
+
 tverdeling ReferenceDistribution(const tsamplingrun::treference& r) {
     tverdeling d;
     d.kind = r.kind;
@@ -23,8 +25,6 @@ tverdeling ReferenceDistribution(const tsamplingrun::treference& r) {
     }
     return d;
 }
-
-}  // namespace
 
 tsamplingrun::tsamplingrun(tdistsampling& setup) : setup_(&setup) {
     n = std::max(1, setup.samplesize1);

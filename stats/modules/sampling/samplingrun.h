@@ -12,6 +12,7 @@
 #include "stats/math/samplestats.h"
 #include "stats/modules/sampling/classpopulation.h"
 #include "stats/modules/sampling/samplingexperiment.h"
+#include "stats/numerics/distribution.h"
 
 namespace stats {
 
@@ -126,6 +127,8 @@ private:
     void Overwrite();  // the collection from the stock's statistics, sorted and summarised
 };
 
+// The test page's reference distribution as a distribution object (name, description, curves).
+tverdeling ReferenceDistribution(const tsamplingrun::treference& r);
 // P(X <= x) of the test page's reference distribution.
 extended ReferenceCumulative(const tsamplingrun::treference& r, extended x);
 extended ReferenceDensity(const tsamplingrun::treference& r, extended x);

@@ -70,6 +70,13 @@ QDoubleSpinBox* RealEdit(QWidget* parent, const char* name, double lo, double hi
     return e;
 }
 
+common::tpicturebox* Chart(QWidget* parent, const char* name) {
+    auto* box = new common::tpicturebox(parent, name);
+    box->setMouseTracking(true);
+    box->setMinimumSize(200, 80);
+    return box;
+}
+
 QSpinBox* WholeEdit(QWidget* parent, const char* name, int lo, int hi) {
     auto* e = Named(new QSpinBox(parent), name);
     e->setRange(lo, hi);
@@ -103,33 +110,6 @@ std::array<QLabel*, N> StatisticsGrid(QWidget* box, const char* prefix, const st
 }
 
 }  // namespace
-
-tsamplingpaintbox::tsamplingpaintbox(QWidget* parent, const canvas::tbitmap& bitmap) : QWidget(parent), bitmap_(&bitmap) {
-    setMouseTracking(true);
-    setMinimumSize(200, 80);
-}
-
-void tsamplingpaintbox::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.drawImage(0, 0, bitmap_->Image());
-}
-
-void tsamplingpaintbox::resizeEvent(QResizeEvent*) {
-    if (resized) resized();
-}
-
-void tsamplingpaintbox::mousePressEvent(QMouseEvent* e) {
-    if (mouse) mouse(e->pos().x(), e->pos().y(), 0);
-}
-
-void tsamplingpaintbox::mouseMoveEvent(QMouseEvent* e) {
-    if (mouse) mouse(e->pos().x(), e->pos().y(), 1);
-}
-
-void tsamplingpaintbox::mouseReleaseEvent(QMouseEvent* e) {
-    if (mouse) mouse(e->pos().x(), e->pos().y(), 2);
-}
 
 TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
     setObjectName(QStringLiteral("samplingForm"));
@@ -269,8 +249,7 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
     upperleft->addWidget(Button4);
     upperleft->addStretch();
     upper->addLayout(upperleft, 0);
-    PaintBox1 = new tsamplingpaintbox(this, popbitmap_);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1 = Chart(this, "PaintBox1");
     upper->addWidget(PaintBox1, 1);
     // The marker box ("View") on the right of the upper panel.
     auto* view = Named(new QGroupBox(QStringLiteral("View"), this), "GroupView");
@@ -312,8 +291,7 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
     middleleft->addWidget(GroupSample);
     middleleft->addStretch();
     middle->addLayout(middleleft, 0);
-    PaintBox2 = new tsamplingpaintbox(this, samplebitmap_);
-    PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
+    PaintBox2 = Chart(this, "PaintBox2");
     middle->addWidget(PaintBox2, 1);
     Notebook4 = Named(new QStackedWidget(this), "Notebook4");
     GroupSampleStatistics = Named(new QGroupBox(QStringLiteral("Statistics sample"), Notebook4), "GroupSampleStatistics");
@@ -354,8 +332,7 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
         auto* page = new QWidget(Notebook2);
         auto* h = new QHBoxLayout(page);
         h->setContentsMargins(0, 0, 0, 0);
-        PaintBox3 = new tsamplingpaintbox(page, distbitmap_);
-        PaintBox3->setObjectName(QStringLiteral("PaintBox3"));
+        PaintBox3 = Chart(page, "PaintBox3");
         h->addWidget(PaintBox3, 1);
         GroupDistributionStatistics =
             Named(new QGroupBox(QStringLiteral("Statistics: mean"), page), "GroupDistributionStatistics");
@@ -386,8 +363,7 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
                 g->addWidget(e.second, row++, 1);
                 e.second->setParent(p);
             }
-            LegendBoxes[size_t(i)] = new tsamplingpaintbox(p, legendbitmaps_[i]);
-            LegendBoxes[size_t(i)]->setObjectName(QStringLiteral("LegendBox") + QString::number(i));
+            LegendBoxes[size_t(i)] = new common::tpicturebox(p, ("LegendBox" + std::to_string(i)).c_str());
             LegendBoxes[size_t(i)]->setMinimumSize(220, 70);
             g->addWidget(LegendBoxes[size_t(i)], row, 0, 1, 2);
             Notebook3->addWidget(p);
@@ -409,8 +385,7 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
         side->addStretch();
         h->addLayout(side, 0);
         auto* chart = new QVBoxLayout;
-        PaintBox4 = new tsamplingpaintbox(page, distbitmap_);
-        PaintBox4->setObjectName(QStringLiteral("PaintBox4"));
+        PaintBox4 = Chart(page, "PaintBox4");
         chart->addWidget(PaintBox4, 1);
         LabelReference = Named(new QLabel(page), "LabelReference");
         chart->addWidget(LabelReference, 0);
@@ -433,14 +408,19 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
         tekensample();
         tekenverdeling();
     };
-    PaintBox1->resized = [this] { tekenpopulatie(); };
-    PaintBox2->resized = [this] { tekensample(); };
-    PaintBox3->resized = [this] { tekenverdeling(); };
-    PaintBox4->resized = [this] { tekenverdeling(); };
-    for (auto* b : LegendBoxes) b->resized = [this] { tekentestlegend(); };
-    PaintBox1->mouse = [this](int x, int y, int kind) { PopulationMouse(x, y, kind); };
-    PaintBox3->mouse = [this](int x, int, int kind) { SeparatorMouse(PaintBox3, x, kind); };
-    PaintBox4->mouse = [this](int x, int, int kind) { SeparatorMouse(PaintBox4, x, kind); };
+    PaintBox1->OnResize = [this] { tekenpopulatie(); };
+    PaintBox2->OnResize = [this] { tekensample(); };
+    PaintBox3->OnResize = [this] { tekenverdeling(); };
+    PaintBox4->OnResize = [this] { tekenverdeling(); };
+    for (auto* b : LegendBoxes) b->OnResize = [this] { tekentestlegend(); };
+    auto mouse = [](common::tpicturebox* box, std::function<void(int, int, int)> handler) {
+        box->OnMousePress = [handler](QMouseEvent* e) { handler(e->pos().x(), e->pos().y(), 0); };
+        box->OnMouseMove = [handler](QMouseEvent* e) { handler(e->pos().x(), e->pos().y(), 1); };
+        box->OnMouseRelease = [handler](QMouseEvent* e) { handler(e->pos().x(), e->pos().y(), 2); };
+    };
+    mouse(PaintBox1, [this](int x, int y, int kind) { PopulationMouse(x, y, kind); });
+    mouse(PaintBox3, [this](int x, int, int kind) { SeparatorMouse(PaintBox3, x, kind); });
+    mouse(PaintBox4, [this](int x, int, int kind) { SeparatorMouse(PaintBox4, x, kind); });
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (suspended_) return;
@@ -811,14 +791,7 @@ void TsamplingForm::TestParameterChanged(bool refreshbox) {
 }
 
 void TsamplingForm::verdelingaanpassen() {
-    const tsamplingrun::treference r = run_model_->Reference();
-    tverdeling d;
-    d.kind = r.kind;
-    d.int1 = r.df;
-    if (r.kind == distkind::Normal) {
-        d.real1 = 0;
-        d.real2 = 1;
-    }
+    const tverdeling d = ReferenceDistribution(run_model_->Reference());
     LabelReference->setText(Q(DistributionName(d)) + QStringLiteral("\n") + Q(DistributionDescription(d)));
 }
 
@@ -925,7 +898,7 @@ void TsamplingForm::PopulationMouse(int x, int y, int kind) {
     tekenpopulatie();
 }
 
-void TsamplingForm::SeparatorMouse(tsamplingpaintbox* box, int x, int kind) {
+void TsamplingForm::SeparatorMouse(common::tpicturebox* box, int x, int kind) {
     const bool testpage = box == PaintBox4;
     const bool on = testpage ? setup_->testintervalshifting : setup_->intervalshifting;
     if (!on) return;
@@ -1065,7 +1038,7 @@ void TsamplingForm::FallFrame() {
         const tposition& p = *u->sampledots[size_t(falling)];
         DrawFallingValue(samplebitmap_.Canvas(), sampleframe_, p, run_model_->proportions() && p.value >= 0.5L,
                          fall.fallcounter);
-        PaintBox2->update();
+        PaintBox2->SetPicture(samplebitmap_.Image());
     }
 }
 
@@ -1087,8 +1060,8 @@ void TsamplingForm::Timer3Timer() {
         const bool bars = m.onTestPage() || DistributionAsBars(m);
         DrawFallingStatistic(distbitmap_.Canvas(), distframe_, distframe_.X(u->value), bars ? distframe_.baseline : u->y,
                              statcounter_, m.onTestPage());
-        PaintBox3->update();
-        PaintBox4->update();
+        PaintBox3->SetPicture(distbitmap_.Image());
+        PaintBox4->SetPicture(distbitmap_.Image());
         return;
     }
     timer3_.stop();
@@ -1153,7 +1126,7 @@ void TsamplingForm::tekenpopulatie() {
         return;
     }
     popframe_ = DrawPopulationChart(*run_model_, popbitmap_, view_);
-    PaintBox1->update();
+    PaintBox1->SetPicture(popbitmap_.Image());
 }
 
 void TsamplingForm::tekensample() {
@@ -1161,7 +1134,7 @@ void TsamplingForm::tekensample() {
     if (popframe_.width == 0) tekenpopulatie();
     sampleframe_ = DrawSampleChart(*run_model_, samplebitmap_, popframe_, view_);
     ++sampleframes_;
-    PaintBox2->update();
+    PaintBox2->SetPicture(samplebitmap_.Image());
 }
 
 void TsamplingForm::tekenverdeling() {
@@ -1170,8 +1143,8 @@ void TsamplingForm::tekenverdeling() {
     if (popframe_.width == 0) tekenpopulatie();
     distframe_ = DrawDistributionChart(*run_model_, distbitmap_, popframe_,
                                        setup_->testpageshown ? testseparators_ : distseparators_, view_);
-    PaintBox3->update();
-    PaintBox4->update();
+    PaintBox3->SetPicture(distbitmap_.Image());
+    PaintBox4->SetPicture(distbitmap_.Image());
 }
 
 void TsamplingForm::tekentestlegend() {
@@ -1214,7 +1187,7 @@ void TsamplingForm::tekentestlegend() {
             break;
         }
     }
-    LegendBoxes[size_t(page)]->update();
+    LegendBoxes[size_t(page)]->SetPicture(b.Image());
 }
 
 void TsamplingForm::tekenlabels(bool show) {

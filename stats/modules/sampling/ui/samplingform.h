@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "common/frame/picturebox.h"
 #include "common/frame/showeditform.h"
 #include "platform/canvas/canvas.h"
 #include "platform/widgets/filedialog.h"
@@ -41,25 +42,6 @@ namespace stats {
 
 inline constexpr int SamplingModuleCode = 2004;
 inline constexpr int SamplingHelpContext = 1590;
-
-// A chart: shows the window's bitmap, hands resizes and the mouse to the window.
-class tsamplingpaintbox : public QWidget {
-public:
-    tsamplingpaintbox(QWidget* parent, const canvas::tbitmap& bitmap);
-    std::function<void()> resized;
-    std::function<void(int x, int y, int kind)> mouse;  // kind 0 down, 1 move, 2 up
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    const canvas::tbitmap* bitmap_;
-};
-
 
 class TsamplingForm : public common::TshoweditForm {
     Q_OBJECT
@@ -135,8 +117,8 @@ public:
         *CheckBox6, *gemiddelde, *mediaan, *LMDCheckBox1;
     QRadioButton *LMDRadioButton1, *LMDRadioButton2, *LMDRadioButton3, *LMDRadioButton4;
     QPushButton *Button1, *Button2, *Button4, *Button5, *Button6;
-    tsamplingpaintbox *PaintBox1, *PaintBox2, *PaintBox3, *PaintBox4;
-    std::array<tsamplingpaintbox*, 4> LegendBoxes{};
+    common::tpicturebox *PaintBox1, *PaintBox2, *PaintBox3, *PaintBox4;
+    std::array<common::tpicturebox*, 4> LegendBoxes{};
     std::array<QLabel*, 10> SampleValues{};       // "Statistics sample"
     std::array<QLabel*, 3> ProportionValues{};    // "Sample" of proportions
     std::array<QLabel*, 9> DistributionValues{};  // "Statistics: ..."
@@ -178,7 +160,7 @@ private:
     void SwitchBarsOn();
     void SetSetupControlsEnabled(bool on);
     void PopulationMouse(int x, int y, int kind);
-    void SeparatorMouse(tsamplingpaintbox* box, int x, int kind);
+    void SeparatorMouse(common::tpicturebox* box, int x, int kind);
     void RefreshProportionLabels();
 
     // The run bar; last, so that it goes first when the window goes.
