@@ -564,8 +564,14 @@ void FittedRange(const tsamplingrun& run, extended& lo, extended& hi) {
         run.TestRange(lo, hi);
         return;
     }
+    // The test page keeps its range before the statistics widen it; the distribution page fits
+    // the statistics themselves.
     lo = run.collection.Value(0);
     hi = run.collection.Value(run.collection.Count() - 1);
+    if (run.onTestPage() && run.smallest <= run.largest) {
+        lo = std::min(lo, run.smallest);
+        hi = std::max(hi, run.largest);
+    }
     if (hi > lo) {
         const extended d = hi - lo;
         lo -= 0.1L * d;

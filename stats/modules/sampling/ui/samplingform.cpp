@@ -334,12 +334,6 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
         h->setContentsMargins(0, 0, 0, 0);
         PaintBox3 = Chart(page, "PaintBox3");
         h->addWidget(PaintBox3, 1);
-        GroupDistributionStatistics =
-            Named(new QGroupBox(QStringLiteral("Statistics: mean"), page), "GroupDistributionStatistics");
-        DistributionValues = StatisticsGrid<9>(GroupDistributionStatistics, "DistributionValue",
-                                               {"Count", "Mean", "Standard deviation", "Variance", "Skewness",
-                                                "Interquartile range", "Minimum", "Maximum", "Median"});
-        h->addWidget(GroupDistributionStatistics, 0);
         Notebook2->addWidget(page);
     }
     {
@@ -393,6 +387,13 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
         Notebook2->addWidget(page);
     }
     lower->addWidget(Notebook2, 1);
+    // Both pages share the statistics box: of the sample statistics, or of the test statistics.
+    GroupDistributionStatistics =
+        Named(new QGroupBox(QStringLiteral("Statistics: mean"), this), "GroupDistributionStatistics");
+    DistributionValues = StatisticsGrid<9>(GroupDistributionStatistics, "DistributionValue",
+                                           {"Count", "Mean", "Standard deviation", "Variance", "Skewness",
+                                            "Interquartile range", "Minimum", "Maximum", "Median"});
+    lower->addWidget(GroupDistributionStatistics, 0);
     outer->addLayout(lower, 1);
 
     // The side columns are equally wide, so the three charts stand over one another and a

@@ -189,6 +189,14 @@ TEST_F(SamplingWindow, AHiddenSampleChartIsPacedButNotDrawn) {
         for (int i = 0; i < 20; ++i) w.Timer3Timer();
         EXPECT_FALSE(w.Timer3().isActive());
         EXPECT_EQ(w.Run().ShownCount(), 1);
+        // With both bar charts on, a normal-mode run keeps its clock.
+        w.Histogramsample->setChecked(true);
+        w.histogram->setChecked(true);
+        c.Timer1Timer();
+        while (c.timer2().enabled) c.Timer2Timer();
+        for (int i = 0; i < 20; ++i) w.Timer3Timer();
+        EXPECT_EQ(w.Run().taken, 2);
+        EXPECT_TRUE(c.timer1().enabled);
         w.Stopbutton->click();
     });
 }
@@ -248,8 +256,22 @@ TEST_F(SamplingWindow, OpeningKeepsTheSetUpOnABadFileAndShowsTheTestPage) {
         EXPECT_EQ(s.value[1], 9);
         EXPECT_NEAR(double(s.reference[0]) * 100, 8.69, 0.005);
         EXPECT_NEAR(double(s.reference[1]) * 100, 10.91, 0.005);
+        // The legend is drawn at once.
+        const QImage legend = w.LegendBoxes[2]->Picture();
+        int ink = 0;
+        for (int y = 0; y < legend.height(); ++y)
+            for (int x = 0; x < legend.width(); ++x) ink += legend.pixelColor(x, y).lightness() < 128 ? 1 : 0;
+        EXPECT_GT(ink, 20);
         w.ComboBox3->setCurrentIndex(TestT);
         EXPECT_NEAR(double(w.Separators(true).value[1]), 2.5706, 1e-4);
+        // Dragging the upper separator moves it and its tail share with every move.
+        const int x = w.Separators(true).pixel[1];
+        const extended tail = w.Separators(true).reference[1];
+        QTest::mousePress(w.PaintBox4, Qt::LeftButton, {}, QPoint(x + 2, 40));
+        QTest::mouseMove(w.PaintBox4, QPoint(x - 40, 40));
+        EXPECT_LT(w.Separators(true).value[1], 2.5);
+        EXPECT_GT(w.Separators(true).reference[1], tail);
+        QTest::mouseRelease(w.PaintBox4, Qt::LeftButton, {}, QPoint(x - 40, 40));
         EXPECT_TRUE(w.LabelReference->text().contains(QStringLiteral("5")));
         w.Button2->click();
         EXPECT_EQ(w.Notebook2->currentIndex(), 0);
