@@ -810,11 +810,9 @@ void TsamplingForm::Button1Click() {
     setup_->testpageshown = 1;
     zettitel();
     paginabepalen();
-    if (!testseparators_.placed) {
-        extended lo, hi;
-        run_model_->CriticalValues(lo, hi);
-        testseparators_.Place(lo, hi);
-    }
+    extended lo, hi;
+    run_model_->CriticalValues(lo, hi);
+    testseparators_.Place(lo, hi);
     verdelingaanpassen();
     run_model_->grenzenbepalen();
     Notebook2->setCurrentIndex(1);

@@ -279,6 +279,21 @@ TEST_F(SamplingWindow, OpeningKeepsTheSetUpOnABadFileAndShowsTheTestPage) {
     });
 }
 
+TEST_F(SamplingWindow, ASetUpWithTheTestPageOpensOnIt) {
+    // As a ".sample" named on the command line leaves it for the window.
+    CurrentDistSampling->testpageshown = 1;
+    CurrentDistSampling->testintervalshifting = 1;
+    Open([](TsamplingForm& w) {
+        EXPECT_EQ(w.Notebook2->currentIndex(), 1);
+        EXPECT_EQ(w.Notebook3->currentIndex(), 0);
+        EXPECT_EQ(w.GroupDistributionStatistics->title(), QStringLiteral("Statistics: z-test"));
+        EXPECT_TRUE(w.LabelReference->text().startsWith(QStringLiteral("Normal")));
+        EXPECT_EQ(w.Separators(true).value[0], -1.96L);
+        EXPECT_EQ(w.Separators(true).value[1], 1.96L);
+        EXPECT_NEAR(double(w.Separators(true).reference[1]) * 100, 2.5, 0.01);
+    });
+}
+
 TEST_F(SamplingWindow, ClosingThePopulationHintClosesTheOthers) {
     Open([](TsamplingForm& w) {
         w.inforbutton->click();
