@@ -179,6 +179,7 @@ void DrawSeparators(canvas::tcanvas& c, const tchartframe& f, const tsamplingrun
         pair.pixel[size_t(i)] = x;
         c.Pen = canvas::tpen{};
         c.Pen.Style = canvas::psDash;
+        c.Brush.Style = canvas::bsClear;  // the gaps of a dashed line take the brush otherwise
         Line(c, x, f.top, x, f.baseline);
         c.Pen = canvas::tpen{};
         c.Brush.Style = canvas::bsSolid;

@@ -100,12 +100,13 @@ std::array<QLabel*, N> StatisticsGrid(QWidget* box, const char* prefix, const st
     g->setVerticalSpacing(0);
     std::array<QLabel*, N> values{};
     for (size_t i = 0; i < N; ++i) {
-        g->addWidget(new QLabel(QString::fromLatin1(captions[i]), box), int(i), 0);
+        g->addWidget(new QLabel(QString::fromUtf8(captions[i]), box), int(i), 0);
         values[i] = new QLabel(QStringLiteral(".."), box);
         values[i]->setObjectName(QString::fromLatin1(prefix) + QString::number(i));
         values[i]->setAlignment(Qt::AlignRight);
         g->addWidget(values[i], int(i), 1);
     }
+    g->setRowStretch(int(N), 1);
     return values;
 }
 

@@ -23,6 +23,7 @@
 #include "platform/widgets/balloonhint.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
+#include "stats/draw/helptopic.h"
 #include "stats/modules/sampling/ui/samplingform.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
@@ -85,6 +86,24 @@ TEST_F(SamplingWindow, OpensFromItsTileAndShowsThePopulationFigures) {
         EXPECT_FALSE(w.ComboBox2->isVisible());
         EXPECT_TRUE(w.ComboBox5->isVisible());
         EXPECT_EQ(w.LabelGreen->text(), QStringLiteral("Proportion Green 0.30"));
+
+        std::vector<int> opened;
+        SetLocalHelp([&](int32_t context) {
+            opened.push_back(context);
+            return true;
+        });
+        w.HelpBtn->click();
+        SetLocalHelp(nullptr);
+        EXPECT_EQ(opened, std::vector<int>{1590});
+        bool pictured = false;
+        testsupport::OnNextModal(
+            [&](QWidget* m) {
+                pictured = m != &w;
+                m->close();
+            },
+            &w);
+        w.BitBtn4->click();
+        EXPECT_TRUE(pictured);
     });
 }
 
