@@ -44,17 +44,21 @@ void BM_NormalStep(benchmark::State& state) {
 }
 BENCHMARK(BM_NormalStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_ThousandDraws(benchmark::State& state) {
+// The yardstick: the draws of a step alone, from the same population.
+void Draws(benchmark::State& state, int count) {
     rtl::SetRandSeed(1);
     tdistsampling s;
     tsamplingrun run(s);
     for (auto _ : state) {
         extended sum = 0;
-        for (int i = 0; i < 1000; ++i) sum += run.DrawValue();
+        for (int i = 0; i < count; ++i) sum += run.DrawValue();
         benchmark::DoNotOptimize(sum);
     }
 }
+void BM_ThousandDraws(benchmark::State& state) { Draws(state, 1000); }
 BENCHMARK(BM_ThousandDraws)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+void BM_TurboDraws(benchmark::State& state) { Draws(state, 6000); }
+BENCHMARK(BM_TurboDraws)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_Turbo(benchmark::State& state) {
     rtl::SetRandSeed(1);
@@ -75,18 +79,6 @@ void BM_Turbo(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Turbo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void BM_TurboDraws(benchmark::State& state) {
-    rtl::SetRandSeed(1);
-    tdistsampling s;
-    tsamplingrun run(s);
-    for (auto _ : state) {
-        extended sum = 0;
-        for (int i = 0; i < 6000; ++i) sum += run.DrawValue();
-        benchmark::DoNotOptimize(sum);
-    }
-}
-BENCHMARK(BM_TurboDraws)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -83,6 +83,28 @@ QSpinBox* WholeEdit(QWidget* parent, const char* name, int lo, int hi) {
     return e;
 }
 
+// A parameter page of a notebook: each edit in a row after its caption.
+QGridLayout* ParameterPage(QStackedWidget* book, std::initializer_list<std::pair<const char*, QWidget*>> rows) {
+    auto* page = new QWidget(book);
+    auto* g = new QGridLayout(page);
+    int row = 0;
+    for (const auto& [caption, edit] : rows) {
+        g->addWidget(new QLabel(QString::fromUtf8(caption), page), row, 0);
+        g->addWidget(edit, row++, 1);
+    }
+    book->addWidget(page);
+    return g;
+}
+
+// The read-only mean and SD of a population under its parameters.
+void FigureLabels(QGridLayout* g, QLabel*& mean, const char* meanname, QLabel*& sd, const char* sdname) {
+    mean = Named(new QLabel(g->parentWidget()), meanname);
+    sd = Named(new QLabel(g->parentWidget()), sdname);
+    const int row = g->rowCount();
+    g->addWidget(mean, row, 0, 1, 2);
+    g->addWidget(sd, row + 1, 0, 1, 2);
+}
+
 std::string Stat(extended v, const char* format = "%2.2f") { return Known(v) ? rtl::Format(format, {v}) : ""; }
 
 const char* const StatisticNames[7] = {"Mean",    "Standard deviation", "Variance", "Median", "Interquartile range",
@@ -165,55 +187,18 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
     for (const char* k : KindNames) ComboBox1->addItem(QString::fromLatin1(k));
     gp->addWidget(ComboBox1);
     Notebook1 = Named(new QStackedWidget(GroupPopulation), "Notebook1");
-    {
-        auto* page = new QWidget(Notebook1);
-        auto* g = new QGridLayout(page);
-        g->addWidget(new QLabel(QStringLiteral("\u03BC"), page), 0, 0);
-        gemnormaal = RealEdit(page, "gemnormaal", 0, 1000, 1, 2);
-        g->addWidget(gemnormaal, 0, 1);
-        g->addWidget(new QLabel(QStringLiteral("\u03C3"), page), 1, 0);
-        sprnormaal = RealEdit(page, "sprnormaal", 0, 1000, 0.5, 2);
-        g->addWidget(sprnormaal, 1, 1);
-        Notebook1->addWidget(page);
-    }
-    {
-        auto* page = new QWidget(Notebook1);
-        auto* g = new QGridLayout(page);
-        g->addWidget(new QLabel(QStringLiteral("From"), page), 0, 0);
-        vangeheel = WholeEdit(page, "vangeheel", 0, 1000);
-        g->addWidget(vangeheel, 0, 1);
-        g->addWidget(new QLabel(QStringLiteral("To"), page), 1, 0);
-        totgeheel = WholeEdit(page, "totgeheel", 0, 1000);
-        g->addWidget(totgeheel, 1, 1);
-        Notebook1->addWidget(page);
-    }
-    {
-        auto* page = new QWidget(Notebook1);
-        auto* g = new QGridLayout(page);
-        g->addWidget(new QLabel(QStringLiteral("Van"), page), 0, 0);
-        vanreal = RealEdit(page, "vanreal", 0, 1000, 1, 0);
-        g->addWidget(vanreal, 0, 1);
-        g->addWidget(new QLabel(QStringLiteral("Tot"), page), 1, 0);
-        totreal = RealEdit(page, "totreal", 0, 1000, 1, 0);
-        g->addWidget(totreal, 1, 1);
-        LabelUniformMean = Named(new QLabel(page), "LabelUniformMean");
-        LabelUniformSD = Named(new QLabel(page), "LabelUniformSD");
-        g->addWidget(LabelUniformMean, 2, 0, 1, 2);
-        g->addWidget(LabelUniformSD, 3, 0, 1, 2);
-        Notebook1->addWidget(page);
-    }
-    {
-        auto* page = new QWidget(Notebook1);
-        auto* g = new QGridLayout(page);
-        g->addWidget(new QLabel(QStringLiteral("\u03BB"), page), 0, 0);
-        lambda = RealEdit(page, "lambda", 0.00001, 1000, 0.5, 5);
-        g->addWidget(lambda, 0, 1);
-        LabelExpMean = Named(new QLabel(page), "LabelExpMean");
-        LabelExpSD = Named(new QLabel(page), "LabelExpSD");
-        g->addWidget(LabelExpMean, 1, 0, 1, 2);
-        g->addWidget(LabelExpSD, 2, 0, 1, 2);
-        Notebook1->addWidget(page);
-    }
+    gemnormaal = RealEdit(Notebook1, "gemnormaal", 0, 1000, 1, 2);
+    sprnormaal = RealEdit(Notebook1, "sprnormaal", 0, 1000, 0.5, 2);
+    ParameterPage(Notebook1, {{"\u03BC", gemnormaal}, {"\u03C3", sprnormaal}});
+    vangeheel = WholeEdit(Notebook1, "vangeheel", 0, 1000);
+    totgeheel = WholeEdit(Notebook1, "totgeheel", 0, 1000);
+    ParameterPage(Notebook1, {{"From", vangeheel}, {"To", totgeheel}});
+    vanreal = RealEdit(Notebook1, "vanreal", 0, 1000, 1, 0);
+    totreal = RealEdit(Notebook1, "totreal", 0, 1000, 1, 0);
+    FigureLabels(ParameterPage(Notebook1, {{"Van", vanreal}, {"Tot", totreal}}), LabelUniformMean, "LabelUniformMean",
+                 LabelUniformSD, "LabelUniformSD");
+    lambda = RealEdit(Notebook1, "lambda", 0.00001, 1000, 0.5, 5);
+    FigureLabels(ParameterPage(Notebook1, {{"\u03BB", lambda}}), LabelExpMean, "LabelExpMean", LabelExpSD, "LabelExpSD");
     {
         auto* page = new QWidget(Notebook1);
         auto* g = new QGridLayout(page);
@@ -349,19 +334,11 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
         side->addWidget(ComboBox3);
         side->addWidget(ComboBox4);
         Notebook3 = Named(new QStackedWidget(page), "Notebook3");
-        auto legendpage = [&](int i, std::initializer_list<std::pair<const char*, QDoubleSpinBox*>> edits) {
-            auto* p = new QWidget(Notebook3);
-            auto* g = new QGridLayout(p);
-            int row = 0;
-            for (const auto& e : edits) {
-                g->addWidget(new QLabel(QString::fromUtf8(e.first), p), row, 0);
-                g->addWidget(e.second, row++, 1);
-                e.second->setParent(p);
-            }
-            LegendBoxes[size_t(i)] = new common::tpicturebox(p, ("LegendBox" + std::to_string(i)).c_str());
+        auto legendpage = [&](int i, std::initializer_list<std::pair<const char*, QWidget*>> edits) {
+            QGridLayout* g = ParameterPage(Notebook3, edits);
+            LegendBoxes[size_t(i)] = new common::tpicturebox(g->parentWidget(), ("LegendBox" + std::to_string(i)).c_str());
             LegendBoxes[size_t(i)]->setMinimumSize(220, 70);
-            g->addWidget(LegendBoxes[size_t(i)], row, 0, 1, 2);
-            Notebook3->addWidget(p);
+            g->addWidget(LegendBoxes[size_t(i)], g->rowCount(), 0, 1, 2);
         };
         RVSpinEdit2 = RealEdit(page, "RVSpinEdit2", 0, 1000, 0.5, 2);
         RVSpinEdit3 = RealEdit(page, "RVSpinEdit3", -1000, 1000, 0.5, 2);
