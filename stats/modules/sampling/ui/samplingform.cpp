@@ -718,13 +718,13 @@ void TsamplingForm::RefreshProportionLabels() {
 
 void TsamplingForm::vullabels() {
     const tpopulationfigures f = run_model_->Figures();
-    const std::string m = "m = " + FormatRealTrim(DefaultPrecision, f.mean), s = "s = " + FormatRealTrim(DefaultPrecision, f.sd);
-    for (QLabel* l : {LabelUniformMean, LabelExpMean}) l->setText(Q(m));
-    for (QLabel* l : {LabelUniformSD, LabelExpSD}) l->setText(Q(s));
-    // The labels are set in the symbol font: m and s read as mu and sigma.
-    QFont symbol = LabelExpMean->font();
-    symbol.setFamily(QStringLiteral("Symbol"));
-    for (QLabel* l : {LabelUniformMean, LabelExpMean, LabelUniformSD, LabelExpSD}) l->setFont(symbol);
+    const std::string m = "m = " + FormatRealTrim(DefaultPrecision, f.mean);
+    const std::string s = "s = " + FormatRealTrim(DefaultPrecision, f.sd);
+    // Written in the symbol font, so "m" and "s" read as mu and sigma whatever fonts the desktop has.
+    canvas::tfont symbol;
+    symbol.Name = "Symbol";
+    for (QLabel* l : {LabelUniformMean, LabelExpMean}) l->setText(canvas::FontText(symbol, m));
+    for (QLabel* l : {LabelUniformSD, LabelExpSD}) l->setText(canvas::FontText(symbol, s));
     if (run_model_->shaped()) {
         const tclasspopulation& p = run_model_->shape();
         auto two = [](extended v) { return Known(v) ? rtl::Format("%.2f", {v}) : std::string(".."); };

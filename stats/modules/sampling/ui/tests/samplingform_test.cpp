@@ -78,9 +78,9 @@ TEST_F(SamplingWindow, OpensFromItsTileAndShowsThePopulationFigures) {
         w.ComboBox1->setCurrentIndex(samplingkind::Exponential);
         EXPECT_EQ(w.Notebook1->currentIndex(), 3);
         w.lambda->setValue(2);
-        EXPECT_EQ(w.LabelExpMean->text(), QStringLiteral("m = 0.5"));
-        EXPECT_EQ(w.LabelExpSD->text(), QStringLiteral("s = 0.5"));
-        EXPECT_EQ(w.LabelExpMean->font().family(), QStringLiteral("Symbol"));
+        // "m = 0.5" and "s = 0.5" in the symbol font.
+        EXPECT_EQ(w.LabelExpMean->text(), QStringLiteral("\u03BC = 0.5"));
+        EXPECT_EQ(w.LabelExpSD->text(), QStringLiteral("\u03C3 = 0.5"));
         w.ComboBox1->setCurrentIndex(samplingkind::Proportions);
         EXPECT_EQ(w.Notebook4->currentIndex(), 1);
         EXPECT_FALSE(w.ComboBox2->isVisible());
@@ -311,6 +311,31 @@ TEST_F(SamplingWindow, ASetUpWithTheTestPageOpensOnIt) {
         EXPECT_EQ(w.Separators(true).value[1], 1.96L);
         EXPECT_NEAR(double(w.Separators(true).reference[1]) * 100, 2.5, 0.01);
     });
+}
+
+TEST_F(SamplingWindow, AWaitingSamplingDocumentIsReadAndABadOneKeepsTheSetUp) {
+    QTemporaryDir dir;
+    const std::string good = dir.filePath(QStringLiteral("lesson.sampling")).toStdString();
+    const std::string bad = dir.filePath(QStringLiteral("broken.sampling")).toStdString();
+    tdistsampling lesson;
+    lesson.populationkind = samplingkind::VShaped;
+    lesson.samplesize1 = 25;
+    lesson.SaveToFile(good);
+    std::ofstream(bad, std::ios::binary) << std::string("\x05\0\0\0short", 9);
+    PendingSamplingFileName = good;
+    Open([](TsamplingForm& w) {
+        EXPECT_EQ(w.ComboBox1->currentIndex(), samplingkind::VShaped);
+        EXPECT_EQ(w.RVSpinEdit5->value(), 25);
+        EXPECT_EQ(w.Run().shape().heights[0], VShape[0]);
+    });
+    EXPECT_TRUE(PendingSamplingFileName.empty());
+    PendingSamplingFileName = bad;
+    Open([](TsamplingForm& w) {
+        EXPECT_EQ(w.ComboBox1->currentIndex(), samplingkind::VShaped);  // what the last window left
+        EXPECT_EQ(w.Setup().samplesize1, 25);
+    });
+    ASSERT_FALSE(sink.messages.empty());
+    EXPECT_NE(sink.messages.back().text.find("cannot be read"), std::string::npos);
 }
 
 TEST_F(SamplingWindow, ClosingThePopulationHintClosesTheOthers) {
