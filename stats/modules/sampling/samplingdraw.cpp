@@ -585,12 +585,69 @@ void FittedRange(const tsamplingrun& run, extended& lo, extended& hi) {
 
 }  // namespace
 
+namespace {
+
+// The counts of ones a proportions bar chart covers: 0 .. n on the proportions' axis up to 80,
+// beyond that an axis of its own over 0 .. n (with "Zoom" the smallest to the largest count,
+// at least 20 wide), counts joined in groups of g so that at most 100 bars remain.
+struct tcountrange {
+    bool own = false;
+    int a = 0, b = 1, g = 1;
+    extended unit = 1;  // a count in units of the statistic
+};
+
+tcountrange CountRange(const tsamplingrun& run) {
+    tcountrange r;
+    const int n = std::max(1, run.n);
+    r.b = n;
+    r.unit = run.setup().proportionstatistic == 1 ? 1 : 1.0L / n;
+    if (n <= 80 || !DistributionAsBars(run)) return r;
+    r.own = true;
+    if (!run.setup().zoomoff && run.smallestcount <= run.largestcount) {
+        r.a = run.smallestcount;
+        r.b = run.largestcount;
+        if (r.b - r.a < 10) {
+            const int mid = (r.a + r.b) / 2;
+            r.a = mid - 10;
+            r.b = mid + 10;
+        }
+    }
+    if (r.b - r.a >= 100)
+        for (r.g = 2; (r.b - r.a) / r.g + 1 > 100; ++r.g) {
+        }
+    return r;
+}
+
+// The own axis of a proportions bar chart: a label every 1, 5, 10, 20, 50, 100 or 200 counts by
+// the number of classes, at multiples of that step.
+void CountAxis(canvas::tcanvas& c, const tchartframe& f, const tcountrange& r, int n) {
+    c.Pen = canvas::tpen{};
+    Line(c, f.axisstart, f.baseline, f.axisend, f.baseline);
+    c.Brush.Style = canvas::bsClear;
+    const int classes = (r.b - r.a) / r.g + 1;
+    const int step = classes < 20 ? 1 : classes < 75 ? 5 : classes < 150 ? 10 : classes < 300 ? 20
+                     : classes < 600 ? 50 : classes < 1200 ? 100 : 200;
+    const int first = ((std::max(0, r.a) + step - 1) / step) * step;
+    for (int k = first; k <= r.b; k += step) {
+        const int x = f.X(k * r.unit);
+        Line(c, x, f.baseline, x, f.baseline + f.textheight / 3);
+        const std::string t = r.unit == 1 ? std::to_string(k) : FormatReal(-1, extended(k) / n);
+        c.TextOut(x - c.TextWidth(t) / 2, f.baseline + f.textheight / 3 + 1, t);
+    }
+}
+
+}  // namespace
+
 tchartframe DistributionFrame(const tsamplingrun& run, canvas::tcanvas& c, int width, int height,
                               const tchartframe& population) {
     tchartframe f = ChartFrame(c, width, height);
-    const tdistsampling& s = run.setup();
     if (!run.onTestPage() && run.proportions()) {
-        const bool count = s.proportionstatistic == 1;
+        const tcountrange r = CountRange(run);
+        if (r.own) {
+            f.MapAxis((r.a - 0.5L * r.g) * r.unit, (r.b + 0.5L * r.g) * r.unit);
+            return f;
+        }
+        const bool count = run.setup().proportionstatistic == 1;
         return ProportionFrame(f, count ? extended(std::max(1, run.n)) : 1);
     }
     if (FittedAxis(run)) {
@@ -616,18 +673,12 @@ struct tclasses {
 
 tclasses DistributionClasses(const tsamplingrun& run, const tchartframe& f) {
     tclasses k;
-    const tdistsampling& s = run.setup();
     if (!run.onTestPage() && run.proportions()) {
-        const int n = std::max(1, run.n);
-        const extended unit = s.proportionstatistic == 1 ? 1 : 1.0L / n;
-        int g = 1;
-        if (n >= 100)
-            for (g = 2; (n + 1 + g - 1) / g > 100; ++g) {
-            }
+        const tcountrange r = CountRange(run);
         k.centred = true;
-        k.width = unit * g;
-        k.lo = -unit * g / 2;
-        k.count = (n + 1 + g - 1) / g;
+        k.width = r.unit * r.g;
+        k.lo = (r.a - 0.5L) * r.unit;
+        k.count = (r.b - r.a) / r.g + 1;
         return k;
     }
     if (FittedAxis(run)) {
@@ -662,7 +713,9 @@ tchartframe DrawDistributionChart(tsamplingrun& run, canvas::tbitmap& bitmap, co
     tchartframe f = DistributionFrame(run, c, bitmap.Width(), bitmap.Height(), population);
     const tdistsampling& s = run.setup();
     DrawChartTitle(c, f, "Sampling Distribution");
-    if (run.proportions()) {
+    if (run.proportions() && CountRange(run).own) {
+        CountAxis(c, f, CountRange(run), std::max(1, run.n));
+    } else if (run.proportions()) {
         ProportionDistributionAxis(c, f, s.proportionstatistic == 1, std::max(1, run.n));
     } else if (!FittedAxis(run) && run.shaped()) {
         ShapeAxis(c, f);
