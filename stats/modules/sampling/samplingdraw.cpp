@@ -834,7 +834,7 @@ tchartframe DrawTestChart(tsamplingrun& run, canvas::tbitmap& bitmap, tseparator
             if (counts[size_t(i)] == 0) continue;
             const extended a = edge(i), b = edge(i + 1);
             const extended share = extended(counts[size_t(i)]) / std::max(1, run.taken) / (b - a);
-            const int y = f.baseline - int(std::min<extended>(share / vtop, 1.2L) * height);
+            const int y = f.baseline - int(std::min<extended>(share / vtop, 1) * height);
             Bar(c, f.X(a), y, f.X(b), f.baseline, canvas::clBlue);
         }
     }
