@@ -401,11 +401,6 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
     mouse(PaintBox3, [this](int x, int, int kind) { SeparatorMouse(PaintBox3, x, kind); });
     mouse(PaintBox4, [this](int x, int, int kind) { SeparatorMouse(PaintBox4, x, kind); });
 
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (suspended_) return;
-        setup_->populationkind = i;
-        ComboBox1Change();
-    });
     for (QDoubleSpinBox* e : {gemnormaal, sprnormaal, vanreal, totreal, lambda})
         connect(e, &QDoubleSpinBox::valueChanged, this, [this] { ParametersChanged(); });
     for (QSpinBox* e : {vangeheel, totgeheel})
@@ -422,13 +417,17 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
         view_.ballpool = RadioButton1->isChecked();
         tekenpopulatie();
     });
-    connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (suspended_) return;
-        setup_->statistic = i;
-        ComboBox2Change();
-    });
-    connect(ComboBox5, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (suspended_) return;
+    // A chooser stores its index in the set-up, then the window follows it.
+    auto chooser = [this](QComboBox* box, int32_t tdistsampling::*field, std::function<void(int)> follow) {
+        connect(box, &QComboBox::currentIndexChanged, this, [this, field, follow](int i) {
+            if (suspended_) return;
+            setup_->*field = i;
+            follow(i);
+        });
+    };
+    chooser(ComboBox1, &tdistsampling::populationkind, [this](int) { ComboBox1Change(); });
+    chooser(ComboBox2, &tdistsampling::statistic, [this](int) { ComboBox2Change(); });
+    chooser(ComboBox5, &tdistsampling::proportionstatistic, [this](int i) {
         // Separators in proportion units become counts and back.
         const extended n = std::max(1, run_model_->n);
         if (i == 1 && distseparators_.value[1] < 1) {
@@ -436,19 +435,10 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
         } else if (i == 0 && distseparators_.value[1] > 1) {
             for (extended& v : distseparators_.value) v /= n;
         }
-        setup_->proportionstatistic = i;
         ComboBox2Change();
     });
-    connect(ComboBox4, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (suspended_) return;
-        setup_->secondtest = i;
-        ComboBox2Change();
-    });
-    connect(ComboBox3, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (suspended_) return;
-        setup_->test = i;
-        ComboBox3Change();
-    });
+    chooser(ComboBox4, &tdistsampling::secondtest, [this](int) { ComboBox2Change(); });
+    chooser(ComboBox3, &tdistsampling::test, [this](int) { ComboBox3Change(); });
     auto flag = [this, redrawall](QCheckBox* box, uint8_t tdistsampling::*field) {
         connect(box, &QCheckBox::toggled, this, [this, field, redrawall](bool on) {
             if (suspended_) return;
