@@ -894,14 +894,7 @@ void TsamplingForm::stopsimuleren() { run_->control().stopsimuleren(); }
 void TsamplingForm::volgendestap() { run_->control().volgendestap(); }
 
 void TsamplingForm::StartCheckAndClear(bool& ok) {
-    schoonmaken();
-    if (selfswitched_) {
-        selfswitched_ = false;
-        const QSignalBlocker block(histogram);
-        histogram->setChecked(false);
-        setup_->distributionhistogram = 0;
-        CheckBox1->hide();
-    }
+    schoonmaken();  // also switches off a bar chart the window switched on itself
     run_->control().SetTimer2(false);
     timer3_.stop();
     const int n = RVSpinEdit5->value();
@@ -952,12 +945,17 @@ void TsamplingForm::SetSetupControlsEnabled(bool on) {
         w->setEnabled(on);
 }
 
+void TsamplingForm::SetBarChart(bool on) {
+    const QSignalBlocker block(histogram);
+    histogram->setChecked(on);
+    setup_->distributionhistogram = on ? 1 : 0;
+    CheckBox1->setVisible(on);
+}
+
 void TsamplingForm::SwitchBarsOn() {
     if (!setup_->distributionhistogram) {
         selfswitched_ = true;
-        const QSignalBlocker block(histogram);
-        histogram->setChecked(true);
-        setup_->distributionhistogram = 1;
+        SetBarChart(true);
     }
     CheckBox1->show();
     histogram->setEnabled(false);
@@ -1063,10 +1061,7 @@ void TsamplingForm::schoonmaken() {
     LabelSampleCaption->hide();
     if (selfswitched_) {
         selfswitched_ = false;
-        const QSignalBlocker block(histogram);
-        histogram->setChecked(false);
-        setup_->distributionhistogram = 0;
-        CheckBox1->hide();
+        SetBarChart(false);
     }
     histogram->setEnabled(true);
     Histogramsample->setEnabled(true);

@@ -158,6 +158,7 @@ private:
     void verdelingaanpassen();
     void paginabepalen();
     void SwitchBarsOn();
+    void SetBarChart(bool on);  // the box and the set-up, without its change handler
     void SetSetupControlsEnabled(bool on);
     void PopulationMouse(int x, int y, int kind);
     void SeparatorMouse(common::tpicturebox* box, int x, int kind);
