@@ -23,6 +23,7 @@ public:
     int32_t x = 0;             // horizontal pixel position
     int32_t y = 0;             // stacking height while stacking, screen position after
     uint8_t placed = 0;        // stacking has given the dot its height
+    uint8_t landed = 0;        // a falling value has reached its place
 };
 
 // One sample statistic of a sorted list.
@@ -63,6 +64,11 @@ public:
     extended spreadabsolutedeviations = 0;  // Σd², then Σd² - (Σ|d|)² / n
     std::array<extended, 4> further{};      // filled and read by the windows
     int32_t roundedsum = 0;  // Round(sum) when 0 <= sum < 100000, else 0: the successes of 0/1 data
+    // The test statistics of one sample and whether the sampling window has shown it whole.
+    extended z = 0;
+    extended t = 0;
+    extended chisquare = 0;
+    uint8_t shown = 0;
     std::vector<std::unique_ptr<tposition>> sampledots;  // filled and drawn by the windows
     std::vector<std::unique_ptr<tposition>> seconddots;
 };

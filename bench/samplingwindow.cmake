@@ -1,0 +1,4 @@
+# The sampling-distribution window: a normal-mode step at sample size 1000 (stock refill, a falling
+# frame and the distribution chart at 1920 x 1080) against its 1000 draws alone, goal 16 ms; a turbo
+# run of 1000 samples of 6 against their draws alone.
+suite_bench(NAME samplingwindow SOURCES ${CMAKE_CURRENT_LIST_DIR}/samplingwindow.cpp LIBS stats_modules_sampling Qt6::Gui)

@@ -1,0 +1,86 @@
+// The pictures of the sampling-distribution window, drawn from its model on canvases: the
+// population, the current sample and the sampling distribution (or the distribution of a test
+// statistic), stacked so that they share one 80-class frame and, where the statistic estimates a
+// population value, one horizontal axis; markers, bar charts, separators with their tail shares
+// and the frames of the falling-value and falling-statistic animations.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/canvas/canvas.h"
+#include "stats/modules/sampling/samplingrun.h"
+
+namespace stats {
+
+// The frame every chart of the window uses: 80 classes of w pixels centred in the bitmap, the
+// vertical axis from 2 text heights below the top to 3 above the bottom at the frame's left end,
+// and the map of values to pixel columns.
+struct tchartframe {
+    int width = 0, height = 0;
+    int textheight = 10, hwidth = 6;
+    int w = 1;  // class width in pixels
+    int axisstart = 0, axisend = 80, baseline = 0, top = 0;
+    extended lo = 0, hi = 1;
+    extended scale = 1, offset = 0;  // x = round(v scale + offset)
+
+    int X(extended v) const;
+    extended Value(int x) const { return scale != 0 ? (x - offset) / scale : lo; }
+    // Values lo .. hi over the pixels from..to.
+    void Map(extended lo_, extended hi_, int from, int to);
+    void MapAxis(extended lo_, extended hi_) { Map(lo_, hi_, axisstart, axisend); }
+};
+
+// The 80-class frame of a bitmap, measured in the chart font (8 points).
+tchartframe ChartFrame(canvas::tcanvas& c, int width, int height);
+// The chart's name in capitals, bold blue 11 points, 10 pixels from the top and the right edge.
+void DrawChartTitle(canvas::tcanvas& c, const tchartframe& f, const std::string& title);
+
+// A pair of separators on one page's chart: values, columns and whether they are placed.
+struct tseparatorpair {
+    std::array<extended, 2> value{5, 35};
+    std::array<int, 2> pixel{0, 0};
+    bool placed = false;
+    std::array<int, 2> count{0, 0};
+    std::array<extended, 2> reference{MissingReal, MissingReal};  // P(X <= lower), P(X >= upper)
+    void Place(extended lower, extended upper) {
+        value = {lower, upper};
+        placed = true;
+    }
+};
+
+// What the charts show, from the set-up and the window.
+struct tsamplingview {
+    bool ballpool = true;
+    bool boxplot = false;
+    int dragging = -1;  // the separator being dragged, swapped along when the pair is put in order
+};
+
+// The population chart; the frame carries the population's value range (the common axis).
+tchartframe DrawPopulationChart(const tsamplingrun& run, canvas::tbitmap& bitmap, const tsamplingview& view);
+// The current sample's landed values (dots or bars), markers and box plot, on the population's
+// axis (proportions: their own); the values get their pixel places.
+tchartframe DrawSampleChart(tsamplingrun& run, canvas::tbitmap& bitmap, const tchartframe& population,
+                            const tsamplingview& view);
+// The frame of the falling value: the sample chart as it stands plus the value at animation
+// counter `counter` (10 units a value).
+void DrawFallingValue(canvas::tcanvas& c, const tchartframe& f, const tposition& value, bool green, int counter);
+
+// True when the sampling distribution is drawn as bars (the box, or above 1000 statistics or
+// 1500 samples).
+bool DistributionAsBars(const tsamplingrun& run);
+// The axis the sampling-distribution chart uses (common, fitted or the proportions' own).
+tchartframe DistributionFrame(const tsamplingrun& run, canvas::tcanvas& c, int width, int height,
+                              const tchartframe& population);
+// The sampling distribution on the distribution page, or the test statistic's on the test page.
+tchartframe DrawDistributionChart(tsamplingrun& run, canvas::tbitmap& bitmap, const tchartframe& population,
+                                  tseparatorpair& separators, tsamplingview& view);
+tchartframe DrawTestChart(tsamplingrun& run, canvas::tbitmap& bitmap, tseparatorpair& separators, tsamplingview& view);
+// The falling statistic over the chart as it stands: tick 1 .. 19 of the 200 ms animation.
+void DrawFallingStatistic(canvas::tcanvas& c, const tchartframe& f, int x, int finaly, int tick, bool testpage);
+
+// The markers of mean, median and spread at the axis baseline of a chart.
+void DrawMarkers(canvas::tcanvas& c, const tchartframe& f, const tdistsampling& setup, extended mean,
+                 extended median, extended sd, extended q1, extended q3);
+
+}  // namespace stats

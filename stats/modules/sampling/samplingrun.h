@@ -1,0 +1,136 @@
+// The model of the sampling-distribution window: the population of a set-up (ten kinds, their
+// characteristics and how one value is drawn), the stock of samples drawn ahead, the statistics
+// of each sample and its test statistics, and the collection of sample statistics whose
+// distribution the window shows. Plain C++ on the program's random generator, so a test seeds it
+// with rtl::SetRandSeed and steps it without a window.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "stats/math/samplestats.h"
+#include "stats/modules/sampling/classpopulation.h"
+#include "stats/modules/sampling/samplingexperiment.h"
+#include "stats/numerics/distribution.h"
+
+namespace stats {
+
+namespace samplingkind {
+inline constexpr int Normal = 0;
+inline constexpr int UniformDiscrete = 1;
+inline constexpr int Uniform = 2;
+inline constexpr int Exponential = 3;
+inline constexpr int Proportions = 4;
+inline constexpr int LeftSkewed = 5;
+inline constexpr int RightSkewed = 6;
+inline constexpr int TwoPeaks = 7;
+inline constexpr int VShaped = 8;
+inline constexpr int Own = 9;
+}  // namespace samplingkind
+
+inline constexpr int SamplingTooLarge = 10000;  // a sample of this size or more is refused
+inline constexpr int SamplesKeepingValues = 14;
+inline constexpr int TestZ = 0, TestT = 1, TestChiSquare = 2;
+
+// What the window shows of a population.
+struct tpopulationfigures {
+    bool drawable = false;  // the parameters give something to draw
+    extended mean = 0, sd = 0, median = 0, firstquartile = 0, thirdquartile = 0;
+    extended interquartilerange = MissingReal, skewness = MissingReal;
+    extended lo = 0, hi = 1;  // the population chart's value range
+};
+
+class tsamplingrun {
+public:
+    // The set-up stays the caller's (the program-wide one); the run reads it at every draw.
+    explicit tsamplingrun(tdistsampling& setup);
+    tsamplingrun(const tsamplingrun&) = delete;
+    tsamplingrun& operator=(const tsamplingrun&) = delete;
+
+    tdistsampling& setup() const { return *setup_; }
+    void SetSetup(tdistsampling& setup);
+
+    // ---- the population
+    int kind() const { return setup_->populationkind; }
+    bool proportions() const { return kind() == samplingkind::Proportions; }
+    bool shaped() const { return kind() >= samplingkind::LeftSkewed; }
+    // Fills the shaped population from its table or the set-up's own heights (vulgmat).
+    void vulgmat();
+    const tclasspopulation& shape() const { return shape_; }
+    extended vmax = 100;  // the top of the population chart's vertical axis
+    // One class of the own distribution drawn by the mouse: a built-in shape becomes "Own
+    // distribution" with its scale. False when the height did not change.
+    bool SetOwnHeight(int cls, extended height);
+    tpopulationfigures Figures() const;
+    // One value of the population.
+    extended DrawValue() const;
+
+    // ---- the run
+    int n = 6;  // the sample size of the run
+    int taken = 0;
+    std::vector<std::unique_ptr<tuitkomst>> samplestock;
+    tsortlist work;        // the values of the sample being drawn
+    tsortlist collection;  // the statistics of the samples taken
+    extended smallest = MissingReal, largest = -MissingReal;
+    int smallestcount = 0, largestcount = 0;  // proportions: the counts of ones seen
+
+    bool onTestPage() const { return setup_->testpageshown != 0; }
+    int test() const { return setup_->test; }
+    // The statistic a sample contributes now, by the page and the choosers.
+    extended ChosenStatistic(const tuitkomst& u) const;
+    // The sample size edit, the hypothesised p0 and sigma0 as the run uses them: n at least 1,
+    // p0 within 0.01 .. 0.99 and sigma0 above 0, so no statistic divides by zero.
+    extended p0() const;
+    extended sigma0() const;
+    void TestStatistics(tuitkomst& u) const;
+
+    // Draws m samples into the stock (their values kept by the last 14 samples only).
+    void opvoorraad(int m);
+    // Takes k owed samples (refilling the stock by `batch` when it runs short and a run goes);
+    // `fast` marks the last shown at once. Returns the index of the new current sample or -1.
+    struct ttaken {
+        int current = -1;
+        bool refilled = false;
+    };
+    ttaken TakeSamples(int k, bool fast, bool running, int batch);
+    tuitkomst* Current() { return current_ >= 0 ? samplestock[size_t(current_)].get() : nullptr; }
+    const tuitkomst* Current() const { return current_ >= 0 ? samplestock[size_t(current_)].get() : nullptr; }
+    void MarkCurrentShown();
+    // Forgets every sample and statistic (schoonmaken's model part).
+    void Clear();
+    // The statistic changed: every sample's statistic again from its stored figures, no draws.
+    void Recompute();
+    // A test parameter changed: z, t and chi-square of every sample again (verschuiftest).
+    void verschuiftest();
+    // The range of the chart before any statistic widens it, then the statistics again.
+    void grenzenbepalen();
+    // The range before statistics: by page, test and kind.
+    void TestRange(extended& lo, extended& hi) const;
+    int ShownCount() const;  // samples fully shown
+
+    // The reference distribution of the test page.
+    struct treference {
+        int kind = 0;  // distkind
+        int df = 0;
+    };
+    treference Reference() const;
+    // Critical values of the test page's separators.
+    void CriticalValues(extended& lower, extended& upper) const;
+
+private:
+    tdistsampling* setup_;
+    tclasspopulation shape_;
+    int current_ = -1;
+
+    void Widen(extended v);
+    void Overwrite();  // the collection from the stock's statistics, sorted and summarised
+};
+
+// The test page's reference distribution as a distribution object (name, description, curves).
+tverdeling ReferenceDistribution(const tsamplingrun::treference& r);
+// P(X <= x) of the test page's reference distribution.
+extended ReferenceCumulative(const tsamplingrun::treference& r, extended x);
+extended ReferenceDensity(const tsamplingrun::treference& r, extended x);
+
+}  // namespace stats

@@ -1,0 +1,209 @@
+// The sampling-distribution model on a seeded generator: populations and their draws, the
+// statistics of the samples and of their collection, recomputing without drawing, the ranges and
+// the test statistics against what probability says.
+#include <gtest/gtest.h>
+
+#include <boost/math/distributions/chi_squared.hpp>
+#include <cmath>
+
+#include "platform/rtl/rtl.h"
+#include "stats/modules/sampling/samplingrun.h"
+#include "stats/numerics/distribution.h"
+
+namespace stats {
+namespace {
+
+tdistsampling Defaults() {
+    rtl::SetRandSeed(7);
+    return tdistsampling{};
+}
+
+// Samples taken the way a fast run takes them: drawn ahead in batches, each shown at once.
+void Take(tsamplingrun& run, int count) {
+    run.n = std::max(1, run.setup().samplesize1);
+    for (int i = 0; i < count; ++i) run.TakeSamples(1, true, true, 25);
+}
+
+TEST(SamplingRun, SampleMeansOfTheDefaultsSpreadAsOneOverRootSix) {
+    tdistsampling s = Defaults();
+    tsamplingrun run(s);
+    rtl::SetRandSeed(2004);
+    Take(run, 2000);
+    ASSERT_EQ(run.collection.Count(), 2000);
+    EXPECT_NEAR(double(run.collection.current.sd), 0.408, 0.025);
+    EXPECT_NEAR(double(run.collection.current.mean), 0, 0.03);
+    // Only the last 14 samples keep their values.
+    int withvalues = 0;
+    for (const auto& u : run.samplestock) withvalues += u->sampledots.empty() ? 0 : 1;
+    EXPECT_LE(withvalues, SamplesKeepingValues + 25);
+    EXPECT_EQ(run.samplestock.front()->sampledots.size(), 0u);
+}
+
+TEST(SamplingRun, PopulationDraws) {
+    tdistsampling s = Defaults();
+    s.populationkind = samplingkind::Proportions;
+    s.proportion1 = 0.3L;
+    tsamplingrun run(s);
+    rtl::SetRandSeed(1);
+    int green = 0;
+    for (int i = 0; i < 10000; ++i) green += run.DrawValue() == 1 ? 1 : 0;
+    EXPECT_NEAR(green / 100.0, 30, 1.5);
+
+    // Two peaks against its 80 class weights: chi-square at the 1 % level.
+    s.populationkind = samplingkind::TwoPeaks;
+    run.vulgmat();
+    std::vector<int> counts(80, 0);
+    for (int i = 0; i < 100000; ++i) {
+        const extended v = run.DrawValue();
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 40);
+        ++counts[size_t(std::floor(v * 2))];
+    }
+    extended total = 0;
+    for (extended w : TwoPeaksShape) total += w;
+    double chi = 0;
+    for (int i = 0; i < 80; ++i) {
+        const double expected = 100000.0 * double(TwoPeaksShape[size_t(i)] / total);
+        chi += (counts[size_t(i)] - expected) * (counts[size_t(i)] - expected) / expected;
+    }
+    boost::math::chi_squared_distribution<double> reference(79);
+    EXPECT_LT(chi, boost::math::quantile(reference, 0.99));
+
+    // Edge populations: SD 0 draws its mean; an all-zero own shape draws 40.
+    s.populationkind = samplingkind::Normal;
+    s.normalmean = 12;
+    s.normalsd = 0;
+    EXPECT_EQ(run.DrawValue(), 12);
+    s.populationkind = samplingkind::Own;
+    s.ownshape1.fill(0);
+    run.vulgmat();
+    EXPECT_EQ(run.DrawValue(), 40);
+}
+
+TEST(SamplingRun, ShapesAndTheirFigures) {
+    tdistsampling s = Defaults();
+    s.populationkind = samplingkind::RightSkewed;
+    tsamplingrun run(s);
+    for (int i = 0; i < 80; ++i) EXPECT_EQ(run.shape().heights[size_t(i)], LeftSkewedShape[size_t(79 - i)]) << i;
+    EXPECT_EQ(run.shape().heights[80], 0);
+    EXPECT_NEAR(double(run.vmax), 196 * 1.4, 1e-9);
+
+    s.populationkind = samplingkind::LeftSkewed;
+    run.vulgmat();
+    const tclasspopulation& p = run.shape();
+    EXPECT_EQ(p.geefrandom(0.5L), p.median);
+    EXPECT_EQ(run.Figures().median, p.median);
+    EXPECT_LT(p.skewness, 0);  // a long tail to the left
+    // A class of height 0 is never drawn from.
+    s.populationkind = samplingkind::Own;
+    s.ownshape1.fill(1);
+    s.ownshape1[10] = 0;
+    run.vulgmat();
+    rtl::SetRandSeed(3);
+    for (int i = 0; i < 20000; ++i) {
+        const extended v = run.DrawValue();
+        EXPECT_FALSE(v >= 5 && v < 5.5L) << v;
+    }
+
+    s.populationkind = samplingkind::Exponential;
+    s.exponentialparameter = 2;
+    EXPECT_EQ(run.Figures().mean, 0.5L);
+    EXPECT_EQ(run.Figures().sd, 0.5L);
+    // V: 400 down to 10, then up with 320 twice.
+    EXPECT_EQ(VShape[0], 400);
+    EXPECT_EQ(VShape[39], 10);
+    EXPECT_EQ(VShape[71], 320);
+    EXPECT_EQ(VShape[72], 320);
+    EXPECT_EQ(VShape[79], 390);
+}
+
+TEST(SamplingRun, ChangingTheStatisticRecomputesWithoutDrawing) {
+    tdistsampling s = Defaults();
+    tsamplingrun run(s);
+    rtl::SetRandSeed(11);
+    Take(run, 200);
+    rtl::SetRandSeed(99);
+    const extended next = rtl::Random();
+    rtl::SetRandSeed(99);
+    s.statistic = 6;  // Maximum
+    run.Recompute();
+    EXPECT_EQ(rtl::Random(), next);  // the generator was not touched
+    ASSERT_EQ(run.collection.Count(), 200);
+    extended largest = -MissingReal;
+    for (int i = 0; i < 200; ++i) largest = std::max(largest, run.samplestock[size_t(i)]->maximum);
+    EXPECT_EQ(run.collection.Value(199), largest);
+    EXPECT_EQ(run.samplestock[5]->value, run.samplestock[5]->maximum);
+}
+
+TEST(SamplingRun, IdenticalValuesAndRanges) {
+    tdistsampling s = Defaults();
+    s.populationkind = samplingkind::UniformDiscrete;
+    s.discretefrom = s.discreteto = 1;
+    tsamplingrun run(s);
+    Take(run, 3);
+    const tuitkomst& u = *run.Current();
+    EXPECT_EQ(u.t, 6);
+    EXPECT_EQ(u.sd, 0);
+    EXPECT_EQ(u.skewness, MissingReal);
+
+    // Proportions p = 0.3, n = 10, "Count Green".
+    s.populationkind = samplingkind::Proportions;
+    s.proportion1 = 0.3L;
+    s.samplesize1 = 10;
+    s.proportionstatistic = 1;
+    run.n = 10;
+    extended lo, hi;
+    run.TestRange(lo, hi);
+    EXPECT_EQ(lo, 0);
+    EXPECT_NEAR(double(hi), 3 + 3 * std::sqrt(2.1), 1e-12);
+    s.proportionstatistic = 0;
+    run.TestRange(lo, hi);
+    EXPECT_NEAR(double(hi), (3 + 3 * std::sqrt(2.1)) / 10, 1e-12);
+}
+
+TEST(SamplingRun, TestStatisticsFollowTheirReference) {
+    tdistsampling s = Defaults();
+    s.testpageshown = 1;
+    tsamplingrun run(s);
+    rtl::SetRandSeed(5);
+    Take(run, 10000);
+    int beyond = 0;
+    for (const auto& u : run.samplestock) beyond += std::fabs(u->value) > 1.96L ? 1 : 0;
+    EXPECT_NEAR(beyond / 100.0, 5, 0.7);
+    extended lo, hi;
+    run.CriticalValues(lo, hi);
+    EXPECT_EQ(hi, 1.96L);
+
+    s.test = TestT;
+    run.CriticalValues(lo, hi);
+    EXPECT_NEAR(double(hi), 2.5706, 1e-4);
+    EXPECT_EQ(lo, -hi);
+    EXPECT_EQ(run.Reference().kind, distkind::StudentT);
+    EXPECT_EQ(run.Reference().df, 5);
+
+    s.test = TestChiSquare;
+    run.CriticalValues(lo, hi);
+    EXPECT_EQ(lo, 1.5L);
+    EXPECT_EQ(hi, 9);
+    EXPECT_NEAR(double(ReferenceCumulative(run.Reference(), 1.5L)) * 100, 8.69, 0.005);
+    EXPECT_NEAR(double(1 - ReferenceCumulative(run.Reference(), 9)) * 100, 10.91, 0.005);
+    run.TestRange(lo, hi);
+    EXPECT_EQ(lo, 0);  // 5 - 3 sqrt 10 is negative
+    EXPECT_NEAR(double(hi), 5 + 3 * std::sqrt(10.0), 1e-12);
+
+    // A parameter change recomputes the statistics of the same samples.
+    s.test = TestZ;
+    const extended mean = run.samplestock[0]->mean;
+    s.ztestmean = 1;
+    run.verschuiftest();
+    EXPECT_NEAR(double(run.samplestock[0]->value), double((mean - 1) * std::sqrt(6.0L)), 1e-12);
+    // p0 and sigma0 at the ends of their edits divide by nothing.
+    s.populationkind = samplingkind::Proportions;
+    s.binomialproportion = 0;
+    s.chisquarevalue = 0;
+    EXPECT_EQ(run.p0(), 0.01L);
+    EXPECT_GT(run.sigma0(), 0);
+}
+
+}  // namespace
+}  // namespace stats
