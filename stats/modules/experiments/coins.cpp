@@ -46,6 +46,7 @@ void tcoinexperiments::ClearPaths() {
 
 void tcoinexperiments::Start() {
     runcoins = coins;
+    runn = n;
     markerhalfsize = n <= 9 ? 3 : n >= 30 ? 1 : 2;
     d = 0;
     h = 0;
@@ -170,27 +171,27 @@ tcoinlabels tcoinexperiments::Labels(bool percentages) const {
     tcoinlabels t = EmptyLabels();
     const int r = finished;
     auto whole = [&](extended v) {
-        return percentages ? rtl::Format("%.1f", {v * 100 / n}) + " %" : rtl::Format("%d", {int64_t(rtl::Round(v))});
+        return percentages ? rtl::Format("%.1f", {v * 100 / runn}) + " %" : rtl::Format("%d", {int64_t(rtl::Round(v))});
     };
     auto one = [&](extended v) {
-        return percentages ? rtl::Format("%.1f", {v * 100 / n}) + " %" : rtl::Format("%.1f", {v});
+        return percentages ? rtl::Format("%.1f", {v * 100 / runn}) + " %" : rtl::Format("%.1f", {v});
     };
     auto two = [&](extended v) {
-        return percentages ? rtl::Format("%.1f", {v * 100 / n}) + " %" : rtl::Format("%.2f", {v});
+        return percentages ? rtl::Format("%.1f", {v * 100 / runn}) + " %" : rtl::Format("%.2f", {v});
     };
-    if (r >= 1 && n > 0) {
+    if (r >= 1 && runn > 0) {
         t.minimum = whole(Sorted(0));
         t.maximum = whole(Sorted(r - 1));
         t.median = one(quartiles.median);
         const extended mean = sum / r;
-        t.mean = percentages ? rtl::Format("%.1f ", {mean * 100 / n}) + " %" : rtl::Format("%.2f", {mean});
+        t.mean = percentages ? rtl::Format("%.1f ", {mean * 100 / runn}) + " %" : rtl::Format("%.2f", {mean});
     }
-    if (r >= 4 && n > 0) {
+    if (r >= 4 && runn > 0) {
         t.lower = one(quartiles.lower);
         t.upper = one(quartiles.upper);
     }
     const extended sd = StandardDeviationSetting(r, sumsquares, sum);
-    if (sd != MissingReal && n > 0) t.sd = two(sd);
+    if (sd != MissingReal && runn > 0) t.sd = two(sd);
     return t;
 }
 
@@ -228,7 +229,7 @@ std::unique_ptr<tsetup> tcoinexperiments::BuildResultDataSet(int k) const {
             tgegrecord v;
             v.intvalue = r.c[size_t(j)];
             SetCaseValue(*ds, (*ds->variables)[j], c, v);
-            v.realvalue = n > 0 ? extended(r.c[size_t(j)]) / n * 100 : MissingReal;
+            v.realvalue = runn > 0 ? extended(r.c[size_t(j)]) / runn * 100 : MissingReal;
             SetCaseValue(*ds, (*ds->variables)[k + j], c, v);
         }
     }

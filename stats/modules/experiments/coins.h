@@ -60,6 +60,7 @@ public:
 
     // ---- the run
     int runcoins = 1;    // the coins of the run (copied at Start)
+    int32_t runn = 100;  // the throws of the run: the percentages keep to it when n changes after a run
     int32_t d = 0;       // throws made in the current experiment
     int32_t h = 0;       // heads so far (one coin)
     std::array<int32_t, 3> outcome{};  // throws with 0, 1, 2 heads so far (two coins)

@@ -41,6 +41,7 @@ bool ReadRRSettings(int32_t N, extended p, const std::string& percentage, extend
 }
 
 void trrsimulation::Start() {
+    run = settings;
     records.clear();
     d = 0;
     sum = sumsquares = 0;
@@ -49,13 +50,13 @@ void trrsimulation::Start() {
 }
 
 bool trrsimulation::AskOne() {
-    if (d == 0 || d >= settings.N || records.empty()) {
+    if (d == 0 || d >= run.N || records.empty()) {
         records.emplace_back();
         d = 0;
     }
     ttelsom& r = records.back();
     ++d;
-    const trrsettings& s = settings;
+    const trrsettings& s = run;
     if (rtl::Random() < 1 - s.a)
         ++r.c[rtl::Random() < s.p ? RealYes : RealNo];
     else
@@ -70,13 +71,13 @@ bool trrsimulation::AskOne() {
 }
 
 extended trrsimulation::Estimate(const ttelsom& r) const {
-    const trrsettings& s = settings;
+    const trrsettings& s = run;
     const extended y = extended(r.c[RealYes]) + r.c[AltYes];
     return (y / s.N - s.a * s.q) / (1 - s.a);
 }
 
 bool trrsimulation::Complete(const ttelsom& r) const {
-    return r.c[RealYes] + r.c[RealNo] + r.c[AltYes] + r.c[AltNo] == settings.N;
+    return r.c[RealYes] + r.c[RealNo] + r.c[AltYes] + r.c[AltNo] == run.N;
 }
 
 std::string trrsimulation::MaximumText() const {
@@ -114,7 +115,7 @@ std::string trrsimulation::CellText(int col, int row) const {
         case 5: return std::to_string(r.c[RealYes] + r.c[AltYes]);
         case 6: return std::to_string(r.c[RealNo] + r.c[AltNo]);
         case 7: return Complete(r) ? rtl::Format("%.2f", {Estimate(r)}) : "";
-        case 8: return Complete(r) ? SpacedMinus(rtl::Format("%.2f", {Estimate(r) - settings.p})) : "";
+        case 8: return Complete(r) ? SpacedMinus(rtl::Format("%.2f", {Estimate(r) - run.p})) : "";
         default: return "";
     }
 }
@@ -158,7 +159,7 @@ std::unique_ptr<tsetup> trrsimulation::BuildResultDataSet() const {
         const bool complete = Complete(r);
         v.realvalue = complete ? Estimate(r) : MissingReal;
         SetCaseValue(*ds, (*ds->variables)[6], c, v);
-        v.realvalue = complete ? Estimate(r) - settings.p : MissingReal;
+        v.realvalue = complete ? Estimate(r) - run.p : MissingReal;
         SetCaseValue(*ds, (*ds->variables)[7], c, v);
     }
     return ds;

@@ -34,8 +34,11 @@ bool ReadRRSettings(int32_t N, extended p, const std::string& percentage, extend
 
 class trrsimulation {
 public:
-    trrsettings settings;
-    bool valid = true;  // the settings of the last check are usable
+    trrsettings settings;  // as the controls stand: the table of expected values
+    bool valid = true;     // the settings of the last check are usable
+    // The settings the results were made with (copied at Start): the estimates keep to them when
+    // the controls change after a run.
+    trrsettings run;
 
     std::vector<ttelsom> records;
     int32_t d = 0;  // interviews done in the current experiment

@@ -77,7 +77,10 @@ void ShowExperimentChart(common::TshoweditForm& window, int count, int tag, cons
         tcurrentdataset current(results);
         tvariabele& v = (*CurrentDataSet->variables)[0];
         UpdateVariableSummary(*CurrentDataSet, v);
-        if (v.grouping) RebuildGrouping(*v.grouping);
+        if (v.grouping) {
+            v.grouping->variable = &v;
+            RebuildGrouping(*v.grouping);
+        }
         if (tag == 0) {
             auto* w = new Tshowhistform;
             w->IsBarChart() = true;
