@@ -114,11 +114,14 @@ Trrform::Trrform(QWidget* parent) : common::TshoweditForm(parent) {
     DrawGrid2->SetRowCount(4);
     DrawGrid2->SetFixedRows(1);
     DrawGrid2->SetFixedCols(1);
-    DrawGrid2->SetDefaultColWidth(70);
-    DrawGrid2->SetColWidth(0, 120);
+    DrawGrid2->SetDefaultColWidth(60);
+    DrawGrid2->SetColWidth(0, 115);
     DrawGrid2->SetDefaultRowHeight(22);
     DrawGrid2->DefaultDrawing = false;
-    DrawGrid2->setFixedHeight(4 * 23 + 6);
+    DrawGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DrawGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DrawGrid2->setFixedSize(115 + 3 * 60 + 4 * DrawGrid2->GridLineWidth() + 2 * DrawGrid2->frameWidth(),
+                            4 * 22 + 4 * DrawGrid2->GridLineWidth() + 2 * DrawGrid2->frameWidth());
     DrawGrid2->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {
         DrawExpectedCell(p, col, row, rect);
     };
