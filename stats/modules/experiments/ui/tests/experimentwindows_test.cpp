@@ -19,7 +19,10 @@
 #include <filesystem>
 #include <functional>
 
+#include "common/frame/hintset.h"
 #include "common/frame/titlepanel.h"
+#include "platform/widgets/balloonhint.h"
+#include "stats/draw/helptopic.h"
 #include "common/messages/messages.h"
 #include "common/numberedit/ui/tnumberedit.h"
 #include "common/runcontrol/ui/runbar.h"
@@ -196,6 +199,7 @@ TEST_F(ExperimentWindows, CoinGridShowsTheLatestAndTheSpinButtonStepsTheText) {
     Open<Tmuntenform>(
         CoinsModuleCode,
         [&](Tmuntenform& w) {
+            EXPECT_EQ(w.SpinEdit1->minimum(), 1) << "an experiment has at least one throw";
             w.SpinEdit1->setValue(10);
             w.SpeedButton2->click();
             w.Startbutton->click();
@@ -348,6 +352,52 @@ TEST_F(ExperimentWindows, RandomizedResponseLendsItsTableToTheTableAndTree) {
     ASSERT_NE(CurrentTable, nullptr);
     EXPECT_EQ(CurrentTable->rownames[1], before);
     CurrentTable.reset();
+}
+
+}  // namespace
+}  // namespace stats
+
+namespace stats {
+namespace {
+
+// Help opens each window's own topic, Info shows its balloons (closing the leading one closes
+// the rest) and Output hands the window's picture to the picture window.
+template <class W>
+void ExpectToolBar(W& w, int help, size_t balloons, QToolButton* helpbutton) {
+    std::vector<int> opened;
+    SetLocalHelp([&](int32_t context) {
+        opened.push_back(context);
+        return true;
+    });
+    helpbutton->click();
+    EXPECT_EQ(opened, std::vector<int>{help});
+    SetLocalHelp(nullptr);
+    w.inforbutton->click();
+    ASSERT_EQ(w.hints->Hints().size(), balloons);
+    for (auto* h : w.hints->Hints()) EXPECT_TRUE(h->isVisible());
+    QTest::mouseClick(w.hints->Leader(), Qt::LeftButton);
+    for (auto* h : w.hints->Hints()) EXPECT_FALSE(h->isVisible());
+    bool pictured = false;
+    testsupport::OnNextModal(
+        [&](QWidget* m) {
+            pictured = m != &w;
+            m->close();
+        },
+        &w);
+    w.BitBtn4->click();
+    EXPECT_TRUE(pictured);
+}
+
+TEST_F(ExperimentWindows, ToolBarsGiveHelpInfoAndTheWindowPicture) {
+    Open<Tmuntenform>(
+        CoinsModuleCode, [](Tmuntenform& w) { ExpectToolBar(w, 1070, 4, w.infobutton); },
+        [](Tmuntenform& w) { return w.BitBtn1; });
+    Open<Tshownoshowform>(
+        OverbookingModuleCode, [](Tshownoshowform& w) { ExpectToolBar(w, 1420, 4, w.InfoButton); },
+        [](Tshownoshowform& w) { return w.okbtn; });
+    Open<Trrform>(
+        RandomizedResponseModuleCode, [](Trrform& w) { ExpectToolBar(w, 1410, 3, w.infobutton); },
+        [](Trrform& w) { return w.BitBtn1; });
 }
 
 }  // namespace
