@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "bench/medians.h"
+#include "common/runcontrol/profiles.h"
 #include "platform/rtl/rtl.h"
 #include "stats/modules/experiments/coinsdraw.h"
 
@@ -37,24 +38,39 @@ struct tscene {
     }
 };
 
+// Through the run control as the window runs it: one batch of the coin profile is one experiment.
 void BM_FastExperiment(benchmark::State& state) {
-    rtl::SetRandSeed(1);
+    rtl::SetRandomizeSeedForTests(1);
     tscene s(Throws, false);
-    for (auto _ : state) {
+    common::trunactions a;
+    a.onstart = [&] { s.m.Start(); };
+    a.beginexperiment = [&] {
         s.m.BeginExperiment();
         ClearCurrentPlot(s.v, s.chart.Canvas());
-        while (s.m.d < s.m.n) {
-            s.m.Throw(true);
-            DrawFunnelThrow(s.m, s.v, s.funnel.Canvas());
-        }
+    };
+    a.draw = [&] {
+        s.m.Throw(true);
+        DrawFunnelThrow(s.m, s.v, s.funnel.Canvas());
+    };
+    a.finishexperiment = [&] {
         s.m.FinishExperiment();
         DrawCurrentBar(s.m, s.v, s.chart.Canvas(), 0);
         DrawCurrentBar(s.m, s.v, s.chart.Canvas(), 1);
         tekenboxplot(s.m, s.v, s.funnel.Canvas());
+    };
+    int64_t changes = 0;
+    a.changed = [&] { ++changes; };  // where the window brings its buttons in step
+    common::SimulationRunControl run(common::CoinRunProfile(), a);
+    run.SpeedButton0Click(common::ModeFast);
+    run.drawsperexperiment = Throws;
+    run.startsimuleren();
+    for (auto _ : state) {
+        run.DoPendingSteps();
         benchmark::DoNotOptimize(s.funnel.Image().constBits());
-        // The path store starts a new batch every ten experiments, as the window's does.
-        if (s.m.RecordCount() > 1000) s.m.Start();
+        // A fresh run now and then keeps the sorted column as short as a pupil's run.
+        if (s.m.RecordCount() > 1000) run.startsimuleren();
     }
+    state.counters["bar updates"] = double(changes) / double(state.iterations() + 1);
 }
 BENCHMARK(BM_FastExperiment)->Unit(benchmark::kMillisecond)->Repetitions(5);
 

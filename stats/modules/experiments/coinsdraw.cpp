@@ -248,7 +248,13 @@ void DrawFunnelThrow(const tcoinexperiments& m, const tcoinviews& v, tcanvas& c)
     PathColour(c, CoinPathColours[size_t(m.PathColour(m.pathindex))]);
     c.Pen.Width = 1;
     const int x = v.X(j), y = v.Y(100.0L * path[size_t(j)] / j);
-    if (j > 1) Line(c, v.X(j - 1), v.Y(100.0L * path[size_t(j - 1)] / (j - 1)), x, y);
+    if (j > 1) {
+        const int px = v.X(j - 1), py = v.Y(100.0L * path[size_t(j - 1)] / (j - 1));
+        // On the previous point's pixel nothing would change: long experiments put dozens of
+        // throws on each pixel column.
+        if (px == x && py == y) return;
+        Line(c, px, py, x, y);
+    }
     Marker(c, x, y, m.markerhalfsize);
 }
 
@@ -289,6 +295,7 @@ void DrawFunnel(const tcoinexperiments& m, const tcoinviews& v, const tcoinoptio
             int px = 0, py = 0;
             for (int j = 1; j <= last && size_t(j) < path.size(); ++j) {
                 const int x = v.X(j), y = v.Y(100.0L * path[size_t(j)] / j);
+                if (j > 1 && x == px && y == py) continue;
                 if (j > 1) Line(c, px, py, x, y);
                 Marker(c, x, y, m.markerhalfsize);
                 px = x;
