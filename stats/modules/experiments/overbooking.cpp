@@ -19,7 +19,8 @@ extended P1(extended z) {
     const extended az = std::fabs(z);
     const double t = D(1 / (1 + 0.2316419L * az));
     const double phi = D(expo(-az * az / 2) / std::sqrt(2 * extended(M_PI)));
-    const double poly = D(t * (0.31938153L + t * (-0.356563782L + t * (1.781477937L + t * (-1.821255978L + t * 1.330274429L)))));
+    const double poly =
+        D(t * (0.31938153L + t * (-0.356563782L + t * (1.781477937L + t * (-1.821255978L + t * 1.330274429L)))));
     const double upper = D(1 - extended(phi) * poly);
     return z >= 0 ? extended(upper) : 1 - extended(upper);
 }

@@ -27,6 +27,7 @@
 #include "stats/draw/helptopic.h"
 #include "stats/modules/experiments/resultgrid.h"
 #include "stats/modules/experiments/ui/bitmapbox.h"
+#include "stats/modules/experiments/ui/experimentframe.h"
 #include "stats/modules/experiments/ui/experimentresults.h"
 #include "stats/output/pictureoutput.h"
 
@@ -56,27 +57,12 @@ const char* const GeneralHint =
 
 }  // namespace
 
-Tmuntenform::Tmuntenform(QWidget* parent) : common::TshoweditForm(parent) {
-    setObjectName(QStringLiteral("muntenform"));
-    setWindowTitle(QStringLiteral("Simulations"));
+Tmuntenform::Tmuntenform(QWidget* parent)
+    : texperimentform(parent, {"muntenform", "Coins", "SpeedButton6", "infobutton", "BitBtn1"}) {
     resize(1180, 760);
-    auto* outer = new QVBoxLayout(this);
-    titel = new common::ttitlepanel(this, QStringLiteral("Coins"));
-    Startbutton = titel->AddButton("Startbutton", QString(), QStringLiteral("Begin"));
-    onderbrbutton = titel->AddButton("onderbrbutton", QString(), QStringLiteral("Interrupt"));
-    doorgaanbutton = titel->AddButton("doorgaanbutton", QString(), QStringLiteral("Continue"));
-    SpeedButton0 = titel->AddButton("SpeedButton0", QString(), QStringLiteral("Step"));
-    SpeedButton1 = titel->AddButton("SpeedButton1", QString(), QStringLiteral("Normal"));
-    SpeedButton2 = titel->AddButton("SpeedButton2", QString(), QStringLiteral("Fast"));
-    Stopbutton = titel->AddButton("Stopbutton", QString(), QStringLiteral("Stop"));
-    SpeedButton6 = titel->AddButton("SpeedButton6", QStringLiteral("Save"), QStringLiteral("Save results experiment"));
-    BitBtn4 = titel->AddButton("BitBtn4", QStringLiteral("Output"), QStringLiteral("Output"));
-    inforbutton = titel->AddButton("inforbutton", QStringLiteral("Info"), QStringLiteral("Info"));
-    infobutton = titel->AddButton("infobutton", QStringLiteral("Help"), QStringLiteral("Help"));
-    editorbutton = makeeditorbutton(titel->ToolBar1);
-    titel->AddWidget(editorbutton);
-    BitBtn1 = titel->AddButton("BitBtn1", QStringLiteral("Close"), QStringLiteral("Close"));
-    outer->addWidget(titel);
+    SpeedButton6 = savebutton;
+    infobutton = helpbutton;
+    BitBtn1 = closebutton;
 
     auto* body = new QHBoxLayout;
     outer->addLayout(body, 1);
@@ -138,18 +124,10 @@ Tmuntenform::Tmuntenform(QWidget* parent) : common::TshoweditForm(parent) {
     left->addWidget(GroupBox2);
 
     GridPages = Named(new QStackedWidget(this), "GridPages");
-    DrawGrid1 = Named(new widgets::TDrawGrid(GridPages), "DrawGrid1");
-    DrawGrid2 = Named(new widgets::TDrawGrid(GridPages), "DrawGrid2");
+    DrawGrid1 = NewResultGrid(GridPages, "DrawGrid1", {80, 80, 80});
+    DrawGrid2 = NewResultGrid(GridPages, "DrawGrid2", {64, 64, 64, 64});
     for (widgets::TDrawGrid* g : {DrawGrid1, DrawGrid2}) {
         const int grid = g == DrawGrid1 ? 1 : 2;
-        g->SetColCount(grid == 1 ? 3 : 4);
-        g->SetRowCount(ResultGridRows);
-        g->SetFixedRows(1);
-        g->SetFixedCols(0);
-        g->SetDefaultColWidth(grid == 1 ? 80 : 64);
-        g->SetDefaultRowHeight(20);
-        g->SetOption(widgets::goRowSelect, true);
-        g->DefaultDrawing = false;
         g->OnDrawCell = [this, grid](QPainter& p, int col, int row, const QRect& rect, unsigned) {
             DrawCell(grid, p, col, row, rect);
         };
@@ -238,7 +216,6 @@ Tmuntenform::Tmuntenform(QWidget* parent) : common::TshoweditForm(parent) {
     statsrow->addWidget(boxplotbutton, 0, Qt::AlignTop);
     right->addLayout(statsrow, 0);
 
-    hints = new common::thintset(this);
 
     common::trunactions run;
     run.onstart = [this] { StartExperiments(); };
@@ -248,8 +225,7 @@ Tmuntenform::Tmuntenform(QWidget* parent) : common::TshoweditForm(parent) {
     run.finishexperiment = [this] { FinishExperiment(); };
     run_ = std::make_unique<common::SimulationRunBar>(
         this, common::CoinRunProfile(), std::move(run),
-        common::trunbuttons{Startbutton, Stopbutton, onderbrbutton, doorgaanbutton,
-                            {SpeedButton0, SpeedButton1, SpeedButton2}});
+        RunButtons());
 
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     connect(SpinButton3Up, &QToolButton::clicked, this, [this] { SpinButton3Click(true); });
@@ -265,8 +241,6 @@ Tmuntenform::Tmuntenform(QWidget* parent) : common::TshoweditForm(parent) {
     connect(SpeedButton7, &QToolButton::clicked, this, [this] { SpeedButton3Click(0); });
     connect(SpeedButton8, &QToolButton::clicked, this, [this] { SpeedButton3Click(1); });
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
-    connect(BitBtn4, &QToolButton::clicked, this,
-            [this] { ShowBitmapOutput(common::WindowPicture(this, titel->ToolBar1), this); });
     connect(inforbutton, &QToolButton::clicked, this, [this] { inforbuttonClick(); });
     connect(infobutton, &QToolButton::clicked, this, [this] {
         ShowHelpTopic(CoinsHelpContext);
@@ -502,8 +476,7 @@ QString Tmuntenform::CellText(int grid, int col, int row) const {
 void Tmuntenform::DrawCell(int grid, QPainter& p, int col, int row, const QRect& rect) {
     widgets::TDrawGrid* g = grid == 1 ? DrawGrid1 : DrawGrid2;
     const bool selected = row > 0 && row == g->Row() && !CellText(grid, 0, row).isEmpty();
-    p.fillRect(rect, row == 0 ? palette().button() : selected ? palette().highlight() : QBrush(Qt::white));
-    p.setPen(selected ? palette().highlightedText().color() : palette().text().color());
+    PrepareResultCell(p, *g, rect, row, selected);
     const QString t = CellText(grid, col, row);
     if (row == 0)
         p.drawText(rect, Qt::AlignCenter, t);
@@ -535,11 +508,7 @@ void Tmuntenform::inforbuttonClick() {
                           Notebook1);
 }
 
-void startenmunten() {
-    auto* window = new Tmuntenform;
-    window->prepareform();
-    window->ShowModal();
-}
+void startenmunten() { StartExperimentWindow<Tmuntenform>(); }
 
 }  // namespace stats
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "common/frame/showeditform.h"
+#include "stats/modules/experiments/ui/experimentframe.h"
 #include "platform/canvas/canvas.h"
 #include "stats/modules/experiments/coins.h"
 #include "stats/modules/experiments/coinsdraw.h"
@@ -39,7 +39,7 @@ class tbitmapbox;
 inline constexpr int CoinsModuleCode = 5001;
 inline constexpr int CoinsHelpContext = 1070;
 
-class Tmuntenform : public common::TshoweditForm {
+class Tmuntenform : public texperimentform {
     Q_OBJECT
 
 public:
@@ -65,9 +65,7 @@ public:
     const tcoinviews& Views() const { return views_; }
 
     // ---- controls (design names)
-    common::ttitlepanel* titel;
-    QToolButton *Startbutton, *onderbrbutton, *doorgaanbutton, *SpeedButton0, *SpeedButton1, *SpeedButton2,
-        *Stopbutton, *SpeedButton6, *BitBtn4, *inforbutton, *infobutton, *BitBtn1, *editorbutton;
+    QToolButton *SpeedButton6, *infobutton, *BitBtn1;  // save, help and close as the design names them
     QGroupBox* GroupBox1;  // "Settings"
     QSpinBox* SpinEdit1;
     QLineEdit* Edit1;
@@ -90,7 +88,6 @@ public:
     // Two coins, per outcome: mean, SD, minimum, maximum.
     std::array<std::array<QLabel*, 4>, 3> OutcomeLabels{};
     std::array<QLabel*, 3> OutcomeSDCaptions{};
-    common::thintset* hints;
 
 private:
     tcoinexperiments model_;

@@ -25,6 +25,7 @@
 #include "stats/draw/helptopic.h"
 #include "stats/modules/experiments/resultgrid.h"
 #include "stats/modules/experiments/ui/bitmapbox.h"
+#include "stats/modules/experiments/ui/experimentframe.h"
 #include "stats/modules/experiments/ui/experimentresults.h"
 #include "stats/output/pictureoutput.h"
 
@@ -54,27 +55,12 @@ common::tnumberedit* Probability(QWidget* parent, const char* name, const char* 
 
 }  // namespace
 
-Trrform::Trrform(QWidget* parent) : common::TshoweditForm(parent) {
-    setObjectName(QStringLiteral("rrform"));
-    setWindowTitle(QStringLiteral("Simulations"));
+Trrform::Trrform(QWidget* parent)
+    : texperimentform(parent, {"rrform", "Randomized response", "SpeedButton4", "infobutton", "BitBtn1"}) {
     resize(1150, 760);
-    auto* outer = new QVBoxLayout(this);
-    titel = new common::ttitlepanel(this, QStringLiteral("Randomized response"));
-    Startbutton = titel->AddButton("Startbutton", QString(), QStringLiteral("Begin"));
-    onderbrbutton = titel->AddButton("onderbrbutton", QString(), QStringLiteral("Interrupt"));
-    doorgaanbutton = titel->AddButton("doorgaanbutton", QString(), QStringLiteral("Continue"));
-    SpeedButton0 = titel->AddButton("SpeedButton0", QString(), QStringLiteral("Step"));
-    SpeedButton1 = titel->AddButton("SpeedButton1", QString(), QStringLiteral("Normal"));
-    SpeedButton2 = titel->AddButton("SpeedButton2", QString(), QStringLiteral("Fast"));
-    Stopbutton = titel->AddButton("Stopbutton", QString(), QStringLiteral("Stop"));
-    SpeedButton4 = titel->AddButton("SpeedButton4", QStringLiteral("Save"), QStringLiteral("Save results experiment"));
-    BitBtn4 = titel->AddButton("BitBtn4", QStringLiteral("Output"), QStringLiteral("Output"));
-    inforbutton = titel->AddButton("inforbutton", QStringLiteral("Info"), QStringLiteral("Info"));
-    infobutton = titel->AddButton("infobutton", QStringLiteral("Help"), QStringLiteral("Help"));
-    editorbutton = makeeditorbutton(titel->ToolBar1);
-    titel->AddWidget(editorbutton);
-    BitBtn1 = titel->AddButton("BitBtn1", QStringLiteral("Close"), QStringLiteral("Close"));
-    outer->addWidget(titel);
+    SpeedButton4 = savebutton;
+    infobutton = helpbutton;
+    BitBtn1 = closebutton;
 
     auto* body = new QHBoxLayout;
     outer->addLayout(body, 1);
@@ -150,25 +136,13 @@ Trrform::Trrform(QWidget* parent) : common::TshoweditForm(parent) {
     PaintBox1->setMinimumSize(500, 300);
     PaintBox1->OnResize = [this] { prepareform(); };
     right->addWidget(PaintBox1, 1);
-    DrawGrid1 = new widgets::TDrawGrid(this);
-    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
-    DrawGrid1->SetColCount(9);
-    DrawGrid1->SetRowCount(ResultGridRows);
-    DrawGrid1->SetFixedRows(1);
-    DrawGrid1->SetFixedCols(0);
-    DrawGrid1->SetDefaultColWidth(70);
-    DrawGrid1->SetColWidth(7, 85);
-    DrawGrid1->SetColWidth(8, 85);
-    DrawGrid1->SetDefaultRowHeight(20);
+    DrawGrid1 = NewResultGrid(this, "DrawGrid1", {70, 70, 70, 70, 70, 70, 70, 85, 85});
     DrawGrid1->SetRowHeight(0, 35);
-    DrawGrid1->SetOption(widgets::goRowSelect, true);
-    DrawGrid1->DefaultDrawing = false;
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {
         DrawCell(p, col, row, rect);
     };
     DrawGrid1->setMinimumHeight(220);
     right->addWidget(DrawGrid1, 1);
-    hints = new common::thintset(this);
 
     common::trunactions run;
     // Start refuses quietly on settings that cannot be used, also a percentage that is no number.
@@ -183,8 +157,7 @@ Trrform::Trrform(QWidget* parent) : common::TshoweditForm(parent) {
     run.finishexperiment = [this] { maaklabels(); };
     run_ = std::make_unique<common::SimulationRunBar>(
         this, common::RandomizedResponseRunProfile(), std::move(run),
-        common::trunbuttons{Startbutton, Stopbutton, onderbrbutton, doorgaanbutton,
-                            {SpeedButton0, SpeedButton1, SpeedButton2}});
+        RunButtons());
 
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { goedeparameters(); });
     connect(Edit1, &QLineEdit::textChanged, this, [this] { goedeparameters(); });
@@ -192,8 +165,6 @@ Trrform::Trrform(QWidget* parent) : common::TshoweditForm(parent) {
     connect(tnumberedit2, &common::tnumberedit::OnChange, this, [this] { goedeparameters(); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(BitBtn4, &QToolButton::clicked, this,
-            [this] { ShowBitmapOutput(common::WindowPicture(this, titel->ToolBar1), this); });
     connect(inforbutton, &QToolButton::clicked, this, [this] { inforbuttonClick(); });
     connect(infobutton, &QToolButton::clicked, this, [this] {
         ShowHelpTopic(RandomizedResponseHelpContext);
@@ -285,8 +256,7 @@ QString Trrform::CellText(int col, int row) const {
 
 void Trrform::DrawCell(QPainter& p, int col, int row, const QRect& rect) {
     const bool selected = row > 0 && row == DrawGrid1->Row() && model_.RecordCount() > 0;
-    p.fillRect(rect, row == 0 ? palette().button() : selected ? palette().highlight() : QBrush(Qt::white));
-    p.setPen(selected ? palette().highlightedText().color() : palette().text().color());
+    PrepareResultCell(p, *DrawGrid1, rect, row, selected);
     if (row == 0) {
         p.drawText(QRect(rect.left(), rect.top() + 2, rect.width(), 16), Qt::AlignCenter,
                    Q(trrsimulation::HeaderLine(col, 0)));
@@ -352,11 +322,7 @@ void Trrform::inforbuttonClick() {
                           GroupBox3);
 }
 
-void startenrr() {
-    auto* window = new Trrform;
-    window->prepareform();
-    window->ShowModal();
-}
+void startenrr() { StartExperimentWindow<Trrform>(); }
 
 }  // namespace stats
 

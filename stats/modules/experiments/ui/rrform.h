@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "common/frame/showeditform.h"
+#include "stats/modules/experiments/ui/experimentframe.h"
 #include "platform/canvas/canvas.h"
 #include "stats/modules/experiments/randomizedresponse.h"
 #include "stats/modules/experiments/rrdraw.h"
@@ -38,7 +38,7 @@ class tbitmapbox;
 inline constexpr int RandomizedResponseModuleCode = 5014;
 inline constexpr int RandomizedResponseHelpContext = 1410;
 
-class Trrform : public common::TshoweditForm {
+class Trrform : public texperimentform {
     Q_OBJECT
 
 public:
@@ -62,9 +62,7 @@ public:
     const canvas::tbitmap& ChartPicture() const { return chart_; }
     common::SimulationRunBar& Run() { return *run_; }
 
-    common::ttitlepanel* titel;
-    QToolButton *Startbutton, *onderbrbutton, *doorgaanbutton, *SpeedButton0, *SpeedButton1, *SpeedButton2,
-        *Stopbutton, *SpeedButton4, *BitBtn4, *inforbutton, *infobutton, *BitBtn1, *editorbutton;
+    QToolButton *SpeedButton4, *infobutton, *BitBtn1;  // save, help and close as the design names them
     QGroupBox* GroupBox1;  // "Settings"
     QSpinBox* SpinEdit1;
     QLineEdit* Edit1;
@@ -77,7 +75,6 @@ public:
     std::array<QLabel*, 4> ValueLabels{};
     tbitmapbox* PaintBox1;
     widgets::TDrawGrid* DrawGrid1;
-    common::thintset* hints;
 
     void FormShow() override;
 

@@ -20,6 +20,7 @@
 #include "stats/draw/helptopic.h"
 #include "stats/modules/experiments/resultgrid.h"
 #include "stats/modules/experiments/ui/bitmapbox.h"
+#include "stats/modules/experiments/ui/experimentframe.h"
 #include "stats/output/pictureoutput.h"
 
 namespace stats {
@@ -38,26 +39,11 @@ QSpinBox* Spin(QWidget* parent, const char* name, int min, int max, int value) {
 
 }  // namespace
 
-Tshownoshowform::Tshownoshowform(QWidget* parent) : common::TshoweditForm(parent) {
-    setObjectName(QStringLiteral("shownoshowform"));
-    setWindowTitle(QStringLiteral("Simulations"));
+Tshownoshowform::Tshownoshowform(QWidget* parent)
+    : texperimentform(parent, {"shownoshowform", "Reserve a seat on the plane", nullptr, "InfoButton", "okbtn"}) {
     resize(1100, 720);
-    auto* outer = new QVBoxLayout(this);
-    titel = new common::ttitlepanel(this, QStringLiteral("Reserve a seat on the plane"));
-    Startbutton = titel->AddButton("Startbutton", QString(), QStringLiteral("Begin"));
-    onderbrbutton = titel->AddButton("onderbrbutton", QString(), QStringLiteral("Interrupt"));
-    doorgaanbutton = titel->AddButton("doorgaanbutton", QString(), QStringLiteral("Continue"));
-    SpeedButton0 = titel->AddButton("SpeedButton0", QString(), QStringLiteral("Step"));
-    SpeedButton1 = titel->AddButton("SpeedButton1", QString(), QStringLiteral("Normal"));
-    SpeedButton2 = titel->AddButton("SpeedButton2", QString(), QStringLiteral("Fast"));
-    Stopbutton = titel->AddButton("Stopbutton", QString(), QStringLiteral("Stop"));
-    BitBtn4 = titel->AddButton("BitBtn4", QStringLiteral("Output"), QStringLiteral("Output"));
-    inforbutton = titel->AddButton("inforbutton", QStringLiteral("Info"), QStringLiteral("Info"));
-    InfoButton = titel->AddButton("InfoButton", QStringLiteral("Help"), QStringLiteral("Help"));
-    editorbutton = makeeditorbutton(titel->ToolBar1);
-    titel->AddWidget(editorbutton);
-    okbtn = titel->AddButton("okbtn", QStringLiteral("Close"), QStringLiteral("Close"));
-    outer->addWidget(titel);
+    InfoButton = helpbutton;
+    okbtn = closebutton;
 
     auto* body = new QHBoxLayout;
     outer->addLayout(body, 1);
@@ -111,24 +97,13 @@ Tshownoshowform::Tshownoshowform(QWidget* parent) : common::TshoweditForm(parent
     PaintBox1->setMinimumSize(500, 300);
     PaintBox1->OnResize = [this] { tekengrafiek(); };
     right->addWidget(PaintBox1, 1);
-    DrawGrid1 = new widgets::TDrawGrid(this);
-    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
-    DrawGrid1->SetColCount(5);
-    DrawGrid1->SetRowCount(ResultGridRows);
-    DrawGrid1->SetFixedRows(1);
-    DrawGrid1->SetFixedCols(0);
-    DrawGrid1->SetDefaultColWidth(120);
-    DrawGrid1->SetDefaultRowHeight(20);
+    DrawGrid1 = NewResultGrid(this, "DrawGrid1", {60, 120, 120, 120, 120});
     DrawGrid1->SetRowHeight(0, 40);
-    DrawGrid1->SetColWidth(0, 60);
-    DrawGrid1->SetOption(widgets::goRowSelect, true);
-    DrawGrid1->DefaultDrawing = false;
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int r, const QRect& rect, unsigned) {
         DrawCell(p, col, r, rect);
     };
     DrawGrid1->setMinimumHeight(220);
     right->addWidget(DrawGrid1, 1);
-    hints = new common::thintset(this);
 
     common::trunactions run;
     run.onstart = [this] {
@@ -148,13 +123,10 @@ Tshownoshowform::Tshownoshowform(QWidget* parent) : common::TshoweditForm(parent
     };
     run_ = std::make_unique<common::SimulationRunBar>(
         this, common::OverbookingRunProfile(), std::move(run),
-        common::trunbuttons{Startbutton, Stopbutton, onderbrbutton, doorgaanbutton,
-                            {SpeedButton0, SpeedButton1, SpeedButton2}});
+        RunButtons());
 
     for (QSpinBox* s : {LMDSpinEdit1, LMDSpinEdit2, LMDSpinEdit3, LMDSpinEdit4, LMDSpinEdit5})
         connect(s, &QSpinBox::valueChanged, this, [this] { SettingsChanged(); });
-    connect(BitBtn4, &QToolButton::clicked, this,
-            [this] { ShowBitmapOutput(common::WindowPicture(this, titel->ToolBar1), this); });
     connect(inforbutton, &QToolButton::clicked, this, [this] { inforbuttonClick(); });
     connect(InfoButton, &QToolButton::clicked, this, [this] {
         ShowHelpTopic(OverbookingHelpContext);
@@ -225,8 +197,7 @@ QString Tshownoshowform::CellText(int col, int row) const {
 
 void Tshownoshowform::DrawCell(QPainter& p, int col, int row, const QRect& rect) {
     const bool selected = row > 0 && row == DrawGrid1->Row() && model_.flights > 0;
-    p.fillRect(rect, row == 0 ? palette().button() : selected ? palette().highlight() : QBrush(Qt::white));
-    p.setPen(selected ? palette().highlightedText().color() : palette().text().color());
+    PrepareResultCell(p, *DrawGrid1, rect, row, selected);
     if (row == 0) {
         for (int line = 0; line < 2; ++line)
             p.drawText(QRect(rect.left(), rect.top() + 20 * line, rect.width(), 20), Qt::AlignCenter,
@@ -248,11 +219,7 @@ void Tshownoshowform::inforbuttonClick() {
                           ValueLabels[4]);
 }
 
-void startennoshow() {
-    auto* window = new Tshownoshowform;
-    window->prepareform();
-    window->ShowModal();
-}
+void startennoshow() { StartExperimentWindow<Tshownoshowform>(); }
 
 }  // namespace stats
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-#include "common/frame/showeditform.h"
+#include "stats/modules/experiments/ui/experimentframe.h"
 #include "platform/canvas/canvas.h"
 #include "stats/modules/experiments/overbooking.h"
 #include "stats/modules/experiments/overbookingdraw.h"
@@ -34,7 +34,7 @@ class tbitmapbox;
 inline constexpr int OverbookingModuleCode = 5004;
 inline constexpr int OverbookingHelpContext = 1420;
 
-class Tshownoshowform : public common::TshoweditForm {
+class Tshownoshowform : public texperimentform {
     Q_OBJECT
 
 public:
@@ -54,9 +54,7 @@ public:
     const canvas::tbitmap& GraphPicture() const { return picture_; }
     common::SimulationRunBar& Run() { return *run_; }
 
-    common::ttitlepanel* titel;
-    QToolButton *Startbutton, *onderbrbutton, *doorgaanbutton, *SpeedButton0, *SpeedButton1, *SpeedButton2,
-        *Stopbutton, *BitBtn4, *inforbutton, *InfoButton, *okbtn, *editorbutton;
+    QToolButton *InfoButton, *okbtn;  // help and close as the design names them
     QGroupBox* GroupBox1;  // "Settings"
     QSpinBox *LMDSpinEdit1, *LMDSpinEdit2, *LMDSpinEdit3, *LMDSpinEdit4, *LMDSpinEdit5;
     QGroupBox* GroupBox2;  // "Total"
@@ -65,7 +63,6 @@ public:
     std::array<QLabel*, 5> ValueLabels{};
     tbitmapbox* PaintBox1;
     widgets::TDrawGrid* DrawGrid1;
-    common::thintset* hints;
 
     void FormShow() override;
 
