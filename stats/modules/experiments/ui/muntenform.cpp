@@ -342,7 +342,8 @@ void Tmuntenform::StartExperiments() {
     model_.coins = RadioButton1->isChecked() ? 1 : 2;
     model_.n = SpinEdit1->value();
     model_.Start();
-    vullabels();
+    // A new run shows no statistics yet; the first experiment's end writes them.
+    for (QLabel* l : ValueLabels) l->setText(QStringLiteral("....."));
     ShowOutcomeLabels();
     SetSettingsEnabled(false);
     run_->control().drawsperexperiment = model_.n;
