@@ -34,6 +34,7 @@
 #include "stats/charts/ui/showhistform.h"
 #include "stats/data/datasetfile.h"
 #include "stats/data/variable.h"
+#include "stats/modules/experiments/coinsdraw.h"
 #include "stats/modules/experiments/ui/muntenform.h"
 #include "stats/modules/experiments/ui/rrform.h"
 #include "stats/modules/experiments/ui/shownoshowform.h"
@@ -219,6 +220,46 @@ TEST_F(ExperimentWindows, CoinGridShowsTheLatestAndTheSpinButtonStepsTheText) {
             EXPECT_NEAR(double(w.Model().p), 0.995, 1e-12);
             w.Edit1->setText(QStringLiteral("1.7"));
             EXPECT_NEAR(double(w.Model().p), 0.995, 1e-12) << "a probability above 1 is not taken";
+        },
+        [](Tmuntenform& w) { return w.BitBtn1; });
+}
+
+// The window's own rules at the end of an experiment: quartiles from the fourth one on, the
+// results' box in the funnel from the fourth one on (the theoretical silver one before), and the
+// labels in percentages of the throws.
+TEST_F(ExperimentWindows, CoinStatisticsAndTheBoxPlotFollowTheExperiments) {
+    Open<Tmuntenform>(
+        CoinsModuleCode,
+        [&](Tmuntenform& w) {
+            w.SpinEdit1->setValue(50);
+            w.SpeedButton2->click();
+            w.Startbutton->click();
+            Coins(w, 2);
+            auto panel = [&](QColor colour) {
+                const canvas::TRect p = BoxPlotPanel(w.Views());
+                const QImage img = w.FunnelPicture().Image();
+                int n = 0;
+                for (int y = p.Top + 2; y < p.Bottom - 2; ++y)
+                    for (int x = p.Left + 2; x < p.Right - 2; ++x)
+                        if (img.pixelColor(x, y) == colour) ++n;
+                return n;
+            };
+            const QColor silver(192, 192, 192), yellow(255, 255, 0);
+            EXPECT_EQ(w.Model().finished, 3);
+            EXPECT_EQ(w.ValueLabels[4]->text(), "....");
+            EXPECT_GT(panel(silver), 100);
+            EXPECT_EQ(panel(yellow), 0);
+            Coins(w, 1);
+            EXPECT_NE(w.ValueLabels[4]->text(), "....");
+            EXPECT_GT(panel(yellow), 20);
+            EXPECT_EQ(panel(silver), 0);
+            // Released, the box goes at once.
+            w.boxplotbutton->click();
+            EXPECT_EQ(panel(yellow) + panel(silver), 0);
+            w.Stopbutton->click();
+            const QString minimum = w.ValueLabels[2]->text();
+            w.RadioButton4->click();
+            EXPECT_EQ(w.ValueLabels[2]->text(), QString::number(minimum.toInt() * 2) + ".0 %");
         },
         [](Tmuntenform& w) { return w.BitBtn1; });
 }
