@@ -15,8 +15,6 @@
 #include <QVBoxLayout>
 
 #include "common/frame/hintset.h"
-#include "common/frame/titlepanel.h"
-#include "common/frame/windowpicture.h"
 #include "common/runcontrol/profiles.h"
 #include "common/runcontrol/ui/runbar.h"
 #include "platform/codec/codec.h"
@@ -29,7 +27,6 @@
 #include "stats/modules/experiments/ui/bitmapbox.h"
 #include "stats/modules/experiments/ui/experimentframe.h"
 #include "stats/modules/experiments/ui/experimentresults.h"
-#include "stats/output/pictureoutput.h"
 
 namespace stats {
 

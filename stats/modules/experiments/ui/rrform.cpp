@@ -13,7 +13,6 @@
 
 #include "common/frame/hintset.h"
 #include "common/frame/titlepanel.h"
-#include "common/frame/windowpicture.h"
 #include "common/numberedit/ui/tnumberedit.h"
 #include "common/runcontrol/profiles.h"
 #include "common/runcontrol/ui/runbar.h"
@@ -27,7 +26,6 @@
 #include "stats/modules/experiments/ui/bitmapbox.h"
 #include "stats/modules/experiments/ui/experimentframe.h"
 #include "stats/modules/experiments/ui/experimentresults.h"
-#include "stats/output/pictureoutput.h"
 
 namespace stats {
 

@@ -10,8 +10,6 @@
 #include <QVBoxLayout>
 
 #include "common/frame/hintset.h"
-#include "common/frame/titlepanel.h"
-#include "common/frame/windowpicture.h"
 #include "common/runcontrol/profiles.h"
 #include "common/runcontrol/ui/runbar.h"
 #include "platform/codec/codec.h"
@@ -21,7 +19,6 @@
 #include "stats/modules/experiments/resultgrid.h"
 #include "stats/modules/experiments/ui/bitmapbox.h"
 #include "stats/modules/experiments/ui/experimentframe.h"
-#include "stats/output/pictureoutput.h"
 
 namespace stats {
 
