@@ -422,7 +422,9 @@ void SimulationRunControl::OneDraw() {
         if (actions_.finishexperiment) actions_.finishexperiment();
         if (speedmode_ == ModeStep && profile_.experimentwaitsfornext) onderbreken(StateWaiting);
     }
-    Changed();
+    // Inside a batch the bar hears once, at its end: an experiment of 100 000 draws would
+    // otherwise bring the buttons in step 100 000 times.
+    if (!batching_) Changed();
 }
 
 void SimulationRunControl::DoPendingSteps() {
@@ -431,7 +433,9 @@ void SimulationRunControl::DoPendingSteps() {
         if (drawcounter < drawsperexperiment) OneDraw();
         return;
     }
+    batching_ = true;
     while (drawcounter < drawsperexperiment) OneDraw();
+    batching_ = false;
     ++experimentcounter;
     drawcounter = 0;
     Changed();

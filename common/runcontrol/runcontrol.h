@@ -252,6 +252,7 @@ private:
     bool running_ = false;
     bool activated_ = false;
     bool idle_ = false;
+    bool batching_ = false;  // DoPendingSteps is performing the draws of an experiment
     tbar bar_;
     ttimer timer1_, timer2_;
 

@@ -223,6 +223,21 @@ TEST(ExperimentPattern, StepToNormalMidExperiment) {
     }
 }
 
+// A whole experiment in one tick brings the bar in step once, not once a draw.
+TEST(ExperimentPattern, ABatchTellsTheBarOnce) {
+    tfakewindow w(CoinRunProfile());
+    int changes = 0;
+    w.c.actions().changed = [&] { ++changes; };
+    w.c.SpeedButton0Click(ModeFast);
+    w.c.drawsperexperiment = 1000;
+    w.c.startsimuleren();
+    changes = 0;
+    w.c.Timer1Timer();
+    EXPECT_EQ(w.draws, 2000);
+    EXPECT_EQ(w.finished, 2);
+    EXPECT_LE(changes, 2);
+}
+
 // ----------------------------------------------------------------------------- catch-up
 
 TEST(CatchUp, QueueOfTheSamplingWindows) {

@@ -28,7 +28,7 @@ TEST_F(Start, RunsThatOpenNothingEndAtOnceWithExitCodeZero) {
     const QStringList cases[] = {
         {"4711"},
         {"-5"},
-        {"5001", "NOSHOW", "x.rvf"},    // a window that is not built yet: nothing opens
+        {"5999", "NOSHOW", "x.rvf"},    // a code without a window: nothing opens
         {"4711", "missing.tbn", "W50", "H40"},
         {"run.VMTBN"},                  // the argument file's lines replace the arguments
     };

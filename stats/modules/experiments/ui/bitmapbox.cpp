@@ -1,0 +1,23 @@
+#include "stats/modules/experiments/ui/bitmapbox.h"
+
+#include <QPainter>
+
+namespace stats {
+
+tbitmapbox::tbitmapbox(QWidget* parent, const char* name, const canvas::tbitmap& picture)
+    : QWidget(parent), picture_(picture) {
+    setObjectName(QString::fromLatin1(name));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void tbitmapbox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawImage(0, 0, picture_.Image());
+}
+
+void tbitmapbox::resizeEvent(QResizeEvent*) {
+    if (OnResize) OnResize();
+}
+
+}  // namespace stats
