@@ -256,8 +256,9 @@ void tekenshuffle(tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
     RowLetter(c, run.dataaxis.x2 + 3, Y, "II");
     RowLetter(c, run.dataaxis.x2 + 3, q, "I");
     bool all = true;
-    for (const tposition* p : order) {
-        if (!p->taken) {
+    for (int i = 0; i < n; ++i) {
+        const tposition* p = order[size_t(i)];
+        if (!p->taken || i == run.fallingslot) {  // the falling ball is drawn over the picture
             all = false;
             continue;
         }

@@ -86,6 +86,7 @@ public:
     bool fast = false;     // the run's speed is Fast
     bool boxplot = false;  // "Boxplot"
     tballanimation anim;
+    int32_t fallingslot = -1;  // the ball on its way into the shuffle dotplot; -1 none
     int32_t dropx = 0, dropy = 0;
 
     // Left by the drawings.
