@@ -14,6 +14,7 @@
 #include "platform/rtl/rtl.h"
 #include "stats/app/numberlist.h"
 #include "stats/modules/resampling/roll.h"
+#include "testsupport/fuzzseeds.h"
 
 namespace fs = std::filesystem;
 
@@ -234,6 +235,22 @@ TEST_F(RollFiles, NewerAndBrokenFilesAreRefused) {
     old[0] = 1;
     stream::MemoryStream m(old);
     EXPECT_TRUE(tRoll::ReadRandomisationTestStream(m)->SameFile(tRoll()));
+}
+
+// The seeds of the reader's fuzz target: the defaults, a set-up with every kind of line, an older
+// and a newer version.
+TEST(Roll, FuzzSeeds) {
+    tRoll typed;
+    typed.linesA = {"1,5 2.25\t3", "x 7", ""};
+    typed.linesB = {"4 . 6", "'8';\"9\""};
+    typed.commentlines = {"a comment", ""};
+    typed.repetitions = 0;
+    std::vector<uint8_t> older = Written(typed), newer = Written(typed);
+    older[0] = 1;
+    newer[0] = 3;
+    fuzzseeds::WriteOrCheck("roll", {
+        {"seed-defaults", Written(tRoll())}, {"seed-typed", Written(typed)}, {"seed-v1", older}, {"seed-v3", newer},
+    });
 }
 
 }  // namespace

@@ -542,6 +542,16 @@ void TrandomTestform::tekendotplotpanel() {
     PaintBox1->DrawPicture(0, 0, bitmap1_.Image());
 }
 
+void TrandomTestform::tekenpoolpanel() {
+    // The balls stay where the last drawing scattered them.
+    if (!run_.running || bitmap1_.Width() != PaintBox1->width() || bitmap1_.Height() != PaintBox1->height()) {
+        tekendotplotpanel();
+        return;
+    }
+    tekenposities(Roll(), run_, bitmap1_.Canvas());
+    PaintBox1->DrawPicture(0, 0, bitmap1_.Image());
+}
+
 void TrandomTestform::tekenshufflepanel() {
     bitmap2_.SetSize(bitmap1_.Width(), std::max(1, PaintBox2->height()));
     tekenshuffle(Roll(), run_, bitmap2_.Canvas());
@@ -684,7 +694,7 @@ void TrandomTestform::gooien() {
             // The next ball leaves the pool.
             MarkTaken(a.ballindex + 1);
             run_.fallingslot = a.ballindex;
-            tekendotplotpanel();
+            tekenpoolpanel();
             tekenshufflepanel();
             a.startmark = Control().now();
             Control().SetTimer2(true, tballanimation::TickInterval);
@@ -698,11 +708,13 @@ void TrandomTestform::gooien() {
     const double e = a.Elapsed(Control().now());
     if (e < a.throwtime) {
         const int k = std::min(r.countA - 1, int(std::trunc(e / a.perballtime)));
-        MarkTaken(k + 1);
-        a.ballsplaced = k;
-        run_.fallingslot = k;
-        tekendotplotpanel();
-        tekenshufflepanel();
+        if (k != run_.fallingslot) {  // another ball leaves the pool; the others have landed
+            MarkTaken(k + 1);
+            a.ballsplaced = k;
+            run_.fallingslot = k;
+            tekenpoolpanel();
+            tekenshufflepanel();
+        }
         const double f = e / a.perballtime - std::trunc(e / a.perballtime);
         ShowFallingBall(k, int(rtl::Round(f * r.Shuffled(k).y)));
     } else {
@@ -751,7 +763,7 @@ void TrandomTestform::EndPhase(double e) {
         run_.fallingslot = -1;
         a.newset = false;
         tekenshufflepanel();
-        tekendotplotpanel();  // the pool, empty now
+        tekenpoolpanel();  // empty now
         tekensamplepanel();
         SetLandingPlace(r, run_);
     }
@@ -766,7 +778,7 @@ void TrandomTestform::EndPhase(double e) {
         dropdone_ = true;
         ShowDifferenceLabels();
         run_.showncount = run_.shufflecount;
-        tekendotplotpanel();  // the pool full again
+        tekenpoolpanel();  // full again
         tekensamplepanel();
     }
     if (Mode() == common::ModeNormal) {

@@ -130,6 +130,7 @@ private:
 
     int Mode() const;
     void tekendotplotpanel();
+    void tekenpoolpanel();
     void tekenshufflepanel();
     void tekensamplepanel();
     void ShowShuffleLabels();
