@@ -18,7 +18,7 @@ namespace {
 
 using namespace stats;
 
-constexpr int PanelWidth = 1920 - 240 - 270, PanelHeight = (1080 - 9) / 3;
+constexpr int PanelWidth = 1920 - 270 - 270, PanelHeight = (1080 - 9) / 3;
 
 std::unique_ptr<tRoll> HundredValues() {
     auto r = std::make_unique<tRoll>();

@@ -39,7 +39,7 @@ namespace {
 
 common::tmsclock NextClock;
 
-constexpr int LeftBoxWidth = 240;
+constexpr int LeftBoxWidth = 270;
 constexpr int RightBoxWidth = 270;
 
 QToolButton* ToolButton(QWidget* parent, const char* name, const QString& text, const QString& hint) {
