@@ -15,6 +15,7 @@
 #include "stats/app/numberlist.h"
 #include "stats/modules/resampling/roll.h"
 #include "testsupport/fuzzseeds.h"
+#include "testsupport/httpserver.h"
 
 namespace fs = std::filesystem;
 
@@ -235,6 +236,20 @@ TEST_F(RollFiles, NewerAndBrokenFilesAreRefused) {
     old[0] = 1;
     stream::MemoryStream m(old);
     EXPECT_TRUE(tRoll::ReadRandomisationTestStream(m)->SameFile(tRoll()));
+}
+
+TEST_F(RollFiles, AStartUpAddressIsDownloaded) {
+    tRoll r;
+    r.linesA = {"3 4 5"};
+    r.SaveRandomisationTest(Path("web.roll"));
+    testsupport::HttpServer server(dir.string());
+    auto back = tRoll::LoadRandomisationTestFile(server.Url("/files/web.roll"));
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->SameFile(r));
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_FALSE(tRoll::LoadRandomisationTestFile(server.Url("/status/404")));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "The file " + server.Url("/status/404") + " cannot be read");
 }
 
 // The seeds of the reader's fuzz target: the defaults, a set-up with every kind of line, an older
