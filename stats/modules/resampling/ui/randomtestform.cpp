@@ -68,18 +68,17 @@ std::string Fixed(int decimals, extended v) {
 
 void SetText(QLabel* l, const std::string& text) { l->setText(codec::ToQString(text)); }
 
-std::vector<std::string> MemoLines(const QPlainTextEdit* memo) {
-    std::vector<std::string> lines;
-    const QString text = memo->toPlainText();
-    if (text.isEmpty()) return lines;
-    for (const QString& line : text.split('\n')) lines.push_back(codec::FromQString(line));
-    return lines;
-}
-
-void SetMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
-    QStringList l;
-    for (const std::string& line : lines) l << codec::ToQString(line);
-    memo->setPlainText(l.join('\n'));
+// Rows of a statistics box: each widget in its column, null leaves the cell empty.
+void PlaceRows(QGridLayout* grid, std::initializer_list<std::initializer_list<QWidget*>> rows) {
+    int r = 0;
+    for (const auto& row : rows) {
+        int c = 0;
+        for (QWidget* w : row) {
+            if (w) grid->addWidget(w, r, c);
+            ++c;
+        }
+        ++r;
+    }
 }
 
 const char* GeneralHint =
@@ -175,8 +174,6 @@ TrandomTestform::TrandomTestform(QWidget* parent, common::tmsclock clock) : comm
     r1->addWidget(bar);
     LMDGroupBox3 = NewBox(right1, "LMDGroupBox3", "Statistics");
     auto* g3 = new QGridLayout(LMDGroupBox3);
-    g3->addWidget(NewLabel(LMDGroupBox3, "LabelA", "A"), 0, 1);
-    g3->addWidget(NewLabel(LMDGroupBox3, "LabelB", "B"), 0, 2);
     Label8 = NewLabel(LMDGroupBox3, "Label8", "Number of values");
     Label15 = NewLabel(LMDGroupBox3, "Label15");
     Label16 = NewLabel(LMDGroupBox3, "Label16");
@@ -187,22 +184,16 @@ TrandomTestform::TrandomTestform(QWidget* parent, common::tmsclock clock) : comm
     Label81 = NewLabel(LMDGroupBox3, "Label81");
     Label18 = NewLabel(LMDGroupBox3, "Label18", "t-test");
     Label23 = NewLabel(LMDGroupBox3, "Label23");
-    g3->addWidget(Label8, 1, 0);
-    g3->addWidget(Label15, 1, 1);
-    g3->addWidget(Label16, 1, 2);
-    g3->addWidget(Label19, 2, 0);
-    g3->addWidget(Label20, 2, 1);
-    g3->addWidget(Label21, 2, 2);
-    g3->addWidget(Label58, 3, 0);
-    g3->addWidget(Label81, 3, 1);
-    g3->addWidget(Label18, 4, 0);
-    g3->addWidget(Label23, 4, 1);
     RadioButton1 = new QRadioButton("Mean", LMDGroupBox3);
     RadioButton1->setObjectName("RadioButton1");
     RadioButton2 = new QRadioButton("Median", LMDGroupBox3);
     RadioButton2->setObjectName("RadioButton2");
-    g3->addWidget(RadioButton1, 5, 0);
-    g3->addWidget(RadioButton2, 5, 1);
+    PlaceRows(g3, {{nullptr, NewLabel(LMDGroupBox3, "LabelA", "A"), NewLabel(LMDGroupBox3, "LabelB", "B")},
+                   {Label8, Label15, Label16},
+                   {Label19, Label20, Label21},
+                   {Label58, Label81},
+                   {Label18, Label23},
+                   {RadioButton1, RadioButton2}});
     r1->addWidget(LMDGroupBox3);
     auto* row = new QHBoxLayout;
     CheckBox1 = new QCheckBox("Boxplot", right1);
@@ -228,10 +219,7 @@ TrandomTestform::TrandomTestform(QWidget* parent, common::tmsclock clock) : comm
     LMDSpinEdit2->setObjectName("LMDSpinEdit2");
     LMDSpinEdit2->setRange(0, 20000);
     LMDSpinEdit2->setSingleStep(1000);
-    g1->addWidget(Label44, 0, 0);
-    g1->addWidget(Label42, 0, 1);
-    g1->addWidget(Label13, 1, 0);
-    g1->addWidget(LMDSpinEdit2, 1, 1);
+    PlaceRows(g1, {{Label44, Label42}, {Label13, LMDSpinEdit2}});
     auto* runrow = new QHBoxLayout;
     Startbutton = ToolButton(LMDGroupBox1, "Startbutton", QString(), "Start");
     stopbutton = ToolButton(LMDGroupBox1, "stopbutton", QString(), "Stop");
@@ -254,8 +242,6 @@ TrandomTestform::TrandomTestform(QWidget* parent, common::tmsclock clock) : comm
     LMDGroupBox6 = NewBox(Panel4, "LMDGroupBox6", "Statistics of shuffle");
     LMDGroupBox6->setFixedWidth(RightBoxWidth);
     auto* g6 = new QGridLayout(LMDGroupBox6);
-    g6->addWidget(NewLabel(LMDGroupBox6, "LabelI", "I"), 0, 1);
-    g6->addWidget(NewLabel(LMDGroupBox6, "LabelII", "II"), 0, 2);
     Label63 = NewLabel(LMDGroupBox6, "Label63", "Number of values");
     Label64 = NewLabel(LMDGroupBox6, "Label64");
     Label3 = NewLabel(LMDGroupBox6, "Label3");
@@ -264,14 +250,10 @@ TrandomTestform::TrandomTestform(QWidget* parent, common::tmsclock clock) : comm
     Label11 = NewLabel(LMDGroupBox6, "Label11");
     Label6 = NewLabel(LMDGroupBox6, "Label6", "Difference of means");
     Label17 = NewLabel(LMDGroupBox6, "Label17");
-    g6->addWidget(Label63, 1, 0);
-    g6->addWidget(Label64, 1, 1);
-    g6->addWidget(Label3, 1, 2);
-    g6->addWidget(Label4, 2, 0);
-    g6->addWidget(Label7, 2, 1);
-    g6->addWidget(Label11, 2, 2);
-    g6->addWidget(Label6, 3, 0);
-    g6->addWidget(Label17, 3, 1);
+    PlaceRows(g6, {{nullptr, NewLabel(LMDGroupBox6, "LabelI", "I"), NewLabel(LMDGroupBox6, "LabelII", "II")},
+                   {Label63, Label64, Label3},
+                   {Label4, Label7, Label11},
+                   {Label6, Label17}});
     g6->setRowStretch(4, 1);
     middle->addWidget(LMDGroupBox6);
 
@@ -281,7 +263,8 @@ TrandomTestform::TrandomTestform(QWidget* parent, common::tmsclock clock) : comm
     LMDGroupBox4 = NewBox(Panel5, "LMDGroupBox4", "Distribution of");
     LMDGroupBox4->setFixedWidth(LeftBoxWidth);
     auto* g4 = new QVBoxLayout(LMDGroupBox4);
-    Label5 = NewLabel(LMDGroupBox4, "Label5", "differences of the means");
+    Label5 = NewLabel(LMDGroupBox4, "Label5",
+                      Roll().statkind == 1 ? "differences of the medians" : "differences of the means");
     CheckBox6 = new QCheckBox("Separator", LMDGroupBox4);
     CheckBox6->setObjectName("CheckBox6");
     g4->addWidget(Label5);
@@ -300,12 +283,7 @@ TrandomTestform::TrandomTestform(QWidget* parent, common::tmsclock clock) : comm
     Label38 = NewLabel(LMDGroupBox7, "Label38");
     Label34 = NewLabel(LMDGroupBox7, "Label34", "Standard deviation");
     Label39 = NewLabel(LMDGroupBox7, "Label39");
-    g7->addWidget(Label65, 0, 0);
-    g7->addWidget(Label66, 0, 1);
-    g7->addWidget(Label33, 1, 0);
-    g7->addWidget(Label38, 1, 1);
-    g7->addWidget(Label34, 2, 0);
-    g7->addWidget(Label39, 2, 1);
+    PlaceRows(g7, {{Label65, Label66}, {Label33, Label38}, {Label34, Label39}});
     g7->setRowStretch(3, 1);
     bottom->addWidget(LMDGroupBox7);
 
@@ -403,12 +381,13 @@ void TrandomTestform::SetCaptions() {
     const bool medians = Roll().statkind == 1;
     Label19->setText(medians ? "Median" : "Mean");
     Label4->setText(medians ? "Median" : "Mean");
-    for (QLabel* l : {Label58, Label6, Label5}) l->setText(medians ? "Difference of medians" : "Difference of means");
+    for (QLabel* l : {Label58, Label6}) l->setText(medians ? "Difference of medians" : "Difference of means");
 }
 
 void TrandomTestform::RadioButton1Click() {
     Roll().statkind = RadioButton1->isChecked() ? 0 : 1;
     SetCaptions();
+    Label5->setText(Roll().statkind == 1 ? "Difference of medians" : "Difference of means");
     run_.Rekind(Roll());
     RedrawAll();
 }

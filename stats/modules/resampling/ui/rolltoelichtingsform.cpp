@@ -54,19 +54,23 @@ Trolltoelichtingsform::Trolltoelichtingsform(QWidget* parent) : QDialog(parent) 
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
-void Trolltoelichtingsform::SetLines(const std::vector<std::string>& lines) {
-    QStringList l;
-    for (const std::string& line : lines) l << codec::ToQString(line);
-    Memo1->setPlainText(l.join('\n'));
+std::vector<std::string> MemoLines(const QPlainTextEdit* memo) {
+    std::vector<std::string> lines;
+    const QString text = memo->toPlainText();
+    if (text.isEmpty()) return lines;
+    for (const QString& line : text.split('\n')) lines.push_back(codec::FromQString(line));
+    return lines;
 }
 
-std::vector<std::string> Trolltoelichtingsform::Lines() const {
-    std::vector<std::string> out;
-    const QString text = Memo1->toPlainText();
-    if (text.isEmpty()) return out;
-    for (const QString& line : text.split('\n')) out.push_back(codec::FromQString(line));
-    return out;
+void SetMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
+    QStringList l;
+    for (const std::string& line : lines) l << codec::ToQString(line);
+    memo->setPlainText(l.join('\n'));
 }
+
+void Trolltoelichtingsform::SetLines(const std::vector<std::string>& lines) { SetMemoLines(Memo1, lines); }
+
+std::vector<std::string> Trolltoelichtingsform::Lines() const { return MemoLines(Memo1); }
 
 void Trolltoelichtingsform::wisbuttonClick() { Memo1->clear(); }
 
