@@ -485,6 +485,8 @@ bool TrandomTestform::eventFilter(QObject* watched, QEvent* event) {
                 break;
         }
     }
+    // The three bands share the window's height equally through the layout; the pictures follow
+    // their boxes (a resize during a run scatters the pool anew).
     if (event->type() == QEvent::Resize) {
         if (watched == PaintBox1) {
             tekendotplotpanel();
@@ -494,16 +496,6 @@ bool TrandomTestform::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return common::TshoweditForm::eventFilter(watched, event);
-}
-
-void TrandomTestform::resizeEvent(QResizeEvent* e) {
-    common::TshoweditForm::resizeEvent(e);
-    FormResize();
-}
-
-void TrandomTestform::FormResize() {
-    // The three bands share the height equally through the layout; the pictures follow their
-    // boxes' resize events.
 }
 
 // ------------------------------------------------------------------------------ pictures

@@ -59,7 +59,6 @@ public:
     void Button1Click();       // Comments
     void inforbuttonClick();
     void CheckBox6Click();
-    void FormResize();
 
     // The run (the published names of the run control).
     void startsimuleren();
@@ -119,7 +118,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* e) override;
 
 private:
     trandomtestrun run_;
