@@ -25,6 +25,7 @@
 #include "stats/app/settings.h"
 #include "stats/modules/resampling/ui/rolltoelichtingsform.h"
 #include "stats/output/outputforms.h"
+#include "stats/output/printbmpform.h"
 #include "stats/output/printselform.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
@@ -230,6 +231,32 @@ TEST_F(RandomTestWindow, SetBySetAndFast) {
         EXPECT_EQ(Text(w.Label5), "Difference of medians");
         w.stopbutton->click();
         EXPECT_EQ(w.Run().shufflecount, 300);  // the results stay until the next Start
+    });
+}
+
+TEST_F(RandomTestWindow, KeysAndOutput) {
+    Open([](TrandomTestform& w) {
+        QTest::keyClick(&w, Qt::Key_3);  // keys do nothing while idle
+        EXPECT_EQ(w.Control().speedmode(), 0);
+        w.Startbutton->click();
+        QTest::keyClick(&w, Qt::Key_Space);  // Next
+        EXPECT_EQ(w.Run().shufflecount, 1);
+        QTest::keyClick(&w, Qt::Key_3);  // Fast finishes the reallocation under way
+        EXPECT_EQ(w.Control().speedmode(), 2);
+        EXPECT_EQ(w.Run().showncount, 1);
+        EXPECT_TRUE(w.SpeedButton0->isChecked());  // a key leaves the pressed look
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_FALSE(w.Control().running());
+        // Output hands the whole window to the picture window.
+        bool shown = false;
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* form = qobject_cast<Tprintbmpform*>(m);
+            ASSERT_NE(form, nullptr);
+            shown = true;
+            form->reject();
+        });
+        w.BitBtn1->click();
+        EXPECT_TRUE(shown);
     });
 }
 
