@@ -361,7 +361,7 @@ void tekenhist(const tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
         const int y = bottom - (bottom - top) * k / 5;
         Line(c, x0 - 5, y, x0, y);
         const std::string label = std::to_string(k * T / 5);
-        c.TextOut(x0 - 5 - c.TextWidth(label) - 2, y - th / 2, label);
+        c.TextOut(x0 - 5 - c.TextWidth(label), y - th / 2, label);
     }
     c.Brush.Style = canvas::bsSolid;
     const extended bw = extended(hx.x2 - hx.x1) / HistogramClasses;
