@@ -148,8 +148,11 @@ TEST_F(RandomTestWindow, BallByBall) {
             EXPECT_EQ(w.Run().anim.ballindex, k - 1);
             EXPECT_EQ(Taken(w), k);
             EXPECT_TRUE(w.Control().timer2().enabled);
-            Tick(w, now, 500);  // on its way
+            Tick(w, now, 500);  // on its way: a quarter of the fall
             EXPECT_EQ(w.Run().anim.ballindex, k - 1);
+            const tposition& ball = w.Roll().Shuffled(k - 1);
+            const QRgb colour = w.Picture(2).pixel(ball.x, int(rtl::Round(ball.y / 4.0L)));
+            EXPECT_EQ(colour, ball.group ? qRgb(255, 255, 0) : qRgb(0, 255, 0)) << k;
         }
         EXPECT_EQ(Text(w.Label42), "1");
         EXPECT_EQ(Text(w.Label66), "....");
