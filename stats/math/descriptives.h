@@ -4,6 +4,7 @@
 // that show them format them themselves (a missing statistic is MissingReal, shown as "-").
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -230,6 +231,34 @@ void QuartilesOfSorted(const At& at, int first, int last, bool middleinhalves, e
         lower = MedianOfSorted(at, first, mid - 1);
         upper = MedianOfSorted(at, mid + 1, last);
     }
+}
+
+// The five numbers of a boxplot.
+struct tfivenumbers {
+    extended minimum = 0, q1 = 0, median = 0, q3 = 0, maximum = 0;
+};
+
+// Sorts values[first..last] (first <= last) ascending in place and gives their five numbers: one
+// value is all five; two give their mean as median and themselves as quartiles; from three on the
+// quartiles are those of QuartilesOfSorted.
+template <class Values>
+tfivenumbers FiveNumberSummary(Values& values, int first, int last, bool middleinhalves) {
+    std::sort(values.begin() + first, values.begin() + last + 1);
+    auto at = [&](int i) { return extended(values[size_t(i)]); };
+    tfivenumbers f;
+    f.minimum = at(first);
+    f.maximum = at(last);
+    if (first == last) {
+        f.q1 = f.median = f.q3 = at(first);
+    } else if (last - first == 1) {
+        f.q1 = at(first);
+        f.q3 = at(last);
+        f.median = (at(first) + at(last)) / 2;
+    } else {
+        f.median = MedianOfSorted(at, first, last);
+        QuartilesOfSorted(at, first, last, middleinhalves, f.q1, f.q3);
+    }
+    return f;
 }
 
 }  // namespace stats

@@ -24,6 +24,8 @@ public:
     int32_t y = 0;             // stacking height while stacking, screen position after
     uint8_t placed = 0;        // stacking has given the dot its height
     uint8_t landed = 0;        // a falling value has reached its place
+    uint8_t taken = 0;         // a ball taken out of a pool (the resampling windows)
+    int32_t group = 0;         // the group code of the value (the resampling windows)
 };
 
 // One sample statistic of a sorted list.

@@ -1,0 +1,132 @@
+// The randomisation-test window at 1920 x 1080 (three picture panels of 1410 x 355): one Fast
+// step with 100 values and 10 000 differences stored (the reallocation, its shuffle dotplot and
+// the distribution as a histogram; goal under 16 ms, so that the 5 ms clock is not held up by a
+// frame), against the reallocation alone in the same run; and one animation tick of Set by set
+// (the pool, the shuffle dotplot and the falling ball; goal under 5 ms), against copying the
+// same pictures.
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/medians.h"
+#include "platform/canvas/canvas.h"
+#include "platform/rtl/rtl.h"
+#include "stats/modules/resampling/randomtestdraw.h"
+
+namespace {
+
+using namespace stats;
+
+constexpr int PanelWidth = 1920 - 270 - 270, PanelHeight = (1080 - 9) / 3;
+
+std::unique_ptr<tRoll> HundredValues() {
+    auto r = std::make_unique<tRoll>();
+    std::string a, b;
+    for (int i = 0; i < 50; ++i) {
+        a += std::to_string(10 + (i * 37) % 50) + "." + std::to_string(i % 10) + " ";
+        b += std::to_string(12 + (i * 53) % 50) + "." + std::to_string((i * 3) % 10) + " ";
+    }
+    r->linesA = {a};
+    r->linesB = {b};
+    r->PrepareRandomisationTest(false);
+    return r;
+}
+
+struct tscene {
+    std::unique_ptr<tRoll> roll = HundredValues();
+    trandomtestrun run;
+    canvas::tbitmap pool{PanelWidth, PanelHeight}, shuffle{PanelWidth, PanelHeight}, distribution{PanelWidth, PanelHeight};
+    explicit tscene(int differences) {
+        run.running = true;
+        run.Reset(*roll);
+        tekendotplot(*roll, run, pool.Canvas());
+        for (int k = 0; k < differences; ++k) run.NewReallocation(*roll);
+        run.showncount = run.shufflecount;
+    }
+    void Trim(int differences) {
+        if (run.shufflecount <= differences + 100) return;
+        run.differences.resize(size_t(differences));
+        run.shufflecount = run.showncount = differences;
+    }
+};
+
+void BM_FastStep(benchmark::State& state) {
+    rtl::SetRandSeed(1);
+    tscene s(10000);
+    s.run.fast = true;
+    for (auto _ : state) {
+        s.run.NewReallocation(*s.roll);
+        s.run.showncount = s.run.shufflecount;
+        tekenshuffle(*s.roll, s.run, s.shuffle.Canvas());
+        tekensample(*s.roll, s.run, s.distribution.Canvas());
+        benchmark::DoNotOptimize(s.distribution.Image().constBits());
+        state.PauseTiming();
+        s.Trim(10000);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FastStep)->Unit(benchmark::kMillisecond);
+
+void BM_ReallocationAlone(benchmark::State& state) {
+    rtl::SetRandSeed(1);
+    tscene s(10000);
+    for (auto _ : state) {
+        s.run.NewReallocation(*s.roll);
+        benchmark::DoNotOptimize(s.roll->diffmeansI);
+        state.PauseTiming();
+        s.Trim(10000);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ReallocationAlone)->Unit(benchmark::kMillisecond);
+
+void BM_AnimationTick(benchmark::State& state) {
+    rtl::SetRandSeed(1);
+    tscene s(1000);
+    s.run.NewReallocation(*s.roll);
+    s.run.SetTaken(*s.roll, false);
+    s.run.showncount = s.run.shufflecount - 1;
+    tekenshuffle(*s.roll, s.run, s.shuffle.Canvas());
+    int k = 0;
+    for (auto _ : state) {
+        // What one Timer2 tick of Set by set draws: ball k leaves the pool and falls.
+        s.roll->Shuffled(k).taken = 1;
+        s.run.fallingslot = k;
+        tekenposities(*s.roll, s.run, s.pool.Canvas());
+        tekenshuffle(*s.roll, s.run, s.shuffle.Canvas());
+        QImage composed = s.shuffle.Image().copy();
+        canvas::tcanvas c(composed);
+        DrawBall(c, s.roll->Shuffled(k).x, s.roll->Shuffled(k).y / 2, 6, GroupAColour);
+        benchmark::DoNotOptimize(composed.constBits());
+        k = (k + 1) % s.roll->countA;
+        if (k == 0) s.run.SetTaken(*s.roll, false);
+    }
+}
+BENCHMARK(BM_AnimationTick)->Unit(benchmark::kMillisecond);
+
+// The reference of a tick: the two pictures copied as the panels take them.
+void BM_CopyPictures(benchmark::State& state) {
+    tscene s(0);
+    for (auto _ : state) {
+        QImage a = s.pool.Image().copy(), b = s.shuffle.Image().copy();
+        benchmark::DoNotOptimize(a.constBits());
+        benchmark::DoNotOptimize(b.constBits());
+    }
+}
+BENCHMARK(BM_CopyPictures)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The pictures measure their texts, which needs the fonts of a GUI application.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    bench::tmediancollector collector;
+    if (!bench::RunCollected(argc, argv, collector)) return 1;
+    collector.Line("Fast step, 100 values and 10 000 differences, 1920 x 1080 (goal under 16 ms)", "BM_FastStep",
+                   "BM_ReallocationAlone", nullptr);
+    collector.Line("animation tick of Set by set, 1920 x 1080 (goal under 5 ms)", "BM_AnimationTick",
+                   "BM_CopyPictures", nullptr);
+    return 0;
+}

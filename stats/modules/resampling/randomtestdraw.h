@@ -1,0 +1,51 @@
+// The pictures of the randomisation-test window, drawn from the set-up and the run on a canvas:
+// the dotplots of A and B (or the ball pool during a run), the dotplot of the latest
+// reallocation (rows I and II), the distribution of the differences (dots below 250, an 80-class
+// histogram from then on) with the observed difference and the separator, the falling balls and
+// the falling difference, and the horizontal boxplot. The bootstrap draws with the same pieces.
+#pragma once
+
+#include <array>
+
+#include "platform/canvas/canvas.h"
+#include "stats/modules/resampling/randomtestrun.h"
+#include "stats/modules/resampling/roll.h"
+
+namespace stats {
+
+inline constexpr canvas::TColor GroupAColour = canvas::clLime;
+inline constexpr canvas::TColor GroupBColour = canvas::clYellow;
+inline constexpr int HistogramClasses = 80;
+
+// The dotplots of A and B when no run goes, else the ball pool (scattered anew): into the canvas
+// of the first panel's size. Sets the data axis, the scale and every value's x.
+void tekendotplot(tRoll& roll, trandomtestrun& run, canvas::tcanvas& c);
+// Scatters the balls over the pool rectangle the last drawing laid out.
+void randomposities(tRoll& roll, const trandomtestrun& run);
+// The pool's frame and its balls (a taken ball is missing while its set is being shown).
+void tekenposities(const tRoll& roll, const trandomtestrun& run, canvas::tcanvas& c);
+// The dotplot of the latest reallocation; stacks each slot's record at its place in row I or II.
+void tekenshuffle(tRoll& roll, trandomtestrun& run, canvas::tcanvas& c);
+// The distribution panel: axes, dots or histogram, the observed difference and the separator.
+void tekensample(tRoll& roll, trandomtestrun& run, canvas::tcanvas& c);
+void tekenassen(const tRoll& roll, trandomtestrun& run, canvas::tcanvas& c);
+void tekendots(trandomtestrun& run, canvas::tcanvas& c);
+void tekenhist(const tRoll& roll, trandomtestrun& run, canvas::tcanvas& c);
+
+// Class counts of the first `count` statistics strictly inside (lo, hi); the largest in M.
+std::array<int, HistogramClasses + 1> CountHistogramClasses(const tRoll& roll, const trandomtestrun& run, int count,
+                                                             extended lo, extended hi, int& M);
+// The top of the histogram's count scale for a largest class count M.
+int HistogramTop(int M);
+
+// A horizontal boxplot centred on y with half-height b; x(v) = round(offset + scale v).
+void DrawBoxPlot(canvas::tcanvas& c, int y, int b, extended offset, extended scale, extended max, extended q3,
+                 extended median, extended q1, extended min);
+// A dot or ball of radius r centred on (x, y) in the colour, black outline.
+void DrawBall(canvas::tcanvas& c, int x, int y, int r, canvas::TColor colour);
+// The falling new difference: a blue dot at the top, falling to the landing place.
+void DrawFallingDifference(canvas::tcanvas& c, const trandomtestrun& run, double elapsed);
+// Where the newest difference lands (dropx, dropy); call after tekensample.
+void SetLandingPlace(const tRoll& roll, trandomtestrun& run);
+
+}  // namespace stats
