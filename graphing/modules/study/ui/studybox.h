@@ -1,0 +1,48 @@
+// What the study windows share: the paint box that shows a window's screen picture and hands its
+// size and mouse to the window, and the tool-bar buttons every study window carries.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "platform/canvas/canvas.h"
+
+class QToolButton;
+
+namespace common {
+class ttitlepanel;
+}
+
+namespace graphing {
+
+class tstudybox : public QWidget {
+    Q_OBJECT
+public:
+    explicit tstudybox(QWidget* parent);
+
+    // What is shown: the drawing, or the plane with a preview over it while dragging.
+    canvas::tbitmap screen;
+
+    std::function<void()> resized;
+    std::function<void(int x, int y, Qt::KeyboardModifiers)> down;
+    std::function<void(int x, int y)> moved;
+    std::function<void(int x, int y)> up;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// The cursor a model asks for: 0 default, 1 hand, 2 drag.
+void SetStudyCursor(QWidget* w, int cursor);
+// The picture to the clipboard as a bitmap.
+void CopyPictureToClipboard(const QImage& picture);
+// "Main menu": hidden when the run started with one module.
+void ShowMainMenuButton(QToolButton* button);
+// The screen's horizontal over vertical dots per inch.
+double DpiRatio(const QWidget* w);
+
+}  // namespace graphing
