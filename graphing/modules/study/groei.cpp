@@ -55,6 +55,8 @@ tpixelmapping tekenf(tbitmap& picture, tfunctielijst& document, const tgroeidraw
     c.FrameRect(TRect{0, 0, w, h});
     c.Brush.Color = clWhite;
     t_assen& a = *document.axes;
+    bool xdecades = false, ydecades = false;
+    DrawAxes(a, w, h, a.xmin, a.xmax, a.ymin, a.ymax, false, false, xdecades, ydecades);
     DrawAxesFull(a, w, h, c, a.xmin, a.xmax, a.ymin, a.ymax, false, false, m);
     if (document.Count() == 0 || !document.Formula(0)) return m;
     tfunctie& f = *document.Formula(0);

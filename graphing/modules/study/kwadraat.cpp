@@ -195,6 +195,8 @@ void tkwadraatmodel::tekenf(tbitmap& picture, t_assen& axes) {
     c.Brush.Color = clBlack;
     c.FrameRect(TRect{0, 0, w, h});
     c.Brush.Color = clWhite;
+    bool xdecades = false, ydecades = false;
+    DrawAxes(axes, w, h, xmin, xmax, ymin, ymax, false, false, xdecades, ydecades);
     DrawAxesFull(axes, w, h, c, xmin, xmax, ymin, ymax, false, false, mapping);
     c.Pen.Width = std::max(graphwidth, 1);
     if (k.defined) {

@@ -140,6 +140,8 @@ void tlijnmodel::tekenfunctie(tbitmap& picture, t_assen& axes, const QImage& slo
     c.Brush.Color = clBlack;
     c.FrameRect(TRect{0, 0, w, h});
     c.Brush.Color = clWhite;
+    bool xdecades = false, ydecades = false;
+    DrawAxes(axes, w, h, xmin, xmax, ymin, ymax, false, false, xdecades, ydecades);
     DrawAxesFull(axes, w, h, c, xmin, xmax, ymin, ymax, false, false, mapping);
 
     c.Pen.Color = clBlack;
