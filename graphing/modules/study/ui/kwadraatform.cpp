@@ -122,7 +122,8 @@ Tkwadraatform::Tkwadraatform(QWidget* parent) : common::TshoweditForm(parent) {
     picture.SetSize(200, 200);
     TheParabolaAxes();
 
-    PaintBox1->resized = [this] { tekenf(); };
+    // A new size redraws the picture only: the displays beside it may change its size again.
+    PaintBox1->resized = [this] { DrawPicture(); };
     PaintBox1->down = [this](int x, int y, Qt::KeyboardModifiers) { model.MouseDown(x, y); };
     PaintBox1->moved = [this](int x, int y) {
         SetStudyCursor(PaintBox1, model.MouseMove(x, y, picture, PaintBox1->screen));
@@ -169,7 +170,7 @@ void Tkwadraatform::prepareform() {
     tekenf();
 }
 
-void Tkwadraatform::tekenf() {
+void Tkwadraatform::DrawPicture() {
     model.axesmode = AxesModeButton->isChecked();
     if (PaintBox1->width() >= 2 && PaintBox1->height() >= 2) {
         picture.SetSize(PaintBox1->width(), PaintBox1->height());
@@ -179,6 +180,10 @@ void Tkwadraatform::tekenf() {
     } else {
         model.k = bepaal(model.xv, model.yv, model.xq, model.yq);
     }
+}
+
+void Tkwadraatform::tekenf() {
+    DrawPicture();
     writefuncties();
 }
 

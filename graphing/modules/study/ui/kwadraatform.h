@@ -26,6 +26,7 @@ public:
 
     void prepareform();
     void tekenf();
+    void DrawPicture();
     void writefuncties();
     void SquareScales();
 
