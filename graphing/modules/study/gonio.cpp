@@ -4,6 +4,7 @@
 
 #include "graphing/graph/axisdrawing.h"
 #include "graphing/graph/pixelmapping.h"
+#include "graphing/modules/study/studydrawing.h"
 #include "platform/rtl/rtl.h"
 
 namespace graphing {
@@ -147,15 +148,9 @@ void DrawParts(tcanvas& c, int x, int y, const std::vector<tgoniomodel::tpart>& 
 
 void tgoniomodel::teken(tbitmap& picture) {
     if (!ready) return;
-    const int w = picture.Width(), h = picture.Height();
+    const int h = picture.Height();
     tcanvas& c = picture.Canvas();
-    c.Font = degreefont;
-    c.Pen = tpen{};
-    c.Brush = tbrush{};
-    c.FillRect(TRect{0, 0, w, h});
-    c.Brush.Color = clBlack;
-    c.FrameRect(TRect{0, 0, w, h});
-    c.Brush.Color = clWhite;
+    BlankPicture(picture, degreefont);
     c.Brush.Style = bsClear;
 
     auto label = [&](const std::string& degrees, const std::string& rad, int x, int y, int align) {

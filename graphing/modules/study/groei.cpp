@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "graphing/formula/evaluate.h"
-#include "graphing/graph/axisdrawing.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/plotting.h"
+#include "graphing/modules/study/studydrawing.h"
 #include "platform/rtl/rtl.h"
 
 namespace graphing {
@@ -44,20 +44,11 @@ std::unique_ptr<tfunctie> GrowthFormula(const std::string& btext, const std::str
 }
 
 tpixelmapping tekenf(tbitmap& picture, tfunctielijst& document, const tgroeidrawing& d) {
-    tpixelmapping m;
     const int w = picture.Width(), h = picture.Height();
     tcanvas& c = picture.Canvas();
-    c.Font = d.font;
-    c.Pen = tpen{};
-    c.Brush = tbrush{};
-    c.FillRect(TRect{0, 0, w, h});
-    c.Brush.Color = clBlack;
-    c.FrameRect(TRect{0, 0, w, h});
-    c.Brush.Color = clWhite;
+    BlankPicture(picture, d.font);
     t_assen& a = *document.axes;
-    bool xdecades = false, ydecades = false;
-    DrawAxes(a, w, h, a.xmin, a.xmax, a.ymin, a.ymax, false, false, xdecades, ydecades);
-    DrawAxesFull(a, w, h, c, a.xmin, a.xmax, a.ymin, a.ymax, false, false, m);
+    const tpixelmapping m = DrawStudyAxes(picture, a, a.xmin, a.xmax, a.ymin, a.ymax);
     if (document.Count() == 0 || !document.Formula(0)) return m;
     tfunctie& f = *document.Formula(0);
     f.domainfrom = d.onlypositive ? 0 : -1e100L;
@@ -66,9 +57,7 @@ tpixelmapping tekenf(tbitmap& picture, tfunctielijst& document, const tgroeidraw
     if (d.staircase) {
         const TColor colour = d.g > 1 ? clGreen : clRed;
         const int radius = c.TextHeight("H") / 4;
-        auto px = [&](extended x, extended y) {
-            return TPoint{ClampToScreen(x * m.xscale + m.xoffset), ClampToScreen(y * m.yscale + m.yoffset)};
-        };
+        auto px = [&](extended x, extended y) { return WorldToPixel(m, x, y); };
         for (extended n = d.onlypositive ? 0 : std::trunc(a.xmin); n < a.xmax; n += 1) {
             bool ok;
             const extended E = EvaluateFunctie(f, ok, n);
@@ -79,9 +68,8 @@ tpixelmapping tekenf(tbitmap& picture, tfunctielijst& document, const tgroeidraw
             c.Pen.Color = clAqua;
             c.MoveTo(p0.X, p0.Y);
             c.LineTo(p1.X, p1.Y);
-            c.Pen.Color = colour;
-            c.Brush.Color = colour;
-            c.Ellipse(p0.X - radius, p0.Y - radius, p0.X + radius + 1, p0.Y + radius + 1);
+            FilledDisc(c, p0, radius, colour);
+            c.Pen.Width = std::max(d.graphwidth, 1);
             c.MoveTo(p1.X, p1.Y);
             c.LineTo(p2.X, p2.Y);
         }

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "graphing/formula/builtcode.h"
-#include "graphing/graph/axisdrawing.h"
 #include "graphing/graph/plotting.h"
 #include "graphing/modules/study/lijn.h"
+#include "graphing/modules/study/studydrawing.h"
 #include "graphing/modules/study/studyterms.h"
 #include "platform/rtl/rtl.h"
 
@@ -154,25 +154,13 @@ tkwadraatmodel::tkwadraatmodel() : drawing_(std::make_unique<tfunctie>()), previ
 
 tkwadraatmodel::~tkwadraatmodel() = default;
 
-TPoint tkwadraatmodel::ToPixel(extended x, extended y) const {
-    return TPoint{ClampToScreen(x * mapping.xscale + mapping.xoffset), ClampToScreen(y * mapping.yscale + mapping.yoffset)};
-}
+TPoint tkwadraatmodel::ToPixel(extended x, extended y) const { return WorldToPixel(mapping, x, y); }
 
 void tkwadraatmodel::zoekpunt(int x, int y, int32_t& gx, int32_t& gy) const {
-    gx = GridCoordinate((x - mapping.xoffset) / mapping.xscale, xmin, xmax);
-    gy = GridCoordinate((y - mapping.yoffset) / mapping.yscale, ymin, ymax);
+    LatticePointAt(mapping, x, y, xmin, xmax, ymin, ymax, gx, gy);
 }
 
 namespace {
-
-void Disc(tcanvas& c, TPoint p, int radius, TColor colour) {
-    c.Pen.Width = 1;
-    c.Pen.Color = colour;
-    c.Brush.Color = colour;
-    c.Brush.Style = bsSolid;
-    c.Ellipse(p.X - radius, p.Y - radius, p.X + radius + 1, p.Y + radius + 1);
-    c.Brush.Color = clWhite;
-}
 
 void Circle(tcanvas& c, TPoint p, int radius) {
     c.Pen.Width = 1;
@@ -188,16 +176,8 @@ void tkwadraatmodel::tekenf(tbitmap& picture, t_assen& axes) {
     k = bepaal(xv, yv, xq, yq);
     const int w = picture.Width(), h = picture.Height();
     tcanvas& c = picture.Canvas();
-    c.Font = font;
-    c.Pen = tpen{};
-    c.Brush = tbrush{};
-    c.FillRect(TRect{0, 0, w, h});
-    c.Brush.Color = clBlack;
-    c.FrameRect(TRect{0, 0, w, h});
-    c.Brush.Color = clWhite;
-    bool xdecades = false, ydecades = false;
-    DrawAxes(axes, w, h, xmin, xmax, ymin, ymax, false, false, xdecades, ydecades);
-    DrawAxesFull(axes, w, h, c, xmin, xmax, ymin, ymax, false, false, mapping);
+    BlankPicture(picture, font);
+    mapping = DrawStudyAxes(picture, axes, xmin, xmax, ymin, ymax);
     c.Pen.Width = std::max(graphwidth, 1);
     if (k.defined) {
         SetQuadraticConstants(*drawing_, k.a, k.b, k.c);
@@ -212,10 +192,10 @@ void tkwadraatmodel::tekenf(tbitmap& picture, t_assen& axes) {
     pixelQ = ToPixel(xq, yq);
     pixelO = ToPixel(0, 0);
     if (!axesmode) {
-        Disc(c, pixelQ, r, clRed);
-        Disc(c, pixelV, r, clGreen);
+        FilledDisc(c, pixelQ, r, clRed);
+        FilledDisc(c, pixelV, r, clGreen);
     } else {
-        Disc(c, pixelO, r, clGreen);
+        FilledDisc(c, pixelO, r, clGreen);
     }
 }
 

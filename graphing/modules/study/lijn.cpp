@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "graphing/graph/axisdrawing.h"
 #include "graphing/graph/numberformat.h"
 #include "graphing/graph/settingsprofile.h"
+#include "graphing/modules/study/studydrawing.h"
 #include "graphing/modules/study/studyterms.h"
 
 namespace graphing {
@@ -92,13 +92,10 @@ tlijnformules createformula(const tlijnpoints& pt, const std::string& X, const s
     return out;
 }
 
-TPoint tlijnmodel::ToPixel(extended x, extended y) const {
-    return TPoint{ClampToScreen(x * mapping.xscale + mapping.xoffset), ClampToScreen(y * mapping.yscale + mapping.yoffset)};
-}
+TPoint tlijnmodel::ToPixel(extended x, extended y) const { return WorldToPixel(mapping, x, y); }
 
 void tlijnmodel::GridPointAt(int x, int y, int32_t& gx, int32_t& gy) const {
-    gx = GridCoordinate((x - mapping.xoffset) / mapping.xscale, xmin, xmax);
-    gy = GridCoordinate((y - mapping.yoffset) / mapping.yscale, ymin, ymax);
+    LatticePointAt(mapping, x, y, xmin, xmax, ymin, ymax, gx, gy);
 }
 
 namespace {
@@ -121,8 +118,6 @@ void LineThrough(tcanvas& c, const tlijnmodel& m, int width, int height, int32_t
     }
 }
 
-void Disc(tcanvas& c, TPoint p, int radius) { c.Ellipse(p.X - radius, p.Y - radius, p.X + radius + 1, p.Y + radius + 1); }
-
 std::string SpacedMinus(std::string t) {
     if (!t.empty() && t[0] == '-') t = "- " + t.substr(1);
     return t;
@@ -133,16 +128,8 @@ std::string SpacedMinus(std::string t) {
 void tlijnmodel::tekenfunctie(tbitmap& picture, t_assen& axes, const QImage& slopepicture) {
     const int w = picture.Width(), h = picture.Height();
     tcanvas& c = picture.Canvas();
-    c.Font = font;
-    c.Pen = tpen{};
-    c.Brush = tbrush{};
-    c.FillRect(TRect{0, 0, w, h});
-    c.Brush.Color = clBlack;
-    c.FrameRect(TRect{0, 0, w, h});
-    c.Brush.Color = clWhite;
-    bool xdecades = false, ydecades = false;
-    DrawAxes(axes, w, h, xmin, xmax, ymin, ymax, false, false, xdecades, ydecades);
-    DrawAxesFull(axes, w, h, c, xmin, xmax, ymin, ymax, false, false, mapping);
+    BlankPicture(picture, font);
+    mapping = DrawStudyAxes(picture, axes, xmin, xmax, ymin, ymax);
 
     c.Pen.Color = clBlack;
     c.Pen.Width = std::max(graphwidth, 1);
@@ -153,11 +140,8 @@ void tlijnmodel::tekenfunctie(tbitmap& picture, t_assen& axes, const QImage& slo
     }
     pixel1 = ToPixel(p.x1, p.y1);
     pixel2 = ToPixel(p.x2, p.y2);
-    c.Pen.Width = 1;
-    c.Pen.Color = clRed;
-    c.Brush.Color = clRed;
-    Disc(c, pixel1, r);
-    Disc(c, pixel2, r);
+    FilledDisc(c, pixel1, r, clRed);
+    FilledDisc(c, pixel2, r, clRed);
 
     if (p.x1 == p.x2 || p.y1 == p.y2 || !(riserun || unitstep)) return;
     const bool rising = pixel2.Y < pixel1.Y;

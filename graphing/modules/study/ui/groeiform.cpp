@@ -30,24 +30,6 @@ namespace {
 
 QString Q(const std::string& s) { return codec::ToQString(s); }
 
-QGroupBox* Switched(QWidget* parent, const char* name, const QString& caption, QRadioButton*& on, QRadioButton*& off,
-                    QVBoxLayout*& layout) {
-    auto* g = new QGroupBox(caption, parent);
-    g->setObjectName(QString::fromLatin1(name) + QStringLiteral("Group"));
-    layout = new QVBoxLayout(g);
-    auto* row = new QHBoxLayout;
-    on = new QRadioButton(QStringLiteral("On"), g);
-    on->setObjectName(QString::fromLatin1(name) + QStringLiteral("On"));
-    off = new QRadioButton(QStringLiteral("Off"), g);
-    off->setObjectName(QString::fromLatin1(name) + QStringLiteral("Off"));
-    off->setChecked(true);
-    row->addWidget(on);
-    row->addWidget(off);
-    row->addStretch();
-    layout->addLayout(row);
-    return g;
-}
-
 }  // namespace
 
 Tgroeiform::Tgroeiform(QWidget* parent) : common::TshoweditForm(parent) {
@@ -77,12 +59,12 @@ Tgroeiform::Tgroeiform(QWidget* parent) : common::TshoweditForm(parent) {
     body->addWidget(PaintBox1, 1);
     auto* side = new QVBoxLayout;
     QVBoxLayout* l;
-    FormulaGroup = Switched(this, "Formula", QStringLiteral("Formula"), FormulaOn, FormulaOff, l);
+    FormulaGroup = SwitchedGroup(this, "Formula", QStringLiteral("Formula"), FormulaOn, FormulaOff, l);
     FormulaDisplay = new Tformule(FormulaGroup);
     FormulaDisplay->setObjectName(QStringLiteral("FormulaDisplay"));
     l->addWidget(FormulaDisplay);
     side->addWidget(FormulaGroup);
-    NumbersGroup = Switched(this, "Numbers", QString(), NumbersOn, NumbersOff, l);
+    NumbersGroup = SwitchedGroup(this, "Numbers", QString(), NumbersOn, NumbersOff, l);
     auto* grid = new QGridLayout;
     StartLabel = new QLabel(QStringLiteral("Starting at"), NumbersGroup);
     FactorLabel = new QLabel(QStringLiteral("Growth factor"), NumbersGroup);
@@ -100,7 +82,7 @@ Tgroeiform::Tgroeiform(QWidget* parent) : common::TshoweditForm(parent) {
     grid->addWidget(getalEdit2, 1, 1);
     l->addLayout(grid);
     side->addWidget(NumbersGroup);
-    PercentGroup = Switched(this, "Percent", QStringLiteral("Increase in %"), PercentOn, PercentOff, l);
+    PercentGroup = SwitchedGroup(this, "Percent", QStringLiteral("Increase in %"), PercentOn, PercentOff, l);
     Shape1 = new QLabel(PercentGroup);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setMinimumSize(120, 30);
@@ -222,12 +204,8 @@ void Tgroeiform::tekenf() {
 }
 
 void Tgroeiform::AxesClick() {
-    bool nameschanged = false, ok = false;
-    std::unique_ptr<t_assen> result;
-    verdwijneditor();
-    AxisSettingsDialog(false, nullptr, false, nameschanged, ok, result, *document->axes, this);
-    showeditor();
-    if (!ok || !result) return;
+    auto result = AskStudyAxes(*this, *document->axes, false);
+    if (!result) return;
     document->axes = CopyAxes(*result);
     GrowthAxes = std::move(result);
     maakformule();

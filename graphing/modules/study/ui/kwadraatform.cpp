@@ -70,34 +70,16 @@ Tkwadraatform::Tkwadraatform(QWidget* parent) : common::TshoweditForm(parent) {
     mv->addWidget(AxesModeButton);
     side->addWidget(move);
 
-    FormulaGroup = new QGroupBox(QStringLiteral("Formula"), this);
-    FormulaGroup->setObjectName(QStringLiteral("FormulaGroup"));
-    auto* fv = new QVBoxLayout(FormulaGroup);
-    auto* frow = new QHBoxLayout;
-    FormulaOn = Radio(FormulaGroup, "FormulaOn", "On");
-    FormulaOff = Radio(FormulaGroup, "FormulaOff", "Off");
-    FormulaOff->setChecked(true);
-    frow->addWidget(FormulaOn);
-    frow->addWidget(FormulaOff);
-    frow->addStretch();
-    fv->addLayout(frow);
+    QVBoxLayout* fv;
+    FormulaGroup = SwitchedGroup(this, "Formula", QStringLiteral("Formula"), FormulaOn, FormulaOff, fv);
     GeneralDisplay = Display(FormulaGroup, "GeneralDisplay");
     VertexDisplay = Display(FormulaGroup, "VertexDisplay");
     fv->addWidget(GeneralDisplay);
     fv->addWidget(VertexDisplay);
     side->addWidget(FormulaGroup);
 
-    ZeroesGroup = new QGroupBox(QStringLiteral("Zeroes"), this);
-    ZeroesGroup->setObjectName(QStringLiteral("ZeroesGroup"));
-    auto* zv = new QVBoxLayout(ZeroesGroup);
-    auto* zrow = new QHBoxLayout;
-    ZeroesOn = Radio(ZeroesGroup, "ZeroesOn", "On");
-    ZeroesOff = Radio(ZeroesGroup, "ZeroesOff", "Off");
-    ZeroesOff->setChecked(true);
-    zrow->addWidget(ZeroesOn);
-    zrow->addWidget(ZeroesOff);
-    zrow->addStretch();
-    zv->addLayout(zrow);
+    QVBoxLayout* zv;
+    ZeroesGroup = SwitchedGroup(this, "Zeroes", QStringLiteral("Zeroes"), ZeroesOn, ZeroesOff, zv);
     ZeroPanel = new QWidget(ZeroesGroup);
     ZeroPanel->setObjectName(QStringLiteral("ZeroPanel"));
     auto* pv = new QVBoxLayout(ZeroPanel);
@@ -245,27 +227,13 @@ void Tkwadraatform::writefuncties() {
 }
 
 void Tkwadraatform::SquareScales() {
-    graphing::maakvierkant(DpiRatio(PaintBox1), PaintBox1->width(), PaintBox1->height(), model.xmin, model.xmax,
-                           model.ymin, model.ymax);
-    t_assen& a = TheParabolaAxes();
-    a.xmin = model.xmin;
-    a.xmax = model.xmax;
-    a.ymin = model.ymin;
-    a.ymax = model.ymax;
-    a.xmintext = rtl::FloatToStr(a.xmin);
-    a.xmaxtext = rtl::FloatToStr(a.xmax);
-    a.ymintext = rtl::FloatToStr(a.ymin);
-    a.ymaxtext = rtl::FloatToStr(a.ymax);
+    SquareStudyAxes(PaintBox1, TheParabolaAxes(), model.xmin, model.xmax, model.ymin, model.ymax);
     prepareform();
 }
 
 void Tkwadraatform::AxesClick() {
-    bool nameschanged = false, ok = false;
-    std::unique_ptr<t_assen> result;
-    verdwijneditor();
-    AxisSettingsDialog(false, nullptr, true, nameschanged, ok, result, TheParabolaAxes(), this);
-    showeditor();
-    if (!ok || !result) return;
+    auto result = AskStudyAxes(*this, TheParabolaAxes(), true);
+    if (!result) return;
     ParabolaAxes = std::move(result);
     prepareform();
 }

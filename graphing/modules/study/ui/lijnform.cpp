@@ -28,19 +28,8 @@ QString Q(const std::string& s) { return codec::ToQString(s); }
 // A group with a formula display and its On and Off switch (Off at start).
 QGroupBox* DisplayGroup(QWidget* parent, const char* name, const QString& caption, Tformule*& display,
                         QRadioButton*& on, QRadioButton*& off) {
-    auto* g = new QGroupBox(caption, parent);
-    g->setObjectName(QString::fromLatin1(name));
-    auto* v = new QVBoxLayout(g);
-    auto* row = new QHBoxLayout;
-    on = new QRadioButton(QStringLiteral("On"), g);
-    on->setObjectName(QString::fromLatin1(name) + QStringLiteral("On"));
-    off = new QRadioButton(QStringLiteral("Off"), g);
-    off->setObjectName(QString::fromLatin1(name) + QStringLiteral("Off"));
-    off->setChecked(true);
-    row->addWidget(on);
-    row->addWidget(off);
-    row->addStretch();
-    v->addLayout(row);
+    QVBoxLayout* v;
+    QGroupBox* g = SwitchedGroup(parent, name, caption, on, off, v);
     display = new Tformule(g);
     display->setObjectName(QString::fromLatin1(name) + QStringLiteral("Display"));
     v->addWidget(display);
@@ -216,25 +205,13 @@ void TlijnForm::tekenfunctie() {
 }
 
 void TlijnForm::maakvierkant() {
-    graphing::maakvierkant(DpiRatio(PaintBox1), PaintBox1->width(), PaintBox1->height(), model.xmin, model.xmax,
-                           model.ymin, model.ymax);
-    t_assen& a = TheLineAxes();
-    a.xmin = model.xmin;
-    a.xmax = model.xmax;
-    a.ymin = model.ymin;
-    a.ymax = model.ymax;
-    a.ymintext = rtl::FloatToStr(a.ymin);
-    a.ymaxtext = rtl::FloatToStr(a.ymax);
+    SquareStudyAxes(PaintBox1, TheLineAxes(), model.xmin, model.xmax, model.ymin, model.ymax);
     tekenfunctie();
 }
 
 void TlijnForm::AxesClick() {
-    bool nameschanged = false, ok = false;
-    std::unique_ptr<t_assen> result;
-    verdwijneditor();
-    AxisSettingsDialog(false, nullptr, true, nameschanged, ok, result, TheLineAxes(), this);
-    showeditor();
-    if (!ok || !result) return;
+    auto result = AskStudyAxes(*this, TheLineAxes(), true);
+    if (!result) return;
     LineAxes = std::move(result);
     prepareform();
     createformula();

@@ -1,12 +1,19 @@
 #include "graphing/modules/study/ui/studybox.h"
 
 #include <QClipboard>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
 
+#include "common/frame/showeditform.h"
 #include "graphing/graph/programvalues.h"
+#include "graphing/graph/ui/asdialogs.h"
+#include "graphing/modules/study/studystate.h"
 
 namespace graphing {
 
@@ -51,6 +58,46 @@ void ShowMainMenuButton(QToolButton* button) { button->setVisible(!NoMainMenu); 
 double DpiRatio(const QWidget* w) {
     const int y = w->logicalDpiY();
     return y > 0 ? double(w->logicalDpiX()) / y : 1.0;
+}
+
+QGroupBox* SwitchedGroup(QWidget* parent, const char* name, const QString& caption, QRadioButton*& on,
+                         QRadioButton*& off, QVBoxLayout*& layout) {
+    auto* g = new QGroupBox(caption, parent);
+    g->setObjectName(QString::fromLatin1(name) + QStringLiteral("Group"));
+    layout = new QVBoxLayout(g);
+    auto* row = new QHBoxLayout;
+    on = new QRadioButton(QStringLiteral("On"), g);
+    on->setObjectName(QString::fromLatin1(name) + QStringLiteral("On"));
+    off = new QRadioButton(QStringLiteral("Off"), g);
+    off->setObjectName(QString::fromLatin1(name) + QStringLiteral("Off"));
+    off->setChecked(true);
+    row->addWidget(on);
+    row->addWidget(off);
+    row->addStretch();
+    layout->addLayout(row);
+    return g;
+}
+
+std::unique_ptr<t_assen> AskStudyAxes(common::TshoweditForm& window, const t_assen& axes, bool namesbutton) {
+    bool nameschanged = false, ok = false;
+    std::unique_ptr<t_assen> result;
+    window.verdwijneditor();
+    AxisSettingsDialog(false, nullptr, namesbutton, nameschanged, ok, result, axes, &window);
+    window.showeditor();
+    if (!ok) result.reset();
+    return result;
+}
+
+void SquareStudyAxes(const QWidget* box, t_assen& axes, extended xmin, extended xmax, extended& ymin, extended& ymax) {
+    maakvierkant(DpiRatio(box), box->width(), box->height(), xmin, xmax, ymin, ymax);
+    axes.xmin = xmin;
+    axes.xmax = xmax;
+    axes.ymin = ymin;
+    axes.ymax = ymax;
+    axes.xmintext = rtl::FloatToStr(xmin);
+    axes.xmaxtext = rtl::FloatToStr(xmax);
+    axes.ymintext = rtl::FloatToStr(ymin);
+    axes.ymaxtext = rtl::FloatToStr(ymax);
 }
 
 }  // namespace graphing

@@ -4,13 +4,18 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
+#include "graphing/graph/axes.h"
 #include "platform/canvas/canvas.h"
 
+class QGroupBox;
+class QRadioButton;
 class QToolButton;
+class QVBoxLayout;
 
 namespace common {
-class ttitlepanel;
+class TshoweditForm;
 }
 
 namespace graphing {
@@ -44,5 +49,16 @@ void CopyPictureToClipboard(const QImage& picture);
 void ShowMainMenuButton(QToolButton* button);
 // The screen's horizontal over vertical dots per inch.
 double DpiRatio(const QWidget* w);
+
+// A group with its On and Off switch (Off at start), named name + "Group", name + "On" and
+// name + "Off"; the group's layout is handed back for what the switch shows.
+QGroupBox* SwitchedGroup(QWidget* parent, const char* name, const QString& caption, QRadioButton*& on,
+                         QRadioButton*& off, QVBoxLayout*& layout);
+// The axes dialog on a copy of the axes, the assignment window out of the way meanwhile; the axes
+// accepted, none on Cancel.
+std::unique_ptr<t_assen> AskStudyAxes(common::TshoweditForm& window, const t_assen& axes, bool namesbutton);
+// Equal scales for the paint box: the vertical range fitted (maakvierkant) and written, with its
+// texts, to the kept axes as well.
+void SquareStudyAxes(const QWidget* box, t_assen& axes, extended xmin, extended xmax, extended& ymin, extended& ymax);
 
 }  // namespace graphing
