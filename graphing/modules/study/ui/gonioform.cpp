@@ -67,10 +67,7 @@ Tgonioform::Tgonioform(QWidget* parent) : common::TshoweditForm(parent) {
     SpeedButton2 = title->AddButton("SpeedButton2", QStringLiteral("Normal"), QStringLiteral("Normal"));
     SpeedButton3 = title->AddButton("SpeedButton3", QStringLiteral("Fast"), QStringLiteral("Fast"));
     Stopbutton = title->AddButton("Stopbutton", QStringLiteral("Stop"), QStringLiteral("Stop"));
-    editorbutton = makeeditorbutton(title->ToolBar1);
-    title->AddWidget(editorbutton);
-    HelpButton = title->AddButton("HelpButton", QStringLiteral("Help"), QStringLiteral("Help"));
-    MainMenuButton = title->AddButton("MainMenuButton", QStringLiteral("Main menu"), QStringLiteral("Main menu"));
+    AddStudyTail(title, editorbutton, HelpButton, MainMenuButton);
     outer->addWidget(title);
 
     UpperPanel = new QWidget(this);

@@ -47,17 +47,10 @@ Tgroeiform::Tgroeiform(QWidget* parent) : common::TshoweditForm(parent) {
     OnlyPositiveButton->setCheckable(true);
     GrowthFactorButton->setCheckable(true);
     AxesButton = title->AddButton("AxesButton", QStringLiteral("Axes"), QStringLiteral("Axes"));
-    editorbutton = makeeditorbutton(title->ToolBar1);
-    title->AddWidget(editorbutton);
-    HelpButton = title->AddButton("HelpButton", QStringLiteral("Help"), QStringLiteral("Help"));
-    MainMenuButton = title->AddButton("MainMenuButton", QStringLiteral("Main menu"), QStringLiteral("Main menu"));
+    AddStudyTail(title, editorbutton, HelpButton, MainMenuButton);
     outer->addWidget(title);
 
-    auto* body = new QHBoxLayout;
-    PaintBox1 = new tstudybox(this);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    body->addWidget(PaintBox1, 1);
-    auto* side = new QVBoxLayout;
+    QVBoxLayout* side = AddStudyBody(this, outer, PaintBox1);
     QVBoxLayout* l;
     FormulaGroup = SwitchedGroup(this, "Formula", QStringLiteral("Formula"), FormulaOn, FormulaOff, l);
     FormulaDisplay = new Tformule(FormulaGroup);
@@ -90,8 +83,6 @@ Tgroeiform::Tgroeiform(QWidget* parent) : common::TshoweditForm(parent) {
     l->addWidget(Shape1);
     side->addWidget(PercentGroup);
     side->addStretch();
-    body->addLayout(side);
-    outer->addLayout(body, 1);
 
     document = NewGraphDocument();
     document->axes = CopyAxes(TheGrowthAxes());

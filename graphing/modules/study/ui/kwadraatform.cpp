@@ -49,17 +49,10 @@ Tkwadraatform::Tkwadraatform(QWidget* parent) : common::TshoweditForm(parent) {
     PrinterButton = title->AddButton("PrinterButton", QStringLiteral("Printer"), QStringLiteral("Printer"));
     AxesButton = title->AddButton("AxesButton", QStringLiteral("Axes"), QStringLiteral("Axes"));
     SquareButton = title->AddButton("SquareButton", QStringLiteral("Square"), QStringLiteral("Square"));
-    editorbutton = makeeditorbutton(title->ToolBar1);
-    title->AddWidget(editorbutton);
-    HelpButton = title->AddButton("HelpButton", QStringLiteral("Help"), QStringLiteral("Help"));
-    MainMenuButton = title->AddButton("MainMenuButton", QStringLiteral("Main menu"), QStringLiteral("Main menu"));
+    AddStudyTail(title, editorbutton, HelpButton, MainMenuButton);
     outer->addWidget(title);
 
-    auto* body = new QHBoxLayout;
-    PaintBox1 = new tstudybox(this);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    body->addWidget(PaintBox1, 1);
-    auto* side = new QVBoxLayout;
+    QVBoxLayout* side = AddStudyBody(this, outer, PaintBox1);
     auto* move = new QGroupBox(QStringLiteral("Move"), this);
     move->setObjectName(QStringLiteral("MoveGroup"));
     auto* mv = new QVBoxLayout(move);
@@ -98,8 +91,6 @@ Tkwadraatform::Tkwadraatform(QWidget* parent) : common::TshoweditForm(parent) {
     zv->addWidget(ZeroPanel);
     side->addWidget(ZeroesGroup);
     side->addStretch();
-    body->addLayout(side);
-    outer->addLayout(body, 1);
 
     picture.SetSize(200, 200);
     TheParabolaAxes();

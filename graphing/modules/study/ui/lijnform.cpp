@@ -53,17 +53,10 @@ TlijnForm::TlijnForm(QWidget* parent) : common::TshoweditForm(parent) {
     // Both triangles may be shown, or neither.
     RiseRunButton->setCheckable(true);
     UnitStepButton->setCheckable(true);
-    editorbutton = makeeditorbutton(title->ToolBar1);
-    title->AddWidget(editorbutton);
-    HelpButton = title->AddButton("HelpButton", QStringLiteral("Help"), QStringLiteral("Help"));
-    MainMenuButton = title->AddButton("MainMenuButton", QStringLiteral("Main menu"), QStringLiteral("Main menu"));
+    AddStudyTail(title, editorbutton, HelpButton, MainMenuButton);
     outer->addWidget(title);
 
-    auto* body = new QHBoxLayout;
-    PaintBox1 = new tstudybox(this);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    body->addWidget(PaintBox1, 1);
-    auto* side = new QVBoxLayout;
+    QVBoxLayout* side = AddStudyBody(this, outer, PaintBox1);
     auto* numbers = new QGroupBox(QStringLiteral("Numbers"), this);
     numbers->setObjectName(QStringLiteral("NumbersGroup"));
     auto* nv = new QVBoxLayout(numbers);
@@ -85,8 +78,6 @@ TlijnForm::TlijnForm(QWidget* parent) : common::TshoweditForm(parent) {
     SlopeCopy = new Tformule(this);
     SlopeCopy->setObjectName(QStringLiteral("SlopeCopy"));
     SlopeCopy->hide();
-    body->addLayout(side);
-    outer->addLayout(body, 1);
 
     picture.SetSize(200, 200);
     TheLineAxes();

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "common/frame/showeditform.h"
+#include "common/frame/titlepanel.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/ui/asdialogs.h"
 #include "graphing/modules/study/studystate.h"
@@ -58,6 +59,24 @@ void ShowMainMenuButton(QToolButton* button) { button->setVisible(!NoMainMenu); 
 double DpiRatio(const QWidget* w) {
     const int y = w->logicalDpiY();
     return y > 0 ? double(w->logicalDpiX()) / y : 1.0;
+}
+
+void AddStudyTail(common::ttitlepanel* title, QToolButton*& editorbutton, QToolButton*& help, QToolButton*& mainmenu) {
+    editorbutton = common::TshoweditForm::makeeditorbutton(title->ToolBar1);
+    title->AddWidget(editorbutton);
+    help = title->AddButton("HelpButton", QStringLiteral("Help"), QStringLiteral("Help"));
+    mainmenu = title->AddButton("MainMenuButton", QStringLiteral("Main menu"), QStringLiteral("Main menu"));
+}
+
+QVBoxLayout* AddStudyBody(QWidget* window, QVBoxLayout* outer, tstudybox*& paintbox) {
+    auto* body = new QHBoxLayout;
+    paintbox = new tstudybox(window);
+    paintbox->setObjectName(QStringLiteral("PaintBox1"));
+    body->addWidget(paintbox, 1);
+    auto* side = new QVBoxLayout;
+    body->addLayout(side);
+    outer->addLayout(body, 1);
+    return side;
 }
 
 QGroupBox* SwitchedGroup(QWidget* parent, const char* name, const QString& caption, QRadioButton*& on,

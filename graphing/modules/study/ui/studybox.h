@@ -16,6 +16,7 @@ class QVBoxLayout;
 
 namespace common {
 class TshoweditForm;
+class ttitlepanel;
 }
 
 namespace graphing {
@@ -49,6 +50,12 @@ void CopyPictureToClipboard(const QImage& picture);
 void ShowMainMenuButton(QToolButton* button);
 // The screen's horizontal over vertical dots per inch.
 double DpiRatio(const QWidget* w);
+
+// The end of a study window's tool bar: the assignment button, "Help" and "Main menu".
+void AddStudyTail(common::ttitlepanel* title, QToolButton*& editorbutton, QToolButton*& help, QToolButton*& mainmenu);
+// Below the title the paint box, named PaintBox1, left and the side panel right; returns the side
+// panel's layout.
+QVBoxLayout* AddStudyBody(QWidget* window, QVBoxLayout* outer, tstudybox*& paintbox);
 
 // A group with its On and Off switch (Off at start), named name + "Group", name + "On" and
 // name + "Off"; the group's layout is handed back for what the switch shows.
