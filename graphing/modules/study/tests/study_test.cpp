@@ -110,6 +110,11 @@ TEST_F(Study, ParabolaCoefficientsAndZeros) {
         EXPECT_TRUE(k.exact || k.zerocount == 0);
     }
     EXPECT_FALSE(bepaal(2, 1, 2, 5).defined);
+    // A root beyond 32 bits: no exact zeros, the approximation stays.
+    const tparabool wide = bepaal(0, -99991, 1, -2);
+    EXPECT_FALSE(wide.exact);
+    EXPECT_EQ(wide.zerocount, 2);
+    EXPECT_EQ(maakfunctiestring3(wide, "x"), "x = - 1.00  and  x = 1.00");
     // The formula with the "yis" layout ends with "= y".
     EXPECT_EQ(Nodes(*maakfunctiestring1(bepaal(0, 0, 1, 1), "x", "y", true)->edittree), "[ ][x]^([2])[= y]");
     int64_t r, m;
@@ -215,6 +220,16 @@ TEST_F(Study, GonioStepsHitsAndTable) {
     g.f = 0;
     EXPECT_EQ(g.CellText(1, 2, symbol), "- 0.7071");
     EXPECT_EQ(g.Caption(), "Trig: SINE");
+    // Right to left a pi fraction is drawn in mirrored parts, pi in the Symbol font.
+    g.lefttoright = false;
+    const auto parts = g.LabelParts("3p/2", true);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0].text, "p");
+    EXPECT_TRUE(parts[0].symbol);
+    EXPECT_EQ(parts[1].text, "2/3");
+    EXPECT_FALSE(parts[1].symbol);
+    EXPECT_EQ(g.LabelParts("-p", true)[0].text, "p-");
+    EXPECT_EQ(g.LabelParts("90", false)[0].text, "90");
 }
 
 TEST_F(Study, KeptAxesAreClearedByNewSettings) {

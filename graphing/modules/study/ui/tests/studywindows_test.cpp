@@ -198,6 +198,11 @@ TEST_F(StudyWindows, GonioRunsStepsAndStopsOnAChangeOfUnit) {
         QTest::mouseRelease(w.PaintBox1, Qt::LeftButton, {}, QPoint(w.model.cx, w.model.cy + w.model.R));
         EXPECT_EQ(w.model.k, 54);
         EXPECT_EQ(goniok, 54);
+        // Not running, Step selected: each click on the Step button is one step.
+        w.SpeedButton0->click();
+        EXPECT_EQ(w.model.k, 54);
+        w.SpeedButton0->click();
+        EXPECT_EQ(w.model.k, 55);
     });
 }
 
