@@ -215,6 +215,12 @@ bool Tgroeiform::eventFilter(QObject* watched, QEvent* event) {
     return TshoweditForm::eventFilter(watched, event);
 }
 
+void Tgroeiform::changeEvent(QEvent* e) {
+    TshoweditForm::changeEvent(e);
+    // Coming back to the window (from the assignment text, say) builds the formula again.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) maakformule();
+}
+
 void startgroei() {
     auto* window = new Tgroeiform;
     window->prepareform();
