@@ -13,6 +13,7 @@
 #include "graphing/modules/study/studystate.h"
 #include "graphing/modules/study/studyterms.h"
 #include "graphing/graph/compiling.h"
+#include "platform/rtl/rtl.h"
 #include "testsupport/guiapp.h"
 
 namespace graphing {
@@ -230,6 +231,22 @@ TEST_F(Study, GonioStepsHitsAndTable) {
     EXPECT_FALSE(parts[1].symbol);
     EXPECT_EQ(g.LabelParts("-p", true)[0].text, "p-");
     EXPECT_EQ(g.LabelParts("90", false)[0].text, "90");
+}
+
+TEST_F(Study, GonioTangentHasNoStrokeWhereItIsUndefined) {
+    tgoniomodel g;
+    g.FormResize(1100, 600, 10, 500);
+    g.ready = true;
+    g.f = 2;
+    g.k = 71;
+    canvas::tbitmap picture(1100, 500);
+    g.teken(picture);
+    const canvas::tcanvas& c = picture.Canvas();
+    auto x = [&](int degrees) { return g.gx0 + int(rtl::Round(g.p * degrees)); };
+    EXPECT_EQ(c.Pixel(x(85), g.cy - 3), canvas::clBlue);
+    EXPECT_EQ(c.Pixel(x(95), g.cy + 3), canvas::clBlue);
+    for (int degrees : {90, 270})
+        for (int dy : {-40, 40}) EXPECT_NE(c.Pixel(x(degrees), g.cy + dy), canvas::clBlue) << degrees;
 }
 
 TEST_F(Study, KeptAxesAreClearedByNewSettings) {

@@ -108,9 +108,8 @@ bool Tgroeiform::Valid() const { return getalEdit1->correct() && getalEdit2->cor
 
 void Tgroeiform::ShowParts() {
     FormulaDisplay->setVisible(FormulaOn->isChecked());
-    for (QWidget* w : {static_cast<QWidget*>(StartLabel), static_cast<QWidget*>(FactorLabel),
-                       static_cast<QWidget*>(getalEdit1), static_cast<QWidget*>(getalEdit2)})
-        w->setVisible(NumbersOn->isChecked());
+    getalEdit1->setVisible(NumbersOn->isChecked());
+    getalEdit2->setVisible(NumbersOn->isChecked());
     Shape1->setVisible(PercentOn->isChecked());
 }
 

@@ -50,7 +50,6 @@ TlijnForm::TlijnForm(QWidget* parent) : common::TshoweditForm(parent) {
     SquareButton = title->AddButton("SquareButton", QStringLiteral("Square"), QStringLiteral("Square"));
     RiseRunButton = title->AddButton("RiseRunButton", QStringLiteral("Rise/Run"), QStringLiteral("Rise/Run"));
     UnitStepButton = title->AddButton("UnitStepButton", QStringLiteral("1 step"), QStringLiteral("Rise/Run"));
-    // Both triangles may be shown, or neither.
     RiseRunButton->setCheckable(true);
     UnitStepButton->setCheckable(true);
     AddStudyTail(title, editorbutton, HelpButton, MainMenuButton);
@@ -115,8 +114,15 @@ TlijnForm::TlijnForm(QWidget* parent) : common::TshoweditForm(parent) {
     });
     connect(AxesButton, &QToolButton::clicked, this, [this] { AxesClick(); });
     connect(SquareButton, &QToolButton::clicked, this, [this] { maakvierkant(); });
-    connect(RiseRunButton, &QToolButton::toggled, this, [this] { tekenfunctie(); });
-    connect(UnitStepButton, &QToolButton::toggled, this, [this] { tekenfunctie(); });
+    // One triangle at a time, or none: pressing one lets the other up.
+    connect(RiseRunButton, &QToolButton::toggled, this, [this](bool on) {
+        if (on && UnitStepButton->isChecked()) UnitStepButton->setChecked(false);
+        tekenfunctie();
+    });
+    connect(UnitStepButton, &QToolButton::toggled, this, [this](bool on) {
+        if (on && RiseRunButton->isChecked()) RiseRunButton->setChecked(false);
+        tekenfunctie();
+    });
     connect(FractionButton, &QRadioButton::toggled, this, [this](bool on) {
         if (!on) return;
         createformula();

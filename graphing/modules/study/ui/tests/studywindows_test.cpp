@@ -106,6 +106,10 @@ TEST_F(StudyWindows, LineFollowsItsPointsAndKeepsThemForTheNextOpening) {
         w.RiseRunButton->click();
         const canvas::TPoint leg = w.model.ToPixel(2, 1);
         EXPECT_EQ(w.picture.Canvas().Pixel(leg.X, leg.Y), canvas::clGreen);
+        // The unit-step triangle takes the rise/run triangle's place.
+        w.UnitStepButton->click();
+        EXPECT_FALSE(w.RiseRunButton->isChecked());
+        EXPECT_NE(w.picture.Canvas().Pixel(leg.X, leg.Y), canvas::clGreen);
     });
     EXPECT_EQ(lineStartPoint1.x, -1);
     EXPECT_EQ(lineStartPoint2.y, 2);
@@ -171,6 +175,10 @@ TEST_F(StudyWindows, GrowthPercentFollowsTheFactor) {
             EXPECT_EQ(w.Shape1->text(), c.box) << c.text;
             EXPECT_EQ(w.PercentGroup->title(), c.caption) << c.text;
         }
+        w.getalEdit2->SetNumberEditText("-1");
+        w.getalEdit2->CheckNumberEditText();
+        EXPECT_EQ(w.getalEdit2->value(), 0);
+        EXPECT_EQ(w.PercentGroup->title(), QStringLiteral("Decrease in %"));
         w.getalEdit1->SetNumberEditText("-3");
         w.getalEdit1->CheckNumberEditText();
         EXPECT_EQ(w.getalEdit1->value(), 0);
