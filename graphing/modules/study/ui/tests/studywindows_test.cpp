@@ -197,6 +197,9 @@ TEST_F(StudyWindows, GonioRunsStepsAndStopsOnAChangeOfUnit) {
         EXPECT_EQ(w.model.k, 18);
         bool symbol;
         EXPECT_EQ(w.model.CellText(1, 2, symbol), "");
+        // "," one mode slower while the run goes.
+        QTest::keyClick(&w, ',');
+        EXPECT_EQ(w.run().control().speedmode(), common::ModeNormal);
         w.RadiansButton->click();
         EXPECT_FALSE(w.run().control().running());
         EXPECT_EQ(w.model.k, 0);
