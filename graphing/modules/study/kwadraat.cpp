@@ -38,42 +38,46 @@ tparabool bepaal(int64_t xv, int64_t yv, int64_t xq, int64_t yq) {
     if (xq == xv) return k;
     k.defined = true;
     k.ap = yq - yv;
-    k.as = (xq - xv) * (xq - xv);
-    ReduceFraction64(k.ap, k.as);
-    const int64_t p = k.ap, s = k.as;
-    k.bp = -2 * xv * p;
+    k.as = twide(xq - xv) * (xq - xv);
+    ReduceWide(k.ap, k.as);
+    const twide p = k.ap, s = k.as;
+    k.bp = -2 * k.xv * p;
     k.bs = s;
-    ReduceFraction64(k.bp, k.bs);
-    k.cp = xv * xv * p + yv * s;
+    ReduceWide(k.bp, k.bs);
+    k.cp = k.xv * k.xv * p + k.yv * s;
     k.cs = s;
-    ReduceFraction64(k.cp, k.cs);
+    ReduceWide(k.cp, k.cs);
     k.a = extended(k.ap) / extended(k.as);
     k.b = extended(k.bp) / extended(k.bs);
     k.c = extended(k.cp) / extended(k.cs);
-    k.N = -yv * p * s;
     // b² − 4ac is −4a·yv = 4N / s²: taken from the exact N, so that a vertex on the axis is one
     // zero however the three reals round.
-    k.D = 4 * extended(k.N) / (extended(s) * extended(s));
+    twide N;
+    const bool fits = !__builtin_mul_overflow(-k.yv * p, s, &N);
+    k.N = fits ? N : 0;
+    const int sign = fits ? (N > 0) - (N < 0) : (-k.yv > 0) == (s > 0) ? 1 : -1;
+    k.D = fits ? 4 * extended(N) / (extended(s) * extended(s)) : -4 * k.a * extended(k.yv);
     if (p == 0) return k;  // a horizontal line: no zeros shown
-    k.zerocount = k.N < 0 ? 0 : k.N == 0 ? 1 : 2;
-    k.exact = true;
-    if (k.N == 0) {
-        k.zeros[0] = {xv, 1, 0, 1, 0};
-    } else if (k.N > 0) {
+    k.zerocount = sign < 0 ? 0 : sign == 0 ? 1 : 2;
+    k.exact = fits && N <= MaxExactRadicand;
+    if (!k.exact) return k;
+    if (N == 0) {
+        k.zeros[0] = {k.xv, 1, 0, 1, 0};
+    } else if (N > 0) {
         int64_t root, m;
-        SplitSquareRoot(k.N, root, m);
+        SplitSquareRoot(int64_t(N), root, m);
         if (m == 1) {
-            k.zeros[0] = {xv * p - root, p, 0, 1, 0};
-            k.zeros[1] = {xv * p + root, p, 0, 1, 0};
+            k.zeros[0] = {k.xv * p - root, p, 0, 1, 0};
+            k.zeros[1] = {k.xv * p + root, p, 0, 1, 0};
         } else {
-            k.zeros[0] = {xv, 1, -root, p, m};
-            k.zeros[1] = {xv, 1, root, p, m};
+            k.zeros[0] = {k.xv, 1, -root, p, m};
+            k.zeros[1] = {k.xv, 1, root, p, m};
         }
     }
     for (texactzero& z : k.zeros) {
-        ReduceFraction64(z.r1, z.r2);
-        ReduceFraction64(z.s1, z.s2);
-        for (int64_t v : {z.r1, z.r2, z.s1, z.s2, z.m})
+        ReduceWide(z.r1, z.r2);
+        ReduceWide(z.s1, z.s2);
+        for (twide v : {z.r1, z.r2, z.s1, z.s2, z.m})
             if (!FitsInt32(v)) k.exact = false;
     }
     return k;

@@ -15,23 +15,26 @@
 
 namespace graphing {
 
-// √n = k·√m with m free of square factors as far as the search goes (n >= 0).
+// √n = k·√m with m free of square factors as far as the search goes (n >= 0). The search
+// takes √n steps.
 void SplitSquareRoot(int64_t n, int64_t& k, int64_t& m);
+// The largest −yv·p·s whose root is searched for exact zeros: a few million steps at most.
+inline constexpr int64_t MaxExactRadicand = int64_t(1) << 46;
 
 // One exact zero r1/r2 + (s1/s2)·√m; m = 0: no root term.
 struct texactzero {
-    int64_t r1 = 0, r2 = 1, s1 = 0, s2 = 1, m = 0;
+    __int128 r1 = 0, r2 = 1, s1 = 0, s2 = 1, m = 0;
 };
 
 // The coefficients and zeros of the parabola with vertex (xv, yv) through (xq, yq).
 struct tparabool {
     bool defined = false;  // false when xq = xv
-    int64_t ap = 0, as = 1, bp = 0, bs = 1, cp = 0, cs = 1;
+    __int128 ap = 0, as = 1, bp = 0, bs = 1, cp = 0, cs = 1;
     extended a = 1e100L, b = 0, c = 0;
-    int64_t xv = 0, yv = 0;
-    int64_t N = 0;
+    __int128 xv = 0, yv = 0;
+    __int128 N = 0;
     int zerocount = 0;    // 0, 1 or 2, from the sign of the discriminant
-    bool exact = false;   // the exact zeros fit the displays (32-bit terms)
+    bool exact = false;   // the exact zeros were found and fit the displays (32-bit terms)
     texactzero zeros[2];  // the smaller first
     extended D = 0;       // b² − 4ac
 };

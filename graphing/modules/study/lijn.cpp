@@ -24,8 +24,8 @@ int32_t GridCoordinate(extended v, extended min, extended max) {
     return int32_t(rtl::Round(v));
 }
 
-std::string FormulaInteger(int64_t v) {
-    const std::string text = rtl::IntToStr(v);
+std::string FormulaInteger(twide v) {
+    const std::string text = WideText(v);
     if (ActiveProfile().left_to_right) return text;
     std::string reversed;
     ReverseText(text, reversed);
@@ -35,9 +35,9 @@ std::string FormulaInteger(int64_t v) {
 namespace {
 
 // A display of p / q: the integer p·q when q is ±1 or p is 0, else the fraction or its decimal.
-std::unique_ptr<tfunctie> QuotientFormula(int64_t p, int64_t q, bool decimal, const std::string& prefix) {
-    ReduceFraction64(p, q);
-    if (std::llabs(q) == 1 || p == 0) return TextFormula(prefix + FormulaInteger(p * q));
+std::unique_ptr<tfunctie> QuotientFormula(twide p, twide q, bool decimal, const std::string& prefix) {
+    ReduceWide(p, q);
+    if (WideAbs(q) == 1 || p == 0) return TextFormula(prefix + FormulaInteger(p * q));
     if (decimal) return TextFormula(prefix + DecimalText(p, q));
     auto f = NewTermFormula();
     if (!prefix.empty()) CreateChildNode(EditText, f->edittree.get(), prefix);
@@ -49,7 +49,7 @@ std::unique_ptr<tfunctie> QuotientFormula(int64_t p, int64_t q, bool decimal, co
 
 tlijnformules createformula(const tlijnpoints& pt, const std::string& X, const std::string& Y, bool decimal) {
     tlijnformules out;
-    const int64_t x1 = pt.x1, y1 = pt.y1, x2 = pt.x2, y2 = pt.y2;
+    const twide x1 = pt.x1, y1 = pt.y1, x2 = pt.x2, y2 = pt.y2;
     if (x1 == x2) {
         out.formula = TextFormula(X + " = " + FormulaInteger(x1) + " ");
         out.slope = TextFormula(NoValueText);
@@ -57,8 +57,8 @@ tlijnformules createformula(const tlijnpoints& pt, const std::string& X, const s
         out.zero = TextFormula(NoValueText);
         return out;
     }
-    const int64_t d = x2 - x1;
-    const int64_t c = -x1 * (y2 - y1) + d * y1;
+    const twide d = x2 - x1;
+    const twide c = -x1 * (y2 - y1) + d * y1;
     if (!decimal) {
         out.formula = NewTermFormula();
         teditnode& root = *out.formula->edittree;
@@ -72,8 +72,8 @@ tlijnformules createformula(const tlijnpoints& pt, const std::string& X, const s
         }
     } else {
         std::string s = Y + " = ";
-        int64_t p = y2 - y1, q = x2 - x1;
-        ReduceFraction64(p, q);
+        twide p = y2 - y1, q = x2 - x1;
+        ReduceWide(p, q);
         if (p != 0) {
             if (p == -q) s += "- " + X;
             else if (p == q) s += X;
@@ -178,7 +178,7 @@ void tlijnmodel::tekenfunctie(tbitmap& picture, t_assen& axes, const QImage& slo
         horizontallabel(pixel1.X, corner.X, corner.Y, "1");
         const int mid = (corner.Y + end.Y) / 2;
         if (decimal || slopepicture.isNull()) {
-            const std::string text = DecimalText(int64_t(p.y2) - p.y1, int64_t(p.x2) - p.x1);
+            const std::string text = DecimalText(twide(p.y2) - p.y1, twide(p.x2) - p.x1);
             c.TextOut(corner.X + 3, mid - c.TextHeight(text) / 2, text);
         } else {
             const int pw = std::max(slopepicture.width() - 2, 1), ph = std::max(slopepicture.height() - 2, 1);

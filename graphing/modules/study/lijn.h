@@ -23,7 +23,7 @@ int32_t ClampIntoRange(int32_t v, extended min, extended max);
 int32_t GridCoordinate(extended v, extended min, extended max);
 // An integer as the formula texts write it: reversed for right-to-left display when the profile's
 // left_to_right is off.
-std::string FormulaInteger(int64_t v);
+std::string FormulaInteger(__int128 v);
 
 // The four formula displays of the line.
 struct tlijnformules {

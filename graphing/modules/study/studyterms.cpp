@@ -1,23 +1,28 @@
 #include "graphing/modules/study/studyterms.h"
 
-#include <cstdlib>
 #include <limits>
-#include <numeric>
 
 #include "graphing/graph/fractionterms.h"
 #include "graphing/graph/numberformat.h"
 
 namespace graphing {
 
-void ReduceFraction64(int64_t& p, int64_t& q) {
+twide WideAbs(twide v) { return v < 0 ? -v : v; }
+
+void ReduceWide(twide& p, twide& q) {
     if (p == 0) {
         q = 1;
     } else if (q == 0) {
         p = 1;
     } else {
-        const int64_t g = std::gcd(p, q);
-        p /= g;
-        q /= g;
+        twide a = WideAbs(p), b = WideAbs(q);
+        while (b != 0) {
+            const twide t = a % b;
+            a = b;
+            b = t;
+        }
+        p /= a;
+        q /= a;
     }
     if (p < 0) {
         p = -p;
@@ -25,12 +30,19 @@ void ReduceFraction64(int64_t& p, int64_t& q) {
     }
 }
 
-bool FitsInt32(int64_t v) {
+bool FitsInt32(twide v) {
     return v > std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
 }
 
-std::string DecimalText(int64_t p, int64_t q) {
-    ReduceFraction64(p, q);
+std::string WideText(twide v) {
+    if (v == 0) return "0";
+    std::string digits;
+    for (twide a = WideAbs(v); a != 0; a /= 10) digits.insert(digits.begin(), char('0' + int(a % 10)));
+    return v < 0 ? "-" + digits : digits;
+}
+
+std::string DecimalText(twide p, twide q) {
+    ReduceWide(p, q);
     std::string text;
     if (FitsInt32(p) && FitsInt32(q)) {
         FractionToText(int32_t(p), int32_t(q), 2, text);
@@ -40,9 +52,9 @@ std::string DecimalText(int64_t p, int64_t q) {
     return text;
 }
 
-void AddTerm(int64_t p, int64_t q, teditnode& parent, bool withPlus, bool showOne) {
+void AddTerm(twide p, twide q, teditnode& parent, bool withPlus, bool showOne) {
     if (p == 0) return;
-    ReduceFraction64(p, q);
+    ReduceWide(p, q);
     if (FitsInt32(p) && FitsInt32(q)) {
         AddFractionTerm(int32_t(p), int32_t(q), parent, withPlus, showOne);
         return;

@@ -11,14 +11,21 @@
 
 namespace graphing {
 
-// p / q reduced in 64 bits, the sign in q (as ReduceFraction).
-void ReduceFraction64(int64_t& p, int64_t& q);
-bool FitsInt32(int64_t v);
-// AddFractionTerm for 64-bit numbers: a term that does not fit 32 bits after reducing is written
-// as a decimal text.
-void AddTerm(int64_t p, int64_t q, teditnode& parent, bool withPlus, bool showOne);
-// FractionToText with 2 decimals for 64-bit numbers.
-std::string DecimalText(int64_t p, int64_t q);
+// Products of lattice coordinates: wide enough that no sum or product of a few 32-bit numbers
+// overflows, however far the pupil's axes reach.
+using twide = __int128;
+
+twide WideAbs(twide v);
+// p / q reduced, the sign in q (as ReduceFraction).
+void ReduceWide(twide& p, twide& q);
+bool FitsInt32(twide v);
+// The digits of a whole number, "-" in front of a negative one.
+std::string WideText(twide v);
+// AddFractionTerm for wide numbers: a term that does not fit 32 bits after reducing is written as
+// a decimal text.
+void AddTerm(twide p, twide q, teditnode& parent, bool withPlus, bool showOne);
+// FractionToText with 2 decimals for wide numbers.
+std::string DecimalText(twide p, twide q);
 // A formula whose edit tree is an empty list, to which terms are appended.
 std::unique_ptr<tfunctie> NewTermFormula();
 // A formula of one text node.

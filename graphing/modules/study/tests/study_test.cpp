@@ -66,6 +66,8 @@ TEST_F(Study, LineFormulasAsFractionsAndDecimals) {
         EXPECT_EQ(Nodes(*f.intercept->edittree), c.intercept) << c.formula;
         EXPECT_EQ(Nodes(*f.zero->edittree), c.zero) << c.formula;
     }
+    EXPECT_EQ(Nodes(*createformula({-2000000000, -2000000000, 2000000000, 2000000000}, "x", "y", false).zero->edittree),
+              "[x = 0]");
     // Right to left the integers are written reversed.
     profile_->left_to_right = false;
     EXPECT_EQ(Nodes(*createformula({12, 0, 12, 5}, "x", "y", false).formula->edittree), "[x = 21 ]");
@@ -116,6 +118,11 @@ TEST_F(Study, ParabolaCoefficientsAndZeros) {
     EXPECT_FALSE(wide.exact);
     EXPECT_EQ(wide.zerocount, 2);
     EXPECT_EQ(maakfunctiestring3(wide, "x"), "x = - 1.00  and  x = 1.00");
+    // Points at the ends of 32 bits overflow nothing.
+    const tparabool far = bepaal(0, -2000000000, 2000000000, 2000000000);
+    EXPECT_EQ(far.zerocount, 2);
+    EXPECT_FALSE(far.exact);
+    EXPECT_EQ(maakfunctiestring3(far, "x"), "x = - 1414213562.37  and  x = 1414213562.37");
     // The formula with the "yis" layout ends with "= y".
     EXPECT_EQ(Nodes(*maakfunctiestring1(bepaal(0, 0, 1, 1), "x", "y", true)->edittree), "[ ][x]^([2])[= y]");
     int64_t r, m;
