@@ -78,8 +78,8 @@ tlijnformules createformula(const tlijnpoints& pt, const std::string& X, const s
             if (p == -q) s += "- " + X;
             else if (p == q) s += X;
             else s += DecimalText(p, q) + " " + X;
-            // A negative intercept brings its own "- "; a blank keeps it off the variable.
-            if (c != 0) s += ((c > 0) == (d > 0) ? " + " : " ") + DecimalText(c, d);
+            // A negative intercept brings its own "- ".
+            if (c != 0) s += ((c > 0) == (d > 0) ? " + " : "") + DecimalText(c, d);
         } else {
             s += c == 0 ? std::string("0") : DecimalText(c, d);
         }

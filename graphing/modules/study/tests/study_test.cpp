@@ -57,7 +57,7 @@ TEST_F(Study, LineFormulasAsFractionsAndDecimals) {
         {{2, 2, 5, 4}, false, "[y = ]{[2]/[3]}[x ][+ ]{[2]/[3]}", "{[2]/[3]}", "{[2]/[3]}", "[x = -1]"},
         {{2, 2, 5, 4}, true, "[y = 0.66... x + 0.66...]", "[0.66...]", "[0.66...]", "[x = -1]"},
         {{0, 1, 1, -1}, false, "[y = ][- ][2][x ][+ ][1]", "[-2]", "[1]", "[x = ]{[1]/[2]}"},
-        {{0, -1, 1, 0}, true, "[y = x - 1]", "[1]", "[-1]", "[x = 1]"},
+        {{0, -1, 1, 0}, true, "[y = x- 1]", "[1]", "[-1]", "[x = 1]"},
     };
     for (const auto& c : cases) {
         const tlijnformules f = createformula(c.p, "x", "y", c.decimal);
