@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -130,6 +131,12 @@ TEST_F(StudyWindows, LinePointOutsideTheRangeOpensInsideAndNewSettingsRebuildThe
         EXPECT_EQ(w.model.xmin, -5);
         EXPECT_EQ(w.model.xmax, 8);
         EXPECT_TRUE(w.MainMenuButton->isHidden());
+        // The axes dialog accepted as it stands: the kept axes are its result.
+        const t_assen* before = LineAxes.get();
+        testsupport::OnNextModal([](QWidget* d) { qobject_cast<QDialog*>(d)->accept(); });
+        w.AxesButton->click();
+        EXPECT_NE(LineAxes.get(), before);
+        EXPECT_EQ(w.model.xmax, 8);
     });
 }
 
@@ -179,6 +186,10 @@ TEST_F(StudyWindows, GrowthPercentFollowsTheFactor) {
         w.getalEdit2->CheckNumberEditText();
         EXPECT_EQ(w.getalEdit2->value(), 0);
         EXPECT_EQ(w.PercentGroup->title(), QStringLiteral("Decrease in %"));
+        testsupport::OnNextModal([](QWidget* d) { qobject_cast<QDialog*>(d)->accept(); });
+        w.AxesButton->click();
+        ASSERT_TRUE(GrowthAxes);
+        EXPECT_EQ(GrowthAxes->xname, "t");
         w.getalEdit1->SetNumberEditText("-3");
         w.getalEdit1->CheckNumberEditText();
         EXPECT_EQ(w.getalEdit1->value(), 0);
