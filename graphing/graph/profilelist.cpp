@@ -13,6 +13,7 @@ std::unique_ptr<tinstellijst> profileList;
 std::string startFolder;
 tlinepoint lineStartPoint1{3, 3};
 tlinepoint lineStartPoint2{4, 4};
+tparabolapoints parabolaPoints;
 
 namespace {
 

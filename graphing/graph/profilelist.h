@@ -53,6 +53,11 @@ struct tlinepoint {
 };
 extern tlinepoint lineStartPoint1;
 extern tlinepoint lineStartPoint2;
+// The parabola module's two start points, (0, 0) and (1, 1).
+struct tparabolapoints {
+    long double x1 = 0, y1 = 0, x2 = 1, y2 = 1;
+};
+extern tparabolapoints parabolaPoints;
 
 // "curvello.ini" beside the program when the program's folder is writable, else in the user's
 // configuration folder (unless only the one beside the program exists).

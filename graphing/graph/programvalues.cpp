@@ -37,6 +37,7 @@ std::bitset<256> itemSet = FirstItems();
 char startDecimalSeparator = rtl::DecimalSeparator();
 canvas::TColor areaColour = canvas::clBlue;
 int32_t sharedWholeNumber = 2;
+bool NoMainMenu = false;
 
 canvas::tbitmap& SharedPicture()
 {

@@ -65,6 +65,10 @@ extern int32_t sharedWholeNumber;
 // The off-screen picture the differential-equation modules share; made empty on first use.
 canvas::tbitmap& SharedPicture();
 
+// Set when the command line starts one module rather than a menu level: there is no menu to
+// return to, so the module windows hide their "Main menu" button.
+extern bool NoMainMenu;
+
 // The user agent of Curvello's downloads: its name and version, never its path.
 inline constexpr const char* CurvelloUserAgent = "Curvello/4";
 // Makes CurvelloUserAgent the agent of every download of the run (the start-up calls it).

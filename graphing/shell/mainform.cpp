@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QTimer>
 
+#include "graphing/graph/programvalues.h"
 #include "graphing/shell/launcher.h"
 #include "graphing/shell/start/startup.h"
 
@@ -23,7 +24,11 @@ void DispatchStartModule() {
     if (n == -1) hoofdmenu(true);
     else if (n == 0 || n == 1000) hoofdmenu(false);
     else if (n == 2000 || n == 3000) startmenu(n);
-    else startmodule(n);
+    else {
+        // One module and no level: its window has no menu to go back to.
+        NoMainMenu = true;
+        startmodule(n);
+    }
 }
 
 void TmainForm::Timer1Timer() {

@@ -32,7 +32,6 @@ tassignmentplace assignmentRect;
 std::unique_ptr<tfunctielijst> currentGraphDocument;
 std::unique_ptr<tzoeklijst> currentFormulaList;
 std::string formulaListFileName;
-tparabolapoints parabolaPoints;
 
 namespace {
 
@@ -298,16 +297,6 @@ void verwerkparameters(const std::vector<std::string>& arguments, int screenWidt
         ReadFormulaList(currentProfile->zoek);
     if (programFolder.empty()) InitDataFolder();
     else InitDataFolder((fs::path(programFolder) / "curvello").string());
-}
-
-}  // namespace graphing
-
-namespace graphing {
-
-common::tmoduletable& ModuleStarters() {
-    // Built on first use: registrars of other libraries run before main in no set order.
-    static common::tmoduletable table;
-    return table;
 }
 
 }  // namespace graphing

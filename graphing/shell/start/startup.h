@@ -43,12 +43,6 @@ extern std::unique_ptr<tfunctielijst> currentGraphDocument;
 extern std::unique_ptr<tzoeklijst> currentFormulaList;
 extern std::string formulaListFileName;
 
-// The parabola module's two start points (the line module's stand in graph/profilelist.h).
-struct tparabolapoints {
-    long double x1 = 0, y1 = 0, x2 = 1, y2 = 1;
-};
-extern tparabolapoints parabolaPoints;
-
 // ---- reading the command line
 // The module number an older lesson book writes, as this program numbers it.
 int32_t MapModuleNumber(int32_t given);
@@ -74,13 +68,5 @@ void verwerkparameters(const std::vector<std::string>& arguments, int screenWidt
 
 }  // namespace graphing
 
-#include "common/commandline/moduletable.h"
-
-namespace graphing {
-
-// Curvello's table from module number to starter. Each module registers its starter from its own
-// folder; the tile menu draws the tile of a number without one greyed, and a start with such a
-// number ends at once.
-common::tmoduletable& ModuleStarters();
-
-}  // namespace graphing
+// The table of starters lives below the modules, so that each registers its own.
+#include "graphing/graph/modulestarters.h"

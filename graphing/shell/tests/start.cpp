@@ -60,6 +60,10 @@ TEST_F(Start, EachRunShowsItsWindowAndEndsWithExitCodeZero) {
     } cases[] = {
         {{"1234"}, {}},
         {{"1001", one}, {"shown: tekengrafiekform \"Graphing\""}},
+        {{"1002", one}, {"shown: lijnForm \"Line\""}},
+        {{"1003", one}, {"shown: groeiform \"Exponential functions\""}},
+        {{"1006", one}, {"shown: kwadraatform \"Parabola\""}},
+        {{"1007", one}, {"shown: gonioform \"Trig: SINE\""}},
         {{one}, {"shown: menuform \"Curvello Studio\" level -2"}},
         {{"0", one}, {"shown: menuform \"Curvello Studio\" level 0"}},
         {{"2000", one}, {"shown: menuform \"Curvello Studio\" level 2000"}},

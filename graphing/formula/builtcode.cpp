@@ -1,0 +1,33 @@
+#include "graphing/formula/builtcode.h"
+
+namespace graphing {
+
+namespace {
+
+// Operation bytes of the evaluator: constant k (1..31), the variable, and the two operations.
+constexpr char Constant1 = 1, Constant2 = 2, Constant3 = 3;
+constexpr char PushX = char(100);
+constexpr char Add = char(129);
+constexpr char Multiply = char(130);
+
+}  // namespace
+
+void BuildQuadraticCode(tfunctie& f) {
+    // c1 x x * * c2 x * + c3 +: a product of x with itself rather than a power, which stays
+    // defined for negative x and runs on the evaluator's double road.
+    f.code = std::string{Constant1, PushX, PushX, Multiply, Multiply, Constant2, PushX, Multiply, Add, Constant3, Add};
+    f.constcount = 3;
+    f.constants.assign(4, 0);
+    f.constants[1] = 1;
+    f.references.reset();
+    f.compiledok = true;
+}
+
+void SetQuadraticConstants(tfunctie& f, extended c1, extended c2, extended c3) {
+    if (f.constants.size() < 4) f.constants.resize(4, 0);
+    f.constants[1] = c1;
+    f.constants[2] = c2;
+    f.constants[3] = c3;
+}
+
+}  // namespace graphing

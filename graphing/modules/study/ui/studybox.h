@@ -1,0 +1,71 @@
+// What the study windows share: the paint box that shows a window's screen picture and hands its
+// size and mouse to the window, and the tool-bar buttons every study window carries.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "graphing/graph/axes.h"
+#include "platform/canvas/canvas.h"
+
+class QGroupBox;
+class QRadioButton;
+class QToolButton;
+class QVBoxLayout;
+
+namespace common {
+class TshoweditForm;
+class ttitlepanel;
+}
+
+namespace graphing {
+
+class tstudybox : public QWidget {
+    Q_OBJECT
+public:
+    explicit tstudybox(QWidget* parent);
+
+    // What is shown: the drawing, or the plane with a preview over it while dragging.
+    canvas::tbitmap screen;
+
+    std::function<void()> resized;
+    std::function<void(int x, int y, Qt::KeyboardModifiers)> down;
+    std::function<void(int x, int y)> moved;
+    std::function<void(int x, int y)> up;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// The cursor a model asks for: 0 default, 1 hand, 2 drag.
+void SetStudyCursor(QWidget* w, int cursor);
+// The picture to the clipboard as a bitmap.
+void CopyPictureToClipboard(const QImage& picture);
+// "Main menu": hidden when the run started with one module.
+void ShowMainMenuButton(QToolButton* button);
+// The screen's horizontal over vertical dots per inch.
+double DpiRatio(const QWidget* w);
+
+// The end of a study window's tool bar: the assignment button, "Help" and "Main menu".
+void AddStudyTail(common::ttitlepanel* title, QToolButton*& editorbutton, QToolButton*& help, QToolButton*& mainmenu);
+// Below the title the paint box, named PaintBox1, left and the side panel right; returns the side
+// panel's layout.
+QVBoxLayout* AddStudyBody(QWidget* window, QVBoxLayout* outer, tstudybox*& paintbox);
+
+// A group with its On and Off switch (Off at start), named name + "Group", name + "On" and
+// name + "Off"; the group's layout is handed back for what the switch shows.
+QGroupBox* SwitchedGroup(QWidget* parent, const char* name, const QString& caption, QRadioButton*& on,
+                         QRadioButton*& off, QVBoxLayout*& layout);
+// The axes dialog on a copy of the axes, the assignment window out of the way meanwhile; the axes
+// accepted, none on Cancel.
+std::unique_ptr<t_assen> AskStudyAxes(common::TshoweditForm& window, const t_assen& axes, bool namesbutton);
+// Equal scales for the paint box: the vertical range fitted (maakvierkant) and written, with its
+// texts, to the kept axes as well.
+void SquareStudyAxes(const QWidget* box, t_assen& axes, extended xmin, extended xmax, extended& ymin, extended& ymax);
+
+}  // namespace graphing
