@@ -75,6 +75,7 @@ bool checkformules(std::unique_ptr<tsetup>& results, const std::vector<std::stri
         formulas.push_back(std::move(f));
     }
     LayoutCaseRecord(*results->variables);
+    ResetBlankCase(*results);  // new cases take the longer record, formula values missing
     formula::SampleVariableOffset = first + int(formulas.size());  // V1
     for (size_t i = 0; i < read.size(); ++i) {
         const tline& l = read[i];

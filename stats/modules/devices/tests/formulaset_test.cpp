@@ -53,7 +53,7 @@ protected:
 TEST_F(FormulaSet, CountsNamesCommentsAndOrder)
 {
     ASSERT_TRUE(Check({"var2 = count(v=6)", "", "var4 = Countpart(v=6;1;4) // the first four",
-                       "[number of sixes] = count(v=6)", "a = v1 // note", "  // a comment alone"}))
+                       "[number of sixes] = count(v=6)", "a = [v1] // note", "  // a comment alone"}))
         << message;
     ASSERT_EQ(formulas.size(), 4u);
     EXPECT_EQ(formula::SampleVariableOffset, 4);
@@ -90,7 +90,7 @@ TEST_F(FormulaSet, WholeValuesKeepNoDecimalsUntilTheFirstFraction)
 
 TEST_F(FormulaSet, ALaterLinesVariableIsAcceptedAndReadsItsMissingValue)
 {
-    ASSERT_TRUE(Check({"first = later + 1", "later = v1"})) << message;
+    ASSERT_TRUE(Check({"first = [later] + 1", "later = [v1]"})) << message;
     const tpersoon& c = Experiment({3, 1, 1, 1, 1, 1, 1, 1, 1, 1});
     EXPECT_EQ(Value(c, 1), 3);
     EXPECT_EQ(formulas[0]->resultvariable->valuecount, 0);  // not valid in any experiment
@@ -104,11 +104,11 @@ TEST_F(FormulaSet, RefusedLines)
         bool freed;
     };
     const tcase cases[] = {
-        {{"a = v1", "b count(v=6)"}, "No = in line 2", false},
-        {{"[a = v1"}, "Missing closing bracket ] in line 1", false},
-        {{"var1 = v1 +"}, "not a formula  v1 + \xEDn line 1", true},
-        {{"z = @mean(v1)"}, "@ not allowed.", false},
-        {{"a = v1", "", "b = nosuchname"}, "not a formula  nosuchname \xEDn line 3", true},
+        {{"a = [v1]", "b count(v>6)"}, "No = in line 2", false},
+        {{"[a = [v1]"}, "Missing closing bracket ] in line 1", false},
+        {{"var1 = [v1] +"}, "not a formula  [v1] + \xEDn line 1", true},
+        {{"z = @mean([v1])"}, "@ not allowed.", false},
+        {{"a = [v1]", "", "b = [nosuchname]"}, "not a formula  [nosuchname] \xEDn line 3", true},
     };
     for (const tcase& c : cases) {
         SetUp();
@@ -124,6 +124,19 @@ TEST_F(FormulaSet, RefusedLines)
         EXPECT_TRUE(formulas.empty());
         EXPECT_EQ(formula::SampleVariableOffset, 0);
     }
+}
+
+TEST_F(FormulaSet, AfterSumMeanAndSpreadTheFormulasComeFirst)
+{
+    for (const char* name : {"Spread", "Mean", "Sum"}) results->variables->Insert(0, tvariabele::Create(name, KindReal));
+    LayoutCaseRecord(*results->variables);
+    ASSERT_TRUE(checkformules(results, {"sixes = count(v=6)", "s = Sum(v)"}, true, formulas, message)) << message;
+    EXPECT_EQ((*results->variables)[3].name, "sixes");
+    EXPECT_EQ((*results->variables)[4].name, "s");
+    EXPECT_EQ(formula::SampleVariableOffset, 5);
+    const tpersoon& c = Experiment({6, 6, 1, 1, 1, 1, 1, 1, 1, 1});
+    EXPECT_EQ(Value(c, 3), 2);
+    EXPECT_EQ(Value(c, 4), 20);
 }
 
 TEST_F(FormulaSet, WithoutTheWindowTheSimulationFunctionsAreGone)
