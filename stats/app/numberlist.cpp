@@ -6,10 +6,7 @@
 
 namespace stats {
 
-namespace {
-
-// CleanNumberListText without dropping a line for its letters.
-std::string CleanKeepingLetters(const std::string& text) {
+std::string CleanListLine(const std::string& text) {
     std::string s = rtl::Trim(text);
     for (char& c : s)
         if (c == '\t' || c == '"' || c == '\'' || c == ';') c = ' ';
@@ -20,8 +17,6 @@ std::string CleanKeepingLetters(const std::string& text) {
     return out;
 }
 
-}  // namespace
-
 int tnumberlist::Counted() const {
     int n = 0;
     for (int c : counted) n += c;
@@ -31,7 +26,7 @@ int tnumberlist::Counted() const {
 std::vector<std::string> CleanNumberListLines(const std::vector<std::string>& lines, bool keepletterlines) {
     std::vector<std::string> out;
     for (const std::string& line : lines) {
-        std::string s = keepletterlines ? CleanKeepingLetters(line) : CleanNumberListText(line);
+        std::string s = keepletterlines ? CleanListLine(line) : CleanNumberListText(line);
         if (!s.empty()) out.push_back(std::move(s));
     }
     return out;

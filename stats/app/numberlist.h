@@ -27,6 +27,9 @@ struct tnumberlist {
     int Counted() const;             // all lists together
 };
 
+// One line trimmed, with tabs, quotes and semicolons made blanks and no two blanks in a row; its
+// letters are kept (CleanNumberListText drops a line that holds one).
+std::string CleanListLine(const std::string& line);
 // The lines cleaned of tabs, quotes, semicolons and double blanks, with the lines that hold a
 // letter dropped (or, with keepletterlines, kept so that their words fail to read), empty lines
 // left out.
