@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -449,13 +449,15 @@ TEST(GraphFile, ManyFormulasOpenInTimeInProportionToTheirNumber)
         tempfile file("many.grf");
         file.Write(FileBytes(*d));
         d.reset();
+        // Processor time, best of three: the other tests running beside this one on a loaded
+        // machine stretch the wall clock, not the work.
         double best = 1e9;
         for (int run = 0; run < 3; ++run) {
             std::unique_ptr<tfunctielijst> slot = Document();
-            const auto start = std::chrono::steady_clock::now();
+            const std::clock_t start = std::clock();
             EXPECT_TRUE(LoadGraphDocument(slot, file.path));
             slot.reset();  // leaving the name table is part of the work
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            best = std::min(best, double(std::clock() - start) / CLOCKS_PER_SEC);
         }
         return best;
     };
