@@ -33,7 +33,7 @@ void RegisterClassicModules() {
 
 void UseClassicEdition() {
     stats::SetEdition(ClassicEdition());
-    // The function table follows the edition: no "Binomial", "random" in lower case.
+    // The function table is built before main(); it follows the edition from here on.
     stats::formula::ResetFormulaNameTable();
     common::WebUserAgent = "Tabulon Classic/5.4";
     // The shared wording until the Classic answer cells and settings window set their own.
