@@ -555,7 +555,8 @@ void DrawDistribution(t_assen& axes, const tverdeling& distribution, TColor colo
         const extended x = start + i * (xmax - start) / 200;
         c.LineTo(px(x), py(x));
     }
-    c.Pen.Color = pen;
+    // The older curves leave the pen in their colour, for what their windows draw next.
+    if (Edition().densityfromzero) c.Pen.Color = pen;
 }
 
 // ------------------------------------------------------------------------------- dot plots

@@ -132,7 +132,8 @@ private:
 // Sets the vertical axis's maximum to the distribution's peak density and draws its density.
 // Chi-square and F curves start at 0 on an axis through it; without the edition's
 // densityfromzero every curve starts at the axis minimum, and a kind without a peak rule
-// (exponential, the discrete kinds) takes the highest of its 201 points as its peak.
+// (exponential, the discrete kinds) takes the highest of its 201 points as its peak, and the pen
+// keeps the curve's colour.
 void DrawDistribution(t_assen& axes, const tverdeling& distribution, canvas::TColor colour);
 
 // One dot of a stacked dot plot: its pixel offset from the axis start, its height above the

@@ -468,7 +468,7 @@ TEST_F(NormalCurveTest, TheClassicDistributionRunsFromTheAxisMinimum)
         axes.canvas = &b.Canvas();
         stats::DrawDistribution(axes, chi, clBlue);
         EXPECT_EQ(CountColour(b.Canvas(), Rect(51, 249, 65, 252), clBlue) > 0, k.baseline);
-        EXPECT_EQ(b.Canvas().Pen.Color, clBlack);
+        EXPECT_EQ(b.Canvas().Pen.Color, k.baseline ? clBlue : clBlack);
     }
 
     // Without a peak rule the Classic takes the highest of its points: a binomial's peak, and an
