@@ -1,1 +1,1 @@
-suite_fuzz(NAME simulationsetup SOURCE ${SUITE_ROOT}/fuzz/simulationsetup.cpp LIBS stats_app)
+suite_fuzz(NAME simulationsetup SOURCE ${SUITE_ROOT}/fuzz/simulationsetup.cpp LIBS classic_app stats_app)

@@ -1,11 +1,15 @@
 // The random-numbers window's set-up reader (".SIM") fed with any bytes. A newer version and a
 // short or damaged file are the only refusals, and a refused read leaves the set-up alone; what
-// was read writes a version-6 file that reads back to the same set-up and the same bytes.
+// was read writes a version-6 file that reads back to the same set-up and the same bytes. Both
+// editions read every input: Tabulon's and the Classic's, whose file ends before the triangular
+// and hypergeometric settings.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "classic/app/edition.h"
 #include "platform/stream/stream.h"
+#include "stats/app/edition.h"
 #include "stats/app/simulationsetup.h"
 
 namespace {
@@ -32,9 +36,7 @@ bool FitsVersionSix(const stats::tsimulatie& r)
     return true;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+void ReadBack(const uint8_t* data, size_t size)
 {
     stream::MemoryStream s(data, size);
     stats::tsimulatie setup;
@@ -44,10 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         stats::ReadSimulationSetup(setup, s);
     } catch (const stats::newer_version_error&) {
         Check(setup == before);
-        return 0;
+        return;
     } catch (const stream::read_error&) {
         Check(setup == before);
-        return 0;
+        return;
     }
     Check(setup.filename == "kept");
     const std::vector<uint8_t> once = Written(setup);
@@ -59,5 +61,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(Written(back) == once);
     if (FitsVersionSix(setup))
         Check(back == setup);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const stats::tedition tabulon;
+    static const stats::tedition classicEdition = classic::ClassicEdition();
+    for (const stats::tedition* e : {&tabulon, &classicEdition}) {
+        stats::SetEdition(*e);
+        ReadBack(data, size);
+    }
     return 0;
 }

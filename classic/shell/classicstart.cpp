@@ -6,6 +6,7 @@
 #include "common/download/download.h"
 #include "stats/app/edition.h"
 #include "stats/app/moduleregistry.h"
+#include "stats/formula/formulatable.h"
 
 namespace classic {
 
@@ -32,6 +33,8 @@ void RegisterClassicModules() {
 
 void UseClassicEdition() {
     stats::SetEdition(ClassicEdition());
+    // The function table is built before main(); it follows the edition from here on.
+    stats::formula::ResetFormulaNameTable();
     common::WebUserAgent = "Tabulon Classic/5.4";
     // The shared wording until the Classic answer cells and settings window set their own.
     common::SetAssignmentProgram(common::tassignmentprogram());

@@ -10,6 +10,7 @@
 namespace common {
 
 std::string WebUserAgent = "Tabulon/5.4";
+bool WebHttpOnly = false;
 
 namespace {
 
@@ -49,7 +50,7 @@ bool DownloadToStream(const std::string& address, stream::MemoryStream& s, const
 
 bool WebAddressExists(const std::string& address) {
     std::string a = address;
-    if (!IsWebAddress(a)) return false;
+    if (WebHttpOnly ? !StartsWithHttp(a) : !IsWebAddress(a)) return false;
     UseAgent();
     return net::AddressExists(a);
 }

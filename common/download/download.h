@@ -27,6 +27,11 @@ bool DownloadToStream(const std::string& address, stream::MemoryStream& s);
 bool DownloadToStream(const std::string& address, stream::MemoryStream& s, const std::vector<std::string>& headers,
                       long* status = nullptr);
 
+// Whether only "http://" and "https://" (any case) begin a web address that WebAddressExists
+// tests, the address taken as written; false: IsWebAddress's forms too. The statistics
+// program's edition sets it.
+extern bool WebHttpOnly;
+
 // True when the text is a web address that answers with a 2xx status.
 bool WebAddressExists(const std::string& address);
 

@@ -17,7 +17,30 @@ tedition& Current() {
 
 const tedition& Edition() { return Current(); }
 
-void SetEdition(const tedition& edition) { Current() = edition; }
+void SetEdition(const tedition& edition) {
+    Current() = edition;
+    // The download helpers lie below the edition; they keep its web test of their own.
+    common::WebHttpOnly = edition.httponly;
+}
+
+void UseOlderModel(tedition& e) {
+    e.countlabelclasses = false;
+    e.regressionselectedonly = false;
+    e.duplicatelabelformat = "Label%d bij variabele %s occurs more than once. Choose another name";
+    e.binomialfunction = false;
+    e.randomfunctionname = "random";
+    e.countingrandomdraws = true;
+    e.shortsimulationsetup = true;
+    e.oldsymboltext = true;
+    e.plainfractiontext = true;
+    e.trimnumberlist = false;
+    // The survey's three pages and the settings page.
+    e.absenthelpcontexts = {506, 507, 508, 830};
+    e.olddensities = true;
+    e.closednormalcurve = false;
+    e.firsttickaboveminimum = true;
+    e.densityfromzero = false;
+}
 
 bool IsEditionWebAddress(std::string& address) {
     return Current().httponly ? common::StartsWithHttp(address) : common::IsWebAddress(address);

@@ -58,10 +58,52 @@ struct tedition {
     // defaults it changes.
     std::vector<std::string> absentprofilekeys;
     std::vector<tprofiledefault> profiledefaults;
+
+    // The data model: a label variable's tally counts by its labels (false: by the equal-width
+    // division like any other); the normal equations take only selected cases (false: every
+    // complete case); the check of a variable's labels words a repeated value by this format
+    // (the value, then the variable's name).
+    bool countlabelclasses = true;
+    bool regressionselectedonly = true;
+    std::string duplicatelabelformat = "Label %d with variable %s occurs more than once. Choose another name.";
+
+    // The formula engine: the function table has "Binomial", and the uniform random function's
+    // name; the Poisson and binomial draws count single draws up to 32768 (false: Tabulon's
+    // faster methods for large counts).
+    bool binomialfunction = true;
+    std::string randomfunctionname = "Random";
+    bool countingrandomdraws = false;
+
+    // The random-numbers set-up file ends after the wild shot's settings: no triangular and no
+    // hypergeometric settings are written or read.
+    bool shortsimulationsetup = false;
+
+    // The common routines: the drawn formula markup's older rules (a command name runs up to a
+    // blank, six Greek letters, the bar in the current pen); fractions written with the sign at
+    // the digits and a blank between a coefficient and its name; a typed number list trimmed
+    // after its separators become blanks; the help contexts the edition has no page for.
+    bool oldsymboltext = false;
+    bool plainfractiontext = false;
+    bool trimnumberlist = true;
+    std::vector<int32_t> absenthelpcontexts;
+
+    // Distributions and chart curves: the chi-square and F densities are 0 at and below 0 and the
+    // peaks follow the older rules; the normal curve may fill the area under it and closes it to
+    // the axis (false: a bare curve, the pen width kept); the first tick of an axis lies above its
+    // minimum; chi-square and F curves start at 0 on an axis through it.
+    bool olddensities = false;
+    bool closednormalcurve = true;
+    bool firsttickaboveminimum = false;
+    bool densityfromzero = true;
 };
 
 const tedition& Edition();
 void SetEdition(const tedition& edition);
+
+// The older edition's data model, formula engine, common routines and curves (the fields from
+// countlabelclasses on): Tabulon Classic's, and what the shared folders' tests run their older
+// cases with.
+void UseOlderModel(tedition& edition);
 
 // The edition's test of a web address on the command line and for the settings file: as
 // common::IsWebAddress (backslashes become slashes), or with httponly only "http://" and

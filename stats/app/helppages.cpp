@@ -1,5 +1,6 @@
 #include "stats/app/helppages.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "stats/app/edition.h"
@@ -48,17 +49,28 @@ std::string HelpSiteAddress = common::HelpSiteFromEnvironment("TABULON_HELP_SITE
 
 std::span<const thelppage> HelpPages()
 {
-    return Pages;
+    const std::vector<int32_t>& absent = Edition().absenthelpcontexts;
+    if (absent.empty()) return Pages;
+    // The edition's table, made again only when another edition has other pages.
+    static std::vector<int32_t> madefor;
+    static std::vector<thelppage> table;
+    if (table.empty() || madefor != absent) {
+        table.clear();
+        for (const thelppage& p : Pages)
+            if (std::find(absent.begin(), absent.end(), p.context) == absent.end()) table.push_back(p);
+        madefor = absent;
+    }
+    return table;
 }
 
 std::string HelpPageName(int32_t context)
 {
-    return common::HelpPageName(Pages, context);
+    return common::HelpPageName(HelpPages(), context);
 }
 
 common::thelpsite HelpSite()
 {
-    return {Pages, HelpSiteAddress, Edition().helpfolder.c_str()};
+    return {HelpPages(), HelpSiteAddress, Edition().helpfolder.c_str()};
 }
 
 std::string HelpTopicAddress(int32_t context)

@@ -14,7 +14,8 @@ namespace stats {
 
 using thelppage = common::thelprecord;
 
-// The 118 help contexts with their online page names, in table order.
+// The 118 help contexts with their online page names, in table order, less those the edition
+// has no page for (absenthelpcontexts).
 std::span<const thelppage> HelpPages();
 // The page name of the context (the first entry that has it); empty when the table has none.
 std::string HelpPageName(int32_t context);

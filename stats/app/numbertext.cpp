@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "stats/app/edition.h"
 #include "stats/app/globals.h"
 
 namespace stats {
@@ -243,7 +244,8 @@ std::string CleanNumberListText(const std::string& text) {
         if (c == '\t' || c == '"' || c == '\'' || c == ';') c = ' ';
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return std::string();
     }
-    s = rtl::Trim(s);
+    // The older lists keep the blank of a closing separator.
+    if (Edition().trimnumberlist) s = rtl::Trim(s);
     std::string out;
     for (char c : s)
         if (!(c == ' ' && !out.empty() && out.back() == ' ')) out.push_back(c);

@@ -41,6 +41,9 @@ std::string AnswerSetToText(uint64_t set);
 bool TextToAnswerSet(const std::string& text, uint64_t& set);
 // pos is 1-based as in the texts it reads; last is the last position to look at.
 bool ReadNextNumber(const std::string& text, int last, int& pos, std::string& word, extended& value, int& decimals);
+// The list with tabs, quotes and ";" as single blanks between its numbers, trimmed (without the
+// edition's trimnumberlist only before the separators become blanks, so that "1;2;3;" gives
+// "1 2 3 "); empty when it holds a letter.
 std::string CleanNumberListText(const std::string& text);
 // Other separators become the date separator; a text without any gets one before its fifth and
 // one before its eighth character, where the text is long enough.

@@ -4,6 +4,7 @@
 
 #include "common/records/streamrecords.h"
 #include "stats/app/documentreader.h"
+#include "stats/app/edition.h"
 
 namespace stats {
 
@@ -115,8 +116,10 @@ void ReadSimulationSetup(tsimulatie& setup, stream::Stream& s) {
         r.wildmean2 = ReadReal(s);
         r.wildsd2 = ReadReal(s);
         r.wildprobability1 = ReadReal(s);
-        // Files of the first version-5 writers end here; bytes after it hold both models whole.
-        if (s.Remaining() > 0) {
+        // Files of the first version-5 writers and of the edition without the triangular and
+        // hypergeometric models end here; bytes after it hold both models whole, and that
+        // edition reads none of them.
+        if (s.Remaining() > 0 && !Edition().shortsimulationsetup) {
             s.Require(TriangularAndHypergeometric);
             r.triangularminimum = ReadReal(s);
             r.triangularmode = ReadReal(s);
@@ -157,9 +160,9 @@ void WriteSimulationSetup(const tsimulatie& setup, stream::Stream& s) {
         WriteInt32(s, v);
     common::WriteStringListStream(r.numberlist, s);
     for (int32_t v : {r.stoplowest, r.stophighest, r.stopdifferent, r.throwfor}) WriteInt32(s, v);
-    for (extended v : {r.wildmean1, r.wildsd1, r.wildmean2, r.wildsd2, r.wildprobability1, r.triangularminimum,
-                       r.triangularmode, r.triangularmaximum})
-        WriteExtended(s, v);
+    for (extended v : {r.wildmean1, r.wildsd1, r.wildmean2, r.wildsd2, r.wildprobability1}) WriteExtended(s, v);
+    if (Edition().shortsimulationsetup) return;
+    for (extended v : {r.triangularminimum, r.triangularmode, r.triangularmaximum}) WriteExtended(s, v);
     for (int32_t v : {r.hyperpopulation, r.hypersubgroup, r.hypersample}) WriteInt32(s, v);
 }
 

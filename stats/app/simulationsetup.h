@@ -98,7 +98,9 @@ std::unique_ptr<tsimulatie> CreateDefaultSimulationSetup();
 // length beyond its bytes, a version below 1 or a real that is not a number throws
 // stream::read_error.
 void ReadSimulationSetup(tsimulatie& setup, stream::Stream& s);
-// Writes the version-6 layout.
+// Writes the version-6 layout. The edition without the triangular and hypergeometric models
+// (shortsimulationsetup) ends it after the wild shot's five reals, 42 bytes sooner, and reads
+// nothing after them.
 void WriteSimulationSetup(const tsimulatie& setup, stream::Stream& s);
 
 // The set-up of a file (UTF-8 path), its path kept as the file name. When the file cannot be

@@ -208,7 +208,9 @@ void tdotplot::maakuitvoer(tsetup& ds)
     ds.grouped = grouped;
     if (grouped) {
         ds.firststatsvalid = false;
+        ds.firstclassesvalid = false;
         ds.secondstatsvalid = false;
+        ds.secondclassesvalid = false;
         ComputeGroupStatistics(ds);
         ComputeSubgroupStatistics(ds);
     }

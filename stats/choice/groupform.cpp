@@ -137,6 +137,7 @@ void Tgroupform::OKClick()
     if (StringGrid1->EditorMode()) StringGrid1->HideEditor();
     CurrentDataSet->grouped = true;
     CurrentDataSet->firststatsvalid = false;
+    CurrentDataSet->firstclassesvalid = false;
     RebuildGrouping(*g);
     g->titles.clear();
     for (int row = 1; row < StringGrid1->RowCount(); ++row) g->titles.push_back(codec::FromQString(StringGrid1->Cells(1, row)));

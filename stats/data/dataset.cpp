@@ -945,7 +945,9 @@ void SetCaseValue(tsetup& dataset, tvariabele& variable, tpersoon& c, const tgeg
     }
     dataset.changed = true;
     dataset.firststatsvalid = false;
+    dataset.firstclassesvalid = false;
     dataset.secondstatsvalid = false;
+    dataset.secondclassesvalid = false;
     variable.summaryvalid = false;
 }
 

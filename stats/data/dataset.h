@@ -247,6 +247,10 @@ public:
     uint16_t storedword = 0;
     bool firststatsvalid = false;
     bool secondstatsvalid = false;
+    // The cases' class indices in the first and second grouping are those of the groupings now;
+    // cleared with the summaries' flags, which cover the indices too.
+    bool firstclassesvalid = false;
+    bool secondclassesvalid = false;
     std::vector<std::string> comments;
     tvariabele* formulavariable = nullptr;
     int32_t deselectedcount = 0;

@@ -119,7 +119,9 @@ std::string MergeDataSet(tsetup& current, tsetup& other) {
     from.clear();
     other.deselectedcount = 0;
     current.firststatsvalid = false;
+    current.firstclassesvalid = false;
     current.secondstatsvalid = false;
+    current.secondclassesvalid = false;
     current.changed = true;
     return {};
 }

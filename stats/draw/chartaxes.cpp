@@ -9,6 +9,7 @@
 #include "stats/draw/axisfont.h"
 #include "stats/draw/drawing.h"
 #include "stats/numerics/axisscale.h"
+#include "stats/app/edition.h"
 #include "stats/app/numbertext.h"
 #include "stats/app/settings.h"
 #include "stats/numerics/gammanormal.h"
@@ -123,12 +124,14 @@ void DrawAxis(t_as& axis, tcanvas& c, bool refit)
     const extended R = max - min;
     if (!(R > 0)) return;  // outside what callers give; nothing to choose
     tenlargedfont font(c);
+    // The older axes never tick at their minimum: their first tick lies one step above it.
+    const bool above = Edition().firsttickaboveminimum;
     int a = 10, b = 5;
     for (;;) {
         extended step = 1, first = 0;
         if (R >= 4 && R < a + 1 && std::fabs(max) < 99) {
             step = 1;
-            first = rtl::Int(min);
+            first = rtl::Int(min) + (above ? 1 : 0);
         } else if (min <= 0 && 0 <= max) {
             const extended p = max / R;
             extended ignored = 0;
@@ -137,11 +140,12 @@ void DrawAxis(t_as& axis, tcanvas& c, bool refit)
             else
                 NiceStep(min, 0, int(rtl::Round(b * (1 - p))), step, ignored);
             first = 0;
-            while (first - step >= min - 0.001L * R) first -= step;
+            const extended lowest = above ? min + 0.001L * R : min - 0.001L * R;
+            while (first - step >= lowest) first -= step;
         } else {
             NiceStep(min, max, b, step, first);
         }
-        if (first < min - 0.0001L * R) first += step;
+        if (!above && first < min - 0.0001L * R) first += step;
         axis.firsttick = first;
         axis.tickstep = step;
         axis.tickcount = int32_t(rtl::Trunc((max - first) / step));
@@ -392,6 +396,10 @@ void t_assen::DrawGridLines()
 void t_assen::DrawNormalCurve(bool cumulative, TColor colour, extended mean, extended sd, bool fill)
 {
     if (sd <= 1e-10L) return;
+    if (!Edition().closednormalcurve) {
+        DrawBareNormalCurve(cumulative, colour, mean, sd);
+        return;
+    }
     tcanvas& c = *canvas;
     const t_as& h = horizontalaxis;
     const t_as& v = verticalaxis;
@@ -459,6 +467,40 @@ void t_assen::DrawNormalCurve(bool cumulative, TColor colour, extended mean, ext
     c.Pen.Width = width;
 }
 
+void t_assen::DrawBareNormalCurve(bool cumulative, TColor colour, extended mean, extended sd)
+{
+    tcanvas& c = *canvas;
+    const t_as& h = horizontalaxis;
+    const t_as& v = verticalaxis;
+    const extended xmin = h.minimum, xmax = h.maximum, ymax = v.maximum;
+    if (!(xmax > xmin) || ymax == 0) return;
+    const int X1 = h.x1, X2 = h.x2;
+    const extended b = v.y2;
+    const extended g = cumulative ? extended(v.y1 - v.y2) / ymax
+                                  : extended(v.y1 - v.y2) / ymax / 2.5066282746310005L / sd;
+    auto px = [&](extended x) { return Px(X1 + (x - xmin) * (X2 - X1) / (xmax - xmin)); };
+    const TColor pen = c.Pen.Color;
+    // The first point has no cut-off at four standard deviations; the steps have.
+    const extended z0 = (xmin - mean) / sd;
+    c.MoveTo(X1, Px(cumulative ? b + g * NormalCdf(z0) : b + g * std::exp(-z0 * z0 / 2) * curvescale));
+    c.Pen.Color = colour;
+    for (int i = 1; i <= 100; ++i) {
+        extended x, y;
+        if (cumulative) {
+            x = xmin + (xmax - xmin) * i / 100;
+            y = b + g * NormalCdf((x - mean) / sd);
+        } else {
+            // Denser near the mean: from the axis minimum to the mean, then on to the maximum.
+            const extended d = extended((i - 50) * (i - 50)) / 2500;
+            x = i <= 50 ? mean + d * (xmin - mean) : mean + d * (xmax - mean);
+            const extended z = (x - mean) / sd;
+            y = b + g * (std::fabs(z) > 4 ? 0 : std::exp(-z * z / 2)) * curvescale;
+        }
+        c.LineTo(px(x), Px(y));
+    }
+    c.Pen.Color = pen;
+}
+
 void t_assen::DrawDensityCurve(const tverdeling& distribution, TColor colour)
 {
     tcanvas& c = *canvas;
@@ -483,6 +525,14 @@ void DrawDistribution(t_assen& axes, const tverdeling& distribution, TColor colo
     t_as& h = axes.horizontalaxis;
     t_as& v = axes.verticalaxis;
     extended peak = v.maximum;
+    if (!Edition().densityfromzero) {
+        // Kinds without a peak rule take the highest of the drawn points.
+        peak = 0;
+        for (int i = 0; i <= 200; ++i) {
+            const extended y = distribution.Density(h.minimum + i * (h.maximum - h.minimum) / 200);
+            if (std::isfinite(y) && y != MissingReal) peak = std::max(peak, y);
+        }
+    }
     distribution.PeakDensity(peak);
     v.maximum = peak;
     if (peak == 0 || !(h.maximum > h.minimum)) return;
@@ -493,7 +543,8 @@ void DrawDistribution(t_assen& axes, const tverdeling& distribution, TColor colo
     auto py = [&](extended x) { return Px(base + f * distribution.Density(x)); };
     const TColor pen = c.Pen.Color;
     c.Pen.Color = colour;
-    const bool fromZero = (distribution.kind == distkind::ChiSquare || distribution.kind == distkind::F) &&
+    const bool fromZero = Edition().densityfromzero &&
+                          (distribution.kind == distkind::ChiSquare || distribution.kind == distkind::F) &&
                           xmin <= 0 && 0 < xmax;
     const extended start = fromZero ? 0 : xmin;
     if (fromZero)
@@ -504,7 +555,8 @@ void DrawDistribution(t_assen& axes, const tverdeling& distribution, TColor colo
         const extended x = start + i * (xmax - start) / 200;
         c.LineTo(px(x), py(x));
     }
-    c.Pen.Color = pen;
+    // The older curves leave the pen in their colour, for what their windows draw next.
+    if (Edition().densityfromzero) c.Pen.Color = pen;
 }
 
 // ------------------------------------------------------------------------------- dot plots

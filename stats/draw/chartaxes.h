@@ -75,7 +75,9 @@ void NiceStep(extended lower, extended upper, int kind, extended& step, extended
 std::string AxisLabel(extended v);
 
 // Chooses firsttick, tickstep and tickcount so that the labels fit; draws nothing. With refit
-// false only the first attempt is made.
+// false only the first attempt is made. With the edition's firsttickaboveminimum the first tick
+// lies above the minimum: integer steps start at the minimum's integer part plus 1, and an axis
+// through zero at the lowest multiple of the step at least 0.001 of the range above it.
 void DrawAxis(t_as& axis, canvas::tcanvas& c, bool refit);
 // Draws the axis (its line when drawline), ticks, labels and title; stores textheight,
 // tickpixels and firsttickpixel.
@@ -113,15 +115,25 @@ public:
                        const std::vector<std::string>& titles);
     void DrawFrame();
     void DrawGridLines();
-    // A normal density or distribution curve; with fill the area under it takes the colour.
+    // A normal density or distribution curve closed down to the axis; with fill the area under
+    // it takes the colour. Nothing for sd <= 1e-10. The edition's bare curve (closednormalcurve
+    // false) ignores fill: 101 points from the axis minimum to its maximum, denser near the mean
+    // for the density, with no line to the axis and the pen width kept.
     void DrawNormalCurve(bool cumulative, canvas::TColor colour, extended mean, extended sd, bool fill);
     void DrawDensityCurve(const tverdeling& distribution, canvas::TColor colour);
 
     // The chart area: the horizontal axis's x1 .. x2, the vertical axis's top to the horizontal axis.
     canvas::TRect ChartArea() const;
+
+private:
+    void DrawBareNormalCurve(bool cumulative, canvas::TColor colour, extended mean, extended sd);
 };
 
 // Sets the vertical axis's maximum to the distribution's peak density and draws its density.
+// Chi-square and F curves start at 0 on an axis through it; without the edition's
+// densityfromzero every curve starts at the axis minimum, and a kind without a peak rule
+// (exponential, the discrete kinds) takes the highest of its 201 points as its peak, and the pen
+// keeps the curve's colour.
 void DrawDistribution(t_assen& axes, const tverdeling& distribution, canvas::TColor colour);
 
 // One dot of a stacked dot plot: its pixel offset from the axis start, its height above the

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/rtl/rtl.h"
+#include "stats/app/edition.h"
 #include "stats/app/globals.h"
 
 namespace stats {
@@ -58,16 +59,18 @@ TColor SeriesPalette(int k) { return TColor(GroupColour(k)); }
 
 namespace {
 
-// The symbol-font letter of a Greek command, 0 for a name that is not one.
-char GreekLetter(std::string_view name)
+// The symbol-font letter of a Greek command, 0 for a name that is not one. The older markup
+// knows the first six only.
+char GreekLetter(std::string_view name, bool older)
 {
     static constexpr struct {
         std::string_view name;
         char letter;
-    } letters[] = {{"mu", 'm'},  {"sigma", 's'}, {"alfa", 'a'}, {"pi", 'p'},  {"beta", 'b'},
-                   {"gamma", 'c'}, {"teta", 'q'},  {"som", 'S'},  {"rho", 'r'}, {"eps", 'e'}};
-    for (const auto& l : letters)
-        if (l.name == name) return l.letter;
+    } letters[] = {{"mu", 'm'},  {"sigma", 's'}, {"alfa", 'a'}, {"pi", 'p'},  {"gamma", 'c'},
+                   {"teta", 'q'}, {"beta", 'b'},  {"som", 'S'},  {"rho", 'r'}, {"eps", 'e'}};
+    const size_t known = older ? 6 : std::size(letters);
+    for (size_t k = 0; k < known; ++k)
+        if (letters[k].name == name) return letters[k].letter;
     return 0;
 }
 
@@ -84,6 +87,8 @@ void DrawSymbolText(int x, int y, tcanvas& c, int& outx, const std::string& text
     const int h = c.TextHeight("h");
     const int h2 = h / 2, h3 = h / 3;
     const int w = c.TextWidth("w");
+    // The older markup: a name ends at a blank only, and the bar is drawn with the pen as it is.
+    const bool older = Edition().oldsymboltext;
     enum { normal, superscript, subscript } mode = normal;
     outx = x;
     int yy = y;
@@ -98,7 +103,7 @@ void DrawSymbolText(int x, int y, tcanvas& c, int& outx, const std::string& text
         const unsigned char ch = text[i];
         if (ch == '{' && i + 1 < n && text[i + 1] == '\\') {
             size_t end = i + 2;
-            while (end < n && text[end] != ' ' && text[end] != '}') ++end;
+            while (end < n && text[end] != ' ' && (older || text[end] != '}')) ++end;
             const std::string_view name(text.data() + i + 2, end - (i + 2));
             i = end;  // the blank or "}" after the name is read as text
             if (name == "sup") {
@@ -109,7 +114,7 @@ void DrawSymbolText(int x, int y, tcanvas& c, int& outx, const std::string& text
                 yy += h3;
                 mode = subscript;
                 c.Font.Size -= 1;
-            } else if (const char g = GreekLetter(name)) {
+            } else if (const char g = GreekLetter(name, older)) {
                 const tfont saved = c.Font;
                 c.Font = SymbolFont();
                 outx += drawChar(g, outx, yy - 4);
@@ -119,9 +124,9 @@ void DrawSymbolText(int x, int y, tcanvas& c, int& outx, const std::string& text
                 if (i < n) {
                     const unsigned char b = text[i];
                     const int bw = drawChar(b, outx, yy);
-                    c.Pen.Width = 2;
+                    if (!older) c.Pen.Width = 2;
                     Line(c, outx - 1, yy, outx + bw + 1, yy);
-                    c.Pen.Width = 1;
+                    if (!older) c.Pen.Width = 1;
                     outx += bw;
                     ++i;
                 }
@@ -322,6 +327,17 @@ void DrawProportionPopulation(int topMargin, const std::string& title, tbitmap& 
         else
             c.Rectangle(x - 3, y - 3, x + 3, y + 3);
     }
+}
+
+void DrawProportionPopulation(tbitmap& bitmap, const tpaintbox& box, TColor otherColour, extended proportion,
+                              TColor shareColour, TColor frameColour)
+{
+    DrawProportionPopulation(0, "", bitmap, proportion, box, otherColour, shareColour, frameColour, true);
+    tcanvas& c = bitmap.Canvas();
+    c.Pen.Color = clBlack;
+    c.Font.Color = clBlack;
+    c.Pen.Width = 1;
+    c.Brush.Style = bsSolid;
 }
 
 std::string FitTextToWidth(const std::string& text, const tcanvas& c, int width)

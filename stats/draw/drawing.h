@@ -41,6 +41,9 @@ canvas::TColor SeriesPalette(int k);
 //   chars 128 129 130       a drawn left arrow, right arrow, root sign; 131 the bar of a root;
 //   char 174                a bar over the next character
 // Only one level is remembered: the first "}" after sup or sub undoes one shift and size step.
+// The edition's older markup (oldsymboltext): a command name runs up to a blank only, so its
+// callers write "{\mu }"; the Greek letters are mu sigma alfa pi gamma teta, another name draws
+// nothing; the bar is drawn in the pen as it is, its width kept.
 void DrawSymbolText(int x, int y, canvas::tcanvas& c, int& outx, const std::string& text);
 
 // A one-pixel frame on the rectangle's edges: black all round on a white brush, else the left,
@@ -64,6 +67,10 @@ void ShowMessageOnBitmap(canvas::tpaintbox& box, canvas::tbitmap& bitmap, const 
 void DrawProportionPopulation(int topMargin, const std::string& title, canvas::tbitmap& bitmap, extended p,
                               const canvas::tpaintbox& box, canvas::TColor otherColour,
                               canvas::TColor shareColour, canvas::TColor frameColour, bool round);
+// The same picture with round cells, no title and the top a tenth down, in the argument order of
+// the older sampling windows; pen and font black, pen width 1 and a solid brush afterwards.
+void DrawProportionPopulation(canvas::tbitmap& bitmap, const canvas::tpaintbox& box, canvas::TColor otherColour,
+                              extended proportion, canvas::TColor shareColour, canvas::TColor frameColour);
 // The text when it fits the width, else its shortened form ending in dots.
 std::string FitTextToWidth(const std::string& text, const canvas::tcanvas& c, int width);
 

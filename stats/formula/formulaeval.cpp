@@ -15,6 +15,7 @@
 #include "platform/stream/stream.h"
 #include "stats/numerics/axisscale.h"
 #include "stats/data/dataset.h"
+#include "stats/app/edition.h"
 #include "stats/app/settings.h"
 #include "stats/numerics/gammanormal.h"
 
@@ -2316,7 +2317,38 @@ void ResolveColumnAggregates(const tsetup& dataset, TCodeString& code, TConstant
 
 extended EvalPower(extended a, extended b) { return Power(a, b); }
 
+namespace {
+
+// The older editions' draws: one uniform number per waiting time or trial, up to 32768 of them,
+// so that the sequence of draws is the one their modules were made with.
+constexpr int32_t MostCountedDraws = 32768;
+
+extended CountedPoisson(extended lambda) {
+    if (!(lambda > 0)) return 0;
+    const double k = double(1 / lambda);
+    double sum = 0;
+    int32_t count = 0;
+    do {
+        sum = double(sum - std::log(rtl::Random()) * k);
+        ++count;
+    } while (!(sum > 1) && count < MostCountedDraws);
+    return count - 1;
+}
+
+extended CountedBinomial(extended n, extended p) {
+    // One trial is a trial too: below 2 the count of one draw, not a fixed 0.
+    if (!(n >= 1) || n > MostCountedDraws) return 0;
+    const int32_t m = int32_t(rtl::Round(n));
+    int32_t successes = 0;
+    for (int32_t i = 0; i < m; ++i)
+        if (p > rtl::Random()) ++successes;
+    return successes;
+}
+
+}  // namespace
+
 extended RandomPoisson(extended lambda) {
+    if (Edition().countingrandomdraws) return CountedPoisson(lambda);
     if (!(lambda > 0)) return 0;
     if (lambda > 1e12L) return NormalCount(lambda, std::sqrt(lambda), 0, Largest);
     if (lambda > 100) return PoissonRejection(lambda);
@@ -2333,6 +2365,7 @@ extended RandomPoisson(extended lambda) {
 }
 
 extended RandomBinomial(extended n, extended p) {
+    if (Edition().countingrandomdraws) return CountedBinomial(n, p);
     if (!(n >= 1)) return 0;
     if (n > 200 && p < 0.05L) return RandomPoisson(n * p);
     if (n > 200 && p > 0.95L) return std::nearbyint(n) - RandomPoisson(n * (1 - p));

@@ -72,7 +72,9 @@ inline void EvaluateFormulaList(const tsetup& dataset, TCodeString& code, TConst
 // missing value where that does not exist (a <= 0 with a fractional exponent, overflow).
 extended EvalPower(extended a, extended b);
 // Random draws from the program's generator. Poisson: 0 for lambda <= 0. Binomial: n rounded
-// to a whole number of trials, 0 for n < 1.
+// to a whole number of trials, 0 for n < 1. An edition that counts its draws
+// (countingrandomdraws) draws one uniform number per waiting time or trial: Poisson at most
+// 32768 of them (so at most 32767), binomial 0 above 32768 trials.
 extended RandomPoisson(extended lambda);
 extended RandomBinomial(extended n, extended p);
 

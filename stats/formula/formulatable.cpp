@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/rtl/rtl.h"
+#include "stats/app/edition.h"
 
 namespace stats::formula {
 
@@ -128,8 +129,18 @@ TNameTable FormulaNameTable(BaseRows.data(), int(BaseRows.size()) - 1);
 
 const std::vector<TFunRow>& BaseFunctionRows() { return BaseRows; }
 
-TNameTable::TNameTable(const TFunRow* rows, int highest) {
-    for (int i = 0; i <= highest; ++i) Append(rows[i]);
+void ResetFormulaNameTable() { FormulaNameTable.Reset(BaseRows.data(), int(BaseRows.size()) - 1); }
+
+TNameTable::TNameTable(const TFunRow* rows, int highest) { Reset(rows, highest); }
+
+void TNameTable::Reset(const TFunRow* rows, int highest) {
+    const tedition& edition = Edition();
+    entries_.clear();
+    for (int i = 0; i <= highest; ++i) {
+        if (rows[i].code == op::Binomial && !edition.binomialfunction) continue;
+        Append(rows[i]);
+        if (rows[i].code == op::Random) entries_.back()->Name = edition.randomfunctionname;
+    }
 }
 
 void TNameTable::Append(const TFunRow& row) {

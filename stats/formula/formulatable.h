@@ -128,8 +128,11 @@ struct TFunRow {
 class TNameTable {
 public:
     TNameTable() = default;
-    // One descriptor per row, rows 0 .. highest.
+    // One descriptor per row, rows 0 .. highest, as the edition has them (Reset).
     TNameTable(const TFunRow* rows, int highest);
+    // The table anew from rows 0 .. highest; an edition without the "Binomial" function leaves
+    // its row out, and the uniform random function takes the edition's name.
+    void Reset(const TFunRow* rows, int highest);
     TNameTable(const TNameTable&) = delete;
     TNameTable& operator=(const TNameTable&) = delete;
 
@@ -184,7 +187,9 @@ std::string MenuCaption(const TFunDesc& d);
 // The base table the engine starts with.
 const std::vector<TFunRow>& BaseFunctionRows();
 
-// The process-wide table, built from the base table at start.
+// The process-wide table, built from the base table at start; ResetFormulaNameTable builds it
+// anew for the edition, once the program has set it.
 extern TNameTable FormulaNameTable;
+void ResetFormulaNameTable();
 
 }  // namespace stats::formula

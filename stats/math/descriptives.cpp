@@ -374,23 +374,38 @@ void AddGroupDescriptions(const tsetup& dataset, tstatisticslist& descriptions, 
         for (const std::string& t2 : second) add(t1 + " " + t2, dataset.secondgrouping->variable);
 }
 
-// The per-class summaries of one grouping of the data set, and the cases' classes in it.
-void ComputeClassStatistics(tsetup& dataset, const tindeling* grouping, std::vector<std::shared_ptr<tstatistic>>& stats,
-                            bool& valid, bool second) {
+// Every case's class in one grouping of the data set, selected or not.
+void StoreCaseClasses(tsetup& dataset, const tindeling* grouping, bool& valid, bool second) {
     if (valid) return;
     if (!grouping || !grouping->variable) return;
-    stats.clear();
-    stats.reserve(grouping->titles.size());
-    for (size_t i = 0; i < grouping->titles.size(); ++i) stats.push_back(std::make_shared<tstatistic>());
-    const tvariabele& variable = *grouping->variable;
     const tclassrule rule(*grouping);
-    const bool real = variable.kind == KindReal;
     for (tpersoon& c : *dataset.cases) {
-        int32_t cls = rule.ClassOfCase(c);
+        const int32_t cls = rule.ClassOfCase(c);
         if (second)
             c.setsecondclass(cls);
         else
             c.setfirstclass(cls);
+    }
+    valid = true;
+}
+
+// The per-class summaries of one grouping of the data set over its selected cases, and the
+// cases' classes in it.
+void ComputeClassStatistics(tsetup& dataset, const tindeling* grouping, std::vector<std::shared_ptr<tstatistic>>& stats,
+                            bool& valid, bool& classesvalid, bool second) {
+    if (valid) return;
+    if (!grouping || !grouping->variable) return;
+    // Summaries out of date may stand beside classes that a changed grouping left behind: the
+    // classes are stored anew with them.
+    classesvalid = false;
+    StoreCaseClasses(dataset, grouping, classesvalid, second);
+    stats.clear();
+    stats.reserve(grouping->titles.size());
+    for (size_t i = 0; i < grouping->titles.size(); ++i) stats.push_back(std::make_shared<tstatistic>());
+    const tvariabele& variable = *grouping->variable;
+    const bool real = variable.kind == KindReal;
+    for (tpersoon& c : *dataset.cases) {
+        const int32_t cls = second ? c.secondclass() : c.firstclass();
         if (!c.selected() || cls == MissingInteger || cls < 0 || size_t(cls) >= stats.size()) continue;
         extended x = real ? CaseReal(variable, c) : extended(CaseInteger(variable, c));
         stats[size_t(cls)]->AddValue(x);
@@ -827,11 +842,21 @@ void ComputeMeanInterval(tbesstat& d, extended level) {
 }
 
 void ComputeGroupStatistics(tsetup& dataset) {
-    ComputeClassStatistics(dataset, dataset.firstgrouping.get(), dataset.firststats, dataset.firststatsvalid, false);
+    ComputeClassStatistics(dataset, dataset.firstgrouping.get(), dataset.firststats, dataset.firststatsvalid,
+                           dataset.firstclassesvalid, false);
 }
 
 void ComputeSubgroupStatistics(tsetup& dataset) {
-    ComputeClassStatistics(dataset, dataset.secondgrouping.get(), dataset.secondstats, dataset.secondstatsvalid, true);
+    ComputeClassStatistics(dataset, dataset.secondgrouping.get(), dataset.secondstats, dataset.secondstatsvalid,
+                           dataset.secondclassesvalid, true);
+}
+
+void UpdateCaseGroups(tsetup& dataset) {
+    StoreCaseClasses(dataset, dataset.firstgrouping.get(), dataset.firstclassesvalid, false);
+}
+
+void UpdateCaseSubgroups(tsetup& dataset) {
+    StoreCaseClasses(dataset, dataset.secondgrouping.get(), dataset.secondclassesvalid, true);
 }
 
 std::string GroupTitle(const tsetup& dataset, int groupindex) {

@@ -182,6 +182,11 @@ void ComputeMeanInterval(tbesstat& description, extended level);
 // cases' class indices in it, unless they are valid already.
 void ComputeGroupStatistics(tsetup& dataset);
 void ComputeSubgroupStatistics(tsetup& dataset);
+// Only every case's class index in the first (second) grouping, selected or not, unless the
+// indices are valid already (firstclassesvalid, secondclassesvalid): the windows that count the
+// classes themselves need no summaries. Nothing happens without that grouping or its variable.
+void UpdateCaseGroups(tsetup& dataset);
+void UpdateCaseSubgroups(tsetup& dataset);
 
 // The title of a group: the first grouping's class title, with two groupings followed by a blank
 // and the second grouping's class title (group index = c1 * m + c2).

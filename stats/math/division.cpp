@@ -20,7 +20,9 @@ void ApplyDivision(tsetup& dataset, std::unique_ptr<tindeling> first, std::uniqu
     dataset.secondgrouping.reset();
     dataset.firstgrouping = std::move(first);
     dataset.firststatsvalid = false;
+    dataset.firstclassesvalid = false;
     dataset.secondstatsvalid = false;
+    dataset.secondclassesvalid = false;
     dataset.grouped = dataset.firstgrouping != nullptr;
     dataset.firststats.clear();
     dataset.secondstats.clear();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/messages/messages.h"
+#include "stats/app/edition.h"
 
 namespace stats {
 
@@ -140,7 +141,7 @@ bool BuildNormalEquations(tsetup& dataset, tmatrix& matrix, tvector& vector,
             filled = 0;
         };
         for (tpersoon& c : *dataset.cases) {
-            bool usable = c.selected();
+            bool usable = c.selected() || !Edition().regressionselectedonly;
             for (int i = 0; usable && i < k; ++i)
                 usable = variables[size_t(i)] && GetCaseValue(dataset, *variables[size_t(i)], c, x[size_t(i) + 1]);
             c.setmark(usable);

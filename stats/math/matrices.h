@@ -64,7 +64,7 @@ inline constexpr extended CholeskyTolerance = 1e-12L;
 bool InvertMatrix(int n, const tmatrix& source, tmatrix& target);
 
 // The cross products of the term vector (1, x1 .. xk) of the k variables over the usable cases
-// (selected, with a value of every variable): matrix[r][c] = Σ x[r] x[c], vector[r] = Σ x[r];
+// (with a value of every variable, and selected unless the edition takes every complete case): matrix[r][c] = Σ x[r] x[c], vector[r] = Σ x[r];
 // matrix and vector need size k. usedcases receives their number and each case's mark whether it
 // was usable. Fewer than minimumcases usable cases show "Not enough observations" and give false;
 // an arithmetic failure or a matrix too small gives false without a message.

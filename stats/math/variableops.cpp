@@ -5,6 +5,7 @@
 
 #include "stats/math/descriptives.h"
 #include "stats/data/grouping.h"
+#include "stats/app/edition.h"
 #include "stats/app/numbertext.h"
 #include "stats/app/settings.h"
 
@@ -70,6 +71,7 @@ void InstallVariables(tsetup& ds, std::unique_ptr<tvarlist> list, const tvariabe
         ds.secondstats.clear();
     }
     ds.firststatsvalid = ds.secondstatsvalid = false;
+    ds.firstclassesvalid = ds.secondclassesvalid = false;
     for (tvariabele& v : *list) v.source = nullptr;
     ds.variables = std::move(list);
     ResetBlankCase(ds);
@@ -136,8 +138,7 @@ bool CheckVariableDefinition(const tvariabele& v, std::string& message) {
         std::sort(values.begin(), values.end());
         auto twice = std::adjacent_find(values.begin(), values.end());
         if (twice != values.end()) {
-            message = "Label " + rtl::IntToStr(*twice) + " with variable " + v.name +
-                      " occurs more than once. Choose another name.";
+            message = rtl::Format(Edition().duplicatelabelformat, {*twice, v.name});
             return false;
         }
     }
@@ -238,7 +239,7 @@ void ttelgeg::CountRange(tcaselist& list, int from, int to, const tindeling& gro
     };
 
     const tvariabele* v = grouping.variable;
-    if (v && v->kind == KindLabels) {
+    if (v && v->kind == KindLabels && Edition().countlabelclasses) {
         for (int i = from; i <= to; ++i) {
             tpersoon& c = *list[size_t(i)];
             int32_t value = CaseInteger(*v, c);

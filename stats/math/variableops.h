@@ -74,7 +74,8 @@ public:
     static ttelgeg CreateCopy(const ttelgeg& other);
 
     // Counts the cases at positions first .. last of the list, which is sorted by work value,
-    // into the classes of the grouping (a label grouping, or equal classes), and computes the
+    // into the classes of the grouping (a label grouping unless the edition counts every variable
+    // by the equal classes, or equal classes), and computes the
     // range's minimum, maximum, median and quartiles; maxcount becomes at least every class count.
     void CountRange(tcaselist& list, int first, int last, const tindeling& grouping, int32_t& maxcount);
     // Shuffles the case list.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/rtl/rtl.h"
+#include "stats/app/edition.h"
 #include "stats/numerics/gammanormal.h"
 
 namespace stats {
@@ -34,6 +35,15 @@ extended GeometricCumulative(extended p, int32_t r) {
 // The mode of F(df1, df2) for df1 > 2.
 extended FisherMode(const tverdeling& d) {
     return (extended(d.int1) - 2) * d.int2 / ((extended(d.int2) + 2) * d.int1);
+}
+
+// The mode as the older peak rule forms it: both products in 32-bit integers (wrapping, as they
+// did), divided as reals.
+extended FisherModeInt32(const tverdeling& d) {
+    auto times = [](int32_t a, int32_t b) { return int32_t(uint32_t(a) * uint32_t(b)); };
+    const int32_t upper = times(int32_t(uint32_t(d.int1) - 2u), d.int2);
+    const int32_t lower = times(int32_t(uint32_t(d.int2) + 2u), d.int1);
+    return extended(upper) / extended(lower);
 }
 
 }  // namespace
@@ -199,9 +209,11 @@ extended tverdeling::Density(extended x) const {
     case distkind::StudentT:
         return StudentTDensity(int1, x);
     case distkind::ChiSquare:
+        if (Edition().olddensities) return x > 0 ? ChiSquareDensity(int1, x) : 0;
         if (x < 0) return 0;
         return ChiSquareDensity(int1, std::max(x, extended(1e-6L)));
     case distkind::F:
+        if (Edition().olddensities) return x > 0 ? FisherDensity(int1, int2, x) : 0;
         if (x < 0) return 0;
         return FisherDensity(int1, int2, std::max(x, extended(1e-6L)));
     case distkind::Beta:
@@ -212,12 +224,14 @@ extended tverdeling::Density(extended x) const {
 }
 
 void tverdeling::PeakDensity(extended& peak) const {
+    // The older peaks leave the exponential's to the caller and lift the F's above its mode.
+    const bool older = Edition().olddensities;
     switch (kind) {
     case distkind::Normal:
         peak = Density(real1);
         break;
     case distkind::Exponential:
-        peak = real1;
+        if (!older) peak = real1;
         break;
     case distkind::StudentT:
         peak = 0.5L;
@@ -226,7 +240,11 @@ void tverdeling::PeakDensity(extended& peak) const {
         peak = Density(int1 == 1 ? 0.05L : int1 == 2 ? 0.01L : extended(int1) - 2);
         break;
     case distkind::F:
-        if (int1 == 1 || int1 == 2)
+        if (older) {
+            const bool low = int1 == 1 || int1 == 2 || int2 == 1 || int2 == 2;
+            const extended at = Density(low ? 0.01L : FisherModeInt32(*this));
+            peak = IsMissing(at) ? MissingReal : 1.2L * at;
+        } else if (int1 == 1 || int1 == 2)
             peak = 2;
         else
             peak = Density(int2 == 1 || int2 == 2 ? 0.01L : FisherMode(*this));

@@ -52,10 +52,14 @@ public:
     extended StandardDeviation() const;
     // P(X <= x); the discrete kinds take r = Trunc(x).
     extended Cumulative(extended x) const;
-    // The density, or P(X = r) with r = Round(x) (half to even) for the discrete kinds.
+    // The density, or P(X = r) with r = Round(x) (half to even) for the discrete kinds. The
+    // chi-square and F densities take x below 1e-6 at 1e-6; with the edition's olddensities
+    // they are 0 at and below 0 and exact above it.
     extended Density(extended x) const;
     // Writes the height of the density's peak for the normal, exponential, t, chi-square and F
-    // kinds; leaves peak as it was for the others.
+    // kinds; leaves peak as it was for the others. With the edition's olddensities the
+    // exponential's is left too, and the F's is 1.2 times the density at 0.01 (a degree of
+    // freedom of 1 or 2) or at its mode.
     void PeakDensity(extended& peak) const;
     // The vertical range a chart of the distribution over [lo, hi] needs: minimum becomes 0,
     // maximum the largest density or point probability there. Kinds without a scale (proportion,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "stats/app/edition.h"
 #include "stats/app/numbertext.h"
 #include "common/records/streamrecords.h"
 
@@ -199,6 +200,14 @@ void tbreuk::MakeText(bool aspercentage)
 {
     if (aspercentage) {
         displaytext = FormatRealTrim(1, value * 100) + " %";
+    } else if (exact && Edition().plainfractiontext) {
+        // The sign stays at the digits, as the integer texts write it.
+        if (denominator == 1)
+            displaytext = rtl::IntToStr(numerator);
+        else if (denominator != 0)
+            displaytext = rtl::IntToStr(numerator) + "/" + rtl::IntToStr(denominator);
+        else
+            displaytext = inputtext;
     } else if (!exact) {
         displaytext = FormatRealTrim(3, value);
     } else if (denominator == 1) {
@@ -338,12 +347,14 @@ std::string tbreuk::TermText(const std::string& prefix, const std::string& name)
     }
     if (value == -1)
         return name.empty() ? prefix + " - 1" : prefix + " - " + name;
+    // The plain texts put a blank between the coefficient and the name.
+    const std::string between = Edition().plainfractiontext ? " " : "";
     if (value > 0)
-        return (prefix.empty() ? " " : prefix + " + ") + displaytext + name;
+        return (prefix.empty() ? " " : prefix + " + ") + displaytext + between + name;
     std::string minus = displaytext;
     if (minus.find('/') == std::string::npos && !minus.empty() && minus[0] == '-')
         minus = " - " + minus.substr(1);
-    return prefix + minus + name;
+    return prefix + minus + between + name;
 }
 
 // ---------------------------------------------------------------- t_k_uit_n

@@ -47,7 +47,8 @@ public:
 
     // Reads the text (ParseFractionOrPercent); the display text is the text as given.
     void SetText(const std::string& text);
-    // Builds the display text.
+    // Builds the display text. An exact number is written "- 3/4"; the edition's plain texts
+    // (plainfractiontext) write "-3/4", and the input text for a denominator of 0.
     void MakeText(bool aspercentage);
 
     // Arithmetic in place. The value is always computed in reals, the fraction only while both
@@ -63,7 +64,8 @@ public:
     void AssignComplement(const tbreuk& b);
     // Numerator 0, denominator 1, value 0, input text "0".
     void Clear();
-    // prefix with this number as the coefficient of name appended ("2x + 3/4y").
+    // prefix with this number as the coefficient of name appended ("2x + 3/4y"; with the
+    // edition's plain texts "2 x + 3/4 y").
     std::string TermText(const std::string& prefix, const std::string& name) const;
 };
 

@@ -6,6 +6,7 @@
 
 #include "classic/shell/classicstart.h"
 #include "stats/app/edition.h"
+#include "stats/formula/formulatable.h"
 #include "stats/shell/tests/shelltestdata.h"
 #include "stats/shell/tilemenu/menuform.h"
 
@@ -20,6 +21,7 @@ protected:
     void TearDown() override {
         shelltest::ResetShellGlobals();
         stats::SetEdition(stats::tedition());
+        stats::formula::ResetFormulaNameTable();
         stats::SetMenuTables(stats::TabulonMenuTables());
     }
 };

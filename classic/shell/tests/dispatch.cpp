@@ -7,6 +7,7 @@
 
 #include "classic/shell/tests/classictest.h"
 #include "stats/app/moduleregistry.h"
+#include "stats/formula/formulatable.h"
 #include "stats/shell/mainform.h"
 #include "stats/shell/resourcesform.h"
 #include "stats/shell/settings/settingsform1.h"
@@ -187,6 +188,17 @@ TEST_F(ClassicDispatch, ScreeningFollowsItsSwitchAndChoosingALevelStaysInTheMenu
         main->prepareform();
     }
     EXPECT_EQ(Menu(13000)->title, "Economy");
+}
+
+// The start builds the function table the Classic's formula dialogs offer.
+TEST_F(ClassicDispatch, TheFormulaTableHasNoBinomialAndALowerCaseRandom) {
+    const formula::TFunDesc* d = nullptr;
+    EXPECT_FALSE(formula::FormulaNameTable.Vind("Binomial(10;0.5)", d));
+    ASSERT_TRUE(formula::FormulaNameTable.Vind("Random(6)", d));
+    EXPECT_EQ(d->Name, "random");
+    const auto menu = formula::FormulaNameTable.MenuEntries();
+    EXPECT_TRUE(std::any_of(menu.begin(), menu.end(), [](const auto& e) { return e.caption == "random(  )"; }));
+    EXPECT_TRUE(std::none_of(menu.begin(), menu.end(), [](const auto& e) { return e.code == formula::op::Binomial; }));
 }
 
 }  // namespace

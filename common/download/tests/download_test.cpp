@@ -88,6 +88,19 @@ TEST_F(DownloadTest, WebAddressExists) {
         {"ftp://127.0.0.1/x", false},
     };
     for (const auto& c : cases) EXPECT_EQ(common::WebAddressExists(c.address), c.exists) << c.address;
+
+    // Only "http://" and "https://" begin an address where the edition says so: a backslashed
+    // scheme is no address, and nothing is asked of the network.
+    std::string scheme = Url("/files/class.tbn");
+    for (char& ch : scheme)
+        if (ch == '/') ch = '\\';
+    common::WebHttpOnly = true;
+    EXPECT_FALSE(common::WebAddressExists(scheme));
+    EXPECT_FALSE(common::WebAddressExists("https:\\\\10.255.255.1\\x"));
+    EXPECT_TRUE(common::WebAddressExists(Url("/files/class.tbn")));
+    EXPECT_TRUE(common::WebAddressExists("HTTP" + Url("/files/class.tbn").substr(4)));
+    common::WebHttpOnly = false;
+    EXPECT_TRUE(common::WebAddressExists(scheme));
 }
 
 }  // namespace

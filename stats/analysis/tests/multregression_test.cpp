@@ -11,6 +11,7 @@
 #include "stats/analysis/multregression.h"
 #include "stats/analysis/tests/numericset.h"
 #include "stats/app/numbertext.h"
+#include "stats/app/tests/editionswitch.h"
 #include "stats/numerics/gammanormal.h"
 
 namespace {
@@ -161,6 +162,32 @@ TEST(MultipleRegression, CasesNeededAndCasesLeftOut)
     for (const char* n : {"1 ", "2 ", "3 ", "5 ", "6 ", "7 "}) EXPECT_NE(numbers.find(n), std::string::npos) << n;
     EXPECT_EQ(r.ResidualHeader(5, 1), "x1");
     EXPECT_EQ(r.ResidualHeader(1, 2), "y");
+}
+
+TEST(MultipleRegression, TheClassicTakesEveryCompleteCaseSelectedOrNot)
+{
+    // y = 1 + 2 x1 + x2 over ten cases, the odd ones unselected: Tabulon has too few.
+    std::vector<double> x1{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, x2{4, 1, 5, 9, 2, 6, 5, 3, 5, 8}, y;
+    for (size_t i = 0; i < x1.size(); ++i) y.push_back(1 + 2 * x1[i] + x2[i]);
+    const struct {
+        const editiontest::tnamededition& edition;
+        bool computed;
+        int ncases;
+    } cases[] = {{editiontest::Tabulon(), false, 0}, {editiontest::Older(), true, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edition.name);
+        editiontest::teditionswitch edition(c.edition.edition);
+        common::trecordingsink sink;
+        auto ds = NumericSet({{"x1", x1}, {"x2", x2}, {"y", y}});
+        for (int i = 1; i < 10; i += 2) (*ds->cases)[i].setselected(false);
+        tmultregression r = Regression(*ds, "y", {"x1", "x2"});
+        EXPECT_EQ(r.computed, c.computed);
+        if (!c.computed) continue;
+        EXPECT_EQ(r.ncases, c.ncases);
+        EXPECT_NEAR(double((*r.coefficients)[1]), 2, 1e-9);
+        EXPECT_NEAR(double((*r.coefficients)[2]), 1, 1e-9);
+        for (const tpersoon& p : *ds->cases) EXPECT_TRUE(p.mark());  // the regression mark, on every case
+    }
 }
 
 TEST(MultipleRegression, ASingularMatrixStopsTheComputation)

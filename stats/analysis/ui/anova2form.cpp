@@ -304,7 +304,9 @@ void Tanova2form::vul() {
     keptcolumns_ = std::move(ds->secondgrouping);
     ds->grouped = false;
     ds->firststatsvalid = false;
+    ds->firstclassesvalid = false;
     ds->secondstatsvalid = false;
+    ds->secondclassesvalid = false;
 }
 
 void Tanova2form::Restore() {
@@ -316,7 +318,9 @@ void Tanova2form::Restore() {
     ds->secondgrouping = std::move(keptcolumns_);
     ds->grouped = keptgrouped_;
     ds->firststatsvalid = false;
+    ds->firstclassesvalid = false;
     ds->secondstatsvalid = false;
+    ds->secondclassesvalid = false;
     // The cases' classes and the class records follow the groupings given back; an undivided
     // data set has every case in class 0, as a division without groupings leaves it.
     const bool first = ds->grouped && ds->firstgrouping && ds->firstgrouping->variable;
@@ -355,12 +359,14 @@ void Tanova2form::prepareform() {
             ds->grouped = false;
             ds->firstgrouping.reset();
             ds->firststatsvalid = false;
+            ds->firstclassesvalid = false;
         }
         if (ds->secondgrouping) {
             ci = FindItem(ComboBox1, ds->secondgrouping->variable);
             if (ci < 0) {
                 ds->secondgrouping.reset();
                 ds->secondstatsvalid = false;
+                ds->secondclassesvalid = false;
             }
         }
         if (ri >= 0) ComputeGroupStatistics(*ds);
@@ -429,6 +435,7 @@ void Tanova2form::ComboBox2Change() {
         ds->grouped = asidegrouped;
     }
     ds->firststatsvalid = false;
+    ds->firstclassesvalid = false;
     if (ok) ComputeGroupStatistics(*ds);
     prepareform();
 }
@@ -445,11 +452,13 @@ void Tanova2form::ComboBox1Change() {
     if (ok) {
         ds->secondgrouping = std::move(ds->firstgrouping);
         ds->secondstatsvalid = false;
+        ds->secondclassesvalid = false;
         ComputeSubgroupStatistics(*ds);
     }
     ds->firstgrouping = std::move(aside);
     ds->grouped = asidegrouped;
     ds->firststatsvalid = false;
+    ds->firstclassesvalid = false;
     prepareform();
 }
 

@@ -450,11 +450,13 @@ void TANOVAform::ComboBox2Change() {
     Tgroupform dialog(this);
     if (dialog.exec() == QDialog::Accepted) {
         ds->firststatsvalid = false;
+        ds->firstclassesvalid = false;
         ComputeGroupStatistics(*ds);
     } else {
         ds->firstgrouping = std::move(aside);
         ds->grouped = asidegrouped;
         ds->firststatsvalid = false;
+        ds->firstclassesvalid = false;
         (void)asidevalid;
     }
     prepareform();
@@ -589,6 +591,7 @@ void TANOVAform::Restore() {
     if (wasgrouped_ && savedgrouping_) ds->firstgrouping = std::move(savedgrouping_);
     // The class records hold this window's dependent sums: recount them when next needed.
     ds->firststatsvalid = false;
+    ds->firstclassesvalid = false;
 }
 
 void TANOVAform::closeEvent(QCloseEvent* e) {
@@ -604,6 +607,7 @@ void TANOVAform::done(int r) {
 bool OpenAnovaForm(QWidget* owner) {
     if (!CurrentDataSet) return false;
     CurrentDataSet->firststatsvalid = false;
+    CurrentDataSet->firstclassesvalid = false;
     auto* form = new TANOVAform(owner);
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->FillVariableLists();

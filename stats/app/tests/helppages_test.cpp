@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "stats/app/tests/editionswitch.h"
+
 namespace {
 
 TEST(HelpPages, TableHoldsEveryContextOnce)
@@ -28,6 +30,21 @@ TEST(HelpPages, AddressesFollowTheSite)
     EXPECT_EQ(stats::HelpTopicAddress(9999), "");
     EXPECT_EQ(stats::HelpPageName(1750), "verwijdernietgeselecteerderecords");
     stats::HelpSiteAddress = saved;
+}
+
+TEST(HelpPages, TheClassicTableLacksTheSurveyAndSettingsPages)
+{
+    editiontest::teditionswitch classic(editiontest::Older().edition);
+    const auto pages = stats::HelpPages();
+    EXPECT_EQ(pages.size(), 114u);
+    for (const auto& p : pages)
+        for (int32_t absent : {506, 507, 508, 830}) EXPECT_NE(p.context, absent);
+    EXPECT_EQ(pages.front().context, 1);
+    EXPECT_EQ(pages[3].context, 105);
+    EXPECT_EQ(pages.back().context, 1900);
+    EXPECT_EQ(stats::HelpTopicAddress(506), "");
+    EXPECT_EQ(stats::HelpTopicAddress(1630), stats::HelpSiteAddress + "/htmlenganders/index.html?ttoets.htm");
+    EXPECT_EQ(stats::HelpPageName(830), "");
 }
 
 TEST(LinesToRtf, WrapsLinesInTheFixedHeader)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "stats/app/globals.h"
+#include "stats/app/tests/editionswitch.h"
 
 using namespace stats;
 
@@ -363,20 +364,28 @@ TEST(NumberText, ReadNextNumber) {
 }
 
 TEST(NumberText, CleanNumberListText) {
+    // The Classic trims only the typed text, so a closing separator leaves one blank.
     const struct {
         const char* in;
         const char* out;
+        const char* classic;
     } cases[] = {
-        {"1;2\t3  4", "1 2 3 4"},
-        {"1 2 x", ""},
-        {" '1' \"2\" ", "1 2"},
-        {"1e5", ""},
-        {"  1,5   2,5  ", "1,5 2,5"},
-        {";;", ""},
-        {"", ""},
-        {"-1 ; -2", "-1 -2"},
+        {"1;2\t3  4", "1 2 3 4", "1 2 3 4"},
+        {"1 2 x", "", ""},
+        {" '1' \"2\" ", "1 2", " 1 2 "},
+        {"1e5", "", ""},
+        {"  1,5   2,5  ", "1,5 2,5", "1,5 2,5"},
+        {";;", "", " "},
+        {"", "", ""},
+        {"-1 ; -2", "-1 -2", "-1 -2"},
+        {"1;2;3;", "1 2 3", "1 2 3 "},
+        {"1\t\t2", "1 2", "1 2"},
     };
-    for (const auto& c : cases) EXPECT_EQ(CleanNumberListText(c.in), c.out) << c.in;
+    for (const auto& c : cases) {
+        EXPECT_EQ(CleanNumberListText(c.in), c.out) << c.in;
+        editiontest::teditionswitch classic(editiontest::Older().edition);
+        EXPECT_EQ(CleanNumberListText(c.in), c.classic) << "Classic " << c.in;
+    }
 }
 
 TEST(NumberText, NormaliseDateText) {

@@ -12,6 +12,7 @@
 
 #include "common/messages/messages.h"
 #include "common/records/streamrecords.h"
+#include "stats/app/tests/editionswitch.h"
 #include "testsupport/fuzzseeds.h"
 #include "testsupport/httpserver.h"
 
@@ -334,6 +335,83 @@ TEST_F(SimulationSetupFile, FromAWebAddress) {
     EXPECT_EQ(sink.messages[0].text, common::CannotBeReadMessage(server.Url("/files/cut.SIM")));
 }
 
+// The set-up as the edition without the triangular and hypergeometric models keeps it: their
+// settings are the reader's defaults for a file without them.
+tsimulatie WithoutTheLastModels(tsimulatie r) {
+    r.triangularminimum = 1;
+    r.triangularmode = 3;
+    r.triangularmaximum = 4;
+    r.hyperpopulation = 40;
+    r.hypersubgroup = 10;
+    r.hypersample = 15;
+    return r;
+}
+
+std::vector<uint8_t> ClassicWritten(const tsimulatie& r) {
+    editiontest::teditionswitch classic(editiontest::Older().edition);
+    return Written(r);
+}
+
+TEST_F(SimulationSetupFile, TheClassicFileEndsAfterTheWildShot) {
+    const tsimulatie d = Distinct();
+    const std::vector<uint8_t> tabulon = Written(d), classic = ClassicWritten(d);
+    ASSERT_EQ(classic.size() + 42, tabulon.size());
+    EXPECT_TRUE(std::equal(classic.begin(), classic.end(), tabulon.begin()));
+
+    // Each edition reads both files; the Classic reads nothing after the wild shot.
+    const struct {
+        const editiontest::tnamededition& edition;
+        const std::vector<uint8_t>& bytes;
+        tsimulatie want;
+    } cases[] = {
+        {editiontest::Older(), classic, WithoutTheLastModels(d)},
+        {editiontest::Older(), tabulon, WithoutTheLastModels(d)},
+        {editiontest::Tabulon(), classic, WithoutTheLastModels(d)},
+        {editiontest::Tabulon(), tabulon, d},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.edition.name << " reads " << c.bytes.size() << " bytes");
+        editiontest::teditionswitch edition(c.edition.edition);
+        MemoryStream m(c.bytes);
+        tsimulatie r;
+        ReadSimulationSetup(r, m);
+        EXPECT_EQ(r, c.want);
+        EXPECT_EQ(r.numberlist, d.numberlist);
+        EXPECT_EQ(r.wildprobability1, d.wildprobability1);
+    }
+
+    editiontest::teditionswitch edition(editiontest::Older().edition);
+    // Saved and loaded again: the second list and the five reals come back.
+    const std::string path = (dir / "classic.SIM").string();
+    SaveSimulationSetup(d, path);
+    EXPECT_EQ(fs::file_size(path), classic.size());
+    const auto back = LoadSimulationSetupFile(path);
+    ASSERT_TRUE(back);
+    tsimulatie want = WithoutTheLastModels(d);
+    want.filename = path;
+    EXPECT_EQ(*back, want);
+    // Version 5 has the short-string list, version 6 the newer one.
+    EXPECT_EQ(Read(OlderFile(d, 5)).numberlist, d.numberlist);
+    EXPECT_EQ(Read(OlderFile(d, 5, true)), [&] {
+        tsimulatie r = WithoutTheLastModels(d);
+        r.binomialtrials = 4;
+        return r;
+    }());
+    // Every cut inside the Classic file is refused whole; version 7 with its message.
+    for (size_t cut = 0; cut < classic.size(); ++cut) {
+        MemoryStream m(classic.data(), cut);
+        tsimulatie r = d;
+        EXPECT_THROW(ReadSimulationSetup(r, m), read_error) << cut;
+        ASSERT_EQ(r, d) << cut;
+    }
+    common::trecordingsink sink;
+    std::vector<uint8_t> seven = classic;
+    seven[0] = 7;
+    EXPECT_FALSE(LoadSimulationSetupFile(File("newer.SIM", seven)));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "File is made with a more recent version of tabulon");
+}
+
 // The seeds of the reader's fuzz target: every version's file, the short version 5 and a newer one.
 TEST(SimulationSetup, FuzzSeeds) {
     const tsimulatie d = Distinct();
@@ -343,6 +421,7 @@ TEST(SimulationSetup, FuzzSeeds) {
         {"seed-v1", OlderFile(d, 1)}, {"seed-v2", OlderFile(d, 2)}, {"seed-v3", OlderFile(d, 3)},
         {"seed-v4", OlderFile(d, 4)}, {"seed-v5-short", OlderFile(d, 5, true)}, {"seed-v5", OlderFile(d, 5)},
         {"seed-v6", Written(d)}, {"seed-v6-new", Written(tsimulatie{})}, {"seed-v7", seven},
+        {"seed-v6-classic", ClassicWritten(d)},
     });
 }
 

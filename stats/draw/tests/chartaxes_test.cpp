@@ -9,6 +9,7 @@
 #include "stats/draw/drawing.h"
 #include "platform/rtl/rtl.h"
 #include "stats/app/settings.h"
+#include "stats/app/tests/editionswitch.h"
 
 namespace {
 
@@ -101,6 +102,33 @@ TEST_F(ChartAxesTest, TicksForTheEdgeRanges)
         EXPECT_GE(a.firsttick, lo - 0.001L * (hi - lo));
     }
     EXPECT_EQ(b.Canvas().Font, tfont());  // the font is back as it was
+}
+
+TEST_F(ChartAxesTest, TheClassicFirstTickLiesAboveTheMinimum)
+{
+    tbitmap b(600, 400);
+    const struct {
+        stats::extended min, max;
+        stats::extended tabulon, classic;
+    } cases[] = {
+        {0, 10, 0, 1},       // integer steps: the integer part plus one
+        {-2.5L, 5, -2, -1},  // the integer part of -2.5 is -2
+        {2, 8, 2, 3},
+        {-25, 95, -25, 0},   // through zero, the minimum a multiple of the step 25
+        {-30, 90, -25, -25},
+        {3, 17, 4, 4},       // other axes: the step's first tick
+    };
+    for (const auto& k : cases) {
+        for (const auto* e : {&editiontest::Tabulon(), &editiontest::Older()}) {
+            SCOPED_TRACE(testing::Message() << e->name << " " << double(k.min) << ".." << double(k.max));
+            editiontest::teditionswitch edition(e->edition);
+            stats::t_as a = Horizontal(k.min, k.max, 20, 580, 300);
+            stats::DrawAxis(a, b.Canvas(), true);
+            const stats::extended first = e == &editiontest::Older() ? k.classic : k.tabulon;
+            EXPECT_EQ(a.firsttick, first);
+            EXPECT_EQ(a.tickcount, int(std::floor(double((k.max - first) / a.tickstep))));
+        }
+    }
 }
 
 TEST_F(ChartAxesTest, RefitTriesAgainUntilTheLabelsFitOrTheAttemptsEnd)
@@ -363,6 +391,116 @@ TEST_F(NormalCurveTest, DistributionSetsThePeakAsMaximum)
     EXPECT_NEAR(double(axes.verticalaxis.maximum), 0.398942, 1e-5);
     // The peak now reaches the top of the axis.
     EXPECT_GT(CountColour(bitmap.Canvas(), Rect(145, 48, 156, 54), clBlue), 0);
+}
+
+TEST_F(NormalCurveTest, TheClassicCurveIsBareAndKeepsThePenAndTheBars)
+{
+    tcanvas& c = bitmap.Canvas();
+    // Bars under the curve, and a pen three pixels wide.
+    c.Brush.Color = clBlue;
+    c.FillRect(Rect(100, 150, 200, 250));
+    c.Brush.Color = clWhite;
+    c.Pen.Width = 3;
+    c.Pen.Color = clGreen;
+    const QImage bars = bitmap.Image();
+    {
+        editiontest::teditionswitch classic(editiontest::Older().edition);
+        axes.DrawNormalCurve(false, clRed, 5, 1e-11L, true);
+        EXPECT_EQ(bitmap.Image(), bars);
+        axes.DrawNormalCurve(false, clRed, 5, 1, true);  // the fill is not drawn
+    }
+    EXPECT_EQ(c.Pen.Width, 3);
+    EXPECT_EQ(c.Pen.Color, clGreen);
+    EXPECT_EQ(c.Brush.Color, clWhite);
+    EXPECT_EQ(CountColour(c, Rect(0, 0, 300, 300), clBlue), 100 * 100 - CountColour(c, Rect(100, 150, 200, 250), clRed));
+    EXPECT_EQ(c.Pixel(150, 240), clBlue);
+    // Three pixels thick at the peak, 160 pixels up.
+    const int peak = 250 - int(std::lround(200 * 0.39894228 / 0.5));
+    EXPECT_GE(CountColour(c, Rect(150, peak - 3, 151, peak + 4), clRed), 3);
+
+    // A curve that starts high: no line up to it from the axis.
+    tbitmap other(300, 300);
+    axes.canvas = &other.Canvas();
+    {
+        editiontest::teditionswitch classic(editiontest::Older().edition);
+        axes.DrawNormalCurve(false, clRed, 1, 2, false);
+    }
+    const int start = 250 - int(std::lround(200 * std::exp(-0.125) / (2 * std::sqrt(2 * M_PI)) / 0.5));
+    EXPECT_GT(CountColour(other.Canvas(), Rect(50, start - 2, 52, start + 3), clRed), 0);
+    EXPECT_EQ(Ink(other.Canvas(), Rect(50, start + 4, 51, 249)), 0);
+    tbitmap tabulon(300, 300);
+    axes.canvas = &tabulon.Canvas();
+    axes.DrawNormalCurve(false, clRed, 1, 2, false);
+    EXPECT_GT(Ink(tabulon.Canvas(), Rect(50, start + 4, 51, 249)), 0);
+}
+
+TEST_F(NormalCurveTest, TheClassicCurveScaleIsTheDensitysOnly)
+{
+    axes.verticalaxis.maximum = 1;
+    axes.curvescale = 2;
+    editiontest::teditionswitch classic(editiontest::Older().edition);
+    axes.DrawNormalCurve(true, clRed, 5, 1, false);
+    // Half way up at the mean, whatever the scale.
+    EXPECT_GT(CountColour(bitmap.Canvas(), Rect(148, 148, 153, 153), clRed), 0);
+    EXPECT_EQ(CountColour(bitmap.Canvas(), Rect(0, 0, 300, 49), clRed), 0);
+    tbitmap density(300, 300);
+    axes.canvas = &density.Canvas();
+    axes.DrawNormalCurve(false, clRed, 5, 1, false);
+    const int peak = 250 - int(std::lround(2 * 200 * 0.39894228));
+    EXPECT_GT(CountColour(density.Canvas(), Rect(148, peak - 2, 153, peak + 3), clRed), 0);
+}
+
+TEST_F(NormalCurveTest, TheClassicDistributionRunsFromTheAxisMinimum)
+{
+    stats::tverdeling chi;
+    chi.kind = stats::distkind::ChiSquare;
+    chi.int1 = 3;
+    // An axis from -2 to 20: the origin's pixel is 50 + 2 / 22 * 200, about 68.
+    axes.horizontalaxis = Horizontal(-2, 20, 50, 250, 250);
+    const struct {
+        const editiontest::tnamededition& edition;
+        bool baseline;
+    } cases[] = {{editiontest::Tabulon(), false}, {editiontest::Older(), true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.edition.name);
+        editiontest::teditionswitch edition(k.edition.edition);
+        tbitmap b(300, 300);
+        axes.canvas = &b.Canvas();
+        stats::DrawDistribution(axes, chi, clBlue);
+        EXPECT_EQ(CountColour(b.Canvas(), Rect(51, 249, 65, 252), clBlue) > 0, k.baseline);
+        EXPECT_EQ(b.Canvas().Pen.Color, k.baseline ? clBlue : clBlack);
+    }
+
+    // Without a peak rule the Classic takes the highest of its points: a binomial's peak, and an
+    // exponential that starts at the top of the plot area.
+    editiontest::teditionswitch classic(editiontest::Older().edition);
+    stats::tverdeling binomial;
+    binomial.kind = stats::distkind::Binomial;
+    binomial.int1 = 10;
+    binomial.real1 = 0.5L;
+    axes.horizontalaxis = Horizontal(0, 10, 50, 250, 250);
+    axes.verticalaxis.maximum = 0;
+    tbitmap b(300, 300);
+    axes.canvas = &b.Canvas();
+    stats::DrawDistribution(axes, binomial, clBlue);
+    EXPECT_NEAR(double(axes.verticalaxis.maximum), 252.0 / 1024, 1e-12);
+    stats::tverdeling exponential;
+    exponential.kind = stats::distkind::Exponential;
+    exponential.real1 = 2;
+    axes.horizontalaxis = Horizontal(0, 5, 50, 250, 250);
+    tbitmap e(300, 300);
+    axes.canvas = &e.Canvas();
+    stats::DrawDistribution(axes, exponential, clBlue);
+    EXPECT_EQ(axes.verticalaxis.maximum, 2);
+    EXPECT_EQ(e.Canvas().Pixel(50, 50), clBlue);
+    // Nothing at all to draw: no peak, no curve, no fault.
+    stats::tverdeling none;
+    none.kind = stats::distkind::Proportion;
+    tbitmap n(300, 300);
+    axes.canvas = &n.Canvas();
+    const QImage blank = n.Image();
+    stats::DrawDistribution(axes, none, clBlue);
+    EXPECT_EQ(n.Image(), blank);
 }
 
 TEST_F(ChartAxesTest, EqualValuesStackIntoOneColumn)

@@ -5,6 +5,7 @@
 #include "testsupport/guiapp.h"
 
 #include "platform/rtl/rtl.h"
+#include "stats/app/tests/editionswitch.h"
 
 namespace {
 
@@ -95,6 +96,69 @@ TEST_F(DrawingTest, BarCommandsAndUnknownCommands)
     // A two-pixel line from one left of the letter to one past it, on the text's top row.
     for (int x = 9; x <= 10 + xw; ++x) EXPECT_NE(c.Pixel(x, 20), clWhite) << x;
     EXPECT_EQ(c.Pen.Width, 1);
+}
+
+TEST_F(DrawingTest, TheOlderMarkupEndsANameAtABlankAndKnowsSixLetters)
+{
+    // Each text against the same pieces drawn one by one: (symbol-font letter or 0, then text).
+    const struct {
+        const editiontest::tnamededition& edition;
+        const char* text;
+        char greek;
+        const char* after;
+    } cases[] = {
+        {editiontest::Older(), "{\\beta x}", 0, " x"},
+        {editiontest::Tabulon(), "{\\beta x}", 'b', " x"},
+        {editiontest::Older(), "{\\mu }", 'm', " "},
+        {editiontest::Tabulon(), "{\\mu }", 'm', " "},
+        {editiontest::Older(), "{\\teta}=", 0, ""},  // the name runs on to the end
+        {editiontest::Tabulon(), "{\\teta}=", 'q', "="},
+        {editiontest::Older(), "{\\rho r}", 0, " r"},
+        {editiontest::Older(), "{\\gamma }", 'c', " "},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.edition.name << " " << k.text);
+        editiontest::teditionswitch edition(k.edition.edition);
+        tbitmap b(200, 60), ref(200, 60);
+        for (tcanvas* c : {&b.Canvas(), &ref.Canvas()}) {
+            c->Font = stats::ChartFont();
+            c->Font.Size = 12;
+            c->Brush.Style = bsClear;
+        }
+        tcanvas& c = b.Canvas();
+        int outx = 0;
+        stats::DrawSymbolText(10, 20, c, outx, k.text);
+        tcanvas& r = ref.Canvas();
+        int x = 10;
+        if (k.greek) {
+            const tfont normal = r.Font;
+            r.Font = stats::SymbolFont();
+            EXPECT_EQ(r.Font.Size, 12);
+            r.TextOut(x, 16, std::string(1, k.greek));  // 4 pixels up
+            x += r.TextWidth(std::string(1, k.greek));
+            r.Font = normal;
+        }
+        for (const char* p = k.after; *p; ++p) {
+            const std::string s(1, *p);
+            r.TextOut(x, 20, s);
+            x += std::max(4, r.TextWidth(s));
+        }
+        EXPECT_EQ(outx, x);
+        for (int y = 0; y < 60; ++y)
+            for (int px = 0; px < 200; ++px) ASSERT_EQ(c.Pixel(px, y), r.Pixel(px, y)) << px << "," << y;
+    }
+
+    // The older bar keeps the pen's width.
+    editiontest::teditionswitch older(editiontest::Older().edition);
+    tbitmap b(120, 50);
+    tcanvas& c = b.Canvas();
+    c.Brush.Style = bsClear;
+    c.Pen.Width = 3;
+    int outx = 0;
+    stats::DrawSymbolText(10, 20, c, outx, "{\\bar X}");
+    EXPECT_EQ(outx, 10 + c.TextWidth("X"));
+    EXPECT_EQ(c.Pen.Width, 3);
+    EXPECT_NE(c.Pixel(9, 21), clWhite);  // three pixels thick
 }
 
 TEST_F(DrawingTest, DrawnArrowsAndSymbolGroupsAdvance)
@@ -252,6 +316,31 @@ TEST_F(DrawingTest, PopulationCellsTakeTheShareColour)
         // Nothing of the cells outside the frame's sides.
         for (int y = 0; y < 300; ++y) EXPECT_EQ(b.Canvas().Pixel(5, y), clWhite);
     }
+}
+
+TEST_F(DrawingTest, TheOlderPopulationIsTheRoundOneWithoutTitleAndResetsThePens)
+{
+    timagepaintbox box(400, 300);
+    rtl::SetRandSeed(11);
+    tbitmap want;
+    stats::DrawProportionPopulation(0, "", want, 0.3L, box, clFuchsia, clRed, clGreen, true);
+    rtl::SetRandSeed(11);
+    tbitmap b;
+    b.SetSize(10, 10);
+    b.Canvas().Pen.Color = clBlue;
+    b.Canvas().Font.Color = clRed;
+    stats::DrawProportionPopulation(b, box, clFuchsia, 0.3L, clRed, clGreen);
+    ASSERT_EQ(b.Width(), 400);
+    ASSERT_EQ(b.Height(), 300);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) ASSERT_EQ(b.Canvas().Pixel(x, y), want.Canvas().Pixel(x, y)) << x << "," << y;
+    // The frame's top is a tenth down.
+    EXPECT_EQ(b.Canvas().Pixel(200, 30), clGreen);
+    EXPECT_EQ(b.Canvas().Pixel(200, 20), clWhite);
+    EXPECT_EQ(b.Canvas().Pen.Color, clBlack);
+    EXPECT_EQ(b.Canvas().Font.Color, clBlack);
+    EXPECT_EQ(b.Canvas().Pen.Width, 1);
+    EXPECT_EQ(b.Canvas().Brush.Style, bsSolid);
 }
 
 TEST_F(DrawingTest, FitTextToWidthShortensWithDots)

@@ -13,6 +13,7 @@
 #include "common/messages/messages.h"
 #include "platform/shell/shell.h"
 #include "stats/app/helppages.h"
+#include "stats/app/tests/editionswitch.h"
 
 namespace {
 
@@ -33,6 +34,17 @@ TEST_F(HelpTopicTest, WithoutLocalHelpTheOnlinePageOpens)
 
     EXPECT_FALSE(stats::ShowHelpTopic(9999));
     EXPECT_EQ(rec.Opened().size(), 1u);
+}
+
+TEST_F(HelpTopicTest, TheClassicOpensNoSurveyOrSettingsPage)
+{
+    editiontest::teditionswitch classic(editiontest::Older().edition);
+    shell::trecordingopener rec;
+    for (int32_t context : {506, 507, 508, 830}) EXPECT_FALSE(stats::ShowHelpTopic(context)) << context;
+    EXPECT_TRUE(rec.Opened().empty());
+    EXPECT_TRUE(stats::ShowHelpTopic(1630));
+    ASSERT_EQ(rec.Opened().size(), 1u);
+    EXPECT_EQ(rec.Opened()[0].toString().toStdString(), stats::HelpSiteAddress + "/htmlenganders/index.html?ttoets.htm");
 }
 
 // No browser (or help viewer) to open the help with: the program's message box says so, and names

@@ -642,6 +642,58 @@ TEST_F(GroupedDescriptives, PerClassSummariesOfTheGroupings) {
     EXPECT_EQ(fresh.sd, MissingReal);
 }
 
+TEST_F(GroupedDescriptives, CaseClassesWithoutSummaries) {
+    // x in the classes [0, 10) and [10, 20); h by its labels.
+    const extended xs[] = {1, 15, 20, 5};
+    for (extended x : xs) AddReal(*ds, x, 1, 2);
+    (*ds->cases)[1].setselected(false);
+    ds->firstgrouping = tindeling::Create();
+    ds->firstgrouping->variable = &Var(*ds, 0);
+    ds->firstgrouping->bounds = {0, 10, 20};
+    ds->firstgrouping->titles = {"0-10", "10-20"};
+    ds->secondgrouping = Labels(Var(*ds, 2), {{1, "p"}, {2, "q"}});
+    ds->grouped = true;
+    UpdateCaseGroups(*ds);
+    UpdateCaseSubgroups(*ds);
+    EXPECT_TRUE(ds->firstclassesvalid);
+    EXPECT_TRUE(ds->secondclassesvalid);
+    EXPECT_FALSE(ds->firststatsvalid);
+    EXPECT_TRUE(ds->firststats.empty());
+    // The unselected case gets its class too; the upper bound of the last class lies in none.
+    const int32_t want[] = {0, 1, MissingInteger, 0};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ((*ds->cases)[i].firstclass(), want[i]) << i;
+        EXPECT_EQ((*ds->cases)[i].secondclass(), 1) << i;
+    }
+
+    // Valid classes stay as they are; a stored value makes the next call store them anew.
+    (*ds->cases)[0].setfirstclass(7);
+    UpdateCaseGroups(*ds);
+    EXPECT_EQ((*ds->cases)[0].firstclass(), 7);
+    tgegrecord v;
+    v.realvalue = 12;
+    SetCaseValue(*ds, Var(*ds, 0), (*ds->cases)[0], v);
+    EXPECT_FALSE(ds->firstclassesvalid);
+    EXPECT_FALSE(ds->secondclassesvalid);
+    UpdateCaseGroups(*ds);
+    EXPECT_EQ((*ds->cases)[0].firstclass(), 1);
+
+    // The summaries after it are still made, over the selected cases.
+    ComputeGroupStatistics(*ds);
+    ASSERT_TRUE(ds->firststatsvalid);
+    ASSERT_EQ(ds->firststats.size(), 2u);
+    EXPECT_EQ(ds->firststats[0]->count, 1);
+    EXPECT_EQ(ds->firststats[0]->sum, 5);
+    EXPECT_EQ(ds->firststats[1]->count, 1);
+    EXPECT_EQ(ds->firststats[1]->sum, 12);
+
+    // Without a grouping nothing happens.
+    ds->secondgrouping.reset();
+    ds->secondclassesvalid = false;
+    UpdateCaseSubgroups(*ds);
+    EXPECT_FALSE(ds->secondclassesvalid);
+}
+
 TEST_F(GroupedDescriptives, LargeListsSortAsAComparisonSortWould) {
     // Enough values for the radix sort, of four kinds: negatives, zeros of both signs, ties, tiny
     // and huge values among normal ones; whole numbers (few bits differ); one value throughout;

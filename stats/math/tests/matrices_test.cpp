@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "stats/app/tests/editionswitch.h"
 #include "common/messages/messages.h"
 
 namespace stats {
@@ -165,19 +166,33 @@ TEST_F(NormalEquations, UnusableCasesAreLeftOutAndUnmarked) {
     Add(MissingReal, 5);
     Add(4, 7, false);
     Add(3, 20);
-    for (tpersoon& c : *ds->cases) c.setmark(!c.mark());
-    tmatrix m(2);
-    tvector v(2);
-    int used = 0;
-    ASSERT_TRUE(BuildNormalEquations(*ds, m, v, {&Var(0), &Var(1)}, 2, used));
-    EXPECT_EQ(used, 2);
-    std::vector<bool> marks;
-    for (const tpersoon& c : *ds->cases) marks.push_back(c.mark());
-    EXPECT_EQ(marks, (std::vector<bool>{true, false, false, false, true}));
-    EXPECT_EQ(v[2], 30);
-    EXPECT_EQ(m[1][2], 1 * 10 + 3 * 20);
-    EXPECT_EQ(m[2][1], m[1][2]);
-    EXPECT_EQ(m[2][2], 500);
+    // Tabulon takes the selected complete cases; the Classic every complete case.
+    const struct {
+        const editiontest::tnamededition& edition;
+        int used;
+        std::vector<bool> marks;
+        extended sumn, sumxn, sumnn;
+    } cases[] = {
+        {editiontest::Tabulon(), 2, {true, false, false, false, true}, 30, 1 * 10 + 3 * 20, 500},
+        {editiontest::Older(), 3, {true, false, false, true, true}, 37, 1 * 10 + 4 * 7 + 3 * 20, 549},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edition.name);
+        editiontest::teditionswitch edition(c.edition.edition);
+        for (tpersoon& p : *ds->cases) p.setmark(!p.mark());
+        tmatrix m(2);
+        tvector v(2);
+        int used = 0;
+        ASSERT_TRUE(BuildNormalEquations(*ds, m, v, {&Var(0), &Var(1)}, 2, used));
+        EXPECT_EQ(used, c.used);
+        std::vector<bool> marks;
+        for (const tpersoon& p : *ds->cases) marks.push_back(p.mark());
+        EXPECT_EQ(marks, c.marks);
+        EXPECT_EQ(v[2], c.sumn);
+        EXPECT_EQ(m[1][2], c.sumxn);
+        EXPECT_EQ(m[2][1], m[1][2]);
+        EXPECT_EQ(m[2][2], c.sumnn);
+    }
 }
 
 TEST_F(NormalEquations, TooFewCasesAreReported) {

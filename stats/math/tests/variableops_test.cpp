@@ -9,6 +9,7 @@
 #include "stats/data/grouping.h"
 #include "stats/data/variablehandle.h"
 #include "stats/app/settings.h"
+#include "stats/app/tests/editionswitch.h"
 
 namespace stats {
 namespace {
@@ -276,6 +277,24 @@ TEST(VariableOps, CheckVariableDefinition) {
     }
 }
 
+TEST(VariableOps, TheRepeatedLabelIsWordedByTheEdition) {
+    auto age = LabelVariable({{3, "young"}, {3, "old"}});
+    age->name = "age";
+    const struct {
+        const editiontest::tnamededition& edition;
+        const char* message;
+    } cases[] = {
+        {editiontest::Tabulon(), "Label 3 with variable age occurs more than once. Choose another name."},
+        {editiontest::Older(), "Label3 bij variabele age occurs more than once. Choose another name"},
+    };
+    for (const auto& c : cases) {
+        editiontest::teditionswitch edition(c.edition.edition);
+        std::string message;
+        EXPECT_FALSE(CheckVariableDefinition(*age, message)) << c.edition.name;
+        EXPECT_EQ(message, c.message) << c.edition.name;
+    }
+}
+
 TEST(VariableOps, ConvertDateVariable) {
     auto ds = DataSet({{"when", KindText}, {"day", KindInteger}, {"realday", KindReal}});
     const char* texts[] = {"2-1-2000", "abc", "1/1/2000", "31-12-1999", "3:1:2000"};
@@ -405,6 +424,20 @@ TEST(CountRecords, ClassesOfEqualWidthAndOfLabels) {
     EXPECT_EQ(most, 2);
     EXPECT_EQ(q.list[0]->workvalue(), 1);
     EXPECT_EQ(q.list[1]->workvalue(), 0);
+
+    // The Classic counts a label variable by the equal-width division of the analysed values
+    // too, and leaves them as they are; a value on the upper end of the last class is not counted.
+    editiontest::teditionswitch classic(editiontest::Older().edition);
+    const extended analysed[] = {0.5L, 1.5L, 1.7L, 2};
+    for (int i = 0; i < 4; ++i) q.list[size_t(i)]->setworkvalue(analysed[i]);
+    g.fixed.start = 0;
+    g.fixed.width = 1;
+    most = 0;
+    l.CountRange(q.list, 0, 3, g, most);
+    EXPECT_EQ(l.counts, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(most, 2);
+    EXPECT_EQ(q.list[3]->workvalue(), 2);
+    EXPECT_EQ(l.maximum, 2);
 }
 
 TEST(CountRecords, CopiesAndShuffles) {

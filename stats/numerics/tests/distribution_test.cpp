@@ -21,6 +21,7 @@
 
 #include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
+#include "stats/app/tests/editionswitch.h"
 #include "stats/numerics/gammanormal.h"
 #include "stats/numerics/tests/boostagreement.h"
 
@@ -305,6 +306,83 @@ TEST(Distribution, PeakDensity) {
         c.d.PeakDensity(peak);
         EXPECT_AGREES(peak, c.want) << "kind " << c.d.kind;
     }
+}
+
+// The Classic's chi-square and F densities: 0 at and below 0, the formula itself above it.
+TEST(Distribution, TheClassicDensitiesNearZero) {
+    const struct {
+        tverdeling d;
+        ld x, tabulon, classic;
+    } cases[] = {
+        {Make(distkind::ChiSquare, 1, 0, 0, 0), 0, bm::pdf(bm::chi_squared_distribution<ld>(1), 1e-6L), 0},
+        {Make(distkind::ChiSquare, 1, 0, 0, 0), 5e-7L, bm::pdf(bm::chi_squared_distribution<ld>(1), 1e-6L),
+         bm::pdf(bm::chi_squared_distribution<ld>(1), 5e-7L)},
+        {Make(distkind::ChiSquare, 3, 0, 0, 0), -2, 0, 0},
+        {Make(distkind::ChiSquare, 3, 0, 0, 0), 2.5L, bm::pdf(bm::chi_squared_distribution<ld>(3), 2.5L),
+         bm::pdf(bm::chi_squared_distribution<ld>(3), 2.5L)},
+        {Make(distkind::F, 1, 7, 0, 0), 0, bm::pdf(bm::fisher_f_distribution<ld>(1, 7), 1e-6L), 0},
+        {Make(distkind::F, 5, 10, 0, 0), 0, bm::pdf(bm::fisher_f_distribution<ld>(5, 10), 1e-6L), 0},
+        {Make(distkind::F, 2, 4, 0, 0), 0, bm::pdf(bm::fisher_f_distribution<ld>(2, 4), 1e-6L), 0},
+        {Make(distkind::F, 1, 7, 0, 0), 4e-7L, bm::pdf(bm::fisher_f_distribution<ld>(1, 7), 1e-6L),
+         bm::pdf(bm::fisher_f_distribution<ld>(1, 7), 4e-7L)},
+        {Make(distkind::F, 5, 10, 0, 0), 1.5L, bm::pdf(bm::fisher_f_distribution<ld>(5, 10), 1.5L),
+         bm::pdf(bm::fisher_f_distribution<ld>(5, 10), 1.5L)},
+        {Make(distkind::Normal, 0, 0, 0, 0, 1), 0, bm::pdf(bm::normal_distribution<ld>(0, 1), 0),
+         bm::pdf(bm::normal_distribution<ld>(0, 1), 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.d.kind << " df " << c.d.int1 << " at " << double(c.x));
+        EXPECT_AGREES(c.d.Density(c.x), c.tabulon);
+        editiontest::teditionswitch classic(editiontest::Older().edition);
+        EXPECT_AGREES(c.d.Density(c.x), c.classic);
+    }
+    editiontest::teditionswitch classic(editiontest::Older().edition);
+    EXPECT_NEAR(double(Make(distkind::ChiSquare, 1, 0, 0, 0).Density(5e-7L)), 564.19, 0.005);
+}
+
+TEST(Distribution, TheClassicPeaks) {
+    const ld untouched = -7;
+    auto f = [](int d1, int d2, ld x) { return bm::pdf(bm::fisher_f_distribution<ld>(d1, d2), x); };
+    const struct {
+        tverdeling d;
+        ld tabulon, classic;
+    } cases[] = {
+        {Make(distkind::Exponential, 0, 0, 0, 2), 2, untouched},
+        {Make(distkind::F, 5, 10, 0, 0), f(5, 10, 0.5L), 1.2L * f(5, 10, 0.5L)},
+        {Make(distkind::F, 1, 10, 0, 0), 2, 1.2L * f(1, 10, 0.01L)},
+        {Make(distkind::F, 8, 2, 0, 0), f(8, 2, 0.01L), 1.2L * f(8, 2, 0.01L)},
+        {Make(distkind::F, 6, 1, 0, 0), f(6, 1, 0.01L), 1.2L * f(6, 1, 0.01L)},
+        {Make(distkind::ChiSquare, 2, 0, 0, 0), 0.5L * std::exp(-0.005L), 0.5L * std::exp(-0.005L)},
+        {Make(distkind::ChiSquare, 1, 0, 0, 0), bm::pdf(bm::chi_squared_distribution<ld>(1), 0.05L),
+         bm::pdf(bm::chi_squared_distribution<ld>(1), 0.05L)},
+        {Make(distkind::Normal, 0, 0, 0, 1, 2), bm::pdf(bm::normal_distribution<ld>(1, 2), 1),
+         bm::pdf(bm::normal_distribution<ld>(1, 2), 1)},
+        {Make(distkind::StudentT, 5, 0, 0, 0), 0.5L, 0.5L},
+        {Make(distkind::Binomial, 10, 0, 0, 0.5L), untouched, untouched},
+        {Make(distkind::Hypergeometric, 20, 5, 4, 0), untouched, untouched},
+        {Make(distkind::Geometric, 0, 0, 0, 0.3L), untouched, untouched},
+        {Make(distkind::Poisson, 0, 0, 0, 3), untouched, untouched},
+        {Make(distkind::Proportion, 0, 0, 0, 0.5L), untouched, untouched},
+        {Make(distkind::Beta, 0, 0, 0, 2, 3), untouched, untouched},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.d.kind << " df " << c.d.int1 << ", " << c.d.int2);
+        ld peak = untouched;
+        c.d.PeakDensity(peak);
+        EXPECT_AGREES(peak, c.tabulon);
+        editiontest::teditionswitch classic(editiontest::Older().edition);
+        peak = untouched;
+        c.d.PeakDensity(peak);
+        EXPECT_AGREES(peak, c.classic);
+    }
+    editiontest::teditionswitch classic(editiontest::Older().edition);
+    ld peak = 0;
+    Make(distkind::ChiSquare, 2, 0, 0, 0).PeakDensity(peak);
+    EXPECT_NEAR(double(peak), 0.4975, 5e-5);
+    // Degrees of freedom whose products pass 32 bits: a number, never a fault.
+    peak = untouched;
+    Make(distkind::F, 100000, 100000, 0, 0).PeakDensity(peak);
+    EXPECT_TRUE(std::isfinite(peak));
 }
 
 TEST(Distribution, PlotScale) {

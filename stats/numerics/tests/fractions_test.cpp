@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/stream/stream.h"
+#include "stats/app/tests/editionswitch.h"
 
 namespace {
 
@@ -120,6 +121,36 @@ TEST(Tbreuk, MakeText)
         b.MakeText(c.aspercentage);
         EXPECT_EQ(b.displaytext, c.shown);
     }
+}
+
+TEST(Tbreuk, TheClassicWritesTheSignAtTheDigits)
+{
+    struct Case {
+        const char* text;
+        bool aspercentage;
+        const char* tabulon;
+        const char* classic;
+    } cases[] = {
+        {"-3/4", false, "- 3/4", "-3/4"}, {"5", false, "5", "5"},          {"-5", false, "- 5", "-5"},
+        {"3/4", false, "3/4", "3/4"},     {"0/7", false, "0/7", "0/7"},    {"0.125", true, "12.5 %", "12.5 %"},
+        {"0.3333333", false, "0.333", "0.333"},
+    };
+    for (const auto& c : cases) {
+        for (const auto* e : {&editiontest::Tabulon(), &editiontest::Older()}) {
+            SCOPED_TRACE(std::string(e->name) + " " + c.text);
+            editiontest::teditionswitch edition(e->edition);
+            tbreuk b = Read(c.text);
+            b.MakeText(c.aspercentage);
+            EXPECT_EQ(b.displaytext, e == &editiontest::Older() ? c.classic : c.tabulon);
+        }
+    }
+    // A denominator of 0 shows what was typed.
+    editiontest::teditionswitch edition(editiontest::Older().edition);
+    tbreuk b = Read("7");
+    b.denominator = 0;
+    b.inputtext = "typed";
+    b.MakeText(false);
+    EXPECT_EQ(b.displaytext, "typed");
 }
 
 TEST(Tbreuk, ArithmeticAndReduce)
@@ -271,6 +302,17 @@ TEST(Tbreuk, TermText)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.number) + " " + c.prefix + " " + c.name);
+        EXPECT_EQ(Read(c.number).TermText(c.prefix, c.name), c.result);
+    }
+    // The Classic puts a blank between a coefficient and its name.
+    editiontest::teditionswitch edition(editiontest::Older().edition);
+    const Case classic[] = {
+        {"1/2", "", "x", " 1/2 x"},   {"3/4", "2 x", "y", "2 x + 3/4 y"}, {"-3/4", "2 x", "y", "2 x-3/4 y"},
+        {"-0.5", "2 x", "y", "2 x - 0.5 y"}, {"1", "2 x", "y", "2 x + y"},  {"-1", "", "y", " - y"},
+        {"0", "2 x", "y", "2 x"},
+    };
+    for (const auto& c : classic) {
+        SCOPED_TRACE(std::string("Classic ") + c.number + " " + c.prefix + " " + c.name);
         EXPECT_EQ(Read(c.number).TermText(c.prefix, c.name), c.result);
     }
 }

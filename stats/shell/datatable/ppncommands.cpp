@@ -549,7 +549,9 @@ void Tppnform::CalculateCommand(bool onvariable) {
     if (result == QDialog::Accepted || d->newvariable) {
         if (count != ds->variables->Count()) MakeShowVarList();
         ds->firststatsvalid = false;
+        ds->firstclassesvalid = false;
         ds->secondstatsvalid = false;
+        ds->secondclassesvalid = false;
         invalidategrids();
     }
     busy = false;
