@@ -65,7 +65,7 @@ extended FillShape(int item, bool prior, tbayesclasses& w, extended& normalmean,
                    const tbayesclasses& own, extended ownmax, extended start) {
     switch (item) {
         case ShapeUniform:
-            for (int k = 0; k <= 79; ++k) w[k] = prior ? 0.0125L : 30;
+            for (int k = prior ? 0 : 20; k <= 79; ++k) w[k] = prior ? 0.0125L : 30;
             return prior ? 0.075L : 50;
         case ShapeNormal:
             normalmean = prior ? 20 : 15;
