@@ -97,6 +97,7 @@ QWidget* Tbayesform::BuildDiscretePage() {
             // Wide enough that every press moves and reports.
             u->SetRange(-1000000, 1000000);
             u->SetPosition(0);
+            u->setFixedSize(u->size());
             l->addWidget(u);
         }
         column->addWidget(g);
