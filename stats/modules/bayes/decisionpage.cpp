@@ -130,6 +130,38 @@ void Label(tcanvas& c, int x, int y, const std::string& before, const std::strin
     DrawSymbolText(x, y - 12 - c.TextHeight("h"), c, out, before + "{\\bar x}" + after);
 }
 
+// Where the density chart stands, for the mouse.
+void Placed(tdecisionpicture& pic, const t_assen& assen) {
+    const t_as& ha = assen.horizontalaxis;
+    pic.left = ha.x1;
+    pic.right = ha.x2;
+    pic.axisy = ha.y1;
+    pic.top = assen.verticalaxis.y1;
+    pic.maximum = assen.verticalaxis.maximum;
+    pic.pixelsperunit = (ha.x2 - ha.x1) / (ha.maximum - ha.minimum);
+    pic.drawn = true;
+}
+
+// The expected loss per sample mean with its value at the observed one (a square on a line from
+// the axis), and the cumulative loss at the observed mean; each labelled at its point number.
+void LossCurves(tcanvas& c, const tdecisionpicture& pic, const std::vector<TPoint>& expected,
+                const std::vector<TPoint>& cumulative, int ex, int ey, int expectedlabel, int cumulativelabel,
+                const std::string& before, const std::string& after) {
+    c.Pen.Width = 2;
+    Polyline(c, expected, clBlue);
+    Label(c, expected[size_t(expectedlabel - 1)].X, expected[size_t(expectedlabel - 1)].Y, "E(Loss | ", ")");
+    c.Pen.Width = 1;
+    c.Pen.Color = clBlue;
+    Line(c, ex, pic.lossaxis, ex, ey);
+    c.Brush.Color = clBlue;
+    c.Brush.Style = bsSolid;
+    c.Rectangle(ex - 2, ey - 2, ex + 2, ey + 2);
+    c.Brush.Style = bsClear;
+    c.Pen.Width = 2;
+    Polyline(c, cumulative, clBlue);
+    Label(c, cumulative[size_t(cumulativelabel - 1)].X, cumulative[size_t(cumulativelabel - 1)].Y, before, after);
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------------------ one-sided
@@ -192,13 +224,7 @@ tdecisionpicture DrawDecisionPage(const tdecisioninput& in, tdecisionmodel& mode
     Chart(c, W, H, assen, 0, 5, false, DensityTop(peak));
     const t_as& ha = assen.horizontalaxis;
     const t_as& va = assen.verticalaxis;
-    pic.left = ha.x1;
-    pic.right = ha.x2;
-    pic.axisy = ha.y1;
-    pic.top = va.y1;
-    pic.maximum = va.maximum;
-    pic.pixelsperunit = (ha.x2 - ha.x1) / 0.3L;
-    pic.drawn = true;
+    Placed(pic, assen);
 
     c.Pen.Width = 2;
     assen.DrawDensityCurve(*model.expprior, clRed);
@@ -247,21 +273,8 @@ tdecisionpicture DrawDecisionPage(const tdecisioninput& in, tdecisionmodel& mode
     c.TextOut(loss[79].X + 4, loss[79].Y, "Loss function");
     if (in.stap > 1 && in.stap <= 200)
         Slice(c, loss[size_t(in.stap - 2)], loss[size_t(in.stap - 1)], pic.lossaxis, clBlack);
-    c.Pen.Width = 2;
-    Polyline(c, expected, clBlue);
-    Label(c, expected[79].X, expected[79].Y, "E(Loss | ", ")");
-    const int ex = ClampToPixel(Px(ha, pic.xbar));
-    const int eyv = ly(Interpolated(vv, pic.xbar / DecisionStep));
-    c.Pen.Width = 1;
-    c.Pen.Color = clBlue;
-    Line(c, ex, pic.lossaxis, ex, eyv);
-    c.Brush.Color = clBlue;
-    c.Brush.Style = bsSolid;
-    c.Rectangle(ex - 2, eyv - 2, ex + 2, eyv + 2);
-    c.Brush.Style = bsClear;
-    c.Pen.Width = 2;
-    Polyline(c, cumulative, clBlue);
-    Label(c, cumulative[159].X, cumulative[159].Y, "Cumulative loss: E(Loss | ", "=" + in.xtext + ")");
+    LossCurves(c, pic, expected, cumulative, ClampToPixel(Px(ha, pic.xbar)), ly(Interpolated(vv, pic.xbar / DecisionStep)),
+               80, 160, "Cumulative loss: E(Loss | ", "=" + in.xtext + ")");
     LossAxis(c, assen, va.x1, pic.lossaxis, pic.lossbottom);
     c.Pen = tpen{};
     c.Brush = tbrush{};
@@ -377,13 +390,7 @@ tdecisionpicture DrawTwoSidedPage(const ttwosidedinput& in, ttwosidedmodel& mode
     Chart(c, W, H, assen, -0.3L, 6, true, DensityTop(peak));
     const t_as& ha = assen.horizontalaxis;
     const t_as& va = assen.verticalaxis;
-    pic.left = ha.x1;
-    pic.right = ha.x2;
-    pic.axisy = ha.y1;
-    pic.top = va.y1;
-    pic.maximum = va.maximum;
-    pic.pixelsperunit = (ha.x2 - ha.x1) / 0.6L;
-    pic.drawn = true;
+    Placed(pic, assen);
 
     c.Pen.Width = 2;
     for (int side : {-1, 1}) {
@@ -440,21 +447,9 @@ tdecisionpicture DrawTwoSidedPage(const ttwosidedinput& in, ttwosidedmodel& mode
             expected.push_back({x, ly(vv[size_t(j)])});
             cumulative.push_back({x, ly(cums[size_t(j - 1)])});
         }
-        c.Pen.Width = 2;
-        Polyline(c, expected, clBlue);
-        Label(c, expected[149].X, expected[149].Y, "E(Loss | ", ")");
-        const int ex = ClampToPixel(Px(ha, pic.xbar));
-        const int eyv = ly(Interpolated(vv, (pic.xbar + 0.3L) / TwoSidedStep));
-        c.Pen.Width = 1;
-        c.Pen.Color = clBlue;
-        Line(c, ex, pic.lossaxis, ex, eyv);
-        c.Brush.Color = clBlue;
-        c.Brush.Style = bsSolid;
-        c.Rectangle(ex - 2, eyv - 2, ex + 2, eyv + 2);
-        c.Brush.Style = bsClear;
-        c.Pen.Width = 2;
-        Polyline(c, cumulative, clBlue);
-        Label(c, cumulative[179].X, cumulative[179].Y, "Cumulative loss : E(Loss | ", "= " + in.xtext + ")");
+        LossCurves(c, pic, expected, cumulative, ClampToPixel(Px(ha, pic.xbar)),
+                   ly(Interpolated(vv, (pic.xbar + 0.3L) / TwoSidedStep)), 150, 180, "Cumulative loss : E(Loss | ",
+                   "= " + in.xtext + ")");
         // The closure costs, with their handle right of the chart.
         pic.closurey = ly(-in.C);
         pic.closurex = (ha.x2 + W) / 2;

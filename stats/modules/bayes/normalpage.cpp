@@ -220,7 +220,8 @@ void tnormalpage::vulrooster(const tnormalinput& in, tnormalsurface surface) {
                                            : logQ(in.xbar, in.S, n, mu, lns, s2) - (in.logaxis ? 0 : lns);
                         break;
                 }
-                v = std::exp(l);
+                // Within double's range the faster exponential does; the 80-bit one beyond it.
+                v = l > -700 && l < 700 ? extended(std::exp(double(l))) : std::exp(l);
             }
             g(i, j) = v;
             smallest = std::min(smallest, v);

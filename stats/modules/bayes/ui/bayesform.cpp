@@ -182,6 +182,15 @@ void Tbayesform::PREPAREFORM() {
     voorbereid = true;
 }
 
+void Tbayesform::DrawPage(const QWidget* box, const std::function<void()>& draw) {
+    if (drawing_ || box->width() <= 0 || box->height() <= 0) return;
+    drawing_ = true;
+    bitmap.SetSize(box->width(), box->height());
+    regelhoogte = bitmap.Canvas().TextHeight("h");
+    draw();
+    drawing_ = false;
+}
+
 int Tbayesform::Page() const { return PageControl1->currentIndex(); }
 void Tbayesform::SetPage(int page) { PageControl1->setCurrentIndex(page); }
 

@@ -284,6 +284,9 @@ private:
     int CurrentCategory() const;
     void SetPrepareDefaults(bool firstopening);
     void RunStep();
+    // A page's picture drawn by `draw` into `bitmap`, sized to the page's box first; nothing while
+    // another drawing is going or while the box has no size.
+    void DrawPage(const QWidget* box, const std::function<void()>& draw);
     void PaintBox3Mouse(QMouseEvent* e, int kind);
     void PaintBox1Mouse(QMouseEvent* e, int kind);
     void PaintBox6Mouse(QMouseEvent* e, int kind);

@@ -180,13 +180,11 @@ void Tbayesform::UpDownClick(bool prior, bool spread, bool next) {
 
 void Tbayesform::tekenen() {
     tbayesdist* m = BayesDistribution();
-    if (drawing_ || !m || PaintBox3->width() <= 0 || PaintBox3->height() <= 0) return;
-    drawing_ = true;
-    bitmap.SetSize(PaintBox3->width(), PaintBox3->height());
-    regelhoogte = bitmap.Canvas().TextHeight("h");
-    discrete.tekenen(*m, bitmap, assen, schuiven);
-    PaintBox3->SetPicture(bitmap.Image());
-    drawing_ = false;
+    if (!m) return;
+    DrawPage(PaintBox3, [&] {
+        discrete.tekenen(*m, bitmap, assen, schuiven);
+        PaintBox3->SetPicture(bitmap.Image());
+    });
 }
 
 void Tbayesform::PaintBox3Mouse(QMouseEvent* e, int kind) {
@@ -296,11 +294,7 @@ void Tbayesform::DecisionChanged(bool recompute) {
 }
 
 void Tbayesform::tekenbeslis() {
-    if (!voorbereid || Page() != BayesDecisionPage || drawing_ || PaintBox1->width() <= 0 || PaintBox1->height() <= 0)
-        return;
-    drawing_ = true;
-    bitmap.SetSize(PaintBox1->width(), PaintBox1->height());
-    regelhoogte = bitmap.Canvas().TextHeight("h");
+    if (!voorbereid || Page() != BayesDecisionPage) return;
     tdecisioninput in;
     in.n = RVSpinEditnumberdata->value();
     in.xbar = RVSpinEditgem->value();
@@ -310,14 +304,15 @@ void Tbayesform::tekenbeslis() {
     in.costs = CheckBox2->isChecked();
     in.stap = stap;
     in.xtext = codec::FromQString(RVSpinEditgem->text());
-    decisionpicture = DrawDecisionPage(in, decision, verwachtverlies, herberekenen, assen, bitmap);
-    if (decisionpicture.xbar != in.xbar) {
-        const QSignalBlocker b(RVSpinEditgem);
-        RVSpinEditgem->setValue(double(decisionpicture.xbar));
-    }
-    Label25->setText(Q(decisionpicture.expectedloss));
-    PaintBox1->SetPicture(bitmap.Image());
-    drawing_ = false;
+    DrawPage(PaintBox1, [&] {
+        decisionpicture = DrawDecisionPage(in, decision, verwachtverlies, herberekenen, assen, bitmap);
+        if (decisionpicture.xbar != in.xbar) {
+            const QSignalBlocker b(RVSpinEditgem);
+            RVSpinEditgem->setValue(double(decisionpicture.xbar));
+        }
+        Label25->setText(Q(decisionpicture.expectedloss));
+        PaintBox1->SetPicture(bitmap.Image());
+    });
 }
 
 void Tbayesform::PaintBox1Mouse(QMouseEvent* e, int kind) {
@@ -411,10 +406,7 @@ void Tbayesform::TwoSidedChanged(bool recompute) {
 }
 
 void Tbayesform::tekenbeslis2() {
-    if (!voorbereid || drawing_ || PaintBox6->width() <= 0 || PaintBox6->height() <= 0) return;
-    drawing_ = true;
-    bitmap.SetSize(PaintBox6->width(), PaintBox6->height());
-    regelhoogte = bitmap.Canvas().TextHeight("h");
+    if (!voorbereid) return;
     ttwosidedinput in;
     in.n = RVSpinEditnumberdata2->value();
     in.xbar = RVSpinEditgem2->value();
@@ -426,10 +418,11 @@ void Tbayesform::tekenbeslis2() {
     in.C = RVSpinEdit16->value();
     in.costs = CheckBox3->isChecked();
     in.xtext = codec::FromQString(RVSpinEditgem2->text());
-    twosidedpicture = DrawTwoSidedPage(in, twosided, verwachtverlies, herberekenen, grenzen, assen, bitmap);
-    Label15->setText(Q(twosidedpicture.expectedloss));
-    PaintBox6->SetPicture(bitmap.Image());
-    drawing_ = false;
+    DrawPage(PaintBox6, [&] {
+        twosidedpicture = DrawTwoSidedPage(in, twosided, verwachtverlies, herberekenen, grenzen, assen, bitmap);
+        Label15->setText(Q(twosidedpicture.expectedloss));
+        PaintBox6->SetPicture(bitmap.Image());
+    });
     tekenklassiek();
 }
 
@@ -600,13 +593,10 @@ tnormalinput Tbayesform::NormalInput() const {
 }
 
 void Tbayesform::tekennormaal() {
-    if (drawing_ || PaintBox9->width() <= 0 || PaintBox9->height() <= 0) return;
-    drawing_ = true;
-    bitmap.SetSize(PaintBox9->width(), PaintBox9->height());
-    regelhoogte = bitmap.Canvas().TextHeight("h");
-    normal.tekennormaal(NormalInput(), bitmap);
-    PaintBox9->DrawPicture(0, 0, bitmap.Image());
-    drawing_ = false;
+    DrawPage(PaintBox9, [this] {
+        normal.tekennormaal(NormalInput(), bitmap);
+        PaintBox9->DrawPicture(0, 0, bitmap.Image());
+    });
 }
 
 void Tbayesform::volgendestap1() {

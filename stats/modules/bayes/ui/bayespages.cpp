@@ -104,16 +104,13 @@ tproportioninput Tbayesform::ProportionInput() const {
 }
 
 void Tbayesform::tekenproportie() {
-    if (drawing_ || PaintBox2->width() <= 0 || PaintBox2->height() <= 0) return;
-    drawing_ = true;
-    bitmap.SetSize(PaintBox2->width(), PaintBox2->height());
-    regelhoogte = bitmap.Canvas().TextHeight("h");
-    proportionpicture_ = DrawProportionPage(ProportionInput(), betas, assen, schuiven, bitmap);
-    Label29->setText(Q(proportionpicture_.posteriora));
-    Label30->setText(Q(proportionpicture_.posteriorb));
-    Label34->setText(Q(proportionpicture_.n));
-    PaintBox2->SetPicture(bitmap.Image());
-    drawing_ = false;
+    DrawPage(PaintBox2, [this] {
+        proportionpicture_ = DrawProportionPage(ProportionInput(), betas, assen, schuiven, bitmap);
+        Label29->setText(Q(proportionpicture_.posteriora));
+        Label30->setText(Q(proportionpicture_.posteriorb));
+        Label34->setText(Q(proportionpicture_.n));
+        PaintBox2->SetPicture(bitmap.Image());
+    });
 }
 
 void Tbayesform::PaintBox2MouseDown(QMouseEvent* e) {

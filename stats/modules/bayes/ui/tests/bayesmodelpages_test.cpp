@@ -25,6 +25,7 @@
 #include "stats/app/settings.h"
 #include "stats/modules/bayes/bayesmodel.h"
 #include "stats/modules/bayes/ui/bayesform.h"
+#include "stats/modules/bayes/ui/tests/bayeswindowtest.h"
 #include "stats/numerics/gammanormal.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
@@ -45,20 +46,7 @@ struct BayesPages : ::testing::Test {
         ResetBayesModels();
     }
 
-    void Open(const std::function<void(Tbayesform&)>& checks) {
-        bool ran = false;
-        testsupport::OnNextModal([&](QWidget* m) {
-            auto* w = qobject_cast<Tbayesform*>(m);
-            ASSERT_NE(w, nullptr);
-            QTest::qWait(1);
-            checks(*w);
-            ran = true;
-            w->okbtn->click();
-        });
-        int code = BayesModuleCode;
-        startenmodule(code);
-        EXPECT_TRUE(ran);
-    }
+    static void Open(const std::function<void(Tbayesform&)>& checks) { OpenBayesWindow(checks); }
 
     static void Mouse(QWidget* box, QEvent::Type type, QPoint p) {
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
