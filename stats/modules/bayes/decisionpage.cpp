@@ -127,6 +127,8 @@ void Label(tcanvas& c, int x, int y, const std::string& before, const std::strin
     int out = 0;
     c.Brush.Style = bsClear;
     c.Font.Color = clBlack;
+    // Kept inside the picture when its point lies near the right edge.
+    x = std::max(0, std::min(x, c.Width() - c.TextWidth(before + "x" + after) - 4));
     DrawSymbolText(x, y - 12 - c.TextHeight("h"), c, out, before + "{\\bar x}" + after);
 }
 
@@ -252,6 +254,8 @@ tdecisionpicture DrawDecisionPage(const tdecisioninput& in, tdecisionmodel& mode
     auto ly = [&](extended v) { return ClampToPixel(pic.lossaxis + (-v / 12) * (pic.lossbottom - pic.lossaxis)); };
     c.Pen = tpen{};
     Line(c, ha.x1, pic.lossaxis, ha.x2, pic.lossaxis);
+    // Losses beyond -12 million leave the panel.
+    c.SetClipRect(Rect(0, pic.lossaxis - 2 * h, W, pic.lossbottom + 1));
     std::vector<TPoint> loss, expected, cumulative;
     extended cum = 0;
     for (int i = 1; i <= 200; ++i) {
@@ -275,6 +279,7 @@ tdecisionpicture DrawDecisionPage(const tdecisioninput& in, tdecisionmodel& mode
         Slice(c, loss[size_t(in.stap - 2)], loss[size_t(in.stap - 1)], pic.lossaxis, clBlack);
     LossCurves(c, pic, expected, cumulative, ClampToPixel(Px(ha, pic.xbar)), ly(Interpolated(vv, pic.xbar / DecisionStep)),
                80, 160, "Cumulative loss: E(Loss | ", "=" + in.xtext + ")");
+    c.ResetClip();
     LossAxis(c, assen, va.x1, pic.lossaxis, pic.lossbottom);
     c.Pen = tpen{};
     c.Brush = tbrush{};
@@ -424,6 +429,7 @@ tdecisionpicture DrawTwoSidedPage(const ttwosidedinput& in, ttwosidedmodel& mode
         auto ly = [&](extended v) { return ClampToPixel(pic.lossaxis + (-v / 12) * (pic.lossbottom - pic.lossaxis)); };
         c.Pen = tpen{};
         Line(c, ha.x1, pic.lossaxis, ha.x2, pic.lossaxis);
+        c.SetClipRect(Rect(0, pic.lossaxis - 2 * h, W, pic.lossbottom + 1));
         std::vector<TPoint> loss;
         for (int k = 1; k <= 100; ++k) loss.push_back({ClampToPixel(Px(ha, k * TwoSidedStep)), ly(L(k * TwoSidedStep))});
         c.Pen.Width = 2;
@@ -456,6 +462,7 @@ tdecisionpicture DrawTwoSidedPage(const ttwosidedinput& in, ttwosidedmodel& mode
         c.Pen = tpen{};
         Line(c, ha.x1, pic.closurey, W, pic.closurey);
         c.Ellipse(pic.closurex - 5, pic.closurey - 5, pic.closurex + 6, pic.closurey + 6);
+        c.ResetClip();
         LossAxis(c, assen, 4 * h, pic.lossaxis, pic.lossbottom);
     }
     c.Pen = tpen{};

@@ -150,6 +150,28 @@ TEST_F(BayesPages, DiscreteShapesArrowsAndMouse) {
     });
 }
 
+TEST_F(BayesPages, DiscreteLaterOpeningKeepsTheModel) {
+    tbayesclasses likelihood;
+    Open([&](Tbayesform& w) {
+        w.SetPage(BayesDiscretePage);
+        w.ComboBox2->setCurrentIndex(ShapeTwoPeaks);
+        likelihood = BayesDistribution()->likelihood;
+    });
+    Open([&](Tbayesform& w) {
+        // Both lists unselected, no prior weights; the model as the first window left it.
+        EXPECT_EQ(w.Page(), BayesTwoSidedPage);
+        EXPECT_EQ(w.ComboBox1->currentIndex(), -1);
+        EXPECT_EQ(w.ComboBox2->currentIndex(), -1);
+        for (int k = BayesFirstClass; k <= BayesLastClass; ++k) {
+            EXPECT_EQ(w.discrete.priorgewichten[k], 0);
+            EXPECT_EQ(BayesDistribution()->likelihood[k], likelihood[k]);
+        }
+        w.SetPage(BayesDiscretePage);
+        EXPECT_EQ(w.discrete.priorschaal, 0);
+        EXPECT_EQ(w.PaintBox3->Picture().size(), w.PaintBox3->size());
+    });
+}
+
 // -a E[theta^2] of the normal (mu, sd) truncated to theta >= 0.
 double TruncatedSecondMoment(double mu, double sd) {
     const double alpha = -mu / sd;
