@@ -396,6 +396,21 @@ TEST_F(BayesPages, NormalPageContoursMarkersAndAnimation) {
         w.Stopbutton1->click();
         EXPECT_EQ(w.stap1, -1);
         EXPECT_FALSE(w.RunControl().running());
+        // The sigma marginal: a vertical strip of the plane and bars in the sigma panel.
+        w.RadioButton2->click();
+        w.startbutton1->click();
+        for (int i = 0; i < 119; ++i) w.doorgaanbutton1->click();
+        ASSERT_EQ(w.stap1, 120);
+        ASSERT_TRUE(w.PaintBox9->HasMarks());
+        const QImage shown = w.PaintBox9->Composed();
+        const t_as& sp = n.sigmapanel.horizontalaxis;
+        const t_as& pa = n.plane.horizontalaxis;
+        const int column = int(std::lround(pa.x1 + 120.5 * (pa.x2 - pa.x1) / 150));
+        EXPECT_EQ(shown.pixelColor(column, (n.plane.verticalaxis.y1 + n.plane.verticalaxis.y2) / 2), QColor(Qt::blue));
+        const int bar = sp.x1 + int((3.4 - 0) / 10 * (sp.x2 - sp.x1));  // near the sigma posterior's mode
+        EXPECT_EQ(shown.pixelColor(bar, sp.y1 - 2), QColor(Qt::blue));
+        EXPECT_NE(w.PaintBox9->Picture().pixelColor(bar, sp.y1 - 2), QColor(Qt::blue));
+        w.Stopbutton1->click();
     });
 }
 
