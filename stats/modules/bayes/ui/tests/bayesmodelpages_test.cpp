@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QPushButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,7 +17,9 @@
 #include <cmath>
 #include <functional>
 
+#include "common/frame/hintset.h"
 #include "common/frame/overlaypaintbox.h"
+#include "platform/widgets/balloonhint.h"
 #include "common/frame/picturebox.h"
 #include "common/messages/messages.h"
 #include "common/runcontrol/runcontrol.h"
@@ -206,6 +209,11 @@ TEST_F(BayesPages, DecisionPageLossesHandlesAndRun) {
         EXPECT_NEAR(double(w.decision.ExpectedLoss(500)), exact, 0.01 * std::abs(exact));
         EXPECT_NEAR(double(w.verwachtverlies[33]), double(w.decision.ExpectedLoss(500)), 0.02 * std::abs(exact));
 
+        // The problem told in a balloon.
+        w.Button1->click();
+        ASSERT_NE(w.hints->Hint("shintprobleem"), nullptr);
+        EXPECT_TRUE(w.hints->Hint("shintprobleem")->isVisible());
+
         // x beyond the axis comes back to 0.3.
         w.RVSpinEditgem->setValue(0.5);
         EXPECT_DOUBLE_EQ(w.RVSpinEditgem->value(), 0.3);
@@ -247,7 +255,10 @@ TEST_F(BayesPages, TwoSidedBoundariesAndClassicalPanel) {
         EXPECT_NEAR(double(w.twosided.wL), 5.0 / 9, 1e-15);
         EXPECT_NEAR(double(w.twosided.Prior(0)), 1 / 0.18, 1e-12);
         EXPECT_NEAR(double(w.twosided.Prior(-1e-12L)), 1 / 0.18, 1e-9);
+        w.Button2->click();
+        EXPECT_TRUE(w.hints->Hint("shintprobleem2")->isVisible());
         w.CheckBox3->setChecked(true);
+        EXPECT_TRUE(w.GroupBox13->isVisibleTo(&w));
         const tdecisionpicture& p = w.twosidedpicture;
         ASSERT_TRUE(p.lower);
         // The defaults: both boundaries, x between them.
