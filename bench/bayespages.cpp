@@ -70,28 +70,25 @@ void BM_NormalAnimationStep(benchmark::State& state) {
 }
 BENCHMARK(BM_NormalAnimationStep)->Unit(benchmark::kMillisecond);
 
-void BM_ContourLevel(benchmark::State& state) {
+// One contour level of the likelihood: the bilinear tracer, or the straight-segment reference.
+void ContourPass(benchmark::State& state, bool reference) {
     tnormalpage page;
     const tnormalinput in;
     page.vulrooster(in, SurfaceLikelihood);
     const extended level = page.likelihood.smallest + 2 * (page.likelihood.largest - page.likelihood.smallest) / 5;
     int pieces = 0;
     const tcontoursink sink = [&](const tgridpoint*, int) { ++pieces; };
-    for (auto _ : state) tekenniveaulijn(page.likelihood, level, sink);
+    for (auto _ : state) {
+        if (reference)
+            MarchingSquares(page.likelihood, level, sink);
+        else
+            tekenniveaulijn(page.likelihood, level, sink);
+    }
     benchmark::DoNotOptimize(pieces);
 }
+void BM_ContourLevel(benchmark::State& state) { ContourPass(state, false); }
+void BM_MarchingSquares(benchmark::State& state) { ContourPass(state, true); }
 BENCHMARK(BM_ContourLevel)->Unit(benchmark::kMillisecond);
-
-void BM_MarchingSquares(benchmark::State& state) {
-    tnormalpage page;
-    const tnormalinput in;
-    page.vulrooster(in, SurfaceLikelihood);
-    const extended level = page.likelihood.smallest + 2 * (page.likelihood.largest - page.likelihood.smallest) / 5;
-    int pieces = 0;
-    const tcontoursink sink = [&](const tgridpoint*, int) { ++pieces; };
-    for (auto _ : state) MarchingSquares(page.likelihood, level, sink);
-    benchmark::DoNotOptimize(pieces);
-}
 BENCHMARK(BM_MarchingSquares)->Unit(benchmark::kMillisecond);
 
 struct tdecisionbench {

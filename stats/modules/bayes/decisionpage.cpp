@@ -200,20 +200,13 @@ tdecisionpicture DrawDecisionPage(const tdecisioninput& in, tdecisionmodel& mode
                                   bool& herberekenen, t_assen& assen, tbitmap& bitmap) {
     tdecisionpicture pic;
     tcanvas& c = bitmap.Canvas();
-    assen.canvas = &c;
     const int W = bitmap.Width(), H = bitmap.Height();
-    c.Font = tfont{};
-    c.Pen = tpen{};
-    c.Brush = tbrush{};
-    const int h = c.TextHeight("h");
+    const int h = StartBayesPicture(c, assen, W, H, true);
     model.expprior->real1 = 1 / in.m;
     pic.xbar = std::clamp<extended>(in.xbar, -0.3L, 0.3L);
     const extended se = in.s / std::sqrt(in.n);
     model.datanormaal->real1 = pic.xbar;
     model.datanormaal->real2 = se;
-    c.Brush.Color = clWhite;
-    c.FillRect(Rect(0, 0, W, H));
-    DrawBayesLegend(c, W, true);
 
     if (herberekenen) {
         model.ExpectedLossTable(in.a, vv);
@@ -369,20 +362,13 @@ tdecisionpicture DrawTwoSidedPage(const ttwosidedinput& in, ttwosidedmodel& mode
                                   bool& herberekenen, tboundaries& boundaries, t_assen& assen, tbitmap& bitmap) {
     tdecisionpicture pic;
     tcanvas& c = bitmap.Canvas();
-    assen.canvas = &c;
     const int W = bitmap.Width(), H = bitmap.Height();
-    c.Font = tfont{};
-    c.Pen = tpen{};
-    c.Brush = tbrush{};
-    const int h = c.TextHeight("h");
+    const int h = StartBayesPicture(c, assen, W, H, true);
     model.SetPrior(in.m1, in.m2);
     pic.xbar = std::clamp<extended>(in.xbar, -0.3L, 0.3L);
     const extended se = in.s / std::sqrt(in.n);
     model.datanormaal->real1 = pic.xbar;
     model.datanormaal->real2 = se;
-    c.Brush.Color = clWhite;
-    c.FillRect(Rect(0, 0, W, H));
-    DrawBayesLegend(c, W, true);
 
     if (herberekenen) {
         model.ExpectedLossTable(in.aq, in.al, vv);

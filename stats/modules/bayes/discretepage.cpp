@@ -196,16 +196,8 @@ void tdiscretepage::Spread(tbayesdist& m, bool prior, bool up) {
 
 void tdiscretepage::tekenen(const tbayesdist& m, tbitmap& bitmap, t_assen& assen, tbayesschuiven& sliders) {
     tcanvas& c = bitmap.Canvas();
-    assen.canvas = &c;
     const int W = bitmap.Width(), H = bitmap.Height();
-    c.Font = tfont{};
-    c.Pen = tpen{};
-    c.Brush = tbrush{};
-    c.Brush.Color = clWhite;
-    c.FillRect(Rect(0, 0, W, H));
-    const int h = c.TextHeight("h"), hw = c.TextWidth("h");
-
-    DrawBayesLegend(c, W, true);
+    const int h = StartBayesPicture(c, assen, W, H, true), hw = c.TextWidth("h");
 
     w = std::max(1, (W - 6 * hw) / 81);
     links = (W - 80 * w) / 2;

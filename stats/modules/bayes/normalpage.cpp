@@ -81,6 +81,16 @@ int Crossings(const tcell& c, bool crossed[4], tgridpoint at[4]) {
 // edges; `cut` says which corners lie on the other side from the middle of the cell.
 constexpr int CornerEdges[4][2] = {{0, 3}, {0, 1}, {3, 2}, {1, 2}};  // 00, 10, 01, 11
 
+tcell CellAt(const tnormalgrid& g, int i, int j, double L) {
+    return {double(g(i, j)), double(g(i + 1, j)), double(g(i, j + 1)), double(g(i + 1, j + 1)), L};
+}
+
+// The two crossed edges of a cell crossed twice.
+void Crossed(const bool crossed[4], int& k1, int& k2) {
+    for (int k = 0; k < 4; ++k)
+        if (crossed[k]) (k1 < 0 ? k1 : k2) = k;
+}
+
 bool Skip(const tcell& c) {
     const bool above = c.v00 > c.L && c.v10 > c.L && c.v01 > c.L && c.v11 > c.L;
     const bool below = c.v00 < c.L && c.v10 < c.L && c.v01 < c.L && c.v11 < c.L;
@@ -94,8 +104,7 @@ void tekenniveaulijn(const tnormalgrid& grid, extended level, const tcontoursink
     const double L = double(level);
     for (int i = 1; i < n; ++i) {
         for (int j = 1; j < n; ++j) {
-            const tcell c{double(grid(i, j)), double(grid(i + 1, j)), double(grid(i, j + 1)), double(grid(i + 1, j + 1)),
-                          L};
+            const tcell c = CellAt(grid, i, j, L);
             if (Skip(c)) continue;
             // Edges lying on the level.
             const bool on[4] = {c.v00 == L, c.v10 == L, c.v01 == L, c.v11 == L};
@@ -109,8 +118,7 @@ void tekenniveaulijn(const tnormalgrid& grid, extended level, const tcontoursink
             const int count = Crossings(c, crossed, at);
             if (count == 2) {
                 int k1 = -1, k2 = -1;
-                for (int k = 0; k < 4; ++k)
-                    if (crossed[k]) (k1 < 0 ? k1 : k2) = k;
+                Crossed(crossed, k1, k2);
                 Curve(c, at[k1], at[k2], i, j, sink);
             } else if (count == 4) {
                 // A saddle: the value at its point decides which crossings belong together.
@@ -149,15 +157,13 @@ void MarchingSquares(const tnormalgrid& grid, extended level, const tcontoursink
     const double L = double(level);
     for (int i = 1; i < n; ++i) {
         for (int j = 1; j < n; ++j) {
-            const tcell c{double(grid(i, j)), double(grid(i + 1, j)), double(grid(i, j + 1)), double(grid(i + 1, j + 1)),
-                          L};
+            const tcell c = CellAt(grid, i, j, L);
             bool crossed[4];
             tgridpoint at[4];
             const int count = Crossings(c, crossed, at);
             if (count == 2) {
                 int k1 = -1, k2 = -1;
-                for (int k = 0; k < 4; ++k)
-                    if (crossed[k]) (k1 < 0 ? k1 : k2) = k;
+                Crossed(crossed, k1, k2);
                 Straight(at[k1], at[k2], i, j, sink);
             } else if (count == 4) {
                 const double centre = (c.v00 + c.v10 + c.v01 + c.v11) / 4;

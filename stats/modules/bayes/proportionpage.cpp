@@ -139,6 +139,18 @@ void DrawBayesLegend(tcanvas& c, int W, bool likelihood) {
     c.Pen = pen;
 }
 
+int StartBayesPicture(tcanvas& c, t_assen& assen, int W, int H, bool likelihood) {
+    assen.canvas = &c;
+    c.Font = tfont{};
+    c.Pen = tpen{};
+    c.Brush = tbrush{};
+    c.Brush.Color = clWhite;
+    c.FillRect(TRect{0, 0, W, H});
+    DrawBayesLegend(c, W, likelihood);
+    c.Brush = tbrush{};
+    return c.TextHeight("h");
+}
+
 void tproportionbetas::Set(const tproportioninput& in) {
     for (tverdeling* d : {&betaprior, &betalikelihood, &betaposterior}) d->kind = distkind::Beta;
     betaprior.real1 = in.a;
@@ -153,15 +165,8 @@ tproportionpicture DrawProportionPage(const tproportioninput& in, tproportionbet
                                       tbayesschuiven& sliders, tbitmap& bitmap) {
     tproportionpicture pic;
     tcanvas& c = bitmap.Canvas();
-    assen.canvas = &c;
     const int W = bitmap.Width(), H = bitmap.Height();
-    c.Font = tfont{};
-    c.Pen = tpen{};
-    c.Brush = tbrush{};
-    const int h = c.TextHeight("h");
-    c.FillRect(TRect{0, 0, W, H});
-
-    DrawBayesLegend(c, W, in.likelihood);
+    const int h = StartBayesPicture(c, assen, W, H, in.likelihood);
 
     betas.Set(in);
     pic.posteriora = rtl::FloatToStrFixed(betas.betaposterior.real1, 2);

@@ -22,12 +22,11 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString Q(const std::string& s) { return BayesText(s); }
 
 template <class T>
 T* Named(T* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
+    return BayesNamed(w, name);
 }
 
 QDoubleSpinBox* Number(QWidget* parent, const char* name, double min, double max, int decimals, double value) {
