@@ -1,12 +1,13 @@
 // The Bayes window (module 6015): Bayesian updating on six pages under a title panel with its tool
 // bar. "Proportion" (a beta prior, data and the beta posterior with two interval sliders) and
-// "Categories" (Bayes' rule as a table, opened and saved as a ".bayes" file) are built here; the
-// discrete, decision, two-sided and normal-distribution pages fill their sheets and lend their
-// work to the frame through `hooks`.
+// "Categories" (Bayes' rule as a table, opened and saved as a ".bayes" file) are built in
+// bayespages.cpp; the discrete, decision, two-sided and normal-distribution pages in
+// bayesmodelpages.cpp, which lend their work to the frame through `hooks`.
 //
 // The run control animates the decision page and the normal-distribution page: one run bar (the
-// decision page's buttons, Timer1) whose ticks step the decision page while it is shown and the
-// normal page otherwise. The category table and the discrete model are globals of the run
+// decision page's buttons, Timer1) whose ticks step the run going; the normal page's own buttons
+// follow it, and its run goes on behind another page while the decision page's stops on a change
+// of page. The category table and the discrete model are globals of the run
 // (bayesmodel.h): a second opening finds them as the first left them.
 #pragma once
 

@@ -390,6 +390,12 @@ TEST_F(BayesPages, NormalPageContoursMarkersAndAnimation) {
         w.Timer1Timer();
         EXPECT_EQ(w.stap1, 2);
         w.onderbrbutton1->click();
+        // Another page shown: the animation goes on behind it.
+        w.SetPage(BayesTwoSidedPage);
+        EXPECT_TRUE(w.RunControl().running());
+        w.Timer1Timer();
+        EXPECT_EQ(w.stap1, 3);
+        w.SetPage(BayesNormalPage);
         while (w.RunControl().running() && w.stap1 < 300) w.Timer1Timer();
         EXPECT_EQ(w.stap1, -1);
         ASSERT_FALSE(sink.messages.empty());
