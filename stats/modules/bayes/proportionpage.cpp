@@ -119,6 +119,38 @@ void tekenschuiven(tcanvas& c, const t_assen& assen, tbayesschuiven& s, t_schuif
 }
 
 // ------------------------------------------------------------------------------ the page
+void DrawBayesLegend(tcanvas& c, int W, bool likelihood) {
+    const int h = c.TextHeight("h");
+    // Measured on the texts as written, so that "Likelihood" fits the picture.
+    const int L = std::max(c.TextWidth("Posterior"), c.TextWidth("Likelihood"));
+    const int x0 = W - L - 5 * h;
+    const tpen pen = c.Pen;
+    c.Pen.Width = 2;
+    c.Brush.Style = bsClear;
+    auto legend = [&](TColor colour, int row, const char* text) {
+        c.Pen.Color = colour;
+        Line(c, x0, row * h + h / 2, x0 + 4 * h, row * h + h / 2);
+        c.Font.Color = clBlack;
+        c.TextOut(x0 + 5 * h, row * h, text);
+    };
+    legend(clRed, 0, "Prior");
+    if (likelihood) legend(clLime, 1, "Likelihood");
+    legend(clBlue, 2, "Posterior");
+    c.Pen = pen;
+}
+
+int StartBayesPicture(tcanvas& c, t_assen& assen, int W, int H, bool likelihood) {
+    assen.canvas = &c;
+    c.Font = tfont{};
+    c.Pen = tpen{};
+    c.Brush = tbrush{};
+    c.Brush.Color = clWhite;
+    c.FillRect(TRect{0, 0, W, H});
+    DrawBayesLegend(c, W, likelihood);
+    c.Brush = tbrush{};
+    return c.TextHeight("h");
+}
+
 void tproportionbetas::Set(const tproportioninput& in) {
     for (tverdeling* d : {&betaprior, &betalikelihood, &betaposterior}) d->kind = distkind::Beta;
     betaprior.real1 = in.a;
@@ -133,29 +165,8 @@ tproportionpicture DrawProportionPage(const tproportioninput& in, tproportionbet
                                       tbayesschuiven& sliders, tbitmap& bitmap) {
     tproportionpicture pic;
     tcanvas& c = bitmap.Canvas();
-    assen.canvas = &c;
     const int W = bitmap.Width(), H = bitmap.Height();
-    c.Font = tfont{};
-    c.Pen = tpen{};
-    c.Brush = tbrush{};
-    const int h = c.TextHeight("h");
-    c.FillRect(TRect{0, 0, W, H});
-
-    // Legend, top right.
-    // Measured on the texts as written, so that "Likelihood" fits the picture.
-    const int L = std::max(c.TextWidth("Posterior"), c.TextWidth("Likelihood"));
-    const int x0 = W - L - 5 * h;
-    c.Pen.Width = 2;
-    c.Brush.Style = bsClear;
-    auto legend = [&](TColor colour, int row, const char* text) {
-        c.Pen.Color = colour;
-        Line(c, x0, row * h + h / 2, x0 + 4 * h, row * h + h / 2);
-        c.Font.Color = clBlack;
-        c.TextOut(x0 + 5 * h, row * h, text);
-    };
-    legend(clRed, 0, "Prior");
-    if (in.likelihood) legend(clLime, 1, "Likelihood");
-    legend(clBlue, 2, "Posterior");
+    const int h = StartBayesPicture(c, assen, W, H, in.likelihood);
 
     betas.Set(in);
     pic.posteriora = rtl::FloatToStrFixed(betas.betaposterior.real1, 2);

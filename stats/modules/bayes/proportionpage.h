@@ -42,6 +42,13 @@ using tslidermass = std::function<extended(bool posterior, bool left, extended v
 void tekenschuiven(canvas::tcanvas& c, const t_assen& assen, tbayesschuiven& s, t_schuif& first,
                    t_schuif& second, int middle, const tslidermass& mass);
 
+// The legend at the top right of every Bayes chart: red "Prior", lime "Likelihood" (when shown),
+// blue "Posterior".
+void DrawBayesLegend(canvas::tcanvas& c, int W, bool likelihood);
+// A Bayes chart begun: the axes drawing on `c`, font, pen and brush as new, the picture white and
+// the legend drawn. The text height of "h", the unit of the pages' layouts.
+int StartBayesPicture(canvas::tcanvas& c, t_assen& assen, int W, int H, bool likelihood);
+
 // The proportion page's masses beyond a slider.
 tslidermass BetaSliderMass(const tverdeling& prior, const tverdeling& posterior);
 // The discrete page's: from its cumulative tables (k = trunc(2 x value)).

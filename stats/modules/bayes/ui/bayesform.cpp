@@ -36,28 +36,10 @@ QDoubleSpinBox* BayesSpin(QWidget* parent, const char* name, double min, double 
 
 namespace {
 
-QDoubleSpinBox* Spin(QWidget* parent, const char* name, double min, double max, double step, int decimals,
-                     double value) {
-    return BayesSpin(parent, name, min, max, step, decimals, value);
-}
-
 void SetSpin(QDoubleSpinBox* s, double min, double max, double step, double value) {
     s->setRange(min, max);
     s->setSingleStep(step);
     s->setValue(value);
-}
-
-QToolButton* RunButton(QWidget* parent, const char* name, QHBoxLayout* row) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    row->addWidget(b);
-    return b;
-}
-
-QWidget* Sheet(const char* name) {
-    auto* w = new QWidget;
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
 }
 
 }  // namespace
@@ -131,10 +113,10 @@ Tbayesform::Tbayesform(QWidget* parent, tbayesdesign design)
     main->addWidget(PageControl1, 1);
     TabSheet2 = BuildProportionPage();
     TabSheet6 = BuildCategoriesPage();
-    TabSheet3 = Sheet("TabSheet3");
+    TabSheet3 = BuildDiscretePage();
     TabSheet1 = BuildDecisionSheet();
     TabSheet4 = BuildTwoSidedSheet();
-    TabSheet5 = Sheet("TabSheet5");
+    TabSheet5 = BuildNormalPage();
     for (QWidget* sheet : {TabSheet2, TabSheet6, TabSheet3, TabSheet1, TabSheet4, TabSheet5})
         PageControl1->addTab(sheet, design_.pages[size_t(PageControl1->count())]);
     hints = new common::thintset(this);
@@ -164,6 +146,7 @@ Tbayesform::Tbayesform(QWidget* parent, tbayesdesign design)
         common::trunbuttons{Startbutton, Stopbutton, onderbrbutton, doorgaanbutton,
                             {SpeedButton0, SpeedButton1, SpeedButton2}, nullptr},
         RunClock());
+    ConnectPages();
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     connect(okbtn, &QToolButton::clicked, this, [this] { okbtnClick(); });
@@ -176,71 +159,6 @@ Tbayesform::Tbayesform(QWidget* parent, tbayesdesign design)
 }
 
 Tbayesform::~Tbayesform() = default;
-
-// The number edits of the decision and two-sided pages: design ranges and the defaults set at
-// every opening.
-QWidget* Tbayesform::BuildDecisionSheet() {
-    QWidget* sheet = Sheet("TabSheet1");
-    auto* page = new QHBoxLayout(sheet);
-    auto* column = new QVBoxLayout;
-    page->addLayout(column);
-    page->addStretch(1);
-    auto* data = new QFormLayout;
-    RVSpinEditnumberdata = Spin(sheet, "RVSpinEditnumberdata", 1, 1000, 1, 0, 6);
-    RVSpinEditgem = Spin(sheet, "RVSpinEditgem", 0, 1000, 0.01, 5, 0.05);
-    RVSpinEditsigma = Spin(sheet, "RVSpinEditsigma", 0.001, 1000, 0.025, 3, 0.1);
-    RVSpinEditprior = Spin(sheet, "RVSpinEditprior", 0, 1000, 0.01, 2, 2);
-    RVSpinEdit10 = Spin(sheet, "RVSpinEdit10", 0, 10000, 5, 2, 500);
-    data->addRow(QStringLiteral("n"), RVSpinEditnumberdata);
-    data->addRow(QStringLiteral("x"), RVSpinEditgem);
-    data->addRow(QStringLiteral("s"), RVSpinEditsigma);
-    data->addRow(QStringLiteral("m"), RVSpinEditprior);
-    data->addRow(QStringLiteral("a"), RVSpinEdit10);
-    column->addLayout(data);
-
-    GroupBox7 = new QGroupBox(QStringLiteral("Show cumulative loss"), sheet);
-    GroupBox7->setObjectName(QStringLiteral("GroupBox7"));
-    auto* row = new QHBoxLayout(GroupBox7);
-    Startbutton = RunButton(GroupBox7, "Startbutton", row);
-    onderbrbutton = RunButton(GroupBox7, "onderbrbutton", row);
-    doorgaanbutton = RunButton(GroupBox7, "doorgaanbutton", row);
-    SpeedButton0 = RunButton(GroupBox7, "SpeedButton0", row);
-    SpeedButton1 = RunButton(GroupBox7, "SpeedButton1", row);
-    SpeedButton2 = RunButton(GroupBox7, "SpeedButton2", row);
-    Stopbutton = RunButton(GroupBox7, "Stopbutton", row);
-    row->addStretch(1);
-    column->addWidget(GroupBox7);
-    column->addStretch(1);
-    return sheet;
-}
-
-QWidget* Tbayesform::BuildTwoSidedSheet() {
-    QWidget* sheet = Sheet("TabSheet4");
-    auto* page = new QHBoxLayout(sheet);
-    auto* column = new QVBoxLayout;
-    auto* form = new QFormLayout;
-    column->addLayout(form);
-    column->addStretch(1);
-    page->addLayout(column);
-    page->addStretch(1);
-    RVSpinEditnumberdata2 = Spin(sheet, "RVSpinEditnumberdata2", 1, 1000, 1, 0, 6);
-    RVSpinEditgem2 = Spin(sheet, "RVSpinEditgem2", -0.3, 0.3, 0.01, 5, 0.05);
-    RVSpinEditsigma2 = Spin(sheet, "RVSpinEditsigma2", 0.001, 1000, 0.025, 3, 0.1);
-    RVSpinEditprior1 = Spin(sheet, "RVSpinEditprior1", 0.01, 10, 1, 2, 1);
-    RVSpinEditprior2 = Spin(sheet, "RVSpinEditprior2", 0.01, 10, 1, 2, 1);
-    RVSpinEdit15 = Spin(sheet, "RVSpinEdit15", 0, 10000, 1, 2, 500);
-    RVSpinEdit18 = Spin(sheet, "RVSpinEdit18", 0, 10000, 1, 2, 50);
-    RVSpinEdit16 = Spin(sheet, "RVSpinEdit16", 0, 1000, 1, 2, 5);
-    form->addRow(QStringLiteral("n"), RVSpinEditnumberdata2);
-    form->addRow(QStringLiteral("x"), RVSpinEditgem2);
-    form->addRow(QStringLiteral("s"), RVSpinEditsigma2);
-    form->addRow(QStringLiteral("Left"), RVSpinEditprior1);
-    form->addRow(QStringLiteral("Right"), RVSpinEditprior2);
-    form->addRow(QStringLiteral("Quadratic "), RVSpinEdit15);
-    form->addRow(QStringLiteral("Linear "), RVSpinEdit18);
-    form->addRow(QStringLiteral("Closure costs"), RVSpinEdit16);
-    return sheet;
-}
 
 // ------------------------------------------------------------------------------ PREPAREFORM
 void Tbayesform::SetPrepareDefaults(bool firstopening) {
@@ -264,6 +182,15 @@ void Tbayesform::PREPAREFORM() {
     voorbereid = true;
 }
 
+void Tbayesform::DrawPage(const QWidget* box, const std::function<void()>& draw) {
+    if (drawing_ || box->width() <= 0 || box->height() <= 0) return;
+    drawing_ = true;
+    bitmap.SetSize(box->width(), box->height());
+    regelhoogte = bitmap.Canvas().TextHeight("h");
+    draw();
+    drawing_ = false;
+}
+
 int Tbayesform::Page() const { return PageControl1->currentIndex(); }
 void Tbayesform::SetPage(int page) { PageControl1->setCurrentIndex(page); }
 
@@ -281,7 +208,7 @@ void Tbayesform::PageControl1Change() {
     openButton11->setEnabled(categories);
     SpeedButton13->setEnabled(categories);
     SpeedButton4->setEnabled(categories);
-    if (actief) stopsimuleren();
+    if (actief && !normalrun_) stopsimuleren();
     slepen = false;
     sleepkwadratisch = false;
     herberekenen = true;
@@ -332,7 +259,9 @@ common::SimulationRunControl& Tbayesform::RunControl() { return run_->control();
 const QTimer& Tbayesform::Timer1() const { return run_->Timer1(); }
 
 void Tbayesform::RunStep() {
-    if (Page() == BayesDecisionPage) {
+    // The run going steps, whichever page is shown: the normal page's animation goes on behind
+    // another page.
+    if (!normalrun_) {
         const int before = stap++;
         if (before == 199) {
             stopsimuleren();

@@ -1,12 +1,13 @@
 // The Bayes window (module 6015): Bayesian updating on six pages under a title panel with its tool
 // bar. "Proportion" (a beta prior, data and the beta posterior with two interval sliders) and
-// "Categories" (Bayes' rule as a table, opened and saved as a ".bayes" file) are built here; the
-// discrete, decision, two-sided and normal-distribution pages fill their sheets and lend their
-// work to the frame through `hooks`.
+// "Categories" (Bayes' rule as a table, opened and saved as a ".bayes" file) are built in
+// bayespages.cpp; the discrete, decision, two-sided and normal-distribution pages in
+// bayesmodelpages.cpp, which lend their work to the frame through `hooks`.
 //
 // The run control animates the decision page and the normal-distribution page: one run bar (the
-// decision page's buttons, Timer1) whose ticks step the decision page while it is shown and the
-// normal page otherwise. The category table and the discrete model are globals of the run
+// decision page's buttons, Timer1) whose ticks step the run going; the normal page's own buttons
+// follow it, and its run goes on behind another page while the decision page's stops on a change
+// of page. The category table and the discrete model are globals of the run
 // (bayesmodel.h): a second opening finds them as the first left them.
 #pragma once
 
@@ -20,10 +21,17 @@
 #include "common/runcontrol/runcontrol.h"
 #include "platform/canvas/canvas.h"
 #include "stats/draw/chartaxes.h"
+#include "stats/modules/bayes/decisionpage.h"
+#include "stats/modules/bayes/discretepage.h"
+#include "stats/modules/bayes/normalpage.h"
 #include "stats/modules/bayes/proportionpage.h"
 #include "stats/numerics/distribution.h"
 
+class QButtonGroup;
 class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QRadioButton;
 class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
@@ -38,12 +46,14 @@ namespace common {
 class SimulationRunBar;
 class SimulationRunControl;
 class thintset;
+class toverlaypaintbox;
 class tpicturebox;
 class ttitlepanel;
 }  // namespace common
 
 namespace widgets {
 class TDrawGrid;
+class TUpDown;
 }
 
 namespace stats {
@@ -199,11 +209,69 @@ public:
     QToolButton *BitBtn2, *BitBtn3, *BitBtn1;
     widgets::TDrawGrid* DrawGrid1;
 
+    // ---- discrete page
+    tdiscretepage discrete;
+    QGroupBox *GroupBox1, *GroupBox2;
+    QComboBox *ComboBox1, *ComboBox2;
+    widgets::TUpDown *UpDown1, *UpDown2, *UpDown3, *UpDown4;
+    QGroupBox* RadioGroup1;  // "Not", "Prior", "Likelihood"
+    QButtonGroup* RadioGroup1Items;
+    QCheckBox* CheckBox4;
+    common::tpicturebox* PaintBox3;
+    void vulgmat();
+    void vulgmat2();
+    void tekenen();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    // The arrows: shift (UpDown1, UpDown2) and spread (UpDown3, UpDown4).
+    void UpDownClick(bool prior, bool spread, bool next);
+
+    // ---- decision page
+    tdecisionmodel decision;
+    tdecisionpicture decisionpicture;
+    QGroupBox *GroupBox6, *GroupBox8, *LMDGroupBox1, *GroupBox9;
+    QCheckBox* CheckBox2;
+    QLabel* Label25;
+    QPushButton* Button1;
+    common::tpicturebox* PaintBox1;
+    void tekenbeslis();
+
+    // ---- two-sided page
+    ttwosidedmodel twosided;
+    tdecisionpicture twosidedpicture;
+    tboundaries grenzen{MissingReal, MissingReal, MissingReal, MissingReal, false};
+    std::vector<std::string> klassiekregels;  // the lines the classical panel wrote
+    QGroupBox *GroupBox10, *GroupBox11, *LMDGroupBox2, *GroupBox12, *GroupBox13;
+    QCheckBox* CheckBox3;
+    QLabel* Label15;
+    QPushButton* Button2;
+    common::tpicturebox *PaintBox6, *PaintBox7;
+    void tekenbeslis2();
+    void tekenklassiek();
+
+    // ---- normal-distribution page
+    tnormalpage normal;
+    QGroupBox *GroupBox14, *GroupBox18, *GroupBox15, *GroupBox17, *GroupBox16, *GroupBox19;
+    QDoubleSpinBox *RVSpinEdit8, *RVSpinEdit4, *RVSpinEdit7, *RVSpinEdit9, *RVSpinEdit3, *RVSpinEdit11;
+    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5, *RadioButton6;
+    QGroupBox* LMDCheckGroup1;
+    QCheckBox *CheckPrior, *CheckLikelihood, *CheckPosterior;
+    QToolButton *startbutton1, *Stopbutton1, *onderbrbutton1, *doorgaanbutton1, *SpeedButton3, *SpeedButton5,
+        *SpeedButton6;
+    common::toverlaypaintbox* PaintBox9;
+    bool sleepdata = false, sleepprior = false;
+    tnormalinput NormalInput() const;
+    void tekennormaal();
+    void volgendestap1();
+
 protected:
     QWidget* BuildProportionPage();
     QWidget* BuildCategoriesPage();
     QWidget* BuildDecisionSheet();
     QWidget* BuildTwoSidedSheet();
+    QWidget* BuildDiscretePage();
+    QWidget* BuildNormalPage();
+    void ConnectPages();
 
 private:
     void PaintBox2MouseDown(QMouseEvent* e);
@@ -217,6 +285,16 @@ private:
     int CurrentCategory() const;
     void SetPrepareDefaults(bool firstopening);
     void RunStep();
+    // A page's picture drawn by `draw` into `bitmap`, sized to the page's box first; nothing while
+    // another drawing is going or while the box has no size.
+    void DrawPage(const QWidget* box, const std::function<void()>& draw);
+    void PaintBox3Mouse(QMouseEvent* e, int kind);
+    void PaintBox1Mouse(QMouseEvent* e, int kind);
+    void PaintBox6Mouse(QMouseEvent* e, int kind);
+    bool PaintBox9Mouse(QEvent* e);
+    void SyncNormalRunButtons();
+    void DecisionChanged(bool recompute);
+    void TwoSidedChanged(bool recompute);
 
     tbayesdesign design_;
     tproportionpicture proportionpicture_;

@@ -22,12 +22,11 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString Q(const std::string& s) { return BayesText(s); }
 
 template <class T>
 T* Named(T* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
+    return BayesNamed(w, name);
 }
 
 QDoubleSpinBox* Number(QWidget* parent, const char* name, double min, double max, int decimals, double value) {
@@ -104,16 +103,13 @@ tproportioninput Tbayesform::ProportionInput() const {
 }
 
 void Tbayesform::tekenproportie() {
-    if (drawing_ || PaintBox2->width() <= 0 || PaintBox2->height() <= 0) return;
-    drawing_ = true;
-    bitmap.SetSize(PaintBox2->width(), PaintBox2->height());
-    regelhoogte = bitmap.Canvas().TextHeight("h");
-    proportionpicture_ = DrawProportionPage(ProportionInput(), betas, assen, schuiven, bitmap);
-    Label29->setText(Q(proportionpicture_.posteriora));
-    Label30->setText(Q(proportionpicture_.posteriorb));
-    Label34->setText(Q(proportionpicture_.n));
-    PaintBox2->SetPicture(bitmap.Image());
-    drawing_ = false;
+    DrawPage(PaintBox2, [this] {
+        proportionpicture_ = DrawProportionPage(ProportionInput(), betas, assen, schuiven, bitmap);
+        Label29->setText(Q(proportionpicture_.posteriora));
+        Label30->setText(Q(proportionpicture_.posteriorb));
+        Label34->setText(Q(proportionpicture_.n));
+        PaintBox2->SetPicture(bitmap.Image());
+    });
 }
 
 void Tbayesform::PaintBox2MouseDown(QMouseEvent* e) {

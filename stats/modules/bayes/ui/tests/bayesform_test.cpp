@@ -30,6 +30,7 @@
 #include "stats/draw/helptopic.h"
 #include "stats/modules/bayes/bayesmodel.h"
 #include "stats/modules/bayes/ui/bayesform.h"
+#include "stats/modules/bayes/ui/tests/bayeswindowtest.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -51,20 +52,7 @@ struct BayesWindow : ::testing::Test {
         ResetBayesModels();
     }
 
-    void Open(const std::function<void(Tbayesform&)>& checks) {
-        bool ran = false;
-        testsupport::OnNextModal([&](QWidget* m) {
-            auto* w = qobject_cast<Tbayesform*>(m);
-            ASSERT_NE(w, nullptr);
-            QTest::qWait(1);
-            checks(*w);
-            ran = true;
-            w->okbtn->click();
-        });
-        int code = BayesModuleCode;
-        startenmodule(code);
-        EXPECT_TRUE(ran);
-    }
+    static void Open(const std::function<void(Tbayesform&)>& checks) { OpenBayesWindow(checks); }
 
     std::string Path(const char* name) { return QDir(dir.path()).filePath(QString::fromLatin1(name)).toStdString(); }
 
