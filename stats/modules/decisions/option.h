@@ -66,8 +66,8 @@ public:
     int32_t lines = 1;
     int32_t paintHeight = 0, paintWidth = 0;
     extended interest = 0;
-    extended upRate = 0.2;
-    extended downRate = -0.1;
+    extended upRate = 0.2L;
+    extended downRate = -0.1L;
     extended stockPrice = 100;
     extended strike = 100;
     int32_t firstLeaf = 0, lastNode = 0;
