@@ -221,7 +221,7 @@ TbeslisForm::TbeslisForm(QWidget* parent) : common::TshoweditForm(parent)
         connect(b, &QPushButton::clicked, this, [this, b] {
             Step(b == BitBtn4 ? 4 : b == BitBtn5 ? 5 : b == BitBtn6 ? 6 : 13);
         });
-    connect(Timer1, &QTimer::timeout, this, [this] { Blink(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] {
         afsluiten();
         SetAllShown();
@@ -696,7 +696,7 @@ void TbeslisForm::afsluiten()
 }
 
 // The outline of the current step's label, drawn and taken away again on the next tick.
-void TbeslisForm::Blink()
+void TbeslisForm::Timer1Timer()
 {
     const rtl::TRect r = Tree().blinkRect;
     canvas::tcanvas& c = ScrollBox1->Visible().Canvas();

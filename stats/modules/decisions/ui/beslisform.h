@@ -52,6 +52,8 @@ public:
     void updateboom();
     void edit2afsluiten();
     void afsluiten();
+    // A tick of Timer1: the current step's marker drawn or taken away.
+    void Timer1Timer();
 
     tbeslisboom& Tree() const { return *DecisionModule().tree; }
     // The node the pop-up menu was opened on.
@@ -115,7 +117,6 @@ private:
     void PopupCommand(int command);
     void StartStepping();
     void Step(int button);
-    void Blink();
     void OpenTree();
     void SaveTree();
     void ChooseFont();
