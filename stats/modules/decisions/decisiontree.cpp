@@ -34,6 +34,14 @@ extended ReadReal(stream::Stream& s)
     return v;
 }
 
+int32_t ReadPosition(stream::Stream& s)
+{
+    const int32_t v = stream::ReadInt32(s);
+    if (v < -MaxDecisionTreeCoordinate || v > MaxDecisionTreeCoordinate)
+        throw stream::read_error("position out of range");
+    return v;
+}
+
 rtl::TRect ReadRect(stream::Stream& s)
 {
     rtl::TRect r;
@@ -94,10 +102,10 @@ std::unique_ptr<tbeslistak> tbeslistak::CreateFromStream(stream::Stream& s, int 
         throw stream::read_error("the tree nests too deep");
     auto n = std::make_unique<tbeslistak>();
     n->thick = false;
-    n->x = stream::ReadInt32(s);
-    n->y = stream::ReadInt32(s);
-    n->dx = stream::ReadInt32(s);
-    n->dy = stream::ReadInt32(s);
+    n->x = ReadPosition(s);
+    n->y = ReadPosition(s);
+    n->dx = ReadPosition(s);
+    n->dy = ReadPosition(s);
     n->name = common::ReadStreamString(s);
     n->probText = common::ReadStreamString(s);
     n->costText = common::ReadStreamString(s);
@@ -523,8 +531,8 @@ std::unique_ptr<tbeslisboom> tbeslisboom::ReadFromStream(stream::Stream& s, canv
     t->flag2 = stream::ReadByte(s);
     t->percentages = stream::ReadByte(s) != 0;
     ReadReal(s);  // the scale, always 100
-    t->root->x = stream::ReadInt32(s);
-    t->root->y = stream::ReadInt32(s);
+    t->root->x = ReadPosition(s);
+    t->root->y = ReadPosition(s);
     t->root->pathWeight = ReadReal(s);
     t->payoffOnly = version == DecisionTreeVersion ? stream::ReadByte(s) != 0 : false;
     t->root->SetTree(t.get());
@@ -834,7 +842,11 @@ void tbeslisboom::EnterProbability(tbeslistak* node, const std::string& text)
             sib.isFraction = node->isFraction;
             sib.isPercent = node->isPercent;
             sib.denominator = node->denominator;
-            sib.numerator = node->denominator - node->numerator;
+            // Numerators kept from a document may be anything: a difference out of range is no fraction.
+            const int64_t rest = int64_t(node->denominator) - node->numerator;
+            sib.numerator = rest >= INT32_MIN && rest <= INT32_MAX ? int32_t(rest) : 0;
+            if (sib.numerator != rest)
+                sib.isFraction = false;
             sib.valid = node->valid;
         }
     }

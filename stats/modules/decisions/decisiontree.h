@@ -13,8 +13,8 @@
 //   fraction, is percent; rect name, rect box (4 int each); byte is event; reals cost, EMV; int
 //   colour; int child count; the children's records.
 // Reading refuses, with stream::read_error, a document that ends inside its fields, holds a
-// child count larger than the bytes left could carry, nests deeper than MaxDecisionTreeDepth or
-// holds a real that is not a number; a version above 2 throws newer_version_error.
+// child count larger than the bytes left could carry, nests deeper than MaxDecisionTreeDepth,
+// holds a position beyond MaxDecisionTreeCoordinate or a real that is not a number; a version above 2 throws newer_version_error.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +33,9 @@ using rtl::extended;
 inline constexpr int32_t DecisionTreeVersion = 2;
 inline constexpr size_t MaxDecisionTreeFileBytes = size_t(16) << 20;
 inline constexpr int32_t MaxDecisionTreeDepth = 200;
+// Stored positions lie within this many pixels of the origin; anything larger is damage, and
+// would overflow once added up along a path.
+inline constexpr int32_t MaxDecisionTreeCoordinate = 1 << 20;
 // The smallest node record: four ints, four empty texts, two ints, two reals, two ints, two
 // bytes, two rects, a byte, two reals, two ints.
 inline constexpr int64_t MinDecisionNodeBytes = 16 + 16 + 8 + 20 + 8 + 2 + 32 + 1 + 20 + 8;
