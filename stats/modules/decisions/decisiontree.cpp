@@ -113,7 +113,8 @@ std::unique_ptr<tbeslistak> tbeslistak::CreateFromStream(stream::Stream& s, int 
     n->spanTop = stream::ReadInt32(s);
     n->spanBottom = stream::ReadInt32(s);
     n->prob = ReadReal(s);
-    n->cumProb = ReadReal(s);
+    // Derived values are recomputed; an overflow in them is no damage.
+    n->cumProb = stream::ReadExtended(s);
     n->numerator = stream::ReadInt32(s);
     n->denominator = stream::ReadInt32(s);
     n->isFraction = stream::ReadByte(s) != 0;
@@ -122,7 +123,7 @@ std::unique_ptr<tbeslistak> tbeslistak::CreateFromStream(stream::Stream& s, int 
     n->boxRect = ReadRect(s);
     n->isEvent = stream::ReadByte(s) != 0;
     n->cost = ReadReal(s);
-    n->emv = ReadReal(s);
+    n->emv = stream::ReadExtended(s);
     // The typed text wins over the stored value where it reads as a number.
     extended v = 0;
     std::string error;
@@ -382,11 +383,20 @@ void tbeslistak::Draw(canvas::tcanvas& c, int ox, int oy) const
         return;
     tbeslisboom& t = *tree;
     const int width = std::max(1, int(t.penWidth));
+    const int W = c.Width(), H = c.Height(), hh = t.halfHeight;
+    // Only what reaches into the canvas is drawn: a large tree is mostly outside the view.
+    auto seen = [&](int left, int top, int rightx, int bottom) {
+        return rightx + ox >= 0 && left + ox <= W && bottom + oy >= 0 && top + oy <= H;
+    };
     for (size_t i = 0; i < children.size(); ++i) {
         const tbeslistak& ch = *children[i];
         if (!ch.visible)
             continue;
         ch.Draw(c, ox, oy);
+        if (!seen(std::min({right, ch.nameRect.Left, ch.costRect.Left, ch.probRect.Left}), std::min(y, ch.y) - 3 * hh,
+                  std::max({ch.x, ch.probRect.Right, ch.costRect.Right, ch.nameRect.Right}),
+                  std::max(y, ch.y) + 3 * hh))
+            continue;
         canvas::TColor pen = valid ? colour : canvas::clRed;
         if (t.stepping && revealed && !isEvent && t.currentStep != this && int(i) != best)
             pen = canvas::clSilver;
@@ -411,6 +421,11 @@ void tbeslistak::Draw(canvas::tcanvas& c, int ox, int oy) const
     }
     c.Pen.Color = canvas::clBlack;
     c.Pen.Width = width;
+    if (t.showEmv && t.stepping && t.currentStep == this)
+        t.blinkRect = emvRect;
+    if (!seen(std::min(x, emvRect.Left), std::min(boxRect.Top, emvRect.Top), std::max(right, emvRect.Right) + 40,
+              boxRect.Bottom))
+        return;
     if (!IsLeaf()) {
         c.Brush.Style = canvas::bsSolid;
         c.Brush.Color = canvas::clYellow;
@@ -431,7 +446,6 @@ void tbeslistak::Draw(canvas::tcanvas& c, int ox, int oy) const
             c.Font.Color = canvas::clRed;
             c.TextOut(lx, ly, "???");
             c.Font.Color = canvas::clBlack;
-            t.blinkRect = emvRect;
         } else {
             c.TextOut(lx, ly, revealed ? emvText : std::string("emv"));
         }
@@ -533,7 +547,7 @@ std::unique_ptr<tbeslisboom> tbeslisboom::ReadFromStream(stream::Stream& s, canv
     ReadReal(s);  // the scale, always 100
     t->root->x = ReadPosition(s);
     t->root->y = ReadPosition(s);
-    t->root->pathWeight = ReadReal(s);
+    t->root->pathWeight = stream::ReadExtended(s);
     t->payoffOnly = version == DecisionTreeVersion ? stream::ReadByte(s) != 0 : false;
     t->root->SetTree(t.get());
     t->root->parent = nullptr;
