@@ -79,14 +79,20 @@ void BM_StepwiseStep(benchmark::State& state)
 }
 BENCHMARK(BM_StepwiseStep)->Unit(benchmark::kMillisecond);
 
-void BM_LatticeValuedLaidOutAndDrawn(benchmark::State& state)
+// The largest recombinant lattice, 19 900 nodes, on a full-screen view.
+void Largest(toption& o)
 {
-    canvas::tbitmap picture(1920, 1080);
-    toption o(&picture);
     o.layers = 198;
     o.BuildNodes();
     o.viewWidth = 1920;
     o.viewHeight = 1080;
+}
+
+void BM_LatticeValuedLaidOutAndDrawn(benchmark::State& state)
+{
+    canvas::tbitmap picture(1920, 1080);
+    toption o(&picture);
+    Largest(o);
     for (auto _ : state) {
         o.Valuate();
         o.Layout(0, 0);
@@ -101,10 +107,7 @@ void BM_LatticeScroll(benchmark::State& state)
 {
     canvas::tbitmap picture(1920, 1080);
     toption o(&picture);
-    o.layers = 198;
-    o.BuildNodes();
-    o.viewWidth = 1920;
-    o.viewHeight = 1080;
+    Largest(o);
     o.Valuate();
     int y = 0;
     for (auto _ : state) {

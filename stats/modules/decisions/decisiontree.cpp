@@ -42,24 +42,6 @@ int32_t ReadPosition(stream::Stream& s)
     return v;
 }
 
-rtl::TRect ReadRect(stream::Stream& s)
-{
-    rtl::TRect r;
-    r.Left = stream::ReadInt32(s);
-    r.Top = stream::ReadInt32(s);
-    r.Right = stream::ReadInt32(s);
-    r.Bottom = stream::ReadInt32(s);
-    return r;
-}
-
-void WriteRect(stream::Stream& s, const rtl::TRect& r)
-{
-    stream::WriteInt32(s, r.Left);
-    stream::WriteInt32(s, r.Top);
-    stream::WriteInt32(s, r.Right);
-    stream::WriteInt32(s, r.Bottom);
-}
-
 std::string ValueText(extended v) { return FormatRealGrouped(ActiveProfile().algdecimaal, v); }
 
 }  // namespace
@@ -119,8 +101,8 @@ std::unique_ptr<tbeslistak> tbeslistak::CreateFromStream(stream::Stream& s, int 
     n->denominator = stream::ReadInt32(s);
     n->isFraction = stream::ReadByte(s) != 0;
     n->isPercent = stream::ReadByte(s) != 0;
-    n->nameRect = ReadRect(s);
-    n->boxRect = ReadRect(s);
+    n->nameRect = common::ReadRectRecord(s);
+    n->boxRect = common::ReadRectRecord(s);
     n->isEvent = stream::ReadByte(s) != 0;
     n->cost = ReadReal(s);
     n->emv = stream::ReadExtended(s);
@@ -156,8 +138,8 @@ void tbeslistak::WriteToStream(stream::Stream& s) const
     stream::WriteInt32(s, denominator);
     stream::WriteByte(s, isFraction ? 1 : 0);
     stream::WriteByte(s, isPercent ? 1 : 0);
-    WriteRect(s, nameRect);
-    WriteRect(s, boxRect);
+    common::WriteRectRecord(s, nameRect);
+    common::WriteRectRecord(s, boxRect);
     stream::WriteByte(s, isEvent ? 1 : 0);
     stream::WriteExtended(s, cost);
     stream::WriteExtended(s, emv);

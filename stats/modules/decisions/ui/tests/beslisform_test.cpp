@@ -285,9 +285,11 @@ TEST_F(DecisionTreeWindow, DraggingMovesASubtree)
     const int dx = small.dx, dy = small.dy, childx = Node({1, 0}).x;
     const QPoint from = Centre(small.boxRect);
     QTest::mousePress(Box(), Qt::LeftButton, {}, from);
+    const QImage before = w->ScrollBox1->Visible().Image().copy();
     QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(30, 40)), QPointF(Box()->mapToGlobal(from + QPoint(30, 40))),
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(Box(), &move);
+    EXPECT_NE(w->ScrollBox1->Visible().Image(), before);  // the rubber band
     QTest::mouseRelease(Box(), Qt::LeftButton, {}, from + QPoint(30, 40));
     EXPECT_EQ(small.dx, dx + 30);
     EXPECT_EQ(small.dy, dy + 40);
