@@ -134,7 +134,6 @@ public:
     int32_t viewWidth = 0, viewHeight = 0;
     // The screen's size, for the margins of Fit canvas.
     int32_t screenWidth = 1920, screenHeight = 1080;
-    rtl::TRect sourceRect{}, targetRect{};
     tbeslistak* hitNode = nullptr;
     tbeslishit hitKind = tbeslishit::node;
     int32_t columnWidth = 0;
