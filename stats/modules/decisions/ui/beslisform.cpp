@@ -358,8 +358,6 @@ void TbeslisForm::tekenen1()
     schermbepalen();
     t.Prepare();
     ScrollBox1->SetPictureSize(t.paintWidth, t.paintHeight);
-    blinkshown_ = false;
-    rubberdrawn_ = false;
     ScrollBox1->Redraw();
 }
 
@@ -368,6 +366,8 @@ void TbeslisForm::DrawVisible(canvas::tbitmap& visible, int offsetx, int offsety
     if (!DecisionModule().tree)
         return;
     Tree().Render(visible.Canvas(), -offsetx, -offsety);
+    // A fresh picture holds no rubber band.
+    rubberdrawn_ = false;
     DecisionModule().scrollX = offsetx;
     DecisionModule().scrollY = offsety;
 }
@@ -422,7 +422,8 @@ void TbeslisForm::ShowChanged()
 void TbeslisForm::PaintBoxMouseMove(int x, int y)
 {
     if (dragged_) {
-        RubberLine(rubberend_.x(), rubberend_.y());
+        if (rubberdrawn_)
+            RubberLine(rubberend_.x(), rubberend_.y());
         rubberend_ = QPoint(x, y);
         RubberLine(x, y);
         rubberdrawn_ = true;
@@ -708,7 +709,6 @@ void TbeslisForm::Timer1Timer()
     c.Rectangle(r.Left - ox, r.Top - oy, r.Right - ox, r.Bottom - oy);
     c.Pen.Mode = canvas::pmCopy;
     c.Brush.Style = canvas::bsSolid;
-    blinkshown_ = !blinkshown_;
     ScrollBox1->PaintBox()->update();
 }
 

@@ -129,7 +129,6 @@ private:
     tbeslistak* dragged_ = nullptr;
     QPoint dragstart_, anchor_, rubberend_;
     bool rubberdrawn_ = false;
-    bool blinkshown_ = false;
     bool updating_ = false;
 };
 

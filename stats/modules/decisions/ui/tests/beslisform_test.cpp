@@ -286,10 +286,19 @@ TEST_F(DecisionTreeWindow, DraggingMovesASubtree)
     const QPoint from = Centre(small.boxRect);
     QTest::mousePress(Box(), Qt::LeftButton, {}, from);
     const QImage before = w->ScrollBox1->Visible().Image().copy();
-    QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(30, 40)), QPointF(Box()->mapToGlobal(from + QPoint(30, 40))),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Box(), &move);
-    EXPECT_NE(w->ScrollBox1->Visible().Image(), before);  // the rubber band
+    auto moveto = [&](QPoint p) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(Box()->mapToGlobal(p)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(Box(), &move);
+    };
+    moveto(from + QPoint(30, 40));
+    const QImage banded = w->ScrollBox1->Visible().Image().copy();
+    EXPECT_NE(banded, before);  // the rubber band
+    // Each move takes the old line away: back at the same point, the same picture.
+    moveto(from + QPoint(80, -20));
+    EXPECT_NE(w->ScrollBox1->Visible().Image(), banded);
+    moveto(from + QPoint(30, 40));
+    EXPECT_EQ(w->ScrollBox1->Visible().Image(), banded);
     QTest::mouseRelease(Box(), Qt::LeftButton, {}, from + QPoint(30, 40));
     EXPECT_EQ(small.dx, dx + 30);
     EXPECT_EQ(small.dy, dy + 40);
