@@ -1,12 +1,10 @@
 // Decision trees and the option lattice at the sizes where a pupil would feel a delay: a tree
 // of 1000 nodes dragged over and stepped through, and the largest recombinant lattice.
-#include <QGuiApplication>
-#include <QImage>
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
-#include "bench/medians.h"
+#include "bench/picturebench.h"
 #include "platform/canvas/canvas.h"
 #include "stats/modules/decisions/decisiontree.h"
 #include "stats/modules/decisions/option.h"
@@ -119,31 +117,20 @@ void BM_LatticeScroll(benchmark::State& state)
 }
 BENCHMARK(BM_LatticeScroll)->Unit(benchmark::kMillisecond);
 
-void BM_PictureCopy(benchmark::State& state)
-{
-    canvas::tbitmap picture(1920, 1080);
-    for (auto _ : state) {
-        QImage copy = picture.Image().copy();
-        benchmark::DoNotOptimize(copy.constBits());
-    }
-}
+void BM_PictureCopy(benchmark::State& state) { bench::PictureCopy(state); }
 BENCHMARK(BM_PictureCopy)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    // Layout measures text, which needs the fonts of a GUI application.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    bench::tmediancollector collector;
-    if (!bench::RunCollected(argc, argv, collector)) return 1;
-    collector.Line("rubber-band move over a 1000-node tree at 1920 x 1080 (goal under 16 ms)", "BM_RubberBandMove",
-                   "BM_PictureCopy", nullptr);
-    collector.Line("stepwise step of a 1000-node tree at 1920 x 1080 (goal under 16 ms)", "BM_StepwiseStep",
-                   "BM_PictureCopy", nullptr);
-    collector.Line("198-layer lattice valued, laid out and drawn (goal under 100 ms)",
-                   "BM_LatticeValuedLaidOutAndDrawn", "BM_PictureCopy", nullptr);
-    collector.Line("198-layer lattice scrolled (goal under 16 ms)", "BM_LatticeScroll", "BM_PictureCopy", nullptr);
-    return 0;
+    return bench::RunWithFonts(argc, argv, [](const bench::tmediancollector& collector) {
+        collector.Line("rubber-band move over a 1000-node tree at 1920 x 1080 (goal under 16 ms)", "BM_RubberBandMove",
+                       "BM_PictureCopy", nullptr);
+        collector.Line("stepwise step of a 1000-node tree at 1920 x 1080 (goal under 16 ms)", "BM_StepwiseStep",
+                       "BM_PictureCopy", nullptr);
+        collector.Line("198-layer lattice valued, laid out and drawn (goal under 100 ms)",
+                       "BM_LatticeValuedLaidOutAndDrawn", "BM_PictureCopy", nullptr);
+        collector.Line("198-layer lattice scrolled (goal under 16 ms)", "BM_LatticeScroll", "BM_PictureCopy", nullptr);
+    });
 }
