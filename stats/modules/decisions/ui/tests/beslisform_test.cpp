@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -116,16 +115,6 @@ struct DecisionTreeWindow : ::testing::Test {
         w->Edit2->selectAll();
         QTest::keyClicks(w->Edit2, QString::fromLatin1(text));
         QTest::keyClick(w->Edit2, Qt::Key_Return);
-    }
-    void ChooseFile(const std::string& name)
-    {
-        testsupport::OnNextModal([name](QWidget* m) {
-            auto* d = qobject_cast<QFileDialog*>(m);
-            ASSERT_NE(d, nullptr);
-            d->setOption(QFileDialog::DontConfirmOverwrite);
-            d->selectFile(QString::fromStdString(name));
-            static_cast<QDialog*>(d)->accept();
-        });
     }
 };
 
@@ -389,13 +378,13 @@ TEST_F(DecisionTreeWindow, SavedTreesOpenAgain)
     Click(Node({1, 0}).probRect);
     Type("50%");
     const std::string path = (dir / "plant.dt").string();
-    ChooseFile(path);
+    testsupport::ChooseFileOnNextModal(path);
     w->SpeedButton1->click();
     ASSERT_TRUE(fs::exists(path));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Decision trees File plant.dt"));
     w->SpeedButton4->click();
     EXPECT_EQ(Tree().root->children.size(), 1u);
-    ChooseFile(path);
+    testsupport::ChooseFileOnNextModal(path);
     w->SpeedButton5->click();
     ASSERT_EQ(Tree().root->children.size(), 3u);
     EXPECT_EQ(Node({0}).colour, canvas::clBlue);
@@ -411,7 +400,7 @@ TEST_F(DecisionTreeWindow, SavedTreesOpenAgain)
     }
     const std::string cut = (dir / "cut.dt").string();
     std::ofstream(cut, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size() / 2));
-    ChooseFile(cut);
+    testsupport::ChooseFileOnNextModal(cut);
     w->SpeedButton5->click();
     ASSERT_FALSE(sink.messages.empty());
     EXPECT_EQ(sink.messages.back().text, common::CannotBeReadMessage(cut));
@@ -419,7 +408,7 @@ TEST_F(DecisionTreeWindow, SavedTreesOpenAgain)
     bytes[0] = 3;
     const std::string newer = (dir / "newer.dt").string();
     std::ofstream(newer, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-    ChooseFile(newer);
+    testsupport::ChooseFileOnNextModal(newer);
     w->SpeedButton5->click();
     EXPECT_EQ(sink.messages.back().text, NewerVersionMessage);
     EXPECT_EQ(Tree().root.get(), root);
