@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDialog>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -27,6 +28,7 @@
 #include "stats/app/globals.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
+#include "stats/output/printbmpform.h"
 #include "testsupport/httpserver.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
@@ -470,8 +472,40 @@ TEST_F(DecisionTreeWindow, HelpHintsAndOutput)
     const QImage whole = Tree().WholePicture();
     EXPECT_GT(whole.width(), Tree().bounds.Right - Tree().bounds.Left - 60);
     EXPECT_GT(CountColour(whole, canvas::clYellow), 200);
+    bool output = false;
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* f = qobject_cast<Tprintbmpform*>(m);
+        output = f && !f->Preview().isNull();
+        if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+    });
+    w->BitBtn1->click();
+    EXPECT_TRUE(output);
+}
+
+TEST_F(DecisionTreeWindow, AFontChosenLaysTheTreeOutAgain)
+{
+    Open();
+    const int step = Tree().levelStep;
+    testsupport::OnNextModal([](QWidget* m) {
+        auto* d = qobject_cast<QFontDialog*>(m);
+        ASSERT_NE(d, nullptr);
+        d->setCurrentFont(QFont("Arial", 20));
+        d->accept();
+    });
+    w->SpeedButton2->click();
+    EXPECT_EQ(DecisionModule().bitmap.Canvas().Font.Size, 20);
+    EXPECT_GT(Tree().levelStep, step);
+    std::vector<int> ys;
+    Tree().root->ForEach([&](tbeslistak& n) {
+        if (n.IsLeaf()) ys.push_back(n.y);
+    });
+    EXPECT_EQ(ys[1] - ys[0], Tree().levelStep);
+    DecisionModule().bitmap.Canvas().Font.Size = 10;
+    // Format tree puts dragged nodes back in their places.
+    Node({1}).dy += 77;
+    Tree().dirty = true;
     w->Button1->click();
-    EXPECT_NEAR(double(Tree().root->emv), 86000, 1e-6);
+    EXPECT_EQ(Node({1}).y, (Node({1, 0}).y + Node({1, 2}).y) / 2);
 }
 
 }  // namespace stats

@@ -14,6 +14,7 @@
 #include "common/help/help.h"
 #include "platform/widgets/scrolledpicture.h"
 #include "stats/app/moduleregistry.h"
+#include "stats/output/printbmpform.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -166,6 +167,14 @@ TEST_F(OptionWindow, HelpAndScrolling)
     const QSize whole = w->ScrollBox1->PictureSize();
     EXPECT_GT(whole.height(), 2000);
     EXPECT_GT(Dark(), 100);
+    // The output window shows the visible part of the lattice.
+    QSize shown;
+    testsupport::OnNextModal([&](QWidget* m) {
+        if (auto* f = qobject_cast<Tprintbmpform*>(m)) shown = f->Preview().size();
+        if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+    });
+    w->BitBtn4->click();
+    EXPECT_FALSE(shown.isEmpty());
 }
 
 }  // namespace
