@@ -249,6 +249,8 @@ TbeslisForm::~TbeslisForm()
 {
     if (DecisionModule().tree)
         DecisionModule().tree->stepping = false;
+    // The module's bitmap outlives the application: no painter may stay open on it.
+    TreeCanvas().Flush();
 }
 
 void TbeslisForm::prepareform()
