@@ -1,10 +1,12 @@
 // Decision trees and the option lattice at the sizes where a pupil would feel a delay: a tree
 // of 1000 nodes dragged over and stepped through, and the largest recombinant lattice.
+#include <QImage>
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
-#include "bench/picturebench.h"
+#include "bench/guiapp.h"
+#include "bench/medians.h"
 #include "platform/canvas/canvas.h"
 #include "stats/modules/decisions/decisiontree.h"
 #include "stats/modules/decisions/option.h"
@@ -117,14 +119,21 @@ void BM_LatticeScroll(benchmark::State& state)
 }
 BENCHMARK(BM_LatticeScroll)->Unit(benchmark::kMillisecond);
 
-void BM_PictureCopy(benchmark::State& state) { bench::PictureCopy(state); }
+void BM_PictureCopy(benchmark::State& state)
+{
+    canvas::tbitmap picture(1920, 1080);
+    for (auto _ : state) {
+        QImage copy = picture.Image().copy();
+        benchmark::DoNotOptimize(copy.constBits());
+    }
+}
 BENCHMARK(BM_PictureCopy)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    return bench::RunWithFonts(argc, argv, [](const bench::tmediancollector& collector) {
+    return benchsupport::RunWithGuiApplication(argc, argv, [](const bench::tmediancollector& collector) {
         collector.Line("rubber-band move over a 1000-node tree at 1920 x 1080 (goal under 16 ms)", "BM_RubberBandMove",
                        "BM_PictureCopy", nullptr);
         collector.Line("stepwise step of a 1000-node tree at 1920 x 1080 (goal under 16 ms)", "BM_StepwiseStep",

@@ -1,11 +1,13 @@
 // Game trees at the sizes a pupil's tree never reaches: the normal form with best responses,
 // equilibria, reduction and dominance of 16 x 16 x 16 strategies, and the layout and paint of a
 // tree of 1023 nodes.
+#include <QGuiApplication>
+#include <QImage>
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "bench/picturebench.h"
+#include "bench/medians.h"
 #include "platform/canvas/canvas.h"
 #include "stats/modules/games/gamesdraw.h"
 #include "stats/modules/games/gametree.h"
@@ -113,17 +115,28 @@ void BM_LayoutAndPaint(benchmark::State& state)
 }
 BENCHMARK(BM_LayoutAndPaint)->Unit(benchmark::kMillisecond);
 
-void BM_PictureCopy(benchmark::State& state) { bench::PictureCopy(state); }
+void BM_PictureCopy(benchmark::State& state)
+{
+    canvas::tbitmap picture(1920, 1080);
+    for (auto _ : state) {
+        QImage copy = picture.Image().copy();
+        benchmark::DoNotOptimize(copy.constBits());
+    }
+}
 BENCHMARK(BM_PictureCopy)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    return bench::RunWithFonts(argc, argv, [](const bench::tmediancollector& collector) {
-        collector.Line("normal form and reduction of 4096 profiles (goal under 100 ms)", "BM_NormalFormAndReduction",
-                       "BM_PayoffRowsPass", nullptr);
-        collector.Line("layout and paint of 1023 nodes at 1920 x 1080 (goal under 16 ms)", "BM_LayoutAndPaint",
-                       "BM_PictureCopy", nullptr);
-    });
+    // Layout measures text, which needs the fonts of a GUI application.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    bench::tmediancollector collector;
+    if (!bench::RunCollected(argc, argv, collector)) return 1;
+    collector.Line("normal form and reduction of 4096 profiles (goal under 100 ms)", "BM_NormalFormAndReduction",
+                   "BM_PayoffRowsPass", nullptr);
+    collector.Line("layout and paint of 1023 nodes at 1920 x 1080 (goal under 16 ms)", "BM_LayoutAndPaint",
+                   "BM_PictureCopy", nullptr);
+    return 0;
 }

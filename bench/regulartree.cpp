@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "bench/picturebench.h"
+#include "bench/medians.h"
 #include "platform/canvas/canvas.h"
 #include "stats/modules/trees/regulartree.h"
 
@@ -108,8 +108,12 @@ BENCHMARK(BM_QPainterYardstick)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return bench::RunWithFonts(argc, argv, [](const bench::tmediancollector& collector) {
-        collector.Line("redraw of the 243-outcome tree with its table at 1920 x 1080 (goal under 16 ms)",
-                       "BM_RegularTreeRedraw", "BM_QPainterYardstick", nullptr);
-    });
+    // Layout measures text, which needs the fonts of a GUI application.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    bench::tmediancollector collector;
+    if (!bench::RunCollected(argc, argv, collector)) return 1;
+    collector.Line("redraw of the 243-outcome tree with its table at 1920 x 1080 (goal under 16 ms)",
+                   "BM_RegularTreeRedraw", "BM_QPainterYardstick", nullptr);
+    return 0;
 }
