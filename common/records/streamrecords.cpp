@@ -70,6 +70,24 @@ std::vector<std::string> ReadList(Stream& s, int64_t itemBytes, ReadItem readIte
 
 // ---------------------------------------------------------------- single texts
 
+void WriteRectRecord(Stream& s, const rtl::TRect& r)
+{
+    WriteInt32(s, r.Left);
+    WriteInt32(s, r.Top);
+    WriteInt32(s, r.Right);
+    WriteInt32(s, r.Bottom);
+}
+
+rtl::TRect ReadRectRecord(Stream& s)
+{
+    rtl::TRect r;
+    r.Left = ReadInt32(s);
+    r.Top = ReadInt32(s);
+    r.Right = ReadInt32(s);
+    r.Bottom = ReadInt32(s);
+    return r;
+}
+
 void WriteStreamString(Stream& s, const std::string& text)
 {
     size_t n = std::min(text.size(), kShortStringMax);

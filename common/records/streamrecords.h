@@ -23,6 +23,9 @@ namespace common {
 //   long-string list      int32 count; per item a long-string record
 // List readers replace the list only when the whole list was read.
 void WriteStreamString(stream::Stream& s, const std::string& text);  // short-string record
+// A rectangle as four int32: left, top, right, bottom (the tree documents' label and node boxes).
+void WriteRectRecord(stream::Stream& s, const rtl::TRect& r);
+rtl::TRect ReadRectRecord(stream::Stream& s);
 std::string ReadStreamString(stream::Stream& s);
 void WriteLongString(stream::Stream& s, const std::string& text);
 std::string ReadLongString(stream::Stream& s);

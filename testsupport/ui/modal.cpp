@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -29,6 +30,18 @@ void OnNextModal(std::function<void(QWidget*)> act, QWidget* except)
         }
     });
     timer->start(10);
+}
+
+void ChooseFileOnNextModal(const std::string& path)
+{
+    OnNextModal([path](QWidget* m) {
+        auto* d = qobject_cast<QFileDialog*>(m);
+        if (!d)
+            return;
+        d->setOption(QFileDialog::DontConfirmOverwrite);
+        d->selectFile(QString::fromStdString(path));
+        static_cast<QDialog*>(d)->accept();
+    });
 }
 
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -12,5 +13,8 @@ namespace testsupport {
 // than `except` counts). A dialog still open 5 s after the action is cancelled, so that a test
 // whose action failed to close it fails instead of waiting for ever.
 void OnNextModal(std::function<void(QWidget*)> act, QWidget* except = nullptr);
+// The next modal window is a file dialog: the file at path (UTF-8) is chosen, without asking
+// before an existing file is replaced.
+void ChooseFileOnNextModal(const std::string& path);
 
 }  // namespace testsupport

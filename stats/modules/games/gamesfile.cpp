@@ -27,24 +27,6 @@ int32_t ReadCount(stream::Stream& s, int64_t unit)
     return n;
 }
 
-void WriteRect(stream::Stream& s, const rtl::TRect& r)
-{
-    stream::WriteInt32(s, r.Left);
-    stream::WriteInt32(s, r.Top);
-    stream::WriteInt32(s, r.Right);
-    stream::WriteInt32(s, r.Bottom);
-}
-
-rtl::TRect ReadRect(stream::Stream& s)
-{
-    rtl::TRect r;
-    r.Left = stream::ReadInt32(s);
-    r.Top = stream::ReadInt32(s);
-    r.Right = stream::ReadInt32(s);
-    r.Bottom = stream::ReadInt32(s);
-    return r;
-}
-
 void SaveNode(const tgamestak& n, stream::Stream& s)
 {
     stream::WriteInt32(s, n.number);
@@ -58,8 +40,8 @@ void SaveNode(const tgamestak& n, stream::Stream& s)
     n.probability.SaveToStream(s);
     stream::WriteInt32(s, n.rangetop);
     stream::WriteInt32(s, n.rangebottom);
-    WriteRect(s, n.labelrect);
-    WriteRect(s, n.noderect);
+    common::WriteRectRecord(s, n.labelrect);
+    common::WriteRectRecord(s, n.noderect);
     stream::WriteInt32(s, n.reserved);
     stream::WriteInt32(s, n.player != nullptr ? n.player->index : (n.children.empty() ? -1 : n.playernumber));
     stream::WriteInt32(s, int32_t(n.links.size()));
@@ -92,8 +74,8 @@ std::unique_ptr<tgamestak> ReadNode(stream::Stream& s, int32_t version, int32_t 
     n->probability = tbreuk::CreateFromStream(s);
     n->rangetop = stream::ReadInt32(s);
     n->rangebottom = stream::ReadInt32(s);
-    n->labelrect = ReadRect(s);
-    n->noderect = ReadRect(s);
+    n->labelrect = common::ReadRectRecord(s);
+    n->noderect = common::ReadRectRecord(s);
     n->reserved = stream::ReadInt32(s);
     n->playernumber = stream::ReadInt32(s);
     const int32_t links = ReadCount(s, 4);
