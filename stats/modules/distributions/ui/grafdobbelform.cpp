@@ -61,6 +61,7 @@ int TgrafdobbelForm::Chosen() const {
 }
 
 bool TgrafdobbelForm::tekengrafiek() {
+    if (!PaintBox1) return false;  // still being built
     canvas::tbitmap bitmap;
     bitmap.SetSize(std::max(1, PaintBox1->width()), std::max(1, PaintBox1->height()));
     graph_ = stats::tekengrafiek(bitmap, axes_, Chosen(), mu_, sigma_, n_);

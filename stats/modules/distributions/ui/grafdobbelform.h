@@ -30,7 +30,7 @@ public:
 
     QGroupBox* RadioGroup1;
     QRadioButton* items[6];
-    common::tpicturebox* PaintBox1;
+    common::tpicturebox* PaintBox1 = nullptr;
     // Told once, when the window closes.
     std::function<void()> OnClosed;
 

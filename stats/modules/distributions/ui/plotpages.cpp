@@ -308,30 +308,29 @@ void Tverdelingsform::DrawListItem(QPainter& p, int i, const QRect& r, bool sele
                Q(DistributionDescription(d)));
 }
 
-void Tverdelingsform::DrawPlotCell(QPainter& p, int col, int row, const QRect& r) {
-    p.setPen(Qt::black);
-    if (row == 0) {
-        if (col == 0)
-            p.drawText(r.adjusted(5, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Distribution"));
-        else
-            p.drawText(r.adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-                       QStringLiteral("P( X <= %1)").arg(Edit26->text()));
-        return;
-    }
-    if (row - 1 >= int(verdelingen->distributions.size())) return;
+QString Tverdelingsform::PlotCellText(int col, int row) const {
+    if (row == 0) return col == 0 ? QStringLiteral("Distribution") : QStringLiteral("P( X <= %1)").arg(Edit26->text());
+    if (row - 1 >= int(verdelingen->distributions.size())) return QString();
     const tverdeling& d = verdelingen->distributions[size_t(row - 1)];
-    if (col == 0) {
-        p.drawText(r.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, Q(DistributionFormula(d)));
-        return;
-    }
+    if (col == 0) return Q(DistributionFormula(d));
     extended x = 0;
     std::string error;
-    QString text = QStringLiteral("--");
-    if (TextToReal(S(Edit26->text()), x, error)) {
-        const extended c = d.Cumulative(x);
-        if (c != MissingReal) text = Q(rtl::Format("%1.*f", {SpinEdit14->value(), c}));
-    }
-    p.drawText(r.adjusted(0, 2, -5, 0), Qt::AlignRight | Qt::AlignTop, text);
+    if (!TextToReal(S(Edit26->text()), x, error)) return QStringLiteral("--");
+    const extended c = d.Cumulative(x);
+    return c == MissingReal ? QStringLiteral("--") : Q(rtl::Format("%1.*f", {SpinEdit14->value(), c}));
+}
+
+void Tverdelingsform::DrawPlotCell(QPainter& p, int col, int row, const QRect& r) {
+    p.setPen(Qt::black);
+    const QString text = PlotCellText(col, row);
+    if (row == 0 && col == 0)
+        p.drawText(r.adjusted(5, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+    else if (row == 0)
+        p.drawText(r.adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop, text);
+    else if (col == 0)
+        p.drawText(r.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+    else
+        p.drawText(r.adjusted(0, 2, -5, 0), Qt::AlignRight | Qt::AlignTop, text);
 }
 
 void Tverdelingsform::Button2Click() {
@@ -701,9 +700,12 @@ void Tverdelingsform::DrawSumCell(QPainter& p, int col, int row, const QRect& r)
         p.drawImage(r.topLeft(), cell.Image());
         return;
     }
-    if (!Button4->isHidden()) return;  // the probabilities are not accepted
-    p.drawText(r.adjusted(0, 2, -5, 0), Qt::AlignRight | Qt::AlignTop,
-               Q(DiceTableCell(row, col, dobbelverwachting, dobbelsd)));
+    p.drawText(r.adjusted(0, 2, -5, 0), Qt::AlignRight | Qt::AlignTop, SumCellText(col, row));
+}
+
+QString Tverdelingsform::SumCellText(int col, int row) const {
+    if (row < 1 || !Button4->isHidden()) return QString();  // the probabilities are not accepted
+    return Q(DiceTableCell(row, col, dobbelverwachting, dobbelsd));
 }
 
 void Tverdelingsform::createsdClick() {

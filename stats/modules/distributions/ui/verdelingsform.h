@@ -142,6 +142,9 @@ public:
     void createsdClick();
     void grafdobbelafsluiten();
     const tsumpicture& SumPicture() const { return sumpicture_; }
+    // The texts of the two tables' cells.
+    QString PlotCellText(int col, int row) const;
+    QString SumCellText(int col, int row) const;
     TgrafdobbelForm* DiceGraphs() const { return grafdobbel_; }
     std::array<extended, 6> dobbelkansen{};
     extended dobbelverwachting = 3.5L, dobbelsd = 1.708L;
