@@ -714,9 +714,9 @@ void Tverdelingsform::createsdClick() {
     grafdobbel_->OnClosed = [this] { grafdobbel_ = nullptr; };
     grafdobbel_->SetValues(dobbelverwachting, dobbelsd, spinedit13->value());
     // Beside the table, from the window's own corner: the desktop may not tell where windows are.
-    const QPoint at = mapToGlobal(QPoint(width() - grafdobbel_->width() - sumpanel->width(),
-                                         sumpanel->mapTo(this, QPoint(0, 0)).y()));
-    grafdobbel_->move(at);
+    // It is kept within the window, so that a short screen still shows all of it.
+    const int top = std::max(0, std::min(sumpanel->mapTo(this, QPoint(0, 0)).y(), height() - grafdobbel_->height()));
+    grafdobbel_->move(mapToGlobal(QPoint(std::max(0, width() - grafdobbel_->width() - sumpanel->width()), top)));
     grafdobbel_->show();
 }
 
