@@ -1,5 +1,7 @@
 #include "stats/modules/distributions/distributionplots.h"
 
+#include "stats/modules/distributions/distributiondraw.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,15 +24,6 @@ int Px(extended v) { return ClampToPixel(v); }
 void Line(tcanvas& c, int x1, int y1, int x2, int y2) {
     c.MoveTo(x1, y1);
     c.LineTo(x2, y2);
-}
-
-void Fill(tbitmap& bitmap, TColor background) {
-    tcanvas& c = bitmap.Canvas();
-    c.Pen = tpen{};
-    c.Brush.Style = bsSolid;
-    c.Brush.Color = background;
-    c.FillRect(Rect(0, 0, bitmap.Width(), bitmap.Height()));
-    c.Font = ChartFont();
 }
 
 // A filled circle of radius 4 around (x, y).
@@ -189,18 +182,6 @@ private:
     bool bars_;
 };
 
-// The vertical axis from 0 with the ticks ChooseAxisScale (4 decimals) gives over 0 .. top.
-void ScaleFromZero(t_as& v, extended top) {
-    extended start = 0, second = 0;
-    int count = 1;
-    ChooseAxisScale(4, 0, top, start, second, count);
-    v.minimum = 0;
-    v.maximum = top;
-    v.fixedticks = false;
-    v.firsttick = start;
-    v.tickstep = second - start > 0 ? second - start : top / 5;
-}
-
 }  // namespace
 
 // ----------------------------------------------------------------------------- plots page
@@ -216,7 +197,7 @@ uint32_t NextPlotColour(const std::vector<tverdeling>& list, uint32_t current) {
 
 tplotpicture tekenverdelingen(const tfunctielijst& list, t_assen& axes, tbitmap& bitmap, bool bars, TColor background) {
     tplotpicture pic;
-    Fill(bitmap, background);
+    FillPicture(bitmap, background);
     tcanvas& c = bitmap.Canvas();
     c.Pen.Color = clBlack;
     axes.canvas = &c;
@@ -403,7 +384,7 @@ std::string DiceTableCell(int r, int column, extended mu, extended sigma) {
 
 tsumpicture tekenrestsom(const tsumpage& page, t_assen& axes, tbitmap& bitmap) {
     tsumpicture pic;
-    Fill(bitmap, page.background);
+    FillPicture(bitmap, page.background);
     tcanvas& c = bitmap.Canvas();
     axes.canvas = &c;
     const int n = std::clamp(page.n, 1, MostDice);
@@ -414,7 +395,7 @@ tsumpicture tekenrestsom(const tsumpage& page, t_assen& axes, tbitmap& bitmap) {
     pic.peak = peak;
     t_as& v = axes.verticalaxis;
     t_as& h = axes.horizontalaxis;
-    ScaleFromZero(v, 1.2L * peak);
+    ScaleVertical(v, 4, 1.2L * peak, 1.2L * peak);
     axes.MeasureFont();
     const int L = axes.lineheight;
     v.x1 = v.x2 = MeasureAxisText(v, c);
@@ -519,7 +500,7 @@ bool DiceGraphNumbered(int j, int n) {
 tdicegraph tekengrafiek(tbitmap& bitmap, t_assen& axes, int item, extended mu, extended sigma, int n) {
     tdicegraph graph;
     item = std::clamp(item, 0, 5);
-    Fill(bitmap, clWhite);
+    FillPicture(bitmap, clWhite);
     tcanvas& c = bitmap.Canvas();
     axes.canvas = &c;
     t_as& v = axes.verticalaxis;
@@ -542,7 +523,7 @@ tdicegraph tekengrafiek(tbitmap& bitmap, t_assen& axes, int item, extended mu, e
     if (item == 2) top = 1.2L * sigma * sigma;
     if (!(top > 0) || !std::isfinite(double(top))) top = 1;
     graph.top = top;
-    ScaleFromZero(v, top);
+    ScaleVertical(v, 4, top, top);
     const extended xs = extended(h.x2 - h.x1) / N, xo = h.x1;
     const extended ys = (v.y1 - v.y2) / top, yo = v.y2;
     graph.xs = xs;

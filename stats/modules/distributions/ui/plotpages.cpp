@@ -34,28 +34,14 @@
 #include "stats/draw/helptopic.h"
 #include "stats/modules/distributions/ui/grafdobbelform.h"
 #include "stats/modules/distributions/ui/verdelingsform.h"
+#include "stats/modules/distributions/ui/pagecontrols.h"
 #include "stats/numerics/distributionlist.h"
 
 namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
-std::string S(const QString& s) { return codec::FromQString(s); }
-
-template <class T>
-T* Named(T* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QSpinBox* Spin(QWidget* parent, const char* name, int min, int max, int value) {
-    auto* s = Named(new QSpinBox(parent), name);
-    s->setRange(min, max);
-    s->setValue(value);
-    s->setMinimumWidth(70);
-    return s;
-}
+using namespace pagecontrols;
 
 QLineEdit* Edit(QWidget* parent, const char* name, const QString& text) {
     auto* e = Named(new QLineEdit(text, parent), name);

@@ -1,4 +1,5 @@
 #include "stats/modules/distributions/ui/verdelingsform.h"
+#include "stats/modules/distributions/ui/pagecontrols.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -47,14 +48,7 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
-std::string S(const QString& s) { return codec::FromQString(s); }
-
-template <class T>
-T* Named(T* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+using namespace pagecontrols;
 
 std::string Format(const char* f, extended v) {
     char b[64];
@@ -62,13 +56,6 @@ std::string Format(const char* f, extended v) {
     return b;
 }
 
-QSpinBox* Spin(QWidget* parent, const char* name, int min, int max, int value) {
-    auto* s = Named(new QSpinBox(parent), name);
-    s->setRange(min, max);
-    s->setValue(value);
-    s->setMinimumWidth(80);
-    return s;
-}
 
 QCheckBox* Check(QWidget* parent, const char* name, const QString& text) {
     return Named(new QCheckBox(text, parent), name);

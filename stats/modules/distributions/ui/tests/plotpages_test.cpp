@@ -32,31 +32,14 @@
 #include "stats/modules/distributions/ui/verdelingsform.h"
 #include "stats/numerics/distributionlist.h"
 #include "testsupport/ui/modal.h"
+#include "stats/modules/distributions/ui/tests/openwindow.h"
 
 namespace stats {
 namespace {
 
 std::vector<int> helps;
 
-void Open(int code, const std::function<void(Tverdelingsform&)>& checks) {
-    common::SetLocalHelp([](int32_t context) {
-        helps.push_back(context);
-        return true;
-    });
-    bool ran = false;
-    testsupport::OnNextModal([&](QWidget* m) {
-        auto* w = qobject_cast<Tverdelingsform*>(m);
-        ASSERT_NE(w, nullptr);
-        QTest::qWait(1);
-        checks(*w);
-        ran = true;
-        w->OKBtn->click();
-    });
-    int c = code;
-    startenmodule(c);
-    EXPECT_TRUE(ran);
-    common::SetLocalHelp(nullptr);
-}
+void Open(int code, const std::function<void(Tverdelingsform&)>& checks) { testing::OpenDistributions(code, helps, checks); }
 
 void Add(Tverdelingsform& w, int kind) {
     w.ComboBox1->setCurrentIndex(kind);
