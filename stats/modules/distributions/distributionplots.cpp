@@ -66,7 +66,8 @@ public:
 
     void staaf(int32_t k, bool filled, TColor colour, extended P, std::vector<int32_t>& drawn) {
         if (pic_.xfrom >= k + 0.5L || pic_.xto <= k - 0.5L) return;
-        if (!std::isfinite(double(P))) return;
+        // Parameters outside their domain give no probability (or the missing value): no bar.
+        if (!(P >= 0 && P <= 1)) return;
         drawn.push_back(k);
         const int x1 = std::max(Px((k - 0.5L) * pic_.xs + pic_.xo), pic_.left);
         const int x2 = std::min(Px((k + 0.5L) * pic_.xs + pic_.xo), pic_.right);

@@ -52,6 +52,9 @@ TEST(PlotsPicture, DiscreteKindsDrawTheValuesInTheirRange) {
     EXPECT_EQ(Draw({Make(distkind::Geometric, 0, 0.5L)}).pic.values[0], (std::vector<int32_t>{1, 2, 3}));
     EXPECT_TRUE(Draw({Make(distkind::Geometric, 0, 0.5L)}, -6, -2).pic.values[0].empty());
     EXPECT_EQ(Draw({Make(distkind::Poisson, 0, 1)}).pic.values[0], (std::vector<int32_t>{0, 1, 2, 3}));
+    // Sizes or probabilities outside their domain draw no bars.
+    EXPECT_TRUE(Draw({Make(distkind::Hypergeometric, 5, 0, true, 10)}).pic.values[0].empty());
+    EXPECT_TRUE(Draw({Make(distkind::Geometric, 0, 2)}).pic.values[0].empty());
     // The bar of 3 is cut at the axis end.
     const tdrawn b = Draw({Make(distkind::Binomial, 10, 0.5L)});
     const int y3 = Px(0.1171875L * b.pic.ys + b.pic.yo);

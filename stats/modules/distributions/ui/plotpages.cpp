@@ -523,18 +523,17 @@ std::array<std::string, 6> Tverdelingsform::DiceTexts() const {
 }
 
 void Tverdelingsform::SetDiceTexts(const std::array<std::string, 6>& texts) {
-    {
-        // One drawing after all six, not one per edit.
-        for (size_t i = 0; i < 5; ++i) {
-            const QSignalBlocker quiet(dobbeledits[i]);
-            dobbeledits[i]->setText(Q(texts[i]));
-        }
+    // One drawing after all six, not one per edit.
+    for (size_t i = 0; i < 5; ++i) {
+        const QSignalBlocker quiet(dobbeledits[i]);
+        dobbeledits[i]->setText(Q(texts[i]));
     }
-    dobbeledits[5]->setText(Q(texts[5]));
-    if (dobbeledits[5]->text() == Q(texts[5])) {
-        tekensom();
-        DrawGrid5->viewport()->update();
+    if (dobbeledits[5]->text() != Q(texts[5])) {
+        dobbeledits[5]->setText(Q(texts[5]));  // its change draws the page
+        return;
     }
+    tekensom();
+    DrawGrid5->viewport()->update();
 }
 
 void Tverdelingsform::dodefaults() {

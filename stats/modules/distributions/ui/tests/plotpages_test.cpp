@@ -19,7 +19,9 @@
 #include <functional>
 #include <unistd.h>
 
+#include "common/frame/hintset.h"
 #include "common/frame/rednotice.h"
+#include "platform/widgets/balloonhint.h"
 #include "common/messages/messages.h"
 #include "platform/stream/stream.h"
 #include "platform/widgets/colorcombobox.h"
@@ -102,6 +104,9 @@ TEST(PlotsPage, ColoursParametersAndTable) {
 
         w.HelpBtn->click();
         EXPECT_EQ(helps.back(), 620);
+        w.inforbutton->click();
+        EXPECT_TRUE(w.hints->Hint("shinttabel")->isVisible());
+        EXPECT_TRUE(w.hints->Hint("shintparameters")->isVisible());
     });
 }
 
@@ -200,6 +205,10 @@ TEST(CentralLimitPage, FairDieTableAndBars) {
         EXPECT_NEAR(w.SumPicture().peak, 6.0 / 36, 1e-12);
         w.HelpBtn->click();
         EXPECT_EQ(helps.back(), 200);
+        w.inforbutton->click();
+        ASSERT_NE(w.hints->Hint("shintalgemeen"), nullptr);
+        EXPECT_TRUE(w.hints->Hint("shintalgemeen")->isVisible());
+        EXPECT_TRUE(w.hints->Hint("shintkentallen")->isVisible());
     });
 }
 
