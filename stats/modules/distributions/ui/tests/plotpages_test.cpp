@@ -212,6 +212,22 @@ TEST(CentralLimitPage, FairDieTableAndBars) {
     });
 }
 
+TEST(CentralLimitPage, WithoutTheWordedTitlesTheTableShowsFormulas) {
+    tinstelobject profile;
+    profile.selbol_gem_sd = false;
+    CurrentProfile = &profile;
+    Open(CentralLimitModuleCode, [](Tverdelingsform& w) {
+        EXPECT_EQ(w.CheckBox8->text(), "μ ± σ");
+        w.DrawGrid5->resize(w.DrawGrid5->width(), 200);
+        const QImage grid = w.DrawGrid5->grab().toImage();
+        int dark = 0;  // the formula of column 1 in its title cell
+        for (int y = 5; y < 38; ++y)
+            for (int x = 32; x < 72; ++x) dark += grid.pixelColor(x, y).lightness() < 100;
+        EXPECT_GT(dark, 10);
+    });
+    CurrentProfile = nullptr;
+}
+
 TEST(CentralLimitPage, FaceProbabilitiesThatAreRefusedOrRescaled) {
     common::trecordingsink sink;
     Open(CentralLimitModuleCode, [&](Tverdelingsform& w) {
