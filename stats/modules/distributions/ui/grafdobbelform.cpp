@@ -62,10 +62,9 @@ int TgrafdobbelForm::Chosen() const {
 
 bool TgrafdobbelForm::tekengrafiek() {
     if (!PaintBox1) return false;  // still being built
-    canvas::tbitmap bitmap;
-    bitmap.SetSize(std::max(1, PaintBox1->width()), std::max(1, PaintBox1->height()));
-    graph_ = stats::tekengrafiek(bitmap, axes_, Chosen(), mu_, sigma_, n_);
-    PaintBox1->SetPicture(bitmap.Image());
+    bitmap_.SetSize(std::max(1, PaintBox1->width()), std::max(1, PaintBox1->height()));
+    graph_ = stats::tekengrafiek(bitmap_, axes_, Chosen(), mu_, sigma_, n_);
+    PaintBox1->SetPicture(bitmap_.Image());
     return graph_.drawn;
 }
 

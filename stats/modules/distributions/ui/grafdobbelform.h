@@ -40,6 +40,7 @@ protected:
 private:
     extended mu_ = 3.5L, sigma_ = 1.708L;
     int n_ = 1;
+    canvas::tbitmap bitmap_;
     t_assen axes_;
     tdicegraph graph_;
 };
