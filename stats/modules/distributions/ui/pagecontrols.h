@@ -1,10 +1,13 @@
 // Small helpers the distributions window's pages build their controls with.
 #pragma once
 
+#include <QHBoxLayout>
 #include <QSpinBox>
+#include <QVBoxLayout>
 #include <QString>
 #include <string>
 
+#include "common/frame/picturebox.h"
 #include "platform/codec/codec.h"
 
 namespace stats::pagecontrols {
@@ -24,6 +27,21 @@ inline QSpinBox* Spin(QWidget* parent, const char* name, int min, int max, int v
     s->setValue(value);
     s->setMinimumWidth(80);
     return s;
+}
+
+// A page of the window: its picture filling the top, the row of its settings below.
+struct tpicturepage {
+    QWidget* page;
+    QHBoxLayout* bottom;
+};
+inline tpicturepage PictureOverSettings(common::tpicturebox*& box, const char* name) {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    box = new common::tpicturebox(page, name);
+    v->addWidget(box, 1);
+    auto* bottom = new QHBoxLayout;
+    v->addLayout(bottom);
+    return {page, bottom};
 }
 
 }  // namespace stats::pagecontrols

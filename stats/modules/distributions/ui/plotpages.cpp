@@ -432,12 +432,7 @@ void Tassenform::done(int result) {
 
 // ---------------------------------------------------------------------- central-limit page
 QWidget* Tverdelingsform::BuildSumPage() {
-    auto* page = new QWidget;
-    auto* v = new QVBoxLayout(page);
-    PaintBox5 = new tdistpaintbox(page, "PaintBox5");
-    v->addWidget(PaintBox5, 1);
-    auto* bottom = new QHBoxLayout;
-    v->addLayout(bottom);
+    auto [page, bottom] = PictureOverSettings(PaintBox5, "PaintBox5");
     GroupBox2 = Named(new QGroupBox(QStringLiteral("Dice distribution"), page), "GroupBox2");
     auto* g = new QGridLayout(GroupBox2);
     for (int i = 0; i < 6; ++i) {

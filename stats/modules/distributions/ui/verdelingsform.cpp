@@ -307,12 +307,7 @@ void Tverdelingsform::showEvent(QShowEvent* e) {
 }
 
 QWidget* Tverdelingsform::BuildBinomialPage() {
-    auto* page = new QWidget;
-    auto* v = new QVBoxLayout(page);
-    PaintBox0 = new tdistpaintbox(page, "PaintBox0");
-    v->addWidget(PaintBox0, 1);
-    auto* bottom = new QHBoxLayout;
-    v->addLayout(bottom);
+    auto [page, bottom] = PictureOverSettings(PaintBox0, "PaintBox0");
     auto* settings = Named(new QGroupBox(QStringLiteral("Settings"), page), "GroupBox5");
     auto* g = new QGridLayout(settings);
     auto* Label1 = Named(new QLabel(QStringLiteral("Count n"), settings), "Label1");
@@ -368,12 +363,7 @@ QWidget* Tverdelingsform::BuildBinomialPage() {
 }
 
 QWidget* Tverdelingsform::BuildHyperPage() {
-    auto* page = new QWidget;
-    auto* v = new QVBoxLayout(page);
-    PaintBox2 = new tdistpaintbox(page, "PaintBox2");
-    v->addWidget(PaintBox2, 1);
-    auto* bottom = new QHBoxLayout;
-    v->addLayout(bottom);
+    auto [page, bottom] = PictureOverSettings(PaintBox2, "PaintBox2");
     auto* settings = Named(new QGroupBox(QStringLiteral("Settings"), page), "GroupBox8");
     auto* g = new QGridLayout(settings);
     spinedit2 = Spin(settings, "spinedit2", 2, 1000, 30);
@@ -419,12 +409,7 @@ QWidget* Tverdelingsform::BuildHyperPage() {
 }
 
 QWidget* Tverdelingsform::BuildPoissonPage() {
-    auto* page = new QWidget;
-    auto* v = new QVBoxLayout(page);
-    PaintBox3 = new tdistpaintbox(page, "PaintBox3");
-    v->addWidget(PaintBox3, 1);
-    auto* bottom = new QHBoxLayout;
-    v->addLayout(bottom);
+    auto [page, bottom] = PictureOverSettings(PaintBox3, "PaintBox3");
     auto* settings = Named(new tclickbox(QStringLiteral("Settings"), page), "GroupBox9");
     settings->OnClick = [this] { tekenpoisson(); };  // a click on the box repaints the picture
     auto* g = new QGridLayout(settings);
@@ -464,12 +449,7 @@ QWidget* Tverdelingsform::BuildPoissonPage() {
 }
 
 QWidget* Tverdelingsform::BuildNormalPage() {
-    auto* page = new QWidget;
-    auto* v = new QVBoxLayout(page);
-    PaintBox1 = new tdistpaintbox(page, "PaintBox1");
-    v->addWidget(PaintBox1, 1);
-    auto* bottom = new QHBoxLayout;
-    v->addLayout(bottom);
+    auto [page, bottom] = PictureOverSettings(PaintBox1, "PaintBox1");
 
     auto* bounds = new QGridLayout;
     Image1 = Named(new QLabel(page), "Image1");
