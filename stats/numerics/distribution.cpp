@@ -404,9 +404,12 @@ void DistributionFormula(const tverdeling& d, std::string& text) {
     case distkind::Poisson:
         text = Format("Poisson(%f)", {d.real1});
         break;
-    case distkind::Exponential:
-        text = Format("Exp(%f)", {d.real1});
+    case distkind::Exponential: {
+        // Written with the mean, as the parameter line and the list file have it.
+        const extended m = d.Mean();
+        text = Format("Exp(%f)", {m == MissingReal ? extended(0) : m});
         break;
+    }
     case distkind::StudentT:
         text = Format("Students t %d degrees of freedom", {d.int1});
         break;

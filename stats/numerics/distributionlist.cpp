@@ -22,6 +22,10 @@ extended ReadSetting(stream::Stream& s) {
 
 std::unique_ptr<tfunctielijst> ReadList(stream::Stream& s) { return tfunctielijst::ReadFromStream(s); }
 
+// The file keeps an exponential distribution's mean, the program its rate: one is the other's
+// reciprocal (a 0 stays 0, which neither side can use).
+extended Reciprocal(extended v) { return v == 0 ? v : 1 / v; }
+
 }  // namespace
 
 std::unique_ptr<tfunctielijst> tfunctielijst::CreateDefault() {
@@ -43,14 +47,21 @@ std::unique_ptr<tfunctielijst> tfunctielijst::ReadFromStream(stream::Stream& s) 
     if (count < 0 || int64_t(count) * tverdeling::RecordSize > s.Remaining())
         throw stream::read_error("damaged distribution list");
     list->distributions.reserve(size_t(count));
-    for (int32_t i = 0; i < count; ++i) list->distributions.push_back(tverdeling::CreateFromStream(s));
+    for (int32_t i = 0; i < count; ++i) {
+        tverdeling d = tverdeling::CreateFromStream(s);
+        if (d.kind == distkind::Exponential) d.real1 = Reciprocal(d.real1);
+        list->distributions.push_back(d);
+    }
     return list;
 }
 
 void tfunctielijst::WriteToStream(stream::Stream& s) const {
     for (extended setting : {xtickdistance, firstxtick, xfrom, xto, yfrom, yto}) stream::WriteExtended(s, setting);
     stream::WriteInt32(s, int32_t(distributions.size()));
-    for (const tverdeling& d : distributions) d.SaveToStream(s);
+    for (tverdeling d : distributions) {
+        if (d.kind == distkind::Exponential) d.real1 = Reciprocal(d.real1);
+        d.SaveToStream(s);
+    }
 }
 
 std::unique_ptr<tfunctielijst> tfunctielijst::LoadFromFileOrUrl(const std::string& pathOrAddress) {

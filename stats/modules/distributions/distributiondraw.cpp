@@ -22,28 +22,6 @@ void Line(tcanvas& c, int x1, int y1, int x2, int y2) {
 
 int Px(extended v) { return ClampToPixel(v); }
 
-void Fill(tbitmap& bitmap, TColor background) {
-    tcanvas& c = bitmap.Canvas();
-    c.Pen = tpen{};
-    c.Brush.Style = bsSolid;
-    c.Brush.Color = background;
-    c.FillRect(Rect(0, 0, bitmap.Width(), bitmap.Height()));
-    c.Font = ChartFont();
-}
-
-// A vertical axis over 0 .. maximum with the ticks of ChooseAxisScale over 0 .. range.
-void ScaleVertical(t_as& v, int precision, extended range, extended maximum) {
-    extended start = 0, second = 0;
-    int count = 1;
-    ChooseAxisScale(precision, 0, range, start, second, count);
-    v.minimum = 0;
-    v.maximum = maximum > 0 ? maximum : 1;
-    v.fixedticks = false;
-    v.firsttick = start;
-    v.tickstep = second - start > 0 ? second - start : v.maximum / 5;
-    v.tickcount = int32_t(rtl::Trunc(v.maximum / v.tickstep)) + 1;
-}
-
 // Pixel edges of the slots of a count page.
 struct tslots {
     extended L, R;
@@ -164,6 +142,28 @@ void PlaceCountAxes(t_assen& axes, tcanvas& c, const tcountpage& page, const tbi
 
 }  // namespace
 
+void FillPicture(tbitmap& bitmap, TColor background) {
+    tcanvas& c = bitmap.Canvas();
+    c.Pen = tpen{};
+    c.Brush.Style = bsSolid;
+    c.Brush.Color = background;
+    c.FillRect(Rect(0, 0, bitmap.Width(), bitmap.Height()));
+    c.Font = ChartFont();
+}
+
+// A vertical axis over 0 .. maximum with the ticks of ChooseAxisScale over 0 .. range.
+void ScaleVertical(t_as& v, int precision, extended range, extended maximum) {
+    extended start = 0, second = 0;
+    int count = 1;
+    ChooseAxisScale(precision, 0, range, start, second, count);
+    v.minimum = 0;
+    v.maximum = maximum > 0 ? maximum : 1;
+    v.fixedticks = false;
+    v.firsttick = start;
+    v.tickstep = second - start > 0 ? second - start : v.maximum / 5;
+    v.tickcount = int32_t(rtl::Trunc(v.maximum / v.tickstep)) + 1;
+}
+
 int LineHeight(tcanvas& c) {
     c.Font = ChartFont();
     const TTextMetric m = c.GetTextMetrics();
@@ -172,7 +172,7 @@ int LineHeight(tcanvas& c) {
 
 tcountpicture DrawCountPage(const tcountpage& page, tbitmap& bitmap) {
     tcountpicture picture;
-    Fill(bitmap, page.background);
+    FillPicture(bitmap, page.background);
     tcanvas& c = bitmap.Canvas();
     if (page.hi < page.lo || !page.prob || !page.above) return picture;
     const int lh = page.lijnhoogte > 0 ? page.lijnhoogte : LineHeight(c);
@@ -224,7 +224,7 @@ void RedrawCountBars(const tcountpage& page, tcountpicture& picture, tbitmap& bi
 // ------------------------------------------------------------------------ normal page
 tnormalpicture DrawNormalPage(const tnormalpage& page, tnormalaxes& kept, tbitmap& bitmap) {
     tnormalpicture picture;
-    Fill(bitmap, page.background);
+    FillPicture(bitmap, page.background);
     tcanvas& c = bitmap.Canvas();
     const extended mu = page.mu, s = page.sigma;
     if (!(s > 0)) return picture;

@@ -39,6 +39,12 @@ struct tcountpicture {
     std::vector<std::pair<int, std::string>> labels;
 };
 
+// Fills the bitmap with the background, black pen, the chart font.
+void FillPicture(canvas::tbitmap& bitmap, canvas::TColor background);
+// A vertical axis over 0 .. maximum with the ticks of ChooseAxisScale (precision decimals) over
+// 0 .. range.
+void ScaleVertical(t_as& v, int precision, extended range, extended maximum);
+
 // The line height of the program's chart font on a canvas.
 int LineHeight(canvas::tcanvas& c);
 

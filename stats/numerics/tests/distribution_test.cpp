@@ -452,7 +452,7 @@ TEST(Distribution, Texts) {
         {Make(distkind::Hypergeometric, 30, 10, 15, 0), "Hypergeometric", "H(30,10,15)", "Pop. 30 Subgroup 10 Sample 15"},
         {Make(distkind::Geometric, 0, 0, 0, 0.25L), "Geometric", "Geometric(0.25)", "Probability(0.25)"},
         {Make(distkind::Poisson, 0, 0, 0, 1), "Poisson", "Poisson(1.00)", "Lambda = 1.00"},
-        {Make(distkind::Exponential, 0, 0, 0, 4), "Exponential", "Exp(4.00)", "Mean =0.25"},
+        {Make(distkind::Exponential, 0, 0, 0, 4), "Exponential", "Exp(0.25)", "Mean =0.25"},
         {Make(distkind::StudentT, 1, 0, 0, 0), "Student's t distribution", "Students t 1 degrees of freedom",
          "1 degree of freedom"},
         {Make(distkind::StudentT, 2, 0, 0, 0), "Student's t distribution", "Students t 2 degrees of freedom",

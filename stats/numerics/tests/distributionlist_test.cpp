@@ -105,6 +105,20 @@ TEST_F(DistributionListFile, ThreeDistributionsInFileOrder) {
     EXPECT_EQ(*back, list);
 }
 
+TEST(DistributionList, AnExponentialIsKeptInTheFileWithItsMean) {
+    tfunctielijst list;
+    list.distributions = {Distribution(distkind::Exponential, 0, 0.5L, 0xFF), Distribution(distkind::Exponential, 0, 0, 0xFF)};
+    const std::vector<uint8_t> bytes = Written(list);
+    stream::MemoryStream at;
+    at.Write(bytes.data() + 64 + 20, 10);
+    at.Seek(0);
+    EXPECT_EQ(stream::ReadExtended(at), 2);  // the rate 0.5 is the mean 2
+    stream::MemoryStream back(bytes);
+    const auto read = tfunctielijst::ReadFromStream(back);
+    EXPECT_EQ(read->distributions[0].real1, 0.5L);
+    EXPECT_EQ(read->distributions[1].real1, 0);  // no reciprocal of 0 either way
+}
+
 TEST_F(DistributionListFile, DamagedListsAreRefusedWhole) {
     common::trecordingsink sink;
     const std::vector<uint8_t> whole = Written(Three());

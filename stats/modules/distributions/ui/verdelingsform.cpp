@@ -1,8 +1,11 @@
 #include "stats/modules/distributions/ui/verdelingsform.h"
+#include "stats/modules/distributions/ui/pagecontrols.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -45,14 +48,7 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
-std::string S(const QString& s) { return codec::FromQString(s); }
-
-template <class T>
-T* Named(T* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+using namespace pagecontrols;
 
 std::string Format(const char* f, extended v) {
     char b[64];
@@ -60,13 +56,6 @@ std::string Format(const char* f, extended v) {
     return b;
 }
 
-QSpinBox* Spin(QWidget* parent, const char* name, int min, int max, int value) {
-    auto* s = Named(new QSpinBox(parent), name);
-    s->setRange(min, max);
-    s->setValue(value);
-    s->setMinimumWidth(80);
-    return s;
-}
 
 QCheckBox* Check(QWidget* parent, const char* name, const QString& text) {
     return Named(new QCheckBox(text, parent), name);
@@ -158,6 +147,12 @@ const char* const FigureTexts[4] = {
     "The default is that you can change the position of the border, which causes the corresponding probabilities "
     "to change.\r\nAlternatively you can change the mean or the s.d.",
 };
+const char* const PlotsGeneralText =
+    "You can compare different distributions:\r\n- globally, using graphs\r\n- more precisely, using the cumulative "
+    "distribution functions.";
+const char* const DiceGeneralText =
+    "If you throw a dice more often the distribution of the sum of the pips and the mean changes.\r\nThe "
+    "distribution will look more like the normal distribution.\r\nThis is true whether the dice are fair or biased.";
 const char* const DragText =
     "There are three objects which you can drag:\r\n- the mean (red dot)\r\n- the standard deviation (green "
     "dot)\r\n- the boundary between the yellow and blue regions.";
@@ -255,7 +250,7 @@ Tverdelingsform::Tverdelingsform(QWidget* parent) : common::TshoweditForm(parent
     titelpanel->AddWidget(editorbutton);
     HelpBtn = titelpanel->AddButton("HelpBtn", QStringLiteral("Help"), QStringLiteral("Help"));
     OKBtn = titelpanel->AddButton("OKBtn", QStringLiteral("Close"), QStringLiteral("Close"));
-    // The list commands belong to the plots page, which this window does not hold.
+    // The list commands belong to the plots page; only its module code shows them.
     wisbutton->hide();
     SpeedButton1->hide();
     SpeedButton2->hide();
@@ -271,6 +266,11 @@ Tverdelingsform::Tverdelingsform(QWidget* parent) : common::TshoweditForm(parent
     PageControl1->widget(1)->setObjectName(QStringLiteral("TabSheet2"));
     PageControl1->widget(2)->setObjectName(QStringLiteral("TabSheet3"));
     PageControl1->widget(3)->setObjectName(QStringLiteral("TabSheet4"));
+    PageControl1->addTab(BuildPlotsPage(), PageCaption(PlotsPage));
+    PageControl1->addTab(BuildSumPage(), PageCaption(CentralLimitPage));
+    PageControl1->widget(PlotsPage)->setObjectName(QStringLiteral("TabSheet8"));
+    PageControl1->widget(CentralLimitPage)->setObjectName(QStringLiteral("TabSheet6"));
+    dodefaults();
 
     faltbutton = new common::trednotice(this);
     faltbutton->setObjectName(QStringLiteral("faltbutton"));
@@ -283,6 +283,9 @@ Tverdelingsform::Tverdelingsform(QWidget* parent) : common::TshoweditForm(parent
     connect(BitBtn4, &QToolButton::clicked, this, [this] { OutputClick(); });
     connect(inforbutton, &QToolButton::clicked, this, [this] { inforbuttonClick(); });
     connect(HelpBtn, &QToolButton::clicked, this, [this] { HelpBtnClick(); });
+    connect(wisbutton, &QToolButton::clicked, this, [this] { wisbuttonClick(); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     connect(OKBtn, &QToolButton::clicked, this, [this] { close(); });
 
     // The first computation gives the probabilities of the form's values.
@@ -292,9 +295,10 @@ Tverdelingsform::Tverdelingsform(QWidget* parent) : common::TshoweditForm(parent
 Tverdelingsform::~Tverdelingsform() = default;
 
 QString Tverdelingsform::PageCaption(int page) const {
-    static const char* const captions[4] = {"Binomial distribution", "Hyper geometric distribution",
-                                            "Poisson distribution", "Normal distribution"};
-    return QString::fromLatin1(captions[std::clamp(page, 0, 3)]);
+    static const char* const captions[6] = {"Binomial distribution", "Hyper geometric distribution",
+                                            "Poisson distribution",  "Normal distribution",
+                                            "Plots of distributions", "Central Limit theorem"};
+    return QString::fromLatin1(captions[std::clamp(page, 0, 5)]);
 }
 
 void Tverdelingsform::showEvent(QShowEvent* e) {
@@ -303,12 +307,7 @@ void Tverdelingsform::showEvent(QShowEvent* e) {
 }
 
 QWidget* Tverdelingsform::BuildBinomialPage() {
-    auto* page = new QWidget;
-    auto* v = new QVBoxLayout(page);
-    PaintBox0 = new tdistpaintbox(page, "PaintBox0");
-    v->addWidget(PaintBox0, 1);
-    auto* bottom = new QHBoxLayout;
-    v->addLayout(bottom);
+    auto [page, bottom] = PictureOverSettings(PaintBox0, "PaintBox0");
     auto* settings = Named(new QGroupBox(QStringLiteral("Settings"), page), "GroupBox5");
     auto* g = new QGridLayout(settings);
     auto* Label1 = Named(new QLabel(QStringLiteral("Count n"), settings), "Label1");
@@ -364,12 +363,7 @@ QWidget* Tverdelingsform::BuildBinomialPage() {
 }
 
 QWidget* Tverdelingsform::BuildHyperPage() {
-    auto* page = new QWidget;
-    auto* v = new QVBoxLayout(page);
-    PaintBox2 = new tdistpaintbox(page, "PaintBox2");
-    v->addWidget(PaintBox2, 1);
-    auto* bottom = new QHBoxLayout;
-    v->addLayout(bottom);
+    auto [page, bottom] = PictureOverSettings(PaintBox2, "PaintBox2");
     auto* settings = Named(new QGroupBox(QStringLiteral("Settings"), page), "GroupBox8");
     auto* g = new QGridLayout(settings);
     spinedit2 = Spin(settings, "spinedit2", 2, 1000, 30);
@@ -415,12 +409,7 @@ QWidget* Tverdelingsform::BuildHyperPage() {
 }
 
 QWidget* Tverdelingsform::BuildPoissonPage() {
-    auto* page = new QWidget;
-    auto* v = new QVBoxLayout(page);
-    PaintBox3 = new tdistpaintbox(page, "PaintBox3");
-    v->addWidget(PaintBox3, 1);
-    auto* bottom = new QHBoxLayout;
-    v->addLayout(bottom);
+    auto [page, bottom] = PictureOverSettings(PaintBox3, "PaintBox3");
     auto* settings = Named(new tclickbox(QStringLiteral("Settings"), page), "GroupBox9");
     settings->OnClick = [this] { tekenpoisson(); };  // a click on the box repaints the picture
     auto* g = new QGridLayout(settings);
@@ -460,12 +449,7 @@ QWidget* Tverdelingsform::BuildPoissonPage() {
 }
 
 QWidget* Tverdelingsform::BuildNormalPage() {
-    auto* page = new QWidget;
-    auto* v = new QVBoxLayout(page);
-    PaintBox1 = new tdistpaintbox(page, "PaintBox1");
-    v->addWidget(PaintBox1, 1);
-    auto* bottom = new QHBoxLayout;
-    v->addLayout(bottom);
+    auto [page, bottom] = PictureOverSettings(PaintBox1, "PaintBox1");
 
     auto* bounds = new QGridLayout;
     Image1 = Named(new QLabel(page), "Image1");
@@ -623,6 +607,9 @@ void Tverdelingsform::prepareform() {
     tekenbin();
     tekenhyper();
     tekenpoisson();
+    FillListBox();
+    ListChanged();
+    tekensom();
 }
 
 int Tverdelingsform::Page() const { return PageControl1->currentIndex(); }
@@ -639,14 +626,15 @@ void Tverdelingsform::SetPage(int page) {
 
 void Tverdelingsform::PageChanged() {
     titellabel->setText(PageCaption(Page()));
+    grafdobbelafsluiten();
     Veegbutton->setVisible(Page() == 0 || Page() == 3);
     faltbutton->hide();
     hints->HideAll();
 }
 
 tdistpaintbox* Tverdelingsform::ActivePaintBox() const {
-    tdistpaintbox* boxes[4] = {PaintBox0, PaintBox2, PaintBox3, PaintBox1};
-    return boxes[std::clamp(Page(), 0, 3)];
+    tdistpaintbox* boxes[6] = {PaintBox0, PaintBox2, PaintBox3, PaintBox1, PaintBox4, PaintBox5};
+    return boxes[std::clamp(Page(), 0, 5)];
 }
 
 void Tverdelingsform::ShowNotice(const std::string& message, QWidget* over) {
@@ -1109,11 +1097,30 @@ void Tverdelingsform::VeegbuttonClick() {
 }
 
 void Tverdelingsform::HelpBtnClick() {
-    helpcontext_ = DistributionHelpContexts[std::clamp(Page(), 0, 3)];
+    helpcontext_ = DistributionHelpContexts[std::clamp(Page(), 0, 5)];
     ShowHelpTopic(helpcontext_);
 }
 
 void Tverdelingsform::inforbuttonClick() {
+    if (Page() == PlotsPage) {
+        hints->ShowAt(QStringLiteral("shintalgemeen"), QString::fromLatin1(PlotsGeneralText), QPoint(200, 50));
+        hints->ShowPointingAt(QStringLiteral("shintparameters"), QStringLiteral("Use this button to set up your axes."),
+                              Button2);
+        hints->ShowPointingAt(QStringLiteral("shinttabel"),
+                              QStringLiteral("Cumulative probabilities for the x-value which you choose."), DrawGrid1);
+        hints->ShowPointingAt(QStringLiteral("shintkentallen"),
+                              QStringLiteral("Choose the distribution and its parameters. Add it to the list on the right."),
+                              ComboBox1);
+        hints->SetLeader(QStringLiteral("shintkentallen"));
+        return;
+    }
+    if (Page() == CentralLimitPage) {
+        hints->ShowAt(QStringLiteral("shintalgemeen"), QString::fromLatin1(DiceGeneralText), QPoint(200, 50));
+        hints->ShowPointingAt(QStringLiteral("shintkentallen"),
+                              QStringLiteral("You can choose the probabilities of the scores on the dice."), GroupBox2);
+        hints->SetLeader(QStringLiteral("shintkentallen"));
+        return;
+    }
     const int page = std::clamp(Page(), 0, 3);
     hints->ShowAt(QStringLiteral("shintalgemeen"), QString::fromLatin1(GeneralTexts[page]), QPoint(200, 50));
     if (page == 3) {
@@ -1138,6 +1145,10 @@ bool Tverdelingsform::OpenList(const std::string& path) {
                                      [](stream::Stream& s) { return tfunctielijst::ReadFromStream(s); });
     if (!list) return false;  // the message is shown; the list stays
     verdelingen = std::move(list);
+    if (ListBox1) {
+        FillListBox();
+        ListChanged();
+    }
     return true;
 }
 
@@ -1155,6 +1166,8 @@ void startenverdeling(int page) {
     auto* window = new Tverdelingsform;
     window->SetPage(page);
     window->prepareform();
+    if (page == PlotsPage)
+        for (QToolButton* b : {window->SpeedButton1, window->SpeedButton2, window->wisbutton}) b->show();
     window->setWindowState(window->windowState() | Qt::WindowMaximized);
     window->ShowModal();
 }
@@ -1165,3 +1178,5 @@ STATS_REGISTER_MODULE(stats::BinomialDistributionModuleCode, [](int&) { stats::s
 STATS_REGISTER_MODULE(stats::HypergeometricDistributionModuleCode, [](int&) { stats::startenverdeling(1); })
 STATS_REGISTER_MODULE(stats::PoissonDistributionModuleCode, [](int&) { stats::startenverdeling(2); })
 STATS_REGISTER_MODULE(stats::NormalDistributionModuleCode, [](int&) { stats::startenverdeling(3); })
+STATS_REGISTER_MODULE(stats::DistributionPlotsModuleCode, [](int&) { stats::startenverdeling(stats::PlotsPage); })
+STATS_REGISTER_MODULE(stats::CentralLimitModuleCode, [](int&) { stats::startenverdeling(stats::CentralLimitPage); })

@@ -5,10 +5,12 @@
 // (distributionpages.h, distributiondraw.h); this window reads the controls and writes results.
 #pragma once
 
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,8 +19,13 @@
 #include "common/frame/redrawguard.h"
 #include "common/frame/showeditform.h"
 #include "stats/modules/distributions/distributiondraw.h"
+#include "stats/modules/distributions/distributionplots.h"
 
 class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -33,6 +40,7 @@ class ttitlepanel;
 }  // namespace common
 
 namespace widgets {
+class TColorComboBox;
 class TDrawGrid;
 }
 
@@ -44,7 +52,12 @@ inline constexpr int BinomialDistributionModuleCode = 2001;
 inline constexpr int NormalDistributionModuleCode = 2002;
 inline constexpr int HypergeometricDistributionModuleCode = 2005;
 inline constexpr int PoissonDistributionModuleCode = 2006;
-inline constexpr int DistributionHelpContexts[4] = {170, 730, 1330, 1100};
+inline constexpr int DistributionPlotsModuleCode = 2003;
+inline constexpr int CentralLimitModuleCode = 2007;
+inline constexpr int DistributionHelpContexts[6] = {170, 730, 1330, 1100, 620, 200};
+inline constexpr int PlotsPage = 4, CentralLimitPage = 5;
+
+class TgrafdobbelForm;
 
 // A page's picture (the kit's picture box).
 using tdistpaintbox = common::tpicturebox;
@@ -106,6 +119,35 @@ public:
     bool OpenList(const std::string& path);
     // Saves the list; a file that cannot be written is reported.
     bool SaveList(const std::string& path);
+
+    // The plots page: the list commands and the picture.
+    bool Button1Click();
+    void BitBtn5Click();
+    void Button2Click();
+    void wisbuttonClick();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    bool tekenverdelingen();
+    const tplotpicture& PlotPicture() const { return plotpicture_; }
+    const t_assen& PlotAxes() const { return *hoofdassen; }
+
+    // The central-limit page.
+    void dodefaults();
+    bool tekensom();
+    void SpinEdit13Change();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void createsdClick();
+    void grafdobbelafsluiten();
+    const tsumpicture& SumPicture() const { return sumpicture_; }
+    // The texts of the two tables' cells.
+    QString PlotCellText(int col, int row) const;
+    QString SumCellText(int col, int row) const;
+    TgrafdobbelForm* DiceGraphs() const { return grafdobbel_; }
+    std::array<extended, 6> dobbelkansen{};
+    extended dobbelverwachting = 3.5L, dobbelsd = 1.708L;
 
     int HelpContext() const { return helpcontext_; }
     const tfunctielijst* Distributions() const { return verdelingen.get(); }
@@ -172,7 +214,33 @@ public:
     extended normaalgrens1 = -2, normaalgrens2 = 2;
     int sleepdoel = 0;
 
+    // Plots page
+    tdistpaintbox* PaintBox4;
+    QListWidget* ListBox1 = nullptr;
+    QPushButton *Button1, *BitBtn5, *Button2;
+    widgets::TColorComboBox* LMDColorComboBox1;
+    QComboBox* ComboBox1;
+    QStackedWidget* Notebook2;
+    QLineEdit *Edit4, *Edit6, *Edit7, *Edit24, *Edit8, *Edit25, *Edit26;
+    QSpinBox *SpinEdit5, *SpinEdit6, *SpinEdit7, *SpinEdit8, *SpinEdit9, *Spinedit10, *SpinEdit11, *SpinEdit12,
+        *SpinEdit14;
+    QCheckBox *CheckBox11, *CheckBox10, *CheckBox5, *CheckBox9;
+    widgets::TDrawGrid* DrawGrid1;
+
+    // Central-limit page
+    tdistpaintbox* PaintBox5;
+    std::array<QLineEdit*, 6> dobbeledits{};  // Edit9 .. Edit14
+    QSpinBox* spinedit13;
+    QPushButton *Button3, *button5, *button6, *Button4, *createsd;
+    QLabel* Label37;
+    QCheckBox *CheckBox12, *CheckBox8;
+    QGroupBox* GroupBox2;
+    QWidget* sumpanel;
+    widgets::TDrawGrid* DrawGrid5;
+
 protected:
+    QWidget* BuildPlotsPage();
+    QWidget* BuildSumPage();
     // The count limit of the binomial page (a derived window may set another).
     virtual int BinomialCountMaximum() const { return 4000; }
     virtual QString PageCaption(int page) const;
@@ -207,9 +275,38 @@ private:
     tcountpicture binpicture_, hyperpicture_, poissonpicture_;
     tnormalaxes normalaxes_;
     tnormalpicture normalpicture_;
+
+    // Plots and central-limit pages
+    void ListChanged();
+    void DrawListItem(QPainter& p, int row, const QRect& r, bool selected);
+    void DrawPlotCell(QPainter& p, int col, int row, const QRect& r);
+    void DrawSumCell(QPainter& p, int col, int row, const QRect& r);
+    void FillListBox();
+    std::array<std::string, 6> DiceTexts() const;
+    void SetDiceTexts(const std::array<std::string, 6>& texts);
+    std::unique_ptr<t_assen> hoofdassen;
+    tplotpicture plotpicture_;
+    t_assen sumassen_;
+    tsumpicture sumpicture_;
+    bool bezigsom = false;
+    TgrafdobbelForm* grafdobbel_ = nullptr;
 };
 
-// Opens the window on a page (0 binomial, 1 hypergeometric, 2 Poisson, 3 normal), modally.
+// The axes dialog of the plots page.
+class Tassenform : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tassenform(QWidget* parent = nullptr);
+    QLineEdit *Edit15, *Edit16, *Edit17, *Edit18, *Edit1, *Edit2;
+    QPushButton *HelpButton, *OKButton, *CancelButton;
+    // Whether the entries allow closing with OK.
+    bool EntriesParse() const;
+
+    void done(int result) override;
+};
+
+// Opens the window on a page (0 binomial, 1 hypergeometric, 2 Poisson, 3 normal, 4 plots,
+// 5 central limit), modally.
 void startenverdeling(int page);
 
 }  // namespace stats

@@ -31,31 +31,14 @@
 #include "stats/draw/helptopic.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
+#include "stats/modules/distributions/ui/tests/openwindow.h"
 
 namespace stats {
 namespace {
 
 std::vector<int> helpopened;
 
-void Open(int code, const std::function<void(Tverdelingsform&)>& checks) {
-    common::SetLocalHelp([](int32_t context) {
-        helpopened.push_back(context);
-        return true;
-    });
-    bool ran = false;
-    testsupport::OnNextModal([&](QWidget* m) {
-        auto* w = qobject_cast<Tverdelingsform*>(m);
-        ASSERT_NE(w, nullptr);
-        QTest::qWait(1);
-        checks(*w);
-        ran = true;
-        w->OKBtn->click();
-    });
-    int c = code;
-    startenmodule(c);
-    EXPECT_TRUE(ran);
-    common::SetLocalHelp(nullptr);
-}
+void Open(int code, const std::function<void(Tverdelingsform&)>& checks) { testing::OpenDistributions(code, helpopened, checks); }
 
 int RedPixels(const QImage& img) {
     int n = 0;
