@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -50,7 +51,8 @@ class tarea : public QWidget {
 public:
     tarea(QWidget* parent, const char* name) : QWidget(parent) { setObjectName(QString::fromLatin1(name)); }
     std::function<void(QPainter&)> OnPaint;
-    std::function<void()> OnResize, OnClick;
+    std::function<void()> OnResize;
+    std::function<void(QPoint)> OnClick;
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -61,7 +63,7 @@ protected:
         if (OnResize) OnResize();
     }
     void mousePressEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton && OnClick) OnClick();
+        if (e->button() == Qt::LeftButton && OnClick) OnClick(e->position().toPoint());
     }
 };
 
@@ -170,7 +172,10 @@ TreactieForm::TreactieForm(QWidget* parent) : common::TshoweditForm(parent) {
     Panel2 = panel;
     panel->OnPaint = [](QPainter& p) { p.fillRect(p.viewport(), PanelColour); };
     panel->OnResize = [this] { FormResize(); };
-    panel->OnClick = [this] { Panel2Click(); };
+    // The drawing area takes its own clicks: only a click beside it answers.
+    panel->OnClick = [this](QPoint at) {
+        if (!PaintBox1->geometry().contains(at)) Panel2Click();
+    };
     auto* shape = new tarea(Panel2, "Shape1");
     Shape1 = shape;
     shape->OnPaint = [shape](QPainter& p) {

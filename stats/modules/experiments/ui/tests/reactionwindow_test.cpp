@@ -38,6 +38,7 @@
 #include "stats/draw/helptopic.h"
 #include "stats/modules/experiments/reactiondraw.h"
 #include "stats/modules/experiments/ui/anareactform.h"
+#include "stats/modules/experiments/ui/bitmapbox.h"
 #include "stats/modules/experiments/ui/reactieform.h"
 #include "stats/modules/experiments/ui/showdataform.h"
 #include "testsupport/qtapp.h"
@@ -211,6 +212,12 @@ TEST_F(ReactionWindow, TheCircleGrowsInsideAndTheDelayResumesOnActivation) {
         EXPECT_GE(w.Model().y - half, 0);
         EXPECT_LE(w.Model().y + half, picture.Height());
         EXPECT_TRUE(w.Panel1->text().startsWith("02:00.")) << w.Panel1->text().toStdString();
+        // A click on the drawing area is no answer; one on the panel beside it is.
+        QTest::mouseClick(w.PaintBox1, Qt::LeftButton);
+        EXPECT_TRUE(w.Model().scores.empty());
+        QTest::mouseClick(w.Panel2, Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_EQ(w.Model().scores.size(), 1u);
+        EXPECT_EQ(w.Label1->text(), "Attempt 2");
     });
 }
 
