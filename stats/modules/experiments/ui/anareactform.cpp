@@ -23,6 +23,7 @@
 #include "stats/data/variable.h"
 #include "stats/math/descriptives.h"
 #include "stats/math/division.h"
+#include "stats/modules/experiments/ui/experimentframe.h"
 #include "stats/modules/experiments/ui/showdataform.h"
 
 namespace stats {
@@ -30,15 +31,11 @@ namespace stats {
 namespace {
 
 QPushButton* Button(QWidget* parent, const char* name, const char* text) {
-    auto* b = new QPushButton(QString::fromLatin1(text), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
+    return Named(new QPushButton(QString::fromLatin1(text), parent), name);
 }
 
 QRadioButton* Radio(QWidget* parent, const char* name, const char* text) {
-    auto* b = new QRadioButton(QString::fromLatin1(text), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
+    return Named(new QRadioButton(QString::fromLatin1(text), parent), name);
 }
 
 // A copy of the variable's grouping, working on the variable.

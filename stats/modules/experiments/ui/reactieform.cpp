@@ -40,12 +40,6 @@ namespace {
 QString Q(const std::string& s) { return codec::ToQString(s); }
 std::string S(const QString& s) { return codec::FromQString(s); }
 
-template <class T>
-T* Named(T* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 // A plain area that paints itself through the window and tells it of clicks and new sizes.
 class tarea : public QWidget {
 public:
