@@ -147,7 +147,10 @@ TreactieForm::TreactieForm(QWidget* parent) : common::TshoweditForm(parent) {
     DrawGrid1->SetColWidth(2, 80);
     DrawGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    DrawGrid1->setFixedSize(80 * 3 + 8, 22 * 4 + 8);
+    DrawGrid1->setFixedSize(80 * 3 + 12, 22 * 4 + 10);
+    // A table of figures, not a choice: no cell shows as selected.
+    DrawGrid1->DefaultDrawing = false;
+    DrawGrid1->setFocusPolicy(Qt::NoFocus);
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {
         DrawGrid1DrawCell(p, col, row, rect);
     };
@@ -375,6 +378,8 @@ void TreactieForm::stopsimuleren() {
 }
 
 void TreactieForm::DrawGrid1DrawCell(QPainter& p, int col, int row, const QRect& rect) {
+    p.fillRect(rect, col == 0 || row == 0 ? DrawGrid1->palette().button() : QBrush(Qt::white));
+    p.setPen(DrawGrid1->palette().text().color());
     if (col == 0) {
         static const char* const rows[4] = {"", "Fastest", "Slowest", "Count"};
         p.drawText(rect.adjusted(10, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(rows[row & 3]));

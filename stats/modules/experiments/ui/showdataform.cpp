@@ -45,7 +45,8 @@ void Tshowdataform::DrawGrid1DrawCell(QPainter& p, int col, int row, const QRect
     const tdatacell cell = ExperimentDataCell(CurrentDataSet.get(), col, row, rect.width(), [&](const std::string& t) {
         return metrics.horizontalAdvance(codec::ToQString(t));
     });
-    const bool marked = (state & (widgets::gdSelected | widgets::gdFocused)) && !(state & widgets::gdFixed);
+    // White on the highlight the grid painted; a focused cell keeps its plain background here.
+    const bool marked = (state & widgets::gdSelected) && !(state & widgets::gdFixed);
     p.save();
     p.setClipRect(rect);
     if (cell.arrow) {
