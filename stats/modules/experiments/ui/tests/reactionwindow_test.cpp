@@ -427,6 +427,8 @@ TEST_F(ReactionWindow, TheDataGridDrawsArrowsForNumbersTooWide) {
         for (int x = cell.left() + 3; x < cell.right() - 3; ++x) n += shot.pixel(x, cell.top() + cell.height() / 2) == colour;
         return n;
     };
+    // Without the focus the current cell shows as selected: the arrow is white on the highlight.
+    g.clearFocus();
     const int inner = g.CellRect(1, 1).width() - 8;
     EXPECT_GE(across(2, qRgb(0, 0, 0)), inner) << "a black line across the cell";
     EXPECT_GE(across(1, qRgb(255, 255, 255)), inner) << "white on the selected cell";
