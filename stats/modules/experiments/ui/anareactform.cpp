@@ -106,6 +106,10 @@ Tanareactform::Tanareactform(QWidget* parent) : QDialog(parent) {
     connect(RadioButton3, &QRadioButton::toggled, this, [this](bool on) {
         if (on) Split(secondsplit);
     });
+    Centre();
+}
+
+void Tanareactform::Centre() {
     adjustSize();
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
@@ -127,6 +131,7 @@ void Tanareactform::Prepare(tvariabele& m, tvariabele& first, tvariabele& second
     RadioButton3->setEnabled(second.labels().Count() > 1);
     if (RadioButton3->isEnabled()) RadioButton3->setChecked(true);
     GroupBox1->setVisible(RadioButton2->isEnabled() || RadioButton3->isEnabled());
+    Centre();
 }
 
 void Tanareactform::RadioButton1Click() { Split(nullptr); }

@@ -50,6 +50,7 @@ public:
 private:
     QWidget* stowed_;  // never shown: holds controls of the opened windows that must not show
     void Stow(QWidget* control);
+    void Centre();  // as small as its controls allow, in the middle of the screen
 };
 
 struct tanalysisopening {
