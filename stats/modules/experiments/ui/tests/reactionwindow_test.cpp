@@ -30,7 +30,10 @@
 #include "stats/app/settings.h"
 #include "stats/charts/ui/besstaform.h"
 #include "stats/charts/ui/boxplotform.h"
+#include "stats/charts/ui/showallform.h"
+#include "stats/charts/ui/showfrekform.h"
 #include "stats/charts/ui/showhistform.h"
+#include "stats/charts/ui/showtaartform.h"
 #include "stats/data/currentdataset.h"
 #include "stats/data/datasetfile.h"
 #include "stats/data/grouping.h"
@@ -370,6 +373,28 @@ TEST_F(ReactionWindow, AnalysisMenuSplitsByPlayerAndKindAndOpensTheChartsAndGrid
                 menu);
             menu->BitBtn6->click();
             EXPECT_TRUE(box);
+
+            // The frequency table, the pie chart and show-all of Time, without their divide buttons.
+            for (QPushButton* b : {menu->BitBtn4, menu->BitBtn5, menu->BitBtn9}) {
+                QWidget* opened = nullptr;
+                testsupport::OnNextModal(
+                    [&](QWidget* s) {
+                        opened = s;
+                        if (auto* f = qobject_cast<Tshowfrekform*>(s)) {
+                            EXPECT_FALSE(f->Button4->isVisible());
+                            EXPECT_FALSE(f->Splitsen1->isVisible());
+                        } else if (auto* t = qobject_cast<Tshowtaartform*>(s)) {
+                            EXPECT_FALSE(t->Button5->isVisible());
+                            EXPECT_FALSE(t->BitBtn1->isVisible());
+                        } else {
+                            EXPECT_NE(qobject_cast<Tshowallform*>(s), nullptr);
+                        }
+                        s->close();
+                    },
+                    menu);
+                b->click();
+                EXPECT_NE(opened, nullptr) << b->text().toStdString();
+            }
 
             // The data grid: a column per variable after the numbers, a row per score.
             bool grid = false;
