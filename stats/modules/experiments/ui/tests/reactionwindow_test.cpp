@@ -116,6 +116,24 @@ struct ReactionWindow : ::testing::Test {
     }
 };
 
+// Presses `button` (of the window `from`), expects a modal window of kind W, checks it and
+// closes it.
+template <class W>
+void ExpectOpens(QWidget* from, QAbstractButton* button, const std::function<void(W&)>& checks) {
+    bool seen = false;
+    testsupport::OnNextModal(
+        [&](QWidget* m) {
+            auto* w = qobject_cast<W*>(m);
+            ASSERT_NE(w, nullptr) << button->text().toStdString();
+            seen = true;
+            checks(*w);
+            w->close();
+        },
+        from);
+    button->click();
+    EXPECT_TRUE(seen) << button->text().toStdString();
+}
+
 TEST_F(ReactionWindow, TenSpaceBarAttemptsAndAFalseStart) {
     Open([&](TreactieForm& w) {
         EXPECT_EQ(w.windowTitle(), "Simulations");
@@ -285,22 +303,13 @@ TEST_F(ReactionWindow, AnalysisMenuOfOnePlayerWithTheSpaceBarOnly) {
             EXPECT_FALSE(CurrentDataSet->grouped);
             EXPECT_EQ(menu->measured->name, "Time");
             // The descriptive statistics of Time alone, without its variable and divide buttons.
-            bool stats = false;
-            testsupport::OnNextModal(
-                [&](QWidget* s) {
-                    auto* b = qobject_cast<Tbesstaform*>(s);
-                    ASSERT_NE(b, nullptr);
-                    stats = true;
-                    ASSERT_EQ(b->chosenVariables.size(), 1u);
-                    EXPECT_EQ(b->chosenVariables[0]->name, "Time");
-                    EXPECT_FALSE(b->Button1->isVisible());
-                    EXPECT_FALSE(b->Button2->isVisible());
-                    EXPECT_FALSE(b->Splitsen1->isVisible());
-                    s->close();
-                },
-                menu);
-            menu->BitBtn1->click();
-            EXPECT_TRUE(stats);
+            ExpectOpens<Tbesstaform>(menu, menu->BitBtn1, [](Tbesstaform& b) {
+                ASSERT_EQ(b.chosenVariables.size(), 1u);
+                EXPECT_EQ(b.chosenVariables[0]->name, "Time");
+                EXPECT_FALSE(b.Button1->isVisible());
+                EXPECT_FALSE(b.Button2->isVisible());
+                EXPECT_FALSE(b.Splitsen1->isVisible());
+            });
             menu->BitBtn8->click();
         });
         w.BitBtn2->click();
@@ -335,83 +344,44 @@ TEST_F(ReactionWindow, AnalysisMenuSplitsByPlayerAndKindAndOpensTheChartsAndGrid
 
             // Bar chart and frequency polygon: one window in its two modes, divided.
             for (QPushButton* b : {menu->BitBtn2, menu->BitBtn3}) {
-                bool chart = false;
-                testsupport::OnNextModal(
-                    [&](QWidget* s) {
-                        auto* h = qobject_cast<Tshowhistform*>(s);
-                        ASSERT_NE(h, nullptr);
-                        chart = true;
-                        const bool bar = b == menu->BitBtn2;
-                        EXPECT_EQ(h->IsBarChart(), bar);
-                        EXPECT_EQ(h->windowTitle(), bar ? "Bar chart" : "Frequency polygon");
-                        EXPECT_EQ(h->HelpContext, bar ? 1550 : 1015);
-                        EXPECT_EQ(h->GroupMode(), 1);
-                        EXPECT_FALSE(h->Checknormaal->isVisible());
-                        EXPECT_FALSE(h->Normaleverdeling1->isVisible());
-                        for (QWidget* c : std::initializer_list<QWidget*>{h->Button1, h->Button5, h->BitBtn1})
-                            EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
-                        EXPECT_FALSE(h->Splitsen1->isVisible());
-                        EXPECT_FALSE(h->Variabele1->isVisible());
-                        s->close();
-                    },
-                    menu);
-                b->click();
-                EXPECT_TRUE(chart);
+                const bool bar = b == menu->BitBtn2;
+                ExpectOpens<Tshowhistform>(menu, b, [bar](Tshowhistform& h) {
+                    EXPECT_EQ(h.IsBarChart(), bar);
+                    EXPECT_EQ(h.windowTitle(), bar ? "Bar chart" : "Frequency polygon");
+                    EXPECT_EQ(h.HelpContext, bar ? 1550 : 1015);
+                    EXPECT_EQ(h.GroupMode(), 1);
+                    EXPECT_FALSE(h.Checknormaal->isVisible());
+                    EXPECT_FALSE(h.Normaleverdeling1->isVisible());
+                    for (QWidget* c : std::initializer_list<QWidget*>{h.Button1, h.Button5, h.BitBtn1})
+                        EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
+                    EXPECT_FALSE(h.Splitsen1->isVisible());
+                    EXPECT_FALSE(h.Variabele1->isVisible());
+                });
             }
 
-            // The box plot per group, without its divide button.
-            bool box = false;
-            testsupport::OnNextModal(
-                [&](QWidget* s) {
-                    auto* p = qobject_cast<Tboxplotform*>(s);
-                    ASSERT_NE(p, nullptr);
-                    box = true;
-                    EXPECT_EQ(p->Variable(), menu->measured);
-                    EXPECT_FALSE(p->Button5->isVisible());
-                    s->close();
-                },
-                menu);
-            menu->BitBtn6->click();
-            EXPECT_TRUE(box);
-
-            // The frequency table, the pie chart and show-all of Time, without their divide buttons.
-            for (QPushButton* b : {menu->BitBtn4, menu->BitBtn5, menu->BitBtn9}) {
-                QWidget* opened = nullptr;
-                testsupport::OnNextModal(
-                    [&](QWidget* s) {
-                        opened = s;
-                        if (auto* f = qobject_cast<Tshowfrekform*>(s)) {
-                            EXPECT_FALSE(f->Button4->isVisible());
-                            EXPECT_FALSE(f->Splitsen1->isVisible());
-                        } else if (auto* t = qobject_cast<Tshowtaartform*>(s)) {
-                            EXPECT_FALSE(t->Button5->isVisible());
-                            EXPECT_FALSE(t->BitBtn1->isVisible());
-                        } else {
-                            EXPECT_NE(qobject_cast<Tshowallform*>(s), nullptr);
-                        }
-                        s->close();
-                    },
-                    menu);
-                b->click();
-                EXPECT_NE(opened, nullptr) << b->text().toStdString();
-            }
+            // The box plot per group, the frequency table, the pie chart and show-all of Time,
+            // without their divide buttons.
+            ExpectOpens<Tboxplotform>(menu, menu->BitBtn6, [menu](Tboxplotform& p) {
+                EXPECT_EQ(p.Variable(), menu->measured);
+                EXPECT_FALSE(p.Button5->isVisible());
+            });
+            ExpectOpens<Tshowfrekform>(menu, menu->BitBtn4, [](Tshowfrekform& f) {
+                EXPECT_FALSE(f.Button4->isVisible());
+                EXPECT_FALSE(f.Splitsen1->isVisible());
+            });
+            ExpectOpens<Tshowtaartform>(menu, menu->BitBtn5, [](Tshowtaartform& t) {
+                EXPECT_FALSE(t.Button5->isVisible());
+                EXPECT_FALSE(t.BitBtn1->isVisible());
+            });
+            ExpectOpens<Tshowallform>(menu, menu->BitBtn9, [](Tshowallform&) {});
 
             // The data grid: a column per variable after the numbers, a row per score.
-            bool grid = false;
-            testsupport::OnNextModal(
-                [&](QWidget* s) {
-                    auto* d = qobject_cast<Tshowdataform*>(s);
-                    ASSERT_NE(d, nullptr);
-                    grid = true;
-                    EXPECT_EQ(d->windowTitle(), "Data experiment");
-                    EXPECT_EQ(d->size(), QSize(540, 550));
-                    EXPECT_EQ(d->DrawGrid1->ColCount(), 5);
-                    EXPECT_EQ(d->DrawGrid1->RowCount(), 21);
-                    s->close();
-                },
-                menu);
-            menu->BitBtn7->click();
-            EXPECT_TRUE(grid);
+            ExpectOpens<Tshowdataform>(menu, menu->BitBtn7, [](Tshowdataform& d) {
+                EXPECT_EQ(d.windowTitle(), "Data experiment");
+                EXPECT_EQ(d.size(), QSize(540, 550));
+                EXPECT_EQ(d.DrawGrid1->ColCount(), 5);
+                EXPECT_EQ(d.DrawGrid1->RowCount(), 21);
+            });
 
             menu->RadioButton1->click();
             EXPECT_FALSE(ds.grouped);
