@@ -9,7 +9,9 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <functional>
 
+#include "common/messages/messages.h"
 #include "platform/canvas/canvas.h"
 #include "platform/codec/codec.h"
 #include "stats/charts/ui/besstaform.h"
@@ -88,14 +90,24 @@ Tanareactform::Tanareactform(QWidget* parent) : QDialog(parent) {
     BitBtn8->setAutoDefault(false);
     layout->addWidget(BitBtn8);
 
-    connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    for (QPushButton* b : {BitBtn2, BitBtn3})
-        connect(b, &QPushButton::clicked, this, [this, b] { BitBtn2Click(b->property("Tag").toInt()); });
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-    connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
-    connect(BitBtn9, &QPushButton::clicked, this, [this] { BitBtn9Click(); });
+    // A window that fails says so; the menu, and the data set it works on, stay.
+    auto guarded = [this](QPushButton* b, std::function<void()> f) {
+        connect(b, &QPushButton::clicked, this, [f = std::move(f)] {
+            try {
+                f();
+            } catch (const std::exception& e) {
+                common::ShowMessageBox(e.what(), "", common::mtWarning, common::mbOK);
+            }
+        });
+    };
+    guarded(BitBtn7, [this] { BitBtn7Click(); });
+    guarded(BitBtn1, [this] { BitBtn1Click(); });
+    guarded(BitBtn2, [this] { BitBtn2Click(BitBtn2->property("Tag").toInt()); });
+    guarded(BitBtn3, [this] { BitBtn2Click(BitBtn3->property("Tag").toInt()); });
+    guarded(BitBtn4, [this] { BitBtn4Click(); });
+    guarded(BitBtn5, [this] { BitBtn5Click(); });
+    guarded(BitBtn6, [this] { BitBtn6Click(); });
+    guarded(BitBtn9, [this] { BitBtn9Click(); });
     connect(BitBtn8, &QPushButton::clicked, this, &QDialog::close);
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
         if (on) RadioButton1Click();

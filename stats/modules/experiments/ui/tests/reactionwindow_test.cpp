@@ -310,6 +310,13 @@ TEST_F(ReactionWindow, AnalysisMenuOfOnePlayerWithTheSpaceBarOnly) {
                 EXPECT_FALSE(b.Button2->isVisible());
                 EXPECT_FALSE(b.Splitsen1->isVisible());
             });
+            // A window that fails: its message, and the scores stay current for the menu.
+            tsetup* scores = CurrentDataSet.get();
+            SetShowAllStarter([](tvariabele&) -> Tshowallform* { throw std::runtime_error("no room for show-all"); });
+            menu->BitBtn9->click();
+            SetShowAllStarter(nullptr);
+            EXPECT_EQ(Count("no room for show-all"), 1);
+            EXPECT_EQ(CurrentDataSet.get(), scores);
             menu->BitBtn8->click();
         });
         w.BitBtn2->click();
