@@ -58,6 +58,13 @@ protected:
 // the window (OnDrawCell), the selected row highlighted.
 widgets::TDrawGrid* NewResultGrid(QWidget* parent, const char* name, std::initializer_list<int> widths);
 
+// A control under the name the window's design gives it, for tests and the window picture.
+template <class T>
+T* Named(T* control, const char* name) {
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
 // The launcher's part: the window made, prepared and shown modally; it frees itself on closing.
 template <class W>
 void StartExperimentWindow() {

@@ -36,7 +36,7 @@ std::string ResultsFolder() {
 
 bool SaveExperimentResults(common::TshoweditForm& window, int count, const tsaveresults& how,
                            const tresultbuilder& build) {
-    if (count < LeastResultsToSave) {
+    if (count < how.least) {
         if (how.warnfew) common::ShowMessageBox(TooFew, "", common::mtWarning, common::mbOK);
         return false;
     }

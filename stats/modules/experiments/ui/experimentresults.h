@@ -8,6 +8,7 @@
 #include <string>
 
 #include "stats/data/dataset.h"
+#include "stats/modules/experiments/resultgrid.h"
 
 namespace common {
 class TshoweditForm;
@@ -21,6 +22,7 @@ struct tsaveresults {
     std::string prefix;     // of the numbered name: "Coin" gives Coin0001.tbn
     bool warnfew = true;    // fewer than 10 results: a warning (else nothing happens)
     std::string question;   // asked (Yes / No) before anything else when not empty
+    int least = LeastResultsToSave;  // fewer results are not saved
 };
 
 // Saves `count` results built by `build` through the data-set save dialog in the data folder.

@@ -35,12 +35,6 @@ namespace {
 QString Q(const std::string& s) { return codec::ToQString(s); }
 std::string S(const QString& s) { return codec::FromQString(s); }
 
-template <class T>
-T* Named(T* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 QToolButton* Tool(QWidget* parent, const char* name, const char* text, const char* hint) {
     auto* b = Named(new QToolButton(parent), name);
     b->setText(QString::fromLatin1(text));
