@@ -1,0 +1,283 @@
+// The two-population sampling window opened the user's way (module 2010), driven through its
+// controls, checked on its model, its labels and its pictures.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include "common/frame/hintset.h"
+#include "common/messages/messages.h"
+#include "common/runcontrol/runcontrol.h"
+#include "platform/rtl/rtl.h"
+#include "platform/widgets/balloonhint.h"
+#include "stats/app/moduleregistry.h"
+#include "stats/app/settings.h"
+#include "stats/draw/helptopic.h"
+#include "stats/modules/sampling/ui/sampling2form.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
+
+namespace stats {
+namespace {
+
+struct TwoPopulationWindow : ::testing::Test {
+    tinstelobject profile;
+    common::trecordingsink sink;
+    int64_t now = 1000;
+
+    void SetUp() override {
+        CurrentProfile = &profile;
+        rtl::SetRandSeed(2010);
+        CurrentDistSampling2 = tdistsampling::Create();
+        Sampling2Clock = [this] { return now; };
+    }
+    void TearDown() override {
+        CurrentProfile = nullptr;
+        CurrentDistSampling2.reset();
+        CurrentDistSampling.reset();
+        Sampling2Clock = nullptr;
+    }
+
+    void Open(const std::function<void(Tsampling2Form&)>& checks) {
+        bool ran = false;
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* w = qobject_cast<Tsampling2Form*>(m);
+            ASSERT_NE(w, nullptr);
+            QTest::qWait(1);
+            checks(*w);
+            ran = true;
+            w->okbtn->click();
+        });
+        int code = Sampling2ModuleCode;
+        startenmodule(code);
+        EXPECT_TRUE(ran);
+    }
+};
+
+void FastPairs(Tsampling2Form& w, int count) {
+    w.SpeedButton2->click();
+    if (!w.RunControl().running()) w.Startbutton->click();
+    while (w.Run().showncount < count) {
+        w.RunControl().owed = std::max(w.RunControl().owed, 1);
+        w.toonuitvoer();
+    }
+}
+
+bool AnyPixelOf(const canvas::tbitmap& b, canvas::TColor colour) {
+    const QImage img = b.Image();
+    const QColor want(canvas::ColorToRGB(colour) & 0xFF, (canvas::ColorToRGB(colour) >> 8) & 0xFF,
+                      (canvas::ColorToRGB(colour) >> 16) & 0xFF);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y) == want) return true;
+    return false;
+}
+
+TEST_F(TwoPopulationWindow, OpensByItsCodeWithItsTextsAndHelp) {
+    EXPECT_TRUE(HasModule(Sampling2ModuleCode));
+    Open([](Tsampling2Form& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Sampling from two populations"));
+        EXPECT_EQ(w.ComboBox1->count(), 9);
+        EXPECT_EQ(w.ComboBox1->itemText(0), QStringLiteral("'Normal'"));
+        EXPECT_EQ(w.ComboBox1->itemText(3), QStringLiteral("'Exponential'"));
+        EXPECT_EQ(w.GroupStatistics->title(), QStringLiteral("Statistics: t-test (equal variances)"));
+        w.ComboBox2->setCurrentIndex(TestLevene);
+        EXPECT_EQ(w.GroupStatistics->title(), QStringLiteral("Statistics: levene"));
+        EXPECT_EQ(w.LabelNull->text().left(1), QStringLiteral("F"));
+        EXPECT_FALSE(w.UpDownRight->isVisible());  // shifting is for shaped kinds
+        w.ComboBox1->setCurrentIndex(twopopkind::Proportions);
+        EXPECT_TRUE(w.ComboBox3->isVisible());
+        EXPECT_FALSE(w.ComboBox2->isVisible());
+        EXPECT_EQ(w.GroupStatistics->title(), QStringLiteral("Statistics: z-test"));
+        EXPECT_EQ(w.Label50->text(), QStringLiteral("0.30"));
+        EXPECT_EQ(w.Label51->text(), QStringLiteral("0.70"));
+
+        std::vector<int> opened;
+        SetLocalHelp([&](int32_t context) {
+            opened.push_back(context);
+            return true;
+        });
+        w.infobutton->click();
+        SetLocalHelp(nullptr);
+        EXPECT_EQ(opened, std::vector<int>{1535});
+    });
+}
+
+TEST_F(TwoPopulationWindow, ANormalStepFallsSampleOneThenSampleTwoThenTheStatistic) {
+    Open([this](Tsampling2Form& w) {
+        common::SimulationRunControl& c = w.RunControl();
+        w.SpeedButton1->click();
+        w.Startbutton->click();
+        ASSERT_NE(w.Run().Current(), nullptr);
+        const tsamplepair& p = *w.Run().Current();
+        EXPECT_EQ(w.FallPhase(), 1);
+        ASSERT_TRUE(c.timer2().enabled);
+        EXPECT_EQ(c.timer2().interval, 500 / 21);
+        int guard = 0;
+        while (w.FallPhase() == 1 && guard++ < 1000) {
+            now += 5;
+            c.Timer2Timer();
+        }
+        EXPECT_EQ(w.FallPhase(), 2);
+        for (const tposition& v : p.values1) EXPECT_TRUE(v.landed);
+        for (const tposition& v : p.values2) EXPECT_FALSE(v.landed);
+        while (c.timer2().enabled && guard++ < 2000) {
+            now += 5;
+            c.Timer2Timer();
+        }
+        for (const tposition& v : p.values2) EXPECT_TRUE(v.landed);
+        EXPECT_EQ(w.FallPhase(), 3);
+        EXPECT_TRUE(w.Timer3().isActive());
+        EXPECT_FALSE(p.shown);
+        for (int i = 0; i < 9; ++i) w.Timer3Timer();
+        EXPECT_TRUE(w.Timer3().isActive());
+        w.Timer3Timer();  // the tenth tick lands it
+        EXPECT_FALSE(w.Timer3().isActive());
+        EXPECT_TRUE(p.shown);
+        EXPECT_EQ(w.LabelSampleNumber->text(), QStringLiteral("1"));
+        EXPECT_TRUE(AnyPixelOf(w.SamplePicture(), canvas::clMaroon));
+        EXPECT_TRUE(AnyPixelOf(w.SamplePicture(), canvas::clLime));
+        EXPECT_TRUE(AnyPixelOf(w.StatisticPicture(), canvas::clRed));
+
+        // "Bar chart" during the next fall lands the pair at once.
+        c.Timer1Timer();
+        ASSERT_EQ(w.Run().showncount, 2);
+        EXPECT_EQ(w.FallPhase(), 1);
+        w.histogramsample->setChecked(true);
+        EXPECT_EQ(w.FallPhase(), 0);
+        EXPECT_FALSE(c.timer2().enabled);
+        const tsamplepair& q = *w.Run().Current();
+        EXPECT_TRUE(q.shown);
+        for (const tposition& v : q.values2) EXPECT_TRUE(v.landed);
+        w.Stopbutton->click();
+        EXPECT_TRUE(w.ComboBox1->isEnabled());
+    });
+}
+
+TEST_F(TwoPopulationWindow, SwitchingTheTestAfterARunRecomputesEveryPair) {
+    Open([](Tsampling2Form& w) {
+        FastPairs(w, 40);
+        EXPECT_FALSE(w.ComboBox1->isEnabled());
+        EXPECT_FALSE(w.LMDSpinEdit1->isEnabled());
+        w.Stopbutton->click();
+        const int count = w.Run().statlist.Count();
+        const size_t stock = w.Run().samplestock.size();
+        EXPECT_EQ(w.SummaryValues[0]->text(), QString::number(count));
+        w.ComboBox2->setCurrentIndex(TestRankSum);
+        EXPECT_EQ(w.Run().statlist.Count(), count);
+        EXPECT_EQ(w.Run().samplestock.size(), stock);
+        for (const auto& p : w.Run().samplestock) EXPECT_EQ(p->value, p->ranksum);
+        EXPECT_EQ(w.SummaryValues[0]->text(), QString::number(count));
+        EXPECT_EQ(w.TestValues[2]->text().toStdString(), rtl::Format("%2.2f", {w.Run().Current()->ranksum}));
+        // A size change clears the results.
+        w.LMDSpinEdit5->setValue(7);
+        EXPECT_EQ(w.Run().statlist.Count(), 0);
+        EXPECT_EQ(w.SummaryValues[0]->text(), QStringLiteral(".."));
+    });
+}
+
+TEST_F(TwoPopulationWindow, APairWithoutGreenShowsZeroGreenInTheTable) {
+    CurrentDistSampling2->populationkind = twopopkind::Proportions;
+    CurrentDistSampling2->proportion1 = CurrentDistSampling2->proportion2 = 0;
+    Open([](Tsampling2Form& w) {
+        EXPECT_EQ(w.TrackBar1->value(), 0);
+        FastPairs(w, 1);
+        EXPECT_EQ(w.GreenValues[0]->text(), QStringLiteral("0"));
+        EXPECT_EQ(w.ProportionTestValues[0]->text(), QStringLiteral("0.00"));
+        const tpairtable t = PairTableCells(w.Run());
+        EXPECT_EQ(t.columns[2][2], "0");
+        EXPECT_EQ(t.columns[3][0], "0.0");
+        EXPECT_TRUE(AnyPixelOf(w.TablePicture(), canvas::clRed));  // the expected counts
+        w.Stopbutton->click();
+    });
+}
+
+TEST_F(TwoPopulationWindow, ShiftingAndMakingEqual) {
+    Open([](Tsampling2Form& w) {
+        w.gemnormaal->setValue(4);
+        w.sprnormaal->setValue(2);
+        w.Button1->click();
+        EXPECT_EQ(w.gemnormaal2->value(), 4);
+        EXPECT_EQ(w.sprnormaal2->value(), 2);
+        w.ComboBox1->setCurrentIndex(twopopkind::VShaped);
+        ASSERT_TRUE(w.UpDownRight->isVisible());
+        const auto before = w.Run().pop2.weights;
+        for (int i = 0; i < 3; ++i) w.UpDownRight->click();
+        EXPECT_NE(w.Run().pop2.weights, before);
+        EXPECT_NE(w.Population2Values[0]->text(), w.Population1Values[0]->text());
+        for (int i = 0; i < 3; ++i) w.UpDownLeft->click();
+        EXPECT_EQ(w.Run().pop2.weights, before);
+        EXPECT_EQ(w.Population2Values[0]->text(), w.Population1Values[0]->text());
+    });
+}
+
+TEST_F(TwoPopulationWindow, OpenKeepsPopulationTwoAndReplacesOnlyItsOwnSetUp) {
+    QTemporaryDir dir;
+    const std::string props = dir.filePath(QStringLiteral("p.SAMPLE2")).toStdString();
+    const std::string own = dir.filePath(QStringLiteral("own.SAMPLE2")).toStdString();
+    CurrentDistSampling = tdistsampling::Create();
+    CurrentDistSampling->samplesize1 = 33;
+    Open([&](Tsampling2Form& w) {
+        w.ComboBox1->setCurrentIndex(twopopkind::Proportions);
+        w.TrackBar2->setValue(80);
+        ASSERT_TRUE(w.SaveSetupFile(props));
+        // An own distribution 2 drawn with the mouse.
+        w.ComboBox1->setCurrentIndex(twopopkind::Own);
+        w.Setup().ownshape2.fill(0);
+        w.Setup().ownshape2[20] = 7;
+        w.Run().vulgmat(false);
+        ASSERT_TRUE(w.SaveSetupFile(own));
+        w.ComboBox1->setCurrentIndex(twopopkind::Uniform);
+
+        ASSERT_TRUE(w.OpenSetupFile(props));
+        EXPECT_EQ(w.TrackBar2->value(), 80);
+        EXPECT_EQ(w.Setup().proportion2, 0.8L);
+        EXPECT_EQ(w.Label50->text(), QStringLiteral("0.80"));
+        w.TrackBar2->setValue(50);  // the track bar answers after an open
+        EXPECT_EQ(w.Setup().proportion2, 0.5L);
+        EXPECT_EQ(w.Label50->text(), QStringLiteral("0.50"));
+        EXPECT_EQ(CurrentDistSampling->samplesize1, 33);
+
+        ASSERT_TRUE(w.OpenSetupFile(own));
+        EXPECT_EQ(w.ComboBox1->currentIndex(), twopopkind::Own);
+        EXPECT_EQ(w.Run().pop2.Weight(20), 7);
+        EXPECT_EQ(w.Run().pop2.Weight(21), 0);
+        EXPECT_EQ(w.Population2Values[0]->text(), QStringLiteral("10.25"));
+
+        // A damaged file keeps the set-up there is.
+        std::ofstream(dir.filePath(QStringLiteral("bad.SAMPLE2")).toStdString()) << "nonsense";
+        tdistsampling* kept = &w.Setup();
+        EXPECT_FALSE(w.OpenSetupFile(dir.filePath(QStringLiteral("bad.SAMPLE2")).toStdString()));
+        EXPECT_EQ(&w.Setup(), kept);
+        EXPECT_EQ(w.Run().pop2.Weight(20), 7);
+    });
+}
+
+TEST_F(TwoPopulationWindow, ClosingTheChartsBalloonClosesTheOtherSix) {
+    Open([](Tsampling2Form& w) {
+        w.inforbutton->click();
+        common::thintset* hints = w.Hints();
+        ASSERT_NE(hints, nullptr);
+        ASSERT_EQ(hints->Hints().size(), 7u);
+        for (auto* h : hints->Hints()) EXPECT_TRUE(h->isVisible());
+        widgets::TBalloonHint* chart = hints->Hint(QStringLiteral("hintchart"));
+        ASSERT_NE(chart, nullptr);
+        QTest::mouseClick(chart, Qt::LeftButton);
+        for (auto* h : hints->Hints()) EXPECT_FALSE(h->isVisible());
+    });
+}
+
+}  // namespace
+}  // namespace stats
