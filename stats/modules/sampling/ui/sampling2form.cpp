@@ -26,9 +26,14 @@
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
 #include "stats/draw/helptopic.h"
-#include "stats/output/pictureoutput.h"
+#include "stats/modules/sampling/ui/samplingwindowkit.h"
 
 namespace stats {
+
+using samplingui::Chart;
+using samplingui::Fit;
+using samplingui::Named;
+using samplingui::Tool;
 
 common::tmsclock Sampling2Clock;
 
@@ -41,25 +46,8 @@ std::string Figure(extended v, const char* format) { return Known(v) ? rtl::Form
 const char* const KindNames[9] = {"'Normal'",   "Proportions", "Uniform",   "'Exponential'",   "Left skewed",
                                   "Right skewed", "Two peaks",  "V-shape", "Own distribution"};
 
-template <class W>
-W* Named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
-QToolButton* Tool(QWidget* parent, const char* name, const char* text, const char* hint) {
-    auto* b = Named(new QToolButton(parent), name);
-    b->setText(QString::fromLatin1(text));
-    b->setToolTip(QString::fromLatin1(hint));
-    return b;
-}
 
-common::tpicturebox* Chart(QWidget* parent, const char* name) {
-    auto* box = new common::tpicturebox(parent, name);
-    box->setMouseTracking(true);
-    box->setMinimumSize(200, 80);
-    return box;
-}
 
 QDoubleSpinBox* RealEdit(QWidget* parent, const char* name, double lo, double hi) {
     auto* e = Named(new QDoubleSpinBox(parent), name);
@@ -77,10 +65,6 @@ QLabel* Value(QWidget* parent, QGridLayout* g, int row, int col, const QString& 
     return l;
 }
 
-void Fit(canvas::tbitmap& b, QWidget* box) {
-    const int w = std::max(box->width(), 200), h = std::max(box->height(), 60);
-    if (b.Width() != w || b.Height() != h) b.SetSize(w, h);
-}
 
 }  // namespace
 
@@ -418,20 +402,10 @@ Tsampling2Form::Tsampling2Form(QWidget* parent) : common::TshoweditForm(parent) 
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(okbtn, &QToolButton::clicked, this, [this] { close(); });
     connect(infobutton, &QToolButton::clicked, this, [] { ShowHelpTopic(Sampling2HelpContext); });
-    connect(BitBtn4, &QToolButton::clicked, this, [this] { ShowBitmapOutput(grab().toImage(), this); });
     connect(inforbutton, &QToolButton::clicked, this, [this] { inforbuttonClick(); });
-    OpenDialog1.SetFilterText("*.SAMPLE2|*.SAMPLE2");
-    SaveDialog1.SetFilterText("*.SAMPLE2|*.SAMPLE2");
-    connect(BitBtn9, &QToolButton::clicked, this, [this] {
-        verdwijneditor();
-        if (OpenDialog1.Execute(this)) OpenSetupFile(OpenDialog1.FileName);
-        showeditor();
-    });
-    connect(BitBtn10, &QToolButton::clicked, this, [this] {
-        verdwijneditor();
-        if (SaveDialog1.Execute(this)) SaveSetupFile(SaveDialog1.FileName);
-        showeditor();
-    });
+    samplingui::WireFileButtons(
+        this, BitBtn4, BitBtn9, BitBtn10, OpenDialog1, SaveDialog1, "*.SAMPLE2|*.SAMPLE2",
+        [this](const std::string& name) { OpenSetupFile(name); }, [this](const std::string& name) { SaveSetupFile(name); });
 
     timer3_.setInterval(100);
     connect(&timer3_, &QTimer::timeout, this, [this] { Timer3Timer(); });
@@ -474,7 +448,6 @@ void Tsampling2Form::prepareform() {
     if (!CurrentDistSampling2) CurrentDistSampling2 = tdistsampling::Create();
     setup_ = CurrentDistSampling2.get();
     model_->SetSetup(*setup_);
-    Button3->setVisible(ActiveProfile().selbol_sampling1000);
     prepareeditorbuttons(editorbutton);
     setform();
     model_->vulgmat(false);

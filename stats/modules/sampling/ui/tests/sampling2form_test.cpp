@@ -188,6 +188,22 @@ TEST_F(TwoPopulationWindow, SwitchingTheTestAfterARunRecomputesEveryPair) {
     });
 }
 
+TEST_F(TwoPopulationWindow, TurboTakesAThousandPairsAndTheChartBecomesAHistogram) {
+    Open([](Tsampling2Form& w) {
+        EXPECT_EQ(w.Button3->text(), QStringLiteral("Turbo 1000"));
+        w.Button3->click();  // from idle: the run starts with exactly 1000 pairs
+        EXPECT_TRUE(w.RunControl().running());
+        EXPECT_EQ(w.Run().showncount, 1000);
+        EXPECT_EQ(w.Run().statlist.Count(), 1000);
+        EXPECT_EQ(w.SummaryValues[0]->text(), QStringLiteral("1000"));
+        EXPECT_GT(int(w.Run().samplestock.size()), PairsAsDots);
+        // Bars of the histogram, not 1000 dots: the pairs of the turbo batch get no dot places.
+        EXPECT_TRUE(AnyPixelOf(w.StatisticPicture(), canvas::clRed));
+        for (size_t i = 100; i < w.Run().samplestock.size(); ++i) EXPECT_EQ(w.Run().samplestock[i]->y, 0);
+        w.Stopbutton->click();
+    });
+}
+
 TEST_F(TwoPopulationWindow, APairWithoutGreenShowsZeroGreenInTheTable) {
     CurrentDistSampling2->populationkind = twopopkind::Proportions;
     CurrentDistSampling2->proportion1 = CurrentDistSampling2->proportion2 = 0;
