@@ -241,12 +241,19 @@ tchartframe DrawPairSample(tsampling2run& run, canvas::tbitmap& bitmap, const tp
             for (auto* values : {&pair->values1, &pair->values2})
                 for (tposition& v : *values) v.x = int(rtl::Round(v.value * f.scale + f.offset));
             if (run.proportions()) {
-                // Two columns, sample 1 below sample 2, one diameter apart.
+                // Two columns, sample 1 below sample 2, one diameter apart (closer when a column
+                // would outgrow the chart).
                 for (int colour = 0; colour < 2; ++colour) {
+                    int count = 0;
+                    for (auto* values : {&pair->values1, &pair->values2})
+                        for (const tposition& v : *values) count += (v.value >= 0.5L) == (colour == 1) ? 1 : 0;
+                    const extended step =
+                        std::min<extended>(2 * Radius, extended(height - 2 * Radius) / std::max(1, count - 1));
                     int k = 0;
                     for (auto* values : {&pair->values1, &pair->values2})
                         for (tposition& v : *values)
-                            if ((v.value >= 0.5L) == (colour == 1)) v.y = f.baseline - Radius - 2 * Radius * k++;
+                            if ((v.value >= 0.5L) == (colour == 1))
+                                v.y = f.baseline - Radius - int(rtl::Round(step * k++));
                 }
             } else {
                 // Both samples in one stack, sample 1 first, so no dot covers another.

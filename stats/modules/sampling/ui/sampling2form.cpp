@@ -190,13 +190,13 @@ Tsampling2Form::Tsampling2Form(QWidget* parent) : common::TshoweditForm(parent) 
     mediaan = Named(new QCheckBox(QStringLiteral("Median"), view), "mediaan");
     for (QWidget* w : std::initializer_list<QWidget*>{CheckBox2, CheckBox3, CheckBox4, gemiddelde, mediaan})
         gview->addWidget(w);
-    view->setFixedWidth(200);
+    view->setFixedWidth(300);
     row1->addWidget(view, 0);
     outer->addLayout(row1, 1);
     auto* row2 = populationrow(2, Notebook2, LMDSpinEdit1, gemnormaal2, sprnormaal2, TrackBar2, Label50, Label51,
                                Population2Values, PaintBox6);
     auto* spacer2 = new QWidget(this);
-    spacer2->setFixedWidth(200);
+    spacer2->setFixedWidth(300);
     row2->addWidget(spacer2, 0);
     outer->addLayout(row2, 1);
 
