@@ -65,7 +65,6 @@ QLabel* Value(QWidget* parent, QGridLayout* g, int row, int col, const QString& 
     return l;
 }
 
-
 }  // namespace
 
 Tsampling2Form::Tsampling2Form(QWidget* parent) : common::TshoweditForm(parent) {
