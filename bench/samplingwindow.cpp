@@ -107,6 +107,31 @@ void BM_PairStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PairStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The 24 steps out of 25 that find their pair drawn ahead: figures, pictures and the frame only.
+void BM_PairStepFromStock(benchmark::State& state) {
+    rtl::SetRandSeed(1);
+    tdistsampling s;
+    s.samplesize1 = s.samplesize2 = 1000;
+    tsampling2run run(s);
+    canvas::tbitmap sample(Width, Height), dist(Width, Height);
+    tpairview view;
+    view.sample1landed = false;
+    tseparators2 separators;
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.Start(1000, 1000);
+        run.opvoorraad(2);
+        state.ResumeTiming();
+        run.TakePairs(1, false, 25);
+        for (tposition& v : run.Current()->values1) v.landed = 1;
+        const tchartframe f = DrawPairSample(run, sample, view);
+        DrawFallingPairValue(sample.Canvas(), f, run, 2, run.Current()->values2[500], 5005);
+        DrawStatisticChart(run, dist, view, separators);
+        benchmark::DoNotOptimize(dist.Image().constBits());
+    }
+}
+BENCHMARK(BM_PairStepFromStock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void PairDraws(benchmark::State& state, int count) {
     rtl::SetRandSeed(1);
     tdistsampling s;
@@ -158,6 +183,11 @@ int main(int argc, char** argv) {
     if (auto it = reporter.real.find("BM_PairStep"); it != reporter.real.end())
         std::printf("two populations, normal step: %.1f ms against the goal of 16 ms (%s)\n", it->second,
                     it->second <= 16 ? "met" : "missed");
+    reporter.Line("two populations: normal step from the stock (24 of 25 steps)", "BM_PairStepFromStock",
+                  "BM_PairStepDraws", nullptr, true);
+    if (auto it = reporter.real.find("BM_PairStepFromStock"); it != reporter.real.end())
+        std::printf("two populations, normal step from the stock: %.1f ms against the goal of 16 ms (%s)\n",
+                    it->second, it->second <= 16 ? "met" : "missed");
     reporter.Line("two populations: turbo run of 1000 pairs of 6 and 15", "BM_PairTurbo", "BM_PairTurboDraws",
                   nullptr, true);
     return 0;
