@@ -281,6 +281,70 @@ TEST_F(TwoPopulationWindow, OpenKeepsPopulationTwoAndReplacesOnlyItsOwnSetUp) {
     });
 }
 
+TEST_F(TwoPopulationWindow, DrawingOnAPopulationMakesItOwnAndSaveKeepsBoth) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("drawn.SAMPLE2")).toStdString();
+    Open([&](Tsampling2Form& w) {
+        w.ComboBox1->setCurrentIndex(twopopkind::TwoPeaks);
+        const tchartframe& f = w.PopulationFrame();
+        const int y = (f.top + f.baseline) / 2;
+        auto drag = [&](common::tpicturebox* box, int cls) {
+            const int x = f.axisstart + cls * f.w + f.w / 2;
+            QTest::mousePress(box, Qt::LeftButton, {}, QPoint(x, y));
+            QTest::mouseMove(box, QPoint(x, y));
+            QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(x, y));
+        };
+        drag(w.PaintBox1, 20);
+        EXPECT_EQ(w.ComboBox1->currentIndex(), twopopkind::Own);
+        EXPECT_NE(w.Run().pop1.Weight(20), TwoPeaksShape[20]);
+        EXPECT_EQ(w.Run().pop1.Weight(30), TwoPeaksShape[30]);
+        EXPECT_EQ(w.Run().pop2.Weight(20), TwoPeaksShape[20]);  // population 2 keeps its shape
+        drag(w.PaintBox6, 60);
+        EXPECT_NE(w.Run().pop2.Weight(60), TwoPeaksShape[60]);
+        ASSERT_TRUE(w.SaveSetupFile(path));
+    });
+    auto saved = tdistsampling::LoadFromFile(path);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->populationkind, twopopkind::Own);
+    EXPECT_NE(saved->ownshape1[20], TwoPeaksShape[20]);
+    EXPECT_EQ(saved->ownshape1[30], TwoPeaksShape[30]);
+    EXPECT_EQ(saved->ownshape2[20], TwoPeaksShape[20]);
+    EXPECT_NE(saved->ownshape2[60], TwoPeaksShape[60]);
+}
+
+TEST_F(TwoPopulationWindow, SeparatorsDragAndCountTheirRegions) {
+    Open([](Tsampling2Form& w) {
+        FastPairs(w, 200);
+        w.Stopbutton->click();
+        w.CheckBox6->setChecked(true);
+        const tseparators2& s = w.SeparatorsShown();
+        EXPECT_NEAR(double(s.theoretical[0]), 0.0324, 1e-4);  // t with 19 degrees beyond -1.96
+        EXPECT_EQ(s.observed[0] + s.observed[1] + s.observed[2], 200);
+        const int x = s.pixel[1];
+        const int y = w.StatisticFrame().top + 10;
+        QTest::mousePress(w.PaintBox3, Qt::LeftButton, {}, QPoint(x + 2, y));
+        QTest::mouseMove(w.PaintBox3, QPoint(x - 60, y));
+        QTest::mouseRelease(w.PaintBox3, Qt::LeftButton, {}, QPoint(x - 60, y));
+        EXPECT_LT(w.Run().separators[1], 1.9L);
+        EXPECT_GT(w.SeparatorsShown().theoretical[2], 0.04);
+        EXPECT_EQ(w.SeparatorsShown().pixel[1], x - 60);
+    });
+}
+
+TEST_F(TwoPopulationWindow, UndefinedStatisticsShowTwoDots) {
+    CurrentDistSampling2->samplesize1 = CurrentDistSampling2->samplesize2 = 1;
+    Open([](Tsampling2Form& w) {
+        FastPairs(w, 5);
+        EXPECT_EQ(w.TestValues[0]->text(), QStringLiteral(".."));  // pooled t
+        EXPECT_EQ(w.TestValues[3]->text(), QStringLiteral(".."));  // Levene
+        EXPECT_EQ(w.NumericValues1[1]->text(), QString());         // no SD of one value
+        EXPECT_EQ(w.SummaryValues[0]->text(), QStringLiteral(".."));  // nothing collected
+        w.ComboBox2->setCurrentIndex(TestRankSum);
+        EXPECT_EQ(w.Run().statlist.Count(), 5);
+        w.Stopbutton->click();
+    });
+}
+
 TEST_F(TwoPopulationWindow, ClosingTheChartsBalloonClosesTheOtherSix) {
     Open([](Tsampling2Form& w) {
         w.inforbutton->click();
