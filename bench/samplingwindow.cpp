@@ -2,7 +2,10 @@
 // as the window draws them. A normal-mode step at n = 1000 owes a refill of the stock (25 samples
 // drawn ahead), the sample chart with a falling value and the distribution chart, all at
 // 1920 x 1080; the yardstick is the same step's 1000 draws alone. A turbo run takes 1000 samples
-// of 6 at once; its yardstick is their 6000 draws alone.
+// of 6 at once; its yardstick is their 6000 draws alone. The two-population window likewise: a
+// normal-mode step with n1 = n2 = 1000 (a batch of 25 pairs drawn ahead, the pair's picture with a
+// falling value, the statistic chart) against its 2000 draws alone, and a turbo run of 1000 pairs
+// of 6 and 15 against their 21000 draws alone.
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
@@ -12,6 +15,7 @@
 #include "platform/rtl/rtl.h"
 #include "stats/app/settings.h"
 #include "stats/modules/sampling/samplingdraw.h"
+#include "stats/modules/sampling/twopopulationdraw.h"
 
 namespace {
 
@@ -80,6 +84,87 @@ void BM_Turbo(benchmark::State& state) {
 }
 BENCHMARK(BM_Turbo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+void BM_PairStep(benchmark::State& state) {
+    rtl::SetRandSeed(1);
+    tdistsampling s;
+    s.samplesize1 = s.samplesize2 = 1000;
+    tsampling2run run(s);
+    canvas::tbitmap sample(Width, Height), dist(Width, Height);
+    tpairview view;
+    view.sample1landed = false;
+    tseparators2 separators;
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.Start(1000, 1000);
+        state.ResumeTiming();
+        run.TakePairs(1, false, 25);
+        for (tposition& v : run.Current()->values1) v.landed = 1;
+        const tchartframe f = DrawPairSample(run, sample, view);
+        DrawFallingPairValue(sample.Canvas(), f, run, 2, run.Current()->values2[500], 5005);
+        DrawStatisticChart(run, dist, view, separators);
+        benchmark::DoNotOptimize(dist.Image().constBits());
+    }
+}
+BENCHMARK(BM_PairStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The 24 steps out of 25 that find their pair drawn ahead: figures, pictures and the frame only.
+void BM_PairStepFromStock(benchmark::State& state) {
+    rtl::SetRandSeed(1);
+    tdistsampling s;
+    s.samplesize1 = s.samplesize2 = 1000;
+    tsampling2run run(s);
+    canvas::tbitmap sample(Width, Height), dist(Width, Height);
+    tpairview view;
+    view.sample1landed = false;
+    tseparators2 separators;
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.Start(1000, 1000);
+        run.opvoorraad(2);
+        state.ResumeTiming();
+        run.TakePairs(1, false, 25);
+        for (tposition& v : run.Current()->values1) v.landed = 1;
+        const tchartframe f = DrawPairSample(run, sample, view);
+        DrawFallingPairValue(sample.Canvas(), f, run, 2, run.Current()->values2[500], 5005);
+        DrawStatisticChart(run, dist, view, separators);
+        benchmark::DoNotOptimize(dist.Image().constBits());
+    }
+}
+BENCHMARK(BM_PairStepFromStock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void PairDraws(benchmark::State& state, int count) {
+    rtl::SetRandSeed(1);
+    tdistsampling s;
+    tsampling2run run(s);
+    for (auto _ : state) {
+        extended sum = 0;
+        for (int i = 0; i < count; ++i) sum += run.DrawValue(1 + i % 2);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+void BM_PairStepDraws(benchmark::State& state) { PairDraws(state, 2000); }
+BENCHMARK(BM_PairStepDraws)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+void BM_PairTurboDraws(benchmark::State& state) { PairDraws(state, 21000); }
+BENCHMARK(BM_PairTurboDraws)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_PairTurbo(benchmark::State& state) {
+    rtl::SetRandSeed(1);
+    tdistsampling s;
+    tsampling2run run(s);
+    canvas::tbitmap dist(Width, Height);
+    tpairview view;
+    tseparators2 separators;
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.Start(6, 15);
+        state.ResumeTiming();
+        run.TakePairs(1000, true, 1000);
+        DrawStatisticChart(run, dist, view, separators);
+        benchmark::DoNotOptimize(dist.Image().constBits());
+    }
+}
+BENCHMARK(BM_PairTurbo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,5 +178,17 @@ int main(int argc, char** argv) {
         std::printf("normal step: %.1f ms against the goal of 16 ms (%s)\n", it->second,
                     it->second <= 16 ? "met" : "missed");
     reporter.Line("turbo run of 1000 samples of 6", "BM_Turbo", "BM_TurboDraws", nullptr, true);
+    reporter.Line("two populations: normal step, n1 = n2 = 1000, refill and charts at 1920 x 1080", "BM_PairStep",
+                  "BM_PairStepDraws", nullptr, true);
+    if (auto it = reporter.real.find("BM_PairStep"); it != reporter.real.end())
+        std::printf("two populations, normal step: %.1f ms against the goal of 16 ms (%s)\n", it->second,
+                    it->second <= 16 ? "met" : "missed");
+    reporter.Line("two populations: normal step from the stock (24 of 25 steps)", "BM_PairStepFromStock",
+                  "BM_PairStepDraws", nullptr, true);
+    if (auto it = reporter.real.find("BM_PairStepFromStock"); it != reporter.real.end())
+        std::printf("two populations, normal step from the stock: %.1f ms against the goal of 16 ms (%s)\n",
+                    it->second, it->second <= 16 ? "met" : "missed");
+    reporter.Line("two populations: turbo run of 1000 pairs of 6 and 15", "BM_PairTurbo", "BM_PairTurboDraws",
+                  nullptr, true);
     return 0;
 }

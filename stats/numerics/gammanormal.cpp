@@ -487,6 +487,40 @@ extended FisherUpperTailRaw(int32_t df1, int32_t df2, extended f) {
     return IncompleteBetaRaw(Div(v2, v2 + v1 * f), v2 / 2, v1 / 2);
 }
 
+// The tail nearer to p is matched, so that a small p keeps its digits on either side.
+extended ChiSquareQuantileRaw(int32_t df, extended p) {
+    if (!(p > 0 && p < 1) || df < 1) throw math_error("Error: argument Be() niet in <0,1>.");
+    const extended a = extended(df) / 2;
+    const bool lower = p <= 0.5L;
+    const extended target = lower ? p : 1 - p;
+    // Below the quantile the lower tail is under p (the upper tail over 1 - p).
+    auto below = [&](extended x) { return lower ? GammaPRaw(a, x / 2) < target : GammaQRaw(a, x / 2) > target; };
+    extended lo = 0, hi = std::max<extended>(1, df);
+    while (below(hi)) {
+        lo = hi;
+        hi *= 2;
+    }
+    for (int i = 0; i < 400 && hi - lo > 1e-18L * hi; ++i) {
+        extended mid = (lo + hi) / 2;
+        if (mid <= lo || mid >= hi) break;
+        (below(mid) ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+// P(F <= f) = I_x(df1/2, df2/2) with x = df1 f / (df1 f + df2), and P(F > f) = I_y(df2/2, df1/2)
+// with y = 1 - x: the small one of x and y is inverted so that f keeps its digits.
+extended FisherQuantileRaw(int32_t df1, int32_t df2, extended p) {
+    if (!(p > 0 && p < 1) || df1 < 1 || df2 < 1) throw math_error("Error: argument Be() niet in <0,1>.");
+    const extended v1 = df1, v2 = df2;
+    if (p <= 0.5L) {
+        extended x = InverseBetaUpperRaw(1 - p, v1 / 2, v2 / 2);
+        return Div(v2 * x, v1 * (1 - x));
+    }
+    extended y = InverseBetaUpperRaw(p, v2 / 2, v1 / 2);
+    return Div(v2 * (1 - y), v1 * y);
+}
+
 // ---------------------------------------------------------------- binomial
 extended BinomialUpperTailRaw(int32_t n, int32_t k, extended p) {
     if (k <= 0) return 1;
@@ -623,6 +657,14 @@ extended StudentTUpperQuantile(int32_t df, extended p) {
 
 extended FisherUpperTail(int32_t df1, int32_t df2, extended f) {
     return Guarded([&] { return FisherUpperTailRaw(df1, df2, f); });
+}
+
+extended ChiSquareQuantile(int32_t df, extended p) {
+    return Guarded([&] { return ChiSquareQuantileRaw(df, p); });
+}
+
+extended FisherQuantile(int32_t df1, int32_t df2, extended p) {
+    return Guarded([&] { return FisherQuantileRaw(df1, df2, p); });
 }
 
 extended StudentTDensity(int32_t df, extended t) {

@@ -95,6 +95,11 @@ extended StudentTUpperTail(int32_t df, extended t);
 extended StudentTUpperQuantile(int32_t df, extended p);
 // P(F > f) with df1 (numerator) and df2 (denominator) degrees of freedom.
 extended FisherUpperTail(int32_t df1, int32_t df2, extended f);
+// The x with P(X <= x) = p of chi-square with df degrees of freedom and of F with df1 and df2;
+// they throw "Error: argument Be() niet in <0,1>." unless 0 < p < 1 and the degrees of freedom
+// are at least 1.
+extended ChiSquareQuantile(int32_t df, extended p);
+extended FisherQuantile(int32_t df1, int32_t df2, extended p);
 // The densities; MissingReal for degrees of freedom below 1, 0 below x = 0 for chi-square and F.
 extended StudentTDensity(int32_t df, extended t);
 extended ChiSquareDensity(int32_t df, extended x);

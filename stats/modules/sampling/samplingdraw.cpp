@@ -13,7 +13,8 @@
 
 namespace stats {
 
-namespace {
+// The drawing kit of the family's pictures (declared in the header for the other windows).
+namespace samplingpaint {
 
 bool Known(extended v) { return std::fabs(v) < MissingReal; }
 
@@ -242,7 +243,9 @@ std::vector<tposition*> StockDots(tsamplingrun& run) {
     return dots;
 }
 
-}  // namespace
+}  // namespace samplingpaint
+
+using namespace samplingpaint;
 
 // ------------------------------------------------------------------------------ frame
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/canvas/canvas.h"
@@ -82,5 +83,24 @@ void DrawFallingStatistic(canvas::tcanvas& c, const tchartframe& f, int x, int f
 // The markers of mean, median and spread at the axis baseline of a chart.
 void DrawMarkers(canvas::tcanvas& c, const tchartframe& f, const tdistsampling& setup, extended mean,
                  extended median, extended sd, extended q1, extended q3);
+
+// The pieces the family's pictures are drawn with.
+namespace samplingpaint {
+void ChartFont(canvas::tcanvas& c);
+// White, the default pen and the chart font.
+void Clear(canvas::tcanvas& c, int width, int height);
+void Line(canvas::tcanvas& c, int x1, int y1, int x2, int y2);
+void Dot(canvas::tcanvas& c, int x, int y, canvas::TColor colour, int r);
+void Bar(canvas::tcanvas& c, int x1, int y1, int x2, int y2, canvas::TColor colour);
+// The horizontal axis with about five labelled ticks; the shaped populations' 0 .. 40 axis.
+void ValueAxis(canvas::tcanvas& c, const tchartframe& f);
+void ShapeAxis(canvas::tcanvas& c, const tchartframe& f);
+// The bar charts' count axis: its top above the largest count, and the axis with five ticks.
+int CountAxisTop(int largest);
+void CountAxis(canvas::tcanvas& c, const tchartframe& f, int top);
+// A density over the frame's range scaled to vtop at the top of the axis, as a line or filled.
+void DrawDensity(canvas::tcanvas& c, const tchartframe& f, extended vtop, const std::function<extended(extended)>& density,
+                 canvas::TColor colour, bool fill);
+}  // namespace samplingpaint
 
 }  // namespace stats

@@ -268,6 +268,33 @@ TEST(GammaAndNormal, FisherAgreesWithBoost) {
         }
 }
 
+TEST(GammaAndNormal, ChiSquareAndFisherQuantilesAgreeWithBoost) {
+    const ld ps[] = {1e-6L, 0.025L, 0.3L, 0.5L, 0.95L, 0.975L, 1 - 1e-9L};
+    for (int df : {1, 2, 5, 19, 100, 1000})
+        for (ld p : ps) {
+            SCOPED_TRACE(Where(df, p));
+            EXPECT_AGREES(ChiSquareQuantile(df, p), bm::quantile(bm::chi_squared_distribution<ld>(df), p));
+        }
+    struct Df {
+        int df1, df2;
+    };
+    for (Df d : {Df{1, 1}, {1, 19}, {5, 14}, {14, 5}, {20, 100}, {500, 500}})
+        for (ld p : ps) {
+            SCOPED_TRACE(Where(d.df1, d.df2, p));
+            EXPECT_AGREES(FisherQuantile(d.df1, d.df2, p), bm::quantile(bm::fisher_f_distribution<ld>(d.df1, d.df2), p));
+        }
+    // The points the two-population window starts its separators at.
+    EXPECT_NEAR(double(ChiSquareQuantile(1, 0.025L)), 0.000982069, 1e-9);
+    EXPECT_NEAR(double(ChiSquareQuantile(1, 0.975L)), 5.023886, 1e-6);
+    EXPECT_NEAR(double(FisherQuantile(1, 19, 0.95L)), 4.38075, 1e-5);
+    for (ld bad : {0.0L, 1.0L, -1.0L}) {
+        EXPECT_EQ(Refusal([&] { ChiSquareQuantile(3, bad); }), "Error: argument Be() niet in <0,1>.");
+        EXPECT_EQ(Refusal([&] { FisherQuantile(3, 4, bad); }), "Error: argument Be() niet in <0,1>.");
+    }
+    EXPECT_EQ(Refusal([&] { ChiSquareQuantile(0, 0.5L); }), "Error: argument Be() niet in <0,1>.");
+    EXPECT_EQ(Refusal([&] { FisherQuantile(2, 0, 0.5L); }), "Error: argument Be() niet in <0,1>.");
+}
+
 // ---------------------------------------------------------------- binomial
 
 TEST(GammaAndNormal, BinomialAgreesWithBoost) {

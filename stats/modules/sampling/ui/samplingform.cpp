@@ -33,9 +33,14 @@
 #include "stats/draw/drawing.h"
 #include "stats/draw/helptopic.h"
 #include "stats/numerics/distribution.h"
-#include "stats/output/pictureoutput.h"
+#include "stats/modules/sampling/ui/samplingwindowkit.h"
 
 namespace stats {
+
+using samplingui::Chart;
+using samplingui::Fit;
+using samplingui::Named;
+using samplingui::Tool;
 
 namespace {
 
@@ -47,20 +52,7 @@ bool Known(extended v) { return std::fabs(v) < MissingReal; }
 constexpr int DefaultPrecision = 4;
 constexpr int SideWidth = 240;
 
-QToolButton* Tool(QWidget* parent, const char* name, const char* text, const char* hint) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QString::fromLatin1(text));
-    b->setToolTip(QString::fromLatin1(hint));
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return b;
-}
 
-template <class W>
-W* Named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QDoubleSpinBox* RealEdit(QWidget* parent, const char* name, double lo, double hi, double step, int decimals) {
     auto* e = Named(new QDoubleSpinBox(parent), name);
@@ -70,12 +62,6 @@ QDoubleSpinBox* RealEdit(QWidget* parent, const char* name, double lo, double hi
     return e;
 }
 
-common::tpicturebox* Chart(QWidget* parent, const char* name) {
-    auto* box = new common::tpicturebox(parent, name);
-    box->setMouseTracking(true);
-    box->setMinimumSize(200, 80);
-    return box;
-}
 
 QSpinBox* WholeEdit(QWidget* parent, const char* name, int lo, int hi) {
     auto* e = Named(new QSpinBox(parent), name);
@@ -528,20 +514,10 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(BitBtn1, &QToolButton::clicked, this, [this] { close(); });
     connect(HelpBtn, &QToolButton::clicked, this, [] { ShowHelpTopic(SamplingHelpContext); });
-    connect(BitBtn4, &QToolButton::clicked, this, [this] { ShowBitmapOutput(grab().toImage(), this); });
     connect(inforbutton, &QToolButton::clicked, this, [this] { InfoClick(); });
-    OpenDialog1.SetFilterText("*.SAMPLE|*.SAMPLE");
-    SaveDialog1.SetFilterText("*.SAMPLE|*.SAMPLE");
-    connect(BitBtn9, &QToolButton::clicked, this, [this] {
-        verdwijneditor();
-        if (OpenDialog1.Execute(this)) OpenSetupFile(OpenDialog1.FileName);
-        showeditor();
-    });
-    connect(BitBtn10, &QToolButton::clicked, this, [this] {
-        verdwijneditor();
-        if (SaveDialog1.Execute(this)) SaveSetupFile(SaveDialog1.FileName);
-        showeditor();
-    });
+    samplingui::WireFileButtons(
+        this, BitBtn4, BitBtn9, BitBtn10, OpenDialog1, SaveDialog1, "*.SAMPLE|*.SAMPLE",
+        [this](const std::string& name) { OpenSetupFile(name); }, [this](const std::string& name) { SaveSetupFile(name); });
 
     timer3_.setInterval(200);
     connect(&timer3_, &QTimer::timeout, this, [this] { Timer3Timer(); });
@@ -1068,15 +1044,6 @@ void TsamplingForm::schoonmaken() {
 }
 
 // ------------------------------------------------------------------------------ drawing
-
-namespace {
-
-void Fit(canvas::tbitmap& b, QWidget* box) {
-    const int w = std::max(box->width(), 200), h = std::max(box->height(), 80);
-    if (b.Width() != w || b.Height() != h) b.SetSize(w, h);
-}
-
-}  // namespace
 
 void TsamplingForm::tekenpopulatie() {
     Fit(popbitmap_, PaintBox1);

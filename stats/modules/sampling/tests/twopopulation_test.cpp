@@ -1,0 +1,254 @@
+// The two-population model on a seeded generator: the populations and their shift, the pair
+// statistics against what probability says, undefined statistics, recomputing without drawing,
+// the null distributions with their separators and ranges, and the histogram of many pairs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/rtl/rtl.h"
+#include "stats/modules/sampling/twopopulation.h"
+#include "stats/modules/sampling/twopopulationdraw.h"
+
+namespace stats {
+namespace {
+
+tdistsampling Defaults() {
+    rtl::SetRandSeed(7);
+    return tdistsampling{};
+}
+
+// Pairs taken as a fast run takes them.
+void Take(tsampling2run& run, int count) {
+    run.Start(run.setup().samplesize1, run.setup().samplesize2);
+    for (int i = 0; i < count; ++i) run.TakePairs(1, true, 25);
+}
+
+TEST(TwoPopulations, ShapesStartEqualAndRightSkewedMirrorsLeftSkewed) {
+    tdistsampling s = Defaults();
+    s.populationkind = twopopkind::LeftSkewed;
+    tsampling2run left(s);
+    left.vulgmat(true);
+    tdistsampling r = Defaults();
+    r.populationkind = twopopkind::RightSkewed;
+    tsampling2run right(r);
+    right.vulgmat(true);
+    for (int i = 0; i < 80; ++i) {
+        EXPECT_EQ(right.pop1.Weight(i), left.pop1.Weight(79 - i)) << i;
+        EXPECT_EQ(left.pop2.Weight(i), left.pop1.Weight(i));
+        EXPECT_EQ(right.pop2.Weight(i), right.pop1.Weight(i));
+    }
+    EXPECT_EQ(right.pop1.Weight(80), 0);
+    EXPECT_NEAR(double(right.pop1.classes.mean), double(40 - left.pop1.classes.mean), 1e-9);
+    EXPECT_NEAR(double(right.pop1.classes.skewness), double(-left.pop1.classes.skewness), 1e-9);
+}
+
+TEST(TwoPopulations, ShiftingBackRestoresAndTheBufferKeepsWhatLeftTheRange) {
+    tdistsampling s = Defaults();
+    s.populationkind = twopopkind::TwoPeaks;
+    tsampling2run run(s);
+    run.vulgmat(true);
+    const auto before = run.pop2.weights;
+    for (int i = 0; i < 3; ++i) run.pop2.Shift(1);
+    EXPECT_EQ(run.pop2.Weight(82), TwoPeaksShape[79]);  // past the drawn classes, kept
+    EXPECT_EQ(run.pop2.Weight(0), 0);
+    for (int i = 0; i < 3; ++i) run.pop2.Shift(-1);
+    EXPECT_EQ(run.pop2.weights, before);
+    // Weight that passes class 160 is gone.
+    run.pop2.Weight(160) = 5;
+    run.pop2.Shift(1);
+    run.pop2.Shift(-1);
+    EXPECT_EQ(run.pop2.Weight(160), 0);
+}
+
+TEST(TwoPopulations, MakingEqualCopiesOnlyTheKindsParameters) {
+    tdistsampling s = Defaults();
+    s.normalmean = 3;
+    s.normalsd = 2;
+    s.secondnormalmean = 7;
+    s.secondnormalsd = 5;
+    s.proportion2 = 0.8L;
+    tsampling2run run(s);
+    run.gelijken();
+    EXPECT_EQ(s.secondnormalmean, 3);
+    EXPECT_EQ(s.secondnormalsd, 2);
+    EXPECT_EQ(s.proportion2, 0.8L);
+}
+
+TEST(TwoPopulations, AKeptSetUpKeepsPopulationTwo) {
+    tdistsampling s = Defaults();
+    s.populationkind = twopopkind::Own;
+    for (int i = 0; i < 81; ++i) s.ownshape2[size_t(i)] = i == 30 ? 9 : 0;
+    tsampling2run run(s);
+    run.vulgmat(false);
+    EXPECT_EQ(run.pop2.Weight(30), 9);
+    EXPECT_EQ(run.pop2.Weight(10), 0);
+    EXPECT_NEAR(double(run.pop2.classes.mean), 15.25, 1e-12);
+    // A kind chosen makes them equal.
+    run.vulgmat(true);
+    EXPECT_EQ(run.pop2.Weight(10), run.pop1.Weight(10));
+}
+
+TEST(TwoPopulations, DraggingAShapeMakesItTheOwnDistributionWithoutNegativeWeights) {
+    for (int kind : {twopopkind::Uniform, twopopkind::TwoPeaks}) {
+        tdistsampling s = Defaults();
+        s.populationkind = kind;
+        tsampling2run run(s);
+        run.vulgmat(true);
+        ASSERT_TRUE(run.SetWeight(1, 40, 0.001L));
+        EXPECT_EQ(s.populationkind, twopopkind::Own);
+        EXPECT_EQ(s.ownshape1[40], 0.001L);
+        EXPECT_EQ(s.ownshape1[3], run.pop1.Weight(3));
+        for (int i = 0; i < 81; ++i) EXPECT_GE(run.pop1.Weight(i), 0);
+        EXPECT_FALSE(run.SetWeight(1, 40, 0.001L));  // unchanged
+    }
+}
+
+TEST(TwoPopulations, EqualNormalPopulationsGivePooledTWithNineteenDegrees) {
+    tdistsampling s = Defaults();
+    tsampling2run run(s);
+    rtl::SetRandSeed(2010);
+    Take(run, 10000);
+    ASSERT_EQ(run.statlist.Count(), 10000);
+    EXPECT_NEAR(double(run.statlist.current.mean), 0, 0.05);
+    int outside = 0;
+    extended ranks = 0;
+    for (int i = 0; i < 10000; ++i) {
+        const tsamplepair& p = *run.samplestock[size_t(i)];
+        outside += std::fabs(p.pooledt) > 1.96L ? 1 : 0;
+        ranks += p.ranksum;
+    }
+    EXPECT_NEAR(outside / 100.0, 6.48, 0.8);
+    EXPECT_NEAR(double(ranks / 10000), 66, 1);
+    // Only the current pair keeps its values.
+    EXPECT_TRUE(run.samplestock[100]->values1.empty());
+    EXPECT_EQ(run.Current()->values2.size(), 15u);
+}
+
+TEST(TwoPopulations, ProportionsAllGreenGiveZeroStatistics) {
+    tdistsampling s = Defaults();
+    s.populationkind = twopopkind::Proportions;
+    s.proportion1 = s.proportion2 = 1;
+    tsampling2run run(s);
+    Take(run, 20);
+    for (const auto& p : run.samplestock) {
+        EXPECT_EQ(p->successes1, 6);
+        EXPECT_EQ(p->proportionz, 0);
+        EXPECT_EQ(p->proportionchisquare, 0);
+    }
+    // No green at all: the table's green total and expected green counts are zero.
+    s.proportion1 = s.proportion2 = 0;
+    Take(run, 1);
+    const tpairtable t = PairTableCells(run);
+    ASSERT_TRUE(t.filled);
+    EXPECT_EQ(t.columns[2][2], "0");
+    EXPECT_EQ(t.columns[3][0], "0.0");
+    EXPECT_EQ(t.columns[3][1], "0.0");
+    EXPECT_EQ(t.columns[1][0], "6.0");
+}
+
+TEST(TwoPopulations, RankSumOfSinglesAndUndefinedStatisticsAreMissing) {
+    tdistsampling s = Defaults();
+    s.samplesize1 = s.samplesize2 = 1;
+    tsampling2run run(s);
+    Take(run, 200);
+    for (const auto& p : run.samplestock) {
+        EXPECT_TRUE(p->ranksum == 1 || p->ranksum == 2);
+        EXPECT_EQ(p->pooledt, MissingReal);
+        EXPECT_EQ(p->separatet, MissingReal);
+        EXPECT_EQ(p->varianceratio, MissingReal);
+        EXPECT_EQ(p->levene, MissingReal);
+        EXPECT_EQ(p->value, MissingReal);
+    }
+    // The undefined pooled t never enters the collection.
+    EXPECT_EQ(run.statlist.Count(), 0);
+    // A tie ranks sample 1 first.
+    tsortlist a, b;
+    a.Add(tmysort(2));
+    b.Add(tmysort(2));
+    EXPECT_EQ(RankSum(a, b), 1);
+    // Samples of two have no spread of absolute deviations: Levene is undefined.
+    s.samplesize1 = s.samplesize2 = 2;
+    Take(run, 20);
+    for (const auto& p : run.samplestock) EXPECT_EQ(p->levene, MissingReal);
+}
+
+TEST(TwoPopulations, LeveneAgreesWithItsDefinition) {
+    tsortlist a, b;
+    for (extended v : {1.0L, 2.0L, 6.0L}) a.Add(tmysort(v));
+    for (extended v : {0.0L, 4.0L, 5.0L, 11.0L}) b.Add(tmysort(v));
+    a.Sort();
+    b.Sort();
+    a.ComputeStatistics();
+    b.ComputeStatistics();
+    // Absolute deviations: 2, 1, 3 (mean 2) and 5, 1, 0, 6 (mean 3).
+    const extended zbar = (6.0L + 12.0L) / 7;
+    const extended between = 5 * (3 * (2 - zbar) * (2 - zbar) + 4 * (3 - zbar) * (3 - zbar));
+    const extended within = 2 + 26;  // Σ(z - z̄ᵢ)² per sample
+    EXPECT_NEAR(double(LeveneStatistic(a.current, b.current)), double(between / within), 1e-15);
+}
+
+TEST(TwoPopulations, NullDistributionsSeparatorsAndRanges) {
+    tdistsampling s = Defaults();
+    s.samplesize1 = 15;
+    s.samplesize2 = 6;
+    s.statistic = TestRankSum;
+    tsampling2run run(s);
+    run.Clear();
+    EXPECT_NEAR(double(run.defaultlow), 118.96, 0.005);
+    EXPECT_NEAR(double(run.defaulthigh), 196.04, 0.005);
+    EXPECT_EQ(run.nulldist.kind, distkind::Normal);
+    EXPECT_NEAR(double(run.nulldist.real1), 165, 1e-12);
+
+    s.samplesize1 = 6;
+    s.samplesize2 = 15;
+    s.statistic = TestLevene;
+    run.Clear();
+    EXPECT_EQ(run.nulldist.kind, distkind::F);
+    EXPECT_EQ(run.nulldist.int2, 19);
+    EXPECT_NEAR(double(run.separators[1]), 4.3807, 5e-5);
+    EXPECT_EQ(run.TestName(), "Levene");
+
+    s.statistic = TestVarianceRatio;
+    run.Clear();
+    EXPECT_EQ(run.nulldist.int1, 5);
+    EXPECT_EQ(run.nulldist.int2, 14);
+    EXPECT_NEAR(double(run.nulldist.Cumulative(run.separators[0])), 0.025, 1e-9);
+
+    s.populationkind = twopopkind::Proportions;
+    s.test = TestProportionChiSquare;
+    run.Clear();
+    EXPECT_NEAR(double(run.separators[0]), 0.000982, 5e-7);
+    EXPECT_NEAR(double(run.separators[1]), 5.0239, 5e-5);
+    EXPECT_EQ(run.defaulthigh, 4);
+}
+
+TEST(TwoPopulations, SwitchingTheTestRecomputesWithoutDrawing) {
+    tdistsampling s = Defaults();
+    tsampling2run run(s);
+    Take(run, 300);
+    const int count = run.statlist.Count();
+    const int stock = int(run.samplestock.size());
+    s.statistic = TestRankSum;
+    run.Recompute();
+    EXPECT_EQ(run.statlist.Count(), count);
+    EXPECT_EQ(int(run.samplestock.size()), stock);
+    for (const auto& p : run.samplestock) EXPECT_EQ(p->value, p->ranksum);
+    EXPECT_GE(run.statlist.Value(0), 21);  // the smallest rank sum of six out of 21
+}
+
+TEST(TwoPopulations, FromThe501stPairTheHistogramHasAreaOne) {
+    tdistsampling s = Defaults();
+    tsampling2run run(s);
+    Take(run, 500);
+    EXPECT_LE(int(run.samplestock.size()), PairsAsDots);
+    run.TakePairs(1, true, 25);
+    EXPECT_GT(int(run.samplestock.size()), PairsAsDots);
+    extended lo, hi;
+    StatisticRange(run, lo, hi);
+    extended area = 0;
+    for (const tstatbar& b : StatisticHistogram(run, lo, hi)) area += (b.right - b.left) * b.height;
+    EXPECT_NEAR(double(area), 1, 1e-9);
+}
+
+}  // namespace
+}  // namespace stats

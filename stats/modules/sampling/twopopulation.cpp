@@ -1,0 +1,436 @@
+#include "stats/modules/sampling/twopopulation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "platform/rtl/rtl.h"
+#include "stats/numerics/axisscale.h"
+#include "stats/numerics/gammanormal.h"
+
+namespace stats {
+
+namespace {
+
+bool Known(extended v) { return std::isfinite(double(v)) && std::fabs(v) < MissingReal; }
+
+const char* const NumericTestNames[4] = {"t-test (equal variances)", "Wilcoxon rank sum test", "s1\u00B2/s2\u00B2",
+                                         "Levene"};
+const char* const ProportionTestNames[2] = {"z-test", "Chi-square"};
+
+}  // namespace
+
+// ------------------------------------------------------------------------------ populations
+
+void tshiftedpopulation::berekeningen() {
+    classes.SetHeights(std::span<const extended>(weights.data() + ShiftBuffer, PopulationClasses), 0);
+}
+
+void tshiftedpopulation::Shift(int direction) {
+    if (direction > 0) {
+        std::copy_backward(weights.begin(), weights.end() - 1, weights.end());
+        weights.front() = 0;
+    } else if (direction < 0) {
+        std::copy(weights.begin() + 1, weights.end(), weights.begin());
+        weights.back() = 0;
+    }
+}
+
+tsampling2run::tsampling2run(tdistsampling& setup) : setup_(&setup) {
+    n1 = std::max(1, setup.samplesize1);
+    n2 = std::max(1, setup.samplesize2);
+    vulgmat(false);
+    aanpassenverdeling();
+    grenzenbepalen();
+    statmin = defaultlow;
+    statmax = defaulthigh;
+}
+
+void tsampling2run::vulgmat(bool equal) {
+    tdistsampling& s = *setup_;
+    pop1.Clear();
+    s.populationscale = 0.01L;
+    auto table = [&](auto&& weight) {
+        extended top = 0;
+        for (int i = 0; i < 80; ++i) {
+            pop1.Weight(i) = weight(i);
+            top = std::max(top, pop1.Weight(i));
+        }
+        s.populationscale = 1.4L * top;
+    };
+    switch (kind()) {
+        case twopopkind::Uniform:
+            for (int i = 0; i < 80; ++i) pop1.Weight(i) = 0.0125L;
+            s.populationscale = 0.05L;
+            break;
+        case twopopkind::Exponential:
+            for (int i = 0; i < 80; ++i) pop1.Weight(i) = std::exp(-i / 20.0L) - std::exp(-(i + 1) / 20.0L);
+            s.populationscale = 1.4L * pop1.Weight(0);
+            break;
+        case twopopkind::LeftSkewed: table([](int i) { return LeftSkewedShape[size_t(i)]; }); break;
+        case twopopkind::RightSkewed: table([](int i) { return LeftSkewedShape[size_t(79 - i)]; }); break;
+        case twopopkind::TwoPeaks: table([](int i) { return TwoPeaksShape[size_t(i)]; }); break;
+        case twopopkind::VShaped: table([](int i) { return VShape[size_t(i)]; }); break;
+        case twopopkind::Own:
+            for (int i = 0; i < PopulationClasses; ++i) pop1.Weight(i) = s.ownshape1[size_t(i)];
+            s.populationscale = s.ownshapescale;
+            break;
+        default: break;
+    }
+    if (equal) {
+        gelijken();
+    } else if (kind() == twopopkind::Own &&
+               std::any_of(s.ownshape2.begin(), s.ownshape2.end(), [](extended w) { return w != 0; })) {
+        pop2.Clear();
+        for (int i = 0; i < PopulationClasses; ++i) pop2.Weight(i) = s.ownshape2[size_t(i)];
+    } else if (shaped()) {
+        // A built-in shape (or an own distribution 2 never drawn) starts as population 1.
+        pop2.Clear();
+        for (int i = 0; i < PopulationClasses; ++i) pop2.Weight(i) = pop1.Weight(i);
+    } else {
+        pop2.Clear();
+    }
+    berekeningen();
+}
+
+void tsampling2run::gelijken() {
+    tdistsampling& s = *setup_;
+    if (normal()) {
+        s.secondnormalmean = s.normalmean;
+        s.secondnormalsd = s.normalsd;
+    } else if (proportions()) {
+        s.proportion2 = s.proportion1;
+    } else {
+        for (int i = 0; i < PopulationClasses; ++i) pop2.Weight(i) = pop1.Weight(i);
+        pop2.berekeningen();
+    }
+}
+
+bool tsampling2run::SetWeight(int population, int cls, extended weight) {
+    if (!shaped() || cls < 0 || cls >= PopulationClasses) return false;
+    tdistsampling& s = *setup_;
+    tshiftedpopulation& p = population == 1 ? pop1 : pop2;
+    if (p.Weight(cls) == weight) return false;
+    auto& own = population == 1 ? s.ownshape1 : s.ownshape2;
+    if (kind() != twopopkind::Own) {
+        // Every shaped kind, the uniform one too, becomes the own distribution, so no weight is
+        // ever made negative to keep a total.
+        s.populationkind = twopopkind::Own;
+        s.ownshapescale = s.populationscale;
+        p.Weight(cls) = weight;
+        for (int i = 0; i < PopulationClasses; ++i) own[size_t(i)] = p.Weight(i);
+        // Population 2 keeps its shape when the kind changes under it.
+        if (population == 1) KeepOwnDistribution2();
+    } else {
+        p.Weight(cls) = weight;
+        own[size_t(cls)] = weight;
+    }
+    berekeningen();
+    return true;
+}
+
+void tsampling2run::KeepOwnDistribution2() {
+    for (int i = 0; i < PopulationClasses; ++i) setup_->ownshape2[size_t(i)] = pop2.Weight(i);
+}
+
+extended tsampling2run::DrawValue(int population) const {
+    const tdistsampling& s = *setup_;
+    if (normal()) {
+        const extended m = population == 1 ? s.normalmean : s.secondnormalmean;
+        const extended sd = population == 1 ? s.normalsd : s.secondnormalsd;
+        if (sd <= 0) return m;
+        bool ok = true;
+        return RandomNormal(ok, m, sd);
+    }
+    if (proportions()) return rtl::Random() <= (population == 1 ? s.proportion1 : s.proportion2) ? 1 : 0;
+    return (population == 1 ? pop1 : pop2).classes.Draw();
+}
+
+// ------------------------------------------------------------------------------ statistics
+
+void PairProportionStatistics(tsamplepair& p) {
+    p.N = p.n1 + p.n2;
+    p.share1 = p.n1 > 0 ? extended(p.successes1) / p.n1 : 0;
+    p.share2 = p.n2 > 0 ? extended(p.successes2) / p.n2 : 0;
+    const extended pooled = p.N > 0 ? extended(p.successes1 + p.successes2) / p.N : 0;
+    if (pooled > 0 && pooled < 1)
+        p.proportionz = (p.share1 - p.share2) / std::sqrt((1 - pooled) * pooled * (1.0L / p.n1 + 1.0L / p.n2));
+    else
+        p.proportionz = 0;
+    p.proportionchisquare = p.ChiSquare();
+}
+
+extended LeveneStatistic(const tuitkomst& s1, const tuitkomst& s2) {
+    const int a = s1.count, b = s2.count, N = a + b;
+    if (a < 1 || b < 1) return MissingReal;
+    // A sample of one has no deviation at all; the lists leave its sum of deviations missing.
+    auto absolute = [](const tuitkomst& s) { return Known(s.sumabsolutedeviations) ? s.sumabsolutedeviations : 0; };
+    const extended A1 = absolute(s1), A2 = absolute(s2);
+    // The spread of the absolute deviations, Σd² - A²/n, for every size (the lists keep Σd²
+    // there for samples of two).
+    const extended W1 = s1.sumsquareddeviations - A1 * A1 / a, W2 = s2.sumsquareddeviations - A2 * A2 / b;
+    const extended within = W1 + W2;
+    // Rounding leaves a trace of a spread that is really none (samples of two, equal values).
+    if (!(within > 1e-12L * (s1.sumsquareddeviations + s2.sumsquareddeviations))) return MissingReal;
+    const extended zbar = (A1 + A2) / N;
+    const extended between =
+        (N - 2) * (a * (A1 / a - zbar) * (A1 / a - zbar) + b * (A2 / b - zbar) * (A2 / b - zbar));
+    return std::max<extended>(0, between / within);
+}
+
+int tsampling2run::test() const {
+    return proportions() ? std::clamp(setup_->test, 0, 1) : std::clamp(setup_->statistic, 0, 3);
+}
+
+std::string tsampling2run::TestName() const {
+    return proportions() ? ProportionTestNames[test()] : NumericTestNames[test()];
+}
+
+extended tsampling2run::ChosenStatistic(const tsamplepair& p) const {
+    extended v;
+    if (proportions()) {
+        v = test() == TestProportionZ ? p.proportionz : p.proportionchisquare;
+    } else {
+        switch (test()) {
+            case TestPooledT: v = p.pooledt; break;
+            case TestRankSum: v = p.ranksum; break;
+            case TestVarianceRatio: v = p.varianceratio; break;
+            default: v = p.levene; break;
+        }
+    }
+    return Known(v) ? v : MissingReal;
+}
+
+void tsampling2run::FillStatistics(tsamplepair& p) {
+    list1.Sort();
+    list2.Sort();
+    list1.ComputeStatistics();
+    list2.ComputeStatistics();
+    const tuitkomst &a = list1.current, &b = list2.current;
+    p.levene = LeveneStatistic(a, b);
+    p.sd1 = a.sd;
+    p.sd2 = b.sd;
+    p.mean1 = a.mean;
+    p.mean2 = b.mean;
+    p.skewness1 = a.skewness;
+    p.skewness2 = b.skewness;
+    p.minimum1 = a.minimum;
+    p.minimum2 = b.minimum;
+    p.maximum1 = a.maximum;
+    p.maximum2 = b.maximum;
+    p.median1 = a.median;
+    p.median2 = b.median;
+    p.firstquartile1 = a.firstquartile;
+    p.firstquartile2 = b.firstquartile;
+    p.thirdquartile1 = a.thirdquartile;
+    p.thirdquartile2 = b.thirdquartile;
+    p.n1 = list1.Count();
+    p.n2 = list2.Count();
+    p.N = p.n1 + p.n2;
+    p.ranksum = RankSum(list1, list2);
+    // Undefined with fewer than two values on either side (no SD) or none to pool (n1 = n2 = 1).
+    p.pooledt = p.N > 2 ? p.PooledT() : MissingReal;
+    if (!Known(p.pooledt)) p.pooledt = MissingReal;
+    p.separatet = p.WelchT();
+    if (!Known(p.separatet)) p.separatet = MissingReal;
+    p.varianceratio = p.VarianceRatio();
+    if (!Known(p.varianceratio)) p.varianceratio = MissingReal;
+}
+
+void tsampling2run::Widen(extended v) {
+    if (!Known(v)) return;
+    statmin = std::min(statmin, v);
+    statmax = std::max(statmax, v);
+}
+
+void tsampling2run::opvoorraad(int count) {
+    for (int k = 0; k < count; ++k) {
+        auto p = std::make_unique<tsamplepair>();
+        list1.ClearAll();
+        list2.ClearAll();
+        p->values1.resize(size_t(n1));
+        p->values2.resize(size_t(n2));
+        for (int pop = 1; pop <= 2; ++pop) {
+            auto& values = pop == 1 ? p->values1 : p->values2;
+            tsortlist& list = pop == 1 ? list1 : list2;
+            int green = 0;
+            for (tposition& v : values) {
+                v.value = DrawValue(pop);
+                if (proportions())
+                    green += v.value >= 0.5L ? 1 : 0;
+                else
+                    list.Add(tmysort(v.value));
+            }
+            (pop == 1 ? p->successes1 : p->successes2) = green;
+        }
+        if (proportions()) {
+            p->n1 = n1;
+            p->n2 = n2;
+            PairProportionStatistics(*p);
+            p->mean1 = p->share1;
+            p->mean2 = p->share2;
+        } else {
+            FillStatistics(*p);
+        }
+        p->value = ChosenStatistic(*p);
+        Widen(p->value);
+        samplestock.push_back(std::move(p));
+    }
+}
+
+tsampling2run::ttaken tsampling2run::TakePairs(int k, bool fast, int batch) {
+    ttaken r;
+    if (k <= 0) return r;
+    const int ahead = int(samplestock.size()) - showncount;
+    if (k - 1 >= ahead) {
+        opvoorraad(std::max(batch, k - ahead));
+        r.refilled = true;
+    }
+    for (int i = 0; i < k; ++i) {
+        tsamplepair& p = *samplestock[size_t(showncount + i)];
+        p.shown = (i < k - 1 || fast) ? 1 : 0;
+        if (Known(p.value)) statlist.InsertSorted(tmysort(p.value));
+    }
+    statlist.ComputeStatistics();
+    showncount += k;
+    MarkCurrentShown();
+    for (int i = freemark; i < showncount - 1; ++i) {
+        tsamplepair& p = *samplestock[size_t(i)];
+        p.values1 = {};
+        p.values2 = {};
+    }
+    freemark = showncount - 1;
+    current_ = showncount - 1;
+    tsamplepair& c = *samplestock[size_t(current_)];
+    c.shown = fast ? 1 : 0;
+    for (auto* values : {&c.values1, &c.values2})
+        for (tposition& v : *values) v.landed = fast ? 1 : 0;
+    r.count = k;
+    return r;
+}
+
+void tsampling2run::MarkCurrentShown() {
+    if (tsamplepair* p = Current()) p->shown = 1;
+}
+
+int tsampling2run::ShownPairs() const {
+    int n = 0;
+    for (const auto& p : samplestock) n += p->shown && Known(p->value) ? 1 : 0;
+    return n;
+}
+
+void tsampling2run::Start(int size1, int size2) {
+    n1 = std::max(1, size1);
+    n2 = std::max(1, size2);
+    current_ = -1;
+    samplestock.clear();
+    statlist.ClearAll();
+    showncount = freemark = 0;
+    statmin = defaultlow;
+    statmax = defaulthigh;
+}
+
+void tsampling2run::Clear() {
+    current_ = -1;
+    statlist.ClearAll();
+    aanpassenverdeling();
+    grenzenbepalen();
+    statmin = defaultlow;
+    statmax = defaulthigh;
+    samplestock.clear();
+    showncount = freemark = 0;
+}
+
+void tsampling2run::aanpassenverdeling() {
+    const int a = std::max(1, setup_->samplesize1), b = std::max(1, setup_->samplesize2), N = a + b;
+    tverdeling d;
+    auto normal = [&](extended m, extended sd) {
+        d.kind = distkind::Normal;
+        d.real1 = m;
+        d.real2 = sd;
+    };
+    // The quantiles exist for every size the edits allow; a refusal keeps the separator as it was.
+    auto quantile = [](extended q, extended keep) { return Known(q) ? q : keep; };
+    if (proportions()) {
+        if (test() == TestProportionZ) {
+            normal(0, 1);
+            separators = {-1.96L, 1.96L};
+        } else {
+            d.kind = distkind::ChiSquare;
+            d.int1 = 1;
+            separators = {quantile(ChiSquareQuantile(1, 0.025L), separators[0]),
+                          quantile(ChiSquareQuantile(1, 0.975L), separators[1])};
+        }
+    } else {
+        switch (test()) {
+            case TestPooledT:
+                d.kind = distkind::StudentT;
+                d.int1 = std::max(1, N - 2);
+                separators = {-1.96L, 1.96L};
+                break;
+            case TestRankSum: {
+                const extended m = a * (N + 1) / 2.0L, sd = std::sqrt(extended(a) * b * (N + 1) / 12);
+                normal(m, sd);
+                separators = {m - 2 * sd, m + 2 * sd};
+                break;
+            }
+            case TestVarianceRatio:
+                d.kind = distkind::F;
+                d.int1 = std::max(1, a - 1);
+                d.int2 = std::max(1, b - 1);
+                separators = {quantile(FisherQuantile(d.int1, d.int2, 0.025L), separators[0]),
+                              quantile(FisherQuantile(d.int1, d.int2, 0.975L), separators[1])};
+                break;
+            default:
+                d.kind = distkind::F;
+                d.int1 = 1;
+                d.int2 = std::max(1, N - 2);
+                separators[1] = quantile(FisherQuantile(1, d.int2, 0.95L), separators[1]);
+                break;
+        }
+    }
+    nulldist = d;
+}
+
+void tsampling2run::grenzenbepalen() {
+    const extended a = std::max(1, setup_->samplesize1), b = std::max(1, setup_->samplesize2), N = a + b;
+    if (proportions()) {
+        defaultlow = test() == TestProportionZ ? -3 : 0;
+        defaulthigh = test() == TestProportionZ ? 3 : 4;
+        return;
+    }
+    switch (test()) {
+        case TestPooledT:
+            defaultlow = -3;
+            defaulthigh = 3;
+            break;
+        case TestRankSum: {
+            const extended c = a * N / 2, sd = std::sqrt(a * b * (N + 1) / 12);
+            defaultlow = std::max<extended>(c - 3 * sd, 0);
+            defaulthigh = std::min<extended>(a * N, c + 3 * sd);
+            break;
+        }
+        default:
+            defaultlow = 0;
+            defaulthigh = 3;
+            break;
+    }
+}
+
+void tsampling2run::Recompute() {
+    aanpassenverdeling();
+    grenzenbepalen();
+    statmin = defaultlow;
+    statmax = defaulthigh;
+    statlist.ClearAll();
+    for (int i = 0; i < int(samplestock.size()); ++i) {
+        tsamplepair& p = *samplestock[size_t(i)];
+        p.value = ChosenStatistic(p);
+        Widen(p.value);
+        if (i < showncount && Known(p.value)) statlist.Add(tmysort(p.value));
+    }
+    statlist.Sort();
+    statlist.ComputeStatistics();
+}
+
+}  // namespace stats

@@ -1,0 +1,143 @@
+// The model of the two-population sampling window: two populations of one kind (normal,
+// proportions or weighted classes with a buffer either side for shifting the second), pairs of
+// samples drawn from them with their two-sample statistics, the sorted collection of the chosen
+// statistic, its distribution under the null hypothesis, its default range and separators. Plain
+// C++ on the program's random generator, so a test seeds it and draws without a window.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "stats/math/samplestats.h"
+#include "stats/modules/sampling/classpopulation.h"
+#include "stats/modules/sampling/samplingexperiment.h"
+#include "stats/numerics/distribution.h"
+
+namespace stats {
+
+namespace twopopkind {
+inline constexpr int Normal = 0;
+inline constexpr int Proportions = 1;
+inline constexpr int Uniform = 2;
+inline constexpr int Exponential = 3;
+inline constexpr int LeftSkewed = 4;
+inline constexpr int RightSkewed = 5;
+inline constexpr int TwoPeaks = 6;
+inline constexpr int VShaped = 7;
+inline constexpr int Own = 8;
+}  // namespace twopopkind
+
+// The numeric tests and the proportion tests, by their index in the window's lists.
+inline constexpr int TestPooledT = 0, TestRankSum = 1, TestVarianceRatio = 2, TestLevene = 3;
+inline constexpr int TestProportionZ = 0, TestProportionChiSquare = 1;
+
+// Classes -80 .. 160; only 0 .. 80 are the population, the rest keeps what a shift moves out.
+inline constexpr int ShiftBuffer = 80;
+inline constexpr int AllClasses = 241;
+inline constexpr int PopulationClasses = 81;
+
+struct tshiftedpopulation {
+    std::array<extended, AllClasses> weights{};
+    tclasspopulation classes;  // classes 0 .. 80 with their cumulative shares and moments
+
+    extended& Weight(int cls) { return weights[size_t(cls + ShiftBuffer)]; }
+    extended Weight(int cls) const { return weights[size_t(cls + ShiftBuffer)]; }
+    void berekeningen();
+    // One class to the right (+1) or the left (-1) over the whole range; what passes an end is lost.
+    void Shift(int direction);
+    void Clear() { weights.fill(0); }
+};
+
+// One pair's statistics besides the value: its z and chi-square of the proportions.
+class tsamplepair : public tuitkomst2 {
+public:
+    extended proportionz = 0;
+    extended proportionchisquare = 0;
+    extended share1 = 0, share2 = 0;
+    uint8_t shown = 0;  // the statistic is part of the shown distribution
+    std::vector<tposition> values1, values2;  // kept by the current pair only
+};
+
+class tsampling2run {
+public:
+    explicit tsampling2run(tdistsampling& setup);
+    tsampling2run(const tsampling2run&) = delete;
+    tsampling2run& operator=(const tsampling2run&) = delete;
+
+    tdistsampling& setup() const { return *setup_; }
+    void SetSetup(tdistsampling& setup) { setup_ = &setup; }
+
+    // ---- the populations
+    int kind() const { return setup_->populationkind; }
+    bool normal() const { return kind() == twopopkind::Normal; }
+    bool proportions() const { return kind() == twopopkind::Proportions; }
+    bool shaped() const { return kind() >= twopopkind::Uniform; }
+    tshiftedpopulation pop1, pop2;
+
+    // Fills population 1 for the kind. With `equal` population 2 becomes its copy (a kind
+    // chosen); without, population 2 is what the set-up holds (an opened or kept set-up).
+    void vulgmat(bool equal);
+    void gelijken();  // population 2 := population 1 (normal: mean and SD only)
+    void berekeningen() {
+        pop1.berekeningen();
+        pop2.berekeningen();
+    }
+    // A class drawn by the mouse (population 1 or 2): a built-in shape becomes the own
+    // distribution; the set-up's own distribution follows. False when nothing changed.
+    bool SetWeight(int population, int cls, extended weight);
+    // The own distribution 2 of the set-up := population 2 (before a save).
+    void KeepOwnDistribution2();
+    // One value of population 1 or 2.
+    extended DrawValue(int population) const;
+
+    // ---- the run
+    int n1 = 6, n2 = 15;  // the sizes of the run
+    int showncount = 0;
+    int freemark = 0;
+    std::vector<std::unique_ptr<tsamplepair>> samplestock;
+    tsortlist list1, list2;  // the values of the pair being drawn
+    tsortlist statlist;      // the statistics of the pairs taken, ascending
+    extended statmin = -3, statmax = 3;
+    extended defaultlow = -3, defaulthigh = 3;
+    tverdeling nulldist;
+    std::array<extended, 2> separators{-1.96L, 1.96L};
+
+    int test() const;  // the index in the list that shows (numeric or proportion)
+    std::string TestName() const;
+    // The pair's value of the chosen statistic; MissingReal when undefined.
+    extended ChosenStatistic(const tsamplepair& p) const;
+
+    void opvoorraad(int count);
+    struct ttaken {
+        int count = 0;        // pairs taken
+        bool refilled = false;
+    };
+    // Takes k pairs (drawing a batch ahead when the stock runs short).
+    ttaken TakePairs(int k, bool fast, int batch);
+    tsamplepair* Current() { return current_ >= 0 ? samplestock[size_t(current_)].get() : nullptr; }
+    const tsamplepair* Current() const { return current_ >= 0 ? samplestock[size_t(current_)].get() : nullptr; }
+    void MarkCurrentShown();
+    int ShownPairs() const;
+    // Start: forgets the stock and the collection and takes the sizes.
+    void Start(int size1, int size2);
+    void Clear();               // no pair, nothing collected, null distribution and range anew
+    void aanpassenverdeling();  // null distribution and default separators
+    void grenzenbepalen();      // default range
+    // The test changed: every pair's value again from its stored statistics, no draws.
+    void Recompute();
+
+private:
+    tdistsampling* setup_;
+    int current_ = -1;
+    void Widen(extended v);
+    void FillStatistics(tsamplepair& p);
+};
+
+// z and chi-square of the two proportions of a pair whose counts are filled.
+void PairProportionStatistics(tsamplepair& p);
+// Levene's statistic from both sorted lists' summaries; MissingReal when W1 + W2 = 0.
+extended LeveneStatistic(const tuitkomst& s1, const tuitkomst& s2);
+
+}  // namespace stats

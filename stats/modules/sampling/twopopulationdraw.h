@@ -1,0 +1,65 @@
+// The five pictures of the two-population sampling window, drawn from its model: the two
+// populations on one shared scale, the current pair of samples (dots or a bar chart), the
+// collected statistic beside its null distribution (dots, from 501 pairs a histogram) with two
+// separators, and the 2 x 2 table of a proportions pair; and the frames of the falling animation.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/canvas/canvas.h"
+#include "stats/modules/sampling/samplingdraw.h"
+#include "stats/modules/sampling/twopopulation.h"
+
+namespace stats {
+
+// What the pictures show besides the model.
+struct tpairview {
+    bool barchart = false;
+    bool inpopulation = true, insample = true, indistribution = true, mean = false, median = false;
+    bool separators = false;
+    bool sample1landed = true;  // sample 1 has fallen (its markers may show)
+};
+
+inline constexpr int PairsAsDots = 500;  // beyond this the statistic chart is a histogram
+
+// The populations' shared scale: the normal range of both populations, 0 .. 40 otherwise.
+void PopulationRange(const tsampling2run& run, extended& lo, extended& hi);
+// Population 1 or 2; the frame carries the shared scale.
+tchartframe DrawTwoPopulation(const tsampling2run& run, int population, canvas::tbitmap& bitmap, const tpairview& view);
+// The current pair as dots (placed here) or as a bar chart; only landed values.
+tchartframe DrawPairSample(tsampling2run& run, canvas::tbitmap& bitmap, const tpairview& view);
+// A value of the current pair in flight at animation counter `counter` (10 units a value).
+void DrawFallingPairValue(canvas::tcanvas& c, const tchartframe& f, const tsampling2run& run, int sample,
+                          const tposition& value, int counter);
+
+// One bar of the statistic histogram, in axis units.
+struct tstatbar {
+    extended left = 0, right = 0, height = 0;
+};
+// The axis range of the statistic chart and the histogram of the shown pairs over it.
+void StatisticRange(const tsampling2run& run, extended& lo, extended& hi);
+std::vector<tstatbar> StatisticHistogram(const tsampling2run& run, extended lo, extended hi);
+
+// The separators as the chart last placed them, with the null distribution's tails.
+struct tseparators2 {
+    std::array<int, 2> pixel{0, 0};
+    std::array<extended, 3> theoretical{0, 0, 0};  // below, between, above
+    std::array<int, 3> observed{0, 0, 0};
+};
+tchartframe DrawStatisticChart(tsampling2run& run, canvas::tbitmap& bitmap, const tpairview& view,
+                               tseparators2& separators);
+// The pair's statistic dropping into the chart at tick 1 .. 9.
+void DrawFallingPairStatistic(canvas::tcanvas& c, const tchartframe& f, int x, int tick);
+// The texts of the 2 x 2 table by column (red, expected red, green, expected green, size) and row
+// (population 1, population 2, total); the expected counts have no total.
+struct tpairtable {
+    bool filled = false;
+    std::array<std::array<std::string, 3>, 5> columns;
+};
+tpairtable PairTableCells(const tsampling2run& run);
+// The 2 x 2 table of the current pair (empty grid without one).
+void DrawPairTable(const tsampling2run& run, canvas::tbitmap& bitmap);
+
+}  // namespace stats

@@ -1,0 +1,47 @@
+#include "stats/modules/sampling/ui/samplingwindowkit.h"
+
+#include <QToolButton>
+#include <algorithm>
+
+#include "stats/output/pictureoutput.h"
+
+namespace stats::samplingui {
+
+QToolButton* Tool(QWidget* parent, const char* name, const char* text, const char* hint) {
+    auto* b = Named(new QToolButton(parent), name);
+    b->setText(QString::fromLatin1(text));
+    b->setToolTip(QString::fromLatin1(hint));
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
+
+common::tpicturebox* Chart(QWidget* parent, const char* name) {
+    auto* box = new common::tpicturebox(parent, name);
+    box->setMouseTracking(true);
+    box->setMinimumSize(200, 80);
+    return box;
+}
+
+void Fit(canvas::tbitmap& b, QWidget* box, int minheight) {
+    const int w = std::max(box->width(), 200), h = std::max(box->height(), minheight);
+    if (b.Width() != w || b.Height() != h) b.SetSize(w, h);
+}
+
+void WireFileButtons(common::TshoweditForm* form, QToolButton* output, QToolButton* open, QToolButton* save,
+                     widgets::tfiledialog& opendialog, widgets::tfiledialog& savedialog, const char* filter,
+                     std::function<void(const std::string&)> onopen, std::function<void(const std::string&)> onsave) {
+    QObject::connect(output, &QToolButton::clicked, form, [form] { ShowBitmapOutput(form->grab().toImage(), form); });
+    opendialog.SetFilterText(filter);
+    savedialog.SetFilterText(filter);
+    auto ask = [form](widgets::tfiledialog& dialog, std::function<void(const std::string&)> then) {
+        return [form, &dialog, then] {
+            form->verdwijneditor();
+            if (dialog.Execute(form)) then(dialog.FileName);
+            form->showeditor();
+        };
+    };
+    QObject::connect(open, &QToolButton::clicked, form, ask(opendialog, std::move(onopen)));
+    QObject::connect(save, &QToolButton::clicked, form, ask(savedialog, std::move(onsave)));
+}
+
+}  // namespace stats::samplingui

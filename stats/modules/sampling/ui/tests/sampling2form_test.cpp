@@ -1,0 +1,363 @@
+// The two-population sampling window opened the user's way (module 2010), driven through its
+// controls, checked on its model, its labels and its pictures.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include "common/frame/hintset.h"
+#include "common/messages/messages.h"
+#include "common/runcontrol/runcontrol.h"
+#include "platform/rtl/rtl.h"
+#include "platform/widgets/balloonhint.h"
+#include "stats/app/moduleregistry.h"
+#include "stats/app/settings.h"
+#include "stats/draw/helptopic.h"
+#include "stats/modules/sampling/ui/sampling2form.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
+
+namespace stats {
+namespace {
+
+struct TwoPopulationWindow : ::testing::Test {
+    tinstelobject profile;
+    common::trecordingsink sink;
+    int64_t now = 1000;
+
+    void SetUp() override {
+        CurrentProfile = &profile;
+        rtl::SetRandSeed(2010);
+        CurrentDistSampling2 = tdistsampling::Create();
+        Sampling2Clock = [this] { return now; };
+    }
+    void TearDown() override {
+        CurrentProfile = nullptr;
+        CurrentDistSampling2.reset();
+        CurrentDistSampling.reset();
+        Sampling2Clock = nullptr;
+    }
+
+    void Open(const std::function<void(Tsampling2Form&)>& checks) {
+        bool ran = false;
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* w = qobject_cast<Tsampling2Form*>(m);
+            ASSERT_NE(w, nullptr);
+            QTest::qWait(1);
+            checks(*w);
+            ran = true;
+            w->okbtn->click();
+        });
+        int code = Sampling2ModuleCode;
+        startenmodule(code);
+        EXPECT_TRUE(ran);
+    }
+};
+
+void FastPairs(Tsampling2Form& w, int count) {
+    w.SpeedButton2->click();
+    if (!w.RunControl().running()) w.Startbutton->click();
+    while (w.Run().showncount < count) {
+        w.RunControl().owed = std::max(w.RunControl().owed, 1);
+        w.toonuitvoer();
+    }
+}
+
+bool AnyPixelOf(const canvas::tbitmap& b, canvas::TColor colour) {
+    const QImage img = b.Image();
+    const QColor want(canvas::ColorToRGB(colour) & 0xFF, (canvas::ColorToRGB(colour) >> 8) & 0xFF,
+                      (canvas::ColorToRGB(colour) >> 16) & 0xFF);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y) == want) return true;
+    return false;
+}
+
+TEST_F(TwoPopulationWindow, OpensByItsCodeWithItsTextsAndHelp) {
+    EXPECT_TRUE(HasModule(Sampling2ModuleCode));
+    Open([](Tsampling2Form& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Sampling from two populations"));
+        EXPECT_EQ(w.ComboBox1->count(), 9);
+        EXPECT_EQ(w.ComboBox1->itemText(0), QStringLiteral("'Normal'"));
+        EXPECT_EQ(w.ComboBox1->itemText(3), QStringLiteral("'Exponential'"));
+        EXPECT_EQ(w.GroupStatistics->title(), QStringLiteral("Statistics: t-test (equal variances)"));
+        w.ComboBox2->setCurrentIndex(TestLevene);
+        EXPECT_EQ(w.GroupStatistics->title(), QStringLiteral("Statistics: levene"));
+        EXPECT_EQ(w.LabelNull->text().left(1), QStringLiteral("F"));
+        EXPECT_FALSE(w.UpDownRight->isVisible());  // shifting is for shaped kinds
+        w.ComboBox1->setCurrentIndex(twopopkind::Proportions);
+        EXPECT_TRUE(w.ComboBox3->isVisible());
+        EXPECT_FALSE(w.ComboBox2->isVisible());
+        EXPECT_EQ(w.GroupStatistics->title(), QStringLiteral("Statistics: z-test"));
+        EXPECT_EQ(w.Label50->text(), QStringLiteral("0.30"));
+        EXPECT_EQ(w.Label51->text(), QStringLiteral("0.70"));
+
+        std::vector<int> opened;
+        SetLocalHelp([&](int32_t context) {
+            opened.push_back(context);
+            return true;
+        });
+        w.infobutton->click();
+        SetLocalHelp(nullptr);
+        EXPECT_EQ(opened, std::vector<int>{1535});
+    });
+}
+
+TEST_F(TwoPopulationWindow, ANormalStepFallsSampleOneThenSampleTwoThenTheStatistic) {
+    Open([this](Tsampling2Form& w) {
+        common::SimulationRunControl& c = w.RunControl();
+        w.SpeedButton1->click();
+        w.Startbutton->click();
+        ASSERT_NE(w.Run().Current(), nullptr);
+        const tsamplepair& p = *w.Run().Current();
+        EXPECT_EQ(w.FallPhase(), 1);
+        ASSERT_TRUE(c.timer2().enabled);
+        EXPECT_EQ(c.timer2().interval, 500 / 21);
+        int guard = 0;
+        while (w.FallPhase() == 1 && guard++ < 1000) {
+            now += 5;
+            c.Timer2Timer();
+        }
+        EXPECT_EQ(w.FallPhase(), 2);
+        for (const tposition& v : p.values1) EXPECT_TRUE(v.landed);
+        for (const tposition& v : p.values2) EXPECT_FALSE(v.landed);
+        while (c.timer2().enabled && guard++ < 2000) {
+            now += 5;
+            c.Timer2Timer();
+        }
+        for (const tposition& v : p.values2) EXPECT_TRUE(v.landed);
+        EXPECT_EQ(w.FallPhase(), 3);
+        EXPECT_TRUE(w.Timer3().isActive());
+        EXPECT_FALSE(p.shown);
+        for (int i = 0; i < 9; ++i) w.Timer3Timer();
+        EXPECT_TRUE(w.Timer3().isActive());
+        w.Timer3Timer();  // the tenth tick lands it
+        EXPECT_FALSE(w.Timer3().isActive());
+        EXPECT_TRUE(p.shown);
+        EXPECT_EQ(w.LabelSampleNumber->text(), QStringLiteral("1"));
+        EXPECT_TRUE(AnyPixelOf(w.SamplePicture(), canvas::clMaroon));
+        EXPECT_TRUE(AnyPixelOf(w.SamplePicture(), canvas::clLime));
+        EXPECT_TRUE(AnyPixelOf(w.StatisticPicture(), canvas::clRed));
+
+        // "Bar chart" during the next fall lands the pair at once.
+        c.Timer1Timer();
+        ASSERT_EQ(w.Run().showncount, 2);
+        EXPECT_EQ(w.FallPhase(), 1);
+        w.histogramsample->setChecked(true);
+        EXPECT_EQ(w.FallPhase(), 0);
+        EXPECT_FALSE(c.timer2().enabled);
+        const tsamplepair& q = *w.Run().Current();
+        EXPECT_TRUE(q.shown);
+        for (const tposition& v : q.values2) EXPECT_TRUE(v.landed);
+        w.Stopbutton->click();
+        EXPECT_TRUE(w.ComboBox1->isEnabled());
+    });
+}
+
+TEST_F(TwoPopulationWindow, SwitchingTheTestAfterARunRecomputesEveryPair) {
+    Open([](Tsampling2Form& w) {
+        FastPairs(w, 40);
+        EXPECT_FALSE(w.ComboBox1->isEnabled());
+        EXPECT_FALSE(w.LMDSpinEdit1->isEnabled());
+        w.Stopbutton->click();
+        const int count = w.Run().statlist.Count();
+        const size_t stock = w.Run().samplestock.size();
+        EXPECT_EQ(w.SummaryValues[0]->text(), QString::number(count));
+        w.ComboBox2->setCurrentIndex(TestRankSum);
+        EXPECT_EQ(w.Run().statlist.Count(), count);
+        EXPECT_EQ(w.Run().samplestock.size(), stock);
+        for (const auto& p : w.Run().samplestock) EXPECT_EQ(p->value, p->ranksum);
+        EXPECT_EQ(w.SummaryValues[0]->text(), QString::number(count));
+        EXPECT_EQ(w.TestValues[2]->text().toStdString(), rtl::Format("%2.2f", {w.Run().Current()->ranksum}));
+        // A size change clears the results.
+        w.LMDSpinEdit5->setValue(7);
+        EXPECT_EQ(w.Run().statlist.Count(), 0);
+        EXPECT_EQ(w.SummaryValues[0]->text(), QStringLiteral(".."));
+    });
+}
+
+TEST_F(TwoPopulationWindow, TurboTakesAThousandPairsAndTheChartBecomesAHistogram) {
+    Open([](Tsampling2Form& w) {
+        EXPECT_EQ(w.Button3->text(), QStringLiteral("Turbo 1000"));
+        w.Button3->click();  // from idle: the run starts with exactly 1000 pairs
+        EXPECT_TRUE(w.RunControl().running());
+        EXPECT_EQ(w.Run().showncount, 1000);
+        EXPECT_EQ(w.Run().statlist.Count(), 1000);
+        EXPECT_EQ(w.SummaryValues[0]->text(), QStringLiteral("1000"));
+        EXPECT_GT(int(w.Run().samplestock.size()), PairsAsDots);
+        // Bars of the histogram, not 1000 dots: the pairs of the turbo batch get no dot places.
+        EXPECT_TRUE(AnyPixelOf(w.StatisticPicture(), canvas::clRed));
+        for (size_t i = 100; i < w.Run().samplestock.size(); ++i) EXPECT_EQ(w.Run().samplestock[i]->y, 0);
+        w.Stopbutton->click();
+    });
+}
+
+TEST_F(TwoPopulationWindow, APairWithoutGreenShowsZeroGreenInTheTable) {
+    CurrentDistSampling2->populationkind = twopopkind::Proportions;
+    CurrentDistSampling2->proportion1 = CurrentDistSampling2->proportion2 = 0;
+    Open([](Tsampling2Form& w) {
+        EXPECT_EQ(w.TrackBar1->value(), 0);
+        FastPairs(w, 1);
+        EXPECT_EQ(w.GreenValues[0]->text(), QStringLiteral("0"));
+        EXPECT_EQ(w.ProportionTestValues[0]->text(), QStringLiteral("0.00"));
+        const tpairtable t = PairTableCells(w.Run());
+        EXPECT_EQ(t.columns[2][2], "0");
+        EXPECT_EQ(t.columns[3][0], "0.0");
+        EXPECT_TRUE(AnyPixelOf(w.TablePicture(), canvas::clRed));  // the expected counts
+        w.Stopbutton->click();
+    });
+}
+
+TEST_F(TwoPopulationWindow, ShiftingAndMakingEqual) {
+    Open([](Tsampling2Form& w) {
+        w.gemnormaal->setValue(4);
+        w.sprnormaal->setValue(2);
+        w.Button1->click();
+        EXPECT_EQ(w.gemnormaal2->value(), 4);
+        EXPECT_EQ(w.sprnormaal2->value(), 2);
+        w.ComboBox1->setCurrentIndex(twopopkind::VShaped);
+        ASSERT_TRUE(w.UpDownRight->isVisible());
+        const auto before = w.Run().pop2.weights;
+        for (int i = 0; i < 3; ++i) w.UpDownRight->click();
+        EXPECT_NE(w.Run().pop2.weights, before);
+        EXPECT_NE(w.Population2Values[0]->text(), w.Population1Values[0]->text());
+        for (int i = 0; i < 3; ++i) w.UpDownLeft->click();
+        EXPECT_EQ(w.Run().pop2.weights, before);
+        EXPECT_EQ(w.Population2Values[0]->text(), w.Population1Values[0]->text());
+    });
+}
+
+TEST_F(TwoPopulationWindow, OpenKeepsPopulationTwoAndReplacesOnlyItsOwnSetUp) {
+    QTemporaryDir dir;
+    const std::string props = dir.filePath(QStringLiteral("p.SAMPLE2")).toStdString();
+    const std::string own = dir.filePath(QStringLiteral("own.SAMPLE2")).toStdString();
+    CurrentDistSampling = tdistsampling::Create();
+    CurrentDistSampling->samplesize1 = 33;
+    Open([&](Tsampling2Form& w) {
+        w.ComboBox1->setCurrentIndex(twopopkind::Proportions);
+        w.TrackBar2->setValue(80);
+        ASSERT_TRUE(w.SaveSetupFile(props));
+        // An own distribution 2 drawn with the mouse.
+        w.ComboBox1->setCurrentIndex(twopopkind::Own);
+        w.Setup().ownshape2.fill(0);
+        w.Setup().ownshape2[20] = 7;
+        w.Run().vulgmat(false);
+        ASSERT_TRUE(w.SaveSetupFile(own));
+        w.ComboBox1->setCurrentIndex(twopopkind::Uniform);
+
+        ASSERT_TRUE(w.OpenSetupFile(props));
+        EXPECT_EQ(w.TrackBar2->value(), 80);
+        EXPECT_EQ(w.Setup().proportion2, 0.8L);
+        EXPECT_EQ(w.Label50->text(), QStringLiteral("0.80"));
+        w.TrackBar2->setValue(50);  // the track bar answers after an open
+        EXPECT_EQ(w.Setup().proportion2, 0.5L);
+        EXPECT_EQ(w.Label50->text(), QStringLiteral("0.50"));
+        EXPECT_EQ(CurrentDistSampling->samplesize1, 33);
+
+        ASSERT_TRUE(w.OpenSetupFile(own));
+        EXPECT_EQ(w.ComboBox1->currentIndex(), twopopkind::Own);
+        EXPECT_EQ(w.Run().pop2.Weight(20), 7);
+        EXPECT_EQ(w.Run().pop2.Weight(21), 0);
+        EXPECT_EQ(w.Population2Values[0]->text(), QStringLiteral("10.25"));
+
+        // A damaged file keeps the set-up there is.
+        std::ofstream(dir.filePath(QStringLiteral("bad.SAMPLE2")).toStdString()) << "nonsense";
+        tdistsampling* kept = &w.Setup();
+        EXPECT_FALSE(w.OpenSetupFile(dir.filePath(QStringLiteral("bad.SAMPLE2")).toStdString()));
+        EXPECT_EQ(&w.Setup(), kept);
+        EXPECT_EQ(w.Run().pop2.Weight(20), 7);
+    });
+}
+
+TEST_F(TwoPopulationWindow, DrawingOnAPopulationMakesItOwnAndSaveKeepsBoth) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("drawn.SAMPLE2")).toStdString();
+    Open([&](Tsampling2Form& w) {
+        w.ComboBox1->setCurrentIndex(twopopkind::TwoPeaks);
+        const tchartframe& f = w.PopulationFrame();
+        const int y = (f.top + f.baseline) / 2;
+        auto drag = [&](common::tpicturebox* box, int cls) {
+            const int x = f.axisstart + cls * f.w + f.w / 2;
+            QTest::mousePress(box, Qt::LeftButton, {}, QPoint(x, y));
+            QTest::mouseMove(box, QPoint(x, y));
+            QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(x, y));
+        };
+        drag(w.PaintBox1, 20);
+        EXPECT_EQ(w.ComboBox1->currentIndex(), twopopkind::Own);
+        EXPECT_NE(w.Run().pop1.Weight(20), TwoPeaksShape[20]);
+        EXPECT_EQ(w.Run().pop1.Weight(30), TwoPeaksShape[30]);
+        EXPECT_EQ(w.Run().pop2.Weight(20), TwoPeaksShape[20]);  // population 2 keeps its shape
+        drag(w.PaintBox6, 60);
+        EXPECT_NE(w.Run().pop2.Weight(60), TwoPeaksShape[60]);
+        ASSERT_TRUE(w.SaveSetupFile(path));
+    });
+    auto saved = tdistsampling::LoadFromFile(path);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->populationkind, twopopkind::Own);
+    EXPECT_NE(saved->ownshape1[20], TwoPeaksShape[20]);
+    EXPECT_EQ(saved->ownshape1[30], TwoPeaksShape[30]);
+    EXPECT_EQ(saved->ownshape2[20], TwoPeaksShape[20]);
+    EXPECT_NE(saved->ownshape2[60], TwoPeaksShape[60]);
+}
+
+TEST_F(TwoPopulationWindow, SeparatorsDragAndCountTheirRegions) {
+    Open([](Tsampling2Form& w) {
+        FastPairs(w, 200);
+        w.Stopbutton->click();
+        w.CheckBox6->setChecked(true);
+        const tseparators2& s = w.SeparatorsShown();
+        EXPECT_NEAR(double(s.theoretical[0]), 0.0324, 1e-4);  // t with 19 degrees beyond -1.96
+        EXPECT_EQ(s.observed[0] + s.observed[1] + s.observed[2], 200);
+        const int x = s.pixel[1];
+        const int y = w.StatisticFrame().top + 10;
+        QTest::mousePress(w.PaintBox3, Qt::LeftButton, {}, QPoint(x + 2, y));
+        QTest::mouseMove(w.PaintBox3, QPoint(x - 60, y));
+        QTest::mouseRelease(w.PaintBox3, Qt::LeftButton, {}, QPoint(x - 60, y));
+        EXPECT_LT(w.Run().separators[1], 1.9L);
+        EXPECT_GT(w.SeparatorsShown().theoretical[2], 0.04);
+        EXPECT_EQ(w.SeparatorsShown().pixel[1], x - 60);
+    });
+}
+
+TEST_F(TwoPopulationWindow, UndefinedStatisticsShowTwoDots) {
+    CurrentDistSampling2->samplesize1 = CurrentDistSampling2->samplesize2 = 1;
+    Open([](Tsampling2Form& w) {
+        FastPairs(w, 5);
+        EXPECT_EQ(w.TestValues[0]->text(), QStringLiteral(".."));  // pooled t
+        EXPECT_EQ(w.TestValues[3]->text(), QStringLiteral(".."));  // Levene
+        EXPECT_EQ(w.NumericValues1[1]->text(), QString());         // no SD of one value
+        EXPECT_EQ(w.SummaryValues[0]->text(), QStringLiteral(".."));  // nothing collected
+        w.ComboBox2->setCurrentIndex(TestRankSum);
+        EXPECT_EQ(w.Run().statlist.Count(), 5);
+        w.Stopbutton->click();
+    });
+}
+
+TEST_F(TwoPopulationWindow, ClosingTheChartsBalloonClosesTheOtherSix) {
+    Open([](Tsampling2Form& w) {
+        w.inforbutton->click();
+        common::thintset* hints = w.Hints();
+        ASSERT_NE(hints, nullptr);
+        ASSERT_EQ(hints->Hints().size(), 7u);
+        for (auto* h : hints->Hints()) EXPECT_TRUE(h->isVisible());
+        widgets::TBalloonHint* chart = hints->Hint(QStringLiteral("hintchart"));
+        ASSERT_NE(chart, nullptr);
+        QTest::mouseClick(chart, Qt::LeftButton);
+        for (auto* h : hints->Hints()) EXPECT_FALSE(h->isVisible());
+    });
+}
+
+}  // namespace
+}  // namespace stats
