@@ -20,8 +20,9 @@ tvariabele* AddVariable(tsetup& ds, const std::string& name, int16_t kind, int d
 
 }  // namespace
 
-void tpoolrun::MakeResults(tball& pool, bool colourpage_, const char* prefix) {
+void tpoolrun::MakeResults(tball& pool, bool colourpage_, const char* prefix, bool parse) {
     results = NewDataSet();
+    data = results.get();
     colourpage = colourpage_;
     pool.colourmode = colourpage;
     colourvariables.clear();
@@ -31,7 +32,7 @@ void tpoolrun::MakeResults(tball& pool, bool colourpage_, const char* prefix) {
         pool.MoveEmptyColoursBack();
         for (const tbal& b : pool.colours) windowcolours.push_back(PaletteColour(b.colour));
     }
-    pool.PrepareBallValues();
+    if (parse) pool.PrepareBallValues();
     pool.RebuildCumulative();
     tsetup& ds = *results;
     if (colourpage) {
@@ -69,7 +70,7 @@ void tpoolrun::MakeResults(tball& pool, bool colourpage_, const char* prefix) {
 void tpoolrun::MakeShownList(const tball& pool) {
     shownvariables.clear();
     selectorrange = 0;
-    if (!results) return;
+    if (!data) return;
     if (colourpage) {
         if (pool.colourquestion == ColourHowOften) {
             shownvariables = colourvariables;
@@ -88,7 +89,7 @@ void tpoolrun::MakeShownList(const tball& pool) {
         }
     }
     summarycolumns = int(shownvariables.size());
-    tvarlist& vars = *results->variables;
+    tvarlist& vars = *data->variables;
     for (int i = firstballvariable; i < vars.Count(); ++i) shownvariables.push_back(&vars[i]);
     if (int(shownvariables.size()) == pool.ballsatatime) selectorrange = pool.ballsatatime - 1;
 }
@@ -125,7 +126,7 @@ bool tpoolrun::DrawExperiment(tball& pool) {
 }
 
 tpersoon& tpoolrun::RecordExperiment(tball& pool) {
-    tsetup& ds = *results;
+    tsetup& ds = *data;
     tpersoon& c = AddCase(ds);
     tvarlist& vars = *ds.variables;
     const int k = pool.ballsatatime;

@@ -20,7 +20,10 @@ enum { ColourColours = 0, ColourHowOften = 1, ColourUnique = 2 };
 enum { NumberNumbers = 0, NumberMinimum = 1, NumberMaximum = 2, NumberSum = 3, NumberMean = 4, NumberUnique = 5 };
 
 struct tpoolrun {
+    // The run's data set: made in `results`, which the window then lends to CurrentDataSet;
+    // `data` stays on it wherever it lives.
     std::unique_ptr<tsetup> results;
+    tsetup* data = nullptr;
     bool colourpage = true;
     std::vector<tvariabele*> colourvariables;  // per colour with balls, in pool order
     tvariabele *uniquevariable = nullptr, *minimumvariable = nullptr, *maximumvariable = nullptr,
@@ -33,11 +36,11 @@ struct tpoolrun {
     std::vector<uint32_t> windowcolours;  // 0xRRGGBB per pool colour, as at the start
 
     // The fresh data set of a run (the pool's empty colours first moved back). prefix: "CB", "NB"
-    // or "Colour".
-    void MakeResults(tball& pool, bool colourpage, const char* prefix);
+    // or "Colour". parse: the number list gives the outcomes' kind (not for a distribution's).
+    void MakeResults(tball& pool, bool colourpage, const char* prefix, bool parse = true);
     // The columns of the question chosen, then the ball variables.
     void MakeShownList(const tball& pool);
-    int Cases() const { return results ? results->cases->Count() : 0; }
+    int Cases() const { return data ? data->cases->Count() : 0; }
 
     // One ball-pool experiment drawn into the pool's drawnindex / drawnvalue and recorded as a
     // new case; false (nothing recorded) when the pool has no ball to give.

@@ -1,0 +1,363 @@
+#include "stats/modules/devices/pooldraw.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "stats/app/numbertext.h"
+#include "stats/data/dataset.h"
+#include "stats/data/variable.h"
+#include "stats/modules/devices/poolrun.h"
+#include "stats/numerics/axisscale.h"
+#include "stats/numerics/gammanormal.h"
+
+namespace stats {
+
+namespace {
+
+QColor Rgb(uint32_t c) { return QColor(int(c >> 16) & 255, int(c >> 8) & 255, int(c) & 255); }
+
+// The chart colours the number sectors cycle through.
+const uint32_t SectorColours[] = {0xFF0000, 0x0000FF, 0x00FF00, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0x808080, 0x800000};
+
+constexpr double Pi = 3.14159265358979323846;
+
+struct tdisc {
+    int cx, cy, r;
+    QPoint At(double theta, double rho) const {
+        return QPoint(cx + int(std::lround(rho * std::cos(theta))), cy - int(std::lround(rho * std::sin(theta))));
+    }
+};
+
+double AngleOfFraction(double f) { return Pi / 2 - 2 * Pi * f; }
+
+void Sector(QPainter& p, const tdisc& d, double f1, double f2, const QColor& fill) {
+    p.setBrush(fill);
+    // Qt's pie: start and span in sixteenths of a degree, counter-clockwise from 3 o'clock.
+    const int start = int(std::lround((90 - 360 * f1) * 16));
+    const int span = -int(std::lround(360 * (f2 - f1) * 16));
+    p.drawPie(QRect(d.cx - d.r, d.cy - d.r, 2 * d.r, 2 * d.r), start, span);
+}
+
+void Label(QPainter& p, const tdisc& d, const std::string& text, double theta) {
+    const int x1 = int(std::lround(d.r * std::cos(theta))), y1 = -int(std::lround(d.r * std::sin(theta)));
+    const int x2 = int(std::lround((d.r + 10) * std::cos(theta))), y2 = -int(std::lround((d.r + 10) * std::sin(theta)));
+    p.drawLine(d.cx + x1, d.cy + y1, d.cx + x2, d.cy + y2);
+    const QString t = QString::fromStdString(text);
+    const QFontMetrics fm = p.fontMetrics();
+    const int w = fm.horizontalAdvance(t), h = fm.boundingRect('h').height();
+    const int x = x1 > 0 ? d.cx + x2 : d.cx + x2 - w;
+    const int y = y1 > d.r / 2 ? d.cy + y2 : y1 < -(d.r / 2) ? d.cy + y2 - h : d.cy + y2 - h / 2;
+    p.drawText(x, y + fm.ascent(), t);
+}
+
+void Tick(QPainter& p, const tdisc& d, double theta) { p.drawLine(d.At(theta, d.r), d.At(theta, d.r + 5)); }
+
+}  // namespace
+
+int PoolBallRadius(const tball& pool, bool colourpage, const QFont& font) {
+    if (colourpage) return pool.totalballs <= 29 ? 20 : pool.totalballs <= 49 ? 10 : 5;
+    const QFontMetrics fm(font);
+    int r = 10;
+    for (const std::string& t : pool.valuetexts) r = std::max(r, fm.horizontalAdvance(QString::fromStdString(t)));
+    return r;
+}
+
+void RandomPoolPositions(tpoolslots& places, const tball& pool, bool colourpage, int w, int h, bool reshuffle) {
+    const int n = pool.PoolSize(colourpage);
+    const bool changed = int(places.ball.size()) != n;
+    if (reshuffle || changed) {
+        places.ball.resize(size_t(n));
+        places.x.resize(size_t(n));
+        places.y.resize(size_t(n));
+    }
+    for (int i = 0; i < n; ++i) places.ball[size_t(i)] = i;
+    if (reshuffle || changed)
+        for (int i = 0; i < n; ++i) std::swap(places.ball[size_t(i)], places.ball[size_t(rtl::Random(n))]);
+    const int r = places.radius;
+    const int left = w / 20 + 5 + r, top = h / 10 + 5 + r;
+    const int width = std::max(1, 19 * w / 20 - 5 - r - left), height = std::max(1, 9 * h / 10 - 5 - r - top);
+    for (int i = 0; i < n; ++i) {
+        places.x[size_t(i)] = left + rtl::Random(width);
+        places.y[size_t(i)] = top + rtl::Random(height);
+    }
+}
+
+bool DrawPool(QImage& picture, tball& pool, bool colourpage, const tpoolslots& places) {
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int w = picture.width(), h = picture.height();
+    p.setPen(QPen(Qt::black, 10));
+    const QPoint box[] = {{w / 5, h / 10}, {w / 20, h / 10}, {w / 20, 9 * h / 10}, {19 * w / 20, 9 * h / 10},
+                          {19 * w / 20, h / 10}, {4 * w / 5, h / 10}};
+    p.drawPolyline(box, 6);
+    p.setPen(QPen(Qt::black, 1));
+    const int r = places.radius;
+    const QFontMetrics fm = p.fontMetrics();
+    const int hh = fm.boundingRect('h').height();
+    for (size_t i = 0; i < places.ball.size(); ++i) {
+        const int b = places.ball[i];
+        if (b < 0) continue;
+        const QPoint c(places.x[i], places.y[i]);
+        if (colourpage) {
+            const int k = pool.BallIndexOfCumulative(b);
+            p.setBrush(Rgb(size_t(k) < pool.colours.size() ? PaletteColour(pool.colours[size_t(k)].colour) : 0xFFFFFF));
+            p.drawEllipse(c, r, r);
+        } else if (size_t(b) < pool.sortedtexts.size()) {
+            p.setBrush(QColor(255, 221, 255));
+            p.drawEllipse(c, r, r);
+            const QString t = QString::fromStdString(pool.sortedtexts[size_t(b)]);
+            p.drawText(c.x() - fm.horizontalAdvance(t) / 2, c.y() - hh / 2 + fm.ascent(), t);
+        }
+    }
+    return true;
+}
+
+
+bool DrawDisc(QImage& picture, tspinner& s, int page, bool texts_ok) {
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int w = picture.width(), h = picture.height();
+    const tdisc d{w / 2, h / 2, std::max(5, std::min(w, h) / 2 - 20)};
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPoint(d.cx, d.cy), d.r, d.r);
+    bool ok = true;
+    if (page == SpinnerColours) {
+        s.RebuildCumulative();
+        int before = 0;
+        for (const tbal& b : s.colours) {
+            if (b.count < 1) continue;
+            Sector(p, d, double(before) / s.totalballs, double(before + b.count) / s.totalballs, Rgb(PaletteColour(b.colour)));
+            before += b.count;
+        }
+    } else if (page == SpinnerNumbers) {
+        if (!s.PrepareBallValues()) return false;
+        const int distinct = int(s.distinctvalues.size());
+        int k = 2;
+        if (distinct > 3)
+            while ((distinct - 1) % k == 0) ++k;
+        int before = 0;
+        for (int i = 0; i < distinct; ++i) {
+            const int c = s.distinctcounts[size_t(i)];
+            const double f1 = double(before) / s.valuecount, f2 = double(before + c) / s.valuecount;
+            Sector(p, d, f1, f2, Rgb(SectorColours[i % k % 8]));
+            Label(p, d, FormatRealTrimZeros(2, s.distinctvalues[size_t(i)]), AngleOfFraction((f1 + f2) / 2));
+            before += c;
+        }
+    } else if (!texts_ok) {
+        ok = false;
+    } else {
+        switch (s.distribution) {
+            case DistUniform: {
+                extended start = 0, second = 0;
+                int count = 0;
+                const extended width = s.uniformto - s.uniformfrom;
+                if (width <= 0) break;
+                ChooseAxisScale(3, s.uniformfrom, s.uniformto, start, second, count);
+                const extended step = second - start;
+                if (step <= 0) break;
+                for (extended x = start; x < s.uniformto; x += step)
+                    if (x >= s.uniformfrom)
+                        Label(p, d, FormatRealTrimZeros(2, x), AngleOfFraction(double((x - s.uniformfrom) / width)));
+                break;
+            }
+            case DistDiscrete: {
+                const int64_t span = int64_t(s.discreteto) - s.discretefrom;
+                if (span < 0) break;
+                const int64_t n = span + 1;
+                const int m = span < 50 ? 1 : span < 100 ? 10 : span < 250 ? 25 : span < 1000 ? 50 : 100;
+                for (int64_t v = s.discretefrom; v <= s.discreteto; ++v) {
+                    const int64_t j = v - s.discretefrom;
+                    if (m == 1) {
+                        Sector(p, d, double(j) / n, double(j + 1) / n, Qt::white);
+                        Label(p, d, std::to_string(v), AngleOfFraction((j + 0.5) / n));
+                    } else if (v % m == 0) {
+                        Label(p, d, std::to_string(v), AngleOfFraction(double(2 * j + 1) / (2 * n)));
+                    } else {
+                        Tick(p, d, AngleOfFraction(double(2 * j + 1) / (2 * n)));
+                    }
+                }
+                break;
+            }
+            case DistBernoulli: {
+                const double q = double(s.bernoullip);
+                Sector(p, d, 0, q, QColor(0, 255, 0));
+                Label(p, d, "1", AngleOfFraction(q / 2));
+                Sector(p, d, q, 1, QColor(255, 0, 0));
+                Label(p, d, "0", AngleOfFraction((q + 1) / 2));
+                break;
+            }
+            default:
+                for (int j = -30; j <= 30; ++j) {
+                    const double z = j / 10.0;
+                    const double theta = AngleOfFraction(double(NormalCdf(z)));
+                    if (j % 10 == 0 || std::abs(j) == 15 || std::abs(j) == 5)
+                        Label(p, d, FormatRealTrimZeros(4, s.normalmean + z * s.normalsd), theta);
+                    else
+                        Tick(p, d, theta);
+                }
+                break;
+        }
+    }
+    if (!ok) return false;
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPoint(d.cx, d.cy), 5, 5);
+    return true;
+}
+
+void DrawPointer(QImage& picture, const QImage& disc, double f, const std::string& text) {
+    picture = disc.copy();
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int w = picture.width(), h = picture.height();
+    const int cx = w / 2, cy = h / 2, r = std::max(5, std::min(w, h) / 2 - 20);
+    const double theta = 2 * Pi * f;
+    auto at = [&](double dd, double e) {
+        return QPointF(cx + std::round(e * std::cos(theta) + dd * std::sin(theta)),
+                       cy + std::round(e * std::sin(theta) - dd * std::cos(theta)));
+    };
+    p.setPen(QPen(Qt::white, 3));
+    p.drawLine(at(0, 0), at(r / 2, 0));
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::black);
+    const QPointF tri[] = {at(r / 2, 15), at(r / 2, -15), at(r / 2 + 30, 0)};
+    p.drawPolygon(tri, 3);
+    if (!text.empty()) {
+        QFont font = p.font();
+        font.setBold(true);
+        font.setPointSize(font.pointSize() + 6);
+        p.setFont(font);
+        const QString t = QString::fromStdString(" " + text + " ");
+        const QFontMetrics fm(font);
+        const int tw = fm.horizontalAdvance(t), hh = fm.boundingRect('h').height();
+        const QRect box(w - 10 - tw, h - 10 - hh - fm.height(), tw, fm.height());
+        p.fillRect(box, QColor(192, 192, 192));
+        p.drawText(box, Qt::AlignCenter, t);
+    }
+}
+
+bool DrawSample(QImage& picture, tsetup& results, tvariabele& v, int cases, tsampleview& view) {
+    cases = std::min(cases, results.cases->Count());
+    std::vector<extended> xs;
+    std::vector<int> colourof;
+    xs.reserve(size_t(cases));
+    const bool whole = v.kind == KindInteger || v.kind == KindLabels;
+    for (int i = 0; i < cases; ++i) {
+        const tpersoon& c = (*results.cases)[i];
+        if (whole) {
+            const int32_t k = CaseInteger(v, c);
+            if (k == MissingInteger) continue;
+            xs.push_back(k);
+        } else {
+            const extended x = CaseReal(v, c);
+            if (x == MissingReal) continue;
+            xs.push_back(x);
+        }
+    }
+    if (xs.empty()) return false;
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int w = picture.width(), h = picture.height();
+    const QFontMetrics fm = p.fontMetrics();
+    const int lh = fm.height() + fm.leading();
+    auto [lo, hi] = std::minmax_element(xs.begin(), xs.end());
+    extended from = *lo, to = *hi;
+    if (whole) {
+        from -= 0.5L;
+        to += 0.5L;
+    } else if (to - from <= 0) {
+        from -= 0.5L;
+        to += 0.5L;
+    }
+    const int left = 20, right = w - 20, axis = h - 3 * lh - 10;
+    auto px = [&](extended x) { return left + int(std::lround(double((x - from) / (to - from)) * (right - left))); };
+    p.setPen(Qt::black);
+    p.drawLine(left, axis, right, axis);
+    auto colourOf = [&](extended x) -> QColor {
+        if (view.colourmode == 1) {
+            const int k = int(x);
+            return Rgb(k >= 0 && size_t(k) < view.colours.size() ? view.colours[size_t(k)] : 0xFFDDFF);
+        }
+        if (view.colourmode == 2) return Rgb(view.onecolour);
+        return QColor(255, 221, 255);
+    };
+    view.classcounts.clear();
+    view.barlabels.clear();
+    // Axis labels at the classes (whole values) or at the ends.
+    auto label = [&](extended x, const std::string& t) {
+        const QString q = QString::fromStdString(t);
+        p.drawText(px(x) - fm.horizontalAdvance(q) / 2, axis + 2 + fm.ascent(), q);
+    };
+    std::map<extended, int> classes;
+    constexpr int HistogramClasses = 10;
+    if (whole) {
+        for (extended x : xs) ++classes[x];
+    } else {
+        const extended width = (to - from) / HistogramClasses;
+        for (extended x : xs) {
+            int k = int(std::floor(double((x - from) / width)));
+            k = std::clamp(k, 0, HistogramClasses - 1);
+            ++classes[from + width * k];
+        }
+    }
+    if (whole)
+        for (const auto& [x, n] : classes) label(x, v.kind == KindLabels ? LabelText(v.labels(), int32_t(x)) : FormatFixed(x, 0));
+    else
+        label(from, FormatFixed(from, v.decimals)), label(to, FormatFixed(to, v.decimals));
+    view.histogram = cases >= 50;
+    if (!view.histogram) {
+        // Dots stacked per value (per pixel column of the dot's width).
+        const int r = 5;
+        std::map<int, int> stack;
+        for (extended x : xs) {
+            const int col = px(x) / (2 * r);
+            const int k = stack[col]++;
+            p.setBrush(colourOf(x));
+            p.drawEllipse(QPoint(col * 2 * r + r, axis - r - 1 - 2 * r * k), r, r);
+        }
+    } else {
+        int m = 0, total = 0;
+        for (const auto& [x, n] : classes) {
+            m = std::max(m, n);
+            total += n;
+            view.classcounts.push_back(n);
+        }
+        if (view.percentage) m = int(std::lround(double(m) / total * 100));
+        view.top = HistogramTop(m);
+        const int ytop = lh + 5, height = axis - ytop;
+        // The count axis.
+        p.drawLine(left, axis, left, ytop);
+        for (int t = 0; t <= view.top; t += std::max(1, view.top / 5)) {
+            const int y = axis - height * t / view.top;
+            p.drawLine(left - 3, y, left, y);
+            p.drawText(2, y + fm.ascent() / 2, QString::number(t));
+        }
+        const extended cw = whole ? 1 : (to - from) / HistogramClasses;
+        for (const auto& [x, n] : classes) {
+            const int x1 = px(whole ? x - 0.5L : x), x2 = px(whole ? x + 0.5L : x + cw);
+            const int top = view.percentage ? axis - int(std::lround(double(height * n * 100 / view.top) / total))
+                                            : axis - n * height / view.top;
+            p.fillRect(QRect(QPoint(x1 + 1, top), QPoint(x2 - 1, axis - 1)), colourOf(x));
+            const std::string t = view.percentage ? FormatFixed(extended(n) / total * 100, 1) + "%" : std::to_string(n);
+            view.barlabels.push_back(t);
+            const QString q = QString::fromStdString(t);
+            if (fm.horizontalAdvance(q) < x2 - x1) p.drawText(x1 + (x2 - x1 - fm.horizontalAdvance(q)) / 2, top - lh + fm.ascent(), q);
+        }
+    }
+    // The caption: the variable's name, large.
+    QFont big = p.font();
+    big.setPointSize(big.pointSize() * 2);
+    p.setFont(big);
+    const QFontMetrics bm(big);
+    const QString name = QString::fromStdString(v.name);
+    p.drawText((w - bm.horizontalAdvance(name)) / 2, h - bm.height() / 2 - 5, name);
+    return true;
+}
+
+}  // namespace stats
