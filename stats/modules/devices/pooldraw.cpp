@@ -41,7 +41,8 @@ void Sector(QPainter& p, const tdisc& d, double f1, double f2, const QColor& fil
     p.drawPie(QRect(d.cx - d.r, d.cy - d.r, 2 * d.r, 2 * d.r), start, span);
 }
 
-void Label(QPainter& p, const tdisc& d, const std::string& text, double theta) {
+void Label(QPainter& p, const tdisc& d, const std::string& text, double theta, std::vector<std::string>* labels) {
+    if (labels) labels->push_back(text);
     const int x1 = int(std::lround(d.r * std::cos(theta))), y1 = -int(std::lround(d.r * std::sin(theta)));
     const int x2 = int(std::lround((d.r + 10) * std::cos(theta))), y2 = -int(std::lround((d.r + 10) * std::sin(theta)));
     p.drawLine(d.cx + x1, d.cy + y1, d.cx + x2, d.cy + y2);
@@ -117,7 +118,8 @@ bool DrawPool(QImage& picture, tball& pool, bool colourpage, const tpoolslots& p
 }
 
 
-bool DrawDisc(QImage& picture, tspinner& s, int page, bool texts_ok) {
+bool DrawDisc(QImage& picture, tspinner& s, int page, bool texts_ok, std::vector<std::string>* labels) {
+    if (labels) labels->clear();
     picture.fill(Qt::white);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
@@ -146,7 +148,7 @@ bool DrawDisc(QImage& picture, tspinner& s, int page, bool texts_ok) {
             const int c = s.distinctcounts[size_t(i)];
             const double f1 = double(before) / s.valuecount, f2 = double(before + c) / s.valuecount;
             Sector(p, d, f1, f2, Rgb(SectorColours[i % k % 8]));
-            Label(p, d, FormatRealTrimZeros(2, s.distinctvalues[size_t(i)]), AngleOfFraction((f1 + f2) / 2));
+            Label(p, d, FormatRealTrimZeros(2, s.distinctvalues[size_t(i)]), AngleOfFraction((f1 + f2) / 2), labels);
             before += c;
         }
     } else if (!texts_ok) {
@@ -163,7 +165,7 @@ bool DrawDisc(QImage& picture, tspinner& s, int page, bool texts_ok) {
                 if (step <= 0) break;
                 for (extended x = start; x < s.uniformto; x += step)
                     if (x >= s.uniformfrom)
-                        Label(p, d, FormatRealTrimZeros(2, x), AngleOfFraction(double((x - s.uniformfrom) / width)));
+                        Label(p, d, FormatRealTrimZeros(2, x), AngleOfFraction(double((x - s.uniformfrom) / width)), labels);
                 break;
             }
             case DistDiscrete: {
@@ -175,9 +177,9 @@ bool DrawDisc(QImage& picture, tspinner& s, int page, bool texts_ok) {
                     const int64_t j = v - s.discretefrom;
                     if (m == 1) {
                         Sector(p, d, double(j) / n, double(j + 1) / n, Qt::white);
-                        Label(p, d, std::to_string(v), AngleOfFraction((j + 0.5) / n));
+                        Label(p, d, std::to_string(v), AngleOfFraction((j + 0.5) / n), labels);
                     } else if (v % m == 0) {
-                        Label(p, d, std::to_string(v), AngleOfFraction(double(2 * j + 1) / (2 * n)));
+                        Label(p, d, std::to_string(v), AngleOfFraction(double(2 * j + 1) / (2 * n)), labels);
                     } else {
                         Tick(p, d, AngleOfFraction(double(2 * j + 1) / (2 * n)));
                     }
@@ -187,9 +189,9 @@ bool DrawDisc(QImage& picture, tspinner& s, int page, bool texts_ok) {
             case DistBernoulli: {
                 const double q = double(s.bernoullip);
                 Sector(p, d, 0, q, QColor(0, 255, 0));
-                Label(p, d, "1", AngleOfFraction(q / 2));
+                Label(p, d, "1", AngleOfFraction(q / 2), labels);
                 Sector(p, d, q, 1, QColor(255, 0, 0));
-                Label(p, d, "0", AngleOfFraction((q + 1) / 2));
+                Label(p, d, "0", AngleOfFraction((q + 1) / 2), labels);
                 break;
             }
             default:
@@ -197,7 +199,7 @@ bool DrawDisc(QImage& picture, tspinner& s, int page, bool texts_ok) {
                     const double z = j / 10.0;
                     const double theta = AngleOfFraction(double(NormalCdf(z)));
                     if (j % 10 == 0 || std::abs(j) == 15 || std::abs(j) == 5)
-                        Label(p, d, FormatRealTrimZeros(4, s.normalmean + z * s.normalsd), theta);
+                        Label(p, d, FormatRealTrimZeros(4, s.normalmean + z * s.normalsd), theta, labels);
                     else
                         Tick(p, d, theta);
                 }

@@ -33,8 +33,9 @@ void RandomPoolPositions(tpoolslots& places, const tball& pool, bool colourpage,
 bool DrawPool(QImage& picture, tball& pool, bool colourpage, const tpoolslots& places);
 
 // The disc of the page (and the distribution shown on page 2). False when nothing but the disc
-// could be drawn (a list or a text that does not read).
-bool DrawDisc(QImage& picture, tspinner& s, int page, bool distributiontexts_ok = true);
+// could be drawn (a list or a text that does not read). labels: the scale's labels, in order.
+bool DrawDisc(QImage& picture, tspinner& s, int page, bool distributiontexts_ok = true,
+              std::vector<std::string>* labels = nullptr);
 // The pointer at the fraction f of a turn clockwise from 12 o'clock, over the disc, with the
 // outcome's text at the bottom right when given.
 void DrawPointer(QImage& picture, const QImage& disc, double f, const std::string& text);

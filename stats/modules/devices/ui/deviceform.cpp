@@ -109,18 +109,18 @@ void SetDeviceClock(common::tmsclock clock) { NextClock = std::move(clock); }
 
 // ---------------------------------------------------------------- the paint box
 
-tpicturebox::tpicturebox(QWidget* parent, const char* name, const QImage& picture) : QWidget(parent), picture_(picture) {
+tdevicebox::tdevicebox(QWidget* parent, const char* name, const QImage& picture) : QWidget(parent), picture_(picture) {
     setObjectName(name);
     setMinimumSize(160, 120);
 }
 
-void tpicturebox::paintEvent(QPaintEvent*) {
+void tdevicebox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     if (!picture_.isNull()) p.drawImage(0, 0, picture_);
 }
 
-void tpicturebox::resizeEvent(QResizeEvent*) {
+void tdevicebox::resizeEvent(QResizeEvent*) {
     if (OnResize) OnResize();
 }
 
@@ -325,7 +325,7 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
     for (QToolButton* b : {SpeedButton7, BitBtn15, BitBtn5}) al->addWidget(b);
     left->addWidget(analysis);
 
-    PaintBox1 = new tpicturebox(this, "PaintBox1", devicepicture_);
+    PaintBox1 = new tdevicebox(this, "PaintBox1", devicepicture_);
     upper->addWidget(PaintBox1, 1);
 
     // ---- lower band: results grid | sample view
@@ -338,7 +338,7 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
     auto* sample = new QWidget(lower);
     auto* sv = new QVBoxLayout(sample);
     sv->setContentsMargins(0, 0, 0, 0);
-    PaintBox2 = new tpicturebox(sample, "PaintBox2", samplepicture_);
+    PaintBox2 = new tdevicebox(sample, "PaintBox2", samplepicture_);
     sv->addWidget(PaintBox2, 1);
     auto* under = new QHBoxLayout;
     CheckBox1 = new QCheckBox("Percentage", sample);
@@ -445,12 +445,16 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
         RefreshGrid();
     };
     actions.step = [this](bool) { Step(); };
+    // Normal takes about half a second an experiment, whatever the balls a time.
+    actions.changed = [this] {
+        if (bar_ && !spinner_ && Mode() == common::ModeNormal && bar_->Timer1().isActive())
+            bar_->Timer1().setInterval(std::max(1, 500 / std::max(1, Pool().ballsatatime)));
+    };
     if (!clock) clock = std::exchange(NextClock, {});
     bar_ = std::make_unique<common::SimulationRunBar>(
         this, spinner ? common::SpinnerRunProfile() : common::BallsRunProfile(), std::move(actions),
         common::trunbuttons{Startbutton, stopbutton, onderbrbutton, doorgaanbutton, {SpeedButton0, SpeedButton2, SpeedButton6}},
         std::move(clock));
-    clock_.start();
     resize(1100, 760);
 }
 
@@ -458,6 +462,7 @@ tdeviceform::~tdeviceform() = default;
 
 common::SimulationRunControl& tdeviceform::Control() { return bar_->control(); }
 int tdeviceform::Mode() const { return bar_->control().speedmode(); }
+int tdeviceform::RunBarInterval() const { return bar_->Timer1().interval(); }
 tball& tdeviceform::Pool() const { return spinner_ ? static_cast<tball&>(*CurrentSpinner) : *CurrentBallPool; }
 tspinner* tdeviceform::Spinner() const { return spinner_ ? CurrentSpinner.get() : nullptr; }
 int tdeviceform::Page() const { return PageControl1->currentIndex(); }
@@ -467,6 +472,7 @@ void tdeviceform::prepareform() {
     selectedcolour_ = -1;
     prepareeditorbuttons(editorbutton);
     // The data set before this window's comes back when it closes; none is current meanwhile.
+    saveddataset_ = CurrentDataSet.get();
     guard_ = std::make_unique<tcurrentdataset>(none_);
     setform();
     AnalysisEnabled(false);
@@ -634,7 +640,7 @@ void tdeviceform::DrawDisc() {
         if (s.distribution == DistBernoulli) texts = ParseReal(Editp, s.bernoullip);
         if (s.distribution == DistNormal) texts = ParseReal(Editmu, s.normalmean) && ParseReal(Edits, s.normalsd);
     }
-    stats::DrawDisc(discpicture_, s, Page(), texts);
+    stats::DrawDisc(discpicture_, s, Page(), texts, &disclabels_);
 }
 
 void tdeviceform::ShowPointer(double f, const std::string& text) {
@@ -820,6 +826,7 @@ void tdeviceform::OnStart() {
     } else {
         run_.MakeResults(b, ColourPage(), spinner_ && ColourPage() ? "Colour" : ColourPage() ? "CB" : "NB");
     }
+    run_.results->previous = saveddataset_;
     CurrentDataSet = std::move(run_.results);
     run_.MakeShownList(b);
     UpDown1->setValue(0);
@@ -923,7 +930,7 @@ void tdeviceform::SpinnerStep() {
     revealed_ = 0;
     animating_ = true;
     pausing_ = false;
-    spinstart_ = clock_.elapsed();
+    spinstart_ = Control().now();
     spinlength_ = int64_t((2 * spinvalues_[0] + 1) * 1000);
     bar_->Timer1().stop();
     frames_.start();
@@ -933,7 +940,7 @@ void tdeviceform::SpinnerStep() {
 void tdeviceform::AnimationFrame() {
     if (!animating_) return;
     tspinner& s = *Spinner();
-    const int64_t now = clock_.elapsed();
+    const int64_t now = Control().now();
     const int64_t elapsed = now - spinstart_;
     if (pausing_) {
         if (elapsed <= 1000) return;

@@ -8,11 +8,10 @@
 // on it.
 //
 // The spinner records an experiment whole and then animates its spins on a frame timer paced by
-// the elapsed time; Next and keys during the animation are served after it, Stop and Close act at
+// the run bar's millisecond clock; Next and keys during the animation are served after it, Stop and Close act at
 // once.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
 #include <memory>
@@ -50,7 +49,7 @@ inline constexpr int BallPoolModuleCode = 5025;
 inline constexpr int SpinnerModuleCode = 5029;
 inline constexpr int DevicesHelpContext = 108;
 
-class tpicturebox;
+class tdevicebox;
 
 class tdeviceform : public common::TshoweditForm {
     Q_OBJECT
@@ -70,6 +69,7 @@ public:
     void setupafsluiten();
     common::SimulationRunControl& Control();
     int Mode() const;
+    int RunBarInterval() const;  // Timer1's interval as the run goes
 
     // File commands with the file chosen; false when nothing changed or was written (the user has
     // been told why).
@@ -93,6 +93,7 @@ public:
     const tpoolslots& Places() const { return places_; }
     const QImage& DevicePicture() const { return devicepicture_; }
     const QImage& SamplePicture() const { return samplepicture_; }
+    const std::vector<std::string>& DiscLabels() const { return disclabels_; }
     const tsampleview& SampleView() const { return view_; }
     // One frame of the spinner's animation (the frame timer's tick; tests call it).
     void AnimationFrame();
@@ -122,9 +123,9 @@ public:
         *SpeedButton6;
     QToolButton *SpeedButton4, *SpeedButton5, *SpeedButton1, *BitBtn1, *inforbutton, *infobutton, *editorbutton,
         *OKBtn;
-    tpicturebox* PaintBox1;  // pool or disc
+    tdevicebox* PaintBox1;  // pool or disc
     QTableWidget* DrawGrid4; // results
-    tpicturebox* PaintBox2;  // sample view
+    tdevicebox* PaintBox2;  // sample view
     QSpinBox* UpDown1;
     QCheckBox* CheckBox1;
 
@@ -137,8 +138,10 @@ private:
     tpoolslots places_;
     tsampleview view_;
     QImage devicepicture_, discpicture_, samplepicture_;
+    std::vector<std::string> disclabels_;
     std::unique_ptr<tsetup> none_;  // the window's own (no) data set, lent while the window lives
     std::unique_ptr<tcurrentdataset> guard_;
+    tsetup* saveddataset_ = nullptr;  // kept by the guard; the results' previous
     bool prepared_ = false;
     bool running_ = false;
     int step_ = 0;
@@ -147,7 +150,6 @@ private:
     common::thintset* hints_ = nullptr;
     // The spinner's animation.
     QTimer frames_;
-    QElapsedTimer clock_;
     bool animating_ = false;
     int revealed_ = 0;
     int64_t spinstart_ = 0;  // ms of clock_ when the spin under way began turning
@@ -198,10 +200,10 @@ public:
 
 // A paint box that shows a picture the window draws off screen, and asks for it anew when its
 // size changes.
-class tpicturebox : public QWidget {
+class tdevicebox : public QWidget {
     Q_OBJECT
 public:
-    tpicturebox(QWidget* parent, const char* name, const QImage& picture);
+    tdevicebox(QWidget* parent, const char* name, const QImage& picture);
     std::function<void()> OnResize;
 
 protected:
