@@ -331,7 +331,7 @@ bool DrawSample(QImage& picture, tsetup& results, tvariabele& v, int cases, tsam
             view.classcounts.push_back(n);
         }
         if (view.percentage) m = int(std::lround(double(m) / total * 100));
-        view.top = HistogramTop(m);
+        view.top = CountAxisTop(m);
         const int ytop = lh + 5, height = axis - ytop;
         // The count axis.
         p.drawLine(left, axis, left, ytop);

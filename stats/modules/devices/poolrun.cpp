@@ -247,7 +247,7 @@ std::string SpinInto(tspinner& s, int page, int i, extended& u) {
     }
 }
 
-int HistogramTop(int m) {
+int CountAxisTop(int m) {
     if (m <= 29) return (m / 5 + 1) * 5;
     if (m <= 79) return (m / 25 + 1) * 25;
     return (m / 50 + 1) * 50;

@@ -71,6 +71,6 @@ std::string SpinInto(tspinner& s, int page, int i, extended& u);
 
 // The top of a histogram's count axis over its largest count m: above m, at a step of 5 up to
 // 29, of 25 up to 79, of 50 from 80.
-int HistogramTop(int m);
+int CountAxisTop(int m);
 
 }  // namespace stats

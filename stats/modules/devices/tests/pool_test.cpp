@@ -358,7 +358,7 @@ TEST(SpinnerRun, OutcomesOfTheDistributions) {
 
 TEST(SampleView, HistogramTops) {
     for (auto [m, top] : std::vector<std::pair<int, int>>{{29, 30}, {30, 50}, {79, 100}, {80, 100}, {60, 75}, {0, 5}})
-        EXPECT_EQ(HistogramTop(m), top) << m;
+        EXPECT_EQ(CountAxisTop(m), top) << m;
 }
 
 // The seeds of the reader's fuzz target.

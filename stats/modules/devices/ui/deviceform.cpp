@@ -196,6 +196,8 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
     DrawGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DrawGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DrawGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DrawGrid1->setMinimumHeight(150);
+    DrawGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     ComboBox1 = new QComboBox(DrawGrid1->viewport());
     ComboBox1->setObjectName("ComboBox1");
     for (int i = 0; i < PaletteSize; ++i) ComboBox1->addItem(QIcon(Disc(Rgb(PaletteRgb[i]))), PaletteNames[i]);
@@ -315,6 +317,7 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
     questions(LMDRadioGroup3, "LMDRadioGroup3", NumberQuestions);
     ql->addWidget(questionpages);
     left->addWidget(LMDGroupBox2);
+    questionpages->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
     auto* analysis = new QGroupBox("Analysis", this);
     analysis->setObjectName("LMDGroupBox4");
@@ -355,6 +358,10 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
     lower->addWidget(DrawGrid4);
     lower->addWidget(sample);
     main->addWidget(lower, 1);
+    main->setStretchFactor(upper, 3);
+    main->setStretchFactor(lower, 2);
+    lower->setSizes({500, 600});
+    lower->setMinimumHeight(260);
 
     // ---- wiring
     connect(DrawGrid1, &QTableWidget::cellClicked, this, [this](int row, int) { DrawGrid1SelectCell(row); });
@@ -455,7 +462,7 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
         this, spinner ? common::SpinnerRunProfile() : common::BallsRunProfile(), std::move(actions),
         common::trunbuttons{Startbutton, stopbutton, onderbrbutton, doorgaanbutton, {SpeedButton0, SpeedButton2, SpeedButton6}},
         std::move(clock));
-    resize(1100, 760);
+    resize(1100, 900);
 }
 
 tdeviceform::~tdeviceform() = default;

@@ -244,7 +244,7 @@ TEST_F(DeviceWindows, TheSampleViewTurnsIntoAHistogramAtFifty) {
         EXPECT_EQ(w.Run().Cases(), 50);
         EXPECT_TRUE(w.SampleView().histogram);
         EXPECT_TRUE(w.CheckBox1->isVisibleTo(&w));
-        EXPECT_EQ(w.SampleView().top, HistogramTop(50));  // one ball: every experiment one colour
+        EXPECT_EQ(w.SampleView().top, CountAxisTop(50));  // one ball: every experiment one colour
         w.CheckBox1->click();
         EXPECT_EQ(w.SampleView().barlabels, std::vector<std::string>{"100.0%"});
     });
