@@ -328,6 +328,9 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
     for (QToolButton* b : {SpeedButton7, BitBtn15, BitBtn5}) al->addWidget(b);
     left->addWidget(analysis);
 
+    for (QWidget* w : {static_cast<QWidget*>(poolbox), static_cast<QWidget*>(LMDGroupBox1),
+                       static_cast<QWidget*>(LMDGroupBox2), static_cast<QWidget*>(analysis)})
+        w->setFixedWidth(340);
     PaintBox1 = new tdevicebox(this, "PaintBox1", devicepicture_);
     upper->addWidget(PaintBox1, 1);
 
