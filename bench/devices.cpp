@@ -1,0 +1,144 @@
+// The random devices' speed goals at a 1920 x 1080 window. A Fast step of the ball pool draws 1000
+// balls without replacement from 10 000, records the experiment, paints the grid's visible cells
+// and the histogram over 10 000 experiments; it must fit in a 16 ms frame, and its yardstick is
+// the 1000 draws alone. A frame of the spinner's turning, the pointer over the disc copied to the
+// window, must fit in 5 ms; its yardstick is the plain copy of the disc.
+#include <QGuiApplication>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <numeric>
+
+#include "bench/medians.h"
+#include "platform/rtl/rtl.h"
+#include "stats/data/variable.h"
+#include "stats/modules/devices/pooldraw.h"
+#include "stats/modules/devices/poolrun.h"
+
+namespace {
+
+using namespace stats;
+
+constexpr int Balls = 10000, AtATime = 1000, Experiments = 10000;
+constexpr int ScreenWidth = 1920, ScreenHeight = 1080;
+
+struct tscene {
+    tball pool;
+    tpoolrun run;
+    QImage sample{ScreenWidth - 560, 400, QImage::Format_RGB32};
+    QImage grid{540, 400, QImage::Format_RGB32};
+    tsampleview view;
+
+    tscene() {
+        for (tbal& b : pool.colours) b.count = Balls / PoolColours;
+        pool.ballsatatime = AtATime;
+        pool.colourquestion = ColourHowOften;
+        run.MakeResults(pool, true, "CB");
+        run.MakeShownList(pool);
+        for (int e = 0; e < Experiments; ++e) run.DrawExperiment(pool);
+        view.colourmode = 2;
+    }
+    // The 15 rows and 12 columns a grid of that size shows, newest last.
+    void PaintGrid() {
+        grid.fill(Qt::white);
+        QPainter p(&grid);
+        const int last = run.Cases() - 1;
+        for (int r = 0; r < 15; ++r) {
+            const tpersoon& c = (*run.data->cases)[last - 14 + r];
+            for (int col = 0; col < 12; ++col) {
+                const tvariabele& v = *run.shownvariables[size_t(col)];
+                bool nottext = false, asnumber = false;
+                const std::string t = CaseValueText(run.data, &v, &c, nottext, asnumber);
+                p.drawText(col * 45, r * 26 + 18, QString::fromStdString(t));
+            }
+        }
+    }
+};
+
+tscene& Scene() {
+    static tscene s;
+    return s;
+}
+
+void BM_FastStep(benchmark::State& state) {
+    rtl::SetRandSeed(1);
+    tscene& s = Scene();
+    tvariabele& red = *s.run.shownvariables[0];
+    for (auto _ : state) {
+        s.run.DrawExperiment(s.pool);
+        s.PaintGrid();
+        DrawSample(s.sample, *s.run.data, red, s.run.Cases(), s.view);
+        benchmark::DoNotOptimize(s.sample.constBits());
+        // The data set stays at about 10 000 experiments.
+        s.run.data->cases->Delete(0);
+    }
+}
+BENCHMARK(BM_FastStep)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_DrawsAlone(benchmark::State& state) {
+    rtl::SetRandSeed(1);
+    std::vector<int32_t> drawn(Balls);
+    for (auto _ : state) {
+        std::iota(drawn.begin(), drawn.end(), 0);
+        for (int i = 0; i < AtATime; ++i) std::swap(drawn[size_t(i)], drawn[size_t(i + rtl::Random(Balls - i))]);
+        benchmark::DoNotOptimize(drawn.data());
+    }
+}
+BENCHMARK(BM_DrawsAlone)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+struct tdisc {
+    tspinner spinner;
+    QImage disc{ScreenWidth - 360, ScreenHeight - 420, QImage::Format_RGB32};
+    QImage shown, screen{ScreenWidth, ScreenHeight, QImage::Format_RGB32};
+    tdisc() {
+        spinner.distribution = DistNormal;
+        DrawDisc(disc, spinner, SpinnerDistributions);
+    }
+};
+
+void BM_SpinnerFrame(benchmark::State& state) {
+    tdisc d;
+    double f = 0;
+    for (auto _ : state) {
+        f += 0.016;
+        DrawPointer(d.shown, d.disc, f - int(f), "");
+        QPainter p(&d.screen);
+        p.drawImage(360, 0, d.shown);
+        p.end();
+        benchmark::DoNotOptimize(d.screen.constBits());
+    }
+}
+BENCHMARK(BM_SpinnerFrame)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_CopyDisc(benchmark::State& state) {
+    tdisc d;
+    for (auto _ : state) {
+        QPainter p(&d.screen);
+        p.drawImage(360, 0, d.disc);
+        p.end();
+        benchmark::DoNotOptimize(d.screen.constBits());
+    }
+}
+BENCHMARK(BM_CopyDisc)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The pictures measure their text, which needs the fonts of a GUI application.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    bench::tmediancollector reporter;
+    if (!bench::RunCollected(argc, argv, reporter)) return 1;
+    auto against = [&](const char* what, const char* name, double frame) {
+        auto t = reporter.real.find(name);
+        if (t != reporter.real.end())
+            std::printf("%s: %.1f ms against its %.0f ms frame (%s)\n", what, t->second, frame,
+                        t->second <= frame ? "within" : "over");
+    };
+    reporter.Line("Fast step of 1000 balls from 10 000 with grid and histogram", "BM_FastStep", "BM_DrawsAlone", nullptr, true);
+    against("Fast step of 1000 balls from 10 000 with grid and histogram", "BM_FastStep", 16);
+    reporter.Line("spinner frame at 1920 x 1080", "BM_SpinnerFrame", "BM_CopyDisc", nullptr, true);
+    against("spinner frame at 1920 x 1080", "BM_SpinnerFrame", 5);
+    return 0;
+}
