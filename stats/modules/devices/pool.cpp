@@ -35,7 +35,8 @@ void tball::ReadPoolFields(stream::Stream& s) {
     for (tbal& b : colours) {
         b.count = stream::ReadInt32(s);
         b.colour = stream::ReadInt32(s);
-        if (b.count < 0 || b.colour < 0 || b.colour >= PaletteSize) throw stream::read_error("colour");
+        if (b.count < 0 || b.count > LargestColourCount || b.colour < 0 || b.colour >= PaletteSize)
+            throw stream::read_error("colour");
     }
     withreplacement = stream::ReadBool(s);
     ballsatatime = stream::ReadInt32(s);

@@ -23,6 +23,8 @@ using rtl::extended;
 
 inline constexpr int32_t BallPoolVersion = 2;
 inline constexpr int PoolColours = 4;
+// The count editor's largest count; a file that holds more is not one the program wrote.
+inline constexpr int32_t LargestColourCount = 10000;
 // No set-up a user types comes near this; a larger file is refused before it is read.
 inline constexpr size_t LargestBallPoolFile = size_t(16) << 20;
 

@@ -9,6 +9,7 @@
 #include "stats/app/numbertext.h"
 #include "stats/data/dataset.h"
 #include "stats/data/variable.h"
+#include "stats/draw/chartaxes.h"
 #include "stats/modules/devices/poolrun.h"
 #include "stats/numerics/axisscale.h"
 #include "stats/numerics/gammanormal.h"
@@ -243,6 +244,36 @@ void DrawPointer(QImage& picture, const QImage& disc, double f, const std::strin
     }
 }
 
+namespace {
+
+// The dot plot of fewer than 50 experiments on the shared dot-plot drawing.
+void DrawDots(QImage& picture, tsetup& results, tvariabele& v, int cases, tsampleview& view) {
+    const int w = picture.width(), h = picture.height();
+    canvas::tbitmap dots(w, h);
+    if (!view.axis) view.axis = std::make_shared<t_as>();
+    std::vector<std::unique_ptr<tpersoon>> aside;
+    while (results.cases->Count() > cases) aside.push_back(results.cases->Extract(results.cases->Count() - 1));
+    const bool coloured = view.colourmode != 0;
+    const bool whole = v.kind == KindInteger || v.kind == KindLabels;
+    for (int i = 0; coloured && i < results.cases->Count(); ++i) {
+        tpersoon& c = (*results.cases)[i];
+        uint32_t rgb = view.onecolour;
+        if (view.colourmode == 1) {
+            const int k = whole ? CaseInteger(v, c) : -1;
+            rgb = k >= 0 && size_t(k) < view.colours.size() ? view.colours[size_t(k)] : 0xFFDDFF;
+        }
+        c.setgroupindex(int32_t(canvas::RGB(int(rgb >> 16) & 255, int(rgb >> 8) & 255, int(rgb) & 255)));
+    }
+    DrawDotPlotBitmap(dots, *view.axis, nullptr, &results, &v, 5, MissingReal, coloured);
+    while (!aside.empty()) {
+        results.cases->Add(std::move(aside.back()));
+        aside.pop_back();
+    }
+    picture = dots.Image().convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
 bool DrawSample(QImage& picture, tsetup& results, tvariabele& v, int cases, tsampleview& view) {
     cases = std::min(cases, results.cases->Count());
     std::vector<extended> xs;
@@ -262,6 +293,13 @@ bool DrawSample(QImage& picture, tsetup& results, tvariabele& v, int cases, tsam
         }
     }
     if (xs.empty()) return false;
+    view.classcounts.clear();
+    view.barlabels.clear();
+    if (cases < 50) {
+        view.histogram = false;
+        DrawDots(picture, results, v, cases, view);
+        return true;
+    }
     picture.fill(Qt::white);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
@@ -312,18 +350,8 @@ bool DrawSample(QImage& picture, tsetup& results, tvariabele& v, int cases, tsam
         for (const auto& [x, n] : classes) label(x, v.kind == KindLabels ? LabelText(v.labels(), int32_t(x)) : FormatFixed(x, 0));
     else
         label(from, FormatFixed(from, v.decimals)), label(to, FormatFixed(to, v.decimals));
-    view.histogram = cases >= 50;
-    if (!view.histogram) {
-        // Dots stacked per value (per pixel column of the dot's width).
-        const int r = 5;
-        std::map<int, int> stack;
-        for (extended x : xs) {
-            const int col = px(x) / (2 * r);
-            const int k = stack[col]++;
-            p.setBrush(colourOf(x));
-            p.drawEllipse(QPoint(col * 2 * r + r, axis - r - 1 - 2 * r * k), r, r);
-        }
-    } else {
+    view.histogram = true;
+    {
         int m = 0, total = 0;
         for (const auto& [x, n] : classes) {
             m = std::max(m, n);

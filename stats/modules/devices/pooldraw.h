@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 namespace stats {
 
+class t_as;
 class tsetup;
 class tvariabele;
 
@@ -45,6 +47,7 @@ struct tsampleview {
     std::vector<uint32_t> colours;  // per pool colour (the run's window colours)
     int colourmode = 0;             // 0 plain, 1 the case's value picks the colour, 2 one colour
     uint32_t onecolour = 0xFFDDFF;
+    std::shared_ptr<t_as> axis;     // the dot plot's value axis, kept between drawings
     // What the last drawing showed.
     bool histogram = false;
     int top = 0;
@@ -52,8 +55,10 @@ struct tsampleview {
     std::vector<std::string> barlabels;
 };
 
-// The distribution of the variable over the cases given (the first `cases` of the data set).
-// False when the variable has no values (the picture is left as it was).
+// The distribution of the variable over the first `cases` cases of the data set (a newest case
+// left out is taken off the case list for the drawing and put back): below 50 a dot plot, each
+// case's dot in the colour its group index holds, else a histogram. False when the variable has
+// no values (the picture is left as it was).
 bool DrawSample(QImage& picture, tsetup& results, tvariabele& v, int cases, tsampleview& view);
 
 }  // namespace stats

@@ -218,10 +218,10 @@ TEST_F(PoolFiles, NewerAndDamagedFilesAreRefused) {
         stream::MemoryStream m(whole.data(), n);
         EXPECT_THROW(tball::ReadBallPoolStream(m), stream::read_error);
     }
-    // Three or five colours are damage.
-    for (uint8_t last : {2, 4}) {
+    // Three or five colours are damage, and so are more balls of a colour than the editor allows.
+    for (auto [at, value] : std::vector<std::pair<size_t, uint8_t>>{{4, 2}, {4, 4}, {9, 0x28}}) {
         std::vector<uint8_t> c = whole;
-        c[4] = last;
+        c[at] = value;
         stream::MemoryStream m(c);
         EXPECT_THROW(tball::ReadBallPoolStream(m), stream::read_error);
     }

@@ -332,6 +332,33 @@ TEST_F(DeviceWindows, TheSpinnerAnimatesAfterRecordingAndServesNextAfterwards) {
     });
 }
 
+TEST_F(DeviceWindows, TheAnalysisWindowsOpenOnTheResults) {
+    Open(BallPoolModuleCode, [&](tdeviceform& w) {
+        w.LMDSpinEdit1->setValue(2);
+        w.SpeedButton6->click();
+        w.Startbutton->click();
+        RunToEnd(w);
+        tsetup* results = CurrentDataSet.get();
+        ASSERT_NE(results, nullptr);
+        for (QToolButton* b : {w.SpeedButton7, w.BitBtn15}) {
+            bool shown = false;
+            QWidget* opened = nullptr;
+            testsupport::OnNextModal([&](QWidget* m) {
+                shown = true;
+                opened = m;
+                m->close();
+            }, &w);
+            b->click();
+            EXPECT_TRUE(shown) << b->objectName().toStdString();
+            EXPECT_NE(opened, &w);
+            // The results are current again, whole.
+            EXPECT_EQ(CurrentDataSet.get(), results);
+            EXPECT_EQ(CurrentDataSet->variables->Count(), 6);
+            EXPECT_EQ(CurrentDataSet->cases->Count(), 10);
+        }
+    });
+}
+
 TEST_F(DeviceWindows, FilesOpenAndRefused) {
     tball numbers;
     numbers.colourmode = false;
