@@ -16,6 +16,27 @@ std::unique_ptr<tspinner> CurrentSpinner;
 const char* const PaletteNames[PaletteSize] = {"Red", "Lime", "Blue", "Yellow", "Green", "Grey-40%", "Aqua"};
 const uint32_t PaletteRgb[PaletteSize] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0x008000, 0x808080, 0x00FFFF};
 
+namespace {
+
+// A set-up of a file or an address: null after the user was told why it cannot be read.
+template <class T, class Reader>
+std::unique_ptr<T> LoadSetUp(const std::string& nameOrAddress, Reader read) {
+    if (nameOrAddress.empty()) return nullptr;
+    auto t = ReadDocumentReported(nameOrAddress, LargestBallPoolFile, read);
+    if (t) t->filename = nameOrAddress;
+    return t;
+}
+
+// Written whole in memory first, then through a temporary file and a rename.
+template <class Writer>
+void SaveSetUp(const std::string& name, Writer write) {
+    stream::MemoryStream m;
+    write(m);
+    stream::SaveFileAtomic(name, m.Data(), m.Bytes().size());
+}
+
+}  // namespace
+
 const char* PaletteName(int colour) { return colour >= 0 && colour < PaletteSize ? PaletteNames[colour] : ""; }
 uint32_t PaletteColour(int colour) { return colour >= 0 && colour < PaletteSize ? PaletteRgb[colour] : 0xFFFFFF; }
 
@@ -73,17 +94,11 @@ void tball::WriteBallPoolStream(stream::Stream& s) const {
 }
 
 std::unique_ptr<tball> tball::LoadBallPoolFile(const std::string& nameOrAddress) {
-    if (nameOrAddress.empty()) return nullptr;
-    auto b = ReadDocumentReported(nameOrAddress, LargestBallPoolFile,
-                                  [](stream::Stream& s) { return ReadBallPoolStream(s); });
-    if (b) b->filename = nameOrAddress;
-    return b;
+    return LoadSetUp<tball>(nameOrAddress, [](stream::Stream& s) { return ReadBallPoolStream(s); });
 }
 
 void tball::SaveBallPool(const std::string& name) const {
-    stream::MemoryStream m;
-    WriteBallPoolStream(m);
-    stream::SaveFileAtomic(name, m.Data(), m.Bytes().size());
+    SaveSetUp(name, [this](stream::Stream& s) { WriteBallPoolStream(s); });
 }
 
 bool tball::SameFile(const tball& o) const {
@@ -118,7 +133,8 @@ bool tball::PrepareBallValues() {
     for (size_t k = 0; k < read; ++k) {
         const extended v = list.values[k];
         const bool whole = v == std::nearbyint(v);
-        if (!whole) allintegers = false;
+        // A whole number beyond what an integer variable holds is recorded as a real.
+        if (!whole || std::fabs(v) > extended(MissingInteger - 1)) allintegers = false;
         maxdecimals = std::max(maxdecimals, whole ? 0 : list.decimals[k]);
     }
     if (!list.ok) {
@@ -215,25 +231,16 @@ std::unique_ptr<tspinner> tspinner::ReadSpinnerStream(stream::Stream& s) {
     std::unique_ptr<tspinner> p(new tspinner(tfromfile{}));
     p->ReadPoolFields(s);
     // A pool file read as a spinner ends here; one that stops inside a field is damaged.
-    auto more = [&] { return s.Remaining() > 0; };
-    if (!more()) return p;
-    p->uniformfrom = stream::ReadExtended(s);
-    if (!more()) return p;
-    p->uniformto = stream::ReadExtended(s);
-    if (!more()) return p;
-    p->normalmean = stream::ReadExtended(s);
-    if (!more()) return p;
-    p->normalsd = stream::ReadExtended(s);
-    if (!more()) return p;
-    p->bernoullip = stream::ReadExtended(s);
-    if (!more()) return p;
-    p->discretefrom = stream::ReadInt32(s);
-    if (!more()) return p;
-    p->discreteto = stream::ReadInt32(s);
-    if (!more()) return p;
-    p->spinnerpage = stream::ReadInt32(s);
-    if (!more()) return p;
-    p->distribution = stream::ReadInt32(s);
+    extended* reals[] = {&p->uniformfrom, &p->uniformto, &p->normalmean, &p->normalsd, &p->bernoullip};
+    int32_t* whole[] = {&p->discretefrom, &p->discreteto, &p->spinnerpage, &p->distribution};
+    for (extended* r : reals) {
+        if (s.Remaining() == 0) return p;
+        *r = stream::ReadExtended(s);
+    }
+    for (int32_t* w : whole) {
+        if (s.Remaining() == 0) return p;
+        *w = stream::ReadInt32(s);
+    }
     return p;
 }
 
@@ -251,17 +258,11 @@ void tspinner::WriteSpinnerStream(stream::Stream& s) const {
 }
 
 std::unique_ptr<tspinner> tspinner::LoadSpinnerFile(const std::string& nameOrAddress) {
-    if (nameOrAddress.empty()) return nullptr;
-    auto p = ReadDocumentReported(nameOrAddress, LargestBallPoolFile,
-                                  [](stream::Stream& s) { return ReadSpinnerStream(s); });
-    if (p) p->filename = nameOrAddress;
-    return p;
+    return LoadSetUp<tspinner>(nameOrAddress, [](stream::Stream& s) { return ReadSpinnerStream(s); });
 }
 
 void tspinner::SaveSpinner(const std::string& name) const {
-    stream::MemoryStream m;
-    WriteSpinnerStream(m);
-    stream::SaveFileAtomic(name, m.Data(), m.Bytes().size());
+    SaveSetUp(name, [this](stream::Stream& s) { WriteSpinnerStream(s); });
 }
 
 bool tspinner::SameSpinnerFile(const tspinner& o) const {

@@ -72,6 +72,7 @@ TEST(BallPool, NumberListLines) {
         {{"1;2\t3"}, true, {1, 2, 3}, 0, ""},
         {{"x 1 2", "4"}, true, {4}, 0, ""},
         {{"1 2 3.4.5"}, false, {}, 0, "Wrong number in list"},
+        {{"2000000000000 1"}, true, {1, 2e12L}, 0, ""},
         {{}, false, {}, 0, ""},
     };
     for (const tcase& c : cases) {
@@ -83,7 +84,7 @@ TEST(BallPool, NumberListLines) {
         if (c.ok) {
             EXPECT_EQ(b.values, c.values);
             EXPECT_EQ(b.maxdecimals, c.decimals);
-            EXPECT_EQ(b.allintegers, c.decimals == 0);
+            EXPECT_EQ(b.allintegers, c.decimals == 0 && c.values.back() < 1e9L);
         }
     }
     // A list that fails keeps the counts of the last good one.

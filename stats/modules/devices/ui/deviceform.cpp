@@ -81,18 +81,20 @@ QPixmap Disc(const QColor& c) {
     return p;
 }
 
-std::vector<std::string> Lines(const QPlainTextEdit* m) {
-    std::vector<std::string> out;
-    const QString t = m->toPlainText();
-    if (t.isEmpty()) return out;
-    for (const QString& l : t.split('\n')) out.push_back(codec::FromQString(l));
-    return out;
+// The memo's lines, as the randomisation test's memos give theirs (a window family of its own
+// cannot lend them).
+std::vector<std::string> MemoLines(const QPlainTextEdit* memo) {
+    std::vector<std::string> lines;
+    const QString text = memo->toPlainText();
+    if (text.isEmpty()) return lines;
+    for (const QString& line : text.split('\n')) lines.push_back(codec::FromQString(line));
+    return lines;
 }
 
-void SetLines(QPlainTextEdit* m, const std::vector<std::string>& lines) {
+void SetMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
     QStringList l;
-    for (const std::string& s : lines) l << codec::ToQString(s);
-    m->setPlainText(l.join('\n'));
+    for (const std::string& line : lines) l << codec::ToQString(line);
+    memo->setPlainText(l.join('\n'));
 }
 
 bool ParseReal(const QLineEdit* e, extended& v) {
@@ -382,7 +384,7 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
     });
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
         if (!editguard_) return;
-        Pool().valuelines = Lines(Memo1);
+        Pool().valuelines = MemoLines(Memo1);
         RedrawDevice();
     });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) { PageChanged(); });
@@ -514,7 +516,7 @@ void tdeviceform::setform() {
     questionpages->setCurrentIndex(page == 0 ? 0 : 1);
     if (auto* r = LMDRadioGroup2->button(std::clamp(b.colourquestion, 0, 2))) r->setChecked(true);
     if (auto* r = LMDRadioGroup3->button(std::clamp(b.numberquestion, 0, 5))) r->setChecked(true);
-    SetLines(Memo1, b.valuelines);
+    SetMemoLines(Memo1, b.valuelines);
     LMDSpinEdit1->setValue(b.ballsatatime);
     LMDSpinEdit2->setValue(b.series);
     DrawGrid4->setColumnCount(std::max(0, b.ballsatatime) + 1);
@@ -529,7 +531,7 @@ void tdeviceform::getform() {
     if (RadioButton1) b.withreplacement = RadioButton1->isChecked();
     b.colourquestion = std::max(0, LMDRadioGroup2->checkedId());
     b.numberquestion = std::max(0, LMDRadioGroup3->checkedId());
-    b.valuelines = Lines(Memo1);
+    b.valuelines = MemoLines(Memo1);
     b.ballsatatime = LMDSpinEdit1->value();
     b.series = LMDSpinEdit2->value();
     if (tspinner* s = Spinner()) {
@@ -1078,27 +1080,25 @@ void tdeviceform::SpeedButton4Click() {
     setform();
 }
 
-void tdeviceform::SpeedButton5Click() {
-    if (Control().running()) return;
-    const char* ext = spinner_ ? "spin" : "ball";
-    widgets::tfiledialog d(widgets::tfiledialog::Open, ext);
+bool tdeviceform::ChooseFile(bool save, std::string& name) {
+    widgets::tfiledialog d(save ? widgets::tfiledialog::Save : widgets::tfiledialog::Open, spinner_ ? "spin" : "ball");
     d.SetFilterText(spinner_ ? "*.spin|*.spin" : "*.ball|*.ball");
     d.InitialDir = DataFolder;
     verdwijneditor();
     const bool chosen = d.Execute(this);
     showeditor();
-    if (chosen) OpenFile(d.FileName);
+    name = d.FileName;
+    return chosen;
+}
+
+void tdeviceform::SpeedButton5Click() {
+    std::string name;
+    if (!Control().running() && ChooseFile(false, name)) OpenFile(name);
 }
 
 void tdeviceform::SpeedButton1Click() {
-    const char* ext = spinner_ ? "spin" : "ball";
-    widgets::tfiledialog d(widgets::tfiledialog::Save, ext);
-    d.SetFilterText(spinner_ ? "*.spin|*.spin" : "*.ball|*.ball");
-    d.InitialDir = DataFolder;
-    verdwijneditor();
-    const bool chosen = d.Execute(this);
-    showeditor();
-    if (chosen) SaveFile(d.FileName);
+    std::string name;
+    if (ChooseFile(true, name)) SaveFile(name);
 }
 
 // ---------------------------------------------------------------- analysis

@@ -179,6 +179,7 @@ private:
     void QuestionChanged();
     void LockInputs(bool running);
     void ReadDistributionInputs();
+    bool ChooseFile(bool save, std::string& name);
     void SpeedButton5Click();
     void SpeedButton1Click();
     void AnalysisEnabled(bool on);
