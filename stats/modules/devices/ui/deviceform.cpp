@@ -1201,14 +1201,14 @@ void tdeviceform::inforbuttonClick() {
     hints_->SetLeader(QStringLiteral("shintvraag"));
 }
 
-void tdeviceform::closeEvent(QCloseEvent* e) {
+void tdeviceform::FormClose() {
     StopAnimation();
     getform();
+    common::TshoweditForm::FormClose();
     if (Control().running()) Control().stopsimuleren();
     setupafsluiten();
     guard_.reset();  // the data set before this window is current again
     if (spinner_) CurrentSpinner.reset();
-    common::TshoweditForm::closeEvent(e);
 }
 
 namespace {

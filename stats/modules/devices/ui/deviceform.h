@@ -130,7 +130,7 @@ public:
     QCheckBox* CheckBox1;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    void FormClose() override;
 
 private:
     bool spinner_;
