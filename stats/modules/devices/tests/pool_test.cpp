@@ -13,7 +13,9 @@
 #include "platform/rtl/rtl.h"
 #include "stats/data/variable.h"
 #include "stats/modules/devices/pool.h"
+#include "stats/modules/devices/pooldraw.h"
 #include "stats/modules/devices/poolrun.h"
+#include "testsupport/guiapp.h"
 #include "testsupport/fuzzseeds.h"
 
 namespace fs = std::filesystem;
@@ -360,6 +362,36 @@ TEST(SpinnerRun, OutcomesOfTheDistributions) {
 TEST(SampleView, HistogramTops) {
     for (auto [m, top] : std::vector<std::pair<int, int>>{{29, 30}, {30, 50}, {79, 100}, {80, 100}, {60, 75}, {0, 5}})
         EXPECT_EQ(CountAxisTop(m), top) << m;
+}
+
+TEST(SampleView, DotsBelowFiftyAndPercentagesOfTheClasses) {
+    tball b;
+    b.valuelines = {"1 2 3"};
+    tpoolrun run;
+    run.MakeResults(b, false, "NB");
+    run.MakeShownList(b);
+    tvariabele& nb1 = *run.shownvariables[0];
+    QImage picture(600, 300, QImage::Format_RGB32);
+    tsampleview view;
+    view.percentage = true;
+    for (auto [value, n] : std::vector<std::pair<int, int>>{{1, 10}, {2, 30}, {3, 60}})
+        for (int i = 0; i < n; ++i) {
+            b.drawnindex = {value};
+            run.RecordExperiment(b);
+        }
+    ASSERT_TRUE(DrawSample(picture, *run.data, nb1, 49, view));
+    EXPECT_FALSE(view.histogram);
+    ASSERT_TRUE(DrawSample(picture, *run.data, nb1, 100, view));
+    EXPECT_TRUE(view.histogram);
+    EXPECT_EQ(view.classcounts, (std::vector<int>{10, 30, 60}));
+    EXPECT_EQ(view.top, 75);
+    EXPECT_EQ(view.barlabels, (std::vector<std::string>{"10.0%", "30.0%", "60.0%"}));
+    view.percentage = false;
+    ASSERT_TRUE(DrawSample(picture, *run.data, nb1, 100, view));
+    EXPECT_EQ(view.top, 75);
+    EXPECT_EQ(view.barlabels, (std::vector<std::string>{"10", "30", "60"}));
+    // Without values nothing is drawn and the picture stays.
+    EXPECT_FALSE(DrawSample(picture, *run.data, *run.meanvariable, 0, view));
 }
 
 // The seeds of the reader's fuzz target.
