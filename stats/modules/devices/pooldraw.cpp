@@ -9,7 +9,10 @@
 #include "stats/app/numbertext.h"
 #include "stats/data/dataset.h"
 #include "stats/data/variable.h"
+#include "stats/draw/barchartaxes.h"
 #include "stats/draw/chartaxes.h"
+#include "stats/math/entryrules.h"
+#include "stats/math/freqtables.h"
 #include "stats/modules/devices/poolrun.h"
 #include "stats/numerics/axisscale.h"
 #include "stats/numerics/gammanormal.h"
@@ -247,12 +250,10 @@ void DrawPointer(QImage& picture, const QImage& disc, double f, const std::strin
 namespace {
 
 // The dot plot of fewer than 50 experiments on the shared dot-plot drawing.
-void DrawDots(QImage& picture, tsetup& results, tvariabele& v, int cases, tsampleview& view) {
+void DrawDots(QImage& picture, tsetup& results, tvariabele& v, tsampleview& view) {
     const int w = picture.width(), h = picture.height();
     canvas::tbitmap dots(w, h);
     if (!view.axis) view.axis = std::make_shared<t_as>();
-    std::vector<std::unique_ptr<tpersoon>> aside;
-    while (results.cases->Count() > cases) aside.push_back(results.cases->Extract(results.cases->Count() - 1));
     const bool coloured = view.colourmode != 0;
     const bool whole = v.kind == KindInteger || v.kind == KindLabels;
     for (int i = 0; coloured && i < results.cases->Count(); ++i) {
@@ -265,129 +266,119 @@ void DrawDots(QImage& picture, tsetup& results, tvariabele& v, int cases, tsampl
         c.setgroupindex(int32_t(canvas::RGB(int(rgb >> 16) & 255, int(rgb >> 8) & 255, int(rgb) & 255)));
     }
     DrawDotPlotBitmap(dots, *view.axis, nullptr, &results, &v, 5, MissingReal, coloured);
-    while (!aside.empty()) {
-        results.cases->Add(std::move(aside.back()));
-        aside.pop_back();
-    }
     picture = dots.Image().convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
 
-bool DrawSample(QImage& picture, tsetup& results, tvariabele& v, int cases, tsampleview& view) {
-    cases = std::min(cases, results.cases->Count());
-    std::vector<extended> xs;
-    std::vector<int> colourof;
-    xs.reserve(size_t(cases));
-    const bool whole = v.kind == KindInteger || v.kind == KindLabels;
-    for (int i = 0; i < cases; ++i) {
-        const tpersoon& c = (*results.cases)[i];
-        if (whole) {
-            const int32_t k = CaseInteger(v, c);
-            if (k == MissingInteger) continue;
-            xs.push_back(k);
-        } else {
-            const extended x = CaseReal(v, c);
-            if (x == MissingReal) continue;
-            xs.push_back(x);
+int DrawHistogramBars(canvas::tcanvas& c, const t_xas& x, int axisline, const std::vector<int>& counts, int top,
+                      bool percentage, const tsampleview& view) {
+    int total = 0;
+    for (int n : counts) total += n;
+    const canvas::TTextMetric m = c.GetTextMetrics();
+    const int lh = m.tmHeight + m.tmExternalLeading;
+    c.Brush.Style = canvas::bsSolid;
+    for (size_t i = 0; i < counts.size() && i < x.Labels.size(); ++i) {
+        const int n = counts[i];
+        const int height = x.PlotHeight;
+        const int bar = percentage && total > 0 ? axisline - int(rtl::Round(extended((int64_t(height) * n * 100) / top) / total))
+                                                : axisline - int(int64_t(n) * height / top);
+        uint32_t rgb = 0xFFDDFF;
+        if (view.colourmode == 1 && i < view.colours.size()) rgb = view.colours[i];
+        if (view.colourmode == 2) rgb = view.onecolour;
+        const canvas::TColor colour = canvas::RGB(int(rgb >> 16) & 255, int(rgb >> 8) & 255, int(rgb) & 255);
+        const int left = x.Labels[i].left + 1, right = x.Labels[i].right - 1;
+        c.Brush.Color = colour;
+        c.Pen.Color = colour;
+        if (right > left && bar < axisline) c.FillRect(canvas::TRect{left, bar, right, axisline});
+        const std::string label = percentage && total > 0 ? FormatFixed(extended(n) / total * 100, 1) + "%" : std::to_string(n);
+        const_cast<tsampleview&>(view).barlabels.push_back(label);
+        const int w = c.TextWidth(label);
+        if (w < x.Labels[i].right - x.Labels[i].left) {
+            c.Brush.Color = canvas::clWhite;
+            c.TextOut((x.Labels[i].left + x.Labels[i].right - w) / 2, bar - lh, label);
         }
     }
-    if (xs.empty()) return false;
-    view.classcounts.clear();
-    view.barlabels.clear();
-    if (cases < 50) {
-        view.histogram = false;
-        DrawDots(picture, results, v, cases, view);
-        return true;
+    c.Pen.Color = canvas::clBlack;
+    c.Brush.Color = canvas::clWhite;
+    return total;
+}
+
+void DrawHistogramCaption(canvas::tcanvas& c, int width, int height, const tvariabele& v) {
+    const int size = c.Font.Size;
+    c.Font.Size = size * 2;
+    const int th = c.TextHeight("h");
+    c.TextOut((width - c.TextWidth(v.name)) / 2, height - th * 3 / 2 - 10, v.name);
+    c.Font.Size = size;
+    if (!v.description.empty())
+        c.TextOut((width - c.TextWidth(v.description)) / 2, height - c.TextHeight("h") - 5, v.description);
+}
+
+bool DrawHistogram(QImage& picture, tsetup& results, tvariabele& v, tsampleview& view) {
+    std::unique_ptr<tindeling> grouping = CountingGrouping(v);
+    if (!grouping) return false;
+    PrepareGrouping(*grouping);
+    RebuildGrouping(*grouping);
+    if (grouping->classcount <= 0) return false;
+    tfreklist table;
+    tfrekcolumn& column = table.AddColumn(grouping->classcount + 1);
+    BuildFrequencyTable(results, table, *grouping);
+    column.MakeCumulative();
+    int m = 0, total = 0;
+    for (int i = 0; i < grouping->classcount; ++i) {
+        m = std::max(m, int(column.counts[size_t(i)]));
+        total += column.counts[size_t(i)];
+        view.classcounts.push_back(column.counts[size_t(i)]);
     }
-    picture.fill(Qt::white);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
+    if (total <= 0) return false;
+    if (view.percentage) m = int(rtl::Round(extended(m) / total * 100));
+    view.top = CountAxisTop(m);
     const int w = picture.width(), h = picture.height();
-    const QFontMetrics fm = p.fontMetrics();
-    const int lh = fm.height() + fm.leading();
-    auto [lo, hi] = std::minmax_element(xs.begin(), xs.end());
-    extended from = *lo, to = *hi;
-    if (whole) {
-        from -= 0.5L;
-        to += 0.5L;
-    } else if (to - from <= 0) {
-        from -= 0.5L;
-        to += 0.5L;
-    }
-    const int left = 20, right = w - 20, axis = h - 3 * lh - 10;
-    auto px = [&](extended x) { return left + int(std::lround(double((x - from) / (to - from)) * (right - left))); };
-    p.setPen(Qt::black);
-    p.drawLine(left, axis, right, axis);
-    auto colourOf = [&](extended x) -> QColor {
-        if (view.colourmode == 1) {
-            const int k = int(x);
-            return Rgb(k >= 0 && size_t(k) < view.colours.size() ? view.colours[size_t(k)] : 0xFFDDFF);
-        }
-        if (view.colourmode == 2) return Rgb(view.onecolour);
-        return QColor(255, 221, 255);
-    };
-    view.classcounts.clear();
-    view.barlabels.clear();
-    // Axis labels at the classes (whole values) or at the ends.
-    auto label = [&](extended x, const std::string& t) {
-        const QString q = QString::fromStdString(t);
-        p.drawText(px(x) - fm.horizontalAdvance(q) / 2, axis + 2 + fm.ascent(), q);
-    };
-    std::map<extended, int> classes;
-    constexpr int HistogramClasses = 10;
-    if (whole) {
-        for (extended x : xs) ++classes[x];
-    } else {
-        const extended width = (to - from) / HistogramClasses;
-        for (extended x : xs) {
-            int k = int(std::floor(double((x - from) / width)));
-            k = std::clamp(k, 0, HistogramClasses - 1);
-            ++classes[from + width * k];
-        }
-    }
-    if (whole)
-        for (const auto& [x, n] : classes) label(x, v.kind == KindLabels ? LabelText(v.labels(), int32_t(x)) : FormatFixed(x, 0));
-    else
-        label(from, FormatFixed(from, v.decimals)), label(to, FormatFixed(to, v.decimals));
-    view.histogram = true;
-    {
-        int m = 0, total = 0;
-        for (const auto& [x, n] : classes) {
-            m = std::max(m, n);
-            total += n;
-            view.classcounts.push_back(n);
-        }
-        if (view.percentage) m = int(std::lround(double(m) / total * 100));
-        view.top = CountAxisTop(m);
-        const int ytop = lh + 5, height = axis - ytop;
-        // The count axis.
-        p.drawLine(left, axis, left, ytop);
-        for (int t = 0; t <= view.top; t += std::max(1, view.top / 5)) {
-            const int y = axis - height * t / view.top;
-            p.drawLine(left - 3, y, left, y);
-            p.drawText(2, y + fm.ascent() / 2, QString::number(t));
-        }
-        const extended cw = whole ? 1 : (to - from) / HistogramClasses;
-        for (const auto& [x, n] : classes) {
-            const int x1 = px(whole ? x - 0.5L : x), x2 = px(whole ? x + 0.5L : x + cw);
-            const int top = view.percentage ? axis - int(std::lround(double(height * n * 100 / view.top) / total))
-                                            : axis - n * height / view.top;
-            p.fillRect(QRect(QPoint(x1 + 1, top), QPoint(x2 - 1, axis - 1)), colourOf(x));
-            const std::string t = view.percentage ? FormatFixed(extended(n) / total * 100, 1) + "%" : std::to_string(n);
-            view.barlabels.push_back(t);
-            const QString q = QString::fromStdString(t);
-            if (fm.horizontalAdvance(q) < x2 - x1) p.drawText(x1 + (x2 - x1 - fm.horizontalAdvance(q)) / 2, top - lh + fm.ascent(), q);
-        }
-    }
-    // The caption: the variable's name, large.
-    QFont big = p.font();
-    big.setPointSize(big.pointSize() * 2);
-    p.setFont(big);
-    const QFontMetrics bm(big);
-    const QString name = QString::fromStdString(v.name);
-    p.drawText((w - bm.horizontalAdvance(name)) / 2, h - bm.height() / 2 - 5, name);
+    canvas::tbitmap bitmap(w, h);
+    canvas::tcanvas& c = bitmap.Canvas();
+    const canvas::TTextMetric tm = c.GetTextMetrics();
+    const int lh = tm.tmHeight + tm.tmExternalLeading;
+    t_yas y;
+    t_xas x;
+    x.LineHeight = y.LineHeight = lh;
+    y.Percent = view.percentage;
+    y.MakeLabels(c, *grouping, view.top);
+    x.MakeLabels(y.AxisX, w - 10, h - 3 * lh, *grouping, c);
+    y.Bottom = x.AxisYEnd;
+    y.Top = 2 * lh;
+    x.PlotHeight = y.Bottom - y.Top;
+    y.DrawAxis(c, 0, 0, x.Right, *grouping);
+    x.DrawAxis(c, 0, 0, true);
+    DrawHistogramBars(c, x, y.Bottom, view.classcounts, view.top, view.percentage, view);
+    DrawHistogramCaption(c, w, h, v);
+    picture = bitmap.Image().convertToFormat(QImage::Format_RGB32);
     return true;
+}
+
+bool DrawSample(QImage& picture, tsetup& results, tvariabele& v, int cases, tsampleview& view) {
+    cases = std::max(0, std::min(cases, results.cases->Count()));
+    // A newest case left out is off the list while the picture is drawn.
+    std::vector<std::unique_ptr<tpersoon>> aside;
+    while (results.cases->Count() > cases) aside.push_back(results.cases->Extract(results.cases->Count() - 1));
+    UpdateVariableSummary(results, v);
+    bool drawn = false;
+    if (v.valuecount > 0) {
+        view.classcounts.clear();
+        view.barlabels.clear();
+        view.histogram = cases >= 50;
+        if (view.histogram)
+            drawn = DrawHistogram(picture, results, v, view);
+        else {
+            DrawDots(picture, results, v, view);
+            drawn = true;
+        }
+    }
+    while (!aside.empty()) {
+        results.cases->Add(std::move(aside.back()));
+        aside.pop_back();
+    }
+    UpdateVariableSummary(results, v);
+    return drawn;
 }
 
 }  // namespace stats

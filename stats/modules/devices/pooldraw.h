@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas/canvas.h"
 #include "stats/modules/devices/pool.h"
 
 namespace stats {
 
 class t_as;
+class t_xas;
 class tsetup;
 class tvariabele;
 
@@ -60,5 +62,14 @@ struct tsampleview {
 // case's dot in the colour its group index holds, else a histogram. False when the variable has
 // no values (the picture is left as it was).
 bool DrawSample(QImage& picture, tsetup& results, tvariabele& v, int cases, tsampleview& view);
+// The histogram over the classes the variable's grouping gives (the bar chart's when it gives
+// none), its count axis topped by CountAxisTop; false without values.
+bool DrawHistogram(QImage& picture, tsetup& results, tvariabele& v, tsampleview& view);
+// The bars of the class counts on the class axis, up from the axis line, each in the view's colour
+// for its class, its count (or percentage) over it where it fits; returns the total.
+int DrawHistogramBars(canvas::tcanvas& c, const t_xas& x, int axisline, const std::vector<int>& counts, int top,
+                      bool percentage, const tsampleview& view);
+// The variable's name in double size under the picture, its description below it.
+void DrawHistogramCaption(canvas::tcanvas& c, int width, int height, const tvariabele& v);
 
 }  // namespace stats
