@@ -30,6 +30,7 @@
 #include "common/messages/messages.h"
 #include "common/runcontrol/profiles.h"
 #include "common/runcontrol/ui/runbar.h"
+#include "common/widgets/realspinedit.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
@@ -233,15 +234,7 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
             g->setRowStretch(r, 1);
             distributionpages->addWidget(w);
         };
-        auto real = [](const char* name, double v) {
-            auto* e = new QDoubleSpinBox;
-            e->setObjectName(name);
-            e->setRange(-1e11, 1e11);
-            e->setDecimals(4);
-            e->setSingleStep(1);
-            e->setValue(v);
-            return e;
-        };
+        auto real = [](const char* name, double v) { return common::NewRealSpinEdit(nullptr, name, v); };
         auto whole = [](const char* name, int v) {
             auto* e = new QSpinBox;
             e->setObjectName(name);

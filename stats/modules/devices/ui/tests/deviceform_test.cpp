@@ -283,6 +283,9 @@ TEST_F(DeviceWindows, TheSpinnerDiscAndItsOutcomes) {
 
         // Unsound inputs: Start does nothing, and says nothing.
         w.ComboBox2->setCurrentIndex(DistUniform);
+        EXPECT_EQ(w.RVSpinEdittot->maximum(), 1e11);
+        EXPECT_EQ(w.RVSpinEdittot->minimum(), -1e11);
+        EXPECT_EQ(w.RVSpinEdittot->singleStep(), 1);
         w.RVSpinEditvan->setValue(2);
         w.RVSpinEdittot->setValue(2);
         w.Startbutton->click();
