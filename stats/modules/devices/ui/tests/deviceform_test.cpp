@@ -306,6 +306,14 @@ TEST_F(DeviceWindows, TheSpinnerDiscAndItsOutcomes) {
         EXPECT_EQ(CurrentDataSet->cases->Count(), 100);
         EXPECT_EQ(steps, 99);
         EXPECT_FALSE(w.Animating());
+
+        // A disc without sectors (as after New) gives no outcome: Start does nothing.
+        w.PageControl1->setCurrentIndex(SpinnerColours);
+        w.SpeedButton4->click();
+        EXPECT_EQ(w.Pool().totalballs, 0);
+        w.Startbutton->click();
+        EXPECT_FALSE(w.Control().running());
+        EXPECT_TRUE(sink.messages.empty());
     });
     EXPECT_FALSE(CurrentSpinner);  // the spinner goes with its window
 }
