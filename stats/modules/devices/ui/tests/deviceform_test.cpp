@@ -146,6 +146,19 @@ TEST_F(DeviceWindows, TheDefaultPoolRunsFastAndTheDataSetComesBack) {
     Open(BallPoolModuleCode, [](tdeviceform& w) { EXPECT_EQ(w.DrawGrid1->item(3, 1)->text().toStdString(), "0"); });
 }
 
+TEST_F(DeviceWindows, ClosingMidRunGivesTheDataSetBack) {
+    CurrentDataSet = NewDataSet();
+    tsetup* before = CurrentDataSet.get();
+    for (int module : {BallPoolModuleCode, SpinnerModuleCode})
+        Open(module, [&](tdeviceform& w) {
+            w.Startbutton->click();
+            w.volgendestap();
+            ASSERT_TRUE(w.Control().running());
+            EXPECT_NE(CurrentDataSet.get(), before);
+        });
+    EXPECT_EQ(CurrentDataSet.get(), before);
+}
+
 TEST_F(DeviceWindows, DrawingWithoutReplacementNeedsBallsEnough) {
     Open(BallPoolModuleCode, [&](tdeviceform& w) {
         w.LMDSpinEdit1->setValue(11);
