@@ -314,7 +314,7 @@ void DrawHistogramCaption(canvas::tcanvas& c, int width, int height, const tvari
         c.TextOut((width - c.TextWidth(v.description)) / 2, height - c.TextHeight("h") - 5, v.description);
 }
 
-bool DrawHistogram(QImage& picture, tsetup& results, tvariabele& v, tsampleview& view) {
+bool tekenhist(QImage& picture, tsetup& results, tvariabele& v, tsampleview& view) {
     std::unique_ptr<tindeling> grouping = CountingGrouping(v);
     if (!grouping) return false;
     PrepareGrouping(*grouping);
@@ -367,7 +367,7 @@ bool DrawSample(QImage& picture, tsetup& results, tvariabele& v, int cases, tsam
         view.barlabels.clear();
         view.histogram = cases >= 50;
         if (view.histogram)
-            drawn = DrawHistogram(picture, results, v, view);
+            drawn = tekenhist(picture, results, v, view);
         else {
             DrawDots(picture, results, v, view);
             drawn = true;

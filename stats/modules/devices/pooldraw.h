@@ -64,7 +64,7 @@ struct tsampleview {
 bool DrawSample(QImage& picture, tsetup& results, tvariabele& v, int cases, tsampleview& view);
 // The histogram over the classes the variable's grouping gives (the bar chart's when it gives
 // none), its count axis topped by CountAxisTop; false without values.
-bool DrawHistogram(QImage& picture, tsetup& results, tvariabele& v, tsampleview& view);
+bool tekenhist(QImage& picture, tsetup& results, tvariabele& v, tsampleview& view);
 // The bars of the class counts on the class axis, up from the axis line, each in the view's colour
 // for its class, its count (or percentage) over it where it fits; returns the total.
 int DrawHistogramBars(canvas::tcanvas& c, const t_xas& x, int axisline, const std::vector<int>& counts, int top,
