@@ -30,6 +30,7 @@
 #include "common/messages/messages.h"
 #include "common/runcontrol/profiles.h"
 #include "common/runcontrol/ui/runbar.h"
+#include "common/widgets/memolines.h"
 #include "common/widgets/realspinedit.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
@@ -80,22 +81,6 @@ QPixmap Disc(const QColor& c) {
     g.setBrush(c);
     g.drawEllipse(QPoint(11, 11), 10, 10);
     return p;
-}
-
-// The memo's lines, as the randomisation test's memos give theirs (a window family of its own
-// cannot lend them).
-std::vector<std::string> MemoLines(const QPlainTextEdit* memo) {
-    std::vector<std::string> lines;
-    const QString text = memo->toPlainText();
-    if (text.isEmpty()) return lines;
-    for (const QString& line : text.split('\n')) lines.push_back(codec::FromQString(line));
-    return lines;
-}
-
-void SetMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
-    QStringList l;
-    for (const std::string& line : lines) l << codec::ToQString(line);
-    memo->setPlainText(l.join('\n'));
 }
 
 bool ParseReal(const QLineEdit* e, extended& v) {
@@ -377,7 +362,7 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
     });
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
         if (!editguard_) return;
-        Pool().valuelines = MemoLines(Memo1);
+        Pool().valuelines = common::MemoLines(Memo1);
         RedrawDevice();
     });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) { PageChanged(); });
@@ -509,7 +494,7 @@ void tdeviceform::setform() {
     questionpages->setCurrentIndex(page == 0 ? 0 : 1);
     if (auto* r = LMDRadioGroup2->button(std::clamp(b.colourquestion, 0, 2))) r->setChecked(true);
     if (auto* r = LMDRadioGroup3->button(std::clamp(b.numberquestion, 0, 5))) r->setChecked(true);
-    SetMemoLines(Memo1, b.valuelines);
+    common::SetMemoLines(Memo1, b.valuelines);
     LMDSpinEdit1->setValue(b.ballsatatime);
     LMDSpinEdit2->setValue(b.series);
     DrawGrid4->setColumnCount(std::max(0, b.ballsatatime) + 1);
@@ -524,7 +509,7 @@ void tdeviceform::getform() {
     if (RadioButton1) b.withreplacement = RadioButton1->isChecked();
     b.colourquestion = std::max(0, LMDRadioGroup2->checkedId());
     b.numberquestion = std::max(0, LMDRadioGroup3->checkedId());
-    b.valuelines = MemoLines(Memo1);
+    b.valuelines = common::MemoLines(Memo1);
     b.ballsatatime = LMDSpinEdit1->value();
     b.series = LMDSpinEdit2->value();
     if (tspinner* s = Spinner()) {
