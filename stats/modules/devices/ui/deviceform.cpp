@@ -435,6 +435,8 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
         RefreshGrid();
     };
     actions.step = [this](bool) { Step(); };
+    // The clock's ticks wait while the spins of an experiment are shown; a Next is kept for after.
+    actions.canstep = [this] { return !animating_; };
     // Normal takes about half a second an experiment, whatever the balls a time.
     actions.changed = [this] {
         if (bar_ && !spinner_ && Mode() == common::ModeNormal && bar_->Timer1().isActive())

@@ -341,12 +341,21 @@ TEST_F(DeviceWindows, TheSpinnerAnimatesAfterRecordingAndServesNextAfterwards) {
         EXPECT_EQ(w.Revealed(), 0);
         w.volgendestap();  // held until the animation ends
         EXPECT_EQ(w.Run().Cases(), 1);
+        w.Control().Timer1Timer();  // the clock waits for the animation: nothing more is held
+        EXPECT_EQ(w.Run().Cases(), 1);
         for (int i = 0; i < 1000 && w.Run().Cases() == 1; ++i) {
             now += 16;
             w.AnimationFrame();
         }
         // The held Next made the second experiment, which animates in its turn.
         EXPECT_EQ(w.Run().Cases(), 2);
+        EXPECT_TRUE(w.Animating());
+        for (int i = 0; i < 1000 && w.Animating(); ++i) {
+            now += 16;
+            w.AnimationFrame();
+        }
+        EXPECT_EQ(w.Run().Cases(), 2);  // one Next, one experiment
+        w.volgendestap();
         EXPECT_TRUE(w.Animating());
         // Stop acts at once.
         w.stopbutton->click();
