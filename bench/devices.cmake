@@ -1,3 +1,4 @@
-# The random-numbers window's experiments: 10 000 experiments of 10 integers with the formulas
-# "count(v=6)" and "mean(v)" (goal under 100 ms) against the same draws without formulas.
+# The ball pool's Fast step (1000 balls without replacement from 10 000, recorded, with the grid's
+# cells and the histogram over 10 000 experiments; goal under 16 ms) and a spinner frame (goal
+# under 5 ms), each beside its yardstick in the same run.
 suite_bench(NAME devices SOURCES ${SUITE_ROOT}/bench/devices.cpp LIBS stats_modules_devices)

@@ -1,87 +1,144 @@
-// 10 000 experiments of the random-numbers window, each drawing 10 numbers of the "Integers"
-// model into a case of the results data set and evaluating the two formulas "count(v=6)" and
-// "mean(v)" over them (goal: under 100 ms), against the same draws stored without formulas.
+// The random devices' speed goals at a 1920 x 1080 window. A Fast step of the ball pool draws 1000
+// balls without replacement from 10 000, records the experiment, paints the grid's visible cells
+// and the histogram over 10 000 experiments; it must fit in a 16 ms frame, and its yardstick is
+// the 1000 draws alone. A frame of the spinner's turning, the pointer over the disc copied to the
+// window, must fit in 5 ms; its yardstick is the plain copy of the disc.
+#include <QGuiApplication>
+#include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <numeric>
 
 #include "bench/medians.h"
 #include "platform/rtl/rtl.h"
-#include "stats/formula/formulatable.h"
-#include "stats/modules/devices/formulaset.h"
-#include "stats/modules/devices/randommodels.h"
+#include "stats/data/variable.h"
+#include "stats/modules/devices/pooldraw.h"
+#include "stats/modules/devices/poolrun.h"
 
 namespace {
 
 using namespace stats;
 
-constexpr int Experiments = 10000;
-constexpr int Numbers = 10;
+constexpr int Balls = 10000, AtATime = 1000, Experiments = 10000;
+constexpr int ScreenWidth = 1920, ScreenHeight = 1080;
 
-// The results data set of one run: V1 .. V10 and, with formulas, their variables before them.
-struct trun {
-    std::unique_ptr<tsetup> results = NewDataSet();
-    tformulalist formulas;
-    trandommodel model;
+struct tscene {
+    tball pool;
+    tpoolrun run;
+    QImage sample{ScreenWidth - 560, 400, QImage::Format_RGB32};
+    QImage grid{540, 400, QImage::Format_RGB32};
+    tsampleview view;
 
-    explicit trun(bool withformulas)
-    {
-        trandominput in;
-        in.atatime = Numbers;
-        std::string reason;
-        if (!model.startparameters(in, reason)) std::abort();
-        for (int i = 1; i <= Numbers; ++i)
-            results->variables->Add(tvariabele::Create("V" + std::to_string(i), KindInteger));
-        LayoutCaseRecord(*results->variables);
-        ResetBlankCase(*results);
-        std::string message;
-        const std::vector<std::string> lines =
-            withformulas ? std::vector<std::string>{"sixes = count(v=6)", "average = mean(v)"} : std::vector<std::string>{};
-        if (!checkformules(results, lines, false, formulas, message)) std::abort();
-        results->cases->Reserve(Experiments);
+    tscene() {
+        for (tbal& b : pool.colours) b.count = Balls / PoolColours;
+        pool.ballsatatime = AtATime;
+        pool.colourquestion = ColourHowOften;
+        run.MakeResults(pool, true, "CB");
+        run.MakeShownList(pool);
+        for (int e = 0; e < Experiments; ++e) run.DrawExperiment(pool);
+        view.colourmode = 2;
     }
-    void Run()
-    {
-        tgegrecord h;
-        const int first = formula::SampleVariableOffset;
-        for (int e = 0; e < Experiments; ++e) {
-            tpersoon& c = AddCase(*results);
-            for (int k = 0; k < Numbers; ++k) {
-                h.intvalue = int32_t(model.geefrandom());
-                SetCaseValue(*results, (*results->variables)[first + k], c, h);
+    // The 15 rows and 12 columns a grid of that size shows, newest last.
+    void PaintGrid() {
+        grid.fill(Qt::white);
+        QPainter p(&grid);
+        const int last = run.Cases() - 1;
+        for (int r = 0; r < 15; ++r) {
+            const tpersoon& c = (*run.data->cases)[last - 14 + r];
+            for (int col = 0; col < 12; ++col) {
+                const tvariabele& v = *run.shownvariables[size_t(col)];
+                bool nottext = false, asnumber = false;
+                const std::string t = CaseValueText(run.data, &v, &c, nottext, asnumber);
+                p.drawText(col * 45, r * 26 + 18, QString::fromStdString(t));
             }
-            EvaluateFormulas(formulas, *results, c);
         }
     }
 };
 
-void Experimenting(benchmark::State& state, bool withformulas)
-{
-    formula::FormulaNameTable.toevoegensimulaties();
-    rtl::SetRandSeed(1);
-    for (auto _ : state) {
-        state.PauseTiming();
-        trun run(withformulas);
-        state.ResumeTiming();
-        run.Run();
-        benchmark::DoNotOptimize(run.results->cases->Count());
-    }
-    formula::FormulaNameTable.verwijdersimulaties();
+tscene& Scene() {
+    static tscene s;
+    return s;
 }
 
-void BM_ExperimentsWithFormulas(benchmark::State& state) { Experimenting(state, true); }
-void BM_DrawsAlone(benchmark::State& state) { Experimenting(state, false); }
+void BM_FastStep(benchmark::State& state) {
+    rtl::SetRandSeed(1);
+    tscene& s = Scene();
+    tvariabele& red = *s.run.shownvariables[0];
+    for (auto _ : state) {
+        s.run.DrawExperiment(s.pool);
+        s.PaintGrid();
+        DrawSample(s.sample, *s.run.data, red, s.run.Cases(), s.view);
+        benchmark::DoNotOptimize(s.sample.constBits());
+        // The data set stays at about 10 000 experiments.
+        s.run.data->cases->Delete(0);
+    }
+}
+BENCHMARK(BM_FastStep)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-BENCHMARK(BM_ExperimentsWithFormulas)->Unit(benchmark::kMillisecond)->Repetitions(5);
+void BM_DrawsAlone(benchmark::State& state) {
+    rtl::SetRandSeed(1);
+    std::vector<int32_t> drawn(Balls);
+    for (auto _ : state) {
+        std::iota(drawn.begin(), drawn.end(), 0);
+        for (int i = 0; i < AtATime; ++i) std::swap(drawn[size_t(i)], drawn[size_t(i + rtl::Random(Balls - i))]);
+        benchmark::DoNotOptimize(drawn.data());
+    }
+}
 BENCHMARK(BM_DrawsAlone)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+struct tdisc {
+    tspinner spinner;
+    QImage disc{ScreenWidth - 360, ScreenHeight - 420, QImage::Format_RGB32};
+    QImage shown, screen{ScreenWidth, ScreenHeight, QImage::Format_RGB32};
+    tdisc() {
+        spinner.distribution = DistNormal;
+        DrawDisc(disc, spinner, SpinnerDistributions);
+    }
+};
+
+void BM_SpinnerFrame(benchmark::State& state) {
+    tdisc d;
+    double f = 0;
+    for (auto _ : state) {
+        f += 0.016;
+        DrawPointer(d.shown, d.disc, f - int(f), "");
+        QPainter p(&d.screen);
+        p.drawImage(360, 0, d.shown);
+        p.end();
+        benchmark::DoNotOptimize(d.screen.constBits());
+    }
+}
+BENCHMARK(BM_SpinnerFrame)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_CopyDisc(benchmark::State& state) {
+    tdisc d;
+    for (auto _ : state) {
+        QPainter p(&d.screen);
+        p.drawImage(360, 0, d.disc);
+        p.end();
+        benchmark::DoNotOptimize(d.screen.constBits());
+    }
+}
+BENCHMARK(BM_CopyDisc)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    bench::tmediancollector collector;
-    if (!bench::RunCollected(argc, argv, collector)) return 1;
-    collector.Line("10 000 experiments of 10 integers with count(v=6) and mean(v) (goal under 100 ms)",
-                   "BM_ExperimentsWithFormulas", "BM_DrawsAlone", nullptr);
+int main(int argc, char** argv) {
+    // The pictures measure their text, which needs the fonts of a GUI application.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    bench::tmediancollector reporter;
+    if (!bench::RunCollected(argc, argv, reporter)) return 1;
+    auto against = [&](const char* what, const char* name, double frame) {
+        auto t = reporter.real.find(name);
+        if (t != reporter.real.end())
+            std::printf("%s: %.1f ms against its %.0f ms frame (%s)\n", what, t->second, frame,
+                        t->second <= frame ? "within" : "over");
+    };
+    reporter.Line("Fast step of 1000 balls from 10 000 with grid and histogram", "BM_FastStep", "BM_DrawsAlone", nullptr, true);
+    against("Fast step of 1000 balls from 10 000 with grid and histogram", "BM_FastStep", 16);
+    reporter.Line("spinner frame at 1920 x 1080", "BM_SpinnerFrame", "BM_CopyDisc", nullptr, true);
+    against("spinner frame at 1920 x 1080", "BM_SpinnerFrame", 5);
     return 0;
 }

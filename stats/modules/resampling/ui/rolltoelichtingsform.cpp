@@ -54,20 +54,6 @@ Trolltoelichtingsform::Trolltoelichtingsform(QWidget* parent) : QDialog(parent) 
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
-std::vector<std::string> MemoLines(const QPlainTextEdit* memo) {
-    std::vector<std::string> lines;
-    const QString text = memo->toPlainText();
-    if (text.isEmpty()) return lines;
-    for (const QString& line : text.split('\n')) lines.push_back(codec::FromQString(line));
-    return lines;
-}
-
-void SetMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
-    QStringList l;
-    for (const std::string& line : lines) l << codec::ToQString(line);
-    memo->setPlainText(l.join('\n'));
-}
-
 void Trolltoelichtingsform::SetLines(const std::vector<std::string>& lines) { SetMemoLines(Memo1, lines); }
 
 std::vector<std::string> Trolltoelichtingsform::Lines() const { return MemoLines(Memo1); }

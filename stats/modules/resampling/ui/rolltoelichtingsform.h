@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/widgets/memolines.h"
+
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
@@ -37,9 +39,8 @@ public:
     QPlainTextEdit* Memo1;
 };
 
-// A memo's text as lines of model text (Windows-1252), and back; an empty memo has no line.
-std::vector<std::string> MemoLines(const QPlainTextEdit* memo);
-void SetMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines);
+using common::MemoLines;
+using common::SetMemoLines;
 
 // The caller's protocol: the editor on a copy of the lines; they are replaced only when it closes
 // with Close (OK). True when they were replaced.

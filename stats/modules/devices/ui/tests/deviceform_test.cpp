@@ -1,0 +1,421 @@
+// Modules 5025 and 5029 opened the user's way and driven through their controls' object names:
+// the run of the default pool, the refusals, the steps of Normal and Step, the sample view, the
+// spinner's disc, its refusals and runs, and the current data set while the windows are open.
+#include "stats/modules/devices/ui/deviceform.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "common/messages/messages.h"
+#include "common/runcontrol/ui/runbar.h"
+#include "platform/rtl/rtl.h"
+#include "stats/app/documentnames.h"
+#include "stats/app/moduleregistry.h"
+#include "stats/app/settings.h"
+#include "stats/data/variable.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
+
+namespace fs = std::filesystem;
+
+namespace stats {
+namespace {
+
+class DeviceWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CurrentProfile = &profile;
+        CurrentBallPool.reset();
+        CurrentSpinner.reset();
+        BallPoolName.clear();
+        SpinnerName.clear();
+        rtl::SetRandSeed(5025);
+        dir = fs::temp_directory_path() / ("deviceform_test_" + std::to_string(getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        CurrentProfile = nullptr;
+        CurrentBallPool.reset();
+        CurrentSpinner.reset();
+        CurrentDataSet.reset();
+        fs::remove_all(dir);
+    }
+    std::string Path(const std::string& name) const { return (dir / name).string(); }
+
+    void Open(int module, const std::function<void(tdeviceform&)>& drive) {
+        SetDeviceClock([this] { return now; });
+        bool driven = false;
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* w = qobject_cast<tdeviceform*>(m);
+            ASSERT_NE(w, nullptr);
+            driven = true;
+            drive(*w);
+            w->close();
+        });
+        int code = module;
+        startenmodule(code);
+        EXPECT_TRUE(driven);
+    }
+    // Runs the steps of the run until it stops (at most `limit`).
+    static int RunToEnd(tdeviceform& w, int limit = 100000) {
+        int steps = 0;
+        while (w.Control().running() && steps < limit) {
+            w.volgendestap();
+            ++steps;
+        }
+        return steps;
+    }
+    static std::string Var(tdeviceform&, int i) { return (*CurrentDataSet->variables)[i].name; }
+    static bool Has(const QImage& p, QRgb c) {
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x)
+                if (p.pixel(x, y) == c) return true;
+        return false;
+    }
+
+    int64_t now = 1000000;
+    common::trecordingsink sink;
+    tinstelobject profile;
+    fs::path dir;
+};
+
+TEST_F(DeviceWindows, TheDefaultPoolRunsFastAndTheDataSetComesBack) {
+    EXPECT_TRUE(HasModule(BallPoolModuleCode));  // the "Ball pool" tile is live
+    EXPECT_TRUE(HasModule(SpinnerModuleCode));
+    CurrentDataSet = NewDataSet();
+    tsetup* before = CurrentDataSet.get();
+    Open(BallPoolModuleCode, [&](tdeviceform& w) {
+        EXPECT_EQ(w.windowTitle().toStdString(), "Ball pool");
+        EXPECT_EQ(CurrentDataSet, nullptr);
+        EXPECT_EQ(w.LMDSpinEdit1->value(), 1);
+        EXPECT_EQ(w.LMDSpinEdit2->value(), 10);
+        EXPECT_TRUE(w.RadioButton2->isChecked());
+        EXPECT_FALSE(w.SpeedButton7->isEnabled());  // nothing to analyse yet
+        // The pool is drawn: red, lime and yellow balls, no blue.
+        EXPECT_TRUE(Has(w.DevicePicture(), qRgb(255, 0, 0)));
+        EXPECT_TRUE(Has(w.DevicePicture(), qRgb(255, 255, 0)));
+        EXPECT_FALSE(Has(w.DevicePicture(), qRgb(0, 0, 255)));
+        w.SpeedButton6->click();
+        w.Startbutton->click();
+        ASSERT_TRUE(w.Control().running());
+        // Blue (no balls) went behind yellow.
+        EXPECT_EQ(w.Pool().colours[2].colour, 3);
+        EXPECT_EQ(w.Pool().colours[3].colour, 2);
+        EXPECT_EQ(w.DrawGrid1->item(2, 1)->text().toStdString(), "5");
+        RunToEnd(w);
+        ASSERT_NE(CurrentDataSet, nullptr);
+        EXPECT_EQ(CurrentDataSet->previous, before);
+        EXPECT_EQ(CurrentDataSet->cases->Count(), 10);
+        EXPECT_EQ(Var(w, 0), "Red");
+        EXPECT_EQ(Var(w, 1), "Lime");
+        EXPECT_EQ(Var(w, 2), "Yellow");
+        EXPECT_EQ(Var(w, 3), "Unique");
+        EXPECT_EQ(Var(w, 4), "CB1");
+        tvariabele& cb1 = (*CurrentDataSet->variables)[4];
+        EXPECT_EQ(LabelText(cb1.labels(), 0), "Red");
+        EXPECT_EQ(LabelText(cb1.labels(), 1), "Lime");
+        EXPECT_EQ(LabelText(cb1.labels(), 2), "Yellow");
+        for (int c = 0; c < 10; ++c) {
+            const int k = CaseInteger(cb1, (*CurrentDataSet->cases)[c]);
+            EXPECT_TRUE(k >= 0 && k <= 2) << k;
+        }
+        EXPECT_TRUE(w.SpeedButton7->isEnabled());
+        EXPECT_EQ(w.DrawGrid4->horizontalHeaderItem(1)->text().toStdString(), "CB1");
+    });
+    // The previous current data set is back; the pool stays, reordered.
+    EXPECT_EQ(CurrentDataSet.get(), before);
+    ASSERT_TRUE(CurrentBallPool);
+    EXPECT_EQ(CurrentBallPool->colours[3].colour, 2);
+    Open(BallPoolModuleCode, [](tdeviceform& w) { EXPECT_EQ(w.DrawGrid1->item(3, 1)->text().toStdString(), "0"); });
+}
+
+TEST_F(DeviceWindows, ClosingMidRunGivesTheDataSetBack) {
+    CurrentDataSet = NewDataSet();
+    tsetup* before = CurrentDataSet.get();
+    for (int module : {BallPoolModuleCode, SpinnerModuleCode})
+        Open(module, [&](tdeviceform& w) {
+            w.Startbutton->click();
+            w.volgendestap();
+            ASSERT_TRUE(w.Control().running());
+            EXPECT_NE(CurrentDataSet.get(), before);
+        });
+    EXPECT_EQ(CurrentDataSet.get(), before);
+}
+
+TEST_F(DeviceWindows, DrawingWithoutReplacementNeedsBallsEnough) {
+    Open(BallPoolModuleCode, [&](tdeviceform& w) {
+        w.LMDSpinEdit1->setValue(11);
+        w.Startbutton->click();
+        EXPECT_FALSE(w.Control().running());
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "Too few balls in bowl");
+        w.RadioButton1->click();
+        w.SpeedButton6->click();
+        w.Startbutton->click();
+        EXPECT_TRUE(w.Control().running());
+        RunToEnd(w);
+        EXPECT_EQ(CurrentDataSet->cases->Count(), 10);
+        // Ten balls at a time without replacement: every ball once in each experiment.
+        w.RadioButton2->click();
+        w.LMDSpinEdit1->setValue(10);
+        w.Startbutton->click();
+        for (int e = 0; e < 10 && w.Control().running(); ++e) {
+            w.volgendestap();
+            if (!w.Control().running()) break;
+            const auto& d = w.Run().drawnballs;
+            EXPECT_EQ(std::set<int>(d.begin(), d.begin() + 10).size(), 10u);
+        }
+        // A pool without balls (as after New) does not start, with replacement too.
+        sink.messages.clear();
+        w.Control().stopsimuleren();
+        w.SpeedButton4->click();
+        EXPECT_EQ(w.Pool().totalballs, 0);
+        w.RadioButton1->click();
+        w.LMDSpinEdit1->setValue(1);
+        w.Startbutton->click();
+        EXPECT_FALSE(w.Control().running());
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "Too few balls in bowl");
+    });
+}
+
+TEST_F(DeviceWindows, NormalPacesTheBallsAndStepRevealsThemOneByOne) {
+    Open(BallPoolModuleCode, [&](tdeviceform& w) {
+        w.LMDSpinEdit1->setValue(5);
+        w.SpeedButton2->click();
+        w.Startbutton->click();
+        ASSERT_TRUE(w.Control().running());
+        EXPECT_EQ(w.Run().Cases(), 1);
+        EXPECT_EQ(w.Control().speedmode(), common::ModeNormal);
+        // One experiment: the step that draws it, then one step per ball.
+        int steps = 1;
+        while (w.Run().Cases() == 1 && steps < 20) {
+            w.volgendestap();
+            ++steps;
+        }
+        EXPECT_EQ(steps, 7);  // the seventh step drew the second experiment
+        EXPECT_EQ(w.RunBarInterval(), 100);
+        w.Control().stopsimuleren();
+
+        // Step mode, three balls: the row's balls come one by one, the summaries count them.
+        w.LMDSpinEdit1->setValue(3);
+        w.LMDRadioGroup2->button(ColourHowOften)->click();
+        w.SpeedButton0->click();
+        w.Startbutton->click();
+        w.volgendestap();
+        ASSERT_EQ(w.Run().Cases(), 1);
+        auto balls = [&] {
+            int shown = 0;
+            for (int c = 0; c < 3; ++c)
+                if (w.DrawGrid4->item(0, 1 + w.Run().summarycolumns + c)->data(Qt::DecorationRole).isValid()) ++shown;
+            return shown;
+        };
+        auto counted = [&] {
+            int n = 0;
+            for (int c = 0; c < w.Run().summarycolumns; ++c) n += w.DrawGrid4->item(0, 1 + c)->text().toInt();
+            return n;
+        };
+        EXPECT_EQ(balls(), 0);
+        EXPECT_EQ(counted(), 0);
+        for (int k = 1; k <= 3; ++k) {
+            w.volgendestap();
+            EXPECT_EQ(balls(), k);
+            EXPECT_EQ(counted(), k);
+        }
+        EXPECT_EQ(w.DrawGrid4->horizontalHeaderItem(1)->text().toStdString(), "Red");
+    });
+}
+
+TEST_F(DeviceWindows, TheSampleViewTurnsIntoAHistogramAtFifty) {
+    Open(BallPoolModuleCode, [&](tdeviceform& w) {
+        w.LMDSpinEdit2->setValue(50);
+        w.LMDRadioGroup2->button(ColourUnique)->click();
+        w.SpeedButton6->click();
+        w.Startbutton->click();
+        for (int i = 1; i < 49; ++i) w.volgendestap();
+        EXPECT_EQ(w.Run().Cases(), 49);
+        EXPECT_FALSE(w.SampleView().histogram);
+        EXPECT_FALSE(w.CheckBox1->isVisibleTo(&w));
+        w.volgendestap();
+        EXPECT_EQ(w.Run().Cases(), 50);
+        EXPECT_TRUE(w.SampleView().histogram);
+        EXPECT_TRUE(w.CheckBox1->isVisibleTo(&w));
+        EXPECT_EQ(w.SampleView().top, CountAxisTop(50));  // one ball: every experiment one colour
+        w.CheckBox1->click();
+        EXPECT_EQ(w.SampleView().barlabels, std::vector<std::string>{"100.0%"});
+    });
+}
+
+TEST_F(DeviceWindows, TheSpinnerDiscAndItsOutcomes) {
+    Open(SpinnerModuleCode, [&](tdeviceform& w) {
+        EXPECT_EQ(w.windowTitle().toStdString(), "Spinner");
+        // Red 108, lime 72, yellow 180 degrees clockwise from 12 o'clock.
+        const QImage& p = w.DevicePicture();
+        const int cx = p.width() / 2, cy = p.height() / 2, r = std::min(p.width(), p.height()) / 2 - 20;
+        auto at = [&](double degrees) {
+            const double t = (90 - degrees) * M_PI / 180;
+            return p.pixel(cx + int(0.8 * r * std::cos(t)), cy - int(0.8 * r * std::sin(t)));
+        };
+        EXPECT_EQ(at(54), qRgb(255, 0, 0));
+        EXPECT_EQ(at(105), qRgb(255, 0, 0));
+        EXPECT_EQ(at(111), qRgb(0, 255, 0));
+        EXPECT_EQ(at(177), qRgb(0, 255, 0));
+        EXPECT_EQ(at(183), qRgb(255, 255, 0));
+        EXPECT_EQ(at(357), qRgb(255, 255, 0));
+
+        w.PageControl1->setCurrentIndex(SpinnerDistributions);
+        w.ComboBox2->setCurrentIndex(DistNormal);
+        w.Editmu->setText("100");
+        w.Edits->setText("15");
+        const std::vector<std::string> normal{"55", "70", "77.5", "85", "92.5", "100", "107.5", "115", "122.5", "130", "145"};
+        EXPECT_EQ(w.DiscLabels(), normal);
+        w.SpeedButton6->click();
+        w.LMDSpinEdit2->setValue(3);
+        w.Startbutton->click();
+        RunToEnd(w);
+        tvariabele& nb1 = (*CurrentDataSet->variables)[CurrentDataSet->variables->Count() - 1];
+        EXPECT_EQ(nb1.name, "NB1");
+        EXPECT_EQ(nb1.decimals, 2);
+
+        // Unsound inputs: Start does nothing, and says nothing.
+        w.ComboBox2->setCurrentIndex(DistUniform);
+        EXPECT_EQ(w.RVSpinEdittot->maximum(), 1e11);
+        EXPECT_EQ(w.RVSpinEdittot->minimum(), -1e11);
+        EXPECT_EQ(w.RVSpinEdittot->singleStep(), 1);
+        w.RVSpinEditvan->setValue(2);
+        w.RVSpinEdittot->setValue(2);
+        w.Startbutton->click();
+        EXPECT_FALSE(w.Control().running());
+        w.ComboBox2->setCurrentIndex(DistBernoulli);
+        w.Editp->setText("1.5");
+        w.Startbutton->click();
+        EXPECT_FALSE(w.Control().running());
+        EXPECT_TRUE(sink.messages.empty());
+
+        // Fast, five spins, a hundred series: no waiting, the run stops at 100 cases.
+        w.Editp->setText("0.3");
+        w.LMDSpinEdit1->setValue(5);
+        w.LMDSpinEdit2->setValue(100);
+        w.Startbutton->click();
+        ASSERT_TRUE(w.Control().running());
+        const int steps = RunToEnd(w);
+        EXPECT_EQ(CurrentDataSet->cases->Count(), 100);
+        EXPECT_EQ(steps, 99);
+        EXPECT_FALSE(w.Animating());
+
+        // A disc without sectors (as after New) gives no outcome: Start does nothing.
+        w.PageControl1->setCurrentIndex(SpinnerColours);
+        w.SpeedButton4->click();
+        EXPECT_EQ(w.Pool().totalballs, 0);
+        w.Startbutton->click();
+        EXPECT_FALSE(w.Control().running());
+        EXPECT_TRUE(sink.messages.empty());
+    });
+    EXPECT_FALSE(CurrentSpinner);  // the spinner goes with its window
+}
+
+TEST_F(DeviceWindows, TheSpinnerAnimatesAfterRecordingAndServesNextAfterwards) {
+    Open(SpinnerModuleCode, [&](tdeviceform& w) {
+        w.LMDSpinEdit1->setValue(2);
+        w.Startbutton->click();  // Step mode: the first Next makes the first experiment
+        w.volgendestap();
+        ASSERT_EQ(w.Run().Cases(), 1);  // recorded before it is shown
+        EXPECT_TRUE(w.Animating());
+        EXPECT_EQ(w.Revealed(), 0);
+        w.volgendestap();  // held until the animation ends
+        EXPECT_EQ(w.Run().Cases(), 1);
+        w.Control().Timer1Timer();  // the clock waits for the animation: nothing more is held
+        EXPECT_EQ(w.Run().Cases(), 1);
+        for (int i = 0; i < 1000 && w.Run().Cases() == 1; ++i) {
+            now += 16;
+            w.AnimationFrame();
+        }
+        // The held Next made the second experiment, which animates in its turn.
+        EXPECT_EQ(w.Run().Cases(), 2);
+        EXPECT_TRUE(w.Animating());
+        for (int i = 0; i < 1000 && w.Animating(); ++i) {
+            now += 16;
+            w.AnimationFrame();
+        }
+        EXPECT_EQ(w.Run().Cases(), 2);  // one Next, one experiment
+        w.volgendestap();
+        EXPECT_TRUE(w.Animating());
+        // Stop acts at once.
+        w.stopbutton->click();
+        EXPECT_FALSE(w.Animating());
+        EXPECT_FALSE(w.Control().running());
+        EXPECT_EQ(w.Revealed(), 3);
+    });
+}
+
+TEST_F(DeviceWindows, TheAnalysisWindowsOpenOnTheResults) {
+    Open(BallPoolModuleCode, [&](tdeviceform& w) {
+        w.LMDSpinEdit1->setValue(2);
+        w.SpeedButton6->click();
+        w.Startbutton->click();
+        RunToEnd(w);
+        tsetup* results = CurrentDataSet.get();
+        ASSERT_NE(results, nullptr);
+        for (QToolButton* b : {w.SpeedButton7, w.BitBtn15}) {
+            bool shown = false;
+            QWidget* opened = nullptr;
+            testsupport::OnNextModal([&](QWidget* m) {
+                shown = true;
+                opened = m;
+                m->close();
+            }, &w);
+            b->click();
+            EXPECT_TRUE(shown) << b->objectName().toStdString();
+            EXPECT_NE(opened, &w);
+            // The results are current again, whole.
+            EXPECT_EQ(CurrentDataSet.get(), results);
+            EXPECT_EQ(CurrentDataSet->variables->Count(), 6);
+            EXPECT_EQ(CurrentDataSet->cases->Count(), 10);
+        }
+    });
+}
+
+TEST_F(DeviceWindows, FilesOpenAndRefused) {
+    tball numbers;
+    numbers.colourmode = false;
+    numbers.valuelines = {"1 2 3"};
+    numbers.SaveBallPool(Path("n.ball"));
+    std::ofstream(Path("bad.ball")) << "xx";
+    BallPoolName = Path("n.ball");
+    Open(BallPoolModuleCode, [&](tdeviceform& w) {
+        EXPECT_EQ(w.PageControl1->currentIndex(), 1);
+        EXPECT_EQ(w.Memo1->toPlainText().toStdString(), "1 2 3");
+        EXPECT_FALSE(w.OpenFile(Path("bad.ball")));
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "The file " + Path("bad.ball") + " cannot be read");
+        EXPECT_EQ(w.Memo1->toPlainText().toStdString(), "1 2 3");  // the set-up stays
+        sink.messages.clear();
+        EXPECT_FALSE(w.SaveFile(Path("no folder/x.ball")));
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "Saving failed ");
+        w.LMDSpinEdit2->setValue(33);
+        EXPECT_TRUE(w.SaveFile(Path("m.ball")));
+        EXPECT_TRUE(w.OpenFile(Path("m.ball")));
+        EXPECT_EQ(w.LMDSpinEdit2->value(), 33);
+    });
+}
+
+}  // namespace
+}  // namespace stats
