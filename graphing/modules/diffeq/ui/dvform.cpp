@@ -674,7 +674,7 @@ void Tdvform::DeleteAllClick() {
 
 void Tdvform::StepClick() {
     std::string text = StepText(rekenstap);
-    if (!InputQueryDialog("Input increment", "Step size calculation", text)) return;
+    if (!common::AskText("Input increment", "Step size calculation", text)) return;
     extended v = 0;
     std::string error;
     if (!TextToNumber(text, v, error)) {
