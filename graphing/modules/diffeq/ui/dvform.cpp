@@ -19,6 +19,7 @@
 #include "common/messages/messages.h"
 #include "common/runcontrol/profiles.h"
 #include "common/runcontrol/ui/runbar.h"
+#include "graphing/formula/editnode.h"
 #include "graphing/formula/ui/formulaeditor.h"
 #include "graphing/formula/ui/twegetal.h"
 #include "graphing/graph/graphdocument.h"
@@ -249,6 +250,7 @@ Tdvform::Tdvform(QWidget* parent) : common::TshoweditForm(parent) {
         auto* d = new Tformule(side);
         d->setObjectName(QString::fromLatin1(name));
         d->Color = canvas::clBtnFace;
+        d->setAutoFillBackground(true);
         sv->addWidget(d);
         return d;
     };
@@ -257,6 +259,7 @@ Tdvform::Tdvform(QWidget* parent) : common::TshoweditForm(parent) {
     CurveXDisplay = display("CurveXDisplay");
     CurveYDisplay = display("CurveYDisplay");
     sv->addStretch();
+    for (Tformule* d : {EquationDisplay, FunctionDisplay, CurveXDisplay, CurveYDisplay}) d->installEventFilter(this);
     SetDecimals();
 
     pic.picture.SetSize(200, 200);
@@ -694,7 +697,16 @@ void Tdvform::StepClick() {
 void Tdvform::updateformules() {
     tdvobject& m = Model();
     const std::string v = Variable();
-    EquationDisplay->SetFunctieWithPrefix(*m.slope, "dy/d" + v + " = ");
+    {
+        // dy over d + the variable, then " = ", before the equation.
+        auto shown = CopyFunctie(*m.slope);
+        teditnode* root = shown->edittree.get();
+        teditnode* fraction = root->Insert(0, CreateDetachedChildNode(EditFraction, root, ""));
+        CreateChildNode(EditText, fraction, "dy");
+        CreateChildNode(EditText, fraction, "d" + v);
+        root->Insert(1, CreateDetachedChildNode(EditText, root, " = "));
+        EquationDisplay->SetFunctie(std::move(shown));
+    }
     EquationDisplay->setVisible(ShowDe1->isChecked());
     const bool f = m.comparefunction && ShowFunction1->isChecked();
     if (f) FunctionDisplay->SetFunctieWithPrefix(*m.comparefunction, "f(" + v + ")=");
@@ -708,7 +720,7 @@ void Tdvform::updateformules() {
     CurveYDisplay->setVisible(k);
     for (Tformule* d : {EquationDisplay, FunctionDisplay, CurveXDisplay, CurveYDisplay}) {
         d->RelayoutFormula();
-        d->setFixedHeight(std::max(d->FormulaHeight() + 10, 20));
+        d->setFixedSize(136, std::max(d->FormulaHeight() + 10, 20));
     }
     DeleteFunction1->setEnabled(m.comparefunction != nullptr);
     DeleteCurve1->setEnabled(m.comparecurve != nullptr);
@@ -827,6 +839,26 @@ void Tdvform::SaveAsClick() {
 
 void Tdvform::changeEvent(QEvent* e) { common::TshoweditForm::changeEvent(e); }
 
+bool Tdvform::eventFilter(QObject* watched, QEvent* e) {
+    // A double-click on a formula display opens its dialog, never during a run.
+    if (e->type() == QEvent::MouseButtonDblClick && !run_->control().running()) {
+        if (watched == EquationDisplay) {
+            definedv();
+            return true;
+        }
+        if (watched == FunctionDisplay) {
+            if (Model().comparefunction) FunctionClick();
+            else CurveClick();
+            return true;
+        }
+        if (watched == CurveXDisplay || watched == CurveYDisplay) {
+            CurveClick();
+            return true;
+        }
+    }
+    return common::TshoweditForm::eventFilter(watched, e);
+}
+
 void Tdvform::showEvent(QShowEvent* e) {
     common::TshoweditForm::showEvent(e);
     if (klaar) rebuildscherm();
@@ -841,6 +873,7 @@ void startdv() {
         auto* w = new Tdvform;
         w->prepform();
         w->prepareform();
+        w->setWindowState(Qt::WindowMaximized);
         w->ShowModal();
         return;
     }
@@ -865,6 +898,7 @@ void startdv() {
     auto* w = new Tdvform;
     w->prepform();
     w->prepareform();
+    w->setWindowState(Qt::WindowMaximized);
     w->ShowModal();
 }
 
