@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,6 +33,7 @@
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/ui/asdialogs.h"
 #include "graphing/graph/ui/editdialogs.h"
+#include "graphing/graph/ui/frame1.h"
 #include "graphing/graph/ui/inputdialogs.h"
 #include "graphing/graph/ui/printbmpform.h"
 #include "graphing/modules/diffeq/ui/defdvform.h"
@@ -188,7 +190,14 @@ Tdvform::Tdvform(QWidget* parent) : common::TshoweditForm(parent) {
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setMouseTracking(true);
     PaintBox1->setMinimumSize(200, 200);
-    body->addWidget(PaintBox1, 1);
+    auto* picturecolumn = new QVBoxLayout;
+    picturecolumn->addWidget(PaintBox1, 1);
+    Frame1 = new TFrame1(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFixedHeight(40);
+    Frame1->hide();
+    picturecolumn->addWidget(Frame1);
+    body->addLayout(picturecolumn, 1);
     auto* side = new QWidget(this);
     side->setObjectName(QStringLiteral("RightPanel"));
     side->setFixedWidth(142);
@@ -273,6 +282,10 @@ Tdvform::Tdvform(QWidget* parent) : common::TshoweditForm(parent) {
         common::trunbuttons{Startbutton, Stopbutton, onderbrbutton, doorgaanbutton,
                             {SpeedButton0, SpeedButton1, SpeedButton2}});
 
+    connect(Frame1, &TFrame1::Edit1Change, this, [this](TFrame1*) { TekenenMetSchuif(); });
+    connect(Frame1->ComboBox1, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0 && size_t(i) < schuifnamen.size()) schuifaanpassen(schuifnamen[size_t(i)]);
+    });
     PaintBox1->down = [this](QMouseEvent* e) { MouseDown(e); };
     PaintBox1->moved = [this](QMouseEvent* e) { MouseMove(e); };
     PaintBox1->up = [this](QMouseEvent* e) { MouseUp(e); };
@@ -304,12 +317,14 @@ Tdvform::Tdvform(QWidget* parent) : common::TshoweditForm(parent) {
         Model().comparefunction.reset();
         ShowFunction1->setChecked(true);
         updateformules();
+        vulschuiven();
         rebuildscherm();
     });
     connect(DeleteCurve1, &QAction::triggered, this, [this] {
         Model().comparecurve.reset();
         ShowCurve1->setChecked(true);
         updateformules();
+        vulschuiven();
         rebuildscherm();
     });
     connect(DeleteAll1, &QAction::triggered, this, [this] { DeleteAllClick(); });
@@ -415,6 +430,7 @@ void Tdvform::prepareform() {
     run_->Sync();
     StartLabel->setText(Q(Variable() + " :"));
     updateformules();
+    vulschuiven();
     MainMenuButton->setVisible(!NoMainMenu);
     rebuildscherm();
     geefcaption();
@@ -672,6 +688,7 @@ void Tdvform::DeleteAllClick() {
     ShowFunction1->setChecked(true);
     ShowCurve1->setChecked(true);
     updateformules();
+    vulschuiven();
     rebuildscherm();
 }
 
@@ -726,6 +743,81 @@ void Tdvform::updateformules() {
     DeleteCurve1->setEnabled(m.comparecurve != nullptr);
 }
 
+namespace {
+
+// The sliding parameter of that name in a formula, or none.
+tparam* SlidingParameter(tfunctie* f, bool sliding, const std::string& name) {
+    if (!f || !sliding || !f->params) return nullptr;
+    for (tparamentry& e : *f->params)
+        if (e.name == name) return &e.param;
+    return nullptr;
+}
+
+}  // namespace
+
+void Tdvform::vulschuiven() {
+    tdvobject& m = Model();
+    const std::string remembered = schuifnaam;
+    schuifnamen.clear();
+    auto collect = [this](tfunctie* f, bool sliding) {
+        if (!f || !sliding || !f->params) return;
+        for (const tparamentry& e : *f->params)
+            if (std::find(schuifnamen.begin(), schuifnamen.end(), e.name) == schuifnamen.end())
+                schuifnamen.push_back(e.name);
+    };
+    if (m.comparefunction) collect(m.comparefunction.get(), m.comparefunction->slidermode);
+    if (m.comparecurve) {
+        collect(m.comparecurve->xformula.get(), m.comparecurve->sliders);
+        collect(m.comparecurve->yformula.get(), m.comparecurve->sliders);
+    }
+    if (schuifnamen.empty()) {
+        Frame1->StopRun();
+        Frame1->hide();
+        return;
+    }
+    Frame1->show();
+    auto at = std::find(schuifnamen.begin(), schuifnamen.end(), remembered);
+    const std::string chosen = at == schuifnamen.end() ? schuifnamen.front() : remembered;
+    {
+        const QSignalBlocker block(Frame1->ComboBox1);
+        Frame1->ComboBox1->clear();
+        for (const std::string& n : schuifnamen) Frame1->ComboBox1->addItem(Q(n));
+        Frame1->ComboBox1->setCurrentIndex(int(std::find(schuifnamen.begin(), schuifnamen.end(), chosen) -
+                                               schuifnamen.begin()));
+    }
+    Frame1->ComboBox1->setVisible(schuifnamen.size() > 1);
+    Frame1->Label1->setVisible(schuifnamen.size() == 1);
+    schuifaanpassen(chosen);
+}
+
+void Tdvform::schuifaanpassen(const std::string& name) {
+    tdvobject& m = Model();
+    tparam* p = SlidingParameter(m.comparefunction.get(), m.comparefunction && m.comparefunction->slidermode, name);
+    for (tfunctie* f : {m.comparecurve ? m.comparecurve->xformula.get() : nullptr,
+                        m.comparecurve ? m.comparecurve->yformula.get() : nullptr})
+        if (!p) p = SlidingParameter(f, m.comparecurve && m.comparecurve->sliders, name);
+    if (!p) return;
+    schuifnaam = name;
+    schuifmin = p->minimum;
+    schuifmax = p->maximum;
+    Frame1->Label1->setText(Q(name));
+    Frame1->SetParameter(true, p->slidervalue, p->maximum, p->minimum);
+}
+
+void Tdvform::TekenenMetSchuif() {
+    if (run.bezig || schuifnaam.empty()) return;
+    if (!Frame1->TakeEditValue()) return;
+    tdvobject& m = Model();
+    const extended v = Frame1->Value();
+    tfunctie* formulas[] = {m.comparefunction.get(), m.comparecurve ? m.comparecurve->xformula.get() : nullptr,
+                            m.comparecurve ? m.comparecurve->yformula.get() : nullptr};
+    for (tfunctie* f : formulas)
+        if (f && f->params)
+            for (tparamentry& e : *f->params)
+                if (e.name == schuifnaam) e.param.slidervalue = v;
+    rebuildscherm();
+}
+
 void Tdvform::definedv() {
     if (run_->control().running()) run_->control().stopsimuleren();
     tdvobject& m = Model();
@@ -769,6 +861,7 @@ void Tdvform::FunctionClick() {
     if (taken && taken->IsEmpty()) taken.reset();
     m.comparefunction = std::move(taken);
     updateformules();
+    vulschuiven();
     rebuildscherm();
 }
 
@@ -783,6 +876,7 @@ void Tdvform::CurveClick() {
     if (k->xformula && !k->xformula->IsEmpty()) m.comparecurve = std::move(k);
     else m.comparecurve.reset();
     updateformules();
+    vulschuiven();
     rebuildscherm();
 }
 

@@ -29,6 +29,7 @@ class ttitlepanel;
 
 namespace graphing {
 
+class TFrame1;
 class Tformule;
 class tnumberedit;
 
@@ -79,6 +80,10 @@ public:
     void SquareClick();
     void OriginalClick();
     void updateformules();
+    // The slider frame from the sliding parameters of the extra function and the curve.
+    void vulschuiven();
+    void schuifaanpassen(const std::string& name);
+    void TekenenMetSchuif();
     int geefmethode() const;
     QImage Screen() const;  // what the paint box shows
     common::SimulationRunBar& Run() { return *run_; }
@@ -91,6 +96,9 @@ public:
     std::vector<firstorder::tsolve> stored;
     std::vector<firstorder::tmypoint> hand;
     extended rekenstap = 0.1L;
+    extended schuifmin = 0, schuifmax = 0;
+    std::string schuifnaam;
+    std::vector<std::string> schuifnamen;
     extended beginx = 0, beginy = 0;
     bool omgekeerd = false;
     bool pijl = true;
@@ -106,6 +114,7 @@ public:
     // ---- controls
     common::ttitlepanel* title;
     tdvbox* PaintBox1;
+    TFrame1* Frame1;
     QToolButton *ClipboardButton, *PrinterButton, *AxesButton, *SpeedButton4, *Speedzoomuit2, *sleepbutton,
         *Vierkantbutton, *OrigineelButton, *debutton, *functionbutton, *curvebutton, *Startbutton, *onderbrbutton,
         *doorgaanbutton, *SpeedButton0, *SpeedButton1, *SpeedButton2, *Stopbutton, *Erasebutton, *Richtingbutton,

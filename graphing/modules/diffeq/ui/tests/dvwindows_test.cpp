@@ -28,6 +28,7 @@
 #include "graphing/graph/profilelist.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
+#include "graphing/graph/ui/frame1.h"
 #include "graphing/modules/diffeq/ui/defdvform.h"
 #include "graphing/modules/diffeq/ui/dvform.h"
 #include "testsupport/qtapp.h"
@@ -305,6 +306,29 @@ TEST_F(FirstOrderWindows, PictureShowsFieldAndRunsAndTheStartMovesWithoutRebuild
         w.Edit1->setText("ln(-1)");
         emit w.Edit1->textEdited("ln(-1)");
         EXPECT_EQ(double(w.beginx), 0);
+    });
+}
+
+TEST_F(FirstOrderWindows, SliderMovesTheExtraFunction) {
+    currentFirstOrderModel = DefinedModel("y");
+    auto f = CreateFunctieFromText("a*t", nullptr);
+    ASSERT_TRUE(CompileFunctie(*f, "t", "", false, false, false, true, "", ""));
+    f->slidermode = true;
+    CompileForAxes(*f, *currentFirstOrderModel->axes, false);
+    currentFirstOrderModel->comparefunction = std::move(f);
+    Open([&](Tdvform& w) {
+        EXPECT_FALSE(w.Frame1->isHidden());
+        EXPECT_EQ(w.schuifnaam, "a");
+        EXPECT_EQ(w.FunctionDisplay->isHidden(), false);
+        const QImage before = w.pic.picture.Image();
+        w.Frame1->Edit1->setText("3");
+        QApplication::processEvents();
+        EXPECT_EQ(double((*currentFirstOrderModel->comparefunction->params)[0].param.slidervalue), 3);
+        EXPECT_NE(w.pic.picture.Image(), before);
+        // Without the function the frame goes.
+        w.DeleteFunction1->trigger();
+        EXPECT_TRUE(w.Frame1->isHidden());
+        EXPECT_FALSE(w.DeleteFunction1->isEnabled());
     });
 }
 
