@@ -93,6 +93,9 @@ protected:
         testsupport::OnNextModal([path](QWidget* w) {
             auto* d = qobject_cast<QFileDialog*>(w);
             ASSERT_NE(d, nullptr);
+            // "*.dvg" matches either case.
+            EXPECT_FALSE(d->filter().testFlag(QDir::CaseSensitive));
+            EXPECT_EQ(d->nameFilters(), QStringList{"*.dvg (*.dvg)"});
             d->selectFile(QString::fromStdString(path));
             static_cast<QDialog*>(d)->accept();
         });
