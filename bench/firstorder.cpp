@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "bench/medians.h"
+#include "bench/picturecopy.h"
 #include "graphing/formula/functie.h"
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/modeldocuments.h"
@@ -46,16 +47,7 @@ std::vector<tsolve> Runs() {
     return runs;
 }
 
-void BM_PlainCopy(benchmark::State& state) {
-    canvas::tbitmap picture(Width, Height), screen(Width, Height);
-    picture.Canvas().Pen.Color = canvas::clRed;
-    picture.Canvas().MoveTo(0, 0);
-    picture.Canvas().LineTo(Width, Height);
-    for (auto _ : state) {
-        screen.Canvas().Draw(0, 0, picture.Image());
-        benchmark::DoNotOptimize(screen.Canvas().Pixel(1, 1));
-    }
-}
+void BM_PlainCopy(benchmark::State& state) { bench::PlainPictureCopy(state, Width, Height); }
 
 // The Runge-Kutta step of the solver in plain long double, the steps of 20 runs of 1000 steps
 // in both directions.

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "bench/medians.h"
+#include "bench/picturecopy.h"
 #include "graphing/modules/study/gonio.h"
 #include "graphing/modules/study/kwadraat.h"
 #include "graphing/modules/study/lijn.h"
@@ -19,16 +20,7 @@ using namespace graphing;
 
 constexpr int Width = 1920, Height = 1080;
 
-void BM_PlainCopy(benchmark::State& state) {
-    canvas::tbitmap picture(Width, Height), screen(Width, Height);
-    picture.Canvas().Pen.Color = canvas::clRed;
-    picture.Canvas().MoveTo(0, 0);
-    picture.Canvas().LineTo(Width, Height);
-    for (auto _ : state) {
-        screen.Canvas().Draw(0, 0, picture.Image());
-        benchmark::DoNotOptimize(screen.Canvas().Pixel(1, 1));
-    }
-}
+void BM_PlainCopy(benchmark::State& state) { bench::PlainPictureCopy(state, Width, Height); }
 
 void BM_LineDragStep(benchmark::State& state) {
     auto axes = StudyAxesFromProfile();
