@@ -20,6 +20,7 @@
 
 #include "common/messages/messages.h"
 #include "common/runcontrol/ui/runbar.h"
+#include "graphing/formula/editnode.h"
 #include "graphing/formula/ui/formulaeditor.h"
 #include "graphing/formula/ui/twegetal.h"
 #include "graphing/graph/compiling.h"
@@ -176,6 +177,29 @@ TEST_F(FirstOrderWindows, DialogChecksItsInput) {
     extended s = 0;
     ASSERT_TRUE(firstorder::SlopeAt(*m.slope, 1, 2, s));
     EXPECT_EQ(double(s), -0.5);
+}
+
+TEST_F(FirstOrderWindows, DialogFileCommands) {
+    currentFirstOrderModel = DefinedModel("t+y");
+    const std::string file = (dir_ / "d.dvg").string();
+    common::trecordingsink sink;
+    Tdefdvform d;
+    EXPECT_EQ(FormulaText(*d.Formule1->EditTree()).value_or(""), "t+y");
+    // Save As writes the checked model under the chosen name.
+    ChooseFile(file);
+    d.OpslaanAls1->trigger();
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(firstOrderFileName, file);
+    EXPECT_EQ(d.windowTitle(), QString::fromStdString("New Formula | " + file));
+    // New: the default model, filled in.
+    d.Nieuw1->trigger();
+    EXPECT_TRUE(d.Formule1->IsEmpty());
+    EXPECT_FALSE(currentFirstOrderModel->defined);
+    // Open: the file's model comes back.
+    ChooseFile(file);
+    d.Openen1->trigger();
+    EXPECT_EQ(FormulaText(*d.Formule1->EditTree()).value_or(""), "t+y");
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST_F(FirstOrderWindows, RunControl) {
