@@ -259,8 +259,7 @@ Tdvform::Tdvform(QWidget* parent) : common::TshoweditForm(parent) {
         auto* d = new Tformule(side);
         d->setObjectName(QString::fromLatin1(name));
         d->Color = canvas::clBtnFace;
-        d->setAutoFillBackground(true);
-        sv->addWidget(d);
+        sv->addWidget(d, 0, Qt::AlignLeft);
         return d;
     };
     EquationDisplay = display("EquationDisplay");
@@ -717,11 +716,23 @@ void Tdvform::updateformules() {
     {
         // dy over d + the variable, then " = ", before the equation.
         auto shown = CopyFunctie(*m.slope);
-        teditnode* root = shown->edittree.get();
-        teditnode* fraction = root->Insert(0, CreateDetachedChildNode(EditFraction, root, ""));
+        // A typed formula may be one text node: it becomes the third part of a new list.
+        auto root = CreateDetachedChildNode(EditList, nullptr, "");
+        teditnode* fraction = CreateChildNode(EditFraction, root.get(), "");
         CreateChildNode(EditText, fraction, "dy");
         CreateChildNode(EditText, fraction, "d" + v);
-        root->Insert(1, CreateDetachedChildNode(EditText, root, " = "));
+        CreateChildNode(EditText, root.get(), " = ");
+        std::unique_ptr<teditnode> old = std::move(shown->edittree);
+        if (old->kind == EditList) {
+            for (auto& c : old->children) {
+                c->parent = root.get();
+                root->children.push_back(std::move(c));
+            }
+        } else {
+            old->parent = root.get();
+            root->children.push_back(std::move(old));
+        }
+        shown->edittree = std::move(root);
         EquationDisplay->SetFunctie(std::move(shown));
     }
     EquationDisplay->setVisible(ShowDe1->isChecked());
@@ -737,7 +748,7 @@ void Tdvform::updateformules() {
     CurveYDisplay->setVisible(k);
     for (Tformule* d : {EquationDisplay, FunctionDisplay, CurveXDisplay, CurveYDisplay}) {
         d->RelayoutFormula();
-        d->setFixedSize(136, std::max(d->FormulaHeight() + 10, 20));
+        d->setFixedSize(std::min(d->FormulaWidth() + 4, 136), d->FormulaHeight() + 4);
     }
     DeleteFunction1->setEnabled(m.comparefunction != nullptr);
     DeleteCurve1->setEnabled(m.comparecurve != nullptr);

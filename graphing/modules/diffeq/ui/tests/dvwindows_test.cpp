@@ -359,5 +359,23 @@ TEST_F(FirstOrderWindows, SliderMovesTheExtraFunction) {
     });
 }
 
+TEST_F(FirstOrderWindows, EquationDisplayLeadsWithTheFraction) {
+    // Defined in the dialog as a user types it.
+    currentFirstOrderModel = tdvobject::Create();
+    {
+        common::trecordingsink sink;
+        Tdefdvform d;
+        d.RadioButton2->setChecked(true);
+        d.Formule1->TypeIntoFormula("x-y");
+        ASSERT_TRUE(d.sluiten());
+    }
+    Open([&](Tdvform& w) {
+        EXPECT_EQ(FormulaText(*w.EquationDisplay->EditTree()).value_or(""), "_breuk(dy ; dx)   =  x-y");
+        EXPECT_EQ(w.functionbutton->text(), "f(x)");
+        EXPECT_TRUE(w.curvebutton->isEnabled());
+        EXPECT_EQ(w.StartLabel->text(), "x :");
+    });
+}
+
 }  // namespace
 }  // namespace graphing
