@@ -748,7 +748,7 @@ void Tdvform::updateformules() {
     CurveYDisplay->setVisible(k);
     for (Tformule* d : {EquationDisplay, FunctionDisplay, CurveXDisplay, CurveYDisplay}) {
         d->RelayoutFormula();
-        d->setFixedSize(std::min(d->FormulaWidth() + 4, 136), d->FormulaHeight() + 4);
+        d->setFixedSize(std::min(std::max(d->FormulaWidth(), 1), 136), std::max(d->FormulaHeight(), 1));
     }
     DeleteFunction1->setEnabled(m.comparefunction != nullptr);
     DeleteCurve1->setEnabled(m.comparecurve != nullptr);
@@ -864,7 +864,7 @@ void Tdvform::FunctionClick() {
         doc.Add(CopyFunctie(*m.comparefunction));
         f = doc.Formula(0);
     }
-    if (!EditFormulaDialog(f, this, doc, nullptr, false, false, false, false, true,
+    if (!EditFormulaDialog(f, this, doc, nullptr, false, false, false, true, true,
                            "f(" + Variable() + ") =")) return;
     std::unique_ptr<tfunctie> taken;
     for (auto& item : doc.items)
