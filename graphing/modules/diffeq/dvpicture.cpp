@@ -141,12 +141,10 @@ void tdvpicture::DrawStored(const tfunctie& f, const tsolve& run) {
     for (bool forward : {true, false}) {
         if (!forward && !run.tweerichtingen) break;
         const std::vector<tworldpoint> points = ReplayTrack(f, run, forward);
-        const TPoint p0 = ToPixel(mapping, points[0].x, points[0].y);
-        c.MoveTo(p0.X, p0.Y);
-        for (size_t i = 1; i < points.size(); ++i) {
-            const TPoint p = ToPixel(mapping, points[i].x, points[i].y);
-            c.LineTo(p.X, p.Y);
-        }
+        std::vector<TPoint> pixels;
+        pixels.reserve(points.size());
+        for (const tworldpoint& p : points) pixels.push_back(ToPixel(mapping, p.x, p.y));
+        if (pixels.size() > 1) c.Polyline(pixels);
     }
     c.Pen.Color = clBlack;
 }
