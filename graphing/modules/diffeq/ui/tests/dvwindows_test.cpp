@@ -359,6 +359,50 @@ TEST_F(FirstOrderWindows, SliderMovesTheExtraFunction) {
     });
 }
 
+TEST_F(FirstOrderWindows, ViewCommandsAndTheEndOfATrack) {
+    currentFirstOrderModel = DefinedModel("1/(1-t)");
+    Open([&](Tdvform& w) {
+        common::trecordingsink sink;
+        // No band: "Zoom in" takes the middle half; "Zoom out" gives the old view back.
+        EXPECT_EQ(w.view.view, (tviewrect{-5, 5, -4, 4}));
+        w.SpeedButton4->click();
+        EXPECT_NEAR(double(w.view.view.xmin), -2.5, 0.05);
+        EXPECT_NEAR(double(w.view.view.ymax), 2, 0.05);
+        w.Speedzoomuit2->click();
+        EXPECT_NEAR(double(w.view.view.xmin), -5, 0.1);
+        EXPECT_NEAR(double(w.view.view.xmax), 5, 0.1);
+        w.OrigineelButton->click();
+        EXPECT_EQ(w.view.view, (tviewrect{-5, 5, -4, 4}));
+        // Square: one unit as long on both axes, centred on the vertical middle.
+        w.Vierkantbutton->click();
+        const extended upp = (w.view.view.xmax - w.view.view.xmin) / w.PaintBox1->width();
+        EXPECT_NEAR(double((w.view.view.ymax - w.view.view.ymin) / w.PaintBox1->height()), double(upp), 1e-9);
+        EXPECT_NEAR(double(w.view.view.ymin + w.view.view.ymax), 0, 1e-9);
+        EXPECT_TRUE(sink.messages.empty());
+        // A track that reaches t = 1 dies: the run ends with the warning and is stored.
+        w.OrigineelButton->click();
+        w.beginx = 0;
+        w.beginy = 0;
+        w.BestX1->trigger();
+        w.Euler1->trigger();
+        w.SpeedButton0->click();
+        w.Startbutton->click();
+        for (int i = 0; i < 12 && w.Run().control().running(); ++i) w.doorgaanbutton->click();
+        EXPECT_FALSE(w.Run().control().running());
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "Derivative does not exist");
+        EXPECT_EQ(w.stored.size(), 1u);
+        // Where the slope is undefined no run starts.
+        sink.messages.clear();
+        w.beginx = 1;
+        w.Startbutton->click();
+        EXPECT_FALSE(w.Run().control().running());
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "use different starting point");
+        EXPECT_EQ(w.stored.size(), 1u);
+    });
+}
+
 TEST_F(FirstOrderWindows, EquationDisplayLeadsWithTheFraction) {
     // Defined in the dialog as a user types it.
     currentFirstOrderModel = tdvobject::Create();
