@@ -136,8 +136,7 @@ Tdefdvform::Tdefdvform(QWidget* parent) : QDialog(parent) {
         {"kwadraatbutton", "x\xC2\xB2", nullptr, 12, nullptr}, {"derdebutton", "x\xC2\xB3", nullptr, 13, nullptr},
         {"machtbutton", "x\xCA\xB8", nullptr, 2, nullptr}, {"absbutton", "|x|", nullptr, 5, nullptr},
     };
-    for (size_t i = 0; i < std::size(keys); ++i)
-        MakeFormulaKey(this, editor, keys[i], QRect(8 + int(i % 15) * 36, 30 + int(i / 15) * 30, 34, 28));
+    MakeFormulaKeyRows(this, editor, keys, 15, 8, 30, 34, 28, 2);
     tbutton = new QPushButton(QStringLiteral("t"), this);
     tbutton->setObjectName(QStringLiteral("tbutton"));
     tbutton->setGeometry(548, 30, 34, 28);
