@@ -122,11 +122,7 @@ int main(int argc, char** argv) {
     };
     for (const auto& l : lines) {
         reporter.Line(l.what, l.ours, l.reference, nullptr);
-        const auto it = reporter.cpu.find(l.ours);
-        if (it != reporter.cpu.end()) {
-            std::printf("%s: %.2f ms against the goal of 16 ms (ratio %.2f)\n", l.what, it->second,
-                        it->second / 16.0);
-        }
+        reporter.GoalLine(l.what, l.ours, 16);
     }
     return 0;
 }

@@ -91,9 +91,7 @@ int main(int argc, char** argv) {
     };
     for (const auto& l : lines) {
         reporter.Line(l.what, l.ours, "BM_PlainCopy", nullptr);
-        const auto it = reporter.cpu.find(l.ours);
-        if (it != reporter.cpu.end())
-            std::printf("%s: %.2f ms against the goal of 16 ms\n", l.what, it->second);
+        reporter.GoalLine(l.what, l.ours, 16);
     }
     return 0;
 }
