@@ -403,6 +403,29 @@ TEST_F(FirstOrderWindows, ViewCommandsAndTheEndOfATrack) {
     });
 }
 
+TEST_F(FirstOrderWindows, HandSegmentsAreDrawnAndDeleted) {
+    currentFirstOrderModel = DefinedModel("t");
+    Open([&](Tdvform& w) {
+        w.Hand1->trigger();
+        const canvas::TPoint p = firstorder::ToPixel(w.pic.mapping, 1, 1);
+        QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(p.X, p.Y));
+        ASSERT_EQ(w.hand.size(), 1u);
+        // In arrow mode the segment starts at the pressed point and follows the slope 1.
+        EXPECT_NEAR(double(w.hand[0].x1), 1, 0.05);
+        EXPECT_NEAR(double(w.hand[0].y2 - w.hand[0].y1), double(w.hand[0].x2 - w.hand[0].x1), 0.05);
+        EXPECT_GT(double(w.hand[0].x2), double(w.hand[0].x1));
+        const canvas::TPoint q = firstorder::ToPixel(w.pic.mapping, w.hand[0].x1 + (w.hand[0].x2 - w.hand[0].x1) / 2,
+                                                     w.hand[0].y1 + (w.hand[0].y2 - w.hand[0].y1) / 2);
+        int green = 0;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (w.pic.picture.Image().pixel(q.X + dx, q.Y + dy) == qRgb(0, 128, 0)) ++green;
+        EXPECT_GT(green, 0);
+        w.DeleteSegments1->trigger();
+        EXPECT_TRUE(w.hand.empty());
+    });
+}
+
 TEST_F(FirstOrderWindows, EquationDisplayLeadsWithTheFraction) {
     // Defined in the dialog as a user types it.
     currentFirstOrderModel = tdvobject::Create();
