@@ -37,6 +37,14 @@ public:
                     goal ? goal : "");
     }
 
+    // "what: 1.23 ms against the goal of 16 ms (ratio 0.08)", from the processor time.
+    void GoalLine(const char* what, const std::string& ours, double goalms) const {
+        const auto it = cpu.find(ours);
+        if (it == cpu.end()) return;
+        std::printf("%s: %.2f ms against the goal of %g ms (ratio %.2f)\n", what, it->second, goalms,
+                    it->second / goalms);
+    }
+
     std::map<std::string, double> cpu, real;
 };
 

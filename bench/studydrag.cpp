@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "bench/medians.h"
+#include "bench/picturecopy.h"
 #include "graphing/modules/study/gonio.h"
 #include "graphing/modules/study/kwadraat.h"
 #include "graphing/modules/study/lijn.h"
@@ -19,16 +20,7 @@ using namespace graphing;
 
 constexpr int Width = 1920, Height = 1080;
 
-void BM_PlainCopy(benchmark::State& state) {
-    canvas::tbitmap picture(Width, Height), screen(Width, Height);
-    picture.Canvas().Pen.Color = canvas::clRed;
-    picture.Canvas().MoveTo(0, 0);
-    picture.Canvas().LineTo(Width, Height);
-    for (auto _ : state) {
-        screen.Canvas().Draw(0, 0, picture.Image());
-        benchmark::DoNotOptimize(screen.Canvas().Pixel(1, 1));
-    }
-}
+void BM_PlainCopy(benchmark::State& state) { bench::PlainPictureCopy(state, Width, Height); }
 
 void BM_LineDragStep(benchmark::State& state) {
     auto axes = StudyAxesFromProfile();
@@ -99,9 +91,7 @@ int main(int argc, char** argv) {
     };
     for (const auto& l : lines) {
         reporter.Line(l.what, l.ours, "BM_PlainCopy", nullptr);
-        const auto it = reporter.cpu.find(l.ours);
-        if (it != reporter.cpu.end())
-            std::printf("%s: %.2f ms against the goal of 16 ms\n", l.what, it->second);
+        reporter.GoalLine(l.what, l.ours, 16);
     }
     return 0;
 }

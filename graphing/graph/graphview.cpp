@@ -118,6 +118,45 @@ bool tgraphview::ZoomToRect(const tpixelmapping& m, int x1, int y1, int x2, int 
     return true;
 }
 
+bool tgraphview::ZoomToBand(const tpixelmapping& m, int w, int h, int x1, int y1, int x2, int y2, bool out)
+{
+    if (std::abs(x2 - x1) <= 10 || std::abs(y2 - y1) <= 10) {
+        x1 = w / 4;
+        y1 = h / 4;
+        x2 = 3 * w / 4;
+        y2 = 3 * h / 4;
+    }
+    extended a = ValueAtColumn(m, std::min(x1, x2)), b = ValueAtColumn(m, std::max(x1, x2));
+    extended c = ValueAtRow(m, std::max(y1, y2)), d = ValueAtRow(m, std::min(y1, y2));
+    if (out) {
+        const tviewrect o = view;
+        const extended fx = (o.xmax - o.xmin) / (b - a), fy = (o.ymax - o.ymin) / (d - c);
+        const extended a0 = a, c0 = c;
+        a = o.xmin + fx * (o.xmin - a0);
+        b = o.xmin + fx * (o.xmax - a0);
+        c = o.ymin + fy * (o.ymin - c0);
+        d = o.ymin + fy * (o.ymax - c0);
+    }
+    if (std::fabs(a - b) < 1e-10L || std::fabs(c - d) < 1e-10L) {
+        ShowMessageKind(AreaTooSmallMessage, common::mtWarning, common::mbOK);
+        return false;
+    }
+    if (std::fabs(a) + std::fabs(b) > 1e10L || std::fabs(c) + std::fabs(d) > 1e10L) {
+        ShowMessageKind(AreaTooLargeMessage, common::mtWarning, common::mbOK);
+        return false;
+    }
+    view = {a, b, c, d};
+    return true;
+}
+
+void tgraphview::SquareVertical(int w, int h, double dx, double dy)
+{
+    const extended c = (view.ymin + view.ymax) / 2;
+    const extended d = extended(dx / dy) / 2 * h * (view.xmax - view.xmin) / w;
+    view.ymin = c - d;
+    view.ymax = c + d;
+}
+
 void tgraphview::Square(int w, int h, double dx, double dy)
 {
     const extended W = w, Hp = h;

@@ -62,6 +62,13 @@ public:
     // The view inside the rectangle of two corner pixels of a picture drawn with the mapping;
     // false after "Choose larger domain or range" when it is narrower than 1e-10.
     bool ZoomToRect(const tpixelmapping& m, int x1, int y1, int x2, int y2);
+    // Zooms to a band of corner pixels: in, the view becomes the band; out, the old view lands
+    // where the band was. A band of 10 pixels or less either way counts as the middle half of
+    // the w x h picture. False after "Area too small. Cannot zoom" or "Area too large. Cannot
+    // zoom" (judged on the computed view); the view stays then. The base is left alone.
+    bool ZoomToBand(const tpixelmapping& m, int w, int h, int x1, int y1, int x2, int y2, bool out);
+    // The vertical range centred on its middle so that one unit is as long on both axes.
+    void SquareVertical(int w, int h, double dx, double dy);
     // One unit as long on both axes for a paint box of w x h pixels whose screen has dx and dy
     // pixels per inch; the view only grows. Rebases.
     void Square(int w, int h, double dx, double dy);

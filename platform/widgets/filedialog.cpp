@@ -64,6 +64,8 @@ bool tfiledialog::Execute(QWidget* parent)
     dialog.setAcceptMode(Kind == Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(Kind == Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!DefaultExt.empty()) dialog.setDefaultSuffix(Q(DefaultExt));
+    // Patterns match either case: "*.DVG" must still show the "x.dvg" a save wrote.
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     QStringList filters;
     for (const auto& f : QtFilters()) filters << Q(f);
     if (!filters.isEmpty()) {

@@ -165,8 +165,7 @@ void Tdefform3::CreateControls()
         {"deelbutton", "\xC3\xB7", nullptr, 106, nullptr}, {"lnbutton", "ln", "ln", 0, nullptr},
         {"logbutton", "log\xE2\x82\x90", nullptr, 11, nullptr}, {"kwadraatbutton", "x\xC2\xB2", nullptr, 12, nullptr},
     };
-    for (size_t i = 0; i < std::size(keys); ++i)
-        MakeFormulaKey(this, editor, keys[i], at(int(i % 7), int(i / 7)));
+    MakeFormulaKeyRows(this, editor, keys, 7, kx, ky, kw, kh, 4);
     MakeFormulaKey(this, editor, {"pibutton", "\xCF\x80", nullptr, 8, nullptr}, at(7, 1));
     // The variable keys type the axes' names, which may change while the dialog is open.
     xbutton = new QPushButton(QStringLiteral("x"), this);

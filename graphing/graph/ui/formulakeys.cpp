@@ -33,4 +33,13 @@ QPushButton* MakeFormulaKey(QWidget* parent, std::function<Tformule*()> editor, 
     return b;
 }
 
+void MakeFormulaKeyRows(QWidget* parent, const std::function<Tformule*()>& editor, std::span<const tformulakey> keys,
+                        int columns, int left, int top, int w, int h, int gap)
+{
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const int col = int(i) % columns, row = int(i) / columns;
+        MakeFormulaKey(parent, editor, keys[i], QRect(left + col * (w + gap), top + row * (h + gap), w, h));
+    }
+}
+
 }  // namespace graphing

@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <functional>
+#include <span>
 
 class QPushButton;
 class QWidget;
@@ -24,5 +25,10 @@ struct tformulakey {
 // press, so that a dialog may replace its editor's formula).
 QPushButton* MakeFormulaKey(QWidget* parent, std::function<Tformule*()> editor, const tformulakey& key,
                             const QRect& geometry);
+
+// The keys in rows of `columns` from the top-left corner, each key w x h with `gap` pixels
+// between them; the dialogs' key pads are laid out so.
+void MakeFormulaKeyRows(QWidget* parent, const std::function<Tformule*()>& editor, std::span<const tformulakey> keys,
+                        int columns, int left, int top, int w, int h, int gap);
 
 }  // namespace graphing

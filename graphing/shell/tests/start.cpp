@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include "graphing/formula/functie.h"
+#include "graphing/graph/compiling.h"
 #include "graphing/graph/graphdocument.h"
+#include "graphing/graph/modeldocuments.h"
 #include "graphing/shell/programstart.h"
 #include "testsupport/childprogram.h"
 #include "testsupport/qtapp.h"
@@ -101,6 +103,27 @@ TEST_F(Start, TheGraphingWindowOpensOnTheDocumentGiven) {
     EXPECT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << r.errors;
     EXPECT_EQ(Shown(r.errors), std::vector<std::string>{"shown: tekengrafiekform \"Graphing | x.grf\""}) << r.errors;
+}
+
+TEST_F(Start, TheFirstOrderWindowOpensOnTheDocumentGiven) {
+    const QString one = QString::fromStdString(Ini("one.ini", 1));
+    {
+        graphing::tdvobject m;
+        m.axes->yname.clear();
+        m.slope = graphing::CreateFunctieFromText("t*y", nullptr);
+        graphing::CompileForAxes(*m.slope, *m.axes, false);
+        m.axes->yname = "y";
+        std::string error;
+        ASSERT_TRUE(m.SaveToFile((dir_ / "eq.dvg").string(), error)) << error;
+    }
+    // 2006 is the old number of the first-order module.
+    const auto r = RunCurvello({"2006", "eq.dvg", one}, dir_);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << r.errors;
+    const auto shown = Shown(r.errors);
+    ASSERT_EQ(shown.size(), 1u) << r.errors;
+    EXPECT_EQ(shown[0].rfind("shown: dvform \"Differential Equation", 0), 0u) << shown[0];
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+// The picture of the first-order window: axes, the extra function and parametric curve (with
+// their families), the direction field on the tick grid or at random places, the segments drawn
+// by hand and the stored solution curves, drawn off screen; and the line element at the start
+// point, which the window draws over a copy of the picture.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "graphing/graph/graphview.h"
+#include "graphing/graph/pixelmapping.h"
+#include "graphing/modules/diffeq/firstorder.h"
+#include "platform/canvas/canvas.h"
+
+namespace graphing {
+
+class tdvobject;
+class t_assen;
+
+namespace firstorder {
+
+// A segment drawn by hand, in world coordinates.
+struct tmypoint {
+    extended x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+inline constexpr int RandomFieldSegments = 2601;
+
+// v to the nearest whole number, halves to the even neighbour.
+int32_t RoundEven(extended v);
+canvas::TPoint ToPixel(const tpixelmapping& m, extended x, extended y);
+tworldpoint ToWorld(const tpixelmapping& m, int px, int py);
+
+// The columns (from the horizontal ticks' pixels) or rows (from the vertical ones) of the grid
+// field: every tick, one before the first and one after the last, each followed by k more at
+// the spacing that fits the tick interval into 4 line heights. Empty with fewer than two ticks.
+std::vector<int> GridColumns(const std::vector<int>& ticks, int regelhoogte);
+std::vector<int> GridRows(const std::vector<int>& ticks, int regelhoogte);
+
+// The screen angle of a slope under the mapping.
+extended ScreenAngle(const tpixelmapping& m, extended slope);
+
+// What the picture shows besides the model.
+struct tdvscene {
+    tviewrect view;
+    bool directionfield = false;
+    bool randomfield = false;
+    const std::vector<tsolve>* runs = nullptr;
+    const std::vector<tmypoint>* hand = nullptr;
+};
+
+class tdvpicture {
+public:
+    canvas::tbitmap picture;
+    tpixelmapping mapping;
+    int regelhoogte = 16;
+    // The centres of the field's segments as last drawn.
+    std::vector<canvas::TPoint> fieldcentres;
+
+    // Rebuilds the picture at w x h.
+    void Rebuild(tdvobject& model, const tdvscene& scene, int w, int h);
+    void DrawField(const tfunctie& f, const t_assen& axes, bool random);
+    void DrawStored(const tfunctie& f, const tsolve& run);
+    void DrawHand(const tmypoint& p);
+    // A segment of a run in progress, in its method's colour.
+    void DrawRunSegment(const trun::tsegment& s, int32_t methode);
+};
+
+// The line element at (bx, by) on canvas c: an arrow (pointing back when reversed; with its tail
+// unless in hand mode) or a segment with a dot; a red dot where the slope is undefined. The slope
+// is evaluated here and handed back (Undefined when it fails).
+extended DrawLineElement(canvas::tcanvas& c, const tpixelmapping& m, int regelhoogte, const tfunctie& f,
+                         extended bx, extended by, bool arrow, bool reversed, bool hand);
+
+}  // namespace firstorder
+}  // namespace graphing

@@ -1,0 +1,411 @@
+#include "graphing/modules/diffeq/ui/defdvform.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/messages/messages.h"
+#include "graphing/formula/ui/formulaeditor.h"
+#include "graphing/formula/ui/twegetal.h"
+#include "graphing/graph/compiling.h"
+#include "graphing/graph/graphview.h"
+#include "graphing/graph/helptopics.h"
+#include "graphing/graph/messages.h"
+#include "graphing/graph/modeldocuments.h"
+#include "graphing/graph/modelroutines.h"
+#include "graphing/graph/programvalues.h"
+#include "graphing/graph/settingsprofile.h"
+#include "graphing/graph/ui/editdialogs.h"
+#include "graphing/graph/ui/formulakeys.h"
+#include "graphing/modules/diffeq/ui/dvfiles.h"
+#include "platform/canvas/canvas.h"
+#include "platform/codec/codec.h"
+
+namespace graphing {
+
+namespace {
+
+QString Q(const std::string& s) { return codec::ToQString(s); }
+
+tdvobject& Model() {
+    if (!currentFirstOrderModel) currentFirstOrderModel = tdvobject::Create();
+    return *currentFirstOrderModel;
+}
+
+// dy over dt (or dx) followed by "=", mirrored when the profile writes right to left.
+class tlabelbox : public QWidget {
+public:
+    tlabelbox(Tdefdvform* owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(16);
+        f.setBold(true);
+        p.setFont(f);
+        const QFontMetrics fm(f);
+        const QString dy = QStringLiteral("dy"), dv = QStringLiteral("d") + Q(owner_->Variable());
+        const int a = fm.height() + 5;
+        const bool rtl = !ActiveProfile().left_to_right;
+        const int shift = rtl ? fm.horizontalAdvance(QStringLiteral("= ")) : 0;
+        const int eqx = rtl ? 15 : fm.horizontalAdvance(dy) + 25;
+        p.drawText(15 + shift, 5 + fm.ascent(), dy);
+        p.drawLine(10 + shift, a, fm.horizontalAdvance(dy) + 20 + shift, a);
+        p.drawText(rtl ? 15 : eqx, a + fm.ascent() / 2 - 2, QStringLiteral("="));
+        p.drawText(15 + shift, a + fm.height() / 5 + fm.ascent(), dv);
+    }
+
+private:
+    Tdefdvform* owner_;
+};
+
+class tpreviewbox : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        canvas::tbitmap b(width(), height());
+        DrawAxesPreview(b, *Model().axes);
+        QPainter(this).drawImage(0, 0, b.Image());
+    }
+};
+
+tnumberedit* RangeEdit(QWidget* parent, const char* name, const QRect& r, bool blankallowed) {
+    auto* e = new tnumberedit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setGeometry(r);
+    e->Setkanleeg(blankallowed);
+    return e;
+}
+
+struct tpreset {
+    const char *xmin, *xmax, *ymin, *ymax;
+};
+constexpr tpreset Presets[5] = {{"-1.5", "5", "-0.5", "5"},
+                                {"-1", "10", "-1", "10"},
+                                {"-5", "5", "-5", "5"},
+                                {"-10", "10", "-10", "10"},
+                                {"-0.5", "7", "-1.5", "1.5"}};
+constexpr const char* PresetHints[5] = {"first quadrant to 5", "first quadrant to 10", "four quadrants to 5",
+                                        "four quadrants to 10", "0 to 2\xCF\x80 by -1 to 1"};
+
+void Warning(const char* text) { ShowMessageKind(text, common::mtWarning, common::mbOK); }
+
+}  // namespace
+
+Tdefdvform::Tdefdvform(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("defdvform"));
+    setFixedSize(752, 543);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    auto* menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* file = menu->addMenu(QStringLiteral("File"));
+    Nieuw1 = file->addAction(QStringLiteral("&New"));
+    Openen1 = file->addAction(QStringLiteral("&Open"));
+    Opslaan1 = file->addAction(QStringLiteral("Save"));
+    OpslaanAls1 = file->addAction(QStringLiteral("Save &As..."));
+    file->addSeparator();
+    Hoofdmenu1 = file->addAction(QStringLiteral("Main menu"));
+    Nieuw1->setObjectName(QStringLiteral("Nieuw1"));
+    Openen1->setObjectName(QStringLiteral("Openen1"));
+    Opslaan1->setObjectName(QStringLiteral("Opslaan1"));
+    OpslaanAls1->setObjectName(QStringLiteral("OpslaanAls1"));
+    Hoofdmenu1->setObjectName(QStringLiteral("Hoofdmenu1"));
+    menu->setGeometry(0, 0, 752, 24);
+
+    // The palette along the top: keys type their caption or send an editor command.
+    auto editor = [this]() { return Formule1; };
+    static const tformulakey keys[] = {
+        {"key0", "0", "0", 0, nullptr}, {"key1", "1", "1", 0, nullptr}, {"key2", "2", "2", 0, nullptr},
+        {"key3", "3", "3", 0, nullptr}, {"key4", "4", "4", 0, nullptr}, {"key5", "5", "5", 0, nullptr},
+        {"key6", "6", "6", 0, nullptr}, {"key7", "7", "7", 0, nullptr}, {"key8", "8", "8", 0, nullptr},
+        {"key9", "9", "9", 0, nullptr}, {"kommabutton", ".", ".", 0, nullptr}, {"ebutton", "e", "e", 0, nullptr},
+        {"pibutton", "\xCF\x80", nullptr, 8, nullptr}, {"sinbutton", "sin", "sin", 0, nullptr},
+        {"cosbutton", "cos", "cos", 0, nullptr}, {"tanbutton", "tan", "tan", 0, nullptr},
+        {"logbutton", "log", "log", 0, nullptr}, {"lnbutton", "ln", "ln", 0, nullptr},
+        {"haakjesbutton", "( )", nullptr, 6, nullptr}, {"breukbutton", "a/b", nullptr, 1, nullptr},
+        {"deelbutton", "/", nullptr, 106, nullptr}, {"plusbutton", "+", nullptr, 101, nullptr},
+        {"minbutton", "\xE2\x88\x92", nullptr, 102, nullptr}, {"maalbutton", "\xC3\x97", nullptr, 103, nullptr},
+        {"clearbutton", "C", nullptr, 10, "Clear"}, {"wortelbutton", "\xE2\x88\x9A", nullptr, 4, nullptr},
+        {"kwadraatbutton", "x\xC2\xB2", nullptr, 12, nullptr}, {"derdebutton", "x\xC2\xB3", nullptr, 13, nullptr},
+        {"machtbutton", "x\xCA\xB8", nullptr, 2, nullptr}, {"absbutton", "|x|", nullptr, 5, nullptr},
+    };
+    MakeFormulaKeyRows(this, editor, keys, 15, 8, 30, 34, 28, 2);
+    tbutton = new QPushButton(QStringLiteral("t"), this);
+    tbutton->setObjectName(QStringLiteral("tbutton"));
+    tbutton->setGeometry(548, 30, 34, 28);
+    tbutton->setFocusPolicy(Qt::NoFocus);
+    connect(tbutton, &QPushButton::clicked, this, [this] {
+        Formule1->TypeIntoFormula(Variable());
+        Formule1->setFocus();
+    });
+    ybutton = new QPushButton(QStringLiteral("y"), this);
+    ybutton->setObjectName(QStringLiteral("ybutton"));
+    ybutton->setGeometry(548, 60, 34, 28);
+    ybutton->setFocusPolicy(Qt::NoFocus);
+    connect(ybutton, &QPushButton::clicked, this, [this] {
+        Formule1->TypeIntoFormula("y");
+        Formule1->setFocus();
+    });
+    auto* vars = new QGroupBox(QStringLiteral("Variables"), this);
+    vars->setObjectName(QStringLiteral("GroupBox1"));
+    vars->setGeometry(590, 26, 70, 64);
+    auto* vl = new QVBoxLayout(vars);
+    vl->setContentsMargins(6, 2, 6, 2);
+    RadioButton1 = new QRadioButton(QStringLiteral("t"), vars);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton1->setChecked(true);
+    RadioButton2 = new QRadioButton(QStringLiteral("x"), vars);
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    vl->addWidget(RadioButton1);
+    vl->addWidget(RadioButton2);
+    connect(RadioButton1, &QRadioButton::toggled, this, [this] { VariableClick(); });
+    FunctionBox = new QComboBox(this);
+    FunctionBox->setObjectName(QStringLiteral("FunctionBox"));
+    FunctionBox->setGeometry(8, 94, 200, 26);
+    FunctionBox->addItem(QStringLiteral("Functions"), -1);
+    {
+        QComboBox templates;
+        FillFunctionPicker(&templates);
+        QList<QPair<QString, int>> items;
+        for (int i = 0; i < templates.count(); ++i) items.append({templates.itemText(i), templates.itemData(i).toInt()});
+        std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& it : items) FunctionBox->addItem(it.first, it.second);
+    }
+    PasteButton = new QPushButton(QStringLiteral("Paste"), this);
+    PasteButton->setObjectName(QStringLiteral("PasteButton"));
+    PasteButton->setGeometry(214, 94, 70, 26);
+    PasteButton->setEnabled(false);
+    connect(FunctionBox, &QComboBox::currentIndexChanged, this,
+            [this](int i) { PasteButton->setEnabled(i > 0); });
+    connect(PasteButton, &QPushButton::clicked, this, [this] { PasteClick(); });
+
+    // The white panel with the label and the editor.
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setGeometry(8, 126, 736, 150);
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(pal);
+    LabelBox = new tlabelbox(this, panel);
+    LabelBox->setObjectName(QStringLiteral("LabelBox"));
+    LabelBox->setGeometry(0, 30, 90, 80);
+    Formule1 = new Tformule(panel);
+    Formule1->setObjectName(QStringLiteral("Formule1"));
+    Formule1->Color = canvas::clWhite;
+    Formule1->font.Name = "Arial";
+    Formule1->font.Size = 13;  // 17 pixels
+    Formule1->kanchange = true;
+    Formule1->setGeometry(96, 20, 630, 110);
+    Formule1->Oncorrect = [this](Tformule& e) {
+        e.correct = !e.IsEmpty() && CompileFunctie(e.Functie(), Variable(), "y", false, false, false, false, "", "");
+    };
+
+    // The axes' preview with its four range edits; presets beside it.
+    ymaxedit = RangeEdit(this, "ymaxedit", QRect(8, 290, 80, 24), true);
+    yminedit = RangeEdit(this, "yminedit", QRect(8, 385, 80, 24), true);
+    PreviewBox = new tpreviewbox(this);
+    PreviewBox->setObjectName(QStringLiteral("PreviewBox"));
+    PreviewBox->setGeometry(96, 290, 256, 119);
+    xminedit = RangeEdit(this, "xminedit", QRect(96, 415, 80, 24), false);
+    xmaxedit = RangeEdit(this, "xmaxedit", QRect(272, 415, 80, 24), false);
+    for (int i = 0; i < 5; ++i) {
+        PresetButtons[i] = new QPushButton(QString::number(i), this);
+        PresetButtons[i]->setObjectName(QStringLiteral("PresetButton%1").arg(i));
+        PresetButtons[i]->setToolTip(QString::fromUtf8(PresetHints[i]));
+        PresetButtons[i]->setGeometry(380 + i * 56, 300, 50, 50);
+        connect(PresetButtons[i], &QPushButton::clicked, this, [this, i] { Preset(i); });
+    }
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setDefault(true);
+    OKButton->setGeometry(420, 495, 96, 30);
+    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setGeometry(530, 495, 96, 30);
+    HelpButton = new QPushButton(QStringLiteral("Help"), this);
+    HelpButton->setObjectName(QStringLiteral("HelpButton"));
+    HelpButton->setGeometry(640, 495, 96, 30);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpTopic(FirstOrderDialogHelpContext); });
+    connect(Nieuw1, &QAction::triggered, this, [this] { Nieuw1Click(); });
+    connect(Openen1, &QAction::triggered, this, [this] { Openen1Click(); });
+    connect(Opslaan1, &QAction::triggered, this, [this] { Opslaan1Click(); });
+    connect(OpslaanAls1, &QAction::triggered, this, [this] { OpslaanAls1Click(); });
+    connect(Hoofdmenu1, &QAction::triggered, this, &QDialog::accept);
+    preparerenform();
+}
+
+Tdefdvform::~Tdefdvform() = default;
+
+std::string Tdefdvform::Variable() const { return RadioButton2->isChecked() ? "x" : "t"; }
+
+void Tdefdvform::preparerenform() {
+    tdvobject& m = Model();
+    t_assen& a = *m.axes;
+    ymaxedit->SetNumberEditText(a.ymaxtext);
+    yminedit->SetNumberEditText(a.ymintext);
+    xminedit->SetNumberEditText(a.xmintext);
+    xmaxedit->SetNumberEditText(a.xmaxtext);
+    Formule1->SetFunctie(CopyFunctie(*m.slope));
+    a.equationname = "y";
+    a.yname = "y";
+    {
+        const QSignalBlocker b1(RadioButton1), b2(RadioButton2);
+        (a.xname != "t" ? RadioButton2 : RadioButton1)->setChecked(true);
+    }
+    a.xname = Variable();
+    tbutton->setText(Q(a.xname));
+    const bool ltr = ActiveProfile().left_to_right;
+    FunctionBox->setVisible(ltr);
+    PasteButton->setVisible(ltr);
+    Formule1->RelayoutFormula();
+    Formule1->update();
+    LabelBox->update();
+    PreviewBox->update();
+    SetCaption();
+    Formule1->setFocus();
+}
+
+void Tdefdvform::SetCaption() {
+    const std::string& name = Model().filename;
+    setWindowTitle(name.empty() ? QStringLiteral("New Formula") : QStringLiteral("New Formula | ") + Q(name));
+}
+
+void Tdefdvform::VariableClick() {
+    Model().axes->xname = Variable();
+    tbutton->setText(Q(Variable()));
+    PreviewBox->update();
+    LabelBox->update();
+    Formule1->update();
+}
+
+void Tdefdvform::PasteClick() {
+    const int i = FunctionBox->currentIndex();
+    if (i <= 0) return;
+    const std::string t = codec::FromQString(FunctionBox->itemText(i));
+    const size_t open = t.find('(');
+    Formule1->TypeIntoFormula(t.substr(0, open));
+    Formule1->ApplyFormulaCommand(6);
+    if (open != std::string::npos && t.find(';') != std::string::npos && t.size() > open + 2)
+        Formule1->TypeIntoFormula(t.substr(open + 1, t.size() - open - 2));
+    Formule1->setFocus();
+}
+
+void Tdefdvform::haalassen() {
+    t_assen& a = *Model().axes;
+    a.xmintext = xminedit->Text();
+    a.xmaxtext = xmaxedit->Text();
+    a.ymintext = yminedit->Text();
+    a.ymaxtext = ymaxedit->Text();
+    a.xmin = xminedit->value();
+    a.xmax = xmaxedit->value();
+    // A blank vertical end keeps the default of the axes.
+    a.ymin = yminedit->IsBlankText() ? -10 : yminedit->value();
+    a.ymax = ymaxedit->IsBlankText() ? 10 : ymaxedit->value();
+}
+
+void Tdefdvform::Preset(int index) {
+    const tpreset& p = Presets[index];
+    xminedit->SetNumberEditText(p.xmin);
+    xmaxedit->SetNumberEditText(p.xmax);
+    yminedit->SetNumberEditText(p.ymin);
+    ymaxedit->SetNumberEditText(p.ymax);
+    haalassen();
+    PreviewBox->update();
+}
+
+bool Tdefdvform::sluiten() {
+    tdvobject& m = Model();
+    m.defined = false;
+    tfunctie& f = Formule1->Functie();
+    if (Formule1->IsEmpty() || !CompileFunctie(f, Variable(), "y", false, false, false, false, "", "")) {
+        Warning(NotCorrectFormulaMessage);
+        Formule1->setFocus();
+        return false;
+    }
+    for (tnumberedit* e : {xminedit, xmaxedit, yminedit, ymaxedit}) e->CheckNumberEditText();
+    const std::pair<tnumberedit*, const char*> checks[] = {
+        {xminedit, "Starting point of the horizontal axis is incorrect"},
+        {xmaxedit, "End point of the horizontal axis is incorrect"},
+        {yminedit, "Minimum vertical axis not correct"},
+        {ymaxedit, "End point of the vertical axis is incorrect"}};
+    for (const auto& [edit, message] : checks)
+        if (!edit->correct()) {
+            Warning(message);
+            edit->setFocus();
+            return false;
+        }
+    const extended x1 = xminedit->value(), x2 = xmaxedit->value();
+    if (std::fabs(x1 - x2) < 1e-10L) {
+        Warning(ChooseLargerMessage);
+        xminedit->setFocus();
+        return false;
+    }
+    if (!xminedit->IsBlankText() && !xmaxedit->IsBlankText() && x2 < x1 + 1e-10L) {
+        Warning(DomainOrderMessage);
+        xminedit->setFocus();
+        return false;
+    }
+    if (!yminedit->IsBlankText() && !ymaxedit->IsBlankText() && yminedit->value() > ymaxedit->value() - 1e-10L) {
+        Warning(RangeOrderMessage);
+        yminedit->setFocus();
+        return false;
+    }
+    haalassen();
+    t_assen& a = *m.axes;
+    a.xname = Variable();
+    a.equationname = "y";
+    // The vertical axis's name would take "y" from the variable while compiling.
+    const std::string keep = a.yname;
+    a.yname.clear();
+    m.slope = CopyFunctie(f);
+    CompileForAxes(*m.slope, a, false);
+    a.yname = keep.empty() ? "y" : keep;
+    m.defined = true;
+    return true;
+}
+
+void Tdefdvform::done(int r) {
+    if (r == QDialog::Accepted && !sluiten()) return;
+    QDialog::done(r);
+}
+
+void Tdefdvform::Nieuw1Click() {
+    currentFirstOrderModel = tdvobject::Create();
+    preparerenform();
+}
+
+void Tdefdvform::Openen1Click() {
+    if (OpenFirstOrderDocument(this, "Openen differentiaalvergelijking")) preparerenform();
+}
+
+void Tdefdvform::Opslaan1Click() {
+    if (!sluiten()) return;
+    if (firstOrderFileName.empty()) {
+        OpslaanAls1Click();
+        return;
+    }
+    Model().nostart = true;
+    if (WriteFirstOrderDocument(firstOrderFileName)) SetCaption();
+}
+
+void Tdefdvform::OpslaanAls1Click() {
+    if (!sluiten()) return;
+    std::string name;
+    if (!AskFirstOrderSaveName(this, "Opslaan differentiaal vergelijking", name)) return;
+    // The name is kept only once the file is written.
+    Model().nostart = true;
+    if (WriteFirstOrderDocument(name)) SetCaption();
+}
+
+}  // namespace graphing

@@ -1,0 +1,22 @@
+// The file commands of the first-order dialog and window on ".dvg" documents: open into a new
+// model (model and document name change only when the file was read), ask a name to save under,
+// and write the current model, warning with the name when that fails.
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+namespace graphing {
+
+inline constexpr const char* FirstOrderFilter = "*.dvg|*.dvg";
+
+// The open dialog on the document name; true when a file was read into the current model.
+bool OpenFirstOrderDocument(QWidget* parent, const std::string& title);
+// The save dialog on the document name; true with the chosen name.
+bool AskFirstOrderSaveName(QWidget* parent, const std::string& title, std::string& name);
+// Writes the current model under the name. On success the document name and the model's file
+// name become it; a failure warns with the name and changes nothing.
+bool WriteFirstOrderDocument(const std::string& name);
+
+}  // namespace graphing
