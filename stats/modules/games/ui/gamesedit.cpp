@@ -141,7 +141,7 @@ void TgamesForm::TreeMouseDown(int x, int y, Qt::MouseButton button)
                 for (auto& f : n->payoffs) p->payoffs.push_back(tbreuk::CreateCopy(f));
                 t.layoutneeded = true;
             }
-            n->SolveAncestors();
+            p->SolveAncestors();
         }
         tekenen();
         break;

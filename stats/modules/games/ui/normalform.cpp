@@ -63,9 +63,6 @@ TNormalForm::TNormalForm(QWidget* parent) : QDialog(parent)
         Items[i] = new QRadioButton(QString::fromLatin1(texts[i]), RadioGroup1);
         Items[i]->setObjectName(QStringLiteral("RadioItem%1").arg(i));
         rl->addWidget(Items[i], i % 2, i / 2);
-        connect(Items[i], &QRadioButton::toggled, this, [this](bool on) {
-            if (on) RadioGroup1Click();
-        });
     }
     Items[0]->setChecked(true);
     top->addWidget(RadioGroup1);
@@ -126,6 +123,10 @@ TNormalForm::TNormalForm(QWidget* parent) : QDialog(parent)
         SelectCell(col, row);
     };
 
+    for (QRadioButton* item : Items)
+        connect(item, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) RadioGroup1Click();
+        });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { DrawGrid1->Invalidate(); });
     connect(BitBtn3, &QToolButton::clicked, this, [this] { Autofit(); });
     connect(wordbutton, &QToolButton::clicked, this, [this] { Output(3); });
