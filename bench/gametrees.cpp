@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/medians.h"
+#include "bench/rubberband.h"
 #include "platform/canvas/canvas.h"
 #include "stats/modules/games/gamesdraw.h"
 #include "stats/modules/games/gametree.h"
@@ -139,20 +140,8 @@ void BM_RubberBandMove(benchmark::State& state)
 {
     canvas::tbitmap picture(1920, 1080);
     auto t = Tree511(picture.Canvas());
-    canvas::tcanvas& c = picture.Canvas();
-    PaintGameTree(*t, c, 0, 0, {});
-    int x = 100;
-    for (auto _ : state) {
-        // The old line taken away and the new one drawn, as the mouse moves.
-        c.Pen.Mode = canvas::pmNotXor;
-        c.MoveTo(200, 500);
-        c.LineTo(x, 700);
-        x = x == 1800 ? 100 : x + 1;
-        c.MoveTo(200, 500);
-        c.LineTo(x, 700);
-        c.Pen.Mode = canvas::pmCopy;
-        benchmark::DoNotOptimize(picture.Image().constBits());
-    }
+    PaintGameTree(*t, picture.Canvas(), 0, 0, {});
+    benchsupport::MoveRubberBand(state, picture);
     state.counters["nodes"] = 511;
 }
 BENCHMARK(BM_RubberBandMove)->Unit(benchmark::kMillisecond);
