@@ -358,6 +358,10 @@ TgamesForm::TgamesForm(QWidget* parent) : common::TshoweditForm(parent)
 
 TgamesForm::~TgamesForm()
 {
+    // The editors lose the focus while the window goes: no commit may reach it then.
+    Edit2->blockSignals(true);
+    Edit1->removeEventFilter(this);
+    TabControl1->removeEventFilter(this);
     if (normal_) {
         normal_->disconnect(this);
         delete normal_;

@@ -30,7 +30,10 @@
 #include "stats/app/settings.h"
 #include "stats/modules/games/gamesdraw.h"
 #include "stats/modules/games/gamesfile.h"
+#include "stats/modules/games/mixed.h"
 #include "stats/modules/games/mixedsearch.h"
+#include "common/frame/hintset.h"
+#include "platform/widgets/balloonhint.h"
 #include "stats/modules/games/ui/normalform.h"
 #include "stats/output/tabel.h"
 #include "testsupport/qtapp.h"
@@ -668,6 +671,58 @@ TEST_F(GameTreeWindow, PictureIsTheDrawnExtentWithAMargin)
     const int ww = m.Canvas().TextWidth("WW");
     EXPECT_EQ(a.Width(), r.Right - r.Left + 2 * ww);
     EXPECT_EQ(a.Height(), r.Bottom - r.Top + 2 * ww);
+}
+
+TEST_F(GameTreeWindow, ExplainMixedStrategyShowsTheTwoByTwoGame)
+{
+    Use(TwoLevel(DilemmaA, DilemmaB, true));
+    Open();
+    w->Button2->click();
+    ASSERT_NE(w->NormalForm(), nullptr);
+    std::string row, column;
+    std::string payoff;
+    testsupport::OnNextModal([&](QWidget* m) {
+        ASSERT_NE(CurrentMixedGame(), nullptr);
+        row = CurrentMixedGame()->names[0];
+        column = CurrentMixedGame()->names[2];
+        payoff = CurrentMixedGame()->M[1][0][0].displaytext;
+        m->close();
+    });
+    w->NormalForm()->Button1->click();
+    EXPECT_EQ(row, Node({0}).branchname);
+    EXPECT_EQ(column, Node({0, 0}).branchname);
+    EXPECT_EQ(payoff, "5");
+    EXPECT_EQ(CurrentMixedGame(), nullptr);  // the previous (no) game is current again
+}
+
+TEST_F(GameTreeWindow, EndNodeWithoutPayoffsGetsThemOnAClick)
+{
+    Open();
+    w->SpeedButton4->click();
+    DragPlayer(1, *Tree().root);
+    tgamestak& end = Node({0});
+    ASSERT_TRUE(end.payoffs.empty() || end.payoffs.size() == 3u);
+    end.payoffs.clear();
+    Tree().layoutneeded = true;
+    w->tekenen();
+    QTest::mouseClick(Box(), Qt::LeftButton, {}, Centre(end.payoffrect));
+    ASSERT_EQ(end.payoffs.size(), 3u);
+    ASSERT_TRUE(w->Edit2->IsOpen());
+    Type("4");
+    EXPECT_EQ(end.payoffs[1].value, 4);
+}
+
+TEST_F(GameTreeWindow, InfoShowsFiveBalloonsThatCloseTogether)
+{
+    Open();
+    w->inforbutton->click();
+    ASSERT_NE(w->hints, nullptr);
+    EXPECT_EQ(w->hints->Hints().size(), 5u);
+    for (auto* h : w->hints->Hints()) EXPECT_TRUE(h->isVisible());
+    EXPECT_TRUE(w->hints->Hint(QStringLiteral("shintalgemeen"))->Text().contains(
+        QStringLiteral("For further information see an encyclopedia on Game theory.")));
+    QTest::mouseClick(w->hints->Hint(QStringLiteral("shintnash")), Qt::LeftButton);
+    for (auto* h : w->hints->Hints()) EXPECT_FALSE(h->isVisible());
 }
 
 }  // namespace stats
