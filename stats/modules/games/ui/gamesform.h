@@ -162,6 +162,7 @@ private:
     void EditCommitted(const QString& text, bool byenter, bool changed);
     void OpenPayoffEditor();
     void ShowInfo();
+    bool ChooseFile(bool save, std::string& name);
     void OpenDialog();
     void SaveDialog();
     void ChooseFont();

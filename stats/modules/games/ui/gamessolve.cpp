@@ -241,18 +241,25 @@ void TgamesForm::EndInduction()
 
 // ------------------------------------------------------------------------------- files
 
-void TgamesForm::OpenDialog()
+// The open or save dialog on the last file name; false on Cancel.
+bool TgamesForm::ChooseFile(bool save, std::string& name)
 {
-    Edit2->Cancel();
-    widgets::tfiledialog dialog(widgets::tfiledialog::Open, "games");
-    dialog.SetFilterText(OpenFilter);
+    widgets::tfiledialog dialog(save ? widgets::tfiledialog::Save : widgets::tfiledialog::Open, "games");
+    dialog.SetFilterText(save ? SaveFilter : OpenFilter);
     dialog.InitialDir = DataFolder;
     dialog.FileName = Set().filename;
     verdwijneditor();
     const bool chosen = dialog.Execute(this);
     showeditor();
-    if (!chosen) return;
-    OpenFile(dialog.FileName);
+    if (chosen) name = dialog.FileName;
+    return chosen;
+}
+
+void TgamesForm::OpenDialog()
+{
+    Edit2->Cancel();
+    std::string name;
+    if (ChooseFile(false, name)) OpenFile(name);
 }
 
 void TgamesForm::OpenFile(const std::string& path)
@@ -295,15 +302,8 @@ void TgamesForm::OpenFile(const std::string& path)
 void TgamesForm::SaveDialog()
 {
     edit2afsluiten();
-    widgets::tfiledialog dialog(widgets::tfiledialog::Save, "games");
-    dialog.SetFilterText(SaveFilter);
-    dialog.InitialDir = DataFolder;
-    dialog.FileName = Set().filename;
-    verdwijneditor();
-    const bool chosen = dialog.Execute(this);
-    showeditor();
-    if (!chosen) return;
-    SaveFile(dialog.FileName);
+    std::string name;
+    if (ChooseFile(true, name)) SaveFile(name);
 }
 
 void TgamesForm::SaveFile(const std::string& path)

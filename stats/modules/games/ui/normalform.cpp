@@ -252,24 +252,23 @@ void TNormalForm::Split(int q, int, int second, int& p1, int& p2) const
     p2 = q % n;
 }
 
+std::vector<std::pair<std::string, int>> TNormalForm::AxisName(int q, int first, int second) const
+{
+    int p1 = 0, p2 = 0;
+    Split(q, first, second, p1, p2);
+    std::vector<std::pair<std::string, int>> parts{{Name(first, p1), first}};
+    if (second >= 0) parts.push_back({Name(second, p2), second});
+    return parts;
+}
+
 std::vector<std::pair<std::string, int>> TNormalForm::geefnaamrij(int row) const
 {
-    const int q = row - 1 - Header();
-    int p1 = 0, p2 = 0;
-    Split(q, a_, b_, p1, p2);
-    std::vector<std::pair<std::string, int>> parts{{Name(a_, p1), a_}};
-    if (b_ >= 0) parts.push_back({Name(b_, p2), b_});
-    return parts;
+    return AxisName(row - 1 - Header(), a_, b_);
 }
 
 std::vector<std::pair<std::string, int>> TNormalForm::geefnaamkolom(int col) const
 {
-    const int q = col - 1 - Header();
-    int p1 = 0, p2 = 0;
-    Split(q, c_, d_, p1, p2);
-    std::vector<std::pair<std::string, int>> parts{{Name(c_, p1), c_}};
-    if (d_ >= 0) parts.push_back({Name(d_, p2), d_});
-    return parts;
+    return AxisName(col - 1 - Header(), c_, d_);
 }
 
 std::vector<int> TNormalForm::geefnumbers(int col, int row) const

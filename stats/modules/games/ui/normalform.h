@@ -98,6 +98,8 @@ private:
     std::string Name(int player, int position) const;
     // The positions of an axis split into its players' positions.
     void Split(int q, int first, int second, int& p1, int& p2) const;
+    // The header parts of position q of an axis of one or two players.
+    std::vector<std::pair<std::string, int>> AxisName(int q, int first, int second) const;
     int Header() const { return mixedheader_; }
     void Apply();
     void DrawCell(QPainter& p, int col, int row, const QRect& r);
