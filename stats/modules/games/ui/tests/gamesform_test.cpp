@@ -25,6 +25,7 @@
 #include "platform/widgets/drawgrid.h"
 #include "platform/widgets/pictureedit.h"
 #include "platform/widgets/scrolledpicture.h"
+#include "platform/widgets/updown.h"
 #include "stats/app/documentnames.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
@@ -587,6 +588,25 @@ TEST_F(GameTreeWindow, InductionStepsStopAtTheEnds)
     w->BitBtn5->click();
     EXPECT_TRUE(w->BitBtn2->isEnabled());
     EXPECT_FALSE(Tree().inductionshown);
+}
+
+TEST_F(GameTreeWindow, UpDownChoosesAmongTheEquilibriaOfAnImperfectSubgame)
+{
+    // A coordination game: two pure equilibria in one subgame with an information set.
+    Use(TwoLevel({{"2", "0"}, {"0", "1"}}, {{"2", "0"}, {"0", "1"}}, true));
+    Open();
+    w->BitBtn2->click();
+    ASSERT_TRUE(w->BitBtn5->isEnabled());
+    widgets::TUpDown* u = w->Chooser(Tree().root.get());
+    ASSERT_NE(u, nullptr);
+    EXPECT_TRUE(u->isVisible());
+    EXPECT_EQ(u->Max(), 1);
+    const int before = Tree().root->chosen;
+    ASSERT_TRUE(u->Press(widgets::btNext));
+    EXPECT_NE(Tree().root->chosen, before);
+    // Ending the display hides it.
+    w->BitBtn5->click();
+    EXPECT_EQ(w->Chooser(Tree().root.get()), nullptr);
 }
 
 TEST_F(GameTreeWindow, TieMarkerTakesItsBranch)
