@@ -7,6 +7,7 @@
 
 #include "bench/guiapp.h"
 #include "bench/medians.h"
+#include "bench/rubberband.h"
 #include "platform/canvas/canvas.h"
 #include "stats/modules/decisions/decisiontree.h"
 #include "stats/modules/decisions/option.h"
@@ -46,19 +47,7 @@ void BM_RubberBandMove(benchmark::State& state)
     canvas::tbitmap picture(1920, 1080);
     auto t = Tree(picture.Canvas());
     t->Render(picture.Canvas(), 0, 0);
-    canvas::tcanvas& c = picture.Canvas();
-    int x = 100;
-    for (auto _ : state) {
-        // The old line taken away and the new one drawn, as the mouse moves.
-        c.Pen.Mode = canvas::pmNotXor;
-        c.MoveTo(200, 500);
-        c.LineTo(x, 700);
-        x = x == 1800 ? 100 : x + 1;
-        c.MoveTo(200, 500);
-        c.LineTo(x, 700);
-        c.Pen.Mode = canvas::pmCopy;
-        benchmark::DoNotOptimize(picture.Image().constBits());
-    }
+    benchsupport::MoveRubberBand(state, picture);
     state.counters["nodes"] = 1000;
 }
 BENCHMARK(BM_RubberBandMove)->Unit(benchmark::kMillisecond);

@@ -1,16 +1,21 @@
 // Game trees at the sizes a pupil's tree never reaches: the normal form with best responses,
 // equilibria, reduction and dominance of 16 x 16 x 16 strategies, and the layout and paint of a
 // tree of 1023 nodes.
+#include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "bench/guiapp.h"
 #include "bench/medians.h"
+#include "bench/rubberband.h"
 #include "platform/canvas/canvas.h"
 #include "stats/modules/games/gamesdraw.h"
 #include "stats/modules/games/gametree.h"
+#include "stats/modules/games/mixedsearch.h"
+#include "stats/modules/games/ui/normalform.h"
+#include "platform/widgets/drawgrid.h"
 
 namespace {
 
@@ -115,6 +120,76 @@ void BM_LayoutAndPaint(benchmark::State& state)
 }
 BENCHMARK(BM_LayoutAndPaint)->Unit(benchmark::kMillisecond);
 
+// A tree of 511 nodes laid out and painted as the window shows it.
+std::unique_ptr<tgamesboom> Tree511(canvas::tcanvas& c)
+{
+    auto t = std::make_unique<tgamesboom>(true);
+    Grow(*t->root, 8, 1);
+    t->root->SetTree(t.get());
+    t->root->ResolvePlayers();
+    t->root->LinkParents();
+    t->PrepareStrategies();
+    SetGameTreeFont(c);
+    MeasureGameFont(*t, c);
+    LayoutGameTree(*t, c);
+    FitGameScroll(*t, c, 20, 20, 1920, 1920, 1080);
+    return t;
+}
+
+void BM_RubberBandMove(benchmark::State& state)
+{
+    canvas::tbitmap picture(1920, 1080);
+    auto t = Tree511(picture.Canvas());
+    PaintGameTree(*t, picture.Canvas(), 0, 0, {});
+    benchsupport::MoveRubberBand(state, picture);
+    state.counters["nodes"] = 511;
+}
+BENCHMARK(BM_RubberBandMove)->Unit(benchmark::kMillisecond);
+
+void BM_EditCommit(benchmark::State& state)
+{
+    canvas::tbitmap picture(1920, 1080);
+    auto t = Tree511(picture.Canvas());
+    canvas::tcanvas& c = picture.Canvas();
+    int i = 0;
+    for (auto _ : state) {
+        // A branch renamed in place, then the layout and the redraw that follow the commit.
+        t->root->SetPendingAll(true);
+        t->root->RenameBranch(0, (i++ % 2) ? "Left" : "L");
+        LayoutGameTree(*t, c);
+        FitGameScroll(*t, c, 20, 20, 1920, 1920, 1080);
+        PaintGameTree(*t, c, 0, 0, {});
+        benchmark::DoNotOptimize(picture.Image().constBits());
+    }
+}
+BENCHMARK(BM_EditCommit)->Unit(benchmark::kMillisecond);
+
+// The normal-form window's grid of a 64 x 64 game painted whole.
+void BM_NormalFormPaint(benchmark::State& state)
+{
+    std::vector<std::vector<std::string>> a(64, std::vector<std::string>(64)), b = a;
+    for (int r = 0; r < 64; ++r)
+        for (int k = 0; k < 64; ++k) {
+            a[size_t(r)][size_t(k)] = std::to_string((r * 7 + k * 3) % 10);
+            b[size_t(r)][size_t(k)] = std::to_string((r * 5 + k * 11) % 10);
+        }
+    auto t = SimultaneousGameTree(a, b);
+    SetCurrentGameTree(t.get());
+    TNormalForm form;
+    form.prepareform();
+    form.DrawGrid1->SetDefaultColWidth(30);
+    form.DrawGrid1->SetDefaultRowHeight(16);
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&image);
+        form.DrawGrid1->PaintCells(p, QRect(0, 0, 1920, 1080));
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    SetCurrentGameTree(nullptr);
+}
+BENCHMARK(BM_NormalFormPaint)->Unit(benchmark::kMillisecond);
+
 void BM_PictureCopy(benchmark::State& state)
 {
     canvas::tbitmap picture(1920, 1080);
@@ -129,11 +204,19 @@ BENCHMARK(BM_PictureCopy)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // Layout measures text, which needs the fonts of a GUI application.
-    return benchsupport::RunWithGuiApplication(argc, argv, [](const bench::tmediancollector& collector) {
-        collector.Line("normal form and reduction of 4096 profiles (goal under 100 ms)", "BM_NormalFormAndReduction",
-                       "BM_PayoffRowsPass", nullptr);
-        collector.Line("layout and paint of 1023 nodes at 1920 x 1080 (goal under 16 ms)", "BM_LayoutAndPaint",
-                       "BM_PictureCopy", nullptr);
-    });
+    // Layout measures text and the grid is a widget: both need a widget application.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    bench::tmediancollector collector;
+    if (!bench::RunCollected(argc, argv, collector)) return 1;
+    collector.Line("normal form and reduction of 4096 profiles (goal under 100 ms)", "BM_NormalFormAndReduction",
+                   "BM_PayoffRowsPass", nullptr);
+    collector.Line("layout and paint of 1023 nodes at 1920 x 1080 (goal under 16 ms)", "BM_LayoutAndPaint",
+                   "BM_PictureCopy", nullptr);
+    collector.Line("rubber-band move over a 511-node tree at 1920 x 1080", "BM_RubberBandMove", "BM_PictureCopy",
+                   "16 ms");
+    collector.Line("edit commit with the redraw of a 511-node tree at 1920 x 1080", "BM_EditCommit", "BM_PictureCopy",
+                   "16 ms");
+    collector.Line("64 x 64 normal form painted", "BM_NormalFormPaint", "BM_PictureCopy", "16 ms");
+    return 0;
 }

@@ -60,8 +60,6 @@ void tgamestak::AddBranch(const std::string& name)
     });
 }
 
-namespace {
-
 // Everything that points at the nodes of a subtree about to go: links, twins and the tree's own
 // pointers.
 void ForgetSubtree(tgamestak& gone)
@@ -80,8 +78,6 @@ void ForgetSubtree(tgamestak& gone)
         for (auto& p : t->players) std::fill(p->infosetnodes.begin(), p->infosetnodes.end(), nullptr);
     }
 }
-
-}  // namespace
 
 void tgamestak::DeleteBranch(int32_t index)
 {

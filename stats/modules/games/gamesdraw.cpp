@@ -140,11 +140,24 @@ int32_t BranchWidest(tmeasure& c, const tgamestak& n)
 
 }  // namespace
 
+canvas::tfont& GameTreeFont()
+{
+    static canvas::tfont f = [] {
+        canvas::tfont g;
+        g.Name = "Arial";
+        g.Size = 11;
+        g.Style = canvas::fsBold;
+        return g;
+    }();
+    return f;
+}
+
 void SetGameTreeFont(tcanvas& c)
 {
-    c.Font.Name = "Arial";
-    c.Font.Size = 11;
-    c.Font.Style = canvas::fsBold;
+    const canvas::tfont& f = GameTreeFont();
+    c.Font.Name = f.Name;
+    c.Font.Size = f.Size;
+    c.Font.Style = f.Style;
 }
 
 void MeasureGameFont(tgamesboom& t, tcanvas& c)

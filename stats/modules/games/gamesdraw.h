@@ -19,7 +19,9 @@ struct tgamedisplay {
     int32_t scrollx = 0, scrolly = 0;  // for the choosers placed beside their nodes
 };
 
-// The canvas font of every game-tree picture: Arial 11 bold.
+// The font of every game-tree picture, Arial 11 bold until the user chooses another; SetGameTreeFont
+// gives a canvas its name, size and style.
+canvas::tfont& GameTreeFont();
 void SetGameTreeFont(canvas::tcanvas& c);
 
 void MeasureGameFont(tgamesboom& t, canvas::tcanvas& c);

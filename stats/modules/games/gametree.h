@@ -213,6 +213,10 @@ private:
     void RepeatAtLinks(bool always, const std::function<void(tgamestak&)>& f);
 };
 
+// Takes every link, twin and tree pointer to the nodes of a subtree out of the tree it hangs in,
+// before the subtree is freed or leaves the tree.
+void ForgetSubtree(tgamestak& gone);
+
 // Hit kinds of HitTest.
 enum : int32_t {
     hitBranchName = 0, hitNode = 1, hitProbability = 2, hitNoPayoff = 4, hitPayoff = 5,

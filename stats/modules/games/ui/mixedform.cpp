@@ -481,6 +481,12 @@ bool ExplainMixedStrategy(const tgamesboom& tree, QWidget* parent)
     auto game = MixedGameFromTree(tree);
     if (!game)
         return false;
+    ShowMixedGame(std::move(game), parent);
+    return true;
+}
+
+void ShowMixedGame(std::unique_ptr<tmixed> game, QWidget* parent)
+{
     // The previous game comes back however the window ends.
     struct trestore {
         std::unique_ptr<tmixed> previous;
@@ -490,7 +496,6 @@ bool ExplainMixedStrategy(const tgamesboom& tree, QWidget* parent)
     window.prepareform();
     window.setWindowState(window.windowState() | Qt::WindowMaximized);
     window.exec();
-    return true;
 }
 
 }  // namespace stats

@@ -116,5 +116,7 @@ void startenmixed();
 // the current game while the window shows it, and the previous one is current again afterwards.
 // False (and nothing shown) when the tree has not that shape.
 bool ExplainMixedStrategy(const tgamesboom& tree, QWidget* parent);
+// The game current while the window shows it, modally; the previous one is current afterwards.
+void ShowMixedGame(std::unique_ptr<tmixed> game, QWidget* parent);
 
 }  // namespace stats
