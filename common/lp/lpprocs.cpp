@@ -487,4 +487,13 @@ void TwoPhaseSimplex(tlpproblem& lp, int32_t n, int32_t m, const vecint& kinds, 
     optimal = RunTwoPhaseSimplex(lp, n, m, kinds, costs, objective, &trace, solution, duals).optimal;
 }
 
+void SimplexSolve(tlpproblem& lp, int32_t n, int32_t m, const vecint& senses, vecr& c, extended& value, bool& solved,
+                  bool& infinite, vecr& x, std::vector<std::string>* trace)
+{
+    vecr duals;
+    const tsimplexoutcome out = RunTwoPhaseSimplex(lp, n, m, senses, c, value, trace, x, duals);
+    solved = out.optimal;
+    infinite = out.phase2ran && out.unbounded;
+}
+
 }  // namespace common

@@ -101,4 +101,13 @@ tsimplexoutcome RunTwoPhaseSimplex(tlpproblem& lp, int32_t n, int32_t m, const v
 void TwoPhaseSimplex(tlpproblem& lp, int32_t n, int32_t m, const vecint& kinds, vecr& costs, extended& objective,
                      std::vector<std::string>& trace, bool& optimal, vecr& solution, vecr& duals);
 
+// The entry of a modelling window: the same two phases, reporting the outcome as value, solved
+// and infinite. value is min c·x when solved; x[1..N] the value of every column; c[1..N] the
+// reduced costs of the last pricing (phase 2 prices columns 1..n+s only, so the artificials keep
+// their phase-1 values). infinite is true when phase 2 stopped on an unbounded column. When
+// phase 2 does not run (an infeasible programme) value, x and c are left as they were and both
+// flags are false. The trace is cleared and refilled only when one is given.
+void SimplexSolve(tlpproblem& lp, int32_t n, int32_t m, const vecint& senses, vecr& c, extended& value, bool& solved,
+                  bool& infinite, vecr& x, std::vector<std::string>* trace = nullptr);
+
 }  // namespace common
