@@ -2,7 +2,7 @@
 // kinds greater-or-equal, equal and less-or-equal, every variable non-negative. The basis is kept
 // as an explicit inverse, the entering column is chosen by Dantzig pricing (the lowest column
 // wins a tie) and the leaving row by a lexicographic ratio test, so the method does not cycle.
-// Every call writes a text trace of its work.
+// TwoPhaseSimplex writes a text trace of its work; SimplexSolve writes one on request.
 //
 // The programme is an object the caller fills and hands over; the solver writes only the column
 // numbers of the added variables into it, so a caller (the graphical view of a programme) can
