@@ -92,6 +92,15 @@ TEST(SimplexSolve, RiceAndSoy)
     r.Solve();
     EXPECT_EQ(r.x, p.x);
     EXPECT_EQ(r.trace, (std::vector<std::string>{"kept"}));
+
+    // The trace's numbers follow the process's decimal separator.
+    const char separator = rtl::DecimalSeparator();
+    rtl::SetDecimalSeparator(',');
+    tprogramme comma = RiceAndSoy();
+    comma.Solve(true);
+    rtl::SetDecimalSeparator(separator);
+    ASSERT_GE(comma.trace.size(), 4u);
+    EXPECT_EQ(comma.trace[3].substr(0, 27), "    X6  6720,00     3360,00");
 }
 
 TEST(SimplexSolve, OutcomesAndTolerances)
