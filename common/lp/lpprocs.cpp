@@ -329,14 +329,22 @@ bool tsimplex::Phase(bool first)
             if (a > Tolerance)
                 any = true;
         }
-        if (!any) {
+        // An artificial still basic (at 0) in phase 2 leaves first wherever the entering column
+        // touches its row: with a negative entry the ratio test would pass it over and the step
+        // would make it positive, so the "optimum" would break its row.
+        r_ = 0;
+        if (!first)
+            for (int32_t i = 1; i <= m_ && r_ == 0; ++i)
+                if (basis_[size_t(i)] > n_ + s_ && std::fabs(alpha_[size_t(i)]) > Tolerance)
+                    r_ = i;
+        if (!any && r_ == 0) {
             unbounded_ = true;
             break;
         }
 
         // Lexicographic ratio test over (value, inverse row) / alpha.
-        r_ = 0;
-        for (int32_t i = 1; i <= m_; ++i) {
+        const bool forced = r_ > 0;
+        for (int32_t i = 1; i <= m_ && !forced; ++i) {
             const extended ai = alpha_[size_t(i)];
             if (!(ai > Tolerance))
                 continue;
@@ -485,6 +493,15 @@ void TwoPhaseSimplex(tlpproblem& lp, int32_t n, int32_t m, const vecint& kinds, 
                      std::vector<std::string>& trace, bool& optimal, vecr& solution, vecr& duals)
 {
     optimal = RunTwoPhaseSimplex(lp, n, m, kinds, costs, objective, &trace, solution, duals).optimal;
+}
+
+void SimplexSolve(tlpproblem& lp, int32_t n, int32_t m, const vecint& senses, vecr& c, extended& value, bool& solved,
+                  bool& infinite, vecr& x, std::vector<std::string>* trace)
+{
+    vecr duals;
+    const tsimplexoutcome out = RunTwoPhaseSimplex(lp, n, m, senses, c, value, trace, x, duals);
+    solved = out.optimal;
+    infinite = out.phase2ran && out.unbounded;
 }
 
 }  // namespace common

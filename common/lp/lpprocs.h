@@ -2,7 +2,7 @@
 // kinds greater-or-equal, equal and less-or-equal, every variable non-negative. The basis is kept
 // as an explicit inverse, the entering column is chosen by Dantzig pricing (the lowest column
 // wins a tie) and the leaving row by a lexicographic ratio test, so the method does not cycle.
-// Every call writes a text trace of its work.
+// TwoPhaseSimplex writes a text trace of its work; SimplexSolve writes one on request.
 //
 // The programme is an object the caller fills and hands over; the solver writes only the column
 // numbers of the added variables into it, so a caller (the graphical view of a programme) can
@@ -100,5 +100,14 @@ tsimplexoutcome RunTwoPhaseSimplex(tlpproblem& lp, int32_t n, int32_t m, const v
 // costs, objective, solution and duals are left as they were. The trace is cleared and refilled.
 void TwoPhaseSimplex(tlpproblem& lp, int32_t n, int32_t m, const vecint& kinds, vecr& costs, extended& objective,
                      std::vector<std::string>& trace, bool& optimal, vecr& solution, vecr& duals);
+
+// The entry of a modelling window: the same two phases, reporting the outcome as value, solved
+// and infinite. value is min c·x when solved; x[1..N] the value of every column; c[1..N] the
+// reduced costs of the last pricing (phase 2 prices columns 1..n+s only, so the artificials keep
+// their phase-1 values). infinite is true when phase 2 stopped on an unbounded column. When
+// phase 2 does not run (an infeasible programme) value, x and c are left as they were and both
+// flags are false. The trace is cleared and refilled only when one is given.
+void SimplexSolve(tlpproblem& lp, int32_t n, int32_t m, const vecint& senses, vecr& c, extended& value, bool& solved,
+                  bool& infinite, vecr& x, std::vector<std::string>* trace = nullptr);
 
 }  // namespace common

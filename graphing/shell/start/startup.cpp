@@ -14,6 +14,7 @@
 #include "graphing/graph/formulalist.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/modeldocuments.h"
+#include "graphing/modules/lp/lpdocument.h"
 #include "graphing/graph/profilelist.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
@@ -210,6 +211,7 @@ void ResetStartState() {
     currentSecondOrderModel.reset();
     currentSimultaneousModel.reset();
     currentTwoVariableModel.reset();
+    lp::currentLpModel.reset();
     currentProfile = nullptr;
     profileList.reset();
     lineStartPoint1 = {3, 3};
@@ -280,6 +282,8 @@ void verwerkparameters(const std::vector<std::string>& arguments, int screenWidt
             ReadModel(currentSecondOrderModel, argument);
         } else if (ext == ".xy") {
             ReadModel(currentTwoVariableModel, argument);
+        } else if (ext == ".lp") {
+            ReadModel(lp::currentLpModel, argument);
         } else if (ext == ".rvf" || ext == ".rtf" || ext == ".les") {
             ReadAssignmentDocument(argument, ext, programFolder);
         }

@@ -18,6 +18,7 @@
 #include "graphing/graph/profilelist.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
+#include "graphing/modules/lp/lpdocument.h"
 
 namespace {
 
@@ -177,6 +178,31 @@ TEST_F(StartParameters, AnUnreadableDocumentKeepsItsSlot) {
     EXPECT_FALSE(newDocumentFlag);
     EXPECT_EQ(sink.messages.size(), 2u);
     EXPECT_FALSE(currentFirstOrderModel);
+}
+
+TEST_F(StartParameters, ALinearProgrammingModel) {
+    auto example = lp::BuiltInLpExample();
+    example->minimise = false;
+    std::string error;
+    ASSERT_TRUE(example->SaveToFile(File("x.lp"), error)) << error;
+    Write("wrong.lp", "not a model");
+    common::trecordingsink sink;
+    Run({"2005", "x.lp"});
+    ASSERT_TRUE(lp::currentLpModel);
+    EXPECT_EQ(lp::currentLpModel->conditions, example->conditions);
+    EXPECT_EQ(lp::currentLpModel->fileName, "x.lp");
+    EXPECT_FALSE(lp::currentLpModel->minimise);
+    EXPECT_TRUE(sink.messages.empty());
+    // A wrong tag and a failed download are reported; a missing file is passed over. The slot
+    // keeps its model.
+    const lp::t_lp* before = lp::currentLpModel.get();
+    Run({"wrong.lp", "missing.lp", "http://127.0.0.1:9/y.lp"});
+    EXPECT_EQ(lp::currentLpModel.get(), before);
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(sink.messages[0].text, lp::NotLpFileMessage);
+    EXPECT_EQ(sink.messages[1].text, "The file http://127.0.0.1:9/y.lp cannot be read");
+    ResetStartState();
+    EXPECT_FALSE(lp::currentLpModel);
 }
 
 TEST_F(StartParameters, TheProfileGivesTheGraphDocument) {
