@@ -658,7 +658,8 @@ bool Tverdelingsform::BinomialFrom(int col, int row) {
             const int32_t n = int32_t(rtl::Round(count));
             canvas::tbitmap& bitmap = ChartBitmap();
             bitmap.SetSize(std::max(1, PaintBox0->width()), std::max(1, PaintBox0->height()));
-            const std::string refusal = BinomialRefusal(count, p);
+            std::string refusal = BinomialRefusal(count, p);
+            if (refusal.empty() && n > BinomialCountMaximum()) refusal = "Choose count>1 and smaller than 10000";
             if (!refusal.empty()) {
                 bitmap.Canvas().Brush.Color = canvas::clWhite;
                 bitmap.Canvas().FillRect(canvas::Rect(0, 0, bitmap.Width(), bitmap.Height()));
@@ -743,7 +744,8 @@ bool Tverdelingsform::tekenhyper() {
             } else {
                 faltbutton->hide();
                 const bool cumulative = CheckBox6->isChecked();
-                const thyperfigures f = HypergeometricFigures(N, D, n, cumulative);
+                thyperfigures f = HypergeometricFigures(N, D, n, cumulative);
+                HyperScale(f, N, D, n, cumulative);
                 const int32_t m = std::min(n, D);
                 tcountpage& page = hyperpage_;
                 page = tcountpage{};

@@ -110,9 +110,9 @@ public:
     bool NormalPress(int x, int y);
     bool NormalMove(int x, bool released);
 
-    void VeegbuttonClick();
-    void HelpBtnClick();
-    void inforbuttonClick();
+    virtual void VeegbuttonClick();
+    virtual void HelpBtnClick();
+    virtual void inforbuttonClick();
     void OutputClick();
     void WordClick();
     // Opens a distribution list: read whole into a new list, which replaces the old one only then.
@@ -133,7 +133,7 @@ public:
 
     // The central-limit page.
     void dodefaults();
-    bool tekensom();
+    virtual bool tekensom();
     void SpinEdit13Change();
     void Button3Click();
     void Button4Click();
@@ -243,10 +243,12 @@ protected:
     QWidget* BuildSumPage();
     // The count limit of the binomial page (a derived window may set another).
     virtual int BinomialCountMaximum() const { return 4000; }
+    // The vertical scale of the hypergeometric page (a derived window may set its own).
+    virtual void HyperScale(thyperfigures&, int32_t /*N*/, int32_t /*D*/, int32_t /*n*/, bool /*cumulative*/) {}
     virtual QString PageCaption(int page) const;
     void showEvent(QShowEvent* e) override;
 
-private:
+    // A derived window varies pages with these.
     QWidget* BuildBinomialPage();
     QWidget* BuildHyperPage();
     QWidget* BuildPoissonPage();
@@ -261,7 +263,7 @@ private:
     void RedrawHyperBars(int col, int row);
     void ProbabilityChanged(int field);
     bool BinomialFrom(int col, int row);
-    tdistpaintbox* ActivePaintBox() const;
+    virtual tdistpaintbox* ActivePaintBox() const;
 
     bool klaar = false;
     int lijnhoogte = 0;
