@@ -129,6 +129,14 @@ void Tverdelingsform::AdoptClassicInputs() {
         connect(spin, &QDoubleSpinBox::valueChanged, this, [this] { ShowNormalProbabilities(); });
     }
 
+    // Plots page: the Classic ranges; the t and chi-square degrees of freedom start at 1, where
+    // the density is defined.
+    SpinEdit5->setRange(0, 100);
+    SpinEdit6->setRange(2, 1000);
+    SpinEdit8->setRange(1, 1000);
+    SpinEdit9->setRange(1, 100);
+    Spinedit10->setRange(1, 100);
+
     // Dice page: no dice graphs, no mean-and-SD marks, no root-n table; the statistics instead.
     createsd->hide();
     stats::Tverdelingsform::CheckBox8->setChecked(false);

@@ -21,6 +21,7 @@
 
 #include "classic/shell/tests/classictest.h"
 #include "common/frame/rednotice.h"
+#include "common/messages/messages.h"
 #include "common/numberedit/ui/tnumberedit.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/app/moduleregistry.h"
@@ -153,6 +154,34 @@ TEST_F(ClassicDistributions, DicePageSumNotOne) {
         EXPECT_EQ(w.Label37->text(), "Sum of probabilities: 1.20000");
         EXPECT_TRUE(w.Button4->isVisible());
         EXPECT_FALSE(w.DiceChart().drawn);
+    });
+}
+
+TEST_F(ClassicDistributions, DicePageNegativeFaceKeepsTheLastProbabilities) {
+    common::trecordingsink sink;
+    Open(2007, [&](Tverdelingsform& w) {
+        w.spinedit13->setValue(2);
+        sink.messages.clear();
+        w.dobbeledits[0]->setText("-0.1");
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages.back().text, "Choose probability >0");
+        EXPECT_FALSE(w.Button4->isVisible());
+        EXPECT_TRUE(w.DiceChart().drawn);
+        EXPECT_EQ(w.Label60->text(), "7.00");  // the fair die still drawn
+    });
+}
+
+TEST_F(ClassicDistributions, PlotsPageRanges) {
+    Open(2003, [](Tverdelingsform& w) {
+        const std::tuple<QSpinBox*, int, int, int> ranges[] = {{w.SpinEdit5, 0, 100, 10},   {w.SpinEdit6, 2, 1000, 30},
+                                                              {w.SpinEdit8, 1, 1000, 15},   {w.SpinEdit9, 1, 100, 2},
+                                                              {w.Spinedit10, 1, 100, 2}};
+        for (auto [s, lo, hi, start] : ranges) {
+            EXPECT_EQ(s->minimum(), lo) << s->objectName().toStdString();
+            EXPECT_EQ(s->maximum(), hi);
+            EXPECT_EQ(s->value(), start);
+        }
+        EXPECT_TRUE(w.PaintBox4->isVisible());
     });
 }
 
