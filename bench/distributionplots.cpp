@@ -46,7 +46,6 @@ void BM_ClassicDicePage(benchmark::State& state) {
     for (auto _ : state) {
         FillPicture(bitmap, canvas::clWhite);
         const classic::tdicechartresult r = classic::DrawDiceChart(page, axes, bitmap);
-        axes.DrawFrame();
         axes.DrawNormalCurve(false, canvas::clRed, r.mean, r.sd, false);
         benchmark::DoNotOptimize(r.drawn);
     }

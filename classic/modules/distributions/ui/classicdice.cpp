@@ -72,6 +72,13 @@ tdicechartresult DrawDiceChart(const tdicechart& page, stats::t_assen& axes, tbi
     h.y1 = h.y2 = v.y2;
     h.minimum = n - 0.5L;
     h.maximum = 6 * n + 0.5L;
+    // The frame clears the chart area, so it goes under the bars.
+    c.Font.SetBold(true);
+    axes.DrawFrame();
+    c.Font = stats::ChartFont();
+    c.Pen = tpen{};
+    c.Brush.Style = bsSolid;
+    c.Brush.Color = clBlue;
     Line(c, h.x1, h.y1, h.x2, h.y1);
     const int W = h.x2 - h.x1, axis = h.y1;
     const extended xs = extended(W) / (5 * n + 1), x0 = h.x1 - xs * (n - 0.5L);

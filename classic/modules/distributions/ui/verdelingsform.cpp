@@ -382,10 +382,6 @@ bool Tverdelingsform::tekensom() {
         Label60->setText(Q(rtl::Format("%.2f", {extended(m)})));
         Label61->setText(Q(rtl::Format("%.2f", {extended(sd * sd)})));
         Label62->setText(Q(rtl::Format("%.2f", {extended(sd)})));
-        canvas::tcanvas& c = bitmap.Canvas();
-        c.Font.SetBold(true);
-        diceassen_.DrawFrame();
-        c.Font = stats::ChartFont();
         if (page.normal && dicechart_.sd > 0) {
             if (page.mean) {
                 diceassen_.horizontalaxis.minimum /= n;

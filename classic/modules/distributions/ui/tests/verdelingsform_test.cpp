@@ -118,6 +118,11 @@ TEST_F(ClassicDistributions, DicePageFairDieTwoThrows) {
         EXPECT_EQ(w.DiceChart().bars, 11);
         EXPECT_EQ(w.DiceChart().labels, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
         EXPECT_NEAR(w.DiceChart().peak, 6.0 / 36, 1e-12);
+        int blue = 0;
+        const QImage img = w.PaintBox5->Picture();
+        for (int y = 0; y < img.height(); y += 2)
+            for (int x = 0; x < img.width(); x += 2) blue += img.pixelColor(x, y) == QColor(Qt::blue);
+        EXPECT_GT(blue, 50);  // the bars stand in the frame
         EXPECT_EQ(w.Label60->text(), "7.00");
         EXPECT_EQ(w.Label61->text(), "5.83");
         EXPECT_EQ(w.Label62->text(), "2.42");
