@@ -178,21 +178,9 @@ QWidget* Tverdelingsform::BuildRootPage() {
     bottom->addWidget(CheckBox8);
     bottom->addStretch(1);
 
-    DrawGrid5 = Named(new widgets::TDrawGrid(PaintBox6), "DrawGrid5");
-    const int widths[7] = {28, 47, 50, 51, 50, 57, 51};
-    DrawGrid5->SetColCount(7);
-    int total = 0;
-    for (int c = 0; c < 7; ++c) {
-        DrawGrid5->SetColWidth(c, widths[c]);
-        total += widths[c] + 1;
-    }
-    DrawGrid5->SetDefaultRowHeight(20);
-    DrawGrid5->SetFixedCols(0);
-    DrawGrid5->SetFixedRows(1);
+    DrawGrid5 = BuildDiceTable(PaintBox6);
     DrawGrid5->SetRowCount(200);
-    DrawGrid5->SetRowHeight(0, 40);
-    DrawGrid5->SetOptions(DrawGrid5->Options() | widgets::goRowSelect | widgets::goColSizing);
-    DrawGrid5->setFixedWidth(total + 24);
+    DrawGrid5->SetOption(widgets::goColSizing, true);
     DrawGrid5->OnDrawCell = [this](QPainter& p, int c, int r, const QRect& rect, unsigned s) { DrawRootCell(p, c, r, rect, s); };
 
     connect(spinedit15, &QSpinBox::valueChanged, this, [this] { SpinEdit15Change(); });
@@ -227,27 +215,11 @@ stats::tdistpaintbox* Tverdelingsform::ActivePaintBox() const {
 // ------------------------------------------------------------------------------ tool bar
 void Tverdelingsform::VeegbuttonClick() {
     if (page_ != NormalPage) return;
-    const bool kept = aanpassen;
-    bijwerken = true;
-    aanpassen = true;
     {
         const QSignalBlocker quiet(LMDExtSpinEdit2);
         LMDExtSpinEdit2->setValue(0.5);
     }
-    Edit29->setText(QStringLiteral("0"));
-    Edit30->setText(QStringLiteral("1"));
-    Edit27->setText(QStringLiteral("-2"));
-    Edit32->setText(QStringLiteral("2"));
-    if (gezochte != 0) {
-        const QSignalBlocker quiet(radiogrens1);
-        radiogrens1->setChecked(true);
-        gezochte = 0;
-        normaalbuttons();
-    }
-    laatstgewijzigd = 0;
-    bijwerken = false;
-    berekennormaal();
-    aanpassen = kept;
+    ResetNormalPage(true);
 }
 
 void Tverdelingsform::HelpBtnClick() {

@@ -470,21 +470,8 @@ QWidget* Tverdelingsform::BuildSumPage() {
     sumpanel = Named(new QWidget(page), "Panel6");
     auto* tl = new QVBoxLayout(sumpanel);
     tl->setContentsMargins(0, 0, 0, 0);
-    DrawGrid5 = Named(new widgets::TDrawGrid(sumpanel), "DrawGrid5");
-    const int widths[7] = {28, 47, 50, 51, 50, 57, 51};
-    DrawGrid5->SetColCount(7);
-    int total = 0;
-    for (int c = 0; c < 7; ++c) {
-        DrawGrid5->SetColWidth(c, widths[c]);
-        total += widths[c] + 1;
-    }
-    DrawGrid5->SetDefaultRowHeight(20);
-    DrawGrid5->SetFixedCols(0);
-    DrawGrid5->SetFixedRows(1);
+    DrawGrid5 = BuildDiceTable(sumpanel);
     DrawGrid5->SetRowCount(2);
-    DrawGrid5->SetRowHeight(0, 40);
-    DrawGrid5->SetOptions(DrawGrid5->Options() | widgets::goRowSelect);
-    DrawGrid5->setFixedWidth(total + 24);
     DrawGrid5->setMinimumHeight(150);
     tl->addWidget(DrawGrid5);
     bottom->addWidget(sumpanel);
@@ -509,6 +496,24 @@ QWidget* Tverdelingsform::BuildSumPage() {
     connect(createsd, &QPushButton::clicked, this, [this] { createsdClick(); });
     PaintBox5->OnResize = [this] { tekensom(); };
     return page;
+}
+
+widgets::TDrawGrid* Tverdelingsform::BuildDiceTable(QWidget* parent) {
+    auto* grid = Named(new widgets::TDrawGrid(parent), "DrawGrid5");
+    const int widths[7] = {28, 47, 50, 51, 50, 57, 51};
+    grid->SetColCount(7);
+    int total = 0;
+    for (int c = 0; c < 7; ++c) {
+        grid->SetColWidth(c, widths[c]);
+        total += widths[c] + 1;
+    }
+    grid->SetDefaultRowHeight(20);
+    grid->SetFixedCols(0);
+    grid->SetFixedRows(1);
+    grid->SetRowHeight(0, 40);
+    grid->SetOptions(grid->Options() | widgets::goRowSelect);
+    grid->setFixedWidth(total + 24);
+    return grid;
 }
 
 std::array<std::string, 6> Tverdelingsform::DiceTexts() const {

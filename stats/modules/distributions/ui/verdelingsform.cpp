@@ -1069,24 +1069,7 @@ void Tverdelingsform::verschuifnormaal(int x, bool adapt) {
 // ---------------------------------------------------------------------------------- tool bar
 void Tverdelingsform::VeegbuttonClick() {
     if (Page() == 3) {
-        const bool kept = aanpassen;
-        bijwerken = true;
-        Edit29->setText(QStringLiteral("0"));
-        Edit30->setText(QStringLiteral("1"));
-        Edit27->setText(QStringLiteral("-2"));
-        if (LMDRadioButton2->isChecked()) Edit32->setText(QStringLiteral("2"));
-        kansbin->setValue(0.5);
-        bijwerken = false;
-        if (gezochte != 0) {
-            const QSignalBlocker quiet(radiogrens1);
-            radiogrens1->setChecked(true);
-            gezochte = 0;
-            normaalbuttons();
-        }
-        laatstgewijzigd = 0;
-        aanpassen = true;
-        berekennormaal();
-        aanpassen = kept;
+        ResetNormalPage(LMDRadioButton2->isChecked());
     } else if (Page() == 0) {
         {
             const QSignalBlocker a(aantalbin), b(kansbin), c(CheckBox4), d(CheckBox1), e(CheckBox15), f(LMDCheckBox6);
@@ -1096,6 +1079,27 @@ void Tverdelingsform::VeegbuttonClick() {
         }
         tekenbin();
     }
+}
+
+void Tverdelingsform::ResetNormalPage(bool rightbound) {
+    const bool kept = aanpassen;
+    bijwerken = true;
+    Edit29->setText(QStringLiteral("0"));
+    Edit30->setText(QStringLiteral("1"));
+    Edit27->setText(QStringLiteral("-2"));
+    if (rightbound) Edit32->setText(QStringLiteral("2"));
+    kansbin->setValue(0.5);
+    bijwerken = false;
+    if (gezochte != 0) {
+        const QSignalBlocker quiet(radiogrens1);
+        radiogrens1->setChecked(true);
+        gezochte = 0;
+        normaalbuttons();
+    }
+    laatstgewijzigd = 0;
+    aanpassen = true;
+    berekennormaal();
+    aanpassen = kept;
 }
 
 void Tverdelingsform::HelpBtnClick() {

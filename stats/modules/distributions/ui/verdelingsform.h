@@ -241,6 +241,11 @@ public:
 protected:
     QWidget* BuildPlotsPage();
     QWidget* BuildSumPage();
+    // The table of the dice's expectations, variances and standard deviations by count.
+    static widgets::TDrawGrid* BuildDiceTable(QWidget* parent);
+    // "Original" on the normal page: mean 0, SD 1, bound -2 (and the right bound 2), the bound
+    // searched again, then recomputed with the graph adapted.
+    void ResetNormalPage(bool rightbound);
     // The count limit of the binomial page (a derived window may set another).
     virtual int BinomialCountMaximum() const { return 4000; }
     // The vertical scale of the hypergeometric page (a derived window may set its own).
