@@ -19,7 +19,8 @@
 #include <functional>
 #include <vector>
 
-#include "classic/shell/tests/classictest.h"
+#include "classic/app/edition.h"
+#include "stats/app/edition.h"
 #include "common/frame/rednotice.h"
 #include "common/messages/messages.h"
 #include "common/numberedit/ui/tnumberedit.h"
@@ -33,8 +34,15 @@
 namespace classic {
 namespace {
 
-class ClassicDistributions : public classictest::ClassicTest {
+// The Classic edition with its launchers of the distributions codes, as its start sets them.
+class ClassicDistributions : public ::testing::Test {
 protected:
+    void SetUp() override {
+        stats::SetEdition(ClassicEdition());
+        RegisterDistributionModules();
+    }
+    void TearDown() override { stats::SetEdition(stats::tedition()); }
+
     std::vector<int> helps;
     void Open(int code, const std::function<void(Tverdelingsform&)>& checks) {
         stats::testing::OpenDistributions(code, helps, [&](stats::Tverdelingsform& w) {
