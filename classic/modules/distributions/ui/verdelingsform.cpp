@@ -87,7 +87,7 @@ Tverdelingsform::~Tverdelingsform() = default;
 QString Tverdelingsform::PageCaption(int page) const {
     static const char* const captions[7] = {"Binomial distribution", "Normal distribution",
                                             "Hyper geometric distribution", "Poisson distribution",
-                                            "Plots of distributions", "Central Limit theorem", "Root-n law"};
+                                            "Plots of distributions", "Central Limit theorem", ""};
     return QString::fromLatin1(captions[std::clamp(page, 0, 6)]);
 }
 
@@ -203,8 +203,10 @@ void Tverdelingsform::prepareform() {
 
 void Tverdelingsform::SelectPage(int page) {
     page_ = std::clamp(page, 0, RootPage);
+    const QString title = titellabel->text();
     SetPage(TabOfPage[page_]);
-    titellabel->setText(PageCaption(page_));
+    // No module code opens the root-n page, so it has no title of its own: the caller's stays.
+    titellabel->setText(page_ == RootPage ? title : PageCaption(page_));
     Veegbutton->setVisible(page_ == NormalPage);
 }
 

@@ -21,7 +21,9 @@
 
 #include "classic/app/edition.h"
 #include "stats/app/edition.h"
+#include "common/frame/hintset.h"
 #include "common/frame/rednotice.h"
+#include "platform/widgets/balloonhint.h"
 #include "common/messages/messages.h"
 #include "common/numberedit/ui/tnumberedit.h"
 #include "platform/widgets/drawgrid.h"
@@ -114,6 +116,14 @@ TEST_F(ClassicDistributions, RootPageHelpAndNoHints) {
         EXPECT_EQ(helps, std::vector<int>{1740});
         EXPECT_FALSE(w.Veegbutton->isVisible());
         EXPECT_EQ(w.HelpContext(), 1740);
+        w.inforbutton->click();
+        for (auto* h : w.hints->Hints()) EXPECT_FALSE(h->isVisible());
+        // The dice page's hints are Tabulon's for the same kind of page.
+        w.SelectPage(DicePage);
+        w.inforbutton->click();
+        ASSERT_NE(w.hints->Hint("shintalgemeen"), nullptr);
+        EXPECT_TRUE(w.hints->Hint("shintalgemeen")->isVisible());
+        EXPECT_EQ(w.hints->Hint("shinttabel"), nullptr);
     });
 }
 
