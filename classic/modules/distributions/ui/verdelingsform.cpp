@@ -317,29 +317,9 @@ bool Tverdelingsform::tekensom() {
             ShowNotice(n > stats::MostDice ? "Maximum 200 throws" : "Count >0", PaintBox5);
             break;
         }
-        const stats::tdicecheck check = stats::CheckDice(DiceTexts());
         std::string notice;
-        switch (check.state) {
-        case stats::tdicecheck::accepted:
-            Button4->hide();
-            Label37->hide();
-            dobbelkansen = check.faces;
-            break;
-        case stats::tdicecheck::unparsed: notice = check.error; break;
-        case stats::tdicecheck::sumoff:
-            Button4->show();
-            Label37->setText(Q(rtl::Format("Sum of probabilities: %.5f", {check.sum})));
-            Label37->show();
-            break;
-        case stats::tdicecheck::negative:
-            Button4->hide();
-            Label37->hide();
-            common::ShowMessageBox("Choose probability >0", "Warning", common::mtWarning, common::mbOK);
-            break;
-        }
-        if (check.state == stats::tdicecheck::sumoff) {
+        if (!TakeDiceFaces(notice)) {
             PaintBox5->SetPicture(bitmap.Image());
-            ShowNotice("Sum of probabilities not equal to 1", PaintBox5);
             break;
         }
         dobbelverwachting = stats::DiceMean(dobbelkansen);

@@ -600,29 +600,9 @@ bool Tverdelingsform::tekensom() {
             ShowNotice(n > MostDice ? "Maximum 200 throws" : "Count >0", PaintBox5);
             break;
         }
-        const tdicecheck check = CheckDice(DiceTexts());
         std::string notice;
-        switch (check.state) {
-        case tdicecheck::accepted:
-            Button4->hide();
-            Label37->hide();
-            dobbelkansen = check.faces;
-            break;
-        case tdicecheck::unparsed: notice = check.error; break;
-        case tdicecheck::sumoff:
-            Button4->show();
-            Label37->setText(Q(rtl::Format("Sum of probabilities: %.5f", {check.sum})));
-            Label37->show();
-            break;
-        case tdicecheck::negative:
-            Button4->hide();
-            Label37->hide();
-            common::ShowMessageBox("Choose probability >0", "Warning", common::mtWarning, common::mbOK);
-            break;
-        }
-        if (check.state == tdicecheck::sumoff) {
+        if (!TakeDiceFaces(notice)) {
             blank();
-            ShowNotice("Sum of probabilities not equal to 1", PaintBox5);
             break;
         }
         dobbelverwachting = DiceMean(dobbelkansen);
@@ -643,6 +623,30 @@ bool Tverdelingsform::tekensom() {
     }
     bezigsom = false;
     return drawn;
+}
+
+bool Tverdelingsform::TakeDiceFaces(std::string& notice) {
+    const tdicecheck check = CheckDice(DiceTexts());
+    switch (check.state) {
+    case tdicecheck::accepted:
+        Button4->hide();
+        Label37->hide();
+        dobbelkansen = check.faces;
+        break;
+    case tdicecheck::unparsed: notice = check.error; break;
+    case tdicecheck::sumoff:
+        Button4->show();
+        Label37->setText(Q(rtl::Format("Sum of probabilities: %.5f", {check.sum})));
+        Label37->show();
+        ShowNotice("Sum of probabilities not equal to 1", PaintBox5);
+        return false;
+    case tdicecheck::negative:
+        Button4->hide();
+        Label37->hide();
+        common::ShowMessageBox("Choose probability >0", "Warning", common::mtWarning, common::mbOK);
+        break;
+    }
+    return true;
 }
 
 void Tverdelingsform::SpinEdit13Change() {

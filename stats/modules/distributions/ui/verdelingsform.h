@@ -246,6 +246,10 @@ protected:
     // "Original" on the normal page: mean 0, SD 1, bound -2 (and the right bound 2), the bound
     // searched again, then recomputed with the graph adapted.
     void ResetNormalPage(bool rightbound);
+    // Reads the six faces of the dice page: false, with the notice and the rescale button shown,
+    // when their sum is off 1; otherwise the accepted faces are kept (a negative one is refused
+    // with a warning and the last ones stay) and a text that is no number is left in notice.
+    bool TakeDiceFaces(std::string& notice);
     // The count limit of the binomial page (a derived window may set another).
     virtual int BinomialCountMaximum() const { return 4000; }
     // The vertical scale of the hypergeometric page (a derived window may set its own).
