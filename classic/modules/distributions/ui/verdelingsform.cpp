@@ -98,8 +98,9 @@ void Tverdelingsform::AdoptClassicInputs() {
     LMDExtSpinEdit1->setRange(1, 1000);
     LMDExtSpinEdit2 = kansbin;
     LMDExtSpinEdit2->setObjectName(QStringLiteral("LMDExtSpinEdit2"));
+    // Up to 8 decimals, shown as few as the value needs (0.5, 0.05, 0.12345678).
     LMDExtSpinEdit2->setDecimals(8);
-    kansbin->SetShownDecimals(8);
+    kansbin->SetShownDecimals(0);
     connect(LMDExtSpinEdit2, &QDoubleSpinBox::valueChanged, this, [this] { LMDExtSpinEdit2Change(); });
     Label2 = findChild<QLabel*>(QStringLiteral("Label2"));
     if (Label2) Label2->setText(QStringLiteral("Prob. p"));
@@ -196,6 +197,7 @@ void Tverdelingsform::prepareform() {
         LMDExtSpinEdit2->setValue(0.5);
     }
     LMDExtSpinEdit2Change();
+    kansbin->SetShownDecimals(0);
     Veegbutton->setVisible(page_ == NormalPage);
     ShowNormalProbabilities();
     tekenworteln();
@@ -240,7 +242,7 @@ void Tverdelingsform::inforbuttonClick() {
 // ------------------------------------------------------------------------------ binomial page
 void Tverdelingsform::LMDExtSpinEdit2Change() {
     LMDExtSpinEdit2->setSingleStep(BinomialProbabilityStep(LMDExtSpinEdit2->value()));
-    if (kansbin->ShownDecimals() != 8) kansbin->SetShownDecimals(8);
+    if (kansbin->ShownDecimals() != 0) kansbin->SetShownDecimals(0);
 }
 
 void Tverdelingsform::HyperScale(stats::thyperfigures& f, int32_t N, int32_t D, int32_t n, bool cumulative) {

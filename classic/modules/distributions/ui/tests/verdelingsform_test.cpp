@@ -250,6 +250,7 @@ TEST_F(ClassicDistributions, BinomialLimitsAndSteps) {
         EXPECT_EQ(w.Label2->text(), "Prob. p");
         EXPECT_EQ(w.LMDExtSpinEdit1->maximum(), 1000);
         EXPECT_EQ(w.LMDExtSpinEdit2->decimals(), 8);
+        EXPECT_EQ(w.LMDExtSpinEdit2->text(), "0.5");
         w.LMDExtSpinEdit1->setValue(1000);
         EXPECT_EQ(Notice(w), "");
         EXPECT_EQ(w.BinomialPage().lo, 0);
@@ -264,6 +265,8 @@ TEST_F(ClassicDistributions, BinomialLimitsAndSteps) {
             EXPECT_DOUBLE_EQ(w.LMDExtSpinEdit2->singleStep(), step) << v;
             EXPECT_EQ(w.LMDExtSpinEdit2->decimals(), 8);
         }
+        w.LMDExtSpinEdit2->setValue(0.12345678);
+        EXPECT_EQ(w.LMDExtSpinEdit2->text(), "0.12345678");
     });
 }
 
