@@ -1,3 +1,3 @@
 # The central-limit page at n = 200 and the plots page with 13 distributions, each into a
-# 1920 x 1080 picture (goal under 16 ms each).
-suite_bench(NAME distributionplots SOURCES ${SUITE_ROOT}/bench/distributionplots.cpp LIBS stats_modules_distributions)
+# 1920 x 1080 picture (goal under 16 ms each), and the Classic dice and root-n pages.
+suite_bench(NAME distributionplots SOURCES ${SUITE_ROOT}/bench/distributionplots.cpp LIBS stats_modules_distributions classic_modules_distributions_ui)

@@ -1,6 +1,7 @@
-// Two redraws of the distributions window into a 1920 x 1080 picture (goal under 16 ms, one
-// frame): the central-limit page at n = 200 (the convolution and 1001 bars) and the plots page
-// with 13 distributions, one of each kind and more. The yardsticks in the same run: the
+// Redraws of the distributions window into a 1920 x 1080 picture (goal under 16 ms, one frame):
+// the central-limit page at n = 200 (the convolution and 1001 bars), the plots page with 13
+// distributions, one of each kind and more, and Tabulon Classic's dice page at n = 200 and
+// root-n page at n = 100, each set beside Tabulon's central-limit page. The yardsticks in the same run: the
 // convolution alone, and 13 x 200 density values alone.
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -8,6 +9,8 @@
 #include <cstdio>
 
 #include "bench/medians.h"
+#include "classic/modules/distributions/ui/classicdice.h"
+#include "stats/modules/distributions/distributiondraw.h"
 #include "stats/modules/distributions/distributionplots.h"
 
 namespace {
@@ -30,6 +33,35 @@ void BM_CentralLimitPage(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(tekenrestsom(page, axes, bitmap).drawn);
 }
 BENCHMARK(BM_CentralLimitPage)->Unit(benchmark::kMillisecond);
+
+// Tabulon Classic's dice page at n = 200 (sum, with the normal curve) and its root-n page at n = 100.
+void BM_ClassicDicePage(benchmark::State& state) {
+    canvas::tbitmap bitmap;
+    bitmap.SetSize(Width, Height);
+    t_assen axes;
+    classic::tdicechart page;
+    page.n = MostDice;
+    page.faces = Skewed;
+    page.normal = true;
+    for (auto _ : state) {
+        FillPicture(bitmap, canvas::clWhite);
+        const classic::tdicechartresult r = classic::DrawDiceChart(page, axes, bitmap);
+        axes.DrawNormalCurve(false, canvas::clRed, r.mean, r.sd, false);
+        benchmark::DoNotOptimize(r.drawn);
+    }
+}
+BENCHMARK(BM_ClassicDicePage)->Unit(benchmark::kMillisecond);
+
+void BM_ClassicRootPage(benchmark::State& state) {
+    canvas::tbitmap bitmap;
+    bitmap.SetSize(Width, Height);
+    t_assen sum, third;
+    for (auto _ : state) {
+        FillPicture(bitmap, canvas::clWhite);
+        benchmark::DoNotOptimize(classic::DrawRootN(100, true, 400, sum, third, bitmap).drawn);
+    }
+}
+BENCHMARK(BM_ClassicRootPage)->Unit(benchmark::kMillisecond);
 
 void BM_Convolution(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(calculatekansen(MostDice, Skewed).peak);
@@ -97,11 +129,13 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     bench::tmediancollector reporter;
     if (!bench::RunCollected(argc, argv, reporter)) return 1;
-    for (const char* name : {"BM_CentralLimitPage", "BM_PlotsPage"}) {
+    for (const char* name : {"BM_CentralLimitPage", "BM_PlotsPage", "BM_ClassicDicePage", "BM_ClassicRootPage"}) {
         auto t = reporter.cpu.find(name);
         if (t != reporter.cpu.end()) std::printf("%s: %.1f ms (goal under 16 ms)\n", name, t->second);
     }
     reporter.Line("central-limit page at n = 200", "BM_CentralLimitPage", "BM_Convolution", nullptr);
+    reporter.Line("Classic dice page at n = 200", "BM_ClassicDicePage", "BM_CentralLimitPage", nullptr);
+    reporter.Line("Classic root-n page at n = 100", "BM_ClassicRootPage", "BM_CentralLimitPage", nullptr);
     reporter.Line("plots page with 13 distributions", "BM_PlotsPage", "BM_DensityValues", nullptr);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "classic/shell/classicstart.h"
 
 #include "classic/app/edition.h"
+#include "classic/modules/distributions/ui/verdelingsform.h"
 #include "classic/shell/tilemenu/menutables.h"
 #include "common/assignment/programtable.h"
 #include "common/download/download.h"
@@ -29,6 +30,7 @@ std::span<const int> ClassicModuleCodes() { return Codes; }
 void RegisterClassicModules() {
     // The Classic variants of Tabulon's windows register here, each replacing Tabulon's launcher
     // of its code. The windows the two editions share keep Tabulon's.
+    RegisterDistributionModules();
 }
 
 void UseClassicEdition() {

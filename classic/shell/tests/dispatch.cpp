@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "classic/modules/distributions/ui/verdelingsform.h"
 #include "classic/shell/tests/classictest.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/formula/formulatable.h"
@@ -136,6 +137,21 @@ TEST_F(ClassicDispatch, TheDistributionsLevelFollowsItsSwitches) {
                                                  "Central Limit theorem"}));
     EXPECT_EQ(main->tiles[8]->caption, "Distributions ...");
     EXPECT_TRUE(main->tiles[8]->enabled);  // a level, not a window
+}
+
+TEST_F(ClassicDispatch, TheDistributionsCodesOpenTheClassicWindowOnItsPage) {
+    for (auto [code, page] : {std::pair{2002, classic::NormalPage}, std::pair{2007, classic::DicePage}}) {
+        int shown = -1;
+        OnNextModal([&](QWidget* m) {
+            auto* w = qobject_cast<classic::Tverdelingsform*>(m);
+            ASSERT_NE(w, nullptr);
+            shown = w->NotebookPage();
+            w->close();
+        });
+        int c = code;
+        startenmodule(c);
+        EXPECT_EQ(shown, page) << code;
+    }
 }
 
 TEST_F(ClassicDispatch, TwoTilesOneAColumnMoveDownARow) {

@@ -310,7 +310,15 @@ tsumdistribution calculatekansen(int n, const std::array<extended, 6>& faces) {
         }
         a.swap(b);
     }
-    for (int j = 0; j <= 5 * n; ++j) s.peak = std::max(s.peak, a[size_t(j)]);
+    double m1 = 0, m2 = 0;
+    for (int j = 0; j <= 5 * n; ++j) {
+        s.peak = std::max(s.peak, a[size_t(j)]);
+        m1 += j * a[size_t(j)];
+        m2 += double(j) * j * a[size_t(j)];
+    }
+    s.mean = n + m1;
+    const double variance = m2 - m1 * m1;
+    s.sd = variance > 0 ? std::sqrt(variance) : 0;  // rounding can leave a tiny negative
     return s;
 }
 

@@ -42,10 +42,11 @@ inline constexpr int MostDice = 200;
 inline constexpr int SumEntries = 1001;
 
 // The probabilities of the sums n .. 6n of n throws (entry j for the sum n + j), in doubles, and
-// the largest of them.
+// the largest of them, with the mean and standard deviation of the sum.
 struct tsumdistribution {
     std::vector<double> p = std::vector<double>(SumEntries, 0.0);
     double peak = 0;
+    double mean = 0, sd = 0;
 };
 tsumdistribution calculatekansen(int n, const std::array<extended, 6>& faces);
 

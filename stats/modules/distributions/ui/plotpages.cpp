@@ -470,21 +470,8 @@ QWidget* Tverdelingsform::BuildSumPage() {
     sumpanel = Named(new QWidget(page), "Panel6");
     auto* tl = new QVBoxLayout(sumpanel);
     tl->setContentsMargins(0, 0, 0, 0);
-    DrawGrid5 = Named(new widgets::TDrawGrid(sumpanel), "DrawGrid5");
-    const int widths[7] = {28, 47, 50, 51, 50, 57, 51};
-    DrawGrid5->SetColCount(7);
-    int total = 0;
-    for (int c = 0; c < 7; ++c) {
-        DrawGrid5->SetColWidth(c, widths[c]);
-        total += widths[c] + 1;
-    }
-    DrawGrid5->SetDefaultRowHeight(20);
-    DrawGrid5->SetFixedCols(0);
-    DrawGrid5->SetFixedRows(1);
+    DrawGrid5 = BuildDiceTable(sumpanel);
     DrawGrid5->SetRowCount(2);
-    DrawGrid5->SetRowHeight(0, 40);
-    DrawGrid5->SetOptions(DrawGrid5->Options() | widgets::goRowSelect);
-    DrawGrid5->setFixedWidth(total + 24);
     DrawGrid5->setMinimumHeight(150);
     tl->addWidget(DrawGrid5);
     bottom->addWidget(sumpanel);
@@ -509,6 +496,24 @@ QWidget* Tverdelingsform::BuildSumPage() {
     connect(createsd, &QPushButton::clicked, this, [this] { createsdClick(); });
     PaintBox5->OnResize = [this] { tekensom(); };
     return page;
+}
+
+widgets::TDrawGrid* Tverdelingsform::BuildDiceTable(QWidget* parent) {
+    auto* grid = Named(new widgets::TDrawGrid(parent), "DrawGrid5");
+    const int widths[7] = {28, 47, 50, 51, 50, 57, 51};
+    grid->SetColCount(7);
+    int total = 0;
+    for (int c = 0; c < 7; ++c) {
+        grid->SetColWidth(c, widths[c]);
+        total += widths[c] + 1;
+    }
+    grid->SetDefaultRowHeight(20);
+    grid->SetFixedCols(0);
+    grid->SetFixedRows(1);
+    grid->SetRowHeight(0, 40);
+    grid->SetOptions(grid->Options() | widgets::goRowSelect);
+    grid->setFixedWidth(total + 24);
+    return grid;
 }
 
 std::array<std::string, 6> Tverdelingsform::DiceTexts() const {
@@ -595,29 +600,9 @@ bool Tverdelingsform::tekensom() {
             ShowNotice(n > MostDice ? "Maximum 200 throws" : "Count >0", PaintBox5);
             break;
         }
-        const tdicecheck check = CheckDice(DiceTexts());
         std::string notice;
-        switch (check.state) {
-        case tdicecheck::accepted:
-            Button4->hide();
-            Label37->hide();
-            dobbelkansen = check.faces;
-            break;
-        case tdicecheck::unparsed: notice = check.error; break;
-        case tdicecheck::sumoff:
-            Button4->show();
-            Label37->setText(Q(rtl::Format("Sum of probabilities: %.5f", {check.sum})));
-            Label37->show();
-            break;
-        case tdicecheck::negative:
-            Button4->hide();
-            Label37->hide();
-            common::ShowMessageBox("Choose probability >0", "Warning", common::mtWarning, common::mbOK);
-            break;
-        }
-        if (check.state == tdicecheck::sumoff) {
+        if (!TakeDiceFaces(notice)) {
             blank();
-            ShowNotice("Sum of probabilities not equal to 1", PaintBox5);
             break;
         }
         dobbelverwachting = DiceMean(dobbelkansen);
@@ -638,6 +623,30 @@ bool Tverdelingsform::tekensom() {
     }
     bezigsom = false;
     return drawn;
+}
+
+bool Tverdelingsform::TakeDiceFaces(std::string& notice) {
+    const tdicecheck check = CheckDice(DiceTexts());
+    switch (check.state) {
+    case tdicecheck::accepted:
+        Button4->hide();
+        Label37->hide();
+        dobbelkansen = check.faces;
+        break;
+    case tdicecheck::unparsed: notice = check.error; break;
+    case tdicecheck::sumoff:
+        Button4->show();
+        Label37->setText(Q(rtl::Format("Sum of probabilities: %.5f", {check.sum})));
+        Label37->show();
+        ShowNotice("Sum of probabilities not equal to 1", PaintBox5);
+        return false;
+    case tdicecheck::negative:
+        Button4->hide();
+        Label37->hide();
+        common::ShowMessageBox("Choose probability >0", "Warning", common::mtWarning, common::mbOK);
+        break;
+    }
+    return true;
 }
 
 void Tverdelingsform::SpinEdit13Change() {

@@ -658,7 +658,8 @@ bool Tverdelingsform::BinomialFrom(int col, int row) {
             const int32_t n = int32_t(rtl::Round(count));
             canvas::tbitmap& bitmap = ChartBitmap();
             bitmap.SetSize(std::max(1, PaintBox0->width()), std::max(1, PaintBox0->height()));
-            const std::string refusal = BinomialRefusal(count, p);
+            std::string refusal = BinomialRefusal(count, p);
+            if (refusal.empty() && n > BinomialCountMaximum()) refusal = "Choose count>1 and smaller than 10000";
             if (!refusal.empty()) {
                 bitmap.Canvas().Brush.Color = canvas::clWhite;
                 bitmap.Canvas().FillRect(canvas::Rect(0, 0, bitmap.Width(), bitmap.Height()));
@@ -743,7 +744,8 @@ bool Tverdelingsform::tekenhyper() {
             } else {
                 faltbutton->hide();
                 const bool cumulative = CheckBox6->isChecked();
-                const thyperfigures f = HypergeometricFigures(N, D, n, cumulative);
+                thyperfigures f = HypergeometricFigures(N, D, n, cumulative);
+                HyperScale(f, N, D, n, cumulative);
                 const int32_t m = std::min(n, D);
                 tcountpage& page = hyperpage_;
                 page = tcountpage{};
@@ -1067,24 +1069,7 @@ void Tverdelingsform::verschuifnormaal(int x, bool adapt) {
 // ---------------------------------------------------------------------------------- tool bar
 void Tverdelingsform::VeegbuttonClick() {
     if (Page() == 3) {
-        const bool kept = aanpassen;
-        bijwerken = true;
-        Edit29->setText(QStringLiteral("0"));
-        Edit30->setText(QStringLiteral("1"));
-        Edit27->setText(QStringLiteral("-2"));
-        if (LMDRadioButton2->isChecked()) Edit32->setText(QStringLiteral("2"));
-        kansbin->setValue(0.5);
-        bijwerken = false;
-        if (gezochte != 0) {
-            const QSignalBlocker quiet(radiogrens1);
-            radiogrens1->setChecked(true);
-            gezochte = 0;
-            normaalbuttons();
-        }
-        laatstgewijzigd = 0;
-        aanpassen = true;
-        berekennormaal();
-        aanpassen = kept;
+        ResetNormalPage(LMDRadioButton2->isChecked());
     } else if (Page() == 0) {
         {
             const QSignalBlocker a(aantalbin), b(kansbin), c(CheckBox4), d(CheckBox1), e(CheckBox15), f(LMDCheckBox6);
@@ -1094,6 +1079,27 @@ void Tverdelingsform::VeegbuttonClick() {
         }
         tekenbin();
     }
+}
+
+void Tverdelingsform::ResetNormalPage(bool rightbound) {
+    const bool kept = aanpassen;
+    bijwerken = true;
+    Edit29->setText(QStringLiteral("0"));
+    Edit30->setText(QStringLiteral("1"));
+    Edit27->setText(QStringLiteral("-2"));
+    if (rightbound) Edit32->setText(QStringLiteral("2"));
+    kansbin->setValue(0.5);
+    bijwerken = false;
+    if (gezochte != 0) {
+        const QSignalBlocker quiet(radiogrens1);
+        radiogrens1->setChecked(true);
+        gezochte = 0;
+        normaalbuttons();
+    }
+    laatstgewijzigd = 0;
+    aanpassen = true;
+    berekennormaal();
+    aanpassen = kept;
 }
 
 void Tverdelingsform::HelpBtnClick() {

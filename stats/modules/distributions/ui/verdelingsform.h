@@ -110,9 +110,9 @@ public:
     bool NormalPress(int x, int y);
     bool NormalMove(int x, bool released);
 
-    void VeegbuttonClick();
-    void HelpBtnClick();
-    void inforbuttonClick();
+    virtual void VeegbuttonClick();
+    virtual void HelpBtnClick();
+    virtual void inforbuttonClick();
     void OutputClick();
     void WordClick();
     // Opens a distribution list: read whole into a new list, which replaces the old one only then.
@@ -133,7 +133,7 @@ public:
 
     // The central-limit page.
     void dodefaults();
-    bool tekensom();
+    virtual bool tekensom();
     void SpinEdit13Change();
     void Button3Click();
     void Button4Click();
@@ -241,12 +241,23 @@ public:
 protected:
     QWidget* BuildPlotsPage();
     QWidget* BuildSumPage();
+    // The table of the dice's expectations, variances and standard deviations by count.
+    static widgets::TDrawGrid* BuildDiceTable(QWidget* parent);
+    // "Original" on the normal page: mean 0, SD 1, bound -2 (and the right bound 2), the bound
+    // searched again, then recomputed with the graph adapted.
+    void ResetNormalPage(bool rightbound);
+    // Reads the six faces of the dice page: false, with the notice and the rescale button shown,
+    // when their sum is off 1; otherwise the accepted faces are kept (a negative one is refused
+    // with a warning and the last ones stay) and a text that is no number is left in notice.
+    bool TakeDiceFaces(std::string& notice);
     // The count limit of the binomial page (a derived window may set another).
     virtual int BinomialCountMaximum() const { return 4000; }
+    // The vertical scale of the hypergeometric page (a derived window may set its own).
+    virtual void HyperScale(thyperfigures&, int32_t /*N*/, int32_t /*D*/, int32_t /*n*/, bool /*cumulative*/) {}
     virtual QString PageCaption(int page) const;
     void showEvent(QShowEvent* e) override;
 
-private:
+    // A derived window varies pages with these.
     QWidget* BuildBinomialPage();
     QWidget* BuildHyperPage();
     QWidget* BuildPoissonPage();
@@ -261,7 +272,7 @@ private:
     void RedrawHyperBars(int col, int row);
     void ProbabilityChanged(int field);
     bool BinomialFrom(int col, int row);
-    tdistpaintbox* ActivePaintBox() const;
+    virtual tdistpaintbox* ActivePaintBox() const;
 
     bool klaar = false;
     int lijnhoogte = 0;
