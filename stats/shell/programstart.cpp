@@ -1,4 +1,5 @@
 #include "stats/shell/programstart.h"
+#include "platform/rtl/rtl.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -68,6 +69,9 @@ int RunMainBlock() {
 }
 
 int TabulonMain(int argc, char** argv) {
+    // Every session draws its own samples: the generator is seeded once from the clock here, and
+    // only the windows that reseed at Start or creation do so again.
+    rtl::Randomize();
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
     // Documents named beside the user, before the program folder becomes the current folder.
