@@ -246,12 +246,39 @@ void tsampling2run::Widen(extended v) {
     statmax = std::max(statmax, v);
 }
 
-std::unique_ptr<tsamplepair> tsampling2run::DrawPair() {
+tsampling2run::tdrawsource tsampling2run::Source(int size1, int size2) const {
+    const tdistsampling& s = *setup_;
+    tdrawsource d;
+    d.kind = kind();
+    d.n1 = size1;
+    d.n2 = size2;
+    if (normal()) {
+        d.mean1 = s.normalmean;
+        d.sd1 = s.normalsd;
+        d.mean2 = s.secondnormalmean;
+        d.sd2 = s.secondnormalsd;
+    } else if (proportions()) {
+        d.p1 = s.proportion1;
+        d.p2 = s.proportion2;
+    } else {
+        d.weights1 = pop1.weights;
+        d.weights2 = pop2.weights;
+    }
+    return d;
+}
+
+void tsampling2run::KeepDrawnAheadFrom(const tdrawsource& source) {
+    if (source == drawnfrom_) return;
+    drawnahead_.clear();
+    drawnfrom_ = source;
+}
+
+std::unique_ptr<tsamplepair> tsampling2run::DrawPair(int size1, int size2) {
     auto p = std::make_unique<tsamplepair>();
     list1.ClearAll();
     list2.ClearAll();
-    p->values1.resize(size_t(n1));
-    p->values2.resize(size_t(n2));
+    p->values1.resize(size_t(size1));
+    p->values2.resize(size_t(size2));
     for (int pop = 1; pop <= 2; ++pop) {
         auto& values = pop == 1 ? p->values1 : p->values2;
         tsortlist& list = pop == 1 ? list1 : list2;
@@ -266,8 +293,8 @@ std::unique_ptr<tsamplepair> tsampling2run::DrawPair() {
         (pop == 1 ? p->successes1 : p->successes2) = green;
     }
     if (proportions()) {
-        p->n1 = n1;
-        p->n2 = n2;
+        p->n1 = size1;
+        p->n2 = size2;
         PairProportionStatistics(*p);
         p->mean1 = p->share1;
         p->mean2 = p->share2;
@@ -278,13 +305,14 @@ std::unique_ptr<tsamplepair> tsampling2run::DrawPair() {
 }
 
 void tsampling2run::opvoorraad(int count) {
+    KeepDrawnAheadFrom(Source(n1, n2));
     for (int k = 0; k < count; ++k) {
         std::unique_ptr<tsamplepair> p;
         if (!drawnahead_.empty()) {
             p = std::move(drawnahead_.front());
             drawnahead_.pop_front();
         } else {
-            p = DrawPair();
+            p = DrawPair(n1, n2);
         }
         // The value and the range follow the test chosen now, as if the pair were drawn now.
         p->value = ChosenStatistic(*p);
@@ -294,13 +322,23 @@ void tsampling2run::opvoorraad(int count) {
 }
 
 void tsampling2run::DrawTowardsBatch(int batch) {
+    KeepDrawnAheadFrom(Source(n1, n2));
     const int needed = batch - DrawnAhead();
     if (needed <= 0) return;
     // Even shares over the steps left before the stock runs out; at most two pairs a step, so a
     // step that empties the stock early leaves the rest to its refill.
     const int stepsleft = int(samplestock.size()) - showncount + 1;
     const int share = std::min({needed, 2, (needed + stepsleft - 1) / stepsleft});
-    for (int i = 0; i < share; ++i) drawnahead_.push_back(DrawPair());
+    for (int i = 0; i < share; ++i) drawnahead_.push_back(DrawPair(n1, n2));
+}
+
+bool tsampling2run::DrawAheadOfStart(int size1, int size2, int batch) {
+    size1 = std::max(1, size1);
+    size2 = std::max(1, size2);
+    KeepDrawnAheadFrom(Source(size1, size2));
+    if (DrawnAhead() >= batch) return false;
+    drawnahead_.push_back(DrawPair(size1, size2));
+    return DrawnAhead() < batch;
 }
 
 tsampling2run::ttaken tsampling2run::TakePairs(int k, bool fast, int batch) {
@@ -350,7 +388,6 @@ void tsampling2run::Start(int size1, int size2) {
     n2 = std::max(1, size2);
     current_ = -1;
     samplestock.clear();
-    drawnahead_.clear();
     statlist.ClearAll();
     showncount = freemark = 0;
     statmin = defaultlow;

@@ -121,6 +121,9 @@ public:
     // serves from the stock. Dropped whenever the populations or the sizes change.
     int DrawnAhead() const { return int(drawnahead_.size()); }
     void ForgetDrawnAhead() { drawnahead_.clear(); }
+    // Idle time before a run of these sizes: one more pair of its first batch. False once the
+    // batch is drawn.
+    bool DrawAheadOfStart(int size1, int size2, int batch);
     struct ttaken {
         int count = 0;        // pairs taken
         bool refilled = false;
@@ -144,9 +147,19 @@ private:
     tdistsampling* setup_;
     int current_ = -1;
     std::deque<std::unique_ptr<tsamplepair>> drawnahead_;
+    // What the pairs drawn ahead were drawn from; a pair from anything else is never used.
+    struct tdrawsource {
+        int kind = -1, n1 = 0, n2 = 0;
+        extended mean1 = 0, sd1 = 0, mean2 = 0, sd2 = 0, p1 = 0, p2 = 0;
+        std::array<extended, AllClasses> weights1{}, weights2{};
+        bool operator==(const tdrawsource&) const = default;
+    };
+    tdrawsource drawnfrom_;
+    tdrawsource Source(int size1, int size2) const;
+    void KeepDrawnAheadFrom(const tdrawsource& source);
     void Widen(extended v);
     void FillStatistics(tsamplepair& p);
-    std::unique_ptr<tsamplepair> DrawPair();
+    std::unique_ptr<tsamplepair> DrawPair(int size1, int size2);
     void DrawTowardsBatch(int batch);
 };
 

@@ -408,6 +408,13 @@ Tsampling2Form::Tsampling2Form(QWidget* parent) : common::TshoweditForm(parent) 
 
     timer3_.setInterval(100);
     connect(&timer3_, &QTimer::timeout, this, [this] { Timer3Timer(); });
+    // A pair at a time while the window waits, so Start finds its first batch drawn.
+    drawahead_.setInterval(10);
+    connect(&drawahead_, &QTimer::timeout, this, [this] {
+        if (!ready_ || run_->control().running() ||
+            !model_->DrawAheadOfStart(LMDSpinEdit5->value(), LMDSpinEdit1->value(), run_->control().stockbatch))
+            drawahead_.stop();
+    });
 
     common::trunactions run;
     run.canstart = [this] {
@@ -429,6 +436,7 @@ Tsampling2Form::Tsampling2Form(QWidget* parent) : common::TshoweditForm(parent) 
 
 Tsampling2Form::~Tsampling2Form() {
     timer3_.stop();
+    drawahead_.stop();
     run_.reset();
 }
 
@@ -622,6 +630,7 @@ void Tsampling2Form::schoonmaken() {
     tekenchikwadraat();
     LabelSampleNumber->hide();
     Label44->hide();
+    drawahead_.start();
 }
 
 bool Tsampling2Form::OpenSetupFile(const std::string& name) {
@@ -714,6 +723,7 @@ void Tsampling2Form::SetSetupControlsEnabled(bool on) {
 
 void Tsampling2Form::StartRun() {
     timer3_.stop();
+    drawahead_.stop();
     phase_ = 0;
     run_->control().SetTimer2(false);
     model_->Start(LMDSpinEdit5->value(), LMDSpinEdit1->value());
@@ -732,6 +742,7 @@ void Tsampling2Form::StopRun() {
     SetSetupControlsEnabled(true);
     tekensample();
     drawsamples();
+    drawahead_.start();
 }
 
 void Tsampling2Form::Step() {
