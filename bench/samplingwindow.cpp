@@ -11,6 +11,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "bench/medians.h"
 #include "platform/rtl/rtl.h"
@@ -85,9 +87,9 @@ void BM_Turbo(benchmark::State& state) {
 }
 BENCHMARK(BM_Turbo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// A normal-mode step of a run with n1 = n2 = 1000 after `before` steps: the pair, its picture
-// with a falling value and the statistic chart.
-void PairStepAfter(benchmark::State& state, int before, bool refills) {
+// A normal-mode step of a run with n1 = n2 = 1000 after `before` steps (and the idle time before
+// the run, if `idle`): the pair, its picture with a falling value and the statistic chart.
+void PairStepAfter(benchmark::State& state, int before, bool refills, bool idle = false) {
     rtl::SetRandSeed(1);
     tdistsampling s;
     s.samplesize1 = s.samplesize2 = 1000;
@@ -98,6 +100,9 @@ void PairStepAfter(benchmark::State& state, int before, bool refills) {
     tseparators2 separators;
     for (auto _ : state) {
         state.PauseTiming();
+        run.ForgetDrawnAhead();
+        while (idle && run.DrawAheadOfStart(1000, 1000, 25)) {
+        }
         run.Start(1000, 1000);
         for (int i = 0; i < before; ++i) run.TakePairs(1, false, 25);
         state.ResumeTiming();
@@ -113,9 +118,12 @@ void PairStepAfter(benchmark::State& state, int before, bool refills) {
 // moves them into the stock.
 void BM_PairStep(benchmark::State& state) { PairStepAfter(state, 25, true); }
 BENCHMARK(BM_PairStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-// The first step of a run, which has nothing drawn ahead and draws its whole batch.
+// The first step of a run started before idle time drew anything: it draws its whole batch.
 void BM_PairFirstStep(benchmark::State& state) { PairStepAfter(state, 0, true); }
 BENCHMARK(BM_PairFirstStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// The first step after the window's idle time drew the batch.
+void BM_PairFirstStepAfterIdle(benchmark::State& state) { PairStepAfter(state, 0, true, true); }
+BENCHMARK(BM_PairFirstStepAfterIdle)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 // The 24 steps out of 25 that find their pair drawn ahead: figures, pictures, the frame and their
 // share of the next batch (the second step's share of two pairs is the largest).
 void BM_PairStepFromStock(benchmark::State& state) { PairStepAfter(state, 1, false); }
@@ -172,11 +180,15 @@ int main(int argc, char** argv) {
     if (auto it = reporter.real.find("BM_PairStep"); it != reporter.real.end())
         std::printf("two populations, normal step: %.1f ms against the goal of 16 ms (%s)\n", it->second,
                     it->second <= 16 ? "met" : "missed");
-    reporter.Line("two populations: first step of a run, n1 = n2 = 1000, whole batch and charts", "BM_PairFirstStep",
-                  "BM_PairStepDraws", nullptr, true);
-    if (auto it = reporter.real.find("BM_PairFirstStep"); it != reporter.real.end())
-        std::printf("two populations, first step of a run: %.1f ms against the goal of 16 ms (%s)\n", it->second,
-                    it->second <= 16 ? "met" : "missed");
+    for (const char* name : {"BM_PairFirstStep", "BM_PairFirstStepAfterIdle"}) {
+        const bool idle = std::string_view(name) == "BM_PairFirstStepAfterIdle";
+        const std::string label = std::string("two populations: first step of a run, n1 = n2 = 1000, ") +
+                                  (idle ? "its batch drawn in idle time" : "nothing drawn ahead");
+        reporter.Line(label.c_str(), name, "BM_PairStepDraws", nullptr, true);
+        if (auto it = reporter.real.find(name); it != reporter.real.end())
+            std::printf("two populations, first step (%s): %.1f ms against the goal of 16 ms (%s)\n",
+                        idle ? "after idle time" : "nothing ahead", it->second, it->second <= 16 ? "met" : "missed");
+    }
     reporter.Line("two populations: normal step from the stock (24 of 25 steps)", "BM_PairStepFromStock",
                   "BM_PairStepDraws", nullptr, true);
     if (auto it = reporter.real.find("BM_PairStepFromStock"); it != reporter.real.end())
