@@ -3,13 +3,16 @@
 // drawn ahead), the sample chart with a falling value and the distribution chart, all at
 // 1920 x 1080; the yardstick is the same step's 1000 draws alone. A turbo run takes 1000 samples
 // of 6 at once; its yardstick is their 6000 draws alone. The two-population window likewise: a
-// normal-mode step with n1 = n2 = 1000 (a batch of 25 pairs drawn ahead, the pair's picture with a
-// falling value, the statistic chart) against its 2000 draws alone, and a turbo run of 1000 pairs
-// of 6 and 15 against their 21000 draws alone.
+// normal-mode step with n1 = n2 = 1000 (the refill of 25 pairs drawn ahead, the pair's picture
+// with a falling value, the statistic chart) against its 2000 draws alone, the same from the stock
+// and as a run's first step, and a turbo run of 1000 pairs of 6 and 15 against their 21000 draws
+// alone.
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "bench/medians.h"
 #include "platform/rtl/rtl.h"
@@ -84,7 +87,9 @@ void BM_Turbo(benchmark::State& state) {
 }
 BENCHMARK(BM_Turbo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_PairStep(benchmark::State& state) {
+// A normal-mode step of a run with n1 = n2 = 1000 after `before` steps (and the idle time before
+// the run, if `idle`): the pair, its picture with a falling value and the statistic chart.
+void PairStepAfter(benchmark::State& state, int before, bool refills, bool idle = false) {
     rtl::SetRandSeed(1);
     tdistsampling s;
     s.samplesize1 = s.samplesize2 = 1000;
@@ -95,9 +100,13 @@ void BM_PairStep(benchmark::State& state) {
     tseparators2 separators;
     for (auto _ : state) {
         state.PauseTiming();
+        run.ForgetDrawnAhead();
+        while (idle && run.DrawAheadOfStart(1000, 1000, 25)) {
+        }
         run.Start(1000, 1000);
+        for (int i = 0; i < before; ++i) run.TakePairs(1, false, 25);
         state.ResumeTiming();
-        run.TakePairs(1, false, 25);
+        if (run.TakePairs(1, false, 25).refilled != refills) state.SkipWithError("not the step meant");
         for (tposition& v : run.Current()->values1) v.landed = 1;
         const tchartframe f = DrawPairSample(run, sample, view);
         DrawFallingPairValue(sample.Canvas(), f, run, 2, run.Current()->values2[500], 5005);
@@ -105,31 +114,19 @@ void BM_PairStep(benchmark::State& state) {
         benchmark::DoNotOptimize(dist.Image().constBits());
     }
 }
+// The step that finds the stock empty: the 24 steps before it drew the batch's pairs, this one
+// moves them into the stock.
+void BM_PairStep(benchmark::State& state) { PairStepAfter(state, 25, true); }
 BENCHMARK(BM_PairStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// The 24 steps out of 25 that find their pair drawn ahead: figures, pictures and the frame only.
-void BM_PairStepFromStock(benchmark::State& state) {
-    rtl::SetRandSeed(1);
-    tdistsampling s;
-    s.samplesize1 = s.samplesize2 = 1000;
-    tsampling2run run(s);
-    canvas::tbitmap sample(Width, Height), dist(Width, Height);
-    tpairview view;
-    view.sample1landed = false;
-    tseparators2 separators;
-    for (auto _ : state) {
-        state.PauseTiming();
-        run.Start(1000, 1000);
-        run.opvoorraad(2);
-        state.ResumeTiming();
-        run.TakePairs(1, false, 25);
-        for (tposition& v : run.Current()->values1) v.landed = 1;
-        const tchartframe f = DrawPairSample(run, sample, view);
-        DrawFallingPairValue(sample.Canvas(), f, run, 2, run.Current()->values2[500], 5005);
-        DrawStatisticChart(run, dist, view, separators);
-        benchmark::DoNotOptimize(dist.Image().constBits());
-    }
-}
+// The first step of a run started before idle time drew anything: it draws its whole batch.
+void BM_PairFirstStep(benchmark::State& state) { PairStepAfter(state, 0, true); }
+BENCHMARK(BM_PairFirstStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// The first step after the window's idle time drew the batch.
+void BM_PairFirstStepAfterIdle(benchmark::State& state) { PairStepAfter(state, 0, true, true); }
+BENCHMARK(BM_PairFirstStepAfterIdle)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// The 24 steps out of 25 that find their pair drawn ahead: figures, pictures, the frame and their
+// share of the next batch (the second step's share of two pairs is the largest).
+void BM_PairStepFromStock(benchmark::State& state) { PairStepAfter(state, 1, false); }
 BENCHMARK(BM_PairStepFromStock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void PairDraws(benchmark::State& state, int count) {
@@ -183,6 +180,15 @@ int main(int argc, char** argv) {
     if (auto it = reporter.real.find("BM_PairStep"); it != reporter.real.end())
         std::printf("two populations, normal step: %.1f ms against the goal of 16 ms (%s)\n", it->second,
                     it->second <= 16 ? "met" : "missed");
+    for (const char* name : {"BM_PairFirstStep", "BM_PairFirstStepAfterIdle"}) {
+        const bool idle = std::string_view(name) == "BM_PairFirstStepAfterIdle";
+        const std::string label = std::string("two populations: first step of a run, n1 = n2 = 1000, ") +
+                                  (idle ? "its batch drawn in idle time" : "nothing drawn ahead");
+        reporter.Line(label.c_str(), name, "BM_PairStepDraws", nullptr, true);
+        if (auto it = reporter.real.find(name); it != reporter.real.end())
+            std::printf("two populations, first step (%s): %.1f ms against the goal of 16 ms (%s)\n",
+                        idle ? "after idle time" : "nothing ahead", it->second, it->second <= 16 ? "met" : "missed");
+    }
     reporter.Line("two populations: normal step from the stock (24 of 25 steps)", "BM_PairStepFromStock",
                   "BM_PairStepDraws", nullptr, true);
     if (auto it = reporter.real.find("BM_PairStepFromStock"); it != reporter.real.end())

@@ -48,6 +48,7 @@ tsampling2run::tsampling2run(tdistsampling& setup) : setup_(&setup) {
 
 void tsampling2run::vulgmat(bool equal) {
     tdistsampling& s = *setup_;
+    drawnahead_.clear();
     pop1.Clear();
     s.populationscale = 0.01L;
     auto table = [&](auto&& weight) {
@@ -95,6 +96,7 @@ void tsampling2run::vulgmat(bool equal) {
 
 void tsampling2run::gelijken() {
     tdistsampling& s = *setup_;
+    drawnahead_.clear();
     if (normal()) {
         s.secondnormalmean = s.normalmean;
         s.secondnormalsd = s.normalsd;
@@ -111,6 +113,7 @@ bool tsampling2run::SetWeight(int population, int cls, extended weight) {
     tdistsampling& s = *setup_;
     tshiftedpopulation& p = population == 1 ? pop1 : pop2;
     if (p.Weight(cls) == weight) return false;
+    drawnahead_.clear();
     auto& own = population == 1 ? s.ownshape1 : s.ownshape2;
     if (kind() != twopopkind::Own) {
         // Every shaped kind, the uniform one too, becomes the own distribution, so no weight is
@@ -243,39 +246,99 @@ void tsampling2run::Widen(extended v) {
     statmax = std::max(statmax, v);
 }
 
+tsampling2run::tdrawsource tsampling2run::Source(int size1, int size2) const {
+    const tdistsampling& s = *setup_;
+    tdrawsource d;
+    d.kind = kind();
+    d.n1 = size1;
+    d.n2 = size2;
+    if (normal()) {
+        d.mean1 = s.normalmean;
+        d.sd1 = s.normalsd;
+        d.mean2 = s.secondnormalmean;
+        d.sd2 = s.secondnormalsd;
+    } else if (proportions()) {
+        d.p1 = s.proportion1;
+        d.p2 = s.proportion2;
+    } else {
+        d.weights1 = pop1.weights;
+        d.weights2 = pop2.weights;
+    }
+    return d;
+}
+
+void tsampling2run::KeepDrawnAheadFrom(const tdrawsource& source) {
+    if (source == drawnfrom_) return;
+    drawnahead_.clear();
+    drawnfrom_ = source;
+}
+
+std::unique_ptr<tsamplepair> tsampling2run::DrawPair(int size1, int size2) {
+    auto p = std::make_unique<tsamplepair>();
+    list1.ClearAll();
+    list2.ClearAll();
+    p->values1.resize(size_t(size1));
+    p->values2.resize(size_t(size2));
+    for (int pop = 1; pop <= 2; ++pop) {
+        auto& values = pop == 1 ? p->values1 : p->values2;
+        tsortlist& list = pop == 1 ? list1 : list2;
+        int green = 0;
+        for (tposition& v : values) {
+            v.value = DrawValue(pop);
+            if (proportions())
+                green += v.value >= 0.5L ? 1 : 0;
+            else
+                list.Add(tmysort(v.value));
+        }
+        (pop == 1 ? p->successes1 : p->successes2) = green;
+    }
+    if (proportions()) {
+        p->n1 = size1;
+        p->n2 = size2;
+        PairProportionStatistics(*p);
+        p->mean1 = p->share1;
+        p->mean2 = p->share2;
+    } else {
+        FillStatistics(*p);
+    }
+    return p;
+}
+
 void tsampling2run::opvoorraad(int count) {
+    KeepDrawnAheadFrom(Source(n1, n2));
     for (int k = 0; k < count; ++k) {
-        auto p = std::make_unique<tsamplepair>();
-        list1.ClearAll();
-        list2.ClearAll();
-        p->values1.resize(size_t(n1));
-        p->values2.resize(size_t(n2));
-        for (int pop = 1; pop <= 2; ++pop) {
-            auto& values = pop == 1 ? p->values1 : p->values2;
-            tsortlist& list = pop == 1 ? list1 : list2;
-            int green = 0;
-            for (tposition& v : values) {
-                v.value = DrawValue(pop);
-                if (proportions())
-                    green += v.value >= 0.5L ? 1 : 0;
-                else
-                    list.Add(tmysort(v.value));
-            }
-            (pop == 1 ? p->successes1 : p->successes2) = green;
-        }
-        if (proportions()) {
-            p->n1 = n1;
-            p->n2 = n2;
-            PairProportionStatistics(*p);
-            p->mean1 = p->share1;
-            p->mean2 = p->share2;
+        std::unique_ptr<tsamplepair> p;
+        if (!drawnahead_.empty()) {
+            p = std::move(drawnahead_.front());
+            drawnahead_.pop_front();
         } else {
-            FillStatistics(*p);
+            p = DrawPair(n1, n2);
         }
+        // The value and the range follow the test chosen now, as if the pair were drawn now.
         p->value = ChosenStatistic(*p);
         Widen(p->value);
         samplestock.push_back(std::move(p));
     }
+}
+
+void tsampling2run::DrawTowardsBatch(int batch) {
+    KeepDrawnAheadFrom(Source(n1, n2));
+    const int needed = batch - DrawnAhead();
+    if (needed <= 0) return;
+    // Even shares over the steps left before the stock runs out; at most two pairs a step, so a
+    // step that empties the stock early leaves the rest to its refill.
+    const int stepsleft = int(samplestock.size()) - showncount + 1;
+    const int share = std::min({needed, 2, (needed + stepsleft - 1) / stepsleft});
+    for (int i = 0; i < share; ++i) drawnahead_.push_back(DrawPair(n1, n2));
+}
+
+bool tsampling2run::DrawAheadOfStart(int size1, int size2, int batch) {
+    size1 = std::max(1, size1);
+    size2 = std::max(1, size2);
+    KeepDrawnAheadFrom(Source(size1, size2));
+    if (DrawnAhead() >= batch) return false;
+    drawnahead_.push_back(DrawPair(size1, size2));
+    return DrawnAhead() < batch;
 }
 
 tsampling2run::ttaken tsampling2run::TakePairs(int k, bool fast, int batch) {
@@ -305,6 +368,7 @@ tsampling2run::ttaken tsampling2run::TakePairs(int k, bool fast, int batch) {
     c.shown = fast ? 1 : 0;
     for (auto* values : {&c.values1, &c.values2})
         for (tposition& v : *values) v.landed = fast ? 1 : 0;
+    if (!r.refilled) DrawTowardsBatch(batch);
     r.count = k;
     return r;
 }
@@ -332,6 +396,7 @@ void tsampling2run::Start(int size1, int size2) {
 
 void tsampling2run::Clear() {
     current_ = -1;
+    drawnahead_.clear();
     statlist.ClearAll();
     aanpassenverdeling();
     grenzenbepalen();

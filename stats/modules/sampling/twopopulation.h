@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,7 +68,10 @@ public:
     tsampling2run& operator=(const tsampling2run&) = delete;
 
     tdistsampling& setup() const { return *setup_; }
-    void SetSetup(tdistsampling& setup) { setup_ = &setup; }
+    void SetSetup(tdistsampling& setup) {
+        setup_ = &setup;
+        drawnahead_.clear();
+    }
 
     // ---- the populations
     int kind() const { return setup_->populationkind; }
@@ -81,6 +85,7 @@ public:
     void vulgmat(bool equal);
     void gelijken();  // population 2 := population 1 (normal: mean and SD only)
     void berekeningen() {
+        drawnahead_.clear();
         pop1.berekeningen();
         pop2.berekeningen();
     }
@@ -109,12 +114,22 @@ public:
     // The pair's value of the chosen statistic; MissingReal when undefined.
     extended ChosenStatistic(const tsamplepair& p) const;
 
+    // Draws `count` pairs into the stock, the ones already drawn towards the next batch first.
     void opvoorraad(int count);
+    // Pairs drawn towards the next batch but not yet in the stock: nothing on screen depends on
+    // them until a refill moves them in, so a step spreads the cost of a batch over the steps it
+    // serves from the stock. Dropped whenever the populations or the sizes change.
+    int DrawnAhead() const { return int(drawnahead_.size()); }
+    void ForgetDrawnAhead() { drawnahead_.clear(); }
+    // Idle time before a run of these sizes: one more pair of its first batch. False once the
+    // batch is drawn.
+    bool DrawAheadOfStart(int size1, int size2, int batch);
     struct ttaken {
         int count = 0;        // pairs taken
         bool refilled = false;
     };
-    // Takes k pairs (drawing a batch ahead when the stock runs short).
+    // Takes k pairs (drawing a batch ahead when the stock runs short); a step served from the
+    // stock draws a share of the next batch.
     ttaken TakePairs(int k, bool fast, int batch);
     tsamplepair* Current() { return current_ >= 0 ? samplestock[size_t(current_)].get() : nullptr; }
     const tsamplepair* Current() const { return current_ >= 0 ? samplestock[size_t(current_)].get() : nullptr; }
@@ -131,8 +146,21 @@ public:
 private:
     tdistsampling* setup_;
     int current_ = -1;
+    std::deque<std::unique_ptr<tsamplepair>> drawnahead_;
+    // What the pairs drawn ahead were drawn from; a pair from anything else is never used.
+    struct tdrawsource {
+        int kind = -1, n1 = 0, n2 = 0;
+        extended mean1 = 0, sd1 = 0, mean2 = 0, sd2 = 0, p1 = 0, p2 = 0;
+        std::array<extended, AllClasses> weights1{}, weights2{};
+        bool operator==(const tdrawsource&) const = default;
+    };
+    tdrawsource drawnfrom_;
+    tdrawsource Source(int size1, int size2) const;
+    void KeepDrawnAheadFrom(const tdrawsource& source);
     void Widen(extended v);
     void FillStatistics(tsamplepair& p);
+    std::unique_ptr<tsamplepair> DrawPair(int size1, int size2);
+    void DrawTowardsBatch(int batch);
 };
 
 // z and chi-square of the two proportions of a pair whose counts are filled.

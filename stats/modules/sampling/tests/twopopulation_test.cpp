@@ -236,6 +236,55 @@ TEST(TwoPopulations, SwitchingTheTestRecomputesWithoutDrawing) {
     EXPECT_GE(run.statlist.Value(0), 21);  // the smallest rank sum of six out of 21
 }
 
+// Steps served from the stock draw towards the next batch; the stock, its range and the values
+// are those of batches drawn whole at the refill, from the same draws in the same order.
+TEST(TwoPopulations, PairsDrawnAheadReachTheStockAsWholeBatches) {
+    tdistsampling s = Defaults();
+    s.samplesize1 = 5;
+    s.samplesize2 = 8;
+    tsampling2run stepped(s), whole(s);
+    rtl::SetRandSeed(108);
+    stepped.Start(5, 8);
+    for (int i = 1; i <= 60; ++i) {
+        // A switch of test in the middle: pairs drawn before it come in with the new statistic.
+        if (i == 30) {
+            s.statistic = TestRankSum;
+            stepped.Recompute();
+        }
+        stepped.TakePairs(1, false, 25);
+        ASSERT_EQ(int(stepped.samplestock.size()), 25 * ((i + 24) / 25)) << i;
+        EXPECT_LE(stepped.DrawnAhead(), 25);
+    }
+    EXPECT_GT(stepped.DrawnAhead(), 0);
+    rtl::SetRandSeed(108);
+    whole.Recompute();  // the rank sum's defaults, as the switch gave the stepped run
+    whole.Start(5, 8);
+    whole.opvoorraad(75);
+    ASSERT_EQ(stepped.samplestock.size(), whole.samplestock.size());
+    for (size_t i = 0; i < whole.samplestock.size(); ++i) {
+        const tsamplepair &a = *stepped.samplestock[i], &b = *whole.samplestock[i];
+        EXPECT_EQ(a.pooledt, b.pooledt) << i;
+        EXPECT_EQ(a.ranksum, b.ranksum) << i;
+        EXPECT_EQ(a.value, b.ranksum) << i;
+    }
+    EXPECT_EQ(stepped.statmin, whole.statmin);
+    EXPECT_EQ(stepped.statmax, whole.statmax);
+    EXPECT_EQ(stepped.Current()->mean1, whole.samplestock[59]->mean1);
+    EXPECT_EQ(stepped.statlist.Count(), 60);
+
+    // Pairs drawn ahead from a population that has since changed never reach a later run.
+    stepped.Clear();
+    EXPECT_EQ(stepped.DrawnAhead(), 0);
+    s.normalmean = s.secondnormalmean = 1000;
+    stepped.Start(5, 8);
+    for (int i = 0; i < 30; ++i) stepped.TakePairs(1, false, 25);
+    for (const auto& p : stepped.samplestock) EXPECT_GT(p->mean1, 500) << p->mean1;
+    s.normalmean = s.secondnormalmean = 0;
+    stepped.Start(5, 8);
+    stepped.TakePairs(1, false, 25);
+    for (const auto& p : stepped.samplestock) EXPECT_LT(p->mean1, 500) << p->mean1;
+}
+
 TEST(TwoPopulations, FromThe501stPairTheHistogramHasAreaOne) {
     tdistsampling s = Defaults();
     tsampling2run run(s);

@@ -39,6 +39,8 @@ common::tmsclock Sampling2Clock;
 
 namespace {
 
+constexpr int DrawAheadDelay = 200, DrawAheadInterval = 10;  // ms
+
 QString Q(const std::string& s) { return codec::ToQString(s); }
 bool Known(extended v) { return std::isfinite(double(v)) && std::fabs(v) < MissingReal; }
 std::string Figure(extended v, const char* format) { return Known(v) ? rtl::Format(format, {v}) : ".."; }
@@ -408,6 +410,15 @@ Tsampling2Form::Tsampling2Form(QWidget* parent) : common::TshoweditForm(parent) 
 
     timer3_.setInterval(100);
     connect(&timer3_, &QTimer::timeout, this, [this] { Timer3Timer(); });
+    // A pair at a time while the window waits, so Start finds its first batch drawn. It begins a
+    // moment after the last change, so editing the set-up stays smooth with large samples.
+    connect(&drawahead_, &QTimer::timeout, this, [this] {
+        if (!ready_ || run_->control().running() ||
+            !model_->DrawAheadOfStart(LMDSpinEdit5->value(), LMDSpinEdit1->value(), run_->control().stockbatch))
+            drawahead_.stop();
+        else if (drawahead_.interval() != DrawAheadInterval)
+            drawahead_.setInterval(DrawAheadInterval);
+    });
 
     common::trunactions run;
     run.canstart = [this] {
@@ -429,6 +440,7 @@ Tsampling2Form::Tsampling2Form(QWidget* parent) : common::TshoweditForm(parent) 
 
 Tsampling2Form::~Tsampling2Form() {
     timer3_.stop();
+    drawahead_.stop();
     run_.reset();
 }
 
@@ -622,6 +634,7 @@ void Tsampling2Form::schoonmaken() {
     tekenchikwadraat();
     LabelSampleNumber->hide();
     Label44->hide();
+    drawahead_.start(DrawAheadDelay);
 }
 
 bool Tsampling2Form::OpenSetupFile(const std::string& name) {
@@ -714,6 +727,7 @@ void Tsampling2Form::SetSetupControlsEnabled(bool on) {
 
 void Tsampling2Form::StartRun() {
     timer3_.stop();
+    drawahead_.stop();
     phase_ = 0;
     run_->control().SetTimer2(false);
     model_->Start(LMDSpinEdit5->value(), LMDSpinEdit1->value());
@@ -732,6 +746,7 @@ void Tsampling2Form::StopRun() {
     SetSetupControlsEnabled(true);
     tekensample();
     drawsamples();
+    drawahead_.start(DrawAheadDelay);
 }
 
 void Tsampling2Form::Step() {

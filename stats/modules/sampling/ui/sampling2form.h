@@ -132,6 +132,7 @@ private:
     tseparators2 separators_;
     tpairview view_;
     QTimer timer3_;
+    QTimer drawahead_;  // idle time before a run draws its first batch
     int stattick_ = 0;
     int phase_ = 0;
     bool ready_ = false;

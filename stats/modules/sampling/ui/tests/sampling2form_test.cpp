@@ -204,6 +204,32 @@ TEST_F(TwoPopulationWindow, TurboTakesAThousandPairsAndTheChartBecomesAHistogram
     });
 }
 
+// While the window waits it draws the first batch; Start moves it into the stock. A set-up
+// changed after that batch was drawn gets pairs of its own.
+TEST_F(TwoPopulationWindow, IdleTimeDrawsTheFirstBatchForTheSetUpShown) {
+    Open([](Tsampling2Form& w) {
+        const int batch = w.RunControl().stockbatch;
+        for (int i = 0; i < 500 && w.Run().DrawnAhead() < batch; ++i) QTest::qWait(5);
+        ASSERT_EQ(w.Run().DrawnAhead(), batch);
+        w.SpeedButton0->click();
+        w.Startbutton->click();
+        EXPECT_EQ(int(w.Run().samplestock.size()), batch);
+        EXPECT_LE(w.Run().DrawnAhead(), 2);  // only the share a step draws for the next batch
+        w.Stopbutton->click();
+
+        for (int i = 0; i < 500 && w.Run().DrawnAhead() < batch; ++i) QTest::qWait(5);
+        w.LMDSpinEdit5->setValue(7);
+        w.gemnormaal->setValue(50);
+        w.Startbutton->click();
+        ASSERT_EQ(int(w.Run().samplestock.size()), batch);
+        for (const auto& p : w.Run().samplestock) {
+            EXPECT_EQ(p->n1, 7);
+            EXPECT_GT(p->mean1, 40);
+        }
+        w.Stopbutton->click();
+    });
+}
+
 TEST_F(TwoPopulationWindow, APairWithoutGreenShowsZeroGreenInTheTable) {
     CurrentDistSampling2->populationkind = twopopkind::Proportions;
     CurrentDistSampling2->proportion1 = CurrentDistSampling2->proportion2 = 0;
