@@ -543,8 +543,8 @@ bool trecurobject::EvaluateInOrder(int32_t k)
 void trecurobject::ExtendTerms(int32_t count)
 {
     auto& store = ValueTables();
-    if (store.size() < displayRecords.size())
-        return;  // not computed
+    if (store.size() < displayRecords.size() || count <= termEnd)
+        return;  // not computed, or computed that far already
     for (auto& t : store)
         if (t->values.size() < size_t(std::max(count, 0))) {
             t->values.resize(size_t(count), UndefinedValue);
