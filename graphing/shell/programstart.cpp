@@ -18,6 +18,7 @@
 #include "graphing/graph/formulalist.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/modeldocuments.h"
+#include "graphing/modules/sequences/sequencemodel.h"
 #include "graphing/graph/profilelist.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
@@ -63,6 +64,7 @@ void FreeDocuments() {
     currentSecondOrderModel.reset();
     currentSimultaneousModel.reset();
     currentTwoVariableModel.reset();
+    currentSequenceModel.reset();
     common::CurrentAssignment.reset();
     currentProfile = nullptr;
     profileList.reset();

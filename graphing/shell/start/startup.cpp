@@ -17,6 +17,7 @@
 #include "graphing/graph/profilelist.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
+#include "graphing/modules/sequences/sequencemodel.h"
 #include "platform/rtl/rtl.h"
 
 namespace graphing {
@@ -210,6 +211,7 @@ void ResetStartState() {
     currentSecondOrderModel.reset();
     currentSimultaneousModel.reset();
     currentTwoVariableModel.reset();
+    currentSequenceModel.reset();
     currentProfile = nullptr;
     profileList.reset();
     lineStartPoint1 = {3, 3};
@@ -280,6 +282,9 @@ void verwerkparameters(const std::vector<std::string>& arguments, int screenWidt
             ReadModel(currentSecondOrderModel, argument);
         } else if (ext == ".xy") {
             ReadModel(currentTwoVariableModel, argument);
+        } else if (ext == ".disc") {
+            // A sequence document at a web address is not read at start-up.
+            if (!web) ReadModel(currentSequenceModel, argument);
         } else if (ext == ".rvf" || ext == ".rtf" || ext == ".les") {
             ReadAssignmentDocument(argument, ext, programFolder);
         }
