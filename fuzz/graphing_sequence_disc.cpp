@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     stream::MemoryStream second;
     again->SaveToStream(second);
-    first.Seek(0);
+    second.Seek(0);
     auto third = graphing::trecurobject::Create();
     try {
         Check(third->ReadFromStream(second));
