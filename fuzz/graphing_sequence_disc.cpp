@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 #include "common/messages/messages.h"
 #include "graphing/formula/evaluate.h"
@@ -46,26 +47,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckStore(*model);
     model->FitValueRange();
 
-    stream::MemoryStream first;
-    model->SaveToStream(first);
-    first.Seek(0);
-    auto again = graphing::trecurobject::Create();
-    try {
-        Check(again->ReadFromStream(first));
-    } catch (const stream::read_error&) {
-        std::abort();  // what was written must read back
-    }
-    stream::MemoryStream second;
-    again->SaveToStream(second);
-    second.Seek(0);
-    auto third = graphing::trecurobject::Create();
-    try {
-        Check(third->ReadFromStream(second));
-    } catch (const stream::read_error&) {
-        std::abort();
-    }
+    // What was written must read back.
+    auto writeread = [](graphing::trecurobject& m, std::unique_ptr<graphing::trecurobject>& back) {
+        stream::MemoryStream out;
+        m.SaveToStream(out);
+        out.Seek(0);
+        back = graphing::trecurobject::Create();
+        try {
+            Check(back->ReadFromStream(out));
+        } catch (const stream::read_error&) {
+            std::abort();
+        }
+        return out.Bytes();
+    };
+    std::unique_ptr<graphing::trecurobject> again, third;
+    writeread(*model, again);
+    const auto second = writeread(*again, third);
     stream::MemoryStream last;
     third->SaveToStream(last);
-    Check(last.Bytes() == second.Bytes());
+    Check(last.Bytes() == second);
     return 0;
 }
