@@ -676,7 +676,8 @@ bool trecurobject::ReadFromStream(stream::Stream& s)
     if (nmin < 0 || nmin > MaxNmin)
         throw stream::read_error("impossible Nmin");
     if (stream::ReadByte(s) != 0) {
-        extraFunction = CreateFunctieFromStream(s, version);
+        // Uncompiled: what it may call (the sequences among them) is known once the lines are.
+        extraFunction = CreateFunctieFromStream(s, version, nullptr);
         if (extraFunction->familysize < 0 || extraFunction->familysize > MaxFamilySize)
             throw stream::read_error("impossible family size");
     }

@@ -68,10 +68,8 @@ TEST_F(SequenceDocument, RoundTripKeepsWhatTheUserMade)
     m->graphCount = 4;
     m->useT = false;
     m->connectPhasePoints = false;
-    m->extraFunction = CreateFunctieFromText("x/2", nullptr);
-    tcompileoptions o;
+    m->extraFunction = CreateFunctieFromText("x/2", nullptr);  // the window compiles it
     std::string error;
-    ASSERT_TRUE(m->extraFunction->Compile(o, error));
     tfile file("round.disc");
     ASSERT_TRUE(m->SaveToFile(file.path, error)) << error;
     EXPECT_EQ(m->filename, std::filesystem::path(file.path).filename().string());
@@ -144,9 +142,7 @@ TEST_F(SequenceDocument, ParametersAndLongNames)
     EXPECT_EQ(r->parameters[0].param.maximum, 9);
     EXPECT_TRUE(r->hasSliders);
     EXPECT_EQ(ValueTables()[0]->values[2], 9);  // the slider value 3 twice
-    // The stored name is cut to 255 characters; it pairs with no line, so u takes a new record.
-    stream::MemoryStream s(bytes);
-    m->Add(CreateFunctieFromText("v(n)=1", nullptr));
+    // A stored name is cut to 255 characters.
     stream::MemoryStream one;
     textrafun z;
     z.name = std::string(300, 'z');
