@@ -14,6 +14,7 @@
 #include "graphing/formula/funtab1.h"
 #include "graphing/formula/parsdag1.h"
 #include "graphing/formula/varsnu1.h"
+#include "graphing/graph/compiling.h"
 #include "graphing/graph/documentfile.h"
 #include "graphing/graph/graphpicture.h"
 #include "graphing/graph/messages.h"
@@ -669,6 +670,9 @@ bool trecurobject::ReadFromStream(stream::Stream& s)
 {
     const int32_t version = stream::ReadInt32(s);
     ReadVersion = version;
+    // The graph part checks its lines' parameters by compiling them: without the names of an
+    // earlier compile, so that a file reads the same whichever model was compiled before.
+    RemoveSequenceNames();
     if (!tfunctielijst::ReadFromStream(s, version))
         return false;
     axes->xname = "n";
@@ -715,6 +719,31 @@ bool trecurobject::ReadFromStream(stream::Stream& s)
 
 void trecurobject::SaveToStream(stream::Stream& s)
 {
+    // The reader checks each line's stored parameters against what its text compiles to as a
+    // graph, without sequence names: store exactly those (a line the dialog made from its text
+    // holds none), so that every file written reads back.
+    const bool compiled = !lineRecords.empty();
+    RemoveSequenceNames();
+    for (auto& item : items) {
+        tfunctie* f = item.formula.get();
+        if (!f || f->IsTable())
+            continue;
+        std::optional<std::vector<std::string>> names;
+        CompileForAxes(*f, *axes, false, &names);
+        f->code.clear();
+        f->references.emplace();
+        f->BindReferences();
+        if (!names)
+            continue;
+        tparamlist params;
+        for (const auto& name : *names) {
+            const tparamentry* old = f->params ? FindEntry(*f->params, name) : nullptr;
+            params.push_back(old ? *old : tparamentry{name, tparam{}});
+        }
+        f->params = std::move(params);
+    }
+    if (compiled)
+        CompileLines(parameters, displayRecords);  // the names again
     stream::WriteInt32(s, FileVersion);
     tfunctielijst::SaveToStream(s);
     stream::WriteInt32(s, nmin);

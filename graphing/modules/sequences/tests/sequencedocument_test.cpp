@@ -234,6 +234,23 @@ TEST_F(SequenceDocument, CutAndDamagedFilesLeaveTheModelAsItWas)
     currentSequenceModel.reset();
 }
 
+// The names an earlier compile left in the table change nothing of how a file reads: a line
+// without "=" that uses a sequence name reads and reads back after any model.
+TEST_F(SequenceDocument, ReadsTheSameWhateverWasCompiledBefore)
+{
+    auto m = trecurobject::Create();
+    m->Add(CreateFunctieFromText("u(n)*0.3", nullptr));
+    m->Add(CreateFunctieFromText("u(n)=1", nullptr));
+    auto r = Read(Bytes(*m));
+    ASSERT_TRUE(r);
+    Model({"u(n)=2"}, 0);
+    auto again = Read(Bytes(*r));
+    ASSERT_TRUE(again);
+    Model({"w(n)=2"}, 0);
+    EXPECT_TRUE(Read(Bytes(*again)));
+    EXPECT_TRUE(sink.messages.empty());
+}
+
 TEST_F(SequenceDocument, StoreBoundsHoldForEveryFile)
 {
     std::vector<std::string> lines{"u(150)=3", "u(n)=u(n-1)+1"};
