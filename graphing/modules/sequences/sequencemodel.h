@@ -58,8 +58,8 @@ public:
     bool comment = false;
     bool recurrence = false;
     int32_t termIndex = GeneralIndex;
-    std::unique_ptr<tfunctie> formula;
-    const TFunDesc* descriptor = nullptr;   // owned by the name table
+    std::unique_ptr<tfunctie> formula;       // built by the compile; parameter slots set per computation
+    const TFunDesc* descriptor = nullptr;   // owned by the name table, until the next compile or read
     textrafun* displayRecord = nullptr;     // owned by the model's displayRecords
 };
 
@@ -101,8 +101,11 @@ public:
     static std::unique_ptr<trecurobject> CreateFromBytes(stream::Stream& s, const std::string& source);
 
     // Reads a document into this new model. False after the newer-version warning; a damaged or
-    // cut document throws stream::read_error.
+    // cut document throws stream::read_error. The sequence names of an earlier compile leave the
+    // name table first (the next compile registers its own).
     bool ReadFromStream(stream::Stream& s);
+    // Stores with each line the parameters the reader will check; a compiled model is compiled
+    // again afterwards, which registers its names anew.
     void SaveToStream(stream::Stream& s);
     // Atomic; on success the file path and name are the path's. False with the error text.
     bool SaveToFile(const std::string& path, std::string& error);
