@@ -398,7 +398,8 @@ void FoldConstants(TNode* n, TDag& dag)
     FoldConstants(n->right, dag);
     switch (n->code) {
     case 94:
-        FoldPower(n, dag);
+        if (n->right)  // a power; the table of sequence slot 30 (64 + 30) has one operand
+            FoldPower(n, dag);
         break;
     case 128:
     case 129:

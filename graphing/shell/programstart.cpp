@@ -19,6 +19,7 @@
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/modeldocuments.h"
 #include "graphing/modules/lp/lpdocument.h"
+#include "graphing/modules/sequences/sequencemodel.h"
 #include "graphing/graph/profilelist.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
@@ -65,6 +66,7 @@ void FreeDocuments() {
     currentSimultaneousModel.reset();
     currentTwoVariableModel.reset();
     lp::currentLpModel.reset();
+    currentSequenceModel.reset();
     common::CurrentAssignment.reset();
     currentProfile = nullptr;
     profileList.reset();

@@ -18,6 +18,7 @@
 #include "graphing/graph/profilelist.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
+#include "graphing/modules/sequences/sequencemodel.h"
 #include "platform/rtl/rtl.h"
 
 namespace graphing {
@@ -212,6 +213,7 @@ void ResetStartState() {
     currentSimultaneousModel.reset();
     currentTwoVariableModel.reset();
     lp::currentLpModel.reset();
+    currentSequenceModel.reset();
     currentProfile = nullptr;
     profileList.reset();
     lineStartPoint1 = {3, 3};
@@ -284,6 +286,9 @@ void verwerkparameters(const std::vector<std::string>& arguments, int screenWidt
             ReadModel(currentTwoVariableModel, argument);
         } else if (ext == ".lp") {
             ReadModel(lp::currentLpModel, argument);
+        } else if (ext == ".disc") {
+            // A sequence document at a web address is not read at start-up.
+            if (!web) ReadModel(currentSequenceModel, argument);
         } else if (ext == ".rvf" || ext == ".rtf" || ext == ".les") {
             ReadAssignmentDocument(argument, ext, programFolder);
         }

@@ -19,6 +19,8 @@
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/modules/lp/lpdocument.h"
+#include "graphing/formula/evaluate.h"
+#include "graphing/modules/sequences/sequencemodel.h"
 
 namespace {
 
@@ -203,6 +205,29 @@ TEST_F(StartParameters, ALinearProgrammingModel) {
     EXPECT_EQ(sink.messages[1].text, "The file http://127.0.0.1:9/y.lp cannot be read");
     ResetStartState();
     EXPECT_FALSE(lp::currentLpModel);
+}
+
+TEST_F(StartParameters, ASequenceDocumentBecomesTheCurrentModel) {
+    auto m = trecurobject::CreateDefault();
+    m->nmin = 3;
+    std::string error;
+    ASSERT_TRUE(m->SaveToFile(File("x.disc"), error)) << error;
+    m.reset();
+    Write("bad.disc", std::string("\x1e\0\0\0\0\x05", 6));
+    common::trecordingsink sink;
+    Run({"x.disc"});
+    ASSERT_TRUE(currentSequenceModel);
+    EXPECT_EQ(currentSequenceModel->nmin, 3);
+    EXPECT_EQ(currentSequenceModel->filename, "x.disc");
+    EXPECT_EQ(currentSequenceModel->termEnd, 100);
+    const trecurobject* read = currentSequenceModel.get();
+    // A damaged or missing file and a web address leave it as it was.
+    Run({"bad.disc", "missing.disc", "http://127.0.0.1:9/y.disc"});
+    EXPECT_EQ(currentSequenceModel.get(), read);
+    EXPECT_EQ(sink.messages.size(), 1u);
+    ResetStartState();
+    EXPECT_FALSE(currentSequenceModel);
+    ValueTables().clear();
 }
 
 TEST_F(StartParameters, TheProfileGivesTheGraphDocument) {
