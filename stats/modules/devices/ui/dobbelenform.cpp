@@ -89,7 +89,7 @@ Tdobbelenform::Tdobbelenform(QWidget* parent)
     DrawGrid1 = NewResultGrid(this, "DrawGrid1", {40, 40, 40, 40, 40, 40, 40});
     DrawGrid1->SetFixedCols(1);
     DrawGrid1->SetDefaultColWidth(40);
-    DrawGrid1->SetMinimumWidth(300);
+    DrawGrid1->setMinimumWidth(300);
     left->addWidget(DrawGrid1, 1);
 
     auto* right = new QVBoxLayout;
