@@ -50,7 +50,9 @@ void Frame(const tdiceview& v, t_as& axis, tcanvas& c, int top, int bottom, int 
     c.Pen.Width = 1;
     c.Brush.Style = canvas::bsClear;
     DrawAxisText(axis, c, false, true, "");
-    c.Brush.Color = canvas::clWhite;
+    // The plot area is white, as the bars' columns are cleared in white.
+    Fill(c, TRect{v.left, top, v.right, bottom}, canvas::clWhite);
+    c.Brush.Style = canvas::bsClear;
     DrawPanelRect(TRect{v.left, top, v.right, bottom}, c);
     c.Font = ChartFont();
     c.Brush.Style = canvas::bsClear;

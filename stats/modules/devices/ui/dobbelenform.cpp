@@ -35,11 +35,6 @@ const char* const GeneralHint =
     "An experiment consists of throwing one, two or three dice.\r\nYou see the progress of each "
     "experiment.\r\nThe results and totals are recorded.";
 
-void Fit(canvas::tbitmap& b, QWidget* w) {
-    const int width = std::max(w->width(), 50), height = std::max(w->height(), 50);
-    if (b.Width() != width || b.Height() != height) b.SetSize(width, height);
-}
-
 }  // namespace
 
 Tdobbelenform::Tdobbelenform(QWidget* parent)
@@ -89,7 +84,7 @@ Tdobbelenform::Tdobbelenform(QWidget* parent)
     DrawGrid1 = NewResultGrid(this, "DrawGrid1", {40, 40, 40, 40, 40, 40, 40});
     DrawGrid1->SetFixedCols(1);
     DrawGrid1->SetDefaultColWidth(40);
-    DrawGrid1->setMinimumWidth(300);
+    DrawGrid1->setMinimumWidth(320);
     left->addWidget(DrawGrid1, 1);
 
     auto* right = new QVBoxLayout;
@@ -184,7 +179,7 @@ void Tdobbelenform::prepareform() {
     prepareeditorbuttons(editorbutton);
     DrawGrid2->SetRowCount(ActiveProfile().selbol_sd ? 3 : 2);
     SetGridColumns();
-    Fit(chart_, PaintBox1);
+    FitPicture(chart_, *PaintBox1);
     LayoutDiceChart(model_, view_, chart_.Canvas(), chart_.Width(), chart_.Height());
     tekenworpen(model_, view_, chart_.Canvas(), model_.diceatstart == model_.d);
     PaintBox1->update();
@@ -192,7 +187,7 @@ void Tdobbelenform::prepareform() {
 
 void Tdobbelenform::prep2() {
     if (chart_.Width() != std::max(PaintBox1->width(), 50)) prepareform();
-    Fit(sum_, PaintBox2);
+    FitPicture(sum_, *PaintBox2);
     LayoutDiceSumChart(view_, sum_.Height());
     tekenworpensom(model_, view_, sum_.Canvas());
     PaintBox2->update();
