@@ -1,7 +1,8 @@
 // The dice window's two speed goals. A Fast tick makes a whole experiment of 4000 throws of
 // three dice, each throw's bar redrawn on the experiment picture, and copies the picture once to
 // a 1920 x 1080 screen; it must fit in 16 ms, its yardstick the same 4000 throws without drawing.
-// A Step throw with its bar and the copy must fit in 2 ms, its yardstick the plain copy.
+// The counts under the bars are written once at the end of the tick, as the window does.
+// A Step throw with its bar, its count and the copy must fit in 2 ms, its yardstick the plain copy.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -53,8 +54,11 @@ void BM_FastTick(benchmark::State& state) {
         s.m.throwcounter = 0;
         tekenworpen(s.m, s.v, s.chart.Canvas(), false);
     };
-    a.draw = [&] { DrawDiceBar(s.m, s.v, s.chart.Canvas(), s.m.ThrowDice()); };
-    a.finishexperiment = [&] { s.m.FinishExperiment(); };
+    a.draw = [&] { DrawDiceBar(s.m, s.v, s.chart.Canvas(), s.m.ThrowDice(), false, false); };
+    a.finishexperiment = [&] {
+        s.m.FinishExperiment();
+        for (int i = 0; i < DiceTotals(s.m.d); ++i) DrawDiceCount(s.m, s.v, s.chart.Canvas(), i);
+    };
     common::SimulationRunControl run(common::DiceRunProfile(), a);
     run.drawsperexperiment = Throws;
     run.SpeedButton0Click(common::ModeFast);

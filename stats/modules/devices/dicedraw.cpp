@@ -96,18 +96,25 @@ void LayoutDiceSumChart(tdiceview& v, int sumheight) {
     v.sumbottom = sumheight - 4 * v.th;
 }
 
-void DrawDiceBar(const tdiceexperiments& m, const tdiceview& v, tcanvas& c, int i) {
+void DrawDiceBar(const tdiceexperiments& m, const tdiceview& v, tcanvas& c, int i, bool whole, bool withcount) {
     const ttelsom* e = m.Current();
     const int32_t count = e ? e->c[size_t(i)] : 0;
     const int x1 = v.X(i) + 5 - v.d, x2 = v.X(i + 1) - 5 + v.d;
-    // A bar only grows during an experiment, but a redraw may follow a smaller axis.
-    Fill(c, TRect{x1, v.top + 1, x2, v.bottom}, canvas::clWhite);
-    if (count > 0) {
-        const int y = std::max(v.top + 1, R(count * v.ys + v.bottom));
-        Fill(c, TRect{x1, y, x2, v.bottom}, DiceBarColour(i));
+    auto y = [&](int32_t k) { return std::max(v.top + 1, R(k * v.ys + v.bottom)); };
+    if (whole) {
+        Fill(c, TRect{x1, v.top + 1, x2, v.bottom}, canvas::clWhite);
+        if (count > 0) Fill(c, TRect{x1, y(count), x2, v.bottom}, DiceBarColour(i));
+    } else if (count > 0) {
+        // During an experiment a bar only grows: the new slice is enough.
+        Fill(c, TRect{x1, y(count), x2, y(count - 1)}, DiceBarColour(i));
     }
+    if (withcount) DrawDiceCount(m, v, c, i);
+}
+
+void DrawDiceCount(const tdiceexperiments& m, const tdiceview& v, tcanvas& c, int i) {
+    const ttelsom* e = m.Current();
     c.Font = ChartFont();
-    CountText(c, v.Middle(i), v.bottom + (5 * v.th) / 3, Padded(count));
+    CountText(c, v.Middle(i), v.bottom + (5 * v.th) / 3, Padded(e ? e->c[size_t(i)] : 0));
 }
 
 void tekenworpen(const tdiceexperiments& m, tdiceview& v, tcanvas& c, bool bars) {
@@ -117,7 +124,7 @@ void tekenworpen(const tdiceexperiments& m, tdiceview& v, tcanvas& c, bool bars)
     for (int i = 0; i < DiceTotals(v.d); ++i)
         CountText(c, v.Middle(i), v.bottom + (5 * v.th) / 3, "   0 ");
     if (bars && m.Current() && m.throwcounter > 0)
-        for (int i = 0; i < DiceTotals(v.d); ++i) DrawDiceBar(m, v, c, i);
+        for (int i = 0; i < DiceTotals(v.d); ++i) DrawDiceBar(m, v, c, i, true);
 }
 
 void tekenworpensom(const tdiceexperiments& m, tdiceview& v, tcanvas& c) {

@@ -38,8 +38,12 @@ void LayoutDiceSumChart(tdiceview& v, int sumheight);
 
 // The whole experiment chart; its bars only while the current experiment has throws.
 void tekenworpen(const tdiceexperiments& m, tdiceview& v, canvas::tcanvas& c, bool bars);
-// After a throw: the bar of index i to its new count, and its count.
-void DrawDiceBar(const tdiceexperiments& m, const tdiceview& v, canvas::tcanvas& c, int i);
+// After a throw: the bar of index i to its new count (only the slice it grew by unless whole),
+// and its count unless the caller writes the counts once after a batch of throws (text is what
+// a throw costs most).
+void DrawDiceBar(const tdiceexperiments& m, const tdiceview& v, canvas::tcanvas& c, int i, bool whole = false,
+                 bool withcount = true);
+void DrawDiceCount(const tdiceexperiments& m, const tdiceview& v, canvas::tcanvas& c, int i);
 // The whole sum chart, its axis to SumAxisMaximum.
 void tekenworpensom(const tdiceexperiments& m, tdiceview& v, canvas::tcanvas& c);
 

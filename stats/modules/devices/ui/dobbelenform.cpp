@@ -229,14 +229,24 @@ void Tdobbelenform::BeginExperiment() {
 
 void Tdobbelenform::ThrowDice() {
     const int i = model_.ThrowDice();
-    Label11->setText(QString::number(model_.throwcounter));
-    DrawDiceBar(model_, view_, chart_.Canvas(), i);
-    DrawGrid1->InvalidateCell(i + 1, model_.Count());
+    // A timed tick shows the window once, at its end: the counts, the throw number and the
+    // table's line are brought up to date there.
+    const bool step = SpeedMode() == common::ModeStep;
+    DrawDiceBar(model_, view_, chart_.Canvas(), i, false, step);
+    if (step) {
+        Label11->setText(QString::number(model_.throwcounter));
+        DrawGrid1->InvalidateCell(i + 1, model_.Count());
+    }
     PaintBox1->update();
 }
 
 void Tdobbelenform::FinishExperiment() {
     model_.FinishExperiment();
+    if (SpeedMode() != common::ModeStep) {
+        for (int i = 0; i < DiceTotals(model_.d); ++i) DrawDiceCount(model_, view_, chart_.Canvas(), i);
+        Label11->setText(QString::number(model_.throwcounter));
+        DrawGrid1->Invalidate();
+    }
     DrawGrid2->Invalidate();
     if (GroupBox5->isVisible()) {
         tekenworpensom(model_, view_, sum_.Canvas());
