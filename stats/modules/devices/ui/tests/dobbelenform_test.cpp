@@ -127,6 +127,7 @@ TEST_F(DiceWindow, AxisTopsAndColumnsBeforeAnyStart) {
 TEST_F(DiceWindow, StepModeThrowsOneByOneThenPausesForContinue) {
     Open([&](Tdobbelenform& w) {
         w.Startbutton->click();
+        EXPECT_EQ(w.Run().Timer1().interval(), 10);
         EXPECT_FALSE(w.RadioGroup1->isEnabled());
         EXPECT_FALSE(w.SpeedButton6->isEnabled());
         ASSERT_EQ(w.Model().Count(), 1);
