@@ -132,6 +132,10 @@ trunprofile DiceRunProfile() {
     p.keypreview = true;
     p.reseedatstart = true;
     p.firststep = trunprofile::FirstStepAlways;
+    p.hints.start = "Begin";
+    p.experimentwaitsfornext = false;
+    p.experimentendpauses = true;
+    p.emptyexperimentdrawsonce = true;
     return p;
 }
 

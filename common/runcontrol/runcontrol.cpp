@@ -157,8 +157,14 @@ void SimulationRunControl::onderbrbuttonClick() {
         // Next: the following experiment begins and the 10 ms clock animates it.
         drawcounter = 0;
         ++experimentcounter;
-        OneDraw();
-        onderbreken(StateRunning);
+        if (profile_.experimentendpauses) {
+            // The clock runs again first, so that an experiment of one draw still ends paused.
+            onderbreken(StateRunning);
+            OneDraw();
+        } else {
+            OneDraw();
+            onderbreken(StateRunning);
+        }
         return;
     }
     switch (runstate_) {
@@ -414,13 +420,22 @@ void SimulationRunControl::FormDeactivate() {
 
 // ------------------------------------------------------------------------------ experiments
 
+bool SimulationRunControl::EmptyExperiment() const {
+    return profile_.emptyexperimentdrawsonce && drawsperexperiment == 0;
+}
+
 void SimulationRunControl::OneDraw() {
     if (drawcounter == 0 && actions_.beginexperiment) actions_.beginexperiment();
     ++drawcounter;
     if (actions_.draw) actions_.draw();
-    if (drawcounter >= drawsperexperiment) {
+    if (drawcounter == drawsperexperiment || (drawcounter > drawsperexperiment && !EmptyExperiment())) {
         if (actions_.finishexperiment) actions_.finishexperiment();
-        if (speedmode_ == ModeStep && profile_.experimentwaitsfornext) onderbreken(StateWaiting);
+        if (speedmode_ == ModeStep) {
+            if (profile_.experimentendpauses)
+                onderbreken(StatePaused);
+            else if (profile_.experimentwaitsfornext)
+                onderbreken(StateWaiting);
+        }
     }
     // Inside a batch the bar hears once, at its end: an experiment of 100 000 draws would
     // otherwise bring the buttons in step 100 000 times.
@@ -430,7 +445,7 @@ void SimulationRunControl::OneDraw() {
 void SimulationRunControl::DoPendingSteps() {
     if (profile_.batchonlyrunning && !running_) return;
     if (speedmode_ == ModeStep) {
-        if (drawcounter < drawsperexperiment) OneDraw();
+        if (drawcounter < drawsperexperiment || (EmptyExperiment() && drawcounter == 0)) OneDraw();
         return;
     }
     batching_ = true;

@@ -84,6 +84,10 @@ struct trunprofile {
     bool batchonspeedchange = false;
     // Experiment pattern: the end of an experiment in Step mode waits for Next (else state 0 stays).
     bool experimentwaitsfornext = true;
+    // Experiment pattern: the end of an experiment in Step mode pauses instead (Continue starts
+    // the next one), and an experiment of no draws still makes its first draw, never finishing.
+    bool experimentendpauses = false;
+    bool emptyexperimentdrawsonce = false;
     bool batchonlyrunning = false;
 
     // Keys (Esc, space, "1" "2" "3", "." ">", "," "<"), only during a run unless said.
@@ -263,6 +267,7 @@ private:
     void OwedCatchUpTick();
     void SpeedKey(int mode);
     void ClockForMode();
+    bool EmptyExperiment() const;
 };
 
 }  // namespace common

@@ -200,6 +200,39 @@ TEST(ExperimentPattern, StepAnimatesThenWaitsForNext) {
     EXPECT_EQ(w.draws, 6);
 }
 
+// The dice window: the end of a Step experiment pauses (Continue, not Next); an experiment of
+// no draws makes one draw in Step mode and never ends, and none in a timed mode.
+TEST(ExperimentPattern, DiceEndPausesAndAnEmptyExperiment) {
+    tfakewindow w(DiceRunProfile());
+    w.c.drawsperexperiment = 1;
+    w.c.startsimuleren();
+    EXPECT_EQ(w.finished, 1);
+    EXPECT_EQ(w.c.runstate(), StatePaused);
+    EXPECT_FALSE(w.c.bar().interrupt);
+    EXPECT_EQ(w.c.bar().nexthint, "Continue");
+    w.c.Timer1Timer();
+    EXPECT_EQ(w.draws, 1);
+    w.c.onderbrbuttonClick();  // Continue: the next experiment with its first draw, ending paused
+    EXPECT_EQ(w.draws, 2);
+    EXPECT_EQ(w.finished, 2);
+    EXPECT_EQ(w.c.runstate(), StatePaused);
+    w.c.stopsimuleren();
+
+    w.c.drawsperexperiment = 0;
+    w.c.drawcounter = 0;
+    w.c.startsimuleren();
+    for (int i = 0; i < 3; ++i) w.c.Timer1Timer();
+    EXPECT_EQ(w.draws, 3);
+    EXPECT_EQ(w.finished, 2);
+    EXPECT_EQ(w.c.runstate(), StateRunning);
+    w.c.stopsimuleren();
+    w.c.SpeedButton0Click(ModeFast);
+    w.c.drawcounter = 0;
+    w.c.startsimuleren();
+    w.c.Timer1Timer();
+    EXPECT_EQ(w.draws, 3);
+}
+
 TEST(ExperimentPattern, StepToNormalMidExperiment) {
     struct tcase {
         trunprofile profile;

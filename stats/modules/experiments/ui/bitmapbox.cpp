@@ -1,6 +1,7 @@
 #include "stats/modules/experiments/ui/bitmapbox.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace stats {
 
@@ -18,6 +19,11 @@ void tbitmapbox::paintEvent(QPaintEvent*) {
 
 void tbitmapbox::resizeEvent(QResizeEvent*) {
     if (OnResize) OnResize();
+}
+
+void FitPicture(canvas::tbitmap& picture, const QWidget& box) {
+    const int width = std::max(box.width(), 50), height = std::max(box.height(), 50);
+    if (picture.Width() != width || picture.Height() != height) picture.SetSize(width, height);
 }
 
 }  // namespace stats

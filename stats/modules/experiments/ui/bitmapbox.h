@@ -22,4 +22,7 @@ private:
     const canvas::tbitmap& picture_;
 };
 
+// Gives the picture the box's size (at least 50 x 50) when it differs.
+void FitPicture(canvas::tbitmap& picture, const QWidget& box);
+
 }  // namespace stats

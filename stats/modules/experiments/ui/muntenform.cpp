@@ -258,13 +258,9 @@ tcoinoptions Tmuntenform::Options() const {
 }
 
 void Tmuntenform::SizePictures() {
-    auto fit = [](canvas::tbitmap& b, QWidget* w) {
-        const int width = std::max(w->width(), 50), height = std::max(w->height(), 50);
-        if (b.Width() != width || b.Height() != height) b.SetSize(width, height);
-    };
-    fit(chart_, PaintBox1);
-    fit(funnel_, PaintBox2);
-    fit(two_, PaintBox3);
+    FitPicture(chart_, *PaintBox1);
+    FitPicture(funnel_, *PaintBox2);
+    FitPicture(two_, *PaintBox3);
 }
 
 void Tmuntenform::ShowPictures() {
