@@ -153,9 +153,7 @@ TEST_F(Look, TitleAndLayoutExchangesWithTheBook)
         EXPECT_TRUE(d.Slot(TForm2::slotMiddle).jpeg);
         // Without a background picture the preview is pure blue.
         EXPECT_EQ(d.BackgroundImage().pixelColor(5, 5), QColor(Qt::blue));
-        d.grab().save(QStringLiteral("/work/notes/folio-70/title-layout-header.png"));
         d.PageControl1->setCurrentIndex(1);
-        d.grab().save(QStringLiteral("/work/notes/folio-70/title-layout-content.png"));
     });
     EXPECT_EQ(b.changed, 1);
     EXPECT_EQ(b.line1Text, "Maths");
@@ -193,7 +191,6 @@ TEST_F(Look, ForbiddenControlsAreDisabledAndTheirValuesTravelBack)
     form->prepform();
     form->Panel7->SetClockTime(QTime(10, 10, 30));
     EXPECT_EQ(form->Panel7->Layout().right.right() + 1, form->Panel7->Layout().clock.left());
-    form->Panel7->grab().save(QStringLiteral("/work/notes/folio-70/header.png"));
     // The header's popup follows the same permissions.
     form->ShowLookCommands();
     EXPECT_FALSE(form->HeaderImage1[0]->isEnabled());
@@ -221,7 +218,6 @@ TEST(PictureEditor, PlacesThePictureAndClears)
     const QImage drawn = editor.PreviewImage();
     EXPECT_EQ(drawn.pixelColor(144, 150), QColor(Qt::darkGreen));
     EXPECT_EQ(drawn.pixelColor(144, 50), QColor(Qt::white));
-    editor.grab().save(QStringLiteral("/work/notes/folio-70/picture-editor.png"));
     editor.BitBtn5->click();
     EXPECT_FALSE(editor.slot.Has());
     EXPECT_EQ(editor.ImageWidth->text(), QStringLiteral("..."));
@@ -306,7 +302,6 @@ TEST_F(Look, BackgroundBitmapFromTheStripsPopup)
     EXPECT_GT(c.red(), 200);
     EXPECT_GT(c.green(), 200);
     EXPECT_LT(c.blue(), 60);
-    form->grab().save(QStringLiteral("/work/notes/folio-70/test-page-background.png"));
 }
 
 TEST_F(Look, ReadOnlyMarkingSkipsMissingFiles)
@@ -342,7 +337,6 @@ TEST_F(Look, CopyFromAnotherBook)
         EXPECT_FALSE(d.CheckBoxes[copyBackground]->isEnabled());
         EXPECT_FALSE(d.CheckBoxes[copyBackground]->isChecked());
         EXPECT_FALSE(d.Choice()[copyBackground]);
-        d.grab().save(QStringLiteral("/work/notes/folio-70/copy-dialog.png"));
     }
     // Through the menu: "Titles" alone.
     form->Book().rights[rightBackground] = 1;
@@ -415,7 +409,6 @@ TEST(CoverPage, PictureAcrossTheWidthAndTheWordAboveItsBottom)
     for (int y = 250; y < 400 && !blue; ++y)
         for (int x = 200; x < 600 && !blue; ++x) blue = page.pixelColor(x, y) == QColor(0, 0, 0xa0);
     EXPECT_TRUE(blue);
-    page.save(QStringLiteral("/work/notes/folio-70/cover.png"));
 }
 
 }  // namespace

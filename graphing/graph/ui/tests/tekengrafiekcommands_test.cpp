@@ -108,8 +108,8 @@ protected:
     std::string Path(const std::string& name) const { return dir_ + "/" + name; }
     void Shot(QWidget* w, const std::string& name)
     {
-        fs::create_directories("/work/notes/graphing-62");
-        w->grab().save(QString::fromStdString("/work/notes/graphing-62/" + name));
+        // Kept beside the test's files for a look by hand; the test does not depend on it.
+        w->grab().save(QString::fromStdString(Path(name)));
     }
 
     tinstelobject profile_;
