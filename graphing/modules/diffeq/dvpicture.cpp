@@ -138,10 +138,11 @@ void tdvpicture::DrawField(const tfunctie& f, const t_assen& axes, bool random) 
 
 namespace graphing::firstorder {
 
-void tdvpicture::DrawStored(const tfunctie& f, const tsolve& run) {
-    DrawTracks(tstoredtracks{run, ReplayTrack(f, run, true),
-                             run.tweerichtingen ? ReplayTrack(f, run, false) : std::vector<tworldpoint>{}});
+tdvpicture::tstoredtracks tdvpicture::Replay(const tfunctie& f, const tsolve& run) {
+    return {run, ReplayTrack(f, run, true), run.tweerichtingen ? ReplayTrack(f, run, false) : std::vector<tworldpoint>{}};
 }
+
+void tdvpicture::DrawStored(const tfunctie& f, const tsolve& run) { DrawTracks(Replay(f, run)); }
 
 void tdvpicture::UpdateTracks(const tfunctie& f, const std::vector<tsolve>& runs) {
     // A formula that reads values kept elsewhere (another function, a value table) may give
@@ -158,8 +159,7 @@ void tdvpicture::UpdateTracks(const tfunctie& f, const std::vector<tsolve>& runs
             tracks.push_back(std::move(*kept));
             old.erase(kept);
         } else {
-            tracks.push_back(tstoredtracks{
-                r, ReplayTrack(f, r, true), r.tweerichtingen ? ReplayTrack(f, r, false) : std::vector<tworldpoint>{}});
+            tracks.push_back(Replay(f, r));
         }
     }
 }

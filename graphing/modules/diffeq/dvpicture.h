@@ -83,6 +83,7 @@ private:
     };
     tslopekey trackskey;
     std::vector<tstoredtracks> tracks;
+    static tstoredtracks Replay(const tfunctie& f, const tsolve& run);
     // The kept tracks for the runs under f, those not kept computed.
     void UpdateTracks(const tfunctie& f, const std::vector<tsolve>& runs);
     void DrawTracks(const tstoredtracks& t);
