@@ -1,13 +1,15 @@
 // What the first-order window costs at 1920 x 1080: one Fast cycle (a Runge-Kutta step of both
 // tracks, their segments drawn, the line element drawn over a copy of the picture) and one
 // rebuild of the picture (grid direction field, a family of four, 20 stored runs of 1000 steps
-// recomputed), each set beside a yardstick: a plain copy of the picture to the paint box, and the
+// recomputed, or kept from the rebuild before under the same slope formula, as at a resize or a
+// zoom), each set beside a yardstick: a plain copy of the picture to the paint box, and the
 // same Runge-Kutta steps in plain long double. The goal is 16 ms, one screen refresh.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "bench/medians.h"
 #include "bench/picturecopy.h"
@@ -101,10 +103,28 @@ void BM_Rebuild(benchmark::State& state) {
     }
 }
 
+// The first rebuild after the slope formula changed: every stored run is computed anew.
+void BM_RebuildNewSlope(benchmark::State& state) {
+    auto m = Model();
+    const std::vector<tsolve> runs = Runs();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto p = std::make_unique<tdvpicture>();
+        p->picture.SetSize(Width, Height);
+        state.ResumeTiming();
+        p->Rebuild(*m, tdvscene{{-4, 4, -4, 4}, true, false, &runs, nullptr}, Width, Height);
+        benchmark::DoNotOptimize(p->picture.Canvas().Pixel(1, 1));
+        state.PauseTiming();
+        p.reset();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_PlainRungeKutta)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_FastCycle)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_Rebuild)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_RebuildNewSlope)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 
@@ -119,6 +139,7 @@ int main(int argc, char** argv) {
     } lines[] = {
         {"Fast cycle at 1920 x 1080", "BM_FastCycle", "BM_PlainCopy"},
         {"rebuild at 1920 x 1080", "BM_Rebuild", "BM_PlainRungeKutta"},
+        {"rebuild after a new slope at 1920 x 1080", "BM_RebuildNewSlope", "BM_PlainRungeKutta"},
     };
     for (const auto& l : lines) {
         reporter.Line(l.what, l.ours, l.reference, nullptr);

@@ -55,4 +55,9 @@ bool HasSubEvaluation(std::string_view code)
     return AnyOperation(code, [](uint8_t op) { return op == 175 || op == 178 || op == 179; });
 }
 
+bool ReadsOutsideValues(std::string_view code)
+{
+    return AnyOperation(code, [](uint8_t op) { return (op >= 32 && op <= 99) || op == 103 || op == 175; });
+}
+
 }  // namespace graphing

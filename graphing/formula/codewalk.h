@@ -15,5 +15,10 @@ bool HasPoleOperation(std::string_view code);
 // (175). Only these take steps of a work budget, so only such code draws nothing once a shared
 // budget is spent.
 bool HasSubEvaluation(std::string_view code);
+// True when the code reads a value kept outside its formula: another function (32 to 63, 175),
+// a value table (64 to 99) or the variable of domain 103. Only code without such reads gives
+// the same values for the same arguments, constants and domain, so only its results may be
+// kept and reused.
+bool ReadsOutsideValues(std::string_view code);
 
 }  // namespace graphing

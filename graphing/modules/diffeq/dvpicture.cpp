@@ -1,7 +1,9 @@
 #include "graphing/modules/diffeq/dvpicture.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "graphing/formula/codewalk.h"
 #include "graphing/formula/functie.h"
 #include "graphing/graph/axisdrawing.h"
 #include "graphing/graph/graphpicture.h"
@@ -92,8 +94,10 @@ void tdvpicture::Rebuild(tdvobject& model, const tdvscene& scene, int w, int h) 
     if (scene.directionfield && model.slope) DrawField(*model.slope, axes, scene.randomfield);
     if (scene.hand)
         for (const tmypoint& p : *scene.hand) DrawHand(p);
-    if (scene.runs && model.slope)
-        for (const tsolve& r : *scene.runs) DrawStored(*model.slope, r);
+    if (scene.runs && model.slope) {
+        UpdateTracks(*model.slope, *scene.runs);
+        for (const tstoredtracks& t : tracks) DrawTracks(t);
+    }
     c.Pen = tpen{};
 }
 
@@ -134,16 +138,41 @@ void tdvpicture::DrawField(const tfunctie& f, const t_assen& axes, bool random) 
 
 namespace graphing::firstorder {
 
-void tdvpicture::DrawStored(const tfunctie& f, const tsolve& run) {
+tdvpicture::tstoredtracks tdvpicture::Replay(const tfunctie& f, const tsolve& run) {
+    return {run, ReplayTrack(f, run, true), run.tweerichtingen ? ReplayTrack(f, run, false) : std::vector<tworldpoint>{}};
+}
+
+void tdvpicture::DrawStored(const tfunctie& f, const tsolve& run) { DrawTracks(Replay(f, run)); }
+
+void tdvpicture::UpdateTracks(const tfunctie& f, const std::vector<tsolve>& runs) {
+    // A formula that reads values kept elsewhere (another function, a value table) may give
+    // other points under the same text, so its curves are always computed anew.
+    tslopekey key{f.code, f.constants, f.domainfrom, f.domainto, f.integerdomain, f.tablepointsonly};
+    std::vector<tstoredtracks> old;
+    if (key == trackskey && !ReadsOutsideValues(f.code)) old = std::move(tracks);
+    trackskey = std::move(key);
+    tracks.clear();
+    tracks.reserve(runs.size());
+    for (const tsolve& r : runs) {
+        auto kept = std::find_if(old.begin(), old.end(), [&](const tstoredtracks& t) { return t.run == r; });
+        if (kept != old.end()) {
+            tracks.push_back(std::move(*kept));
+            old.erase(kept);
+        } else {
+            tracks.push_back(Replay(f, r));
+        }
+    }
+}
+
+void tdvpicture::DrawTracks(const tstoredtracks& t) {
     tcanvas& c = picture.Canvas();
     c.Pen = tpen{};
-    c.Pen.Color = StoredColour(run.methode);
-    for (bool forward : {true, false}) {
-        if (!forward && !run.tweerichtingen) break;
-        const std::vector<tworldpoint> points = ReplayTrack(f, run, forward);
-        std::vector<TPoint> pixels;
-        pixels.reserve(points.size());
-        for (const tworldpoint& p : points) pixels.push_back(ToPixel(mapping, p.x, p.y));
+    c.Pen.Color = StoredColour(t.run.methode);
+    std::vector<TPoint> pixels;
+    for (const std::vector<tworldpoint>* points : {&t.forward, &t.backward}) {
+        pixels.clear();
+        pixels.reserve(points->size());
+        for (const tworldpoint& p : *points) pixels.push_back(ToPixel(mapping, p.x, p.y));
         if (pixels.size() > 1) c.Polyline(pixels);
     }
     c.Pen.Color = clBlack;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "graphing/graph/graphview.h"
@@ -64,6 +65,28 @@ public:
     void DrawHand(const tmypoint& p);
     // A segment of a run in progress, in its method's colour.
     void DrawRunSegment(const trun::tsegment& s, int32_t methode);
+
+private:
+    // The tracks of the stored curves as last computed, with what they were computed from: a
+    // rebuild at another size or view, or with a curve added, computes only the curves it has
+    // not seen under the same slope formula.
+    struct tstoredtracks {
+        tsolve run;
+        std::vector<tworldpoint> forward, backward;
+    };
+    struct tslopekey {
+        std::string code;
+        std::vector<extended> constants;
+        extended domainfrom = 0, domainto = 0;
+        bool integerdomain = false, tablepointsonly = false;
+        bool operator==(const tslopekey&) const = default;
+    };
+    tslopekey trackskey;
+    std::vector<tstoredtracks> tracks;
+    static tstoredtracks Replay(const tfunctie& f, const tsolve& run);
+    // The kept tracks for the runs under f, those not kept computed.
+    void UpdateTracks(const tfunctie& f, const std::vector<tsolve>& runs);
+    void DrawTracks(const tstoredtracks& t);
 };
 
 // The line element at (bx, by) on canvas c: an arrow (pointing back when reversed; with its tail

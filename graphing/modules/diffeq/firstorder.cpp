@@ -1,5 +1,6 @@
 #include "graphing/modules/diffeq/firstorder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "graphing/formula/evaluate.h"
@@ -90,7 +91,9 @@ std::vector<tworldpoint> ReplayTrack(const tfunctie& f, const tsolve& run, bool 
     const tstepsettings s{run.rekenstap, run.methode, run.bestex};
     bool hor = forward ? run.xvooruit : !run.xvooruit;
     bool ver = forward ? run.yvooruit : !run.yvooruit;
-    std::vector<tworldpoint> points{{run.xbegin, run.ybegin}};
+    std::vector<tworldpoint> points;
+    points.reserve(size_t(std::max(run.aantalstappen, 0)) + 1);
+    points.push_back({run.xbegin, run.ybegin});
     extended x = run.xbegin, y = run.ybegin;
     for (int32_t i = 0; i < run.aantalstappen; ++i) {
         extended nx = 0, ny = 0;

@@ -55,6 +55,7 @@ struct tsolve {
     bool xvooruit = true;
     bool yvooruit = true;
     bool tweerichtingen = false;
+    bool operator==(const tsolve&) const = default;
 };
 
 // The points of a stored curve's forward (or backward) track: the start point, then every

@@ -200,6 +200,43 @@ TEST_F(FirstOrderPicture, GridFieldAndStoredCurvesAreDrawn) {
     (void)mid;
 }
 
+// The tracks kept between rebuilds draw what computing them anew draws, at another size too,
+// and a changed slope formula (text, parameter or domain) or run list is computed afresh.
+TEST_F(FirstOrderPicture, KeptStoredCurvesMatchFreshOnes) {
+    std::vector<tsolve> runs{{-2, -1, 0.05L, RungeKutta, 60, false, true, true, true},
+                             {0, 1, 0.1L, Euler, 30, true, true, true, false}};
+    const tdvscene scene{{-4, 4, -4, 4}, true, false, &runs, nullptr};
+    tdvpicture kept;
+    auto fresh = [&](int w, int h) {
+        tdvpicture p;
+        p.Rebuild(*model, scene, w, h);
+        return p.picture.Image();
+    };
+    auto same = [&](int w, int h, const char* what) {
+        kept.Rebuild(*model, scene, w, h);
+        EXPECT_TRUE(kept.picture.Image() == fresh(w, h)) << what;
+    };
+    model->slope = Equation("t-y^2/4");
+    same(300, 300, "first");
+    same(300, 300, "again");
+    same(420, 260, "other size");
+    model->slope = Equation("t+y^2/4");
+    same(420, 260, "other text");
+    ASSERT_GE(model->slope->constants.size(), 2u);
+    model->slope->constants[1] = 2;  // as a slider moves a parameter
+    same(420, 260, "other constant");
+    model->slope->domainfrom = -1;
+    same(420, 260, "other domain");
+    runs.push_back({1, -2, 0.1L, EulerPredictor, 40, false, false, true, true});
+    runs.erase(runs.begin());
+    same(420, 260, "other runs");
+    // The kept picture differs from the old formula's, so the comparison above tells them apart.
+    tdvpicture old;
+    model->slope = Equation("t-y^2/4");
+    old.Rebuild(*model, scene, 420, 260);
+    EXPECT_FALSE(kept.picture.Image() == old.picture.Image());
+}
+
 TEST_F(FirstOrderPicture, LineElementShapes) {
     auto f = Equation("1/t");
     tdvpicture p;
