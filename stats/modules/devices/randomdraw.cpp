@@ -417,7 +417,8 @@ tpreviewshape tekenuniform(QImage& picture, trandommodel& m, const trandominput&
     c.Brush.Style = bsSolid;
     if (page == 5) {
         c.Pen.Color = line;
-        axes.DrawNormalCurve(false, line, m.firstparam, m.secondparam, true);
+        // The curve in the pen's line colour, the area under it in the fill colour.
+        axes.DrawNormalCurve(false, fill, m.firstparam, m.secondparam, true);
     }
     for (const auto& [xv, hv] : lines) {
         c.MoveTo(px(xv), baseline);
