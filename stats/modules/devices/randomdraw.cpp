@@ -151,8 +151,8 @@ void DrawResults(QImage& picture, trandomrun& run, int position, trandomgraph& g
     graph.meantext.clear();
     graph.histogram = false;
     graph.normalcurve = false;
-    if (!run.results || run.results->cases->Count() == 0) return;
-    tsetup& ds = *run.results;
+    if (!run.data || run.data->cases->Count() == 0) return;
+    tsetup& ds = *run.data;
     tvarlist& vars = *ds.variables;
     if (position < 0 || position >= vars.Count()) return;
     tvariabele& v = vars[position];

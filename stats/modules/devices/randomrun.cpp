@@ -96,13 +96,14 @@ std::vector<std::string> trandomrun::ShownVariables(const tsetup* ds) const {
 
 void trandomrun::Begin() {
     results = std::move(newdataset);
+    data = results.get();
     experimentcount = 0;
-    running.assign(results ? size_t(results->variables->Count()) : 0, trunningsum{});
+    running.assign(data ? size_t(data->variables->Count()) : 0, trunningsum{});
 }
 
 void trandomrun::volgendestap() {
-    if (!results) return;
-    tsetup& ds = *results;
+    if (!data) return;
+    tsetup& ds = *data;
     tvarlist& vars = *ds.variables;
     ++experimentcount;
     tpersoon& c = AddCase(ds);
@@ -151,7 +152,7 @@ void trandomrun::volgendestap() {
 int32_t trandomrun::CountOutputColumns(bool sum, bool mean, bool spread) {
     summarycolumns = 0;
     sumcolumn = meancolumn = spreadcolumn = -1;
-    const tsetup* ds = results ? results.get() : newdataset.get();
+    const tsetup* ds = data ? data : newdataset.get();
     const int32_t count = ds ? ds->variables->Count() : 0;
     if (!summaries) return count + 1;
     if (sum) sumcolumn = ++summarycolumns;
@@ -161,8 +162,8 @@ int32_t trandomrun::CountOutputColumns(bool sum, bool mean, bool spread) {
 }
 
 tvariabele* trandomrun::ColumnVariable(int32_t c) const {
-    if (!results || c <= 0) return nullptr;
-    tvarlist& vars = *results->variables;
+    if (!data || c <= 0) return nullptr;
+    tvarlist& vars = *data->variables;
     int32_t position;
     if (c <= summarycolumns)
         position = c == sumcolumn ? 0 : c == meancolumn ? 1 : 2;
@@ -180,7 +181,7 @@ std::string SpacedValueText(std::string text) {
 std::string trandomrun::CellText(int32_t row, int32_t col, int32_t columns, bool& left) const {
     left = false;
     if (col >= columns) return {};
-    if (!results) {
+    if (!data) {
         if (row == 0) return col == 0 ? "No." : "V" + std::to_string(col);
         return col == 0 ? std::to_string(row) : std::string();
     }
@@ -191,9 +192,9 @@ std::string trandomrun::CellText(int32_t row, int32_t col, int32_t columns, bool
     }
     if (col == 0) return std::to_string(row);
     const tvariabele* v = ColumnVariable(col);
-    if (!v || row > results->cases->Count()) return {};
+    if (!v || row > data->cases->Count()) return {};
     bool nottext = true, asnumber = false;
-    std::string t = CaseValueText(results.get(), v, &(*results->cases)[row - 1], nottext, asnumber);
+    std::string t = CaseValueText(data, v, &(*data->cases)[row - 1], nottext, asnumber);
     left = !nottext;
     return SpacedValueText(t);
 }

@@ -40,7 +40,9 @@ public:
     trandommodel model;
     tformulalist formulas;
     std::unique_ptr<tsetup> newdataset;  // built by the last successful check, not yet running
-    std::unique_ptr<tsetup> results;     // the running or finished results
+    std::unique_ptr<tsetup> results;     // the running or finished results, while the window
+                                         // has not lent them to CurrentDataSet
+    tsetup* data = nullptr;              // the results wherever they live
     bool summaries = false;              // Sum, Mean and Spread exist
     int32_t firstformulaposition = 0;
     bool throwscolumn = false;
