@@ -392,6 +392,7 @@ Ttoevalform::Ttoevalform(common::tmsclock clock) {
     model_->setParent(this);
     DrawGrid1->setModel(model_);
     DrawGrid1->verticalHeader()->hide();
+    DrawGrid1->verticalHeader()->setDefaultSectionSize(DrawGrid1->fontMetrics().height() + 6);
     DrawGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     PaintBox1 = new tdevicebox(split, "PaintBox1", graphpicture_);
     UpDown1 = Spin(PaintBox1, "UpDown1", 0, 0, 0);
