@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "common/frame/hintset.h"
@@ -500,8 +501,11 @@ Ttoevalform::Ttoevalform(common::tmsclock clock) {
     });
     connect(Memo2, &QPlainTextEdit::textChanged, this, [this] { tekenuniform(); });
     // Hovering shows or hides the preview.
-    for (QWidget* w : std::initializer_list<QWidget*>{RVSpinEditvan, RVSpinEdittot, keereen, Memo1, modelgroup,
-                                                      simulategroup, Memo2})
+    // The first edit of every page shows it, so that each model's preview can be reached.
+    previewshowers_ = {RVSpinEditvan, vangeheel, minirandom, Edit1, Editkansp, Edit4, RVSpinEditpoisson,
+                       RVSpinEditexp, LMDSpinEdit3, LMDSpinEdit2, Edit2, RVSpinEdit1, RVSpinEdit6};
+    for (QObject* w : previewshowers_) w->installEventFilter(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{RVSpinEdittot, keereen, Memo1, modelgroup, simulategroup, Memo2})
         w->installEventFilter(this);
     PaintBox1->OnResize = [this] { DrawResults(); };
     PaintBox2->OnResize = [this] { tekenuniform(); };
@@ -911,7 +915,7 @@ void Ttoevalform::tekenuniform() {
 
 bool Ttoevalform::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Enter) {
-        if (watched == RVSpinEditvan)
+        if (std::find(previewshowers_.begin(), previewshowers_.end(), watched) != previewshowers_.end())
             ShowPreview(true);
         else if (watched == RVSpinEdittot || watched == keereen)
             tekenuniform();

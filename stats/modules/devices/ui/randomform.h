@@ -152,6 +152,7 @@ private:
     bool tablehidden_ = false;  // the data table of "> Analyze results" is open
     bool loading_ = false;
     bool running_ = false;
+    std::vector<QObject*> previewshowers_;
 
     trandomform ReadControls() const;
     void WriteControls(const trandomform& f);
