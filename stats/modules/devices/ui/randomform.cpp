@@ -29,6 +29,7 @@
 #include <cmath>
 
 #include "common/frame/hintset.h"
+#include "platform/widgets/balloonhint.h"
 #include "common/messages/messages.h"
 #include "common/runcontrol/profiles.h"
 #include "common/runcontrol/ui/runbar.h"
@@ -814,7 +815,7 @@ void Ttoevalform::BitBtn1Click() {
 
 void Ttoevalform::inforbuttonClick() {
     if (!hints_) hints_ = new common::thintset(this);
-    hints_->ShowAt(QStringLiteral("shintalgemeen"),
+    auto* general = hints_->ShowAt(QStringLiteral("shintalgemeen"),
                    QStringLiteral("Random numbers are truly hazardous numbers. Sometimes they have to fulfil certain "
                                   "conditions like integer or 1 to 6."),
                    QPoint(width() / 2 - 200, 400));
@@ -824,6 +825,16 @@ void Ttoevalform::inforbuttonClick() {
     hints_->ShowPointingAt(QStringLiteral("shintaantal"),
                            QStringLiteral("Each experiment consists of drawing a number of random numbers."),
                            Aantalkeertrekken);
+    general->SetElliptic(true);
+    QFont big(QStringLiteral("Arial"));
+    big.setPixelSize(15);
+    big.setBold(true);
+    general->setFont(big);
+    for (const char* name : {"shintverdeling", "shintaantal"}) {
+        QFont f = hints_->Hint(QString::fromLatin1(name))->font();
+        f.setPixelSize(13);
+        hints_->Hint(QString::fromLatin1(name))->setFont(f);
+    }
     // Closing the balloon at "Number at a time" closes the other two.
     hints_->SetLeader(QStringLiteral("shintaantal"));
 }
