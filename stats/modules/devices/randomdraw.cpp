@@ -381,6 +381,7 @@ tpreviewshape tekenuniform(QImage& picture, trandommodel& m, const trandominput&
     t_as& hx = axes.horizontalaxis;
     t_as& vy = axes.verticalaxis;
     hx.horizontal = true;
+    hx.fixedticks = vy.fixedticks = false;  // round ticks, not equal parts of the range
     hx.minimum = xmin;
     hx.maximum = xmax;
     vy.minimum = 0;

@@ -548,6 +548,7 @@ void Ttoevalform::prepareform() {
     targetcount_ = 10000;
     setform();
     RefreshTable();
+    AnalysisEnabled(false);
 }
 
 trandomform Ttoevalform::ReadControls() const {
@@ -729,6 +730,7 @@ void Ttoevalform::OnStart() {
     running_ = true;
     graph_.histogramclasses.reset();
     LockInputs(true);
+    ExcelButton->setEnabled(true);
     RefreshTable();
     // The thrown numbers get what the other columns leave of the table.
     const bool throws = run_.throwscolumn;
@@ -759,6 +761,15 @@ void Ttoevalform::LockInputs(bool running) {
              LMDSpinEdit5, totdespinedit, RVSpinEdit1, RVSpinEdit2, RVSpinEdit5, RVSpinEdit6, RVSpinEdit7, RVSpinEdit8})
         w->setEnabled(!running);
     if (!running) DotplotButton->setEnabled(run_.experimentcount <= 2000);
+    AnalysisEnabled(run_.data != nullptr && run_.data->cases->Count() > 0);
+}
+
+void Ttoevalform::AnalysisEnabled(bool results) {
+    // The commands that need results are off without them.
+    for (QWidget* w : std::initializer_list<QWidget*>{BarChartButton, FrequencyButton, DescriptiveButton, DotplotButton,
+                                                      AnalyzeButton, NormalityButton})
+        if (!results) w->setEnabled(false);
+    ExcelButton->setEnabled(results);
 }
 
 void Ttoevalform::OnStop() {
@@ -859,6 +870,7 @@ bool Ttoevalform::LoadSimulation(const std::string& path) {
     graphpicture_.fill(Qt::white);
     PaintBox1->update();
     UpDown1->hide();
+    AnalysisEnabled(false);
     return true;
 }
 

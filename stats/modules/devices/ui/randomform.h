@@ -175,6 +175,7 @@ private:
     void ExcelClick();
     void PrintClick();
     void PlaceUpDown();
+    void AnalysisEnabled(bool results);
 };
 
 // The clock of the next window the launcher opens (tests); empty: the steady clock.

@@ -85,6 +85,11 @@ TEST_F(RandomNumbersWindow, TheTileIsLiveAndStartMakesOneExperimentEachNextOneMo
         EXPECT_EQ(w.ComboBox1->currentText(), "Integers");
         EXPECT_EQ(w.LMDSpinEdit4->value(), 10000);
         EXPECT_EQ(Header(w), (std::vector<std::string>{"No.", "V1"}));
+        // Without results the commands that need them are off.
+        for (QWidget* b : std::initializer_list<QWidget*>{w.BarChartButton, w.FrequencyButton, w.DescriptiveButton,
+                                                          w.DotplotButton, w.AnalyzeButton, w.NormalityButton,
+                                                          w.ExcelButton})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         w.Startbutton->click();
         EXPECT_TRUE(w.Control().running());
         EXPECT_EQ(Cases(w), 1);
@@ -100,6 +105,8 @@ TEST_F(RandomNumbersWindow, TheTileIsLiveAndStartMakesOneExperimentEachNextOneMo
         w.stopbutton->click();
         EXPECT_FALSE(w.Control().running());
         EXPECT_TRUE(w.Startbutton->isEnabled());
+        EXPECT_TRUE(w.BarChartButton->isEnabled());
+        EXPECT_TRUE(w.ExcelButton->isEnabled());
     });
 }
 
