@@ -781,6 +781,8 @@ void Ttoevalform::OnStop() {
 
 void Ttoevalform::volgendestap(bool draw) {
     if (!run_.data) return;
+    // "From" of the integers without replacement stays open during a run and acts at once.
+    if (run_.model.modelindex == ModelIntegersWithout) run_.model.withoutfrom = minirandom->value();
     run_.volgendestap();
     if (draw) {
         if (run_.data->cases->Count() + 1 >= rows_) rows_ += 100;

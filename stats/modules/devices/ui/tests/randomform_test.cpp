@@ -258,6 +258,34 @@ TEST_F(RandomNumbersWindow, ASimFileRestoresTheControlsAndLoadingClearsTheTable)
     });
 }
 
+TEST_F(RandomNumbersWindow, ACurrentSetUpOpensTheWindowWithIt) {
+    // What the shell does with "tabulon 5015 x.sim".
+    CurrentSimulationSetup = CreateDefaultSimulationSetup();
+    CurrentSimulationSetup->model = ModelNormal;
+    CurrentSimulationSetup->normalmean = 10;
+    CurrentSimulationSetup->draws = 25;
+    Open([&](Ttoevalform& w) {
+        EXPECT_EQ(w.ComboBox1->currentIndex(), ModelNormal);
+        EXPECT_EQ(w.Edit4->text(), "10");
+        EXPECT_EQ(w.LMDSpinEdit4->value(), 25);
+        EXPECT_EQ(w.TargetCount(), 25);
+    });
+}
+
+TEST_F(RandomNumbersWindow, SortOrdersTheCasesByTheClickedColumn) {
+    Open([&](Ttoevalform& w) {
+        w.LMDSpinEdit4->setValue(40);
+        w.Button3->click();
+        ASSERT_EQ(Cases(w), 40);
+        w.SortBy(1);
+        for (int r = 2; r <= 40; ++r) EXPECT_LE(w.CellText(r - 1, 1), w.CellText(r, 1)) << r;
+        // The row-number column sorts nothing.
+        const std::string first = w.CellText(1, 1);
+        w.SortBy(0);
+        EXPECT_EQ(w.CellText(1, 1), first);
+    });
+}
+
 TEST_F(RandomNumbersWindow, ARefusedFileLeavesSetUpResultsAndControlsAsTheyWere) {
     const std::string path = Path("bad.SIM");
     std::ofstream(path, std::ios::binary) << "not a set-up";
