@@ -15,6 +15,9 @@
 #include "stats/data/variable.h"
 #include "stats/modules/devices/pooldraw.h"
 #include "stats/modules/devices/poolrun.h"
+#include "stats/formula/formulatable.h"
+#include "stats/modules/devices/randomdraw.h"
+#include "stats/modules/devices/randomrun.h"
 
 namespace {
 
@@ -122,6 +125,97 @@ void BM_CopyDisc(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyDisc)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// The random-numbers window: 10 integers 1 .. 6 an experiment with two formulas, over 10 000
+// experiments.
+struct trandomscene {
+    trandomrun run;
+    trandomgraph graph;
+    QImage picture{ScreenWidth - 900, ScreenHeight - 300, QImage::Format_RGB32};
+    QImage grid{540, 700, QImage::Format_RGB32};
+    int columns = 0;
+    trandomscene() {
+        formula::FormulaNameTable.toevoegensimulaties();
+        trandominput in;
+        in.atatime = 10;
+        std::string reason;
+        if (!run.startcheck(in, {"sixes = count(v=6)", "s = sum(v)"}, reason)) std::abort();
+        run.Begin();
+        for (int e = 0; e < Experiments; ++e) run.volgendestap();
+        columns = run.CountOutputColumns(true, true, true);
+    }
+    // The 26 rows a table of that size shows, newest last.
+    void PaintTable() {
+        grid.fill(Qt::white);
+        QPainter p(&grid);
+        const int last = run.data->cases->Count();
+        bool left;
+        for (int r = 0; r < 26; ++r)
+            for (int c = 0; c < columns; ++c)
+                p.drawText(c * 45, r * 26 + 18, QString::fromStdString(run.CellText(last - 25 + r, c, columns, left)));
+    }
+};
+
+trandomscene& RandomScene() {
+    static trandomscene s;
+    return s;
+}
+
+void BM_RandomFastStep(benchmark::State& state) {
+    rtl::SetRandSeed(1);
+    trandomscene& s = RandomScene();
+    for (auto _ : state) {
+        s.run.volgendestap();
+        s.PaintTable();
+        DrawResults(s.picture, s.run, 0, s.graph);
+        benchmark::DoNotOptimize(s.picture.constBits());
+        s.run.data->cases->Delete(0);
+    }
+}
+BENCHMARK(BM_RandomFastStep)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_RandomExperimentAlone(benchmark::State& state) {
+    rtl::SetRandSeed(1);
+    trandomscene& s = RandomScene();
+    for (auto _ : state) {
+        s.run.volgendestap();
+        s.run.data->cases->Delete(0);
+    }
+}
+BENCHMARK(BM_RandomExperimentAlone)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// "1000 X": 999 experiments without drawing and one drawn.
+void BM_RandomThousand(benchmark::State& state) {
+    rtl::SetRandSeed(1);
+    trandomscene& s = RandomScene();
+    for (auto _ : state) {
+        for (int i = 0; i < 999; ++i) s.run.volgendestap();
+        s.run.volgendestap();
+        s.PaintTable();
+        DrawResults(s.picture, s.run, 0, s.graph);
+        benchmark::DoNotOptimize(s.picture.constBits());
+        state.PauseTiming();
+        for (int i = 0; i < 1000; ++i) s.run.data->cases->Delete(0);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RandomThousand)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// Every preview page once, at the panel's size on that screen.
+void BM_RandomPreviews(benchmark::State& state) {
+    QImage preview(ScreenWidth - 900, 200, QImage::Format_RGB32);
+    trandommodel m;
+    for (auto _ : state) {
+        for (int model = 0; model < RandomModelCount; ++model) {
+            trandominput in;
+            in.model = model;
+            in.atatimeshown = model != ModelThrowUntil && model != ModelStopUntilDifferent;
+            benchmark::DoNotOptimize(tekenuniform(preview, m, in).ytop);
+        }
+    }
+    state.counters["pages"] = RandomModelCount;
+}
+BENCHMARK(BM_RandomPreviews)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -140,5 +234,15 @@ int main(int argc, char** argv) {
     against("Fast step of 1000 balls from 10 000 with grid and histogram", "BM_FastStep", 16);
     reporter.Line("spinner frame at 1920 x 1080", "BM_SpinnerFrame", "BM_CopyDisc", nullptr, true);
     against("spinner frame at 1920 x 1080", "BM_SpinnerFrame", 5);
+    reporter.Line("random numbers Fast step (10 numbers, two formulas, table, histogram of 10 000)", "BM_RandomFastStep",
+                  "BM_RandomExperimentAlone", nullptr, true);
+    against("random numbers Fast step", "BM_RandomFastStep", 16);
+    against("random numbers 1000 X", "BM_RandomThousand", 100);
+    {
+        auto t = reporter.real.find("BM_RandomPreviews");
+        if (t != reporter.real.end())
+            std::printf("random numbers preview: %.2f ms a page against its 10 ms (%s)\n", t->second / RandomModelCount,
+                        t->second / RandomModelCount <= 10 ? "within" : "over");
+    }
     return 0;
 }

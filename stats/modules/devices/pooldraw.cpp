@@ -314,6 +314,21 @@ void DrawHistogramCaption(canvas::tcanvas& c, int width, int height, const tvari
         c.TextOut((width - c.TextWidth(v.description)) / 2, height - c.TextHeight("h") - 5, v.description);
 }
 
+void DrawHistogramAxes(canvas::tcanvas& c, tindeling& grouping, int top, bool percent, int w, int h, t_xas& x,
+                       t_yas& y) {
+    const canvas::TTextMetric tm = c.GetTextMetrics();
+    const int lh = tm.tmHeight + tm.tmExternalLeading;
+    x.LineHeight = y.LineHeight = lh;
+    y.Percent = percent;
+    y.MakeLabels(c, grouping, top);
+    x.MakeLabels(y.AxisX, w - 10, h - 3 * lh, grouping, c);
+    y.Bottom = x.AxisYEnd;
+    y.Top = 2 * lh;
+    x.PlotHeight = y.Bottom - y.Top;
+    y.DrawAxis(c, 0, 0, x.Right, grouping);
+    x.DrawAxis(c, 0, 0, true);
+}
+
 bool tekenhist(QImage& picture, tsetup& results, tvariabele& v, tsampleview& view) {
     std::unique_ptr<tindeling> grouping = CountingGrouping(v);
     if (!grouping) return false;
@@ -336,19 +351,9 @@ bool tekenhist(QImage& picture, tsetup& results, tvariabele& v, tsampleview& vie
     const int w = picture.width(), h = picture.height();
     canvas::tbitmap bitmap(w, h);
     canvas::tcanvas& c = bitmap.Canvas();
-    const canvas::TTextMetric tm = c.GetTextMetrics();
-    const int lh = tm.tmHeight + tm.tmExternalLeading;
     t_yas y;
     t_xas x;
-    x.LineHeight = y.LineHeight = lh;
-    y.Percent = view.percentage;
-    y.MakeLabels(c, *grouping, view.top);
-    x.MakeLabels(y.AxisX, w - 10, h - 3 * lh, *grouping, c);
-    y.Bottom = x.AxisYEnd;
-    y.Top = 2 * lh;
-    x.PlotHeight = y.Bottom - y.Top;
-    y.DrawAxis(c, 0, 0, x.Right, *grouping);
-    x.DrawAxis(c, 0, 0, true);
+    DrawHistogramAxes(c, *grouping, view.top, view.percentage, w, h, x, y);
     DrawHistogramBars(c, x, y.Bottom, view.classcounts, view.top, view.percentage, view);
     DrawHistogramCaption(c, w, h, v);
     picture = bitmap.Image().convertToFormat(QImage::Format_RGB32);

@@ -16,6 +16,8 @@ namespace stats {
 
 class t_as;
 class t_xas;
+class t_yas;
+class tindeling;
 class tsetup;
 class tvariabele;
 
@@ -69,6 +71,9 @@ bool tekenhist(QImage& picture, tsetup& results, tvariabele& v, tsampleview& vie
 // for its class, its count (or percentage) over it where it fits; returns the total.
 int DrawHistogramBars(canvas::tcanvas& c, const t_xas& x, int axisline, const std::vector<int>& counts, int top,
                       bool percentage, const tsampleview& view);
+// The count axis up to top and the class axis of the grouping over a picture w x h, both drawn.
+void DrawHistogramAxes(canvas::tcanvas& c, tindeling& grouping, int top, bool percent, int w, int h, t_xas& x,
+                       t_yas& y);
 // The variable's name in double size under the picture, its description below it.
 void DrawHistogramCaption(canvas::tcanvas& c, int width, int height, const tvariabele& v);
 
