@@ -29,6 +29,7 @@
 #include <cmath>
 
 #include "common/frame/hintset.h"
+#include "common/frame/titlepanel.h"
 #include "platform/widgets/balloonhint.h"
 #include "common/messages/messages.h"
 #include "common/runcontrol/profiles.h"
@@ -195,14 +196,13 @@ QPushButton* Push(QWidget* parent, const char* name, const char* text) {
 
 Ttoevalform::Ttoevalform(common::tmsclock clock) {
     setObjectName(QStringLiteral("Ttoevalform"));
-    setWindowTitle(QStringLiteral("Random numbers"));
+    setWindowTitle(QStringLiteral("Simulations"));
     rtl::Randomize();
     formula::FormulaNameTable.toevoegensimulaties();
     const tinstelobject& profile = ActiveProfile();
 
     auto* root = new QVBoxLayout(this);
     // Tool bar.
-    auto* top = new QHBoxLayout;
     ExcelButton = Tool(this, "ExcelButton", "Excel");
     LoadButton = Tool(this, "LoadButton", "Load simulation");
     SaveButton = Tool(this, "SaveButton", "Save simulation");
@@ -211,11 +211,10 @@ Ttoevalform::Ttoevalform(common::tmsclock clock) {
     editorbutton = Tool(this, "editorbutton", "Assignment");
     HelpButton = Tool(this, "HelpButton", "Help");
     CloseButton = Tool(this, "CloseButton", "Close");
-    for (QToolButton* b : {ExcelButton, LoadButton, SaveButton, OutputButton, inforbutton, editorbutton, HelpButton})
-        top->addWidget(b);
-    top->addStretch();
-    top->addWidget(CloseButton);
-    root->addLayout(top);
+    titelpanel = new common::ttitlepanel(this, QStringLiteral("Random numbers"));
+    for (QToolButton* b : {ExcelButton, LoadButton, SaveButton, OutputButton, inforbutton, editorbutton, HelpButton, CloseButton})
+        titelpanel->AddWidget(b);
+    root->addWidget(titelpanel);
 
     auto* body = new QHBoxLayout;
     root->addLayout(body, 1);

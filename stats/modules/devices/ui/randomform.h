@@ -35,6 +35,7 @@ class QPushButton;
 namespace common {
 class SimulationRunBar;
 class thintset;
+class ttitlepanel;
 }  // namespace common
 
 namespace stats {
@@ -124,6 +125,7 @@ public:
     QPlainTextEdit* Memo1;  // the formulas
     QToolButton *ExcelButton, *LoadButton, *SaveButton, *OutputButton, *inforbutton, *editorbutton, *HelpButton,
         *CloseButton;
+    common::ttitlepanel* titelpanel = nullptr;  // "Random numbers" beside the tool buttons
     QTableView* DrawGrid1;
     tdevicebox* PaintBox1;
     QSpinBox* UpDown1;
