@@ -300,6 +300,7 @@ void tBoot::DrawBootstrapResample(int of) {
         extended sum = 0;
         for (int i = 0; i < n; ++i) {
             drawcounts[size_t(i)] = 0;
+            resampled[size_t(i)].landed = 0;
             drawn[size_t(i)] = rtl::Random(n);
             const extended v = positions[size_t(drawn[size_t(i)])].value;
             values[size_t(i)] = v;
@@ -316,6 +317,7 @@ void tBoot::DrawBootstrapResample(int of) {
         extended sumA = 0, sumB = 0;
         for (int i = 0; i < n; ++i) {
             drawcounts[size_t(i)] = 0;
+            resampled[size_t(i)].landed = 0;
             drawn[size_t(i)] = i < countA ? rtl::Random(countA) : countA + rtl::Random(countB);
             const extended v = positions[size_t(drawn[size_t(i)])].value;
             values[size_t(i)] = v;
@@ -340,6 +342,7 @@ void tBoot::DrawBootstrapResample(int of) {
             bool varies = false;
             for (int i = 0; i < n; ++i) {
                 drawcounts[size_t(i)] = 0;
+                resampled[size_t(i)].landed = 0;
                 drawn[size_t(i)] = rtl::Random(n);
                 const tposition& p = positions[size_t(drawn[size_t(i)])];
                 resampled[size_t(i)].value = p.value;
