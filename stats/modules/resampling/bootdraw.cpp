@@ -360,17 +360,9 @@ void tekensample(tBoot& boot, tbootrun& run, canvas::tcanvas& c) {
         centred(xo, c.Width(), h, ">=" + ot);
     }
     if (run.slider.shown) {
-        if (run.slider.x < hx.x1 || run.slider.x > hx.x2) {
-            run.slider.x = (hx.x1 + 2 * hx.x2) / 3;
-            run.slider.value = run.slider.x * run.pixeltovalue + run.pixeloffset;
-        }
+        DrawSeparator(c, run.slider, hx, run.pixeltovalue, run.pixeloffset, axisy, 2 * h);
         run.CountSeparator(boot);
         const int x = run.slider.x;
-        c.Pen = canvas::tpen{};
-        c.Pen.Color = canvas::clFuchsia;
-        c.Pen.Width = 2;
-        Line(c, x, axisy, x, 2 * h);
-        c.Pen = canvas::tpen{};
         if (run.resamplecount > 0) {
             const std::string value = Fixed(places, run.slider.value);
             const std::string l1 = share(run.slider.countleft), l2 = "<=" + value;

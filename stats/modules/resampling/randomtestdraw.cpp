@@ -104,6 +104,19 @@ void DrawDataAxisAt(canvas::tcanvas& c, t_as& axis, int y) {
     ResetDrawFont(c);
 }
 
+void DrawSeparator(canvas::tcanvas& c, tseparator& slider, const t_as& hx, extended pixeltovalue,
+                   extended pixeloffset, int axisy, int top) {
+    if (slider.x < hx.x1 || slider.x > hx.x2) {
+        slider.x = (hx.x1 + 2 * hx.x2) / 3;
+        slider.value = slider.x * pixeltovalue + pixeloffset;
+    }
+    c.Pen = canvas::tpen{};
+    c.Pen.Color = canvas::clFuchsia;
+    c.Pen.Width = 2;
+    Line(c, slider.x, axisy, slider.x, top);
+    c.Pen = canvas::tpen{};
+}
+
 void DrawBall(canvas::tcanvas& c, int x, int y, int r, canvas::TColor colour) {
     c.Pen = canvas::tpen{};
     c.Brush.Color = colour;
@@ -409,17 +422,9 @@ void tekensample(tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
     run.pixeltovalue = 1 / run.distscale;
     run.pixeloffset = -run.distoffset / run.distscale;
     if (run.slider.shown) {
-        if (run.slider.x < hx.x1 || run.slider.x > hx.x2) {
-            run.slider.x = (hx.x1 + 2 * hx.x2) / 3;
-            run.slider.value = run.slider.x * run.pixeltovalue + run.pixeloffset;
-        }
+        DrawSeparator(c, run.slider, hx, run.pixeltovalue, run.pixeloffset, axisy, 2 * h);
         run.CountSeparator(roll);
         const int x = run.slider.x;
-        c.Pen = canvas::tpen{};
-        c.Pen.Color = canvas::clFuchsia;
-        c.Pen.Width = 2;
-        Line(c, x, axisy, x, 2 * h);
-        c.Pen = canvas::tpen{};
         if (run.shufflecount > 0) {
             const std::string value = Fixed(roll.decimals, run.slider.value);
             std::string unsigned_ = value;

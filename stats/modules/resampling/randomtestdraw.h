@@ -66,6 +66,11 @@ void FillCanvas(canvas::tcanvas& c, canvas::TColor colour);
 void DrawStatisticMarker(canvas::tcanvas& c, int x, int base, int h, canvas::TColor colour);
 void DrawDataAxisAt(canvas::tcanvas& c, t_as& axis, int y);
 
+// The separator's fuchsia line from the axis up to top; one lying off the axis first comes back
+// at one third of the axis from its right end, with the value of that place.
+void DrawSeparator(canvas::tcanvas& c, tseparator& slider, const t_as& hx, extended pixeltovalue,
+                   extended pixeloffset, int axisy, int top);
+
 // A horizontal boxplot centred on y with half-height b; x(v) = round(offset + scale v).
 void DrawBoxPlot(canvas::tcanvas& c, int y, int b, extended offset, extended scale, extended max, extended q3,
                  extended median, extended q1, extended min);
