@@ -58,7 +58,7 @@ tlayout DataLayout(canvas::tcanvas& c) {
     return l;
 }
 
-void SetDataAxis(tBoot& boot, tbootrun& run, const tlayout& l) {
+void SetDataAxis(tBoot& boot, tbootrun& run, const tlayout& l, canvas::tcanvas& c) {
     t_as& axis = run.dataaxis;
     axis.horizontal = true;
     axis.fixedticks = false;
@@ -66,6 +66,7 @@ void SetDataAxis(tBoot& boot, tbootrun& run, const tlayout& l) {
     axis.x1 = l.left;
     axis.x2 = l.right;
     axis.y1 = axis.y2 = l.Y;
+    DrawAxis(axis, c, true);  // its ticks
     run.datascale = (l.right - l.left) / (axis.maximum - axis.minimum);
     run.dataoffset = l.left - run.datascale * axis.minimum;
     run.dataaxisy = l.Y;
@@ -169,7 +170,7 @@ void tekendotplot(tBoot& boot, tbootrun& run, canvas::tcanvas& c) {
         Title(c, "Scatter plot");
         return;
     }
-    SetDataAxis(boot, run, l);
+    SetDataAxis(boot, run, l, c);
     for (tposition& p : boot.positions) p.x = DataX(run, p.value);
     if (boot.kind == BootOneSample) {
         DrawDataAxisAt(c, run.dataaxis, Y);
@@ -237,7 +238,7 @@ void tekenshuffle(tBoot& boot, tbootrun& run, canvas::tcanvas& c) {
         Title(c, "Resampling from scatterplot");
         return;
     }
-    SetDataAxis(boot, run, l);
+    SetDataAxis(boot, run, l, c);
     auto span = std::span<tposition>(boot.resampled);
     if (boot.kind == BootOneSample) {
         DrawDataAxisAt(c, run.dataaxis, Y);

@@ -209,6 +209,7 @@ TEST(BootDrawing, EqualValuesWidenTheAxes) {
     tekendotplot(f.boot, f.run, f.top.Canvas());
     EXPECT_EQ(f.run.dataaxis.minimum, 3);
     EXPECT_EQ(f.run.dataaxis.maximum, 5);
+    EXPECT_GT(f.run.dataaxis.tickcount, 0);  // the axis has its ticks and labels
     f.run.Reset(f.boot);
     f.Resamples(5);
     tekensample(f.boot, f.run, f.bottom.Canvas());
