@@ -62,7 +62,8 @@ QCheckBox* Check(QWidget* parent, const char* name, const char* text) {
 
 void AddBlankLines(std::vector<std::string>& lines, int n) { lines.insert(lines.end(), size_t(n), std::string()); }
 
-std::string Trim(extended v) { return v == MissingReal ? std::string("...") : FormatRealTrim(-1, v); }
+// The line's constant and slope: two decimals, trailing zeros dropped.
+std::string Trim(extended v) { return v == MissingReal ? std::string("...") : FormatRealTrim(2, v); }
 
 }  // namespace
 

@@ -116,7 +116,8 @@ TEST_F(BootstrapWindow, OpensWithTheDefaultsOfEveryKind) {
 
         w.ComboBox2->setCurrentIndex(2);
         EXPECT_EQ(Text(w.Label55), "20");
-        EXPECT_EQ(Text(w.Label59), FormatRealTrim(-1, w.Boot().constant));
+        EXPECT_EQ(Text(w.Label59), "56.97");
+        EXPECT_EQ(Text(w.Label60), "-0.06");
         EXPECT_TRUE(w.RadioButton6->isChecked());
         EXPECT_EQ(Text(w.Label2), "Slopes");
     });
