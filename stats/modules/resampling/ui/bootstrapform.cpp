@@ -645,31 +645,11 @@ void Tbootstrapform::PaintBox3MouseDown() { run_.dragging = true; }
 void Tbootstrapform::PaintBox3MouseUp() { run_.dragging = false; }
 
 void Tbootstrapform::PaintBox3MouseMove(int x) {
-    if (run_.dragging) {
-        run_.slider.value = x * run_.pixeltovalue + run_.pixeloffset;
-        run_.slider.x = x;
-        tekensamplepanel();
-    } else {
-        PaintBox3->setCursor(std::abs(x - run_.slider.x) <= 4 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    }
+    if (MoveSeparator(run_.slider, run_.dragging, x, run_.pixeltovalue, run_.pixeloffset, PaintBox3)) tekensamplepanel();
 }
 
 bool Tbootstrapform::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == PaintBox3) {
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-                PaintBox3MouseDown();
-                break;
-            case QEvent::MouseButtonRelease:
-                PaintBox3MouseUp();
-                break;
-            case QEvent::MouseMove:
-                PaintBox3MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint().x());
-                break;
-            default:
-                break;
-        }
-    }
+    if (watched == PaintBox3) SeparatorMouseEvent(*this, event);
     if (event->type() == QEvent::Resize) {
         if (watched == PaintBox1 || watched == PaintBox2) {
             tekendotplotpanel();

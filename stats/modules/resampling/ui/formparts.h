@@ -2,17 +2,21 @@
 // boxes, rows of a statistics box, shown numbers ("..." when missing) and the general balloon.
 #pragma once
 
+#include <QEvent>
 #include <QGridLayout>
+#include <QMouseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QString>
 #include <QToolButton>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "stats/app/globals.h"
+#include "stats/modules/resampling/randomtestrun.h"
 
 namespace stats::formparts {
 
@@ -64,5 +68,36 @@ inline constexpr const char* GeneralHint =
     "assignment of the subjects to the groups can explain the difference.\n"
     "The test looks at many possible assignments of all subjects to two groups of the same sizes.\n"
     "A difference that is large compared with the differences of those assignments points to a real effect.";
+
+// The separator follows a dragging mouse (true: redraw the distribution); otherwise the cursor
+// shows a hand within 4 pixels of it.
+inline bool MoveSeparator(tseparator& slider, bool dragging, int x, extended pixeltovalue, extended pixeloffset,
+                          QWidget* box) {
+    if (dragging) {
+        slider.value = x * pixeltovalue + pixeloffset;
+        slider.x = x;
+        return true;
+    }
+    box->setCursor(std::abs(x - slider.x) <= 4 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    return false;
+}
+
+// The distribution panel's mouse events to the form's PaintBox3MouseDown, -Up and -Move.
+template <class Form>
+void SeparatorMouseEvent(Form& form, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            form.PaintBox3MouseDown();
+            break;
+        case QEvent::MouseButtonRelease:
+            form.PaintBox3MouseUp();
+            break;
+        case QEvent::MouseMove:
+            form.PaintBox3MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint().x());
+            break;
+        default:
+            break;
+    }
+}
 
 }  // namespace stats::formparts

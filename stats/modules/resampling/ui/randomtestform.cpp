@@ -417,31 +417,11 @@ void TrandomTestform::PaintBox3MouseDown() { run_.dragging = true; }
 void TrandomTestform::PaintBox3MouseUp() { run_.dragging = false; }
 
 void TrandomTestform::PaintBox3MouseMove(int x) {
-    if (run_.dragging) {
-        run_.slider.value = x * run_.pixeltovalue + run_.pixeloffset;
-        run_.slider.x = x;
-        tekensamplepanel();
-    } else {
-        PaintBox3->setCursor(std::abs(x - run_.slider.x) <= 4 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    }
+    if (MoveSeparator(run_.slider, run_.dragging, x, run_.pixeltovalue, run_.pixeloffset, PaintBox3)) tekensamplepanel();
 }
 
 bool TrandomTestform::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == PaintBox3) {
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-                PaintBox3MouseDown();
-                break;
-            case QEvent::MouseButtonRelease:
-                PaintBox3MouseUp();
-                break;
-            case QEvent::MouseMove:
-                PaintBox3MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint().x());
-                break;
-            default:
-                break;
-        }
-    }
+    if (watched == PaintBox3) SeparatorMouseEvent(*this, event);
     // The three bands share the window's height equally through the layout; the pictures follow
     // their boxes (a resize during a run scatters the pool anew).
     if (event->type() == QEvent::Resize) {

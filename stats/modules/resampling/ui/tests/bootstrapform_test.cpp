@@ -293,6 +293,28 @@ TEST_F(BootstrapWindow, FilesOpenIntoANewSetUpAndOpenStopsARun) {
     });
 }
 
+TEST_F(BootstrapWindow, TheSeparatorIsDragged) {
+    Open([](Tbootstrapform& w) {
+        w.SpeedButton6->click();
+        w.Startbutton->click();
+        for (int k = 0; k < 40; ++k) w.volgendestap();
+        w.CheckBox6->click();
+        const int start = w.Run().slider.x;
+        EXPECT_GT(start, 0);
+        w.PaintBox3MouseDown();
+        w.PaintBox3MouseMove(start - 50);
+        w.PaintBox3MouseUp();
+        EXPECT_EQ(w.Run().slider.x, start - 50);
+        int left = 0;
+        for (int k = 0; k < w.Run().resamplecount; ++k) left += w.Run().resamplestats[size_t(k)].first <= w.Run().slider.value;
+        EXPECT_EQ(w.Run().slider.countleft, left);
+        w.PaintBox3MouseMove(start);  // not dragging: only the cursor changes
+        EXPECT_EQ(w.Run().slider.x, start - 50);
+        w.CheckBox6->click();
+        EXPECT_EQ(w.Run().slider.x, -100);
+    });
+}
+
 TEST_F(BootstrapWindow, AStartUpFileIsReadOnce) {
     tBoot saved;
     saved.samplelines = {"4", "5"};
