@@ -293,6 +293,37 @@ TEST_F(BootstrapWindow, FilesOpenIntoANewSetUpAndOpenStopsARun) {
     });
 }
 
+TEST_F(BootstrapWindow, SetBySetThenFast) {
+    Open([this](Tbootstrapform& w) {
+        for (int r = 10; r <= 20; ++r) w.SetEditText(1, 1, r, "");
+        ASSERT_EQ(w.Boot().count, 9);
+        w.SpeedButton2->click();
+        w.Startbutton->click();
+        EXPECT_EQ(w.Run().anim.throwtime, 8000);
+        EXPECT_NEAR(w.Run().anim.perballtime, 8000.0 / 9, 1e-9);
+        Tick(w, now, 3000);
+        EXPECT_EQ(Landed(w), 3);  // balls 0 .. 2 landed, the fourth falls
+        // Fast in the middle of the resample finishes it at once; the next comes unanimated.
+        w.SpeedButton6->click();
+        EXPECT_FALSE(w.Control().timer2().enabled);
+        EXPECT_EQ(w.Run().showncount, 1);
+        w.volgendestap();
+        EXPECT_EQ(w.Run().resamplecount, 2);
+        EXPECT_EQ(Landed(w), 9);
+        EXPECT_EQ(Text(w.Label66), "2");
+        w.stopbutton->click();
+    });
+    // Ten values throw for 10 s (the set-up kept its nine).
+    Open([](Tbootstrapform& w) {
+        w.SetEditText(1, 1, 10, "5");
+        ASSERT_EQ(w.Boot().count, 10);
+        w.SpeedButton2->click();
+        w.Startbutton->click();
+        EXPECT_EQ(w.Run().anim.throwtime, 10000);
+        w.stopbutton->click();
+    });
+}
+
 TEST_F(BootstrapWindow, TheSeparatorIsDragged) {
     Open([](Tbootstrapform& w) {
         w.SpeedButton6->click();
