@@ -85,21 +85,8 @@ Tbootstrapform::Tbootstrapform(QWidget* parent, common::tmsclock clock) : common
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(3, 3, 3, 3);
     main->setSpacing(3);
-    auto band = [&](const char* name) {
-        auto* w = new QWidget(this);
-        w->setObjectName(name);
-        auto* l = new QHBoxLayout(w);
-        l->setContentsMargins(0, 0, 0, 0);
-        main->addWidget(w, 1);
-        return std::pair<QWidget*, QHBoxLayout*>(w, l);
-    };
-    auto paintbox = [&](QWidget* owner, const char* name) {
-        auto* b = new common::toverlaypaintbox(owner);
-        b->setObjectName(name);
-        b->setMinimumSize(200, 120);
-        b->installEventFilter(this);
-        return b;
-    };
+    auto band = [&](const char* name) { return NewBand(this, main, name); };
+    auto paintbox = [&](QWidget* owner, const char* name) { return NewPaintBox(owner, name, this); };
     auto stack = [&](QWidget* owner, const char* name, int width) {
         auto* s = new QStackedWidget(owner);
         s->setObjectName(name);

@@ -4,6 +4,9 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <utility>
 #include <QMouseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +16,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/frame/overlaypaintbox.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "stats/app/globals.h"
@@ -68,6 +72,25 @@ inline constexpr const char* GeneralHint =
     "assignment of the subjects to the groups can explain the difference.\n"
     "The test looks at many possible assignments of all subjects to two groups of the same sizes.\n"
     "A difference that is large compared with the differences of those assignments points to a real effect.";
+
+// One of the window's three bands, an equal share of its height, with its row layout.
+inline std::pair<QWidget*, QHBoxLayout*> NewBand(QWidget* window, QVBoxLayout* main, const char* name) {
+    auto* w = new QWidget(window);
+    w->setObjectName(name);
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    main->addWidget(w, 1);
+    return {w, l};
+}
+
+// A picture panel whose resize and mouse events go to the window's event filter.
+inline common::toverlaypaintbox* NewPaintBox(QWidget* owner, const char* name, QObject* filter) {
+    auto* b = new common::toverlaypaintbox(owner);
+    b->setObjectName(name);
+    b->setMinimumSize(200, 120);
+    b->installEventFilter(filter);
+    return b;
+}
 
 // The separator follows a dragging mouse (true: redraw the distribution); otherwise the cursor
 // shows a hand within 4 pixels of it.
