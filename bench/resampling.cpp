@@ -12,6 +12,7 @@
 #include "bench/medians.h"
 #include "platform/canvas/canvas.h"
 #include "platform/rtl/rtl.h"
+#include "stats/modules/resampling/bootdraw.h"
 #include "stats/modules/resampling/randomtestdraw.h"
 
 namespace {
@@ -116,6 +117,81 @@ void BM_CopyPictures(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyPictures)->Unit(benchmark::kMillisecond);
 
+// The bootstrap's regression kind: the defaults' 20 pairs, "Regressielijn" on (25 silver lines),
+// 10 000 resamples stored.
+struct tbootscene {
+    tBoot boot;
+    tbootrun run;
+    canvas::tbitmap data{PanelWidth, PanelHeight}, resample{PanelWidth, PanelHeight}, distribution{PanelWidth, PanelHeight};
+    explicit tbootscene(int resamples) {
+        boot.kind = BootRegression;
+        boot.PreparePairedSample();
+        run.regressionline = true;
+        run.Reset(boot);
+        tekendotplot(boot, run, data.Canvas());
+        for (int k = 0; k < resamples; ++k) run.NewResample(boot);
+        run.LandAll(boot);
+        run.showncount = run.resamplecount;
+    }
+    void Trim(int resamples) {
+        if (run.resamplecount <= resamples + 100) return;
+        run.resamplestats.resize(size_t(resamples));
+        run.resamplecount = run.showncount = resamples;
+    }
+};
+
+void BM_BootFastStep(benchmark::State& state) {
+    rtl::SetRandSeed(1);
+    tbootscene s(10000);
+    for (auto _ : state) {
+        s.run.NewResample(s.boot);
+        s.run.LandAll(s.boot);
+        s.run.showncount = s.run.resamplecount;
+        tekenshuffle(s.boot, s.run, s.resample.Canvas());
+        tekensample(s.boot, s.run, s.distribution.Canvas());
+        benchmark::DoNotOptimize(s.distribution.Image().constBits());
+        state.PauseTiming();
+        s.Trim(10000);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BootFastStep)->Unit(benchmark::kMillisecond);
+
+void BM_BootResampleAlone(benchmark::State& state) {
+    rtl::SetRandSeed(1);
+    tbootscene s(10000);
+    for (auto _ : state) {
+        s.run.NewResample(s.boot);
+        benchmark::DoNotOptimize(s.boot.resampleslope);
+        state.PauseTiming();
+        s.Trim(10000);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BootResampleAlone)->Unit(benchmark::kMillisecond);
+
+void BM_BootAnimationTick(benchmark::State& state) {
+    rtl::SetRandSeed(1);
+    tbootscene s(1000);
+    s.run.NewResample(s.boot);
+    s.run.showncount = s.run.resamplecount - 1;
+    int k = 0;
+    for (auto _ : state) {
+        // What one Timer2 tick of Set by set draws: the slots before k landed, ball k falling.
+        s.run.Land(s.boot, k);
+        s.run.fallingslot = k;
+        tekenshuffle(s.boot, s.run, s.resample.Canvas());
+        QImage composed = s.resample.Image().copy();
+        canvas::tcanvas c(composed);
+        DrawBall(c, s.boot.resampled[size_t(k)].x, s.boot.resampled[size_t(k)].y / 2, BootBallRadius, GroupAColour);
+        benchmark::DoNotOptimize(composed.constBits());
+        k = (k + 1) % s.boot.count;
+        if (k == 0)
+            for (tposition& p : s.boot.resampled) p.landed = 0;
+    }
+}
+BENCHMARK(BM_BootAnimationTick)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,5 +204,12 @@ int main(int argc, char** argv) {
                    "BM_ReallocationAlone", nullptr);
     collector.Line("animation tick of Set by set, 1920 x 1080 (goal under 5 ms)", "BM_AnimationTick",
                    "BM_CopyPictures", nullptr);
+    collector.Line("bootstrap Fast step, regression of 20 pairs, 25 silver lines, 10 000 resamples, 1920 x 1080 "
+                   "(goal under 16 ms)",
+                   "BM_BootFastStep", "BM_BootResampleAlone", nullptr);
+    collector.Line("bootstrap animation tick of Set by set, 1920 x 1080 (goal under 5 ms)", "BM_BootAnimationTick",
+                   "BM_CopyPictures", nullptr);
+    collector.GoalLine("bootstrap Fast step", "BM_BootFastStep", 16);
+    collector.GoalLine("bootstrap animation tick", "BM_BootAnimationTick", 5);
     return 0;
 }

@@ -10,6 +10,8 @@ namespace stats {
 
 using canvas::TPoint;
 
+void ResetDrawFont(canvas::tcanvas& c);
+
 namespace {
 
 int Round(extended v) { return int(rtl::Round(v)); }
@@ -17,12 +19,6 @@ int Round(extended v) { return int(rtl::Round(v)); }
 void Line(canvas::tcanvas& c, int x1, int y1, int x2, int y2) {
     c.MoveTo(x1, y1);
     c.LineTo(x2, y2);
-}
-
-void NormalFont(canvas::tcanvas& c) {
-    c.Font.Size = 8;
-    c.Font.Color = canvas::clBlack;
-    c.Font.SetBold(false);
 }
 
 // A title in capitals, bold blue 10 points, at the top right; the font is normal again after.
@@ -34,23 +30,7 @@ void Title(canvas::tcanvas& c, const char* text) {
     const std::string t = rtl::UpperCase(text);
     c.TextOut(c.Width() - c.TextWidth(t) - 10, 10, t);
     c.Brush.Style = canvas::bsSolid;
-    NormalFont(c);
-}
-
-// A row letter ("A", "B", "I", "II") in bold, 4 points larger, beside the axis end.
-void RowLetter(canvas::tcanvas& c, int x, int baseline, const char* letter) {
-    c.Font.Size = 12;
-    c.Font.SetBold(true);
-    c.Brush.Style = canvas::bsClear;
-    c.TextOut(x, baseline - c.TextHeight(letter) / 2, letter);
-    c.Brush.Style = canvas::bsSolid;
-    NormalFont(c);
-}
-
-void Fill(canvas::tcanvas& c, canvas::TColor colour) {
-    c.Brush.Color = colour;
-    c.Brush.Style = canvas::bsSolid;
-    c.FillRect({0, 0, c.Width(), c.Height()});
+    ResetDrawFont(c);
 }
 
 void Triangle(canvas::tcanvas& c, std::initializer_list<TPoint> points, canvas::TColor colour) {
@@ -61,11 +41,6 @@ void Triangle(canvas::tcanvas& c, std::initializer_list<TPoint> points, canvas::
     std::vector<TPoint> p(points);
     c.Polygon(p);
     c.Pen.Color = canvas::clBlack;
-}
-
-// A marker of a group's statistic: its tip on the base line, its base 2h/3 below.
-void Marker(canvas::tcanvas& c, int x, int base, int h, canvas::TColor colour) {
-    Triangle(c, {{x, base}, {x - h / 3, base + 2 * h / 3}, {x + h / 3, base + 2 * h / 3}}, colour);
 }
 
 // The difference of two statistics as a bracket from the upper row down to below the axis,
@@ -85,13 +60,6 @@ void DifferenceLine(canvas::tcanvas& c, int xa, int ya, int xb, int yb, int low,
     c.Pen.Color = canvas::clBlack;
 }
 
-// The data axis drawn with its ticks and labels on the line y.
-void DataAxisAt(canvas::tcanvas& c, t_as& axis, int y) {
-    axis.y1 = axis.y2 = y;
-    DrawAxisText(axis, c, true, true, "");
-    NormalFont(c);
-}
-
 std::vector<tposition*> SlotPointers(tRoll& roll) {
     std::vector<tposition*> p(roll.positions.size());
     for (size_t i = 0; i < p.size(); ++i) p[i] = &roll.Shuffled(int(i));
@@ -101,6 +69,53 @@ std::vector<tposition*> SlotPointers(tRoll& roll) {
 std::string Fixed(int decimals, extended v) { return rtl::Format("%.*f", {decimals, v}); }
 
 }  // namespace
+
+void ResetDrawFont(canvas::tcanvas& c) {
+    c.Font.Size = 8;
+    c.Font.Color = canvas::clBlack;
+    c.Font.SetBold(false);
+}
+
+// A row letter ("A", "B", "I", "II") in bold, 4 points larger, beside the axis end.
+void DrawRowLetter(canvas::tcanvas& c, int x, int baseline, const char* letter) {
+    c.Font.Size = 12;
+    c.Font.SetBold(true);
+    c.Brush.Style = canvas::bsClear;
+    c.TextOut(x, baseline - c.TextHeight(letter) / 2, letter);
+    c.Brush.Style = canvas::bsSolid;
+    ResetDrawFont(c);
+}
+
+void FillCanvas(canvas::tcanvas& c, canvas::TColor colour) {
+    c.Brush.Color = colour;
+    c.Brush.Style = canvas::bsSolid;
+    c.FillRect({0, 0, c.Width(), c.Height()});
+}
+
+// A marker of a group's statistic: its tip on the base line, its base 2h/3 below.
+void DrawStatisticMarker(canvas::tcanvas& c, int x, int base, int h, canvas::TColor colour) {
+    Triangle(c, {{x, base}, {x - h / 3, base + 2 * h / 3}, {x + h / 3, base + 2 * h / 3}}, colour);
+}
+
+// The data axis drawn with its ticks and labels on the line y.
+void DrawDataAxisAt(canvas::tcanvas& c, t_as& axis, int y) {
+    axis.y1 = axis.y2 = y;
+    DrawAxisText(axis, c, true, true, "");
+    ResetDrawFont(c);
+}
+
+void DrawSeparator(canvas::tcanvas& c, tseparator& slider, const t_as& hx, extended pixeltovalue,
+                   extended pixeloffset, int axisy, int top) {
+    if (slider.x < hx.x1 || slider.x > hx.x2) {
+        slider.x = (hx.x1 + 2 * hx.x2) / 3;
+        slider.value = slider.x * pixeltovalue + pixeloffset;
+    }
+    c.Pen = canvas::tpen{};
+    c.Pen.Color = canvas::clFuchsia;
+    c.Pen.Width = 2;
+    Line(c, slider.x, axisy, slider.x, top);
+    c.Pen = canvas::tpen{};
+}
 
 void DrawBall(canvas::tcanvas& c, int x, int y, int r, canvas::TColor colour) {
     c.Pen = canvas::tpen{};
@@ -154,7 +169,7 @@ void tekenposities(const tRoll& roll, const trandomtestrun& run, canvas::tcanvas
 }
 
 void tekendotplot(tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
-    NormalFont(c);
+    ResetDrawFont(c);
     const int W = c.Width(), H = c.Height();
     const int h = c.TextHeight("h");
     run.lineheight = h;
@@ -183,21 +198,21 @@ void tekendotplot(tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
     run.datascale = (right - left) / (axis.maximum - axis.minimum);
     run.dataoffset = left - run.datascale * axis.minimum;
     for (tposition& p : roll.positions) p.x = Round(p.value * run.datascale + run.dataoffset);
-    Fill(c, canvas::clWhite);
+    FillCanvas(c, canvas::clWhite);
     const int n = int(roll.positions.size());
     const int nA = std::min(roll.countA, n);
     const bool both = nA > 0 && n > nA;
     auto xof = [&](extended v) { return Round(v * run.datascale + run.dataoffset); };
     if (!run.running) {
-        DataAxisAt(c, axis, Y);
+        DrawDataAxisAt(c, axis, Y);
         Title(c, "Dotplots");
         const int baseA = Y / 2;
         if (n > nA) StackDotPositions(Y, (Y - 2 * h) / 2, nA, n - 1, 6, std::span<tposition>(roll.positions));
         if (nA > 0) StackDotPositions(baseA, (Y - 2 * h) / 2, 0, nA - 1, 6, std::span<tposition>(roll.positions));
-        DataAxisAt(c, axis, baseA);
+        DrawDataAxisAt(c, axis, baseA);
         axis.y1 = axis.y2 = Y;
-        RowLetter(c, right + 3, Y, "B");
-        RowLetter(c, right + 3, baseA, "A");
+        DrawRowLetter(c, right + 3, Y, "B");
+        DrawRowLetter(c, right + 3, baseA, "A");
         if (run.boxplot) {
             if (nA > 0)
                 DrawBoxPlot(c, baseA - 2 * h, h, run.dataoffset, run.datascale, roll.maxA, roll.q3A, roll.medianA,
@@ -209,8 +224,8 @@ void tekendotplot(tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
         for (const tposition& p : roll.positions) DrawBall(c, p.x, p.y, 6, p.group % 2 ? GroupBColour : GroupAColour);
         const extended sA = roll.statkind == 1 ? roll.medianA : roll.meanA;
         const extended sB = roll.statkind == 1 ? roll.medianB : roll.meanB;
-        if (sA != MissingReal) Marker(c, xof(sA), baseA, h, GroupAColour);
-        if (sB != MissingReal) Marker(c, xof(sB), Y, h, GroupBColour);
+        if (sA != MissingReal) DrawStatisticMarker(c, xof(sA), baseA, h, GroupAColour);
+        if (sB != MissingReal) DrawStatisticMarker(c, xof(sB), Y, h, GroupBColour);
         if (both) DifferenceLine(c, xof(sA), baseA + 2 * h / 3, xof(sB), Y + 2 * h / 3, Y + 2 * h, h, canvas::clRed);
     } else {
         int r = 10;
@@ -238,8 +253,8 @@ void tekendotplot(tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
 }
 
 void tekenshuffle(tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
-    NormalFont(c);
-    Fill(c, canvas::clWhite);
+    ResetDrawFont(c);
+    FillCanvas(c, canvas::clWhite);
     const int h = std::max(1, run.lineheight ? run.lineheight : c.TextHeight("h"));
     const int Y = c.Height() - 3 * h;
     const int n = int(roll.positions.size());
@@ -249,12 +264,12 @@ void tekenshuffle(tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
     const int q = Y / 2;
     if (n > nA) StackDotPositions(Y, (Y - 2 * h) / 2, nA, n - 1, 6, std::span<tposition* const>(order));
     if (nA > 0) StackDotPositions(q, q - 2 * h, 0, nA - 1, 6, std::span<tposition* const>(order));
-    DataAxisAt(c, run.dataaxis, Y);
-    DataAxisAt(c, run.dataaxis, q);
+    DrawDataAxisAt(c, run.dataaxis, Y);
+    DrawDataAxisAt(c, run.dataaxis, q);
     run.dataaxis.y1 = run.dataaxis.y2 = Y;
     Title(c, "Dotplot samples");
-    RowLetter(c, run.dataaxis.x2 + 3, Y, "II");
-    RowLetter(c, run.dataaxis.x2 + 3, q, "I");
+    DrawRowLetter(c, run.dataaxis.x2 + 3, Y, "II");
+    DrawRowLetter(c, run.dataaxis.x2 + 3, q, "I");
     bool all = true;
     for (int i = 0; i < n; ++i) {
         const tposition* p = order[size_t(i)];
@@ -268,14 +283,14 @@ void tekenshuffle(tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
         auto xof = [&](extended v) { return Round(v * run.datascale + run.dataoffset); };
         const int xI = xof(roll.statkind == 1 ? roll.medianI : roll.meanI);
         const int xII = xof(roll.statkind == 1 ? roll.medianII : roll.meanII);
-        Marker(c, xI, q, h, canvas::clGray);
-        Marker(c, xII, Y, h, canvas::clGray);
+        DrawStatisticMarker(c, xI, q, h, canvas::clGray);
+        DrawStatisticMarker(c, xII, Y, h, canvas::clGray);
         DifferenceLine(c, xI, q + 2 * h / 3, xII, Y + 2 * h / 3, Y + 2 * h, h, canvas::clBlue);
     }
 }
 
 void tekenassen(const tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
-    NormalFont(c);
+    ResetDrawFont(c);
     const int W3 = c.Width(), H3 = c.Height();
     const int h = c.TextHeight("h");
     const int w = c.TextWidth("h");
@@ -311,7 +326,7 @@ void tekenassen(const tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
     if (both) {
         DrawAxis(hx, c, true);
         DrawAxisText(hx, c, true, true, roll.statkind == 1 ? "Difference of medians" : "Difference of means");
-        NormalFont(c);
+        ResetDrawFont(c);
     }
     run.distscale = (right - left) / (hx.maximum - hx.minimum);
     run.distoffset = left - run.distscale * hx.minimum;
@@ -334,25 +349,15 @@ void tekendots(trandomtestrun& run, canvas::tcanvas& c) {
 
 std::array<int, HistogramClasses + 1> CountHistogramClasses(const tRoll& roll, const trandomtestrun& run, int count,
                                                              extended lo, extended hi, int& M) {
-    std::array<int, HistogramClasses + 1> counts{};
-    const extended width = (hi - lo) / HistogramClasses;
     count = std::min(count, int(run.differences.size()));
-    for (int k = 0; k < count; ++k) {
-        const extended d = run.Statistic(roll, k);
-        if (lo < d && d < hi) ++counts[size_t(std::trunc((d - lo) / width))];
-    }
-    M = *std::max_element(counts.begin(), counts.end());
-    return counts;
+    return CountClasses(count, lo, hi, M, [&](int k) { return run.Statistic(roll, k); });
 }
 
 int HistogramTop(int M) { return M > 79 ? (M / 50) * 50 + 50 : (M / 25) * 25 + 25; }
 
-void tekenhist(const tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
-    const t_as& hx = run.distaxes.horizontalaxis;
-    int M = 0;
-    const auto counts = CountHistogramClasses(roll, run, run.showncount, hx.minimum, hx.maximum, M);
+void DrawHistogram(canvas::tcanvas& c, const std::array<int, HistogramClasses + 1>& counts, int M, const t_as& hx,
+                   int x0, int top, int bottom) {
     const int T = HistogramTop(M);
-    const int bottom = run.distbottom, top = run.disttop, x0 = run.distaxes.verticalaxis.x1;
     c.Pen = canvas::tpen{};
     Line(c, x0, top, x0, bottom);
     const int th = c.TextHeight("h");
@@ -376,9 +381,16 @@ void tekenhist(const tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
     c.Pen = canvas::tpen{};
 }
 
+void tekenhist(const tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
+    const t_as& hx = run.distaxes.horizontalaxis;
+    int M = 0;
+    const auto counts = CountHistogramClasses(roll, run, run.showncount, hx.minimum, hx.maximum, M);
+    DrawHistogram(c, counts, M, hx, run.distaxes.verticalaxis.x1, run.disttop, run.distbottom);
+}
+
 void tekensample(tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
-    NormalFont(c);
-    Fill(c, canvas::clWhite);
+    ResetDrawFont(c);
+    FillCanvas(c, canvas::clWhite);
     tekenassen(roll, run, c);
     const int h = c.TextHeight("h");
     const bool both = roll.countA > 0 && roll.countB > 0 && roll.Complete();
@@ -405,22 +417,14 @@ void tekensample(tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
         c.Brush.Style = canvas::bsClear;
         c.TextOut(x - c.TextWidth(t) / 2, h, t);
         c.Brush.Style = canvas::bsSolid;
-        NormalFont(c);
+        ResetDrawFont(c);
     }
     run.pixeltovalue = 1 / run.distscale;
     run.pixeloffset = -run.distoffset / run.distscale;
     if (run.slider.shown) {
-        if (run.slider.x < hx.x1 || run.slider.x > hx.x2) {
-            run.slider.x = (hx.x1 + 2 * hx.x2) / 3;
-            run.slider.value = run.slider.x * run.pixeltovalue + run.pixeloffset;
-        }
+        DrawSeparator(c, run.slider, hx, run.pixeltovalue, run.pixeloffset, axisy, 2 * h);
         run.CountSeparator(roll);
         const int x = run.slider.x;
-        c.Pen = canvas::tpen{};
-        c.Pen.Color = canvas::clFuchsia;
-        c.Pen.Width = 2;
-        Line(c, x, axisy, x, 2 * h);
-        c.Pen = canvas::tpen{};
         if (run.shufflecount > 0) {
             const std::string value = Fixed(roll.decimals, run.slider.value);
             std::string unsigned_ = value;

@@ -5,7 +5,9 @@
 // the falling difference, and the horizontal boxplot. The bootstrap draws with the same pieces.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/canvas/canvas.h"
 #include "stats/modules/resampling/randomtestrun.h"
@@ -32,11 +34,42 @@ void tekenassen(const tRoll& roll, trandomtestrun& run, canvas::tcanvas& c);
 void tekendots(trandomtestrun& run, canvas::tcanvas& c);
 void tekenhist(const tRoll& roll, trandomtestrun& run, canvas::tcanvas& c);
 
+// Class counts of the statistics s(0) .. s(count - 1) strictly inside (lo, hi) in 80 classes;
+// the largest in M.
+template <class Statistic>
+std::array<int, HistogramClasses + 1> CountClasses(int count, extended lo, extended hi, int& M, Statistic&& s) {
+    std::array<int, HistogramClasses + 1> counts{};
+    const extended width = (hi - lo) / HistogramClasses;
+    for (int k = 0; k < count; ++k) {
+        const extended d = s(k);
+        if (lo < d && d < hi) ++counts[size_t(std::min<extended>(HistogramClasses - 1, std::trunc((d - lo) / width)))];
+    }
+    M = *std::max_element(counts.begin(), counts.end());
+    return counts;
+}
+// The histogram's count scale (five ticks to top) on the vertical axis at x0 and its 80 class
+// bars over the statistic axis hx.
+void DrawHistogram(canvas::tcanvas& c, const std::array<int, HistogramClasses + 1>& counts, int M, const t_as& hx,
+                   int x0, int top, int bottom);
 // Class counts of the first `count` statistics strictly inside (lo, hi); the largest in M.
 std::array<int, HistogramClasses + 1> CountHistogramClasses(const tRoll& roll, const trandomtestrun& run, int count,
                                                              extended lo, extended hi, int& M);
 // The top of the histogram's count scale for a largest class count M.
 int HistogramTop(int M);
+
+// Pieces the bootstrap's pictures share: the normal 8-point black font; a row letter ("A", "B",
+// "I", "II") in bold 4 points larger beside the axis end; the canvas filled; a group statistic's
+// triangle with its tip on the base line; the data axis drawn with ticks and labels on line y.
+void ResetDrawFont(canvas::tcanvas& c);
+void DrawRowLetter(canvas::tcanvas& c, int x, int baseline, const char* letter);
+void FillCanvas(canvas::tcanvas& c, canvas::TColor colour);
+void DrawStatisticMarker(canvas::tcanvas& c, int x, int base, int h, canvas::TColor colour);
+void DrawDataAxisAt(canvas::tcanvas& c, t_as& axis, int y);
+
+// The separator's fuchsia line from the axis up to top; one lying off the axis first comes back
+// at one third of the axis from its right end, with the value of that place.
+void DrawSeparator(canvas::tcanvas& c, tseparator& slider, const t_as& hx, extended pixeltovalue,
+                   extended pixeloffset, int axisy, int top);
 
 // A horizontal boxplot centred on y with half-height b; x(v) = round(offset + scale v).
 void DrawBoxPlot(canvas::tcanvas& c, int y, int b, extended offset, extended scale, extended max, extended q3,

@@ -6,14 +6,14 @@
 
 namespace stats {
 
-void tballanimation::startgooien(int64_t now, int n) {
+void tballanimation::startgooien(int64_t now, int n, int64_t wait) {
     newset = true;
     ballindex = 0;
     ballsplaced = 0;
     startmark = now;
     throwtime = n < 10 ? 8000 : 10000;
     perballtime = throwtime / std::max(1, n);
-    dropstart = throwtime + 1000;
+    dropstart = throwtime + double(wait);
     dropend = dropstart + 2000;
 }
 

@@ -42,9 +42,9 @@ struct tballanimation {
     int64_t startmark = 0;
     double throwtime = 0, perballtime = 0, dropstart = 0, dropend = 0;  // ms from startmark
 
-    // A new set of n balls: 8 s of throwing below 10 balls, else 10 s; the statistic waits 1 s
-    // and falls for 2 s.
-    void startgooien(int64_t now, int n);
+    // A new set of n balls: 8 s of throwing below 10 balls, else 10 s; the statistic waits
+    // `wait` ms and falls for 2 s.
+    void startgooien(int64_t now, int n, int64_t wait = 1000);
     // Ball by ball, after the last ball: the statistic waits 1 s and falls for 2 s from now.
     void StartDrop(int64_t now);
     double Elapsed(int64_t now) const { return double(now - startmark); }

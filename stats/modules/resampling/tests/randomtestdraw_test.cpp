@@ -5,17 +5,11 @@
 #include "platform/canvas/canvas.h"
 #include "platform/rtl/rtl.h"
 #include "stats/modules/resampling/randomtestdraw.h"
+#include "stats/modules/resampling/tests/pixelcount.h"
 #include "testsupport/guiapp.h"
 
 namespace stats {
 namespace {
-
-int Count(const QImage& image, QRgb colour) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour;
-    return n;
-}
 
 const QRgb Blue = qRgb(0, 0, 255);
 const QRgb Lime = qRgb(0, 255, 0);

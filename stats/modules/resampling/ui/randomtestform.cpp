@@ -30,6 +30,7 @@
 #include "stats/app/settings.h"
 #include "stats/draw/helptopic.h"
 #include "stats/modules/resampling/randomtestdraw.h"
+#include "stats/modules/resampling/ui/formparts.h"
 #include "stats/modules/resampling/ui/rolltoelichtingsform.h"
 #include "stats/output/pictureoutput.h"
 
@@ -37,57 +38,13 @@ namespace stats {
 
 namespace {
 
+using namespace formparts;
+
 common::tmsclock NextClock;
 
 constexpr int LeftBoxWidth = 270;
 constexpr int RightBoxWidth = 270;
 
-QToolButton* ToolButton(QWidget* parent, const char* name, const QString& text, const QString& hint) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(text);
-    b->setToolTip(hint);
-    return b;
-}
-
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& text = QString()) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QGroupBox* NewBox(QWidget* parent, const char* name, const QString& title) {
-    auto* g = new QGroupBox(title, parent);
-    g->setObjectName(name);
-    return g;
-}
-
-std::string Fixed(int decimals, extended v) {
-    return v == MissingReal ? std::string("...") : rtl::Format("%.*f", {decimals, v});
-}
-
-void SetText(QLabel* l, const std::string& text) { l->setText(codec::ToQString(text)); }
-
-// Rows of a statistics box: each widget in its column, null leaves the cell empty.
-void PlaceRows(QGridLayout* grid, std::initializer_list<std::initializer_list<QWidget*>> rows) {
-    int r = 0;
-    for (const auto& row : rows) {
-        int c = 0;
-        for (QWidget* w : row) {
-            if (w) grid->addWidget(w, r, c);
-            ++c;
-        }
-        ++r;
-    }
-}
-
-const char* GeneralHint =
-    "With this test you try to decide if the differences between the means or medians is real or can be "
-    "explained with probability.\n"
-    "When a treatment group and a control group differ while the treatment has no real effect, the random "
-    "assignment of the subjects to the groups can explain the difference.\n"
-    "The test looks at many possible assignments of all subjects to two groups of the same sizes.\n"
-    "A difference that is large compared with the differences of those assignments points to a real effect.";
 const char* StepHint =
     "Each button click implies one extra ball is taken from the two groups, If enough balls are drawn for the "
     "first group, the other subjects will be put in the second group.";
@@ -112,21 +69,8 @@ TrandomTestform::TrandomTestform(QWidget* parent, common::tmsclock clock) : comm
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(3, 3, 3, 3);
     main->setSpacing(3);
-    auto band = [&](const char* name) {
-        auto* w = new QWidget(this);
-        w->setObjectName(name);
-        auto* l = new QHBoxLayout(w);
-        l->setContentsMargins(0, 0, 0, 0);
-        main->addWidget(w, 1);
-        return std::pair<QWidget*, QHBoxLayout*>(w, l);
-    };
-    auto paintbox = [&](QWidget* owner, const char* name) {
-        auto* b = new common::toverlaypaintbox(owner);
-        b->setObjectName(name);
-        b->setMinimumSize(200, 120);
-        b->installEventFilter(this);
-        return b;
-    };
+    auto band = [&](const char* name) { return NewBand(this, main, name); };
+    auto paintbox = [&](QWidget* owner, const char* name) { return NewPaintBox(owner, name, this); };
 
     // ---- top: the groups | dotplots or pool | statistics and tool bar
     auto [p1, top] = band("Panel1");
@@ -460,31 +404,11 @@ void TrandomTestform::PaintBox3MouseDown() { run_.dragging = true; }
 void TrandomTestform::PaintBox3MouseUp() { run_.dragging = false; }
 
 void TrandomTestform::PaintBox3MouseMove(int x) {
-    if (run_.dragging) {
-        run_.slider.value = x * run_.pixeltovalue + run_.pixeloffset;
-        run_.slider.x = x;
-        tekensamplepanel();
-    } else {
-        PaintBox3->setCursor(std::abs(x - run_.slider.x) <= 4 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    }
+    if (MoveSeparator(run_.slider, run_.dragging, x, run_.pixeltovalue, run_.pixeloffset, PaintBox3)) tekensamplepanel();
 }
 
 bool TrandomTestform::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == PaintBox3) {
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-                PaintBox3MouseDown();
-                break;
-            case QEvent::MouseButtonRelease:
-                PaintBox3MouseUp();
-                break;
-            case QEvent::MouseMove:
-                PaintBox3MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint().x());
-                break;
-            default:
-                break;
-        }
-    }
+    if (watched == PaintBox3) SeparatorMouseEvent(*this, event);
     // The three bands share the window's height equally through the layout; the pictures follow
     // their boxes (a resize during a run scatters the pool anew).
     if (event->type() == QEvent::Resize) {

@@ -1,0 +1,1 @@
+suite_fuzz(NAME boot SOURCE ${SUITE_ROOT}/fuzz/boot.cpp LIBS stats_modules_resampling)
