@@ -1,4 +1,4 @@
-#include "stats/modules/trees/ui/lptoelichtingsform.h"
+#include "common/frame/lptoelichtingsform.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -6,39 +6,36 @@
 
 #include "platform/codec/codec.h"
 #include "platform/richtext/ui/richtextui.h"
-#include "stats/draw/helptopic.h"
-#include "stats/modules/trees/ui/tabelboomform.h"
-#include "stats/output/abortform.h"
-#include "stats/output/printselform.h"
 
-namespace stats {
+namespace common {
 
 namespace {
 
-QToolButton* ToolButton(QWidget* parent, const char* name, const char* text, const char* hint)
+QToolButton* ToolButton(QWidget* parent, const char* name, const std::string& text, const std::string& hint)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setText(QString::fromLatin1(text));
-    b->setToolTip(QString::fromLatin1(hint));
+    b->setText(codec::ToQString(text));
+    b->setToolTip(codec::ToQString(hint));
     b->setAutoRaise(true);
     return b;
 }
 
 }  // namespace
 
-Tlptoelichtingsform::Tlptoelichtingsform(Ttabelboomform* owner, const std::vector<std::string>& lines,
-                                         const std::string& filename)
-    : common::tcompanionwindow(owner, common::tcompanionplace::CentredOnOwner), printtitle_(filename)
+Tlptoelichtingsform::Tlptoelichtingsform(QWidget* ownerWindow, texplanationowner* owner,
+                                         const texplanationsettings& settings, const std::vector<std::string>& lines,
+                                         const std::string& printTitle)
+    : tcompanionwindow(ownerWindow, tcompanionplace::CentredOnOwner), owner_(owner), settings_(settings),
+      printtitle_(printTitle)
 {
     setObjectName(QStringLiteral("Tlptoelichtingsform"));
-    setWindowTitle(QString());
+    setWindowTitle(codec::ToQString(settings_.caption));
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(2, 2, 2, 2);
     auto* bar = new QHBoxLayout;
-    ClearButton = ToolButton(this, "ClearButton", "Clear", "Clear");
-    // The design's hint, kept as it was written.
-    PrintButton = ToolButton(this, "PrintButton", "Print", "Uitvoer");
+    ClearButton = ToolButton(this, "ClearButton", settings_.clearText, settings_.clearHint);
+    PrintButton = ToolButton(this, "PrintButton", settings_.printText, settings_.printHint);
     HelpButton = ToolButton(this, "HelpButton", "Help", "Help");
     CloseButton = ToolButton(this, "CloseButton", "Close", "Close");
     for (QToolButton* b : {ClearButton, PrintButton, HelpButton, CloseButton})
@@ -47,18 +44,33 @@ Tlptoelichtingsform::Tlptoelichtingsform(Ttabelboomform* owner, const std::vecto
     main->addLayout(bar);
     RichViewEdit1 = new richtext::ui::Editor(this);
     RichViewEdit1->setObjectName(QStringLiteral("RichViewEdit1"));
+    RichViewEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     main->addWidget(RichViewEdit1, 1);
     QFont f = RichViewEdit1->document()->defaultFont();
-    f.setPointSize(9);
+    if (!settings_.fontName.empty())
+        f.setFamily(codec::ToQString(settings_.fontName));
+    f.setPointSize(settings_.fontSize);
     RichViewEdit1->document()->setDefaultFont(f);
+    PrintButton->setEnabled(bool(settings_.print));
+    HelpButton->setEnabled(bool(settings_.help));
     SetLines(lines);
 
     connect(ClearButton, &QToolButton::clicked, this, [this] { ClearClick(); });
     connect(PrintButton, &QToolButton::clicked, this, [this] { PrintClick(); });
     connect(HelpButton, &QToolButton::clicked, this, [this] { HelpClick(); });
     connect(CloseButton, &QToolButton::clicked, this, [this] { CloseClick(); });
+    connect(this, &tcompanionwindow::Closed, this, [this] {
+        if (owner_)
+            owner_->ExplanationHidden();
+    });
 
     resize(420, 320);
+}
+
+Tlptoelichtingsform::~Tlptoelichtingsform()
+{
+    if (owner_)
+        owner_->ExplanationFreed(Lines());
 }
 
 std::vector<std::string> Tlptoelichtingsform::Lines() const
@@ -84,14 +96,18 @@ void Tlptoelichtingsform::ClearClick() { RichViewEdit1->clear(); }
 
 void Tlptoelichtingsform::PrintClick()
 {
-    const std::vector<std::string> lines = Lines();
-    PrintWithBusyWindow(printtitle_, [&](print::tprintjob& job, tbusyprinting& busy) { PrintTextPages(lines, job, &busy); });
+    if (settings_.print)
+        settings_.print(Lines(), printtitle_);
 }
 
-void Tlptoelichtingsform::HelpClick() { ShowHelpTopic(ExplanationHelpContext); }
+void Tlptoelichtingsform::HelpClick()
+{
+    if (settings_.help)
+        settings_.help();
+}
 
-// Close, the close box and Escape only hide the window (Closed tells the table window); the
-// table window frees it when "Comments" is released.
+// Close, the close box and Escape only hide the window (the owner hears of it and releases its
+// button); the owner frees it.
 void Tlptoelichtingsform::CloseClick() { hide(); }
 
 void Tlptoelichtingsform::resizeEvent(QResizeEvent* e)
@@ -100,4 +116,4 @@ void Tlptoelichtingsform::resizeEvent(QResizeEvent* e)
     RichViewEdit1->viewport()->update();
 }
 
-}  // namespace stats
+}  // namespace common
