@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/frame/rtfform.h"
+#include "common/frame/toolbarbutton.h"
 #include "graphing/graph/helptopics.h"
 #include "graphing/graph/messages.h"
 #include "graphing/graph/programvalues.h"
@@ -25,17 +26,6 @@ namespace graphing::lp {
 namespace {
 
 const char* const LpCaption = "Linear Programming";
-
-QToolButton* ToolButton(QWidget* bar, const char* name, const char* text, const char* hint)
-{
-    auto* b = new QToolButton(bar);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QString::fromLatin1(text));
-    b->setToolTip(QString::fromLatin1(hint));
-    b->setAutoRaise(true);
-    bar->layout()->addWidget(b);
-    return b;
-}
 
 QFont Arial16()
 {
@@ -97,17 +87,17 @@ Tstatlpform::Tstatlpform(QWidget* parent) : common::TshoweditForm(parent)
     bar->setObjectName(QStringLiteral("ToolBar1"));
     new QHBoxLayout(bar);
     bar->layout()->setContentsMargins(2, 2, 2, 2);
-    NewButton = ToolButton(bar, "NewButton", "New", "New");
-    OpenButton = ToolButton(bar, "OpenButton", "Open", "Open");
-    SaveButton = ToolButton(bar, "SaveButton", "Save", "Save");
-    BitBtn12 = ToolButton(bar, "BitBtn12", "Print", "Printer");
-    Startbutton = ToolButton(bar, "Startbutton", "Solve", "Run");
-    SpeedButton1 = ToolButton(bar, "SpeedButton1", "Commentary", "Info file");
+    NewButton = common::AddToolBarButton(bar, "NewButton", "New", "New");
+    OpenButton = common::AddToolBarButton(bar, "OpenButton", "Open", "Open");
+    SaveButton = common::AddToolBarButton(bar, "SaveButton", "Save", "Save");
+    BitBtn12 = common::AddToolBarButton(bar, "BitBtn12", "Print", "Printer");
+    Startbutton = common::AddToolBarButton(bar, "Startbutton", "Solve", "Run");
+    SpeedButton1 = common::AddToolBarButton(bar, "SpeedButton1", "Commentary", "Info file");
     SpeedButton1->setCheckable(true);
     EditorButton = makeeditorbutton(bar, QStringLiteral("EditorButton"));
     bar->layout()->addWidget(EditorButton);
-    BitBtn5 = ToolButton(bar, "BitBtn5", "Help", "Help");
-    SpeedButton11 = ToolButton(bar, "SpeedButton11", "Close", "Main menu");
+    BitBtn5 = common::AddToolBarButton(bar, "BitBtn5", "Help", "Help");
+    SpeedButton11 = common::AddToolBarButton(bar, "SpeedButton11", "Close", "Main menu");
     static_cast<QHBoxLayout*>(bar->layout())->addStretch(1);
     layout->addWidget(bar);
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "graphing/graph/helptopics.h"
+#include "common/frame/toolbarbutton.h"
 #include "graphing/graph/ui/printbmpform.h"
 #include "graphing/modules/lp/lpdraw.h"
 #include "graphing/modules/lp/ui/lpform.h"
@@ -35,21 +36,6 @@ private:
     Tlpshowform* form_;
 };
 
-namespace {
-
-QToolButton* ToolButton(QWidget* bar, const char* name, const char* text, const char* hint)
-{
-    auto* b = new QToolButton(bar);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QString::fromLatin1(text));
-    b->setToolTip(QString::fromLatin1(hint));
-    b->setAutoRaise(true);
-    bar->layout()->addWidget(b);
-    return b;
-}
-
-}  // namespace
-
 Tlpshowform::Tlpshowform(QWidget* parent, tlpgraphic graphic)
     : QDialog(parent), graphic_(std::move(graphic)), axes_(DefaultAxes())
 {
@@ -66,15 +52,15 @@ Tlpshowform::Tlpshowform(QWidget* parent, tlpgraphic graphic)
     bar->setObjectName(QStringLiteral("ToolBar1"));
     new QHBoxLayout(bar);
     bar->layout()->setContentsMargins(2, 2, 2, 2);
-    BitBtn1 = ToolButton(bar, "BitBtn1", "Clipboard", "Clipboard");
-    BitBtn12 = ToolButton(bar, "BitBtn12", "Printer", "Printer");
-    SpeedButton1 = ToolButton(bar, "SpeedButton1", "Isolines", "Isolines");
+    BitBtn1 = common::AddToolBarButton(bar, "BitBtn1", "Clipboard", "Clipboard");
+    BitBtn12 = common::AddToolBarButton(bar, "BitBtn12", "Printer", "Printer");
+    SpeedButton1 = common::AddToolBarButton(bar, "SpeedButton1", "Isolines", "Isolines");
     SpeedButton1->setCheckable(true);
     auto* separator = new QFrame(bar);
     separator->setFrameShape(QFrame::VLine);
     bar->layout()->addWidget(separator);
-    BitBtn5 = ToolButton(bar, "BitBtn5", "Help", "Help");
-    SpeedButton11 = ToolButton(bar, "SpeedButton11", "&Close", "Close");
+    BitBtn5 = common::AddToolBarButton(bar, "BitBtn5", "Help", "Help");
+    SpeedButton11 = common::AddToolBarButton(bar, "SpeedButton11", "&Close", "Close");
     static_cast<QHBoxLayout*>(bar->layout())->addStretch(1);
     layout->addWidget(bar);
     Label1 = new QLabel(this);
