@@ -73,10 +73,9 @@ Tlptoelichtingsform::~Tlptoelichtingsform()
         owner_->ExplanationFreed(Lines());
 }
 
-std::vector<std::string> Tlptoelichtingsform::Lines() const
+std::vector<std::string> PlainTextLines(const QString& text)
 {
     std::vector<std::string> lines;
-    const QString text = RichViewEdit1->toPlainText();
     if (text.isEmpty())
         return lines;
     for (const QString& line : text.split(QChar('\n')))
@@ -84,12 +83,19 @@ std::vector<std::string> Tlptoelichtingsform::Lines() const
     return lines;
 }
 
-void Tlptoelichtingsform::SetLines(const std::vector<std::string>& lines)
+QString LinesPlainText(const std::vector<std::string>& lines)
 {
     QStringList text;
     for (const std::string& line : lines)
         text << codec::ToQString(line);
-    RichViewEdit1->setPlainText(text.join(QChar('\n')));
+    return text.join(QChar('\n'));
+}
+
+std::vector<std::string> Tlptoelichtingsform::Lines() const { return PlainTextLines(RichViewEdit1->toPlainText()); }
+
+void Tlptoelichtingsform::SetLines(const std::vector<std::string>& lines)
+{
+    RichViewEdit1->setPlainText(LinesPlainText(lines));
 }
 
 void Tlptoelichtingsform::ClearClick() { RichViewEdit1->clear(); }

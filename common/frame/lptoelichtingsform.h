@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <QString>
+
 #include "common/frame/companionwindow.h"
 
 class QToolButton;
@@ -24,6 +26,10 @@ class Editor;
 namespace common {
 
 class Tlptoelichtingsform;
+
+// A plain text as lines (Windows-1252), one per paragraph (none for an empty text), and back.
+std::vector<std::string> PlainTextLines(const QString& text);
+QString LinesPlainText(const std::vector<std::string>& lines);
 
 class texplanationowner {
 public:

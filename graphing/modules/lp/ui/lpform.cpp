@@ -177,22 +177,13 @@ void Tstatlpform::vullp()
     RadioButton1->setChecked(m.minimise);
     RadioButton2->setChecked(!m.minimise);
     Edit1->setText(codec::ToQString(m.objective));
-    QStringList lines;
-    for (const std::string& c : m.conditions)
-        lines << codec::ToQString(c);
-    RichEdit1->setPlainText(lines.join(QChar('\n')));
+    RichEdit1->setPlainText(common::LinesPlainText(m.conditions));
     setWindowTitle(codec::ToQString(geefcaption()));
 }
 
 std::vector<std::string> Tstatlpform::ConditionLines() const
 {
-    std::vector<std::string> lines;
-    const QString text = RichEdit1->toPlainText();
-    if (text.isEmpty())
-        return lines;
-    for (const QString& line : text.split(QChar('\n')))
-        lines.push_back(codec::FromQString(line));
-    return lines;
+    return common::PlainTextLines(RichEdit1->toPlainText());
 }
 
 void Tstatlpform::haalinhoud()
@@ -344,10 +335,7 @@ void Tstatlpform::SpeedButton1Click()
             settings.fontSize = 16;
             settings.print = [this](const std::vector<std::string>& lines, const std::string& title) {
                 richtext::Document doc;
-                QStringList text;
-                for (const std::string& l : lines)
-                    text << codec::ToQString(l);
-                doc.setPlainText(text.join(QChar('\n')));
+                doc.setPlainText(common::LinesPlainText(lines));
                 try {
                     printdocument(doc, title);
                 } catch (const std::exception& e) {
