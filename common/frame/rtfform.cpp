@@ -1,5 +1,7 @@
 #include "common/frame/rtfform.h"
 
+#include "common/frame/toolbarbutton.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
@@ -18,21 +20,6 @@
 
 namespace common {
 
-namespace {
-
-QToolButton* ToolButton(QWidget* bar, const char* name, const char* text, const char* hint)
-{
-    auto* b = new QToolButton(bar);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QString::fromLatin1(text));
-    b->setToolTip(QString::fromLatin1(hint));
-    b->setAutoRaise(true);
-    bar->layout()->addWidget(b);
-    return b;
-}
-
-}  // namespace
-
 Trtfform::Trtfform(QWidget* parent, trtfformhooks hooks) : QDialog(parent), hooks_(std::move(hooks))
 {
     setObjectName(QStringLiteral("Trtfform"));
@@ -44,15 +31,15 @@ Trtfform::Trtfform(QWidget* parent, trtfformhooks hooks) : QDialog(parent), hook
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     auto* bar = new QHBoxLayout(ToolBar1);
     bar->setContentsMargins(2, 2, 2, 2);
-    SpeedButton15 = ToolButton(ToolBar1, "SpeedButton15", "Save", "Save");
-    BitBtn3 = ToolButton(ToolBar1, "BitBtn3", "Clipboard", "Clipboard");
-    BitBtn4 = ToolButton(ToolBar1, "BitBtn4", "Output", "Output");
-    SpeedButton1 = ToolButton(ToolBar1, "SpeedButton1", "Word", "Word");
+    SpeedButton15 = AddToolBarButton(ToolBar1, "SpeedButton15", "Save", "Save");
+    BitBtn3 = AddToolBarButton(ToolBar1, "BitBtn3", "Clipboard", "Clipboard");
+    BitBtn4 = AddToolBarButton(ToolBar1, "BitBtn4", "Output", "Output");
+    SpeedButton1 = AddToolBarButton(ToolBar1, "SpeedButton1", "Word", "Word");
     auto* separator = new QFrame(ToolBar1);
     separator->setFrameShape(QFrame::VLine);
     bar->addWidget(separator);
-    BitBtn2 = ToolButton(ToolBar1, "BitBtn2", "Help", "Help");
-    BitBtn1 = ToolButton(ToolBar1, "BitBtn1", "Close", "Close");
+    BitBtn2 = AddToolBarButton(ToolBar1, "BitBtn2", "Help", "Help");
+    BitBtn1 = AddToolBarButton(ToolBar1, "BitBtn1", "Close", "Close");
     bar->addStretch(1);
     layout->addWidget(ToolBar1);
     RichEdit1 = new richtext::ui::Editor(this);

@@ -472,6 +472,7 @@ private:
         // Paragraph formatting.
         if (is("pard")) {
             para_.bf = QTextBlockFormat();
+            tabKind_ = QTextOption::LeftTab;
             para_.list = -1;
             inTable_ = false;
             return;
@@ -498,6 +499,23 @@ private:
         if (is("rtlpar")) { para_.bf.setLayoutDirection(Qt::RightToLeft); return; }
         if (is("ltrpar")) { para_.bf.setLayoutDirection(Qt::LeftToRight); return; }
         if (is("pagebb")) { pageBreakPending_ = true; return; }
+        // A tab stop's kind comes before its position; a left stop needs no kind word.
+        if (is("tqr")) { tabKind_ = QTextOption::RightTab; return; }
+        if (is("tqc")) { tabKind_ = QTextOption::CenterTab; return; }
+        if (is("tqdec")) { tabKind_ = QTextOption::DelimiterTab; return; }
+        if (is("tx")) {
+            QList<QTextOption::Tab> tabs = para_.bf.tabPositions();
+            // A paragraph of hundreds of stops is no layout a person made.
+            if (tabs.size() < 64) {
+                QTextOption::Tab t(std::clamp(n, 0, 100000) / TwipsPerPixel, tabKind_);
+                if (tabKind_ == QTextOption::DelimiterTab)
+                    t.delimiter = QLatin1Char('.');
+                tabs.append(t);
+                para_.bf.setTabPositions(tabs);
+            }
+            tabKind_ = QTextOption::LeftTab;
+            return;
+        }
         if (is("intbl")) { inTable_ = true; return; }
         if (is("ls")) { para_.list = 1000 + std::clamp(n, 0, 32767); return; }
         if (is("ilvl")) { para_.listLevel = std::clamp(n, 0, 8); return; }
@@ -551,6 +569,7 @@ private:
     int lastSide_ = 0;
     int listId_ = 0;
     int lineTwips_ = 0;
+    QTextOption::TabType tabKind_ = QTextOption::LeftTab;
     std::vector<int> pendingLevels_;
 
     // ---------------------------------------------------------------- text
@@ -1138,6 +1157,15 @@ private:
         if (f.bottomMargin() != 0) s += "\\sa" + Twips(f.bottomMargin());
         if (f.lineHeightType() == QTextBlockFormat::ProportionalHeight && f.lineHeight() != 100)
             s += "\\sl" + std::to_string(int(f.lineHeight() * 240 / 100)) + "\\slmult1";
+        for (const QTextOption::Tab& t : f.tabPositions()) {
+            if (t.type == QTextOption::RightTab)
+                s += "\\tqr";
+            else if (t.type == QTextOption::CenterTab)
+                s += "\\tqc";
+            else if (t.type == QTextOption::DelimiterTab)
+                s += "\\tqdec";
+            s += "\\tx" + Twips(t.position);
+        }
         if (f.layoutDirection() == Qt::RightToLeft)
             s += "\\rtlpar";
         if (f.boolProperty(prop::HRule))

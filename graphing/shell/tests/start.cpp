@@ -11,6 +11,7 @@
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/modeldocuments.h"
+#include "graphing/modules/lp/lpdocument.h"
 #include "graphing/shell/programstart.h"
 #include "testsupport/childprogram.h"
 #include "testsupport/qtapp.h"
@@ -124,6 +125,22 @@ TEST_F(Start, TheFirstOrderWindowOpensOnTheDocumentGiven) {
     const auto shown = Shown(r.errors);
     ASSERT_EQ(shown.size(), 1u) << r.errors;
     EXPECT_EQ(shown[0].rfind("shown: dvform \"Differential Equation", 0), 0u) << shown[0];
+}
+
+TEST_F(Start, TheLinearProgrammingWindowOpensOnTheModelGiven) {
+    const QString one = QString::fromStdString(Ini("one.ini", 1));
+    {
+        auto m = graphing::lp::BuiltInLpExample();
+        m->objective = "Profit = 3 x + 2 y";
+        std::string error;
+        ASSERT_TRUE(m->SaveToFile((dir_ / "model.lp").string(), error)) << error;
+    }
+    // 2005 is the old number of the linear-programming module.
+    const auto r = RunCurvello({"2005", "model.lp", one}, dir_);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << r.errors;
+    EXPECT_EQ(Shown(r.errors), std::vector<std::string>{"shown: Tstatlpform \"Linear Programming\""}) << r.errors;
 }
 
 }  // namespace

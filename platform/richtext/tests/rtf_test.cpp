@@ -113,6 +113,37 @@ TEST(Rtf, LinesJoinedWithParLoadWithSymbolLetters)
     EXPECT_EQ(FormatOf(*doc, "The test").fontFamilies().toStringList().value(0), "Times New Roman");
 }
 
+TEST(Rtf, TabStopsAreTheParagraphsTabPositionsAndSurviveWriting)
+{
+    // Two right-aligned columns as the results reports lay them out, and one left stop after a
+    // \pard that must not inherit the kind of the stop before it.
+    std::string rtf =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}"
+        "\\pard\\ql\\tqr\\tx1420\\tqr\\tx2840 Variable\\tab Value\\tab Costs\\par"
+        " rice\\tab 0.66667 \\tab 0.00000 \\par"
+        "\\pard\\tqr\\pard\\tx720 Left\\tab stop\\par}";
+    auto check = [](const QTextDocument& doc) {
+        for (const char* text : {"Variable", "rice"}) {
+            QList<QTextOption::Tab> tabs = BlockOf(doc, text).blockFormat().tabPositions();
+            ASSERT_EQ(tabs.size(), 2) << text;
+            EXPECT_DOUBLE_EQ(tabs[0].position, 1420 / 15.0);
+            EXPECT_DOUBLE_EQ(tabs[1].position, 2840 / 15.0);
+            EXPECT_EQ(tabs[0].type, QTextOption::RightTab);
+            EXPECT_EQ(tabs[1].type, QTextOption::RightTab);
+        }
+        QList<QTextOption::Tab> left = BlockOf(doc, "Left").blockFormat().tabPositions();
+        ASSERT_EQ(left.size(), 1);
+        EXPECT_EQ(left[0].type, QTextOption::LeftTab);
+        EXPECT_DOUBLE_EQ(left[0].position, 48);
+        EXPECT_EQ(BlockOf(doc, "rice").text(), "rice\t0.66667 \t0.00000 ");  // the blank after \par ends the word
+    };
+    auto doc = ReadRtf(rtf);
+    check(*doc);
+    std::string written = WriteRtf(*doc);
+    EXPECT_NE(written.find("\\tqr\\tx1420\\tqr\\tx2840"), std::string::npos);
+    check(*ReadRtf(written));
+}
+
 TEST(Rtf, SymbolFieldsGiveTheirCharacter)
 {
     // The arrows and the root of the statistics programs' conclusions are SYMBOL fields with an

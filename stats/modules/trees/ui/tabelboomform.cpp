@@ -33,8 +33,10 @@
 #include "stats/app/settings.h"
 #include "stats/draw/helptopic.h"
 #include "stats/modules/trees/ui/lptoelichtingsform.h"
+#include "stats/output/abortform.h"
 #include "stats/output/dialogform.h"
 #include "stats/output/pictureoutput.h"
+#include "stats/output/printselform.h"
 #include "stats/output/tabel.h"
 #include "stats/output/woordform.h"
 
@@ -805,8 +807,16 @@ void Ttabelboomform::ToolButtonCommentsClick()
 {
     if (ToolButtonComments->isChecked()) {
         if (!explanation_) {
-            explanation_ = new Tlptoelichtingsform(this, Table().comments, Table().filename);
-            connect(explanation_, &common::tcompanionwindow::Closed, this, &Ttabelboomform::ExplanationHidden);
+            common::texplanationsettings settings;
+            // The design's hint, kept as it was written.
+            settings.printHint = "Uitvoer";
+            settings.print = [](const std::vector<std::string>& lines, const std::string& title) {
+                PrintWithBusyWindow(title, [&](print::tprintjob& job, tbusyprinting& busy) {
+                    PrintTextPages(lines, job, &busy);
+                });
+            };
+            settings.help = [] { ShowHelpTopic(ExplanationHelpContext); };
+            explanation_ = new Tlptoelichtingsform(this, this, settings, Table().comments, Table().filename);
         }
         explanation_->ShowBesideOwner();
     } else {

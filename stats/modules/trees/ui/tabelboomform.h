@@ -18,6 +18,7 @@
 #include <string>
 
 #include "common/frame/showeditform.h"
+#include "stats/modules/trees/ui/lptoelichtingsform.h"
 #include "platform/canvas/canvas.h"
 #include "stats/analysis/tabletree.h"
 
@@ -44,12 +45,10 @@ class TScrolledPicture;
 
 namespace stats {
 
-class Tlptoelichtingsform;
-
 inline constexpr int TableTreeModuleCode = 6009;
 inline constexpr int TableTreeHelpContext = 1660;
 
-class Ttabelboomform : public common::TshoweditForm {
+class Ttabelboomform : public common::TshoweditForm, private common::texplanationowner {
     Q_OBJECT
 
 public:
@@ -144,7 +143,9 @@ public:
     void DrawCell(QPainter& p, int col, int row, const QRect& rect);
 
     // The explanation window tells the table window that its "Close" hid it.
-    void ExplanationHidden();
+    void ExplanationHidden() override;
+    // The table window takes the text itself where it keeps it (a new table drops it).
+    void ExplanationFreed(const std::vector<std::string>&) override {}
     // The explanation window's text into the table's comments, when the window exists.
     void TakeExplanationText();
 
