@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -160,6 +162,36 @@ constexpr const char* MeanInfo =
 
 const char* const ModelFormula = "Y = {\\beta}{\\sub 0} + {\\beta}{\\sub 1}X + {\\eps} in {\\eps} ~ N(0,{\\sigma}{\\sup 2})";
 
+// The tab bar of a page control whose current page may have its tab hidden: the launch codes of
+// pages 3 and 4 show them without a tab, and the bar then draws its visible tabs with none of
+// them selected (the plain bar would draw the hidden tab's caption in its corner).
+class thiddenpagetabbar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        const int current = currentIndex();
+        if (current < 0 || isTabVisible(current)) {
+            QTabBar::paintEvent(e);
+            return;
+        }
+        QStylePainter p(this);
+        for (int i = 0; i < count(); ++i) {
+            if (!isTabVisible(i)) continue;
+            QStyleOptionTab tab;
+            initStyleOption(&tab, i);
+            tab.state &= ~QStyle::State_Selected;
+            p.drawControl(QStyle::CE_TabBarTab, tab);
+        }
+    }
+};
+
+class tpagecontrol : public QTabWidget {
+public:
+    explicit tpagecontrol(QWidget* parent) : QTabWidget(parent) { setTabBar(new thiddenpagetabbar(this)); }
+};
+
 }  // namespace
 
 int RegressionPageOfCode(int code) {
@@ -207,7 +239,7 @@ TregresptForm::TregresptForm(QWidget* parent) : common::TshoweditForm(parent) {
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(2, 2, 2, 2);
-    PageControl1 = Named(new QTabWidget(this), "PageControl1");
+    PageControl1 = Named(new tpagecontrol(this), "PageControl1");
     outer->addWidget(PageControl1);
     TabSheet1 = Named(new QWidget, "TabSheet1");
     TabSheet3 = Named(new QWidget, "TabSheet3");
@@ -369,7 +401,7 @@ void TregresptForm::BuildSearchPage() {
 void TregresptForm::BuildSimulationPage() {
     auto* h = new QHBoxLayout(TabSheet2);
     h->setContentsMargins(2, 2, 2, 2);
-    QVBoxLayout* side = Column(TabSheet2, 300);
+    QVBoxLayout* side = Column(TabSheet2, 360);
     QWidget* panel = side->parentWidget();
     Startbutton = Tool(panel, "Startbutton", "Begin", "Begin");
     onderbrbutton = Tool(panel, "onderbrbutton", "Interrupt", "Interrupt");
@@ -428,16 +460,20 @@ void TregresptForm::BuildSimulationPage() {
     DrawGrid1->verticalHeader()->setDefaultSectionSize(20);
     DrawGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     const int widths[8] = {39, 82, 83, 78, 88, 64, 64, 64};
-    for (int i = 0; i < 8; ++i) DrawGrid1->setColumnWidth(i, widths[i] * 3 / 5);
+    for (int i = 0; i < 8; ++i) DrawGrid1->setColumnWidth(i, widths[i]);
     side->addWidget(DrawGrid1, 1);
 
     LMDGroupBox1 = Named(new QGroupBox(QStringLiteral("Presentation"), panel), "LMDGroupBox1");
-    auto* gp = new QHBoxLayout(LMDGroupBox1);
+    auto* gp = new QGridLayout(LMDGroupBox1);
     SpeedButton7 = Tool(LMDGroupBox1, "SpeedButton7", "Bar chart", "Bar chart");
     SpeedButton8 = Tool(LMDGroupBox1, "SpeedButton8", "Frequency table", "Frequency table");
     BitBtn15 = Tool(LMDGroupBox1, "BitBtn15", "Statistics", "Centrummaten");
     BitBtn16 = Push(LMDGroupBox1, "BitBtn16", "Analyze results");
-    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton7, SpeedButton8, BitBtn15, BitBtn16}) gp->addWidget(w);
+    for (QToolButton* b : {SpeedButton7, SpeedButton8, BitBtn15}) b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    gp->addWidget(SpeedButton7, 0, 0);
+    gp->addWidget(SpeedButton8, 0, 1);
+    gp->addWidget(BitBtn15, 1, 0);
+    gp->addWidget(BitBtn16, 1, 1);
     side->addWidget(LMDGroupBox1);
     h->addWidget(panel);
     PaintBox2 = new common::tpicturebox(TabSheet2, "PaintBox2");
@@ -706,7 +742,9 @@ void TregresptForm::BuildMeanPage() {
     right->addWidget(GroupBox5, 1);
     h->addLayout(right, 1);
 
+    // As high as the view; fifteen screens wide, of which only the part in view is drawn.
     ScrollBox1->SetDrawer([this](canvas::tbitmap& visible, int ox, int) {
+        ScrollBox1->SetPictureSize(barwidth_, visible.Height());
         DrawBarPicture(visible.Canvas(), talent_, BarView(), barwidth_, ox);
     });
     PaintBox5->OnResize = [this] { tekenplot(); };
@@ -1224,8 +1262,6 @@ tbarview TregresptForm::BarView() const {
 }
 
 void TregresptForm::tekengemiddelde() {
-    // Fifteen screens wide: only the part in view is drawn, at every scroll.
-    ScrollBox1->SetPictureSize(barwidth_, std::max(60, ScrollBox1->ViewSize().height() - 20));
     ScrollBox1->Redraw();
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
