@@ -366,6 +366,7 @@ void DrawBarPicture(tcanvas& c, const ttalentluck& model, const tbarview& view, 
         const tscoreperson& p = model.personen[size_t(index)];
         const std::string number = std::to_string(index + 1);
         c.Font.Color = canvas::clBlack;
+        c.Brush.Style = canvas::bsClear;  // the dots of the column before leave a solid brush
         c.TextOut((left + right - c.TextWidth(number)) / 2, H - 18, number);
         const int x1 = (right + 2 * left) / 3, x2 = (left + 2 * right) / 3;
         const int talent = height(p.talent);

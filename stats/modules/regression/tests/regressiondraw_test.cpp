@@ -1,0 +1,89 @@
+// The regression-lines pictures drawn into images: the bar picture drawn only in view equals the
+// same part of the whole picture, its numbers stay readable, a steep line keeps its slope when
+// cut to the picture, and the points page draws its lines and squares as asked.
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include "platform/rtl/rtl.h"
+#include "stats/modules/regression/regressiondraw.h"
+#include "testsupport/guiapp.h"
+
+namespace stats {
+namespace {
+
+QRgb Rgb(canvas::TColor c) { return qRgb(canvas::GetRValue(c), canvas::GetGValue(c), canvas::GetBValue(c)); }
+
+int Count(const QImage& image, const QRect& r, canvas::TColor colour) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (Rgb(colour) & 0xFFFFFF);
+    return n;
+}
+
+TEST(RegressionDraw, TheBarPictureInViewIsThatPartOfTheWholePicture) {
+    rtl::SetRandSeed(201);
+    ttalentluck model;
+    model.regressiegemiddelde();
+    tbarview view;
+    view.order = KeyScore1;
+    view.talent = view.luck = view.ranks = true;
+    const int width = 6000, H = 300;
+    canvas::tbitmap whole(width, H), part(700, H);
+    DrawBarPicture(whole.Canvas(), model, view, width, 0);
+    DrawBarPicture(part.Canvas(), model, view, width, 2345);
+    EXPECT_EQ(part.Image(), whole.Image().copy(2345, 0, 700, H));
+    // The persons' numbers are text on white, not filled boxes.
+    const QRect band(0, H - 18, part.Width(), 12);
+    EXPECT_LT(Count(part.Image(), band, canvas::clBlack), band.width() * band.height() / 4);
+    EXPECT_GT(Count(part.Image(), QRect(0, 0, 700, H), canvas::clFuchsia), 0);
+}
+
+TEST(RegressionDraw, ASteepLineCutToThePictureKeepsItsSlope) {
+    canvas::tbitmap b(200, 100);
+    canvas::tcanvas& c = b.Canvas();
+    c.Brush.Color = canvas::clWhite;
+    c.FillRect(canvas::TRect{0, 0, 200, 100});
+    c.Pen.Color = canvas::clBlack;
+    // From (0, -1e9) to (200, 1e9): it crosses the picture at x = 100 only.
+    DrawClippedRealLine(c, 0, -1e9L, 200, 1e9L, 0, 100);
+    EXPECT_EQ(Count(b.Image(), QRect(0, 0, 95, 100), canvas::clBlack), 0);
+    EXPECT_GT(Count(b.Image(), QRect(98, 0, 5, 100), canvas::clBlack), 90);
+}
+
+TEST(RegressionDraw, ThePointsPageDrawsWhatIsChecked) {
+    tpointsscale s;
+    s.W = 600;
+    s.H = 400;
+    s.R = 4;
+    std::vector<tpunt> points;
+    for (auto [x, y] : {std::pair{-2.0, -1.0}, {0.0, 1.0}, {2.0, 0.0}}) {
+        tpunt p;
+        p.x = x;
+        p.y = y;
+        p.px = s.Px(x);
+        p.py = s.Py(y);
+        points.push_back(p);
+    }
+    tkleinstekwadraten lsq;
+    tpointstexts texts;
+    ASSERT_TRUE(berekenlijn(points, s, lsq, texts));
+    canvas::tbitmap b(600, 400);
+    tpointsview view;
+    DrawPointsPage(b.Canvas(), s, points, lsq, view, -1);
+    const QRect all(0, 0, 600, 400);
+    EXPECT_EQ(Count(b.Image(), all, canvas::clAqua), 0);
+    EXPECT_EQ(Count(b.Image(), all, canvas::clGreen), 0);
+    EXPECT_GT(Count(b.Image(), all, canvas::clRed), 0);  // the mean point
+    // The y-on-x line passes through the mean point's column at its height.
+    const int x = s.Px(lsq.MeanX() + 1);
+    const int y = s.Py(lsq.MeanY() + lsq.byx);
+    EXPECT_GT(Count(b.Image(), QRect(x - 1, y - 2, 3, 5), canvas::clBlack), 0);
+    view.squares = view.xony = view.centre = true;
+    DrawPointsPage(b.Canvas(), s, points, lsq, view, 1);
+    EXPECT_GT(Count(b.Image(), all, canvas::clAqua), 0);
+    EXPECT_GT(Count(b.Image(), all, canvas::clGreen), 0);
+    EXPECT_GT(Count(b.Image(), all, canvas::clLime), 0);  // the highlighted point
+}
+
+}  // namespace
+}  // namespace stats
