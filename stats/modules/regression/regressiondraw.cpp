@@ -282,7 +282,8 @@ tplotarea ResidualAxes(tcanvas& c, int W, int H, extended lo, extended hi, bool 
     c.Font = ChartFont();
     const int lineheight = c.TextHeight("h");
     tplotarea a;
-    a.left = MeasureAxisText(v, c);
+    // The labels' width, and room left of them for the title "Y" where the axis writes it.
+    a.left = MeasureAxisText(v, c) + (titles ? c.TextWidth("Y") + 10 : 0);
     a.right = std::max(a.left + 1, W - 40);
     a.bottom = H - 3 * lineheight;
     a.top = std::min(2 * lineheight, a.bottom - 1);

@@ -729,9 +729,10 @@ void TregresptForm::BuildMeanPage() {
     table->addLayout(tablerow);
     Label34 = Text(GroupBox5, "Label34", "Score 1=");
     Label34->hide();  // the design's caption, unused by the page
-    DrawGrid2 = Named(new QTableWidget(4, 4, GroupBox5), "DrawGrid2");
+    DrawGrid2 = Named(new QTableWidget(5, 4, GroupBox5), "DrawGrid2");
     DrawGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DrawGrid2->verticalHeader()->setDefaultSectionSize(24);
+    DrawGrid2->horizontalHeader()->hide();
+    DrawGrid2->verticalHeader()->hide();
     DrawGrid2->setMinimumWidth(85 + 6 * 64 + 8);
     table->addWidget(DrawGrid2, 1);
     LMDCheckBox1 = Check(GroupBox5, "LMDCheckBox1", "Show regression line");
@@ -1272,38 +1273,41 @@ void TregresptForm::tekenplot() {
     PaintBox5->SetPicture(plotpicture_.Image());
 }
 
+// The table's fixed row and column are its first row and column: the grouping score's name in
+// the corner, the other score's counts, the group sizes, and with "Show mean" both means and
+// their difference.
 void TregresptForm::FillGroupTable() {
-    const bool mean = LMDCheckBox2->isChecked();
-    const int columns = mean ? 7 : 4;
+    const int columns = LMDCheckBox2->isChecked() ? 7 : 4;
     const tgrouptable& t = talent_.groups[groupby1_ ? 0 : 1];
     const QString grouping = groupby1_ ? QStringLiteral("score 1") : QStringLiteral("score 2");
     const QString other = groupby1_ ? QStringLiteral("score 2") : QStringLiteral("score 1");
     DrawGrid2->clear();
-    DrawGrid2->setColumnCount(columns - 1);
-    DrawGrid2->setRowCount(4);
-    QStringList headers{other + QStringLiteral("\nLower"), other + QStringLiteral("\nHigher"), QStringLiteral("Total")};
-    if (mean)
-        headers << QStringLiteral("score 1\nMean") << QStringLiteral("score 2\nMean")
-                << QStringLiteral("Difference\n(2) - (1)");
-    DrawGrid2->setHorizontalHeaderLabels(headers);
-    const QStringList rows{QStringLiteral("Lowest %1").arg(t[0].size), QStringLiteral("Middle %1").arg(t[1].size),
-                           QStringLiteral("Top %1").arg(t[2].size), QStringLiteral("Total")};
-    DrawGrid2->setVerticalHeaderLabels(rows);
-    DrawGrid2->setCornerButtonEnabled(false);
-    DrawGrid2->setToolTip(grouping);
-    DrawGrid2->horizontalHeader()->setDefaultSectionSize(64);
-    DrawGrid2->verticalHeader()->setMinimumWidth(85);
-    DrawGrid2->horizontalHeader()->setMinimumHeight(36);
+    DrawGrid2->setColumnCount(columns);
+    DrawGrid2->setRowCount(5);
+    const int heights[5] = {36, 24, 24, 24, 24};
+    for (int r = 0; r < 5; ++r) DrawGrid2->setRowHeight(r, heights[r]);
+    for (int c = 0; c < columns; ++c) DrawGrid2->setColumnWidth(c, c == 0 ? 85 : 64);
+    auto cell = [this](int r, int c, const QString& text, Qt::Alignment align) {
+        auto* item = new QTableWidgetItem(text);
+        item->setTextAlignment(align);
+        if (r == 0 || c == 0) item->setBackground(DrawGrid2->palette().button());
+        DrawGrid2->setItem(r, c, item);
+    };
+    const Qt::Alignment head = Qt::AlignHCenter | Qt::AlignVCenter, value = Qt::AlignRight | Qt::AlignTop;
+    cell(0, 0, grouping, Qt::AlignLeft | Qt::AlignVCenter);
+    const QString headers[6] = {other + QStringLiteral("\nLower"), other + QStringLiteral("\nHigher"),
+                                QStringLiteral("Total"),           QStringLiteral("score 1\nMean"),
+                                QStringLiteral("score 2\nMean"),   QStringLiteral("Difference\n(2) - (1)")};
+    for (int c = 1; c < columns; ++c) cell(0, c, headers[c - 1], c == 3 ? value | Qt::AlignBottom : head);
+    const QString rows[4] = {QStringLiteral("Lowest %1").arg(t[0].size), QStringLiteral("Middle %1").arg(t[1].size),
+                             QStringLiteral("Top %1").arg(t[2].size), QStringLiteral("Total")};
     for (int r = 0; r < 4; ++r) {
+        cell(r + 1, 0, rows[r], Qt::AlignLeft | Qt::AlignTop);
         const tgrouprow& row = t[size_t(r)];
         const QString values[6] = {QString::number(row.lower), QString::number(row.higher), QString::number(row.size),
                                    Q(rtl::Format("%.2f", {row.mean1})), Q(rtl::Format("%.2f", {row.mean2})),
                                    Q(rtl::Format("%.2f", {row.difference}))};
-        for (int c = 0; c < columns - 1; ++c) {
-            auto* item = new QTableWidgetItem(values[c]);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignTop);
-            DrawGrid2->setItem(r, c, item);
-        }
+        for (int c = 1; c < columns; ++c) cell(r + 1, c, values[c - 1], value);
     }
 }
 

@@ -320,16 +320,19 @@ TEST_F(RegressionWindow, RegressionToTheMeanShowsTheModelAndTheSample) {
         // Only the part in view is drawn.
         EXPECT_LE(w.ScrollBox1->Visible().Width(), s->geometry().width());
         EXPECT_TRUE(HasColour(w.ScrollBox1->Visible().Image(), canvas::clBlack));
-        EXPECT_EQ(w.DrawGrid2->columnCount(), 3);
+        EXPECT_EQ(w.DrawGrid2->columnCount(), 4);
+        EXPECT_EQ(w.DrawGrid2->item(0, 0)->text(), QStringLiteral("score 1"));
         w.LMDCheckBox2->setChecked(true);
-        EXPECT_EQ(w.DrawGrid2->columnCount(), 6);
+        EXPECT_EQ(w.DrawGrid2->columnCount(), 7);
         const tgrouptable& t = w.TalentLuck().groups[0];
         EXPECT_LT(t[2].mean2, t[2].mean1);
-        EXPECT_EQ(w.DrawGrid2->item(2, 3)->text(), QString::fromStdString(rtl::Format("%.2f", {t[2].mean1})));
-        EXPECT_EQ(w.DrawGrid2->verticalHeaderItem(0)->text(), QStringLiteral("Lowest 100"));
+        EXPECT_EQ(w.DrawGrid2->item(3, 4)->text(), QString::fromStdString(rtl::Format("%.2f", {t[2].mean1})));
+        EXPECT_EQ(w.DrawGrid2->item(1, 0)->text(), QStringLiteral("Lowest 100"));
+        EXPECT_EQ(w.DrawGrid2->item(0, 6)->text(), QStringLiteral("Difference\n(2) - (1)"));
         w.SpeedButton6->click();
         EXPECT_FALSE(w.GroupBy1());
-        EXPECT_EQ(w.DrawGrid2->item(2, 3)->text(),
+        EXPECT_EQ(w.DrawGrid2->item(0, 0)->text(), QStringLiteral("score 2"));
+        EXPECT_EQ(w.DrawGrid2->item(3, 4)->text(),
                   QString::fromStdString(rtl::Format("%.2f", {w.TalentLuck().groups[1][2].mean1})));
         w.LMDCheckBox1->setChecked(true);
         EXPECT_TRUE(HasColour(w.TalentPlotPicture().Image(), canvas::clGreen));
