@@ -172,6 +172,7 @@ public:
 protected:
     void FormShow() override;
     void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     std::vector<tpunt> punten_;
@@ -191,8 +192,8 @@ private:
     tlinestablemodel* linesmodel_ = nullptr;
     common::thintset* hints_ = nullptr;
     QAbstractButton* currenteditor_ = nullptr;
-    int lastpage_ = 0;
     bool preparing_ = false;
+    bool prepared_ = false;
 
     void BuildPointsPage();
     void BuildSearchPage();
@@ -211,6 +212,9 @@ private:
     tbarview BarView() const;
     void Info(const char* text, QPoint at);
     bool PicturesResized() const;
+    static bool PictureResized(const canvas::tbitmap& b, const QWidget* box);
+    void FitPointsPicture();
+    void FitSimulationPicture();
 
     // The run bar; last, so that it goes first when the window goes.
     std::unique_ptr<common::SimulationRunBar> run_;

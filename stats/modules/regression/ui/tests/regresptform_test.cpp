@@ -221,6 +221,24 @@ TEST_F(RegressionWindow, TheXPositionsAreEditedOnlyOutsideARun) {
     });
 }
 
+TEST_F(RegressionWindow, ActivationKeepsThePlacedPositionsAndAResizeRestoresThem) {
+    Open(5026, [](TregresptForm& w) {
+        const tregressionsimulation& sim = w.Simulation();
+        RightClick(w.PaintBox2, (sim.Px(0) + sim.Px(1)) / 2, 50);
+        ASSERT_EQ(sim.xwaarden.size(), 7u);
+        // Back from the task window or a chart: nothing changed size, so nothing is re-prepared.
+        w.activateWindow();
+        QEvent activation(QEvent::ActivationChange);
+        QApplication::sendEvent(&w, &activation);
+        EXPECT_EQ(sim.xwaarden.size(), 7u);
+        w.setWindowState(Qt::WindowNoState);
+        w.resize(w.width() - 120, w.height() - 80);
+        QTest::qWait(20);
+        EXPECT_EQ(sim.xwaarden.size(), 6u);
+        EXPECT_EQ(w.SimulationPicture().Width(), w.PaintBox2->width());
+    });
+}
+
 TEST_F(RegressionWindow, TheLinesAreTheCurrentDataSetOnlyWhileAWindowShowsThem) {
     CurrentDataSet = NewDataSet();
     tsetup* before = CurrentDataSet.get();
