@@ -85,5 +85,49 @@ TEST(RegressionDraw, ThePointsPageDrawsWhatIsChecked) {
     EXPECT_GT(Count(b.Image(), all, canvas::clLime), 0);  // the highlighted point
 }
 
+TEST(RegressionDraw, TicksStandOneUnitApartAtTheDataScale) {
+    tpointsscale s;
+    s.W = 600;
+    s.H = 400;
+    s.R = 5;
+    canvas::tbitmap b(600, 400);
+    DrawPointsPage(b.Canvas(), s, {}, tkleinstekwadraten{}, tpointsview{}, -1);
+    const int radius = PointRadius(b.Canvas());
+    // The tick of x = 1 stands at x = 1 (W / 6 from the middle), not W / 7; the tick of y = 1 at
+    // H / R above it.
+    auto tick = [&](int x, int y) { return Count(b.Image(), QRect(x, y, 1, 1), canvas::clBlack) == 1; };
+    EXPECT_TRUE(tick(s.Px(1), 200 + radius - 1));
+    EXPECT_FALSE(tick(300 + 600 / 7, 200 + radius - 1));
+    EXPECT_TRUE(tick(300 + radius - 1, s.Py(1)));
+    EXPECT_FALSE(tick(300 + radius - 1, 200 - 600 / 7));
+}
+
+TEST(RegressionDraw, WithoutCovarianceTheXOnYLineStandsUpright) {
+    tpointsscale s;
+    s.W = 600;
+    s.H = 400;
+    s.R = 4;
+    std::vector<tpunt> points;
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {1.0, 1.0}, {2.0, 0.0}}) {
+        tpunt p;
+        p.x = x;
+        p.y = y;
+        p.px = s.Px(x);
+        p.py = s.Py(y);
+        points.push_back(p);
+    }
+    tkleinstekwadraten lsq;
+    tpointstexts texts;
+    ASSERT_TRUE(berekenlijn(points, s, lsq, texts));
+    ASSERT_TRUE(lsq.verticalxy);
+    canvas::tbitmap b(600, 400);
+    tpointsview view;
+    view.xony = true;
+    DrawPointsPage(b.Canvas(), s, points, lsq, view, -1);
+    const int x = s.Px(1);
+    EXPECT_GT(Count(b.Image(), QRect(x - 1, 0, 3, 400), canvas::clGreen), 350);
+    EXPECT_EQ(Count(b.Image(), QRect(0, 0, x - 3, 400), canvas::clGreen), 0);
+}
+
 }  // namespace
 }  // namespace stats
