@@ -20,6 +20,20 @@ int Count(const QImage& image, const QRect& r, canvas::TColor colour) {
     return n;
 }
 
+// Points at their pixels on the scale.
+std::vector<tpunt> Placed(const tpointsscale& s, std::initializer_list<std::pair<double, double>> xy) {
+    std::vector<tpunt> points;
+    for (auto [x, y] : xy) {
+        tpunt p;
+        p.x = x;
+        p.y = y;
+        p.px = s.Px(x);
+        p.py = s.Py(y);
+        points.push_back(p);
+    }
+    return points;
+}
+
 TEST(RegressionDraw, TheBarPictureInViewIsThatPartOfTheWholePicture) {
     rtl::SetRandSeed(201);
     ttalentluck model;
@@ -55,15 +69,7 @@ TEST(RegressionDraw, ThePointsPageDrawsWhatIsChecked) {
     s.W = 600;
     s.H = 400;
     s.R = 4;
-    std::vector<tpunt> points;
-    for (auto [x, y] : {std::pair{-2.0, -1.0}, {0.0, 1.0}, {2.0, 0.0}}) {
-        tpunt p;
-        p.x = x;
-        p.y = y;
-        p.px = s.Px(x);
-        p.py = s.Py(y);
-        points.push_back(p);
-    }
+    std::vector<tpunt> points = Placed(s, {{-2, -1}, {0, 1}, {2, 0}});
     tkleinstekwadraten lsq;
     tpointstexts texts;
     ASSERT_TRUE(berekenlijn(points, s, lsq, texts));
@@ -107,15 +113,7 @@ TEST(RegressionDraw, WithoutCovarianceTheXOnYLineStandsUpright) {
     s.W = 600;
     s.H = 400;
     s.R = 4;
-    std::vector<tpunt> points;
-    for (auto [x, y] : {std::pair{0.0, 0.0}, {1.0, 1.0}, {2.0, 0.0}}) {
-        tpunt p;
-        p.x = x;
-        p.y = y;
-        p.px = s.Px(x);
-        p.py = s.Py(y);
-        points.push_back(p);
-    }
+    std::vector<tpunt> points = Placed(s, {{0, 0}, {1, 1}, {2, 0}});
     tkleinstekwadraten lsq;
     tpointstexts texts;
     ASSERT_TRUE(berekenlijn(points, s, lsq, texts));
