@@ -1,0 +1,145 @@
+#include "stats/modules/regression/ui/regresptkit.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/frame/picturebox.h"
+#include "platform/codec/codec.h"
+#include "stats/draw/drawing.h"
+
+namespace stats::regressionui {
+
+QString Q(const std::string& s) { return codec::ToQString(s); }
+
+QToolButton* Tool(QWidget* parent, const char* name, const char* text, const char* hint) {
+    auto* b = Named(new QToolButton(parent), name);
+    b->setText(QString::fromUtf8(text));
+    b->setToolTip(QString::fromUtf8(hint));
+    return b;
+}
+
+QPushButton* Push(QWidget* parent, const char* name, const char* text) {
+    return Named(new QPushButton(QString::fromUtf8(text), parent), name);
+}
+
+QCheckBox* Check(QWidget* parent, const char* name, const char* text, bool checked) {
+    auto* c = Named(new QCheckBox(QString::fromUtf8(text), parent), name);
+    c->setChecked(checked);
+    return c;
+}
+
+QLabel* Text(QWidget* parent, const char* name, const char* text) {
+    return Named(new QLabel(QString::fromUtf8(text), parent), name);
+}
+
+QDoubleSpinBox* Spin(QWidget* parent, const char* name, double value, int decimals) {
+    auto* s = Named(new QDoubleSpinBox(parent), name);
+    s->setRange(0, 1000);
+    s->setSingleStep(1);
+    s->setDecimals(decimals);
+    s->setValue(value);
+    return s;
+}
+
+QScrollBar* Scroll(QWidget* parent, const char* name) {
+    auto* s = Named(new QScrollBar(Qt::Horizontal, parent), name);
+    s->setRange(0, 100);
+    s->setMinimumWidth(120);
+    return s;
+}
+
+common::tpicturebox* SymbolBox(QWidget* parent, const char* name, int width, int height) {
+    auto* b = new common::tpicturebox(parent, name);
+    b->setFixedSize(width, height);
+    return b;
+}
+
+void DrawSymbolPicture(common::tpicturebox* box, const std::string& text, int x, int y, int size, bool bold,
+                       canvas::TColor background) {
+    canvas::tbitmap b(std::max(1, box->width()), std::max(1, box->height()));
+    canvas::tcanvas& c = b.Canvas();
+    c.Brush.Style = canvas::bsSolid;
+    c.Brush.Color = background;
+    c.FillRect(canvas::TRect{0, 0, b.Width(), b.Height()});
+    c.Font.Size = size;
+    c.Font.SetBold(bold);
+    c.Brush.Style = canvas::bsClear;
+    int out = 0;
+    DrawSymbolText(x, y, c, out, text);
+    box->SetPicture(b.Image());
+}
+
+void ModelFormulaBoxes(common::tpicturebox* formula, common::tpicturebox* beta0, common::tpicturebox* beta1,
+                       common::tpicturebox* sigma) {
+    static const char* const Formula =
+        "Y = {\\beta}{\\sub 0} + {\\beta}{\\sub 1}X + {\\eps} in {\\eps} ~ N(0,{\\sigma}{\\sup 2})";
+    formula->OnResize = [formula] { DrawSymbolPicture(formula, Formula, 3, 3, 10, false, canvas::clBtnFace); };
+    beta0->OnResize = [beta0] { DrawSymbolPicture(beta0, "{\\beta}{\\sub 0}", 0, 0, 10, false, canvas::clBtnFace); };
+    beta1->OnResize = [beta1] { DrawSymbolPicture(beta1, "{\\beta}{\\sub 1}", 0, 0, 10, false, canvas::clBtnFace); };
+    sigma->OnResize = [sigma] { DrawSymbolPicture(sigma, "{\\sigma}", 0, 0, 10, false, canvas::clBtnFace); };
+}
+
+tmodelgroup ModelGroup(QWidget* panel, const char* name, std::initializer_list<const char*> boxes,
+                       std::initializer_list<const char*> spins, double beta0, double beta1, double sigma) {
+    tmodelgroup g;
+    g.box = Named(new QGroupBox(QStringLiteral("Model for regression"), panel), name);
+    g.grid = new QGridLayout(g.box);
+    const char* const* b = boxes.begin();
+    const char* const* s = spins.begin();
+    g.formula = SymbolBox(g.box, b[0], 280, 22);
+    g.beta0label = SymbolBox(g.box, b[1], 30, 20);
+    g.beta1label = SymbolBox(g.box, b[2], 30, 20);
+    g.sigmalabel = SymbolBox(g.box, b[3], 30, 20);
+    g.beta0 = Spin(g.box, s[0], beta0, 2);
+    g.beta1 = Spin(g.box, s[1], beta1, 2);
+    g.sigma = Spin(g.box, s[2], sigma, 2);
+    g.grid->addWidget(g.formula, 0, 0, 1, 2);
+    g.grid->addWidget(g.beta0label, 1, 0);
+    g.grid->addWidget(g.beta0, 1, 1);
+    g.grid->addWidget(g.beta1label, 2, 0);
+    g.grid->addWidget(g.beta1, 2, 1);
+    g.grid->addWidget(g.sigmalabel, 3, 0);
+    g.grid->addWidget(g.sigma, 3, 1);
+    ModelFormulaBoxes(g.formula, g.beta0label, g.beta1label, g.sigmalabel);
+    return g;
+}
+
+tpageside PageSide(QWidget* sheet, int width) {
+    tpageside p;
+    p.page = new QHBoxLayout(sheet);
+    p.page->setContentsMargins(2, 2, 2, 2);
+    p.side = Column(sheet, width);
+    p.panel = p.side->parentWidget();
+    p.page->addWidget(p.panel);
+    return p;
+}
+
+void Fit(canvas::tbitmap& b, const QWidget* box) {
+    const int w = std::max(1, box->width()), h = std::max(1, box->height());
+    if (b.Width() != w || b.Height() != h) b.SetSize(w, h);
+}
+
+QVBoxLayout* Column(QWidget* parent, int width) {
+    auto* panel = new QWidget(parent);
+    panel->setFixedWidth(width);
+    auto* v = new QVBoxLayout(panel);
+    v->setContentsMargins(2, 2, 2, 2);
+    return v;
+}
+
+QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons) {
+    auto* h = new QHBoxLayout;
+    for (QWidget* b : buttons) h->addWidget(b);
+    h->addStretch();
+    return h;
+}
+
+}  // namespace stats::regressionui

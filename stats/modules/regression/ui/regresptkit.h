@@ -1,0 +1,82 @@
+// What the pages of the regression-lines window build their controls from: named buttons, check
+// boxes, labels, spin edits and scroll bars with the window's steps and bounds, boxes that show a
+// text with Greek letters, and the model formula with its three labels that two pages show.
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+#include <string>
+
+#include "platform/canvas/canvas.h"
+
+class QCheckBox;
+class QGridLayout;
+class QGroupBox;
+class QDoubleSpinBox;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace common {
+class tpicturebox;
+}
+
+namespace stats::regressionui {
+
+QString Q(const std::string& s);
+
+template <class W>
+W* Named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QToolButton* Tool(QWidget* parent, const char* name, const char* text, const char* hint);
+QPushButton* Push(QWidget* parent, const char* name, const char* text);
+QCheckBox* Check(QWidget* parent, const char* name, const char* text, bool checked = false);
+QLabel* Text(QWidget* parent, const char* name, const char* text = "");
+// 0 to 1000 in steps of 1 with the decimals.
+QDoubleSpinBox* Spin(QWidget* parent, const char* name, double value, int decimals);
+// Positions 0 to 100.
+QScrollBar* Scroll(QWidget* parent, const char* name);
+
+// A box of fixed size that shows a text drawn by DrawSymbolText.
+common::tpicturebox* SymbolBox(QWidget* parent, const char* name, int width, int height);
+void DrawSymbolPicture(common::tpicturebox* box, const std::string& text, int x, int y, int size, bool bold,
+                       canvas::TColor background);
+// The model formula "Y = b0 + b1 X + e in e ~ N(0, s^2)" and the labels of the spin edits of
+// b0, b1 and sigma, each drawn again when its box is sized.
+void ModelFormulaBoxes(common::tpicturebox* formula, common::tpicturebox* beta0, common::tpicturebox* beta1,
+                       common::tpicturebox* sigma);
+
+// "Model for regression": the formula over the spin edits of b0, b1 and sigma with their labels
+// (two decimals); the group's grid has room for more rows from row 4.
+struct tmodelgroup {
+    QGroupBox* box;
+    QGridLayout* grid;
+    common::tpicturebox *formula, *beta0label, *beta1label, *sigmalabel;
+    QDoubleSpinBox *beta0, *beta1, *sigma;
+};
+tmodelgroup ModelGroup(QWidget* panel, const char* name, std::initializer_list<const char*> boxes,
+                       std::initializer_list<const char*> spins, double beta0, double beta1, double sigma);
+
+// A page: its side panel of fixed width on the left (the returned column) and the page's row,
+// which takes the pictures after it.
+struct tpageside {
+    QHBoxLayout* page;
+    QVBoxLayout* side;
+    QWidget* panel;
+};
+tpageside PageSide(QWidget* sheet, int width);
+
+// The bitmap takes the box's size (at least 1 by 1).
+void Fit(canvas::tbitmap& b, const QWidget* box);
+// A side panel of fixed width and its column.
+QVBoxLayout* Column(QWidget* parent, int width);
+QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
+
+}  // namespace stats::regressionui
