@@ -14,7 +14,9 @@ using namespace canvas;
 
 namespace {
 
+// The evaluator only clears ok; it is set first.
 extended Value(const tfunctie& f, extended x, bool& ok) {
+    ok = true;
     const extended y = EvaluateFunctie(f, ok, x);
     return ok ? y : UnsetValue;
 }

@@ -52,7 +52,8 @@ std::vector<tincrement> ToenameIncrements(const tfunctie& f, extended x0, extend
     while (x < xmax + h) {
         tincrement s;
         s.x = x;
-        bool ok0 = false, ok1 = false;
+        // The evaluator only clears its flag.
+        bool ok0 = true, ok1 = true;
         s.y0 = EvaluateFunctie(f, ok0, x);
         if (ok0) s.y1 = EvaluateFunctie(f, ok1, x + h);
         s.ok = ok0 && ok1;
@@ -176,10 +177,10 @@ std::string ToenameCellText(const tfunctie& f, int col, int row, extended tables
     const extended h = s.h;
     const extended x = ToenameRowX(tablestart, h, row);
     if (col == 0) return NumberToText(digits, x);
-    bool ok0 = false;
+    bool ok0 = true;
     const extended y0 = EvaluateFunctie(f, ok0, x);
     if (col == 1) return ok0 ? NumberToText(digits, y0) : std::string("****");
-    bool ok1 = false;
+    bool ok1 = true;
     const extended y1 = ok0 ? EvaluateFunctie(f, ok1, x + h) : 0;
     if (!ok0 || !ok1) return "****";
     const extended d = s.average ? (y1 - y0) / h : y1 - y0;

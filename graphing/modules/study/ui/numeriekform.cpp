@@ -157,8 +157,8 @@ Tnumeriekform::Tnumeriekform(QWidget* parent) : common::TshoweditForm(parent) {
 
     common::trunactions actions;
     actions.canstart = [this] {
-        bool ok = false;
-        if (hasfunction()) EvaluateFunctie(*calculusFunction, ok, numberedit1->value());
+        bool ok = hasfunction();
+        if (ok) EvaluateFunctie(*calculusFunction, ok, numberedit1->value());
         if (!ok) Warn(ChooseAnotherStartMessage);
         return ok;
     };
