@@ -47,6 +47,13 @@ void Warn(const std::string& text) { ShowMessageKind(text, common::mtWarning, co
 
 tranges RangesOf(const t_assen& a) { return tranges{a.xmin, a.xmax, a.ymin, a.ymax}; }
 
+// The font two points larger (the grid's font may be set in pixels).
+QFont Larger(QFont f, int points) {
+    if (f.pointSize() > 0) f.setPointSize(f.pointSize() + points);
+    else f.setPixelSize(f.pixelSize() + points * 4 / 3);
+    return f;
+}
+
 canvas::TRect Sorted(canvas::TPoint a, canvas::TPoint b) {
     return canvas::TRect{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
 }
@@ -182,8 +189,7 @@ Tnumeriekform::Tnumeriekform(QWidget* parent) : common::TshoweditForm(parent) {
         p.save();
         QFont f = p.font();
         if (row == 0) {
-            QFont big = f;
-            big.setPointSize(f.pointSize() + 2);
+            const QFont big = Larger(f, 2);
             const std::string letter = web.IndexLetter();
             if (col == 0) {
                 p.setFont(big);
@@ -204,8 +210,7 @@ Tnumeriekform::Tnumeriekform(QWidget* parent) : common::TshoweditForm(parent) {
                 p.drawText(centre - fm.horizontalAdvance(QStringLiteral("u")), r.top() + 18 + fm.ascent(),
                            QStringLiteral("u"));
                 const std::string index = col == 1 ? letter : letter + "+1";
-                QFont small = f;
-                small.setPointSize(std::max(f.pointSize() - 2, 6));
+                const QFont small = Larger(f, -2);
                 p.setFont(small);
                 p.drawText(centre, r.top() + 26 + QFontMetrics(small).ascent(), Q(index));
             }
@@ -430,8 +435,6 @@ void Tnumeriekform::origineelbuttonClick() {
 void Tnumeriekform::maakvierkant() {
     if (!moduleGraphDocument || !moduleGraphDocument->axes) return;
     SquareStudyAxes(PaintBox1, *moduleGraphDocument->axes, ranges.xmin, ranges.xmax, ranges.ymin, ranges.ymax);
-    moduleGraphDocument->axes->xmin = ranges.xmin;
-    moduleGraphDocument->axes->xmax = ranges.xmax;
     tekenf();
 }
 

@@ -240,7 +240,13 @@ TToenameform::TToenameform(QWidget* parent) : common::TshoweditForm(parent) {
     picture.SetSize(200, 200);
 
     PaintBox1->resized = [this] {
-        if (!settingup) FormResize();
+        if (settingup) return;
+        FormResize();
+        // As the paint event did: a picture of another size than the box is drawn again.
+        if (picture.Width() != PaintBox1->width() || picture.Height() != PaintBox1->height()) {
+            tekenf();
+            ShowPicture();
+        }
     };
     PaintBox1->down = [this](int x, int y) { PaintBox1MouseDown(x, y); };
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& r, unsigned) { DrawCell(p, col, row, r); };
