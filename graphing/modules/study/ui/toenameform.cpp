@@ -203,6 +203,7 @@ TToenameform::TToenameform(QWidget* parent) : common::TshoweditForm(parent) {
     ml->addWidget(PaintBox2, 0, 1);
     ml->addWidget(RadioButton6, 1, 0);
     ml->addWidget(PaintBox3, 1, 1);
+    ml->setColumnStretch(2, 1);
     GroupBox6 = group("GroupBox6", QStringLiteral("Table"));
     auto* gl = new QVBoxLayout(GroupBox6);
     DrawGrid1 = new widgets::TDrawGrid(GroupBox6);
