@@ -346,7 +346,10 @@ void TToenameform::PREPAREFORM() {
     FormResize();
     tablestart = a.xmin;
     DrawGrid1->viewport()->update();
-    if (QScreen* s = screen()) PaintBox1->setMinimumWidth(s->geometry().width() / 10);
+    if (QScreen* s = screen()) {
+        PaintBox1->setMinimumWidth(s->geometry().width() / 10);
+        if (QWidget* side = findChild<QWidget*>(QStringLiteral("Panel1"))) side->setMaximumWidth(8 * s->geometry().width() / 10);
+    }
     GroupBox5->setVisible(ActiveProfile().toename);
 }
 
@@ -524,6 +527,8 @@ void TToenameform::PaintBox1MouseDown(int x, int) {
 
 void TToenameform::DrawCell(QPainter& p, int col, int row, const QRect& r) {
     if (!calculusFunction) return;
+    // The increments alone mean nothing: the grid never starts at their column.
+    if (DrawGrid1->LeftCol() > 1) QTimer::singleShot(0, DrawGrid1, [g = DrawGrid1] { g->SetLeftCol(1); });
     const ttoenamesettings s = Settings();
     p.save();
     p.setClipping(false);

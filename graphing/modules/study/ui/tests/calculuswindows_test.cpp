@@ -17,6 +17,7 @@
 
 #include "common/messages/messages.h"
 #include "common/runcontrol/ui/runbar.h"
+#include "graphing/formula/evaluate.h"
 #include "graphing/formula/ui/formulaeditor.h"
 #include "graphing/formula/ui/twegetal.h"
 #include "graphing/graph/calculusdocument.h"
@@ -393,6 +394,34 @@ TEST_F(CalculusWindows, DiagramOfChangeStepStartTableAndModes) {
     Start(1004);
     EXPECT_TRUE(acted);
     EXPECT_EQ(calculusChangeValue, 0.25L) << "h stays for the next calculus module";
+}
+
+TEST_F(CalculusWindows, DiagramSliderMovesTheFormulaWithoutRefitting) {
+    Graph({{"a*x^2", true}});
+    bool acted = false;
+    OnWindow<TToenameform>(acted, [](TToenameform& w) {
+        ASSERT_FALSE(w.TFrame11->isHidden());
+        EXPECT_EQ(w.TFrame11->Label1->text(), QStringLiteral("a"));
+        const extended ymax = moduleGraphDocument->axes->ymax;
+        w.TFrame11->Edit1->setText("3");
+        bool ok = true;
+        EXPECT_EQ(EvaluateFunctie(*calculusFunction, ok, 2), 12) << "the parameter and its constant";
+        EXPECT_EQ(moduleGraphDocument->axes->ymax, ymax) << "a slider step keeps the range";
+        EXPECT_TRUE(w.refit) << "set again after the drawing";
+        // The formula dialog allows sliding parameters only, and chooses for the pupil.
+        testsupport::OnNextModal([](QWidget* m) {
+            auto* d = qobject_cast<Tdefform3*>(m);
+            ASSERT_NE(d, nullptr);
+            EXPECT_FALSE(d->RadioButton1->isEnabled());
+            EXPECT_FALSE(d->RadioButton2->isEnabled());
+            EXPECT_TRUE(d->RadioButton2->isChecked());
+            d->CancelButton->click();
+        });
+        w.SpeedButton3->click();
+        EXPECT_EQ(w.GroupBox1->title(), QStringLiteral("Formula"));
+    });
+    Start(1004);
+    EXPECT_TRUE(acted);
 }
 
 TEST_F(CalculusWindows, DiagramOfATableAndWithoutTheChangeGroup) {
