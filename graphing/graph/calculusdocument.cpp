@@ -12,6 +12,8 @@ tfunctie* activeFunction = nullptr;
 std::unique_ptr<tfunctielijst> moduleGraphDocument;
 tfunctie* calculusFunction = nullptr;
 std::unique_ptr<tfunctie> calculusSecondFunction;
+std::unique_ptr<tfunctie> calculusDerivative;
+std::unique_ptr<tfunctielijst>* graphDocumentSlot = nullptr;
 tfunctielijst* calculusSourceDocument = nullptr;
 
 namespace {
@@ -27,8 +29,19 @@ bool InDocument(const tfunctielijst& d, const tfunctie* f) {
 void ResetCalculusState() {
     calculusFunction = nullptr;
     moduleGraphDocument.reset();
-    calculusSecondFunction.reset();
+    FreeDerivedFormulas();
     calculusChangeValue = UnsetValue;
+}
+
+void FreeDerivedFormulas() {
+    calculusDerivative.reset();
+    calculusSecondFunction.reset();
+}
+
+tcalculusstarter& CalculusModuleStarter() {
+    // Made on first use, so that a family's registrar may set it before this file's statics.
+    static tcalculusstarter starter;
+    return starter;
 }
 
 bool QualifiesForCalculus(const tfunctie& formula, int n) {

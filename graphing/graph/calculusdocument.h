@@ -5,6 +5,7 @@
 // prefers it.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace graphing {
@@ -21,11 +22,28 @@ extern std::unique_ptr<tfunctielijst> moduleGraphDocument;
 extern tfunctie* calculusFunction;
 // A further formula of the calculus modules (the area module's primitive).
 extern std::unique_ptr<tfunctie> calculusSecondFunction;
+// The pupil's derivative formula of the gradient module; none while not given.
+extern std::unique_ptr<tfunctie> calculusDerivative;
 // The graph document the calculus document was made from (not owned); none before.
 extern tfunctielijst* calculusSourceDocument;
 
-// Frees the calculus document, its formula and the second formula, and unsets the change value.
+// Frees the calculus document, its formula, the derivative and the second formula, and unsets
+// the change value.
 void ResetCalculusState();
+// The formulas derived from the calculus formula (derivative and primitive) are freed: a window
+// that replaces the calculus formula calls it.
+void FreeDerivedFormulas();
+
+// The graph document of the graphing window (the program's current one; not owned), from which
+// the launcher's calculus modules make their document. The shell sets it; none in a program
+// without one.
+extern std::unique_ptr<tfunctielijst>* graphDocumentSlot;
+
+// How windows below the calculus modules start one of them (the graphing window's "Diagram of
+// Change", "Gradient" and "Area"): module n, reset, on the source document. The calculus
+// modules' family sets it when it loads; empty while no such family is linked.
+using tcalculusstarter = std::function<void(int n, bool reset, tfunctielijst* source)>;
+tcalculusstarter& CalculusModuleStarter();
 
 // Whether the formula can be the calculus formula of module n: no parameters, or, for the
 // diagram of change (1004) and the cobweb methods (2003), slider parameters only.

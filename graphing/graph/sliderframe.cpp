@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "graphing/formula/functie.h"
 #include "graphing/graph/axisdrawing.h"
 #include "graphing/graph/numberformat.h"
 #include "graphing/graph/numbertext.h"
@@ -296,6 +297,16 @@ void tsliderframe::SetSpeedLevel(int level)
     const tsliderspeed s = SliderSpeed(speedlevel);
     interval = s.interval;
     stepsperrange = s.stepsperrange;
+}
+
+void ApplySliderValue(tfunctie& f, const std::string& name, extended value)
+{
+    if (!f.params) return;
+    for (size_t i = 0; i < f.params->size(); ++i) {
+        if ((*f.params)[i].name != name) continue;
+        (*f.params)[i].param.slidervalue = value;
+        if (i + 1 < f.constants.size()) f.constants[i + 1] = value;
+    }
 }
 
 }  // namespace graphing

@@ -25,6 +25,12 @@ namespace graphing {
 
 using rtl::extended;
 
+class tfunctie;
+
+// A slider's value reaches a formula: the parameter of that name takes it, and so does its slot
+// of the constant table (the parameter's index + 1), which the compiled code reads.
+void ApplySliderValue(tfunctie& f, const std::string& name, extended value);
+
 // A tick of the scale: value, label, pixel column, and where its label stands.
 struct tslidertick {
     extended value = 0;

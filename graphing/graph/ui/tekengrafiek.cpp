@@ -219,6 +219,25 @@ Ttekengrafiekform::Ttekengrafiekform(std::unique_ptr<tfunctielijst>& document, Q
     // the program-wide graph state may still name a former window's graphs here).
     unbuilt_.erase(SpeedButton6);
     ConnectTraceCommands();
+    // The calculus modules lie above this window; their family says how to start one.
+    if (CalculusModuleStarter()) {
+        connect(Toename1, &QAction::triggered, this, &Ttekengrafiekform::Toename1Click);
+        unbuilt_.erase(Toename1);
+        SetEnabled(Toename1, true);
+    }
+}
+
+void Ttekengrafiekform::Toename1Click()
+{
+    if (!CalculusModuleStarter()) return;
+    // The base's hide, not the dialog's: that would end this window's own modal run.
+    QWidget* floating = listwindow && lijstform()->Floating() && listwindow->isVisible() ? listwindow : nullptr;
+    if (floating) floating->QWidget::setVisible(false);
+    QWidget::setVisible(false);
+    CalculusModuleStarter()(1004, true, document());
+    QWidget::setVisible(true);
+    if (floating) floating->QWidget::setVisible(true);
+    updategrafieken(true);
 }
 
 // The list window goes first: it tells this window that it went.

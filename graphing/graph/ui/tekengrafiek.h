@@ -231,6 +231,9 @@ public:
     void Letterskleiner1Click();
     void Lijndikte1Click();
     void Lijndiktegrafiek1Click();
+    // "Diagram of Change": the calculus module on this window's document, this window (and a
+    // floating list window) out of sight meanwhile.
+    void Toename1Click();
     void Geen1Click(int grid);
     void Lijnplot1Click(int mode);
     void Eenpaarpunten1Click(int density);

@@ -31,16 +31,6 @@ namespace {
 
 std::string LabelName(const TFrame1* f) { return codec::FromUtf8(f->Label1->text().toStdString()); }
 
-// The parameter of that name in a formula's list gets the value, and so does its constant slot.
-void ApplySlider(tfunctie& f, const std::string& name, extended value)
-{
-    if (!f.params) return;
-    for (size_t i = 0; i < f.params->size(); ++i) {
-        if ((*f.params)[i].name != name) continue;
-        (*f.params)[i].param.slidervalue = value;
-        if (int(i) + 1 < int(f.constants.size())) f.constants[i + 1] = value;
-    }
-}
 
 }  // namespace
 
@@ -201,12 +191,12 @@ void Ttekengrafiekform::ScrollBar2Change()
     for (tgraphitem& item : d->items) {
         if (tfunctie* f = item.formula.get()) {
             if (f->params && !f->params->empty() && f->slidermode)
-                for (const auto& [name, v] : values) ApplySlider(*f, name, v);
+                for (const auto& [name, v] : values) ApplySliderValue(*f, name, v);
         } else if (tkromme* k = item.curve.get()) {
             if (k->parameters && !k->parameters->empty() && k->sliders)
                 for (const auto& [name, v] : values) {
-                    ApplySlider(*k->xformula, name, v);
-                    ApplySlider(*k->yformula, name, v);
+                    ApplySliderValue(*k->xformula, name, v);
+                    ApplySliderValue(*k->yformula, name, v);
                 }
         }
     }

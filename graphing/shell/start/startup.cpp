@@ -11,6 +11,7 @@
 #include "common/download/download.h"
 #include "common/messages/messages.h"
 #include "graphing/graph/axes.h"
+#include "graphing/graph/calculusdocument.h"
 #include "graphing/graph/formulalist.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/modeldocuments.h"
@@ -32,6 +33,8 @@ bool newDocumentFlag = false;
 bool showPositionFlag = false;
 tassignmentplace assignmentRect;
 std::unique_ptr<tfunctielijst> currentGraphDocument;
+// The calculus modules make their document from this one.
+[[maybe_unused]] static const bool graphDocumentSlotSet = (graphDocumentSlot = &currentGraphDocument, true);
 std::unique_ptr<tzoeklijst> currentFormulaList;
 std::string formulaListFileName;
 

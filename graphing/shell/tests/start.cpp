@@ -106,6 +106,28 @@ TEST_F(Start, TheGraphingWindowOpensOnTheDocumentGiven) {
     EXPECT_EQ(Shown(r.errors), std::vector<std::string>{"shown: tekengrafiekform \"Graphing | x.grf\""}) << r.errors;
 }
 
+TEST_F(Start, TheCobwebWindowOpensOnTheGraphDocumentsFormula) {
+    const QString one = QString::fromStdString(Ini("one.ini", 1));
+    {
+        auto d = std::make_unique<graphing::tfunctielijst>();
+        d->axes = graphing::t_assen::CreateWithRanges("-2", "2", "-2", "2");
+        d->axes->xname = "x";
+        d->axes->yname = "y";
+        auto f = graphing::CreateFunctieFromText("cos(x)", nullptr);
+        std::string error;
+        ASSERT_TRUE(f->Compile(graphing::tcompileoptions{}, error)) << error;
+        f->SetName("f");
+        d->Add(std::move(f));
+        ASSERT_TRUE(d->SaveToFile((dir_ / "web.grf").string(), error)) << error;
+    }
+    // Lesson books write the cobweb methods as 2007.
+    const auto r = RunCurvello({"2007", "web.grf", one}, dir_);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << r.errors;
+    EXPECT_EQ(Shown(r.errors), std::vector<std::string>{"shown: numeriekform \"Cobweb methods\""}) << r.errors;
+}
+
 TEST_F(Start, TheFirstOrderWindowOpensOnTheDocumentGiven) {
     const QString one = QString::fromStdString(Ini("one.ini", 1));
     {

@@ -46,6 +46,28 @@ void tstudybox::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && up) up(int(e->position().x()), int(e->position().y()));
 }
 
+tcalculusbox::tcalculusbox(QWidget* parent) : common::toverlaypaintbox(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMinimumSize(100, 100);
+}
+
+void tcalculusbox::resizeEvent(QResizeEvent* e) {
+    common::toverlaypaintbox::resizeEvent(e);
+    if (resized) resized();
+}
+
+void tcalculusbox::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && down) down(int(e->position().x()), int(e->position().y()));
+}
+
+void tcalculusbox::mouseMoveEvent(QMouseEvent* e) {
+    if ((e->buttons() & Qt::LeftButton) && moved) moved(int(e->position().x()), int(e->position().y()));
+}
+
+void tcalculusbox::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && up) up(int(e->position().x()), int(e->position().y()));
+}
+
 void SetStudyCursor(QWidget* w, int cursor) {
     w->setCursor(cursor == 1 ? Qt::PointingHandCursor : cursor == 2 ? Qt::ClosedHandCursor : Qt::ArrowCursor);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/frame/overlaypaintbox.h"
 #include "graphing/graph/axes.h"
 #include "platform/canvas/canvas.h"
 
@@ -37,6 +38,25 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// The paint box of the calculus windows: the picture with a layer of marks over it (the rubber
+// rectangle), handing its size and the mouse to the window.
+class tcalculusbox : public common::toverlaypaintbox {
+    Q_OBJECT
+public:
+    explicit tcalculusbox(QWidget* parent);
+
+    std::function<void()> resized;
+    std::function<void(int x, int y)> down;
+    std::function<void(int x, int y)> moved;
+    std::function<void(int x, int y)> up;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;

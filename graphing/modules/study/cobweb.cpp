@@ -1,0 +1,188 @@
+#include "graphing/modules/study/cobweb.h"
+
+#include <cmath>
+
+#include "graphing/formula/evaluate.h"
+#include "graphing/formula/functie.h"
+#include "graphing/graph/numbertext.h"
+#include "graphing/graph/plotting.h"
+#include "graphing/modules/study/studydrawing.h"
+
+namespace graphing {
+
+using namespace canvas;
+
+namespace {
+
+// The evaluator only clears ok; it is set first.
+extended Value(const tfunctie& f, extended x, bool& ok) {
+    ok = true;
+    const extended y = EvaluateFunctie(f, ok, x);
+    return ok ? y : UnsetValue;
+}
+
+std::string CoordinateText(extended v) { return v == UnsetValue ? std::string("***") : NumberToText(-1, v); }
+
+}  // namespace
+
+bool tcobweb::Start(const tfunctie& f, extended x0) {
+    bool ok = false;
+    const extended y = Value(f, x0, ok);
+    if (!ok) return false;
+    points.assign(1, tpunt{x0, y});
+    return true;
+}
+
+bool tcobweb::Step(const tfunctie& f) {
+    if (points.empty()) return false;
+    const extended x = points.back().y;
+    bool ok = false;
+    const extended y = x == UnsetValue ? UnsetValue : Value(f, x, ok);
+    points.push_back(tpunt{x, y});
+    return ok;
+}
+
+void tcobweb::Recompute(const tfunctie& f, extended x0) {
+    const size_t n = points.size();
+    if (n < 1) return;
+    points.clear();
+    bool ok = false;
+    extended x = x0, y = Value(f, x0, ok);
+    bool failed = !ok;
+    for (size_t k = 0; k < size_t(MaxRecomputedPoints) && k < n; ++k) {
+        if (k > 0) {
+            if (failed) {
+                x = y = UnsetValue;
+            } else {
+                x = y;
+                y = Value(f, x, ok);
+                failed = !ok;
+            }
+        }
+        points.push_back(tpunt{x, y});
+    }
+}
+
+std::string tcobweb::CellText(int col, int row) const {
+    if (row < 1 || row > int(points.size())) return {};
+    const tpunt& p = points[size_t(row - 1)];
+    switch (col) {
+        case 0: return std::to_string(RowNumber(row));
+        case 1: return CoordinateText(p.x);
+        case 2: return CoordinateText(p.y);
+        default: return {};
+    }
+}
+
+std::string tcobweb::FailedStepMessage() const {
+    const tpunt p = points.size() >= 2 ? points[points.size() - 2] : tpunt{};
+    return rtl::Format(CannotCalculateAtPointFormat, {NumberToText(-1, p.x), NumberToText(-1, p.y)});
+}
+
+tpixelmapping DrawCobweb(tbitmap& picture, t_assen* axes, const tfunctie* f, const tcobweb& web, extended start,
+                         const tranges& r, int penwidth) {
+    BlankPicture(picture, tfont{});
+    tcanvas& c = picture.Canvas();
+    const TTextMetric tm = c.GetTextMetrics();
+    const int h = tm.tmHeight + tm.tmExternalLeading;
+    if (!axes) {
+        const tranges fallback;
+        auto own = DefaultAxes();
+        return DrawStudyAxes(picture, *own, fallback.xmin, fallback.xmax, fallback.ymin, fallback.ymax);
+    }
+    const tpixelmapping m = DrawStudyAxes(picture, *axes, r.xmin, r.xmax, r.ymin, r.ymax);
+    if (!f) return m;
+    const int w = picture.Width(), ht = picture.Height();
+    c.Pen = tpen{};
+    c.Pen.Width = std::max(penwidth, 1);
+    PlotFunctie(*f, PlotAreaOf(m, w, ht, r.xmin, r.xmax, r.ymin, r.ymax, false, false), c, clBlack, r.xmin, r.xmax);
+    c.Pen = tpen{};
+    c.Pen.Color = clFuchsia;
+    TPoint p = WorldToPixel(m, r.xmin, r.xmin);
+    c.MoveTo(p.X, p.Y);
+    p = WorldToPixel(m, r.xmax, r.xmax);
+    c.LineTo(p.X, p.Y);
+    c.Pen.Color = clRed;
+    if (!web.points.empty() && web.points.front().Present()) {
+        p = WorldToPixel(m, web.points.front().x, 0);
+        c.MoveTo(p.X, p.Y);
+    }
+    for (size_t i = 0; i < web.points.size(); ++i) {
+        const tpunt& q = web.points[i];
+        if (!q.Present()) continue;
+        if (i > 0) {
+            p = WorldToPixel(m, q.x, q.x);
+            c.LineTo(p.X, p.Y);
+        }
+        p = WorldToPixel(m, q.x, q.y);
+        c.LineTo(p.X, p.Y);
+    }
+    FilledDisc(c, WorldToPixel(m, start, 0), h / 4, clRed);
+    c.Pen = tpen{};
+    return m;
+}
+
+ttimegraph TimeGraphLayout(int points) {
+    ttimegraph t;
+    t.xmax = points <= 10 ? 10 : extended((points / 5 + 1) * 5);
+    t.halfsize = std::max(4 - points / 10, 1);
+    return t;
+}
+
+void DrawTimeGraph(tbitmap& picture, t_assen& axes, const tcobweb& web, extended ymin, extended ymax) {
+    BlankPicture(picture, tfont{});
+    tcanvas& c = picture.Canvas();
+    const int n = int(web.points.size());
+    const ttimegraph t = TimeGraphLayout(n);
+    axes.xname = web.IndexLetter();
+    axes.yname = "u";
+    axes.xmin = 0;
+    axes.xmax = t.xmax;
+    axes.ymin = ymin > 0 ? 0 : ymin;
+    axes.ymax = ymax;
+    const tpixelmapping m = DrawStudyAxes(picture, axes, axes.xmin, axes.xmax, axes.ymin, axes.ymax);
+    c.Pen = tpen{};
+    c.Brush.Style = bsClear;
+    const int first = web.indext ? 0 : 1;
+    for (int i = 0; i < n; ++i) {
+        const tpunt& q = web.points[size_t(i)];
+        if (q.x == UnsetValue) continue;
+        const TPoint p = WorldToPixel(m, first + i, q.x);
+        c.Rectangle(p.X - t.halfsize, p.Y - t.halfsize, p.X + t.halfsize + 1, p.Y + t.halfsize + 1);
+        if (i + 1 < n && web.points[size_t(i + 1)].x != UnsetValue) {
+            const TPoint e = WorldToPixel(m, first + i + 1, web.points[size_t(i + 1)].x);
+            c.MoveTo(p.X, p.Y);
+            c.LineTo(e.X, e.Y);
+        }
+    }
+    c.Brush = tbrush{};
+}
+
+tzoomresult CobwebZoom(bool out, bool rectangle, extended a, extended b, extended c, extended d,
+                       const tranges& document, tranges& ranges) {
+    if (!rectangle) {
+        a = (3 * document.xmin + document.xmax) / 4;
+        b = (document.xmin + 3 * document.xmax) / 4;
+        c = (3 * document.ymin + document.ymax) / 4;
+        d = (document.ymin + 3 * document.ymax) / 4;
+    }
+    auto small = [](extended p, extended q) { return std::fabs(p - q) < 1e-10L; };
+    // A rectangle without width or height has no factor to widen by.
+    if (small(a, b) || small(c, d)) return tzoomresult::toosmall;
+    if (out) {
+        const extended f = (document.xmax - document.xmin) / (b - a);
+        const extended e = (document.ymax - document.ymin) / (d - c);
+        const extended a1 = f * (document.xmin - a) + document.xmin, b1 = f * (document.xmax - a) + document.xmin;
+        const extended c1 = e * (document.ymin - c) + document.ymin, d1 = e * (document.ymax - c) + document.ymin;
+        a = a1;
+        b = b1;
+        c = c1;
+        d = d1;
+    }
+    if (small(a, b) || small(c, d)) return tzoomresult::toosmall;
+    if (std::fabs(a) + std::fabs(b) > 1e10L || std::fabs(c) + std::fabs(d) > 1e10L) return tzoomresult::toolarge;
+    ranges = tranges{a, b, c, d};
+    return tzoomresult::zoomed;
+}
+
+}  // namespace graphing

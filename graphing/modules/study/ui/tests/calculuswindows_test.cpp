@@ -1,0 +1,487 @@
+// The cobweb and diagram-of-change windows opened as the launcher and the graphing window open
+// them, on the calculus document, driven through their controls and checked on the document,
+// their models and their pictures.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+#include "common/messages/messages.h"
+#include "common/runcontrol/ui/runbar.h"
+#include "graphing/formula/evaluate.h"
+#include "graphing/formula/ui/formulaeditor.h"
+#include "graphing/formula/ui/twegetal.h"
+#include "graphing/graph/calculusdocument.h"
+#include "graphing/graph/compiling.h"
+#include "graphing/graph/graphdocument.h"
+#include "graphing/graph/modulestarters.h"
+#include "graphing/graph/programvalues.h"
+#include "graphing/graph/settingsprofile.h"
+#include "graphing/graph/ui/asdialogs.h"
+#include "graphing/graph/ui/defform3.h"
+#include "graphing/graph/ui/frame1.h"
+#include "graphing/graph/ui/tekengrafiek.h"
+#include "graphing/modules/study/studyterms.h"
+#include "graphing/modules/study/ui/numeriekform.h"
+#include "graphing/modules/study/ui/studybox.h"
+#include "graphing/modules/study/ui/toenameform.h"
+#include "platform/codec/codec.h"
+#include "platform/widgets/drawgrid.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
+
+namespace graphing {
+namespace {
+
+std::string Text(Tformule* d) { return TopLevelText(*d->EditTree()); }
+// Every text of the tree in order, an index in brackets.
+std::string Deep(const teditnode& n) {
+    std::string s = n.kind == EditText ? n.text : std::string();
+    for (const auto& c : n.children) s += c->kind == EditIndex ? "[" + Deep(*c) + "]" : Deep(*c);
+    return s;
+}
+
+std::unique_ptr<tfunctie> Formula(const std::string& text, bool sliders = false) {
+    auto f = CreateFunctieFromText(text, nullptr);
+    CompileFunctie(*f, "x", "", false, true, false, true, "y", "");
+    f->slidermode = sliders;
+    auto axes = t_assen::CreateWithRanges("", "", "", "");
+    axes->xname = "x";
+    axes->yname = "y";
+    CompileForAxes(*f, *axes, false);
+    f->SetName("f");
+    return f;
+}
+
+int Count(const QImage& image, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return n;
+}
+
+class CalculusWindows : public ::testing::Test {
+protected:
+    std::unique_ptr<tinstelobject> profile_ = tinstelobject::CreateDefaults();
+    std::unique_ptr<tfunctielijst> graph_;
+    void SetUp() override {
+        profile_->left_to_right = true;
+        currentProfile = profile_.get();
+        ResetCalculusState();
+        NoMainMenu = false;
+        graphDocumentSlot = &graph_;
+    }
+    void TearDown() override {
+        ResetCalculusState();
+        graphDocumentSlot = nullptr;
+        graph_.reset();
+        currentProfile = nullptr;
+    }
+    // The graph document the launcher's calculus modules start from.
+    void Graph(std::initializer_list<std::pair<const char*, bool>> formulas) {
+        graph_ = NewGraphDocument();
+        graph_->axes->xname = "x";
+        graph_->axes->yname = "y";
+        for (auto [text, sliders] : formulas) graph_->Add(Formula(text, sliders));
+    }
+    // The window that opens next (other than `except`) is acted on and closed.
+    template <class T>
+    static void OnWindow(bool& acted, std::function<void(T&)> act, QWidget* except = nullptr) {
+        testsupport::OnNextModal(
+            [&acted, act](QWidget* w) {
+                T* window = qobject_cast<T*>(w);
+                ASSERT_NE(window, nullptr) << w->metaObject()->className();
+                acted = true;
+                window->resize(1000, 700);
+                QApplication::processEvents();
+                act(*window);
+                window->close();
+            },
+            except);
+    }
+    // The formula dialog of the starter: the formula typed and accepted, then the window.
+    template <class T>
+    static void AnswerFormula(const std::string& typed, bool& acted, std::function<void(T&)> act) {
+        testsupport::OnNextModal([typed, &acted, act](QWidget* w) {
+            auto* d = qobject_cast<Tdefform3*>(w);
+            ASSERT_NE(d, nullptr) << w->metaObject()->className();
+            EXPECT_TRUE(d->Edit1->isHidden());
+            EXPECT_FALSE(d->RadioButton1->isEnabled());
+            EXPECT_TRUE(d->RadioButton2->isChecked());
+            d->Formule1->TypeIntoFormula(typed);
+            OnWindow<T>(acted, act, d);
+            d->OKButton->click();
+        });
+    }
+    static void Start(int code) {
+        int n = code;
+        ASSERT_TRUE(ModuleStarters().Start(n));
+    }
+};
+
+TEST_F(CalculusWindows, CobwebAsksForAFormulaAndIteratesStepByStep) {
+    profile_->xaxis = "x";
+    profile_->yaxis = "y";
+    bool acted = false;
+    AnswerFormula<Tnumeriekform>("cos(x)", acted, [](Tnumeriekform& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Cobweb methods"));
+        EXPECT_EQ(Text(w.Formule1), "y = cos(x)");
+        EXPECT_FALSE(w.MainMenuButton->isHidden());
+        EXPECT_EQ(w.numberedit1->Text(), "0");
+        EXPECT_TRUE(w.TFrame11->isHidden()) << "no parameters";
+        // Step mode: Start makes the first point, each "next" one more.
+        EXPECT_TRUE(w.SpeedButton0->isChecked());
+        w.Startbutton->click();
+        EXPECT_TRUE(w.run().control().running());
+        EXPECT_FALSE(w.formulebutton->isEnabled());
+        ASSERT_EQ(w.web.points.size(), 1u);
+        w.doorgaanbutton->click();
+        w.doorgaanbutton->click();
+        ASSERT_EQ(w.web.points.size(), 3u);
+        EXPECT_EQ(w.web.CellText(1, 2), "1");
+        EXPECT_EQ(w.web.CellText(1, 3).substr(0, 6), "0.5403");
+        EXPECT_EQ(w.DrawGrid1->RowCount(), 4);
+        EXPECT_EQ(Deep(*w.Formule2->EditTree()), "u[n+1] = cos(u[n])");
+        // The selected Step button does nothing while idle; during a run it steps.
+        w.SpeedButton0->click();
+        EXPECT_EQ(w.web.points.size(), 4u);
+        // "formula" during a run only beeps.
+        w.formulebutton->setEnabled(true);
+        w.formulebutton->click();
+        EXPECT_EQ(w.beeps, 1);
+        w.Stopbutton->click();
+        EXPECT_FALSE(w.run().control().running());
+        EXPECT_TRUE(w.Veegbutton->isEnabled());
+        EXPECT_EQ(w.web.points.size(), 4u) << "Stop keeps the points";
+        EXPECT_GT(Count(w.PaintBox1->Picture(), qRgb(255, 0, 0)), 50) << "the cobweb is drawn";
+        w.RadioButton2->click();
+        EXPECT_EQ(w.web.CellText(0, 1), "0");
+        EXPECT_EQ(Deep(*w.Formule2->EditTree()), "u[t+1] = cos(u[t])");
+        // The start moved after 4 points: 4 again from the new start.
+        w.numberedit1->SetNumberEditText("1");
+        ASSERT_EQ(w.web.points.size(), 4u);
+        EXPECT_EQ(w.web.points[0].x, 1);
+        w.Veegbutton->click();
+        EXPECT_TRUE(w.web.points.empty());
+        w.SpeedButton0->click();
+        EXPECT_TRUE(w.web.points.empty()) << "ignored while idle";
+    });
+    Start(2003);
+    EXPECT_TRUE(acted);
+    ASSERT_NE(calculusFunction, nullptr);
+    EXPECT_EQ(calculusFunction->name, "f");
+    EXPECT_EQ(moduleGraphDocument->Formula(0), calculusFunction);
+}
+
+TEST_F(CalculusWindows, CancellingTheCobwebsFormulaFreesTheDocumentAndOpensNothing) {
+    // Without axis names in the profile they are asked first; Cancel there ends it too.
+    testsupport::OnNextModal([](QWidget* w) {
+        ASSERT_NE(qobject_cast<TasnaamForm*>(w), nullptr) << w->metaObject()->className();
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    int code = 2003;
+    EXPECT_TRUE(ModuleStarters().Start(code));
+    EXPECT_EQ(moduleGraphDocument, nullptr);
+
+    profile_->xaxis = "x";
+    profile_->yaxis = "y";
+    bool opened = false;
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<Tdefform3*>(w);
+        ASSERT_NE(d, nullptr);
+        d->CancelButton->click();
+    });
+    int n = 2003;
+    EXPECT_TRUE(ModuleStarters().Start(n));
+    for (QWidget* w : QApplication::topLevelWidgets()) opened |= qobject_cast<Tnumeriekform*>(w) && w->isVisible();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(moduleGraphDocument, nullptr);
+    EXPECT_EQ(calculusFunction, nullptr);
+}
+
+TEST_F(CalculusWindows, CobwebRefusesABadStartAndStopsWhereItCannotGoOn) {
+    Graph({{"1/(x-1)", false}});
+    bool acted = false;
+    OnWindow<Tnumeriekform>(acted, [](Tnumeriekform& w) {
+        common::trecordingsink sink;
+        w.numberedit1->SetNumberEditText("1");
+        w.Startbutton->click();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "Choose another starting point");
+        EXPECT_FALSE(w.run().control().running());
+        EXPECT_TRUE(w.Startbutton->isEnabled());
+        EXPECT_FALSE(w.run().Timer1().isActive());
+        // From 2: f(2) = 1, and f(1) has no value.
+        w.numberedit1->SetNumberEditText("2");
+        w.Startbutton->click();
+        w.doorgaanbutton->click();
+        ASSERT_EQ(sink.messages.size(), 2u);
+        EXPECT_EQ(sink.messages[1].text, "Calculatins can no longer be made at point (2;1)");
+        EXPECT_FALSE(w.run().control().running());
+        ASSERT_EQ(w.web.points.size(), 2u);
+        EXPECT_EQ(w.web.CellText(2, 2), "***");
+    });
+    Start(2003);
+    EXPECT_TRUE(acted);
+}
+
+TEST_F(CalculusWindows, CobwebSlidersZoomAndTimeGraph) {
+    Graph({{"a*cos(x)+b", true}});
+    bool acted = false;
+    OnWindow<Tnumeriekform>(acted, [](Tnumeriekform& w) {
+        EXPECT_FALSE(w.TFrame11->isHidden());
+        EXPECT_FALSE(w.TFrame11->ComboBox1->isHidden()) << "two parameters: the list";
+        EXPECT_EQ(w.TFrame11->ComboBox1->count(), 2);
+        w.Startbutton->click();
+        w.doorgaanbutton->click();
+        w.Stopbutton->click();
+        // The slider moves the whole cobweb: a := 0 makes f(x) = b = 1 (b's value 1).
+        w.TFrame11->ComboBox1->setCurrentIndex(w.TFrame11->ComboBox1->findText("a"));
+        w.TFrame11->Edit1->setText("0");
+        ASSERT_EQ(w.web.points.size(), 2u);
+        EXPECT_EQ(w.web.points[0].y, 1);
+        EXPECT_EQ(w.web.points[1].y, 1);
+
+        // Zoom in twice without a rectangle: the same ranges.
+        common::trecordingsink sink;
+        w.inzoombutton->click();
+        const tranges once = w.ranges;
+        w.inzoombutton->click();
+        EXPECT_EQ(w.ranges, once);
+        // A rectangle without width: refused, nothing changes.
+        QTest::mousePress(w.PaintBox1, Qt::LeftButton, {}, QPoint(200, 100));
+        QTest::mouseMove(w.PaintBox1, QPoint(200, 300));
+        QTest::mouseRelease(w.PaintBox1, Qt::LeftButton, {}, QPoint(200, 300));
+        EXPECT_TRUE(w.pending);
+        w.inzoombutton->click();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "Area too small. Cannot zoom");
+        EXPECT_EQ(w.ranges, once);
+        EXPECT_FALSE(w.PaintBox1->HasMarks());
+        // A pending rectangle and a press outside it: erased.
+        QTest::mousePress(w.PaintBox1, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseMove(w.PaintBox1, QPoint(150, 150));
+        QTest::mouseRelease(w.PaintBox1, Qt::LeftButton, {}, QPoint(150, 150));
+        EXPECT_TRUE(w.PaintBox1->HasMarks());
+        QTest::mousePress(w.PaintBox1, Qt::LeftButton, {}, QPoint(300, 300));
+        EXPECT_FALSE(w.PaintBox1->HasMarks());
+        EXPECT_FALSE(w.pending);
+        QTest::mouseRelease(w.PaintBox1, Qt::LeftButton, {}, QPoint(300, 300));
+        // A press inside a pending rectangle zooms to it.
+        QTest::mousePress(w.PaintBox1, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseMove(w.PaintBox1, QPoint(300, 250));
+        QTest::mouseRelease(w.PaintBox1, Qt::LeftButton, {}, QPoint(300, 250));
+        QTest::mousePress(w.PaintBox1, Qt::LeftButton, {}, QPoint(200, 200));
+        QTest::mouseRelease(w.PaintBox1, Qt::LeftButton, {}, QPoint(200, 200));
+        EXPECT_LT(w.ranges.xmax - w.ranges.xmin, once.xmax - once.xmin);
+        w.origineelbutton->click();
+        EXPECT_EQ(w.ranges, w.saved);
+
+        w.extravensterbutton->click();
+        EXPECT_FALSE(w.TimePanel->isHidden());
+        EXPECT_EQ(w.timeaxes->xmax, 10);
+        EXPECT_EQ(w.timeaxes->yname, "u");
+        EXPECT_GT(Count(w.PaintBox2->Picture(), qRgb(0, 0, 0)), 100);
+    });
+    Start(2003);
+    EXPECT_TRUE(acted);
+}
+
+TEST_F(CalculusWindows, OneSlidingParameterShowsOnlyItsName) {
+    Graph({{"a*x", true}});
+    bool acted = false;
+    OnWindow<Tnumeriekform>(acted, [](Tnumeriekform& w) {
+        EXPECT_FALSE(w.TFrame11->isHidden());
+        EXPECT_TRUE(w.TFrame11->ComboBox1->isHidden());
+        EXPECT_FALSE(w.TFrame11->Label1->isHidden());
+        EXPECT_EQ(w.TFrame11->Label1->text(), QStringLiteral("a"));
+    });
+    Start(2003);
+    EXPECT_TRUE(acted);
+}
+
+TEST_F(CalculusWindows, AFormulaOfTheCobwebIsTheDiagramsAndFreesTheDerivedFormulas) {
+    Graph({{"x^2", false}});
+    bool acted = false;
+    OnWindow<Tnumeriekform>(acted, [](Tnumeriekform& w) {
+        calculusDerivative = Formula("2*x");
+        calculusSecondFunction = Formula("x^3/3");
+        testsupport::OnNextModal([](QWidget* m) {
+            auto* d = qobject_cast<Tdefform3*>(m);
+            ASSERT_NE(d, nullptr);
+            EXPECT_FALSE(d->Edit1->isHidden());
+            d->Formule1->ApplyFormulaCommand(10);
+            d->Formule1->TypeIntoFormula("y = x/2+1");
+            d->OKButton->click();
+        });
+        w.formulebutton->click();
+        EXPECT_EQ(calculusDerivative, nullptr);
+        EXPECT_EQ(calculusSecondFunction, nullptr);
+        EXPECT_EQ(Text(w.Formule1), "y = x/2+1");
+    });
+    Start(2003);
+    ASSERT_TRUE(acted);
+    acted = false;
+    OnWindow<TToenameform>(acted, [](TToenameform& w) {
+        EXPECT_EQ(Text(w.Formule1), "y = x/2+1");
+        EXPECT_EQ(w.GroupBox1->title(), QStringLiteral("Formula"));
+    });
+    Start(1004);
+    EXPECT_TRUE(acted);
+}
+
+TEST_F(CalculusWindows, DiagramOfChangeStepStartTableAndModes) {
+    Graph({{"x^2", false}});
+    bool acted = false;
+    OnWindow<TToenameform>(acted, [](TToenameform& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Diagram of Change"));
+        EXPECT_EQ(calculusChangeValue, 1) << "the step field's 1";
+        EXPECT_EQ(w.numberedit1->Text(), "1");
+        EXPECT_EQ(w.GroupBox4->title(), QStringLiteral("Change in x"));
+        EXPECT_EQ(w.GroupBox5->title(), QStringLiteral("Change in y"));
+        EXPECT_TRUE(w.RadioButton1->isChecked()) << "bars: lantaarnpaal is off";
+        EXPECT_GT(w.drawing.steps, 0);
+        EXPECT_GT(Count(w.PaintBox1->Picture(), qRgb(0, 255, 0)), 50);
+        // Table start -2.5: from -2 with h = 1, from -2.5 with h = 0.5.
+        w.tablestart = -2.5L;
+        int sign = 0;
+        EXPECT_EQ(ToenameCellText(*calculusFunction, 0, 1, w.tablestart, w.Settings(), 0, sign), "- 2");
+        w.numberedit1->SetNumberEditText("0.5");
+        EXPECT_EQ(calculusChangeValue, 0.5L);
+        EXPECT_EQ(ToenameCellText(*calculusFunction, 0, 1, w.tablestart, w.Settings(), 1, sign), "- 2.5");
+        // Too small a step only beeps; a minus cannot be typed.
+        w.numberedit1->SetNumberEditText("0.00001");
+        EXPECT_EQ(w.beeps, 1);
+        EXPECT_EQ(calculusChangeValue, 0.5L);
+        w.numberedit1->SetNumberEditText("0.25");
+        QTest::keyClick(w.numberedit1, Qt::Key_Minus);
+        EXPECT_EQ(w.numberedit1->Text().find('-'), std::string::npos);
+        // A click on the plane at x = 1.26 with h = 0.25: the table starts at 1.25.
+        const tpixelmapping& m = w.drawing.mapping;
+        const int x = int(std::lround(double(1.26L * m.xscale + m.xoffset)));
+        const extended clicked = (x - m.xoffset) / m.xscale;
+        QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(x, 50));
+        EXPECT_EQ(w.tablestart, std::nearbyint(clicked / 0.25L) * 0.25L);
+        EXPECT_NEAR(double(w.tablestart), 1.25, 1e-12);
+        // The held table buttons: one move at once, the repeat after 200 ms.
+        const extended before = w.tablestart;
+        QTest::mousePress(w.SpeedButton11, Qt::LeftButton);
+        EXPECT_EQ(w.tablestart, before + 0.25L);
+        EXPECT_TRUE(w.Timer2->isActive());
+        EXPECT_EQ(w.Timer2->interval(), 200);
+        QTest::mouseRelease(w.SpeedButton11, Qt::LeftButton);
+        EXPECT_FALSE(w.Timer2->isActive());
+        w.SpeedButton10->click();
+        EXPECT_EQ(w.tablestart, moduleGraphDocument->axes->xmin);
+        // Average change while graph steps are shown: lamp posts, graph steps greyed.
+        w.RadioButton3->click();
+        w.RadioButton6->click();
+        EXPECT_TRUE(w.RadioButton2->isChecked());
+        EXPECT_FALSE(w.RadioButton3->isEnabled());
+        EXPECT_EQ(w.GroupBox5->title(), QStringLiteral("Average Change y"));
+        w.RadioButton5->click();
+        EXPECT_TRUE(w.RadioButton3->isEnabled());
+    });
+    Start(1004);
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(calculusChangeValue, 0.25L) << "h stays for the next calculus module";
+}
+
+TEST_F(CalculusWindows, DiagramSliderMovesTheFormulaWithoutRefitting) {
+    Graph({{"a*x^2", true}});
+    bool acted = false;
+    OnWindow<TToenameform>(acted, [](TToenameform& w) {
+        ASSERT_FALSE(w.TFrame11->isHidden());
+        EXPECT_EQ(w.TFrame11->Label1->text(), QStringLiteral("a"));
+        const extended ymax = moduleGraphDocument->axes->ymax;
+        w.TFrame11->Edit1->setText("3");
+        bool ok = true;
+        EXPECT_EQ(EvaluateFunctie(*calculusFunction, ok, 2), 12) << "the parameter and its constant";
+        EXPECT_EQ(moduleGraphDocument->axes->ymax, ymax) << "a slider step keeps the range";
+        EXPECT_TRUE(w.refit) << "set again after the drawing";
+        // The formula dialog allows sliding parameters only, and chooses for the pupil.
+        testsupport::OnNextModal([](QWidget* m) {
+            auto* d = qobject_cast<Tdefform3*>(m);
+            ASSERT_NE(d, nullptr);
+            EXPECT_FALSE(d->RadioButton1->isEnabled());
+            EXPECT_FALSE(d->RadioButton2->isEnabled());
+            EXPECT_TRUE(d->RadioButton2->isChecked());
+            d->CancelButton->click();
+        });
+        w.SpeedButton3->click();
+        EXPECT_EQ(w.GroupBox1->title(), QStringLiteral("Formula"));
+    });
+    Start(1004);
+    EXPECT_TRUE(acted);
+}
+
+TEST_F(CalculusWindows, DiagramOfATableAndWithoutTheChangeGroup) {
+    profile_->toename = false;
+    profile_->lantaarnpaal = true;
+    Graph({});
+    bool acted = false;
+    OnWindow<TToenameform>(acted, [](TToenameform& w) {
+        EXPECT_TRUE(w.GroupBox5->isHidden());
+        EXPECT_TRUE(w.RadioButton5->isChecked());
+        EXPECT_TRUE(w.RadioButton2->isChecked());
+        EXPECT_EQ(calculusFunction, nullptr) << "this module asks for nothing";
+        // A table as f.
+        auto table = CreateFunctieFromText("", nullptr);
+        moduleGraphDocument->items.insert(moduleGraphDocument->items.begin(), tgraphitem{});
+        calculusFunction = table.get();
+        moduleGraphDocument->items.front().formula = std::move(table);
+        calculusFunction->edittree = std::make_unique<teditnode>();
+        calculusFunction->edittree->kind = EditTable;
+        ASSERT_TRUE(calculusFunction->IsTable());
+        w.ShowFormula();
+        w.vulschuiven();
+        EXPECT_EQ(w.GroupBox1->title(), QStringLiteral("Table"));
+        EXPECT_TRUE(w.TFrame11->isHidden());
+    });
+    Start(1004);
+    EXPECT_TRUE(acted);
+}
+
+TEST_F(CalculusWindows, TheGraphingWindowsDiagramOfChangeComesBack) {
+    auto document = NewGraphDocument();
+    document->axes->xname = "x";
+    document->axes->yname = "y";
+    document->Add(Formula("x^2"));
+    std::unique_ptr<tfunctielijst> slot = std::move(document);
+    bool graphed = false, changed = false, shownafter = false;
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* g = qobject_cast<Ttekengrafiekform*>(w);
+        ASSERT_NE(g, nullptr);
+        graphed = true;
+        auto* item = g->findChild<QAction*>(QStringLiteral("Toename1"));
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isEnabled());
+        OnWindow<TToenameform>(changed, [g](TToenameform& t) {
+            EXPECT_FALSE(g->isVisible()) << "the graphing window steps aside";
+            EXPECT_EQ(Text(t.Formule1), "x^2");
+        }, g);
+        item->trigger();
+        shownafter = g->isVisible() && QApplication::activeModalWidget() == g;
+        g->close();
+    });
+    auto* window = new Ttekengrafiekform(slot);
+    window->dosettings();
+    window->prepareform();
+    window->ShowModal();
+    EXPECT_TRUE(graphed);
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(shownafter);
+    EXPECT_EQ(calculusSourceDocument, slot.get());
+}
+
+}  // namespace
+}  // namespace graphing
