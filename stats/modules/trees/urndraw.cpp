@@ -37,6 +37,13 @@ void Disc(canvas::tcanvas& c, int x, int y, int radius, canvas::TColor colour)
 // The node's disc beside a count: a little smaller than the branch discs.
 int SmallRadius(int h) { return std::max(2, h * 4 / 5); }
 
+// Whether a rectangle of the picture meets the bitmap: what lies wholly outside the visible part
+// is not painted, though it still counts for the picture's width.
+bool Shows(const canvas::tcanvas& c, int left, int top, int right, int bottom)
+{
+    return right >= 0 && bottom >= 0 && left <= c.Width() && top <= c.Height();
+}
+
 int32_t Clamp32(int64_t v)
 {
     return int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min() / 2, std::numeric_limits<int32_t>::max() / 2));
@@ -200,12 +207,14 @@ void tedge::Draw(canvas::tcanvas& c)
     c.Font.Color = canvas::clBlack;
     // The content: colour 1's count on the upper line, colour 2's on the lower, right-aligned
     // before their discs.
-    const int32_t right = x + t.labelwidth;
-    const std::string upper = rtl::IntToStr(remaining1), lower = rtl::IntToStr(remaining2);
-    WriteText(c, right - c.TextWidth(upper), middle - 2 * h, upper);
-    WriteText(c, right - c.TextWidth(lower), middle, lower);
-    Disc(c, right + h, middle - h, SmallRadius(h), t.colour1);
-    Disc(c, right + h, middle + h, SmallRadius(h), t.colour2);
+    if (Shows(c, x, middle - 2 * h, branchx, middle + 2 * h)) {
+        const int32_t right = x + t.labelwidth;
+        const std::string upper = rtl::IntToStr(remaining1), lower = rtl::IntToStr(remaining2);
+        WriteText(c, right - c.TextWidth(upper), middle - 2 * h, upper);
+        WriteText(c, right - c.TextWidth(lower), middle, lower);
+        Disc(c, right + h, middle - h, SmallRadius(h), t.colour1);
+        Disc(c, right + h, middle + h, SmallRadius(h), t.colour2);
+    }
     t.Reached(branchx);
 
     for (const bool colour1 : {true, false}) {
@@ -213,19 +222,23 @@ void tedge::Draw(canvas::tcanvas& c)
         if (!child)
             continue;
         const canvas::TColor colour = colour1 ? t.colour1 : t.colour2;
-        c.Pen.Color = colour;
-        c.Pen.Width = 3;
-        c.MoveTo(branchx, middle);
-        c.LineTo(child->x, child->middle);
         const int32_t dx = child->x - branchx, dy = child->middle - middle;
-        Disc(c, branchx + dx / 3, middle + dy / 3, h, colour);
+        if (Shows(c, branchx - h, std::min(middle, child->middle) - h, child->x + h, std::max(middle, child->middle) + h)) {
+            c.Pen.Color = colour;
+            c.Pen.Width = 3;
+            c.MoveTo(branchx, middle);
+            c.LineTo(child->x, child->middle);
+            Disc(c, branchx + dx / 3, middle + dy / 3, h, colour);
+        }
         if (t.branchlabels) {
             const std::string text = t.BranchText(*this, colour1);
             const int32_t w = c.TextWidth(text);
             const int32_t px = branchx + 2 * dx / 3 - w / 2, py = middle + 2 * dy / 3 - h;
-            c.Brush.Color = canvas::clWhite;
-            c.Brush.Style = canvas::bsSolid;
-            c.TextOut(px, py, text);
+            if (Shows(c, px, py, px + w, py + 2 * h)) {
+                c.Brush.Color = canvas::clWhite;
+                c.Brush.Style = canvas::bsSolid;
+                c.TextOut(px, py, text);
+            }
             t.Reached(px + w);
         }
     }
@@ -235,12 +248,14 @@ void tedge::Draw(canvas::tcanvas& c)
     if (t.nodelabels && !(IsLeaf() && t.showtable)) {
         const std::string text = t.NodeText(*this);
         const int32_t w = c.TextWidth(text);
-        c.Pen.Width = 1;
-        c.Pen.Color = canvas::clBlack;
-        c.Brush.Color = canvas::clYellow;
-        c.Brush.Style = canvas::bsSolid;
-        c.Rectangle(branchx, middle - h - 2, branchx + w + 7, middle + h + 2);
-        WriteText(c, branchx + 4, middle - h, text);
+        if (Shows(c, branchx, middle - h - 2, branchx + w + 7, middle + h + 2)) {
+            c.Pen.Width = 1;
+            c.Pen.Color = canvas::clBlack;
+            c.Brush.Color = canvas::clYellow;
+            c.Brush.Style = canvas::bsSolid;
+            c.Rectangle(branchx, middle - h - 2, branchx + w + 7, middle + h + 2);
+            WriteText(c, branchx + 4, middle - h, text);
+        }
         t.Reached(branchx + w + 7);
     }
 }
@@ -289,6 +304,8 @@ void tedge::DrawTableRow(canvas::tcanvas& c)
 {
     tvaas& t = *owner;
     const int32_t h = t.h;
+    if (!Shows(c, t.tableleft, middle - h, t.tableright, middle + h))
+        return;
     int32_t at = t.tableleft + 5;
     if (t.combined) {
         for (const bool colour1 : {true, false}) {
