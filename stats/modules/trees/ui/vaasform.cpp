@@ -295,9 +295,9 @@ void Tvaasform::ShowInfo()
     hints->SetLeader(QStringLiteral("shintbeeld"));
 }
 
-void startenvaas()
+void startenvaas(tvaasdesign design)
 {
-    auto* window = new Tvaasform;
+    auto* window = new Tvaasform(nullptr, std::move(design));
     window->prepareform();
     window->setWindowState(window->windowState() | Qt::WindowMaximized);
     window->ShowModal();

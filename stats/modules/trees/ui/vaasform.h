@@ -101,6 +101,7 @@ private:
     bool updating_ = false;
 };
 
-void startenvaas();
+// The launcher's work: the window in the edition's words, prepared, maximized and shown modally.
+void startenvaas(tvaasdesign design = {});
 
 }  // namespace stats

@@ -105,9 +105,17 @@ TEST_F(UrnWindow, OpensFromTheLauncherOnFourDrawsWithReplacement)
 
 TEST_F(UrnWindow, AnEditionGivesItsOwnColourTexts)
 {
-    w = new Tvaasform(nullptr, tvaasdesign{QStringLiteral("Color 1"), QStringLiteral("Color 2")});
-    EXPECT_EQ(w->Label4->text(), "Color 1");
-    EXPECT_EQ(w->Label6->text(), "Color 2");
+    QString first, second;
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* f = qobject_cast<Tvaasform*>(m);
+        ASSERT_NE(f, nullptr);
+        first = f->Label4->text();
+        second = f->Label6->text();
+        f->OKBtn->click();
+    });
+    startenvaas(tvaasdesign{QStringLiteral("Color 1"), QStringLiteral("Color 2")});
+    EXPECT_EQ(first, "Color 1");
+    EXPECT_EQ(second, "Color 2");
 }
 
 TEST_F(UrnWindow, RootAndBranchLabelsInBothForms)
