@@ -47,7 +47,9 @@ void tcolorbox::SetColor(const QColor& wanted)
 
 void tcolorbox::ChooseOther()
 {
+    emit dialogOpening();
     QColor c = QColorDialog::getColor(color_.isValid() ? color_ : QColor(Qt::white), window());
+    emit dialogClosed();
     if (c.isValid())
         SetColor(c);
 }

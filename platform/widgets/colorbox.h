@@ -24,6 +24,9 @@ public:
     void ChooseOther();  // the colour dialog
 signals:
     void colorChanged(const QColor& c);
+    // Around the colour dialog, so that an owner can put its tool windows out of the way.
+    void dialogOpening();
+    void dialogClosed();
 
 private:
     QColor color_;

@@ -49,6 +49,7 @@ TEST(ColorBox, SignalsRealChangesAndTakesTheDialogsChoice)
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(box.text(), "#0000FF");
 
+    QSignalSpy opening(&box, &tcolorbox::dialogOpening), closed(&box, &tcolorbox::dialogClosed);
     testsupport::OnNextModal([](QWidget* m) {
         auto* d = qobject_cast<QColorDialog*>(m);
         ASSERT_NE(d, nullptr);
@@ -58,6 +59,8 @@ TEST(ColorBox, SignalsRealChangesAndTakesTheDialogsChoice)
     box.click();
     EXPECT_EQ(box.Color(), QColor(Qt::green));
     EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(opening.count(), 1);
+    EXPECT_EQ(closed.count(), 1);
 
     testsupport::OnNextModal([](QWidget* m) { qobject_cast<QDialog*>(m)->reject(); });
     box.ChooseOther();

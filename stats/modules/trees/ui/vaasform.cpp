@@ -179,6 +179,11 @@ Tvaasform::Tvaasform(QWidget* parent, tvaasdesign design) : common::TshoweditFor
         model_->colour2 = canvas::FromQColor(colour);
         DrawTree();
     });
+    // The assignment window steps aside while a colour is chosen.
+    for (widgets::tcolorbox* edit : {LMDColorEdit1, LMDColorEdit2}) {
+        connect(edit, &widgets::tcolorbox::dialogOpening, this, [this] { verdwijneditor(); });
+        connect(edit, &widgets::tcolorbox::dialogClosed, this, [this] { showeditor(); });
+    }
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { ReplacementClick(); });
     connect(RadioButton2, &QRadioButton::clicked, this, [this] { ReplacementClick(); });
     for (QRadioButton* r : {RadioButton6, RadioButton7})

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -178,7 +179,14 @@ TEST_F(UrnWindow, ColoursRedrawWithoutABuildAndCountsRebuild)
     QImage shown = Shown();
     EXPECT_EQ(CountColour(shown, canvas::clRed), 0);
     EXPECT_GT(CountColour(shown, canvas::clBlue), 500);
-    w->LMDColorEdit2->SetColor(QColor(Qt::magenta));
+    // The user's way: the swatch opens the colour dialog.
+    testsupport::OnNextModal([](QWidget* m) {
+        auto* d = qobject_cast<QColorDialog*>(m);
+        ASSERT_NE(d, nullptr);
+        d->setCurrentColor(Qt::magenta);
+        d->accept();
+    });
+    w->LMDColorEdit2->click();
     EXPECT_EQ(Model().colour2, canvas::clFuchsia);
     EXPECT_EQ(CountColour(Shown(), canvas::clGreen), 0);
     EXPECT_EQ(Model().builds, builds);
