@@ -1,7 +1,6 @@
 #include "common/frame/frmrvitemprop.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -61,45 +60,6 @@ ttablename SplitTableHint(const QString& hint)
 QString JoinTableHint(const ttablename& n)
 {
     return (n.required ? QStringLiteral("1_") : QStringLiteral("2_")) + n.name + Separator + n.explanation;
-}
-
-// ---------------------------------------------------------------- colour box
-tcolorbox::tcolorbox(const char* objectName, QWidget* parent) : QToolButton(parent)
-{
-    setObjectName(objectName);
-    setPopupMode(QToolButton::MenuButtonPopup);
-    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    setMinimumWidth(110);
-    auto* m = new QMenu(this);
-    m->addAction("Auto", this, [this] { SetColor(QColor()); });
-    m->addAction("Other...", this, [this] { ChooseOther(); });
-    setMenu(m);
-    connect(this, &QToolButton::clicked, this, [this] { ChooseOther(); });
-    SetColor(QColor());
-}
-
-void tcolorbox::SetColor(const QColor& c)
-{
-    const bool changed = c != color_;
-    color_ = c;
-    QPixmap swatch(16, 12);
-    swatch.fill(c.isValid() ? c : QColor(Qt::transparent));
-    if (!c.isValid()) {
-        QPainter p(&swatch);
-        p.setPen(Qt::gray);
-        p.drawRect(0, 0, 15, 11);
-    }
-    setIcon(QIcon(swatch));
-    setText(c.isValid() ? c.name().toUpper() : QStringLiteral("Auto"));
-    if (changed)
-        emit colorChanged(c);
-}
-
-void tcolorbox::ChooseOther()
-{
-    QColor c = QColorDialog::getColor(color_.isValid() ? color_ : QColor(Qt::white), window());
-    if (c.isValid())
-        SetColor(c);
 }
 
 // ---------------------------------------------------------------- the dialog

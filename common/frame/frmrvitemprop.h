@@ -18,6 +18,7 @@
 
 #include "platform/richtext/ui/richtextui.h"
 #include "common/frame/answercells.h"
+#include "platform/widgets/colorbox.h"
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -42,20 +43,8 @@ struct ttablename {
 ttablename SplitTableHint(const QString& hint);
 QString JoinTableHint(const ttablename& n);
 
-// A colour box: shows its colour, or "Auto" when it has none; its menu chooses "Auto" or another
-// colour.
-class tcolorbox : public QToolButton {
-    Q_OBJECT
-public:
-    explicit tcolorbox(const char* objectName, QWidget* parent);
-    QColor Color() const { return color_; }
-    void SetColor(const QColor& c);
-    void ChooseOther();  // the colour dialog
-signals:
-    void colorChanged(const QColor& c);
-private:
-    QColor color_;
-};
+// The colour boxes of the dialog are the suite's colour edit, with its "Auto" entry.
+using widgets::tcolorbox;
 
 // The item-properties dialog. It opens on a picture (pages "Image" and "Layout"), a horizontal
 // line (page "Line") or a table (pages "Table", "Rows", "Cells" and the question page "Name");
