@@ -61,7 +61,9 @@ Tfruitform::Tfruitform(QWidget* owner, tsymbollist& symbols, tprizelist& prizes)
     for (int c = 1; c <= 3; ++c) DrawGrid1->SetColWidth(c, 60);
     DrawGrid1->SetColWidth(4, 50);
     DrawGrid1->SetDefaultRowHeight(30);
-    DrawGrid1->setMinimumSize(340, 9 * 31 + 6);
+    DrawGrid1->setFixedSize(90 + 3 * 60 + 50 + 5 + 6, 9 * 31 + 6);
+    DrawGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DrawGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     left->addWidget(DrawGrid1);
     auto* settings = new QGroupBox(QStringLiteral("Settings"), this);
     settings->setObjectName(QStringLiteral("GroupBox1"));

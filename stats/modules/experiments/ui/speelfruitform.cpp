@@ -139,7 +139,9 @@ Tspeelfruitform::Tspeelfruitform(QWidget* parent)
     DrawGrid1->SetOption(widgets::goRowSelect, true);
     DrawGrid1->DefaultDrawing = false;
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {
-        PrepareResultCell(p, *DrawGrid1, rect, row, row > 0 && row == DrawGrid1->Row() && model_.counter > 0);
+        // The last hour completed stays selected; none before the first.
+        const bool done = model_.playsperhour > 0 && model_.counter >= model_.playsperhour;
+        PrepareResultCell(p, *DrawGrid1, rect, row, done && row == DrawGrid1->Row());
         if (row == 0) {
             p.drawText(rect, Qt::AlignCenter, col == 0 ? QStringLiteral("Hour") : QStringLiteral("Costs"));
             return;
