@@ -5,6 +5,8 @@
 // and the labels brought up to date, must fit in that tick; its yardstick is the throw's draws
 // alone.
 #include <QApplication>
+#include <QSpinBox>
+#include <QToolButton>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
