@@ -184,6 +184,17 @@ TEST_F(CasinoWindows, RouletteEndsInTheThrowOfTheLastRuinAndOkRefills) {
             EXPECT_TRUE(w.Run().Timer1().isActive());
             EXPECT_EQ(w.Run().Timer1().interval(), 1000);
             w.Stopbutton->click();
+
+            // The message closed by its title bar closes the window as well.
+            w.SpinEdit21->setValue(10);
+            w.SpinEdit22->setValue(100000);
+            w.BitBtn1->click();
+            w.SpeedButton2->click();
+            sink.answers.push_back(common::mrCancel);
+            w.Startbutton->click();
+            for (int i = 0; i < 100000 && w.Run().control().running(); ++i) w.Run().control().Timer1Timer();
+            EXPECT_EQ(sink.messages.size(), 2u);
+            EXPECT_FALSE(w.isVisible());
         },
         [](Tshowrouletteform& w) { return w.okbutton; });
 }
