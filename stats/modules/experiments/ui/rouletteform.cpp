@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -183,7 +184,14 @@ Tshowrouletteform::Tshowrouletteform(QWidget* parent)
         for (QWidget* w : std::initializer_list<QWidget*>{radio[k], kind[k], assets[k], stake[k], bar[k], ruin[k]})
             w->setProperty("Tag", i);
         radio[k]->setToolTip(Q(BetHint(pl.kind, pl.anchor)));
-        for (QWidget* w : std::initializer_list<QWidget*>{radio[k], kind[k], assets[k], stake[k]}) w->installEventFilter(this);
+        // A spin edit's focus goes to its line edit: that one says which player it is too.
+        for (QWidget* w : std::initializer_list<QWidget*>{radio[k], kind[k], assets[k], stake[k]}) {
+            w->installEventFilter(this);
+            if (auto* e = w->findChild<QLineEdit*>()) {
+                e->setProperty("Tag", i);
+                e->installEventFilter(this);
+            }
+        }
 
         connect(radio[k], &QRadioButton::clicked, this, [this, i] { Select(i); });
         connect(kind[k], &QComboBox::currentIndexChanged, this, [this, i](int index) {

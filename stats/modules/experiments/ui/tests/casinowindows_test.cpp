@@ -84,6 +84,14 @@ TEST_F(CasinoWindows, RouletteBetsOnTheTableAndTwoZeros) {
             EXPECT_NE(w.findChild<QSpinBox*>("SpinEdit20"), nullptr);
             EXPECT_NE(w.findChild<QLabel*>("Label26"), nullptr);
 
+            // Entering a control of a player's row makes that player current.
+            QApplication::setActiveWindow(&w);
+            w.stake[6]->setFocus();
+            QApplication::processEvents();
+            ASSERT_TRUE(w.stake[6]->hasFocus());
+            EXPECT_EQ(w.CurrentPlayer(), 7);
+            EXPECT_TRUE(w.radio[6]->isChecked());
+
             // "six" on 35 lies on 31; "four" on 36 on 32.
             w.radio[2]->click();
             w.kind[2]->setCurrentIndex(5);
