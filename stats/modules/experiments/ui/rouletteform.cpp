@@ -121,7 +121,7 @@ Tshowrouletteform::Tshowrouletteform(QWidget* parent)
     DrawGrid2->SetDefaultColWidth(40);
     DrawGrid2->SetDefaultRowHeight(24);
     DrawGrid2->DefaultDrawing = false;
-    DrawGrid2->setFixedSize(12 * 41 + 8, 3 * 25 + 6);
+    DrawGrid2->setFixedSize(12 * 41 + 3, 3 * 25 + 3);
     DrawGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGrid2->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {
