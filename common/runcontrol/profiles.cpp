@@ -168,6 +168,23 @@ trunprofile BankGameRunProfile() {
     return p;
 }
 
+// Seeded once when the window is made; Stop switches the clock off. Coming back to the window
+// gives the clock back as the mode has it, so a run left for another window goes on.
+trunprofile RouletteRunProfile() {
+    trunprofile p = Intervals(0, 1000, 3);
+    p.activation = trunprofile::ActivateRestoreClock;
+    p.deactivation = trunprofile::DeactivateClockOff;
+    return p;
+}
+
+// A tick plays unless the run is paused; coming back to the window applies the mode again.
+trunprofile FruitRunProfile() {
+    trunprofile p = Intervals(0, 2000, 10);
+    p.tickunlesspaused = true;
+    p.activation = trunprofile::ActivateApplyMode;
+    return p;
+}
+
 trunprofile GonioRunProfile() {
     trunprofile p = CurvelloFamily(1000, 200);
     p.startmode = ModeFast;

@@ -29,6 +29,8 @@ trunprofile CoinRunProfile();         // Tmuntenform (experiment pattern)
 trunprofile RandomizedResponseRunProfile();  // Trrform (experiment pattern)
 trunprofile OverbookingRunProfile();  // step pattern, 500 / 50 ms
 trunprofile BankGameRunProfile();     // Tbankform
+trunprofile RouletteRunProfile();     // Tshowrouletteform, step pattern, 1000 / 3 ms
+trunprofile FruitRunProfile();        // Tspeelfruitform, step pattern, 2000 / 10 ms
 
 // Curvello.
 trunprofile GonioRunProfile();        // Tgonioform (speed buttons SpeedButton0, 2, 3)

@@ -75,21 +75,29 @@ void DrawProportionPopulation(canvas::tbitmap& bitmap, const canvas::tpaintbox& 
 std::string FitTextToWidth(const std::string& text, const canvas::tcanvas& c, int width);
 
 // One symbol of the fruit machine's reels: its name, how often it stands on each of the three
-// reels, and its 64 by 20 picture.
+// reels, the running sum of the stops on each reel up to and including this symbol (filled by
+// the machine's calculation; 64-bit, as a reel may hold more stops than 32 bits count), and its
+// picture (64 by 20 until the machine gives it the symbol's own).
 class tschijf {
 public:
     tschijf(const std::string& name, int first, int second, int third);
     std::string name;
     std::array<int32_t, 3> counts{};
+    std::array<int64_t, 3> cumulative{};
     canvas::tbitmap picture{64, 20};
 };
 
-// One prize of the fruit machine: the main symbol, up to two more (or none), and the payout.
+// One prize of the fruit machine: the symbols on reels 1, 2 and 3 (null: any symbol on that
+// reel), the payout in coins, how often it fell in the play window's run, and the number of
+// reel combinations that win it first (filled by the machine's calculation; 64-bit, since the
+// product of three reel totals overflows 32 bits above about 1290 stops a reel).
 class tprijs {
 public:
     tprijs(const tschijf* main, int32_t payout, const tschijf* second, const tschijf* third);
     std::array<const tschijf*, 3> symbols{};
     int32_t payout = 0;
+    int32_t hits = 0;
+    int64_t combinations = 0;
 };
 
 }  // namespace stats

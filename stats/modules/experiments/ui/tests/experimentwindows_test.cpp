@@ -38,6 +38,7 @@
 #include "stats/modules/experiments/ui/muntenform.h"
 #include "stats/modules/experiments/ui/rrform.h"
 #include "stats/modules/experiments/ui/shownoshowform.h"
+#include "stats/modules/experiments/ui/tests/experimentwindowtest.h"
 #include "stats/modules/trees/ui/readonlytabletree.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
@@ -65,22 +66,9 @@ struct ExperimentWindows : ::testing::Test {
         fs::remove_all(dir);
     }
 
-    // Starts the module as the menus do, runs the checks on its window and closes it.
     template <class W>
     void Open(int code, const std::function<void(W&)>& checks, const std::function<QAbstractButton*(W&)>& close) {
-        bool ran = false;
-        testsupport::OnNextModal([&](QWidget* m) {
-            auto* w = qobject_cast<W*>(m);
-            ASSERT_NE(w, nullptr);
-            QTest::qWait(1);
-            checks(*w);
-            ran = true;
-            close(*w)->click();
-        });
-        EXPECT_TRUE(HasModule(code)) << "the tile of " << code << " is greyed";
-        int c = code;
-        startenmodule(c);
-        EXPECT_TRUE(ran);
+        OpenExperimentWindow<W>(code, checks, close);
     }
     bool Said(const std::string& part) const {
         for (const auto& m : sink.messages)
@@ -401,43 +389,15 @@ TEST_F(ExperimentWindows, RandomizedResponseLendsItsTableToTheTableAndTree) {
 namespace stats {
 namespace {
 
-// Help opens each window's own topic, Info shows its balloons (closing the leading one closes
-// the rest) and Output hands the window's picture to the picture window.
-template <class W>
-void ExpectToolBar(W& w, int help, size_t balloons, QToolButton* helpbutton) {
-    std::vector<int> opened;
-    SetLocalHelp([&](int32_t context) {
-        opened.push_back(context);
-        return true;
-    });
-    helpbutton->click();
-    EXPECT_EQ(opened, std::vector<int>{help});
-    SetLocalHelp(nullptr);
-    w.inforbutton->click();
-    ASSERT_EQ(w.hints->Hints().size(), balloons);
-    for (auto* h : w.hints->Hints()) EXPECT_TRUE(h->isVisible());
-    QTest::mouseClick(w.hints->Leader(), Qt::LeftButton);
-    for (auto* h : w.hints->Hints()) EXPECT_FALSE(h->isVisible());
-    bool pictured = false;
-    testsupport::OnNextModal(
-        [&](QWidget* m) {
-            pictured = m != &w;
-            m->close();
-        },
-        &w);
-    w.BitBtn4->click();
-    EXPECT_TRUE(pictured);
-}
-
 TEST_F(ExperimentWindows, ToolBarsGiveHelpInfoAndTheWindowPicture) {
     Open<Tmuntenform>(
-        CoinsModuleCode, [](Tmuntenform& w) { ExpectToolBar(w, 1070, 4, w.infobutton); },
+        CoinsModuleCode, [](Tmuntenform& w) { ExpectExperimentToolBar(w, 1070, 4, w.infobutton); },
         [](Tmuntenform& w) { return w.BitBtn1; });
     Open<Tshownoshowform>(
-        OverbookingModuleCode, [](Tshownoshowform& w) { ExpectToolBar(w, 1420, 4, w.InfoButton); },
+        OverbookingModuleCode, [](Tshownoshowform& w) { ExpectExperimentToolBar(w, 1420, 4, w.InfoButton); },
         [](Tshownoshowform& w) { return w.okbtn; });
     Open<Trrform>(
-        RandomizedResponseModuleCode, [](Trrform& w) { ExpectToolBar(w, 1410, 3, w.infobutton); },
+        RandomizedResponseModuleCode, [](Trrform& w) { ExpectExperimentToolBar(w, 1410, 3, w.infobutton); },
         [](Trrform& w) { return w.BitBtn1; });
 }
 
