@@ -142,6 +142,7 @@ tmanysamplesform::tmanysamplesform(QWidget* parent, bool fileWindow) : Tshowedit
     sg->addWidget(okbtn, 3, 3, Qt::AlignRight);
     sg->setColumnStretch(0, 1);
     sg->setColumnStretch(2, 1);
+    sg->setRowStretch(1, 1);
 
     // Page 1: one variable for the dancing samples.
     auto* dancing = new QWidget(this);
@@ -155,6 +156,7 @@ tmanysamplesform::tmanysamplesform(QWidget* parent, bool fileWindow) : Tshowedit
     dg->addWidget(Label8, 1, 1, Qt::AlignTop);
     dg->addWidget(BitBtn1, 2, 1, Qt::AlignRight);
     dg->setColumnStretch(1, 1);
+    dg->setRowStretch(1, 1);
 
     // Page 2: the horizontal and the vertical variable.
     auto* scatter = new QWidget(this);
@@ -182,6 +184,7 @@ tmanysamplesform::tmanysamplesform(QWidget* parent, bool fileWindow) : Tshowedit
     pg->addWidget(Label10, 5, 0);
     pg->addWidget(BitBtn2, 5, 3, Qt::AlignRight);
     pg->setColumnStretch(3, 1);
+    pg->setRowStretch(4, 1);
 
     pages_ = {stats, dancing, scatter};
     // Only the data-set window describes the clicked variable.
