@@ -1,5 +1,6 @@
 # The randomisation test at 1920 x 1080: a Fast step with 100 values and 10 000 differences (goal
 # under 16 ms) against the reallocation alone, and an animation tick (goal under 5 ms) against
 # copying its pictures; the bootstrap's regression kind alike (20 pairs, 25 silver lines, 10 000
-# resamples) against the resample and fit alone.
+# resamples) against the resample and fit alone; the many-samples run (goal under 3 s) against drawing
+# the same samples alone.
 suite_bench(NAME resampling SOURCES ${SUITE_ROOT}/bench/resampling.cpp LIBS stats_modules_resampling)

@@ -3,7 +3,9 @@
 // the distribution as a histogram; goal under 16 ms, so that the 5 ms clock is not held up by a
 // frame), against the reallocation alone in the same run; and one animation tick of Set by set
 // (the pool, the shuffle dotplot and the falling ball; goal under 5 ms), against copying the
-// same pictures.
+// same pictures. The many-samples run: 100 000 samples of 30 from 1000 cases with "Mean" and "SD
+// sample" of one variable, and 10 000 samples of 100 from 10 000 cases with "Median" of two
+// variables (goal under 3 s each), against drawing the same samples alone.
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
@@ -12,7 +14,9 @@
 #include "bench/medians.h"
 #include "platform/canvas/canvas.h"
 #include "platform/rtl/rtl.h"
+#include "stats/app/settings.h"
 #include "stats/modules/resampling/bootdraw.h"
+#include "stats/modules/resampling/manysamples.h"
 #include "stats/modules/resampling/randomtestdraw.h"
 
 namespace {
@@ -192,6 +196,63 @@ void BM_BootAnimationTick(benchmark::State& state) {
 }
 BENCHMARK(BM_BootAnimationTick)->Unit(benchmark::kMillisecond);
 
+// A population of N cases with `variables` real variables of varied values.
+std::unique_ptr<tsetup> ManySamplesPopulation(int cases, int variables) {
+    auto ds = NewDataSet();
+    for (int j = 0; j < variables; ++j) ds->variables->Add(tvariabele::Create("v" + std::to_string(j), KindReal));
+    LayoutCaseRecord(*ds->variables);
+    ResetBlankCase(*ds);
+    for (int i = 0; i < cases; ++i) {
+        tpersoon& c = AddCase(*ds);
+        for (int j = 0; j < variables; ++j) {
+            ds->valueholder.realvalue = extended((i * 7919 + j * 104729) % 1000) / 10;
+            SetCaseValue(*ds, (*ds->variables)[j], c, ds->valueholder);
+        }
+    }
+    return ds;
+}
+
+tmanysamples ManySamplesRun(tsetup& ds, int n, int k, std::initializer_list<tsamplestatistic> statistics) {
+    tmanysamples run;
+    for (tvariabele& v : *ds.variables) run.variables.push_back(&v);
+    run.samplesize = n;
+    run.samples = k;
+    for (tsamplestatistic s : statistics) run.statistics[s] = true;
+    return run;
+}
+
+void ManySamples(benchmark::State& state, int cases, int variables, int n, int k,
+                 std::initializer_list<tsamplestatistic> statistics, bool drawsonly) {
+    tinstelobject profile;
+    CurrentProfile = &profile;
+    auto ds = ManySamplesPopulation(cases, variables);
+    const tmanysamples run = ManySamplesRun(*ds, n, k, statistics);
+    for (auto _ : state) {
+        rtl::SetRandSeed(5053);
+        if (drawsonly) {
+            for (int i = 0; i < k; ++i) MarkSample(*ds, n);
+            benchmark::DoNotOptimize((*ds->cases)[0].selected());
+        } else {
+            auto result = NewSampleStatisticsDataSet(*ds, run);
+            DrawManySamples(*ds, run, *result);
+            benchmark::DoNotOptimize(result->cases->Count());
+        }
+    }
+    CurrentProfile = nullptr;
+}
+
+void BM_ManySamplesMeanSD(benchmark::State& state) { ManySamples(state, 1000, 1, 30, 100000, {ssMean, ssSD}, false); }
+BENCHMARK(BM_ManySamplesMeanSD)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ManySamplesMeanSDDraws(benchmark::State& state) { ManySamples(state, 1000, 1, 30, 100000, {}, true); }
+BENCHMARK(BM_ManySamplesMeanSDDraws)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ManySamplesMedians(benchmark::State& state) { ManySamples(state, 10000, 2, 100, 10000, {ssMedian}, false); }
+BENCHMARK(BM_ManySamplesMedians)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ManySamplesMediansDraws(benchmark::State& state) { ManySamples(state, 10000, 2, 100, 10000, {}, true); }
+BENCHMARK(BM_ManySamplesMediansDraws)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -211,5 +272,11 @@ int main(int argc, char** argv) {
                    "BM_CopyPictures", nullptr);
     collector.GoalLine("bootstrap Fast step", "BM_BootFastStep", 16);
     collector.GoalLine("bootstrap animation tick", "BM_BootAnimationTick", 5);
+    collector.Line("many samples, 100 000 of 30 from 1000 cases, Mean and SD sample of one variable (goal under 3 s)",
+                   "BM_ManySamplesMeanSD", "BM_ManySamplesMeanSDDraws", nullptr);
+    collector.Line("many samples, 10 000 of 100 from 10 000 cases, Median of two variables (goal under 3 s)",
+                   "BM_ManySamplesMedians", "BM_ManySamplesMediansDraws", nullptr);
+    collector.GoalLine("many samples, Mean and SD sample", "BM_ManySamplesMeanSD", 3000);
+    collector.GoalLine("many samples, Median of two variables", "BM_ManySamplesMedians", 3000);
     return 0;
 }

@@ -22,5 +22,6 @@ std::string BrtName;
 std::string SurveyName;
 std::string DocumentFolder;
 bool DataSetGiven = false;
+std::string CommandLineDataFile;
 
 }  // namespace stats

@@ -34,5 +34,8 @@ extern std::string DocumentFolder;
 // A data set was loaded from the command line (or from the active profile); the profile's default
 // data files are then not loaded again.
 extern bool DataSetGiven;
+// Name of the data file given on the command line; empty once used: the data table clears it,
+// and the first file-based module (many samples from file) takes over the data set read from it.
+extern std::string CommandLineDataFile;
 
 }  // namespace stats

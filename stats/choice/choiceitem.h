@@ -10,6 +10,8 @@
 
 class QAbstractButton;
 class QListWidget;
+class QToolButton;
+class QWidget;
 
 namespace stats {
 
@@ -27,6 +29,20 @@ tvariabele* ItemVariable(const QListWidgetItem* item);
 void AddChoiceItem(QListWidget* list, const std::string& text, const tvariabele* variable = nullptr);
 // The description of the list's current item's variable, empty without one.
 QString CurrentItemDescription(const QListWidget* list);
+// The controls of such lists: a list (several items highlighted at once, or one) and a move
+// button (">", ">>", "<", "<<") with their object names.
+QListWidget* NewChoiceList(QWidget* parent, const char* name, bool several = true);
+QToolButton* NewMoveButton(QWidget* parent, const char* name, const char* text);
+// The moves between an available and a chosen list. MoveHighlightedItems moves every
+// highlighted item of list to the end of target (the last first) and then highlights the item
+// that took the first highlighted one's place; MoveAllItems moves every item, in order.
+// HighlightListItem highlights the item at index (-1 as the first, past the end as the last)
+// and gives the list the focus, when it has items.
+void MoveHighlightedItems(QListWidget* list, QListWidget* target);
+void MoveAllItems(QListWidget* list, QListWidget* target);
+void HighlightListItem(QListWidget* list, int index);
+// The first highlighted index, -1 when none.
+int FirstHighlighted(const QListWidget* list);
 // A Help button is enabled only for a help context that has a topic: a button that opens
 // nothing stays off.
 void EnableHelpButton(QAbstractButton* button, int helpcontext);

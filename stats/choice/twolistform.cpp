@@ -15,24 +15,6 @@ namespace stats {
 
 namespace {
 
-QToolButton* MoveButton(QWidget* parent, const char* name, const char* text)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QString::fromLatin1(text));
-    b->setMinimumWidth(32);
-    return b;
-}
-
-QListWidget* ChoiceList(QWidget* parent, const char* name)
-{
-    auto* list = new QListWidget(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->setMinimumSize(150, 200);
-    return list;
-}
-
 QLabel* DescriptionLabel(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(parent);
@@ -54,14 +36,14 @@ ttwolistform::ttwolistform(QWidget* parent) : QDialog(parent)
     SrcLabel->setObjectName(QStringLiteral("SrcLabel"));
     DstLabel = new QLabel(QStringLiteral("Selection"), listsPanel_);
     DstLabel->setObjectName(QStringLiteral("DstLabel"));
-    SrcList = ChoiceList(listsPanel_, "SrcList");
-    DstList = ChoiceList(listsPanel_, "DstList");
+    SrcList = NewChoiceList(listsPanel_, "SrcList");
+    DstList = NewChoiceList(listsPanel_, "DstList");
     SrcLabel->setBuddy(SrcList);
     DstLabel->setBuddy(DstList);
-    IncludeBtn = MoveButton(listsPanel_, "IncludeBtn", ">");
-    IncAllBtn = MoveButton(listsPanel_, "IncAllBtn", ">>");
-    ExcludeBtn = MoveButton(listsPanel_, "ExcludeBtn", "<");
-    ExAllBtn = MoveButton(listsPanel_, "ExAllBtn", "<<");
+    IncludeBtn = NewMoveButton(listsPanel_, "IncludeBtn", ">");
+    IncAllBtn = NewMoveButton(listsPanel_, "IncAllBtn", ">>");
+    ExcludeBtn = NewMoveButton(listsPanel_, "ExcludeBtn", "<");
+    ExAllBtn = NewMoveButton(listsPanel_, "ExAllBtn", "<<");
     auto* moves = new QVBoxLayout;
     moves->addStretch(1);
     for (QToolButton* b : {IncludeBtn, IncAllBtn, ExcludeBtn, ExAllBtn}) moves->addWidget(b);
@@ -105,47 +87,22 @@ void ttwolistform::AddItem(QListWidget* list, const std::string& text, const tva
 void ttwolistform::MoveSelected(QListWidget* list, QListWidget* target)
 {
     if (!CanMove()) return;
-    const int first = GetFirstSelection(list);
-    // Which items move is fixed first: a single-selection list highlights another item as soon
-    // as its highlighted one is taken out.
-    std::vector<int> moving;
-    for (int i = list->count() - 1; i >= 0; --i)
-        if (list->item(i)->isSelected()) moving.push_back(i);
-    for (int i : moving) {
-        QListWidgetItem* item = list->takeItem(i);
-        item->setSelected(false);
-        target->addItem(item);
-    }
-    SetItem(list, first);
+    MoveHighlightedItems(list, target);
+    SetButtons();
 }
 
 void ttwolistform::MoveAll(QListWidget* list, QListWidget* target)
 {
     if (!CanMove()) return;
-    while (list->count() > 0) {
-        QListWidgetItem* item = list->takeItem(0);
-        item->setSelected(false);
-        target->addItem(item);
-    }
-    SetItem(list, 0);
+    MoveAllItems(list, target);
+    SetButtons();
 }
 
-int ttwolistform::GetFirstSelection(const QListWidget* list)
-{
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->isSelected()) return i;
-    return -1;
-}
+int ttwolistform::GetFirstSelection(const QListWidget* list) { return FirstHighlighted(list); }
 
 void ttwolistform::SetItem(QListWidget* list, int index)
 {
-    if (list->count() > 0) {
-        list->setFocus();
-        if (index < 0) index = 0;
-        if (index >= list->count()) index = list->count() - 1;
-        list->clearSelection();
-        list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
-    }
+    HighlightListItem(list, index);
     SetButtons();
 }
 

@@ -35,6 +35,7 @@ namespace stats {
 
 std::unique_ptr<tsetup> CurrentDataSet;
 std::unique_ptr<tsetup> PlotDataSet;
+std::unique_ptr<tsetup> ManySamplesDataSet;
 
 // ---------------------------------------------------------------- case storage
 // A million cases are an ordinary data set, so a case must cost little beyond its record: the

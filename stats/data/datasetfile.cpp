@@ -321,6 +321,13 @@ void WriteDataSetStream(tsetup& ds, stream::Stream& s) {
     if (ds.firstgrouping) ds.firstgrouping->WriteToStream(s);
 }
 
+std::unique_ptr<tsetup> CopyDataSet(tsetup& dataset) {
+    stream::MemoryStream m;
+    WriteDataSetStream(dataset, m);
+    m.Seek(0);
+    return LoadDataSetStream(m);
+}
+
 void WriteDataSetStreamOld(tsetup& ds, stream::Stream& s) {
     ds.variables->WriteToStreamOld(s);
     WriteCases(s, ds);

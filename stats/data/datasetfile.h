@@ -34,6 +34,9 @@ void WriteDataSetStream(tsetup& dataset, stream::Stream& s);
 // option texts of at most 62, no view3d byte, never a grouping).
 void WriteDataSetStreamOld(tsetup& dataset, stream::Stream& s);
 
+// An independent copy of the data set, made through its stream as a data-set file would hold it.
+std::unique_ptr<tsetup> CopyDataSet(tsetup& dataset);
+
 // Saves in the current layout through a temporary file and a rename, sets `name` from the path,
 // clears `changed` and then says "The file  <path> is saved on disk". Throws stream::io_error
 // when the file cannot be written (nothing is shown and nothing changes then).

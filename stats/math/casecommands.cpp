@@ -72,4 +72,30 @@ void CancelDivision(tsetup& ds) {
     for (tpersoon& c : *ds.cases) c.setgroupindex(0);
 }
 
+tunselectedaside::tunselectedaside(tsetup& dataset) : dataset_(dataset), deselected_(dataset.deselectedcount) {
+    // One pass, so that a large filtered-out part costs no more than the list's length.
+    std::vector<std::unique_ptr<tpersoon>>& items = dataset.cases->Items();
+    size_t kept = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i]->selected()) items[kept++] = std::move(items[i]);
+        else aside_.emplace_back(int(i), std::move(items[i]));
+    }
+    items.resize(kept);
+    dataset.deselectedcount = 0;
+}
+
+tunselectedaside::~tunselectedaside() {
+    std::vector<std::unique_ptr<tpersoon>>& items = dataset_.cases->Items();
+    std::vector<std::unique_ptr<tpersoon>> merged;
+    merged.reserve(items.size() + aside_.size());
+    size_t next = 0;
+    for (auto& [position, c] : aside_) {
+        while (int(merged.size()) < position && next < items.size()) merged.push_back(std::move(items[next++]));
+        merged.push_back(std::move(c));
+    }
+    while (next < items.size()) merged.push_back(std::move(items[next++]));
+    items = std::move(merged);
+    dataset_.deselectedcount = deselected_;
+}
+
 }  // namespace stats

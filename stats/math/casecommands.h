@@ -3,6 +3,10 @@
 // one pass over the case list, undoing the selection and undoing a division.
 #pragma once
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "stats/data/dataset.h"
 
 namespace stats {
@@ -33,5 +37,24 @@ void UndoDivision(tsetup& dataset);
 // otherwise the flag cleared, both groupings freed, every case's combined class 0. The
 // selection marks and the unselected count stay.
 void CancelDivision(tsetup& dataset);
+
+// While one lives the unselected cases are out of the case list (a window that takes every case
+// of the list works on the cases the filter selects, and the unselected count is 0); when it
+// ends they are back at their places, in the order they had, with the count as it was. The
+// cases the list holds then must be the ones it held, in their order.
+class tunselectedaside {
+public:
+    explicit tunselectedaside(tsetup& dataset);
+    ~tunselectedaside();
+    tunselectedaside(const tunselectedaside&) = delete;
+    tunselectedaside& operator=(const tunselectedaside&) = delete;
+
+    int Count() const { return int(aside_.size()); }
+
+private:
+    tsetup& dataset_;
+    int32_t deselected_;
+    std::vector<std::pair<int, std::unique_ptr<tpersoon>>> aside_;  // position, case; ascending
+};
 
 }  // namespace stats

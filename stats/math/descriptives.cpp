@@ -874,10 +874,12 @@ std::string GroupTitle(const tsetup& dataset, int groupindex) {
 std::string GroupVariableName(const tsetup& dataset, int groupnumber) {
     switch (GroupingsOf(dataset)) {
         case 2: {
-            int32_t k = TitleCount(dataset.firstgrouping);
-            if (k <= 0) return std::string();
+            // The order of the descriptions (MakeGroupStatisticsList): the second grouping's
+            // classes vary fastest, so that a name says which description's values it holds.
+            int32_t m = TitleCount(dataset.secondgrouping);
+            if (m <= 0) return std::string();
             int g = groupnumber - 1;
-            return TitleOf(dataset.firstgrouping, g % k) + "_" + TitleOf(dataset.secondgrouping, g / k);
+            return TitleOf(dataset.firstgrouping, g / m) + "_" + TitleOf(dataset.secondgrouping, g % m);
         }
         case 1: return TitleOf(dataset.firstgrouping, groupnumber - 1);
         default: return std::string();

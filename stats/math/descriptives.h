@@ -191,9 +191,10 @@ void UpdateCaseSubgroups(tsetup& dataset);
 // The title of a group: the first grouping's class title, with two groupings followed by a blank
 // and the second grouping's class title (group index = c1 * m + c2).
 std::string GroupTitle(const tsetup& dataset, int groupindex);
-// The name part for a group's values as a new variable (groupnumber from 1): with two groupings
-// the first grouping's title of class (g-1) mod k, "_", the second's of class (g-1) div k, k the
-// first grouping's class count; with one the title of class g-1; not grouped the empty text.
+// The name part for a group's values as a new variable (groupnumber from 1, in the order of
+// MakeGroupStatisticsList): with two groupings the first grouping's title of class (g-1) div m,
+// "_", the second's of class (g-1) mod m, m the second grouping's class count; with one the title
+// of class g-1; not grouped the empty text.
 std::string GroupVariableName(const tsetup& dataset, int groupnumber);
 
 // ---------------------------------------------------------------- sorting values by their bits

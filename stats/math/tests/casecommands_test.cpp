@@ -70,6 +70,24 @@ TEST(CaseCommands, DeleteUnselectedKeepsTheOrderOfTheRest) {
     EXPECT_TRUE(ds->changed);
 }
 
+TEST(CaseCommands, UnselectedCasesGoAsideAndComeBackInTheirPlaces) {
+    for (const std::vector<int>& unselected : {std::vector<int>{}, {1}, {1, 2, 5, 8}, {8}, {3, 4}, {1, 2, 3, 4, 5, 6, 7, 8}}) {
+        auto ds = Numbered(8, unselected);
+        {
+            tunselectedaside aside(*ds);
+            EXPECT_EQ(aside.Count(), int(unselected.size()));
+            EXPECT_EQ(ds->cases->Count(), 8 - int(unselected.size()));
+            EXPECT_EQ(ds->deselectedcount, 0);
+            for (const tpersoon& c : *ds->cases) EXPECT_TRUE(c.selected());
+            for (int u : unselected)
+                for (int n : Numbers(*ds)) EXPECT_NE(n, u);
+        }
+        EXPECT_EQ(Numbers(*ds), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+        EXPECT_EQ(ds->deselectedcount, int(unselected.size()));
+        for (int u : unselected) EXPECT_FALSE((*ds->cases)[u - 1].selected());
+    }
+}
+
 TEST(CaseCommands, SingleRecordCommandsKeepTheCount) {
     auto ds = Numbered(3, {2});
     ToggleCaseSelection(*ds, 1);

@@ -571,11 +571,15 @@ TEST_F(GroupedDescriptives, PairsOfClassesInOrderWithEmptyGroupsMissing) {
     EXPECT_EQ(list[4].object->first, -1);
     EXPECT_EQ(GroupTitle(*ds, 4), "b q");
     EXPECT_EQ(GroupTitle(*ds, 2), "a r");
-    // Group variable names count from 1 with the first grouping inner.
-    EXPECT_EQ(GroupVariableName(*ds, 1), "a_p");
-    EXPECT_EQ(GroupVariableName(*ds, 2), "b_p");
-    EXPECT_EQ(GroupVariableName(*ds, 3), "a_q");
-    EXPECT_EQ(GroupVariableName(*ds, 6), "b_r");
+    // Group variable names count from 1 in the descriptions' order: each names the group whose
+    // description stands at its place (the second grouping inner).
+    for (int g = 1; g <= 6; ++g) {
+        std::string title = list[size_t(g - 1)].text;
+        title[1] = '_';
+        EXPECT_EQ(GroupVariableName(*ds, g), title) << g;
+    }
+    EXPECT_EQ(GroupVariableName(*ds, 2), "a_q");
+    EXPECT_EQ(GroupVariableName(*ds, 4), "b_p");
 }
 
 TEST_F(GroupedDescriptives, TitlesOfOneGroupingAndOfNone) {

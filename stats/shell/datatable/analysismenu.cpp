@@ -14,8 +14,10 @@
 #include "stats/charts/ui/besstaform.h"
 #include "stats/charts/ui/showfrekform.h"
 #include "stats/charts/ui/showhistform.h"
+#include "stats/app/datatablewindows.h"
 #include "stats/data/dataset.h"
 #include "stats/data/grouping.h"
+#include "stats/math/casecommands.h"
 #include "stats/math/entryrules.h"
 #include "stats/shell/datatable/ppnform.h"
 
@@ -144,7 +146,8 @@ const std::vector<tanalysismenuitem>& AnalysisMenuItems() {
          false},
         {"Bulkoutput1", "Bulkcontingencytable1", "Contingency table", &P::Kruistabel2Click, "Kruistabel2Click", false,
          false},
-        {"Data", "Drawmanysamples1", "Draw many samples", nullptr, "Steekproeventrekken1Click", false, true},
+        {"Data", "Drawmanysamples1", "Draw many samples", &P::Steekproeventrekken1Click, "Steekproeventrekken1Click", false,
+         true},
     };
     return items;
 }
@@ -303,6 +306,19 @@ void Tppnform::Centrummaten1Click(QObject*) {
         w->prepareform();
         w->ShowModal();
     });
+}
+
+void Tppnform::Steekproeventrekken1Click(QObject*) {
+    tsetup* ds = DataSet();
+    if (!ds) return;
+    RunAnalysisEntry(AnalysisEntry("Steekproeventrekken1Click", false), [&](std::vector<tvariabele*>&) {
+        // The window samples every case of the list: the ones the filter leaves out wait aside
+        // and come back at their places, also when the window fails.
+        tunselectedaside aside(*ds);
+        OpenDataTableWindow("Steekproeventrekken1Click", this);
+    });
+    show();
+    invalidategrids();
 }
 
 void Tppnform::Frequentietabel1Click(QObject*) {

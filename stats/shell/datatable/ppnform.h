@@ -222,6 +222,8 @@ public:
     void Normalebenadering1Click();
     // "Show all": one variable in the docked panes of the show-all window (chartentries.cpp).
     void Showall1Click(QObject* sender = nullptr);
+    // "Draw many samples" (hidden): the many-samples window on the cases the filter selects.
+    void Steekproeventrekken1Click(QObject* sender = nullptr);
 
 signals:
     // The command of a menu entry whose work lies outside this window's views (file, variable,

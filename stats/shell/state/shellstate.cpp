@@ -9,7 +9,5 @@ int StartCodeCopy = 0;
 int ChosenCode = -2;
 int MenuLevel = 0;
 tsetup* TableDataSet = nullptr;
-std::unique_ptr<tsetup> ManySamplesDataSet;
-std::string CommandLineDataFile;
 
 }  // namespace stats

@@ -8,7 +8,10 @@
 #include <string>
 
 #include "stats/app/moduleregistry.h"
-// PlotDataSet and the save prompt stand lower down, where the chart windows reach them too.
+// PlotDataSet and the save prompt stand lower down, where the chart windows reach them too;
+// ManySamplesDataSet and CommandLineDataFile where the many-samples module reaches them.
+#include "stats/app/documentnames.h"
+#include "stats/data/manysamplesdataset.h"
 #include "stats/data/plotdataset.h"
 #include "stats/output/saveprompt.h"
 
@@ -30,10 +33,6 @@ extern int MenuLevel;
 // The data set the data table was last opened on (not owned); while the data plot runs, the data
 // table's data set put aside for it (none when the table has none).
 extern tsetup* TableDataSet;
-// Data set of the many-samples windows.
-extern std::unique_ptr<tsetup> ManySamplesDataSet;
-// Name of the data file given on the command line; empty once used.
-extern std::string CommandLineDataFile;
 
 // The settings window behind the settings password (the tile menu's settings command).
 void openinstellingen();

@@ -1083,18 +1083,6 @@ void tdeviceform::SpeedButton1Click() {
 
 // ---------------------------------------------------------------- analysis
 
-namespace {
-
-// A copy of the data set made through its stream, as a data-set file would hold it.
-std::unique_ptr<tsetup> CopyThroughStream(tsetup& ds) {
-    stream::MemoryStream m;
-    WriteDataSetStream(ds, m);
-    m.Seek(0);
-    return LoadDataSetStream(m);
-}
-
-}  // namespace
-
 void tdeviceform::SpeedButton7Click() {
     if (!run_.data || !CurrentDataSet || run_.shownvariables.empty()) return;
     tvariabele& v = *run_.shownvariables[0];
@@ -1121,7 +1109,7 @@ void tdeviceform::BitBtn15Click() {
     std::unique_ptr<tcurrentdataset> lent;
     if (ColourPage()) {
         // The ball variables say nothing the per-colour counts do not: the copy goes without them.
-        copy = CopyThroughStream(*CurrentDataSet);
+        copy = CopyDataSet(*CurrentDataSet);
         tvarlist& vars = *copy->variables;
         auto rebuilt = tvarlist::CreateCopy(vars);
         for (int i = 0; i < Pool().ballsatatime && rebuilt->Count() > 0; ++i) rebuilt->Delete(rebuilt->Count() - 1);
@@ -1150,7 +1138,7 @@ void tdeviceform::BitBtn15Click() {
 void tdeviceform::BitBtn5Click() {
     if (!run_.data || !CurrentDataSet) return;
     // The data table works on a copy: what is changed there does not reach the results.
-    std::unique_ptr<tsetup> copy = CopyThroughStream(*CurrentDataSet);
+    std::unique_ptr<tsetup> copy = CopyDataSet(*CurrentDataSet);
     {
         tcurrentdataset lent(copy);
         InvalidateVariableSummaries(*CurrentDataSet);

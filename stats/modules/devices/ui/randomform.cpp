@@ -1051,10 +1051,7 @@ void Ttoevalform::DotplotClick() {
 void Ttoevalform::AnalyzeClick() {
     if (!run_.data || run_.data->cases->Count() == 0) return;
     // The data table works on a copy, without the summaries that are not checked.
-    stream::MemoryStream m;
-    WriteDataSetStream(*run_.data, m);
-    m.Seek(0);
-    std::unique_ptr<tsetup> copy = LoadDataSetStream(m);
+    std::unique_ptr<tsetup> copy = CopyDataSet(*run_.data);
     if (run_.summaries && copy) {
         auto rebuilt = tvarlist::CreateCopy(*copy->variables);
         const bool keep[3] = {CheckBoxSum->isChecked(), CheckBoxMean->isChecked(), CheckBoxSpread->isChecked()};

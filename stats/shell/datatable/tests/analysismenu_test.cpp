@@ -16,6 +16,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
+#include <stdexcept>
 
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
@@ -31,6 +32,7 @@
 #include "stats/choice/multivarform.h"
 #include "stats/charts/ui/showfrekform.h"
 #include "stats/charts/ui/showhistform.h"
+#include "stats/app/datatablewindows.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/eenvarform.h"
 #include "stats/choice/tweevarform.h"
@@ -40,6 +42,7 @@
 #include "stats/math/division.h"
 #include "stats/math/entryrules.h"
 #include "stats/shell/datatable/analysismenu.h"
+#include "stats/app/datatablewindows.h"
 #include "stats/shell/datatable/ppnform.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
@@ -401,6 +404,39 @@ TEST_F(AnalysisMenu, TheHiddenOneFactorEntryOpensTheAnalysisOfVariance) {
     });
     entry->trigger();
     EXPECT_TRUE(seen);
+}
+
+TEST_F(AnalysisMenu, DrawManySamplesOpensItsWindowOnTheSelectedCasesOnly) {
+    Make({{"x", KindReal, {1, 2, 3, 4, 5, 6}}});
+    for (int i : {0, 3, 4}) (*ds().cases)[i].setselected(false);
+    ds().deselectedcount = 3;
+    Open();
+    for (bool fails : {false, true}) {
+        std::vector<double> inside;
+        QWidget* owner = nullptr;
+        RegisterDataTableWindow("Steekproeventrekken1Click", [&](QWidget* o) {
+            owner = o;
+            EXPECT_EQ(ds().deselectedcount, 0);
+            for (const tpersoon& c : *ds().cases) {
+                EXPECT_TRUE(c.selected());
+                inside.push_back(double(CaseReal(Var(0), c)));
+            }
+            if (fails) throw std::runtime_error("window");
+        });
+        // The entry is never offered: only its handler reaches it.
+        ASSERT_FALSE(Action("Drawmanysamples1")->isVisible());
+        if (fails) EXPECT_THROW(w->Steekproeventrekken1Click(), std::runtime_error);
+        else Action("Drawmanysamples1")->trigger();
+        EXPECT_EQ(owner, w.get());
+        EXPECT_EQ(inside, (std::vector<double>{2, 3, 6}));
+        std::vector<double> after;
+        for (const tpersoon& c : *ds().cases) after.push_back(double(CaseReal(Var(0), c)));
+        EXPECT_EQ(after, (std::vector<double>{1, 2, 3, 4, 5, 6}));
+        EXPECT_EQ(ds().deselectedcount, 3);
+        EXPECT_FALSE((*ds().cases)[3].selected());
+        EXPECT_TRUE((*ds().cases)[2].selected());
+    }
+    RegisterDataTableWindow("Steekproeventrekken1Click", nullptr);
 }
 
 TEST_F(AnalysisMenu, TheContingencyEntryChoosesTwoVariablesAndOpensTheWindow) {
