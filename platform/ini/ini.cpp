@@ -14,29 +14,42 @@ namespace ini {
 
 // ---------------------------------------------------------------- reading the text
 
+namespace {
+
+// The part of s without the characters <= ' ' at both ends (rtl::Trim's rule, no copy made).
+std::string_view Trimmed(std::string_view s)
+{
+    size_t b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+    return s.substr(b, e - b);
+}
+
+}  // namespace
+
 IniFile::Line IniFile::Classify(std::string raw, std::string eol)
 {
     Line line;
     line.raw = std::move(raw);
     line.eol = std::move(eol);
-    const std::string t = rtl::Trim(line.raw);
+    const std::string_view t = Trimmed(line.raw);
     if (t.empty() || t[0] == ';')
         return line;  // blank line or comment
     if (t[0] == '[') {
         size_t close = t.find(']');
         line.kind = Line::Section;
-        line.section = rtl::Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+        line.section = std::string(Trimmed(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
         return line;
     }
     size_t eq = t.find('=');
-    if (eq == std::string::npos)
+    if (eq == std::string_view::npos)
         return line;
-    std::string key = rtl::Trim(t.substr(0, eq));
+    const std::string_view key = Trimmed(t.substr(0, eq));
     if (key.empty())
         return line;
     line.kind = Line::Key;
-    line.key = std::move(key);
-    line.value = rtl::Trim(t.substr(eq + 1));
+    line.key = std::string(key);
+    line.value = std::string(Trimmed(t.substr(eq + 1)));
     return line;
 }
 
@@ -48,7 +61,7 @@ void IniFile::Parse(const std::string& text)
     while (start < text.size()) {
         size_t nl = text.find('\n', start);
         if (nl == std::string::npos) {
-            lines_.push_back(Classify(text.substr(start), ""));
+            lines_.push_back(Classify(text.substr(start), std::string()));
             break;
         }
         size_t end = nl;
