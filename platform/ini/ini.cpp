@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <cstdlib>
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
 
 #include <unistd.h>
 
@@ -92,21 +94,62 @@ IniFile IniFile::FromText(const std::string& text)
 
 // ---------------------------------------------------------------- finding
 
-size_t IniFile::FoldedHash::operator()(std::string_view s) const
+namespace {
+
+// Names hashed and compared as SameText compares them, so a look-up folds nothing into a new
+// string.
+struct FoldedHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const
+    {
+        uint64_t h = 14695981039346656037ull;  // FNV-1a over the upper-cased bytes
+        for (char c : s)
+            h = (h ^ rtl::AnsiUpperChar(static_cast<unsigned char>(c))) * 1099511628211ull;
+        return size_t(h);
+    }
+};
+struct FoldedEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return rtl::SameText(a, b); }
+};
+template <class T>
+using FoldedMap = std::unordered_map<std::string, T, FoldedHash, FoldedEqual>;
+
+}  // namespace
+
+struct IniFile::Index {
+    struct Section {
+        int line = -1;          // the section line
+        int afterLastKey = -1;  // the line after its last key
+        FoldedMap<int> keys;    // the first key of each name
+    };
+    FoldedMap<Section> sections;  // the first section of each name
+    size_t indexed = 0;           // lines taken in so far
+    std::string current;          // the section those lines end in
+    bool currentIsFirst = false;  // it is the first of its name
+};
+
+IniFile::IniFile() = default;
+IniFile::~IniFile() = default;
+IniFile::IniFile(const IniFile& other) : lines_(other.lines_), path_(other.path_) {}
+IniFile& IniFile::operator=(const IniFile& other)
 {
-    uint64_t h = 14695981039346656037ull;  // FNV-1a over the upper-cased bytes
-    for (char c : s)
-        h = (h ^ rtl::AnsiUpperChar(static_cast<unsigned char>(c))) * 1099511628211ull;
-    return size_t(h);
+    if (this != &other) {
+        lines_ = other.lines_;
+        path_ = other.path_;
+        DropIndex();
+    }
+    return *this;
 }
+IniFile::IniFile(IniFile&&) noexcept = default;
+void IniFile::DropIndex() { index_.reset(); }
+IniFile& IniFile::operator=(IniFile&&) noexcept = default;
 
 void IniFile::IndexLines() const
 {
-    if (!indexed_) {
-        index_ = Index();
-        indexed_ = true;
-    }
-    Index& ix = index_;
+    if (!index_)
+        index_ = std::make_unique<Index>();
+    Index& ix = *index_;
     for (; ix.indexed < lines_.size(); ++ix.indexed) {
         const Line& line = lines_[ix.indexed];
         const int i = int(ix.indexed);
@@ -119,7 +162,7 @@ void IniFile::IndexLines() const
                 at->second.afterLastKey = i + 1;
             }
         } else if (line.kind == Line::Key && ix.currentIsFirst) {
-            SectionIndex& section = ix.sections.find(ix.current)->second;
+            Index::Section& section = ix.sections.find(ix.current)->second;
             section.keys.try_emplace(line.key, i);
             section.afterLastKey = i + 1;
         }
@@ -129,8 +172,8 @@ void IniFile::IndexLines() const
 int IniFile::FindSection(const std::string& section) const
 {
     IndexLines();
-    const auto s = index_.sections.find(std::string_view(section));
-    return s == index_.sections.end() ? -1 : s->second.line;
+    const auto s = index_->sections.find(std::string_view(section));
+    return s == index_->sections.end() ? -1 : s->second.line;
 }
 
 int IniFile::SectionEnd(int sectionLine) const
@@ -144,8 +187,8 @@ int IniFile::SectionEnd(int sectionLine) const
 int IniFile::FindKey(const std::string& section, const std::string& key, int* afterLastKey) const
 {
     IndexLines();
-    const auto s = index_.sections.find(std::string_view(section));
-    if (s == index_.sections.end())
+    const auto s = index_->sections.find(std::string_view(section));
+    if (s == index_->sections.end())
         return -1;
     const auto k = s->second.keys.find(std::string_view(key));
     if (k != s->second.keys.end())

@@ -6,9 +6,8 @@
 // (Windows-1252 in the settings files); paths are UTF-8.
 #pragma once
 
+#include <memory>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/rtl/rtl.h"
@@ -25,7 +24,12 @@ std::string SavePath(const std::string& path);
 
 class IniFile {
 public:
-    IniFile() = default;
+    IniFile();
+    ~IniFile();
+    IniFile(const IniFile& other);
+    IniFile& operator=(const IniFile& other);
+    IniFile(IniFile&&) noexcept;
+    IniFile& operator=(IniFile&&) noexcept;
     // Reads the file; a missing file gives an empty ini (no error). The path is remembered for
     // UpdateFile. An unreadable existing file, or one above MaxFileBytes, throws stream::io_error.
     static constexpr size_t MaxFileBytes = size_t(16) << 20;
@@ -69,36 +73,15 @@ private:
         enum Kind { Other, Section, Key } kind = Other;
     };
     std::vector<Line> lines_;
-    // Where the first section of each name stands and where its first key of each name stands,
-    // by upper-cased name: settings are read and written a key at a time, and a profile puts
-    // hundreds of keys into a few sections, so a search from the top for each would make reading
-    // and writing them quadratic. Built on first use, extended by lines added at the end, and
-    // dropped by any change that moves lines.
-    // Names hashed and compared as SameText compares them, so a look-up folds nothing into a new
-    // string.
-    struct FoldedHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const;
-    };
-    struct FoldedEqual {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const { return rtl::SameText(a, b); }
-    };
-    struct SectionIndex {
-        int line = -1;          // the section line
-        int afterLastKey = -1;  // the line after its last key
-        std::unordered_map<std::string, int, FoldedHash, FoldedEqual> keys;  // first key of each name
-    };
-    struct Index {
-        std::unordered_map<std::string, SectionIndex, FoldedHash, FoldedEqual> sections;  // first of each name
-        size_t indexed = 0;          // lines taken in so far
-        std::string current;         // the section those lines end in
-        bool currentIsFirst = false; // it is the first of its name
-    };
-    mutable Index index_;
-    mutable bool indexed_ = false;
+    // Where the first section of each name stands and where its first key of each name stands:
+    // settings are read and written a key at a time, and a profile puts hundreds of keys into a
+    // few sections, so a search from the top for each would make reading and writing them
+    // quadratic. Built on first use, extended by lines added at the end, dropped by any change
+    // that moves lines; a copy builds its own.
+    struct Index;
+    mutable std::unique_ptr<Index> index_;
     void IndexLines() const;  // takes in the lines not indexed yet
-    void DropIndex() { indexed_ = false; }
+    void DropIndex();
     std::string path_;
     void Parse(const std::string& text);
     static Line Classify(std::string raw, std::string eol);
