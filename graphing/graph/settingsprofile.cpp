@@ -130,10 +130,18 @@ std::unique_ptr<tinstelobject> tinstelobject::CreateFromIni(const ini::IniFile& 
 
 void tinstelobject::SaveToIni(ini::IniFile& file, int n) const
 {
-    for (const tprofilekey& k : Keys) {
-        const std::string section = ProfileSection(k.section, n);
-        file.WriteString(section, std::string(k.key), WrittenValue(*this, k));
-        if (k.key == KeyBeforeNote) WriteNote(file, section);
+    // Section by section, each in the order of its keys: the file comes out the same as written
+    // key by key (a section's keys stand in the order written, new sections in the order first
+    // written), but keys of the general section written after the axes section no longer push
+    // the whole axes section down one line each.
+    for (const tprofilesection part : {Keys[0].section, Keys[0].section == tprofilesection::C ? tprofilesection::A
+                                                                                                : tprofilesection::C}) {
+        const std::string section = ProfileSection(part, n);
+        for (const tprofilekey& k : Keys) {
+            if (k.section != part) continue;
+            file.WriteString(section, std::string(k.key), WrittenValue(*this, k));
+            if (k.key == KeyBeforeNote) WriteNote(file, section);
+        }
     }
 }
 

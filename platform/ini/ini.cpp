@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <cstdlib>
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
 
 #include <unistd.h>
 
@@ -14,41 +16,54 @@ namespace ini {
 
 // ---------------------------------------------------------------- reading the text
 
+namespace {
+
+// The part of s without the characters <= ' ' at both ends (rtl::Trim's rule, no copy made).
+std::string_view Trimmed(std::string_view s)
+{
+    size_t b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+    return s.substr(b, e - b);
+}
+
+}  // namespace
+
 IniFile::Line IniFile::Classify(std::string raw, std::string eol)
 {
     Line line;
     line.raw = std::move(raw);
     line.eol = std::move(eol);
-    const std::string t = rtl::Trim(line.raw);
+    const std::string_view t = Trimmed(line.raw);
     if (t.empty() || t[0] == ';')
         return line;  // blank line or comment
     if (t[0] == '[') {
         size_t close = t.find(']');
         line.kind = Line::Section;
-        line.section = rtl::Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+        line.section = std::string(Trimmed(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
         return line;
     }
     size_t eq = t.find('=');
-    if (eq == std::string::npos)
+    if (eq == std::string_view::npos)
         return line;
-    std::string key = rtl::Trim(t.substr(0, eq));
+    const std::string_view key = Trimmed(t.substr(0, eq));
     if (key.empty())
         return line;
     line.kind = Line::Key;
-    line.key = std::move(key);
-    line.value = rtl::Trim(t.substr(eq + 1));
+    line.key = std::string(key);
+    line.value = std::string(Trimmed(t.substr(eq + 1)));
     return line;
 }
 
 void IniFile::Parse(const std::string& text)
 {
     lines_.clear();
-    lastSection_ = -1;
+    DropIndex();
     size_t start = 0;
     while (start < text.size()) {
         size_t nl = text.find('\n', start);
         if (nl == std::string::npos) {
-            lines_.push_back(Classify(text.substr(start), ""));
+            lines_.push_back(Classify(text.substr(start), std::string()));
             break;
         }
         size_t end = nl;
@@ -79,15 +94,86 @@ IniFile IniFile::FromText(const std::string& text)
 
 // ---------------------------------------------------------------- finding
 
+namespace {
+
+// Names hashed and compared as SameText compares them, so a look-up folds nothing into a new
+// string.
+struct FoldedHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const
+    {
+        uint64_t h = 14695981039346656037ull;  // FNV-1a over the upper-cased bytes
+        for (char c : s)
+            h = (h ^ rtl::AnsiUpperChar(static_cast<unsigned char>(c))) * 1099511628211ull;
+        return size_t(h);
+    }
+};
+struct FoldedEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return rtl::SameText(a, b); }
+};
+template <class T>
+using FoldedMap = std::unordered_map<std::string, T, FoldedHash, FoldedEqual>;
+
+}  // namespace
+
+struct IniFile::Index {
+    struct Section {
+        int line = -1;          // the section line
+        int afterLastKey = -1;  // the line after its last key
+        FoldedMap<int> keys;    // the first key of each name
+    };
+    FoldedMap<Section> sections;  // the first section of each name
+    size_t indexed = 0;           // lines taken in so far
+    std::string current;          // the section those lines end in
+    bool currentIsFirst = false;  // it is the first of its name
+};
+
+IniFile::IniFile() = default;
+IniFile::~IniFile() = default;
+IniFile::IniFile(const IniFile& other) : lines_(other.lines_), path_(other.path_) {}
+IniFile& IniFile::operator=(const IniFile& other)
+{
+    if (this != &other) {
+        lines_ = other.lines_;
+        path_ = other.path_;
+        DropIndex();
+    }
+    return *this;
+}
+IniFile::IniFile(IniFile&&) noexcept = default;
+void IniFile::DropIndex() { index_.reset(); }
+IniFile& IniFile::operator=(IniFile&&) noexcept = default;
+
+void IniFile::IndexLines() const
+{
+    if (!index_)
+        index_ = std::make_unique<Index>();
+    Index& ix = *index_;
+    for (; ix.indexed < lines_.size(); ++ix.indexed) {
+        const Line& line = lines_[ix.indexed];
+        const int i = int(ix.indexed);
+        if (line.kind == Line::Section) {
+            ix.current = line.section;
+            const auto [at, added] = ix.sections.try_emplace(line.section);
+            ix.currentIsFirst = added;
+            if (added) {
+                at->second.line = i;
+                at->second.afterLastKey = i + 1;
+            }
+        } else if (line.kind == Line::Key && ix.currentIsFirst) {
+            Index::Section& section = ix.sections.find(ix.current)->second;
+            section.keys.try_emplace(line.key, i);
+            section.afterLastKey = i + 1;
+        }
+    }
+}
+
 int IniFile::FindSection(const std::string& section) const
 {
-    if (lastSection_ >= 0 && size_t(lastSection_) < lines_.size() && lines_[size_t(lastSection_)].kind == Line::Section &&
-        rtl::SameText(lines_[size_t(lastSection_)].section, section))
-        return lastSection_;
-    for (size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].kind == Line::Section && rtl::SameText(lines_[i].section, section))
-            return lastSection_ = int(i);
-    return -1;
+    IndexLines();
+    const auto s = index_->sections.find(std::string_view(section));
+    return s == index_->sections.end() ? -1 : s->second.line;
 }
 
 int IniFile::SectionEnd(int sectionLine) const
@@ -100,20 +186,15 @@ int IniFile::SectionEnd(int sectionLine) const
 
 int IniFile::FindKey(const std::string& section, const std::string& key, int* afterLastKey) const
 {
-    int s = FindSection(section);
-    if (s < 0)
+    IndexLines();
+    const auto s = index_->sections.find(std::string_view(section));
+    if (s == index_->sections.end())
         return -1;
-    // One pass to the section's end: a profile is written a key at a time into long sections.
-    int after = s + 1;
-    for (size_t i = size_t(s) + 1; i < lines_.size() && lines_[i].kind != Line::Section; ++i) {
-        if (lines_[i].kind != Line::Key)
-            continue;
-        if (rtl::SameText(lines_[i].key, key))
-            return int(i);
-        after = int(i) + 1;
-    }
+    const auto k = s->second.keys.find(std::string_view(key));
+    if (k != s->second.keys.end())
+        return k->second;
     if (afterLastKey)
-        *afterLastKey = after;
+        *afterLastKey = s->second.afterLastKey;
     return -1;
 }
 
@@ -161,22 +242,20 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
         if (line.value == value)
             return;  // unchanged: the line stays exactly as it was
         line = Classify(line.key + "=" + value, line.eol);
-        if (line.kind == Line::Section)
-            lastSection_ = -1;  // a key that reads as a section line makes one
+        if (line.kind != Line::Key)
+            DropIndex();  // a key that reads as another kind of line now
         return;
     }
     const std::string eol = NewLineEnd();
     Line added = Classify(key + "=" + value, eol);
-    if (added.kind == Line::Section)
-        lastSection_ = -1;
     if (afterLastKey >= 0) {
         // After the section's last key, so blank lines and comments before the next section stay.
         const int at = afterLastKey;
         if (lines_[size_t(at - 1)].eol.empty())
             lines_[size_t(at - 1)].eol = eol;
+        if (size_t(at) != lines_.size())
+            DropIndex();  // the lines after it move
         lines_.insert(lines_.begin() + at, std::move(added));
-        if (at <= lastSection_)
-            ++lastSection_;
         return;
     }
     if (!lines_.empty() && lines_.back().eol.empty())
@@ -235,7 +314,7 @@ void IniFile::EraseSection(const std::string& section)
     // Every section of that name goes, with all its lines up to the next section.
     for (int s = FindSection(section); s >= 0; s = FindSection(section)) {
         lines_.erase(lines_.begin() + s, lines_.begin() + SectionEnd(s));
-        lastSection_ = -1;
+        DropIndex();
     }
 }
 
@@ -243,7 +322,7 @@ void IniFile::DeleteKey(const std::string& section, const std::string& key)
 {
     for (int k = FindKey(section, key); k >= 0; k = FindKey(section, key)) {
         lines_.erase(lines_.begin() + k);
-        lastSection_ = -1;
+        DropIndex();
     }
 }
 

@@ -6,6 +6,7 @@
 // (Windows-1252 in the settings files); paths are UTF-8.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,12 @@ std::string SavePath(const std::string& path);
 
 class IniFile {
 public:
-    IniFile() = default;
+    IniFile();
+    ~IniFile();
+    IniFile(const IniFile& other);
+    IniFile& operator=(const IniFile& other);
+    IniFile(IniFile&&) noexcept;
+    IniFile& operator=(IniFile&&) noexcept;
     // Reads the file; a missing file gives an empty ini (no error). The path is remembered for
     // UpdateFile. An unreadable existing file, or one above MaxFileBytes, throws stream::io_error.
     static constexpr size_t MaxFileBytes = size_t(16) << 20;
@@ -67,9 +73,15 @@ private:
         enum Kind { Other, Section, Key } kind = Other;
     };
     std::vector<Line> lines_;
-    // The line of the section FindSection found last, the first of its name: writing a profile
-    // puts hundreds of keys into a few sections, and each would otherwise search from the top.
-    mutable int lastSection_ = -1;
+    // Where the first section of each name stands and where its first key of each name stands:
+    // settings are read and written a key at a time, and a profile puts hundreds of keys into a
+    // few sections, so a search from the top for each would make reading and writing them
+    // quadratic. Built on first use, extended by lines added at the end, dropped by any change
+    // that moves lines; a copy builds its own.
+    struct Index;
+    mutable std::unique_ptr<Index> index_;
+    void IndexLines() const;  // takes in the lines not indexed yet
+    void DropIndex();
     std::string path_;
     void Parse(const std::string& text);
     static Line Classify(std::string raw, std::string eol);

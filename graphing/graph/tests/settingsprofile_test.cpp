@@ -191,6 +191,24 @@ TEST(SettingsProfile, WrittenInFileOrderAndReadBack)
     EXPECT_EQ(f.Text(), text);
 }
 
+// Into a file that holds the axes section already, before another section: the general
+// section is made at the end with every general key in order, the axes keys follow the one
+// already there, and nothing else moves.
+TEST(SettingsProfile, WrittenAroundSectionsTheFileHoldsAlready)
+{
+    ini::IniFile f = ini::IniFile::FromText("[ALGEMEEN]\r\naantal=1\r\n[AXIS_0]\r\nold=1\r\n[other]\r\nq=2\r\n");
+    tinstelobject().SaveToIni(f, 0);
+    EXPECT_EQ(f.ReadSections(), (std::vector<std::string>{"ALGEMEEN", "AXIS_0", "other", "CU_0"}));
+    std::vector<std::string> axes = Words(AxesKeys);
+    axes.insert(axes.begin(), "old");
+    EXPECT_EQ(f.ReadSection("AXIS_0"), axes);
+    EXPECT_EQ(f.ReadSection("CU_0"), Words(GeneralKeys));
+    EXPECT_EQ(f.ReadSection("other"), std::vector<std::string>{"q"});
+    const std::string text = f.Text();
+    EXPECT_EQ(text.rfind("[ALGEMEEN]\r\naantal=1\r\n[AXIS_0]\r\nold=1\r\nvbx1=", 0), 0u);
+    EXPECT_NE(text.find("eenheidy_arab=\r\n[other]\r\nq=2\r\n[CU_0]\r\n"), std::string::npos);
+}
+
 TEST(SettingsProfile, RealsWrittenWithACommaReadWithAPoint)
 {
     const char saved = rtl::DecimalSeparator();

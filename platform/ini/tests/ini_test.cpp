@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/stream/stream.h"
@@ -220,6 +221,42 @@ TEST(Ini, EraseSectionAndDeleteKey)
     f.DeleteKey("nothing", "k");
     f.EraseSection("nothing");
     EXPECT_EQ(f.Text(), "[b]\r\nk=4\r\n");
+}
+
+// Every answer of a file changed step by step is the answer of its text read afresh: writes at
+// the end, inside a section, of new sections, over keys, deletions and sections of one name
+// twice, with keys before any section.
+TEST(Ini, AnswersAfterEveryChangeAreThoseOfTheTextReadAgain)
+{
+    ini::IniFile f = ini::IniFile::FromText("stray=1\r\n[a]\r\nk=1\r\n\r\n[B]\r\nk=2\r\n[A]\r\nk=3\r\nz=4\r\n");
+    const std::vector<std::pair<std::string, std::string>> asked = {
+        {"a", "k"}, {"A", "z"}, {"b", "K"}, {"b", "new"}, {"a", "new"}, {"c", "k"}, {"c", "m"}, {"", "stray"}, {"d", "[e"}};
+    const std::vector<std::function<void(ini::IniFile&)>> steps = {
+        [](ini::IniFile& g) { g.WriteString("b", "new", "at the end"); },
+        [](ini::IniFile& g) { g.WriteString("a", "new", "inside, before the blank line"); },
+        [](ini::IniFile& g) { g.WriteString("A", "k", "over the first"); },
+        [](ini::IniFile& g) { g.WriteString("c", "k", "a new section"); },
+        [](ini::IniFile& g) { g.WriteString("C", "M", "appended to it"); },
+        [](ini::IniFile& g) { g.DeleteKey("a", "K"); },
+        [](ini::IniFile& g) { g.WriteString("a", "k", "again"); },
+        [](ini::IniFile& g) { g.WriteString("d", "[e", "a key that reads as a section"); },
+        [](ini::IniFile& g) { g.WriteString("d", "[e", "twice"); },
+        [](ini::IniFile& g) { g.EraseSection("b"); },
+        [](ini::IniFile& g) { g.WriteString("b", "k", "b comes back"); },
+    };
+    for (size_t n = 0; n < steps.size(); ++n) {
+        steps[n](f);
+        const ini::IniFile fresh = ini::IniFile::FromText(f.Text());
+        for (const auto& [section, key] : asked) {
+            EXPECT_EQ(f.ReadString(section, key, "?"), fresh.ReadString(section, key, "?")) << n << " " << section << key;
+            EXPECT_EQ(f.SectionExists(section), fresh.SectionExists(section)) << n << " " << section;
+        }
+        EXPECT_EQ(f.ReadSections(), fresh.ReadSections()) << n;
+        EXPECT_EQ(f.ReadSection("a"), fresh.ReadSection("a")) << n;
+    }
+    EXPECT_EQ(f.ReadString("a", "new", ""), "inside, before the blank line");
+    EXPECT_EQ(f.ReadString("a", "k", ""), "again");
+    EXPECT_EQ(f.ReadString("C", "m", ""), "appended to it");
 }
 
 TEST_F(IniFiles, MissingFileIsAnEmptyIni)
