@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "common/frame/hintset.h"
 #include "common/frame/titlepanel.h"
 #include "platform/codec/codec.h"
@@ -120,8 +122,6 @@ TcournotForm::TcournotForm(QWidget* parent, tcournotdesign design) : QDialog(par
     Splitter1->setStretchFactor(1, 54);
     Splitter2->setStretchFactor(0, 41);
     Splitter2->setStretchFactor(1, 59);
-    Splitter1->setSizes({46, 54});
-    Splitter2->setSizes({41, 59});
 
     hints = new common::thintset(this);
 
@@ -163,6 +163,13 @@ void TcournotForm::prepareform() {
 
 void TcournotForm::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    if (!shown_) {
+        // The bars where the design has them: at 46 % of the width and 41 % of the height.
+        shown_ = true;
+        const int across = std::max(Splitter1->width(), 100), down = std::max(Splitter2->height(), 100);
+        Splitter1->setSizes({across * 46 / 100, across - across * 46 / 100});
+        Splitter2->setSizes({down * 41 / 100, down - down * 41 / 100});
+    }
     // The paint boxes have their final sizes only now.
     if (prepared_) {
         tekenaanbod();

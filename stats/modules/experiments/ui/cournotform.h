@@ -133,6 +133,7 @@ private:
     tcournotviews views_;
     canvas::tbitmap supplypicture_{50, 50}, productionpicture_{50, 50};
     bool prepared_ = false;
+    bool shown_ = false;
 };
 
 // The launcher: the window made, prepared and shown modally; it frees itself when it closes.
