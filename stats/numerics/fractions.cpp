@@ -196,18 +196,22 @@ void tbreuk::SetText(const std::string& text)
     displaytext = text;
 }
 
+std::string PlainFractionText(const tbreuk& f)
+{
+    // The sign stays at the digits, as the integer texts write it.
+    if (f.denominator == 1)
+        return rtl::IntToStr(f.numerator);
+    if (f.denominator != 0)
+        return rtl::IntToStr(f.numerator) + "/" + rtl::IntToStr(f.denominator);
+    return f.inputtext;
+}
+
 void tbreuk::MakeText(bool aspercentage)
 {
     if (aspercentage) {
         displaytext = FormatRealTrim(1, value * 100) + " %";
     } else if (exact && Edition().plainfractiontext) {
-        // The sign stays at the digits, as the integer texts write it.
-        if (denominator == 1)
-            displaytext = rtl::IntToStr(numerator);
-        else if (denominator != 0)
-            displaytext = rtl::IntToStr(numerator) + "/" + rtl::IntToStr(denominator);
-        else
-            displaytext = inputtext;
+        displaytext = PlainFractionText(*this);
     } else if (!exact) {
         displaytext = FormatRealTrim(3, value);
     } else if (denominator == 1) {

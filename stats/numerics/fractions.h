@@ -76,6 +76,10 @@ public:
 void ParseFractionOrPercent(const std::string& text, bool& valid, int32_t& numerator, extended& value,
                             std::string& inputtext, bool& percentage, bool& exact, int32_t& denominator);
 
+// An exact number with the sign at the digits, as formulas write it: "4", "-2", "-8/3" (the
+// input text for a denominator of 0). MakeText writes it so under the edition's plain texts.
+std::string PlainFractionText(const tbreuk& f);
+
 // Euclid's algorithm; the result takes the sign the remainders give (callers take its absolute
 // value); (0, 0) gives 0.
 int32_t GreatestCommonDivisor(int32_t a, int32_t b);

@@ -21,6 +21,18 @@ void tbitmapbox::resizeEvent(QResizeEvent*) {
     if (OnResize) OnResize();
 }
 
+void tbitmapbox::mousePressEvent(QMouseEvent* e) {
+    if (OnMouseDown) OnMouseDown(e);
+}
+
+void tbitmapbox::mouseMoveEvent(QMouseEvent* e) {
+    if (OnMouseMove) OnMouseMove(e);
+}
+
+void tbitmapbox::mouseReleaseEvent(QMouseEvent* e) {
+    if (OnMouseUp) OnMouseUp(e);
+}
+
 void FitPicture(canvas::tbitmap& picture, const QWidget& box) {
     const int width = std::max(box.width(), 50), height = std::max(box.height(), 50);
     if (picture.Width() != width || picture.Height() != height) picture.SetSize(width, height);

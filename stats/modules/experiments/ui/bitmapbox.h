@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <functional>
 
+class QMouseEvent;
+
 #include "platform/canvas/canvas.h"
 
 namespace stats {
@@ -13,10 +15,15 @@ class tbitmapbox : public QWidget {
 public:
     tbitmapbox(QWidget* parent, const char* name, const canvas::tbitmap& picture);
     std::function<void()> OnResize;
+    // The mouse in the window's hands (a window that follows the pointer turns mouse tracking on).
+    std::function<void(QMouseEvent*)> OnMouseDown, OnMouseMove, OnMouseUp;
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     const canvas::tbitmap& picture_;
