@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,7 @@
 #include "graphing/graph/profilelist.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
+#include "graphing/graph/ui/formulakeys.h"
 #include "graphing/graph/ui/frame1.h"
 #include "graphing/modules/diffeq/ui/defdvform.h"
 #include "graphing/modules/diffeq/ui/dvform.h"
@@ -424,6 +426,39 @@ TEST_F(FirstOrderWindows, HandSegmentsAreDrawnAndDeleted) {
         w.DeleteSegments1->trigger();
         EXPECT_TRUE(w.hand.empty());
     });
+}
+
+// The palette is the shared key pad: digits and commands, the variable key typing the variable
+// chosen now, and the template paste with "Paste" enabled only while a template is chosen.
+TEST_F(FirstOrderWindows, DialogPaletteAndTemplatePaste) {
+    currentFirstOrderModel = tdvobject::Create();
+    Tdefdvform d;
+    ASSERT_NE(d.Keypad, nullptr);
+    for (const char* name : {"key7", "plusbutton", "tbutton", "ybutton", "clearbutton"})
+        EXPECT_NE(d.Keypad->findChild<QPushButton*>(name), nullptr) << name;
+    d.Formule1->SetFunctie(CreateFunctieFromText("", nullptr));
+    auto key = [&](const char* name) { d.Keypad->findChild<QPushButton*>(name)->click(); };
+    key("key7");
+    key("maalbutton");
+    d.RadioButton2->setChecked(true);
+    key("tbutton");
+    key("plusbutton");
+    key("ybutton");
+    EXPECT_EQ(FormulaText(*d.Formule1->EditTree()).value_or(""), "7*x+y");
+    EXPECT_EQ(d.FunctionBox->itemText(0), "Functions");
+    EXPECT_FALSE(d.PasteButton->isEnabled());
+    key("clearbutton");
+    d.FunctionBox->setCurrentIndex(d.FunctionBox->findText("sqrt(  )"));
+    ASSERT_TRUE(d.PasteButton->isEnabled());
+    d.PasteButton->click();
+    key("key2");
+    EXPECT_EQ(FormulaText(*d.Formule1->EditTree()).value_or(""), "sqrt (2)");
+    key("clearbutton");
+    d.FunctionBox->setCurrentIndex(d.FunctionBox->findText("bin( ; )"));
+    d.PasteButton->click();
+    EXPECT_EQ(FormulaText(*d.Formule1->EditTree()).value_or(""), "bin ( ; )");
+    d.FunctionBox->setCurrentIndex(0);
+    EXPECT_FALSE(d.PasteButton->isEnabled());
 }
 
 TEST_F(FirstOrderWindows, EquationDisplayLeadsWithTheFraction) {
