@@ -238,6 +238,7 @@ void Tdefdvform::preparerenform() {
     tbutton->setText(Q(a.xname));
     const bool ltr = ActiveProfile().left_to_right;
     Keypad->SetPasteVisible(ltr);
+    Formule1->setLayoutDirection(ltr ? Qt::LeftToRight : Qt::RightToLeft);
     Formule1->RelayoutFormula();
     Formule1->update();
     LabelBox->update();
