@@ -615,18 +615,20 @@ undefined:
 // The prepared road: straight code (no jumps, calls, tables, nested code or separators) turned
 // once into steps whose stack heights were checked when they were made, and in which a number or
 // variable pushed just before a two-operand operation (or the two numbers before a power) is
-// read by that operation itself. It computes every value with the same operations in the same
+// read by that operation itself, and a value pushed just before a one-operand operation or a
+// power of numbers is pushed with that operation applied. It computes every value with the same operations in the same
 // order as the step-by-step run, in extended precision, so its results are those of that run
 // bit for bit; it only saves the checks and the dispatches.
-enum : uint16_t { PushStep = 256, FusedStep = 257, EndStep = 257 + 256 };
+enum : uint16_t { PushStep = 256, FusedStep = 257, EndStep = FusedStep + 256, PushedStep = EndStep + 1 };
 // Where a pushed value comes from: x, the second and third variables, e and pi, the formula's
 // numbers.
 enum : uint8_t { FromX, From102, From103, FromFixed, FromConstants };
 
 struct tstep {
     uint16_t code;
-    uint8_t source = 0;  // a push or fused operand; the denominator's slot of a fused power
-    uint8_t index = 0;   // within the source; the numerator's slot of a fused power
+    uint8_t source = 0;  // of a pushed or fused operand
+    uint8_t index = 0;   // within the source
+    uint8_t q = 0, p = 0;  // the number slots of a fused power's denominator and numerator
 };
 
 struct troad {
@@ -695,7 +697,10 @@ void Prepare(const std::string& code, troad& r)
             r.steps.push_back(s);
             ++depth;
         } else if (IsUnary(op)) {
-            r.steps.push_back({op});
+            if (pushed(1))
+                r.steps.back().code = uint16_t(PushedStep + op);
+            else
+                r.steps.push_back({op});
         } else if (IsBinary(op)) {
             if (pushed(1))
                 r.steps.back().code = uint16_t(FusedStep + op);
@@ -707,7 +712,12 @@ void Prepare(const std::string& code, troad& r)
                 r.steps.back().source == FromConstants) {
                 const uint8_t q = r.steps[r.steps.size() - 2].index, p = r.steps.back().index;
                 r.steps.resize(r.steps.size() - 2);
-                r.steps.push_back({uint16_t(FusedStep + 183), q, p});
+                if (pushed(1))  // the base too
+                    r.steps.back().code = uint16_t(PushedStep + 183);
+                else
+                    r.steps.push_back({uint16_t(FusedStep + 183)});
+                r.steps.back().q = q;
+                r.steps.back().p = p;
             } else {
                 r.steps.push_back({op});
             }
@@ -784,12 +794,29 @@ const troad& RoadOf(const tfunctie& f)
         tos = b;                                   \
         break;                                     \
     }
+#define PUSHED_CASE(c)                          \
+    case PushedStep + c:                        \
+        st[top++] = tos;                        \
+        tos = sources[s->source][s->index];     \
+        if (!Unary<c>(tos))                     \
+            goto undefined;                     \
+        break;
             COMPUTING_CASES
             BINARY_OPS(FUSED_CASE)
+            UNARY_OPS(PUSHED_CASE)
 #undef FUSED_CASE
+#undef PUSHED_CASE
         case FusedStep + 183: {
-            extended p = k[s->index];
-            if (!Ternary<183>(tos, k[s->source], p))
+            extended p = k[s->p];
+            if (!Ternary<183>(tos, k[s->q], p))
+                goto undefined;
+            tos = p;
+            break;
+        }
+        case PushedStep + 183: {
+            st[top++] = tos;
+            extended p = k[s->p];
+            if (!Ternary<183>(sources[s->source][s->index], k[s->q], p))
                 goto undefined;
             tos = p;
             break;
