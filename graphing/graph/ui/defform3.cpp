@@ -163,11 +163,8 @@ void Tdefform3::CreateControls()
     ybutton = Keypad->AddTextKey("ybutton", QStringLiteral("y"), [this] { return axes ? axes->yname : std::string("y"); },
                                  7, 2);
     isbutton = Keypad->AddTextKey("isbutton", QStringLiteral("="), [] { return std::string("="); }, 7, 3);
-    auto* clear = new QPushButton(QStringLiteral("C"), Keypad);
-    clear->setObjectName(QStringLiteral("clearbutton"));
+    QPushButton* clear = Keypad->AddButton("clearbutton", QStringLiteral("C"), 8, 0);
     clear->setToolTip(QStringLiteral("Clear formula"));
-    clear->setGeometry(Keypad->Cell(8, 0));
-    clear->setFocusPolicy(Qt::NoFocus);
     connect(clear, &QPushButton::clicked, this, &Tdefform3::ClearClick);
     ListBox1 = Keypad->AddTemplateList(QRect(330, 8, 150, 90), QRect(486, 8, 66, 26), "ListBox1", "Button2");
     Button2 = Keypad->pastebutton();

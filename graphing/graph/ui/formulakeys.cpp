@@ -12,16 +12,27 @@
 
 namespace graphing {
 
-QPushButton* MakeFormulaKey(QWidget* parent, std::function<Tformule*()> editor, const tformulakey& key,
-                            const QRect& geometry)
+namespace {
+
+// A key as the pads show them: bold Arial, never taking the focus from the editor.
+QPushButton* KeyButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
 {
-    auto* b = new QPushButton(QString::fromUtf8(key.caption), parent);
-    b->setObjectName(QString::fromLatin1(key.name));
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(geometry);
     b->setFocusPolicy(Qt::NoFocus);
     QFont f(QStringLiteral("Arial"));
     f.setBold(true);
     b->setFont(f);
+    return b;
+}
+
+}  // namespace
+
+QPushButton* MakeFormulaKey(QWidget* parent, std::function<Tformule*()> editor, const tformulakey& key,
+                            const QRect& geometry)
+{
+    QPushButton* b = KeyButton(parent, key.name, QString::fromUtf8(key.caption), geometry);
     if (key.hint)
         b->setToolTip(QString::fromLatin1(key.hint));
     const std::string text = key.text ? key.text : "";
@@ -74,15 +85,18 @@ QPushButton* tformulakeypad::AddKey(const tformulakey& key, int column, int row)
     return b;
 }
 
+QPushButton* tformulakeypad::AddButton(const char* name, const QString& caption, int column, int row)
+{
+    QPushButton* b = KeyButton(this, name, caption, Cell(column, row));
+    Placed(column, row);
+    return b;
+}
+
 QPushButton* tformulakeypad::AddTextKey(const char* name, const QString& caption, std::function<std::string()> text,
                                         int column, int row)
 {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(Cell(column, row));
-    b->setFocusPolicy(Qt::NoFocus);
+    QPushButton* b = AddButton(name, caption, column, row);
     connect(b, &QPushButton::clicked, this, [this, text = std::move(text)] { TypeAndFocus(text()); });
-    Placed(column, row);
     return b;
 }
 

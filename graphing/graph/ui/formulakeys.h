@@ -53,6 +53,8 @@ public:
     // the dialog is open (its caption is the dialog's to set).
     QPushButton* AddTextKey(const char* name, const QString& caption, std::function<std::string()> text, int column,
                             int row);
+    // A key of the dialog's own action in a cell.
+    QPushButton* AddButton(const char* name, const QString& caption, int column, int row);
     QRect Cell(int column, int row) const;
 
     // Template paste from a list (the graphs' dialog): an entry that carries a name-table entry

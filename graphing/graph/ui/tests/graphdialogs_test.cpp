@@ -235,6 +235,9 @@ TEST_F(FormulaDialog, KeysStandOnTheSharedPad)
     EXPECT_EQ(key("key7")->geometry(), QRect(0, 0, 38, 28));
     EXPECT_EQ(key("pibutton")->geometry(), QRect(7 * 42, 32, 38, 28));
     EXPECT_EQ(key("clearbutton")->geometry(), QRect(8 * 42, 0, 38, 28));
+    // Every key lies inside the pad, which would clip it otherwise.
+    for (QPushButton* b : d->Keypad->findChildren<QPushButton*>())
+        EXPECT_TRUE(QRect(QPoint(0, 0), d->Keypad->size()).contains(b->geometry())) << b->objectName().toStdString();
     d->Formule1->SetFunctie(CreateFunctieFromText("", nullptr));
     key("key7")->click();
     key("maalbutton")->click();

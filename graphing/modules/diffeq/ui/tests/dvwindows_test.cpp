@@ -437,6 +437,8 @@ TEST_F(FirstOrderWindows, DialogPaletteAndTemplatePaste) {
     ASSERT_NE(d.Keypad, nullptr);
     for (const char* name : {"key7", "plusbutton", "tbutton", "ybutton", "clearbutton"})
         EXPECT_NE(d.Keypad->findChild<QPushButton*>(name), nullptr) << name;
+    for (QPushButton* b : d.Keypad->findChildren<QPushButton*>())
+        EXPECT_TRUE(QRect(QPoint(0, 0), d.Keypad->size()).contains(b->geometry())) << b->objectName().toStdString();
     d.Formule1->SetFunctie(CreateFunctieFromText("", nullptr));
     auto key = [&](const char* name) { d.Keypad->findChild<QPushButton*>(name)->click(); };
     key("key7");
