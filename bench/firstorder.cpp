@@ -3,13 +3,16 @@
 // rebuild of the picture (grid direction field, a family of four, 20 stored runs of 1000 steps
 // recomputed, or kept from the rebuild before under the same slope formula, as at a resize or a
 // zoom), each set beside a yardstick: a plain copy of the picture to the paint box, and the
-// same Runge-Kutta steps in plain long double. The goal is 16 ms, one screen refresh.
+// same Runge-Kutta steps in plain long double. The goal is 16 ms, one screen refresh. The slope
+// evaluations alone are set beside the same function in plain long double.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "bench/medians.h"
 #include "bench/picturecopy.h"
@@ -73,6 +76,43 @@ void BM_PlainRungeKutta(benchmark::State& state) {
     }
 }
 
+// The slope alone: the 160 000 evaluations of those steps, through the formula evaluator and
+// as the plain function, at the points the steps visit.
+constexpr int SlopePoints = 160000;
+std::vector<std::pair<long double, long double>> SlopeArguments() {
+    std::vector<std::pair<long double, long double>> points;
+    points.reserve(SlopePoints);
+    for (int i = 0; i < SlopePoints; ++i) points.push_back({-4.0L + i * (8.0L / SlopePoints), 3.0L - i * (6.0L / SlopePoints)});
+    return points;
+}
+
+void BM_SlopeEvaluator(benchmark::State& state) {
+    auto m = Model();
+    const auto points = SlopeArguments();
+    for (auto _ : state) {
+        long double sum = 0;
+        for (const auto& [t, y] : points) {
+            long double s = 0;
+            SlopeAt(*m->slope, t, y, s);
+            sum += s;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void BM_PlainSlope(benchmark::State& state) {
+    const auto points = SlopeArguments();
+    auto f = [](long double t, long double y) { return t - y * y / 4; };
+    for (auto _ : state) {
+        long double sum = 0;
+        for (const auto& [t, y] : points) {
+            benchmark::DoNotOptimize(y);
+            sum += f(t, y);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
 void BM_FastCycle(benchmark::State& state) {
     auto m = Model();
     tdvpicture p;
@@ -122,6 +162,8 @@ void BM_RebuildNewSlope(benchmark::State& state) {
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_PlainRungeKutta)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_SlopeEvaluator)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_PlainSlope)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_FastCycle)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_Rebuild)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_RebuildNewSlope)->Unit(benchmark::kMillisecond)->Repetitions(5);
@@ -145,5 +187,7 @@ int main(int argc, char** argv) {
         reporter.Line(l.what, l.ours, l.reference, nullptr);
         reporter.GoalLine(l.what, l.ours, 16);
     }
+    // What the evaluator costs of the rebuild after a new slope: no goal of its own.
+    reporter.Line("160 000 slope evaluations", "BM_SlopeEvaluator", "BM_PlainSlope", nullptr);
     return 0;
 }

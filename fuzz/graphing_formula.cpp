@@ -1,9 +1,11 @@
 // Compile-and-evaluate: any formula text is compiled as the graph model compiles it and the code
-// is run at a few points; the constant evaluation of the number edit reads the same text.
+// is run at a few points, on the evaluator's prepared road and step by step, which must agree to
+// the last bit; the constant evaluation of the number edit reads the same text.
 // The first byte picks the switches and a domain restriction.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "graphing/formula/evaluate.h"
@@ -46,11 +48,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             f->constants[size_t(i)] = 0.5L * i;
     // The points share one budget, as the points of a plot do.
     graphing::tworkbudget plot(graphing::tworkbudget::PerEvaluation);
+    graphing::Variable102 = (options & 2) ? 1.5L : 0;
+    graphing::Variable103 = (options & 4) ? -0.25L : 0;
     for (extended x : {-3.0L, -1.0L, 0.0L, 0.5L, 1.0L, 2.0L, 1e6L}) {
         bool eok;
+        graphing::tworkbudget same = plot;
         const extended v = graphing::EvaluateFunctie(*f, eok, x, &plot);
         if (eok ? !(v == v && v <= 1e10L && v >= -1e10L) : v != graphing::MissingValue)
             std::abort();  // defined results are finite and within the limit, undefined ones 1e100
+        // The prepared road of straight code gives what the step-by-step run gives, bit for bit.
+        bool sok;
+        const extended w = graphing::EvaluateFunctieStepwise(*f, sok, x, &same);
+        if (sok != eok || std::memcmp(&v, &w, 10) != 0)
+            std::abort();
     }
     return 0;
 }

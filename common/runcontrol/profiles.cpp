@@ -215,12 +215,16 @@ trunprofile SecondOrderRunProfile() {
     trunprofile p = CurvelloFamily(1000, 10);
     p.startmode = ModeNormal;
     p.keyshowsbutton = false;
+    p.tickwaitsforstep = true;
     return p;
 }
 
 trunprofile SimultaneousRunProfile() {
     trunprofile p = CurvelloFamily(1000, 50);
     p.startmode = ModeNormal;
+    // Its tick only let pending messages through while a step was busy; as nothing here runs a
+    // nested round of messages, such a tick does nothing.
+    p.tickwaitsforstep = true;
     return p;
 }
 

@@ -187,7 +187,16 @@ void SimulationRunControl::onderbrbuttonClick() {
 void SimulationRunControl::Step(bool draw) {
     ++stepcount;
     ++stepssincemark;
-    if (actions_.step) actions_.step(draw);
+    if (actions_.step) {
+        // Restored on the way out however the step leaves.
+        struct tunder {
+            bool& flag;
+            const bool was;
+            ~tunder() { flag = was; }
+        } under{stepping_, stepping_};
+        stepping_ = true;
+        actions_.step(draw);
+    }
     Changed();
 }
 
@@ -248,6 +257,7 @@ void SimulationRunControl::Timer1Timer() {
     }
     if (profile_.tickunlesspaused ? runstate_ == StatePaused : runstate_ != StateRunning) return;
     if (profile_.tickwaitsforanimation && timer2_.enabled) return;
+    if (profile_.tickwaitsforstep && stepping_) return;
     if (actions_.canstep && !actions_.canstep()) return;
     if (speedmode_ == ModeFast && profile_.catchup == trunprofile::OwedCatchUp) {
         OwedCatchUpTick();

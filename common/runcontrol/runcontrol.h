@@ -73,6 +73,10 @@ struct trunprofile {
     bool stopswitchesclockoff = true;  // false: Stop leaves Timer1 as it is; its ticks are ignored
     bool tickunlesspaused = false;     // a tick also steps while waiting for Next (only a pause halts it)
     bool tickwaitsforanimation = false;  // no tick step while Timer2 runs
+    // A tick that comes while the window's step is still under way (a message it shows lets the
+    // clock's messages through) does nothing: never a step within a step, and never a nested
+    // round of the messages either.
+    bool tickwaitsforstep = false;
 
     // The speed button of the current mode acts as Interrupt/Continue/Next; while no run goes
     // it does so only when this is set.
@@ -246,6 +250,7 @@ public:
     void SetTimer1(bool on);
     void SetIdleInstalled(bool on);
     bool idleinstalled() const { return idle_; }
+    bool stepping() const { return stepping_; }
 
 private:
     trunprofile profile_;
@@ -257,6 +262,7 @@ private:
     bool activated_ = false;
     bool idle_ = false;
     bool batching_ = false;  // DoPendingSteps is performing the draws of an experiment
+    bool stepping_ = false;  // the window's step is under way
     tbar bar_;
     ttimer timer1_, timer2_;
 

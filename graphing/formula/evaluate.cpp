@@ -1,6 +1,9 @@
 #include "graphing/formula/evaluate.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 #include <utility>
 
 #include "graphing/formula/fastmath.h"
@@ -118,6 +121,234 @@ extended PowerByRepeatedSquaring(extended a, uint64_t n)
     }
     return r;
 }
+
+// The operations that only compute: each takes its operands (a below b below c on the stack,
+// the last one also receiving the result) and gives false where the value is undefined. Both
+// the step-by-step run and the prepared road below use them, so that they compute alike.
+#define UNARY_OPS(X)                                                                                       \
+    X(135) X(136) X(137) X(138) X(139) X(140) X(141) X(142) X(143) X(144) X(145) X(146) X(147) X(148) X(149) \
+        X(150) X(151) X(152) X(153) X(154) X(155) X(156) X(157) X(158) X(168) X(177) X(186) X(189)
+#define BINARY_OPS(X)                                                                                      \
+    X(128) X(129) X(130) X(131) X(182) X(200) X(132) X(184) X(159) X(162) X(164) X(165) X(166) X(167) X(172) \
+        X(173) X(174) X(187) X(190) X(201)
+#define TERNARY_OPS(X) X(176) X(183) X(188)
+
+template <int Op>
+[[gnu::always_inline]] inline bool Unary(extended& tos)
+{
+    if constexpr (Op == 135) {
+        tos = std::atan(tos);
+    } else if constexpr (Op == 136) {
+        tos = Pi / 2 - std::atan(tos);
+    } else if constexpr (Op == 137) {
+        tos = std::fabs(tos);
+    } else if constexpr (Op >= 138 && Op <= 141) {
+        const extended p = FastExp(tos), m = FastExp(-tos);
+        if (!std::isfinite(p) || !std::isfinite(m))
+            return false;
+        if constexpr (Op == 138)
+            tos = (p - m) * 0.5L;
+        else if constexpr (Op == 139)
+            tos = (p + m) * 0.5L;
+        else if constexpr (Op == 140)
+            tos = (p - m) / (p + m);
+        else
+            tos = (p + m) / (p - m);
+        return std::isfinite(tos);
+    } else if constexpr (Op == 142) {
+        tos = 1 / FastSin(tos);
+        return std::isfinite(tos);
+    } else if constexpr (Op == 143) {
+        tos = 1 / FastCos(tos);
+        return std::isfinite(tos);
+    } else if constexpr (Op == 144) {
+        tos = FastSin(tos);
+    } else if constexpr (Op == 145) {
+        tos = FastCos(tos);
+    } else if constexpr (Op == 146) {
+        tos = FastSin(tos) / FastCos(tos);
+        return std::isfinite(tos);
+    } else if constexpr (Op == 147) {
+        tos = FastCos(tos) / FastSin(tos);
+        return std::isfinite(tos);
+    } else if constexpr (Op == 148) {
+        tos = FastExp(tos);
+        return std::isfinite(tos);
+    } else if constexpr (Op == 149) {
+        if (tos <= 0)
+            return false;
+        tos = std::log(tos);
+    } else if constexpr (Op == 150) {
+        if (tos <= 0)
+            return false;
+        tos = std::log(tos) * ReciprocalLn10;
+    } else if constexpr (Op == 151) {
+        if (tos < 0)
+            return false;
+        tos = std::sqrt(tos);
+    } else if constexpr (Op == 152) {
+        tos *= tos;
+        return std::isfinite(tos);
+    } else if constexpr (Op == 153) {
+        tos = Blancmange(tos);
+    } else if constexpr (Op == 154) {
+        tos = tos > 0 ? 1 : (tos < 0 ? -1 : 0);
+    } else if constexpr (Op == 155) {
+        const extended t = std::trunc(tos);
+        tos = t > tos ? t - 1 : t;
+    } else if constexpr (Op == 156) {
+        const extended X = tos;
+        if (std::fabs(X) > 1)
+            return false;
+        tos = X == 1 ? Pi / 2 : (X == -1 ? -Pi / 2 : std::atan(X / std::sqrt(1 - X * X)));
+    } else if constexpr (Op == 157) {
+        const extended X = tos;
+        if (std::fabs(X) > 1)
+            return false;
+        if (X == 0) {
+            tos = Pi / 2;
+        } else {
+            extended t = std::atan(std::sqrt(1 - X * X) / X);
+            if (X < 0)
+                t += Pi;
+            tos = t;
+        }
+    } else if constexpr (Op == 158) {
+        tos = -tos;
+    } else if constexpr (Op == 168) {
+        tos = tos == 0 ? 1 : 0;
+    } else if constexpr (Op == 177) {
+        tos = IsRationalTest(tos, RationalTolerance, RationalLimit);
+    } else if constexpr (Op == 186) {
+        bool gok;
+        const extended g = LnGamma(gok, tos + 1);
+        if (!gok)
+            return false;
+        tos = std::exp(g);
+        return std::isfinite(tos);
+    } else {
+        static_assert(Op == 189);
+        tos = 1 - NormalTail(tos);
+    }
+    return true;
+}
+
+// a is the value below the top, b the top; x the formula's variable (for the domain
+// restriction).
+template <int Op>
+[[gnu::always_inline]] inline bool Binary(extended a, extended& b, extended x)
+{
+    if constexpr (Op == 128) {
+        b = a - b;
+        return std::isfinite(b);
+    } else if constexpr (Op == 129) {
+        b = a + b;
+        return std::isfinite(b);
+    } else if constexpr (Op == 130) {
+        b = a * b;
+        return std::isfinite(b);
+    } else if constexpr (Op == 131 || Op == 182 || Op == 200) {
+        if (b == 0)
+            return false;
+        b = a / b;
+        return std::isfinite(b);
+    } else if constexpr (Op == 132 || Op == 184) {
+        bool pok;
+        const extended v = PowerChecked(pok, a, b);
+        if (!pok)
+            return false;
+        b = v;
+    } else if constexpr (Op == 159) {  // the domain restriction
+        if (x > b || x < a)
+            return false;
+        b = 1;
+    } else if constexpr (Op == 162) {
+        b = a == b ? 1 : 0;
+    } else if constexpr (Op == 164) {
+        b = a > b ? 1 : 0;
+    } else if constexpr (Op == 165) {
+        b = a < b ? 1 : 0;
+    } else if constexpr (Op == 166) {
+        b = (a != 0 && b != 0) ? 1 : 0;
+    } else if constexpr (Op == 167) {
+        b = (a != 0 || b != 0) ? 1 : 0;
+    } else if constexpr (Op == 172) {
+        b = a <= b ? 1 : 0;
+    } else if constexpr (Op == 173) {
+        b = a >= b ? 1 : 0;
+    } else if constexpr (Op == 174) {
+        b = a != b ? 1 : 0;
+    } else if constexpr (Op == 187) {
+        bool bok;
+        const extended v = Binomial(bok, a, b);
+        if (!bok)
+            return false;
+        b = v;
+    } else if constexpr (Op == 190) {
+        const extended A = a, B = b;
+        if (B <= 0 || A < 0 || A == 0 || A == 1)  // base 0 or 1: ln 0 and ln 1 = 0 below the line
+            return false;
+        b = std::log(B) / std::log(A);
+        return std::isfinite(b);
+    } else {
+        static_assert(Op == 201);
+        bool pok;
+        const extended v = PowerChecked(pok, b, 1 / a);
+        if (!pok)
+            return false;
+        b = v;
+    }
+    return true;
+}
+
+template <int Op>
+[[gnu::always_inline]] inline bool Ternary(extended a, extended b, extended& c)
+{
+    if constexpr (Op == 176) {
+        c = IsRationalTest(a, b, c);
+    } else if constexpr (Op == 183) {  // base, denominator, numerator
+        const extended q = b, p = c, base = a;
+        if (q == 1 && p == 2) {  // the square, by far the most common power
+            c = base * base;
+            return std::isfinite(c);
+        }
+        if (!(std::fabs(q) <= INT32_MAX && std::fabs(p) <= INT32_MAX))
+            return false;
+        bool pok;
+        const extended v =
+            RationalPower(int32_t(WholeToInt(std::rint(p))), int32_t(WholeToInt(std::rint(q))), pok, base);
+        if (!pok)
+            return false;
+        c = v;
+    } else {
+        static_assert(Op == 188);
+        const extended X = a, m = b, s = c;
+        c = std::exp(-(X - m) * (X - m) / (2 * s * s)) / (s * std::sqrt(2 * Pi));
+        return std::isfinite(c);
+    }
+    return true;
+}
+
+// The cases of those operations in a switch over the operation, on the stack of a run: the top in
+// tos, the values below it in st[0 .. top - 1]; an undefined value jumps to the run's undefined.
+#define UNARY_CASE(c)       \
+    case c:                 \
+        if (!Unary<c>(tos)) \
+            goto undefined; \
+        break;
+#define BINARY_CASE(c)                       \
+    case c:                                  \
+        if (!Binary<c>(st[top - 1], tos, x)) \
+            goto undefined;                  \
+        --top;                               \
+        break;
+#define TERNARY_CASE(c)                                 \
+    case c:                                             \
+        if (!Ternary<c>(st[top - 2], st[top - 1], tos)) \
+            goto undefined;                             \
+        top -= 2;                                       \
+        break;
+#define COMPUTING_CASES UNARY_OPS(UNARY_CASE) BINARY_OPS(BINARY_CASE) TERNARY_OPS(TERNARY_CASE)
 
 extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, extended x);
 
@@ -286,40 +517,7 @@ extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, ex
         case 103:
             PUSH(Variable103);
             break;
-        case 128:
-            tos = SECOND - tos;
-            --top;
-            FINITE(tos);
-            break;
-        case 129:
-            tos = SECOND + tos;
-            --top;
-            FINITE(tos);
-            break;
-        case 130:
-            tos = SECOND * tos;
-            --top;
-            FINITE(tos);
-            break;
-        case 131:
-        case 182:
-        case 200:
-            if (tos == 0)
-                UNDEFINED;
-            tos = SECOND / tos;
-            --top;
-            FINITE(tos);
-            break;
-        case 132:
-        case 184: {
-            bool pok;
-            const extended v = PowerChecked(pok, SECOND, tos);
-            if (!pok)
-                UNDEFINED;
-            tos = v;
-            --top;
-            break;
-        }
+            COMPUTING_CASES
         case 133:
         case 134: {
             const int n = separators;
@@ -333,142 +531,8 @@ extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, ex
             separators -= n;
             break;
         }
-        case 135:
-            tos = std::atan(tos);
-            break;
-        case 136:
-            tos = Pi / 2 - std::atan(tos);
-            break;
-        case 137:
-            tos = std::fabs(tos);
-            break;
-        case 138:
-        case 139:
-        case 140:
-        case 141: {
-            const extended p = FastExp(tos), m = FastExp(-tos);
-            FINITE(p);
-            FINITE(m);
-            switch (op) {
-            case 138: tos = (p - m) * 0.5L; break;
-            case 139: tos = (p + m) * 0.5L; break;
-            case 140: tos = (p - m) / (p + m); break;
-            default: tos = (p + m) / (p - m); break;
-            }
-            FINITE(tos);
-            break;
-        }
-        case 142:
-            tos = 1 / FastSin(tos);
-            FINITE(tos);
-            break;
-        case 143:
-            tos = 1 / FastCos(tos);
-            FINITE(tos);
-            break;
-        case 144:
-            tos = FastSin(tos);
-            break;
-        case 145:
-            tos = FastCos(tos);
-            break;
-        case 146:
-            tos = FastSin(tos) / FastCos(tos);
-            FINITE(tos);
-            break;
-        case 147:
-            tos = FastCos(tos) / FastSin(tos);
-            FINITE(tos);
-            break;
-        case 148:
-            tos = FastExp(tos);
-            FINITE(tos);
-            break;
-        case 149:
-            if (tos <= 0)
-                UNDEFINED;
-            tos = std::log(tos);
-            break;
-        case 150:
-            if (tos <= 0)
-                UNDEFINED;
-            tos = std::log(tos) * ReciprocalLn10;
-            break;
-        case 151:
-            if (tos < 0)
-                UNDEFINED;
-            tos = std::sqrt(tos);
-            break;
-        case 152:
-            tos *= tos;
-            FINITE(tos);
-            break;
-        case 153:
-            tos = Blancmange(tos);
-            break;
-        case 154:
-            tos = tos > 0 ? 1 : (tos < 0 ? -1 : 0);
-            break;
-        case 155: {
-            const extended t = std::trunc(tos);
-            tos = t > tos ? t - 1 : t;
-            break;
-        }
-        case 156: {
-            const extended X = tos;
-            if (std::fabs(X) > 1)
-                UNDEFINED;
-            tos = X == 1 ? Pi / 2 : (X == -1 ? -Pi / 2 : std::atan(X / std::sqrt(1 - X * X)));
-            break;
-        }
-        case 157: {
-            const extended X = tos;
-            if (std::fabs(X) > 1)
-                UNDEFINED;
-            if (X == 0) {
-                tos = Pi / 2;
-            } else {
-                extended t = std::atan(std::sqrt(1 - X * X) / X);
-                if (X < 0)
-                    t += Pi;
-                tos = t;
-            }
-            break;
-        }
-        case 158:
-            tos = -tos;
-            break;
-        case 159:  // the domain restriction
-            if (x > tos || x < SECOND)
-                UNDEFINED;
-            tos = 1;
-            --top;
-            break;
-        case 162:
-            tos = SECOND == tos ? 1 : 0;
-            --top;
-            break;
         case 163:
             PUSH(E);
-            break;
-        case 164:
-            tos = SECOND > tos ? 1 : 0;
-            --top;
-            break;
-        case 165:
-            tos = SECOND < tos ? 1 : 0;
-            --top;
-            break;
-        case 166:
-            tos = (SECOND != 0 && tos != 0) ? 1 : 0;
-            --top;
-            break;
-        case 167:
-            tos = (SECOND != 0 || tos != 0) ? 1 : 0;
-            --top;
-            break;
-        case 168:
-            tos = tos == 0 ? 1 : 0;
             break;
         case 170: {  // conditional jump: a false condition skips the then-branch
             if (pc + 1 >= length)
@@ -490,25 +554,6 @@ extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, ex
                 UNDEFINED;
             break;
         }
-        case 172:
-            tos = SECOND <= tos ? 1 : 0;
-            --top;
-            break;
-        case 173:
-            tos = SECOND >= tos ? 1 : 0;
-            --top;
-            break;
-        case 174:
-            tos = SECOND != tos ? 1 : 0;
-            --top;
-            break;
-        case 176:
-            tos = IsRationalTest(THIRD, SECOND, tos);
-            top -= 2;
-            break;
-        case 177:
-            tos = IsRationalTest(tos, RationalTolerance, RationalLimit);
-            break;
         case 178:
         case 179: {
             // Layout: arguments, code, L, the function's code, code; the function is evaluated
@@ -541,70 +586,6 @@ extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, ex
         case 181:
             ++separators;
             break;
-        case 183: {  // base, denominator, numerator
-            const extended q = SECOND, p = tos, base = THIRD;
-            extended v;
-            if (q == 1 && p == 2) {  // the square, by far the most common power
-                v = base * base;
-                FINITE(v);
-            } else {
-                if (!(std::fabs(q) <= INT32_MAX && std::fabs(p) <= INT32_MAX))
-                    UNDEFINED;
-                bool pok;
-                v = RationalPower(int32_t(WholeToInt(std::rint(p))), int32_t(WholeToInt(std::rint(q))), pok, base);
-                if (!pok)
-                    UNDEFINED;
-            }
-            top -= 2;
-            tos = v;
-            break;
-        }
-        case 186: {
-            bool gok;
-            const extended g = LnGamma(gok, tos + 1);
-            if (!gok)
-                UNDEFINED;
-            tos = std::exp(g);
-            FINITE(tos);
-            break;
-        }
-        case 187: {
-            bool bok;
-            const extended v = Binomial(bok, SECOND, tos);
-            if (!bok)
-                UNDEFINED;
-            tos = v;
-            --top;
-            break;
-        }
-        case 188: {
-            const extended X = THIRD, m = SECOND, s = tos;
-            tos = std::exp(-(X - m) * (X - m) / (2 * s * s)) / (s * std::sqrt(2 * Pi));
-            top -= 2;
-            FINITE(tos);
-            break;
-        }
-        case 189:
-            tos = 1 - NormalTail(tos);
-            break;
-        case 190: {
-            const extended A = SECOND, B = tos;
-            if (B <= 0 || A < 0 || A == 0 || A == 1)  // base 0 or 1: ln 0 and ln 1 = 0 below the line
-                UNDEFINED;
-            tos = std::log(B) / std::log(A);
-            --top;
-            FINITE(tos);
-            break;
-        }
-        case 201: {
-            bool pok;
-            const extended v = PowerChecked(pok, tos, 1 / SECOND);
-            if (!pok)
-                UNDEFINED;
-            tos = v;
-            --top;
-            break;
-        }
         case 204:
             return TableLookup(f, ok, x);
         default:
@@ -631,9 +612,242 @@ undefined:
     return MissingValue;
 }
 
+// The prepared road: straight code (no jumps, calls, tables, nested code or separators) turned
+// once into steps whose stack heights were checked when they were made, and in which a number or
+// variable pushed just before a two-operand operation (or the two numbers before a power) is
+// read by that operation itself, and a value pushed just before a one-operand operation or a
+// power of numbers is pushed with that operation applied. It computes every value with the same operations in the same
+// order as the step-by-step run, in extended precision, so its results are those of that run
+// bit for bit; it only saves the checks and the dispatches.
+enum : uint16_t { PushStep = 256, FusedStep = 257, EndStep = FusedStep + 256, PushedStep = EndStep + 1 };
+// Where a pushed value comes from: x, the second and third variables, e and pi, the formula's
+// numbers.
+enum : uint8_t { FromX, From102, From103, FromFixed, FromConstants };
+
+struct tstep {
+    uint16_t code;
+    uint8_t source = 0;  // of a pushed or fused operand
+    uint8_t index = 0;   // within the source
+    uint8_t q = 0, p = 0;  // the number slots of a fused power's denominator and numerator
+};
+
+struct troad {
+    std::string code;  // what the steps were made from
+    std::vector<tstep> steps;
+    int maxconstant = 0;  // the highest number slot the code reads
+    bool usable = false;
+};
+
+bool IsUnary(uint8_t op)
+{
+    switch (op) {
+#define LIST_CASE(c) case c:
+        UNARY_OPS(LIST_CASE)
+        return true;
+    default:
+        return false;
+    }
+}
+bool IsBinary(uint8_t op)
+{
+    switch (op) {
+        BINARY_OPS(LIST_CASE)
+        return true;
+    default:
+        return false;
+    }
+}
+bool IsTernary(uint8_t op)
+{
+    switch (op) {
+        TERNARY_OPS(LIST_CASE)
+#undef LIST_CASE
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Prepare(const std::string& code, troad& r)
+{
+    r.code = code;
+    r.steps.clear();
+    r.maxconstant = 0;
+    r.usable = false;
+    int depth = 0;
+    auto pushed = [&r](size_t back) {
+        return r.steps.size() >= back && r.steps[r.steps.size() - back].code == PushStep;
+    };
+    for (size_t pc = 0; pc < code.size(); ++pc) {
+        const uint8_t op = uint8_t(code[pc]);
+        if (op == 0)
+            break;
+        if (depth < Limits.low[op] || depth > Limits.high[op])
+            return;  // undefined at this operation: the step-by-step run says so
+        if ((op >= 1 && op <= 31) || op == 100 || op == 102 || op == 103 || op == 163 || op == 180) {
+            tstep s{PushStep};
+            if (op <= 31) {
+                s.source = FromConstants;
+                s.index = op;
+                r.maxconstant = std::max(r.maxconstant, int(op));
+            } else {
+                s.source = op == 100 ? FromX : op == 102 ? From102 : op == 103 ? From103 : FromFixed;
+                s.index = op == 180 ? 1 : 0;
+            }
+            r.steps.push_back(s);
+            ++depth;
+        } else if (IsUnary(op)) {
+            if (pushed(1))
+                r.steps.back().code = uint16_t(PushedStep + op);
+            else
+                r.steps.push_back({op});
+        } else if (IsBinary(op)) {
+            if (pushed(1))
+                r.steps.back().code = uint16_t(FusedStep + op);
+            else
+                r.steps.push_back({op});
+            --depth;
+        } else if (IsTernary(op)) {
+            if (op == 183 && pushed(2) && pushed(1) && r.steps[r.steps.size() - 2].source == FromConstants &&
+                r.steps.back().source == FromConstants) {
+                const uint8_t q = r.steps[r.steps.size() - 2].index, p = r.steps.back().index;
+                r.steps.resize(r.steps.size() - 2);
+                if (pushed(1))  // the base too
+                    r.steps.back().code = uint16_t(PushedStep + 183);
+                else
+                    r.steps.push_back({uint16_t(FusedStep + 183)});
+                r.steps.back().q = q;
+                r.steps.back().p = p;
+            } else {
+                r.steps.push_back({op});
+            }
+            depth -= 2;
+        } else {
+            return;  // for the step-by-step run
+        }
+    }
+    if (depth != 1)
+        return;
+    r.steps.push_back({EndStep});
+    r.usable = true;
+}
+
+// The comparison of the slot's code with the formula's at every evaluation, in words rather
+// than through the library call: most codes are a few words long.
+[[gnu::always_inline]] inline bool SameCode(const std::string& a, const std::string& b)
+{
+    const size_t n = a.size();
+    if (n != b.size())
+        return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t u, v;
+        std::memcpy(&u, p + i, 8);
+        std::memcpy(&v, q + i, 8);
+        if (u != v)
+            return false;
+    }
+    for (; i < n; ++i)
+        if (p[i] != q[i])
+            return false;
+    return true;
+}
+
+// The road of a formula, made again when its code is not what the road was made from. A formula
+// keeps its slot while nothing else lands there, so that a solver or plot that evaluates one
+// formula many times prepares it once.
+const troad& RoadOf(const tfunctie& f)
+{
+    static troad roads[64];
+    troad& r = roads[(uintptr_t(&f) * 0x9E3779B97F4A7C15ull) >> 58];
+    if (!SameCode(r.code, f.code))
+        Prepare(f.code, r);
+    return r;
+}
+
+[[gnu::always_inline]] inline extended RunRoad(const tfunctie& f, const troad& r, bool& ok, extended x)
+{
+    ok = f.domainfrom <= x && x <= f.domainto;  // false for not-a-number too
+    if (!ok || !std::isfinite(x))
+        return ok = false, MissingValue;
+    if (f.integerdomain && x != std::rint(x))
+        return ok = false, MissingValue;
+    static constexpr extended fixed[2] = {E, Pi};
+    const extended* k = f.constants.data();
+    const extended* const sources[5] = {&x, &Variable102, &Variable103, fixed, k};
+    extended st[StackSlots];
+    extended tos = 0;
+    int top = 0;
+    for (const tstep* s = r.steps.data();; ++s) {
+        switch (s->code) {
+        case PushStep:
+            st[top++] = tos;
+            tos = sources[s->source][s->index];
+            break;
+#define FUSED_CASE(c)                              \
+    case FusedStep + c: {                          \
+        extended b = sources[s->source][s->index]; \
+        if (!Binary<c>(tos, b, x))                 \
+            goto undefined;                        \
+        tos = b;                                   \
+        break;                                     \
+    }
+#define PUSHED_CASE(c)                          \
+    case PushedStep + c:                        \
+        st[top++] = tos;                        \
+        tos = sources[s->source][s->index];     \
+        if (!Unary<c>(tos))                     \
+            goto undefined;                     \
+        break;
+            COMPUTING_CASES
+            BINARY_OPS(FUSED_CASE)
+            UNARY_OPS(PUSHED_CASE)
+#undef FUSED_CASE
+#undef PUSHED_CASE
+        case FusedStep + 183: {
+            extended p = k[s->p];
+            if (!Ternary<183>(tos, k[s->q], p))
+                goto undefined;
+            tos = p;
+            break;
+        }
+        case PushedStep + 183: {
+            st[top++] = tos;
+            extended p = k[s->p];
+            if (!Ternary<183>(sources[s->source][s->index], k[s->q], p))
+                goto undefined;
+            tos = p;
+            break;
+        }
+        case EndStep:
+            if (!(std::fabs(tos) <= Limit))
+                goto undefined;
+            return tos;
+        default:  // not made by Prepare
+            goto undefined;
+        }
+    }
+undefined:
+    ok = false;
+    return MissingValue;
+}
+
 }  // namespace
 
 extended EvaluateFunctie(const tfunctie& f, bool& ok, extended x, tworkbudget* budget)
+{
+    // Outside other evaluations nothing is charged, and straight code takes the prepared road.
+    if (nesting == 0) {
+        const troad& r = RoadOf(f);
+        if (r.usable && size_t(r.maxconstant) < f.constants.size())
+            return RunRoad(f, r, ok, x);
+    }
+    return EvaluateFunctieStepwise(f, ok, x, budget);
+}
+
+extended EvaluateFunctieStepwise(const tfunctie& f, bool& ok, extended x, tworkbudget* budget)
 {
     Outermost bounds(budget);
     return Run(f, reinterpret_cast<const uint8_t*>(f.code.data()), f.code.size(), ok, x);

@@ -47,6 +47,9 @@ private:
 // arithmetic exception, a result beyond 1e10, a bound of the work reached) gives ok false and
 // 1e100. A shared budget bounds the work of this evaluation together with the others it serves.
 extended EvaluateFunctie(const tfunctie& f, bool& ok, extended x, tworkbudget* shared = nullptr);
+// The same value computed one byte-code operation at a time, never on the prepared road that
+// EvaluateFunctie takes for straight code: what that road must agree with bit for bit.
+extended EvaluateFunctieStepwise(const tfunctie& f, bool& ok, extended x, tworkbudget* shared = nullptr);
 // The values at n points in one call: y[i] and ok[i] as EvaluateFunctie gives them for x[i].
 // The plotters hand their samples over in blocks through it, so that a road built for many
 // points at once serves them without changing their walk.

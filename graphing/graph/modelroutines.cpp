@@ -1,7 +1,9 @@
 #include "graphing/graph/modelroutines.h"
 
 #include "graphing/graph/axes.h"
+#include "graphing/graph/numberformat.h"
 #include "graphing/graph/programvalues.h"
+#include "graphing/graph/settingsprofile.h"
 
 namespace graphing {
 
@@ -80,6 +82,22 @@ std::unique_ptr<teditnode> BuildFractionEquals(const std::string& numerator, con
     CreateChildNode(EditText, fraction, denominator);
     CreateChildNode(EditText, root.get(), " = ");
     return root;
+}
+
+bool ProfileRightToLeft() { return !ActiveProfile().left_to_right; }
+
+std::string ReadingText(const std::string& text)
+{
+    if (!ProfileRightToLeft())
+        return text;
+    std::string reversed;
+    ReverseText(text, reversed);
+    return reversed;
+}
+
+std::string FunctionLabel(const std::string& name, const std::string& arguments)
+{
+    return ProfileRightToLeft() ? name + ")" + arguments + "(=" : name + "(" + arguments + ")=";
 }
 
 const std::array<extended, 81>& PowersOfTen()

@@ -24,6 +24,14 @@ void DrawAxesPreview(canvas::tcanvas& c, const t_assen& axes);
 // The caller owns it.
 std::unique_ptr<teditnode> BuildFractionEquals(const std::string& numerator, const std::string& denominator);
 
+// Texts composed for the reading direction of the active settings profile. With its
+// left_to_right off a text is reversed as ReverseText reverses number texts (a leading "-"
+// staying in front), and a function label keeps its order with its brackets mirrored ("f(t)="
+// becomes "f)t(="), as a formula display that reads right to left shows them.
+bool ProfileRightToLeft();
+std::string ReadingText(const std::string& text);
+std::string FunctionLabel(const std::string& name, const std::string& arguments);
+
 // 10^p for p = -40 .. 40, read from the texts "1E<p>" so that each is the nearest real.
 const std::array<extended, 81>& PowersOfTen();
 inline extended PowerOfTen(int p) { return PowersOfTen()[size_t(p + 40)]; }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -476,6 +477,38 @@ TEST(StudyWindows, IdleSteppingOnlyInFastWhileInstalled) {
     EXPECT_FALSE(w.c.running());
     EXPECT_FALSE(w.c.idleinstalled());
     EXPECT_FALSE(w.c.doidle());
+}
+
+// A step that shows a message lets the clock's ticks through: in the second-order and
+// simultaneous windows they do nothing until it returns, the first-order window steps within it
+// as before; a tick after the step steps again.
+TEST(StudyWindows, ATickWhileTheStepIsBusy) {
+    const struct {
+        trunprofile profile;
+        int inner;  // steps the tick within the step makes
+    } cases[] = {{SecondOrderRunProfile(), 0}, {SimultaneousRunProfile(), 0}, {FirstOrderRunProfile(), 1}};
+    for (const auto& k : cases) {
+        tfakewindow w(k.profile);
+        int depth = 0, deepest = 0;
+        bool busy = false;
+        w.c.actions().step = [&](bool) {
+            ++w.steps;
+            ++depth;
+            deepest = std::max(deepest, depth);
+            busy = w.c.stepping();
+            if (depth == 1 && w.steps == 2) w.c.Timer1Timer();  // the tick the message lets through
+            --depth;
+        };
+        w.c.startsimuleren();  // the first step
+        EXPECT_EQ(w.steps, 1);
+        EXPECT_TRUE(busy);
+        w.c.Timer1Timer();  // the second, with a tick inside
+        EXPECT_EQ(w.steps, 2 + k.inner);
+        EXPECT_EQ(deepest, 1 + k.inner);
+        EXPECT_FALSE(w.c.stepping());
+        w.c.Timer1Timer();
+        EXPECT_EQ(w.steps, 3 + k.inner);
+    }
 }
 
 TEST(RunSeed, ATestSeedGivesTheSameStepsTwice) {

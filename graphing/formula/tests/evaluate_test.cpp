@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "graphing/formula/evaluate.h"
 #include "graphing/formula/fastmath.h"
@@ -245,6 +246,98 @@ TEST(Evaluator, EdgeCases)
         else
             EXPECT_EQ(v, 1e100L) << c.text;
     }
+}
+
+// Straight formulas take a prepared road; it must give what the step-by-step run gives, to the
+// last bit and in the same cases undefined, for every operation, fused or not.
+TEST(Evaluator, PreparedRoadAgreesBitForBit)
+{
+    const char* texts[] = {
+        "x", "y", "u", "pi", "e", "3", "x-y", "y-x", "x+y*2", "x*y", "x/y", "x/(y-1)", "2/x", "x^2", "y^2/4",
+        "t-y^2/4", "x^3-2x^2+x-7", "x^y", "x^(1/3)", "(-8)^(1/3)", "x^-2", "2^x", "x^0.5", "y^x",
+        "arctan x", "arccot x", "|x|", "sinh x", "cosh x", "tanh x", "coth x", "cosec x", "sec x", "sin x",
+        "cos x", "tan x", "cot x", "exp x", "e^x", "ln x", "log x", "sqrt x", "bl x", "sgn x", "int x",
+        "arcsin x", "arccos x", "-x", "rat(x)", "fac(x)", "bin(5;x)", "bin(x;2)", "norm(x;0;1)", "cnorm(x)", "_nlog(2;x)",
+        "_nlog(x;8)", "_nwortel(3;x)", "x^2*sin(x)+exp(-x/3)", "sin(x)*cos(y)+u", "1/(x*x-y*y)", "e^(x*x)",
+        "(x+y)*(x-y)/(x^2+1)", "x^2^2",
+    };
+    const extended xs[] = {0, 1, -1, 0.5L, -0.5L, 2, -2, 3.25L, -7, 1e-12L, 1e5L, -1e5L, 100, 3000};
+    const extended ys[] = {0, 1, -2.5L, 0.75L};
+    for (const char* text : texts) {
+        auto f = CreateFunctieFromText(text, nullptr);
+        tcompileoptions o;
+        o.second = "y";
+        o.third = "u";
+        o.vertical = "";
+        std::string error;
+        ASSERT_TRUE(f->Compile(o, error)) << text << ": " << error;
+        for (extended y : ys)
+            for (extended x : xs) {
+                Variable102 = y;
+                Variable103 = 2 * y + 1;
+                bool ok1 = true, ok2 = true;
+                const extended a = EvaluateFunctie(*f, ok1, x);
+                const extended b = EvaluateFunctieStepwise(*f, ok2, x);
+                EXPECT_EQ(ok1, ok2) << text << " at " << double(x) << ", " << double(y);
+                EXPECT_EQ(std::memcmp(&a, &b, 10), 0) << text << " at " << double(x) << ", " << double(y) << ": "
+                                                      << double(a) << " and " << double(b);
+            }
+    }
+    Variable102 = Variable103 = 0;
+}
+
+// The road follows the formula object: new code under the same object, new numbers under the same
+// code, a domain, and code no road can take (stack faults, jumps, an unknown byte, numbers missing).
+TEST(Evaluator, PreparedRoadFollowsChanges)
+{
+    auto f = Formula("x^2+1");
+    bool ok;
+    EXPECT_EQ(EvaluateFunctie(*f, ok, 3), 10);
+    f->constants[3] = 5;  // the added 1; the code stays
+    EXPECT_EQ(EvaluateFunctie(*f, ok, 3), 14);
+    f->constants[2] = 3;  // the numerator of the power: a cube now
+    EXPECT_EQ(EvaluateFunctie(*f, ok, 3), 32);
+    auto g = Formula("x-1");
+    f->code = g->code;  // another formula's code under the same object
+    f->constants = g->constants;
+    EXPECT_EQ(EvaluateFunctie(*f, ok, 3), 2);
+    f->domainfrom = 5;
+    EvaluateFunctie(*f, ok, 3);
+    EXPECT_FALSE(ok);
+    f->domainfrom = -1e100L;
+    f->integerdomain = true;
+    EvaluateFunctie(*f, ok, 2.5L);
+    EXPECT_FALSE(ok);
+    f->integerdomain = false;
+
+    const std::string codes[] = {
+        Bytes({128}),               // an operation without operands
+        Bytes({100, 100}),          // two values left
+        Bytes({100, 101, 158}),     // a byte the evaluator passes over
+        Bytes({100, 5, 129}),       // a number slot the formula does not have
+        Bytes({100, 1, 2, 183}),    // a power whose base is missing
+        Bytes({100, 1, 1, 183}),    // a power of numbers in slots
+        Bytes({100, 0, 100, 129}),  // code ends at the 0 byte
+        Bytes({1, 100, 131}),       // a leaf divisor of 0 at x = 0
+    };
+    f->constants = {0, 1};
+    std::vector<std::string> all(std::begin(codes), std::end(codes));
+    // The comparisons, which the compiler only writes before its jumps.
+    for (int op : {162, 164, 165, 166, 167, 172, 173, 174}) {
+        all.push_back(Bytes({100, 102, op}));
+        all.push_back(Bytes({102, 100, op, 168}));
+    }
+    Variable102 = 2;
+    for (const std::string& code : all)
+        for (extended x : {extended(0), extended(2)}) {
+            f->code = code;
+            bool ok1 = true, ok2 = true;
+            const extended a = EvaluateFunctie(*f, ok1, x);
+            const extended b = EvaluateFunctieStepwise(*f, ok2, x);
+            EXPECT_EQ(ok1, ok2) << int(uint8_t(code[0])) << " " << code.size();
+            EXPECT_EQ(std::memcmp(&a, &b, 10), 0) << double(a) << " and " << double(b);
+        }
+    Variable102 = 0;
 }
 
 TEST(Evaluator, DomainAndWholeNumbers)

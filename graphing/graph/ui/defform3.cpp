@@ -105,17 +105,6 @@ void Tdefform3::CreateControls()
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(100, 10, 150, 24);
 
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(330, 8, 150, 90);
-    ListBox1->setSortingEnabled(true);
-    Button2 = new QPushButton(QStringLiteral("Paste"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setToolTip(QStringLiteral("Paste"));
-    Button2->setGeometry(486, 8, 66, 26);
-    connect(Button2, &QPushButton::clicked, this, &Tdefform3::Button2Click);
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { Button2Click(); });
-
     Label2 = new QLabel(QStringLiteral("Formula"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(8, 54, 60, 20);
@@ -148,9 +137,10 @@ void Tdefform3::CreateControls()
     CheckBox2->setGeometry(70, 102, 200, 20);
     CheckBox2->hide();
 
-    auto editor = [this] { return Formule1; };
-    const int kw = 38, kh = 28, kx = 70, ky = 126;
-    auto at = [&](int col, int row) { return QRect(kx + col * (kw + 4), ky + row * (kh + 4), kw, kh); };
+    // The key pad under the editor, with the paste list of the document's formulas and the
+    // special functions at the top.
+    Keypad = new tformulakeypad(this, [this] { return Formule1; }, 38, 28, 4);
+    Keypad->move(70, 126);
     static const tformulakey keys[] = {
         {"key7", "7", "7", 0, nullptr}, {"key8", "8", "8", 0, nullptr}, {"key9", "9", "9", 0, nullptr},
         {"plusbutton", "+", nullptr, 101, nullptr}, {"sinbutton", "sin", "sin", 0, nullptr},
@@ -165,39 +155,19 @@ void Tdefform3::CreateControls()
         {"deelbutton", "\xC3\xB7", nullptr, 106, nullptr}, {"lnbutton", "ln", "ln", 0, nullptr},
         {"logbutton", "log\xE2\x82\x90", nullptr, 11, nullptr}, {"kwadraatbutton", "x\xC2\xB2", nullptr, 12, nullptr},
     };
-    MakeFormulaKeyRows(this, editor, keys, 7, kx, ky, kw, kh, 4);
-    MakeFormulaKey(this, editor, {"pibutton", "\xCF\x80", nullptr, 8, nullptr}, at(7, 1));
+    Keypad->AddRows(keys, 7);
+    Keypad->AddKey({"pibutton", "\xCF\x80", nullptr, 8, nullptr}, 7, 1);
     // The variable keys type the axes' names, which may change while the dialog is open.
-    xbutton = new QPushButton(QStringLiteral("x"), this);
-    xbutton->setObjectName(QStringLiteral("xbutton"));
-    xbutton->setGeometry(at(7, 0));
-    xbutton->setFocusPolicy(Qt::NoFocus);
-    connect(xbutton, &QPushButton::clicked, this, [this] {
-        Formule1->TypeIntoFormula(axes ? axes->xname : std::string("x"));
-        Formule1->setFocus();
-    });
-    ybutton = new QPushButton(QStringLiteral("y"), this);
-    ybutton->setObjectName(QStringLiteral("ybutton"));
-    ybutton->setGeometry(at(7, 2));
-    ybutton->setFocusPolicy(Qt::NoFocus);
-    connect(ybutton, &QPushButton::clicked, this, [this] {
-        Formule1->TypeIntoFormula(axes ? axes->yname : std::string("y"));
-        Formule1->setFocus();
-    });
-    isbutton = new QPushButton(QStringLiteral("="), this);
-    isbutton->setObjectName(QStringLiteral("isbutton"));
-    isbutton->setGeometry(at(7, 3));
-    isbutton->setFocusPolicy(Qt::NoFocus);
-    connect(isbutton, &QPushButton::clicked, this, [this] {
-        Formule1->TypeIntoFormula("=");
-        Formule1->setFocus();
-    });
-    auto* clear = new QPushButton(QStringLiteral("C"), this);
-    clear->setObjectName(QStringLiteral("clearbutton"));
+    xbutton = Keypad->AddTextKey("xbutton", QStringLiteral("x"), [this] { return axes ? axes->xname : std::string("x"); },
+                                 7, 0);
+    ybutton = Keypad->AddTextKey("ybutton", QStringLiteral("y"), [this] { return axes ? axes->yname : std::string("y"); },
+                                 7, 2);
+    isbutton = Keypad->AddTextKey("isbutton", QStringLiteral("="), [] { return std::string("="); }, 7, 3);
+    QPushButton* clear = Keypad->AddButton("clearbutton", QStringLiteral("C"), 8, 0);
     clear->setToolTip(QStringLiteral("Clear formula"));
-    clear->setGeometry(at(8, 0));
-    clear->setFocusPolicy(Qt::NoFocus);
     connect(clear, &QPushButton::clicked, this, &Tdefform3::ClearClick);
+    ListBox1 = Keypad->AddTemplateList(QRect(330, 8, 150, 90), QRect(486, 8, 66, 26), "ListBox1", "Button2");
+    Button2 = Keypad->pastebutton();
 
     const int by = 262;
     auto button = [this, by](QPushButton*& b, const char* name, const char* text, int x, int w) {
@@ -352,9 +322,7 @@ void Tdefform3::prepareformulier()
                 const TFunDesc& d = table.Entry(i);
                 if (d.templatetext.empty())
                     continue;
-                auto* item = new QListWidgetItem(Q(d.templatetext));
-                item->setData(Qt::UserRole, QVariant::fromValue<qulonglong>(reinterpret_cast<quintptr>(&d)));
-                ListBox1->addItem(item);
+                tformulakeypad::AddTemplateEntry(ListBox1, d);
             }
         }
         if (listmode) {
@@ -468,20 +436,7 @@ void Tdefform3::parameterbuttonClick()
     Formule1->update();
 }
 
-void Tdefform3::Button2Click()
-{
-    QListWidgetItem* item = ListBox1->currentItem();
-    if (!item)
-        return;
-    // Special functions carry their name-table entry; their template is typed, the others
-    // their own text.
-    const quintptr entry = quintptr(item->data(Qt::UserRole).toULongLong());
-    if (entry)
-        Formule1->TypeIntoFormula(reinterpret_cast<const TFunDesc*>(entry)->templatetext);
-    else
-        Formule1->TypeIntoFormula(codec::FromQString(item->text()));
-    Formule1->setFocus();
-}
+void Tdefform3::Button2Click() { Keypad->Paste(); }
 
 void Tdefform3::Button1Click()
 {

@@ -26,6 +26,7 @@ class QFrame;
 namespace graphing {
 
 class Tformule;
+class tformulakeypad;
 class tfunctielijst;
 class tparametergrid;
 
@@ -86,6 +87,7 @@ public:
     Tformule* Formule2 = nullptr;   // the left-hand side some openers show (read-only)
     QWidget* PaintBox1 = nullptr;   // draws Formule2
     QCheckBox* CheckBox2 = nullptr; // "Modify constant"
+    tformulakeypad* Keypad = nullptr;  // the keys and the template paste
     QListWidget* ListBox1 = nullptr;  // the paste list
     QPushButton* Button2 = nullptr;   // paste
     QPushButton* Button1 = nullptr;   // "List"

@@ -128,14 +128,11 @@ void TtweefunForm::CreateControls()
     };
     const int kw = 42, kh = 24, perrow = 10;
     for (int pad = 0; pad < 2; ++pad) {
-        auto* keypad = new QWidget(this);
-        keypad->setObjectName(pad == 0 ? QStringLiteral("Keypad1") : QStringLiteral("Keypad2"));
-        keypad->setGeometry(80, pad == 0 ? 68 : 220, DialogWidth - 88, 3 * (kh + 4));
         Tformule* target = pad == 0 ? Formule1 : Formule2;
-        for (size_t i = 0; i < std::size(keys); ++i) {
-            const int col = int(i % perrow), row = int(i / perrow);
-            MakeFormulaKey(keypad, [target] { return target; }, keys[i], QRect(col * (kw + 2), row * (kh + 4), kw, kh));
-        }
+        auto* keypad = new tformulakeypad(this, [target] { return target; }, kw, kh, 2, 4);
+        keypad->setObjectName(pad == 0 ? QStringLiteral("Keypad1") : QStringLiteral("Keypad2"));
+        keypad->move(80, pad == 0 ? 68 : 220);
+        keypad->AddRows(keys, perrow);
     }
 
     GroupBox1 = new QGroupBox(QStringLiteral("t-axis"), this);

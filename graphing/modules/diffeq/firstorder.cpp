@@ -13,9 +13,9 @@ namespace {
 
 bool Finite(extended v) { return std::isfinite(v); }
 
-}  // namespace
-
-bool SlopeAt(const tfunctie& f, extended v, extended y, extended& slope) {
+// Inlined into the steps, which evaluate it four times each: a call would pass both reals
+// through memory.
+[[gnu::always_inline]] inline bool Slope(const tfunctie& f, extended v, extended y, extended& slope) {
     Variable102 = y;
     bool ok = false;
     slope = EvaluateFunctie(f, ok, v);
@@ -26,10 +26,14 @@ bool SlopeAt(const tfunctie& f, extended v, extended y, extended& slope) {
     return true;
 }
 
+}  // namespace
+
+bool SlopeAt(const tfunctie& f, extended v, extended y, extended& slope) { return Slope(f, v, y, slope); }
+
 bool berekenvolgendepunt(const tfunctie& f, const tstepsettings& s, extended x, extended y, bool& horizontal,
                          bool& vertical, extended& nx, extended& ny) {
     extended d = 0;
-    if (!SlopeAt(f, x, y, d)) return false;
+    if (!Slope(f, x, y, d)) return false;
     const extended h = s.rekenstap;
     extended x2 = x, y2 = y;
     if (s.bestex || std::fabs(d) < 1.0L) {
@@ -39,15 +43,15 @@ bool berekenvolgendepunt(const tfunctie& f, const tstepsettings& s, extended x, 
             case Euler: y2 = y + e * d; break;
             case EulerPredictor: {
                 extended k = 0;
-                if (!SlopeAt(f, x2, y + e * d, k)) return false;
+                if (!Slope(f, x2, y + e * d, k)) return false;
                 y2 = y + e * 0.5L * (d + k);
                 break;
             }
             default: {
                 extended k2 = 0, k3 = 0, k4 = 0;
-                if (!SlopeAt(f, x + e * 0.5L, y + d * 0.5L * e, k2)) return false;
-                if (!SlopeAt(f, x + e * 0.5L, y + k2 * 0.5L * e, k3)) return false;
-                if (!SlopeAt(f, x + e, y + e * k3, k4)) return false;
+                if (!Slope(f, x + e * 0.5L, y + d * 0.5L * e, k2)) return false;
+                if (!Slope(f, x + e * 0.5L, y + k2 * 0.5L * e, k3)) return false;
+                if (!Slope(f, x + e, y + e * k3, k4)) return false;
                 y2 = y + (d + 2 * k2 + 2 * k3 + k4) * e / 6;
                 break;
             }
@@ -57,7 +61,7 @@ bool berekenvolgendepunt(const tfunctie& f, const tstepsettings& s, extended x, 
         const extended e = vertical ? h : -h;
         y2 = y + e;
         auto steep = [&](extended px, extended py, extended& k) {
-            return SlopeAt(f, px, py, k) && std::fabs(k) >= 1e-20L;
+            return Slope(f, px, py, k) && std::fabs(k) >= 1e-20L;
         };
         switch (s.methode) {
             case Euler: x2 = x + e / d; break;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "graphing/graph/modelroutines.h"
 #include "graphing/graph/numberformat.h"
-#include "graphing/graph/settingsprofile.h"
 #include "graphing/modules/study/studydrawing.h"
 #include "graphing/modules/study/studyterms.h"
 
@@ -24,13 +24,7 @@ int32_t GridCoordinate(extended v, extended min, extended max) {
     return int32_t(rtl::Round(v));
 }
 
-std::string FormulaInteger(twide v) {
-    const std::string text = WideText(v);
-    if (ActiveProfile().left_to_right) return text;
-    std::string reversed;
-    ReverseText(text, reversed);
-    return reversed;
-}
+std::string FormulaInteger(twide v) { return ReadingText(WideText(v)); }
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/tests/graphwindowfixture.h"
 #include "graphing/graph/ui/defform3.h"
+#include "graphing/graph/ui/formulakeys.h"
 #include "graphing/graph/ui/editdialogs.h"
 #include "graphing/graph/ui/asdialogs.h"
 #include "graphing/graph/ui/graphdialoghooks.h"
@@ -217,6 +218,33 @@ TEST_F(FormulaDialog, ClearedFormulaHoldsThePrefixOfTheProfile)
     d->noprefix = true;
     d->findChild<QPushButton*>("clearbutton")->click();
     EXPECT_TRUE(d->Formule1->IsEmpty());
+}
+
+// The keys stand on the shared key pad in their cells; the variable keys type the axes' names
+// as they are when pressed.
+TEST_F(FormulaDialog, KeysStandOnTheSharedPad)
+{
+    auto d = Open(nullptr);
+    ASSERT_NE(d->Keypad, nullptr);
+    EXPECT_EQ(d->Keypad->pos(), QPoint(70, 126));
+    auto key = [&](const char* name) {
+        QPushButton* b = d->Keypad->findChild<QPushButton*>(name);
+        EXPECT_NE(b, nullptr) << name;
+        return b;
+    };
+    EXPECT_EQ(key("key7")->geometry(), QRect(0, 0, 38, 28));
+    EXPECT_EQ(key("pibutton")->geometry(), QRect(7 * 42, 32, 38, 28));
+    EXPECT_EQ(key("clearbutton")->geometry(), QRect(8 * 42, 0, 38, 28));
+    // Every key lies inside the pad, which would clip it otherwise.
+    for (QPushButton* b : d->Keypad->findChildren<QPushButton*>())
+        EXPECT_TRUE(QRect(QPoint(0, 0), d->Keypad->size()).contains(b->geometry())) << b->objectName().toStdString();
+    d->Formule1->SetFunctie(CreateFunctieFromText("", nullptr));
+    key("key7")->click();
+    key("maalbutton")->click();
+    d->axes->xname = "t";
+    key("xbutton")->click();
+    EXPECT_EQ(Text(d->Formule1), "7*t");
+    EXPECT_EQ(d->Button2, d->Keypad->pastebutton());
 }
 
 TEST_F(FormulaDialog, PasteListOffersTheOtherFunctionsOnly)

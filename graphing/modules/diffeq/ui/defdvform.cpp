@@ -119,8 +119,10 @@ Tdefdvform::Tdefdvform(QWidget* parent) : QDialog(parent) {
     Hoofdmenu1->setObjectName(QStringLiteral("Hoofdmenu1"));
     menu->setGeometry(0, 0, 752, 24);
 
-    // The palette along the top: keys type their caption or send an editor command.
-    auto editor = [this]() { return Formule1; };
+    // The palette along the top: keys type their caption or send an editor command; the
+    // variable keys type the variables' names.
+    Keypad = new tformulakeypad(this, [this] { return Formule1; }, 34, 28, 2);
+    Keypad->move(8, 30);
     static const tformulakey keys[] = {
         {"key0", "0", "0", 0, nullptr}, {"key1", "1", "1", 0, nullptr}, {"key2", "2", "2", 0, nullptr},
         {"key3", "3", "3", 0, nullptr}, {"key4", "4", "4", 0, nullptr}, {"key5", "5", "5", 0, nullptr},
@@ -136,23 +138,9 @@ Tdefdvform::Tdefdvform(QWidget* parent) : QDialog(parent) {
         {"kwadraatbutton", "x\xC2\xB2", nullptr, 12, nullptr}, {"derdebutton", "x\xC2\xB3", nullptr, 13, nullptr},
         {"machtbutton", "x\xCA\xB8", nullptr, 2, nullptr}, {"absbutton", "|x|", nullptr, 5, nullptr},
     };
-    MakeFormulaKeyRows(this, editor, keys, 15, 8, 30, 34, 28, 2);
-    tbutton = new QPushButton(QStringLiteral("t"), this);
-    tbutton->setObjectName(QStringLiteral("tbutton"));
-    tbutton->setGeometry(548, 30, 34, 28);
-    tbutton->setFocusPolicy(Qt::NoFocus);
-    connect(tbutton, &QPushButton::clicked, this, [this] {
-        Formule1->TypeIntoFormula(Variable());
-        Formule1->setFocus();
-    });
-    ybutton = new QPushButton(QStringLiteral("y"), this);
-    ybutton->setObjectName(QStringLiteral("ybutton"));
-    ybutton->setGeometry(548, 60, 34, 28);
-    ybutton->setFocusPolicy(Qt::NoFocus);
-    connect(ybutton, &QPushButton::clicked, this, [this] {
-        Formule1->TypeIntoFormula("y");
-        Formule1->setFocus();
-    });
+    Keypad->AddRows(keys, 15);
+    tbutton = Keypad->AddTextKey("tbutton", QStringLiteral("t"), [this] { return Variable(); }, 15, 0);
+    ybutton = Keypad->AddTextKey("ybutton", QStringLiteral("y"), [] { return std::string("y"); }, 15, 1);
     auto* vars = new QGroupBox(QStringLiteral("Variables"), this);
     vars->setObjectName(QStringLiteral("GroupBox1"));
     vars->setGeometry(590, 26, 70, 64);
@@ -166,25 +154,8 @@ Tdefdvform::Tdefdvform(QWidget* parent) : QDialog(parent) {
     vl->addWidget(RadioButton1);
     vl->addWidget(RadioButton2);
     connect(RadioButton1, &QRadioButton::toggled, this, [this] { VariableClick(); });
-    FunctionBox = new QComboBox(this);
-    FunctionBox->setObjectName(QStringLiteral("FunctionBox"));
-    FunctionBox->setGeometry(8, 94, 200, 26);
-    FunctionBox->addItem(QStringLiteral("Functions"), -1);
-    {
-        QComboBox templates;
-        FillFunctionPicker(&templates);
-        QList<QPair<QString, int>> items;
-        for (int i = 0; i < templates.count(); ++i) items.append({templates.itemText(i), templates.itemData(i).toInt()});
-        std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& it : items) FunctionBox->addItem(it.first, it.second);
-    }
-    PasteButton = new QPushButton(QStringLiteral("Paste"), this);
-    PasteButton->setObjectName(QStringLiteral("PasteButton"));
-    PasteButton->setGeometry(214, 94, 70, 26);
-    PasteButton->setEnabled(false);
-    connect(FunctionBox, &QComboBox::currentIndexChanged, this,
-            [this](int i) { PasteButton->setEnabled(i > 0); });
-    connect(PasteButton, &QPushButton::clicked, this, [this] { PasteClick(); });
+    FunctionBox = Keypad->AddTemplateDropDown(QRect(8, 94, 200, 26), QRect(214, 94, 70, 26), "FunctionBox", "PasteButton");
+    PasteButton = Keypad->pastebutton();
 
     // The white panel with the label and the editor.
     auto* panel = new QWidget(this);
@@ -266,8 +237,8 @@ void Tdefdvform::preparerenform() {
     a.xname = Variable();
     tbutton->setText(Q(a.xname));
     const bool ltr = ActiveProfile().left_to_right;
-    FunctionBox->setVisible(ltr);
-    PasteButton->setVisible(ltr);
+    Keypad->SetPasteVisible(ltr);
+    Formule1->setLayoutDirection(ltr ? Qt::LeftToRight : Qt::RightToLeft);
     Formule1->RelayoutFormula();
     Formule1->update();
     LabelBox->update();
@@ -287,18 +258,6 @@ void Tdefdvform::VariableClick() {
     PreviewBox->update();
     LabelBox->update();
     Formule1->update();
-}
-
-void Tdefdvform::PasteClick() {
-    const int i = FunctionBox->currentIndex();
-    if (i <= 0) return;
-    const std::string t = codec::FromQString(FunctionBox->itemText(i));
-    const size_t open = t.find('(');
-    Formule1->TypeIntoFormula(t.substr(0, open));
-    Formule1->ApplyFormulaCommand(6);
-    if (open != std::string::npos && t.find(';') != std::string::npos && t.size() > open + 2)
-        Formule1->TypeIntoFormula(t.substr(open + 1, t.size() - open - 2));
-    Formule1->setFocus();
 }
 
 void Tdefdvform::haalassen() {

@@ -14,6 +14,7 @@ class QWidget;
 namespace graphing {
 
 class Tformule;
+class tformulakeypad;
 class tnumberedit;
 
 inline constexpr int FirstOrderDialogHelpContext = 415;
@@ -46,6 +47,7 @@ public:
     QAction *Nieuw1, *Openen1, *Opslaan1, *OpslaanAls1, *Hoofdmenu1;
     QRadioButton *RadioButton1, *RadioButton2;  // "t", "x"
     QPushButton *tbutton, *ybutton, *PasteButton, *OKButton, *CancelButton, *HelpButton;
+    tformulakeypad* Keypad;  // the palette and the template paste
     QComboBox* FunctionBox;
     Tformule* Formule1;
     tnumberedit *ymaxedit, *yminedit, *xminedit, *xmaxedit;
@@ -56,7 +58,6 @@ public:
 
 private:
     void VariableClick();
-    void PasteClick();
 };
 
 }  // namespace graphing

@@ -27,6 +27,7 @@
 #include "graphing/graph/helptopics.h"
 #include "graphing/graph/messages.h"
 #include "graphing/graph/modeldocuments.h"
+#include "graphing/graph/modelroutines.h"
 #include "graphing/graph/numberformat.h"
 #include "graphing/graph/numbertext.h"
 #include "graphing/graph/programvalues.h"
@@ -403,7 +404,7 @@ void Tdvform::prepareform() {
     (m.bestfit == 1 ? BestXY1 : BestX1)->setChecked(true);
     if (std::fabs(m.step) < 1e-30L) m.step = 0.1L;
     rekenstap = m.step;
-    Step1->setText(QStringLiteral("Calculation step ") + Q(StepText(rekenstap)));
+    Step1->setText(QStringLiteral("Calculation step ") + Q(ReadingText(StepText(rekenstap))));
     StepLabel->setText(Step1->text());
     Random1->setChecked(m.randomfield);
     if (m.nostart) {
@@ -427,7 +428,7 @@ void Tdvform::prepareform() {
     pic.regelhoogte = std::max(QFontMetrics(PaintBox1->font()).lineSpacing(), 4);
     run_->control().SetIdleInstalled(true);
     run_->Sync();
-    StartLabel->setText(Q(Variable() + " :"));
+    StartLabel->setText(Q(ReadingText(Variable() + " :")));
     updateformules();
     vulschuiven();
     MainMenuButton->setVisible(!NoMainMenu);
@@ -493,7 +494,7 @@ void Tdvform::ShowStartPoint() {
     } else {
         std::string s;
         FormatDecimals(decimals, s, helling);
-        SlopeEdit->setText(Q(s));
+        SlopeEdit->setText(Q(ReadingText(s)));
     }
 }
 
@@ -552,7 +553,7 @@ void Tdvform::volgendestap() {
         beginy = c.beginy;
         omgekeerd = c.omgekeerd;
     }
-    StepCounter->setText(QStringLiteral(" %1 ").arg(run.stapnummer));
+    StepCounter->setText(Q(" " + ReadingText(std::to_string(run.stapnummer)) + " "));
     updatescherm();
     if (c.ended) {
         run.bezig = false;
@@ -706,7 +707,7 @@ void Tdvform::StepClick() {
     }
     rekenstap = v;
     Model().step = v;
-    Step1->setText(QStringLiteral("Calculation step ") + Q(text));
+    Step1->setText(QStringLiteral("Calculation step ") + Q(ReadingText(text)));
     StepLabel->setText(Step1->text());
 }
 
@@ -717,11 +718,7 @@ void Tdvform::updateformules() {
         // dy over d + the variable, then " = ", before the equation.
         auto shown = CopyFunctie(*m.slope);
         // A typed formula may be one text node: it becomes the third part of a new list.
-        auto root = CreateDetachedChildNode(EditList, nullptr, "");
-        teditnode* fraction = CreateChildNode(EditFraction, root.get(), "");
-        CreateChildNode(EditText, fraction, "dy");
-        CreateChildNode(EditText, fraction, "d" + v);
-        CreateChildNode(EditText, root.get(), " = ");
+        auto root = BuildFractionEquals("dy", "d" + v);
         std::unique_ptr<teditnode> old = std::move(shown->edittree);
         if (old->kind == EditList) {
             for (auto& c : old->children) {
@@ -737,16 +734,23 @@ void Tdvform::updateformules() {
     }
     EquationDisplay->setVisible(ShowDe1->isChecked());
     const bool f = m.comparefunction && ShowFunction1->isChecked();
-    if (f) FunctionDisplay->SetFunctieWithPrefix(*m.comparefunction, "f(" + v + ")=");
+    if (f) FunctionDisplay->SetFunctieWithPrefix(*m.comparefunction, FunctionLabel("f", v));
     FunctionDisplay->setVisible(f);
     const bool k = m.comparecurve && m.comparecurve->xformula && ShowCurve1->isChecked();
     if (k) {
-        CurveXDisplay->SetFunctieWithPrefix(*m.comparecurve->xformula, "x(t)=");
-        CurveYDisplay->SetFunctieWithPrefix(*m.comparecurve->yformula, "y(t)=");
+        CurveXDisplay->SetFunctieWithPrefix(*m.comparecurve->xformula, FunctionLabel("x", "t"));
+        CurveYDisplay->SetFunctieWithPrefix(*m.comparecurve->yformula, FunctionLabel("y", "t"));
     }
     CurveXDisplay->setVisible(k);
     CurveYDisplay->setVisible(k);
+    // Right to left the displays compose from the right: the fraction and the labels stand at
+    // their right ends, against the panel's right edge.
+    const bool rtl = ProfileRightToLeft();
     for (Tformule* d : {EquationDisplay, FunctionDisplay, CurveXDisplay, CurveYDisplay}) {
+        d->setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        // Absolute: the layout would read a right alignment from the display's own direction.
+        if (QLayout* l = d->parentWidget()->layout())
+            l->setAlignment(d, Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft));
         d->RelayoutFormula();
         d->setFixedSize(std::min(std::max(d->FormulaWidth(), 1), 136), std::max(d->FormulaHeight(), 1));
     }

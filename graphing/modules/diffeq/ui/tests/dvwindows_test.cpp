@@ -5,8 +5,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -29,6 +31,7 @@
 #include "graphing/graph/profilelist.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
+#include "graphing/graph/ui/formulakeys.h"
 #include "graphing/graph/ui/frame1.h"
 #include "graphing/modules/diffeq/ui/defdvform.h"
 #include "graphing/modules/diffeq/ui/dvform.h"
@@ -423,6 +426,89 @@ TEST_F(FirstOrderWindows, HandSegmentsAreDrawnAndDeleted) {
         EXPECT_GT(green, 0);
         w.DeleteSegments1->trigger();
         EXPECT_TRUE(w.hand.empty());
+    });
+}
+
+// The palette is the shared key pad: digits and commands, the variable key typing the variable
+// chosen now, and the template paste with "Paste" enabled only while a template is chosen.
+TEST_F(FirstOrderWindows, DialogPaletteAndTemplatePaste) {
+    currentFirstOrderModel = tdvobject::Create();
+    Tdefdvform d;
+    ASSERT_NE(d.Keypad, nullptr);
+    for (const char* name : {"key7", "plusbutton", "tbutton", "ybutton", "clearbutton"})
+        EXPECT_NE(d.Keypad->findChild<QPushButton*>(name), nullptr) << name;
+    for (QPushButton* b : d.Keypad->findChildren<QPushButton*>())
+        EXPECT_TRUE(QRect(QPoint(0, 0), d.Keypad->size()).contains(b->geometry())) << b->objectName().toStdString();
+    d.Formule1->SetFunctie(CreateFunctieFromText("", nullptr));
+    auto key = [&](const char* name) { d.Keypad->findChild<QPushButton*>(name)->click(); };
+    key("key7");
+    key("maalbutton");
+    d.RadioButton2->setChecked(true);
+    key("tbutton");
+    key("plusbutton");
+    key("ybutton");
+    EXPECT_EQ(FormulaText(*d.Formule1->EditTree()).value_or(""), "7*x+y");
+    EXPECT_EQ(d.FunctionBox->itemText(0), "Functions");
+    EXPECT_FALSE(d.PasteButton->isEnabled());
+    key("clearbutton");
+    d.FunctionBox->setCurrentIndex(d.FunctionBox->findText("sqrt(  )"));
+    ASSERT_TRUE(d.PasteButton->isEnabled());
+    d.PasteButton->click();
+    key("key2");
+    EXPECT_EQ(FormulaText(*d.Formule1->EditTree()).value_or(""), "sqrt (2)");
+    key("clearbutton");
+    d.FunctionBox->setCurrentIndex(d.FunctionBox->findText("bin( ; )"));
+    d.PasteButton->click();
+    EXPECT_EQ(FormulaText(*d.Formule1->EditTree()).value_or(""), "bin ( ; )");
+    d.FunctionBox->setCurrentIndex(0);
+    EXPECT_FALSE(d.PasteButton->isEnabled());
+}
+
+// With the profile's left_to_right off the window composes for right-to-left reading: the
+// displays read from the right (the leading fraction right of the equation, the labels with
+// their brackets mirrored) and stand against the panel's right edge; number texts and the start
+// label are reversed.
+TEST_F(FirstOrderWindows, RightToLeftComposition) {
+    profile_->left_to_right = false;
+    currentFirstOrderModel = DefinedModel("t-y");
+    {
+        Tdefdvform d;  // the dialog's editor reads from the right too, without the template paste
+        d.show();
+        EXPECT_TRUE(d.Formule1->RightToLeft());
+        EXPECT_FALSE(d.FunctionBox->isVisible());
+        EXPECT_FALSE(d.PasteButton->isVisible());
+    }
+    currentFirstOrderModel->step = 0.25L;
+    auto f = CreateFunctieFromText("sin(t)", nullptr);
+    CompileForAxes(*f, *currentFirstOrderModel->axes, false);
+    currentFirstOrderModel->comparefunction = std::move(f);
+    Open([&](Tdvform& w) {
+        ASSERT_TRUE(w.EquationDisplay->RightToLeft());
+        const teditnode& root = *w.EquationDisplay->EditTree();
+        ASSERT_GE(root.children.size(), 3u);
+        EXPECT_EQ(root.children[0]->kind, EditFraction);
+        EXPECT_GT(root.children[0]->rect.left, root.children.back()->rect.right);
+        EXPECT_EQ(w.FunctionDisplay->EditTree()->children[0]->text, "f)t(=");
+        EXPECT_TRUE(w.FunctionDisplay->RightToLeft());
+        const QWidget* panel = w.EquationDisplay->parentWidget();
+        EXPECT_EQ(w.EquationDisplay->x() + w.EquationDisplay->width(), panel->width() - 2);
+        EXPECT_EQ(w.StartLabel->text(), ": t");
+        EXPECT_EQ(w.StepLabel->text(), "Calculation step 52.0");
+        w.beginx = 0;
+        w.beginy = 1;
+        w.SpeedButton0->click();
+        w.Startbutton->click();
+        for (int i = 1; i < 12; ++i) w.doorgaanbutton->click();
+        ASSERT_EQ(w.run.stapnummer, 12);
+        EXPECT_EQ(w.StepCounter->text(), " 21 ");
+    });
+    // Left to right as before.
+    profile_->left_to_right = true;
+    Open([&](Tdvform& w) {
+        EXPECT_FALSE(w.EquationDisplay->RightToLeft());
+        EXPECT_EQ(w.FunctionDisplay->EditTree()->children[0]->text, "f(t)=");
+        EXPECT_EQ(w.StartLabel->text(), "t :");
+        EXPECT_EQ(w.StepLabel->text(), "Calculation step 0.25");
     });
 }
 
