@@ -65,6 +65,9 @@ struct tedition {
     // (the value, then the variable's name).
     bool countlabelclasses = true;
     bool regressionselectedonly = true;
+    // The data set keeps no per-class statistics: a division only stores each case's classes
+    // (UpdateCaseGroups), and without a first grouping the cases' first classes stay as they were.
+    bool caseclassesonly = false;
     std::string duplicatelabelformat = "Label %d with variable %s occurs more than once. Choose another name.";
 
     // The formula engine: the function table has "Binomial", and the uniform random function's
