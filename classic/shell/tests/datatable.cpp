@@ -4,7 +4,11 @@
 // that open the Classic variables dialog, the divide-file dialog and the about box.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QStackedWidget>
 #include <QImage>
 #include <QLabel>
 #include <QListView>
@@ -28,6 +32,7 @@
 #include "stats/data/grouping.h"
 #include "stats/math/variableops.h"
 #include "stats/output/outputforms.h"
+#include "stats/output/tabel.h"
 #include "stats/shell/resourcesform.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
@@ -145,7 +150,9 @@ TEST_F(ClassicDataTable, ThreeShownVariablesInATallWindowGiveOnePairAtTheDesigne
         // The grid fills its page as designed; Tabulon's narrows a single pair.
         EXPECT_EQ(cards->x(), 0);
         EXPECT_EQ(cards->width(), cards->parentWidget()->width());
-        // Borders: no line along the top of row 0, none at the left of the first pair's labels.
+        // Borders: no line along the top of row 0, none at the left of the first pair's labels
+        // (the current cell, with its focus frame, is the last one).
+        ASSERT_TRUE(cards->FocusCell(1, 2));
         cards->repaint();
         const QImage image = cards->viewport()->grab().toImage();
         const QRect label = cards->CellRect(0, 0);
@@ -263,6 +270,49 @@ TEST_F(ClassicDataTable, TheInfoEntryShowsTheClassicAboutBox) {
         t.findChild<QAction*>(QStringLiteral("Info1"))->trigger();
         EXPECT_TRUE(seen);
     });
+}
+
+}  // namespace
+
+namespace {
+
+// The data plot's chart asks for its variables in the dialog that names Curvello.
+TEST_F(ClassicDataTable, TheDataPlotsVariableDialogNamesCurvello) {
+    PlotDataSet = std::move(CurrentDataSet);
+    CurrentDataSet = NewDataSet();
+    bool seen = false;
+    OnNextModal([&](QWidget* m) {
+        auto* plot = qobject_cast<classic::Tppnform*>(m);
+        ASSERT_NE(plot, nullptr) << m->metaObject()->className();
+        EXPECT_TRUE(plot->plotMode);
+        OnNextModal([&](QWidget* d) {
+            seen = true;
+            EXPECT_EQ(d->windowTitle(), "Select variables for Curvello");
+            static_cast<QDialog*>(d)->reject();
+        });
+        plot->findChild<QAction*>(QStringLiteral("Barchart2"))->trigger();
+        plot->close();
+    });
+    int code = 7000;
+    startenmodule(code);
+    EXPECT_TRUE(seen);
+}
+
+// The Classic copies an output table to the clipboard as Tabulon does (the payoff table of the
+// normal-form games window is the one that goes there).
+TEST_F(ClassicDataTable, AnOutputTableGoesToTheClipboardAsTabulonsDoes) {
+    ttabel t(2, 2);
+    t.title = "Payoffs";
+    t.cells[0][0].text = "A";
+    t.cells[0][1].text = "B";
+    t.cells[1][0].text = "1";
+    t.cells[1][1].text = "2";
+    QGuiApplication::clipboard()->clear();
+    CopyTableToClipboard(t);
+    const QString text = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(text.contains(QStringLiteral("Payoffs"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("A\tB"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("1\t2"))) << text.toStdString();
 }
 
 }  // namespace
