@@ -683,6 +683,8 @@ void Tppnform::MakeShowVarList() {
     }
     SetTableRows((ds ? ds->cases->Count() : 0) + 10);
     DrawGrid1->SetFixedCols(c_->keepFirst->isChecked() && shown > 1 ? 2 : 1);
+    // The first variables typed into an empty table open the card tray too.
+    c_->cardTray->setEnabled(shown > 0);
 }
 
 void Tppnform::SetTableRows(int rows) {
