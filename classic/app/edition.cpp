@@ -22,6 +22,9 @@ stats::tedition ClassicEdition() {
     e.menushrinktitles = false;
     e.menuversionalways = true;
     e.quitquestion = "Do you really want to quit Tabulon?";
+    e.printdateword = e.textdateword = e.setupdateword = "Datum ";
+    e.recordslines = true;
+    e.reactioncaption = "Reaction speed";
     // The logo in the menu's own orange and light blue where Tabulon's has orange and aqua.
     e.logoleft = 0x001499F1;
     e.logoright = 0x00E2CCAB;

@@ -1,6 +1,8 @@
 #include "classic/shell/classicstart.h"
 
 #include "classic/app/edition.h"
+#include "classic/shell/datatable/ppnform.h"
+#include "classic/shell/settings/aboutbox.h"
 #include "classic/modules/distributions/ui/verdelingsform.h"
 #include "classic/shell/tilemenu/menutables.h"
 #include "common/assignment/programtable.h"
@@ -8,6 +10,7 @@
 #include "stats/app/edition.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/formula/formulatable.h"
+#include "stats/shell/settings/aboutbox.h"
 
 namespace classic {
 
@@ -31,6 +34,10 @@ void RegisterClassicModules() {
     // The Classic variants of Tabulon's windows register here, each replacing Tabulon's launcher
     // of its code. The windows the two editions share keep Tabulon's.
     RegisterDistributionModules();
+    // Every opener of the data table (its launchers, the result windows, its own sample) makes
+    // the Classic table.
+    InstallDataTable();
+    stats::SetAboutTexts(ClassicAboutTexts);
 }
 
 void UseClassicEdition() {

@@ -54,7 +54,7 @@ TAboutBox::TAboutBox(const taboutboxtexts& texts, QWidget* parent) : QDialog(par
     second->setObjectName(QStringLiteral("Page2"));
     auto* page = new QVBoxLayout(second);
     page->setContentsMargins(0, 0, 0, 0);
-    Version2 = new QLabel(texts.version, second);
+    Version2 = new QLabel(texts.version2.isEmpty() ? texts.version : texts.version2, second);
     Version2->setObjectName(QStringLiteral("Version2"));
     Credits = new QLabel(texts.credits, second);
     Credits->setObjectName(QStringLiteral("Credits"));

@@ -17,6 +17,7 @@ struct taboutboxtexts {
     QString caption;
     QString productName;
     QString version;
+    QString version2;   // the version beside the credits; empty: as version
     QString maker;      // the maker's line; empty: none
     QString credits;
     QString notice;     // empty: none

@@ -634,6 +634,7 @@ void TListGrid::mouseReleaseEvent(QMouseEvent* e)
                 HideEditor();
                 list_->Move(from - 1, to - 1);
                 UpdateRows();
+                emit onrowmoved(this, from, to);
             }
         }
         e->accept();

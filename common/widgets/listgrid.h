@@ -109,6 +109,8 @@ signals:
     void onverwijderregel(common::TListGrid* sender);
     // The grid has been brought in line with the list.
     void onupdategrid(common::TListGrid* sender);
+    // A row was dragged onto another: its item moved there (rows from 1).
+    void onrowmoved(common::TListGrid* sender, int from, int to);
 
 protected:
     virtual std::string GetEditText(int col, int row);

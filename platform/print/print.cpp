@@ -171,6 +171,24 @@ bool HasSystemPrinter()
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
+namespace {
+bool& Offered()
+{
+    static bool on = true;
+    return on;
+}
+}  // namespace
+
+bool OffersPrinter()
+{
+    return Offered();
+}
+
+void SetOffersPrinter(bool on)
+{
+    Offered() = on;
+}
+
 void SetPdfFileName(const std::string& path)
 {
     PdfName() = path;

@@ -25,6 +25,10 @@ struct print_error : std::runtime_error {
 QPrinter& Printer();
 // True when the system offers a printer.
 bool HasSystemPrinter();
+// Whether the process has anything to print on: the system's printer or the PDF target. Only a
+// set-up without printing switches it off (the tests of the programs' "no printer" paths).
+bool OffersPrinter();
+void SetOffersPrinter(bool on);
 
 // With a name set, printing goes to that PDF file (also where a printer exists) until the name
 // is cleared. Without one, a system without printers prints into the first free

@@ -26,6 +26,7 @@ void SetEdition(const tedition& edition) {
 void UseOlderModel(tedition& e) {
     e.countlabelclasses = false;
     e.regressionselectedonly = false;
+    e.caseclassesonly = true;
     e.duplicatelabelformat = "Label%d bij variabele %s occurs more than once. Choose another name";
     e.binomialfunction = false;
     e.randomfunctionname = "random";

@@ -54,6 +54,17 @@ struct tedition {
     int32_t logoleft = 0x000080FF;
     int32_t logoright = 0x00FFFF00;
 
+    // Output: the date word of the printed header, of the text line and of the set-up printout;
+    // the records output's OK writes the chosen records line by line after the shared output
+    // window's file choice, and "Printing not allowed" closes it (false: a table, the dialog's
+    // own file choice).
+    std::string printdateword = "Date ";
+    std::string textdateword = "Date";
+    std::string setupdateword = "Date";
+    bool recordslines = false;
+    // The caption of the reaction-time results' analysis menu.
+    std::string reactioncaption = "Reaction time";
+
     // The profile: keys the edition has not (no default, not read, not written), and keys whose
     // defaults it changes.
     std::vector<std::string> absentprofilekeys;
@@ -65,6 +76,9 @@ struct tedition {
     // (the value, then the variable's name).
     bool countlabelclasses = true;
     bool regressionselectedonly = true;
+    // The data set keeps no per-class statistics: a division only stores each case's classes
+    // (UpdateCaseGroups), and without a first grouping the cases' first classes stay as they were.
+    bool caseclassesonly = false;
     std::string duplicatelabelformat = "Label %d with variable %s occurs more than once. Choose another name.";
 
     // The formula engine: the function table has "Binomial", and the uniform random function's

@@ -11,7 +11,10 @@ namespace stats {
 
 namespace {
 
-bool QuotedInLines(int kind, bool quoteMemo) { return kind == KindText || kind == KindLabels || (quoteMemo && kind == KindMemo); }
+bool QuotedInLines(int kind, ttextfieldform form) {
+    if (form == ttextfieldform::bare) return false;
+    return kind == KindText || kind == KindLabels || (form == ttextfieldform::named && kind == KindMemo);
+}
 
 // The option fields of the SPSS style: an answer-set variable with at least one option.
 bool OptionFields(const tvariabele& v, bool spss) { return spss && v.kind == KindAnswerSet && !v.options().Empty(); }
@@ -23,7 +26,7 @@ bool HasAnswerCode(uint64_t answers, char code) {
 
 }  // namespace
 
-std::string TextExportBytes(const tsetup& dataset, bool spss, bool quoteMemo) {
+std::string TextExportBytes(const tsetup& dataset, bool spss, ttextfieldform form) {
     const tvarlist& vars = *dataset.variables;
     std::string out;
     bool first = true;
@@ -51,9 +54,10 @@ std::string TextExportBytes(const tsetup& dataset, bool spss, bool quoteMemo) {
     };
     std::vector<tfield> fields;
     for (const tvariabele& v : vars) {
-        const char* quote = QuotedInLines(v.kind, quoteMemo) ? "'" : "";
+        const char* quote = QuotedInLines(v.kind, form) ? "'" : "";
         const bool plain = v.kind == KindInteger && !(v.showlabels && v.labels().Count() > 0);
-        fields.push_back({&v, v.name + ":" + quote, quote, OptionFields(v, spss), plain});
+        std::string prefix = form == ttextfieldform::bare ? std::string() : v.name + ":" + quote;
+        fields.push_back({&v, std::move(prefix), quote, OptionFields(v, spss), plain});
     }
     out.reserve(out.size() + size_t(dataset.cases->Count()) * (fields.size() * 12 + 2));
     char digits[16];
@@ -88,8 +92,8 @@ std::string TextExportBytes(const tsetup& dataset, bool spss, bool quoteMemo) {
     return out;
 }
 
-void WriteTextExport(const tsetup& dataset, const std::string& path, bool spss, bool quoteMemo) {
-    const std::string bytes = TextExportBytes(dataset, spss, quoteMemo);
+void WriteTextExport(const tsetup& dataset, const std::string& path, bool spss, ttextfieldform form) {
+    const std::string bytes = TextExportBytes(dataset, spss, form);
     stream::SaveFileAtomic(path, bytes.data(), bytes.size());
 }
 

@@ -8,17 +8,23 @@
 
 namespace stats {
 
+// How the text export writes a case's field.
+enum class ttextfieldform {
+    named,      // "name:" + quote + display text + quote (the quote ' for text, memo and labels)
+    namedmemo,  // as named, memo values unquoted (the survey's TXT file)
+    bare,       // the display text alone (the older edition)
+};
+
 // The text export: a header line of the variable names (text and memo names in double quotes)
-// and one line per case, every case, selected or not, of fields "name:" + quote + display text
-// + quote (the quote ' for text, memo and labels variables), separated by tabs, each line ended
-// by CR LF. spss: an answer-set variable with options gives one field per option, its text in
-// the header and 1 or 0 (the option's letter among the case's answers) in the data lines.
-// The bytes are the model's Windows-1252 text. quoteMemo off leaves memo values unquoted (the
-// survey's TXT file).
-std::string TextExportBytes(const tsetup& dataset, bool spss, bool quoteMemo = true);
+// and one line per case, every case, selected or not, of fields in the given form, separated by
+// tabs, each line ended by CR LF. spss: an answer-set variable with options gives one field per
+// option, its text in the header and 1 or 0 (the option's letter among the case's answers) in
+// the data lines. The bytes are the model's Windows-1252 text.
+std::string TextExportBytes(const tsetup& dataset, bool spss, ttextfieldform form = ttextfieldform::named);
 // Writes them through a temporary file renamed over the target, so that an older file of that
 // name stays whole when writing fails. Throws stream::io_error.
-void WriteTextExport(const tsetup& dataset, const std::string& path, bool spss, bool quoteMemo = true);
+void WriteTextExport(const tsetup& dataset, const std::string& path, bool spss,
+                     ttextfieldform form = ttextfieldform::named);
 // The proposed export name: the data set's file name without its last three characters + "txt"
 // ("survey.tbn" gives "survey.txt", no name gives "txt").
 std::string TextExportName(const std::string& name);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "stats/app/edition.h"
 #include "stats/math/descriptives.h"
 
 namespace stats {
@@ -16,6 +17,7 @@ int32_t CombinedClass(int32_t class1, int32_t class2, int32_t count2, bool hasse
 }
 
 void ApplyDivision(tsetup& dataset, std::unique_ptr<tindeling> first, std::unique_ptr<tindeling> second) {
+    const bool classesonly = Edition().caseclassesonly;
     if (!first && second) first = std::move(second);
     dataset.secondgrouping.reset();
     dataset.firstgrouping = std::move(first);
@@ -28,14 +30,17 @@ void ApplyDivision(tsetup& dataset, std::unique_ptr<tindeling> first, std::uniqu
     dataset.secondstats.clear();
     if (dataset.firstgrouping) {
         dataset.firstclasscount = int32_t(dataset.firstgrouping->titles.size());
-        ComputeGroupStatistics(dataset);
+        if (classesonly) UpdateCaseGroups(dataset);
+        else ComputeGroupStatistics(dataset);
     } else {
         dataset.firstclasscount = 1;
-        for (tpersoon& c : *dataset.cases) c.setfirstclass(0);
+        if (!classesonly)
+            for (tpersoon& c : *dataset.cases) c.setfirstclass(0);
     }
     if (second) {
         dataset.secondgrouping = std::move(second);
-        ComputeSubgroupStatistics(dataset);
+        if (classesonly) UpdateCaseSubgroups(dataset);
+        else ComputeSubgroupStatistics(dataset);
         dataset.secondclasscount = int32_t(dataset.secondgrouping->titles.size());
     } else {
         dataset.secondclasscount = 1;

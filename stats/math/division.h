@@ -20,7 +20,9 @@ int32_t CombinedClass(int32_t class1, int32_t class2, int32_t count2, bool hasse
 // Afterwards: grouped, firstclasscount, secondclasscount and groupcount as the groupings give
 // them (their title counts, 1 without one), every case's firstclass, secondclass and groupindex
 // (the combined class), and the per-class statistics of both groupings over the selected cases.
-// A grouping must be bound to its variable.
+// A grouping must be bound to its variable. The older edition (caseclassesonly) builds no
+// statistics: it only stores the cases' classes, and without a first grouping leaves their first
+// classes as they were.
 void ApplyDivision(tsetup& dataset, std::unique_ptr<tindeling> first, std::unique_ptr<tindeling> second);
 
 }  // namespace stats

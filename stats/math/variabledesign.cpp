@@ -1,6 +1,7 @@
 #include "stats/math/variabledesign.h"
 
 #include "platform/rtl/rtl.h"
+#include "stats/app/edition.h"
 #include "stats/data/grouping.h"
 #include "stats/math/variableops.h"
 
@@ -75,7 +76,7 @@ std::vector<std::string> VariableListLines(const std::string& title, const tvarl
                                            const tvariablelistoutput& output, const std::string& date) {
     std::vector<std::string> lines;
     lines.push_back("Set-up file for  " + title + "  " + rtl::IntToStr(variables.Count()) + " " + "Variables" +
-                    ". " + "Date" + " " + date);
+                    ". " + Edition().setupdateword + " " + date);
     lines.push_back(std::string("Nos.   Name \tType ") + (output.comments ? std::string(" ") + "\t" + "Comment" : ""));
     for (int n = std::max(output.from, 1); n <= output.to && n <= variables.Count(); ++n) {
         const tvariabele& v = variables[n - 1];

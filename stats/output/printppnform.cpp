@@ -26,7 +26,9 @@
 #include "platform/print/printjob.h"
 #include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
+#include "stats/app/edition.h"
 #include "stats/app/globals.h"
+#include "stats/app/settings.h"
 #include "stats/data/dataset.h"
 #include "stats/draw/chartaxes.h"
 #include "stats/draw/helptopic.h"
@@ -111,7 +113,7 @@ struct tlinepage {
     {
         if (Drawing()) {
             c.TextOut((job.PageWidth() - c.TextWidth(title)) / 2, 0, title);
-            const std::string date = "Date " + rtl::DateToStr(rtl::Date()) + "      ";
+            const std::string date = Edition().printdateword + rtl::DateToStr(rtl::Date()) + "      ";
             c.TextOut(job.PageWidth() - c.TextWidth(date), 0, date);
         }
         y += lineheight;
@@ -247,7 +249,7 @@ void WriteLines(std::vector<tmycolumn>& columns, int target, bool clearclipboard
             return;
         }
         std::vector<std::string> lines;
-        lines.push_back(title + "\tDate" + rtl::DateToStr(rtl::Date()));
+        lines.push_back(title + "\t" + Edition().textdateword + rtl::DateToStr(rtl::Date()));
         if (!extra.empty()) lines.push_back(extra);
         lines.push_back(JoinTabs(columns, true));
         for (;;) {
@@ -550,10 +552,41 @@ void Tprintppnform::done(int result)
         QDialog::done(result);
         return;
     }
+    if (Edition().recordslines) {
+        OKBtnClick();
+        return;
+    }
     RadioGroup1Click();
     if (ItemIndex() == 1 && OutputFileName.empty() && !ChooseFile()) return;
     afsluitenopdracht();
     QDialog::done(result);
+}
+
+void Tprintppnform::OKBtnClick()
+{
+    RadioGroup1Click();
+    const int target = ItemIndex() < 0 ? 0 : ItemIndex();
+    if (target == 1) {
+        // The shared output window's file choice; cancelled, nothing happens.
+        const bool chosen = printselform ? printselform->Button1Click() : ChooseFile();
+        if (!chosen || OutputFileName.empty()) return;
+        FormActivate();
+    }
+    if (target == 0) {
+        if (!ActiveProfile().selbol_printen) {
+            common::ShowMessageBox("Printing not allowed", "", common::mtWarning, common::mbOK);
+            QDialog::done(QDialog::Rejected);
+            return;
+        }
+        int charwidth = 0, pagewidth = 0;
+        if (!MeasurePrinter(charwidth, pagewidth)) {
+            common::ShowMessageBox("No printer connected", "", common::mtWarning, common::mbOK);
+            return;
+        }
+        PrinterCharWidth = charwidth;
+    }
+    afdrukken();
+    QDialog::done(QDialog::Accepted);
 }
 
 void Tprintppnform::FillValues(const tpersoon& c)
@@ -722,6 +755,7 @@ void Tprintppnform::afdrukken()
 // ------------------------------------------------------------------------------ printer set-up
 bool MeasurePrinter(int& charwidth, int& pagewidth)
 {
+    if (!print::OffersPrinter()) return false;
     try {
         QPrinter& printer = print::Printer();
         const QFont font = canvas::ToQFont(print::PrinterFont(), printer.logicalDpiY());

@@ -117,8 +117,13 @@ public:
     tfiledialog SaveDialog1{tfiledialog::Save, "txt"};
 
     // OK: stores the target, asks for a file when needed, writes, closes; stays open when the
-    // file choice is cancelled without a file or the file cannot be opened.
+    // file choice is cancelled without a file or the file cannot be opened. The older edition's
+    // OK is OKBtnClick.
     void done(int result) override;
+    // The older edition's OK: the file through the shared output window's choice (cancelled:
+    // nothing happens), "Printing not allowed" closes without output, "No printer connected"
+    // keeps the dialog, else the line output (afdrukken) and the dialog closes.
+    void OKBtnClick();
 
 protected:
     void showEvent(QShowEvent* e) override;

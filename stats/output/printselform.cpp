@@ -204,22 +204,27 @@ bool ChooseOutputFile(tfiledialog& d, QWidget* parent)
     return true;
 }
 
-void Tprintselform::Button1Click()
+bool Tprintselform::Button1Click()
 {
     SaveDialog1.InitialDir = DataFolder;
     if (ChooseOutputFile(SaveDialog1, this)) {
+        bool opened = true;
         try {
             OutputTextFile.Open(SaveDialog1.FileName);
             OutputFileName = SaveDialog1.FileName;
         } catch (const stream::io_error& e) {
             common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+            opened = false;
         }
         items_[1]->setText(OutputFileName.empty() ? QString("File")
                                                   : "File " + QString::fromStdString(OutputFileName));
-    } else if (OutputFileName.empty()) {
+        return opened;
+    }
+    if (OutputFileName.empty()) {
         SetItemIndex(0);
         RadioGroup1Click();
     }
+    return false;
 }
 
 void Tprintselform::done(int result)

@@ -71,8 +71,9 @@ public:
     // Sends the lines of Memo1 to the current target; close closes the output text file after
     // writing (true for a single block, false when more blocks follow).
     void doit(bool close);
-    // Lets the user choose the output text file (other windows with a file target call it too).
-    void Button1Click();
+    // Lets the user choose the output text file (other windows with a file target call it too);
+    // false when the choice was cancelled or the file could not be opened.
+    bool Button1Click();
     void FormActivate();
     void RadioGroup1Click();
     void HelpBtnClick();

@@ -90,7 +90,7 @@ void TresourcesForm::startenppn() {
     CommandLineDataFile.clear();
     if (!CurrentDataSet) CurrentDataSet = NewDataSet();
     TableDataSet = CurrentDataSet.get();
-    auto* window = new Tppnform;
+    auto* window = MakeDataTable();
     window->closing = false;
     window->endsRun = RunEndsWithModule();
     window->prepareform();
@@ -117,7 +117,7 @@ void TresourcesForm::startendataplot() {
         profile->selbol_labels = false;
         profile->selbol_indeling = false;
     }
-    auto* window = new Tppnform;
+    auto* window = MakeDataTable();
     window->closing = false;
     window->UsePlotMode();
     window->endsRun = RunEndsWithModule();
@@ -145,7 +145,7 @@ Tshowallform* TresourcesForm::startshowall(tvariabele& variable) {
 void OpenSurveyDataTable() {
     tsetup* before = TableDataSet;
     TableDataSet = CurrentDataSet.get();
-    auto* window = new Tppnform;
+    auto* window = MakeDataTable();
     window->closing = false;
     window->fixedStructure = true;
     // The survey keeps its structure and its file: the commands that would change either are
@@ -171,7 +171,7 @@ void OpenModuleDataTable(const std::string& information) {
     if (!CurrentDataSet) return;
     tsetup* before = TableDataSet;
     TableDataSet = CurrentDataSet.get();
-    auto* window = new Tppnform;
+    auto* window = MakeDataTable();
     window->closing = false;
     window->canOpenFiles = false;
     window->ShowInformation(information);

@@ -318,7 +318,7 @@ std::string RespondentCountText(int cases)
     return "The survey is completed by " + std::to_string(cases) + " persons";
 }
 
-std::string SurveyTextBytes(const tsetup& dataset) { return TextExportBytes(dataset, false, false); }
+std::string SurveyTextBytes(const tsetup& dataset) { return TextExportBytes(dataset, false, ttextfieldform::namedmemo); }
 
 bool SurveysFit(const tenquete& current, const tenquete& other)
 {

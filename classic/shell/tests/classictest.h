@@ -7,6 +7,8 @@
 #include "classic/shell/classicstart.h"
 #include "stats/app/edition.h"
 #include "stats/formula/formulatable.h"
+#include "stats/shell/datatable/ppnform.h"
+#include "stats/shell/settings/aboutbox.h"
 #include "stats/shell/tests/shelltestdata.h"
 #include "stats/shell/tilemenu/menuform.h"
 
@@ -23,6 +25,8 @@ protected:
         stats::SetEdition(stats::tedition());
         stats::formula::ResetFormulaNameTable();
         stats::SetMenuTables(stats::TabulonMenuTables());
+        stats::SetDataTableCreator(nullptr);
+        stats::SetAboutTexts(nullptr);
     }
 };
 

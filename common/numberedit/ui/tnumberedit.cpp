@@ -111,6 +111,27 @@ void tnumberedit::SetNumberEditText(const std::string& text)
 
 void tnumberedit::SetNumberValue(extended x) { SetNumberEditText(numberedit::FormatEditNumber(-1, x)); }
 
+void tnumberedit::SetFixedValue(extended x)
+{
+    value_ = x;
+    if (x == numberedit::InvalidValue) {
+        setText(QStringLiteral("..."));
+        // "..." reads as no number; the missing value is a value all the same.
+        value_ = x;
+        correct_ = true;
+    } else {
+        const int32_t d = std::clamp(fixeddecimals_, int32_t(0), int32_t(18));
+        if (layoutDirection() == Qt::RightToLeft) {
+            std::string t = rtl::Format("%.*f", {d, x < 0 ? -x : x});
+            if (x < 0) t += '-';
+            setText(codec::ToQString(t));
+        } else {
+            setText(codec::ToQString(rtl::Format("%.*f", {d, x})));
+        }
+    }
+    SetColour(Qt::white);
+}
+
 void tnumberedit::Setkanleeg(bool on)
 {
     kanleeg_ = on;

@@ -60,6 +60,14 @@ public:
     virtual void CheckNumberEditText();
     void SetNumberEditText(const std::string& text);  // Windows-1252
     void SetNumberValue(extended x);
+    // Shows x with the fixed-decimals count ("%.*f"; right to left the digits of |x| followed by
+    // "-" when x is negative), or "..." for the missing value 1e100, which counts as correct; the
+    // edit turns white. The text change runs the usual check, so the value becomes the number as
+    // shown (12.4 with no decimals leaves 12). The older edition's set-up dialogs show their
+    // groups' means and deviations with it.
+    void SetFixedValue(extended x);
+    int32_t fixeddecimals() const { return fixeddecimals_; }
+    void Setfixeddecimals(int32_t d) { fixeddecimals_ = d; }
     std::string Text() const;  // the text as Windows-1252
 
     virtual void SpinUp();
@@ -107,6 +115,7 @@ protected:
     extended increment_ = 0;   // 0: automatic
     bool isnumber_ = true;     // the last check found a plain number
     int decimalshift_ = 0;     // caret distance from the separator, kept for after a step
+    int32_t fixeddecimals_ = 0;  // decimals of SetFixedValue
 
 private:
     void Spin(bool up);

@@ -80,6 +80,28 @@ TEST(TextExport, AnswerSetsPlainAndPerOption) {
     EXPECT_EQ(TextExportBytes(*ds, true).substr(0, 9), "AC\tn\tg\r\nA");
 }
 
+TEST(TextExport, BareFieldsAreTheDisplayTextsAlone) {
+    auto ds = Make({{"x", KindInteger}, {"t", KindText}, {"g", KindLabels}, {"ac", KindAnswerSet}});
+    auto yes = tlabelrec::Create();
+    yes->value = 1;
+    yes->text = "yes";
+    (*ds->variables)[2].labels().Add(std::move(yes));
+    tvariabele& set = (*ds->variables)[3];
+    AddOption(set, 'a', "one");
+    AddOption(set, 'b', "two");
+    AddOption(set, 'c', "three");
+    AddBlankCases(*ds, 2);
+    SetInt(*ds, 0, 0, 3);
+    SetText(*ds, 1, 0, "ab");
+    SetInt(*ds, 2, 0, 1);
+    SetAnswers(*ds, 3, 0, "ac");
+    // The header stays the named form's; a missing value is its display text.
+    EXPECT_EQ(TextExportBytes(*ds, false, ttextfieldform::bare),
+              "x\t\"t\"\tg\tac\r\n3\tab\tyes\tac\r\n*\t\t*\t\r\n");
+    EXPECT_EQ(TextExportBytes(*ds, true, ttextfieldform::bare),
+              "x\t\"t\"\tg\tone\ttwo\tthree\r\n3\tab\tyes\t1\t0\t1\r\n*\t\t*\t0\t0\t0\r\n");
+}
+
 TEST(TextExport, WritesEveryCaseAndProposesTheName) {
     auto ds = Make({{"x", KindInteger}});
     AddBlankCases(*ds, 3);

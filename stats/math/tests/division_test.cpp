@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "stats/app/tests/editionswitch.h"
 #include "stats/data/grouping.h"
 #include "stats/math/descriptives.h"
 
@@ -102,6 +103,42 @@ TEST(Division, UndoingBothAndALoneSecondDivision) {
     EXPECT_EQ((*ds->cases)[2].firstclass(), 2);
     EXPECT_EQ((*ds->cases)[2].secondclass(), 0);
     EXPECT_EQ((*ds->cases)[2].groupindex(), 2);
+}
+
+TEST(Division, TheOlderEditionStoresOnlyTheCasesClasses) {
+    editiontest::teditionswitch older(editiontest::Older().edition);
+    auto ds = Pairs({{25, 1}, {3, 0}, {99, 2}, {12, 3}});
+    tvariabele& a = (*ds->variables)[0];
+    tvariabele& b = (*ds->variables)[1];
+    ApplyDivision(*ds, Classes(*ds, a, 3, 10), Classes(*ds, b, 4, 1));
+    EXPECT_EQ(ds->groupcount, 12);
+    EXPECT_TRUE(ds->firststats.empty());
+    EXPECT_FALSE(ds->firststatsvalid);
+    EXPECT_TRUE(ds->firstclassesvalid);
+    EXPECT_TRUE(ds->secondclassesvalid);
+    const int32_t combined[] = {9, 0, MissingInteger, 7};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ((*ds->cases)[i].groupindex(), combined[i]) << i;
+
+    // Only a second division: it becomes the first.
+    ApplyDivision(*ds, nullptr, Classes(*ds, b, 4, 1));
+    ASSERT_NE(ds->firstgrouping, nullptr);
+    EXPECT_EQ(ds->firstgrouping->variable, &b);
+    EXPECT_EQ(ds->groupcount, 4);
+    EXPECT_EQ((*ds->cases)[3].groupindex(), 3);
+
+    // No grouping: 1 x 1 classes; the first classes stay as they were, the second become 0.
+    ApplyDivision(*ds, nullptr, nullptr);
+    EXPECT_FALSE(ds->grouped);
+    EXPECT_EQ(ds->firstclasscount, 1);
+    EXPECT_EQ(ds->secondclasscount, 1);
+    EXPECT_EQ(ds->groupcount, 1);
+    const int32_t kept[] = {1, 0, 2, 3};  // b's classes from the division before
+    for (int i = 0; i < 4; ++i) {
+        const tpersoon& c = (*ds->cases)[i];
+        EXPECT_EQ(c.firstclass(), kept[i]) << i;
+        EXPECT_EQ(c.secondclass(), 0) << i;
+        EXPECT_EQ(c.groupindex(), c.firstclass()) << i;
+    }
 }
 
 TEST(Division, CombinedClassRule) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "stats/app/tests/editionswitch.h"
 #include "stats/data/grouping.h"
 
 namespace stats {
@@ -107,6 +108,16 @@ TEST(VariableListLines, RangeFromAboveToWritesOnlyTheHeadings) {
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[2], "   2\t b \t Number ");
     EXPECT_EQ(lines[3], "   3\t c \t Text ");
+}
+
+TEST(VariableListLines, TheFirstLineNamesTheDateWithTheEditionsWord) {
+    tvarlist list = List({{"a", KindInteger}, {"b", KindReal}});
+    tvariablelistoutput out;
+    EXPECT_EQ(VariableListLines("t", list, out, "d")[0], "Set-up file for  t  2 Variables. Date d");
+    stats::tedition older;
+    older.setupdateword = "Datum ";
+    editiontest::teditionswitch edition(older);
+    EXPECT_EQ(VariableListLines("t", list, out, "d")[0], "Set-up file for  t  2 Variables. Datum  d");
 }
 
 TEST(VariableListLines, FreeDivisionNeedsTwoBoundaries) {

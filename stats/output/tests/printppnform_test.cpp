@@ -20,13 +20,19 @@
 #include "platform/print/print.h"
 #include "platform/print/printjob.h"
 #include "platform/rtl/rtl.h"
+#include "platform/office/office.h"
+#include "platform/office/worddocument.h"
+#include <QTextDocument>
+#include "platform/shell/shell.h"
 #include "stats/app/globals.h"
+#include "stats/app/tests/editionswitch.h"
 #include "stats/app/settings.h"
 #include "stats/data/dataset.h"
 #include "stats/draw/chartaxes.h"
 #include "stats/math/variableops.h"
 #include "stats/output/outputforms.h"
 #include "stats/output/printselform.h"
+#include "stats/output/woordform.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -443,3 +449,115 @@ TEST_F(PrintPpnTest, PrinterSetupMeasuresTheProcessWidePrinterFont)
 }
 
 }  // namespace
+
+// The older edition's OK: the records go line by line after the shared output window's file
+// choice, and the header's date word is "Datum ".
+class ClassicRecordsOutput : public PrintPpnTest {
+protected:
+    void SetUp() override
+    {
+        PrintPpnTest::SetUp();
+        stats::tedition e;
+        e.printdateword = e.textdateword = e.setupdateword = "Datum ";
+        e.recordslines = true;
+        edition_ = std::make_unique<editiontest::teditionswitch>(e);
+        AddCases(2);
+    }
+    void TearDown() override
+    {
+        print::SetOffersPrinter(true);
+        edition_.reset();
+        PrintPpnTest::TearDown();
+    }
+    std::unique_ptr<editiontest::teditionswitch> edition_;
+    toutputforms outputs_;
+};
+
+TEST_F(ClassicRecordsOutput, ClipboardAndFileLinesStartWithTheTitleAndTheDatumWord)
+{
+    Tprintppnform& form = *printppnform;
+    Ready(form, 2);
+    form.done(QDialog::Accepted);
+    EXPECT_FALSE(form.isVisible());
+    const std::string date = rtl::DateToStr(rtl::Date());
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              Title() + "\tDatum " + date + "\r\nname\tage\r\na\t95\r\nn2xxxx\t10002\r\n");
+
+    // The file is chosen in the shared output window's dialog and appended to.
+    const std::string path = Path("records.txt");
+    std::ofstream(path) << "old\n";
+    Ready(form, 1);
+    OnNextModal([&](QWidget* w) {
+        auto* fd = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(fd, nullptr);
+        fd->selectFile(QString::fromStdString(path));
+        static_cast<QDialog*>(fd)->accept();
+    });
+    form.done(QDialog::Accepted);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(OutputFileName, path);
+    EXPECT_EQ(Slurp(path), "old\n\n" + Title() + "\tDatum " + date + "\nname\tage\na\t95\nn2xxxx\t10002\n\n");
+
+    // Cancelled, the choice does nothing: the dialog stays and the file keeps what it had.
+    const std::string before = Slurp(path);
+    Ready(form, 1);
+    OnNextModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    form.done(QDialog::Accepted);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(Slurp(path), before);
+    EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(ClassicRecordsOutput, PrintingOffClosesAndNoPrinterKeepsTheDialog)
+{
+    auto profile = tinstelobject::CreateDefault();
+    profile->selbol_printen = false;
+    tinstelobject* old = CurrentProfile;
+    CurrentProfile = profile.get();
+    Tprintppnform form;
+    Ready(form, 0);
+    form.done(QDialog::Accepted);
+    CurrentProfile = old;
+    EXPECT_FALSE(form.isVisible());
+    ASSERT_EQ(sink_.messages.size(), 1u);
+    EXPECT_EQ(sink_.messages[0].text, "Printing not allowed");
+    EXPECT_EQ(sink_.messages[0].kind, common::mtWarning);
+    EXPECT_FALSE(fs::exists(pdf_));
+
+    sink_.messages.clear();
+    print::SetOffersPrinter(false);
+    Ready(form, 0);
+    form.done(QDialog::Accepted);
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_EQ(sink_.messages.size(), 1u);
+    EXPECT_EQ(sink_.messages[0].text, "No printer connected");
+    EXPECT_FALSE(fs::exists(pdf_));
+
+    // With the PDF target the records are printed, "Datum " in the header.
+    print::SetOffersPrinter(true);
+    sink_.messages.clear();
+    form.done(QDialog::Accepted);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(sink_.messages.empty());
+    ASSERT_EQ(PdfPageCount(pdf_), 1);
+    EXPECT_TRUE(PdfText(pdf_).contains("Datum"));
+    EXPECT_TRUE(PdfText(pdf_).contains("n2xxxx"));
+}
+
+TEST_F(ClassicRecordsOutput, TheWordTargetSendsTheLinesToTheWordProcessor)
+{
+    office::SetOutputFolder(dir_.string());
+    const office::tapplicationcheck check = office::SetApplicationCheck([](const std::string&) { return true; });
+    shell::trecordingopener opener;
+    Tprintppnform form;
+    Ready(form, 3);
+    form.done(QDialog::Accepted);
+    office::SetApplicationCheck(check);
+    office::SetOutputFolder("");
+    EXPECT_FALSE(form.isVisible());
+    ASSERT_NE(woordForm().Document(), nullptr);
+    const QString text = woordForm().Document()->Document().toPlainText();
+    EXPECT_TRUE(text.contains(QString::fromStdString(Title() + "\tDatum "))) << text.toStdString();
+    EXPECT_TRUE(text.contains("n2xxxx\t10002"));
+    ASSERT_EQ(opener.Opened().size(), 1u);
+}

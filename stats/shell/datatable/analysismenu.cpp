@@ -228,7 +228,11 @@ void Tppnform::AddAnalysisMenus(QMenu* menu, const char* parent) {
         if (here == m.parent && !IsItem(m.name)) AddAnalysisMenus(Named(menu->addMenu(Q(m.caption)), m), m.name);
     for (const tanalysismenuitem& item : AnalysisMenuItems()) {
         if (here != item.menu) continue;
-        if (item.separator) menu->addSeparator();
+        if (item.separator) {
+            QAction* separator = menu->addSeparator();
+            // The separator over the dancing windows, which an edition hides with them.
+            if (std::string_view(item.name) == "Dancingsamples1") separator->setObjectName(QStringLiteral("N18"));
+        }
         if (const tanalysismenu* sub = MenuNamed(item.name)) {
             AddAnalysisMenus(Named(menu->addMenu(Q(sub->caption)), *sub), sub->name);
             continue;

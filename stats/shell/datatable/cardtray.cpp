@@ -31,7 +31,13 @@ void Tppnform::prepareformulier() {
     DrawGrid2->SetColCount(2 * cardColumns_);
     QWidget* page = c_->TabSheet2;
     const int panelHeight = c_->cardPanel->sizeHint().height();
-    if (cardColumns_ == 1) {
+    if (!NarrowsCardTray()) {
+        // The grid keeps its place on the page; a single pair takes one row per variable.
+        if (cardColumns_ == 1) {
+            cardRows_ = std::max(shown, 1);
+            DrawGrid2->SetRowCount(cardRows_);
+        }
+    } else if (cardColumns_ == 1) {
         // A single pair keeps its own width, lined up with the first-record button.
         const int width = 2 * DrawGrid2->ColWidth(0) + DrawGrid2->ColWidth(1) + 100;
         const int left = c_->cardPanel->x() + c_->firstButton->x();
@@ -88,9 +94,16 @@ void Tppnform::DrawCardCell(QPainter& p, int col, int row, const QRect& r, unsig
         p.setClipRect(QRect(frameLeft, r.top(), r.right() - frameLeft, r.height()));
         p.drawText(r.left() + (pair == 0 ? 5 : 15), r.top() + 4 + fm.ascent(), Q(v->name));
         p.restore();
-        p.drawLine(frameLeft, r.top(), frameLeft, r.bottom());
-        p.drawLine(frameLeft, r.bottom(), r.right(), r.bottom());
-        if (row == 0) p.drawLine(frameLeft, r.top(), r.right(), r.top());
+        if (ClosedCardBorders()) {
+            p.drawLine(frameLeft, r.top(), frameLeft, r.bottom());
+            p.drawLine(frameLeft, r.bottom(), r.right(), r.bottom());
+            if (row == 0) p.drawLine(frameLeft, r.top(), r.right(), r.top());
+        } else {
+            // Right and bottom only; later pairs keep the line at their frame's left.
+            p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+            p.drawLine(frameLeft, r.bottom(), r.right(), r.bottom());
+            if (pair > 0) p.drawLine(frameLeft, r.top(), frameLeft, r.bottom());
+        }
         return;
     }
     const bool selected = (state & widgets::gdSelected) != 0;
@@ -102,7 +115,7 @@ void Tppnform::DrawCardCell(QPainter& p, int col, int row, const QRect& r, unsig
     CellText(p, DrawGrid2, col, r, text, !left, left ? 2 : 5);
     p.setPen(Qt::black);
     p.drawLine(r.right(), r.top(), r.right(), r.bottom());
-    if (row == 0) p.drawLine(r.left(), r.top(), r.right(), r.top());
+    if (row == 0 && ClosedCardBorders()) p.drawLine(r.left(), r.top(), r.right(), r.top());
     if (lastOfPair) p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
 }
 
@@ -194,8 +207,7 @@ void Tppnform::CardDelete() {
 void Tppnform::OpenSearch() {
     tsetup* ds = DataSet();
     if (!ds || shownVariables_.empty()) return;
-    tvariabele* v = CardVariable(DrawGrid2->Col(), DrawGrid2->Row());
-    if (!v) v = shownVariables_.front();
+    tvariabele* v = SearchVariable();
     QListView* list = c_->ListBox2;
     {
         common::tbusycursor hourglass;
@@ -210,6 +222,12 @@ void Tppnform::OpenSearch() {
     if (cardIndex_ >= 0) list->setCurrentIndex(c_->searchModel->index(cardIndex_));
     c_->searchPopup->show();
     list->setFocus();
+}
+
+tvariabele* Tppnform::SearchVariable() const {
+    if (shownVariables_.empty()) return nullptr;
+    tvariabele* v = CardVariable(DrawGrid2->Col(), DrawGrid2->Row());
+    return v ? v : shownVariables_.front();
 }
 
 void ppn::tsearchmodel::Show(tsetup* dataset, tvariabele* variable) {

@@ -70,7 +70,7 @@ void Tppnform::maakplot(int mode) {
     if (!(texts == 1 && numerics <= 1)) {
         TmultivarForm f(this);
         f.helpcontext = 315;
-        f.setWindowTitle(QStringLiteral("Select variables for data plot"));
+        f.setWindowTitle(PlotVariablesCaption());
         f.Label6->setText(pie ? QStringLiteral("Labels") : QStringLiteral("Horizontal axis"));
         f.Label7->setText(pie ? QStringLiteral("Pie") : QStringLiteral("Vertical axis"));
         f.dependentnotrequired = true;

@@ -217,7 +217,7 @@ void Tppnform::ExportText(bool spss) {
     d.Title = title;
     d.DefaultExt = ext;
     if (!chosen) return;
-    if (Reported([&] { WriteTextExport(*ds, d.FileName, spss); }))
+    if (Reported([&] { WriteTextExport(*ds, d.FileName, spss, ExportFieldForm()); }))
         common::ShowMessageBox("The file is written to disk, separated by tabs", "", common::mtInformation,
                                common::mbOK);
 }

@@ -292,6 +292,8 @@ void Tppnform::NewVariablesCommand() {
     invalidategrids();
 }
 
+std::unique_ptr<TontwerpForm> Tppnform::MakeVariablesDialog() { return std::make_unique<TontwerpForm>(this); }
+
 void Tppnform::VariablesCommand() {
     tsetup* ds = DataSet();
     if (viewOnly || !ds) return;
@@ -302,7 +304,8 @@ void Tppnform::VariablesCommand() {
     auto copy = tvarlist::CreateCopy(*ds->variables);
     tvariabledialogs dialogs(this);
     Tontwerpvarform definition(this);
-    TontwerpForm w(this);
+    std::unique_ptr<TontwerpForm> dialog = MakeVariablesDialog();
+    TontwerpForm& w = *dialog;
     w.SetList(copy.get());
     w.SetDialogs(&definition, &dialogs.labels, plotMode ? nullptr : &dialogs.classes);
     w.prepareform(DataSetTitle(*ds));
@@ -442,7 +445,7 @@ void Tppnform::DrawOneSampleCommand() {
         tcurrentsample current(DrawSample(*ds, d.SampleSize()));
         tsetup& sample = *CurrentDataSet;
         hide();
-        auto* window = new Tppnform;
+        auto* window = MakeDataTable();
         window->closing = false;
         window->canOpenFiles = false;
         window->canReplaceDataSet = false;

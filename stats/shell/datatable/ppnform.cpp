@@ -227,6 +227,7 @@ void Tppnform::BuildMenus() {
 
     AddAnalysisMenus(MainMenu3);
     QMenu* options = MainMenu3->addMenu(QStringLiteral("Options"));
+    options->menuAction()->setObjectName(QStringLiteral("Opties1"));
     commands(options, {{"Name1", "Name"}});
     AddAnalysisMenus(options, "Options");
     commands(options, {{"Merge1", "Merge"}, {"Import1", "Import"}});
@@ -259,6 +260,7 @@ void Tppnform::BuildMenus() {
     QMenu* diagram = MainMenu1->addMenu(QStringLiteral("Diagram"));
     commands(diagram, {{"Barchart2", "Bar chart"}, {"Piechart2", "Pie chart"}, {"Linediagram1", "Line diagram"}});
     QMenu* poptions = MainMenu1->addMenu(QStringLiteral("Options"));
+    poptions->menuAction()->setObjectName(QStringLiteral("optiesplot"));
     commands(poptions, {{"Descriptivestatistics2", "Descriptive statistics"},
                         {"Relativefrequency1", "Relative frequency"},
                         {"CumulativeFrequency1", "Cumulative Frequency"}});
@@ -561,14 +563,14 @@ void Tppnform::prepareform() {
     MainMenu1->setVisible(plotMode);
     MainMenu3->setVisible(!plotMode);
     PageControl1->setVisible(ds != nullptr);
-    if (!ds) return dosettings();
+    if (!ds) return FinishPrepare();
     // The profile decides which of the optional controls show.
     c_->cardTray->setVisible(ProfileSwitch(&tinstelobject::selbol_formulier));
     c_->plotRelCumulative->setVisible(ProfileSwitch(&tinstelobject::selbol_perc_cum_dataplot));
     c_->keepFirst->setVisible(ProfileSwitch(&tinstelobject::selbol_vastekolom));
     c_->selectVariables->setVisible(ProfileSwitch(&tinstelobject::selbol_verbergen_vars));
     // The first page, the label lines and the tool buttons as a fresh table has them.
-    c_->cardTray->setText(QStringLiteral("Card-tray"));
+    c_->cardTray->setText(CardTrayCaption());
     PageControl1->setCurrentIndex(0);
     zetlabel2(nullptr);
     SpeedButton2->setEnabled(true);
@@ -610,13 +612,42 @@ void Tppnform::prepareform() {
     c_->insertButton->setVisible(!viewOnly && !fixedStructure);
     c_->deleteButton->setVisible(!viewOnly && !fixedStructure);
     c_->searchButton->setVisible(PageControl1->currentIndex() == 1);
-    c_->StatusBar1->setVisible(PageControl1->currentIndex() == 0);
+    c_->StatusBar1->setVisible(PageControl1->currentIndex() == 0 || StatusBarOnCardTray());
     // The current cell may not have moved; its editing switch and memo button still follow it.
     bool can = true;
     SelectTableCell(DrawGrid1->Col(), DrawGrid1->Row(), can);
     invalidategrids();
-    dosettings();
+    FinishPrepare();
 }
+
+QString Tppnform::CardTrayCaption() const { return QStringLiteral("Card-tray"); }
+
+void Tppnform::FinishPrepare() { dosettings(); }
+
+void Tppnform::Activated() {}
+
+std::string Tppnform::CardRecordText(int index, int count) const {
+    return rtl::Format("  Record %d of %d", {index + 1, count});
+}
+
+QString Tppnform::PlotVariablesCaption() const { return QStringLiteral("Select variables for data plot"); }
+
+QAction* Tppnform::ActionNamed(const char* name) const { return findChild<QAction*>(QString::fromUtf8(name)); }
+
+QToolButton* Tppnform::ButtonNamed(const char* name) const {
+    return findChild<QToolButton*>(QString::fromUtf8(name));
+}
+
+namespace {
+tdatatablecreator& Creator() {
+    static tdatatablecreator creator;
+    return creator;
+}
+}  // namespace
+
+void SetDataTableCreator(tdatatablecreator creator) { Creator() = std::move(creator); }
+
+Tppnform* MakeDataTable() { return Creator() ? Creator()() : new Tppnform; }
 
 void Tppnform::MakeShowVarList() {
     tsetup* ds = DataSet();
@@ -652,6 +683,8 @@ void Tppnform::MakeShowVarList() {
     }
     SetTableRows((ds ? ds->cases->Count() : 0) + 10);
     DrawGrid1->SetFixedCols(c_->keepFirst->isChecked() && shown > 1 ? 2 : 1);
+    // The first variables typed into an empty table open the card tray too.
+    c_->cardTray->setEnabled(shown > 0);
 }
 
 void Tppnform::SetTableRows(int rows) {
@@ -712,7 +745,7 @@ void Tppnform::invalidategrids() {
     c_->lastButton->setEnabled(cardIndex_ < n - 1);
     c_->firstButton->setEnabled(cardIndex_ > 0);
     c_->priorButton->setEnabled(cardIndex_ > 0);
-    c_->recordLabel->setText(Q(rtl::Format("  Record %d of %d", {cardIndex_ + 1, n})));
+    c_->recordLabel->setText(Q(CardRecordText(cardIndex_, n)));
     DrawGrid1->Invalidate();
 }
 
@@ -855,7 +888,7 @@ void Tppnform::DrawTableCell(QPainter& p, int col, int row, const QRect& r, unsi
     bool nottext = false, asnumber = false;
     QString text = Q(CaseValueText(ds, v, c, nottext, asnumber));
     const bool selected = (state & widgets::gdSelected) != 0;
-    if (v->kind == KindMemo) {
+    if (v->kind == KindMemo && LongTextCells()) {
         p.fillRect(r, Qt::white);
         p.setPen(Qt::black);
         p.drawText(r.left() + 5, r.top() + 4 + fm.ascent(), text);
@@ -873,7 +906,7 @@ void Tppnform::SelectTableCell(int col, int row, bool& can) {
     zetlabel2(cellVariable_);
     bool editing = !viewOnly;
     if (cellVariable_ && cellVariable_->HasLabels() && LabelsDown()) editing = false;
-    if (cellVariable_ && cellVariable_->kind == KindMemo) editing = false;
+    if (cellVariable_ && cellVariable_->kind == KindMemo && LongTextCells()) editing = false;
     DrawGrid1->SetOption(widgets::goEditing, editing);
     QTimer::singleShot(0, this, [this] { ShowMemoButton(); });
     (void)row;
@@ -883,7 +916,7 @@ void Tppnform::ShowMemoButton() {
     int col = DrawGrid1->Col(), row = DrawGrid1->Row();
     tvariabele* v = TableVariable(col);
     QRect r = DrawGrid1->CellRect(col, row);
-    if (v && v->kind == KindMemo && TableCase(row) && !r.isEmpty()) {
+    if (v && v->kind == KindMemo && LongTextCells() && TableCase(row) && !r.isEmpty()) {
         c_->memoButton->move(r.right() + 1 - 23, r.top() + 1);
         c_->memoButton->show();
         c_->memoButton->raise();
@@ -1495,7 +1528,7 @@ void Tppnform::ToggleView() {
     if (PageControl1->currentIndex() == 1) {
         PageControl1->setCurrentIndex(0);
         helpTopic_ = 300;
-        c_->cardTray->setText(QStringLiteral("Card-tray"));
+        c_->cardTray->setText(CardTrayCaption());
         DrawGrid1->FocusCell(std::max(DrawGrid1->Col(), DrawGrid1->FixedCols()),
                              std::min(cardIndex_ + 1, DrawGrid1->RowCount() - 1));
         c_->keepFirst->setEnabled(shownVariables_.size() > 1);
@@ -1521,7 +1554,7 @@ void Tppnform::PageChanged() {
     const bool card = PageControl1->currentIndex() == 1;
     c_->searchButton->setVisible(card);
     if (card) prepareformulier();
-    c_->StatusBar1->setVisible(!card);
+    c_->StatusBar1->setVisible(!card || StatusBarOnCardTray());
     invalidategrids();
     (card ? DrawGrid2 : DrawGrid1)->setFocus();
 }
@@ -1579,6 +1612,7 @@ bool Tppnform::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
         mouseCol_ = -1;
         mouseRow_ = -1;
+        Activated();
     }
     return common::TshoweditForm::event(e);
 }

@@ -4,8 +4,8 @@
 // The same window runs as the data table (module code 1000), as the data plot (code 7000,
 // plotMode) and for module windows that show their own data set (canOpenFiles off, viewOnly).
 //
-// How a launcher opens it:
-//     auto* w = new stats::Tppnform();  // frees itself when it closes (TshoweditForm)
+// How a launcher opens it (through the creator, so the older edition's window comes instead):
+//     auto* w = stats::MakeDataTable();  // frees itself when it closes (TshoweditForm)
 //     w->closing = false;            // a module window: canOpenFiles = false, Hoofdmenu2 "Close"
 //     w->prepareform();              // the plot launcher calls UsePlotMode() before this ...
 //     w->prepareformulier();         // ... and does not call this
@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "stats/data/dataset.h"
+#include "stats/data/datasetcommands.h"
 #include "common/frame/showeditform.h"
 
 class QAction;
@@ -50,6 +51,7 @@ namespace stats {
 
 class tvariabele;
 class tpersoon;
+class TontwerpForm;
 struct tanalysisentry;
 
 // The modal result with which the data table and the data plot ask to switch into each other.
@@ -236,6 +238,36 @@ protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
+    // ---- where the older edition's table differs (classic/shell/datatable)
+    // The view item's caption while the table is shown ("Card-tray").
+    virtual QString CardTrayCaption() const;
+    // The last step of prepareform: the profile's menu settings (dosettings).
+    virtual void FinishPrepare();
+    // The window became the active one (nothing here).
+    virtual void Activated();
+    // Long-text cells get the "..." button and the memo window, and are never edited in place.
+    virtual bool LongTextCells() const { return true; }
+    // A single column pair of the card tray narrows the grid to its width at the first-record
+    // button, more pairs re-align it to its page.
+    virtual bool NarrowsCardTray() const { return true; }
+    // The card tray's cells are framed on all sides, the top row along its top too.
+    virtual bool ClosedCardBorders() const { return true; }
+    // The status bar stays on the card-tray page.
+    virtual bool StatusBarOnCardTray() const { return false; }
+    // The card tray's record panel for the case index of count cases.
+    virtual std::string CardRecordText(int index, int count) const;
+    // The variable the search lists: the current card cell's (the first shown beyond them).
+    virtual tvariabele* SearchVariable() const;
+    // The field form of the text export.
+    virtual ttextfieldform ExportFieldForm() const { return ttextfieldform::named; }
+    // The caption of the data plot's variable dialog.
+    virtual QString PlotVariablesCaption() const;
+    // The variables dialog of the Variables command.
+    virtual std::unique_ptr<TontwerpForm> MakeVariablesDialog();
+    // A menu entry or tool button by its object name (null when there is none).
+    QAction* ActionNamed(const char* name) const;
+    QToolButton* ButtonNamed(const char* name) const;
+
 private:
     struct tcontrols;
     std::unique_ptr<tcontrols> c_;
@@ -386,5 +418,11 @@ private:
     int dragX_ = -1;
     bool dragAccept_ = false;
 };
+
+// The creator of every data table window (launchers, result windows, the table's own sample):
+// Tabulon's by default, the older edition's once it installs its own. The window frees itself.
+using tdatatablecreator = std::function<Tppnform*()>;
+void SetDataTableCreator(tdatatablecreator creator);
+Tppnform* MakeDataTable();
 
 }  // namespace stats

@@ -21,6 +21,20 @@ common::taboutboxtexts TabulonAboutTexts()
     return t;
 }
 
+namespace {
+taboutboxtextsource Source = TabulonAboutTexts;
+}  // namespace
+
+void SetAboutTexts(taboutboxtextsource source)
+{
+    Source = source ? source : TabulonAboutTexts;
+}
+
+common::taboutboxtexts AboutTexts()
+{
+    return Source();
+}
+
 void ShowAboutBox(QWidget* parent)
 {
     TAboutBox box(parent);

@@ -66,10 +66,11 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // The Change button over the Type cell of the current row (hidden without one).
+    void PlaceChangeButton();
 
 private:
     void FitColumns();
-    void PlaceChangeButton();
     void Exchange(int row, int other);
 
     tvarlist* list_ = nullptr;

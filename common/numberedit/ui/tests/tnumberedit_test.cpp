@@ -366,3 +366,33 @@ TEST_F(NumberEditTest, AutoSelectOnEntering)
 }
 
 }  // namespace
+
+TEST_F(NumberEditTest, SetFixedValue)
+{
+    EXPECT_EQ(edit->fixeddecimals(), 0);
+    // The missing value: "..." in a white edit that counts as correct.
+    edit->SetNumberEditText("x+");
+    edit->SetFixedValue(1e100L);
+    EXPECT_EQ(Text(), "...");
+    EXPECT_TRUE(edit->correct());
+    EXPECT_EQ(edit->value(), 1e100L);
+    EXPECT_EQ(Colour(), QColor(Qt::white));
+    // No decimals: the text is rounded and the change handling takes the rounded value.
+    changes->clear();
+    edit->SetFixedValue(12.4L);
+    EXPECT_EQ(Text(), "12");
+    EXPECT_EQ(edit->value(), 12);
+    EXPECT_TRUE(edit->correct());
+    EXPECT_EQ(changes->count(), 1);
+    edit->Setfixeddecimals(2);
+    edit->SetFixedValue(-1.005L);
+    EXPECT_EQ(Text(), "-1.01");
+    // Right to left the sign follows the digits.
+    edit->Setfixeddecimals(0);
+    edit->setLayoutDirection(Qt::RightToLeft);
+    edit->SetFixedValue(-3);
+    EXPECT_EQ(Text(), "3-");
+    EXPECT_EQ(Colour(), QColor(Qt::white));
+    edit->SetFixedValue(3);
+    EXPECT_EQ(Text(), "3");
+}

@@ -14,6 +14,7 @@
 #include "common/messages/messages.h"
 #include "platform/canvas/canvas.h"
 #include "platform/codec/codec.h"
+#include "stats/app/edition.h"
 #include "stats/charts/ui/besstaform.h"
 #include "stats/charts/ui/boxplotform.h"
 #include "stats/charts/ui/showallform.h"
@@ -57,7 +58,7 @@ void RecomputeClassStatistics() {
 
 Tanareactform::Tanareactform(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("anareactform"));
-    setWindowTitle(QStringLiteral("Reaction time"));
+    setWindowTitle(codec::ToQString(Edition().reactioncaption));
     stowed_ = new QWidget(this);
     stowed_->setObjectName(QStringLiteral("stowed"));
     stowed_->hide();

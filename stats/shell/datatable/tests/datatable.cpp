@@ -2,6 +2,7 @@
 // stored on every change, new variables and cases appear where the user types past the data, Esc
 // restores the value a cell had, view-only shows but never changes, and the card tray lays out,
 // moves and deletes as its layout rule says.
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -110,6 +111,7 @@ TEST_F(Fixture, TypingPastTheVariablesOfAnEmptyDataSetMakesNewOnes) {
             EXPECT_EQ(*(*ds().cases)[0].Text(Var(2).offset), "ab");
         }
         EXPECT_EQ(w->shownVariables().size(), 3u);
+        EXPECT_TRUE(w->findChild<QAction*>(QStringLiteral("Formulier1"))->isEnabled());
         EXPECT_TRUE(ds().changed);
         w.reset();
     }

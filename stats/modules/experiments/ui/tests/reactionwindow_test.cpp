@@ -27,6 +27,7 @@
 #include "platform/widgets/balloonhint.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/app/moduleregistry.h"
+#include "stats/app/tests/editionswitch.h"
 #include "stats/app/settings.h"
 #include "stats/charts/ui/besstaform.h"
 #include "stats/charts/ui/boxplotform.h"
@@ -322,6 +323,33 @@ TEST_F(ReactionWindow, AnalysisMenuOfOnePlayerWithTheSpaceBarOnly) {
         w.BitBtn2->click();
         EXPECT_TRUE(seen);
         EXPECT_EQ(CurrentDataSet.get(), before);
+    });
+}
+
+// The older edition's menu reads "Reaction speed" and divides by storing the cases' classes only.
+TEST_F(ReactionWindow, TheOlderEditionsMenuReadsReactionSpeedAndKeepsNoClassStatistics) {
+    stats::tedition older = editiontest::OlderModelEdition();
+    older.reactioncaption = "Reaction speed";
+    editiontest::teditionswitch edition(older);
+    Open([&](TreactieForm& w) {
+        w.CheckBox2->setChecked(true);
+        Run(w, "Ann", 4);
+        Run(w, "Bob", 4);
+        bool seen = false;
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* menu = qobject_cast<Tanareactform*>(m);
+            ASSERT_NE(menu, nullptr);
+            seen = true;
+            EXPECT_EQ(menu->windowTitle(), "Reaction speed");
+            tsetup& ds = *CurrentDataSet;
+            ASSERT_TRUE(ds.grouped);
+            EXPECT_EQ(ds.firstclasscount, 2);
+            EXPECT_TRUE(ds.firstclassesvalid);
+            EXPECT_TRUE(ds.firststats.empty());
+            menu->BitBtn8->click();
+        });
+        w.BitBtn2->click();
+        EXPECT_TRUE(seen);
     });
 }
 
