@@ -13,7 +13,8 @@ common::taboutboxtexts ClassicAboutTexts()
         "Tabulon Classic is the older edition of Tabulon: data analysis, distributions, hypothesis "
         "tests, simulations and games for the statistics lessons, as the classroom has known them.\n"
         "Built with Qt, libzip, libcurl, libjpeg-turbo, libxlsxwriter and pugixml.");
-    t.groupText = QStringLiteral("- Windows XP, Vista, Windows 7\n- Screen resolution 1024 *768");
+    // The system lines are Tabulon's: the edition runs on the same desktops, not on the ones its
+    // old box named.
     t.closeCaption = QStringLiteral("Close");
     return t;
 }

@@ -34,6 +34,7 @@
 #include "stats/output/outputforms.h"
 #include "stats/output/tabel.h"
 #include "stats/shell/resourcesform.h"
+#include "stats/shell/settings/aboutbox.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -264,7 +265,7 @@ TEST_F(ClassicDataTable, TheInfoEntryShowsTheClassicAboutBox) {
             EXPECT_EQ(box->ProductName->text(), "Tabulon");
             EXPECT_EQ(box->OKButton->text(), "Close");
             EXPECT_EQ(box->GroupBox1->title(), "Preferred system");
-            EXPECT_EQ(box->Label7->text(), "- Windows XP, Vista, Windows 7\n- Screen resolution 1024 *768");
+            EXPECT_EQ(box->Label7->text(), stats::TabulonAboutTexts().groupText);
             box->OKButton->click();
         });
         t.findChild<QAction*>(QStringLiteral("Info1"))->trigger();
