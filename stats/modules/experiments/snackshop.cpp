@@ -119,7 +119,7 @@ std::string tsnackshop::AverageText() const {
 
 std::string tsnackshop::MinutesText(rtl::extended v) { return rtl::Format("%.0f", {v}) + " minutes"; }
 
-void tekenklok(canvas::tcanvas& c, int width, int height, int m) {
+void DrawSnackClock(canvas::tcanvas& c, int width, int height, int m) {
     using namespace canvas;
     constexpr TColor Teal = 0x808000;
     c.Pen.Mode = pmCopy;

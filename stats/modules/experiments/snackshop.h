@@ -2,7 +2,7 @@
 // gaps), are served at once by the lowest-numbered free assistant, join one queue, or walk on to
 // another shop with a chance that grows with the wait they expect; the queue goes to the assistant
 // free longest. Plain C++: the window (ui/showsnackform.h) owns one and draws its clock with
-// tekenklok.
+// DrawSnackClock.
 #pragma once
 
 #include <array>
@@ -68,6 +68,6 @@ public:
 
 // The clock at minute m on a picture of the panel's size: sixty marks, an hour hand of one turn
 // per 720 minutes and a minute hand of one turn per 60, white outline and teal fill.
-void tekenklok(canvas::tcanvas& c, int width, int height, int m);
+void DrawSnackClock(canvas::tcanvas& c, int width, int height, int m);
 
 }  // namespace stats

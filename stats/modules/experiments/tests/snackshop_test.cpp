@@ -158,12 +158,12 @@ TEST(SnackShop, ALongRunWaitsAsTheMD1QueueAndWorksAtLambdaS) {
 
 TEST(SnackShop, TheClockShowsItsMarksAndHands) {
     canvas::tbitmap p(200, 200);
-    tekenklok(p.Canvas(), 200, 200, 0);
+    DrawSnackClock(p.Canvas(), 200, 200, 0);
     EXPECT_EQ(p.Canvas().Pixel(2, 2), canvas::ColorToRGB(canvas::clBtnFace));
     const canvas::TColor teal = 0x808000;
     EXPECT_EQ(p.Canvas().Pixel(99, 100 - 81), teal) << "the mark at twelve";
     EXPECT_EQ(p.Canvas().Pixel(100, 100 - 40), teal) << "both hands up at minute 0";
-    tekenklok(p.Canvas(), 200, 200, 15);  // the minute hand at three, the hour hand nearly up
+    DrawSnackClock(p.Canvas(), 200, 200, 15);  // the minute hand at three, the hour hand nearly up
     EXPECT_EQ(p.Canvas().Pixel(100 + 20, 100), teal);
     EXPECT_NE(p.Canvas().Pixel(100, 100 - 60), teal) << "the minute hand has gone from twelve";
 }

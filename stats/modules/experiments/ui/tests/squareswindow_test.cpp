@@ -50,12 +50,6 @@ TColor FrameOf(const Tsquaresform& w, int k) {
     return At(w, f.Left, (f.Top + f.Bottom) / 2);
 }
 
-void Activate(QWidget& w) {
-    QEvent out(QEvent::WindowDeactivate), in(QEvent::WindowActivate);
-    QApplication::sendEvent(&w, &out);
-    QApplication::sendEvent(&w, &in);
-}
-
 TEST_F(SquaresWindow, StepShowsTheThrowAndNormalsFirstTickTakesItAway) {
     OpenExperimentWindow<Tsquaresform>(
         SquaresModuleCode,
@@ -64,7 +58,7 @@ TEST_F(SquaresWindow, StepShowsTheThrowAndNormalsFirstTickTakesItAway) {
             EXPECT_EQ(w.titel->Title(), "Squares game");
             EXPECT_EQ(w.Run().control().speedmode(), common::ModeNormal);
             EXPECT_TRUE(w.SpeedButton1->isChecked());
-            Activate(w);
+            ActivateWindow(w);
             EXPECT_EQ(w.BoardPicture().Width(), w.PaintBox1->width());
             EXPECT_EQ(FrameOf(w, 0), canvas::clBlack) << "the token's square framed at activation";
 
@@ -114,7 +108,7 @@ TEST_F(SquaresWindow, StepShowsTheThrowAndNormalsFirstTickTakesItAway) {
             // Coming back keeps the counters with the visits and restarts the decks.
             const int32_t throws = w.Model().throws, passes = w.Model().passes;
             w.Model().chance.counter = 5;
-            Activate(w);
+            ActivateWindow(w);
             EXPECT_EQ(w.Model().throws, throws);
             EXPECT_EQ(w.Model().passes, passes);
             EXPECT_EQ(w.Model().positions, total);
@@ -128,7 +122,7 @@ TEST_F(SquaresWindow, PercentagesOutputAndTheToolBar) {
     OpenExperimentWindow<Tsquaresform>(
         SquaresModuleCode,
         [&](Tsquaresform& w) {
-            Activate(w);
+            ActivateWindow(w);
             w.Startbutton->click();
             w.SpeedButton3->click();
             ASSERT_TRUE(w.Percentages());
