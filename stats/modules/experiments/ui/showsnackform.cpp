@@ -80,7 +80,7 @@ Tshowsnackform::Tshowsnackform(QWidget* parent)
         results->addWidget(numbers[i], 2 * i, 1);
         results->addWidget(bars[i], 2 * i + 1, 0, 1, 2, Qt::AlignLeft);
     }
-    results->setRowStretch(6, 1);
+    results->setColumnStretch(1, 1);
     PaintBox1 = new tbitmapbox(GroupBox1, "PaintBox1", clock_);
     PaintBox1->setFixedSize(220, 220);
     results->addWidget(PaintBox1, 0, 2, 7, 1);
@@ -114,8 +114,9 @@ Tshowsnackform::Tshowsnackform(QWidget* parent)
     staff->setRowStretch(2, 1);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(GroupBox1, 1);
+    left->addWidget(GroupBox1);
     left->addWidget(GroupBox2);
+    left->addStretch(1);
     body->addLayout(left, 1);
 
     // The settings.
