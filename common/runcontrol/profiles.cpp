@@ -185,6 +185,26 @@ trunprofile FruitRunProfile() {
     return p;
 }
 
+// Normal at creation and no throw at Start; coming back to the window applies the mode again.
+// Fast mode's catch-up counts turns, which only the window knows, so it is the window's own.
+trunprofile SquaresRunProfile() {
+    trunprofile p = Intervals(0, 3000, 3);
+    p.startmode = ModeNormal;
+    p.firststep = trunprofile::FirstStepNone;
+    p.activation = trunprofile::ActivateApplyMode;
+    return p;
+}
+
+// Start reseeds and makes the first minute at once; leaving the window stops the clock, and
+// coming back goes to Fast (the window's own doing).
+trunprofile SnackRunProfile() {
+    trunprofile p = Intervals(0, 1000, 10);
+    p.reseedatstart = true;
+    p.startmode = ModeFast;
+    p.deactivation = trunprofile::DeactivateClockOff;
+    return p;
+}
+
 trunprofile GonioRunProfile() {
     trunprofile p = CurvelloFamily(1000, 200);
     p.startmode = ModeFast;

@@ -31,6 +31,8 @@ trunprofile OverbookingRunProfile();  // step pattern, 500 / 50 ms
 trunprofile BankGameRunProfile();     // Tbankform
 trunprofile RouletteRunProfile();     // Tshowrouletteform, step pattern, 1000 / 3 ms
 trunprofile FruitRunProfile();        // Tspeelfruitform, step pattern, 2000 / 10 ms
+trunprofile SquaresRunProfile();      // Tsquaresform, step pattern, 3000 / 3 ms, Normal at creation
+trunprofile SnackRunProfile();        // Tshowsnackform, step pattern, 1000 / 10 ms
 
 // Curvello.
 trunprofile GonioRunProfile();        // Tgonioform (speed buttons SpeedButton0, 2, 3)

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -35,6 +37,13 @@ void OpenExperimentWindow(int code, const std::function<void(W&)>& checks,
     int c = code;
     startenmodule(c);
     EXPECT_TRUE(ran);
+}
+
+// Another window, then this one again.
+inline void ActivateWindow(QWidget& w) {
+    QEvent out(QEvent::WindowDeactivate), in(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &out);
+    QApplication::sendEvent(&w, &in);
 }
 
 template <class W>
