@@ -48,6 +48,10 @@ void Arrowhead(tcanvas& c, tpointf tip, tpointf previous)
     Segment(c, tip, back);
 }
 
+// A node's centre on the canvas: one stored far off (a node the layout never placed, a damaged
+// file) is held where the sums of its drawing cannot overflow.
+int Place(int32_t v) { return std::clamp<int32_t>(v, -10000000, 10000000); }
+
 void SetPen(tcanvas& c, bool red)
 {
     c.Pen.Color = red ? canvas::clRed : canvas::clBlack;
@@ -90,17 +94,18 @@ void AutoLayout(tmatrix& m, int W, int H)
 TPoint WalkerDotCentre(const tpunt& p, int o, bool running)
 {
     const int c = o / 5 + o / 25, r = o % 5;
+    const int x = Place(p.x), y = Place(p.y), w = Place(p.halfWidth), h = Place(p.halfHeight);
     switch (p.dotSide) {
     case 0:
-        return {p.x + c * D + D, p.y + p.halfHeight + r * D};
+        return {x + c * D + D, y + h + r * D};
     case 1:
-        return {p.x + c * D, p.y - p.halfHeight - r * D - D};
+        return {x + c * D, y - h - r * D - D};
     case 3: {
         const int col = running ? c : o / 5;
-        return {p.x + p.halfWidth + col * D + D, p.y - r * D};
+        return {x + w + col * D + D, y - r * D};
     }
     default:
-        return {p.x - p.halfWidth - c * D - D, p.y - r * D};
+        return {x - w - c * D - D, y - r * D};
     }
 }
 
@@ -187,7 +192,7 @@ void DrawArrow(tverbinding& a, const tmatrix& m, tcanvas& c)
 
 void DrawNode(tpunt& p, tmatrix& m, tcanvas& c, const tgraphview& view)
 {
-    const int x = p.x, y = p.y, w = p.halfWidth, h = p.halfHeight;
+    const int x = Place(p.x), y = Place(p.y), w = Place(p.halfWidth), h = Place(p.halfHeight);
     const bool selected = p.index == view.selectedFrom || p.index == view.selectedTo;
     c.Brush.Color = canvas::clWhite;
     c.Brush.Style = canvas::bsSolid;
@@ -283,6 +288,8 @@ tgraphhit HitTest(const tmatrix& m, int x, int y, bool rightButton)
     }
     return {};
 }
+
+std::string PowerLabel(int block) { return block == 0 ? "M" : "M^" + std::to_string(block + 1); }
 
 // ---------------------------------------------------------------- the chart
 

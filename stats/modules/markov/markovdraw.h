@@ -52,6 +52,9 @@ struct tgraphhit {
 };
 tgraphhit HitTest(const tmatrix& m, int x, int y, bool rightButton);
 
+// The label of block k (from 0) of the powers grid: "M", "M^2", "M^3", ...
+std::string PowerLabel(int block);
+
 // The chart of the state values: one line per shown item (states 1..n, then n + 1 the Sum).
 struct tchartview {
     int step = 0;

@@ -162,8 +162,7 @@ tmatrix::tmatrix(int32_t n)
       cumulative_((size_t(n) + 1) * (size_t(n) + 1), 0)
 {
     for (int j = 1; j <= n; ++j) {
-        // Past "Z" come "[" and then the state numbers: the names never run out.
-        stateNames[size_t(j)] = j <= 27 ? std::string(1, char(64 + j)) : std::to_string(j);
+        stateNames[size_t(j)] = DefaultStateName(j);
         tpunt& p = nodes[size_t(j)];
         p = tpunt(j);
         p.arrows.resize(size_t(n) + 1);
@@ -338,6 +337,11 @@ void tmatrix::SaveToStream(stream::Stream& s) const
 
 // ---------------------------------------------------------------- random draws
 
+std::string DefaultStateName(int state)
+{
+    return state >= 1 && state <= 27 ? std::string(1, char(64 + state)) : std::to_string(state);
+}
+
 int PickRandomState(const extended* cum, int n)
 {
     const extended u = rtl::Random();
@@ -413,12 +417,21 @@ std::unique_ptr<tmatricen> tmatricen::ReadFromStream(stream::Stream& s)
     return set;
 }
 
-void tmatricen::SaveToStream(stream::Stream& s) const
+void WriteMatrices(stream::Stream& s, const std::vector<std::unique_ptr<tmatrix>>& items)
 {
     stream::WriteInt32(s, markovFileVersion);
     stream::WriteInt32(s, int32_t(items.size()));
     for (const auto& m : items) m->SaveToStream(s);
 }
+
+void SaveMatricesToFile(const std::string& path, const std::vector<std::unique_ptr<tmatrix>>& items)
+{
+    stream::MemoryStream m;
+    WriteMatrices(m, items);
+    stream::SaveFileAtomic(path, m.Data(), m.Bytes().size());
+}
+
+void tmatricen::SaveToStream(stream::Stream& s) const { WriteMatrices(s, items); }
 
 std::unique_ptr<tmatricen> tmatricen::CreateFromSource(const std::string& source)
 {
@@ -428,11 +441,6 @@ std::unique_ptr<tmatricen> tmatricen::CreateFromSource(const std::string& source
     return set;
 }
 
-void tmatricen::SaveToFile(const std::string& path) const
-{
-    stream::MemoryStream m;
-    SaveToStream(m);
-    stream::SaveFileAtomic(path, m.Data(), m.Bytes().size());
-}
+void tmatricen::SaveToFile(const std::string& path) const { SaveMatricesToFile(path, items); }
 
 }  // namespace stats::varsmarkov

@@ -171,6 +171,10 @@ private:
     std::vector<extended> cumulative_;
 };
 
+// The default name of a state: "A" to "Z" and "[" (the characters 65 to 91), then the numbers
+// "28", "29", ... so that larger matrices never run out of names.
+std::string DefaultStateName(int state);
+
 // The smallest state j (1..n) with cum[j] >= u, u uniform in [0, 1) from the program's
 // generator; n when none reaches u (walkers only draw from tables that end at 1).
 int PickRandomState(const extended* cum, int n);
@@ -194,6 +198,10 @@ public:
     // stays as it was).
     void SaveToFile(const std::string& path) const;
 };
+
+// A set of matrices owned elsewhere (the window's tabs), in the set's layout.
+void WriteMatrices(stream::Stream& s, const std::vector<std::unique_ptr<tmatrix>>& items);
+void SaveMatricesToFile(const std::string& path, const std::vector<std::unique_ptr<tmatrix>>& items);
 
 // The 100 random walkers: start and current state of each.
 struct twalkers {
