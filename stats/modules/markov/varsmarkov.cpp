@@ -316,7 +316,11 @@ std::unique_ptr<tmatrix> tmatrix::CreateFromStream(stream::Stream& s, int32_t ve
     for (int j = 0; j <= n; ++j)
         for (int k = 0; k <= n; ++k) m->cells(j, k) = stream::ReadExtended(s);
     for (int j = 1; j <= n; ++j) m->stateNames[size_t(j)] = common::ReadLongString(s);
-    for (int j = 1; j <= n; ++j) m->nodes[size_t(j)] = tpunt::CreateFromStream(s, version, n);
+    for (int j = 1; j <= n; ++j) {
+        m->nodes[size_t(j)] = tpunt::CreateFromStream(s, version, n);
+        // Node j belongs to state j; the drawing looks its state up by the stored number.
+        if (m->nodes[size_t(j)].index != j) Damaged();
+    }
     m->startVector = tvector::CreateFromStream(s, n);
     common::ReadShortStringList(s, m->comments);
     return m;

@@ -22,8 +22,8 @@
 // to, bulge, real value, uint8 flipped.
 //
 // The reader checks every count against the bytes left before it allocates, refuses a file larger
-// than MaxMarkovFileBytes, a dimension below 1, a start vector or arrow list of another size and
-// arrow ends outside 1..n with stream::read_error, and a version above 2 with
+// than MaxMarkovFileBytes, a dimension below 1, a start vector or arrow list of another size, a
+// node stored for another state and arrow ends outside 1..n with stream::read_error, and a version above 2 with
 // newer_version_error. Nothing of a refused file is kept.
 #pragma once
 

@@ -312,6 +312,7 @@ TEST(MarkovFile, RefusalsAndOlderVersions)
     EXPECT_THROW(patched(8 + 11 + 5, 100000000), stream::read_error);
     EXPECT_THROW(patched(8 + 11 + 5, 0), stream::read_error);
     const size_t node1 = 8 + 11 + 5 + 4 + 90 + 10;
+    EXPECT_THROW(patched(node1, 5), stream::read_error);  // node 1 stored as state 5
     EXPECT_THROW(patched(node1 + 4 + 1 + 24 + 32, 7), stream::read_error);
     EXPECT_THROW(patched(node1 + 4 + 1 + 24 + 32 + 4, 9), stream::read_error);
     EXPECT_NO_THROW(patched(node1 + 4 + 1 + 24 + 32 + 4, 2));

@@ -496,7 +496,10 @@ void Tmarkovform::SetTabs()
 {
     settingTabs_ = true;
     while (TabBar1->count() > 0) TabBar1->removeTab(0);
-    for (const auto& m : matrices_) TabBar1->addTab(Q(m->name));
+    for (const auto& m : matrices_) {
+        TabBar1->addTab(Q(m->name));
+        m->CopyArrowValues();
+    }
     settingTabs_ = false;
     if (matrices_.empty()) {
         currentMatrix = nullptr;
@@ -506,7 +509,6 @@ void Tmarkovform::SetTabs()
     ShowTabs(true);
     TabBar1->setCurrentIndex(0);
     currentMatrix = matrices_[0].get();
-    currentMatrix->CopyArrowValues();
     currentMatrix->PrepareDraws();
     start();
 }
@@ -995,7 +997,7 @@ void Tmarkovform::SpeedButton5Click()
 {
     SpeedButton3->setChecked(false);
     Tmarkovnieuwform dialog(this);
-    dialog.Open(currentMatrix ? dimension : 4, Captions());
+    dialog.Open(dimension > 0 ? dimension : 4, Captions());
     if (execdialog(dialog) != QDialog::Accepted) return;
     if (Running()) stopsimuleren();
     auto m = dialog.MakeMatrix();

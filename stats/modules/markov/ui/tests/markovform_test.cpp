@@ -26,12 +26,14 @@
 #include "common/frame/picturebox.h"
 #include "common/messages/messages.h"
 #include "common/runcontrol/ui/runbar.h"
+#include "platform/print/print.h"
 #include "platform/widgets/balloonhint.h"
 #include "platform/widgets/drawgrid.h"
 #include "platform/widgets/pictureedit.h"
 #include "platform/widgets/updown.h"
 #include "stats/app/documentnames.h"
 #include "stats/app/moduleregistry.h"
+#include "stats/app/settings.h"
 #include "stats/modules/markov/markovdraw.h"
 #include "stats/modules/markov/ui/markovdialogs.h"
 #include "stats/modules/markov/ui/markovnieuwform.h"
@@ -432,6 +434,30 @@ TEST_F(MarkovWindow, CommentsStayWithTheirMatrix)
     Close();
     ASSERT_TRUE(MatrixSet());
     EXPECT_EQ(MatrixSet()->items[1]->comments, std::vector<std::string>{"kept"});
+}
+
+TEST_F(MarkovWindow, CommentsPrintAfterThePrintingCheck)
+{
+    auto profile = tinstelobject::CreateDefault();
+    profile->selbol_printen = false;
+    CurrentProfile = profile.get();
+    Open();
+    w->SpeedButton3->click();
+    ASSERT_NE(w->CommentsWindow(), nullptr);
+    w->CommentsWindow()->PrintButton->click();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "Printing not allowed");
+
+    profile->selbol_printen = true;
+    const std::string pdf = (dir / "comments.pdf").string();
+    print::SetPdfFileName(pdf);
+    w->CommentsWindow()->PrintButton->click();
+    print::SetPdfFileName("");
+    EXPECT_EQ(sink.messages.size(), 1u);
+    EXPECT_TRUE(fs::exists(pdf));
+    EXPECT_GT(fs::file_size(pdf), 0u);
+    Close();
+    CurrentProfile = nullptr;
 }
 
 TEST_F(MarkovWindow, ReopeningAndFiles)
