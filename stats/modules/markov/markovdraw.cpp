@@ -30,8 +30,36 @@ struct tpointf {
     double x = 0, y = 0;
 };
 
+// The part of the segment within the canvas (and a pixel around it), by Liang and Barsky: the
+// canvas walks every pixel of a thin line, so a node dragged or stored far away would otherwise
+// cost millions of pixels an arrow.
+bool ClipToCanvas(const tcanvas& c, tpointf& a, tpointf& b)
+{
+    const double left = -2, top = -2, right = c.Width() + 2.0, bottom = c.Height() + 2.0;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x - left, right - a.x, a.y - top, bottom - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    b = {a.x + t1 * dx, a.y + t1 * dy};
+    a = {a.x + t0 * dx, a.y + t0 * dy};
+    return true;
+}
+
 void Segment(tcanvas& c, tpointf a, tpointf b)
 {
+    if (!ClipToCanvas(c, a, b)) return;
     c.MoveTo(Px(a.x), Px(a.y));
     c.LineTo(Px(b.x), Px(b.y));
 }
@@ -192,24 +220,28 @@ void DrawArrow(tverbinding& a, const tmatrix& m, tcanvas& c)
 
 void DrawNode(tpunt& p, tmatrix& m, tcanvas& c, const tgraphview& view)
 {
-    const int x = Place(p.x), y = Place(p.y), w = Place(p.halfWidth), h = Place(p.halfHeight);
+    const int x = Place(p.x), y = Place(p.y), w = std::clamp(p.halfWidth, -100000, 100000),
+              h = std::clamp(p.halfHeight, -100000, 100000);
+    // A node wholly off the canvas shows nothing but its arrows, which may cross the canvas.
+    const int reach = std::abs(w) + std::abs(h) + 30 * D;
+    const bool onCanvas = x + reach >= 0 && x - reach <= c.Width() && y + reach >= 0 && y - reach <= c.Height();
     const bool selected = p.index == view.selectedFrom || p.index == view.selectedTo;
     c.Brush.Color = canvas::clWhite;
     c.Brush.Style = canvas::bsSolid;
     SetPen(c, !view.running && selected);
-    c.Ellipse(x - w, y - h, x + w, y + h);
+    if (onCanvas) c.Ellipse(x - w, y - h, x + w, y + h);
     SetPen(c, false);
 
     const std::string& name = m.stateNames[size_t(p.index)];
     const int nw = c.TextWidth(name), nh = c.TextHeight(name);
-    c.TextOut(x - nw / 2, y - nh, name);
+    if (onCanvas) c.TextOut(x - nw / 2, y - nh, name);
     p.nameRect = {x - nw / 2, y - nh, x + nw / 2, y};
 
     const bool showValues = view.running && view.run && size_t(view.step) < view.run->states.size();
     const std::string value = showValues ? FormatReal(4, view.run->states[size_t(view.step)].values[size_t(p.index)])
                                          : FormatReal(-1, m.startVector.values[size_t(p.index)]);
 
-    if (view.walkerDots) {
+    if (view.walkerDots && onCanvas) {
         auto dot = [&](int o, canvas::TColor colour) {
             const TPoint at = WalkerDotCentre(p, o, view.running);
             c.Brush.Color = colour;
@@ -227,7 +259,7 @@ void DrawNode(tpunt& p, tmatrix& m, tcanvas& c, const tgraphview& view)
         }
     }
     c.Brush.Color = canvas::clWhite;
-    c.TextOut(x - c.TextWidth(value) / 2, y, value);
+    if (onCanvas) c.TextOut(x - c.TextWidth(value) / 2, y, value);
 
     for (int k = 1; k <= m.dimension; ++k) {
         tverbinding& a = p.arrows[size_t(k)];
@@ -335,7 +367,9 @@ void DrawChart(const tmatrix* m, tcanvas& c, const tchartview& view, t_assen& ax
     const extended sx = (right - left) / (h.maximum - h.minimum), ox = left - h.minimum * sx;
     const extended sy = (top - bottom) / (v.maximum - v.minimum), oy = bottom - v.minimum * sy;
     auto X = [&](extended s) { return Px(double(sx * s + ox)); };
-    auto Y = [&](extended value) { return Px(double(sy * value + oy)); };
+    // Values far above the top (a Leslie population that grows) are drawn only where they cross
+    // the chart.
+    auto Yf = [&](extended value) { return std::clamp(double(sy * value + oy), -1e7, 1e7); };
     axes.DrawFrame();
 
     c.Font = ChartFont();
@@ -361,10 +395,13 @@ void DrawChart(const tmatrix* m, tcanvas& c, const tchartview& view, t_assen& ax
         if (!shown(i)) continue;
         c.Pen.Color = GroupColour(i);
         c.Pen.Width = 1;
-        const int y0 = Y(states[0].values[size_t(i)]);
-        c.MoveTo(left, y0);
-        if (step == 0) c.LineTo(left + 20, y0);
-        for (int s = 1; s <= step; ++s) c.LineTo(X(s), Y(states[size_t(s)].values[size_t(i)]));
+        tpointf previous{double(left), Yf(states[0].values[size_t(i)])};
+        if (step == 0) Segment(c, previous, {double(left + 20), previous.y});
+        for (int s = 1; s <= step; ++s) {
+            const tpointf next{double(X(s)), Yf(states[size_t(s)].values[size_t(i)])};
+            Segment(c, previous, next);
+            previous = next;
+        }
     }
     c.Pen.Color = canvas::clBlack;
 }

@@ -553,10 +553,13 @@ TEST_F(MarkovWindow, DiagramMouseAndMenus)
     QTest::mouseClick(box, Qt::RightButton, {}, QPoint(m.nodes[3].x, m.nodes[3].y + 20));
     EXPECT_EQ(w->MenuNode(), 3);
     EXPECT_TRUE(w->Under1->isChecked());
-    for (const char* typed : {"10", "x", "60"}) {
+    for (const char* typed : {"10", "x"}) {
         sink.typed.push_back(typed);
         w->Width1->trigger();
+        EXPECT_EQ(m.nodes[3].halfWidth, 50) << typed;
     }
+    sink.typed.push_back("60");
+    w->Width1->trigger();
     EXPECT_EQ(m.nodes[3].halfWidth, 60);
     EXPECT_EQ(sink.prompts.back(), "Geef breedte");
     sink.typed.push_back("25");
