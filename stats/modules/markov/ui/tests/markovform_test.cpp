@@ -26,6 +26,7 @@
 #include "common/frame/picturebox.h"
 #include "common/messages/messages.h"
 #include "common/runcontrol/ui/runbar.h"
+#include "platform/net/net.h"
 #include "platform/print/print.h"
 #include "platform/widgets/balloonhint.h"
 #include "platform/widgets/drawgrid.h"
@@ -38,6 +39,7 @@
 #include "stats/modules/markov/ui/markovdialogs.h"
 #include "stats/modules/markov/ui/markovnieuwform.h"
 #include "stats/numerics/axisscale.h"
+#include "testsupport/httpserver.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 #include "testsupport/ui/modalof.h"
@@ -522,6 +524,26 @@ TEST_F(MarkovWindow, ReopeningAndFiles)
     Open();
     EXPECT_EQ(sink.messages.size(), before + 1);
     EXPECT_EQ(Tabs(), std::vector<QString>{"Markov4"});
+}
+
+TEST_F(MarkovWindow, ADocumentFromAWebAddress)
+{
+    varsmarkov::tmatricen set;
+    set.items.push_back(tmatrix::CreateMarkov(6));
+    set.items[0]->name = "From the web";
+    set.SaveToFile((dir / "web.mrk").string());
+    testsupport::HttpServer server(dir.string(), true);
+    net::SetCertificateAuthorities(testsupport::ServerCertificate());
+    MarkovName = server.Url("/files/web.mrk");
+    Open();
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(Tabs(), std::vector<QString>{"From the web"});
+    EXPECT_EQ(w->Label1->text(), "6 x 6");
+    // An address that gives nothing is reported and leaves the tabs.
+    EXPECT_FALSE(w->OpenMatrices(server.Url("/status/404")));
+    EXPECT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(Tabs(), std::vector<QString>{"From the web"});
+    net::SetCertificateAuthorities("");
 }
 
 TEST_F(MarkovWindow, DiagramMouseAndMenus)
