@@ -347,7 +347,11 @@ void DrawChart(const tmatrix* m, tcanvas& c, const tchartview& view, t_assen& ax
     h.minimum = 0.4999L;
     h.maximum = ChartStepAxisEnd(step);
     v.minimum = 0;
-    v.maximum = RoundUpToAxisValue(shown(n + 1) ? view.run->startTotal : view.run->runningMaximum);
+    extended highest = shown(n + 1) ? view.run->startTotal : view.run->runningMaximum;
+    // States that overflowed (a matrix of huge values, a hundred steps on) would leave the scale
+    // without an end to choose ticks for: the axis stops at a large finite value.
+    if (std::isinf(highest) || highest > 1e300L) highest = 1e300L;
+    v.maximum = RoundUpToAxisValue(highest);
     // A chart of zeros still gets a scale to draw on.
     if (!(v.maximum > v.minimum)) v.maximum = 1;
     h.tickcount = v.tickcount = 5;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "stats/numerics/axisscale.h"
 #include "testsupport/guiapp.h"
 
@@ -194,6 +196,18 @@ TEST(MarkovChart, AxisEndsAndLines)
     EXPECT_EQ(axes.verticalaxis.maximum, RoundUpToAxisValue(1));
     EXPECT_GT(Colour(bitmap.Image(), GroupColour(5)), 10);
     EXPECT_EQ(Colour(bitmap.Image(), GroupColour(1)), 0);
+
+    // Values that overflowed to infinity still give a chart, and no hang.
+    m->cells(1, 1) = 1e4000L;
+    m->startVector.values[1] = 1e4000L;
+    run.berekentoestanden(*m);
+    ASSERT_FALSE(std::isfinite(run.states[5].values[1]));
+    // The largest value shown so far, as a run that reached the overflow keeps it.
+    run.runningMaximum = std::numeric_limits<extended>::infinity();
+    view.shown = {false, true, true, true, true, false};
+    view.step = 30;
+    DrawChart(m.get(), bitmap.Canvas(), view, axes);
+    EXPECT_TRUE(std::isfinite(axes.verticalaxis.maximum));
 }
 
 }  // namespace
