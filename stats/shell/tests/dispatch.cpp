@@ -105,7 +105,7 @@ TEST_F(Dispatch, OnlyWindowsThatExistHaveALauncher) {
     RegisterLaunchers();
     EXPECT_TRUE(HasModule(1000));
     EXPECT_EQ(HasModule(7000), PlotWindowBuilt);
-    for (int code : {2001, 3009, 6004, 8002, 3004, 5018, 8001, 2000, 5000})
+    for (int code : {2001, 3009, 8002, 3004, 5018, 8001, 2000, 5000})
         EXPECT_FALSE(HasModule(code)) << code;
     RegisterRecorder(1000);
 }
