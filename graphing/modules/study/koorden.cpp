@@ -69,8 +69,8 @@ std::string tkoorden::CellText(int col, int row) const {
     const size_t i = size_t(row - 1);
     switch (col) {
         case 0: return NumberToText(-1, (ChordCount + 1 - row) * dx / 10);
-        case 1: return dy[i] == UnsetValue ? NoValueText : NumberToText(-1, dy[i]);
-        default: return slope[i] == UnsetValue ? NoValueText : NumberToText(4, slope[i]);
+        case 1: return dy[i] == UnsetValue ? MissingText : NumberToText(-1, dy[i]);
+        default: return slope[i] == UnsetValue ? MissingText : NumberToText(4, slope[i]);
     }
 }
 
@@ -91,10 +91,10 @@ thelling thellingfunctie::RowAt(const tfunctie& f, const tstreep& t) const {
     row.x = t.label.empty() ? "0" : t.label;
     bool ok0 = false, ok1 = false;
     const extended y0 = ValueAt(f, t.value, ok0);
-    row.fx = ok0 ? NumberToText(-1, y0) : NoValueText;
+    row.fx = ok0 ? NumberToText(-1, y0) : MissingText;
     const extended y1 = ok0 ? ValueAt(f, t.value + h, ok1) : 0;
     const extended q = ok0 && ok1 ? (y1 - y0) / h : UnsetValue;
-    row.slope = ok0 && ok1 && std::isfinite(q) ? NumberToText(4, q) : NoValueText;
+    row.slope = ok0 && ok1 && std::isfinite(q) ? NumberToText(4, q) : MissingText;
     return row;
 }
 
@@ -139,7 +139,7 @@ std::vector<std::string> thellingfunctie::ColumnTexts(const tfunctie& f, const t
         }
         const thelling row = RowAt(f, t);
         const std::string& s = col == 1 ? row.fx : row.slope;
-        if (s != NoValueText) texts.push_back(s);
+        if (s != MissingText) texts.push_back(s);
     }
     return texts;
 }

@@ -31,7 +31,8 @@ inline constexpr int ChordCount = 10;
 
 inline constexpr const char* ChooseNonZeroMessage = "Choose a non-zero number";
 inline constexpr const char* ChooseHNonZeroMessage = "Choose h non-zero";
-inline constexpr const char* NoValueText = "****";
+// What the tables show where f has no value.
+inline constexpr const char* MissingText = "****";
 
 // One dot of the slope graph: the quotient at x, UnsetValue where f fails at x or x + h.
 struct tpointobject {
