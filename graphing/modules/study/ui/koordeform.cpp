@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -260,6 +261,9 @@ Tkoordeform::Tkoordeform(QWidget* parent) : common::TshoweditForm(parent) {
         p.drawText(rect.adjusted(0, 0, -5, 0), Qt::AlignRight | Qt::AlignVCenter,
                    Q(col == 0 ? h.x : col == 1 ? h.fx : h.slope));
     };
+    // The tables only show.
+    DrawGrid1->OnSelectCell = [](int, int, bool& can) { can = false; };
+    DrawGrid2->OnSelectCell = [](int, int, bool& can) { can = false; };
     connect(Edit1, &tnumberedit::OnChange, this, [this] { Edit1Change(); });
     connect(numberedit2, &tnumberedit::OnChange, this, [this] { numberedit2Change(); });
     connect(tnumberedit1, &tnumberedit::OnChange, this, [this] { tnumberedit1Change(); });
@@ -369,6 +373,17 @@ void Tkoordeform::closeEvent(QCloseEvent* e) {
     common::TshoweditForm::closeEvent(e);
 }
 
+// The start point follows the ticks of the graph as it is shown: before the first showing the
+// paint box has no size of its own yet.
+void Tkoordeform::showEvent(QShowEvent* e) {
+    common::TshoweditForm::showEvent(e);
+    if (e->spontaneous() || settingup_ || running()) return;
+    tekenf();
+    if (calculusFunction) zetstartpunten();
+    else ShowOverlay();
+    preparebuttons();
+}
+
 void Tkoordeform::prepform() { prepareeditorbuttons(editorbutton); }
 
 void Tkoordeform::prepareform() {
@@ -436,7 +451,9 @@ extended Tkoordeform::Aspect() const {
 }
 
 void Tkoordeform::zetstartpunten() {
-    DrawGrid1->SetDefaultColWidth((DrawGrid1->width() - 8) / 3);
+    // The table's panel: the page less its margins until the page has been laid out.
+    const int panel = std::max(DrawGrid1->width(), PageControl1->width() - 24);
+    DrawGrid1->SetDefaultColWidth((panel - 8) / 3);
     speedmode[0] = common::ModeNormal;
     if (tab_ == 0) tempotool();
     if (!moduleGraphDocument || !moduleGraphDocument->axes) return;
