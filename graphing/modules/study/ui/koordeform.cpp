@@ -65,6 +65,22 @@ QToolButton* SmallButton(QWidget* parent, const char* name, const QString& text)
 
 }  // namespace
 
+tpaintedfraction::tpaintedfraction(QWidget* parent, std::function<std::pair<QString, QString>()> texts)
+    : QWidget(parent), texts_(std::move(texts)) {}
+
+std::pair<QString, QString> tpaintedfraction::Texts() const { return texts_(); }
+
+void tpaintedfraction::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const auto [top, bottom] = texts_();
+    const QFontMetrics fm(p.font());
+    const int w = std::max(fm.horizontalAdvance(top), fm.horizontalAdvance(bottom));
+    const int middle = height() / 2;
+    p.drawText(QRect(4, 0, w, middle - 1), Qt::AlignHCenter | Qt::AlignBottom, top);
+    p.drawLine(4, middle, 4 + w, middle);
+    p.drawText(QRect(4, middle + 1, w, height() - middle - 1), Qt::AlignHCenter | Qt::AlignTop, bottom);
+}
+
 Tkoordeform::Tkoordeform(QWidget* parent) : common::TshoweditForm(parent) {
     setObjectName(QStringLiteral("koordeform"));
     setWindowTitle(QStringLiteral("Gradient"));
@@ -179,8 +195,16 @@ Tkoordeform::Tkoordeform(QWidget* parent) : common::TshoweditForm(parent) {
     auto* group = new QGroupBox(QStringLiteral("Gradient function"), page2);
     group->setObjectName(QStringLiteral("GroupBox1"));
     auto* gl = new QVBoxLayout(group);
-    Formule3 = new Tformule(group);
+    // (f(x+h) - f(x)) over h in the axis names, h written as delta x with the profile's delta.
+    Formule3 = new tpaintedfraction(group, [] {
+        const QString x = Q(XName());
+        const QString h = ActiveProfile().delta ? Delta + x : QStringLiteral("h");
+        return std::make_pair(QStringLiteral("f(") + x + QStringLiteral("+") + h + QStringLiteral(")") + QChar(0x2212) +
+                                  QStringLiteral("f(") + x + QStringLiteral(")  "),
+                              h);
+    });
     Formule3->setObjectName(QStringLiteral("Formule3"));
+    Formule3->setMinimumHeight(40);
     gl->addWidget(Formule3);
     auto* hrow = new QHBoxLayout;
     PaintBox4 = label(group, "PaintBox4");
@@ -410,14 +434,8 @@ void Tkoordeform::preparebuttons() {
     Label2->setText(Q(y + " = "));
     PaintBox2->setText(Delta + Q(x + " = "));
     const bool delta = ActiveProfile().delta;
-    const std::string step = delta ? codec::FromQString(Delta) + x : "h";
     PaintBox4->setText(delta ? Delta + Q(x) : QStringLiteral("for h is"));
-    // (f(x+h) - f(x)) over h, in the axis names.
-    auto q = CreateFunctieFromText("(f(" + x + "+" + (delta ? "D" + x : std::string("h")) + ")-f(" + x + "))/" +
-                                       (delta ? "D" + x : std::string("h")),
-                                   nullptr);
-    Formule3->SetFunctie(std::move(q));
-    (void)step;
+    Formule3->update();
     if (calculusFunction) {
         if (calculusFunction->IsTable()) {
             Formule1->tablexname = x;

@@ -6,7 +6,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <QString>
+#include <QWidget>
+#include <utility>
 
 #include "common/frame/showeditform.h"
 #include "graphing/modules/study/koordendraw.h"
@@ -14,7 +18,6 @@
 class QLabel;
 class QTabWidget;
 class QToolButton;
-class QWidget;
 
 namespace common {
 class SimulationRunBar;
@@ -29,6 +32,20 @@ class Tformule;
 class TdifinzoomForm;
 class tcalculusbox;
 class tnumberedit;
+
+// A fraction of two texts, drawn with a bar between (the difference quotient's display).
+class tpaintedfraction : public QWidget {
+    Q_OBJECT
+public:
+    tpaintedfraction(QWidget* parent, std::function<std::pair<QString, QString>()> texts);
+    std::pair<QString, QString> Texts() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::function<std::pair<QString, QString>()> texts_;
+};
 
 class Tkoordeform : public common::TshoweditForm {
     Q_OBJECT
@@ -90,7 +107,8 @@ public:
     int beeps = 0;
 
     tcalculusbox* PaintBox1;
-    Tformule *Formule1, *Formule2, *Formule3;  // f, the derivative, the quotient
+    Tformule *Formule1, *Formule2;  // f, the derivative
+    tpaintedfraction* Formule3;     // the difference quotient
     QLabel* Label4;                            // in front of the derivative
     QTabWidget* PageControl1;
     QLabel *Label1, *Label2, *Label3, *PaintBox2, *PaintBox4;

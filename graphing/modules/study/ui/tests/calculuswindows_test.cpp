@@ -637,6 +637,24 @@ TEST_F(CalculusWindows, GradientFunctionSweepsInFastModeAndFillsTheTable) {
     EXPECT_TRUE(acted);
 }
 
+TEST_F(CalculusWindows, GradientLabelsFollowTheProfile) {
+    for (bool on : {false, true}) {
+        Graph({{"x^2", false}});
+        profile_->delta = on;
+        profile_->printen = !on;
+        bool acted = false;
+        OnWindow<Tkoordeform>(acted, [on](Tkoordeform& w) {
+            EXPECT_EQ(w.PaintBox4->text(), on ? QString(QChar(0x0394)) + "x" : QStringLiteral("for h is"));
+            EXPECT_EQ(w.Formule3->Texts().second, on ? QString(QChar(0x0394)) + "x" : QStringLiteral("h"));
+            EXPECT_EQ(w.BitBtn6->isHidden(), on) << "Printer";
+            EXPECT_EQ(w.Label1->text(), QStringLiteral("x = "));
+        });
+        Start(GradientModuleCode);
+        EXPECT_TRUE(acted);
+        ResetCalculusState();
+    }
+}
+
 TEST_F(CalculusWindows, GradientAsksForFWhereItHasNoValue) {
     profile_->xaxis = "x";
     profile_->yaxis = "y";
