@@ -790,7 +790,6 @@ void Tkoordeform::afgeleidebuttonClick() {
     }
     if (!moduleGraphDocument || !moduleGraphDocument->axes) return;
     Tdefform3 d(this);
-    d.setWindowTitle(QStringLiteral("Derivative"));
     d.document = moduleGraphDocument.get();
     d.axes = CopyAxes(*moduleGraphDocument->axes);
     d.allowempty = true;
@@ -806,6 +805,7 @@ void Tkoordeform::afgeleidebuttonClick() {
     d.Label1->hide();
     d.parameterbutton->hide();
     d.noprefix = true;
+    d.caption = QStringLiteral("Derivative");
     d.prepare();
     if (execdialog(d) == QDialog::Accepted) {
         if (d.Formule1->IsEmpty()) calculusDerivative.reset();

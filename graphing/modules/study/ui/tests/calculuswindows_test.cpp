@@ -655,6 +655,36 @@ TEST_F(CalculusWindows, GradientLabelsFollowTheProfile) {
     }
 }
 
+TEST_F(CalculusWindows, GradientDerivativeIsEnteredAndDrawnInPurple) {
+    Graph({{"x^2", false}});
+    profile_->toondydx = false;
+    bool acted = false;
+    OnWindow<Tkoordeform>(acted, [](Tkoordeform& w) {
+        w.PageControl1->setCurrentIndex(1);
+        EXPECT_EQ(Count(w.PaintBox1->Picture(), qRgb(128, 0, 128)), 0);
+        bool asked = false;
+        testsupport::OnNextModal([&](QWidget* d) {
+            auto* f = qobject_cast<Tdefform3*>(d);
+            ASSERT_NE(f, nullptr) << d->metaObject()->className();
+            asked = true;
+            EXPECT_EQ(f->windowTitle(), QStringLiteral("Derivative"));
+            EXPECT_EQ(f->Label2->text(), QStringLiteral("Derivative"));
+            EXPECT_TRUE(f->Edit1->isHidden());
+            EXPECT_TRUE(f->parameterbutton->isHidden());
+            EXPECT_EQ(Text(f->Formule2), "f'(x) = ");
+            f->Formule1->TypeIntoFormula("2*x");
+            f->OKButton->click();
+        });
+        w.afgeleidebutton->click();
+        EXPECT_TRUE(asked);
+        ASSERT_NE(calculusDerivative, nullptr);
+        EXPECT_FALSE(w.Formule2->isHidden());
+        EXPECT_GT(Count(w.PaintBox1->Picture(), qRgb(128, 0, 128)), 100);
+    });
+    Start(GradientModuleCode);
+    EXPECT_TRUE(acted);
+}
+
 TEST_F(CalculusWindows, GradientAsksForFWhereItHasNoValue) {
     profile_->xaxis = "x";
     profile_->yaxis = "y";
