@@ -685,6 +685,30 @@ TEST_F(CalculusWindows, GradientDerivativeIsEnteredAndDrawnInPurple) {
     EXPECT_TRUE(acted);
 }
 
+TEST_F(CalculusWindows, GradientResizeEndsTheRunAndEmptiesTheSlopeTable) {
+    Graph({{"x^2", false}});
+    bool acted = false;
+    OnWindow<Tkoordeform>(acted, [](Tkoordeform& w) {
+        w.PageControl1->setCurrentIndex(1);
+        w.SpeedButton0->click();
+        w.Startbutton->click();
+        ASSERT_TRUE(w.running());
+        for (int i = 0; i < 200; ++i) w.doorgaanbutton->click();
+        EXPECT_FALSE(w.sweep.rows.empty());
+        EXPECT_TRUE(w.PaintBox1->HasMarks()) << "the moving lines of the last step";
+        const int width = w.PaintBox1->width();
+        w.resize(w.width() - 100, w.height() - 50);
+        QApplication::processEvents();
+        ASSERT_NE(w.PaintBox1->width(), width);
+        EXPECT_FALSE(w.running());
+        EXPECT_TRUE(w.sweep.rows.empty());
+        EXPECT_FALSE(w.PaintBox1->HasMarks());
+        EXPECT_EQ(w.PaintBox1->Picture().width(), w.PaintBox1->width());
+    });
+    Start(GradientModuleCode);
+    EXPECT_TRUE(acted);
+}
+
 TEST_F(CalculusWindows, GradientAsksForFWhereItHasNoValue) {
     profile_->xaxis = "x";
     profile_->yaxis = "y";
