@@ -254,6 +254,13 @@ trunprofile TaylorRunProfile() {
     return p;
 }
 
+trunprofile GradientRunProfile(bool sweep) {
+    trunprofile p = CurvelloFamily(sweep ? 100 : 300, 5);
+    p.startmode = ModeNormal;
+    p.stopswitchesclockoff = sweep;
+    return p;
+}
+
 trunprofile ConfidenceRunProfile() {
     trunprofile p = Intervals(0, 2000, 200);
     p.keys = false;

@@ -41,6 +41,9 @@ trunprofile FirstOrderRunProfile();   // Tdvform
 trunprofile SecondOrderRunProfile();  // Tsecdvform
 trunprofile SimultaneousRunProfile(); // Tlindvform
 trunprofile TaylorRunProfile();       // Ttaylorform
+// Tkoordeform, one profile a tab: the chords (300 / 5 ms, the clock left on after a run) or the
+// sweep of the slope graph (100 / 5 ms).
+trunprofile GradientRunProfile(bool sweep);
 
 // Tabulon, the confidence-interval simulation (module 3003).
 trunprofile ConfidenceRunProfile();

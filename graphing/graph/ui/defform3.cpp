@@ -270,7 +270,7 @@ void Tdefform3::ClearClick()
 void Tdefform3::FormActivate()
 {
     activated_ = true;
-    setWindowTitle(isnew ? QStringLiteral("New Formula") : QStringLiteral("Edit formula"));
+    setWindowTitle(!caption.isEmpty() ? caption : isnew ? QStringLiteral("New Formula") : QStringLiteral("Edit formula"));
     tfunctie& f = Formule1->Functie();
     oldname = isnew ? std::string() : f.name;
     prepareformulier();

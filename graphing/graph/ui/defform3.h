@@ -48,6 +48,7 @@ public:
     bool parameterpanel = true;
     bool noprefix = false;
     bool listmode = false;
+    QString caption;  // the opener's own caption (the derivative dialog); empty: New or Edit formula
 
     void prepare();
     // Modal, also across the axis names asked first (which hide the dialog meanwhile).

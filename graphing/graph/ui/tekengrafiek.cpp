@@ -224,17 +224,24 @@ Ttekengrafiekform::Ttekengrafiekform(std::unique_ptr<tfunctielijst>& document, Q
         connect(Toename1, &QAction::triggered, this, &Ttekengrafiekform::Toename1Click);
         unbuilt_.erase(Toename1);
         SetEnabled(Toename1, true);
+        connect(Helling1, &QAction::triggered, this, &Ttekengrafiekform::Helling1Click);
+        unbuilt_.erase(Helling1);
+        SetEnabled(Helling1, true);
     }
 }
 
-void Ttekengrafiekform::Toename1Click()
+void Ttekengrafiekform::Toename1Click() { StartCalculusFromMenu(1004); }
+
+void Ttekengrafiekform::Helling1Click() { StartCalculusFromMenu(2001); }
+
+void Ttekengrafiekform::StartCalculusFromMenu(int module)
 {
     if (!CalculusModuleStarter()) return;
     // The base's hide, not the dialog's: that would end this window's own modal run.
     QWidget* floating = listwindow && lijstform()->Floating() && listwindow->isVisible() ? listwindow : nullptr;
     if (floating) floating->QWidget::setVisible(false);
     QWidget::setVisible(false);
-    CalculusModuleStarter()(1004, true, document());
+    CalculusModuleStarter()(module, true, document());
     QWidget::setVisible(true);
     if (floating) floating->QWidget::setVisible(true);
     updategrafieken(true);

@@ -234,6 +234,9 @@ public:
     // "Diagram of Change": the calculus module on this window's document, this window (and a
     // floating list window) out of sight meanwhile.
     void Toename1Click();
+    void Helling1Click();
+    // A calculus module on this window's document, the window out of sight meanwhile.
+    void StartCalculusFromMenu(int module);
     void Geen1Click(int grid);
     void Lijnplot1Click(int mode);
     void Eenpaarpunten1Click(int density);

@@ -1,5 +1,6 @@
-// The cobweb and diagram-of-change models: the iteration and its recomputation, the table's
-// texts, the zoom, the time graph's layout, the increments and their pictures.
+// The cobweb, diagram-of-change and gradient models: the iteration and its recomputation, the
+// table's texts, the zoom, the time graph's layout, the increments, the chords and difference
+// quotients, and their pictures.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +10,9 @@
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
+#include "graphing/graph/numbertext.h"
 #include "graphing/modules/study/cobweb.h"
+#include "graphing/modules/study/koordendraw.h"
 #include "graphing/modules/study/toename.h"
 #include "testsupport/guiapp.h"
 
@@ -30,10 +33,10 @@ std::unique_ptr<tfunctie> Formula(const std::string& text) {
     return f;
 }
 
-std::unique_ptr<tfunctie> SquareRoot() {
+std::unique_ptr<tfunctie> SquareRoot(const char* inside = "x") {
     auto f = CreateFunctieFromText("", nullptr);
     teditnode* root = CreateChildNode(EditSquareRoot, f->edittree.get(), "");
-    CreateChildNode(EditText, root, "x");
+    CreateChildNode(EditText, root, inside);
     Compile(*f);
     return f;
 }
@@ -43,6 +46,17 @@ std::unique_ptr<t_assen> Axes(const char* xmin, const char* xmax, const char* ym
     a->xname = "x";
     a->yname = "y";
     return a;
+}
+
+tticklist Ticks(std::initializer_list<std::pair<double, const char*>> list) {
+    tticklist t;
+    for (auto [v, label] : list) {
+        tstreep s;
+        s.value = v;
+        s.label = label;
+        t.push_back(s);
+    }
+    return t;
 }
 
 class Calculus : public ::testing::Test {
@@ -309,6 +323,239 @@ TEST_F(Calculus, TableRowsAndClicks) {
     EXPECT_EQ(ToenameClickStart(1.26L, 0.25L), 1.25L);
     EXPECT_EQ(ToenameClickStart(0.375L, 0.25L), 0.5L) << "halves to even";
     EXPECT_EQ(ToenameClickStart(0.125L, 0.25L), 0);
+}
+
+TEST_F(Calculus, GradientStartPointIsTheMiddleTickWithTheTickSpacing) {
+    // Five ticks: the middle one (index 2) and its right neighbour.
+    tstartpoint s = ChooseStartPoint(Ticks({{-4, "-4"}, {-2, "-2"}, {0, "0"}, {2, "2"}, {4, "4"}}), -5, 5);
+    EXPECT_EQ(s.x0, 0);
+    EXPECT_EQ(s.dx, 2);
+    // An unlabelled middle tick gives way to its neighbour; the last tick looks left.
+    s = ChooseStartPoint(Ticks({{0, "0"}, {1, ""}, {2, "2"}}), 0, 2);
+    EXPECT_EQ(s.x0, 2);
+    EXPECT_EQ(s.dx, 1);
+    s = ChooseStartPoint(Ticks({{0, "0"}, {3, "3"}}), 0, 3);
+    EXPECT_EQ(s.x0, 3);
+    EXPECT_EQ(s.dx, 3);
+    // Fewer than two ticks: the middle of the range and a fifth of its width.
+    s = ChooseStartPoint(Ticks({{1, "1"}}), -5, 15);
+    EXPECT_EQ(s.x0, 5);
+    EXPECT_EQ(s.dx, 4);
+    s = ChooseStartPoint({}, 2, 2);
+    EXPECT_EQ(s.x0, 2);
+    EXPECT_EQ(s.dx, 1);
+}
+
+TEST_F(Calculus, GradientTenChordsOfXSquaredSettleOnTheSlope) {
+    auto f = Formula("x^2");
+    tkoorden k;
+    k.Start(1, 1, 2);
+    int chords = 0;
+    while (true) {
+        ++chords;
+        if (!k.Step(*f)) break;
+    }
+    EXPECT_EQ(chords, 10);
+    EXPECT_EQ(k.k, 0);
+    for (int r = 1; r <= 10; ++r) {
+        const extended w = (11 - r) * 2.0L / 10;
+        EXPECT_NEAR(double(k.slope[size_t(r - 1)]), double(2 + w), 1e-12) << r;
+        EXPECT_EQ(k.CellText(0, r), NumberToText(-1, w));
+        EXPECT_EQ(k.CellText(2, r), NumberToText(4, 2 + w));
+    }
+    EXPECT_EQ(k.CellText(0, 1), "2");
+    EXPECT_EQ(k.CellText(0, 2), "1.8");
+    EXPECT_EQ(k.CellText(2, 1), "4");
+    EXPECT_EQ(k.CellText(2, 10), "2.2");
+    EXPECT_EQ(k.CellText(0, 11), "");
+}
+
+TEST_F(Calculus, GradientNegativeWidthGoesLeftAndFailuresShowStars) {
+    auto f = Formula("x^2");
+    tkoorden k;
+    k.Start(1, 1, -2);
+    k.Step(*f);
+    EXPECT_LT(k.LastX1(), 1);
+    EXPECT_EQ(k.CellText(0, 1), NumberToText(-1, -2));
+    EXPECT_NEAR(double(k.slope[0]), 0.0, 1e-12);  // (1 - 1) / -2
+    // 1/x: the chord from 2 to 0 has no Q; the run goes on.
+    auto g = Formula("1/x");
+    k.Start(2, 0.5L, -2);
+    EXPECT_TRUE(k.Step(*g));
+    EXPECT_FALSE(k.chordvalid);
+    EXPECT_EQ(k.CellText(1, 1), "****");
+    EXPECT_EQ(k.CellText(2, 1), "****");
+    EXPECT_TRUE(k.Step(*g));
+    EXPECT_TRUE(k.chordvalid);
+    EXPECT_NE(k.CellText(2, 2), "****");
+}
+
+TEST_F(Calculus, GradientSweepOfXSquaredLiesOnTwoXPlusH) {
+    auto f = Formula("x^2");
+    thellingfunctie s;
+    s.h = 0.1L;
+    const tticklist ticks = Ticks({{-4, "-4"}, {-2, "-2"}, {0, ""}, {2, "2"}, {4, "4"}});
+    s.Start(-5, 5, ticks);
+    int steps = 0;
+    while (s.Step(*f)) ++steps;
+    ++steps;
+    EXPECT_NEAR(steps, SweepSteps, 1);
+    ASSERT_EQ(s.points.size(), size_t(steps));
+    for (const tpointobject& p : s.points) ASSERT_NEAR(double(p.y), double(2 * p.x + 0.1L), 1e-9) << double(p.x);
+    ASSERT_EQ(s.rows.size(), ticks.size());
+    EXPECT_EQ(s.rows[0].x, "-4");
+    EXPECT_EQ(s.rows[0].fx, "16");
+    EXPECT_EQ(s.rows[0].slope, NumberToText(4, -7.9L));
+    EXPECT_EQ(s.rows[2].x, "0");  // an unlabelled tick
+    EXPECT_EQ(s.rows[3].slope, NumberToText(4, 4.1L));
+}
+
+TEST_F(Calculus, GradientSweepOfOneOverXGoesOnPastZero) {
+    auto f = Formula("1/x");
+    thellingfunctie s;
+    s.h = 0.1L;
+    s.Start(-5, 5, Ticks({{-5, "-5"}, {0, "0"}, {5, "5"}}));
+    while (s.Step(*f)) {
+    }
+    EXPECT_GT(s.points.back().x, 4.9);
+    int dots = 0;
+    for (const tpointobject& p : s.points) {
+        if (p.y == UnsetValue) continue;
+        ++dots;
+        ASSERT_NEAR(double(p.y), double(-1 / (p.x * (p.x + 0.1L))), 1e-6 * std::fabs(double(p.y)) + 1e-9);
+    }
+    EXPECT_GT(dots, 1400);
+    ASSERT_GE(s.rows.size(), 2u);
+    EXPECT_EQ(s.rows[1].x, "0");
+    EXPECT_EQ(s.rows[1].fx, "****");
+    EXPECT_EQ(s.rows[1].slope, "****");
+}
+
+TEST_F(Calculus, GradientSweepSkipsWhereFHasNoValue) {
+    auto f = SquareRoot();
+    thellingfunctie s;
+    s.Start(-5, 5, {});
+    s.Step(*f);
+    // The first step jumps to the first x at which the root exists.
+    EXPECT_GE(double(s.points[0].x), -1e-9);
+    EXPECT_NE(s.points[0].y, UnsetValue);
+    const auto texts = s.ColumnTexts(*f, Ticks({{-1, "-1"}, {4, "4"}}), 1);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], "2");
+}
+
+TEST_F(Calculus, GradientChordLineIsClippedToTheGraphArea) {
+    tpixelmapping m;
+    // x 0..10 over columns 0..100, y 0..10 over rows 100..0, no margins.
+    m.xscale = 10;
+    m.xoffset = 0;
+    m.yscale = -10;
+    m.yoffset = 100;
+    canvas::TPoint a, b;
+    // y = x leaves through the bottom-left corner and the top-right one.
+    ASSERT_TRUE(ChordLineEnds(1, 0, m, 100, 100, 0, 10, a, b));
+    EXPECT_EQ(a.X, 0);
+    EXPECT_EQ(a.Y, 100);
+    EXPECT_EQ(b.X, 100);
+    EXPECT_EQ(b.Y, 0);
+    // y = 2x + 5 leaves through the top at x = 2.5.
+    ASSERT_TRUE(ChordLineEnds(2, 5, m, 100, 100, 0, 10, a, b));
+    EXPECT_EQ(a.Y, 50);
+    EXPECT_EQ(b.X, 25);
+    EXPECT_EQ(b.Y, 0);
+    // A falling line leaves through the bottom.
+    ASSERT_TRUE(ChordLineEnds(-2, 10, m, 100, 100, 0, 10, a, b));
+    EXPECT_EQ(b.X, 50);
+    EXPECT_EQ(b.Y, 100);
+    // Horizontal: across inside the y range, not at all outside it.
+    ASSERT_TRUE(ChordLineEnds(0, 3, m, 100, 100, 0, 10, a, b));
+    EXPECT_EQ(a.X, 0);
+    EXPECT_EQ(b.X, 100);
+    EXPECT_EQ(a.Y, 70);
+    EXPECT_EQ(b.Y, 70);
+    EXPECT_FALSE(ChordLineEnds(0, 11, m, 100, 100, 0, 10, a, b));
+    EXPECT_FALSE(ChordLineEnds(0, -1, m, 100, 100, 0, 10, a, b));
+}
+
+TEST_F(Calculus, GradientEqualUnitsCentresTheYRange) {
+    extended ymin = 0, ymax = 4;
+    equalunits(1.0, 200, 100, -5, 5, ymin, ymax);
+    EXPECT_DOUBLE_EQ(double(ymin), -0.5);
+    EXPECT_DOUBLE_EQ(double(ymax), 4.5);
+}
+
+TEST_F(Calculus, GradientZoomLayoutAroundTheChord) {
+    // x/10 from 1 to 3: x from 0.8 to 3.2, the y range centred on 0.2.
+    auto f = Formula("x/10");
+    tzoomlayout z = ZoomLayout(f.get(), 1, 2, 0.1L, 1, 300, 200);
+    EXPECT_NEAR(double(z.xmin), 0.8, 1e-12);
+    EXPECT_NEAR(double(z.xmax), 3.2, 1e-12);
+    EXPECT_NEAR(double((z.ymin + z.ymax) / 2), 0.2, 1e-12);
+    EXPECT_NEAR(double(z.ymax - z.ymin), 2.4 * 200 / 300, 1e-12);
+    // Mirrored for a negative width.
+    z = ZoomLayout(f.get(), 1, -2, 0.1L, 1, 300, 200);
+    EXPECT_NEAR(double(z.xmin), 1 - 2.2, 1e-12);
+    EXPECT_NEAR(double(z.xmax), 1.2, 1e-12);
+    // A steep f widens the x range up to three times; P near the bottom of a rise.
+    auto steep = Formula("100*x");
+    z = ZoomLayout(steep.get(), 1, 2, 100, 1, 300, 200);
+    EXPECT_NEAR(double(z.xmax), 1 + 1.1 * 2 * 3, 1e-9);
+    const extended r = z.ymax - z.ymin;
+    EXPECT_NEAR(double(z.ymin), double(100 - 0.1L * r), 1e-9);
+    // Falling: P near the top.
+    auto falling = Formula("-100*x");
+    z = ZoomLayout(falling.get(), 1, 2, -100, 1, 300, 200);
+    EXPECT_NEAR(double(z.ymin), double(-100 - 0.9L * (z.ymax - z.ymin)), 1e-9);
+    // The root of 3 - x fails at 3.1 but not at 2.89: the zoom lays out 0.9 of the width.
+    auto root = SquareRoot("3-x");
+    z = ZoomLayout(root.get(), 1, 2.1L, std::sqrt(2.0L), 1, 300, 200);
+    EXPECT_NEAR(double(z.dx), 1.89, 1e-12);
+    EXPECT_NEAR(double(z.xmax), 1 + 1.1 * 1.89, 1e-12);
+}
+
+TEST_F(Calculus, GradientPicturesShowGraphPointChordAndDots) {
+    auto f = Formula("x^2");
+    auto axes = t_assen::CreateWithRanges("-2", "10", "-5", "5");
+    axes->xname = "x";
+    axes->yname = "y";
+    canvas::tbitmap picture(400, 300);
+    tkoordendrawing d = DrawKoordenBackground(picture, *axes, f.get(), nullptr, -5, 5, -2, 10, 1);
+    EXPECT_FALSE(axes->xticks.empty());
+    EXPECT_GT(Count(picture.Image(), qRgb(0, 0, 255)), 100);
+    EXPECT_EQ(Count(picture.Image(), qRgb(255, 0, 0)), 0);
+    tkoorden k;
+    k.Start(1, 1, 2);
+    k.Step(*f);
+    DrawChordMarks(picture.Canvas(), d, 1, 1, k, *f);
+    const QImage& im = picture.Image();
+    EXPECT_GT(Count(im, qRgb(255, 0, 0)), 100);
+    EXPECT_GT(Count(im, qRgb(0, 255, 0)), 0);
+    // Q is a red circle at (3, 9).
+    const int qx = d.Px(3), qy = d.Py(9);
+    EXPECT_EQ(im.pixel(qx + d.dotradius, qy) & 0xFFFFFF, 0xFF0000u);
+
+    canvas::tbitmap dots(400, 300);
+    tkoordendrawing e = DrawKoordenBackground(dots, *axes, f.get(), nullptr, -5, 5, -2, 10, 1);
+    std::vector<tpointobject> points{{0, 2}, {1, UnsetValue}, {2, 4}};
+    DrawSlopeDots(dots.Canvas(), e, points);
+    // A dot covers the pixels left of and above its point, as a 2 by 2 ellipse does.
+    EXPECT_EQ(dots.Image().pixel(e.Px(0.5L) - 1, e.Py(2) - 1) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(dots.Image().pixel(e.Px(0) - 1, e.Py(2) - 1) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(dots.Image().pixel(e.Px(2) - 1, e.Py(4) - 1) & 0xFFFFFF, 0xFF0000u);
+    // The missing value draws nothing.
+    canvas::tbitmap two(400, 300);
+    DrawKoordenBackground(two, *axes, f.get(), nullptr, -5, 5, -2, 10, 1);
+    DrawSlopeDots(two.Canvas(), e, {{0, 2}, {2, 4}});
+    EXPECT_EQ(two.Image(), dots.Image());
+
+    // The zoom: P green, the triangle's legs three pixels wide in red.
+    canvas::tbitmap zoom(300, 200);
+    const tzoomlayout z = ZoomLayout(f.get(), 1, 2, 1, 1, 300, 200);
+    tkoordendrawing zd = DrawZoomGraph(zoom, *axes, f.get(), 1, 1, z);
+    EXPECT_GT(Count(zoom.Image(), qRgb(0, 255, 0)), 0);
+    DrawZoomChord(zoom.Canvas(), zd, 1, 20, 1, 9, "x", "y");
+    const int mid = (zd.Px(1) + zd.Px(3)) / 2;
+    for (int dy = -1; dy <= 1; ++dy) EXPECT_EQ(zoom.Image().pixel(mid, zd.Py(1) + dy) & 0xFFFFFF, 0xFF0000u) << dy;
 }
 
 }  // namespace

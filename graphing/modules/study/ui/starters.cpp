@@ -8,6 +8,7 @@
 #include "graphing/modules/study/ui/calculusstart.h"
 #include "graphing/modules/study/ui/gonioform.h"
 #include "graphing/modules/study/ui/groeiform.h"
+#include "graphing/modules/study/ui/koordeform.h"
 #include "graphing/modules/study/ui/kwadraatform.h"
 #include "graphing/modules/study/ui/lijnform.h"
 #include "graphing/modules/study/ui/numeriekform.h"
@@ -72,8 +73,30 @@ tcalculusmodule ToenameModule() {
     return m;
 }
 
+tcalculusmodule GradientModule() {
+    tcalculusmodule m;
+    m.create = [] {
+        auto* w = new Tkoordeform;
+        w->prepform();
+        return w;
+    };
+    m.showwaiting = [](common::TshoweditForm& w) { static_cast<Tkoordeform&>(w).prepareform(); };
+    m.asksformula = true;
+    m.parametersallowed = false;
+    m.slidersonly = false;
+    m.prepare = [](common::TshoweditForm& window) {
+        auto& w = static_cast<Tkoordeform&>(window);
+        w.prepform();
+        w.prepareform();
+    };
+    return m;
+}
+
 [[maybe_unused]] const bool cobwebRegistered = RegisterCalculusModule(CobwebModuleCode, CobwebModule());
 [[maybe_unused]] const bool toenameRegistered = RegisterCalculusModule(ToenameModuleCode, ToenameModule());
+// Lesson books write 2001; 1008 is the module's older number.
+[[maybe_unused]] const bool gradientRegistered = RegisterCalculusModule(GradientModuleCode, GradientModule());
+[[maybe_unused]] const bool gradientOldRegistered = RegisterCalculusModule(GradientOldModuleCode, GradientModule());
 
 }  // namespace
 }  // namespace graphing

@@ -24,6 +24,7 @@
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/modulestarters.h"
+#include "graphing/graph/numbertext.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/ui/asdialogs.h"
@@ -31,6 +32,9 @@
 #include "graphing/graph/ui/frame1.h"
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "graphing/modules/study/studyterms.h"
+#include "graphing/graph/ui/optiesform.h"
+#include "graphing/modules/study/ui/difzoom.h"
+#include "graphing/modules/study/ui/koordeform.h"
 #include "graphing/modules/study/ui/numeriekform.h"
 #include "graphing/modules/study/ui/studybox.h"
 #include "graphing/modules/study/ui/toenameform.h"
@@ -62,6 +66,19 @@ std::unique_ptr<tfunctie> Formula(const std::string& text, bool sliders = false)
     return f;
 }
 
+std::unique_ptr<tfunctie> SquareRootFormula() {
+    auto f = CreateFunctieFromText("", nullptr);
+    teditnode* root = CreateChildNode(EditSquareRoot, f->edittree.get(), "");
+    CreateChildNode(EditText, root, "x");
+    CompileFunctie(*f, "x", "", false, true, false, true, "y", "");
+    auto axes = t_assen::CreateWithRanges("", "", "", "");
+    axes->xname = "x";
+    axes->yname = "y";
+    CompileForAxes(*f, *axes, false);
+    f->SetName("f");
+    return f;
+}
+
 int Count(const QImage& image, QRgb colour) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -82,6 +99,8 @@ protected:
     }
     void TearDown() override {
         ResetCalculusState();
+        // A graphing window's document goes with its test; its chosen formula with it.
+        activeFunction = nullptr;
         graphDocumentSlot = nullptr;
         graph_.reset();
         currentProfile = nullptr;
@@ -121,6 +140,39 @@ protected:
             OnWindow<T>(acted, act, d);
             d->OKButton->click();
         });
+    }
+    // The graphing window's Extra item opens window T on its document and comes back after it.
+    template <class T>
+    void FromGraphingWindow(const char* name, std::function<void(T&)> check) {
+        auto document = NewGraphDocument();
+        document->axes->xname = "x";
+        document->axes->yname = "y";
+        document->Add(Formula("x^2"));
+        std::unique_ptr<tfunctielijst> slot = std::move(document);
+        bool graphed = false, opened = false, shownafter = false;
+        testsupport::OnNextModal([&](QWidget* w) {
+            auto* g = qobject_cast<Ttekengrafiekform*>(w);
+            ASSERT_NE(g, nullptr);
+            graphed = true;
+            auto* item = g->findChild<QAction*>(QString::fromLatin1(name));
+            ASSERT_NE(item, nullptr);
+            EXPECT_TRUE(item->isEnabled());
+            OnWindow<T>(opened, [g, check](T& t) {
+                EXPECT_FALSE(g->isVisible()) << "the graphing window steps aside";
+                check(t);
+            }, g);
+            item->trigger();
+            shownafter = g->isVisible() && QApplication::activeModalWidget() == g;
+            g->close();
+        });
+        auto* window = new Ttekengrafiekform(slot);
+        window->dosettings();
+        window->prepareform();
+        window->ShowModal();
+        EXPECT_TRUE(graphed);
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(shownafter);
+        EXPECT_EQ(calculusSourceDocument, slot.get());
     }
     static void Start(int code) {
         int n = code;
@@ -452,35 +504,263 @@ TEST_F(CalculusWindows, DiagramOfATableAndWithoutTheChangeGroup) {
 }
 
 TEST_F(CalculusWindows, TheGraphingWindowsDiagramOfChangeComesBack) {
-    auto document = NewGraphDocument();
-    document->axes->xname = "x";
-    document->axes->yname = "y";
-    document->Add(Formula("x^2"));
-    std::unique_ptr<tfunctielijst> slot = std::move(document);
-    bool graphed = false, changed = false, shownafter = false;
-    testsupport::OnNextModal([&](QWidget* w) {
-        auto* g = qobject_cast<Ttekengrafiekform*>(w);
-        ASSERT_NE(g, nullptr);
-        graphed = true;
-        auto* item = g->findChild<QAction*>(QStringLiteral("Toename1"));
-        ASSERT_NE(item, nullptr);
-        EXPECT_TRUE(item->isEnabled());
-        OnWindow<TToenameform>(changed, [g](TToenameform& t) {
-            EXPECT_FALSE(g->isVisible()) << "the graphing window steps aside";
-            EXPECT_EQ(Text(t.Formule1), "x^2");
-        }, g);
-        item->trigger();
-        shownafter = g->isVisible() && QApplication::activeModalWidget() == g;
-        g->close();
+    FromGraphingWindow<TToenameform>("Toename1", [](TToenameform& t) { EXPECT_EQ(Text(t.Formule1), "x^2"); });
+}
+
+
+TEST_F(CalculusWindows, GradientChordsOfXSquaredWithTheZoomWindow) {
+    Graph({{"x^2", false}});
+    bool acted = false;
+    OnWindow<Tkoordeform>(acted, [](Tkoordeform& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Gradient"));
+        EXPECT_EQ(w.PageControl1->tabText(0), QStringLiteral("Gradient"));
+        EXPECT_EQ(w.PageControl1->tabText(1), QStringLiteral("Gradient function"));
+        EXPECT_TRUE(w.SpeedButton1->isChecked()) << "Normal at first";
+        EXPECT_FALSE(w.afgeleidebutton->isEnabled());
+        EXPECT_NE(w.Label3->text(), QStringLiteral("****"));
+        w.Edit1->SetNumberEditText("1");
+        w.Edit1Change();
+        EXPECT_EQ(w.Label3->text(), QStringLiteral("1"));
+        w.numberedit2->SetNumberEditText("2");
+        w.numberedit2Change();
+        w.inzoombutton->click();
+        ASSERT_NE(w.zoom(), nullptr);
+        EXPECT_TRUE(w.inzoombutton->isChecked());
+        EXPECT_EQ(w.zoom()->windowTitle(), QStringLiteral("Zoom window"));
+        w.SpeedButton0->click();
+        EXPECT_TRUE(w.SpeedButton0->isChecked());
+        w.Startbutton->click();
+        ASSERT_TRUE(w.running());
+        EXPECT_FALSE(w.formulebutton->isEnabled());
+        EXPECT_FALSE(w.Edit1->isEnabled());
+        EXPECT_EQ(w.chords.rowsfilled, 1) << "the first chord at Start, also in Step mode";
+        EXPECT_EQ(w.zoom()->chordx0, 1);
+        EXPECT_GT(Count(w.zoom()->Shown(), qRgb(255, 0, 0)), 20);
+        // A click in the graph during the run moves nothing; a tab change is refused.
+        w.PaintBox1MouseDown(10, 10);
+        EXPECT_EQ(w.Edit1->Text(), "1");
+        w.PageControl1->setCurrentIndex(1);
+        EXPECT_EQ(w.PageControl1->currentIndex(), 0);
+        EXPECT_EQ(w.ShownTab(), 0);
+        for (int i = 0; i < 9; ++i) w.doorgaanbutton->click();
+        EXPECT_FALSE(w.running()) << "ten chords end the run";
+        EXPECT_TRUE(w.formulebutton->isEnabled());
+        EXPECT_EQ(w.chords.CellText(0, 1), "2");
+        EXPECT_EQ(w.chords.CellText(2, 1), "4");
+        EXPECT_EQ(w.chords.CellText(0, 10), "0.2");
+        EXPECT_EQ(w.chords.CellText(2, 10), "2.2");
+        EXPECT_EQ(w.DrawGrid1->RowCount(), 11);
+        EXPECT_FALSE(w.DrawGrid1->isHidden());
+        EXPECT_GT(Count(w.PaintBox1->Picture(), qRgb(255, 0, 0)), 50);
+        // Closing the zoom window raises its button.
+        w.zoom()->close();
+        QApplication::processEvents();
+        EXPECT_EQ(w.zoom(), nullptr);
+        EXPECT_FALSE(w.inzoombutton->isChecked());
+        // The spin buttons of the width stop at their limits with a beep.
+        w.numberedit2->SetNumberEditText("1E-9");
+        w.SpinButton1DownClick();
+        EXPECT_EQ(w.beeps, 1);
+        w.numberedit2->SetNumberEditText("10000000000");
+        w.SpinButton1UpClick();
+        EXPECT_EQ(w.beeps, 1);
+        EXPECT_EQ(w.chords.dx, 1e11L);
+        w.SpinButton1UpClick();
+        EXPECT_EQ(w.beeps, 2);
+        w.SpeedButton4Click();
+        EXPECT_LT(w.numberedit2->value(), 0);
+        // A tab change closes the zoom window.
+        w.inzoombutton->click();
+        ASSERT_NE(w.zoom(), nullptr);
+        w.PageControl1->setCurrentIndex(1);
+        EXPECT_EQ(w.zoom(), nullptr);
+        EXPECT_FALSE(w.inzoombutton->isEnabled());
+        EXPECT_TRUE(w.afgeleidebutton->isEnabled());
+        // A click in the graph on the second tab does nothing.
+        w.PaintBox1MouseDown(10, 10);
+        EXPECT_EQ(w.Edit1->Text(), "1");
     });
-    auto* window = new Ttekengrafiekform(slot);
-    window->dosettings();
-    window->prepareform();
-    window->ShowModal();
-    EXPECT_TRUE(graphed);
-    EXPECT_TRUE(changed);
-    EXPECT_TRUE(shownafter);
-    EXPECT_EQ(calculusSourceDocument, slot.get());
+    Start(GradientModuleCode);
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(calculusDerivative, nullptr);
+}
+
+TEST_F(CalculusWindows, GradientFunctionSweepsInFastModeAndFillsTheTable) {
+    Graph({{"x^2", false}});
+    bool acted = false;
+    OnWindow<Tkoordeform>(acted, [](Tkoordeform& w) {
+        w.PageControl1->setCurrentIndex(1);
+        ASSERT_EQ(w.ShownTab(), 1);
+        EXPECT_EQ(w.tnumberedit1->Text(), "0.1");
+        w.SpeedButton2->click();
+        EXPECT_TRUE(w.SpeedButton2->isChecked());
+        w.Startbutton->click();
+        ASSERT_TRUE(w.running());
+        EXPECT_FALSE(w.SpeedButton9->isEnabled());
+        // The derivative button only beeps during the run.
+        w.afgeleidebutton->setEnabled(true);
+        w.afgeleidebutton->click();
+        EXPECT_EQ(w.beeps, 1);
+        EXPECT_EQ(w.run().Timer1().interval(), 5);
+        int ticks = 0;
+        while (w.running() && ticks < 1000) {
+            w.run().control().Timer1Timer();
+            ++ticks;
+        }
+        EXPECT_FALSE(w.running());
+        EXPECT_NEAR(ticks, 137, 2);
+        ASSERT_GT(w.sweep.points.size(), 1400u);
+        for (const tpointobject& p : w.sweep.points)
+            ASSERT_NEAR(double(p.y), double(2 * p.x + 0.1L), 1e-9);
+        const tticklist& ticksof = moduleGraphDocument->axes->xticks;
+        ASSERT_EQ(w.sweep.rows.size(), ticksof.size());
+        for (size_t i = 0; i < ticksof.size(); ++i)
+            EXPECT_EQ(w.sweep.rows[i].slope, NumberToText(4, 2 * ticksof[i].value + 0.1L)) << i;
+        EXPECT_TRUE(w.SpeedButton9->isEnabled());
+        EXPECT_FALSE(w.PaintBox1->HasMarks()) << "the moving lines go at the end";
+        EXPECT_GT(Count(w.PaintBox1->Picture(), qRgb(255, 0, 0)), 200);
+        // A chord run discards the dots.
+        w.PageControl1->setCurrentIndex(0);
+        w.Startbutton->click();
+        EXPECT_TRUE(w.sweep.points.empty());
+        w.stopbutton->click();
+        // Zero h is refused.
+        w.PageControl1->setCurrentIndex(1);
+        w.tnumberedit1->SetNumberEditText("0");
+        common::trecordingsink sink;
+        w.Startbutton->click();
+        EXPECT_FALSE(w.running());
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "Choose h non-zero");
+    });
+    Start(GradientOldModuleCode);
+    EXPECT_TRUE(acted);
+}
+
+TEST_F(CalculusWindows, GradientLabelsFollowTheProfile) {
+    for (bool on : {false, true}) {
+        Graph({{"x^2", false}});
+        profile_->delta = on;
+        profile_->printen = !on;
+        bool acted = false;
+        OnWindow<Tkoordeform>(acted, [on](Tkoordeform& w) {
+            EXPECT_EQ(w.PaintBox4->text(), on ? QString(QChar(0x0394)) + "x" : QStringLiteral("for h is"));
+            EXPECT_EQ(w.Formule3->Texts().second, on ? QString(QChar(0x0394)) + "x" : QStringLiteral("h"));
+            EXPECT_EQ(w.BitBtn6->isHidden(), on) << "Printer";
+            EXPECT_EQ(w.Label1->text(), QStringLiteral("x = "));
+        });
+        Start(GradientModuleCode);
+        EXPECT_TRUE(acted);
+        ResetCalculusState();
+    }
+}
+
+TEST_F(CalculusWindows, GradientDerivativeIsEnteredAndDrawnInPurple) {
+    Graph({{"x^2", false}});
+    profile_->toondydx = false;
+    bool acted = false;
+    OnWindow<Tkoordeform>(acted, [](Tkoordeform& w) {
+        w.PageControl1->setCurrentIndex(1);
+        EXPECT_EQ(Count(w.PaintBox1->Picture(), qRgb(128, 0, 128)), 0);
+        bool asked = false;
+        testsupport::OnNextModal([&](QWidget* d) {
+            auto* f = qobject_cast<Tdefform3*>(d);
+            ASSERT_NE(f, nullptr) << d->metaObject()->className();
+            asked = true;
+            EXPECT_EQ(f->windowTitle(), QStringLiteral("Derivative"));
+            EXPECT_EQ(f->Label2->text(), QStringLiteral("Derivative"));
+            EXPECT_TRUE(f->Edit1->isHidden());
+            EXPECT_TRUE(f->parameterbutton->isHidden());
+            EXPECT_EQ(Text(f->Formule2), "f'(x) = ");
+            f->Formule1->TypeIntoFormula("2*x");
+            f->OKButton->click();
+        });
+        w.afgeleidebutton->click();
+        EXPECT_TRUE(asked);
+        ASSERT_NE(calculusDerivative, nullptr);
+        EXPECT_FALSE(w.Formule2->isHidden());
+        EXPECT_GT(Count(w.PaintBox1->Picture(), qRgb(128, 0, 128)), 100);
+    });
+    Start(GradientModuleCode);
+    EXPECT_TRUE(acted);
+}
+
+TEST_F(CalculusWindows, GradientResizeEndsTheRunAndEmptiesTheSlopeTable) {
+    Graph({{"x^2", false}});
+    bool acted = false;
+    OnWindow<Tkoordeform>(acted, [](Tkoordeform& w) {
+        w.PageControl1->setCurrentIndex(1);
+        w.SpeedButton0->click();
+        w.Startbutton->click();
+        ASSERT_TRUE(w.running());
+        for (int i = 0; i < 200; ++i) w.doorgaanbutton->click();
+        EXPECT_FALSE(w.sweep.rows.empty());
+        EXPECT_TRUE(w.PaintBox1->HasMarks()) << "the moving lines of the last step";
+        const int width = w.PaintBox1->width();
+        w.resize(w.width() - 100, w.height() - 50);
+        QApplication::processEvents();
+        ASSERT_NE(w.PaintBox1->width(), width);
+        EXPECT_FALSE(w.running());
+        EXPECT_TRUE(w.sweep.rows.empty());
+        EXPECT_FALSE(w.PaintBox1->HasMarks());
+        EXPECT_EQ(w.PaintBox1->Picture().width(), w.PaintBox1->width());
+    });
+    Start(GradientModuleCode);
+    EXPECT_TRUE(acted);
+}
+
+TEST_F(CalculusWindows, GradientAsksForFWhereItHasNoValue) {
+    profile_->xaxis = "x";
+    profile_->yaxis = "y";
+    Graph({});
+    graph_->Add(SquareRootFormula());
+    bool acted = false;
+    OnWindow<Tkoordeform>(acted, [](Tkoordeform& w) {
+        w.Edit1->SetNumberEditText("-1");
+        w.Edit1Change();
+        EXPECT_EQ(w.Label3->text(), QStringLiteral("..."));
+        w.Edit1->SetNumberEditText("a");
+        w.Edit1->CheckNumberEditText();
+        w.Edit1Change();
+        EXPECT_EQ(w.Label3->text(), QStringLiteral("...."));
+        w.Edit1->SetNumberEditText("-1");
+        w.Edit1Change();
+        bool asked = false;
+        testsupport::OnNextModal([&](QWidget* d) {
+            auto* g = qobject_cast<Tgetalform*>(d);
+            ASSERT_NE(g, nullptr) << d->metaObject()->className();
+            asked = true;
+            EXPECT_EQ(g->Label1()->text(), QStringLiteral("The program cannot calculate f(-1)"));
+            EXPECT_EQ(g->Label3()->text(), QStringLiteral("f(-1)="));
+            g->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("3"));
+            g->accept();
+        });
+        w.Startbutton->click();
+        EXPECT_TRUE(asked);
+        ASSERT_TRUE(w.running());
+        EXPECT_EQ(w.chords.fx0, 3);
+        EXPECT_EQ(w.Label3->text(), QStringLiteral("3"));
+        w.stopbutton->click();
+        w.Startbutton->click();  // the same x: not asked again
+        EXPECT_TRUE(w.running());
+        w.stopbutton->click();
+        // A width of nothing is refused.
+        w.numberedit2->SetNumberEditText("1E-31");
+        common::trecordingsink sink;
+        w.Startbutton->click();
+        EXPECT_FALSE(w.running());
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "Choose a non-zero number");
+    });
+    Start(GradientModuleCode);
+    EXPECT_TRUE(acted);
+}
+
+TEST_F(CalculusWindows, TheGraphingWindowsGradientOpensTheGradientWindow) {
+    FromGraphingWindow<Tkoordeform>("Helling1", [](Tkoordeform& t) {
+        EXPECT_EQ(Text(t.Formule1), "x^2");
+        EXPECT_EQ(t.windowTitle(), QStringLiteral("Gradient"));
+    });
 }
 
 }  // namespace
