@@ -115,7 +115,7 @@ const std::vector<tanalysismenuitem>& AnalysisMenuItems() {
         {"Graph1", "Lorenzcurve1", "Lorenz curve", &P::Lorentzkromme1Click, "Lorentzkromme1Click", false, false},
         {"Graph1", "Dataplot1", "Data plot", &P::Dataplot1Click, "Dataplot1Click", true, false},
         {"Graph1", "Showall1", "Show all", &P::Showall1Click, "Showall1Click", false, false},
-        {"Graph1", "Dancingsamples1", "Dancing samples", nullptr, "Veelsteekproeven1Click", true, true},
+        {"Graph1", "Dancingsamples1", "Dancing samples", &P::Veelsteekproeven1Click, "Veelsteekproeven1Click", true, true},
         {"Graph1", "Dancingscatterplots1", "Dancing scatterplots", &P::Dancingscatterplots1Click, "Dancingscatterplots1Click", false, true},
         {"Table1", "Frequencytable1", "Frequency-table", &P::Frequentietabel1Click, "Frequentietabel1Click", false, false},
         {"Table1", "Contingencytable1", "Contingency table", &P::Kruistabel1Click, "Kruistabel1Click", false, false},
@@ -326,6 +326,12 @@ void Tppnform::Dancingscatterplots1Click(QObject*) {
     // population and asks again.
     RunAnalysisEntry(AnalysisEntry("Dancingscatterplots1Click", false),
                      [&](std::vector<tvariabele*>&) { OpenDataTableWindow("Dancingscatterplots1Click", this); });
+}
+
+void Tppnform::Veelsteekproeven1Click(QObject*) {
+    // As with the scatterplots: the window drops the variable chosen here.
+    RunAnalysisEntry(AnalysisEntry("Veelsteekproeven1Click", false),
+                     [&](std::vector<tvariabele*>&) { OpenDataTableWindow("Veelsteekproeven1Click", this); });
 }
 
 void Tppnform::Frequentietabel1Click(QObject*) {

@@ -58,12 +58,80 @@ QComboBox* List(QWidget* parent, const char* name) {
 }  // namespace
 
 void SetDancingClock(common::tmsclock clock) { NextClock = std::move(clock); }
+common::tmsclock TakeDancingClock() { return std::exchange(NextClock, {}); }
 
 // ---------------------------------------------------------------- the shared part
 
 tdancingform::tdancingform(QWidget* parent) : common::TshoweditForm(parent) {}
 
 tdancingform::~tdancingform() = default;
+
+common::SimulationRunControl& tdancingform::Control() { return bar_->control(); }
+
+QHBoxLayout* tdancingform::MakeTopRow(const char* openhint, std::initializer_list<QWidget*> extra) {
+    auto* top = new QHBoxLayout;
+    BitBtn9 = ToolButton(this, "BitBtn9", "Open", openhint);
+    toonButton = ToolButton(this, "toonButton", "Show file", "Show file");
+    BitBtn4 = ToolButton(this, "BitBtn4", "Output", "Output");
+    BitBtn2 = ToolButton(this, "BitBtn2", "Word", "Word");
+    inforbutton = ToolButton(this, "inforbutton", "Info", "Info");
+    editorbutton = makeeditorbutton(this);
+    helpbtn = ToolButton(this, "helpbtn", "Help", "Help");
+    okbtn = ToolButton(this, "okbtn", "Close", "Close");
+    top->addWidget(BitBtn9);
+    top->addWidget(toonButton);
+    for (QWidget* w : extra) top->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn4, BitBtn2, inforbutton, editorbutton}) top->addWidget(w);
+    top->addStretch(1);
+    top->addWidget(helpbtn);
+    top->addWidget(okbtn);
+    return top;
+}
+
+void tdancingform::MakeRunPanel(QWidget* parent) {
+    LMDSpinEdit2 = new QSpinBox(parent);
+    LMDSpinEdit2->setObjectName("LMDSpinEdit2");
+    LMDSpinEdit2->setRange(5, 10000);
+    LMDSpinEdit2->setValue(30);
+    Panel2 = new QWidget(parent);
+    Panel2->setObjectName("Panel2");
+    Panel7 = new QWidget(Panel2);
+    Panel7->setObjectName("Panel7");
+    auto* grid = new QGridLayout(Panel7);
+    grid->setContentsMargins(0, 0, 0, 0);
+    Startbutton = ToolButton(Panel7, "Startbutton", QString(), "Begin");
+    Stopbutton = ToolButton(Panel7, "Stopbutton", QString(), "Stop");
+    onderbrbutton = ToolButton(Panel7, "onderbrbutton", QString(), "Interrupt");
+    doorgaanbutton = ToolButton(Panel7, "doorgaanbutton", QString(), "Continue");
+    SpeedButton0 = ToolButton(Panel7, "SpeedButton0", QString(), "Step");
+    SpeedButton7 = ToolButton(Panel7, "SpeedButton7", QString(), "Normal");
+    SpeedButton8 = ToolButton(Panel7, "SpeedButton8", QString(), "Fast");
+    SpeedButton2 = ToolButton(Panel7, "SpeedButton2", QString(), QString());
+    SpeedButton2->setEnabled(false);
+    SpeedButton2->hide();  // no action of its own
+    int col = 0;
+    for (QWidget* b : std::initializer_list<QWidget*>{Startbutton, Stopbutton, onderbrbutton, doorgaanbutton})
+        grid->addWidget(b, 0, col++);
+    col = 0;
+    for (QWidget* b : std::initializer_list<QWidget*>{SpeedButton0, SpeedButton7, SpeedButton8}) grid->addWidget(b, 1, col++);
+    auto* centred = new QHBoxLayout(Panel2);
+    centred->setContentsMargins(0, 0, 0, 0);
+    centred->addStretch(1);
+    centred->addWidget(Panel7);
+    centred->addStretch(1);
+}
+
+void tdancingform::MakeRunBar(common::trunprofile profile, common::trunactions actions, common::tmsclock clock) {
+    connect(toonButton, &QToolButton::clicked, this, [this] { toonButtonClick(); });
+    connect(inforbutton, &QToolButton::clicked, this, [this] { inforbuttonClick(); });
+    connect(okbtn, &QToolButton::clicked, this, [this] { close(); });
+    if (!clock) clock = TakeDancingClock();
+    bar_ = std::make_unique<common::SimulationRunBar>(
+        this, std::move(profile), std::move(actions),
+        common::trunbuttons{Startbutton, Stopbutton, onderbrbutton, doorgaanbutton,
+                            {SpeedButton0, SpeedButton7, SpeedButton8}},
+        std::move(clock));
+}
 
 void tdancingform::SwapInPopulation() {
     if (!population_) population_ = std::make_unique<tdancingdataset>();
@@ -109,21 +177,7 @@ Tveelplotsform::Tveelplotsform(QWidget* parent, common::tmsclock clock)
     setWindowTitle(Q(caption));
     auto* main = new QVBoxLayout(this);
 
-    auto* top = new QHBoxLayout;
-    BitBtn9 = ToolButton(this, "BitBtn9", "Open", "Open file and select variables");
-    toonButton = ToolButton(this, "toonButton", "Show file", "Show file");
-    BitBtn4 = ToolButton(this, "BitBtn4", "Output", "Output");
-    BitBtn2 = ToolButton(this, "BitBtn2", "Word", "Word");
-    inforbutton = ToolButton(this, "inforbutton", "Info", "Info");
-    editorbutton = makeeditorbutton(this);
-    helpbtn = ToolButton(this, "helpbtn", "Help", "Help");
-    okbtn = ToolButton(this, "okbtn", "Close", "Close");
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn9, toonButton, BitBtn4, BitBtn2, inforbutton, editorbutton})
-        top->addWidget(w);
-    top->addStretch(1);
-    top->addWidget(helpbtn);
-    top->addWidget(okbtn);
-    main->addLayout(top);
+    main->addLayout(MakeTopRow("Open file and select variables", {}));
 
     auto* body = new QHBoxLayout;
     auto* left = new QVBoxLayout;
@@ -147,34 +201,7 @@ Tveelplotsform::Tveelplotsform(QWidget* parent, common::tmsclock clock)
 
     GroupBox5 = NewBox(this, "GroupBox5", "Simulation ");
     Label7 = NewLabel(GroupBox5, "Label7", "Sample size");
-    LMDSpinEdit2 = new QSpinBox(GroupBox5);
-    LMDSpinEdit2->setObjectName("LMDSpinEdit2");
-    LMDSpinEdit2->setRange(5, 10000);
-    LMDSpinEdit2->setValue(30);
-    Panel2 = new QWidget(GroupBox5);
-    Panel2->setObjectName("Panel2");
-    Panel7 = new QWidget(Panel2);
-    Panel7->setObjectName("Panel7");
-    auto* runrow = new QHBoxLayout(Panel7);
-    runrow->setContentsMargins(0, 0, 0, 0);
-    Startbutton = ToolButton(Panel7, "Startbutton", QString(), "Begin");
-    Stopbutton = ToolButton(Panel7, "Stopbutton", QString(), "Stop");
-    onderbrbutton = ToolButton(Panel7, "onderbrbutton", QString(), "Interrupt");
-    doorgaanbutton = ToolButton(Panel7, "doorgaanbutton", QString(), "Continue");
-    SpeedButton0 = ToolButton(Panel7, "SpeedButton0", QString(), "Step");
-    SpeedButton7 = ToolButton(Panel7, "SpeedButton7", QString(), "Normal");
-    SpeedButton8 = ToolButton(Panel7, "SpeedButton8", QString(), "Fast");
-    SpeedButton2 = ToolButton(Panel7, "SpeedButton2", QString(), QString());
-    SpeedButton2->setEnabled(false);
-    SpeedButton2->hide();  // no action of its own
-    for (QWidget* b : std::initializer_list<QWidget*>{Startbutton, Stopbutton, onderbrbutton, doorgaanbutton,
-                                                      SpeedButton0, SpeedButton7, SpeedButton8})
-        runrow->addWidget(b);
-    auto* centred = new QHBoxLayout(Panel2);
-    centred->setContentsMargins(0, 0, 0, 0);
-    centred->addStretch(1);
-    centred->addWidget(Panel7);
-    centred->addStretch(1);
+    MakeRunPanel(GroupBox5);
     Label1 = NewLabel(GroupBox5, "Label1");
     Label1->setWordWrap(true);
     CheckBox1 = Check(GroupBox5, "CheckBox1", "Show memory");
@@ -203,15 +230,12 @@ Tveelplotsform::Tveelplotsform(QWidget* parent, common::tmsclock clock)
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { ComboBox2Change(); });
     connect(BitBtn9, &QToolButton::clicked, this, [this] { BitBtn9Click(); });
-    connect(toonButton, &QToolButton::clicked, this, [this] { toonButtonClick(); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
     connect(BitBtn2, &QToolButton::clicked, this, [this] { BitBtn2Click(); });
     connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
-    connect(inforbutton, &QToolButton::clicked, this, [this] { inforbuttonClick(); });
     connect(helpbtn, &QToolButton::clicked, this, [] { ShowHelpTopic(DancingScatterplotsHelpContext); });
-    connect(okbtn, &QToolButton::clicked, this, [this] { close(); });
 
     common::trunactions actions;
     actions.canstart = [this] {
@@ -231,18 +255,11 @@ Tveelplotsform::Tveelplotsform(QWidget* parent, common::tmsclock clock)
         for (QWidget* w : std::initializer_list<QWidget*>{LMDSpinEdit2, ComboBox1, ComboBox2}) w->setEnabled(true);
     };
     actions.step = [this](bool) { volgendestap(); };
-    if (!clock) clock = std::exchange(NextClock, {});
-    bar_ = std::make_unique<common::SimulationRunBar>(
-        this, common::ManyPlotsRunProfile(), std::move(actions),
-        common::trunbuttons{Startbutton, Stopbutton, onderbrbutton, doorgaanbutton,
-                            {SpeedButton0, SpeedButton7, SpeedButton8}},
-        std::move(clock));
+    MakeRunBar(common::ManyPlotsRunProfile(), std::move(actions), std::move(clock));
     resize(1100, 720);
 }
 
 Tveelplotsform::~Tveelplotsform() = default;
-
-common::SimulationRunControl& Tveelplotsform::Control() { return bar_->control(); }
 
 const QImage& Tveelplotsform::Picture() const { return PaintBox2->Picture(); }
 
@@ -421,6 +438,7 @@ void RegisterDancingWindows() {
     // The variables chosen on the data-set window's page belong to its data set: the window
     // works on its own population and asks again.
     w.scatterplots = [](QWidget* owner, tvariabele&, tvariabele&) { startenveelplots(owner); };
+    w.samples = [](QWidget* owner, tvariabele&, std::unique_ptr<tindeling>) { startenveelgraf(owner); };
     SetDancingWindows(std::move(w));
 }
 

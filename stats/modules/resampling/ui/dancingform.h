@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QGroupBox;
 class QLabel;
 class QSpinBox;
@@ -49,9 +51,25 @@ public:
 
     // "Show file": a copy of the population in the data table; what changes there is dropped.
     void toonButtonClick();
+    common::SimulationRunControl& Control();
+
+    // The controls both windows have (object names as their designs name them).
+    QToolButton *toonButton, *BitBtn9, *helpbtn, *okbtn, *BitBtn4, *BitBtn2, *inforbutton, *editorbutton;
+    QToolButton *Startbutton, *Stopbutton, *onderbrbutton, *doorgaanbutton;
+    QToolButton *SpeedButton0, *SpeedButton7, *SpeedButton8, *SpeedButton2;
+    QSpinBox* LMDSpinEdit2;  // the sample size, 5 .. 10000
+    QWidget *Panel2, *Panel7;  // the run buttons, centred
 
 protected:
     explicit tdancingform(QWidget* parent);
+    // The top row (open, show file, `extra`, output, Word, info, editor ... help, close) and the
+    // run panel in `runparent`; `openhint` is the open button's hint.
+    QHBoxLayout* MakeTopRow(const char* openhint, std::initializer_list<QWidget*> extra);
+    void MakeRunPanel(QWidget* runparent);
+    // The run bar over the run panel's buttons, with Close, Info, Show file wired.
+    void MakeRunBar(common::trunprofile profile, common::trunactions actions, common::tmsclock clock);
+    virtual void inforbuttonClick() = 0;
+    std::unique_ptr<common::SimulationRunBar> bar_;
     // The program's own data set is current again as soon as the window closes.
     void FormClose() override;
     // Makes the population current (once, in prepareform).
@@ -70,6 +88,7 @@ class Tveelplotsform : public tdancingform {
 
 public:
     explicit Tveelplotsform(QWidget* parent = nullptr, common::tmsclock clock = {});
+    using tdancingform::Control;
     ~Tveelplotsform() override;
 
     void prepareform();
@@ -84,7 +103,7 @@ public:
     void CheckBox2Click();
     void BitBtn2Click();
     void BitBtn4Click();
-    void inforbuttonClick();
+    void inforbuttonClick() override;
     void maakschoon();
     void tekensample();
     void volgendestap();
@@ -92,7 +111,6 @@ public:
     void stopsimuleren();
 
     tdancingplots& Model() { return model_; }
-    common::SimulationRunControl& Control();
     const QImage& Picture() const;
 
     // Texts another edition may change before prepareform.
@@ -106,16 +124,11 @@ public:
         "stay in grey.";
     tdancingplotsview view;
 
-    QToolButton *toonButton, *BitBtn9, *helpbtn, *okbtn, *BitBtn4, *BitBtn2, *inforbutton, *editorbutton;
-    QToolButton *Startbutton, *Stopbutton, *onderbrbutton, *doorgaanbutton;
-    QToolButton *SpeedButton0, *SpeedButton7, *SpeedButton8, *SpeedButton2;
     QGroupBox *GroupBox4, *GroupBox1, *GroupBox2, *GroupBox5, *GroupBox3;
     QComboBox *ComboBox1, *ComboBox2;
     QLabel *Label7, *Label22, *Label25, *Label2, *Label1;
-    QSpinBox* LMDSpinEdit2;
     QCheckBox *CheckBox1, *CheckBox2;
     QPushButton* BitBtn5;
-    QWidget *Panel2, *Panel7;
     common::toverlaypaintbox* PaintBox2;
 
 protected:
@@ -129,12 +142,13 @@ private:
     common::thintset* hints_ = nullptr;
     void FillList(QComboBox* box, tvariabele* current);
     tvariabele* ListVariable(QComboBox* box) const;
-    std::unique_ptr<common::SimulationRunBar> bar_;
 };
 
-// The clock of the next window the launcher opens (tests); empty: the steady clock.
+// The clock of the next dancing window the launcher opens (tests); empty: the steady clock.
 void SetDancingClock(common::tmsclock clock);
+common::tmsclock TakeDancingClock();
 void startenveelplots(QWidget* owner = nullptr);
+void startenveelgraf(QWidget* owner = nullptr);
 // What the data-set window's dancing pages open (done at program start).
 void RegisterDancingWindows();
 

@@ -4,8 +4,11 @@
 // memory in the picture, the refusal of a sample larger than the population, the statistics in
 // the data table, and the population kept across closing while the program's data set returns.
 #include "stats/modules/resampling/ui/dancingform.h"
+#include "stats/modules/resampling/ui/veelgrafform.h"
 
 #include <QCheckBox>
+#include <QListWidget>
+#include <QTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +23,7 @@
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
 #include "stats/choice/choiceforms.h"
+#include "stats/choice/eenvarform.h"
 #include "stats/data/currentdataset.h"
 #include "stats/data/manysamplesdataset.h"
 #include "stats/modules/resampling/tests/pixelcount.h"
@@ -184,6 +188,172 @@ TEST_F(DancingScatterplots, TheDataTableEntryAndTheDataSetWindowOpenIt) {
     tvariabele& x = (*program->variables)[0];
     Drive([&] { DancingWindows().scatterplots(nullptr, x, x); },
           [&](Tveelplotsform& w) { EXPECT_EQ(w.ComboBox1->currentIndex(), 0); });  // the table's variables dropped
+}
+
+// Three groups of 40, 100 and 60 cases of an integer variable 1 .. 10.
+std::unique_ptr<tsetup> Grouped() {
+    Values v;
+    for (int i = 0; i < 200; ++i) v.push_back(1 + (i * 7) % 10);
+    auto ds = Population({{"v", v}}, KindInteger);
+    ds->grouped = true;
+    ds->groupcount = 3;
+    int i = 0;
+    for (tpersoon& c : *ds->cases) {
+        c.setgroupindex(i < 40 ? 0 : i < 140 ? 1 : 2);
+        ++i;
+    }
+    ds->name = "groups.tbn";
+    return ds;
+}
+
+class DancingSamples : public DancingScatterplots {
+protected:
+    void Samples(const std::function<void(Tveelgrafform&)>& drive) {
+        bool driven = false;
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* w = qobject_cast<Tveelgrafform*>(m);
+            ASSERT_NE(w, nullptr);
+            driven = true;
+            drive(*w);
+            w->close();
+        });
+        int code = DancingSamplesModuleCode;
+        startenmodule(code);
+        EXPECT_TRUE(driven);
+        EXPECT_EQ(CurrentDataSet.get(), program);
+    }
+    // "Variable" with the choose-one-variable dialog.
+    static void PickVariable(Tveelgrafform& w, const char* name) {
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* d = qobject_cast<Teenvarform*>(m);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(S(d->windowTitle()), "Draw many samples");
+            auto items = d->ListBox1->findItems(name, Qt::MatchExactly);
+            ASSERT_EQ(items.size(), 1);
+            d->ListBox1->setCurrentItem(items.front());
+            d->OKBtn->click();
+        });
+        w.Button1->click();
+    }
+    int64_t ms = 0;
+};
+
+TEST_F(DancingSamples, TheTileOpensItAndWithoutAPopulationOnlyOpenIsOffered) {
+    EXPECT_TRUE(HasModule(DancingSamplesModuleCode));
+    EXPECT_TRUE(HasModule(DancingScatterplotsModuleCode));
+    Samples([&](Tveelgrafform& w) {
+        EXPECT_FALSE(w.toonButton->isEnabled());
+        EXPECT_FALSE(w.Button1->isEnabled());
+        EXPECT_FALSE(w.Startbutton->isEnabled());
+        EXPECT_TRUE(w.BitBtn9->isEnabled());
+    });
+}
+
+TEST_F(DancingSamples, ThreeGroupsSampledWithFallingDots) {
+    ManySamplesDataSet = Grouped();
+    SetDancingClock([this] { return ms; });
+    Samples([&](Tveelgrafform& w) {
+        EXPECT_TRUE(w.Button1->isEnabled());
+        EXPECT_FALSE(w.Startbutton->isEnabled());
+        PickVariable(w, "v");
+        ASSERT_TRUE(w.Startbutton->isEnabled());
+        ASSERT_EQ(w.Model().populationcounts.size(), 3u);
+        EXPECT_EQ(w.Model().populationcounts[1].count, 100);
+        // The groups' light colours in the population's bars.
+        const QImage population = w.PopulationPicture();
+        EXPECT_GT(Count(population, qRgb(0, 255, 255)), 50);
+        EXPECT_GT(Count(population, qRgb(255, 117, 117)), 50);
+        EXPECT_GT(Count(population, qRgb(0, 255, 0)), 50);
+        // n larger than the smallest group.
+        w.LMDSpinEdit2->setValue(41);
+        w.Startbutton->click();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "Not enough observations in group");
+        w.LMDSpinEdit2->setValue(30);
+        w.Startbutton->click();  // Step mode: the first sample falls at once
+        ASSERT_TRUE(w.Control().running());
+        for (const ttelgeg& g : w.Model().samplecounts) EXPECT_EQ(g.cases.size(), 30u);
+        EXPECT_TRUE(w.Control().timer2().enabled);
+        EXPECT_EQ(w.Control().timer2().interval, 4000 / 300);
+        EXPECT_FALSE(w.Control().timer1().enabled);
+        EXPECT_EQ(Count(w.SamplePicture(), qRgb(0, 0, 255)) > 0, true);  // axis labels aside, no dots yet
+        const int before = Count(w.SamplePicture(), qRgb(255, 0, 0));
+        // A late tick: 25 intervals owed draw the first two dots of every group in place.
+        ms += 25 * 13;
+        w.Timer2Timer();
+        EXPECT_EQ(w.Fall().progress, 25);
+        EXPECT_GT(Count(w.SamplePicture(), qRgb(255, 0, 0)), before);  // group 1's red dots
+        ms += 300 * 13;
+        w.Timer2Timer();  // the rest: all in place, Timer2 off
+        EXPECT_FALSE(w.Control().timer2().enabled);
+        EXPECT_TRUE(w.View().dotsatonce);
+        // Stop does not undo the dots; the group titles go with the run.
+        w.Stopbutton->click();
+        EXPECT_FALSE(w.Control().running());
+        EXPECT_TRUE(w.Button1->isEnabled());
+    });
+    SetDancingClock({});
+}
+
+TEST_F(DancingSamples, DotLimitMemoryVisibilityAndFastMode) {
+    ManySamplesDataSet = Grouped();
+    Samples([&](Tveelgrafform& w) {
+        PickVariable(w, "v");
+        // "Show memory" goes with the sample's bar chart or boxplot.
+        EXPECT_TRUE(w.CheckBox1->isVisibleTo(&w));
+        w.CheckBox5->click();  // boxplot off, bar chart was off
+        EXPECT_FALSE(w.CheckBox1->isVisibleTo(&w));
+        w.CheckBox4->click();  // bar chart on
+        EXPECT_TRUE(w.CheckBox1->isVisibleTo(&w));
+        w.CheckBox1->click();
+        w.SpeedButton8->click();  // Fast: dots at once
+        w.Startbutton->click();
+        EXPECT_FALSE(w.Control().timer2().enabled);
+        for (int k = 0; k < 3; ++k) w.volgendestap();
+        int held = 0;
+        for (const auto& slot : w.Model().memory) held += slot.has_value();
+        EXPECT_EQ(held, 4);
+        EXPECT_GT(Count(w.SamplePicture(), qRgb(192, 192, 192)), 0);
+        w.Stopbutton->click();
+        w.CheckBox1->click();  // off: the memory emptied
+        held = 0;
+        for (const auto& slot : w.Model().memory) held += slot.has_value();
+        EXPECT_EQ(held, 0);
+    });
+    auto big = Population({{"v", Range(1, 2000)}}, KindInteger);
+    ManySamplesDataSet = std::move(big);
+    Samples([&](Tveelgrafform& w) {
+        PickVariable(w, "v");
+        w.LMDSpinEdit2->setValue(1600);
+        w.Startbutton->click();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages.back().text, "Too many dots at most 1500");
+        w.CheckBox6->click();  // without the dot plot any n is accepted
+        w.Startbutton->click();
+        EXPECT_TRUE(w.Control().running());
+    });
+}
+
+TEST_F(DancingSamples, TheDataTableEntryAndTheDataSetWindowOpenIt) {
+    ManySamplesDataSet = Grouped();
+    bool opened = false;
+    testsupport::OnNextModal([&](QWidget* m) {
+        opened = qobject_cast<Tveelgrafform*>(m) != nullptr;
+        static_cast<QWidget*>(m)->close();
+    });
+    EXPECT_TRUE(OpenDataTableWindow("Veelsteekproeven1Click", nullptr));
+    EXPECT_TRUE(opened);
+    RegisterDancingWindows();
+    ASSERT_TRUE(DancingWindows().samples);
+    opened = false;
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* w = qobject_cast<Tveelgrafform*>(m);
+        opened = w && !w->Model().variable;  // the table's variable is dropped
+        static_cast<QWidget*>(m)->close();
+    });
+    DancingWindows().samples(nullptr, (*program->variables)[0], nullptr);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(CurrentDataSet.get(), program);
 }
 
 }  // namespace
