@@ -55,7 +55,8 @@ void DrawDancingScatter(tdancingplots& m, const tdancingplotsview& view, t_assen
     vy.y1 = 2 * h, vy.y2 = height - 3 * h;
     hx.y1 = hx.y2 = vy.y2;
     DrawAxis(vy, c, true);
-    const int w = MeasureAxisText(vy, c);
+    // Room for the vertical axis's rotated title as well, which stands left of its labels.
+    const int w = MeasureAxisText(vy, c) + h + 10;
     vy.x1 = vy.x2 = w;
     hx.x1 = w, hx.x2 = width - w;
     axes.DrawAxes(true);
@@ -70,6 +71,7 @@ void DrawDancingScatter(tdancingplots& m, const tdancingplotsview& view, t_assen
         Line(m, axes, c, m.populationline.intercept, m.populationline.slope);
         c.Pen = tpen{};
     }
+    c.Brush = tbrush{};
     c.Brush.Color = clPurple;
     for (tpersoon* p : m.population) {
         if (!p->selected()) continue;

@@ -139,6 +139,10 @@ TEST_F(DancingScatterplots, ARunDrawsItsLinesAndKeepsTheMemory) {
         const QImage one = w.Picture();
         EXPECT_GT(Count(one, qRgb(255, 0, 0)), 100);  // the sample's line
         EXPECT_GT(Count(one, qRgb(128, 0, 128)), 30 * 20);  // its points
+        int filled = 0;
+        for (tpersoon* c : w.Model().population)
+            if (c->selected()) filled += one.pixel(c->dotoffset(), c->dotheight()) == qRgb(128, 0, 128);
+        EXPECT_GT(filled, 20);  // each point filled at its centre (a line may cross a few)
         EXPECT_EQ(Count(one, qRgb(192, 192, 192)) > 0, true);  // grid lines only so far
         const int silverbefore = Count(one, qRgb(192, 192, 192));
         for (int k = 0; k < 4; ++k) w.volgendestap();
