@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
+
+#include <QImage>
 
 #include "platform/rtl/rtl.h"
 #include "stats/data/variable.h"
@@ -40,6 +44,36 @@ void Bars(tcanvas& c, const tdancingscale& s, const ttelgeg& counts, int baselin
     }
 }
 
+// The dot of radius 4 as the canvas draws it (black outline, filled), kept per colour: the
+// pixels it sets, relative to its centre.
+struct tdotpixel {
+    int dx, dy;
+    QRgb rgb;
+};
+const std::vector<tdotpixel>& DotPixels(TColor colour) {
+    static std::vector<std::pair<TColor, std::vector<tdotpixel>>> made;
+    for (const auto& [c, pixels] : made)
+        if (c == colour) return pixels;
+    constexpr TColor Key = RGB(1, 2, 3);
+    tbitmap probe(12, 12);
+    tcanvas& c = probe.Canvas();
+    c.Brush.Color = Key;
+    c.Pen.Color = Key;
+    c.FillRect(TRect{0, 0, 12, 12});
+    c.Pen = tpen{};
+    c.Brush = tbrush{};
+    c.Brush.Color = colour;
+    c.Ellipse(6 - 4, 6 - 4, 6 + 4, 6 + 4);
+    const QImage& image = probe.Image();
+    const QRgb key = image.pixel(0, 0);
+    std::vector<tdotpixel> pixels;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x)
+            if (image.pixel(x, y) != key) pixels.push_back({x - 6, y - 6, image.pixel(x, y)});
+    made.emplace_back(colour, std::move(pixels));
+    return made.back().second;
+}
+
 int Baseline0(int height, int lh, int a, int G, bool box, bool shapes, int& B) {
     if (box && shapes) return height - 5 * a;
     if (!shapes) {
@@ -53,6 +87,28 @@ int Baseline0(int height, int lh, int a, int G, bool box, bool shapes, int& B) {
 }  // namespace
 
 int tdancingscale::ClassStart(int j) const { return R(j * cw + left); }
+
+void DrawDancingDots(tcanvas& c, const tcaselist& cases, size_t from, size_t to, TColor colour) {
+    // Thousands of dots a frame: stamped as the canvas would draw each, straight into the image.
+    const std::vector<tdotpixel>& dot = DotPixels(colour);
+    QImage* image = c.Image();
+    if (!image || image->depth() != 32) {
+        c.Brush.Color = colour;
+        for (size_t i = from; i < to && i < cases.size(); ++i) {
+            const tpersoon& p = *cases[i];
+            c.Ellipse(p.dotoffset() - 4, p.dotheight() - 4, p.dotoffset() + 4, p.dotheight() + 4);
+        }
+        return;
+    }
+    const int w = image->width(), h = image->height();
+    for (size_t i = from; i < to && i < cases.size(); ++i) {
+        const int x0 = cases[i]->dotoffset(), y0 = cases[i]->dotheight();
+        for (const tdotpixel& d : dot) {
+            const int x = x0 + d.dx, y = y0 + d.dy;
+            if (x >= 0 && y >= 0 && x < w && y < h) reinterpret_cast<QRgb*>(image->scanLine(y))[x] = d.rgb;
+        }
+    }
+}
 
 TColor DarkColour(int group) {
     switch (group % 3) {
@@ -219,8 +275,7 @@ void DrawDancingSample(tdancingsamples& m, tdancingsamplesview& view, const tdan
                 for (tpersoon* p : g.cases) p->setdotoffset(R(s.sx * p->workvalue() + s.dotox));
                 StackSampleDots(g.cases, bi, bi - H);
             }
-            if (view.dotsatonce)
-                for (tpersoon* p : g.cases) c.Ellipse(p->dotoffset() - 4, p->dotheight() - 4, p->dotoffset() + 4, p->dotheight() + 4);
+            if (view.dotsatonce) DrawDancingDots(c, g.cases, 0, g.cases.size(), DarkColour(i));
             c.Brush = tbrush{};
         }
         if (view.samplebox && view.dotsatonce) DrawDancingBox(c, s, g, boxy(i), false, G == 1 ? clBlue : LightColour(i));
@@ -259,15 +314,10 @@ bool tdotfall::Advance(tdancingsamples& m, tcanvas& c, int owed) {
         return true;
     }
     c.Pen = tpen{};
-    for (size_t i = 0; i < m.samplecounts.size(); ++i) {
-        const tcaselist& cases = m.samplecounts[i].cases;
-        c.Brush.Color = DarkColour(int(i));
-        for (int j = progress / 10; j <= (progress + v) / 10; ++j) {
-            if (j <= 0 || j > n || size_t(j - 1) >= cases.size()) continue;
-            const tpersoon& p = *cases[size_t(j - 1)];
-            c.Ellipse(p.dotoffset() - 4, p.dotheight() - 4, p.dotoffset() + 4, p.dotheight() + 4);
-        }
-    }
+    // Dots 1 .. n by j, so case j - 1: those from progress div 10 to (progress + v) div 10.
+    const size_t from = size_t(std::max(progress / 10, 1) - 1), to = size_t(std::min((progress + v) / 10, n));
+    for (size_t i = 0; i < m.samplecounts.size(); ++i)
+        if (to > from) DrawDancingDots(c, m.samplecounts[i].cases, from, to, DarkColour(int(i)));
     c.Brush = tbrush{};
     progress += v;
     return false;

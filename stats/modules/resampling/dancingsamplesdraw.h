@@ -38,6 +38,9 @@ struct tdancingscale {
 };
 
 canvas::TColor DarkColour(int group);
+// The dots of cases from .. to - 1 at their places (dotoffset, dotheight), filled circles of
+// radius 4 with a black outline.
+void DrawDancingDots(canvas::tcanvas& c, const tcaselist& cases, size_t from, size_t to, canvas::TColor colour);
 canvas::TColor LightColour(int group);
 
 // The population panel on a canvas of width x height (a variable chosen, the population

@@ -2,6 +2,7 @@
 // population per group, samples of n from groups of any size, the refusals, and the stacking
 // of equal values into a column that is squeezed into its band.
 #include "stats/modules/resampling/dancingsamples.h"
+#include "stats/modules/resampling/dancingsamplesdraw.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,34 @@ TEST(DancingSamplesDots, EqualValuesStandInAColumnSqueezedIntoTheBand) {
         EXPECT_LE(c->dotheight(), 100);
         EXPECT_GT(c->dotheight(), 40) << "the top dot stays inside the band";
     }
+}
+
+TEST(DancingSamplesDots, StampedDotsAreTheCanvasCircles) {
+    auto ds = Population({{"v", Range(1, 6)}});
+    tcaselist cases;
+    int i = 0;
+    for (tpersoon& c : *ds->cases) {
+        c.setdotoffset(10 + 7 * i);  // overlapping neighbours, one on another
+        c.setdotheight(i == 5 ? 14 : 20);
+        cases.push_back(&c);
+        ++i;
+    }
+    canvas::tbitmap stamped(60, 40), drawn(60, 40);
+    for (canvas::tbitmap* b : {&stamped, &drawn}) b->Canvas().FillRect(canvas::TRect{0, 0, 60, 40});
+    DrawDancingDots(stamped.Canvas(), cases, 0, cases.size(), DarkColour(1));
+    canvas::tcanvas& c = drawn.Canvas();
+    c.Brush.Color = DarkColour(1);
+    for (tpersoon* p : cases) c.Ellipse(p->dotoffset() - 4, p->dotheight() - 4, p->dotoffset() + 4, p->dotheight() + 4);
+    const QImage& a = stamped.Image();
+    const QImage& b = drawn.Image();
+    int differ = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                ++differ;
+                if (differ < 6) ADD_FAILURE() << x << "," << y << " " << std::hex << a.pixel(x, y) << " " << b.pixel(x, y);
+            }
+    EXPECT_EQ(differ, 0);
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "common/messages/messages.h"
 #include "platform/rtl/rtl.h"
@@ -25,10 +28,12 @@
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/eenvarform.h"
 #include "stats/data/currentdataset.h"
+#include "stats/data/datasetfile.h"
 #include "stats/data/manysamplesdataset.h"
 #include "stats/modules/resampling/tests/pixelcount.h"
 #include "stats/modules/resampling/tests/populations.h"
 #include "stats/modules/resampling/ui/steekproevenform.h"
+#include "stats/shell/settings/ontwerpindelingsform.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -180,6 +185,50 @@ TEST_F(DancingScatterplots, ASampleLargerThanThePopulationIsRefusedInDutch) {
         EXPECT_TRUE(w.Control().running());
         EXPECT_NEAR(double(w.Model().current->slope), double(w.Model().populationline.slope), 1e-12);
     });
+}
+
+TEST_F(DancingScatterplots, OpenFileAndSelectVariablesReplacesThePopulationAndCancelKeepsIt) {
+    ManySamplesDataSet = Scatter(40);
+    tsetup* first = ManySamplesDataSet.get();
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("dancingform_test_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    auto other = Scatter(90);
+    SaveDataSetAs(*other, (dir / "other.tbn").string());
+    Module([&](Tveelplotsform& w) {
+        Choose(w.ComboBox1, "x");
+        // Cancelled: the population and the variables stay.
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* chooser = qobject_cast<Tsteekproeven2form*>(m);
+            ASSERT_NE(chooser, nullptr);
+            EXPECT_FALSE(chooser->okbtn->isVisible());
+            EXPECT_EQ(CurrentDataSet, nullptr);  // the chooser starts without a data set
+            chooser->reject();
+        });
+        w.BitBtn9->click();
+        EXPECT_EQ(CurrentDataSet.get(), first);
+        EXPECT_EQ(S(w.ComboBox1->currentText()), "x");
+        // A file opened and both variables chosen.
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* chooser = qobject_cast<Tsteekproeven2form*>(m);
+            ASSERT_NE(chooser, nullptr);
+            ASSERT_TRUE(chooser->OpenFile((dir / "other.tbn").string()));
+            chooser->ListBox2DblClick(&(*CurrentDataSet->variables)[1]);
+            chooser->ListBox2DblClick(&(*CurrentDataSet->variables)[0]);
+            chooser->BitBtn2->click();
+        });
+        w.BitBtn9->click();
+        ASSERT_NE(CurrentDataSet.get(), first);
+        EXPECT_EQ(CurrentDataSet->cases->Count(), 90);
+        EXPECT_EQ(w.Model().N(), 90);
+        EXPECT_EQ(S(w.ComboBox1->currentText()), "y");
+        EXPECT_EQ(S(w.ComboBox2->currentText()), "x");
+        EXPECT_TRUE(w.Startbutton->isEnabled());
+        EXPECT_TRUE(w.toonButton->isEnabled());
+    });
+    ASSERT_TRUE(ManySamplesDataSet);
+    EXPECT_EQ(ManySamplesDataSet->cases->Count(), 90);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(DancingScatterplots, TheDataTableEntryAndTheDataSetWindowOpenIt) {
@@ -335,6 +384,31 @@ TEST_F(DancingSamples, DotLimitMemoryVisibilityAndFastMode) {
         w.CheckBox6->click();  // without the dot plot any n is accepted
         w.Startbutton->click();
         EXPECT_TRUE(w.Control().running());
+    });
+}
+
+TEST_F(DancingSamples, ConfirmedClassesEmptyTheMemory) {
+    ManySamplesDataSet = Grouped();
+    Samples([&](Tveelgrafform& w) {
+        PickVariable(w, "v");
+        w.CheckBox1->click();
+        w.SpeedButton8->click();
+        w.Startbutton->click();
+        w.volgendestap();
+        w.Stopbutton->click();
+        int held = 0;
+        for (const auto& slot : w.Model().memory) held += slot.has_value();
+        ASSERT_EQ(held, 2);
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* d = qobject_cast<Tontwerpindelingsform*>(m);
+            ASSERT_NE(d, nullptr);
+            EXPECT_FALSE(d->PageControl1->isTabVisible(1));  // no unequal classes
+            d->accept();
+        });
+        w.SpeedButton1->click();
+        held = 0;
+        for (const auto& slot : w.Model().memory) held += slot.has_value();
+        EXPECT_EQ(held, 0);
     });
 }
 
