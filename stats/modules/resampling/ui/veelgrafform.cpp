@@ -114,6 +114,9 @@ Tveelgrafform::Tveelgrafform(QWidget* parent, common::tmsclock clock)
     PaintBox2 = NewPaintBox(Splitter1, "PaintBox2", this);
     Splitter1->addWidget(Panel11);
     Splitter1->addWidget(PaintBox2);
+    // Half and half until the user drags the yellow line.
+    Splitter1->setStretchFactor(0, 1);
+    Splitter1->setStretchFactor(1, 1);
     p5->addWidget(Splitter1);
     body->addWidget(Panel5, 1);
     main->addLayout(body, 1);

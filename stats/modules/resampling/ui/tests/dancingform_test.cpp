@@ -412,6 +412,33 @@ TEST_F(DancingSamples, ConfirmedClassesEmptyTheMemory) {
     });
 }
 
+TEST_F(DancingSamples, ALabelsVariableHasNoBoxplots) {
+    Values v;
+    for (int i = 0; i < 60; ++i) v.push_back(1 + i % 4);
+    auto ds = Population({{"colour", v}}, KindLabels);
+    tvariabele& colour = (*ds->variables)[0];
+    colour.grouping = tindeling::Create();
+    colour.grouping->variable = &colour;
+    for (int i = 1; i <= 4; ++i) {
+        auto l = tlabelrec::Create();
+        l->value = i;
+        l->text = "c" + std::to_string(i);
+        colour.grouping->labels.Add(std::move(l));
+    }
+    ManySamplesDataSet = std::move(ds);
+    Samples([&](Tveelgrafform& w) {
+        PickVariable(w, "colour");
+        for (QCheckBox* b : {w.CheckBox3, w.CheckBox5}) {
+            EXPECT_FALSE(b->isEnabled());
+            EXPECT_FALSE(b->isChecked());
+        }
+        EXPECT_EQ(w.Model().grouping->titles.size(), 4u);
+        EXPECT_GT(Count(w.PopulationPicture(), qRgb(192, 192, 192)), 100);  // one group: silver bars
+        w.Startbutton->click();
+        EXPECT_EQ(w.Model().samplecounts[0].cases.size(), 30u);
+    });
+}
+
 TEST_F(DancingSamples, TheDataTableEntryAndTheDataSetWindowOpenIt) {
     ManySamplesDataSet = Grouped();
     bool opened = false;
