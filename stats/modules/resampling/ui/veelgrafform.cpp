@@ -152,6 +152,8 @@ Tveelgrafform::Tveelgrafform(QWidget* parent, common::tmsclock clock)
         for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button5, SpeedButton1, LMDSpinEdit2, toonButton})
             w->setEnabled(true);
         view_.running = false;
+        // The bar stops its Timer2; dots on their way still fall into place.
+        if (!view_.dotsatonce) Control().SetTimer2(true, fall_.interval);
     };
     actions.step = [this](bool) { volgendestap(); };
     actions.timer2 = [this] { Timer2Timer(); };

@@ -340,10 +340,17 @@ TEST_F(DancingSamples, ThreeGroupsSampledWithFallingDots) {
         w.Timer2Timer();  // the rest: all in place, Timer2 off
         EXPECT_FALSE(w.Control().timer2().enabled);
         EXPECT_TRUE(w.View().dotsatonce);
-        // Stop does not undo the dots; the group titles go with the run.
+        // Next: another sample falls; Stop lets it end by itself.
+        w.Control().volgendestap();
+        ASSERT_TRUE(w.Control().timer2().enabled);
         w.Stopbutton->click();
         EXPECT_FALSE(w.Control().running());
         EXPECT_TRUE(w.Button1->isEnabled());
+        EXPECT_TRUE(w.Control().timer2().enabled);
+        ms += 400 * 13;
+        w.Timer2Timer();
+        EXPECT_FALSE(w.Control().timer2().enabled);
+        EXPECT_TRUE(w.View().dotsatonce);
     });
     SetDancingClock({});
 }
