@@ -82,6 +82,8 @@ void tdancingsamples::berekenpopulatie() {
 }
 
 std::string tdancingsamples::StartRefusal(int n, bool dotplot) const {
+    // More groups than the panels have bands: nothing of a sample could be shown.
+    if (Groups() > DancingMaxGroups) return toomanygroupsmessage;
     for (const ttelgeg& g : populationcounts)
         if (g.count < n) return notenoughmessage;
     if (dotplot && n > DancingMaxDots) return toomanymessage;

@@ -57,6 +57,7 @@ public:
     std::string StartRefusal(int n, bool dotplot) const;
     std::string notenoughmessage = "Not enough observations in group";
     std::string toomanymessage = "Too many dots at most 1500";
+    std::string toomanygroupsmessage = "The maximum number of groups is three";
 
     void StartRun();
     // One sample of n from every group, counted and shuffled; into the memory when remember.

@@ -80,6 +80,11 @@ TEST(DancingSamplesModel, RefusalsForSmallGroupsAndTooManyDots) {
     tgroups big(2000, 2000);
     EXPECT_EQ(big.model.StartRefusal(1600, true), "Too many dots at most 1500");
     EXPECT_TRUE(big.model.StartRefusal(1600, false).empty());
+    // Four groups have no bands to be shown in.
+    tgroups four(50, 50);
+    CurrentDataSet->groupcount = 4;
+    four.model.berekenpopulatie();
+    EXPECT_EQ(four.model.StartRefusal(5, false), "The maximum number of groups is three");
     // A group without cases refuses every start.
     tgroups empty(50, 0);
     EXPECT_EQ(empty.model.populationcounts[1].count, 0);
