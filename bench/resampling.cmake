@@ -2,5 +2,6 @@
 # under 16 ms) against the reallocation alone, and an animation tick (goal under 5 ms) against
 # copying its pictures; the bootstrap's regression kind alike (20 pairs, 25 silver lines, 10 000
 # resamples) against the resample and fit alone; the many-samples run (goal under 3 s) against drawing
-# the same samples alone.
+# the same samples alone; the dancing samples' step (n 1500 in three groups) and Timer2 tick, the
+# dancing scatterplots' step (n 1000 of 100 000, 49 memory lines) against their drawing alone.
 suite_bench(NAME resampling SOURCES ${SUITE_ROOT}/bench/resampling.cpp LIBS stats_modules_resampling)

@@ -5,17 +5,25 @@
 // (the pool, the shuffle dotplot and the falling ball; goal under 5 ms), against copying the
 // same pictures. The many-samples run: 100 000 samples of 30 from 1000 cases with "Mean" and "SD
 // sample" of one variable, and 10 000 samples of 100 from 10 000 cases with "Median" of two
-// variables (goal under 3 s each), against drawing the same samples alone.
+// variables (goal under 3 s each), against drawing the same samples alone. The dancing windows:
+// a dancing-samples step with n 1500 in three groups (4500 dots stacked) and its sample panel
+// against drawing the panel alone (goal under 16 ms), a Timer2 tick of its falling dots (goal
+// under 5 ms), and a dancing-scatterplots step of 1000 pairs from 100 000 with 49 memory lines
+// against drawing the picture alone (goal under 16 ms).
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 
 #include "bench/medians.h"
 #include "platform/canvas/canvas.h"
 #include "platform/rtl/rtl.h"
 #include "stats/app/settings.h"
+#include "stats/data/currentdataset.h"
 #include "stats/modules/resampling/bootdraw.h"
+#include "stats/modules/resampling/dancingdraw.h"
+#include "stats/modules/resampling/dancingsamplesdraw.h"
 #include "stats/modules/resampling/manysamples.h"
 #include "stats/modules/resampling/randomtestdraw.h"
 
@@ -253,6 +261,139 @@ BENCHMARK(BM_ManySamplesMedians)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_ManySamplesMediansDraws(benchmark::State& state) { ManySamples(state, 10000, 2, 100, 10000, {}, true); }
 BENCHMARK(BM_ManySamplesMediansDraws)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// ---------------------------------------------------------------- the dancing windows
+
+// A data set of one real variable (and a second for pairs), `cases` cases in `groups` groups.
+std::unique_ptr<tsetup> DancingPopulation(int cases, int groups, bool pairs) {
+    auto ds = NewDataSet();
+    ds->variables->Add(tvariabele::Create("x", KindReal));
+    if (pairs) ds->variables->Add(tvariabele::Create("y", KindReal));
+    LayoutCaseRecord(*ds->variables);
+    ResetBlankCase(*ds);
+    for (int i = 0; i < cases; ++i) {
+        tpersoon& c = AddCase(*ds);
+        const extended x = 50 + 10 * std::sin(i * 0.37) + (i % 7);
+        ds->valueholder.realvalue = x;
+        SetCaseValue(*ds, (*ds->variables)[0], c, ds->valueholder);
+        if (pairs) {
+            ds->valueholder.realvalue = 2 * x + std::cos(i * 0.11) * 5;
+            SetCaseValue(*ds, (*ds->variables)[1], c, ds->valueholder);
+        }
+        c.setgroupindex(i % groups);
+    }
+    ds->grouped = groups > 1;
+    ds->groupcount = groups;
+    return ds;
+}
+
+constexpr int SamplesWidth = 1920 - 220 - 30, SamplesHeight = (1080 - 80) / 2;
+
+struct tdancingscene {
+    std::unique_ptr<tsetup> own = DancingPopulation(3 * 3000, 3, false);
+    tcurrentdataset current{own};
+    tdancingsamples model{50};
+    tdancingsamplesview view;
+    tdancingscale scale;
+    canvas::tbitmap population{SamplesWidth, SamplesHeight}, sample{SamplesWidth, SamplesHeight};
+    tdancingscene() {
+        model.SetDataSet(CurrentDataSet.get());
+        model.SetVariable(&(*CurrentDataSet->variables)[0]);
+        model.berekenpopulatie();
+        DrawDancingPopulation(model, view, scale, population.Canvas(), SamplesWidth, SamplesHeight);
+        model.StartRun();
+        model.volgendestap(1500, false);
+    }
+};
+
+// One step of n 1500 in three groups: the samples drawn and counted, 4500 dots stacked, the
+// sample panel drawn.
+void BM_DancingSamplesStep(benchmark::State& state) {
+    rtl::SetRandSeed(1);
+    tdancingscene s;
+    for (auto _ : state) {
+        s.model.volgendestap(1500, false);
+        s.view.newsample = true;
+        DrawDancingSample(s.model, s.view, s.scale, s.sample.Canvas(), SamplesWidth, SamplesHeight);
+        benchmark::DoNotOptimize(s.sample.Image().constBits());
+    }
+}
+BENCHMARK(BM_DancingSamplesStep)->Unit(benchmark::kMillisecond);
+
+// The same panel drawn with the dots where they are.
+void BM_DancingSamplesDrawAlone(benchmark::State& state) {
+    rtl::SetRandSeed(1);
+    tdancingscene s;
+    s.view.newsample = true;
+    DrawDancingSample(s.model, s.view, s.scale, s.sample.Canvas(), SamplesWidth, SamplesHeight);
+    for (auto _ : state) {
+        s.view.newsample = false;
+        DrawDancingSample(s.model, s.view, s.scale, s.sample.Canvas(), SamplesWidth, SamplesHeight);
+        benchmark::DoNotOptimize(s.sample.Image().constBits());
+    }
+}
+BENCHMARK(BM_DancingSamplesDrawAlone)->Unit(benchmark::kMillisecond);
+
+// A Timer2 tick of the falling dots, one interval owed: the dots passed over onto the picture and
+// the picture onto a screen-sized copy, as the paint box shows it.
+void BM_DancingDotTick(benchmark::State& state) {
+    rtl::SetRandSeed(1);
+    tdancingscene s;
+    s.view.newsample = true;
+    s.view.dotsatonce = false;
+    DrawDancingSample(s.model, s.view, s.scale, s.sample.Canvas(), SamplesWidth, SamplesHeight);
+    canvas::tbitmap screen{SamplesWidth, SamplesHeight};
+    tdotfall fall;
+    fall.n = 1500;
+    for (auto _ : state) {
+        if (fall.Advance(s.model, s.sample.Canvas(), 10)) fall.progress = 0;
+        screen.Canvas().Draw(0, 0, s.sample.Image());
+        benchmark::DoNotOptimize(screen.Image().constBits());
+    }
+}
+BENCHMARK(BM_DancingDotTick)->Unit(benchmark::kMillisecond);
+
+constexpr int ScatterWidth = 1920 - 280 - 30, ScatterHeight = 1080 - 60;
+
+struct tscatterscene {
+    std::unique_ptr<tsetup> ds = DancingPopulation(100000, 1, true);
+    tdancingplots model{50};
+    tdancingplotsview view;
+    t_assen axes;
+    canvas::tbitmap picture{ScatterWidth, ScatterHeight};
+    tscatterscene() {
+        model.SetDataSet(ds.get());
+        model.x = &(*ds->variables)[0];
+        model.y = &(*ds->variables)[1];
+        model.berekenpopulatie();
+        model.StartRun();
+        view.showmemory = view.regressionline = true;
+        view.samplesize = 1000;
+        for (int k = 0; k < 60; ++k) model.volgendestap(1000, true);  // a full ring: 49 grey lines
+    }
+};
+
+// A step of 1000 pairs from 100 000 with 49 memory lines drawn.
+void BM_DancingScatterStep(benchmark::State& state) {
+    rtl::SetRandSeed(2);
+    tscatterscene s;
+    for (auto _ : state) {
+        s.model.volgendestap(1000, true);
+        DrawDancingScatter(s.model, s.view, s.axes, s.picture.Canvas(), ScatterWidth, ScatterHeight);
+        benchmark::DoNotOptimize(s.picture.Image().constBits());
+    }
+}
+BENCHMARK(BM_DancingScatterStep)->Unit(benchmark::kMillisecond);
+
+void BM_DancingScatterDrawAlone(benchmark::State& state) {
+    rtl::SetRandSeed(2);
+    tscatterscene s;
+    for (auto _ : state) {
+        DrawDancingScatter(s.model, s.view, s.axes, s.picture.Canvas(), ScatterWidth, ScatterHeight);
+        benchmark::DoNotOptimize(s.picture.Image().constBits());
+    }
+}
+BENCHMARK(BM_DancingScatterDrawAlone)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -278,5 +419,13 @@ int main(int argc, char** argv) {
                    "BM_ManySamplesMedians", "BM_ManySamplesMediansDraws", nullptr);
     collector.GoalLine("many samples, Mean and SD sample", "BM_ManySamplesMeanSD", 3000);
     collector.GoalLine("many samples, Median of two variables", "BM_ManySamplesMedians", 3000);
+    collector.Line("dancing samples step, n 1500 in three groups (4500 dots stacked) and the sample panel, 1920 x 1080 "
+                   "(goal under 16 ms)",
+                   "BM_DancingSamplesStep", "BM_DancingSamplesDrawAlone", nullptr);
+    collector.GoalLine("dancing samples step", "BM_DancingSamplesStep", 16);
+    collector.GoalLine("dancing samples Timer2 tick", "BM_DancingDotTick", 5);
+    collector.Line("dancing scatterplots step, n 1000 from N 100 000 with 49 memory lines, 1920 x 1080 (goal under 16 ms)",
+                   "BM_DancingScatterStep", "BM_DancingScatterDrawAlone", nullptr);
+    collector.GoalLine("dancing scatterplots step", "BM_DancingScatterStep", 16);
     return 0;
 }

@@ -115,8 +115,8 @@ const std::vector<tanalysismenuitem>& AnalysisMenuItems() {
         {"Graph1", "Lorenzcurve1", "Lorenz curve", &P::Lorentzkromme1Click, "Lorentzkromme1Click", false, false},
         {"Graph1", "Dataplot1", "Data plot", &P::Dataplot1Click, "Dataplot1Click", true, false},
         {"Graph1", "Showall1", "Show all", &P::Showall1Click, "Showall1Click", false, false},
-        {"Graph1", "Dancingsamples1", "Dancing samples", nullptr, "Veelsteekproeven1Click", true, true},
-        {"Graph1", "Dancingscatterplots1", "Dancing scatterplots", nullptr, "Dancingscatterplots1Click", false, true},
+        {"Graph1", "Dancingsamples1", "Dancing samples", &P::Veelsteekproeven1Click, "Veelsteekproeven1Click", true, true},
+        {"Graph1", "Dancingscatterplots1", "Dancing scatterplots", &P::Dancingscatterplots1Click, "Dancingscatterplots1Click", false, true},
         {"Table1", "Frequencytable1", "Frequency-table", &P::Frequentietabel1Click, "Frequentietabel1Click", false, false},
         {"Table1", "Contingencytable1", "Contingency table", &P::Kruistabel1Click, "Kruistabel1Click", false, false},
         {"Table1", "Stemandleafplot1", "Stem and leaf plot", &P::Steelblad1Click, "Steelblad1Click", false, false},
@@ -323,6 +323,19 @@ void Tppnform::Steekproeventrekken1Click(QObject*) {
     });
     show();
     invalidategrids();
+}
+
+void Tppnform::Dancingscatterplots1Click(QObject*) {
+    // The two variables chosen here belong to the table's data set; the window works on its own
+    // population and asks again.
+    RunAnalysisEntry(AnalysisEntry("Dancingscatterplots1Click", false),
+                     [&](std::vector<tvariabele*>&) { OpenDataTableWindow("Dancingscatterplots1Click", this); });
+}
+
+void Tppnform::Veelsteekproeven1Click(QObject*) {
+    // As with the scatterplots: the window drops the variable chosen here.
+    RunAnalysisEntry(AnalysisEntry("Veelsteekproeven1Click", false),
+                     [&](std::vector<tvariabele*>&) { OpenDataTableWindow("Veelsteekproeven1Click", this); });
 }
 
 void Tppnform::Frequentietabel1Click(QObject*) {

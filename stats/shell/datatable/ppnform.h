@@ -226,6 +226,8 @@ public:
     void Showall1Click(QObject* sender = nullptr);
     // "Draw many samples" (hidden): the many-samples window on the cases the filter selects.
     void Steekproeventrekken1Click(QObject* sender = nullptr);
+    void Dancingscatterplots1Click(QObject* sender = nullptr);
+    void Veelsteekproeven1Click(QObject* sender = nullptr);
 
 signals:
     // The command of a menu entry whose work lies outside this window's views (file, variable,
