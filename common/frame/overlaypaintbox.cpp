@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace common {
 
@@ -46,6 +48,21 @@ void toverlaypaintbox::Fit() const
     picture_ = picture_.isNull() ? Filled(size, 0xFFFFFFFFu) : Resized(picture_, size, 0xFFFFFFFFu);
     keep0_ = keep0_.isNull() ? Filled(size, Opaque) : Resized(keep0_, size, Opaque);
     keep1_ = keep1_.isNull() ? Filled(size, 0xFFFFFFFFu) : Resized(keep1_, size, 0xFFFFFFFFu);
+    FindDirtyBlocks();
+}
+
+void toverlaypaintbox::FindDirtyBlocks() const
+{
+    const int w = keep0_.width(), h = keep0_.height();
+    blocksPerRow_ = (w + Block - 1) / Block;
+    dirty_.assign(size_t(blocksPerRow_) * size_t(h), 0);
+    for (int y = 0; y < h; ++y) {
+        const auto* k0 = reinterpret_cast<const uint32_t*>(keep0_.constScanLine(y));
+        const auto* k1 = reinterpret_cast<const uint32_t*>(keep1_.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            if ((k0[x] & 0xFFFFFFu) != 0 || (k1[x] | Opaque) != 0xFFFFFFFFu)
+                dirty_[size_t(y) * size_t(blocksPerRow_) + size_t(x / Block)] = 1;
+    }
 }
 
 void toverlaypaintbox::resizeEvent(QResizeEvent* e)
@@ -68,13 +85,12 @@ void toverlaypaintbox::DrawPicture(int x, int y, const QImage& picture)
 void toverlaypaintbox::DrawMark(const std::function<void(canvas::tcanvas&)>& draw)
 {
     Fit();
-    // Two scratch pictures of the box's size, kept between marks: a drag draws one per move.
+    const int w = picture_.width(), h = picture_.height();
+    // Two scratch pictures of the box's size, kept between marks as fresh black and white
+    // canvases: a drag draws one mark per move, and only what a mark touched is put back.
     if (scratch0_.size() != picture_.size()) {
         scratch0_ = Filled(picture_.size(), Opaque);
         scratch1_ = Filled(picture_.size(), 0xFFFFFFFFu);
-    } else {
-        scratch0_.fill(Opaque);
-        scratch1_.fill(0xFFFFFFFFu);
     }
     QImage& on0 = scratch0_;
     QImage& on1 = scratch1_;
@@ -86,34 +102,44 @@ void toverlaypaintbox::DrawMark(const std::function<void(canvas::tcanvas&)>& dra
         canvas::tcanvas c1(on1);
         draw(c1);
     }
+    const std::vector<uint32_t> black(size_t(Block), Opaque), white(size_t(Block), 0xFFFFFFFFu);
     // The mark after the marks so far: a bit the layer makes b becomes what the mark makes of b.
-    bool any = false;
-    int top = picture_.height(), bottom = -1;
-    for (int y = 0; y < picture_.height(); ++y) {
-        const auto* m0 = reinterpret_cast<const uint32_t*>(on0.constScanLine(y));
-        const auto* m1 = reinterpret_cast<const uint32_t*>(on1.constScanLine(y));
+    int top = h, bottom = -1, left = w, right = -1;
+    for (int y = 0; y < h; ++y) {
+        auto* m0 = reinterpret_cast<uint32_t*>(on0.scanLine(y));
+        auto* m1 = reinterpret_cast<uint32_t*>(on1.scanLine(y));
         auto* k0 = reinterpret_cast<uint32_t*>(keep0_.scanLine(y));
         auto* k1 = reinterpret_cast<uint32_t*>(keep1_.scanLine(y));
-        bool row = false;
-        for (int x = 0; x < picture_.width(); ++x) {
-            const uint32_t a0 = m0[x], a1 = m1[x];
-            if ((a0 & 0xFFFFFFu) == 0 && (a1 | Opaque) == 0xFFFFFFFFu)
-                continue;  // the mark leaves this pixel alone
-            row = true;
-            const uint32_t b0 = k0[x], b1 = k1[x];
-            k0[x] = ((b0 & a1) | (~b0 & a0)) | Opaque;
-            k1[x] = ((b1 & a1) | (~b1 & a0)) | Opaque;
-        }
-        if (row) {
-            any = true;
+        for (int b = 0; b < blocksPerRow_; ++b) {
+            const int x0 = b * Block, n = std::min(Block, w - x0);
+            const size_t bytes = size_t(n) * sizeof(uint32_t);
+            if (std::memcmp(m0 + x0, black.data(), bytes) == 0 && std::memcmp(m1 + x0, white.data(), bytes) == 0)
+                continue;  // the mark did not draw here
+            bool changed = false;
+            for (int x = x0; x < x0 + n; ++x) {
+                const uint32_t a0 = m0[x], a1 = m1[x];
+                if ((a0 & 0xFFFFFFu) == 0 && (a1 | Opaque) == 0xFFFFFFFFu)
+                    continue;  // the mark leaves this pixel alone
+                changed = true;
+                const uint32_t b0 = k0[x], b1 = k1[x];
+                k0[x] = ((b0 & a1) | (~b0 & a0)) | Opaque;
+                k1[x] = ((b1 & a1) | (~b1 & a0)) | Opaque;
+            }
+            std::memcpy(m0 + x0, black.data(), bytes);
+            std::memcpy(m1 + x0, white.data(), bytes);
+            if (!changed)
+                continue;
+            dirty_[size_t(y) * size_t(blocksPerRow_) + size_t(b)] = 1;
             top = std::min(top, y);
             bottom = y;
+            left = std::min(left, x0);
+            right = std::max(right, x0 + n - 1);
         }
     }
-    if (!any)
+    if (bottom < 0)
         return;
     marked_ = true;
-    update(QRect(0, top, width(), bottom - top + 1));
+    update(QRect(left, top, right - left + 1, bottom - top + 1));
 }
 
 void toverlaypaintbox::MarkLine(int x1, int y1, int x2, int y2, canvas::TColor color, canvas::TPenMode mode)
@@ -140,22 +166,46 @@ void toverlaypaintbox::ClearMarks()
 {
     if (!marked_)
         return;
-    keep0_.fill(Opaque);
-    keep1_.fill(0xFFFFFFFFu);
+    const int w = keep0_.width(), h = keep0_.height();
+    int top = h, bottom = -1, left = w, right = -1;
+    for (int y = 0; y < h; ++y) {
+        uint8_t* row = dirty_.data() + size_t(y) * size_t(blocksPerRow_);
+        auto* k0 = reinterpret_cast<uint32_t*>(keep0_.scanLine(y));
+        auto* k1 = reinterpret_cast<uint32_t*>(keep1_.scanLine(y));
+        for (int b = 0; b < blocksPerRow_; ++b) {
+            if (!row[b])
+                continue;
+            const int x0 = b * Block, n = std::min(Block, w - x0);
+            std::fill(k0 + x0, k0 + x0 + n, Opaque);
+            std::fill(k1 + x0, k1 + x0 + n, 0xFFFFFFFFu);
+            row[b] = 0;
+            top = std::min(top, y);
+            bottom = y;
+            left = std::min(left, x0);
+            right = std::max(right, x0 + n - 1);
+        }
+    }
     marked_ = false;
-    update();
+    if (bottom >= 0)
+        update(QRect(left, top, right - left + 1, bottom - top + 1));
 }
 
 bool toverlaypaintbox::HasMarks() const
 {
     if (!marked_)
         return false;
+    const int w = keep0_.width();
     for (int y = 0; y < keep0_.height(); ++y) {
+        const uint8_t* row = dirty_.data() + size_t(y) * size_t(blocksPerRow_);
         const auto* k0 = reinterpret_cast<const uint32_t*>(keep0_.constScanLine(y));
         const auto* k1 = reinterpret_cast<const uint32_t*>(keep1_.constScanLine(y));
-        for (int x = 0; x < keep0_.width(); ++x)
-            if ((k0[x] & 0xFFFFFFu) != 0 || (k1[x] | Opaque) != 0xFFFFFFFFu)
-                return true;
+        for (int b = 0; b < blocksPerRow_; ++b) {
+            if (!row[b])
+                continue;
+            for (int x = b * Block, end = std::min(w, x + Block); x < end; ++x)
+                if ((k0[x] & 0xFFFFFFu) != 0 || (k1[x] | Opaque) != 0xFFFFFFFFu)
+                    return true;
+        }
     }
     return false;
 }
@@ -172,11 +222,19 @@ QImage toverlaypaintbox::Composed(const QRect& area) const
     if (!marked_)
         return out;
     for (int y = 0; y < r.height(); ++y) {
+        const uint8_t* row = dirty_.data() + size_t(r.top() + y) * size_t(blocksPerRow_);
         auto* o = reinterpret_cast<uint32_t*>(out.scanLine(y));
-        const auto* k0 = reinterpret_cast<const uint32_t*>(keep0_.constScanLine(r.top() + y)) + r.left();
-        const auto* k1 = reinterpret_cast<const uint32_t*>(keep1_.constScanLine(r.top() + y)) + r.left();
-        for (int x = 0; x < r.width(); ++x)
-            o[x] = ((o[x] & k1[x]) | (~o[x] & k0[x])) | Opaque;
+        const auto* k0 = reinterpret_cast<const uint32_t*>(keep0_.constScanLine(r.top() + y));
+        const auto* k1 = reinterpret_cast<const uint32_t*>(keep1_.constScanLine(r.top() + y));
+        for (int b = r.left() / Block; b <= r.right() / Block; ++b) {
+            if (!row[b])
+                continue;  // no mark changes this block: the picture as it is
+            const int end = std::min(r.right() + 1, (b + 1) * Block);
+            for (int x = std::max(r.left(), b * Block); x < end; ++x) {
+                uint32_t& p = o[x - r.left()];
+                p = ((p & k1[x]) | (~p & k0[x])) | Opaque;
+            }
+        }
     }
     return out;
 }

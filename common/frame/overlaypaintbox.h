@@ -20,7 +20,9 @@
 // and once on white, which tells what it does to every bit, and is folded into the layer.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include <QImage>
 #include <QWidget>
@@ -77,8 +79,16 @@ private:
     // Per pixel: the colour bits a mark makes of a 0 bit (keep0_) and of a 1 bit (keep1_). No
     // marks: keep0_ all 0, keep1_ all 1.
     mutable QImage keep0_, keep1_;
+    // Kept as the fresh canvases of a mark (black and white) between marks, so that a mark's
+    // pixels are found, and put back, block by block rather than over the whole box.
     QImage scratch0_, scratch1_;
     bool marked_ = false;
+    // Which blocks of the layer (rows of Block pixels) some mark changes: a mark, a clear and a
+    // composition then touch only those, whatever the box's size.
+    static constexpr int Block = 64;
+    mutable std::vector<uint8_t> dirty_;
+    mutable int blocksPerRow_ = 0;
+    void FindDirtyBlocks() const;
 };
 
 }  // namespace common

@@ -154,6 +154,43 @@ TEST(OverlayPaintBox, GrowingKeepsPictureAndMarks)
     EXPECT_EQ(box.Width(), 60);
 }
 
+// A box wider than a few of the layer's blocks, its width no multiple of them: marks across block
+// edges and in the ragged last block compose, repaint in parts and clear as one picture.
+TEST(OverlayPaintBox, MarksAcrossBlocksAndInTheLastBlock)
+{
+    toverlaypaintbox box;
+    box.resize(200, 150);
+    const QImage picture = Picture(200, 150);
+    box.DrawPicture(0, 0, picture);
+    box.XorLine(60, 3, 140, 3, canvas::clWhite);     // across the first block edge and the second
+    box.XorLine(199, 0, 199, 150, canvas::clWhite);  // the last column, in the ragged block
+    box.MarkFrame(canvas::TRect{10, 100, 190, 140}, canvas::clBlack, canvas::pmNotXor);
+    const QImage shown = Shown(box);
+    EXPECT_EQ(shown.pixel(63, 3), (~picture.pixel(63, 3)) | 0xFF000000u);
+    EXPECT_EQ(shown.pixel(64, 3), (~picture.pixel(64, 3)) | 0xFF000000u);
+    EXPECT_EQ(shown.pixel(139, 3), (~picture.pixel(139, 3)) | 0xFF000000u);
+    EXPECT_EQ(shown.pixel(140, 3), picture.pixel(140, 3));
+    EXPECT_EQ(shown.pixel(199, 50), (~picture.pixel(199, 50)) | 0xFF000000u);
+    EXPECT_EQ(shown.pixel(198, 50), picture.pixel(198, 50));
+    EXPECT_EQ(shown.pixel(100, 50), picture.pixel(100, 50));
+    for (const QRect& part : {QRect(0, 0, 200, 150), QRect(61, 2, 70, 3), QRect(190, 40, 10, 100), QRect(5, 95, 130, 50)})
+        EXPECT_EQ(box.Composed(part), shown.copy(part)) << part.x() << "," << part.y();
+
+    // The first line drawn again goes; the others stay.
+    box.XorLine(60, 3, 140, 3, canvas::clWhite);
+    EXPECT_EQ(Shown(box).pixel(64, 3), picture.pixel(64, 3));
+    EXPECT_TRUE(box.HasMarks());
+    box.ClearMarks();
+    EXPECT_FALSE(box.HasMarks());
+    EXPECT_EQ(Shown(box), picture);
+    // A mark after the clear starts from clean scratch pictures: nothing of the old marks shows.
+    box.XorLine(0, 149, 10, 149, canvas::clWhite);
+    QImage expected = picture;
+    for (int x = 0; x < 10; ++x)
+        expected.setPixel(x, 149, (~picture.pixel(x, 149)) | 0xFF000000u);
+    EXPECT_EQ(Shown(box), expected);
+}
+
 // ---------------------------------------------------------------- companion window
 
 struct CompanionClosing {
