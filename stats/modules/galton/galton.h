@@ -130,6 +130,9 @@ public:
     std::string secondaxistitle = "Number of successes";
 
     void MeasureUnits();
+    // The texts of the count table's boxes under bin b (0 .. rows), or of the "Total" column for
+    // b = rows + 1: the count, the share of all balls and, with theory, the expected share.
+    std::vector<std::string> CountColumn(int bin) const;
     void Draw();
     void DrawBarChart(canvas::tcanvas& c);
     void DrawRoutesTable(canvas::tcanvas& c);
