@@ -43,4 +43,8 @@ trunprofile TaylorRunProfile();       // Ttaylorform
 // Tabulon, the confidence-interval simulation (module 3003).
 trunprofile ConfidenceRunProfile();
 
+// Tabulon, the Galton board (6002) and the lattice (6003).
+trunprofile GaltonRunProfile();
+trunprofile RoosterRunProfile();
+
 }  // namespace common
