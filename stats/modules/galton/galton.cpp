@@ -89,6 +89,7 @@ void tgalton::Build()
     pins.clear();
     route.clear();
     moreroutes = false;
+    done = 0;  // the new pins hold no counts
     const int count = int(n * (n + 1) / 2);
     pins.reserve(size_t(count));
     for (int i = 0; i < count; ++i)
