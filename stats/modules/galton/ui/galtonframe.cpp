@@ -88,8 +88,7 @@ tgaltonframe::tgaltonframe(QWidget* parent, const QString& title, bool lattice)
     model_->lattice = lattice;
     model_->Build();
 
-    connect(BitBtn4, &QToolButton::clicked, this,
-            [this] { ShowBitmapOutput(common::WindowPicture(this, titel->ToolBar1), this); });
+    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
     connect(infobutton, &QToolButton::clicked, this, [this] {
         ShowHelpTopic(helpcontext_);
         ScrollBox3->setFocus();
@@ -113,6 +112,8 @@ void tgaltonframe::MakeRunBar(common::trunprofile profile, common::trunactions a
         GaltonClock());
     UpdateStart();
 }
+
+void tgaltonframe::BitBtn4Click() { ShowBitmapOutput(common::WindowPicture(this, titel->ToolBar1), this); }
 
 void tgaltonframe::UpdateStart()
 {

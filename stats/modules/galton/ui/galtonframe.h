@@ -76,6 +76,8 @@ protected:
     void MakeRunBar(common::trunprofile profile, common::trunactions actions);
     // Start is offered only for a model that can run.
     void UpdateStart();
+    // "Output": the window's picture (the lattice window hands on the model's bitmap instead).
+    virtual void BitBtn4Click();
 
     QVBoxLayout* side;  // the settings column
     int helpcontext_ = 0;
