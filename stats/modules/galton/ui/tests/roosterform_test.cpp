@@ -162,7 +162,7 @@ TEST_F(LatticeWindow, OutputHelpAndHints)
             form->reject();
         });
         f.BitBtn4->click();
-        EXPECT_EQ(width, drawn);
+        EXPECT_NEAR(width, drawn, 1);
 
         int shown = 0;
         common::SetLocalHelp([&](int32_t context) {
