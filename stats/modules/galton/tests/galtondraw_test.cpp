@@ -9,22 +9,13 @@
 #include "stats/draw/drawing.h"
 #include "stats/modules/galton/galton.h"
 #include "testsupport/guiapp.h"
+#include "testsupport/pixels.h"
 
 namespace stats {
 namespace {
 
-QRgb Rgb(canvas::TColor c) { return qRgb(canvas::GetRValue(c), canvas::GetGValue(c), canvas::GetBValue(c)); }
-
-int CountColour(const QImage& img, canvas::TColor c)
-{
-    const QRgb want = Rgb(c);
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (img.pixel(x, y) == want)
-                ++n;
-    return n;
-}
+using testsupport::CountColour;
+QRgb Rgb(canvas::TColor c) { return testsupport::RgbOf(c); }
 
 class GaltonDrawing : public ::testing::Test {
 protected:

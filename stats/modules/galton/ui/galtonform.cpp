@@ -20,17 +20,6 @@
 
 namespace stats {
 
-namespace {
-
-template <class T>
-T* Named(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-}  // namespace
-
 Tgaltonform::Tgaltonform(QWidget* parent, tgaltondesign design)
     : tgaltonframe(parent, QStringLiteral("Galton board"), false)
 {
@@ -116,12 +105,6 @@ Tgaltonform::Tgaltonform(QWidget* parent, tgaltondesign design)
 
 Tgaltonform::~Tgaltonform() { run_.reset(); }
 
-void Tgaltonform::prepareform()
-{
-    prepareeditorbuttons(editorbutton);
-    tekengalton();
-}
-
 void Tgaltonform::updategalton()
 {
     const tgalton& m = Model();
@@ -139,11 +122,8 @@ void Tgaltonform::Edit4Change()
     if (updating_)
         return;
     extended x = 0;
-    std::string error;
-    if (!TextToReal(codec::FromQString(Edit4->text()), x, error) || !(x >= 0 && x <= 1))
-        return;  // no number, or none in 0 .. 1: the model stays as it was
-    if (1 - x == Model().p)
-        return;
+    if (!ReadProbability(Edit4->text(), x) || 1 - x == Model().p)
+        return;  // no number, none in 0 .. 1, or no change: the model stays as it was
     Model().p = 1 - x;
     Model().Build();
     tekengalton();
@@ -191,13 +171,7 @@ void Tgaltonform::ShowInfo()
     hints->SetLeader(QStringLiteral("shintbeeld"));
 }
 
-void startengalton(tgaltondesign design)
-{
-    auto* window = new Tgaltonform(nullptr, std::move(design));
-    window->prepareform();
-    window->setWindowState(window->windowState() | Qt::WindowMaximized);
-    window->ShowModal();
-}
+void startengalton(tgaltondesign design) { StartGaltonWindow<Tgaltonform>(std::move(design)); }
 
 }  // namespace stats
 

@@ -33,7 +33,6 @@ public:
     explicit Tgaltonform(QWidget* parent = nullptr, tgaltondesign design = {});
     ~Tgaltonform() override;
 
-    void prepareform();
     // The model's values into the edits, then the picture.
     void updategalton();
     // One ball; drawn when asked. The run stops after the last ball.

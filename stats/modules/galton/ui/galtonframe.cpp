@@ -12,6 +12,7 @@
 #include "common/runcontrol/ui/runbar.h"
 #include "platform/codec/codec.h"
 #include "platform/widgets/scrolledpicture.h"
+#include "stats/app/numbertext.h"
 #include "stats/draw/helptopic.h"
 #include "stats/output/pictureoutput.h"
 
@@ -37,6 +38,12 @@ QToolButton* RunButton(QWidget* bar, const char* name)
 }  // namespace
 
 void SetGaltonClock(common::tmsclock clock) { GaltonClock() = std::move(clock); }
+
+bool ReadProbability(const QString& text, extended& value)
+{
+    std::string error;
+    return TextToReal(codec::FromQString(text), value, error) && value >= 0 && value <= 1;
+}
 
 tgaltonframe::tgaltonframe(QWidget* parent, const QString& title, bool lattice)
     : common::TshoweditForm(parent), picture_(400, 300)
@@ -97,6 +104,12 @@ tgaltonframe::tgaltonframe(QWidget* parent, const QString& title, bool lattice)
 }
 
 tgaltonframe::~tgaltonframe() { run_.reset(); }
+
+void tgaltonframe::prepareform()
+{
+    prepareeditorbuttons(editorbutton);
+    tekengalton();
+}
 
 void tgaltonframe::MakeRunBar(common::trunprofile profile, common::trunactions actions)
 {

@@ -31,6 +31,18 @@ class TScrolledPicture;
 
 namespace stats {
 
+// The object name the window design gives a control.
+template <class T>
+T* Named(T* w, const char* name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+// The text of a probability edit as a number in 0 .. 1; false for other text, which the windows
+// ignore.
+bool ReadProbability(const QString& text, extended& value);
+
 // The clock of the run bar of the Galton and lattice windows made from now on (the steady clock
 // when empty); tests set their own before the launcher opens a window.
 void SetGaltonClock(common::tmsclock clock);
@@ -41,6 +53,9 @@ class tgaltonframe : public common::TshoweditForm {
 public:
     tgaltonframe(QWidget* parent, const QString& title, bool lattice);
     ~tgaltonframe() override;
+
+    // The assignment button, then the first picture.
+    void prepareform();
 
     tgalton& Model() const { return *model_; }
     // The picture as last drawn.
@@ -92,5 +107,15 @@ protected:
     // Last, so that it goes first: no tick or key reaches a half-destroyed window.
     std::unique_ptr<common::SimulationRunBar> run_;
 };
+
+// The launcher's work: the window prepared, maximized and shown modally; it frees itself.
+template <class W, class... A>
+void StartGaltonWindow(A&&... args)
+{
+    auto* window = new W(nullptr, std::forward<A>(args)...);
+    window->prepareform();
+    window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    window->ShowModal();
+}
 
 }  // namespace stats

@@ -20,17 +20,6 @@
 
 namespace stats {
 
-namespace {
-
-template <class T>
-T* Named(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-}  // namespace
-
 TroosterForm::TroosterForm(QWidget* parent) : tgaltonframe(parent, QStringLiteral("Grid"), true)
 {
     setObjectName(QStringLiteral("TroosterForm"));
@@ -99,12 +88,6 @@ TroosterForm::TroosterForm(QWidget* parent) : tgaltonframe(parent, QStringLitera
 
 TroosterForm::~TroosterForm() { run_.reset(); }
 
-void TroosterForm::prepareform()
-{
-    prepareeditorbuttons(editorbutton);
-    tekengalton();
-}
-
 void TroosterForm::updategalton()
 {
     updating_ = true;
@@ -132,8 +115,7 @@ void TroosterForm::Edit4Change()
     if (updating_)
         return;
     extended x = 0;
-    std::string error;
-    if (!TextToReal(codec::FromQString(Edit4->text()), x, error) || !(x >= 0 && x <= 1) || x == Model().p)
+    if (!ReadProbability(Edit4->text(), x) || x == Model().p)
         return;
     Model().p = x;
     Model().Build();
@@ -186,13 +168,7 @@ void TroosterForm::ShowInfo()
     hints->SetLeader(QStringLiteral("shintbeeld"));
 }
 
-void startenrooster()
-{
-    auto* window = new TroosterForm;
-    window->prepareform();
-    window->setWindowState(window->windowState() | Qt::WindowMaximized);
-    window->ShowModal();
-}
+void startenrooster() { StartGaltonWindow<TroosterForm>(); }
 
 }  // namespace stats
 

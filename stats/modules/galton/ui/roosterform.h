@@ -26,7 +26,6 @@ public:
     explicit TroosterForm(QWidget* parent = nullptr);
     ~TroosterForm() override;
 
-    void prepareform();
     void updategalton();
     // One route: the next one marked and counted, drawn when asked; after the last the run stops.
     void volgendestap(bool draw = true);

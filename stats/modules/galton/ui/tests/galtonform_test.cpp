@@ -23,54 +23,23 @@
 #include "platform/widgets/balloonhint.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
+#include "stats/modules/galton/ui/tests/galtonwindowtest.h"
+#include "testsupport/pixels.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
 namespace stats {
 namespace {
 
-int CountColour(const QImage& img, canvas::TColor c)
-{
-    const QRgb want = qRgb(canvas::GetRValue(c), canvas::GetGValue(c), canvas::GetBValue(c));
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (img.pixel(x, y) == want)
-                ++n;
-    return n;
-}
+using testsupport::CountColour;
 
-struct GaltonWindow : ::testing::Test {
-    common::trecordingsink sink;
-    tinstelobject profile;
-    int64_t t = 500000;
-
+struct GaltonWindow : GaltonWindowTest {
     void SetUp() override
     {
-        CurrentProfile = &profile;
-        SetGaltonClock([this] { return t; });
+        GaltonWindowTest::SetUp();
         rtl::SetRandSeed(11);
     }
-    void TearDown() override
-    {
-        SetGaltonClock({});
-        CurrentProfile = nullptr;
-    }
-    // Opens module 6002 the user's way and runs act on the window, which it closes afterwards.
-    void Run(const std::function<void(Tgaltonform&)>& act)
-    {
-        bool reached = false;
-        testsupport::OnNextModal([&](QWidget* m) {
-            auto* f = qobject_cast<Tgaltonform*>(m);
-            ASSERT_NE(f, nullptr);
-            reached = true;
-            act(*f);
-            f->OKBtn->click();
-        });
-        int code = GaltonModuleCode;
-        startenmodule(code);
-        EXPECT_TRUE(reached);
-    }
+    void Run(const std::function<void(Tgaltonform&)>& act) { GaltonWindowTest::Run<Tgaltonform>(GaltonModuleCode, act); }
 };
 
 void Key(QWidget& w, char k)

@@ -21,41 +21,15 @@
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
 #include "stats/output/printbmpform.h"
+#include "stats/modules/galton/ui/tests/galtonwindowtest.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
 namespace stats {
 namespace {
 
-struct LatticeWindow : ::testing::Test {
-    common::trecordingsink sink;
-    tinstelobject profile;
-    int64_t t = 500000;
-
-    void SetUp() override
-    {
-        CurrentProfile = &profile;
-        SetGaltonClock([this] { return t; });
-    }
-    void TearDown() override
-    {
-        SetGaltonClock({});
-        CurrentProfile = nullptr;
-    }
-    void Run(const std::function<void(TroosterForm&)>& act)
-    {
-        bool reached = false;
-        testsupport::OnNextModal([&](QWidget* m) {
-            auto* f = qobject_cast<TroosterForm*>(m);
-            ASSERT_NE(f, nullptr);
-            reached = true;
-            act(*f);
-            f->OKBtn->click();
-        });
-        int code = RoosterModuleCode;
-        startenmodule(code);
-        EXPECT_TRUE(reached);
-    }
+struct LatticeWindow : GaltonWindowTest {
+    void Run(const std::function<void(TroosterForm&)>& act) { GaltonWindowTest::Run<TroosterForm>(RoosterModuleCode, act); }
 };
 
 TEST_F(LatticeWindow, WalksEveryRouteOfFourStepsAndStops)
