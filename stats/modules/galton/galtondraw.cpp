@@ -148,17 +148,19 @@ void tgalton::Draw()
             const std::string ptext = rtl::Format("p = %.2f", {p});
             const int th = c.TextHeight(ptext);
             WriteText(c, sx + h, sy + h / 2, ptext);
-            int outx = 0;
-            c.Font.Color = clBlack;
-            DrawSymbolText(sx + h + c.TextWidth(ptext) + h / 2, sy + h / 2, c, outx, std::string("{{") + char(174) + "}}}");
-            c.Font = font;
             const std::string qtext = rtl::Format("q = %.2f", {1 - p});
             const int qx = sx - h / 2 - th - h;
             DrawRotatedText(c, qx, sy - h, 90, qtext);
+            // The arrows are the Symbol font's right arrow, the second one turned to point up.
+            const std::string arrow(1, char(174));
             tfont symbol = SymbolFont();
             symbol.Size = font.Size;
+            symbol.Color = clBlack;
+            const int px = sx + h + c.TextWidth(ptext) + h / 2;
+            const int qy = sy - h - c.TextWidth(qtext) - h / 2;
             c.Font = symbol;
-            DrawRotatedText(c, qx, sy - h - c.TextWidth(qtext) - h / 2, 90, std::string(1, char(174)));
+            WriteText(c, px, sy + h / 2, arrow);
+            DrawRotatedText(c, qx, qy, 90, arrow);
             c.Font = font;
         }
     } else {
@@ -257,6 +259,9 @@ void tgalton::DrawBarChart(tcanvas& c)
     const tfont font = c.Font;
     c.Pen.Color = clBlack;
     c.Pen.Width = 1;
+    // The labels go on white, not on the brush the pins left.
+    c.Brush.Style = bsSolid;
+    c.Brush.Color = clWhite;
     DrawAxisText(axis, c, true, true, "");
     c.Font = font;
     const extended perball = std::min<extended>(extended(barheight) / axis.maximum, 40);
@@ -383,6 +388,8 @@ void tgalton::DrawLatticeChart(tcanvas& c)
     vertical.y2 = base;
     axes->DrawFrame();
     c.Pen = tpen{};
+    c.Brush.Style = bsSolid;
+    c.Brush.Color = clWhite;
     DrawAxisText(vertical, c, false, true, secondaxistitle);
     c.Font = font;
     const int length = horizontal.x2 - horizontal.x1;
