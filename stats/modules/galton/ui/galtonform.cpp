@@ -21,12 +21,11 @@
 namespace stats {
 
 Tgaltonform::Tgaltonform(QWidget* parent, tgaltondesign design)
-    : tgaltonframe(parent, QStringLiteral("Galton board"), false)
+    : tgaltonframe(parent, QStringLiteral("Galton board"), false, design)
 {
     setObjectName(QStringLiteral("Tgaltonform"));
     setWindowTitle(QStringLiteral("Probability"));
     helpcontext_ = GaltonHelpContext;
-    Model().secondaxistitle = design.secondaxistitle;
 
     GroupBox1 = Named(new QGroupBox(QStringLiteral("Grid"), this), "GroupBox1");
     auto* gl = new QGridLayout(GroupBox1);

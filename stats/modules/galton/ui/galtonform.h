@@ -21,11 +21,6 @@ namespace stats {
 inline constexpr int GaltonModuleCode = 6002;
 inline constexpr int GaltonHelpContext = 175;
 
-// What an edition may word differently.
-struct tgaltondesign {
-    std::string secondaxistitle = "Number of successes";  // the frequency chart's second axis
-};
-
 class Tgaltonform : public tgaltonframe {
     Q_OBJECT
 

@@ -45,7 +45,7 @@ bool ReadProbability(const QString& text, extended& value)
     return TextToReal(codec::FromQString(text), value, error) && value >= 0 && value <= 1;
 }
 
-tgaltonframe::tgaltonframe(QWidget* parent, const QString& title, bool lattice)
+tgaltonframe::tgaltonframe(QWidget* parent, const QString& title, bool lattice, const tgaltondesign& design)
     : common::TshoweditForm(parent), picture_(400, 300)
 {
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
@@ -93,6 +93,7 @@ tgaltonframe::tgaltonframe(QWidget* parent, const QString& title, bool lattice)
     picture_.Canvas().Font.Size = 9;
     model_ = std::make_unique<tgalton>(&picture_);
     model_->lattice = lattice;
+    model_->secondaxistitle = design.secondaxistitle;
     model_->Build();
 
     connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });

@@ -43,6 +43,11 @@ T* Named(T* w, const char* name)
 // ignore.
 bool ReadProbability(const QString& text, extended& value);
 
+// What an edition may word differently in both windows' pictures.
+struct tgaltondesign {
+    std::string secondaxistitle = "Number of successes";  // the frequency chart's second axis
+};
+
 // The clock of the run bar of the Galton and lattice windows made from now on (the steady clock
 // when empty); tests set their own before the launcher opens a window.
 void SetGaltonClock(common::tmsclock clock);
@@ -51,7 +56,7 @@ class tgaltonframe : public common::TshoweditForm {
     Q_OBJECT
 
 public:
-    tgaltonframe(QWidget* parent, const QString& title, bool lattice);
+    tgaltonframe(QWidget* parent, const QString& title, bool lattice, const tgaltondesign& design);
     ~tgaltonframe() override;
 
     // The assignment button, then the first picture.

@@ -20,7 +20,8 @@
 
 namespace stats {
 
-TroosterForm::TroosterForm(QWidget* parent) : tgaltonframe(parent, QStringLiteral("Grid"), true)
+TroosterForm::TroosterForm(QWidget* parent, tgaltondesign design)
+    : tgaltonframe(parent, QStringLiteral("Grid"), true, design)
 {
     setObjectName(QStringLiteral("TroosterForm"));
     setWindowTitle(QStringLiteral("Grid"));
@@ -168,7 +169,7 @@ void TroosterForm::ShowInfo()
     hints->SetLeader(QStringLiteral("shintbeeld"));
 }
 
-void startenrooster() { StartGaltonWindow<TroosterForm>(); }
+void startenrooster(tgaltondesign design) { StartGaltonWindow<TroosterForm>(std::move(design)); }
 
 }  // namespace stats
 

@@ -23,7 +23,7 @@ class TroosterForm : public tgaltonframe {
     Q_OBJECT
 
 public:
-    explicit TroosterForm(QWidget* parent = nullptr);
+    explicit TroosterForm(QWidget* parent = nullptr, tgaltondesign design = {});
     ~TroosterForm() override;
 
     void updategalton();
@@ -55,6 +55,6 @@ private:
     bool updating_ = false;
 };
 
-void startenrooster();
+void startenrooster(tgaltondesign design = {});
 
 }  // namespace stats

@@ -2,6 +2,7 @@
 // and probability total, 12 steps, the ignored step counts, when the probability can be edited,
 // the keys, help and hints.
 #include "stats/modules/galton/ui/roosterform.h"
+#include "stats/modules/galton/ui/galtonform.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -156,6 +157,35 @@ TEST_F(LatticeWindow, OutputHelpAndHints)
         QApplication::processEvents();
         EXPECT_FALSE(general->isVisible());
     });
+}
+
+}  // namespace
+}  // namespace stats
+
+namespace stats {
+namespace {
+
+// An edition words the frequency chart's second axis itself; both windows hand it to the model.
+TEST_F(LatticeWindow, AnEditionGivesItsOwnAxisTitle)
+{
+    std::string galton, lattice;
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* f = qobject_cast<Tgaltonform*>(m);
+        ASSERT_NE(f, nullptr);
+        galton = f->Model().secondaxistitle;
+        f->OKBtn->click();
+    });
+    startengalton(tgaltondesign{"Aantal Successen"});
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* f = qobject_cast<TroosterForm*>(m);
+        ASSERT_NE(f, nullptr);
+        lattice = f->Model().secondaxistitle;
+        f->OKBtn->click();
+    });
+    startenrooster(tgaltondesign{"Aantal Successen"});
+    EXPECT_EQ(galton, "Aantal Successen");
+    EXPECT_EQ(lattice, "Aantal Successen");
+    Run([&](TroosterForm& f) { EXPECT_EQ(f.Model().secondaxistitle, "Number of successes"); });
 }
 
 }  // namespace
