@@ -268,4 +268,27 @@ trunprofile ConfidenceRunProfile() {
     return p;
 }
 
+// Normal at start; Fast catches up every ball an exact 5 ms clock would have dropped since the
+// mark, which a pause or a new speed sets afresh. Leaving the window stops the clock until a speed
+// is applied again.
+trunprofile GaltonRunProfile() {
+    trunprofile p = Intervals(0, 1000, 5);
+    p.startmode = ModeNormal;
+    p.catchup = trunprofile::OwedCatchUp;
+    p.markonpause = true;
+    p.deactivation = trunprofile::DeactivateClockOff;
+    return p;
+}
+
+// Step at start; Start marks the first route itself, so the first step is the first Next. Only
+// the space bar is handled.
+trunprofile RoosterRunProfile() {
+    trunprofile p = Intervals(0, 500, 15);
+    p.catchup = trunprofile::OwedCatchUp;
+    p.markonpause = true;
+    p.firststep = trunprofile::FirstStepNone;
+    p.spacekeyonly = true;
+    return p;
+}
+
 }  // namespace common

@@ -48,4 +48,8 @@ trunprofile GradientRunProfile(bool sweep);
 // Tabulon, the confidence-interval simulation (module 3003).
 trunprofile ConfidenceRunProfile();
 
+// Tabulon, the Galton board (6002) and the lattice (6003).
+trunprofile GaltonRunProfile();
+trunprofile RoosterRunProfile();
+
 }  // namespace common

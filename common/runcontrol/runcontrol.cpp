@@ -86,6 +86,10 @@ int SimulationRunControl::onderbreken(int state) {
             break;
     }
     runstate_ = state;
+    if (profile_.markonpause) {
+        fastmark = now();
+        stepssincemark = 0;
+    }
     Changed();
     return state;
 }
@@ -357,6 +361,7 @@ bool SimulationRunControl::FormKeyPress(char& key) {
         key = 0;
         return true;
     }
+    if (profile_.spacekeyonly && key != ' ') return false;
     switch (key) {
         case 27:
             stopsimuleren();

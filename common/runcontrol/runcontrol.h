@@ -57,6 +57,7 @@ struct trunprofile {
     enum tcatchup { NoCatchUp, QueueCatchUp, OwedCatchUp };
     tcatchup catchup = NoCatchUp;
     int catchupoffset = 0;   // OwedCatchUp: steps subtracted from those owed
+    bool markonpause = false;  // every `onderbreken` sets a new mark (a pause owes nothing afterwards)
     bool catchupdrawslast = true;
 
     int stepspertick = 1;
@@ -101,6 +102,7 @@ struct trunprofile {
     bool keyshowsbutton = true;    // a mode chosen by key also moves the pressed look
     bool escapepasses = false;     // Esc stops the run and is passed on as well
     bool swallowkeysidle = false;  // while no run goes every typed key is swallowed
+    bool spacekeyonly = false;     // of the keys only the space bar is the bar's
 
     // Window activation: nothing; apply the mode again (a pause ends); give the clock back as the
     // mode has it (a pause stays a pause); or, on the first activation only, go to Step.

@@ -527,5 +527,61 @@ TEST(RunSeed, ATestSeedGivesTheSameStepsTwice) {
     EXPECT_EQ(runs[0], runs[1]);
 }
 
+// The Galton board: Normal at start with a first ball; Fast owes what an exact 5 ms clock would
+// have dropped since the mark; a pause or a new speed sets the mark afresh.
+TEST(CatchUp, GaltonMarksAfreshAfterAPauseOrASpeed) {
+    tfakewindow w(GaltonRunProfile());
+    EXPECT_EQ(w.c.speedmode(), ModeNormal);
+    w.c.startsimuleren();
+    EXPECT_EQ(w.drawn, 1);
+    EXPECT_TRUE(w.c.timer1().enabled);
+    EXPECT_EQ(w.c.timer1().interval, 1000);
+    w.c.SpeedButton0Click(ModeFast);
+    EXPECT_EQ(w.c.timer1().interval, 5);
+    w.c.volgendestap();  // one ball since the mark
+    w.drawn = w.undrawn = 0;
+    w.t += 12;
+    w.c.Timer1Timer();
+    EXPECT_EQ(w.undrawn, 2);
+    EXPECT_EQ(w.drawn, 1);
+    // A long pause owes nothing once the run goes on.
+    w.c.onderbrbuttonClick();
+    w.t += 10000;
+    w.c.onderbrbuttonClick();
+    w.drawn = w.undrawn = 0;
+    w.c.Timer1Timer();
+    EXPECT_EQ(w.undrawn + w.drawn, 2);  // nothing owed: one without drawing, one drawn
+    // Nor does a speed chosen after a while in Normal.
+    w.c.SpeedButton0Click(ModeNormal);
+    w.t += 10000;
+    w.c.SpeedButton0Click(ModeFast);
+    w.drawn = w.undrawn = 0;
+    w.c.Timer1Timer();
+    EXPECT_EQ(w.undrawn + w.drawn, 2);
+    // Leaving the window stops the clock; a speed starts it again.
+    w.c.FormDeactivate();
+    EXPECT_FALSE(w.c.timer1().enabled);
+    w.c.SpeedButton0Click(ModeNormal);
+    EXPECT_TRUE(w.c.timer1().enabled);
+}
+
+TEST(Keys, TheLatticeHandlesTheSpaceBarOnly) {
+    tfakewindow w(RoosterRunProfile());
+    EXPECT_EQ(w.c.speedmode(), ModeStep);
+    w.c.startsimuleren();
+    EXPECT_EQ(w.steps, 0);  // Start marks the first route itself
+    EXPECT_FALSE(w.c.timer1().enabled);
+    for (char k : {char(27), '1', '3', '.', '>', ',', '<'})
+        EXPECT_EQ(w.Key(k), k);
+    EXPECT_TRUE(w.c.running());
+    EXPECT_EQ(w.c.speedmode(), ModeStep);
+    EXPECT_EQ(w.Key(' '), 0);
+    EXPECT_EQ(w.steps, 1);
+    w.c.SpeedButton0Click(ModeNormal);
+    EXPECT_EQ(w.c.timer1().interval, 500);
+    w.c.SpeedButton0Click(ModeFast);
+    EXPECT_EQ(w.c.timer1().interval, 15);
+}
+
 }  // namespace
 }  // namespace common
