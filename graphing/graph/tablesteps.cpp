@@ -83,12 +83,12 @@ bool RefineTableAt(ttablerange& range, int r)
     return true;
 }
 
-bool CoarsenTableAt(ttablerange& range, int r)
+bool CoarsenTableAt(ttablerange& range, int r, int rowsafter)
 {
     if (!(std::fabs(range.step) < 1e10L)) return false;
     if (std::fabs(range.step) < 1e-10L) range.step = range.step < 0 ? -1e-10L : 1e-10L;
     range.step = RoundToOneDigit(10 * range.step);
-    range.start = std::nearbyint(range.start / range.step) * range.step - extended(r - 2) * range.step;
+    range.start = std::nearbyint(range.start / range.step) * range.step - extended(r - rowsafter) * range.step;
     ChooseRangeDecimals(range);
     return true;
 }

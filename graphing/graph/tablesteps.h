@@ -32,10 +32,12 @@ void RoundTableRange(ttablerange& range);
 
 // A click on the x value of row r (the first data row is 1). Refine: ten times finer steps
 // with the clicked value where it was; nothing when |step| <= 1e-10. Coarsen: ten times coarser
-// steps on a whole multiple of the new step, the clicked row two steps past it; nothing when
-// |step| >= 1e10. True when the range changed (its decimals are chosen again).
+// steps on a whole multiple of the new step, the clicked row `rowsafter` steps past it (the list
+// window's tables two, the finding-the-formula table one, so there the clicked row itself gets
+// the multiple); nothing when |step| >= 1e10. True when the range changed (its decimals are
+// chosen again).
 bool RefineTableAt(ttablerange& range, int r);
-bool CoarsenTableAt(ttablerange& range, int r);
+bool CoarsenTableAt(ttablerange& range, int r, int rowsafter = 2);
 
 // The table moved by n steps (its decimals chosen again).
 void MoveTable(ttablerange& range, int steps);
