@@ -39,7 +39,8 @@ extended TableStepForTickDistance(extended d)
     return d;
 }
 
-void ChooseTableStart(ttablerange& range, const t_assen& axes, int width, int height)
+void ChooseTableStart(ttablerange& range, const t_assen& axes, int width, int height,
+                      extended (*steprule)(extended))
 {
     // The layout rebuilds the tick lists it is given; the document's own stay as drawn.
     std::unique_ptr<t_assen> copy = CopyAxes(axes);
@@ -49,7 +50,7 @@ void ChooseTableStart(ttablerange& range, const t_assen& axes, int width, int he
     const tticklist& ticks = copy->xticks;
     if (ticks.size() >= 2) {
         range.start = ticks[0].value;
-        range.step = TableStepForTickDistance(ticks[1].value - ticks[0].value);
+        range.step = steprule(ticks[1].value - ticks[0].value);
     } else {
         range.start = ticks.empty() ? axes.xmin : ticks[0].value;
         range.step = 1;

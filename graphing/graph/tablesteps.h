@@ -23,8 +23,10 @@ ttextwidth TableTextWidth(const QFont& font);
 extended TableStepForTickDistance(extended d);
 
 // Start and step from the first two ticks of the horizontal axis laid out on a picture of
-// width x height (the axes record itself is not touched); the decimals follow.
-void ChooseTableStart(ttablerange& range, const t_assen& axes, int width, int height);
+// width x height (the axes record itself is not touched); the decimals follow. A window with
+// its own rule for the step from the tick distance gives it.
+void ChooseTableStart(ttablerange& range, const t_assen& axes, int width, int height,
+                      extended (*steprule)(extended) = TableStepForTickDistance);
 
 // Start and step rounded to their decimals (written with them and read back); a value whose
 // text does not read back stays as it was.

@@ -2,12 +2,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "graphing/formula/evaluate.h"
 #include "graphing/graph/numberformat.h"
+#include "graphing/graph/plotting.h"
 #include "graphing/graph/tablesteps.h"
+#include "graphing/modules/study/studydrawing.h"
 
 namespace graphing {
+
+tzoeklijst& EnsureGameList(tformuleowner* editor, const std::string& programfolder)
+{
+    if (currentFormulaList && currentFormulaList->aantalfuncties() > 0) return *currentFormulaList;
+    std::error_code ec;
+    std::string name = "Formula.SRC";
+    if (!std::filesystem::exists(name, ec)) name = (std::filesystem::path(programfolder) / "Formula.SRC").string();
+    std::unique_ptr<tzoeklijst> list;
+    if (std::filesystem::exists(name, ec)) list = tzoeklijst::CreateFromFile(name);
+    if (list && !list->categories.empty()) {
+        currentFormulaList = std::move(list);
+        formulaListFileName = name;
+    } else {
+        currentFormulaList = tzoeklijst::CreateBuiltIn(editor);
+        formulaListFileName.clear();
+    }
+    return *currentFormulaList;
+}
 
 std::vector<tzoekcategorie*> PlayableCategories(tzoeklijst& list)
 {
@@ -161,10 +182,9 @@ tyistext YisText(int32_t yis, const std::string& yname)
     return {"", true};
 }
 
-extended ZoekTableStep(extended firsttick, extended secondtick)
+extended ZoekTableStep(extended d)
 {
-    const extended step = secondtick - firsttick;
-    return step > 0.3L && step < 5 ? 1 : step;
+    return d > 0.3L && d < 5 ? 1 : d;
 }
 
 std::string ZoekTableText(extended value)
@@ -189,6 +209,42 @@ int ZoekTableKeySteps(tzoektablekey key, int selectedrow, int rows)
 bool ZoekTableClick(ttablerange& range, int r, bool right)
 {
     return right ? CoarsenTableAt(range, r, 1) : RefineTableAt(range, r);
+}
+
+tzoekrow ZoekTableRow(const tfunctie& hidden, const ttablerange& range, int r)
+{
+    tzoekrow row;
+    row.x = range.start + extended(r - 1) * range.step;
+    row.xtext = ZoekTableText(row.x);
+    bool ok = false;
+    row.y = EvaluateFunctie(hidden, ok, row.x);
+    row.hasvalue = ok;
+    row.ytext = ok ? ZoekTableText(row.y) : "****";
+    return row;
+}
+
+tpixelmapping DrawZoekPlane(canvas::tbitmap& picture, t_assen& axes, const tzoekranges& r, const tfunctie* hidden,
+                            const std::vector<const tfunctie*>& attempts, int axeswidth, int graphwidth)
+{
+    BlankPicture(picture, canvas::tfont{});
+    canvas::tcanvas& c = picture.Canvas();
+    c.Pen.Width = std::max(axeswidth, 1);
+    const tpixelmapping m = DrawStudyAxes(picture, axes, r.xmin, r.xmax, r.ymin, r.ymax);
+    if (!hidden) return m;
+    for (const tfunctie* a : attempts) DrawZoekAttempt(picture, m, r, *a, graphwidth);
+    c.Pen.Width = std::max(graphwidth, 1);
+    PlotFunctie(*hidden, PlotAreaOf(m, picture.Width(), picture.Height(), r.xmin, r.xmax, r.ymin, r.ymax, false, false),
+                c, canvas::clGreen, r.xmin, r.xmax);
+    return m;
+}
+
+void DrawZoekAttempt(canvas::tbitmap& picture, const tpixelmapping& m, const tzoekranges& r, const tfunctie& attempt,
+                     int graphwidth)
+{
+    canvas::tcanvas& c = picture.Canvas();
+    c.Pen.Width = std::max(graphwidth, 1);
+    PlotFunctie(attempt, PlotAreaOf(m, picture.Width(), picture.Height(), r.xmin, r.xmax, r.ymin, r.ymax, false, false),
+                c, canvas::clMaroon, r.xmin, r.xmax);
 }
 
 bool tdefnumber::Blank() const { return BlankText(text); }

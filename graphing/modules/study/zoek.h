@@ -11,7 +11,9 @@
 
 #include "graphing/formula/functie.h"
 #include "graphing/graph/formulalist.h"
+#include "graphing/graph/pixelmapping.h"
 #include "graphing/graph/valuetable.h"
+#include "platform/canvas/canvas.h"
 
 namespace graphing {
 
@@ -25,6 +27,11 @@ struct tscore {
 };
 constexpr int32_t ScoreOtherPerson = -1;  // "Try one another"
 constexpr int32_t ScoreSkipped = -2;      // given up by "Next problem"
+
+// The list the game opens with: the current one when it holds a formula, else "Formula.SRC" from
+// the current folder or, missing there, the program's folder (a file refused or without
+// categories is dropped), else the built-in list. The current list and its file name are set.
+tzoeklijst& EnsureGameList(tformuleowner* editor, const std::string& programfolder);
 
 // The categories that hold at least one formula, in list order: the items of the category box.
 std::vector<tzoekcategorie*> PlayableCategories(tzoeklijst& list);
@@ -99,8 +106,9 @@ struct tyistext {
 };
 tyistext YisText(int32_t yis, const std::string& yname);
 
-// The table's step from the first two tick marks: a distance strictly between 0.3 and 5 gives 1.
-extended ZoekTableStep(extended firsttick, extended secondtick);
+// The table's step for the distance of the first two tick marks: strictly between 0.3 and 5
+// it is 1, else the distance itself.
+extended ZoekTableStep(extended d);
 // The text of an x or a value in the table: "0" below 1e-15 in size, else three decimals at most.
 std::string ZoekTableText(extended value);
 // The steps a navigation key moves the table by, given the selected value row (1..rows);
@@ -110,6 +118,24 @@ int ZoekTableKeySteps(tzoektablekey key, int selectedrow, int rows);
 // A click on the x of row r: the left button refines, the right button (or Ctrl) coarsens onto
 // a whole multiple of the new step kept in row r. True when the range changed.
 bool ZoekTableClick(ttablerange& range, int r, bool right);
+
+// A value row of the table (r from 1): x and the hidden formula's value as the table writes them,
+// "****" where it has none.
+struct tzoekrow {
+    extended x = 0, y = 0;
+    bool hasvalue = false;
+    std::string xtext, ytext;
+};
+tzoekrow ZoekTableRow(const tfunctie& hidden, const ttablerange& range, int r);
+
+// The plane of an exercise: white, the axes over the ranges in the axes pen width, the drawn
+// attempts in maroon and the hidden formula in green over them, in the graph pen width. No
+// hidden formula: only the axes. Returns the pixel mapping the marks and later attempts use.
+tpixelmapping DrawZoekPlane(canvas::tbitmap& picture, t_assen& axes, const tzoekranges& r, const tfunctie* hidden,
+                            const std::vector<const tfunctie*>& attempts, int axeswidth, int graphwidth);
+// One attempt in maroon over a drawn plane.
+void DrawZoekAttempt(canvas::tbitmap& picture, const tpixelmapping& m, const tzoekranges& r, const tfunctie& attempt,
+                     int graphwidth);
 
 // The definition dialog's number field as the checks see it.
 struct tdefnumber {

@@ -193,11 +193,11 @@ TEST(FindingTheFormula, YisTextsAndTheirCarets)
 
 TEST(FindingTheFormula, TableStepsKeysAndClicks)
 {
-    EXPECT_EQ(ZoekTableStep(0, 0.5L), 1);
-    EXPECT_EQ(ZoekTableStep(-2, 2), 1);
-    EXPECT_EQ(ZoekTableStep(0, 0.2L), 0.2L);
-    EXPECT_EQ(ZoekTableStep(0, 5), 5);
-    EXPECT_EQ(ZoekTableStep(0, 0.3L), 0.3L);
+    EXPECT_EQ(ZoekTableStep(0.5L), 1);
+    EXPECT_EQ(ZoekTableStep(4), 1);
+    EXPECT_EQ(ZoekTableStep(0.2L), 0.2L);
+    EXPECT_EQ(ZoekTableStep(5), 5);
+    EXPECT_EQ(ZoekTableStep(0.3L), 0.3L);
 
     EXPECT_EQ(ZoekTableKeySteps(TableKeyPageDown, 4, 10) * 2, 10);
     EXPECT_EQ(ZoekTableKeySteps(TableKeyPageUp, 4, 10), -5);
