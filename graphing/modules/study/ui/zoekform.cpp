@@ -32,6 +32,7 @@
 #include "graphing/graph/ui/waardenform.h"
 #include "graphing/modules/study/studydrawing.h"
 #include "graphing/modules/study/studystate.h"
+#include "graphing/modules/study/ui/defform4.h"
 #include "graphing/modules/study/ui/studybox.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
@@ -110,8 +111,6 @@ TZoekform::TZoekform(QWidget* parent) : common::TshoweditForm(parent) {
     OpenButton = title->AddButton("OpenButton", QStringLiteral("Open file"), QStringLiteral("Open file"));
     OtherButton = title->AddButton("OtherButton", QStringLiteral("Try one another"), QStringLiteral("Try one another"));
     OtherButton->setCheckable(true);
-    // The formula for another person is entered in the definition dialog, which is not built yet.
-    OtherButton->setEnabled(false);
     PrinterButton = title->AddButton("PrinterButton", QStringLiteral("Printer"), QStringLiteral("Printer"));
     ClipboardButton = title->AddButton("ClipboardButton", QStringLiteral("Clipboard"), QStringLiteral("Clipboard"));
     SideButton = title->AddButton("SideButton", QStringLiteral("Scores"), QStringLiteral("Scores"));
@@ -149,22 +148,7 @@ TZoekform::TZoekform(QWidget* parent) : common::TshoweditForm(parent) {
     // The key pad: digits and functions typed, operators and structures as editor commands.
     auto* pad = new tformulakeypad(this, [this] { return game.working ? Formule1 : nullptr; }, 34, 26, 2);
     pad->setObjectName(QStringLiteral("Keypad"));
-    static const tformulakey keys[] = {
-        {"key7", "7", "7", 0, nullptr}, {"key8", "8", "8", 0, nullptr}, {"key9", "9", "9", 0, nullptr},
-        {"plusbutton", "+", nullptr, 101, nullptr}, {"sinbutton", "sin", "sin", 0, nullptr},
-        {"breukbutton", "a/b", nullptr, 1, nullptr}, {"machtbutton", "x\xCA\xB8", nullptr, 2, nullptr},
-        {"key4", "4", "4", 0, nullptr}, {"key5", "5", "5", 0, nullptr}, {"key6", "6", "6", 0, nullptr},
-        {"minbutton", "\xE2\x88\x92", nullptr, 102, nullptr}, {"cosbutton", "cos", "cos", 0, nullptr},
-        {"wortelbutton", "\xE2\x88\x9A", nullptr, 4, nullptr}, {"absbutton", "|x|", nullptr, 5, nullptr},
-        {"key1", "1", "1", 0, nullptr}, {"key2", "2", "2", 0, nullptr}, {"key3", "3", "3", 0, nullptr},
-        {"maalbutton", "\xC3\x97", nullptr, 103, nullptr}, {"tanbutton", "tan", "tan", 0, nullptr},
-        {"haakjesbutton", "( )", nullptr, 6, nullptr}, {"kwadraatbutton", "x\xC2\xB2", nullptr, 12, nullptr},
-        {"key0", "0", "0", 0, nullptr}, {"pibutton", "\xCF\x80", nullptr, 8, nullptr},
-        {"deelbutton", "/", nullptr, 106, nullptr},
-    };
-    pad->AddRows(keys, 7);
-    const std::string separator(1, rtl::DecimalSeparator());
-    pad->AddTextKey("kommabutton", Q(separator), [separator] { return separator; }, 3, 3);
+    AddZoekKeys(pad);
     VariableKey = pad->AddTextKey("VariableKey", QStringLiteral("x"),
                                   [this] { return game.working ? game.working->axes->xname : std::string("x"); }, 4, 3);
     SecondVariableKey = pad->AddTextKey("SecondVariableKey", QStringLiteral("y"),
@@ -295,7 +279,7 @@ TZoekform::TZoekform(QWidget* parent) : common::TshoweditForm(parent) {
         e.correct = !e.IsEmpty() &&
                     CompileFunctie(e.Functie(), a.xname, a.equationname, false, true, ActiveProfile().yverplicht, false, a.yname,
                                    a.extraname);
-        PlotButton->setEnabled(e.correct && Formule1->isEnabled() && !ChoosePanel->isVisible());
+        PlotButton->setEnabled(e.correct && Formule1->isEnabled() && (preview || !ChoosePanel->isVisible()));
     };
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { zetmax(); });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { checkfunctie(); });
@@ -307,6 +291,7 @@ TZoekform::TZoekform(QWidget* parent) : common::TshoweditForm(parent) {
     connect(AnotherButton, &QPushButton::clicked, this, [this] { nieuwepogingClick(); });
     connect(NextButton, &QPushButton::clicked, this, [this] { volgendebuttonClick(); });
     connect(OpenButton, &QToolButton::clicked, this, [this] { SpeedButton15Click(); });
+    connect(OtherButton, &QToolButton::clicked, this, [this](bool down) { SpeedButton5Click(down); });
     connect(MainMenuButton, &QToolButton::clicked, this, [this] { OKBtnClick(); });
     connect(HelpButton, &QToolButton::clicked, this, [] { ShowHelpTopic(FindFormulaHelpContext); });
     connect(ScoresGrid, &QTableWidget::cellClicked, this, [] { ShowHelpTopic(FindFormulaHelpContext); });
@@ -369,6 +354,7 @@ void TZoekform::prepareform() {
 }
 
 void TZoekform::zetmax() {
+    if (preview) return;
     tzoekcategorie* c = ChosenCategory();
     const int count = c ? int(c->entries.size()) : 0;
     {
@@ -395,32 +381,18 @@ void TZoekform::checkfunctie() {
     MessageLabel->setText(selected->done ? QStringLiteral("This function has already been done") : QString());
 }
 
-void TZoekform::NewYisFormula() {
-    const tyistext y = YisText(ActiveProfile().yis, game.working->axes->yname);
-    Formule1->SetFunctie(CreateFunctieFromText(y.text, Formule1));
-    if (teditnode* root = Formule1->EditTree()) {
-        root->ResetCaretAndSelection();
-        root->caretatstart = !y.caretatend;
-    }
-    Formule1->update();
-    Formule1->setFocus();
-}
+void TZoekform::NewYisFormula() { SetYisFormula(Formule1, game.working->axes->yname); }
 
 void TZoekform::startzoeken() {
-    if (!selected) return;
-    if (!MessageLabel->text().isEmpty() &&
+    if (OtherButton->isChecked() ? !game.working : !selected) return;
+    if (!OtherButton->isChecked() && !MessageLabel->text().isEmpty() &&
         ShowMessageKind("This function has already been done\rContinue ?", common::mtWarning, common::mbYesNo) !=
             common::mrYes)
         return;
     tableset = false;
-    game.Start(*selected);
-    ranges = ExerciseRanges(*game.working);
-    if (game.working->axes->square) {
-        extended ymin = ranges.ymin, ymax = ranges.ymax;
-        maakvierkant(DpiRatio(PaintBox1), PaintBox1->width(), PaintBox1->height(), ranges.xmin, ranges.xmax, ymin, ymax);
-        ranges.ymin = ymin;
-        ranges.ymax = ymax;
-    }
+    if (!OtherButton->isChecked()) game.Start(*selected);
+    else game.StartOther(std::move(game.working));
+    TakeRanges();
     VariableKey->setText(Q(game.working->axes->xname));
     SecondVariableKey->setText(Q(game.working->axes->yname));
     Formule1->show();
@@ -436,7 +408,23 @@ void TZoekform::startzoeken() {
     Formule1->setFocus();
 }
 
+void TZoekform::TakeRanges() {
+    ranges = ExerciseRanges(*game.working);
+    if (game.working->axes->square) {
+        extended ymin = ranges.ymin, ymax = ranges.ymax;
+        maakvierkant(DpiRatio(PaintBox1), PaintBox1->width(), PaintBox1->height(), ranges.xmin, ranges.xmax, ymin, ymax);
+        ranges.ymin = ymin;
+        ranges.ymax = ymax;
+    }
+}
+
 void TZoekform::plotbuttonClick() {
+    if (preview && game.working) {
+        game.working->formula = CopyFunctie(Formule1->Functie());
+        CompileForAxes(*game.working->formula, *game.working->axes, ActiveProfile().yverplicht);
+        tekenf();
+        return;
+    }
     if (ChoosePanel->isVisible() || !game.working) return;
     PlotButton->setEnabled(false);
     auto attempt = CopyFunctie(Formule1->Functie());
@@ -504,6 +492,10 @@ void TZoekform::startnieuweopgave() {
     FeedbackBox->state = game.feedback;
     AnotherButton->setEnabled(false);
     PlotButton->setEnabled(false);
+    if (OtherButton->isChecked()) {
+        maaknieuwezoekfunctie();
+        return;
+    }
     CentreChoosePanel();
     ChoosePanel->show();
     ChoosePanel->raise();
@@ -511,6 +503,68 @@ void TZoekform::startnieuweopgave() {
     checkfunctie();
     NextButton->setEnabled(false);
     tekenf();
+}
+
+bool TZoekform::maaknieuwezoekfunctie() {
+    auto copy = tzoekfunctie::CreateCopy(*game.working);
+    Tdefform4 d(*copy, this);
+    d.ViewButton->hide();
+    d.HelpButton->hide();
+    d.SpeedButton1Click();
+    d.setWindowTitle(QStringLiteral("Enter the formula. Another person should find it"));
+    if (d.exec() != QDialog::Accepted) {
+        OtherButton->setChecked(false);
+        startnieuweopgave();
+        return false;
+    }
+    ++game.otherscount;
+    game.working = tzoekfunctie::CreateCopy(*copy);
+    startzoeken();
+    return true;
+}
+
+void TZoekform::SpeedButton5Click(bool down) {
+    if (!down) return;
+    if (!game.working) {
+        if (!selected) {
+            OtherButton->setChecked(false);
+            return;
+        }
+        game.working = tzoekfunctie::CreateCopy(*selected);
+        game.working->formula = std::make_unique<tfunctie>();
+    }
+    if (game.NeedsSkipQuestion()) {
+        // Giving up the running exercise first asks, as "Next problem" does.
+        volgendebuttonClick();
+        if (!ChoosePanel->isVisible() && game.NeedsSkipQuestion()) OtherButton->setChecked(false);
+    } else {
+        startnieuweopgave();
+    }
+}
+
+void TZoekform::OpenPreview(std::unique_ptr<tzoekfunctie> entry) {
+    preview = true;
+    game.working = std::move(entry);
+    game.source = nullptr;
+    Formule1->SetFunctie(CopyFunctie(*game.working->formula));
+    prepareform();
+    ChoosePanel->hide();
+    Formule1->show();
+    Formule1->setEnabled(true);
+    PlotButton->setText(QStringLiteral("Show graph"));
+    PlotButton->setEnabled(true);
+    TakeRanges();
+    VariableKey->setText(Q(game.working->axes->xname));
+    tableset = false;
+    maakunvisible();
+    tekenf();
+}
+
+void TZoekform::maakunvisible() {
+    for (QWidget* w : std::initializer_list<QWidget*>{OpenButton, ClipboardButton, OtherButton, SideButton, EraseButton,
+                                                      HelpButton, AnotherButton, NextButton, SidePanel})
+        w->hide();
+    if (auto* pad = findChild<QWidget*>(QStringLiteral("Keypad"))) pad->hide();
 }
 
 void TZoekform::SpeedButton15Click() {
@@ -554,7 +608,7 @@ void TZoekform::SpeedButton15Click() {
 }
 
 void TZoekform::OKBtnClick() {
-    if (!ChoosePanel->isVisible()) {
+    if (!ChoosePanel->isVisible() && !preview) {
         const int r = ShowMessageKind("Do you want a new exercise? ", common::mtInformation, common::mbYesNoCancel);
         if (r == common::mrYes) startnieuweopgave();
         else if (r == common::mrNo) close();

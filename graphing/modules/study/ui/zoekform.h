@@ -61,6 +61,14 @@ public:
     void tekenf();
     // The category box refilled from the game list, first item chosen, number 1.
     void FillCategories();
+    // "Try one another": the definition dialog on a copy of the working entry; false on Cancel.
+    bool maaknieuwezoekfunctie();
+    void SpeedButton5Click(bool down);
+    // The window as graph preview of the definition dialog's entry: no game, "Show graph" draws
+    // the typed formula in green.
+    void OpenPreview(std::unique_ptr<tzoekfunctie> entry);
+    void maakunvisible();
+    bool preview = false;
 
     // Table.
     void bepaalstartwaarden();
@@ -103,6 +111,7 @@ protected:
 
 private:
     void NewYisFormula();
+    void TakeRanges();
     void ShowScores();
     void CentreChoosePanel();
     tzoekcategorie* ChosenCategory() const;

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -20,6 +21,9 @@
 #include "graphing/graph/modulestarters.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
+#include "graphing/formula/evaluate.h"
+#include "graphing/formula/ui/twegetal.h"
+#include "graphing/modules/study/ui/defform4.h"
 #include "graphing/modules/study/ui/studybox.h"
 #include "graphing/modules/study/ui/zoekform.h"
 #include "testsupport/qtapp.h"
@@ -250,6 +254,135 @@ TEST_F(FindFormulaWindow, WithoutAListTheBuiltInListIsPlayed) {
     });
     std::filesystem::current_path(here);
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace graphing
+
+namespace graphing {
+namespace {
+
+class DefinitionDialog : public ::testing::Test {
+protected:
+    std::unique_ptr<tinstelobject> profile_ = tinstelobject::CreateDefaults();
+    common::trecordingsink sink_;
+    std::unique_ptr<tzoekfunctie> entry_ = tzoekfunctie::CreateEntry("y = x^2", nullptr, "-3", "3", "-4", "4");
+    void SetUp() override {
+        profile_->left_to_right = true;
+        currentProfile = profile_.get();
+    }
+    void TearDown() override { currentProfile = nullptr; }
+};
+
+TEST_F(DefinitionDialog, ChecksTheRangesInOrderAndStoresOnOK) {
+    Tdefform4 d(*entry_);
+    d.show();
+    QApplication::processEvents();
+    EXPECT_EQ(d.Edit1->text(), QStringLiteral("x"));
+    EXPECT_EQ(d.XminEdit->Text(), "-4");
+    struct tcase {
+        const char *xmin, *xmax, *ymin, *ymax, *message;
+    } cases[] = {
+        {"2", "2.00000000001", "-3", "3", "Choose larger domain or range"},
+        {"3", "1", "-3", "3", "Choose minimum domain < maximum"},
+        {"-4", "4", "3", "1", "Choose minimum range<maximum"},
+        {"a", "4", "-3", "3", "Starting point of the horizontal axis is incorrect"},
+    };
+    for (const auto& c : cases) {
+        sink_.messages.clear();
+        d.XminEdit->SetNumberEditText(c.xmin);
+        d.XmaxEdit->SetNumberEditText(c.xmax);
+        d.YminEdit->SetNumberEditText(c.ymin);
+        d.YmaxEdit->SetNumberEditText(c.ymax);
+        d.OKButton->click();
+        ASSERT_EQ(sink_.messages.size(), 1u) << c.message;
+        EXPECT_EQ(sink_.messages[0].text, c.message);
+        EXPECT_TRUE(d.isVisible());
+    }
+    // Both vertical fields blank pass; the preset 4 is for trigonometric graphs.
+    sink_.messages.clear();
+    d.findChild<QPushButton*>(QStringLiteral("BitBtn8_4"))->click();
+    EXPECT_EQ(d.YminEdit->Text(), "-1.5");
+    EXPECT_EQ(d.YmaxEdit->Text(), "1.5");
+    d.YminEdit->SetNumberEditText("");
+    d.YmaxEdit->SetNumberEditText("");
+    d.Edit1->setText(QStringLiteral("t"));
+    d.Edit1Change();
+    d.Formule1->SetFunctie(CreateFunctieFromText("y = sin(t)", d.Formule1));
+    d.OKButton->click();
+    EXPECT_TRUE(sink_.messages.empty());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(entry_->axes->xname, "t");
+    EXPECT_EQ(entry_->axes->xmax, 7);
+    EXPECT_EQ(entry_->axes->ymintext, "");
+    bool ok = false;
+    EXPECT_NEAR(double(EvaluateFunctie(*entry_->formula, ok, 1)), std::sin(1.0), 1e-12);
+    EXPECT_TRUE(ok);
+}
+
+TEST_F(DefinitionDialog, AWrongFormulaOpensNoPreview) {
+    Tdefform4 d(*entry_);
+    d.show();
+    d.Formule1->SetFunctie(CreateFunctieFromText("y = 2+*", d.Formule1));
+    d.ViewButton->click();
+    ASSERT_EQ(sink_.messages.size(), 1u);
+    EXPECT_EQ(sink_.messages[0].text, "Not a correct formula");
+    EXPECT_EQ(qApp->activeModalWidget(), nullptr);
+}
+
+TEST_F(DefinitionDialog, ViewGraphShowsTheEntryInThePreview) {
+    Tdefform4 d(*entry_);
+    d.show();
+    bool shown = false;
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* z = qobject_cast<TZoekform*>(w);
+        ASSERT_NE(z, nullptr);
+        shown = true;
+        EXPECT_TRUE(z->preview);
+        EXPECT_FALSE(z->ChoosePanel->isVisible());
+        EXPECT_FALSE(z->OpenButton->isVisible());
+        EXPECT_EQ(z->PlotButton->text(), QStringLiteral("Show graph"));
+        z->Formule1->SetFunctie(CreateFunctieFromText("y = x", z->Formule1));
+        z->PlotButton->click();
+        EXPECT_TRUE(z->game.scores.empty());
+        bool ok = false;
+        EXPECT_EQ(EvaluateFunctie(*z->game.working->formula, ok, 2), 2);
+        z->close();
+    }, &d);
+    d.ViewButton->click();
+    EXPECT_TRUE(shown);
+    // The preview's changes stay there.
+    bool ok = false;
+    EXPECT_EQ(EvaluateFunctie(*entry_->formula, ok, 2), 4);
+}
+
+TEST_F(FindFormulaWindow, AnotherPersonsFormulaIsPlayedAndCancelReturnsToChoosing) {
+    Open([&](TZoekform& w) {
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* d = qobject_cast<Tdefform4*>(m);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Enter the formula. Another person should find it"));
+            EXPECT_FALSE(d->ViewButton->isVisible());
+            d->Formule1->SetFunctie(CreateFunctieFromText("y = x - 2", d->Formule1));
+            d->OKButton->click();
+        }, &w);
+        Press(w, "OtherButton");
+        EXPECT_FALSE(w.ChoosePanel->isVisible());
+        EXPECT_EQ(w.game.source, nullptr);
+        EXPECT_EQ(w.game.otherscount, 1);
+        w.Formule1->SetFunctie(CreateFunctieFromText("y = x - 2", w.Formule1));
+        w.Formule1->PaintBitmap();
+        Press(w, "PlotButton");
+        ASSERT_EQ(w.ScoresGrid->rowCount(), 1);
+        EXPECT_EQ(w.ScoresGrid->item(0, 0)->text(), QStringLiteral("Try one another"));
+        EXPECT_EQ(w.ScoresGrid->item(0, 1)->text(), QStringLiteral("1"));
+        EXPECT_FALSE(currentFormulaList->categories[1].entries[0]->done);
+
+        testsupport::OnNextModal([&](QWidget* m) { static_cast<QDialog*>(m)->reject(); }, &w);
+        Press(w, "NextButton");
+        EXPECT_TRUE(w.ChoosePanel->isVisible());
+        EXPECT_FALSE(w.OtherButton->isChecked());
+    });
 }
 
 }  // namespace
