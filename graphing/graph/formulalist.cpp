@@ -9,6 +9,9 @@
 
 namespace graphing {
 
+std::unique_ptr<tzoeklijst> currentFormulaList;
+std::string formulaListFileName;
+
 namespace {
 
 constexpr size_t MaxListFileBytes = size_t(64) << 20;

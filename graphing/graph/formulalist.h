@@ -71,4 +71,9 @@ public:
     int aantalfuncties() const;
 };
 
+// The game's list and the file it came from (empty for the built-in list): filled from the
+// command line at start, replaced by the game's "Open file", freed at program end.
+extern std::unique_ptr<tzoeklijst> currentFormulaList;
+extern std::string formulaListFileName;
+
 }  // namespace graphing

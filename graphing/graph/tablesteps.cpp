@@ -39,7 +39,8 @@ extended TableStepForTickDistance(extended d)
     return d;
 }
 
-void ChooseTableStart(ttablerange& range, const t_assen& axes, int width, int height)
+void ChooseTableStart(ttablerange& range, const t_assen& axes, int width, int height,
+                      extended (*steprule)(extended))
 {
     // The layout rebuilds the tick lists it is given; the document's own stay as drawn.
     std::unique_ptr<t_assen> copy = CopyAxes(axes);
@@ -49,7 +50,7 @@ void ChooseTableStart(ttablerange& range, const t_assen& axes, int width, int he
     const tticklist& ticks = copy->xticks;
     if (ticks.size() >= 2) {
         range.start = ticks[0].value;
-        range.step = TableStepForTickDistance(ticks[1].value - ticks[0].value);
+        range.step = steprule(ticks[1].value - ticks[0].value);
     } else {
         range.start = ticks.empty() ? axes.xmin : ticks[0].value;
         range.step = 1;
@@ -83,12 +84,12 @@ bool RefineTableAt(ttablerange& range, int r)
     return true;
 }
 
-bool CoarsenTableAt(ttablerange& range, int r)
+bool CoarsenTableAt(ttablerange& range, int r, int rowsafter)
 {
     if (!(std::fabs(range.step) < 1e10L)) return false;
     if (std::fabs(range.step) < 1e-10L) range.step = range.step < 0 ? -1e-10L : 1e-10L;
     range.step = RoundToOneDigit(10 * range.step);
-    range.start = std::nearbyint(range.start / range.step) * range.step - extended(r - 2) * range.step;
+    range.start = std::nearbyint(range.start / range.step) * range.step - extended(r - rowsafter) * range.step;
     ChooseRangeDecimals(range);
     return true;
 }

@@ -23,8 +23,10 @@ ttextwidth TableTextWidth(const QFont& font);
 extended TableStepForTickDistance(extended d);
 
 // Start and step from the first two ticks of the horizontal axis laid out on a picture of
-// width x height (the axes record itself is not touched); the decimals follow.
-void ChooseTableStart(ttablerange& range, const t_assen& axes, int width, int height);
+// width x height (the axes record itself is not touched); the decimals follow. A window with
+// its own rule for the step from the tick distance gives it.
+void ChooseTableStart(ttablerange& range, const t_assen& axes, int width, int height,
+                      extended (*steprule)(extended) = TableStepForTickDistance);
 
 // Start and step rounded to their decimals (written with them and read back); a value whose
 // text does not read back stays as it was.
@@ -32,10 +34,12 @@ void RoundTableRange(ttablerange& range);
 
 // A click on the x value of row r (the first data row is 1). Refine: ten times finer steps
 // with the clicked value where it was; nothing when |step| <= 1e-10. Coarsen: ten times coarser
-// steps on a whole multiple of the new step, the clicked row two steps past it; nothing when
-// |step| >= 1e10. True when the range changed (its decimals are chosen again).
+// steps on a whole multiple of the new step, the clicked row `rowsafter` steps past it (the list
+// window's tables two, the finding-the-formula table one, so there the clicked row itself gets
+// the multiple); nothing when |step| >= 1e10. True when the range changed (its decimals are
+// chosen again).
 bool RefineTableAt(ttablerange& range, int r);
-bool CoarsenTableAt(ttablerange& range, int r);
+bool CoarsenTableAt(ttablerange& range, int r, int rowsafter = 2);
 
 // The table moved by n steps (its decimals chosen again).
 void MoveTable(ttablerange& range, int steps);

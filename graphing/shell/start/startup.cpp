@@ -35,8 +35,6 @@ tassignmentplace assignmentRect;
 std::unique_ptr<tfunctielijst> currentGraphDocument;
 // The calculus modules make their document from this one.
 [[maybe_unused]] static const bool graphDocumentSlotSet = (graphDocumentSlot = &currentGraphDocument, true);
-std::unique_ptr<tzoeklijst> currentFormulaList;
-std::string formulaListFileName;
 
 namespace {
 

@@ -40,8 +40,6 @@ extern tassignmentplace assignmentRect;
 
 // The current documents that are not module models.
 extern std::unique_ptr<tfunctielijst> currentGraphDocument;
-extern std::unique_ptr<tzoeklijst> currentFormulaList;
-extern std::string formulaListFileName;
 
 // ---- reading the command line
 // The module number an older lesson book writes, as this program numbers it.

@@ -9,6 +9,7 @@
 
 #include "graphing/formula/functie.h"
 #include "graphing/graph/compiling.h"
+#include "graphing/graph/formulalist.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/modeldocuments.h"
 #include "graphing/modules/lp/lpdocument.h"
@@ -65,6 +66,7 @@ TEST_F(Start, EachRunShowsItsWindowAndEndsWithExitCodeZero) {
         {{"1001", one}, {"shown: tekengrafiekform \"Graphing\""}},
         {{"1002", one}, {"shown: lijnForm \"Line\""}},
         {{"1003", one}, {"shown: groeiform \"Exponential functions\""}},
+        {{"1005", one}, {"shown: ZoekForm \"Finding the formula  \""}},
         {{"1006", one}, {"shown: kwadraatform \"Parabola\""}},
         {{"1007", one}, {"shown: gonioform \"Trig: SINE\""}},
         // The calculus window waits while the axis names are asked for.
@@ -85,6 +87,24 @@ TEST_F(Start, EachRunShowsItsWindowAndEndsWithExitCodeZero) {
         EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << name << "\n" << r.errors;
         EXPECT_EQ(Shown(r.errors), c.shown) << name << "\n" << r.errors;
     }
+}
+
+TEST_F(Start, TheFormulaGameOpensWithTheListGiven) {
+    const QString one = QString::fromStdString(Ini("one.ini", 1));
+    const std::string name = (dir_ / "my.SRC").string();
+    {
+        auto list = graphing::tzoeklijst::Create();
+        list->categories.resize(1);
+        list->categories[0].name = "Own";
+        list->categories[0].entries.push_back(graphing::tzoekfunctie::CreateEntry("y = 3x", nullptr, "-3", "3", "-4", "4"));
+        std::string error;
+        ASSERT_TRUE(list->store(name, error)) << error;
+    }
+    const auto r = RunCurvello({"1005", QString::fromStdString(name), one}, dir_);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(Shown(r.errors), std::vector<std::string>{"shown: ZoekForm \"Finding the formula  " + name + "\""})
+        << r.errors;
 }
 
 TEST_F(Start, TheGraphingWindowOpensOnTheDocumentGiven) {

@@ -13,11 +13,13 @@
 #include "graphing/modules/study/ui/lijnform.h"
 #include "graphing/modules/study/ui/numeriekform.h"
 #include "graphing/modules/study/ui/toenameform.h"
+#include "graphing/modules/study/ui/zoekform.h"
 
 GRAPHING_REGISTER_MODULE(graphing::LineModuleCode, [](int&) { graphing::startlijn(); })
 GRAPHING_REGISTER_MODULE(graphing::ParabolaModuleCode, [](int&) { graphing::startkwadraat(); })
 GRAPHING_REGISTER_MODULE(graphing::GrowthModuleCode, [](int&) { graphing::startgroei(); })
 GRAPHING_REGISTER_MODULE(graphing::GonioModuleCode, [](int&) { graphing::startgonio(); })
+GRAPHING_REGISTER_MODULE(graphing::FindFormulaModuleCode, [](int&) { graphing::startzoekformule(); })
 
 namespace graphing {
 namespace {
