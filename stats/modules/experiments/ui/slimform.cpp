@@ -1075,6 +1075,20 @@ void Tslimform::prepareform() {
     TabControl1Change();
 }
 
+void Tslimform::resizeEvent(QResizeEvent* e) {
+    common::TshoweditForm::resizeEvent(e);
+    if (!prepared) return;
+    // One red notice serves both pages: the page shown is laid out last and keeps it.
+    if (Page() == GroupPage) {
+        tekenboom(false);
+        tekengroep(selectedGroup);
+    } else {
+        tekengroep(selectedGroup);
+        tekenboom(false);
+    }
+    maakbreed();
+}
+
 void Tslimform::SelectPage(int page) {
     {
         const QSignalBlocker block(TabControl1);

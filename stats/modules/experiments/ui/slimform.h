@@ -28,6 +28,7 @@ class QTimer;
 class QToolButton;
 class QGroupBox;
 class QFrame;
+class QResizeEvent;
 
 namespace common {
 class thintset;
@@ -105,6 +106,10 @@ public:
     QTimer* Timer1;
     QWidget* Panel2;
     common::thintset* hints;
+
+protected:
+    // The trees are laid out for their scroll boxes: a new size lays them out again.
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void Timer1Timer();
