@@ -1,6 +1,7 @@
 #include "stats/modules/experiments/ui/slimform.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -478,6 +479,8 @@ Tslimform::Tslimform() {
     Panel11 = new common::trednotice(this);
     Panel11->setObjectName("Panel11");
     Panel11->hide();
+    ScrollBox1->viewport()->installEventFilter(this);
+    ScrollBox2->viewport()->installEventFilter(this);
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(100);
@@ -538,7 +541,7 @@ Tslimform::Tslimform() {
     RepeatButton(Bitbtn1, [this] { startsimuleren(); });
     for (QToolButton* b : {LMDButton2, LMDButton3}) RepeatButton(b, [this] { BackToBeginning(); });
     for (QToolButton* b : {BitBtn9, LMDButton4, LMDButton1, LMDButton5})
-        RepeatButton(b, [this, b] { StepButton(b->property("Tag").toInt() == 1); });
+        RepeatButton(b, [this, b] { StepButton(b); });
     for (QToolButton* b : {fastBtn8, LMDButton6}) RepeatButton(b, [this] { ShowEverything(); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
@@ -654,6 +657,7 @@ void Tslimform::tekenboom(bool record) {
         return;
     }
     const ttreeshape s = SequenceShape();
+    sequenceMetrics = s.metrics;
     const int32_t total = CountingTreeNodes(s);
     const bool results = CheckBox1->isChecked() || (running && sequenceSteps == total);
     for (QLabel* l : {Label3, Label4, Label20, Label24}) l->setVisible(results);
@@ -772,6 +776,7 @@ void Tslimform::tekengroep(int selected) {
     // The tree, up to the step counter.
     DrawGrid4->viewport()->update();
     const ttreeshape s = GroupShape();
+    groupMetrics = s.metrics;
     if (groups.variations >= CombinatoricsTreeLimit) {
         PaintBox2->resize(ScrollBox2->viewport()->size());
         PaintBox2->setPixmap(QPixmap());
@@ -875,10 +880,15 @@ void Tslimform::Step(bool ahead) {
     Redraw();
 }
 
-void Tslimform::StepButton(bool ahead) {
-    Timer1->start(600);
-    forward = ahead;
-    Step(ahead);
+void Tslimform::StepButton(QToolButton* b) {
+    forward = b->property("Tag").toInt() == 1;
+    // Qt reports the release before the click: a click after the mouse came up (or from the
+    // keyboard) steps once, a repeat while held restarts the repeating step.
+    if (b->isDown())
+        Timer1->start(600);
+    else
+        Timer1->stop();
+    Step(forward);
 }
 
 void Tslimform::Timer1Timer() {
@@ -1075,18 +1085,20 @@ void Tslimform::prepareform() {
     TabControl1Change();
 }
 
-void Tslimform::resizeEvent(QResizeEvent* e) {
-    common::TshoweditForm::resizeEvent(e);
-    if (!prepared) return;
-    // One red notice serves both pages: the page shown is laid out last and keeps it.
-    if (Page() == GroupPage) {
-        tekenboom(false);
-        tekengroep(selectedGroup);
-    } else {
-        tekengroep(selectedGroup);
-        tekenboom(false);
+bool Tslimform::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Resize && prepared) {
+        if (watched == ScrollBox1->viewport()) {
+            const ttreemetrics m = SequenceShape().metrics;
+            if (m.columnWidth != sequenceMetrics.columnWidth || m.rowHeight != sequenceMetrics.rowHeight)
+                tekenboom(false);
+        } else if (watched == ScrollBox2->viewport()) {
+            const ttreemetrics m = GroupShape().metrics;
+            if (!groups.tooLarge &&
+                (m.columnWidth != groupMetrics.columnWidth || m.rowHeight != groupMetrics.rowHeight))
+                tekengroep(selectedGroup);
+        }
     }
-    maakbreed();
+    return common::TshoweditForm::eventFilter(watched, e);
 }
 
 void Tslimform::SelectPage(int page) {

@@ -28,7 +28,7 @@ class QTimer;
 class QToolButton;
 class QGroupBox;
 class QFrame;
-class QResizeEvent;
+class QEvent;
 
 namespace common {
 class thintset;
@@ -108,13 +108,14 @@ public:
     common::thintset* hints;
 
 protected:
-    // The trees are laid out for their scroll boxes: a new size lays them out again.
-    void resizeEvent(QResizeEvent* e) override;
+    // The trees are laid out for their scroll boxes: a box whose new size changes a tree's
+    // columns or rows lays that tree out again.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Timer1Timer();
     void Redraw();  // the tree of the page shown
-    void StepButton(bool forward);
+    void StepButton(QToolButton* b);
     void RepeatButton(QToolButton* b, std::function<void()> click);
     void SequenceInputChanged();
     void GroupInputChanged(bool objects);
@@ -147,6 +148,7 @@ private:
     int32_t variationWidth = 0, combinationWidth = 0;
     int32_t tableN = 3;
     QImage sequencePicture, groupPicture;
+    ttreemetrics sequenceMetrics, groupMetrics;  // of the trees drawn last
 };
 
 // The launcher's window for module 6011 (page Sequences) or 6010 (page Group), shown modally.

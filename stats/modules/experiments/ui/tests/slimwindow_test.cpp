@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -71,6 +72,10 @@ TEST(CombinatoricsWindow, SequencesPageTextsAndAnimation) {
         EXPECT_FALSE(w.DrawGrid2->isVisibleTo(&w));
         w.LMDButton1->click();
         EXPECT_TRUE(w.DrawGrid2->isVisibleTo(&w));
+        // A click that has come up does not leave the repeating step running.
+        EXPECT_FALSE(w.Timer1->isActive());
+        QTest::qWait(150);
+        EXPECT_EQ(w.SequenceSteps(), 10);
         for (int i = 0; i < 8; ++i) w.LMDButton1->click();
         EXPECT_EQ(w.SequenceSteps(), 15);
         const QImage before = w.SequenceTree().copy();
