@@ -489,6 +489,14 @@ Tslimform::Tslimform() {
     // The factorial table lives to the end of the program; its first window fills it.
     FillFactorialTable();
     DrawGrid6->setRowCount(int(FactorialTable.size()));
+    // A thin strip above the table grids' columns to widen them by dragging, as their fixed row
+    // does in the design: a value that did not fit shows again.
+    for (QTableWidget* g : {DrawGrid6, DrawGrid7, DrawGrid5}) {
+        g->setHorizontalHeaderLabels({QString(), QString()});
+        g->horizontalHeader()->setFixedHeight(6);
+        g->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        g->horizontalHeader()->show();
+    }
     LMDSpinEdit5->setRange(0, int(FactorialTable.size()) - 1);
     LMDSpinEdit5->setValue(3);
 
