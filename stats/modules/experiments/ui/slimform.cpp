@@ -481,6 +481,7 @@ Tslimform::Tslimform() {
     Panel11->hide();
     ScrollBox1->viewport()->installEventFilter(this);
     ScrollBox2->viewport()->installEventFilter(this);
+    DrawGrid4->installEventFilter(this);
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(100);
@@ -1094,6 +1095,9 @@ void Tslimform::prepareform() {
 }
 
 bool Tslimform::eventFilter(QObject* watched, QEvent* e) {
+    // The list of groups gives its second column what the grid's width leaves beside the numbers.
+    if (e->type() == QEvent::Resize && watched == DrawGrid4)
+        DrawGrid4->setColumnWidth(1, std::max(1, DrawGrid4->width() - DrawGrid4->columnWidth(0) - 20));
     if (e->type() == QEvent::Resize && prepared) {
         if (watched == ScrollBox1->viewport()) {
             const ttreemetrics m = SequenceShape().metrics;

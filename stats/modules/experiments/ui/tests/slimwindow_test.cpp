@@ -131,6 +131,7 @@ TEST(CombinatoricsWindow, GroupPageFrom6010) {
         EXPECT_EQ(w.Label10->text(), "3 * 2 * 1");
         EXPECT_EQ(w.Label11->text(), " = 4");
         EXPECT_EQ(w.DrawGrid4->rowCount(), 4);
+        EXPECT_EQ(w.DrawGrid4->columnWidth(1), w.DrawGrid4->width() - w.DrawGrid4->columnWidth(0) - 20);
         EXPECT_EQ(w.Groups().groups.size(), 4u);
         EXPECT_FALSE(w.GroupTree().isNull());
         w.DrawGrid4->setCurrentCell(2, 1);
