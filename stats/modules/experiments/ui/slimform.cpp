@@ -482,6 +482,8 @@ Tslimform::Tslimform() {
     ScrollBox1->viewport()->installEventFilter(this);
     ScrollBox2->viewport()->installEventFilter(this);
     DrawGrid4->installEventFilter(this);
+    if (QWidget* bar = findChild<QWidget*>(QStringLiteral("ToolBar2")))
+        bar->installEventFilter(this);
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(100);
@@ -1096,6 +1098,9 @@ void Tslimform::prepareform() {
 
 bool Tslimform::eventFilter(QObject* watched, QEvent* e) {
     // The list of groups gives its second column what the grid's width leaves beside the numbers.
+    // A release over the Sequences toolbar ends a held step too (one over a button ends it there).
+    if (e->type() == QEvent::MouseButtonRelease && watched->objectName() == QLatin1String("ToolBar2"))
+        Timer1->stop();
     if (e->type() == QEvent::Resize && watched == DrawGrid4)
         DrawGrid4->setColumnWidth(1, std::max(1, DrawGrid4->width() - DrawGrid4->columnWidth(0) - 20));
     if (e->type() == QEvent::Resize && prepared) {
