@@ -38,6 +38,7 @@
 #include "graphing/graph/ui/inputdialogs.h"
 #include "graphing/graph/ui/printbmpform.h"
 #include "graphing/modules/diffeq/sliders.h"
+#include "graphing/modules/diffeq/ui/dvslider.h"
 #include "graphing/modules/diffeq/ui/defdvform.h"
 #include "graphing/modules/diffeq/ui/dvfiles.h"
 #include "platform/codec/codec.h"
@@ -761,26 +762,9 @@ void Tdvform::updateformules() {
 
 void Tdvform::vulschuiven() {
     tdvobject& m = Model();
-    const std::string remembered = schuifnaam;
     schuifnamen = SliderNames(m.comparefunction.get(), m.comparecurve.get());
-    if (schuifnamen.empty()) {
-        Frame1->StopRun();
-        Frame1->hide();
-        return;
-    }
-    Frame1->show();
-    auto at = std::find(schuifnamen.begin(), schuifnamen.end(), remembered);
-    const std::string chosen = at == schuifnamen.end() ? schuifnamen.front() : remembered;
-    {
-        const QSignalBlocker block(Frame1->ComboBox1);
-        Frame1->ComboBox1->clear();
-        for (const std::string& n : schuifnamen) Frame1->ComboBox1->addItem(Q(n));
-        Frame1->ComboBox1->setCurrentIndex(int(std::find(schuifnamen.begin(), schuifnamen.end(), chosen) -
-                                               schuifnamen.begin()));
-    }
-    Frame1->ComboBox1->setVisible(schuifnamen.size() > 1);
-    Frame1->Label1->setVisible(schuifnamen.size() == 1);
-    schuifaanpassen(chosen);
+    const std::string chosen = FillSliderFrame(*Frame1, schuifnamen, schuifnaam);
+    if (!chosen.empty()) schuifaanpassen(chosen);
 }
 
 void Tdvform::schuifaanpassen(const std::string& name) {

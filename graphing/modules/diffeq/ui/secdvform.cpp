@@ -38,6 +38,7 @@
 #include "graphing/modules/diffeq/ui/defsecdvform.h"
 #include "graphing/modules/diffeq/ui/dvfiles.h"
 #include "graphing/modules/diffeq/sliders.h"
+#include "graphing/modules/diffeq/ui/dvslider.h"
 #include "graphing/modules/diffeq/ui/dvform.h"
 #include "platform/codec/codec.h"
 
@@ -654,24 +655,8 @@ void Tsecdvform::updateformules() {
 void Tsecdvform::vulschuiven() {
     tsecdvobject& m = Model();
     schuifnamen = SliderNames(m.comparefunction.get(), m.comparecurve.get());
-    if (schuifnamen.empty()) {
-        Frame1->StopRun();
-        Frame1->hide();
-        return;
-    }
-    Frame1->show();
-    auto at = std::find(schuifnamen.begin(), schuifnamen.end(), schuifnaam);
-    const std::string chosen = at == schuifnamen.end() ? schuifnamen.front() : schuifnaam;
-    {
-        const QSignalBlocker block(Frame1->ComboBox1);
-        Frame1->ComboBox1->clear();
-        for (const std::string& n : schuifnamen) Frame1->ComboBox1->addItem(Q(n));
-        Frame1->ComboBox1->setCurrentIndex(
-            int(std::find(schuifnamen.begin(), schuifnamen.end(), chosen) - schuifnamen.begin()));
-    }
-    Frame1->ComboBox1->setVisible(schuifnamen.size() > 1);
-    Frame1->Label1->setVisible(schuifnamen.size() == 1);
-    schuifaanpassen(chosen);
+    const std::string chosen = FillSliderFrame(*Frame1, schuifnamen, schuifnaam);
+    if (!chosen.empty()) schuifaanpassen(chosen);
 }
 
 void Tsecdvform::schuifaanpassen(const std::string& name) {
@@ -698,7 +683,6 @@ void Tsecdvform::definedv() {
     int r = QDialog::Rejected;
     {
         Tdefsecdvform dialog(this);
-        dialog.Hoofdmenu1->setText(QStringLiteral("Close"));
         r = execdialog(dialog);
     }
     if (r == QDialog::Accepted) {
