@@ -58,7 +58,8 @@ extended ScreenAngle(const tpixelmapping& m, extended slope) {
     return std::atan(slope * m.yscale / m.xscale);
 }
 
-void tdvpicture::Rebuild(tdvobject& model, const tdvscene& scene, int w, int h) {
+tplotarea DrawBlankAxes(canvas::tbitmap& picture, t_assen& axes, const tviewrect& v, int w, int h,
+                        tpixelmapping& mapping) {
     picture.SetSize(std::max(w, 1), std::max(h, 1));
     tcanvas& c = picture.Canvas();
     c.Pen = tpen{};
@@ -68,13 +69,16 @@ void tdvpicture::Rebuild(tdvobject& model, const tdvscene& scene, int w, int h) 
     c.Brush.Style = bsClear;
     c.Rectangle(0, 0, picture.Width(), picture.Height());
     c.Brush = tbrush{};
-    t_assen& axes = *model.axes;
-    const tviewrect& v = scene.view;
     bool xdec = false, ydec = false;
     DrawAxes(axes, picture.Width(), picture.Height(), v.xmin, v.xmax, v.ymin, v.ymax, false, false, xdec, ydec);
     DrawAxesFull(axes, picture.Width(), picture.Height(), c, v.xmin, v.xmax, v.ymin, v.ymax, false, false, mapping);
-    const tplotarea area =
-        PlotAreaOf(mapping, picture.Width(), picture.Height(), v.xmin, v.xmax, v.ymin, v.ymax, false, false);
+    return PlotAreaOf(mapping, picture.Width(), picture.Height(), v.xmin, v.xmax, v.ymin, v.ymax, false, false);
+}
+
+void tdvpicture::Rebuild(tdvobject& model, const tdvscene& scene, int w, int h) {
+    t_assen& axes = *model.axes;
+    const tplotarea area = DrawBlankAxes(picture, axes, scene.view, w, h, mapping);
+    tcanvas& c = picture.Canvas();
     if (tfunctie* f = model.comparefunction.get()) {
         for (int k = 0; k < std::max(f->familysize, 1); ++k) {
             SetParameterSlots(*f, f->slidermode, k);

@@ -10,6 +10,7 @@
 
 #include "graphing/graph/graphview.h"
 #include "graphing/graph/pixelmapping.h"
+#include "graphing/graph/plotting.h"
 #include "graphing/modules/diffeq/firstorder.h"
 #include "platform/canvas/canvas.h"
 
@@ -40,6 +41,11 @@ std::vector<int> GridRows(const std::vector<int>& ticks, int regelhoogte);
 
 // The screen angle of a slope under the mapping.
 extended ScreenAngle(const tpixelmapping& m, extended slope);
+
+// A white picture of w x h with a black border and the axes of the view; the mapping of the
+// drawing and the plotting area come back.
+tplotarea DrawBlankAxes(canvas::tbitmap& picture, t_assen& axes, const tviewrect& view, int w, int h,
+                        tpixelmapping& mapping);
 
 // What the picture shows besides the model.
 struct tdvscene {

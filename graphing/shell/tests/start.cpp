@@ -171,6 +171,27 @@ TEST_F(Start, TheFirstOrderWindowOpensOnTheDocumentGiven) {
     EXPECT_EQ(shown[0].rfind("shown: dvform \"Differential Equation", 0), 0u) << shown[0];
 }
 
+TEST_F(Start, TheSecondOrderWindowOpensOnTheDocumentGiven) {
+    const QString one = QString::fromStdString(Ini("one.ini", 1));
+    {
+        graphing::tsecdvobject m;
+        m.axes->yname.clear();
+        m.slope = graphing::CreateFunctieFromText("-y", nullptr);
+        graphing::CompileForAxes(*m.slope, *m.axes, false);
+        m.axes->yname = "y";
+        m.defined = true;
+        std::string error;
+        ASSERT_TRUE(m.SaveToFile((dir_ / "x.2de").string(), error)) << error;
+    }
+    const auto r = RunCurvello({"2010", "x.2de", one}, dir_);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << r.errors;
+    const auto shown = Shown(r.errors);
+    ASSERT_EQ(shown.size(), 1u) << r.errors;
+    EXPECT_EQ(shown[0].rfind("shown: secdvform \"Second order differential equation | ", 0), 0u) << shown[0];
+}
+
 TEST_F(Start, TheLinearProgrammingWindowOpensOnTheModelGiven) {
     const QString one = QString::fromStdString(Ini("one.ini", 1));
     {

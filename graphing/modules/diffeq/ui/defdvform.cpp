@@ -21,6 +21,7 @@
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/ui/editdialogs.h"
 #include "graphing/graph/ui/formulakeys.h"
+#include "graphing/modules/diffeq/ui/dvdialog.h"
 #include "graphing/modules/diffeq/ui/dvfiles.h"
 #include "platform/canvas/canvas.h"
 #include "platform/codec/codec.h"
@@ -64,26 +65,6 @@ private:
     Tdefdvform* owner_;
 };
 
-class tpreviewbox : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        canvas::tbitmap b(width(), height());
-        DrawAxesPreview(b, *Model().axes);
-        QPainter(this).drawImage(0, 0, b.Image());
-    }
-};
-
-tnumberedit* RangeEdit(QWidget* parent, const char* name, const QRect& r, bool blankallowed) {
-    auto* e = new tnumberedit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setGeometry(r);
-    e->Setkanleeg(blankallowed);
-    return e;
-}
-
 struct tpreset {
     const char *xmin, *xmax, *ymin, *ymax;
 };
@@ -103,21 +84,14 @@ Tdefdvform::Tdefdvform(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("defdvform"));
     setFixedSize(752, 543);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    auto* menu = new QMenuBar(this);
-    menu->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* file = menu->addMenu(QStringLiteral("File"));
-    Nieuw1 = file->addAction(QStringLiteral("&New"));
-    Openen1 = file->addAction(QStringLiteral("&Open"));
-    Opslaan1 = file->addAction(QStringLiteral("Save"));
-    OpslaanAls1 = file->addAction(QStringLiteral("Save &As..."));
-    file->addSeparator();
-    Hoofdmenu1 = file->addAction(QStringLiteral("Main menu"));
-    Nieuw1->setObjectName(QStringLiteral("Nieuw1"));
-    Openen1->setObjectName(QStringLiteral("Openen1"));
-    Opslaan1->setObjectName(QStringLiteral("Opslaan1"));
-    OpslaanAls1->setObjectName(QStringLiteral("OpslaanAls1"));
-    Hoofdmenu1->setObjectName(QStringLiteral("Hoofdmenu1"));
-    menu->setGeometry(0, 0, 752, 24);
+    const tdvfilemenu menu = MakeDvFileMenu(
+        this, 752, [this] { Nieuw1Click(); }, [this] { Openen1Click(); }, [this] { Opslaan1Click(); },
+        [this] { OpslaanAls1Click(); });
+    Nieuw1 = menu.Nieuw1;
+    Openen1 = menu.Openen1;
+    Opslaan1 = menu.Opslaan1;
+    OpslaanAls1 = menu.OpslaanAls1;
+    Hoofdmenu1 = menu.Hoofdmenu1;
 
     // The palette along the top: keys type their caption or send an editor command; the
     // variable keys type the variables' names.
@@ -180,13 +154,13 @@ Tdefdvform::Tdefdvform(QWidget* parent) : QDialog(parent) {
     };
 
     // The axes' preview with its four range edits; presets beside it.
-    ymaxedit = RangeEdit(this, "ymaxedit", QRect(8, 290, 80, 24), true);
-    yminedit = RangeEdit(this, "yminedit", QRect(8, 385, 80, 24), true);
-    PreviewBox = new tpreviewbox(this);
+    ymaxedit = MakeRangeEdit(this, "ymaxedit", QRect(8, 290, 80, 24), true);
+    yminedit = MakeRangeEdit(this, "yminedit", QRect(8, 385, 80, 24), true);
+    PreviewBox = new tdvpreviewbox(this, []() -> t_assen& { return *Model().axes; });
     PreviewBox->setObjectName(QStringLiteral("PreviewBox"));
     PreviewBox->setGeometry(96, 290, 256, 119);
-    xminedit = RangeEdit(this, "xminedit", QRect(96, 415, 80, 24), false);
-    xmaxedit = RangeEdit(this, "xmaxedit", QRect(272, 415, 80, 24), false);
+    xminedit = MakeRangeEdit(this, "xminedit", QRect(96, 415, 80, 24), false);
+    xmaxedit = MakeRangeEdit(this, "xmaxedit", QRect(272, 415, 80, 24), false);
     for (int i = 0; i < 5; ++i) {
         PresetButtons[i] = new QPushButton(QString::number(i), this);
         PresetButtons[i]->setObjectName(QStringLiteral("PresetButton%1").arg(i));
@@ -208,11 +182,6 @@ Tdefdvform::Tdefdvform(QWidget* parent) : QDialog(parent) {
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpTopic(FirstOrderDialogHelpContext); });
-    connect(Nieuw1, &QAction::triggered, this, [this] { Nieuw1Click(); });
-    connect(Openen1, &QAction::triggered, this, [this] { Openen1Click(); });
-    connect(Opslaan1, &QAction::triggered, this, [this] { Opslaan1Click(); });
-    connect(OpslaanAls1, &QAction::triggered, this, [this] { OpslaanAls1Click(); });
-    connect(Hoofdmenu1, &QAction::triggered, this, &QDialog::accept);
     preparerenform();
 }
 
@@ -260,25 +229,13 @@ void Tdefdvform::VariableClick() {
     Formule1->update();
 }
 
-void Tdefdvform::haalassen() {
-    t_assen& a = *Model().axes;
-    a.xmintext = xminedit->Text();
-    a.xmaxtext = xmaxedit->Text();
-    a.ymintext = yminedit->Text();
-    a.ymaxtext = ymaxedit->Text();
-    a.xmin = xminedit->value();
-    a.xmax = xmaxedit->value();
-    // A blank vertical end keeps the default of the axes.
-    a.ymin = yminedit->IsBlankText() ? -10 : yminedit->value();
-    a.ymax = ymaxedit->IsBlankText() ? 10 : ymaxedit->value();
-}
+void Tdefdvform::haalassen() { Ranges().TakeInto(*Model().axes); }
+
+trangeedits Tdefdvform::Ranges() const { return {xminedit, xmaxedit, yminedit, ymaxedit}; }
 
 void Tdefdvform::Preset(int index) {
     const tpreset& p = Presets[index];
-    xminedit->SetNumberEditText(p.xmin);
-    xmaxedit->SetNumberEditText(p.xmax);
-    yminedit->SetNumberEditText(p.ymin);
-    ymaxedit->SetNumberEditText(p.ymax);
+    Ranges().Show(p.xmin, p.xmax, p.ymin, p.ymax);
     haalassen();
     PreviewBox->update();
 }
@@ -292,34 +249,7 @@ bool Tdefdvform::sluiten() {
         Formule1->setFocus();
         return false;
     }
-    for (tnumberedit* e : {xminedit, xmaxedit, yminedit, ymaxedit}) e->CheckNumberEditText();
-    const std::pair<tnumberedit*, const char*> checks[] = {
-        {xminedit, "Starting point of the horizontal axis is incorrect"},
-        {xmaxedit, "End point of the horizontal axis is incorrect"},
-        {yminedit, "Minimum vertical axis not correct"},
-        {ymaxedit, "End point of the vertical axis is incorrect"}};
-    for (const auto& [edit, message] : checks)
-        if (!edit->correct()) {
-            Warning(message);
-            edit->setFocus();
-            return false;
-        }
-    const extended x1 = xminedit->value(), x2 = xmaxedit->value();
-    if (std::fabs(x1 - x2) < 1e-10L) {
-        Warning(ChooseLargerMessage);
-        xminedit->setFocus();
-        return false;
-    }
-    if (!xminedit->IsBlankText() && !xmaxedit->IsBlankText() && x2 < x1 + 1e-10L) {
-        Warning(DomainOrderMessage);
-        xminedit->setFocus();
-        return false;
-    }
-    if (!yminedit->IsBlankText() && !ymaxedit->IsBlankText() && yminedit->value() > ymaxedit->value() - 1e-10L) {
-        Warning(RangeOrderMessage);
-        yminedit->setFocus();
-        return false;
-    }
+    if (!Ranges().Check()) return false;
     haalassen();
     t_assen& a = *m.axes;
     a.xname = Variable();

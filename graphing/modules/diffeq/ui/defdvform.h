@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include "graphing/modules/diffeq/ui/dvdialog.h"
+
 class QAction;
 class QComboBox;
 class QPushButton;
@@ -19,9 +21,6 @@ class tnumberedit;
 
 inline constexpr int FirstOrderDialogHelpContext = 415;
 
-inline constexpr const char* NotCorrectFormulaMessage = "Not a correct formula";
-inline constexpr const char* DomainOrderMessage = "Choose minimum domain < maximum";
-inline constexpr const char* RangeOrderMessage = "Choose minimum range<maximum";
 
 class Tdefdvform : public QDialog {
     Q_OBJECT
@@ -58,6 +57,7 @@ public:
 
 private:
     void VariableClick();
+    trangeedits Ranges() const;
 };
 
 }  // namespace graphing

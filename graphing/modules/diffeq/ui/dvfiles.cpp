@@ -10,46 +10,78 @@ namespace graphing {
 
 namespace {
 
-widgets::tfiledialog FirstOrderDialog(widgets::tfiledialog::tkind kind, const std::string& title) {
-    widgets::tfiledialog d(kind, "dvg");
-    d.SetFilterText(FirstOrderFilter);
+// What differs between the documents of the two modules: the model, its path and the pattern.
+template <class M>
+struct tdocumentkind {
+    std::unique_ptr<M>& model;
+    std::string& filename;
+    const char* extension;
+    const char* filter;
+};
+
+tdocumentkind<tdvobject> FirstOrder() {
+    return {currentFirstOrderModel, firstOrderFileName, "dvg", FirstOrderFilter};
+}
+tdocumentkind<tsecdvobject> SecondOrder() {
+    return {currentSecondOrderModel, secondOrderFileName, "2de", SecondOrderFilter};
+}
+
+template <class M>
+widgets::tfiledialog Dialog(const tdocumentkind<M>& k, widgets::tfiledialog::tkind kind, const std::string& title) {
+    widgets::tfiledialog d(kind, k.extension);
+    d.SetFilterText(k.filter);
     d.InitialDir = dataFolder;
-    d.FileName = firstOrderFileName;
+    d.FileName = k.filename;
     d.Title = title;
     return d;
 }
 
-}  // namespace
-
-bool OpenFirstOrderDocument(QWidget* parent, const std::string& title) {
-    widgets::tfiledialog d = FirstOrderDialog(widgets::tfiledialog::Open, title);
+template <class M>
+bool Open(const tdocumentkind<M>& k, QWidget* parent, const std::string& title) {
+    widgets::tfiledialog d = Dialog(k, widgets::tfiledialog::Open, title);
     if (!d.Execute(parent)) return false;
     // Read into a new model: an unreadable file leaves model and name as they were.
-    std::unique_ptr<tdvobject> m = tdvobject::CreateFromFile(d.FileName);
+    std::unique_ptr<M> m = M::CreateFromFile(d.FileName);
     if (!m) return false;
     m->filename = d.FileName;
-    currentFirstOrderModel = std::move(m);
-    firstOrderFileName = d.FileName;
+    k.model = std::move(m);
+    k.filename = d.FileName;
     return true;
 }
 
-bool AskFirstOrderSaveName(QWidget* parent, const std::string& title, std::string& name) {
-    widgets::tfiledialog d = FirstOrderDialog(widgets::tfiledialog::Save, title);
+template <class M>
+bool AskSaveName(const tdocumentkind<M>& k, QWidget* parent, const std::string& title, std::string& name) {
+    widgets::tfiledialog d = Dialog(k, widgets::tfiledialog::Save, title);
     if (!d.Execute(parent)) return false;
     name = d.FileName;
     return true;
 }
 
-bool WriteFirstOrderDocument(const std::string& name) {
-    if (!currentFirstOrderModel) return false;
+template <class M>
+bool Write(const tdocumentkind<M>& k, const std::string& name) {
+    if (!k.model) return false;
     std::string error;
-    if (!currentFirstOrderModel->SaveToFile(name, error)) {
+    if (!k.model->SaveToFile(name, error)) {
         ShowMessageKind("The file " + name + " could not be saved\r" + error, common::mtWarning, common::mbOK);
         return false;
     }
-    firstOrderFileName = name;
-    currentFirstOrderModel->filename = name;
+    k.filename = name;
+    k.model->filename = name;
     return true;
 }
+
+}  // namespace
+
+bool OpenFirstOrderDocument(QWidget* parent, const std::string& title) { return Open(FirstOrder(), parent, title); }
+bool AskFirstOrderSaveName(QWidget* parent, const std::string& title, std::string& name) {
+    return AskSaveName(FirstOrder(), parent, title, name);
+}
+bool WriteFirstOrderDocument(const std::string& name) { return Write(FirstOrder(), name); }
+
+bool OpenSecondOrderDocument(QWidget* parent, const std::string& title) { return Open(SecondOrder(), parent, title); }
+bool AskSecondOrderSaveName(QWidget* parent, const std::string& title, std::string& name) {
+    return AskSaveName(SecondOrder(), parent, title, name);
+}
+bool WriteSecondOrderDocument(const std::string& name) { return Write(SecondOrder(), name); }
 
 }  // namespace graphing

@@ -1,4 +1,5 @@
-// The file commands of the first-order dialog and window on ".dvg" documents: open into a new
+// The file commands of the first-order dialog and window on ".dvg" documents, and of the
+// second-order ones on ".2de" documents: open into a new
 // model (model and document name change only when the file was read), ask a name to save under,
 // and write the current model, warning with the name when that fails.
 #pragma once
@@ -18,5 +19,12 @@ bool AskFirstOrderSaveName(QWidget* parent, const std::string& title, std::strin
 // Writes the current model under the name. On success the document name and the model's file
 // name become it; a failure warns with the name and changes nothing.
 bool WriteFirstOrderDocument(const std::string& name);
+
+// The same on the current second-order model and its ".2de" name. The dialogs' patterns match
+// the extension in either case.
+inline constexpr const char* SecondOrderFilter = "*.2de|*.2de";
+bool OpenSecondOrderDocument(QWidget* parent, const std::string& title);
+bool AskSecondOrderSaveName(QWidget* parent, const std::string& title, std::string& name);
+bool WriteSecondOrderDocument(const std::string& name);
 
 }  // namespace graphing

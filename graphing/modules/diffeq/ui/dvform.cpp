@@ -37,6 +37,8 @@
 #include "graphing/graph/ui/frame1.h"
 #include "graphing/graph/ui/inputdialogs.h"
 #include "graphing/graph/ui/printbmpform.h"
+#include "graphing/modules/diffeq/sliders.h"
+#include "graphing/modules/diffeq/ui/dvslider.h"
 #include "graphing/modules/diffeq/ui/defdvform.h"
 #include "graphing/modules/diffeq/ui/dvfiles.h"
 #include "platform/codec/codec.h"
@@ -758,59 +760,16 @@ void Tdvform::updateformules() {
     DeleteCurve1->setEnabled(m.comparecurve != nullptr);
 }
 
-namespace {
-
-// The sliding parameter of that name in a formula, or none.
-tparam* SlidingParameter(tfunctie* f, bool sliding, const std::string& name) {
-    if (!f || !sliding || !f->params) return nullptr;
-    for (tparamentry& e : *f->params)
-        if (e.name == name) return &e.param;
-    return nullptr;
-}
-
-}  // namespace
-
 void Tdvform::vulschuiven() {
     tdvobject& m = Model();
-    const std::string remembered = schuifnaam;
-    schuifnamen.clear();
-    auto collect = [this](tfunctie* f, bool sliding) {
-        if (!f || !sliding || !f->params) return;
-        for (const tparamentry& e : *f->params)
-            if (std::find(schuifnamen.begin(), schuifnamen.end(), e.name) == schuifnamen.end())
-                schuifnamen.push_back(e.name);
-    };
-    if (m.comparefunction) collect(m.comparefunction.get(), m.comparefunction->slidermode);
-    if (m.comparecurve) {
-        collect(m.comparecurve->xformula.get(), m.comparecurve->sliders);
-        collect(m.comparecurve->yformula.get(), m.comparecurve->sliders);
-    }
-    if (schuifnamen.empty()) {
-        Frame1->StopRun();
-        Frame1->hide();
-        return;
-    }
-    Frame1->show();
-    auto at = std::find(schuifnamen.begin(), schuifnamen.end(), remembered);
-    const std::string chosen = at == schuifnamen.end() ? schuifnamen.front() : remembered;
-    {
-        const QSignalBlocker block(Frame1->ComboBox1);
-        Frame1->ComboBox1->clear();
-        for (const std::string& n : schuifnamen) Frame1->ComboBox1->addItem(Q(n));
-        Frame1->ComboBox1->setCurrentIndex(int(std::find(schuifnamen.begin(), schuifnamen.end(), chosen) -
-                                               schuifnamen.begin()));
-    }
-    Frame1->ComboBox1->setVisible(schuifnamen.size() > 1);
-    Frame1->Label1->setVisible(schuifnamen.size() == 1);
-    schuifaanpassen(chosen);
+    schuifnamen = SliderNames(m.comparefunction.get(), m.comparecurve.get());
+    const std::string chosen = FillSliderFrame(*Frame1, schuifnamen, schuifnaam);
+    if (!chosen.empty()) schuifaanpassen(chosen);
 }
 
 void Tdvform::schuifaanpassen(const std::string& name) {
     tdvobject& m = Model();
-    tparam* p = SlidingParameter(m.comparefunction.get(), m.comparefunction && m.comparefunction->slidermode, name);
-    for (tfunctie* f : {m.comparecurve ? m.comparecurve->xformula.get() : nullptr,
-                        m.comparecurve ? m.comparecurve->yformula.get() : nullptr})
-        if (!p) p = SlidingParameter(f, m.comparecurve && m.comparecurve->sliders, name);
+    tparam* p = FindSlidingParameter(m.comparefunction.get(), m.comparecurve.get(), name);
     if (!p) return;
     schuifnaam = name;
     schuifmin = p->minimum;
@@ -824,12 +783,7 @@ void Tdvform::TekenenMetSchuif() {
     if (!Frame1->TakeEditValue()) return;
     tdvobject& m = Model();
     const extended v = Frame1->Value();
-    tfunctie* formulas[] = {m.comparefunction.get(), m.comparecurve ? m.comparecurve->xformula.get() : nullptr,
-                            m.comparecurve ? m.comparecurve->yformula.get() : nullptr};
-    for (tfunctie* f : formulas)
-        if (f && f->params)
-            for (tparamentry& e : *f->params)
-                if (e.name == schuifnaam) e.param.slidervalue = v;
+    SetSliderValue(m.comparefunction.get(), m.comparecurve.get(), schuifnaam, v);
     rebuildscherm();
 }
 

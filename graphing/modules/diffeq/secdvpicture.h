@@ -1,0 +1,34 @@
+// The picture of the second-order window: axes, the comparison function (k = 0 .. its family
+// size) and the parametric curve (its family count of copies) in green, and every stored run
+// replayed in red, drawn off screen.
+#pragma once
+
+#include <vector>
+
+#include "graphing/graph/graphview.h"
+#include "graphing/graph/pixelmapping.h"
+#include "graphing/modules/diffeq/secondorder.h"
+#include "platform/canvas/canvas.h"
+
+namespace graphing {
+
+class tsecdvobject;
+
+namespace secondorder {
+
+class tsecdvpicture {
+public:
+    canvas::tbitmap picture;
+    tpixelmapping mapping;
+    // What the last rebuild drew, for the tests and the screenshots' checks.
+    int functiongraphs = 0, curvegraphs = 0;
+
+    void Rebuild(tsecdvobject& model, const tviewrect& view, const std::vector<tsolve>& runs, int w, int h);
+    // A run's line from one state to the next, in red.
+    void DrawSegment(const tstate& from, const tstate& to);
+    canvas::TPoint Pixel(extended x, extended y) const;
+    void ToWorld(int px, int py, extended& x, extended& y) const;
+};
+
+}  // namespace secondorder
+}  // namespace graphing

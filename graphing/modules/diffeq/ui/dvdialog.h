@@ -1,0 +1,52 @@
+// What the definition dialogs of the differential-equation windows share: the axes' preview
+// with its four range edits, their checks and their transfer into the model's axes.
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+#include <functional>
+
+class QAction;
+class QDialog;
+
+namespace graphing {
+
+inline constexpr const char* NotCorrectFormulaMessage = "Not a correct formula";
+inline constexpr const char* DomainOrderMessage = "Choose minimum domain < maximum";
+inline constexpr const char* RangeOrderMessage = "Choose minimum range<maximum";
+
+class t_assen;
+class tnumberedit;
+
+// The preview of the axes the function gives, drawn at every repaint.
+class tdvpreviewbox : public QWidget {
+public:
+    tdvpreviewbox(QWidget* parent, std::function<t_assen&()> axes);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::function<t_assen&()> axes_;
+};
+
+tnumberedit* MakeRangeEdit(QWidget* parent, const char* name, const QRect& r, bool blankallowed);
+
+struct trangeedits {
+    tnumberedit *xmin, *xmax, *ymin, *ymax;
+    // The numbers, then their order, each with its warning and the focus on the offending edit.
+    bool Check() const;
+    // Texts and values into the axes; a blank vertical end keeps the default of the axes.
+    void TakeInto(t_assen& a) const;
+    void Show(const char* xmin, const char* xmax, const char* ymin, const char* ymax) const;
+};
+
+// The dialogs' menu "File": "&New", "&Open", "Save", "Save &As...", separator, "Main menu", which
+// closes the dialog as OK does; the actions call the four commands.
+struct tdvfilemenu {
+    QAction *Nieuw1, *Openen1, *Opslaan1, *OpslaanAls1, *Hoofdmenu1;
+};
+tdvfilemenu MakeDvFileMenu(QDialog* dialog, int width, std::function<void()> nieuw, std::function<void()> openen,
+                           std::function<void()> opslaan, std::function<void()> opslaanals);
+
+}  // namespace graphing
