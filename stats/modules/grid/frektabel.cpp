@@ -68,6 +68,14 @@ void tfrektabel::SetSize(int32_t newrows, int32_t newcolumns, bool random)
         }
 }
 
+void tfrektabel::Resize(int32_t newrows, int32_t newcolumns)
+{
+    rows = std::clamp(newrows, 0, MaxGridSize);
+    columns = std::clamp(newcolumns, 0, MaxGridSize);
+    cells.resize(size_t(columns), std::vector<uint8_t>(size_t(rows), 0));
+    for (auto& column : cells) column.resize(size_t(rows), 0);
+}
+
 void tfrektabel::Recount()
 {
     notexcluded = bluecount = greencount = whitecount = crosscount = circlecount = excludedcount = 0;

@@ -56,6 +56,9 @@ public:
 
     // Every cell 0, or drawn at random (cross, circle, then colour, per cell in linear order).
     void SetSize(int32_t newrows, int32_t newcolumns, bool random);
+    // The window's size edits: every column gets the new number of rows, the grid the new number
+    // of columns; new cells are empty, shrinking drops the last rows or columns.
+    void Resize(int32_t newrows, int32_t newcolumns);
     void Recount();
     void MarkRectangle(int32_t firstcolumn, int32_t firstrow, int32_t lastcolumn, int32_t lastrow, int32_t mark);
     void Sort();
