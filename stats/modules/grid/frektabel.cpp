@@ -52,6 +52,123 @@ bool CellCodeBefore(uint8_t a, uint8_t b)
 
 tfrektabel::tfrektabel() = default;
 
+namespace {
+
+constexpr uint16_t CodesOf(int first, int last)
+{
+    uint16_t set = 0;
+    for (int k = first; k <= last; ++k) set |= uint16_t(1u << k);
+    return set;
+}
+constexpr uint16_t WhiteCodes = CodesOf(0, 3), BlueCodes = CodesOf(4, 7), GreenCodes = CodesOf(8, 11);
+
+uint16_t CodesWithBit(int bit, bool set)
+{
+    uint16_t codes = 0;
+    for (int k = 0; k < CellCodeCount; ++k)
+        if (((k & bit) != 0) == set) codes |= uint16_t(1u << k);
+    return codes;
+}
+
+}  // namespace
+
+void tbranch::Split(int level, const tfrektabel& g, int32_t& counter)
+{
+    if (level >= 3 || g.levelorder[size_t(level)] >= levelEnd) return;
+    struct part {
+        int32_t tag;
+        uint16_t codes;
+    };
+    std::vector<part> parts;
+    switch (g.levelorder[size_t(level)]) {
+    case levelColour:
+        parts.push_back(g.bluecount == 0 ? part{tagGreen, GreenCodes} : part{tagBlue, BlueCodes});
+        parts.push_back(g.bluecount > 0 && g.greencount > 0 ? part{tagGreen, GreenCodes} : part{tagWhite, WhiteCodes});
+        if (g.colourspresent == 3) parts.push_back({tagWhite, WhiteCodes});
+        break;
+    case levelCross:
+        parts = {{tagCross, CodesWithBit(CrossBit, true)}, {tagNoCross, CodesWithBit(CrossBit, false)}};
+        break;
+    default:
+        parts = {{tagCircle, CodesWithBit(CircleBit, true)}, {tagNoCircle, CodesWithBit(CircleBit, false)}};
+        break;
+    }
+    for (size_t k = 0; k < parts.size(); ++k) {
+        auto child = std::make_unique<tbranch>();
+        child->tag = parts[k].tag;
+        child->codes = codes & parts[k].codes;
+        child->label = g.TagName(child->tag);
+        child->place = ++counter;
+        child->Split(level + 1, g, counter);
+        children[k] = std::move(child);
+    }
+}
+
+void tbranch::SumCounts(const tfrektabel& g)
+{
+    count = 0;
+    for (int k = 0; k < CellCodeCount; ++k)
+        if (codes & (1u << k)) count += g.codecounts[size_t(k)];
+    for (auto& c : children)
+        if (c) c->SumCounts(g);
+}
+
+void tfrektabel::SetLevelOrder()
+{
+    levelorder.fill(levelEnd);
+    size_t n = 0;
+    if (colourvaries) levelorder[n++] = levelColour;
+    if (circlevaries) levelorder[n++] = levelCircle;
+    if (crossvaries) levelorder[n++] = levelCross;
+}
+
+void tfrektabel::CountCells()
+{
+    leafcount = 1;
+    for (size_t k = 0; k < 3 && levelorder[k] < levelEnd; ++k)
+        leafcount *= levelorder[k] == levelColour && colourspresent == 3 ? 3 : 2;
+}
+
+void tfrektabel::BuildTree()
+{
+    root = std::make_unique<tbranch>();
+    root->label = "Total";
+    root->codes = CodesOf(0, CellCodeCount - 1);
+    int32_t counter = 0;
+    if (levelorder[0] < levelEnd) root->Split(0, *this, counter);
+    const tbranch* first = root->children[0].get();
+    depthcode = !first || !first->children[0] ? 0 : !first->children[0]->children[0] ? 1 : 2;
+}
+
+void tfrektabel::UpdateTreeCounts()
+{
+    total = 0;
+    for (int32_t n : codecounts) total += n;
+    if (!root) return;
+    root->SumCounts(*this);
+    root->count = total;
+}
+
+std::string tfrektabel::TagName(int32_t tag) const
+{
+    switch (tag) {
+    case tagBlue: return bluename;
+    case tagGreen: return greenname;
+    case tagCircle: return circlename;
+    case tagCross: return crossname;
+    case tagWhite: return whitename;
+    case tagNoCircle: return nocirclename;
+    case tagNoCross: return nocrossname;
+    default: return {};
+    }
+}
+
+void tfrektabel::SetTagName(int32_t tag, const std::string& name)
+{
+    std::string* names[] = {nullptr, &bluename, &greenname, &circlename, &crossname, &whitename, &nocirclename, &nocrossname};
+    if (tag >= 1 && tag <= 7) *names[tag] = name;
+}
+
 void tfrektabel::SetSize(int32_t newrows, int32_t newcolumns, bool random)
 {
     rows = std::clamp(newrows, 0, MaxGridSize);

@@ -38,6 +38,32 @@ inline constexpr uint8_t CrossBit = 1, CircleBit = 2, BlueCode = 4, GreenCode = 
 // The order of Sort: true when a cell of code a goes before one of code b.
 bool CellCodeBefore(uint8_t a, uint8_t b);
 
+class tfrektabel;
+
+// The characteristic of a tree level.
+enum tlevel : uint8_t { levelColour = 0, levelCross = 1, levelCircle = 2, levelEnd = 3 };
+// The category a tree node names (its name edits carry it): which of the grid's names it shows.
+enum ttag : int32_t { tagNone = 0, tagBlue = 1, tagGreen = 2, tagCircle = 3, tagCross = 4, tagWhite = 5,
+                      tagNoCircle = 6, tagNoCross = 7 };
+inline constexpr int TreeEditPlaces = 31;  // place 0 is the root's, which has no name edit
+
+// A node of the frequency tree: the cells of its category within its parent.
+struct tbranch {
+    int32_t count = 0;
+    uint16_t codes = 0;  // bit k: cell code k (0 to 11) belongs to the node
+    std::string label;
+    int32_t tag = tagNone;
+    int32_t place = 0;   // the node's number, depth first from 1; the window's name edit of that place
+    std::unique_ptr<tbranch> children[3];
+    int32_t left = 0, right = 0, top = 0;  // the band and the box's top, set by the drawing
+
+    int ChildCount() const { return children[2] ? 3 : children[1] ? 2 : children[0] ? 1 : 0; }
+    // Makes the children of the characteristic at `level` of the grid's level order, each split in turn
+    // at the next level, numbered by `counter`.
+    void Split(int level, const tfrektabel& g, int32_t& counter);
+    void SumCounts(const tfrektabel& g);
+};
+
 class tfrektabel {
 public:
     // A new grid without cells; the default names; the one comment line "Comments grid".
@@ -64,6 +90,14 @@ public:
     void Sort();
     // The cells in a new random order (every order equally likely); the counts stay.
     void Shuffle();
+    // The frequency tree, called in this order after Recount.
+    void SetLevelOrder();  // the characteristics that vary: colour, circle, cross
+    void CountCells();
+    void BuildTree();
+    void UpdateTreeCounts();
+    std::string TagName(int32_t tag) const;
+    void SetTagName(int32_t tag, const std::string& name);
+
     // "" without a path; else the path or file name as the profile's "selbol_longnaam" says.
     std::string FileCaption() const;
 
@@ -82,6 +116,9 @@ public:
     std::array<uint8_t, 4> levelorder{0, 1, 2, 3};
     std::vector<std::vector<uint8_t>> cells;  // [column][row]
     std::array<int32_t, CellCodeCount> codecounts{};
+    std::unique_ptr<tbranch> root;
+    int32_t leafcount = 0;
+    int32_t depthcode = 0;  // tree levels minus one
     std::vector<std::string> comments{"Comments grid"};
     bool branchpercentages = false;
     int32_t total = 0;

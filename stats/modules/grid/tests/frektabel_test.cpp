@@ -180,6 +180,67 @@ TEST(FrequencyGrid, RandomFillProportions)
     }
 }
 
+// "label count (children ...)" of a subtree, depth first.
+std::string TreeText(const tbranch& b)
+{
+    std::string s = b.label + " " + std::to_string(b.count);
+    if (b.ChildCount() == 0) return s;
+    s += " (";
+    for (int k = 0; k < b.ChildCount(); ++k) s += (k ? ", " : "") + TreeText(*b.children[k]);
+    return s + ")";
+}
+
+void BuildTree(tfrektabel& g)
+{
+    g.Recount();
+    g.SetLevelOrder();
+    g.CountCells();
+    g.BuildTree();
+    g.UpdateTreeCounts();
+}
+
+TEST(FrequencyTree, LevelsCountsAndNumbering)
+{
+    auto angling = tfrektabel::Angling();
+    BuildTree(*angling);
+    EXPECT_EQ(angling->levelorder, (std::array<uint8_t, 4>{levelCircle, levelCross, levelEnd, levelEnd}));
+    EXPECT_EQ(TreeText(*angling->root), "Total 170 (Caught 29 (Experienced 6, Inexperienced 23), "
+                                        "Not caught 141 (Experienced 69, Inexperienced 72))");
+    EXPECT_EQ(angling->leafcount, 4);
+    EXPECT_EQ(angling->depthcode, 1);
+    const tbranch& caught = *angling->root->children[0];
+    EXPECT_EQ(caught.place, 1);
+    EXPECT_EQ(caught.tag, tagCircle);
+    EXPECT_EQ(caught.children[1]->place, 3);
+    EXPECT_EQ(angling->root->children[1]->place, 4);
+
+    // Blue and White with circles: Blue and White branches, no Green
+    tfrektabel bw = FromCodes(2, 2, {4, 6, 0, 2});
+    bw.whitename = "Wh";
+    BuildTree(bw);
+    EXPECT_EQ(TreeText(*bw.root), "Total 4 (Blue 2 (Circle 1, No circle 1), Wh 2 (Circle 1, No circle 1))");
+
+    // three colours and both marks: three levels, 12 leaves
+    tfrektabel all = FromCodes(3, 4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    BuildTree(all);
+    EXPECT_EQ(all.leafcount, 12);
+    EXPECT_EQ(all.depthcode, 2);
+    EXPECT_EQ(all.root->ChildCount(), 3);
+    EXPECT_EQ(all.root->children[2]->children[1]->children[1]->place, 21);  // 7 nodes per colour
+
+    // nothing varies: the end mark first, a lone root
+    tfrektabel same = FromCodes(2, 1, {5, 5});
+    BuildTree(same);
+    EXPECT_EQ(same.levelorder[0], levelEnd);
+    EXPECT_EQ(same.root->ChildCount(), 0);
+    EXPECT_EQ(same.root->count, 2);
+
+    // one excluded cell, every other one crossed: the cross still varies, No cross counts 0
+    tfrektabel excl = FromCodes(2, 2, {1, 1, 1, 17});
+    BuildTree(excl);
+    EXPECT_EQ(TreeText(*excl.root), "Total 3 (Cross 3, No cross 0)");
+}
+
 TEST(GridFile, ReadsBackAsWritten)
 {
     rtl::SetRandSeed(7);
