@@ -30,6 +30,7 @@
 #include "stats/draw/helptopic.h"
 #include "stats/output/pictureoutput.h"
 #include "stats/output/printselform.h"
+#include "stats/modules/grid/ui/frekboomform.h"
 
 namespace stats {
 
@@ -237,8 +238,8 @@ Trasterform::Trasterform() : grid_(std::make_unique<tfrektabel>())
     connect(Button1, &QPushButton::clicked, this, [this] { SortClick(); });
     connect(Button6, &QPushButton::clicked, this, [this] { RandomizeClick(); });
     connect(Button5, &QPushButton::clicked, this, [this] { CommentsClick(); });
-    // The frequency tree and the contingency table have no window yet: their buttons stay off.
-    BitBtn6->setEnabled(false);
+    connect(BitBtn6, &QPushButton::clicked, this, [this] { FrequencyTreeClick(); });
+    // The contingency table has no window yet: its button stays off.
     Button4->setEnabled(false);
 
     const struct {
@@ -343,6 +344,31 @@ void Trasterform::prepfrek()
     Labelcirkel->setText(QString::number(g.circlecount));
     Label7->setText(QString::number(g.notexcluded - g.circlecount));
     Label9->setText(QString::number(g.excludedcount));
+    BitBtn6->setEnabled(g.colourspresent + (g.crosscount >= 1) + (g.circlecount >= 1) > 1);
+}
+
+void Trasterform::FrequencyTreeClick()
+{
+    if (!editable_) return;
+    grid_->Recount();
+    if ((grid_->circlecount > 0 && grid_->nocirclename.empty()) || (grid_->crosscount > 0 && grid_->nocrossname.empty())) {
+        common::ShowMessageBox("First define the names of the missing categories", "", common::mtInformation, common::mbOK);
+        return;
+    }
+    grid_->SetLevelOrder();
+    if (grid_->levelorder[0] == levelEnd) {
+        common::ShowMessageBox("All cells are equal.\rCannot make tree", "", common::mtWarning, common::mbOK);
+        return;
+    }
+    grid_->CountCells();
+    grid_->BuildTree();
+    grid_->UpdateTreeCounts();
+    Tfrekboomform tree(this, *grid_);
+    tree.prepareform();
+    execdialog(tree);
+    // the names may have been changed in the tree
+    maakfrek();
+    prepfrek();
 }
 
 void Trasterform::NameChanged(QLineEdit* edit, std::string& name, bool needsEditable)

@@ -85,6 +85,7 @@ public:
     void RandomizeClick();
     void CommentsClick();
     void InfoClick();
+    void FrequencyTreeClick();
 
     tfrektabel& Grid() { return *grid_; }
     const tgridlayout& Layout() const { return layout_; }

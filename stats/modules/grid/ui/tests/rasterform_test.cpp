@@ -3,6 +3,8 @@
 // name, the size and name edits, sorting and shuffling, the comments editor, help and hints.
 #include "stats/modules/grid/ui/rasterform.h"
 
+#include <set>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,6 +28,7 @@
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
 #include "testsupport/qtapp.h"
+#include "stats/modules/grid/ui/frekboomform.h"
 #include "testsupport/ui/modal.h"
 
 namespace stats {
@@ -125,9 +128,8 @@ TEST_F(GridWindow, TheAnglingExampleFromTheLauncher)
     EXPECT_EQ(cells, "170");
     EXPECT_EQ(counts[BlueCode | CrossBit | CircleBit], 6);
     EXPECT_TRUE(crosstool);  // the Blue tool is the last one chosen
-    // their windows are not there yet
-    EXPECT_TRUE(treeoff);
-    EXPECT_TRUE(tableoff);
+    EXPECT_FALSE(treeoff);
+    EXPECT_TRUE(tableoff);  // the contingency table has no window yet
 }
 
 TEST_F(GridWindow, MarkingWithTheMouse)
@@ -285,6 +287,91 @@ TEST_F(GridWindow, CommentsHelpAndHints)
     w->BitBtn2->click();
     for (const char* name : {"shintalgemeen", "shintkruis"})
         EXPECT_NE(w->hints->Hint(QString::fromLatin1(name)), nullptr) << name;
+}
+
+std::string TreeText(const tbranch& b)
+{
+    std::string s = b.label + " " + std::to_string(b.count);
+    for (int k = 0; k < b.ChildCount(); ++k) s += (k ? ", " : " (") + TreeText(*b.children[k]) + (k + 1 == b.ChildCount() ? ")" : "");
+    return s;
+}
+
+TEST_F(GridWindow, TheFrequencyTreeOfTheExample)
+{
+    Open();
+    ASSERT_TRUE(w->BitBtn6->isEnabled());
+    std::string tree, edit1, edit5, circlename, percent;
+    bool tableoff = false;
+    int drawn = 0;
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* f = qobject_cast<Tfrekboomform*>(m);
+        ASSERT_NE(f, nullptr);
+        tree = TreeText(*w->Grid().root);
+        edit1 = f->edits[1]->text().toStdString();
+        tableoff = !f->SpeedButton1->isEnabled();
+        f->SpeedButton5->click();
+        percent = BranchPercentage(w->Grid().root->children[0]->count, w->Grid().root->count);
+        f->edits[2]->setText("Pro");  // Experienced under Caught: the one under Not caught follows
+        edit5 = f->edits[5]->text().toStdString();
+        f->edits[1]->setText("Hooked");
+        circlename = w->Grid().circlename;
+        const QImage picture = f->Picture();
+        for (int y = 0; y < picture.height(); y += 2)
+            for (int x = 0; x < picture.width(); x += 2)
+                if (picture.pixelColor(x, y) == QColor(192, 192, 192)) ++drawn;
+        f->SpeedButton3->click();
+    });
+    w->BitBtn6->click();
+    EXPECT_EQ(tree, "Total 170 (Caught 29 (Experienced 6, Inexperienced 23), Not caught 141 (Experienced 69, Inexperienced 72))");
+    EXPECT_EQ(edit1, "Caught");
+    EXPECT_EQ(percent, " 17.06 %");
+    EXPECT_TRUE(w->Grid().branchpercentages);
+    EXPECT_EQ(edit5, "Pro");
+    EXPECT_EQ(w->Grid().crossname, "Pro");
+    EXPECT_EQ(circlename, "Hooked");
+    EXPECT_EQ(w->Editcirkel->text(), "Hooked");
+    EXPECT_GT(drawn, 7 * 100);  // seven grey node boxes
+    EXPECT_TRUE(tableoff);
+}
+
+TEST_F(GridWindow, SixOrdersOfThreeLevels)
+{
+    Open();
+    NewGrid(3, 4);
+    for (int k = 0; k < 12; ++k) w->Grid().cell(k) = uint8_t(k);
+    w->Editwit->setText("White");
+    w->prepfrek();
+    std::vector<std::string> trees;
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* f = qobject_cast<Tfrekboomform*>(m);
+        ASSERT_NE(f, nullptr);
+        for (int press = 0; press <= 6; ++press) {
+            trees.push_back(TreeText(*w->Grid().root));
+            f->ChangeOrderClick();
+        }
+        f->SpeedButton3->click();
+    });
+    w->BitBtn6->click();
+    ASSERT_EQ(trees.size(), 7u);
+    EXPECT_EQ(std::set<std::string>(trees.begin(), trees.begin() + 6).size(), 6u);
+    EXPECT_EQ(trees[6], trees[0]);
+}
+
+TEST_F(GridWindow, TreeRefusals)
+{
+    Open();
+    NewGrid(2, 2);
+    w->Grid().MarkRectangle(0, 0, 1, 1, CrossBit);
+    w->prepfrek();
+    ASSERT_TRUE(w->BitBtn6->isEnabled());  // one colour and the cross
+    w->BitBtn6->click();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "All cells are equal.\rCannot make tree");
+    w->Grid().MarkRectangle(0, 0, 0, 0, CircleBit);
+    w->Editgeencirkel->setText("");
+    w->BitBtn6->click();
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(sink.messages[1].text, "First define the names of the missing categories");
 }
 
 }  // namespace stats
