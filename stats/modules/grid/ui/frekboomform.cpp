@@ -1,10 +1,13 @@
 #include "stats/modules/grid/ui/frekboomform.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "common/frame/overlaypaintbox.h"
@@ -36,6 +39,7 @@ Tfrekboomform::Tfrekboomform(QWidget* owner, tfrektabel& grid) : QDialog(owner),
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     ScrollBox1->setWidget(PaintBox1);
     main->addWidget(ScrollBox1, 1);
+    ScrollBox1->viewport()->installEventFilter(this);
     for (int place = 1; place < TreeEditPlaces; ++place) {
         auto* e = new QLineEdit(PaintBox1);
         e->setObjectName(QStringLiteral("Edit%1").arg(place));
@@ -61,7 +65,16 @@ QImage Tfrekboomform::Picture() const { return picture_.Image(); }
 void Tfrekboomform::prepareform()
 {
     picture_.SetSize(1, 1);
-    const ttreemeasure m = MeasureNodes(grid_, picture_.Canvas());
+    ttreemeasure m = MeasureNodes(grid_, picture_.Canvas());
+    // the name edits lie over the labels: their font decides how wide a box must be
+    const QFontMetrics metrics(edits[1]->font());
+    std::function<int(const tbranch*)> widest = [&](const tbranch* b) {
+        if (!b) return 0;
+        int w = metrics.horizontalAdvance(codec::ToQString(b->label));
+        for (const auto& c : b->children) w = std::max(w, widest(c.get()));
+        return w;
+    };
+    m.boxwidth = std::max(m.boxwidth, widest(grid_.root.get()) + 12 + 2 * m.ww);
     int width = 0, height = 0;
     const QSize box = ScrollBox1->viewport()->size();
     TreeSize(grid_, m, box.width(), box.height(), width, height);
@@ -129,10 +142,10 @@ void Tfrekboomform::ChangeOrderClick()
     prepareform();
 }
 
-void Tfrekboomform::resizeEvent(QResizeEvent* e)
+bool Tfrekboomform::eventFilter(QObject* watched, QEvent* e)
 {
-    QDialog::resizeEvent(e);
-    prepareform();
+    if (watched == ScrollBox1->viewport() && e->type() == QEvent::Resize) prepareform();
+    return QDialog::eventFilter(watched, e);
 }
 
 }  // namespace stats

@@ -37,7 +37,7 @@ public:
     QImage Picture() const;
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Rename(int place);
