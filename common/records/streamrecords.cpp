@@ -18,7 +18,10 @@ namespace {
 // Longest texts the layouts can hold; a writer given more writes the first characters.
 constexpr size_t kShortStringMax = 255;
 constexpr size_t kZeroTerminatedMax = 255;
-constexpr size_t kShortListItemMax = 254;  // keeps n = length + 1 below 256
+// A short-list line below 255 characters has a length byte (n = length + 1); a longer one is
+// stored raw with n = its length, which the reader takes whole from n = 256 on.
+constexpr size_t kShortListByteLengthMax = 254;
+constexpr size_t kShortListItemMax = 65535;
 constexpr size_t kWordListItemMax = 32767;
 // The largest n a writer of the one-byte-length records produces (255 characters + 1).
 constexpr int32_t kShortRecordMax = 256;
@@ -155,10 +158,20 @@ std::optional<std::string> ReadZeroTerminated(Stream& s)
 void WriteShortStringList(const std::vector<std::string>& list, Stream& s)
 {
     WriteList(s, list, [&](const std::string& text) {
-        size_t n = std::min(text.size(), kShortListItemMax);
-        stream::WriteUInt16(s, uint16_t(n + 1));
-        stream::WriteByte(s, uint8_t(n));
-        WriteChars(s, text, n);
+        if (text.size() <= kShortListByteLengthMax) {
+            stream::WriteUInt16(s, uint16_t(text.size() + 1));
+            stream::WriteByte(s, uint8_t(text.size()));
+            WriteChars(s, text, text.size());
+        } else if (text.size() == kShortListByteLengthMax + 1) {
+            // n = 255 would still mean a length byte: one blank makes the line raw
+            stream::WriteUInt16(s, uint16_t(text.size() + 1));
+            WriteChars(s, text, text.size());
+            stream::WriteByte(s, ' ');
+        } else {
+            size_t n = std::min(text.size(), kShortListItemMax);
+            stream::WriteUInt16(s, uint16_t(n));
+            WriteChars(s, text, n);
+        }
     });
 }
 

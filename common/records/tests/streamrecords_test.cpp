@@ -74,7 +74,7 @@ TEST(StreamRecords, WritersCutTextsToTheirLayoutLimit)
         {"zero-terminated", [&](auto& s) { common::WriteZeroTerminated(longText, s); },
          [](auto& s) { return common::ReadZeroTerminated(s)->size(); }, 255},
         {"short-string list", [&](auto& s) { common::WriteShortStringList({longText}, s); },
-         [](auto& s) { List l; common::ReadShortStringList(s, l); return l.at(0).size(); }, 254},
+         [](auto& s) { List l; common::ReadShortStringList(s, l); return l.at(0).size(); }, 40000},
         {"word-length list", [&](auto& s) { common::WriteStringListStream({longText}, s); },
          [](auto& s) { List l; common::ReadStringListStream(s, l); return l.at(0).size(); }, 32767},
         {"long string", [&](auto& s) { common::WriteLongString(s, longText); },
@@ -87,6 +87,20 @@ TEST(StreamRecords, WritersCutTextsToTheirLayoutLimit)
         EXPECT_EQ(c.readLength(m), c.limit) << c.name;
         EXPECT_EQ(m.Remaining(), 0) << c.name;
     }
+}
+
+TEST(StreamRecords, ShortListKeepsLinesPastTheLengthByte)
+{
+    // 255 characters would give n = 256 with a length byte the reader does not expect: one blank
+    // is added so the line is stored raw; from 256 on the line is raw with n = its length.
+    const std::string a(254, 'a'), b(255, 'b'), c(256, 'c'), d(1000, 'd');
+    stream::MemoryStream m;
+    common::WriteShortStringList({a, b, c, d}, m);
+    EXPECT_EQ(m.Bytes().size(), 4 + 2 + 255 + 2 + 256 + 2 + 256 + 2 + 1000);
+    m.Seek(0);
+    List back;
+    common::ReadShortStringList(m, back);
+    EXPECT_EQ(back, (List{a, b + " ", c, d}));
 }
 
 TEST(StreamRecords, TextsRoundTrip)

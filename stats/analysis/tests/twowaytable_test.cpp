@@ -229,13 +229,12 @@ TEST(TwoWayTableFile, WrittenAndReadBackIsEqual)
     EXPECT_EQ(stream::ReadInt32(m), 2);
     for (int i = 0; i < 5 * 4; ++i)
         ASSERT_EQ(stream::ReadInt32(m), -1) << i;
-    // The writer cuts a variable name at 255 characters and a list item at 254; the cut text
-    // reads back as written.
+    // The writer cuts a variable name at 255 characters; a long list item is kept whole.
     t->rowvar = std::string(300, 'w');
     t->rownames[1] = std::string(400, 'y');
     auto cut = Read(Written(*t));
     EXPECT_EQ(cut->rowvar, std::string(255, 'w'));
-    EXPECT_EQ(cut->rownames[1], std::string(254, 'y'));
+    EXPECT_EQ(cut->rownames[1], std::string(400, 'y'));
     EXPECT_EQ(Written(*cut), Written(*Read(Written(*cut))));
 }
 

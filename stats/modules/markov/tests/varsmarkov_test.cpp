@@ -250,8 +250,8 @@ TEST(MarkovFile, ASetReadsBackAsItWasWritten)
     EXPECT_EQ(a.startVector.total, 1.25L);
     EXPECT_EQ(a.startVector.values[5], 1.25L);
     EXPECT_EQ(a.comments, (std::vector<std::string>{"first line", "", "third"}));
-    // The line list keeps a length byte per line: longer lines are cut to 254 characters.
-    EXPECT_EQ(back->items[1]->comments, std::vector<std::string>{std::string(254, 'x')});
+    // A line too long for its length byte is stored raw and comes back whole.
+    EXPECT_EQ(back->items[1]->comments, std::vector<std::string>{std::string(300, 'x')});
     EXPECT_EQ(Written(*back).size(), bytes.size());
 }
 

@@ -1,0 +1,377 @@
+// The frequency-grid window driven through its controls: the example from the launcher, marking
+// with the mouse and the guard after a file dialog, files through the dialogs and the start
+// name, the size and name edits, sorting and shuffling, the comments editor, help and hints.
+#include "stats/modules/grid/ui/rasterform.h"
+
+#include <set>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/frame/hintset.h"
+#include "common/help/help.h"
+#include "common/messages/messages.h"
+#include "platform/rtl/rtl.h"
+#include "stats/app/documentnames.h"
+#include "stats/app/moduleregistry.h"
+#include "stats/app/settings.h"
+#include "testsupport/qtapp.h"
+#include "stats/modules/grid/ui/frekboomform.h"
+#include "testsupport/ui/modal.h"
+
+namespace stats {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> Codes(const tfrektabel& g)
+{
+    std::vector<uint8_t> codes;
+    for (int32_t k = 0; k < g.rows * g.columns; ++k) codes.push_back(g.cell(k));
+    return codes;
+}
+
+struct GridWindow : ::testing::Test {
+    common::trecordingsink sink;
+    tinstelobject profile;
+    Trasterform* w = nullptr;
+    fs::path dir;
+    int64_t now = 1000000;
+
+    void SetUp() override
+    {
+        GridExperimentName.clear();
+        CurrentProfile = &profile;
+        profile.selbol_longnaam = false;
+        dir = fs::temp_directory_path() / ("raster_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        rtl::SetRandSeed(5);
+    }
+    void TearDown() override
+    {
+        delete w;
+        CurrentProfile = nullptr;
+        GridExperimentName.clear();
+        fs::remove_all(dir);
+    }
+    void Open()
+    {
+        w = new Trasterform;
+        w->Clock = [this] { return now; };
+        w->resize(1000, 700);
+        w->prepareform();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        w->starten();
+    }
+    QPoint CellCentre(int column, int row) const
+    {
+        const tgridlayout& l = w->Layout();
+        return QPoint(l.left + column * l.cellwidth + l.cellwidth / 2, l.top + row * l.cellheight + l.cellheight / 2);
+    }
+    void Drag(QPoint from, QPoint to)
+    {
+        QTest::mousePress(w->PaintBox1, Qt::LeftButton, {}, from);
+        QTest::mouseMove(w->PaintBox1, to);
+        QTest::mouseRelease(w->PaintBox1, Qt::LeftButton, {}, to);
+    }
+    void NewGrid(int rows, int columns)
+    {
+        w->LMDSpinEdit1->setValue(rows);
+        w->LMDSpinEdit2->setValue(columns);
+        w->SpeedButton4->click();
+    }
+};
+
+}  // namespace
+
+TEST_F(GridWindow, TheAnglingExampleFromTheLauncher)
+{
+    ASSERT_TRUE(HasModule(GridModuleCode));
+    std::string caption, blue, cross, circle, notcaught, cells;
+    bool treeoff = false, tableoff = false, crosstool = false;
+    std::array<int32_t, CellCodeCount> counts{};
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* f = qobject_cast<Trasterform*>(m);
+        ASSERT_NE(f, nullptr);
+        caption = f->windowTitle().toStdString();
+        blue = f->Labelblauw->text().toStdString();
+        cross = f->Labelkruis->text().toStdString();
+        circle = f->Labelcirkel->text().toStdString();
+        notcaught = f->Label7->text().toStdString();
+        cells = f->Label8->text().toStdString();
+        counts = f->Grid().codecounts;
+        treeoff = !f->BitBtn6->isEnabled();
+        tableoff = !f->Button4->isEnabled();
+        crosstool = f->LMDRadioButton1->isChecked();
+        f->OKBtn->click();
+    });
+    int code = GridModuleCode;
+    startenmodule(code);
+    EXPECT_EQ(caption, "Frequency-grid ");
+    EXPECT_EQ(blue, "170");
+    EXPECT_EQ(cross, "75");
+    EXPECT_EQ(circle, "29");
+    EXPECT_EQ(notcaught, "141");
+    EXPECT_EQ(cells, "170");
+    EXPECT_EQ(counts[BlueCode | CrossBit | CircleBit], 6);
+    EXPECT_TRUE(crosstool);  // the Blue tool is the last one chosen
+    EXPECT_FALSE(treeoff);
+    EXPECT_TRUE(tableoff);  // the contingency table has no window yet
+}
+
+TEST_F(GridWindow, MarkingWithTheMouse)
+{
+    Open();
+    NewGrid(5, 6);
+    ASSERT_EQ(w->Grid().rows, 5);
+    ASSERT_EQ(w->Grid().columns, 6);
+    w->LMDRadioButtonkruis->setChecked(true);
+    // from outside the grid's top left corner to cell (2, 1): every cell from the first row and column
+    Drag(QPoint(1, 1), CellCentre(2, 1));
+    EXPECT_EQ(w->Grid().crosscount, 6);
+    EXPECT_EQ(w->Labelkruis->text(), "6");
+    for (int c = 0; c <= 2; ++c)
+        for (int r = 0; r <= 1; ++r) EXPECT_EQ(w->Grid().cells[size_t(c)][size_t(r)], CrossBit) << c << r;
+    EXPECT_FALSE(w->PaintBox1->HasMarks());  // the rubber band is gone after the release
+
+    // a click marks one cell; Green paints it
+    w->LMDRadioButton2->setChecked(true);
+    QTest::mouseClick(w->PaintBox1, Qt::LeftButton, {}, CellCentre(4, 4));
+    EXPECT_EQ(w->Grid().cells[4][4], GreenCode);
+    EXPECT_EQ(w->Labelgroen->text(), "1");
+
+    // the drawn cell is lime, a crossed one white with its diagonals
+    const QImage shown = w->PaintBox1->Composed();
+    EXPECT_EQ(shown.pixelColor(CellCentre(4, 4) + QPoint(3, 0)), QColor(0, 255, 0));
+    EXPECT_EQ(shown.pixelColor(CellCentre(5, 4)), QColor(255, 255, 255));
+
+    // while dragging the band shows in not-xor mode
+    QTest::mousePress(w->PaintBox1, Qt::LeftButton, {}, CellCentre(0, 3));
+    QTest::mouseMove(w->PaintBox1, CellCentre(1, 4));
+    EXPECT_TRUE(w->PaintBox1->HasMarks());
+    QTest::mouseRelease(w->PaintBox1, Qt::LeftButton, {}, CellCentre(1, 4));
+    EXPECT_EQ(w->Grid().greencount, 5);
+}
+
+TEST_F(GridWindow, AReleaseWithinASecondOfAFileDialogMarksNothing)
+{
+    Open();
+    NewGrid(3, 3);
+    const std::string path = (dir / "three.ZRF").string();
+    testsupport::ChooseFileOnNextModal(path);
+    w->SpeedButton1->click();
+    ASSERT_TRUE(fs::exists(path));
+    EXPECT_EQ(w->Grid().filepath, path);
+    EXPECT_EQ(w->windowTitle().toStdString(), "Frequency-grid    File  three.ZRF");
+    w->LMDRadioButtoncirkel->setChecked(true);
+    now += 400;
+    QTest::mouseClick(w->PaintBox1, Qt::LeftButton, {}, CellCentre(1, 1));
+    EXPECT_EQ(w->Grid().circlecount, 0);
+    now += 1000;
+    QTest::mouseClick(w->PaintBox1, Qt::LeftButton, {}, CellCentre(1, 1));
+    EXPECT_EQ(w->Grid().circlecount, 1);
+
+    // opened again: the saved grid, no marks
+    testsupport::ChooseFileOnNextModal(path);
+    w->SpeedButton5->click();
+    EXPECT_EQ(w->Grid().circlecount, 0);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(GridWindow, AFileThatCannotBeReadLeavesTheGrid)
+{
+    const std::string bad = (dir / "bad.zrf").string();
+    std::ofstream(bad, std::ios::binary) << "not a grid";
+    GridExperimentName = (dir / "missing.zrf").string();
+    Open();
+    EXPECT_TRUE(GridExperimentName.empty());
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, common::CannotBeReadMessage((dir / "missing.zrf").string()));
+    EXPECT_EQ(w->Grid().notexcluded, 170);  // the example instead
+    const auto before = Codes(w->Grid());
+    testsupport::ChooseFileOnNextModal(bad);
+    w->SpeedButton5->click();
+    EXPECT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(Codes(w->Grid()), before);
+    EXPECT_EQ(w->Grid().bluename, "Fish in pond");
+
+    // a grid named at the start is read and shown
+    auto g = tfrektabel::Angling();
+    g->MarkRectangle(0, 0, 0, 0, ExcludedCode);
+    const std::string good = (dir / "good.zrf").string();
+    g->SaveToFile(good);
+    delete w;
+    w = nullptr;
+    GridExperimentName = good;
+    Open();
+    EXPECT_EQ(Codes(w->Grid()), Codes(*g));
+    EXPECT_EQ(w->Label9->text(), "1");
+    EXPECT_EQ(w->Grid().comments, g->comments);
+}
+
+TEST_F(GridWindow, SizesNamesSortAndShuffle)
+{
+    Open();
+    const auto counts = w->Grid().codecounts;
+    w->Button6->click();
+    EXPECT_EQ(w->Grid().codecounts, counts);
+    w->Button1->click();
+    const auto sorted = Codes(w->Grid());
+    for (size_t k = 1; k < sorted.size(); ++k) EXPECT_FALSE(CellCodeBefore(sorted[k], sorted[k - 1]));
+
+    w->LMDSpinEdit1->setValue(20);  // new rows are empty White cells
+    EXPECT_EQ(w->Grid().rows, 20);
+    EXPECT_EQ(w->Labelwit->text(), "30");
+    // the example has no White name: its tool comes with a name
+    EXPECT_FALSE(w->LMDRadioButton3->isEnabled());
+    w->Editwit->setText("Empty");
+    EXPECT_TRUE(w->LMDRadioButton3->isEnabled());
+    w->LMDSpinEdit2->setValue(2);
+    EXPECT_EQ(w->Label8->text(), "40");
+
+    w->Editcirkel->setText("  Hooked ");
+    EXPECT_EQ(w->Grid().circlename, "Hooked");
+    w->Editgeencirkel->setText("Free");
+    EXPECT_EQ(w->Grid().nocirclename, "Free");
+
+    // 40 columns: cells 20 pixels wide, a wider drawing and a horizontal scroll bar
+    NewGrid(5, 40);
+    EXPECT_EQ(w->Layout().cellwidth, 20);
+    EXPECT_EQ(w->Layout().width, 820);
+    EXPECT_EQ(w->PaintBox1->width(), 820);
+    EXPECT_EQ(w->ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    const tgridlayout l = GridLayout(w->Grid(), 500, 400);
+    EXPECT_EQ(l.cellwidth, 20);
+    EXPECT_EQ(l.width, 820);
+    EXPECT_TRUE(l.hscroll);
+    EXPECT_EQ(l.cellheight, 50);  // 400 div 6, at most 50
+}
+
+TEST_F(GridWindow, CommentsHelpAndHints)
+{
+    Open();
+    std::string title;
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* e = qobject_cast<Trastertoelichtingsform*>(m);
+        ASSERT_NE(e, nullptr);
+        title = e->titellabel->text().toStdString() + "|" + e->windowTitle().toStdString();
+        e->wisbutton->click();
+        e->Memo1->setPlainText("first\nsecond");
+        e->reject();  // however it closes, the lines are taken over
+    });
+    w->Button5->click();
+    EXPECT_EQ(title, "Info on frequency grid|Frequency-grid");
+    EXPECT_EQ(w->Grid().comments, (std::vector<std::string>{"first", "second"}));
+
+    int shown = 0;
+    common::SetLocalHelp([&](int32_t context) {
+        shown = context;
+        return true;
+    });
+    w->infobutton->click();
+    common::SetLocalHelp({});
+    EXPECT_EQ(shown, 515);
+    w->BitBtn2->click();
+    for (const char* name : {"shintalgemeen", "shintkruis"})
+        EXPECT_NE(w->hints->Hint(QString::fromLatin1(name)), nullptr) << name;
+}
+
+std::string TreeText(const tbranch& b)
+{
+    std::string s = b.label + " " + std::to_string(b.count);
+    for (int k = 0; k < b.ChildCount(); ++k) s += (k ? ", " : " (") + TreeText(*b.children[k]) + (k + 1 == b.ChildCount() ? ")" : "");
+    return s;
+}
+
+TEST_F(GridWindow, TheFrequencyTreeOfTheExample)
+{
+    Open();
+    ASSERT_TRUE(w->BitBtn6->isEnabled());
+    std::string tree, edit1, edit5, circlename, percent;
+    bool tableoff = false;
+    int drawn = 0;
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* f = qobject_cast<Tfrekboomform*>(m);
+        ASSERT_NE(f, nullptr);
+        tree = TreeText(*w->Grid().root);
+        edit1 = f->edits[1]->text().toStdString();
+        tableoff = !f->SpeedButton1->isEnabled();
+        f->SpeedButton5->click();
+        percent = BranchPercentage(w->Grid().root->children[0]->count, w->Grid().root->count);
+        f->edits[2]->setText("Pro");  // Experienced under Caught: the one under Not caught follows
+        edit5 = f->edits[5]->text().toStdString();
+        f->edits[1]->setText("Hooked");
+        circlename = w->Grid().circlename;
+        const QImage picture = f->Picture();
+        for (int y = 0; y < picture.height(); y += 2)
+            for (int x = 0; x < picture.width(); x += 2)
+                if (picture.pixelColor(x, y) == QColor(192, 192, 192)) ++drawn;
+        f->SpeedButton3->click();
+    });
+    w->BitBtn6->click();
+    EXPECT_EQ(tree, "Total 170 (Caught 29 (Experienced 6, Inexperienced 23), Not caught 141 (Experienced 69, Inexperienced 72))");
+    EXPECT_EQ(edit1, "Caught");
+    EXPECT_EQ(percent, " 17.06 %");
+    EXPECT_TRUE(w->Grid().branchpercentages);
+    EXPECT_EQ(edit5, "Pro");
+    EXPECT_EQ(w->Grid().crossname, "Pro");
+    EXPECT_EQ(circlename, "Hooked");
+    EXPECT_EQ(w->Editcirkel->text(), "Hooked");
+    EXPECT_GT(drawn, 7 * 100);  // seven grey node boxes
+    EXPECT_TRUE(tableoff);
+}
+
+TEST_F(GridWindow, SixOrdersOfThreeLevels)
+{
+    Open();
+    NewGrid(3, 4);
+    for (int k = 0; k < 12; ++k) w->Grid().cell(k) = uint8_t(k);
+    w->Editwit->setText("White");
+    w->prepfrek();
+    std::vector<std::string> trees;
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* f = qobject_cast<Tfrekboomform*>(m);
+        ASSERT_NE(f, nullptr);
+        for (int press = 0; press <= 6; ++press) {
+            trees.push_back(TreeText(*w->Grid().root));
+            f->ChangeOrderClick();
+        }
+        f->SpeedButton3->click();
+    });
+    w->BitBtn6->click();
+    ASSERT_EQ(trees.size(), 7u);
+    EXPECT_EQ(std::set<std::string>(trees.begin(), trees.begin() + 6).size(), 6u);
+    EXPECT_EQ(trees[6], trees[0]);
+}
+
+TEST_F(GridWindow, TreeRefusals)
+{
+    Open();
+    NewGrid(2, 2);
+    w->Grid().MarkRectangle(0, 0, 1, 1, CrossBit);
+    w->prepfrek();
+    ASSERT_TRUE(w->BitBtn6->isEnabled());  // one colour and the cross
+    w->BitBtn6->click();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "All cells are equal.\rCannot make tree");
+    w->Grid().MarkRectangle(0, 0, 0, 0, CircleBit);
+    w->Editgeencirkel->setText("");
+    w->BitBtn6->click();
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(sink.messages[1].text, "First define the names of the missing categories");
+}
+
+}  // namespace stats
