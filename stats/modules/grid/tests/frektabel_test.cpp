@@ -10,6 +10,8 @@
 #include <fstream>
 
 #include "common/messages/messages.h"
+#include "platform/canvas/canvas.h"
+#include "stats/modules/grid/griddraw.h"
 #include "platform/rtl/rtl.h"
 #include "stats/app/settings.h"
 
@@ -197,6 +199,57 @@ void BuildTree(tfrektabel& g)
     g.CountCells();
     g.BuildTree();
     g.UpdateTreeCounts();
+}
+
+// The grid drawn in its passes is the grid drawn cell after cell, box, cross and circle, with
+// every kind of cell (blue, green, white, crosses, circles, both, excluded).
+TEST(FrequencyGrid, DrawnAsCellAfterCell)
+{
+    struct Size {
+        int32_t columns, rows, width, height;
+    };
+    for (const Size z : {Size{40, 30, 1000, 700}, Size{100, 100, 1920, 1080}, Size{3, 2, 400, 300}}) {
+        rtl::SetRandSeed(7);
+        tfrektabel g;
+        g.SetSize(z.rows, z.columns, true);
+        for (int32_t col = 0; col < g.columns; ++col)
+            for (int32_t row = 0; row < g.rows; ++row)
+                g.cells[size_t(col)][size_t(row)] = uint8_t(rtl::Random(20));
+        const tgridlayout l = GridLayout(g, z.width, z.height);
+        canvas::tbitmap drawn(l.width, l.height), expected(l.width, l.height);
+        DrawFrequencyGrid(g, l, drawn.Canvas());
+        canvas::tcanvas& c = expected.Canvas();
+        c.Brush.Style = canvas::bsSolid;
+        c.Brush.Color = canvas::clBtnFace;
+        c.FillRect(canvas::TRect{0, 0, l.width, l.height});
+        for (int32_t col = 0; col < g.columns; ++col)
+            for (int32_t row = 0; row < g.rows; ++row) {
+                const uint8_t code = g.cells[size_t(col)][size_t(row)];
+                const int x = l.left + col * l.cellwidth, y = l.top + row * l.cellheight;
+                const canvas::TRect box{x + 2, y + 2, x + l.cellwidth - 2, y + l.cellheight - 2};
+                c.Pen.Width = 1;
+                c.Pen.Color = canvas::clBlack;
+                c.Brush.Style = canvas::bsSolid;
+                c.Brush.Color = code >= ExcludedCode ? canvas::clSilver
+                                : (code & 12) == BlueCode ? canvas::clAqua
+                                : (code & 12) == 0        ? canvas::clWhite
+                                                          : canvas::clLime;
+                c.Rectangle(box);
+                if (code >= ExcludedCode) continue;
+                if (code & CrossBit) {
+                    c.MoveTo(box.Left, box.Top);
+                    c.LineTo(box.Right, box.Bottom);
+                    c.MoveTo(box.Right, box.Top);
+                    c.LineTo(box.Left, box.Bottom);
+                }
+                if (code & CircleBit) {
+                    c.Pen.Width = 2;
+                    c.Brush.Style = canvas::bsClear;
+                    c.Ellipse(box.Left + 5, box.Top + 5, box.Right - 5, box.Bottom - 5);
+                }
+            }
+        EXPECT_TRUE(drawn.Image() == expected.Image()) << z.columns << " x " << z.rows;
+    }
 }
 
 TEST(FrequencyTree, LevelsCountsAndNumbering)
