@@ -98,6 +98,7 @@ Trasterkruisform::Trasterkruisform(QWidget* owner, tfrektabel& grid, std::functi
         Items[i] = new QRadioButton(QString::fromLatin1(DisplayItems[i]), RadioGroup1);
         Items[i]->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
         radios->addWidget(Items[i]);
+        if (i == 0) Items[0]->setChecked(true);
         connect(Items[i], &QRadioButton::toggled, this, [this](bool on) {
             if (!on) return;
             vultabel();
@@ -106,7 +107,6 @@ Trasterkruisform::Trasterkruisform(QWidget* owner, tfrektabel& grid, std::functi
             naarcanvas();
         });
     }
-    Items[0]->setChecked(true);
     side->addWidget(RadioGroup1);
     side->addStretch(1);
 
