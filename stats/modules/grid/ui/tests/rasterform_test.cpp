@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -33,6 +34,7 @@
 #include "stats/modules/grid/ui/frekboomform.h"
 #include "stats/modules/grid/ui/rasterkruisform.h"
 #include "stats/output/tabel.h"
+#include "stats/output/printbmpform.h"
 #include "platform/widgets/drawgrid.h"
 #include "testsupport/ui/modal.h"
 
@@ -492,6 +494,41 @@ TEST_F(GridWindow, TheContingencyTableFromTheTree)
     EXPECT_TRUE(opened);
     // the grid window was never made read-only
     EXPECT_TRUE(w->Editable());
+}
+
+TEST_F(GridWindow, OutputPictureAndTheTreeWindowsScrollBars)
+{
+    Open();
+    // Output: the window below its tool bar, blue cells and all
+    int aqua = 0;
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* f = qobject_cast<Tprintbmpform*>(m);
+        ASSERT_NE(f, nullptr);
+        const QImage& preview = f->Preview();
+        for (int y = 0; y < preview.height(); ++y)
+            for (int x = 0; x < preview.width(); ++x)
+                if (preview.pixelColor(x, y) == QColor(0, 255, 255)) ++aqua;
+        f->reject();
+    });
+    w->BitBtn1->click();
+    EXPECT_GT(aqua, 100);
+
+    // the tree in a small window scrolls, in a large one it does not
+    bool smallscrolls = false, largescrolls = true;
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* f = qobject_cast<Tfrekboomform*>(m);
+        ASSERT_NE(f, nullptr);
+        f->resize(300, 200);
+        QCoreApplication::processEvents();
+        smallscrolls = f->ScrollBox1->horizontalScrollBar()->maximum() > 0 || f->ScrollBox1->verticalScrollBar()->maximum() > 0;
+        f->resize(1600, 1000);
+        QCoreApplication::processEvents();
+        largescrolls = f->ScrollBox1->horizontalScrollBar()->maximum() > 0 || f->ScrollBox1->verticalScrollBar()->maximum() > 0;
+        f->SpeedButton3->click();
+    });
+    w->BitBtn6->click();
+    EXPECT_TRUE(smallscrolls);
+    EXPECT_FALSE(largescrolls);
 }
 
 }  // namespace stats
