@@ -98,21 +98,34 @@ void DrawFrequencyGrid(const tfrektabel& g, const tgridlayout& l, canvas::tcanva
         b.Canvas().FillRect(canvas::TRect{0, 0, 1, 1});
         background = b.Image().convertToFormat(QImage::Format_RGB32);
     }
-    QImage picture(std::max(1, l.width), std::max(1, l.height), QImage::Format_RGB32);
-    picture.fill(background.pixel(0, 0));
+    // straight into the canvas's own picture when nothing (a clip, a copy mode) stands between
+    QImage* target = c.Image();
+    const bool direct = target && target->format() == QImage::Format_RGB32 && !c.HasClip() &&
+                        c.CopyMode == canvas::cmSrcCopy && target->width() >= l.width && target->height() >= l.height;
+    QImage own;
+    if (!direct) own = QImage(std::max(1, l.width), std::max(1, l.height), QImage::Format_RGB32);
+    QImage& picture = direct ? *target : own;
+    const QRgb gutter = background.pixel(0, 0);
+    uchar* const bits = picture.bits();
+    const qsizetype pitch = picture.bytesPerLine();
+    for (int y = 0; y < l.height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + y * pitch);
+        std::fill(line, line + l.width, gutter);
+    }
     const size_t rowbytes = size_t(cw) * 4;
     for (int32_t col = 0; col < g.columns; ++col) {
         const int x = l.left + col * cw;
-        if (x < 0 || x + cw > picture.width()) continue;
+        if (x < 0 || x + cw > l.width) continue;
         for (int32_t row = 0; row < g.rows; ++row) {
             const int y = l.top + row * ch;
-            if (y < 0 || y + ch > picture.height()) continue;
+            if (y < 0 || y + ch > l.height) continue;
             const QImage& s = stamp(kindof(g.cells[size_t(col)][size_t(row)]));
-            for (int k = 0; k < ch; ++k)
-                std::memcpy(picture.scanLine(y + k) + size_t(x) * 4, s.constScanLine(k), rowbytes);
+            const uchar* from = s.constBits();
+            uchar* to = bits + y * pitch + qsizetype(x) * 4;
+            for (int k = 0; k < ch; ++k, from += s.bytesPerLine(), to += pitch) std::memcpy(to, from, rowbytes);
         }
     }
-    c.Draw(0, 0, picture);
+    if (!direct) c.Draw(0, 0, own);
 }
 
 }  // namespace stats
