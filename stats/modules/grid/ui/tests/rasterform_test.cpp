@@ -5,7 +5,9 @@
 
 #include <set>
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QLineEdit>
@@ -35,6 +37,7 @@
 #include "stats/modules/grid/ui/rasterkruisform.h"
 #include "stats/output/tabel.h"
 #include "stats/output/printbmpform.h"
+#include "stats/output/printselform.h"
 #include "platform/widgets/drawgrid.h"
 #include "testsupport/ui/modal.h"
 
@@ -440,6 +443,16 @@ TEST_F(GridWindow, TheContingencyTableBesideTheGrid)
     EXPECT_EQ(table->cells[1][1].text, "6");  // caught and experienced
     EXPECT_EQ(table->cells[3][3].text, "170");
     EXPECT_GT(CountColour(t->Picture(), Qt::black), 200);  // lines and texts are drawn
+
+    // Output to the clipboard: an empty line, then the table's rows
+    testsupport::OnNextModal([](QWidget* m) {
+        auto* d = qobject_cast<Tprintselform*>(m);
+        ASSERT_NE(d, nullptr);
+        d->RadioItem(2)->click();
+        d->OKBtn->click();
+    });
+    t->BitBtn4->click();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("\r\nCaught\t6\t23\t29\r\n")) << QGuiApplication::clipboard()->text().toStdString();
 
     t->Items[3]->click();
     EXPECT_EQ(t->Table()->cells[3][3].text, "100.00 %");
