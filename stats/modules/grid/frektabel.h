@@ -40,6 +40,44 @@ bool CellCodeBefore(uint8_t a, uint8_t b);
 
 class tfrektabel;
 
+// The characteristics a contingency table places in its rows and columns.
+enum tcrosskind : int32_t { crossNone = -1, crossColour = 1, crossCircle = 2, crossCross = 3 };
+struct tcrossvariable {
+    std::string name;
+    int32_t kind = crossNone;
+    bool operator==(const tcrossvariable&) const = default;
+};
+
+// The contingency table of the placed characteristics, outermost first in rows and columns
+// (crossNone where there is none), with their category counts (1 for none). The value cells
+// follow the header rows and columns; a "Total" row and column close them when the outermost
+// row or column characteristic has more than one category. No table while nothing is placed.
+struct tcrosslayout {
+    std::array<int32_t, 3> rowkinds{crossNone, crossNone, crossNone}, colkinds{crossNone, crossNone, crossNone};
+    std::array<int32_t, 3> rowcategories{1, 1, 1}, colcategories{1, 1, 1};
+    int32_t headerrows = 0, headercols = 0, tablerows = 0, tablecols = 0;
+    bool totalrow = false, totalcol = false;
+
+    bool HasTable() const { return tablerows > 0; }
+    int32_t ValueRows() const { return rowcategories[0] * rowcategories[1] * rowcategories[2]; }
+    int32_t ValueCols() const { return colcategories[0] * colcategories[1] * colcategories[2]; }
+    int32_t DataRow(int32_t a, int32_t b, int32_t k) const
+    {
+        return headerrows + a * rowcategories[1] * rowcategories[2] + b * rowcategories[2] + k;
+    }
+    int32_t DataCol(int32_t a, int32_t j, int32_t k) const
+    {
+        return headercols + a * colcategories[1] * colcategories[2] + j * colcategories[2] + k;
+    }
+};
+
+// Counts by colour category (0 to 2, the colours present in the order Blue, Green, White), circle
+// category (0 has, 1 has not) and cross category (0 has, 1 has not); index 3 sums that dimension.
+using tcrosscounts = std::array<std::array<std::array<int32_t, 4>, 4>, 4>;
+
+// What the value cells of a contingency table show.
+enum tcrossdisplay : int32_t { crossCounts = 0, crossRowPercentages = 1, crossColumnPercentages = 2, crossTotalPercentages = 3 };
+
 // The characteristic of a tree level.
 enum tlevel : uint8_t { levelColour = 0, levelCross = 1, levelCircle = 2, levelEnd = 3 };
 // The category a tree node names (its name edits carry it): which of the grid's names it shows.
@@ -98,6 +136,28 @@ public:
     std::string TagName(int32_t tag) const;
     void SetTagName(int32_t tag, const std::string& name);
 
+    // The contingency table, after Recount. The characteristics that vary, as a table can place
+    // them: the colour names joined by "/", Circle/No-circle and Cross/No-cross.
+    std::vector<tcrossvariable> CrossVariables() const;
+    // At most three kinds each, outermost first; LayoutCrossTable then sets `crosslayout`.
+    void SetRowVariables(const std::vector<int32_t>& kinds);
+    void SetColumnVariables(const std::vector<int32_t>& kinds);
+    void LayoutCrossTable();
+    // None 1; colour the colours present; circle and cross 2.
+    int32_t CategoryCount(int32_t kind) const;
+    std::string CategoryName(int32_t kind, int32_t i) const;
+    // The i-th colour present, in the order Blue, Green, White ("" past the last).
+    std::string ColourName(int32_t i) const;
+    tcrosscounts CrossCounts() const;
+    // The count of a value, Total-row or Total-column cell of the laid-out table (the grand total
+    // is the number of cells not excluded); 0 for a header cell.
+    int32_t CrossCellCount(const tcrosscounts& n, int32_t row, int32_t col) const;
+    // The text of that cell for the display: the count, or its percentage of the row's last cell,
+    // the column's last cell or the cells not excluded ("." against a total of 0).
+    std::string CrossCellText(const tcrosscounts& n, int32_t row, int32_t col, int32_t display) const;
+    // The header texts of the laid-out table, "" where a cell has none.
+    std::string CrossHeaderText(int32_t row, int32_t col) const;
+
     // "" without a path; else the path or file name as the profile's "selbol_longnaam" says.
     std::string FileCaption() const;
 
@@ -123,6 +183,7 @@ public:
     bool branchpercentages = false;
     int32_t total = 0;
     std::array<uint8_t, 36> reserved{};
+    tcrosslayout crosslayout;
 };
 
 }  // namespace stats

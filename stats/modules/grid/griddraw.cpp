@@ -1,7 +1,9 @@
 #include "stats/modules/grid/griddraw.h"
 
+#include <QImage>
+
 #include <algorithm>
-#include <functional>
+#include <cstring>
 #include <vector>
 
 namespace stats {
@@ -48,56 +50,82 @@ canvas::TColor CellColour(uint8_t code)
 
 }  // namespace
 
-// Each cell is a framed box with its cross and circle, and no two cells touch, so the grid is
-// drawn in three passes that give the same pixels as cell after cell: the insides (painted), the
-// frames and crosses (set pixel by pixel) and the circles.
+// Each cell is a framed box with its cross and circle inside its own cell, and every cell of a
+// kind is the same pixels moved by whole cells. So each kind that occurs is drawn once, on a
+// picture of one cell, and the grid is those pictures copied into place: the same pixels as
+// drawing cell after cell, at the cost of a copy.
 void DrawFrequencyGrid(const tfrektabel& g, const tgridlayout& l, canvas::tcanvas& c)
 {
-    c.Brush.Style = canvas::bsSolid;
-    c.Brush.Color = canvas::clBtnFace;
-    c.FillRect(canvas::TRect{0, 0, l.width, l.height});
-    auto box = [&](int32_t col, int32_t row) {
-        const int x = l.left + col * l.cellwidth, y = l.top + row * l.cellheight;
-        return canvas::TRect{x + 2, y + 2, x + l.cellwidth - 2, y + l.cellheight - 2};
+    const int cw = l.cellwidth, ch = l.cellheight;
+    // one picture per kind: excluded cells all look alike, the others by colour, cross and circle
+    constexpr int Kinds = 17;
+    auto kindof = [](uint8_t code) { return code >= ExcludedCode ? 16 : int(code); };
+    std::vector<QImage> stamps(Kinds);
+    QImage background;
+    auto stamp = [&](int kind) -> const QImage& {
+        QImage& s = stamps[size_t(kind)];
+        if (!s.isNull()) return s;
+        canvas::tbitmap b(cw, ch);
+        canvas::tcanvas& t = b.Canvas();
+        t.Brush.Style = canvas::bsSolid;
+        t.Brush.Color = canvas::clBtnFace;
+        t.FillRect(canvas::TRect{0, 0, cw, ch});
+        const uint8_t code = kind == 16 ? ExcludedCode : uint8_t(kind);
+        const canvas::TRect box{2, 2, cw - 2, ch - 2};
+        t.Pen.Width = 1;
+        t.Pen.Color = canvas::clBlack;
+        t.Brush.Color = CellColour(code);
+        t.Rectangle(box);
+        if (code < ExcludedCode && (code & CrossBit)) {
+            t.MoveTo(box.Left, box.Top);
+            t.LineTo(box.Right, box.Bottom);
+            t.MoveTo(box.Right, box.Top);
+            t.LineTo(box.Left, box.Bottom);
+        }
+        if (code < ExcludedCode && (code & CircleBit)) {
+            t.Pen.Width = 2;
+            t.Brush.Style = canvas::bsClear;
+            t.Ellipse(box.Left + 5, box.Top + 5, box.Right - 5, box.Bottom - 5);
+        }
+        s = b.Image().convertToFormat(QImage::Format_RGB32);
+        return s;
     };
-    auto cells = [&](const std::function<void(const canvas::TRect&, uint8_t)>& each) {
-        for (int32_t col = 0; col < g.columns; ++col)
-            for (int32_t row = 0; row < g.rows; ++row)
-                each(box(col, row), g.cells[size_t(col)][size_t(row)]);
-    };
-    c.Pen.Width = 1;
-    c.Pen.Color = canvas::clBlack;
-    cells([&](const canvas::TRect& b, uint8_t code) {
-        if (b.Right - b.Left <= 2 || b.Bottom - b.Top <= 2) return;
-        c.Brush.Color = CellColour(code);
-        c.FillRect(canvas::TRect{b.Left + 1, b.Top + 1, b.Right - 1, b.Bottom - 1});
-    });
-    c.Brush.Style = canvas::bsClear;
-    cells([&](const canvas::TRect& b, uint8_t code) {
-        c.Rectangle(b);
-        if (code >= ExcludedCode || !(code & CrossBit)) return;
-        c.MoveTo(b.Left, b.Top);
-        c.LineTo(b.Right, b.Bottom);
-        c.MoveTo(b.Right, b.Top);
-        c.LineTo(b.Left, b.Bottom);
-    });
-    // Every circle is the same pixels moved by whole cells: the circle is drawn once, on a
-    // picture of one box, and its pen's pixels are set in each box that has one.
-    const canvas::TRect first = box(0, 0);
-    canvas::tbitmap stamp(std::max(1, first.Right - first.Left), std::max(1, first.Bottom - first.Top));
-    canvas::tcanvas& s = stamp.Canvas();
-    s.Pen.Width = 2;
-    s.Pen.Color = canvas::clBlack;
-    s.Brush.Style = canvas::bsClear;
-    s.Ellipse(5, 5, stamp.Width() - 5, stamp.Height() - 5);
-    std::vector<canvas::TPoint> circle;
-    for (int y = 0; y < stamp.Height(); ++y)
-        for (int x = 0; x < stamp.Width(); ++x)
-            if (s.Pixel(x, y) == canvas::clBlack) circle.push_back({x, y});
-    cells([&](const canvas::TRect& b, uint8_t code) {
-        if (code >= ExcludedCode || !(code & CircleBit)) return;
-        for (const canvas::TPoint& p : circle) c.SetPixel(b.Left + p.X, b.Top + p.Y, canvas::clBlack);
-    });
+    // the gutter colour, as the canvas gives it
+    {
+        canvas::tbitmap b(1, 1);
+        b.Canvas().Brush.Style = canvas::bsSolid;
+        b.Canvas().Brush.Color = canvas::clBtnFace;
+        b.Canvas().FillRect(canvas::TRect{0, 0, 1, 1});
+        background = b.Image().convertToFormat(QImage::Format_RGB32);
+    }
+    // straight into the canvas's own picture when nothing (a clip, a copy mode) stands between
+    QImage* target = c.Image();
+    const bool direct = target && target->format() == QImage::Format_RGB32 && !c.HasClip() &&
+                        c.CopyMode == canvas::cmSrcCopy && target->width() >= l.width && target->height() >= l.height;
+    QImage own;
+    if (!direct) own = QImage(std::max(1, l.width), std::max(1, l.height), QImage::Format_RGB32);
+    QImage& picture = direct ? *target : own;
+    const QRgb gutter = background.pixel(0, 0);
+    uchar* const bits = picture.bits();
+    const qsizetype pitch = picture.bytesPerLine();
+    for (int y = 0; y < l.height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + y * pitch);
+        std::fill(line, line + l.width, gutter);
+    }
+    const size_t rowbytes = size_t(cw) * 4;
+    for (int32_t col = 0; col < g.columns; ++col) {
+        const int x = l.left + col * cw;
+        if (x < 0 || x + cw > l.width) continue;
+        for (int32_t row = 0; row < g.rows; ++row) {
+            const int y = l.top + row * ch;
+            if (y < 0 || y + ch > l.height) continue;
+            const QImage& s = stamp(kindof(g.cells[size_t(col)][size_t(row)]));
+            const uchar* from = s.constBits();
+            uchar* to = bits + y * pitch + qsizetype(x) * 4;
+            for (int k = 0; k < ch; ++k, from += s.bytesPerLine(), to += pitch) std::memcpy(to, from, rowbytes);
+        }
+    }
+    if (!direct) c.Draw(0, 0, own);
 }
 
 }  // namespace stats

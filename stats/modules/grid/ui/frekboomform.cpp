@@ -14,6 +14,7 @@
 #include "common/frame/titlepanel.h"
 #include "platform/codec/codec.h"
 #include "stats/draw/helptopic.h"
+#include "stats/modules/grid/ui/rasterkruisform.h"
 #include "stats/output/pictureoutput.h"
 
 namespace stats {
@@ -48,8 +49,7 @@ Tfrekboomform::Tfrekboomform(QWidget* owner, tfrektabel& grid) : QDialog(owner),
         connect(e, &QLineEdit::textChanged, this, [this, place] { Rename(place); });
     }
     SpeedButton5->setChecked(grid_.branchpercentages);
-    // the contingency table has no window yet
-    SpeedButton1->setEnabled(false);
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { ContingencyTableClick(); });
     connect(BitBtn4, &QToolButton::clicked, this, [this] { ShowBitmapOutput(picture_, this); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { ChangeOrderClick(); });
     connect(SpeedButton5, &QToolButton::toggled, this, [this](bool on) {
@@ -58,6 +58,17 @@ Tfrekboomform::Tfrekboomform(QWidget* owner, tfrektabel& grid) : QDialog(owner),
     });
     connect(infobutton, &QToolButton::clicked, this, [] { ShowHelpTopic(515); });
     connect(SpeedButton3, &QToolButton::clicked, this, &QDialog::accept);
+}
+
+void Tfrekboomform::ContingencyTableClick()
+{
+    // beside the tree, without a way back to the grid window: that waits for the tree to close
+    auto* table = new Trasterkruisform(this, grid_);
+    table->SetAvailable(grid_.CrossVariables());
+    table->prepareform();
+    table->vultabel();
+    table->naarcanvas();
+    table->show();
 }
 
 QImage Tfrekboomform::Picture() const { return picture_.Image(); }

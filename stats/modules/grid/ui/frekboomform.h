@@ -28,6 +28,8 @@ public:
 
     void prepareform();
     void ChangeOrderClick();
+    // A contingency table of the grid, shown beside the tree.
+    void ContingencyTableClick();
 
     common::ttitlepanel* titel;
     QToolButton *BitBtn4, *SpeedButton2, *SpeedButton5, *SpeedButton1, *infobutton, *SpeedButton3;

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
 
 #include "common/frame/hintset.h"
 #include "common/frame/titlepanel.h"
@@ -31,6 +32,7 @@
 #include "stats/output/pictureoutput.h"
 #include "stats/output/printselform.h"
 #include "stats/modules/grid/ui/frekboomform.h"
+#include "stats/modules/grid/ui/rasterkruisform.h"
 
 namespace stats {
 
@@ -239,8 +241,7 @@ Trasterform::Trasterform() : grid_(std::make_unique<tfrektabel>())
     connect(Button6, &QPushButton::clicked, this, [this] { RandomizeClick(); });
     connect(Button5, &QPushButton::clicked, this, [this] { CommentsClick(); });
     connect(BitBtn6, &QPushButton::clicked, this, [this] { FrequencyTreeClick(); });
-    // The contingency table has no window yet: its button stays off.
-    Button4->setEnabled(false);
+    connect(Button4, &QPushButton::clicked, this, [this] { ContingencyTableClick(); });
 
     const struct {
         QLineEdit* edit;
@@ -344,7 +345,41 @@ void Trasterform::prepfrek()
     Labelcirkel->setText(QString::number(g.circlecount));
     Label7->setText(QString::number(g.notexcluded - g.circlecount));
     Label9->setText(QString::number(g.excludedcount));
-    BitBtn6->setEnabled(g.colourspresent + (g.crosscount >= 1) + (g.circlecount >= 1) > 1);
+    BitBtn6->setEnabled(editable_ && g.colourspresent + (g.crosscount >= 1) + (g.circlecount >= 1) > 1);
+    Button4->setEnabled(editable_ && g.colourvaries + g.crossvaries + g.circlevaries > 1);
+}
+
+void Trasterform::ContingencyTableClick()
+{
+    if (!editable_) return;
+    editable_ = false;
+    for (QWidget* w : std::initializer_list<QWidget*>{LMDSpinEdit1, LMDSpinEdit2, Editblauw, Editgroen, Editwit, Editkruis,
+                                                      Editgeenkruis, Editcirkel, Editgeencirkel, Button1, BitBtn6, Button4, Button5})
+        w->setEnabled(false);
+    grid_->Recount();
+    kruis_ = new Trasterkruisform(this, *grid_, [this] { kruisafsluiten(); });
+    kruis_->SetAvailable(grid_->CrossVariables());
+    kruis_->prepareform();
+    kruis_->vultabel();
+    kruis_->naarcanvas();
+    kruis_->show();
+}
+
+void Trasterform::kruisafsluiten()
+{
+    kruis_ = nullptr;
+    editable_ = true;
+    for (QWidget* w : std::initializer_list<QWidget*>{LMDSpinEdit1, LMDSpinEdit2, Editblauw, Editgroen, Editwit, Editkruis,
+                                                      Editgeenkruis, Editcirkel, Editgeencirkel, Button1, Button5})
+        w->setEnabled(true);
+    prepfrek();
+}
+
+void Trasterform::FormClose()
+{
+    // the table borrows the grid: it goes first
+    if (kruis_) kruis_->close();
+    common::TshoweditForm::FormClose();
 }
 
 void Trasterform::FrequencyTreeClick()

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
@@ -34,6 +35,8 @@ class ttitlepanel;
 }  // namespace common
 
 namespace stats {
+
+class Trasterkruisform;
 
 inline constexpr int GridModuleCode = 6007;
 inline constexpr int GridHelpContext = 515;
@@ -86,6 +89,12 @@ public:
     void CommentsClick();
     void InfoClick();
     void FrequencyTreeClick();
+    // The contingency table beside the grid, which stays read-only until the table closes
+    // (kruisafsluiten).
+    void ContingencyTableClick();
+    void kruisafsluiten();
+    Trasterkruisform* ContingencyTable() const { return kruis_; }
+    void FormClose() override;
 
     tfrektabel& Grid() { return *grid_; }
     const tgridlayout& Layout() const { return layout_; }
@@ -128,6 +137,7 @@ private:
     bool armed_ = false, shown_ = false;
     QPoint start_, end_;
     int64_t lastdialog_ = INT64_MIN / 2;
+    QPointer<Trasterkruisform> kruis_;
 };
 
 void startenraster();

@@ -5,12 +5,17 @@
 
 #include <set>
 
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -29,6 +34,11 @@
 #include "stats/app/settings.h"
 #include "testsupport/qtapp.h"
 #include "stats/modules/grid/ui/frekboomform.h"
+#include "stats/modules/grid/ui/rasterkruisform.h"
+#include "stats/output/tabel.h"
+#include "stats/output/printbmpform.h"
+#include "stats/output/printselform.h"
+#include "platform/widgets/drawgrid.h"
 #include "testsupport/ui/modal.h"
 
 namespace stats {
@@ -101,7 +111,7 @@ TEST_F(GridWindow, TheAnglingExampleFromTheLauncher)
 {
     ASSERT_TRUE(HasModule(GridModuleCode));
     std::string caption, blue, cross, circle, notcaught, cells;
-    bool treeoff = false, tableoff = false, crosstool = false;
+    bool treeoff = false, tableon = false, crosstool = false;
     std::array<int32_t, CellCodeCount> counts{};
     testsupport::OnNextModal([&](QWidget* m) {
         auto* f = qobject_cast<Trasterform*>(m);
@@ -114,7 +124,7 @@ TEST_F(GridWindow, TheAnglingExampleFromTheLauncher)
         cells = f->Label8->text().toStdString();
         counts = f->Grid().codecounts;
         treeoff = !f->BitBtn6->isEnabled();
-        tableoff = !f->Button4->isEnabled();
+        tableon = f->Button4->isEnabled();
         crosstool = f->LMDRadioButton1->isChecked();
         f->OKBtn->click();
     });
@@ -129,7 +139,7 @@ TEST_F(GridWindow, TheAnglingExampleFromTheLauncher)
     EXPECT_EQ(counts[BlueCode | CrossBit | CircleBit], 6);
     EXPECT_TRUE(crosstool);  // the Blue tool is the last one chosen
     EXPECT_FALSE(treeoff);
-    EXPECT_TRUE(tableoff);  // the contingency table has no window yet
+    EXPECT_TRUE(tableon);  // circle and cross vary
 }
 
 TEST_F(GridWindow, MarkingWithTheMouse)
@@ -301,14 +311,14 @@ TEST_F(GridWindow, TheFrequencyTreeOfTheExample)
     Open();
     ASSERT_TRUE(w->BitBtn6->isEnabled());
     std::string tree, edit1, edit5, circlename, percent;
-    bool tableoff = false;
+    bool tableon = false;
     int drawn = 0;
     testsupport::OnNextModal([&](QWidget* m) {
         auto* f = qobject_cast<Tfrekboomform*>(m);
         ASSERT_NE(f, nullptr);
         tree = TreeText(*w->Grid().root);
         edit1 = f->edits[1]->text().toStdString();
-        tableoff = !f->SpeedButton1->isEnabled();
+        tableon = f->SpeedButton1->isEnabled();
         f->SpeedButton5->click();
         percent = BranchPercentage(w->Grid().root->children[0]->count, w->Grid().root->count);
         f->edits[2]->setText("Pro");  // Experienced under Caught: the one under Not caught follows
@@ -331,7 +341,7 @@ TEST_F(GridWindow, TheFrequencyTreeOfTheExample)
     EXPECT_EQ(circlename, "Hooked");
     EXPECT_EQ(w->Editcirkel->text(), "Hooked");
     EXPECT_GT(drawn, 7 * 100);  // seven grey node boxes
-    EXPECT_TRUE(tableoff);
+    EXPECT_TRUE(tableon);
 }
 
 TEST_F(GridWindow, SixOrdersOfThreeLevels)
@@ -372,6 +382,166 @@ TEST_F(GridWindow, TreeRefusals)
     w->BitBtn6->click();
     ASSERT_EQ(sink.messages.size(), 2u);
     EXPECT_EQ(sink.messages[1].text, "First define the names of the missing categories");
+}
+
+namespace {
+
+// Pixels of a colour in a picture.
+int CountColour(const QImage& picture, QColor colour)
+{
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixelColor(x, y) == colour) ++n;
+    return n;
+}
+
+void ClickListCell(Trasterkruisform& t, int col, int row)
+{
+    const QRect r = t.DrawGrid1->CellRect(col, row);
+    QTest::mouseClick(t.DrawGrid1->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+}  // namespace
+
+TEST_F(GridWindow, TheContingencyTableBesideTheGrid)
+{
+    Open();
+    ASSERT_TRUE(w->Button4->isEnabled());
+    w->Button4->click();
+    Trasterkruisform* t = w->ContingencyTable();
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(t));
+    EXPECT_EQ(t->windowTitle(), "Contingency table");
+    EXPECT_TRUE(t->windowFlags() & Qt::WindowStaysOnTopHint);
+    // the grid is read-only meanwhile
+    EXPECT_FALSE(w->Editable());
+    for (QWidget* c : std::initializer_list<QWidget*>{w->LMDSpinEdit1, w->Editkruis, w->Editgeencirkel, w->Button1, w->BitBtn6,
+                                                      w->Button4, w->Button5})
+        EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+    ASSERT_EQ(t->Available().size(), 2u);  // the example is all blue: circle and cross
+    EXPECT_EQ(t->Available()[0].name, "Caught/Not caught");
+
+    // the empty table's hint: silver lines and the crossed first cell
+    EXPECT_EQ(t->Table(), nullptr);
+    EXPECT_EQ(t->Picture().pixelColor(200, 80), QColor(192, 192, 192));
+
+    // circle into the rows, then cross into the columns
+    ClickListCell(*t, 1, 0);
+    ASSERT_EQ(t->RowVariables().size(), 1u);
+    ASSERT_EQ(t->Available().size(), 1u);
+    ClickListCell(*t, 0, 0);  // the name column moves nothing
+    ClickListCell(*t, 1, 1);  // nor an empty row
+    EXPECT_EQ(t->Available().size(), 1u);
+    ClickListCell(*t, 2, 0);
+    ASSERT_EQ(t->ColumnVariables().size(), 1u);
+    EXPECT_TRUE(t->Available().empty());
+    const ttabel* table = t->Table();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowcount, 4u);
+    ASSERT_EQ(table->colcount, 4);
+    EXPECT_EQ(table->cells[1][1].text, "6");  // caught and experienced
+    EXPECT_EQ(table->cells[3][3].text, "170");
+    EXPECT_GT(CountColour(t->Picture(), Qt::black), 200);  // lines and texts are drawn
+
+    // Output to the clipboard: an empty line, then the table's rows
+    testsupport::OnNextModal([](QWidget* m) {
+        auto* d = qobject_cast<Tprintselform*>(m);
+        ASSERT_NE(d, nullptr);
+        d->RadioItem(2)->click();
+        d->OKBtn->click();
+    });
+    t->BitBtn4->click();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("\r\nCaught\t6\t23\t29\r\n")) << QGuiApplication::clipboard()->text().toStdString();
+
+    t->Items[3]->click();
+    EXPECT_EQ(t->Table()->cells[3][3].text, "100.00 %");
+    t->Items[1]->click();
+    EXPECT_EQ(t->Table()->cells[1][3].text, "100.00 %");
+
+    // the top-left cell gives back the last column variable (right half), the last row one (left)
+    const int x0 = t->TableLeft(), y0 = t->TableTop(), cw = t->Table()->colwidths[0], rh = t->Table()->rowheights[0];
+    QTest::mouseClick(t->PaintBox1, Qt::LeftButton, {}, QPoint(x0 + cw - 3, y0 + rh / 2));
+    EXPECT_TRUE(t->ColumnVariables().empty());
+    EXPECT_EQ(t->RowVariables().size(), 1u);
+    const int x1 = t->TableLeft(), y1 = t->TableTop(), cw1 = t->Table()->colwidths[0], rh1 = t->Table()->rowheights[0];
+    QTest::mouseClick(t->PaintBox1, Qt::LeftButton, {}, QPoint(x1 + cw1 - 3, y1 + rh1 / 2));  // no column variable left
+    EXPECT_EQ(t->RowVariables().size(), 1u);
+    QTest::mouseClick(t->PaintBox1, Qt::LeftButton, {}, QPoint(x1 + 3, y1 + rh1 / 2));
+    EXPECT_TRUE(t->RowVariables().empty());
+    EXPECT_EQ(t->Table(), nullptr);
+    EXPECT_EQ(t->Available().size(), 2u);
+
+    // closing the table makes the grid editable again
+    t->okbtn->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w->ContingencyTable(), nullptr);
+    EXPECT_TRUE(w->Editable());
+    EXPECT_TRUE(w->Button1->isEnabled());
+    EXPECT_TRUE(w->Button4->isEnabled());
+    EXPECT_TRUE(w->LMDSpinEdit1->isEnabled());
+
+    // closing the grid window with a table open closes the table first
+    w->Button4->click();
+    QPointer<Trasterkruisform> open = w->ContingencyTable();
+    ASSERT_FALSE(open.isNull());
+    w->OKBtn->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(open.isNull());
+}
+
+TEST_F(GridWindow, TheContingencyTableFromTheTree)
+{
+    Open();
+    bool opened = false;
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* f = qobject_cast<Tfrekboomform*>(m);
+        ASSERT_NE(f, nullptr);
+        f->SpeedButton1->click();
+        auto* t = f->findChild<Trasterkruisform*>();
+        ASSERT_NE(t, nullptr);
+        opened = t->isVisible() && t->Available().size() == 2u;
+        f->SpeedButton3->click();
+    });
+    w->BitBtn6->click();
+    EXPECT_TRUE(opened);
+    // the grid window was never made read-only
+    EXPECT_TRUE(w->Editable());
+}
+
+TEST_F(GridWindow, OutputPictureAndTheTreeWindowsScrollBars)
+{
+    Open();
+    // Output: the window below its tool bar, blue cells and all
+    int aqua = 0;
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* f = qobject_cast<Tprintbmpform*>(m);
+        ASSERT_NE(f, nullptr);
+        const QImage& preview = f->Preview();
+        for (int y = 0; y < preview.height(); ++y)
+            for (int x = 0; x < preview.width(); ++x)
+                if (preview.pixelColor(x, y) == QColor(0, 255, 255)) ++aqua;
+        f->reject();
+    });
+    w->BitBtn1->click();
+    EXPECT_GT(aqua, 100);
+
+    // the tree in a small window scrolls, in a large one it does not
+    bool smallscrolls = false, largescrolls = true;
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* f = qobject_cast<Tfrekboomform*>(m);
+        ASSERT_NE(f, nullptr);
+        f->resize(300, 200);
+        QCoreApplication::processEvents();
+        smallscrolls = f->ScrollBox1->horizontalScrollBar()->maximum() > 0 || f->ScrollBox1->verticalScrollBar()->maximum() > 0;
+        f->resize(1600, 1000);
+        QCoreApplication::processEvents();
+        largescrolls = f->ScrollBox1->horizontalScrollBar()->maximum() > 0 || f->ScrollBox1->verticalScrollBar()->maximum() > 0;
+        f->SpeedButton3->click();
+    });
+    w->BitBtn6->click();
+    EXPECT_TRUE(smallscrolls);
+    EXPECT_FALSE(largescrolls);
 }
 
 }  // namespace stats
