@@ -10,6 +10,8 @@
 namespace graphing {
 
 std::unique_ptr<tzoeklijst> currentFormulaList;
+std::unique_ptr<tzoeklijst> EditorList;
+std::string EditorListFile;
 std::string formulaListFileName;
 
 namespace {

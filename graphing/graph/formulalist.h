@@ -75,5 +75,9 @@ public:
 // command line at start, replaced by the game's "Open file", freed at program end.
 extern std::unique_ptr<tzoeklijst> currentFormulaList;
 extern std::string formulaListFileName;
+// The teacher's list editor's own list and its file, kept between its openings: none and empty
+// at program start, freed at program end.
+extern std::unique_ptr<tzoeklijst> EditorList;
+extern std::string EditorListFile;
 
 }  // namespace graphing

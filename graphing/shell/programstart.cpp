@@ -61,6 +61,8 @@ void FreeDocuments() {
     ResetCalculusState();
     currentGraphDocument.reset();
     currentFormulaList.reset();
+    EditorList.reset();
+    EditorListFile.clear();
     currentFirstOrderModel.reset();
     currentSecondOrderModel.reset();
     currentSimultaneousModel.reset();

@@ -209,6 +209,8 @@ void ResetStartState() {
     currentGraphDocument.reset();
     currentFormulaList.reset();
     formulaListFileName.clear();
+    EditorList.reset();
+    EditorListFile.clear();
     currentFirstOrderModel.reset();
     currentSecondOrderModel.reset();
     currentSimultaneousModel.reset();

@@ -10,7 +10,9 @@
 #include "graphing/modules/study/ui/groeiform.h"
 #include "graphing/modules/study/ui/koordeform.h"
 #include "graphing/modules/study/ui/kwadraatform.h"
+#include "graphing/graph/teacherhooks.h"
 #include "graphing/modules/study/ui/lijnform.h"
+#include "graphing/modules/study/ui/maakzoekform.h"
 #include "graphing/modules/study/ui/numeriekform.h"
 #include "graphing/modules/study/ui/toenameform.h"
 #include "graphing/modules/study/ui/zoekform.h"
@@ -20,6 +22,12 @@ GRAPHING_REGISTER_MODULE(graphing::ParabolaModuleCode, [](int&) { graphing::star
 GRAPHING_REGISTER_MODULE(graphing::GrowthModuleCode, [](int&) { graphing::startgroei(); })
 GRAPHING_REGISTER_MODULE(graphing::GonioModuleCode, [](int&) { graphing::startgonio(); })
 GRAPHING_REGISTER_MODULE(graphing::FindFormulaModuleCode, [](int&) { graphing::startzoekformule(); })
+
+namespace {
+// The teacher window's "Finding the formula" opens the list editor of the game's lists.
+[[maybe_unused]] const bool formulaListEditorRegistered =
+    (graphing::SetFormulaListEditor([] { graphing::ShowFormulaListEditor(); }), true);
+}  // namespace
 
 namespace graphing {
 namespace {
