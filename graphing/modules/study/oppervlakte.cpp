@@ -74,7 +74,10 @@ void tareainterval::Edit3Change(extended v) {
 
 void tareainterval::TabChanged(int tab) {
     shown = tab;
-    const tstriptab& t = tabs[size_t(tab)];
+    tstriptab& t = tabs[size_t(tab)];
+    // The interval may have changed while the other page was shown: a width that follows its
+    // count follows it for the interval as it is now.
+    if (!t.mismatch) t.width = (b - a) / t.count;
     silver = t.mismatch;
     spin = t.count;
     s = t.width;

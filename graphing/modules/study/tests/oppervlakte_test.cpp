@@ -159,6 +159,7 @@ TEST(AreaModel, ATypedWidthAgainstTheCount) {
     iv.TabChanged(1);
     EXPECT_FALSE(iv.silver);
     EXPECT_EQ(iv.spin, 400);
+    EXPECT_EQ(iv.s, 0.5L / 400) << "the count of the page over the interval as it is now";
     iv.suppress = false;
     iv.suppress = true;
     iv.TabChanged(0);
