@@ -42,13 +42,7 @@ int AreaBaseline(const tkoordendrawing& d) {
 
 tkoordendrawing DrawAreaBackground(tbitmap& picture, t_assen& axes, const tfunctie* f, const tfont& font,
                                    extended xmin, extended xmax, extended ymin, extended ymax, int penwidth) {
-    tkoordendrawing d;
-    d.width = picture.Width();
-    d.height = picture.Height();
-    d.xmin = xmin;
-    d.xmax = xmax;
-    d.ymin = ymin;
-    d.ymax = ymax;
+    tkoordendrawing d = DrawingOver(picture, xmin, xmax, ymin, ymax);
     BlankPicture(picture, font);
     d.mapping = DrawStudyAxes(picture, axes, xmin, xmax, ymin, ymax);
     d.baseline = AreaBaseline(d);
