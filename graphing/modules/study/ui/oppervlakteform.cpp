@@ -97,14 +97,15 @@ void Toppervlakteform::MakeControls() {
     formulebutton = add("formulebutton", "formula", "Edit formula");
     primitievebutton = add("primitievebutton", "Primitive", "Primitive");
     SpeedButton5 = add("SpeedButton5", "Axes", "Axes");
-    Startbutton = add("Startbutton", "Start", "Start");
-    onderbrbutton = add("onderbrbutton", "Interrupt", "Interrupt");
-    doorgaanbutton = add("doorgaanbutton", "continue", "continue");
-    SpeedButton0 = add("SpeedButton0", "Step", "Step");
-    SpeedButton1 = add("SpeedButton1", "Slow", "Slow");
-    SpeedButton2 = add("SpeedButton2", "Fast", "Fast");
-    stopbutton = add("stopbutton", "Stop", "Stop");
-    veegbutton = add("veegbutton", "Erase", "Erase");
+    const tcalculusrunbuttons run = AddCalculusRunButtons(title, "Slow");
+    Startbutton = run.Startbutton;
+    onderbrbutton = run.onderbrbutton;
+    doorgaanbutton = run.doorgaanbutton;
+    SpeedButton0 = run.SpeedButton0;
+    SpeedButton1 = run.SpeedButton1;
+    SpeedButton2 = run.SpeedButton2;
+    stopbutton = run.stopbutton;
+    veegbutton = run.veegbutton;
     editorbutton = common::TshoweditForm::makeeditorbutton(title->ToolBar1);
     title->AddWidget(editorbutton);
     BitBtn9 = add("BitBtn9", "Help", "Help");
@@ -112,19 +113,11 @@ void Toppervlakteform::MakeControls() {
     outer->addWidget(title);
 
     auto* body = new QHBoxLayout;
-    PaintBox1 = new tcalculusbox(this);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    body->addWidget(PaintBox1, 1);
-    Formule1 = new Tformule(PaintBox1);
-    Formule1->setObjectName(QStringLiteral("Formule1"));
-    Formule1->move(10, 4);
-    Formule1->installEventFilter(this);
-    Label4 = Named(new QLabel(PaintBox1), "Label4");
-    Formule2 = new Tformule(PaintBox1);
-    Formule2->setObjectName(QStringLiteral("Formule2"));
-    Formule2->installEventFilter(this);
-    Label4->hide();
-    Formule2->hide();
+    const tcalculusgraph graph = AddCalculusGraph(this, body, 10);
+    PaintBox1 = graph.PaintBox1;
+    Formule1 = graph.Formule1;
+    Formule2 = graph.Formule2;
+    Label4 = graph.Label4;
 
     auto* side = new QVBoxLayout;
     GroupBox1 = new QGroupBox(QStringLiteral("Interval"), this);
