@@ -261,6 +261,17 @@ trunprofile GradientRunProfile(bool sweep) {
     return p;
 }
 
+trunprofile AreaRunProfile() {
+    trunprofile p = CurvelloFamily(300, 15);
+    p.hints.speed = {"Step", "Slow", "Fast"};
+    p.startmode = ModeNormal;
+    p.faststepspertick = 10;
+    p.firststep = trunprofile::FirstStepStepOnly;
+    p.idlemode = ModeFast;
+    p.deactivation = trunprofile::DeactivateStopRun;
+    return p;
+}
+
 trunprofile ConfidenceRunProfile() {
     trunprofile p = Intervals(0, 2000, 200);
     p.keys = false;

@@ -44,6 +44,9 @@ trunprofile TaylorRunProfile();       // Ttaylorform
 // Tkoordeform, one profile a tab: the chords (300 / 5 ms, the clock left on after a run) or the
 // sweep of the slope graph (100 / 5 ms).
 trunprofile GradientRunProfile(bool sweep);
+// Toppervlakteform: one strip a 300 ms tick, ten a 15 ms tick and one at every idle moment in
+// Fast mode; Step makes the first strip at Start; leaving the window ends the run.
+trunprofile AreaRunProfile();
 
 // Tabulon, the confidence-interval simulation (module 3003).
 trunprofile ConfidenceRunProfile();

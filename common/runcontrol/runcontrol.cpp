@@ -267,7 +267,9 @@ void SimulationRunControl::Timer1Timer() {
         OwedCatchUpTick();
         return;
     }
-    for (int i = 0; i < std::max(1, profile_.stepspertick) && running_; ++i) volgendestap();
+    const int steps = speedmode_ == ModeFast && profile_.faststepspertick > 0 ? profile_.faststepspertick
+                                                                               : profile_.stepspertick;
+    for (int i = 0; i < std::max(1, steps) && running_; ++i) volgendestap();
 }
 
 void SimulationRunControl::Timer2Timer() {
@@ -323,7 +325,8 @@ bool SimulationRunControl::startsimuleren() {
     if (actions_.onstart) actions_.onstart();
     if (profile_.idleatstart) idle_ = true;
     const bool first = profile_.firststep == trunprofile::FirstStepAlways ||
-                       (profile_.firststep == trunprofile::FirstStepTimedOnly && speedmode_ != ModeStep);
+                       (profile_.firststep == trunprofile::FirstStepTimedOnly && speedmode_ != ModeStep) ||
+                       (profile_.firststep == trunprofile::FirstStepStepOnly && speedmode_ == ModeStep);
     auto firststep = [this] {
         if (!running_) return;
         if (profile_.pattern == trunprofile::ExperimentPattern) {

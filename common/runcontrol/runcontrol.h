@@ -61,12 +61,14 @@ struct trunprofile {
     bool catchupdrawslast = true;
 
     int stepspertick = 1;
+    int faststepspertick = 0;  // above 0: the steps of a tick in Fast mode (else stepspertick)
     int startmode = ModeStep;
     bool buttondownatstart = true;  // false: no speed button down until the user picks one
 
     // What Start does after its own work: the first step at once in every mode, only in a timed
-    // mode, or none (the first Next makes it); and whether it comes before the clock is applied.
-    enum tfirststep { FirstStepAlways, FirstStepTimedOnly, FirstStepNone };
+    // mode, only in Step mode (a timed mode's first tick makes it), or none (the first Next makes
+    // it); and whether it comes before the clock is applied.
+    enum tfirststep { FirstStepAlways, FirstStepTimedOnly, FirstStepNone, FirstStepStepOnly };
     tfirststep firststep = FirstStepAlways;
     bool firststepbeforeclock = false;
     bool reseedatstart = false;  // rtl::Randomize at Start (rtl::SetRandomizeSeedForTests in tests)

@@ -6,7 +6,9 @@ namespace {
 
 // Operation bytes of the evaluator: constant k (1..31), the variable, and the two operations.
 constexpr char Constant1 = 1, Constant2 = 2, Constant3 = 3;
+constexpr int LastConstant = 31;  // the push bytes 1 .. 31; from 32 on a byte calls a function
 constexpr char PushX = char(100);
+constexpr char Subtract = char(128);
 constexpr char Add = char(129);
 constexpr char Multiply = char(130);
 
@@ -28,6 +30,17 @@ void SetQuadraticConstants(tfunctie& f, extended c1, extended c2, extended c3) {
     f.constants[1] = c1;
     f.constants[2] = c2;
     f.constants[3] = c3;
+}
+
+bool AppendConstantSubtraction(tfunctie& f, extended c) {
+    if (f.code.empty() || f.constcount < 0 || f.constcount >= LastConstant) return false;
+    const int k = f.constcount + 1;
+    if (f.constants.size() < size_t(k) + 1) f.constants.resize(size_t(k) + 1, 0);
+    f.constants[size_t(k)] = c;
+    f.constcount = k;
+    f.code += char(k);
+    f.code += Subtract;
+    return true;
 }
 
 }  // namespace graphing

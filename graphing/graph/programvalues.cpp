@@ -29,6 +29,7 @@ std::string recurrenceFileName;
 std::array<std::string, 4> startValueTexts;
 std::array<extended, 4> startValues = {UnsetValue, UnsetValue, UnsetValue, UnsetValue};
 extended calculusChangeValue = UnsetValue;
+bool ModifyConstant = true;
 
 int captionHeight = 20;
 int borderWidth = 4;

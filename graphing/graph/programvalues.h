@@ -48,6 +48,9 @@ extern std::array<std::string, 4> startValueTexts;
 extern std::array<extended, 4> startValues;  // UnsetValue while not given
 // The change value of the calculus modules; UnsetValue while not set.
 extern extended calculusChangeValue;
+// The area module draws the pupil's primitive F as F(x) - F(a), so that it starts at 0 where the
+// area does ("Modify constant" in its dialog).
+extern bool ModifyConstant;
 
 // Height of a window caption and width of a window border, in pixels; the graphing window
 // measures them again when it is prepared.

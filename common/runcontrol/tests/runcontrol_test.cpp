@@ -479,6 +479,31 @@ TEST(StudyWindows, IdleSteppingOnlyInFastWhileInstalled) {
     EXPECT_FALSE(w.c.doidle());
 }
 
+// The area window: the first strip comes at Start only in Step mode, else with the first tick;
+// a Fast tick makes ten strips, a Normal one one, and each idle moment one more in Fast mode.
+TEST(StudyWindows, AreaStripsPerTickAndAtStart) {
+    for (int mode : {ModeStep, ModeNormal, ModeFast}) {
+        tfakewindow w(AreaRunProfile());
+        EXPECT_EQ(w.c.speedmode(), ModeNormal);
+        EXPECT_EQ(w.c.profile().hints.speed[1], "Slow");
+        w.c.SetIdleInstalled(true);
+        if (mode != ModeNormal) w.c.SpeedButton0Click(mode);
+        ASSERT_TRUE(w.c.startsimuleren());
+        EXPECT_EQ(w.steps, mode == ModeStep ? 1 : 0) << mode;
+        if (mode == ModeStep) {
+            EXPECT_FALSE(w.c.timer1().enabled);
+            continue;
+        }
+        EXPECT_EQ(w.c.timer1().interval, mode == ModeFast ? 15 : 300);
+        w.c.Timer1Timer();
+        EXPECT_EQ(w.steps, mode == ModeFast ? 10 : 1) << mode;
+        EXPECT_EQ(w.c.doidle(), mode == ModeFast);
+        w.c.FormDeactivate();
+        EXPECT_FALSE(w.c.running());
+        EXPECT_FALSE(w.c.idleinstalled());
+    }
+}
+
 // A step that shows a message lets the clock's ticks through: in the second-order and
 // simultaneous windows they do nothing until it returns, the first-order window steps within it
 // as before; a tick after the step steps again.

@@ -1,5 +1,5 @@
-// Hand-built code: the quadratic a window drags, evaluated by the extended evaluator and by the
-// double road the plotter takes.
+// Hand-built code: the quadratic a window drags and a compiled formula shifted by a constant,
+// evaluated by the extended evaluator and by the double road the plotter takes.
 #include <gtest/gtest.h>
 
 #include "graphing/formula/builtcode.h"
@@ -37,6 +37,48 @@ TEST(BuiltCode, QuadraticFollowsItsConstants) {
     SetQuadraticConstants(f, 1, 0, 0);
     EvaluateFunctie(f, ok, 1e6L);
     EXPECT_FALSE(ok);
+}
+
+std::unique_ptr<tfunctie> Compiled(const std::string& text) {
+    auto f = CreateFunctieFromText(text, nullptr);
+    std::string error;
+    f->Compile(tcompileoptions{}, error);
+    EXPECT_TRUE(f->compiledok) << text << " " << error;
+    return f;
+}
+
+TEST(BuiltCode, ASubtractedConstantShiftsTheFormula) {
+    auto f = Compiled("x^3/3+5");
+    const int32_t before = f->constcount;
+    const size_t length = f->code.size();
+    ASSERT_TRUE(AppendConstantSubtraction(*f, 5 + 1 / 3.0L));
+    EXPECT_EQ(f->constcount, before + 1);
+    ASSERT_EQ(f->code.size(), length + 2);
+    EXPECT_EQ(uint8_t(f->code[length]), before + 1);
+    EXPECT_EQ(uint8_t(f->code[length + 1]), 128);
+    for (extended x : {1.0L, 2.0L, -1.5L}) {
+        bool ok = false;
+        EXPECT_NEAR(double(EvaluateFunctie(*f, ok, x)), double(x * x * x / 3 - 1 / 3.0L), 1e-15) << double(x);
+        EXPECT_TRUE(ok);
+        extended y = 0;
+        bool pok = false;
+        EvaluatePixelBlock(*f, &x, &y, &pok, 1);
+        EXPECT_TRUE(pok);
+        EXPECT_NEAR(double(y), double(x * x * x / 3 - 1 / 3.0L), 1e-9);
+    }
+    // A formula without constants gets its first.
+    auto g = Compiled("x");
+    ASSERT_TRUE(AppendConstantSubtraction(*g, 2));
+    bool ok = false;
+    EXPECT_EQ(EvaluateFunctie(*g, ok, 5), 3);
+    // No code, or no room left in the table of constants: nothing changes.
+    tfunctie empty;
+    EXPECT_FALSE(AppendConstantSubtraction(empty, 1));
+    EXPECT_TRUE(empty.code.empty());
+    g->constcount = 31;
+    const std::string code = g->code;
+    EXPECT_FALSE(AppendConstantSubtraction(*g, 1));
+    EXPECT_EQ(g->code, code);
 }
 
 }  // namespace

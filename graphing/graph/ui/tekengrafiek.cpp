@@ -227,12 +227,17 @@ Ttekengrafiekform::Ttekengrafiekform(std::unique_ptr<tfunctielijst>& document, Q
         connect(Helling1, &QAction::triggered, this, &Ttekengrafiekform::Helling1Click);
         unbuilt_.erase(Helling1);
         SetEnabled(Helling1, true);
+        connect(Integreren1, &QAction::triggered, this, &Ttekengrafiekform::Integreren1Click);
+        unbuilt_.erase(Integreren1);
+        SetEnabled(Integreren1, true);
     }
 }
 
 void Ttekengrafiekform::Toename1Click() { StartCalculusFromMenu(1004); }
 
 void Ttekengrafiekform::Helling1Click() { StartCalculusFromMenu(2001); }
+
+void Ttekengrafiekform::Integreren1Click() { StartCalculusFromMenu(2002); }
 
 void Ttekengrafiekform::StartCalculusFromMenu(int module)
 {

@@ -235,6 +235,7 @@ public:
     // floating list window) out of sight meanwhile.
     void Toename1Click();
     void Helling1Click();
+    void Integreren1Click();
     // A calculus module on this window's document, the window out of sight meanwhile.
     void StartCalculusFromMenu(int module);
     void Geen1Click(int grid);

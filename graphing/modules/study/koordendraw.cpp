@@ -50,13 +50,7 @@ void DeltaOut(tcanvas& c, int x, int y) {
 }
 
 tkoordendrawing Laid(tbitmap& picture, t_assen& axes, extended xmin, extended xmax, extended ymin, extended ymax) {
-    tkoordendrawing d;
-    d.width = picture.Width();
-    d.height = picture.Height();
-    d.xmin = xmin;
-    d.xmax = xmax;
-    d.ymin = ymin;
-    d.ymax = ymax;
+    tkoordendrawing d = DrawingOver(picture, xmin, xmax, ymin, ymax);
     tcanvas& c = picture.Canvas();
     c.Pen = tpen{};
     c.Brush = tbrush{};
@@ -68,6 +62,17 @@ tkoordendrawing Laid(tbitmap& picture, t_assen& axes, extended xmin, extended xm
 }
 
 }  // namespace
+
+tkoordendrawing DrawingOver(const tbitmap& picture, extended xmin, extended xmax, extended ymin, extended ymax) {
+    tkoordendrawing d;
+    d.width = picture.Width();
+    d.height = picture.Height();
+    d.xmin = xmin;
+    d.xmax = xmax;
+    d.ymin = ymin;
+    d.ymax = ymax;
+    return d;
+}
 
 tkoordendrawing DrawKoordenBackground(tbitmap& picture, t_assen& axes, const tfunctie* f, const tfunctie* derivative,
                                       extended xmin, extended xmax, extended ymin, extended ymax, int penwidth) {

@@ -27,6 +27,9 @@ struct tkoordendrawing {
     extended XAt(int column) const { return (column - mapping.xoffset) / mapping.xscale; }
 };
 
+// The drawing state of a picture of that size over the ranges, before its axes are laid out.
+tkoordendrawing DrawingOver(const canvas::tbitmap& picture, extended xmin, extended xmax, extended ymin, extended ymax);
+
 // The background: white, the axes over the ranges (which lay out the axes' tick list), f in blue
 // and the derivative in purple at the pen width. f and derivative may be null.
 tkoordendrawing DrawKoordenBackground(canvas::tbitmap& picture, t_assen& axes, const tfunctie* f,

@@ -24,6 +24,7 @@ TEST(CalculusModules, TheirTilesAreEnabled) {
     EXPECT_EQ(codes["Diagram of Change"], 1004);
     EXPECT_EQ(codes["Cobweb methods"], 2003);
     EXPECT_EQ(codes["Gradient"], 2001);
+    EXPECT_EQ(codes["Area"], 2002);
     // Lesson books write the cobweb as 2007.
     EXPECT_EQ(MapModuleNumber(2007), 2003);
 }

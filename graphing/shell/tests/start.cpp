@@ -71,6 +71,7 @@ TEST_F(Start, EachRunShowsItsWindowAndEndsWithExitCodeZero) {
         {{"1007", one}, {"shown: gonioform \"Trig: SINE\""}},
         // The calculus window waits while the axis names are asked for.
         {{"2001", one}, {"shown: koordeform \"Gradient\"", "shown: TasnaamForm \"Define axes\""}},
+        {{"2002", one}, {"shown: oppervlakteform \"Area\"", "shown: TasnaamForm \"Define axes\""}},
         {{one}, {"shown: menuform \"Curvello Studio\" level -2"}},
         {{"0", one}, {"shown: menuform \"Curvello Studio\" level 0"}},
         {{"2000", one}, {"shown: menuform \"Curvello Studio\" level 2000"}},

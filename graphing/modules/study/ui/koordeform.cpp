@@ -98,14 +98,15 @@ Tkoordeform::Tkoordeform(QWidget* parent) : common::TshoweditForm(parent) {
     afgeleidebutton = add("afgeleidebutton", "derivative", "Edit derivative");
     inzoombutton = add("inzoombutton", "Zoom", "Zoom out");
     inzoombutton->setCheckable(true);
-    Startbutton = add("Startbutton", "Start", "Start");
-    onderbrbutton = add("onderbrbutton", "Interrupt", "Interrupt");
-    doorgaanbutton = add("doorgaanbutton", "continue", "continue");
-    SpeedButton0 = add("SpeedButton0", "Step", "Step");
-    SpeedButton1 = add("SpeedButton1", "Normal", "Normal");
-    SpeedButton2 = add("SpeedButton2", "Fast", "Fast");
-    stopbutton = add("stopbutton", "Stop", "Stop");
-    veegbutton = add("veegbutton", "Erase", "Erase");
+    const tcalculusrunbuttons run = AddCalculusRunButtons(title, "Normal");
+    Startbutton = run.Startbutton;
+    onderbrbutton = run.onderbrbutton;
+    doorgaanbutton = run.doorgaanbutton;
+    SpeedButton0 = run.SpeedButton0;
+    SpeedButton1 = run.SpeedButton1;
+    SpeedButton2 = run.SpeedButton2;
+    stopbutton = run.stopbutton;
+    veegbutton = run.veegbutton;
     editorbutton = common::TshoweditForm::makeeditorbutton(title->ToolBar1);
     title->AddWidget(editorbutton);
     BitBtn5 = add("BitBtn5", "Help", "Help");
@@ -113,19 +114,11 @@ Tkoordeform::Tkoordeform(QWidget* parent) : common::TshoweditForm(parent) {
     outer->addWidget(title);
 
     auto* body = new QHBoxLayout;
-    PaintBox1 = new tcalculusbox(this);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    body->addWidget(PaintBox1, 1);
-    Formule1 = new Tformule(PaintBox1);
-    Formule1->setObjectName(QStringLiteral("Formule1"));
-    Formule1->move(4, 4);
-    Formule1->installEventFilter(this);
-    Label4 = new QLabel(PaintBox1);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Formule2 = new Tformule(PaintBox1);
-    Formule2->setObjectName(QStringLiteral("Formule2"));
-    Label4->hide();
-    Formule2->hide();
+    const tcalculusgraph graph = AddCalculusGraph(this, body, 4);
+    PaintBox1 = graph.PaintBox1;
+    Formule1 = graph.Formule1;
+    Formule2 = graph.Formule2;
+    Label4 = graph.Label4;
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));

@@ -14,6 +14,7 @@
 #include "graphing/modules/study/ui/lijnform.h"
 #include "graphing/modules/study/ui/maakzoekform.h"
 #include "graphing/modules/study/ui/numeriekform.h"
+#include "graphing/modules/study/ui/oppervlakteform.h"
 #include "graphing/modules/study/ui/toenameform.h"
 #include "graphing/modules/study/ui/zoekform.h"
 
@@ -102,11 +103,35 @@ tcalculusmodule GradientModule() {
     return m;
 }
 
+// The formula is asked for when there is none; a table is dropped first, strips need a formula.
+tcalculusmodule AreaModule() {
+    tcalculusmodule m;
+    m.create = [] {
+        auto* w = new Toppervlakteform;
+        w->prepform();
+        return w;
+    };
+    m.showwaiting = [](common::TshoweditForm& w) { static_cast<Toppervlakteform&>(w).prepareform(); };
+    m.dropstable = true;
+    m.asksformula = true;
+    m.parametersallowed = false;
+    m.slidersonly = false;
+    m.prepare = [](common::TshoweditForm& window) {
+        auto& w = static_cast<Toppervlakteform&>(window);
+        w.prepform();
+        w.Formule1->SetFunctie(CopyFunctie(*calculusFunction));
+        w.prepareform();
+    };
+    return m;
+}
+
 [[maybe_unused]] const bool cobwebRegistered = RegisterCalculusModule(CobwebModuleCode, CobwebModule());
 [[maybe_unused]] const bool toenameRegistered = RegisterCalculusModule(ToenameModuleCode, ToenameModule());
 // Lesson books write 2001; 1008 is the module's older number.
 [[maybe_unused]] const bool gradientRegistered = RegisterCalculusModule(GradientModuleCode, GradientModule());
 [[maybe_unused]] const bool gradientOldRegistered = RegisterCalculusModule(GradientOldModuleCode, GradientModule());
+// Lesson books write 2002 as well.
+[[maybe_unused]] const bool areaRegistered = RegisterCalculusModule(AreaModuleCode, AreaModule());
 
 }  // namespace
 }  // namespace graphing

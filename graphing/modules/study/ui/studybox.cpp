@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 
 #include "common/frame/showeditform.h"
 #include "common/frame/titlepanel.h"
+#include "graphing/formula/ui/formulaeditor.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/ui/asdialogs.h"
 #include "graphing/modules/study/studystate.h"
@@ -88,6 +90,41 @@ void AddStudyTail(common::ttitlepanel* title, QToolButton*& editorbutton, QToolB
     title->AddWidget(editorbutton);
     help = title->AddButton("HelpButton", QStringLiteral("Help"), QStringLiteral("Help"));
     mainmenu = title->AddButton("MainMenuButton", QStringLiteral("Main menu"), QStringLiteral("Main menu"));
+}
+
+tcalculusrunbuttons AddCalculusRunButtons(common::ttitlepanel* title, const char* middle) {
+    auto add = [title](const char* name, const char* caption) {
+        return title->AddButton(name, QString::fromLatin1(caption), QString::fromLatin1(caption));
+    };
+    tcalculusrunbuttons b;
+    b.Startbutton = add("Startbutton", "Start");
+    b.onderbrbutton = add("onderbrbutton", "Interrupt");
+    b.doorgaanbutton = add("doorgaanbutton", "continue");
+    b.SpeedButton0 = add("SpeedButton0", "Step");
+    b.SpeedButton1 = add("SpeedButton1", middle);
+    b.SpeedButton2 = add("SpeedButton2", "Fast");
+    b.stopbutton = add("stopbutton", "Stop");
+    b.veegbutton = add("veegbutton", "Erase");
+    return b;
+}
+
+tcalculusgraph AddCalculusGraph(QWidget* window, QHBoxLayout* body, int left) {
+    tcalculusgraph g;
+    g.PaintBox1 = new tcalculusbox(window);
+    g.PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    body->addWidget(g.PaintBox1, 1);
+    g.Formule1 = new Tformule(g.PaintBox1);
+    g.Formule1->setObjectName(QStringLiteral("Formule1"));
+    g.Formule1->move(left, 4);
+    g.Formule1->installEventFilter(window);
+    g.Label4 = new QLabel(g.PaintBox1);
+    g.Label4->setObjectName(QStringLiteral("Label4"));
+    g.Formule2 = new Tformule(g.PaintBox1);
+    g.Formule2->setObjectName(QStringLiteral("Formule2"));
+    g.Formule2->installEventFilter(window);
+    g.Label4->hide();
+    g.Formule2->hide();
+    return g;
 }
 
 QVBoxLayout* AddStudyBody(QWidget* window, QVBoxLayout* outer, tstudybox*& paintbox) {

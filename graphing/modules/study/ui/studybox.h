@@ -11,6 +11,8 @@
 #include "platform/canvas/canvas.h"
 
 class QGroupBox;
+class QHBoxLayout;
+class QLabel;
 class QRadioButton;
 class QToolButton;
 class QVBoxLayout;
@@ -21,6 +23,8 @@ class ttitlepanel;
 }
 
 namespace graphing {
+
+class Tformule;
 
 class tstudybox : public QWidget {
     Q_OBJECT
@@ -73,6 +77,24 @@ double DpiRatio(const QWidget* w);
 
 // The end of a study window's tool bar: the assignment button, "Help" and "Main menu".
 void AddStudyTail(common::ttitlepanel* title, QToolButton*& editorbutton, QToolButton*& help, QToolButton*& mainmenu);
+// The run part of a calculus window's tool bar, from Start to Erase: Start, the pause and continue
+// buttons, the three speed buttons (the middle one with the window's own caption and hint), Stop
+// and Erase.
+struct tcalculusrunbuttons {
+    QToolButton *Startbutton, *onderbrbutton, *doorgaanbutton, *SpeedButton0, *SpeedButton1, *SpeedButton2,
+        *stopbutton, *veegbutton;
+};
+tcalculusrunbuttons AddCalculusRunButtons(common::ttitlepanel* title, const char* middle);
+// The graph area of a calculus window: the paint box PaintBox1, stretching in `body`, the display
+// of f (Formule1) at (left, 4), and a second display (Formule2) with the label in front of it
+// (Label4), both hidden; `window` hears the mouse on both displays.
+struct tcalculusgraph {
+    tcalculusbox* PaintBox1;
+    Tformule *Formule1, *Formule2;
+    QLabel* Label4;
+};
+tcalculusgraph AddCalculusGraph(QWidget* window, QHBoxLayout* body, int left);
+
 // Below the title the paint box, named PaintBox1, left and the side panel right; returns the side
 // panel's layout.
 QVBoxLayout* AddStudyBody(QWidget* window, QVBoxLayout* outer, tstudybox*& paintbox);

@@ -1,16 +1,18 @@
-// The cobweb and diagram-of-change windows opened as the launcher and the graphing window open
-// them, on the calculus document, driven through their controls and checked on the document,
-// their models and their pictures.
+// The cobweb, diagram-of-change, gradient and area windows opened as the launcher and the
+// graphing window open them, on the calculus document, driven through their controls and checked
+// on the document, their models and their pictures.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -36,6 +38,7 @@
 #include "graphing/modules/study/ui/difzoom.h"
 #include "graphing/modules/study/ui/koordeform.h"
 #include "graphing/modules/study/ui/numeriekform.h"
+#include "graphing/modules/study/ui/oppervlakteform.h"
 #include "graphing/modules/study/ui/studybox.h"
 #include "graphing/modules/study/ui/toenameform.h"
 #include "platform/codec/codec.h"
@@ -760,6 +763,330 @@ TEST_F(CalculusWindows, TheGraphingWindowsGradientOpensTheGradientWindow) {
     FromGraphingWindow<Tkoordeform>("Helling1", [](Tkoordeform& t) {
         EXPECT_EQ(Text(t.Formule1), "x^2");
         EXPECT_EQ(t.windowTitle(), QStringLiteral("Gradient"));
+    });
+}
+
+// ------------------------------------------------------------------------------ area
+
+// The area window's interval typed into its edits, as the pupil types it.
+void SetInterval(Toppervlakteform& w, const char* a, const char* b) {
+    w.Edit2->SetNumberEditText(a);
+    w.Edit3->SetNumberEditText(b);
+}
+bool Silver(const Toppervlakteform& w) {
+    return w.LMDSpinEdit1->palette().color(QPalette::Base) == canvas::ToQColor(canvas::clSilver);
+}
+// Ticks until the run ends (at most `most`); their number.
+int TicksToEnd(Toppervlakteform& w, int most = 100000) {
+    int ticks = 0;
+    while (w.running() && ticks < most) {
+        w.run().control().Timer1Timer();
+        ++ticks;
+    }
+    return ticks;
+}
+
+TEST_F(CalculusWindows, AreaSumsStripByStripOnTheTabArea) {
+    Graph({{"x", false}});
+    bool acted = false;
+    OnWindow<Toppervlakteform>(acted, [](Toppervlakteform& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Area"));
+        EXPECT_EQ(w.PageControl1->tabText(0), QStringLiteral("Area"));
+        EXPECT_EQ(w.PageControl1->tabText(1), QStringLiteral("Area function"));
+        EXPECT_EQ(Text(w.Formule1), "x");
+        EXPECT_TRUE(w.SpeedButton1->isChecked()) << "Normal at first";
+        EXPECT_EQ(w.SpeedButton1->toolTip(), QStringLiteral("Slow"));
+        EXPECT_TRUE(w.RadioButtons[amLeft]->isChecked());
+        EXPECT_EQ(w.findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->text(), QStringLiteral("Middle"));
+        EXPECT_FALSE(w.primitievebutton->isEnabled());
+        EXPECT_EQ(w.LMDSpinEdit1->value(), 10);
+        EXPECT_FALSE(Silver(w));
+        // The interval is the horizontal range.
+        EXPECT_EQ(w.interval.a, moduleGraphDocument->axes->xmin);
+        EXPECT_EQ(w.interval.b, moduleGraphDocument->axes->xmax);
+        SetInterval(w, "0", "2");
+        EXPECT_EQ(w.Edit1->Text(), "0.2");
+        // Step: the first strip at Start, each "next" one more.
+        w.SpeedButton0->click();
+        w.Startbutton->click();
+        ASSERT_TRUE(w.running());
+        EXPECT_FALSE(w.Edit2->isEnabled());
+        EXPECT_FALSE(w.LMDSpinEdit1->isEnabled());
+        EXPECT_FALSE(w.veegbutton->isEnabled());
+        EXPECT_FALSE(w.SpeedButton5->isEnabled());
+        EXPECT_EQ(w.Label5->text(), QStringLiteral("  x = 0.2"));
+        EXPECT_EQ(w.Label8->text(), QStringLiteral("0"));
+        for (int i = 0; i < 9; ++i) w.doorgaanbutton->click();
+        EXPECT_FALSE(w.running()) << "x reached b";
+        EXPECT_EQ(w.Label8->text(), QStringLiteral("1.8"));
+        EXPECT_EQ(w.Label5->text(), QStringLiteral("  x = 2"));
+        EXPECT_TRUE(w.Edit2->isEnabled());
+        EXPECT_TRUE(w.veegbutton->isEnabled());
+        EXPECT_GT(Count(w.PaintBox1->Picture(), qRgb(0, 255, 0)), 200) << "green strips";
+        // Slow: the first strip with the first tick of 300 ms.
+        w.RadioButtons[amMiddle]->click();
+        w.SpeedButton1->click();
+        w.Startbutton->click();
+        EXPECT_EQ(w.Label8->text(), QStringLiteral("0"));
+        EXPECT_EQ(w.run().Timer1().interval(), 300);
+        EXPECT_EQ(TicksToEnd(w), 10);
+        EXPECT_EQ(w.Label8->text(), QStringLiteral("2"));
+        // Erase leaves the graph alone.
+        w.veegbutton->click();
+        EXPECT_EQ(Count(w.PaintBox1->Picture(), qRgb(0, 255, 0)), 0);
+        EXPECT_GT(Count(w.PaintBox1->Picture(), qRgb(0, 0, 255)), 100);
+        // From right to left the strips below 0 are green.
+        SetInterval(w, "0", "-2");
+        w.RadioButtons[amLeft]->click();
+        w.Startbutton->click();
+        TicksToEnd(w);
+        EXPECT_EQ(w.Label8->text(), QStringLiteral("2.2"));
+        EXPECT_GT(Count(w.PaintBox1->Picture(), qRgb(0, 255, 0)), 200);
+        EXPECT_EQ(Count(w.PaintBox1->Picture(), qRgb(255, 0, 0)), 0);
+    });
+    Start(AreaModuleCode);
+    EXPECT_TRUE(acted);
+}
+
+TEST_F(CalculusWindows, AreaTypedWidthTurnsTheCountSilver) {
+    Graph({{"x^2", false}});
+    bool acted = false;
+    OnWindow<Toppervlakteform>(acted, [](Toppervlakteform& w) {
+        SetInterval(w, "0", "1");
+        EXPECT_EQ(w.Edit1->Text(), "0.1");
+        w.Edit1->SetNumberEditText("0.3");
+        EXPECT_TRUE(Silver(w));
+        EXPECT_EQ(w.LMDSpinEdit1->value(), 10);
+        w.RadioButtons[amTrapezium]->click();
+        w.SpeedButton2->click();
+        w.Startbutton->click();
+        EXPECT_EQ(TicksToEnd(w), 1) << "four strips in one Fast tick";
+        EXPECT_EQ(w.sum.x, 1);
+        EXPECT_EQ(w.Label5->text(), QStringLiteral("  x = 1"));
+        // A width that divides the interval: white again, with its count.
+        w.Edit1->SetNumberEditText("0.25");
+        EXPECT_FALSE(Silver(w));
+        EXPECT_EQ(w.LMDSpinEdit1->value(), 4);
+        // The count sets the width; each tab keeps its own.
+        w.LMDSpinEdit1->setValue(20);
+        EXPECT_EQ(w.Edit1->Text(), "0.05");
+        w.Edit1->SetNumberEditText("0.3");
+        w.PageControl1->setCurrentIndex(1);
+        EXPECT_EQ(w.LMDSpinEdit1->value(), 400);
+        EXPECT_FALSE(Silver(w));
+        EXPECT_EQ(w.Edit1->Text(), "0.0025");
+        EXPECT_TRUE(w.primitievebutton->isEnabled());
+        w.PageControl1->setCurrentIndex(0);
+        EXPECT_TRUE(Silver(w));
+        EXPECT_EQ(w.Edit1->Text(), "0.3");
+        EXPECT_FALSE(w.primitievebutton->isEnabled());
+    });
+    Start(AreaModuleCode);
+    EXPECT_TRUE(acted);
+}
+
+TEST_F(CalculusWindows, AreaFunctionStopsTheMethodsThatNeedAMissingValue) {
+    Graph({{"1/x", false}});
+    bool acted = false;
+    OnWindow<Toppervlakteform>(acted, [](Toppervlakteform& w) {
+        w.PageControl1->setCurrentIndex(1);
+        SetInterval(w, "0", "1");
+        EXPECT_EQ(w.LMDSpinEdit1->value(), 400);
+        for (tareamethod m : {amLeft, amMiddle, amRight, amTrapezium, amSimpson}) w.CheckBoxes[m]->setChecked(true);
+        EXPECT_TRUE(w.ValueLabels[amLeft]->isHidden());
+        w.SpeedButton2->click();
+        w.Startbutton->click();
+        ASSERT_TRUE(w.running());
+        EXPECT_EQ(w.run().Timer1().interval(), 15);
+        EXPECT_FALSE(w.CheckBoxes[amLeft]->isEnabled());
+        // Tab changes are refused during a run.
+        w.PageControl1->setCurrentIndex(0);
+        EXPECT_EQ(w.ShownTab(), 1);
+        w.run().control().Timer1Timer();
+        for (tareamethod m : {amLeft, amTrapezium, amSimpson}) {
+            EXPECT_EQ(w.ValueLabels[m]->text(), QStringLiteral("  ....  ")) << m;
+            EXPECT_FALSE(w.ValueLabels[m]->styleSheet().isEmpty()) << "red";
+        }
+        EXPECT_TRUE(w.ValueLabels[amRandom]->isHidden());
+        EXPECT_NE(w.ValueLabels[amMiddle]->text(), QStringLiteral("  ....  "));
+        EXPECT_LE(TicksToEnd(w) + 1, 40) << "400 strips, ten a tick";
+        EXPECT_NEAR(double(w.sum.sums[amRight]), 6.57, 0.01);
+        EXPECT_EQ(w.ValueLabels[amRight]->text(), codec::ToQString(AreaNumberText(w.sum.sums[amRight])));
+        EXPECT_EQ(w.Label9->text(), QStringLiteral("   x = 1"));
+        QApplication::processEvents();
+        EXPECT_GT(Count(w.PaintBox1->Picture(), qRgb(0, 0, 0)), 400) << "the dots";
+        // On the tab "Area" Left has no value at 0 from the first strip on.
+        w.PageControl1->setCurrentIndex(0);
+        w.Startbutton->click();
+        TicksToEnd(w);
+        EXPECT_EQ(w.Label8->text(), QStringLiteral("..."));
+    });
+    Start(AreaModuleCode);
+    EXPECT_TRUE(acted);
+}
+
+TEST_F(CalculusWindows, AreaPrimitiveIsEnteredShiftedAndKeptByErase) {
+    Graph({{"x^2", false}});
+    EXPECT_TRUE(ModifyConstant);
+    bool acted = false;
+    OnWindow<Toppervlakteform>(acted, [](Toppervlakteform& w) {
+        w.PageControl1->setCurrentIndex(1);
+        EXPECT_TRUE(w.Formule2->isHidden());
+        const int redbefore = Count(w.PaintBox1->Picture(), qRgb(255, 0, 0));
+        bool asked = false;
+        testsupport::OnNextModal([&](QWidget* d) {
+            auto* f = qobject_cast<Tdefform3*>(d);
+            ASSERT_NE(f, nullptr) << d->metaObject()->className();
+            asked = true;
+            EXPECT_EQ(f->windowTitle(), QStringLiteral("Primitive"));
+            EXPECT_EQ(f->Label2->text(), QStringLiteral("F(x)="));
+            EXPECT_FALSE(f->CheckBox2->isHidden());
+            EXPECT_TRUE(f->CheckBox2->isChecked());
+            EXPECT_TRUE(f->Edit1->isHidden());
+            EXPECT_TRUE(f->parameterbutton->isHidden());
+            f->Formule1->TypeIntoFormula("x^3/3+5");
+            f->OKButton->click();
+        });
+        w.primitievebutton->click();
+        ASSERT_TRUE(asked);
+        ASSERT_NE(calculusSecondFunction, nullptr);
+        EXPECT_FALSE(w.Formule2->isHidden());
+        EXPECT_EQ(w.Label4->text(), QStringLiteral("F(x)="));
+        EXPECT_GT(Count(w.PaintBox1->Picture(), qRgb(255, 0, 0)), redbefore + 100);
+        // Drawn as F(x) - F(a) for the interval [1, 2]: through (1, 0).
+        SetInterval(w, "1", "2");
+        w.tekenf();
+        const tkoordendrawing& d = w.drawing;
+        auto nearred = [&](extended x, extended y) {
+            const QImage im = w.picture.Image();
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if ((im.pixel(d.Px(x) + dx, d.Py(y) + dy) & 0xFFFFFF) == 0xFF0000u) return true;
+            return false;
+        };
+        EXPECT_TRUE(nearred(1, 0));
+        EXPECT_TRUE(nearred(2, 7 / 3.0L));
+        // The Simpson dots meet it at (2, 7/3); Erase takes the dots, not the primitive.
+        w.CheckBoxes[amSimpson]->setChecked(true);
+        w.LMDSpinEdit1->setValue(10);
+        w.SpeedButton2->click();
+        w.Startbutton->click();
+        TicksToEnd(w);
+        EXPECT_NEAR(double(w.sum.sums[amSimpson]), 7 / 3.0, 1e-15);
+        const int blackwithdots = Count(w.PaintBox1->Picture(), qRgb(0, 0, 0));
+        w.veegbutton->click();
+        EXPECT_LT(Count(w.PaintBox1->Picture(), qRgb(0, 0, 0)), blackwithdots);
+        EXPECT_TRUE(nearred(1, 0));
+        // The primitive is shown only on its tab; the strips' tab hides it.
+        w.PageControl1->setCurrentIndex(0);
+        EXPECT_TRUE(w.Formule2->isHidden());
+        EXPECT_EQ(Count(w.PaintBox1->Picture(), qRgb(255, 0, 0)), 0);
+        // During a run the primitive's dialog only beeps.
+        w.PageControl1->setCurrentIndex(1);
+        w.SpeedButton0->click();
+        w.Startbutton->click();
+        w.primitievebuttonClick();
+        EXPECT_EQ(w.beeps, 1);
+        w.stopbutton->click();
+        // Without "Modify constant" it is drawn as entered.
+        testsupport::OnNextModal([&](QWidget* d) {
+            auto* f = qobject_cast<Tdefform3*>(d);
+            ASSERT_NE(f, nullptr);
+            f->CheckBox2->setChecked(false);
+            f->OKButton->click();
+        });
+        w.primitievebutton->click();
+        EXPECT_FALSE(ModifyConstant);
+        SetInterval(w, "1", "2");
+        w.tekenf();
+        EXPECT_TRUE(nearred(1, 1 / 3.0L + 5));
+        EXPECT_FALSE(nearred(1, 0));
+    });
+    Start(AreaModuleCode);
+    EXPECT_TRUE(acted);
+    ModifyConstant = true;
+}
+
+TEST_F(CalculusWindows, AreaActivationResetsTheIntervalAndEndsTheRun) {
+    Graph({{"x^2", false}});
+    bool acted = false;
+    OnWindow<Toppervlakteform>(acted, [](Toppervlakteform& w) {
+        SetInterval(w, "1", "2");
+        w.Startbutton->click();
+        ASSERT_TRUE(w.running());
+        w.FormDeactivate();
+        EXPECT_FALSE(w.running());
+        EXPECT_FALSE(w.run().control().idleinstalled());
+        EXPECT_EQ(w.interval.a, 1);
+        w.FormActivate();
+        EXPECT_TRUE(w.run().control().idleinstalled());
+        EXPECT_EQ(w.interval.a, moduleGraphDocument->axes->xmin);
+        EXPECT_EQ(w.Edit2->value(), moduleGraphDocument->axes->xmin);
+        EXPECT_EQ(w.Edit3->value(), moduleGraphDocument->axes->xmax);
+        // A resize ends a run too.
+        w.Startbutton->click();
+        ASSERT_TRUE(w.running());
+        w.resize(w.width() - 100, w.height() - 50);
+        QApplication::processEvents();
+        EXPECT_FALSE(w.running());
+        EXPECT_EQ(w.picture.Width(), w.PaintBox1->width());
+        // Esc ends a run; the keys choose a speed.
+        w.Startbutton->click();
+        QTest::keyClick(&w, Qt::Key_Comma);
+        EXPECT_TRUE(w.SpeedButton0->isChecked());
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_FALSE(w.running());
+        // The selected speed button pauses and continues, also outside a run.
+        w.SpeedButton1->click();
+        EXPECT_EQ(w.run().control().runstate(), common::StateRunning);
+        w.SpeedButton1->click();
+        EXPECT_EQ(w.run().control().runstate(), common::StatePaused);
+        w.SpeedButton1->click();
+        EXPECT_EQ(w.run().control().runstate(), common::StateRunning);
+        // A new formula empties the headings and frees the primitive.
+        calculusSecondFunction = CopyFunctie(*calculusFunction);
+        testsupport::OnNextModal([](QWidget* d) {
+            auto* f = qobject_cast<Tdefform3*>(d);
+            ASSERT_NE(f, nullptr);
+            EXPECT_TRUE(f->Edit1->isHidden());
+            EXPECT_TRUE(f->parameterbutton->isHidden());
+            f->Formule1->ApplyFormulaCommand(10);
+            f->Formule1->TypeIntoFormula("y = x^2+1");
+            f->OKButton->click();
+        });
+        w.formulebutton->click();
+        EXPECT_EQ(calculusSecondFunction, nullptr);
+        EXPECT_EQ(w.Label6->text(), QStringLiteral("     "));
+        EXPECT_EQ(w.Label8->text(), QStringLiteral("     "));
+        EXPECT_TRUE(w.Label10->text().isEmpty());
+        EXPECT_EQ(Text(w.Formule1), "y = x^2+1");
+        EXPECT_TRUE(w.Startbutton->isEnabled());
+    });
+    Start(AreaModuleCode);
+    EXPECT_TRUE(acted);
+}
+
+TEST_F(CalculusWindows, AreaAsksForAFormulaWhenThereIsNone) {
+    profile_->xaxis = "x";
+    profile_->yaxis = "y";
+    bool acted = false;
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<Tdefform3*>(w);
+        ASSERT_NE(d, nullptr) << w->metaObject()->className();
+        EXPECT_TRUE(d->Edit1->isHidden());
+        EXPECT_TRUE(d->parameterbutton->isHidden());
+        d->Formule1->TypeIntoFormula("x");
+        OnWindow<Toppervlakteform>(acted, [](Toppervlakteform& t) { EXPECT_EQ(Text(t.Formule1), "y = x"); }, d);
+        d->OKButton->click();
+    });
+    Start(AreaModuleCode);
+    EXPECT_TRUE(acted);
+}
+
+TEST_F(CalculusWindows, TheGraphingWindowsAreaOpensTheAreaWindow) {
+    FromGraphingWindow<Toppervlakteform>("Integreren1", [](Toppervlakteform& t) {
+        EXPECT_EQ(Text(t.Formule1), "x^2");
+        EXPECT_EQ(t.windowTitle(), QStringLiteral("Area"));
     });
 }
 
