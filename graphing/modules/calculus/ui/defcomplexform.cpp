@@ -121,9 +121,10 @@ bool Incorrect(tnumberedit* e, const char* message)
     return true;
 }
 
+// A range of 1e-11 (2 to 2.00000000001) is still taken; only a narrower one is refused.
 bool TooSmall(tnumberedit* from, tnumberedit* to)
 {
-    if (to->value() - from->value() >= 1e-10L)
+    if (to->value() - from->value() >= 1e-12L)
         return false;
     Warning(RangeMessage);
     return true;
