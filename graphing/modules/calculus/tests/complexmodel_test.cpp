@@ -15,6 +15,7 @@
 #include "graphing/formula/functie.h"
 #include "graphing/graph/graphdocument.h"
 #include "platform/stream/stream.h"
+#include "testsupport/fuzzseeds.h"
 
 namespace graphing {
 namespace {
@@ -343,6 +344,23 @@ TEST_F(ComplexDocument, DefaultsAndSaveNames)
     m->filePath = File("f.cmp");
     EXPECT_FALSE(m->NeedsSaveName());
     EXPECT_TRUE(tcomplexobject::Create()->formula->code.empty());
+}
+
+// The fuzz target's seeds: documents of several formulas and cuts.
+TEST_F(ComplexDocument, FuzzSeeds)
+{
+    fuzzseeds::Seeds seeds;
+    const std::pair<const char*, const char*> formulas[] = {
+        {"seed-square.cmp", ""}, {"seed-changed.cmp", "sin(z) + 2i"}, {"seed-log.cmp", "ln(z)/(z - i)"},
+        {"seed-powers.cmp", "z^(2/3) + z^(-3) + e^z"}, {"seed-empty.cmp", "-"}};
+    for (const auto& [name, text] : formulas) {
+        auto m = std::string(text) == "" ? tcomplexobject::CreateDefault()
+                 : std::string(text) == "-" ? tcomplexobject::Create()
+                                            : ModelOf(text, -Pi);
+        const std::string bytes = Bytes(*m);
+        seeds.emplace_back(name, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    }
+    fuzzseeds::WriteOrCheck("graphing_complex_cmp", seeds);
 }
 
 }  // namespace
