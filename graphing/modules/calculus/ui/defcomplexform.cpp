@@ -136,7 +136,7 @@ Tdefcomplexform::Tdefcomplexform(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("defcomplexform"));
     setWindowTitle(QStringLiteral("Complex functions"));
-    setFixedSize(700, 560);
+    setFixedSize(700, 516);
 
     auto* menubar = new QMenuBar(this);
     menubar->setObjectName(QStringLiteral("MainMenu1"));
@@ -221,6 +221,8 @@ Tdefcomplexform::Tdefcomplexform(QWidget* parent) : QDialog(parent)
     formule2->kanchange = false;
     formule2->setEnabled(false);
     formule2->move(Panel1->width() - 30, 40);
+    // It only marks the right edge the formula keeps to when written right to left.
+    formule2->hide();
 
     // Domain and co-domain, each with its presets.
     auto plane = [&](const char* name, const char* title, int x, const char* const labels[4], const char* const lnames[4],
@@ -292,14 +294,14 @@ Tdefcomplexform::Tdefcomplexform(QWidget* parent) : QDialog(parent)
 
     HelpBtn = new QPushButton(QStringLiteral("Help"), this);
     HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
-    HelpBtn->setGeometry(376, 510, 96, 32);
+    HelpBtn->setGeometry(376, 466, 96, 32);
     BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(486, 510, 96, 32);
+    BitBtn2->setGeometry(486, 466, 96, 32);
     OKbtn = new QPushButton(QStringLiteral("OK"), this);
     OKbtn->setObjectName(QStringLiteral("OKbtn"));
     OKbtn->setDefault(true);
-    OKbtn->setGeometry(596, 510, 96, 32);
+    OKbtn->setGeometry(596, 466, 96, 32);
     connect(OKbtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpTopic(ComplexHelpContext); });
