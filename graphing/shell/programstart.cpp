@@ -18,6 +18,7 @@
 #include "graphing/graph/formulalist.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/modeldocuments.h"
+#include "graphing/modules/calculus/complexmodel.h"
 #include "graphing/modules/lp/lpdocument.h"
 #include "graphing/modules/sequences/sequencemodel.h"
 #include "graphing/graph/profilelist.h"
@@ -68,6 +69,7 @@ void FreeDocuments() {
     currentSimultaneousModel.reset();
     currentTwoVariableModel.reset();
     lp::currentLpModel.reset();
+    currentComplexModel.reset();
     currentSequenceModel.reset();
     common::CurrentAssignment.reset();
     currentProfile = nullptr;

@@ -15,6 +15,7 @@
 #include "graphing/graph/formulalist.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/modeldocuments.h"
+#include "graphing/modules/calculus/complexmodel.h"
 #include "graphing/modules/lp/lpdocument.h"
 #include "graphing/graph/profilelist.h"
 #include "graphing/graph/programvalues.h"
@@ -216,6 +217,7 @@ void ResetStartState() {
     currentSimultaneousModel.reset();
     currentTwoVariableModel.reset();
     lp::currentLpModel.reset();
+    currentComplexModel.reset();
     currentSequenceModel.reset();
     currentProfile = nullptr;
     profileList.reset();
@@ -289,6 +291,8 @@ void verwerkparameters(const std::vector<std::string>& arguments, int screenWidt
             ReadModel(currentTwoVariableModel, argument);
         } else if (ext == ".lp") {
             ReadModel(lp::currentLpModel, argument);
+        } else if (ext == ".cmp") {
+            ReadModel(currentComplexModel, argument);
         } else if (ext == ".disc") {
             // A sequence document at a web address is not read at start-up.
             if (!web) ReadModel(currentSequenceModel, argument);

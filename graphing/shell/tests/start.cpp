@@ -12,6 +12,7 @@
 #include "graphing/graph/formulalist.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/modeldocuments.h"
+#include "graphing/modules/calculus/complexmodel.h"
 #include "graphing/modules/lp/lpdocument.h"
 #include "graphing/shell/programstart.h"
 #include "testsupport/childprogram.h"
@@ -207,6 +208,21 @@ TEST_F(Start, TheLinearProgrammingWindowOpensOnTheModelGiven) {
     EXPECT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << r.errors;
     EXPECT_EQ(Shown(r.errors), std::vector<std::string>{"shown: Tstatlpform \"Linear Programming\""}) << r.errors;
+}
+
+TEST_F(Start, TheComplexFunctionsWindowOpensOnTheModelGiven) {
+    const QString one = QString::fromStdString(Ini("one.ini", 1));
+    {
+        auto m = graphing::tcomplexobject::CreateDefault();
+        std::string error;
+        ASSERT_TRUE(m->SaveToFile((dir_ / "f.cmp").string(), error)) << error;
+    }
+    // With a model the window opens at once, without the dialog.
+    const auto r = RunCurvello({"2012", "f.cmp", one}, dir_);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << r.errors;
+    EXPECT_EQ(Shown(r.errors), std::vector<std::string>{"shown: complexform \"Complex functions\""}) << r.errors;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "graphing/graph/profilelist.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
+#include "graphing/modules/calculus/complexmodel.h"
 #include "graphing/modules/lp/lpdocument.h"
 #include "graphing/formula/evaluate.h"
 #include "graphing/modules/sequences/sequencemodel.h"
@@ -205,6 +206,32 @@ TEST_F(StartParameters, ALinearProgrammingModel) {
     EXPECT_EQ(sink.messages[1].text, "The file http://127.0.0.1:9/y.lp cannot be read");
     ResetStartState();
     EXPECT_FALSE(lp::currentLpModel);
+}
+
+TEST_F(StartParameters, AComplexFunctionDocument) {
+    auto m = tcomplexobject::CreateDefault();
+    m->polarRays = 8;
+    std::string error;
+    ASSERT_TRUE(m->SaveToFile(File("f.cmp"), error)) << error;
+    std::string newer(31, '\0');
+    newer[0] = 31;
+    Write("newer.cmp", newer);
+    common::trecordingsink sink;
+    Run({"2012", "f.cmp"});
+    EXPECT_EQ(startModule, 2012);
+    ASSERT_TRUE(currentComplexModel);
+    EXPECT_EQ(currentComplexModel->polarRays, 8);
+    EXPECT_EQ(currentComplexModel->fileName, "f.cmp");
+    EXPECT_TRUE(sink.messages.empty());
+    // A newer or missing file and a failed download leave the slot as it was.
+    const tcomplexobject* read = currentComplexModel.get();
+    Run({"newer.cmp", "missing.cmp", "http://127.0.0.1:9/g.cmp"});
+    EXPECT_EQ(currentComplexModel.get(), read);
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(sink.messages[0].text, NewerFileMessage);
+    EXPECT_EQ(sink.messages[1].text, "The file http://127.0.0.1:9/g.cmp cannot be read");
+    ResetStartState();
+    EXPECT_FALSE(currentComplexModel);
 }
 
 TEST_F(StartParameters, ASequenceDocumentBecomesTheCurrentModel) {
