@@ -433,6 +433,21 @@ void tsamplingrun::CriticalValues(extended& lower, extended& upper) const {
     }
 }
 
+std::array<std::string, 9> CollectionTexts(const tuitkomst& u, int count, bool show) {
+    std::array<std::string, 9> t;
+    if (!show) {
+        t.fill("..");
+        return t;
+    }
+    auto stat = [](extended v, const char* format) { return Known(v) ? rtl::Format(format, {v}) : std::string(); };
+    const extended values[9] = {extended(count), u.mean, u.sd, Known(u.sd) ? u.sd * u.sd : MissingReal, u.skewness,
+                                u.thirdquartile - u.firstquartile, u.minimum, u.maximum, u.median};
+    t[0] = std::to_string(count);
+    t[1] = stat(values[1], "%.2f");
+    for (int i = 2; i < 9; ++i) t[size_t(i)] = stat(values[i], "%2.2f");
+    return t;
+}
+
 extended ReferenceCumulative(const tsamplingrun::treference& r, extended x) {
     return ReferenceDistribution(r).Cumulative(x);
 }

@@ -5,6 +5,7 @@
 // with rtl::SetRandSeed and steps it without a window.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,6 +127,11 @@ private:
     void Widen(extended v);
     void Overwrite();  // the collection from the stock's statistics, sorted and summarised
 };
+
+// The texts of a statistics box of sample statistics: count, mean ("%.2f"), standard deviation,
+// variance, skewness, interquartile range, minimum, maximum and median ("%2.2f", empty when
+// missing), each ".." when the box shows nothing.
+std::array<std::string, 9> CollectionTexts(const tuitkomst& summary, int count, bool show);
 
 // The test page's reference distribution as a distribution object (name, description, curves).
 tverdeling ReferenceDistribution(const tsamplingrun::treference& r);

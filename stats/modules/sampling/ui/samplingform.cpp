@@ -1137,16 +1137,9 @@ void TsamplingForm::tekentestlegend() {
 }
 
 void TsamplingForm::tekenlabels(bool show) {
-    const tuitkomst& u = run_model_->collection.current;
-    show = show && !run_model_->collection.Empty();
-    const extended values[9] = {extended(run_model_->taken), u.mean, u.sd,
-                                Known(u.sd) ? u.sd * u.sd : MissingReal, u.skewness,
-                                u.thirdquartile - u.firstquartile, u.minimum, u.maximum, u.median};
-    for (int i = 0; i < 9; ++i) {
-        std::string t = "..";
-        if (show) t = i == 0 ? std::to_string(run_model_->taken) : i == 1 ? Stat(values[i], "%.2f") : Stat(values[i]);
-        DistributionValues[size_t(i)]->setText(Q(t));
-    }
+    const auto texts = CollectionTexts(run_model_->collection.current, run_model_->taken,
+                                       show && !run_model_->collection.Empty());
+    for (int i = 0; i < 9; ++i) DistributionValues[size_t(i)]->setText(Q(texts[size_t(i)]));
 }
 
 void TsamplingForm::tekenlabelssample(bool show) {
