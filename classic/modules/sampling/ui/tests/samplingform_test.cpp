@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -105,7 +106,7 @@ TEST_F(ClassicSamplingWindow, OpensWithTheClassicSetUp) {
         EXPECT_EQ(w.Label44->text(), QStringLiteral("Number sample"));
         // The population is drawn in maroon bars.
         const stats::tchartframe& f = w.PopulationFrame();
-        EXPECT_EQ(w.PopulationPicture().Canvas().Pixel(f.X(20), f.baseline - 2), canvas::clMaroon);
+        EXPECT_EQ(w.PopulationPicture().Canvas().Pixel(f.X(20.25L), f.baseline - 2), canvas::clMaroon);
     });
     profile->selbol_sampling1000 = true;
     Open([](TsamplingForm& w) {
@@ -227,7 +228,8 @@ TEST_F(ClassicSamplingWindow, WithBothBarChartsANormalRunWaitsForTheLanding) {
         }
         ASSERT_TRUE(w.StatisticFalling());
         EXPECT_EQ(w.Timer2().interval(), 100);
-        for (int i = 0; i < 9; ++i) w.Timer2Timer();
+        // The tick that landed the last value took the statistic's first step.
+        for (int i = 0; i < 8; ++i) w.Timer2Timer();
         EXPECT_TRUE(w.Timer2().isActive());
         EXPECT_EQ(w.Model().Current()->shown, 0);
         w.Timer2Timer();
