@@ -168,9 +168,11 @@ TEST_F(ClassicSampling, DrawingWithTheMouse) {
     // Proportions: two bars whose total stays.
     s.populationkind = classickind::Proportions;
     m.vulgmat();
+    const extended total = m.population().heights[0] + m.population().heights[1];
     ASSERT_TRUE(m.DrawHeight(0, 0.4L, own));
     ASSERT_TRUE(m.DrawHeight(1, 0.1L, own));
-    EXPECT_NEAR(double(m.population().heights[0] + m.population().heights[1]), 0.4, 1e-15);
+    EXPECT_EQ(m.population().heights[1], 0.1L);
+    EXPECT_NEAR(double(m.population().heights[0] + m.population().heights[1]), double(total), 1e-15);
     EXPECT_FALSE(own);
 }
 
@@ -233,6 +235,7 @@ TEST_F(ClassicSampling, TheStockRefillsAndKeepsTheValuesOfItsLastSamples) {
 TEST_F(ClassicSampling, StatisticsAndTestStatistics) {
     tdistsampling s;
     tsamplingstock m(s);
+    s.samplesize1 = 1;
     m.StartRun(1);
     m.Take(5, true);
     // One value: no spread, so no standard deviation, t or chi-square.

@@ -873,7 +873,7 @@ void TsamplingForm::Timer2Timer() {
             const int falling = c.fall.falling();
             if (falling >= 0 && falling < int(u->sampledots.size()) && !setup_->samplehistogram) {
                 const stats::tposition& p = *u->sampledots[size_t(falling)];
-                DrawFallingValue(samplebitmap_.Canvas(), sampleframe_, p, model_->proportions() && p.value >= 0.5L,
+                classic::DrawFallingValue(samplebitmap_.Canvas(), sampleframe_, p, model_->proportions() && p.value >= 0.5L,
                                  c.fall.fallcounter);
                 PaintBox2->SetPicture(samplebitmap_.Image());
             }
@@ -894,7 +894,7 @@ void TsamplingForm::Timer2Timer() {
         return;
     }
     drawsamples();
-    DrawFallingStatistic(distbitmap_.Canvas(), distframe_, u->value, statcounter_);
+    classic::DrawFallingStatistic(distbitmap_.Canvas(), distframe_, u->value, statcounter_);
     (setup_->testpageshown ? PaintBox11 : PaintBox3)->SetPicture(distbitmap_.Image());
 }
 
@@ -911,13 +911,13 @@ void TsamplingForm::Button3Click() {
 
 void TsamplingForm::tekenverdeling() {
     Fit(popbitmap_, PaintBox1);
-    popframe_ = DrawPopulation(*model_, popbitmap_);
+    popframe_ = classic::DrawPopulation(*model_, popbitmap_);
     PaintBox1->SetPicture(popbitmap_.Image());
 }
 
 void TsamplingForm::drawsample(bool place) {
     Fit(samplebitmap_, PaintBox2);
-    sampleframe_ = DrawSample(*model_, samplebitmap_, place, boxplot->isChecked() && boxplot->isVisible());
+    sampleframe_ = classic::DrawSample(*model_, samplebitmap_, place, boxplot->isChecked() && boxplot->isVisible());
     PaintBox2->SetPicture(samplebitmap_.Image());
 }
 
@@ -928,10 +928,10 @@ void TsamplingForm::drawsamples() {
     tpictureview view;
     view.zoom = !setup_->zoomoff;
     view.bars = histogram->isChecked();
-    distframe_ = DrawDistribution(*model_, distbitmap_, view);
+    distframe_ = classic::DrawDistribution(*model_, distbitmap_, view);
     if (test ? setup_->testintervalshifting : setup_->intervalshifting) {
         std::array<int, 2> pixels{};
-        DrawSliders(distbitmap_.Canvas(), distframe_, *model_, Sliders(test), pixels, test);
+        classic::DrawSliders(distbitmap_.Canvas(), distframe_, *model_, Sliders(test), pixels, test);
     }
     box->SetPicture(distbitmap_.Image());
 }
