@@ -236,15 +236,7 @@ void DrawSliders(canvas::tcanvas& c, const tchartframe& f, const tsamplingstock&
     for (int i = 0; i < 2; ++i) {
         const int x = f.X(values[size_t(i)]);
         pixels[size_t(i)] = x;
-        c.Pen = canvas::tpen{};
-        c.Pen.Style = canvas::psDash;
-        c.Brush.Style = canvas::bsClear;
-        Line(c, x, f.top, x, f.baseline);
-        c.Pen = canvas::tpen{};
-        c.Brush.Style = canvas::bsSolid;
-        c.Brush.Color = canvas::clYellow;
-        c.Ellipse(x - 4, f.baseline + 1, x + 5, f.baseline + 10);
-        c.Brush.Style = canvas::bsClear;
+        SliderHandle(c, f, x);
         auto put = [&](const std::string& text, int y) { c.TextOut(i == 0 ? x - 4 - c.TextWidth(text) : x + 4, y, text); };
         c.Font.Color = canvas::clBlack;
         put((i == 0 ? "<= " : ">= ") + stats::FormatRealTrim(3, values[size_t(i)]), mid - f.textheight);

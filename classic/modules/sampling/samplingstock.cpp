@@ -164,26 +164,10 @@ void tsamplingstock::Clear() {
 }
 
 void tsamplingstock::opvoorraad(int count) {
-    // Only the samples the pictures may still show keep their values; their statistics stay.
-    for (int i = int(stock.size()) - StockKeepingValues - 1; i >= 0; --i) {
-        auto& values = stock[size_t(i)]->sampledots;
-        if (values.empty()) break;  // freed by an earlier refill, and so are those before it
-        values.clear();
-        values.shrink_to_fit();
-    }
+    // Only the samples the pictures may still show keep their values; their figures stay.
+    stats::FreeOlderValues(stock, StockKeepingValues);
     for (int j = 0; j < count; ++j) {
-        auto u = std::make_unique<tuitkomst>();
-        u->sampledots.reserve(size_t(n));
-        work.ClearAll();
-        for (int i = 0; i < n; ++i) {
-            auto p = std::make_unique<stats::tposition>();
-            p->value = DrawValue();
-            work.Add(stats::tmysort(p->value));
-            u->sampledots.push_back(std::move(p));
-        }
-        work.Sort();
-        work.ComputeStatistics();
-        u->CopySummaryFrom(work.current);
+        auto u = stats::DrawSampleRecord(work, n, [this] { return DrawValue(); });
         TestStatistics(*u);
         if (proportions()) {
             mincount = std::min(mincount, u->roundedsum);

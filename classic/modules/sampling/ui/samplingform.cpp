@@ -522,32 +522,11 @@ void TsamplingForm::setform() {
     loaded_ = false;
     const stats::tdistsampling& s = *setup_;
     ComboBox1->setCurrentIndex(std::clamp(s.populationkind, 0, 8));
-    ComboBox2->setCurrentIndex(std::clamp(s.statistic, 0, 6));
-    ComboBox3->setCurrentIndex(std::clamp(s.test, 0, 2));
-    ComboBox4->setCurrentIndex(0);
-    ComboBox5->setCurrentIndex(std::clamp(s.proportionstatistic, 0, 1));
-    TrackBar1->setValue(int(rtl::Round(s.proportion1 * 100)));
     LMDSpinEdit5->setValue(std::clamp(s.samplesize1, 1, 10000));
-    RVSpinEdit2->setValue(double(s.ztestsd));
-    RVSpinEdit3->setValue(double(s.ztestmean));
-    RVSpinEdit4->setValue(double(s.ttestmean));
-    RVSpinEdit6->setValue(double(s.chisquarevalue));
-    RVSpinEdit1->setValue(double(s.binomialproportion));
-    Histogramsample->setChecked(s.samplehistogram);
-    histogram->setChecked(s.distributionhistogram);
-    CheckBox1->setVisible(s.distributionhistogram);
-    CheckBox2->setChecked(s.marksatpopulation);
-    CheckBox3->setChecked(s.marksatsample);
-    CheckBox4->setChecked(s.marksatdistribution);
-    gemiddelde->setChecked(s.meanmark);
-    mediaan->setChecked(s.medianmark);
-    CheckBox1->setChecked(s.normalapproximation);
-    CheckBox5->setChecked(s.intervalshifting);
-    CheckBox6->setChecked(s.testintervalshifting);
-    Notebook2->setCurrentIndex(s.testpageshown ? 1 : 0);
+    stats::samplingui::ShowSharedSetup(*this, s);
+    // A spread mark outside 1 .. 4 leaves the buttons as they are.
     QRadioButton* spread[4] = {LMDRadioButton1, LMDRadioButton2, LMDRadioButton3, LMDRadioButton4};
     if (s.spreadmark >= 1 && s.spreadmark <= 4) spread[s.spreadmark - 1]->setChecked(true);
-    LMDCheckBox1->setChecked(!s.zoomoff);
     model_->n = std::max(1, s.samplesize1);
     loaded_ = true;
 }
