@@ -804,7 +804,8 @@ void TsamplingForm::Step() {
         c.fall.Prepare(model_->n, common::tfallpacer::PerInterval);
     }
     toonuitvoer();
-    if (model_->statistics.Count() >= 1001) ForceBars();
+    // Past 1000 statistics the dots would fill the picture: bars, unless the user chose them.
+    if (model_->statistics.Count() >= 1001 && !histogram->isChecked()) ForceBars();
 }
 
 // The distribution as bars from here on: the box checked and locked.
