@@ -6,7 +6,9 @@
 // normal-mode step with n1 = n2 = 1000 (the refill of 25 pairs drawn ahead, the pair's picture
 // with a falling value, the statistic chart) against its 2000 draws alone, the same from the stock
 // and as a run's first step, and a turbo run of 1000 pairs of 6 and 15 against their 21000 draws
-// alone.
+// alone. The Classic window's normal-mode step at n = 1000 (refill, sample with its falling
+// value, distribution picture) is held against Tabulon's step and the 16 ms goal, and the resident
+// growth of its run per sample after 100 000 fast samples of 6 is projected to a fast hour.
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,10 @@
 #include <string_view>
 
 #include "bench/medians.h"
+#include "bench/residentgrowth.h"
+#include "classic/app/edition.h"
+#include "classic/modules/sampling/samplingpictures.h"
+#include "stats/app/edition.h"
 #include "platform/rtl/rtl.h"
 #include "stats/app/settings.h"
 #include "stats/modules/sampling/samplingdraw.h"
@@ -50,6 +56,52 @@ void BM_NormalStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NormalStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The Classic window's normal step at n = 1000: a refill of 25 samples ahead, the sample with a
+// falling value and the distribution, at 1920 x 1080.
+void BM_ClassicNormalStep(benchmark::State& state) {
+    stats::SetEdition(classic::ClassicEdition());
+    rtl::SetRandSeed(1);
+    tdistsampling s;
+    s.samplesize1 = 1000;
+    classic::tsamplingstock m(s);
+    canvas::tbitmap sample(Width, Height), dist(Width, Height);
+    const classic::tpictureview view;
+    for (auto _ : state) {
+        state.PauseTiming();
+        m.StartRun(1000);
+        state.ResumeTiming();
+        m.Take(1, false);
+        const tchartframe f = classic::DrawSample(m, sample, true, false);
+        for (int i = 0; i < 500; ++i) m.Current()->sampledots[size_t(i)]->landed = 1;
+        classic::DrawSample(m, sample, false, false);
+        classic::DrawFallingValue(sample.Canvas(), f, *m.Current()->sampledots[500], false, 5005);
+        classic::DrawDistribution(m, dist, view);
+        benchmark::DoNotOptimize(dist.Image().constBits());
+    }
+    stats::SetEdition(stats::tedition());
+}
+BENCHMARK(BM_ClassicNormalStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The Classic run's resident growth per sample taken, after 100 000 fast samples of 6 (steps of
+// 11, as a busy fast run takes them), measured in a child process.
+void ClassicGrowth() {
+    constexpr int Samples = 100000, FastHour = 400000;
+    auto grown = bench::InChild<1>([](auto growth) {
+        stats::SetEdition(classic::ClassicEdition());
+        rtl::SetRandSeed(1);
+        tdistsampling s;
+        classic::tsamplingstock m(s);
+        m.StartRun(6);
+        while (m.taken < Samples) m.Take(11, true);
+        return std::array<double, 1>{growth()};
+    });
+    if (!grown) return;
+    const double per = (*grown)[0] / Samples;
+    std::printf("Classic run, 100 000 fast samples of 6: resident growth %.0f bytes a sample, a fast hour "
+                "(about %d samples) %.1f MB\n",
+                per, FastHour, per * FastHour / 1e6);
+}
 
 // The yardstick: the draws of a step alone, from the same population.
 void Draws(benchmark::State& state, int count) {
@@ -174,6 +226,10 @@ int main(int argc, char** argv) {
     if (auto it = reporter.real.find("BM_NormalStep"); it != reporter.real.end())
         std::printf("normal step: %.1f ms against the goal of 16 ms (%s)\n", it->second,
                     it->second <= 16 ? "met" : "missed");
+    reporter.Line("Classic normal step, n = 1000, refill and pictures at 1920 x 1080", "BM_ClassicNormalStep",
+                  "BM_NormalStep", nullptr, true);
+    reporter.GoalLine("Classic normal step", "BM_ClassicNormalStep", 16);
+    ClassicGrowth();
     reporter.Line("turbo run of 1000 samples of 6", "BM_Turbo", "BM_TurboDraws", nullptr, true);
     reporter.Line("two populations: normal step, n1 = n2 = 1000, refill and charts at 1920 x 1080", "BM_PairStep",
                   "BM_PairStepDraws", nullptr, true);

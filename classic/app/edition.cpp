@@ -41,6 +41,7 @@ stats::tedition ClassicEdition() {
                             "selbol_call", "selbol_verticaal", "selbol_alternativ", "selbol_markov", "selbol_economie",
                             "selbol_monopoly", "selbol_sampling2", "selbol_discreet", "selbol_bayes"})
         e.profiledefaults.push_back({key, 1, 0});
+    e.classicsamplingsetup = true;
     stats::UseOlderModel(e);
     return e;
 }

@@ -73,6 +73,14 @@ trunprofile SamplingRunProfile() {
     return p;
 }
 
+trunprofile ClassicSamplingRunProfile() {
+    trunprofile p = SamplingFamily(2000, 100);
+    p.catchup = trunprofile::QueueCatchUp;
+    p.tickwaitsforanimation = false;  // a step during a fall ends it and starts the next
+    p.fallcounteronmode = -1;
+    return p;
+}
+
 trunprofile Sampling2RunProfile() {
     trunprofile p = SamplingFamily(500, 100);
     p.catchup = trunprofile::QueueCatchUp;

@@ -12,6 +12,9 @@ trunprofile MarkovRunProfile();       // Tmarkovform
 trunprofile RegressionRunProfile();   // TregresptForm
 trunprofile SamplingRunProfile();     // TsamplingForm
 trunprofile Sampling2RunProfile();    // Tsampling2Form
+// Tabulon Classic's TsamplingForm: 2000 / 100 ms, a fast step owes 1 + the tenths since the last
+// (at most 11); the clock steps during a fall and a mode change leaves the fall alone.
+trunprofile ClassicSamplingRunProfile();
 
 // Tabulon, resampling, samples and random devices (speed hints by Tag).
 trunprofile RandomTestRunProfile();   // TrandomTestform

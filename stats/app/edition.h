@@ -91,6 +91,9 @@ struct tedition {
     // The random-numbers set-up file ends after the wild shot's settings: no triangular and no
     // hypergeometric settings are written or read.
     bool shortsimulationsetup = false;
+    // The sampling set-up (".sample", ".sample2") of the older edition: its nine shape codes, its
+    // test defaults and its version-1 file, which ends after the zoom byte.
+    bool classicsamplingsetup = false;
 
     // The common routines: the drawn formula markup's older rules (a command name runs up to a
     // blank, six Greek letters, the bar in the current pen); fractions written with the sign at

@@ -157,6 +157,18 @@ void CountAxis(canvas::tcanvas& c, const tchartframe& f, int top) {
     }
 }
 
+void SliderHandle(canvas::tcanvas& c, const tchartframe& f, int x) {
+    c.Pen = canvas::tpen{};
+    c.Pen.Style = canvas::psDash;
+    c.Brush.Style = canvas::bsClear;  // the gaps of a dashed line take the brush otherwise
+    Line(c, x, f.top, x, f.baseline);
+    c.Pen = canvas::tpen{};
+    c.Brush.Style = canvas::bsSolid;
+    c.Brush.Color = canvas::clYellow;
+    c.Ellipse(x - 4, f.baseline + 1, x + 5, f.baseline + 10);
+    c.Brush.Style = canvas::bsClear;
+}
+
 // Separators: put in order, clamped to the axis, with their shares; drawn as knobs with labels.
 void DrawSeparators(canvas::tcanvas& c, const tchartframe& f, const tsamplingrun& run, tseparatorpair& pair,
                     tsamplingview& view, bool showreference,
@@ -178,15 +190,7 @@ void DrawSeparators(canvas::tcanvas& c, const tchartframe& f, const tsamplingrun
     for (int i = 0; i < 2; ++i) {
         const int x = f.X(pair.value[size_t(i)]);
         pair.pixel[size_t(i)] = x;
-        c.Pen = canvas::tpen{};
-        c.Pen.Style = canvas::psDash;
-        c.Brush.Style = canvas::bsClear;  // the gaps of a dashed line take the brush otherwise
-        Line(c, x, f.top, x, f.baseline);
-        c.Pen = canvas::tpen{};
-        c.Brush.Style = canvas::bsSolid;
-        c.Brush.Color = canvas::clYellow;
-        c.Ellipse(x - 4, f.baseline + 1, x + 5, f.baseline + 10);
-        c.Brush.Style = canvas::bsClear;
+        SliderHandle(c, f, x);
         c.Font.SetBold(true);
         c.Font.Color = canvas::clBlack;
         const std::string label = (i == 0 ? "<= " : ">= ") + FormatRealTrim(3, pair.value[size_t(i)]);

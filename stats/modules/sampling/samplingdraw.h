@@ -95,6 +95,8 @@ void Bar(canvas::tcanvas& c, int x1, int y1, int x2, int y2, canvas::TColor colo
 // The horizontal axis with about five labelled ticks; the shaped populations' 0 .. 40 axis.
 void ValueAxis(canvas::tcanvas& c, const tchartframe& f);
 void ShapeAxis(canvas::tcanvas& c, const tchartframe& f);
+// An interval slider at column x: a dashed line over the axis height and a yellow handle below.
+void SliderHandle(canvas::tcanvas& c, const tchartframe& f, int x);
 // The bar charts' count axis: its top above the largest count, and the axis with five ticks.
 int CountAxisTop(int largest);
 void CountAxis(canvas::tcanvas& c, const tchartframe& f, int top);

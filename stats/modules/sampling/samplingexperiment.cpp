@@ -3,6 +3,7 @@
 #include "stats/data/datasetfile.h"
 #include "common/download/download.h"
 #include "stats/app/documentreader.h"
+#include "stats/app/edition.h"
 
 namespace stats {
 
@@ -21,6 +22,9 @@ const std::array<const char*, 3> OnePopulationTests{"Z-test", "T-test", "Chi-kwa
 const std::array<const char*, 2> TwoPopulationTests{"Z-test", "Chi-kwadraat"};
 const std::array<const char*, 1> SecondTests{"Z-test"};
 const std::array<const char*, 2> ProportionStatistics{"Proportie groen", "Aantal groen"};
+const std::array<const char*, 9> ClassicPopulationKinds{
+    "Uniform", "'Normal'", "Proportions", "'Exponential'", "Left skewed",
+    "Right skewed", "Two peaks", "V form", "Own distribution"};
 const std::array<const char*, 4> SpreadMarks{"m \xB1 s", "m \xB1 2 s", "Kwartielafstand", "Niets"};
 
 std::unique_ptr<tdistsampling> CurrentDistSampling;
@@ -52,16 +56,27 @@ int32_t RenumberOldPopulation(int32_t kind) {
 
 std::unique_ptr<tdistsampling> ReadExperiment(stream::Stream& s) { return tdistsampling::ReadFromStream(s); }
 
+bool Classic() { return Edition().classicsamplingsetup; }
+
 }  // namespace
 
 tdistsampling::tdistsampling() {
+    if (Classic()) {
+        populationkind = 1;  // "'Normal'"
+        ztestsd = 5;
+        ztestmean = 20;
+        ttestmean = 20;
+        chisquarevalue = 5;
+    }
     for (int i = 0; i < 80; ++i) ownshape1[size_t(i)] = 10 + rtl::Random(20);
 }
 
 std::unique_ptr<tdistsampling> tdistsampling::ReadFromStream(stream::Stream& s) {
     using namespace stream;
-    const int32_t version = ReadInt32(s);
-    if (version > SamplingVersion) throw newer_version_error();
+    int32_t version = ReadInt32(s);
+    const bool classic = Classic();
+    if (version > (classic ? ClassicSamplingVersion : SamplingVersion)) throw newer_version_error();
+    if (classic) version = ClassicSamplingVersion;  // 0 and below read as 1
     s.Require(VersionSize(version) - 4);
     auto e = std::make_unique<tdistsampling>(tdistsampling::tundrawn{});
     e->populationkind = ReadInt32(s);
@@ -95,6 +110,7 @@ std::unique_ptr<tdistsampling> tdistsampling::ReadFromStream(stream::Stream& s) 
     for (extended& bar : e->ownshape2) bar = ReadExtended(s);
     e->spreadmark = ReadInt32(s);
     e->zoomoff = ReadByte(s);
+    if (classic) return e;  // a Classic file ends here and its kinds are its own
     e->showpopulation = version >= 2 ? ReadByte(s) : 1;
     if (version >= 3) {
         e->normalmean = ReadExtended(s);
@@ -133,7 +149,8 @@ std::unique_ptr<tdistsampling> tdistsampling::ReadFromStream(stream::Stream& s) 
 
 void tdistsampling::WriteToStream(stream::Stream& s) const {
     using namespace stream;
-    WriteInt32(s, SamplingVersion);
+    const bool classic = Classic();
+    WriteInt32(s, classic ? ClassicSamplingVersion : SamplingVersion);
     WriteInt32(s, populationkind);
     WriteInt32(s, statistic);
     WriteInt32(s, test);
@@ -158,6 +175,7 @@ void tdistsampling::WriteToStream(stream::Stream& s) const {
     for (extended bar : ownshape2) WriteExtended(s, bar);
     WriteInt32(s, spreadmark);
     WriteByte(s, zoomoff);
+    if (classic) return;
     WriteByte(s, showpopulation);
     WriteExtended(s, normalmean);
     WriteExtended(s, normalsd);

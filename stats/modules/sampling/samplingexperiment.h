@@ -3,6 +3,12 @@
 // (two populations) and ".sampling". The writer always writes version 5 (1839 bytes); older
 // versions read with the defaults of the fields they lack. A newer, damaged or truncated file is
 // refused whole, so the window's current experiment stays as it was.
+//
+// Under the Classic edition (tedition::classicsamplingsetup) the same class is the Classic set-up:
+// population kinds are the Classic codes (ClassicPopulationKinds), the tests default to sigma 5
+// and means 20, and the file is version 1 (1758 bytes, ending after the zoom byte); its reader
+// refuses every later version and reads a version of 0 or below as 1. Tabulon reads a Classic
+// file as its version 1 and renumbers the kinds.
 #pragma once
 
 #include <array>
@@ -23,6 +29,8 @@ using rtl::extended;
 inline constexpr int32_t SamplingVersion = 5;
 inline constexpr int64_t SamplingFileSize = 1839;
 inline constexpr int OwnShapeBars = 81;
+inline constexpr int32_t ClassicSamplingVersion = 1;
+inline constexpr int64_t ClassicSamplingFileSize = 1758;
 
 // The population lists of the one- and two-population windows (the population kind indexes the
 // list of the window that owns the experiment), their statistic and test lists, and the marks.
@@ -34,13 +42,15 @@ extern const std::array<const char*, 3> OnePopulationTests;
 extern const std::array<const char*, 2> TwoPopulationTests;
 extern const std::array<const char*, 1> SecondTests;
 extern const std::array<const char*, 2> ProportionStatistics;
+// The Classic edition's population kinds 0 .. 8, as its window lists them.
+extern const std::array<const char*, 9> ClassicPopulationKinds;
 // Spread marks 1 .. 4 at index 0 .. 3.
 extern const std::array<const char*, 4> SpreadMarks;
 
 class tdistsampling {
 public:
-    // The default experiment; the 80 bars of the first own shape are drawn with the program's
-    // random generator.
+    // The default experiment of the edition; the 80 bars of the first own shape are drawn with
+    // the program's random generator (10 .. 29 each).
     tdistsampling();
     // The defaults without drawing: every bar of both own shapes 0 (the readers fill them).
     struct tundrawn {};
@@ -48,9 +58,9 @@ public:
     static std::unique_ptr<tdistsampling> Create() { return std::make_unique<tdistsampling>(); }
 
     // Reads a record at the stream's position into a new experiment. Throws newer_version_error
-    // for a version above 5 and stream::read_error for a short or damaged record.
+    // for a version above 5 (Classic: above 1) and stream::read_error for a short or damaged record.
     static std::unique_ptr<tdistsampling> ReadFromStream(stream::Stream& s);
-    // Writes the version-5 record.
+    // Writes the version-5 record (Classic: version 1).
     void WriteToStream(stream::Stream& s) const;
 
     // The experiment of a file (UTF-8 path), its name kept in `filename`. When it cannot be read

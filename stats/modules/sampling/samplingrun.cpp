@@ -232,27 +232,35 @@ void tsamplingrun::Widen(extended v) {
     largest = std::max(largest, v);
 }
 
-void tsamplingrun::opvoorraad(int m) {
-    const int keep = int(samplestock.size()) - SamplesKeepingValues;
-    for (int i = keep - 1; i >= 0; --i) {
-        auto& dots = samplestock[size_t(i)]->sampledots;
+std::unique_ptr<tuitkomst> DrawSampleRecord(tsortlist& work, int n, const std::function<extended()>& draw) {
+    auto u = std::make_unique<tuitkomst>();
+    u->sampledots.reserve(size_t(std::max(0, n)));
+    work.ClearAll();
+    for (int i = 0; i < n; ++i) {
+        auto p = std::make_unique<tposition>();
+        p->value = draw();
+        work.Add(tmysort(p->value));
+        u->sampledots.push_back(std::move(p));
+    }
+    work.Sort();
+    work.ComputeStatistics();
+    u->CopySummaryFrom(work.current);
+    return u;
+}
+
+void FreeOlderValues(std::vector<std::unique_ptr<tuitkomst>>& stock, int keep) {
+    for (int i = int(stock.size()) - keep - 1; i >= 0; --i) {
+        auto& dots = stock[size_t(i)]->sampledots;
         if (dots.empty()) break;  // the older ones were freed before
         dots.clear();
         dots.shrink_to_fit();
     }
+}
+
+void tsamplingrun::opvoorraad(int m) {
+    FreeOlderValues(samplestock, SamplesKeepingValues);
     for (int j = 0; j < m; ++j) {
-        auto u = std::make_unique<tuitkomst>();
-        u->sampledots.reserve(size_t(n));
-        work.ClearAll();
-        for (int i = 0; i < n; ++i) {
-            auto p = std::make_unique<tposition>();
-            p->value = DrawValue();
-            work.Add(tmysort(p->value));
-            u->sampledots.push_back(std::move(p));
-        }
-        work.Sort();
-        work.ComputeStatistics();
-        u->CopySummaryFrom(work.current);
+        auto u = DrawSampleRecord(work, n, [this] { return DrawValue(); });
         TestStatistics(*u);
         u->value = ChosenStatistic(*u);
         Widen(u->value);
@@ -431,6 +439,21 @@ void tsamplingrun::CriticalValues(extended& lower, extended& upper) const {
         lower = n / 4.0L;
         upper = 3.0L * n / 2;
     }
+}
+
+std::array<std::string, 9> CollectionTexts(const tuitkomst& u, int count, bool show) {
+    std::array<std::string, 9> t;
+    if (!show) {
+        t.fill("..");
+        return t;
+    }
+    auto stat = [](extended v, const char* format) { return Known(v) ? rtl::Format(format, {v}) : std::string(); };
+    const extended values[9] = {extended(count), u.mean, u.sd, Known(u.sd) ? u.sd * u.sd : MissingReal, u.skewness,
+                                u.thirdquartile - u.firstquartile, u.minimum, u.maximum, u.median};
+    t[0] = std::to_string(count);
+    t[1] = stat(values[1], "%.2f");
+    for (int i = 2; i < 9; ++i) t[size_t(i)] = stat(values[i], "%2.2f");
+    return t;
 }
 
 extended ReferenceCumulative(const tsamplingrun::treference& r, extended x) {

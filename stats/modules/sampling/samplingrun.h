@@ -5,6 +5,8 @@
 // with rtl::SetRandSeed and steps it without a window.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,6 +128,17 @@ private:
     void Widen(extended v);
     void Overwrite();  // the collection from the stock's statistics, sorted and summarised
 };
+
+// A stock of samples drawn ahead: a new sample of n values from `draw` with the figures of its
+// values (`work` holds them sorted afterwards), and the values of all but the last `keep`
+// samples of the stock freed (their figures stay).
+std::unique_ptr<tuitkomst> DrawSampleRecord(tsortlist& work, int n, const std::function<extended()>& draw);
+void FreeOlderValues(std::vector<std::unique_ptr<tuitkomst>>& stock, int keep);
+
+// The texts of a statistics box of sample statistics: count, mean ("%.2f"), standard deviation,
+// variance, skewness, interquartile range, minimum, maximum and median ("%2.2f", empty when
+// missing), each ".." when the box shows nothing.
+std::array<std::string, 9> CollectionTexts(const tuitkomst& summary, int count, bool show);
 
 // The test page's reference distribution as a distribution object (name, description, curves).
 tverdeling ReferenceDistribution(const tsamplingrun::treference& r);

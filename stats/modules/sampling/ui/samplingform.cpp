@@ -576,32 +576,10 @@ void TsamplingForm::setform() {
     suspended_ = true;
     const tdistsampling& s = *setup_;
     ComboBox1->setCurrentIndex(std::clamp(s.populationkind, 0, 9));
-    ComboBox2->setCurrentIndex(std::clamp(s.statistic, 0, 6));
-    ComboBox3->setCurrentIndex(std::clamp(s.test, 0, 2));
-    ComboBox4->setCurrentIndex(0);
-    ComboBox5->setCurrentIndex(std::clamp(s.proportionstatistic, 0, 1));
-    TrackBar1->setValue(int(rtl::Round(s.proportion1 * 100)));
     RVSpinEdit5->setValue(std::max(1, s.samplesize1));
-    RVSpinEdit2->setValue(double(s.ztestsd));
-    RVSpinEdit3->setValue(double(s.ztestmean));
-    RVSpinEdit4->setValue(double(s.ttestmean));
-    RVSpinEdit6->setValue(double(s.chisquarevalue));
-    RVSpinEdit1->setValue(double(s.binomialproportion));
-    Histogramsample->setChecked(s.samplehistogram);
-    histogram->setChecked(s.distributionhistogram);
-    CheckBox1->setVisible(s.distributionhistogram);
-    CheckBox2->setChecked(s.marksatpopulation);
-    CheckBox3->setChecked(s.marksatsample);
-    CheckBox4->setChecked(s.marksatdistribution);
-    gemiddelde->setChecked(s.meanmark);
-    mediaan->setChecked(s.medianmark);
-    CheckBox1->setChecked(s.normalapproximation);
-    CheckBox5->setChecked(s.intervalshifting);
-    CheckBox6->setChecked(s.testintervalshifting);
-    Notebook2->setCurrentIndex(s.testpageshown ? 1 : 0);
+    samplingui::ShowSharedSetup(*this, s);
     QRadioButton* spread[4] = {LMDRadioButton1, LMDRadioButton2, LMDRadioButton3, LMDRadioButton4};
     spread[std::clamp(s.spreadmark, 1, 4) - 1]->setChecked(true);
-    LMDCheckBox1->setChecked(!s.zoomoff);
     gemnormaal->setValue(double(s.normalmean));
     sprnormaal->setValue(double(s.normalsd));
     lambda->setValue(double(s.exponentialparameter));
@@ -1137,16 +1115,9 @@ void TsamplingForm::tekentestlegend() {
 }
 
 void TsamplingForm::tekenlabels(bool show) {
-    const tuitkomst& u = run_model_->collection.current;
-    show = show && !run_model_->collection.Empty();
-    const extended values[9] = {extended(run_model_->taken), u.mean, u.sd,
-                                Known(u.sd) ? u.sd * u.sd : MissingReal, u.skewness,
-                                u.thirdquartile - u.firstquartile, u.minimum, u.maximum, u.median};
-    for (int i = 0; i < 9; ++i) {
-        std::string t = "..";
-        if (show) t = i == 0 ? std::to_string(run_model_->taken) : i == 1 ? Stat(values[i], "%.2f") : Stat(values[i]);
-        DistributionValues[size_t(i)]->setText(Q(t));
-    }
+    const auto texts = CollectionTexts(run_model_->collection.current, run_model_->taken,
+                                       show && !run_model_->collection.Empty());
+    for (int i = 0; i < 9; ++i) DistributionValues[size_t(i)]->setText(Q(texts[size_t(i)]));
 }
 
 void TsamplingForm::tekenlabelssample(bool show) {

@@ -2,14 +2,22 @@
 // bitmaps fitted to their boxes, and the Output, Open and Save buttons of a set-up file.
 #pragma once
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSlider>
+#include <QStackedWidget>
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "common/frame/picturebox.h"
 #include "common/frame/showeditform.h"
 #include "platform/canvas/canvas.h"
+#include "platform/rtl/rtl.h"
 #include "platform/widgets/filedialog.h"
+#include "stats/modules/sampling/samplingexperiment.h"
 
 class QToolButton;
 class QWidget;
@@ -33,5 +41,36 @@ void Fit(canvas::tbitmap& b, QWidget* box, int minheight = 80);
 void WireFileButtons(common::TshoweditForm* form, QToolButton* output, QToolButton* open, QToolButton* save,
                      widgets::tfiledialog& opendialog, widgets::tfiledialog& savedialog, const char* filter,
                      std::function<void(const std::string&)> onopen, std::function<void(const std::string&)> onsave);
+
+// The set-up fields that the one-population windows (Tabulon's and the Classic one) show alike in
+// controls of the same names: statistic, tests and their parameters, proportion green, bar
+// charts, marks, sliders, page and zoom. The population, the sample size and the spread mark
+// are each window's own.
+template <class Form>
+void ShowSharedSetup(Form& w, const tdistsampling& s) {
+    w.ComboBox2->setCurrentIndex(std::clamp(s.statistic, 0, 6));
+    w.ComboBox3->setCurrentIndex(std::clamp(s.test, 0, 2));
+    w.ComboBox4->setCurrentIndex(0);
+    w.ComboBox5->setCurrentIndex(std::clamp(s.proportionstatistic, 0, 1));
+    w.TrackBar1->setValue(int(rtl::Round(s.proportion1 * 100)));
+    w.RVSpinEdit2->setValue(double(s.ztestsd));
+    w.RVSpinEdit3->setValue(double(s.ztestmean));
+    w.RVSpinEdit4->setValue(double(s.ttestmean));
+    w.RVSpinEdit6->setValue(double(s.chisquarevalue));
+    w.RVSpinEdit1->setValue(double(s.binomialproportion));
+    w.Histogramsample->setChecked(s.samplehistogram);
+    w.histogram->setChecked(s.distributionhistogram);
+    w.CheckBox1->setVisible(s.distributionhistogram);
+    w.CheckBox2->setChecked(s.marksatpopulation);
+    w.CheckBox3->setChecked(s.marksatsample);
+    w.CheckBox4->setChecked(s.marksatdistribution);
+    w.gemiddelde->setChecked(s.meanmark);
+    w.mediaan->setChecked(s.medianmark);
+    w.CheckBox1->setChecked(s.normalapproximation);
+    w.CheckBox5->setChecked(s.intervalshifting);
+    w.CheckBox6->setChecked(s.testintervalshifting);
+    w.Notebook2->setCurrentIndex(s.testpageshown ? 1 : 0);
+    w.LMDCheckBox1->setChecked(!s.zoomoff);
+}
 
 }  // namespace stats::samplingui

@@ -1,0 +1,112 @@
+// The model of Tabulon Classic's sampling-distribution window: the population of the nine Classic
+// shapes held as 81 class heights on 0 .. 40.5 (every shape but proportions is sampled from that
+// table), the stock of samples drawn ahead in blocks, the chosen statistic of each sample with its
+// test statistics, and the sorted statistics of the samples taken. Plain C++ on the program's
+// random generator; the set-up is the program-wide one and stays the caller's.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "stats/math/samplestats.h"
+#include "stats/modules/sampling/classpopulation.h"
+#include "stats/modules/sampling/samplingexperiment.h"
+#include "stats/numerics/distribution.h"
+
+namespace classic {
+
+using stats::extended;
+
+// The Classic shape codes of the set-up's population kind.
+namespace classickind {
+inline constexpr int Uniform = 0;
+inline constexpr int Normal = 1;
+inline constexpr int Proportions = 2;
+inline constexpr int Exponential = 3;
+inline constexpr int LeftSkewed = 4;
+inline constexpr int RightSkewed = 5;
+inline constexpr int TwoPeaks = 6;
+inline constexpr int VShaped = 7;
+inline constexpr int Own = 8;
+}  // namespace classickind
+
+inline constexpr int StockRefill = 25;
+inline constexpr int StockKeepingValues = 14;
+
+class tsamplingstock {
+public:
+    explicit tsamplingstock(stats::tdistsampling& setup);
+    tsamplingstock(const tsamplingstock&) = delete;
+    tsamplingstock& operator=(const tsamplingstock&) = delete;
+
+    stats::tdistsampling& setup() const { return *setup_; }
+    void SetSetup(stats::tdistsampling& setup) { setup_ = &setup; }
+
+    // ---- the population
+    int kind() const { return setup_->populationkind; }
+    bool proportions() const { return kind() == classickind::Proportions; }
+    // The class heights of the shape (vulgmat) and the set-up's population scale maximum.
+    void vulgmat();
+    const stats::tclasspopulation& population() const { return table_; }
+    extended scale() const { return setup_->populationscale; }
+    // One class drawn by the mouse. Proportions: class 0 or 1, the other bar keeps the total; a
+    // table shape becomes "Own distribution" with the current scale. Returns false when the
+    // height was already there, and tells whether the shape became the own distribution.
+    bool DrawHeight(int cls, extended height, bool& becameown);
+    // One value of the population (proportions: 1 with the proportion green, else 0).
+    extended DrawValue() const;
+
+    // ---- the run
+    int n = 6;  // the sample size of the run
+    int taken = 0;
+    int refill = StockRefill;
+    std::vector<std::unique_ptr<stats::tuitkomst>> stock;
+    stats::tsortlist work;        // the values of the sample being drawn
+    stats::tsortlist statistics;  // the chosen statistics of the samples taken, sorted
+    // Running extremes of the statistic and, for proportions, of the count green.
+    extended maximum = 0, minimum = 40;
+    int mincount = 0, maxcount = 0;
+
+    bool testpage() const { return setup_->testpageshown != 0; }
+    // The statistic a sample contributes: by the page shown (the test page's test statistic) or
+    // always by the distribution page's choosers.
+    extended ChosenStatistic(const stats::tuitkomst& u, bool bypage = true) const;
+    // z, t and chi-square from the set-up's test parameters; a statistic that the parameters or a
+    // sample without spread leave undefined is missing.
+    void TestStatistics(stats::tuitkomst& u) const;
+
+    // A new run of samples of n: no results, the extremes at their starts.
+    void StartRun(int size);
+    // No results at all (schoonmaken).
+    void Clear();
+    // Draws `count` samples into the stock; the values of all but the last 14 earlier ones go.
+    void opvoorraad(int count);
+    // Takes `owed` samples from the stock (refilling it by `refill` when it cannot supply them):
+    // all but the last are shown at once, the last becomes the current sample, landed at once in
+    // fast mode. Returns whether the stock was refilled; nothing happens for owed <= 0.
+    bool Take(int owed, bool fast);
+    stats::tuitkomst* Current() { return current_ >= 0 ? stock[size_t(current_)].get() : nullptr; }
+    const stats::tuitkomst* Current() const { return current_ >= 0 ? stock[size_t(current_)].get() : nullptr; }
+    void MarkCurrentShown();
+    // A new statistic chosen: every sample's statistic again by the distribution page's rule.
+    void RecomputeStatistic();
+    // The test page's bounds become the extremes and every sample takes its test statistic.
+    void grenzenbepalen();
+    void TestBounds(extended& lo, extended& hi) const;
+    // A test parameter changed: the test statistics of every sample again, then the bounds.
+    void verschuiftest();
+    // The test distribution (standard normal, t or chi-square with n - 1 df of the set-up's size)
+    // and its two critical sliders.
+    stats::tverdeling TestDistribution() const;
+    void TestSliders(extended& lower, extended& upper) const;
+
+private:
+    stats::tdistsampling* setup_;
+    stats::tclasspopulation table_;
+    int current_ = -1;
+
+    void Widen(extended v);
+    void Collect();  // the sorted statistics again from the samples taken
+};
+
+}  // namespace classic

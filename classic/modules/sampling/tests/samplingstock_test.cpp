@@ -1,0 +1,283 @@
+// The Classic sampling set-up and its version-1 file, the population table of the nine shapes,
+// and the stock of samples with its statistics, seeded and checked against what probability says.
+#include "classic/modules/sampling/samplingstock.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/math/distributions/chi_squared.hpp>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "classic/app/edition.h"
+#include "common/messages/messages.h"
+#include "platform/rtl/rtl.h"
+#include "platform/stream/stream.h"
+#include "stats/app/edition.h"
+#include "stats/app/globals.h"
+
+namespace classic {
+namespace {
+
+using stats::tdistsampling;
+
+struct ClassicSampling : ::testing::Test {
+    void SetUp() override {
+        stats::SetEdition(ClassicEdition());
+        rtl::SetRandSeed(2004);
+    }
+    void TearDown() override { stats::SetEdition(stats::tedition()); }
+};
+
+std::vector<uint8_t> Written(const tdistsampling& s) {
+    stream::MemoryStream m;
+    s.WriteToStream(m);
+    return m.Bytes();
+}
+
+int32_t Int(const std::vector<uint8_t>& b, size_t at) {
+    int32_t v;
+    std::memcpy(&v, b.data() + at, 4);
+    return v;
+}
+
+std::string TempFile(const char* name, const std::vector<uint8_t>& bytes) {
+    const auto path = std::filesystem::temp_directory_path() / name;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return path.string();
+}
+
+TEST_F(ClassicSampling, ANewSetUpHasTheClassicDefaultsAndWritesVersionOne) {
+    tdistsampling s;
+    EXPECT_EQ(s.populationkind, classickind::Normal);
+    EXPECT_EQ(s.ztestsd, 5);
+    EXPECT_EQ(s.ztestmean, 20);
+    EXPECT_EQ(s.ttestmean, 20);
+    EXPECT_EQ(s.chisquarevalue, 5);
+    EXPECT_EQ(s.samplesize1, 6);
+    EXPECT_EQ(s.spreadmark, 4);
+    for (int i = 0; i < 80; ++i) {
+        EXPECT_GE(s.ownshape1[size_t(i)], 10);
+        EXPECT_LE(s.ownshape1[size_t(i)], 29);
+    }
+    EXPECT_EQ(s.ownshape1[80], 0);
+
+    const auto path = std::filesystem::temp_directory_path() / "classic-new.sample";
+    s.SaveToFile(path.string());
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_EQ(bytes.size(), size_t(stats::ClassicSamplingFileSize));
+    const int32_t head[6] = {1, 1, 0, 0, 0, 0};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(Int(bytes, size_t(4 * i)), head[i]);
+
+    // Read back: every field, the 162 heights bit for bit.
+    s.ownshape2[3] = 1.0L / 3;
+    s.ownshape1[7] = std::nextafter(12.5L, 13.0L);
+    stream::MemoryStream m(Written(s));
+    auto back = tdistsampling::ReadFromStream(m);
+    EXPECT_EQ(m.Remaining(), 0);
+    for (int i = 0; i < stats::OwnShapeBars; ++i) {
+        EXPECT_EQ(std::memcmp(&back->ownshape1[size_t(i)], &s.ownshape1[size_t(i)], 10), 0);
+        EXPECT_EQ(std::memcmp(&back->ownshape2[size_t(i)], &s.ownshape2[size_t(i)], 10), 0);
+    }
+    EXPECT_EQ(Written(*back), Written(s));
+    std::filesystem::remove(path);
+}
+
+TEST_F(ClassicSampling, TheReaderTakesVersionsUpToOneAndRefusesTheRestWhole) {
+    tdistsampling s;
+    s.populationkind = classickind::TwoPeaks;
+    s.statistic = 3;
+    std::vector<uint8_t> bytes = Written(s);
+    for (int32_t version : {0, -3}) {
+        std::memcpy(bytes.data(), &version, 4);
+        stream::MemoryStream m(bytes);
+        auto e = tdistsampling::ReadFromStream(m);
+        EXPECT_EQ(e->populationkind, classickind::TwoPeaks) << version;
+        EXPECT_EQ(e->statistic, 3);
+    }
+    // A Tabulon file (version 5) is newer; a short one cannot be read.
+    stats::SetEdition(stats::tedition());
+    const std::vector<uint8_t> tabulon = Written(tdistsampling());
+    stats::SetEdition(ClassicEdition());
+    {
+        stream::MemoryStream m(tabulon);
+        EXPECT_THROW(tdistsampling::ReadFromStream(m), stats::newer_version_error);
+    }
+    common::trecordingsink sink;
+    EXPECT_EQ(tdistsampling::LoadFromFile(TempFile("classic-tabulon.sample", tabulon)), nullptr);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, stats::NewerVersionMessage);
+    const std::string shortname = TempFile("classic-short.sample", std::vector<uint8_t>(bytes.begin(), bytes.end() - 1));
+    EXPECT_EQ(tdistsampling::LoadFromFile(shortname), nullptr);
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(sink.messages[1].text, common::CannotBeReadMessage(shortname));
+}
+
+TEST_F(ClassicSampling, TabulonOpensAClassicFileWithItsOwnKinds) {
+    tdistsampling s;
+    s.populationkind = classickind::TwoPeaks;
+    const std::vector<uint8_t> bytes = Written(s);
+    stats::SetEdition(stats::tedition());
+    stream::MemoryStream m(bytes);
+    auto e = tdistsampling::ReadFromStream(m);
+    EXPECT_EQ(e->populationkind, 7);  // Tabulon's "twee toppig"
+    EXPECT_EQ(e->ztestsd, 5);
+    EXPECT_EQ(Written(*e).size(), size_t(stats::SamplingFileSize));
+}
+
+TEST_F(ClassicSampling, ThePopulationTableOfEachShape) {
+    tdistsampling s;
+    tsamplingstock m(s);
+    // The normal table: mean 20, standard deviation 5 (a little more for the classes), h[80] 0.
+    EXPECT_NEAR(double(m.population().mean), 20, 1e-6);
+    EXPECT_NEAR(double(m.population().sd), 5, 0.05);
+    EXPECT_EQ(m.population().heights[80], 0);
+    s.populationkind = classickind::Uniform;
+    m.vulgmat();
+    EXPECT_EQ(m.population().heights[0], 0.0125L);
+    EXPECT_EQ(m.scale(), 0.05L);
+    EXPECT_NEAR(double(m.population().mean), 20, 1e-9);
+    s.populationkind = classickind::Exponential;
+    m.vulgmat();
+    EXPECT_NEAR(double(m.scale()), double(1.4L * (1 - std::exp(-1 / 20.0L))), 1e-12);
+    s.populationkind = classickind::RightSkewed;
+    m.vulgmat();
+    EXPECT_EQ(m.population().heights[0], stats::LeftSkewedShape[79]);
+    EXPECT_EQ(m.scale(), 1.4L * 196);
+}
+
+TEST_F(ClassicSampling, DrawingWithTheMouse) {
+    tdistsampling s;
+    s.populationkind = classickind::Uniform;
+    tsamplingstock m(s);
+    bool own = false;
+    EXPECT_TRUE(m.DrawHeight(10, 0.03L, own));
+    EXPECT_TRUE(own);
+    EXPECT_EQ(s.populationkind, classickind::Own);
+    EXPECT_EQ(s.ownshapescale, 0.05L);
+    EXPECT_EQ(s.ownshape1[10], 0.03L);
+    EXPECT_EQ(s.ownshape1[11], 0.0125L);
+    EXPECT_FALSE(m.DrawHeight(10, 0.03L, own));
+    // Back to the normal table: the last class has no height, whatever was drawn.
+    s.ownshape1[80] = 7;
+    s.populationkind = classickind::Normal;
+    m.vulgmat();
+    EXPECT_EQ(m.population().heights[80], 0);
+    // Proportions: two bars whose total stays.
+    s.populationkind = classickind::Proportions;
+    m.vulgmat();
+    const extended total = m.population().heights[0] + m.population().heights[1];
+    ASSERT_TRUE(m.DrawHeight(0, 0.4L, own));
+    ASSERT_TRUE(m.DrawHeight(1, 0.1L, own));
+    EXPECT_EQ(m.population().heights[1], 0.1L);
+    EXPECT_NEAR(double(m.population().heights[0] + m.population().heights[1]), double(total), 1e-15);
+    EXPECT_FALSE(own);
+}
+
+TEST_F(ClassicSampling, DrawsFollowTheirPopulations) {
+    tdistsampling s;
+    tsamplingstock m(s);
+    // The spread of 2000 means of 6 from the normal table.
+    m.StartRun(6);
+    ASSERT_TRUE(m.Take(2000, true));
+    EXPECT_EQ(m.taken, 2000);
+    EXPECT_NEAR(double(m.statistics.current.sd), 5 / std::sqrt(6.0), 0.1);
+    EXPECT_NEAR(double(m.statistics.current.mean), 20, 0.15);
+
+    // 100 000 draws of "Two peaks" against its class weights.
+    s.populationkind = classickind::TwoPeaks;
+    m.vulgmat();
+    std::vector<int> counts(80, 0);
+    const int draws = 100000;
+    for (int i = 0; i < draws; ++i) ++counts[size_t(std::clamp(int(2 * m.DrawValue()), 0, 79))];
+    extended total = 0;
+    for (extended w : stats::TwoPeaksShape) total += w;
+    double chi = 0;
+    for (int i = 0; i < 80; ++i) {
+        const double e = double(stats::TwoPeaksShape[size_t(i)] / total) * draws;
+        chi += (counts[size_t(i)] - e) * (counts[size_t(i)] - e) / e;
+    }
+    EXPECT_LT(chi, boost::math::quantile(boost::math::chi_squared(79), 0.99));
+
+    // Proportions 0.3.
+    s.populationkind = classickind::Proportions;
+    s.proportion1 = 0.3L;
+    int ones = 0;
+    for (int i = 0; i < 10000; ++i) ones += m.DrawValue() == 1 ? 1 : 0;
+    EXPECT_NEAR(ones / 100.0, 30, 1.5);
+}
+
+TEST_F(ClassicSampling, TheStockRefillsAndKeepsTheValuesOfItsLastSamples) {
+    tdistsampling s;
+    tsamplingstock m(s);
+    m.StartRun(6);
+    EXPECT_TRUE(m.Take(1, false));
+    EXPECT_EQ(m.stock.size(), 25u);
+    EXPECT_EQ(m.taken, 1);
+    EXPECT_EQ(m.Current()->shown, 0);
+    EXPECT_EQ(m.Current()->sampledots[0]->landed, 0);
+    for (int i = 0; i < 24; ++i) EXPECT_FALSE(m.Take(1, false));
+    EXPECT_TRUE(m.Take(11, true));  // the 26th sample is not in the stock
+    EXPECT_EQ(m.stock.size(), 50u);
+    EXPECT_EQ(m.taken, 36);
+    EXPECT_EQ(m.Current()->shown, 1);
+    // The refill freed the values of all but the 14 samples before it; their figures stay.
+    EXPECT_TRUE(m.stock[10]->sampledots.empty());
+    EXPECT_EQ(m.stock[10]->count, 6);
+    EXPECT_EQ(m.stock[11]->sampledots.size(), 6u);
+    EXPECT_EQ(m.statistics.Count(), 36);
+    EXPECT_FALSE(m.Take(0, true));
+    EXPECT_EQ(m.taken, 36);
+}
+
+TEST_F(ClassicSampling, StatisticsAndTestStatistics) {
+    tdistsampling s;
+    tsamplingstock m(s);
+    s.samplesize1 = 1;
+    m.StartRun(1);
+    m.Take(5, true);
+    // One value: no spread, so no standard deviation, t or chi-square.
+    const stats::tuitkomst& u = *m.stock[0];
+    EXPECT_FALSE(std::fabs(u.t) < stats::MissingReal);
+    EXPECT_FALSE(std::fabs(u.chisquare) < stats::MissingReal);
+    EXPECT_NEAR(double(u.z), double((u.mean - 20) / 5), 1e-12);
+    s.statistic = 1;
+    m.RecomputeStatistic();
+    EXPECT_EQ(m.statistics.Count(), 0);
+
+    s.samplesize1 = 6;
+    s.test = 1;
+    extended lo, hi;
+    EXPECT_EQ(m.TestDistribution().kind, stats::distkind::StudentT);
+    EXPECT_EQ(m.TestDistribution().int1, 5);
+    m.TestSliders(lo, hi);
+    EXPECT_NEAR(double(hi), 2.5706, 1e-4);
+    EXPECT_EQ(lo, -hi);
+    m.TestBounds(lo, hi);
+    EXPECT_EQ(lo, -3);
+    EXPECT_EQ(hi, 3);
+    s.test = 2;
+    m.TestBounds(lo, hi);
+    EXPECT_EQ(hi, 10);
+    m.TestSliders(lo, hi);
+    EXPECT_EQ(lo, 1.5L);
+    EXPECT_EQ(hi, 9);
+
+    // The test page's statistic of each sample follows its test parameters.
+    m.StartRun(6);
+    m.Take(20, true);
+    s.testpageshown = 1;
+    s.test = 0;
+    m.grenzenbepalen();
+    const stats::tuitkomst& v = *m.stock[3];
+    EXPECT_EQ(v.value, v.z);
+    s.ztestsd = 2;
+    m.verschuiftest();
+    EXPECT_NEAR(double(v.value), double((v.mean - 20) / (2 / std::sqrt(6.0L))), 1e-12);
+    EXPECT_EQ(m.statistics.Count(), 20);
+}
+
+}  // namespace
+}  // namespace classic
