@@ -231,8 +231,8 @@ namespace {
 
 // The smallest node record: every field present, the three texts empty.
 constexpr int64_t MinNodeRecordBytes = 4 * 4 + 3 * 4 + 2 * 4 + 2 * 10 + 2 * 4 + 2 + 8 * 4 + 4;
-// Positions and offsets beyond this are no picture the window made; their sums along a path
-// stay far inside 32 bits.
+// Offsets and root positions beyond this are no picture the window made; their sums along the
+// deepest path stay far inside 32 bits.
 constexpr int32_t MaxCoordinate = 1000000;
 
 bool ReadFlag(stream::Stream& s) { return stream::ReadByte(s) != 0; }
@@ -275,8 +275,9 @@ std::unique_ptr<tfreetak> ReadNode(stream::Stream& s, tfreeboom* tree, int32_t d
 {
     auto n = std::make_unique<tfreetak>(tree);
     n->depth = depth;
-    n->x = ReadCoordinate(s);
-    n->y = ReadCoordinate(s);
+    // A node's own position is derived again from the root's and the offsets.
+    n->x = stream::ReadInt32(s);
+    n->y = stream::ReadInt32(s);
     n->dx = ReadCoordinate(s);
     n->dy = ReadCoordinate(s);
     n->name = common::ReadStreamString(s);

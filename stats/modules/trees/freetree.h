@@ -15,8 +15,8 @@
 // each); int number of children; then the children's records.
 // Reading refuses, with stream::read_error, a file that ends inside its fields, whose counts of
 // children cannot be held by the bytes left, with more than MaxFreeTreeNodes nodes or deeper than
-// MaxFreeTreeDepth, or with a real that is no finite number or a zoom that is not positive; a
-// later version throws newer_version_error.
+// MaxFreeTreeDepth, with a real that is no finite number, a zoom that is not positive, or an
+// offset or root position past a million pixels; a later version throws newer_version_error.
 #pragma once
 
 #include <cstdint>
