@@ -120,8 +120,17 @@ TEST_F(FreeTreeDrawing, TheTableStartsRightOfTheLeavesAndShowsDotsForIncompleteO
     EXPECT_GT(t->tableright, t->resultcolumnright);
     QImage complete = Drawn();
     EXPECT_EQ(CountColour(complete, canvas::clRed), 0);
+    // Text is smoothed: its ink is every dark pixel.
+    auto ink = [](const QImage& img, QRect area) {
+        int n = 0;
+        area = area.intersected(img.rect());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qGray(img.pixel(x, y)) < 128) ++n;
+        return n;
+    };
     const QRect values(t->resultcolumnright + 1, N({0, 0}).y - 12, t->tableright - t->resultcolumnright - 2, 24);
-    const int valueink = CountColour(complete, canvas::clBlack, values);
+    const int valueink = ink(complete, values);
     EXPECT_GT(valueink, 20);
     // Red's branches no longer add up: red, and "..." in place of the values.
     N({0, 0}).SetProbabilityText("2/3");
@@ -129,8 +138,8 @@ TEST_F(FreeTreeDrawing, TheTableStartsRightOfTheLeavesAndShowsDotsForIncompleteO
     t->Measure();
     QImage incomplete = Drawn();
     EXPECT_GT(CountColour(incomplete, canvas::clRed), 30);
-    EXPECT_LT(CountColour(incomplete, canvas::clBlack, values), valueink);
-    EXPECT_GT(CountColour(incomplete, canvas::clBlack, values), 0);
+    EXPECT_LT(ink(incomplete, values), valueink);
+    EXPECT_GT(ink(incomplete, values), 0);
     // The unaffected side stays black.
     EXPECT_EQ(CountColour(incomplete, canvas::clRed, QRect(0, N({1}).y - 2, 900, 600)), 0);
 }

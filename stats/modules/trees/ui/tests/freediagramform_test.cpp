@@ -240,8 +240,10 @@ TEST_F(FreeTreeWindow, DraggingMovesTheSubtreeAndFormatLinesItUp)
 {
     Open();
     tfreetak& red = N({0});
-    const int x0 = red.x, y0 = red.y, cx0 = red.children[1]->x, cy0 = red.children[1]->y;
-    const int gx = N({1}).x;
+    // Measured from Green, which stays where it is (the tree as a whole may move to keep its
+    // margins).
+    auto fromgreen = [&](tfreetak& n) { return QPoint(n.x - N({1}).x, n.y - N({1}).y); };
+    const QPoint r0 = fromgreen(red), c0 = fromgreen(*red.children[1]);
     const QPoint from = Centre(red.countframe);
     QTest::mousePress(Box(), Qt::LeftButton, {}, from);
     ASSERT_TRUE(w->Dragging());
@@ -253,11 +255,8 @@ TEST_F(FreeTreeWindow, DraggingMovesTheSubtreeAndFormatLinesItUp)
     QTest::mouseRelease(Box(), Qt::LeftButton, {}, from + QPoint(40, -30));
     EXPECT_FALSE(w->Dragging());
     EXPECT_FALSE(w->DragBox->isVisible());
-    EXPECT_EQ(N({0}).x - x0, 40);
-    EXPECT_EQ(N({0}).y - y0, -30);
-    EXPECT_EQ(N({0, 1}).x - cx0, 40);
-    EXPECT_EQ(N({0, 1}).y - cy0, -30);
-    EXPECT_EQ(N({1}).x, gx);
+    EXPECT_EQ(fromgreen(N({0})) - r0, QPoint(40, -30));
+    EXPECT_EQ(fromgreen(N({0, 1})) - c0, QPoint(40, -30));
     w->Button1->click();
     EXPECT_EQ(N({0}).x, N({1}).x);
     EXPECT_EQ(N({0, 1}).x, N({1, 0}).x);
@@ -287,9 +286,17 @@ TEST_F(FreeTreeWindow, PanningMovesTheView)
     w->tekenen();
     ASSERT_GT(w->ScrollBox1->horizontalScrollBar()->maximum(), 60);
     w->ScrollBox1->horizontalScrollBar()->setValue(60);
-    const QPoint empty(w->ScrollBox1->OffsetX() + 3, w->ScrollBox1->OffsetY() + 3);
-    ASSERT_FALSE(Tree().HitTest(empty.x(), empty.y()));
-    Drag(empty, empty + QPoint(40, 0));
+    // The mouse moves over the view while the picture scrolls under it.
+    auto at = [&](int vx, int vy) { return QPoint(vx + w->ScrollBox1->OffsetX(), vy + w->ScrollBox1->OffsetY()); };
+    ASSERT_FALSE(Tree().HitTest(at(3, 3).x(), at(3, 3).y()));
+    QTest::mousePress(Box(), Qt::LeftButton, {}, at(3, 3));
+    for (int vx : {23, 43}) {
+        const QPoint p = at(vx, 3);
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), Box()->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::LeftButton,
+                         {});
+        QApplication::sendEvent(Box(), &move);
+    }
+    QTest::mouseRelease(Box(), Qt::LeftButton, {}, at(43, 3));
     EXPECT_EQ(w->ScrollBox1->OffsetX(), 20);
 }
 
