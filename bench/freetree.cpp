@@ -1,7 +1,7 @@
 // A node-drag step of the free tree at its largest (1000 nodes, counts and probabilities shown):
 // the dragged node's offsets change, the tree is placed and measured again and the visible part
 // drawn into a 1920 x 1080 bitmap, as the window does at the end of every drag. The yardstick
-// draws the same branch lines and texts of the visible part with QPainter and nothing else.
+// draws the same branch lines, boxes and texts of the visible part with QPainter and nothing else.
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -88,7 +88,8 @@ void Gather(const tfreetak& n, std::vector<tline>& lines, std::vector<QRect>& bo
         texts.push_back({c->nameframe.Left + 2, c->nameframe.Bottom - 4, QString::fromStdString(c->name)});
         texts.push_back(
             {c->probabilityframe.Left + 2, c->probabilityframe.Bottom - 4, QString::fromStdString(c->probabilitytext)});
-        Gather(*c, lines, boxes, texts);
+        if (c->extentbottom >= 0 && c->extenttop <= 1080)
+            Gather(*c, lines, boxes, texts);
     }
 }
 

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/canvas/canvas.h"
@@ -61,6 +62,9 @@ public:
     bool complete = true;
     int32_t depth = 1;
     int32_t countslack = 0;
+    // What the subtree covers from top to bottom once placed: the screen drawing skips a subtree
+    // outside the visible part.
+    int32_t extenttop = 0, extentbottom = 0;
 
     explicit tfreetak(tfreeboom* tree = nullptr) : owner(tree) {}
 
@@ -121,6 +125,9 @@ public:
     int32_t printoffsetx = 0, printoffsety = 0;
     int32_t pagewidth = 0, pageheight = 0;
     int32_t topleaf = 0, bottomleaf = 0, tableleft = 0, resultcolumnright = 0, tableright = 0;
+    // Text widths on the canvas, kept while its font stays: the same names and counts stand at many
+    // nodes.
+    int32_t TextWidth(const std::string& text) const;
     // The last hit test: the node and its part (0 name, 1 node mark, 2 probability).
     tfreetak* hitnode = nullptr;
     int32_t hitpart = -1;
@@ -164,6 +171,11 @@ public:
     void DrawTable(int32_t dx, int32_t dy);
     // The printed page on `canvas` (page width and height set first).
     void DrawPage();
+
+private:
+    mutable std::unordered_map<std::string, int32_t> widths_;
+    mutable canvas::tfont widthsfont_;
+    mutable int widthsdpi_ = 0;
 };
 
 // Editing of the tree in the editor window; every one says whether it changed the tree. A tree

@@ -22,7 +22,7 @@ bool StrictlyInside(const rtl::TRect& r, int32_t x, int32_t y)
     return x > r.Left && x < r.Right && y > r.Top && y < r.Bottom;
 }
 
-int32_t Width(const tfreeboom& t, const std::string& text) { return t.canvas ? t.canvas->TextWidth(text) : 0; }
+int32_t Width(const tfreeboom& t, const std::string& text) { return t.TextWidth(text); }
 
 // Depths, and outcome labels and column measures down to the first branch without a name.
 void Label(tfreeboom& t, tfreetak& n, int32_t depth, bool measured)
@@ -121,6 +121,12 @@ struct tmapping {
     extended sx = 1, sy = 1;
     int32_t ox = 0, oy = 0;
     bool printing = false;
+    int32_t visibleheight = INT_MAX;  // on the screen: the canvas's height
+    // The subtree lies wholly above or below what is drawn.
+    bool Outside(const tfreetak& n) const
+    {
+        return !printing && (n.extentbottom + oy < 0 || n.extenttop + oy > visibleheight);
+    }
     int32_t X(extended v) const { return Rounded(v * sx) + ox; }
     int32_t Y(extended v) const { return Rounded(v * sy) + oy; }
     rtl::TRect R(const rtl::TRect& r) const { return rtl::TRect{X(r.Left), Y(r.Top), X(r.Right), Y(r.Bottom)}; }
@@ -170,7 +176,8 @@ void DrawNode(const tfreeboom& t, canvas::tcanvas& c, const tfreetak& n, const t
 {
     const canvas::TColor branch = n.complete || t.hideprobabilities ? canvas::clBlack : canvas::clRed;
     for (const auto& ch : n.children) {
-        DrawNode(t, c, *ch, m);
+        if (!m.Outside(*ch))
+            DrawNode(t, c, *ch, m);
         c.Pen.Color = branch;
         c.MoveTo(m.X(n.rightx), m.Y(n.y));
         c.LineTo(m.X(ch->x), m.Y(ch->y));
@@ -244,7 +251,8 @@ void DrawTableFrame(const tfreeboom& t, canvas::tcanvas& c, const tmapping& m)
         c.MoveTo(m.X(t.resultcolumnright), m.Y(top));
         c.LineTo(m.X(t.resultcolumnright), m.Y(bottom));
     }
-    const int32_t y = m.Y(t.topleaf - t.rowstep - (t.canvas ? t.canvas->TextHeight("h") : 0) / 2);
+    // Half a line above the header row's middle, in the drawing's own units.
+    const int32_t y = m.Y(t.topleaf - t.rowstep) - c.TextHeight("h") / 2;
     WriteText(c, (m.X(t.tableleft) + m.X(t.resultcolumnright) - c.TextWidth("Result")) / 2, y, "Result",
               canvas::clBlack);
     if (!t.hideprobabilities)
@@ -255,6 +263,23 @@ void DrawTableFrame(const tfreeboom& t, canvas::tcanvas& c, const tmapping& m)
 }  // namespace
 
 // ------------------------------------------------------------------------------------ layout
+
+int32_t tfreeboom::TextWidth(const std::string& text) const
+{
+    if (!canvas)
+        return 0;
+    if (!(canvas->Font == widthsfont_) || canvas->Dpi() != widthsdpi_) {
+        widths_.clear();
+        widthsfont_ = canvas->Font;
+        widthsdpi_ = canvas->Dpi();
+    }
+    const auto it = widths_.find(text);
+    if (it != widths_.end())
+        return it->second;
+    const int32_t w = canvas->TextWidth(text);
+    widths_.emplace(text, w);
+    return w;
+}
 
 void tfreeboom::SetFontMetrics()
 {
@@ -320,7 +345,20 @@ void tfreetak::PlaceNodes(int32_t parentrightx, int32_t parenty)
         const int32_t top = Rounded(middle - 2 * t.h) + below;
         probabilityframe = rtl::TRect{left, top, left + w + 2 * t.hh, top + 2 * t.h + 1};
     }
-    for (auto& c : children) c->PlaceNodes(rightx, y);
+    extenttop = countframe.Top;
+    extentbottom = countframe.Bottom;
+    for (const rtl::TRect* r : {&nameframe, &probabilityframe})
+        if (r->Bottom > r->Top) {
+            extenttop = std::min(extenttop, r->Top);
+            extentbottom = std::max(extentbottom, r->Bottom);
+        }
+    if (children.empty() && t.showtable)
+        extentbottom = std::max(extentbottom, y + t.rowstep / 4 + 2 * t.h + 1);
+    for (auto& c : children) {
+        c->PlaceNodes(rightx, y);
+        extenttop = std::min(extenttop, c->extenttop);
+        extentbottom = std::max(extentbottom, c->extentbottom);
+    }
 }
 
 void tfreeboom::Measure()
@@ -398,6 +436,7 @@ void tfreeboom::Draw(int32_t dx, int32_t dy)
     tmapping m;
     m.ox = dx;
     m.oy = dy;
+    m.visibleheight = c.Height();
     DrawNode(*this, c, *root, m);
     if (showtable)
         DrawTable(dx, dy);
