@@ -6,6 +6,7 @@
 
 #include "stats/modules/trees/freetree.h"
 #include "testsupport/guiapp.h"
+#include "testsupport/pixels.h"
 
 using namespace stats;
 
@@ -13,15 +14,7 @@ namespace {
 
 int CountColour(const QImage& img, canvas::TColor c, QRect area = QRect())
 {
-    const QRgb want = qRgb(canvas::GetRValue(c), canvas::GetGValue(c), canvas::GetBValue(c));
-    if (area.isNull())
-        area = img.rect();
-    area = area.intersected(img.rect());
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (img.pixel(x, y) == want) ++n;
-    return n;
+    return testsupport::CountColour(area.isNull() ? img : img.copy(area.intersected(img.rect())), c);
 }
 
 struct FreeTreeDrawing : ::testing::Test {

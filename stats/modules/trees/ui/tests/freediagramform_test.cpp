@@ -34,6 +34,7 @@
 #include "stats/modules/trees/ui/freetreenieuwform.h"
 #include "stats/modules/trees/ui/printkansform.h"
 #include "testsupport/httpserver.h"
+#include "testsupport/pixels.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -42,15 +43,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int CountColour(const QImage& img, canvas::TColor c)
-{
-    const QRgb want = qRgb(canvas::GetRValue(c), canvas::GetGValue(c), canvas::GetBValue(c));
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (img.pixel(x, y) == want) ++n;
-    return n;
-}
+using testsupport::CountColour;
 
 QPoint Centre(const rtl::TRect& r) { return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2); }
 
