@@ -31,6 +31,7 @@
 #include "stats/modules/trees/regulartree.h"
 #include "stats/modules/trees/ui/freetreenieuwform.h"
 #include "stats/modules/trees/ui/printkansform.h"
+#include "stats/modules/trees/ui/probabilitykinds.h"
 #include "stats/output/pictureoutput.h"
 
 namespace stats {
@@ -113,18 +114,11 @@ TfreediagramForm::TfreediagramForm(QWidget* parent) : common::TshoweditForm(pare
     vl->addWidget(CheckBox1);
     row->addWidget(GroupView);
 
-    LMDRadioGroup1 = new QGroupBox(QStringLiteral("Probabilities"), this);
-    LMDRadioGroup1->setObjectName(QStringLiteral("LMDRadioGroup1"));
-    auto* rl = new QHBoxLayout(LMDRadioGroup1);
-    RadioNone = new QRadioButton(QStringLiteral("None"), LMDRadioGroup1);
-    RadioNone->setObjectName(QStringLiteral("RadioNone"));
-    RadioFractions = new QRadioButton(QStringLiteral("Fractions"), LMDRadioGroup1);
-    RadioFractions->setObjectName(QStringLiteral("RadioFractions"));
-    RadioPercentage = new QRadioButton(QStringLiteral("Percentage"), LMDRadioGroup1);
-    RadioPercentage->setObjectName(QStringLiteral("RadioPercentage"));
-    rl->addWidget(RadioNone);
-    rl->addWidget(RadioFractions);
-    rl->addWidget(RadioPercentage);
+    const tprobabilitykinds kinds = MakeProbabilityKinds(this, Qt::Horizontal);
+    LMDRadioGroup1 = kinds.group;
+    RadioNone = kinds.none;
+    RadioFractions = kinds.fractions;
+    RadioPercentage = kinds.percentage;
     row->addWidget(LMDRadioGroup1);
 
     Button1 = new QPushButton(QStringLiteral("Format tree"), this);
