@@ -28,6 +28,7 @@
 #include "stats/app/settings.h"
 #include "stats/draw/helptopic.h"
 #include "stats/modules/trees/ui/printkansform.h"
+#include "stats/modules/trees/ui/probabilitykinds.h"
 #include "stats/output/pictureoutput.h"
 
 namespace stats {
@@ -104,18 +105,11 @@ Tkansboomform::Tkansboomform(QWidget* parent) : common::TshoweditForm(parent)
     dl->addWidget(SpinEdit2, 1, 1);
     side->addWidget(dims);
 
-    LMDRadioGroup1 = new QGroupBox(QStringLiteral("Probabilities"), this);
-    LMDRadioGroup1->setObjectName(QStringLiteral("LMDRadioGroup1"));
-    auto* rl = new QVBoxLayout(LMDRadioGroup1);
-    RadioNone = new QRadioButton(QStringLiteral("None"), LMDRadioGroup1);
-    RadioNone->setObjectName(QStringLiteral("RadioNone"));
-    RadioFractions = new QRadioButton(QStringLiteral("Fractions"), LMDRadioGroup1);
-    RadioFractions->setObjectName(QStringLiteral("RadioFractions"));
-    RadioPercentage = new QRadioButton(QStringLiteral("Percentage"), LMDRadioGroup1);
-    RadioPercentage->setObjectName(QStringLiteral("RadioPercentage"));
-    rl->addWidget(RadioNone);
-    rl->addWidget(RadioFractions);
-    rl->addWidget(RadioPercentage);
+    const tprobabilitykinds kinds = MakeProbabilityKinds(this, Qt::Vertical);
+    LMDRadioGroup1 = kinds.group;
+    RadioNone = kinds.none;
+    RadioFractions = kinds.fractions;
+    RadioPercentage = kinds.percentage;
     side->addWidget(LMDRadioGroup1);
 
     GroupView = new QGroupBox(QStringLiteral("View"), this);

@@ -13,6 +13,7 @@
 #include "platform/print/print.h"
 #include "platform/print/printjob.h"
 #include "stats/draw/helptopic.h"
+#include "stats/modules/trees/freetree.h"
 #include "stats/modules/trees/regulartree.h"
 #include "stats/output/abortform.h"
 
@@ -40,6 +41,25 @@ void tregulartreepage::DrawPrintedPage(canvas::tcanvas& printer, int pagewidth, 
     tree_.textheight = keptheight;
     tree_.canvas = keptcanvas;
     tree_.RecomputeCountColumn();
+}
+
+void tfreetreepage::DrawPrintedPage(canvas::tcanvas& printer, int pagewidth, int pageheight, bool texts,
+                                    bool numbers)
+{
+    const bool keptt = tree_.showtexts, keptp = tree_.showprobabilities;
+    tree_.showtexts = texts;
+    tree_.showprobabilities = numbers;
+    // Placed on the screen's canvas, as shown; only the drawing goes to the printer.
+    tree_.Measure();
+    canvas::tcanvas* screen = tree_.canvas;
+    tree_.canvas = &printer;
+    tree_.pagewidth = pagewidth;
+    tree_.pageheight = pageheight;
+    tree_.DrawPage();
+    tree_.canvas = screen;
+    tree_.showtexts = keptt;
+    tree_.showprobabilities = keptp;
+    tree_.Measure();
 }
 
 canvas::tfont TreeFontFromDialog(const QFont& chosen, const canvas::tfont& old)

@@ -20,6 +20,7 @@ class QRadioButton;
 namespace stats {
 
 class tboom;
+class tfreeboom;
 
 inline constexpr int PrintTreeHelpContext = 1025;
 
@@ -44,6 +45,17 @@ public:
 
 private:
     tboom& tree_;
+};
+
+// The free tree's page: the tree itself, its texts switched by `texts` and its probabilities by
+// `numbers` while it is drawn (tfreeboom::DrawPage), then as it was.
+class tfreetreepage : public tpagedrawer {
+public:
+    explicit tfreetreepage(tfreeboom& tree) : tree_(tree) {}
+    void DrawPrintedPage(canvas::tcanvas& printer, int pagewidth, int pageheight, bool texts, bool numbers) override;
+
+private:
+    tfreeboom& tree_;
 };
 
 class Tprintkansform : public QDialog {
