@@ -26,6 +26,10 @@ tdocumentkind<tsecdvobject> SecondOrder() {
     return {currentSecondOrderModel, secondOrderFileName, "2de", SecondOrderFilter};
 }
 
+tdocumentkind<tlindvobject> Simultaneous() {
+    return {currentSimultaneousModel, simultaneousFileName, "sde", SimultaneousFilter};
+}
+
 template <class M>
 widgets::tfiledialog Dialog(const tdocumentkind<M>& k, widgets::tfiledialog::tkind kind, const std::string& title) {
     widgets::tfiledialog d(kind, k.extension);
@@ -83,5 +87,11 @@ bool AskSecondOrderSaveName(QWidget* parent, const std::string& title, std::stri
     return AskSaveName(SecondOrder(), parent, title, name);
 }
 bool WriteSecondOrderDocument(const std::string& name) { return Write(SecondOrder(), name); }
+
+bool OpenSimultaneousDocument(QWidget* parent, const std::string& title) { return Open(Simultaneous(), parent, title); }
+bool AskSimultaneousSaveName(QWidget* parent, const std::string& title, std::string& name) {
+    return AskSaveName(Simultaneous(), parent, title, name);
+}
+bool WriteSimultaneousDocument(const std::string& name) { return Write(Simultaneous(), name); }
 
 }  // namespace graphing
