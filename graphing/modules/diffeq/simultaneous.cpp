@@ -277,6 +277,8 @@ bool tlindvviews::StartRun(tlindvobject& m) {
     savedstartt = m.start2;
     savedforward = m.direction;
     stepcount = 0;
+    // The first segments start at the start point, wherever the arrows were last put.
+    berekenposities(PointOf(m));
     solutions.push_back(tsolve{savedstartx, savedstarty, savedstartt, m.step, m.method, 0, savedforward});
     return true;
 }

@@ -18,6 +18,7 @@
 #include "graphing/graph/helptopics.h"
 #include "graphing/graph/messages.h"
 #include "graphing/graph/modeldocuments.h"
+#include "graphing/graph/modelroutines.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/ui/formulakeys.h"
