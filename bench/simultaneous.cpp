@@ -127,17 +127,9 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     bench::tmediancollector reporter;
     if (!bench::RunCollected(argc, argv, reporter)) return 1;
-    struct {
-        const char* what;
-        const char* ours;
-        const char* reference;
-    } lines[] = {
-        {"Fast step at 1920 x 1080", "BM_FastStep", "BM_PlainCopy"},
-        {"rebuild with 20 runs of 1000 steps at 1920 x 1080", "BM_Rebuild", "BM_PlainRungeKutta"},
-    };
-    for (const auto& l : lines) {
-        reporter.Line(l.what, l.ours, l.reference, nullptr);
-        reporter.GoalLine(l.what, l.ours, 16);
-    }
+    bench::FrameLines(reporter,
+                      {{"Fast step at 1920 x 1080", "BM_FastStep", "BM_PlainCopy"},
+                       {"rebuild with 20 runs of 1000 steps at 1920 x 1080", "BM_Rebuild", "BM_PlainRungeKutta"}},
+                      16);
     return 0;
 }

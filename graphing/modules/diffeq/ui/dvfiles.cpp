@@ -76,6 +76,24 @@ bool Write(const tdocumentkind<M>& k, const std::string& name) {
 
 }  // namespace
 
+std::string& DvDocumentName(tdvdocument kind) {
+    return kind == FirstOrderDocument ? firstOrderFileName
+           : kind == SecondOrderDocument ? secondOrderFileName
+                                         : simultaneousFileName;
+}
+
+bool AskDvSaveName(tdvdocument kind, QWidget* parent, const std::string& title, std::string& name) {
+    return kind == FirstOrderDocument    ? AskSaveName(FirstOrder(), parent, title, name)
+           : kind == SecondOrderDocument ? AskSaveName(SecondOrder(), parent, title, name)
+                                         : AskSaveName(Simultaneous(), parent, title, name);
+}
+
+bool WriteDvDocument(tdvdocument kind, const std::string& name) {
+    return kind == FirstOrderDocument    ? Write(FirstOrder(), name)
+           : kind == SecondOrderDocument ? Write(SecondOrder(), name)
+                                         : Write(Simultaneous(), name);
+}
+
 bool OpenFirstOrderDocument(QWidget* parent, const std::string& title) { return Open(FirstOrder(), parent, title); }
 bool AskFirstOrderSaveName(QWidget* parent, const std::string& title, std::string& name) {
     return AskSaveName(FirstOrder(), parent, title, name);

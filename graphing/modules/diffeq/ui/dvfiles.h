@@ -12,6 +12,13 @@ namespace graphing {
 
 inline constexpr const char* FirstOrderFilter = "*.dvg|*.dvg";
 
+// The three documents by kind, for the code the windows share.
+enum tdvdocument { FirstOrderDocument, SecondOrderDocument, SimultaneousDocument };
+// The program-wide path of the kind's current document (empty until opened or saved).
+std::string& DvDocumentName(tdvdocument kind);
+bool AskDvSaveName(tdvdocument kind, QWidget* parent, const std::string& title, std::string& name);
+bool WriteDvDocument(tdvdocument kind, const std::string& name);
+
 // The open dialog on the document name; true when a file was read into the current model.
 bool OpenFirstOrderDocument(QWidget* parent, const std::string& title);
 // The save dialog on the document name; true with the chosen name.

@@ -72,7 +72,8 @@ std::string StepText(extended h) {
 }  // namespace
 
 Tdvform::Tdvform(QWidget* parent)
-    : Tsteppingform(parent, "dvform", QStringLiteral("Differential Equation"), FirstOrderHelpContext) {
+    : Tsteppingform(parent, "dvform", QStringLiteral("Differential Equation"), FirstOrderHelpContext,
+                    FirstOrderDocument) {
     auto act = [this](QMenu* m, const char* name, const char* text) { return AddAction(m, name, text); };
     AddFileMenu();
     EditMenu = menubar->addMenu(QStringLiteral("&Edit"));
@@ -792,27 +793,6 @@ void Tdvform::OpenClick() {
     stored.clear();
     hand.clear();
     prepareform();
-}
-
-void Tdvform::SaveClick() {
-    if (firstOrderFileName.empty()) {
-        SaveAsClick();
-        return;
-    }
-    verzameldata();
-    const std::string name = firstOrderFileName;
-    if (!WriteFirstOrderDocument(name)) return;
-    ShowMessageKind("The file " + name + " saved on disk", common::mtInformation, common::mbOK);
-    geefcaption();
-}
-
-void Tdvform::SaveAsClick() {
-    std::string name;
-    if (!AskFirstOrderSaveName(this, "Save", name)) return;
-    verzameldata();
-    if (!WriteFirstOrderDocument(name)) return;
-    ShowMessageKind("The file " + name + " saved on disk", common::mtInformation, common::mbOK);
-    geefcaption();
 }
 
 bool Tdvform::eventFilter(QObject* watched, QEvent* e) {

@@ -42,7 +42,7 @@ public:
     ~Tdvform() override;
 
     void prepareform();
-    void geefcaption();
+    void geefcaption() override;
     void rebuildscherm() override;
     void updatescherm();
     void definedv();
@@ -50,9 +50,8 @@ public:
     void volgendestap() override;
     void sluitenoplossen() override;
     void verzameldata();
+    void BeforeSave() override { verzameldata(); }
     void OpenClick() override;
-    void SaveClick() override;
-    void SaveAsClick() override;
     void StepClick();
     void EraseClick();
     void DeleteAllClick();

@@ -46,7 +46,8 @@ constexpr tview PaneViews[4] = {ViewXT, View3D, ViewYT, ViewXY};
 }  // namespace
 
 Tlindvform::Tlindvform(QWidget* parent)
-    : Tsteppingform(parent, "lindvform", QString::fromLatin1(SimultaneousTitle), SimultaneousHelpContext) {
+    : Tsteppingform(parent, "lindvform", QString::fromLatin1(SimultaneousTitle), SimultaneousHelpContext,
+                    SimultaneousDocument) {
     AddFileMenu();
     AddHelpMenu("Help");
     BitBtn7 = AddButton("BitBtn7", "Clipboard", "Clipboard");
@@ -302,25 +303,6 @@ void Tlindvform::OpenClick() {
     if (!OpenSimultaneousDocument(this, "Open")) return;
     prepareform();
     schoon();
-}
-
-void Tlindvform::SaveClick() {
-    if (simultaneousFileName.empty()) {
-        SaveAsClick();
-        return;
-    }
-    const std::string name = simultaneousFileName;
-    if (!WriteSimultaneousDocument(name)) return;
-    ShowMessageKind("The file " + name + " saved on disk", common::mtInformation, common::mbOK);
-    geefcaption();
-}
-
-void Tlindvform::SaveAsClick() {
-    std::string name;
-    if (!AskSimultaneousSaveName(this, "Save", name)) return;
-    if (!WriteSimultaneousDocument(name)) return;
-    ShowMessageKind("The file " + name + " saved on disk", common::mtInformation, common::mbOK);
-    geefcaption();
 }
 
 QImage Tlindvform::Screen() const { return SplitterPanel1->grab().toImage(); }

@@ -28,7 +28,7 @@ public:
     ~Tlindvform() override;
 
     void prepareform();
-    void geefcaption();
+    void geefcaption() override;
     void rebuildscherm() override;
     void updatescherm();
     void schoon();
@@ -39,8 +39,6 @@ public:
     void volgendestap() override;
     void sluitenoplossen() override;
     void OpenClick() override;
-    void SaveClick() override;
-    void SaveAsClick() override;
     // The four panes as the screen shows them.
     QImage Screen() const override;
 

@@ -71,7 +71,8 @@ std::string NumberText(extended v) {
 }  // namespace
 
 Tsecdvform::Tsecdvform(QWidget* parent)
-    : Tsteppingform(parent, "secdvform", QString::fromLatin1(SecondOrderTitle), SecondOrderHelpContext) {
+    : Tsteppingform(parent, "secdvform", QString::fromLatin1(SecondOrderTitle), SecondOrderHelpContext,
+                    SecondOrderDocument) {
     auto act = [this](QMenu* m, const char* name, const char* text) { return AddAction(m, name, text); };
     AddFileMenu();
     EditMenu = menubar->addMenu(QStringLiteral("&Edit"));
@@ -693,25 +694,6 @@ void Tsecdvform::OpenClick() {
     if (!OpenSecondOrderDocument(this, "Open")) return;
     oplossingen.clear();
     prepareform();
-}
-
-void Tsecdvform::SaveClick() {
-    if (secondOrderFileName.empty()) {
-        SaveAsClick();
-        return;
-    }
-    const std::string name = secondOrderFileName;
-    if (!WriteSecondOrderDocument(name)) return;
-    ShowMessageKind("The file " + name + " saved on disk", common::mtInformation, common::mbOK);
-    geefcaption();
-}
-
-void Tsecdvform::SaveAsClick() {
-    std::string name;
-    if (!AskSecondOrderSaveName(this, "Save", name)) return;
-    if (!WriteSecondOrderDocument(name)) return;
-    ShowMessageKind("The file " + name + " saved on disk", common::mtInformation, common::mbOK);
-    geefcaption();
 }
 
 bool Tsecdvform::eventFilter(QObject* watched, QEvent* e) {

@@ -42,7 +42,7 @@ public:
     ~Tsecdvform() override;
 
     void prepareform();
-    void geefcaption();
+    void geefcaption() override;
     void rebuildscherm() override;
     void updatescherm();
     void updateformules();
@@ -55,8 +55,6 @@ public:
     void volgendestap() override;
     void sluitenoplossen() override;
     void OpenClick() override;
-    void SaveClick() override;
-    void SaveAsClick() override;
     void Rekenstap1Click();
     void DeleteAllClick();
     void FunctionClick();

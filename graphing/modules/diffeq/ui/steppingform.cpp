@@ -8,11 +8,13 @@
 #include <QVBoxLayout>
 
 #include "common/frame/titlepanel.h"
+#include "common/messages/messages.h"
 #include "common/runcontrol/ui/runbar.h"
 #include "graphing/formula/editnode.h"
 #include "graphing/formula/functie.h"
 #include "graphing/formula/ui/formulaeditor.h"
 #include "graphing/graph/helptopics.h"
+#include "graphing/graph/messages.h"
 #include "graphing/graph/modelroutines.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/ui/printbmpform.h"
@@ -52,8 +54,9 @@ void ShowWithFraction(Tformule& display, const tfunctie& f, const std::string& n
     display.SetFunctie(std::move(shown));
 }
 
-Tsteppingform::Tsteppingform(QWidget* parent, const char* objectname, const QString& caption, int helpcontext)
-    : common::TshoweditForm(parent), helpcontext_(helpcontext) {
+Tsteppingform::Tsteppingform(QWidget* parent, const char* objectname, const QString& caption, int helpcontext,
+                             tdvdocument document)
+    : common::TshoweditForm(parent), helpcontext_(helpcontext), document_(document) {
     setObjectName(QString::fromLatin1(objectname));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(1100, 760);
@@ -142,6 +145,24 @@ void Tsteppingform::WireCommands(QToolButton* clipboard, QToolButton* printer) {
     };
     if (mainmenubutton_) connect(mainmenubutton_, &QToolButton::clicked, this, leave);
     connect(MainMenu1, &QAction::triggered, this, leave);
+}
+
+void Tsteppingform::SaveClick() {
+    const std::string name = DvDocumentName(document_);
+    if (name.empty()) SaveAsClick();
+    else Write(name);
+}
+
+void Tsteppingform::SaveAsClick() {
+    std::string name;
+    if (AskDvSaveName(document_, this, "Save", name)) Write(name);
+}
+
+void Tsteppingform::Write(const std::string& name) {
+    BeforeSave();
+    if (!WriteDvDocument(document_, name)) return;
+    ShowMessageKind("The file " + name + " saved on disk", common::mtInformation, common::mbOK);
+    geefcaption();
 }
 
 void Tsteppingform::StopRun() {

@@ -23,6 +23,7 @@
 #include "common/frame/overlaypaintbox.h"
 #include "common/frame/showeditform.h"
 #include "common/runcontrol/runcontrol.h"
+#include "graphing/modules/diffeq/ui/dvfiles.h"
 
 class QAction;
 class QMenu;
@@ -76,8 +77,11 @@ public:
     virtual void volgendestap() = 0;
     virtual void sluitenoplossen() = 0;
     virtual void OpenClick() = 0;
-    virtual void SaveClick() = 0;
-    virtual void SaveAsClick() = 0;
+    virtual void geefcaption() = 0;
+    // Save writes the current document to its path (Save As when it has none); both say
+    // "saved on disk" only once the file is written, and a failure warns with the name.
+    void SaveClick();
+    void SaveAsClick();
     // What Clipboard and Print take.
     virtual QImage Screen() const = 0;
     virtual void rebuildscherm() = 0;
@@ -97,7 +101,10 @@ public:
                 *editorbutton = nullptr;
 
 protected:
-    Tsteppingform(QWidget* parent, const char* objectname, const QString& caption, int helpcontext);
+    Tsteppingform(QWidget* parent, const char* objectname, const QString& caption, int helpcontext,
+                  tdvdocument document);
+    // What the model takes from the window before it is written.
+    virtual void BeforeSave() {}
 
     QAction* AddAction(QMenu* menu, const char* name, const char* text);
     QToolButton* AddButton(const char* name, const char* text, const char* hint);
@@ -125,6 +132,8 @@ protected:
 
 private:
     int helpcontext_;
+    tdvdocument document_;
+    void Write(const std::string& name);
     QToolButton *helpbutton_ = nullptr, *mainmenubutton_ = nullptr;
 };
 
