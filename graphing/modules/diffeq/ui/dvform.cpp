@@ -214,19 +214,12 @@ Tdvform::Tdvform(QWidget* parent)
     fg->addWidget(SlopeLabel, 4, 0, 1, 2);
     fg->addWidget(SlopeEdit, 5, 0, 1, 2);
     sv->addWidget(FieldGroup);
-    auto display = [&](const char* name) {
-        auto* d = new Tformule(side);
-        d->setObjectName(QString::fromLatin1(name));
-        d->Color = canvas::clBtnFace;
-        sv->addWidget(d, 0, Qt::AlignLeft);
-        return d;
-    };
+    auto display = [&](const char* name) { return AddFormulaDisplay(side, sv, name); };
     EquationDisplay = display("EquationDisplay");
     FunctionDisplay = display("FunctionDisplay");
     CurveXDisplay = display("CurveXDisplay");
     CurveYDisplay = display("CurveYDisplay");
     sv->addStretch();
-    for (Tformule* d : {EquationDisplay, FunctionDisplay, CurveXDisplay, CurveYDisplay}) d->installEventFilter(this);
     SetDecimals();
 
     pic.picture.SetSize(200, 200);
@@ -729,22 +722,9 @@ void Tdvform::definedv() {
 }
 
 void Tdvform::FunctionClick() {
-    if (run_->control().running()) run_->control().stopsimuleren();
+    StopRun();
     tdvobject& m = Model();
-    tfunctielijst doc;
-    doc.axes = CopyAxes(*m.axes);
-    tfunctie* f = nullptr;
-    if (m.comparefunction) {
-        doc.Add(CopyFunctie(*m.comparefunction));
-        f = doc.Formula(0);
-    }
-    if (!EditFormulaDialog(f, this, doc, nullptr, false, false, false, true, true,
-                           "f(" + Variable() + ") =")) return;
-    std::unique_ptr<tfunctie> taken;
-    for (auto& item : doc.items)
-        if (item.formula && item.formula.get() == f) taken = std::move(item.formula);
-    if (taken && taken->IsEmpty()) taken.reset();
-    m.comparefunction = std::move(taken);
+    if (!EditComparisonFunction(this, *m.axes, "f(" + Variable() + ") =", m.comparefunction)) return;
     updateformules();
     vulschuiven();
     rebuildscherm();
@@ -752,14 +732,9 @@ void Tdvform::FunctionClick() {
 
 void Tdvform::CurveClick() {
     if (Variable() != "x") return;
-    if (run_->control().running()) run_->control().stopsimuleren();
+    StopRun();
     tdvobject& m = Model();
-    tfunctielijst doc;
-    doc.axes = CopyAxes(*m.axes);
-    auto k = m.comparecurve ? tkromme::CreateCopy(*m.comparecurve) : std::make_unique<tkromme>();
-    if (!EditCurveDialog(*k, this, doc)) return;
-    if (k->xformula && !k->xformula->IsEmpty()) m.comparecurve = std::move(k);
-    else m.comparecurve.reset();
+    if (!EditComparisonCurve(this, CopyAxes(*m.axes), m.comparecurve)) return;
     updateformules();
     vulschuiven();
     rebuildscherm();

@@ -114,16 +114,8 @@ Tlindvform::Tlindvform(QWidget* parent)
     grid->addWidget(new QLabel(QStringLiteral("y :"), RightPanel), 2, 0);
     grid->addWidget(tnumberedit2, 2, 1);
     side->addLayout(grid);
-    auto display = [&](const char* name) {
-        auto* d = new Tformule(RightPanel);
-        d->setObjectName(QString::fromLatin1(name));
-        d->Color = canvas::clBtnFace;
-        side->addWidget(d, 0, Qt::AlignLeft);
-        d->installEventFilter(this);
-        return d;
-    };
-    FormulaX = display("FormulaX");
-    FormulaY = display("FormulaY");
+    FormulaX = AddFormulaDisplay(RightPanel, side, "FormulaX");
+    FormulaY = AddFormulaDisplay(RightPanel, side, "FormulaY");
     side->addStretch();
 
     MakeRunBar(common::SimultaneousRunProfile());

@@ -186,14 +186,7 @@ Tsecdvform::Tsecdvform(QWidget* parent)
     fg->addWidget(new QLabel(QStringLiteral("y'' :"), FieldGroup), 3, 0);
     fg->addWidget(Edit4, 3, 1);
     sv->addWidget(FieldGroup);
-    auto display = [&](const char* name) {
-        auto* d = new Tformule(side);
-        d->setObjectName(QString::fromLatin1(name));
-        d->Color = canvas::clBtnFace;
-        sv->addWidget(d, 0, Qt::AlignLeft);
-        d->installEventFilter(this);
-        return d;
-    };
+    auto display = [&](const char* name) { return AddFormulaDisplay(side, sv, name); };
     EquationDisplay = display("EquationDisplay");
     FunctionDisplay = display("FunctionDisplay");
     CurveXDisplay = display("CurveXDisplay");
@@ -642,19 +635,7 @@ void Tsecdvform::definedv() {
 void Tsecdvform::FunctionClick() {
     StopRun();
     tsecdvobject& m = Model();
-    tfunctielijst doc;
-    doc.axes = CopyAxes(*m.axes);
-    tfunctie* f = nullptr;
-    if (m.comparefunction) {
-        doc.Add(CopyFunctie(*m.comparefunction));
-        f = doc.Formula(0);
-    }
-    if (!EditFormulaDialog(f, this, doc, nullptr, false, false, false, true, true, "f(x) =")) return;
-    std::unique_ptr<tfunctie> taken;
-    for (auto& item : doc.items)
-        if (item.formula && item.formula.get() == f) taken = std::move(item.formula);
-    if (taken && taken->IsEmpty()) taken.reset();
-    m.comparefunction = std::move(taken);
+    if (!EditComparisonFunction(this, *m.axes, "f(x) =", m.comparefunction)) return;
     updateformules();
     vulschuiven();
     rebuildscherm();
@@ -663,14 +644,10 @@ void Tsecdvform::FunctionClick() {
 void Tsecdvform::CurveClick() {
     StopRun();
     tsecdvobject& m = Model();
-    tfunctielijst doc;
-    doc.axes = t_assen::CreateWithRanges("-5", "5", "-5", "5");
-    doc.axes->xname = "x";
-    doc.axes->yname = "y";
-    auto k = m.comparecurve ? tkromme::CreateCopy(*m.comparecurve) : std::make_unique<tkromme>();
-    if (!EditCurveDialog(*k, this, doc)) return;
-    if (k->xformula && !k->xformula->IsEmpty()) m.comparecurve = std::move(k);
-    else m.comparecurve.reset();
+    auto axes = t_assen::CreateWithRanges("-5", "5", "-5", "5");
+    axes->xname = "x";
+    axes->yname = "y";
+    if (!EditComparisonCurve(this, std::move(axes), m.comparecurve)) return;
     updateformules();
     vulschuiven();
     rebuildscherm();

@@ -116,6 +116,15 @@ std::pair<QToolButton*, QToolButton*> Tsteppingform::AddClosingButtons(const cha
     return {helpbutton_, mainmenubutton_};
 }
 
+Tformule* Tsteppingform::AddFormulaDisplay(QWidget* panel, QBoxLayout* layout, const char* name) {
+    auto* d = new Tformule(panel);
+    d->setObjectName(QString::fromLatin1(name));
+    d->Color = canvas::clBtnFace;
+    layout->addWidget(d, 0, Qt::AlignLeft);
+    d->installEventFilter(this);
+    return d;
+}
+
 void Tsteppingform::MakeRunBar(common::trunprofile profile) {
     common::trunactions actions;
     actions.canstart = [this] { return startoplossen(); };

@@ -26,6 +26,7 @@
 #include "graphing/modules/diffeq/ui/dvfiles.h"
 
 class QAction;
+class QBoxLayout;
 class QMenu;
 class QMenuBar;
 class QMouseEvent;
@@ -116,6 +117,9 @@ protected:
     void AddRunButtons();
     // The assignment button, then Help and Main menu under the window's names; returns them.
     std::pair<QToolButton*, QToolButton*> AddClosingButtons(const char* helpname, const char* mainname);
+    // A formula display on the side panel's layout, left aligned, its double-clicks seen by the
+    // window's event filter.
+    Tformule* AddFormulaDisplay(QWidget* panel, QBoxLayout* layout, const char* name);
     // The run bar on the window's start, step and stop.
     void MakeRunBar(common::trunprofile profile);
     // Clipboard and Printer (shown only when the profile allows printing), Print, the file
