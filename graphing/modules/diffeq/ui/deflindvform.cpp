@@ -151,14 +151,14 @@ Tformule* FormulaRow(QWidget* parent, const char* panelname, const char* editorn
     pal.setColor(QPalette::Window, Qt::white);
     panel->setPalette(pal);
     auto* fraction = new tfractionbox(panel, numerator);
-    fraction->setGeometry(0, 0, 90, 96);
+    fraction->setGeometry(0, 18, 90, 60);
     auto* f = new Tformule(panel);
     f->setObjectName(QString::fromLatin1(editorname));
     f->Color = canvas::clWhite;
     f->font.Name = "Arial";
     f->font.Size = 13;
     f->kanchange = true;
-    f->setGeometry(96, 20, 600, 56);
+    f->setGeometry(96, 4, 600, 88);
     f->Oncorrect = [](Tformule& e) { e.correct = CorrectLindvFormula(e.Functie()); };
     return f;
 }
@@ -280,13 +280,16 @@ Tdeflindvform::Tdeflindvform(QWidget* parent) : QDialog(parent) {
 Tdeflindvform::~Tdeflindvform() = default;
 
 bool Tdeflindvform::eventFilter(QObject* o, QEvent* e) {
-    // Each editor stays in the middle of its row, as high as its formula.
+    // Each editor keeps its formula in the middle of its row (the formula stands at the editor's
+    // top; what reaches below the row is cut off by it).
     if (e->type() == QEvent::Paint && (o == Formule1 || o == Formule2)) {
         auto* f = static_cast<Tformule*>(o);
-        const int band = f->parentWidget()->height();
-        const int h = std::min(std::max(f->FormulaHeight() + 4, 24), band);
-        const int top = band / 2 - h / 2;
-        if (f->y() != top || f->height() != h) f->setGeometry(f->x(), top, f->width(), h);
+        const int top = std::max(0, f->parentWidget()->height() / 2 - f->FormulaHeight() / 2);
+        if (f->y() != top) {
+            f->move(f->x(), top);
+            // What this paint draws stands at the old place: paint once more at the new one.
+            QMetaObject::invokeMethod(f, [f] { f->update(); }, Qt::QueuedConnection);
+        }
     }
     return QDialog::eventFilter(o, e);
 }
