@@ -30,8 +30,9 @@ std::unique_ptr<tlindvobject> Model() {
     CompileForAxes(*m->formula1, *m->axes, false);
     CompileForAxes(*m->formula2, *m->axes, false);
     m->axes->yname = "y";
-    m->tto = 1e9;  // the Fast runs never reach the end of the range
-    m->ttotext = "7";
+    // The runs of 1000 steps of 0.007 end just inside the t range.
+    m->tto = 7.5L;
+    m->ttotext = "7.5";
     m->defined = true;
     return m;
 }
@@ -40,9 +41,7 @@ void Prepare(tlindvviews& v, tlindvobject& m) {
     const canvas::TSize s{PaneWidth, PaneHeight};
     v.SetSizes(s, s, s, s);
     v.SetArrowSize(16);
-    m.tto = 7;
     v.Prepare(m);
-    m.tto = 1e9;
 }
 
 void BM_PlainCopy(benchmark::State& state) {

@@ -35,7 +35,14 @@ void SetPoint(tlindvobject& m, const tpoint3& p) {
 
 bool Compiled(const tlindvobject& m) { return m.formula1 && !m.formula1->code.empty() && m.formula2; }
 
+// The pixel of (a, b) as an arrow of the view puts it.
+TPoint PixelOf(const tpixelmapping& m, extended a, extended b) {
+    return {ClampToScreen(m.xscale * a + m.xoffset), ClampToScreen(m.yscale * b + m.yoffset)};
+}
+
 void Line(tcanvas& c, TPoint a, TPoint b, TColor colour) {
+    // A step within one pixel draws nothing (the end pixel is left out): most steps of a fine run.
+    if (a == b) return;
     c.Pen.Color = colour;
     c.MoveTo(a.X, a.Y);
     c.LineTo(b.X, b.Y);
@@ -226,10 +233,6 @@ void tlindvviews::tekenassen(const tlindvobject& m) {
 }
 
 void tlindvviews::Rebuild(tlindvobject& m) {
-    const tpoint3 kept = PointOf(m);
-    const bool keptforward = m.direction;
-    const extended keptstep = m.step, keptsigned = signedstep;
-    const int32_t keptmethod = method_;
     {
         tbitmap& b = bitmaps[View3D];
         b.SetSize(sizes_[View3D].cx, sizes_[View3D].cy);
@@ -246,22 +249,48 @@ void tlindvviews::Rebuild(tlindvobject& m) {
     DrawView2D(ViewXY, *m.axes, modelranges, "x-y", m);
     Draw3D(m);
     for (const tsolve& s : solutions) Replay(m, s);
-    m.step = keptstep;
-    SetPoint(m, kept);
-    m.direction = keptforward;
-    signedstep = keptsigned;
-    method_ = keptmethod;
 }
 
-void tlindvviews::Replay(tlindvobject& m, const tsolve& s) {
-    SetPoint(m, {s.startt, s.startx, s.starty});
-    m.direction = s.forward;
-    m.step = s.stepsize;
-    Position(m, false);
-    signedstep = s.forward ? s.stepsize : -s.stepsize;
-    method_ = s.method;
-    for (int32_t i = 0; i < s.stepcount; ++i)
-        if (Step(m, false) != Stepped) break;
+void tlindvviews::Replay(const tlindvobject& m, const tsolve& s) {
+    if (!Compiled(m)) return;
+    // The run's pixels first, then each view drawn at once: a view's segments follow each other
+    // in memory, where stepping the four views in turn would fetch every pixel anew.
+    std::array<std::vector<TPoint>, 4> tracks;
+    std::vector<TPoint> floor;
+    const size_t n = size_t(std::max(s.stepcount, 0)) + 1;
+    for (auto& t : tracks) t.reserve(n);
+    floor.reserve(n);
+    auto add = [&](const tpoint3& q) {
+        tracks[View3D].push_back(pospunt(q.t, q.x, q.y));
+        floor.push_back(pospunt(q.t, q.x, 0));
+        tracks[ViewXT].push_back(PixelOf(arrows[ViewXT].mapping, q.t, q.x));
+        tracks[ViewYT].push_back(PixelOf(arrows[ViewYT].mapping, q.t, q.y));
+        tracks[ViewXY].push_back(PixelOf(arrows[ViewXY].mapping, q.x, q.y));
+    };
+    tpoint3 p{s.startt, s.startx, s.starty};
+    const extended h = s.forward ? s.stepsize : -s.stepsize;
+    add(p);
+    for (int32_t i = 0; i < s.stepcount; ++i) {
+        if (!StepPoint(*m.formula1, *m.formula2, s.method, h, p)) break;
+        add(p);
+        if (p.t > m.tto) break;
+    }
+    for (tview v : {ViewXT, ViewYT, ViewXY}) {
+        tcanvas& c = bitmaps[v].Canvas();
+        c.Pen = tpen{};
+        c.Pen.Color = CurveRed;
+        c.Polyline(tracks[v]);
+        c.Pen = tpen{};
+    }
+    if (!box3d) return;
+    // The curve and its shadow in the order a run draws them, where they cross too.
+    tcanvas& c = bitmaps[View3D].Canvas();
+    c.Pen = tpen{};
+    for (size_t i = 1; i < floor.size(); ++i) {
+        Line(c, tracks[View3D][i - 1], tracks[View3D][i], CurveRed);
+        Line(c, floor[i - 1], floor[i], ShadowMaroon);
+    }
+    c.Pen = tpen{};
 }
 
 bool tlindvviews::StartRun(tlindvobject& m) {

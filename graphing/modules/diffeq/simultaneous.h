@@ -99,7 +99,7 @@ public:
     // The ranges of the model copied, and the axes of the x-t and y-t views made from them.
     void Prepare(const tlindvobject& m);
     // The views drawn from scratch and every stored run replayed with its own start, direction,
-    // step and method; the model's point, direction and step as they were afterwards.
+    // step and method; the model and the run in progress are left as they are.
     void Rebuild(tlindvobject& m);
 
     // Pixel of a point in the 3-D view.
@@ -131,9 +131,9 @@ private:
     void Draw3D(const tlindvobject& m);
     void tekenassen(const tlindvobject& m);
     void berekenposities(const tpoint3& p);
-    // A stored run replayed without drawing arrows; stops at a failing step or the end of the t
-    // range.
-    void Replay(tlindvobject& m, const tsolve& s);
+    // A stored run drawn again from its own start, direction, step and method; it stops at a
+    // failing step or the end of the t range.
+    void Replay(const tlindvobject& m, const tsolve& s);
 };
 
 }  // namespace simultaneous
