@@ -50,10 +50,6 @@ void Line(tcanvas& c, TPoint a, TPoint b, TColor colour) {
 
 }  // namespace
 
-const char* MethodName(int32_t method) {
-    return method == Euler ? "Euler" : method == EulerPredictor ? "Euler with predictor" : "Runge-Kutta";
-}
-
 bool DerivativesAt(const tfunctie& f, const tfunctie& g, const tpoint3& p, extended& dx, extended& dy) {
     bool ok1 = false, ok2 = false;
     dx = ValueAt(f, p, ok1);

@@ -18,6 +18,7 @@
 
 #include "graphing/graph/axes.h"
 #include "graphing/graph/textbox.h"
+#include "graphing/modules/diffeq/firstorder.h"
 #include "platform/canvas/canvas.h"
 #include "platform/rtl/rtl.h"
 
@@ -30,13 +31,12 @@ namespace simultaneous {
 
 using rtl::extended;
 
-enum { Euler = 0, EulerPredictor = 1, RungeKutta = 2 };
-
-inline constexpr const char* UseDifferentStartMessage = "use different starting point";
-inline constexpr const char* NoDerivativeMessage = "Derivative does not exist";
-
-// The name of a method as the window shows it.
-const char* MethodName(int32_t method);
+using firstorder::Euler;
+using firstorder::EulerPredictor;
+using firstorder::MethodName;
+using firstorder::NoDerivativeMessage;
+using firstorder::RungeKutta;
+using firstorder::UseDifferentStartMessage;
 
 struct tpoint3 {
     extended t = 0, x = 0, y = 0;

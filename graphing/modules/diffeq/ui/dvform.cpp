@@ -52,16 +52,8 @@ namespace {
 
 QString Q(const std::string& s) { return codec::ToQString(s); }
 
-tdvobject& Model() {
-    if (!currentFirstOrderModel) currentFirstOrderModel = tdvobject::Create();
-    return *currentFirstOrderModel;
-}
-
-void Warning(const std::string& text) { ShowMessageKind(text, common::mtWarning, common::mbOK); }
-
-const char* MethodName(int m) {
-    return m == Euler ? "Euler" : m == EulerPredictor ? "Euler with predictor" : "Runge-Kutta";
-}
+tdvobject& Model() { return CurrentModel(currentFirstOrderModel); }
+void Warning(const std::string& text) { WarnOK(text); }
 
 std::string StepText(extended h) {
     std::string s;

@@ -34,12 +34,8 @@ namespace {
 
 QString Q(const std::string& s) { return codec::ToQString(s); }
 
-tlindvobject& Model() {
-    if (!currentSimultaneousModel) currentSimultaneousModel = tlindvobject::Create();
-    return *currentSimultaneousModel;
-}
-
-void Warning(const std::string& text) { ShowMessageKind(text, common::mtWarning, common::mbOK); }
+tlindvobject& Model() { return CurrentModel(currentSimultaneousModel); }
+void Warning(const std::string& text) { WarnOK(text); }
 
 constexpr tview PaneViews[4] = {ViewXT, View3D, ViewYT, ViewXY};
 

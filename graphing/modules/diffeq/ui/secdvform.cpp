@@ -51,16 +51,8 @@ namespace {
 
 QString Q(const std::string& s) { return codec::ToQString(s); }
 
-tsecdvobject& Model() {
-    if (!currentSecondOrderModel) currentSecondOrderModel = tsecdvobject::Create();
-    return *currentSecondOrderModel;
-}
-
-void Warning(const std::string& text) { ShowMessageKind(text, common::mtWarning, common::mbOK); }
-
-const char* MethodName(int m) {
-    return m == Euler ? "Euler" : m == EulerPredictor ? "Euler with predictor" : "Runge-Kutta";
-}
+tsecdvobject& Model() { return CurrentModel(currentSecondOrderModel); }
+void Warning(const std::string& text) { WarnOK(text); }
 
 std::string NumberText(extended v) {
     std::string s;

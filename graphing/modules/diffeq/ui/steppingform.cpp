@@ -35,6 +35,8 @@ void tdvbox::resizeEvent(QResizeEvent* e) {
     if (resized) resized();
 }
 
+void WarnOK(const std::string& text) { ShowMessageKind(text, common::mtWarning, common::mbOK); }
+
 void ShowWithFraction(Tformule& display, const tfunctie& f, const std::string& numerator,
                       const std::string& denominator) {
     auto shown = CopyFunctie(f);

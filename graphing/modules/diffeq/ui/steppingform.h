@@ -17,6 +17,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <functional>
 #include <memory>
 
@@ -57,6 +58,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 };
+
+// The program's current model of a kind, made when there is none.
+template <class M>
+M& CurrentModel(std::unique_ptr<M>& slot) {
+    if (!slot) slot = M::Create();
+    return *slot;
+}
+
+// A warning with an OK button.
+void WarnOK(const std::string& text);
 
 // Shows a copy of f behind the fraction numerator over denominator and " = " (dy over dx, dx
 // over dt), laid out again.
