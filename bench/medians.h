@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,6 +48,19 @@ public:
 
     std::map<std::string, double> cpu, real;
 };
+
+// For each (what, ours, yardstick): the line against the yardstick and the line against the goal.
+struct tframeline {
+    const char* what;
+    const char* ours;
+    const char* reference;
+};
+inline void FrameLines(const tmediancollector& collector, std::initializer_list<tframeline> lines, double goalms) {
+    for (const tframeline& l : lines) {
+        collector.Line(l.what, l.ours, l.reference, nullptr);
+        collector.GoalLine(l.what, l.ours, goalms);
+    }
+}
 
 // Runs the benchmarks the command line asks for through the collector; false for an argument it
 // does not know.

@@ -9,6 +9,10 @@
 
 namespace graphing::firstorder {
 
+const char* MethodName(int32_t method) {
+    return method == Euler ? "Euler" : method == EulerPredictor ? "Euler with predictor" : "Runge-Kutta";
+}
+
 namespace {
 
 bool Finite(extended v) { return std::isfinite(v); }

@@ -25,6 +25,8 @@ inline constexpr const char* UseDifferentStartMessage = "use different starting 
 inline constexpr const char* NoDerivativeMessage = "Derivative does not exist";
 
 enum { Euler = 0, EulerPredictor = 1, RungeKutta = 2 };
+// The name of a method as the windows show it.
+const char* MethodName(int32_t method);
 
 // What a step needs besides the point: the step size (any non-zero value; a negative one
 // reverses every direction), the method and whether every step is a step in v.

@@ -19,6 +19,7 @@ namespace secondorder {
 using rtl::extended;
 using firstorder::Euler;
 using firstorder::EulerPredictor;
+using firstorder::MethodName;
 using firstorder::RungeKutta;
 using firstorder::NoDerivativeMessage;
 using firstorder::UseDifferentStartMessage;

@@ -194,6 +194,24 @@ TEST_F(Start, TheSecondOrderWindowOpensOnTheDocumentGiven) {
     EXPECT_EQ(shown[0].rfind("shown: secdvform \"Second order differential equation | ", 0), 0u) << shown[0];
 }
 
+TEST_F(Start, TheSimultaneousWindowOpensOnTheDocumentGiven) {
+    const QString one = QString::fromStdString(Ini("one.ini", 1));
+    {
+        graphing::tlindvobject m;
+        m.tto = 4;
+        m.ttotext = "4";
+        std::string error;
+        ASSERT_TRUE(m.SaveToFile((dir_ / "x.sde").string(), error)) << error;
+    }
+    const auto r = RunCurvello({"2015", "x.sde", one}, dir_);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << r.errors;
+    const auto shown = Shown(r.errors);
+    ASSERT_EQ(shown.size(), 1u) << r.errors;
+    EXPECT_EQ(shown[0].rfind("shown: lindvform \"Simultaneous differential equations | x.sde", 0), 0u) << shown[0];
+}
+
 TEST_F(Start, TheLinearProgrammingWindowOpensOnTheModelGiven) {
     const QString one = QString::fromStdString(Ini("one.ini", 1));
     {

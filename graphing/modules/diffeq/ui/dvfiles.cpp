@@ -26,6 +26,10 @@ tdocumentkind<tsecdvobject> SecondOrder() {
     return {currentSecondOrderModel, secondOrderFileName, "2de", SecondOrderFilter};
 }
 
+tdocumentkind<tlindvobject> Simultaneous() {
+    return {currentSimultaneousModel, simultaneousFileName, "sde", SimultaneousFilter};
+}
+
 template <class M>
 widgets::tfiledialog Dialog(const tdocumentkind<M>& k, widgets::tfiledialog::tkind kind, const std::string& title) {
     widgets::tfiledialog d(kind, k.extension);
@@ -72,6 +76,24 @@ bool Write(const tdocumentkind<M>& k, const std::string& name) {
 
 }  // namespace
 
+std::string& DvDocumentName(tdvdocument kind) {
+    return kind == FirstOrderDocument ? firstOrderFileName
+           : kind == SecondOrderDocument ? secondOrderFileName
+                                         : simultaneousFileName;
+}
+
+bool AskDvSaveName(tdvdocument kind, QWidget* parent, const std::string& title, std::string& name) {
+    return kind == FirstOrderDocument    ? AskSaveName(FirstOrder(), parent, title, name)
+           : kind == SecondOrderDocument ? AskSaveName(SecondOrder(), parent, title, name)
+                                         : AskSaveName(Simultaneous(), parent, title, name);
+}
+
+bool WriteDvDocument(tdvdocument kind, const std::string& name) {
+    return kind == FirstOrderDocument    ? Write(FirstOrder(), name)
+           : kind == SecondOrderDocument ? Write(SecondOrder(), name)
+                                         : Write(Simultaneous(), name);
+}
+
 bool OpenFirstOrderDocument(QWidget* parent, const std::string& title) { return Open(FirstOrder(), parent, title); }
 bool AskFirstOrderSaveName(QWidget* parent, const std::string& title, std::string& name) {
     return AskSaveName(FirstOrder(), parent, title, name);
@@ -83,5 +105,11 @@ bool AskSecondOrderSaveName(QWidget* parent, const std::string& title, std::stri
     return AskSaveName(SecondOrder(), parent, title, name);
 }
 bool WriteSecondOrderDocument(const std::string& name) { return Write(SecondOrder(), name); }
+
+bool OpenSimultaneousDocument(QWidget* parent, const std::string& title) { return Open(Simultaneous(), parent, title); }
+bool AskSimultaneousSaveName(QWidget* parent, const std::string& title, std::string& name) {
+    return AskSaveName(Simultaneous(), parent, title, name);
+}
+bool WriteSimultaneousDocument(const std::string& name) { return Write(Simultaneous(), name); }
 
 }  // namespace graphing

@@ -1,5 +1,5 @@
-// The file commands of the first-order dialog and window on ".dvg" documents, and of the
-// second-order ones on ".2de" documents: open into a new
+// The file commands of the first-order dialog and window on ".dvg" documents, of the
+// second-order ones on ".2de" documents and of the simultaneous ones on ".sde": open into a new
 // model (model and document name change only when the file was read), ask a name to save under,
 // and write the current model, warning with the name when that fails.
 #pragma once
@@ -11,6 +11,13 @@ class QWidget;
 namespace graphing {
 
 inline constexpr const char* FirstOrderFilter = "*.dvg|*.dvg";
+
+// The three documents by kind, for the code the windows share.
+enum tdvdocument { FirstOrderDocument, SecondOrderDocument, SimultaneousDocument };
+// The program-wide path of the kind's current document (empty until opened or saved).
+std::string& DvDocumentName(tdvdocument kind);
+bool AskDvSaveName(tdvdocument kind, QWidget* parent, const std::string& title, std::string& name);
+bool WriteDvDocument(tdvdocument kind, const std::string& name);
 
 // The open dialog on the document name; true when a file was read into the current model.
 bool OpenFirstOrderDocument(QWidget* parent, const std::string& title);
@@ -26,5 +33,11 @@ inline constexpr const char* SecondOrderFilter = "*.2de|*.2de";
 bool OpenSecondOrderDocument(QWidget* parent, const std::string& title);
 bool AskSecondOrderSaveName(QWidget* parent, const std::string& title, std::string& name);
 bool WriteSecondOrderDocument(const std::string& name);
+
+// The same on the current simultaneous-equations model and its ".sde" name.
+inline constexpr const char* SimultaneousFilter = "*.sde|*.sde";
+bool OpenSimultaneousDocument(QWidget* parent, const std::string& title);
+bool AskSimultaneousSaveName(QWidget* parent, const std::string& title, std::string& name);
+bool WriteSimultaneousDocument(const std::string& name);
 
 }  // namespace graphing

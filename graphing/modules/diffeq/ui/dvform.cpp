@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <tuple>
 
 #include "common/frame/titlepanel.h"
 #include "common/messages/messages.h"
@@ -51,16 +52,8 @@ namespace {
 
 QString Q(const std::string& s) { return codec::ToQString(s); }
 
-tdvobject& Model() {
-    if (!currentFirstOrderModel) currentFirstOrderModel = tdvobject::Create();
-    return *currentFirstOrderModel;
-}
-
-void Warning(const std::string& text) { ShowMessageKind(text, common::mtWarning, common::mbOK); }
-
-const char* MethodName(int m) {
-    return m == Euler ? "Euler" : m == EulerPredictor ? "Euler with predictor" : "Runge-Kutta";
-}
+tdvobject& Model() { return CurrentModel(currentFirstOrderModel); }
+void Warning(const std::string& text) { WarnOK(text); }
 
 std::string StepText(extended h) {
     std::string s;
@@ -70,42 +63,11 @@ std::string StepText(extended h) {
 
 }  // namespace
 
-void tdvbox::mousePressEvent(QMouseEvent* e) {
-    if (down) down(e);
-}
-void tdvbox::mouseMoveEvent(QMouseEvent* e) {
-    if (moved) moved(e);
-}
-void tdvbox::mouseReleaseEvent(QMouseEvent* e) {
-    if (up) up(e);
-}
-void tdvbox::resizeEvent(QResizeEvent* e) {
-    common::toverlaypaintbox::resizeEvent(e);
-    if (resized) resized();
-}
-
-Tdvform::Tdvform(QWidget* parent) : common::TshoweditForm(parent) {
-    setObjectName(QStringLiteral("dvform"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    resize(1100, 760);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* menubar = new QMenuBar(this);
-    menubar->setObjectName(QStringLiteral("MainMenu1"));
-    outer->setMenuBar(menubar);
-    auto act = [this](QMenu* m, const char* name, const char* text) {
-        QAction* a = m->addAction(QString::fromUtf8(text));
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    FileMenu = menubar->addMenu(QStringLiteral("File"));
-    Open1 = act(FileMenu, "Open1", "&Open");
-    Save1 = act(FileMenu, "Save1", "Save");
-    SaveAs1 = act(FileMenu, "SaveAs1", "Save &As...");
-    FileMenu->addSeparator();
-    Print1 = act(FileMenu, "Print1", "&Print");
-    FileMenu->addSeparator();
-    MainMenu1 = act(FileMenu, "MainMenu1", "Main menu");
+Tdvform::Tdvform(QWidget* parent)
+    : Tsteppingform(parent, "dvform", QStringLiteral("Differential Equation"), FirstOrderHelpContext,
+                    FirstOrderDocument) {
+    auto act = [this](QMenu* m, const char* name, const char* text) { return AddAction(m, name, text); };
+    AddFileMenu();
     EditMenu = menubar->addMenu(QStringLiteral("&Edit"));
     DiffEq1 = act(EditMenu, "DiffEq1", "Differential Equation");
     EditMenu->addSeparator();
@@ -141,8 +103,7 @@ Tdvform::Tdvform(QWidget* parent) : common::TshoweditForm(parent) {
     ShowFunction1 = act(ViewMenu, "ShowFunction1", "Formula of the function");
     ShowCurve1 = act(ViewMenu, "ShowCurve1", "Equation of the parametric curve");
     Random1 = act(ViewMenu, "Random1", "Random Direction field");
-    HelpMenu = menubar->addMenu(QStringLiteral("Help"));
-    Help1 = act(HelpMenu, "Help1", "&Help");
+    AddHelpMenu("Help");
     for (QAction* a : {Arrow1, Segment1, Hand1, HighPrecision1, Euler1, Predictor1, RungeKutta1, BestX1, BestXY1,
                        ShowDe1, ShowFunction1, ShowCurve1, Random1})
         a->setCheckable(true);
@@ -156,10 +117,7 @@ Tdvform::Tdvform(QWidget* parent) : common::TshoweditForm(parent) {
     DeleteFunction1->setEnabled(false);
     DeleteCurve1->setEnabled(false);
 
-    title = new common::ttitlepanel(this, QStringLiteral("Differential Equation"));
-    auto button = [this](const char* name, const char* text, const char* hint) {
-        return title->AddButton(name, QString::fromUtf8(text), QString::fromUtf8(hint));
-    };
+    auto button = [this](const char* name, const char* text, const char* hint) { return AddButton(name, text, hint); };
     ClipboardButton = button("ClipboardButton", "Clipboard", "Clipboard");
     PrinterButton = button("PrinterButton", "Printer", "Printer");
     AxesButton = button("AxesButton", "Axes", "Axes");
@@ -172,20 +130,10 @@ Tdvform::Tdvform(QWidget* parent) : common::TshoweditForm(parent) {
     debutton = button("debutton", "d.e.", "Differential Equation");
     functionbutton = button("functionbutton", "f(x)", "Function");
     curvebutton = button("curvebutton", "x(t),y(t)", "par.curve");
-    Startbutton = button("Startbutton", "Start", "Start");
-    onderbrbutton = button("onderbrbutton", "Interrupt", "Interrupt");
-    doorgaanbutton = button("doorgaanbutton", "continue", "continue");
-    SpeedButton0 = button("SpeedButton0", "Step", "Step");
-    SpeedButton1 = button("SpeedButton1", "Normal", "Normal");
-    SpeedButton2 = button("SpeedButton2", "Fast", "Fast");
-    Stopbutton = button("Stopbutton", "Stop", "Stop");
+    AddRunButtons();
     Erasebutton = button("Erasebutton", "Erase", "Erase");
     Richtingbutton = button("Richtingbutton", "Change direction", "Change direction");
-    editorbutton = makeeditorbutton(title->ToolBar1);
-    title->AddWidget(editorbutton);
-    HelpButton = button("HelpButton", "Help", "Help");
-    MainMenuButton = button("MainMenuButton", "Main menu", "Main menu");
-    outer->addWidget(title);
+    std::tie(HelpButton, MainMenuButton) = AddClosingButtons("HelpButton", "MainMenuButton");
 
     auto* body = new QHBoxLayout;
     outer->addLayout(body, 1);
@@ -258,31 +206,18 @@ Tdvform::Tdvform(QWidget* parent) : common::TshoweditForm(parent) {
     fg->addWidget(SlopeLabel, 4, 0, 1, 2);
     fg->addWidget(SlopeEdit, 5, 0, 1, 2);
     sv->addWidget(FieldGroup);
-    auto display = [&](const char* name) {
-        auto* d = new Tformule(side);
-        d->setObjectName(QString::fromLatin1(name));
-        d->Color = canvas::clBtnFace;
-        sv->addWidget(d, 0, Qt::AlignLeft);
-        return d;
-    };
+    auto display = [&](const char* name) { return AddFormulaDisplay(side, sv, name); };
     EquationDisplay = display("EquationDisplay");
     FunctionDisplay = display("FunctionDisplay");
     CurveXDisplay = display("CurveXDisplay");
     CurveYDisplay = display("CurveYDisplay");
     sv->addStretch();
-    for (Tformule* d : {EquationDisplay, FunctionDisplay, CurveXDisplay, CurveYDisplay}) d->installEventFilter(this);
     SetDecimals();
 
     pic.picture.SetSize(200, 200);
     view.view = {-4, 4, -4, 4};
-    common::trunactions actions;
-    actions.canstart = [this] { return startoplossen(); };
-    actions.onstop = [this] { sluitenoplossen(); };
-    actions.step = [this](bool) { volgendestap(); };
-    run_ = std::make_unique<common::SimulationRunBar>(
-        this, common::FirstOrderRunProfile(), actions,
-        common::trunbuttons{Startbutton, Stopbutton, onderbrbutton, doorgaanbutton,
-                            {SpeedButton0, SpeedButton1, SpeedButton2}});
+    MakeRunBar(common::FirstOrderRunProfile());
+    WireCommands(ClipboardButton, PrinterButton);
 
     connect(Frame1, &TFrame1::Edit1Change, this, [this](TFrame1*) { TekenenMetSchuif(); });
     connect(Frame1->ComboBox1, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -293,11 +228,6 @@ Tdvform::Tdvform(QWidget* parent) : common::TshoweditForm(parent) {
     PaintBox1->up = [this](QMouseEvent* e) { MouseUp(e); };
     PaintBox1->resized = [this] { if (klaar) rebuildscherm(); };
 
-    connect(ClipboardButton, &QToolButton::clicked, this,
-            [this] { QGuiApplication::clipboard()->setImage(Screen()); });
-    auto print = [this] { PrintOrCopyBitmap(Screen(), this); };
-    connect(PrinterButton, &QToolButton::clicked, this, print);
-    connect(Print1, &QAction::triggered, this, print);
     connect(AxesButton, &QToolButton::clicked, this, [this] { AxesClick(); });
     connect(AxesDialog1, &QAction::triggered, this, [this] { AxesClick(); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { Zoom(false); });
@@ -367,16 +297,6 @@ Tdvform::Tdvform(QWidget* parent) : common::TshoweditForm(parent) {
     connect(ShowCurve1, &QAction::triggered, this, [this] { updateformules(); });
     connect(Edit1, &QLineEdit::textEdited, this, [this] { StartEdited(true); });
     connect(Edit2, &QLineEdit::textEdited, this, [this] { StartEdited(false); });
-    connect(Open1, &QAction::triggered, this, [this] { OpenClick(); });
-    connect(Save1, &QAction::triggered, this, [this] { SaveClick(); });
-    connect(SaveAs1, &QAction::triggered, this, [this] { SaveAsClick(); });
-    auto help = [] { ShowHelpTopic(FirstOrderHelpContext); };
-    connect(HelpButton, &QToolButton::clicked, this, help);
-    connect(Help1, &QAction::triggered, this, help);
-    connect(MainMenuButton, &QToolButton::clicked, this, [this] { close(); });
-    connect(MainMenu1, &QAction::triggered, this, [this] { close(); });
-    PrinterButton->setVisible(ActiveProfile().printen);
-    setWindowTitle(QStringLiteral("Differential Equation"));
 }
 
 Tdvform::~Tdvform() = default;
@@ -387,8 +307,6 @@ void Tdvform::SetDecimals() {
     // The start edits and the slope show 4 decimals, 8 with high precision.
     ShowStartPoint();
 }
-
-void Tdvform::prepform() { prepareeditorbuttons(editorbutton); }
 
 void Tdvform::prepareform() {
     klaar = false;
@@ -716,24 +634,7 @@ void Tdvform::StepClick() {
 void Tdvform::updateformules() {
     tdvobject& m = Model();
     const std::string v = Variable();
-    {
-        // dy over d + the variable, then " = ", before the equation.
-        auto shown = CopyFunctie(*m.slope);
-        // A typed formula may be one text node: it becomes the third part of a new list.
-        auto root = BuildFractionEquals("dy", "d" + v);
-        std::unique_ptr<teditnode> old = std::move(shown->edittree);
-        if (old->kind == EditList) {
-            for (auto& c : old->children) {
-                c->parent = root.get();
-                root->children.push_back(std::move(c));
-            }
-        } else {
-            old->parent = root.get();
-            root->children.push_back(std::move(old));
-        }
-        shown->edittree = std::move(root);
-        EquationDisplay->SetFunctie(std::move(shown));
-    }
+    ShowWithFraction(*EquationDisplay, *m.slope, "dy", "d" + v);
     EquationDisplay->setVisible(ShowDe1->isChecked());
     const bool f = m.comparefunction && ShowFunction1->isChecked();
     if (f) FunctionDisplay->SetFunctieWithPrefix(*m.comparefunction, FunctionLabel("f", v));
@@ -813,22 +714,9 @@ void Tdvform::definedv() {
 }
 
 void Tdvform::FunctionClick() {
-    if (run_->control().running()) run_->control().stopsimuleren();
+    StopRun();
     tdvobject& m = Model();
-    tfunctielijst doc;
-    doc.axes = CopyAxes(*m.axes);
-    tfunctie* f = nullptr;
-    if (m.comparefunction) {
-        doc.Add(CopyFunctie(*m.comparefunction));
-        f = doc.Formula(0);
-    }
-    if (!EditFormulaDialog(f, this, doc, nullptr, false, false, false, true, true,
-                           "f(" + Variable() + ") =")) return;
-    std::unique_ptr<tfunctie> taken;
-    for (auto& item : doc.items)
-        if (item.formula && item.formula.get() == f) taken = std::move(item.formula);
-    if (taken && taken->IsEmpty()) taken.reset();
-    m.comparefunction = std::move(taken);
+    if (!EditComparisonFunction(this, *m.axes, "f(" + Variable() + ") =", m.comparefunction)) return;
     updateformules();
     vulschuiven();
     rebuildscherm();
@@ -836,14 +724,9 @@ void Tdvform::FunctionClick() {
 
 void Tdvform::CurveClick() {
     if (Variable() != "x") return;
-    if (run_->control().running()) run_->control().stopsimuleren();
+    StopRun();
     tdvobject& m = Model();
-    tfunctielijst doc;
-    doc.axes = CopyAxes(*m.axes);
-    auto k = m.comparecurve ? tkromme::CreateCopy(*m.comparecurve) : std::make_unique<tkromme>();
-    if (!EditCurveDialog(*k, this, doc)) return;
-    if (k->xformula && !k->xformula->IsEmpty()) m.comparecurve = std::move(k);
-    else m.comparecurve.reset();
+    if (!EditComparisonCurve(this, CopyAxes(*m.axes), m.comparecurve)) return;
     updateformules();
     vulschuiven();
     rebuildscherm();
@@ -879,29 +762,6 @@ void Tdvform::OpenClick() {
     prepareform();
 }
 
-void Tdvform::SaveClick() {
-    if (firstOrderFileName.empty()) {
-        SaveAsClick();
-        return;
-    }
-    verzameldata();
-    const std::string name = firstOrderFileName;
-    if (!WriteFirstOrderDocument(name)) return;
-    ShowMessageKind("The file " + name + " saved on disk", common::mtInformation, common::mbOK);
-    geefcaption();
-}
-
-void Tdvform::SaveAsClick() {
-    std::string name;
-    if (!AskFirstOrderSaveName(this, "Save", name)) return;
-    verzameldata();
-    if (!WriteFirstOrderDocument(name)) return;
-    ShowMessageKind("The file " + name + " saved on disk", common::mtInformation, common::mbOK);
-    geefcaption();
-}
-
-void Tdvform::changeEvent(QEvent* e) { common::TshoweditForm::changeEvent(e); }
-
 bool Tdvform::eventFilter(QObject* watched, QEvent* e) {
     // A double-click on a formula display opens its dialog, never during a run.
     if (e->type() == QEvent::MouseButtonDblClick && !run_->control().running()) {
@@ -921,13 +781,6 @@ bool Tdvform::eventFilter(QObject* watched, QEvent* e) {
     }
     return common::TshoweditForm::eventFilter(watched, e);
 }
-
-void Tdvform::showEvent(QShowEvent* e) {
-    common::TshoweditForm::showEvent(e);
-    if (klaar) rebuildscherm();
-}
-
-void Tdvform::FormClose() { common::TshoweditForm::FormClose(); }
 
 void startdv() {
     if (!currentFirstOrderModel) currentFirstOrderModel = tdvobject::Create();

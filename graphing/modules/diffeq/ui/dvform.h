@@ -8,10 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "common/frame/overlaypaintbox.h"
-#include "common/frame/showeditform.h"
 #include "graphing/graph/graphview.h"
 #include "graphing/modules/diffeq/dvpicture.h"
+#include "graphing/modules/diffeq/ui/steppingform.h"
 
 class QAction;
 class QCheckBox;
@@ -36,40 +35,23 @@ class tnumberedit;
 inline constexpr int FirstOrderModuleCode = 2008;
 inline constexpr int FirstOrderHelpContext = 225;
 
-// The picture's paint box, handing the mouse to the window.
-class tdvbox : public common::toverlaypaintbox {
-    Q_OBJECT
-public:
-    using common::toverlaypaintbox::toverlaypaintbox;
-    std::function<void(QMouseEvent*)> down, moved, up;
-    std::function<void()> resized;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-};
-
-class Tdvform : public common::TshoweditForm {
+class Tdvform : public Tsteppingform {
     Q_OBJECT
 public:
     explicit Tdvform(QWidget* parent = nullptr);
     ~Tdvform() override;
 
-    void prepform();
     void prepareform();
-    void geefcaption();
-    void rebuildscherm();
+    void geefcaption() override;
+    void rebuildscherm() override;
     void updatescherm();
     void definedv();
-    bool startoplossen();
-    void volgendestap();
-    void sluitenoplossen();
+    bool startoplossen() override;
+    void volgendestap() override;
+    void sluitenoplossen() override;
     void verzameldata();
-    void OpenClick();
-    void SaveClick();
-    void SaveAsClick();
+    void BeforeSave() override { verzameldata(); }
+    void OpenClick() override;
     void StepClick();
     void EraseClick();
     void DeleteAllClick();
@@ -85,9 +67,7 @@ public:
     void schuifaanpassen(const std::string& name);
     void TekenenMetSchuif();
     int geefmethode() const;
-    QImage Screen() const;  // what the paint box shows
-    common::SimulationRunBar& Run() { return *run_; }
-    void FormClose() override;
+    QImage Screen() const override;  // what the paint box shows
 
     // ---- state
     firstorder::tdvpicture pic;
@@ -106,24 +86,21 @@ public:
     extended helling = firstorder::Undefined;
     QDateTime negeertot;
     bool muisneer = false;
-    bool klaar = false;
     bool bandwanted = false;
     int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     QPoint dragorigin;
 
     // ---- controls
-    common::ttitlepanel* title;
     tdvbox* PaintBox1;
     TFrame1* Frame1;
     QToolButton *ClipboardButton, *PrinterButton, *AxesButton, *SpeedButton4, *Speedzoomuit2, *sleepbutton,
-        *Vierkantbutton, *OrigineelButton, *debutton, *functionbutton, *curvebutton, *Startbutton, *onderbrbutton,
-        *doorgaanbutton, *SpeedButton0, *SpeedButton1, *SpeedButton2, *Stopbutton, *Erasebutton, *Richtingbutton,
-        *editorbutton, *HelpButton, *MainMenuButton;
-    QMenu *FileMenu, *EditMenu, *ProfileMenu, *AxesMenu, *MethodMenu, *ViewMenu, *HelpMenu;
-    QAction *Open1, *Save1, *SaveAs1, *Print1, *MainMenu1, *DiffEq1, *Function1, *DeleteFunction1, *Curve1,
+        *Vierkantbutton, *OrigineelButton, *debutton, *functionbutton, *curvebutton, *Erasebutton, *Richtingbutton,
+        *HelpButton, *MainMenuButton;
+    QMenu *EditMenu, *ProfileMenu, *AxesMenu, *MethodMenu, *ViewMenu;
+    QAction *DiffEq1, *Function1, *DeleteFunction1, *Curve1,
         *DeleteCurve1, *DeleteAll1, *Arrow1, *Segment1, *Hand1, *DeleteSegments1, *HighPrecision1, *AxesDialog1,
         *Square1, *Step1, *Euler1, *Predictor1, *RungeKutta1, *BestX1, *BestXY1, *ShowDe1, *ShowFunction1,
-        *ShowCurve1, *Random1, *Help1;
+        *ShowCurve1, *Random1;
     QGroupBox *MethodGroup, *FieldGroup;
     QLabel *MethodLabel, *StepLabel, *StepsLabel, *StepCounter, *StartLabel, *YLabel, *SlopeLabel;
     QCheckBox* DirectionField;
@@ -133,12 +110,9 @@ public:
     Tformule *EquationDisplay, *FunctionDisplay, *CurveXDisplay, *CurveYDisplay;
 
 protected:
-    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
-    std::unique_ptr<common::SimulationRunBar> run_;
     void SetRunning(bool on);
     void SetStepLabels(bool idle);
     void ShowStartPoint();

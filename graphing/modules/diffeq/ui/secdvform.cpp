@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "common/frame/titlepanel.h"
 #include "common/messages/messages.h"
@@ -50,16 +51,8 @@ namespace {
 
 QString Q(const std::string& s) { return codec::ToQString(s); }
 
-tsecdvobject& Model() {
-    if (!currentSecondOrderModel) currentSecondOrderModel = tsecdvobject::Create();
-    return *currentSecondOrderModel;
-}
-
-void Warning(const std::string& text) { ShowMessageKind(text, common::mtWarning, common::mbOK); }
-
-const char* MethodName(int m) {
-    return m == Euler ? "Euler" : m == EulerPredictor ? "Euler with predictor" : "Runge-Kutta";
-}
+tsecdvobject& Model() { return CurrentModel(currentSecondOrderModel); }
+void Warning(const std::string& text) { WarnOK(text); }
 
 std::string NumberText(extended v) {
     std::string s;
@@ -69,28 +62,11 @@ std::string NumberText(extended v) {
 
 }  // namespace
 
-Tsecdvform::Tsecdvform(QWidget* parent) : common::TshoweditForm(parent) {
-    setObjectName(QStringLiteral("secdvform"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    resize(1100, 760);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* menubar = new QMenuBar(this);
-    menubar->setObjectName(QStringLiteral("MainMenu1"));
-    outer->setMenuBar(menubar);
-    auto act = [](QMenu* m, const char* name, const char* text) {
-        QAction* a = m->addAction(QString::fromUtf8(text));
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    FileMenu = menubar->addMenu(QStringLiteral("File"));
-    Open1 = act(FileMenu, "Open1", "&Open");
-    Save1 = act(FileMenu, "Save1", "Save");
-    SaveAs1 = act(FileMenu, "SaveAs1", "Save &As...");
-    FileMenu->addSeparator();
-    Print1 = act(FileMenu, "Print1", "&Print");
-    FileMenu->addSeparator();
-    MainMenu1 = act(FileMenu, "MainMenu1", "Main menu");
+Tsecdvform::Tsecdvform(QWidget* parent)
+    : Tsteppingform(parent, "secdvform", QString::fromLatin1(SecondOrderTitle), SecondOrderHelpContext,
+                    SecondOrderDocument) {
+    auto act = [this](QMenu* m, const char* name, const char* text) { return AddAction(m, name, text); };
+    AddFileMenu();
     EditMenu = menubar->addMenu(QStringLiteral("&Edit"));
     DiffEq1 = act(EditMenu, "DiffEq1", "Differential Equation");
     EditMenu->addSeparator();
@@ -117,8 +93,7 @@ Tsecdvform::Tsecdvform(QWidget* parent) : common::TshoweditForm(parent) {
     ShowDe1 = act(ViewMenu, "ShowDe1", "Show d.e.");
     ShowFunction1 = act(ViewMenu, "ShowFunction1", "Formula of the function");
     ShowCurve1 = act(ViewMenu, "ShowCurve1", "Equation of the parametric curve");
-    HelpMenu = menubar->addMenu(QStringLiteral("&?"));
-    Help1 = act(HelpMenu, "Help1", "&Help");
+    AddHelpMenu("&?");
     for (QAction* a : {Euler1, Eulermetvoorspeller1, RungaKutta1, BestX1, BestXY1, ShowDe1, ShowFunction1, ShowCurve1})
         a->setCheckable(true);
     for (QAction* a : {ShowDe1, ShowFunction1, ShowCurve1}) a->setChecked(true);
@@ -129,10 +104,7 @@ Tsecdvform::Tsecdvform(QWidget* parent) : common::TshoweditForm(parent) {
     DeleteFunction1->setEnabled(false);
     DeleteCurve1->setEnabled(false);
 
-    title = new common::ttitlepanel(this, QString::fromLatin1(SecondOrderTitle));
-    auto button = [this](const char* name, const char* text, const char* hint) {
-        return title->AddButton(name, QString::fromUtf8(text), QString::fromUtf8(hint));
-    };
+    auto button = [this](const char* name, const char* text, const char* hint) { return AddButton(name, text, hint); };
     BitBtn7 = button("BitBtn7", "Clipboard", "Clipboard");
     BitBtn6 = button("BitBtn6", "Printer", "Printer");
     asbutton = button("asbutton", "Axes", "Axes");
@@ -145,20 +117,10 @@ Tsecdvform::Tsecdvform(QWidget* parent) : common::TshoweditForm(parent) {
     BitBtn11 = button("BitBtn11", "d.e.", "Differential Equation");
     BitBtn9 = button("BitBtn9", "f(x)", "Function");
     BitBtn10 = button("BitBtn10", "x(t),y(t)", "par.curve");
-    Startbutton = button("Startbutton", "Start", "Start");
-    onderbrbutton = button("onderbrbutton", "Interrupt", "Interrupt");
-    doorgaanbutton = button("doorgaanbutton", "continue", "continue");
-    SpeedButton0 = button("SpeedButton0", "Step", "Step");
-    SpeedButton1 = button("SpeedButton1", "Normal", "Normal");
-    SpeedButton2 = button("SpeedButton2", "Fast", "Fast");
-    Stopbutton = button("Stopbutton", "Stop", "Stop");
+    AddRunButtons();
     Veegbutton = button("Veegbutton", "Erase", "Erase");
     SpeedButton22 = button("SpeedButton22", "Change direction", "Change direction");
-    editorbutton = makeeditorbutton(title->ToolBar1);
-    title->AddWidget(editorbutton);
-    BitBtn5 = button("BitBtn5", "Help", "Help");
-    BitBtn8 = button("BitBtn8", "Main menu", "Main menu");
-    outer->addWidget(title);
+    std::tie(BitBtn5, BitBtn8) = AddClosingButtons("BitBtn5", "BitBtn8");
 
     auto* body = new QHBoxLayout;
     outer->addLayout(body, 1);
@@ -216,14 +178,7 @@ Tsecdvform::Tsecdvform(QWidget* parent) : common::TshoweditForm(parent) {
     fg->addWidget(new QLabel(QStringLiteral("y'' :"), FieldGroup), 3, 0);
     fg->addWidget(Edit4, 3, 1);
     sv->addWidget(FieldGroup);
-    auto display = [&](const char* name) {
-        auto* d = new Tformule(side);
-        d->setObjectName(QString::fromLatin1(name));
-        d->Color = canvas::clBtnFace;
-        sv->addWidget(d, 0, Qt::AlignLeft);
-        d->installEventFilter(this);
-        return d;
-    };
+    auto display = [&](const char* name) { return AddFormulaDisplay(side, sv, name); };
     EquationDisplay = display("EquationDisplay");
     FunctionDisplay = display("FunctionDisplay");
     CurveXDisplay = display("CurveXDisplay");
@@ -232,14 +187,9 @@ Tsecdvform::Tsecdvform(QWidget* parent) : common::TshoweditForm(parent) {
 
     pic.picture.SetSize(200, 200);
     markering.visible = true;
-    common::trunactions actions;
-    actions.canstart = [this] { return startoplossen(); };
-    actions.onstop = [this] { sluitenoplossen(); };
-    actions.step = [this](bool) { volgendestap(); };
-    run_ = std::make_unique<common::SimulationRunBar>(
-        this, common::SecondOrderRunProfile(), actions,
-        common::trunbuttons{Startbutton, Stopbutton, onderbrbutton, doorgaanbutton,
-                            {SpeedButton0, SpeedButton1, SpeedButton2}});
+    MakeRunBar(common::SecondOrderRunProfile());
+    WireCommands(BitBtn7, BitBtn6);
+    stoprunonleave = true;
 
     connect(Frame1, &TFrame1::Edit1Change, this, [this](TFrame1*) { tekenenmetschuif(); });
     connect(Frame1->ComboBox1, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -252,10 +202,6 @@ Tsecdvform::Tsecdvform(QWidget* parent) : common::TshoweditForm(parent) {
         if (klaar) rebuildscherm();
     };
 
-    connect(BitBtn7, &QToolButton::clicked, this, [this] { QGuiApplication::clipboard()->setImage(Screen()); });
-    auto print = [this] { PrintOrCopyBitmap(Screen(), this); };
-    connect(BitBtn6, &QToolButton::clicked, this, print);
-    connect(Print1, &QAction::triggered, this, print);
     connect(asbutton, &QToolButton::clicked, this, [this] { AxesClick(); });
     connect(AxesDialog1, &QAction::triggered, this, [this] { AxesClick(); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { Zoom(false); });
@@ -304,25 +250,9 @@ Tsecdvform::Tsecdvform(QWidget* parent) : common::TshoweditForm(parent) {
     connect(Edit1, &QLineEdit::textEdited, this, [this] { StartEdited(0); });
     connect(Edit2, &QLineEdit::textEdited, this, [this] { StartEdited(1); });
     connect(Edit3, &QLineEdit::textEdited, this, [this] { StartEdited(2); });
-    connect(Open1, &QAction::triggered, this, [this] { OpenClick(); });
-    connect(Save1, &QAction::triggered, this, [this] { SaveClick(); });
-    connect(SaveAs1, &QAction::triggered, this, [this] { SaveAsClick(); });
-    auto help = [] { ShowHelpTopic(SecondOrderHelpContext); };
-    connect(BitBtn5, &QToolButton::clicked, this, help);
-    connect(Help1, &QAction::triggered, this, help);
-    connect(BitBtn8, &QToolButton::clicked, this, [this] { close(); });
-    connect(MainMenu1, &QAction::triggered, this, [this] { close(); });
-    BitBtn6->setVisible(ActiveProfile().printen);
-    setWindowTitle(QString::fromLatin1(SecondOrderTitle));
 }
 
 Tsecdvform::~Tsecdvform() = default;
-
-void Tsecdvform::prepform() { prepareeditorbuttons(editorbutton); }
-
-void Tsecdvform::StopRun() {
-    if (run_->control().running()) run_->control().stopsimuleren();
-}
 
 void Tsecdvform::prepareform() {
     klaar = false;
@@ -697,19 +627,7 @@ void Tsecdvform::definedv() {
 void Tsecdvform::FunctionClick() {
     StopRun();
     tsecdvobject& m = Model();
-    tfunctielijst doc;
-    doc.axes = CopyAxes(*m.axes);
-    tfunctie* f = nullptr;
-    if (m.comparefunction) {
-        doc.Add(CopyFunctie(*m.comparefunction));
-        f = doc.Formula(0);
-    }
-    if (!EditFormulaDialog(f, this, doc, nullptr, false, false, false, true, true, "f(x) =")) return;
-    std::unique_ptr<tfunctie> taken;
-    for (auto& item : doc.items)
-        if (item.formula && item.formula.get() == f) taken = std::move(item.formula);
-    if (taken && taken->IsEmpty()) taken.reset();
-    m.comparefunction = std::move(taken);
+    if (!EditComparisonFunction(this, *m.axes, "f(x) =", m.comparefunction)) return;
     updateformules();
     vulschuiven();
     rebuildscherm();
@@ -718,14 +636,10 @@ void Tsecdvform::FunctionClick() {
 void Tsecdvform::CurveClick() {
     StopRun();
     tsecdvobject& m = Model();
-    tfunctielijst doc;
-    doc.axes = t_assen::CreateWithRanges("-5", "5", "-5", "5");
-    doc.axes->xname = "x";
-    doc.axes->yname = "y";
-    auto k = m.comparecurve ? tkromme::CreateCopy(*m.comparecurve) : std::make_unique<tkromme>();
-    if (!EditCurveDialog(*k, this, doc)) return;
-    if (k->xformula && !k->xformula->IsEmpty()) m.comparecurve = std::move(k);
-    else m.comparecurve.reset();
+    auto axes = t_assen::CreateWithRanges("-5", "5", "-5", "5");
+    axes->xname = "x";
+    axes->yname = "y";
+    if (!EditComparisonCurve(this, std::move(axes), m.comparecurve)) return;
     updateformules();
     vulschuiven();
     rebuildscherm();
@@ -751,31 +665,6 @@ void Tsecdvform::OpenClick() {
     prepareform();
 }
 
-void Tsecdvform::SaveClick() {
-    if (secondOrderFileName.empty()) {
-        SaveAsClick();
-        return;
-    }
-    const std::string name = secondOrderFileName;
-    if (!WriteSecondOrderDocument(name)) return;
-    ShowMessageKind("The file " + name + " saved on disk", common::mtInformation, common::mbOK);
-    geefcaption();
-}
-
-void Tsecdvform::SaveAsClick() {
-    std::string name;
-    if (!AskSecondOrderSaveName(this, "Save", name)) return;
-    if (!WriteSecondOrderDocument(name)) return;
-    ShowMessageKind("The file " + name + " saved on disk", common::mtInformation, common::mbOK);
-    geefcaption();
-}
-
-void Tsecdvform::changeEvent(QEvent* e) {
-    // Leaving the window during a run ends the run.
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && run.bezig) StopRun();
-    common::TshoweditForm::changeEvent(e);
-}
-
 bool Tsecdvform::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::MouseButtonDblClick && !run_->control().running()) {
         if (watched == EquationDisplay) {
@@ -793,11 +682,6 @@ bool Tsecdvform::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     return common::TshoweditForm::eventFilter(watched, e);
-}
-
-void Tsecdvform::showEvent(QShowEvent* e) {
-    common::TshoweditForm::showEvent(e);
-    if (klaar) rebuildscherm();
 }
 
 void startsecdv() {

@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "common/frame/showeditform.h"
 #include "graphing/graph/graphview.h"
 #include "graphing/graph/textbox.h"
 #include "graphing/modules/diffeq/secdvpicture.h"
+#include "graphing/modules/diffeq/ui/steppingform.h"
 
 class QAction;
 class QGroupBox;
@@ -30,22 +30,20 @@ namespace graphing {
 
 class TFrame1;
 class Tformule;
-class tdvbox;
 class tnumberedit;
 
 inline constexpr int SecondOrderModuleCode = 2010;
 inline constexpr int SecondOrderHelpContext = 810;
 
-class Tsecdvform : public common::TshoweditForm {
+class Tsecdvform : public Tsteppingform {
     Q_OBJECT
 public:
     explicit Tsecdvform(QWidget* parent = nullptr);
     ~Tsecdvform() override;
 
-    void prepform();
     void prepareform();
-    void geefcaption();
-    void rebuildscherm();
+    void geefcaption() override;
+    void rebuildscherm() override;
     void updatescherm();
     void updateformules();
     void definedv();
@@ -53,12 +51,10 @@ public:
     void schoon();
     void zetstartwaarden();
     void zetbuttons();
-    bool startoplossen();
-    void volgendestap();
-    void sluitenoplossen();
-    void OpenClick();
-    void SaveClick();
-    void SaveAsClick();
+    bool startoplossen() override;
+    void volgendestap() override;
+    void sluitenoplossen() override;
+    void OpenClick() override;
     void Rekenstap1Click();
     void DeleteAllClick();
     void FunctionClick();
@@ -70,8 +66,7 @@ public:
     void schuifaanpassen(const std::string& name);
     void tekenenmetschuif();
     int geefmethode() const;
-    QImage Screen() const;
-    common::SimulationRunBar& Run() { return *run_; }
+    QImage Screen() const override;
 
     // ---- state
     secondorder::tsecdvpicture pic;
@@ -83,23 +78,19 @@ public:
     std::vector<std::string> schuifnamen;
     QDateTime negeertot;
     bool muisneer = false;
-    bool klaar = false;
     bool kadergetoond = false;
     int kaderx1 = 0, kadery1 = 0, kaderx2 = 0, kadery2 = 0;
     QPoint sleep;
 
     // ---- controls
-    common::ttitlepanel* title;
     tdvbox* PaintBox1;
     TFrame1* Frame1;
     QToolButton *BitBtn7, *BitBtn6, *asbutton, *SpeedButton4, *Speedzoomuit21, *sleepbutton, *Vierkantbutton,
-        *SpeedButton3, *BitBtn11, *BitBtn9, *BitBtn10, *Startbutton, *onderbrbutton, *doorgaanbutton,
-        *SpeedButton0, *SpeedButton1, *SpeedButton2, *Stopbutton, *Veegbutton, *SpeedButton22, *editorbutton,
-        *BitBtn5, *BitBtn8;
-    QMenu *FileMenu, *EditMenu, *AxesMenu, *MethodMenu, *ViewMenu, *HelpMenu;
-    QAction *Open1, *Save1, *SaveAs1, *Print1, *MainMenu1, *DiffEq1, *Function1, *DeleteFunction1, *Curve1,
+        *SpeedButton3, *BitBtn11, *BitBtn9, *BitBtn10, *Veegbutton, *SpeedButton22, *BitBtn5, *BitBtn8;
+    QMenu *EditMenu, *AxesMenu, *MethodMenu, *ViewMenu;
+    QAction *DiffEq1, *Function1, *DeleteFunction1, *Curve1,
         *DeleteCurve1, *DeleteAll1, *AxesDialog1, *Square1, *Rekenstap1, *Euler1, *Eulermetvoorspeller1,
-        *RungaKutta1, *BestX1, *BestXY1, *ShowDe1, *ShowFunction1, *ShowCurve1, *Help1;
+        *RungaKutta1, *BestX1, *BestXY1, *ShowDe1, *ShowFunction1, *ShowCurve1;
     QGroupBox *MethodGroup, *FieldGroup;
     QLabel *MethodLabel, *StepLabel, *XLabel;
     tnumberedit *Edit1, *Edit2, *Edit3;
@@ -107,18 +98,14 @@ public:
     Tformule *EquationDisplay, *FunctionDisplay, *CurveXDisplay, *CurveYDisplay;
 
 protected:
-    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
-    std::unique_ptr<common::SimulationRunBar> run_;
     void SetRunning(bool on);
     void MouseDown(QMouseEvent* e);
     void MouseMove(QMouseEvent* e);
     void MouseUp(QMouseEvent* e);
     void StartEdited(int which);
-    void StopRun();
 };
 
 // The starter of module 2010.
