@@ -99,8 +99,8 @@ void BeginSample(tproportionpopulation& pop, tsample& run) {
     run.ballsdrawn = 0;
 }
 
-void DrawBall(tproportionpopulation& pop, tsample& run, bool withoutreplacement) {
-    if (pop.ballcount <= 0) return;
+int32_t DrawBall(tproportionpopulation& pop, tsample& run, bool withoutreplacement) {
+    if (pop.ballcount <= 0) return -1;
     int32_t i = rtl::Random(pop.ballcount);
     // The window refuses a sample larger than N - 10 without replacement, so a free cell exists.
     if (withoutreplacement)
@@ -108,6 +108,7 @@ void DrawBall(tproportionpopulation& pop, tsample& run, bool withoutreplacement)
     pop.insample[size_t(i)] = 1;
     if (pop.isblue[size_t(i)]) ++run.bluedrawn;
     ++run.ballsdrawn;
+    return i;
 }
 
 void StoreSample(tsample& run) {

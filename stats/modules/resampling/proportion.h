@@ -73,9 +73,10 @@ public:
 };
 
 // Drawing a sample ball by ball: BeginSample clears the marks, DrawBall adds one ball (a free
-// cell when without replacement), StoreSample stores the result as the next sample.
+// cell when without replacement) and returns its cell (-1 for an empty population), StoreSample
+// stores the result as the next sample.
 void BeginSample(tproportionpopulation& pop, tsample& run);
-void DrawBall(tproportionpopulation& pop, tsample& run, bool withoutreplacement);
+int32_t DrawBall(tproportionpopulation& pop, tsample& run, bool withoutreplacement);
 void StoreSample(tsample& run);
 // The whole sample of run.ballspersample balls at once.
 void DrawSample(tproportionpopulation& pop, tsample& run, bool withoutreplacement);

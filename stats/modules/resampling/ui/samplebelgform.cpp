@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/frame/hintset.h"
 #include "common/frame/overlaypaintbox.h"
@@ -35,6 +36,7 @@
 #include "common/runcontrol/profiles.h"
 #include "common/runcontrol/ui/runbar.h"
 #include "platform/codec/codec.h"
+#include "platform/richtext/richtext.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/app/moduleregistry.h"
@@ -804,6 +806,7 @@ void Tsamplebelgform::BeginStep() {
     ++samplecounter_;
     samplemark_ = clock_();
     BeginSample(pop_, *run_);
+    DrawGrid1->Invalidate();  // the last sample's marks go
     tekensteekproef();
     if (Control().speedmode() == common::ModeStep && PageControl1->currentWidget() == TabSheet1 &&
         run_->ballspersample > 0) {
@@ -820,9 +823,12 @@ void Tsamplebelgform::AnimationTick() {
     const int64_t elapsed = clock_() - samplemark_;
     const bool without = WithoutReplacement();
     // Ball i is drawn at (i - 1) * 1500 / n ms; the sample is done at 1500 ms.
-    while (run_->ballsdrawn < n && int64_t(run_->ballsdrawn) * StepMilliseconds / n <= elapsed)
-        DrawBall(pop_, *run_, without);
-    DrawGrid1->Invalidate();
+    // Only the cells of the new balls are painted again, so that a frame stays cheap on a grid of
+    // any size.
+    while (run_->ballsdrawn < n && int64_t(run_->ballsdrawn) * StepMilliseconds / n <= elapsed) {
+        const int32_t cell = DrawBall(pop_, *run_, without);
+        if (cell >= 0) DrawGrid1->InvalidateCell(cell % pop_.gridcols, cell / pop_.gridcols);
+    }
     tekensteekproef();
     if (run_->ballsdrawn >= n && elapsed >= StepMilliseconds) {
         animation_->stop();
@@ -1122,7 +1128,6 @@ void Tsamplebelgform::inforbuttonClick() {
 void Tsamplebelgform::BitBtn1Click() {
     auto* view = new Tsample_toonrekenwijzeform(this);
     view->setAttribute(Qt::WA_DeleteOnClose, false);
-    view->RichViewEdit1->Clear();
     view->setWindowTitle(PageControl1->tabText(2));
     extended v = 0;
     const bool level = Number(ComboBox3->currentText(), v);
