@@ -276,6 +276,7 @@ Tsamplebelgform::Tsamplebelgform(QWidget* parent, common::tmsclock clock) : comm
     Label5 = NewLabel(GroupBox1, "Label5", "Proportion blue");
     Label27 = NewLabel(GroupBox1, "Label27");
     PlaceRows(new QGridLayout(GroupBox1), {{Label4, Label30}, {Label5, Label27}});
+    GroupBox1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     GroupBox1->hide();
     ll->addWidget(GroupBox1);
     Panel8 = new QWidget(left);
@@ -294,6 +295,7 @@ Tsamplebelgform::Tsamplebelgform(QWidget* parent, common::tmsclock clock) : comm
     p8b->addWidget(Button2);
     p8->addLayout(p8b);
     ll->addWidget(Panel8, 1);
+    ll->addStretch(0);
     body->addWidget(left);
 
     // ---- the pages
@@ -341,7 +343,7 @@ Tsamplebelgform::Tsamplebelgform(QWidget* parent, common::tmsclock clock) : comm
         DrawGrid1->SetDefaultColWidth(CellSize);
         DrawGrid1->SetDefaultRowHeight(CellSize);
         DrawGrid1->DefaultDrawing = false;
-        DrawGrid1->installEventFilter(this);
+        DrawGrid1->viewport()->installEventFilter(this);  // the columns follow the visible width
         popcol->addWidget(DrawGrid1, 1);
         l->addLayout(popcol, 3);
         auto* split = new QSplitter(Qt::Vertical, TabSheet1);
@@ -448,7 +450,10 @@ Tsamplebelgform::Tsamplebelgform(QWidget* parent, common::tmsclock clock) : comm
         auto* side = new QVBoxLayout;
         GroupBox2 = NewBox(TabSheet4, "GroupBox2", "Null hypothesis");
         Label15 = NewLabel(GroupBox2, "Label15", "p");
-        Label16 = NewLabel(GroupBox2, "Label16", "0");
+        Label16 = NewLabel(GroupBox2, "Label16", "0");  // the index of p
+        QFont small = Label16->font();
+        small.setPointSizeF(small.pointSizeF() * 0.7);
+        Label16->setFont(small);
         Label1 = NewLabel(GroupBox2, "Label1");
         Label18 = NewLabel(GroupBox2, "Label18", "Significance level (alpha)");
         ComboBox2 = new QComboBox(GroupBox2);
@@ -1172,7 +1177,7 @@ void Tsamplebelgform::BitBtn1Click() {
 
 bool Tsamplebelgform::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize) {
-        if (watched == DrawGrid1 && created_) ResizeGrid();
+        if (watched == DrawGrid1->viewport() && created_) ResizeGrid();
         else if (watched == PaintBox3) tekensteekproef();
         else if (watched == PaintBox4) tekentrekking4();
         else if (watched == PaintBox2) tekentrekking();

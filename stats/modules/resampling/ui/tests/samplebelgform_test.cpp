@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +22,7 @@
 
 #include <filesystem>
 
+#include "common/frame/titlepanel.h"
 #include "common/messages/messages.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/drawgrid.h"
