@@ -387,25 +387,55 @@ void DrawSamples(tcanvas& c, const tsample& run, const thistogramlayout& L, cons
         x0 = hx.x1;
         rw = L.barwidth;
     }
-    c.Pen.Width = 1;
+    // The samples of a bar lie on top of each other in list order. Runs of one colour are drawn
+    // at once: adjoining rectangles as one, and circles less than 2 pixels apart (whose outline
+    // between them deviates by under 0.05 pixel from straight) as their two ends and the band
+    // between, so that ten thousand samples cost a few hundred shapes.
+    struct trun {
+        int bar, from, to;
+        TColor fill;
+    };
+    std::vector<trun> runs;
+    std::vector<int> open(k.size(), -1);
     for (int i = 0; i < run.samplestaken; ++i) {
         const int32_t count = run.bluecounts[size_t(i)];
         const int bar = (count - L.first) / L.group;
         if (bar < 0 || bar >= int(k.size())) continue;
         const int kk = ++k[size_t(bar)];
-        const int x = R(extended(bar) * L.pitch + x0);
         const TColor fill = colour(count);
-        c.Brush.Style = bsSolid;
-        c.Brush.Color = fill;
-        if (round) {
-            const int yt = R(L.bottom - kk * L.h);
-            if (yt <= limit) continue;
-            const int cy = yt + R(L.h / 2);
-            c.Pen.Color = fill;
-            c.Ellipse(x - 10, cy - 10, x + 10, cy + 10);
+        int& at = open[size_t(bar)];
+        if (at >= 0 && runs[size_t(at)].fill == fill) {
+            runs[size_t(at)].to = kk;
         } else {
-            c.FillRect({x, R(L.bottom - kk * L.h), x + rw, R(L.bottom - (kk - 1) * L.h)});
+            at = int(runs.size());
+            runs.push_back({bar, kk, kk, fill});
         }
+    }
+    c.Pen.Width = 1;
+    c.Brush.Style = bsSolid;
+    for (const trun& r : runs) {
+        const int x = R(extended(r.bar) * L.pitch + x0);
+        c.Brush.Color = r.fill;
+        if (!round) {
+            c.FillRect({x, R(L.bottom - r.to * L.h), x + rw, R(L.bottom - (r.from - 1) * L.h)});
+            continue;
+        }
+        c.Pen.Color = r.fill;
+        auto centre = [&](int kk) { return R(L.bottom - kk * L.h) + R(L.h / 2); };
+        int top = r.to;  // circles whose top passes the limit are left out
+        while (top >= r.from && R(L.bottom - top * L.h) <= limit) --top;
+        if (top < r.from) continue;
+        if (L.h >= 2 || top == r.from) {
+            for (int kk = r.from; kk <= top; ++kk) {
+                const int cy = centre(kk);
+                c.Ellipse(x - 10, cy - 10, x + 10, cy + 10);
+            }
+            continue;
+        }
+        const int low = centre(r.from), high = centre(top);
+        c.Ellipse(x - 10, low - 10, x + 10, low + 10);
+        c.Ellipse(x - 10, high - 10, x + 10, high + 10);
+        c.FillRect({x - 10, high, x + 10, low + 1});
     }
     if (!round) {
         c.Pen.Color = clBlack;
