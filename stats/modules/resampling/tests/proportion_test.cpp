@@ -13,28 +13,10 @@
 #include "platform/rtl/rtl.h"
 #include "stats/data/dataset.h"
 #include "stats/data/variable.h"
+#include "stats/modules/resampling/tests/proportionruns.h"
 
 namespace stats {
 namespace {
-
-tproportionpopulation Population(int N, extended p, int level, int cols = 40) {
-    tproportionpopulation pop;
-    pop.secretp = p;
-    pop.clusterlevel = level;
-    pop.treksteekproef(N, cols);
-    return pop;
-}
-
-// A run whose samples have the given counts, out of n, at p.
-tsample Counts(std::initializer_list<int> counts, int n, extended p = 0.5) {
-    tsample run(int(counts.size()), n);
-    run.trueproportion = p;
-    for (int c : counts) {
-        run.bluedrawn = c;
-        StoreSample(run);
-    }
-    return run;
-}
 
 TEST(ProportionPopulation, HoldsExactlyRoundNpBlueBallsAtEveryLevel) {
     rtl::SetRandSeed(11);
@@ -226,10 +208,7 @@ TEST(ProportionIntervals, NineteenIsExactTwentyIsNormalAndWithoutReplacementShri
 
 TEST(ProportionIntervals, TheSimulatedMarginHoldsTheLevelAndEndsAtEveryLevel) {
     rtl::SetRandSeed(9);
-    tproportionpopulation pop = Population(1000, 0.5L, 0);
-    tsample run(2000, 100);
-    run.trueproportion = 0.5L;
-    for (int k = 0; k < 2000; ++k) DrawSample(pop, run, false);
+    tsample run = Simulated(1000, 0.5L, 2000, 100);
     tproportionintervals iv;
     ASSERT_TRUE(bepalengrenzen(iv, run, 0.95L));
     EXPECT_GE(CountInRange(run, iv.simlow, iv.simhigh), 0.95 * 2000);
@@ -278,10 +257,7 @@ TEST(ProportionTest, CriticalValuesWithTheory) {
 
 TEST(ProportionTest, WithoutTheoryTheRegionHoldsAtMostAlphaOfTheSamples) {
     rtl::SetRandSeed(31);
-    tproportionpopulation pop = Population(5000, 0.3L, 0);
-    tsample run(3000, 80);
-    run.trueproportion = 0.3L;
-    for (int k = 0; k < 3000; ++k) DrawSample(pop, run, false);
+    tsample run = Simulated(5000, 0.3L, 3000, 80);
     tproportionintervals iv;
     for (const char* level : {"10", "5", "1", ".5"}) {
         const extended alpha = std::stod(level) / 100;

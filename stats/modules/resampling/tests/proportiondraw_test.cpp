@@ -7,6 +7,7 @@
 #include "platform/rtl/rtl.h"
 #include "stats/modules/resampling/proportiondraw.h"
 #include "stats/modules/resampling/tests/pixelcount.h"
+#include "stats/modules/resampling/tests/proportionruns.h"
 #include "testsupport/guiapp.h"
 
 namespace stats {
@@ -19,21 +20,8 @@ const QRgb Blue = qRgb(0, 0, 255);
 const QRgb Lime = qRgb(0, 255, 0);
 const QRgb Red = qRgb(255, 0, 0);
 
-tsample Counts(const std::vector<int>& counts, int n, extended p) {
-    tsample run(int(counts.size()), n);
-    run.trueproportion = p;
-    for (int c : counts) {
-        run.bluedrawn = c;
-        StoreSample(run);
-    }
-    return run;
-}
-
 TEST(ProportionDrawing, HiddenColoursShowSilverBallsUntilDrawn) {
-    tproportionpopulation pop;
-    pop.secretp = 0.5L;
-    pop.clusterlevel = 5;
-    pop.treksteekproef(10, 5);
+    tproportionpopulation pop = Population(10, 0.5L, 5, 5);
     canvas::tbitmap cell(16, 16);
     tproportioncolours colours;
     auto draw = [&](int i, bool hide) {

@@ -348,22 +348,19 @@ Tsamplebelgform::Tsamplebelgform(QWidget* parent, common::tmsclock clock) : comm
         l->addLayout(popcol, 3);
         auto* split = new QSplitter(Qt::Vertical, TabSheet1);
         split->setObjectName("Splitter1");
-        auto* top = new QWidget(split);
-        auto* tl = new QVBoxLayout(top);
-        tl->setContentsMargins(0, 0, 0, 0);
-        Label13 = NewLabel(top, "Label13", "Sample");
-        PaintBox3 = NewPaintBox(top, "PaintBox3", this);
-        tl->addWidget(Label13);
-        tl->addWidget(PaintBox3, 1);
-        auto* bottom = new QWidget(split);
-        auto* bl = new QVBoxLayout(bottom);
-        bl->setContentsMargins(0, 0, 0, 0);
-        Label14 = NewLabel(bottom, "Label14", "Proportion");
-        PaintBox4 = NewPaintBox(bottom, "PaintBox4", this);
-        bl->addWidget(Label14);
-        bl->addWidget(PaintBox4, 1);
-        split->addWidget(top);
-        split->addWidget(bottom);
+        // A caption over a paint box, one pane of the splitter.
+        auto pane = [&](const char* label, const char* caption, const char* box, QLabel*& l, common::toverlaypaintbox*& b) {
+            auto* w = new QWidget(split);
+            auto* vl = new QVBoxLayout(w);
+            vl->setContentsMargins(0, 0, 0, 0);
+            l = NewLabel(w, label, caption);
+            b = NewPaintBox(w, box, this);
+            vl->addWidget(l);
+            vl->addWidget(b, 1);
+            split->addWidget(w);
+        };
+        pane("Label13", "Sample", "PaintBox3", Label13, PaintBox3);
+        pane("Label14", "Proportion", "PaintBox4", Label14, PaintBox4);
         l->addWidget(split, 2);
     }
     // Results.
