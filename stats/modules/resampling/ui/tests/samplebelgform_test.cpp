@@ -283,6 +283,31 @@ TEST_F(ProportionWindow, WithoutTheoryThePagesWaitForTheWholeRun) {
         EXPECT_EQ(S(w.Label10->text()), "....");
         EXPECT_EQ(S(w.Label11->text()), "...");
         EXPECT_TRUE(w.Label26->isVisibleTo(w.findChild<QWidget*>("TabSheet4")));
+        // A complete run: the simulated margin, shown in the list and explained by the formula view.
+        w.SpeedButton2->click();
+        w.Startbutton->click();
+        for (int i = 0; i < 10 && w.Control().running(); ++i) w.Control().Timer1Timer();
+        ASSERT_EQ(w.Run()->samplestaken, 5);
+        EXPECT_FALSE(w.Label24->isVisibleTo(w.findChild<QWidget*>("TabSheet3")));
+        EXPECT_NE(S(w.Label10->text()), "....");
+        const extended f = w.Intervals().simmargin, ph = w.Run()->Proportion(0);
+        EXPECT_EQ(w.IntervalText(2, 1), "(" + rtl::Format("%.3f", {ph - f}) + " ; " + rtl::Format("%.3f", {ph + f}) + " )");
+        bool shown = false;
+        testsupport::OnNextModal([&](QWidget* m) {
+            const std::string text = qobject_cast<Tsample_toonrekenwijzeform*>(m)->RichViewEdit1->toPlainText().toStdString();
+            EXPECT_NE(text.find("based on 5 samples.The size of each sample is 20."), std::string::npos) << text;
+            EXPECT_NE(text.find("In this case the margin of error f= " + rtl::Format("%.3f", {f}) + "."), std::string::npos)
+                << text;
+            shown = true;
+            m->close();
+        });
+        w.BitBtn1->click();
+        EXPECT_TRUE(shown);
+        // More samples asked for afterwards: the run counts as unfinished again.
+        w.LMDSpinEdit2->setValue(6);
+        w.ComboBox3->setCurrentText("95");
+        EXPECT_EQ(S(w.Label10->text()), "....");
+        EXPECT_EQ(S(w.Label11->text()), "...");
     });
 }
 
