@@ -335,7 +335,7 @@ int32_t bepaalgrens(const tsample& run, ttestside side, extended alpha) {
     return left ? c - 1 : c + 1;
 }
 
-thypothesis tekenhypothese(tproportionintervals& iv, tsample& run, int32_t k, ttestside side,
+thypothesis tekenhypothese(const tproportionintervals& iv, tsample& run, int32_t k, ttestside side,
                            const std::string& leveltext, bool theory) {
     thypothesis h;
     const int32_t n = run.ballspersample, S = run.samplestaken;
@@ -375,9 +375,13 @@ thypothesis tekenhypothese(tproportionintervals& iv, tsample& run, int32_t k, tt
                 h.highcrit = BinomialCriticalValue(n, p, alpha / 2, tail);
                 h.lowcrit = n - BinomialCriticalValue(n, 1 - p, alpha / 2, tail);
             } else {
-                bepalengrenzen(iv, run, 1 - alpha);
-                h.lowcrit = iv.simlow - 1;
-                h.highcrit = iv.simhigh + 1;
+                // On a copy: the confidence intervals keep their own level's margin and count.
+                tproportionintervals search = iv;
+                const int32_t kept = run.correctcount;
+                bepalengrenzen(search, run, 1 - alpha);
+                run.correctcount = kept;
+                h.lowcrit = search.simlow - 1;
+                h.highcrit = search.simhigh + 1;
             }
             break;
     }

@@ -137,8 +137,9 @@ struct thypothesis {
 };
 
 // The counts as extreme as k, the critical values for the level text (percent) and the sentence.
-// Without theory the intervals' simulated search is used for a two-sided test (and changes iv).
-thypothesis tekenhypothese(tproportionintervals& iv, tsample& run, int32_t k, ttestside side,
+// Without theory a two-sided test uses the intervals' simulated search at 1 - alpha, on a copy:
+// the intervals' margin and correct count stay those of their own level.
+thypothesis tekenhypothese(const tproportionintervals& iv, tsample& run, int32_t k, ttestside side,
                            const std::string& leveltext, bool theory);
 
 // The compare count the window proposes: round(n p + sqrt(n p (1 - p))).

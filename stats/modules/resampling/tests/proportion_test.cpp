@@ -259,6 +259,9 @@ TEST(ProportionTest, WithoutTheoryTheRegionHoldsAtMostAlphaOfTheSamples) {
     rtl::SetRandSeed(31);
     tsample run = Simulated(5000, 0.3L, 3000, 80);
     tproportionintervals iv;
+    ASSERT_TRUE(bepalengrenzen(iv, run, 0.95L));
+    const extended margin = iv.simmargin;
+    const int32_t correct = run.correctcount;
     for (const char* level : {"10", "5", "1", ".5"}) {
         const extended alpha = std::stod(level) / 100;
         for (ttestside side : {ttestside::Left, ttestside::Right, ttestside::Both}) {
@@ -270,6 +273,9 @@ TEST(ProportionTest, WithoutTheoryTheRegionHoldsAtMostAlphaOfTheSamples) {
             EXPECT_GT(critical, 0) << level << " " << int(side);
         }
     }
+    // The test's two-sided search leaves the intervals' own margin and count alone.
+    EXPECT_EQ(iv.simmargin, margin);
+    EXPECT_EQ(run.correctcount, correct);
     EXPECT_EQ(CompareCount(200, 0.5L), 107);
 }
 
