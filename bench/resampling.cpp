@@ -9,8 +9,13 @@
 // a dancing-samples step with n 1500 in three groups (4500 dots stacked) and its sample panel
 // against drawing the panel alone (goal under 16 ms), a Timer2 tick of its falling dots (goal
 // under 5 ms), and a dancing-scatterplots step of 1000 pairs from 100 000 with 49 memory lines
-// against drawing the picture alone (goal under 16 ms).
+// against drawing the picture alone (goal under 16 ms). Sampling for a proportion: a population of
+// 1 000 000 balls at clustering 3 with the visible cells of its grid painted (goal under 300 ms)
+// against a plain fill of the same cells; a Fast sample of 200 with both lists' visible rows and
+// the Results histogram over 10 000 samples (goal under 16 ms) against the draw alone; and a Step
+// frame (two new balls' cells and the sample bars; goal under 5 ms).
 #include <QGuiApplication>
+#include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -26,6 +31,7 @@
 #include "stats/modules/resampling/dancingsamplesdraw.h"
 #include "stats/modules/resampling/manysamples.h"
 #include "stats/modules/resampling/randomtestdraw.h"
+#include "stats/modules/resampling/proportiondraw.h"
 
 namespace {
 
@@ -394,6 +400,118 @@ void BM_DancingScatterDrawAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_DancingScatterDrawAlone)->Unit(benchmark::kMillisecond);
 
+// ---------------------------------------------------------------- sampling for a proportion
+// The window at 1920 x 1080: the pages 1690 x 950, the population grid 1010 x 900 (63 x 56
+// visible cells of 16 pixels), the sample bars 670 x 420, the lists 45 visible rows.
+constexpr int PageW = 1690, PageH = 950, GridCols = 63, GridRows = 56, Cell = 16;
+
+void PaintVisibleCells(const tproportionpopulation& pop, canvas::tbitmap& grid, canvas::tbitmap& cell) {
+    QPainter p(const_cast<QImage*>(&grid.Image()));
+    tproportioncolours colours;
+    for (int r = 0; r < GridRows; ++r)
+        for (int c = 0; c < GridCols; ++c) {
+            DrawPopulationCell(cell.Canvas(), {0, 0, Cell, Cell}, pop, r * pop.gridcols + c, false, false, colours);
+            p.drawImage(c * Cell, r * Cell, cell.Image());
+        }
+}
+
+void BM_ProportionPopulation(benchmark::State& state) {
+    rtl::SetRandSeed(1);
+    tproportionpopulation pop;
+    pop.secretp = 0.437L;
+    pop.clusterlevel = 3;
+    canvas::tbitmap grid(GridCols * Cell, GridRows * Cell), cell(Cell, Cell);
+    for (auto _ : state) {
+        pop.treksteekproef(1000000, GridCols);
+        PaintVisibleCells(pop, grid, cell);
+        benchmark::DoNotOptimize(pop.isblue.data());
+    }
+}
+BENCHMARK(BM_ProportionPopulation)->Unit(benchmark::kMillisecond);
+
+void BM_PopulationPlainFill(benchmark::State& state) {
+    rtl::SetRandSeed(1);
+    std::vector<uint8_t> cells(1000100);
+    for (auto _ : state) {
+        for (int i = 0; i < 1000000; ++i) cells[size_t(i)] = rtl::Random() < 0.437L;
+        benchmark::DoNotOptimize(cells.data());
+    }
+}
+BENCHMARK(BM_PopulationPlainFill)->Unit(benchmark::kMillisecond);
+
+struct tproportionscene {
+    tproportionpopulation pop;
+    tsample run{10000, 200};
+    tproportionintervals iv;
+    t_assen axes;
+    tintervalaxis intervalaxis;
+    canvas::tbitmap page{PageW, PageH}, row{428, 18}, text{LeftWidthOfList, 18};
+    static constexpr int LeftWidthOfList = 182;
+    tproportionscene() {
+        rtl::SetRandSeed(3);
+        pop.secretp = 0.4L;
+        pop.treksteekproef(100000, GridCols);
+        run.trueproportion = 0.4L;
+        run.populationsize = 100000;
+        calculategrenzen(iv, 200);
+        intervalaxis = IntervalAxisFor(200, 0.4L);
+        for (int k = 0; k < 10000; ++k) DrawSample(pop, run, false);
+    }
+    void Rewind() { run.samplestaken = 9999; }
+};
+
+void BM_ProportionFastSample(benchmark::State& state) {
+    tproportionscene s;
+    tresultsview view;
+    for (auto _ : state) {
+        s.Rewind();
+        DrawSample(s.pop, s.run, true);
+        berekencorrect(s.iv, s.run, s.run.samplestaken - 1, {true, true});
+        tekentrekking(s.page.Canvas(), PageW, PageH, &s.run, s.axes, view);
+        // Both lists show the 45 rows up to the newest sample.
+        for (int r = s.run.samplestaken - 44; r <= s.run.samplestaken; ++r) {
+            canvas::tcanvas& t = s.text.Canvas();
+            t.TextOut(2, 2, std::to_string(r) + " " + std::to_string(s.run.bluecounts[size_t(r - 1)]) + " " +
+                                IntervalCellText(s.iv, &s.run, s.run.samplestaken, true, 1, r));
+            t.TextOut(2, 2, IntervalCellText(s.iv, &s.run, s.run.samplestaken, true, 2, r));
+            DrawIntervalBar(s.row.Canvas(), {0, 0, 428, 18}, s.iv, &s.run, s.run.samplestaken, true, r, s.intervalaxis);
+        }
+        benchmark::DoNotOptimize(s.page.Image().constBits());
+    }
+}
+BENCHMARK(BM_ProportionFastSample)->Unit(benchmark::kMillisecond);
+
+void BM_ProportionDrawAlone(benchmark::State& state) {
+    tproportionscene s;
+    for (auto _ : state) {
+        s.Rewind();
+        DrawSample(s.pop, s.run, true);
+        benchmark::DoNotOptimize(s.run.bluecounts.data());
+    }
+}
+BENCHMARK(BM_ProportionDrawAlone)->Unit(benchmark::kMillisecond);
+
+void BM_ProportionStepFrame(benchmark::State& state) {
+    tproportionscene s;
+    canvas::tbitmap bars(670, 420), cell(Cell, Cell), grid(GridCols * Cell, GridRows * Cell);
+    tsamplebars geometry;
+    tproportioncolours colours;
+    BeginSample(s.pop, s.run);
+    for (auto _ : state) {
+        if (s.run.ballsdrawn >= 200) BeginSample(s.pop, s.run);
+        QPainter p(const_cast<QImage*>(&grid.Image()));
+        for (int k = 0; k < 2; ++k) {
+            const int i = DrawBall(s.pop, s.run, true);
+            DrawPopulationCell(cell.Canvas(), {0, 0, Cell, Cell}, s.pop, i, false, false, colours);
+            p.drawImage((i % GridCols) * Cell, (i / GridCols) % GridRows * Cell, cell.Image());
+        }
+        p.end();
+        tekensteekproef(bars.Canvas(), 670, 420, &s.run, 0.4L, geometry, colours);
+        benchmark::DoNotOptimize(bars.Image().constBits());
+    }
+}
+BENCHMARK(BM_ProportionStepFrame)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -427,5 +545,14 @@ int main(int argc, char** argv) {
     collector.Line("dancing scatterplots step, n 1000 from N 100 000 with 49 memory lines, 1920 x 1080 (goal under 16 ms)",
                    "BM_DancingScatterStep", "BM_DancingScatterDrawAlone", nullptr);
     collector.GoalLine("dancing scatterplots step", "BM_DancingScatterStep", 16);
+    collector.Line("proportion sampling, a population of 1 000 000 at clustering 3 and its visible cells (goal under "
+                   "300 ms)",
+                   "BM_ProportionPopulation", "BM_PopulationPlainFill", nullptr);
+    collector.GoalLine("proportion sampling, new population", "BM_ProportionPopulation", 300);
+    collector.Line("proportion sampling Fast, a sample of 200, both lists and the Results histogram over 10 000 samples, "
+                   "1920 x 1080 (goal under 16 ms)",
+                   "BM_ProportionFastSample", "BM_ProportionDrawAlone", nullptr);
+    collector.GoalLine("proportion sampling Fast sample", "BM_ProportionFastSample", 16);
+    collector.GoalLine("proportion sampling Step frame", "BM_ProportionStepFrame", 5);
     return 0;
 }

@@ -1,0 +1,363 @@
+// The proportion-sampling window opened the user's way (module 5016, its tile enabled) and driven
+// through its controls' object names on a clock of the test's own: Step builds a sample ball by
+// ball over 1.5 s and remembers one Next, the run ends after "Number of samples", the refusals,
+// saving, the data table, the hidden pages kept up to date, the formula view, and activation that
+// leaves the population and the typed sizes alone.
+#include "stats/modules/resampling/ui/samplebelgform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "common/frame/titlepanel.h"
+#include "common/messages/messages.h"
+#include "platform/rtl/rtl.h"
+#include "platform/widgets/drawgrid.h"
+#include "stats/app/globals.h"
+#include "stats/app/moduleregistry.h"
+#include "stats/app/settings.h"
+#include "stats/data/currentdataset.h"
+#include "stats/data/datasetfile.h"
+#include "stats/modules/resampling/tests/pixelcount.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
+
+namespace stats {
+namespace {
+
+std::string S(const QString& s) { return s.toStdString(); }
+
+class ProportionWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CurrentProfile = &profile;
+        profile.geheime_kans = 500;
+        profile.selbol_steekproef_omvang_steekproef = 20;
+        profile.selbol_steekproef_aantal_steekproef = 5;
+        profile.selbol_steekproef_omvang_populatie_nu = 1000;
+        rtl::SetRandomizeSeedForTests(4242);
+    }
+    void TearDown() override {
+        SetDataTableViewer(nullptr);
+        rtl::SetRandomizeSeedForTests(std::nullopt);
+        CurrentProfile = nullptr;
+        CurrentDataSet.reset();
+    }
+    void Module(const std::function<void(Tsamplebelgform&)>& drive) {
+        ASSERT_TRUE(HasModule(ProportionSamplingModuleCode));  // the tile of "Samples" is enabled
+        bool driven = false;
+        SetProportionSamplingClock([this] { return now; });
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* w = qobject_cast<Tsamplebelgform*>(m);
+            ASSERT_NE(w, nullptr);
+            driven = true;
+            drive(*w);
+            w->close();
+        });
+        int code = ProportionSamplingModuleCode;
+        startenmodule(code);
+        EXPECT_TRUE(driven);
+    }
+    // Moves the clock and lets the Step animation draw what is due.
+    void Wait(Tsamplebelgform& w, int ms) {
+        now += ms;
+        w.AnimationTick();
+    }
+
+    tinstelobject profile;
+    common::trecordingsink sink;
+    int64_t now = 1000;
+};
+
+TEST_F(ProportionWindow, OpensWithItsPagesAndTheTwoFurtherTabsHidden) {
+    Module([&](Tsamplebelgform& w) {
+        EXPECT_EQ(S(w.windowTitle()), "Simulations");
+        EXPECT_EQ(S(w.titel->titellabel->text()), "Sampling for proportion");
+        EXPECT_EQ(S(w.Startbutton->toolTip()), "Begin");
+        EXPECT_EQ(w.PageControl1->count(), 4);
+        EXPECT_TRUE(w.PageControl1->isTabVisible(0));
+        EXPECT_FALSE(w.PageControl1->isTabVisible(2));
+        EXPECT_FALSE(w.PageControl1->isTabVisible(3));
+        EXPECT_FALSE(w.Confidenceintervals1->isVisible());
+        EXPECT_FALSE(w.Testinghypotheses1->isVisible());
+        EXPECT_EQ(w.Population().ballcount, 1000);
+        EXPECT_EQ(w.Population().BlueCount(), 500);
+        EXPECT_EQ(w.Population().clusterlevel, 3);
+        EXPECT_EQ(S(w.Label1->text()), "= 0.500");
+        EXPECT_FALSE(w.GroupBox1->isVisible());
+        EXPECT_EQ(w.LMDSpinEdit1->minimum(), 1);  // no sample of no balls
+        EXPECT_EQ(w.LMDSpinEdit3->value(), CompareCount(20, 0.5L));
+    });
+}
+
+TEST_F(ProportionWindow, StepBuildsASampleOverOneAndAHalfSecondsAndKeepsOneNext) {
+    Module([&](Tsamplebelgform& w) {
+        w.Startbutton->click();
+        ASSERT_TRUE(w.Control().running());
+        EXPECT_EQ(w.samplecounter(), 1);  // the first sample at once
+        EXPECT_TRUE(w.Animating());
+        EXPECT_EQ(w.Run()->ballsdrawn, 1);
+        EXPECT_EQ(w.Run()->samplestaken, 0);
+        Wait(w, 750);
+        EXPECT_EQ(w.Run()->ballsdrawn, 11);
+        // Two Nexts within the 1.5 s: one sample more, after this one.
+        w.doorgaanbutton->click();
+        w.doorgaanbutton->click();
+        EXPECT_TRUE(w.steprequested());
+        EXPECT_EQ(w.samplecounter(), 1);
+        Wait(w, 750);
+        EXPECT_EQ(w.Run()->samplestaken, 1);
+        EXPECT_EQ(w.samplecounter(), 2);  // the remembered Next
+        EXPECT_TRUE(w.Animating());
+        Wait(w, 1500);
+        EXPECT_EQ(w.Run()->samplestaken, 2);
+        EXPECT_FALSE(w.Animating());
+        EXPECT_EQ(w.samplecounter(), 2);
+        EXPECT_EQ(S(w.Label30->text()), "2");
+        EXPECT_TRUE(w.GroupBox1->isVisible());
+        // Each Next one more.
+        w.doorgaanbutton->click();
+        Wait(w, 1500);
+        EXPECT_EQ(w.Run()->samplestaken, 3);
+        EXPECT_EQ(w.ListCellText(1, 3), std::to_string(w.Run()->bluecounts[2]));
+        // Stop in the middle of a sample ends the run when the sample is done.
+        w.doorgaanbutton->click();
+        Wait(w, 100);
+        w.Stopbutton->click();
+        EXPECT_FALSE(w.Control().running());
+        EXPECT_FALSE(w.Animating());
+        EXPECT_EQ(w.Run()->samplestaken, 4);
+        EXPECT_EQ(w.Run()->ballsdrawn, 20);
+        EXPECT_TRUE(w.LMDSpinEdit1->isEnabled());
+    });
+}
+
+TEST_F(ProportionWindow, TheRunEndsAfterTheNumberOfSamples) {
+    Module([&](Tsamplebelgform& w) {
+        w.LMDSpinEdit2->setValue(1);
+        w.Startbutton->click();
+        Wait(w, 1500);
+        EXPECT_EQ(w.Run()->samplestaken, 1);
+        EXPECT_FALSE(w.Control().running());
+        // In Fast the samples come on the clock, whole, until the number is reached.
+        w.LMDSpinEdit2->setValue(30);
+        w.SpeedButton2->click();
+        w.Startbutton->click();
+        EXPECT_EQ(w.Run()->samplestaken, 1);
+        EXPECT_FALSE(w.Animating());
+        for (int i = 0; i < 40 && w.Control().running(); ++i) w.Control().Timer1Timer();
+        EXPECT_FALSE(w.Control().running());
+        EXPECT_EQ(w.Run()->samplestaken, 30);
+        // Sorting reorders the list; the numbers stay 1 .. 30.
+        w.Button2->click();
+        for (int r = 2; r <= 30; ++r) EXPECT_LE(w.Run()->bluecounts[size_t(r - 2)], w.Run()->bluecounts[size_t(r - 1)]);
+        EXPECT_EQ(w.ListCellText(0, 30), "30");
+        // A changed sample size after the run leaves the listed proportions as they were.
+        const std::string before = w.ListCellText(2, 5);
+        w.LMDSpinEdit1->setValue(7);
+        EXPECT_EQ(w.ListCellText(2, 5), before);
+        // "." while idle does nothing.
+        sink.messages.clear();
+        QKeyEvent dot(QEvent::KeyPress, Qt::Key_Period, Qt::NoModifier, ".");
+        QApplication::sendEvent(&w, &dot);
+        EXPECT_FALSE(w.Control().running());
+    });
+}
+
+TEST_F(ProportionWindow, ASampleTooLargeWithoutReplacementIsRefused) {
+    profile.selbol_steekproef_omvang_populatie_nu = 200;
+    Module([&](Tsamplebelgform& w) {
+        w.LMDSpinEdit1->setValue(195);
+        ASSERT_TRUE(w.Withoutredrawal1->isChecked());
+        w.Startbutton->click();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "Size of the sample too large");
+        EXPECT_FALSE(w.Control().running());
+        EXPECT_EQ(w.Run(), nullptr);
+        w.Withredrawal1->trigger();
+        w.SpeedButton2->click();
+        w.Startbutton->click();
+        EXPECT_TRUE(w.Control().running());
+        EXPECT_EQ(w.Run()->samplestaken, 1);
+        // The menu items of "Simulation " are locked during the run.
+        EXPECT_FALSE(w.Withoutredrawal1->isEnabled());
+        EXPECT_FALSE(w.LMDSpinEdit4->isEnabled());
+    });
+}
+
+TEST_F(ProportionWindow, SavingWantsARunAndWritesOneCasePerSample) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("samplebelgform_test_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "Sample0001.tbn").string();
+    Module([&](Tsamplebelgform& w) {
+        EXPECT_FALSE(w.SpeedButton6Click());
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "Too few observations, at least 10");
+        w.SpeedButton2->click();
+        w.Startbutton->click();
+        for (int i = 0; i < 10 && w.Control().running(); ++i) w.Control().Timer1Timer();
+        ASSERT_EQ(w.Run()->samplestaken, 5);
+        testsupport::ChooseFileOnNextModal(path);
+        EXPECT_TRUE(w.SpeedButton6Click());
+        // The data table on the results, and the program's data set back afterwards.
+        int cases = 0;
+        SetDataTableViewer([&](const std::string&) {
+            cases = CurrentDataSet->cases->Count();
+            EXPECT_EQ((*CurrentDataSet->variables)[0].name, "Number blue");
+        });
+        w.SpeedButton3->click();
+        EXPECT_EQ(cases, 5);
+        EXPECT_EQ(CurrentDataSet, nullptr);
+    });
+    std::unique_ptr<tsetup> saved = OpenDataSet(path);
+    ASSERT_NE(saved, nullptr);
+    ASSERT_EQ(saved->variables->Count(), 2);
+    EXPECT_EQ((*saved->variables)[0].name, "Number blue");
+    EXPECT_EQ((*saved->variables)[1].name, "Proportion blue");
+    EXPECT_EQ(saved->cases->Count(), 5);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(ProportionWindow, TheHiddenPagesAreKeptUpToDate) {
+    Module([&](Tsamplebelgform& w) {
+        w.SpeedButton2->click();
+        w.Startbutton->click();
+        for (int i = 0; i < 10 && w.Control().running(); ++i) w.Control().Timer1Timer();
+        ASSERT_FALSE(w.Control().running());
+        // Confidence intervals: n 20 with theory, p +- z sqrt(p (1 - p) / n).
+        w.PageControl1->setCurrentWidget(w.findChild<QWidget*>("TabSheet3"));
+        EXPECT_FALSE(w.Panel8->isVisible());
+        EXPECT_TRUE(w.DrawGrid3->isVisible());
+        EXPECT_EQ(w.IntervalText(0, 5), "5");
+        const extended ph = w.Run()->Proportion(0);
+        const extended d = 1.959964L * std::sqrt(ph * (1 - ph) / 20);
+        EXPECT_EQ(w.IntervalText(2, 1), "(" + rtl::Format("%.3f", {ph - d}) + " ; " + rtl::Format("%.3f", {ph + d}) + " )");
+        EXPECT_EQ(S(w.Label11->text()), std::to_string(w.Run()->correctcount));
+        EXPECT_EQ(S(w.Label31->text()), "of 5");
+        w.ComboBox3->setCurrentText("99");
+        EXPECT_EQ(w.Intervals().confidencelevel, 0.99L);
+        EXPECT_GT(Count(w.GridCell(w.DrawGrid3, 3, 1), qRgb(0, 255, 0)) + Count(w.GridCell(w.DrawGrid3, 3, 1), qRgb(255, 0, 0)), 0);
+        // Testing hypotheses: the picture and the sentence.
+        w.PageControl1->setCurrentWidget(w.findChild<QWidget*>("TabSheet4"));
+        w.BothSides->setChecked(true);
+        w.LMDSpinEdit3->setValue(13);
+        EXPECT_TRUE(w.Test().hascritical);
+        EXPECT_EQ(S(w.Label22->text()).find("of the drawings is at a equal or larger"), 6u);
+        EXPECT_EQ(S(w.Label23->text()), "(Proportion  0.650 )");
+        EXPECT_GT(Count(w.Picture(1), qRgb(0, 0, 0)), 100);
+        // The empty level: no critical values, the sentence kept.
+        const std::string sentence = S(w.Label22->text());
+        w.ComboBox2->setCurrentText("");
+        EXPECT_FALSE(w.Test().hascritical);
+        EXPECT_EQ(S(w.Label22->text()), sentence);
+        EXPECT_EQ(Count(w.Picture(1), qRgb(255, 0, 0)), 0);
+        // Results: the histogram.
+        w.PageControl1->setCurrentWidget(w.findChild<QWidget*>("TabSheet2"));
+        EXPECT_GT(Count(w.Picture(2), qRgb(0, 255, 0)) + Count(w.Picture(2), qRgb(255, 0, 0)), 5 * 200);
+    });
+}
+
+TEST_F(ProportionWindow, WithoutTheoryThePagesWaitForTheWholeRun) {
+    Module([&](Tsamplebelgform& w) {
+        w.Withouttheory1->trigger();
+        w.Startbutton->click();
+        Wait(w, 1500);
+        EXPECT_TRUE(w.Label24->isVisibleTo(w.findChild<QWidget*>("TabSheet3")));
+        EXPECT_FALSE(w.DrawGrid3->isVisibleTo(w.findChild<QWidget*>("TabSheet3")));
+        w.Stopbutton->click();  // stopped early: still the notes
+        w.ComboBox3->setCurrentText("90");
+        EXPECT_EQ(S(w.Label10->text()), "....");
+        EXPECT_EQ(S(w.Label11->text()), "...");
+        EXPECT_TRUE(w.Label26->isVisibleTo(w.findChild<QWidget*>("TabSheet4")));
+        // A complete run: the simulated margin, shown in the list and explained by the formula view.
+        w.SpeedButton2->click();
+        w.Startbutton->click();
+        for (int i = 0; i < 10 && w.Control().running(); ++i) w.Control().Timer1Timer();
+        ASSERT_EQ(w.Run()->samplestaken, 5);
+        EXPECT_FALSE(w.Label24->isVisibleTo(w.findChild<QWidget*>("TabSheet3")));
+        EXPECT_NE(S(w.Label10->text()), "....");
+        const extended f = w.Intervals().simmargin, ph = w.Run()->Proportion(0);
+        EXPECT_EQ(w.IntervalText(2, 1), "(" + rtl::Format("%.3f", {ph - f}) + " ; " + rtl::Format("%.3f", {ph + f}) + " )");
+        bool shown = false;
+        testsupport::OnNextModal([&](QWidget* m) {
+            const std::string text = qobject_cast<Tsample_toonrekenwijzeform*>(m)->RichViewEdit1->toPlainText().toStdString();
+            EXPECT_NE(text.find("based on 5 samples.The size of each sample is 20."), std::string::npos) << text;
+            EXPECT_NE(text.find("In this case the margin of error f= " + rtl::Format("%.3f", {f}) + "."), std::string::npos)
+                << text;
+            shown = true;
+            m->close();
+        });
+        w.BitBtn1->click();
+        EXPECT_TRUE(shown);
+        // More samples asked for afterwards: the run counts as unfinished again.
+        w.LMDSpinEdit2->setValue(6);
+        w.ComboBox3->setCurrentText("95");
+        EXPECT_EQ(S(w.Label10->text()), "....");
+        EXPECT_EQ(S(w.Label11->text()), "...");
+    });
+}
+
+TEST_F(ProportionWindow, TheFormulaViewShowsZAndTheHats) {
+    Module([&](Tsamplebelgform& w) {
+        bool shown = false;
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* view = qobject_cast<Tsample_toonrekenwijzeform*>(m);
+            ASSERT_NE(view, nullptr);
+            shown = true;
+            EXPECT_EQ(S(view->windowTitle()), "Confidence intervals");
+            const std::string text = view->RichViewEdit1->toPlainText().toStdString();
+            EXPECT_NE(text.find("The error margin is calculated for each sample with the formula "), std::string::npos);
+            EXPECT_NE(text.find("1.96 *\xE2\x88\x9A ( p * ( 1 - p ) /  n)"), std::string::npos) << text;
+            EXPECT_TRUE(view->RichViewEdit1->isReadOnly());
+            view->RichViewEdit1->grab();
+            EXPECT_EQ(view->RichViewEdit1->hatsdrawn, 2);
+            view->close();
+        });
+        w.BitBtn1->click();
+        EXPECT_TRUE(shown);
+    });
+}
+
+TEST_F(ProportionWindow, ActivationKeepsThePopulationAndTheTypedSizes) {
+    Module([&](Tsamplebelgform& w) {
+        // "Hide colours" before any sample: silver balls only.
+        w.CheckBox1->setChecked(true);
+        for (int col : {0, 1, 2}) {
+            const QImage cell = w.GridCell(w.DrawGrid1, col, 0);
+            EXPECT_GT(Count(cell, qRgb(192, 192, 192)), 20);
+            EXPECT_EQ(Count(cell, qRgb(0, 255, 255)) + Count(cell, qRgb(255, 0, 255)), 0);
+        }
+        const std::vector<uint8_t> before = w.Population().isblue;
+        w.LMDSpinEdit1->setValue(33);
+        QEvent deactivate(QEvent::WindowDeactivate), activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&w, &deactivate);
+        QApplication::sendEvent(&w, &activate);
+        EXPECT_EQ(w.LMDSpinEdit1->value(), 33);
+        EXPECT_EQ(w.Population().isblue, before);
+        // A run draws the run's n, whatever the spin edit says afterwards.
+        w.SpeedButton2->click();
+        w.Startbutton->click();
+        EXPECT_EQ(w.Run()->ballspersample, 33);
+        QApplication::sendEvent(&w, &deactivate);
+        QApplication::sendEvent(&w, &activate);
+        for (int i = 0; i < 10 && w.Control().running(); ++i) w.Control().Timer1Timer();
+        for (int i = 0; i < w.Run()->samplestaken; ++i) EXPECT_LE(w.Run()->Proportion(i), 1);
+    });
+}
+
+}  // namespace
+}  // namespace stats
