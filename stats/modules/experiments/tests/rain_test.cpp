@@ -134,7 +134,6 @@ TEST_F(Rain, TheAnalysesDataSetHoldsTheTable) {
 TEST_F(Rain, TheFieldAndTheDrops) {
     canvas::tbitmap field(400, 300), shown(400, 300);
     trainsimulation s;
-    s.Start(4);
     const trainfield g = tekenregen(field, s.rows, s.columns);
     EXPECT_EQ(g.m, field.Canvas().TextWidth("ww"));
     EXPECT_EQ(g.w, 400 - 2 * g.m);

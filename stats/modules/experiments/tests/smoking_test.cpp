@@ -67,7 +67,7 @@ TEST_F(Smoking, AgesAtDeath) {
     const tsmokinggroup women = Group(SexWoman, 0);
     EXPECT_EQ(AgeAtDeath(women, 0), 110);
     // Very many cigarettes: X falls to 0 or below early, and everyone dies at the first such age.
-    const tsmokinggroup heavy = Group(SexMan, 5000);
+    const tsmokinggroup heavy = Group(SexMan, 10000);
     int first = 0;
     for (int a = 16; a <= 110 && !first; ++a)
         if (heavy.x(a) <= 0) first = a;

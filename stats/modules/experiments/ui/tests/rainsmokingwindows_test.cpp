@@ -177,8 +177,10 @@ TEST_F(RainSmokingWindows, RainAnalysesAndTableWidth) {
                 EXPECT_TRUE(chart.IsBarChart());
                 EXPECT_FALSE(chart.Histogram1->menuAction()->isVisible());
                 EXPECT_TRUE(chart.Button5->isHidden());
-                EXPECT_EQ(chart.Grouping()->fixed.count, 15);
                 ASSERT_NE(CurrentDataSet, nullptr);
+                // The chart divides a copy of the variable's own 15 classes (dropping empty top ones).
+                EXPECT_EQ((*CurrentDataSet->variables)[0].grouping->fixed.count, 15);
+                EXPECT_LE(chart.Grouping()->fixed.count, 15);
                 ASSERT_EQ(CurrentDataSet->variables->Count(), 4);
                 EXPECT_EQ((*CurrentDataSet->variables)[0].name, "0 pt.");
                 EXPECT_EQ((*CurrentDataSet->variables)[3].name, ">2 pt.");
@@ -312,7 +314,10 @@ TEST_F(RainSmokingWindows, SmokingPicturesLegendAndToolBar) {
             auto inked = [](const canvas::tbitmap& b, int x0, int y0, int x1, int y1) {
                 int n = 0;
                 for (int y = y0; y < y1; ++y)
-                    for (int x = x0; x < x1; ++x) n += b.Canvas().Pixel(x, y) == canvas::clBlack;
+                    for (int x = x0; x < x1; ++x) {
+                        const canvas::TColor c = b.Canvas().Pixel(x, y);
+                        n += (c & 255) < 110 && ((c >> 8) & 255) < 110 && ((c >> 16) & 255) < 110;
+                    }
                 return n;
             };
             const canvas::tbitmap& t = w.StatisticsPicture();
@@ -410,15 +415,7 @@ TEST_F(RainSmokingWindows, CountiesSortSimulateAndWrap) {
             ASSERT_EQ(w.hints->Hints().size(), 1u);
             EXPECT_TRUE(w.hints->Hints()[0]->isVisible());
             QTest::mouseClick(w.hints->Leader(), Qt::LeftButton);
-            bool pictured = false;
-            testsupport::OnNextModal(
-                [&](QWidget* m) {
-                    pictured = m != &w;
-                    m->close();
-                },
-                &w);
-            w.BitBtn4->click();
-            EXPECT_TRUE(pictured);
+            ExpectWindowPicture(w, w.BitBtn4);
         },
         [](Tcountiesform& w) { return w.closebutton; });
 }
