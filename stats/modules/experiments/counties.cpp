@@ -24,7 +24,8 @@ int Compare(const tstaat& a, const tstaat& b, int column) {
 }  // namespace
 
 void sorteer(std::vector<tstaat>& table, int column, int first, int last) {
-    // Iterating on the larger half keeps the recursion shallow on a table already in order.
+    // The smaller part is sorted by a call and the larger one by the loop, so the stack stays
+    // shallow whatever the order; every part is partitioned as the recursive sort does it.
     while (first < last) {
         int i = first, j = last;
         const tstaat pivot = table[size_t((first + last) / 2)];
