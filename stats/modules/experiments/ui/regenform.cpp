@@ -259,7 +259,7 @@ void Tregenform::SpeedButton7Click(int tag) {
 }
 
 void Tregenform::DrawCell(QPainter& p, int col, int row, const QRect& rect) {
-    const bool selected = row > 0 && row == DrawGrid1->Row();
+    const bool selected = row > 0 && row == DrawGrid1->Row() && row <= model_.Done();
     PrepareResultCell(p, *DrawGrid1, rect, row == 0 || col == 0 ? 0 : row, selected && col > 0);
     if (row == 0) {
         p.drawText(rect.adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop, Q(model_.HeaderText(col)));
