@@ -2,8 +2,8 @@
 """Writes the built-in data of two experiment windows, once; the outputs are committed.
 
 - lifetable.cpp: survivors out of 10 000 000 births at the ages 15 to 110, men and women. The
-  figures at the anchor ages below are fixed; between them ln(survivors) is interpolated with a
-  monotone cubic, so the columns are smooth and strictly decreasing until they reach 0.
+  figures at the anchor ages below are fixed; between them -ln(survivors) follows a natural cubic
+  spline, so the columns are smooth and strictly decreasing until they reach 0.
 - countydata.cpp: 3143 counties (the 50 states and the District of Columbia) with populations,
   ascending. The smallest three and the largest four are fixed; every other county has a name
   made up here and a population drawn from a log-normal spread with a fixed seed.
@@ -35,33 +35,40 @@ ANCHORS = {
 }
 
 
-def pchip(xs, ys, x):
-    """Monotone piecewise cubic (Fritsch-Carlson) through (xs, ys) at x."""
+def natural_spline(xs, ys):
+    """The natural cubic spline through (xs, ys), as a function."""
     n = len(xs)
     h = [xs[i + 1] - xs[i] for i in range(n - 1)]
-    d = [(ys[i + 1] - ys[i]) / h[i] for i in range(n - 1)]
-    m = [0.0] * n
-    m[0], m[-1] = d[0], d[-1]
+    a, b, c, d = [0.0] * n, [1.0] * n, [0.0] * n, [0.0] * n
     for i in range(1, n - 1):
-        if d[i - 1] * d[i] <= 0:
-            m[i] = 0.0
-        else:
-            w1, w2 = 2 * h[i] + h[i - 1], h[i] + 2 * h[i - 1]
-            m[i] = (w1 + w2) / (w1 / d[i - 1] + w2 / d[i])
-    for i in range(n - 1):
-        if xs[i] <= x <= xs[i + 1]:
-            t = (x - xs[i]) / h[i]
-            h00 = 2 * t**3 - 3 * t**2 + 1
-            h10 = t**3 - 2 * t**2 + t
-            h01 = -2 * t**3 + 3 * t**2
-            h11 = t**3 - t**2
-            return h00 * ys[i] + h10 * h[i] * m[i] + h01 * ys[i + 1] + h11 * h[i] * m[i + 1]
-    raise ValueError(x)
+        a[i], b[i], c[i] = h[i - 1], 2 * (h[i - 1] + h[i]), h[i]
+        d[i] = 6 * ((ys[i + 1] - ys[i]) / h[i] - (ys[i] - ys[i - 1]) / h[i - 1])
+    cp, dp = [0.0] * n, [0.0] * n
+    cp[0], dp[0] = c[0] / b[0], d[0] / b[0]
+    for i in range(1, n):
+        m = b[i] - a[i] * cp[i - 1]
+        cp[i] = c[i] / m if i < n - 1 else 0.0
+        dp[i] = (d[i] - a[i] * dp[i - 1]) / m
+    M = [0.0] * n
+    M[-1] = dp[-1]
+    for i in range(n - 2, -1, -1):
+        M[i] = dp[i] - cp[i] * M[i + 1]
+
+    def f(x):
+        for i in range(n - 1):
+            if xs[i] <= x <= xs[i + 1]:
+                A, B = (xs[i + 1] - x) / h[i], (x - xs[i]) / h[i]
+                return A * ys[i] + B * ys[i + 1] + ((A**3 - A) * M[i] + (B**3 - B) * M[i + 1]) * h[i] ** 2 / 6
+        raise ValueError(x)
+
+    return f
 
 
 def column(sex):
+    # The cumulative hazard -ln l(x) through the anchors as a natural cubic spline: the yearly
+    # death rate then rises smoothly with age, with no bend at an anchor.
     ages = [a for a in sorted(ANCHORS) if ANCHORS[a][sex] > 0]
-    logs = [math.log(ANCHORS[a][sex]) for a in ages]
+    hazard = natural_spline(ages, [-math.log(ANCHORS[a][sex]) for a in ages])
     out = []
     for age in range(15, 111):
         if age in ANCHORS:
@@ -69,7 +76,7 @@ def column(sex):
         elif age > ages[-1]:
             out.append(0)
         else:
-            out.append(int(round(math.exp(pchip(ages, logs, age)))))
+            out.append(int(round(math.exp(-hazard(age)))))
     for a in range(1, len(out)):
         assert out[a] < out[a - 1] or out[a - 1] == 0, (sex, a + 15)
     return out
