@@ -213,6 +213,24 @@ trunprofile SnackRunProfile() {
     return p;
 }
 
+// Random rain: the generator goes on from where it was; the clock runs on when another window
+// is active.
+trunprofile RainRunProfile() {
+    trunprofile p = Intervals(0, 500, 10);
+    p.keys = false;
+    return p;
+}
+
+// Smoking: a person of each group a draw; in Step mode the end of an experiment leaves the state
+// at 0 and offers Continue, which begins the next one. Coming back to the window applies the mode.
+trunprofile SmokingRunProfile() {
+    trunprofile p = ExperimentFamily(trunprofile::ExperimentPattern, 10, 1000, 100);
+    p.experimentwaitsfornext = false;
+    p.experimentendoffersnext = true;
+    p.activation = trunprofile::ActivateApplyMode;
+    return p;
+}
+
 trunprofile GonioRunProfile() {
     trunprofile p = CurvelloFamily(1000, 200);
     p.startmode = ModeFast;

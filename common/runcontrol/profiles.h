@@ -36,6 +36,8 @@ trunprofile RouletteRunProfile();     // Tshowrouletteform, step pattern, 1000 /
 trunprofile FruitRunProfile();        // Tspeelfruitform, step pattern, 2000 / 10 ms
 trunprofile SquaresRunProfile();      // Tsquaresform, step pattern, 3000 / 3 ms, Normal at creation
 trunprofile SnackRunProfile();        // Tshowsnackform, step pattern, 1000 / 10 ms
+trunprofile RainRunProfile();         // Tregenform, step pattern, 500 / 10 ms, no keys
+trunprofile SmokingRunProfile();      // Tsigaretform (experiment pattern, Continue after an experiment)
 
 // Curvello.
 trunprofile GonioRunProfile();        // Tgonioform (speed buttons SpeedButton0, 2, 3)

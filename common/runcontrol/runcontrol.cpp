@@ -453,6 +453,11 @@ void SimulationRunControl::OneDraw() {
                 onderbreken(StatePaused);
             else if (profile_.experimentwaitsfornext)
                 onderbreken(StateWaiting);
+            else if (profile_.experimentendoffersnext) {
+                bar_.interrupt = false;
+                bar_.nexthint = profile_.hints.continuing;
+                bar_.next = running_;
+            }
         }
     }
     // Inside a batch the bar hears once, at its end: an experiment of 100 000 draws would

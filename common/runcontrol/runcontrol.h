@@ -95,6 +95,9 @@ struct trunprofile {
     // the next one), and an experiment of no draws still makes its first draw, never finishing.
     bool experimentendpauses = false;
     bool emptyexperimentdrawsonce = false;
+    // Experiment pattern (smoking window): the end of an experiment in Step mode leaves the state
+    // at 0 but offers Continue in place of Interrupt; either begins the next experiment.
+    bool experimentendoffersnext = false;
     bool batchonlyrunning = false;
 
     // Keys (Esc, space, "1" "2" "3", "." ">", "," "<"), only during a run unless said.

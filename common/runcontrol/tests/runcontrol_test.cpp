@@ -234,6 +234,29 @@ TEST(ExperimentPattern, DiceEndPausesAndAnEmptyExperiment) {
     EXPECT_EQ(w.draws, 3);
 }
 
+TEST(ExperimentPattern, SmokingEndOffersContinueInStateZero) {
+    tfakewindow w(SmokingRunProfile());
+    w.c.drawsperexperiment = 3;
+    w.c.startsimuleren();
+    EXPECT_EQ(w.draws, 1);
+    w.c.Timer1Timer();
+    w.c.Timer1Timer();
+    EXPECT_EQ(w.finished, 1);
+    EXPECT_EQ(w.c.runstate(), StateRunning);
+    EXPECT_FALSE(w.c.bar().interrupt);
+    EXPECT_TRUE(w.c.bar().next);
+    EXPECT_EQ(w.c.bar().nexthint, "Continue");
+    w.c.Timer1Timer();
+    EXPECT_EQ(w.draws, 3) << "the clock draws nothing more";
+    w.c.onderbrbuttonClick();  // Continue begins the next experiment
+    EXPECT_EQ(w.begun, 2);
+    EXPECT_EQ(w.draws, 4);
+    EXPECT_TRUE(w.c.bar().interrupt);
+    EXPECT_FALSE(w.c.bar().next);
+    w.c.stopsimuleren();
+    EXPECT_FALSE(w.c.bar().next);
+}
+
 TEST(ExperimentPattern, StepToNormalMidExperiment) {
     struct tcase {
         trunprofile profile;

@@ -9,6 +9,7 @@
 #include "platform/stream/stream.h"
 #include "stats/app/globals.h"
 #include "stats/app/settings.h"
+#include "stats/charts/ui/besstaform.h"
 #include "stats/charts/ui/showfrekform.h"
 #include "stats/charts/ui/showhistform.h"
 #include "stats/data/currentdataset.h"
@@ -65,6 +66,11 @@ bool SaveExperimentResults(common::TshoweditForm& window, int count, const tsave
 }
 
 void ShowExperimentChart(common::TshoweditForm& window, int count, int tag, const tresultbuilder& build) {
+    ShowExperimentChart(window, count, tag, build, texperimentchart{});
+}
+
+void ShowExperimentChart(common::TshoweditForm& window, int count, int tag, const tresultbuilder& build,
+                         const texperimentchart& how) {
     if (count < LeastResultsToSave) {
         common::ShowMessageBox(TooFew, "", common::mtWarning, common::mbOK);
         return;
@@ -74,19 +80,28 @@ void ShowExperimentChart(common::TshoweditForm& window, int count, int tag, cons
     const std::string caption = rtl::Format("%d experiments", {int64_t(count)});
     window.verdwijneditor();
     {
+        // The results are current while the window shows, and the data set before comes back
+        // also when it throws.
         tcurrentdataset current(results);
         tvariabele& v = (*CurrentDataSet->variables)[0];
         UpdateVariableSummary(*CurrentDataSet, v);
         if (v.grouping) {
+            if (how.classes > 0) v.grouping->fixed.count = int16_t(how.classes);
             v.grouping->variable = &v;
             RebuildGrouping(*v.grouping);
         }
+        auto grouping = [&] {
+            if (how.classes <= 0 || !v.grouping) return CountingGrouping(v);
+            auto g = tindeling::CreateCopy(*v.grouping);
+            g->variable = &v;
+            return g;
+        };
         if (tag == 0) {
             auto* w = new Tshowhistform;
             w->IsBarChart() = true;
             w->HelpContext = ExperimentBarChartHelp;
-            w->Grouping() = CountingGrouping(v);
-            SetNewClassCount(*w->Grouping(), BarChartClassCount(v.valuecount));
+            w->Grouping() = grouping();
+            if (how.classes <= 0) SetNewClassCount(*w->Grouping(), BarChartClassCount(v.valuecount));
             w->GroupMode() = 0;
             w->Title().clear();
             w->AutoCaption = false;
@@ -96,16 +111,25 @@ void ShowExperimentChart(common::TshoweditForm& window, int count, int tag, cons
             w->Button5->hide();
             w->setWindowTitle(codec::ToQString("Bar chart " + caption));
             w->ShowModal();
-        } else {
+        } else if (tag == 1) {
             auto* w = new Tshowfrekform;
             w->exportOnly = false;
-            w->frequencyGrouping() = CountingGrouping(v);
+            w->frequencyGrouping() = grouping();
             w->maakuitvoer();
             w->tableTitle().clear();
             w->prepareform();
             w->Histogram1->menuAction()->setVisible(false);
             w->Button4->hide();
+            if (how.hidedataplot) w->Button5->hide();
             w->setWindowTitle(codec::ToQString("Frequency-table " + caption));
+            w->ShowModal();
+        } else {
+            auto* w = new Tbesstaform;
+            for (int i = 0; i < CurrentDataSet->variables->Count(); ++i)
+                w->chosenVariables.push_back(&(*CurrentDataSet->variables)[i]);
+            w->maakuitvoer();
+            w->prepareform();
+            w->Button1->setText(QStringLiteral("Variable"));
             w->ShowModal();
         }
     }

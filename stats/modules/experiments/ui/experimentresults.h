@@ -35,6 +35,17 @@ bool SaveExperimentResults(common::TshoweditForm& window, int count, const tsave
 // while the chart shows. Fewer than 10 results: "Too few observations, at least 10".
 void ShowExperimentChart(common::TshoweditForm& window, int count, int tag, const tresultbuilder& build);
 
+// The same with the window's own choices: tag 2 opens the descriptive statistics of every
+// variable (its variable button captioned "Variable"); `classes` above 0 gives the first
+// variable a fixed division of that many classes, which the chart and the table copy; and the
+// frequency table's data-plot button may go too.
+struct texperimentchart {
+    int classes = 0;
+    bool hidedataplot = false;
+};
+void ShowExperimentChart(common::TshoweditForm& window, int count, int tag, const tresultbuilder& build,
+                         const texperimentchart& how);
+
 inline constexpr int ExperimentBarChartHelp = 1550;
 
 }  // namespace stats

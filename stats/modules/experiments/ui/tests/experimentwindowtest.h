@@ -46,6 +46,19 @@ inline void ActivateWindow(QWidget& w) {
     QApplication::sendEvent(&w, &in);
 }
 
+// The button hands the window's picture to another modal window (the picture output).
+inline void ExpectWindowPicture(QWidget& w, QAbstractButton* output) {
+    bool pictured = false;
+    testsupport::OnNextModal(
+        [&](QWidget* m) {
+            pictured = m != &w;
+            m->close();
+        },
+        &w);
+    output->click();
+    EXPECT_TRUE(pictured);
+}
+
 template <class W>
 void ExpectExperimentToolBar(W& w, int help, size_t balloons, QAbstractButton* helpbutton) {
     std::vector<int> opened;
@@ -61,15 +74,7 @@ void ExpectExperimentToolBar(W& w, int help, size_t balloons, QAbstractButton* h
     for (auto* h : w.hints->Hints()) EXPECT_TRUE(h->isVisible());
     QTest::mouseClick(w.hints->Leader(), Qt::LeftButton);
     for (auto* h : w.hints->Hints()) EXPECT_FALSE(h->isVisible());
-    bool pictured = false;
-    testsupport::OnNextModal(
-        [&](QWidget* m) {
-            pictured = m != &w;
-            m->close();
-        },
-        &w);
-    w.BitBtn4->click();
-    EXPECT_TRUE(pictured);
+    ExpectWindowPicture(w, w.BitBtn4);
 }
 
 }  // namespace stats
