@@ -9,10 +9,12 @@
 
 #include <cstdio>
 #include <numeric>
+#include <tuple>
 
 #include "bench/medians.h"
 #include "platform/rtl/rtl.h"
 #include "stats/data/variable.h"
+#include "stats/modules/devices/gokdraw.h"
 #include "stats/modules/devices/pooldraw.h"
 #include "stats/modules/devices/poolrun.h"
 #include "stats/formula/formulatable.h"
@@ -216,6 +218,51 @@ void BM_RandomPreviews(benchmark::State& state) {
 }
 BENCHMARK(BM_RandomPreviews)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// The guessing game's set-up pictures at a maximised 1920 x 1080 window: the upper half holds
+// the page, two pool boxes or populations beside their editors, or the curves beside theirs.
+tgoksizes GameSizes() {
+    tgoksizes s;
+    s.pool1w = s.pool2w = 770;
+    s.dist1w = s.dist2w = 750;
+    s.pool1h = s.pool2h = s.dist1h = s.dist2h = s.curvesh = 470;
+    s.curvesw = 1700;
+    return s;
+}
+
+// Every page redrawn once: 2 x 16 pool balls (placed anew), two 1000-ball populations, two curves.
+void BM_GameSetUpPictures(benchmark::State& state) {
+    rtl::SetRandSeed(6019);
+    tgok g;
+    g.lines1 = {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16"};
+    if (!g.ParseNumberList()) state.SkipWithError("pools");
+    tgokpictures p;
+    const tgoksizes s = GameSizes();
+    for (auto _ : state) {
+        stats::tekenvaas(p, g, tgokpage::pool, false, true, s);
+        stats::tekenvaas(p, g, tgokpage::proportions, false, false, s);
+        stats::tekenvaas(p, g, tgokpage::normal, false, false, s);
+        benchmark::DoNotOptimize(p.curves.Image().constBits());
+    }
+}
+BENCHMARK(BM_GameSetUpPictures)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The yardstick: the same five bitmaps sized and filled white.
+void BM_GameSetUpFill(benchmark::State& state) {
+    tgokpictures p;
+    const tgoksizes s = GameSizes();
+    for (auto _ : state) {
+        for (auto [b, w, h] : {std::tuple{&p.pool1, s.pool1w, s.pool1h}, std::tuple{&p.pool2, s.pool2w, s.pool2h},
+                               std::tuple{&p.dist1, s.dist1w, s.dist1h}, std::tuple{&p.dist2, s.dist2w, s.dist2h},
+                               std::tuple{&p.curves, s.curvesw, s.curvesh}}) {
+            b->SetSize(w, h);
+            b->Canvas().Brush.Color = canvas::clWhite;
+            b->Canvas().FillRect(canvas::Rect(0, 0, w, h));
+        }
+        benchmark::DoNotOptimize(p.curves.Image().constBits());
+    }
+}
+BENCHMARK(BM_GameSetUpFill)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -244,5 +291,8 @@ int main(int argc, char** argv) {
             std::printf("random numbers preview: %.2f ms a page against its 10 ms (%s)\n", t->second / RandomModelCount,
                         t->second / RandomModelCount <= 10 ? "within" : "over");
     }
+    reporter.Line("guessing game: the set-up pictures of all three pages", "BM_GameSetUpPictures", "BM_GameSetUpFill",
+                  nullptr, true);
+    against("guessing game: the set-up pictures of all three pages", "BM_GameSetUpPictures", 16);
     return 0;
 }
