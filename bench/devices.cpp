@@ -15,6 +15,8 @@
 #include "platform/rtl/rtl.h"
 #include "stats/data/variable.h"
 #include "stats/modules/devices/gokdraw.h"
+#include "stats/modules/devices/gokgame.h"
+#include "stats/modules/devices/gokgamedraw.h"
 #include "stats/modules/devices/pooldraw.h"
 #include "stats/modules/devices/poolrun.h"
 #include "stats/formula/formulatable.h"
@@ -263,6 +265,56 @@ void BM_GameSetUpFill(benchmark::State& state) {
 }
 BENCHMARK(BM_GameSetUpFill)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// "1000 X" of the pool game: 1000 draws from the loaded die and 2 x 100 comparison draws for each.
+void BM_GameThousand(benchmark::State& state) {
+    rtl::SetRandSeed(125);
+    tgok g;
+    tgokgame game;
+    for (auto _ : state) {
+        game.startsimuleren(g, tgokpage::pool);
+        game.opvoorraad(g, 1000);
+        benchmark::DoNotOptimize(game.valuecounts.data());
+    }
+}
+BENCHMARK(BM_GameThousand)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The yardstick: the 201 000 bare draws of a number 0 .. 15.
+void BM_GameBareDraws(benchmark::State& state) {
+    rtl::SetRandSeed(125);
+    std::vector<int32_t> counts(16, 0);
+    for (auto _ : state) {
+        for (int i = 0; i < 201000; ++i) ++counts[size_t(rtl::Random(16))];
+        benchmark::DoNotOptimize(counts.data());
+    }
+}
+BENCHMARK(BM_GameBareDraws)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// One tick of a falling "1000 X" of the normal game that lands 100 draws and redraws the sample
+// picture (with 1000 draws its 81-class histogram) with the falling dot over it.
+void BM_GameAnimationTick(benchmark::State& state) {
+    rtl::SetRandSeed(125);
+    tgok g;
+    tgokgame game;
+    canvas::tbitmap sample;
+    const int w = 1600, h = 480;
+    game.startsimuleren(g, tgokpage::normal);
+    drawsample(sample, w, h, game, g, 0, false);
+    game.opvoorraad(g, 1000);
+    int64_t now = 0;
+    for (auto _ : state) {
+        // 100 draws land in each tick: 1500 frames, 400 ms of the 4 s.
+        now += 400;
+        if (!game.falling || now >= 4000) {
+            game.StartBatch(1000, 0);
+            now = 400;
+        }
+        game.Tick(now);
+        drawsample(sample, w, h, game, g, game.shown + game.settled, false);
+        benchmark::DoNotOptimize(WithFallingDraw(sample, game).constBits());
+    }
+}
+BENCHMARK(BM_GameAnimationTick)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -294,5 +346,9 @@ int main(int argc, char** argv) {
     reporter.Line("guessing game: the set-up pictures of all three pages", "BM_GameSetUpPictures", "BM_GameSetUpFill",
                   nullptr, true);
     against("guessing game: the set-up pictures of all three pages", "BM_GameSetUpPictures", 16);
+    reporter.Line("guessing game: 1000 X with its 200 000 comparison draws", "BM_GameThousand", "BM_GameBareDraws",
+                  nullptr, true);
+    against("guessing game: 1000 X with its 200 000 comparison draws", "BM_GameThousand", 50);
+    against("guessing game: an animation tick landing 100 draws with the sample picture", "BM_GameAnimationTick", 16);
     return 0;
 }

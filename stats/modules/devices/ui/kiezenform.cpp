@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "common/frame/hintset.h"
@@ -40,6 +41,13 @@ namespace stats {
 namespace {
 
 const char* const Caption = "What distribution is it?";
+
+std::function<int64_t()> NextClock;
+
+int64_t SteadyMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 QToolButton* Tool(QWidget* parent, const char* name, const char* hint) {
     auto* b = new QToolButton(parent);
@@ -87,12 +95,16 @@ const char* const RulesText =
 
 }  // namespace
 
+void SetGuessingGameClock(std::function<int64_t()> clock) { NextClock = std::move(clock); }
+
 // ---------------------------------------------------------------- the window
 
 Tkiezenform::Tkiezenform() : common::TshoweditForm(nullptr) {
     setObjectName("kiezenform");
     setWindowTitle(Caption);
     rtl::Randomize();
+    clock_ = NextClock ? NextClock : std::function<int64_t()>(SteadyMilliseconds);
+    Timer1.setInterval(30);
     if (!CurrentGuessingGame) {
         // The start-up document is read once; a refused one leaves the defaults, after its message.
         const std::string name = std::exchange(GuessingGameName, std::string());
@@ -277,7 +289,6 @@ Tkiezenform::Tkiezenform() : common::TshoweditForm(nullptr) {
         g->addWidget(RadioButton4, 1, 0);
         g->addWidget(RadioButton5, 1, 1);
         BitBtn4 = Named(new QPushButton("Play", GroupBox2), "BitBtn4");
-        BitBtn4->setEnabled(false);  // the game is played from a later build of this window
         g->addWidget(BitBtn4, 0, 2, 2, 1);
     }
     sl->addWidget(GroupBox2);
@@ -361,6 +372,10 @@ Tkiezenform::Tkiezenform() : common::TshoweditForm(nullptr) {
     connect(infobutton, &QToolButton::clicked, this, [] { ShowHelpTopic(GuessingGameHelpContext); });
     connect(OKBtn, &QToolButton::clicked, this, [this] { OKBtnClick(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(1); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn2Click(2); });
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     for (QPlainTextEdit* m : {Memo1, Memo2}) connect(m, &QPlainTextEdit::textChanged, this, [this] { Memo1Change(); });
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBarChange(1); });
     connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBarChange(2); });
@@ -380,7 +395,7 @@ Tkiezenform::Tkiezenform() : common::TshoweditForm(nullptr) {
     });
     for (QRadioButton* r : {RadioButton1, RadioButton2})
         connect(r, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) tekenvaas(showcomparison_);
+            if (on) tekenvaas(game_.showcomparison);
         });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { RedrawSample(); });
     connect(CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
@@ -392,8 +407,8 @@ Tkiezenform::Tkiezenform() : common::TshoweditForm(nullptr) {
     PageControl1->setCurrentIndex(0);
     justifylabels();
     SetAnswerCaptions();
-    setWindowState(windowState() | Qt::WindowMaximized);
     resize(1200, 800);
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 Tkiezenform::~Tkiezenform() = default;
@@ -405,7 +420,7 @@ void Tkiezenform::prepareform() {
     TitleColour(LMDGroupBox2, GokColour2);
     prepareeditorbuttons(editorbutton);
     setform();
-    playing_ = false;
+    game_.playing = false;
     CheckBox2Click();
     RedrawLights();
 }
@@ -485,13 +500,27 @@ void Tkiezenform::tekenvaas(bool placeanew) {
 }
 
 void Tkiezenform::RedrawSample() {
-    canvas::tbitmap b(std::max(PaintBox3->width(), 1), std::max(PaintBox3->height(), 1));
-    PaintBox3->SetPicture(b.Image());
+    if (!game_.playing) game_.page = Page();
+    const tgokscale before = game_.scale;
+    const int bottom = game_.bottom;
+    auto draw = [&] {
+        drawsample(samplepicture_, PaintBox3->width(), PaintBox3->height(), game_, Pair(), game_.shown,
+                   CheckBox1->isChecked(), &sampleview_);
+    };
+    draw();
+    // The normal game's dots were placed for the picture they were drawn in; a new size places them anew.
+    if (game_.page == tgokpage::normal && game_.Count() > 0 &&
+        (before.xscale != game_.scale.xscale || before.xoffset != game_.scale.xoffset || bottom != game_.bottom)) {
+        PlaceDotsOnAxis(std::span<tposition>(game_.draws), game_.bottom, game_.bottom - game_.top, game_.scale.xoffset,
+                        game_.scale.xscale, 0);
+        draw();
+    }
+    PaintBox3->SetPicture(samplepicture_.Image());
 }
 
 void Tkiezenform::RedrawLights() {
     canvas::tbitmap b(PaintBox5->width(), PaintBox5->height());
-    DrawVerdictLights(b.Canvas(), playing_, answerstate_);
+    DrawVerdictLights(b.Canvas(), game_.playing, game_.answerstate);
     PaintBox5->SetPicture(b.Image());
 }
 
@@ -556,7 +585,7 @@ void Tkiezenform::RVSpinEdit1Change() {
 }
 
 bool Tkiezenform::PageControl1Changing() {
-    if (!playing_) return true;
+    if (!game_.playing) return true;
     common::ShowMessageBox("You are in the middle of a game.\nFirst draw a conclusion.", "", common::mtWarning,
                            common::mbOK);
     return false;
@@ -578,9 +607,108 @@ void Tkiezenform::CheckBox2Click() {
 }
 
 void Tkiezenform::SpeedButton2Click() {
-    showcomparison_ = false;
-    games_ = correct_ = score_ = 0;
+    if (game_.playing) stopsimuleren();
+    game_.StartAgain();
     for (QLabel* l : {Label6, Label7, Label8}) l->setText("0");
+    RedrawSample();
+}
+
+// ---------------------------------------------------------------- the game
+
+int Tkiezenform::BatchSize() const {
+    if (RadioButton3->isChecked()) return 1;
+    if (RadioButton4->isChecked()) return 100;
+    if (RadioButton5->isChecked()) return 1000;
+    return 10;
+}
+
+void Tkiezenform::ShowDrawCount(int n) { Label42->setText(QString::number(n)); }
+
+void Tkiezenform::LockSetUp(bool locked) {
+    for (QWidget* w : {static_cast<QWidget*>(RVSpinEdit1), static_cast<QWidget*>(RVSpinEdit2),
+                       static_cast<QWidget*>(RVSpinEdit3), static_cast<QWidget*>(RVSpinEdit4),
+                       static_cast<QWidget*>(TrackBar1), static_cast<QWidget*>(TrackBar2)})
+        w->setEnabled(!locked);
+    Memo1->setReadOnly(locked);
+    Memo2->setReadOnly(locked);
+}
+
+void Tkiezenform::BitBtn4Click() {
+    if (!game_.playing) {
+        // Nothing to draw from: a pool without numbers, an SD not above 0.001.
+        if (!tgokgame::CanPlay(Pair(), Page())) return;
+        startsimuleren();
+    }
+    const int n = BatchSize();
+    game_.opvoorraad(Pair(), n);
+    Label8->setText(QString::number(game_.score));
+    game_.StartBatch(n, clock_());
+    Timer1.start();
+    RedrawSample();
+}
+
+void Tkiezenform::startsimuleren() {
+    Label44->show();
+    Label42->show();
+    BitBtn2->setEnabled(true);
+    BitBtn3->setEnabled(true);
+    LockSetUp(true);
+    game_.startsimuleren(Pair(), Page());
+    RedrawSample();
+    RedrawLights();
+    ShowDrawCount(0);
+}
+
+void Tkiezenform::Timer1Timer() {
+    if (!game_.falling) {
+        Timer1.stop();
+        return;
+    }
+    if (game_.Tick(clock_())) {
+        Timer1.stop();
+        ShowDrawCount(game_.shown);
+        RedrawSample();
+        berekenodds();
+        return;
+    }
+    ShowDrawCount(game_.shown + game_.settled);
+    drawsample(samplepicture_, PaintBox3->width(), PaintBox3->height(), game_, Pair(), game_.shown + game_.settled,
+               CheckBox1->isChecked(), &sampleview_);
+    PaintBox3->SetPicture(WithFallingDraw(samplepicture_, game_));
+}
+
+void Tkiezenform::berekenodds() { Label19->setText(QString::fromStdString(game_.OddsText(Pair()))); }
+
+void Tkiezenform::BitBtn2Click(int answer) {
+    if (!game_.playing) return;
+    // An answer while a batch falls ends the game at once.
+    Timer1.stop();
+    (answer == 1 ? BitBtn3 : BitBtn2)->setEnabled(false);
+    const bool right = game_.Answer(Pair(), answer);
+    RedrawSample();
+    RedrawLights();
+    Label6->setText(QString::number(game_.games));
+    Label7->setText(QString::number(game_.correct));
+    Label8->setText(QString::number(game_.score));
+    common::ShowMessageBox(right ? "Right" : "Wrong", "", common::mtInformation, common::mbOK);
+    stopsimuleren();
+    game_.showcomparison = false;
+    RedrawSample();
+    Label19->setText("1");
+    SpeedButton2->setEnabled(true);
+}
+
+void Tkiezenform::stopsimuleren() {
+    game_.stopsimuleren();
+    Timer1.stop();
+    BitBtn2->setEnabled(false);
+    BitBtn3->setEnabled(false);
+    LockSetUp(false);
+    tekenvaas(false);
+    RedrawSample();
+    Label44->hide();
+    Label42->hide();
+    RedrawLights();
 }
 
 // ---------------------------------------------------------------- files
@@ -588,6 +716,8 @@ void Tkiezenform::SpeedButton2Click() {
 bool Tkiezenform::OpenFile(const std::string& nameOrAddress) {
     auto g = tgok::LoadFromFile(nameOrAddress);
     if (!g) return false;  // told why; the current pair stays
+    // Another pair ends the game played on this one, as "Start game again" does.
+    if (game_.playing) stopsimuleren();
     CurrentGuessingGame = std::move(g);
     setform();
     return true;
@@ -658,6 +788,7 @@ void Tkiezenform::OKBtnClick() {
 }
 
 void Tkiezenform::FormClose() {
+    Timer1.stop();
     if (hints_) hints_->HideAll();
     common::TshoweditForm::FormClose();
     // The pair stays for the next opening.

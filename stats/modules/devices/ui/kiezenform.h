@@ -7,12 +7,17 @@
 #pragma once
 
 #include <QImage>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "common/frame/showeditform.h"
 #include "stats/modules/devices/gok.h"
 #include "stats/modules/devices/gokdraw.h"
+#include "stats/modules/devices/gokgame.h"
+#include "stats/modules/devices/gokgamedraw.h"
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -35,6 +40,10 @@ namespace stats {
 
 inline constexpr int GuessingGameModuleCode = 6019;
 inline constexpr int GuessingGameHelpContext = 940;
+
+// The millisecond clock the next window paces its falling draws by (tests move it by hand); the
+// steady clock when none is set.
+void SetGuessingGameClock(std::function<int64_t()> clock);
 
 class Tkiezenform : public common::TshoweditForm {
     Q_OBJECT
@@ -65,13 +74,26 @@ public:
     void Button6Click();
     void SpeedButton2Click();
 
+    // The game: Play, one frame of the falling batch, an answer (1 or 2), the end of a game.
+    void BitBtn4Click();
+    void Timer1Timer();
+    void BitBtn2Click(int answer);
+    void startsimuleren();
+    void stopsimuleren();
+    void berekenodds();
+    // The sample picture in full (drawsample) for the draws shown.
+    void RedrawSample();
+
     tgok& Pair() const { return *CurrentGuessingGame; }
     tgokpage Page() const;
     bool Bars() const;
-    bool Playing() const { return playing_; }
-    int Games() const { return games_; }
-    int Correct() const { return correct_; }
-    int Score() const { return score_; }
+    bool Playing() const { return game_.playing; }
+    const tgokgame& Game() const { return game_; }
+    tgokgame& Game() { return game_; }
+    int Games() const { return game_.games; }
+    int Correct() const { return game_.correct; }
+    int Score() const { return game_.score; }
+    const tgoksampleview& SampleView() const { return sampleview_; }
     const tgokpictures& Pictures() const { return pictures_; }
     common::thintset* Hints() const { return hints_; }
 
@@ -111,6 +133,7 @@ public:
     QLabel* Label19;
     QWidget* Panel5;
     QCheckBox* CheckBox3;
+    QTimer Timer1;
 
 protected:
     void FormShow() override;
@@ -118,10 +141,10 @@ protected:
 
 private:
     bool setupready_ = false;
-    bool playing_ = false;
-    bool showcomparison_ = false;
-    int games_ = 0, correct_ = 0, score_ = 0;
-    int answerstate_ = -1;
+    tgokgame game_;
+    tgoksampleview sampleview_;
+    canvas::tbitmap samplepicture_;
+    std::function<int64_t()> clock_;
     int lastpage_ = 0;
     bool pageguard_ = false;
     tgokpictures pictures_;
@@ -135,7 +158,9 @@ private:
     void PageControl1Change();
     void CheckBox2Click();
     void RedrawLights();
-    void RedrawSample();
+    void ShowDrawCount(int n);
+    void LockSetUp(bool locked);
+    int BatchSize() const;
     bool ChooseFile(bool save, std::string& name);
     void SpeedButton1Click();
     void SpeedButton5Click();

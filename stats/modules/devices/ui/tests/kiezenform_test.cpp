@@ -59,6 +59,7 @@ protected:
     std::string Path(const std::string& name) const { return (dir / name).string(); }
 
     void Open(const std::function<void(Tkiezenform&)>& drive) {
+        SetGuessingGameClock([this] { return now; });
         bool driven = false;
         testsupport::OnNextModal([&](QWidget* m) {
             auto* w = qobject_cast<Tkiezenform*>(m);
@@ -81,16 +82,41 @@ protected:
     static std::string Text(const QAbstractButton* b) { return b->text().toStdString(); }
     static std::string Text(const QLabel* l) { return l->text().toStdString(); }
 
+    // Moves the clock by 30 ms a tick until the batch has landed; the ticks taken.
+    int Land(Tkiezenform& w) {
+        int ticks = 0;
+        while (w.Game().falling && ticks < 1000) {
+            now += 30;
+            w.Timer1Timer();
+            ++ticks;
+        }
+        return ticks;
+    }
+
+    int64_t now = 500000;
     common::trecordingsink sink;
     tinstelobject profile;
     fs::path dir;
 };
 
+// A sink that looks at the window while a message is open.
+class tlookingsink : public common::trecordingsink {
+public:
+    int ShowMessage(const std::string& text, const std::string& caption, int kind, uint16_t buttons) override {
+        if (look) look();
+        return trecordingsink::ShowMessage(text, caption, kind, buttons);
+    }
+    std::function<void()> look;
+};
+
 TEST_F(GuessingGameWindow, OpensOnThePoolPageWithTheDice) {
     EXPECT_TRUE(HasModule(GuessingGameModuleCode));
+    {
+        Tkiezenform w;
+        EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+    }
     Open([&](Tkiezenform& w) {
         EXPECT_EQ(w.windowTitle().toStdString(), "What distribution is it?");
-        EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
         EXPECT_EQ(w.PageControl1->currentIndex(), 0);
         EXPECT_EQ(w.PageControl1->tabText(0).toStdString(), " Number pool  ");
         EXPECT_EQ(w.PageControl1->tabText(1).toStdString(), " Proportions  ");
@@ -301,13 +327,142 @@ TEST_F(GuessingGameWindow, InfoAndRulesBalloons) {
         EXPECT_EQ(text("shintconclusie").substr(0, 58), "When the game is started, these two buttons are activated.");
         EXPECT_EQ(w.Hints()->Hint("shintinfo"), nullptr);  // the hidden panel has no balloon
         w.Button6->click();
-        EXPECT_EQ(text("shintalgemeen").substr(0, 111),
-                  "Every time a distribution is chosen randomly. There is a 50% probability of Pool 1 and a 50% "
-                  "probability of Pool 2.");
+        EXPECT_EQ(text("shintalgemeen").rfind("Every time a distribution is chosen randomly. There is a 50% probability of "
+                                              "Pool 1 and a 50% probability of Pool 2.\nYour task",
+                                              0),
+                  0u);
         w.PageControl1->setCurrentIndex(1);
         w.Button6->click();
         EXPECT_NE(text("shintalgemeen").find("50% probability of distribution 2."), std::string::npos);
         EXPECT_NE(text("shintalgemeen").find("The clear button in the upper right hand corner"), std::string::npos);
+    });
+}
+
+TEST_F(GuessingGameWindow, PlayingThePoolGame) {
+    profile.selbol_goedbak = 2000;
+    profile.selbol_foutbak = 10000;
+    Open([&](Tkiezenform& w) {
+        w.CheckBox2->click();
+        w.BitBtn4->click();  // "1 X"
+        ASSERT_TRUE(w.Playing());
+        EXPECT_TRUE(w.Label42->isVisible());
+        EXPECT_TRUE(w.BitBtn2->isEnabled());
+        EXPECT_FALSE(w.TrackBar1->isEnabled());
+        EXPECT_TRUE(w.Memo1->isReadOnly());
+        EXPECT_EQ(Text(w.Label8), "-1");
+        EXPECT_EQ(Text(w.Label42), "0");
+        EXPECT_TRUE(w.Timer1.isActive());
+        EXPECT_EQ(w.Timer1.interval(), 30);
+        // The dot falls within 2 s: 15 frames, the first 5 at the top.
+        now += 600;
+        w.Timer1Timer();
+        EXPECT_EQ(w.Game().FallingY(), w.Game().top);
+        now += 1400;
+        w.Timer1Timer();
+        EXPECT_FALSE(w.Timer1.isActive());
+        EXPECT_EQ(Text(w.Label42), "1");
+        // The odds: the drawn number's relative frequency in pool 1 over that in pool 2.
+        const int drawn = int(w.Game().draws[0].value);
+        const double odds = (1.0 / 6) / (w.Pair().freq2[size_t(drawn)] / 16.0);
+        EXPECT_NEAR(w.Label19->text().toDouble(), odds, 1e-4);
+
+        // A page change during the game is refused with the warning.
+        w.PageControl1->setCurrentIndex(2);
+        EXPECT_EQ(w.PageControl1->currentIndex(), 0);
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "You are in the middle of a game.\nFirst draw a conclusion.");
+
+        // "1000 X" lasts 4 s; Play during a falling batch of 100 with "10 X" restarts it.
+        w.RadioButton5->click();
+        w.BitBtn4->click();
+        now += 3900;
+        w.Timer1Timer();
+        EXPECT_TRUE(w.Game().falling);
+        now += 100;
+        w.Timer1Timer();
+        EXPECT_EQ(Text(w.Label42), "1001");
+        EXPECT_TRUE(w.SampleView().bars);
+        w.RadioButton4->click();
+        w.BitBtn4->click();
+        now += 1000;
+        w.Timer1Timer();
+        w.RadioButton6->click();
+        w.BitBtn4->click();
+        EXPECT_GE(Land(w), 60);
+        EXPECT_EQ(Text(w.Label42), "1111");
+        EXPECT_EQ(Text(w.Label8), "-1111");
+
+        // The answer: the light shows the verdict while "Right" or "Wrong" is open, silver after.
+        tlookingsink looking;
+        const bool one = w.Game().chosen1;
+        QRgb during = 0;
+        looking.look = [&] { during = w.PaintBox5->Picture().pixel(20, one ? 20 : 60); };
+        (one ? w.BitBtn2 : w.BitBtn3)->click();
+        ASSERT_EQ(looking.messages.size(), 1u);
+        EXPECT_EQ(looking.messages[0].text, "Right");
+        EXPECT_EQ(during, qRgb(0, 255, 0));
+        EXPECT_EQ(w.PaintBox5->Picture().pixel(20, one ? 20 : 60), qRgb(192, 192, 192));
+        EXPECT_FALSE(w.Playing());
+        EXPECT_EQ(w.Score(), 2000 - 1111);
+        EXPECT_EQ(Text(w.Label6), "1");
+        EXPECT_EQ(Text(w.Label7), "1");
+        EXPECT_EQ(Text(w.Label19), "1");
+        EXPECT_TRUE(w.SpeedButton2->isEnabled());
+        EXPECT_FALSE(w.BitBtn2->isEnabled());
+        EXPECT_TRUE(w.TrackBar1->isEnabled());
+        EXPECT_FALSE(w.Memo1->isReadOnly());
+        EXPECT_FALSE(w.Label42->isVisible());
+
+        // A wrong answer while a batch still falls ends the game at once.
+        w.RadioButton3->click();
+        w.BitBtn4->click();
+        ASSERT_TRUE(w.Game().falling);
+        QRgb wrong = 0;
+        const bool first = w.Game().chosen1;
+        looking.look = [&] { wrong = w.PaintBox5->Picture().pixel(20, first ? 60 : 20); };
+        (first ? w.BitBtn3 : w.BitBtn2)->click();
+        EXPECT_EQ(looking.messages.back().text, "Wrong");
+        EXPECT_EQ(wrong, qRgb(255, 0, 0));
+        EXPECT_FALSE(w.Timer1.isActive());
+        EXPECT_FALSE(w.Playing());
+        EXPECT_EQ(w.Score(), 2000 - 1111 - 10000 - 1);
+        w.SpeedButton2->click();
+        EXPECT_EQ(w.Score(), 0);
+        EXPECT_EQ(Text(w.Label8), "0");
+    });
+}
+
+TEST_F(GuessingGameWindow, PlayNeedsSomethingToDrawFrom) {
+    Open([&](Tkiezenform& w) {
+        w.Memo2->setPlainText("No numbers");
+        w.BitBtn4->click();
+        EXPECT_FALSE(w.Playing());
+        EXPECT_FALSE(w.Timer1.isActive());
+        w.Memo2->setPlainText("3 4");
+        // The proportions and the normal pages play too; their pictures follow the page.
+        w.PageControl1->setCurrentIndex(1);
+        w.RadioButton4->click();
+        w.BitBtn4->click();
+        ASSERT_TRUE(w.Playing());
+        Land(w);
+        EXPECT_EQ(Text(w.Label42), "100");
+        EXPECT_TRUE(w.SampleView().bars);
+        EXPECT_EQ(Text(w.BitBtn2), "Distribution 1");
+        // Open during a game ends it first.
+        w.SaveFile(Path("g.gok"));
+        EXPECT_TRUE(w.OpenFile(Path("g.gok")));
+        EXPECT_FALSE(w.Playing());
+        w.PageControl1->setCurrentIndex(2);
+        EXPECT_EQ(w.PageControl1->currentIndex(), 2);
+        w.Pair().sd2 = 0;  // as a file may hold it
+        w.BitBtn4->click();
+        EXPECT_FALSE(w.Playing());
+        w.Pair().sd2 = 5;
+        w.RadioButton5->click();
+        w.BitBtn4->click();
+        Land(w);
+        EXPECT_TRUE(w.SampleView().bars);
+        EXPECT_EQ(w.SampleView().classes.size(), 81u);
     });
 }
 
