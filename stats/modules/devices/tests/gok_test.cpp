@@ -11,6 +11,7 @@
 #include "stats/app/settings.h"
 #include "stats/modules/devices/gok.h"
 #include "testsupport/fuzzseeds.h"
+#include "testsupport/httpserver.h"
 
 namespace fs = std::filesystem;
 
@@ -244,6 +245,21 @@ TEST_F(GuessingGameFiles, AFailedSaveKeepsTheOldFile) {
     std::ifstream in(Path("keep.gok"), std::ios::binary);
     std::vector<uint8_t> now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(now, before);
+}
+
+TEST_F(GuessingGameFiles, AStartUpAddressIsDownloaded) {
+    tgok g;
+    g.lines2 = {"2 2 3"};
+    g.SaveToFile(Path("web.gok"));
+    testsupport::HttpServer server(dir.string());
+    auto back = tgok::LoadFromFile(server.Url("/files/web.gok"));
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->SameFile(g));
+    EXPECT_EQ(back->filename, server.Url("/files/web.gok"));
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_FALSE(tgok::LoadFromFile(server.Url("/status/404")));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "The file " + server.Url("/status/404") + " cannot be read");
 }
 
 // The seeds of the reader's fuzz target.

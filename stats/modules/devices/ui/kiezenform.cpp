@@ -28,12 +28,12 @@
 #include "common/widgets/realspinedit.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
-#include "platform/widgets/filedialog.h"
 #include "stats/app/documentnames.h"
 #include "stats/app/globals.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
 #include "stats/draw/helptopic.h"
+#include "stats/modules/devices/ui/setupfiledialog.h"
 #include "stats/output/pictureoutput.h"
 
 namespace stats {
@@ -270,6 +270,13 @@ Tkiezenform::Tkiezenform() : common::TshoweditForm(nullptr) {
         counts->addWidget(value, row++, 1);
     }
     counts->setColumnStretch(2, 1);
+    // The rows keep their room while hidden, so showing them does not move the pictures (a new
+    // pool picture size would place the balls anew).
+    for (QLabel* l : {Label5, Label8, Label44, Label42}) {
+        QSizePolicy p = l->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        l->setSizePolicy(p);
+    }
     Label44->hide();
     Label42->hide();
     sl->addLayout(counts);
@@ -734,16 +741,7 @@ bool Tkiezenform::SaveFile(const std::string& name) {
     }
 }
 
-bool Tkiezenform::ChooseFile(bool save, std::string& name) {
-    widgets::tfiledialog d(save ? widgets::tfiledialog::Save : widgets::tfiledialog::Open, "gok");
-    d.SetFilterText("*.gok|*.gok");
-    d.InitialDir = DataFolder;
-    verdwijneditor();
-    const bool chosen = d.Execute(this);
-    showeditor();
-    name = d.FileName;
-    return chosen;
-}
+bool Tkiezenform::ChooseFile(bool save, std::string& name) { return ChooseSetUpFile(*this, save, "gok", name); }
 
 void Tkiezenform::SpeedButton5Click() {
     std::string name;
