@@ -231,8 +231,10 @@ tgoksizes GameSizes() {
     return s;
 }
 
-// Every page redrawn once: 2 x 16 pool balls (placed anew), two 1000-ball populations, two curves.
-void BM_GameSetUpPictures(benchmark::State& state) {
+// The pictures of one page redrawn, as a change of its set-up redraws them: the pool page's
+// 2 x 16 balls (placed anew), the proportions page's two 1000-ball populations, the normal page's
+// two curves.
+void GameSetUpPage(benchmark::State& state, tgokpage page) {
     rtl::SetRandSeed(6019);
     tgok g;
     g.lines1 = {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16"};
@@ -240,15 +242,18 @@ void BM_GameSetUpPictures(benchmark::State& state) {
     tgokpictures p;
     const tgoksizes s = GameSizes();
     for (auto _ : state) {
-        stats::tekenvaas(p, g, tgokpage::pool, false, true, s);
-        stats::tekenvaas(p, g, tgokpage::proportions, false, false, s);
-        stats::tekenvaas(p, g, tgokpage::normal, false, false, s);
+        stats::tekenvaas(p, g, page, false, true, s);
         benchmark::DoNotOptimize(p.curves.Image().constBits());
     }
 }
-BENCHMARK(BM_GameSetUpPictures)->Unit(benchmark::kMillisecond)->Repetitions(5);
+void BM_GamePoolPage(benchmark::State& state) { GameSetUpPage(state, tgokpage::pool); }
+void BM_GameProportionsPage(benchmark::State& state) { GameSetUpPage(state, tgokpage::proportions); }
+void BM_GameNormalPage(benchmark::State& state) { GameSetUpPage(state, tgokpage::normal); }
+BENCHMARK(BM_GamePoolPage)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_GameProportionsPage)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_GameNormalPage)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// The yardstick: the same five bitmaps sized and filled white.
+// The yardstick: the five bitmaps of the three pages sized and filled white.
 void BM_GameSetUpFill(benchmark::State& state) {
     tgokpictures p;
     const tgoksizes s = GameSizes();
@@ -343,9 +348,12 @@ int main(int argc, char** argv) {
             std::printf("random numbers preview: %.2f ms a page against its 10 ms (%s)\n", t->second / RandomModelCount,
                         t->second / RandomModelCount <= 10 ? "within" : "over");
     }
-    reporter.Line("guessing game: the set-up pictures of all three pages", "BM_GameSetUpPictures", "BM_GameSetUpFill",
-                  nullptr, true);
-    against("guessing game: the set-up pictures of all three pages", "BM_GameSetUpPictures", 16);
+    for (auto [what, name] : {std::pair{"guessing game: the pool page's pictures", "BM_GamePoolPage"},
+                              std::pair{"guessing game: the proportions page's pictures", "BM_GameProportionsPage"},
+                              std::pair{"guessing game: the normal page's pictures", "BM_GameNormalPage"}}) {
+        reporter.Line(what, name, "BM_GameSetUpFill", nullptr, true);
+        against(what, name, 16);
+    }
     reporter.Line("guessing game: 1000 X with its 200 000 comparison draws", "BM_GameThousand", "BM_GameBareDraws",
                   nullptr, true);
     against("guessing game: 1000 X with its 200 000 comparison draws", "BM_GameThousand", 50);
