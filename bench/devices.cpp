@@ -9,10 +9,14 @@
 
 #include <cstdio>
 #include <numeric>
+#include <tuple>
 
 #include "bench/medians.h"
 #include "platform/rtl/rtl.h"
 #include "stats/data/variable.h"
+#include "stats/modules/devices/gokdraw.h"
+#include "stats/modules/devices/gokgame.h"
+#include "stats/modules/devices/gokgamedraw.h"
 #include "stats/modules/devices/pooldraw.h"
 #include "stats/modules/devices/poolrun.h"
 #include "stats/formula/formulatable.h"
@@ -216,6 +220,106 @@ void BM_RandomPreviews(benchmark::State& state) {
 }
 BENCHMARK(BM_RandomPreviews)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// The guessing game's set-up pictures at a maximised 1920 x 1080 window: the upper half holds
+// the page, two pool boxes or populations beside their editors, or the curves beside theirs.
+tgoksizes GameSizes() {
+    tgoksizes s;
+    s.pool1w = s.pool2w = 770;
+    s.dist1w = s.dist2w = 750;
+    s.pool1h = s.pool2h = s.dist1h = s.dist2h = s.curvesh = 470;
+    s.curvesw = 1700;
+    return s;
+}
+
+// The pictures of one page redrawn, as a change of its set-up redraws them: the pool page's
+// 2 x 16 balls (placed anew), the proportions page's two 1000-ball populations, the normal page's
+// two curves.
+void GameSetUpPage(benchmark::State& state, tgokpage page) {
+    rtl::SetRandSeed(6019);
+    tgok g;
+    g.lines1 = {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16"};
+    if (!g.ParseNumberList()) state.SkipWithError("pools");
+    tgokpictures p;
+    const tgoksizes s = GameSizes();
+    for (auto _ : state) {
+        stats::tekenvaas(p, g, page, false, true, s);
+        benchmark::DoNotOptimize(p.curves.Image().constBits());
+    }
+}
+void BM_GamePoolPage(benchmark::State& state) { GameSetUpPage(state, tgokpage::pool); }
+void BM_GameProportionsPage(benchmark::State& state) { GameSetUpPage(state, tgokpage::proportions); }
+void BM_GameNormalPage(benchmark::State& state) { GameSetUpPage(state, tgokpage::normal); }
+BENCHMARK(BM_GamePoolPage)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_GameProportionsPage)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_GameNormalPage)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The yardstick: the five bitmaps of the three pages sized and filled white.
+void BM_GameSetUpFill(benchmark::State& state) {
+    tgokpictures p;
+    const tgoksizes s = GameSizes();
+    for (auto _ : state) {
+        for (auto [b, w, h] : {std::tuple{&p.pool1, s.pool1w, s.pool1h}, std::tuple{&p.pool2, s.pool2w, s.pool2h},
+                               std::tuple{&p.dist1, s.dist1w, s.dist1h}, std::tuple{&p.dist2, s.dist2w, s.dist2h},
+                               std::tuple{&p.curves, s.curvesw, s.curvesh}}) {
+            b->SetSize(w, h);
+            b->Canvas().Brush.Color = canvas::clWhite;
+            b->Canvas().FillRect(canvas::Rect(0, 0, w, h));
+        }
+        benchmark::DoNotOptimize(p.curves.Image().constBits());
+    }
+}
+BENCHMARK(BM_GameSetUpFill)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// "1000 X" of the pool game: 1000 draws from the loaded die and 2 x 100 comparison draws for each.
+void BM_GameThousand(benchmark::State& state) {
+    rtl::SetRandSeed(125);
+    tgok g;
+    tgokgame game;
+    for (auto _ : state) {
+        game.startsimuleren(g, tgokpage::pool);
+        game.opvoorraad(g, 1000);
+        benchmark::DoNotOptimize(game.valuecounts.data());
+    }
+}
+BENCHMARK(BM_GameThousand)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The yardstick: the 201 000 bare draws of a number 0 .. 15.
+void BM_GameBareDraws(benchmark::State& state) {
+    rtl::SetRandSeed(125);
+    std::vector<int32_t> counts(16, 0);
+    for (auto _ : state) {
+        for (int i = 0; i < 201000; ++i) ++counts[size_t(rtl::Random(16))];
+        benchmark::DoNotOptimize(counts.data());
+    }
+}
+BENCHMARK(BM_GameBareDraws)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// One tick of a falling "1000 X" of the normal game that lands 100 draws and redraws the sample
+// picture (with 1000 draws its 81-class histogram) with the falling dot over it.
+void BM_GameAnimationTick(benchmark::State& state) {
+    rtl::SetRandSeed(125);
+    tgok g;
+    tgokgame game;
+    canvas::tbitmap sample;
+    const int w = 1600, h = 480;
+    game.startsimuleren(g, tgokpage::normal);
+    drawsample(sample, w, h, game, g, 0, false);
+    game.opvoorraad(g, 1000);
+    int64_t now = 0;
+    for (auto _ : state) {
+        // 100 draws land in each tick: 1500 frames, 400 ms of the 4 s.
+        now += 400;
+        if (!game.falling || now >= 4000) {
+            game.StartBatch(1000, 0);
+            now = 400;
+        }
+        game.Tick(now);
+        drawsample(sample, w, h, game, g, game.shown + game.settled, false);
+        benchmark::DoNotOptimize(WithFallingDraw(sample, game).constBits());
+    }
+}
+BENCHMARK(BM_GameAnimationTick)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -244,5 +348,15 @@ int main(int argc, char** argv) {
             std::printf("random numbers preview: %.2f ms a page against its 10 ms (%s)\n", t->second / RandomModelCount,
                         t->second / RandomModelCount <= 10 ? "within" : "over");
     }
+    for (auto [what, name] : {std::pair{"guessing game: the pool page's pictures", "BM_GamePoolPage"},
+                              std::pair{"guessing game: the proportions page's pictures", "BM_GameProportionsPage"},
+                              std::pair{"guessing game: the normal page's pictures", "BM_GameNormalPage"}}) {
+        reporter.Line(what, name, "BM_GameSetUpFill", nullptr, true);
+        against(what, name, 16);
+    }
+    reporter.Line("guessing game: 1000 X with its 200 000 comparison draws", "BM_GameThousand", "BM_GameBareDraws",
+                  nullptr, true);
+    against("guessing game: 1000 X with its 200 000 comparison draws", "BM_GameThousand", 50);
+    against("guessing game: an animation tick landing 100 draws with the sample picture", "BM_GameAnimationTick", 16);
     return 0;
 }

@@ -35,7 +35,6 @@
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
-#include "platform/widgets/filedialog.h"
 #include "stats/app/documentnames.h"
 #include "stats/app/globals.h"
 #include "stats/app/moduleregistry.h"
@@ -48,6 +47,7 @@
 #include "stats/draw/helptopic.h"
 #include "stats/math/entryrules.h"
 #include "stats/math/variableops.h"
+#include "stats/modules/devices/ui/setupfiledialog.h"
 #include "stats/output/pictureoutput.h"
 
 namespace stats {
@@ -1061,14 +1061,7 @@ void tdeviceform::SpeedButton4Click() {
 }
 
 bool tdeviceform::ChooseFile(bool save, std::string& name) {
-    widgets::tfiledialog d(save ? widgets::tfiledialog::Save : widgets::tfiledialog::Open, spinner_ ? "spin" : "ball");
-    d.SetFilterText(spinner_ ? "*.spin|*.spin" : "*.ball|*.ball");
-    d.InitialDir = DataFolder;
-    verdwijneditor();
-    const bool chosen = d.Execute(this);
-    showeditor();
-    name = d.FileName;
-    return chosen;
+    return ChooseSetUpFile(*this, save, spinner_ ? "spin" : "ball", name);
 }
 
 void tdeviceform::SpeedButton5Click() {
