@@ -108,9 +108,19 @@ void DrawFrequencyGrid(const tfrektabel& g, const tgridlayout& l, canvas::tcanva
     const QRgb gutter = background.pixel(0, 0);
     uchar* const bits = picture.bits();
     const qsizetype pitch = picture.bytesPerLine();
+    // the cells cover their block whole: only the margins round it are filled (all of it when the
+    // block does not fit, and cells are left out)
+    const bool fits = l.left >= 0 && l.top >= 0 && l.left + g.columns * cw <= l.width && l.top + g.rows * ch <= l.height;
+    const int blockleft = fits ? l.left : 0, blocktop = fits ? l.top : 0;
+    const int blockright = fits ? l.left + g.columns * cw : 0, blockbottom = fits ? l.top + g.rows * ch : 0;
     for (int y = 0; y < l.height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(bits + y * pitch);
-        std::fill(line, line + l.width, gutter);
+        if (y < blocktop || y >= blockbottom) {
+            std::fill(line, line + l.width, gutter);
+        } else {
+            std::fill(line, line + blockleft, gutter);
+            std::fill(line + blockright, line + l.width, gutter);
+        }
     }
     const size_t rowbytes = size_t(cw) * 4;
     for (int32_t col = 0; col < g.columns; ++col) {
