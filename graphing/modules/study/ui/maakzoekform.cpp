@@ -157,11 +157,16 @@ void Tmaakzoekselform::resizeEvent(QResizeEvent* e)
     DrawGrid1->SetColWidth(0, std::max(1, DrawGrid1->viewport()->width()));
 }
 
-QImage Tmaakzoekselform::RowPicture(int row, bool selected)
+void Tmaakzoekselform::ShowRow(int row)
 {
     const tzoekfunctie& entry = *entries[size_t(row)];
-    tfunctie empty;
+    const tfunctie empty;
     Formule1->SetFunctieWithPrefix(entry.formula ? *entry.formula : empty, "(" + std::to_string(row + 1) + "):");
+}
+
+QImage Tmaakzoekselform::RowPicture(int row, bool selected)
+{
+    ShowRow(row);
     Formule1->Color = selected ? canvas::clAqua : canvas::clWhite;
     Formule1->DrawFormulaAt(canvas::clBlack, -1);
     return Formule1->Bitmap();
@@ -172,8 +177,7 @@ void Tmaakzoekselform::maakdrawgrid()
     DrawGrid1->setVisible(!entries.empty());
     DrawGrid1->SetRowCount(std::max<int>(1, int(entries.size())));
     for (size_t r = 0; r < entries.size(); ++r) {
-        tfunctie empty;
-        Formule1->SetFunctieWithPrefix(entries[r]->formula ? *entries[r]->formula : empty, "(" + std::to_string(r + 1) + "):");
+        ShowRow(int(r));
         DrawGrid1->SetRowHeight(int(r), Formule1->FormulaHeight() + 4);
     }
     DrawGrid1->SetColWidth(0, std::max(1, DrawGrid1->viewport()->width()));

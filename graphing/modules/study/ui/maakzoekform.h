@@ -60,6 +60,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The display holds row r's formula with its "(r+1):" prefix.
+    void ShowRow(int row);
     bool shown_ = false;
 };
 

@@ -63,12 +63,7 @@ Tfrekboomform::Tfrekboomform(QWidget* owner, tfrektabel& grid) : QDialog(owner),
 void Tfrekboomform::ContingencyTableClick()
 {
     // beside the tree, without a way back to the grid window: that waits for the tree to close
-    auto* table = new Trasterkruisform(this, grid_);
-    table->SetAvailable(grid_.CrossVariables());
-    table->prepareform();
-    table->vultabel();
-    table->naarcanvas();
-    table->show();
+    Trasterkruisform::Open(this, grid_);
 }
 
 QImage Tfrekboomform::Picture() const { return picture_.Image(); }

@@ -349,29 +349,27 @@ void Trasterform::prepfrek()
     Button4->setEnabled(editable_ && g.colourvaries + g.crossvaries + g.circlevaries > 1);
 }
 
+void Trasterform::SetEditable(bool on)
+{
+    editable_ = on;
+    for (QWidget* w : std::initializer_list<QWidget*>{LMDSpinEdit1, LMDSpinEdit2, Editblauw, Editgroen, Editwit, Editkruis,
+                                                      Editgeenkruis, Editcirkel, Editgeencirkel, Button1, BitBtn6, Button4, Button5})
+        w->setEnabled(on);
+}
+
 void Trasterform::ContingencyTableClick()
 {
     if (!editable_) return;
-    editable_ = false;
-    for (QWidget* w : std::initializer_list<QWidget*>{LMDSpinEdit1, LMDSpinEdit2, Editblauw, Editgroen, Editwit, Editkruis,
-                                                      Editgeenkruis, Editcirkel, Editgeencirkel, Button1, BitBtn6, Button4, Button5})
-        w->setEnabled(false);
+    SetEditable(false);
     grid_->Recount();
-    kruis_ = new Trasterkruisform(this, *grid_, [this] { kruisafsluiten(); });
-    kruis_->SetAvailable(grid_->CrossVariables());
-    kruis_->prepareform();
-    kruis_->vultabel();
-    kruis_->naarcanvas();
-    kruis_->show();
+    kruis_ = Trasterkruisform::Open(this, *grid_, [this] { kruisafsluiten(); });
 }
 
 void Trasterform::kruisafsluiten()
 {
     kruis_ = nullptr;
-    editable_ = true;
-    for (QWidget* w : std::initializer_list<QWidget*>{LMDSpinEdit1, LMDSpinEdit2, Editblauw, Editgroen, Editwit, Editkruis,
-                                                      Editgeenkruis, Editcirkel, Editgeencirkel, Button1, Button5})
-        w->setEnabled(true);
+    SetEditable(true);
+    // the tree and table buttons follow the grid again
     prepfrek();
 }
 

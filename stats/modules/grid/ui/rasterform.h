@@ -120,6 +120,8 @@ protected:
 
 private:
     void TakeGrid(std::unique_ptr<tfrektabel> g);
+    // The spin edits, name edits and grid buttons, off while the contingency table is open.
+    void SetEditable(bool on);
     bool ChooseFile(bool open, std::string& name);
     void NameChanged(QLineEdit* edit, std::string& name, bool needsEditable);
     void SizeChanged();

@@ -128,6 +128,17 @@ Trasterkruisform::Trasterkruisform(QWidget* owner, tfrektabel& grid, std::functi
 
 Trasterkruisform::~Trasterkruisform() = default;
 
+Trasterkruisform* Trasterkruisform::Open(QWidget* owner, tfrektabel& grid, std::function<void()> closed)
+{
+    auto* w = new Trasterkruisform(owner, grid, std::move(closed));
+    w->SetAvailable(grid.CrossVariables());
+    w->prepareform();
+    w->vultabel();
+    w->naarcanvas();
+    w->show();
+    return w;
+}
+
 void Trasterkruisform::SetAvailable(std::vector<tcrossvariable> list)
 {
     available_ = std::move(list);

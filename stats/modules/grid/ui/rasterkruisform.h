@@ -38,6 +38,9 @@ public:
     // tree window).
     Trasterkruisform(QWidget* owner, tfrektabel& grid, std::function<void()> closed = {});
     ~Trasterkruisform() override;
+    // The window as an opener shows it: the grid's characteristics available, nothing placed yet,
+    // shown without waiting. It frees itself when closed.
+    static Trasterkruisform* Open(QWidget* owner, tfrektabel& grid, std::function<void()> closed = {});
 
     // The opener's list of the characteristics that can be placed.
     void SetAvailable(std::vector<tcrossvariable> list);
