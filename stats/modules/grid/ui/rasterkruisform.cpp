@@ -410,14 +410,25 @@ void Trasterkruisform::WordClick()
     naarcanvas();
 }
 
+void Trasterkruisform::Closed()
+{
+    if (!closed_) return;
+    auto closed = std::move(closed_);
+    closed_ = nullptr;
+    closed();
+}
+
 void Trasterkruisform::closeEvent(QCloseEvent* e)
 {
     QDialog::closeEvent(e);
-    if (e->isAccepted() && closed_) {
-        auto closed = std::move(closed_);
-        closed_ = nullptr;
-        closed();
-    }
+    if (e->isAccepted()) Closed();
+}
+
+void Trasterkruisform::done(int r)
+{
+    // Escape ends the window too, without a close event: the opener hears of it all the same
+    Closed();
+    QDialog::done(r);
 }
 
 bool Trasterkruisform::eventFilter(QObject* watched, QEvent* e)

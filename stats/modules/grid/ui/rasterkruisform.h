@@ -77,11 +77,14 @@ public:
     QScrollArea* ScrollBox1;
     tgridpaintbox* PaintBox1;
 
+    void done(int r) override;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void Closed();  // tells the opener once
     void LayOut();
     void Centre(bool resized);
     void VariableListClicked(int x, int y);

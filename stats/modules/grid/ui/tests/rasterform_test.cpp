@@ -481,6 +481,15 @@ TEST_F(GridWindow, TheContingencyTableBesideTheGrid)
     EXPECT_TRUE(w->Button4->isEnabled());
     EXPECT_TRUE(w->LMDSpinEdit1->isEnabled());
 
+    // Escape closes the table as well, and the grid is editable again
+    w->Button4->click();
+    ASSERT_NE(w->ContingencyTable(), nullptr);
+    QTest::keyClick(w->ContingencyTable(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w->ContingencyTable(), nullptr);
+    EXPECT_TRUE(w->Editable());
+    EXPECT_TRUE(w->Button4->isEnabled());
+
     // closing the grid window with a table open closes the table first
     w->Button4->click();
     QPointer<Trasterkruisform> open = w->ContingencyTable();
