@@ -406,7 +406,7 @@ QPainter& tcanvas::Painter() const
 
 TRect tcanvas::Bounds() const
 {
-    TRect b{0, 0, Width(), Height()};
+    TRect b = image_ ? TRect{0, 0, image_->width(), image_->height()} : TRect{0, 0, Width(), Height()};
     if (clipped_) {
         b.Left = std::max(b.Left, clip_.Left);
         b.Top = std::max(b.Top, clip_.Top);
@@ -497,33 +497,35 @@ void tcanvas::PutPenPixel(int x, int y, TColor c, TPenMode mode)
     line[x] = ApplyMode(mode, s, line[x] & 0xFFFFFF);
 }
 
-// A one-pixel line from (x1, y1) up to but not including (x2, y2).
-void tcanvas::PixelLine(int x1, int y1, int x2, int y2, int& phase)
+tcanvas::tlinetarget tcanvas::LineTarget()
 {
-    const auto pattern = PenPattern(Pen.Style);
-    const bool opaque = Brush.Style == bsSolid;
-    // The bounds and the pixels are looked up once a line, not once a pixel: graphs are drawn
-    // as thousands of short lines at every repaint.
-    const TRect b = Bounds();
+    // The bounds and the pixels are looked up once a figure, not once a pixel or a line: graphs
+    // are drawn as thousands of short lines at every repaint.
     ++stamp_;
-    uchar* const bits = image_->bits();
-    const qsizetype stride = image_->bytesPerLine();
-    const uint32_t pen = ToRgb32(Pen.Color) & 0xFFFFFF, gap = ToRgb32(Brush.Color) & 0xFFFFFF;
-    auto put = [&](int px, int py, uint32_t s) {
-        if (px < b.Left || px >= b.Right || py < b.Top || py >= b.Bottom) return;
-        uint32_t& d = reinterpret_cast<uint32_t*>(bits + py * stride)[px];
-        d = ApplyMode(Pen.Mode, s, d & 0xFFFFFF);
-    };
-    int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    tlinetarget t;
+    t.bounds = Bounds();
+    t.bits = image_->bits();
+    t.stride = image_->bytesPerLine();
+    t.pattern = PenPattern(Pen.Style);
+    t.opaque = Brush.Style == bsSolid;
+    t.mode = Pen.Mode;
+    t.pen = ToRgb32(Pen.Color) & 0xFFFFFF;
+    t.gap = ToRgb32(Brush.Color) & 0xFFFFFF;
+    return t;
+}
+
+namespace {
+
+// Bresenham's walk from (x1, y1) up to but not including (x2, y2), calling put at every pixel.
+template <typename Put>
+[[gnu::always_inline]] inline void WalkLine(int x1, int y1, int x2, int y2, Put&& put)
+{
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
     int x = x1, y = y1;
     while (x != x2 || y != y2) {
-        if (PatternOn(pattern, phase))
-            put(x, y, pen);
-        else if (opaque)
-            put(x, y, gap);
-        ++phase;
+        put(x, y);
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -536,6 +538,49 @@ void tcanvas::PixelLine(int x1, int y1, int x2, int y2, int& phase)
     }
 }
 
+}  // namespace
+
+// A one-pixel line from (x1, y1) up to but not including (x2, y2).
+void tcanvas::PixelLine(const tlinetarget& t, int x1, int y1, int x2, int y2, int& phase)
+{
+    const TRect& b = t.bounds;
+    uchar* const bits = t.bits;
+    const qsizetype stride = t.stride;
+    // The walk stays in the box of its ends, so a line with both ends inside needs no test at
+    // each pixel; a solid copying pen, what graphs are drawn with, just sets the pixels.
+    const bool inside = std::min(x1, x2) >= b.Left && std::max(x1, x2) < b.Right && std::min(y1, y2) >= b.Top &&
+                        std::max(y1, y2) < b.Bottom;
+    if (t.pattern.empty() && t.mode == pmCopy) {
+        const uint32_t pen = 0xFF000000u | t.pen;
+        if (inside)
+            WalkLine(x1, y1, x2, y2, [&](int px, int py) { reinterpret_cast<uint32_t*>(bits + py * stride)[px] = pen; });
+        else
+            WalkLine(x1, y1, x2, y2, [&](int px, int py) {
+                if (px >= b.Left && px < b.Right && py >= b.Top && py < b.Bottom)
+                    reinterpret_cast<uint32_t*>(bits + py * stride)[px] = pen;
+            });
+        phase += std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+        return;
+    }
+    auto put = [&](int px, int py, uint32_t s) {
+        if (px < b.Left || px >= b.Right || py < b.Top || py >= b.Bottom) return;
+        uint32_t& d = reinterpret_cast<uint32_t*>(bits + py * stride)[px];
+        d = ApplyMode(t.mode, s, d & 0xFFFFFF);
+    };
+    WalkLine(x1, y1, x2, y2, [&](int px, int py) {
+        if (PatternOn(t.pattern, phase))
+            put(px, py, t.pen);
+        else if (t.opaque)
+            put(px, py, t.gap);
+        ++phase;
+    });
+}
+
+void tcanvas::PixelLine(int x1, int y1, int x2, int y2, int& phase)
+{
+    PixelLine(LineTarget(), x1, y1, x2, y2, phase);
+}
+
 void tcanvas::MoveTo(int x, int y)
 {
     penpos_ = {x, y};
@@ -545,7 +590,6 @@ void tcanvas::LineTo(int x, int y)
 {
     if (Pen.Style != psClear) {
         if (PixelExactPen()) {
-            Flush();
             int phase = 0;
             PixelLine(penpos_.X, penpos_.Y, x, y, phase);
         } else {
@@ -563,10 +607,10 @@ void tcanvas::Polyline(std::span<const TPoint> points)
     if (points.empty()) return;
     if (points.size() > 1 && Pen.Style != psClear) {
         if (PixelExactPen()) {
-            Flush();
             int phase = 0;
+            const tlinetarget t = LineTarget();
             for (size_t i = 1; i < points.size(); ++i)
-                PixelLine(points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y, phase);
+                PixelLine(t, points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y, phase);
         } else {
             QPainter& p = Painter();
             PrepareBrush(p);
@@ -592,12 +636,12 @@ void tcanvas::Polygon(std::span<const TPoint> points)
             PrepareFill(p);
             p.drawPolygon(q.data(), int(q.size()), Qt::OddEvenFill);
         }
-        Flush();
         int phase = 0;
+        const tlinetarget t = LineTarget();
         for (size_t i = 0; i < points.size(); ++i) {
             const TPoint& a = points[i];
             const TPoint& b = points[(i + 1) % points.size()];
-            PixelLine(a.X, a.Y, b.X, b.Y, phase);
+            PixelLine(t, a.X, a.Y, b.X, b.Y, phase);
         }
     } else {
         QPainter& p = Painter();
@@ -622,7 +666,6 @@ void tcanvas::Rectangle(int x1, int y1, int x2, int y2)
             PrepareFill(p);
             p.drawRect(x1 + 1, y1 + 1, x2 - x1 - 2, y2 - y1 - 2);
         }
-        Flush();
         int phase = 0;
         if (x2 - x1 == 1 || y2 - y1 == 1) {
             PixelLine(x1, y1, x2 == x1 + 1 ? x1 : x2, y2 == y1 + 1 ? y1 : y2, phase);

@@ -34,8 +34,11 @@
 // the window system's index nn and resolve through ColorToRGB to fixed values, so that a picture
 // looks the same on every desktop.
 //
-// A canvas on a QImage keeps one QPainter open between operations and ends it before touching
-// pixels directly; call Image() (which ends it) before reading the image from outside.
+// A canvas on a QImage keeps one QPainter open between operations. One-pixel lines are set in the
+// image's memory beside it (the raster painter draws straight into that memory, so the order of
+// the strokes holds): a figure of fills and outlines never restarts the painter. Reading pixels
+// and flood fills end the painter first; call Image() (which ends it) before reading the image
+// from outside.
 #pragma once
 
 #include <cstdint>
@@ -298,6 +301,18 @@ private:
     void PrepareBrush(QPainter& p) const;
     void PrepareFill(QPainter& p) const;  // brush only, no pen
     bool PixelExactPen() const;
+    // What one-pixel lines need of the canvas, looked up once for a figure of many lines.
+    struct tlinetarget {
+        TRect bounds;
+        uchar* bits = nullptr;
+        qsizetype stride = 0;
+        std::span<const int> pattern;
+        bool opaque = false;
+        TPenMode mode = pmCopy;
+        uint32_t pen = 0, gap = 0;
+    };
+    tlinetarget LineTarget();
+    static void PixelLine(const tlinetarget& t, int x1, int y1, int x2, int y2, int& phase);
     void PixelLine(int x1, int y1, int x2, int y2, int& phase);
     void PutPenPixel(int x, int y, TColor c, TPenMode mode);
     void ArcShape(int kind, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);

@@ -9,6 +9,7 @@
 #include "graphing/graph/graphpicture.h"
 #include "graphing/graph/modeldocuments.h"
 #include "graphing/graph/plotting.h"
+#include "platform/rtl/parallel.h"
 
 namespace graphing::firstorder {
 
@@ -156,16 +157,21 @@ void tdvpicture::UpdateTracks(const tfunctie& f, const std::vector<tsolve>& runs
     if (key == trackskey && !ReadsOutsideValues(f.code)) old = std::move(tracks);
     trackskey = std::move(key);
     tracks.clear();
-    tracks.reserve(runs.size());
-    for (const tsolve& r : runs) {
-        auto kept = std::find_if(old.begin(), old.end(), [&](const tstoredtracks& t) { return t.run == r; });
+    tracks.resize(runs.size());
+    std::vector<size_t> anew;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        auto kept = std::find_if(old.begin(), old.end(), [&](const tstoredtracks& t) { return t.run == runs[i]; });
         if (kept != old.end()) {
-            tracks.push_back(std::move(*kept));
+            tracks[i] = std::move(*kept);
             old.erase(kept);
         } else {
-            tracks.push_back(Replay(f, r));
+            anew.push_back(i);
         }
     }
+    // Each run is its own computation; a straight slope formula lets them share the cores, one
+    // that reads other functions or value tables is computed on this thread alone.
+    auto replay = [&](size_t k) { tracks[anew[k]] = Replay(f, runs[anew[k]]); };
+    rtl::ParallelFor(anew.size(), replay, ReadsOutsideValues(f.code) ? 1 : 0);
 }
 
 void tdvpicture::DrawTracks(const tstoredtracks& t) {

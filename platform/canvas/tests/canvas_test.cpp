@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 #include <fstream>
@@ -208,6 +209,33 @@ TEST_F(CanvasTest, ClipRectCutsLinesAndFills)
     c.MoveTo(0, 30);
     c.LineTo(40, 30);
     EXPECT_EQ(Count(c, Rect(0, 30, 40, 31), clBlack), 40);
+}
+
+// A solid copying pen sets its pixels directly; the other modes walk the same pixels. Merging
+// onto black gives the pen's colour wherever it draws, so both must leave the same picture, for
+// lines in every direction, inside, leaving the picture and cut by a clip rectangle.
+TEST_F(CanvasTest, CopyingPenDrawsThePixelsOfTheOtherModes)
+{
+    const std::vector<TPoint> figure{{5, 5},  {30, 9},  {31, 9},  {12, 33}, {-8, 20}, {20, -6},
+                                     {47, 47}, {39, 0}, {39, 39}, {0, 39},  {18, 18}, {18, 18}};
+    for (bool clip : {false, true}) {
+        tbitmap copied(40, 40), merged(40, 40);
+        for (tbitmap* b : {&copied, &merged}) {
+            tcanvas& c = b->Canvas();
+            c.Brush.Color = clBlack;
+            c.FillRect(Rect(0, 0, 40, 40));
+            c.Brush.Style = bsClear;  // outlines only
+            if (clip) c.SetClipRect(Rect(8, 6, 33, 30));
+            c.Pen.Color = RGB(10, 200, 90);
+            c.Pen.Mode = b == &copied ? pmCopy : pmMerge;
+            c.Polyline(figure);
+            c.MoveTo(2, 37);
+            c.LineTo(37, 3);
+            c.Polygon(std::vector<TPoint>{{3, 3}, {36, 4}, {20, 25}});
+        }
+        EXPECT_TRUE(copied.Image() == merged.Image()) << (clip ? "clipped" : "whole");
+        EXPECT_GT(CountNot(copied.Canvas(), Rect(0, 0, 40, 40), clBlack), 60);
+    }
 }
 
 TEST_F(CanvasTest, OpaqueTextFillsItsCellAndMovesThePen)
