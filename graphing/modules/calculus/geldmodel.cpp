@@ -164,6 +164,11 @@ tobligatie Obligatie(extended F, extended nominaal, extended effectief, int32_t 
 
 // ---- life tables
 
+namespace {
+size_t Sex(int s) { return s == 2 ? 1 : 0; }
+bool InTable(int32_t x) { return x >= 0 && x < MaxLeeftijd; }
+}  // namespace
+
 tgeldmodel::tgeldmodel() : termijnen(MaakTermijnen()) {
     LoadTable(0);
     berekentafels(4);
@@ -193,18 +198,18 @@ void tgeldmodel::berekentafels(extended q) {
     }
 }
 
-namespace {
-size_t Sex(int s) { return s == 2 ? 1 : 0; }
-bool InTable(int32_t x) { return x >= 0 && x < MaxLeeftijd; }
-}  // namespace
 
-extended tgeldmodel::lijfrentefactor(int s, int32_t b, int32_t a, int32_t z) const {
-    if (!InTable(b)) return 0;
+bool tgeldmodel::Jaren(int s, int32_t b, int32_t& a, int32_t& z, extended& l) const {
+    if (!InTable(b)) return false;
     z = std::min(z, MaxLeeftijd - 1);
     a = std::max(a, 0);
-    if (a > z) return 0;
-    const extended l = lx[Sex(s)][size_t(b)];
-    if (l == 0) return 0;
+    l = lx[Sex(s)][size_t(b)];
+    return a <= z && l != 0;
+}
+
+extended tgeldmodel::lijfrentefactor(int s, int32_t b, int32_t a, int32_t z) const {
+    extended l = 0;
+    if (!Jaren(s, b, a, z, l)) return 0;
     return (Nx[Sex(s)][size_t(a)] - Nx[Sex(s)][size_t(z) + 1]) / l;
 }
 
@@ -215,12 +220,8 @@ extended tgeldmodel::uitkeringfactor(int s, int32_t b, int32_t y) const {
 }
 
 extended tgeldmodel::overlijdensfactor(int s, int32_t b, int32_t a, extended q, int32_t z) const {
-    if (!InTable(b)) return 0;
-    z = std::min(z, MaxLeeftijd - 1);
-    a = std::max(a, 0);
-    if (a > z) return 0;
-    const extended l = lx[Sex(s)][size_t(b)];
-    if (l == 0) return 0;
+    extended l = 0;
+    if (!Jaren(s, b, a, z, l)) return 0;
     const extended groei = 1 + q / 100;
     bool ok = true;
     extended macht = PowerChecked(ok, groei, extended(a));

@@ -171,6 +171,8 @@ public:
 
 private:
     const tkolom& L(int s) const { return lx[s == 2 ? 1 : 0]; }
+    // The years a .. z cut to the table for contract age b, and lx(b): false when nothing is due.
+    bool Jaren(int s, int32_t b, int32_t& a, int32_t& z, extended& l) const;
 };
 
 // The part of a number text before the decimal separator, or the whole text without one.
