@@ -31,7 +31,10 @@ namespace graphing {
 
 tgeldnumberedit::tgeldnumberedit(QWidget* parent, bool minusallowed)
     : tnumberedit(parent), minusallowed_(minusallowed) {
-    setFont(common::SymbolFont());
+    // The Symbol face at the size of the window's other texts.
+    QFont f = common::SymbolFont();
+    f.setPointSizeF(font().pointSizeF());
+    setFont(f);
 }
 
 bool tgeldnumberedit::IsAllowedKey(char& key) const {
