@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -143,8 +144,14 @@ TEST_F(GeldWindow, TheFirstBuildFitsTheTopLaterChangesKeepIt) {
     const extended top = a.ymax;
     EXPECT_GE(top, std::pow(1.07L, 15));
     EXPECT_LT(top, 10);
-    Type(w_->numberedit1, "1000");
+    Type(w_->numberedit1, "10");
     EXPECT_EQ(w_->rentegrafiek->axes->ymax, top);
+    // The axes dialog, accepted as it stands, fits the range to the graphs again.
+    testsupport::OnNextModal([](QWidget* d) { qobject_cast<QDialog*>(d)->accept(); });
+    w_->SpeedButton5->click();
+    EXPECT_GE(w_->rentegrafiek->axes->ymax, 10 * std::pow(1.07L, 15));
+    EXPECT_EQ(w_->rentegrafiek->axes->xname, "t");
+    EXPECT_EQ(Tree(*w_->formule1->EditTree()), "C = 10 * (1.07)|4[t]");
 }
 
 TEST_F(GeldWindow, TraceLabels) {
