@@ -321,7 +321,7 @@ void Tgeldform::zettrace(int X) {
     if (!groeiformule) return;
     scherm.Assign(rentebeeld.Image());
     laatstetrace = X;
-    tracezichtbaar = !TekenRenteTrace(scherm, *rentegrafiek, omrekening, X, CheckBox1->isChecked()).empty();
+    TekenRenteTrace(scherm, *rentegrafiek, omrekening, X, CheckBox1->isChecked());
     PaintBox1->SetPicture(scherm.Image());
 }
 

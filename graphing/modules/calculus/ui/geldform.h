@@ -90,7 +90,7 @@ public:
     extended oblbedrag = 1000, oblnominaal = 7, obleffectief = 5;
     int32_t obljaren = 10;
     int32_t regelhoogte = 0;
-    bool tracezichtbaar = false;
+    bool tracezichtbaar = false;  // a survival trace label is shown
     int32_t laatstetrace = -1;
     tleveninvoer leven;        // the life-insurance page's inputs
     int32_t gekozenkromme = -1;  // the survival curve the trace follows: -1 none, 0 .. 3

@@ -171,7 +171,6 @@ TEST_F(GeldWindow, TraceLabels) {
     QApplication::sendEvent(w_->PaintBox1, &move);
     EXPECT_GT(Count(w_->PaintBox1->Picture(), canvas::clYellow), 100);
     EXPECT_EQ(w_->laatstetrace, X);
-    EXPECT_TRUE(w_->tracezichtbaar);
     w_->tracebutton->click();
     EXPECT_EQ(Count(w_->PaintBox1->Picture(), canvas::clYellow), 0);
 }
