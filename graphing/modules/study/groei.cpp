@@ -43,6 +43,28 @@ std::unique_ptr<tfunctie> GrowthFormula(const std::string& btext, const std::str
     return f;
 }
 
+void DrawGrowthSteps(tcanvas& c, const tfunctie& f, const tpixelmapping& m, extended start, extended xmax,
+                     extended ymax, TColor colour, int penwidth) {
+    const int radius = c.TextHeight("H") / 4;
+    auto px = [&](extended x, extended y) { return WorldToPixel(m, x, y); };
+    for (extended n = start; n < xmax; n += 1) {
+        bool ok;
+        const extended E = EvaluateFunctie(f, ok, n);
+        const extended F = EvaluateFunctie(f, ok, n + 1);
+        if (!(E < ymax || F < ymax)) continue;
+        const TPoint p0 = px(n, E), p1 = px(n + 1, E), p2 = px(n + 1, F);
+        c.Pen.Width = std::max(penwidth, 1);
+        c.Pen.Color = clAqua;
+        c.MoveTo(p0.X, p0.Y);
+        c.LineTo(p1.X, p1.Y);
+        FilledDisc(c, p0, radius, colour);
+        c.Pen.Width = std::max(penwidth, 1);
+        c.MoveTo(p1.X, p1.Y);
+        c.LineTo(p2.X, p2.Y);
+    }
+    c.Brush.Color = clWhite;
+}
+
 tpixelmapping tekenf(tbitmap& picture, tfunctielijst& document, const tgroeidrawing& d) {
     const int w = picture.Width(), h = picture.Height();
     tcanvas& c = picture.Canvas();
@@ -54,27 +76,9 @@ tpixelmapping tekenf(tbitmap& picture, tfunctielijst& document, const tgroeidraw
     f.domainfrom = d.onlypositive ? 0 : -1e100L;
     c.Pen.Width = std::max(d.graphwidth, 1);
     PlotFunctie(f, PlotAreaOf(m, w, h, a.xmin, a.xmax, a.ymin, a.ymax, false, false), c, clBlack, a.xmin, a.xmax);
-    if (d.staircase) {
-        const TColor colour = d.g > 1 ? clGreen : clRed;
-        const int radius = c.TextHeight("H") / 4;
-        auto px = [&](extended x, extended y) { return WorldToPixel(m, x, y); };
-        for (extended n = d.onlypositive ? 0 : std::trunc(a.xmin); n < a.xmax; n += 1) {
-            bool ok;
-            const extended E = EvaluateFunctie(f, ok, n);
-            const extended F = EvaluateFunctie(f, ok, n + 1);
-            if (!(E < a.ymax || F < a.ymax)) continue;
-            const TPoint p0 = px(n, E), p1 = px(n + 1, E), p2 = px(n + 1, F);
-            c.Pen.Width = std::max(d.graphwidth, 1);
-            c.Pen.Color = clAqua;
-            c.MoveTo(p0.X, p0.Y);
-            c.LineTo(p1.X, p1.Y);
-            FilledDisc(c, p0, radius, colour);
-            c.Pen.Width = std::max(d.graphwidth, 1);
-            c.MoveTo(p1.X, p1.Y);
-            c.LineTo(p2.X, p2.Y);
-        }
-        c.Brush.Color = clWhite;
-    }
+    if (d.staircase)
+        DrawGrowthSteps(c, f, m, d.onlypositive ? 0 : std::trunc(a.xmin), a.xmax, a.ymax, d.g > 1 ? clGreen : clRed,
+                        d.graphwidth);
     return m;
 }
 

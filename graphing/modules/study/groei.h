@@ -32,6 +32,13 @@ std::string PercentText(extended g, int decimals);
 std::unique_ptr<tfunctie> GrowthFormula(const std::string& btext, const std::string& gtext, const std::string& X,
                                         const std::string& Y);
 
+// The discrete growth of f step by step, for each whole t from start while t < xmax where C(t) or
+// C(t + 1) lies below ymax: an aqua segment from (t, C(t)) to (t + 1, C(t)), a dot at (t, C(t))
+// filled in the colour (radius a quarter of the height of "H") and the rise from (t + 1, C(t))
+// to (t + 1, C(t + 1)) in the colour.
+void DrawGrowthSteps(canvas::tcanvas& c, const tfunctie& f, const tpixelmapping& m, extended start, extended xmax,
+                     extended ymax, canvas::TColor colour, int penwidth);
+
 struct tgroeidrawing {
     bool onlypositive = false;
     bool staircase = false;

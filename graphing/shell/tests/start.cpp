@@ -73,6 +73,9 @@ TEST_F(Start, EachRunShowsItsWindowAndEndsWithExitCodeZero) {
         // The calculus window waits while the axis names are asked for.
         {{"2001", one}, {"shown: koordeform \"Gradient\"", "shown: TasnaamForm \"Define axes\""}},
         {{"2002", one}, {"shown: oppervlakteform \"Area\"", "shown: TasnaamForm \"Define axes\""}},
+        // Lesson books write the financial mathematics module as 2008.
+        {{"2008", one}, {"shown: geldform \"Financial mathematics\""}},
+        {{"2011", one}, {"shown: geldform \"Financial mathematics\""}},
         {{one}, {"shown: menuform \"Curvello Studio\" level -2"}},
         {{"0", one}, {"shown: menuform \"Curvello Studio\" level 0"}},
         {{"2000", one}, {"shown: menuform \"Curvello Studio\" level 2000"}},
