@@ -47,6 +47,7 @@ Ttaylorform::Ttaylorform(QWidget* parent)
                     FirstOrderDocument) {
     // The window has no menus: its commands are on the tool bar.
     menubar->hide();
+    setWindowState(Qt::WindowMaximized);
     auto button = [this](const char* name, const char* text, const char* hint) { return AddButton(name, text, hint); };
     auto separator = [this] { title->AddWidget(ToolSeparator(title->ToolBar1)); };
     BitBtn7 = button("BitBtn7", "Clipboard", "Clipboard");
@@ -238,6 +239,8 @@ void Ttaylorform::DrawCell(QPainter& p, int col, int row, const QRect& r) {
         centred(col == 0 ? QStringLiteral("nr.") : QStringLiteral("derivative"));
         return;
     }
+    // A plain list: the grid's selection is not shown.
+    p.fillRect(r, Qt::white);
     const int k = row - 1;
     if (col == 0) {
         centred(QString::number(k));

@@ -84,7 +84,7 @@ protected:
     // The launcher's graph document: one formula over x in [xmin, xmax].
     void Graph(const char* text, const char* xmin, const char* xmax) {
         graph_ = NewGraphDocument();
-        graph_->axes = t_assen::CreateWithRanges(xmin, xmax, "-3", "3");
+        graph_->axes = t_assen::CreateWithRanges("-3", "3", xmin, xmax);
         graph_->axes->xname = "x";
         graph_->axes->yname = "y";
         if (text) graph_->Add(Formula(text));
@@ -172,8 +172,7 @@ TEST_F(TaylorWindow, LogarithmEndsAtDegree31AndHasNoSeriesLeftOfZero) {
     Graph("ln(x)", "-1", "3");
     bool acted = false;
     OnWindow(acted, [](Ttaylorform& w) {
-        w.numberedit1->SetNumberEditText("1");
-        EXPECT_EQ(w.startPoint, 1);
+        EXPECT_EQ(w.startPoint, 1) << "the middle of the horizontal range";
         ASSERT_EQ(w.taylorSeries.size(), 32);
         w.Startbutton->click();
         for (int k = 1; k <= 31 && w.bezig(); ++k) w.doorgaanbutton->click();
