@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "graphing/formula/functie.h"
@@ -157,6 +158,18 @@ TEST(TaylorSeries, CodesWithoutARuleAndAFullStackAreUndefined) {
         }
     }
     EXPECT_FALSE(TaylorEvaluate(Code({129}).get(), 1).defined()) << "an operand missing";
+}
+
+TEST(TaylorSeries, AnyByteCodeGivesASeriesOrNoneWithoutReadingOutside) {
+    // Codes of every kind, operands missing or too many, constants beyond the table.
+    std::mt19937 random(146);
+    std::uniform_int_distribution<int> length(1, 40), byte(1, 210);
+    for (int i = 0; i < 3000; ++i) {
+        std::vector<int> c(size_t(length(random)));
+        for (int& b : c) b = random() % 3 == 0 ? 100 : byte(random);
+        const taylorpolynoom s = TaylorEvaluate(Code(c, {0.5L, -2, 3}).get(), 0.25L);
+        for (int k = 0; k < s.size(); ++k) ASSERT_TRUE(std::isfinite(s[k]));
+    }
 }
 
 TEST(TaylorSeries, PowersByTheRoundedExponentAndWithoutHanging) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,6 +159,12 @@ TEST_F(TaylorWindow, SineAboutZeroStepsThroughDegree32AndStops) {
         EXPECT_EQ(w.DerivativeText(3, 122, fm), "- 1");
         EXPECT_EQ(w.DerivativeText(33, 122, fm), "");
 
+        // Clipboard takes the picture as the paint box shows it.
+        w.BitBtn7->click();
+        const QImage copied = QGuiApplication::clipboard()->image();
+        EXPECT_EQ(copied.size(), w.PaintBox1->size());
+        EXPECT_GT(Count(copied, Green), 100);
+
         // Erase keeps the table's first row.
         w.Veegbutton->click();
         EXPECT_EQ(w.shownDegree, -1);
@@ -226,6 +233,20 @@ TEST_F(TaylorWindow, NormalAndFastMakeTheFirstStepAtTheFirstTickAndStopLeavesThe
         // Escape stops the run.
         QTest::keyClick(&w, Qt::Key_Escape);
         EXPECT_FALSE(w.bezig());
+    });
+    Start();
+    EXPECT_TRUE(acted);
+}
+
+TEST_F(TaylorWindow, RightToLeftPutsTheReversedNameRightOfTheStartPoint) {
+    profile_->left_to_right = false;
+    Graph("sin(x)", "-5", "5");
+    graph_->axes->xname = "ab";
+    bool acted = false;
+    OnWindow(acted, [](Ttaylorform& w) {
+        w.tekenf();
+        EXPECT_EQ(w.Label1->text(), QStringLiteral("= ba"));
+        EXPECT_GT(w.Label1->x(), w.numberedit1->x());
     });
     Start();
     EXPECT_TRUE(acted);
