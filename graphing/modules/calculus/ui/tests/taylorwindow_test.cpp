@@ -22,6 +22,7 @@
 #include "graphing/graph/modulestarters.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
+#include "graphing/graph/ui/asdialogs.h"
 #include "graphing/graph/ui/defform3.h"
 #include "graphing/modules/calculus/ui/taylorform.h"
 #include "platform/widgets/drawgrid.h"
@@ -247,6 +248,31 @@ TEST_F(TaylorWindow, RightToLeftPutsTheReversedNameRightOfTheStartPoint) {
         w.tekenf();
         EXPECT_EQ(w.Label1->text(), QStringLiteral("= ba"));
         EXPECT_GT(w.Label1->x(), w.numberedit1->x());
+    });
+    Start();
+    EXPECT_TRUE(acted);
+}
+
+TEST_F(TaylorWindow, TheAxesDialogRedrawsOverTheNewRange) {
+    Graph("sin(x)", "-5", "5");
+    bool acted = false;
+    OnWindow(acted, [](Ttaylorform& w) {
+        w.Startbutton->click();
+        w.doorgaanbutton->click();
+        w.Stopbutton->click();
+        testsupport::OnNextModal([](QWidget* d) {
+            ASSERT_NE(qobject_cast<TasgetalForm*>(d), nullptr) << d->metaObject()->className();
+            auto* xmax = d->findChild<tnumberedit*>(QStringLiteral("xmaxEdit"));
+            ASSERT_NE(xmax, nullptr);
+            xmax->SetNumberEditText("10");
+            d->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        });
+        w.SpeedButton5->click();
+        EXPECT_EQ(moduleGraphDocument->axes->xmax, 10);
+        EXPECT_EQ(w.view.xmax, 10);
+        EXPECT_EQ(w.shownDegree, 1) << "the polynomials are drawn again over the new range";
+        EXPECT_GT(Count(w.Screen(), Green), 100);
+        EXPECT_TRUE(w.Startbutton->isEnabled());
     });
     Start();
     EXPECT_TRUE(acted);
