@@ -277,6 +277,10 @@ trunprofile SimultaneousRunProfile() {
 trunprofile TaylorRunProfile() {
     trunprofile p = CurvelloFamily(300, 100);
     p.escapepasses = true;
+    // Only Step makes the first polynomial at Start; Normal and Fast wait for the first tick.
+    p.firststep = trunprofile::FirstStepStepOnly;
+    // The clock follows the speed alone: Stop leaves it on, and its ticks do nothing then.
+    p.stopswitchesclockoff = false;
     return p;
 }
 

@@ -73,6 +73,7 @@ TEST_F(Start, EachRunShowsItsWindowAndEndsWithExitCodeZero) {
         // The calculus window waits while the axis names are asked for.
         {{"2001", one}, {"shown: koordeform \"Gradient\"", "shown: TasnaamForm \"Define axes\""}},
         {{"2002", one}, {"shown: oppervlakteform \"Area\"", "shown: TasnaamForm \"Define axes\""}},
+        {{"2004", one}, {"shown: taylorform \"Taylor polynomials\"", "shown: TasnaamForm \"Define axes\""}},
         // Lesson books write the financial mathematics module as 2008.
         {{"2008", one}, {"shown: geldform \"Financial mathematics\""}},
         {{"2011", one}, {"shown: geldform \"Financial mathematics\""}},
@@ -153,6 +154,27 @@ TEST_F(Start, TheCobwebWindowOpensOnTheGraphDocumentsFormula) {
     EXPECT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << r.errors;
     EXPECT_EQ(Shown(r.errors), std::vector<std::string>{"shown: numeriekform \"Cobweb methods\""}) << r.errors;
+}
+
+TEST_F(Start, TheTaylorWindowOpensOnTheFirstFormulaOfTheDocumentGiven) {
+    const QString one = QString::fromStdString(Ini("one.ini", 1));
+    {
+        auto d = std::make_unique<graphing::tfunctielijst>();
+        d->axes = graphing::t_assen::CreateWithRanges("-5", "5", "-2", "2");
+        d->axes->xname = "x";
+        d->axes->yname = "y";
+        auto f = graphing::CreateFunctieFromText("sin(x)", nullptr);
+        std::string error;
+        ASSERT_TRUE(f->Compile(graphing::tcompileoptions{}, error)) << error;
+        f->SetName("f");
+        d->Add(std::move(f));
+        ASSERT_TRUE(d->SaveToFile((dir_ / "sin.grf").string(), error)) << error;
+    }
+    const auto r = RunCurvello({"2004", "sin.grf", one}, dir_);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << r.errors;
+    EXPECT_EQ(Shown(r.errors), std::vector<std::string>{"shown: taylorform \"Taylor polynomials\""}) << r.errors;
 }
 
 TEST_F(Start, TheFirstOrderWindowOpensOnTheDocumentGiven) {

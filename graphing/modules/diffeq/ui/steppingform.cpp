@@ -127,8 +127,9 @@ Tformule* Tsteppingform::AddFormulaDisplay(QWidget* panel, QBoxLayout* layout, c
     return d;
 }
 
-void Tsteppingform::MakeRunBar(common::trunprofile profile) {
+void Tsteppingform::MakeRunBar(common::trunprofile profile, std::function<void()> changed) {
     common::trunactions actions;
+    actions.changed = std::move(changed);
     actions.canstart = [this] { return startoplossen(); };
     actions.onstop = [this] { sluitenoplossen(); };
     actions.step = [this](bool) { volgendestap(); };
@@ -142,11 +143,13 @@ void Tsteppingform::WireCommands(QToolButton* clipboard, QToolButton* printer) {
     connect(clipboard, &QToolButton::clicked, this, [this] { QGuiApplication::clipboard()->setImage(Screen()); });
     auto print = [this] { PrintOrCopyBitmap(Screen(), this); };
     connect(printer, &QToolButton::clicked, this, print);
-    connect(Print1, &QAction::triggered, this, print);
     printer->setVisible(ActiveProfile().printen);
-    connect(Open1, &QAction::triggered, this, [this] { OpenClick(); });
-    connect(Save1, &QAction::triggered, this, [this] { SaveClick(); });
-    connect(SaveAs1, &QAction::triggered, this, [this] { SaveAsClick(); });
+    if (FileMenu) {
+        connect(Print1, &QAction::triggered, this, print);
+        connect(Open1, &QAction::triggered, this, [this] { OpenClick(); });
+        connect(Save1, &QAction::triggered, this, [this] { SaveClick(); });
+        connect(SaveAs1, &QAction::triggered, this, [this] { SaveAsClick(); });
+    }
     auto help = [this] { ShowHelpTopic(helpcontext_); };
     if (helpbutton_) connect(helpbutton_, &QToolButton::clicked, this, help);
     if (Help1) connect(Help1, &QAction::triggered, this, help);
@@ -155,7 +158,7 @@ void Tsteppingform::WireCommands(QToolButton* clipboard, QToolButton* printer) {
         close();
     };
     if (mainmenubutton_) connect(mainmenubutton_, &QToolButton::clicked, this, leave);
-    connect(MainMenu1, &QAction::triggered, this, leave);
+    if (MainMenu1) connect(MainMenu1, &QAction::triggered, this, leave);
 }
 
 void Tsteppingform::SaveClick() {

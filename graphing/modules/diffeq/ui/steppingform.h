@@ -131,10 +131,11 @@ protected:
     // A formula display on the side panel's layout, left aligned, its double-clicks seen by the
     // window's event filter.
     Tformule* AddFormulaDisplay(QWidget* panel, QBoxLayout* layout, const char* name);
-    // The run bar on the window's start, step and stop.
-    void MakeRunBar(common::trunprofile profile);
+    // The run bar on the window's start, step and stop; `changed` follows every change the bar
+    // shows.
+    void MakeRunBar(common::trunprofile profile, std::function<void()> changed = {});
     // Clipboard and Printer (shown only when the profile allows printing), Print, the file
-    // commands, Help and Main menu.
+    // commands (of a window that has its "File" menu), Help and Main menu.
     void WireCommands(QToolButton* clipboard, QToolButton* printer);
 
     // Leaving the window ends a run when set.
