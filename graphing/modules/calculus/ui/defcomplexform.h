@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <string>
 
-#include "graphing/modules/calculus/ui/dialogresults.h"
+#include "graphing/modules/calculus/ui/calculusdialog.h"
 
 class QAction;
 class QGroupBox;

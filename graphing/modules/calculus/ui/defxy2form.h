@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <string>
 
-#include "graphing/modules/calculus/ui/dialogresults.h"
+#include "graphing/modules/calculus/ui/calculusdialog.h"
 #include "platform/canvas/canvas.h"
 
 class QAction;
