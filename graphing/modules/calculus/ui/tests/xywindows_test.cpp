@@ -265,6 +265,13 @@ TEST_F(XyWindows, TracingAndZooming)
     ASSERT_FALSE(sink.messages.empty());
     EXPECT_EQ(sink.messages.back().text, "Area too large. Cannot zoom");
     EXPECT_LT(std::fabs(w->level.viewxmin) + std::fabs(w->level.viewxmax), 5e9);
+    // "Square": the y range round its middle at the scale of the x range, the x range kept.
+    w->origineelbutton->click();
+    w->Vierkantbutton->click();
+    EXPECT_EQ(w->level.viewxmin, x0);
+    EXPECT_NEAR(double(w->level.viewymin + w->level.viewymax), 0, 1e-15);
+    const double ratio = double(w->logicalDpiX()) / w->logicalDpiY();
+    EXPECT_NEAR(double(w->level.viewymax), ratio / 2 * box->height() / (box->width() / 4.0), 1e-12);
     // "Trace" up takes the marks away.
     w->origineelbutton->click();
     Click(box, {150, 150});
