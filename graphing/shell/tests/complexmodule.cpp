@@ -2,6 +2,8 @@
 // their tiles, and lesson books' numbers map onto them.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/shell/menu/menuform.h"
 #include "graphing/shell/start/startup.h"
@@ -19,7 +21,7 @@ TEST(ExtraModules, TheirTilesAreEnabled) {
     const struct {
         const char* caption;
         int code;
-    } modules[] = {{"Complex functions", 2012}, {"Financial mathematics", 2011}};
+    } modules[] = {{"Complex functions", 2012}, {"Financial mathematics", 2011}, {"Functions of two variables", 2005}};
     for (const auto& m : modules) {
         bool found = false;
         for (const tmenukeuze& tile : menu.tiles)
