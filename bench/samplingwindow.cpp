@@ -72,9 +72,9 @@ void BM_ClassicNormalStep(benchmark::State& state) {
         m.StartRun(1000);
         state.ResumeTiming();
         m.Take(1, false);
-        const tchartframe f = classic::DrawSample(m, sample, true, false);
+        const tchartframe f = classic::DrawSample(m, sample, Width, true, false);
         for (int i = 0; i < 500; ++i) m.Current()->sampledots[size_t(i)]->landed = 1;
-        classic::DrawSample(m, sample, false, false);
+        classic::DrawSample(m, sample, Width, false, false);
         classic::DrawFallingValue(sample.Canvas(), f, *m.Current()->sampledots[500], false, 5005);
         classic::DrawDistribution(m, dist, view);
         benchmark::DoNotOptimize(dist.Image().constBits());

@@ -101,6 +101,13 @@ public:
     void tekenlabels(bool show);
     void tekenlabelssample(bool show);
     void tekenlabelstest(bool show);
+    // The text pages of the four tests: their formulas with the current parameters.
+    void tekenpaintbox10();
+    void tekenpaintbox6();
+    void tekenPaintBox7();
+    void tekenpaintbox8();
+    void tekentestteksten();
+    const canvas::tbitmap& TestTextPicture(int page) const { return textbitmaps_[size_t(page)]; }
     void inforbuttonClick();
 
     tsamplingstock& Model() { return *model_; }
@@ -134,6 +141,7 @@ public:
         *CheckBox6, *gemiddelde, *mediaan, *LMDCheckBox1;
     QRadioButton *LMDRadioButton1, *LMDRadioButton2, *LMDRadioButton3, *LMDRadioButton4;
     common::tpicturebox *PaintBox1, *PaintBox2, *PaintBox3, *PaintBox11;
+    common::tpicturebox *PaintBox10, *PaintBox6, *PaintBox7, *PaintBox8;  // the test pages' texts
 
     widgets::tfiledialog OpenDialog1{widgets::tfiledialog::Open, "SAMPLE"};
     widgets::tfiledialog SaveDialog1{widgets::tfiledialog::Save, "SAMPLE"};
@@ -147,6 +155,7 @@ private:
     stats::tdistsampling* setup_;
     std::unique_ptr<tsamplingstock> model_;
     canvas::tbitmap popbitmap_, samplebitmap_, distbitmap_;
+    std::array<canvas::tbitmap, 4> textbitmaps_;
     stats::tchartframe popframe_, sampleframe_, distframe_;
     std::array<extended, 2> distsliders_{5, 35}, testsliders_{5, 35};
     int dragging_ = -1;  // the slider taken by the mouse
@@ -161,6 +170,8 @@ private:
     void StopRun();
     void Step();
     void ForceBars();
+    int SampleWidth() const;
+    void PlaceEdits(const teditplaces& e, QDoubleSpinBox* first, QDoubleSpinBox* second);
     void SliderMouse(bool testpage, int x, int kind);
     QWidget* BuildTestPage(QWidget* parent);
 
