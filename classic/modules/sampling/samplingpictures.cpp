@@ -165,86 +165,43 @@ void CountClassAxis(canvas::tcanvas& c, const tchartframe& f, extended first, ex
     }
 }
 
-// The distribution page's histogram (tekenhistogram), in one of three layouts.
+// The distribution page's histogram (tekenhistogram), in one of its layouts.
 tchartframe DistributionHistogram(tsamplingstock& m, canvas::tbitmap& b, const tpictureview& view) {
     const stats::tdistsampling& s = m.setup();
     canvas::tcanvas& c = b.Canvas();
     tchartframe f = DrawCommonAxes(m, b, view.samplewidth, "Distribution of samples", true);
     if (m.statistics.Empty()) return f;
-    extended lo = 0, width = 0.5L;
-    int classes = 80;
-    if (m.proportions()) {
-        const int N = std::max(1, s.samplesize1);
-        const bool count = s.proportionstatistic == 1;
-        const extended u = count ? 1 : 1.0L / N;
-        if (N < 81) {
-            // One class per count, centred on it.
-            width = u;
-            lo = -u / 2;
-            classes = N + 1;
-        } else {
-            const extended range = (m.maximum - m.minimum) / u;
-            extended first = m.minimum, last = m.maximum;
-            width = u;
-            if (range >= 100) {
-                int k = 2;
-                while (range / k > 100) ++k;
-                width = k * u;
-            } else if (range < 10) {
-                const extended mid = (m.minimum + m.maximum) / 2;
-                first = mid - 10 * u;
-                last = mid + 10 * u;
-            }
-            if (count) {
-                const int fewer = int(std::floor(double((last - first) / width))) + 1;
-                const int step = fewer < 20 ? 1 : fewer < 75 ? 5 : 10;
-                first = std::floor(double(first / step)) * step;
-            }
-            classes = int(std::floor(double((last - first) / width + 1e-9L))) + 1;
-            lo = first - width / 2;
-            const extended hi = lo + classes * width;
-            if (count) {
-                // Below the axis the counts of the classes take the place of the plain labels.
-                c.Brush.Style = canvas::bsSolid;
-                c.Brush.Color = canvas::clWhite;
-                c.FillRect(canvas::Rect(0, f.baseline + 1, f.width, f.height));
-                const int from = ProportionZero(f), to = f.X(f.hi);
-                f.Map(lo, hi, from, to);
-                CountClassAxis(c, f, first, width, classes, classes < 20 ? 1 : classes < 75 ? 5 : 10);
-            } else {
-                tzoomclasses zoom;
-                f = DrawZoomedAxes(m, b, "Distribution of samples", zoom);
-            }
+    const thistogramclasses h = HistogramClasses(m, view.zoom);
+    switch (h.layout) {
+        case thistogramclasses::CountRange: {
+            // Below the axis the counts of the classes take the place of the plain labels.
+            c.Brush.Style = canvas::bsSolid;
+            c.Brush.Color = canvas::clWhite;
+            c.FillRect(canvas::Rect(0, f.baseline + 1, f.width, f.height));
+            const int from = ProportionZero(f), to = f.X(f.hi);
+            f.Map(h.lo, h.lo + h.count * h.width, from, to);
+            CountClassAxis(c, f, h.lo + h.width / 2, h.width, h.count, h.step);
+            break;
         }
-    } else if (!view.zoom && s.statistic != Variance) {
-        lo = 0;
-        width = 0.5L;
-        classes = 80;
-    } else {
-        const extended smin = m.statistics.Value(0), smax = m.statistics.Value(m.statistics.Count() - 1);
-        extended hi;
-        if (smax > smin) {
-            width = (smax - smin) / 100;
-            lo = smin;
-            hi = (std::floor(double(smax / width)) + 1) * width;
-        } else {
-            width = 1;
-            const extended limit = s.statistic == Variance ? 1000 : 40;
-            lo = std::max<extended>(0, std::round(double(smin - 5)));
-            if (lo + 10 > limit) lo = limit - 10;
-            hi = lo + 10;
+        case thistogramclasses::ProportionRange: {
+            tzoomclasses zoom;
+            f = DrawZoomedAxes(m, b, "Distribution of samples", zoom);
+            break;
         }
-        classes = std::max(1, int(std::ceil(double((hi - lo) / width - 1e-9L))));
-        f = Measure(b, view.samplewidth > 0 ? view.samplewidth : b.Width(), 3);
-        stats::DrawChartTitle(c, f, "Distribution of samples");
-        ZoomLabels(c, f, lo, hi, f.axisstart + f.w / 2 + 10, f.axisend);
+        case thistogramclasses::Fitted:
+            f = Measure(b, view.samplewidth > 0 ? view.samplewidth : b.Width(), 3);
+            stats::DrawChartTitle(c, f, "Distribution of samples");
+            ZoomLabels(c, f, h.lo, h.lo + h.count * h.width, f.axisstart + f.w / 2 + 10, f.axisend);
+            break;
+        default:
+            break;
     }
     int counted = 0;
-    const int top = Histogram(c, f, m, lo, width, classes, 5, counted);
+    const int top = Histogram(c, f, m, h.lo, h.width, h.count, 5, counted);
     DistributionMarks(c, f, m);
     const stats::tuitkomst& o = m.statistics.current;
     if (s.normalapproximation && Known(o.sd) && o.sd > 0 && counted > 0)
-        NormalApproximation(c, f, top, counted, width, o.mean, o.sd);
+        NormalApproximation(c, f, top, counted, h.width, o.mean, o.sd);
     return f;
 }
 
@@ -304,6 +261,63 @@ tchartframe TestPicture(tsamplingstock& m, canvas::tbitmap& b) {
 }
 
 }  // namespace
+
+thistogramclasses HistogramClasses(const tsamplingstock& m, bool zoom) {
+    const stats::tdistsampling& s = m.setup();
+    thistogramclasses h;
+    if (m.proportions()) {
+        const int N = std::max(1, s.samplesize1);
+        const bool count = s.proportionstatistic == 1;
+        const extended u = count ? 1 : 1.0L / N;
+        if (N < 81) {
+            // One class per count, centred on it.
+            h.layout = thistogramclasses::PerCount;
+            h.width = u;
+            h.lo = -u / 2;
+            h.count = N + 1;
+            return h;
+        }
+        const extended range = (m.maximum - m.minimum) / u;
+        extended first = m.minimum, last = m.maximum;
+        h.width = u;
+        if (range >= 100) {
+            int k = 2;
+            while (range / k > 100) ++k;
+            h.width = k * u;
+        } else if (range < 10) {
+            const extended mid = (m.minimum + m.maximum) / 2;
+            first = mid - 10 * u;
+            last = mid + 10 * u;
+        }
+        if (count) {
+            const int classes = int(std::floor(double((last - first) / h.width + 1e-9L))) + 1;
+            h.step = classes < 20 ? 1 : classes < 75 ? 5 : 10;
+            first = std::floor(double(first / h.step)) * h.step;
+        }
+        h.layout = count ? thistogramclasses::CountRange : thistogramclasses::ProportionRange;
+        h.count = int(std::floor(double((last - first) / h.width + 1e-9L))) + 1;
+        h.lo = first - h.width / 2;
+        return h;
+    }
+    if (!zoom && s.statistic != Variance) return h;  // 80 halves from 0 to 40
+    h.layout = thistogramclasses::Fitted;
+    const extended smin = m.statistics.Empty() ? 0 : m.statistics.Value(0);
+    const extended smax = m.statistics.Empty() ? 0 : m.statistics.Value(m.statistics.Count() - 1);
+    extended hi;
+    if (smax > smin) {
+        h.width = (smax - smin) / 100;
+        h.lo = smin;
+        hi = (std::floor(double(smax / h.width)) + 1) * h.width;
+    } else {
+        h.width = 1;
+        const extended limit = s.statistic == Variance ? 1000 : 40;
+        h.lo = std::max<extended>(0, std::round(double(smin - 5)));
+        if (h.lo + 10 > limit) h.lo = limit - 10;
+        hi = h.lo + 10;
+    }
+    h.count = std::max(1, int(std::ceil(double((hi - h.lo) / h.width - 1e-9L))));
+    return h;
+}
 
 // ------------------------------------------------------------------------------ axes
 

@@ -47,6 +47,17 @@ stats::tchartframe DrawZoomedAxes(const tsamplingstock& m, canvas::tbitmap& b, c
 // frame's left end with ticks of `tick` pixels; gives back the top.
 int DrawCountAxis(canvas::tcanvas& c, const stats::tchartframe& f, int largest, int tick);
 
+// The classes of the distribution page's histogram: one per count for proportions of fewer than
+// 81 values, else over the running range (counts with their labelled step); the 80 halves of
+// 0 .. 40; or a hundredth of the statistics' range when zoomed and for the variance.
+struct thistogramclasses {
+    enum tlayout { Halves, PerCount, CountRange, ProportionRange, Fitted } layout = Halves;
+    extended lo = 0, width = 0.5L;
+    int count = 80;
+    int step = 1;
+};
+thistogramclasses HistogramClasses(const tsamplingstock& m, bool zoom);
+
 // The population: the ball pool of proportions, else the 81 maroon class bars.
 stats::tchartframe DrawPopulation(const tsamplingstock& m, canvas::tbitmap& bitmap, int samplewidth);
 // The current sample's landed values as dots (placed anew when `place`) or bars.

@@ -116,6 +116,10 @@ public:
     const canvas::tbitmap& SamplePicture() const { return samplebitmap_; }
     const canvas::tbitmap& DistributionPicture() const { return distbitmap_; }
     const stats::tchartframe& PopulationFrame() const { return popframe_; }
+    const stats::tchartframe& SampleFrame() const { return sampleframe_; }
+    const stats::tchartframe& DistributionFrame() const { return distframe_; }
+    // The mouse over the distribution picture (page 0) or the test picture (kind 0 press, 1 move, 2 release).
+    void SliderMouse(bool testpage, int x, int kind);
     std::array<extended, 2>& Sliders(bool testpage) { return testpage ? testsliders_ : distsliders_; }
 
     // ---- controls (object names as named here)
@@ -172,7 +176,6 @@ private:
     void ForceBars();
     int SampleWidth() const;
     void PlaceEdits(const teditplaces& e, QDoubleSpinBox* first, QDoubleSpinBox* second);
-    void SliderMouse(bool testpage, int x, int kind);
     QWidget* BuildTestPage(QWidget* parent);
 
     // The run bar; last, so that it goes first when the window goes.
