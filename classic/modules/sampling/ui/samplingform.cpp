@@ -387,6 +387,8 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
     testedit(RVSpinEdit4, &stats::tdistsampling::ttestmean, [this] { tekenpaintbox6(); });
     testedit(RVSpinEdit6, &stats::tdistsampling::chisquarevalue, [this] { tekenPaintBox7(); });
     testedit(RVSpinEdit1, &stats::tdistsampling::binomialproportion, [this] { tekenpaintbox8(); });
+    // A page shown for the first time takes its size now.
+    connect(Notebook3, &QStackedWidget::currentChanged, this, [this] { tekentestteksten(); });
     PaintBox10->OnResize = [this] { tekenpaintbox10(); };
     PaintBox6->OnResize = [this] { tekenpaintbox6(); };
     PaintBox7->OnResize = [this] { tekenPaintBox7(); };
