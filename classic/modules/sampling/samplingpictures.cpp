@@ -558,6 +558,12 @@ void DrawFallingStatistic(canvas::tcanvas& c, const tchartframe& f, extended val
     Dot(c, f.X(value), y, canvas::clBlue, DotRadius);
 }
 
+void DrawFallingStatisticFrame(canvas::tbitmap& b, const QImage& before, const tchartframe& f, extended value,
+                               int counter) {
+    b.Assign(before);
+    DrawFallingStatistic(b.Canvas(), f, value, counter);
+}
+
 // ------------------------------------------------------------------------------ test texts
 
 namespace {

@@ -78,6 +78,9 @@ void DrawSliders(canvas::tcanvas& c, const stats::tchartframe& f, const tsamplin
                  const std::array<extended, 2>& values, std::array<int, 2>& pixels, bool reference);
 // The statistic falling at counter 1 .. 9 of its 10 ticks, from y = 4 to the foot of the axis.
 void DrawFallingStatistic(canvas::tcanvas& c, const stats::tchartframe& f, extended value, int counter);
+// A frame of the falling statistic: the picture as it stood when the fall began, and the dot.
+void DrawFallingStatisticFrame(canvas::tbitmap& b, const QImage& before, const stats::tchartframe& f, extended value,
+                               int counter);
 
 // Where a text page puts its edits (left, top), in the picture's pixels.
 struct teditplaces {

@@ -895,6 +895,7 @@ void TsamplingForm::toonuitvoer() {
     Label42->setText(QString::number(model_->taken));
     tekenlabelssample(true);
     phase_ = ValuesPhase;
+    fallbase_ = QImage();
     if (int(model_->stock.size()) > 1500) ForceBars();
     if (!fast && model_->proportions()) tekenverdeling();
     drawsample(true);
@@ -932,10 +933,13 @@ void TsamplingForm::Timer2Timer() {
         phase_ = StatisticPhase;
         statcounter_ = 0;
         c.SetTimer2(true, 100);
+        // The frames of the fall draw the dot over the picture as it stands now.
+        drawsamples();
     }
     ++statcounter_;
     if (statcounter_ >= 10) {
         c.SetTimer2(false);
+        fallbase_ = QImage();
         model_->MarkCurrentShown();
         drawsamples();
         // A normal run whose clock waited for the landing goes on after a second's look.
@@ -943,9 +947,13 @@ void TsamplingForm::Timer2Timer() {
             hold_.start();
         return;
     }
-    drawsamples();
-    classic::DrawFallingStatistic(distbitmap_.Canvas(), distframe_, u->value, statcounter_);
-    (setup_->testpageshown ? PaintBox11 : PaintBox3)->SetPicture(distbitmap_.Image());
+    common::tpicturebox* box = setup_->testpageshown ? PaintBox11 : PaintBox3;
+    Fit(distbitmap_, box);
+    if (fallbase_.isNull() || fallbase_.width() != distbitmap_.Width() || fallbase_.height() != distbitmap_.Height()) {
+        drawsamples();
+    }
+    classic::DrawFallingStatisticFrame(distbitmap_, fallbase_, distframe_, u->value, statcounter_);
+    box->SetPicture(distbitmap_.Image());
 }
 
 void TsamplingForm::Button3Click() {
@@ -985,6 +993,8 @@ void TsamplingForm::drawsamples() {
         std::array<int, 2> pixels{};
         classic::DrawSliders(distbitmap_.Canvas(), distframe_, *model_, Sliders(test), pixels, test);
     }
+    // A statistic falling meanwhile falls over the picture as it stands now.
+    if (phase_ == StatisticPhase) fallbase_ = distbitmap_.Image();
     box->SetPicture(distbitmap_.Image());
 }
 

@@ -6,6 +6,7 @@
 // goes through the shared run bar with the Classic profile.
 #pragma once
 
+#include <QImage>
 #include <QTimer>
 #include <array>
 #include <memory>
@@ -160,6 +161,7 @@ private:
     std::unique_ptr<tsamplingstock> model_;
     canvas::tbitmap popbitmap_, samplebitmap_, distbitmap_;
     std::array<canvas::tbitmap, 4> textbitmaps_;
+    QImage fallbase_;  // the distribution picture under the falling statistic
     stats::tchartframe popframe_, sampleframe_, distframe_;
     std::array<extended, 2> distsliders_{5, 35}, testsliders_{5, 35};
     int dragging_ = -1;  // the slider taken by the mouse
