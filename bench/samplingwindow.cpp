@@ -222,17 +222,20 @@ BENCHMARK(BM_PairTurbo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAg
 // at 1920 x 1080; each round's processor time is noted under its name.
 constexpr int DotSamples = 1500, HistogramSamples = 100000;
 
+// A Classic run of `samples` samples of 6 taken (the last still falling unless `fast`).
+void ClassicRun(classic::tsamplingstock& m, int samples, bool fast) {
+    rtl::SetRandSeed(1);
+    m.StartRun(6);
+    while (m.taken < samples) m.Take(std::min(1000, samples - m.taken), fast);
+}
+
 void ClassicDistribution(benchmark::State& state, int samples, bool bars, const char* name) {
     stats::SetEdition(classic::ClassicEdition());
-    rtl::SetRandSeed(1);
     tdistsampling s;
     classic::tsamplingstock m(s);
-    m.StartRun(6);
-    while (m.taken < samples) m.Take(std::min(1000, samples - m.taken), true);
+    ClassicRun(m, samples, true);
     canvas::tbitmap dist(Width, Height);
-    classic::tpictureview view;
-    view.samplewidth = Width;
-    view.bars = bars;
+    classic::tpictureview view{Width, false, false, bars};
     for (auto _ : state) {
         bench::tcpuround round(name);
         classic::DrawDistribution(m, dist, view);
@@ -250,15 +253,11 @@ BENCHMARK(BM_ClassicHistogram)->Unit(benchmark::kMillisecond)->Repetitions(5)->R
 // One frame of the falling statistic over the 1500 dots: the picture as it stood and the dot.
 void BM_ClassicFallingStatistic(benchmark::State& state) {
     stats::SetEdition(classic::ClassicEdition());
-    rtl::SetRandSeed(1);
     tdistsampling s;
     classic::tsamplingstock m(s);
-    m.StartRun(6);
-    while (m.taken < DotSamples) m.Take(std::min(1000, DotSamples - m.taken), false);
+    ClassicRun(m, DotSamples, false);
     canvas::tbitmap dist(Width, Height);
-    classic::tpictureview view;
-    view.samplewidth = Width;
-    const tchartframe f = classic::DrawDistribution(m, dist, view);
+    const tchartframe f = classic::DrawDistribution(m, dist, classic::tpictureview{Width, false, false, false});
     const QImage before = dist.Image();
     for (auto _ : state) {
         bench::tcpuround round("ClassicFalling");

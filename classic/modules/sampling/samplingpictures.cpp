@@ -75,8 +75,8 @@ void ZoomLabels(canvas::tcanvas& c, tchartframe& f, extended lo, extended hi, in
     }
 }
 
-// The test distribution's curve over the frame's range.
-void TestCurve(canvas::tcanvas& c, const tchartframe& f, const stats::tverdeling& d) {
+// The frame as the chart axes the curves are drawn on.
+stats::t_assen CurveAxes(canvas::tcanvas& c, const tchartframe& f) {
     stats::t_assen axes;
     axes.canvas = &c;
     axes.horizontalaxis.minimum = f.lo;
@@ -86,6 +86,12 @@ void TestCurve(canvas::tcanvas& c, const tchartframe& f, const stats::tverdeling
     axes.horizontalaxis.y1 = f.baseline;
     axes.verticalaxis.y1 = f.top;
     axes.verticalaxis.y2 = f.baseline;
+    return axes;
+}
+
+// The test distribution's curve over the frame's range.
+void TestCurve(canvas::tcanvas& c, const tchartframe& f, const stats::tverdeling& d) {
+    stats::t_assen axes = CurveAxes(c, f);
     c.Pen = canvas::tpen{};
     c.Pen.Width = 2;
     stats::DrawDistribution(axes, d, canvas::clBlack);
@@ -95,15 +101,7 @@ void TestCurve(canvas::tcanvas& c, const tchartframe& f, const stats::tverdeling
 // The normal density of the statistics over a histogram of `count` values in classes of `width`.
 void NormalApproximation(canvas::tcanvas& c, const tchartframe& f, int top, int count, extended width,
                          extended mean, extended sd) {
-    stats::t_assen axes;
-    axes.canvas = &c;
-    axes.horizontalaxis.minimum = f.lo;
-    axes.horizontalaxis.maximum = f.hi;
-    axes.horizontalaxis.x1 = f.X(f.lo);
-    axes.horizontalaxis.x2 = f.X(f.hi);
-    axes.horizontalaxis.y1 = f.baseline;
-    axes.verticalaxis.y1 = f.top;
-    axes.verticalaxis.y2 = f.baseline;
+    stats::t_assen axes = CurveAxes(c, f);
     axes.verticalaxis.maximum = top;
     axes.curvescale = count * width;
     c.Pen = canvas::tpen{};
