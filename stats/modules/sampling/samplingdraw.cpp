@@ -916,7 +916,7 @@ void DrawTestText(canvas::tbitmap& b, int page, const tdistsampling& s, int size
             break;
         default: {
             const std::string p = FormatRealTrim(Precision, p0);
-            DrawSymbolText(4, 4, c, out, "H{\\sub 0} : {\\pi} = " + p);
+            DrawSymbolText(4, 4, c, out, "H{\\sub 0} : {\\pi } = " + p);
             fraction(4 + line + 4, "Z = ", "p - " + p, "{{{214}}}(" + p + "( 1 - " + p + ") / " + n + ")");
             break;
         }
