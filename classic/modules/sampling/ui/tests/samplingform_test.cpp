@@ -572,6 +572,10 @@ TEST_F(ClassicSamplingWindow, AZTestOfThePopulationsOwnSigma) {
         // The sliders follow the mouse within 4 pixels.
         const stats::tchartframe& f = w.DistributionFrame();
         const int x = f.X(1.96L);
+        w.SliderMouse(true, x + 4, 1);
+        EXPECT_EQ(w.PaintBox11->cursor().shape(), Qt::PointingHandCursor);
+        w.SliderMouse(true, x + 5, 1);
+        EXPECT_EQ(w.PaintBox11->cursor().shape(), Qt::ArrowCursor);
         w.SliderMouse(true, x + 3, 0);
         w.SliderMouse(true, x + 40, 1);
         w.SliderMouse(true, x + 40, 2);
