@@ -8,7 +8,10 @@
 // and as a run's first step, and a turbo run of 1000 pairs of 6 and 15 against their 21000 draws
 // alone. The Classic window's normal-mode step at n = 1000 (refill, sample with its falling
 // value, distribution picture) is held against Tabulon's step and the 16 ms goal, and the resident
-// growth of its run per sample after 100 000 fast samples of 6 is projected to a fast hour.
+// growth of its run per sample after 100 000 fast samples of 6 is projected to a fast hour. The
+// Classic distribution picture with 1500 stacked dots and as a histogram of 100 000 statistics is
+// held against Tabulon's distribution chart of a run of as many samples, and against 16 ms; one
+// frame of the falling statistic (the picture as it stood and the dot) against 5 ms.
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
@@ -16,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/fastest.h"
 #include "bench/medians.h"
 #include "bench/residentgrowth.h"
 #include "classic/app/edition.h"
@@ -72,9 +76,9 @@ void BM_ClassicNormalStep(benchmark::State& state) {
         m.StartRun(1000);
         state.ResumeTiming();
         m.Take(1, false);
-        const tchartframe f = classic::DrawSample(m, sample, true, false);
+        const tchartframe f = classic::DrawSample(m, sample, Width, true, false);
         for (int i = 0; i < 500; ++i) m.Current()->sampledots[size_t(i)]->landed = 1;
-        classic::DrawSample(m, sample, false, false);
+        classic::DrawSample(m, sample, Width, false, false);
         classic::DrawFallingValue(sample.Canvas(), f, *m.Current()->sampledots[500], false, 5005);
         classic::DrawDistribution(m, dist, view);
         benchmark::DoNotOptimize(dist.Image().constBits());
@@ -214,6 +218,86 @@ void BM_PairTurbo(benchmark::State& state) {
 }
 BENCHMARK(BM_PairTurbo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The distribution pictures of a run of `samples` samples of 6, the Classic window's and Tabulon's,
+// at 1920 x 1080; each round's processor time is noted under its name.
+constexpr int DotSamples = 1500, HistogramSamples = 100000;
+
+// A Classic run of `samples` samples of 6 taken (the last still falling unless `fast`).
+void ClassicRun(classic::tsamplingstock& m, int samples, bool fast) {
+    rtl::SetRandSeed(1);
+    m.StartRun(6);
+    while (m.taken < samples) m.Take(std::min(1000, samples - m.taken), fast);
+}
+
+void ClassicDistribution(benchmark::State& state, int samples, bool bars, const char* name) {
+    stats::SetEdition(classic::ClassicEdition());
+    tdistsampling s;
+    classic::tsamplingstock m(s);
+    ClassicRun(m, samples, true);
+    canvas::tbitmap dist(Width, Height);
+    classic::tpictureview view{Width, false, false, bars};
+    for (auto _ : state) {
+        bench::tcpuround round(name);
+        classic::DrawDistribution(m, dist, view);
+        benchmark::DoNotOptimize(dist.Image().constBits());
+    }
+    stats::SetEdition(stats::tedition());
+}
+void BM_ClassicDots(benchmark::State& state) { ClassicDistribution(state, DotSamples, false, "ClassicDots"); }
+BENCHMARK(BM_ClassicDots)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+void BM_ClassicHistogram(benchmark::State& state) {
+    ClassicDistribution(state, HistogramSamples, true, "ClassicHistogram");
+}
+BENCHMARK(BM_ClassicHistogram)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One frame of the falling statistic over the 1500 dots: the picture as it stood and the dot.
+void BM_ClassicFallingStatistic(benchmark::State& state) {
+    stats::SetEdition(classic::ClassicEdition());
+    tdistsampling s;
+    classic::tsamplingstock m(s);
+    ClassicRun(m, DotSamples, false);
+    canvas::tbitmap dist(Width, Height);
+    const tchartframe f = classic::DrawDistribution(m, dist, classic::tpictureview{Width, false, false, false});
+    const QImage before = dist.Image();
+    for (auto _ : state) {
+        bench::tcpuround round("ClassicFalling");
+        classic::DrawFallingStatisticFrame(dist, before, f, m.Current()->value, 7);
+        benchmark::DoNotOptimize(dist.Image().constBits());
+    }
+    stats::SetEdition(stats::tedition());
+}
+BENCHMARK(BM_ClassicFallingStatistic)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void TabulonDistribution(benchmark::State& state, int samples, const char* name) {
+    rtl::SetRandSeed(1);
+    tdistsampling s;
+    tsamplingrun run(s);
+    run.n = 6;
+    while (run.taken < samples) run.TakeSamples(std::min(1000, samples - run.taken), true, true, 1000);
+    canvas::tbitmap pop(Width, Height), dist(Width, Height);
+    tsamplingview view;
+    tseparatorpair pair;
+    const tchartframe popframe = DrawPopulationChart(run, pop, view);
+    for (auto _ : state) {
+        bench::tcpuround round(name);
+        DrawDistributionChart(run, dist, popframe, pair, view);
+        benchmark::DoNotOptimize(dist.Image().constBits());
+    }
+}
+void BM_TabulonDots(benchmark::State& state) { TabulonDistribution(state, DotSamples, "TabulonDots"); }
+BENCHMARK(BM_TabulonDots)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+void BM_TabulonHistogram(benchmark::State& state) {
+    TabulonDistribution(state, HistogramSamples, "TabulonHistogram");
+}
+BENCHMARK(BM_TabulonHistogram)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void ClassicPictureLine(const char* what, const char* ours, const char* tabulon, double goal) {
+    const bench::tcomparison c = bench::Compared(ours, tabulon);
+    std::printf("%s: ours %.2f ms, Tabulon's distribution chart of the same run %.2f ms, ours / Tabulon's = %.2f; "
+                "against the goal of %.0f ms (%s)\n",
+                what, c.ours, c.yardstick, c.ratio, goal, c.ours <= goal ? "met" : "missed");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -230,6 +314,14 @@ int main(int argc, char** argv) {
                   "BM_NormalStep", nullptr, true);
     reporter.GoalLine("Classic normal step", "BM_ClassicNormalStep", 16);
     ClassicGrowth();
+    ClassicPictureLine("Classic distribution, 1500 stacked dots at 1920 x 1080", "ClassicDots", "TabulonDots", 16);
+    ClassicPictureLine("Classic distribution, histogram of 100 000 statistics at 1920 x 1080", "ClassicHistogram",
+                       "TabulonHistogram", 16);
+    {
+        const double frame = bench::MedianRound("ClassicFalling");
+        std::printf("Classic falling-statistic frame over 1500 dots: %.2f ms against the goal of 5 ms (%s)\n", frame,
+                    frame <= 5 ? "met" : "missed");
+    }
     reporter.Line("turbo run of 1000 samples of 6", "BM_Turbo", "BM_TurboDraws", nullptr, true);
     reporter.Line("two populations: normal step, n1 = n2 = 1000, refill and charts at 1920 x 1080", "BM_PairStep",
                   "BM_PairStepDraws", nullptr, true);

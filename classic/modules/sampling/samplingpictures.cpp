@@ -7,7 +7,9 @@
 
 #include "platform/rtl/rtl.h"
 #include "stats/app/numbertext.h"
+#include "stats/draw/chartaxes.h"
 #include "stats/draw/drawing.h"
+#include "stats/numerics/axisscale.h"
 
 namespace classic {
 
@@ -18,88 +20,452 @@ namespace {
 
 bool Known(extended v) { return std::isfinite(double(v)) && std::fabs(v) < stats::MissingReal; }
 
-// The proportions' axis: 0 ten classes right of the axis start, 1 (or n) sixty classes further.
-void ProportionMap(tchartframe& f, extended hi) { f.Map(0, hi, f.axisstart + 10 * f.w, f.axisstart + 70 * f.w); }
+constexpr int Variance = 2;
 
-// The axis with its two ends labelled: 0 and its top (1, or n counts).
-void EndsAxis(canvas::tcanvas& c, const tchartframe& f, const std::string& zero, const std::string& top) {
+// The measures every picture takes from the chart font: the class width from `classsource`
+// (a picture's width), the axis ends, and the vertical axis from 2 text heights below the top
+// to `bottom` text heights above the foot.
+tchartframe Measure(canvas::tbitmap& b, int classsource, int bottom) {
+    canvas::tcanvas& c = b.Canvas();
+    Clear(c, b.Width(), b.Height());
+    tchartframe f;
+    f.width = b.Width();
+    f.height = b.Height();
+    f.textheight = std::max(1, c.TextHeight("h"));
+    f.hwidth = std::max(1, c.TextWidth("h"));
+    f.w = std::max(1, ((classsource > 0 ? classsource : b.Width()) - 6 * f.hwidth) / 81);
+    f.axisstart = (f.width - 80 * f.w) / 2;
+    f.axisend = f.axisstart + 81 * f.w;
+    f.top = 2 * f.textheight;
+    f.baseline = std::max(f.top + 1, f.height - bottom * f.textheight);
+    return f;
+}
+
+void AxisLines(canvas::tcanvas& c, const tchartframe& f) {
     c.Pen = canvas::tpen{};
+    Line(c, f.axisstart, f.top, f.axisstart, f.baseline);
     Line(c, f.axisstart, f.baseline, f.axisend, f.baseline);
     c.Brush.Style = canvas::bsClear;
-    for (auto [v, t] : {std::pair<extended, std::string>{0, zero}, {f.hi, top}}) {
+}
+
+void Tick(canvas::tcanvas& c, const tchartframe& f, int x, int length, const std::string& label) {
+    Line(c, x, f.baseline, x, f.baseline + length);
+    if (!label.empty()) c.TextOut(x - c.TextWidth(label) / 2, f.baseline + f.textheight, label);
+}
+
+int ProportionZero(const tchartframe& f) { return f.axisstart + 10 * f.w; }
+int ProportionOne(const tchartframe& f) { return f.axisstart + 70 * f.w; }
+
+// The value axis of a zoomed picture from lo to hi over the pixels x1 .. x2: six labels of
+// ChooseAxisStepLimited, with ticks strictly inside the axis.
+void ZoomLabels(canvas::tcanvas& c, tchartframe& f, extended lo, extended hi, int x1, int x2) {
+    f.Map(lo, hi, x1, x2);
+    c.Pen = canvas::tpen{};
+    Line(c, f.axisstart, f.top, f.axisstart, f.baseline);
+    Line(c, f.axisstart, f.baseline, x2, f.baseline);
+    c.Brush.Style = canvas::bsClear;
+    extended start = 0, step = 0;
+    stats::ChooseAxisStepLimited(2, f.lo, f.hi, 5, start, step);
+    if (!(step > 0)) return;
+    for (int i = 0; i <= 5; ++i) {
+        const extended v = start + i * step;
         const int x = f.X(v);
-        Line(c, x, f.baseline, x, f.baseline + f.textheight / 2);
-        c.TextOut(x - c.TextWidth(t) / 2, f.baseline + f.textheight / 2 + 1, t);
+        if (x <= x1 || x >= x2) continue;
+        Tick(c, f, x, f.textheight / 2, stats::FormatReal(-1, std::fabs(v) < step * 1e-9L ? 0 : v));
     }
 }
 
-tchartframe Frame(canvas::tbitmap& b) {
+// The frame as the chart axes the curves are drawn on.
+stats::t_assen CurveAxes(canvas::tcanvas& c, const tchartframe& f) {
+    stats::t_assen axes;
+    axes.canvas = &c;
+    axes.horizontalaxis.minimum = f.lo;
+    axes.horizontalaxis.maximum = f.hi;
+    axes.horizontalaxis.x1 = f.X(f.lo);
+    axes.horizontalaxis.x2 = f.X(f.hi);
+    axes.horizontalaxis.y1 = f.baseline;
+    axes.verticalaxis.y1 = f.top;
+    axes.verticalaxis.y2 = f.baseline;
+    return axes;
+}
+
+// The test distribution's curve over the frame's range.
+void TestCurve(canvas::tcanvas& c, const tchartframe& f, const stats::tverdeling& d) {
+    stats::t_assen axes = CurveAxes(c, f);
+    c.Pen = canvas::tpen{};
+    c.Pen.Width = 2;
+    stats::DrawDistribution(axes, d, canvas::clBlack);
+    c.Pen = canvas::tpen{};
+}
+
+// The normal density of the statistics over a histogram of `count` values in classes of `width`.
+void NormalApproximation(canvas::tcanvas& c, const tchartframe& f, int top, int count, extended width,
+                         extended mean, extended sd) {
+    stats::t_assen axes = CurveAxes(c, f);
+    axes.verticalaxis.maximum = top;
+    axes.curvescale = count * width;
+    c.Pen = canvas::tpen{};
+    axes.DrawNormalCurve(false, canvas::clBlack, mean, sd, false);
+    c.Pen = canvas::tpen{};
+}
+
+// The shown, known statistics of the stock.
+std::vector<stats::tposition*> ShownDots(tsamplingstock& m, bool takenonly) {
+    std::vector<stats::tposition*> dots;
+    const int last = takenonly ? std::min(m.taken, int(m.stock.size())) : int(m.stock.size());
+    for (int i = 0; i < last; ++i)
+        if (Known(m.stock[size_t(i)]->value)) dots.push_back(m.stock[size_t(i)].get());
+    return dots;
+}
+
+// Counts the shown statistics into `classes` classes of `width` from `lo` (values outside
+// lo .. lo + classes width left out), draws the count axis and the blue bars; gives the top.
+int Histogram(canvas::tcanvas& c, const tchartframe& f, tsamplingstock& m, extended lo, extended width, int classes,
+              int tick, int& counted) {
+    classes = std::clamp(classes, 1, 100000);
+    std::vector<int> counts(size_t(classes), 0);
+    counted = 0;
+    const extended hi = lo + classes * width;
+    for (const auto& u : m.stock) {
+        if (!u->shown || !Known(u->value) || u->value < lo - width * 1e-9L || u->value > hi + width * 1e-9L) continue;
+        const int k = std::clamp(int(std::floor(double((u->value - lo) / width + 1e-9L))), 0, classes - 1);
+        ++counts[size_t(k)];
+        ++counted;
+    }
+    const int top = DrawCountAxis(c, f, *std::max_element(counts.begin(), counts.end()), tick);
+    const int height = f.baseline - f.top;
+    for (int k = 0; k < classes; ++k) {
+        if (counts[size_t(k)] == 0) continue;
+        Bar(c, f.X(lo + k * width), f.baseline - int(std::lround(double(counts[size_t(k)]) * height / top)),
+            f.X(lo + (k + 1) * width), f.baseline, canvas::clBlue);
+    }
+    return top;
+}
+
+void DistributionMarks(canvas::tcanvas& c, const tchartframe& f, const tsamplingstock& m) {
+    const stats::tdistsampling& s = m.setup();
+    if (!s.marksatdistribution || m.stock.empty() || m.statistics.Empty()) return;
+    const stats::tuitkomst& o = m.statistics.current;
+    stats::DrawMarkers(c, f, s, o.mean, o.median, o.sd, o.firstquartile, o.thirdquartile);
+}
+
+// The axis of a proportions histogram with N >= 81 counts: a tick per class, long and labelled
+// at multiples of the step.
+void CountClassAxis(canvas::tcanvas& c, const tchartframe& f, extended first, extended width, int classes, int step) {
+    c.Pen = canvas::tpen{};
+    Line(c, f.X(f.lo), f.baseline, f.X(f.hi), f.baseline);
+    c.Brush.Style = canvas::bsClear;
+    for (int k = 0; k < classes; ++k) {
+        const long v = std::lround(double(first + k * width));
+        const bool labelled = v % step == 0;
+        Tick(c, f, f.X(extended(v)), labelled ? f.textheight / 2 : f.textheight / 4,
+             labelled ? std::to_string(v) : std::string());
+    }
+}
+
+// The distribution page's histogram (tekenhistogram), in one of its layouts.
+tchartframe DistributionHistogram(tsamplingstock& m, canvas::tbitmap& b, const tpictureview& view) {
+    const stats::tdistsampling& s = m.setup();
     canvas::tcanvas& c = b.Canvas();
-    Clear(c, b.Width(), b.Height());
-    tchartframe f = stats::ChartFrame(c, b.Width(), b.Height());
-    f.Map(0, 40.5L, f.axisstart, f.axisstart + 81 * f.w);
+    tchartframe f = DrawCommonAxes(m, b, view.samplewidth, "Distribution of samples", true);
+    if (m.statistics.Empty()) return f;
+    const thistogramclasses h = HistogramClasses(m, view.zoom);
+    switch (h.layout) {
+        case thistogramclasses::CountRange: {
+            // Below the axis the counts of the classes take the place of the plain labels.
+            c.Brush.Style = canvas::bsSolid;
+            c.Brush.Color = canvas::clWhite;
+            c.FillRect(canvas::Rect(0, f.baseline + 1, f.width, f.height));
+            const int from = ProportionZero(f), to = f.X(f.hi);
+            f.Map(h.lo, h.lo + h.count * h.width, from, to);
+            CountClassAxis(c, f, h.lo + h.width / 2, h.width, h.count, h.step);
+            break;
+        }
+        case thistogramclasses::ProportionRange: {
+            tzoomclasses zoom;
+            f = DrawZoomedAxes(m, b, "Distribution of samples", zoom);
+            break;
+        }
+        case thistogramclasses::Fitted:
+            f = Measure(b, view.samplewidth > 0 ? view.samplewidth : b.Width(), 3);
+            stats::DrawChartTitle(c, f, "Distribution of samples");
+            ZoomLabels(c, f, h.lo, h.lo + h.count * h.width, f.axisstart + f.w / 2 + 10, f.axisend);
+            break;
+        default:
+            break;
+    }
+    int counted = 0;
+    const int top = Histogram(c, f, m, h.lo, h.width, h.count, 5, counted);
+    DistributionMarks(c, f, m);
+    const stats::tuitkomst& o = m.statistics.current;
+    if (s.normalapproximation && Known(o.sd) && o.sd > 0 && counted > 0)
+        NormalApproximation(c, f, top, counted, h.width, o.mean, o.sd);
+    return f;
+}
+
+tchartframe DistributionDots(tsamplingstock& m, canvas::tbitmap& b, const tpictureview& view) {
+    canvas::tcanvas& c = b.Canvas();
+    // A statistic beyond the population's 0 .. 40 (the variance) would fall off the plain axis.
+    const bool beyond = !m.proportions() && (m.minimum < 0 || m.maximum > 40.5L);
+    tchartframe f;
+    if ((view.zoom || beyond) && !m.stock.empty()) {
+        tzoomclasses zoom;
+        f = DrawZoomedAxes(m, b, "Distribution of samples", zoom);
+    } else {
+        f = DrawCommonAxes(m, b, view.samplewidth, "Distribution of samples", true);
+    }
+    std::vector<stats::tposition*> dots = ShownDots(m, true);
+    stats::PlaceDotsOnAxis(dots, f.baseline, f.baseline - f.top, f.offset, f.scale, int(dots.size()));
+    for (stats::tposition* d : dots)
+        if (static_cast<stats::tuitkomst*>(d)->shown) Dot(c, d->x, d->y, canvas::clBlue, DotRadius);
+    DistributionMarks(c, f, m);
+    return f;
+}
+
+// The test page (tekenentest): the zoomed axes with the test curve, then dots or bars.
+tchartframe TestPicture(tsamplingstock& m, canvas::tbitmap& b) {
+    extended a = 0, z = 0;
+    m.TestBounds(a, z);
+    m.minimum = std::min(m.minimum, a);
+    m.maximum = std::max(m.maximum, z);
+    canvas::tcanvas& c = b.Canvas();
+    tzoomclasses zoom;
+    tchartframe f = DrawZoomedAxes(m, b, "Distribution of statistic", zoom);
+    const int stocked = int(m.stock.size());
+    if (stocked >= 1 && stocked <= TestDotLimit) {
+        std::vector<stats::tposition*> dots = ShownDots(m, true);
+        stats::PlaceDotsOnAxis(dots, f.baseline, f.baseline - f.top, f.offset, f.scale, int(dots.size()));
+        for (stats::tposition* d : dots)
+            if (static_cast<stats::tuitkomst*>(d)->shown) Dot(c, d->x, d->y, canvas::clBlue, DotRadius);
+    } else if (stocked > TestDotLimit) {
+        const stats::tdistsampling& s = m.setup();
+        extended lo = f.lo, width = zoom.width;
+        int classes = zoom.count;
+        const extended N = std::max(1, s.samplesize1), p = s.binomialproportion;
+        if (m.proportions() && p > 0 && p < 1) {
+            // One class per count green, in z: centred on the z of each count.
+            const extended se = std::sqrt(p * (1 - p) / N);
+            width = 1 / (N * se);
+            const extended z0 = -p / se;
+            lo = z0 + (std::floor(double((f.lo - z0) / width)) - 0.5L) * width;
+            classes = int(std::ceil(double((f.hi - lo) / width))) + 1;
+        }
+        int counted = 0;
+        Histogram(c, f, m, lo, width, classes, 5, counted);
+        TestCurve(c, f, m.TestDistribution());
+    }
+    DistributionMarks(c, f, m);
     return f;
 }
 
 }  // namespace
 
-tchartframe DrawPopulation(const tsamplingstock& m, canvas::tbitmap& bitmap) {
-    tchartframe f = Frame(bitmap);
-    canvas::tcanvas& c = bitmap.Canvas();
+thistogramclasses HistogramClasses(const tsamplingstock& m, bool zoom) {
     const stats::tdistsampling& s = m.setup();
+    thistogramclasses h;
     if (m.proportions()) {
-        canvas::timagepaintbox box(bitmap.Width(), bitmap.Height());
-        stats::DrawProportionPopulation(bitmap, box, canvas::clRed, s.proportion1, canvas::clLime, canvas::clSilver);
-        ProportionMap(f, 1);
+        const int N = std::max(1, s.samplesize1);
+        const bool count = s.proportionstatistic == 1;
+        const extended u = count ? 1 : 1.0L / N;
+        if (N < 81) {
+            // One class per count, centred on it.
+            h.layout = thistogramclasses::PerCount;
+            h.width = u;
+            h.lo = -u / 2;
+            h.count = N + 1;
+            return h;
+        }
+        const extended range = (m.maximum - m.minimum) / u;
+        extended first = m.minimum, last = m.maximum;
+        h.width = u;
+        if (range >= 100) {
+            int k = 2;
+            while (range / k > 100) ++k;
+            h.width = k * u;
+        } else if (range < 10) {
+            const extended mid = (m.minimum + m.maximum) / 2;
+            first = mid - 10 * u;
+            last = mid + 10 * u;
+        }
+        if (count) {
+            const int classes = int(std::floor(double((last - first) / h.width + 1e-9L))) + 1;
+            h.step = classes < 20 ? 1 : classes < 75 ? 5 : 10;
+            first = std::floor(double(first / h.step)) * h.step;
+        }
+        h.layout = count ? thistogramclasses::CountRange : thistogramclasses::ProportionRange;
+        h.count = int(std::floor(double((last - first) / h.width + 1e-9L))) + 1;
+        h.lo = first - h.width / 2;
+        return h;
+    }
+    if (!zoom && s.statistic != Variance) return h;  // 80 halves from 0 to 40
+    h.layout = thistogramclasses::Fitted;
+    const extended smin = m.statistics.Empty() ? 0 : m.statistics.Value(0);
+    const extended smax = m.statistics.Empty() ? 0 : m.statistics.Value(m.statistics.Count() - 1);
+    extended hi;
+    if (smax > smin) {
+        h.width = (smax - smin) / 100;
+        h.lo = smin;
+        hi = (std::floor(double(smax / h.width)) + 1) * h.width;
+    } else {
+        h.width = 1;
+        const extended limit = s.statistic == Variance ? 1000 : 40;
+        h.lo = std::max<extended>(0, std::round(double(smin - 5)));
+        if (h.lo + 10 > limit) h.lo = limit - 10;
+        hi = h.lo + 10;
+    }
+    h.count = std::max(1, int(std::ceil(double((hi - h.lo) / h.width - 1e-9L))));
+    return h;
+}
+
+// ------------------------------------------------------------------------------ axes
+
+tchartframe DrawCommonAxes(const tsamplingstock& m, canvas::tbitmap& b, int samplewidth, const std::string& title,
+                           bool distribution) {
+    tchartframe f = Measure(b, samplewidth, 3);
+    canvas::tcanvas& c = b.Canvas();
+    stats::DrawChartTitle(c, f, title);
+    AxisLines(c, f);
+    const int hc = f.textheight;
+    if (!m.proportions()) {
+        // Ticks at the classes' values: long and labelled at 0, 10, .., 40, short at the whole ones.
+        for (int i = 0; i <= 80; i += 2)
+            Tick(c, f, f.axisstart + (i + 1) * f.w, i % 20 == 0 ? hc / 2 : hc / 4,
+                 i % 20 == 0 ? std::to_string(i / 2) : std::string());
+        f.lo = 0;
+        f.hi = 40;
+        f.offset = f.axisstart + f.w;
+        f.scale = 2 * f.w;
         return f;
     }
-    stats::DrawChartTitle(c, f, "Population");
-    c.Pen = canvas::tpen{};
-    Line(c, f.axisstart, f.top, f.axisstart, f.baseline);
-    const stats::tclasspopulation& p = m.population();
-    const extended top = m.scale() > 0 ? m.scale() : 1;
-    for (int i = 0; i < p.Count(); ++i) {
-        const extended h = p.heights[size_t(i)];
-        if (!(h > 0)) continue;
-        const int y = f.baseline - int(std::lround(double(std::min<extended>(h / top, 1) * (f.baseline - f.top))));
-        Bar(c, f.X(i / 2.0L), y, f.X((i + 1) / 2.0L), f.baseline, canvas::clMaroon);
+    const stats::tdistsampling& s = m.setup();
+    const int zero = ProportionZero(f), one = ProportionOne(f);
+    f.lo = 0;
+    f.hi = 1;
+    f.offset = zero;
+    f.scale = one - zero;
+    if (!distribution) {
+        Tick(c, f, zero, hc / 2, "Red (0)");
+        Tick(c, f, one, hc / 2, "Green (1)");
+        return f;
     }
-    ShapeAxis(c, f);
-    if (s.marksatpopulation)
-        stats::DrawMarkers(c, f, s, p.mean, p.median, p.sd, p.firstquartile, p.thirdquartile);
+    Tick(c, f, zero, hc / 2, "0");
+    if (s.proportionstatistic == 1) {
+        const int n = std::max(1, s.samplesize1);
+        f.scale /= n;
+        f.hi = n;
+        const int k = CountTickStep(n);
+        for (int t = k; t <= (n - 1) / k * k; t += k) {
+            const int x = f.X(t);
+            const std::string label = std::to_string(t);
+            Tick(c, f, x, hc / 2, x + c.TextWidth(label) < one - 5 ? label : std::string());
+        }
+        Tick(c, f, one, hc / 2, std::to_string(s.samplesize1));
+    } else {
+        for (int i = 1; i <= 9; ++i) Tick(c, f, f.X(i / 10.0L), hc / 2, rtl::Format("%.1f", {i / 10.0L}));
+        Tick(c, f, one, hc / 2, "1");
+    }
     return f;
 }
 
-tchartframe DrawSample(tsamplingstock& m, canvas::tbitmap& bitmap, bool place, bool boxplot) {
-    tchartframe f = Frame(bitmap);
+tchartframe DrawZoomedAxes(const tsamplingstock& m, canvas::tbitmap& b, const std::string& title,
+                           tzoomclasses& classes) {
+    tchartframe f = Measure(b, b.Width(), 2);
+    canvas::tcanvas& c = b.Canvas();
+    stats::DrawChartTitle(c, f, title);
+    extended lo = m.minimum, hi = m.maximum;
+    if (m.stock.empty()) m.TestBounds(lo, hi);
+    extended d = hi - lo;
+    // One value only (or none) still gets an axis around it.
+    if (!(d > 0) || !std::isfinite(double(d))) {
+        d = 1;
+        if (!Known(lo)) lo = 0;
+        hi = lo;
+    }
+    classes.width = d / 100;
+    if (std::fabs(classes.width - 1) < 0.5L) classes.width = 1;
+    const extended from = lo - 0.1L * d, to = hi + 0.1L * d;
+    classes.count = int(std::lround(double((to - from) / classes.width))) + 1;
+    const int x2 = m.proportions() ? ProportionOne(f) : f.axisend;
+    ZoomLabels(c, f, from, to, f.axisstart + f.w / 2 + 10, x2);
+    if (m.testpage()) TestCurve(c, f, m.TestDistribution());
+    return f;
+}
+
+int DrawCountAxis(canvas::tcanvas& c, const tchartframe& f, int largest, int tick) {
+    const int top = CountAxisTop(largest);
+    c.Pen = canvas::tpen{};
+    Line(c, f.axisstart, f.top, f.axisstart, f.baseline);
+    c.Brush.Style = canvas::bsClear;
+    for (int i = 1; i <= 5; ++i) {
+        const int y = f.baseline - i * (f.baseline - f.top) / 5;
+        Line(c, f.axisstart - tick, y, f.axisstart, y);
+        const std::string t = std::to_string(i * top / 5);
+        c.TextOut(f.axisstart - tick - 2 - c.TextWidth(t), y - f.textheight / 2, t);
+    }
+    return top;
+}
+
+// ------------------------------------------------------------------------------ pictures
+
+tchartframe DrawPopulation(const tsamplingstock& m, canvas::tbitmap& bitmap, int samplewidth) {
+    if (m.proportions()) {
+        // The frame still serves the mouse; the picture is the ball pool.
+        tchartframe f = Measure(bitmap, samplewidth, 3);
+        canvas::timagepaintbox box(bitmap.Width(), bitmap.Height());
+        stats::DrawProportionPopulation(bitmap, box, canvas::clRed, m.setup().proportion1, canvas::clLime,
+                                        canvas::clSilver);
+        f.Map(0, 1, ProportionZero(f), ProportionOne(f));
+        return f;
+    }
+    tchartframe f = DrawCommonAxes(m, bitmap, samplewidth, "Population", false);
+    canvas::tcanvas& c = bitmap.Canvas();
+    const stats::tdistsampling& s = m.setup();
+    const stats::tclasspopulation& p = m.population();
+    const extended top = m.scale() > 0 ? m.scale() : 1;
+    const int r = f.axisstart + f.w / 2;
+    c.Pen = canvas::tpen{};
+    c.Pen.Color = canvas::clMaroon;
+    c.Brush.Style = canvas::bsSolid;
+    c.Brush.Color = canvas::clMaroon;
+    for (int i = 0; i < p.Count(); ++i) {
+        const extended h = p.heights[size_t(i)];
+        if (!(h > 0)) continue;
+        const int y = f.baseline - int(std::lround(double(h / top * (f.baseline - f.top))));
+        c.Rectangle(r + i * f.w, std::max(0, y), r + (i + 1) * f.w, f.baseline);
+    }
+    c.Pen = canvas::tpen{};
+    c.Brush.Color = canvas::clWhite;
+    if (s.marksatpopulation) stats::DrawMarkers(c, f, s, p.mean, p.median, p.sd, p.firstquartile, p.thirdquartile);
+    return f;
+}
+
+tchartframe DrawSample(tsamplingstock& m, canvas::tbitmap& bitmap, int samplewidth, bool place, bool boxplot) {
+    tchartframe f = DrawCommonAxes(m, bitmap, samplewidth, "Sample", false);
     canvas::tcanvas& c = bitmap.Canvas();
     const stats::tdistsampling& s = m.setup();
     const bool props = m.proportions();
-    if (props) ProportionMap(f, 1);
-    stats::DrawChartTitle(c, f, "Sample");
-    if (props)
-        EndsAxis(c, f, "Red (0)", "Green (1)");
-    else
-        ShapeAxis(c, f);
     stats::tuitkomst* u = m.Current();
     if (!u) return f;
     auto& values = u->sampledots;
-    const int height = f.baseline - f.top;
     if (s.samplehistogram) {
-        // Classes of 0.5 by trunc(2 x value), of the landed values.
-        std::vector<int> counts(82, 0);
-        for (auto& p : values)
-            if (p->landed) ++counts[size_t(std::clamp(int(2 * p->value), 0, 81))];
-        const int top = CountAxisTop(*std::max_element(counts.begin(), counts.end()));
-        CountAxis(c, f, top);
+        // The count axis from all values, the bars from the landed ones, by trunc(2 x value).
+        std::array<int, 82> all{}, landed{};
+        for (auto& p : values) {
+            const size_t k = size_t(std::clamp(int(2 * p->value), 0, 81));
+            ++all[k];
+            if (p->landed) ++landed[k];
+        }
+        const int top = DrawCountAxis(c, f, *std::max_element(all.begin(), all.end()), 10);
+        const extended barscale = f.scale / 2, barorigin = props ? f.offset - f.scale / 4 : f.offset;
         for (int k = 0; k < 82; ++k) {
-            if (counts[size_t(k)] == 0) continue;
-            const int y = f.baseline - counts[size_t(k)] * height / top;
+            if (landed[size_t(k)] == 0) continue;
+            const int y = f.baseline - int(std::lround(double(landed[size_t(k)]) * (f.baseline - f.top) / top));
             if (props) {
-                const int x = f.X(k / 2);
-                Bar(c, x - 3 * f.w / 2, y, x + 3 * f.w / 2, f.baseline, k == 0 ? canvas::clRed : canvas::clLime);
+                const int mid = int(std::lround(double((k + 0.5L) * barscale + barorigin)));
+                Bar(c, mid - 3 * f.w / 2, y, mid + 3 * f.w / 2, f.baseline, k == 0 ? canvas::clRed : canvas::clLime);
             } else {
-                Bar(c, f.X(k / 2.0L), y, f.X((k + 1) / 2.0L), f.baseline, canvas::clRed);
+                Bar(c, int(std::lround(double(k * barscale + barorigin))), y,
+                    int(std::lround(double((k + 1) * barscale + barorigin))), f.baseline, canvas::clRed);
             }
         }
     } else {
@@ -107,12 +473,12 @@ tchartframe DrawSample(tsamplingstock& m, canvas::tbitmap& bitmap, bool place, b
             std::vector<stats::tposition*> dots;
             dots.reserve(values.size());
             for (auto& p : values) {
-                p->x = f.X(p->value);
+                p->x = int(std::lround(double(p->value * f.scale))) + int(std::lround(double(f.offset)));
                 p->y = 0;
                 p->placed = 0;
                 dots.push_back(p.get());
             }
-            stats::StackDotPositions(f.baseline, height, 0, int(dots.size()) - 1, DotRadius, dots);
+            stats::StackDotPositions(f.baseline, f.baseline - f.top, 0, int(dots.size()) - 1, DotRadius, dots);
         }
         for (auto& p : values)
             if (p->landed) Dot(c, p->x, p->y, props && p->value >= 0.5L ? canvas::clLime : canvas::clRed, DotRadius);
@@ -143,87 +509,11 @@ void DrawFallingValue(canvas::tcanvas& c, const tchartframe& f, const stats::tpo
 }
 
 tchartframe DrawDistribution(tsamplingstock& m, canvas::tbitmap& bitmap, const tpictureview& view) {
-    tchartframe f = Frame(bitmap);
-    canvas::tcanvas& c = bitmap.Canvas();
-    const stats::tdistsampling& s = m.setup();
-    const bool test = m.testpage();
-    const bool props = m.proportions() && !test;
-    const bool count = s.proportionstatistic == 1;
-    stats::DrawChartTitle(c, f, test ? "Distribution of statistic" : "Distribution of samples");
-    // The axis: the proportions' own, the 0 .. 40 of the population, or fitted to the extremes
-    // (the test page always; "Zoom", and a statistic beyond 0 .. 40, on the distribution page).
-    bool fitted = test || (!props && (view.zoom || m.minimum < 0 || m.maximum > 40.5L) && !m.stock.empty());
-    if (props) {
-        ProportionMap(f, count ? extended(std::max(1, m.n)) : 1);
-        EndsAxis(c, f, "0", count ? std::to_string(s.samplesize1) : "1");
-    } else if (fitted) {
-        extended lo = m.minimum, hi = m.maximum;
-        if (test) {
-            extended a, b;
-            m.TestBounds(a, b);
-            lo = std::min(lo, a);
-            hi = std::max(hi, b);
-        }
-        const extended d = hi > lo ? hi - lo : 1;
-        f.MapAxis(lo - 0.1L * d, hi + 0.1L * d);
-        ValueAxis(c, f);
-    } else {
-        ShapeAxis(c, f);
-    }
-    const int height = f.baseline - f.top;
-    std::vector<stats::tposition*> dots;
-    for (int i = 0; i < m.taken && i < int(m.stock.size()); ++i)
-        if (Known(m.stock[size_t(i)]->value)) dots.push_back(m.stock[size_t(i)].get());
-    const bool bars = test ? m.stock.size() > 500 : view.bars;
-    if (bars) {
-        // Classes of a hundredth of the range (whole counts for proportions), the shown samples.
-        extended lo = f.lo, width = (f.hi - f.lo) / 100;
-        if (props) {
-            width = count ? 1 : 1.0L / std::max(1, m.n);
-            lo = -width / 2;
-        }
-        const int classes = std::max(1, int(std::ceil(double((f.hi - lo) / width))) + 1);
-        std::vector<int> counts(size_t(classes), 0);
-        for (stats::tposition* d : dots)
-            if (static_cast<stats::tuitkomst*>(d)->shown) ++counts[size_t(std::clamp(int(std::floor(double((d->value - lo) / width))), 0, classes - 1))];
-        const int largest = *std::max_element(counts.begin(), counts.end());
-        const int top = CountAxisTop(largest);
-        CountAxis(c, f, top);
-        for (int k = 0; k < classes; ++k) {
-            if (counts[size_t(k)] == 0) continue;
-            Bar(c, f.X(lo + k * width), f.baseline - counts[size_t(k)] * height / top, f.X(lo + (k + 1) * width),
-                f.baseline, canvas::clBlue);
-        }
-        const extended mean = m.statistics.current.mean, sd = m.statistics.current.sd;
-        if (!test && s.normalapproximation && Known(sd) && sd > 0 && !dots.empty()) {
-            const extended vtop = top / (extended(dots.size()) * width);
-            DrawDensity(c, f, vtop,
-                        [&](extended x) {
-                            const extended z = (x - mean) / sd;
-                            return std::exp(-z * z / 2) / (sd * std::sqrt(2 * 3.14159265358979323846L));
-                        },
-                        canvas::clBlack, false);
-        }
-    } else {
-        stats::PlaceDotsOnAxis(dots, f.baseline, height, f.offset, f.scale, int(dots.size()));
-        for (stats::tposition* d : dots)
-            if (static_cast<stats::tuitkomst*>(d)->shown) Dot(c, d->x, d->y, canvas::clBlue, DotRadius);
-    }
-    if (test) {
-        const stats::tverdeling t = m.TestDistribution();
-        extended peak = 0;
-        t.PeakDensity(peak);
-        DrawDensity(c, f, peak * 1.1L, [&](extended x) { return t.Density(x); }, canvas::clBlack, false);
-    }
-    if (s.marksatdistribution && !m.statistics.Empty()) {
-        const stats::tuitkomst& o = m.statistics.current;
-        stats::DrawMarkers(c, f, s, o.mean, o.median, o.sd, o.firstquartile, o.thirdquartile);
-    }
-    return f;
+    if (m.testpage()) return TestPicture(m, bitmap);
+    return view.bars ? DistributionHistogram(m, bitmap, view) : DistributionDots(m, bitmap, view);
 }
 
-void DrawSliders(canvas::tcanvas& c, const tchartframe& f, const tsamplingstock& m, const std::array<extended, 2>& values,
-                 std::array<int, 2>& pixels, bool reference) {
+std::array<extended, 2> SliderShares(const tsamplingstock& m, const std::array<extended, 2>& values) {
     int beyond[2] = {0, 0}, shown = 0;
     for (const auto& u : m.stock) {
         if (!u->shown || !Known(u->value)) continue;
@@ -231,9 +521,17 @@ void DrawSliders(canvas::tcanvas& c, const tchartframe& f, const tsamplingstock&
         beyond[0] += u->value <= values[0] ? 1 : 0;
         beyond[1] += u->value >= values[1] ? 1 : 0;
     }
+    if (shown == 0) return {stats::MissingReal, stats::MissingReal};
+    return {extended(beyond[0]) * 100 / shown, extended(beyond[1]) * 100 / shown};
+}
+
+void DrawSliders(canvas::tcanvas& c, const tchartframe& f, const tsamplingstock& m, const std::array<extended, 2>& values,
+                 std::array<int, 2>& pixels, bool reference) {
+    const std::array<extended, 2> shares = SliderShares(m, values);
     const stats::tverdeling t = m.TestDistribution();
     const int mid = (f.top + f.baseline) / 2;
-    for (int i = 0; i < 2; ++i) {
+    // The second slider first, as the pair is drawn over each other.
+    for (int i : {1, 0}) {
         const int x = f.X(values[size_t(i)]);
         pixels[size_t(i)] = x;
         SliderHandle(c, f, x);
@@ -244,9 +542,9 @@ void DrawSliders(canvas::tcanvas& c, const tchartframe& f, const tsamplingstock&
             const extended below = t.Cumulative(values[size_t(i)]);
             put(rtl::Format("%.2f", {(i == 0 ? below : 1 - below) * 100}) + "%", mid + 1);
         }
-        if (shown > 0) {
+        if (Known(shares[size_t(i)])) {
             c.Font.Color = canvas::clBlue;
-            put(rtl::Format("%.2f", {extended(beyond[i]) * 100 / shown}) + "%", mid + f.textheight + 2);
+            put(rtl::Format("%.2f", {shares[size_t(i)]}) + "%", mid + f.textheight + 2);
             c.Font.Color = canvas::clBlack;
         }
     }
@@ -256,6 +554,107 @@ void DrawFallingStatistic(canvas::tcanvas& c, const tchartframe& f, extended val
     if (!Known(value)) return;
     const int y = counter <= 4 ? 4 : ((counter - 5) * f.baseline + (10 - counter) * 4) / 5;
     Dot(c, f.X(value), y, canvas::clBlue, DotRadius);
+}
+
+void DrawFallingStatisticFrame(canvas::tbitmap& b, const QImage& before, const tchartframe& f, extended value,
+                               int counter) {
+    b.Assign(before);
+    DrawFallingStatistic(b.Canvas(), f, value, counter);
+}
+
+// ------------------------------------------------------------------------------ test texts
+
+namespace {
+
+constexpr int TextPrecision = 4;
+
+canvas::tcanvas& TextPage(canvas::tbitmap& b) {
+    canvas::tcanvas& c = b.Canvas();
+    c.Brush.Style = canvas::bsSolid;
+    c.Brush.Color = canvas::clWhite;
+    c.Pen = canvas::tpen{};
+    c.FillRect(canvas::Rect(0, 0, b.Width(), b.Height()));
+    c.Brush.Style = canvas::bsClear;
+    c.Font = canvas::tfont{};
+    c.Font.Size = 10;
+    return c;
+}
+
+void Symbol(canvas::tcanvas& c) {
+    c.Font = canvas::tfont{};
+    c.Font.Name = "Symbol";
+    c.Font.Size = 12;
+}
+
+void Plain(canvas::tcanvas& c, int size) {
+    c.Font = canvas::tfont{};
+    c.Font.Size = size;
+}
+
+// "H" with a lowered "0" at (5, y): the null hypothesis.
+void Hypothesis(canvas::tcanvas& c, int y, const std::string& after) {
+    Plain(c, 10);
+    c.TextOut(5, y, "H " + after);
+    const int x = c.TextWidth("H") + 8;
+    Plain(c, 8);
+    c.TextOut(x, y + 10, "0");
+    Plain(c, 10);
+}
+
+// A statistic's name, then the fraction `top` over `bottom` with a line 10 pixels longer than
+// the numerator, at row y.
+void Fraction(canvas::tcanvas& c, int y, const std::string& lead, const std::string& top, const std::string& bottom) {
+    Plain(c, 10);
+    const int th = c.TextHeight("Xy");
+    int out = 0;
+    stats::DrawSymbolText(5, y + th / 2 + 2, c, out, lead);
+    const int x = out + 2;
+    int end = 0;
+    stats::DrawSymbolText(x + 5, y, c, end, top);
+    c.Pen = canvas::tpen{};
+    Line(c, x, y + th + 2, end + 5, y + th + 2);
+    stats::DrawSymbolText(x + 5, y + th + 5, c, out, bottom);
+}
+
+std::string Number(extended v) { return stats::FormatRealTrimZeros(TextPrecision, v); }
+
+}  // namespace
+
+teditplaces DrawZTestText(canvas::tbitmap& b, const stats::tdistsampling& s) {
+    canvas::tcanvas& c = TextPage(b);
+    teditplaces e;
+    Plain(c, 10);
+    const int hwidth = c.TextWidth("H  ");
+    Symbol(c);
+    c.TextOut(5, 5, "s = ");
+    const int sigmawidth = c.TextWidth("s = "), symbolheight = c.TextHeight("s = ");
+    e.left[0] = sigmawidth + 10;
+    e.top[0] = 5;
+    const int y = symbolheight + 10;
+    c.TextOut(hwidth + 5, y, ": m  =");
+    e.left[1] = hwidth + sigmawidth + 20;
+    e.top[1] = y;
+    Hypothesis(c, y, "");
+    const int th = c.TextHeight("Xy");
+    Fraction(c, y + 3 * th, "Z = ", std::string(1, char(131)) + "x - " + Number(s.ztestmean),
+             Number(s.ztestsd) + "/ " + std::string(1, char(130)) + " " + std::to_string(s.samplesize1));
+    return e;
+}
+
+teditplaces DrawTTestText(canvas::tbitmap& b, const stats::tdistsampling& s) {
+    canvas::tcanvas& c = TextPage(b);
+    teditplaces e;
+    Hypothesis(c, 5, " :");
+    const int x = 5 + c.TextWidth("H  :");
+    const int th = c.TextHeight("Xy");
+    Symbol(c);
+    c.TextOut(x, 5, " m = ");
+    // The edit stands right of the text.
+    e.left[0] = e.left[1] = x + c.TextWidth(" m = ") + 5;
+    e.top[0] = e.top[1] = 5;
+    Fraction(c, 5 + 4 * th, "T = ", std::string(1, char(131)) + "x - " + Number(s.ttestmean),
+             "s / " + std::string(1, char(130)) + " " + std::to_string(s.samplesize1));
+    return e;
 }
 
 }  // namespace classic

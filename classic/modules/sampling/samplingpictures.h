@@ -1,11 +1,13 @@
-// The pictures of the Classic sampling-distribution window, drawn from its model on bitmaps with
-// the pieces of Tabulon's sampling pictures (the 80-class frame, titles, axes, bars, dots, marks,
-// density curves): the population, the current sample, the distribution of the chosen statistic
-// and the test page's distribution of the test statistic, with the frames of the falling value
-// and of the falling statistic.
+// The pictures of the Classic sampling-distribution window, drawn from its model on bitmaps: the
+// population, the current sample, the distribution of the chosen statistic and the test page's
+// distribution of the test statistic, with the frames of the falling value and of the falling
+// statistic, and the formulas of the z- and t-test. The three pictures share one class width,
+// which the sample picture's width sets; the marks, titles, dots, bars, sliders and the texts of
+// the chi-square and proportion tests are the pieces of Tabulon's sampling pictures.
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "classic/modules/sampling/samplingstock.h"
 #include "platform/canvas/canvas.h"
@@ -14,32 +16,79 @@
 namespace classic {
 
 inline constexpr int DotRadius = 4;
+// Up to this many samples in the stock the test page shows dots, above it a histogram.
+inline constexpr int TestDotLimit = 500;
 
 // What the pictures show besides the set-up.
 struct tpictureview {
+    int samplewidth = 0;  // the sample picture's width (0: the bitmap's own), which sets the class width
     bool boxplot = false;
-    bool zoom = false;      // "Zoom": the distribution on the fitted axis
-    bool bars = false;      // the distribution as bars
-    bool landedonly = true;
+    bool zoom = false;    // "Zoom": the distribution on the axis of the running extremes
+    bool bars = false;    // the distribution as bars
 };
 
-// The population: the ball pool of proportions, else the 81 class bars; the frame maps the
-// values 0 .. 40.5 (proportions: 0 and 1) to pixels.
-stats::tchartframe DrawPopulation(const tsamplingstock& m, canvas::tbitmap& bitmap);
+// The classes of the zoomed axis.
+struct tzoomclasses {
+    int count = 1;
+    extended width = 1;
+};
+
+// The axes the three pictures share: the bitmap is cleared, the title written, and the frame
+// gives the class width (from `samplewidth`), the axis ends and the map of values to pixels:
+// 0 .. 40 for the shapes, 0 .. 1 (or the sample size in counts) for proportions.
+stats::tchartframe DrawCommonAxes(const tsamplingstock& m, canvas::tbitmap& b, int samplewidth,
+                                  const std::string& title, bool distribution);
+// The zoomed axes of the distribution and test pictures, from the running extremes (the test
+// bounds with an empty stock) widened by a tenth on both sides; on the test page with the test
+// distribution's curve.
+stats::tchartframe DrawZoomedAxes(const tsamplingstock& m, canvas::tbitmap& b, const std::string& title,
+                                  tzoomclasses& classes);
+// The count axis of a bar chart: the largest count's top (CountAxisTop) and five labels at the
+// frame's left end with ticks of `tick` pixels; gives back the top.
+int DrawCountAxis(canvas::tcanvas& c, const stats::tchartframe& f, int largest, int tick);
+
+// The classes of the distribution page's histogram: one per count for proportions of fewer than
+// 81 values, else over the running range (counts with their labelled step); the 80 halves of
+// 0 .. 40; or a hundredth of the statistics' range when zoomed and for the variance.
+struct thistogramclasses {
+    enum tlayout { Halves, PerCount, CountRange, ProportionRange, Fitted } layout = Halves;
+    extended lo = 0, width = 0.5L;
+    int count = 80;
+    int step = 1;
+};
+thistogramclasses HistogramClasses(const tsamplingstock& m, bool zoom);
+
+// The population: the ball pool of proportions, else the 81 maroon class bars.
+stats::tchartframe DrawPopulation(const tsamplingstock& m, canvas::tbitmap& bitmap, int samplewidth);
 // The current sample's landed values as dots (placed anew when `place`) or bars.
-stats::tchartframe DrawSample(tsamplingstock& m, canvas::tbitmap& bitmap, bool place, bool boxplot);
+stats::tchartframe DrawSample(tsamplingstock& m, canvas::tbitmap& bitmap, int samplewidth, bool place, bool boxplot);
 // The value falling at animation counter `counter` (10 units a value: 5 at the top, 5 falling).
 void DrawFallingValue(canvas::tcanvas& c, const stats::tchartframe& f, const stats::tposition& value, bool green,
                       int counter);
 // The distribution of the chosen statistic (dots or bars), or on the test page that of the test
-// statistic with the test distribution's curve.
+// statistic with the test distribution's curve (dots up to TestDotLimit stocked samples).
 stats::tchartframe DrawDistribution(tsamplingstock& m, canvas::tbitmap& bitmap, const tpictureview& view);
+// The percentages of the shown statistics at or below the first slider and at or above the
+// second; MissingReal without a shown statistic.
+std::array<extended, 2> SliderShares(const tsamplingstock& m, const std::array<extended, 2>& values);
 // A page's two interval sliders on its picture: dashed lines with yellow handles and their values
-// after "<=" and ">="; the observed shares of the shown statistics beyond them in blue and, with
-// `reference` (the test page), the test distribution's tail shares. Gives back their pixels.
+// after "<=" and ">="; the observed shares in blue and, with `reference` (the test page), the
+// test distribution's tail shares. Gives back their pixels.
 void DrawSliders(canvas::tcanvas& c, const stats::tchartframe& f, const tsamplingstock& m,
                  const std::array<extended, 2>& values, std::array<int, 2>& pixels, bool reference);
 // The statistic falling at counter 1 .. 9 of its 10 ticks, from y = 4 to the foot of the axis.
 void DrawFallingStatistic(canvas::tcanvas& c, const stats::tchartframe& f, extended value, int counter);
+// A frame of the falling statistic: the picture as it stood when the fall began, and the dot.
+void DrawFallingStatisticFrame(canvas::tbitmap& b, const QImage& before, const stats::tchartframe& f, extended value,
+                               int counter);
+
+// Where a text page puts its edits (left, top), in the picture's pixels.
+struct teditplaces {
+    std::array<int, 2> left{0, 0}, top{0, 0};
+};
+// The z-test's page: sigma and H0 : mu with room for their edits, and Z = (x - mu0) / (sigma / root n).
+teditplaces DrawZTestText(canvas::tbitmap& b, const stats::tdistsampling& s);
+// The t-test's page: H0 : mu with room for its edit, and T = (x - mu0) / (s / root n).
+teditplaces DrawTTestText(canvas::tbitmap& b, const stats::tdistsampling& s);
 
 }  // namespace classic

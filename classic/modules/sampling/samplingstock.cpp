@@ -116,7 +116,10 @@ void tsamplingstock::TestStatistics(tuitkomst& u) const {
     }
     u.z = N > 0 ? ratio(m - s.ztestmean, s.ztestsd / std::sqrt(N)) : MissingReal;
     u.t = N > 0 && Known(sd) ? ratio(m - s.ttestmean, sd / std::sqrt(N)) : MissingReal;
-    u.chisquare = Known(sd) ? ratio(sd * sd * (N - 1), s.chisquarevalue * s.chisquarevalue) : MissingReal;
+    // A hypothesised sigma of 0 or below tests nothing, whatever its square.
+    u.chisquare = Known(sd) && N > 1 && s.chisquarevalue > 0
+                      ? ratio(sd * sd * (N - 1), s.chisquarevalue * s.chisquarevalue)
+                      : MissingReal;
 }
 
 extended tsamplingstock::ChosenStatistic(const tuitkomst& u, bool bypage) const {

@@ -125,8 +125,7 @@ void ProportionDistributionAxis(canvas::tcanvas& c, const tchartframe& f, bool c
         }
         return;
     }
-    const int a = n < 30 ? 1 : n < 100 ? 5 : n <= 200 ? 10 : n <= 400 ? 25 : n <= 1000 ? 50 : n <= 2000 ? 100
-                                                                                          : n <= 4000 ? 200 : 500;
+    const int a = CountTickStep(n);
     for (int k = a; k < n; k += a) {
         const int x = f.X(k);
         Line(c, x, f.baseline, x, y - 1);
@@ -136,6 +135,11 @@ void ProportionDistributionAxis(canvas::tcanvas& c, const tchartframe& f, bool c
     const std::string t = std::to_string(n);
     Line(c, end, f.baseline, end, y - 1);
     c.TextOut(end - c.TextWidth(t) / 2, y, t);
+}
+
+int CountTickStep(int n) {
+    return n < 30 ? 1 : n < 100 ? 5 : n <= 200 ? 10 : n <= 400 ? 25 : n <= 1000 ? 50 : n <= 2000 ? 100
+                                                                                : n <= 4000 ? 200 : 500;
 }
 
 // The vertical axis of the bar charts: the next multiple of 25 (50 from 80) above the largest
@@ -859,6 +863,64 @@ void DrawFallingStatistic(canvas::tcanvas& c, const tchartframe& f, int x, int f
     const int top = testpage ? 4 : f.top;
     const int y = tick <= 4 ? top : ((20 - tick) * top + (tick - 5) * finaly) / 15;
     Dot(c, x, y, canvas::clBlue);
+}
+
+// ------------------------------------------------------------------------------ test texts
+
+void DrawTestText(canvas::tbitmap& b, int page, const tdistsampling& s, int size, extended p0) {
+    constexpr int Precision = 4;
+    canvas::tcanvas& c = b.Canvas();
+    c.Brush.Style = canvas::bsSolid;
+    c.Brush.Color = canvas::clWhite;
+    c.FillRect(canvas::Rect(0, 0, b.Width(), b.Height()));
+    c.Font = canvas::tfont{};
+    c.Font.Size = 10;
+    c.Brush.Style = canvas::bsClear;
+    const std::string n = std::to_string(std::max(1, size));
+    auto num = [](extended v) { return FormatRealTrimZeros(Precision, v); };
+    const int line = c.TextHeight("Xy") + 4;
+    int out = 0;
+    // A marked-up text's width, measured off the picture.
+    auto width = [&](const std::string& t) {
+        canvas::tcanvas& m = MeasureBitmap().Canvas();
+        m.Font = c.Font;
+        int end = 0;
+        DrawSymbolText(0, 0, m, end, t);
+        return end;
+    };
+    // "lead" then the fraction top over bottom, centred on their bar, at row y.
+    auto fraction = [&](int y, const std::string& lead, const std::string& top, const std::string& bottom) {
+        DrawSymbolText(4, y + line / 2 + 2, c, out, lead);
+        const int x = out + 2, w = std::max(width(top), width(bottom));
+        DrawSymbolText(x + (w - width(top)) / 2, y, c, out, top);
+        c.Pen = canvas::tpen{};
+        c.MoveTo(x, y + line + 2);
+        c.LineTo(x + w + 1, y + line + 2);
+        DrawSymbolText(x + (w - width(bottom)) / 2, y + line + 4, c, out, bottom);
+    };
+    switch (page) {
+        case 0:
+            DrawSymbolText(4, 4, c, out, "{\\sigma} = " + num(s.ztestsd));
+            DrawSymbolText(4, 4 + line, c, out, "H{\\sub 0} = " + num(s.ztestmean));
+            fraction(4 + 2 * line + 4, "Z = ", "{\\bar x} - " + num(s.ztestmean),
+                     num(s.ztestsd) + " / {{{214}}}" + n);
+            break;
+        case 1:
+            DrawSymbolText(4, 4, c, out, "H{\\sub 0} : {\\mu} = " + num(s.ttestmean));
+            fraction(4 + line + 4, "t = ", "{\\bar x} - " + num(s.ttestmean), "s / {{{214}}}" + n);
+            break;
+        case 2:
+            DrawSymbolText(4, 4, c, out, "H{\\sub 0} : {\\sigma } = " + num(s.chisquarevalue));
+            fraction(4 + line + 4, "{\\gamma }{\\sup 2} = ", "(" + n + " - 1) s{\\sup 2}",
+                     num(s.chisquarevalue) + "{\\sup 2}");
+            break;
+        default: {
+            const std::string p = FormatRealTrim(Precision, p0);
+            DrawSymbolText(4, 4, c, out, "H{\\sub 0} : {\\pi } = " + p);
+            fraction(4 + line + 4, "Z = ", "p - " + p, "{{{214}}}(" + p + "( 1 - " + p + ") / " + n + ")");
+            break;
+        }
+    }
 }
 
 }  // namespace stats

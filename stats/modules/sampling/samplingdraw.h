@@ -80,6 +80,10 @@ tchartframe DrawTestChart(tsamplingrun& run, canvas::tbitmap& bitmap, tseparator
 // The falling statistic over the chart as it stands: tick 1 .. 19 of the 200 ms animation.
 void DrawFallingStatistic(canvas::tcanvas& c, const tchartframe& f, int x, int finaly, int tick, bool testpage);
 
+// The formula and hypothesis of a test page on its text picture (filled white first): page 0 the
+// z-test, 1 the t-test, 2 chi-square, 3 the proportion's z-test, for samples of `size`.
+void DrawTestText(canvas::tbitmap& b, int page, const tdistsampling& s, int size, extended p0);
+
 // The markers of mean, median and spread at the axis baseline of a chart.
 void DrawMarkers(canvas::tcanvas& c, const tchartframe& f, const tdistsampling& setup, extended mean,
                  extended median, extended sd, extended q1, extended q3);
@@ -99,6 +103,8 @@ void ShapeAxis(canvas::tcanvas& c, const tchartframe& f);
 void SliderHandle(canvas::tcanvas& c, const tchartframe& f, int x);
 // The bar charts' count axis: its top above the largest count, and the axis with five ticks.
 int CountAxisTop(int largest);
+// The tick step of a count axis from 0 to n.
+int CountTickStep(int n);
 void CountAxis(canvas::tcanvas& c, const tchartframe& f, int top);
 // A density over the frame's range scaled to vtop at the top of the axis, as a line or filled.
 void DrawDensity(canvas::tcanvas& c, const tchartframe& f, extended vtop, const std::function<extended(extended)>& density,

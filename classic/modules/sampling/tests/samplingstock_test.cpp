@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "classic/app/edition.h"
+#include "classic/modules/sampling/samplingpictures.h"
 #include "common/messages/messages.h"
 #include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
@@ -277,6 +278,46 @@ TEST_F(ClassicSampling, StatisticsAndTestStatistics) {
     m.verschuiftest();
     EXPECT_NEAR(double(v.value), double((v.mean - 20) / (2 / std::sqrt(6.0L))), 1e-12);
     EXPECT_EQ(m.statistics.Count(), 20);
+}
+
+// A test statistic that the parameters or the sample leave undefined is missing: no dot, no
+// class, no share of the sliders.
+TEST_F(ClassicSampling, UndefinedTestStatisticsAreMissing) {
+    auto missing = [](extended v) { return !(std::fabs(v) < stats::MissingReal); };
+    struct Case {
+        int kind;
+        extended zsd, chisigma, p0, samplesd;
+        bool z, t, chisquare;  // defined
+    };
+    for (const Case& k : {Case{classickind::Normal, 5, 5, 0.3L, 2, true, true, true},
+                          Case{classickind::Normal, 0, 0, 0.3L, 2, false, true, false},
+                          Case{classickind::Normal, -1, -1, 0.3L, 0, false, false, false},
+                          Case{classickind::Proportions, 5, 5, 0, 0.5L, false, false, false},
+                          Case{classickind::Proportions, 5, 5, 1, 0.5L, false, false, false},
+                          Case{classickind::Proportions, 5, 5, 0.5L, 0.5L, true, false, false}}) {
+        tdistsampling s;
+        s.populationkind = k.kind;
+        s.ztestsd = k.zsd;
+        s.chisquarevalue = k.chisigma;
+        s.binomialproportion = k.p0;
+        tsamplingstock m(s);
+        stats::tuitkomst u;
+        u.mean = 0.5L;
+        u.sd = k.samplesd;
+        m.TestStatistics(u);
+        EXPECT_EQ(!missing(u.z), k.z) << k.zsd << " " << k.p0;
+        EXPECT_EQ(!missing(u.t), k.t) << k.samplesd;
+        EXPECT_EQ(!missing(u.chisquare), k.chisquare) << k.chisigma;
+    }
+    tdistsampling s;
+    s.ztestsd = 0;
+    s.testpageshown = 1;
+    tsamplingstock m(s);
+    m.StartRun(6);
+    m.Take(30, true);
+    EXPECT_EQ(m.statistics.Count(), 0);
+    const std::array<extended, 2> shares = SliderShares(m, {-1.96L, 1.96L});
+    EXPECT_TRUE(missing(shares[0]) && missing(shares[1]));
 }
 
 }  // namespace

@@ -292,7 +292,12 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
 
     // ---- wiring
     PaintBox1->OnResize = [this] { tekenverdeling(); };
-    PaintBox2->OnResize = [this] { drawsample(true); };
+    // The sample picture's width sets the class width of all three pictures.
+    PaintBox2->OnResize = [this] {
+        tekenverdeling();
+        drawsample(true);
+        drawsamples();
+    };
     PaintBox3->OnResize = [this] { drawsamples(); };
     PaintBox11->OnResize = [this] { drawsamples(); };
     auto mouse = [](common::tpicturebox* box, std::function<void(int, int, int)> handler) {
@@ -366,20 +371,28 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
         drawsamples();
     });
     connect(boxplot, &QCheckBox::toggled, this, [this] { drawsample(false); });
-    // The test parameters; the t-test's mean acts at once as the others do.
-    auto testedit = [this](QDoubleSpinBox* e, extended stats::tdistsampling::*field) {
-        connect(e, &QDoubleSpinBox::valueChanged, this, [this, field](double v) {
+    // The test parameters; the t-test's mean acts at once as the others do. Each redraws its own
+    // text page, then the test distribution and every stocked sample's test statistic follow.
+    auto testedit = [this](QDoubleSpinBox* e, extended stats::tdistsampling::*field, std::function<void()> text) {
+        connect(e, &QDoubleSpinBox::valueChanged, this, [this, field, text](double v) {
             if (!loaded_) return;
             setup_->*field = v;
+            text();
             verdelingaanpassen();
             verschuiftest();
         });
     };
-    testedit(RVSpinEdit2, &stats::tdistsampling::ztestsd);
-    testedit(RVSpinEdit3, &stats::tdistsampling::ztestmean);
-    testedit(RVSpinEdit4, &stats::tdistsampling::ttestmean);
-    testedit(RVSpinEdit6, &stats::tdistsampling::chisquarevalue);
-    testedit(RVSpinEdit1, &stats::tdistsampling::binomialproportion);
+    testedit(RVSpinEdit2, &stats::tdistsampling::ztestsd, [this] { tekenpaintbox10(); });
+    testedit(RVSpinEdit3, &stats::tdistsampling::ztestmean, [this] { tekenpaintbox10(); });
+    testedit(RVSpinEdit4, &stats::tdistsampling::ttestmean, [this] { tekenpaintbox6(); });
+    testedit(RVSpinEdit6, &stats::tdistsampling::chisquarevalue, [this] { tekenPaintBox7(); });
+    testedit(RVSpinEdit1, &stats::tdistsampling::binomialproportion, [this] { tekenpaintbox8(); });
+    // A page shown for the first time takes its size now.
+    connect(Notebook3, &QStackedWidget::currentChanged, this, [this] { tekentestteksten(); });
+    PaintBox10->OnResize = [this] { tekenpaintbox10(); };
+    PaintBox6->OnResize = [this] { tekenpaintbox6(); };
+    PaintBox7->OnResize = [this] { tekenPaintBox7(); };
+    PaintBox8->OnResize = [this] { tekenpaintbox8(); };
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
@@ -431,22 +444,30 @@ QWidget* TsamplingForm::BuildTestPage(QWidget* parent) {
     RVSpinEdit3->setValue(20);
     RVSpinEdit4->setValue(20);
     RVSpinEdit6->setValue(5);
-    // The pages "ztest", "ttest", "chikwadraat" and "bintest": the hypothesis and its edits.
-    auto testpage = [this](std::initializer_list<std::pair<const char*, QWidget*>> rows) {
+    // The pages "ztest", "ttest", "chikwadraat" and "bintest": the formula of the test with the
+    // edits of its parameters; those of the z- and t-test stand in the text where it leaves room.
+    auto textpage = [this](const char* name, std::initializer_list<QDoubleSpinBox*> edits, bool inside) {
         auto* p = new QWidget(Notebook3);
-        auto* g = new QGridLayout(p);
-        int row = 0;
-        for (const auto& [caption, edit] : rows) {
-            g->addWidget(new QLabel(QString::fromUtf8(caption), p), row, 0);
-            g->addWidget(edit, row++, 1);
+        auto* g = new QVBoxLayout(p);
+        g->setContentsMargins(0, 0, 0, 0);
+        auto* box = new common::tpicturebox(p, name);
+        box->setMinimumSize(200, 110);
+        for (QDoubleSpinBox* e : edits) {
+            if (inside) {
+                e->setParent(box);
+                e->setFixedWidth(80);
+            } else {
+                g->addWidget(e);
+            }
         }
-        g->setRowStretch(row, 1);
+        g->addWidget(box, 1);
         Notebook3->addWidget(p);
+        return box;
     };
-    testpage({{"\u03C3 =", RVSpinEdit2}, {"H\u2080 : \u03BC =", RVSpinEdit3}});
-    testpage({{"H\u2080 : \u03BC =", RVSpinEdit4}});
-    testpage({{"H\u2080 : \u03C3 =", RVSpinEdit6}});
-    testpage({{"H\u2080 : p =", RVSpinEdit1}});
+    PaintBox10 = textpage("PaintBox10", {RVSpinEdit2, RVSpinEdit3}, true);
+    PaintBox6 = textpage("PaintBox6", {RVSpinEdit4}, true);
+    PaintBox7 = textpage("PaintBox7", {RVSpinEdit6}, false);
+    PaintBox8 = textpage("PaintBox8", {RVSpinEdit1}, false);
     v->addWidget(Notebook3);
     CheckBox6 = Named(new QCheckBox(QStringLiteral("Separator"), side), "CheckBox6");
     Button2 = Named(new QPushButton(QStringLiteral("Distributions"), side), "Button2");
@@ -504,6 +525,7 @@ void TsamplingForm::prepareform() {
     distsliders_ = {5, 35};
     prepareeditorbuttons(editorbutton);
     setform();
+    tekentestteksten();
     drawing_ = false;
     tekenlabels(false);
     tekenlabelssample(false);
@@ -612,6 +634,52 @@ void TsamplingForm::verschuiftest() {
     drawsamples();
 }
 
+int TsamplingForm::SampleWidth() const { return PaintBox2->width() > 0 ? PaintBox2->width() : samplebitmap_.Width(); }
+
+void TsamplingForm::PlaceEdits(const teditplaces& e, QDoubleSpinBox* first, QDoubleSpinBox* second) {
+    first->move(e.left[0], e.top[0]);
+    first->raise();
+    if (second) {
+        second->move(e.left[1], e.top[1]);
+        second->raise();
+    }
+}
+
+void TsamplingForm::tekenpaintbox10() {
+    canvas::tbitmap& b = textbitmaps_[0];
+    Fit(b, PaintBox10);
+    PlaceEdits(DrawZTestText(b, *setup_), RVSpinEdit2, RVSpinEdit3);
+    PaintBox10->SetPicture(b.Image());
+}
+
+void TsamplingForm::tekenpaintbox6() {
+    canvas::tbitmap& b = textbitmaps_[1];
+    Fit(b, PaintBox6);
+    PlaceEdits(DrawTTestText(b, *setup_), RVSpinEdit4, nullptr);
+    PaintBox6->SetPicture(b.Image());
+}
+
+void TsamplingForm::tekenPaintBox7() {
+    canvas::tbitmap& b = textbitmaps_[2];
+    Fit(b, PaintBox7);
+    stats::DrawTestText(b, 2, *setup_, setup_->samplesize1, setup_->binomialproportion);
+    PaintBox7->SetPicture(b.Image());
+}
+
+void TsamplingForm::tekenpaintbox8() {
+    canvas::tbitmap& b = textbitmaps_[3];
+    Fit(b, PaintBox8);
+    stats::DrawTestText(b, 3, *setup_, setup_->samplesize1, setup_->binomialproportion);
+    PaintBox8->SetPicture(b.Image());
+}
+
+void TsamplingForm::tekentestteksten() {
+    tekenpaintbox10();
+    tekenpaintbox6();
+    tekenPaintBox7();
+    tekenpaintbox8();
+}
+
 void TsamplingForm::Button1Click() {
     dragging_ = -1;
     LMDGroupBox9->setTitle(Q(rtl::Format("Stats %s", {rtl::LowerCase(ComboBox3->currentText().toStdString())})));
@@ -664,6 +732,7 @@ void TsamplingForm::LMDSpinEdit5Change() {
     setup_->samplesize1 = LMDSpinEdit5->value();
     if (!run_->control().running()) model_->n = setup_->samplesize1;
     verdelingaanpassen();
+    tekentestteksten();
     schoonmaken();
 }
 
@@ -684,6 +753,7 @@ bool TsamplingForm::OpenSetupFile(const std::string& name) {
     setup_ = stats::CurrentDistSampling.get();
     model_->SetSetup(*setup_);
     setform();
+    tekentestteksten();
     model_->vulgmat();
     aanpassenpagina();
     if (setup_->testpageshown) Button1Click();
@@ -825,6 +895,7 @@ void TsamplingForm::toonuitvoer() {
     Label42->setText(QString::number(model_->taken));
     tekenlabelssample(true);
     phase_ = ValuesPhase;
+    fallbase_ = QImage();
     if (int(model_->stock.size()) > 1500) ForceBars();
     if (!fast && model_->proportions()) tekenverdeling();
     drawsample(true);
@@ -862,10 +933,13 @@ void TsamplingForm::Timer2Timer() {
         phase_ = StatisticPhase;
         statcounter_ = 0;
         c.SetTimer2(true, 100);
+        // The frames of the fall draw the dot over the picture as it stands now.
+        drawsamples();
     }
     ++statcounter_;
     if (statcounter_ >= 10) {
         c.SetTimer2(false);
+        fallbase_ = QImage();
         model_->MarkCurrentShown();
         drawsamples();
         // A normal run whose clock waited for the landing goes on after a second's look.
@@ -873,9 +947,13 @@ void TsamplingForm::Timer2Timer() {
             hold_.start();
         return;
     }
-    drawsamples();
-    classic::DrawFallingStatistic(distbitmap_.Canvas(), distframe_, u->value, statcounter_);
-    (setup_->testpageshown ? PaintBox11 : PaintBox3)->SetPicture(distbitmap_.Image());
+    common::tpicturebox* box = setup_->testpageshown ? PaintBox11 : PaintBox3;
+    Fit(distbitmap_, box);
+    if (fallbase_.isNull() || fallbase_.width() != distbitmap_.Width() || fallbase_.height() != distbitmap_.Height()) {
+        drawsamples();
+    }
+    classic::DrawFallingStatisticFrame(distbitmap_, fallbase_, distframe_, u->value, statcounter_);
+    box->SetPicture(distbitmap_.Image());
 }
 
 void TsamplingForm::Button3Click() {
@@ -891,13 +969,14 @@ void TsamplingForm::Button3Click() {
 
 void TsamplingForm::tekenverdeling() {
     Fit(popbitmap_, PaintBox1);
-    popframe_ = classic::DrawPopulation(*model_, popbitmap_);
+    popframe_ = classic::DrawPopulation(*model_, popbitmap_, SampleWidth());
     PaintBox1->SetPicture(popbitmap_.Image());
 }
 
 void TsamplingForm::drawsample(bool place) {
     Fit(samplebitmap_, PaintBox2);
-    sampleframe_ = classic::DrawSample(*model_, samplebitmap_, place, boxplot->isChecked() && boxplot->isVisible());
+    sampleframe_ =
+        classic::DrawSample(*model_, samplebitmap_, SampleWidth(), place, boxplot->isChecked() && boxplot->isVisible());
     PaintBox2->SetPicture(samplebitmap_.Image());
 }
 
@@ -906,6 +985,7 @@ void TsamplingForm::drawsamples() {
     common::tpicturebox* box = test ? PaintBox11 : PaintBox3;
     Fit(distbitmap_, box);
     tpictureview view;
+    view.samplewidth = SampleWidth();
     view.zoom = !setup_->zoomoff;
     view.bars = histogram->isChecked();
     distframe_ = classic::DrawDistribution(*model_, distbitmap_, view);
@@ -913,6 +993,8 @@ void TsamplingForm::drawsamples() {
         std::array<int, 2> pixels{};
         classic::DrawSliders(distbitmap_.Canvas(), distframe_, *model_, Sliders(test), pixels, test);
     }
+    // A statistic falling meanwhile falls over the picture as it stands now.
+    if (phase_ == StatisticPhase) fallbase_ = distbitmap_.Image();
     box->SetPicture(distbitmap_.Image());
 }
 

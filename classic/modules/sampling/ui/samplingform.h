@@ -6,6 +6,7 @@
 // goes through the shared run bar with the Classic profile.
 #pragma once
 
+#include <QImage>
 #include <QTimer>
 #include <array>
 #include <memory>
@@ -101,6 +102,13 @@ public:
     void tekenlabels(bool show);
     void tekenlabelssample(bool show);
     void tekenlabelstest(bool show);
+    // The text pages of the four tests: their formulas with the current parameters.
+    void tekenpaintbox10();
+    void tekenpaintbox6();
+    void tekenPaintBox7();
+    void tekenpaintbox8();
+    void tekentestteksten();
+    const canvas::tbitmap& TestTextPicture(int page) const { return textbitmaps_[size_t(page)]; }
     void inforbuttonClick();
 
     tsamplingstock& Model() { return *model_; }
@@ -109,6 +117,10 @@ public:
     const canvas::tbitmap& SamplePicture() const { return samplebitmap_; }
     const canvas::tbitmap& DistributionPicture() const { return distbitmap_; }
     const stats::tchartframe& PopulationFrame() const { return popframe_; }
+    const stats::tchartframe& SampleFrame() const { return sampleframe_; }
+    const stats::tchartframe& DistributionFrame() const { return distframe_; }
+    // The mouse over the distribution picture (page 0) or the test picture (kind 0 press, 1 move, 2 release).
+    void SliderMouse(bool testpage, int x, int kind);
     std::array<extended, 2>& Sliders(bool testpage) { return testpage ? testsliders_ : distsliders_; }
 
     // ---- controls (object names as named here)
@@ -134,6 +146,7 @@ public:
         *CheckBox6, *gemiddelde, *mediaan, *LMDCheckBox1;
     QRadioButton *LMDRadioButton1, *LMDRadioButton2, *LMDRadioButton3, *LMDRadioButton4;
     common::tpicturebox *PaintBox1, *PaintBox2, *PaintBox3, *PaintBox11;
+    common::tpicturebox *PaintBox10, *PaintBox6, *PaintBox7, *PaintBox8;  // the test pages' texts
 
     widgets::tfiledialog OpenDialog1{widgets::tfiledialog::Open, "SAMPLE"};
     widgets::tfiledialog SaveDialog1{widgets::tfiledialog::Save, "SAMPLE"};
@@ -147,6 +160,8 @@ private:
     stats::tdistsampling* setup_;
     std::unique_ptr<tsamplingstock> model_;
     canvas::tbitmap popbitmap_, samplebitmap_, distbitmap_;
+    std::array<canvas::tbitmap, 4> textbitmaps_;
+    QImage fallbase_;  // the distribution picture under the falling statistic
     stats::tchartframe popframe_, sampleframe_, distframe_;
     std::array<extended, 2> distsliders_{5, 35}, testsliders_{5, 35};
     int dragging_ = -1;  // the slider taken by the mouse
@@ -161,7 +176,8 @@ private:
     void StopRun();
     void Step();
     void ForceBars();
-    void SliderMouse(bool testpage, int x, int kind);
+    int SampleWidth() const;
+    void PlaceEdits(const teditplaces& e, QDoubleSpinBox* first, QDoubleSpinBox* second);
     QWidget* BuildTestPage(QWidget* parent);
 
     // The run bar; last, so that it goes first when the window goes.

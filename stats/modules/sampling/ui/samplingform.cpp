@@ -1059,58 +1059,7 @@ void TsamplingForm::tekentestlegend() {
     const int page = run_model_->proportions() ? 3 : std::clamp(s.test, 0, 2);
     canvas::tbitmap& b = legendbitmaps_[page];
     Fit(b, LegendBoxes[size_t(page)]);
-    canvas::tcanvas& c = b.Canvas();
-    c.Brush.Style = canvas::bsSolid;
-    c.Brush.Color = canvas::clWhite;
-    c.FillRect(canvas::Rect(0, 0, b.Width(), b.Height()));
-    c.Font = canvas::tfont{};
-    c.Font.Size = 10;
-    c.Brush.Style = canvas::bsClear;
-    const std::string n = std::to_string(std::max(1, run_model_->n));
-    auto num = [](extended v) { return FormatRealTrimZeros(DefaultPrecision, v); };
-    const int line = c.TextHeight("Xy") + 4;
-    int out = 0;
-    // A marked-up text's width, measured off the picture.
-    auto width = [&](const std::string& t) {
-        canvas::tcanvas& m = MeasureBitmap().Canvas();
-        m.Font = c.Font;
-        int end = 0;
-        DrawSymbolText(0, 0, m, end, t);
-        return end;
-    };
-    // "lead" then the fraction top over bottom, centred on their bar, at row y.
-    auto fraction = [&](int y, const std::string& lead, const std::string& top, const std::string& bottom) {
-        DrawSymbolText(4, y + line / 2 + 2, c, out, lead);
-        const int x = out + 2, w = std::max(width(top), width(bottom));
-        DrawSymbolText(x + (w - width(top)) / 2, y, c, out, top);
-        c.Pen = canvas::tpen{};
-        c.MoveTo(x, y + line + 2);
-        c.LineTo(x + w + 1, y + line + 2);
-        DrawSymbolText(x + (w - width(bottom)) / 2, y + line + 4, c, out, bottom);
-    };
-    switch (page) {
-        case 0:
-            DrawSymbolText(4, 4, c, out, "{\\sigma} = " + num(s.ztestsd));
-            DrawSymbolText(4, 4 + line, c, out, "H{\\sub 0} = " + num(s.ztestmean));
-            fraction(4 + 2 * line + 4, "Z = ", "{\\bar x} - " + num(s.ztestmean),
-                     num(s.ztestsd) + " / {{{214}}}" + n);
-            break;
-        case 1:
-            DrawSymbolText(4, 4, c, out, "H{\\sub 0} : {\\mu} = " + num(s.ttestmean));
-            fraction(4 + line + 4, "t = ", "{\\bar x} - " + num(s.ttestmean), "s / {{{214}}}" + n);
-            break;
-        case 2:
-            DrawSymbolText(4, 4, c, out, "H{\\sub 0} : {\\sigma } = " + num(s.chisquarevalue));
-            fraction(4 + line + 4, "{\\gamma }{\\sup 2} = ", "(" + n + " - 1) s{\\sup 2}",
-                     num(s.chisquarevalue) + "{\\sup 2}");
-            break;
-        default: {
-            const std::string p = FormatRealTrim(DefaultPrecision, run_model_->p0());
-            DrawSymbolText(4, 4, c, out, "H{\\sub 0} : {\\pi} = " + p);
-            fraction(4 + line + 4, "Z = ", "p - " + p, "{{{214}}}(" + p + "( 1 - " + p + ") / " + n + ")");
-            break;
-        }
-    }
+    DrawTestText(b, page, s, run_model_->n, run_model_->p0());
     LegendBoxes[size_t(page)]->SetPicture(b.Image());
 }
 

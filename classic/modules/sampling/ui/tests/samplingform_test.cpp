@@ -378,5 +378,237 @@ TEST_F(ClassicSamplingWindow, TheRunDrawsItsSamples) {
     });
 }
 
+// Whether the picture shows the text in the chart font, centred on x, as an axis label is.
+bool ShowsLabel(const canvas::tbitmap& picture, const stats::tchartframe& f, int x, const std::string& text) {
+    canvas::tbitmap expected(picture.Width(), picture.Height());
+    canvas::tcanvas& c = expected.Canvas();
+    stats::samplingpaint::Clear(c, expected.Width(), expected.Height());
+    const int left = x - c.TextWidth(text) / 2, top = f.baseline + f.textheight;
+    c.TextOut(left, top, text);
+    int inked = 0;
+    for (int y = top; y < top + c.TextHeight(text); ++y)
+        for (int px = left; px < left + c.TextWidth(text); ++px) {
+            const canvas::TColor want = c.Pixel(px, y);
+            if (want == canvas::clWhite) continue;
+            ++inked;
+            if (picture.Canvas().Pixel(px, y) != want) return false;
+        }
+    return inked > 0;
+}
+
+TEST_F(ClassicSamplingWindow, TheProportionsAxesAndClasses) {
+    Open([](TsamplingForm& w) {
+        w.ComboBox1->setCurrentIndex(classickind::Proportions);
+        w.ComboBox5->setCurrentIndex(1);  // "Count Green"
+        w.SpeedButton2->click();
+        w.Startbutton->click();
+        const stats::tchartframe& s = w.SampleFrame();
+        EXPECT_TRUE(ShowsLabel(w.SamplePicture(), s, s.X(0), "Red (0)"));
+        EXPECT_TRUE(ShowsLabel(w.SamplePicture(), s, s.X(1), "Green (1)"));
+        // "Count Green": 0 and the sample size at the end.
+        const stats::tchartframe& d = w.DistributionFrame();
+        EXPECT_EQ(d.hi, 6);
+        EXPECT_TRUE(ShowsLabel(w.DistributionPicture(), d, d.X(0), "0"));
+        EXPECT_TRUE(ShowsLabel(w.DistributionPicture(), d, d.X(6), "6"));
+        w.ComboBox5->setCurrentIndex(0);
+        EXPECT_TRUE(ShowsLabel(w.DistributionPicture(), w.DistributionFrame(), w.DistributionFrame().X(1), "1"));
+        EXPECT_TRUE(ShowsLabel(w.DistributionPicture(), w.DistributionFrame(), w.DistributionFrame().X(0.5L), "0.5"));
+        w.stopsimuleren();
+    });
+    struct Case {
+        int n;
+        extended minimum, maximum;
+        thistogramclasses::tlayout layout;
+        int classes;
+        extended width;
+    };
+    // 80 values: a class per count; from 81 the counts seen so far decide.
+    for (const Case& k : {Case{80, 30, 50, thistogramclasses::PerCount, 81, 1},
+                          Case{81, 30, 50, thistogramclasses::CountRange, 21, 1},
+                          Case{81, 38, 42, thistogramclasses::CountRange, 21, 1},
+                          Case{500, 100, 400, thistogramclasses::CountRange, 101, 3}}) {
+        stats::tdistsampling s;
+        s.populationkind = classickind::Proportions;
+        s.proportionstatistic = 1;
+        s.samplesize1 = k.n;
+        tsamplingstock m(s);
+        m.minimum = k.minimum;
+        m.maximum = k.maximum;
+        const thistogramclasses h = HistogramClasses(m, false);
+        EXPECT_EQ(h.layout, k.layout) << k.n;
+        EXPECT_EQ(h.count, k.classes) << k.n << " " << k.minimum;
+        EXPECT_EQ(h.width, k.width) << k.n;
+    }
+}
+
+TEST_F(ClassicSamplingWindow, CountAxesAndTheSharedClassWidth) {
+    canvas::tbitmap b(400, 300);
+    stats::tchartframe f;
+    f.axisstart = 40;
+    f.top = 20;
+    f.baseline = 280;
+    for (auto [largest, top] : {std::pair{79, 100}, {80, 100}, {100, 150}, {0, 25}})
+        EXPECT_EQ(DrawCountAxis(b.Canvas(), f, largest, 10), top) << largest;
+    Open([](TsamplingForm& w) {
+        const int before = w.SampleFrame().w;
+        EXPECT_EQ(w.PopulationFrame().w, before);
+        EXPECT_EQ(w.DistributionFrame().w, before);
+        w.resize(w.width() / 2, w.height());
+        QCoreApplication::processEvents();
+        const int after = w.SampleFrame().w;
+        EXPECT_LT(after, before);
+        EXPECT_EQ(w.PopulationFrame().w, after);
+        EXPECT_EQ(w.DistributionFrame().w, after);
+        // The value 0 stands at the same pixel in all three.
+        EXPECT_EQ(w.PopulationFrame().X(0), w.SampleFrame().X(0));
+    });
+}
+
+TEST_F(ClassicSamplingWindow, TheMedianMarkStandsAtItsDot) {
+    Open([](TsamplingForm& w) {
+        w.ComboBox2->setCurrentIndex(3);  // "Median"
+        w.CheckBox4->setChecked(true);
+        w.mediaan->setChecked(true);
+        w.SpeedButton2->click();
+        w.Startbutton->click();
+        for (int i = 0; i < 8; ++i) w.volgendestap();
+        w.stopsimuleren();
+        tsamplingstock& m = w.Model();
+        ASSERT_EQ(m.statistics.Count() % 2, 1) << "an odd count has a sample at its median";
+        const extended median = m.statistics.current.median;
+        const stats::tuitkomst* at = nullptr;
+        for (const auto& u : m.stock)
+            if (u->shown && u->value == median) at = u.get();
+        ASSERT_NE(at, nullptr);
+        const stats::tchartframe& f = w.DistributionFrame();
+        EXPECT_EQ(f.X(median), at->x);
+        EXPECT_EQ(w.DistributionPicture().Canvas().Pixel(at->x, f.baseline + 2), canvas::clTeal);
+    });
+}
+
+TEST_F(ClassicSamplingWindow, TheVarianceHasItsOwnAxis) {
+    profile->selbol_sampling1000 = true;
+    Open([](TsamplingForm& w) {
+        w.ComboBox2->setCurrentIndex(2);  // "Variance"
+        w.histogram->setChecked(true);
+        ASSERT_FALSE(w.LMDCheckBox1->isChecked());
+        w.SpeedButton2->click();
+        w.Button3->click();
+        w.stopsimuleren();
+        const stats::tchartframe& f = w.DistributionFrame();
+        const tsamplingstock& m = w.Model();
+        EXPECT_EQ(f.lo, m.statistics.Value(0));
+        EXPECT_GT(f.hi, m.statistics.Value(m.statistics.Count() - 1));
+        EXPECT_EQ(f.X(f.lo), f.axisstart + f.w / 2 + 10);
+        // The mean stays on the population's axis.
+        w.ComboBox2->setCurrentIndex(0);
+        EXPECT_EQ(w.DistributionFrame().lo, 0);
+        EXPECT_EQ(w.DistributionFrame().hi, 40);
+    });
+}
+
+TEST_F(ClassicSamplingWindow, TheTestsOfSamplesOfSix) {
+    profile->selbol_samplingtesten = true;
+    Open([](TsamplingForm& w) {
+        w.Button1->click();
+        w.ComboBox3->setCurrentIndex(1);  // "t-test"
+        EXPECT_EQ(w.LMDGroupBox9->title(), QStringLiteral("Stats t-test"));
+        EXPECT_TRUE(w.Label78->text().contains(QStringLiteral("Student's t distribution")));
+        EXPECT_TRUE(w.Label78->text().contains(QStringLiteral(" 5 degrees of freedom")));
+        EXPECT_NEAR(double(w.Sliders(true)[0]), -2.5706, 1e-4);
+        EXPECT_NEAR(double(w.Sliders(true)[1]), 2.5706, 1e-4);
+        extended lo = 0, hi = 0;
+        w.Model().TestBounds(lo, hi);
+        EXPECT_EQ(lo, -3);
+        EXPECT_EQ(hi, 3);
+        w.ComboBox3->setCurrentIndex(2);  // "Chi-square"
+        w.Model().TestBounds(lo, hi);
+        EXPECT_EQ(lo, 0);
+        EXPECT_EQ(hi, 10);
+        EXPECT_EQ(w.Sliders(true)[0], 1.5L);
+        EXPECT_EQ(w.Sliders(true)[1], 9);
+        EXPECT_EQ(w.Notebook3->currentIndex(), 2);
+        // Up to 500 stocked samples are dots, from 501 bars with their count axis.
+        w.ComboBox3->setCurrentIndex(0);
+        tsamplingstock& m = w.Model();
+        m.StartRun(6);
+        m.opvoorraad(500);
+        m.Take(500, true);
+        w.drawsamples();
+        const stats::tchartframe& f = w.DistributionFrame();
+        const int tick = f.baseline - (f.baseline - f.top) / 5;
+        EXPECT_EQ(w.DistributionPicture().Canvas().Pixel(f.axisstart - 3, tick), canvas::clWhite);
+        const stats::tuitkomst& first = *m.stock[0];
+        EXPECT_EQ(w.DistributionPicture().Canvas().Pixel(first.x, first.y), canvas::clBlue);
+        m.opvoorraad(1);
+        w.drawsamples();
+        EXPECT_EQ(w.DistributionPicture().Canvas().Pixel(f.axisstart - 3, tick), canvas::clBlack);
+        // A new sigma of the z-test: every stocked sample's statistics again, and the picture.
+        const QImage before = w.DistributionPicture().Image().copy();
+        w.RVSpinEdit2->setValue(2.5);
+        for (const auto& u : m.stock) {
+            ASSERT_NEAR(double(u->z), double((u->mean - 20) / (2.5L / std::sqrt(6.0L))), 1e-9);
+            ASSERT_EQ(u->value, u->z);
+        }
+        EXPECT_NE(w.DistributionPicture().Image(), before);
+    });
+}
+
+TEST_F(ClassicSamplingWindow, AZTestOfThePopulationsOwnSigma) {
+    profile->selbol_samplingtesten = true;
+    Open([](TsamplingForm& w) {
+        w.Button1->click();
+        const stats::tclasspopulation& p = w.Model().population();
+        w.RVSpinEdit2->setValue(double(p.sd));
+        w.RVSpinEdit3->setValue(double(p.mean));
+        w.CheckBox6->setChecked(true);
+        tsamplingstock& m = w.Model();
+        m.StartRun(6);
+        while (m.taken < 10000) m.Take(10, true);
+        w.drawsamples();
+        EXPECT_NEAR(double(w.Sliders(true)[1]), 1.96, 1e-9);
+        const std::array<extended, 2> shares = SliderShares(m, w.Sliders(true));
+        EXPECT_NEAR(double(shares[0] + shares[1]), 5, 0.7);
+        // The sliders follow the mouse within 4 pixels.
+        const stats::tchartframe& f = w.DistributionFrame();
+        const int x = f.X(1.96L);
+        w.SliderMouse(true, x + 4, 1);
+        EXPECT_EQ(w.PaintBox11->cursor().shape(), Qt::PointingHandCursor);
+        w.SliderMouse(true, x + 5, 1);
+        EXPECT_EQ(w.PaintBox11->cursor().shape(), Qt::ArrowCursor);
+        w.SliderMouse(true, x + 3, 0);
+        w.SliderMouse(true, x + 40, 1);
+        w.SliderMouse(true, x + 40, 2);
+        EXPECT_NEAR(double(w.Sliders(true)[1]), double(f.Value(x + 40)), 1e-9);
+        w.SliderMouse(true, x - 100, 0);
+        w.SliderMouse(true, x - 60, 1);
+        EXPECT_NEAR(double(w.Sliders(true)[1]), double(f.Value(x + 40)), 1e-9);
+    });
+}
+
+TEST_F(ClassicSamplingWindow, EachTestParameterRedrawsItsOwnPage) {
+    profile->selbol_samplingtesten = true;
+    Open([](TsamplingForm& w) {
+        w.Button1->click();
+        // The z-test's edits stand in its text, right of sigma and of mu.
+        EXPECT_EQ(w.RVSpinEdit2->parentWidget(), w.PaintBox10);
+        EXPECT_EQ(w.RVSpinEdit2->y(), 5);
+        EXPECT_GT(w.RVSpinEdit3->y(), w.RVSpinEdit2->y());
+        EXPECT_GT(w.RVSpinEdit3->x(), w.RVSpinEdit2->x());
+        const QImage z = w.TestTextPicture(0).Image().copy(), t = w.TestTextPicture(1).Image().copy();
+        w.RVSpinEdit3->setValue(18);
+        EXPECT_NE(w.TestTextPicture(0).Image(), z);
+        w.RVSpinEdit4->setValue(18);
+        EXPECT_NE(w.TestTextPicture(1).Image(), t);
+        // The proportion's test shows its own page, which its proportion redraws.
+        w.ComboBox1->setCurrentIndex(classickind::Proportions);
+        EXPECT_EQ(w.Notebook3->currentIndex(), 3);
+        const QImage t2 = w.TestTextPicture(1).Image().copy(), binomial = w.TestTextPicture(3).Image().copy();
+        w.RVSpinEdit1->setValue(0.4);
+        EXPECT_NE(w.TestTextPicture(3).Image(), binomial);
+        EXPECT_EQ(w.TestTextPicture(1).Image(), t2);
+    });
+}
+
 }  // namespace
 }  // namespace classic
