@@ -77,7 +77,9 @@ Thypotheseform1::Thypotheseform1(QWidget* parent) : stats::Thypotheseform1(paren
     }
     for (int page = 0; page < 4; ++page) {
         ShowSign(SignLabel(page));
-        ResultPanel(page)->setFixedHeight(ResultHeights[page]);
+        // The result panel stands beside the chart here, so it takes the height at least and
+        // grows where its labels need more.
+        ResultPanel(page)->setMinimumHeight(ResultHeights[page]);
     }
 }
 

@@ -25,7 +25,7 @@ class Thypotheseform1 : public stats::Thypotheseform1 {
 public:
     explicit Thypotheseform1(QWidget* parent = nullptr);
 
-    // The heights of the result panels of pages 0 to 3.
+    // The least heights of the result panels of pages 0 to 3.
     static constexpr int ResultHeights[4] = {100, 97, 99, 106};
 
     QLabel* Label6;  // the binomial page's null-hypothesis caption

@@ -69,7 +69,7 @@ TEST_F(ClassicTests, EachCodeOpensTheClassicWindow) {
         SCOPED_TRACE(code);
         OpenTests(code, [&](Thypotheseform1& w) {
             EXPECT_EQ(w.Page(), page);
-            EXPECT_EQ(w.ResultPanel(page)->height(), Thypotheseform1::ResultHeights[page]);
+            EXPECT_GE(w.ResultPanel(page)->height(), Thypotheseform1::ResultHeights[page]);
             QLabel* sign = w.SignLabel(page);
             EXPECT_TRUE(sign->isVisible());
             EXPECT_EQ(sign->size(), QSize(16, 20));
