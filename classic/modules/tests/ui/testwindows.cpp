@@ -2,9 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 
@@ -35,29 +33,20 @@ QFont Arial(int pixels) {
     return f;
 }
 
-// A caption and its subscript in the caption's place of its grid.
+// A caption "... p =" with its subscript in the blank after the p, as the window design places it.
 QLabel* Subscripted(QLabel* caption, const QString& text, const QString& sub, const char* subname) {
     caption->setTextFormat(Qt::PlainText);
     caption->setText(text);
     caption->setFont(Arial(11));
-    QWidget* owner = caption->parentWidget();
-    auto* grid = qobject_cast<QGridLayout*>(owner->layout());
-    auto* label = new QLabel(sub, owner);
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QFontMetrics fm(caption->font());
+    caption->setMinimumSize(fm.horizontalAdvance(text) + 4, fm.height() + 5);
+    auto* label = new QLabel(sub, caption);
     label->setObjectName(QString::fromLatin1(subname));
     label->setFont(Arial(9));
-    if (!grid) return label;
-    int row = 0, col = 0, rows = 1, cols = 1;
-    grid->getItemPosition(grid->indexOf(caption), &row, &col, &rows, &cols);
-    grid->removeWidget(caption);
-    auto* pair = new QWidget(owner);
-    auto* h = new QHBoxLayout(pair);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(0);
-    caption->setParent(pair);
-    label->setParent(pair);
-    h->addWidget(caption, 0, Qt::AlignVCenter);
-    h->addWidget(label, 0, Qt::AlignBottom);
-    grid->addWidget(pair, row, col, rows, cols);
+    label->adjustSize();
+    const int m = caption->contentsMargins().left();
+    label->move(m + fm.horizontalAdvance(text.left(text.lastIndexOf(QLatin1Char('p')) + 1)), fm.ascent() - 2);
     return label;
 }
 

@@ -150,6 +150,9 @@ TEST_F(ClassicTests, PoissonTwoSidedPValues) {
         EXPECT_EQ(w.Label43->text(), "<=");
         w.RadioGroup13->Item(1)->click();
         EXPECT_EQ(w.Label29->text(), "The p-value is P(X >= 13) = 0.0020");
+        // Another page's drawing group leaves this page's text alone.
+        w.radiogroup12->Item(1)->click();
+        EXPECT_EQ(w.Label29->text(), "The p-value is P(X >= 13) = 0.0020");
     });
 }
 
