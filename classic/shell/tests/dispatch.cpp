@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "classic/modules/distributions/ui/verdelingsform.h"
+#include "classic/modules/tests/ui/testwindows.h"
 #include "classic/shell/tests/classictest.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/formula/formulatable.h"
@@ -151,6 +152,31 @@ TEST_F(ClassicDispatch, TheDistributionsCodesOpenTheClassicWindowOnItsPage) {
         int c = code;
         startenmodule(c);
         EXPECT_EQ(shown, page) << code;
+    }
+}
+
+TEST_F(ClassicDispatch, TheTestCodesOpenTheClassicWindows) {
+    for (auto [code, page] : {std::pair{3001, 0}, std::pair{3002, 1}, std::pair{3005, 2}, std::pair{3006, 3}}) {
+        int shown = -1;
+        OnNextModal([&](QWidget* m) {
+            auto* w = qobject_cast<classic::Thypotheseform1*>(m);
+            ASSERT_NE(w, nullptr);
+            shown = w->Page();
+            w->close();
+        });
+        int c = code;
+        startenmodule(c);
+        EXPECT_EQ(shown, page) << code;
+    }
+    for (int code : {3003, 3007}) {
+        bool classicwindow = false;
+        OnNextModal([&](QWidget* m) {
+            classicwindow = qobject_cast<classic::TtrouwForm*>(m) || qobject_cast<classic::Tbetaform*>(m);
+            m->close();
+        });
+        int c = code;
+        startenmodule(c);
+        EXPECT_TRUE(classicwindow) << code;
     }
 }
 

@@ -607,10 +607,12 @@ void OppositePoissonBounds(extended lambda, int32_t x, int32_t& lower, int32_t& 
     auto T = [&](int64_t c) { return c <= 0 ? extended(1) : PoissonCumulative(int32_t(c), lambda); };
     const extended root = std::sqrt(lambda);
     constexpr int64_t Far = 2147483646;
+    // Only the start of a search: a tail too small for the quantile starts at its smallest one.
+    auto Z = [](extended q) { return NormalQuantile(std::clamp<extended>(q, 1e-300L, 1 - 1e-16L)); };
     if (lambda > x) {
         lower = x;
         const extended q = 1 - T(int64_t(x) + 1);
-        int64_t k = std::clamp<int64_t>(rtl::Round(lambda - NormalQuantile(q) * root), 0, Far);
+        int64_t k = std::clamp<int64_t>(rtl::Round(lambda - Z(q) * root), 0, Far);
         while (k > 0 && T(k) < q) --k;
         while (T(k) > q && k < Far) ++k;
         upper = int32_t(k);
@@ -623,7 +625,7 @@ void OppositePoissonBounds(extended lambda, int32_t x, int32_t& lower, int32_t& 
         return;
     }
     auto AtMost = [&](int64_t l) { return 1 - T(l + 1); };
-    int64_t l = std::min<int64_t>(rtl::Round(lambda + NormalQuantile(q) * root), Far);
+    int64_t l = std::min<int64_t>(rtl::Round(lambda + Z(q) * root), Far);
     if (l < 0) l = 1;
     while (l > 0 && AtMost(l) > q) --l;
     while (l < Far && AtMost(l + 1) <= q) ++l;

@@ -159,6 +159,23 @@ tpoissontest Poisson(const char* lambda, const char* x, int side = BothSides, bo
     return t;
 }
 
+TEST(OppositeTail, CertainProportionsAndEndCounts) {
+    for (const char* p : {"0", "1"})
+        for (const char* x : {"0", "20"}) {
+            SCOPED_TRACE(std::string(p) + " " + x);
+            const tbinomialtest t = Binomial("20", p, x);
+            EXPECT_FALSE(t.pvaluetext.empty());
+            EXPECT_LE(t.twolower, t.twoupper);
+        }
+    // x = 0 at a mean of 1000: P(X <= 0) = e^-1000 lies beyond every normal quantile; the search
+    // still ends, on the right side of the mean, with a p-value of 0 to four decimals.
+    const tpoissontest far = Poisson("1000", "0");
+    EXPECT_FALSE(far.failed) << far.failure;
+    EXPECT_EQ(far.twolower, 0);
+    EXPECT_GT(far.twoupper, 1000);
+    EXPECT_EQ(far.pvaluetext, "The p-value is P(X <= 0) + P(X >= " + std::to_string(far.twoupper) + ") = 0.0000");
+}
+
 TEST(OppositeTail, PoissonTextsAndBars) {
     const struct {
         const char *lambda, *x;

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/math/distributions/binomial.hpp>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -278,6 +279,18 @@ TEST_F(ClassicConfidence, TWithNMinusOneAndNoSigmaOption) {
         EXPECT_NEAR(double(i.right - i.mean), double(12.706L * i.sd / std::sqrt(2.0L)), 1e-3);
         EXPECT_EQ(w.CellText(2, 1), QString::fromStdString(rtl::Format("%f", {i.sd})).replace("-", "- "));
         EXPECT_FALSE(w.ComboLevel->isEnabled());
+        // The standard deviation divides by n - 1, as the program's own interval of a mean does.
+        const std::vector<extended>& v = w.Simulation().values;
+        ASSERT_EQ(v.size(), 2u);
+        EXPECT_NEAR(double(i.sd), double(std::fabs(v[0] - v[1]) / std::sqrt(2.0L)), 1e-9);
+        // Activation again (after a look at the assignment window) leaves the run as it is.
+        w.ContinueButton->click();
+        const int mode = w.RunMode(), state = w.RunState(), count = w.Simulation().nsim;
+        w.FormShow();
+        EXPECT_EQ(w.RunMode(), mode);
+        EXPECT_EQ(w.RunState(), state);
+        EXPECT_EQ(w.Simulation().nsim, count);
+        EXPECT_TRUE(w.Running());
     });
 }
 
