@@ -42,6 +42,7 @@ stats::tedition ClassicEdition() {
                             "selbol_monopoly", "selbol_sampling2", "selbol_discreet", "selbol_bayes"})
         e.profiledefaults.push_back({key, 1, 0});
     e.classicsamplingsetup = true;
+    e.conclusionwords = true;
     stats::UseOlderModel(e);
     return e;
 }

@@ -112,6 +112,10 @@ struct tedition {
     bool closednormalcurve = true;
     bool firsttickaboveminimum = false;
     bool densityfromzero = true;
+
+    // The generated conclusions of the hypothesis tests write "p" and "standard deviation" in the
+    // body font (false: pi and sigma in the Symbol font).
+    bool conclusionwords = false;
 };
 
 const tedition& Edition();

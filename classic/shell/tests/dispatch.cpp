@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "classic/modules/distributions/ui/verdelingsform.h"
+#include "classic/modules/tests/ui/testwindows.h"
 #include "classic/shell/tests/classictest.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/formula/formulatable.h"
@@ -139,19 +140,29 @@ TEST_F(ClassicDispatch, TheDistributionsLevelFollowsItsSwitches) {
     EXPECT_TRUE(main->tiles[8]->enabled);  // a level, not a window
 }
 
+// The page of the Classic window W that the code opens; -1 when another window opened.
+template <class W, class Page>
+int OpenedPage(int code, Page page) {
+    int shown = -1;
+    OnNextModal([&](QWidget* m) {
+        if (auto* w = qobject_cast<W*>(m)) shown = page(*w);
+        m->close();
+    });
+    int c = code;
+    startenmodule(c);
+    return shown;
+}
+
 TEST_F(ClassicDispatch, TheDistributionsCodesOpenTheClassicWindowOnItsPage) {
-    for (auto [code, page] : {std::pair{2002, classic::NormalPage}, std::pair{2007, classic::DicePage}}) {
-        int shown = -1;
-        OnNextModal([&](QWidget* m) {
-            auto* w = qobject_cast<classic::Tverdelingsform*>(m);
-            ASSERT_NE(w, nullptr);
-            shown = w->NotebookPage();
-            w->close();
-        });
-        int c = code;
-        startenmodule(c);
-        EXPECT_EQ(shown, page) << code;
-    }
+    for (auto [code, page] : {std::pair{2002, classic::NormalPage}, std::pair{2007, classic::DicePage}})
+        EXPECT_EQ(OpenedPage<classic::Tverdelingsform>(code, [](auto& w) { return w.NotebookPage(); }), page) << code;
+}
+
+TEST_F(ClassicDispatch, TheTestCodesOpenTheClassicWindows) {
+    for (auto [code, page] : {std::pair{3001, 0}, std::pair{3002, 1}, std::pair{3005, 2}, std::pair{3006, 3}})
+        EXPECT_EQ(OpenedPage<classic::Thypotheseform1>(code, [](auto& w) { return w.Page(); }), page) << code;
+    EXPECT_EQ(OpenedPage<classic::TtrouwForm>(3003, [](auto&) { return 0; }), 0);
+    EXPECT_EQ(OpenedPage<classic::Tbetaform>(3007, [](auto&) { return 0; }), 0);
 }
 
 TEST_F(ClassicDispatch, TwoTilesOneAColumnMoveDownARow) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/rtl/rtl.h"
+#include "stats/app/edition.h"
 #include "stats/app/globals.h"
 
 namespace stats {
@@ -54,20 +55,21 @@ std::vector<std::string> BinomialConclusion(const tconclusiontexts& f, const tbi
     const std::string p0 = EscapeRtfText(t.p0text);
     const std::string n = std::to_string(t.n);
     const bool rejected = Rejected(t.side, t.k <= t.binlinks, t.k >= t.binrechts);
+    const bool words = Edition().conclusionwords;
+    const std::string pi = words ? "p " : "\\f1 p \\f0 ";
     std::vector<std::string> l = {
         f.title,
         "{\\i ",
         "Subject " + EscapeRtfText(f.subject),
         "}",
         "",
-        "Null hypothesis H{\\sub 0} : \\f1 p \\f0 " + std::string(Relation(t.side)) + " " + p0 + ".",
-        "Alternative hypothesis  H{\\sub 1} : " +
-            std::string(Alternative(t.side, " \\f1 p \\f0 < ", " \\f1 p \\f0 > ", " \\f1 p \\f0 <> ")) + p0,
+        "Null hypothesis H{\\sub 0} : " + pi + Relation(t.side) + " " + p0 + ".",
+        "Alternative hypothesis  H{\\sub 1} :  " + pi + Alternative(t.side, "< ", "> ", "<> ") + p0,
         "Number of observations n = " + n,
         "",
         "The test statistic X is the  " + EscapeRtfText(f.statistic) + " " + " in the sample.",
         " According to the null hypothesis the statistic X is ",
-        "binomially distributed with \\f1 p \\f0 =   " + p0 + " " + " and n  =  " + " " + n,
+        std::string("binomially distributed with ") + (words ? "p  =   " : "\\f1 p \\f0 =   ") + p0 + " " + " and n  =  " + " " + n,
         "",
         rtl::Format("The observed %s is %d", {EscapeRtfText(f.statistic), t.k}),
         f.pvalue,
@@ -97,11 +99,14 @@ std::vector<std::string> ZTestConclusion(const tconclusiontexts& f, const tztest
     const std::string sigma = EscapeRtfText(t.sigmatext);
     const bool rejected =
         Rejected(t.side, Present(t.zlinks) && t.m <= t.zlinks, Present(t.zrechts) && t.m >= t.zrechts);
+    const bool words = Edition().conclusionwords;
     std::vector<std::string> l = {
         f.title,
         "",
         "{\\i ",
-        " The statistic X{\\sub i} is normal distributed with \\f1 s \\f0 = " + sigma,
+        (words ? " The statistic X{\\sub i} is normal distributed with standard deviation "
+               : " The statistic X{\\sub i} is normal distributed with \\f1 s \\f0 = ") +
+            sigma,
         "}",
         "",
         "Null hypothesis H{\\sub 0} : \xB5 " + std::string(Relation(t.side)) + " " + mu0 + ".",
@@ -113,7 +118,8 @@ std::vector<std::string> ZTestConclusion(const tconclusiontexts& f, const tztest
                     {t.n, t.n}),
         "The statistic X {\\sub mean} is according the null hypothesis normally distributed with mean",
         "\xB5 =  " + mu0 + " " + "and" + " " +
-            rtl::Format("\\f1 s \\f0 = %s/" + std::string(RootField) + "%d =%f", {sigma, t.n, t.standaardfout}),
+            rtl::Format((words ? " standard deviation = " : "\\f1 s \\f0 = ") + std::string("%s/") + RootField + "%d =%f",
+                        {sigma, t.n, t.standaardfout}),
         "",
         "The mean of the observed sample is  " + EscapeRtfText(t.meantext),
         "",

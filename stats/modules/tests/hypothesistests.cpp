@@ -1,5 +1,6 @@
 #include "stats/modules/tests/hypothesistests.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -169,13 +170,8 @@ void tbinomialtest::Evaluate() {
             } else if (side == RightSide) {
                 redupto = -1;
                 redfrom = k;
-            } else if (UpperTail(n, k, nulp) > 0.5L) {
-                redupto = k;
-                redfrom = n + 1;
-            } else {
-                redupto = -1;
-                redfrom = k;
             }
+            if (side == BothSides) twosided->BinomialBars(*this);
             marker = n >= 3;
             complete = true;
             Conclude();
@@ -223,14 +219,7 @@ void tbinomialtest::Conclude() {
             pvaluetext = PValueIsText() + rtl::Format(" P(X >= %d) = %.4f", {k, upper});
             break;
         default:
-            if (upper > 0.5L) {
-                if (2 * lower > 1)
-                    pvaluetext = PValueOneText();
-                else
-                    pvaluetext = PValueIsText() + rtl::Format(" 2*P(X <= %d) = %.4f", {k, 2 * lower});
-            } else {
-                pvaluetext = PValueIsText() + rtl::Format("2*P(X >= %d) = %.4f", {k, 2 * upper});
-            }
+            pvaluetext = twosided->BinomialPValue(*this);
             break;
     }
     formulateenabled = true;
@@ -449,13 +438,14 @@ void tpoissontest::Evaluate() {
         if (drawchoice == DrawCriticalRegion) {
             barlo = poislinks;
             barhi = poisrechts;
-        } else if (side == LeftSide || (side == BothSides && lambda0 > k)) {
+        } else if (side == LeftSide) {
             barlo = k;
             barhi = NoRightBound;
-        } else {
+        } else if (side == RightSide) {
             barlo = NoLeftBound;
             barhi = k;
         }
+        if (side == BothSides) twosided->PoissonBars(*this);
         Conclude();
         if (lambda0 >= 10) {
             label23 = rtl::Format(MeanFormat(), {lambdatext});
@@ -485,18 +475,161 @@ void tpoissontest::Conclude() {
             pvaluetext = PValueIsText() + rtl::Format("P(X >= %d) = %.4f", {k, Ue(k)});
             break;
         default:
-            if (lambda0 > k) {
-                const extended L = 1 - Ue(k + 1);
-                pvaluetext = L > 0.5L ? PValueOneText()
-                                      : PValueIsText() + rtl::Format("2*P(X <= %d) = %.4f", {k, 2 * L});
-            } else {
-                const extended R = Ue(k);
-                pvaluetext = R > 0.5L ? PValueOneText()
-                                      : PValueIsText() + rtl::Format(" 2*P(X >= %d) = %.4f", {k, 2 * R});
-            }
+            pvaluetext = twosided->PoissonPValue(*this);
             break;
     }
     formulateenabled = true;
+}
+
+// ------------------------------------------------------------------------------- two-sided rules
+namespace {
+
+// One tail of the observed side: the left one when the count lies in the lower part.
+void OneTailBars(bool left, int32_t k, int32_t nobar, int32_t& lo, int32_t& hi) {
+    if (left) {
+        lo = k;
+        hi = nobar;
+    } else {
+        lo = -nobar;
+        hi = k;
+    }
+}
+
+class tdoubledtail final : public ttwosidedrule {
+public:
+    void BinomialBars(tbinomialtest& t) const override {
+        const bool left = tbinomialtest::UpperTail(t.n, t.k, t.nulp) > 0.5L;
+        t.twolower = left ? t.k : -1;
+        t.twoupper = left ? t.n + 1 : t.k;
+        if (t.drawchoice == DrawPValue) {
+            t.redupto = t.twolower;
+            t.redfrom = t.twoupper;
+        }
+    }
+    std::string BinomialPValue(const tbinomialtest& t) const override {
+        const extended upper = tbinomialtest::UpperTail(t.n, t.k, t.nulp);
+        const extended lower = 1 - tbinomialtest::UpperTail(t.n, t.k + 1, t.nulp);
+        if (upper <= 0.5L) return t.PValueIsText() + rtl::Format("2*P(X >= %d) = %.4f", {t.k, 2 * upper});
+        if (2 * lower > 1) return t.PValueOneText();
+        return t.PValueIsText() + rtl::Format(" 2*P(X <= %d) = %.4f", {t.k, 2 * lower});
+    }
+    void PoissonBars(tpoissontest& t) const override {
+        const bool left = t.lambda0 > t.k;
+        t.twolower = left ? t.k : -1;
+        t.twoupper = left ? tpoissontest::NoRightBound : t.k;
+        if (t.drawchoice == DrawPValue) OneTailBars(left, t.k, tpoissontest::NoRightBound, t.barlo, t.barhi);
+    }
+    std::string PoissonPValue(const tpoissontest& t) const override {
+        if (t.lambda0 > t.k) {
+            const extended L = 1 - PoissonCumulativeExact(t.k + 1, t.lambda0);
+            return L > 0.5L ? t.PValueOneText() : t.PValueIsText() + rtl::Format("2*P(X <= %d) = %.4f", {t.k, 2 * L});
+        }
+        const extended R = PoissonCumulativeExact(t.k, t.lambda0);
+        return R > 0.5L ? t.PValueOneText() : t.PValueIsText() + rtl::Format(" 2*P(X >= %d) = %.4f", {t.k, 2 * R});
+    }
+};
+
+class toppositetail final : public ttwosidedrule {
+public:
+    void BinomialBars(tbinomialtest& t) const override {
+        OppositeBinomialBounds(t.n, t.nulp, t.k, t.twolower, t.twoupper);
+        if (t.drawchoice != DrawPValue) return;
+        if (t.switches.twosidedcolors) {
+            t.redupto = t.twolower;
+            t.redfrom = t.twoupper;
+        } else {
+            // Only the observed tail: the upper one when P(X <= x) is above a half.
+            const bool upper = 1 - tbinomialtest::UpperTail(t.n, t.k + 1, t.nulp) > 0.5L;
+            t.redupto = upper ? -1 : t.k;
+            t.redfrom = upper ? t.k : t.n + 1;
+        }
+    }
+    std::string BinomialPValue(const tbinomialtest& t) const override {
+        const int32_t n = t.n, x = t.k;
+        if (t.twolower < 0)
+            return t.PValueIsText() + rtl::Format(" P(X >= %d) = %.4f", {x, tbinomialtest::UpperTail(n, x, t.nulp)});
+        if (t.twoupper > n)
+            return t.PValueIsText() +
+                   rtl::Format(" P(X <= %d) = %.4f", {x, 1 - tbinomialtest::UpperTail(n, x + 1, t.nulp)});
+        const extended s = 1 - tbinomialtest::UpperTail(n, t.twolower + 1, t.nulp) +
+                           tbinomialtest::UpperTail(n, t.twoupper, t.nulp);
+        if (s > 1) return t.PValueOneText();
+        return t.PValueIsText() + rtl::Format("P(X <= %d) + P(X >= %d) = %.4f", {t.twolower, t.twoupper, s});
+    }
+    void PoissonBars(tpoissontest& t) const override {
+        OppositePoissonBounds(t.lambda0, t.k, t.twolower, t.twoupper);
+        if (t.drawchoice != DrawPValue) return;
+        if (t.switches.twosidedcolors) {
+            t.barlo = t.twolower;
+            t.barhi = t.twoupper;
+        } else {
+            OneTailBars(t.lambda0 > t.k, t.k, tpoissontest::NoRightBound, t.barlo, t.barhi);
+        }
+    }
+    std::string PoissonPValue(const tpoissontest& t) const override {
+        auto T = [&](int32_t c) { return PoissonCumulativeExact(c, t.lambda0); };
+        if (t.twolower < 0) return t.PValueIsText() + rtl::Format(" P(X >= %d) = %.4f", {t.k, T(t.k)});
+        const extended s = 1 - T(t.twolower + 1) + T(t.twoupper);
+        if (s > 1) return t.PValueOneText();
+        return t.PValueIsText() + rtl::Format("P(X <= %d) + P(X >= %d) = %.4f", {t.twolower, t.twoupper, s});
+    }
+};
+
+}  // namespace
+
+const ttwosidedrule& DoubledTailRule() {
+    static const tdoubledtail rule;
+    return rule;
+}
+
+const ttwosidedrule& OppositeTailRule() {
+    static const toppositetail rule;
+    return rule;
+}
+
+void OppositeBinomialBounds(int32_t n, extended p, int32_t x, int32_t& lower, int32_t& upper) {
+    const extended h = 1 - tbinomialtest::UpperTail(n, x + 1, p);
+    extended tail = 0;
+    if (p == 0.5L) {
+        lower = x;
+        upper = n - x;
+    } else if (h > 0.5L) {
+        upper = x;
+        lower = n - BinomialCriticalValue(n, 1 - p, tbinomialtest::UpperTail(n, x, p), tail);
+    } else {
+        lower = x;
+        upper = BinomialCriticalValue(n, p, h, tail);
+    }
+    if (lower > upper) std::swap(lower, upper);
+}
+
+void OppositePoissonBounds(extended lambda, int32_t x, int32_t& lower, int32_t& upper) {
+    auto T = [&](int64_t c) { return c <= 0 ? extended(1) : PoissonCumulative(int32_t(c), lambda); };
+    const extended root = std::sqrt(lambda);
+    constexpr int64_t Far = 2147483646;
+    // Only the start of a search: a tail too small for the quantile starts at its smallest one.
+    auto Z = [](extended q) { return NormalQuantile(std::clamp<extended>(q, 1e-300L, 1 - 1e-16L)); };
+    if (lambda > x) {
+        lower = x;
+        const extended q = 1 - T(int64_t(x) + 1);
+        int64_t k = std::clamp<int64_t>(rtl::Round(lambda - Z(q) * root), 0, Far);
+        while (k > 0 && T(k) < q) --k;
+        while (T(k) > q && k < Far) ++k;
+        upper = int32_t(k);
+        return;
+    }
+    upper = x;
+    const extended q = T(x);
+    if (q < PoissonProbability(0, lambda)) {
+        lower = -1;
+        return;
+    }
+    auto AtMost = [&](int64_t l) { return 1 - T(l + 1); };
+    int64_t l = std::min<int64_t>(rtl::Round(lambda + Z(q) * root), Far);
+    if (l < 0) l = 1;
+    while (l > 0 && AtMost(l) > q) --l;
+    while (l < Far && AtMost(l + 1) <= q) ++l;
+    lower = int32_t(l);
 }
 
 }  // namespace stats

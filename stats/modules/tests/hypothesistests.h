@@ -26,6 +26,38 @@ using rtl::extended;
 enum ttestside { LeftSide = 0, RightSide = 1, BothSides = 2 };
 enum tdrawchoice { DrawPValue = 0, DrawCriticalRegion = 1 };
 
+class tbinomialtest;
+class tpoissontest;
+
+// How a two-sided test of a count finds its p-value: which tails it adds up, the bars the p-value
+// picture colours and the sentence that names them. Tabulon doubles the smaller tail
+// (DoubledTailRule); the Classic edition adds to the observed tail the largest opposite tail that
+// is no more probable, and can colour both (OppositeTailRule). The pages call the rule only for
+// "Both sides", after their critical bounds; the texts use the page's PValueIsText and
+// PValueOneText.
+class ttwosidedrule {
+public:
+    virtual ~ttwosidedrule() = default;
+    // Sets the page's two-sided bounds and, in p-value mode, the red bars (redupto, redfrom).
+    virtual void BinomialBars(tbinomialtest& t) const = 0;
+    virtual std::string BinomialPValue(const tbinomialtest& t) const = 0;
+    // Sets the page's two-sided bounds and, in p-value mode, the blue bars (barlo, barhi).
+    virtual void PoissonBars(tpoissontest& t) const = 0;
+    virtual std::string PoissonPValue(const tpoissontest& t) const = 0;
+};
+const ttwosidedrule& DoubledTailRule();
+const ttwosidedrule& OppositeTailRule();
+
+// The Classic bounds of a two-sided p-value for an observed count x. Binomial(n, p): with
+// h = P(X <= x), for p = 0.5 the bounds x and n - x; when h > 0.5 the upper bound x and the largest
+// l with P(X <= l) <= P(X >= x) (-1 when there is none); else the lower bound x and the smallest k
+// with P(X >= k) <= h (n + 1 when there is none); returned in increasing order.
+void OppositeBinomialBounds(int32_t n, extended p, int32_t x, int32_t& lower, int32_t& upper);
+// Poisson(lambda), lambda > 0: for x below the mean the lower bound x and the smallest k with
+// P(X >= k) <= P(X <= x); else the upper bound x and the largest l with P(X <= l) <= P(X >= x),
+// -1 when P(X >= x) is below P(X = 0). The searches start from the normal approximation.
+void OppositePoissonBounds(extended lambda, int32_t x, int32_t& lower, int32_t& upper);
+
 // The profile switches the test pages read (all on by default).
 struct ttestswitches {
     bool conclusion = true;       // selbol_conclusiehypothese: significance, decision, Formulate
@@ -46,6 +78,7 @@ public:
     int side = BothSides;
     int drawchoice = DrawPValue;
     ttestswitches switches;
+    const ttwosidedrule* twosided = &DoubledTailRule();
 
     // ---- outcome of the last Evaluate
     bool noticeshown = false;
@@ -109,6 +142,7 @@ public:
     int32_t n = 0, k = 0;
     extended peak = 0;
     int32_t redupto = -1, redfrom = 0;  // bar i is red when i <= redupto or i >= redfrom
+    int32_t twolower = -1, twoupper = 0;  // the two-sided tails X <= twolower and X >= twoupper
     bool marker = false;                // the observed-value marker is drawn (n >= 3)
     std::string label4;                 // "Mean %f" or "Too extreme"
     std::string label21;
@@ -204,6 +238,7 @@ public:
     extended peak = 0;
     int32_t kmax = 0;                   // the last bar (kmax' of the axis)
     int32_t barlo = 0, barhi = 0;       // bar i is blue when barlo < i < barhi
+    int32_t twolower = -1, twoupper = 0;  // the two-sided tails X <= twolower and X >= twoupper
     std::string label23, label41;
     bool label41shown = false;
     bool approximationvalid = false;

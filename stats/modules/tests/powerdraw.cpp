@@ -37,7 +37,7 @@ using tcolour = std::function<TColor(int32_t k)>;
 // right edge, split by the edition's rule; the p1 bar over the p0 bar where they meet. Returns
 // the colour of the last bar drawn (white when none was).
 TColor DrawBarPairs(tcanvas& c, const tbarpicture& pic, const tbarrange& range, int32_t n, extended p0, extended p1,
-                    const tsplit& split, const tcolour& colour0, const tcolour& colour1) {
+                    const tsplit& split, const tcolour& colour0, const tcolour& colour1, int foot) {
     TColor last = clWhite;
     c.Pen = tpen{};
     c.Brush.Style = bsSolid;
@@ -46,7 +46,7 @@ TColor DrawBarPairs(tcanvas& c, const tbarpicture& pic, const tbarrange& range, 
         const int top = Px(p * pic.ys + pic.yo);
         if (top >= pic.axis || r <= l) return;
         c.Brush.Color = colour;
-        c.FillRect(Rect(l, top, r, pic.axis));
+        c.FillRect(Rect(l, top, r, foot));
         last = colour;
     };
     for (int32_t k = range.lo; k <= range.hi; ++k) {
@@ -142,7 +142,8 @@ tpowerpictures tpowerdrawing::Draw(const tpowertest& t, tbitmap& upper, tbitmap&
     DrawKLabels(c, up, range, t.n);
     DrawBarPairs(
         c, up, range, t.n, t.p0, t.p1, [this](int l, int r, int& a, int& b) { Split(l, r, a, b); },
-        [&](int32_t k) { return P0Colour(t.Critical(k)); }, [&](int32_t k) { return P1Colour(t.Critical(k)); });
+        [&](int32_t k) { return P0Colour(t.Critical(k)); }, [&](int32_t k) { return P1Colour(t.Critical(k)); },
+        BarFoot(up.axis));
     c.Pen = tpen{};
     DrawPanelRect(Rect(up.left, up.top, up.right, up.axis), c);
     c.Pen.Color = clBlack;
@@ -216,12 +217,7 @@ tpowerpictures tpowerdrawing::Draw(const tpowertest& t, tbitmap& upper, tbitmap&
         const std::string word = PowerWord();
         d.TextOut((lower.Width() - d.TextWidth(word)) / 2, 2, word);
     }
-    d.Font = ChartFont();
-    d.Font.Name = "Symbol";
-    d.Font.Size = 12;
-    const int th = d.TextHeight("h");
-    d.TextOut(lo.right - d.TextWidth("p1"), lo.axis + th / 2, "p");
-    d.TextOut(lo.right - d.TextWidth("1"), lo.axis + th, "1");
+    DrawAxisName(d, lo);
     d.Font = ChartFont();
     d.Brush.Style = bsSolid;
     d.Pen = tpen{};
@@ -229,6 +225,15 @@ tpowerpictures tpowerdrawing::Draw(const tpowertest& t, tbitmap& upper, tbitmap&
     lo.drawn = true;
     out.drawn = true;
     return out;
+}
+
+void tpowerdrawing::DrawAxisName(tcanvas& d, const tbarpicture& lo) const {
+    d.Font = ChartFont();
+    d.Font.Name = "Symbol";
+    d.Font.Size = 12;
+    const int th = d.TextHeight("h");
+    d.TextOut(lo.right - d.TextWidth("p1"), lo.axis + th / 2, "p");
+    d.TextOut(lo.right - d.TextWidth("1"), lo.axis + th, "1");
 }
 
 // ------------------------------------------------------------------------------- alternative
@@ -243,7 +248,7 @@ tbarpicture talternativedrawing::Draw(const talternative& m, const talternativev
     TColor last = DrawBarPairs(
         c, pic, m.range, m.n, m.p0, m.p1, [this](int l, int r, int& a, int& b) { Split(l, r, a, b); },
         [&](int32_t j) { return view.errors && m.DecidesP1(j) ? TypeIColour() : P0Colour(); },
-        [&](int32_t j) { return view.errors && !m.DecidesP1(j) ? TypeIIColour() : P1Colour(); });
+        [&](int32_t j) { return view.errors && !m.DecidesP1(j) ? TypeIIColour() : P1Colour(); }, pic.axis);
     pic.linepixel = pic.PixelOf(m.k);
     if (view.line) {
         c.Pen = tpen{};

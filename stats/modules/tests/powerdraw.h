@@ -60,6 +60,10 @@ public:
         p0right = (xl + 2 * xr) / 3;
         p1left = (2 * xl + xr) / 3;
     }
+    // The row below the bars' last one: the axis row itself.
+    virtual int BarFoot(int axis) const { return axis; }
+    // The name of the power curve's horizontal axis (p1) at the right end of the axis.
+    virtual void DrawAxisName(canvas::tcanvas& c, const tbarpicture& lower) const;
 };
 
 // ------------------------------------------------------------------------------- alternative

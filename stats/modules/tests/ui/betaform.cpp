@@ -46,7 +46,7 @@ Tbetaform::Tbetaform(QWidget* parent, std::unique_ptr<tpowertest> model, std::un
 
     auto* nul = Named(new QGroupBox(QStringLiteral("Null hypothesis"), settings), "GroupBox1");
     auto* g1 = new QGridLayout(nul);
-    g1->addWidget(new QLabel(QStringLiteral("p<sub>0</sub> ="), nul), 0, 0);
+    g1->addWidget(Named(new QLabel(QStringLiteral("p<sub>0</sub> ="), nul), "Label6"), 0, 0);
     Edit1 = Named(new QLineEdit(QStringLiteral("0.5"), nul), "Edit1");
     g1->addWidget(Edit1, 0, 1);
     g1->addWidget(new QLabel(QStringLiteral("Significance level (alpha)"), nul), 1, 0);
@@ -79,7 +79,7 @@ Tbetaform::Tbetaform(QWidget* parent, std::unique_ptr<tpowertest> model, std::un
 
     auto* alt = Named(new QGroupBox(QStringLiteral("Alternative parameter-value "), settings), "GroupBox3");
     auto* g3 = new QGridLayout(alt);
-    g3->addWidget(new QLabel(QStringLiteral("p<sub>1</sub> ="), alt), 0, 0);
+    g3->addWidget(Named(new QLabel(QStringLiteral("p<sub>1</sub> ="), alt), "Label3"), 0, 0);
     Edit2 = Named(new QLineEdit(QStringLiteral("0.6"), alt), "Edit2");
     g3->addWidget(Edit2, 0, 1);
     Label10 = Named(new QLabel(alt), "Label10");

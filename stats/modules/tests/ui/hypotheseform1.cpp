@@ -77,10 +77,10 @@ QComboBox* AlphaList(QWidget* parent, const char* name) {
 QStringList SideItems() { return {QStringLiteral("Left side"), QStringLiteral("Right side"), QStringLiteral("Both sides")}; }
 QStringList DrawItems() { return {QStringLiteral("p-value"), QStringLiteral("Critical region")}; }
 
-void SetColoured(QLabel* label, const QColor& background) {
+void SetColoured(QLabel* label, const QColor& background, const QColor& text) {
     QPalette p = label->palette();
     p.setColor(QPalette::Window, background);
-    p.setColor(QPalette::WindowText, Qt::blue);
+    p.setColor(QPalette::WindowText, text);
     label->setPalette(p);
     label->setAutoFillBackground(true);
 }
@@ -611,7 +611,12 @@ void Thypotheseform1::ShowNotice(const thypothesispage& t) {
     faltbutton->ShowMessage(Q(t.notice));
 }
 
-void Thypotheseform1::ShowDecision(const thypothesispage& t, QLabel* significance, QLabel* decision,
+void Thypotheseform1::VerdictColours(int, bool rejected, QColor& background, QColor& text) const {
+    background = rejected ? QColor(Qt::red) : QColor(Qt::green);
+    text = Qt::blue;
+}
+
+void Thypotheseform1::ShowDecision(int page, const thypothesispage& t, QLabel* significance, QLabel* decision,
                                    QPushButton* formulate, bool decisionalways) {
     if (!t.decided) return;
     if (t.switches.conclusion) {
@@ -619,7 +624,9 @@ void Thypotheseform1::ShowDecision(const thypothesispage& t, QLabel* significanc
         if (!decisionalways) decision->show();
         formulate->show();
         significance->setText(Q(t.significancetext));
-        SetColoured(significance, t.rejected ? QColor(Qt::red) : QColor(Qt::green));
+        QColor background, text;
+        VerdictColours(page, t.rejected, background, text);
+        SetColoured(significance, background, text);
         decision->setText(Q(t.decisiontext));
     } else {
         significance->hide();
@@ -664,7 +671,7 @@ void Thypotheseform1::DrawPage(int page, bool frompaint) {
                     Label34->setText(QString());
                     Button0->setEnabled(false);
                 } else {
-                    ShowDecision(t, Label36, Label25, Button0, false);
+                    ShowDecision(0, t, Label36, Label25, Button0, false);
                     Label34->setText(Q(t.pvaluetext));
                 }
             }
@@ -694,7 +701,7 @@ void Thypotheseform1::DrawPage(int page, bool frompaint) {
             t.Evaluate();
             pictures_[1] = DrawZTest(t, plaatje);
             model = &t;
-            ShowDecision(t, Label12, Label28, Button1, false);
+            ShowDecision(1, t, Label12, Label28, Button1, false);
             if (t.decided) PaintBox5->SetText(t.pwaardescherm);
             break;
         }
@@ -713,7 +720,7 @@ void Thypotheseform1::DrawPage(int page, bool frompaint) {
             t.Evaluate();
             pictures_[2] = DrawTTest(t, plaatje);
             model = &t;
-            ShowDecision(t, Label24, Label5, Button2, true);
+            ShowDecision(2, t, Label24, Label5, Button2, true);
             if (t.decided) {
                 Label11->setText(Q(t.pvaluetext));
                 PaintBox4->SetText(t.ComputationText());
@@ -733,7 +740,7 @@ void Thypotheseform1::DrawPage(int page, bool frompaint) {
             t.Evaluate();
             pictures_[3] = DrawPoissonTest(t, plaatje);
             model = &t;
-            ShowDecision(t, Label38, Label39, Button3, false);
+            ShowDecision(3, t, Label38, Label39, Button3, false);
             if (t.decided) Label29->setText(Q(t.pvaluetext));
             if (t.approximationvalid && CheckBox4->isChecked()) {
                 Label23->setText(Q(t.label23));

@@ -234,6 +234,8 @@ protected:
     virtual std::unique_ptr<tpoissontest> MakePoissonTest() const;
     // The title of a page.
     virtual QString PageTitle(int page) const;
+    // The background and text colours of a page's significance label for its verdict.
+    virtual void VerdictColours(int page, bool rejected, QColor& background, QColor& text) const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -263,8 +265,8 @@ private:
     void BuildPage2(QWidget* page);
     void BuildPage3(QWidget* page);
     void DrawPage(int page, bool frompaint);
-    void ShowDecision(const thypothesispage& t, QLabel* significance, QLabel* decision, QPushButton* formulate,
-                      bool decisionalways);
+    void ShowDecision(int page, const thypothesispage& t, QLabel* significance, QLabel* decision,
+                      QPushButton* formulate, bool decisionalways);
     void ShowNotice(const thypothesispage& t);
     ttestpaintbox* PaintBox(int page) const;
     void WireDrag(ttestpaintbox* box);

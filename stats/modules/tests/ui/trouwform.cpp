@@ -274,7 +274,7 @@ TtrouwForm::TtrouwForm(QWidget* parent) : common::TshoweditForm(parent) {
         DrawPopulationPicture();
         ParametersChanged();
     });
-    connect(ComboLevel, &QComboBox::currentTextChanged, this, [this] { recalculate(); });
+    connect(ComboLevel, &QComboBox::currentTextChanged, this, [this] { LevelChanged(); });
     connect(CheckSigmaKnown, &QCheckBox::toggled, this, [this] { recalculate(); });
 
     RadioProportion->setChecked(true);
@@ -396,7 +396,7 @@ void TtrouwForm::StartRun() {
     sim_.samplesize = n;
     ReadLevel();
     ReadPopulation();
-    sim_.sigmaknown = CheckSigmaKnown->isChecked();
+    sim_.sigmaknown = SigmaKnownChosen();
     LayoutGridColumns();
     setWindowTitle(Q("Confidence intervals " + DistributionName(sim_.population) + " " +
                      DistributionDescription(sim_.population) + " Sample size " + std::to_string(n)));
@@ -475,9 +475,13 @@ void TtrouwForm::PopulationChanged() {
     SaveButton->setEnabled(false);
 }
 
+bool TtrouwForm::SigmaKnownChosen() const { return CheckSigmaKnown && CheckSigmaKnown->isChecked(); }
+
+void TtrouwForm::LevelChanged() { recalculate(); }
+
 void TtrouwForm::recalculate() {
     ReadLevel();
-    sim_.sigmaknown = CheckSigmaKnown->isChecked();
+    sim_.sigmaknown = SigmaKnownChosen();
     if (sim_.intervals.empty()) return;
     sim_.Recalculate();
     UpdateResultLabels();
@@ -489,9 +493,17 @@ void TtrouwForm::DrawPopulationPicture() {
     LabelViolet->setText(Q("Proportion Violet " + FormatRealTrimZeros(2, SpinP->value())));
     LabelYellow->setText(Q("Proportion Yellow " + FormatRealTrimZeros(2, 1 - SpinP->value())));
     canvas::timagepaintbox box(PopulationPicture->width(), PopulationPicture->height());
-    DrawProportionPopulation(0, "", populationpicture_, SpinP->value(), box, canvas::clYellow, canvas::clFuchsia,
-                             canvas::clSilver, false);
+    DrawPopulation(populationpicture_, box, SpinP->value());
     PopulationPicture->update();
+}
+
+void TtrouwForm::DrawPopulation(canvas::tbitmap& bitmap, const canvas::tpaintbox& box, extended p) const {
+    DrawProportionPopulation(0, "", bitmap, p, box, canvas::clYellow, canvas::clFuchsia, canvas::clSilver, false);
+}
+
+QString TtrouwForm::SDHeading() const {
+    return QStringLiteral("Standard deviation\n") +
+           (SigmaKnownChosen() ? QStringLiteral("Population") : QStringLiteral("Sample"));
 }
 
 void TtrouwForm::tekentop() {
@@ -516,9 +528,7 @@ QString TtrouwForm::CellText(int col, int row) const {
     if (row == 0) {
         if (col == 0) return QStringLiteral("exp.");
         if (col == 1) return QStringLiteral("Mean");
-        if (normal && col == 2)
-            return QStringLiteral("Standard deviation\n") +
-                   (CheckSigmaKnown->isChecked() ? QStringLiteral("Population") : QStringLiteral("Sample"));
+        if (normal && col == 2) return SDHeading();
         if (col == (normal ? 3 : 2)) return QStringLiteral("Interval");
         return normal ? QStringLiteral("\u00B5 = ") + mutext_
                       : QStringLiteral("\u03C0 = ") + Q(FormatRealTrimZeros(2, sim_.population.real1));

@@ -118,6 +118,18 @@ public:
 
     void FormShow() override;
 
+protected:
+    // A confidence level chosen in the list: the intervals drawn so far get the new level.
+    virtual void LevelChanged();
+    // The inputs a run locks, back on when it stops.
+    virtual void SetInputsEnabled(bool on);
+    // The heading of the standard-deviation column of the normal distribution.
+    virtual QString SDHeading() const;
+    // The population picture of the proportion page for the share p.
+    virtual void DrawPopulation(canvas::tbitmap& bitmap, const canvas::tpaintbox& box, extended p) const;
+    // Whether the intervals use the population's sigma (the "σ known" option, where the window has it).
+    bool SigmaKnownChosen() const;
+
 private:
     ttrouwsim sim_;
     bool shown_ = false;
@@ -146,7 +158,6 @@ private:
     void InfoClick();
     void ExcelClick();
     void OutputClick();
-    void SetInputsEnabled(bool on);
     void StartRun();
     void StopRun();
 
