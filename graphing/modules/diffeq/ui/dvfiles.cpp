@@ -7,6 +7,8 @@
 #include "graphing/modules/sequences/sequencemodel.h"
 #include "platform/widgets/filedialog.h"
 
+#include <type_traits>
+
 namespace graphing {
 
 namespace {
@@ -52,7 +54,8 @@ bool Open(const tdocumentkind<M>& k, QWidget* parent, const std::string& title, 
     // Read into a new model: an unreadable file leaves model and name as they were.
     std::unique_ptr<M> m = M::CreateFromFile(d.FileName);
     if (!m) return false;
-    m->filename = d.FileName;
+    // A sequence model names itself by the file's name part.
+    if constexpr (!std::is_same_v<M, trecurobject>) m->filename = d.FileName;
     slot = std::move(m);
     k.filename = d.FileName;
     return true;
@@ -80,7 +83,7 @@ bool Write(const tdocumentkind<M>& k, M* model, const std::string& name) {
         return false;
     }
     k.filename = name;
-    model->filename = name;
+    if constexpr (!std::is_same_v<M, trecurobject>) model->filename = name;
     return true;
 }
 

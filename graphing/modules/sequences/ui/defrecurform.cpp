@@ -175,6 +175,12 @@ Tdefrecurform::Tdefrecurform(QWidget* parent, std::unique_ptr<trecurobject> copy
         Lines->InvalidateCell(1, old);
         OpenEditor(row);
     };
+    // A press on the line already current opens its editor again (after New, Open, a move).
+    Lines->OnMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+        int col = -1, row = -1;
+        Lines->MouseToCell(x, y, col, row);
+        if (col == 1 && row == Lines->Row() && Editor->isHidden()) OpenEditor(row);
+    };
     Lines->OnTopLeftChanged = [this] {
         if (editorRow_ >= 0) OpenEditor(editorRow_);
     };

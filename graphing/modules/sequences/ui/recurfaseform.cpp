@@ -241,8 +241,9 @@ void TrecurfaseForm::Zoom(bool out) {
     const bool useband = bandActive;
     bandActive = false;
     const int w = picture.Width(), h = picture.Height();
-    const bool ok = useband ? view.ZoomToBand(mapping, w, h, band[0], band[1], band[2], band[3], out)
-                            : view.ZoomToBand(mapping, w, h, 0, 0, 0, 0, out);
+    // Without a band the middle half of the view: halved or doubled about its centre.
+    const bool ok = !useband ? (out ? view.ZoomOut() : view.ZoomIn())
+                             : view.ZoomToBand(mapping, w, h, band[0], band[1], band[2], band[3], out);
     if (!ok) {
         ShowPicture();
         return;

@@ -157,7 +157,9 @@ Trecurform::Trecurform(QWidget* parent)
 
     List->OnDrawCell = [this](QPainter& p, int, int row, const QRect& r, unsigned state) { DrawListCell(p, row, r, state); };
     List->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { ListPress(b, x, y); };
-    List->OnDblClick = [this] { EditFormulas(); };
+    // A double click is a second press (a double click on a check box toggles it twice), then
+    // the formulas.
+    List->viewport()->installEventFilter(this);
     Table->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& r, unsigned) { DrawTableCell(p, col, row, r); };
     PaintBox1->down = [this](QMouseEvent* e) { MouseDown(e); };
     PaintBox1->moved = [this](QMouseEvent* e) { MouseMove(e); };
@@ -598,8 +600,9 @@ void Trecurform::Zoom(bool out) {
     bandActive = false;
     if (bandDrawn) ShowPicture();
     const int w = picture.Width(), h = picture.Height();
-    const bool ok = useband ? view.ZoomToBand(mapping, w, h, band[0], band[1], band[2], band[3], out)
-                            : view.ZoomToBand(mapping, w, h, 0, 0, 0, 0, out);
+    // Without a band the middle half of the view: halved or doubled about its centre.
+    const bool ok = !useband ? (out ? view.ZoomOut() : view.ZoomIn())
+                             : view.ZoomToBand(mapping, w, h, band[0], band[1], band[2], band[3], out);
     if (!ok) return;
     needsRedraw = true;
     tekenenscherm();
@@ -685,6 +688,16 @@ void Trecurform::PlotGraphClick() {
 }
 
 void Trecurform::faseafsluiten() { phaseWindow = nullptr; }
+
+bool Trecurform::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == List->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        ListPress(m->button(), int(m->position().x()), int(m->position().y()));
+        if (m->button() == Qt::LeftButton) EditFormulas();
+        return true;
+    }
+    return Tsteppingform::eventFilter(watched, e);
+}
 
 void Trecurform::closeEvent(QCloseEvent* e) {
     if (phaseWindow) delete phaseWindow.data();
