@@ -121,10 +121,10 @@ Tdefrecurform::Tdefrecurform(QWidget* parent, std::unique_ptr<trecurobject> copy
     ParametersToggle->setText(QStringLiteral("Parameters"));
     ParametersToggle->setCheckable(true);
     ParametersToggle->setGeometry(8, 236, 160, 26);
-    DownButton = new QPushButton(QStringLiteral("\xE2\x86\x93"), this);
+    DownButton = new QPushButton(QString::fromUtf8("\xE2\x86\x93"), this);
     DownButton->setObjectName(QStringLiteral("DownButton"));
     DownButton->setGeometry(8, 270, 40, 26);
-    UpButton = new QPushButton(QStringLiteral("\xE2\x86\x91"), this);
+    UpButton = new QPushButton(QString::fromUtf8("\xE2\x86\x91"), this);
     UpButton->setObjectName(QStringLiteral("UpButton"));
     UpButton->setToolTip(QStringLiteral("Item omhoog"));
     UpButton->setGeometry(52, 270, 40, 26);

@@ -71,6 +71,8 @@ TrecurfaseForm::TrecurfaseForm(QWidget* owner)
     PaintBox1->setMouseTracking(true);
     PaintBox1->setMinimumSize(100, 100);
     v->addWidget(PaintBox1, 1);
+    // The design's 509 pixels, or what the toolbar's ten captions need.
+    resize(std::max(509, ToolBar1->sizeHint().width() + 8), 487);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(20);

@@ -49,6 +49,9 @@ trecurobject& Model() {
 QColor ToQColor(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 int32_t FromQColor(const QColor& c) { return int32_t(c.red() | (c.green() << 8) | (c.blue() << 16)); }
 
+// The width of a column of terms ("- 0.0001234" and its margin).
+constexpr int TableColumnWidth = 76;
+
 // A double click on a check box comes within this time of the press that toggled it.
 constexpr qint64 CheckBoxPressMs = 864;
 
@@ -124,6 +127,7 @@ Trecurform::Trecurform(QWidget* parent)
     List->SetFixedRows(0);
     List->SetRowCount(0);
     List->SetOptions(widgets::goHorzLine);
+    List->DefaultDrawing = false;
     rv->addWidget(List);
     Table = new widgets::TDrawGrid(RightPanel);
     Table->setObjectName(QStringLiteral("Table"));
@@ -230,6 +234,8 @@ void Trecurform::geefcaption() {
 void Trecurform::SetViewForStart() {
     view.view = {-5, 30, -10, 10};
     needsRedraw = true;
+    // The backdrop shows its axes from its first size on.
+    prepared = klaar = true;
 }
 
 void Trecurform::prepareform() {
@@ -249,9 +255,11 @@ void Trecurform::prepareform() {
             Renderer->SetFunctie(CopyFunctie(*m.Formula(d->lineIndex)));
             widest = std::max(widest, Renderer->FormulaWidth() + 2 * CheckBoxWidth());
         }
-    RightPanel->setMinimumWidth(widest + 20);
-    Splitter1->setSizes({std::max(width() - widest - 20, 200), widest + 20});
-    List->SetColWidth(0, std::max(List->viewport()->width(), widest + 20));
+    // Wide enough for the formulas, and for the table's columns beside the scroll bar.
+    const int panel = std::max(widest + 20, 40 + TableColumnWidth * (int(columnMap.size()) - 1) + 24);
+    RightPanel->setMinimumWidth(panel);
+    Splitter1->setSizes({std::max(width() - panel, 200), panel});
+    List->SetColWidth(0, std::max(List->viewport()->width(), panel));
     geefcaption();
     prepared = true;
     klaar = true;
@@ -408,6 +416,7 @@ void Trecurform::preparedrawgrids() {
     List->Invalidate();
     Table->SetColCount(int(columnMap.size()));
     Table->SetColWidth(0, 40);
+    for (int c = 1; c < Table->ColCount(); ++c) Table->SetColWidth(c, TableColumnWidth);
     Table->Invalidate();
 }
 
@@ -432,6 +441,7 @@ QImage Trecurform::Screen() const { return PaintBox1->Composed(); }
 
 void Trecurform::DrawListCell(QPainter& p, int row, const QRect& r, unsigned state) {
     trecurobject& m = Model();
+    p.fillRect(r, Qt::white);
     if (m.displayRecords.empty() || row < 0 || size_t(row) >= m.displayRecords.size()) return;
     const textrafun& d = *m.displayRecords[size_t(row)];
     const bool selected = (state & widgets::gdSelected) != 0;
