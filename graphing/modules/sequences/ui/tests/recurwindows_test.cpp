@@ -340,6 +340,51 @@ TEST_F(SequenceWindows, OpenKeepsTheModelWhenTheFileIsUnreadable) {
     });
 }
 
+TEST_F(SequenceWindows, PopupMenuDragAndTheExtraFunction) {
+    currentSequenceModel = Computed({"u(n)=u(n-1)+1", "u(Nmin)=0"}, 0);
+    currentSequenceModel->extraFunction = CreateFunctieFromText("x/2", nullptr);
+    Open([&](Trecurform& w) {
+        textrafun& d = *currentSequenceModel->displayRecords[0];
+        const QPoint row = w.List->CellRect(0, 0).center();
+        // The right button opens the popup on the row, its drawing mode checked.
+        QTimer::singleShot(0, [&] {
+            EXPECT_TRUE(w.ListMenu->isVisible());
+            EXPECT_TRUE(w.Connect1->isChecked());
+            w.ListMenu->close();
+        });
+        QTest::mouseClick(w.List->viewport(), Qt::RightButton, {}, row);
+        QApplication::processEvents();
+        EXPECT_EQ(w.popupRow, 0);
+        w.Disconnect1->trigger();
+        EXPECT_FALSE(d.connect);
+        testsupport::OnNextModal([](QWidget* m) {
+            auto* c = qobject_cast<QDialog*>(m);
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(c->objectName(), "ColorDialog");
+            c->setProperty("currentColor", QColor(0, 128, 255));
+            c->accept();
+        });
+        w.Color1->trigger();
+        EXPECT_EQ(d.colour, 0xFF8000);
+        // Dragging to the right shows lower indices; far to the left extends the terms.
+        w.sleepbutton->setChecked(true);
+        const tviewrect before = w.view.view;
+        QTest::mousePress(w.PaintBox1, Qt::LeftButton, {}, QPoint(400, 300));
+        QTest::mouseMove(w.PaintBox1, QPoint(500, 300));
+        EXPECT_LT(w.view.view.xmin, before.xmin);
+        for (int i = 0; i < 30; ++i) QTest::mouseMove(w.PaintBox1, QPoint(500 - 20 * i, 300));
+        QTest::mouseRelease(w.PaintBox1, Qt::LeftButton, {}, QPoint(0, 300));
+        EXPECT_GT(currentSequenceModel->termEnd, int32_t(w.view.view.xmax));
+        w.sleepbutton->setChecked(false);
+        // The extra function can be deleted.
+        EXPECT_TRUE(w.DeleteFunction1->isEnabled());
+        EXPECT_FALSE(w.DeleteCurve1->isEnabled());
+        w.DeleteFunction1->trigger();
+        EXPECT_FALSE(currentSequenceModel->extraFunction);
+        EXPECT_FALSE(w.DeleteFunction1->isEnabled());
+    });
+}
+
 // ---- the definition dialog
 
 class SequenceDialog : public SequenceWindows {
@@ -387,6 +432,41 @@ TEST_F(SequenceDialog, TheVariableTRelabelsTheKeys) {
     d->TemplateKeys[1]->click();
     d->EditorChanged();
     EXPECT_EQ(d->LineText(2), "u(t-1)");
+}
+
+TEST_F(SequenceDialog, ParameterModes) {
+    auto d = Dialog({"u(n)=a*u(n-1)", "u(Nmin)=1"}, 0, true);
+    EXPECT_EQ(d->ParameterCaption->text(), "  Sliding parameter");
+    EXPECT_EQ(d->ParameterGrid->ColCount(), 4);
+    EXPECT_EQ(d->ParameterGrid->RowCount(), 2);
+    EXPECT_EQ(d->height(), 600);
+    d->ParameterGrid->OnSetEditText(3, 1, QStringLiteral("2.5"));
+    d->ParameterGrid->OnSetEditText(3, 1, QStringLiteral("x"));  // no number: ignored
+    EXPECT_DOUBLE_EQ(double(d->Copy().parameters[0].param.slidervalue), 2.5);
+    // Recompiled lines keep the values.
+    d->tRadio->setChecked(true);
+    d->nRadio->setChecked(true);
+    ASSERT_EQ(d->Copy().parameters.size(), 1u);
+    EXPECT_DOUBLE_EQ(double(d->Copy().parameters[0].param.slidervalue), 2.5);
+    d->ParametersToggle->click();
+    EXPECT_FALSE(d->Copy().parametersOn);
+    EXPECT_EQ(d->height(), 470);
+    EXPECT_TRUE(d->ParameterPanel->isHidden());
+    d->reject();
+    // A profile without parameters hides the toggle; a family model has three columns.
+    profile_->parameter = 0;
+    auto f = Dialog({"u(n)=u(n-1)"}, 0);
+    EXPECT_TRUE(f->ParametersToggle->isHidden());
+    f->reject();
+    profile_->parameter = 1;
+    auto m = trecurobject::Create();
+    m->Add(CreateFunctieFromText("u(n)=b*u(n-1)", nullptr));
+    m->slidingMode = false;
+    m->parametersOn = true;
+    Tdefrecurform g(nullptr, std::move(m));
+    EXPECT_EQ(g.ParameterCaption->text(), "  Parameter");
+    EXPECT_EQ(g.ParameterGrid->ColCount(), 3);
+    g.reject();
 }
 
 TEST_F(SequenceDialog, NegativeNminBecomesZero) {
