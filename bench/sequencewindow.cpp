@@ -1,7 +1,8 @@
 // The sequences window's pictures at 1920 x 1080. A graph-area redraw: axes and three sequences
 // of 2001 terms each as markers joined by lines, then the cells of a table of 40 visible rows
 // and four columns as the window paints them. A phase-animation tick at the last index 20 000:
-// every segment and marker from Nmin on drawn again over the picture, which is then copied. The
+// the segment and marker it adds drawn over the picture (which then is the picture of all of
+// them drawn from Nmin), which is then copied; and that whole picture drawn from Nmin. The
 // yardstick is one QPainter polyline through the same points and a bare copy of the picture.
 #include <benchmark/benchmark.h>
 
@@ -113,20 +114,38 @@ struct tphasescene {
     }
 };
 
+// A tick draws what it adds over the picture, which holds the points up to the one before.
 void PhaseTick(benchmark::State& state) {
     tphasescene s;
     canvas::tbitmap picture(Width, Height);
     picture.Canvas().FillRect(canvas::TRect{0, 0, Width, Height});
     QImage screen(Width, Height, QImage::Format_RGB32);
     const int32_t end = s.model->termEnd - 2;
+    DrawPhasePoints(picture.Canvas(), s.mapping, *s.model, 0, 1, 0, end - 1);
     for (auto _ : state) {
-        DrawPhasePoints(picture.Canvas(), s.mapping, *s.model, 0, 1, end);
+        DrawPhasePoints(picture.Canvas(), s.mapping, *s.model, 0, 1, end - 1, end);
         QPainter p(&screen);
         p.drawImage(0, 0, picture.Image());
         benchmark::DoNotOptimize(screen.constBits());
     }
 }
 BENCHMARK(PhaseTick)->Unit(benchmark::kMillisecond);
+
+// The whole picture from Nmin, as a refresh or a resize draws it.
+void PhaseFull(benchmark::State& state) {
+    tphasescene s;
+    canvas::tbitmap picture(Width, Height);
+    QImage screen(Width, Height, QImage::Format_RGB32);
+    const int32_t end = s.model->termEnd - 2;
+    for (auto _ : state) {
+        picture.Canvas().FillRect(canvas::TRect{0, 0, Width, Height});
+        DrawPhasePoints(picture.Canvas(), s.mapping, *s.model, 0, 1, 0, end);
+        QPainter p(&screen);
+        p.drawImage(0, 0, picture.Image());
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+}
+BENCHMARK(PhaseFull)->Unit(benchmark::kMillisecond);
 
 void PhaseYardstick(benchmark::State& state) {
     tphasescene s;
@@ -158,7 +177,8 @@ int main(int argc, char** argv) {
     if (!bench::RunCollected(argc, argv, reporter)) return 1;
     bench::FrameLines(reporter,
                       {{"graph redraw, three sequences to 2000, and the table", "GraphRedraw", "GraphYardstick"},
-                       {"phase-animation tick at the last index 20000", "PhaseTick", "PhaseYardstick"}},
+                       {"phase-animation tick at the last index 20000", "PhaseTick", "PhaseYardstick"},
+                       {"whole phase picture to the index 20000", "PhaseFull", "PhaseYardstick"}},
                       16);
     return 0;
 }

@@ -162,7 +162,7 @@ int PhaseInterval(int32_t endindex) {
 }
 
 void DrawPhasePoints(tcanvas& c, const tpixelmapping& m, const trecurobject& model, int horizontal, int vertical,
-                     int32_t count) {
+                     int32_t from, int32_t count) {
     c.Brush.Color = clWhite;
     c.Brush.Style = bsSolid;
     c.Pen.Width = 1;
@@ -173,21 +173,15 @@ void DrawPhasePoints(tcanvas& c, const tpixelmapping& m, const trecurobject& mod
         p = {Pixel(m.xscale, m.xoffset, h), Pixel(m.yscale, m.yoffset, v)};
         return true;
     };
+    from = std::max(from, model.nmin);
     TPoint a, b;
-    if (model.connectPhasePoints) {
-        // One polyline per run of defined points.
-        std::vector<TPoint> run;
-        for (int32_t n = model.nmin; n <= count + 1; ++n) {
-            if (point(n, a)) {
-                run.push_back(a);
-                continue;
+    if (model.connectPhasePoints)
+        for (int32_t n = from; n <= count; ++n)
+            if (point(n, a) && point(n + 1, b)) {
+                c.MoveTo(a.X, a.Y);
+                c.LineTo(b.X, b.Y);
             }
-            if (run.size() > 1) c.Polyline(run);
-            run.clear();
-        }
-        if (run.size() > 1) c.Polyline(run);
-    }
-    for (int32_t n = model.nmin; n <= count + 1; ++n)
+    for (int32_t n = from; n <= count + 1; ++n)
         if (point(n, b)) c.Rectangle(b.X - 1, b.Y - 1, b.X + 1, b.Y + 1);
     c.Pen.Color = clBlack;
 }

@@ -44,9 +44,12 @@ tviewrect PhaseRanges(const trecurobject& model, int horizontal, int vertical);
 // The animation's tick interval in milliseconds for that last index.
 int PhaseInterval(int32_t endindex);
 
-// Draws, on top of what the canvas shows, the red segments P(n)P(n+1) for n = nmin .. count
-// when `connect`, and the markers of P(n) for n = nmin .. count + 1 (those that have terms).
+// Draws, on top of what the canvas shows, the red segments P(n)P(n+1) for n = from .. count when
+// the model joins its phase points, and the markers of P(n) for n = from .. count + 1 (those that
+// have terms). Segments and markers are all of one red, so a picture that holds the points up to
+// some count gets exactly the picture of a drawing from Nmin when only the points from that count
+// on are drawn over it: an animation tick draws what it adds.
 void DrawPhasePoints(canvas::tcanvas& c, const tpixelmapping& m, const trecurobject& model, int horizontal,
-                     int vertical, int32_t count);
+                     int vertical, int32_t from, int32_t count);
 
 }  // namespace graphing

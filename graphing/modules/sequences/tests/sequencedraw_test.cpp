@@ -156,13 +156,32 @@ TEST_F(SequenceDrawing, PhaseRangesAndPoints) {
         pm.xoffset = 200;
         pm.yscale = -100;
         pm.yoffset = 200;
-        DrawPhasePoints(p.Canvas(), pm, c, 0, 1, 2);  // P(0) .. P(3)
+        DrawPhasePoints(p.Canvas(), pm, c, 0, 1, 0, 2);  // P(0) .. P(3)
         return Find(p.Image(), canvas::clRed);
     };
     const tbox markers = draw(false);
     EXPECT_EQ(markers.count, 4 * 4);  // four 2 x 2 outlines
     const tbox joined = draw(true);
     EXPECT_GT(joined.count, 200);
+}
+
+TEST_F(SequenceDrawing, AnimationTicksDrawThePictureOfAFullDrawing) {
+    trecurobject& m = Make({"u(n)=cos(n/3)*(1+n/50)", "u(Nmin)=1", "v(n)=sin(n/2)*(1+n/40)", "v(Nmin)=0"}, 0);
+    tpixelmapping pm;
+    pm.xscale = 90;
+    pm.xoffset = 200;
+    pm.yscale = -90;
+    pm.yoffset = 200;
+    for (bool joined : {true, false}) {
+        m.connectPhasePoints = joined;
+        canvas::tbitmap full(400, 400), ticks(400, 400);
+        full.Canvas().FillRect(canvas::TRect{0, 0, 400, 400});
+        ticks.Canvas().FillRect(canvas::TRect{0, 0, 400, 400});
+        DrawPhasePoints(full.Canvas(), pm, m, 0, 1, 0, 97);
+        DrawPhasePoints(ticks.Canvas(), pm, m, 0, 1, 0, 1);
+        for (int32_t n = 2; n <= 97; ++n) DrawPhasePoints(ticks.Canvas(), pm, m, 0, 1, n - 1, n);
+        EXPECT_TRUE(full.Image() == ticks.Image()) << joined;
+    }
 }
 
 TEST_F(SequenceDrawing, PhaseAnimationIntervals) {

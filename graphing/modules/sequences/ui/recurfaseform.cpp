@@ -132,6 +132,7 @@ void TrecurfaseForm::prepareaxes() {
     c.Pen = canvas::tpen{};
     c.Brush = canvas::tbrush{};
     c.FillRect(canvas::TRect{0, 0, picture.Width(), picture.Height()});
+    drawnUpTo = -1;
     const tviewrect& v = view.view;
     bool xdec = false, ydec = false;
     DrawAxes(*axes, picture.Width(), picture.Height(), v.xmin, v.xmax, v.ymin, v.ymax, false, false, xdec, ydec);
@@ -153,9 +154,14 @@ void TrecurfaseForm::tekenenscherm(int32_t count) {
         shownUpTo = keep;
     }
     const trecurobject& m = *currentSequenceModel;
-    // Fewer than two computed indices: the axes only.
-    if (endIndex >= m.nmin + 1)
-        DrawPhasePoints(picture.Canvas(), mapping, m, horizontalNumber, verticalNumber, std::min(count, endIndex));
+    count = std::min(count, endIndex);
+    // Fewer than two computed indices: the axes only. Drawn over a picture that holds the points
+    // up to drawnUpTo, only what comes after them changes it.
+    if (endIndex >= m.nmin + 1) {
+        const int32_t from = drawnUpTo >= m.nmin && drawnUpTo <= count ? drawnUpTo : m.nmin;
+        DrawPhasePoints(picture.Canvas(), mapping, m, horizontalNumber, verticalNumber, from, count);
+        drawnUpTo = std::max(drawnUpTo, count);
+    }
     ShowPicture();
 }
 

@@ -57,6 +57,7 @@ public:
     int band[4] = {0, 0, 0, 0};
     int32_t shownUpTo = 0;
     int32_t endIndex = 0;
+    int32_t drawnUpTo = -1;  // the picture holds the points up to this count (-1: none since the axes)
     int horizontalNumber = 0, verticalNumber = 1;
     const textrafun* horizontalRecord = nullptr;
     const textrafun* verticalRecord = nullptr;
