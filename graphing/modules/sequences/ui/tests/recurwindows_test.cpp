@@ -623,6 +623,28 @@ TEST_F(SequenceWindows, PhaseDiagramAnimates) {
         EXPECT_FALSE(f.SpeedButton5->isChecked());
         EXPECT_FALSE(f.Timer1->isActive());
         f.endIndex = real;
+        // Zoom without a band halves about the centre; Original goes back to the axes' ranges.
+        const tviewrect shown = f.view.view;
+        f.SpeedButton4->click();
+        EXPECT_NEAR(double((f.view.view.xmax - f.view.view.xmin) / (shown.xmax - shown.xmin)), 0.5, 1e-12);
+        EXPECT_NEAR(double(f.view.view.xmin + f.view.view.xmax), double(shown.xmin + shown.xmax), 1e-9);
+        f.Speedzoomuit21->click();
+        f.Speedzoomuit21->click();
+        EXPECT_NEAR(double((f.view.view.ymax - f.view.view.ymin) / (shown.ymax - shown.ymin)), 2, 1e-12);
+        f.SpeedButton3->click();
+        EXPECT_EQ(f.view.view, (tviewrect{f.axes->xmin, f.axes->xmax, f.axes->ymin, f.axes->ymax}));
+        // A band of 10 x 40 is none; a band drawn and clicked inside zooms into it.
+        QTest::mousePress(f.PaintBox1, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseMove(f.PaintBox1, QPoint(110, 140));
+        QTest::mouseRelease(f.PaintBox1, Qt::LeftButton, {}, QPoint(110, 140));
+        EXPECT_FALSE(f.bandActive);
+        QTest::mousePress(f.PaintBox1, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseMove(f.PaintBox1, QPoint(250, 250));
+        QTest::mouseRelease(f.PaintBox1, Qt::LeftButton, {}, QPoint(250, 250));
+        EXPECT_TRUE(f.bandActive);
+        QTest::mousePress(f.PaintBox1, Qt::LeftButton, {}, QPoint(200, 200));
+        EXPECT_LT(f.view.view.xmax - f.view.view.xmin, f.axes->xmax - f.axes->xmin);
+        EXPECT_EQ(f.shownUpTo, f.endIndex);
         // The window's redraws refresh it; closing it tells the window.
         w.OrigineelButton->click();
         EXPECT_EQ(f.shownUpTo, f.endIndex);
