@@ -14,6 +14,7 @@
 #include "graphing/graph/modeldocuments.h"
 #include "graphing/modules/calculus/complexmodel.h"
 #include "graphing/modules/lp/lpdocument.h"
+#include "graphing/modules/sequences/sequencemodel.h"
 #include "graphing/shell/programstart.h"
 #include "testsupport/childprogram.h"
 #include "testsupport/qtapp.h"
@@ -217,6 +218,23 @@ TEST_F(Start, TheSecondOrderWindowOpensOnTheDocumentGiven) {
     const auto shown = Shown(r.errors);
     ASSERT_EQ(shown.size(), 1u) << r.errors;
     EXPECT_EQ(shown[0].rfind("shown: secdvform \"Second order differential equation | ", 0), 0u) << shown[0];
+}
+
+TEST_F(Start, TheSequencesWindowOpensOnTheDocumentGiven) {
+    const QString one = QString::fromStdString(Ini("one.ini", 1));
+    {
+        auto m = graphing::trecurobject::CreateDefault();
+        m->CompileLines();
+        std::string error;
+        ASSERT_TRUE(m->SaveToFile((dir_ / "x.disc").string(), error)) << error;
+    }
+    const auto r = RunCurvello({"2014", "x.disc", one}, dir_);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << r.errors;
+    const auto shown = Shown(r.errors);
+    ASSERT_EQ(shown.size(), 1u) << r.errors;
+    EXPECT_EQ(shown[0], "shown: recurform \"Series | x.disc\"") << shown[0];
 }
 
 TEST_F(Start, TheSimultaneousWindowOpensOnTheDocumentGiven) {

@@ -4,7 +4,10 @@
 #include "graphing/graph/messages.h"
 #include "graphing/graph/modeldocuments.h"
 #include "graphing/graph/programvalues.h"
+#include "graphing/modules/sequences/sequencemodel.h"
 #include "platform/widgets/filedialog.h"
+
+#include <type_traits>
 
 namespace graphing {
 
@@ -30,6 +33,10 @@ tdocumentkind<tlindvobject> Simultaneous() {
     return {currentSimultaneousModel, simultaneousFileName, "sde", SimultaneousFilter};
 }
 
+tdocumentkind<trecurobject> Sequence() {
+    return {currentSequenceModel, recurrenceFileName, "disc", SequenceFilter};
+}
+
 template <class M>
 widgets::tfiledialog Dialog(const tdocumentkind<M>& k, widgets::tfiledialog::tkind kind, const std::string& title) {
     widgets::tfiledialog d(kind, k.extension);
@@ -41,16 +48,22 @@ widgets::tfiledialog Dialog(const tdocumentkind<M>& k, widgets::tfiledialog::tki
 }
 
 template <class M>
-bool Open(const tdocumentkind<M>& k, QWidget* parent, const std::string& title) {
+bool Open(const tdocumentkind<M>& k, QWidget* parent, const std::string& title, std::unique_ptr<M>& slot) {
     widgets::tfiledialog d = Dialog(k, widgets::tfiledialog::Open, title);
     if (!d.Execute(parent)) return false;
     // Read into a new model: an unreadable file leaves model and name as they were.
     std::unique_ptr<M> m = M::CreateFromFile(d.FileName);
     if (!m) return false;
-    m->filename = d.FileName;
-    k.model = std::move(m);
+    // A sequence model names itself by the file's name part.
+    if constexpr (!std::is_same_v<M, trecurobject>) m->filename = d.FileName;
+    slot = std::move(m);
     k.filename = d.FileName;
     return true;
+}
+
+template <class M>
+bool Open(const tdocumentkind<M>& k, QWidget* parent, const std::string& title) {
+    return Open(k, parent, title, k.model);
 }
 
 template <class M>
@@ -62,37 +75,53 @@ bool AskSaveName(const tdocumentkind<M>& k, QWidget* parent, const std::string& 
 }
 
 template <class M>
-bool Write(const tdocumentkind<M>& k, const std::string& name) {
-    if (!k.model) return false;
+bool Write(const tdocumentkind<M>& k, M* model, const std::string& name) {
+    if (!model) return false;
     std::string error;
-    if (!k.model->SaveToFile(name, error)) {
+    if (!model->SaveToFile(name, error)) {
         ShowMessageKind("The file " + name + " could not be saved\r" + error, common::mtWarning, common::mbOK);
         return false;
     }
     k.filename = name;
-    k.model->filename = name;
+    if constexpr (!std::is_same_v<M, trecurobject>) model->filename = name;
     return true;
+}
+
+template <class M>
+bool Write(const tdocumentkind<M>& k, const std::string& name) {
+    return Write(k, k.model.get(), name);
 }
 
 }  // namespace
 
 std::string& DvDocumentName(tdvdocument kind) {
-    return kind == FirstOrderDocument ? firstOrderFileName
+    return kind == FirstOrderDocument    ? firstOrderFileName
            : kind == SecondOrderDocument ? secondOrderFileName
+           : kind == SequenceDocument    ? recurrenceFileName
                                          : simultaneousFileName;
 }
 
 bool AskDvSaveName(tdvdocument kind, QWidget* parent, const std::string& title, std::string& name) {
     return kind == FirstOrderDocument    ? AskSaveName(FirstOrder(), parent, title, name)
            : kind == SecondOrderDocument ? AskSaveName(SecondOrder(), parent, title, name)
+           : kind == SequenceDocument    ? AskSaveName(Sequence(), parent, title, name)
                                          : AskSaveName(Simultaneous(), parent, title, name);
 }
 
 bool WriteDvDocument(tdvdocument kind, const std::string& name) {
     return kind == FirstOrderDocument    ? Write(FirstOrder(), name)
            : kind == SecondOrderDocument ? Write(SecondOrder(), name)
+           : kind == SequenceDocument    ? Write(Sequence(), name)
                                          : Write(Simultaneous(), name);
 }
+
+bool OpenSequenceDocument(QWidget* parent, const std::string& title, std::unique_ptr<trecurobject>& slot) {
+    return Open(Sequence(), parent, title, slot);
+}
+bool AskSequenceSaveName(QWidget* parent, const std::string& title, std::string& name) {
+    return AskSaveName(Sequence(), parent, title, name);
+}
+bool WriteSequenceDocument(trecurobject& model, const std::string& name) { return Write(Sequence(), &model, name); }
 
 bool OpenFirstOrderDocument(QWidget* parent, const std::string& title) { return Open(FirstOrder(), parent, title); }
 bool AskFirstOrderSaveName(QWidget* parent, const std::string& title, std::string& name) {

@@ -4,6 +4,7 @@
 // and write the current model, warning with the name when that fails.
 #pragma once
 
+#include <memory>
 #include <string>
 
 class QWidget;
@@ -12,8 +13,8 @@ namespace graphing {
 
 inline constexpr const char* FirstOrderFilter = "*.dvg|*.dvg";
 
-// The three documents by kind, for the code the windows share.
-enum tdvdocument { FirstOrderDocument, SecondOrderDocument, SimultaneousDocument };
+// The documents by kind, for the code the windows share.
+enum tdvdocument { FirstOrderDocument, SecondOrderDocument, SimultaneousDocument, SequenceDocument };
 // The program-wide path of the kind's current document (empty until opened or saved).
 std::string& DvDocumentName(tdvdocument kind);
 bool AskDvSaveName(tdvdocument kind, QWidget* parent, const std::string& title, std::string& name);
@@ -39,5 +40,14 @@ inline constexpr const char* SimultaneousFilter = "*.sde|*.sde";
 bool OpenSimultaneousDocument(QWidget* parent, const std::string& title);
 bool AskSimultaneousSaveName(QWidget* parent, const std::string& title, std::string& name);
 bool WriteSimultaneousDocument(const std::string& name);
+
+// The same on the sequences module's ".disc" documents. Open reads into the slot given (the
+// current model, or the definition dialog's copy) and keeps the name, in the program-wide
+// recurrence name, only when the file was read; the writer writes the model given.
+class trecurobject;
+inline constexpr const char* SequenceFilter = "*.disc|*.disc";
+bool OpenSequenceDocument(QWidget* parent, const std::string& title, std::unique_ptr<trecurobject>& slot);
+bool AskSequenceSaveName(QWidget* parent, const std::string& title, std::string& name);
+bool WriteSequenceDocument(trecurobject& model, const std::string& name);
 
 }  // namespace graphing

@@ -1,0 +1,658 @@
+// The sequences window, its definition dialog and the phase diagram, opened as the launcher
+// opens module 2014, driven through their controls and checked on the model, the messages and
+// the pictures.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <unistd.h>
+
+#include "common/messages/messages.h"
+#include "graphing/formula/editnode.h"
+#include "graphing/formula/evaluate.h"
+#include "graphing/formula/funtab1.h"
+#include "graphing/formula/ui/formulaeditor.h"
+#include "graphing/formula/varsnu1.h"
+#include "graphing/graph/modulestarters.h"
+#include "graphing/graph/programvalues.h"
+#include "graphing/graph/settingsprofile.h"
+#include "graphing/graph/ui/frame1.h"
+#include "graphing/modules/diffeq/ui/steppingform.h"
+#include "graphing/modules/sequences/ui/defrecurform.h"
+#include "graphing/modules/sequences/ui/recurfaseform.h"
+#include "graphing/modules/sequences/ui/recurform.h"
+#include "platform/widgets/drawgrid.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
+
+namespace graphing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<trecurobject> Computed(std::initializer_list<const char*> lines, int32_t nmin, bool parameters = false) {
+    auto m = trecurobject::Create();
+    for (const char* l : lines) m->Add(CreateFunctieFromText(l, nullptr));
+    m->nmin = nmin;
+    m->parametersOn = parameters;
+    m->CompileLines();
+    m->CollectSliders();
+    if (m->ComputeStartTerms()) m->ExtendTerms(100);
+    m->FitValueRange();
+    return m;
+}
+
+extended Term(int s, int n) { return ValueTables().at(size_t(s))->values.at(size_t(n)); }
+
+class SequenceWindows : public ::testing::Test {
+protected:
+    std::unique_ptr<tinstelobject> profile_ = tinstelobject::CreateDefaults();
+    fs::path dir_ = fs::temp_directory_path() / ("disc-" + std::to_string(::getpid()));
+    void SetUp() override {
+        profile_->left_to_right = true;
+        currentProfile = profile_.get();
+        recurrenceFileName.clear();
+        fs::create_directories(dir_);
+        dataFolder = dir_.string();
+    }
+    void TearDown() override {
+        currentSequenceModel.reset();
+        ValueTables().clear();
+        recurrenceFileName.clear();
+        currentProfile = nullptr;
+        PowerSwitch = false;
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    // Starts module 2014 with the current model; acts on its window, which then closes.
+    void Open(std::function<void(Trecurform&)> act) {
+        bool acted = false;
+        testsupport::OnNextModal([&](QWidget* w) {
+            auto* window = qobject_cast<Trecurform*>(w);
+            ASSERT_NE(window, nullptr);
+            acted = true;
+            window->showNormal();
+            window->resize(1000, 700);
+            QApplication::processEvents();
+            window->tekenenscherm();
+            act(*window);
+            window->close();
+        });
+        int n = SequenceModuleCode;
+        ASSERT_TRUE(ModuleStarters().Start(n));
+        EXPECT_TRUE(acted);
+    }
+    static void NoWindowLeft() {
+        QApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            const bool left = w->isVisible() && qobject_cast<Trecurform*>(w) != nullptr;
+            EXPECT_FALSE(left) << "window left";
+        }
+    }
+};
+
+TEST_F(SequenceWindows, WithoutAModelTheDialogComesFirstAndCancelLeavesNone) {
+    bool asked = false;
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<Tdefrecurform*>(w);
+        ASSERT_NE(d, nullptr);
+        asked = true;
+        auto* behind = qobject_cast<Trecurform*>(d->parentWidget());
+        ASSERT_NE(behind, nullptr);
+        EXPECT_EQ(behind->view.view, (tviewrect{-5, 30, -10, 10}));
+        EXPECT_EQ(d->windowTitle(), "Series");
+        EXPECT_EQ(d->LineText(0), "u(n)=0.3*u(n-1)+4");
+        d->reject();
+    });
+    int n = SequenceModuleCode;
+    ASSERT_TRUE(ModuleStarters().Start(n));
+    EXPECT_TRUE(asked);
+    NoWindowLeft();
+    EXPECT_FALSE(currentSequenceModel);
+}
+
+TEST_F(SequenceWindows, OKShowsTheWindowAndASecondStartTheKeptModel) {
+    bool shown = false;
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<Tdefrecurform*>(w);
+        ASSERT_NE(d, nullptr);
+        testsupport::OnNextModal([&](QWidget* w2) {
+            auto* window = qobject_cast<Trecurform*>(w2);
+            ASSERT_NE(window, nullptr);
+            shown = true;
+            EXPECT_EQ(window->windowTitle(), "Series");
+            EXPECT_EQ(window->List->RowCount(), 1);
+            EXPECT_EQ(window->Table->ColCount(), 2);
+            window->close();
+        });
+        d->accept();
+    });
+    int n = SequenceModuleCode;
+    ASSERT_TRUE(ModuleStarters().Start(n));
+    EXPECT_TRUE(shown);
+    ASSERT_TRUE(currentSequenceModel);
+    trecurobject* kept = currentSequenceModel.get();
+    EXPECT_DOUBLE_EQ(double(Term(0, 2)), 0.3 * 4 + 4);
+    Open([&](Trecurform& w) {
+        EXPECT_EQ(currentSequenceModel.get(), kept);
+        EXPECT_TRUE(w.prepared);
+        EXPECT_EQ(w.columnMap, (std::vector<int>{0, 0}));
+    });
+    EXPECT_EQ(currentSequenceModel.get(), kept);
+}
+
+TEST_F(SequenceWindows, SliderFramesFollowTheNumberOfParameters) {
+    struct tcase {
+        const char* line;
+        int frames;
+        bool list;
+    } cases[] = {{"u(n)=a*u(n-1)", 1, false}, {"u(n)=a*u(n-1)+b+c", 3, false}, {"u(n)=a*u(n-1)+b+c+d", 1, true}};
+    for (const tcase& c : cases) {
+        currentSequenceModel = Computed({c.line, "u(Nmin)=1"}, 0, true);
+        for (auto& p : currentSequenceModel->parameters)
+            if (p.name == "c") p.param = tparam{1, 3, 1, 2, 8};
+        currentSequenceModel->CollectSliders();
+        Open([&](Trecurform& w) {
+            int visible = 0;
+            for (TFrame1* f : w.Frames) visible += f->isVisibleTo(&w) ? 1 : 0;
+            EXPECT_EQ(visible, c.frames) << c.line;
+            EXPECT_TRUE(w.Frames[2]->isVisibleTo(&w));
+            EXPECT_EQ(w.Frames[2]->ComboBox1->isVisibleTo(&w), c.list) << c.line;
+            if (!c.list) {
+                // The bottom frame takes the last name.
+                EXPECT_EQ(w.Frames[2]->Label1->text(), c.frames == 1 ? "a" : "c");
+                return;
+            }
+            EXPECT_EQ(w.Frames[2]->ComboBox1->count(), 4);
+            w.Frames[2]->ComboBox1->setCurrentIndex(2);
+            EXPECT_EQ(w.chosenParameter, "c");
+            EXPECT_DOUBLE_EQ(double(w.Frames[2]->Model().minimum), 2);
+            EXPECT_DOUBLE_EQ(double(w.Frames[2]->Model().maximum), 8);
+            EXPECT_DOUBLE_EQ(double(w.Frames[2]->Value()), 3);
+        });
+    }
+}
+
+TEST_F(SequenceWindows, ASliderRecomputesTheTerms) {
+    currentSequenceModel = Computed({"u(n)=a*u(n-1)", "u(Nmin)=1"}, 0, true);
+    Open([&](Trecurform& w) {
+        EXPECT_DOUBLE_EQ(double(Term(0, 3)), 1);
+        w.Frames[2]->Edit1->setText(QStringLiteral("2"));
+        EXPECT_DOUBLE_EQ(double(Term(0, 3)), 8);
+        EXPECT_GE(currentSequenceModel->termEnd, 30);
+    });
+}
+
+TEST_F(SequenceWindows, ADoubleClickOnACheckBoxTogglesTwiceAndOpensNoDialog) {
+    currentSequenceModel = Computed({"u(n)=u(n-1)+1", "u(Nmin)=0", "v(n)=2", "v(Nmin)=2"}, 0);
+    Open([&](Trecurform& w) {
+        const QRect r = w.List->CellRect(0, 1);
+        bool opened = false;
+        const QPoint box(5, r.center().y());
+        // As a double click comes: press, release, the second press as a double click.
+        QTest::mousePress(w.List->viewport(), Qt::LeftButton, {}, box);
+        QTest::mouseRelease(w.List->viewport(), Qt::LeftButton, {}, box);
+        EXPECT_FALSE(currentSequenceModel->displayRecords[1]->shown);
+        QTest::mouseDClick(w.List->viewport(), Qt::LeftButton, {}, box);
+        QTest::mouseRelease(w.List->viewport(), Qt::LeftButton, {}, box);
+        QApplication::processEvents();
+        for (QWidget* t : QApplication::topLevelWidgets())
+            opened = opened || (qobject_cast<Tdefrecurform*>(t) && t->isVisible());
+        EXPECT_FALSE(opened);
+        EXPECT_TRUE(currentSequenceModel->displayRecords[1]->shown);
+        EXPECT_EQ(w.Table->ColCount(), 3);
+        // One click hides it: no points and no column, the list row stays.
+        QTest::mouseClick(w.List->viewport(), Qt::LeftButton, {}, box);
+        EXPECT_FALSE(currentSequenceModel->displayRecords[1]->shown);
+        EXPECT_EQ(w.columnMap, (std::vector<int>{0, 0}));
+        EXPECT_EQ(w.Table->ColCount(), 2);
+        EXPECT_EQ(w.List->RowCount(), 2);
+    });
+}
+
+TEST_F(SequenceWindows, BandsAndZoomButtons) {
+    currentSequenceModel = Computed({"u(n)=u(n-1)+1", "u(Nmin)=0"}, 0);
+    common::trecordingsink sink;
+    Open([&](Trecurform& w) {
+        // 10 x 40 is no band: a press inside starts a new one.
+        QTest::mousePress(w.PaintBox1, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseMove(w.PaintBox1, QPoint(110, 140));
+        QTest::mouseRelease(w.PaintBox1, Qt::LeftButton, {}, QPoint(110, 140));
+        EXPECT_FALSE(w.bandActive);
+        const tviewrect before = w.view.view;
+        QTest::mousePress(w.PaintBox1, Qt::LeftButton, {}, QPoint(105, 120));
+        EXPECT_TRUE(w.selecting);
+        EXPECT_EQ(w.band[0], 105);
+        EXPECT_EQ(w.view.view, before);
+        QTest::mouseRelease(w.PaintBox1, Qt::LeftButton, {}, QPoint(105, 120));
+        // Zoom in twice: a quarter of the width about the same centre; zoom out doubles.
+        const extended cx = (before.xmin + before.xmax) / 2, cy = (before.ymin + before.ymax) / 2;
+        const extended width = before.xmax - before.xmin, height = before.ymax - before.ymin;
+        w.SpeedButton4->click();
+        w.SpeedButton4->click();
+        const tviewrect in = w.view.view;
+        EXPECT_NEAR(double((in.xmax - in.xmin) / width), 0.25, 1e-12);
+        EXPECT_NEAR(double((in.ymax - in.ymin) / height), 0.25, 1e-12);
+        EXPECT_NEAR(double((in.xmin + in.xmax) / 2 - cx), 0, 1e-9);
+        EXPECT_NEAR(double((in.ymin + in.ymax) / 2 - cy), 0, 1e-9);
+        w.Speedzoomuit2->click();
+        EXPECT_NEAR(double((w.view.view.xmax - w.view.view.xmin) / width), 0.5, 1e-12);
+        EXPECT_NEAR(double((w.view.view.xmin + w.view.view.xmax) / 2 - cx), 0, 1e-9);
+        // A band drawn and clicked inside with the right button zooms out into it.
+        QTest::mousePress(w.PaintBox1, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseMove(w.PaintBox1, QPoint(300, 300));
+        QTest::mouseRelease(w.PaintBox1, Qt::LeftButton, {}, QPoint(300, 300));
+        EXPECT_TRUE(w.bandActive);
+        const tviewrect beforeband = w.view.view;
+        QTest::mousePress(w.PaintBox1, Qt::LeftButton, {}, QPoint(200, 200));
+        EXPECT_FALSE(w.bandActive);
+        EXPECT_LT(w.view.view.xmax - w.view.view.xmin, beforeband.xmax - beforeband.xmin);
+        w.OrigineelButton->click();
+        EXPECT_EQ(w.view.view.xmin, currentSequenceModel->axes->xmin);
+        EXPECT_EQ(w.view.view.xmax, currentSequenceModel->axes->xmax);
+    });
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(SequenceWindows, PhaseItemsNeedTwoSequences) {
+    currentSequenceModel = Computed({"u(n)=0.3*u(n-1)+4", "u(Nmin)=4"}, 1);
+    Open([&](Trecurform& w) {
+        EXPECT_FALSE(w.PlotGraph1->isEnabled());
+        EXPECT_EQ(w.PhaseMenu->actions().size(), 1);
+        EXPECT_TRUE(w.horizontalItems.empty());
+    });
+    currentSequenceModel = Computed({"u(n)=0.3*u(n-1)+4", "u(Nmin)=4", "v(n)=v(n-1)-1", "v(Nmin)=0"}, 1);
+    Open([&](Trecurform& w) {
+        EXPECT_TRUE(w.PlotGraph1->isEnabled());
+        ASSERT_EQ(w.horizontalItems.size(), 2u);
+        ASSERT_EQ(w.verticalItems.size(), 2u);
+        EXPECT_TRUE(w.horizontalItems[0]->isChecked());
+        EXPECT_TRUE(w.verticalItems[1]->isChecked());
+        EXPECT_EQ(w.horizontalItems[1]->text(), "v");
+        ASSERT_NE(w.connectPointsItem, nullptr);
+        w.connectPointsItem->trigger();
+        EXPECT_FALSE(currentSequenceModel->connectPhasePoints);
+    });
+}
+
+TEST_F(SequenceWindows, SaveAsksANameAndSaysSoOnlyWhenWritten) {
+    currentSequenceModel = Computed({"u(n)=u(n-1)+1", "u(Nmin)=0"}, 0);
+    common::trecordingsink sink;
+    const std::string file = (dir_ / "x.disc").string();
+    Open([&](Trecurform& w) {
+        testsupport::ChooseFileOnNextModal(file);
+        w.Save1->trigger();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "The file " + file + " saved on disk");
+        EXPECT_TRUE(fs::exists(file));
+        EXPECT_EQ(recurrenceFileName, file);
+        EXPECT_EQ(w.windowTitle(), "Series | x.disc");
+        // A write that fails warns with the name and says nothing of a saved file.
+        sink.messages.clear();
+        const std::string bad = (dir_ / "no" / "such" / "y.disc").string();
+        testsupport::ChooseFileOnNextModal(bad);
+        w.SaveAs1->trigger();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text.rfind("The file " + bad + " could not be saved", 0), 0u);
+        EXPECT_EQ(recurrenceFileName, file);
+    });
+}
+
+TEST_F(SequenceWindows, OpenKeepsTheModelWhenTheFileIsUnreadable) {
+    currentSequenceModel = Computed({"u(n)=u(n-1)+1", "u(Nmin)=0"}, 0);
+    {
+        auto other = Computed({"w(n)=w(n-1)*2", "w(Nmin)=1"}, 0);
+        std::string error;
+        ASSERT_TRUE(other->SaveToFile((dir_ / "good.disc").string(), error)) << error;
+    }
+    currentSequenceModel = Computed({"u(n)=u(n-1)+1", "u(Nmin)=0"}, 0);
+    std::ofstream(dir_ / "bad.disc", std::ios::binary) << std::string("\x1e\0\0\0\0\x05", 6);
+    common::trecordingsink sink;
+    Open([&](Trecurform& w) {
+        trecurobject* before = currentSequenceModel.get();
+        recurrenceFileName = "kept.disc";
+        testsupport::ChooseFileOnNextModal((dir_ / "bad.disc").string());
+        w.Open1->trigger();
+        EXPECT_EQ(currentSequenceModel.get(), before);
+        EXPECT_EQ(recurrenceFileName, "kept.disc");
+        EXPECT_DOUBLE_EQ(double(Term(0, 5)), 5);  // the terms are the current model's again
+        EXPECT_FALSE(sink.messages.empty());
+        testsupport::ChooseFileOnNextModal((dir_ / "good.disc").string());
+        w.Open1->trigger();
+        EXPECT_NE(currentSequenceModel.get(), before);
+        EXPECT_EQ(currentSequenceModel->displayRecords.at(0)->name, "w");
+        EXPECT_DOUBLE_EQ(double(Term(0, 5)), 32);
+        EXPECT_EQ(w.windowTitle(), "Series | good.disc");
+        EXPECT_EQ(w.Table->ColCount(), 2);
+    });
+}
+
+TEST_F(SequenceWindows, PopupMenuDragAndTheExtraFunction) {
+    currentSequenceModel = Computed({"u(n)=u(n-1)+1", "u(Nmin)=0"}, 0);
+    currentSequenceModel->extraFunction = CreateFunctieFromText("x/2", nullptr);
+    Open([&](Trecurform& w) {
+        textrafun& d = *currentSequenceModel->displayRecords[0];
+        const QPoint row = w.List->CellRect(0, 0).center();
+        // The right button opens the popup on the row, its drawing mode checked.
+        QTimer::singleShot(0, [&] {
+            EXPECT_TRUE(w.ListMenu->isVisible());
+            EXPECT_TRUE(w.Connect1->isChecked());
+            w.ListMenu->close();
+        });
+        QTest::mouseClick(w.List->viewport(), Qt::RightButton, {}, row);
+        QApplication::processEvents();
+        EXPECT_EQ(w.popupRow, 0);
+        w.Disconnect1->trigger();
+        EXPECT_FALSE(d.connect);
+        testsupport::OnNextModal([](QWidget* m) {
+            auto* c = qobject_cast<QDialog*>(m);
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(c->objectName(), "ColorDialog");
+            c->setProperty("currentColor", QColor(0, 128, 255));
+            c->accept();
+        });
+        w.Color1->trigger();
+        EXPECT_EQ(d.colour, 0xFF8000);
+        // Dragging to the right shows lower indices; far to the left extends the terms.
+        w.sleepbutton->setChecked(true);
+        const tviewrect before = w.view.view;
+        QTest::mousePress(w.PaintBox1, Qt::LeftButton, {}, QPoint(400, 300));
+        QTest::mouseMove(w.PaintBox1, QPoint(500, 300));
+        EXPECT_LT(w.view.view.xmin, before.xmin);
+        for (int i = 0; i < 30; ++i) QTest::mouseMove(w.PaintBox1, QPoint(500 - 20 * i, 300));
+        QTest::mouseRelease(w.PaintBox1, Qt::LeftButton, {}, QPoint(0, 300));
+        EXPECT_GT(currentSequenceModel->termEnd, int32_t(w.view.view.xmax));
+        w.sleepbutton->setChecked(false);
+        // The extra function can be deleted.
+        EXPECT_TRUE(w.DeleteFunction1->isEnabled());
+        EXPECT_FALSE(w.DeleteCurve1->isEnabled());
+        w.DeleteFunction1->trigger();
+        EXPECT_FALSE(currentSequenceModel->extraFunction);
+        EXPECT_FALSE(w.DeleteFunction1->isEnabled());
+    });
+}
+
+// ---- the definition dialog
+
+class SequenceDialog : public SequenceWindows {
+protected:
+    std::unique_ptr<Tdefrecurform> Dialog(std::initializer_list<const char*> lines, int32_t nmin, bool parameters = false) {
+        auto m = trecurobject::Create();
+        for (const char* l : lines) m->Add(CreateFunctieFromText(l, nullptr));
+        m->nmin = nmin;
+        m->parametersOn = parameters;
+        return std::make_unique<Tdefrecurform>(nullptr, std::move(m));
+    }
+};
+
+TEST_F(SequenceDialog, TypingIntoTheLastLineAppendsOne) {
+    auto d = Dialog({"u(n)=u(n-1)+1", "u(Nmin)=0"}, 0);
+    ASSERT_EQ(d->Copy().Count(), 3);  // the empty line was appended
+    EXPECT_EQ(d->LineText(2), "");
+    d->Lines->FocusCell(1, 2);
+    ASSERT_FALSE(d->Editor->isHidden());
+    d->Editor->TypeIntoFormula("v");
+    d->EditorChanged();
+    EXPECT_EQ(d->LineText(2), "v");
+    ASSERT_EQ(d->Copy().Count(), 4);
+    EXPECT_EQ(d->LineText(3), "");
+    EXPECT_EQ(d->Lines->RowCount(), 4);
+    // An invalid line is marked, a good one not.
+    EXPECT_FALSE(d->Copy().lineRecords[2]->valid);
+    EXPECT_TRUE(d->Copy().lineRecords[0]->valid);
+}
+
+TEST_F(SequenceDialog, TheVariableTRelabelsTheKeys) {
+    auto d = Dialog({"u(n)=u(n-1)+1", "u(Nmin)=0"}, 0);
+    EXPECT_EQ(d->TemplateKeys[0]->text(), "u(n)");
+    d->tRadio->setChecked(true);
+    EXPECT_EQ(d->TemplateKeys[0]->text(), "u(t)");
+    EXPECT_EQ(d->TemplateKeys[1]->text(), "u(t-1)");
+    EXPECT_EQ(d->TemplateKeys[2]->text(), "u(Tmin)");
+    EXPECT_EQ(d->TemplateKeys[14]->text(), "z(Tmin)");
+    EXPECT_EQ(d->StartLabel->text(), "Tmin");
+    EXPECT_EQ(d->VariableKey->text(), "t");
+    EXPECT_FALSE(d->Copy().lineRecords[0]->valid);
+    EXPECT_FALSE(d->Copy().lineRecords[1]->valid);
+    // A template key types into the editor of the selected line.
+    d->Lines->FocusCell(1, 2);
+    d->TemplateKeys[1]->click();
+    d->EditorChanged();
+    EXPECT_EQ(d->LineText(2), "u(t-1)");
+}
+
+TEST_F(SequenceDialog, ParameterModes) {
+    auto d = Dialog({"u(n)=a*u(n-1)", "u(Nmin)=1"}, 0, true);
+    EXPECT_EQ(d->ParameterCaption->text(), "  Sliding parameter");
+    EXPECT_EQ(d->ParameterGrid->ColCount(), 4);
+    EXPECT_EQ(d->ParameterGrid->RowCount(), 2);
+    EXPECT_EQ(d->height(), 600);
+    d->ParameterGrid->OnSetEditText(3, 1, QStringLiteral("2.5"));
+    d->ParameterGrid->OnSetEditText(3, 1, QStringLiteral("x"));  // no number: ignored
+    EXPECT_DOUBLE_EQ(double(d->Copy().parameters[0].param.slidervalue), 2.5);
+    // Recompiled lines keep the values.
+    d->tRadio->setChecked(true);
+    d->nRadio->setChecked(true);
+    ASSERT_EQ(d->Copy().parameters.size(), 1u);
+    EXPECT_DOUBLE_EQ(double(d->Copy().parameters[0].param.slidervalue), 2.5);
+    d->ParametersToggle->click();
+    EXPECT_FALSE(d->Copy().parametersOn);
+    EXPECT_EQ(d->height(), 470);
+    EXPECT_TRUE(d->ParameterPanel->isHidden());
+    d->reject();
+    // A profile without parameters hides the toggle; a family model has three columns.
+    profile_->parameter = 0;
+    auto f = Dialog({"u(n)=u(n-1)"}, 0);
+    EXPECT_TRUE(f->ParametersToggle->isHidden());
+    f->reject();
+    profile_->parameter = 1;
+    auto m = trecurobject::Create();
+    m->Add(CreateFunctieFromText("u(n)=b*u(n-1)", nullptr));
+    m->slidingMode = false;
+    m->parametersOn = true;
+    Tdefrecurform g(nullptr, std::move(m));
+    EXPECT_EQ(g.ParameterCaption->text(), "  Parameter");
+    EXPECT_EQ(g.ParameterGrid->ColCount(), 3);
+    g.reject();
+}
+
+TEST_F(SequenceDialog, NegativeNminBecomesZero) {
+    auto d = Dialog({"u(n)=u(n-1)+1", "u(Nmin)=0"}, 4);
+    EXPECT_EQ(d->NminEdit->value(), 4);
+    d->NminEdit->setValue(-3);
+    EXPECT_EQ(d->NminEdit->value(), 0);
+    EXPECT_EQ(d->Copy().nmin, 0);
+}
+
+TEST_F(SequenceDialog, TheCloseCheckRefusesAndCancelRestoresTheTerms) {
+    currentSequenceModel = Computed({"u(n)=u(n-1)+1", "u(Nmin)=0"}, 0);
+    trecurobject* current = currentSequenceModel.get();
+    common::trecordingsink sink;
+    {
+        auto d = Dialog({"u(n)=a*u(n-1)", "u(Nmin)=7"}, 0, true);
+        ASSERT_EQ(d->Copy().parameters.size(), 1u);
+        ASSERT_TRUE(d->ParametersToggle->isChecked());
+        d->ParameterGrid->OnSetEditText(1, 1, QStringLiteral("2"));
+        d->ParameterGrid->OnSetEditText(2, 1, QStringLiteral("2"));
+        d->OKButton->click();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "Parameter \"a\" wrong starting values");
+        EXPECT_EQ(sink.messages[0].caption, "Warning");
+        EXPECT_EQ(currentSequenceModel.get(), current);
+        EXPECT_DOUBLE_EQ(double(Term(0, 0)), 7);  // the copy's terms, for now
+        d->CancelButton->click();
+        EXPECT_EQ(d->result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(currentSequenceModel.get(), current);
+    EXPECT_DOUBLE_EQ(double(Term(0, 0)), 0);
+    EXPECT_DOUBLE_EQ(double(Term(0, 50)), 50);
+    sink.messages.clear();
+    {
+        auto d = Dialog({"// only a comment"}, 0);
+        d->OKButton->click();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, NoEquationsMessage);
+        d->reject();
+    }
+    // A good copy becomes the current model, computed.
+    {
+        auto d = Dialog({"u(n)=u(n-1)+3", "u(Nmin)=1"}, 0);
+        d->OKButton->click();
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+    }
+    ASSERT_NE(currentSequenceModel.get(), current);
+    EXPECT_DOUBLE_EQ(double(Term(0, 3)), 10);
+    EXPECT_GE(currentSequenceModel->termEnd, 100);
+}
+
+TEST_F(SequenceDialog, MovingAndDeletingLines) {
+    auto d = Dialog({"u(n)=u(n-1)+1", "u(Nmin)=0", "// note"}, 0);
+    ASSERT_EQ(d->Copy().Count(), 4);
+    d->Lines->FocusCell(1, 0);
+    d->UpButton->click();  // the first line cannot go up
+    EXPECT_EQ(d->LineText(0), "u(n)=u(n-1)+1");
+    d->Lines->FocusCell(1, 3);
+    d->DownButton->click();  // nor the last row down
+    EXPECT_EQ(d->LineText(3), "");
+    EXPECT_EQ(d->Copy().Count(), 4);
+    d->Lines->FocusCell(1, 0);
+    d->DownButton->click();
+    EXPECT_EQ(d->LineText(0), "u(Nmin)=0");
+    EXPECT_EQ(d->LineText(1), "u(n)=u(n-1)+1");
+    EXPECT_EQ(d->SelectedLine(), 1);
+    d->DeleteKey->click();
+    EXPECT_EQ(d->LineText(1), "// note");
+    EXPECT_EQ(d->Copy().Count(), 3);
+    EXPECT_EQ(d->SelectedLine(), 1);
+}
+
+TEST_F(SequenceDialog, FileCommands) {
+    common::trecordingsink sink;
+    const std::string file = (dir_ / "d.disc").string();
+    auto d = Dialog({"u(n)=u(n-1)+2", "u(Nmin)=1"}, 0);
+    testsupport::ChooseFileOnNextModal(file);
+    d->SaveAs1->trigger();
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(recurrenceFileName, file);
+    EXPECT_EQ(d->windowTitle(), "Series | d.disc");
+    EXPECT_TRUE(sink.messages.empty());
+    d->New1->trigger();
+    EXPECT_EQ(d->Copy().Count(), 1);
+    EXPECT_TRUE(recurrenceFileName.empty());
+    // An unreadable file leaves the copy as it was.
+    std::ofstream(dir_ / "bad.disc", std::ios::binary) << "nonsense";
+    // A click on the current line opens the editor again.
+    QTest::mouseClick(d->Lines->viewport(), Qt::LeftButton, {}, d->Lines->CellRect(1, 0).center());
+    ASSERT_FALSE(d->Editor->isHidden());
+    d->Editor->TypeIntoFormula("v(n)=1");
+    d->EditorChanged();
+    testsupport::ChooseFileOnNextModal((dir_ / "bad.disc").string());
+    d->Open1->trigger();
+    EXPECT_EQ(d->LineText(0), "v(n)=1");
+    EXPECT_TRUE(recurrenceFileName.empty());
+    testsupport::ChooseFileOnNextModal(file);
+    d->Open1->trigger();
+    EXPECT_EQ(d->LineText(0), "u(n)=u(n-1)+2");
+    EXPECT_EQ(recurrenceFileName, file);
+    d->reject();
+}
+
+// ---- the phase diagram
+
+TEST_F(SequenceWindows, PhaseDiagramAnimates) {
+    currentSequenceModel = Computed({"u(n)=0.9*u(n-1)+1", "u(Nmin)=0", "v(n)=-0.5*v(n-1)+2", "v(Nmin)=5"}, 0);
+    Open([&](Trecurform& w) {
+        w.PlotGraph1->trigger();
+        ASSERT_TRUE(w.phaseWindow);
+        TrecurfaseForm& f = *w.phaseWindow;
+        QApplication::processEvents();
+        EXPECT_EQ(f.windowTitle(), "Plot graph");
+        EXPECT_EQ(f.endIndex, currentSequenceModel->termEnd - 2);
+        EXPECT_EQ(f.shownUpTo, f.endIndex);
+        EXPECT_EQ(f.axes->xname, "u");
+        EXPECT_EQ(f.axes->yname, "v");
+        const int32_t real = f.endIndex;
+        const struct {
+            int32_t end;
+            int ms;
+        } cases[] = {{50, 200}, {5000, 4}, {20000, 1}, {10, 500}};
+        for (const auto& c : cases) {
+            f.endIndex = c.end;
+            f.SpeedButton5->click();
+            EXPECT_TRUE(f.Timer1->isActive()) << c.end;
+            EXPECT_EQ(f.Timer1->interval(), c.ms) << c.end;
+            EXPECT_FALSE(f.asbutton->isEnabled());
+            f.SpeedButton5->click();
+            EXPECT_FALSE(f.Timer1->isActive());
+            EXPECT_TRUE(f.asbutton->isEnabled());
+        }
+        f.endIndex = real;
+        // Space pauses and resumes; a tick draws one more point.
+        f.SpeedButton5->click();
+        EXPECT_EQ(f.shownUpTo, 1);
+        f.TimerTick();
+        EXPECT_EQ(f.shownUpTo, 2);
+        QTest::keyClick(&f, Qt::Key_Space);
+        EXPECT_FALSE(f.Timer1->isActive());
+        QTest::keyClick(&f, Qt::Key_Space);
+        EXPECT_TRUE(f.Timer1->isActive());
+        // A resize ends it with the full picture.
+        const QImage partial = f.Screen();
+        f.resize(f.width() + 40, f.height() + 30);
+        QApplication::processEvents();
+        EXPECT_FALSE(f.SpeedButton5->isChecked());
+        EXPECT_FALSE(f.Timer1->isActive());
+        EXPECT_EQ(f.shownUpTo, f.endIndex);
+        EXPECT_NE(f.Screen().size(), partial.size());
+        // Too few terms: Animate does nothing.
+        f.endIndex = 0;
+        f.SpeedButton5->click();
+        EXPECT_FALSE(f.SpeedButton5->isChecked());
+        EXPECT_FALSE(f.Timer1->isActive());
+        f.endIndex = real;
+        // Zoom without a band halves about the centre; Original goes back to the axes' ranges.
+        const tviewrect shown = f.view.view;
+        f.SpeedButton4->click();
+        EXPECT_NEAR(double((f.view.view.xmax - f.view.view.xmin) / (shown.xmax - shown.xmin)), 0.5, 1e-12);
+        EXPECT_NEAR(double(f.view.view.xmin + f.view.view.xmax), double(shown.xmin + shown.xmax), 1e-9);
+        f.Speedzoomuit21->click();
+        f.Speedzoomuit21->click();
+        EXPECT_NEAR(double((f.view.view.ymax - f.view.view.ymin) / (shown.ymax - shown.ymin)), 2, 1e-12);
+        f.SpeedButton3->click();
+        EXPECT_EQ(f.view.view, (tviewrect{f.axes->xmin, f.axes->xmax, f.axes->ymin, f.axes->ymax}));
+        // A band of 10 x 40 is none; a band drawn and clicked inside zooms into it.
+        QTest::mousePress(f.PaintBox1, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseMove(f.PaintBox1, QPoint(110, 140));
+        QTest::mouseRelease(f.PaintBox1, Qt::LeftButton, {}, QPoint(110, 140));
+        EXPECT_FALSE(f.bandActive);
+        QTest::mousePress(f.PaintBox1, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseMove(f.PaintBox1, QPoint(250, 250));
+        QTest::mouseRelease(f.PaintBox1, Qt::LeftButton, {}, QPoint(250, 250));
+        EXPECT_TRUE(f.bandActive);
+        QTest::mousePress(f.PaintBox1, Qt::LeftButton, {}, QPoint(200, 200));
+        EXPECT_LT(f.view.view.xmax - f.view.view.xmin, f.axes->xmax - f.axes->xmin);
+        EXPECT_EQ(f.shownUpTo, f.endIndex);
+        // The window's redraws refresh it; closing it tells the window.
+        w.OrigineelButton->click();
+        EXPECT_EQ(f.shownUpTo, f.endIndex);
+        f.close();
+        QApplication::processEvents();
+        EXPECT_FALSE(w.phaseWindow);
+    });
+}
+
+}  // namespace
+}  // namespace graphing
