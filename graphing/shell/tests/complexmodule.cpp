@@ -1,6 +1,8 @@
-// The complex functions module as the shell reaches it: its registration lights its tile on the
-// "Extra options" level.
+// The complex functions and two-variable modules as the shell reaches them: their registrations
+// light their tiles on the "Extra options" level.
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/shell/menu/menuform.h"
@@ -15,15 +17,17 @@ TEST(ComplexModule, ItsTileIsEnabled) {
     Tmenuform menu;
     menu.level = ExtraLevel;
     menu.vulmenu();
-    bool found = false;
-    for (const tmenukeuze& tile : menu.tiles)
-        if (tile.caption == "Complex functions") {
-            found = true;
-            EXPECT_EQ(tile.code, 2012);
-            EXPECT_TRUE(tile.enabled);
-        }
+    for (const auto& [caption, code] : {std::pair{"Complex functions", 2012}, {"Functions of two variables", 2005}}) {
+        bool found = false;
+        for (const tmenukeuze& tile : menu.tiles)
+            if (tile.caption == caption) {
+                found = true;
+                EXPECT_EQ(tile.code, code);
+                EXPECT_TRUE(tile.enabled) << caption;
+            }
+        EXPECT_TRUE(found) << caption;
+    }
     currentProfile = nullptr;
-    EXPECT_TRUE(found);
 }
 
 }  // namespace

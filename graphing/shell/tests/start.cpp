@@ -243,4 +243,21 @@ TEST_F(Start, TheComplexFunctionsWindowOpensOnTheModelGiven) {
     EXPECT_EQ(Shown(r.errors), std::vector<std::string>{"shown: complexform \"Complex functions\""}) << r.errors;
 }
 
+TEST_F(Start, TheTwoVariablesWindowOpensOnTheModelGiven) {
+    const QString one = QString::fromStdString(Ini("one.ini", 1));
+    {
+        auto m = graphing::txyobject::Create();
+        std::string error;
+        ASSERT_TRUE(m->SaveToFile((dir_ / "f.xy").string(), error)) << error;
+    }
+    // 2003 is the old number of module 2005; a model read from a file is defined, so the window
+    // opens at once.
+    const auto r = RunCurvello({"2003", "f.xy", one}, dir_);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << r.errors;
+    EXPECT_EQ(Shown(r.errors), std::vector<std::string>{"shown: xyform \"Functions of two variables | f.xy\""})
+        << r.errors;
+}
+
 }  // namespace

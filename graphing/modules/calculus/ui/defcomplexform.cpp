@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -138,26 +137,16 @@ Tdefcomplexform::Tdefcomplexform(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Complex functions"));
     setFixedSize(700, 516);
 
-    auto* menubar = new QMenuBar(this);
-    menubar->setObjectName(QStringLiteral("MainMenu1"));
-    menubar->setGeometry(0, 0, 700, 24);
-    QMenu* file = menubar->addMenu(QStringLiteral("File"));
-    auto act = [&](const char* name, const char* text) {
-        QAction* a = file->addAction(QString::fromUtf8(text));
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    Nieuw1 = act("Nieuw1", "&New");
-    Open1 = act("Open1", "&Open");
-    Bewaar1 = act("Bewaar1", "Save");
-    Bewaarals1 = act("Bewaarals1", "Save &As...");
-    file->addSeparator();
-    Hoofdmenu1 = act("Hoofdmenu1", "Main menu");
+    const tcalculusfilemenu menu = MakeCalculusFileMenu(this, 700);
+    Nieuw1 = menu.Nieuw1;
+    Open1 = menu.Open1;
+    Bewaar1 = menu.Bewaar1;
+    Bewaarals1 = menu.Bewaarals1;
+    Hoofdmenu1 = menu.Hoofdmenu1;
     connect(Nieuw1, &QAction::triggered, this, [this] { Nieuw1Click(); });
     connect(Open1, &QAction::triggered, this, [this] { Open1Click(); });
     connect(Bewaar1, &QAction::triggered, this, [this] { Bewaar1Click(); });
     connect(Bewaarals1, &QAction::triggered, this, [this] { Bewaarals1Click(); });
-    connect(Hoofdmenu1, &QAction::triggered, this, [this] { done(MainMenuResult); });
 
     // The key pad: keys with a text type it, the others apply the editor's command.
     Panel10 = new QWidget(this);

@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <string>
 
+#include "graphing/modules/calculus/ui/calculusdialog.h"
+
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -19,8 +21,6 @@ namespace graphing {
 class Tformule;
 class tformulakeypad;
 class tnumberedit;
-
-inline constexpr int MainMenuResult = -5;
 
 class Tdefcomplexform : public QDialog {
     Q_OBJECT

@@ -24,6 +24,7 @@
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/modules/calculus/ui/complexform.h"
 #include "graphing/modules/calculus/ui/defcomplexform.h"
+#include "graphing/modules/calculus/ui/tests/mouse.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -34,26 +35,9 @@ namespace fs = std::filesystem;
 
 std::string FormulaOf(const tcomplexobject& m) { return FormulaText(*m.formula->edittree).value_or(""); }
 
-void Mouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButtons buttons)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-void Drag(QWidget* w, QPoint from, QPoint to)
-{
-    Mouse(w, QEvent::MouseButtonPress, from, Qt::LeftButton);
-    Mouse(w, QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
-    Mouse(w, QEvent::MouseMove, to, Qt::LeftButton);
-    Mouse(w, QEvent::MouseButtonRelease, to, Qt::NoButton);
-}
-
-void Click(QWidget* w, QPoint p)
-{
-    Mouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton);
-    Mouse(w, QEvent::MouseButtonRelease, p, Qt::NoButton);
-}
+using testmouse::Click;
+using testmouse::Drag;
+using testmouse::Mouse;
 
 class ComplexWindows : public ::testing::Test {
 protected:

@@ -1,0 +1,437 @@
+// The functions-of-two-variables window and its definition dialog, opened as the launcher opens
+// module 2005, driven through their controls and checked on the model, the messages and the
+// pictures.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QToolButton>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "common/messages/messages.h"
+#include "graphing/formula/ui/formulaeditor.h"
+#include "graphing/formula/ui/twegetal.h"
+#include "graphing/graph/modulestarters.h"
+#include "graphing/graph/programvalues.h"
+#include "graphing/graph/settingsprofile.h"
+#include "graphing/modules/calculus/ui/complexform.h"
+#include "graphing/modules/calculus/ui/defxy2form.h"
+#include "graphing/modules/calculus/ui/xyform.h"
+#include "graphing/modules/calculus/ui/tests/mouse.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
+
+namespace graphing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FormulaOf(const txyobject& m) { return FormulaText(*m.formula->edittree).value_or(""); }
+
+using testmouse::Click;
+using testmouse::Drag;
+using testmouse::Mouse;
+
+int Windows()
+{
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        n += qobject_cast<Txyform*>(w) != nullptr;
+    return n;
+}
+
+class XyWindows : public ::testing::Test {
+protected:
+    std::unique_ptr<tinstelobject> profile_ = tinstelobject::CreateDefaults();
+    fs::path dir_ = fs::temp_directory_path() / ("xy-" + std::to_string(::getpid()));
+    void SetUp() override
+    {
+        profile_->left_to_right = true;
+        currentProfile = profile_.get();
+        fs::create_directories(dir_);
+        dataFolder = dir_.string();
+        currentTwoVariableModel.reset();
+    }
+    void TearDown() override
+    {
+        currentTwoVariableModel.reset();
+        currentProfile = nullptr;
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    std::string File(const std::string& name) const { return (dir_ / name).string(); }
+    static void Defined()
+    {
+        currentTwoVariableModel = txyobject::Create();
+        currentTwoVariableModel->defined = true;
+    }
+    // A window on the current model at a fixed size, both views shown.
+    static Txyform* Window(bool contour = true)
+    {
+        auto* w = new Txyform;
+        w->resize(1000, 600);
+        w->show();
+        QApplication::processEvents();
+        w->prepareform();
+        if (contour)
+            w->SpeedButton2->click();
+        QApplication::processEvents();
+        return w;
+    }
+    static void Formula(Tdefxy2form& d, const std::string& text)
+    {
+        d.formule1->SetFunctie(CreateFunctieFromText(text, nullptr));
+    }
+};
+
+TEST_F(XyWindows, WithoutADefinedModelTheDialogComesFirstThenTheWindow)
+{
+    bool asked = false, shown = false;
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<Tdefxy2form*>(w);
+        ASSERT_NE(d, nullptr);
+        asked = true;
+        EXPECT_EQ(Windows(), 1);  // the backdrop
+        EXPECT_EQ(d->windowTitle(), "Functions of two variables");
+        EXPECT_EQ(FormulaOf(*currentTwoVariableModel), "x ^(2)  + y ^(2)");
+        d->spinphi->setValue(45);
+        d->spinteta->setValue(70);
+        testsupport::OnNextModal([&](QWidget* next) {
+            auto* window = qobject_cast<Txyform*>(next);
+            ASSERT_NE(window, nullptr);
+            shown = true;
+            EXPECT_NE(window->definitiondialog, nullptr);
+            EXPECT_EQ(window->windowTitle(), "Functions of two variables");
+            // The sliders follow the model's angles.
+            EXPECT_EQ(window->LMDTrackBar1->value(), 45);
+            EXPECT_EQ(window->LMDTrackBar2->value(), 70);
+            window->close();
+        });
+        d->OKBtn->click();
+    });
+    int n = TwoVariablesModuleCode;
+    ASSERT_TRUE(ModuleStarters().Start(n));
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(shown);
+    ASSERT_TRUE(currentTwoVariableModel);
+    EXPECT_TRUE(currentTwoVariableModel->defined);
+    EXPECT_EQ(Windows(), 0);
+}
+
+TEST_F(XyWindows, CancelAtTheFirstStartLeavesNoWindow)
+{
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<Tdefxy2form*>(w);
+        ASSERT_NE(d, nullptr);
+        d->CancelBtn->click();
+    });
+    int n = TwoVariablesModuleCode;
+    ASSERT_TRUE(ModuleStarters().Start(n));
+    EXPECT_EQ(Windows(), 0);
+    ASSERT_TRUE(currentTwoVariableModel);
+    EXPECT_FALSE(currentTwoVariableModel->defined);
+}
+
+TEST_F(XyWindows, ADefinedModelOpensTheWindowAtOnce)
+{
+    Defined();
+    currentTwoVariableModel->phi = 20;
+    bool shown = false;
+    testsupport::OnNextModal([&](QWidget* next) {
+        auto* window = qobject_cast<Txyform*>(next);
+        ASSERT_NE(window, nullptr);
+        shown = true;
+        window->resize(1000, 600);
+        QApplication::processEvents();
+        // The sliders keep their design places; the view uses the model's angles.
+        EXPECT_EQ(window->LMDTrackBar1->value(), 0);
+        EXPECT_EQ(window->LMDTrackBar2->value(), 90);
+        EXPECT_EQ(currentTwoVariableModel->phi, 20);
+        EXPECT_FALSE(window->Panel3->isVisible());
+        EXPECT_TRUE(window->PaintBox1->isVisible());
+        window->tekenxy();
+        EXPECT_FALSE(window->PaintBox1->Picture().isNull());
+        // Moving a slider sets the model's angle.
+        window->LMDTrackBar1->setValue(-60);
+        EXPECT_EQ(currentTwoVariableModel->phi, -60);
+        window->BitBtn3->click();
+    });
+    int n = TwoVariablesModuleCode;
+    ASSERT_TRUE(ModuleStarters().Start(n));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Windows(), 0);
+}
+
+TEST_F(XyWindows, TheViewButtonsFollowTheViewsShown)
+{
+    Defined();
+    Txyform* w = Window(false);
+    auto surfacebuttons = {w->speedxconst, w->speedyconst, w->speedassen, w->speedgevuld};
+    auto contourbuttons = {w->inzoomButton, w->uitzoombutton, w->origineelbutton, w->Vierkantbutton, w->tracebutton};
+    EXPECT_EQ(w->speedxconst->text(), "X= Constant");
+    EXPECT_TRUE(w->speedxconst->isChecked());
+    EXPECT_FALSE(w->speedassen->isChecked());
+    for (QToolButton* b : contourbuttons)
+        EXPECT_FALSE(b->isEnabled());
+    w->SpeedButton2->click();
+    for (QToolButton* b : contourbuttons)
+        EXPECT_TRUE(b->isEnabled());
+    EXPECT_TRUE(w->Panel3->isVisible());
+    // Both views up: nothing is shown and every view button is disabled.
+    w->SpeedButton1->click();
+    w->SpeedButton2->click();
+    EXPECT_FALSE(w->Panel3d->isVisible());
+    EXPECT_FALSE(w->Panel3->isVisible());
+    for (QToolButton* b : surfacebuttons)
+        EXPECT_FALSE(b->isEnabled());
+    for (QToolButton* b : contourbuttons)
+        EXPECT_FALSE(b->isEnabled());
+    w->SpeedButton1->click();
+    // An option switch goes into the model and the view is drawn again.
+    w->speedgevuld->click();
+    EXPECT_FALSE(currentTwoVariableModel->filled);
+    w->close();
+}
+
+TEST_F(XyWindows, TheCaptionAndThePictures)
+{
+    Defined();
+    Txyform* w = Window(false);
+    EXPECT_EQ(w->windowTitle(), "Functions of two variables");
+    currentTwoVariableModel->filename = "f.xy";
+    w->prepareform();
+    EXPECT_EQ(w->windowTitle(), "Functions of two variables | f.xy");
+    // One view: its own bitmap at its size.
+    EXPECT_EQ(w->Picture().size(), w->PaintBox1->size());
+    w->SpeedButton1->click();
+    w->SpeedButton2->click();
+    EXPECT_EQ(w->Picture().size(), w->PaintBox3->size());
+    // Both: the client area below the tool bar.
+    w->SpeedButton1->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w->Picture().size(), QSize(w->width(), w->height() - w->ToolBar1->height()));
+    w->close();
+}
+
+TEST_F(XyWindows, TracingAndZooming)
+{
+    Defined();
+    common::trecordingsink sink;
+    Txyform* w = Window();
+    auto* box = w->PaintBox3;
+    ASSERT_GT(box->width(), 200);
+    const extended x0 = w->level.viewxmin, x1 = w->level.viewxmax;
+    // Without "Trace" presses do nothing and no rubber band is dragged.
+    Drag(box, {60, 60}, {160, 160});
+    EXPECT_FALSE(box->HasMarks());
+    EXPECT_FALSE(w->rectpending);
+    w->tracebutton->click();
+    Click(box, {box->width() * 3 / 4, box->height() / 4});
+    EXPECT_TRUE(w->levelmark);
+    EXPECT_TRUE(box->HasMarks());
+    EXPECT_TRUE(w->PaintBox1->HasMarks());  // the point in the 3-D view too
+    // A drag of 10 pixels leaves no rectangle.
+    Drag(box, {100, 100}, {110, 110});
+    EXPECT_FALSE(w->rectpending);
+    Drag(box, {100, 100}, {200, 200});
+    ASSERT_TRUE(w->rectpending);
+    // "Zoom out" with the rectangle pending maps the whole view onto it.
+    w->uitzoombutton->click();
+    EXPECT_FALSE(w->rectpending);
+    EXPECT_GT(w->level.viewxmax - w->level.viewxmin, 2 * (x1 - x0));
+    w->origineelbutton->click();
+    EXPECT_EQ(w->level.viewxmin, x0);
+    // A press inside a pending rectangle zooms in.
+    Drag(box, {100, 100}, {200, 200});
+    ASSERT_TRUE(w->rectpending);
+    Click(box, {150, 150});
+    EXPECT_LT(w->level.viewxmax - w->level.viewxmin, (x1 - x0) / 2);
+    w->origineelbutton->click();
+    // Without a rectangle "Zoom out" about doubles both ranges.
+    w->uitzoombutton->click();
+    EXPECT_NEAR(double((w->level.viewxmax - w->level.viewxmin) / (x1 - x0)), 2, 0.1);
+    EXPECT_NEAR(double((w->level.viewymax - w->level.viewymin) / 4), 2, 0.1);
+    EXPECT_TRUE(sink.messages.empty());
+    // Far out the zoom is refused and the range stays.
+    for (int i = 0; i < 40 && sink.messages.empty(); ++i)
+        w->uitzoombutton->click();
+    ASSERT_FALSE(sink.messages.empty());
+    EXPECT_EQ(sink.messages.back().text, "Area too large. Cannot zoom");
+    EXPECT_LT(std::fabs(w->level.viewxmin) + std::fabs(w->level.viewxmax), 5e9);
+    // "Square": the y range round its middle at the scale of the x range, the x range kept.
+    w->origineelbutton->click();
+    w->Vierkantbutton->click();
+    EXPECT_EQ(w->level.viewxmin, x0);
+    EXPECT_NEAR(double(w->level.viewymin + w->level.viewymax), 0, 1e-15);
+    const double ratio = double(w->logicalDpiX()) / w->logicalDpiY();
+    EXPECT_NEAR(double(w->level.viewymax), ratio / 2 * box->height() / (box->width() / 4.0), 1e-12);
+    // "Trace" up takes the marks away.
+    w->origineelbutton->click();
+    Click(box, {150, 150});
+    w->tracebutton->click();
+    EXPECT_FALSE(box->HasMarks());
+    EXPECT_FALSE(w->PaintBox1->HasMarks());
+    w->close();
+}
+
+TEST_F(XyWindows, CancelRestoresTheModelAlsoAfterNewAndOpen)
+{
+    Defined();
+    {
+        auto other = txyobject::Create();
+        other->xmax = 7;
+        other->xmaxtext = "7";
+        std::string error;
+        ASSERT_TRUE(other->SaveToFile(File("g.xy"), error)) << error;
+    }
+    currentTwoVariableModel->phi = 33;
+    Txyform* w = Window();
+    txyobject* before = currentTwoVariableModel.get();
+    for (int route = 0; route < 3; ++route) {
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* d = qobject_cast<Tdefxy2form*>(m);
+            ASSERT_NE(d, nullptr);
+            d->spinphi->setValue(10);
+            if (route == 1)
+                d->Nieuw1->trigger();
+            if (route == 2) {
+                testsupport::ChooseFileOnNextModal(File("g.xy"));
+                d->Open1->trigger();
+                EXPECT_EQ(currentTwoVariableModel->xmax, 7);
+            }
+            d->CancelBtn->click();
+        });
+        w->formulebutton->click();
+        ASSERT_TRUE(currentTwoVariableModel);
+        EXPECT_EQ(currentTwoVariableModel->phi, 33) << route;
+        EXPECT_EQ(currentTwoVariableModel->xmax, 2) << route;
+        EXPECT_EQ(FormulaOf(*currentTwoVariableModel), "x ^(2)  + y ^(2)") << route;
+        EXPECT_TRUE(currentTwoVariableModel->defined);
+        EXPECT_NE(currentTwoVariableModel.get(), before);  // the copy put back
+    }
+    // OK takes the new definition and the level view's range.
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* d = qobject_cast<Tdefxy2form*>(m);
+        ASSERT_NE(d, nullptr);
+        Formula(*d, "x*y");
+        d->numberedit2->SetNumberEditText("3");
+        d->OKBtn->click();
+    });
+    w->formulebutton->click();
+    EXPECT_EQ(FormulaOf(*currentTwoVariableModel), "x*y");
+    EXPECT_EQ(w->level.viewxmax, 3);
+    // "Main menu" in the dialog closes the window.
+    QPointer<Txyform> alive(w);
+    testsupport::OnNextModal([&](QWidget* m) { qobject_cast<Tdefxy2form*>(m)->Hoofdmenu1->trigger(); });
+    w->formulebutton->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+}
+
+TEST_F(XyWindows, TheDialogChecksItsFields)
+{
+    common::trecordingsink sink;
+    auto last = [&] { return sink.messages.empty() ? std::string() : sink.messages.back().text; };
+    Tdefxy2form d;
+    d.Nieuw1->trigger();
+    EXPECT_EQ(d.numberedit1->Text(), "-2");
+    EXPECT_EQ(d.numberedit2->Text(), "2");
+    EXPECT_EQ(d.numberedit3->Text(), "-2");
+    EXPECT_EQ(d.numberedit4->Text(), "2");
+    EXPECT_EQ(d.numberedit5->Text(), "0");
+    EXPECT_EQ(d.numberedit6->Text(), "8");
+    EXPECT_EQ(d.spinphi->value(), 30);
+    EXPECT_EQ(d.spinteta->value(), 60);
+    EXPECT_EQ(d.spinx->value(), 10);
+    EXPECT_EQ(d.spiny->value(), 20);
+    EXPECT_EQ(d.spinz->value(), 8);
+    EXPECT_EQ(d.spinx->maximum(), 200);
+    EXPECT_TRUE(d.formule1->IsEmpty());
+    // The empty formula blocks OK.
+    d.OKBtn->click();
+    EXPECT_EQ(last(), "Not a correct formula");
+    EXPECT_FALSE(currentTwoVariableModel->defined);
+    Formula(d, "x^2 - y");
+    d.numberedit2->SetNumberEditText("-2");
+    EXPECT_FALSE(d.sluiten());
+    EXPECT_EQ(last(), "Choose larger domain or range");
+    d.numberedit2->SetNumberEditText("x+");
+    EXPECT_FALSE(d.sluiten());
+    EXPECT_EQ(last(), "End point of the horizontal axis is incorrect");
+    d.numberedit2->SetNumberEditText("2");
+    // Empty y and z ranges pass; so do 200 steps.
+    d.numberedit4->SetNumberEditText("-2");
+    d.numberedit6->SetNumberEditText("0");
+    d.spinx->setValue(200);
+    d.spiny->setValue(200);
+    d.spinphi->setValue(-45);
+    EXPECT_EQ(currentTwoVariableModel->phi, -45);  // at once
+    EXPECT_TRUE(d.sluiten()) << last();
+    txyobject& m = *currentTwoVariableModel;
+    EXPECT_EQ(m.ymax, -2);
+    EXPECT_EQ(m.spinx, 200);
+    extended z = 0;
+    ASSERT_TRUE(XyValue(m, 3, 1, z));
+    EXPECT_EQ(z, 8);
+    // 200 steps drawn in the window.
+    m.defined = true;
+    m.ymax = 2;
+    Txyform* w = Window();
+    w->tekenxy();
+    EXPECT_FALSE(w->PaintBox1->Picture().isNull());
+    w->close();
+}
+
+TEST_F(XyWindows, TheDialogsFileCommands)
+{
+    Defined();
+    common::trecordingsink sink;
+    Tdefxy2form d;
+    d.vullenform();
+    Formula(d, "x - y");
+    // No name yet: Save goes through Save As.
+    testsupport::ChooseFileOnNextModal(File("g.xy"));
+    d.Bewaar1->trigger();
+    ASSERT_TRUE(fs::exists(File("g.xy")));
+    EXPECT_EQ(currentTwoVariableModel->filename, "g.xy");
+    EXPECT_EQ(d.windowTitle(), "Functions of two variables | g.xy");
+    // A failed write is reported and what was there stays.
+    fs::create_directories(File("dir.xy"));
+    EXPECT_FALSE(d.SaveUnder(File("dir.xy")));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages[0].text.find("could not be saved"), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(File("dir.xy")));
+    EXPECT_EQ(currentTwoVariableModel->filename, "g.xy");
+    // A damaged file is refused and the model stays.
+    std::ofstream(File("bad.xy"), std::ios::binary) << "\x1e\0\0\0garbage";
+    testsupport::ChooseFileOnNextModal(File("bad.xy"));
+    txyobject* kept = currentTwoVariableModel.get();
+    d.Open1->trigger();
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(sink.messages[1].text, common::CannotBeReadMessage(File("bad.xy")));
+    EXPECT_EQ(currentTwoVariableModel.get(), kept);
+    // New, then Open of the saved file; the window compiles what was read and draws it.
+    d.Nieuw1->trigger();
+    testsupport::ChooseFileOnNextModal(File("g.xy"));
+    d.Open1->trigger();
+    EXPECT_EQ(FormulaOf(*currentTwoVariableModel), "x - y");
+    EXPECT_TRUE(currentTwoVariableModel->defined);
+    Txyform* w = Window();
+    extended z = 0;
+    ASSERT_TRUE(XyValue(*currentTwoVariableModel, 1, 3, z));
+    EXPECT_EQ(z, -2);
+    EXPECT_GT(w->level.gridmax, 3.9);
+    w->close();
+    d.Hoofdmenu1->trigger();
+    EXPECT_EQ(d.result(), MainMenuResult);
+}
+
+}  // namespace
+}  // namespace graphing
