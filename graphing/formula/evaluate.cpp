@@ -11,24 +11,8 @@
 
 namespace graphing {
 
-namespace {
-// This thread's values of the variables 102 and 103, as it has its own evaluation under way.
-thread_local extended secondvalues[2] = {0, 0};
-}  // namespace
-
-tsecondvariable Variable102{0};
-tsecondvariable Variable103{1};
-
-tsecondvariable& tsecondvariable::operator=(extended v)
-{
-    secondvalues[which_] = v;
-    return *this;
-}
-
-tsecondvariable::operator extended() const
-{
-    return secondvalues[which_];
-}
+extended Variable102 = 0;
+extended Variable103 = 0;
 
 std::vector<std::unique_ptr<tsysteem>>& ValueTables()
 {
@@ -43,12 +27,10 @@ constexpr extended E = 2.71828182845904523536028747135266250L;
 constexpr extended Limit = 1e10L;
 constexpr int StackSlots = 126;  // pushes use 1..125
 constexpr int MaxNesting = 32;   // user functions within user functions
-// The state of the evaluation under way on this thread: formulas that read no values kept
-// elsewhere may be evaluated on several threads at once.
-thread_local int nesting = 0;
-thread_local long work = 0;                  // the steps of the evaluation under way
-thread_local tworkbudget* shared = nullptr;  // the budget it shares with others, if any
-thread_local long rounds = 0;                // of the looping built-ins, since they were last counted
+int nesting = 0;
+long work = 0;                  // the steps of the evaluation under way
+tworkbudget* shared = nullptr;  // the budget it shares with others, if any
+long rounds = 0;                // of the looping built-ins, since they were last counted
 
 // Steps of the evaluation under way; false when a bound is reached, so that no formula runs
 // without end and no plot of slow formulas freezes the window.
@@ -530,10 +512,10 @@ extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, ex
             PUSH(x);
             break;
         case 102:
-            PUSH(secondvalues[0]);
+            PUSH(Variable102);
             break;
         case 103:
-            PUSH(secondvalues[1]);
+            PUSH(Variable103);
             break;
             COMPUTING_CASES
         case 133:
@@ -778,7 +760,7 @@ void Prepare(const std::string& code, troad& r)
 // formula many times prepares it once.
 const troad& RoadOf(const tfunctie& f)
 {
-    static thread_local troad roads[64];
+    static troad roads[64];
     troad& r = roads[(uintptr_t(&f) * 0x9E3779B97F4A7C15ull) >> 58];
     if (!SameCode(r.code, f.code))
         Prepare(f.code, r);
@@ -794,7 +776,7 @@ const troad& RoadOf(const tfunctie& f)
         return ok = false, MissingValue;
     static constexpr extended fixed[2] = {E, Pi};
     const extended* k = f.constants.data();
-    const extended* const sources[5] = {&x, &secondvalues[0], &secondvalues[1], fixed, k};
+    const extended* const sources[5] = {&x, &Variable102, &Variable103, fixed, k};
     extended st[StackSlots];
     extended tos = 0;
     int top = 0;

@@ -56,21 +56,9 @@ extended EvaluateFunctieStepwise(const tfunctie& f, bool& ok, extended x, tworkb
 void EvaluateFunctieBlock(const tfunctie& f, const extended* x, extended* y, bool* ok, int n,
                           tworkbudget* shared = nullptr);
 
-// The values pushed by the codes of the variables registered as domains 102 and 103. Each thread
-// has its own pair: straight formulas (those that read no values kept elsewhere: no other
-// functions, no value tables) may be evaluated on several threads at once, each setting its own.
-class tsecondvariable {
-public:
-    explicit constexpr tsecondvariable(int which) : which_(which) {}
-    tsecondvariable& operator=(extended v);
-    tsecondvariable& operator=(const tsecondvariable&) = delete;
-    operator extended() const;
-
-private:
-    int which_;
-};
-extern tsecondvariable Variable102;
-extern tsecondvariable Variable103;
+// Values pushed by the codes of the variables registered as domains 102 and 103.
+extern extended Variable102;
+extern extended Variable103;
 
 // One value table, for example the terms of a sequence; table k is read by code 64 + k.
 class tsysteem {

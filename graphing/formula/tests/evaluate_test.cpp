@@ -283,8 +283,7 @@ TEST(Evaluator, PreparedRoadAgreesBitForBit)
                                                       << double(a) << " and " << double(b);
             }
     }
-    Variable102 = 0;
-    Variable103 = 0;
+    Variable102 = Variable103 = 0;
 }
 
 // The road follows the formula object: new code under the same object, new numbers under the same

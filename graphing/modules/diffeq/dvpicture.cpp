@@ -9,7 +9,6 @@
 #include "graphing/graph/graphpicture.h"
 #include "graphing/graph/modeldocuments.h"
 #include "graphing/graph/plotting.h"
-#include "platform/rtl/parallel.h"
 
 namespace graphing::firstorder {
 
@@ -157,21 +156,16 @@ void tdvpicture::UpdateTracks(const tfunctie& f, const std::vector<tsolve>& runs
     if (key == trackskey && !ReadsOutsideValues(f.code)) old = std::move(tracks);
     trackskey = std::move(key);
     tracks.clear();
-    tracks.resize(runs.size());
-    std::vector<size_t> anew;
-    for (size_t i = 0; i < runs.size(); ++i) {
-        auto kept = std::find_if(old.begin(), old.end(), [&](const tstoredtracks& t) { return t.run == runs[i]; });
+    tracks.reserve(runs.size());
+    for (const tsolve& r : runs) {
+        auto kept = std::find_if(old.begin(), old.end(), [&](const tstoredtracks& t) { return t.run == r; });
         if (kept != old.end()) {
-            tracks[i] = std::move(*kept);
+            tracks.push_back(std::move(*kept));
             old.erase(kept);
         } else {
-            anew.push_back(i);
+            tracks.push_back(Replay(f, r));
         }
     }
-    // Each run is its own computation; a straight slope formula lets them share the cores, one
-    // that reads other functions or value tables is computed on this thread alone.
-    auto replay = [&](size_t k) { tracks[anew[k]] = Replay(f, runs[anew[k]]); };
-    rtl::ParallelFor(anew.size(), replay, ReadsOutsideValues(f.code) ? 1 : 0);
 }
 
 void tdvpicture::DrawTracks(const tstoredtracks& t) {

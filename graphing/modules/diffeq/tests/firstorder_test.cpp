@@ -237,23 +237,6 @@ TEST_F(FirstOrderPicture, KeptStoredCurvesMatchFreshOnes) {
     EXPECT_FALSE(kept.picture.Image() == old.picture.Image());
 }
 
-// A rebuild computes its stored curves side by side on several threads; each must come out as
-// when the curves are drawn one after another, in their order.
-TEST_F(FirstOrderPicture, CurvesComputedTogetherDrawWhatOneByOneDraws) {
-    std::vector<tsolve> runs;
-    for (int i = 0; i < 24; ++i)
-        runs.push_back({-3.5L + i * 0.3L, -2.5L + i * 0.2L, 0.05L, int32_t(i % 3), 80 + i, i % 2 == 0, true, i % 4 < 2, true});
-    for (const char* text : {"t-y^2/4", "sin(t*y)+y/3"}) {
-        model->slope = Equation(text);
-        tdvpicture together;
-        together.Rebuild(*model, tdvscene{{-4, 4, -4, 4}, false, false, &runs, nullptr}, 360, 300);
-        tdvpicture single;
-        single.Rebuild(*model, tdvscene{{-4, 4, -4, 4}, false, false, nullptr, nullptr}, 360, 300);
-        for (const tsolve& r : runs) single.DrawStored(*model->slope, r);
-        EXPECT_TRUE(together.picture.Image() == single.picture.Image()) << text;
-    }
-}
-
 TEST_F(FirstOrderPicture, LineElementShapes) {
     auto f = Equation("1/t");
     tdvpicture p;
