@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include <QBuffer>
@@ -581,6 +582,62 @@ void tcanvas::PixelLine(int x1, int y1, int x2, int y2, int& phase)
     PixelLine(LineTarget(), x1, y1, x2, y2, phase);
 }
 
+bool tcanvas::DirectWidePen() const
+{
+    return image_ && Pen.Width > 1 && Pen.Style != psClear && Pen.Mode == pmCopy;
+}
+
+// A wide solid line: every pixel whose centre lies within half the pen's width of the segment from
+// (x1, y1) to (x2, y2), which gives the round ends and joins of the window system's wide pens. A
+// row meets that shape (two discs and the band between them, a convex whole) in one run of pixels.
+void tcanvas::WideLine(const tlinetarget& t, int x1, int y1, int x2, int y2, int width)
+{
+    const double r = width / 2.0, ax = x1, ay = y1, bx = x2, by = y2;
+    const double dx = bx - ax, dy = by - ay, ll = dx * dx + dy * dy, reach = r * std::sqrt(ll);
+    const TRect& b = t.bounds;
+    const uint32_t pen = 0xFF000000u | t.pen;
+    const int top = std::max(b.Top, int(std::floor(std::min(ay, by) - r - 0.5)));
+    const int bottom = std::min(b.Bottom - 1, int(std::ceil(std::max(ay, by) + r - 0.5)));
+    for (int py = top; py <= bottom; ++py) {
+        const double yc = py + 0.5;
+        double lo = INFINITY, hi = -INFINITY;
+        auto add = [&](double l, double h) {
+            if (l <= h) {
+                lo = std::min(lo, l);
+                hi = std::max(hi, h);
+            }
+        };
+        for (const auto& [cx, cy] : {std::pair{ax, ay}, std::pair{bx, by}}) {
+            const double e = yc - cy;
+            if (std::fabs(e) <= r) {
+                const double h = std::sqrt(r * r - e * e);
+                add(cx - h, cx + h);
+            }
+        }
+        if (ll > 0) {
+            // 0 <= (p - a) . d <= |d|^2 and |d x (p - a)| <= r |d|, each linear in the centre's x.
+            double l = -INFINITY, h = INFINITY;
+            auto within = [&](double k, double c, double from, double to) {  // from <= k x + c <= to
+                if (k == 0) {
+                    if (c < from || c > to) l = INFINITY, h = -INFINITY;
+                    return;
+                }
+                double u = (from - c) / k, v = (to - c) / k;
+                if (u > v) std::swap(u, v);
+                l = std::max(l, u);
+                h = std::min(h, v);
+            };
+            within(dx, -ax * dx + (yc - ay) * dy, 0, ll);
+            within(-dy, dx * (yc - ay) + dy * ax, -reach, reach);
+            add(l, h);
+        }
+        if (!(lo <= hi)) continue;
+        const int left = std::max(b.Left, int(std::ceil(lo - 0.5))), right = std::min(b.Right - 1, int(std::floor(hi - 0.5)));
+        auto* line = reinterpret_cast<uint32_t*>(t.bits + py * t.stride);
+        for (int px = left; px <= right; ++px) line[px] = pen;
+    }
+}
+
 void tcanvas::MoveTo(int x, int y)
 {
     penpos_ = {x, y};
@@ -592,6 +649,8 @@ void tcanvas::LineTo(int x, int y)
         if (PixelExactPen()) {
             int phase = 0;
             PixelLine(penpos_.X, penpos_.Y, x, y, phase);
+        } else if (DirectWidePen()) {
+            WideLine(LineTarget(), penpos_.X, penpos_.Y, x, y, Pen.Width);
         } else {
             QPainter& p = Painter();
             PrepareBrush(p);
@@ -611,6 +670,10 @@ void tcanvas::Polyline(std::span<const TPoint> points)
             const tlinetarget t = LineTarget();
             for (size_t i = 1; i < points.size(); ++i)
                 PixelLine(t, points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y, phase);
+        } else if (DirectWidePen()) {
+            const tlinetarget t = LineTarget();
+            for (size_t i = 1; i < points.size(); ++i)
+                WideLine(t, points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y, Pen.Width);
         } else {
             QPainter& p = Painter();
             PrepareBrush(p);

@@ -238,6 +238,51 @@ TEST_F(CanvasTest, CopyingPenDrawsThePixelsOfTheOtherModes)
     }
 }
 
+// Wide pens cover what the window system's round-ended stroke covers: the pixels whose centres
+// lie within half the width of the line. Against the painter's own stroke the two may differ only
+// at a few pixels on the edge of the stroke, never in its body or its ends.
+TEST_F(CanvasTest, WidePensCoverTheRoundEndedStroke)
+{
+    const std::vector<TPoint> figure{{10, 10}, {70, 14}, {71, 15}, {40, 60}, {40, 60}, {5, 75},
+                                     {-20, 40}, {30, -10}, {90, 90}, {60, 30}, {61, 80}};
+    for (int width : {2, 3, 5}) {
+        tbitmap ours(80, 80);
+        tcanvas& c = ours.Canvas();
+        c.Pen.Width = width;
+        c.Pen.Color = clBlack;
+        c.Polyline(figure);
+        c.MoveTo(75, 5);
+        c.LineTo(75, 5);
+        c.MoveTo(3, 3);
+        c.LineTo(20, 70);
+        QImage theirs(80, 80, QImage::Format_RGB32);
+        theirs.fill(Qt::white);
+        {
+            QPainter p(&theirs);
+            QPen pen(Qt::black);
+            pen.setWidth(width);
+            pen.setCapStyle(Qt::RoundCap);
+            pen.setJoinStyle(Qt::RoundJoin);
+            p.setPen(pen);
+            std::vector<QPoint> q;
+            for (const TPoint& t : figure) q.emplace_back(t.X, t.Y);
+            p.drawPolyline(q.data(), int(q.size()));
+            p.drawLine(75, 5, 75, 5);
+            p.drawLine(3, 3, 20, 70);
+        }
+        const QImage& mine = ours.Image();
+        int inked = 0, differ = 0;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 80; ++x) {
+                const bool a = qRed(mine.pixel(x, y)) == 0, b = qRed(theirs.pixel(x, y)) == 0;
+                inked += b;
+                differ += a != b;
+            }
+        EXPECT_GT(inked, 200 * width) << width;
+        EXPECT_LT(differ, inked / 50) << width;
+    }
+}
+
 TEST_F(CanvasTest, OpaqueTextFillsItsCellAndMovesThePen)
 {
     tbitmap b(120, 40);
