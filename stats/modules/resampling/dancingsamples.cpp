@@ -72,7 +72,7 @@ void tdancingsamples::berekenpopulatie() {
         c.setmark(valid);
         c.setselected(valid);
     }
-    const int classes = int(grouping->titles.size());
+    const int classes = equalclasses ? std::max<int>(grouping->fixed.count, 0) : int(grouping->titles.size());
     populationcounts = ttelgegmat(size_t(Groups()), ttelgeg(classes));
     samplecounts = ttelgegmat(size_t(Groups()), ttelgeg(classes));
     extended fraction = 0;
@@ -83,7 +83,7 @@ void tdancingsamples::berekenpopulatie() {
 
 std::string tdancingsamples::StartRefusal(int n, bool dotplot) const {
     // More groups than the panels have bands: nothing of a sample could be shown.
-    if (Groups() > DancingMaxGroups) return toomanygroupsmessage;
+    if (Groups() > maxgroups) return toomanygroupsmessage;
     for (const ttelgeg& g : populationcounts)
         if (g.count < n) return notenoughmessage;
     if (dotplot && n > DancingMaxDots) return toomanymessage;
