@@ -67,8 +67,10 @@ void tdancingsamples::berekenpopulatie() {
     for (tpersoon& c : *ds.cases) {
         const bool saved = savedselection[size_t(i++)];
         extended v = 0;
-        const bool valid = saved && GetCaseValue(ds, *variable, c, v);
-        c.setworkvalue(v);
+        // An answer set has no single value to read: the kept selection is the valid mark.
+        const bool answers = variable->kind == KindAnswerSet;
+        const bool valid = answers ? saved : saved && GetCaseValue(ds, *variable, c, v);
+        if (!answers) c.setworkvalue(v);
         c.setmark(valid);
         c.setselected(valid);
     }

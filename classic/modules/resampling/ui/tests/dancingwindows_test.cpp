@@ -11,22 +11,32 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QUrl>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
 #include <map>
 #include <set>
 
 #include "classic/app/edition.h"
 #include "common/frame/overlaypaintbox.h"
 #include "common/messages/messages.h"
+#include "platform/office/office.h"
+#include "platform/office/worddocument.h"
 #include "platform/rtl/rtl.h"
+#include "platform/shell/shell.h"
 #include "stats/app/datatablewindows.h"
 #include "stats/app/globals.h"
 #include "stats/app/settings.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/eenvarform.h"
+#include "stats/output/woordform.h"
 #include "stats/data/currentdataset.h"
 #include "stats/modules/resampling/tests/pixelcount.h"
 #include "stats/modules/resampling/tests/populations.h"
@@ -320,6 +330,37 @@ TEST_F(ClassicDancing, SamplesDrawEachCaseOnceAndFairlyAndTheSelectionComesBack)
     std::vector<bool> after;
     for (const tpersoon& c : *CurrentDataSet->cases) after.push_back(c.selected());
     EXPECT_EQ(after, before);
+}
+
+TEST_F(ClassicDancing, WordGetsThePopulationPictureAndThenTheSamplePicture) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("classicdancing_test_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    office::SetOutputFolder(dir.string());
+    const office::tapplicationcheck check = office::SetApplicationCheck([](const std::string&) { return true; });
+    shell::trecordingopener opener;
+    CurrentDataSet = Grouped({200});
+    Tveelgrafform& w = Samples();
+    w.resize(1000, 700);  // pictures of other heights
+    w.tekenverdeling();
+    w.tekensample();
+    w.BitBtn2->click();
+    std::vector<QSize> sizes;
+    const QTextDocument& doc = woordForm().Document()->Document();
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto f = b.begin(); !f.atEnd(); ++f)
+            if (f.fragment().charFormat().isImageFormat())
+                sizes.push_back(
+                    doc.resource(QTextDocument::ImageResource, QUrl(f.fragment().charFormat().toImageFormat().name()))
+                        .value<QImage>()
+                        .size());
+    ASSERT_GE(sizes.size(), 2u);
+    EXPECT_EQ(sizes[sizes.size() - 2], w.PopulationPicture().size());
+    EXPECT_EQ(sizes.back(), w.SamplePicture().size());
+    EXPECT_NE(w.PopulationPicture().size(), w.SamplePicture().size());
+    office::SetApplicationCheck(check);
+    office::SetOutputFolder("");
+    std::filesystem::remove_all(dir);
 }
 
 // ---------------------------------------------------------------- dancing scatterplots
