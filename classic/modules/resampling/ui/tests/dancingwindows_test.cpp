@@ -99,6 +99,7 @@ protected:
     }
     // The window as its caller prepares it, shown; freed at the end of the test.
     Tveelgrafform& Samples(const char* variable = "v") {
+        SetDancingClock([this] { return ms; });  // each window takes the clock once
         samples.reset(PrepareDancingSamples(nullptr, Variable(variable)));
         samples->resize(1000, 760);
         samples->show();
@@ -207,6 +208,37 @@ TEST_F(ClassicDancing, FallingDotsWaitSixTicksThenFallInFourStepsAndLandWhite) {
     const int a = 10, place = 110;
     const int expected[10] = {20, 20, 20, 20, 20, 20, 38, 56, 74, 92};
     for (int k = 0; k < 10; ++k) EXPECT_EQ(ClassicFallingY(k, a, place), expected[k]) << k;
+
+    // One group in the window: its falling dot as the paint box shows it, tick by tick.
+    {
+        CurrentDataSet = Grouped({200});
+        Tveelgrafform& one = Samples();
+        one.SpeedButton7->click();
+        one.Startbutton->click();
+        ASSERT_TRUE(one.Control().timer2().enabled);
+        const tpersoon& first = *one.Model().samplecounts[0].cases[0];
+        // The top of the ring in the dot's column (nothing else is black above the axis yet).
+        auto ringtop = [&] {
+            const QImage shown = one.PaintBox2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            for (int y = 16; y < first.dotheight() + 8 && y < shown.height(); ++y)
+                if (qGray(shown.pixel(first.dotoffset(), y)) < 80) return y;
+            return -1;
+        };
+        std::vector<int> tops;
+        for (int t = 1; t <= 9; ++t) {
+            ms += one.Control().timer2().interval;
+            one.Timer2Timer();
+            tops.push_back(ringtop());
+        }
+        Keep(one.PaintBox2->grab().toImage(), "samples-falling-one");
+        for (int t = 1; t <= 9; ++t)
+            EXPECT_NEAR(tops[size_t(t - 1)] - tops[0], one.FallingDotY(t, first.dotheight()) - one.FallingDotY(1, first.dotheight()), 1)
+                << "tick " << t;
+        EXPECT_EQ(tops[4], tops[0]);  // still at the top after six ticks
+        EXPECT_GT(tops[8], tops[5]);
+        one.Stopbutton->click();
+        samples.reset();
+    }
 
     CurrentDataSet = Grouped({40, 100, 60});
     Tveelgrafform& w = Samples();
