@@ -27,6 +27,9 @@
 #include "stats/app/settings.h"
 #include "stats/data/currentdataset.h"
 #include "stats/modules/resampling/bootdraw.h"
+#include "classic/app/edition.h"
+#include "classic/modules/resampling/ui/dancingdraw.h"
+#include "stats/app/edition.h"
 #include "stats/modules/resampling/dancingdraw.h"
 #include "stats/modules/resampling/dancingsamplesdraw.h"
 #include "stats/modules/resampling/manysamples.h"
@@ -358,6 +361,63 @@ void BM_DancingDotTick(benchmark::State& state) {
 }
 BENCHMARK(BM_DancingDotTick)->Unit(benchmark::kMillisecond);
 
+// Tabulon Classic's dancing samples on the same population: every variable counted by the
+// equal-width classes, the population on silver, outlined bars and white dots.
+struct tclassicdancingscene {
+    tclassicdancingscene() { stats::SetEdition(classic::ClassicEdition()); }
+    ~tclassicdancingscene() { stats::SetEdition(stats::tedition()); }
+    std::unique_ptr<tsetup> own = DancingPopulation(3 * 3000, 3, false);
+    tcurrentdataset current{own};
+    tdancingsamples model{50};
+    tdancingsamplesview view;
+    classic::tclassicscale scale;
+    canvas::tbitmap population{SamplesWidth, SamplesHeight}, sample{SamplesWidth, SamplesHeight};
+    bool made = [this] {
+        model.equalclasses = true;
+        model.maxgroups = 1 << 30;
+        model.SetDataSet(CurrentDataSet.get());
+        model.SetVariable(&(*CurrentDataSet->variables)[0]);
+        model.berekenpopulatie();
+        classic::DrawClassicPopulation(model, scale, population.Canvas(), SamplesWidth, SamplesHeight, true, true);
+        model.StartRun();
+        model.volgendestap(1500, false);
+        return true;
+    }();
+};
+
+void BM_ClassicDancingSamplesStep(benchmark::State& state) {
+    rtl::SetRandSeed(1);
+    tclassicdancingscene s;
+    for (auto _ : state) {
+        s.model.volgendestap(1500, false);
+        s.view.newsample = true;
+        classic::DrawClassicSample(s.model, s.view, s.scale, s.sample.Canvas(), SamplesWidth, SamplesHeight);
+        benchmark::DoNotOptimize(s.sample.Image().constBits());
+    }
+}
+BENCHMARK(BM_ClassicDancingSamplesStep)->Unit(benchmark::kMillisecond);
+
+// The Classic Timer2 tick: the dots of ten owed ticks placed in white, the picture onto the screen.
+void BM_ClassicDancingDotTick(benchmark::State& state) {
+    rtl::SetRandSeed(1);
+    tclassicdancingscene s;
+    s.view.newsample = true;
+    s.view.dotsatonce = false;
+    classic::DrawClassicSample(s.model, s.view, s.scale, s.sample.Canvas(), SamplesWidth, SamplesHeight);
+    canvas::tbitmap screen{SamplesWidth, SamplesHeight};
+    int ticks = 0;
+    for (auto _ : state) {
+        const size_t from = size_t(ticks / 10);
+        ticks = ticks + 10 >= 15000 ? 0 : ticks + 10;
+        const size_t to = size_t(ticks / 10);
+        for (const ttelgeg& g : s.model.samplecounts)
+            if (to > from) DrawDancingDots(s.sample.Canvas(), g.cases, from, to, canvas::clWhite);
+        screen.Canvas().Draw(0, 0, s.sample.Image());
+        benchmark::DoNotOptimize(screen.Image().constBits());
+    }
+}
+BENCHMARK(BM_ClassicDancingDotTick)->Unit(benchmark::kMillisecond);
+
 constexpr int ScatterWidth = 1920 - 280 - 30, ScatterHeight = 1080 - 60;
 
 struct tscatterscene {
@@ -542,6 +602,12 @@ int main(int argc, char** argv) {
                    "BM_DancingSamplesStep", "BM_DancingSamplesDrawAlone", nullptr);
     collector.GoalLine("dancing samples step", "BM_DancingSamplesStep", 16);
     collector.GoalLine("dancing samples Timer2 tick", "BM_DancingDotTick", 5);
+    collector.Line("Classic dancing samples step, the same population and sample (goal under 16 ms)",
+                   "BM_ClassicDancingSamplesStep", "BM_DancingSamplesStep", nullptr);
+    collector.Line("Classic dancing samples Timer2 tick (goal under 5 ms)", "BM_ClassicDancingDotTick",
+                   "BM_DancingDotTick", nullptr);
+    collector.GoalLine("Classic dancing samples step", "BM_ClassicDancingSamplesStep", 16);
+    collector.GoalLine("Classic dancing samples Timer2 tick", "BM_ClassicDancingDotTick", 5);
     collector.Line("dancing scatterplots step, n 1000 from N 100 000 with 49 memory lines, 1920 x 1080 (goal under 16 ms)",
                    "BM_DancingScatterStep", "BM_DancingScatterDrawAlone", nullptr);
     collector.GoalLine("dancing scatterplots step", "BM_DancingScatterStep", 16);

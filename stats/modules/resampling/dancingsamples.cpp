@@ -67,12 +67,14 @@ void tdancingsamples::berekenpopulatie() {
     for (tpersoon& c : *ds.cases) {
         const bool saved = savedselection[size_t(i++)];
         extended v = 0;
-        const bool valid = saved && GetCaseValue(ds, *variable, c, v);
-        c.setworkvalue(v);
+        // An answer set has no single value to read: the kept selection is the valid mark.
+        const bool answers = variable->kind == KindAnswerSet;
+        const bool valid = answers ? saved : saved && GetCaseValue(ds, *variable, c, v);
+        if (!answers) c.setworkvalue(v);
         c.setmark(valid);
         c.setselected(valid);
     }
-    const int classes = int(grouping->titles.size());
+    const int classes = equalclasses ? std::max<int>(grouping->fixed.count, 0) : int(grouping->titles.size());
     populationcounts = ttelgegmat(size_t(Groups()), ttelgeg(classes));
     samplecounts = ttelgegmat(size_t(Groups()), ttelgeg(classes));
     extended fraction = 0;
@@ -83,7 +85,7 @@ void tdancingsamples::berekenpopulatie() {
 
 std::string tdancingsamples::StartRefusal(int n, bool dotplot) const {
     // More groups than the panels have bands: nothing of a sample could be shown.
-    if (Groups() > DancingMaxGroups) return toomanygroupsmessage;
+    if (Groups() > maxgroups) return toomanygroupsmessage;
     for (const ttelgeg& g : populationcounts)
         if (g.count < n) return notenoughmessage;
     if (dotplot && n > DancingMaxDots) return toomanymessage;

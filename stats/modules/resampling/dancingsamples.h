@@ -42,6 +42,10 @@ public:
     std::unique_ptr<tindeling> grouping;
     std::vector<bool> savedselection;  // per case of the data set
     int Groups() const { return dataset ? std::max(dataset->groupcount, 1) : 1; }
+    // The most groups a run accepts, and whether every tally has the classes of the equal-width
+    // division (false: one class per class title).
+    int maxgroups = DancingMaxGroups;
+    bool equalclasses = false;
     bool Numeric() const;  // integer or real: boxplots can be drawn
 
     // The population's counts per group; M and p.

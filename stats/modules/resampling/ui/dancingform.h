@@ -92,7 +92,7 @@ public:
     ~Tveelplotsform() override;
 
     void prepareform();
-    void soortscherm();
+    virtual void soortscherm();
     void disablescherm();
     void enablescherm();
     void ComboBox1Change();
@@ -105,8 +105,8 @@ public:
     void BitBtn4Click();
     void inforbuttonClick() override;
     void maakschoon();
-    void tekensample();
-    void volgendestap();
+    virtual void tekensample();
+    virtual void volgendestap();
     bool startsimuleren();
     void stopsimuleren();
 
@@ -133,15 +133,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     tdancingplots model_;
     t_assen axes_;
     canvas::tbitmap picture_;
     bool filling_ = false;  // the lists are being filled: no change handler
+    tvariabele* ListVariable(QComboBox* box) const;
+
+private:
     common::thintset* hints_ = nullptr;
     void FillList(QComboBox* box, tvariabele* current);
-    tvariabele* ListVariable(QComboBox* box) const;
 };
 
 // The clock of the next dancing window the launcher opens (tests); empty: the steady clock.

@@ -24,8 +24,8 @@ public:
 
     void prepareform();
     void maakuitvoer();
-    void Button1Click();       // "Variable"
-    void SpeedButton1Click();  // "Classes"
+    virtual void Button1Click();       // "Variable"
+    virtual void SpeedButton1Click();  // "Classes"
     void Button5Click();       // "Divide"
     void BitBtn9Click();       // "Open file and select variable"
     void BitBtn4Click();       // "Output"
@@ -34,10 +34,10 @@ public:
     void CheckBox1Click();     // "Show memory"
     void inforbuttonClick() override;
     void maakschoon();
-    void tekenverdeling();
-    void tekensample();
+    virtual void tekenverdeling();
+    virtual void tekensample();
     void volgendestap();
-    void Timer2Timer();
+    virtual void Timer2Timer();
     // The variable chosen, its grouping, the population computed and both panels drawn.
     void ChooseVariable(tvariabele* variable);
 
@@ -70,17 +70,18 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
+    // The state and pictures an edition's variant of the window draws on its own way.
     tdancingsamples model_;
     tdancingsamplesview view_;
     tdancingscale scale_;
     tdotfall fall_;
     int64_t fallmark_ = 0;
     canvas::tbitmap population_, sample_;
-    common::thintset* hints_ = nullptr;
     void SetButtons();
     void SetBoxes();
+
+private:
+    common::thintset* hints_ = nullptr;
     void ShowFallingDots();
 };
 
