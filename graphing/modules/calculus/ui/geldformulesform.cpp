@@ -105,6 +105,7 @@ void Tgeldformulesform::DrawGrid1DrawCell(QPainter& p, int col, int row, const Q
         }
         return;
     }
+    p.fillRect(r, Qt::white);
     tgeldmodel& m = *hoofdvenster->model;
     if (size_t(row - 1) >= m.termijnen.size()) return;
     ttermijn& t = *m.termijnen[size_t(row - 1)];
@@ -114,15 +115,16 @@ void Tgeldformulesform::DrawGrid1DrawCell(QPainter& p, int col, int row, const Q
         p.drawText(r.right() - 5 - fm.horizontalAdvance(q), base, q);
     };
     switch (col) {
-        case 0: p.drawText(r.left() + 5, base, codec::ToQString(t.naam)); break;
+        case 0:
+            // The name in the colour of its staircase.
+            p.setPen(canvas::ToQColor(t.kleur));
+            p.drawText(r.left() + 5, base, codec::ToQString(t.naam));
+            break;
         case 1: right(std::to_string(t.perioden)); break;
         case 2: right(t.uitkomst); break;
         default: {
             if (!t.formule) break;
             formule3->SetFunctie(CopyFunctie(*t.formule));
-            canvas::tfont f = formule3->font;
-            f.Color = t.kleur;
-            formule3->SetFont(f);
             formule3->RelayoutFormula();
             const int h = formule3->FormulaHeight();
             if (DrawGrid1->RowHeight(row) != h && h > 0) DrawGrid1->SetRowHeight(row, std::max(h, formulehoogte));

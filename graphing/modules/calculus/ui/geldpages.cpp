@@ -2,6 +2,7 @@
 // zoom and formula table, "Annuity", "Bond", "Life insurance" and "Survival graphs".
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -45,6 +46,7 @@ QSpinBox* Spin(QWidget* parent, const char* name, int low, int high, int value) 
     s->setObjectName(QString::fromLatin1(name));
     s->setRange(low, high);
     s->setValue(value);
+    s->setMaximumWidth(90);
     return s;
 }
 
@@ -53,6 +55,7 @@ tgeldnumberedit* Edit(QWidget* parent, const char* name, bool spin, const char* 
     e->setObjectName(QString::fromLatin1(name));
     e->Settospin(spin);
     e->SetNumberEditText(start);
+    e->setMaximumWidth(110);
     return e;
 }
 
@@ -191,7 +194,7 @@ void Tgeldform::BuildPages() {
         Label8 = new QLabel(annuity);
         Label8->setObjectName(QStringLiteral("Label8"));
         QFont big = Label8->font();
-        big.setPointSize(big.pointSize() + 4);
+        big.setPointSizeF(std::max(QFontInfo(big).pointSizeF(), 8.0) + 4);
         big.setBold(true);
         Label8->setFont(big);
         al->addWidget(Label8);
@@ -590,6 +593,7 @@ void Tgeldform::DrawGrid1DrawCell(QPainter& p, int col, int row, const QRect& r)
         }
         return;
     }
+    p.fillRect(r, Qt::white);
     if (size_t(row - 1) >= model->termijnen.size()) return;
     const ttermijn& t = *model->termijnen[size_t(row - 1)];
     const int top = r.top() + (r.height() - CheckSize) / 2;
