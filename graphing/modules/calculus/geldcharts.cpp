@@ -500,11 +500,10 @@ std::vector<std::string> TekenOverlevingTrace(tbitmap& picture, const tgeldmodel
     int bw = 0;
     for (const tlabel& l : labels) bw = std::max(bw, c.TextWidth(l.tekst) + 2 * h);
     const int bh = 2 * h;
-    const int bodem = hh - m.bottommargin;
     for (tlabel& l : labels) {
-        l.left = X + afstand;
-        if (l.left + bw > w - 1) l.left = X - afstand - bw;
-        l.top = std::max(1, std::min(l.punt.Y - bh / 2, bodem - bh - 1));
+        const TPoint box = TraceLabelPlace(w, hh, m.bottommargin, X, l.punt, bw, bh, afstand);
+        l.left = box.X;
+        l.top = box.Y;
     }
     if (labels.size() == 2) {
         tlabel& a = labels[0].top <= labels[1].top ? labels[0] : labels[1];  // the upper one
@@ -515,17 +514,7 @@ std::vector<std::string> TekenOverlevingTrace(tbitmap& picture, const tgeldmodel
         }
     }
     for (const tlabel& l : labels) {
-        c.Pen.Width = 1;
-        c.Pen.Color = clBlack;
-        c.Brush.Style = bsSolid;
-        c.Brush.Color = clBlack;
-        c.Ellipse(l.punt.X - straal, l.punt.Y - straal, l.punt.X + straal + 1, l.punt.Y + straal + 1);
-        c.MoveTo(l.punt.X, l.punt.Y);
-        c.LineTo(l.left < X ? l.left + bw : l.left, l.top + bh / 2);
-        c.Brush.Color = clYellow;
-        c.Rectangle(l.left, l.top, l.left + bw, l.top + bh);
-        c.TextOut(l.left + h, l.top + (bh - c.TextHeight(l.tekst)) / 2, l.tekst);
-        c.Brush.Color = clWhite;
+        DrawTraceLabel(c, X, l.punt, TPoint{l.left, l.top}, bw, bh, straal, true, l.tekst, h);
         teksten.push_back(l.tekst);
     }
     return teksten;

@@ -43,6 +43,15 @@ int Regelhoogte(canvas::tcanvas& c);
 std::vector<std::string> TekenRenteTrace(canvas::tbitmap& picture, const tfunctielijst& document,
                                          const tpixelmapping& m, int X, bool contant);
 
+// The place of a trace label's box of bw x bh beside the pointer column X: afstand to its right,
+// or to its left when it would leave the picture of width w; at the point's height, kept inside
+// the picture of height h and above its bottom strip.
+canvas::TPoint TraceLabelPlace(int w, int h, int bottommargin, int X, canvas::TPoint p, int bw, int bh, int afstand);
+// A trace label: the point's circle (filled black or not), a black line to the box, the yellow
+// box with a black border and the text textx pixels inside it.
+void DrawTraceLabel(canvas::tcanvas& c, int X, canvas::TPoint p, canvas::TPoint box, int bw, int bh, int straal,
+                    bool filled, const std::string& text, int textx);
+
 // ---- period page
 
 // The period graph's horizontal minimum for a number of years: -0.5 below 8, -0.9 to 15, -1.9 to
