@@ -106,6 +106,21 @@ tpixelmapping TekenPeriode(tbitmap& picture, t_assen& axes, const std::vector<st
 
 // ---- bar charts
 
+namespace {
+
+// The whole picture white, in the font with a black pen of width 1.
+void Blank(tbitmap& picture, const tfont& font) {
+    tcanvas& c = picture.Canvas();
+    c.Font = font;
+    c.Pen.Width = 1;
+    c.Pen.Color = clBlack;
+    c.Brush.Style = bsSolid;
+    c.Brush.Color = clWhite;
+    c.FillRect(Rect(0, 0, picture.Width(), picture.Height()));
+}
+
+}  // namespace
+
 int tstaafgrafiek::Kolom(int k, int n) const {
     return int(rtl::Round(left + (k + 0.5L) * extended(right - left) / (n + 1)));
 }
@@ -126,12 +141,7 @@ struct tlegenda {
 class tstaafkader {
 public:
     tstaafkader(tbitmap& picture, const tfont& font) : c(picture.Canvas()), w(picture.Width()), hh(picture.Height()) {
-        c.Font = font;
-        c.Pen.Width = 1;
-        c.Pen.Color = clBlack;
-        c.Brush.Style = bsSolid;
-        c.Brush.Color = clWhite;
-        c.FillRect(Rect(0, 0, w, hh));
+        Blank(picture, font);
         h = Regelhoogte(c);
     }
 
@@ -381,12 +391,7 @@ constexpr int Kolommen = 106;  // ages 0 .. 105
 tpixelmapping TekenOverleving(tbitmap& picture, const tgeldmodel& model, const toverlevingbeeld& o, const tfont& font) {
     tcanvas& c = picture.Canvas();
     const int w = picture.Width(), hh = picture.Height();
-    c.Font = font;
-    c.Pen.Width = 1;
-    c.Pen.Color = clBlack;
-    c.Brush.Style = bsSolid;
-    c.Brush.Color = clWhite;
-    c.FillRect(Rect(0, 0, w, hh));
+    Blank(picture, font);
     const int h = Regelhoogte(c);
     t_as as = t_as::CreateAxis();
     as.minimum = 0;

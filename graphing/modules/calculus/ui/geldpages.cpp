@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "common/frame/picturebox.h"
 #include "graphing/formula/ui/formulaeditor.h"
@@ -103,6 +104,37 @@ canvas::tfont PictureFont(const QWidget* w) {
     f.Name = codec::FromQString(w->font().family());
     f.Size = std::max(w->font().pointSize(), 8);
     return f;
+}
+
+// The edit's value into the field at every change to a valid number, then the page's redraw.
+void TakeValue(QObject* context, tgeldnumberedit* e, extended& field, std::function<void()> redraw) {
+    QObject::connect(e, &tnumberedit::OnChange, context, [e, &field, redraw] {
+        if (!e->correct()) return;
+        field = e->value();
+        redraw();
+    });
+}
+
+// The spin box's value into the field (only a value above 0 when positive), then the redraw.
+void TakeSpin(QObject* context, QSpinBox* s, int32_t& field, bool positive, std::function<void()> redraw) {
+    QObject::connect(s, &QSpinBox::valueChanged, context, [&field, positive, redraw](int v) {
+        if (positive && v <= 0) return;
+        field = v;
+        redraw();
+    });
+}
+
+// Check boxes in a column of the box, each redrawing the page.
+void CheckBoxes(QObject* context, QGroupBox* box, std::initializer_list<std::pair<QCheckBox**, const char*>> boxes,
+                std::initializer_list<const char*> texts, const std::function<void()>& redraw) {
+    auto* l = new QVBoxLayout(box);
+    auto text = texts.begin();
+    for (const auto& [b, name] : boxes) {
+        *b = new QCheckBox(QString::fromLatin1(*text++), box);
+        (*b)->setObjectName(QString::fromLatin1(name));
+        l->addWidget(*b);
+        QObject::connect(*b, &QCheckBox::toggled, context, redraw);
+    }
 }
 
 }  // namespace
@@ -200,16 +232,9 @@ void Tgeldform::BuildPages() {
         al->addWidget(Label8);
         strip->addWidget(annuity);
         QGroupBox* view = Box(TabSheet3, "GroupBox9", "View");
-        auto* vl = new QVBoxLayout(view);
-        const char* names[4] = {"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"};
-        const char* texts[4] = {"Interest/Pay-off", "Present value", "With numbers", "Debt"};
-        QCheckBox** boxes[4] = {&CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5};
-        for (int i = 0; i < 4; ++i) {
-            *boxes[i] = new QCheckBox(QString::fromLatin1(texts[i]), view);
-            (*boxes[i])->setObjectName(QString::fromLatin1(names[i]));
-            vl->addWidget(*boxes[i]);
-            connect(*boxes[i], &QCheckBox::toggled, this, [this] { tekenannuiteit(); });
-        }
+        CheckBoxes(this, view,
+                   {{&CheckBox2, "CheckBox2"}, {&CheckBox3, "CheckBox3"}, {&CheckBox4, "CheckBox4"}, {&CheckBox5, "CheckBox5"}},
+                   {"Interest/Pay-off", "Present value", "With numbers", "Debt"}, [this] { tekenannuiteit(); });
         strip->addWidget(view);
         strip->addStretch();
         Splitter1 = new QSplitter(Qt::Vertical, TabSheet3);
@@ -225,21 +250,10 @@ void Tgeldform::BuildPages() {
         page->addWidget(Splitter1, 1);
         PaintBox5->OnResize = [this] { tekenannuiteit(); };
         PaintBox2->OnResize = [this] { tekenannuiteit(); };
-        connect(tnumberedit1, &tnumberedit::OnChange, this, [this] {
-            if (!tnumberedit1->correct()) return;
-            annkapitaal = tnumberedit1->value();
-            tekenannuiteit();
-        });
-        connect(tnumberedit2, &tnumberedit::OnChange, this, [this] {
-            if (!tnumberedit2->correct()) return;
-            annrente = tnumberedit2->value();
-            tekenannuiteit();
-        });
-        connect(LMDSpinEdit1, &QSpinBox::valueChanged, this, [this](int v) {
-            if (v <= 0) return;
-            annlooptijd = v;
-            tekenannuiteit();
-        });
+        const auto redraw = [this] { tekenannuiteit(); };
+        TakeValue(this, tnumberedit1, annkapitaal, redraw);
+        TakeValue(this, tnumberedit2, annrente, redraw);
+        TakeSpin(this, LMDSpinEdit1, annlooptijd, true, redraw);
     }
 
     // ---- bond page
@@ -284,37 +298,19 @@ void Tgeldform::BuildPages() {
         for (QLabel* l : {Label53, Label54, Label58, Label59}) l->hide();
         strip->addWidget(values);
         QGroupBox* view = Box(TabSheet4, "GroupBox14", "View");
-        auto* vl = new QVBoxLayout(view);
-        const char* names[3] = {"CheckBox6", "CheckBox7", "CheckBox8"};
-        const char* texts[3] = {"With numbers", "Present value", "Term"};
-        QCheckBox** boxes[3] = {&CheckBox6, &CheckBox7, &CheckBox8};
-        for (int i = 0; i < 3; ++i) {
-            *boxes[i] = new QCheckBox(QString::fromLatin1(texts[i]), view);
-            (*boxes[i])->setObjectName(QString::fromLatin1(names[i]));
-            vl->addWidget(*boxes[i]);
-            connect(*boxes[i], &QCheckBox::toggled, this, [this] { tekenobligatie(); });
-        }
+        CheckBoxes(this, view, {{&CheckBox6, "CheckBox6"}, {&CheckBox7, "CheckBox7"}, {&CheckBox8, "CheckBox8"}},
+                   {"With numbers", "Present value", "Term"}, [this] { tekenobligatie(); });
         strip->addWidget(view);
         strip->addStretch();
         QGroupBox* chart = Box(TabSheet4, "GroupBox15", "Bond");
         (new QVBoxLayout(chart))->addWidget(PaintBox3 = new common::tpicturebox(chart, "PaintBox3"));
         page->addWidget(chart, 1);
         PaintBox3->OnResize = [this] { tekenobligatie(); };
-        auto take = [this](tgeldnumberedit* e, extended& field) {
-            connect(e, &tnumberedit::OnChange, this, [this, e, &field] {
-                if (!e->correct()) return;
-                field = e->value();
-                tekenobligatie();
-            });
-        };
-        take(tnumberedit3, oblbedrag);
-        take(tnumberedit4, oblnominaal);
-        take(tnumberedit5, obleffectief);
-        connect(LMDSpinEdit2, &QSpinBox::valueChanged, this, [this](int v) {
-            if (v <= 0) return;
-            obljaren = v;
-            tekenobligatie();
-        });
+        const auto redraw = [this] { tekenobligatie(); };
+        TakeValue(this, tnumberedit3, oblbedrag, redraw);
+        TakeValue(this, tnumberedit4, oblnominaal, redraw);
+        TakeValue(this, tnumberedit5, obleffectief, redraw);
+        TakeSpin(this, LMDSpinEdit2, obljaren, true, redraw);
     }
 
     // ---- life-insurance page
@@ -402,33 +398,18 @@ void Tgeldform::BuildPages() {
         lists->addWidget(receipts, 1);
         page->addStretch(1);
 
-        auto amount = [this](tgeldnumberedit* e, extended& field) {
-            connect(e, &tnumberedit::OnChange, this, [this, e, &field] {
-                if (!e->correct()) return;
-                field = e->value();
-                berekenleven();
-            });
-        };
-        amount(tnumberedit7, leven.koopsom);
-        amount(tnumberedit8, leven.premie);
-        amount(tnumberedit9, leven.uitkering);
-        amount(tnumberedit10, leven.lijfrente);
-        amount(tnumberedit11, leven.overlijdensbedrag);
-        auto year = [this](QSpinBox* s, int32_t& field) {
-            connect(s, &QSpinBox::valueChanged, this, [this, &field](int v) {
-                field = v;
-                berekenleven();
-            });
-        };
-        year(LMDSpinEdit3, leven.cwjaar);
-        year(LMDSpinEdit4, leven.contractjaar);
-        year(LMDSpinEdit5, leven.premievan);
-        year(LMDSpinEdit6, leven.premietot);
-        year(LMDSpinEdit7, leven.uitkeringjaar);
-        year(LMDSpinEdit8, leven.lijfrentevan);
-        year(LMDSpinEdit9, leven.lijfrentetot);
-        year(LMDSpinEdit10, leven.overlijdenvan);
-        year(LMDSpinEdit11, leven.overlijdentot);
+        const auto reken = [this] { berekenleven(); };
+        for (auto [e, field] : {std::pair{tnumberedit7, &leven.koopsom}, std::pair{tnumberedit8, &leven.premie},
+                                std::pair{tnumberedit9, &leven.uitkering}, std::pair{tnumberedit10, &leven.lijfrente},
+                                std::pair{tnumberedit11, &leven.overlijdensbedrag}})
+            TakeValue(this, e, *field, reken);
+        for (auto [spin, field] :
+             {std::pair{LMDSpinEdit3, &leven.cwjaar}, std::pair{LMDSpinEdit4, &leven.contractjaar},
+              std::pair{LMDSpinEdit5, &leven.premievan}, std::pair{LMDSpinEdit6, &leven.premietot},
+              std::pair{LMDSpinEdit7, &leven.uitkeringjaar}, std::pair{LMDSpinEdit8, &leven.lijfrentevan},
+              std::pair{LMDSpinEdit9, &leven.lijfrentetot}, std::pair{LMDSpinEdit10, &leven.overlijdenvan},
+              std::pair{LMDSpinEdit11, &leven.overlijdentot}})
+            TakeSpin(this, spin, *field, false, reken);
         connect(tnumberedit6, &tnumberedit::OnChange, this, [this] {
             if (!tnumberedit6->correct()) return;
             leven.levrente = tnumberedit6->value();
@@ -497,11 +478,7 @@ void Tgeldform::BuildPages() {
                 if (!lmdcheckman->isChecked() && !lmdcheckvrouw->isChecked()) gekozenkromme = -1;
                 tekenoverlevingsgrafiek();
             });
-        connect(LMDSpinEdit20, &QSpinBox::valueChanged, this, [this](int v) {
-            if (v <= 0) return;
-            marginaleleeftijd = v;
-            tekenoverlevingsgrafiek();
-        });
+        TakeSpin(this, LMDSpinEdit20, marginaleleeftijd, true, [this] { tekenoverlevingsgrafiek(); });
     }
 }
 

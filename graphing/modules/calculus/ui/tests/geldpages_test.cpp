@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include "common/frame/picturebox.h"
+#include "common/messages/messages.h"
 #include "graphing/formula/editnode.h"
 #include "graphing/graph/axes.h"
 #include "graphing/graph/graphdocument.h"
@@ -28,17 +29,10 @@
 #include "platform/widgets/drawgrid.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
+#include "graphing/modules/calculus/ui/tests/geldwindow.h"
 
 namespace graphing {
 namespace {
-
-int Count(const QImage& image, canvas::TColor colour) {
-    const QRgb want = qRgb(canvas::GetRValue(colour), canvas::GetGValue(colour), canvas::GetBValue(colour));
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (want & 0xFFFFFF);
-    return n;
-}
 
 // Pixels near the colour (text is drawn smoothed).
 int Near(const QImage& image, canvas::TColor colour) {
@@ -50,11 +44,6 @@ int Near(const QImage& image, canvas::TColor colour) {
                  std::abs(qBlue(p) - canvas::GetBValue(colour)) < 60;
         }
     return n;
-}
-
-void Type(tnumberedit* e, const char* text) {
-    e->setText(QString::fromLatin1(text));
-    QApplication::processEvents();
 }
 
 void Press(QWidget* w, int x, int y, QEvent::Type type = QEvent::MouseButtonPress) {
@@ -119,23 +108,8 @@ TEST(GeldPagesStart, EveryPageFromTheLauncher) {
     currentProfile = nullptr;
 }
 
-class GeldPages : public ::testing::Test {
+class GeldPages : public GeldWindow {
 protected:
-    std::unique_ptr<tinstelobject> profile_ = tinstelobject::CreateDefaults();
-    Tgeldform* w_ = nullptr;
-    void SetUp() override {
-        profile_->left_to_right = true;
-        currentProfile = profile_.get();
-        w_ = new Tgeldform;
-        w_->resize(1100, 750);
-        w_->PREPAREFORM();
-        w_->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        delete w_;
-        currentProfile = nullptr;
-    }
     void Page(int i) {
         w_->PageControl1->setCurrentIndex(i);
         QApplication::processEvents();
@@ -224,6 +198,21 @@ TEST_F(GeldPages, PeriodZoomBandAndClicks) {
     EXPECT_NEAR(double(PeriodAxes().xmax), double((400 - m.xoffset) / m.xscale), 1e-9);
     EXPECT_NEAR(double(PeriodAxes().ymax), double((150 - m.yoffset) / m.yscale), 1e-9);
     EXPECT_NEAR(double(PeriodAxes().ymin), double((300 - m.yoffset) / m.yscale), 1e-9);
+    // A band without width cannot be zoomed into; nor one beyond 1E10.
+    {
+        common::trecordingsink sink;
+        w_->zoomrechthoek.setCoords(250, 150, 250, 300);
+        w_->inzoomButtonClick();
+        Type(w_->tnumberedit12, "9000000000");
+        w_->zoomrechthoek.setCoords(200, 150, 400, 300);
+        w_->inzoomButtonClick();
+        ASSERT_EQ(sink.messages.size(), 2u);
+        EXPECT_EQ(sink.messages[0].text, "Area too small. Cannot zoom");
+        EXPECT_EQ(sink.messages[1].text, "Area too large. Cannot zoom");
+        EXPECT_EQ(sink.messages[1].kind, common::mtWarning);
+        EXPECT_GT(double(PeriodAxes().ymax), 1e10);
+        EXPECT_DOUBLE_EQ(double(PeriodAxes().xmin), double(PeriodeMinimum(10)));
+    }
     // A change of the inputs undoes the zoom.
     w_->LMDSpinEdit13->setValue(9);
     EXPECT_DOUBLE_EQ(double(PeriodAxes().xmax), 9.5);
