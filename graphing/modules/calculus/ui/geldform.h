@@ -6,8 +6,8 @@
 // its graph document rentegrafiek (item 0 growth, item 1 present value).
 //
 // Each page is the widget TabSheet1 .. TabSheet6 of PageControl1; a page draws into its own
-// picture (annuiteitbeeld, obligatiebeeld, overlevingbeeld; the period graph shares rentebeeld
-// with periodegrafiek's axes) and keeps its rules on entering in PageControl1Change. The pages
+// picture (periodebeeld with periodegrafiek's axes, annuiteitbeeld, obligatiebeeld,
+// overlevingbeeld) and keeps its rules on entering in PageControl1Change. The pages
 // after the first are built by BuildPages (geldpages.cpp). The period page's "Formulas" opens
 // the formula table Tgeldformulesform (geldformulesform.h), a companion window of this one that
 // closes when the page changes or this window closes.
@@ -145,7 +145,11 @@ public:
     std::string PeriodeRente() const;
     std::string PeriodeKapitaal() const;
     common::tpicturebox* PaintBox6;
-    canvas::tbitmap periodescherm;  // the period graph with the zoom band over it
+    // The period graph's own picture (with the zoom band drawn into it) and conversions: the
+    // interest page's rentebeeld and omrekening stay the interest graph's whichever paint box
+    // was resized last.
+    canvas::tbitmap periodebeeld;
+    tpixelmapping periodeomrekening;
     QWidget* Panel2;
     tgeldnumberedit *tnumberedit12, *tnumberedit13;  // capital, percentage
     QSpinBox *LMDSpinEdit13, *LMDSpinEdit14;          // years, the "Select" periods

@@ -535,14 +535,14 @@ void Tgeldform::aanpassengrafiek() {
 void Tgeldform::tekenperiod() {
     if (!tnumberedit12->correct() || !tnumberedit13->correct()) return;
     if (PaintBox6->width() < 2 || PaintBox6->height() < 2) return;
-    rentebeeld.SetSize(PaintBox6->width(), PaintBox6->height());
-    omrekening = TekenPeriode(rentebeeld, *periodegrafiek->axes, model->termijnen, tnumberedit12->value(),
+    periodebeeld.SetSize(PaintBox6->width(), PaintBox6->height());
+    periodeomrekening = TekenPeriode(periodebeeld, *periodegrafiek->axes, model->termijnen, tnumberedit12->value(),
                               tnumberedit13->value(), model->termijnjaren, PictureFont(PaintBox6), &periodestappen);
-    linkermarge = omrekening.leftmargin;
-    ondermarge = omrekening.bottommargin;
+    linkermarge = periodeomrekening.leftmargin;
+    ondermarge = periodeomrekening.bottommargin;
     bandgetekend = false;
     zoomklaar = false;
-    PaintBox6->SetPicture(rentebeeld.Image());
+    PaintBox6->SetPicture(periodebeeld.Image());
 }
 
 void Tgeldform::DrawGrid1DrawCell(QPainter& p, int col, int row, const QRect& r) {
@@ -611,8 +611,8 @@ void Tgeldform::PaintBox6MouseDown(int x, int y) {
         if (PointInsideRect(x, y, Ordered(zoomrechthoek))) {
             inzoomButtonClick();
         } else if (bandgetekend) {
-            XorRect(Ordered(zoomrechthoek), rentebeeld.Canvas());
-            PaintBox6->SetPicture(rentebeeld.Image());
+            XorRect(Ordered(zoomrechthoek), periodebeeld.Canvas());
+            PaintBox6->SetPicture(periodebeeld.Image());
         }
         zoomklaar = false;
         bandgetekend = false;
@@ -623,12 +623,12 @@ void Tgeldform::PaintBox6MouseDown(int x, int y) {
 
 void Tgeldform::PaintBox6MouseMove(int x, int y) {
     if (!slepen) return;
-    if (bandgetekend) XorRect(Ordered(zoomrechthoek), rentebeeld.Canvas());
+    if (bandgetekend) XorRect(Ordered(zoomrechthoek), periodebeeld.Canvas());
     zoomrechthoek.setRight(x);
     zoomrechthoek.setBottom(y);
-    XorRect(Ordered(zoomrechthoek), rentebeeld.Canvas());
+    XorRect(Ordered(zoomrechthoek), periodebeeld.Canvas());
     bandgetekend = true;
-    PaintBox6->SetPicture(rentebeeld.Image());
+    PaintBox6->SetPicture(periodebeeld.Image());
 }
 
 void Tgeldform::PaintBox6MouseUp() {
@@ -638,7 +638,7 @@ void Tgeldform::PaintBox6MouseUp() {
 
 void Tgeldform::inzoomButtonClick() {
     const canvas::TRect r = Ordered(zoomrechthoek);
-    const tpixelmapping& m = omrekening;
+    const tpixelmapping& m = periodeomrekening;
     const extended a = (r.Left - m.xoffset) / m.xscale, b = (r.Right - m.xoffset) / m.xscale;
     const extended c = (r.Bottom - m.yoffset) / m.yscale, d = (r.Top - m.yoffset) / m.yscale;
     t_assen& axes = *periodegrafiek->axes;

@@ -148,6 +148,19 @@ TEST_F(GeldPages, PeriodYearsRangesAndInputs) {
     EXPECT_GT(Count(w_->PaintBox6->Picture(), canvas::clBlack), 500);
 }
 
+TEST_F(GeldPages, ThePeriodGraphKeepsToItsOwnPicture) {
+    // A resize reaches every page; the interest graph's picture and conversions stay its own.
+    Page(1);
+    Page(0);
+    w_->resize(1060, 700);
+    QApplication::processEvents();
+    const tpixelmapping interest = w_->omrekening;
+    w_->tekenperiod();
+    EXPECT_EQ(w_->rentebeeld.Image(), w_->PaintBox1->Picture());
+    EXPECT_EQ(w_->omrekening.xscale, interest.xscale);
+    EXPECT_NE(w_->omrekening.xscale, w_->periodeomrekening.xscale);
+}
+
 TEST_F(GeldPages, PeriodTableShowAndSelect) {
     Page(1);
     widgets::TDrawGrid* g = w_->DrawGrid1;
@@ -191,7 +204,7 @@ TEST_F(GeldPages, PeriodZoomBandAndClicks) {
     Press(box, 200, 150);
     Press(box, 400, 300, QEvent::MouseMove);
     Press(box, 400, 300, QEvent::MouseButtonRelease);
-    const tpixelmapping m = w_->omrekening;
+    const tpixelmapping m = w_->periodeomrekening;
     Press(box, 300, 200);
     Press(box, 300, 200, QEvent::MouseButtonRelease);
     EXPECT_NEAR(double(PeriodAxes().xmin), double((200 - m.xoffset) / m.xscale), 1e-9);
