@@ -45,29 +45,38 @@ tpixelmapping TekenRente(tbitmap& picture, tfunctielijst& document, const trente
 
 int Regelhoogte(tcanvas& c) { return std::max(c.TextHeight("Hg"), 1); }
 
+TPoint TraceLabelPlace(int w, int h, int bottommargin, int X, TPoint p, int bw, int bh, int afstand) {
+    int left = X + afstand;
+    if (left + bw > w - 1) left = X - afstand - bw;
+    int top = std::min(p.Y - bh / 2, h - bottommargin - bh - 1);
+    top = std::max(top, 1);
+    return TPoint{left, top};
+}
+
+void DrawTraceLabel(tcanvas& c, int X, TPoint p, TPoint box, int bw, int bh, int straal, bool filled,
+                    const std::string& text, int textx) {
+    c.Pen.Width = 1;
+    c.Pen.Color = clBlack;
+    c.Brush.Style = filled ? bsSolid : bsClear;
+    c.Brush.Color = clBlack;
+    c.Ellipse(p.X - straal, p.Y - straal, p.X + straal + 1, p.Y + straal + 1);
+    c.MoveTo(p.X, p.Y);
+    c.LineTo(box.X < X ? box.X + bw : box.X, box.Y + bh / 2);
+    c.Brush.Style = bsSolid;
+    c.Brush.Color = clYellow;
+    c.Rectangle(box.X, box.Y, box.X + bw, box.Y + bh);
+    c.TextOut(box.X + textx, box.Y + (bh - c.TextHeight(text)) / 2, text);
+    c.Brush.Color = clWhite;
+}
+
 namespace {
 
 // One label: the point marked, the box beside the pointer column, a line between them.
 void Label(tcanvas& c, int w, int h, const tpixelmapping& m, int X, TPoint p, const std::string& text) {
     const int regel = Regelhoogte(c);
-    const int afstand = regel / 3, straal = std::max(regel / 4, 1);
     const int bw = c.TextWidth(text) + 8, bh = 2 * regel;
-    int left = X + afstand;
-    if (left + bw > w - 1) left = X - afstand - bw;
-    int top = p.Y - bh / 2;
-    top = std::min(top, h - m.bottommargin - bh - 1);
-    top = std::max(top, 1);
-    c.Pen.Width = 1;
-    c.Pen.Color = clBlack;
-    c.Brush.Style = bsClear;
-    c.Ellipse(p.X - straal, p.Y - straal, p.X + straal + 1, p.Y + straal + 1);
-    c.MoveTo(p.X, p.Y);
-    c.LineTo(left < X ? left + bw : left, top + bh / 2);
-    c.Brush.Style = bsSolid;
-    c.Brush.Color = clYellow;
-    c.Rectangle(left, top, left + bw, top + bh);
-    c.TextOut(left + 4, top + (bh - c.TextHeight(text)) / 2, text);
-    c.Brush.Color = clWhite;
+    const TPoint box = TraceLabelPlace(w, h, m.bottommargin, X, p, bw, bh, regel / 3);
+    DrawTraceLabel(c, X, p, box, bw, bh, std::max(regel / 4, 1), false, text, 4);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
@@ -23,7 +24,9 @@
 #include "graphing/graph/ui/asdialogs.h"
 #include "graphing/graph/ui/printbmpform.h"
 #include "graphing/modules/calculus/gelddraw.h"
+#include "graphing/modules/calculus/ui/geldformulesform.h"
 #include "platform/codec/codec.h"
+#include "platform/widgets/drawgrid.h"
 
 namespace graphing {
 
@@ -172,6 +175,8 @@ Tgeldform::Tgeldform(QWidget* parent) : common::TshoweditForm(parent), model(std
     side->addWidget(GroupBox3);
     side->addStretch();
 
+    BuildPages();
+
     // The graph documents: the interest graph's top is fitted at the first build.
     rentegrafiek = NewGraphDocument();
     rentegrafiek->axes = t_assen::CreateWithRanges("-0.5", "", "-1", "15");
@@ -221,6 +226,15 @@ Tgeldform::Tgeldform(QWidget* parent) : common::TshoweditForm(parent), model(std
     connect(this, &QDialog::finished, this, [this] { CloseFormulas(); });
     PageControl1->setCurrentIndex(0);
     PageControl1Change();
+
+    // The other pages computed from their start values; the period page's first change takes the
+    // years into termijnjaren, recomputes the terms and fits the graph.
+    ComboBox1->setCurrentIndex(0);
+    tekenannuiteit();
+    tekenobligatie();
+    berekenleven();
+    tekenoverlevingsgrafiek();
+    tnumberedit12Change();
 }
 
 Tgeldform::~Tgeldform() = default;
@@ -234,6 +248,9 @@ void Tgeldform::PREPAREFORM() {
     numberedit2->SetIncrement(0.25L);
     numberedit1->SetIncrement(1);
     maakformule();
+    tekenannuiteit();
+    DrawGrid1->SetColWidth(0, DrawGrid1->fontMetrics().horizontalAdvance(QStringLiteral("Show")) + 10);
+    DrawGrid1->SetRowHeight(0, 40);
 }
 
 bool Tgeldform::Valid() const { return numberedit1->correct() && numberedit2->correct(); }
@@ -328,7 +345,8 @@ void Tgeldform::zettrace(int X) {
 void Tgeldform::tracebuttonClick() {
     if (tracebutton->isChecked()) return;
     tracezichtbaar = false;
-    PaintBox1->SetPicture(rentebeeld.Image());
+    if (PageControl1->currentIndex() == 5) PaintBox4->SetPicture(overlevingbeeld.Image());
+    else PaintBox1->SetPicture(rentebeeld.Image());
 }
 
 void Tgeldform::SpeedButton5Click() {
@@ -353,14 +371,19 @@ void Tgeldform::PageControl1Change() {
     tracebutton->setEnabled(page == 0 || page == 5);
     tracezichtbaar = false;
     gekozenkromme = 0;
-    if (page == 1) herschikken = true;
+    if (page == 1) {
+        herschikken = true;
+        DrawGrid1->Invalidate();
+        tekenperiod();
+    }
+    if (page == 5 && page_ != 5) PaintBox4->SetPicture(overlevingbeeld.Image());
     if (page == 0 && page_ != 0) tekenf();
     page_ = page;
 }
 
 void Tgeldform::CloseFormulas() {
     if (!formulesvenster) return;
-    QWidget* w = formulesvenster;
+    Tgeldformulesform* w = formulesvenster;
     formulesvenster = nullptr;
     w->close();
 }

@@ -5,28 +5,40 @@
 // and their columns) and the pictures of every page; the formulas of the interest page live in
 // its graph document rentegrafiek (item 0 growth, item 1 present value).
 //
-// Extending it: each page is the widget TabSheet1 .. TabSheet6 of PageControl1 with an empty
-// vertical layout; a page fills its widget, draws into its own picture (annuiteitbeeld,
-// obligatiebeeld, overlevingbeeld; the period graph shares rentebeeld with periodegrafiek's
-// axes) and adds its rules on entering to PageControl1Change. The tool-bar rules of the pages
-// (Axes, Only positive, Growth factor on the interest page; Trace there and on the survival page)
-// are kept by PageControl1Change already.
+// Each page is the widget TabSheet1 .. TabSheet6 of PageControl1; a page draws into its own
+// picture (periodebeeld with periodegrafiek's axes, annuiteitbeeld, obligatiebeeld,
+// overlevingbeeld) and keeps its rules on entering in PageControl1Change. The pages
+// after the first are built by BuildPages (geldpages.cpp). The period page's "Formulas" opens
+// the formula table Tgeldformulesform (geldformulesform.h), a companion window of this one that
+// closes when the page changes or this window closes.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/frame/showeditform.h"
 #include "graphing/formula/ui/twegetal.h"
 #include "graphing/graph/pixelmapping.h"
+#include "graphing/modules/calculus/gelddraw.h"
 #include "graphing/modules/calculus/geldmodel.h"
 #include "platform/canvas/canvas.h"
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
+class QPainter;
+class QPushButton;
+class QSpinBox;
+class QSplitter;
 class QTabWidget;
 class QToolButton;
 class QWidget;
+
+namespace widgets {
+class TDrawGrid;
+}
 
 namespace common {
 class tpicturebox;
@@ -36,6 +48,7 @@ namespace graphing {
 
 class Tformule;
 class tfunctielijst;
+class Tgeldformulesform;
 
 // The number edits of the window: the Symbol font ("p" shows as pi), digits refused while the
 // value exceeds 1E11 in size, and the minus key refused where the value is never negative.
@@ -96,7 +109,9 @@ public:
     int32_t gekozenkromme = -1;  // the survival curve the trace follows: -1 none, 0 .. 3
     bool zoomklaar = false, slepen = false, bandgetekend = false;
     QRect zoomrechthoek;
-    QWidget* formulesvenster = nullptr;  // the open formula table window
+    Tgeldformulesform* formulesvenster = nullptr;  // the open formula table window
+    canvas::tbitmap vinkbeeld, leegvinkbeeld;        // the period table's check pictures
+    tpixelmapping overlevingomrekening;              // the survival graph's own conversions
 
     // ---- controls
     QWidget* ToolBar1;
@@ -113,7 +128,86 @@ public:
     Tformule *formule1, *formule2;
     QCheckBox* CheckBox1;
 
+    // ---- period page
+    void tnumberedit12Change();
+    void aanpassentermijnformules();
+    void aanpassengrafiek();
+    void tekenperiod();
+    void DrawGrid1DrawCell(QPainter& p, int col, int row, const QRect& rect);
+    void DrawGrid1MouseDown(int x, int y);
+    void PaintBox6MouseDown(int x, int y);
+    void PaintBox6MouseMove(int x, int y);
+    void PaintBox6MouseUp();
+    void inzoomButtonClick();
+    void LMDSpinEdit14Change();
+    void BitBtn6Click();
+    // The term texts of the period page, for the formula table.
+    std::string PeriodeRente() const;
+    std::string PeriodeKapitaal() const;
+    common::tpicturebox* PaintBox6;
+    // The period graph's own picture (with the zoom band drawn into it) and conversions: the
+    // interest page's rentebeeld and omrekening stay the interest graph's whichever paint box
+    // was resized last.
+    canvas::tbitmap periodebeeld;
+    tpixelmapping periodeomrekening;
+    QWidget* Panel2;
+    tgeldnumberedit *tnumberedit12, *tnumberedit13;  // capital, percentage
+    QSpinBox *LMDSpinEdit13, *LMDSpinEdit14;          // years, the "Select" periods
+    QPushButton* BitBtn6;                             // "Formulas"
+    widgets::TDrawGrid* DrawGrid1;
+    Tformule* formule3;
+    int64_t periodestappen = 0;  // the steps the last period graph walked
+
+    // ---- annuity page
+    void tekenannuiteit();
+    tgeldnumberedit *tnumberedit1, *tnumberedit2;  // capital, percentage
+    QSpinBox* LMDSpinEdit1;                        // term
+    QLabel* Label8;                                // the annuity A
+    QCheckBox *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5;  // Interest/Pay-off, Present value, With numbers, Debt
+    QSplitter* Splitter1;
+    QGroupBox *GroupBox10, *GroupBox11;  // "Pay-offs", "Debt"
+    common::tpicturebox *PaintBox5, *PaintBox2;
+    tstaafgrafiek annuiteitgrafiek, schuldgrafiek;
+
+    // ---- bond page
+    void tekenobligatie();
+    tgeldnumberedit *tnumberedit3, *tnumberedit4, *tnumberedit5;  // amount, nominal, effective
+    QSpinBox* LMDSpinEdit2;                                       // years
+    QLabel *Label14, *Label54, *Label59;  // value, duration, volatility
+    QLabel *Label13, *Label53, *Label58;  // their captions
+    QCheckBox *CheckBox6, *CheckBox7, *CheckBox8;  // With numbers, Present value, Term
+    common::tpicturebox* PaintBox3;
+    tstaafgrafiek obligatiegrafiek;
+
+    // ---- life-insurance page
+    void berekenleven();
+    void ComboBox1Change();
+    tgeldnumberedit* tnumberedit6;  // percentage
+    // amounts: single premium, yearly premium, single payment, pension, death cover
+    tgeldnumberedit *tnumberedit7, *tnumberedit8, *tnumberedit9, *tnumberedit10, *tnumberedit11;
+    // years: present value, contract, premium from/to, payment, pension from/to, death from/to
+    QSpinBox *LMDSpinEdit3, *LMDSpinEdit4, *LMDSpinEdit5, *LMDSpinEdit6, *LMDSpinEdit7, *LMDSpinEdit8,
+        *LMDSpinEdit9, *LMDSpinEdit10, *LMDSpinEdit11;
+    QComboBox* ComboBox1;
+    // present values per item (single premium, yearly premium, single payment, pension, death
+    // cover, total) for a man [0] and a woman [1]
+    QLabel* levenlabels[6][2];
+
+    // ---- survival page
+    void tekenoverlevingsgrafiek();
+    void lmdcheckx4MouseDown(int x, int y);
+    void zettraceleven(int X);
+    toverlevingbeeld Overlevingbeeld() const;
+    QCheckBox *lmdcheckman, *lmdcheckvrouw;  // "Male", "Female"
+    QCheckBox* krommen[4];                   // the curve kinds 0 .. 3
+    QSpinBox* LMDSpinEdit20;                 // marginal age
+    QLabel *Label70, *Label71;               // life expectancy of men and women
+    common::tpicturebox* PaintBox4;
+    canvas::tbitmap overlevingscherm;  // the survival graph with the trace labels
+    std::vector<std::string> tracelabels;  // the texts of the last survival trace
+
 private:
+    void BuildPages();
     bool Valid() const;
     void numberedit1Change();
     void numberedit2Change();

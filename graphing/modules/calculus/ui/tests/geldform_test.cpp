@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
+#include "graphing/modules/calculus/ui/tests/geldwindow.h"
 
 namespace graphing {
 namespace {
@@ -32,39 +33,6 @@ std::string Tree(const teditnode& n) {
     for (int i = 0; i < n.Count(); ++i) s += (i ? "|" : "") + Tree(*n.Child(i));
     return root ? s : s + "]";
 }
-
-// How many pixels of the picture have the colour (0x00BBGGRR).
-int Count(const QImage& image, canvas::TColor colour) {
-    const QRgb want = qRgb(canvas::GetRValue(colour), canvas::GetGValue(colour), canvas::GetBValue(colour));
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (want & 0xFFFFFF);
-    return n;
-}
-
-class GeldWindow : public ::testing::Test {
-protected:
-    std::unique_ptr<tinstelobject> profile_ = tinstelobject::CreateDefaults();
-    Tgeldform* w_ = nullptr;
-    void SetUp() override {
-        profile_->left_to_right = true;
-        currentProfile = profile_.get();
-        w_ = new Tgeldform;
-        w_->resize(1000, 650);
-        w_->PREPAREFORM();
-        w_->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        delete w_;
-        currentProfile = nullptr;
-    }
-    void Type(tnumberedit* e, const char* text) {
-        e->setText(QString::fromLatin1(text));
-        QApplication::processEvents();
-    }
-    QImage Picture() const { return w_->rentebeeld.Image().copy(); }
-};
 
 TEST(GeldStart, TheModuleOpensTheWindowOnTheInterestPage) {
     auto profile = tinstelobject::CreateDefaults();
