@@ -1,5 +1,7 @@
 #include "platform/sound/music.h"
 
+#include "platform/sound/sound.h"
+
 #include <QAudioOutput>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -9,7 +11,7 @@
 
 namespace sound {
 
-tmusicplayer::tmusicplayer(QObject* parent) : QObject(parent) {}
+tmusicplayer::tmusicplayer(QObject* parent) : QObject(parent) { ChooseMediaBackend(); }
 
 tmusicplayer::~tmusicplayer() {
     if (player_) player_->stop();

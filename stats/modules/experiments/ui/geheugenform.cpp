@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 #include "common/frame/hintset.h"
 #include "common/frame/titlepanel.h"
 #include "common/messages/messages.h"
@@ -183,9 +185,15 @@ Tgeheugenform::Tgeheugenform(QWidget* parent) : common::TshoweditForm(parent) {
         can = true;
         DrawGrid1->SetOption(widgets::goEditing, model_.CanEdit(col, row));
     };
-    DrawGrid1->OnGetEditText = [this](int col, int row) { return Q(model_.EditText(col, row)); };
+    DrawGrid1->OnGetEditText = [this](int col, int row) {
+        editstart_ = model_.EditText(col, row);
+        return Q(editstart_);
+    };
+    // The editor reports every change: a text that is no acceptable count puts back the value
+    // the editing began with, so "20" of 15 words leaves it as it was, though "2" was taken first.
     DrawGrid1->OnSetEditText = [this](int col, int row, const QString& text) {
-        model_.Enter(col, row, S(text), RVSpinEdit1->value());
+        if (!model_.Enter(col, row, S(text), RVSpinEdit1->value()) && !editstart_.empty())
+            model_.Enter(col, row, editstart_, std::numeric_limits<int32_t>::max());
     };
     right->addWidget(DrawGrid1, 1);
 

@@ -93,6 +93,7 @@ private:
     memory::tgeheugen model_;
     canvas::tbitmap picture_{1, 1};
     int stage_ = 0;  // 0 none, 1 show, 2 write, 3 check
+    std::string editstart_;  // the cell's value when its editing began
 
     void SetStage(int stage);
     void LayoutGrids();

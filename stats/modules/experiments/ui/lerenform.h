@@ -43,6 +43,7 @@ public:
     const canvas::tbitmap& TypingPicture() const { return section_; }
     const typing::tcursor& Cursor() const { return cursor_; }
     bool CursorShown() const { return cursorshown_; }
+    const t_assen& axes() const { return axes_; }
 
     void prepareform();
     void startleren();
