@@ -138,8 +138,7 @@ void tekenpaintbox2(tbitmap& picture, const tleren& m, t_assen& axes) {
         c.LineTo(hz.x2, y);
     }
     c.Pen.Color = clBlack;
-    DrawAxis(hz, c, false);
-    DrawAxis(v, c, false);
+    // Five equal steps on both axes, as the grid lines have them: the ticks are not refitted.
     DrawAxisText(hz, c, true, true, "Count");
     DrawAxisText(v, c, true, true, "");
     c.Brush.Style = bsClear;

@@ -83,7 +83,11 @@ Tlerenform::Tlerenform(QWidget* parent) : common::TshoweditForm(parent) {
     DrawGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGrid1->setFocusPolicy(Qt::NoFocus);
+    // A table of figures, not a choice: no cell shows as selected.
+    DrawGrid1->DefaultDrawing = false;
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {
+        p.fillRect(rect, row == 0 ? DrawGrid1->palette().button() : QBrush(Qt::white));
+        p.setPen(DrawGrid1->palette().text().color());
         if (row == 0) {
             static const char* const first[4] = {"combi-", "Count", "Count", "Probability of"};
             static const char* const second[4] = {"nation", "", "x x x 1", "x x x 1"};

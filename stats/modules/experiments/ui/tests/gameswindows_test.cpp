@@ -5,6 +5,7 @@
 // its predictions and cursor, and a whole game of 9999 digits.
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -420,6 +421,40 @@ TEST_F(Memory, AnalysesNeedThreeExperimentsAndTheTTestFiveWithTheSampleSD) {
         });
         w.BitBtn2->click();
         EXPECT_TRUE(shown);
+    });
+}
+
+TEST_F(Memory, TheNameListIsSavedAndReadBackAndADamagedFileChangesNothing) {
+    OpenModule<Tgeheugenform>(memory::MemoryModuleCode, [&](Tgeheugenform& w) {
+        w.RadioGroup1->Item(1)->click();
+        w.Memo1->setPlainText(QString::fromUtf8("Ann\nRen\u00e9\nCy"));
+        QTemporaryDir dir;
+        const std::string path = (dir.path() + "/class.txt").toStdString();
+        testsupport::ChooseFileOnNextModal(path);
+        w.BitBtn10->click();
+        QFile f(QString::fromStdString(path));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("Ann\r\nRen\xe9\r\nCy\r\n"));
+        f.close();
+        w.Memo1->setPlainText("Bob");
+        EXPECT_EQ(w.Model().players.size(), 1u);
+        testsupport::ChooseFileOnNextModal(path);
+        w.BitBtn9->click();
+        EXPECT_EQ(w.Memo1->toPlainText(), QString::fromUtf8("Ann\nRen\u00e9\nCy"));
+        ASSERT_EQ(w.Model().players.size(), 3u);
+        EXPECT_EQ(w.Model().players[1].name, "Ren\xe9");
+        // Not text: refused with the program's message, the names as they were.
+        const std::string binary = (dir.path() + "/names.txt").toStdString();
+        QFile b(QString::fromStdString(binary));
+        ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+        b.write(QByteArray("x\0y", 3));
+        b.close();
+        sink.messages.clear();
+        testsupport::ChooseFileOnNextModal(binary);
+        w.BitBtn9->click();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_NE(sink.messages[0].text.find("cannot be read"), std::string::npos);
+        EXPECT_EQ(w.Model().players.size(), 3u);
     });
 }
 
