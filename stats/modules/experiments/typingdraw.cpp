@@ -1,6 +1,8 @@
 #include "stats/modules/experiments/typingdraw.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace stats::typing {
@@ -51,6 +53,34 @@ tcursor tekentikafdeling(tbitmap& picture, const tleren& m) {
         c.Font.Color = colour;
         c.TextOut(x, y, s);
     };
+    // A full section holds thousands of marks: each kind (a digit in its colour, a green or red
+    // circle) is drawn once on white and copied, which costs a fraction of drawing the text.
+    auto stamp = [&](int width, int height, const std::function<void(tcanvas&)>& draw) {
+        auto b = std::make_unique<tbitmap>(width, height);
+        tcanvas& sc = b->Canvas();
+        sc.Font = c.Font;
+        sc.Brush.Style = bsClear;
+        draw(sc);
+        return b;
+    };
+    auto digit = [&](char d, TColor colour) {
+        return stamp(w, h, [&](tcanvas& sc) {
+            sc.Font.Color = colour;
+            sc.TextOut(0, 0, std::string_view(&d, 1));
+        });
+    };
+    auto circle = [&](TColor colour) {
+        return stamp(2 * w / 3 + 1, h + 1, [&](tcanvas& sc) {
+            sc.Brush.Style = bsSolid;
+            sc.Brush.Color = colour;
+            sc.Pen.Color = clBlack;
+            sc.Ellipse(0, 0, 2 * w / 3, h);
+        });
+    };
+    const std::unique_ptr<tbitmap> typedstamps[2] = {digit('0', clBlack), digit('1', clBlack)};
+    const std::unique_ptr<tbitmap> predictedstamps[2] = {digit('0', Green), digit('1', Green)};
+    const std::unique_ptr<tbitmap> good = circle(clGreen), wrong = circle(clRed);
+    auto bit = [](char d) { return d == '1' ? 1 : 0; };
     for (int32_t i = l.first; i <= m.typed; ++i) {
         const int slot = i - l.first;
         const int row = slot / l.rowlength;
@@ -70,14 +100,10 @@ tcursor tekentikafdeling(tbitmap& picture, const tleren& m) {
         const int x = (slot % l.rowlength + 1) * w + l.x0;
         const size_t p = size_t(i) + 1;
         if (i < m.typed) {
-            c.Brush.Style = bsSolid;
-            c.Brush.Color = m.digits[p] == m.predictions[p] ? clGreen : clRed;
-            c.Pen.Color = clBlack;
-            c.Ellipse(x, y, x + 2 * w / 3, y + h);
-            c.Brush.Style = bsClear;
-            text(x, y + 2 * h, clBlack, std::string_view(&m.digits[p], 1));
+            c.Draw(x, y, (m.digits[p] == m.predictions[p] ? good : wrong)->Image());
+            c.Draw(x, y + 2 * h, typedstamps[bit(m.digits[p])]->Image());
         }
-        text(x, y + h, Green, std::string_view(&m.predictions[p], 1));
+        c.Draw(x, y + h, predictedstamps[bit(m.predictions[p])]->Image());
         cursor.x = x;
         cursor.y = y + 2 * h;
     }

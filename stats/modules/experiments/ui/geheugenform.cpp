@@ -205,7 +205,11 @@ Tgeheugenform::Tgeheugenform(QWidget* parent) : common::TshoweditForm(parent) {
     DrawGrid2->SetColWidth(1, 120);
     DrawGrid2->setMinimumHeight(120);
     DrawGrid2->setFocusPolicy(Qt::NoFocus);
+    // A list to read, not a choice: no cell shows as selected.
+    DrawGrid2->DefaultDrawing = false;
     DrawGrid2->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {
+        p.fillRect(rect, col == 0 || row == 0 ? DrawGrid2->palette().button() : QBrush(Qt::white));
+        p.setPen(DrawGrid2->palette().text().color());
         CellText(p, rect, Q(model_.ExperimentText(col, row)), row == 0 ? Qt::AlignHCenter : Qt::AlignRight);
     };
     gp->addWidget(DrawGrid2);
@@ -293,7 +297,13 @@ void Tgeheugenform::LayoutGrids() {
     DrawGrid1->SetRowCount(model_.ResultRows());
     DrawGrid1->SetFixedRows(DrawGrid1->RowCount() > 1 ? 1 : 0);
     DrawGrid1->SetFixedCols(1);
-    if (!model_.ClassKind()) DrawGrid1->SetColWidth(3, 120);
+    if (model_.ClassKind()) {
+        DrawGrid1->SetColWidth(0, model_.kind == WithClass ? 120 : 50);
+        for (int c = 1; c < DrawGrid1->ColCount(); ++c) DrawGrid1->SetColWidth(c, 70);
+    } else {
+        const int widths[5] = {50, 70, 70, 130, 70};
+        for (int c = 0; c < 5; ++c) DrawGrid1->SetColWidth(c, widths[c]);
+    }
     DrawGrid2->SetRowCount(model_.ExperimentRows());
     DrawGrid2->SetFixedRows(1);
     DrawGrid1->Invalidate();
