@@ -163,8 +163,21 @@ bool ParseWave(const uint8_t* data, size_t n, twave& out)
     return true;
 }
 
+void ChooseMediaBackend()
+{
+    // Qt Multimedia picks its backend once, at first use. The FFmpeg one decodes WAV and MP3
+    // itself; the GStreamer one crashes in its player where its own plugins are incomplete.
+    // A backend the user names in QT_MEDIA_BACKEND stays.
+    static const bool chosen = [] {
+        if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+        return true;
+    }();
+    (void)chosen;
+}
+
 bool HaveOutputDevice()
 {
+    ChooseMediaBackend();
     return !QMediaDevices::defaultAudioOutput().isNull();
 }
 
@@ -206,6 +219,7 @@ private:
 
 tsoundplayer::tsoundplayer(QObject* parent) : QObject(parent)
 {
+    ChooseMediaBackend();
     guard_ = new QTimer(this);
     guard_->setSingleShot(true);
     connect(guard_, &QTimer::timeout, this, [this] { Stop(); });

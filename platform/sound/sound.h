@@ -38,6 +38,9 @@ struct twave {
 bool ParseWave(const uint8_t* data, size_t n, twave& out);
 inline bool ParseWave(const std::vector<uint8_t>& b, twave& out) { return ParseWave(b.data(), b.size(), out); }
 
+// Chooses Qt Multimedia's backend before its first use (FFmpeg unless QT_MEDIA_BACKEND names one).
+void ChooseMediaBackend();
+
 // True when the system has an audio output device.
 bool HaveOutputDevice();
 

@@ -215,3 +215,71 @@ TEST(SoundPlayer, ANewSoundEndsTheOneBefore)
     EXPECT_EQ(finished, 2);
     EXPECT_FALSE(player.Playing());
 }
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/sound/music.h"
+#include "platform/sound/tone.h"
+
+namespace {
+
+TEST(Tone, IsASineOfTheAskedLengthAndPitch)
+{
+    sound::twave w;
+    ASSERT_TRUE(sound::ParseWave(sound::SineWave(300, 200), w));
+    EXPECT_EQ(w.channels, 1);
+    EXPECT_EQ(w.samplerate, 22050);
+    EXPECT_EQ(w.Frames(), 4410);
+    EXPECT_EQ(w.DurationMs(), 200);
+    // 300 Hz: 60 whole periods, so 120 sign changes from minus to plus and back.
+    int changes = 0;
+    auto sample = [&](int64_t i) { return int16_t(w.samples[size_t(2 * i)] | (w.samples[size_t(2 * i + 1)] << 8)); };
+    for (int64_t i = 1; i < w.Frames(); ++i)
+        if ((sample(i - 1) < 0) != (sample(i) < 0)) ++changes;
+    EXPECT_NEAR(changes, 120, 1);
+    EXPECT_EQ(sample(0), 0);  // the ramp: no click at the start
+}
+
+TEST(Tone, BeepReturnsAtOnceAndIsCounted)
+{
+    const int64_t before = sound::BeepCount();
+    QElapsedTimer t;
+    t.start();
+    sound::Beep(300, 200);
+    sound::Beep(300, 200);
+    EXPECT_LT(t.elapsed(), 150);
+    EXPECT_EQ(sound::BeepCount(), before + 2);
+}
+
+TEST(MusicPlayer, RefusesWhatItCannotPlayAndKeepsWhatItHad)
+{
+    QTemporaryDir dir;
+    auto write = [&](const char* name, const std::vector<uint8_t>& bytes) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+        return f.fileName().toStdString();
+    };
+    const std::string wav = write("tone.wav", sound::SineWave(440, 1000));
+    // A MIDI file: header and one empty track, which needs a synthesizer the backend lacks.
+    const std::string mid = write("song.mid", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
+                                               'M', 'T', 'r', 'k', 0, 0, 0, 4, 0, 0xFF, 0x2F, 0});
+    const std::string text = write("notes.mp3", {'n', 'o', ' ', 's', 'o', 'u', 'n', 'd'});
+    sound::tmusicplayer player;
+    EXPECT_FALSE(player.Open((dir.path() + "/missing.wav").toStdString()));
+    EXPECT_FALSE(player.Open(mid));
+    EXPECT_FALSE(player.Open(text));
+    EXPECT_FALSE(player.Loaded());
+    player.Play();  // nothing loaded: nothing happens
+    EXPECT_FALSE(player.Playing());
+    if (!player.Open(wav)) GTEST_SKIP() << "no media backend";
+    EXPECT_EQ(player.FileName(), wav);
+    EXPECT_FALSE(player.Open(mid));
+    EXPECT_TRUE(player.Loaded());
+    EXPECT_EQ(player.FileName(), wav);
+    player.Back();
+    EXPECT_EQ(player.Position(), 0);
+}
+
+}  // namespace

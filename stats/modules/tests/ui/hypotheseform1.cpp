@@ -37,6 +37,7 @@
 #include "stats/output/abortform.h"
 #include "stats/output/pictureoutput.h"
 #include "stats/output/woordform.h"
+#include "stats/app/meantestwindow.h"
 
 namespace stats {
 
@@ -919,9 +920,22 @@ void startenhypothese(int page) {
     window->ShowModal();
 }
 
+// The test of a mean on another window's figures: the t-test page, filled in.
+void startenhypothesemean(QWidget* owner, const tmeantest& test) {
+    auto* window = new Thypotheseform1(owner);
+    window->prepareform();
+    window->Edit6->setText(codec::ToQString(test.hypothesised));
+    window->LMDSpinEdit3->setValue(test.n);
+    window->Edit8->setText(codec::ToQString(test.mean));
+    window->Edit7->setText(codec::ToQString(test.sd));
+    window->SetPage(2);
+    window->ShowModal();
+}
+
 }  // namespace stats
 
 STATS_REGISTER_MODULE(stats::BinomialTestModuleCode, [](int&) { stats::startenhypothese(0); })
 STATS_REGISTER_MODULE(stats::ZTestModuleCode, [](int&) { stats::startenhypothese(1); })
 STATS_REGISTER_MODULE(stats::TTestModuleCode, [](int&) { stats::startenhypothese(2); })
 STATS_REGISTER_MODULE(stats::PoissonTestModuleCode, [](int&) { stats::startenhypothese(3); })
+STATS_REGISTER_MEAN_TEST_WINDOW(stats::startenhypothesemean)

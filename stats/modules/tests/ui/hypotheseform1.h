@@ -277,5 +277,8 @@ private:
 };
 
 void startenhypothese(int page);
+// Opens the window owned by `owner` on its t-test page with the figures filled in.
+struct tmeantest;
+void startenhypothesemean(QWidget* owner, const tmeantest& test);
 
 }  // namespace stats
