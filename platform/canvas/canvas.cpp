@@ -582,6 +582,41 @@ void tcanvas::PixelLine(int x1, int y1, int x2, int y2, int& phase)
     PixelLine(LineTarget(), x1, y1, x2, y2, phase);
 }
 
+// A solid fill of the polygon by the even-odd rule: every pixel whose centre lies inside, as the
+// painter fills without smoothing. Surfaces of many small triangles are drawn this way, a
+// painter's set-up for each of them costing more than its pixels.
+void tcanvas::FillPolygon(const tlinetarget& t, std::span<const TPoint> points)
+{
+    const TRect& b = t.bounds;
+    int ymin = points[0].Y, ymax = points[0].Y;
+    for (const TPoint& p : points) {
+        ymin = std::min(ymin, p.Y);
+        ymax = std::max(ymax, p.Y);
+    }
+    const uint32_t brush = 0xFF000000u | t.gap;
+    std::vector<double> xs;
+    const size_t n = points.size();
+    for (int py = std::max(ymin, b.Top); py < std::min(ymax, b.Bottom); ++py) {
+        const double yc = py + 0.5;
+        xs.clear();
+        for (size_t i = 0; i < n; ++i) {
+            const TPoint& a = points[i];
+            const TPoint& c = points[(i + 1) % n];
+            if ((a.Y <= yc) == (c.Y <= yc)) continue;  // the row's centre line does not cross this edge
+            xs.push_back(a.X + (yc - a.Y) * double(c.X - a.X) / double(c.Y - a.Y));
+        }
+        std::sort(xs.begin(), xs.end());
+        auto* line = reinterpret_cast<uint32_t*>(t.bits + py * t.stride);
+        for (size_t k = 0; k + 1 < xs.size(); k += 2) {
+            // Centres px + 0.5 in (xs[k], xs[k + 1]]: a centre on a left edge stays out, one on a
+            // right edge comes in, as the painter decides.
+            const int left = std::max(b.Left, int(std::floor(xs[k] - 0.5)) + 1);
+            const int right = std::min(b.Right, int(std::floor(xs[k + 1] - 0.5)) + 1);
+            for (int px = left; px < right; ++px) line[px] = brush;
+        }
+    }
+}
+
 bool tcanvas::DirectWidePen() const
 {
     return image_ && Pen.Width > 1 && Pen.Style != psClear && Pen.Mode == pmCopy;
@@ -690,17 +725,23 @@ void tcanvas::Polyline(std::span<const TPoint> points)
 void tcanvas::Polygon(std::span<const TPoint> points)
 {
     if (points.size() < 2) return;
-    std::vector<QPoint> q;
-    q.reserve(points.size());
-    for (const auto& pt : points) q.emplace_back(pt.X, pt.Y);
+    auto qpoints = [&] {
+        std::vector<QPoint> q;
+        q.reserve(points.size());
+        for (const auto& pt : points) q.emplace_back(pt.X, pt.Y);
+        return q;
+    };
     if (PixelExactPen()) {
-        if (Brush.Style != bsClear) {
+        const tlinetarget t = LineTarget();
+        if (Brush.Style == bsSolid && Pen.Mode == pmCopy) {
+            FillPolygon(t, points);
+        } else if (Brush.Style != bsClear) {
             QPainter& p = Painter();
             PrepareFill(p);
+            const std::vector<QPoint> q = qpoints();
             p.drawPolygon(q.data(), int(q.size()), Qt::OddEvenFill);
         }
         int phase = 0;
-        const tlinetarget t = LineTarget();
         for (size_t i = 0; i < points.size(); ++i) {
             const TPoint& a = points[i];
             const TPoint& b = points[(i + 1) % points.size()];
@@ -710,6 +751,7 @@ void tcanvas::Polygon(std::span<const TPoint> points)
         QPainter& p = Painter();
         PrepareBrush(p);
         PreparePen(p);
+        const std::vector<QPoint> q = qpoints();
         p.drawPolygon(q.data(), int(q.size()), Qt::OddEvenFill);
     }
 }
