@@ -588,30 +588,54 @@ void tcanvas::PixelLine(int x1, int y1, int x2, int y2, int& phase)
 void tcanvas::FillPolygon(const tlinetarget& t, std::span<const TPoint> points)
 {
     const TRect& b = t.bounds;
+    // The edges that rows can cross, each with its x at a row centre as a start and a step.
+    struct tedge {
+        double y0, y1, xa, ya, slope;  // (xa, ya) its first end
+    };
+    tedge few[8];
+    std::vector<tedge> many;
+    const size_t n = points.size();
+    tedge* edges = few;
+    if (n > 8) {
+        many.resize(n);
+        edges = many.data();
+    }
+    size_t count = 0;
     int ymin = points[0].Y, ymax = points[0].Y;
-    for (const TPoint& p : points) {
-        ymin = std::min(ymin, p.Y);
-        ymax = std::max(ymax, p.Y);
+    for (size_t i = 0; i < n; ++i) {
+        const TPoint& a = points[i];
+        const TPoint& c = points[(i + 1) % n];
+        ymin = std::min(ymin, a.Y);
+        ymax = std::max(ymax, a.Y);
+        if (a.Y == c.Y) continue;  // no row centre lies on a level edge
+        edges[count++] = {double(std::min(a.Y, c.Y)), double(std::max(a.Y, c.Y)), double(a.X), double(a.Y),
+                          double(c.X - a.X) / double(c.Y - a.Y)};
     }
     const uint32_t brush = 0xFF000000u | t.gap;
-    std::vector<double> xs;
-    const size_t n = points.size();
+    double fewx[8];
+    std::vector<double> manyx;
+    double* xs = fewx;
+    if (count > 8) {
+        manyx.resize(count);
+        xs = manyx.data();
+    }
     for (int py = std::max(ymin, b.Top); py < std::min(ymax, b.Bottom); ++py) {
         const double yc = py + 0.5;
-        xs.clear();
-        for (size_t i = 0; i < n; ++i) {
-            const TPoint& a = points[i];
-            const TPoint& c = points[(i + 1) % n];
-            if ((a.Y <= yc) == (c.Y <= yc)) continue;  // the row's centre line does not cross this edge
-            xs.push_back(a.X + (yc - a.Y) * double(c.X - a.X) / double(c.Y - a.Y));
-        }
-        std::sort(xs.begin(), xs.end());
+        size_t k = 0;
+        for (size_t e = 0; e < count; ++e)
+            if (edges[e].y0 < yc && yc < edges[e].y1) {
+                // Kept in order as it goes in: rows cross few edges.
+                const double x = edges[e].xa + (yc - edges[e].ya) * edges[e].slope;
+                size_t at = k++;
+                for (; at > 0 && xs[at - 1] > x; --at) xs[at] = xs[at - 1];
+                xs[at] = x;
+            }
         auto* line = reinterpret_cast<uint32_t*>(t.bits + py * t.stride);
-        for (size_t k = 0; k + 1 < xs.size(); k += 2) {
-            // Centres px + 0.5 in (xs[k], xs[k + 1]]: a centre on a left edge stays out, one on a
+        for (size_t m = 0; m + 1 < k; m += 2) {
+            // Centres px + 0.5 in (xs[m], xs[m + 1]]: a centre on a left edge stays out, one on a
             // right edge comes in, as the painter decides.
-            const int left = std::max(b.Left, int(std::floor(xs[k] - 0.5)) + 1);
-            const int right = std::min(b.Right, int(std::floor(xs[k + 1] - 0.5)) + 1);
+            const int left = std::max(b.Left, int(std::floor(xs[m] - 0.5)) + 1);
+            const int right = std::min(b.Right, int(std::floor(xs[m + 1] - 0.5)) + 1);
             for (int px = left; px < right; ++px) line[px] = brush;
         }
     }
