@@ -582,6 +582,65 @@ void tcanvas::PixelLine(int x1, int y1, int x2, int y2, int& phase)
     PixelLine(LineTarget(), x1, y1, x2, y2, phase);
 }
 
+// A solid fill of the polygon by the even-odd rule: every pixel whose centre lies inside, as the
+// painter fills without smoothing. Surfaces of many small triangles are drawn this way, a
+// painter's set-up for each of them costing more than its pixels.
+void tcanvas::FillPolygon(const tlinetarget& t, std::span<const TPoint> points)
+{
+    const TRect& b = t.bounds;
+    // The edges that rows can cross, each with its x at a row centre as a start and a step.
+    struct tedge {
+        double y0, y1, xa, ya, slope;  // (xa, ya) its first end
+    };
+    tedge few[8];
+    std::vector<tedge> many;
+    const size_t n = points.size();
+    tedge* edges = few;
+    if (n > 8) {
+        many.resize(n);
+        edges = many.data();
+    }
+    size_t count = 0;
+    int ymin = points[0].Y, ymax = points[0].Y;
+    for (size_t i = 0; i < n; ++i) {
+        const TPoint& a = points[i];
+        const TPoint& c = points[(i + 1) % n];
+        ymin = std::min(ymin, a.Y);
+        ymax = std::max(ymax, a.Y);
+        if (a.Y == c.Y) continue;  // no row centre lies on a level edge
+        edges[count++] = {double(std::min(a.Y, c.Y)), double(std::max(a.Y, c.Y)), double(a.X), double(a.Y),
+                          double(c.X - a.X) / double(c.Y - a.Y)};
+    }
+    const uint32_t brush = 0xFF000000u | t.gap;
+    double fewx[8];
+    std::vector<double> manyx;
+    double* xs = fewx;
+    if (count > 8) {
+        manyx.resize(count);
+        xs = manyx.data();
+    }
+    for (int py = std::max(ymin, b.Top); py < std::min(ymax, b.Bottom); ++py) {
+        const double yc = py + 0.5;
+        size_t k = 0;
+        for (size_t e = 0; e < count; ++e)
+            if (edges[e].y0 < yc && yc < edges[e].y1) {
+                // Kept in order as it goes in: rows cross few edges.
+                const double x = edges[e].xa + (yc - edges[e].ya) * edges[e].slope;
+                size_t at = k++;
+                for (; at > 0 && xs[at - 1] > x; --at) xs[at] = xs[at - 1];
+                xs[at] = x;
+            }
+        auto* line = reinterpret_cast<uint32_t*>(t.bits + py * t.stride);
+        for (size_t m = 0; m + 1 < k; m += 2) {
+            // Centres px + 0.5 in (xs[m], xs[m + 1]]: a centre on a left edge stays out, one on a
+            // right edge comes in, as the painter decides.
+            const int left = std::max(b.Left, int(std::floor(xs[m] - 0.5)) + 1);
+            const int right = std::min(b.Right, int(std::floor(xs[m + 1] - 0.5)) + 1);
+            for (int px = left; px < right; ++px) line[px] = brush;
+        }
+    }
+}
+
 bool tcanvas::DirectWidePen() const
 {
     return image_ && Pen.Width > 1 && Pen.Style != psClear && Pen.Mode == pmCopy;
@@ -690,17 +749,23 @@ void tcanvas::Polyline(std::span<const TPoint> points)
 void tcanvas::Polygon(std::span<const TPoint> points)
 {
     if (points.size() < 2) return;
-    std::vector<QPoint> q;
-    q.reserve(points.size());
-    for (const auto& pt : points) q.emplace_back(pt.X, pt.Y);
+    auto qpoints = [&] {
+        std::vector<QPoint> q;
+        q.reserve(points.size());
+        for (const auto& pt : points) q.emplace_back(pt.X, pt.Y);
+        return q;
+    };
     if (PixelExactPen()) {
-        if (Brush.Style != bsClear) {
+        const tlinetarget t = LineTarget();
+        if (Brush.Style == bsSolid && Pen.Mode == pmCopy) {
+            FillPolygon(t, points);
+        } else if (Brush.Style != bsClear) {
             QPainter& p = Painter();
             PrepareFill(p);
+            const std::vector<QPoint> q = qpoints();
             p.drawPolygon(q.data(), int(q.size()), Qt::OddEvenFill);
         }
         int phase = 0;
-        const tlinetarget t = LineTarget();
         for (size_t i = 0; i < points.size(); ++i) {
             const TPoint& a = points[i];
             const TPoint& b = points[(i + 1) % points.size()];
@@ -710,6 +775,7 @@ void tcanvas::Polygon(std::span<const TPoint> points)
         QPainter& p = Painter();
         PrepareBrush(p);
         PreparePen(p);
+        const std::vector<QPoint> q = qpoints();
         p.drawPolygon(q.data(), int(q.size()), Qt::OddEvenFill);
     }
 }

@@ -315,6 +315,7 @@ private:
     static void PixelLine(const tlinetarget& t, int x1, int y1, int x2, int y2, int& phase);
     void PixelLine(int x1, int y1, int x2, int y2, int& phase);
     bool DirectWidePen() const;
+    static void FillPolygon(const tlinetarget& t, std::span<const TPoint> points);
     static void WideLine(const tlinetarget& t, int x1, int y1, int x2, int y2, int width);
     void PutPenPixel(int x, int y, TColor c, TPenMode mode);
     void ArcShape(int kind, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);

@@ -283,6 +283,54 @@ TEST_F(CanvasTest, WidePensCoverTheRoundEndedStroke)
     }
 }
 
+// A solid polygon with a one-pixel outline is filled pixel by pixel; it must cover what the
+// painter's own fill covers under the same outline, edges through pixel centres included.
+TEST_F(CanvasTest, SolidPolygonsFillWhatThePainterFills)
+{
+    std::vector<std::vector<TPoint>> polygons{
+        {{3, 3}, {40, 8}, {20, 30}},
+        {{50, 2}, {78, 30}, {52, 31}, {70, 12}},
+        {{5, 40}, {35, 40}, {35, 70}, {5, 70}},
+        {{40, 45}, {79, 79}, {44, 79}, {75, 46}, {60, 40}},  // crossing itself: even-odd
+        {{-10, 60}, {30, 75}, {10, 95}},                     // beyond the picture
+        {{60, 40}, {70, 50}, {60, 60}, {50, 50}},            // every edge through pixel centres
+        {{60, 60}, {61, 61}, {60, 62}}};
+    // And a hundred seeded triangles and quadrilaterals of every slope.
+    uint32_t seed = 12345;
+    auto next = [&](int range) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % uint32_t(range)) - 5;
+    };
+    for (int i = 0; i < 100; ++i) {
+        std::vector<TPoint> poly;
+        for (int k = 0; k < 3 + i % 2; ++k) poly.push_back({next(90), next(90)});
+        polygons.push_back(poly);
+    }
+    for (bool clip : {false, true}) {
+        tbitmap ours(80, 80), theirs(80, 80);
+        tcanvas& c = ours.Canvas();
+        tcanvas& o = theirs.Canvas();
+        for (tcanvas* k : {&c, &o})
+            if (clip) k->SetClipRect(Rect(10, 10, 65, 65));
+        c.Brush.Color = clRed;
+        o.Brush.Style = bsClear;
+        for (const auto& poly : polygons) {
+            c.Polygon(poly);
+            {
+                QPainter p(o.Image());
+                if (clip) p.setClipRect(QRect(10, 10, 55, 55));
+                p.setBrush(QColor(255, 0, 0));
+                p.setPen(Qt::NoPen);
+                std::vector<QPoint> q;
+                for (const TPoint& t : poly) q.emplace_back(t.X, t.Y);
+                p.drawPolygon(q.data(), int(q.size()), Qt::OddEvenFill);
+            }
+            o.Polygon(poly);  // the same one-pixel outline over the painter's fill
+        }
+        EXPECT_TRUE(ours.Image() == theirs.Image()) << (clip ? "clipped" : "whole");
+    }
+}
+
 TEST_F(CanvasTest, OpaqueTextFillsItsCellAndMovesThePen)
 {
     tbitmap b(120, 40);
