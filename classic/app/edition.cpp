@@ -42,6 +42,16 @@ stats::tedition ClassicEdition() {
                             "selbol_monopoly", "selbol_sampling2", "selbol_discreet", "selbol_bayes"})
         e.profiledefaults.push_back({key, 1, 0});
     e.classicsamplingsetup = true;
+    e.classicdotplot = true;
+    e.bothspreadrows = true;
+    e.medianinterval = false;
+    e.piechartlegendrepaint = false;
+    e.multregressiondecimals = 2;
+    e.residualplotbutton = false;
+    e.lockedchoice = false;
+    e.contingencytargetdialog = true;
+    e.pairedttesttitle = "The T-test for matched pairs.";
+    e.deleterecordsedit = "LMDExtSpinEdit";
     stats::UseOlderModel(e);
     return e;
 }
