@@ -33,6 +33,7 @@
 #include "stats/charts/ui/besstaform.h"
 #include "stats/charts/ui/boxplotform.h"
 #include "stats/charts/ui/dotplotform.h"
+#include "stats/choice/choiceforms.h"
 #include "stats/choice/deleterecform.h"
 #include "stats/choice/selmultiform.h"
 #include "stats/math/division.h"
@@ -110,16 +111,22 @@ protected:
             seen = true;
             act(*w);
             w->close();
-        });
-        QAction* a = t.findChild<QAction*>(QString::fromLatin1(name));
+        }, &t);
+        // The table's own menu holds the entry (the data plot's menu has one of the same name).
+        QAction* a = nullptr;
+        for (QAction* candidate : t.findChildren<QAction*>(QString::fromLatin1(name)))
+            if (!candidate->associatedObjects().isEmpty() && candidate->isEnabled()) a = candidate;
         ASSERT_NE(a, nullptr) << name;
+        EXPECT_TRUE(a->isEnabled()) << name;
         a->trigger();
+        QApplication::processEvents();
         EXPECT_TRUE(seen) << name;
     }
 
     TresourcesForm resources;
     common::trecordingsink sink;
     toutputforms outputs;
+    tchoiceforms choices;
 };
 
 TEST_F(ClassicAnalyses, MoreStatisticsOpensTheClassicAnalysisOfVariance) {
@@ -143,7 +150,7 @@ TEST_F(ClassicAnalyses, MoreStatisticsOpensTheClassicAnalysisOfVariance) {
 
 TEST_F(ClassicAnalyses, TheDotPlotKeepsTheRoundedScaleAndTheOlderSeparatorZones) {
     Integers();
-    Run([](classic::Tppnform& t) {
+    Run([&](classic::Tppnform& t) {
         Entry<Tdotplotform>(t, "Dotplot1", [](Tdotplotform& w) {
             w.resize(1000, 700);
             w.prepareform(canvas::clWhite);
@@ -154,7 +161,7 @@ TEST_F(ClassicAnalyses, TheDotPlotKeepsTheRoundedScaleAndTheOlderSeparatorZones)
             // The axis of 1 .. 4 is the rounded scale's, not 0.5 .. 4.5.
             extended start = 0, second = 0;
             int steps = 0;
-            ChooseAxisScale(0, 1, 4, start, second, steps);
+            ChooseAxisScale((*CurrentDataSet->variables)[0].decimals, 1, 4, start, second, steps);
             EXPECT_TRUE(w.plot.Axis.fixedticks);
             EXPECT_EQ(w.plot.Axis.minimum, start);
             EXPECT_EQ(w.plot.Axis.maximum, start + steps * (second - start));
@@ -162,24 +169,27 @@ TEST_F(ClassicAnalyses, TheDotPlotKeepsTheRoundedScaleAndTheOlderSeparatorZones)
             w.CheckBox1->click();  // separators shown
             const auto& a = w.plot.Axis;
             // Below the axis line but outside its ends: nothing.
+            // The plot starts with one separator of its own.
+            const size_t first = w.plot.Separators.size();
             w.PaintBox1MouseDown(a.x1 - 3, a.y1 + 5, Qt::LeftButton, {}, QPoint());
             w.PaintBox1MouseDown(a.x2 + 3, a.y1 + 5, Qt::LeftButton, {}, QPoint());
-            EXPECT_TRUE(w.plot.Separators.empty());
-            // 20 pixels below is outside the older zone too.
+            EXPECT_EQ(w.plot.Separators.size(), first);
+            // 18 pixels below is outside the older zone too.
             w.PaintBox1MouseDown((a.x1 + a.x2) / 2, a.y1 + 18, Qt::LeftButton, {}, QPoint());
-            EXPECT_TRUE(w.plot.Separators.empty());
+            EXPECT_EQ(w.plot.Separators.size(), first);
             const int x = a.x1 + (a.x2 - a.x1) / 4;
             w.PaintBox1MouseDown(x, a.y1 + 10, Qt::LeftButton, {}, QPoint());
-            ASSERT_EQ(w.plot.Separators.size(), 1u);
+            ASSERT_EQ(w.plot.Separators.size(), first + 1);
             EXPECT_EQ(w.plot.ActiveSeparator, nullptr);
+            tdotseparator* made = w.plot.Separators.back().get();
             // Pressed again it is taken, and a drag past the right end leaves it there.
-            w.PaintBox1MouseDown(w.plot.Separators.front()->X, a.y1 - 2, Qt::LeftButton, {}, QPoint());
-            ASSERT_NE(w.plot.ActiveSeparator, nullptr);
+            w.PaintBox1MouseDown(made->X, a.y1 - 2, Qt::LeftButton, {}, QPoint());
+            ASSERT_EQ(w.plot.ActiveSeparator, made);
             w.PaintBox1MouseMove(w.plot.Axis.x2 + 80, a.y1, Qt::LeftButton);
-            ASSERT_EQ(w.plot.Separators.size(), 1u);
-            EXPECT_EQ(w.plot.Separators.front()->Position, 1);
+            ASSERT_EQ(w.plot.Separators.size(), first + 1);
+            EXPECT_EQ(made->Position, 1);
             w.PaintBox1MouseMove(w.plot.Axis.x1 - 80, a.y1, Qt::LeftButton);
-            EXPECT_EQ(w.plot.Separators.front()->Position, 0);
+            EXPECT_EQ(made->Position, 0);
             // Moving without the button lets go of it.
             w.PaintBox1MouseMove(x, a.y1, Qt::NoButton);
             EXPECT_EQ(w.plot.ActiveSeparator, nullptr);
@@ -188,6 +198,7 @@ TEST_F(ClassicAnalyses, TheDotPlotKeepsTheRoundedScaleAndTheOlderSeparatorZones)
             w.CheckBox3->click();
             EXPECT_FALSE(w.CheckBox2->isChecked());
         });
+        for (const auto& m : sink.messages) ADD_FAILURE() << m.text;
     });
 }
 
@@ -334,7 +345,7 @@ TEST_F(ClassicAnalyses, CrossTablesGoToTheClipboardThroughTheTargetDialog) {
     w->BitBtn4->click();
     const QString text = QGuiApplication::clipboard()->text();
     EXPECT_NE(text, "before");
-    EXPECT_TRUE(text.contains(QStringLiteral("Chi")) || text.contains(QStringLiteral("chi"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("File cross.dat"))) << text.toStdString();
     delete w;
 }
 
