@@ -109,10 +109,13 @@ TANOVAform::TANOVAform(QWidget* parent) : QDialog(parent) {
     StringGrid1->SetFixedCols(0);
     StringGrid1->SetFixedRows(1);
     StringGrid1->hide();
+    // The grid and the lists keep the plain font inside their bold boxes.
+    for (QWidget* w : {static_cast<QWidget*>(ComboBox2), static_cast<QWidget*>(StringGrid1)}) w->setFont(font());
     GroupBox6 = BoldBox(page0, "GroupBox6", "Dependent variable");
     GroupBox6->setGeometry(320, 8, 316, 64);
     ComboBox3 = Named(new QComboBox(GroupBox6), "ComboBox3");
     ComboBox3->setGeometry(12, 24, 292, 24);
+    ComboBox3->setFont(font());
     Notebook1->addWidget(page0);
 
     // Page 1: both tables and the explanation of K.
@@ -120,7 +123,10 @@ TANOVAform::TANOVAform(QWidget* parent) : QDialog(parent) {
     Label1 = BoldLabel(page1, "Label1", "ANOVA table for variable ");
     Label1->setGeometry(8, 8, 620, 18);
     DrawGrid1 = Named(new widgets::TDrawGrid(page1), "DrawGrid1");
-    DrawGrid1->setGeometry(8, 30, 544, 100);
+    // Six columns and four rows exactly: no scroll bars.
+    DrawGrid1->setGeometry(8, 30, 542, 99);
+    DrawGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DrawGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGrid1->SetColCount(6);
     DrawGrid1->SetRowCount(4);
     DrawGrid1->SetFixedCols(0);
