@@ -100,6 +100,7 @@ protected:
 private:
     void Beep();
     void Restore();
+    void ShowFirstColumns();
     stats::tsetup* DataSet() const;
     bool Ready() const;
 

@@ -96,6 +96,8 @@ TEST_F(ClassicAnovaWindow, TheEmptyClassKeepsItsRowButNotItsDegreeOfFreedom) {
     EXPECT_EQ(w->StringGrid1->Cells(0, 0), "Number");
     EXPECT_EQ(w->StringGrid1->Cells(1, 0), "Name class");
     EXPECT_EQ(w->StringGrid1->Cells(0, 4), "   4");
+    EXPECT_EQ(w->DrawGrid1->LeftCol(), 0);
+    EXPECT_EQ(w->DrawGrid2->LeftCol(), 0);
 
     // The graph: dots, class means and their green lines on the button face.
     w->TabSet1->setCurrentIndex(2);
