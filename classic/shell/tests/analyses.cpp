@@ -26,6 +26,7 @@
 #include "classic/shell/tests/classictest.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/analysis/multregression.h"
+#include "stats/analysis/regression.h"
 #include "stats/analysis/tests/numericset.h"
 #include "stats/analysis/ui/multregresform.h"
 #include "stats/analysis/ui/showkruisform.h"
@@ -279,6 +280,20 @@ TEST_F(ClassicAnalyses, MultipleRegressionWritesTwoDecimalsAndHasNoResidualChart
 
     Tmultregresform w;
     EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("Button2")), nullptr);
+}
+
+TEST_F(ClassicAnalyses, AScatterPlotOfThreePointsFitsOnlyTheLine) {
+    tregression r;
+    r.Reset();
+    r.Add(1, 2);
+    r.Add(2, 5);
+    r.Add(4, 4);
+    r.ComputeFits();
+    EXPECT_TRUE(r.linearavailable);
+    EXPECT_FALSE(r.quadraticavailable);
+    r.Add(5, 1);
+    r.ComputeFits();
+    EXPECT_TRUE(r.quadraticavailable);
 }
 
 TEST_F(ClassicAnalyses, ThePairedComparisonWritesTheCapitalT) {
