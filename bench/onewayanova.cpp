@@ -2,7 +2,8 @@
 // Levene's test, Kruskal-Wallis, the table, the 45 pairs and the subsets (goal under 500 ms),
 // with the class means and with the class medians (one more sort). The native reference does
 // the same arithmetic on a plain array of values and classes: one pass for the sums, the sorts
-// and the rank sums.
+// and the rank sums. Tabulon Classic's computation (the cases' stored classes, one quicksort of
+// the points, the per-class arrays) runs on the same data beside both.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 
 #include "bench/medians.h"
 #include "bench/xorshift.h"
+#include "classic/analysis/classicanova.h"
 #include "stats/analysis/onewayanova.h"
 #include "stats/data/dataset.h"
 #include "stats/math/descriptives.h"
@@ -79,6 +81,18 @@ void BM_AnovaWithMedians(benchmark::State& state) { Analyse(state, true); }
 BENCHMARK(BM_AnovaWithMeans)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_AnovaWithMedians)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+void BM_ClassicAnova(benchmark::State& state) {
+    tsetup& ds = Shared();
+    classic::tclassicanova anova;
+    for (auto _ : state) {
+        if (!anova.calculate(ds, (*ds.variables)[0]) || !anova.anovavalid || !anova.rankvalid)
+            state.SkipWithError("the analysis was not available");
+        benchmark::DoNotOptimize(anova.K);
+    }
+    state.SetItemsProcessed(state.iterations() * Cases);
+}
+BENCHMARK(BM_ClassicAnova)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 // The reference: values and classes read from the records into an array, sums per class, the
 // absolute deviations from the means, one sort by value and the tied rank sums.
 void BM_NativeReference(benchmark::State& state) {
@@ -124,5 +138,8 @@ int main(int argc, char** argv) {
     // The absolute goal stays: under 500 ms.
     reporter.Line("one-way analysis of variance, class means", "BM_AnovaWithMeans", "BM_NativeReference", "2");
     reporter.Line("one-way analysis of variance, class medians", "BM_AnovaWithMedians", "BM_NativeReference", "2");
+    reporter.Line("Classic one-way analysis of variance", "BM_ClassicAnova", "BM_NativeReference", "2");
+    reporter.Line("Classic one-way analysis of variance against Tabulon's", "BM_ClassicAnova", "BM_AnovaWithMeans", nullptr);
+    reporter.GoalLine("Classic one-way analysis of variance", "BM_ClassicAnova", 500);
     return 0;
 }

@@ -43,6 +43,16 @@ stats::tedition ClassicEdition() {
         e.profiledefaults.push_back({key, 1, 0});
     e.classicsamplingsetup = true;
     e.conclusionwords = true;
+    e.classicdotplot = true;
+    e.bothspreadrows = true;
+    e.medianinterval = false;
+    e.piechartlegendrepaint = false;
+    e.multregressiondecimals = 2;
+    e.residualplotbutton = false;
+    e.lockedchoice = false;
+    e.contingencytargetdialog = true;
+    e.pairedttesttitle = "The T-test for matched pairs.";
+    e.deleterecordsedit = "LMDExtSpinEdit";
     stats::UseOlderModel(e);
     return e;
 }

@@ -4,6 +4,7 @@
 #include "classic/shell/datatable/ppnform.h"
 #include "classic/shell/settings/aboutbox.h"
 #include "classic/modules/distributions/ui/verdelingsform.h"
+#include "classic/modules/probability/probabilitymodules.h"
 #include "classic/modules/sampling/ui/samplingform.h"
 #include "classic/modules/tests/ui/testwindows.h"
 #include "classic/shell/tilemenu/menutables.h"
@@ -38,6 +39,7 @@ void RegisterClassicModules() {
     RegisterDistributionModules();
     RegisterSamplingModule();
     RegisterTestModules();
+    RegisterProbabilityModules();
     // Every opener of the data table (its launchers, the result windows, its own sample) makes
     // the Classic table.
     InstallDataTable();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/messages/messages.h"
+#include "stats/app/edition.h"
 #include "stats/app/numbertext.h"
 #include "stats/math/descriptives.h"
 #include "stats/numerics/axisscale.h"
@@ -127,29 +128,32 @@ std::string tmultregression::geefcelvar(int row, int col) const
     if (!computed) return col == 0 ? std::string(row == 1 ? "From regression  " : row == 2 ? "Residual         " : "Total") : std::string();
     const int k = nindependents, n = ncases;
     const bool ftest = msresidual > 0;
+    // The older edition writes every number of the table with the same decimals.
+    const int older = Edition().multregressiondecimals;
+    const int squares = older < 0 ? 3 : older, ratios = older < 0 ? 4 : older;
     switch (row) {
     case 1:
         switch (col) {
         case 0: return "From regression  ";
         case 1: return std::to_string(k);
-        case 2: return FormatFixed(ssregression, 3);
-        case 3: return FormatFixed(msregression, 3);
-        case 4: return ftest ? FormatFixed(msregression / msresidual, 4) : std::string();
-        default: return ftest ? FormatFixed(FisherUpperTail(k, n - k - 1, msregression / msresidual), 4) : std::string();
+        case 2: return FormatFixed(ssregression, squares);
+        case 3: return FormatFixed(msregression, squares);
+        case 4: return ftest ? FormatFixed(msregression / msresidual, ratios) : std::string();
+        default: return ftest ? FormatFixed(FisherUpperTail(k, n - k - 1, msregression / msresidual), ratios) : std::string();
         }
     case 2:
         switch (col) {
         case 0: return "Residual         ";
         case 1: return std::to_string(n - k - 1);
-        case 2: return FormatFixed(ssresidual, 3);
-        case 3: return FormatFixed(msresidual, 3);
+        case 2: return FormatFixed(ssresidual, squares);
+        case 3: return FormatFixed(msresidual, squares);
         default: return {};
         }
     default:
         switch (col) {
         case 0: return "Total";
         case 1: return std::to_string(n - 1);
-        case 2: return FormatFixed(ssregression + ssresidual, 3);
+        case 2: return FormatFixed(ssregression + ssresidual, squares);
         default: return {};
         }
     }

@@ -187,11 +187,18 @@ bool tonewayanova::KruskalWallis() {
     extended H = 0;
     for (int i = 0; i < k; ++i)
         if (classes[size_t(i)]->count > 0) H += ranksums[size_t(i)] * ranksums[size_t(i)] / classes[size_t(i)]->count;
+    return KruskalWallisK(H, N, T, K);
+}
+
+bool KruskalWallisK(extended S, int32_t N, extended T, extended& K) {
     extended n = N;
+    if (N <= 1) return false;
     extended correction = 1 - T / (n * n * n - n);
     if (!(correction > 0)) return false;
-    K = (12 * H / (n * (n + 1)) - 3 * (n + 1)) / correction;
-    return Finite(K);
+    extended k = (12 * S / (n * (n + 1)) - 3 * (n + 1)) / correction;
+    if (!Finite(k)) return false;
+    K = k;
+    return true;
 }
 
 bool tonewayanova::Calculate() {

@@ -43,6 +43,11 @@ struct tanovacase {
     int32_t classindex = 0;
 };
 
+// The Kruskal-Wallis statistic of N observations with the tie correction: S is the sum over the
+// classes holding observations of (rank sum)² / count, T the tie sum of t³ - t. False when the
+// correction leaves nothing (all values equal) or the result is not finite.
+bool KruskalWallisK(extended S, int32_t N, extended T, extended& K);
+
 class tonewayanova {
 public:
     // Why Prepare gave no results.

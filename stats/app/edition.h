@@ -116,6 +116,25 @@ struct tedition {
     // The generated conclusions of the hypothesis tests write "p" and "standard deviation" in the
     // body font (false: pi and sigma in the Symbol font).
     bool conclusionwords = false;
+    // Analysis and chart windows of the data table. The dot plot: "Delete shift" and
+    // "Separator", no radius label and no median interval, the outliers box only redraws, the
+    // axis always the rounded scale, the older press and drag zones of the separators, no group
+    // title under a labelled axis. The descriptive statistics show both spread rows whoever
+    // opened them; the box plot has no median interval; the pie chart repaints only the pie;
+    // multiple regression writes its table
+    // with this many decimals (-1: three and four) and has no residual-chart button; the choice
+    // dialog has no locked mode; the cross tables' output goes through the output-target
+    // dialog; the paired t-test's title; the delete-records dialog's edits.
+    bool classicdotplot = false;
+    bool bothspreadrows = false;
+    bool medianinterval = true;
+    bool piechartlegendrepaint = true;
+    int multregressiondecimals = -1;
+    bool residualplotbutton = true;
+    bool lockedchoice = true;
+    bool contingencytargetdialog = false;
+    std::string pairedttesttitle = "The t-test for matched pairs.";
+    std::string deleterecordsedit = "RVSpinEdit";
 };
 
 const tedition& Edition();

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/rtl/rtl.h"
+#include "stats/app/edition.h"
 #include "stats/draw/drawing.h"
 #include "stats/math/matrices.h"
 #include "stats/numerics/axisscale.h"
@@ -301,7 +302,8 @@ void tdotplot::AxisRange(tsetup&)
     ChooseAxisScale(decimals, low, high, start, second, count);
     const extended step = second - start;
     const bool whole = Variable && (IsIntegerKind(Variable->kind) || Variable->kind == KindAnswerSet);
-    if (whole && step <= 1) {
+    // The older edition keeps the rounded scale for whole numbers too.
+    if (whole && step <= 1 && !Edition().classicdotplot) {
         Axis.fixedticks = false;
         Axis.minimum = start - 0.5L;
         Axis.maximum = high + 0.5L;
@@ -400,7 +402,7 @@ void tdotplot::DrawAxisOf(tsetup&, tcanvas& c, const std::string& name)
 {
     if (Variable && Variable->kind == KindLabels && Variable->showlabels) {
         DrawLabelAxis(Axis, c, *Variable);
-        if (!name.empty()) c.TextOut(Axis.x2 - c.TextWidth(name), Axis.y1 + c.TextHeight("h") + 5, name);
+        if (!name.empty() && !Edition().classicdotplot) c.TextOut(Axis.x2 - c.TextWidth(name), Axis.y1 + c.TextHeight("h") + 5, name);
     } else {
         DrawAxisText(Axis, c, true, true, name);
     }
@@ -761,7 +763,25 @@ bool tdotplot::Press(tsetup& ds, int32_t x, int32_t y, bool right)
     int32_t c1 = -1, c2 = -1;
     bepaalpositie(ds, x, y, c1, c2);
     ActiveSeparator = nullptr;
-    if (View.separators) {
+    if (View.separators && Edition().classicdotplot) {
+        // The older edition's zone: from 4 pixels above to 14 below the axis line, strictly
+        // between its ends; a press near a separator takes it, any other press there adds one.
+        if (Axis.y1 - 4 <= y && y <= Axis.y1 + 14 && Axis.x1 < x && x < Axis.x2) {
+            for (const auto& s : Separators)
+                if ((c1 == OnePlot || (s->FirstClass == c1 && s->SecondClass == c2)) && std::abs(s->X - x) < 5) {
+                    ActiveSeparator = LastHitSeparator = s.get();
+                    return right;
+                }
+            if (c1 != NoGroup) {
+                auto s = std::make_unique<tdotseparator>();
+                s->Position = PositionOf(x);
+                s->FirstClass = c1;
+                s->SecondClass = c2;
+                s->GroupKey = c1 == OnePlot ? 0 : GroupCountOf(ds) * c1 + c2;
+                Separators.push_back(std::move(s));
+            }
+        }
+    } else if (View.separators) {
         if (tdotseparator* s = FindSeparatorAt(x, y, c1, c2)) {
             ActiveSeparator = LastHitSeparator = s;
             return right;
@@ -791,6 +811,11 @@ bool tdotplot::Hover(tsetup& ds, int32_t x, int32_t y)
 {
     int32_t c1 = -1, c2 = -1;
     bepaalpositie(ds, x, y, c1, c2);
+    // The older edition only lets go of the separator held; the pointer keeps its shape.
+    if (Edition().classicdotplot) {
+        ActiveSeparator = nullptr;
+        return false;
+    }
     ActiveSeparator = FindSeparatorAt(x, y, c1, c2);
     return ActiveSeparator != nullptr;
 }

@@ -8,6 +8,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string>
+
+#include "stats/app/edition.h"
 
 namespace stats {
 
@@ -27,8 +30,10 @@ TDeleterecform::TDeleterecform(QWidget* parent) : QDialog(parent)
         s->setMinimumWidth(90);
         return s;
     };
-    RVSpinEdit1 = spin("RVSpinEdit1");
-    RVSpinEdit2 = spin("RVSpinEdit2");
+    // The edits carry the edition's names (the older one's spin edits of another pack).
+    const std::string edit = Edition().deleterecordsedit;
+    RVSpinEdit1 = spin((edit + "1").c_str());
+    RVSpinEdit2 = spin((edit + "2").c_str());
     Label1->setBuddy(RVSpinEdit1);
     Label2->setBuddy(RVSpinEdit2);
     auto* fields = new QGridLayout;

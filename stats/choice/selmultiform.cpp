@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "stats/app/edition.h"
 #include "stats/choice/dialogbuttons.h"
 
 
@@ -33,5 +34,7 @@ Tselmultiform::Tselmultiform(QWidget* parent) : ttwolistform(parent)
     SetHelpButton(BitBtn2);
     SetButtons();
 }
+
+bool Tselmultiform::CanMove() const { return !lock || !Edition().lockedchoice; }
 
 }  // namespace stats

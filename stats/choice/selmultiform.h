@@ -21,7 +21,8 @@ public:
     QPushButton* BitBtn3 = nullptr;  // "Cancel"
 
 protected:
-    bool CanMove() const override { return !lock; }
+    // The older edition has no locked mode: its dialog always moves.
+    bool CanMove() const override;
 };
 
 }  // namespace stats

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "stats/app/edition.h"
 #include "stats/app/globals.h"
 #include "stats/app/numbertext.h"
 #include "stats/data/dataset.h"
@@ -136,10 +137,14 @@ tpairedtexts PairedTexts(const tpairedresult& r) {
     return x;
 }
 
+std::string PairedTTestTitle() { return Edition().pairedttesttitle; }
+
+std::string PairedHeading() { return "Signed Rank Test and " + PairedTTestTitle(); }
+
 std::vector<std::string> PairedOutput(const tpairedresult& r, const std::string& name1, const std::string& name2) {
     const extended absz = Missing(r.z) ? MissingReal : std::fabs(r.z);
     const extended abst = Missing(r.t) ? MissingReal : std::fabs(r.t);
-    return {PairedHeading,
+    return {PairedHeading(),
             "",
             "Variable" + name1,
             "Mean" + Real(r.Mean1()),
@@ -155,7 +160,7 @@ std::vector<std::string> PairedOutput(const tpairedresult& r, const std::string&
             "Using the normal approximation the z-value is" + Real(r.z),
             "P(|Z|>" + Fixed("%3.2f", absz) + ")=" + Fixed("%3.3f", r.PZ()),
             "",
-            "The t-test for matched pairs.",
+            PairedTTestTitle(),
             "The t-statistic is: " + Real(r.t) + " with " + Int(r.n - 1) + " " + "degrees of freedom" + ".",
             "P(|T|>" + Fixed("%4.2f", abst) + ")=" + Fixed("%5.3f", r.PT())};
 }

@@ -89,7 +89,10 @@ tpairedtexts PairedTexts(const tpairedresult& r);
 std::vector<std::string> PairedOutput(const tpairedresult& r, const std::string& name1, const std::string& name2);
 
 inline constexpr const char* PairedCaption = "Paired comparison (t-test+)";
-inline constexpr const char* PairedHeading = "Signed Rank Test and The t-test for matched pairs.";
+// The t-test part's title in the edition's words ("The t-test for matched pairs.", the older
+// edition with a capital T), and the window's heading built on it.
+std::string PairedTTestTitle();
+std::string PairedHeading();
 inline constexpr const char* CannotBePerformed = "The calculations cannot be performed";
 
 // ---------------------------------------------------------------- independent samples

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "classic/analysis/ui/anovaform.h"
 #include "classic/shell/variables/ontwerpform.h"
 #include "platform/rtl/rtl.h"
 
@@ -44,6 +45,8 @@ stats::tvariabele* Tppnform::SearchVariable() const {
 QString Tppnform::PlotVariablesCaption() const { return QStringLiteral("Select variables for Curvello"); }
 
 std::unique_ptr<stats::TontwerpForm> Tppnform::MakeVariablesDialog() { return std::make_unique<TontwerpForm>(this); }
+
+void Tppnform::OpenOneFactorAnova() { classic::OpenAnovaForm(this); }
 
 void InstallDataTable() {
     stats::SetDataTableCreator([]() -> stats::Tppnform* { return new Tppnform; });

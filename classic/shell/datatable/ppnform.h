@@ -5,7 +5,8 @@
 // the window becomes active. The card tray keeps its grid where the page puts it, draws fewer
 // borders, keeps the status bar, reads "Record " and the case's number, and its search lists the
 // first shown variable. The text export writes the values' display texts alone, the data plot's
-// variable dialog asks for Curvello, and the Variables command opens the Classic dialog.
+// variable dialog asks for Curvello, the Variables command opens the Classic dialog and "ANOVA (one
+// factor)" the Classic analysis-of-variance window.
 //
 // Every opener makes it through stats::MakeDataTable once UseClassicEdition installed
 // InstallDataTable.
@@ -34,6 +35,7 @@ protected:
     stats::ttextfieldform ExportFieldForm() const override { return stats::ttextfieldform::bare; }
     QString PlotVariablesCaption() const override;
     std::unique_ptr<stats::TontwerpForm> MakeVariablesDialog() override;
+    void OpenOneFactorAnova() override;
 };
 
 // Makes the Classic window the one every opener of the data table gets.

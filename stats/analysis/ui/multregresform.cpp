@@ -1,5 +1,6 @@
 #include "stats/analysis/ui/multregresform.h"
 
+#include "stats/app/edition.h"
 #include "stats/analysis/ui/plotmultregrform.h"
 
 #include <QGroupBox>
@@ -111,9 +112,13 @@ Tmultregresform::Tmultregresform(QWidget* parent) : QDialog(parent)
     PageControl1->addTab(sheet1, QStringLiteral("ANOVA"));
     auto* sheet2 = new QWidget(PageControl1);
     sheet2->setObjectName(QStringLiteral("TabSheet2"));
-    Button2 = Button(sheet2, "Button2", "Residual plot");
     auto* plotpage = new QVBoxLayout(sheet2);
-    plotpage->addWidget(Button2, 0, Qt::AlignCenter);
+    // The older edition has no residual chart to open.
+    if (Edition().residualplotbutton) {
+        Button2 = Button(sheet2, "Button2", "Residual plot");
+        plotpage->addWidget(Button2, 0, Qt::AlignCenter);
+        connect(Button2, &QPushButton::clicked, this, &Tmultregresform::Button2Click);
+    }
     PageControl1->addTab(sheet2, QStringLiteral("Residual plot"));
 
     Button1 = Button(this, "Button1", "Variables");
@@ -136,7 +141,6 @@ Tmultregresform::Tmultregresform(QWidget* parent) : QDialog(parent)
 
     connect(Button1, &QPushButton::clicked, this, &Tmultregresform::Button1Click);
     connect(BitBtn4, &QPushButton::clicked, this, &Tmultregresform::BitBtn4Click);
-    connect(Button2, &QPushButton::clicked, this, &Tmultregresform::Button2Click);
     connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -218,7 +222,7 @@ void Tmultregresform::Button1Click()
 
 void Tmultregresform::Button2Click()
 {
-    if (!regression.computed) return;
+    if (!regression.computed || !Button2) return;
     auto* plot = new Tplotmultregrform(this);
     plot->setWindowTitle(Button2->text());
     plot->Prepare(regression);

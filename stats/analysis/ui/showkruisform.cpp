@@ -27,6 +27,7 @@
 #include "stats/analysis/twowaytable.h"
 #include "stats/analysis/ui/contingencytables.h"
 #include "stats/analysis/ui/tabletreehook.h"
+#include "stats/app/edition.h"
 #include "stats/app/settings.h"
 #include "stats/charts/ui/chartwindow.h"
 #include "stats/choice/choiceforms.h"
@@ -509,7 +510,22 @@ void Tshowkruisform::exportnaarword(bool)
     if (!resultlines.empty()) woordForm().lijstnaarword(resultlines);
 }
 
-void Tshowkruisform::BitBtn4Click() { naarrichview(); }
+void Tshowkruisform::BitBtn4Click()
+{
+    if (!Edition().contingencytargetdialog) {
+        naarrichview();
+        return;
+    }
+    // The older edition asks for the target: printer, file or clipboard, word processor.
+    if (!printselform || printselform->exec() != QDialog::Accepted) return;
+    switch (printselform->ItemIndex()) {
+    case 0: exportnaarprinter(); break;
+    case 1:
+    case 2: exportkruistabelbestand(); break;
+    case 3: exportnaarword(); break;
+    default: break;
+    }
+}
 
 void Tshowkruisform::BitBtn2Click() { exportnaarword(); }
 

@@ -21,6 +21,7 @@
 #include "platform/chart/chartcontrol.h"
 #include "platform/codec/codec.h"
 #include "platform/widgets/drawgrid.h"
+#include "stats/app/edition.h"
 #include "stats/app/globals.h"
 #include "stats/app/settings.h"
 #include "stats/charts/ui/charttables.h"
@@ -245,7 +246,8 @@ void Tbesstaform::prepareform()
     choice.quartiles = CheckBox2->isChecked();
     choice.skewness = LMDCheckBox2->isChecked();
     choice.kurtosis = LMDCheckBox3->isChecked();
-    choice.populationrows = showPopulationRows;
+    // The older edition shows both spread rows whoever opened the window.
+    choice.populationrows = showPopulationRows || Edition().bothspreadrows;
     if (choice.quartiles) labelwidth = std::max(labelwidth, width("Lower quartile") + 10);
     rowCodes = DescriptiveRows(choice, two);
     table.Bind(ShownDataSet(), statisticsList, rowCodes, Order(), extraDecimals);

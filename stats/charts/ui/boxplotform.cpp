@@ -17,6 +17,7 @@
 
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
+#include "stats/app/edition.h"
 #include "stats/app/settings.h"
 #include "stats/charts/freqtable.h"
 #include "stats/charts/ui/chartwindow.h"
@@ -71,10 +72,14 @@ Tboxplotform::Tboxplotform(QWidget* parent) : common::TshoweditForm(parent)
     RadioButton1->setChecked(true);
     RadioButton2 = new QRadioButton("Vertical", GroupBox1);
     RadioButton2->setObjectName("RadioButton2");
-    LMDCheckBox2 = new QCheckBox("Betrouwb. Int\nMediaan", GroupBox1);
-    LMDCheckBox2->setObjectName("LMDCheckBox2");
-    for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, RadioButton1, RadioButton2, LMDCheckBox2})
-        group->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, RadioButton1, RadioButton2}) group->addWidget(w);
+    // The older edition's form has no median interval.
+    if (Edition().medianinterval) {
+        LMDCheckBox2 = new QCheckBox("Betrouwb. Int\nMediaan", GroupBox1);
+        LMDCheckBox2->setObjectName("LMDCheckBox2");
+        group->addWidget(LMDCheckBox2);
+        connect(LMDCheckBox2, &QCheckBox::toggled, this, &Tboxplotform::RadioButton1Click);
+    }
     side->addWidget(GroupBox1);
     side->addStretch(1);
     AddPanelFoot(Panel1, side, "BitBtn2").Into(editorbutton, BitBtn4, BitBtn2, helpbtn, okbtn);
@@ -86,7 +91,6 @@ Tboxplotform::Tboxplotform(QWidget* parent) : common::TshoweditForm(parent)
     connect(Uitschieters1, &QAction::triggered, this, &Tboxplotform::Uitschieters1Click);
     connect(RadioButton1, &QRadioButton::clicked, this, &Tboxplotform::RadioButton1Click);
     connect(RadioButton2, &QRadioButton::clicked, this, &Tboxplotform::RadioButton1Click);
-    connect(LMDCheckBox2, &QCheckBox::toggled, this, &Tboxplotform::RadioButton1Click);
     connect(Horizontaal1, &QAction::triggered, this, &Tboxplotform::Horizontaal1Click);
     connect(Buttonszichtbaar1, &QAction::triggered, this, &Tboxplotform::Buttonszichtbaar1Click);
     connect(BitBtn4, &QPushButton::clicked, this, &Tboxplotform::BitBtn4Click);
@@ -120,7 +124,7 @@ void Tboxplotform::prepareform()
     const tinstelobject& profile = ActiveProfile();
     plot.Horizontal = RadioButton1->isChecked() || !profile.selbol_verticaal;
     plot.Outliers = CheckBox1->isChecked() && profile.selbol_boxplot_uitschieters;
-    plot.MedianInterval = LMDCheckBox2->isChecked();
+    plot.MedianInterval = LMDCheckBox2 && LMDCheckBox2->isChecked();
     canvas::tbitmap& b = ChartBitmap();
     plot.prepareform(b, ScrollBox1->width(), ScrollBox1->height());
     PaintBox1->resize(b.Width(), b.Height());

@@ -83,7 +83,7 @@ public:
     QCheckBox* CheckBox1;  // "Outliers"
     QRadioButton* RadioButton1;  // "Horizontal"
     QRadioButton* RadioButton2;  // "Vertical"
-    QCheckBox* LMDCheckBox2;     // the interval of the population median
+    QCheckBox* LMDCheckBox2 = nullptr;  // the interval of the population median (none in the older edition)
     QPushButton* BitBtn4;
     QPushButton* BitBtn2;
     QPushButton* helpbtn;

@@ -23,6 +23,7 @@
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/drawgrid.h"
+#include "stats/app/edition.h"
 #include "stats/app/globals.h"
 #include "stats/app/settings.h"
 #include "stats/charts/ui/chartwindow.h"
@@ -168,19 +169,23 @@ Tdotplotform::Tdotplotform(QWidget* parent) : common::TshoweditForm(parent)
     GroupBox5 = new QGroupBox("Dots", Panel1);
     GroupBox5->setObjectName("GroupBox5");
     auto* dots = new QGridLayout(GroupBox5);
-    Label1 = new QLabel("Radius", GroupBox5);
-    Label1->setObjectName("Label1");
+    // The older edition's form has no radius label and no median interval.
+    const bool older = Edition().classicdotplot;
+    if (!older) {
+        Label1 = new QLabel("Radius", GroupBox5);
+        Label1->setObjectName("Label1");
+    }
     LMDSpinEdit1 = new QSpinBox(GroupBox5);
     LMDSpinEdit1->setObjectName("LMDSpinEdit1");
     LMDSpinEdit1->setRange(1, 100);
     LMDSpinEdit1->setValue(plot.Radius);
     CheckBox4 = NamedCheckBox(GroupBox5, "CheckBox4", "Visible", true);
-    dots->addWidget(Label1, 0, 0);
+    if (Label1) dots->addWidget(Label1, 0, 0);
     dots->addWidget(LMDSpinEdit1, 0, 1);
     dots->addWidget(CheckBox4, 1, 0, 1, 2);
     side->addWidget(GroupBox5);
 
-    GroupBox2 = new QGroupBox("Separators", Panel1);
+    GroupBox2 = new QGroupBox(older ? "Separator" : "Separators", Panel1);
     GroupBox2->setObjectName("GroupBox2");
     GroupBox2->setToolTip("Click with the mouse on the x-axis. Delete with right mouse click.");
     auto* separators = new QVBoxLayout(GroupBox2);
@@ -200,8 +205,9 @@ Tdotplotform::Tdotplotform(QWidget* parent) : common::TshoweditForm(parent)
     auto* box = new QVBoxLayout(GroupBox3);
     CheckBox2 = NamedCheckBox(GroupBox3, "CheckBox2", "Visible", false);
     CheckBox3 = NamedCheckBox(GroupBox3, "CheckBox3", "Outliers", false);
-    LMDCheckBox2 = NamedCheckBox(GroupBox3, "LMDCheckBox2", "Interval median population", false);
-    for (QCheckBox* b : {CheckBox2, CheckBox3, LMDCheckBox2}) box->addWidget(b);
+    if (!older) LMDCheckBox2 = NamedCheckBox(GroupBox3, "LMDCheckBox2", "Interval median population", false);
+    for (QCheckBox* b : {CheckBox2, CheckBox3, LMDCheckBox2})
+        if (b) box->addWidget(b);
     CheckBox3->setVisible(ActiveProfile().selbol_boxplot_uitschieters);
     side->addWidget(GroupBox3);
     side->addStretch(1);
@@ -210,7 +216,7 @@ Tdotplotform::Tdotplotform(QWidget* parent) : common::TshoweditForm(parent)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    Verwijderschuif1 = NamedItem(PopupMenu1, "Verwijderschuif1", "Delete separator");
+    Verwijderschuif1 = NamedItem(PopupMenu1, "Verwijderschuif1", older ? "Delete shift" : "Delete separator");
 
     OnCommand(Button1, Variabele1, this, [this] { Button1Click(); });
     OnCommand(Button5, Splitsen1, this, [this] { Button5Click(); });
@@ -220,8 +226,10 @@ Tdotplotform::Tdotplotform(QWidget* parent) : common::TshoweditForm(parent)
     connect(LMDSpinEdit1, &QSpinBox::valueChanged, this, &Tdotplotform::LMDSpinEdit1Change);
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{CheckBox4, CheckBox1, RadioButton1, RadioButton2, CheckBox2})
         connect(b, &QAbstractButton::clicked, this, &Tdotplotform::CheckBoxClick);
-    connect(CheckBox3, &QCheckBox::clicked, this, &Tdotplotform::OverlayOptionClick);
-    connect(LMDCheckBox2, &QCheckBox::clicked, this, &Tdotplotform::OverlayOptionClick);
+    // The older edition binds the outliers box to the common view handler: ticking it does not
+    // switch the box plot on.
+    connect(CheckBox3, &QCheckBox::clicked, this, older ? &Tdotplotform::CheckBoxClick : &Tdotplotform::OverlayOptionClick);
+    if (LMDCheckBox2) connect(LMDCheckBox2, &QCheckBox::clicked, this, &Tdotplotform::OverlayOptionClick);
     connect(Buttonszichtbaar1, &QAction::triggered, this, &Tdotplotform::Buttonszichtbaar1Click);
     connect(BitBtn4, &QPushButton::clicked, this, &Tdotplotform::BitBtn4Click);
     connect(BitBtn2, &QPushButton::clicked, this, &Tdotplotform::BitBtn2Click);
@@ -285,7 +293,7 @@ void Tdotplotform::prepareform(canvas::TColor colour)
     plot.View.percentages = RadioButton2->isChecked();
     plot.View.boxplot = CheckBox2->isChecked();
     plot.View.outliers = CheckBox3->isChecked();
-    plot.View.medianinterval = LMDCheckBox2->isChecked();
+    plot.View.medianinterval = LMDCheckBox2 && LMDCheckBox2->isChecked();
     plot.Geometry.width = PaintBox1->width();
     plot.Geometry.height = PaintBox1->height();
     plot.Geometry.rightedge = Panel1->isVisible() ? Panel1->x() : PaintBox1->width();
@@ -460,7 +468,11 @@ void Tdotplotform::PaintBox1MouseMove(int x, int y, Qt::MouseButtons buttons)
 {
     if (buttons & Qt::LeftButton) {
         if (plot.Drag(DataSet(), x, y)) {
-            plot.drawdotplot(DataSet(), ChartBitmap(), canvas::clWhite);
+            // The older edition prepares the whole window again, which recounts the intervals.
+            if (Edition().classicdotplot)
+                prepareform(canvas::clWhite);
+            else
+                plot.drawdotplot(DataSet(), ChartBitmap(), canvas::clWhite);
             PaintBox1->update();
         }
         return;

@@ -125,7 +125,7 @@ public:
     QToolButton* SpeedButton2;  // one plot (tag 2)
     QToolButton* SpeedButton3;  // per group (tag 1)
     QGroupBox* GroupBox5;
-    QLabel* Label1;
+    QLabel* Label1 = nullptr;  // none in the older edition
     QSpinBox* LMDSpinEdit1;
     QCheckBox* CheckBox4;
     QGroupBox* GroupBox2;
@@ -135,7 +135,7 @@ public:
     QGroupBox* GroupBox3;
     QCheckBox* CheckBox2;
     QCheckBox* CheckBox3;
-    QCheckBox* LMDCheckBox2;
+    QCheckBox* LMDCheckBox2 = nullptr;  // none in the older edition
     QToolButton* editorbutton;
     QPushButton* BitBtn4;
     QPushButton* BitBtn2;

@@ -19,6 +19,7 @@
 #include "platform/chart/chartcontrol.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
+#include "stats/app/edition.h"
 #include "stats/charts/piechart.h"
 #include "stats/charts/ui/chartwindow.h"
 #include "stats/choice/choiceforms.h"
@@ -294,7 +295,7 @@ void Tshowtaartform::refreshcalculations()
     maakuitvoer();
     prepareform();
     PaintBox1->update();
-    PaintBox3->update();
+    if (Edition().piechartlegendrepaint) PaintBox3->update();
 }
 
 void Tshowtaartform::tekenlegenda(canvas::tcanvas& c)

@@ -19,7 +19,7 @@ Twilctekform::Twilctekform(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QString::fromLatin1(PairedCaption));
     auto* layout = new QVBoxLayout(this);
-    Label4 = ranks::NewLabel(this, "Label4", PairedHeading);
+    Label4 = ranks::NewLabel(this, "Label4", PairedHeading().c_str());
     Label1 = ranks::NewLabel(this, "Label1");
     layout->addWidget(Label4);
     layout->addWidget(Label1);
@@ -30,7 +30,7 @@ Twilctekform::Twilctekform(QWidget* parent) : QDialog(parent)
     means->addWidget(GroupBox8);
     layout->addLayout(means);
     GroupBox3 = ranks::WhiteBox(this, "GroupBox3", "Signed Rank Test", Label14, "Label14");
-    GroupBox4 = ranks::WhiteBox(this, "GroupBox4", "The t-test for matched pairs.", Label15, "Label15");
+    GroupBox4 = ranks::WhiteBox(this, "GroupBox4", PairedTTestTitle().c_str(), Label15, "Label15");
     layout->addWidget(GroupBox3);
     layout->addWidget(GroupBox4);
     auto* buttons = new QHBoxLayout;

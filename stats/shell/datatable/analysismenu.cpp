@@ -357,8 +357,10 @@ void Tppnform::Frequentietabel1Click(QObject*) {
 
 void Tppnform::Variantieanalyse1Click(QObject*) {
     RunAnalysisEntry(AnalysisEntry("Variantieanalyse1Click", false),
-                     [&](std::vector<tvariabele*>&) { OpenAnovaForm(this); });
+                     [&](std::vector<tvariabele*>&) { OpenOneFactorAnova(); });
 }
+
+void Tppnform::OpenOneFactorAnova() { OpenAnovaForm(this); }
 
 // The bar chart entry carries tag 1, the frequency polygon entry tag 0.
 void Tppnform::Staafdiagram1Click(QObject* sender) {

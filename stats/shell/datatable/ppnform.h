@@ -266,6 +266,8 @@ protected:
     virtual QString PlotVariablesCaption() const;
     // The variables dialog of the Variables command.
     virtual std::unique_ptr<TontwerpForm> MakeVariablesDialog();
+    // The window of "ANOVA (one factor)" on the current data set, shown modally.
+    virtual void OpenOneFactorAnova();
     // A menu entry or tool button by its object name (null when there is none).
     QAction* ActionNamed(const char* name) const;
     QToolButton* ButtonNamed(const char* name) const;

@@ -1,0 +1,367 @@
+// The Classic variants of the data table's analysis and chart windows, opened the user's way where
+// a path exists (module code 1000 and the table's entries, the urn and Galton codes): the
+// analysis of variance, the dot plot, the delete-records dialog, the urn's and the board's words,
+// multiple regression, the paired comparison, the descriptive statistics, the box plot, the
+// choice dialog and the cross tables' output.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+#include <boost/math/distributions/fisher_f.hpp>
+#include <functional>
+
+#include "classic/analysis/ui/anovaform.h"
+#include "classic/shell/datatable/ppnform.h"
+#include "classic/shell/tests/classictest.h"
+#include "platform/widgets/drawgrid.h"
+#include "stats/analysis/multregression.h"
+#include "stats/analysis/regression.h"
+#include "stats/analysis/tests/numericset.h"
+#include "stats/analysis/ui/multregresform.h"
+#include "stats/analysis/ui/showkruisform.h"
+#include "stats/app/moduleregistry.h"
+#include "stats/charts/ui/besstaform.h"
+#include "stats/charts/ui/boxplotform.h"
+#include "stats/charts/ui/dotplotform.h"
+#include "stats/choice/choiceforms.h"
+#include "stats/choice/deleterecform.h"
+#include "stats/choice/selmultiform.h"
+#include "stats/math/division.h"
+#include "stats/math/variableops.h"
+#include "stats/modules/galton/ui/galtonform.h"
+#include "stats/modules/trees/ui/vaasform.h"
+#include "stats/numerics/axisscale.h"
+#include "stats/numerics/gammanormal.h"
+#include "stats/output/outputforms.h"
+#include "stats/output/printselform.h"
+#include "stats/ranktests/ui/wilctekform.h"
+#include "stats/shell/resourcesform.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
+
+using namespace stats;
+using testsupport::OnNextModal;
+
+namespace {
+
+class ClassicAnalyses : public classictest::ClassicTest {
+protected:
+    void SetUp() override {
+        classictest::ClassicTest::SetUp();
+        RegisterLaunchers();
+    }
+    void TearDown() override {
+        CurrentDataSet.reset();
+        classictest::ClassicTest::TearDown();
+    }
+    // y over the classes 0, 1 and 3 of g (four classes, one empty), 20 cases.
+    static void Divided() {
+        std::vector<double> ys, gs;
+        for (int i = 0; i < 20; ++i) {
+            ys.push_back((i * 7) % 11 + (i % 3) * 2);
+            gs.push_back(i % 3 == 0 ? 0 : i % 3 == 1 ? 1 : 3);
+        }
+        CurrentDataSet = analysistest::NumericSet({{"y", ys}, {"g", gs}});
+        ApplyDivision(*CurrentDataSet, analysistest::UnitClasses(*CurrentDataSet, (*CurrentDataSet->variables)[1], 4),
+                      nullptr);
+    }
+    // One integer variable with the values 1 to 4.
+    static void Integers() {
+        CurrentDataSet = NewDataSet();
+        InsertVariable(*CurrentDataSet, nullptr, tvariabele::Create("n", KindInteger), -2);
+        for (int i = 0; i < 12; ++i) {
+            tpersoon& c = AddCase(*CurrentDataSet);
+            tgegrecord h;
+            h.intvalue = 1 + i % 4;
+            SetCaseValue(*CurrentDataSet, (*CurrentDataSet->variables)[0], c, h);
+        }
+    }
+    // Opens the data table by its code and acts on it while it is shown; then it is closed.
+    void Run(const std::function<void(classic::Tppnform&)>& act) {
+        bool ran = false;
+        OnNextModal([&](QWidget* m) {
+            auto* table = qobject_cast<classic::Tppnform*>(m);
+            ASSERT_NE(table, nullptr) << m->metaObject()->className();
+            table->resize(1000, 800);
+            QApplication::processEvents();
+            act(*table);
+            ran = true;
+            table->close();
+        });
+        int code = 1000;
+        startenmodule(code);
+        EXPECT_TRUE(ran);
+    }
+    template <class W>
+    static void Entry(classic::Tppnform& t, const char* name, const std::function<void(W&)>& act) {
+        bool seen = false;
+        OnNextModal([&](QWidget* m) {
+            auto* w = qobject_cast<W*>(m);
+            ASSERT_NE(w, nullptr) << m->metaObject()->className();
+            seen = true;
+            act(*w);
+            w->close();
+        }, &t);
+        // The table's own menu holds the entry (the data plot's menu has one of the same name).
+        QAction* a = nullptr;
+        for (QAction* candidate : t.findChildren<QAction*>(QString::fromLatin1(name)))
+            if (!candidate->associatedObjects().isEmpty() && candidate->isEnabled()) a = candidate;
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_TRUE(a->isEnabled()) << name;
+        a->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(seen) << name;
+    }
+
+    TresourcesForm resources;
+    common::trecordingsink sink;
+    toutputforms outputs;
+    tchoiceforms choices;
+};
+
+TEST_F(ClassicAnalyses, MoreStatisticsOpensTheClassicAnalysisOfVariance) {
+    Divided();
+    Run([](classic::Tppnform& t) {
+        Entry<classic::TANOVAform>(t, "ANOVAonefactor1", [](classic::TANOVAform& w) {
+            EXPECT_EQ(w.size(), QSize(644, 452));
+            EXPECT_EQ(w.ComboBox2->currentText(), "g");
+            EXPECT_FALSE(w.TabSet1->isEnabled());
+            w.ComboBox3->setCurrentIndex(w.ComboBox3->findText(QStringLiteral("y")));
+            w.ComboBox3Change();
+            EXPECT_TRUE(w.TabSet1->isEnabled());
+            EXPECT_EQ(w.geefcel(1, 1), "2");
+            EXPECT_EQ(w.geefcel(1, 2), "17");
+            EXPECT_EQ(w.geefcel(1, 3), "19");
+            EXPECT_EQ(w.geefcel2(2, 3), "0");
+        });
+    });
+    EXPECT_TRUE(CurrentDataSet->grouped);
+}
+
+TEST_F(ClassicAnalyses, TheDotPlotKeepsTheRoundedScaleAndTheOlderSeparatorZones) {
+    Integers();
+    Run([&](classic::Tppnform& t) {
+        Entry<Tdotplotform>(t, "Dotplot1", [](Tdotplotform& w) {
+            w.resize(1000, 700);
+            w.prepareform(canvas::clWhite);
+            EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1")), nullptr);
+            EXPECT_EQ(w.findChild<QCheckBox*>(QStringLiteral("LMDCheckBox2")), nullptr);
+            EXPECT_EQ(w.Verwijderschuif1->text(), "Delete shift");
+            EXPECT_EQ(w.GroupBox2->title(), "Separator");
+            // The axis of 1 .. 4 is the rounded scale's, not 0.5 .. 4.5.
+            extended start = 0, second = 0;
+            int steps = 0;
+            ChooseAxisScale((*CurrentDataSet->variables)[0].decimals, 1, 4, start, second, steps);
+            EXPECT_TRUE(w.plot.Axis.fixedticks);
+            EXPECT_EQ(w.plot.Axis.minimum, start);
+            EXPECT_EQ(w.plot.Axis.maximum, start + steps * (second - start));
+
+            w.CheckBox1->click();  // separators shown
+            const auto& a = w.plot.Axis;
+            // Below the axis line but outside its ends: nothing.
+            // The plot starts with one separator of its own.
+            const size_t first = w.plot.Separators.size();
+            w.PaintBox1MouseDown(a.x1 - 3, a.y1 + 5, Qt::LeftButton, {}, QPoint());
+            w.PaintBox1MouseDown(a.x2 + 3, a.y1 + 5, Qt::LeftButton, {}, QPoint());
+            EXPECT_EQ(w.plot.Separators.size(), first);
+            // 18 pixels below is outside the older zone too.
+            w.PaintBox1MouseDown((a.x1 + a.x2) / 2, a.y1 + 18, Qt::LeftButton, {}, QPoint());
+            EXPECT_EQ(w.plot.Separators.size(), first);
+            const int x = a.x1 + (a.x2 - a.x1) / 4;
+            w.PaintBox1MouseDown(x, a.y1 + 10, Qt::LeftButton, {}, QPoint());
+            ASSERT_EQ(w.plot.Separators.size(), first + 1);
+            EXPECT_EQ(w.plot.ActiveSeparator, nullptr);
+            tdotseparator* made = w.plot.Separators.back().get();
+            // Pressed again it is taken, and a drag past the right end leaves it there.
+            w.PaintBox1MouseDown(made->X, a.y1 - 2, Qt::LeftButton, {}, QPoint());
+            ASSERT_EQ(w.plot.ActiveSeparator, made);
+            w.PaintBox1MouseMove(w.plot.Axis.x2 + 80, a.y1, Qt::LeftButton);
+            ASSERT_EQ(w.plot.Separators.size(), first + 1);
+            EXPECT_EQ(made->Position, 1);
+            w.PaintBox1MouseMove(w.plot.Axis.x1 - 80, a.y1, Qt::LeftButton);
+            EXPECT_EQ(made->Position, 0);
+            // Moving without the button lets go of it.
+            w.PaintBox1MouseMove(x, a.y1, Qt::NoButton);
+            EXPECT_EQ(w.plot.ActiveSeparator, nullptr);
+            // "Outliers" redraws only: the box plot stays hidden.
+            w.CheckBox3->setVisible(true);
+            w.CheckBox3->click();
+            EXPECT_FALSE(w.CheckBox2->isChecked());
+        });
+        for (const auto& m : sink.messages) ADD_FAILURE() << m.text;
+    });
+}
+
+TEST_F(ClassicAnalyses, DeleteRecordsOffersTheClassicSpinEdits) {
+    Integers();
+    Run([](classic::Tppnform& t) {
+        Entry<TDeleterecform>(t, "Deleterecords1", [](TDeleterecform& d) {
+            auto* first = d.findChild<QSpinBox*>(QStringLiteral("LMDExtSpinEdit1"));
+            auto* last = d.findChild<QSpinBox*>(QStringLiteral("LMDExtSpinEdit2"));
+            ASSERT_NE(first, nullptr);
+            ASSERT_NE(last, nullptr);
+            EXPECT_EQ(first->maximum(), 12);
+            EXPECT_EQ(last->maximum(), 12);
+            EXPECT_EQ(first->value(), 1);
+        });
+    });
+    EXPECT_EQ(CurrentDataSet->cases->Count(), 12);
+}
+
+TEST_F(ClassicAnalyses, TheUrnAndTheGaltonBoardSpeakTheClassicWords) {
+    std::string axis;
+    QString colour1, colour2;
+    OnNextModal([&](QWidget* m) {
+        auto* f = qobject_cast<Tvaasform*>(m);
+        ASSERT_NE(f, nullptr) << m->metaObject()->className();
+        colour1 = f->Label4->text();
+        colour2 = f->Label6->text();
+        f->close();
+    });
+    int code = UrnModuleCode;
+    startenmodule(code);
+    OnNextModal([&](QWidget* m) {
+        auto* f = qobject_cast<Tgaltonform*>(m);
+        ASSERT_NE(f, nullptr) << m->metaObject()->className();
+        axis = f->Model().secondaxistitle;
+        f->close();
+    });
+    code = GaltonModuleCode;
+    startenmodule(code);
+    EXPECT_EQ(colour1, "Color 1");
+    EXPECT_EQ(colour2, "Color 2");
+    EXPECT_EQ(axis, "Aantal Successen");
+}
+
+TEST_F(ClassicAnalyses, MultipleRegressionWritesTwoDecimalsAndHasNoResidualChart) {
+    std::vector<double> xs, ys;
+    for (int i = 0; i < 10; ++i) {
+        xs.push_back(i + 1);
+        ys.push_back(2 * (i + 1) + (i % 3) - 1 + 0.3456 * (i == 4));
+    }
+    CurrentDataSet = analysistest::NumericSet({{"x", xs}, {"y", ys}});
+    tmultregression r;
+    r.dependent = analysistest::Var(*CurrentDataSet, "y");
+    r.independents = {analysistest::Var(*CurrentDataSet, "x")};
+    ASSERT_TRUE(r.Run(*CurrentDataSet));
+    EXPECT_EQ(r.geefcelvar(1, 1), "1");
+    EXPECT_EQ(r.geefcelvar(2, 1), "8");
+    EXPECT_EQ(r.geefcelvar(3, 1), "9");
+    auto two = [](const std::string& t) {
+        const size_t dot = t.find('.');
+        return dot != std::string::npos && dot > 0 && t.size() - dot == 3;
+    };
+    for (auto [row, col] : {std::pair{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 2}, {2, 3}, {3, 2}})
+        EXPECT_TRUE(two(r.geefcelvar(row, col))) << row << " " << col << " " << r.geefcelvar(row, col);
+    const double F = double(r.msregression / r.msresidual);
+    boost::math::fisher_f f(1, 8);
+    EXPECT_EQ(r.geefcelvar(1, 5), FormatFixed(boost::math::cdf(boost::math::complement(f, F)), 2));
+    EXPECT_EQ(FormatFixed(12.3456L, 2), "12.35");
+
+    // A perfect fit leaves no residual mean square: no p-value.
+    for (size_t i = 0; i < ys.size(); ++i) ys[i] = 3 * xs[i] + 1;
+    CurrentDataSet = analysistest::NumericSet({{"x", xs}, {"y", ys}});
+    r = tmultregression();
+    r.dependent = analysistest::Var(*CurrentDataSet, "y");
+    r.independents = {analysistest::Var(*CurrentDataSet, "x")};
+    ASSERT_TRUE(r.Run(*CurrentDataSet));
+    EXPECT_EQ(r.geefcelvar(1, 5), "");
+
+    Tmultregresform w;
+    EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("Button2")), nullptr);
+}
+
+TEST_F(ClassicAnalyses, AScatterPlotOfThreePointsFitsOnlyTheLine) {
+    tregression r;
+    r.Reset();
+    r.Add(1, 2);
+    r.Add(2, 5);
+    r.Add(4, 4);
+    r.ComputeFits();
+    EXPECT_TRUE(r.linearavailable);
+    EXPECT_FALSE(r.quadraticavailable);
+    r.Add(5, 1);
+    r.ComputeFits();
+    EXPECT_TRUE(r.quadraticavailable);
+}
+
+TEST_F(ClassicAnalyses, ThePairedComparisonWritesTheCapitalT) {
+    Twilctekform w;
+    EXPECT_EQ(w.Label4->text(), "Signed Rank Test and The T-test for matched pairs.");
+    EXPECT_EQ(w.GroupBox4->title(), "The T-test for matched pairs.");
+    CurrentDataSet = analysistest::NumericSet({{"a", {1, 2, 3, 4, 5}}, {"b", {2, 2, 5, 3, 7}}});
+    w.SetVariables(analysistest::Var(*CurrentDataSet, "a"), analysistest::Var(*CurrentDataSet, "b"));
+    const auto lines = w.OutputLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "The T-test for matched pairs."), lines.end());
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("The t-statistic is: ", 0) == 0; }));
+}
+
+TEST_F(ClassicAnalyses, DescriptivesShowBothSpreadRowsAndTheBoxPlotHasNoMedianInterval) {
+    CurrentDataSet = analysistest::NumericSet({{"a", {1, 2, 3, 4, 5}}});
+    auto* w = new Tbesstaform;
+    w->showPopulationRows = false;  // as the random-numbers window asks
+    w->chosenVariables = {analysistest::Var(*CurrentDataSet, "a")};
+    w->maakuitvoer();
+    w->prepareform();
+    std::vector<std::string> labels;
+    for (int r = 0; r < w->DrawGrid1->RowCount(); ++r) {
+        std::string text;
+        bool label = false;
+        w->haalwaarde(0, r, text, label);
+        labels.push_back(text);
+    }
+    for (const char* row : {"SD sample", "SD population", "Variance sample", "Variance population"})
+        EXPECT_NE(std::find(labels.begin(), labels.end(), row), labels.end()) << row;
+    delete w;
+    Tboxplotform box;
+    EXPECT_EQ(box.findChild<QCheckBox*>(QStringLiteral("LMDCheckBox2")), nullptr);
+}
+
+TEST_F(ClassicAnalyses, TheChoiceDialogMovesEvenWhenLocked) {
+    Tselmultiform form;
+    for (const char* t : {"a  apples", "b  pears"}) form.AddItem(form.SrcList, t);
+    form.show();
+    form.lock = true;
+    const QPoint at = form.SrcList->visualItemRect(form.SrcList->item(0)).center();
+    QTest::mouseClick(form.SrcList->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(form.SrcList->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(form.DstList->count(), 1);
+    EXPECT_EQ(form.SrcList->count(), 1);
+}
+
+TEST_F(ClassicAnalyses, CrossTablesGoToTheClipboardThroughTheTargetDialog) {
+    CurrentDataSet = analysistest::NumericSet({{"r", {1, 1, 2, 2, 1, 2}}, {"c", {1, 2, 1, 2, 2, 2}}});
+    CurrentDataSet->name = "cross.dat";
+    auto* w = new Tshowkruisform;
+    w->SetVariables((*CurrentDataSet->variables)[0], (*CurrentDataSet->variables)[1]);
+    w->prepareform();
+    w->maakuitvoer();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    OnNextModal([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+    w->BitBtn4->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+    OnNextModal([](QWidget* d) {
+        auto* p = qobject_cast<Tprintselform*>(d);
+        ASSERT_NE(p, nullptr);
+        p->RadioItem(2)->click();
+        p->accept();
+    });
+    w->BitBtn4->click();
+    const QString text = QGuiApplication::clipboard()->text();
+    EXPECT_NE(text, "before");
+    EXPECT_TRUE(text.startsWith(QStringLiteral("File cross.dat"))) << text.toStdString();
+    delete w;
+}
+
+}  // namespace
