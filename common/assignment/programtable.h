@@ -63,6 +63,8 @@ struct tassignmentprogram {
     // only selects the cell.
     std::string cellnametitle;
     std::string cellnameprompt = "Naam";
+    // The answer-cell commands include "Table &Properties..." (the table-properties dialog).
+    bool tablepropertiesaction = false;
 
     // The table-properties dialog: Dutch texts, and the page that edits the table's tag.
     bool dutchproperties = false;
