@@ -80,6 +80,10 @@ struct tassignmentprogram {
 // the given title, and the plain table-properties dialog without the tag page.
 void UseQuestionAnswerCells(tassignmentprogram& table, const std::string& cellnametitle);
 
+// The height of the assignment window on the first show of a run: fitted to a short text (more
+// than the table's fitmargin lower than the window: text height + fitextra), else kept.
+int FirstFitHeight(int windowheight, int documentheight, const tassignmentprogram& rules);
+
 // The table of this program; the shared wording until SetAssignmentProgram, which also hands
 // the box texts to the message layer.
 const tassignmentprogram& AssignmentProgram();

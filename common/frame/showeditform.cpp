@@ -136,11 +136,6 @@ void TshoweditForm::showeditor()
     if (button1_) button1_->setChecked(a.Shown);
 }
 
-int FirstFitHeight(int windowheight, int documentheight, const tassignmentprogram& rules)
-{
-    return documentheight < windowheight - rules.fitmargin ? documentheight + rules.fitextra : windowheight;
-}
-
 void TshoweditForm::closeeditor()
 {
     if (!editor_) return;

@@ -27,11 +27,6 @@ class QToolButton;
 namespace common {
 
 class Teditorform;
-struct tassignmentprogram;
-
-// The height of the assignment window on the first show of a run: fitted to a short text (more
-// than the program's fitmargin lower than the window: text height + fitextra), else kept.
-int FirstFitHeight(int windowheight, int documentheight, const tassignmentprogram& rules);
 
 class TshoweditForm : public QDialog {
     Q_OBJECT
