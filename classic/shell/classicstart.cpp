@@ -36,6 +36,8 @@ common::tassignmentprogram ClassicAssignmentProgram() {
     // plain one.
     p.rankedcells = false;
     p.htmlanswerinputs = true;
+    // A plain cell's hint stays out of the page.
+    p.htmlcellhints = false;
     p.cellradiocaption = "Multiple Choice vraag";
     p.cellcheckcaption = "Ja nee vraag";
     p.celldefaultcaption = "Normale cel";

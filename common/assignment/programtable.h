@@ -52,6 +52,9 @@ struct tassignmentprogram {
     // The HTML export writes an input element (the cell name as its name, an empty id) before
     // the content of every radio and check cell that has content.
     bool htmlanswerinputs = false;
+    // The HTML export writes the hint of any other cell after its opening tag (in a <div> when the
+    // cell is empty); false: a plain cell's hint is not written.
+    bool htmlcellhints = true;
     // The editors' context menu offers the kind commands and the select-cell command when the
     // caret is in a table.
     bool answercellpopup = false;

@@ -15,6 +15,7 @@
 #include "platform/richtext/html.h"
 #include "platform/richtext/richtext.h"
 #include "platform/richtext/ui/richtextui.h"
+#include "common/messages/messages.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -35,17 +36,13 @@ protected:
     }
     void Into(int col) { editor.setTextCursor(table->cellAt(0, col).firstCursorPosition()); }
     // Runs the command on a cell and answers the name box with text (nullptr: Cancel).
-    void Name(QAction* command, int col, const char* text, QString* title = nullptr)
+    void Name(QAction* command, int col, const char* text)
     {
         Into(col);
-        OnNextModal([=](QWidget* w) {
-            if (title) *title = w->windowTitle();
-            auto* d = static_cast<QDialog*>(w);
-            if (!text) return d->reject();
-            w->findChild<QLineEdit*>()->setText(QString::fromUtf8(text));
-            d->accept();
-        });
+        common::trecordingsink sink;
+        if (text) sink.typed.push_back(text);
         command->trigger();
+        prompts.insert(prompts.end(), sink.prompts.begin(), sink.prompts.end());
     }
     QString Cell(int col) { return richtext::CellHint(table->cellAt(0, col)); }
     QString Html() { return QString::fromStdString(richtext::ToHtml(*editor.Doc(), {}, nullptr)); }
@@ -53,6 +50,7 @@ protected:
     richtext::ui::Editor editor;
     QTextTable* table = nullptr;
     tanswercellactions* actions = nullptr;
+    std::vector<std::string> prompts;
 };
 
 TEST_F(ClassicAnswerCells, CommandsCarryTheClassicCaptions)
@@ -95,10 +93,10 @@ TEST_F(ClassicAnswerCells, NamedCellsBecomeTheInputsOfTheWebPage)
     actions->TableCellRadio->trigger();
     Into(1);
     actions->TableCellCheck->trigger();
-    QString title;
-    Name(actions->TableNameLabel, 0, "q1", &title);
-    EXPECT_EQ(title, "Name item");
+    Name(actions->TableNameLabel, 0, "q1");
     Name(actions->TableSelectCell, 1, "q2");
+    EXPECT_EQ(prompts, (std::vector<std::string>{"Naam", "Naam"}));
+    EXPECT_EQ(AssignmentProgram().cellnametitle, "Name item");
     EXPECT_EQ(Cell(0), "q1");
     EXPECT_EQ(Cell(1), "q2");
     // A plain cell with a name and an empty answer cell with a name get neither input nor <div>.
@@ -138,14 +136,9 @@ TEST_F(ClassicAnswerCells, CancellingTheNameKeepsTheHintAndTheSelection)
     editor.moveCursor(QTextCursor::End);
     editor.textCursor().insertBlock();
     editor.moveCursor(QTextCursor::End);
-    bool asked = false;
-    OnNextModal([&](QWidget* w) {
-        asked = true;
-        static_cast<QDialog*>(w)->reject();
-    });
+    common::trecordingsink sink;
     actions->SelectAndNameCell();
-    EXPECT_FALSE(asked);
-    OnNextModal(nullptr);
+    EXPECT_TRUE(sink.prompts.empty());
 }
 
 TEST(ClassicAssignmentWindow, TheCheckButtonReadsControlThenAgainThenControl)

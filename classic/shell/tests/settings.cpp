@@ -56,7 +56,7 @@ tinstelobject RandomProfile(unsigned seed)
             k.field);
     }
     for (const tsettingcontrol& row : SettingsControls()) {
-        if (!row.key) continue;
+        if (!row.key || (row.kind != K::Spin && row.kind != K::Secret)) continue;
         auto& i = std::get<int32_t tinstelobject::*>(FindProfileKey(row.key)->field);
         if (row.kind == K::Spin) p.*(i) = row.min + int32_t(random() % unsigned(std::min(row.max - row.min, 100000) + 1));
         if (row.kind == K::Secret) p.*(i) = random() % 3 == 0 ? -1 : int32_t(1 + random() % 999);
@@ -116,7 +116,7 @@ TEST_F(ClassicSettings, CtrlPOpensTheClassicPagesOnGeneral)
         EXPECT_EQ(analysis->tabText(analysis->currentIndex()), "Statistics");
         EXPECT_EQ(simulations->tabText(simulations->currentIndex()), "Random numbers");
         EXPECT_TRUE(static_cast<QPlainTextEdit*>(form.Control("Memo1"))->toPlainText().isEmpty());
-        EXPECT_EQ(form.windowTitle(), QString::fromStdString("Settings  " + SettingsFileName));
+        EXPECT_EQ(form.windowTitle(), QString("Settings  classic.ini"));
         // The hidden groups are there, out of sight; the edition's own captions.
         for (const char* hidden : {"CheckRandom100", "SpinRightPool", "Check1000", "CheckTests", "Economic0",
                                    "MoreStatistics0", "RadioBars"})
@@ -141,8 +141,10 @@ TEST_F(ClassicSettings, EveryRowFillsAndStoresItsOwnKey)
             // Stored into a new profile: every key a row names has its value back, hidden rows too.
             p = tinstelobject();
             form.haalobjects();
-            for (const tsettingcontrol& row : SettingsControls())
-                if (row.key) EXPECT_TRUE(SameValue(p, original, *FindProfileKey(row.key))) << row.name << " " << row.key;
+            for (const tsettingcontrol& row : SettingsControls()) {
+                if (!row.key) continue;
+                EXPECT_TRUE(SameValue(p, original, *FindProfileKey(row.key))) << row.name << " " << row.key;
+            }
             // Stored over the profile it was filled from: the profile stays the same, the keys
             // no control shows included.
             p = original;
