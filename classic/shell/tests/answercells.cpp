@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTextTable>
 
+#include <cstdlib>
+
 #include "classic/shell/tests/classictest.h"
 #include "common/answercells/answercelltables.h"
 #include "common/frame/answercells.h"
@@ -13,6 +15,8 @@
 #include "common/frame/showeditform.h"
 #include "common/frame/tests/questionpage_fixture.h"
 #include "platform/richtext/html.h"
+#include "platform/richtext/native.h"
+#include "platform/stream/stream.h"
 #include "platform/richtext/richtext.h"
 #include "platform/richtext/ui/richtextui.h"
 #include "common/messages/messages.h"
@@ -169,6 +173,27 @@ TEST(ClassicAssignmentWindow, TheFirstShowFitsCloserThanTabulons)
     EXPECT_EQ(FirstFitHeight(300, 259, classic), 299);
     EXPECT_EQ(FirstFitHeight(300, 260, classic), 300);
     EXPECT_EQ(FirstFitHeight(300, 240, tassignmentprogram()), 310);
+}
+
+}  // namespace
+
+namespace {
+
+// Writes the assignment text of the screenshots (a table with a named radio and check cell) to
+// the file named by CLASSIC_ANSWER_DOCUMENT; run on purpose with --gtest_also_run_disabled_tests.
+TEST_F(ClassicAnswerCells, DISABLED_WriteAnswerCellDocument)
+{
+    const char* path = std::getenv("CLASSIC_ANSWER_DOCUMENT");
+    ASSERT_NE(path, nullptr);
+    SetCellKind(table, 0, 0, rvcRadio);
+    SetCellKind(table, 0, 1, rvcRadio);
+    SetCellKind(table, 0, 2, rvcCheck);
+    richtext::SetCellHint(table, 0, 0, "q1");
+    richtext::SetCellHint(table, 0, 1, "q1");
+    richtext::SetCellHint(table, 0, 2, "q2");
+    SetCellChecked(table, 0, 1, true);
+    const std::vector<uint8_t> bytes = richtext::WriteNative(*editor.Doc());
+    stream::SaveFileAtomic(path, bytes.data(), bytes.size());
 }
 
 }  // namespace
