@@ -3,6 +3,7 @@
 #include "classic/app/edition.h"
 #include "classic/shell/datatable/ppnform.h"
 #include "classic/shell/settings/aboutbox.h"
+#include "classic/shell/settings/settingstables.h"
 #include "classic/modules/distributions/ui/verdelingsform.h"
 #include "classic/modules/probability/probabilitymodules.h"
 #include "classic/modules/sampling/ui/samplingform.h"
@@ -14,6 +15,7 @@
 #include "stats/app/moduleregistry.h"
 #include "stats/formula/formulatable.h"
 #include "stats/shell/settings/aboutbox.h"
+#include "stats/shell/settings/settingsform1.h"
 
 namespace classic {
 
@@ -29,6 +31,27 @@ constexpr int Codes[] = {1000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2010, 3
                          6003, 6004, 6005, 6006, 6007, 6008, 6009, 6010, 6011, 6012, 6013, 6015, 6019, 7000};
 
 }  // namespace
+
+common::tassignmentprogram ClassicAssignmentProgram() {
+    common::tassignmentprogram p;
+    // Three cell kinds: a ranked cell of a Tabulon document is kept and saved back, and acts as a
+    // plain one.
+    p.rankedcells = false;
+    p.htmlanswerinputs = true;
+    // A plain cell's hint stays out of the page.
+    p.htmlcellhints = false;
+    p.cellradiocaption = "Multiple Choice vraag";
+    p.cellcheckcaption = "Ja nee vraag";
+    p.celldefaultcaption = "Normale cel";
+    p.cellnametitle = "Name item";
+    p.cellnameprompt = "Naam";
+    p.tablepropertiesaction = true;
+    p.checkcaption = "Control";
+    p.againcaption = "Again";
+    p.fitmargin = 40;
+    p.fitextra = 40;
+    return p;
+}
 
 std::span<const int> AbsentModuleCodes() { return Absent; }
 std::span<const int> ClassicModuleCodes() { return Codes; }
@@ -51,8 +74,8 @@ void UseClassicEdition() {
     // The function table is built before main(); it follows the edition from here on.
     stats::formula::ResetFormulaNameTable();
     common::WebUserAgent = "Tabulon Classic/5.4";
-    // The shared wording until the Classic answer cells and settings window set their own.
-    common::SetAssignmentProgram(common::tassignmentprogram());
+    common::SetAssignmentProgram(ClassicAssignmentProgram());
+    stats::UseSettingsTables(ClassicSettingsTables());
     stats::SetMenuTables(ClassicMenuTables());
     for (int code : Absent) stats::UnregisterModule(code);
     RegisterClassicModules();

@@ -9,12 +9,19 @@
 
 #include <span>
 
+#include "common/assignment/programtable.h"
+
 namespace classic {
 
 // Tabulon's module codes that the Classic edition has not; their launchers are taken out.
 std::span<const int> AbsentModuleCodes();
 // Every module code the Classic edition opens a window for.
 std::span<const int> ClassicModuleCodes();
+
+// The answer cells and the assignment window of the Classic edition: three cell kinds, a form
+// input before every answer cell of a web page, the select-cell command asking for the cell's
+// name, the table-properties command, "Control" on the check button and a closer first fit.
+common::tassignmentprogram ClassicAssignmentProgram();
 
 // Registers the launchers of the Classic windows, replacing Tabulon's of the same codes.
 void RegisterClassicModules();

@@ -26,6 +26,11 @@ void UseQuestionAnswerCells(tassignmentprogram& p, const std::string& cellnameti
     p.tagpage = false;
 }
 
+int FirstFitHeight(int windowheight, int documentheight, const tassignmentprogram& rules)
+{
+    return documentheight < windowheight - rules.fitmargin ? documentheight + rules.fitextra : windowheight;
+}
+
 void SetAssignmentProgram(const tassignmentprogram& table)
 {
     Current() = table;

@@ -52,6 +52,9 @@ struct tassignmentprogram {
     // The HTML export writes an input element (the cell name as its name, an empty id) before
     // the content of every radio and check cell that has content.
     bool htmlanswerinputs = false;
+    // The HTML export writes the hint of any other cell after its opening tag (in a <div> when the
+    // cell is empty); false: a plain cell's hint is not written.
+    bool htmlcellhints = true;
     // The editors' context menu offers the kind commands and the select-cell command when the
     // caret is in a table.
     bool answercellpopup = false;
@@ -63,6 +66,8 @@ struct tassignmentprogram {
     // only selects the cell.
     std::string cellnametitle;
     std::string cellnameprompt = "Naam";
+    // The answer-cell commands include "Table &Properties..." (the table-properties dialog).
+    bool tablepropertiesaction = false;
 
     // The table-properties dialog: Dutch texts, and the page that edits the table's tag.
     bool dutchproperties = false;
@@ -77,6 +82,10 @@ struct tassignmentprogram {
 // pages, the commands in the editors' context menu with their Dutch captions, a cell-name box of
 // the given title, and the plain table-properties dialog without the tag page.
 void UseQuestionAnswerCells(tassignmentprogram& table, const std::string& cellnametitle);
+
+// The height of the assignment window on the first show of a run: fitted to a short text (more
+// than the table's fitmargin lower than the window: text height + fitextra), else kept.
+int FirstFitHeight(int windowheight, int documentheight, const tassignmentprogram& rules);
 
 // The table of this program; the shared wording until SetAssignmentProgram, which also hands
 // the box texts to the message layer.

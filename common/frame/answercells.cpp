@@ -32,11 +32,14 @@ int AnswerCellIndent(const QVariantMap& extras)
 QString AnswerCellHtmlStart(const QTextTable*, const QTextTableCell& cell, bool hasContent)
 {
     const trvcelloptions kind = CellKind(cell);
-    if (!AssignmentProgram().htmlanswerinputs || !hasContent || (kind != rvcRadio && kind != rvcCheck))
+    const tassignmentprogram& program = AssignmentProgram();
+    if (!program.htmlanswerinputs || !hasContent || (kind != rvcRadio && kind != rvcCheck)) {
+        if (!program.htmlcellhints) return hasContent ? QString() : QStringLiteral("<br>");
         return richtext::PlainHtmlCellStart(cell, hasContent);
-    // The cell name goes in as the name, unquoted as the pages always had it; escaped, so that
-    // a name cannot end the element early.
-    return QStringLiteral("<input type=\"%1\" name=%2 id=%3>")
+    }
+    // The cell name goes in as the name, quoted and escaped, so that it cannot end the attribute
+    // or the element early; the line ends in CR LF before the cell's content.
+    return QStringLiteral("<input type=\"%1\" name=\"%2\" id=%3>\r\n")
         .arg(kind == rvcRadio ? QStringLiteral("radio") : QStringLiteral("checkbox"),
              richtext::HtmlEscape(richtext::CellHint(cell)), QString());
 }

@@ -886,6 +886,12 @@ tanswercellactions::tanswercellactions(Editor* editor) : QObject(editor), ed_(ed
     connect(TableHintTable, &QAction::triggered, this, [this] { AskTableName(); });
     connect(TableSelectCell, &QAction::triggered, this, &tanswercellactions::SelectAndNameCell);
     connect(TableNameLabel, &QAction::triggered, this, &tanswercellactions::SelectAndNameCell);
+    if (program.tablepropertiesaction) {
+        TableProperties = Make("rvActionTableProperties", "Table &Properties...");
+        connect(TableProperties, &QAction::triggered, this, [this] {
+            if (ed_->CurrentTable()) ShowTableProperties(ed_);
+        });
+    }
     connect(ed_, &QTextEdit::cursorPositionChanged, this, &tanswercellactions::UpdateStates);
     connect(ed_, &QTextEdit::selectionChanged, this, &tanswercellactions::UpdateStates);
     UpdateStates();
@@ -905,6 +911,7 @@ void tanswercellactions::UpdateStates()
     for (QAction* a : {TableCellRadio, TableCellCheck, TableCellDefault, TableCellChecked, TableNoGrids,
                        TableHintTable, TableSelectCell, TableNameLabel})
         a->setEnabled(table);
+    if (TableProperties) TableProperties->setEnabled(table);
     TableCellMultimc->setEnabled(false);
 }
 

@@ -214,6 +214,9 @@ public:
     QAction* TableHintTable;     // "Name in tabulon"
     QAction* TableSelectCell;    // "Select C&ell"
     QAction* TableNameLabel;     // "Name label": the select-cell command of the context menu
+    // "Table &Properties...": the table-properties dialog; only in a program whose table asks
+    // for it (else null).
+    QAction* TableProperties = nullptr;
 
     // Makes the selected cells answer cells of a kind, then normalises the radio cells. A change
     // that would put more than 60 check boxes in the table is refused with a message.

@@ -127,8 +127,8 @@ void TshoweditForm::showeditor()
         FirstEditorShow = false;
         // A height the book gave is the teacher's choice; only the default place is fitted.
         if (!a.Lesson && !common::AssignmentHeightGiven) {
-            const int h = editor_->Richedit1()->DocumentHeight();
-            if (h < editor_->height() - rules.fitmargin) editor_->resize(editor_->width(), h + rules.fitextra);
+            editor_->resize(editor_->width(),
+                            FirstFitHeight(editor_->height(), editor_->Richedit1()->DocumentHeight(), rules));
         }
     }
     if (rules.restorescroll && scroll != 0) editor_->Richedit1()->SetScrollPosition(scroll);

@@ -345,7 +345,9 @@ private:
                     start = d(t, cell, content);
                 else
                     start = PlainHtmlCellStart(cell, content);
-                out += "<td" + attrs + ">" + start + "\n";
+                // A start that ends its own line (an answer cell's input) gets no second break.
+                out += "<td" + attrs + ">" + start;
+                if (!start.endsWith('\n')) out += "\n";
                 if (content) {
                     Frame(cell.begin(), cell.end(), out);
                     CloseList(out);

@@ -9,6 +9,8 @@
 #include "stats/formula/formulatable.h"
 #include "stats/shell/datatable/ppnform.h"
 #include "stats/shell/settings/aboutbox.h"
+#include "stats/shell/settings/settingsform1.h"
+#include "common/assignment/programtable.h"
 #include "stats/shell/tests/shelltestdata.h"
 #include "stats/shell/tilemenu/menuform.h"
 
@@ -27,6 +29,8 @@ protected:
         stats::SetMenuTables(stats::TabulonMenuTables());
         stats::SetDataTableCreator(nullptr);
         stats::SetAboutTexts(nullptr);
+        stats::UseSettingsTables(stats::TabulonSettingsTables());
+        common::SetAssignmentProgram(common::tassignmentprogram());
     }
 };
 

@@ -97,8 +97,8 @@ TEST_F(LessonbookSide, WebPagesCarryTheAnswerInputsOfTheAuthoringProgramOnly)
         richtext::SetCellHint(t, 0, 0, "q1");
         richtext::SetCellHint(t, 0, 1, "q2");
         const QString html = QString::fromStdString(richtext::ToHtml(*doc, {}, nullptr));
-        EXPECT_EQ(html.contains("<input type=\"radio\" name=q1 id=>"), !reader) << html.toStdString();
-        EXPECT_EQ(html.contains("<input type=\"checkbox\" name=q2 id=>"), !reader);
+        EXPECT_EQ(html.contains("<input type=\"radio\" name=\"q1\" id=>"), !reader) << html.toStdString();
+        EXPECT_EQ(html.contains("<input type=\"checkbox\" name=\"q2\" id=>"), !reader);
     }
 }
 

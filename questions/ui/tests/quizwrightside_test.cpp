@@ -81,13 +81,13 @@ TEST_F(QuizwrightSide, WebPagesWriteAnInputBeforeAnswerCellsWithContent)
     SetCellKind(empty, 0, 0, rvcRadio);
     richtext::SetCellHint(empty, 0, 0, "q2");
     const QString html = QString::fromStdString(richtext::ToHtml(*doc, {}, nullptr));
-    const int input = html.indexOf("<input type=\"radio\" name=q1 id=>");
+    const int input = html.indexOf("<input type=\"radio\" name=\"q1\" id=>");
     ASSERT_GE(input, 0) << html.toStdString();
     EXPECT_LT(input, html.indexOf("option", input));
     EXPECT_FALSE(html.contains("name=q2"));
     // A name cannot end the element early.
     richtext::SetCellHint(t, 0, 0, "a><script>");
-    EXPECT_TRUE(QString::fromStdString(richtext::ToHtml(*doc, {}, nullptr)).contains("name=a&gt;&lt;script&gt; id=>"));
+    EXPECT_TRUE(QString::fromStdString(richtext::ToHtml(*doc, {}, nullptr)).contains("name=\"a&gt;&lt;script&gt;\" id=>"));
 }
 
 TEST_F(QuizwrightSide, CommandsAndTheCellNameBox)

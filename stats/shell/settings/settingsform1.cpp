@@ -408,9 +408,21 @@ void SelectColour(QComboBox* box, int32_t colour)
 
 }  // namespace
 
-std::span<const tsettingcontrol> SettingsControls() { return Controls; }
-std::span<const tsettinggroup> SettingsGroups() { return Groups; }
-std::span<const char* const> SettingsClearedKeys() { return ClearedKeys; }
+tsettingstables TabulonSettingsTables() { return {Controls, Groups, ClearedKeys, {}}; }
+
+namespace {
+tsettingstables& CurrentTables()
+{
+    static tsettingstables tables = TabulonSettingsTables();
+    return tables;
+}
+}  // namespace
+
+void UseSettingsTables(const tsettingstables& tables) { CurrentTables() = tables; }
+
+std::span<const tsettingcontrol> SettingsControls() { return CurrentTables().controls; }
+std::span<const tsettinggroup> SettingsGroups() { return CurrentTables().groups; }
+std::span<const char* const> SettingsClearedKeys() { return CurrentTables().clearedkeys; }
 
 tsettingsdialogs tsettingsdialogs::Standard()
 {
@@ -461,9 +473,9 @@ void Tsettingsform1::Build()
         }
         return columns[path] = AddPage(tabs, path, Q(title));
     };
-    for (const tsettinggroup& g : Groups) AddGroup(pageColumns(g.page), g.column, g.name, g.title, g.hidden);
+    for (const tsettinggroup& g : SettingsGroups()) AddGroup(pageColumns(g.page), g.column, g.name, g.title, g.hidden);
 
-    for (const tsettingcontrol& row : Controls) {
+    for (const tsettingcontrol& row : SettingsControls()) {
         QGridLayout* grid = GroupGrid(row.group);
         QWidget* box = GroupBox(row.group);
         QWidget* w = MakeControl(row, box);
@@ -499,6 +511,18 @@ void Tsettingsform1::Build()
             if (row.hidden) w->hide();
         }
     }
+    // The sub-pages shown first; the window itself opens on its first page.
+    for (const char* path : CurrentTables().firstpages) {
+        const std::string p = path;
+        const size_t slash = p.find('/');
+        if (slash == std::string::npos) continue;
+        auto found = subpages.find(p.substr(0, slash));
+        if (found == subpages.end()) continue;
+        const QString title = Q(p.substr(slash + 1));
+        for (int i = 0; i < found->second->count(); ++i)
+            if (found->second->tabText(i) == title) found->second->setCurrentIndex(i);
+    }
+    PageControl1->setCurrentIndex(0);
     FinishWindow(tbuttonorder::CancelHelpOK);
 }
 
@@ -585,7 +609,7 @@ void Tsettingsform1::vulobjects()
 {
     if (!edited_) return;
     tinstelobject& p = *edited_;
-    FillRows<tsettingcontrol>(Controls, [&](const tsettingcontrol& row, QWidget* w) {
+    FillRows<tsettingcontrol>(SettingsControls(), [&](const tsettingcontrol& row, QWidget* w) {
         switch (row.kind) {
         case K::Check:
             static_cast<QCheckBox*>(w)->setChecked(Switch(p, row));
@@ -633,7 +657,7 @@ void Tsettingsform1::haalobjects()
 {
     if (!edited_) return;
     tinstelobject& p = *edited_;
-    TakeRows<tsettingcontrol>(Controls, [&](const tsettingcontrol& row, QWidget* w) {
+    TakeRows<tsettingcontrol>(SettingsControls(), [&](const tsettingcontrol& row, QWidget* w) {
         switch (row.kind) {
         case K::Check:
             Switch(p, row) = static_cast<QCheckBox*>(w)->isChecked();
@@ -681,7 +705,7 @@ void Tsettingsform1::haalobjects()
             break;
         }
     });
-    for (const char* key : ClearedKeys) p.*std::get<bool tinstelobject::*>(FindProfileKey(key)->field) = false;
+    for (const char* key : SettingsClearedKeys()) p.*std::get<bool tinstelobject::*>(FindProfileKey(key)->field) = false;
 }
 
 void Tsettingsform1::TurboChosen()

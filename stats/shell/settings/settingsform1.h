@@ -54,9 +54,23 @@ struct tsettinggroup {
     bool hidden = false;
 };
 
+// The window's three tables: the controls, their groups, and the keys of removed designer items,
+// into which storing writes false. An edition with other pages hands its own tables over at start
+// (UseSettingsTables); the window is the same. The sub-pages named in firstpages are the ones
+// their page of tabs shows when the window opens (else the first of each).
+struct tsettingstables {
+    std::span<const tsettingcontrol> controls;
+    std::span<const tsettinggroup> groups;
+    std::span<const char* const> clearedkeys;
+    std::span<const char* const> firstpages;
+};
+
+// Tabulon's tables, and the ones the window is built from (Tabulon's until UseSettingsTables).
+tsettingstables TabulonSettingsTables();
+void UseSettingsTables(const tsettingstables& tables);
+
 std::span<const tsettingcontrol> SettingsControls();
 std::span<const tsettinggroup> SettingsGroups();
-// The keys of removed designer items: storing writes false into them.
 std::span<const char* const> SettingsClearedKeys();
 
 // The dialogs the window opens, replaceable so that a test can answer them; the password check
