@@ -3,10 +3,12 @@
 #include "classic/app/edition.h"
 #include "classic/shell/datatable/ppnform.h"
 #include "classic/shell/settings/aboutbox.h"
+#include "classic/modules/decisions/ui/beslisform.h"
 #include "classic/modules/distributions/ui/verdelingsform.h"
 #include "classic/modules/experiments/ui/cournotform.h"
 #include "classic/modules/games/ui/gamesform.h"
 #include "classic/modules/games/ui/mixedform.h"
+#include "classic/modules/markov/ui/markovform.h"
 #include "classic/modules/sampling/ui/samplingform.h"
 #include "classic/shell/tilemenu/menutables.h"
 #include "common/assignment/programtable.h"
@@ -42,6 +44,8 @@ void RegisterClassicModules() {
     RegisterCournotModule();
     RegisterMixedModule();
     RegisterGamesModule();
+    RegisterDecisionModule();
+    RegisterMarkovModule();
     // Every opener of the data table (its launchers, the result windows, its own sample) makes
     // the Classic table.
     InstallDataTable();
