@@ -307,7 +307,7 @@ TgamesForm::TgamesForm(QWidget* parent, tgamesrules rules) : common::TshoweditFo
         GameTreeName.clear();
         if (auto set = OpenGamesFile(name)) {
             GamesModule().set = std::move(set);
-            if (rules_.rememberfilename) GamesModule().set->filename = name;
+            GamesModule().set->filename = rules_.rememberfilename ? name : std::string();
         }
     }
 

@@ -276,7 +276,8 @@ void TgamesForm::OpenFile(const std::string& path)
         if (!set) return;
         Tree().root->FreeChoosers();
         PlaceChoosers();
-        if (rules_.rememberfilename) set->filename = path;
+        // Without a remembered name the set keeps none.
+        set->filename = rules_.rememberfilename ? path : std::string();
         GamesModule().set = std::move(set);
         if (Set().trees.empty()) Set().trees.push_back(std::make_unique<tgamesboom>(true));
         BuildTabs();

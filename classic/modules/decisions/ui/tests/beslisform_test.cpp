@@ -98,16 +98,22 @@ TEST_F(ClassicDecisionTreeWindow, HandOutBesideFormatTreeInTheTopPanel) {
 
 TEST_F(ClassicDecisionTreeWindow, OnlyPayoffLeavesTheValuesUntilTheNextComputation) {
     Open([&] {
-        stats::tbeslistak& first = *Tree().root->children[0];
-        const auto emv = first.emv, rootemv = Tree().root->emv;
+        // A leaf's value that no computation has passed up yet: "Only payoff" keeps the leaves'
+        // values, so only a computation moves it into the node above.
+        stats::tbeslistak* leaf = Tree().root.get();
+        while (!leaf->IsLeaf()) leaf = leaf->children[0].get();
+        stats::tbeslistak* above = leaf->parent;
+        ASSERT_NE(above, nullptr);
+        const auto before = above->emv;
+        leaf->emv += 1000000;
         w->CheckBox1->setChecked(true);
         EXPECT_TRUE(Tree().payoffOnly);
+        EXPECT_EQ(above->emv, before);
         w->tekenen();
-        EXPECT_EQ(first.emv, emv);
-        EXPECT_EQ(Tree().root->emv, rootemv);
-        // "Format tree" marks the tree for computation: the new choice counts now.
+        EXPECT_EQ(above->emv, before);
+        // "Format tree" marks the tree for computation.
         w->Button1->click();
-        EXPECT_NE(Tree().root->emv, rootemv);
+        EXPECT_NE(above->emv, before);
     });
 }
 

@@ -136,7 +136,9 @@ struct ClassicGameTreeWindow : ::testing::Test {
             auto* d = qobject_cast<QFileDialog*>(m);
             ASSERT_NE(d, nullptr);
             const QStringList chosen = d->selectedFiles();
+            // The save dialog adds its default extension to a proposed name.
             proposed = chosen.isEmpty() ? QString() : QFileInfo(chosen.front()).fileName();
+            if (proposed.endsWith(".games") && proposed != "set.games") proposed.chop(6);
             if (path.empty()) {
                 d->reject();
                 return;
