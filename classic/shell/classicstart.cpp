@@ -6,6 +6,12 @@
 #include "classic/shell/settings/settingstables.h"
 #include "classic/modules/distributions/ui/verdelingsform.h"
 #include "classic/modules/probability/probabilitymodules.h"
+#include "classic/modules/decisions/ui/beslisform.h"
+#include "classic/modules/distributions/ui/verdelingsform.h"
+#include "classic/modules/experiments/ui/cournotform.h"
+#include "classic/modules/games/ui/gamesform.h"
+#include "classic/modules/games/ui/mixedform.h"
+#include "classic/modules/markov/ui/markovform.h"
 #include "classic/modules/sampling/ui/samplingform.h"
 #include "classic/modules/tests/ui/testwindows.h"
 #include "classic/shell/tilemenu/menutables.h"
@@ -63,6 +69,11 @@ void RegisterClassicModules() {
     RegisterSamplingModule();
     RegisterTestModules();
     RegisterProbabilityModules();
+    RegisterCournotModule();
+    RegisterMixedModule();
+    RegisterGamesModule();
+    RegisterDecisionModule();
+    RegisterMarkovModule();
     // Every opener of the data table (its launchers, the result windows, its own sample) makes
     // the Classic table.
     InstallDataTable();

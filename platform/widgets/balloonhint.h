@@ -29,6 +29,9 @@ public:
     bool Elliptic() const { return elliptic_; }
     void SetBorderColor(const QColor& c);
     QColor BorderColor() const { return border_; }
+    // The balloon below and to the left of its point (default: above and to the right).
+    void SetBelowLeft(bool on) { belowLeft_ = on; }
+    bool BelowLeft() const { return belowLeft_; }
     // Widest line of text before it wraps, in pixels.
     void SetMaxTextWidth(int w);
 
@@ -59,6 +62,7 @@ private:
 
     QString text_;
     bool elliptic_ = false;
+    bool belowLeft_ = false;
     QColor border_ = QColor(255, 0, 0);
     int maxTextWidth_ = 260;
     QPoint tip_;

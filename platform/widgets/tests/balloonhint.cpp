@@ -63,6 +63,18 @@ TEST_F(BalloonFixture, PointsAtAClientPointOrAControl)
     EXPECT_GT(atPoint.width(), atControl.width());
 }
 
+TEST_F(BalloonFixture, BelowAndToTheLeftOfItsPointWhenAsked)
+{
+    TBalloonHint hint(&owner);
+    hint.SetText(QStringLiteral("Below and to the left of the point."));
+    hint.SetBelowLeft(true);
+    hint.ShowAt(QPoint(350, 100));
+    const QRect g = hint.geometry();
+    const QPoint tip = hint.TipPosition();
+    EXPECT_EQ(g.top(), tip.y());
+    EXPECT_LT(g.center().x(), tip.x());
+}
+
 TEST_F(BalloonFixture, DrawsARedBorderAroundTheText)
 {
     for (bool elliptic : {false, true}) {

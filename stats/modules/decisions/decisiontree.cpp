@@ -380,7 +380,7 @@ void tbeslistak::Draw(canvas::tcanvas& c, int ox, int oy) const
                   std::max(y, ch.y) + 3 * hh))
             continue;
         canvas::TColor pen = valid ? colour : canvas::clRed;
-        if (t.stepping && revealed && !isEvent && t.currentStep != this && int(i) != best)
+        if (t.stepping && revealed && !isEvent && (t.silverCurrent || t.currentStep != this) && int(i) != best)
             pen = canvas::clSilver;
         c.Pen.Color = pen;
         c.Pen.Width = ch.thick ? 3 * width : width;
@@ -516,7 +516,7 @@ std::unique_ptr<tbeslisboom> tbeslisboom::CreateExample(int width, int depth, bo
     return t;
 }
 
-std::unique_ptr<tbeslisboom> tbeslisboom::ReadFromStream(stream::Stream& s, canvas::tcanvas* c)
+std::unique_ptr<tbeslisboom> tbeslisboom::ReadFromStream(stream::Stream& s, canvas::tcanvas* c, bool compute)
 {
     auto t = std::make_unique<tbeslisboom>(c);
     const int32_t version = stream::ReadInt32(s);
@@ -534,7 +534,10 @@ std::unique_ptr<tbeslisboom> tbeslisboom::ReadFromStream(stream::Stream& s, canv
     t->root->SetTree(t.get());
     t->root->parent = nullptr;
     t->NumberLevels();
-    t->Recompute();
+    if (compute)
+        t->Recompute();
+    else
+        t->dirty = true;
     t->stepping = false;
     return t;
 }

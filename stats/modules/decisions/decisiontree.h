@@ -144,6 +144,8 @@ public:
     bool stepping = false;
     bool showNames = true, showCosts = true, showProbs = true, showEmv = true;
     bool payoffOnly = false;
+    // While stepping, the node of the current step silvers its other branches too (not stored).
+    bool silverCurrent = false;
     // The profile's pen width and fat-line switch, taken by the window.
     int32_t penWidth = 2;
     bool fatLines = true;
@@ -154,8 +156,9 @@ public:
 
     // A decision root with depth levels of width children; from width 3 on the plant example.
     static std::unique_ptr<tbeslisboom> CreateExample(int width, int depth, bool payoffOnly, canvas::tcanvas* c);
-    // The document; read_error or newer_version_error when refused. Recomputed, not stepping.
-    static std::unique_ptr<tbeslisboom> ReadFromStream(stream::Stream& s, canvas::tcanvas* c);
+    // The document; read_error or newer_version_error when refused. Not stepping; recomputed
+    // unless compute is false (then marked for computation at its next drawing).
+    static std::unique_ptr<tbeslisboom> ReadFromStream(stream::Stream& s, canvas::tcanvas* c, bool compute = true);
     void SaveToStream(stream::Stream& s) const;
     // Written whole before it replaces the file; the path becomes the file name.
     void SaveToFile(const std::string& path);

@@ -142,7 +142,8 @@ int32_t tcournot::ProductionAxisMaximum() const { return (Q0 + 25) / 25 * 25; }
 // ---------------------------------------------------------------- the derivation
 
 std::vector<tderivationline> DerivationLines(const tcournot& m, const tcournotderivationtexts& t) {
-    const std::string S = m.SlopeText(), M = FormulaText(m.minus2b);
+    auto gap = [&t](std::string coefficient) { return coefficient.empty() ? coefficient : coefficient + t.coefficientgap; };
+    const std::string S = gap(m.SlopeText()), M = gap(FormulaText(m.minus2b));
     const int32_t J = m.A - m.c1, D = m.A - m.c2;
     using rtl::Format;
     std::vector<tderivationline> lines = {

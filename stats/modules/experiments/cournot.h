@@ -112,6 +112,8 @@ struct tcournotderivationtexts {
     std::string solution = "Solution of this system is the nash equilibrium";
     std::string xnash = "   x{\\sub nash}= ";  // followed by x*'s fraction
     std::string ynash = "   y{\\sub nash}= ";
+    // Written after every coefficient fraction that is shown (the slope and 2b).
+    std::string coefficientgap;
 };
 
 struct tderivationline {

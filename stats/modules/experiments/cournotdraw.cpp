@@ -63,7 +63,7 @@ void FixedAxis(t_as& axis, bool horizontal, extended maximum, int32_t steps) {
 
 // Firm 1's arrow points up at the horizontal axis, the signs for less and more production on
 // its left and right.
-void DrawArrow1(const tcournot& m, tcournotviews& v, tcanvas& c) {
+void DrawArrow1(const tcournot& m, tcournotviews& v, tcanvas& c, const tcournotdrawtexts& t) {
     const int px = v.xscale.Pixel(m.x), ay = v.productionaxes.horizontalaxis.y1;
     const std::array<TPoint, 7> arrow{TPoint{px - 5, ay + 30}, TPoint{px + 5, ay + 30}, TPoint{px + 5, ay + 15},
                                       TPoint{px + 10, ay + 15}, TPoint{px, ay + 5},      TPoint{px - 10, ay + 15},
@@ -72,17 +72,17 @@ void DrawArrow1(const tcournot& m, tcournotviews& v, tcanvas& c) {
     c.Brush.Color = canvas::clBlue;
     c.Brush.Style = canvas::bsSolid;
     c.Polygon(arrow);
-    c.Font.Size += 2;
+    c.Font.Size += t.enlarge;
     const std::string less = TendencySign(m.xminus), more = TendencySign(m.xplus);
     Text(c, px - 6 - c.TextWidth(less), ay + 20, less, canvas::clBlue);
     Text(c, px + 8, ay + 20, more, canvas::clBlue);
-    c.Font.Size -= 2;
+    c.Font.Size -= t.enlarge;
     v.arrow1 = TRect{px - 15, ay + 5, px + 15, ay + 30};
 }
 
 // Firm 2's arrow points right at the vertical axis, the sign for less production below it and
 // for more above it.
-void DrawArrow2(const tcournot& m, tcournotviews& v, tcanvas& c) {
+void DrawArrow2(const tcournot& m, tcournotviews& v, tcanvas& c, const tcournotdrawtexts& t) {
     const int ax = v.productionaxes.verticalaxis.x1, py = v.yscale.Pixel(m.y);
     const std::array<TPoint, 7> arrow{TPoint{ax - 30, py - 5}, TPoint{ax - 30, py + 5}, TPoint{ax - 15, py + 5},
                                       TPoint{ax - 15, py + 10}, TPoint{ax - 5, py},      TPoint{ax - 15, py - 10},
@@ -91,10 +91,10 @@ void DrawArrow2(const tcournot& m, tcournotviews& v, tcanvas& c) {
     c.Brush.Color = canvas::clRed;
     c.Brush.Style = canvas::bsSolid;
     c.Polygon(arrow);
-    c.Font.Size += 2;
+    c.Font.Size += t.enlarge;
     Text(c, ax - 30, py + 6, TendencySign(m.yminus), canvas::clRed);
     Text(c, ax - 30, py - c.TextHeight("h") - 6, TendencySign(m.yplus), canvas::clRed);
-    c.Font.Size -= 2;
+    c.Font.Size -= t.enlarge;
     v.arrow2 = TRect{ax - 30, py - 15, ax - 5, py + 15};
 }
 
@@ -196,8 +196,8 @@ void DrawProduction(const tcournot& m, tcournotviews& v, bool equilibriumpoints,
     DrawAxisText(horizontal, c, true, true, t.xaxis);
     c.Font = CournotFont();
 
-    DrawArrow1(m, v, c);
-    DrawArrow2(m, v, c);
+    DrawArrow1(m, v, c, t);
+    DrawArrow2(m, v, c, t);
 
     const int px = v.xscale.Pixel(m.x), py = v.yscale.Pixel(m.y);
     const int ax = vertical.x1, ay = horizontal.y1;
@@ -208,9 +208,9 @@ void DrawProduction(const tcournot& m, tcournotviews& v, bool equilibriumpoints,
 
     const int tx = 60 + 7 * h, middle = (vertical.y1 + vertical.y2) / 2, ty = middle - 5 * h;
     if (m.TooLarge()) {
-        c.Font.Size += 2;
+        c.Font.Size += t.enlarge;
         Text(c, tx, ty, rtl::Format(t.toolarge, {m.x + m.y}), canvas::clRed);
-        c.Font.Size -= 2;
+        c.Font.Size -= t.enlarge;
     } else if (m.x >= 0 && m.y >= 0) {
         Text(c, tx, ty, t.price + rtl::Format("%.3f", {m.P}), canvas::clBlack);
         Text(c, tx, ty + 2 * h, t.xis + rtl::Format("%.3f", {m.x}), canvas::clBlue);

@@ -40,6 +40,8 @@ struct tcournotdrawtexts {
     std::string yis = "y = ";
     std::string profit2 = "Profit 2 : %.3f";
     std::string negative = "Production must be >=0";
+    // Points by which the warning and the signs beside the arrows exceed the chart font.
+    int32_t enlarge = 2;
 };
 
 struct tcournotviews {

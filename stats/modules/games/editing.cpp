@@ -40,11 +40,11 @@ void tgamestak::RepeatAtLinks(bool always, const std::function<void(tgamestak&)>
         if (l->pending) l->RepeatAtLinks(always, f);
 }
 
-void tgamestak::AddBranch(const std::string& name)
+void tgamestak::AddBranch(const std::string& name, bool nextplayer)
 {
-    RepeatAtLinks(false, [&name](tgamestak& n) {
+    RepeatAtLinks(false, [&name, nextplayer](tgamestak& n) {
         tgamesboom* t = TreeOf(n);
-        if (n.children.empty() && n.parent != nullptr && t != nullptr) {
+        if (nextplayer && n.children.empty() && n.parent != nullptr && t != nullptr) {
             int32_t p = n.parent->playernumber + 1;
             if (p >= int32_t(t->players.size())) p = 1;
             n.playernumber = p;

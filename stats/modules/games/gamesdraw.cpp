@@ -366,7 +366,9 @@ void DrawNode(tgamesboom& t, tcanvas& c, tgamestak& n, int32_t ox, int32_t oy, c
         canvas::TColor pen = col;
         if (t.nashshown && n.player->index > 0 && int32_t(i) != n.chosen) pen = canvas::clSilver;
         if (t.inductionshown)
-            pen = (n.player->index == 0 || (int32_t(i) == n.chosen && n.step > d.stepcounter)) ? col : canvas::clSilver;
+            pen = (n.player->index == 0 || (int32_t(i) == n.chosen && (n.step > d.stepcounter || (d.chosenatstep && n.step == d.stepcounter))))
+                      ? col
+                      : canvas::clSilver;
         c.Pen.Color = pen;
         c.Pen.Width = ch.bold ? 3 * width : width;
         const int32_t ex = RoundHalfEven(0.9 * n.xright + 0.1 * ch.x) + ox;

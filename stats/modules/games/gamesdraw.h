@@ -16,6 +16,8 @@ namespace stats {
 struct tgamedisplay {
     int32_t stepcounter = 0;
     bool spne = false;
+    // The chosen branch of a node takes its player's colour already at the node's own step.
+    bool chosenatstep = false;
     int32_t scrollx = 0, scrolly = 0;  // for the choosers placed beside their nodes
 };
 

@@ -191,7 +191,8 @@ public:
     void Region(std::vector<tgamestak*>& out);
 
     // Editing (the window sets pending on the whole tree before the first call).
-    void AddBranch(const std::string& name);
+    // A leaf under a player's node becomes a node of the next player first, unless nextplayer is false.
+    void AddBranch(const std::string& name, bool nextplayer = true);
     void DeleteBranch(int32_t index);
     void RenameBranch(int32_t index, const std::string& name);
     void SetBranchProbability(int32_t index, const tbreuk& f);
@@ -229,6 +230,8 @@ public:
     std::unique_ptr<tgamestak> root;
     bool nashshown = false, inductionshown = false, normalvalid = false, reservedflag = false;
     bool hasmixed = false;
+    // Edited since made or read (not stored).
+    bool changed = false;
     rtl::extended zoom = 100;
     rtl::extended xscale = 1, yscale = 1, xoffset = 0, yoffset = 0;
     rtl::extended xinverse = 1, yinverse = 1, xinverseoffset = 0, yinverseoffset = 0;

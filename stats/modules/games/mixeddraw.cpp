@@ -242,26 +242,26 @@ void DrawMixedGamePage(tmixed& game, tcanvas& c, bool equilibrium)
     DrawExpectedPayoffs(game, c);
 }
 
-void DrawFormulas(tmixed& game, tcanvas& c)
+void DrawFormulas(tmixed& game, tcanvas& c, const tmixedalgebratexts& texts)
 {
     const int h = TextH(c);
     const tmixedsquare& q = game.algebrasquare;
     const int left = q.left + 10;
     int y = q.top + 10;
-    Text(c, left, y, "Expected payoff first player : EP1(x,y) =", canvas::clRed);
+    Text(c, left, y, texts.first, canvas::clRed);
     for (const std::string& f : {game.ProductFormulaText(0), game.ExpandedFormulaText(0), game.CollectedFormulaText(0)}) {
         y += h + 4;
         Text(c, left, y, f, canvas::clRed);
     }
     y = (q.top + q.bottom) / 2;
-    Text(c, left, y, "Expected payoff second player : EP2(x,y) =", canvas::clBlue);
+    Text(c, left, y, texts.second, canvas::clBlue);
     for (const std::string& f : {game.ProductFormulaText(1), game.ExpandedFormulaText(1), game.CollectedFormulaText(1)}) {
         y += h + 4;
         Text(c, left, y, f, canvas::clBlue);
     }
 }
 
-void DrawMixedAlgebraPage(tmixed& game, tcanvas& c)
+void DrawMixedAlgebraPage(tmixed& game, tcanvas& c, const tmixedalgebratexts& texts)
 {
     const int W = c.Width(), H = c.Height();
     c.Brush.Style = canvas::bsSolid;
@@ -269,10 +269,10 @@ void DrawMixedAlgebraPage(tmixed& game, tcanvas& c)
     c.FillRect(TRect{0, 0, W, H});
     MeasureAlgebraColumns(game, c);
     const int h = TextH(c);
-    {
+    if (!texts.title.empty()) {
         tbigger big(c);
         c.Font.Style |= canvas::fsBold;
-        Text(c, 20, 2, "Calculation payoffs", canvas::clBlack);
+        Text(c, 20, 2, texts.title, canvas::clBlack);
     }
     const int tops[2] = {2 * h, H - (2 * h + 20)};
     TRect cells[2][4];
@@ -308,7 +308,7 @@ void DrawMixedAlgebraPage(tmixed& game, tcanvas& c)
     Text(c, ax - 5 - c.TextWidth("x"), my - h, "x", canvas::clRed);
     Text(c, ax - 5 - c.TextWidth("1-x"), my + 2, "1-x", canvas::clRed);
 
-    DrawFormulas(game, c);
+    DrawFormulas(game, c, texts);
     c.Pen.Color = canvas::clBlack;
     c.Pen.Width = 1;
     c.MoveTo(0, H - 1);

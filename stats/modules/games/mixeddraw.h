@@ -29,8 +29,15 @@ void DrawRowPointer(tmixed& game, canvas::tcanvas& c);
 void DrawEquilibriumPoints(const tmixed& game, canvas::tcanvas& c);
 void DrawExpectedPayoffs(const tmixed& game, canvas::tcanvas& c);
 
-void DrawMixedAlgebraPage(tmixed& game, canvas::tcanvas& c);
-void DrawFormulas(tmixed& game, canvas::tcanvas& c);
+// The algebra page's bold title (none when empty) and the headings of each player's formulas.
+struct tmixedalgebratexts {
+    std::string title = "Calculation payoffs";
+    std::string first = "Expected payoff first player : EP1(x,y) =";
+    std::string second = "Expected payoff second player : EP2(x,y) =";
+};
+
+void DrawMixedAlgebraPage(tmixed& game, canvas::tcanvas& c, const tmixedalgebratexts& texts = {});
+void DrawFormulas(tmixed& game, canvas::tcanvas& c, const tmixedalgebratexts& texts = {});
 
 void DrawMixedTree(tmixed& game, canvas::tcanvas& c);
 

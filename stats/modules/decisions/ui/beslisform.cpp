@@ -59,16 +59,16 @@ QFont TreeFont() { return canvas::ToQFont(TreeCanvas().Font, 96); }
 
 }  // namespace
 
-std::unique_ptr<tbeslisboom> OpenDecisionTreeFile(const std::string& name)
+std::unique_ptr<tbeslisboom> OpenDecisionTreeFile(const std::string& name, bool compute)
 {
     return ReadDocumentReported(name, MaxDecisionTreeFileBytes, [&](stream::Stream& s) {
-        auto t = tbeslisboom::ReadFromStream(s, &TreeCanvas());
+        auto t = tbeslisboom::ReadFromStream(s, &TreeCanvas(), compute);
         t->fileName = name;
         return t;
     });
 }
 
-TbeslisForm::TbeslisForm(QWidget* parent) : common::TshoweditForm(parent)
+TbeslisForm::TbeslisForm(QWidget* parent, tbeslisrules rules) : common::TshoweditForm(parent), rules_(rules)
 {
     setObjectName(QStringLiteral("TbeslisForm"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
@@ -145,7 +145,15 @@ TbeslisForm::TbeslisForm(QWidget* parent) : common::TshoweditForm(parent)
 
     Button1 = new QPushButton(QStringLiteral("Format tree"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    side->addWidget(Button1);
+    if (rules_.handout) {
+        // Both in the top panel; "Hand-out" does nothing.
+        titel->AddWidget(Button1);
+        BitBtn3 = new QPushButton(QStringLiteral("Hand-out"), this);
+        BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+        titel->AddWidget(BitBtn3);
+    } else {
+        side->addWidget(Button1);
+    }
     side->addStretch(1);
 
     ScrollBox1 = new widgets::TScrolledPicture(this);
@@ -185,7 +193,7 @@ TbeslisForm::TbeslisForm(QWidget* parent) : common::TshoweditForm(parent)
     if (!DecisionTreeName.empty()) {
         const std::string name = DecisionTreeName;
         DecisionTreeName.clear();
-        if (auto t = OpenDecisionTreeFile(name))
+        if (auto t = OpenDecisionTreeFile(name, rules_.computeonread))
             DecisionModule().tree = std::move(t);
     }
     setWindowTitle(QStringLiteral("Decision trees"));
@@ -206,8 +214,10 @@ TbeslisForm::TbeslisForm(QWidget* parent) : common::TshoweditForm(parent)
         t.payoffOnly = on;
         t.NumberLevels();
         t.BuildSteps();
-        t.Recompute();
-        t.dirty = true;
+        if (rules_.onlypayoffcomputes) {
+            t.Recompute();
+            t.dirty = true;
+        }
         tekenen();
     });
     connect(Button1, &QPushButton::clicked, this, [this] {
@@ -348,6 +358,7 @@ void TbeslisForm::tekenen1()
     if (!DecisionModule().tree)
         return;
     tbeslisboom& t = Tree();
+    t.silverCurrent = rules_.silvercurrent;
     if (BitBtn14->isEnabled()) {
         const bool first = t.currentStep && t.currentStep == t.firstStep;
         BitBtn13->setEnabled(!first);
@@ -729,7 +740,7 @@ void TbeslisForm::OpenTree()
     if (!chosen)
         return;
     // Read into a new tree: one that cannot be read leaves the tree shown.
-    auto t = OpenDecisionTreeFile(dialog.FileName);
+    auto t = OpenDecisionTreeFile(dialog.FileName, rules_.computeonread);
     if (!t)
         return;
     SetAllShown();

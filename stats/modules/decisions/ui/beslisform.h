@@ -34,14 +34,27 @@ namespace stats {
 inline constexpr int DecisionTreeModuleCode = 6012;
 inline constexpr int DecisionTreeHelpContext = 106;
 
-// The ".dt" at a path or an http(s) address, reported and null when it cannot be read whole.
-std::unique_ptr<tbeslisboom> OpenDecisionTreeFile(const std::string& name);
+// The ".dt" at a path or an http(s) address, reported and null when it cannot be read whole;
+// compute as for tbeslisboom::ReadFromStream.
+std::unique_ptr<tbeslisboom> OpenDecisionTreeFile(const std::string& name, bool compute = true);
+
+// What an edition's window does differently.
+struct tbeslisrules {
+    // A tree read from a ".dt" is computed by the reader (false: at its next drawing).
+    bool computeonread = true;
+    // "Only payoff" computes the values again at once (false: at the next computation).
+    bool onlypayoffcomputes = true;
+    // "Format tree" and a "Hand-out" button without an effect stand in the top panel.
+    bool handout = false;
+    // The node of the current step silvers its other branches already.
+    bool silvercurrent = false;
+};
 
 class TbeslisForm : public common::TshoweditForm {
     Q_OBJECT
 
 public:
-    explicit TbeslisForm(QWidget* parent = nullptr);
+    explicit TbeslisForm(QWidget* parent = nullptr, tbeslisrules rules = {});
     ~TbeslisForm() override;
 
     void prepareform();
@@ -88,6 +101,7 @@ public:
     QPushButton* BitBtn13;  // ">>"
     QPushButton* BitBtn14;  // stop
     QPushButton* Button1;   // "Format tree"
+    QPushButton* BitBtn3 = nullptr;  // "Hand-out", with the rules' handout only
     QMenu* PopupMenu1;
     QAction* AddAfter;
     QAction* AddBefore;
@@ -123,6 +137,7 @@ private:
     void ShowInfo();
     void SetAllShown();
 
+    tbeslisrules rules_;
     tbeslistak* edited_ = nullptr;
     tbeslishit editkind_ = tbeslishit::node;
     tbeslistak* menunode_ = nullptr;

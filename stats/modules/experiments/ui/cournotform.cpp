@@ -17,6 +17,7 @@
 #include "common/frame/titlepanel.h"
 #include "platform/codec/codec.h"
 #include "platform/richtext/ui/richtextui.h"
+#include "platform/rtl/rtl.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/draw/helptopic.h"
 #include "stats/modules/experiments/ui/bitmapbox.h"
@@ -100,9 +101,9 @@ TcournotForm::TcournotForm(QWidget* parent, tcournotdesign design) : QDialog(par
     LMDGroupBox4 = Named(new QGroupBox(d.estimation, left), "LMDGroupBox4");
     auto* e = new QVBoxLayout(LMDGroupBox4);
     RichView1 = Named(new richtext::ui::Viewer(LMDGroupBox4), "RichView1");
-    RichView1->setLineWrapMode(QTextEdit::NoWrap);
+    RichView1->setLineWrapMode(d.wraplines ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
     auto doc = std::make_unique<richtext::Document>();
-    doc->SetStyles(CournotDerivationStyles());
+    doc->SetStyles(d.styles ? d.styles() : CournotDerivationStyles());
     RichView1->SetDocument(std::move(doc));
     e->addWidget(RichView1);
     l->addWidget(LMDGroupBox4, 1);
@@ -153,10 +154,14 @@ TcournotForm::~TcournotForm() = default;
 
 void TcournotForm::prepareform() {
     model_ = tcournot();
+    model_.x = design_.startx;
+    model_.y = design_.starty;
     model_.SetCosts(var1->value(), var2->value());
     dragquantity = dragprice = dragfirm1 = dragfirm2 = false;
     prepared_ = true;
     maaklabels();
+    // SetCosts has computed; the charts and the derivation may wait for the first showing.
+    if (!design_.drawonprepare) return;
     tekenaanbod();
     tekenen();
 }
@@ -178,8 +183,8 @@ void TcournotForm::showEvent(QShowEvent* e) {
 }
 
 void TcournotForm::maaklabels() {
-    Label1->setText(Q(model_.CostLabel1()));
-    Label2->setText(Q(model_.CostLabel2()));
+    Label1->setText(Q(rtl::Format(design_.costlabel1, {model_.c1})));
+    Label2->setText(Q(rtl::Format(design_.costlabel2, {model_.c2})));
 }
 
 void TcournotForm::tekenaanbod() {
@@ -250,7 +255,7 @@ void TcournotForm::PaintBox1MouseMove(QMouseEvent* e) {
             model_.y = value;
             tekenen();
         }
-    } else {
+    } else if (design_.hovercursor) {
         const bool over = OnArrow1(views_, p.x(), p.y()) || OnArrow2(views_, p.x(), p.y());
         PaintBox1->setCursor(over ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
@@ -276,7 +281,7 @@ void TcournotForm::PaintBox2MouseMove(QMouseEvent* e) {
         changed = DraggedQ0(model_, views_, p.x(), value) && model_.SetQ0(value);
     else if (dragprice)
         changed = DraggedA(model_, views_, p.y(), value) && model_.SetA(value);
-    else {
+    else if (design_.hovercursor) {
         const bool over = OnQuantityHandle(views_, p.x(), p.y()) || OnPriceHandle(views_, p.x(), p.y());
         PaintBox2->setCursor(over ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }

@@ -24,9 +24,12 @@ class thintset;
 class ttitlepanel;
 }  // namespace common
 
-namespace richtext::ui {
+namespace richtext {
+struct StyleSheet;
+namespace ui {
 class Viewer;
 }
+}  // namespace richtext
 
 namespace stats {
 
@@ -70,6 +73,17 @@ struct tcournotdesign {
         "profit.\r\n"
         "If the production is too high a warning is displayed.");
     int helpcontext = CournotHelpContext;
+    // The total-cost labels, with the costs per unit.
+    std::string costlabel1 = "TC1 = %dx ", costlabel2 = "TC2 = %dy ";
+    // The productions the window opens with.
+    extended startx = 5, starty = 5;
+    // The hand-point cursor over the handles and arrows when no drag is in progress.
+    bool hovercursor = true;
+    // prepareform draws both charts and the derivation at its end (false: their first paint does).
+    bool drawonprepare = true;
+    // The derivation's style sheet (null: the window's own) and whether its lines wrap.
+    richtext::StyleSheet (*styles)() = nullptr;
+    bool wraplines = false;
     tcournotdrawtexts draw;
     tcournotderivationtexts derivation;
 };

@@ -186,12 +186,13 @@ void TgamesForm::EditCommitted(const QString& qtext, bool byenter, bool changed)
     const bool walked = walking_;
     walking_ = false;
     edited_ = nullptr;
-    if (!n || !(changed || walked)) {
+    if (!n || !(changed || walked || rules_.applyunchanged)) {
         tekenen();
         return;
     }
     const std::string text = codec::FromQString(qtext);
     normalnietgeldig();
+    t.changed = true;
     switch (editkind_) {
     case hitBranchName: {
         n->SetPendingAll(true);
@@ -414,7 +415,7 @@ void TgamesForm::MenuCommand(int command)
         if (!common::AskText("Insert new branch", "Enter name branch", name)) return;
         normalnietgeldig();
         t.root->SetPendingAll(true);
-        n->AddBranch(name);
+        n->AddBranch(name, rules_.nextplayer);
         t.root->SetTree(&t);
         t.root->PreparePayoffs(t.players.size());
         normalnietgeldig();
@@ -428,7 +429,12 @@ void TgamesForm::MenuCommand(int command)
         auto fresh = std::make_unique<tgamestak>();
         tgamestak* made = fresh.get();
         made->branchname = name;
-        if (n->player) {
+        if (rules_.insertbelow) {
+            // The node's player as it is, none included.
+            made->player = n->player;
+            made->playernumber = n->playernumber;
+            t.changed = true;
+        } else if (n->player) {
             made->player = n->player;
             made->playernumber = n->playernumber;
         } else if (t.players.size() > 1) {
@@ -436,7 +442,18 @@ void TgamesForm::MenuCommand(int command)
             made->playernumber = 1;
         }
         tgamestak* parent = n->parent;
-        if (parent) {
+        if (parent && rules_.insertbelow) {
+            // The node's decision moves down to the new node; the node keeps one branch, to it.
+            made->children = std::move(n->children);
+            n->children.clear();
+            made->payoffs = std::move(n->payoffs);
+            n->payoffs.clear();
+            made->x = n->x;
+            made->y = n->y;
+            n->children.push_back(std::move(fresh));
+            t.root->SetPendingAll(true);
+            t.layoutneeded = true;
+        } else if (parent) {
             auto it = std::find_if(parent->children.begin(), parent->children.end(),
                                    [n](const auto& c) { return c.get() == n; });
             made->children.push_back(std::move(*it));

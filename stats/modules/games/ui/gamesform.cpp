@@ -156,7 +156,7 @@ std::unique_ptr<tgamesboom> OpenEfgFile(const std::string& name)
     }
 }
 
-void DrawGameTreePicture(tgamesboom& t, canvas::tbitmap& picture)
+void DrawGameTreePicture(tgamesboom& t, canvas::tbitmap& picture, bool chosenatstep)
 {
     canvas::tbitmap measure;
     measure.SetSize(1, 1);
@@ -177,10 +177,11 @@ void DrawGameTreePicture(tgamesboom& t, canvas::tbitmap& picture)
     tgamedisplay d;
     d.stepcounter = t.inductionstep;
     d.spne = t.spneshown;
+    d.chosenatstep = chosenatstep;
     PaintGameTree(t, c, -r.Left, -r.Top, d);
 }
 
-TgamesForm::TgamesForm(QWidget* parent) : common::TshoweditForm(parent)
+TgamesForm::TgamesForm(QWidget* parent, tgamesrules rules) : common::TshoweditForm(parent), rules_(rules)
 {
     setObjectName(QStringLiteral("TgamesForm"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
@@ -306,7 +307,7 @@ TgamesForm::TgamesForm(QWidget* parent) : common::TshoweditForm(parent)
         GameTreeName.clear();
         if (auto set = OpenGamesFile(name)) {
             GamesModule().set = std::move(set);
-            GamesModule().set->filename = name;
+            GamesModule().set->filename = rules_.rememberfilename ? name : std::string();
         }
     }
 
@@ -451,6 +452,7 @@ void TgamesForm::DrawVisible(canvas::tbitmap& visible, int ox, int oy)
     tgamedisplay d;
     d.stepcounter = t.inductionstep;
     d.spne = t.spneshown;
+    d.chosenatstep = rules_.chosenatstep;
     d.scrollx = ox;
     d.scrolly = oy;
     canvas::tcanvas& c = visible.Canvas();

@@ -47,13 +47,29 @@ std::unique_ptr<tgamesarray> OpenGamesFile(const std::string& name);
 // The ".efg" tree at a path, named after the file; reported and null when it cannot be read.
 std::unique_ptr<tgamesboom> OpenEfgFile(const std::string& name);
 // The picture of a tree: its drawn extent plus the width of "WW" on every side.
-void DrawGameTreePicture(tgamesboom& t, canvas::tbitmap& picture);
+void DrawGameTreePicture(tgamesboom& t, canvas::tbitmap& picture, bool chosenatstep = false);
+
+// What an edition's window does differently on the tree.
+struct tgamesrules {
+    // "Add branch after node" makes a leaf under a player's node a node of the next player.
+    bool nextplayer = true;
+    // "Add branch before node" below the root puts the new node between the node and its branches,
+    // with the node's player (false: between the node and its parent, player 1 for a node without one).
+    bool insertbelow = false;
+    // The in-place editor applies its text however it closes, changed or not.
+    bool applyunchanged = false;
+    // The dialogs propose the set's remembered file name, which opening and saving keep (false:
+    // open proposes the file last chosen in this window, save the game's own name).
+    bool rememberfilename = true;
+    // The chosen branches of a step's nodes take their players' colours at that step already.
+    bool chosenatstep = false;
+};
 
 class TgamesForm : public common::TshoweditForm {
     Q_OBJECT
 
 public:
-    explicit TgamesForm(QWidget* parent = nullptr);
+    explicit TgamesForm(QWidget* parent = nullptr, tgamesrules rules = {});
     ~TgamesForm() override;
 
     void prepareform();
@@ -100,6 +116,7 @@ public:
     void MenuCommand(int command);
     void PaintPlayerList(QPainter& p);
     const canvas::tbitmap& Picture() const { return picture_; }
+    const tgamesrules& Rules() const { return rules_; }
     int StepMaximum() const { return stepmax_; }
 
     // ---- controls (object names as named here)
@@ -168,6 +185,8 @@ private:
     void ChooseFont();
     void NodeDropped(int x, int y);
 
+    tgamesrules rules_;
+    std::string lastchosen_;  // the file last chosen in the open dialog, without a remembered name
     TNormalForm* normal_ = nullptr;
     canvas::tbitmap picture_;
     std::vector<widgets::TUpDown*> choosers_;

@@ -247,11 +247,15 @@ bool TgamesForm::ChooseFile(bool save, std::string& name)
     widgets::tfiledialog dialog(save ? widgets::tfiledialog::Save : widgets::tfiledialog::Open, "games");
     dialog.SetFilterText(save ? SaveFilter : OpenFilter);
     dialog.InitialDir = DataFolder;
-    dialog.FileName = Set().filename;
+    if (rules_.rememberfilename)
+        dialog.FileName = Set().filename;
+    else
+        dialog.FileName = save ? Tree().name : lastchosen_;
     verdwijneditor();
     const bool chosen = dialog.Execute(this);
     showeditor();
     if (chosen) name = dialog.FileName;
+    if (chosen && !save) lastchosen_ = name;
     return chosen;
 }
 
@@ -272,7 +276,8 @@ void TgamesForm::OpenFile(const std::string& path)
         if (!set) return;
         Tree().root->FreeChoosers();
         PlaceChoosers();
-        set->filename = path;
+        // Without a remembered name the set keeps none.
+        set->filename = rules_.rememberfilename ? path : std::string();
         GamesModule().set = std::move(set);
         if (Set().trees.empty()) Set().trees.push_back(std::make_unique<tgamesboom>(true));
         BuildTabs();
@@ -316,7 +321,7 @@ void TgamesForm::SaveFile(const std::string& path)
         for (size_t i = 0; i < Set().trees.size() && int(i) < TabControl1->count(); ++i)
             Set().trees[i]->name = codec::FromQString(TabControl1->tabText(int(i)));
         SaveGamesFile(Set(), path);
-        Set().filename = path;
+        if (rules_.rememberfilename) Set().filename = path;
     } catch (const std::exception& e) {
         common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
     }
@@ -328,7 +333,7 @@ void TgamesForm::PictureOut(bool toword)
 {
     edit2afsluiten();
     canvas::tbitmap picture;
-    DrawGameTreePicture(Tree(), picture);
+    DrawGameTreePicture(Tree(), picture, rules_.chosenatstep);
     if (toword) woordForm().plaatjenaarword(picture.Image());
     else ShowBitmapOutput(picture, this);
     Tree().layoutneeded = true;

@@ -233,7 +233,7 @@ void Tmixedform::tekenen()
 void Tmixedform::tekenenalgebra()
 {
     Fit(algebrabitmap_, PaintBox2);
-    DrawMixedAlgebraPage(Game(), algebrabitmap_.Canvas());
+    DrawMixedAlgebraPage(Game(), algebrabitmap_.Canvas(), algebratexts_);
     PaintBox2->SetPicture(algebrabitmap_.Image());
 }
 
@@ -405,6 +405,7 @@ void Tmixedform::ChooseFont()
     const canvas::tfont f = CanvasFont(chosen);
     gamebitmap_.Canvas().Font = f;
     algebrabitmap_.Canvas().Font = f;
+    FontChosen(chosen);
     tekenen();
     tekenenalgebra();
 }
@@ -469,9 +470,22 @@ void Tmixedform::ShowInfo()
     hints->SetLeader(QStringLiteral("shintformule"));
 }
 
+namespace {
+
+tmixedformcreator mixedformcreator = nullptr;
+
+std::unique_ptr<Tmixedform> MakeMixedForm(QWidget* parent)
+{
+    return mixedformcreator ? mixedformcreator(parent) : std::make_unique<Tmixedform>(parent);
+}
+
+}  // namespace
+
+void SetMixedFormCreator(tmixedformcreator creator) { mixedformcreator = creator; }
+
 void startenmixed()
 {
-    auto* window = new Tmixedform;
+    Tmixedform* window = MakeMixedForm(nullptr).release();
     window->prepareform();
     window->ShowModal();
 }
@@ -492,10 +506,10 @@ void ShowMixedGame(std::unique_ptr<tmixed> game, QWidget* parent)
         std::unique_ptr<tmixed> previous;
         ~trestore() { ReplaceCurrentMixedGame(std::move(previous)); }
     } restore{ReplaceCurrentMixedGame(std::move(game))};
-    Tmixedform window(parent);
-    window.prepareform();
-    window.setWindowState(window.windowState() | Qt::WindowMaximized);
-    window.exec();
+    const std::unique_ptr<Tmixedform> window = MakeMixedForm(parent);
+    window->prepareform();
+    window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    window->exec();
 }
 
 }  // namespace stats

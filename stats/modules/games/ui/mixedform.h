@@ -11,6 +11,7 @@
 #include <QDialog>
 
 #include "platform/canvas/canvas.h"
+#include "stats/modules/games/mixeddraw.h"
 
 class QSplitter;
 class QToolButton;
@@ -57,8 +58,8 @@ public:
 
     void tekenen();          // the game page, then the tree
     void tekenenalgebra();
-    void tekenuitwerking();  // the worked solution
-    void Tekenboom();
+    virtual void tekenuitwerking();  // the worked solution
+    virtual void Tekenboom();
     // The item of the game page at a point, and the cursor it sets.
     int isactief(int x, int y);
     void edit1afsluiten();
@@ -91,6 +92,14 @@ public:
     widgets::TPictureLineEdit* Edit1;
     common::thintset* hints = nullptr;
 
+protected:
+    // The Info balloons.
+    virtual void ShowInfo();
+    // A font chosen with the font button, after the window, the edit and the pictures took it.
+    virtual void FontChosen(const QFont&) {}
+    // The algebra page's title and headings.
+    tmixedalgebratexts algebratexts_;
+
 private:
     void MouseDown(int x, int y);
     void MouseMove(int x, int y);
@@ -102,7 +111,6 @@ private:
     bool ChooseMixedFile(bool open, std::string& name);
     void OpenGame();
     void SaveGame();
-    void ShowInfo();
     void DrawAll();
 
     canvas::tbitmap gamebitmap_, algebrabitmap_, treebitmap_;
@@ -111,6 +119,11 @@ private:
 };
 
 void startenmixed();
+
+// The maker of every mixed-strategy window (the launcher and "Explain mixed strategy"), so the
+// older edition's window comes instead; null restores Tabulon's.
+using tmixedformcreator = std::unique_ptr<Tmixedform> (*)(QWidget* parent);
+void SetMixedFormCreator(tmixedformcreator creator);
 
 // "Explain mixed strategy" of the normal-form window: the game the two-by-two tree spells becomes
 // the current game while the window shows it, and the previous one is current again afterwards.

@@ -998,6 +998,7 @@ void Tmarkovform::SpeedButton5Click()
     SpeedButton3->setChecked(false);
     Tmarkovnieuwform dialog(this);
     dialog.Open(dimension > 0 ? dimension : 4, Captions());
+    PrepareNewMatrixDialog(dialog);
     if (execdialog(dialog) != QDialog::Accepted) return;
     if (Running()) stopsimuleren();
     auto m = dialog.MakeMatrix();

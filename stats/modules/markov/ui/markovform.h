@@ -52,6 +52,8 @@ inline constexpr int MarkovModuleCode = 6004;
 // The matrix set handed from one opening of the window to the next (null before the first).
 std::unique_ptr<varsmarkov::tmatricen>& MatrixSet();
 
+class Tmarkovnieuwform;
+
 class Tmarkovform : public common::TshoweditForm, private common::texplanationowner {
     Q_OBJECT
 
@@ -168,6 +170,8 @@ public:
     common::thintset* hints = nullptr;
 
 protected:
+    // The new-matrix dialog, made and opened, before it shows: where an edition words it differently.
+    virtual void PrepareNewMatrixDialog(Tmarkovnieuwform&) {}
     void FormClose() override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
