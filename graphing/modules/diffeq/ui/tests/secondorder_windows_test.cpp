@@ -312,7 +312,23 @@ TEST_F(SecondOrderWindows, RunsAlternateAndAreReplayed) {
         EXPECT_GT(double(m.start0), 0);
         w.Stopbutton->click();
         EXPECT_EQ(w.oplossingen.size(), 3u);
-        // The curves are replayed on new axes.
+        // New axes from the axes dialog keep the curves and draw them for the new view.
+        testsupport::OnNextModal([](QWidget* d) {
+            auto* xmax = d->findChild<tnumberedit*>("xmaxEdit");
+            ASSERT_NE(xmax, nullptr);
+            xmax->SetNumberEditText("2");
+            auto* ok = d->findChild<QPushButton*>("OKBtn");
+            ASSERT_NE(ok, nullptr);
+            ok->click();
+        });
+        const QImage wide = w.pic.picture.Image();
+        w.asbutton->click();
+        EXPECT_EQ(double(m.axes->xmax), 2);
+        EXPECT_EQ(double(w.view.view.xmax), 2);
+        EXPECT_EQ(w.oplossingen.size(), 3u);
+        EXPECT_GT(RedPixels(w.pic.picture.Image()), 0);
+        EXPECT_NE(w.pic.picture.Image(), wide);
+        // The curves are replayed on a new view.
         w.Zoom(true);
         EXPECT_GT(RedPixels(w.pic.picture.Image()), before);
         w.Veegbutton->click();
