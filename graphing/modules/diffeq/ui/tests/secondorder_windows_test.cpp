@@ -328,9 +328,24 @@ TEST_F(SecondOrderWindows, RunsAlternateAndAreReplayed) {
         EXPECT_EQ(w.oplossingen.size(), 3u);
         EXPECT_GT(RedPixels(w.pic.picture.Image()), 0);
         EXPECT_NE(w.pic.picture.Image(), wide);
-        // The curves are replayed on a new view.
+        // The curves are replayed on a new view, from the states already stepped; only a
+        // changed record or equation is stepped again.
         w.Zoom(true);
+        EXPECT_EQ(w.pic.replayed, 0);
         EXPECT_GT(RedPixels(w.pic.picture.Image()), before);
+        const QImage zoomed = w.pic.picture.Image();
+        w.pic.replays.clear();
+        w.rebuildscherm();
+        EXPECT_EQ(w.pic.replayed, 3);
+        EXPECT_EQ(w.pic.picture.Image(), zoomed);
+        w.oplossingen[1].aantalstappen = 2;
+        w.rebuildscherm();
+        EXPECT_EQ(w.pic.replayed, 1);
+        EXPECT_EQ(w.pic.replays[1].states.size(), 3u);
+        m.slope = CreateFunctieFromText("y", nullptr);
+        CompileForAxes(*m.slope, *m.axes, false);
+        w.rebuildscherm();
+        EXPECT_EQ(w.pic.replayed, 3);
         w.Veegbutton->click();
         EXPECT_TRUE(w.oplossingen.empty());
         EXPECT_EQ(RedPixels(w.pic.picture.Image()), 0);
