@@ -1,7 +1,8 @@
 // What the second-order window costs at 1920 x 1080: one Fast step (a Runge-Kutta step of
 // y'' = f(x, y, y'), its segment drawn on the picture, the picture copied for the screen and the
 // start marker drawn over it) and one rebuild of the picture (axes, a comparison function and 20
-// stored runs of 1000 steps replayed), each set beside a yardstick: a plain copy of the picture,
+// stored runs of 1000 steps replayed, from the states already stepped and stepping them all
+// again), each set beside a yardstick: a plain copy of the picture,
 // and the same Runge-Kutta steps in plain long double. The goal is 16 ms, one screen refresh.
 #include <benchmark/benchmark.h>
 
@@ -106,10 +107,24 @@ void BM_Rebuild(benchmark::State& state) {
     }
 }
 
+// The same rebuild with every run stepped again, as after a change of the equation or of the
+// records (the window's other rebuilds draw the states already stepped).
+void BM_RebuildStepped(benchmark::State& state) {
+    auto m = Model();
+    tsecdvpicture p;
+    const std::vector<tsolve> runs = Runs();
+    for (auto _ : state) {
+        p.replays.clear();
+        p.Rebuild(*m, {-4, 4, -4, 4}, runs, Width, Height);
+        benchmark::DoNotOptimize(p.picture.Canvas().Pixel(1, 1));
+    }
+}
+
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_PlainRungeKutta)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_FastStep)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_Rebuild)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_RebuildStepped)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 
@@ -124,6 +139,7 @@ int main(int argc, char** argv) {
     } lines[] = {
         {"Fast step at 1920 x 1080", "BM_FastStep", "BM_PlainCopy"},
         {"rebuild with 20 runs of 1000 steps at 1920 x 1080", "BM_Rebuild", "BM_PlainRungeKutta"},
+        {"rebuild stepping 20 runs of 1000 steps again at 1920 x 1080", "BM_RebuildStepped", "BM_PlainRungeKutta"},
     };
     for (const auto& l : lines) {
         reporter.Line(l.what, l.ours, l.reference, nullptr);

@@ -43,16 +43,27 @@ void tsecdvpicture::Rebuild(tsecdvobject& model, const tviewrect& view, const st
             ++curvegraphs;
         }
     }
+    replayed = 0;
     if (model.slope) {
         c.Pen = tpen{};
         c.Pen.Color = clRed;
         std::vector<TPoint> pixels;
-        for (const tsolve& r : runs) {
-            const std::vector<tstate> states = ReplayRun(*model.slope, r);
+        const std::string& code = model.slope->code;
+        replays.resize(runs.size());
+        for (size_t i = 0; i < runs.size(); ++i) {
+            treplay& r = replays[i];
+            if (r.states.empty() || !(r.record == runs[i]) || r.code != code) {
+                r.record = runs[i];
+                r.code = code;
+                r.states = ReplayRun(*model.slope, runs[i]);
+                ++replayed;
+            }
             pixels.clear();
-            for (const tstate& s : states) pixels.push_back(Pixel(s.x, s.y));
+            for (const tstate& s : r.states) pixels.push_back(Pixel(s.x, s.y));
             if (pixels.size() > 1) c.Polyline(pixels);
         }
+    } else {
+        replays.clear();
     }
     c.Pen = tpen{};
 }

@@ -3,6 +3,7 @@
 // replayed in red, drawn off screen.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "graphing/graph/graphview.h"
@@ -28,6 +29,16 @@ public:
     void DrawSegment(const tstate& from, const tstate& to);
     canvas::TPoint Pixel(extended x, extended y) const;
     void ToWorld(int px, int py, extended& x, extended& y) const;
+
+    // The states of each stored run as last replayed, with the record and the equation's code
+    // they came from: a rebuild steps again only a run whose record or equation has changed.
+    struct treplay {
+        tsolve record;
+        std::string code;
+        std::vector<tstate> states;
+    };
+    std::vector<treplay> replays;
+    int replayed = 0;  // runs stepped again by the last rebuild
 };
 
 }  // namespace secondorder

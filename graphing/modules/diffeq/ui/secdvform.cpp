@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -178,11 +179,30 @@ Tsecdvform::Tsecdvform(QWidget* parent)
     fg->addWidget(new QLabel(QStringLiteral("y'' :"), FieldGroup), 3, 0);
     fg->addWidget(Edit4, 3, 1);
     sv->addWidget(FieldGroup);
-    auto display = [&](const char* name) { return AddFormulaDisplay(side, sv, name); };
-    EquationDisplay = display("EquationDisplay");
-    FunctionDisplay = display("FunctionDisplay");
-    CurveXDisplay = display("CurveXDisplay");
-    CurveYDisplay = display("CurveYDisplay");
+    EquationDisplay = AddFormulaDisplay(side, sv, "EquationDisplay");
+    // The function's display and the curve's pair each stand in a raised bevel 4 pixels wider
+    // on every side, which hides with them; a display sits 10 pixels under the one above.
+    auto bevel = [&](const char* name) {
+        auto* b = new QFrame(side);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        b->setLineWidth(1);
+        auto* l = new QVBoxLayout(b);
+        l->setContentsMargins(FormulaBevelMargin - 1, FormulaBevelMargin - 1, FormulaBevelMargin - 1,
+                              FormulaBevelMargin - 1);
+        l->setSpacing(FormulaDisplayGap);
+        l->setSizeConstraint(QLayout::SetFixedSize);
+        sv->addWidget(b, 0, Qt::AlignLeft);
+        return std::pair{b, l};
+    };
+    sv->setSpacing(FormulaDisplayGap);
+    auto [fb, fl] = bevel("FunctionBevel");
+    FunctionBevel = fb;
+    FunctionDisplay = AddFormulaDisplay(fb, fl, "FunctionDisplay");
+    auto [cb, cl] = bevel("CurveBevel");
+    CurveBevel = cb;
+    CurveXDisplay = AddFormulaDisplay(cb, cl, "CurveXDisplay");
+    CurveYDisplay = AddFormulaDisplay(cb, cl, "CurveYDisplay");
     sv->addStretch();
 
     pic.picture.SetSize(200, 200);
@@ -574,9 +594,13 @@ void Tsecdvform::updateformules() {
     }
     CurveXDisplay->setVisible(k);
     CurveYDisplay->setVisible(k);
+    FunctionBevel->setVisible(f);
+    CurveBevel->setVisible(k);
+    // The side panel's room: 152 pixels, less the bevel round a framed display.
     for (Tformule* d : {EquationDisplay, FunctionDisplay, CurveXDisplay, CurveYDisplay}) {
         d->RelayoutFormula();
-        d->setFixedSize(std::min(std::max(d->FormulaWidth(), 1), 150), std::max(d->FormulaHeight(), 1));
+        const int room = d == EquationDisplay ? 150 : 152 - 2 * FormulaBevelMargin;
+        d->setFixedSize(std::min(std::max(d->FormulaWidth(), 1), room), std::max(d->FormulaHeight(), 1));
     }
     DeleteFunction1->setEnabled(m.comparefunction != nullptr);
     DeleteCurve1->setEnabled(m.comparecurve != nullptr);
@@ -599,13 +623,23 @@ void Tsecdvform::schuifaanpassen(const std::string& name) {
 }
 
 void Tsecdvform::tekenenmetschuif() {
-    if (run.bezig || schuifnaam.empty() || !Frame1->isVisible()) return;
+    if (schuifnaam.empty()) return;
+    // A move while the slider's own redraw is under way is taken and drawn once that redraw
+    // ends; a move during a run only sets the slider.
     Frame1->TakeEditValue();
-    tsecdvobject& m = Model();
-    SetSliderValue(m.comparefunction.get(), m.comparecurve.get(), schuifnaam, Frame1->Value());
-    run.bezig = true;
-    rebuildscherm();
-    run.bezig = false;
+    if (run.bezig && !schuifbezig.Busy()) return;
+    schuifbezig.Run([this] {
+        if (!Frame1->isVisible()) return;
+        tsecdvobject& m = Model();
+        SetSliderValue(m.comparefunction.get(), m.comparecurve.get(), schuifnaam, Frame1->Value());
+        // Meanwhile the window counts as running.
+        run.bezig = true;
+        struct done {
+            bool& b;
+            ~done() { b = false; }
+        } d{run.bezig};
+        rebuildscherm();
+    });
 }
 
 void Tsecdvform::definedv() {

@@ -9,12 +9,14 @@
 #include <memory>
 #include <vector>
 
+#include "common/frame/redrawguard.h"
 #include "graphing/graph/graphview.h"
 #include "graphing/graph/textbox.h"
 #include "graphing/modules/diffeq/secdvpicture.h"
 #include "graphing/modules/diffeq/ui/steppingform.h"
 
 class QAction;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -34,6 +36,9 @@ class tnumberedit;
 
 inline constexpr int SecondOrderModuleCode = 2010;
 inline constexpr int SecondOrderHelpContext = 810;
+// The bevel round the comparison displays reaches this far beyond them on every side.
+inline constexpr int FormulaBevelMargin = 4;
+inline constexpr int FormulaDisplayGap = 10;
 
 class Tsecdvform : public Tsteppingform {
     Q_OBJECT
@@ -76,6 +81,7 @@ public:
     ttriangle markering;
     std::string schuifnaam;
     std::vector<std::string> schuifnamen;
+    common::tredrawguard schuifbezig;  // the slider's redraw, repeated for a move made during it
     QDateTime negeertot;
     bool muisneer = false;
     bool kadergetoond = false;
@@ -96,6 +102,7 @@ public:
     tnumberedit *Edit1, *Edit2, *Edit3;
     QLineEdit* Edit4;  // y'' at the start
     Tformule *EquationDisplay, *FunctionDisplay, *CurveXDisplay, *CurveYDisplay;
+    QFrame *FunctionBevel, *CurveBevel;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

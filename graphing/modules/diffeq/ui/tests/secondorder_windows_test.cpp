@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFrame>
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "graphing/formula/ui/formulaeditor.h"
 #include "graphing/formula/ui/twegetal.h"
 #include "graphing/graph/compiling.h"
+#include "graphing/graph/curve.h"
 #include "graphing/graph/modeldocuments.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
@@ -310,12 +312,229 @@ TEST_F(SecondOrderWindows, RunsAlternateAndAreReplayed) {
         EXPECT_GT(double(m.start0), 0);
         w.Stopbutton->click();
         EXPECT_EQ(w.oplossingen.size(), 3u);
-        // The curves are replayed on new axes.
+        // New axes from the axes dialog keep the curves and draw them for the new view.
+        testsupport::OnNextModal([](QWidget* d) {
+            auto* xmax = d->findChild<tnumberedit*>("xmaxEdit");
+            ASSERT_NE(xmax, nullptr);
+            xmax->SetNumberEditText("2");
+            auto* ok = d->findChild<QPushButton*>("OKBtn");
+            ASSERT_NE(ok, nullptr);
+            ok->click();
+        });
+        const QImage wide = w.pic.picture.Image();
+        w.asbutton->click();
+        EXPECT_EQ(double(m.axes->xmax), 2);
+        EXPECT_EQ(double(w.view.view.xmax), 2);
+        EXPECT_EQ(w.oplossingen.size(), 3u);
+        EXPECT_GT(RedPixels(w.pic.picture.Image()), 0);
+        EXPECT_NE(w.pic.picture.Image(), wide);
+        // The curves are replayed on a new view, from the states already stepped; only a
+        // changed record or equation is stepped again.
         w.Zoom(true);
+        EXPECT_EQ(w.pic.replayed, 0);
         EXPECT_GT(RedPixels(w.pic.picture.Image()), before);
+        const QImage zoomed = w.pic.picture.Image();
+        w.pic.replays.clear();
+        w.rebuildscherm();
+        EXPECT_EQ(w.pic.replayed, 3);
+        EXPECT_EQ(w.pic.picture.Image(), zoomed);
+        w.oplossingen[1].aantalstappen = 2;
+        w.rebuildscherm();
+        EXPECT_EQ(w.pic.replayed, 1);
+        EXPECT_EQ(w.pic.replays[1].states.size(), 3u);
+        m.slope = CreateFunctieFromText("y", nullptr);
+        CompileForAxes(*m.slope, *m.axes, false);
+        w.rebuildscherm();
+        EXPECT_EQ(w.pic.replayed, 3);
         w.Veegbutton->click();
         EXPECT_TRUE(w.oplossingen.empty());
         EXPECT_EQ(RedPixels(w.pic.picture.Image()), 0);
+    });
+}
+
+// Keys only count during a run; a key changes the speed, the pressed button stays where it was.
+TEST_F(SecondOrderWindows, RunKeys) {
+    currentSecondOrderModel = DefinedSecondOrder("-y");
+    Open([&](Tsecdvform& w) {
+        common::SimulationRunControl& c = w.Run().control();
+        tsecdvobject& m = *currentSecondOrderModel;
+        m.start0 = 0;
+        m.start1 = 0;
+        m.start2 = 1;
+        EXPECT_EQ(c.speedmode(), common::ModeNormal);
+        for (char k : {' ', '1', '3', '.', '<'}) QTest::keyClick(&w, k);
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_EQ(c.speedmode(), common::ModeNormal);
+        EXPECT_FALSE(c.running());
+        EXPECT_TRUE(w.oplossingen.empty());
+        w.Startbutton->click();
+        ASSERT_TRUE(c.running());
+        EXPECT_EQ(w.run.stapnummer, 1);
+        struct tcase {
+            char key;
+            int mode, state, interval, steps;
+        };
+        const tcase cases[] = {
+            {'.', common::ModeFast, common::StateRunning, 10, 1},
+            {'>', common::ModeFast, common::StateRunning, 10, 1},   // at Fast nothing
+            {',', common::ModeNormal, common::StateRunning, 1000, 1},
+            {'<', common::ModeStep, common::StateWaiting, -1, 1},
+            {',', common::ModeStep, common::StateWaiting, -1, 1},   // at Step nothing
+            {' ', common::ModeStep, common::StateWaiting, -1, 2},   // next
+            {'1', common::ModeStep, common::StateWaiting, -1, 3},   // the current speed's key: next
+            {'3', common::ModeFast, common::StateRunning, 10, 3},
+            {' ', common::ModeFast, common::StatePaused, 10, 3},    // interrupt
+            {'2', common::ModeNormal, common::StateRunning, 1000, 3},
+        };
+        for (const tcase& t : cases) {
+            SCOPED_TRACE(std::string(1, t.key));
+            QTest::keyClick(&w, t.key);
+            EXPECT_EQ(c.speedmode(), t.mode);
+            EXPECT_EQ(c.runstate(), t.state);
+            if (t.interval > 0) {
+                EXPECT_EQ(w.Run().Timer1().interval(), t.interval);
+            }
+            EXPECT_EQ(w.run.stapnummer, t.steps);
+            // The pressed look stays on Normal whatever the keys chose.
+            EXPECT_TRUE(w.SpeedButton1->isChecked());
+            EXPECT_FALSE(w.SpeedButton0->isChecked() || w.SpeedButton2->isChecked());
+        }
+        EXPECT_EQ(w.doorgaanbutton->toolTip(), "continue");
+        // A click does move it.
+        w.SpeedButton2->click();
+        EXPECT_TRUE(w.SpeedButton2->isChecked());
+        EXPECT_FALSE(w.SpeedButton1->isChecked());
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_FALSE(c.running());
+        ASSERT_EQ(w.oplossingen.size(), 1u);
+        EXPECT_EQ(w.oplossingen[0].aantalstappen, 3);
+    });
+}
+
+// A tick that comes while a step is still under way (its warning lets the clock through) makes
+// no step within the step.
+TEST_F(SecondOrderWindows, TickDuringAStepIsSkipped) {
+    struct tickingsink : common::trecordingsink {
+        std::function<void()> onmessage;
+        int ShowMessage(const std::string& text, const std::string& caption, int kind, uint16_t buttons) override {
+            if (onmessage) onmessage();
+            return trecordingsink::ShowMessage(text, caption, kind, buttons);
+        }
+    } sink;
+    currentSecondOrderModel = DefinedSecondOrder("1/x+sqrt(1-x)");
+    Open([&](Tsecdvform& w) {
+        common::SimulationRunControl& c = w.Run().control();
+        tsecdvobject& m = *currentSecondOrderModel;
+        m.start0 = 0.75L;
+        m.start1 = 1;
+        m.start2 = 1;
+        w.BestX1->trigger();
+        w.SpeedButton1->click();
+        w.Startbutton->click();
+        ASSERT_TRUE(c.running());
+        int inside = -1;
+        bool steppinginside = false;
+        sink.onmessage = [&] {
+            steppinginside = c.stepping();
+            const int before = w.run.stapnummer;
+            c.Timer1Timer();
+            inside = w.run.stapnummer - before;
+        };
+        c.Timer1Timer();
+        EXPECT_TRUE(sink.messages.empty());
+        c.Timer1Timer();  // the third step fails
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "Derivative does not exist");
+        EXPECT_TRUE(steppinginside);
+        EXPECT_EQ(inside, 0);
+        EXPECT_FALSE(c.running());
+        ASSERT_EQ(w.oplossingen.size(), 1u);
+        EXPECT_EQ(w.oplossingen[0].aantalstappen, 3);
+    });
+}
+
+// The slider's redraw: a move made while it runs is drawn once it ends, never lost.
+TEST_F(SecondOrderWindows, SliderMoveDuringItsRedrawIsDrawnAfterwards) {
+    auto model = DefinedSecondOrder("-y");
+    auto f = CreateFunctieFromText("a*x", nullptr);
+    ASSERT_TRUE(CompileFunctie(*f, "x", "", false, false, false, true, "", ""));
+    f->slidermode = true;
+    CompileForAxes(*f, *model->axes, false);
+    model->comparefunction = std::move(f);
+    currentSecondOrderModel = std::move(model);
+    struct tprobe : Tsecdvform {
+        std::function<void()> during;
+        std::vector<double> drawn;
+        void rebuildscherm() override {
+            if (Model().comparefunction && Model().comparefunction->params)
+                drawn.push_back(double((*Model().comparefunction->params)[0].param.slidervalue));
+            if (during) std::exchange(during, nullptr)();
+            Tsecdvform::rebuildscherm();
+        }
+        static tsecdvobject& Model() { return *currentSecondOrderModel; }
+    } w;
+    w.prepform();
+    w.prepareform();
+    w.resize(900, 650);
+    w.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.Frame1->isVisible());
+    EXPECT_EQ(w.schuifnaam, "a");
+    w.drawn.clear();
+    w.during = [&] {
+        EXPECT_TRUE(w.run.bezig);  // the window counts as running meanwhile
+        w.Frame1->Edit1->setText("3");
+    };
+    w.Frame1->Edit1->setText("2");
+    EXPECT_EQ(w.drawn, (std::vector<double>{2, 3}));
+    EXPECT_FALSE(w.run.bezig);
+    EXPECT_EQ(double((*currentSecondOrderModel->comparefunction->params)[0].param.slidervalue), 3);
+    // The picture is the one of the newest value.
+    const QImage shown = w.pic.picture.Image();
+    w.rebuildscherm();
+    EXPECT_EQ(w.pic.picture.Image(), shown);
+    // A move during a run only sets the slider.
+    w.drawn.clear();
+    w.run.bezig = true;
+    w.Frame1->Edit1->setText("1");
+    w.run.bezig = false;
+    EXPECT_TRUE(w.drawn.empty());
+    w.close();
+}
+
+// The function's display and the curve's pair stand in raised bevels 4 pixels wider on every
+// side, hidden with them; the curve's y display sits 10 pixels under its x display.
+TEST_F(SecondOrderWindows, FormulaDisplaysInBevels) {
+    auto model = DefinedSecondOrder("-y");
+    model->comparefunction = CreateFunctieFromText("sin(x)", nullptr);
+    CompileFunctie(*model->comparefunction, "x", "", false, false, false, true, "", "");
+    CompileForAxes(*model->comparefunction, *model->axes, false);
+    model->comparecurve = std::make_unique<tkromme>();
+    model->comparecurve->xformula = CreateFunctieFromText("cos(t)", nullptr);
+    model->comparecurve->yformula = CreateFunctieFromText("sin(t)+t*t", nullptr);
+    currentSecondOrderModel = std::move(model);
+    Open([&](Tsecdvform& w) {
+        QApplication::processEvents();
+        for (QFrame* b : {w.FunctionBevel, w.CurveBevel}) {
+            EXPECT_EQ(b->frameShape(), QFrame::Panel);
+            EXPECT_EQ(b->frameShadow(), QFrame::Raised);
+            EXPECT_TRUE(b->isVisible());
+        }
+        auto within = [](QWidget* d) { return d->geometry(); };
+        EXPECT_EQ(within(w.FunctionDisplay).topLeft(), QPoint(4, 4));
+        EXPECT_EQ(w.FunctionBevel->size(), w.FunctionDisplay->size() + QSize(8, 8));
+        const QRect x = within(w.CurveXDisplay), y = within(w.CurveYDisplay);
+        EXPECT_EQ(x.topLeft(), QPoint(4, 4));
+        EXPECT_EQ(y.top(), x.bottom() + 1 + 10);
+        EXPECT_EQ(w.CurveBevel->width(), std::max(x.width(), y.width()) + 8);
+        EXPECT_EQ(w.CurveBevel->height(), y.bottom() + 1 + 4);
+        // The bevel's edge: light at the top left, dark at the bottom right.
+        const QImage img = w.CurveBevel->grab().toImage();
+        EXPECT_GT(qGray(img.pixel(0, 0)), qGray(img.pixel(img.width() - 1, img.height() - 1)));
+        w.ShowFunction1->trigger();
+        EXPECT_FALSE(w.FunctionBevel->isVisible());
+        w.DeleteCurve1->trigger();
+        EXPECT_FALSE(w.CurveBevel->isVisible());
     });
 }
 
