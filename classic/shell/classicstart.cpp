@@ -4,6 +4,7 @@
 #include "classic/shell/datatable/ppnform.h"
 #include "classic/shell/settings/aboutbox.h"
 #include "classic/modules/distributions/ui/verdelingsform.h"
+#include "classic/modules/regression/ui/regresptform.h"
 #include "classic/modules/sampling/ui/samplingform.h"
 #include "classic/shell/tilemenu/menutables.h"
 #include "common/assignment/programtable.h"
@@ -36,6 +37,7 @@ void RegisterClassicModules() {
     // of its code. The windows the two editions share keep Tabulon's.
     RegisterDistributionModules();
     RegisterSamplingModule();
+    RegisterRegressionModule();
     // Every opener of the data table (its launchers, the result windows, its own sample) makes
     // the Classic table.
     InstallDataTable();

@@ -33,14 +33,14 @@ namespace stats {
 
 using namespace regressionui;
 
-namespace {
-
-constexpr const char* PointsMemo =
+const char* const PointsMemo =
     "Points can be added or deleted with the right-hand mouse button.\r\nPoints can be moved with the left-hand "
     "mouse button.\r\nThe red point is (x-mean, y-mean).";
-constexpr const char* SearchInfo =
+const char* const SearchInfo =
     "The best line is the line with the smallest possible sum of squares.\rWith the scrollbars you can shift and "
     "turn the line.";
+
+namespace {
 
 // The tab bar of a page control whose current page may have its tab hidden: the launch codes of
 // pages 3 and 4 show them without a tab, and the bar then draws its visible tabs with none of
