@@ -139,30 +139,18 @@ void TregresptForm::BuildPointsPage() {
     infobutton = Tool(panel, "infobutton", "Help", "Help");
     BitBtn6 = Tool(panel, "BitBtn6", "Close", "Close");
     side->addLayout(ButtonRow({BitBtn4, SpeedButton3, infobutton, BitBtn6}));
-    Check2 = Check(panel, "Check2", "Regression of y on x", true);
-    Label2 = Text(panel, "Label2");
-    Check3 = Check(panel, "Check3", "Regression of x on y");
-    Label3 = Text(panel, "Label3");
-    Label3->hide();
-    Check1 = Check(panel, "Check1", "Center line");
-    CheckBox2 = Check(panel, "CheckBox2", "Squares");
-    for (QWidget* w : std::initializer_list<QWidget*>{Check2, Label2, Check3, Label3, Check1, CheckBox2})
-        side->addWidget(w);
-    auto* values = new QGridLayout;
-    Label4 = Text(panel, "Label4", "Correlation coefficient");
-    Label5 = Text(panel, "Label5");
-    Label9 = Text(panel, "Label9", "Sum of Squares");
-    Label10 = Text(panel, "Label10");
-    values->addWidget(Label4, 0, 0);
-    values->addWidget(Label5, 0, 1);
-    values->addWidget(Label9, 1, 0);
-    values->addWidget(Label10, 1, 1);
-    side->addLayout(values);
-    Memo1 = Named(new QPlainTextEdit(panel), "Memo1");
-    Memo1->setReadOnly(true);
-    Memo1->setPlainText(QString::fromLatin1(stats::PointsMemo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    side->addWidget(Memo1);
-    side->addStretch();
+    const tpointspanel p = PointsPanel(panel, side, false);
+    Check2 = p.Check2;
+    Check3 = p.Check3;
+    Check1 = p.Check1;
+    CheckBox2 = p.CheckBox2;
+    Label2 = p.Label2;
+    Label3 = p.Label3;
+    Label4 = p.Label4;
+    Label5 = p.Label5;
+    Label9 = p.Label9;
+    Label10 = p.Label10;
+    Memo1 = p.Memo1;
     PaintBox1 = new common::tpicturebox(TabSheet1, "PaintBox1");
     page.page->addWidget(PaintBox1, 1);
 
@@ -291,27 +279,18 @@ void TregresptForm::BuildSearchPage() {
     BitBtn9 = Tool(panel, "BitBtn9", "Help", "Help");
     BitBtn10 = Tool(panel, "BitBtn10", "Close", "Close");
     side->addLayout(ButtonRow({BitBtn7, BitBtn8, SpeedButton4, BitBtn9, BitBtn10}));
-    auto* g = new QGridLayout;
-    Label12 = Text(panel, "Label12", "Slope");
-    Label11 = Text(panel, "Label11", "Constant");
-    ScrollBar1 = Scroll(panel, "ScrollBar1");
-    ScrollBar2 = Scroll(panel, "ScrollBar2");
-    g->setHorizontalSpacing(10);
-    g->addWidget(Label12, 0, 0);
-    g->addWidget(ScrollBar1, 0, 1);
-    g->addWidget(Label11, 1, 0);
-    g->addWidget(ScrollBar2, 1, 1);
-    side->addLayout(g);
-    CheckBox1 = Check(panel, "CheckBox1", "Show best line");
-    CheckBox3 = Check(panel, "CheckBox3", "Squares");
-    Button1 = Push(panel, "Button1", "Again");
-    Label15 = Text(panel, "Label15", "Equation of the line");
-    Label16 = Text(panel, "Label16");
-    Label13 = Text(panel, "Label13", "Sum of Squares");
-    Label14 = Text(panel, "Label14");
-    for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, CheckBox3, Button1, Label15, Label16, Label13, Label14})
-        side->addWidget(w);
-    side->addStretch();
+    const tsearchpanel p = SearchPanel(panel, side);
+    Label12 = p.Label12;
+    Label11 = p.Label11;
+    Label15 = p.Label15;
+    Label16 = p.Label16;
+    Label13 = p.Label13;
+    Label14 = p.Label14;
+    ScrollBar1 = p.ScrollBar1;
+    ScrollBar2 = p.ScrollBar2;
+    CheckBox1 = p.CheckBox1;
+    CheckBox3 = p.CheckBox3;
+    Button1 = p.Button1;
     PaintBox3 = new common::tpicturebox(TabSheet3, "PaintBox3");
     page.page->addWidget(PaintBox3, 1);
 
@@ -463,46 +442,10 @@ void TregresptForm::teken(int highlight) {
 }
 
 void TregresptForm::PointsMouse(int kind, QMouseEvent* e) {
-    const int X = e->pos().x(), Y = e->pos().y();
-    const int radius = stats::PointRadius(pointspicture_.Canvas());
-    if (kind == 0) {
-        const bool edit = e->button() == Qt::RightButton || (e->modifiers() & Qt::ControlModifier);
-        const int hit = stats::zoekpunt(punten_, X, Y, radius);
-        if (edit) {
-            if (hit >= 0) {
-                punten_.erase(punten_.begin() + hit);
-            } else {
-                stats::tpunt p;
-                p.px = X;
-                p.py = Y;
-                p.x = pointsscale_.X(X);
-                p.y = pointsscale_.Y(Y);
-                punten_.push_back(p);
-            }
-            berekenlijn();
-            teken(-1);
-            dragged_ = -1;
-        } else if (hit >= 0) {
-            dragged_ = hit;
-            teken(hit);
-        }
-    } else if (kind == 1) {
-        if (dragged_ < 0 || dragged_ >= int(punten_.size())) return;
-        const int W = pointsscale_.W, H = pointsscale_.H;
-        stats::tpunt& p = punten_[size_t(dragged_)];
-        if (!(2 * radius < X && X < W - 2 * radius && 2 * radius < Y && Y < H - 2 * radius)) return;
-        if (X == p.px && Y == p.py) return;
-        p.px = X;
-        p.py = Y;
-        p.x = pointsscale_.X(X);
-        p.y = pointsscale_.Y(Y);
-        berekenlijn();
-        teken(dragged_);
-    } else {
-        berekenlijn();
-        teken(-1);
-        dragged_ = -1;
-    }
+    int highlight = -1;
+    if (!EditPoints(punten_, pointsscale_, stats::PointRadius(pointspicture_.Canvas()), kind, *e, dragged_, highlight)) return;
+    berekenlijn();
+    teken(highlight);
 }
 
 // ---------------------------------------------------------------- simulation page
