@@ -3,7 +3,8 @@
 // line kept in the background, the table row's texts, and the repaint of the 1920 x 1080 box;
 // beside the fit alone in the same run. The whole background with its 5000 grey lines (what a
 // resize redraws) is measured too. A scroll of the fifteen-screen bar picture draws the persons
-// in view into a 1920 x 1080 bitmap (goal 16 ms each).
+// in view into a 1920 x 1080 bitmap (goal 16 ms each). Tabulon Classic's Fast step runs on the same
+// data beside Tabulon's.
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -59,6 +60,35 @@ void FastStep(benchmark::State& state) {
 }
 BENCHMARK(FastStep)->Unit(benchmark::kMillisecond);
 
+// Tabulon Classic's Fast step on the same data: bare x-position lines, the step as squares and a
+// thin red line, the three cells of its table row.
+void ClassicFastStep(benchmark::State& state) {
+    canvas::tbitmap background;
+    tregressionsimulation sim = FiveThousandLines(background);
+    QImage screen(W, H, QImage::Format_RGB32);
+    size_t chars = 0;
+    for (auto _ : state) {
+        const tlijn& line = sim.Step();
+        QImage shown = background.Image().copy();
+        {
+            canvas::tcanvas c(shown);
+            DrawPositionLines(c, sim, -1);
+            DrawSimulationStepSquares(c, sim, line);
+        }
+        DrawGreyLine(background.Canvas(), sim, line);
+        chars += rtl::Format("%d", {int(sim.lijnen.size())}).size() + rtl::Format("%.4f", {line.b1}).size() +
+                 rtl::Format("%.4f", {line.b0}).size();
+        {
+            QPainter p(&screen);
+            p.drawImage(0, 0, shown);
+        }
+        benchmark::DoNotOptimize(screen.constBits());
+        sim.lijnen.pop_back();  // stay at 5000 lines
+    }
+    benchmark::DoNotOptimize(chars);
+}
+BENCHMARK(ClassicFastStep)->Unit(benchmark::kMillisecond);
+
 // The yardstick: the draws and the fit of one line alone.
 void FitAlone(benchmark::State& state) {
     rtl::SetRandSeed(1);
@@ -105,6 +135,8 @@ int main(int argc, char** argv) {
     return benchsupport::RunWithGuiApplication(argc, argv, [](const bench::tmediancollector& reporter) {
         reporter.GoalLine("a Fast step with its repaint at 1920 x 1080 after 5000 lines", "FastStep", 16);
         reporter.Line("a Fast step", "FastStep", "FitAlone", nullptr);
+        reporter.GoalLine("Classic: a Fast step with its repaint at 1920 x 1080 after 5000 lines", "ClassicFastStep", 16);
+        reporter.Line("Classic against Tabulon: a Fast step", "ClassicFastStep", "FastStep", nullptr);
         reporter.GoalLine("the background with 5000 grey lines (a resize)", "BackgroundOf5000", 16);
         reporter.GoalLine("a scroll of the bar picture at 1920 x 1080", "BarScroll", 16);
     });

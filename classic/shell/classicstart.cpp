@@ -12,6 +12,7 @@
 #include "classic/modules/games/ui/gamesform.h"
 #include "classic/modules/games/ui/mixedform.h"
 #include "classic/modules/markov/ui/markovform.h"
+#include "classic/modules/regression/ui/regresptform.h"
 #include "classic/modules/sampling/ui/samplingform.h"
 #include "classic/modules/tests/ui/testwindows.h"
 #include "classic/shell/tilemenu/menutables.h"
@@ -74,6 +75,7 @@ void RegisterClassicModules() {
     RegisterGamesModule();
     RegisterDecisionModule();
     RegisterMarkovModule();
+    RegisterRegressionModule();
     // Every opener of the data table (its launchers, the result windows, its own sample) makes
     // the Classic table.
     InstallDataTable();

@@ -65,6 +65,12 @@ trunprofile RegressionRunProfile() {
     return p;
 }
 
+trunprofile ClassicRegressionRunProfile() {
+    trunprofile p = RegressionRunProfile();
+    p.speedwhenidle = true;
+    return p;
+}
+
 trunprofile SamplingRunProfile() {
     trunprofile p = SamplingFamily(500, 100);
     p.catchup = trunprofile::QueueCatchUp;

@@ -10,6 +10,7 @@ namespace common {
 // Tabulon, sampling and regression simulations.
 trunprofile MarkovRunProfile();       // Tmarkovform
 trunprofile RegressionRunProfile();   // TregresptForm
+trunprofile ClassicRegressionRunProfile();  // Tabulon Classic's TregresptForm: speed buttons step when stopped
 trunprofile SamplingRunProfile();     // TsamplingForm
 trunprofile Sampling2RunProfile();    // Tsampling2Form
 // Tabulon Classic's TsamplingForm: 2000 / 100 ms, a fast step owes 1 + the tenths since the last

@@ -140,9 +140,9 @@ void SimulationRunControl::SpeedButton0Click(int tag, bool bykey) {
     if (!bykey || profile_.keyshowsbutton) bar_.down = tag;
     speedmode_ = tag;
     if (profile_.regressionspeed) {
-        if (running_) {
+        if (running_ || profile_.speedwhenidle) {
             if (tag == ModeNormal || tag == ModeFast) volgendestap();
-            if (running_) zetwachttellen();
+            if (running_ || profile_.speedwhenidle) zetwachttellen();
         }
         Changed();
         return;
@@ -237,11 +237,11 @@ void SimulationRunControl::OwedCatchUpTick() {
     const bool forgiven = due > MostOwedPerTick;
     if (forgiven) due = MostOwedPerTick;
     for (int64_t i = 0; i <= due; ++i) {
-        if (!running_) return;
+        if (!Ticking()) return;
         if (MaximumReached()) return;
         Step(false);
     }
-    if (!running_ || MaximumReached()) return;
+    if (!Ticking() || MaximumReached()) return;
     Step(profile_.catchupdrawslast);
     if (forgiven) {
         fastmark = now();
@@ -250,7 +250,7 @@ void SimulationRunControl::OwedCatchUpTick() {
 }
 
 void SimulationRunControl::Timer1Timer() {
-    if (!running_) return;  // Stop may leave the clock on: its ticks do nothing
+    if (!Ticking()) return;  // Stop may leave the clock on: its ticks do nothing
     if (profile_.pattern == trunprofile::ExperimentPattern) {
         if (speedmode_ == ModeStep) {
             if (drawcounter < drawsperexperiment && runstate_ != StatePaused) OneDraw();
@@ -269,7 +269,7 @@ void SimulationRunControl::Timer1Timer() {
     }
     const int steps = speedmode_ == ModeFast && profile_.faststepspertick > 0 ? profile_.faststepspertick
                                                                                : profile_.stepspertick;
-    for (int i = 0; i < std::max(1, steps) && running_; ++i) volgendestap();
+    for (int i = 0; i < std::max(1, steps) && Ticking(); ++i) volgendestap();
 }
 
 void SimulationRunControl::Timer2Timer() {

@@ -87,6 +87,9 @@ struct trunprofile {
     // Regression window: a new mode is only stored outside a run; in a run a timed mode takes a
     // step at once before the clock is applied.
     bool regressionspeed = false;
+    // With regressionspeed, outside a run as well: a timed mode takes its step at once and sets the
+    // clock, whose ticks then step although Start and Stop keep their stopped state; Step stops it.
+    bool speedwhenidle = false;
     // Coin window: choosing Normal or Fast in a run finishes the experiment under way at once.
     bool batchonspeedchange = false;
     // Experiment pattern: the end of an experiment in Step mode waits for Next (else state 0 stays).
@@ -260,6 +263,9 @@ public:
     bool stepping() const { return stepping_; }
 
 private:
+    // The clock's ticks step: in a run, or outside one when a speed button set the clock
+    // (speedwhenidle).
+    bool Ticking() const { return running_ || (profile_.speedwhenidle && timer1_.enabled); }
     trunprofile profile_;
     trunactions actions_;
     tmsclock clock_;

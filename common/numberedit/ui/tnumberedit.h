@@ -53,6 +53,8 @@ public:
     void SetAutoSelect(bool on) { autoselect_ = on; }
 
     bool correct() const { return correct_; }
+    // The last check read the text as a plain number (not a formula, not unreadable).
+    bool IsPlainNumber() const { return isnumber_; }
     extended value() const { return value_; }
     void Setvalue(extended v) { value_ = v; }  // changes neither text nor colour
 

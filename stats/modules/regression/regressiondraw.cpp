@@ -245,6 +245,25 @@ void DrawSimulationStep(tcanvas& c, const tregressionsimulation& sim, const tlij
     Pen(c, canvas::clBlack, 1);
 }
 
+void DrawPositionLines(tcanvas& c, const tregressionsimulation& sim, int highlight) {
+    for (size_t i = 0; i < sim.xwaarden.size(); ++i) {
+        const int px = sim.Px(sim.xwaarden[i]);
+        Pen(c, int(i) == highlight ? canvas::clGreen : canvas::clSilver, 1);
+        Line(c, px, 0, px, sim.H);
+    }
+    Pen(c, canvas::clBlack, 1);
+}
+
+void DrawSimulationStepSquares(tcanvas& c, const tregressionsimulation& sim, const tlijn& line) {
+    for (size_t i = 0; i < sim.xwaarden.size() && i < line.ywaarden.size(); ++i) {
+        const int x = sim.Px(sim.xwaarden[i]), y = sim.Py(line.ywaarden[i]);
+        c.Rectangle(x - 3, y - 3, x + 3, y + 3);
+    }
+    Pen(c, canvas::clRed, 1);
+    SimulationLine(c, sim, line.b0, line.b1);
+    Pen(c, canvas::clBlack, 1);
+}
+
 // ---- the residual page
 
 namespace {

@@ -47,6 +47,10 @@ void DrawPositions(canvas::tcanvas& c, const tregressionsimulation& sim, extende
                    extended sigma, bool highlighted, int highlight);
 // A step's points in lime and its fitted line in red.
 void DrawSimulationStep(canvas::tcanvas& c, const tregressionsimulation& sim, const tlijn& line);
+// Tabulon Classic's forms of the two: the x positions as bare silver lines (`highlight` green,
+// -1 none); a step's points as 6 by 6 squares in the canvas's pen and brush, its line red, 1 pixel.
+void DrawPositionLines(canvas::tcanvas& c, const tregressionsimulation& sim, int highlight);
+void DrawSimulationStepSquares(canvas::tcanvas& c, const tregressionsimulation& sim, const tlijn& line);
 
 // The residual page's scatter plot with the fitted line, and its residual plot over [-m, m].
 void DrawResidualScatter(canvas::tcanvas& c, int W, int H, const tresidumodel& model, bool join);

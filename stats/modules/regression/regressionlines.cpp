@@ -128,7 +128,7 @@ void tbestlinesearch::InitSearchScales(int W, int H) {
     position2 = 20 + rtl::Random(60);
 }
 
-void tbestlinesearch::preparezoek(int W, int H) {
+void tbestlinesearch::preparezoek(int W, int H, bool retry) {
     const extended r2 = std::max(H, 1) / (std::max(W, 1) / 6.0L);
     do {
         model = rtl::Random(5);
@@ -143,7 +143,7 @@ void tbestlinesearch::preparezoek(int W, int H) {
         }
         InitSearchScales(W, H);
         // Kept only when ScrollBar1 reaches both rising and falling lines.
-    } while (!best.valid || SlopeAt(0) * SlopeAt(100) >= 0);
+    } while (retry && (!best.valid || SlopeAt(0) * SlopeAt(100) >= 0));
     prepared = true;
     bepaalzoeklijn();
 }

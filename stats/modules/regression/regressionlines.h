@@ -102,8 +102,9 @@ public:
     bool prepared = false;
 
     // A new search on a picture of W by H: model, 16 points, offsets and start positions, drawn
-    // again until the slopes at positions 0 and 100 differ in sign.
-    void preparezoek(int W, int H);
+    // again until the slopes at positions 0 and 100 differ in sign (with `retry`; without, the
+    // first draw stays whatever it gives).
+    void preparezoek(int W, int H, bool retry = true);
     void InitSearchScales(int W, int H);
     // The hand line from the positions; the points' squares and the sum of squares.
     void bepaalzoeklijn();

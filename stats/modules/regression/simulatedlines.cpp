@@ -1,5 +1,6 @@
 #include "stats/modules/regression/simulatedlines.h"
 
+#include <array>
 #include <cmath>
 
 #include "stats/data/grouping.h"
@@ -98,14 +99,18 @@ std::string LinesCellText(const std::vector<tlijn>& lines, int column, int row) 
     }
 }
 
-std::unique_ptr<tsetup> BuildLinesDataSet(const std::vector<tlijn>& lines) {
-    static const char* const Names[7] = {"b0", "b1", "sb0", "sb1", "r", "r^2", "s"};
+namespace {
+
+// One real variable a name with `classes` classes, one case a line with the values `values` gives.
+template <size_t N, class F>
+std::unique_ptr<tsetup> LinesDataSet(const std::vector<tlijn>& lines, const char* const (&names)[N], int classes,
+                                     F values) {
     auto ds = NewDataSet();
-    for (const char* name : Names) {
+    for (const char* name : names) {
         auto v = tvariabele::Create();
         v->name = name;
         v->kind = KindReal;
-        v->grouping->fixed.count = LinesDataSetClasses;
+        v->grouping->fixed.count = classes;
         ds->variables->Add(std::move(v));
     }
     LayoutCaseRecord(*ds->variables);
@@ -113,13 +118,28 @@ std::unique_ptr<tsetup> BuildLinesDataSet(const std::vector<tlijn>& lines) {
     tgegrecord holder;
     for (const tlijn& l : lines) {
         tpersoon& c = AddCase(*ds);
-        const extended values[7] = {l.b0, l.b1, l.sb0, l.sb1, l.r, l.r * l.r, l.s};
-        for (int j = 0; j < 7; ++j) {
-            holder.realvalue = values[j];
-            SetCaseValue(*ds, (*ds->variables)[j], c, holder);
+        const std::array<extended, N> row = values(l);
+        for (size_t j = 0; j < N; ++j) {
+            holder.realvalue = row[j];
+            SetCaseValue(*ds, (*ds->variables)[int(j)], c, holder);
         }
     }
     return ds;
+}
+
+}  // namespace
+
+std::unique_ptr<tsetup> BuildLinesDataSet(const std::vector<tlijn>& lines) {
+    static const char* const Names[7] = {"b0", "b1", "sb0", "sb1", "r", "r^2", "s"};
+    return LinesDataSet(lines, Names, LinesDataSetClasses, [](const tlijn& l) {
+        return std::array<extended, 7>{l.b0, l.b1, l.sb0, l.sb1, l.r, l.r * l.r, l.s};
+    });
+}
+
+std::unique_ptr<tsetup> BuildConstantSlopeDataSet(const std::vector<tlijn>& lines) {
+    static const char* const Names[2] = {"b", "a"};
+    return LinesDataSet(lines, Names, ConstantSlopeDataSetClasses,
+                        [](const tlijn& l) { return std::array<extended, 2>{l.b0, l.b1}; });
 }
 
 }  // namespace stats

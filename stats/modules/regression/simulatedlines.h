@@ -60,5 +60,8 @@ inline constexpr int LinesDataSetClasses = 25;
 // The lines as a data set: "b0" "b1" "sb0" "sb1" "r" "r^2" "s", real, 25 classes each, one case
 // a line in order.
 std::unique_ptr<tsetup> BuildLinesDataSet(const std::vector<tlijn>& lines);
+// Tabulon Classic's: "b" (the constant) and "a" (the slope), real, 15 classes each.
+inline constexpr int ConstantSlopeDataSetClasses = 15;
+std::unique_ptr<tsetup> BuildConstantSlopeDataSet(const std::vector<tlijn>& lines);
 
 }  // namespace stats

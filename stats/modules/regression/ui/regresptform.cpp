@@ -33,14 +33,14 @@ namespace stats {
 
 using namespace regressionui;
 
-namespace {
-
-constexpr const char* PointsMemo =
+const char* const PointsMemo =
     "Points can be added or deleted with the right-hand mouse button.\r\nPoints can be moved with the left-hand "
     "mouse button.\r\nThe red point is (x-mean, y-mean).";
-constexpr const char* SearchInfo =
+const char* const SearchInfo =
     "The best line is the line with the smallest possible sum of squares.\rWith the scrollbars you can shift and "
     "turn the line.";
+
+namespace {
 
 // The tab bar of a page control whose current page may have its tab hidden: the launch codes of
 // pages 3 and 4 show them without a tab, and the bar then draws its visible tabs with none of
@@ -145,35 +145,20 @@ void TregresptForm::BuildPointsPage() {
     infobutton = Tool(panel, "infobutton", "Help", "Help");
     BitBtn6 = Tool(panel, "BitBtn6", "Close", "Close");
     side->addLayout(ButtonRow({BitBtn4, editorbutton, infobutton, BitBtn6}));
-    Check2 = Check(panel, "Check2", "Regression of y on x", true);
-    Label2 = Text(panel, "Label2");
-    Check3 = Check(panel, "Check3", "Regression of x on y");
-    Label3 = Text(panel, "Label3");
-    Label3->hide();
-    Check1 = Check(panel, "Check1", "Center line");
-    CheckBox2 = Check(panel, "CheckBox2", "Squares");
-    for (QWidget* w : std::initializer_list<QWidget*>{Check2, Label2, Check3, Label3, Check1, CheckBox2})
-        side->addWidget(w);
-    auto* values = new QGridLayout;
-    Label4 = Text(panel, "Label4", "Correlation coefficient");
-    Label5 = Text(panel, "Label5");
-    Label40 = Text(panel, "Label40", "R\u00B2");
-    Label41 = Text(panel, "Label41");
-    Label41->setAlignment(Qt::AlignRight);
-    Label9 = Text(panel, "Label9", "Sum of Squares");
-    Label10 = Text(panel, "Label10");
-    values->addWidget(Label4, 0, 0);
-    values->addWidget(Label5, 0, 1);
-    values->addWidget(Label40, 1, 0);
-    values->addWidget(Label41, 1, 1);
-    values->addWidget(Label9, 2, 0);
-    values->addWidget(Label10, 2, 1);
-    side->addLayout(values);
-    Memo1 = Named(new QPlainTextEdit(panel), "Memo1");
-    Memo1->setReadOnly(true);
-    Memo1->setPlainText(QString::fromLatin1(PointsMemo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    side->addWidget(Memo1);
-    side->addStretch();
+    const tpointspanel p = PointsPanel(panel, side, true);
+    Check2 = p.Check2;
+    Check3 = p.Check3;
+    Check1 = p.Check1;
+    CheckBox2 = p.CheckBox2;
+    Label2 = p.Label2;
+    Label3 = p.Label3;
+    Label4 = p.Label4;
+    Label5 = p.Label5;
+    Label40 = p.Label40;
+    Label41 = p.Label41;
+    Label9 = p.Label9;
+    Label10 = p.Label10;
+    Memo1 = p.Memo1;
     PaintBox1 = new common::tpicturebox(TabSheet1, "PaintBox1");
     h->addWidget(PaintBox1, 1);
 
@@ -209,28 +194,18 @@ void TregresptForm::BuildSearchPage() {
     BitBtn9 = Tool(panel, "BitBtn9", "Help", "Help");
     BitBtn10 = Tool(panel, "BitBtn10", "Close", "Close");
     side->addLayout(ButtonRow({BitBtn7, BitBtn8, editorbutton2, BitBtn9, BitBtn10}));
-    auto* g = new QGridLayout;
-    Label12 = Text(panel, "Label12", "Slope");
-    Label11 = Text(panel, "Label11", "Constant");
-    ScrollBar1 = Scroll(panel, "ScrollBar1");
-    ScrollBar2 = Scroll(panel, "ScrollBar2");
-    // The scroll bars stand 10 pixels right of the wider of their labels.
-    g->setHorizontalSpacing(10);
-    g->addWidget(Label12, 0, 0);
-    g->addWidget(ScrollBar1, 0, 1);
-    g->addWidget(Label11, 1, 0);
-    g->addWidget(ScrollBar2, 1, 1);
-    side->addLayout(g);
-    CheckBox1 = Check(panel, "CheckBox1", "Show best line");
-    CheckBox3 = Check(panel, "CheckBox3", "Squares");
-    Button1 = Push(panel, "Button1", "Again");
-    Label15 = Text(panel, "Label15", "Equation of the line");
-    Label16 = Text(panel, "Label16");
-    Label13 = Text(panel, "Label13", "Sum of Squares");
-    Label14 = Text(panel, "Label14");
-    for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, CheckBox3, Button1, Label15, Label16, Label13, Label14})
-        side->addWidget(w);
-    side->addStretch();
+    const tsearchpanel p = SearchPanel(panel, side);
+    Label12 = p.Label12;
+    Label11 = p.Label11;
+    Label15 = p.Label15;
+    Label16 = p.Label16;
+    Label13 = p.Label13;
+    Label14 = p.Label14;
+    ScrollBar1 = p.ScrollBar1;
+    ScrollBar2 = p.ScrollBar2;
+    CheckBox1 = p.CheckBox1;
+    CheckBox3 = p.CheckBox3;
+    Button1 = p.Button1;
     PaintBox3 = new common::tpicturebox(TabSheet3, "PaintBox3");
     h->addWidget(PaintBox3, 1);
 
@@ -410,47 +385,10 @@ void TregresptForm::teken(int highlight) {
 }
 
 void TregresptForm::PointsMouse(int kind, QMouseEvent* e) {
-    const int X = e->pos().x(), Y = e->pos().y();
-    const int radius = PointRadius(pointspicture_.Canvas());
-    if (kind == 0) {
-        const bool edit = e->button() == Qt::RightButton || (e->modifiers() & Qt::ControlModifier);
-        const int hit = zoekpunt(punten_, X, Y, radius);
-        if (edit) {
-            if (hit >= 0) {
-                punten_.erase(punten_.begin() + hit);
-            } else {
-                tpunt p;
-                p.px = X;
-                p.py = Y;
-                p.x = pointsscale_.X(X);
-                p.y = pointsscale_.Y(Y);
-                punten_.push_back(p);
-            }
-            berekenlijn();
-            teken(-1);
-            dragged_ = -1;
-        } else if (hit >= 0) {
-            dragged_ = hit;
-            teken(hit);
-        }
-    } else if (kind == 1) {
-        if (dragged_ < 0 || dragged_ >= int(punten_.size())) return;
-        const int W = pointsscale_.W, H = pointsscale_.H;
-        tpunt& p = punten_[size_t(dragged_)];
-        // A point stays two radii inside the picture's edge.
-        if (!(2 * radius < X && X < W - 2 * radius && 2 * radius < Y && Y < H - 2 * radius)) return;
-        if (X == p.px && Y == p.py) return;
-        p.px = X;
-        p.py = Y;
-        p.x = pointsscale_.X(X);
-        p.y = pointsscale_.Y(Y);
-        berekenlijn();
-        teken(dragged_);
-    } else {
-        berekenlijn();
-        teken(-1);
-        dragged_ = -1;
-    }
+    int highlight = -1;
+    if (!EditPoints(punten_, pointsscale_, PointRadius(pointspicture_.Canvas()), kind, *e, dragged_, highlight)) return;
+    berekenlijn();
+    teken(highlight);
 }
 
 // ---------------------------------------------------------------- search page

@@ -52,6 +52,18 @@ inline constexpr int SimulatedLinesModuleCode = 5026;
 inline constexpr int ResidualPlotModuleCode = 5027;
 inline constexpr int RegressionLinesHelpContext = 340;
 
+// The texts of the points page's memo and of the search and simulation pages' Info balloons.
+extern const char* const PointsMemo;
+extern const char* const SearchInfo;
+extern const char* const SimulationInfo;
+
+// The analysis windows over a run's lines (tag 0 bar chart, 1 frequency table, 2 statistics,
+// 3 data table): the lines become the current data set by `build` while the window is open, the
+// first variable grouped in `classes`; under 10 lines the message "Too few observations, at least
+// 10" and false.
+bool ShowLinesAnalysis(common::TshoweditForm& owner, const std::vector<tlijn>& lines,
+                       std::unique_ptr<tsetup> (*build)(const std::vector<tlijn>&), int classes, int tag);
+
 // The page a launch code opens: 4 for 5022, 2 for 5026, 3 for 5027, else 0.
 int RegressionPageOfCode(int code);
 

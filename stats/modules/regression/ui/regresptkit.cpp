@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -14,6 +16,7 @@
 #include "common/frame/picturebox.h"
 #include "platform/codec/codec.h"
 #include "stats/draw/drawing.h"
+#include "stats/modules/regression/ui/regresptform.h"
 
 namespace stats::regressionui {
 
@@ -140,6 +143,113 @@ QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons) {
     for (QWidget* b : buttons) h->addWidget(b);
     h->addStretch();
     return h;
+}
+
+tpointspanel PointsPanel(QWidget* panel, QVBoxLayout* side, bool rsquared) {
+    tpointspanel p;
+    p.Check2 = Check(panel, "Check2", "Regression of y on x", true);
+    p.Label2 = Text(panel, "Label2");
+    p.Check3 = Check(panel, "Check3", "Regression of x on y");
+    p.Label3 = Text(panel, "Label3");
+    p.Label3->hide();
+    p.Check1 = Check(panel, "Check1", "Center line");
+    p.CheckBox2 = Check(panel, "CheckBox2", "Squares");
+    for (QWidget* w : std::initializer_list<QWidget*>{p.Check2, p.Label2, p.Check3, p.Label3, p.Check1, p.CheckBox2})
+        side->addWidget(w);
+    auto* values = new QGridLayout;
+    p.Label4 = Text(panel, "Label4", "Correlation coefficient");
+    p.Label5 = Text(panel, "Label5");
+    p.Label9 = Text(panel, "Label9", "Sum of Squares");
+    p.Label10 = Text(panel, "Label10");
+    values->addWidget(p.Label4, 0, 0);
+    values->addWidget(p.Label5, 0, 1);
+    if (rsquared) {
+        p.Label40 = Text(panel, "Label40", "R\u00B2");
+        p.Label41 = Text(panel, "Label41");
+        p.Label41->setAlignment(Qt::AlignRight);
+        values->addWidget(p.Label40, 1, 0);
+        values->addWidget(p.Label41, 1, 1);
+    }
+    values->addWidget(p.Label9, 2, 0);
+    values->addWidget(p.Label10, 2, 1);
+    side->addLayout(values);
+    p.Memo1 = Named(new QPlainTextEdit(panel), "Memo1");
+    p.Memo1->setReadOnly(true);
+    p.Memo1->setPlainText(QString::fromLatin1(PointsMemo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    side->addWidget(p.Memo1);
+    side->addStretch();
+    return p;
+}
+
+tsearchpanel SearchPanel(QWidget* panel, QVBoxLayout* side) {
+    tsearchpanel p;
+    auto* g = new QGridLayout;
+    p.Label12 = Text(panel, "Label12", "Slope");
+    p.Label11 = Text(panel, "Label11", "Constant");
+    p.ScrollBar1 = Scroll(panel, "ScrollBar1");
+    p.ScrollBar2 = Scroll(panel, "ScrollBar2");
+    // The scroll bars stand 10 pixels right of the wider of their labels.
+    g->setHorizontalSpacing(10);
+    g->addWidget(p.Label12, 0, 0);
+    g->addWidget(p.ScrollBar1, 0, 1);
+    g->addWidget(p.Label11, 1, 0);
+    g->addWidget(p.ScrollBar2, 1, 1);
+    side->addLayout(g);
+    p.CheckBox1 = Check(panel, "CheckBox1", "Show best line");
+    p.CheckBox3 = Check(panel, "CheckBox3", "Squares");
+    p.Button1 = Push(panel, "Button1", "Again");
+    p.Label15 = Text(panel, "Label15", "Equation of the line");
+    p.Label16 = Text(panel, "Label16");
+    p.Label13 = Text(panel, "Label13", "Sum of Squares");
+    p.Label14 = Text(panel, "Label14");
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{p.CheckBox1, p.CheckBox3, p.Button1, p.Label15, p.Label16, p.Label13, p.Label14})
+        side->addWidget(w);
+    side->addStretch();
+    return p;
+}
+
+bool EditPoints(std::vector<tpunt>& points, const tpointsscale& scale, int radius, int kind, const QMouseEvent& e,
+                int& dragged, int& highlight) {
+    const int X = e.pos().x(), Y = e.pos().y();
+    highlight = -1;
+    if (kind == 0) {
+        const bool edit = e.button() == Qt::RightButton || (e.modifiers() & Qt::ControlModifier);
+        const int hit = zoekpunt(points, X, Y, radius);
+        if (edit) {
+            if (hit >= 0) {
+                points.erase(points.begin() + hit);
+            } else {
+                tpunt p;
+                p.px = X;
+                p.py = Y;
+                p.x = scale.X(X);
+                p.y = scale.Y(Y);
+                points.push_back(p);
+            }
+            dragged = -1;
+            return true;
+        }
+        if (hit < 0) return false;
+        dragged = hit;
+        highlight = hit;
+        return true;
+    }
+    if (kind == 1) {
+        if (dragged < 0 || dragged >= int(points.size())) return false;
+        tpunt& p = points[size_t(dragged)];
+        // A point stays two radii inside the picture's edge.
+        if (!(2 * radius < X && X < scale.W - 2 * radius && 2 * radius < Y && Y < scale.H - 2 * radius)) return false;
+        if (X == p.px && Y == p.py) return false;
+        p.px = X;
+        p.py = Y;
+        p.x = scale.X(X);
+        p.y = scale.Y(Y);
+        highlight = dragged;
+        return true;
+    }
+    dragged = -1;
+    return true;
 }
 
 }  // namespace stats::regressionui

@@ -6,8 +6,10 @@
 #include <QString>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/canvas/canvas.h"
+#include "stats/modules/regression/regressionlines.h"
 
 class QCheckBox;
 class QGridLayout;
@@ -15,6 +17,8 @@ class QGroupBox;
 class QDoubleSpinBox;
 class QHBoxLayout;
 class QLabel;
+class QMouseEvent;
+class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
 class QToolButton;
@@ -78,5 +82,31 @@ void Fit(canvas::tbitmap& b, const QWidget* box);
 // A side panel of fixed width and its column.
 QVBoxLayout* Column(QWidget* parent, int width);
 QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
+
+// The points page's side panel under its buttons: the lines' check boxes with their labels, the
+// correlation, with `rsquared` the R² row (Label40, Label41), the sum of squares and the memo.
+struct tpointspanel {
+    QCheckBox *Check2, *Check3, *Check1, *CheckBox2;
+    QLabel *Label2, *Label3, *Label4, *Label5, *Label40 = nullptr, *Label41 = nullptr, *Label9, *Label10;
+    QPlainTextEdit* Memo1;
+};
+tpointspanel PointsPanel(QWidget* panel, QVBoxLayout* side, bool rsquared);
+
+// The search page's side panel under its buttons: the slope and constant scroll bars, the check
+// boxes, "Again" and the line's texts.
+struct tsearchpanel {
+    QLabel *Label12, *Label11, *Label15, *Label16, *Label13, *Label14;
+    QScrollBar *ScrollBar1, *ScrollBar2;
+    QCheckBox *CheckBox1, *CheckBox3;
+    QPushButton* Button1;
+};
+tsearchpanel SearchPanel(QWidget* panel, QVBoxLayout* side);
+
+// A mouse event on the points picture (kind 0 press, 1 move, 2 release): the right button or Ctrl
+// adds a point or removes the one hit, the left takes one and drags it, two radii inside the
+// picture. True when the page is to be computed and drawn again, with `highlight` the point shown
+// as taken (-1: none).
+bool EditPoints(std::vector<tpunt>& points, const tpointsscale& scale, int radius, int kind, const QMouseEvent& e,
+                int& dragged, int& highlight);
 
 }  // namespace stats::regressionui

@@ -36,15 +36,11 @@ namespace stats {
 
 using namespace regressionui;
 
-namespace {
-
-constexpr const char* SimulationInfo =
+const char* const SimulationInfo =
     "The values of observation points are simulated for a given regression line . The x-value is given (but can be "
     "changed); y-values are normally distributed (with changable standarddeviation). \r\nNext the regression line "
     "through the simulated points is calculated.\r\nThe x-values (at the bottom of the screen) can be changed. The "
     "closer the x-values are the greater the differences between the lines.";
-
-}  // namespace
 
 // The simulated lines' table: row 0 of the grid is its header.
 class tlinestablemodel : public QAbstractTableModel {
@@ -289,24 +285,32 @@ void TregresptForm::SimulationMouse(int kind, QMouseEvent* e) {
 
 // The lines of the run as the program's data set while one of its windows shows them.
 void TregresptForm::SpeedButton7Click(int tag) {
-    const int count = int(sim_.lijnen.size());
+    if (!ShowLinesAnalysis(*this, sim_.lijnen, BuildLinesDataSet, LinesDataSetClasses, tag)) return;
+    // The window opened over this one may have come back at another size.
+    if (PicturesResized()) preparerenform();
+}
+
+bool ShowLinesAnalysis(common::TshoweditForm& owner, const std::vector<tlijn>& lines,
+                       std::unique_ptr<tsetup> (*build)(const std::vector<tlijn>&), int classes, int tag) {
+    const int count = int(lines.size());
     if (count < LeastLinesForDataSet) {
         common::ShowMessageBox("Too few observations, at least 10", "", common::mtWarning, common::mbOK);
-        return;
+        return false;
     }
-    std::unique_ptr<tsetup> lines = BuildLinesDataSet(sim_.lijnen);
+    std::unique_ptr<tsetup> set = build(lines);
     const std::string experiments = rtl::Format("%d experiments", {count});
-    verdwijneditor();
+    owner.verdwijneditor();
     {
-        tcurrentdataset current(lines);
-        tvariabele& b0 = (*CurrentDataSet->variables)[0];
-        UpdateVariableSummary(*CurrentDataSet, b0);
-        b0.grouping->variable = &b0;
-        b0.grouping->fixed.count = LinesDataSetClasses;
-        RebuildGrouping(*b0.grouping);
-        auto grouping = [&b0] {
-            std::unique_ptr<tindeling> g = tindeling::CreateCopy(*b0.grouping);
-            g->variable = &b0;
+        // The former data set comes back however the window below leaves.
+        tcurrentdataset current(set);
+        tvariabele& first = (*CurrentDataSet->variables)[0];
+        UpdateVariableSummary(*CurrentDataSet, first);
+        first.grouping->variable = &first;
+        first.grouping->fixed.count = classes;
+        RebuildGrouping(*first.grouping);
+        auto grouping = [&first] {
+            std::unique_ptr<tindeling> g = tindeling::CreateCopy(*first.grouping);
+            g->variable = &first;
             return g;
         };
         if (tag == 0) {
@@ -344,9 +348,8 @@ void TregresptForm::SpeedButton7Click(int tag) {
             ShowDataTable("");
         }
     }
-    showeditor();
-    // The window opened over this one may have come back at another size.
-    if (PicturesResized()) preparerenform();
+    owner.showeditor();
+    return true;
 }
 
 }  // namespace stats
