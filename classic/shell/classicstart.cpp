@@ -5,6 +5,8 @@
 #include "classic/shell/settings/aboutbox.h"
 #include "classic/modules/distributions/ui/verdelingsform.h"
 #include "classic/modules/sampling/ui/samplingform.h"
+#include "classic/modules/tests/ui/alternativform.h"
+#include "classic/modules/tests/ui/simanovaform.h"
 #include "classic/shell/tilemenu/menutables.h"
 #include "common/assignment/programtable.h"
 #include "common/download/download.h"
@@ -36,6 +38,8 @@ void RegisterClassicModules() {
     // of its code. The windows the two editions share keep Tabulon's.
     RegisterDistributionModules();
     RegisterSamplingModule();
+    RegisterAnovaModules();
+    RegisterAlternativeModule();
     // Every opener of the data table (its launchers, the result windows, its own sample) makes
     // the Classic table.
     InstallDataTable();

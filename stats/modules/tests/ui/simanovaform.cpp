@@ -858,8 +858,9 @@ void TsimanovaForm::FormClose() {
 
 // ---------------------------------------------------------------- the launcher
 
-void startensimanova(int code) {
-    auto* window = new TsimanovaForm;
+void startensimanova(int code) { ShowSimAnova(new TsimanovaForm, code); }
+
+void ShowSimAnova(TsimanovaForm* window, int code) {
     window->PrepareModule();
     const int page = code == OneFactorAnovaModuleCode ? 0 : 1;
     window->SetPage(page);
