@@ -173,9 +173,32 @@ void TsimanovaForm::AdoptClassicForm() {
     for (QToolButton* b : {okbtn, BitBtn8}) b->setToolTip(QStringLiteral("Sluiten"));
     for (QToolButton* b : {BitBtn5, BitBtn9}) b->setToolTip(QStringLiteral("Uitvoer naar printer, bestand of klembord"));
     for (QToolButton* b : {inforbutton, BitBtn10}) b->setToolTip(QString());
-    // The row and column counts stand 10 pixels after the wider of their captions.
-    if (auto* settings = findChild<QGroupBox*>(QStringLiteral("GroupBox7")))
-        if (auto* g = qobject_cast<QGridLayout*>(settings->layout())) g->setHorizontalSpacing(10);
+    PlaceCounts();
+}
+
+void TsimanovaForm::PlaceCounts() {
+    // The row and column counts stand 10 pixels after the wider of their captions; the
+    // observations count keeps its place.
+    auto* settings = findChild<QGroupBox*>(QStringLiteral("GroupBox7"));
+    auto* g = settings ? qobject_cast<QGridLayout*>(settings->layout()) : nullptr;
+    if (!g || !g->itemAtPosition(0, 0) || !g->itemAtPosition(1, 0)) return;
+    QWidget* captions[2] = {g->itemAtPosition(0, 0)->widget(), g->itemAtPosition(1, 0)->widget()};
+    if (!captions[0] || !captions[1]) return;
+    captions[0]->setObjectName(QStringLiteral("Label2"));
+    captions[1]->setObjectName(QStringLiteral("Label25"));
+    auto* inner = new QGridLayout;
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->setHorizontalSpacing(10);
+    inner->setVerticalSpacing(g->verticalSpacing());
+    QLabel* values[2] = {LabelRows, LabelColumns};
+    for (int r = 0; r < 2; ++r) {
+        g->removeWidget(captions[r]);
+        g->removeWidget(values[r]);
+        inner->addWidget(captions[r], r, 0);
+        inner->addWidget(values[r], r, 1);
+    }
+    inner->setColumnStretch(1, 1);
+    g->addLayout(inner, 0, 0, 2, 2);
 }
 
 QString TsimanovaForm::SampleCaption() const { return QStringLiteral("Number sample"); }
@@ -189,7 +212,9 @@ QString TsimanovaForm::FDistributionText(const stats::tverdeling& f) const {
            codec::ToQString(stats::DistributionDescription(f));
 }
 
-stats::tanovastyle TsimanovaForm::PictureStyle() const {
+stats::tanovastyle TsimanovaForm::PictureStyle() const { return ClassicAnovaStyle(); }
+
+stats::tanovastyle ClassicAnovaStyle() {
     stats::tanovastyle s;
     s.boldtitles = false;
     s.meanlines = 1;
@@ -198,10 +223,14 @@ stats::tanovastyle TsimanovaForm::PictureStyle() const {
     return s;
 }
 
-std::string TsimanovaForm::geefcel1(int col, int row, bool output) const {
+std::string ClassicOneFactorCell(const stats::t_anova& x, int col, int row, bool output) {
     std::string label;
     if (col == 0 && AnovaRowLabel(false, row, label)) return label;
-    return stats::TsimanovaForm::geefcel1(col, row, output);
+    return stats::OneFactorCell(x, col, row, output);
+}
+
+std::string TsimanovaForm::geefcel1(int col, int row, bool output) const {
+    return ClassicOneFactorCell(*stats::CurrentAnova, col, row, output);
 }
 
 std::string TsimanovaForm::geefcel2(int col, int row, bool output) const {

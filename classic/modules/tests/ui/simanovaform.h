@@ -78,11 +78,19 @@ protected:
 
 private:
     void AdoptClassicForm();
+    void PlaceCounts();
 };
 
 // The text of an effect row of the one-factor (rows 1, 2) or two-factor table (rows 1 to 4) from
 // the active settings profile; other rows give nothing.
 bool AnovaRowLabel(bool twofactor, int row, std::string& label);
+
+// The Classic pictures: plain titles, the mean line one line height under the title, the slider
+// 20 pixels under it, "Separator = %.3f".
+stats::tanovastyle ClassicAnovaStyle();
+// The text of a table cell of the Classic window: the effect rows from the profile, the rest
+// Tabulon's.
+std::string ClassicOneFactorCell(const stats::t_anova& x, int col, int row, bool output);
 
 // Registers the window's launchers of the module codes 3009 and 3010, replacing Tabulon's.
 void RegisterAnovaModules();

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <unistd.h>
@@ -143,6 +144,14 @@ TEST_F(ClassicAnova, TwoFactorPageTextsAndCounter) {
         EXPECT_EQ(w.TwoFactorSamples().size(), 101u);
         EXPECT_EQ(w.Label11->text(), "Number sample");
         EXPECT_EQ(w.LabelSamples2->text(), "101");
+        // The counts 10 pixels after the wider of the two captions.
+        auto* rows = w.findChild<QLabel*>(QStringLiteral("Label2"));
+        auto* columns = w.findChild<QLabel*>(QStringLiteral("Label25"));
+        ASSERT_TRUE(rows && columns);
+        EXPECT_EQ(rows->text(), "Number of rows");
+        EXPECT_EQ(columns->text(), "Number of columns");
+        const int wider = std::max(rows->width(), columns->width());
+        for (QLabel* value : {w.LabelRows, w.LabelColumns}) EXPECT_EQ(value->x(), rows->x() + wider + 10);
         auto* settings = w.findChild<QGroupBox*>(QStringLiteral("GroupBox7"));
         EXPECT_FALSE(settings->isAncestorOf(w.BitBtn7));
         EXPECT_FALSE(settings->isAncestorOf(w.Button2));
@@ -305,6 +314,31 @@ TEST_F(ClassicAnova, AlternativeDecisionTableRows) {
     int code = stats::AlternativeModuleCode;
     stats::startenmodule(code);
     EXPECT_TRUE(ran);
+}
+
+}  // namespace
+}  // namespace classic
+
+namespace classic {
+namespace {
+
+// The Classic group picture: each group's slider one line height higher than in Tabulon's
+// picture (20 pixels under the title's top), its means text one line nearer the title.
+TEST(ClassicAnovaPicture, SlidersSitTwentyPixelsUnderTheTitle) {
+    rtl::SetRandSeed(7);
+    stats::t_anova x(4, 10, 50, 10);
+    canvas::tbitmap bitmap;
+    stats::t_assen axes;
+    std::vector<stats::tsliderplace> tabulon, ours;
+    stats::DrawGroupPicture(bitmap, 600, 800, x, axes, tabulon);
+    const QImage plain = bitmap.Image().copy();
+    stats::DrawGroupPicture(bitmap, 600, 800, x, axes, ours, ClassicAnovaStyle());
+    EXPECT_NE(plain, bitmap.Image());
+    bitmap.Canvas().Font.SetBold(false);
+    const int h = bitmap.Canvas().TextHeight("h");
+    ASSERT_EQ(ours.size(), tabulon.size());
+    ASSERT_GE(ours.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(tabulon[i].top - ours[i].top, h) << i;
 }
 
 }  // namespace
