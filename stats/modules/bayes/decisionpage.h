@@ -101,7 +101,12 @@ tdecisionpicture DrawTwoSidedPage(const ttwosidedinput& in, ttwosidedmodel& mode
 
 // tekenklassiek: the hypotheses, both tail probabilities, the null distribution with the
 // boundaries, their values and the verdict, on the panel's bitmap. The lines it wrote.
+// Where the formula lines start and the colour of the boundary marks.
+struct tclassicalstyle {
+    int indent = 10;
+    canvas::TColor boundary = canvas::clBlue;
+};
 std::vector<std::string> DrawClassicalPanel(const tboundaries& b, extended xbar, extended se, t_assen& assen2,
-                                            canvas::tbitmap& bitmap);
+                                            canvas::tbitmap& bitmap, const tclassicalstyle& style = {});
 
 }  // namespace stats
