@@ -3,7 +3,7 @@
 #include "classic/app/edition.h"
 #include "classic/shell/datatable/ppnform.h"
 #include "classic/shell/settings/aboutbox.h"
-#include "classic/modules/bayes/ui/bayesform.h"
+#include "classic/modules/bayes/ui/bayesmodule.h"
 #include "classic/modules/distributions/ui/verdelingsform.h"
 #include "classic/modules/sampling/ui/samplingform.h"
 #include "classic/modules/tests/ui/alternativform.h"

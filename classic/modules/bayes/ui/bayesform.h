@@ -4,6 +4,7 @@
 // the Classic texts and the classical panel's own drawing.
 #pragma once
 
+#include "classic/modules/bayes/ui/bayesmodule.h"
 #include "stats/modules/bayes/ui/bayesform.h"
 
 class QPlainTextEdit;
@@ -35,7 +36,5 @@ private:
 std::unique_ptr<stats::tbayescatlist> ClassicCategories();
 
 void startenbayes();
-// Registers the window's launcher of the module code 6015, replacing Tabulon's.
-void RegisterBayesModule();
 
 }  // namespace classic
