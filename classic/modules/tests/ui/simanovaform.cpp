@@ -240,14 +240,7 @@ std::string TsimanovaForm::geefcel2(int col, int row, bool output) const {
 }
 
 std::unique_ptr<stats::tanovasetupbase> TsimanovaForm::MakeSetupDialog(int page) {
-    if (page == 0) {
-        auto d = std::make_unique<Tanovasetupform>(this);
-        d->prepareform();
-        return d;
-    }
-    auto d = std::make_unique<Tanovasetup2form>(this);
-    d->prepareform();
-    return d;
+    return stats::MakeAnovaSetup<Tanovasetupform, Tanovasetup2form>(this, page);
 }
 
 void RegisterAnovaModules() {

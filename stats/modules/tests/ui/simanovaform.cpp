@@ -182,14 +182,7 @@ void TsimanovaForm::SetTexts() {
 }
 
 std::unique_ptr<tanovasetupbase> TsimanovaForm::MakeSetupDialog(int page) {
-    if (page == 0) {
-        auto d = std::make_unique<Tanovasetupform>(this);
-        d->prepareform();
-        return d;
-    }
-    auto d = std::make_unique<Tanovasetup2form>(this);
-    d->prepareform();
-    return d;
+    return MakeAnovaSetup<Tanovasetupform, Tanovasetup2form>(this, page);
 }
 
 // ---------------------------------------------------------------- creation
