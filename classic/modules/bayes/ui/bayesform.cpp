@@ -146,8 +146,15 @@ void Tbayesform::AdoptClassicForm() {
     strip->setObjectName(QStringLiteral("Panel10"));
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(0, 0, 0, 0);
+    // The strip holds the prior and data groups, the memo at its right.
+    if (auto* page = TabSheet4->layout(); page && page->itemAt(0) && page->itemAt(0)->layout())
+        for (QGroupBox* g : {GroupBox11, GroupBox10}) {
+            page->itemAt(0)->layout()->removeWidget(g);
+            g->setParent(strip);
+            row->addWidget(g, 0, Qt::AlignTop);
+        }
     row->addStretch(1);
-    row->addWidget(Memo2);
+    row->addWidget(Memo2, 0, Qt::AlignTop);
     AboveThePage(TabSheet4, strip);
 
     // The cost groups are always shown: the "Show costs" boxes redraw and leave them.

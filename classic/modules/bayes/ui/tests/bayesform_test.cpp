@@ -106,6 +106,14 @@ TEST_F(ClassicBayes, TextsPanelsAndMemos) {
         EXPECT_TRUE(w.Memo2->isVisible());
         EXPECT_FALSE(w.Button2->isVisible());
         EXPECT_EQ(w.Memo2->width(), 207);
+        EXPECT_EQ(w.Memo2->height(), 89);
+        // The top strip: the prior and data groups, the memo at its right.
+        for (QWidget* g : {static_cast<QWidget*>(w.GroupBox11), static_cast<QWidget*>(w.GroupBox10)}) {
+            EXPECT_EQ(g->parentWidget(), w.Memo2->parentWidget());
+            EXPECT_TRUE(g->isVisible());
+            EXPECT_LT(g->x(), w.Memo2->x());
+        }
+        EXPECT_LT(w.Memo2->mapTo(&w, QPoint()).y(), w.GroupBox12->mapTo(&w, QPoint()).y());
         EXPECT_EQ(w.Memo2->toPlainText(), "Same factory, but now with the costs for too much paint added.");
     });
 }
