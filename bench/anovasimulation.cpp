@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/medians.h"
+#include "classic/modules/tests/ui/simanovaform.h"
 #include "platform/rtl/rtl.h"
 #include "stats/math/samplestats.h"
 #include "stats/modules/tests/anovadraw.h"
@@ -59,7 +60,9 @@ void NormalDraws(benchmark::State& state) {
 }
 BENCHMARK(NormalDraws)->Unit(benchmark::kMillisecond);
 
-void TimerTick(benchmark::State& state) {
+// One tick of a window: Tabulon's (classic false) or the Classic one, with its plainer picture
+// and the row labels read from the profile for every cell.
+void Tick(benchmark::State& state, bool classic) {
     rtl::SetRandSeed(1);
     t_anova x(4, 10, 50, 10);
     tsamplelist list;
@@ -77,15 +80,18 @@ void TimerTick(benchmark::State& state) {
         UpdatePValue(x);
         size_t chars = 0;
         for (int r = 0; r < OneFactorTableRows; ++r)
-            for (int c = 0; c < AnovaTableColumns; ++c) chars += OneFactorCell(x, c, r, false).size();
-        DrawGroupPicture(bitmap, 1920, 1080, x, axes, places);
+            for (int c = 0; c < AnovaTableColumns; ++c) chars += (classic ? classic::ClassicOneFactorCell(x, c, r, false) : OneFactorCell(x, c, r, false)).size();
+        DrawGroupPicture(bitmap, 1920, 1080, x, axes, places, classic ? classic::ClassicAnovaStyle() : tanovastyle{});
         DrawFPanel(bitmap, 1920, 1080, axes, OneFactorFDistribution(x), fmax, list, &separator, true, scale, view);
         benchmark::DoNotOptimize(bitmap.Image().constBits());
         benchmark::DoNotOptimize(chars);
         list.pop_back();
     }
 }
+void TimerTick(benchmark::State& state) { Tick(state, false); }
 BENCHMARK(TimerTick)->Unit(benchmark::kMillisecond);
+void ClassicTimerTick(benchmark::State& state) { Tick(state, true); }
+BENCHMARK(ClassicTimerTick)->Unit(benchmark::kMillisecond);
 
 // The yardstick: the 500 dots of the panel stacked alone.
 void StackFiveHundred(benchmark::State& state) {
@@ -122,8 +128,12 @@ int main(int argc, char** argv) {
     absolute("1000 X, 10 groups of 100", "OneFactor1000", 1000);
     absolute("1000 X, 5 x 5 cells of 100", "TwoFactor1000", 1000);
     absolute("one timer tick at 1920 x 1080 with 500 dots", "TimerTick", 16);
+    absolute("Classic window: one timer tick at 1920 x 1080 with 500 dots", "ClassicTimerTick", 16);
     reporter.Line("1000 X, 10 groups of 100", "OneFactor1000", "NormalDraws", nullptr);
     reporter.Line("1000 X, 5 x 5 cells of 100", "TwoFactor1000", "NormalDraws", nullptr);
     reporter.Line("one timer tick", "TimerTick", "StackFiveHundred", nullptr);
+    // The Classic window draws the same samples ("1000 X" is the shared experiment's) and redraws
+    // its own picture and table: its tick beside Tabulon's of the same run.
+    reporter.Line("Classic timer tick against Tabulon's", "ClassicTimerTick", "TimerTick", nullptr);
     return 0;
 }

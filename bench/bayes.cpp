@@ -5,9 +5,12 @@
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "bench/medians.h"
+#include "stats/modules/bayes/decisionpage.h"
 #include "stats/modules/bayes/proportionpage.h"
 #include "stats/numerics/gammanormal.h"
 
@@ -34,6 +37,36 @@ void BM_ProportionDragStep(benchmark::State& state) {
 }
 BENCHMARK(BM_ProportionDragStep)->Unit(benchmark::kMillisecond);
 
+// One drag step of x-bar on the "Two sided" page: the page at 1920 x 1080 and its classical panel,
+// in Tabulon's style or the Classic window's (lines from the left edge, red boundary marks). The
+// Classic proportion page draws Tabulon's picture; its drag step is the one above.
+void TwoSidedDragStep(benchmark::State& state, const tclassicalstyle& style) {
+    canvas::tbitmap bitmap(Width, Height), panel(280, 330);
+    tverdeling right, left, data;
+    right.kind = left.kind = distkind::Exponential;
+    data.kind = distkind::Normal;
+    ttwosidedmodel model;
+    model.expprior = &right;
+    model.expprior2 = &left;
+    model.datanormaal = &data;
+    std::vector<extended> loss(204, 0);
+    tboundaries bounds{MissingReal, MissingReal, MissingReal, MissingReal, false};
+    t_assen assen, assen2;
+    assen.canvas = &bitmap.Canvas();
+    ttwosidedinput in;
+    bool recompute = true;
+    int step = 0;
+    for (auto _ : state) {
+        in.xbar = -0.1L + 0.001L * (step++ % 200);
+        benchmark::DoNotOptimize(DrawTwoSidedPage(in, model, loss, recompute, bounds, assen, bitmap).xcolumn);
+        benchmark::DoNotOptimize(DrawClassicalPanel(bounds, in.xbar, in.s / std::sqrt(in.n), assen2, panel, style).size());
+    }
+}
+void BM_TwoSidedDragStep(benchmark::State& state) { TwoSidedDragStep(state, {}); }
+BENCHMARK(BM_TwoSidedDragStep)->Unit(benchmark::kMillisecond);
+void BM_ClassicTwoSidedDragStep(benchmark::State& state) { TwoSidedDragStep(state, {0, canvas::clRed}); }
+BENCHMARK(BM_ClassicTwoSidedDragStep)->Unit(benchmark::kMillisecond);
+
 void BM_BetaCurvePoints(benchmark::State& state) {
     for (auto _ : state) {
         extended sum = 0;
@@ -57,6 +90,12 @@ int main(int argc, char** argv) {
     auto t = reporter.cpu.find("BM_ProportionDragStep");
     if (t != reporter.cpu.end()) std::printf("BM_ProportionDragStep: %.1f ms (goal under 16 ms)\n", t->second);
     reporter.Line("one slider-drag step of the proportion page", "BM_ProportionDragStep", "BM_BetaCurvePoints",
+                  nullptr);
+    for (const char* name : {"BM_TwoSidedDragStep", "BM_ClassicTwoSidedDragStep"}) {
+        auto d = reporter.cpu.find(name);
+        if (d != reporter.cpu.end()) std::printf("%s: %.1f ms (goal under 16 ms)\n", name, d->second);
+    }
+    reporter.Line("Classic two-sided drag step against Tabulon's", "BM_ClassicTwoSidedDragStep", "BM_TwoSidedDragStep",
                   nullptr);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "classic/shell/datatable/ppnform.h"
 #include "classic/shell/settings/aboutbox.h"
 #include "classic/shell/settings/settingstables.h"
+#include "classic/modules/bayes/ui/bayesmodule.h"
 #include "classic/modules/distributions/ui/verdelingsform.h"
 #include "classic/modules/probability/probabilitymodules.h"
 #include "classic/modules/decisions/ui/beslisform.h"
@@ -15,6 +16,8 @@
 #include "classic/modules/regression/ui/regresptform.h"
 #include "classic/modules/sampling/ui/samplingform.h"
 #include "classic/modules/tests/ui/testwindows.h"
+#include "classic/modules/tests/ui/alternativform.h"
+#include "classic/modules/tests/ui/simanovaform.h"
 #include "classic/shell/tilemenu/menutables.h"
 #include "common/assignment/programtable.h"
 #include "common/download/download.h"
@@ -76,6 +79,9 @@ void RegisterClassicModules() {
     RegisterDecisionModule();
     RegisterMarkovModule();
     RegisterRegressionModule();
+    RegisterAnovaModules();
+    RegisterAlternativeModule();
+    RegisterBayesModule();
     // Every opener of the data table (its launchers, the result windows, its own sample) makes
     // the Classic table.
     InstallDataTable();

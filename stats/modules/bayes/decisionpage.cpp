@@ -457,7 +457,7 @@ tdecisionpicture DrawTwoSidedPage(const ttwosidedinput& in, ttwosidedmodel& mode
 }
 
 std::vector<std::string> DrawClassicalPanel(const tboundaries& b, extended xbar, extended se, t_assen& assen2,
-                                            tbitmap& bitmap) {
+                                            tbitmap& bitmap, const tclassicalstyle& style) {
     std::vector<std::string> lines;
     tcanvas& c = bitmap.Canvas();
     assen2.canvas = &c;
@@ -477,7 +477,7 @@ std::vector<std::string> DrawClassicalPanel(const tboundaries& b, extended xbar,
     int y = h / 2;
     for (const std::string& t : texts) {
         int out = 0;
-        DrawSymbolText(10, y, c, out, t);
+        DrawSymbolText(style.indent, y, c, out, t);
         lines.push_back(t);
         y += h;
     }
@@ -505,7 +505,7 @@ std::vector<std::string> DrawClassicalPanel(const tboundaries& b, extended xbar,
     null.real2 = se;
     c.Pen.Width = 1;
     DrawDistribution(assen2, null, clBlack);
-    c.Pen.Color = clBlue;
+    c.Pen.Color = style.boundary;
     c.Pen.Width = 2;
     for (extended g : {b.grenslinks, b.grensrechts}) {
         if (!defined(g) || g < ha.minimum || g > ha.maximum) continue;

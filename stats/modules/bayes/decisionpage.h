@@ -99,9 +99,14 @@ struct ttwosidedinput {
 tdecisionpicture DrawTwoSidedPage(const ttwosidedinput& in, ttwosidedmodel& model, std::vector<extended>& verwachtverlies,
                                   bool& herberekenen, tboundaries& boundaries, t_assen& assen, canvas::tbitmap& bitmap);
 
+// Where the classical panel's formula lines start and the colour of its boundary marks.
+struct tclassicalstyle {
+    int indent = 10;
+    canvas::TColor boundary = canvas::clBlue;
+};
 // tekenklassiek: the hypotheses, both tail probabilities, the null distribution with the
 // boundaries, their values and the verdict, on the panel's bitmap. The lines it wrote.
 std::vector<std::string> DrawClassicalPanel(const tboundaries& b, extended xbar, extended se, t_assen& assen2,
-                                            canvas::tbitmap& bitmap);
+                                            canvas::tbitmap& bitmap, const tclassicalstyle& style = {});
 
 }  // namespace stats

@@ -169,7 +169,7 @@ void Tbayesform::SetPrepareDefaults(bool firstopening) {
 }
 
 void Tbayesform::PREPAREFORM() {
-    prepareeditorbuttons(editorbutton);
+    if (design_.assignment) prepareeditorbuttons(editorbutton);
     const bool first = BayesDistribution() == nullptr;
     if (first) {
         SetPage(BayesProportionPage);
@@ -204,10 +204,12 @@ void Tbayesform::inforbuttonClick() {
 }
 
 void Tbayesform::PageControl1Change() {
-    const bool categories = Page() == BayesCategoriesPage;
-    openButton11->setEnabled(categories);
-    SpeedButton13->setEnabled(categories);
-    SpeedButton4->setEnabled(categories);
+    if (design_.toolbarfiles) {
+        const bool categories = Page() == BayesCategoriesPage;
+        openButton11->setEnabled(categories);
+        SpeedButton13->setEnabled(categories);
+        SpeedButton4->setEnabled(categories);
+    }
     if (actief && !normalrun_) stopsimuleren();
     slepen = false;
     sleepkwadratisch = false;

@@ -88,6 +88,16 @@ struct tbayesdesign {
         "outcome of the experiment gives a likelihood for each value of the parameter. \r\nThe a priori "
         "distribution together with the likelihood function gives the a posteriori distribution. The law of "
         "Bayes is used here.");
+    // The header row of the categories grid.
+    std::array<QString, 6> headers{QStringLiteral("No."),        QStringLiteral("Categorie"), QStringLiteral("Priror"),
+                                   QStringLiteral("Likelihood"), QStringLiteral("Product"),   QStringLiteral("Posterior")};
+    // PREPAREFORM sets up the assignment button.
+    bool assignment = true;
+    // The tool bar's open, save and clear buttons are enabled only on the "Categories" page.
+    bool toolbarfiles = true;
+    // The "Two sided" page is drawn only while it is shown.
+    bool twosidedwhenshown = false;
+    tclassicalstyle classical;
 };
 
 // The work the other pages lend the frame; each may be left empty.
@@ -157,6 +167,7 @@ public:
     QString CategoryCellText(int col, int row) const;
 
     int HelpContext() const { return design_.helpcontext; }
+    const tbayesdesign& Design() const { return design_; }
     int Page() const;
     void SetPage(int page);
 

@@ -405,7 +405,7 @@ void Tbayesform::TwoSidedChanged(bool recompute) {
 }
 
 void Tbayesform::tekenbeslis2() {
-    if (!voorbereid) return;
+    if (!voorbereid || (design_.twosidedwhenshown && Page() != BayesTwoSidedPage)) return;
     ttwosidedinput in;
     in.n = RVSpinEditnumberdata2->value();
     in.xbar = RVSpinEditgem2->value();
@@ -429,7 +429,7 @@ void Tbayesform::tekenklassiek() {
     const int w = std::max(PaintBox7->width(), 1), h = std::max(PaintBox7->height(), 1);
     klassiekbitmap.SetSize(w, h);
     const extended se = RVSpinEditsigma2->value() / std::sqrt(extended(RVSpinEditnumberdata2->value()));
-    klassiekregels = DrawClassicalPanel(grenzen, RVSpinEditgem2->value(), se, assen2, klassiekbitmap);
+    klassiekregels = DrawClassicalPanel(grenzen, RVSpinEditgem2->value(), se, assen2, klassiekbitmap, design_.classical);
     PaintBox7->SetPicture(klassiekbitmap.Image());
 }
 

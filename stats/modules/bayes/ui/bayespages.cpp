@@ -186,8 +186,7 @@ void Tbayesform::setform() {
 }
 
 QString Tbayesform::CategoryCellText(int col, int row) const {
-    static const char* const headers[6] = {"No.", "Categorie", "Priror", "Likelihood", "Product", "Posterior"};
-    if (row == 0) return col >= 0 && col < 6 ? QString::fromLatin1(headers[col]) : QString();
+    if (row == 0) return col >= 0 && col < 6 ? design_.headers[size_t(col)] : QString();
     const tbayescatlist* list = BayesCategories();
     if (!list) return {};
     const int n = list->Count();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,20 @@ protected:
     std::string Check() const override;
     void Replace() override;
 };
+
+// The set-up dialog of a page (0 one factor, 1 two factors) of an edition's dialog classes, filled
+// from the experiment.
+template <class One, class Two>
+std::unique_ptr<tanovasetupbase> MakeAnovaSetup(QWidget* parent, int page) {
+    if (page == 0) {
+        auto d = std::make_unique<One>(parent);
+        d->prepareform();
+        return d;
+    }
+    auto d = std::make_unique<Two>(parent);
+    d->prepareform();
+    return d;
+}
 
 class Tanovaformulesform : public QDialog {
     Q_OBJECT

@@ -182,14 +182,7 @@ void TsimanovaForm::SetTexts() {
 }
 
 std::unique_ptr<tanovasetupbase> TsimanovaForm::MakeSetupDialog(int page) {
-    if (page == 0) {
-        auto d = std::make_unique<Tanovasetupform>(this);
-        d->prepareform();
-        return d;
-    }
-    auto d = std::make_unique<Tanovasetup2form>(this);
-    d->prepareform();
-    return d;
+    return MakeAnovaSetup<Tanovasetupform, Tanovasetup2form>(this, page);
 }
 
 // ---------------------------------------------------------------- creation
@@ -858,8 +851,9 @@ void TsimanovaForm::FormClose() {
 
 // ---------------------------------------------------------------- the launcher
 
-void startensimanova(int code) {
-    auto* window = new TsimanovaForm;
+void startensimanova(int code) { ShowSimAnova(new TsimanovaForm, code); }
+
+void ShowSimAnova(TsimanovaForm* window, int code) {
     window->PrepareModule();
     const int page = code == OneFactorAnovaModuleCode ? 0 : 1;
     window->SetPage(page);

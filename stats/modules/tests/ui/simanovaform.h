@@ -183,5 +183,8 @@ private:
 };
 
 void startensimanova(int code);
+// Prepares a new window (an edition's own or Tabulon's), opens it on the page of the module code
+// and shows it modally; the window frees itself when it closes.
+void ShowSimAnova(TsimanovaForm* window, int code);
 
 }  // namespace stats
