@@ -21,16 +21,16 @@ using namespace stats;
 
 constexpr int Width = 1920, Height = 1080;
 
-tnormalinput Informative() {
-    tnormalinput in;
+tbayesnormalinput Informative() {
+    tbayesnormalinput in;
     in.informative = true;  // all three surfaces contoured
     return in;
 }
 
 void BM_NormalDragStep(benchmark::State& state) {
     canvas::tbitmap bitmap(Width, Height);
-    tnormalpage page;
-    tnormalinput in = Informative();
+    tbayesnormalpage page;
+    tbayesnormalinput in = Informative();
     int step = 0;
     for (auto _ : state) {
         // The data marker moves a little each step, as under the mouse.
@@ -42,8 +42,8 @@ void BM_NormalDragStep(benchmark::State& state) {
 BENCHMARK(BM_NormalDragStep)->Unit(benchmark::kMillisecond);
 
 void BM_NormalGridsAlone(benchmark::State& state) {
-    tnormalpage page;
-    tnormalinput in = Informative();
+    tbayesnormalpage page;
+    tbayesnormalinput in = Informative();
     int step = 0;
     for (auto _ : state) {
         in.xbar = 37 + 0.01L * (step++ % 200);
@@ -55,8 +55,8 @@ BENCHMARK(BM_NormalGridsAlone)->Unit(benchmark::kMillisecond);
 
 void BM_NormalAnimationStep(benchmark::State& state) {
     canvas::tbitmap bitmap(Width, Height);
-    tnormalpage page;
-    const tnormalinput in;
+    tbayesnormalpage page;
+    const tbayesnormalinput in;
     page.tekennormaal(in, bitmap);
     const QImage picture = bitmap.Image();
     canvas::tbitmap screen(Width, Height);
@@ -72,8 +72,8 @@ BENCHMARK(BM_NormalAnimationStep)->Unit(benchmark::kMillisecond);
 
 // One contour level of the likelihood: the bilinear tracer, or the straight-segment reference.
 void ContourPass(benchmark::State& state, bool reference) {
-    tnormalpage page;
-    const tnormalinput in;
+    tbayesnormalpage page;
+    const tbayesnormalinput in;
     page.vulrooster(in, SurfaceLikelihood);
     const extended level = page.likelihood.smallest + 2 * (page.likelihood.largest - page.likelihood.smallest) / 5;
     int pieces = 0;

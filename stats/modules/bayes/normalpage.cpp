@@ -194,11 +194,11 @@ extended SigmaDensity(extended sigma, extended S, extended n, bool logaxis) {
 }
 
 // ------------------------------------------------------------------------------ the page
-extended tnormalpage::Y(const tnormalinput& in, int j) const {
+extended tbayesnormalpage::Y(const tbayesnormalinput& in, int j) const {
     return in.logaxis ? -1 + (j - 1) * 5.0L / 149 : (j - 1) * 10.0L / 149;
 }
 
-void tnormalpage::vulrooster(const tnormalinput& in, tnormalsurface surface) {
+void tbayesnormalpage::vulrooster(const tbayesnormalinput& in, tnormalsurface surface) {
     tnormalgrid& g = surface == SurfacePrior ? prior : surface == SurfaceLikelihood ? likelihood : posterior;
     // log Q(m, s, k; mu, sigma) = -k ln sigma - ((k - 1) s^2 + k (mu - m)^2) / (2 sigma^2)
     auto logQ = [](extended m, extended s, extended k, extended mu, extended lnsigma, extended sigma2) {
@@ -238,7 +238,7 @@ void tnormalpage::vulrooster(const tnormalinput& in, tnormalsurface surface) {
     g.smallest = std::max<extended>(smallest, -1e10L);
 }
 
-void tnormalpage::Marginals(const tnormalinput& in) {
+void tbayesnormalpage::Marginals(const tbayesnormalinput& in) {
     T = 0;
     for (int i = 1; i <= NormalGridSize; ++i)
         for (int k = 1; k <= NormalGridSize; ++k) {
@@ -266,25 +266,25 @@ void tnormalpage::Marginals(const tnormalinput& in) {
         }
 }
 
-TPoint tnormalpage::PlanePixel(extended mu, extended y) const {
+TPoint tbayesnormalpage::PlanePixel(extended mu, extended y) const {
     const t_as& ha = plane.horizontalaxis;
     const t_as& va = plane.verticalaxis;
     return {ClampToPixel(ha.x1 + (mu - ha.minimum) / (ha.maximum - ha.minimum) * (ha.x2 - ha.x1)),
             ClampToPixel(va.y2 - (y - va.minimum) / (va.maximum - va.minimum) * (va.y2 - va.y1))};
 }
 
-bool tnormalpage::InsidePlane(int x, int y) const {
+bool tbayesnormalpage::InsidePlane(int x, int y) const {
     const t_as& ha = plane.horizontalaxis;
     const t_as& va = plane.verticalaxis;
     return ha.x1 < x && x < ha.x2 && va.y1 < y && y < va.y2;
 }
 
-extended tnormalpage::MuAt(int x) const {
+extended tbayesnormalpage::MuAt(int x) const {
     const t_as& ha = plane.horizontalaxis;
     return ha.minimum + extended(x - ha.x1) / (ha.x2 - ha.x1) * (ha.maximum - ha.minimum);
 }
 
-extended tnormalpage::YAt(int y) const {
+extended tbayesnormalpage::YAt(int y) const {
     const t_as& va = plane.verticalaxis;
     return va.minimum + extended(va.y2 - y) / (va.y2 - va.y1) * (va.maximum - va.minimum);
 }
@@ -311,7 +311,7 @@ void Symbol(tcanvas& c, int x, int y, const std::string& text) {
 
 }  // namespace
 
-void tnormalpage::tekennormaal(const tnormalinput& in, tbitmap& bitmap) {
+void tbayesnormalpage::tekennormaal(const tbayesnormalinput& in, tbitmap& bitmap) {
     tcanvas& c = bitmap.Canvas();
     const int W = bitmap.Width(), H = bitmap.Height();
     c.Font = tfont{};
@@ -450,7 +450,7 @@ void tnormalpage::tekennormaal(const tnormalinput& in, tbitmap& bitmap) {
     c.Brush = tbrush{};
 }
 
-void tnormalpage::tekennormaalextra(const tnormalinput& in, int a, tcanvas& c) const {
+void tbayesnormalpage::tekennormaalextra(const tbayesnormalinput& in, int a, tcanvas& c) const {
     c.Pen = tpen{};
     c.Pen.Color = clBlue;
     c.Brush.Color = clBlue;

@@ -45,7 +45,7 @@ void tekenniveaulijn(const tnormalgrid& grid, extended level, const tcontoursink
 void MarchingSquares(const tnormalgrid& grid, extended level, const tcontoursink& sink, int n = NormalGridSize);
 
 // ---- the page
-struct tnormalinput {
+struct tbayesnormalinput {
     extended xbar = 38, S = 4, n = 6;         // RVSpinEdit8, RVSpinEdit4, RVSpinEdit7
     extended mu0 = 40, sigma0 = 6, n0 = 6;    // RVSpinEdit9, RVSpinEdit3, RVSpinEdit11
     bool informative = false;                 // RadioButton6
@@ -56,7 +56,7 @@ struct tnormalinput {
 
 enum tnormalsurface { SurfacePrior = 0, SurfaceLikelihood = 1, SurfacePosterior = 2 };
 
-class tnormalpage {
+class tbayesnormalpage {
 public:
     tnormalgrid prior, likelihood, posterior;
     tnormalgrid A, B;  // A(i, k) = sum of posterior(i, 1..k); B(i, k) = sum of posterior(1..i, k)
@@ -72,15 +72,15 @@ public:
 
     // Axis value of grid row j and grid column i.
     extended Mu(int i) const { return 32 + (i - 1) * 10.0L / 149; }
-    extended Y(const tnormalinput& in, int j) const;
+    extended Y(const tbayesnormalinput& in, int j) const;
     // vulrooster.
-    void vulrooster(const tnormalinput& in, tnormalsurface surface);
+    void vulrooster(const tbayesnormalinput& in, tnormalsurface surface);
     // The marginal sums and their normalisation.
-    void Marginals(const tnormalinput& in);
+    void Marginals(const tbayesnormalinput& in);
     // tekennormaal: every grid, contour and panel on the bitmap (its size is the paint box's).
-    void tekennormaal(const tnormalinput& in, canvas::tbitmap& bitmap);
+    void tekennormaal(const tbayesnormalinput& in, canvas::tbitmap& bitmap);
     // tekennormaalextra: step a (1 .. 148) of the animation, on a canvas over the picture.
-    void tekennormaalextra(const tnormalinput& in, int a, canvas::tcanvas& c) const;
+    void tekennormaalextra(const tbayesnormalinput& in, int a, canvas::tcanvas& c) const;
 
     // The plane's pixels of a point (mu, axis value) and back.
     canvas::TPoint PlanePixel(extended mu, extended y) const;

@@ -1,5 +1,5 @@
-// The launcher of the Classic Bayes window, apart from the window's header: Tabulon's Bayes and
-// distributions headers both declare a stats::tnormalinput and cannot meet in one file.
+// The launcher of the Classic Bayes window, apart from the window's header, so that the Classic
+// start does not take in every page of Tabulon's Bayes window.
 #pragma once
 
 namespace classic {

@@ -261,7 +261,7 @@ public:
     void tekenklassiek();
 
     // ---- normal-distribution page
-    tnormalpage normal;
+    tbayesnormalpage normal;
     QGroupBox *GroupBox14, *GroupBox18, *GroupBox15, *GroupBox17, *GroupBox16, *GroupBox19;
     QDoubleSpinBox *RVSpinEdit8, *RVSpinEdit4, *RVSpinEdit7, *RVSpinEdit9, *RVSpinEdit3, *RVSpinEdit11;
     QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5, *RadioButton6;
@@ -271,7 +271,7 @@ public:
         *SpeedButton6;
     common::toverlaypaintbox* PaintBox9;
     bool sleepdata = false, sleepprior = false;
-    tnormalinput NormalInput() const;
+    tbayesnormalinput NormalInput() const;
     void tekennormaal();
     void volgendestap1();
 

@@ -574,8 +574,8 @@ QWidget* Tbayesform::BuildNormalPage() {
     return sheet;
 }
 
-tnormalinput Tbayesform::NormalInput() const {
-    tnormalinput in;
+tbayesnormalinput Tbayesform::NormalInput() const {
+    tbayesnormalinput in;
     in.xbar = RVSpinEdit8->value();
     in.S = RVSpinEdit4->value();
     in.n = RVSpinEdit7->value();
@@ -606,7 +606,7 @@ void Tbayesform::volgendestap1() {
     }
     // Each step starts again from the page's picture.
     PaintBox9->ClearMarks();
-    const tnormalinput in = NormalInput();
+    const tbayesnormalinput in = NormalInput();
     const int a = stap1;
     PaintBox9->DrawMark([&](canvas::tcanvas& c) { normal.tekennormaalextra(in, a, c); });
 }

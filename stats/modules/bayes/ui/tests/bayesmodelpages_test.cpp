@@ -305,7 +305,7 @@ TEST_F(BayesPages, TwoSidedBoundariesAndClassicalPanel) {
 TEST_F(BayesPages, NormalPageContoursMarkersAndAnimation) {
     Open([&](Tbayesform& w) {
         w.SetPage(BayesNormalPage);
-        tnormalpage& n = w.normal;
+        tbayesnormalpage& n = w.normal;
         ASSERT_EQ(w.PaintBox9->Picture().size(), w.PaintBox9->size());
         EXPECT_EQ(n.priorlines, 5);
         ASSERT_EQ(n.levels[SurfaceLikelihood].size(), 4u);
