@@ -5,6 +5,7 @@
 #include "classic/shell/settings/aboutbox.h"
 #include "classic/modules/distributions/ui/verdelingsform.h"
 #include "classic/modules/sampling/ui/samplingform.h"
+#include "classic/modules/screening/ui/screeningform.h"
 #include "classic/shell/tilemenu/menutables.h"
 #include "common/assignment/programtable.h"
 #include "common/download/download.h"
@@ -36,6 +37,8 @@ void RegisterClassicModules() {
     // of its code. The windows the two editions share keep Tabulon's.
     RegisterDistributionModules();
     RegisterSamplingModule();
+    // Screening has no Tabulon window: it takes Tabulon's 5022 (the regression lines' page 4).
+    RegisterScreeningModule();
     // Every opener of the data table (its launchers, the result windows, its own sample) makes
     // the Classic table.
     InstallDataTable();
