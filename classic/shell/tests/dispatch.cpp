@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "classic/modules/distributions/ui/verdelingsform.h"
+#include "classic/modules/screening/ui/screeningform.h"
 #include "classic/shell/tests/classictest.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/formula/formulatable.h"
@@ -152,6 +153,21 @@ TEST_F(ClassicDispatch, TheDistributionsCodesOpenTheClassicWindowOnItsPage) {
         startenmodule(c);
         EXPECT_EQ(shown, page) << code;
     }
+}
+
+TEST_F(ClassicDispatch, TileNineOfAppliedSimulationsOpensScreening) {
+    auto menu = Menu(4000);
+    EXPECT_EQ(menu->tiles[9]->caption, "Screening");
+    EXPECT_EQ(menu->tiles[9]->code, classic::ScreeningModuleCode);
+    EXPECT_TRUE(menu->tiles[9]->enabled);
+    bool opened = false;
+    OnNextModal([&](QWidget* m) {
+        opened = qobject_cast<classic::TScreeningform*>(m) != nullptr;
+        m->close();
+    });
+    int c = menu->tiles[9]->code;
+    startenmodule(c);
+    EXPECT_TRUE(opened) << "the regression-lines window opened for 5022";
 }
 
 TEST_F(ClassicDispatch, TwoTilesOneAColumnMoveDownARow) {
