@@ -4,6 +4,7 @@
 #include "classic/shell/datatable/ppnform.h"
 #include "classic/shell/settings/aboutbox.h"
 #include "classic/modules/distributions/ui/verdelingsform.h"
+#include "classic/modules/experiments/ui/classicgames.h"
 #include "classic/modules/sampling/ui/samplingform.h"
 #include "classic/modules/screening/ui/screeningform.h"
 #include "classic/shell/tilemenu/menutables.h"
@@ -39,6 +40,7 @@ void RegisterClassicModules() {
     RegisterSamplingModule();
     // Screening has no Tabulon window: it takes Tabulon's 5022 (the regression lines' page 4).
     RegisterScreeningModule();
+    UseClassicGameTexts();
     // Every opener of the data table (its launchers, the result windows, its own sample) makes
     // the Classic table.
     InstallDataTable();
