@@ -13,6 +13,10 @@
 #include "stats/modules/experiments/ui/muntenform.h"
 #include "stats/modules/experiments/ui/radiolist.h"
 #include "stats/modules/experiments/ui/regenform.h"
+#include "stats/modules/experiments/ui/slimform.h"
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
 #include "stats/modules/experiments/ui/rouletteform.h"
 #include <QComboBox>
 #include <QGroupBox>
@@ -185,7 +189,7 @@ template <class W>
 void OpenModule(int code, const std::function<void(W&)>& checks) {
     bool ran = false;
     OnNextModal([&](QWidget* m) {
-        auto* w = qobject_cast<W*>(m);
+        auto* w = dynamic_cast<W*>(m);
         ASSERT_NE(w, nullptr) << code;
         checks(*w);
         ran = true;
@@ -213,6 +217,17 @@ TEST_F(ClassicDispatch, TheGamesWindowsCarryTheClassicTexts) {
         EXPECT_EQ(w.LMDRadioGroup2->ItemIndex(), 0);
         w.stopsimuleren();
         EXPECT_EQ(w.LMDRadioGroup2->ItemIndex(), 2) << "Off";
+    });
+    OpenModule<Tslimform>(6010, [](Tslimform& w) {
+        EXPECT_EQ(w.RadioButton3->text(), QStringLiteral("Colors"));
+        EXPECT_EQ(w.Label5->text(), QStringLiteral("Number of colors"));
+        w.LMDSpinEdit4->setValue(4);
+        w.LMDSpinEdit3->setValue(3);
+        w.RadioButton4->click();
+        EXPECT_EQ(w.Label7->text(), QStringLiteral("From 4 characters you select 3"));
+        w.RadioButton3->click();
+        EXPECT_EQ(w.Label7->text(), QStringLiteral("From 4 colors you select 3."));
+        EXPECT_EQ(w.Label5->text(), QStringLiteral("Number of colors"));
     });
 }
 
