@@ -18,6 +18,9 @@
 #include "classic/modules/tests/ui/testwindows.h"
 #include "classic/modules/tests/ui/alternativform.h"
 #include "classic/modules/tests/ui/simanovaform.h"
+#include "classic/modules/experiments/ui/classicgames.h"
+#include "classic/modules/sampling/ui/samplingform.h"
+#include "classic/modules/screening/ui/screeningform.h"
 #include "classic/shell/tilemenu/menutables.h"
 #include "common/assignment/programtable.h"
 #include "common/download/download.h"
@@ -82,6 +85,9 @@ void RegisterClassicModules() {
     RegisterAnovaModules();
     RegisterAlternativeModule();
     RegisterBayesModule();
+    // Screening has no Tabulon window: it takes Tabulon's 5022 (the regression lines' page 4).
+    RegisterScreeningModule();
+    UseClassicGameTexts();
     // Every opener of the data table (its launchers, the result windows, its own sample) makes
     // the Classic table.
     InstallDataTable();

@@ -4,9 +4,24 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <functional>
 
 #include "classic/modules/distributions/ui/verdelingsform.h"
 #include "classic/modules/tests/ui/testwindows.h"
+#include "classic/modules/screening/ui/screeningform.h"
+#include "stats/modules/experiments/coinsdraw.h"
+#include "stats/modules/experiments/ui/metronoomform.h"
+#include "stats/modules/experiments/ui/muntenform.h"
+#include "stats/modules/experiments/ui/radiolist.h"
+#include "stats/modules/experiments/ui/regenform.h"
+#include "stats/modules/experiments/ui/slimform.h"
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+#include "stats/modules/experiments/ui/rouletteform.h"
+#include <QComboBox>
+#include <QGroupBox>
+#include <QToolButton>
 #include "classic/shell/tests/classictest.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/formula/formulatable.h"
@@ -163,6 +178,68 @@ TEST_F(ClassicDispatch, TheTestCodesOpenTheClassicWindows) {
         EXPECT_EQ(OpenedPage<classic::Thypotheseform1>(code, [](auto& w) { return w.Page(); }), page) << code;
     EXPECT_EQ(OpenedPage<classic::TtrouwForm>(3003, [](auto&) { return 0; }), 0);
     EXPECT_EQ(OpenedPage<classic::Tbetaform>(3007, [](auto&) { return 0; }), 0);
+}
+
+TEST_F(ClassicDispatch, TileNineOfAppliedSimulationsOpensScreening) {
+    auto menu = Menu(4000);
+    EXPECT_EQ(menu->tiles[9]->caption, "Screening");
+    EXPECT_EQ(menu->tiles[9]->code, classic::ScreeningModuleCode);
+    EXPECT_TRUE(menu->tiles[9]->enabled);
+    bool opened = false;
+    OnNextModal([&](QWidget* m) {
+        opened = qobject_cast<classic::TScreeningform*>(m) != nullptr;
+        m->close();
+    });
+    int c = menu->tiles[9]->code;
+    startenmodule(c);
+    EXPECT_TRUE(opened) << "the regression-lines window opened for 5022";
+}
+
+// Opens the module the user's way and hands the window of that class to the checks.
+template <class W>
+void OpenModule(int code, const std::function<void(W&)>& checks) {
+    bool ran = false;
+    OnNextModal([&](QWidget* m) {
+        auto* w = dynamic_cast<W*>(m);
+        ASSERT_NE(w, nullptr) << code;
+        checks(*w);
+        ran = true;
+        m->close();
+    });
+    startenmodule(code);
+    EXPECT_TRUE(ran) << code;
+}
+
+TEST_F(ClassicDispatch, TheGamesWindowsCarryTheClassicTexts) {
+    EXPECT_STREQ(stats::CoinTailsCaption, "Tails");
+    OpenModule<Tmuntenform>(CoinsModuleCode, [](Tmuntenform&) {});
+    OpenModule<Tshowrouletteform>(RouletteModuleCode, [](Tshowrouletteform& w) {
+        ASSERT_EQ(w.kind[0]->count(), RouletteBetKinds);
+        EXPECT_EQ(w.kind[0]->itemText(RouletteBetKinds - 1), QStringLiteral("Color"));
+    });
+    OpenModule<Tregenform>(RainModuleCode, [](Tregenform& w) {
+        EXPECT_EQ(w.GroupBox2->title(), QStringLiteral("Color cells"));
+        EXPECT_TRUE(w.SpeedButton7->toolTip().isEmpty());
+        EXPECT_TRUE(w.SpeedButton8->toolTip().isEmpty());
+    });
+    OpenModule<Tmetronoomform>(5020, [](Tmetronoomform& w) {
+        EXPECT_EQ(w.LMDRadioGroup2->ItemIndex(), 1) << "On without sound";
+        w.startsimuleren();
+        EXPECT_EQ(w.LMDRadioGroup2->ItemIndex(), 0);
+        w.stopsimuleren();
+        EXPECT_EQ(w.LMDRadioGroup2->ItemIndex(), 2) << "Off";
+    });
+    OpenModule<Tslimform>(6010, [](Tslimform& w) {
+        EXPECT_EQ(w.RadioButton3->text(), QStringLiteral("Colors"));
+        EXPECT_EQ(w.Label5->text(), QStringLiteral("Number of colors"));
+        w.LMDSpinEdit4->setValue(4);
+        w.LMDSpinEdit3->setValue(3);
+        w.RadioButton4->click();
+        EXPECT_EQ(w.Label7->text(), QStringLiteral("From 4 characters you select 3"));
+        w.RadioButton3->click();
+        EXPECT_EQ(w.Label7->text(), QStringLiteral("From 4 colors you select 3."));
+        EXPECT_EQ(w.Label5->text(), QStringLiteral("Number of colors"));
+    });
 }
 
 TEST_F(ClassicDispatch, TwoTilesOneAColumnMoveDownARow) {

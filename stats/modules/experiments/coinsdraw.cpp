@@ -9,6 +9,8 @@
 
 namespace stats {
 
+const char* CoinTailsCaption = "tails";
+
 using canvas::TRect;
 using canvas::tcanvas;
 
@@ -159,7 +161,7 @@ void DrawCurrentChart(const tcoinexperiments& m, const tcoinviews& v, tcanvas& c
     }
     c.Font = ChartFont();
     Caption(c, (3 * v.chartleft + v.chartright) / 4, axis.y2, v.chartheight, v.th, "Heads");
-    Caption(c, (v.chartleft + 3 * v.chartright) / 4, axis.y2, v.chartheight, v.th, "tails");
+    Caption(c, (v.chartleft + 3 * v.chartright) / 4, axis.y2, v.chartheight, v.th, CoinTailsCaption);
 }
 
 canvas::TRect BoxPlotPanel(const tcoinviews& v) {

@@ -11,6 +11,9 @@
 
 namespace stats {
 
+// The caption under the one-coin chart's right bar (Tabulon Classic: "Tails").
+extern const char* CoinTailsCaption;
+
 // The paint-box colour of the three views.
 inline constexpr canvas::TColor CoinViewColour = canvas::clWhite;
 

@@ -9,6 +9,8 @@
 
 namespace stats {
 
+bool CombinatoricsColorSpelling = false;
+
 using rtl::Format;
 
 const std::array<uint32_t, 17> CombinatoricsColours = {
@@ -51,6 +53,8 @@ std::string SelectionText(int32_t n, int32_t k, bool characters) {
     if (characters)
         return n == 1 ? Format("Out of 1 character you select %d", {k})
                       : Format("From %d characters you select %d", {n, k});
+    if (CombinatoricsColorSpelling)
+        return n == 1 ? Format("Out of 1 color you select %d", {k}) : Format("From %d colors you select %d.", {n, k});
     return n == 1 ? Format("Out of 1 colour you select %d", {k})
                   : Format("From %d colours you select %d.", {n, k});
 }

@@ -14,6 +14,11 @@
 
 namespace stats {
 
+// The spelling of the colour texts of the combinatorics window and its captions: "color" under
+// Tabulon Classic, which also writes the selection text above the group tree after every
+// relabelling of the tables page.
+extern bool CombinatoricsColorSpelling;
+
 using rtl::extended;
 
 inline constexpr int CombinatoricsGroupModuleCode = 6010;

@@ -6,7 +6,7 @@
 
 namespace stats {
 
-const std::array<const char*, RouletteBetKinds> RouletteBetTexts = {
+std::array<const char*, RouletteBetKinds> RouletteBetTexts = {
     "single", "two vertical", "two horizontal", "trio",        "four",   "six",
     "twelve", "row(12)",      "odd or even",    "eighteen",    "Colour"};
 

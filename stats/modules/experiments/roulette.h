@@ -18,7 +18,8 @@ inline constexpr int32_t RouletteStake = 10;
 inline constexpr int DoubleZero = -1;  // the pocket 00 while its throw is shown
 
 // The bet kinds in the order of the players' lists: "single" .. "Colour".
-extern const std::array<const char*, RouletteBetKinds> RouletteBetTexts;
+// An edition may respell one (Tabulon Classic's "Color").
+extern std::array<const char*, RouletteBetKinds> RouletteBetTexts;
 // The net payout of a winning unit stake of the kind.
 int RoulettePayout(int kind);
 // The colour (1 or 2) of a number 1..36.

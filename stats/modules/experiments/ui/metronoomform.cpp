@@ -39,6 +39,8 @@
 
 namespace stats {
 
+int MetronomeInitialChoice = 0;
+
 using namespace metronome;
 
 namespace {
@@ -104,7 +106,8 @@ Tmetronoomform::Tmetronoomform(QWidget* parent)
     LMDRadioGroup1 = new tradiolist(this, "LMDRadioGroup1", QStringLiteral("Tempo"), tempi, 1);
     left->addWidget(LMDRadioGroup1);
     LMDRadioGroup2 = new tradiolist(this, "LMDRadioGroup2", QStringLiteral("Metronome"),
-                                    {QStringLiteral("On with sound "), QStringLiteral("On without sound"), QStringLiteral("Off")}, 0);
+                                    {QStringLiteral("On with sound "), QStringLiteral("On without sound"), QStringLiteral("Off")},
+                                    MetronomeInitialChoice);
     left->addWidget(LMDRadioGroup2);
 
     LMDGroupBox2 = Named(new QGroupBox(QStringLiteral("Music"), this), "LMDGroupBox2");

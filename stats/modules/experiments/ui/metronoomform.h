@@ -33,6 +33,10 @@ class tmusicplayer;
 
 namespace stats {
 
+// The metronome choice a new window starts on: 0 "On with sound ", 1 "On without sound"
+// (Tabulon Classic), 2 "Off".
+extern int MetronomeInitialChoice;
+
 class tbitmapbox;
 class tradiolist;
 

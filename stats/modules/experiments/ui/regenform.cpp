@@ -23,6 +23,9 @@
 
 namespace stats {
 
+const char* RainColourCellsCaption = "Colour cells";
+bool RainAnalysisHints = true;
+
 namespace {
 
 QString Q(const std::string& s) { return codec::ToQString(s); }
@@ -83,7 +86,7 @@ Tregenform::Tregenform(QWidget* parent)
     right->addLayout(settings);
 
     auto* groups = new QHBoxLayout;
-    GroupBox2 = Named(new QGroupBox(QStringLiteral("Colour cells"), side), "GroupBox2");
+    GroupBox2 = Named(new QGroupBox(QString::fromLatin1(RainColourCellsCaption), side), "GroupBox2");
     auto* colours = new QVBoxLayout(GroupBox2);
     CheckBox1 = Named(new QCheckBox(QStringLiteral("empty"), GroupBox2), "CheckBox1");
     CheckBox2 = Named(new QCheckBox(QStringLiteral("1 point"), GroupBox2), "CheckBox2");
@@ -95,6 +98,10 @@ Tregenform::Tregenform(QWidget* parent)
     auto* analysis = new QVBoxLayout(GroupBox3);
     SpeedButton7 = Tool(GroupBox3, "SpeedButton7", QStringLiteral("Bar chart"), "Bar chart");
     SpeedButton8 = Tool(GroupBox3, "SpeedButton8", QStringLiteral("Frequency-table"), "Frequency-table");
+    if (!RainAnalysisHints) {
+        SpeedButton7->setToolTip(QString());
+        SpeedButton8->setToolTip(QString());
+    }
     SpeedButton9 = Tool(GroupBox3, "SpeedButton9", QStringLiteral("Descriptive statistics"), "Descriptive statistics");
     for (QToolButton* b : {SpeedButton7, SpeedButton8, SpeedButton9}) {
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);

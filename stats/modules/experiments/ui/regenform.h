@@ -28,6 +28,11 @@ class TDrawGrid;
 
 namespace stats {
 
+// Edition texts of the rain window: the cell-colour box's caption and whether the analysis
+// buttons carry hints (Tabulon Classic: "Color cells", none).
+extern const char* RainColourCellsCaption;
+extern bool RainAnalysisHints;
+
 class tbitmapbox;
 
 inline constexpr int RainModuleCode = 5017;

@@ -37,6 +37,10 @@
 namespace stats {
 
 namespace {
+const char* ColoursCaption() { return CombinatoricsColorSpelling ? "Number of colors" : "Number of colours"; }
+}  // namespace
+
+namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -182,7 +186,7 @@ Tslimform::Tslimform() {
     TabControl1->setObjectName("TabControl1");
     for (const char* t : {"Sequences", "Group", "Tables"}) TabControl1->addTab(t);
     strip->addWidget(TabControl1);
-    RadioButton3 = new QRadioButton("Colours", Panel2);
+    RadioButton3 = new QRadioButton(CombinatoricsColorSpelling ? "Colors" : "Colours", Panel2);
     RadioButton3->setObjectName("RadioButton3");
     RadioButton3->setChecked(true);
     RadioButton4 = new QRadioButton("Characters", Panel2);
@@ -208,7 +212,7 @@ Tslimform::Tslimform() {
     auto* seq = new QWidget(Notebook2);
     auto* seqLayout = new QHBoxLayout(seq);
     auto* seqLeft = new QVBoxLayout;
-    Label1 = Text(seq, "Label1", "Number of colours");
+    Label1 = Text(seq, "Label1", ColoursCaption());
     LMDSpinEdit1 = new QSpinBox(seq);
     LMDSpinEdit1->setObjectName("LMDSpinEdit1");
     LMDSpinEdit1->setRange(0, CombinatoricsMaxObjects);
@@ -284,7 +288,7 @@ Tslimform::Tslimform() {
     auto* grp = new QWidget(Notebook2);
     auto* grpLayout = new QHBoxLayout(grp);
     auto* grpLeft = new QVBoxLayout;
-    Label5 = Text(grp, "Label5", "Number of colours");
+    Label5 = Text(grp, "Label5", ColoursCaption());
     LMDSpinEdit4 = new QSpinBox(grp);
     LMDSpinEdit4->setObjectName("LMDSpinEdit4");
     LMDSpinEdit4->setRange(1, CombinatoricsMaxObjects);
@@ -850,7 +854,7 @@ void Tslimform::GroupInputChanged(bool objects) {
 }
 
 void Tslimform::RadioButton3Click() {
-    const char* what = Characters() ? "Number of characters" : "Number of colours";
+    const char* what = Characters() ? "Number of characters" : ColoursCaption();
     Label1->setText(what);
     Label5->setText(what);
     for (QTableWidget* g : {DrawGrid1, DrawGrid2, DrawGrid3, DrawGrid4}) g->viewport()->update();
@@ -1043,6 +1047,8 @@ void Tslimform::maaklabels(int p, int k) {
     x = Put(Label53, x, 182);
     x = Put(Label54, x, 180);
     Put(Label55, x, 182);
+    if (CombinatoricsColorSpelling)
+        Label7->setText(Q(SelectionText(LMDSpinEdit4->value(), LMDSpinEdit3->value(), Characters())));
 }
 
 void Tslimform::RemakeTableLabels() {
