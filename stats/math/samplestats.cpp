@@ -1,9 +1,12 @@
 #include "stats/math/samplestats.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "stats/math/descriptives.h"
 #include "stats/app/settings.h"
@@ -67,9 +70,59 @@ void tsortlist::Delete(int index) {
     items_.erase(items_.begin() + index);
 }
 
+namespace {
+
+// A key whose unsigned order is the order of the values: the bits of the nearest double, the
+// negative ones flipped. Rounding to a double never turns the order round, it only makes near
+// values equal.
+uint64_t OrderKey(extended v) {
+    double d = double(v);
+    if (d == 0) d = 0;  // -0 beside 0
+    uint64_t b;
+    std::memcpy(&b, &d, sizeof b);
+    return (b >> 63) != 0 ? ~b : b | (uint64_t(1) << 63);
+}
+
+}  // namespace
+
 void tsortlist::Sort() {
     // Equal values cannot be told apart, so any correct sort gives the same list.
-    std::sort(items_.begin(), items_.end(), [](const tmysort& a, const tmysort& b) { return a.value < b.value; });
+    const size_t n = items_.size();
+    if (n < 128 || n > std::numeric_limits<uint32_t>::max()) {
+        std::sort(items_.begin(), items_.end(), [](const tmysort& a, const tmysort& b) { return a.value < b.value; });
+        return;
+    }
+    // A sample's values (a thousand, drawn 25 at a time) are sorted by their keys a byte at a
+    // time, which costs far less than comparing extended values; the bytes all keys share are
+    // skipped. Values that only the extended precision tells apart are then put in order by a
+    // pass that finds them side by side.
+    struct tkeyed {
+        uint64_t key;
+        uint32_t index;
+    };
+    std::vector<tkeyed> a(n), b(n);
+    std::array<std::array<uint32_t, 256>, 8> counts{};
+    for (size_t i = 0; i < n; ++i) {
+        a[i] = {OrderKey(items_[i].value), uint32_t(i)};
+        for (int k = 0; k < 8; ++k) ++counts[size_t(k)][(a[i].key >> (8 * k)) & 255];
+    }
+    for (int k = 0; k < 8; ++k) {
+        std::array<uint32_t, 256>& c = counts[size_t(k)];
+        if (c[(a[0].key >> (8 * k)) & 255] == n) continue;
+        uint32_t at = 0;
+        for (uint32_t& slot : c) at += std::exchange(slot, at);
+        for (const tkeyed& e : a) b[c[(e.key >> (8 * k)) & 255]++] = e;
+        a.swap(b);
+    }
+    std::vector<tmysort> sorted(n);
+    for (size_t i = 0; i < n; ++i) sorted[i] = items_[a[i].index];
+    for (size_t i = 1; i < n; ++i) {
+        const tmysort v = sorted[i];
+        size_t j = i;
+        for (; j > 0 && v.value < sorted[j - 1].value; --j) sorted[j] = sorted[j - 1];
+        sorted[j] = v;
+    }
+    items_ = std::move(sorted);
 }
 
 void tsortlist::ClearAll() {

@@ -1,5 +1,6 @@
 #include "stats/modules/sampling/classpopulation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "stats/app/globals.h"
@@ -86,12 +87,13 @@ void tclasspopulation::berekeningen() {
 }
 
 extended tclasspopulation::geefrandom(extended u) const {
-    for (int i = 0; i < Count(); ++i) {
-        if (cumulative[size_t(i)] > u) {
-            const extended d = density[size_t(i)];
-            if (d <= 0) return ClassStart(i);
-            return ClassStart(i + 1) - (cumulative[size_t(i)] - u) / d;
-        }
+    // The first class whose cumulative share passes u (the shares never fall, so a search).
+    const auto at = std::upper_bound(cumulative.begin(), cumulative.end(), u);
+    if (at != cumulative.end()) {
+        const int i = int(at - cumulative.begin());
+        const extended d = density[size_t(i)];
+        if (d <= 0) return ClassStart(i);
+        return ClassStart(i + 1) - (*at - u) / d;
     }
     // The shaped classes end one class before the last (a spare class of weight 0).
     return ClassStart(std::max(0, Count() - 1));
