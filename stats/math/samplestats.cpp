@@ -92,21 +92,21 @@ void tsortlist::Sort() {
         std::sort(items_.begin(), items_.end(), [](const tmysort& a, const tmysort& b) { return a.value < b.value; });
         return;
     }
-    // A sample's values (a thousand, drawn 25 at a time) are sorted by their keys a byte at a
-    // time, which costs far less than comparing extended values; the bytes all keys share are
-    // skipped. Values that only the extended precision tells apart are then put in order by a
-    // pass that finds them side by side.
+    // A sample's values (a thousand, drawn 25 at a time) are sorted by the high half of their
+    // keys a byte at a time, which costs far less than comparing extended values; the bytes all
+    // keys share are skipped. The values whose high halves agree (few, and side by side then)
+    // are put in order by comparing them.
     struct tkeyed {
-        uint64_t key;
+        uint32_t key;
         uint32_t index;
     };
     std::vector<tkeyed> a(n), b(n);
-    std::array<std::array<uint32_t, 256>, 8> counts{};
+    std::array<std::array<uint32_t, 256>, 4> counts{};
     for (size_t i = 0; i < n; ++i) {
-        a[i] = {OrderKey(items_[i].value), uint32_t(i)};
-        for (int k = 0; k < 8; ++k) ++counts[size_t(k)][(a[i].key >> (8 * k)) & 255];
+        a[i] = {uint32_t(OrderKey(items_[i].value) >> 32), uint32_t(i)};
+        for (int k = 0; k < 4; ++k) ++counts[size_t(k)][(a[i].key >> (8 * k)) & 255];
     }
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < 4; ++k) {
         std::array<uint32_t, 256>& c = counts[size_t(k)];
         if (c[(a[0].key >> (8 * k)) & 255] == n) continue;
         uint32_t at = 0;
@@ -116,11 +116,13 @@ void tsortlist::Sort() {
     }
     std::vector<tmysort> sorted(n);
     for (size_t i = 0; i < n; ++i) sorted[i] = items_[a[i].index];
-    for (size_t i = 1; i < n; ++i) {
-        const tmysort v = sorted[i];
-        size_t j = i;
-        for (; j > 0 && v.value < sorted[j - 1].value; --j) sorted[j] = sorted[j - 1];
-        sorted[j] = v;
+    for (size_t i = 0; i < n;) {
+        size_t j = i + 1;
+        while (j < n && a[j].key == a[i].key) ++j;
+        if (j - i > 1)
+            std::sort(sorted.begin() + ptrdiff_t(i), sorted.begin() + ptrdiff_t(j),
+                      [](const tmysort& x, const tmysort& y) { return x.value < y.value; });
+        i = j;
     }
     items_ = std::move(sorted);
 }
