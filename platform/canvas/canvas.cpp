@@ -6,6 +6,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <QBuffer>
 #include <QFontMetrics>
 #include <QPaintDevice>
@@ -891,10 +895,41 @@ void tcanvas::FillRect(const TRect& r0)
     if (r.Right < r.Left) std::swap(r.Left, r.Right);
     if (r.Bottom < r.Top) std::swap(r.Top, r.Bottom);
     if (r.Width() < 1 || r.Height() < 1 || Brush.Style == bsClear) return;
+    if (Brush.Style == bsSolid && image_ && int64_t(r.Width()) * r.Height() >= LargeFill) {
+        FillPixels(r);
+        return;
+    }
     QPainter& p = Painter();
     PrepareFill(p);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), p.brush());
+}
+
+// A large solid fill (the background of a whole picture) written straight into the image: the
+// same opaque pixels the painter writes, but stored past the cache, so that clearing a full-screen
+// picture does not first read the old one in.
+void tcanvas::FillPixels(const TRect& r)
+{
+    const TRect b = Bounds();
+    const int left = std::max(r.Left, b.Left), right = std::min(r.Right, b.Right);
+    const int top = std::max(r.Top, b.Top), bottom = std::min(r.Bottom, b.Bottom);
+    if (right <= left || bottom <= top) return;
+    Flush();
+    ++stamp_;
+    const uint32_t pixel = ToRgb32(Brush.Color);
+    for (int y = top; y < bottom; ++y) {
+        uint32_t* p = reinterpret_cast<uint32_t*>(image_->scanLine(y)) + left;
+        uint32_t* const end = p + (right - left);
+#if defined(__SSE2__)
+        while (p < end && (reinterpret_cast<uintptr_t>(p) & 15) != 0) *p++ = pixel;
+        const __m128i four = _mm_set1_epi32(int(pixel));
+        for (; end - p >= 4; p += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(p), four);
+#endif
+        while (p < end) *p++ = pixel;
+    }
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
 }
 
 void tcanvas::FrameRect(const TRect& r0)

@@ -1,9 +1,12 @@
 #include "stats/math/samplestats.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "stats/math/descriptives.h"
 #include "stats/app/settings.h"
@@ -67,9 +70,61 @@ void tsortlist::Delete(int index) {
     items_.erase(items_.begin() + index);
 }
 
+namespace {
+
+// A key whose unsigned order is the order of the values: the bits of the nearest double, the
+// negative ones flipped. Rounding to a double never turns the order round, it only makes near
+// values equal.
+uint64_t OrderKey(extended v) {
+    double d = double(v);
+    if (d == 0) d = 0;  // -0 beside 0
+    uint64_t b;
+    std::memcpy(&b, &d, sizeof b);
+    return (b >> 63) != 0 ? ~b : b | (uint64_t(1) << 63);
+}
+
+}  // namespace
+
 void tsortlist::Sort() {
     // Equal values cannot be told apart, so any correct sort gives the same list.
-    std::sort(items_.begin(), items_.end(), [](const tmysort& a, const tmysort& b) { return a.value < b.value; });
+    const size_t n = items_.size();
+    if (n < 128 || n > std::numeric_limits<uint32_t>::max()) {
+        std::sort(items_.begin(), items_.end(), [](const tmysort& a, const tmysort& b) { return a.value < b.value; });
+        return;
+    }
+    // A sample's values (a thousand, drawn 25 at a time) are sorted by the high half of their
+    // keys a byte at a time, which costs far less than comparing extended values; the bytes all
+    // keys share are skipped. The values whose high halves agree (few, and side by side then)
+    // are put in order by comparing them.
+    struct tkeyed {
+        uint32_t key;
+        uint32_t index;
+    };
+    std::vector<tkeyed> a(n), b(n);
+    std::array<std::array<uint32_t, 256>, 4> counts{};
+    for (size_t i = 0; i < n; ++i) {
+        a[i] = {uint32_t(OrderKey(items_[i].value) >> 32), uint32_t(i)};
+        for (int k = 0; k < 4; ++k) ++counts[size_t(k)][(a[i].key >> (8 * k)) & 255];
+    }
+    for (int k = 0; k < 4; ++k) {
+        std::array<uint32_t, 256>& c = counts[size_t(k)];
+        if (c[(a[0].key >> (8 * k)) & 255] == n) continue;
+        uint32_t at = 0;
+        for (uint32_t& slot : c) at += std::exchange(slot, at);
+        for (const tkeyed& e : a) b[c[(e.key >> (8 * k)) & 255]++] = e;
+        a.swap(b);
+    }
+    std::vector<tmysort> sorted(n);
+    for (size_t i = 0; i < n; ++i) sorted[i] = items_[a[i].index];
+    for (size_t i = 0; i < n;) {
+        size_t j = i + 1;
+        while (j < n && a[j].key == a[i].key) ++j;
+        if (j - i > 1)
+            std::sort(sorted.begin() + ptrdiff_t(i), sorted.begin() + ptrdiff_t(j),
+                      [](const tmysort& x, const tmysort& y) { return x.value < y.value; });
+        i = j;
+    }
+    items_ = std::move(sorted);
 }
 
 void tsortlist::ClearAll() {

@@ -34,6 +34,40 @@ protected:
     }
 };
 
+// A large solid fill is written straight into the image: the same pixels as the painter's fill,
+// within the clip, and drawing goes on over it as before.
+TEST_F(CanvasTest, LargeFillsGiveThePaintersPixels)
+{
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        for (const bool clip : {false, true}) {
+            QImage direct(403, 301, format), painted(403, 301, format);
+            direct.fill(Qt::black);
+            painted.fill(Qt::black);
+            tcanvas c(direct);
+            if (clip) c.SetClipRect(Rect(7, 5, 390, 280));
+            c.Brush.Style = bsSolid;
+            c.Brush.Color = clMoneyGreen;
+            c.FillRect(Rect(-3, 1, 401, 300));  // 404 x 299: a large fill
+            c.Brush.Color = clRed;
+            c.Pen.Color = clBlue;
+            c.Rectangle(20, 20, 60, 50);
+            c.Flush();
+            {
+                QPainter p(&painted);
+                if (clip) p.setClipRect(QRect(7, 5, 383, 275));
+                p.fillRect(QRect(-3, 1, 404, 299), ToQColor(clMoneyGreen));
+            }
+            tcanvas q(painted);
+            q.Brush.Style = bsSolid;
+            q.Brush.Color = clRed;
+            q.Pen.Color = clBlue;
+            q.Rectangle(20, 20, 60, 50);
+            q.Flush();
+            EXPECT_EQ(direct, painted) << "format " << int(format) << (clip ? ", clipped" : "");
+        }
+    }
+}
+
 TEST_F(CanvasTest, ColoursAreBgrWithFixedSystemColours)
 {
     EXPECT_EQ(RGB(255, 0, 0), clRed);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <boost/math/statistics/univariate_statistics.hpp>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -152,6 +153,41 @@ TEST_F(SampleStatistics, SortedInsertionKeepsTheOrder) {
     got.clear();
     for (const tmysort& s : list.Items()) got.push_back(s.value);
     EXPECT_EQ(got, want);
+}
+
+// Long lists are sorted by keys a byte at a time; the order must be the one comparisons give,
+// also for negative values, both zeros, values that only extended precision tells apart, huge
+// and missing values.
+TEST_F(SampleStatistics, LongListsSortAsComparisonsDo) {
+    std::mt19937_64 gen(11);
+    const extended tiny = std::ldexp(1.0L, -60);  // below a double's precision at 1
+    struct tcase {
+        const char* name;
+        std::function<extended(int)> value;
+    };
+    const std::vector<tcase> cases = {
+        {"spread", [&](int) { return extended(gen() % 100000) / 1000 - 50; }},
+        {"few equal", [&](int) { return extended(gen() % 5); }},
+        {"near one", [&](int) { return 1 + extended(gen() % 7) * tiny - 3 * tiny; }},
+        {"low bits of a double", [&](int) { return 1 + std::ldexp(extended(gen() % 5000), -45); }},
+        {"zeros and signs", [&](int i) { return i % 3 == 0 ? -0.0L : i % 3 == 1 ? 0.0L : (gen() % 2 ? 1e-300L : -1e-300L); }},
+        {"extremes", [&](int i) { return i % 4 == 0 ? MissingReal : i % 4 == 1 ? -MissingReal : extended(gen() % 9) - 4.5L; }},
+    };
+    for (const tcase& c : cases) {
+        for (int n : {127, 128, 1000, 4099}) {
+            std::vector<extended> want;
+            list.ClearAll();
+            for (int i = 0; i < n; ++i) {
+                want.push_back(c.value(i));
+                list.Add(tmysort(want.back()));
+            }
+            list.Sort();
+            std::sort(want.begin(), want.end());
+            std::vector<extended> got;
+            for (const tmysort& s : list.Items()) got.push_back(s.value);
+            EXPECT_EQ(got, want) << c.name << ", " << n << " values";
+        }
+    }
 }
 
 TEST_F(SampleStatistics, PreviousSummaryAndClearing) {

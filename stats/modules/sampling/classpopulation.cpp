@@ -1,5 +1,6 @@
 #include "stats/modules/sampling/classpopulation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "stats/app/globals.h"
@@ -75,6 +76,14 @@ void tclasspopulation::berekeningen() {
     }
     sd = variance > 0 ? std::sqrt(variance) : 0;
     skewness = sd > 0 ? third / (sd * sd * sd) : MissingReal;
+    // Where each bucket of u (a 256th of [0, 1)) starts looking.
+    bucketstart_.assign(Buckets, 0);
+    bucketcount_ = cumulative.size();
+    for (size_t b = 0, i = 0; b < Buckets; ++b) {
+        const extended lo = extended(b) / Buckets;
+        while (i < cumulative.size() && !(cumulative[i] > lo)) ++i;
+        bucketstart_[b] = int32_t(i);
+    }
     if (empty) {
         median = firstquartile = thirdquartile = interquartilerange = 0;
     } else {
@@ -86,12 +95,17 @@ void tclasspopulation::berekeningen() {
 }
 
 extended tclasspopulation::geefrandom(extended u) const {
-    for (int i = 0; i < Count(); ++i) {
-        if (cumulative[size_t(i)] > u) {
-            const extended d = density[size_t(i)];
-            if (d <= 0) return ClassStart(i);
-            return ClassStart(i + 1) - (cumulative[size_t(i)] - u) / d;
-        }
+    // The first class whose cumulative share passes u, looked for from the first one that
+    // passes the start of u's bucket.
+    const size_t n = cumulative.size();
+    size_t i = 0;
+    if (u >= 0 && u < 1 && bucketstart_.size() == Buckets && bucketcount_ == n)
+        i = size_t(bucketstart_[size_t(u * Buckets)]);
+    while (i < n && !(cumulative[i] > u)) ++i;
+    if (i < n) {
+        const extended d = density[i];
+        if (d <= 0) return ClassStart(int(i));
+        return ClassStart(int(i) + 1) - (cumulative[i] - u) / d;
     }
     // The shaped classes end one class before the last (a spare class of weight 0).
     return ClassStart(std::max(0, Count() - 1));

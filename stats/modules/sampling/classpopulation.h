@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -47,7 +48,10 @@ public:
     extended median = 0, firstquartile = 0, thirdquartile = 0, interquartilerange = 0;
 
 private:
+    static constexpr size_t Buckets = 256;
     int first_ = 0;
+    std::vector<int32_t> bucketstart_;  // per bucket of u, the first class that can hold it
+    size_t bucketcount_ = 0;            // the classes when the buckets were made
 };
 
 }  // namespace stats
