@@ -889,36 +889,17 @@ void tcanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
     ArcShape(2, x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
-void tcanvas::FillRect(const TRect& r0)
-{
-    TRect r = r0;
-    if (r.Right < r.Left) std::swap(r.Left, r.Right);
-    if (r.Bottom < r.Top) std::swap(r.Top, r.Bottom);
-    if (r.Width() < 1 || r.Height() < 1 || Brush.Style == bsClear) return;
-    if (Brush.Style == bsSolid && image_ && int64_t(r.Width()) * r.Height() >= LargeFill) {
-        FillPixels(r);
-        return;
-    }
-    QPainter& p = Painter();
-    PrepareFill(p);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), p.brush());
-}
+namespace {
+
+constexpr int64_t LargeFill = 65536;  // pixels
 
 // A large solid fill (the background of a whole picture) written straight into the image: the
 // same opaque pixels the painter writes, but stored past the cache, so that clearing a full-screen
 // picture does not first read the old one in.
-void tcanvas::FillPixels(const TRect& r)
+void FillPixels(QImage& image, int left, int top, int right, int bottom, uint32_t pixel)
 {
-    const TRect b = Bounds();
-    const int left = std::max(r.Left, b.Left), right = std::min(r.Right, b.Right);
-    const int top = std::max(r.Top, b.Top), bottom = std::min(r.Bottom, b.Bottom);
-    if (right <= left || bottom <= top) return;
-    Flush();
-    ++stamp_;
-    const uint32_t pixel = ToRgb32(Brush.Color);
     for (int y = top; y < bottom; ++y) {
-        uint32_t* p = reinterpret_cast<uint32_t*>(image_->scanLine(y)) + left;
+        uint32_t* p = reinterpret_cast<uint32_t*>(image.scanLine(y)) + left;
         uint32_t* const end = p + (right - left);
 #if defined(__SSE2__)
         while (p < end && (reinterpret_cast<uintptr_t>(p) & 15) != 0) *p++ = pixel;
@@ -930,6 +911,30 @@ void tcanvas::FillPixels(const TRect& r)
 #if defined(__SSE2__)
     _mm_sfence();
 #endif
+}
+
+}  // namespace
+
+void tcanvas::FillRect(const TRect& r0)
+{
+    TRect r = r0;
+    if (r.Right < r.Left) std::swap(r.Left, r.Right);
+    if (r.Bottom < r.Top) std::swap(r.Top, r.Bottom);
+    if (r.Width() < 1 || r.Height() < 1 || Brush.Style == bsClear) return;
+    if (Brush.Style == bsSolid && image_ && int64_t(r.Width()) * r.Height() >= LargeFill) {
+        const TRect b = Bounds();
+        const int left = std::max(r.Left, b.Left), right = std::min(r.Right, b.Right);
+        const int top = std::max(r.Top, b.Top), bottom = std::min(r.Bottom, b.Bottom);
+        if (right <= left || bottom <= top) return;
+        Flush();
+        ++stamp_;
+        FillPixels(*image_, left, top, right, bottom, ToRgb32(Brush.Color));
+        return;
+    }
+    QPainter& p = Painter();
+    PrepareFill(p);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), p.brush());
 }
 
 void tcanvas::FrameRect(const TRect& r0)

@@ -318,8 +318,6 @@ private:
     static void FillPolygon(const tlinetarget& t, std::span<const TPoint> points);
     static void WideLine(const tlinetarget& t, int x1, int y1, int x2, int y2, int width);
     void PutPenPixel(int x, int y, TColor c, TPenMode mode);
-    void FillPixels(const TRect& r);
-    static constexpr int64_t LargeFill = 65536;  // pixels
     void ArcShape(int kind, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
     TRect Bounds() const;  // clip rectangle within the device
     void ReadyImage();
