@@ -87,7 +87,7 @@ WINDOW_FOLDERS = [
 # the helpers of other tests/ folders on the same terms (Y/tests counts as Y), and testsupport/;
 # the tests of a model folder include no Qt Widgets. Only tests/, bench/ and fuzz/ include test
 # helpers. Folders named tests that are not test folders (a module family of statistical tests):
-NOT_TEST_FOLDERS = ["stats/modules/tests"]
+NOT_TEST_FOLDERS = ["stats/modules/tests", "classic/modules/tests"]
 
 # bench/ and fuzz/ may include anything; nothing outside them includes their headers.
 FREE_FOLDERS = ["bench", "fuzz"]

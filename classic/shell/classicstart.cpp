@@ -6,7 +6,7 @@
 #include "classic/shell/settings/settingstables.h"
 #include "classic/modules/bayes/ui/bayesmodule.h"
 #include "classic/modules/distributions/ui/verdelingsform.h"
-#include "classic/modules/probability/probabilitymodules.h"
+#include "classic/modules/probability/ui/probabilitymodules.h"
 #include "classic/modules/decisions/ui/beslisform.h"
 #include "classic/modules/distributions/ui/verdelingsform.h"
 #include "classic/modules/experiments/ui/cournotform.h"

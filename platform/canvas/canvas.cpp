@@ -659,10 +659,13 @@ void tcanvas::WideLine(const tlinetarget& t, int x1, int y1, int x2, int y2, int
     const double dx = bx - ax, dy = by - ay, ll = dx * dx + dy * dy, reach = r * std::sqrt(ll);
     const TRect& b = t.bounds;
     const uint32_t pen = 0xFF000000u | t.pen;
+    // Each pixel is tried a little above and left of its centre, as the painter tries it: a centre
+    // on the shape's top or left edge stays out, one on its bottom or right edge comes in.
+    constexpr double Nudge = 1.0 / 1024;
     const int top = std::max(b.Top, int(std::floor(std::min(ay, by) - r - 0.5)));
     const int bottom = std::min(b.Bottom - 1, int(std::ceil(std::max(ay, by) + r - 0.5)));
     for (int py = top; py <= bottom; ++py) {
-        const double yc = py + 0.5;
+        const double yc = py + 0.5 - Nudge;
         double lo = INFINITY, hi = -INFINITY;
         auto add = [&](double l, double h) {
             if (l <= h) {
@@ -695,7 +698,8 @@ void tcanvas::WideLine(const tlinetarget& t, int x1, int y1, int x2, int y2, int
             add(l, h);
         }
         if (!(lo <= hi)) continue;
-        const int left = std::max(b.Left, int(std::ceil(lo - 0.5))), right = std::min(b.Right - 1, int(std::floor(hi - 0.5)));
+        const int left = std::max(b.Left, int(std::ceil(lo - 0.5 + Nudge)));
+        const int right = std::min(b.Right - 1, int(std::floor(hi - 0.5 + Nudge)));
         auto* line = reinterpret_cast<uint32_t*>(t.bits + py * t.stride);
         for (int px = left; px <= right; ++px) line[px] = pen;
     }

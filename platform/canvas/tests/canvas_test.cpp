@@ -289,6 +289,9 @@ TEST_F(CanvasTest, WidePensCoverTheRoundEndedStroke)
         c.LineTo(75, 5);
         c.MoveTo(3, 3);
         c.LineTo(20, 70);
+        c.MoveTo(8, 52);  // level and upright lines: an odd width puts centres on the edge
+        c.LineTo(60, 52);
+        c.LineTo(60, 20);
         QImage theirs(80, 80, QImage::Format_RGB32);
         theirs.fill(Qt::white);
         {
@@ -303,6 +306,8 @@ TEST_F(CanvasTest, WidePensCoverTheRoundEndedStroke)
             p.drawPolyline(q.data(), int(q.size()));
             p.drawLine(75, 5, 75, 5);
             p.drawLine(3, 3, 20, 70);
+            p.drawLine(8, 52, 60, 52);
+            p.drawLine(60, 52, 60, 20);
         }
         const QImage& mine = ours.Image();
         int inked = 0, differ = 0;

@@ -1,4 +1,4 @@
-#include "classic/modules/probability/probabilitymodules.h"
+#include "classic/modules/probability/ui/probabilitymodules.h"
 
 #include "stats/app/moduleregistry.h"
 #include "stats/modules/galton/ui/galtonform.h"
