@@ -930,7 +930,6 @@ void tcanvas::FillRect(const TRect& r0)
         const int left = std::max(r.Left, b.Left), right = std::min(r.Right, b.Right);
         const int top = std::max(r.Top, b.Top), bottom = std::min(r.Bottom, b.Bottom);
         if (right <= left || bottom <= top) return;
-        Flush();
         ++stamp_;
         FillPixels(*image_, left, top, right, bottom, ToRgb32(Brush.Color));
         return;
