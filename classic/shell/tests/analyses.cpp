@@ -15,11 +15,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 #include <boost/math/distributions/fisher_f.hpp>
 #include <functional>
+#include <set>
 
 #include "classic/analysis/ui/anovaform.h"
 #include "classic/shell/datatable/ppnform.h"
@@ -30,12 +33,14 @@
 #include "stats/analysis/tests/numericset.h"
 #include "stats/analysis/ui/multregresform.h"
 #include "stats/analysis/ui/showkruisform.h"
+#include "stats/app/numbertext.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/charts/ui/besstaform.h"
 #include "stats/charts/ui/boxplotform.h"
 #include "stats/charts/ui/dotplotform.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/deleterecform.h"
+#include "stats/choice/multivarform.h"
 #include "stats/choice/selmultiform.h"
 #include "stats/math/division.h"
 #include "stats/math/variableops.h"
@@ -280,6 +285,88 @@ TEST_F(ClassicAnalyses, MultipleRegressionWritesTwoDecimalsAndHasNoResidualChart
 
     Tmultregresform w;
     EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("Button2")), nullptr);
+}
+
+// Opened from the table's entry: y = 2x + 1 on x = 1 .. 10 but for cases 1 and 4 (1.7568 above)
+// and 2 and 3 (1.7568 below), which leaves the line as it is: a residual sum of squares of
+// 4 * 1.7568^2 = 12.3454, written 12.35, and standardised residuals of exactly -1.5, 0 and 1.5.
+TEST_F(ClassicAnalyses, MultipleRegressionShowsItsResidualTableOnTheResidualPage) {
+    constexpr double d = 1.7568;
+    std::vector<double> xs, ys;
+    for (int i = 1; i <= 10; ++i) {
+        xs.push_back(i);
+        ys.push_back(2 * i + 1 + (i == 1 || i == 4 ? d : i == 2 || i == 3 ? -d : 0));
+    }
+    CurrentDataSet = analysistest::NumericSet({{"x", xs}, {"y", ys}});
+    bool shown = false;
+    Run([&](classic::Tppnform& t) {
+        Entry<TmultivarForm>(t, "Multipleregression1", [&](TmultivarForm& choice) {
+            choice.ComboBox1->setCurrentIndex(choice.ComboBox1->findText(QStringLiteral("y")));
+            choice.SrcList->setCurrentRow(0);
+            ASSERT_EQ(choice.SrcList->currentItem()->text(), "x");
+            choice.IncludeBtn->click();
+            ASSERT_TRUE(choice.OKBtn->isEnabled());
+            OnNextModal([&](QWidget* m) {
+                auto* w = qobject_cast<Tmultregresform*>(m);
+                ASSERT_NE(w, nullptr) << m->metaObject()->className();
+                shown = true;
+                auto cell = [](const QTableWidget* g, int row, int col) {
+                    const QTableWidgetItem* item = g->item(row, col);
+                    return item ? item->text().toStdString() : std::string("(none)");
+                };
+                // The variance table in two decimals.
+                const std::vector<std::vector<std::string>> anova{
+                    {"Source", "df", "Sum of squares", "Mean square", "F", "p-value"},
+                    {"From regression  ", "1", "330.00", "330.00", FormatFixed(330 / (4 * d * d / 8), 2),
+                     FormatFixed(boost::math::cdf(boost::math::complement(boost::math::fisher_f(1, 8), 330 / (4 * d * d / 8))), 2)},
+                    {"Residual         ", "8", "12.35", "1.54", "", ""},
+                    {"Total", "9", "342.35", "", "", ""}};
+                for (int row = 0; row < 4; ++row)
+                    for (int col = 0; col < 6; ++col)
+                        EXPECT_EQ(cell(w->DrawGrid2, row, col), anova[size_t(row)][size_t(col)]) << row << " " << col;
+
+                // The ANOVA page holds the two tables, the residual page the residuals.
+                ASSERT_EQ(w->PageControl1->count(), 2);
+                QWidget* anovapage = w->PageControl1->widget(0);
+                QWidget* residualpage = w->PageControl1->widget(1);
+                EXPECT_EQ(w->PageControl1->tabText(1), "Residual plot");
+                EXPECT_EQ(w->PageControl1->currentIndex(), 0);
+                EXPECT_TRUE(anovapage->isAncestorOf(w->DrawGrid2));
+                EXPECT_TRUE(anovapage->isAncestorOf(w->DrawGrid1));
+                EXPECT_FALSE(anovapage->isAncestorOf(w->DrawGrid5));
+                EXPECT_TRUE(residualpage->isAncestorOf(w->DrawGrid5));
+                EXPECT_TRUE(residualpage->isAncestorOf(w->Label8));
+                EXPECT_EQ(residualpage->findChildren<QPushButton*>().size(), 0);
+                w->PageControl1->setCurrentIndex(1);
+                QApplication::processEvents();
+                EXPECT_TRUE(w->DrawGrid5->isVisible());
+                EXPECT_TRUE(w->Label8->isVisible());
+
+                // Sorted by residual: cases 2 and 3 first, 1 and 4 last, the six on the line between.
+                const QTableWidget* g = w->DrawGrid5;
+                ASSERT_EQ(g->rowCount(), 11);
+                ASSERT_EQ(g->columnCount(), 6);
+                const std::vector<std::string> header{"No.\n", "Observed\ny", "Estimated\ny", "Residual\ny",
+                                                      "Residual\nStandard", "x\n"};
+                for (int col = 0; col < 6; ++col) EXPECT_EQ(cell(g, 0, col), header[size_t(col)]) << col;
+                for (int row = 1; row <= 10; ++row) {
+                    const int no = std::stoi(cell(g, row, 0));
+                    const std::set<int> expected = row <= 2 ? std::set<int>{2, 3} : row >= 9 ? std::set<int>{1, 4}
+                                                                                              : std::set<int>{5, 6, 7, 8, 9, 10};
+                    EXPECT_TRUE(expected.count(no)) << row << ": case " << no;
+                    const double e = row <= 2 ? -d : row >= 9 ? d : 0;
+                    EXPECT_EQ(cell(g, row, 1), FormatFixed(2 * no + 1 + e, 2)) << row;
+                    EXPECT_EQ(cell(g, row, 2), FormatReal(4, 2 * no + 1)) << row;
+                    EXPECT_EQ(cell(g, row, 3), FormatReal(4, e)) << row;
+                    EXPECT_EQ(cell(g, row, 4), row <= 2 ? "-1.5" : row >= 9 ? "1.5" : "0") << row;
+                    EXPECT_EQ(cell(g, row, 5), FormatFixed(no, 2)) << row;
+                }
+                w->OKBtn->click();
+            });
+            choice.OKBtn->click();
+        });
+    });
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(ClassicAnalyses, AScatterPlotOfThreePointsFitsOnlyTheLine) {
