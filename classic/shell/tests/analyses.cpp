@@ -38,6 +38,10 @@
 #include "stats/charts/ui/besstaform.h"
 #include "stats/charts/ui/boxplotform.h"
 #include "stats/charts/ui/dotplotform.h"
+#include "stats/charts/ui/chartwindow.h"
+#include "stats/charts/ui/showtaartform.h"
+#include "stats/choice/eenvarform.h"
+#include "platform/chart/chartcontrol.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/deleterecform.h"
 #include "stats/choice/multivarform.h"
@@ -59,6 +63,19 @@ using namespace stats;
 using testsupport::OnNextModal;
 
 namespace {
+
+// Counts the paint events a widget receives while it lives.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(QWidget* w, int& count) : count_(count) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++count_;
+        return false;
+    }
+
+private:
+    int& count_;
+};
 
 class ClassicAnalyses : public classictest::ClassicTest {
 protected:
@@ -364,6 +381,64 @@ TEST_F(ClassicAnalyses, MultipleRegressionShowsItsResidualTableOnTheResidualPage
                 w->OKBtn->click();
             });
             choice.OKBtn->click();
+        });
+    });
+    EXPECT_TRUE(shown);
+}
+
+// The pie chart opened from the table's entry takes a new variable from its Variable button: the
+// slices are the new ones at once, the legend box is painted again and the caption bar under the
+// pies names the new variable (the older edition adds no repaint of that bar to the recount, but
+// the layout that follows it draws the bar anew, so it never names the previous variable).
+TEST_F(ClassicAnalyses, APieChartShowsANewVariableAtOnce) {
+    CurrentDataSet = NewDataSet();
+    for (const char* name : {"a", "b"}) InsertVariable(*CurrentDataSet, nullptr, tvariabele::Create(name, KindInteger), -2);
+    for (int i = 0; i < 12; ++i) {
+        tpersoon& c = AddCase(*CurrentDataSet);
+        tgegrecord h;
+        h.intvalue = 1 + i % 4;
+        SetCaseValue(*CurrentDataSet, (*CurrentDataSet->variables)[0], c, h);
+        h.intvalue = 1 + i % 3 / 2;  // 1 eight times, 2 four times
+        SetCaseValue(*CurrentDataSet, (*CurrentDataSet->variables)[1], c, h);
+    }
+    auto choose = [](const char* name) {
+        OnNextModal([name](QWidget* m) {
+            auto* d = qobject_cast<Teenvarform*>(m);
+            ASSERT_NE(d, nullptr) << m->metaObject()->className();
+            const auto found = d->ListBox1->findItems(QString::fromLatin1(name), Qt::MatchStartsWith);
+            ASSERT_EQ(found.size(), 1) << name;
+            d->ListBox1->setCurrentItem(found[0]);
+            d->OKBtn->click();
+        });
+    };
+    bool shown = false;
+    Run([&](classic::Tppnform& t) {
+        Entry<Teenvarform>(t, "Piechart1", [&](Teenvarform& d) {
+            d.ListBox1->setCurrentItem(d.ListBox1->findItems(QStringLiteral("a"), Qt::MatchStartsWith).value(0));
+            OnNextModal([&](QWidget* m) {
+                auto* w = qobject_cast<Tshowtaartform*>(m);
+                ASSERT_NE(w, nullptr) << m->metaObject()->className();
+                shown = true;
+                w->resize(1000, 700);
+                QApplication::processEvents();
+                ASSERT_EQ(w->Charts.size(), 1u);
+                ASSERT_EQ(w->Charts[0]->Chart().Series(0).Count(), 4);
+                const QImage before = w->PaintBox3->Picture();
+                int painted = 0;
+                PaintCounter counter(w->PaintBox1, painted);
+                choose("b");
+                w->Button2->click();
+                QApplication::processEvents();
+                ASSERT_EQ(w->Charts.size(), 1u);
+                const chart::tseries& pie = w->Charts[0]->Chart().Series(0);
+                ASSERT_EQ(pie.Count(), 2);
+                EXPECT_EQ(pie.Point(0).Y, 8);
+                EXPECT_EQ(pie.Point(1).Y, 4);
+                EXPECT_GT(painted, 0);
+                EXPECT_NE(w->PaintBox3->Picture(), before);
+                w->close();
+            });
+            d.OKBtn->click();
         });
     });
     EXPECT_TRUE(shown);
