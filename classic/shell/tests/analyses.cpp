@@ -486,6 +486,40 @@ TEST_F(ClassicAnalyses, DescriptivesShowBothSpreadRowsAndTheBoxPlotHasNoMedianIn
     for (const char* row : {"SD sample", "SD population", "Variance sample", "Variance population"})
         EXPECT_NE(std::find(labels.begin(), labels.end(), row), labels.end()) << row;
     delete w;
+
+    // The user's way: the random-numbers window's "Descriptive statistics" after a few draws.
+    labels.clear();
+    bool described = false;
+    OnNextModal([&](QWidget* r) {
+        ASSERT_STREQ(r->metaObject()->className(), "stats::Ttoevalform");
+        auto tool = [r](const char* name) { return r->findChild<QToolButton*>(QString::fromLatin1(name)); };
+        tool("Startbutton")->click();
+        for (int i = 0; i < 4; ++i) tool("doorgaanbutton")->click();
+        tool("stopbutton")->click();
+        auto* descriptive = r->findChild<QPushButton*>(QStringLiteral("DescriptiveButton"));
+        ASSERT_TRUE(descriptive->isEnabled());
+        OnNextModal([&](QWidget* d) {
+            auto* b = qobject_cast<Tbesstaform*>(d);
+            ASSERT_NE(b, nullptr) << d->metaObject()->className();
+            described = true;
+            EXPECT_TRUE(b->CheckBox1->isChecked());
+            EXPECT_TRUE(b->CheckBox5->isChecked());
+            for (int row = 0; row < b->DrawGrid1->RowCount(); ++row) {
+                std::string text;
+                bool label = false;
+                b->haalwaarde(0, row, text, label);
+                labels.push_back(text);
+            }
+            b->close();
+        }, r);
+        descriptive->click();
+        r->close();
+    });
+    int code = 5015;  // "Random numbers"
+    startenmodule(code);
+    EXPECT_TRUE(described);
+    for (const char* row : {"SD sample", "SD population", "Variance sample", "Variance population"})
+        EXPECT_NE(std::find(labels.begin(), labels.end(), row), labels.end()) << row;
     Tboxplotform box;
     EXPECT_EQ(box.findChild<QCheckBox*>(QStringLiteral("LMDCheckBox2")), nullptr);
 }
