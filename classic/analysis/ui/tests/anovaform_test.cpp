@@ -21,6 +21,7 @@
 #include "stats/draw/drawing.h"
 #include "stats/math/division.h"
 #include "stats/output/outputforms.h"
+#include "stats/output/printbmpform.h"
 #include "stats/output/printselform.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modalof.h"
@@ -147,6 +148,26 @@ TEST_F(ClassicAnovaWindow, TheTextOutputHoldsBothTablesFromEitherTablePage) {
     }
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Analysis of Variance and Kruskall-Wallis")))
         << QGuiApplication::clipboard()->text().toStdString();
+}
+
+// On the Graph page Output shows the drawn graph in the picture output window, not the tables.
+TEST_F(ClassicAnovaWindow, OutputOnTheGraphPageShowsThePicture) {
+    FourClasses();
+    auto w = Open();
+    w->TabSet1->setCurrentIndex(2);
+    ASSERT_EQ(w->Notebook1->currentIndex(), 2);
+    printselform->Memo1->Clear();
+    bool shown = false;
+    testsupport::OnNextModalOf<Tprintbmpform>([&](Tprintbmpform& p) {
+        shown = true;
+        EXPECT_TRUE(p.freeresizing);
+        EXPECT_EQ(p.sourcerect.Right - p.sourcerect.Left + 1, stats::ChartBitmap().Width());
+        EXPECT_EQ(p.sourcerect.Bottom - p.sourcerect.Top + 1, stats::ChartBitmap().Height());
+        p.reject();
+    });
+    w->BitBtn4->click();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(printselform->Memo1->Lines.empty());
 }
 
 TEST_F(ClassicAnovaWindow, EqualValuesShowDotsAndOnlyTheClassNames) {
