@@ -32,6 +32,7 @@
 #include "stats/analysis/regression.h"
 #include "stats/analysis/tests/numericset.h"
 #include "stats/analysis/ui/multregresform.h"
+#include "stats/analysis/ui/regresform.h"
 #include "stats/analysis/ui/showkruisform.h"
 #include "stats/app/numbertext.h"
 #include "stats/app/moduleregistry.h"
@@ -46,6 +47,7 @@
 #include "stats/choice/deleterecform.h"
 #include "stats/choice/multivarform.h"
 #include "stats/choice/selmultiform.h"
+#include "stats/choice/tweevarform.h"
 #include "stats/math/division.h"
 #include "stats/math/variableops.h"
 #include "stats/modules/galton/ui/galtonform.h"
@@ -456,6 +458,29 @@ TEST_F(ClassicAnalyses, AScatterPlotOfThreePointsFitsOnlyTheLine) {
     r.Add(5, 1);
     r.ComputeFits();
     EXPECT_TRUE(r.quadraticavailable);
+
+    // The table's scatter plot of the three points: r and R² of the line, dots for the parabola.
+    CurrentDataSet = analysistest::NumericSet({{"x", {1, 2, 4}}, {"y", {2, 5, 4}}});
+    bool shown = false;
+    Run([&](classic::Tppnform& t) {
+        Entry<Ttweevarform>(t, "Scatterplot1", [&](Ttweevarform& d) {
+            d.SetFirstVariable(&(*CurrentDataSet->variables)[0]);
+            d.SetSecondVariable(&(*CurrentDataSet->variables)[1]);
+            d.prepareform();
+            OnNextModal([&](QWidget* m) {
+                auto* w = qobject_cast<Tregresform*>(m);
+                ASSERT_NE(w, nullptr) << m->metaObject()->className();
+                shown = true;
+                EXPECT_EQ(w->StatValues[0][0]->text(), " 3 ");
+                EXPECT_NE(w->StatValues[0][2]->text(), " ... ");
+                EXPECT_NE(w->StatValues[0][3]->text(), " ... ");
+                EXPECT_EQ(w->StatValues[1][1]->text(), " ... ");
+                w->close();
+            });
+            d.OKBtn->click();
+        });
+    });
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(ClassicAnalyses, ThePairedComparisonWritesTheCapitalT) {
