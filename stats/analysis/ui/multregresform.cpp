@@ -210,6 +210,8 @@ void Tmultregresform::prepareform()
     }
     DrawGrid5->setRowHeight(0, 35);
     for (QTableWidget* g : {DrawGrid1, DrawGrid2, DrawGrid5}) g->resizeColumnsToContents();
+    // The variance table is as high as its four rows; the coefficients take the rest of the page.
+    DrawGrid2->setFixedHeight(DrawGrid2->verticalHeader()->length() + 2 * DrawGrid2->frameWidth());
 }
 
 void Tmultregresform::Button1Click()
