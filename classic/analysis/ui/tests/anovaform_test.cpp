@@ -116,7 +116,7 @@ TEST_F(ClassicAnovaWindow, TheEmptyClassKeepsItsRowButNotItsDegreeOfFreedom) {
     EXPECT_GT(blue, 10);
 }
 
-TEST_F(ClassicAnovaWindow, ATabChangeWithoutAVariableBeepsAndStays) {
+TEST_F(ClassicAnovaWindow, ATabChangeWithoutAVariableOrAGroupingBeepsAndStays) {
     FourClasses();
     auto w = Open(false);
     EXPECT_FALSE(w->TabSet1->isEnabled());
@@ -128,6 +128,17 @@ TEST_F(ClassicAnovaWindow, ATabChangeWithoutAVariableBeepsAndStays) {
     printselform->Memo1->Clear();
     w->BitBtn4->click();
     EXPECT_TRUE(printselform->Memo1->Lines.empty());
+    w.reset();
+
+    // A variable but no grouping: the same.
+    CurrentDataSet = NumericSet({{"y", {1, 2, 3, 4, 5, 6}}, {"g", {0, 0, 1, 1, 2, 2}}});
+    w = Open();
+    ASSERT_FALSE(CurrentDataSet->grouped);
+    w->TabSet1->setCurrentIndex(1);
+    EXPECT_EQ(w->TabSet1->currentIndex(), 0);
+    EXPECT_EQ(w->Notebook1->currentIndex(), 0);
+    EXPECT_EQ(w->BeepCount(), 1);
+    EXPECT_FALSE(w->TabSet1->isEnabled());
 }
 
 TEST_F(ClassicAnovaWindow, TheTextOutputHoldsBothTablesFromEitherTablePage) {
