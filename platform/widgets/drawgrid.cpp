@@ -72,8 +72,10 @@ void TDrawGrid::SetRowCount(int n) {
 
 void TDrawGrid::SetFixedCols(int n) {
     n = std::clamp(n, 0, ColCount() - 1);
+    // A grid showing its first scrollable column keeps showing it: fewer fixed columns bring
+    // the freed ones into view, so a grid without any starts at column 0.
+    leftCol_ = leftCol_ == fixedCols_ ? n : std::max(leftCol_, n);
     fixedCols_ = n;
-    leftCol_ = std::max(leftCol_, n);
     if (col_ < n) FocusCell(n, row_);
     UpdateScrollBars();
     Invalidate();
@@ -81,8 +83,8 @@ void TDrawGrid::SetFixedCols(int n) {
 
 void TDrawGrid::SetFixedRows(int n) {
     n = std::clamp(n, 0, rowCount_ - 1);
+    topRow_ = topRow_ == fixedRows_ ? n : std::max(topRow_, n);
     fixedRows_ = n;
-    topRow_ = std::max(topRow_, n);
     if (row_ < n) FocusCell(col_, n);
     UpdateScrollBars();
     Invalidate();

@@ -86,6 +86,8 @@ TEST(ClassicAnova, SumsOfSquaresAndKMatchTheirClosedForms) {
     EXPECT_EQ(a.T, 0);
     boost::math::fisher_f f(2, 6);
     EXPECT_NEAR(double(a.FProbability()), boost::math::cdf(boost::math::complement(f, (ssb / 2) / (ssw / 6))), 1e-9);
+    boost::math::chi_squared chi(2);
+    EXPECT_NEAR(double(a.KProbability()), boost::math::cdf(boost::math::complement(chi, K)), 1e-9);
 }
 
 TEST(ClassicAnova, TooFewObservationsLeaveTheTablesInvalid) {

@@ -280,7 +280,6 @@ void TANOVAform::prepareform() {
         g->SetSelection({-1, -1, -1, -1});
         g->Invalidate();
     }
-    ShowFirstColumns();
     PaintBox1->update();
 }
 
@@ -383,12 +382,6 @@ bool TANOVAform::TabSet1Change(int) {
 void TANOVAform::TabSet1Click(int index) {
     shownpage_ = index;
     Notebook1->setCurrentIndex(index);
-    ShowFirstColumns();
-}
-
-void TANOVAform::ShowFirstColumns() {
-    // The grids have no fixed column: each shows its first one, the class names and sources.
-    for (widgets::TDrawGrid* g : {static_cast<widgets::TDrawGrid*>(StringGrid1), DrawGrid1, DrawGrid2}) g->SetLeftCol(0);
 }
 
 void TANOVAform::Beep() {

@@ -100,7 +100,6 @@ protected:
 private:
     void Beep();
     void Restore();
-    void ShowFirstColumns();
     stats::tsetup* DataSet() const;
     bool Ready() const;
 

@@ -15,11 +15,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 #include <boost/math/distributions/fisher_f.hpp>
 #include <functional>
+#include <set>
 
 #include "classic/analysis/ui/anovaform.h"
 #include "classic/shell/datatable/ppnform.h"
@@ -29,14 +32,22 @@
 #include "stats/analysis/regression.h"
 #include "stats/analysis/tests/numericset.h"
 #include "stats/analysis/ui/multregresform.h"
+#include "stats/analysis/ui/regresform.h"
 #include "stats/analysis/ui/showkruisform.h"
+#include "stats/app/numbertext.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/charts/ui/besstaform.h"
 #include "stats/charts/ui/boxplotform.h"
 #include "stats/charts/ui/dotplotform.h"
+#include "stats/charts/ui/chartwindow.h"
+#include "stats/charts/ui/showtaartform.h"
+#include "stats/choice/eenvarform.h"
+#include "platform/chart/chartcontrol.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/deleterecform.h"
+#include "stats/choice/multivarform.h"
 #include "stats/choice/selmultiform.h"
+#include "stats/choice/tweevarform.h"
 #include "stats/math/division.h"
 #include "stats/math/variableops.h"
 #include "stats/modules/galton/ui/galtonform.h"
@@ -54,6 +65,19 @@ using namespace stats;
 using testsupport::OnNextModal;
 
 namespace {
+
+// Counts the paint events a widget receives while it lives.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(QWidget* w, int& count) : count_(count) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++count_;
+        return false;
+    }
+
+private:
+    int& count_;
+};
 
 class ClassicAnalyses : public classictest::ClassicTest {
 protected:
@@ -282,6 +306,146 @@ TEST_F(ClassicAnalyses, MultipleRegressionWritesTwoDecimalsAndHasNoResidualChart
     EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("Button2")), nullptr);
 }
 
+// Opened from the table's entry: y = 2x + 1 on x = 1 .. 10 but for cases 1 and 4 (1.7568 above)
+// and 2 and 3 (1.7568 below), which leaves the line as it is: a residual sum of squares of
+// 4 * 1.7568^2 = 12.3454, written 12.35, and standardised residuals of exactly -1.5, 0 and 1.5.
+TEST_F(ClassicAnalyses, MultipleRegressionShowsItsResidualTableOnTheResidualPage) {
+    constexpr double d = 1.7568;
+    std::vector<double> xs, ys;
+    for (int i = 1; i <= 10; ++i) {
+        xs.push_back(i);
+        ys.push_back(2 * i + 1 + (i == 1 || i == 4 ? d : i == 2 || i == 3 ? -d : 0));
+    }
+    CurrentDataSet = analysistest::NumericSet({{"x", xs}, {"y", ys}});
+    bool shown = false;
+    Run([&](classic::Tppnform& t) {
+        Entry<TmultivarForm>(t, "Multipleregression1", [&](TmultivarForm& choice) {
+            choice.ComboBox1->setCurrentIndex(choice.ComboBox1->findText(QStringLiteral("y")));
+            choice.SrcList->setCurrentRow(0);
+            ASSERT_EQ(choice.SrcList->currentItem()->text(), "x");
+            choice.IncludeBtn->click();
+            ASSERT_TRUE(choice.OKBtn->isEnabled());
+            OnNextModal([&](QWidget* m) {
+                auto* w = qobject_cast<Tmultregresform*>(m);
+                ASSERT_NE(w, nullptr) << m->metaObject()->className();
+                shown = true;
+                auto cell = [](const QTableWidget* g, int row, int col) {
+                    const QTableWidgetItem* item = g->item(row, col);
+                    return item ? item->text().toStdString() : std::string("(none)");
+                };
+                // The variance table in two decimals.
+                const std::vector<std::vector<std::string>> anova{
+                    {"Source", "df", "Sum of squares", "Mean square", "F", "p-value"},
+                    {"From regression  ", "1", "330.00", "330.00", FormatFixed(330 / (4 * d * d / 8), 2),
+                     FormatFixed(boost::math::cdf(boost::math::complement(boost::math::fisher_f(1, 8), 330 / (4 * d * d / 8))), 2)},
+                    {"Residual         ", "8", "12.35", "1.54", "", ""},
+                    {"Total", "9", "342.35", "", "", ""}};
+                for (int row = 0; row < 4; ++row)
+                    for (int col = 0; col < 6; ++col)
+                        EXPECT_EQ(cell(w->DrawGrid2, row, col), anova[size_t(row)][size_t(col)]) << row << " " << col;
+
+                // The ANOVA page holds the two tables, the residual page the residuals.
+                ASSERT_EQ(w->PageControl1->count(), 2);
+                QWidget* anovapage = w->PageControl1->widget(0);
+                QWidget* residualpage = w->PageControl1->widget(1);
+                EXPECT_EQ(w->PageControl1->tabText(1), "Residual plot");
+                EXPECT_EQ(w->PageControl1->currentIndex(), 0);
+                EXPECT_TRUE(anovapage->isAncestorOf(w->DrawGrid2));
+                EXPECT_TRUE(anovapage->isAncestorOf(w->DrawGrid1));
+                EXPECT_FALSE(anovapage->isAncestorOf(w->DrawGrid5));
+                EXPECT_TRUE(residualpage->isAncestorOf(w->DrawGrid5));
+                EXPECT_TRUE(residualpage->isAncestorOf(w->Label8));
+                EXPECT_EQ(residualpage->findChildren<QPushButton*>().size(), 0);
+                w->PageControl1->setCurrentIndex(1);
+                QApplication::processEvents();
+                EXPECT_TRUE(w->DrawGrid5->isVisible());
+                EXPECT_TRUE(w->Label8->isVisible());
+
+                // Sorted by residual: cases 2 and 3 first, 1 and 4 last, the six on the line between.
+                const QTableWidget* g = w->DrawGrid5;
+                ASSERT_EQ(g->rowCount(), 11);
+                ASSERT_EQ(g->columnCount(), 6);
+                const std::vector<std::string> header{"No.\n", "Observed\ny", "Estimated\ny", "Residual\ny",
+                                                      "Residual\nStandard", "x\n"};
+                for (int col = 0; col < 6; ++col) EXPECT_EQ(cell(g, 0, col), header[size_t(col)]) << col;
+                for (int row = 1; row <= 10; ++row) {
+                    const int no = std::stoi(cell(g, row, 0));
+                    const std::set<int> expected = row <= 2 ? std::set<int>{2, 3} : row >= 9 ? std::set<int>{1, 4}
+                                                                                              : std::set<int>{5, 6, 7, 8, 9, 10};
+                    EXPECT_TRUE(expected.count(no)) << row << ": case " << no;
+                    const double e = row <= 2 ? -d : row >= 9 ? d : 0;
+                    EXPECT_EQ(cell(g, row, 1), FormatFixed(2 * no + 1 + e, 2)) << row;
+                    EXPECT_EQ(cell(g, row, 2), FormatReal(4, 2 * no + 1)) << row;
+                    EXPECT_EQ(cell(g, row, 3), FormatReal(4, e)) << row;
+                    EXPECT_EQ(cell(g, row, 4), row <= 2 ? "-1.5" : row >= 9 ? "1.5" : "0") << row;
+                    EXPECT_EQ(cell(g, row, 5), FormatFixed(no, 2)) << row;
+                }
+                w->OKBtn->click();
+            });
+            choice.OKBtn->click();
+        });
+    });
+    EXPECT_TRUE(shown);
+}
+
+// The pie chart opened from the table's entry takes a new variable from its Variable button: the
+// slices are the new ones at once, the legend box is painted again and the caption bar under the
+// pies names the new variable (the older edition adds no repaint of that bar to the recount, but
+// the layout that follows it draws the bar anew, so it never names the previous variable).
+TEST_F(ClassicAnalyses, APieChartShowsANewVariableAtOnce) {
+    CurrentDataSet = NewDataSet();
+    for (const char* name : {"a", "b"}) InsertVariable(*CurrentDataSet, nullptr, tvariabele::Create(name, KindInteger), -2);
+    for (int i = 0; i < 12; ++i) {
+        tpersoon& c = AddCase(*CurrentDataSet);
+        tgegrecord h;
+        h.intvalue = 1 + i % 4;
+        SetCaseValue(*CurrentDataSet, (*CurrentDataSet->variables)[0], c, h);
+        h.intvalue = 1 + i % 3 / 2;  // 1 eight times, 2 four times
+        SetCaseValue(*CurrentDataSet, (*CurrentDataSet->variables)[1], c, h);
+    }
+    auto choose = [](const char* name) {
+        OnNextModal([name](QWidget* m) {
+            auto* d = qobject_cast<Teenvarform*>(m);
+            ASSERT_NE(d, nullptr) << m->metaObject()->className();
+            const auto found = d->ListBox1->findItems(QString::fromLatin1(name), Qt::MatchStartsWith);
+            ASSERT_EQ(found.size(), 1) << name;
+            d->ListBox1->setCurrentItem(found[0]);
+            d->OKBtn->click();
+        });
+    };
+    bool shown = false;
+    Run([&](classic::Tppnform& t) {
+        Entry<Teenvarform>(t, "Piechart1", [&](Teenvarform& d) {
+            d.ListBox1->setCurrentItem(d.ListBox1->findItems(QStringLiteral("a"), Qt::MatchStartsWith).value(0));
+            OnNextModal([&](QWidget* m) {
+                auto* w = qobject_cast<Tshowtaartform*>(m);
+                ASSERT_NE(w, nullptr) << m->metaObject()->className();
+                shown = true;
+                w->resize(1000, 700);
+                QApplication::processEvents();
+                ASSERT_EQ(w->Charts.size(), 1u);
+                ASSERT_EQ(w->Charts[0]->Chart().Series(0).Count(), 4);
+                const QImage before = w->PaintBox3->Picture();
+                int painted = 0;
+                PaintCounter counter(w->PaintBox1, painted);
+                choose("b");
+                w->Button2->click();
+                QApplication::processEvents();
+                ASSERT_EQ(w->Charts.size(), 1u);
+                const chart::tseries& pie = w->Charts[0]->Chart().Series(0);
+                ASSERT_EQ(pie.Count(), 2);
+                EXPECT_EQ(pie.Point(0).Y, 8);
+                EXPECT_EQ(pie.Point(1).Y, 4);
+                EXPECT_GT(painted, 0);
+                EXPECT_NE(w->PaintBox3->Picture(), before);
+                w->close();
+            });
+            d.OKBtn->click();
+        });
+    });
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(ClassicAnalyses, AScatterPlotOfThreePointsFitsOnlyTheLine) {
     tregression r;
     r.Reset();
@@ -294,6 +458,29 @@ TEST_F(ClassicAnalyses, AScatterPlotOfThreePointsFitsOnlyTheLine) {
     r.Add(5, 1);
     r.ComputeFits();
     EXPECT_TRUE(r.quadraticavailable);
+
+    // The table's scatter plot of the three points: r and R² of the line, dots for the parabola.
+    CurrentDataSet = analysistest::NumericSet({{"x", {1, 2, 4}}, {"y", {2, 5, 4}}});
+    bool shown = false;
+    Run([&](classic::Tppnform& t) {
+        Entry<Ttweevarform>(t, "Scatterplot1", [&](Ttweevarform& d) {
+            d.SetFirstVariable(&(*CurrentDataSet->variables)[0]);
+            d.SetSecondVariable(&(*CurrentDataSet->variables)[1]);
+            d.prepareform();
+            OnNextModal([&](QWidget* m) {
+                auto* w = qobject_cast<Tregresform*>(m);
+                ASSERT_NE(w, nullptr) << m->metaObject()->className();
+                shown = true;
+                EXPECT_EQ(w->StatValues[0][0]->text(), " 3 ");
+                EXPECT_NE(w->StatValues[0][2]->text(), " ... ");
+                EXPECT_NE(w->StatValues[0][3]->text(), " ... ");
+                EXPECT_EQ(w->StatValues[1][1]->text(), " ... ");
+                w->close();
+            });
+            d.OKBtn->click();
+        });
+    });
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(ClassicAnalyses, ThePairedComparisonWritesTheCapitalT) {
@@ -324,6 +511,40 @@ TEST_F(ClassicAnalyses, DescriptivesShowBothSpreadRowsAndTheBoxPlotHasNoMedianIn
     for (const char* row : {"SD sample", "SD population", "Variance sample", "Variance population"})
         EXPECT_NE(std::find(labels.begin(), labels.end(), row), labels.end()) << row;
     delete w;
+
+    // The user's way: the random-numbers window's "Descriptive statistics" after a few draws.
+    labels.clear();
+    bool described = false;
+    OnNextModal([&](QWidget* r) {
+        ASSERT_STREQ(r->metaObject()->className(), "stats::Ttoevalform");
+        auto tool = [r](const char* name) { return r->findChild<QToolButton*>(QString::fromLatin1(name)); };
+        tool("Startbutton")->click();
+        for (int i = 0; i < 4; ++i) tool("doorgaanbutton")->click();
+        tool("stopbutton")->click();
+        auto* descriptive = r->findChild<QPushButton*>(QStringLiteral("DescriptiveButton"));
+        ASSERT_TRUE(descriptive->isEnabled());
+        OnNextModal([&](QWidget* d) {
+            auto* b = qobject_cast<Tbesstaform*>(d);
+            ASSERT_NE(b, nullptr) << d->metaObject()->className();
+            described = true;
+            EXPECT_TRUE(b->CheckBox1->isChecked());
+            EXPECT_TRUE(b->CheckBox5->isChecked());
+            for (int row = 0; row < b->DrawGrid1->RowCount(); ++row) {
+                std::string text;
+                bool label = false;
+                b->haalwaarde(0, row, text, label);
+                labels.push_back(text);
+            }
+            b->close();
+        }, r);
+        descriptive->click();
+        r->close();
+    });
+    int code = 5015;  // "Random numbers"
+    startenmodule(code);
+    EXPECT_TRUE(described);
+    for (const char* row : {"SD sample", "SD population", "Variance sample", "Variance population"})
+        EXPECT_NE(std::find(labels.begin(), labels.end(), row), labels.end()) << row;
     Tboxplotform box;
     EXPECT_EQ(box.findChild<QCheckBox*>(QStringLiteral("LMDCheckBox2")), nullptr);
 }

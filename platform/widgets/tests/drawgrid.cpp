@@ -209,6 +209,51 @@ TEST_F(GridFixture, RangeSelectionFromTheKeyboard) {
     EXPECT_EQ(grid.Col(), 1);
 }
 
+// Changing the fixed columns and rows of a grid that shows its first scrollable cell keeps it
+// showing the first one: without fixed cells the grid starts at column and row 0. A scrolled
+// grid keeps its place unless the fixed cells reach past it.
+TEST(DrawGridFixedCells, TheFirstScrollableCellStaysInView) {
+    struct Case {
+        int fixed;     // fixed columns and rows set on a fresh grid (one of each)
+        int scrolled;  // left column and top row before, or -1 for none
+        int first;     // left column and top row after
+    };
+    for (const Case& c : {Case{0, -1, 0}, Case{1, -1, 1}, Case{2, -1, 2}, Case{0, 3, 3}, Case{4, 3, 4}}) {
+        TDrawGrid grid;
+        grid.resize(400, 300);
+        grid.SetColCount(20);
+        grid.SetRowCount(100);
+        if (c.scrolled >= 0) {
+            grid.SetLeftCol(c.scrolled);
+            grid.SetTopRow(c.scrolled);
+        }
+        grid.SetFixedCols(c.fixed);
+        grid.SetFixedRows(c.fixed);
+        EXPECT_EQ(grid.LeftCol(), c.first) << c.fixed << " " << c.scrolled;
+        EXPECT_EQ(grid.TopRow(), c.first) << c.fixed << " " << c.scrolled;
+    }
+
+    // Without fixed cells the cell (0, 0) is drawn at the top left corner.
+    TDrawGrid grid;
+    grid.resize(200, 150);
+    grid.SetFixedCols(0);
+    grid.SetFixedRows(0);
+    std::set<std::pair<int, int>> drawn;
+    grid.OnDrawCell = [&](QPainter&, int col, int row, const QRect&, unsigned) { drawn.insert({col, row}); };
+    QImage img(grid.viewport()->size(), QImage::Format_ARGB32);
+    QPainter p(&img);
+    grid.PaintCells(p, img.rect());
+    p.end();
+    EXPECT_TRUE(drawn.count({0, 0}));
+    EXPECT_EQ(grid.CellRect(0, 0).topLeft(), QPoint(0, 0));
+    int col = -1, row = -1;
+    grid.MouseToCell(2, 2, col, row);
+    EXPECT_EQ(std::pair(col, row), std::pair(0, 0));
+    // Fixed again, the grid shows its new first scrollable column.
+    grid.SetFixedCols(1);
+    EXPECT_EQ(grid.LeftCol(), 1);
+}
+
 TEST(StringGrid, EditsAndDrawsItsOwnTexts) {
     TStringGrid grid;
     grid.resize(300, 200);

@@ -92,33 +92,36 @@ Tmultregresform::Tmultregresform(QWidget* parent) : QDialog(parent)
     sheet1->setObjectName(QStringLiteral("TabSheet1"));
     DrawGrid1 = Grid(sheet1, "DrawGrid1");
     DrawGrid2 = Grid(sheet1, "DrawGrid2");
-    DrawGrid5 = Grid(sheet1, "DrawGrid5");
-    auto* residuals = new QGroupBox(QStringLiteral("Residuen"), sheet1);
+    auto* page = new QVBoxLayout(sheet1);
+    page->addWidget(Label3);
+    page->addWidget(DrawGrid2);
+    page->addWidget(Label5);
+    page->addWidget(DrawGrid1, 1);
+    PageControl1->addTab(sheet1, QStringLiteral("ANOVA"));
+
+    // The residual page: the residual table with the residuals' skewness and kurtosis beside it,
+    // under the button of the residual chart where the edition has one.
+    auto* sheet2 = new QWidget(PageControl1);
+    sheet2->setObjectName(QStringLiteral("TabSheet2"));
+    auto* plotpage = new QVBoxLayout(sheet2);
+    if (Edition().residualplotbutton) {
+        Button2 = Button(sheet2, "Button2", "Residual plot");
+        plotpage->addWidget(Button2, 0, Qt::AlignCenter);
+        connect(Button2, &QPushButton::clicked, this, &Tmultregresform::Button2Click);
+    }
+    DrawGrid5 = Grid(sheet2, "DrawGrid5");
+    auto* residuals = new QGroupBox(QStringLiteral("Residuen"), sheet2);
     residuals->setObjectName(QStringLiteral("GroupBox1"));
     Label8 = Label(residuals, "Label8");
     Label9 = Label(residuals, "Label9");
     auto* moments = new QVBoxLayout(residuals);
     moments->addWidget(Label8);
     moments->addWidget(Label9);
-    auto* page = new QVBoxLayout(sheet1);
-    page->addWidget(Label3);
-    page->addWidget(DrawGrid2);
-    page->addWidget(Label5);
-    page->addWidget(DrawGrid1);
-    auto* lower = new QHBoxLayout;
-    lower->addWidget(DrawGrid5, 1);
-    lower->addWidget(residuals);
-    page->addLayout(lower, 1);
-    PageControl1->addTab(sheet1, QStringLiteral("ANOVA"));
-    auto* sheet2 = new QWidget(PageControl1);
-    sheet2->setObjectName(QStringLiteral("TabSheet2"));
-    auto* plotpage = new QVBoxLayout(sheet2);
-    // The older edition has no residual chart to open.
-    if (Edition().residualplotbutton) {
-        Button2 = Button(sheet2, "Button2", "Residual plot");
-        plotpage->addWidget(Button2, 0, Qt::AlignCenter);
-        connect(Button2, &QPushButton::clicked, this, &Tmultregresform::Button2Click);
-    }
+    moments->addStretch(1);
+    auto* table = new QHBoxLayout;
+    table->addWidget(DrawGrid5, 1);
+    table->addWidget(residuals);
+    plotpage->addLayout(table, 1);
     PageControl1->addTab(sheet2, QStringLiteral("Residual plot"));
 
     Button1 = Button(this, "Button1", "Variables");
@@ -207,6 +210,8 @@ void Tmultregresform::prepareform()
     }
     DrawGrid5->setRowHeight(0, 35);
     for (QTableWidget* g : {DrawGrid1, DrawGrid2, DrawGrid5}) g->resizeColumnsToContents();
+    // The variance table is as high as its four rows; the coefficients take the rest of the page.
+    DrawGrid2->setFixedHeight(DrawGrid2->verticalHeader()->length() + 2 * DrawGrid2->frameWidth());
 }
 
 void Tmultregresform::Button1Click()

@@ -21,6 +21,7 @@
 #include "stats/draw/drawing.h"
 #include "stats/math/division.h"
 #include "stats/output/outputforms.h"
+#include "stats/output/printbmpform.h"
 #include "stats/output/printselform.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modalof.h"
@@ -115,7 +116,7 @@ TEST_F(ClassicAnovaWindow, TheEmptyClassKeepsItsRowButNotItsDegreeOfFreedom) {
     EXPECT_GT(blue, 10);
 }
 
-TEST_F(ClassicAnovaWindow, ATabChangeWithoutAVariableBeepsAndStays) {
+TEST_F(ClassicAnovaWindow, ATabChangeWithoutAVariableOrAGroupingBeepsAndStays) {
     FourClasses();
     auto w = Open(false);
     EXPECT_FALSE(w->TabSet1->isEnabled());
@@ -127,6 +128,17 @@ TEST_F(ClassicAnovaWindow, ATabChangeWithoutAVariableBeepsAndStays) {
     printselform->Memo1->Clear();
     w->BitBtn4->click();
     EXPECT_TRUE(printselform->Memo1->Lines.empty());
+    w.reset();
+
+    // A variable but no grouping: the same.
+    CurrentDataSet = NumericSet({{"y", {1, 2, 3, 4, 5, 6}}, {"g", {0, 0, 1, 1, 2, 2}}});
+    w = Open();
+    ASSERT_FALSE(CurrentDataSet->grouped);
+    w->TabSet1->setCurrentIndex(1);
+    EXPECT_EQ(w->TabSet1->currentIndex(), 0);
+    EXPECT_EQ(w->Notebook1->currentIndex(), 0);
+    EXPECT_EQ(w->BeepCount(), 1);
+    EXPECT_FALSE(w->TabSet1->isEnabled());
 }
 
 TEST_F(ClassicAnovaWindow, TheTextOutputHoldsBothTablesFromEitherTablePage) {
@@ -147,6 +159,26 @@ TEST_F(ClassicAnovaWindow, TheTextOutputHoldsBothTablesFromEitherTablePage) {
     }
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Analysis of Variance and Kruskall-Wallis")))
         << QGuiApplication::clipboard()->text().toStdString();
+}
+
+// On the Graph page Output shows the drawn graph in the picture output window, not the tables.
+TEST_F(ClassicAnovaWindow, OutputOnTheGraphPageShowsThePicture) {
+    FourClasses();
+    auto w = Open();
+    w->TabSet1->setCurrentIndex(2);
+    ASSERT_EQ(w->Notebook1->currentIndex(), 2);
+    printselform->Memo1->Clear();
+    bool shown = false;
+    testsupport::OnNextModalOf<Tprintbmpform>([&](Tprintbmpform& p) {
+        shown = true;
+        EXPECT_TRUE(p.freeresizing);
+        EXPECT_EQ(p.sourcerect.Right - p.sourcerect.Left + 1, stats::ChartBitmap().Width());
+        EXPECT_EQ(p.sourcerect.Bottom - p.sourcerect.Top + 1, stats::ChartBitmap().Height());
+        p.reject();
+    });
+    w->BitBtn4->click();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(printselform->Memo1->Lines.empty());
 }
 
 TEST_F(ClassicAnovaWindow, EqualValuesShowDotsAndOnlyTheClassNames) {

@@ -202,10 +202,8 @@ TScreeningform::TScreeningform(QWidget* parent) : common::TshoweditForm(parent) 
     DrawGrid1 = Named(new widgets::TDrawGrid(this), "DrawGrid1");
     DrawGrid1->SetFixedCols(0);
     DrawGrid1->SetFixedRows(0);
-    // The grid starts with one fixed column and row; without them the persons start at (0, 0).
+    // The first person is the current cell, as it is the first one shown.
     DrawGrid1->FocusCell(0, 0);
-    DrawGrid1->SetLeftCol(0);
-    DrawGrid1->SetTopRow(0);
     DrawGrid1->SetGridLineWidth(0);
     DrawGrid1->SetOptions(widgets::goRangeSelect);
     DrawGrid1->SetDefaultColWidth(ScreeningCellSize);
