@@ -58,17 +58,19 @@ tsquaresboard SquaresGeometry(int W, int H) {
     return b;
 }
 
+tsquaresfontsizes SquaresFontSizes;
+
 tfont SquaresNameFont() {
     tfont f;
     f.Name = "Small fonts";
-    f.Size = 9;
+    f.Size = SquaresFontSizes.names;
     return f;
 }
 
 tfont SquaresCountFont() {
     tfont f;
     f.Name = "Arial";
-    f.Size = 10;
+    f.Size = SquaresFontSizes.counters;
     return f;
 }
 
@@ -106,10 +108,10 @@ tsquaresboard tekenbord(tcanvas& c, int W, int H) {
     tsquaresboard b = SquaresGeometry(W, H);
     tekenplaatjes(c, b);
 
-    // The title grows by 2 points from 12 until it spans eight cells.
+    // The title grows by 2 points from its first size until it spans eight cells.
     tfont title;
     title.Name = "Times new roman";
-    title.Size = 12;
+    if (SquaresFontSizes.title > 0) title.Size = SquaresFontSizes.title;
     c.Font = title;
     const std::string name = "Squares game";
     while (c.TextWidth(name) < 8 * b.w + 8 && title.Size < 400) {

@@ -34,6 +34,15 @@ struct tsquaresboard {
 // The cells of a box of W x H pixels: w = (W - 10) div 11 and h = (H - 10) div 11 before the gap.
 tsquaresboard SquaresGeometry(int W, int H);
 
+// The point sizes a program gives the board's fonts, Tabulon's by default: the names, the
+// counters, and the title's first size before it grows (0: the size a new font has).
+struct tsquaresfontsizes {
+    int names = 9;
+    int counters = 10;
+    int title = 12;
+};
+extern tsquaresfontsizes SquaresFontSizes;
+
 // The fonts of the board: the names, the counters, the title at a size.
 canvas::tfont SquaresNameFont();
 canvas::tfont SquaresCountFont();
