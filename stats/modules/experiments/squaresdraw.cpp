@@ -74,6 +74,20 @@ tfont SquaresCountFont() {
     return f;
 }
 
+tfont SquaresTitleFont(tcanvas& c, const tsquaresboard& b) {
+    const tfont kept = c.Font;
+    tfont title;
+    title.Name = "Times new roman";
+    if (SquaresFontSizes.title > 0) title.Size = SquaresFontSizes.title;
+    c.Font = title;
+    while (c.TextWidth(SquaresTitle) < 8 * b.w + 8 && title.Size < 400) {
+        title.Size += 2;
+        c.Font = title;
+    }
+    c.Font = kept;
+    return title;
+}
+
 std::array<int, SquaresCount> tekenplaatjes(tcanvas& c, tsquaresboard& b) {
     std::array<int, SquaresCount> lines{};
     c.Font = SquaresNameFont();
@@ -108,16 +122,8 @@ tsquaresboard tekenbord(tcanvas& c, int W, int H) {
     tsquaresboard b = SquaresGeometry(W, H);
     tekenplaatjes(c, b);
 
-    // The title grows by 2 points from its first size until it spans eight cells.
-    tfont title;
-    title.Name = "Times new roman";
-    if (SquaresFontSizes.title > 0) title.Size = SquaresFontSizes.title;
-    c.Font = title;
-    const std::string name = "Squares game";
-    while (c.TextWidth(name) < 8 * b.w + 8 && title.Size < 400) {
-        title.Size += 2;
-        c.Font = title;
-    }
+    c.Font = SquaresTitleFont(c, b);
+    const std::string name = SquaresTitle;
     c.Brush.Style = bsClear;
     c.TextOut((W - c.TextWidth(name)) / 2, (H - c.TextHeight(name)) / 2, name);
 

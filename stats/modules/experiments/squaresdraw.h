@@ -46,6 +46,10 @@ extern tsquaresfontsizes SquaresFontSizes;
 // The fonts of the board: the names, the counters, the title at a size.
 canvas::tfont SquaresNameFont();
 canvas::tfont SquaresCountFont();
+// The title's font: from its first size grown by 2 points until the title spans eight squares
+// and 8 pixels (measured on c, whose font stays).
+inline constexpr const char* SquaresTitle = "Squares game";
+canvas::tfont SquaresTitleFont(canvas::tcanvas& c, const tsquaresboard& b);
 
 // Full redraw of the board picture (background, squares and names, title, counter labels); the
 // geometry with its font heights and label columns.

@@ -178,7 +178,7 @@ void Tspeelfruitform::PullLever() {
 void Tspeelfruitform::gooien() {
     const stats::tfruitresult r = Model().gooien();
     if (!r.played) return;
-    tekenklok();
+    ShowClock();
     DrawReels();
     if (r.prize >= 0) {
         DrawGrid2->SetSelection({0, r.prize + 1, 4, r.prize + 1});

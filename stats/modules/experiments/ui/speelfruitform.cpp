@@ -302,7 +302,7 @@ void Tspeelfruitform::Timer2Timer() {
 void Tspeelfruitform::gooien() {
     const tfruitresult r = model_.gooien();
     if (!r.played) return;
-    tekenklok();
+    ShowClock();
     tekenfruit();
     if (r.prize >= 0) {
         DrawGrid2->SetRow(r.prize + 1);
@@ -374,8 +374,13 @@ void Tspeelfruitform::tekenfruit() {
 
 void Tspeelfruitform::tekenklok() {
     FitPicture(clock_, *PaintBox4);
-    stats::tekenklok(clock_.Canvas(), clock_.Width(), clock_.Height(), model_.Minutes());
+    clockminutes_ = model_.Minutes();
+    stats::tekenklok(clock_.Canvas(), clock_.Width(), clock_.Height(), clockminutes_);
     PaintBox4->update();
+}
+
+void Tspeelfruitform::ShowClock() {
+    if (model_.Minutes() != clockminutes_) tekenklok();
 }
 
 void Tspeelfruitform::inforbuttonClick() {

@@ -100,6 +100,8 @@ protected:
     // The run ended: the animations stop and the machine is drawn at rest.
     virtual void RunStopped();
     void tekenklok();
+    // The clock after a play: drawn again only when its minute changed.
+    void ShowClock();
 
     canvas::tbitmap machine_;
 
@@ -108,6 +110,7 @@ private:
     tfruitplay model_;
     canvas::tbitmap clock_;
     tfruitlayout layout_;
+    int64_t clockminutes_ = -1;  // the minutes the clock picture shows
     double angle_ = 10;
     int blink_ = 0;
     Tfruitform* design_ = nullptr;
