@@ -136,7 +136,11 @@ Tspeelfruitform::Tspeelfruitform(QWidget* parent)
     body->addWidget(PaintBox1, 1);
     auto* right = new QVBoxLayout;
     body->addLayout(right, 0);
-    DrawGrid2->setFixedSize(70 + 3 * 85 + 55 + 6, 20 * 18 + 6);
+    // The whole table without scroll bars: five columns, twenty rows and their lines.
+    DrawGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DrawGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int frame = 2 * DrawGrid2->frameWidth();
+    DrawGrid2->setFixedSize(70 + 3 * 85 + 55 + 5 + frame, 20 * (18 + 1) + frame);
     right->addWidget(DrawGrid2, 0, Qt::AlignRight);
     auto* under = new QHBoxLayout;
     right->addLayout(under, 1);
