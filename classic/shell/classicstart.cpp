@@ -10,6 +10,7 @@
 #include "classic/modules/decisions/ui/beslisform.h"
 #include "classic/modules/distributions/ui/verdelingsform.h"
 #include "classic/modules/experiments/ui/cournotform.h"
+#include "classic/modules/experiments/ui/speelfruitform.h"
 #include "classic/modules/games/ui/gamesform.h"
 #include "classic/modules/games/ui/mixedform.h"
 #include "classic/modules/markov/ui/markovform.h"
@@ -77,6 +78,7 @@ void RegisterClassicModules() {
     RegisterTestModules();
     RegisterProbabilityModules();
     RegisterCournotModule();
+    RegisterFruitModule();
     RegisterMixedModule();
     RegisterGamesModule();
     RegisterDecisionModule();

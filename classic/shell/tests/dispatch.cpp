@@ -9,6 +9,10 @@
 #include "classic/modules/distributions/ui/verdelingsform.h"
 #include "classic/modules/tests/ui/testwindows.h"
 #include "classic/modules/screening/ui/screeningform.h"
+#include "classic/modules/experiments/ui/speelfruitform.h"
+#include "stats/modules/experiments/ui/reactieform.h"
+#include "common/frame/titlepanel.h"
+#include <QPushButton>
 #include "stats/modules/experiments/coinsdraw.h"
 #include "stats/modules/experiments/ui/metronoomform.h"
 #include "stats/modules/experiments/ui/muntenform.h"
@@ -221,6 +225,13 @@ TEST_F(ClassicDispatch, TheGamesWindowsCarryTheClassicTexts) {
         EXPECT_EQ(w.GroupBox2->title(), QStringLiteral("Color cells"));
         EXPECT_TRUE(w.SpeedButton7->toolTip().isEmpty());
         EXPECT_TRUE(w.SpeedButton8->toolTip().isEmpty());
+    });
+    OpenModule<classic::Tspeelfruitform>(FruitModuleCode, [](classic::Tspeelfruitform& w) {
+        EXPECT_EQ(w.LabelExpected->text(), QStringLiteral(" 82.06"));
+    });
+    OpenModule<TreactieForm>(ReactionTimeModuleCode, [](TreactieForm& w) {
+        EXPECT_EQ(w.titel->Title(), QStringLiteral("Reaction speed"));
+        EXPECT_EQ(w.OKbtn->text(), QStringLiteral("Begin"));
     });
     OpenModule<Tmetronoomform>(5020, [](Tmetronoomform& w) {
         EXPECT_EQ(w.LMDRadioGroup2->ItemIndex(), 1) << "On without sound";

@@ -214,9 +214,9 @@ std::string tfruitplay::ProfitAmount() const {
     return " " + std::to_string(counter - totalpayout);
 }
 
-std::string tfruitplay::ObservedText() const {
+std::string tfruitplay::ObservedText(bool percentsign) const {
     if (counter == 0) return "";
-    return rtl::Format(" %.2f", {100 * extended(totalpayout) / extended(counter)}) + " %";
+    return rtl::Format(" %.2f", {100 * extended(totalpayout) / extended(counter)}) + (percentsign ? " %" : "");
 }
 
 std::string tfruitplay::CostPerHourText() const {

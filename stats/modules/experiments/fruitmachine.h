@@ -94,7 +94,7 @@ public:
     std::string TotalPayoutText() const;
     std::string ProfitCaption() const;      // "Total profit ", "Quits" or "Total losses "
     std::string ProfitAmount() const;
-    std::string ObservedText() const;       // empty before the first play
+    std::string ObservedText(bool percentsign = true) const;  // empty before the first play
     std::string CostPerHourText() const;    // empty before the first play and at 0 plays an hour
     std::string HourText(int h) const;      // "%.2f" of hour h's entry
 

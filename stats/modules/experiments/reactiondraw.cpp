@@ -2,13 +2,17 @@
 
 namespace stats {
 
+treactionlook ReactionLook;
+
 void DrawReactionInstructions(canvas::tcanvas& c, bool space, bool mouse) {
-    c.Brush.Color = ReactionAreaGrey;
+    c.Brush.Color = ReactionLook.area;
     c.Brush.Style = canvas::bsSolid;
     c.FillRect(canvas::TRect{0, 0, c.Width(), c.Height()});
     const int x = c.Width() / 5;
     int y = c.Height() / 3;
     c.Brush.Style = canvas::bsClear;
+    c.Font.Color = ReactionLook.text;
+    c.Font.SetBold(true);
     if (!space && !mouse) c.TextOut(x, y, "Choose spacebar or mouse");
     if (space) {
         c.TextOut(x, y, "Press the space bar as fast as you can after the appearance of the bullet");

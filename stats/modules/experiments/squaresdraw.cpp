@@ -58,18 +58,34 @@ tsquaresboard SquaresGeometry(int W, int H) {
     return b;
 }
 
+tsquaresfontsizes SquaresFontSizes;
+
 tfont SquaresNameFont() {
     tfont f;
     f.Name = "Small fonts";
-    f.Size = 9;
+    f.Size = SquaresFontSizes.names;
     return f;
 }
 
 tfont SquaresCountFont() {
     tfont f;
     f.Name = "Arial";
-    f.Size = 10;
+    f.Size = SquaresFontSizes.counters;
     return f;
+}
+
+tfont SquaresTitleFont(tcanvas& c, const tsquaresboard& b) {
+    const tfont kept = c.Font;
+    tfont title;
+    title.Name = "Times new roman";
+    if (SquaresFontSizes.title > 0) title.Size = SquaresFontSizes.title;
+    c.Font = title;
+    while (c.TextWidth(SquaresTitle) < 8 * b.w + 8 && title.Size < 400) {
+        title.Size += 2;
+        c.Font = title;
+    }
+    c.Font = kept;
+    return title;
 }
 
 std::array<int, SquaresCount> tekenplaatjes(tcanvas& c, tsquaresboard& b) {
@@ -106,16 +122,8 @@ tsquaresboard tekenbord(tcanvas& c, int W, int H) {
     tsquaresboard b = SquaresGeometry(W, H);
     tekenplaatjes(c, b);
 
-    // The title grows by 2 points from 12 until it spans eight cells.
-    tfont title;
-    title.Name = "Times new roman";
-    title.Size = 12;
-    c.Font = title;
-    const std::string name = "Squares game";
-    while (c.TextWidth(name) < 8 * b.w + 8 && title.Size < 400) {
-        title.Size += 2;
-        c.Font = title;
-    }
+    c.Font = SquaresTitleFont(c, b);
+    const std::string name = SquaresTitle;
     c.Brush.Style = bsClear;
     c.TextOut((W - c.TextWidth(name)) / 2, (H - c.TextHeight(name)) / 2, name);
 

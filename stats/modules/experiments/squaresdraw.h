@@ -34,9 +34,22 @@ struct tsquaresboard {
 // The cells of a box of W x H pixels: w = (W - 10) div 11 and h = (H - 10) div 11 before the gap.
 tsquaresboard SquaresGeometry(int W, int H);
 
+// The point sizes a program gives the board's fonts, Tabulon's by default: the names, the
+// counters, and the title's first size before it grows (0: the size a new font has).
+struct tsquaresfontsizes {
+    int names = 9;
+    int counters = 10;
+    int title = 12;
+};
+extern tsquaresfontsizes SquaresFontSizes;
+
 // The fonts of the board: the names, the counters, the title at a size.
 canvas::tfont SquaresNameFont();
 canvas::tfont SquaresCountFont();
+// The title's font: from its first size grown by 2 points until the title spans eight squares
+// and 8 pixels (measured on c, whose font stays).
+inline constexpr const char* SquaresTitle = "Squares game";
+canvas::tfont SquaresTitleFont(canvas::tcanvas& c, const tsquaresboard& b);
 
 // Full redraw of the board picture (background, squares and names, title, counter labels); the
 // geometry with its font heights and label columns.

@@ -139,7 +139,7 @@ void Tfruitform::showEvent(QShowEvent* e) {
 
 void Tfruitform::docalculations() {
     const auto e = stats::docalculations(symbols_, prizes_);
-    percentage->setText(e ? Q(ExpectedPercentage(e)) + QStringLiteral("%") : QString());
+    percentage->setText(e ? Q(ExpectedPercentage(e)) + (percentsign ? QStringLiteral("%") : QString()) : QString());
     DrawGrid1->Invalidate();
     DrawGrid2->Invalidate();
 }

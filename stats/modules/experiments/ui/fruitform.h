@@ -30,6 +30,7 @@ public:
 
     widgets::TDrawGrid *DrawGrid1, *DrawGrid2;  // the reels, the prizes
     QLabel* percentage;                         // "82.06%"
+    bool percentsign = true;                    // false: "82.06" (taken at the next show)
     QToolButton *closebtn, *helpbtn;
 
 protected:

@@ -62,7 +62,6 @@ protected:
 };
 
 const QColor PanelColour(255, 255, 151);
-const QColor ShapeColour(229, 229, 229);
 
 const char* const SpaceHint = "Press the space bar as fast as you can after the appearance of the bullet";
 const char* const MouseHint = "Use the mouse to click on the button after the appearance of the button";
@@ -76,7 +75,7 @@ TreactieForm::TreactieForm(QWidget* parent) : common::TshoweditForm(parent) {
     setWindowState(windowState() | Qt::WindowMaximized);
 
     auto* outer = new QVBoxLayout(this);
-    titel = new common::ttitlepanel(this, QStringLiteral("Reaction time"));
+    titel = new common::ttitlepanel(this, QString::fromLatin1(ReactionLook.title));
     SpeedButton1 = titel->AddButton("SpeedButton1", QStringLiteral("Delete"), QStringLiteral("Delete results so far"));
     SpeedButton4 = titel->AddButton("SpeedButton4", QStringLiteral("Save"), QStringLiteral("Save results"));
     BitBtn7 = titel->AddButton("BitBtn7", QStringLiteral("Output"), QStringLiteral("Output"));
@@ -128,8 +127,13 @@ TreactieForm::TreactieForm(QWidget* parent) : common::TshoweditForm(parent) {
     clock.setPixelSize(22);
     clock.setBold(true);
     Panel1->setFont(clock);
-    Panel1->setMinimumHeight(40);
-    OKbtn = Named(new QPushButton(QStringLiteral("Start experiment"), GroupBox2), "OKbtn");
+    Panel1->setFixedHeight(ReactionLook.clockheight);
+    Panel1->setAutoFillBackground(true);
+    QPalette digits = Panel1->palette();
+    digits.setColor(QPalette::Window, canvas::ToQColor(ReactionLook.clock));
+    digits.setColor(QPalette::WindowText, Qt::red);
+    Panel1->setPalette(digits);
+    OKbtn = Named(new QPushButton(QString::fromLatin1(ReactionLook.start), GroupBox2), "OKbtn");
     OKbtn->setDefault(true);
     ge->addWidget(Label1);
     ge->addWidget(Panel1);
@@ -178,7 +182,7 @@ TreactieForm::TreactieForm(QWidget* parent) : common::TshoweditForm(parent) {
     shape->OnPaint = [shape](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::black);
-        p.setBrush(ShapeColour);
+        p.setBrush(canvas::ToQColor(ReactionLook.area));
         p.drawRoundedRect(QRectF(shape->rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
     };
     shape->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -249,7 +253,7 @@ void TreactieForm::PaintBoxResized() {
         return;
     }
     canvas::tcanvas& c = picture_.Canvas();
-    c.Brush.Color = ReactionAreaGrey;
+    c.Brush.Color = ReactionLook.area;
     c.FillRect(canvas::Rect(0, 0, c.Width(), c.Height()));
     if (model_.stimulus && !model_.mouseattempt) DrawReactionCircle(model_, c);
     PaintBox1->update();
@@ -282,7 +286,7 @@ void TreactieForm::startsimuleren() {
 
 void TreactieForm::startvolgendeworp() {
     canvas::tcanvas& c = picture_.Canvas();
-    c.Brush.Color = ReactionAreaGrey;
+    c.Brush.Color = ReactionLook.area;
     c.FillRect(canvas::Rect(0, 0, c.Width(), c.Height()));
     model_.NextAttempt(CheckBox1->isChecked(), CheckBox2->isChecked(), picture_.Width(), picture_.Height());
     bitbtn1->hide();
@@ -353,7 +357,7 @@ void TreactieForm::Panel2Click() {
 void TreactieForm::afrondenworp() {
     stopwatch_.StopWatchStop();
     const bool done = model_.Answer(stopwatch_.StopWatchInterval(), Both(), S(ComboBox1->currentText()), SpinEdit1->value());
-    picture_.Canvas().Brush.Color = ReactionAreaGrey;
+    picture_.Canvas().Brush.Color = ReactionLook.area;
     DrawGrid1->Invalidate();
     if (done) {
         common::ShowMessageBox("Ready with the experiment\n\r", "", common::mtInformation, common::mbOK);

@@ -36,21 +36,19 @@ QLabel* Value(QWidget* parent, const char* name) {
 
 }  // namespace
 
-Tspeelfruitform::Tspeelfruitform(QWidget* parent)
+Tspeelfruitform::Tspeelfruitform(QWidget* parent) : Tspeelfruitform(parent, tfruitlook{}) {}
+
+Tspeelfruitform::Tspeelfruitform(QWidget* parent, tfruitlook look)
     : texperimentform(parent, {"speelfruitform", "Play with the one armed bandit BIG WINNER", nullptr, "infobutton",
-                               "okbutton"}) {
+                               "okbutton"}),
+      look_(std::move(look)) {
     resize(1100, 700);
     infobutton = helpbutton;
     okbutton = closebutton;
 
-    auto* body = new QHBoxLayout;
-    outer->addLayout(body, 1);
-    auto* left = new QVBoxLayout;
-    body->addLayout(left, 2);
     PaintBox1 = new tbitmapbox(this, "PaintBox1", machine_);
     PaintBox1->setMinimumSize(245, 300);
     PaintBox1->OnResize = [this] { tekenfruit(); };
-    left->addWidget(PaintBox1, 1);
     GroupBox1 = Named(new QGroupBox(QStringLiteral("Settings"), this), "GroupBox1");
     auto* gs = new QGridLayout(GroupBox1);
     gs->addWidget(new QLabel(QStringLiteral("Number of plays per hour"), GroupBox1), 0, 0);
@@ -64,25 +62,22 @@ Tspeelfruitform::Tspeelfruitform(QWidget* parent)
     gs->addWidget(LabelExpected, 1, 1);
     BitBtn1 = Named(new QPushButton(QStringLiteral("Rollers and prices"), GroupBox1), "BitBtn1");
     gs->addWidget(BitBtn1, 2, 0, 1, 2);
-    left->addWidget(GroupBox1);
 
-    auto* middle = new QVBoxLayout;
-    body->addLayout(middle, 3);
     DrawGrid2 = new widgets::TDrawGrid(this);
     DrawGrid2->setObjectName(QStringLiteral("DrawGrid2"));
     DrawGrid2->SetColCount(5);
     DrawGrid2->SetRowCount(int(model_.prizes.size()) + 1);
     DrawGrid2->SetFixedRows(1);
     DrawGrid2->SetFixedCols(0);
-    DrawGrid2->SetDefaultRowHeight(20);
+    DrawGrid2->SetDefaultRowHeight(look_.prizerowheight);
     DrawGrid2->SetColWidth(0, 70);
     for (int c = 1; c <= 3; ++c) DrawGrid2->SetColWidth(c, 85);
     DrawGrid2->SetColWidth(4, 55);
     DrawGrid2->SetOption(widgets::goRowSelect, true);
     DrawGrid2->DefaultDrawing = false;
-    DrawGrid2->setMinimumSize(400, 20 * 21 + 6);
+    DrawGrid2->setMinimumSize(400, look_.prizerowheight * 21 + 6);
     DrawGrid2->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {
-        const bool selected = row > 0 && row == model_.lastprize + 1;
+        const bool selected = row > 0 && row == model_.lastprize + 1 && (look_.keepprizerow || model_.won);
         PrepareResultCell(p, *DrawGrid2, rect, row, selected && col > 0);
         if (col == 0 && row > 0) {
             p.fillRect(rect, Qt::white);
@@ -99,7 +94,6 @@ Tspeelfruitform::Tspeelfruitform(QWidget* parent)
         else
             p.drawText(rect.adjusted(0, 0, -5, 0), Qt::AlignRight | Qt::AlignVCenter, t);
     };
-    middle->addWidget(DrawGrid2, 1);
     GroupBox2 = Named(new QGroupBox(QStringLiteral("Data analysis"), this), "GroupBox2");
     auto* gd = new QGridLayout(GroupBox2);
     LabelTotal = Value(GroupBox2, "LabelTotal");
@@ -107,7 +101,6 @@ Tspeelfruitform::Tspeelfruitform(QWidget* parent)
     LabelProfit = Value(GroupBox2, "LabelProfit");
     LabelExpected2 = Value(GroupBox2, "LabelExpected2");
     LabelObserved = Value(GroupBox2, "LabelObserved");
-    LabelCost = Value(GroupBox2, "LabelCost");
     gd->addWidget(new QLabel(QStringLiteral("Total pay-out"), GroupBox2), 0, 0);
     gd->addWidget(LabelTotal, 0, 1);
     gd->addWidget(LabelProfitCaption, 1, 0);
@@ -116,42 +109,58 @@ Tspeelfruitform::Tspeelfruitform(QWidget* parent)
     gd->addWidget(LabelExpected2, 2, 1);
     gd->addWidget(new QLabel(QStringLiteral("Observed percentage"), GroupBox2), 3, 0);
     gd->addWidget(LabelObserved, 3, 1);
-    gd->addWidget(new QLabel(QStringLiteral("Cost per hour play"), GroupBox2), 4, 0);
-    gd->addWidget(LabelCost, 4, 1);
-    middle->addWidget(GroupBox2);
 
-    auto* right = new QVBoxLayout;
-    body->addLayout(right, 2);
     PaintBox4 = new tbitmapbox(this, "PaintBox4", clock_);
     PaintBox4->setMinimumSize(160, 160);
     PaintBox4->OnResize = [this] { tekenklok(); };
-    right->addWidget(PaintBox4, 1);
-    GroupBox3 = Named(new QGroupBox(QStringLiteral("Cost of each hour of play"), this), "GroupBox3");
-    auto* gh = new QVBoxLayout(GroupBox3);
-    DrawGrid1 = new widgets::TDrawGrid(GroupBox3);
-    DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
-    DrawGrid1->SetColCount(2);
-    DrawGrid1->SetFixedRows(1);
-    DrawGrid1->SetFixedCols(0);
-    DrawGrid1->SetDefaultRowHeight(20);
-    DrawGrid1->SetColWidth(0, 60);
-    DrawGrid1->SetColWidth(1, 110);
-    DrawGrid1->SetOption(widgets::goRowSelect, true);
-    DrawGrid1->DefaultDrawing = false;
-    DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {
-        // The last hour completed stays selected; none before the first.
-        const bool done = model_.playsperhour > 0 && model_.counter >= model_.playsperhour;
-        PrepareResultCell(p, *DrawGrid1, rect, row, done && row == DrawGrid1->Row());
-        if (row == 0) {
-            p.drawText(rect, Qt::AlignCenter, col == 0 ? QStringLiteral("Hour") : QStringLiteral("Costs"));
-            return;
-        }
-        const QString t = col == 0 ? QString::number(row) : Q(model_.HourText(row));
-        p.drawText(rect.adjusted(0, 0, -20, 0), Qt::AlignRight | Qt::AlignVCenter, t);
-    };
-    DrawGrid1->setMinimumHeight(200);
-    gh->addWidget(DrawGrid1);
-    right->addWidget(GroupBox3, 1);
+    if (look_.hourtable) {
+        LabelCost = Value(GroupBox2, "LabelCost");
+        gd->addWidget(new QLabel(QStringLiteral("Cost per hour play"), GroupBox2), 4, 0);
+        gd->addWidget(LabelCost, 4, 1);
+        GroupBox3 = Named(new QGroupBox(QStringLiteral("Cost of each hour of play"), this), "GroupBox3");
+        auto* gh = new QVBoxLayout(GroupBox3);
+        DrawGrid1 = new widgets::TDrawGrid(GroupBox3);
+        DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
+        DrawGrid1->SetColCount(2);
+        DrawGrid1->SetFixedRows(1);
+        DrawGrid1->SetFixedCols(0);
+        DrawGrid1->SetDefaultRowHeight(20);
+        DrawGrid1->SetColWidth(0, 60);
+        DrawGrid1->SetColWidth(1, 110);
+        DrawGrid1->SetOption(widgets::goRowSelect, true);
+        DrawGrid1->DefaultDrawing = false;
+        DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {
+            // The last hour completed stays selected; none before the first.
+            const bool done = model_.playsperhour > 0 && model_.counter >= model_.playsperhour;
+            PrepareResultCell(p, *DrawGrid1, rect, row, done && row == DrawGrid1->Row());
+            if (row == 0) {
+                p.drawText(rect, Qt::AlignCenter, col == 0 ? QStringLiteral("Hour") : QStringLiteral("Costs"));
+                return;
+            }
+            const QString t = col == 0 ? QString::number(row) : Q(model_.HourText(row));
+            p.drawText(rect.adjusted(0, 0, -20, 0), Qt::AlignRight | Qt::AlignVCenter, t);
+        };
+        DrawGrid1->setMinimumHeight(200);
+        gh->addWidget(DrawGrid1);
+    }
+
+    if (look_.arrange) {
+        // The machine over its settings; the prizes over the statistics; the clock over the hours.
+        auto* body = new QHBoxLayout;
+        outer->addLayout(body, 1);
+        auto* left = new QVBoxLayout;
+        body->addLayout(left, 2);
+        left->addWidget(PaintBox1, 1);
+        left->addWidget(GroupBox1);
+        auto* middle = new QVBoxLayout;
+        body->addLayout(middle, 3);
+        middle->addWidget(DrawGrid2, 1);
+        middle->addWidget(GroupBox2);
+        auto* right = new QVBoxLayout;
+        body->addLayout(right, 2);
+        right->addWidget(PaintBox4, 1);
+        if (GroupBox3) right->addWidget(GroupBox3, 1);
+    }
     HourRows();
 
     Timer2.setObjectName(QStringLiteral("Timer2"));
@@ -172,32 +181,21 @@ Tspeelfruitform::Tspeelfruitform(QWidget* parent)
     run.onstart = [this] {
         model_.Start();
         HourRows();
-        DrawGrid1->SetRow(1);
+        if (DrawGrid1) DrawGrid1->SetRow(1);
         angle_ = 0;
         blink_ = 0;
         SetSettingsEnabled(false);
         Timer2.stop();
         Timer3.stop();
         DrawGrid2->Invalidate();
-        DrawGrid1->Invalidate();
+        if (DrawGrid1) DrawGrid1->Invalidate();
     };
     run.onstop = [this] {
         SetSettingsEnabled(true);
-        Timer2.stop();
-        Timer3.stop();
-        angle_ = 0;
-        tekenfruit();
+        RunStopped();
     };
-    run.step = [this](bool) {
-        if (run_->control().speedmode() == common::ModeFast) {
-            gooien();
-            return;
-        }
-        if (Timer2.isActive()) return;  // the lever is on its way already
-        Timer2.setInterval(run_->control().speedmode() == common::ModeNormal ? 10 : 25);
-        Timer2.start();
-    };
-    run_ = std::make_unique<common::SimulationRunBar>(this, common::FruitRunProfile(), std::move(run), RunButtons());
+    run.step = [this](bool) { PullLever(); };
+    run_ = std::make_unique<common::SimulationRunBar>(this, look_.profile, std::move(run), RunButtons());
 
     connect(LMDSpinEdit1, &QSpinBox::valueChanged, this, [this](int v) {
         model_.playsperhour = v;
@@ -266,7 +264,25 @@ void Tspeelfruitform::SetSettingsEnabled(bool on) {
 
 std::array<const tschijf*, 3> Tspeelfruitform::Shown() const { return {model_.Reel(0), model_.Reel(1), model_.Reel(2)}; }
 
+void Tspeelfruitform::PullLever() {
+    if (run_->control().speedmode() == common::ModeFast) {
+        gooien();
+        return;
+    }
+    if (Timer2.isActive()) return;  // the lever is on its way already
+    Timer2.setInterval(run_->control().speedmode() == common::ModeNormal ? 10 : 25);
+    Timer2.start();
+}
+
+void Tspeelfruitform::RunStopped() {
+    Timer2.stop();
+    Timer3.stop();
+    angle_ = 0;
+    tekenfruit();
+}
+
 void Tspeelfruitform::HourRows() {
+    if (!DrawGrid1) return;
     DrawGrid1->SetRowCount(std::max<int>(2, int(model_.hours.size())));
     DrawGrid1->Invalidate();
 }
@@ -286,14 +302,14 @@ void Tspeelfruitform::Timer2Timer() {
 void Tspeelfruitform::gooien() {
     const tfruitresult r = model_.gooien();
     if (!r.played) return;
-    tekenklok();
+    ShowClock();
     tekenfruit();
     if (r.prize >= 0) {
         DrawGrid2->SetRow(r.prize + 1);
         DrawGrid2->MakeVisible(0, r.prize + 1);
     }
     DrawGrid2->Invalidate();
-    if (r.hourdone) {
+    if (r.hourdone && DrawGrid1) {
         if (r.grew) HourRows();
         DrawGrid1->SetRow(std::min(r.hour, DrawGrid1->RowCount() - 1));
         DrawGrid1->MakeVisible(0, r.hour);
@@ -326,14 +342,14 @@ void Tspeelfruitform::schrijflabels() {
     LabelTotal->setText(Q(model_.TotalPayoutText()));
     LabelProfitCaption->setText(Q(model_.ProfitCaption()));
     LabelProfit->setText(Q(model_.ProfitAmount()));
-    LabelObserved->setText(Q(model_.ObservedText()));
-    LabelCost->setText(Q(model_.CostPerHourText()));
+    LabelObserved->setText(Q(model_.ObservedText(look_.percentsigns)));
+    if (LabelCost) LabelCost->setText(Q(model_.CostPerHourText()));
 }
 
 void Tspeelfruitform::docalculations() {
     model_.docalculations();
-    const QString t = model_.expected ? QStringLiteral(" ") + Q(ExpectedPercentage(model_.expected)) + QStringLiteral(" %")
-                                      : QString();
+    const QString sign = look_.percentsigns ? QStringLiteral(" %") : QString();
+    const QString t = model_.expected ? QStringLiteral(" ") + Q(ExpectedPercentage(model_.expected)) + sign : QString();
     // The settings and the statistics both show it.
     LabelExpected->setText(t);
     LabelExpected2->setText(t);
@@ -341,6 +357,8 @@ void Tspeelfruitform::docalculations() {
 
 void Tspeelfruitform::BitBtn1Click() {
     Tfruitform design(this, model_.symbols, model_.prizes);
+    design.percentsign = look_.percentsigns;
+    if (look_.designat) design.move(*look_.designat);
     design_ = &design;
     execdialog(design);
     design_ = nullptr;
@@ -356,8 +374,13 @@ void Tspeelfruitform::tekenfruit() {
 
 void Tspeelfruitform::tekenklok() {
     FitPicture(clock_, *PaintBox4);
-    stats::tekenklok(clock_.Canvas(), clock_.Width(), clock_.Height(), model_.Minutes());
+    clockminutes_ = model_.Minutes();
+    stats::tekenklok(clock_.Canvas(), clock_.Width(), clock_.Height(), clockminutes_);
     PaintBox4->update();
+}
+
+void Tspeelfruitform::ShowClock() {
+    if (model_.Minutes() != clockminutes_) tekenklok();
 }
 
 void Tspeelfruitform::inforbuttonClick() {

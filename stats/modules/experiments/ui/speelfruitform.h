@@ -5,9 +5,12 @@
 // one step a pull of the lever (animated on Timer2 except in Fast mode), a win blinking on Timer3.
 #pragma once
 
+#include <QPoint>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
+#include "common/runcontrol/profiles.h"
 #include "platform/canvas/canvas.h"
 #include "stats/modules/experiments/fruitdraw.h"
 #include "stats/modules/experiments/fruitmachine.h"
@@ -40,7 +43,8 @@ public:
     void startbuttonClick();
     void stopsimuleren();
     void volgendestap();
-    void gooien();
+    // One pull of the lever's play: the reels, the prize, the hour, the labels, a win's blinking.
+    virtual void gooien();
     void Timer2Timer();
     void toonshow();
     void schrijflabels();
@@ -60,30 +64,57 @@ public:
 
     QToolButton *infobutton, *okbutton;
     tbitmapbox *PaintBox1, *PaintBox4;  // the machine, the clock
-    QGroupBox *GroupBox1, *GroupBox2, *GroupBox3;  // "Settings", "Data analysis", "Cost of each hour of play"
+    QGroupBox *GroupBox1, *GroupBox2;  // "Settings", "Data analysis"
+    QGroupBox* GroupBox3 = nullptr;    // "Cost of each hour of play"
     QSpinBox* LMDSpinEdit1;
     QPushButton* BitBtn1;
-    QLabel *LabelTotal, *LabelProfitCaption, *LabelProfit, *LabelObserved, *LabelCost;
+    QLabel *LabelTotal, *LabelProfitCaption, *LabelProfit, *LabelObserved;
+    QLabel* LabelCost = nullptr;
     QLabel *LabelExpected, *LabelExpected2;  // in the settings and in the statistics
-    widgets::TDrawGrid *DrawGrid1, *DrawGrid2;  // hours, prizes
+    widgets::TDrawGrid* DrawGrid1 = nullptr;  // hours
+    widgets::TDrawGrid* DrawGrid2;            // prizes
     QTimer Timer2, Timer3;
 
     void FormShow() override;
 
 protected:
+    // What a variant of the window sets at its making; Tabulon's window by default.
+    struct tfruitlook {
+        common::trunprofile profile = common::FruitRunProfile();
+        bool hourtable = true;     // the cost of each hour and the cost per hour of play
+        bool percentsigns = true;  // " %" behind the percentages
+        bool keepprizerow = true;  // the last prize's row stays highlighted over plays without one
+        int prizerowheight = 20;
+        bool arrange = true;              // false: the variant lays out the controls itself
+        std::optional<QPoint> designat;  // where "Rollers and prices" opens (centred when none)
+    };
+    Tspeelfruitform(QWidget* parent, tfruitlook look);
+
     void resizeEvent(QResizeEvent* e) override;
     bool event(QEvent* e) override;
 
+    // The machine picture anew, at the paint box's size.
+    virtual void tekenfruit();
+    // A step of the run: the lever's animation, or in Fast mode the play at once.
+    virtual void PullLever();
+    // The run ended: the animations stop and the machine is drawn at rest.
+    virtual void RunStopped();
+    void tekenklok();
+    // The clock after a play: drawn again only when its minute changed.
+    void ShowClock();
+
+    canvas::tbitmap machine_;
+
 private:
+    const tfruitlook look_;
     tfruitplay model_;
-    canvas::tbitmap machine_, clock_;
+    canvas::tbitmap clock_;
     tfruitlayout layout_;
+    int64_t clockminutes_ = -1;  // the minutes the clock picture shows
     double angle_ = 10;
     int blink_ = 0;
     Tfruitform* design_ = nullptr;
 
-    void tekenfruit();
-    void tekenklok();
     void HourRows();
     void SetSettingsEnabled(bool on);
     std::array<const tschijf*, 3> Shown() const;
