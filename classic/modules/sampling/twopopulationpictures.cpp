@@ -182,7 +182,7 @@ tchartframe DrawClassicStatisticChart(tsampling2run& run, canvas::tbitmap& b, co
         const int height = f.baseline - f.top;
         for (const stats::tstatbar& bar : stats::StatisticHistogram(run, f.lo, f.hi, 80)) {
             const extended share = peak > 0 ? bar.height / peak : 0;
-            const int y = f.baseline - int(std::min<extended>(share, 1.2L) * height);
+            const int y = f.baseline - int(std::min<extended>(share, 1) * height);
             Bar(c, std::max(x1, f.X(bar.left)), y, std::min(x2, f.X(bar.right)), f.baseline, canvas::clBlue);
         }
         axes = CurveAxes(c, f);

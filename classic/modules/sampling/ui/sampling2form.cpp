@@ -71,8 +71,6 @@ Tsampling2Form::Tsampling2Form(QWidget* parent)
         QWidget* normal = book->widget(0);
         book->removeWidget(normal);
         normal->hide();
-        normal->setParent(book);
-        normal->hide();
     }
     // The sample notebook: the proportions first, then the figures of the samples.
     QWidget* figures = Notebook3->widget(0);
@@ -160,6 +158,12 @@ void Tsampling2Form::setform() {
     if (s.statistic < 0 || s.statistic > 2) s.statistic = 0;
     ComboBox2->setCurrentIndex(s.statistic);
     SetReady(true);
+}
+
+bool Tsampling2Form::OpenSetupFile(const std::string& name) {
+    if (!stats::Tsampling2Form::OpenSetupFile(name)) return false;
+    ComboBox1Change();
+    return true;
 }
 
 void Tsampling2Form::FormActivate() {

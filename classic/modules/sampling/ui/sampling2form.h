@@ -32,6 +32,8 @@ public:
     void setform() override;
     // An idle window applies its shape afresh; a run goes on untouched.
     void FormActivate();
+    // The set-up of a file, its shape applied at once.
+    bool OpenSetupFile(const std::string& name) override;
     void ComboBox1Change() override;
     void zettitel() override;
     void toonuitvoer() override;

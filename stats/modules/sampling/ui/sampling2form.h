@@ -61,7 +61,7 @@ public:
     void vullabels();
     virtual void zettitel();
     // A set-up file that cannot be read keeps the current set-up.
-    bool OpenSetupFile(const std::string& name);
+    virtual bool OpenSetupFile(const std::string& name);
     bool SaveSetupFile(const std::string& name);
 
     // ---- run

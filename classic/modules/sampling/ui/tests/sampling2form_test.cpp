@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <set>
 
@@ -380,6 +381,31 @@ TEST_F(ClassicTwoPopulationWindow, ThePooledTOfEqualNormalTablesFollowsItsDistri
         EXPECT_NEAR(100.0 * beyond / n, 6.5, 0.8);
         w.Stopbutton->click();
     });
+}
+
+TEST_F(ClassicTwoPopulationWindow, AClassicFileKeepsItsShapeAndAnUndefinedStatisticIsLeftOut) {
+    const std::string name = testing::TempDir() + "classic2pop.SAMPLE2";
+    Open([&](Tsampling2Form& w) {
+        w.ComboBox1->setCurrentIndex(4);  // "Left skewed"
+        w.ComboBox2->setCurrentIndex(2);
+        ASSERT_TRUE(w.SaveSetupFile(name));
+        w.ComboBox1->setCurrentIndex(0);
+        ASSERT_TRUE(w.OpenSetupFile(name));
+        EXPECT_EQ(w.ComboBox1->currentText(), QStringLiteral("Left skewed"));
+        EXPECT_EQ(w.GroupStatistics->title(), QString::fromUtf8("Stats s1\u00B2/s2\u00B2"));
+        EXPECT_EQ(w.Run().kind(), stats::twopopkind::LeftSkewed);
+        for (int i = 0; i < stats::PopulationClasses; ++i) EXPECT_EQ(w.Run().pop2.Weight(i), w.Run().pop1.Weight(i));
+
+        // Samples of one have no variance: no statistic joins the distribution.
+        w.LMDSpinEdit5->setValue(1);
+        w.LMDSpinEdit1->setValue(1);
+        FastPairs(w, 3);
+        EXPECT_TRUE(w.Run().statlist.Empty());
+        const stats::tchartframe f = w.StatisticFrame();
+        EXPECT_EQ(PixelsOf(w.StatisticPicture(), canvas::clBlue, f.top, f.baseline), 0);
+        w.Stopbutton->click();
+    });
+    std::remove(name.c_str());
 }
 
 }  // namespace
