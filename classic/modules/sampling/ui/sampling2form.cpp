@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "classic/modules/sampling/twopopulationpictures.h"
+#include "classic/modules/sampling/ui/launcher.h"
 #include "common/runcontrol/profiles.h"
 #include "common/runcontrol/ui/runbar.h"
 #include "platform/codec/codec.h"
@@ -357,19 +358,8 @@ void Tsampling2Form::drawsamples() {
 
 // ------------------------------------------------------------------------------ launcher
 
-namespace {
-
-void startensampling2() {
-    auto* window = new Tsampling2Form;
-    window->prepareform();
-    window->setWindowState(window->windowState() | Qt::WindowMaximized);
-    window->ShowModal();
-}
-
-}  // namespace
-
 void RegisterSampling2Module() {
-    stats::RegisterModule(Sampling2ModuleCode, [](int&) { startensampling2(); });
+    stats::RegisterModule(Sampling2ModuleCode, [](int&) { StartMaximised<Tsampling2Form>(); });
 }
 
 }  // namespace classic
