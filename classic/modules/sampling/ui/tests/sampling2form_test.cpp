@@ -138,20 +138,18 @@ void FastPairs(Tsampling2Form& w, int count) {
     }
 }
 
-void Mouse(common::tpicturebox* box, const std::function<void(QMouseEvent*)>& handler, int x, int y) {
+void Mouse(const std::function<void(QMouseEvent*)>& handler, int x, int y) {
     QMouseEvent e(QEvent::MouseMove, QPointF(x, y), QPointF(x, y), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     if (handler) handler(&e);
-    (void)box;
 }
 
 // Press, move and release at class `cls` of a population picture, at a share of the axis height.
-void DrawAt(Tsampling2Form& w, common::tpicturebox* box, const stats::tchartframe& f, int cls, double share) {
+void DrawAt(common::tpicturebox* box, const stats::tchartframe& f, int cls, double share) {
     const int x = f.axisstart + f.w / 2 + cls * f.w + f.w / 2;
     const int y = f.baseline - int(share * (f.baseline - f.top));
-    Mouse(box, box->OnMousePress, x, y);
-    Mouse(box, box->OnMouseMove, x, y);
-    Mouse(box, box->OnMouseRelease, x, y);
-    (void)w;
+    Mouse(box->OnMousePress, x, y);
+    Mouse(box->OnMouseMove, x, y);
+    Mouse(box->OnMouseRelease, x, y);
 }
 
 TEST_F(ClassicTwoPopulationWindow, ANewSetUpShowsTheNormalTablesAndTheClassicTexts) {
@@ -332,13 +330,15 @@ TEST_F(ClassicTwoPopulationWindow, ActivationResetsAnIdleWindowAndLeavesARunAlon
         // Only population 1 takes the mouse; drawing it makes the own distribution.
         const stats::tchartframe f1 = w.PopulationFrame();
         std::array<extended, stats::AllClasses> before = w.Run().pop2.weights;
-        DrawAt(w, w.PaintBox6, f1, 40, 0.9);
+        DrawAt(w.PaintBox6, f1, 40, 0.9);
         EXPECT_EQ(w.Run().pop2.weights, before);
         EXPECT_EQ(w.ComboBox1->currentIndex(), 1);
-        DrawAt(w, w.PaintBox1, f1, 40, 0.9);
+        DrawAt(w.PaintBox1, f1, 40, 0.9);
         EXPECT_EQ(w.ComboBox1->currentIndex(), 8);
         const extended drawn = w.Run().pop1.Weight(40);
         EXPECT_NEAR(double(drawn), double(0.9L * w.Setup().populationscale), double(0.02L * w.Setup().populationscale));
+        EXPECT_EQ(w.Setup().populationkind, 8);
+        EXPECT_EQ(w.Setup().ownshape1[40], drawn);
 
         // A shifted population 2 and a few pairs; the output window closes: all afresh.
         w.UpDownRight->click();
