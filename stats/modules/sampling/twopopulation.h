@@ -82,7 +82,9 @@ public:
     // The set-up's kinds are the Classic edition's list (its normal a class table, its tables'
     // scales at least 1.4 x 0.01).
     bool classickinds = false;
-    int kind() const { return classickinds ? ClassicTwoPopulationKind(setup_->populationkind) : setup_->populationkind; }
+    int kind() const {
+        return classickinds ? ClassicTwoPopulationKind(setup_->populationkind) : setup_->populationkind;
+    }
     bool normal() const { return kind() == twopopkind::Normal; }
     bool proportions() const { return kind() == twopopkind::Proportions; }
     bool shaped() const { return kind() >= twopopkind::Uniform; }

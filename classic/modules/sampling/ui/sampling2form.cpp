@@ -214,7 +214,7 @@ void Tsampling2Form::PopulationMouse(int population, int x, int y, int kind) {
     }
     // Drawing a proportion changes nothing that shows: the two outcomes keep their sum.
     if (Run().proportions()) return;
-    const stats::tchartframe& f = Frame(1);
+    const stats::tchartframe& f = Frame(PicturePopulation1);
     const int start = f.axisstart + f.w / 2;
     if (x <= start || x >= f.axisstart + 80 * f.w) return;
     stats::Tsampling2Form::PopulationMouse(1, x - start + f.axisstart, y, kind);
@@ -290,9 +290,9 @@ void Tsampling2Form::Timer2Timer() {
             tekensample();
             const int i = c.fall.falling();
             if (!View().barchart && i >= 0 && i < int(values.size())) {
-                DrawClassicFallingValue(Bitmap(2).Canvas(), Frame(2), m, FallPhase(), values[size_t(i)],
-                                        c.fall.fallcounter);
-                PaintBox2->SetPicture(Bitmap(2).Image());
+                DrawClassicFallingValue(Bitmap(PictureSample).Canvas(), Frame(PictureSample), m, FallPhase(),
+                                        values[size_t(i)], c.fall.fallcounter);
+                PaintBox2->SetPicture(Bitmap(PictureSample).Image());
             }
             return;
         }
@@ -324,36 +324,41 @@ void Tsampling2Form::Timer2Timer() {
     }
     drawsamples();
     if (Known(p->value)) {
-        const stats::tchartframe& f = Frame(3);
-        stats::DrawFallingPairStatistic(Bitmap(3).Canvas(), f, f.X(p->value), statcounter_, canvas::clBlue);
-        PaintBox3->SetPicture(Bitmap(3).Image());
+        const stats::tchartframe& f = Frame(PictureStatistic);
+        canvas::tbitmap& b = Bitmap(PictureStatistic);
+        stats::DrawFallingPairStatistic(b.Canvas(), f, f.X(p->value), statcounter_, canvas::clBlue);
+        PaintBox3->SetPicture(b.Image());
     }
 }
 
 // ------------------------------------------------------------------------------ pictures
 
 void Tsampling2Form::tekenverdeling() {
-    Fit(Bitmap(1), PaintBox1);
-    Frame(1) = DrawClassicPopulation(Run(), 1, Bitmap(1), View(), SampleWidth());
-    PaintBox1->SetPicture(Bitmap(1).Image());
+    canvas::tbitmap& b = Bitmap(PicturePopulation1);
+    Fit(b, PaintBox1);
+    Frame(PicturePopulation1) = DrawClassicPopulation(Run(), 1, b, View(), SampleWidth());
+    PaintBox1->SetPicture(b.Image());
 }
 
 void Tsampling2Form::tekenverdeling2() {
-    Fit(Bitmap(6), PaintBox6);
-    DrawClassicPopulation(Run(), 2, Bitmap(6), View(), SampleWidth());
-    PaintBox6->SetPicture(Bitmap(6).Image());
+    canvas::tbitmap& b = Bitmap(PicturePopulation2);
+    Fit(b, PaintBox6);
+    DrawClassicPopulation(Run(), 2, b, View(), SampleWidth());
+    PaintBox6->SetPicture(b.Image());
 }
 
 void Tsampling2Form::tekensample() {
-    Fit(Bitmap(2), PaintBox2);
-    Frame(2) = DrawClassicPairSample(Run(), Bitmap(2), View(), SampleWidth());
-    PaintBox2->SetPicture(Bitmap(2).Image());
+    canvas::tbitmap& b = Bitmap(PictureSample);
+    Fit(b, PaintBox2);
+    Frame(PictureSample) = DrawClassicPairSample(Run(), b, View(), SampleWidth());
+    PaintBox2->SetPicture(b.Image());
 }
 
 void Tsampling2Form::drawsamples() {
-    Fit(Bitmap(3), PaintBox3);
-    Frame(3) = DrawClassicStatisticChart(Run(), Bitmap(3), View(), Separators(), SampleWidth());
-    PaintBox3->SetPicture(Bitmap(3).Image());
+    canvas::tbitmap& b = Bitmap(PictureStatistic);
+    Fit(b, PaintBox3);
+    Frame(PictureStatistic) = DrawClassicStatisticChart(Run(), b, View(), Separators(), SampleWidth());
+    PaintBox3->SetPicture(b.Image());
 }
 
 // ------------------------------------------------------------------------------ launcher

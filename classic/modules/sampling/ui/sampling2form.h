@@ -45,7 +45,7 @@ public:
 
     // The one-second hold after a statistic has landed in normal mode, before Timer1 runs again.
     const QTimer& HoldTimer() const { return hold_; }
-    const stats::tchartframe& SampleFrame() { return Frame(2); }
+    const stats::tchartframe& SampleFrame() { return Frame(PictureSample); }
     const QTimer& Timer1() const;
     const QTimer& Timer2() const;
 

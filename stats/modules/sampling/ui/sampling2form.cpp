@@ -69,7 +69,8 @@ QLabel* Value(QWidget* parent, QGridLayout* g, int row, int col, const QString& 
 
 }  // namespace
 
-Tsampling2Form::Tsampling2Form(QWidget* parent) : Tsampling2Form(parent, tvariant{common::Sampling2RunProfile(), Sampling2Clock}) {}
+Tsampling2Form::Tsampling2Form(QWidget* parent)
+    : Tsampling2Form(parent, tvariant{common::Sampling2RunProfile(), Sampling2Clock}) {}
 
 Tsampling2Form::Tsampling2Form(QWidget* parent, tvariant variant) : common::TshoweditForm(parent) {
     setObjectName(QStringLiteral("sampling2Form"));

@@ -148,10 +148,16 @@ protected:
     bool Ready() const { return ready_; }
     void SetReady(bool on) { ready_ = on; }
     tpairview& View() { return view_; }
-    canvas::tbitmap& Bitmap(int picture) {
-        return picture == 1 ? pop1bitmap_ : picture == 6 ? pop2bitmap_ : picture == 2 ? samplebitmap_ : statbitmap_;
+    // The pictures by their paint box: PaintBox1, PaintBox6, PaintBox2 and PaintBox3.
+    enum tpicture { PicturePopulation1, PicturePopulation2, PictureSample, PictureStatistic };
+    canvas::tbitmap& Bitmap(tpicture p) {
+        return p == PicturePopulation1 ? pop1bitmap_ : p == PicturePopulation2 ? pop2bitmap_
+               : p == PictureSample    ? samplebitmap_ : statbitmap_;
     }
-    tchartframe& Frame(int picture) { return picture == 1 ? popframe_ : picture == 2 ? sampleframe_ : statframe_; }
+    // Population 2's picture has no frame of its own: it is population 1's.
+    tchartframe& Frame(tpicture p) {
+        return p == PictureSample ? sampleframe_ : p == PictureStatistic ? statframe_ : popframe_;
+    }
     tseparators2& Separators() { return separators_; }
     void SetPhase(int phase) { phase_ = phase; }
     void SetSetupControlsEnabled(bool on);
