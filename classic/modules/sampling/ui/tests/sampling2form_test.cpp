@@ -30,6 +30,7 @@
 #include "stats/app/edition.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
+#include "stats/modules/sampling/samplingexperiment.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -404,6 +405,14 @@ TEST_F(ClassicTwoPopulationWindow, AClassicFileKeepsItsShapeAndAnUndefinedStatis
         const stats::tchartframe f = w.StatisticFrame();
         EXPECT_EQ(PixelsOf(w.StatisticPicture(), canvas::clBlue, f.top, f.baseline), 0);
         w.Stopbutton->click();
+    });
+    // The file named on the command line: the window opens on it.
+    stats::CurrentDistSampling2.reset();
+    ASSERT_TRUE(stats::TakeSamplingArgument(name));
+    Open([](Tsampling2Form& w) {
+        EXPECT_EQ(w.ComboBox1->currentText(), QStringLiteral("Left skewed"));
+        EXPECT_EQ(w.ComboBox2->currentIndex(), 2);
+        EXPECT_EQ(w.LMDSpinEdit5->value(), 6);
     });
     std::remove(name.c_str());
 }
