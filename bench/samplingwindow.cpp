@@ -11,7 +11,9 @@
 // growth of its run per sample after 100 000 fast samples of 6 is projected to a fast hour. The
 // Classic distribution picture with 1500 stacked dots and as a histogram of 100 000 statistics is
 // held against Tabulon's distribution chart of a run of as many samples, and against 16 ms; one
-// frame of the falling statistic (the picture as it stood and the dot) against 5 ms.
+// frame of the falling statistic (the picture as it stood and the dot) against 5 ms. The Classic
+// two-population window's normal-mode step on the same data (its normal table and pictures) is
+// held against Tabulon's step of the same run and the 16 ms goal.
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
@@ -24,6 +26,7 @@
 #include "bench/residentgrowth.h"
 #include "classic/app/edition.h"
 #include "classic/modules/sampling/samplingpictures.h"
+#include "classic/modules/sampling/twopopulationpictures.h"
 #include "stats/app/edition.h"
 #include "platform/rtl/rtl.h"
 #include "stats/app/settings.h"
@@ -145,11 +148,18 @@ BENCHMARK(BM_Turbo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggreg
 
 // A normal-mode step of a run with n1 = n2 = 1000 after `before` steps (and the idle time before
 // the run, if `idle`): the pair, its picture with a falling value and the statistic chart.
-void PairStepAfter(benchmark::State& state, int before, bool refills, bool idle = false) {
+// `classic`: the Classic window's step on the same data (its normal table, its pictures).
+void PairStepAfter(benchmark::State& state, int before, bool refills, bool idle = false, bool classic = false) {
     rtl::SetRandSeed(1);
+    if (classic) stats::SetEdition(classic::ClassicEdition());
     tdistsampling s;
     s.samplesize1 = s.samplesize2 = 1000;
     tsampling2run run(s);
+    if (classic) {
+        s.populationkind = 1;  // "'Normal'"
+        run.classickinds = true;
+        run.vulgmat(true);
+    }
     canvas::tbitmap sample(Width, Height), dist(Width, Height);
     tpairview view;
     view.sample1landed = false;
@@ -164,16 +174,25 @@ void PairStepAfter(benchmark::State& state, int before, bool refills, bool idle 
         state.ResumeTiming();
         if (run.TakePairs(1, false, 25).refilled != refills) state.SkipWithError("not the step meant");
         for (tposition& v : run.Current()->values1) v.landed = 1;
-        const tchartframe f = DrawPairSample(run, sample, view);
-        DrawFallingPairValue(sample.Canvas(), f, run, 2, run.Current()->values2[500], 5005);
-        DrawStatisticChart(run, dist, view, separators);
+        if (classic) {
+            const tchartframe f = classic::DrawClassicPairSample(run, sample, view, Width);
+            classic::DrawClassicFallingValue(sample.Canvas(), f, run, 2, run.Current()->values2[500], 5005);
+            classic::DrawClassicStatisticChart(run, dist, view, separators, Width);
+        } else {
+            const tchartframe f = DrawPairSample(run, sample, view);
+            DrawFallingPairValue(sample.Canvas(), f, run, 2, run.Current()->values2[500], 5005);
+            DrawStatisticChart(run, dist, view, separators);
+        }
         benchmark::DoNotOptimize(dist.Image().constBits());
     }
+    if (classic) stats::SetEdition(stats::tedition());
 }
 // The step that finds the stock empty: the 24 steps before it drew the batch's pairs, this one
 // moves them into the stock.
 void BM_PairStep(benchmark::State& state) { PairStepAfter(state, 25, true); }
 BENCHMARK(BM_PairStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+void BM_ClassicPairStep(benchmark::State& state) { PairStepAfter(state, 25, true, false, true); }
+BENCHMARK(BM_ClassicPairStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 // The first step of a run started before idle time drew anything: it draws its whole batch.
 void BM_PairFirstStep(benchmark::State& state) { PairStepAfter(state, 0, true); }
 BENCHMARK(BM_PairFirstStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -328,6 +347,9 @@ int main(int argc, char** argv) {
     if (auto it = reporter.real.find("BM_PairStep"); it != reporter.real.end())
         std::printf("two populations, normal step: %.1f ms against the goal of 16 ms (%s)\n", it->second,
                     it->second <= 16 ? "met" : "missed");
+    reporter.Line("Classic two populations: normal step, n1 = n2 = 1000, refill and pictures at 1920 x 1080",
+                  "BM_ClassicPairStep", "BM_PairStep", nullptr, true);
+    reporter.GoalLine("Classic two populations, normal step", "BM_ClassicPairStep", 16);
     for (const char* name : {"BM_PairFirstStep", "BM_PairFirstStepAfterIdle"}) {
         const bool idle = std::string_view(name) == "BM_PairFirstStepAfterIdle";
         const std::string label = std::string("two populations: first step of a run, n1 = n2 = 1000, ") +

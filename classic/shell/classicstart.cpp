@@ -15,6 +15,7 @@
 #include "classic/modules/games/ui/mixedform.h"
 #include "classic/modules/markov/ui/markovform.h"
 #include "classic/modules/regression/ui/regresptform.h"
+#include "classic/modules/sampling/ui/sampling2form.h"
 #include "classic/modules/sampling/ui/samplingform.h"
 #include "classic/modules/tests/ui/testwindows.h"
 #include "classic/modules/tests/ui/alternativform.h"
@@ -75,6 +76,7 @@ void RegisterClassicModules() {
     // of its code. The windows the two editions share keep Tabulon's.
     RegisterDistributionModules();
     RegisterSamplingModule();
+    RegisterSampling2Module();
     RegisterTestModules();
     RegisterProbabilityModules();
     RegisterCournotModule();

@@ -22,6 +22,8 @@ bool Known(extended v) { return std::isfinite(double(v)) && std::fabs(v) < stats
 
 constexpr int Variance = 2;
 
+}  // namespace
+
 // The measures every picture takes from the chart font: the class width from `classsource`
 // (a picture's width), the axis ends, and the vertical axis from 2 text heights below the top
 // to `bottom` text heights above the foot.
@@ -99,6 +101,8 @@ void TestCurve(canvas::tcanvas& c, const tchartframe& f, const stats::tverdeling
 }
 
 // The normal density of the statistics over a histogram of `count` values in classes of `width`.
+namespace {
+
 void NormalApproximation(canvas::tcanvas& c, const tchartframe& f, int top, int count, extended width,
                          extended mean, extended sd) {
     stats::t_assen axes = CurveAxes(c, f);

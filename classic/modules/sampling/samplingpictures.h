@@ -11,7 +11,9 @@
 
 #include "classic/modules/sampling/samplingstock.h"
 #include "platform/canvas/canvas.h"
+#include "stats/draw/chartaxes.h"
 #include "stats/modules/sampling/samplingdraw.h"
+#include "stats/numerics/distribution.h"
 
 namespace classic {
 
@@ -81,6 +83,25 @@ void DrawFallingStatistic(canvas::tcanvas& c, const stats::tchartframe& f, exten
 // A frame of the falling statistic: the picture as it stood when the fall began, and the dot.
 void DrawFallingStatisticFrame(canvas::tbitmap& b, const QImage& before, const stats::tchartframe& f, extended value,
                                int counter);
+
+// The pieces the Classic sampling pictures are drawn with.
+// The bitmap cleared and its frame: the class width from `classsource` (a picture's width), the
+// axis ends, and the vertical axis from 2 text heights below the top to `bottom` text heights
+// above the foot.
+stats::tchartframe Measure(canvas::tbitmap& b, int classsource, int bottom);
+// The vertical axis and the baseline in black.
+void AxisLines(canvas::tcanvas& c, const stats::tchartframe& f);
+// A tick of `length` pixels down from the baseline at x, its label centred a text height below.
+void Tick(canvas::tcanvas& c, const stats::tchartframe& f, int x, int length, const std::string& label);
+// Where the proportions' values 0 and 1 stand: 10 and 70 class widths right of the vertical axis.
+int ProportionZero(const stats::tchartframe& f);
+int ProportionOne(const stats::tchartframe& f);
+// The value axis from lo to hi over the pixels x1 .. x2 with six labels of ChooseAxisStepLimited,
+// ticks strictly inside the axis.
+void ZoomLabels(canvas::tcanvas& c, stats::tchartframe& f, extended lo, extended hi, int x1, int x2);
+// The frame as the chart axes a curve is drawn on, and a test distribution's curve over it.
+stats::t_assen CurveAxes(canvas::tcanvas& c, const stats::tchartframe& f);
+void TestCurve(canvas::tcanvas& c, const stats::tchartframe& f, const stats::tverdeling& d);
 
 // Where a text page puts its edits (left, top), in the picture's pixels.
 struct teditplaces {

@@ -22,6 +22,15 @@ const char* const ProportionTestNames[2] = {"z-test", "Chi-square"};
 
 // ------------------------------------------------------------------------------ populations
 
+int ClassicTwoPopulationKind(int classic) {
+    switch (classic) {
+        case 0: return twopopkind::Uniform;
+        case 1: return twopopkind::NormalTable;
+        case 2: return twopopkind::Proportions;
+        default: return classic;
+    }
+}
+
 void tshiftedpopulation::berekeningen() {
     classes.SetHeights(std::span<const extended>(weights.data() + ShiftBuffer, PopulationClasses), 0);
 }
@@ -57,13 +66,23 @@ void tsampling2run::vulgmat(bool equal) {
             pop1.Weight(i) = weight(i);
             top = std::max(top, pop1.Weight(i));
         }
-        s.populationscale = 1.4L * top;
+        s.populationscale = 1.4L * (classickinds ? std::max(0.01L, top) : top);
     };
     switch (kind()) {
         case twopopkind::Uniform:
             for (int i = 0; i < 80; ++i) pop1.Weight(i) = 0.0125L;
             s.populationscale = 0.05L;
             break;
+        case twopopkind::NormalTable: {
+            // Mean 20, SD 5: each class its share of the normal curve.
+            extended top = 0.01L;
+            for (int i = 0; i < 80; ++i) {
+                pop1.Weight(i) = NormalUpperTail((i / 2.0L - 20) / 5) - NormalUpperTail(((i + 1) / 2.0L - 20) / 5);
+                top = std::max(top, pop1.Weight(i));
+            }
+            s.populationscale = 1.2L * top;
+            break;
+        }
         case twopopkind::Exponential:
             for (int i = 0; i < 80; ++i) pop1.Weight(i) = std::exp(-i / 20.0L) - std::exp(-(i + 1) / 20.0L);
             s.populationscale = 1.4L * pop1.Weight(0);
@@ -182,7 +201,7 @@ extended LeveneStatistic(const tuitkomst& s1, const tuitkomst& s2) {
 }
 
 int tsampling2run::test() const {
-    return proportions() ? std::clamp(setup_->test, 0, 1) : std::clamp(setup_->statistic, 0, 3);
+    return proportions() ? std::clamp(setup_->test, 0, 1) : std::clamp(setup_->statistic, 0, classickinds ? 2 : 3);
 }
 
 std::string tsampling2run::TestName() const {

@@ -28,7 +28,12 @@ inline constexpr int RightSkewed = 5;
 inline constexpr int TwoPeaks = 6;
 inline constexpr int VShaped = 7;
 inline constexpr int Own = 8;
+inline constexpr int NormalTable = 9;  // the Classic edition's normal: a class table like the other shapes
 }  // namespace twopopkind
+
+// The model kind of a kind in the Classic edition's list ("Uniform", "'Normal'", "Proportions",
+// then the shapes in Tabulon's order).
+int ClassicTwoPopulationKind(int classic);
 
 // The numeric tests and the proportion tests, by their index in the window's lists.
 inline constexpr int TestPooledT = 0, TestRankSum = 1, TestVarianceRatio = 2, TestLevene = 3;
@@ -74,7 +79,12 @@ public:
     }
 
     // ---- the populations
-    int kind() const { return setup_->populationkind; }
+    // The set-up's kinds are the Classic edition's list (its normal a class table, its tables'
+    // scales at least 1.4 x 0.01).
+    bool classickinds = false;
+    int kind() const {
+        return classickinds ? ClassicTwoPopulationKind(setup_->populationkind) : setup_->populationkind;
+    }
     bool normal() const { return kind() == twopopkind::Normal; }
     bool proportions() const { return kind() == twopopkind::Proportions; }
     bool shaped() const { return kind() >= twopopkind::Uniform; }

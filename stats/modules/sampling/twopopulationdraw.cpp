@@ -238,30 +238,7 @@ tchartframe DrawPairSample(tsampling2run& run, canvas::tbitmap& bitmap, const tp
         c.Pen = canvas::tpen{};
         sp::Line(c, f.axisstart, f.baseline, f.axisend, f.baseline);
         if (pair) {
-            for (auto* values : {&pair->values1, &pair->values2})
-                for (tposition& v : *values) v.x = int(rtl::Round(v.value * f.scale + f.offset));
-            if (run.proportions()) {
-                // Two columns, sample 1 below sample 2, one diameter apart (closer when a column
-                // would outgrow the chart).
-                for (int colour = 0; colour < 2; ++colour) {
-                    int count = 0;
-                    for (auto* values : {&pair->values1, &pair->values2})
-                        for (const tposition& v : *values) count += (v.value >= 0.5L) == (colour == 1) ? 1 : 0;
-                    const extended step =
-                        std::min<extended>(2 * Radius, extended(height - 2 * Radius) / std::max(1, count - 1));
-                    int k = 0;
-                    for (auto* values : {&pair->values1, &pair->values2})
-                        for (tposition& v : *values)
-                            if ((v.value >= 0.5L) == (colour == 1))
-                                v.y = f.baseline - Radius - int(rtl::Round(step * k++));
-                }
-            } else {
-                // Both samples in one stack, sample 1 first, so no dot covers another.
-                std::vector<tposition*> dots;
-                for (tposition& v : pair->values1) dots.push_back(&v);
-                for (tposition& v : pair->values2) dots.push_back(&v);
-                StackDotPositions(f.baseline, height, 0, int(dots.size()) - 1, Radius, std::span<tposition* const>(dots));
-            }
+            PlacePairDots(run, *pair, f);
             for (int k = 0; k < 2; ++k)
                 for (const tposition& v : k == 0 ? pair->values1 : pair->values2) {
                     if (!v.landed) continue;
@@ -279,6 +256,35 @@ tchartframe DrawPairSample(tsampling2run& run, canvas::tbitmap& bitmap, const tp
         Marks(c, f, view, pair->mean2, pair->median2, canvas::clLime);
     }
     return f;
+}
+
+void PlacePairDots(const tsampling2run& run, tsamplepair& pair, const tchartframe& f) {
+    const int height = f.baseline - f.top;
+    tsamplepair* const p = &pair;
+    for (auto* values : {&p->values1, &p->values2})
+        for (tposition& v : *values) v.x = int(rtl::Round(v.value * f.scale + f.offset));
+    if (run.proportions()) {
+        // Two columns, sample 1 below sample 2, one diameter apart (closer when a column
+        // would outgrow the chart).
+        for (int colour = 0; colour < 2; ++colour) {
+            int count = 0;
+            for (auto* values : {&p->values1, &p->values2})
+                for (const tposition& v : *values) count += (v.value >= 0.5L) == (colour == 1) ? 1 : 0;
+            const extended step =
+                std::min<extended>(2 * Radius, extended(height - 2 * Radius) / std::max(1, count - 1));
+            int k = 0;
+            for (auto* values : {&p->values1, &p->values2})
+                for (tposition& v : *values)
+                    if ((v.value >= 0.5L) == (colour == 1))
+                        v.y = f.baseline - Radius - int(rtl::Round(step * k++));
+        }
+    } else {
+        // Both samples in one stack, sample 1 first, so no dot covers another.
+        std::vector<tposition*> dots;
+        for (tposition& v : p->values1) dots.push_back(&v);
+        for (tposition& v : p->values2) dots.push_back(&v);
+        StackDotPositions(f.baseline, height, 0, int(dots.size()) - 1, Radius, std::span<tposition* const>(dots));
+    }
 }
 
 void DrawFallingPairValue(canvas::tcanvas& c, const tchartframe& f, const tsampling2run& run, int sample,
@@ -313,16 +319,16 @@ void StatisticRange(const tsampling2run& run, extended& lo, extended& hi) {
 
 namespace {
 
-extended ClassWidth(const tsampling2run& run) {
-    extended w = (run.statmax - run.statmin) / 100;
+extended ClassWidth(const tsampling2run& run, int divisions) {
+    extended w = (run.statmax - run.statmin) / std::max(1, divisions);
     if (std::fabs(w - 1) < 0.5L) w = 1;
     return w > 0 ? w : 1;
 }
 
 }  // namespace
 
-std::vector<tstatbar> StatisticHistogram(const tsampling2run& run, extended lo, extended hi) {
-    const extended w = ClassWidth(run);
+std::vector<tstatbar> StatisticHistogram(const tsampling2run& run, extended lo, extended hi, int divisions) {
+    const extended w = ClassWidth(run, divisions);
     const int classes = int(rtl::Round((hi - lo) / w)) + 1;
     std::vector<int> counts(size_t(std::max(1, classes)), 0);
     int shown = 0;
@@ -380,8 +386,15 @@ tchartframe DrawStatisticChart(tsampling2run& run, canvas::tbitmap& bitmap, cons
     sp::ValueAxis(c, f);
     const tuitkomst& sum = run.statlist.current;
     if (view.indistribution && !run.statlist.Empty()) Marks(c, f, view, sum.mean, sum.median, canvas::clRed);
+    DrawPairSeparators(c, f, run, view, separators);
+    return f;
+}
+
+void DrawPairSeparators(canvas::tcanvas& c, const tchartframe& f, tsampling2run& run, const tpairview& view,
+                        tseparators2& separators) {
     // The separators within the axis, their tails under the null distribution.
-    for (extended& v : run.separators) v = std::clamp(v, lo, hi);
+    const tverdeling& d = run.nulldist;
+    for (extended& v : run.separators) v = std::clamp(v, f.lo, f.hi);
     const extended below = d.Cumulative(run.separators[0]), above = 1 - d.Cumulative(run.separators[1]);
     separators.theoretical = {below, 1 - below - above, above};
     separators.observed = {0, 0, 0};
@@ -422,12 +435,16 @@ tchartframe DrawStatisticChart(tsampling2run& run, canvas::tbitmap& bitmap, cons
         }
         sp::ChartFont(c);
     }
-    return f;
 }
 
-void DrawFallingPairStatistic(canvas::tcanvas& c, const tchartframe& f, int x, int tick) {
+void DrawPairMarks(canvas::tcanvas& c, const tchartframe& f, const tpairview& view, extended mean, extended median,
+                   canvas::TColor colour) {
+    Marks(c, f, view, mean, median, colour);
+}
+
+void DrawFallingPairStatistic(canvas::tcanvas& c, const tchartframe& f, int x, int tick, canvas::TColor colour) {
     const int y = tick <= 4 ? 4 : ((tick - 5) * f.baseline + 40 - 4 * tick) / 5;
-    sp::Dot(c, x, y, canvas::clRed, Radius);
+    sp::Dot(c, x, y, colour, Radius);
 }
 
 tpairtable PairTableCells(const tsampling2run& run) {

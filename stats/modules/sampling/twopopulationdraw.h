@@ -30,6 +30,9 @@ void PopulationRange(const tsampling2run& run, extended& lo, extended& hi);
 tchartframe DrawTwoPopulation(const tsampling2run& run, int population, canvas::tbitmap& bitmap, const tpairview& view);
 // The current pair as dots (placed here) or as a bar chart; only landed values.
 tchartframe DrawPairSample(tsampling2run& run, canvas::tbitmap& bitmap, const tpairview& view);
+// The places of a pair's dots on the frame: both samples in one stack without overlap, sample 1
+// first; proportions in two columns (0 and 1), sample 1 below sample 2.
+void PlacePairDots(const tsampling2run& run, tsamplepair& pair, const tchartframe& f);
 // A value of the current pair in flight at animation counter `counter` (10 units a value).
 void DrawFallingPairValue(canvas::tcanvas& c, const tchartframe& f, const tsampling2run& run, int sample,
                           const tposition& value, int counter);
@@ -40,7 +43,8 @@ struct tstatbar {
 };
 // The axis range of the statistic chart and the histogram of the shown pairs over it.
 void StatisticRange(const tsampling2run& run, extended& lo, extended& hi);
-std::vector<tstatbar> StatisticHistogram(const tsampling2run& run, extended lo, extended hi);
+// The class width is the range of the statistics over `divisions`, 1 when that lies within 0.5 of 1.
+std::vector<tstatbar> StatisticHistogram(const tsampling2run& run, extended lo, extended hi, int divisions = 100);
 
 // The separators as the chart last placed them, with the null distribution's tails.
 struct tseparators2 {
@@ -50,8 +54,16 @@ struct tseparators2 {
 };
 tchartframe DrawStatisticChart(tsampling2run& run, canvas::tbitmap& bitmap, const tpairview& view,
                                tseparators2& separators);
+// The separators of the statistic chart on its frame: placed within the range, their tails under
+// the null distribution and among the shown pairs, and (when the view shows them) drawn.
+void DrawPairSeparators(canvas::tcanvas& c, const tchartframe& f, tsampling2run& run, const tpairview& view,
+                        tseparators2& separators);
+// The mean's triangle and the median's stroke at the baseline, each as the view asks.
+void DrawPairMarks(canvas::tcanvas& c, const tchartframe& f, const tpairview& view, extended mean, extended median,
+                   canvas::TColor colour);
 // The pair's statistic dropping into the chart at tick 1 .. 9.
-void DrawFallingPairStatistic(canvas::tcanvas& c, const tchartframe& f, int x, int tick);
+void DrawFallingPairStatistic(canvas::tcanvas& c, const tchartframe& f, int x, int tick,
+                              canvas::TColor colour = canvas::clRed);
 // The texts of the 2 x 2 table by column (red, expected red, green, expected green, size) and row
 // (population 1, population 2, total); the expected counts have no total.
 struct tpairtable {

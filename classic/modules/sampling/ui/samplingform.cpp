@@ -23,6 +23,7 @@
 #include <functional>
 #include <utility>
 
+#include "classic/modules/sampling/ui/launcher.h"
 #include "common/frame/hintset.h"
 #include "common/messages/messages.h"
 #include "common/runcontrol/profiles.h"
@@ -1065,19 +1066,8 @@ void TsamplingForm::inforbuttonClick() {
 
 // ------------------------------------------------------------------------------ launcher
 
-namespace {
-
-void startensampling() {
-    auto* window = new TsamplingForm;
-    window->prepareform();
-    window->setWindowState(window->windowState() | Qt::WindowMaximized);
-    window->ShowModal();
-}
-
-}  // namespace
-
 void RegisterSamplingModule() {
-    stats::RegisterModule(SamplingModuleCode, [](int&) { startensampling(); });
+    stats::RegisterModule(SamplingModuleCode, [](int&) { StartMaximised<TsamplingForm>(); });
 }
 
 }  // namespace classic

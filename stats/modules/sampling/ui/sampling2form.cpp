@@ -69,7 +69,10 @@ QLabel* Value(QWidget* parent, QGridLayout* g, int row, int col, const QString& 
 
 }  // namespace
 
-Tsampling2Form::Tsampling2Form(QWidget* parent) : common::TshoweditForm(parent) {
+Tsampling2Form::Tsampling2Form(QWidget* parent)
+    : Tsampling2Form(parent, tvariant{common::Sampling2RunProfile(), Sampling2Clock}) {}
+
+Tsampling2Form::Tsampling2Form(QWidget* parent, tvariant variant) : common::TshoweditForm(parent) {
     setObjectName(QStringLiteral("sampling2Form"));
     setWindowTitle(QStringLiteral("Sampling from two populations"));
     if (!CurrentDistSampling2) CurrentDistSampling2 = tdistsampling::Create();
@@ -430,11 +433,12 @@ Tsampling2Form::Tsampling2Form(QWidget* parent) : common::TshoweditForm(parent) 
     run.canstep = [this] { return !timer3_.isActive(); };
     run.fallframe = [this] { FallFrame(); };
     run.fallended = [this] { FallEnded(); };
+    if (variant.owntimer2) run.timer2 = [this] { Timer2Timer(); };
     run_ = std::make_unique<common::SimulationRunBar>(
-        this, common::Sampling2RunProfile(), std::move(run),
+        this, std::move(variant.profile), std::move(run),
         common::trunbuttons{Startbutton, Stopbutton, onderbrbutton, doorgaanbutton,
                             {SpeedButton0, SpeedButton1, SpeedButton2}},
-        Sampling2Clock);
+        std::move(variant.clock));
     run_->turbocount = [] { return 1000; };
 }
 

@@ -49,26 +49,26 @@ public:
     ~Tsampling2Form() override;
 
     void prepareform();
-    void setform();
+    virtual void setform();
     void getform();
 
     // ---- set-up
-    void ComboBox1Change();
+    virtual void ComboBox1Change();
     void Button1Click();
     void UpDown1Click(int direction);
     void ComboBox2Change();
     void schoonmaken();
     void vullabels();
-    void zettitel();
+    virtual void zettitel();
     // A set-up file that cannot be read keeps the current set-up.
-    bool OpenSetupFile(const std::string& name);
+    virtual bool OpenSetupFile(const std::string& name);
     bool SaveSetupFile(const std::string& name);
 
     // ---- run
     void startsimuleren();
     void stopsimuleren();
     void volgendestap();
-    void toonuitvoer();
+    virtual void toonuitvoer();
     void Button3Click();
     common::SimulationRunControl& RunControl();
     void Timer3Timer();  // a tick of the falling statistic
@@ -77,10 +77,10 @@ public:
     int FallPhase() const { return phase_; }  // 0 none, 1 sample 1, 2 sample 2, 3 the statistic
 
     // ---- pictures and figures
-    void tekenverdeling();   // population 1
-    void tekenverdeling2();  // population 2
-    void tekensample();
-    void drawsamples();
+    virtual void tekenverdeling();   // population 1
+    virtual void tekenverdeling2();  // population 2
+    virtual void tekensample();
+    virtual void drawsamples();
     void tekenchikwadraat();
     void tekenlabels(bool show);
     void tekenlabelssample(bool show);
@@ -124,6 +124,45 @@ public:
     widgets::tfiledialog OpenDialog1{widgets::tfiledialog::Open, "SAMPLE2"};
     widgets::tfiledialog SaveDialog1{widgets::tfiledialog::Save, "SAMPLE2"};
 
+protected:
+    // What a variant of the window (an edition's own) sets before the run bar is made: its run
+    // profile and clock, and whether its Timer2 ticks are its own animation (Timer2Timer) in
+    // place of the pacing of the falling values.
+    struct tvariant {
+        common::trunprofile profile;
+        common::tmsclock clock;
+        bool owntimer2 = false;
+    };
+    Tsampling2Form(QWidget* parent, tvariant variant);
+    // Timer2's tick when the variant animates itself.
+    virtual void Timer2Timer() {}
+    // The population pages, the lists and the hint for the kind.
+    virtual void ShowKindPages();
+    // The mouse on a population picture (kind 0 press, 1 move, 2 release).
+    virtual void PopulationMouse(int population, int x, int y, int kind);
+    virtual void StartRun();
+    virtual void StopRun();
+    virtual void Step();
+    common::SimulationRunBar& RunBar() { return *run_; }
+    const common::SimulationRunBar& RunBar() const { return *run_; }
+    bool Ready() const { return ready_; }
+    void SetReady(bool on) { ready_ = on; }
+    tpairview& View() { return view_; }
+    // The pictures by their paint box: PaintBox1, PaintBox6, PaintBox2 and PaintBox3.
+    enum tpicture { PicturePopulation1, PicturePopulation2, PictureSample, PictureStatistic };
+    canvas::tbitmap& Bitmap(tpicture p) {
+        return p == PicturePopulation1 ? pop1bitmap_ : p == PicturePopulation2 ? pop2bitmap_
+               : p == PictureSample    ? samplebitmap_ : statbitmap_;
+    }
+    // Population 2's picture has no frame of its own: it is population 1's.
+    tchartframe& Frame(tpicture p) {
+        return p == PictureSample ? sampleframe_ : p == PictureStatistic ? statframe_ : popframe_;
+    }
+    tseparators2& Separators() { return separators_; }
+    void SetPhase(int phase) { phase_ = phase; }
+    void SetSetupControlsEnabled(bool on);
+    void LandAll();
+
 private:
     tdistsampling* setup_;
     std::unique_ptr<tsampling2run> model_;
@@ -140,15 +179,8 @@ private:
     int separator_ = -1;   // the separator grabbed, -1 none
     common::thintset* hints_ = nullptr;
 
-    void StartRun();
-    void StopRun();
-    void Step();
     void FallFrame();
     void FallEnded();
-    void LandAll();
-    void SetSetupControlsEnabled(bool on);
-    void ShowKindPages();
-    void PopulationMouse(int population, int x, int y, int kind);
     void SeparatorMouse(int x, int kind);
     void DrawFalling();
 
