@@ -216,8 +216,9 @@ tchartframe DistributionDots(tsamplingstock& m, canvas::tbitmap& b, const tpictu
     }
     std::vector<stats::tposition*> dots = ShownDots(m, true);
     stats::PlaceDotsOnAxis(dots, f.baseline, f.baseline - f.top, f.offset, f.scale, int(dots.size()));
+    tdotwriter writer(c);
     for (stats::tposition* d : dots)
-        if (static_cast<stats::tuitkomst*>(d)->shown) Dot(c, d->x, d->y, canvas::clBlue, DotRadius);
+        if (static_cast<stats::tuitkomst*>(d)->shown) writer.Dot(d->x, d->y, canvas::clBlue, DotRadius);
     DistributionMarks(c, f, m);
     return f;
 }
@@ -235,8 +236,9 @@ tchartframe TestPicture(tsamplingstock& m, canvas::tbitmap& b) {
     if (stocked >= 1 && stocked <= TestDotLimit) {
         std::vector<stats::tposition*> dots = ShownDots(m, true);
         stats::PlaceDotsOnAxis(dots, f.baseline, f.baseline - f.top, f.offset, f.scale, int(dots.size()));
+        tdotwriter writer(c);
         for (stats::tposition* d : dots)
-            if (static_cast<stats::tuitkomst*>(d)->shown) Dot(c, d->x, d->y, canvas::clBlue, DotRadius);
+            if (static_cast<stats::tuitkomst*>(d)->shown) writer.Dot(d->x, d->y, canvas::clBlue, DotRadius);
     } else if (stocked > TestDotLimit) {
         const stats::tdistsampling& s = m.setup();
         extended lo = f.lo, width = zoom.width;
@@ -480,8 +482,9 @@ tchartframe DrawSample(tsamplingstock& m, canvas::tbitmap& bitmap, int samplewid
             }
             stats::StackDotPositions(f.baseline, f.baseline - f.top, 0, int(dots.size()) - 1, DotRadius, dots);
         }
+        tdotwriter writer(c);
         for (auto& p : values)
-            if (p->landed) Dot(c, p->x, p->y, props && p->value >= 0.5L ? canvas::clLime : canvas::clRed, DotRadius);
+            if (p->landed) writer.Dot(p->x, p->y, props && p->value >= 0.5L ? canvas::clLime : canvas::clRed, DotRadius);
     }
     if (s.marksatsample && !values.empty())
         stats::DrawMarkers(c, f, s, u->mean, u->median, u->sd, u->firstquartile, u->thirdquartile);
