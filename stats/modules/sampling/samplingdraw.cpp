@@ -374,15 +374,33 @@ tchartframe ChartFrame(canvas::tcanvas& c, int width, int height) {
     return f;
 }
 
-void DrawChartTitle(canvas::tcanvas& c, const tchartframe& f, const std::string& title) {
+namespace {
+
+constexpr int TitleTop = 10;
+
+void TitleFont(canvas::tcanvas& c) {
     c.Font = canvas::tfont{};
     c.Font.Size = 11;
     c.Font.SetBold(true);
     c.Font.Color = canvas::clBlue;
+}
+
+}  // namespace
+
+void DrawChartTitle(canvas::tcanvas& c, const tchartframe& f, const std::string& title) {
+    TitleFont(c);
     c.Brush.Style = canvas::bsClear;
     const std::string t = rtl::UpperCase(title);
-    c.TextOut(f.width - 10 - c.TextWidth(t), 10, t);
+    c.TextOut(f.width - 10 - c.TextWidth(t), TitleTop, t);
     ChartFont(c);
+}
+
+int ChartTitleBottom(canvas::tcanvas& c, const std::string& title) {
+    const canvas::tfont font = c.Font;
+    TitleFont(c);
+    const int bottom = TitleTop + c.TextHeight(rtl::UpperCase(title));
+    c.Font = font;
+    return bottom;
 }
 
 // ------------------------------------------------------------------------------ markers

@@ -36,6 +36,8 @@ struct tchartframe {
 tchartframe ChartFrame(canvas::tcanvas& c, int width, int height);
 // The chart's name in capitals, bold blue 11 points, 10 pixels from the top and the right edge.
 void DrawChartTitle(canvas::tcanvas& c, const tchartframe& f, const std::string& title);
+// The row below the title's text.
+int ChartTitleBottom(canvas::tcanvas& c, const std::string& title);
 
 // A pair of separators on one page's chart: values, columns and whether they are placed.
 struct tseparatorpair {

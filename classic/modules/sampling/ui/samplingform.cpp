@@ -925,7 +925,7 @@ void TsamplingForm::Timer2Timer() {
             if (falling >= 0 && falling < int(u->sampledots.size()) && !setup_->samplehistogram) {
                 const stats::tposition& p = *u->sampledots[size_t(falling)];
                 classic::DrawFallingValue(samplebitmap_.Canvas(), sampleframe_, p, model_->proportions() && p.value >= 0.5L,
-                                 c.fall.fallcounter);
+                                          c.fall.fallcounter, &sampleblank_);
                 PaintBox2->SetPicture(samplebitmap_.Image());
             }
             return;
@@ -976,7 +976,8 @@ void TsamplingForm::tekenverdeling() {
 void TsamplingForm::drawsample(bool place) {
     Fit(samplebitmap_, PaintBox2);
     sampleframe_ =
-        classic::DrawSample(*model_, samplebitmap_, SampleWidth(), place, boxplot->isChecked() && boxplot->isVisible());
+        classic::DrawSample(*model_, samplebitmap_, SampleWidth(), place, boxplot->isChecked() && boxplot->isVisible(),
+                            &sampleblank_);
     PaintBox2->SetPicture(samplebitmap_.Image());
 }
 
@@ -988,7 +989,7 @@ void TsamplingForm::drawsamples() {
     view.samplewidth = SampleWidth();
     view.zoom = !setup_->zoomoff;
     view.bars = histogram->isChecked();
-    distframe_ = classic::DrawDistribution(*model_, distbitmap_, view);
+    distframe_ = classic::DrawDistribution(*model_, distbitmap_, view, &distblank_);
     if (test ? setup_->testintervalshifting : setup_->intervalshifting) {
         std::array<int, 2> pixels{};
         classic::DrawSliders(distbitmap_.Canvas(), distframe_, *model_, Sliders(test), pixels, test);
