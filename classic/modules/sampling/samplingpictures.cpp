@@ -366,15 +366,25 @@ void tblankarea::Clear(canvas::tbitmap& b) {
         stats::samplingpaint::Clear(c, b.Width(), b.Height());
         return;
     }
-    // The white rectangle stays as it is; everything round it and what was drawn over it goes.
+    // The white rectangle stays as it is; everything round it and what was drawn over it is
+    // written white straight into the image, as the canvas writes a white fill, within its clip.
     c.Brush.Style = canvas::bsSolid;
     c.Brush.Color = canvas::clWhite;
     c.Pen = canvas::tpen{};
-    c.FillRect(canvas::Rect(0, 0, b.Width(), w.Top));
-    c.FillRect(canvas::Rect(0, w.Bottom, b.Width(), b.Height()));
-    c.FillRect(canvas::Rect(0, w.Top, w.Left, w.Bottom));
-    c.FillRect(canvas::Rect(w.Right, w.Top, b.Width(), w.Bottom));
-    for (const rtl::TRect& r : over) c.FillRect(r);
+    const rtl::TRect clip = c.ClipRect();
+    QImage& image = *c.Image();
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    auto fill = [&](const rtl::TRect& r) {
+        const int left = std::max(r.Left, clip.Left), right = std::min(r.Right, clip.Right);
+        for (int y = std::max(r.Top, clip.Top); y < std::min(r.Bottom, clip.Bottom) && left < right; ++y)
+            std::fill_n(reinterpret_cast<uint32_t*>(bits + y * stride) + left, right - left, 0xFFFFFFFFu);
+    };
+    fill(canvas::Rect(0, 0, b.Width(), w.Top));
+    fill(canvas::Rect(0, w.Bottom, b.Width(), b.Height()));
+    fill(canvas::Rect(0, w.Top, w.Left, w.Bottom));
+    fill(canvas::Rect(w.Right, w.Top, b.Width(), w.Bottom));
+    for (const rtl::TRect& r : over) fill(r);
     ChartFont(c);
 }
 

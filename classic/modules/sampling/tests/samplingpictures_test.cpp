@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <string>
 
 #include "classic/app/edition.h"
@@ -19,11 +20,19 @@ namespace {
 
 using stats::tdistsampling;
 
+// The same pixels, alpha bytes too.
+bool SameBits(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.format() != b.format()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), size_t(a.width()) * 4) != 0) return false;
+    return true;
+}
+
 bool AllWhite(const QImage& image, const rtl::TRect& r) {
     for (int y = r.Top; y < r.Bottom; ++y) {
         const auto* line = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
         for (int x = r.Left; x < r.Right; ++x)
-            if ((line[x] & 0xFFFFFF) != 0xFFFFFF) return false;
+            if (line[x] != 0xFFFFFFFFu) return false;
     }
     return true;
 }
@@ -63,7 +72,7 @@ TEST_P(ClassicPictures, ClearingOnlyWhatWasDrawnGivesTheSamePictures) {
     int kept = 0;
     auto same = [&](const canvas::tbitmap& a, const canvas::tbitmap& b, const tblankarea& blank, const char* what,
                     int step) {
-        ASSERT_TRUE(a.Image() == b.Image()) << k.name << ": " << what << " at step " << step;
+        ASSERT_TRUE(SameBits(a.Image(), b.Image())) << k.name << ": " << what << " at step " << step;
         ASSERT_TRUE(AllWhite(a.Image(), blank.White())) << k.name << ": " << what << " at step " << step;
         kept += blank.White().Width() > 0 && blank.White().Height() > 0 ? 1 : 0;
     };
@@ -83,7 +92,7 @@ TEST_P(ClassicPictures, ClearingOnlyWhatWasDrawnGivesTheSamePictures) {
             const stats::tposition& falling = *dots[std::min(landed, dots.size() - 1)];
             classic::DrawFallingValue(sample.Canvas(), f, falling, false, 3 + 2 * frame, &sampleblank);
             classic::DrawFallingValue(wholesample.Canvas(), f, falling, false, 3 + 2 * frame);
-            ASSERT_TRUE(sample.Image() == wholesample.Image()) << k.name << ": falling value at step " << step;
+            ASSERT_TRUE(SameBits(sample.Image(), wholesample.Image())) << k.name << ": falling value at step " << step;
         }
         m.MarkCurrentShown();
         DrawDistribution(m, dist, view, &distblank);
