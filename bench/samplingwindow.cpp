@@ -73,17 +73,19 @@ void BM_ClassicNormalStep(benchmark::State& state) {
     s.samplesize1 = 1000;
     classic::tsamplingstock m(s);
     canvas::tbitmap sample(Width, Height), dist(Width, Height);
+    // What each picture left white, as the window keeps it beside its bitmaps.
+    classic::tblankarea sampleblank, distblank;
     const classic::tpictureview view;
     for (auto _ : state) {
         state.PauseTiming();
         m.StartRun(1000);
         state.ResumeTiming();
         m.Take(1, false);
-        const tchartframe f = classic::DrawSample(m, sample, Width, true, false);
+        const tchartframe f = classic::DrawSample(m, sample, Width, true, false, &sampleblank);
         for (int i = 0; i < 500; ++i) m.Current()->sampledots[size_t(i)]->landed = 1;
-        classic::DrawSample(m, sample, Width, false, false);
-        classic::DrawFallingValue(sample.Canvas(), f, *m.Current()->sampledots[500], false, 5005);
-        classic::DrawDistribution(m, dist, view);
+        classic::DrawSample(m, sample, Width, false, false, &sampleblank);
+        classic::DrawFallingValue(sample.Canvas(), f, *m.Current()->sampledots[500], false, 5005, &sampleblank);
+        classic::DrawDistribution(m, dist, view, &distblank);
         benchmark::DoNotOptimize(dist.Image().constBits());
     }
     stats::SetEdition(stats::tedition());

@@ -27,9 +27,12 @@ constexpr int Variance = 2;
 // The measures every picture takes from the chart font: the class width from `classsource`
 // (a picture's width), the axis ends, and the vertical axis from 2 text heights below the top
 // to `bottom` text heights above the foot.
-tchartframe Measure(canvas::tbitmap& b, int classsource, int bottom) {
+tchartframe Measure(canvas::tbitmap& b, int classsource, int bottom, tblankarea* blank = nullptr) {
     canvas::tcanvas& c = b.Canvas();
-    Clear(c, b.Width(), b.Height());
+    if (blank)
+        blank->Clear(b);
+    else
+        Clear(c, b.Width(), b.Height());
     tchartframe f;
     f.width = b.Width();
     f.height = b.Height();
@@ -41,6 +44,16 @@ tchartframe Measure(canvas::tbitmap& b, int classsource, int bottom) {
     f.top = 2 * f.textheight;
     f.baseline = std::max(f.top + 1, f.height - bottom * f.textheight);
     return f;
+}
+
+// What a picture on the frame leaves white: right of the vertical axis, below the title and
+// above what stands on the axis (`lowest`, the top row drawn in the plot), with a few rows to
+// spare for wide pens and the marks at the axis.
+rtl::TRect WhiteAbove(canvas::tcanvas& c, const tchartframe& f, const std::string& title, int lowest) {
+    const int top = std::max(f.top + 1, stats::ChartTitleBottom(c, title) + 3);
+    const int bottom = std::min(f.baseline - 3, lowest - 2);
+    if (bottom <= top) return {};
+    return canvas::Rect(f.axisstart + 2, top, f.width, bottom);
 }
 
 void AxisLines(canvas::tcanvas& c, const tchartframe& f) {
@@ -125,7 +138,7 @@ std::vector<stats::tposition*> ShownDots(tsamplingstock& m, bool takenonly) {
 // Counts the shown statistics into `classes` classes of `width` from `lo` (values outside
 // lo .. lo + classes width left out), draws the count axis and the blue bars; gives the top.
 int Histogram(canvas::tcanvas& c, const tchartframe& f, tsamplingstock& m, extended lo, extended width, int classes,
-              int tick, int& counted) {
+              int tick, int& counted, int& highest) {
     classes = std::clamp(classes, 1, 100000);
     std::vector<int> counts(size_t(classes), 0);
     counted = 0;
@@ -138,10 +151,12 @@ int Histogram(canvas::tcanvas& c, const tchartframe& f, tsamplingstock& m, exten
     }
     const int top = DrawCountAxis(c, f, *std::max_element(counts.begin(), counts.end()), tick);
     const int height = f.baseline - f.top;
+    highest = f.baseline;
     for (int k = 0; k < classes; ++k) {
         if (counts[size_t(k)] == 0) continue;
-        Bar(c, f.X(lo + k * width), f.baseline - int(std::lround(double(counts[size_t(k)]) * height / top)),
-            f.X(lo + (k + 1) * width), f.baseline, canvas::clBlue);
+        const int y = f.baseline - int(std::lround(double(counts[size_t(k)]) * height / top));
+        highest = std::min(highest, y);
+        Bar(c, f.X(lo + k * width), y, f.X(lo + (k + 1) * width), f.baseline, canvas::clBlue);
     }
     return top;
 }
@@ -168,11 +183,15 @@ void CountClassAxis(canvas::tcanvas& c, const tchartframe& f, extended first, ex
 }
 
 // The distribution page's histogram (tekenhistogram), in one of its layouts.
-tchartframe DistributionHistogram(tsamplingstock& m, canvas::tbitmap& b, const tpictureview& view) {
+tchartframe DistributionHistogram(tsamplingstock& m, canvas::tbitmap& b, const tpictureview& view, tblankarea* blank) {
     const stats::tdistsampling& s = m.setup();
     canvas::tcanvas& c = b.Canvas();
-    tchartframe f = DrawCommonAxes(m, b, view.samplewidth, "Distribution of samples", true);
-    if (m.statistics.Empty()) return f;
+    const std::string title = "Distribution of samples";
+    tchartframe f = DrawCommonAxes(m, b, view.samplewidth, title, true, blank);
+    if (m.statistics.Empty()) {
+        if (blank) blank->Keep(c, WhiteAbove(c, f, title, f.baseline));
+        return f;
+    }
     const thistogramclasses h = HistogramClasses(m, view.zoom);
     switch (h.layout) {
         case thistogramclasses::CountRange: {
@@ -198,31 +217,42 @@ tchartframe DistributionHistogram(tsamplingstock& m, canvas::tbitmap& b, const t
         default:
             break;
     }
-    int counted = 0;
-    const int top = Histogram(c, f, m, h.lo, h.width, h.count, 5, counted);
+    int counted = 0, highest = 0;
+    const int top = Histogram(c, f, m, h.lo, h.width, h.count, 5, counted, highest);
     DistributionMarks(c, f, m);
     const stats::tuitkomst& o = m.statistics.current;
     if (s.normalapproximation && Known(o.sd) && o.sd > 0 && counted > 0)
-        NormalApproximation(c, f, top, counted, h.width, o.mean, o.sd);
+        NormalApproximation(c, f, top, counted, h.width, o.mean, o.sd);  // a curve anywhere: nothing kept
+    else if (blank)
+        blank->Keep(c, WhiteAbove(c, f, title, highest));
     return f;
 }
 
-tchartframe DistributionDots(tsamplingstock& m, canvas::tbitmap& b, const tpictureview& view) {
+tchartframe DistributionDots(tsamplingstock& m, canvas::tbitmap& b, const tpictureview& view, tblankarea* blank) {
     canvas::tcanvas& c = b.Canvas();
     // A statistic beyond the population's 0 .. 40 (the variance) would fall off the plain axis.
     const bool beyond = !m.proportions() && (m.minimum < 0 || m.maximum > 40.5L);
+    const std::string title = "Distribution of samples";
     tchartframe f;
     if ((view.zoom || beyond) && !m.stock.empty()) {
         tzoomclasses zoom;
-        f = DrawZoomedAxes(m, b, "Distribution of samples", zoom);
+        f = DrawZoomedAxes(m, b, title, zoom, blank);
     } else {
-        f = DrawCommonAxes(m, b, view.samplewidth, "Distribution of samples", true);
+        f = DrawCommonAxes(m, b, view.samplewidth, title, true, blank);
     }
     std::vector<stats::tposition*> dots = ShownDots(m, true);
     stats::PlaceDotsOnAxis(dots, f.baseline, f.baseline - f.top, f.offset, f.scale, int(dots.size()));
-    for (stats::tposition* d : dots)
-        if (static_cast<stats::tuitkomst*>(d)->shown) Dot(c, d->x, d->y, canvas::clBlue, DotRadius);
+    int lowest = f.baseline;
+    {
+        tdotwriter writer(c);
+        for (stats::tposition* d : dots)
+            if (static_cast<stats::tuitkomst*>(d)->shown) {
+                writer.Dot(d->x, d->y, canvas::clBlue, DotRadius);
+                lowest = std::min(lowest, d->y - DotRadius - 1);
+            }
+    }
     DistributionMarks(c, f, m);
+    if (blank) blank->Keep(c, WhiteAbove(c, f, title, lowest));
     return f;
 }
 
@@ -239,8 +269,9 @@ tchartframe TestPicture(tsamplingstock& m, canvas::tbitmap& b) {
     if (stocked >= 1 && stocked <= TestDotLimit) {
         std::vector<stats::tposition*> dots = ShownDots(m, true);
         stats::PlaceDotsOnAxis(dots, f.baseline, f.baseline - f.top, f.offset, f.scale, int(dots.size()));
+        tdotwriter writer(c);
         for (stats::tposition* d : dots)
-            if (static_cast<stats::tuitkomst*>(d)->shown) Dot(c, d->x, d->y, canvas::clBlue, DotRadius);
+            if (static_cast<stats::tuitkomst*>(d)->shown) writer.Dot(d->x, d->y, canvas::clBlue, DotRadius);
     } else if (stocked > TestDotLimit) {
         const stats::tdistsampling& s = m.setup();
         extended lo = f.lo, width = zoom.width;
@@ -254,8 +285,8 @@ tchartframe TestPicture(tsamplingstock& m, canvas::tbitmap& b) {
             lo = z0 + (std::floor(double((f.lo - z0) / width)) - 0.5L) * width;
             classes = int(std::ceil(double((f.hi - lo) / width))) + 1;
         }
-        int counted = 0;
-        Histogram(c, f, m, lo, width, classes, 5, counted);
+        int counted = 0, highest = 0;
+        Histogram(c, f, m, lo, width, classes, 5, counted, highest);
         TestCurve(c, f, m.TestDistribution());
     }
     DistributionMarks(c, f, m);
@@ -321,11 +352,70 @@ thistogramclasses HistogramClasses(const tsamplingstock& m, bool zoom) {
     return h;
 }
 
+// ------------------------------------------------------------------------------ clearing
+
+bool tblankarea::Holds(const canvas::tcanvas& c) const {
+    return canvas_ == &c && c.Stamp() == stamp_ && c.Width() == width_ && c.Height() == height_;
+}
+
+void tblankarea::Clear(canvas::tbitmap& b) {
+    canvas::tcanvas& c = b.Canvas();
+    const rtl::TRect w = white_;
+    const bool held = Holds(c) && w.Width() > 0 && w.Height() > 0;
+    std::vector<rtl::TRect> over;
+    over.swap(over_);
+    canvas_ = nullptr;
+    white_ = {};
+    if (!held) {
+        stats::samplingpaint::Clear(c, b.Width(), b.Height());
+        return;
+    }
+    // The white rectangle stays as it is; everything round it and what was drawn over it is
+    // written white straight into the image, as the canvas writes a white fill, within its clip.
+    c.Brush.Style = canvas::bsSolid;
+    c.Brush.Color = canvas::clWhite;
+    c.Pen = canvas::tpen{};
+    const rtl::TRect clip = c.ClipRect();
+    QImage& image = *c.Image();
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    auto fill = [&](const rtl::TRect& r) {
+        const int left = std::max(r.Left, clip.Left), right = std::min(r.Right, clip.Right);
+        for (int y = std::max(r.Top, clip.Top); y < std::min(r.Bottom, clip.Bottom) && left < right; ++y)
+            std::fill_n(reinterpret_cast<uint32_t*>(bits + y * stride) + left, right - left, 0xFFFFFFFFu);
+    };
+    fill(canvas::Rect(0, 0, b.Width(), w.Top));
+    fill(canvas::Rect(0, w.Bottom, b.Width(), b.Height()));
+    fill(canvas::Rect(0, w.Top, w.Left, w.Bottom));
+    fill(canvas::Rect(w.Right, w.Top, b.Width(), w.Bottom));
+    for (const rtl::TRect& r : over) fill(r);
+    ChartFont(c);
+}
+
+void tblankarea::Keep(const canvas::tcanvas& c, const rtl::TRect& white) {
+    canvas_ = &c;
+    width_ = c.Width();
+    height_ = c.Height();
+    white_ = white;
+    over_.clear();
+    stamp_ = c.Stamp();
+}
+
+void tblankarea::DrawnOver(const canvas::tcanvas& c, const rtl::TRect& r, bool held) {
+    if (!held) {
+        canvas_ = nullptr;
+        white_ = {};
+        return;
+    }
+    over_.push_back(r);
+    stamp_ = c.Stamp();
+}
+
 // ------------------------------------------------------------------------------ axes
 
 tchartframe DrawCommonAxes(const tsamplingstock& m, canvas::tbitmap& b, int samplewidth, const std::string& title,
-                           bool distribution) {
-    tchartframe f = Measure(b, samplewidth, 3);
+                           bool distribution, tblankarea* blank) {
+    tchartframe f = Measure(b, samplewidth, 3, blank);
     canvas::tcanvas& c = b.Canvas();
     stats::DrawChartTitle(c, f, title);
     AxisLines(c, f);
@@ -372,8 +462,8 @@ tchartframe DrawCommonAxes(const tsamplingstock& m, canvas::tbitmap& b, int samp
 }
 
 tchartframe DrawZoomedAxes(const tsamplingstock& m, canvas::tbitmap& b, const std::string& title,
-                           tzoomclasses& classes) {
-    tchartframe f = Measure(b, b.Width(), 2);
+                           tzoomclasses& classes, tblankarea* blank) {
+    tchartframe f = Measure(b, b.Width(), 2, blank);
     canvas::tcanvas& c = b.Canvas();
     stats::DrawChartTitle(c, f, title);
     extended lo = m.minimum, hi = m.maximum;
@@ -443,13 +533,19 @@ tchartframe DrawPopulation(const tsamplingstock& m, canvas::tbitmap& bitmap, int
     return f;
 }
 
-tchartframe DrawSample(tsamplingstock& m, canvas::tbitmap& bitmap, int samplewidth, bool place, bool boxplot) {
-    tchartframe f = DrawCommonAxes(m, bitmap, samplewidth, "Sample", false);
+tchartframe DrawSample(tsamplingstock& m, canvas::tbitmap& bitmap, int samplewidth, bool place, bool boxplot,
+                       tblankarea* blank) {
+    const std::string title = "Sample";
+    tchartframe f = DrawCommonAxes(m, bitmap, samplewidth, title, false, blank);
     canvas::tcanvas& c = bitmap.Canvas();
     const stats::tdistsampling& s = m.setup();
     const bool props = m.proportions();
     stats::tuitkomst* u = m.Current();
-    if (!u) return f;
+    int lowest = f.baseline;  // the top row drawn on the plot
+    if (!u) {
+        if (blank) blank->Keep(c, WhiteAbove(c, f, title, lowest));
+        return f;
+    }
     auto& values = u->sampledots;
     if (s.samplehistogram) {
         // The count axis from all values, the bars from the landed ones, by trunc(2 x value).
@@ -464,6 +560,7 @@ tchartframe DrawSample(tsamplingstock& m, canvas::tbitmap& bitmap, int samplewid
         for (int k = 0; k < 82; ++k) {
             if (landed[size_t(k)] == 0) continue;
             const int y = f.baseline - int(std::lround(double(landed[size_t(k)]) * (f.baseline - f.top) / top));
+            lowest = std::min(lowest, y);
             if (props) {
                 const int mid = int(std::lround(double((k + 0.5L) * barscale + barorigin)));
                 Bar(c, mid - 3 * f.w / 2, y, mid + 3 * f.w / 2, f.baseline, k == 0 ? canvas::clRed : canvas::clLime);
@@ -484,13 +581,18 @@ tchartframe DrawSample(tsamplingstock& m, canvas::tbitmap& bitmap, int samplewid
             }
             stats::StackDotPositions(f.baseline, f.baseline - f.top, 0, int(dots.size()) - 1, DotRadius, dots);
         }
+        tdotwriter writer(c);
         for (auto& p : values)
-            if (p->landed) Dot(c, p->x, p->y, props && p->value >= 0.5L ? canvas::clLime : canvas::clRed, DotRadius);
+            if (p->landed) {
+                writer.Dot(p->x, p->y, props && p->value >= 0.5L ? canvas::clLime : canvas::clRed, DotRadius);
+                lowest = std::min(lowest, p->y - DotRadius - 1);
+            }
     }
     if (s.marksatsample && !values.empty())
         stats::DrawMarkers(c, f, s, u->mean, u->median, u->sd, u->firstquartile, u->thirdquartile);
     if (boxplot && !props && !values.empty()) {
         const int y = f.height - 11;
+        lowest = std::min(lowest, y - 7);
         c.Pen = canvas::tpen{};
         c.Pen.Color = canvas::clRed;
         c.Brush.Style = canvas::bsClear;
@@ -502,19 +604,23 @@ tchartframe DrawSample(tsamplingstock& m, canvas::tbitmap& bitmap, int samplewid
         Line(c, xm, y - 6, xm, y + 7);
         c.Pen = canvas::tpen{};
     }
+    if (blank) blank->Keep(c, WhiteAbove(c, f, title, lowest));
     return f;
 }
 
 void DrawFallingValue(canvas::tcanvas& c, const tchartframe& f, const stats::tposition& value, bool green,
-                      int counter) {
+                      int counter, tblankarea* blank) {
     const int h = counter % 10;
     const int y = h <= 4 ? f.top : (f.top * (10 - h) + value.y * (h - 5)) / 5;
+    const bool held = blank && blank->Holds(c);
     Dot(c, value.x, y, green ? canvas::clLime : canvas::clRed, DotRadius);
+    const int r = DotRadius + 2;
+    if (blank) blank->DrawnOver(c, canvas::Rect(value.x - r, y - r, value.x + r + 1, y + r + 1), held);
 }
 
-tchartframe DrawDistribution(tsamplingstock& m, canvas::tbitmap& bitmap, const tpictureview& view) {
-    if (m.testpage()) return TestPicture(m, bitmap);
-    return view.bars ? DistributionHistogram(m, bitmap, view) : DistributionDots(m, bitmap, view);
+tchartframe DrawDistribution(tsamplingstock& m, canvas::tbitmap& bitmap, const tpictureview& view, tblankarea* blank) {
+    if (m.testpage()) return TestPicture(m, bitmap);  // with the test's curve: cleared whole
+    return view.bars ? DistributionHistogram(m, bitmap, view, blank) : DistributionDots(m, bitmap, view, blank);
 }
 
 std::array<extended, 2> SliderShares(const tsamplingstock& m, const std::array<extended, 2>& values) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "classic/modules/sampling/samplingstock.h"
 #include "platform/canvas/canvas.h"
@@ -35,16 +36,43 @@ struct tzoomclasses {
     extended width = 1;
 };
 
+// What a picture left white inside its axes, so that the next picture drawn on the same bitmap
+// clears only the rest: a rectangle above what stands on the axis, less the places drawn over it
+// since (the falling value). The window keeps one beside each bitmap it draws on; it holds only
+// while nothing else has drawn there, so that a bitmap drawn on otherwise, resized or new is
+// cleared whole.
+class tblankarea {
+public:
+    // The canvas is as the picture that kept the rectangle left it (with what was drawn over).
+    bool Holds(const canvas::tcanvas& c) const;
+    // White all over, the default pen and the chart font, as a new picture starts; writing only
+    // where the last picture may have drawn when the rectangle holds. It holds no more after.
+    void Clear(canvas::tbitmap& b);
+    // The picture just drawn on the canvas left `white` white (nothing when empty).
+    void Keep(const canvas::tcanvas& c, const rtl::TRect& white);
+    // `r` was drawn on the canvas after the picture (nothing changes when the rectangle did not hold).
+    void DrawnOver(const canvas::tcanvas& c, const rtl::TRect& r, bool held);
+    // What the last picture left white (empty when it kept nothing or it no longer holds).
+    const rtl::TRect& White() const { return white_; }
+
+private:
+    const canvas::tcanvas* canvas_ = nullptr;
+    int width_ = 0, height_ = 0;
+    uint64_t stamp_ = 0;
+    rtl::TRect white_{};
+    std::vector<rtl::TRect> over_;
+};
+
 // The axes the three pictures share: the bitmap is cleared, the title written, and the frame
 // gives the class width (from `samplewidth`), the axis ends and the map of values to pixels:
 // 0 .. 40 for the shapes, 0 .. 1 (or the sample size in counts) for proportions.
 stats::tchartframe DrawCommonAxes(const tsamplingstock& m, canvas::tbitmap& b, int samplewidth,
-                                  const std::string& title, bool distribution);
+                                  const std::string& title, bool distribution, tblankarea* blank = nullptr);
 // The zoomed axes of the distribution and test pictures, from the running extremes (the test
 // bounds with an empty stock) widened by a tenth on both sides; on the test page with the test
 // distribution's curve.
 stats::tchartframe DrawZoomedAxes(const tsamplingstock& m, canvas::tbitmap& b, const std::string& title,
-                                  tzoomclasses& classes);
+                                  tzoomclasses& classes, tblankarea* blank = nullptr);
 // The count axis of a bar chart: the largest count's top (CountAxisTop) and five labels at the
 // frame's left end with ticks of `tick` pixels; gives back the top.
 int DrawCountAxis(canvas::tcanvas& c, const stats::tchartframe& f, int largest, int tick);
@@ -62,14 +90,18 @@ thistogramclasses HistogramClasses(const tsamplingstock& m, bool zoom);
 
 // The population: the ball pool of proportions, else the 81 maroon class bars.
 stats::tchartframe DrawPopulation(const tsamplingstock& m, canvas::tbitmap& bitmap, int samplewidth);
+// The pictures below clear their bitmap through `blank` when given one, and keep in it what they
+// left white.
 // The current sample's landed values as dots (placed anew when `place`) or bars.
-stats::tchartframe DrawSample(tsamplingstock& m, canvas::tbitmap& bitmap, int samplewidth, bool place, bool boxplot);
+stats::tchartframe DrawSample(tsamplingstock& m, canvas::tbitmap& bitmap, int samplewidth, bool place, bool boxplot,
+                              tblankarea* blank = nullptr);
 // The value falling at animation counter `counter` (10 units a value: 5 at the top, 5 falling).
 void DrawFallingValue(canvas::tcanvas& c, const stats::tchartframe& f, const stats::tposition& value, bool green,
-                      int counter);
+                      int counter, tblankarea* blank = nullptr);
 // The distribution of the chosen statistic (dots or bars), or on the test page that of the test
 // statistic with the test distribution's curve (dots up to TestDotLimit stocked samples).
-stats::tchartframe DrawDistribution(tsamplingstock& m, canvas::tbitmap& bitmap, const tpictureview& view);
+stats::tchartframe DrawDistribution(tsamplingstock& m, canvas::tbitmap& bitmap, const tpictureview& view,
+                                    tblankarea* blank = nullptr);
 // The percentages of the shown statistics at or below the first slider and at or above the
 // second; MissingReal without a shown statistic.
 std::array<extended, 2> SliderShares(const tsamplingstock& m, const std::array<extended, 2>& values);

@@ -162,15 +162,15 @@ void tsamplingstock::Clear() {
     current_ = -1;
     statistics.ClearAll();
     statistics.ComputeStatistics();
-    stock.clear();
+    stats::ClearStock(stock, spares);
     taken = 0;
 }
 
 void tsamplingstock::opvoorraad(int count) {
     // Only the samples the pictures may still show keep their values; their figures stay.
-    stats::FreeOlderValues(stock, StockKeepingValues);
+    stats::FreeOlderValues(stock, StockKeepingValues, spares);
     for (int j = 0; j < count; ++j) {
-        auto u = stats::DrawSampleRecord(work, n, [this] { return DrawValue(); });
+        auto u = stats::DrawSampleRecord(work, n, [this] { return DrawValue(); }, spares);
         TestStatistics(*u);
         if (proportions()) {
             mincount = std::min(mincount, u->roundedsum);

@@ -11,6 +11,7 @@
 #include "stats/math/samplestats.h"
 #include "stats/modules/sampling/classpopulation.h"
 #include "stats/modules/sampling/samplingexperiment.h"
+#include "stats/modules/sampling/samplingrun.h"
 #include "stats/numerics/distribution.h"
 
 namespace classic {
@@ -62,6 +63,7 @@ public:
     int refill = StockRefill;
     std::vector<std::unique_ptr<stats::tuitkomst>> stock;
     stats::tsortlist work;        // the values of the sample being drawn
+    stats::tdotspares spares;     // records of values gone, for the values drawn next
     stats::tsortlist statistics;  // the chosen statistics of the samples taken, sorted
     // Running extremes of the statistic and, for proportions, of the count green.
     extended maximum = 0, minimum = 40;

@@ -94,13 +94,27 @@ void tclasspopulation::berekeningen() {
     }
 }
 
+namespace {
+
+// The bucket of u in [0, 1) among `buckets`: floor(u x buckets). The long double's own
+// conversion to an integer switches the x87 rounding mode twice, which costs more than the rest
+// of a draw; the double's is cheap, and rounding u to a double can only carry it up into the
+// next bucket.
+size_t Bucket(extended u, size_t buckets) {
+    size_t b = size_t(int(double(u) * double(buckets)));
+    if (extended(b) > u * extended(buckets)) --b;
+    return b;
+}
+
+}  // namespace
+
 extended tclasspopulation::geefrandom(extended u) const {
     // The first class whose cumulative share passes u, looked for from the first one that
     // passes the start of u's bucket.
     const size_t n = cumulative.size();
     size_t i = 0;
     if (u >= 0 && u < 1 && bucketstart_.size() == Buckets && bucketcount_ == n)
-        i = size_t(bucketstart_[size_t(u * Buckets)]);
+        i = size_t(bucketstart_[Bucket(u, Buckets)]);
     while (i < n && !(cumulative[i] > u)) ++i;
     if (i < n) {
         const extended d = density[i];

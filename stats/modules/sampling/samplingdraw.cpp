@@ -44,6 +44,98 @@ void Dot(canvas::tcanvas& c, int x, int y, canvas::TColor colour, int r = 4) {
     c.Ellipse(x - r, y - r, x + r + 1, y + r + 1);
 }
 
+// The pixels of one dot relative to its centre, row by row: spans of pixels and their values.
+struct tdotwriter::tstamp {
+    canvas::TColor colour = 0;
+    int r = 0;
+    QImage::Format format = QImage::Format_Invalid;
+    bool exact = false;  // the dot stayed inside the room it was drawn in
+    struct tspan {
+        int dy = 0, dx = 0, count = 0;
+        size_t first = 0;  // its values in `values`
+    };
+    std::vector<tspan> spans;
+    std::vector<uint32_t> values;
+};
+
+namespace {
+
+// A dot drawn by the canvas on two backgrounds: the pixels that come out alike on both are the
+// dot's own.
+tdotwriter::tstamp MakeStamp(canvas::TColor colour, int r, QImage::Format format) {
+    tdotwriter::tstamp st;
+    st.colour = colour;
+    st.r = r;
+    st.format = format;
+    const int margin = 4, size = 2 * (r + margin) + 1, centre = r + margin;
+    QImage on[2] = {QImage(size, size, format), QImage(size, size, format)};
+    on[0].fill(0xFF000000u);
+    on[1].fill(0xFFFFFFFFu);
+    for (QImage& image : on) {
+        canvas::tcanvas c(image);
+        Dot(c, centre, centre, colour, r);
+        c.Flush();
+    }
+    st.exact = true;
+    for (int y = 0; y < size; ++y) {
+        const auto* a = reinterpret_cast<const uint32_t*>(on[0].constScanLine(y));
+        const auto* b = reinterpret_cast<const uint32_t*>(on[1].constScanLine(y));
+        for (int x = 0; x < size; ++x) {
+            if (a[x] != b[x]) continue;
+            if (x == 0 || y == 0 || x == size - 1 || y == size - 1) st.exact = false;
+            if (st.spans.empty() || st.spans.back().dy != y - centre ||
+                st.spans.back().dx + st.spans.back().count != x - centre)
+                st.spans.push_back({y - centre, x - centre, 0, st.values.size()});
+            ++st.spans.back().count;
+            st.values.push_back(a[x]);
+        }
+    }
+    return st;
+}
+
+const tdotwriter::tstamp& Stamp(canvas::TColor colour, int r, QImage::Format format) {
+    // A picture uses a few colours and one radius: the stamps made stay for the next pictures.
+    static std::vector<std::unique_ptr<tdotwriter::tstamp>> stamps;
+    for (const auto& st : stamps)
+        if (st->colour == colour && st->r == r && st->format == format) return *st;
+    stamps.push_back(std::make_unique<tdotwriter::tstamp>(MakeStamp(colour, r, format)));
+    return *stamps.back();
+}
+
+}  // namespace
+
+tdotwriter::tdotwriter(canvas::tcanvas& c) : c_(c) {
+    bounds_ = c.ClipRect();
+    image_ = c.Image();
+    if (image_ && !image_->isNull()) {
+        bits_ = image_->bits();
+        stride_ = image_->bytesPerLine();
+    }
+}
+
+void tdotwriter::Dot(int x, int y, canvas::TColor colour, int r) {
+    if (!bits_) {
+        samplingpaint::Dot(c_, x, y, colour, r);
+        return;
+    }
+    if (!last_ || last_->colour != colour || last_->r != r) last_ = &Stamp(colour, r, image_->format());
+    if (!last_->exact) {
+        samplingpaint::Dot(c_, x, y, colour, r);
+        image_ = c_.Image();  // the painter ended again; the pixels may have moved
+        bits_ = image_->bits();
+        return;
+    }
+    for (const tstamp::tspan& s : last_->spans) {
+        const int row = y + s.dy;
+        if (row < bounds_.Top || row >= bounds_.Bottom) continue;
+        const int from = std::max(x + s.dx, bounds_.Left), to = std::min(x + s.dx + s.count, bounds_.Right);
+        if (from >= to) continue;
+        auto* line = reinterpret_cast<uint32_t*>(bits_ + row * stride_);
+        const uint32_t* v = last_->values.data() + s.first + (from - x - s.dx);
+        std::copy(v, v + (to - from), line + from);
+    }
+}
+
 void Bar(canvas::tcanvas& c, int x1, int y1, int x2, int y2, canvas::TColor colour) {
     if (x2 <= x1) x2 = x1 + 1;
     c.Pen = canvas::tpen{};
@@ -282,15 +374,33 @@ tchartframe ChartFrame(canvas::tcanvas& c, int width, int height) {
     return f;
 }
 
-void DrawChartTitle(canvas::tcanvas& c, const tchartframe& f, const std::string& title) {
+namespace {
+
+constexpr int TitleTop = 10;
+
+void TitleFont(canvas::tcanvas& c) {
     c.Font = canvas::tfont{};
     c.Font.Size = 11;
     c.Font.SetBold(true);
     c.Font.Color = canvas::clBlue;
+}
+
+}  // namespace
+
+void DrawChartTitle(canvas::tcanvas& c, const tchartframe& f, const std::string& title) {
+    TitleFont(c);
     c.Brush.Style = canvas::bsClear;
     const std::string t = rtl::UpperCase(title);
-    c.TextOut(f.width - 10 - c.TextWidth(t), 10, t);
+    c.TextOut(f.width - 10 - c.TextWidth(t), TitleTop, t);
     ChartFont(c);
+}
+
+int ChartTitleBottom(canvas::tcanvas& c, const std::string& title) {
+    const canvas::tfont font = c.Font;
+    TitleFont(c);
+    const int bottom = TitleTop + c.TextHeight(rtl::UpperCase(title));
+    c.Font = font;
+    return bottom;
 }
 
 // ------------------------------------------------------------------------------ markers
@@ -523,9 +633,11 @@ tchartframe DrawSampleChart(tsamplingrun& run, canvas::tbitmap& bitmap, const tc
             StackDotPositions(f.baseline, height, 0, int(dots.size()) - 1, 4, dots);
         }
     }
-    if (!s.samplehistogram)
+    if (!s.samplehistogram) {
+        tdotwriter writer(c);
         for (auto& p : values)
-            if (p->landed) Dot(c, p->x, p->y, props && p->value >= 0.5L ? canvas::clLime : canvas::clRed);
+            if (p->landed) writer.Dot(p->x, p->y, props && p->value >= 0.5L ? canvas::clLime : canvas::clRed, 4);
+    }
     if (s.marksatsample && !values.empty()) {
         DrawMarkers(c, f, s, u->mean, u->median, u->sd, u->firstquartile, u->thirdquartile);
         if (view.boxplot && !props) {
@@ -766,8 +878,9 @@ tchartframe DrawDistributionChart(tsamplingrun& run, canvas::tbitmap& bitmap, co
     } else {
         auto dots = StockDots(run);
         PlaceDotsOnAxis(std::span<tposition* const>(dots), f.baseline, height, f.offset, f.scale, run.taken);
+        tdotwriter writer(c);
         for (const auto& u : run.samplestock)
-            if (u->shown && Known(u->value)) Dot(c, u->x, u->y, canvas::clBlue);
+            if (u->shown && Known(u->value)) writer.Dot(u->x, u->y, canvas::clBlue, 4);
     }
     const tuitkomst& prev = run.collection.previous;
     if (s.marksatdistribution && prev.hasprevious)
@@ -805,8 +918,9 @@ tchartframe DrawTestChart(tsamplingrun& run, canvas::tbitmap& bitmap, tseparator
     if (stock >= 1 && stock <= 500) {
         auto dots = StockDots(run);
         PlaceDotsOnAxis(std::span<tposition* const>(dots), f.baseline, height, f.offset, f.scale, run.taken);
+        tdotwriter writer(c);
         for (const auto& u : run.samplestock)
-            if (u->shown && Known(u->value)) Dot(c, u->x, u->y, canvas::clBlue);
+            if (u->shown && Known(u->value)) writer.Dot(u->x, u->y, canvas::clBlue, 4);
     } else if (stock > 500) {
         std::vector<int> counts;
         extended clo = lo, cw = (hi - lo) / 80;

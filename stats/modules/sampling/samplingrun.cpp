@@ -232,12 +232,29 @@ void tsamplingrun::Widen(extended v) {
     largest = std::max(largest, v);
 }
 
-std::unique_ptr<tuitkomst> DrawSampleRecord(tsortlist& work, int n, const std::function<extended()>& draw) {
+void tdotspares::Keep(std::vector<std::unique_ptr<tposition>>& dots) {
+    const size_t room = SpareLimit - std::min(SpareLimit, spare_.size());
+    const size_t kept = std::min(room, dots.size());
+    spare_.insert(spare_.end(), std::make_move_iterator(dots.begin()), std::make_move_iterator(dots.begin() + ptrdiff_t(kept)));
+    dots.clear();
+    dots.shrink_to_fit();
+}
+
+std::unique_ptr<tposition> tdotspares::Take() {
+    if (spare_.empty()) return std::make_unique<tposition>();
+    std::unique_ptr<tposition> p = std::move(spare_.back());
+    spare_.pop_back();
+    *p = tposition();
+    return p;
+}
+
+std::unique_ptr<tuitkomst> DrawSampleRecord(tsortlist& work, int n, const std::function<extended()>& draw,
+                                            tdotspares& spares) {
     auto u = std::make_unique<tuitkomst>();
     u->sampledots.reserve(size_t(std::max(0, n)));
     work.ClearAll();
     for (int i = 0; i < n; ++i) {
-        auto p = std::make_unique<tposition>();
+        std::unique_ptr<tposition> p = spares.Take();
         p->value = draw();
         work.Add(tmysort(p->value));
         u->sampledots.push_back(std::move(p));
@@ -248,19 +265,24 @@ std::unique_ptr<tuitkomst> DrawSampleRecord(tsortlist& work, int n, const std::f
     return u;
 }
 
-void FreeOlderValues(std::vector<std::unique_ptr<tuitkomst>>& stock, int keep) {
+void FreeOlderValues(std::vector<std::unique_ptr<tuitkomst>>& stock, int keep, tdotspares& spares) {
     for (int i = int(stock.size()) - keep - 1; i >= 0; --i) {
         auto& dots = stock[size_t(i)]->sampledots;
         if (dots.empty()) break;  // the older ones were freed before
-        dots.clear();
-        dots.shrink_to_fit();
+        spares.Keep(dots);
     }
 }
 
+void ClearStock(std::vector<std::unique_ptr<tuitkomst>>& stock, tdotspares& spares) {
+    // Only the last samples still hold values; the older ones gave theirs back before.
+    for (auto it = stock.rbegin(); it != stock.rend() && !(*it)->sampledots.empty(); ++it) spares.Keep((*it)->sampledots);
+    stock.clear();
+}
+
 void tsamplingrun::opvoorraad(int m) {
-    FreeOlderValues(samplestock, SamplesKeepingValues);
+    FreeOlderValues(samplestock, SamplesKeepingValues, spares);
     for (int j = 0; j < m; ++j) {
-        auto u = DrawSampleRecord(work, n, [this] { return DrawValue(); });
+        auto u = DrawSampleRecord(work, n, [this] { return DrawValue(); }, spares);
         TestStatistics(*u);
         u->value = ChosenStatistic(*u);
         Widen(u->value);
@@ -319,7 +341,7 @@ void tsamplingrun::Clear() {
     current_ = -1;
     collection.ClearAll();
     collection.ComputeStatistics();
-    samplestock.clear();
+    ClearStock(samplestock, spares);
     taken = 0;
     smallest = MissingReal;
     largest = -MissingReal;

@@ -35,6 +35,22 @@ inline constexpr int SamplingTooLarge = 10000;  // a sample of this size or more
 inline constexpr int SamplesKeepingValues = 14;
 inline constexpr int TestZ = 0, TestT = 1, TestChiSquare = 2;
 
+// The value records of a stock's samples: those of samples whose values went are kept as spares
+// for the samples drawn next, so that a run of large samples does not allocate and free a record
+// for every value it draws. At most SpareLimit spares are kept.
+class tdotspares {
+public:
+    static constexpr size_t SpareLimit = size_t(1) << 18;
+    // The records go to the spares (the vector is left empty, its room freed).
+    void Keep(std::vector<std::unique_ptr<tposition>>& dots);
+    // A record as a new one is: a spare or a new one.
+    std::unique_ptr<tposition> Take();
+    size_t Count() const { return spare_.size(); }
+
+private:
+    std::vector<std::unique_ptr<tposition>> spare_;
+};
+
 // What the window shows of a population.
 struct tpopulationfigures {
     bool drawable = false;  // the parameters give something to draw
@@ -73,6 +89,7 @@ public:
     int taken = 0;
     std::vector<std::unique_ptr<tuitkomst>> samplestock;
     tsortlist work;        // the values of the sample being drawn
+    tdotspares spares;     // records of values gone, for the values drawn next
     tsortlist collection;  // the statistics of the samples taken
     extended smallest = MissingReal, largest = -MissingReal;
     int smallestcount = 0, largestcount = 0;  // proportions: the counts of ones seen
@@ -130,10 +147,13 @@ private:
 };
 
 // A stock of samples drawn ahead: a new sample of n values from `draw` with the figures of its
-// values (`work` holds them sorted afterwards), and the values of all but the last `keep`
-// samples of the stock freed (their figures stay).
-std::unique_ptr<tuitkomst> DrawSampleRecord(tsortlist& work, int n, const std::function<extended()>& draw);
-void FreeOlderValues(std::vector<std::unique_ptr<tuitkomst>>& stock, int keep);
+// values (`work` holds them sorted afterwards, the records come from `spares`), and the values of
+// all but the last `keep` samples of the stock given back to `spares` (their figures stay).
+std::unique_ptr<tuitkomst> DrawSampleRecord(tsortlist& work, int n, const std::function<extended()>& draw,
+                                            tdotspares& spares);
+void FreeOlderValues(std::vector<std::unique_ptr<tuitkomst>>& stock, int keep, tdotspares& spares);
+// Every sample of the stock gone, its values' records given back to `spares`.
+void ClearStock(std::vector<std::unique_ptr<tuitkomst>>& stock, tdotspares& spares);
 
 // The texts of a statistics box of sample statistics: count, mean ("%.2f"), standard deviation,
 // variance, skewness, interquartile range, minimum, maximum and median ("%2.2f", empty when

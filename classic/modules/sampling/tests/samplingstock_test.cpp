@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "classic/app/edition.h"
 #include "classic/modules/sampling/samplingpictures.h"
@@ -231,6 +232,40 @@ TEST_F(ClassicSampling, TheStockRefillsAndKeepsTheValuesOfItsLastSamples) {
     EXPECT_EQ(m.statistics.Count(), 36);
     EXPECT_FALSE(m.Take(0, true));
     EXPECT_EQ(m.taken, 36);
+}
+
+// The records of values gone serve the values drawn next: a run drawing into them draws what a
+// new stock would, and each record comes as a new one.
+TEST_F(ClassicSampling, RecordsOfValuesGoneServeTheNextDraws) {
+    tdistsampling s;
+    tsamplingstock fresh(s), reused(s);
+    reused.StartRun(40);
+    reused.Take(30, false);
+    for (auto& u : reused.stock)
+        for (auto& d : u->sampledots) {
+            d->secondvalue = 2;
+            d->x = d->y = d->group = 7;
+            d->placed = d->landed = d->taken = 1;
+        }
+    reused.StartRun(40);
+    EXPECT_EQ(reused.spares.Count(), 30u * 40);
+    fresh.StartRun(40);
+    for (tsamplingstock* m : {&fresh, &reused}) {
+        rtl::SetRandSeed(9);
+        m->Take(3, false);
+    }
+    EXPECT_EQ(reused.spares.Count(), 5u * 40);
+    ASSERT_EQ(reused.stock.size(), fresh.stock.size());
+    for (size_t i = 0; i < fresh.stock.size(); ++i) {
+        EXPECT_EQ(reused.stock[i]->mean, fresh.stock[i]->mean);
+        ASSERT_EQ(reused.stock[i]->sampledots.size(), 40u);
+        for (size_t j = 0; j < 40; ++j) {
+            const stats::tposition &a = *reused.stock[i]->sampledots[j], &b = *fresh.stock[i]->sampledots[j];
+            EXPECT_EQ(a.value, b.value);
+            EXPECT_EQ(a.secondvalue, 0);
+            EXPECT_EQ(std::tie(a.x, a.y, a.group, a.placed, a.landed, a.taken), std::tie(b.x, b.y, b.group, b.placed, b.landed, b.taken));
+        }
+    }
 }
 
 TEST_F(ClassicSampling, StatisticsAndTestStatistics) {

@@ -925,8 +925,9 @@ void TsamplingForm::Timer2Timer() {
             const int falling = c.fall.falling();
             if (falling >= 0 && falling < int(u->sampledots.size()) && !setup_->samplehistogram) {
                 const stats::tposition& p = *u->sampledots[size_t(falling)];
+                PaintBox2->SetPicture(QImage());  // drawn over without copying it first
                 classic::DrawFallingValue(samplebitmap_.Canvas(), sampleframe_, p, model_->proportions() && p.value >= 0.5L,
-                                 c.fall.fallcounter);
+                                          c.fall.fallcounter, &sampleblank_);
                 PaintBox2->SetPicture(samplebitmap_.Image());
             }
             return;
@@ -976,8 +977,11 @@ void TsamplingForm::tekenverdeling() {
 
 void TsamplingForm::drawsample(bool place) {
     Fit(samplebitmap_, PaintBox2);
+    // The box lets go of the picture it shows, so that the next one is drawn without a copy first.
+    PaintBox2->SetPicture(QImage());
     sampleframe_ =
-        classic::DrawSample(*model_, samplebitmap_, SampleWidth(), place, boxplot->isChecked() && boxplot->isVisible());
+        classic::DrawSample(*model_, samplebitmap_, SampleWidth(), place, boxplot->isChecked() && boxplot->isVisible(),
+                            &sampleblank_);
     PaintBox2->SetPicture(samplebitmap_.Image());
 }
 
@@ -985,11 +989,12 @@ void TsamplingForm::drawsamples() {
     const bool test = setup_->testpageshown;
     common::tpicturebox* box = test ? PaintBox11 : PaintBox3;
     Fit(distbitmap_, box);
+    box->SetPicture(QImage());  // as in drawsample
     tpictureview view;
     view.samplewidth = SampleWidth();
     view.zoom = !setup_->zoomoff;
     view.bars = histogram->isChecked();
-    distframe_ = classic::DrawDistribution(*model_, distbitmap_, view);
+    distframe_ = classic::DrawDistribution(*model_, distbitmap_, view, &distblank_);
     if (test ? setup_->testintervalshifting : setup_->intervalshifting) {
         std::array<int, 2> pixels{};
         classic::DrawSliders(distbitmap_.Canvas(), distframe_, *model_, Sliders(test), pixels, test);

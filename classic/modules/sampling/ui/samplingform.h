@@ -160,6 +160,7 @@ private:
     stats::tdistsampling* setup_;
     std::unique_ptr<tsamplingstock> model_;
     canvas::tbitmap popbitmap_, samplebitmap_, distbitmap_;
+    tblankarea sampleblank_, distblank_;  // what the last sample and distribution pictures left white
     std::array<canvas::tbitmap, 4> textbitmaps_;
     QImage fallbase_;  // the distribution picture under the falling statistic
     stats::tchartframe popframe_, sampleframe_, distframe_;

@@ -91,5 +91,41 @@ TEST(SamplingDraw, StatisticsOnTheCommonOrTheirOwnAxis) {
     EXPECT_GT(blue, 0);
 }
 
+// The dot writer's dots against the canvas's own, pixel for pixel: at every column along a row
+// and every row along a column (beyond the edges too), each dot alone, in each colour the
+// pictures use; then overlapping dots of two colours in their order, under a clip rectangle.
+TEST(SamplingDraw, WrittenDotsAreTheCanvasOwn) {
+    using samplingpaint::Dot;
+    using samplingpaint::tdotwriter;
+    constexpr int Spacing = 12, Long = 700;
+    struct tline {
+        int width, height;
+        bool along;  // along a row (else a column)
+    };
+    for (canvas::TColor colour : {canvas::clRed, canvas::clLime, canvas::clBlue})
+        for (const tline l : {tline{Long, 11, true}, tline{11, Long, false}})
+            for (int shift = 0; shift < Spacing; ++shift) {
+                canvas::tbitmap drawn(l.width, l.height), written(l.width, l.height);
+                tdotwriter writer(written.Canvas());
+                for (int at = shift - 6; at < Long + 6; at += Spacing) {
+                    const int x = l.along ? at : 5, y = l.along ? 5 : at;
+                    Dot(drawn.Canvas(), x, y, colour, 4);
+                    writer.Dot(x, y, colour, 4);
+                }
+                ASSERT_TRUE(drawn.Image() == written.Image()) << colour << (l.along ? " row" : " column") << shift;
+            }
+    canvas::tbitmap drawn(300, 200), written(300, 200);
+    for (canvas::tbitmap* b : {&drawn, &written}) b->Canvas().SetClipRect(canvas::Rect(40, 30, 250, 170));
+    rtl::SetRandSeed(5);
+    tdotwriter writer(written.Canvas());
+    for (int i = 0; i < 600; ++i) {
+        const int x = rtl::Random(320) - 10, y = rtl::Random(220) - 10, r = i % 7 == 0 ? 3 : 4;
+        const canvas::TColor colour = i % 3 == 0 ? canvas::clLime : canvas::clRed;
+        Dot(drawn.Canvas(), x, y, colour, r);
+        writer.Dot(x, y, colour, r);
+    }
+    EXPECT_TRUE(drawn.Image() == written.Image());
+}
+
 }  // namespace
 }  // namespace stats

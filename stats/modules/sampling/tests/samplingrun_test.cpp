@@ -117,6 +117,38 @@ TEST(SamplingRun, ShapesAndTheirFigures) {
     EXPECT_EQ(VShape[79], 390);
 }
 
+// A draw's class, looked for from the bucket of u, is the first whose cumulative share passes u,
+// as a scan of every class finds it: at the ends of the buckets and of the classes, where a
+// double rounds u up to the next bucket and where it does not.
+TEST(SamplingRun, ADrawFindsTheFirstClassPastItsShare) {
+    auto scanned = [](const tclasspopulation& p, extended u) {
+        size_t i = 0;
+        while (i < p.cumulative.size() && !(p.cumulative[i] > u)) ++i;
+        if (i == p.cumulative.size()) return p.ClassStart(std::max(0, p.Count() - 1));
+        if (p.density[i] <= 0) return p.ClassStart(int(i));
+        return p.ClassStart(int(i) + 1) - (p.cumulative[i] - u) / p.density[i];
+    };
+    std::array<extended, OwnShapeBars> normal{}, gaps{}, one{}, none{};
+    for (int i = 0; i < 80; ++i) {
+        normal[size_t(i)] = std::exp(-(i - 40) * (i - 40) / 200.0L);
+        gaps[size_t(i)] = i % 9 < 4 ? 0 : extended(i % 5 + 1);
+    }
+    one[37] = 2;
+    rtl::SetRandSeed(17);
+    for (const auto* h : {&normal, &gaps, &one, &none}) {
+        tclasspopulation p;
+        p.SetHeights(*h);
+        std::vector<extended> us = {0, 0x1p-64L, 0.5L, 1 - 0x1p-64L};
+        for (int b = 1; b < 256; ++b)
+            for (extended d : {-0x1p-64L, 0.0L, 0x1p-64L}) us.push_back(b / 256.0L + d);
+        for (extended c : p.cumulative)
+            for (extended d : {-0x1p-64L, 0.0L, 0x1p-64L})
+                if (c + d >= 0 && c + d < 1) us.push_back(c + d);
+        for (int i = 0; i < 2000; ++i) us.push_back(rtl::Random());
+        for (extended u : us) ASSERT_EQ(p.geefrandom(u), scanned(p, u)) << double(u);
+    }
+}
+
 TEST(SamplingRun, ChangingTheStatisticRecomputesWithoutDrawing) {
     tdistsampling s = Defaults();
     tsamplingrun run(s);
