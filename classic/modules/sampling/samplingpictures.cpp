@@ -27,7 +27,7 @@ constexpr int Variance = 2;
 // The measures every picture takes from the chart font: the class width from `classsource`
 // (a picture's width), the axis ends, and the vertical axis from 2 text heights below the top
 // to `bottom` text heights above the foot.
-tchartframe Measure(canvas::tbitmap& b, int classsource, int bottom, tblankarea* blank = nullptr) {
+tchartframe Measure(canvas::tbitmap& b, int classsource, int bottom, tblankarea* blank) {
     canvas::tcanvas& c = b.Canvas();
     if (blank)
         blank->Clear(b);

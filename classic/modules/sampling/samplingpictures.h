@@ -119,8 +119,8 @@ void DrawFallingStatisticFrame(canvas::tbitmap& b, const QImage& before, const s
 // The pieces the Classic sampling pictures are drawn with.
 // The bitmap cleared and its frame: the class width from `classsource` (a picture's width), the
 // axis ends, and the vertical axis from 2 text heights below the top to `bottom` text heights
-// above the foot.
-stats::tchartframe Measure(canvas::tbitmap& b, int classsource, int bottom);
+// above the foot. With `blank`, only what the last picture on the bitmap left white is cleared.
+stats::tchartframe Measure(canvas::tbitmap& b, int classsource, int bottom, tblankarea* blank = nullptr);
 // The vertical axis and the baseline in black.
 void AxisLines(canvas::tcanvas& c, const stats::tchartframe& f);
 // A tick of `length` pixels down from the baseline at x, its label centred a text height below.
