@@ -31,8 +31,16 @@ bool Exists(const fs::path& p) {
     return fs::exists(p, ec);
 }
 
+bool IsAscii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
 // The entry of the folder whose name equals the name without regard to case; empty when none.
-// The folder is read once into the listings, in the order the system gives its entries.
+// The folder is read once into the listings, in the order the system gives its entries. A large
+// folder (a system's program folder) is read often, so its names are kept in one string as they
+// stand; an ASCII name, nearly every one, is compared letter by letter in capitals.
 fs::path FindWithoutCase(const fs::path& folder, const std::string& name, tfolderlistings& listings) {
     const std::string wanted = rtl::AnsiUpperCase(name);
     const std::string where = folder.empty() ? std::string(".") : folder.string();
@@ -42,15 +50,30 @@ fs::path FindWithoutCase(const fs::path& folder, const std::string& name, tfolde
             while (const dirent* e = ::readdir(dir)) {
                 const std::string_view onDisk(e->d_name);
                 if (onDisk == "." || onDisk == "..") continue;
-                std::string upper = codec::FromUtf8(onDisk);
-                for (char& c : upper) c = char(rtl::AnsiUpperChar(static_cast<unsigned char>(c)));
-                at->second.emplace_back(std::move(upper), std::string(onDisk));
+                at->second.append(onDisk).push_back('\0');
             }
             ::closedir(dir);
         }
     }
-    for (const auto& [upper, onDisk] : at->second)
-        if (upper == wanted) return fs::path(onDisk);
+    const auto sameInCapitals = [&](std::string_view onDisk) {
+        if (!IsAscii(onDisk)) {
+            std::string upper = codec::FromUtf8(onDisk);
+            for (char& c : upper) c = char(rtl::AnsiUpperChar(static_cast<unsigned char>(c)));
+            return upper == wanted;
+        }
+        if (onDisk.size() != wanted.size()) return false;
+        for (size_t i = 0; i < onDisk.size(); ++i)
+            if (rtl::AnsiUpperChar(static_cast<unsigned char>(onDisk[i])) != static_cast<unsigned char>(wanted[i]))
+                return false;
+        return true;
+    };
+    const std::string& names = at->second;
+    for (size_t from = 0; from < names.size();) {
+        const size_t end = names.find('\0', from);
+        const std::string_view onDisk(names.data() + from, end - from);
+        if (sameInCapitals(onDisk)) return fs::path(std::string(onDisk));
+        from = end + 1;
+    }
     return {};
 }
 

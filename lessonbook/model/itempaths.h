@@ -24,9 +24,9 @@ std::string ExpandBookPath(const std::string& path, const std::string& folder);
 
 // The folders read while names are matched without regard to case, kept for a run of expansions
 // that share folders (a guide's locations), so each folder is listed once and not once a path.
-// Each entry is its name in capitals (model text) and its name on the disk, in the folder's order.
+// Each folder's listing is the names on the disk in the folder's order, each ended by a NUL.
 struct tfolderlistings {
-    std::map<std::string, std::vector<std::pair<std::string, std::string>>> folders;
+    std::map<std::string, std::string> folders;
 };
 // The same, reading each folder through the listings.
 std::string ExpandBookPath(const std::string& path, const std::string& folder, tfolderlistings& listings);

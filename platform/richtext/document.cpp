@@ -19,6 +19,7 @@
 
 #include "platform/codec/codec.h"
 #include "platform/richtext/native.h"
+#include "platform/richtext/tablecells.h"
 #include "platform/stream/stream.h"
 
 namespace richtext {
@@ -242,6 +243,8 @@ QTextTableFormat MakeTableFormat(QTextTableFormat f, const TableLook& l, const Q
     return f;
 }
 
+}  // namespace
+
 // The effective Qt format of a cell from its stored properties and the table's look.
 QTextTableCellFormat EffectiveCellFormat(QTextTableCellFormat f, const TableLook& l)
 {
@@ -280,7 +283,45 @@ QTextTableCellFormat EffectiveCellFormat(QTextTableCellFormat f, const TableLook
     f.setBottomPadding(pad);
     return f;
 }
-}  // namespace
+
+QTextTableFormat TableFormatFor(const TableLook& look, const QTextDocument* doc)
+{
+    return MakeTableFormat(QTextTableFormat(), look, doc);
+}
+
+tcellformats::tcellformats(QTextTable* t)
+    : t_(t), look_(GetTableLook(t)), done_(size_t(t->rows()) * size_t(t->columns()), 0)
+{
+}
+
+void tcellformats::Set(QTextTableCell& cell, const QTextTableCellFormat& stored)
+{
+    const QTextTableCellFormat e = EffectiveCellFormat(stored, look_);
+    if (e != cell.format())
+        cell.setFormat(e);
+    done_[size_t(cell.row()) * size_t(t_->columns()) + size_t(cell.column())] = 1;
+}
+
+void tcellformats::Rest()
+{
+    const int cols = t_->columns();
+    for (int r = 0; r < t_->rows(); ++r)
+        for (int c = 0; c < cols; ++c) {
+            if (done_[size_t(r) * size_t(cols) + size_t(c)])
+                continue;
+            QTextTableCell cell = t_->cellAt(r, c);
+            if (!cell.isValid() || cell.row() != r || cell.column() != c)
+                continue;
+            const QTextTableCellFormat f = cell.format().toTableCellFormat();
+            if (!plainKnown_ || f != plainFrom_) {
+                plainFrom_ = f;
+                plain_ = EffectiveCellFormat(f, look_);
+                plainKnown_ = true;
+            }
+            if (plain_ != f)
+                cell.setFormat(plain_);
+        }
+}
 
 void SetTableLook(QTextTable* t, const TableLook& look)
 {

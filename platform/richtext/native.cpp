@@ -2,6 +2,7 @@
 // mask of the fields that differ from them followed by those fields, so a value at its default
 // costs nothing and a reader of a later version knows what it read.
 #include "platform/richtext/native.h"
+#include "platform/richtext/tablecells.h"
 
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -896,16 +897,16 @@ struct Reader {
         if (l.headerRows > int(rows))
             Damaged();
         c.movePosition(QTextCursor::EndOfBlock);
-        QTextTable* t = InsertTable(c, int(rows), int(columns), l);
-        tables.push_back(t);
-        QTextTableFormat tf = t->format();
+        QTextTableFormat tf = TableFormatFor(l, c.document());
         if (!hint.isEmpty())
             tf.setProperty(prop::TableHint, hint);
         if (!cols.isEmpty())
             tf.setColumnWidthConstraints(cols);
-        t->setFormat(tf);
+        QTextTable* t = c.insertTable(int(rows), int(columns), tf);
+        tables.push_back(t);
         if (!tablePicture.isEmpty())
             SetTableBackPicture(t, tablePicture);
+        tcellformats formats(t);
         uint32_t cells = ReadCount(s, 21);
         std::vector<uint8_t> used(size_t(rows) * columns, 0);
         int64_t last = -1;
@@ -928,7 +929,7 @@ struct Reader {
             if (rs > 1 || cs > 1)
                 t->mergeCells(int(r), int(col), int(rs), int(cs));
             QTextTableCell cell = t->cellAt(int(r), int(col));
-            QTextTableCellFormat f = cell.format().toTableCellFormat();
+            QTextTableCellFormat f = formats.Stored(cell);
             uint32_t cm = stream::ReadUInt32(s);
             CheckMask(cm, CellBits);
             if (cm & LBack) f.setBackground(ReadColor(s));
@@ -959,13 +960,17 @@ struct Reader {
             if (cm & LShadow) f.setProperty(prop::CellShadowColor, ReadColor(s));
             QString cellPicture;
             if (cm & LPicture) cellPicture = PictureName();
-            cell.setFormat(f);
-            if (!cellPicture.isEmpty())
+            if (!cellPicture.isEmpty()) {
+                cell.setFormat(f);
                 SetCellBackPicture(t, int(r), int(col), cellPicture);
+                cell = t->cellAt(int(r), int(col));
+                f = formats.Stored(cell);
+            }
+            formats.Set(cell, f);
             QTextCursor cc = cell.firstCursorPosition();
             Frame(cc, true);
         }
-        RefreshTable(t);
+        formats.Rest();
         c.setPosition(t->lastPosition() + 1);
         --depth;
     }

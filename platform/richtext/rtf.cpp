@@ -2,6 +2,7 @@
 // collects paragraphs and table rows and builds the document at the end, so that nothing is
 // built from an input that turns out not to be RTF.
 #include "platform/richtext/rtf.h"
+#include "platform/richtext/tablecells.h"
 
 #include <QTextBlock>
 #include <QTextFrame>
@@ -897,8 +898,7 @@ private:
                     if (d.lineColor.isValid()) look.cellBorderColor = d.lineColor;
                 }
         c.movePosition(QTextCursor::EndOfBlock);
-        QTextTable* t = InsertTable(c, nrows, ncols, look);
-        QTextTableFormat tf = t->format();
+        QTextTableFormat tf = TableFormatFor(look, &doc);
         QVector<QTextLength> widths;
         int prevB = rows[0].left;
         for (int g : grid) {
@@ -910,7 +910,8 @@ private:
         while (header < nrows && rows[size_t(header)].header)
             ++header;
         tf.setHeaderRowCount(header);
-        t->setFormat(tf);
+        QTextTable* t = c.insertTable(std::max(1, nrows), std::max(1, ncols), tf);
+        tcellformats formats(t);
         struct Placed { int row, col, span; const CellDef* def; const std::vector<Para>* paras; };
         std::vector<Placed> placed;
         std::vector<std::vector<int>> owner(size_t(nrows), std::vector<int>(size_t(ncols), -1));
@@ -971,7 +972,7 @@ private:
             if (rs > 1 || cs > 1)
                 t->mergeCells(pc.row, pc.col, rs, cs);
             QTextTableCell cell = t->cellAt(pc.row, pc.col);
-            QTextTableCellFormat f = cell.format().toTableCellFormat();
+            QTextTableCellFormat f = formats.Stored(cell);
             if (pc.def) {
                 if (pc.def->sides != AllSides)
                     f.setProperty(prop::CellSides, pc.def->sides);
@@ -984,7 +985,7 @@ private:
             } else {
                 f.setProperty(prop::CellSides, 0);
             }
-            cell.setFormat(f);
+            formats.Set(cell, f);
             QTextCursor cc = cell.firstCursorPosition();
             bool first = true;
             std::map<int, QTextList*> cellLists;
@@ -995,7 +996,7 @@ private:
                 first = false;
             }
         }
-        RefreshTable(t);
+        formats.Rest();
         lists.clear();
         c.setPosition(t->lastPosition() + 1);
         return true;

@@ -859,6 +859,25 @@ void Tformule::HideCaret()
     caretshown_ = false;
 }
 
+void Tformule::ShowFreshCaret()
+{
+    if (!kanchange)
+        return;
+    HideCaret();
+    if (selectionshown_) {
+        ClearSelectionState();
+        needpaint_ = true;
+    }
+    selection_ = tselection{};
+    teditnode& root = *formula_->edittree;
+    root.current = nullptr;
+    root.caretatstart = true;
+    if (needpaint_ || relayout_)
+        PaintControl();
+    ToggleCaret();
+    carettimer_.start();  // a full interval before the first blink, also when already running
+}
+
 void Tformule::focusInEvent(QFocusEvent* e)
 {
     QWidget::focusInEvent(e);

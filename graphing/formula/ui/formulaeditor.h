@@ -84,6 +84,8 @@ public:
     void TypeChar(unsigned char c);
     void KeyCommand(int key, bool shift);
     void ShowSelection();
+    // The caret at the formula's start, shown at once and blinking from now on.
+    void ShowFreshCaret();
     void StartKeyboardSelection();
     void ExtendLeft();
     void ExtendRight();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/codec/codec.h"
 #include "platform/ini/ini.h"
 #include "platform/stream/stream.h"
 #include "common/messages/messages.h"
@@ -120,6 +121,20 @@ TEST(Guide, LocationsInOneFolderAreEachFoundWithoutCase) {
     EXPECT_TRUE(fs::equivalent(g.Full(locIDEAMESH), f.root / "suite" / "tools" / "Mesh.exe")) << g.Full(locIDEAMESH);
     // A missing file keeps its own name after the folder that was found.
     EXPECT_TRUE(g.Full(locKAART).ends_with("/suite/tools/kaart.exe")) << g.Full(locKAART);
+}
+
+// Names beyond ASCII are compared as model text in capitals: a folder "Übung" on the disk is
+// found for "üBUNG" in the file, and an ASCII name one letter off is not taken for it.
+TEST(Guide, NamesBeyondAsciiAreFoundWithoutCaseToo) {
+    Folder f;
+    const fs::path folder = f.root / "suite" / "\xC3\x9C" "bung";
+    Folder::Touch(folder / "kq.exe");
+    Folder::Touch(f.root / "suite" / "Ubung" / "mesh.exe");
+    f.WriteGuide("[PATHVANE]\r\nKQ=..\\\xFC" "BUNG\\KQ.EXE\r\nIDEAMESH=..\\\xFC" "bung\\MESH.exe\r\n");
+    tguide g = NewGuide(f.Program());
+    ReadGuideIni(g);
+    EXPECT_TRUE(fs::equivalent(codec::ToUtf8(g.Full(locKQ)), folder / "kq.exe")) << g.Full(locKQ);
+    EXPECT_FALSE(fs::exists(codec::ToUtf8(g.Full(locIDEAMESH)))) << g.Full(locIDEAMESH);
 }
 
 TEST(Guide, WritingKeepsOneKeyOfEachAndReadsBack) {

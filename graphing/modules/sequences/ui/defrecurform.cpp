@@ -421,6 +421,7 @@ void Tdefrecurform::OpenEditor(int row) {
     Editor->show();
     Editor->raise();
     Editor->setFocus();
+    Editor->ShowFreshCaret();
     inedit_ = false;
 }
 

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -122,6 +123,66 @@ TEST_F(SequenceWindows, WithoutAModelTheDialogComesFirstAndCancelLeavesNone) {
     EXPECT_TRUE(asked);
     NoWindowLeft();
     EXPECT_FALSE(currentSequenceModel);
+}
+
+// Selecting a formula cell puts a fresh caret in the in-place editor: at the formula's start,
+// drawn at once, and blinking anew from the selection on.
+TEST_F(SequenceWindows, SelectingALineGivesTheEditorAFreshCaret) {
+    bool asked = false;
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<Tdefrecurform*>(w);
+        ASSERT_NE(d, nullptr);
+        asked = true;
+        QApplication::processEvents();
+        Tformule& e = *d->Editor;
+        const auto toggled = [&](bool from, int limitms) {
+            QElapsedTimer t;
+            t.start();
+            while (e.CaretShown() == from && t.elapsed() < limitms) QTest::qWait(10);
+            return t.elapsed();
+        };
+        d->Lines->FocusCell(1, 1);
+        ASSERT_FALSE(e.isHidden());
+        EXPECT_TRUE(e.CaretShown());
+        // The caret moved to the end and left to blink a while.
+        QTest::keyClick(&e, Qt::Key_End);
+        EXPECT_FALSE(e.EditTree()->caretatstart);
+        toggled(e.CaretShown(), 2000);
+        QTest::qWait(200);
+
+        QElapsedTimer sinceSelect;
+        sinceSelect.start();
+        d->Lines->FocusCell(1, 0);
+        ASSERT_FALSE(e.isHidden());
+        EXPECT_EQ(e.pos().y(), d->Lines->CellRect(1, 0).top());
+        EXPECT_EQ(e.EditTree()->current, nullptr);
+        EXPECT_TRUE(e.EditTree()->caretatstart);
+        ASSERT_TRUE(e.CaretShown());
+        // The caret as drawn: a vertical stroke in the formula's first columns.
+        const QImage shown = e.Bitmap().copy();
+        toggled(true, 3000);
+        const qint64 firstBlink = sinceSelect.elapsed();
+        ASSERT_FALSE(e.CaretShown()) << "the caret does not blink";
+        EXPECT_GE(firstBlink, 450) << "the blinking went on from before the selection";
+        const QImage hidden = e.Bitmap();
+        ASSERT_EQ(shown.size(), hidden.size());
+        int strokeColumn = -1, strokeLength = 0;
+        for (int x = 0; x < shown.width(); ++x) {
+            int n = 0;
+            for (int y = 0; y < shown.height(); ++y) n += shown.pixel(x, y) != hidden.pixel(x, y);
+            if (n > strokeLength) strokeColumn = x, strokeLength = n;
+        }
+        EXPECT_LE(strokeColumn, 4);
+        EXPECT_GE(strokeLength, shown.height() / 2);
+        // Typing goes in at the start.
+        QTest::keyClicks(&e, "2*");
+        d->EditorChanged();
+        EXPECT_EQ(d->LineText(0), "2*u(n)=0.3*u(n-1)+4");
+        d->reject();
+    });
+    int n = SequenceModuleCode;
+    ASSERT_TRUE(ModuleStarters().Start(n));
+    EXPECT_TRUE(asked);
 }
 
 TEST_F(SequenceWindows, OKShowsTheWindowAndASecondStartTheKeptModel) {
