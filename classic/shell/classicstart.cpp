@@ -14,6 +14,7 @@
 #include "classic/modules/games/ui/mixedform.h"
 #include "classic/modules/markov/ui/markovform.h"
 #include "classic/modules/regression/ui/regresptform.h"
+#include "classic/modules/resampling/ui/samplebelgform.h"
 #include "classic/modules/sampling/ui/samplingform.h"
 #include "classic/modules/tests/ui/testwindows.h"
 #include "classic/modules/tests/ui/alternativform.h"
@@ -82,6 +83,7 @@ void RegisterClassicModules() {
     RegisterDecisionModule();
     RegisterMarkovModule();
     RegisterRegressionModule();
+    RegisterResamplingModules();
     RegisterAnovaModules();
     RegisterAlternativeModule();
     RegisterBayesModule();
