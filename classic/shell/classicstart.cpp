@@ -8,13 +8,14 @@
 #include "classic/modules/distributions/ui/verdelingsform.h"
 #include "classic/modules/probability/ui/probabilitymodules.h"
 #include "classic/modules/decisions/ui/beslisform.h"
+#include "classic/modules/devices/ui/devicemodules.h"
 #include "classic/modules/distributions/ui/verdelingsform.h"
 #include "classic/modules/experiments/ui/cournotform.h"
 #include "classic/modules/games/ui/gamesform.h"
 #include "classic/modules/games/ui/mixedform.h"
 #include "classic/modules/markov/ui/markovform.h"
 #include "classic/modules/regression/ui/regresptform.h"
-#include "classic/modules/resampling/ui/samplebelgform.h"
+#include "classic/modules/resampling/ui/resamplingmodules.h"
 #include "classic/modules/sampling/ui/samplingform.h"
 #include "classic/modules/tests/ui/testwindows.h"
 #include "classic/modules/tests/ui/alternativform.h"
@@ -84,6 +85,7 @@ void RegisterClassicModules() {
     RegisterMarkovModule();
     RegisterRegressionModule();
     RegisterResamplingModules();
+    RegisterRandomNumbersModule();
     RegisterAnovaModules();
     RegisterAlternativeModule();
     RegisterBayesModule();

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
@@ -19,7 +21,9 @@
 #include "classic/modules/resampling/ui/samplebelgform.h"
 #include "classic/shell/datatable/ppnform.h"
 #include "classic/shell/tests/classictest.h"
+#include "common/frame/overlaypaintbox.h"
 #include "common/frame/titlepanel.h"
+#include "platform/widgets/drawgrid.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/balloonhint.h"
 #include "stats/app/moduleregistry.h"
@@ -27,6 +31,7 @@
 #include "stats/data/currentdataset.h"
 #include "stats/data/dataset.h"
 #include "stats/data/variable.h"
+#include "stats/math/variableops.h"
 #include "stats/shell/resourcesform.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
@@ -42,6 +47,7 @@ class ClassicSampling : public classictest::ClassicTest {
 protected:
     void SetUp() override {
         classictest::ClassicTest::SetUp();
+        RegisterLaunchers();
         CurrentProfile->geheime_kans = 400;
         CurrentProfile->selbol_steekproef_omvang_steekproef = 20;
         CurrentProfile->selbol_steekproef_aantal_steekproef = 30;
@@ -164,7 +170,9 @@ TEST_F(ClassicSampling, ExactIntervalsBelowTwentyNormalFromTwenty) {
                 if (n < 20) {
                     lo = w.Intervals().exactlower[size_t(k)];
                     hi = w.Intervals().exactupper[size_t(k)];
-                    if (k == 0) EXPECT_EQ(lo, 0);
+                    if (k == 0) {
+                        EXPECT_EQ(lo, 0);
+                    }
                     if (std::fabs(lo - (ph - d)) > 0.001) ++differs;
                 }
                 EXPECT_EQ(w.IntervalText(2, i + 1),
@@ -172,7 +180,9 @@ TEST_F(ClassicSampling, ExactIntervalsBelowTwentyNormalFromTwenty) {
                     << n << " " << i;
                 if (lo <= p && p <= hi) ++correct;
             }
-            if (n < 20) EXPECT_GT(differs, 0);
+            if (n < 20) {
+                EXPECT_GT(differs, 0);
+            }
             EXPECT_NEAR(run.correctcount, correct, 1) << n;
             EXPECT_EQ(S(w.Label11->text()), std::to_string(run.correctcount));
         });

@@ -6,6 +6,7 @@
 // "Testing hypotheses" -> "Visible", whose View entry the user sees.
 #pragma once
 
+#include "classic/modules/resampling/ui/resamplingmodules.h"
 #include "stats/modules/resampling/ui/samplebelgform.h"
 #include "stats/modules/resampling/ui/steekproevenform.h"
 
@@ -34,8 +35,5 @@ public:
 
     void prepareform();
 };
-
-// The Classic launchers of 5016 and of the data table's "Draw many samples".
-void RegisterResamplingModules();
 
 }  // namespace classic

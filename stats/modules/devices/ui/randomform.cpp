@@ -514,7 +514,8 @@ Ttoevalform::Ttoevalform(common::tmsclock clock) {
     actions.canstart = [this] {
         std::string reason;
         if (startcheck(reason)) return true;
-        common::ShowMessageBox("Not correct formulas and numbers\n" + reason, "", common::mtInformation, common::mbOK);
+        common::ShowMessageBox("Not correct formulas and numbers" + reasonbreak_ + reason, "", common::mtInformation,
+                               common::mbOK);
         return false;
     };
     actions.onstart = [this] { OnStart(); };
@@ -543,8 +544,10 @@ void Ttoevalform::prepareform() {
     run_.newdataset.reset();
     SpinEdit1->setValue(1);
     Button3->setVisible(ActiveProfile().selbol_sampling1000);
-    LMDSpinEdit4->setValue(10000);
-    targetcount_ = 10000;
+    if (targetonopen_) {
+        LMDSpinEdit4->setValue(10000);
+        targetcount_ = 10000;
+    }
     setform();
     RefreshTable();
     AnalysisEnabled(false);
@@ -815,7 +818,8 @@ void Ttoevalform::CheckFormulasClick() {
         vulcombobox();
         common::ShowMessageBox("Correct formulas and numbers", "", common::mtInformation, common::mbOK);
     } else {
-        common::ShowMessageBox("Not correct formulas and numbers\n" + reason, "", common::mtInformation, common::mbOK);
+        common::ShowMessageBox("Not correct formulas and numbers" + reasonbreak_ + reason, "", common::mtInformation,
+                               common::mbOK);
     }
     DrawResults();
 }
@@ -921,6 +925,7 @@ void Ttoevalform::DrawResults() {
 }
 
 void Ttoevalform::ShowPreview(bool on) {
+    if (!distributionpreview_) on = false;
     previewpanel->setVisible(on);
     if (on) tekenuniform();
 }

@@ -1,0 +1,10 @@
+// The launchers of Tabulon Classic's random-device windows, apart from the windows' headers so
+// that the start-up does not see the module families' own types.
+#pragma once
+
+namespace classic {
+
+// 5015, the random-numbers window (toevalform.h).
+void RegisterRandomNumbersModule();
+
+}  // namespace classic

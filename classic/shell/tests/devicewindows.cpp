@@ -1,0 +1,218 @@
+// Tabulon Classic's random-numbers window opened the user's way (module 5015 under the Classic
+// edition), driven through its controls' object names and checked on its run, its messages, its
+// table and its graph.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <boost/math/distributions/binomial.hpp>
+#include <boost/math/distributions/chi_squared.hpp>
+#include <boost/math/distributions/poisson.hpp>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "classic/modules/devices/ui/toevalform.h"
+#include "classic/shell/tests/classictest.h"
+#include "common/messages/messages.h"
+#include "platform/rtl/rtl.h"
+#include "stats/app/moduleregistry.h"
+#include "stats/app/settings.h"
+#include "stats/app/simulationsetup.h"
+#include "stats/data/currentdataset.h"
+#include "stats/data/dataset.h"
+#include "stats/data/variable.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
+
+using namespace stats;
+using testsupport::OnNextModal;
+
+namespace {
+
+class ClassicRandomNumbers : public classictest::ClassicTest {
+protected:
+    void SetUp() override {
+        classictest::ClassicTest::SetUp();
+        CurrentSimulationSetup.reset();
+        rtl::SetRandomizeSeedForTests(1515);
+    }
+    void TearDown() override {
+        rtl::SetRandomizeSeedForTests(std::nullopt);
+        CurrentSimulationSetup.reset();
+        CurrentDataSet.reset();
+        classictest::ClassicTest::TearDown();
+    }
+    void Open(const std::function<void(classic::Ttoevalform&)>& drive) {
+        bool driven = false;
+        OnNextModal([&](QWidget* m) {
+            auto* w = qobject_cast<classic::Ttoevalform*>(m);
+            ASSERT_NE(w, nullptr) << m->metaObject()->className();
+            driven = true;
+            drive(*w);
+            w->close();
+        });
+        int code = 5015;
+        startenmodule(code);
+        EXPECT_TRUE(driven);
+    }
+    // Start pressed; the box it showed, if any.
+    std::string Start(classic::Ttoevalform& w) {
+        const size_t before = sink.messages.size();
+        w.Startbutton->click();
+        return sink.messages.size() > before ? sink.messages.back().text : std::string("(none)");
+    }
+    // A run of `times` experiments, drawn at once.
+    static void Run(classic::Ttoevalform& w, int times) {
+        w.LMDSpinEdit4->setValue(times);
+        w.SpeedButton0->click();  // step: the test draws
+        ASSERT_TRUE(w.Control().startsimuleren());
+        for (int i = 0; i < times && w.Control().running(); ++i) w.volgendestap(i + 1 >= times - 1);
+    }
+
+    common::trecordingsink sink;
+};
+
+TEST_F(ClassicRandomNumbers, OpensWithTheClassicModelsAndControls) {
+    Open([&](classic::Ttoevalform& w) {
+        ASSERT_EQ(w.ComboBox1->count(), 13);
+        EXPECT_EQ(w.ComboBox1->itemText(12).toStdString(), "Wild shot");
+        EXPECT_EQ(w.PageControl1->count(), 12);
+        w.ComboBox1->setCurrentIndex(12);
+        EXPECT_EQ(w.PageControl1->currentIndex(), 11);
+        EXPECT_EQ(w.LMDSpinEdit4->value(), 10);  // the form's count without a set-up
+        EXPECT_FALSE(w.Button3->isVisibleTo(&w));
+        EXPECT_EQ(w.AnalyzeButton->text().toStdString(), "Analyze results");
+        std::vector<std::string> shot;
+        for (QLineEdit* e : {w.Edit2, w.Edit3, w.Edit8, w.Edit7, w.Edit9, w.Edit10}) shot.push_back(e->text().toStdString());
+        EXPECT_EQ(shot, (std::vector<std::string>{"0", "1", "0", "10", "0.9", "0.1"}));
+        w.Edit10->setText("0.25");
+        emit w.Edit10->textEdited("0.25");
+        EXPECT_EQ(w.Edit9->text().toStdString(), "0.75");
+        // No distribution preview over the settings.
+        w.ComboBox1->setCurrentIndex(0);
+        w.ShowPreview(true);
+        EXPECT_FALSE(w.previewpanel->isVisibleTo(&w));
+    });
+}
+
+TEST_F(ClassicRandomNumbers, SettingsCheckReasons) {
+    Open([&](classic::Ttoevalform& w) {
+        w.ComboBox1->setCurrentIndex(ModelUniform);
+        w.vanreal->setText("2");
+        w.totreal->setText("2");
+        EXPECT_EQ(Start(w), "Not correct formulas and numbers\r");
+        w.vanreal->setText("a");
+        EXPECT_EQ(Start(w), "Not correct formulas and numbers\ra is not a valid number");
+        w.vanreal->setText("0,5");
+        std::string reason;
+        EXPECT_TRUE(w.startcheck(reason)) << reason;
+        EXPECT_EQ(w.Run().model.uniformfrom, 0.5L);
+        w.ComboBox1->setCurrentIndex(ModelPoisson);
+        w.Edit5->setText("x");
+        EXPECT_FALSE(w.startcheck(reason));
+        EXPECT_EQ(reason, "x is not a valid number");
+        w.ComboBox1->setCurrentIndex(ModelListWith);
+        w.Memo2->setPlainText("1 x");
+        EXPECT_EQ(Start(w), "Not correct formulas and numbers\rWrong number in list");
+        w.ComboBox1->setCurrentIndex(ModelListWithout);
+        w.Memo2->setPlainText("1 2 3");
+        w.Aantalkeertrekken->setValue(4);
+        EXPECT_EQ(Start(w), "Not correct formulas and numbers\rToo few numbers in list");
+        EXPECT_FALSE(w.Control().running());
+    });
+}
+
+TEST_F(ClassicRandomNumbers, UniformRunShowsTwoDecimalsAndSwitchesToBarsAtFifty) {
+    Open([&](classic::Ttoevalform& w) {
+        w.ComboBox1->setCurrentIndex(ModelUniform);
+        w.resize(1200, 860);
+        Run(w, 49);
+        ASSERT_NE(CurrentDataSet, nullptr);
+        const tvariabele& v1 = (*CurrentDataSet->variables)[0];
+        EXPECT_EQ(v1.name, "V1");
+        EXPECT_EQ(v1.kind, KindReal);
+        EXPECT_EQ(v1.decimals, 2);
+        const std::string cell = w.CellText(1, 1);
+        ASSERT_GE(cell.size(), 4u);
+        EXPECT_EQ(cell[cell.size() - 3], '.') << cell;
+        EXPECT_FALSE(w.Graph().histogram);
+        EXPECT_TRUE(w.Graph().meantext.empty());
+        w.LMDSpinEdit4->setValue(50);
+        w.volgendestap(true);
+        EXPECT_EQ(CurrentDataSet->cases->Count(), 50);
+        EXPECT_TRUE(w.Graph().histogram);
+        EXPECT_TRUE(w.Graph().meantext.empty());
+    });
+}
+
+TEST_F(ClassicRandomNumbers, SetUpKeepsTheTypedNumbers) {
+    Open([&](classic::Ttoevalform& w) {
+        w.Edit5->setText("2.5");
+        w.Edit25->setText("3.25");
+        w.vanreal->setText("-1.5");
+        w.totreal->setText("4");
+        w.Edit2->setText("1.5");
+        w.Edit8->setText("-2");
+        w.Edit3->setText("0.75");
+        w.Edit7->setText("4");
+        w.Edit9->setText("0.3");
+        w.getform();
+        for (QLineEdit* e : {w.Edit5, w.Edit25, w.vanreal, w.totreal, w.Edit2, w.Edit8, w.Edit3, w.Edit7, w.Edit9})
+            e->setText("9");
+        w.setform();
+        std::vector<std::string> back;
+        for (QLineEdit* e : {w.Edit5, w.Edit25, w.vanreal, w.totreal, w.Edit2, w.Edit8, w.Edit3, w.Edit7, w.Edit9, w.Edit10})
+            back.push_back(e->text().toStdString());
+        EXPECT_EQ(back, (std::vector<std::string>{"2.5", "3.25", "-1.5", "4", "1.5", "-2", "0.75", "4", "0.3", "0.7"}));
+    });
+}
+
+// 20 000 seeded draws (100 at a time, 200 times) against the model's probabilities.
+TEST_F(ClassicRandomNumbers, BinomialAndPoissonPassAChiSquareTest) {
+    for (int model : {int(ModelBinomial), int(ModelPoisson)}) {
+        Open([&](classic::Ttoevalform& w) {
+            w.ComboBox1->setCurrentIndex(model);
+            w.Editkansp->setText("0.3");
+            w.SpinEditn->setValue(10);
+            w.Edit5->setText("3");
+            w.Aantalkeertrekken->setValue(100);
+            Run(w, 200);
+            ASSERT_NE(CurrentDataSet, nullptr);
+            const int top = model == ModelBinomial ? 8 : 10;  // the last class takes the tail
+            std::vector<double> observed(size_t(top + 1), 0);
+            int values = 0;
+            for (int c = 0; c < CurrentDataSet->cases->Count(); ++c)
+                for (int i = 0; i < CurrentDataSet->variables->Count(); ++i) {
+                    const tvariabele& v = (*CurrentDataSet->variables)[i];
+                    if (v.name.rfind("V", 0) != 0) continue;
+                    tgegrecord h;
+                    LoadCaseValue(CurrentDataSet.get(), v, &(*CurrentDataSet->cases)[c], h);
+                    const double x = v.kind == KindInteger ? h.intvalue : double(h.realvalue);
+                    observed[size_t(std::min<int>(top, int(x)))] += 1;
+                    ++values;
+                }
+            ASSERT_EQ(values, 20000);
+            double chi = 0;
+            for (int k = 0; k <= top; ++k) {
+                double p;
+                if (model == ModelBinomial) {
+                    boost::math::binomial_distribution<double> b(10, 0.3);
+                    p = k < top ? boost::math::pdf(b, k) : 1 - boost::math::cdf(b, k - 1);
+                } else {
+                    boost::math::poisson_distribution<double> d(3);
+                    p = k < top ? boost::math::pdf(d, k) : 1 - boost::math::cdf(d, k - 1);
+                }
+                const double e = 20000 * p;
+                chi += (observed[size_t(k)] - e) * (observed[size_t(k)] - e) / e;
+            }
+            const double critical = boost::math::quantile(boost::math::chi_squared_distribution<double>(top), 0.99);
+            EXPECT_LT(chi, critical) << "model " << model;
+        });
+    }
+}
+
+}  // namespace
