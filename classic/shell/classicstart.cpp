@@ -86,6 +86,7 @@ void RegisterClassicModules() {
     RegisterRegressionModule();
     RegisterResamplingModules();
     RegisterRandomNumbersModule();
+    RegisterBallPoolModule();
     RegisterAnovaModules();
     RegisterAlternativeModule();
     RegisterBayesModule();

@@ -1,7 +1,14 @@
-// Tabulon Classic's random-numbers window opened the user's way (module 5015 under the Classic
-// edition), driven through its controls' object names and checked on its run, its messages, its
-// table and its graph.
+// Tabulon Classic's random-numbers window (module 5015) and ball pool (module 5025) opened the
+// user's way under the Classic edition, driven through their controls' object names and checked
+// on their runs, messages, data sets, tables and graphs.
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,11 +17,13 @@
 #include <QToolButton>
 #include <boost/math/distributions/binomial.hpp>
 #include <boost/math/distributions/chi_squared.hpp>
+#include <boost/math/distributions/hypergeometric.hpp>
 #include <boost/math/distributions/poisson.hpp>
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "classic/modules/devices/ui/ballenform.h"
 #include "classic/modules/devices/ui/toevalform.h"
 #include "classic/shell/tests/classictest.h"
 #include "common/messages/messages.h"
@@ -22,6 +31,10 @@
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
 #include "stats/app/simulationsetup.h"
+#include "stats/charts/ui/dotplotform.h"
+#include "stats/charts/ui/showhistform.h"
+#include "stats/data/grouping.h"
+#include "stats/modules/devices/pool.h"
 #include "stats/data/currentdataset.h"
 #include "stats/data/dataset.h"
 #include "stats/data/variable.h"
@@ -213,6 +226,192 @@ TEST_F(ClassicRandomNumbers, BinomialAndPoissonPassAChiSquareTest) {
             EXPECT_LT(chi, critical) << "model " << model;
         });
     }
+}
+
+// ---------------------------------------------------------------- the ball pool
+
+class ClassicBallPool : public classictest::ClassicTest {
+protected:
+    void SetUp() override {
+        classictest::ClassicTest::SetUp();
+        CurrentBallPool = tball::CreateDefaultBallPool();
+        rtl::SetRandomizeSeedForTests(2525);
+        rtl::SetRandSeed(2525);
+    }
+    void TearDown() override {
+        rtl::SetRandomizeSeedForTests(std::nullopt);
+        CurrentDataSet.reset();
+        CurrentBallPool.reset();
+        classictest::ClassicTest::TearDown();
+    }
+    void Open(const std::function<void(classic::Tballenform&)>& drive) {
+        bool driven = false;
+        OnNextModal([&](QWidget* m) {
+            auto* w = qobject_cast<classic::Tballenform*>(m);
+            ASSERT_NE(w, nullptr) << m->metaObject()->className();
+            driven = true;
+            drive(*w);
+            w->close();
+        });
+        int code = 5025;
+        startenmodule(code);
+        EXPECT_TRUE(driven);
+    }
+    static void Run(classic::Tballenform& w, int series) {
+        w.LMDSpinEdit2->setValue(series);
+        w.SpeedButton6->click();
+        w.Startbutton->click();
+        for (int i = 0; i < series + 5 && w.Control().running(); ++i) w.volgendestap();
+        ASSERT_FALSE(w.Control().running());
+    }
+    static void NumberList(classic::Tballenform& w, const char* list) {
+        w.PageControl1->setCurrentIndex(1);
+        w.Memo1->setPlainText(QString::fromLatin1(list));
+    }
+    static const tvariabele* Variable(const std::string& name) {
+        for (int i = 0; i < CurrentDataSet->variables->Count(); ++i)
+            if ((*CurrentDataSet->variables)[i].name == name) return &(*CurrentDataSet->variables)[i];
+        return nullptr;
+    }
+
+    common::trecordingsink sink;
+};
+
+TEST_F(ClassicBallPool, TextsAndTheTwoFurtherButtons) {
+    Open([&](classic::Tballenform& w) {
+        EXPECT_EQ(w.LMDRadioGroup2->button(1)->text().toStdString(), "How often each color appears");
+        EXPECT_EQ(w.LMDRadioGroup2->button(2)->text().toStdString(), "Number of unique colors");
+        EXPECT_EQ(w.findChild<QGroupBox*>("LMDGroupBox3")->title().toStdString(), "Composition vase");
+        EXPECT_EQ(w.PageControl1->tabText(0).toStdString(), "Color balls");
+        EXPECT_EQ(w.DrawGrid1->horizontalHeaderItem(0)->text().toStdString(), "Color");
+        EXPECT_EQ(w.SpeedButton3->toolTip().toStdString(), "Bar chart");
+        EXPECT_EQ(w.BitBtn2->toolTip().toStdString(), "Dotplot");
+        EXPECT_EQ(w.SpeedButton3->parentWidget(), w.SpeedButton7->parentWidget());
+        // Enabled as the form has them, but without a run's variable they open nothing.
+        EXPECT_TRUE(w.SpeedButton3->isEnabled());
+        EXPECT_TRUE(w.BitBtn2->isEnabled());
+        std::string opened;
+        OnNextModal([&](QWidget* m) {
+            opened = m->metaObject()->className();
+            m->close();
+        }, &w);
+        w.SpeedButton3->click();
+        w.BitBtn2->click();
+        // Nothing opened: the modal the hook meets is the test's own.
+        QDialog own(&w);
+        own.exec();
+        EXPECT_EQ(opened, "QDialog");
+    });
+}
+
+TEST_F(ClassicBallPool, NumberBallsAreRealsWithTheListsDecimals) {
+    for (auto [list, decimals, first] : {std::tuple{"1 2 3", 0, "1"}, std::tuple{"1.5 2", 1, "1.5"}}) {
+        Open([&](classic::Tballenform& w) {
+            NumberList(w, list);
+            w.LMDSpinEdit1->setValue(2);
+            Run(w, 20);
+            const tvariabele* nb1 = Variable("NB1");
+            ASSERT_NE(nb1, nullptr);
+            EXPECT_EQ(nb1->kind, KindReal) << list;
+            EXPECT_EQ(nb1->decimals, decimals) << list;
+            EXPECT_FALSE(w.Pool().allintegers);
+            bool seen = false;
+            for (int c = 0; c < CurrentDataSet->cases->Count(); ++c) {
+                tgegrecord h;
+                LoadCaseValue(CurrentDataSet.get(), *nb1, &(*CurrentDataSet->cases)[c], h);
+                if (rtl::Format("%.*f", {int64_t(decimals), h.realvalue}) == first) seen = true;
+            }
+            EXPECT_TRUE(seen) << list;
+        });
+    }
+}
+
+TEST_F(ClassicBallPool, AnEmptyListWithReplacementHasTooFewBalls) {
+    Open([&](classic::Tballenform& w) {
+        NumberList(w, "");
+        w.RadioButton1->click();
+        w.Startbutton->click();
+        EXPECT_FALSE(w.Control().running());
+        ASSERT_FALSE(sink.messages.empty());
+        EXPECT_EQ(sink.messages.back().text, "Too few balls in bowl");
+    });
+}
+
+TEST_F(ClassicBallPool, DotplotAfterFewerThanTwoThousandSeries) {
+    for (auto [series, dotplot] : {std::pair{1999, true}, std::pair{2000, false}}) {
+        Open([&](classic::Tballenform& w) {
+            w.PageControl1->setCurrentIndex(1);
+            w.PageControl1->setCurrentIndex(0);  // the set-up closed: both off
+            EXPECT_FALSE(w.SpeedButton3->isEnabled());
+            EXPECT_FALSE(w.BitBtn2->isEnabled());
+            w.RadioButton1->click();
+            Run(w, series);
+            EXPECT_EQ(w.Run().Cases(), series);
+            EXPECT_TRUE(w.SpeedButton3->isEnabled());
+            EXPECT_EQ(w.BitBtn2->isEnabled(), dotplot) << series;
+        });
+    }
+}
+
+TEST_F(ClassicBallPool, BarChartOfTheFirstColourPresent) {
+    Open([&](classic::Tballenform& w) {
+        w.LMDRadioGroup2->button(1)->click();
+        w.LMDSpinEdit1->setValue(3);
+        Run(w, 30);
+        std::string charted;
+        bool bars = false;
+        int help = 0;
+        OnNextModal([&](QWidget* m) {
+            auto* h = qobject_cast<Tshowhistform*>(m);
+            ASSERT_NE(h, nullptr) << m->metaObject()->className();
+            charted = h->Grouping()->variable->name;
+            bars = h->IsBarChart();
+            help = h->HelpContext;
+            EXPECT_FALSE(h->BitBtn1->isVisibleTo(h));
+            m->close();
+        }, &w);
+        w.SpeedButton3->click();
+        EXPECT_EQ(charted, "Red");
+        EXPECT_TRUE(bars);
+        EXPECT_EQ(help, 1550);
+        bool dots = false;
+        OnNextModal([&](QWidget* m) {
+            dots = qobject_cast<Tdotplotform*>(m) != nullptr;
+            m->close();
+        }, &w);
+        w.BitBtn2->click();
+        EXPECT_TRUE(dots);
+    });
+}
+
+// 5 drawn without replacement from 3 red and 7 blue, 4000 times: the red counts against the
+// hypergeometric distribution.
+TEST_F(ClassicBallPool, DrawsWithoutReplacementAreHypergeometric) {
+    CurrentBallPool->colours = {{0, 3, 0}, {2, 7, 0}, {1, 0, 0}, {3, 0, 0}};
+    Open([&](classic::Tballenform& w) {
+        w.LMDRadioGroup2->button(1)->click();
+        w.RadioButton2->click();
+        w.LMDSpinEdit1->setValue(5);
+        const int series = 4000;
+        Run(w, series);
+        const tvariabele* red = Variable("Red");
+        ASSERT_NE(red, nullptr);
+        std::vector<double> observed(4, 0);
+        for (int c = 0; c < CurrentDataSet->cases->Count(); ++c) {
+            tgegrecord h;
+            LoadCaseValue(CurrentDataSet.get(), *red, &(*CurrentDataSet->cases)[c], h);
+            ASSERT_GE(h.intvalue, 0);
+            ASSERT_LE(h.intvalue, 3);
+            observed[size_t(h.intvalue)] += 1;
+        }
+        boost::math::hypergeometric_distribution<double> d(3, 5, 10);
+        double chi = 0;
+        for (int k = 0; k <= 3; ++k) {
+            const double e = series * boost::math::pdf(d, unsigned(k));
+            chi += (observed[size_t(k)] - e) * (observed[size_t(k)] - e) / e;
+        }
+        EXPECT_LT(chi, boost::math::quantile(boost::math::chi_squared_distribution<double>(3), 0.99));
+    });
 }
 
 }  // namespace

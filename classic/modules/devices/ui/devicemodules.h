@@ -6,5 +6,7 @@ namespace classic {
 
 // 5015, the random-numbers window (toevalform.h).
 void RegisterRandomNumbersModule();
+// 5025, the ball pool (ballenform.h), with the Classic pool's rules.
+void RegisterBallPoolModule();
 
 }  // namespace classic

@@ -433,6 +433,7 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
         AnalysisEnabled(true);
         if (!spinner_) RedrawDevice();
         RefreshGrid();
+        RunEnded();
     };
     actions.step = [this](bool) { Step(); };
     // The clock's ticks wait while the spins of an experiment are shown; a Next is kept for after.
@@ -797,7 +798,7 @@ bool tdeviceform::CanStart() {
             common::ShowMessageBox(TooFewBalls, "", common::mtCustom, common::mbOKOnly);
             return false;
         }
-    } else if (!b.PrepareBallValues()) {
+    } else if (!b.PrepareBallValues() || b.values.empty()) {
         common::ShowMessageBox(TooFewBalls, "", common::mtCustom, common::mbOKOnly);
         return false;
     }
@@ -1000,6 +1001,7 @@ void tdeviceform::setupafsluiten() {
         step_ = 0;
         RedrawDevice();
     }
+    SetUpClosed();
 }
 
 // ---------------------------------------------------------------- files

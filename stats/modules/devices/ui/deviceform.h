@@ -131,6 +131,10 @@ public:
 
 protected:
     void FormClose() override;
+    // After a run has stopped and after the set-up was closed (page, balls at a time, New, Open,
+    // closing): what an edition's further buttons do then.
+    virtual void RunEnded() {}
+    virtual void SetUpClosed() {}
 
 private:
     bool spinner_;
