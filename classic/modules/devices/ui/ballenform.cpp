@@ -4,12 +4,15 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLayout>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+
+#include <initializer_list>
 
 #include "common/messages/messages.h"
 #include "stats/app/moduleregistry.h"
@@ -32,8 +35,17 @@ QToolButton* AnalysisButton(QWidget* box, const char* name, const char* text, co
     b->setObjectName(QString::fromLatin1(name));
     b->setText(QString::fromLatin1(text));
     b->setToolTip(QString::fromLatin1(hint));
-    if (box->layout()) box->layout()->addWidget(b);
     return b;
+}
+
+// The five buttons of the "Analysis" box in two rows, so that none is cut short.
+void ArrangeAnalysis(QWidget* box, std::initializer_list<QWidget*> first, std::initializer_list<QWidget*> second) {
+    delete box->layout();
+    auto* grid = new QGridLayout(box);
+    int c = 0;
+    for (QWidget* w : first) grid->addWidget(w, 0, c++);
+    c = 0;
+    for (QWidget* w : second) grid->addWidget(w, 1, c++);
 }
 
 }  // namespace
@@ -50,6 +62,7 @@ Tballenform::Tballenform(common::tmsclock clock) : stats::Tballenform(std::move(
     SpeedButton3 = AnalysisButton(analysis, "SpeedButton3", "Bar chart", "Bar chart");
     SpeedButton3->setProperty("tag", 1);
     BitBtn2 = AnalysisButton(analysis, "BitBtn2", "Dotplot", "Dotplot");
+    if (analysis != this) ArrangeAnalysis(analysis, {SpeedButton7, BitBtn15, BitBtn5}, {SpeedButton3, BitBtn2});
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     connect(BitBtn2, &QToolButton::clicked, this, [this] { BitBtn2Click(); });
 }
