@@ -21,6 +21,7 @@
 #include <boost/math/distributions/poisson.hpp>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "classic/modules/devices/ui/ballenform.h"
@@ -29,6 +30,7 @@
 #include "common/messages/messages.h"
 #include "platform/rtl/rtl.h"
 #include "stats/app/moduleregistry.h"
+#include "stats/app/documentnames.h"
 #include "stats/app/settings.h"
 #include "stats/app/simulationsetup.h"
 #include "stats/charts/ui/dotplotform.h"
@@ -163,6 +165,7 @@ TEST_F(ClassicRandomNumbers, UniformRunShowsTwoDecimalsAndSwitchesToBarsAtFifty)
 }
 
 TEST_F(ClassicRandomNumbers, SetUpKeepsTheTypedNumbers) {
+    const std::string path = ::testing::TempDir() + "classic5015.SIM";
     Open([&](classic::Ttoevalform& w) {
         w.Edit5->setText("2.5");
         w.Edit25->setText("3.25");
@@ -181,7 +184,18 @@ TEST_F(ClassicRandomNumbers, SetUpKeepsTheTypedNumbers) {
         for (QLineEdit* e : {w.Edit5, w.Edit25, w.vanreal, w.totreal, w.Edit2, w.Edit8, w.Edit3, w.Edit7, w.Edit9, w.Edit10})
             back.push_back(e->text().toStdString());
         EXPECT_EQ(back, (std::vector<std::string>{"2.5", "3.25", "-1.5", "4", "1.5", "-2", "0.75", "4", "0.3", "0.7"}));
+        w.ComboBox1->setCurrentIndex(ModelPoisson);
+        ASSERT_TRUE(w.SaveSimulation(path));
     });
+    // "tabulon-classic 5015 x.sim": the set-up read at start is the window's.
+    CurrentSimulationSetup = LoadSimulationSetupFile(path);
+    ASSERT_NE(CurrentSimulationSetup, nullptr);
+    Open([&](classic::Ttoevalform& w) {
+        EXPECT_EQ(w.ComboBox1->currentIndex(), int(ModelPoisson));
+        EXPECT_EQ(w.Edit5->text().toStdString(), "2.5");
+        EXPECT_EQ(w.Edit7->text().toStdString(), "4");
+    });
+    std::filesystem::remove(path);
 }
 
 // 20 000 seeded draws (100 at a time, 200 times) against the model's probabilities.
@@ -324,6 +338,22 @@ TEST_F(ClassicBallPool, NumberBallsAreRealsWithTheListsDecimals) {
             EXPECT_TRUE(seen) << list;
         });
     }
+}
+
+TEST_F(ClassicBallPool, ThePoolOfTheStartIsTheWindows) {
+    // "tabulon-classic 5025 x.ball": the pool read at start, its list read as reals.
+    const std::string path = ::testing::TempDir() + "classic5025.ball";
+    CurrentBallPool->valuelines = {"4 5 6"};
+    CurrentBallPool->colourmode = false;
+    CurrentBallPool->SaveBallPool(path);
+    CurrentBallPool.reset();
+    BallPoolName = path;
+    Open([&](classic::Tballenform& w) {
+        EXPECT_EQ(w.Pool().valuelines, std::vector<std::string>{"4 5 6"});
+        EXPECT_EQ(w.Pool().values.size(), 3u);
+        EXPECT_FALSE(w.Pool().allintegers);
+    });
+    std::filesystem::remove(path);
 }
 
 TEST_F(ClassicBallPool, AnEmptyListWithReplacementHasTooFewBalls) {

@@ -228,6 +228,17 @@ TEST_F(ClassicSampling, ManySamplesFromTheDataTable) {
                 // One valid value suffices; the scatterplot page needs two.
                 EXPECT_EQ(w->SrcList->count(), 2);
                 EXPECT_EQ(w->ListBox2->count(), 1);
+                // No visible path opens the window: it is looked at drawn here. The variables'
+                // list shows its two names in dark text on the white list.
+                w->resize(800, 600);
+                const QImage drawn = w->grab().toImage();
+                ASSERT_FALSE(drawn.isNull());
+                const QImage list = w->SrcList->grab().toImage();
+                int dark = 0;
+                for (int y = 0; y < list.height(); ++y)
+                    for (int x = 0; x < list.width(); ++x) dark += qGray(list.pixel(x, y)) < 100;
+                EXPECT_GT(dark, 20);
+                if (cases == 1000) drawn.save(QString::fromStdString(::testing::TempDir() + "manysamples.png"));
                 if (cases == 100) {
                     w->inforbutton->click();
                     std::string text;
