@@ -164,6 +164,30 @@ TEST_F(ClassicRandomNumbers, UniformRunShowsTwoDecimalsAndSwitchesToBarsAtFifty)
     });
 }
 
+TEST_F(ClassicRandomNumbers, DotplotUsesTheCurrentVariable) {
+    Open([&](classic::Ttoevalform& w) {
+        w.Aantalkeertrekken->setValue(2);
+        Run(w, 5);
+        ASSERT_FALSE(w.Control().running());
+        ASSERT_EQ(w.ComboBox3->count(), 5);  // Sum, Mean, Spread, V1, V2
+        w.ComboBox3->setCurrentIndex(4);
+        auto shown = [&](QPushButton* button) {
+            std::string name;
+            OnNextModal([&](QWidget* m) {
+                if (auto* d = qobject_cast<Tdotplotform*>(m)) name = d->Variable()->name;
+                if (auto* h = qobject_cast<Tshowhistform*>(m)) name = h->Grouping()->variable->name;
+                m->close();
+            }, &w);
+            button->click();
+            return name;
+        };
+        // The end of the run made the first entry current; the bar chart takes the selection.
+        EXPECT_EQ(shown(w.DotplotButton), "Sum");
+        EXPECT_EQ(shown(w.BarChartButton), "V2");
+        EXPECT_EQ(shown(w.DotplotButton), "V2");
+    });
+}
+
 TEST_F(ClassicRandomNumbers, SetUpKeepsTheTypedNumbers) {
     const std::string path = ::testing::TempDir() + "classic5015.SIM";
     Open([&](classic::Ttoevalform& w) {

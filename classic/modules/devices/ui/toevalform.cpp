@@ -10,8 +10,14 @@
 #include "platform/codec/codec.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/numbertext.h"
+#include "stats/data/currentdataset.h"
+#include "stats/data/dataset.h"
+#include "stats/data/variable.h"
+#include "stats/math/variableops.h"
 
 namespace classic {
+
+using stats::CurrentDataSet;
 
 namespace {
 
@@ -126,9 +132,27 @@ void Ttoevalform::WriteControls(const stats::trandomform& f) {
 
 void Ttoevalform::LockInputs(bool running) {
     stats::Ttoevalform::LockInputs(running);
+    // The end of a run: the first entry of the shown-variable list is the current variable.
+    if (!running) current_ = CurrentDataSet && CurrentDataSet->variables->Count() > 0 && ComboBox3->count() > 0
+                                 ? &(*CurrentDataSet->variables)[0]
+                                 : nullptr;
     // The Poisson mean is locked during a run, the exponential mean is not.
     for (QWidget* w : {static_cast<QWidget*>(vanreal), static_cast<QWidget*>(totreal), static_cast<QWidget*>(Edit5)})
         w->setEnabled(!running);
+}
+
+stats::tvariabele* Ttoevalform::AnalysedVariable(tanalysis button) {
+    if (button != AnalysisDescriptive && button != AnalysisDotplot)
+        return current_ = stats::Ttoevalform::AnalysedVariable(button);
+    if (!current_ || !CurrentDataSet) return nullptr;
+    stats::tvarlist& vars = *CurrentDataSet->variables;
+    for (int i = 0; i < vars.Count(); ++i)
+        if (&vars[i] == current_) {
+            stats::InvalidateVariableSummaries(*CurrentDataSet);
+            stats::UpdateVariableSummary(*CurrentDataSet, *current_);
+            return current_;
+        }
+    return current_ = nullptr;  // no longer the results' variable
 }
 
 void RegisterRandomNumbersModule() {

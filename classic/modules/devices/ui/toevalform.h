@@ -30,6 +30,13 @@ protected:
     stats::trandomform ReadControls() const override;
     void WriteControls(const stats::trandomform& f) override;
     void LockInputs(bool running) override;
+    // "Bar chart" and "Frequency-table" take the list's selection and make it the current
+    // variable; "Descriptive statistics" and "Dotplot" use the current one, which the end of a run
+    // sets to the list's first entry.
+    stats::tvariabele* AnalysedVariable(tanalysis button) override;
+
+private:
+    stats::tvariabele* current_ = nullptr;
 };
 
 }  // namespace classic

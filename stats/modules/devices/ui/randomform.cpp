@@ -954,7 +954,7 @@ bool Ttoevalform::eventFilter(QObject* watched, QEvent* event) {
     return common::TshoweditForm::eventFilter(watched, event);
 }
 
-tvariabele* Ttoevalform::AnalysedVariable() {
+tvariabele* Ttoevalform::AnalysedVariable(tanalysis) {
     if (!run_.data || !CurrentDataSet || CurrentDataSet->cases->Count() == 0) return nullptr;
     tvarlist& vars = *CurrentDataSet->variables;
     int i = ComboBox3->currentIndex();
@@ -985,7 +985,7 @@ std::unique_ptr<tindeling> AnalysisGrouping(const trandomgraph& graph, tvariabel
 }  // namespace
 
 void Ttoevalform::BarChartClick() {
-    tvariabele* v = AnalysedVariable();
+    tvariabele* v = AnalysedVariable(AnalysisBarChart);
     if (!v) return;
     auto* w = new Tshowhistform;
     w->IsBarChart() = true;
@@ -1007,7 +1007,7 @@ void Ttoevalform::BarChartClick() {
 }
 
 void Ttoevalform::FrequencyClick() {
-    tvariabele* v = AnalysedVariable();
+    tvariabele* v = AnalysedVariable(AnalysisFrequency);
     if (!v) return;
     auto* w = new Tshowfrekform;
     w->exportOnly = false;
@@ -1023,7 +1023,7 @@ void Ttoevalform::FrequencyClick() {
 }
 
 void Ttoevalform::DescriptiveClick() {
-    tvariabele* v = AnalysedVariable();
+    tvariabele* v = AnalysedVariable(AnalysisDescriptive);
     if (!v) return;
     auto* w = new Tbesstaform;
     w->chosenVariables = {v};
@@ -1035,7 +1035,7 @@ void Ttoevalform::DescriptiveClick() {
 }
 
 void Ttoevalform::DotplotClick() {
-    tvariabele* v = AnalysedVariable();
+    tvariabele* v = AnalysedVariable(AnalysisDotplot);
     if (!v) return;
     Tdotplotform* w;
     {
@@ -1080,7 +1080,7 @@ void Ttoevalform::AnalyzeClick() {
 }
 
 void Ttoevalform::NormalityClick() {
-    tvariabele* v = AnalysedVariable();
+    tvariabele* v = AnalysedVariable(AnalysisNormality);
     if (!v) return;
     verdwijneditor();
     Tnormaalplotform* w = StartNormalPlot();

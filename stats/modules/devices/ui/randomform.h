@@ -143,6 +143,10 @@ protected:
     virtual trandomform ReadControls() const;
     virtual void WriteControls(const trandomform& f);
     virtual void LockInputs(bool running);
+    // The variable an analysis button opens its window on (none: the button does nothing): the
+    // shown-variable list's selection, the first entry when none is selected.
+    enum tanalysis { AnalysisBarChart, AnalysisFrequency, AnalysisDescriptive, AnalysisDotplot, AnalysisNormality };
+    virtual tvariabele* AnalysedVariable(tanalysis button);
 
     trandomrun run_;
     trandomgraph graph_;
@@ -178,7 +182,6 @@ private:
     void RefreshTable();
     void DrawResults();
     void tekenuniform();
-    tvariabele* AnalysedVariable();
     void BarChartClick();
     void FrequencyClick();
     void DescriptiveClick();
