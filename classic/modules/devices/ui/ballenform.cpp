@@ -113,18 +113,8 @@ void Tballenform::SpeedButton3Click() {
 void Tballenform::BitBtn2Click() {
     stats::tvariabele* v = FirstShownVariable();
     if (!v) return;
-    stats::Tdotplotform* w;
-    {
-        common::tbusycursor busy;
-        w = new stats::Tdotplotform;
-        w->SetVariable(v);
-        stats::UpdateVariableSummary(*CurrentDataSet, *v);
-        w->plot.PerGroup = CurrentDataSet->grouped;
-        w->plot.Title.clear();
-        w->maakuitvoer();
-        w->prepform();
-        w->prepareform(canvas::clWhite);
-    }
+    stats::UpdateVariableSummary(*CurrentDataSet, *v);
+    stats::Tdotplotform* w = stats::PrepareResultsDotplot(*v);
     verdwijneditor();
     w->ShowModal();
     showeditor();

@@ -28,6 +28,7 @@
 
 #include "common/frame/hintset.h"
 #include "common/messages/messages.h"
+#include "stats/charts/ui/dotplotform.h"
 #include "common/runcontrol/profiles.h"
 #include "common/runcontrol/ui/runbar.h"
 #include "common/widgets/memolines.h"
@@ -94,6 +95,18 @@ bool ParseReal(const QLineEdit* e, extended& v) {
 }  // namespace
 
 void SetDeviceClock(common::tmsclock clock) { NextClock = std::move(clock); }
+
+Tdotplotform* PrepareResultsDotplot(tvariabele& variable) {
+    common::tbusycursor busy;
+    auto* w = new Tdotplotform;
+    w->SetVariable(&variable);
+    w->plot.PerGroup = CurrentDataSet && CurrentDataSet->grouped;
+    w->plot.Title.clear();
+    w->maakuitvoer();
+    w->prepform();
+    w->prepareform(canvas::clWhite);
+    return w;
+}
 
 // ---------------------------------------------------------------- the paint box
 

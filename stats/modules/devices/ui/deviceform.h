@@ -222,4 +222,11 @@ private:
 // The clock of the next window the launcher opens (tests); empty: the steady clock.
 void SetDeviceClock(common::tmsclock clock);
 
+class Tdotplotform;
+class tvariabele;
+// The dot plot of a results variable of CurrentDataSet (its summary up to date), prepared on
+// white under the hourglass, untitled, per group when the data set is grouped; the caller shows
+// it.
+Tdotplotform* PrepareResultsDotplot(tvariabele& variable);
+
 }  // namespace stats

@@ -1037,17 +1037,7 @@ void Ttoevalform::DescriptiveClick() {
 void Ttoevalform::DotplotClick() {
     tvariabele* v = AnalysedVariable(AnalysisDotplot);
     if (!v) return;
-    Tdotplotform* w;
-    {
-        common::tbusycursor busy;
-        w = new Tdotplotform;
-        w->SetVariable(v);
-        w->plot.PerGroup = CurrentDataSet->grouped;
-        w->plot.Title.clear();
-        w->maakuitvoer();
-        w->prepform();
-        w->prepareform(canvas::clWhite);
-    }
+    Tdotplotform* w = PrepareResultsDotplot(*v);
     verdwijneditor();
     w->ShowModal();
     showeditor();
