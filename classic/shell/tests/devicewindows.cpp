@@ -138,6 +138,18 @@ TEST_F(ClassicRandomNumbers, SettingsCheckReasons) {
         w.Aantalkeertrekken->setValue(4);
         EXPECT_EQ(Start(w), "Not correct formulas and numbers\rToo few numbers in list");
         EXPECT_FALSE(w.Control().running());
+        // A run locks the uniform range and the Poisson mean, not the exponential mean.
+        w.ComboBox1->setCurrentIndex(ModelUniform);
+        w.vanreal->setText("0");
+        w.SpeedButton0->click();
+        EXPECT_EQ(Start(w), "(none)");
+        ASSERT_TRUE(w.Control().running());
+        EXPECT_FALSE(w.vanreal->isEnabled());
+        EXPECT_FALSE(w.totreal->isEnabled());
+        EXPECT_FALSE(w.Edit5->isEnabled());
+        EXPECT_TRUE(w.Edit25->isEnabled());
+        w.stopbutton->click();
+        EXPECT_TRUE(w.Edit5->isEnabled());
     });
 }
 
