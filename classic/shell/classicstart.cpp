@@ -8,6 +8,7 @@
 #include "classic/modules/distributions/ui/verdelingsform.h"
 #include "classic/modules/probability/ui/probabilitymodules.h"
 #include "classic/modules/decisions/ui/beslisform.h"
+#include "classic/modules/devices/ui/devicemodules.h"
 #include "classic/modules/distributions/ui/verdelingsform.h"
 #include "classic/modules/experiments/ui/cournotform.h"
 #include "classic/modules/experiments/ui/speelfruitform.h"
@@ -16,6 +17,7 @@
 #include "classic/modules/markov/ui/markovform.h"
 #include "classic/modules/regression/ui/regresptform.h"
 #include "classic/modules/sampling/ui/sampling2form.h"
+#include "classic/modules/resampling/ui/resamplingmodules.h"
 #include "classic/modules/sampling/ui/samplingform.h"
 #include "classic/modules/tests/ui/testwindows.h"
 #include "classic/modules/tests/ui/alternativform.h"
@@ -86,6 +88,9 @@ void RegisterClassicModules() {
     RegisterDecisionModule();
     RegisterMarkovModule();
     RegisterRegressionModule();
+    RegisterResamplingModules();
+    RegisterRandomNumbersModule();
+    RegisterBallPoolModule();
     RegisterAnovaModules();
     RegisterAlternativeModule();
     RegisterBayesModule();

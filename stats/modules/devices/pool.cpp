@@ -121,6 +121,11 @@ void tball::RebuildCumulative() {
     cumulative[colours.size()] = total + 1;
 }
 
+tballpoolrules& BallPoolRules() {
+    static tballpoolrules rules;
+    return rules;
+}
+
 bool tball::PrepareBallValues() {
     valuetexts.clear();
     errortext.clear();
@@ -129,12 +134,12 @@ bool tball::PrepareBallValues() {
     values.assign(list.values.begin(), list.values.end());
     valuetexts = list.texts;
     maxdecimals = 0;
-    allintegers = true;
+    allintegers = BallPoolRules().wholenumbers;
     for (size_t k = 0; k < read; ++k) {
         const extended v = list.values[k];
         const bool whole = v == std::nearbyint(v);
         // A whole number beyond what an integer variable holds is recorded as a real.
-        if (!whole || std::fabs(v) > extended(MissingInteger - 1)) allintegers = false;
+        if (!whole || std::fabs(v) > extended(MissingInteger - 1) || !BallPoolRules().wholenumbers) allintegers = false;
         maxdecimals = std::max(maxdecimals, whole ? 0 : list.decimals[k]);
     }
     if (!list.ok) {
@@ -166,7 +171,7 @@ bool tball::PrepareBallValues() {
         distinctcounts.clear();
     }
     RebuildCumulative();
-    return read > 0;
+    return read > 0 || BallPoolRules().emptylistreads;
 }
 
 int tball::BallIndexOfCumulative(int32_t r) const {

@@ -35,6 +35,15 @@ extern const uint32_t PaletteRgb[PaletteSize];  // 0xRRGGBB
 const char* PaletteName(int colour);             // "" outside the list
 uint32_t PaletteColour(int colour);              // white outside the list
 
+// What an edition's pool may do otherwise: keep no whole-number flag (the numbers of the balls
+// and of the drawn balls are then always reals), and take a list without any number as read (the
+// pool then has no number balls).
+struct tballpoolrules {
+    bool wholenumbers = true;
+    bool emptylistreads = false;
+};
+tballpoolrules& BallPoolRules();
+
 struct tbal {
     int32_t colour = 0;
     int32_t count = 0;

@@ -152,7 +152,7 @@ void DrawResults(QImage& picture, trandomrun& run, int position, trandomgraph& g
     else
         tekendots(picture, ds, v, graph);
     extended mean, sd;
-    if (!run.MeanLine(position, mean, sd)) return;
+    if (!graph.meanline || !run.MeanLine(position, mean, sd)) return;
     QImage& image = picture;
     tbitmap bitmap(std::max(1, image.width()), std::max(1, image.height()));
     tcanvas& c = bitmap.Canvas();

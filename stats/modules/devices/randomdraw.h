@@ -28,6 +28,7 @@ struct trandomgraph {
     std::shared_ptr<t_as> axis;                   // the dot plot's value axis
     std::string classcount;                       // "Class count": empty for "Auto"
     bool normalapproximation = false;
+    bool meanline = true;  // the run's mean and standard deviation at the bottom
     // The last drawing.
     bool histogram = false;
     int top = 0;

@@ -23,7 +23,7 @@ tvariabele& AddVariable(tsetup& ds, const std::string& name, int16_t kind, int d
 bool ModelThrows(int32_t model) { return model == ModelThrowUntil || model == ModelStopUntilDifferent; }
 
 // The results data set of a checked model, before its formulas.
-std::unique_ptr<tsetup> maaksetup(const trandommodel& m, bool& summaries, bool& throwscolumn) {
+std::unique_ptr<tsetup> maaksetup(const trandommodel& m, int32_t decimals, bool& summaries, bool& throwscolumn) {
     auto ds = NewDataSet();
     const int n = m.numbersperexperiment;
     const bool whole = m.valuedecimals == 0;
@@ -35,7 +35,7 @@ std::unique_ptr<tsetup> maaksetup(const trandommodel& m, bool& summaries, bool& 
         AddVariable(*ds, "Mean", KindReal, spreaddecimals).wholenumbers = false;
         AddVariable(*ds, "Spread", KindReal, spreaddecimals).wholenumbers = false;
     }
-    for (int k = 1; k <= n; ++k) AddVariable(*ds, "V" + std::to_string(k), whole ? KindInteger : KindReal, whole ? 0 : 3);
+    for (int k = 1; k <= n; ++k) AddVariable(*ds, "V" + std::to_string(k), whole ? KindInteger : KindReal, whole ? 0 : decimals);
     throwscolumn = ModelThrows(m.modelindex) && n == 1;
     if (throwscolumn) AddVariable(*ds, "Throws", KindText, 0);
     LayoutCaseRecord(*ds->variables);
@@ -60,7 +60,7 @@ bool trandomrun::startcheck(const trandominput& input, const std::vector<std::st
     try {
         if (!model.startparameters(input, reason)) return false;
         try {
-            newdataset = maaksetup(model, summaries, throwscolumn);
+            newdataset = maaksetup(model, valuedecimals, summaries, throwscolumn);
         } catch (const std::exception&) {
             newdataset.reset();
             reason = "Creating setup failed";

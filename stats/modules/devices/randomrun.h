@@ -50,6 +50,8 @@ public:
     int32_t summarycolumns = 0;
     int32_t sumcolumn = -1, meancolumn = -1, spreadcolumn = -1;
     std::vector<trunningsum> running;  // by variable position of the results
+    // The decimals of the value variables V1 .. Vn of a model with decimals.
+    int32_t valuedecimals = 3;
 
     // The parameters, the new data set and the formulas; false with the reason gathered so far
     // (newdataset is then none).

@@ -28,6 +28,7 @@
 
 #include "common/frame/hintset.h"
 #include "common/messages/messages.h"
+#include "stats/charts/ui/dotplotform.h"
 #include "common/runcontrol/profiles.h"
 #include "common/runcontrol/ui/runbar.h"
 #include "common/widgets/memolines.h"
@@ -94,6 +95,18 @@ bool ParseReal(const QLineEdit* e, extended& v) {
 }  // namespace
 
 void SetDeviceClock(common::tmsclock clock) { NextClock = std::move(clock); }
+
+Tdotplotform* PrepareResultsDotplot(tvariabele& variable) {
+    common::tbusycursor busy;
+    auto* w = new Tdotplotform;
+    w->SetVariable(&variable);
+    w->plot.PerGroup = CurrentDataSet && CurrentDataSet->grouped;
+    w->plot.Title.clear();
+    w->maakuitvoer();
+    w->prepform();
+    w->prepareform(canvas::clWhite);
+    return w;
+}
 
 // ---------------------------------------------------------------- the paint box
 
@@ -433,6 +446,7 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
         AnalysisEnabled(true);
         if (!spinner_) RedrawDevice();
         RefreshGrid();
+        RunEnded();
     };
     actions.step = [this](bool) { Step(); };
     // The clock's ticks wait while the spins of an experiment are shown; a Next is kept for after.
@@ -797,7 +811,7 @@ bool tdeviceform::CanStart() {
             common::ShowMessageBox(TooFewBalls, "", common::mtCustom, common::mbOKOnly);
             return false;
         }
-    } else if (!b.PrepareBallValues()) {
+    } else if (!b.PrepareBallValues() || b.values.empty()) {
         common::ShowMessageBox(TooFewBalls, "", common::mtCustom, common::mbOKOnly);
         return false;
     }
@@ -1000,6 +1014,7 @@ void tdeviceform::setupafsluiten() {
         step_ = 0;
         RedrawDevice();
     }
+    SetUpClosed();
 }
 
 // ---------------------------------------------------------------- files

@@ -131,6 +131,10 @@ public:
 
 protected:
     void FormClose() override;
+    // After a run has stopped and after the set-up was closed (page, balls at a time, New, Open,
+    // closing): what an edition's further buttons do then.
+    virtual void RunEnded() {}
+    virtual void SetUpClosed() {}
 
 private:
     bool spinner_;
@@ -217,5 +221,12 @@ private:
 
 // The clock of the next window the launcher opens (tests); empty: the steady clock.
 void SetDeviceClock(common::tmsclock clock);
+
+class Tdotplotform;
+class tvariabele;
+// The dot plot of a results variable of CurrentDataSet (its summary up to date), prepared on
+// white under the hourglass, untitled, per group when the data set is grouped; the caller shows
+// it.
+Tdotplotform* PrepareResultsDotplot(tvariabele& variable);
 
 }  // namespace stats

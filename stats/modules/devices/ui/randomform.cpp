@@ -514,7 +514,8 @@ Ttoevalform::Ttoevalform(common::tmsclock clock) {
     actions.canstart = [this] {
         std::string reason;
         if (startcheck(reason)) return true;
-        common::ShowMessageBox("Not correct formulas and numbers\n" + reason, "", common::mtInformation, common::mbOK);
+        common::ShowMessageBox("Not correct formulas and numbers" + reasonbreak_ + reason, "", common::mtInformation,
+                               common::mbOK);
         return false;
     };
     actions.onstart = [this] { OnStart(); };
@@ -543,8 +544,10 @@ void Ttoevalform::prepareform() {
     run_.newdataset.reset();
     SpinEdit1->setValue(1);
     Button3->setVisible(ActiveProfile().selbol_sampling1000);
-    LMDSpinEdit4->setValue(10000);
-    targetcount_ = 10000;
+    if (targetonopen_) {
+        LMDSpinEdit4->setValue(10000);
+        targetcount_ = 10000;
+    }
     setform();
     RefreshTable();
     AnalysisEnabled(false);
@@ -815,7 +818,8 @@ void Ttoevalform::CheckFormulasClick() {
         vulcombobox();
         common::ShowMessageBox("Correct formulas and numbers", "", common::mtInformation, common::mbOK);
     } else {
-        common::ShowMessageBox("Not correct formulas and numbers\n" + reason, "", common::mtInformation, common::mbOK);
+        common::ShowMessageBox("Not correct formulas and numbers" + reasonbreak_ + reason, "", common::mtInformation,
+                               common::mbOK);
     }
     DrawResults();
 }
@@ -921,6 +925,7 @@ void Ttoevalform::DrawResults() {
 }
 
 void Ttoevalform::ShowPreview(bool on) {
+    if (!distributionpreview_) on = false;
     previewpanel->setVisible(on);
     if (on) tekenuniform();
 }
@@ -949,7 +954,7 @@ bool Ttoevalform::eventFilter(QObject* watched, QEvent* event) {
     return common::TshoweditForm::eventFilter(watched, event);
 }
 
-tvariabele* Ttoevalform::AnalysedVariable() {
+tvariabele* Ttoevalform::AnalysedVariable(tanalysis) {
     if (!run_.data || !CurrentDataSet || CurrentDataSet->cases->Count() == 0) return nullptr;
     tvarlist& vars = *CurrentDataSet->variables;
     int i = ComboBox3->currentIndex();
@@ -980,7 +985,7 @@ std::unique_ptr<tindeling> AnalysisGrouping(const trandomgraph& graph, tvariabel
 }  // namespace
 
 void Ttoevalform::BarChartClick() {
-    tvariabele* v = AnalysedVariable();
+    tvariabele* v = AnalysedVariable(AnalysisBarChart);
     if (!v) return;
     auto* w = new Tshowhistform;
     w->IsBarChart() = true;
@@ -1002,7 +1007,7 @@ void Ttoevalform::BarChartClick() {
 }
 
 void Ttoevalform::FrequencyClick() {
-    tvariabele* v = AnalysedVariable();
+    tvariabele* v = AnalysedVariable(AnalysisFrequency);
     if (!v) return;
     auto* w = new Tshowfrekform;
     w->exportOnly = false;
@@ -1018,7 +1023,7 @@ void Ttoevalform::FrequencyClick() {
 }
 
 void Ttoevalform::DescriptiveClick() {
-    tvariabele* v = AnalysedVariable();
+    tvariabele* v = AnalysedVariable(AnalysisDescriptive);
     if (!v) return;
     auto* w = new Tbesstaform;
     w->chosenVariables = {v};
@@ -1030,19 +1035,9 @@ void Ttoevalform::DescriptiveClick() {
 }
 
 void Ttoevalform::DotplotClick() {
-    tvariabele* v = AnalysedVariable();
+    tvariabele* v = AnalysedVariable(AnalysisDotplot);
     if (!v) return;
-    Tdotplotform* w;
-    {
-        common::tbusycursor busy;
-        w = new Tdotplotform;
-        w->SetVariable(v);
-        w->plot.PerGroup = CurrentDataSet->grouped;
-        w->plot.Title.clear();
-        w->maakuitvoer();
-        w->prepform();
-        w->prepareform(canvas::clWhite);
-    }
+    Tdotplotform* w = PrepareResultsDotplot(*v);
     verdwijneditor();
     w->ShowModal();
     showeditor();
@@ -1075,7 +1070,7 @@ void Ttoevalform::AnalyzeClick() {
 }
 
 void Ttoevalform::NormalityClick() {
-    tvariabele* v = AnalysedVariable();
+    tvariabele* v = AnalysedVariable(AnalysisNormality);
     if (!v) return;
     verdwijneditor();
     Tnormaalplotform* w = StartNormalPlot();

@@ -67,7 +67,9 @@ public:
     void prepareform();
     void setform();
     void getform();
-    bool startcheck(std::string& reason);
+    // The settings check before a run and behind "Check formulas"; false with the reason (or
+    // none).
+    virtual bool startcheck(std::string& reason);
     void vulcombobox();
     void volgendestap(bool draw);
     common::SimulationRunControl& Control();
@@ -137,9 +139,25 @@ protected:
     void FormClose() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+    // The controls into a window state and back; the inputs a run locks.
+    virtual trandomform ReadControls() const;
+    virtual void WriteControls(const trandomform& f);
+    virtual void LockInputs(bool running);
+    // The variable an analysis button opens its window on (none: the button does nothing): the
+    // shown-variable list's selection, the first entry when none is selected.
+    enum tanalysis { AnalysisBarChart, AnalysisFrequency, AnalysisDescriptive, AnalysisDotplot, AnalysisNormality };
+    virtual tvariabele* AnalysedVariable(tanalysis button);
+
     trandomrun run_;
     trandomgraph graph_;
+    // What an edition of the window may leave out or word otherwise: the preview of the model's
+    // distribution while the pointer is over the settings, "Number of times" set to 10000 on
+    // opening, and the line between the refusal's title and its reason.
+    bool distributionpreview_ = true;
+    bool targetonopen_ = true;
+    std::string reasonbreak_ = "\n";
+
+private:
     tpreviewshape preview_;
     QImage graphpicture_, previewpicture_;
     std::unique_ptr<common::SimulationRunBar> bar_;
@@ -156,18 +174,14 @@ private:
     bool running_ = false;
     std::vector<QObject*> previewshowers_;
 
-    trandomform ReadControls() const;
-    void WriteControls(const trandomform& f);
     void ModelChanged();
     void OptionVisibility();
     void ShowPanes();
     void OnStart();
     void OnStop();
-    void LockInputs(bool running);
     void RefreshTable();
     void DrawResults();
     void tekenuniform();
-    tvariabele* AnalysedVariable();
     void BarChartClick();
     void FrequencyClick();
     void DescriptiveClick();

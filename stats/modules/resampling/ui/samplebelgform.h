@@ -83,7 +83,8 @@ public:
     ~Tsamplebelgform() override;
 
     void prepareform();
-    void zetzichtbaar();
+    // The controls the View menu's switches show; an edition may show more.
+    virtual void zetzichtbaar();
     void treksteekproef();
     // The run bar's published names.
     bool startsimuleren();

@@ -281,8 +281,9 @@ void tmanysamplesform::FillLists() {
     ListBox1->clear();
     ListBox2->clear();
     if (!ds) return;
-    tvariablelist eligible;
-    ListVariables(*ds, eligible, true, 19, ManySamplesLeastValues);
+    tvariablelist eligible, pairs;
+    ListVariables(*ds, eligible, true, 19, leastvalues_);
+    if (leastpairvalues_ != leastvalues_) ListVariables(*ds, pairs, true, 19, leastpairvalues_);
     auto chosen = [&](const tvariabele* v) {
         for (int i = 0; i < dstList->count(); ++i)
             if (ItemVariable(dstList->item(i)) == v) return true;
@@ -293,8 +294,10 @@ void tmanysamplesform::FillLists() {
     for (const auto& [name, v] : eligible) {
         if (!chosen(v)) AddChoiceItem(SrcList, name, v);
         AddChoiceItem(ListBox1, name, v);
-        AddChoiceItem(ListBox2, name, v);
+        if (leastpairvalues_ == leastvalues_) AddChoiceItem(ListBox2, name, v);
     }
+    if (leastpairvalues_ != leastvalues_)
+        for (const auto& [name, v] : pairs) AddChoiceItem(ListBox2, name, v);
     if (SrcList->count() == 1 && dstList->count() == 0) MoveAllItems(SrcList, dstList);
 }
 
@@ -413,7 +416,9 @@ int tmanysamplesform::CurrentPage() const {
 void tmanysamplesform::inforbuttonClick() {
     if (!hints_) hints_ = new common::thintset(this);
     // One balloon a page kind: each keeps its own text.
-    if (CurrentPage() == 0) hints_->ShowAt(QStringLiteral("shintsamples"), QString::fromLatin1(StatisticsHint), QPoint(300, 200));
+    if (CurrentPage() == 0)
+        hints_->ShowAt(QStringLiteral("shintsamples"),
+                       statisticshint_.isEmpty() ? QString::fromLatin1(StatisticsHint) : statisticshint_, QPoint(300, 200));
     else hints_->ShowAt(QStringLiteral("shintdancing"), QString::fromLatin1(DancingHint), QPoint(300, 200));
 }
 

@@ -151,6 +151,12 @@ protected:
 
     const bool fileWindow_;
     std::array<QWidget*, 3> pages_{};
+    // The least count of valid values a listed variable has: the statistics and dancing-samples
+    // lists, and the scatterplot page's list.
+    int leastvalues_ = ManySamplesLeastValues;
+    int leastpairvalues_ = ManySamplesLeastValues;
+    // The Info balloon's text of the statistics page (empty: the window's own).
+    QString statisticshint_;
 
 private:
     void FillLists();
