@@ -516,7 +516,7 @@ TEST_F(ClassicAnalyses, DescriptivesShowBothSpreadRowsAndTheBoxPlotHasNoMedianIn
     labels.clear();
     bool described = false;
     OnNextModal([&](QWidget* r) {
-        ASSERT_STREQ(r->metaObject()->className(), "stats::Ttoevalform");
+        ASSERT_STREQ(r->metaObject()->className(), "classic::Ttoevalform");
         auto tool = [r](const char* name) { return r->findChild<QToolButton*>(QString::fromLatin1(name)); };
         tool("Startbutton")->click();
         for (int i = 0; i < 4; ++i) tool("doorgaanbutton")->click();
