@@ -5,6 +5,7 @@
 
 #include "graphing/formula/evaluate.h"
 #include "graphing/formula/functie.h"
+#include "graphing/formula/straightcode.h"
 #include "graphing/graph/axisdrawing.h"
 #include "graphing/graph/graphview.h"
 #include "graphing/graph/modeldocuments.h"
@@ -58,27 +59,39 @@ bool DerivativesAt(const tfunctie& f, const tfunctie& g, const tpoint3& p, exten
     return ok2;
 }
 
-bool StepPoint(const tfunctie& f, const tfunctie& g, int32_t method, extended h, tpoint3& p) {
+
+namespace {
+
+// The step, whatever evaluates the two formulas: D(p, dx, dy) as DerivativesAt gives them.
+template <typename Derivatives>
+[[gnu::always_inline]] inline bool NextPoint(const Derivatives& D, int32_t method, extended h, tpoint3& p) {
     extended k1x = 0, k1y = 0;
-    if (!DerivativesAt(f, g, p, k1x, k1y)) return false;
+    if (!D(p, k1x, k1y)) return false;
     tpoint3 n;
     if (method == Euler) {
         n = {p.t + h, p.x + h * k1x, p.y + h * k1y};
     } else if (method == EulerPredictor) {
         const tpoint3 predicted{p.t + h, p.x + h * k1x, p.y + h * k1y};
         extended k2x = 0, k2y = 0;
-        if (!DerivativesAt(f, g, predicted, k2x, k2y)) return false;
+        if (!D(predicted, k2x, k2y)) return false;
         n = {p.t + h, p.x + (k1x + k2x) * 0.5L * h, p.y + (k1y + k2y) * 0.5L * h};
     } else {
         const extended hh = h * 0.5L;
         extended k2x = 0, k2y = 0, k3x = 0, k3y = 0, k4x = 0, k4y = 0;
-        if (!DerivativesAt(f, g, {p.t + hh, p.x + hh * k1x, p.y + hh * k1y}, k2x, k2y)) return false;
-        if (!DerivativesAt(f, g, {p.t + hh, p.x + hh * k2x, p.y + hh * k2y}, k3x, k3y)) return false;
-        if (!DerivativesAt(f, g, {p.t + h, p.x + h * k3x, p.y + h * k3y}, k4x, k4y)) return false;
+        if (!D({p.t + hh, p.x + hh * k1x, p.y + hh * k1y}, k2x, k2y)) return false;
+        if (!D({p.t + hh, p.x + hh * k2x, p.y + hh * k2y}, k3x, k3y)) return false;
+        if (!D({p.t + h, p.x + h * k3x, p.y + h * k3y}, k4x, k4y)) return false;
         n = {p.t + h, p.x + (k1x + 2 * k2x + 2 * k3x + k4x) * h / 6, p.y + (k1y + 2 * k2y + 2 * k3y + k4y) * h / 6};
     }
     p = n;
     return true;
+}
+
+}  // namespace
+
+bool StepPoint(const tfunctie& f, const tfunctie& g, int32_t method, extended h, tpoint3& p) {
+    return NextPoint([&f, &g](const tpoint3& q, extended& dx, extended& dy) { return DerivativesAt(f, g, q, dx, dy); },
+                     method, h, p);
 }
 
 tprojected projectpoint(extended t, extended x, extended y) { return {t + Depth * x, y + 0.25L * x}; }
@@ -266,8 +279,17 @@ void tlindvviews::Replay(const tlindvobject& m, const tsolve& s) {
     tpoint3 p{s.startt, s.startx, s.starty};
     const extended h = s.forward ? s.stepsize : -s.stepsize;
     add(p);
+    // Both formulas prepared once for all the steps.
+    const tstraightcode f(*m.formula1), g(*m.formula2);
+    auto derivatives = [&f, &g](const tpoint3& q, extended& dx, extended& dy) __attribute__((always_inline)) {
+        bool ok1 = false, ok2 = false;
+        dx = f.Evaluate(ok1, q.x, q.y, q.t);
+        if (!ok1) return false;
+        dy = g.Evaluate(ok2, q.x, q.y, q.t);
+        return ok2;
+    };
     for (int32_t i = 0; i < s.stepcount; ++i) {
-        if (!StepPoint(*m.formula1, *m.formula2, s.method, h, p)) break;
+        if (!NextPoint(derivatives, s.method, h, p)) break;
         add(p);
         if (p.t > m.tto) break;
     }
