@@ -247,6 +247,28 @@ TEST(Simultaneous, ARebuildReplaysEveryRunWithItsOwnMethodStepAndDirection) {
     EXPECT_EQ(Count(s.v.bitmaps[ViewXY].Image(), qRgb(255, 0, 0)), 0);
 }
 
+// A rebuild replays the stored runs with both formulas prepared once: it draws what the runs drew
+// evaluating them at every step, for every method, up to a failing step, also for formulas the
+// prepared code leaves to the evaluator.
+TEST(Simultaneous, AReplayDrawsWhatItsRunDrew) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"y", "-x"}, {"y", "-x-y/5"}, {"x*y-t", "t-x^2/4"}, {"sin(t)*y", "cos(x)-y/3"}, {"1/(1-t)", "0"},
+        {"if(t>1;y;-y)", "x"}, {"sqrt(x)", "-y"}};
+    for (const auto& [f, g] : pairs)
+        for (int32_t method : {Euler, EulerPredictor, RungeKutta}) {
+            tsetup s(Model(f, g));
+            s.m->method = method;
+            s.m->start0 = 0.5L;
+            s.Run(60);
+            s.v.EndRun(*s.m);
+            ASSERT_EQ(s.v.solutions.size(), 1u) << f << ", " << g;
+            QImage drawn[4];
+            for (int i = 0; i < 4; ++i) drawn[i] = s.v.bitmaps[size_t(i)].Image().copy();
+            s.v.Rebuild(*s.m);
+            for (int i = 1; i < 4; ++i) EXPECT_EQ(s.v.bitmaps[size_t(i)].Image(), drawn[i]) << f << ", " << g << " " << method << " " << i;
+        }
+}
+
 TEST(Simultaneous, ARebuildDuringARunKeepsTheRunGoing) {
     tsetup s(Model());
     ASSERT_TRUE(s.v.StartRun(*s.m));
