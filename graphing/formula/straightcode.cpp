@@ -118,7 +118,6 @@ tstraightcode::tstraightcode(const tfunctie& f) : f_(f)
     // A number for each byte at most, and the reciprocal of a divisor.
     numbers_ = std::make_unique<extended[]>(2 * code.size() + 1);
     exact_ = std::make_unique<double[]>(2 * code.size() + 1);
-    fulldomain_ = f.domainfrom == -MissingValue && f.domainto == MissingValue && !f.integerdomain;
     size_t numbers = 0;
     std::vector<tentry> stack;
     auto known = [&](extended v) {
@@ -256,6 +255,7 @@ tstraightcode::tstraightcode(const tfunctie& f) : f_(f)
     for (tinstruction& in : code_)
         in.quick = Quick(in);
     prepared_ = true;
+    quick_ = !undefined_ && f.domainfrom == -MissingValue && f.domainto == MissingValue && !f.integerdomain;
 }
 
 bool tstraightcode::InDomain(extended x) const

@@ -80,7 +80,7 @@ private:
     const tfunctie& f_;
     bool prepared_ = false;
     bool undefined_ = false;  // a computation on numbers alone is undefined: so is every value
-    bool fulldomain_ = false;  // no domain restriction: every x within ±MissingValue
+    bool quick_ = false;  // prepared, not always undefined, and without a domain restriction
     std::unique_ptr<extended[]> numbers_;
     std::unique_ptr<double[]> exact_;  // the numbers as doubles, where they are exact
     std::vector<tinstruction> code_;
@@ -89,14 +89,14 @@ private:
 [[gnu::always_inline]] inline extended tstraightcode::Evaluate(bool& ok, extended x, extended second,
                                                                extended third) const
 {
-    if (!prepared_)
-        return Unprepared(ok, x, second, third);
-    if (undefined_)
-        return ok = false, MissingValue;
     // Without a domain of its own the formula takes x within ±1e100: nearly always within the
     // double below that bound, which is read faster than the extended bound itself.
-    if (!(fulldomain_ && std::fabs(x) <= BelowMissing) && !InDomain(x))
-        return ok = false, MissingValue;
+    if (!(quick_ && std::fabs(x) <= BelowMissing)) {
+        if (!prepared_)
+            return Unprepared(ok, x, second, third);
+        if (undefined_ || !InDomain(x))
+            return ok = false, MissingValue;
+    }
     ok = true;
     extended stack[126];
     int top = 0;

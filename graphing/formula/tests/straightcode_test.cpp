@@ -62,7 +62,7 @@ TEST(StraightCode, AgreesWithTheEvaluatorBitForBit)
         "2^x", "x^0.5", "y^x", "x^(2/3)", "-x-y/5", "arctan x", "arccot x", "|x|", "sinh x", "cosh x", "tanh x",
         "coth x", "cosec x", "sec x", "sin x", "cos x", "tan x", "cot x", "exp x", "e^x", "ln x", "log x", "sqrt x",
         "bl x", "sgn x", "int x", "arcsin x", "arccos x", "-x", "rat(x)", "fac(x)", "bin(5;x)", "bin(x;2)",
-        "norm(x;0;1)", "norm(0;x;1)", "cnorm(x)", "_nlog(2;x)", "_nlog(x;8)", "_nwortel(3;x)",
+        "norm(x;0;1)", "cnorm(x)", "_nlog(2;x)", "_nlog(x;8)", "_nwortel(3;x)",
         "x^2*sin(x)+exp(-x/3)", "sin(x)*cos(y)+u", "1/(x*x-y*y)", "e^(x*x)", "(x+y)*(x-y)/(x^2+1)", "x^2^2",
         "(x+1)*(y+2)*(u+3)", "(x-1)/(y-2)-(u-3)/(x+4)", "sin(x)/(1+y^2)-cos(u)*2",
         // numbers worked out beforehand, also where they are undefined
@@ -82,12 +82,14 @@ TEST(StraightCode, PreparesStraightCodeOnly)
 {
     EXPECT_TRUE(tstraightcode(*Compiled("t-y^2/4")).Prepared());
     EXPECT_TRUE(tstraightcode(*Compiled("y")).Prepared());  // a formula without numbers
-    // A conditional jumps; the evaluator itself takes it.
-    auto f = Compiled("if(x>0;x;-x)");
-    EXPECT_FALSE(f->code.empty());
-    const tstraightcode jumps(*f);
-    EXPECT_FALSE(jumps.Prepared());
-    ExpectSameEverywhere(*f, "if(x>0;x;-x)");
+    // A conditional jumps, and three operands go inline only as a base and two numbers: the
+    // evaluator itself takes these.
+    for (const char* text : {"if(x>0;x;-x)", "norm(0;x;1)"}) {
+        auto f = Compiled(text);
+        EXPECT_FALSE(f->code.empty()) << text;
+        EXPECT_FALSE(tstraightcode(*f).Prepared()) << text;
+        ExpectSameEverywhere(*f, text);
+    }
 }
 
 // Code the compiler would not write: faults of the stack, a byte the evaluator passes over, number

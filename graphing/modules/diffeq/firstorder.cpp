@@ -121,8 +121,8 @@ std::vector<tworldpoint> ReplayTrack(const tfunctie& f, const tsolve& run, bool 
     const extended third = Variable103;
     auto slope = [&code, third](extended v, extended y, extended& slope) __attribute__((always_inline)) {
         bool ok = false;
-        slope = code.Evaluate(ok, v, y, third);
-        if (!ok || !Finite(slope)) {
+        slope = code.Evaluate(ok, v, y, third);  // a defined value lies within ±1e10
+        if (!ok) {
             slope = Undefined;
             return false;
         }

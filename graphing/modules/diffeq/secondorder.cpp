@@ -141,7 +141,7 @@ std::vector<tstate> ReplayRun(const tfunctie& f, const tsolve& run) {
     auto equation = [&code](extended x, extended y, extended v, extended& value) __attribute__((always_inline)) {
         bool ok = false;
         value = code.Evaluate(ok, x, y, v);
-        return ok && std::isfinite(value);
+        return ok;  // a defined value lies within ±1e10
     };
     for (int32_t i = 0; i < run.aantalstappen; ++i) {
         tstate n;
