@@ -306,5 +306,36 @@ TEST(FirstOrderView, BandZoom) {
     EXPECT_EQ(v.view, (tviewrect{-12, 4, -4, 4}));
 }
 
+// A stored curve is drawn as one figure of its track's pixels: the pixels are those of drawing
+// every step's segment line by line, in both directions, flat and steep parts, for every method.
+TEST_F(FirstOrderPicture, AStoredCurveDrawsThePixelsOfItsSegmentsLineByLine) {
+    model->slope = Equation("t-y^2/4");
+    tdvpicture p;
+    const std::vector<tsolve> none;
+    p.Rebuild(*model, tdvscene{{-4, 4, -4, 4}, true, false, &none, nullptr}, 640, 420);
+    canvas::tbitmap expected;
+    expected.Assign(p.picture.Image());
+    const tsolve runs[] = {{-4, -3, 0.01L, RungeKutta, 1000, false, true, true, true},
+                           {0, 2.5L, 0.004L, Euler, 1500, false, true, false, true},
+                           {1, -1, 0.02L, EulerPredictor, 300, true, false, true, false}};
+    for (const tsolve& run : runs) {
+        canvas::tcanvas& c = expected.Canvas();
+        for (bool forward : {true, false}) {
+            if (!forward && !run.tweerichtingen) continue;
+            const std::vector<tworldpoint> track = ReplayTrack(*model->slope, run, forward);
+            for (size_t i = 1; i < track.size(); ++i) {
+                c.Pen = canvas::tpen{};
+                c.Pen.Color = StoredColour(run.methode);
+                const canvas::TPoint a = ToPixel(p.mapping, track[i - 1].x, track[i - 1].y);
+                const canvas::TPoint b = ToPixel(p.mapping, track[i].x, track[i].y);
+                c.MoveTo(a.X, a.Y);
+                c.LineTo(b.X, b.Y);
+            }
+        }
+        p.DrawStored(*model->slope, run);
+        EXPECT_TRUE(p.picture.Image() == expected.Image()) << run.methode;
+    }
+}
+
 }  // namespace
 }  // namespace graphing::firstorder
