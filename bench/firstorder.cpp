@@ -4,7 +4,8 @@
 // recomputed, or kept from the rebuild before under the same slope formula, as at a resize or a
 // zoom), each set beside a yardstick: a plain copy of the picture to the paint box, and the
 // same Runge-Kutta steps in plain long double. The goal is 16 ms, one screen refresh. The slope
-// evaluations alone are set beside the same function in plain long double.
+// evaluations alone, by the evaluator and prepared once as a replay takes them, are set beside
+// the same function in plain long double.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -16,7 +17,9 @@
 
 #include "bench/medians.h"
 #include "bench/picturecopy.h"
+#include "graphing/formula/evaluate.h"
 #include "graphing/formula/functie.h"
+#include "graphing/formula/straightcode.h"
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/modeldocuments.h"
 #include "graphing/modules/diffeq/dvpicture.h"
@@ -100,6 +103,22 @@ void BM_SlopeEvaluator(benchmark::State& state) {
     }
 }
 
+// The same evaluations through the slope prepared once, as a replay of stored runs takes them.
+void BM_SlopePrepared(benchmark::State& state) {
+    auto m = Model();
+    const auto points = SlopeArguments();
+    const tstraightcode code(*m->slope);
+    const extended third = Variable103;
+    for (auto _ : state) {
+        long double sum = 0;
+        for (const auto& [t, y] : points) {
+            bool ok = false;
+            sum += code.Evaluate(ok, t, y, third);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
 void BM_PlainSlope(benchmark::State& state) {
     const auto points = SlopeArguments();
     auto f = [](long double t, long double y) { return t - y * y / 4; };
@@ -163,6 +182,7 @@ void BM_RebuildNewSlope(benchmark::State& state) {
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_PlainRungeKutta)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_SlopeEvaluator)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_SlopePrepared)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_PlainSlope)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_FastCycle)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_Rebuild)->Unit(benchmark::kMillisecond)->Repetitions(5);
@@ -189,5 +209,6 @@ int main(int argc, char** argv) {
     }
     // What the evaluator costs of the rebuild after a new slope: no goal of its own.
     reporter.Line("160 000 slope evaluations", "BM_SlopeEvaluator", "BM_PlainSlope", nullptr);
+    reporter.Line("160 000 slope evaluations, prepared once", "BM_SlopePrepared", "BM_PlainSlope", nullptr);
     return 0;
 }

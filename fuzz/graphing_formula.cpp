@@ -1,6 +1,7 @@
 // Compile-and-evaluate: any formula text is compiled as the graph model compiles it and the code
-// is run at a few points, on the evaluator's prepared road and step by step, which must agree to
-// the last bit; the constant evaluation of the number edit reads the same text.
+// is run at a few points, on the evaluator's prepared road, step by step and as the solvers'
+// straight code, which must agree to the last bit; the constant evaluation of the number edit
+// reads the same text.
 // The first byte picks the switches and a domain restriction.
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "graphing/formula/evaluate.h"
 #include "graphing/formula/parsdag1.h"
+#include "graphing/formula/straightcode.h"
 #include "graphing/formula/varsnu1.h"
 
 using graphing::extended;
@@ -50,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     graphing::tworkbudget plot(graphing::tworkbudget::PerEvaluation);
     graphing::Variable102 = (options & 2) ? 1.5L : 0;
     graphing::Variable103 = (options & 4) ? -0.25L : 0;
+    const graphing::tstraightcode straight(*f);
     for (extended x : {-3.0L, -1.0L, 0.0L, 0.5L, 1.0L, 2.0L, 1e6L}) {
         bool eok;
         graphing::tworkbudget same = plot;
@@ -61,6 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const extended w = graphing::EvaluateFunctieStepwise(*f, sok, x, &same);
         if (sok != eok || std::memcmp(&v, &w, 10) != 0)
             std::abort();
+        // Straight code has no sub-evaluations, so no budget to share: its value is the same.
+        if (straight.Prepared()) {
+            bool qok;
+            const extended q = straight.Evaluate(qok, x, graphing::Variable102, graphing::Variable103);
+            if (qok != eok || std::memcmp(&v, &q, 10) != 0)
+                std::abort();
+        }
     }
     return 0;
 }

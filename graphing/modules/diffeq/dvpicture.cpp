@@ -16,9 +16,16 @@ using namespace canvas;
 
 int32_t RoundEven(extended v) { return int32_t(std::nearbyint(v)); }
 
-TPoint ToPixel(const tpixelmapping& m, extended x, extended y) {
+namespace {
+
+// ToPixel, inlined into the loop over a track's points.
+[[gnu::always_inline]] inline TPoint PixelOf(const tpixelmapping& m, extended x, extended y) {
     return TPoint{ClampToScreen(x * m.xscale + m.xoffset), ClampToScreen(y * m.yscale + m.yoffset)};
 }
+
+}  // namespace
+
+TPoint ToPixel(const tpixelmapping& m, extended x, extended y) { return PixelOf(m, x, y); }
 
 tworldpoint ToWorld(const tpixelmapping& m, int px, int py) {
     return {(px - m.xoffset) / m.xscale, (py - m.yoffset) / m.yscale};
@@ -176,7 +183,11 @@ void tdvpicture::DrawTracks(const tstoredtracks& t) {
     for (const std::vector<tworldpoint>* points : {&t.forward, &t.backward}) {
         pixels.clear();
         pixels.reserve(points->size());
-        for (const tworldpoint& p : *points) pixels.push_back(ToPixel(mapping, p.x, p.y));
+        // A point on the pixel of the one before adds no segment: it is left out.
+        for (const tworldpoint& p : *points) {
+            const TPoint q = PixelOf(mapping, p.x, p.y);
+            if (pixels.empty() || !(pixels.back() == q)) pixels.push_back(q);
+        }
         if (pixels.size() > 1) c.Polyline(pixels);
     }
     c.Pen.Color = clBlack;

@@ -5,6 +5,7 @@
 
 #include "graphing/formula/evaluate.h"
 #include "graphing/formula/functie.h"
+#include "graphing/formula/straightcode.h"
 #include "platform/canvas/canvas.h"
 
 namespace graphing::firstorder {
@@ -34,10 +35,14 @@ bool Finite(extended v) { return std::isfinite(v); }
 
 bool SlopeAt(const tfunctie& f, extended v, extended y, extended& slope) { return Slope(f, v, y, slope); }
 
-bool berekenvolgendepunt(const tfunctie& f, const tstepsettings& s, extended x, extended y, bool& horizontal,
-                         bool& vertical, extended& nx, extended& ny) {
+namespace {
+
+// The step, whatever evaluates the slope: slopeof(v, y, slope) as SlopeAt.
+template <typename SlopeOf>
+[[gnu::always_inline]] inline bool NextPoint(const SlopeOf& slopeof, const tstepsettings& s, extended x, extended y,
+                                             bool& horizontal, bool& vertical, extended& nx, extended& ny) {
     extended d = 0;
-    if (!Slope(f, x, y, d)) return false;
+    if (!slopeof(x, y, d)) return false;
     const extended h = s.rekenstap;
     extended x2 = x, y2 = y;
     if (s.bestex || std::fabs(d) < 1.0L) {
@@ -47,15 +52,15 @@ bool berekenvolgendepunt(const tfunctie& f, const tstepsettings& s, extended x, 
             case Euler: y2 = y + e * d; break;
             case EulerPredictor: {
                 extended k = 0;
-                if (!Slope(f, x2, y + e * d, k)) return false;
+                if (!slopeof(x2, y + e * d, k)) return false;
                 y2 = y + e * 0.5L * (d + k);
                 break;
             }
             default: {
                 extended k2 = 0, k3 = 0, k4 = 0;
-                if (!Slope(f, x + e * 0.5L, y + d * 0.5L * e, k2)) return false;
-                if (!Slope(f, x + e * 0.5L, y + k2 * 0.5L * e, k3)) return false;
-                if (!Slope(f, x + e, y + e * k3, k4)) return false;
+                if (!slopeof(x + e * 0.5L, y + d * 0.5L * e, k2)) return false;
+                if (!slopeof(x + e * 0.5L, y + k2 * 0.5L * e, k3)) return false;
+                if (!slopeof(x + e, y + e * k3, k4)) return false;
                 y2 = y + (d + 2 * k2 + 2 * k3 + k4) * e / 6;
                 break;
             }
@@ -64,8 +69,8 @@ bool berekenvolgendepunt(const tfunctie& f, const tstepsettings& s, extended x, 
         // Steep: dx/dy = 1/f is integrated.
         const extended e = vertical ? h : -h;
         y2 = y + e;
-        auto steep = [&](extended px, extended py, extended& k) {
-            return Slope(f, px, py, k) && std::fabs(k) >= 1e-20L;
+        auto steep = [&](extended px, extended py, extended& k) __attribute__((always_inline)) {
+            return slopeof(px, py, k) && std::fabs(k) >= 1e-20L;
         };
         switch (s.methode) {
             case Euler: x2 = x + e / d; break;
@@ -95,6 +100,14 @@ bool berekenvolgendepunt(const tfunctie& f, const tstepsettings& s, extended x, 
     return true;
 }
 
+}  // namespace
+
+bool berekenvolgendepunt(const tfunctie& f, const tstepsettings& s, extended x, extended y, bool& horizontal,
+                         bool& vertical, extended& nx, extended& ny) {
+    return NextPoint([&f](extended v, extended y, extended& slope) { return Slope(f, v, y, slope); }, s, x, y,
+                     horizontal, vertical, nx, ny);
+}
+
 std::vector<tworldpoint> ReplayTrack(const tfunctie& f, const tsolve& run, bool forward) {
     const tstepsettings s{run.rekenstap, run.methode, run.bestex};
     bool hor = forward ? run.xvooruit : !run.xvooruit;
@@ -103,9 +116,21 @@ std::vector<tworldpoint> ReplayTrack(const tfunctie& f, const tsolve& run, bool 
     points.reserve(size_t(std::max(run.aantalstappen, 0)) + 1);
     points.push_back({run.xbegin, run.ybegin});
     extended x = run.xbegin, y = run.ybegin;
+    // The slope prepared once for all the steps, with the third variable as it stands.
+    const tstraightcode code(f);
+    const extended third = Variable103;
+    auto slope = [&code, third](extended v, extended y, extended& slope) __attribute__((always_inline)) {
+        bool ok = false;
+        slope = code.Evaluate(ok, v, y, third);  // a defined value lies within ±1e10
+        if (!ok) {
+            slope = Undefined;
+            return false;
+        }
+        return true;
+    };
     for (int32_t i = 0; i < run.aantalstappen; ++i) {
         extended nx = 0, ny = 0;
-        if (!berekenvolgendepunt(f, s, x, y, hor, ver, nx, ny)) break;
+        if (!NextPoint(slope, s, x, y, hor, ver, nx, ny)) break;
         x = nx;
         y = ny;
         points.push_back({x, y});

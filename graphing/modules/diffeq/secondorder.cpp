@@ -4,6 +4,7 @@
 
 #include "graphing/formula/evaluate.h"
 #include "graphing/formula/functie.h"
+#include "graphing/formula/straightcode.h"
 
 namespace graphing::secondorder {
 
@@ -23,11 +24,15 @@ constexpr extended Guard = 1e-20L;
 
 bool AccelerationAt(const tfunctie& f, const tstate& s, extended& value) { return F(f, s.x, s.y, s.v, value); }
 
-bool berekenvolgendepunt(const tfunctie& f, const tstepsettings& st, const tstate& s, bool& xstijgend,
-                         bool& ystijgend, tstate& next) {
+namespace {
+
+// The step, whatever evaluates the equation: F(x, y, v, value) as AccelerationAt gives it.
+template <typename Equation>
+[[gnu::always_inline]] inline bool NextState(const Equation& F, const tstepsettings& st, const tstate& s,
+                                             bool& xstijgend, bool& ystijgend, tstate& next) {
     const extended x = s.x, y = s.y, v = s.v;
     extended f0 = 0;
-    if (!F(f, x, y, v, f0)) return false;
+    if (!F(x, y, v, f0)) return false;
     tstate n;
     if (st.bestex || std::fabs(v) < 1.0L) {
         const extended h = xstijgend ? st.rekenstap : -st.rekenstap;
@@ -40,7 +45,7 @@ bool berekenvolgendepunt(const tfunctie& f, const tstepsettings& st, const tstat
             case EulerPredictor: {
                 const extended yp = y + h * v, vp = v + h * f0;
                 extended f1 = 0;
-                if (!F(f, x + h, yp, vp, f1)) return false;
+                if (!F(x + h, yp, vp, f1)) return false;
                 n.y = y + h * (v + vp) * 0.5L;
                 n.v = v + h * (f0 + f1) * 0.5L;
                 break;
@@ -49,11 +54,11 @@ bool berekenvolgendepunt(const tfunctie& f, const tstepsettings& st, const tstat
                 const extended k = h * 0.5L;
                 const extended a1 = v, b1 = f0;
                 extended b2 = 0, b3 = 0, b4 = 0;
-                if (!F(f, x + k, y + k * a1, v + k * b1, b2)) return false;
+                if (!F(x + k, y + k * a1, v + k * b1, b2)) return false;
                 const extended a2 = v + k * b1;
-                if (!F(f, x + k, y + k * a2, v + k * b2, b3)) return false;
+                if (!F(x + k, y + k * a2, v + k * b2, b3)) return false;
                 const extended a3 = v + k * b2;
-                if (!F(f, x + 2 * k, y + 2 * k * a3, v + 2 * k * b3, b4)) return false;
+                if (!F(x + 2 * k, y + 2 * k * a3, v + 2 * k * b3, b4)) return false;
                 const extended a4 = v + 2 * k * b3;
                 n.x = x + 2 * k;
                 n.y = y + (2 * a2 + a1 + 2 * a3 + a4) * k / 3.0L;
@@ -73,7 +78,7 @@ bool berekenvolgendepunt(const tfunctie& f, const tstepsettings& st, const tstat
             case EulerPredictor: {
                 const extended xp = x + d / v, vp = v + f0 * d / v;
                 extended f1 = 0;
-                if (!F(f, xp, n.y, vp, f1)) return false;
+                if (!F(xp, n.y, vp, f1)) return false;
                 if (std::fabs(vp) < Guard) return false;
                 n.x = x + (d * 0.5L) * (1.0L / v + 1.0L / vp);
                 n.v = v + (d * 0.5L) * (f0 / v + f1 / vp);
@@ -86,17 +91,17 @@ bool berekenvolgendepunt(const tfunctie& f, const tstepsettings& st, const tstat
                 if (std::fabs(w) < Guard) return false;
                 const extended p2 = 1.0L / w;
                 extended g = 0;
-                if (!F(f, x + k * p1, y + k, w, g)) return false;
+                if (!F(x + k * p1, y + k, w, g)) return false;
                 const extended q2 = g * p2;
                 w = v + k * q2;
                 if (std::fabs(w) < Guard) return false;
                 const extended p3 = 1.0L / w;
-                if (!F(f, x + k * p2, y + k, w, g)) return false;
+                if (!F(x + k * p2, y + k, w, g)) return false;
                 const extended q3 = g * p3;
                 w = v + 2 * k * q3;
                 if (std::fabs(w) < Guard) return false;
                 const extended p4 = 1.0L / w;
-                if (!F(f, x + 2 * k * p3, y + 2 * k, w, g)) return false;
+                if (!F(x + 2 * k * p3, y + 2 * k, w, g)) return false;
                 const extended q4 = g * p4;
                 n.y = y + 2 * k;
                 n.x = x + (2 * p2 + p1 + 2 * p3 + p4) * k / 3.0L;
@@ -116,6 +121,14 @@ bool berekenvolgendepunt(const tfunctie& f, const tstepsettings& st, const tstat
     return true;
 }
 
+}  // namespace
+
+bool berekenvolgendepunt(const tfunctie& f, const tstepsettings& st, const tstate& s, bool& xstijgend,
+                         bool& ystijgend, tstate& next) {
+    return NextState([&f](extended x, extended y, extended v, extended& value) { return F(f, x, y, v, value); }, st, s,
+                     xstijgend, ystijgend, next);
+}
+
 std::vector<tstate> ReplayRun(const tfunctie& f, const tsolve& run) {
     const tstepsettings st{run.rekenstap, run.methode, run.bestex};
     bool xs = run.xvooruit, ys = run.yvooruit;
@@ -123,9 +136,16 @@ std::vector<tstate> ReplayRun(const tfunctie& f, const tsolve& run) {
     states.reserve(size_t(run.aantalstappen > 0 ? run.aantalstappen : 0) + 1);
     tstate s{run.xbegin, run.ybegin, run.hellingbegin};
     states.push_back(s);
+    // The equation prepared once for all the steps.
+    const tstraightcode code(f);
+    auto equation = [&code](extended x, extended y, extended v, extended& value) __attribute__((always_inline)) {
+        bool ok = false;
+        value = code.Evaluate(ok, x, y, v);
+        return ok;  // a defined value lies within ±1e10
+    };
     for (int32_t i = 0; i < run.aantalstappen; ++i) {
         tstate n;
-        if (!berekenvolgendepunt(f, st, s, xs, ys, n)) break;
+        if (!NextState(equation, st, s, xs, ys, n)) break;
         s = n;
         states.push_back(s);
     }

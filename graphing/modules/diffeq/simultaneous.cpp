@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "graphing/formula/evaluate.h"
 #include "graphing/formula/functie.h"
+#include "graphing/formula/straightcode.h"
 #include "graphing/graph/axisdrawing.h"
 #include "graphing/graph/graphview.h"
 #include "graphing/graph/modeldocuments.h"
@@ -40,6 +43,65 @@ TPoint PixelOf(const tpixelmapping& m, extended a, extended b) {
     return {ClampToScreen(m.xscale * a + m.xoffset), ClampToScreen(m.yscale * b + m.yoffset)};
 }
 
+// The projection of projectpoint, inlined into the replay's steps.
+[[gnu::always_inline]] inline tprojected Projected(extended t, extended x, extended y) {
+    return {t + Depth * x, y + 0.25L * x};
+}
+
+// The pixel of a projected point in the 3D view, as pospunt puts it.
+[[gnu::always_inline]] inline TPoint PixelOf3D(const tpixelmapping& s, const tprojected& p) {
+    return {ClampToScreen(s.xscale * p.h + s.xoffset), ClampToScreen(s.yscale * p.v + s.yoffset)};
+}
+
+// The box of the pixels a line from a to b may set, its ends included.
+struct tbox {
+    int left, top, right, bottom;
+    static tbox Of(TPoint a, TPoint b) {
+        return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
+    }
+    tbox Joined(const tbox& o) const {
+        return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right), std::max(bottom, o.bottom)};
+    }
+    bool Meets(const tbox& o) const { return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom; }
+};
+
+// The curve (red) and its shadow (maroon) of a replay in the 3D view, as the run drew them
+// segment by segment, each curve segment before its shadow segment. Where they may share pixels
+// that order decides the colour; elsewhere the pixels are the same whatever the order, so the
+// steps go in blocks whose curve and shadow boxes stay apart, each block drawn as two polylines
+// (one look-up of the pixels each) instead of a line call per segment.
+void DrawCurveAndShadow(tcanvas& c, const std::vector<TPoint>& curve, const std::vector<TPoint>& shadow) {
+    const size_t n = std::min(curve.size(), shadow.size());
+    if (n < 2) return;
+    size_t begin = 0;  // the first point of the block
+    tbox cb{}, sb{};
+    auto flush = [&](size_t end) {  // the block's segments end at point `end`
+        c.Pen.Color = CurveRed;
+        c.Polyline(std::span<const TPoint>(curve.data() + begin, end - begin + 1));
+        c.Pen.Color = ShadowMaroon;
+        c.Polyline(std::span<const TPoint>(shadow.data() + begin, end - begin + 1));
+        begin = end;
+    };
+    for (size_t i = 1; i < n; ++i) {
+        const tbox sc = tbox::Of(curve[i - 1], curve[i]), ss = tbox::Of(shadow[i - 1], shadow[i]);
+        if (begin + 1 == i) {
+            cb = sc;
+            sb = ss;
+            continue;
+        }
+        const tbox jc = cb.Joined(sc), js = sb.Joined(ss);
+        if (jc.Meets(js)) {
+            flush(i - 1);
+            cb = sc;
+            sb = ss;
+        } else {
+            cb = jc;
+            sb = js;
+        }
+    }
+    flush(n - 1);
+}
+
 void Line(tcanvas& c, TPoint a, TPoint b, TColor colour) {
     // A step within one pixel draws nothing (the end pixel is left out): most steps of a fine run.
     if (a == b) return;
@@ -58,30 +120,42 @@ bool DerivativesAt(const tfunctie& f, const tfunctie& g, const tpoint3& p, exten
     return ok2;
 }
 
-bool StepPoint(const tfunctie& f, const tfunctie& g, int32_t method, extended h, tpoint3& p) {
+
+namespace {
+
+// The step, whatever evaluates the two formulas: D(p, dx, dy) as DerivativesAt gives them.
+template <typename Derivatives>
+[[gnu::always_inline]] inline bool NextPoint(const Derivatives& D, int32_t method, extended h, tpoint3& p) {
     extended k1x = 0, k1y = 0;
-    if (!DerivativesAt(f, g, p, k1x, k1y)) return false;
+    if (!D(p, k1x, k1y)) return false;
     tpoint3 n;
     if (method == Euler) {
         n = {p.t + h, p.x + h * k1x, p.y + h * k1y};
     } else if (method == EulerPredictor) {
         const tpoint3 predicted{p.t + h, p.x + h * k1x, p.y + h * k1y};
         extended k2x = 0, k2y = 0;
-        if (!DerivativesAt(f, g, predicted, k2x, k2y)) return false;
+        if (!D(predicted, k2x, k2y)) return false;
         n = {p.t + h, p.x + (k1x + k2x) * 0.5L * h, p.y + (k1y + k2y) * 0.5L * h};
     } else {
         const extended hh = h * 0.5L;
         extended k2x = 0, k2y = 0, k3x = 0, k3y = 0, k4x = 0, k4y = 0;
-        if (!DerivativesAt(f, g, {p.t + hh, p.x + hh * k1x, p.y + hh * k1y}, k2x, k2y)) return false;
-        if (!DerivativesAt(f, g, {p.t + hh, p.x + hh * k2x, p.y + hh * k2y}, k3x, k3y)) return false;
-        if (!DerivativesAt(f, g, {p.t + h, p.x + h * k3x, p.y + h * k3y}, k4x, k4y)) return false;
+        if (!D({p.t + hh, p.x + hh * k1x, p.y + hh * k1y}, k2x, k2y)) return false;
+        if (!D({p.t + hh, p.x + hh * k2x, p.y + hh * k2y}, k3x, k3y)) return false;
+        if (!D({p.t + h, p.x + h * k3x, p.y + h * k3y}, k4x, k4y)) return false;
         n = {p.t + h, p.x + (k1x + 2 * k2x + 2 * k3x + k4x) * h / 6, p.y + (k1y + 2 * k2y + 2 * k3y + k4y) * h / 6};
     }
     p = n;
     return true;
 }
 
-tprojected projectpoint(extended t, extended x, extended y) { return {t + Depth * x, y + 0.25L * x}; }
+}  // namespace
+
+bool StepPoint(const tfunctie& f, const tfunctie& g, int32_t method, extended h, tpoint3& p) {
+    return NextPoint([&f, &g](const tpoint3& q, extended& dx, extended& dy) { return DerivativesAt(f, g, q, dx, dy); },
+                     method, h, p);
+}
+
+tprojected projectpoint(extended t, extended x, extended y) { return Projected(t, x, y); }
 
 tlindvviews::tlindvviews() : xtaxes(DefaultAxes()), ytaxes(DefaultAxes()) {
     sizes_.fill(TSize{1, 1});
@@ -256,18 +330,33 @@ void tlindvviews::Replay(const tlindvobject& m, const tsolve& s) {
     const size_t n = size_t(std::max(s.stepcount, 0)) + 1;
     for (auto& t : tracks) t.reserve(n);
     floor.reserve(n);
-    auto add = [&](const tpoint3& q) {
-        tracks[View3D].push_back(pospunt(q.t, q.x, q.y));
-        floor.push_back(pospunt(q.t, q.x, 0));
-        tracks[ViewXT].push_back(PixelOf(arrows[ViewXT].mapping, q.t, q.x));
-        tracks[ViewYT].push_back(PixelOf(arrows[ViewYT].mapping, q.t, q.y));
-        tracks[ViewXY].push_back(PixelOf(arrows[ViewXY].mapping, q.x, q.y));
+    // A point on the pixel of the one before adds no segment to a polyline: it is left out.
+    auto put = [](std::vector<TPoint>& track, TPoint p) __attribute__((always_inline)) {
+        if (track.empty() || !(track.back() == p)) track.push_back(p);
+    };
+    const tpixelmapping& m3 = arrows[View3D].mapping;
+    auto add = [&](const tpoint3& q) __attribute__((always_inline)) {
+        // The 3D view keeps every point: its curve and shadow go step by step together.
+        tracks[View3D].push_back(PixelOf3D(m3, Projected(q.t, q.x, q.y)));
+        floor.push_back(PixelOf3D(m3, Projected(q.t, q.x, 0)));
+        put(tracks[ViewXT], PixelOf(arrows[ViewXT].mapping, q.t, q.x));
+        put(tracks[ViewYT], PixelOf(arrows[ViewYT].mapping, q.t, q.y));
+        put(tracks[ViewXY], PixelOf(arrows[ViewXY].mapping, q.x, q.y));
     };
     tpoint3 p{s.startt, s.startx, s.starty};
     const extended h = s.forward ? s.stepsize : -s.stepsize;
     add(p);
+    // Both formulas prepared once for all the steps.
+    const tstraightcode f(*m.formula1), g(*m.formula2);
+    auto derivatives = [&f, &g](const tpoint3& q, extended& dx, extended& dy) __attribute__((always_inline)) {
+        bool ok1 = false, ok2 = false;
+        dx = f.Evaluate(ok1, q.x, q.y, q.t);
+        if (!ok1) return false;
+        dy = g.Evaluate(ok2, q.x, q.y, q.t);
+        return ok2;
+    };
     for (int32_t i = 0; i < s.stepcount; ++i) {
-        if (!StepPoint(*m.formula1, *m.formula2, s.method, h, p)) break;
+        if (!NextPoint(derivatives, s.method, h, p)) break;
         add(p);
         if (p.t > m.tto) break;
     }
@@ -282,10 +371,7 @@ void tlindvviews::Replay(const tlindvobject& m, const tsolve& s) {
     // The curve and its shadow in the order a run draws them, where they cross too.
     tcanvas& c = bitmaps[View3D].Canvas();
     c.Pen = tpen{};
-    for (size_t i = 1; i < floor.size(); ++i) {
-        Line(c, tracks[View3D][i - 1], tracks[View3D][i], CurveRed);
-        Line(c, floor[i - 1], floor[i], ShadowMaroon);
-    }
+    DrawCurveAndShadow(c, tracks[View3D], floor);
     c.Pen = tpen{};
 }
 

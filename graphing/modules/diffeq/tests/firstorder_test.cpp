@@ -104,6 +104,36 @@ TEST_F(FirstOrder, StoredRunReplaysItsOwnPoints) {
     EXPECT_EQ(back.back().y, by);
 }
 
+// A replay prepares the slope once; its points are those of the steps that evaluate the slope
+// each time, to the last bit, for every method, both step modes and both directions, up to the
+// step that fails, also for slopes the prepared code leaves to the evaluator.
+TEST_F(FirstOrder, ReplayGivesThePointsOfTheEvaluatedSteps) {
+    const char* slopes[] = {"t-y^2/4", "y", "-t-y/5", "sin(t)*y+cos(y)", "1/(1-t)", "sqrt(y)", "t^2/8-y^3",
+                            "if(t>0;y;-y)", "e^(t*y)", "ln(t)+y/3"};
+    for (const char* text : slopes) {
+        auto f = Equation(text);
+        for (int32_t methode : {Euler, EulerPredictor, RungeKutta})
+            for (bool bestex : {true, false})
+                for (bool forward : {true, false}) {
+                    const tsolve run{0.25L, -1.5L, 0.05L, methode, 300, bestex, true, false, true};
+                    const tstepsettings s{run.rekenstap, run.methode, run.bestex};
+                    bool hor = forward ? run.xvooruit : !run.xvooruit, ver = forward ? run.yvooruit : !run.yvooruit;
+                    std::vector<tworldpoint> expected{{run.xbegin, run.ybegin}};
+                    for (int i = 0; i < run.aantalstappen; ++i) {
+                        extended nx = 0, ny = 0;
+                        if (!berekenvolgendepunt(*f, s, expected.back().x, expected.back().y, hor, ver, nx, ny)) break;
+                        expected.push_back({nx, ny});
+                    }
+                    const auto replayed = ReplayTrack(*f, run, forward);
+                    ASSERT_EQ(replayed.size(), expected.size()) << text << " " << methode << bestex << forward;
+                    for (size_t i = 0; i < expected.size(); ++i) {
+                        ASSERT_EQ(replayed[i].x, expected[i].x) << text << " " << methode << bestex << forward << " " << i;
+                        ASSERT_EQ(replayed[i].y, expected[i].y) << text << " " << methode << bestex << forward << " " << i;
+                    }
+                }
+    }
+}
+
 TEST_F(FirstOrder, OneDirectionMovesTheStartAndEndsWhenNoTrackLives) {
     auto f = Equation("1/(1-t)");
     trun run;
@@ -274,6 +304,37 @@ TEST(FirstOrderView, BandZoom) {
     v.view = {-4, 4, -4, 4};
     ASSERT_TRUE(v.ZoomToBand(m, 400, 400, 200, 0, 400, 400, true));
     EXPECT_EQ(v.view, (tviewrect{-12, 4, -4, 4}));
+}
+
+// A stored curve is drawn as one figure of its track's pixels: the pixels are those of drawing
+// every step's segment line by line, in both directions, flat and steep parts, for every method.
+TEST_F(FirstOrderPicture, AStoredCurveDrawsThePixelsOfItsSegmentsLineByLine) {
+    model->slope = Equation("t-y^2/4");
+    tdvpicture p;
+    const std::vector<tsolve> none;
+    p.Rebuild(*model, tdvscene{{-4, 4, -4, 4}, true, false, &none, nullptr}, 640, 420);
+    canvas::tbitmap expected;
+    expected.Assign(p.picture.Image());
+    const tsolve runs[] = {{-4, -3, 0.01L, RungeKutta, 1000, false, true, true, true},
+                           {0, 2.5L, 0.004L, Euler, 1500, false, true, false, true},
+                           {1, -1, 0.02L, EulerPredictor, 300, true, false, true, false}};
+    for (const tsolve& run : runs) {
+        canvas::tcanvas& c = expected.Canvas();
+        for (bool forward : {true, false}) {
+            if (!forward && !run.tweerichtingen) continue;
+            const std::vector<tworldpoint> track = ReplayTrack(*model->slope, run, forward);
+            for (size_t i = 1; i < track.size(); ++i) {
+                c.Pen = canvas::tpen{};
+                c.Pen.Color = StoredColour(run.methode);
+                const canvas::TPoint a = ToPixel(p.mapping, track[i - 1].x, track[i - 1].y);
+                const canvas::TPoint b = ToPixel(p.mapping, track[i].x, track[i].y);
+                c.MoveTo(a.X, a.Y);
+                c.LineTo(b.X, b.Y);
+            }
+        }
+        p.DrawStored(*model->slope, run);
+        EXPECT_TRUE(p.picture.Image() == expected.Image()) << run.methode;
+    }
 }
 
 }  // namespace

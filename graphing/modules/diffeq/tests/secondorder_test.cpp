@@ -160,5 +160,45 @@ TEST_F(SecondOrder, RunsAlternateDirectionAndRecordsReplayToTheFailedStep) {
     EXPECT_EQ(ReplayRun(*f, run.huidigeoplossing).back().x, n.x);
 }
 
+// A replay prepares the equation once; its states are those of the steps that evaluate it each
+// time, to the last bit, for every method and step mode, up to the step that fails, also for
+// equations the prepared code leaves to the evaluator.
+TEST_F(SecondOrder, ReplayGivesTheStatesOfTheEvaluatedSteps) {
+    const char* equations[] = {"-y", "-y-y'/5", "x-y^2/4+y'", "sin(x)*y-y'^3", "1/(1-x)", "sqrt(y)",
+                               "if(x>0;y;-y')", "e^(x*y')"};
+    for (const char* text : equations) {
+        auto f = Equation(text);
+        for (int32_t methode : {Euler, EulerPredictor, RungeKutta})
+            for (bool bestex : {true, false})
+                for (bool xvooruit : {true, false}) {
+                    tsolve run;
+                    run.xbegin = 0.25L;
+                    run.ybegin = 0.5L;
+                    run.hellingbegin = -1.5L;
+                    run.methode = methode;
+                    run.aantalstappen = 300;
+                    run.rekenstap = 0.05L;
+                    run.bestex = bestex;
+                    run.xvooruit = xvooruit;
+                    run.yvooruit = !xvooruit;
+                    const tstepsettings st{run.rekenstap, run.methode, run.bestex};
+                    bool xs = run.xvooruit, ys = run.yvooruit;
+                    std::vector<tstate> expected{{run.xbegin, run.ybegin, run.hellingbegin}};
+                    for (int i = 0; i < run.aantalstappen; ++i) {
+                        tstate n;
+                        if (!berekenvolgendepunt(*f, st, expected.back(), xs, ys, n)) break;
+                        expected.push_back(n);
+                    }
+                    const auto replayed = ReplayRun(*f, run);
+                    ASSERT_EQ(replayed.size(), expected.size()) << text << " " << methode << bestex << xvooruit;
+                    for (size_t i = 0; i < expected.size(); ++i) {
+                        ASSERT_EQ(replayed[i].x, expected[i].x) << text << " " << methode << bestex << " " << i;
+                        ASSERT_EQ(replayed[i].y, expected[i].y) << text << " " << methode << bestex << " " << i;
+                        ASSERT_EQ(replayed[i].v, expected[i].v) << text << " " << methode << bestex << " " << i;
+                    }
+                }
+    }
+}
+
 }  // namespace
 }  // namespace graphing::secondorder

@@ -247,6 +247,28 @@ TEST(Simultaneous, ARebuildReplaysEveryRunWithItsOwnMethodStepAndDirection) {
     EXPECT_EQ(Count(s.v.bitmaps[ViewXY].Image(), qRgb(255, 0, 0)), 0);
 }
 
+// A rebuild replays the stored runs with both formulas prepared once: it draws what the runs drew
+// evaluating them at every step, for every method, up to a failing step, also for formulas the
+// prepared code leaves to the evaluator.
+TEST(Simultaneous, AReplayDrawsWhatItsRunDrew) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"y", "-x"}, {"y", "-x-y/5"}, {"x*y-t", "t-x^2/4"}, {"sin(t)*y", "cos(x)-y/3"}, {"1/(1-t)", "0"},
+        {"if(t>1;y;-y)", "x"}, {"sqrt(x)", "-y"}};
+    for (const auto& [f, g] : pairs)
+        for (int32_t method : {Euler, EulerPredictor, RungeKutta}) {
+            tsetup s(Model(f, g));
+            s.m->method = method;
+            s.m->start0 = 0.5L;
+            s.Run(60);
+            s.v.EndRun(*s.m);
+            ASSERT_EQ(s.v.solutions.size(), 1u) << f << ", " << g;
+            QImage drawn[4];
+            for (int i = 0; i < 4; ++i) drawn[i] = s.v.bitmaps[size_t(i)].Image().copy();
+            s.v.Rebuild(*s.m);
+            for (int i = 1; i < 4; ++i) EXPECT_EQ(s.v.bitmaps[size_t(i)].Image(), drawn[i]) << f << ", " << g << " " << method << " " << i;
+        }
+}
+
 TEST(Simultaneous, ARebuildDuringARunKeepsTheRunGoing) {
     tsetup s(Model());
     ASSERT_TRUE(s.v.StartRun(*s.m));
@@ -284,6 +306,55 @@ TEST(Simultaneous, AFailingStepInAReplayEndsThatReplayOnly) {
     s.v.Rebuild(*s.m);
     EXPECT_EQ(double(s.m->start0), -1);
     EXPECT_GT(Count(s.v.bitmaps[ViewXT].Image(), qRgb(255, 0, 0)), 0);
+}
+
+// A replay draws each view's curve as one figure, the 3D curve and its shadow in blocks that keep
+// apart: the pixels are those of drawing every step's curve segment and then its shadow segment
+// line by line, also where the curve crosses its shadow again and again, for every method and
+// both directions.
+TEST(Simultaneous, AReplayDrawsThePixelsOfItsSegmentsLineByLine) {
+    tsetup s(Model("y", "-x-y/5"), 420, 300);
+    s.m->tto = 7.5L;
+    s.v.Prepare(*s.m);
+    s.v.Rebuild(*s.m);
+    ASSERT_TRUE(s.v.box3d);
+    QImage expected[4];
+    for (int i = 0; i < 4; ++i) expected[i] = s.v.bitmaps[size_t(i)].Image().copy();
+    for (int r = 0; r < 8; ++r)
+        s.v.solutions.push_back({-1.5L + r * 0.4L, 1 - r * 0.3L, 0, 0.007L + r * 0.004L,
+                                 r % 3 == 0 ? Euler : r % 3 == 1 ? EulerPredictor : RungeKutta, 400 + 100 * r, r != 5});
+    for (const tsolve& run : s.v.solutions) {
+        canvas::tbitmap b[4];
+        for (int i = 0; i < 4; ++i) b[i].Assign(expected[i]);
+        auto line = [](canvas::tcanvas& c, canvas::TPoint a, canvas::TPoint z, canvas::TColor colour) {
+            c.Pen = canvas::tpen{};
+            c.Pen.Color = colour;
+            c.MoveTo(a.X, a.Y);
+            c.LineTo(z.X, z.Y);
+        };
+        auto pixel = [&](int view, const tpoint3& q) {
+            const tpixelmapping& m = s.v.arrows[size_t(view)].mapping;
+            const extended a = view == ViewXY ? q.x : q.t, c = view == ViewXT ? q.x : q.y;
+            return canvas::TPoint{ClampToScreen(m.xscale * a + m.xoffset), ClampToScreen(m.yscale * c + m.yoffset)};
+        };
+        tpoint3 p{run.startt, run.startx, run.starty};
+        const extended h = run.forward ? run.stepsize : -run.stepsize;
+        for (int32_t i = 0; i < run.stepcount; ++i) {
+            tpoint3 n = p;
+            if (!StepPoint(*s.m->formula1, *s.m->formula2, run.method, h, n)) break;
+            for (int v : {int(ViewXT), int(ViewYT), int(ViewXY)}) line(b[v].Canvas(), pixel(v, p), pixel(v, n), CurveRed);
+            line(b[View3D].Canvas(), s.v.pospunt(p.t, p.x, p.y), s.v.pospunt(n.t, n.x, n.y), CurveRed);
+            line(b[View3D].Canvas(), s.v.pospunt(p.t, p.x, 0), s.v.pospunt(n.t, n.x, 0), ShadowMaroon);
+            p = n;
+            if (p.t > s.m->tto) break;
+        }
+        for (int i = 0; i < 4; ++i) expected[i] = b[i].Image().copy();
+    }
+    s.v.Rebuild(*s.m);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(s.v.bitmaps[size_t(i)].Image() == expected[i]) << i;
+    // The runs do draw both colours in the 3D view, and cross their shadows.
+    EXPECT_GT(Count(expected[View3D], qRgb(255, 0, 0)), 500);
+    EXPECT_GT(Count(expected[View3D], qRgb(128, 0, 0)), 500);
 }
 
 }  // namespace
