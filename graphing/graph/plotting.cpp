@@ -17,10 +17,13 @@ using namespace canvas;
 namespace {
 
 // One sample of a walk: the parameter (x for a formula, t for a curve), the point and whether
-// it is defined.
+// it is defined. The samples of a block also carry their pixel, worked out once: every sample of
+// a plain run is the end of one segment and the start of the next.
 struct tsample {
     extended p = 0, x = 0, y = 0;
     bool ok = false;
+    int8_t placed = 0;  // 1: pixel is the point's, -1: the point has none (a logarithmic axis), 0: not known
+    TPoint pixel{};
 };
 
 // The pixels of one drawing: value to pixel, runs of segments gathered into polylines, single
@@ -28,7 +31,8 @@ struct tsample {
 class tplotter {
 public:
     tplotter(tcanvas& c, const tplotarea& area, TColor colour, bool lines)
-        : c_(c), m_(area.mapping), width_(area.width), height_(area.height), colour_(colour), lines_(lines)
+        : c_(c), m_(area.mapping), xscale_(m_.xscale), xoffset_(m_.xoffset), yscale_(m_.yscale),
+          yoffset_(m_.yoffset), width_(area.width), height_(area.height), colour_(colour), lines_(lines)
     {
     }
     ~tplotter() { Flush(); }
@@ -48,15 +52,18 @@ public:
                 return false;
             y = std::log(y);
         }
-        p = TPoint{ClampToScreen(x * m_.xscale + m_.xoffset), ClampToScreen(y * m_.yscale + m_.yoffset)};
+        p = TPoint{ClampToScreen(x * xscale_ + xoffset_), ClampToScreen(y * yscale_ + yoffset_)};
         return true;
     }
+
+    // The sample's pixel, kept with it.
+    void Place(tsample& s) const { s.placed = ToPixel(s.x, s.y, s.pixel) ? 1 : -1; }
 
     // Line mode: a line from a to b; the other modes set the pixel of b.
     void Segment(const tsample& a, const tsample& b)
     {
         TPoint pa, pb;
-        if (!ToPixel(a.x, a.y, pa) || !ToPixel(b.x, b.y, pb))
+        if (!PixelOf(a, pa) || !PixelOf(b, pb))
             return;
         if (!lines_) {
             c_.SetPixel(pb.X, pb.Y, colour_);
@@ -79,6 +86,14 @@ public:
             points_[run_++] = last;
         }
         points_[run_++] = pb;
+    }
+
+    bool PixelOf(const tsample& s, TPoint& p) const
+    {
+        if (s.placed == 0)
+            return ToPixel(s.x, s.y, p);
+        p = s.pixel;
+        return s.placed > 0;
     }
 
     void PutPixel(extended x, extended y)
@@ -131,6 +146,7 @@ public:
 private:
     tcanvas& c_;
     const tpixelmapping& m_;
+    const extended xscale_, xoffset_, yscale_, yoffset_;
     int width_, height_;
     TColor colour_;
     bool lines_;
@@ -204,6 +220,7 @@ public:
 private:
     void Eval(tsample& s)
     {
+        s.placed = 0;
         if constexpr (Curve) {
             evaluations_ += 1;
             s.x = EvaluateFunctie(fx_, s.ok, s.p, budget_);
@@ -264,12 +281,18 @@ private:
                     evaluations_ += 1;
                     s.y = EvaluateFunctie(*fy_, s.ok, s.p, budget_);
                 }
+                out_.Place(s);
             }
         } else {
             block(fx_, xs_.data(), xv_.data(), oks_.data(), int(count_), budget_);
             evaluations_ += long(count_);
-            for (size_t i = 0; i < count_; ++i)
-                ahead_[i] = tsample{xs_[i], xs_[i], xv_[i], oks_[i]};
+            for (size_t i = 0; i < count_; ++i) {
+                tsample& s = ahead_[i];
+                s.p = s.x = xs_[i];
+                s.y = xv_[i];
+                s.ok = oks_[i];
+                out_.Place(s);
+            }
         }
     }
 

@@ -650,58 +650,127 @@ bool tcanvas::DirectWidePen() const
     return image_ && Pen.Width > 1 && Pen.Style != psClear && Pen.Mode == pmCopy;
 }
 
+namespace {
+
+// Each pixel of a wide pen is tried a little above and left of its centre, as the painter tries
+// it: a centre on the shape's top or left edge stays out, one on its bottom or right edge comes in.
+constexpr double Nudge = 1.0 / 1024;
+
+// The first and last rows a wide pen's band round (ax, ay)-(bx, by) can cover.
+int BandTop(double r, double ay, double by) { return int(std::floor(std::min(ay, by) - r - 0.5)); }
+int BandBottom(double r, double ay, double by) { return int(std::ceil(std::max(ay, by) + r - 0.5)); }
+
+// The columns left .. right the band of half-width r round the segment from a to b covers in row
+// py: the pixels whose centre lies within r of the segment (two discs and the band between them,
+// a convex whole, which a row meets in one run). False when the row misses it.
+bool BandRow(double r, double ax, double ay, double bx, double by, int py, int& left, int& right)
+{
+    const double dx = bx - ax, dy = by - ay, ll = dx * dx + dy * dy, reach = r * std::sqrt(ll);
+    const double yc = py + 0.5 - Nudge;
+    double lo = INFINITY, hi = -INFINITY;
+    auto add = [&](double l, double h) {
+        if (l <= h) {
+            lo = std::min(lo, l);
+            hi = std::max(hi, h);
+        }
+    };
+    for (const auto& [cx, cy] : {std::pair{ax, ay}, std::pair{bx, by}}) {
+        const double e = yc - cy;
+        if (std::fabs(e) <= r) {
+            const double h = std::sqrt(r * r - e * e);
+            add(cx - h, cx + h);
+        }
+    }
+    if (ll > 0) {
+        // 0 <= (p - a) . d <= |d|^2 and |d x (p - a)| <= r |d|, each linear in the centre's x.
+        double l = -INFINITY, h = INFINITY;
+        auto within = [&](double k, double c, double from, double to) {  // from <= k x + c <= to
+            if (k == 0) {
+                if (c < from || c > to) l = INFINITY, h = -INFINITY;
+                return;
+            }
+            double u = (from - c) / k, v = (to - c) / k;
+            if (u > v) std::swap(u, v);
+            l = std::max(l, u);
+            h = std::min(h, v);
+        };
+        within(dx, -ax * dx + (yc - ay) * dy, 0, ll);
+        within(-dy, dx * (yc - ay) + dy * ax, -reach, reach);
+        add(l, h);
+    }
+    if (!(lo <= hi)) return false;
+    left = int(std::ceil(lo - 0.5 + Nudge));
+    right = int(std::floor(hi - 0.5 + Nudge));
+    return left <= right;
+}
+
+// The bands of the short lines a graph's polyline is made of, worked out once for a pen width:
+// for every step of up to ShortReach pixels each way, the runs of its rows from its first end.
+// A band is the same wherever its ends lie (the tests above are exact at whole-pixel ends), so a
+// short line is a copy of its rows.
+constexpr int ShortReach = 8;
+constexpr int MinShortWidth = 2, MaxShortWidth = 4;
+
+struct tshortband {
+    int top = 0, rows = 0;  // the first row, from the first end's row, and the number of rows
+    // At most the rows of the step, of the pen and one more at each end; left > right: none.
+    std::array<std::array<int8_t, 2>, ShortReach + MaxShortWidth + 3> runs{};
+};
+
+struct tshortbands {
+    std::array<std::array<tshortband, 2 * ShortReach + 1>, 2 * ShortReach + 1> bands;  // [dy][dx]
+
+    explicit tshortbands(int width)
+    {
+        const double r = width / 2.0;
+        for (int dy = -ShortReach; dy <= ShortReach; ++dy)
+            for (int dx = -ShortReach; dx <= ShortReach; ++dx) {
+                tshortband& b = bands[size_t(dy + ShortReach)][size_t(dx + ShortReach)];
+                b.top = BandTop(r, 0, dy);
+                b.rows = BandBottom(r, 0, dy) - b.top + 1;
+                for (int i = 0; i < b.rows; ++i) {
+                    int left = 1, right = 0;
+                    if (!BandRow(r, 0, 0, dx, dy, b.top + i, left, right)) left = 1, right = 0;
+                    b.runs[size_t(i)] = {int8_t(left), int8_t(right)};
+                }
+            }
+    }
+};
+
+const tshortband* ShortBand(int width, int dx, int dy)
+{
+    if (width < MinShortWidth || width > MaxShortWidth || dx < -ShortReach || dx > ShortReach || dy < -ShortReach ||
+        dy > ShortReach)
+        return nullptr;
+    static const tshortbands two(2), three(3), four(4);
+    const tshortbands& t = width == 2 ? two : width == 3 ? three : four;
+    return &t.bands[size_t(dy + ShortReach)][size_t(dx + ShortReach)];
+}
+
+}  // namespace
+
 // A wide solid line: every pixel whose centre lies within half the pen's width of the segment from
-// (x1, y1) to (x2, y2), which gives the round ends and joins of the window system's wide pens. A
-// row meets that shape (two discs and the band between them, a convex whole) in one run of pixels.
+// (x1, y1) to (x2, y2), which gives the round ends and joins of the window system's wide pens.
 void tcanvas::WideLine(const tlinetarget& t, int x1, int y1, int x2, int y2, int width)
 {
-    const double r = width / 2.0, ax = x1, ay = y1, bx = x2, by = y2;
-    const double dx = bx - ax, dy = by - ay, ll = dx * dx + dy * dy, reach = r * std::sqrt(ll);
     const TRect& b = t.bounds;
     const uint32_t pen = 0xFF000000u | t.pen;
-    // Each pixel is tried a little above and left of its centre, as the painter tries it: a centre
-    // on the shape's top or left edge stays out, one on its bottom or right edge comes in.
-    constexpr double Nudge = 1.0 / 1024;
-    const int top = std::max(b.Top, int(std::floor(std::min(ay, by) - r - 0.5)));
-    const int bottom = std::min(b.Bottom - 1, int(std::ceil(std::max(ay, by) + r - 0.5)));
-    for (int py = top; py <= bottom; ++py) {
-        const double yc = py + 0.5 - Nudge;
-        double lo = INFINITY, hi = -INFINITY;
-        auto add = [&](double l, double h) {
-            if (l <= h) {
-                lo = std::min(lo, l);
-                hi = std::max(hi, h);
-            }
-        };
-        for (const auto& [cx, cy] : {std::pair{ax, ay}, std::pair{bx, by}}) {
-            const double e = yc - cy;
-            if (std::fabs(e) <= r) {
-                const double h = std::sqrt(r * r - e * e);
-                add(cx - h, cx + h);
-            }
-        }
-        if (ll > 0) {
-            // 0 <= (p - a) . d <= |d|^2 and |d x (p - a)| <= r |d|, each linear in the centre's x.
-            double l = -INFINITY, h = INFINITY;
-            auto within = [&](double k, double c, double from, double to) {  // from <= k x + c <= to
-                if (k == 0) {
-                    if (c < from || c > to) l = INFINITY, h = -INFINITY;
-                    return;
-                }
-                double u = (from - c) / k, v = (to - c) / k;
-                if (u > v) std::swap(u, v);
-                l = std::max(l, u);
-                h = std::min(h, v);
-            };
-            within(dx, -ax * dx + (yc - ay) * dy, 0, ll);
-            within(-dy, dx * (yc - ay) + dy * ax, -reach, reach);
-            add(l, h);
-        }
-        if (!(lo <= hi)) continue;
-        const int left = std::max(b.Left, int(std::ceil(lo - 0.5 + Nudge)));
-        const int right = std::min(b.Right - 1, int(std::floor(hi - 0.5 + Nudge)));
+    auto fill = [&](int py, int left, int right) {
+        left = std::max(b.Left, left);
+        right = std::min(b.Right - 1, right);
         auto* line = reinterpret_cast<uint32_t*>(t.bits + py * t.stride);
         for (int px = left; px <= right; ++px) line[px] = pen;
+    };
+    if (const tshortband* s = ShortBand(width, x2 - x1, y2 - y1)) {
+        const int from = std::max(0, b.Top - (y1 + s->top)), to = std::min(s->rows, b.Bottom - (y1 + s->top));
+        for (int i = from; i < to; ++i) fill(y1 + s->top + i, x1 + s->runs[size_t(i)][0], x1 + s->runs[size_t(i)][1]);
+        return;
+    }
+    const double r = width / 2.0, ax = x1, ay = y1, bx = x2, by = y2;
+    const int top = std::max(b.Top, BandTop(r, ay, by)), bottom = std::min(b.Bottom - 1, BandBottom(r, ay, by));
+    for (int py = top; py <= bottom; ++py) {
+        int left, right;
+        if (BandRow(r, ax, ay, bx, by, py, left, right)) fill(py, left, right);
     }
 }
 

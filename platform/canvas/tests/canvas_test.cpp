@@ -344,14 +344,45 @@ bool UnderWidePen(int px, int py, TPoint a, TPoint b, int width)
 // graph's polyline has them, long ones running far beside the picture, within a clip and without.
 TEST_F(CanvasTest, WidePensGiveExactlyTheRoundEndedBand)
 {
+    constexpr int W = 48, H = 40;
+    auto check = [](const std::vector<TPoint>& points, int width, const TRect* clip, bool polyline) {
+        tbitmap b(W, H);
+        tcanvas& c = b.Canvas();
+        c.Pen.Width = width;
+        c.Pen.Color = clBlack;
+        const TRect bounds = clip ? *clip : Rect(0, 0, W, H);
+        if (clip) c.SetClipRect(bounds);
+        if (polyline)
+            c.Polyline(points);
+        else {
+            c.MoveTo(points[0].X, points[0].Y);
+            for (size_t i = 1; i < points.size(); ++i) c.LineTo(points[i].X, points[i].Y);
+        }
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                bool inked = false;
+                if (x >= bounds.Left && x < bounds.Right && y >= bounds.Top && y < bounds.Bottom)
+                    for (size_t i = 1; i < points.size() && !inked; ++i)
+                        inked = UnderWidePen(x, y, points[i - 1], points[i], width);
+                if ((c.Pixel(x, y) == clBlack) != inked) return ::testing::AssertionFailure() << "pixel " << x << "," << y;
+            }
+        return ::testing::AssertionSuccess();
+    };
+    const TRect clip = Rect(6, 4, 41, 33);
+    // Every step of up to 9 pixels each way, from inside the picture and from over its edge.
+    for (int width = 2; width <= 5; ++width)
+        for (int dy = -9; dy <= 9; ++dy)
+            for (int dx = -9; dx <= 9; ++dx)
+                for (const TPoint from : {TPoint{20, 18}, TPoint{2, 36}}) {
+                    const std::vector<TPoint> points{from, {from.X + dx, from.Y + dy}};
+                    ASSERT_TRUE(check(points, width, dx > 0 ? &clip : nullptr, dy > 0))
+                        << "width " << width << " step " << dx << "," << dy;
+                }
+    // Polylines of a few points: mostly steps of a pixel or two, now and then a long jump.
     std::mt19937 random(135);
     auto number = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
-    constexpr int W = 48, H = 40;
     for (int round = 0; round < 1200; ++round) {
         const int width = std::array{2, 2, 2, 3, 4, 5, 7}[size_t(round % 7)];
-        const bool clip = round % 5 == 4;
-        const TRect bounds = clip ? Rect(6, 4, 41, 33) : Rect(0, 0, W, H);
-        // A polyline of a few points: mostly steps of a pixel or two, now and then a long jump.
         std::vector<TPoint> points{{number(-4, W + 3), number(-4, H + 3)}};
         const int n = number(1, 6);
         for (int i = 0; i < n; ++i) {
@@ -364,26 +395,7 @@ TEST_F(CanvasTest, WidePensGiveExactlyTheRoundEndedBand)
             else
                 points.push_back({number(-16000, 16000), number(-16000, 16000)});
         }
-        tbitmap b(W, H);
-        tcanvas& c = b.Canvas();
-        c.Pen.Width = width;
-        c.Pen.Color = clBlack;
-        if (clip) c.SetClipRect(bounds);
-        if (round % 2)
-            c.Polyline(points);
-        else {
-            c.MoveTo(points[0].X, points[0].Y);
-            for (size_t i = 1; i < points.size(); ++i) c.LineTo(points[i].X, points[i].Y);
-        }
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                bool inked = false;
-                if (x >= bounds.Left && x < bounds.Right && y >= bounds.Top && y < bounds.Bottom)
-                    for (size_t i = 1; i < points.size() && !inked; ++i)
-                        inked = UnderWidePen(x, y, points[i - 1], points[i], width);
-                ASSERT_EQ(c.Pixel(x, y) == clBlack, inked)
-                    << "round " << round << " width " << width << " pixel " << x << "," << y;
-            }
+        ASSERT_TRUE(check(points, width, round % 5 == 4 ? &clip : nullptr, round % 2)) << "round " << round;
     }
 }
 
