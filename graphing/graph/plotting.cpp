@@ -52,19 +52,27 @@ public:
                 return false;
             y = std::log(y);
         }
-        p = TPoint{ClampToScreen(x * xscale_ + xoffset_), ClampToScreen(y * yscale_ + yoffset_)};
+        p = TPoint{Column(x), Row(y)};
         return true;
     }
+    // The pixel column and row of coordinates on linear axes.
+    int Column(extended x) const { return ClampToScreen(x * xscale_ + xoffset_); }
+    int Row(extended y) const { return ClampToScreen(y * yscale_ + yoffset_); }
+    bool XLog() const { return m_.xlog; }
+    bool YLog() const { return m_.ylog; }
 
-    // The sample's pixel, kept with it.
-    void Place(tsample& s) const { s.placed = ToPixel(s.x, s.y, s.pixel) ? 1 : -1; }
 
     // Line mode: a line from a to b; the other modes set the pixel of b.
     void Segment(const tsample& a, const tsample& b)
     {
         TPoint pa, pb;
-        if (!PixelOf(a, pa) || !PixelOf(b, pb))
-            return;
+        if (PixelOf(a, pa) && PixelOf(b, pb))
+            Join(pa, pb);
+    }
+
+    // Segment between two pixels.
+    void Join(TPoint pa, TPoint pb)
+    {
         if (!lines_) {
             c_.SetPixel(pb.X, pb.Y, colour_);
             return;
@@ -199,6 +207,7 @@ public:
                 continue;
             if (a_.ok && b_.ok && c_.ok && rising_ == before) {
                 out_.Segment(a_, b_);
+                Glide();
                 continue;
             }
             // The refinements compare their probes with a, b and c, also at the same x: all of
@@ -218,6 +227,56 @@ public:
     }
 
 private:
+    // The plain steps that follow a plain step, taken straight from the block: while the next
+    // sample is defined and the graph keeps its direction, each step only draws the segment
+    // from a to b. Left as the loop above leaves them after as many steps: c the block's last
+    // sample used, b and a the two before it.
+    void Glide()
+    {
+        // c is the block's sample next_ - 1 (the step just taken read it), a, b and c are defined,
+        // and b lies before c, so the next step neither stalls nor needs a new block.
+        const size_t first = next_;
+        if (first >= count_ || !oks_[first] || rises_[first] != rising_)
+            return;
+        out_.Segment(b_, c_);
+        size_t j = first + 1;
+        for (; j < count_ && oks_[j] && rises_[j] == rising_; ++j)
+            if (placed_[j - 2] > 0 && placed_[j - 1] > 0)
+                out_.Join(pixels_[j - 2], pixels_[j - 1]);
+        if (j - first == 1)
+            a_ = b_;
+        else
+            Load(a_, j - 3);
+        Load(b_, j - 2);
+        Load(c_, j - 1);
+        next_ = j;
+    }
+
+    // Sample i of the block.
+    void Load(tsample& s, size_t i) const
+    {
+        s.p = xs_[i];
+        if constexpr (Curve) {
+            s.x = xv_[i];
+            s.y = yv_[i];
+        } else {
+            s.x = xs_[i];
+            s.y = xv_[i];
+        }
+        s.ok = oks_[i];
+        s.placed = placed_[i];
+        s.pixel = pixels_[i];
+    }
+
+    // Dir of the block's samples i and j.
+    int DirAt(size_t i, size_t j) const
+    {
+        if constexpr (Curve)
+            return (xv_[i] < xv_[j] ? 1 : 0) | (yv_[i] < yv_[j] ? 2 : 0);
+        else
+            return xv_[i] < xv_[j] ? 1 : 0;
+    }
+
     void Eval(tsample& s)
     {
         s.placed = 0;
@@ -242,11 +301,11 @@ private:
     // longer advance (a step below the resolution of the reals there).
     bool Next(tsample& c)
     {
-        if (!(next_ > 0 && next_ < count_ && ahead_[next_ - 1].p == c.p))
+        if (!(next_ > 0 && next_ < count_ && xs_[next_ - 1] == c.p))
             Refill(c.p);
         if (next_ >= count_)
             return false;
-        c = ahead_[next_++];
+        Load(c, next_++);
         return true;
     }
 
@@ -255,15 +314,21 @@ private:
         count_ = 0;
         next_ = 0;
         extended p = from;
+        const extended end = end_;
+        // A formula on a linear horizontal axis: the columns of the samples come with their x.
+        const bool columns = !Curve && !out_.XLog();
         for (size_t i = 0; i < Block; ++i) {
             extended n = Advance(p);
-            if (n > end_)
-                n = end_;
+            if (n > end)
+                n = end;
             if (!(n > p))
                 break;
-            xs_[count_++] = n;
+            xs_[count_] = n;
+            if (columns)
+                pixels_[count_].X = out_.Column(n);
+            ++count_;
             p = n;
-            if (n >= end_)
+            if (n >= end)
                 break;
         }
         if (count_ == 0)
@@ -272,28 +337,35 @@ private:
         if constexpr (Curve) {
             block(fx_, xs_.data(), xv_.data(), oks_.data(), int(count_), budget_);
             evaluations_ += long(count_);
+            // (A sample whose x is undefined keeps the y its place in the block last had.)
             for (size_t i = 0; i < count_; ++i) {
-                tsample& s = ahead_[i];
-                s.p = xs_[i];
-                s.x = xv_[i];
-                s.ok = oks_[i];
-                if (s.ok) {
+                if (oks_[i]) {
                     evaluations_ += 1;
-                    s.y = EvaluateFunctie(*fy_, s.ok, s.p, budget_);
+                    bool ok = true;
+                    yv_[i] = EvaluateFunctie(*fy_, ok, xs_[i], budget_);
+                    oks_[i] = ok;
                 }
-                out_.Place(s);
+                placed_[i] = out_.ToPixel(xv_[i], yv_[i], pixels_[i]) ? 1 : -1;
             }
         } else {
             block(fx_, xs_.data(), xv_.data(), oks_.data(), int(count_), budget_);
             evaluations_ += long(count_);
-            for (size_t i = 0; i < count_; ++i) {
-                tsample& s = ahead_[i];
-                s.p = s.x = xs_[i];
-                s.y = xv_[i];
-                s.ok = oks_[i];
-                out_.Place(s);
+            if (columns && !out_.YLog()) {
+                extended before = xv_[0];
+                for (size_t i = 0; i < count_; ++i) {
+                    const extended y = xv_[i];
+                    pixels_[i].Y = out_.Row(y);
+                    placed_[i] = 1;
+                    rises_[i] = before < y ? 1 : 0;
+                    before = y;
+                }
+                return;
             }
+            for (size_t i = 0; i < count_; ++i)
+                placed_[i] = out_.ToPixel(xs_[i], xv_[i], pixels_[i]) ? 1 : -1;
         }
+        for (size_t i = 1; i < count_; ++i)
+            rises_[i] = int8_t(DirAt(i - 1, i));
     }
 
     static int Dir(const tsample& u, const tsample& v)
@@ -440,9 +512,13 @@ private:
     long evaluations_ = 0;
     tsample a_, b_, c_;
     int rising_ = 0;
-    std::array<tsample, Block> ahead_{};
-    std::array<extended, Block> xs_{}, xv_{};
+    // The block: the parameters, the values (a formula's y, a curve's x and y), whether they are
+    // defined and the pixels of the points.
+    std::array<extended, Block> xs_{}, xv_{}, yv_{};
     std::array<bool, Block> oks_{};
+    std::array<int8_t, Block> placed_{};
+    std::array<int8_t, Block> rises_{};  // from 1 on: Dir of the sample before and this one
+    std::array<TPoint, Block> pixels_{};
     size_t count_ = 0, next_ = 0;
 };
 
