@@ -26,6 +26,14 @@ struct tsample {
     TPoint pixel{};
 };
 
+// ClampToScreen, with a single comparison for a value on the screen.
+inline int32_t ScreenPixel(extended v)
+{
+    if (std::fabs(v) <= 16000)
+        return int32_t(WholeToInt(v));
+    return v < -16000 ? -16000 : 16000;  // also 16000 for not-a-number
+}
+
 // The pixels of one drawing: value to pixel, runs of segments gathered into polylines, single
 // pixels, dots, circles and pole marks.
 class tplotter {
@@ -56,8 +64,12 @@ public:
         return true;
     }
     // The pixel column and row of coordinates on linear axes.
-    int Column(extended x) const { return ClampToScreen(x * xscale_ + xoffset_); }
-    int Row(extended y) const { return ClampToScreen(y * yscale_ + yoffset_); }
+    int Column(extended x) const { return ScreenPixel(x * xscale_ + xoffset_); }
+    int Row(extended y) const { return ScreenPixel(y * yscale_ + yoffset_); }
+    extended XScale() const { return xscale_; }
+    extended XOffset() const { return xoffset_; }
+    extended YScale() const { return yscale_; }
+    extended YOffset() const { return yoffset_; }
     bool XLog() const { return m_.xlog; }
     bool YLog() const { return m_.ylog; }
 
@@ -313,24 +325,29 @@ private:
     {
         count_ = 0;
         next_ = 0;
+        // A formula on linear axes: the samples' columns come with their x, their rows and
+        // directions with their y. The loops keep to locals, which stay in the registers.
+        const bool linear = !Curve && !out_.XLog() && !out_.YLog();
         extended p = from;
-        const extended end = end_;
-        // A formula on a linear horizontal axis: the columns of the samples come with their x.
-        const bool columns = !Curve && !out_.XLog();
-        for (size_t i = 0; i < Block; ++i) {
-            extended n = Advance(p);
+        const extended end = end_, step = d_.step, factor = factor_;
+        const extended xscale = out_.XScale(), xoffset = out_.XOffset();
+        const bool multiply = multiply_;
+        size_t count = 0;
+        while (count < Block) {
+            extended n = multiply ? p * factor : p + step;  // Advance
             if (n > end)
                 n = end;
             if (!(n > p))
                 break;
-            xs_[count_] = n;
-            if (columns)
-                pixels_[count_].X = out_.Column(n);
-            ++count_;
+            xs_[count] = n;
+            if (linear)
+                pixels_[count].X = ScreenPixel(n * xscale + xoffset);
+            ++count;
             p = n;
             if (n >= end)
                 break;
         }
+        count_ = count;
         if (count_ == 0)
             return;
         auto block = double_ ? EvaluatePixelBlock : EvaluateFunctieBlock;
@@ -350,11 +367,12 @@ private:
         } else {
             block(fx_, xs_.data(), xv_.data(), oks_.data(), int(count_), budget_);
             evaluations_ += long(count_);
-            if (columns && !out_.YLog()) {
+            if (linear) {
+                const extended yscale = out_.YScale(), yoffset = out_.YOffset();
                 extended before = xv_[0];
-                for (size_t i = 0; i < count_; ++i) {
+                for (size_t i = 0; i < count; ++i) {
                     const extended y = xv_[i];
-                    pixels_[i].Y = out_.Row(y);
+                    pixels_[i].Y = ScreenPixel(y * yscale + yoffset);
                     placed_[i] = 1;
                     rises_[i] = before < y ? 1 : 0;
                     before = y;
