@@ -713,6 +713,7 @@ constexpr int MinShortWidth = 2, MaxShortWidth = 4;
 
 struct tshortband {
     int top = 0, rows = 0;  // the first row, from the first end's row, and the number of rows
+    int left = 0, right = 0;  // the leftmost and rightmost columns of its runs
     // At most the rows of the step, of the pen and one more at each end; left > right: none.
     std::array<std::array<int8_t, 2>, ShortReach + MaxShortWidth + 3> runs{};
 };
@@ -726,25 +727,60 @@ struct tshortbands {
         for (int dy = -ShortReach; dy <= ShortReach; ++dy)
             for (int dx = -ShortReach; dx <= ShortReach; ++dx) {
                 tshortband& b = bands[size_t(dy + ShortReach)][size_t(dx + ShortReach)];
-                b.top = BandTop(r, 0, dy);
-                b.rows = BandBottom(r, 0, dy) - b.top + 1;
-                for (int i = 0; i < b.rows; ++i) {
+                // Only the rows from the first to the last one the band covers.
+                const int top = BandTop(r, 0, dy), bottom = BandBottom(r, 0, dy);
+                b.left = ShortReach + MaxShortWidth;
+                b.right = -b.left;
+                for (int py = top; py <= bottom; ++py) {
                     int left = 1, right = 0;
-                    if (!BandRow(r, 0, 0, dx, dy, b.top + i, left, right)) left = 1, right = 0;
-                    b.runs[size_t(i)] = {int8_t(left), int8_t(right)};
+                    if (!BandRow(r, 0, 0, dx, dy, py, left, right)) {
+                        if (b.rows == 0) continue;
+                        left = 1, right = 0;
+                    } else {
+                        b.left = std::min(b.left, left);
+                        b.right = std::max(b.right, right);
+                    }
+                    if (b.rows == 0) b.top = py;
+                    b.runs[size_t(b.rows++)] = {int8_t(left), int8_t(right)};
                 }
+                while (b.rows > 0 && b.runs[size_t(b.rows - 1)][0] > b.runs[size_t(b.rows - 1)][1]) --b.rows;
             }
     }
 };
 
-const tshortband* ShortBand(int width, int dx, int dy)
+// The bands of the short lines of the pen width; none for other widths.
+const tshortbands* ShortBands(int width)
 {
-    if (width < MinShortWidth || width > MaxShortWidth || dx < -ShortReach || dx > ShortReach || dy < -ShortReach ||
-        dy > ShortReach)
-        return nullptr;
+    if (width < MinShortWidth || width > MaxShortWidth) return nullptr;
     static const tshortbands two(2), three(3), four(4);
-    const tshortbands& t = width == 2 ? two : width == 3 ? three : four;
-    return &t.bands[size_t(dy + ShortReach)][size_t(dx + ShortReach)];
+    return width == 2 ? &two : width == 3 ? &three : &four;
+}
+
+// The band of the short line from (x1, y1) by (dx, dy), if the table has it.
+const tshortband* ShortBand(const tshortbands* bands, int dx, int dy)
+{
+    if (!bands || dx < -ShortReach || dx > ShortReach || dy < -ShortReach || dy > ShortReach) return nullptr;
+    return &bands->bands[size_t(dy + ShortReach)][size_t(dx + ShortReach)];
+}
+
+// A short line's pixels: its rows copied from the first end, cut to the bounds.
+void PutShortBand(uchar* bits, qsizetype stride, const TRect& b, uint32_t pen, const tshortband& s, int x1, int y1)
+{
+    const int y = y1 + s.top;
+    if (y >= b.Top && y + s.rows <= b.Bottom && x1 + s.left >= b.Left && x1 + s.right < b.Right) {
+        uchar* row = bits + y * stride;
+        for (int i = 0; i < s.rows; ++i, row += stride) {
+            auto* line = reinterpret_cast<uint32_t*>(row) + x1;
+            for (int px = s.runs[size_t(i)][0]; px <= s.runs[size_t(i)][1]; ++px) line[px] = pen;
+        }
+        return;
+    }
+    const int from = std::max(0, b.Top - y), to = std::min(s.rows, b.Bottom - y);
+    for (int i = from; i < to; ++i) {
+        auto* row = reinterpret_cast<uint32_t*>(bits + (y + i) * stride);
+        const int left = std::max(b.Left, x1 + s.runs[size_t(i)][0]), right = std::min(b.Right - 1, x1 + s.runs[size_t(i)][1]);
+        for (int px = left; px <= right; ++px) row[px] = pen;
+    }
 }
 
 }  // namespace
@@ -761,9 +797,8 @@ void tcanvas::WideLine(const tlinetarget& t, int x1, int y1, int x2, int y2, int
         auto* line = reinterpret_cast<uint32_t*>(t.bits + py * t.stride);
         for (int px = left; px <= right; ++px) line[px] = pen;
     };
-    if (const tshortband* s = ShortBand(width, x2 - x1, y2 - y1)) {
-        const int from = std::max(0, b.Top - (y1 + s->top)), to = std::min(s->rows, b.Bottom - (y1 + s->top));
-        for (int i = from; i < to; ++i) fill(y1 + s->top + i, x1 + s->runs[size_t(i)][0], x1 + s->runs[size_t(i)][1]);
+    if (const tshortband* s = ShortBand(ShortBands(width), x2 - x1, y2 - y1)) {
+        PutShortBand(t.bits, t.stride, b, pen, *s, x1, y1);
         return;
     }
     const double r = width / 2.0, ax = x1, ay = y1, bx = x2, by = y2;
@@ -808,8 +843,15 @@ void tcanvas::Polyline(std::span<const TPoint> points)
                 PixelLine(t, points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y, phase);
         } else if (DirectWidePen()) {
             const tlinetarget t = LineTarget();
-            for (size_t i = 1; i < points.size(); ++i)
-                WideLine(t, points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y, Pen.Width);
+            const tshortbands* bands = ShortBands(Pen.Width);
+            const uint32_t pen = 0xFF000000u | t.pen;
+            for (size_t i = 1; i < points.size(); ++i) {
+                const TPoint a = points[i - 1], z = points[i];
+                if (const tshortband* s = ShortBand(bands, z.X - a.X, z.Y - a.Y))
+                    PutShortBand(t.bits, t.stride, t.bounds, pen, *s, a.X, a.Y);
+                else
+                    WideLine(t, a.X, a.Y, z.X, z.Y, Pen.Width);
+            }
         } else {
             QPainter& p = Painter();
             PrepareBrush(p);
