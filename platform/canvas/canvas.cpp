@@ -763,6 +763,18 @@ const tshortband* ShortBand(const tshortbands* bands, int dx, int dy)
     return &bands->bands[size_t(dy + ShortReach)][size_t(dx + ShortReach)];
 }
 
+// The rows round a polyline's point some lines ahead are asked for while the lines before it are
+// drawn: a graph over a large picture reaches rows the cache dropped long ago, and waiting for each
+// of them as its pixels are written would take about as long as the drawing itself.
+constexpr size_t PrefetchAhead = 16;
+
+[[gnu::always_inline]] inline void PrefetchRows(const uchar* bits, qsizetype stride, const TRect& b, TPoint p, int width)
+{
+    const int reach = width / 2 + 1;
+    if (p.X < b.Left || p.X >= b.Right || p.Y - reach < b.Top || p.Y + reach >= b.Bottom) return;
+    for (int y = p.Y - reach; y < p.Y + reach; ++y) __builtin_prefetch(bits + y * stride + p.X * 4, 1);
+}
+
 // A short line's pixels: its rows copied from the first end, cut to the bounds.
 void PutShortBand(uchar* bits, qsizetype stride, const TRect& b, uint32_t pen, const tshortband& s, int x1, int y1)
 {
@@ -846,6 +858,8 @@ void tcanvas::Polyline(std::span<const TPoint> points)
             const tshortbands* bands = ShortBands(Pen.Width);
             const uint32_t pen = 0xFF000000u | t.pen;
             for (size_t i = 1; i < points.size(); ++i) {
+                if (i + PrefetchAhead < points.size())
+                    PrefetchRows(t.bits, t.stride, t.bounds, points[i + PrefetchAhead], Pen.Width);
                 const TPoint a = points[i - 1], z = points[i];
                 if (const tshortband* s = ShortBand(bands, z.X - a.X, z.Y - a.Y))
                     PutShortBand(t.bits, t.stride, t.bounds, pen, *s, a.X, a.Y);
