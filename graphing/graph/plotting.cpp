@@ -89,6 +89,9 @@ public:
             c_.SetPixel(pb.X, pb.Y, colour_);
             return;
         }
+        // Most samples of a graph fall on the pixel of the one before.
+        if (pa == pb && run_ > 0 && points_[run_ - 1] == pa)
+            return;
         // A segment wholly beside the picture sets no pixel: the branches of a pole run off to
         // the clamped rows of +-16000 and back.
         if ((pa.Y < 0 && pb.Y < 0) || (pa.Y >= height_ && pb.Y >= height_) || (pa.X < 0 && pb.X < 0) ||
