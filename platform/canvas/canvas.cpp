@@ -706,7 +706,7 @@ bool BandRow(double r, double ax, double ay, double bx, double by, int py, int& 
 
 // The bands of the short lines a graph's polyline is made of, worked out once for a pen width:
 // for every step of up to ShortReach pixels each way, the runs of its rows from its first end.
-// A band is the same wherever its ends lie (the tests above are exact at whole-pixel ends), so a
+// A band is the same wherever its ends lie (the comparisons above are exact at whole-pixel ends), so a
 // short line is a copy of its rows.
 constexpr int ShortReach = 8;
 constexpr int MinShortWidth = 2, MaxShortWidth = 4;
