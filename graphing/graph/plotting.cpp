@@ -17,18 +17,30 @@ using namespace canvas;
 namespace {
 
 // One sample of a walk: the parameter (x for a formula, t for a curve), the point and whether
-// it is defined.
+// it is defined. The samples of a block also carry their pixel, worked out once: every sample of
+// a plain run is the end of one segment and the start of the next.
 struct tsample {
     extended p = 0, x = 0, y = 0;
     bool ok = false;
+    int8_t placed = 0;  // 1: pixel is the point's, -1: the point has none (a logarithmic axis), 0: not known
+    TPoint pixel{};
 };
+
+// ClampToScreen, with a single comparison for a value on the screen.
+inline int32_t ScreenPixel(extended v)
+{
+    if (std::fabs(v) <= 16000)
+        return int32_t(WholeToInt(v));
+    return v < -16000 ? -16000 : 16000;  // also 16000 for not-a-number
+}
 
 // The pixels of one drawing: value to pixel, runs of segments gathered into polylines, single
 // pixels, dots, circles and pole marks.
 class tplotter {
 public:
     tplotter(tcanvas& c, const tplotarea& area, TColor colour, bool lines)
-        : c_(c), m_(area.mapping), width_(area.width), height_(area.height), colour_(colour), lines_(lines)
+        : c_(c), m_(area.mapping), xscale_(m_.xscale), xoffset_(m_.xoffset), yscale_(m_.yscale),
+          yoffset_(m_.yoffset), width_(area.width), height_(area.height), colour_(colour), lines_(lines)
     {
     }
     ~tplotter() { Flush(); }
@@ -48,20 +60,38 @@ public:
                 return false;
             y = std::log(y);
         }
-        p = TPoint{ClampToScreen(x * m_.xscale + m_.xoffset), ClampToScreen(y * m_.yscale + m_.yoffset)};
+        p = TPoint{Column(x), Row(y)};
         return true;
     }
+    // The pixel column and row of coordinates on linear axes.
+    int Column(extended x) const { return ScreenPixel(x * xscale_ + xoffset_); }
+    int Row(extended y) const { return ScreenPixel(y * yscale_ + yoffset_); }
+    extended XScale() const { return xscale_; }
+    extended XOffset() const { return xoffset_; }
+    extended YScale() const { return yscale_; }
+    extended YOffset() const { return yoffset_; }
+    bool XLog() const { return m_.xlog; }
+    bool YLog() const { return m_.ylog; }
+
 
     // Line mode: a line from a to b; the other modes set the pixel of b.
     void Segment(const tsample& a, const tsample& b)
     {
         TPoint pa, pb;
-        if (!ToPixel(a.x, a.y, pa) || !ToPixel(b.x, b.y, pb))
-            return;
+        if (PixelOf(a, pa) && PixelOf(b, pb))
+            Join(pa, pb);
+    }
+
+    // Segment between two pixels.
+    void Join(TPoint pa, TPoint pb)
+    {
         if (!lines_) {
             c_.SetPixel(pb.X, pb.Y, colour_);
             return;
         }
+        // Most samples of a graph fall on the pixel of the one before.
+        if (pa == pb && run_ > 0 && points_[run_ - 1] == pa)
+            return;
         // A segment wholly beside the picture sets no pixel: the branches of a pole run off to
         // the clamped rows of +-16000 and back.
         if ((pa.Y < 0 && pb.Y < 0) || (pa.Y >= height_ && pb.Y >= height_) || (pa.X < 0 && pb.X < 0) ||
@@ -79,6 +109,14 @@ public:
             points_[run_++] = last;
         }
         points_[run_++] = pb;
+    }
+
+    bool PixelOf(const tsample& s, TPoint& p) const
+    {
+        if (s.placed == 0)
+            return ToPixel(s.x, s.y, p);
+        p = s.pixel;
+        return s.placed > 0;
     }
 
     void PutPixel(extended x, extended y)
@@ -131,6 +169,7 @@ public:
 private:
     tcanvas& c_;
     const tpixelmapping& m_;
+    const extended xscale_, xoffset_, yscale_, yoffset_;
     int width_, height_;
     TColor colour_;
     bool lines_;
@@ -183,6 +222,7 @@ public:
                 continue;
             if (a_.ok && b_.ok && c_.ok && rising_ == before) {
                 out_.Segment(a_, b_);
+                Glide();
                 continue;
             }
             // The refinements compare their probes with a, b and c, also at the same x: all of
@@ -202,8 +242,59 @@ public:
     }
 
 private:
+    // The plain steps that follow a plain step, taken straight from the block: while the next
+    // sample is defined and the graph keeps its direction, each step only draws the segment
+    // from a to b. Left as the loop above leaves them after as many steps: c the block's last
+    // sample used, b and a the two before it.
+    void Glide()
+    {
+        // c is the block's sample next_ - 1 (the step just taken read it), a, b and c are defined,
+        // and b lies before c, so the next step neither stalls nor needs a new block.
+        const size_t first = next_;
+        if (first >= count_ || !oks_[first] || rises_[first] != rising_)
+            return;
+        out_.Segment(b_, c_);
+        size_t j = first + 1;
+        for (; j < count_ && oks_[j] && rises_[j] == rising_; ++j)
+            if (placed_[j - 2] > 0 && placed_[j - 1] > 0)
+                out_.Join(pixels_[j - 2], pixels_[j - 1]);
+        if (j - first == 1)
+            a_ = b_;
+        else
+            Load(a_, j - 3);
+        Load(b_, j - 2);
+        Load(c_, j - 1);
+        next_ = j;
+    }
+
+    // Sample i of the block.
+    void Load(tsample& s, size_t i) const
+    {
+        s.p = xs_[i];
+        if constexpr (Curve) {
+            s.x = xv_[i];
+            s.y = yv_[i];
+        } else {
+            s.x = xs_[i];
+            s.y = xv_[i];
+        }
+        s.ok = oks_[i];
+        s.placed = placed_[i];
+        s.pixel = pixels_[i];
+    }
+
+    // Dir of the block's samples i and j.
+    int DirAt(size_t i, size_t j) const
+    {
+        if constexpr (Curve)
+            return (xv_[i] < xv_[j] ? 1 : 0) | (yv_[i] < yv_[j] ? 2 : 0);
+        else
+            return xv_[i] < xv_[j] ? 1 : 0;
+    }
+
     void Eval(tsample& s)
     {
+        s.placed = 0;
         if constexpr (Curve) {
             evaluations_ += 1;
             s.x = EvaluateFunctie(fx_, s.ok, s.p, budget_);
@@ -225,11 +316,11 @@ private:
     // longer advance (a step below the resolution of the reals there).
     bool Next(tsample& c)
     {
-        if (!(next_ > 0 && next_ < count_ && ahead_[next_ - 1].p == c.p))
+        if (!(next_ > 0 && next_ < count_ && xs_[next_ - 1] == c.p))
             Refill(c.p);
         if (next_ >= count_)
             return false;
-        c = ahead_[next_++];
+        Load(c, next_++);
         return true;
     }
 
@@ -237,40 +328,65 @@ private:
     {
         count_ = 0;
         next_ = 0;
+        // A formula on linear axes: the samples' columns come with their x, their rows and
+        // directions with their y. The loops keep to locals, which stay in the registers.
+        const bool linear = !Curve && !out_.XLog() && !out_.YLog();
         extended p = from;
-        for (size_t i = 0; i < Block; ++i) {
-            extended n = Advance(p);
-            if (n > end_)
-                n = end_;
+        const extended end = end_, step = d_.step, factor = factor_;
+        const extended xscale = out_.XScale(), xoffset = out_.XOffset();
+        const bool multiply = multiply_;
+        size_t count = 0;
+        while (count < Block) {
+            extended n = multiply ? p * factor : p + step;  // Advance
+            if (n > end)
+                n = end;
             if (!(n > p))
                 break;
-            xs_[count_++] = n;
+            xs_[count] = n;
+            if (linear)
+                pixels_[count].X = ScreenPixel(n * xscale + xoffset);
+            ++count;
             p = n;
-            if (n >= end_)
+            if (n >= end)
                 break;
         }
+        count_ = count;
         if (count_ == 0)
             return;
         auto block = double_ ? EvaluatePixelBlock : EvaluateFunctieBlock;
         if constexpr (Curve) {
             block(fx_, xs_.data(), xv_.data(), oks_.data(), int(count_), budget_);
             evaluations_ += long(count_);
+            // (A sample whose x is undefined keeps the y its place in the block last had.)
             for (size_t i = 0; i < count_; ++i) {
-                tsample& s = ahead_[i];
-                s.p = xs_[i];
-                s.x = xv_[i];
-                s.ok = oks_[i];
-                if (s.ok) {
+                if (oks_[i]) {
                     evaluations_ += 1;
-                    s.y = EvaluateFunctie(*fy_, s.ok, s.p, budget_);
+                    bool ok = true;
+                    yv_[i] = EvaluateFunctie(*fy_, ok, xs_[i], budget_);
+                    oks_[i] = ok;
                 }
+                placed_[i] = out_.ToPixel(xv_[i], yv_[i], pixels_[i]) ? 1 : -1;
             }
         } else {
             block(fx_, xs_.data(), xv_.data(), oks_.data(), int(count_), budget_);
             evaluations_ += long(count_);
+            if (linear) {
+                const extended yscale = out_.YScale(), yoffset = out_.YOffset();
+                extended before = xv_[0];
+                for (size_t i = 0; i < count; ++i) {
+                    const extended y = xv_[i];
+                    pixels_[i].Y = ScreenPixel(y * yscale + yoffset);
+                    placed_[i] = 1;
+                    rises_[i] = before < y ? 1 : 0;
+                    before = y;
+                }
+                return;
+            }
             for (size_t i = 0; i < count_; ++i)
-                ahead_[i] = tsample{xs_[i], xs_[i], xv_[i], oks_[i]};
+                placed_[i] = out_.ToPixel(xs_[i], xv_[i], pixels_[i]) ? 1 : -1;
         }
+        for (size_t i = 1; i < count_; ++i)
+            rises_[i] = int8_t(DirAt(i - 1, i));
     }
 
     static int Dir(const tsample& u, const tsample& v)
@@ -417,9 +533,13 @@ private:
     long evaluations_ = 0;
     tsample a_, b_, c_;
     int rising_ = 0;
-    std::array<tsample, Block> ahead_{};
-    std::array<extended, Block> xs_{}, xv_{};
+    // The block: the parameters, the values (a formula's y, a curve's x and y), whether they are
+    // defined and the pixels of the points.
+    std::array<extended, Block> xs_{}, xv_{}, yv_{};
     std::array<bool, Block> oks_{};
+    std::array<int8_t, Block> placed_{};
+    std::array<int8_t, Block> rises_{};  // from 1 on: Dir of the sample before and this one
+    std::array<TPoint, Block> pixels_{};
     size_t count_ = 0, next_ = 0;
 };
 

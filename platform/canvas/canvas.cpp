@@ -650,58 +650,174 @@ bool tcanvas::DirectWidePen() const
     return image_ && Pen.Width > 1 && Pen.Style != psClear && Pen.Mode == pmCopy;
 }
 
+namespace {
+
+// Each pixel of a wide pen is tried a little above and left of its centre, as the painter tries
+// it: a centre on the shape's top or left edge stays out, one on its bottom or right edge comes in.
+constexpr double Nudge = 1.0 / 1024;
+
+// The first and last rows a wide pen's band round (ax, ay)-(bx, by) can cover.
+int BandTop(double r, double ay, double by) { return int(std::floor(std::min(ay, by) - r - 0.5)); }
+int BandBottom(double r, double ay, double by) { return int(std::ceil(std::max(ay, by) + r - 0.5)); }
+
+// The columns left .. right the band of half-width r round the segment from a to b covers in row
+// py: the pixels whose centre lies within r of the segment (two discs and the band between them,
+// a convex whole, which a row meets in one run). False when the row misses it.
+bool BandRow(double r, double ax, double ay, double bx, double by, int py, int& left, int& right)
+{
+    const double dx = bx - ax, dy = by - ay, ll = dx * dx + dy * dy, reach = r * std::sqrt(ll);
+    const double yc = py + 0.5 - Nudge;
+    double lo = INFINITY, hi = -INFINITY;
+    auto add = [&](double l, double h) {
+        if (l <= h) {
+            lo = std::min(lo, l);
+            hi = std::max(hi, h);
+        }
+    };
+    for (const auto& [cx, cy] : {std::pair{ax, ay}, std::pair{bx, by}}) {
+        const double e = yc - cy;
+        if (std::fabs(e) <= r) {
+            const double h = std::sqrt(r * r - e * e);
+            add(cx - h, cx + h);
+        }
+    }
+    if (ll > 0) {
+        // 0 <= (p - a) . d <= |d|^2 and |d x (p - a)| <= r |d|, each linear in the centre's x.
+        double l = -INFINITY, h = INFINITY;
+        auto within = [&](double k, double c, double from, double to) {  // from <= k x + c <= to
+            if (k == 0) {
+                if (c < from || c > to) l = INFINITY, h = -INFINITY;
+                return;
+            }
+            double u = (from - c) / k, v = (to - c) / k;
+            if (u > v) std::swap(u, v);
+            l = std::max(l, u);
+            h = std::min(h, v);
+        };
+        within(dx, -ax * dx + (yc - ay) * dy, 0, ll);
+        within(-dy, dx * (yc - ay) + dy * ax, -reach, reach);
+        add(l, h);
+    }
+    if (!(lo <= hi)) return false;
+    left = int(std::ceil(lo - 0.5 + Nudge));
+    right = int(std::floor(hi - 0.5 + Nudge));
+    return left <= right;
+}
+
+// The bands of the short lines a graph's polyline is made of, worked out once for a pen width:
+// for every step of up to ShortReach pixels each way, the runs of its rows from its first end.
+// A band is the same wherever its ends lie (the comparisons above are exact at whole-pixel ends), so a
+// short line is a copy of its rows.
+constexpr int ShortReach = 8;
+constexpr int MinShortWidth = 2, MaxShortWidth = 4;
+
+struct tshortband {
+    int top = 0, rows = 0;  // the first row, from the first end's row, and the number of rows
+    int left = 0, right = 0;  // the leftmost and rightmost columns of its runs
+    // At most the rows of the step, of the pen and one more at each end; left > right: none.
+    std::array<std::array<int8_t, 2>, ShortReach + MaxShortWidth + 3> runs{};
+};
+
+struct tshortbands {
+    std::array<std::array<tshortband, 2 * ShortReach + 1>, 2 * ShortReach + 1> bands;  // [dy][dx]
+
+    explicit tshortbands(int width)
+    {
+        const double r = width / 2.0;
+        for (int dy = -ShortReach; dy <= ShortReach; ++dy)
+            for (int dx = -ShortReach; dx <= ShortReach; ++dx) {
+                tshortband& b = bands[size_t(dy + ShortReach)][size_t(dx + ShortReach)];
+                // Only the rows from the first to the last one the band covers.
+                const int top = BandTop(r, 0, dy), bottom = BandBottom(r, 0, dy);
+                b.left = ShortReach + MaxShortWidth;
+                b.right = -b.left;
+                for (int py = top; py <= bottom; ++py) {
+                    int left = 1, right = 0;
+                    if (!BandRow(r, 0, 0, dx, dy, py, left, right)) {
+                        if (b.rows == 0) continue;
+                        left = 1, right = 0;
+                    } else {
+                        b.left = std::min(b.left, left);
+                        b.right = std::max(b.right, right);
+                    }
+                    if (b.rows == 0) b.top = py;
+                    b.runs[size_t(b.rows++)] = {int8_t(left), int8_t(right)};
+                }
+                while (b.rows > 0 && b.runs[size_t(b.rows - 1)][0] > b.runs[size_t(b.rows - 1)][1]) --b.rows;
+            }
+    }
+};
+
+// The bands of the short lines of the pen width; none for other widths.
+const tshortbands* ShortBands(int width)
+{
+    if (width < MinShortWidth || width > MaxShortWidth) return nullptr;
+    static const tshortbands two(2), three(3), four(4);
+    return width == 2 ? &two : width == 3 ? &three : &four;
+}
+
+// The band of the short line from (x1, y1) by (dx, dy), if the table has it.
+const tshortband* ShortBand(const tshortbands* bands, int dx, int dy)
+{
+    if (!bands || dx < -ShortReach || dx > ShortReach || dy < -ShortReach || dy > ShortReach) return nullptr;
+    return &bands->bands[size_t(dy + ShortReach)][size_t(dx + ShortReach)];
+}
+
+// The rows round a polyline's point some lines ahead are asked for while the lines before it are
+// drawn: a graph over a large picture reaches rows the cache dropped long ago, and waiting for each
+// of them as its pixels are written would take about as long as the drawing itself.
+constexpr size_t PrefetchAhead = 16;
+
+[[gnu::always_inline]] inline void PrefetchRows(const uchar* bits, qsizetype stride, const TRect& b, TPoint p, int width)
+{
+    const int reach = width / 2 + 1;
+    if (p.X < b.Left || p.X >= b.Right || p.Y - reach < b.Top || p.Y + reach >= b.Bottom) return;
+    for (int y = p.Y - reach; y < p.Y + reach; ++y) __builtin_prefetch(bits + y * stride + p.X * 4, 1);
+}
+
+// A short line's pixels: its rows copied from the first end, cut to the bounds.
+void PutShortBand(uchar* bits, qsizetype stride, const TRect& b, uint32_t pen, const tshortband& s, int x1, int y1)
+{
+    const int y = y1 + s.top;
+    if (y >= b.Top && y + s.rows <= b.Bottom && x1 + s.left >= b.Left && x1 + s.right < b.Right) {
+        uchar* row = bits + y * stride;
+        for (int i = 0; i < s.rows; ++i, row += stride) {
+            auto* line = reinterpret_cast<uint32_t*>(row) + x1;
+            for (int px = s.runs[size_t(i)][0]; px <= s.runs[size_t(i)][1]; ++px) line[px] = pen;
+        }
+        return;
+    }
+    const int from = std::max(0, b.Top - y), to = std::min(s.rows, b.Bottom - y);
+    for (int i = from; i < to; ++i) {
+        auto* row = reinterpret_cast<uint32_t*>(bits + (y + i) * stride);
+        const int left = std::max(b.Left, x1 + s.runs[size_t(i)][0]), right = std::min(b.Right - 1, x1 + s.runs[size_t(i)][1]);
+        for (int px = left; px <= right; ++px) row[px] = pen;
+    }
+}
+
+}  // namespace
+
 // A wide solid line: every pixel whose centre lies within half the pen's width of the segment from
-// (x1, y1) to (x2, y2), which gives the round ends and joins of the window system's wide pens. A
-// row meets that shape (two discs and the band between them, a convex whole) in one run of pixels.
+// (x1, y1) to (x2, y2), which gives the round ends and joins of the window system's wide pens.
 void tcanvas::WideLine(const tlinetarget& t, int x1, int y1, int x2, int y2, int width)
 {
-    const double r = width / 2.0, ax = x1, ay = y1, bx = x2, by = y2;
-    const double dx = bx - ax, dy = by - ay, ll = dx * dx + dy * dy, reach = r * std::sqrt(ll);
     const TRect& b = t.bounds;
     const uint32_t pen = 0xFF000000u | t.pen;
-    // Each pixel is tried a little above and left of its centre, as the painter tries it: a centre
-    // on the shape's top or left edge stays out, one on its bottom or right edge comes in.
-    constexpr double Nudge = 1.0 / 1024;
-    const int top = std::max(b.Top, int(std::floor(std::min(ay, by) - r - 0.5)));
-    const int bottom = std::min(b.Bottom - 1, int(std::ceil(std::max(ay, by) + r - 0.5)));
-    for (int py = top; py <= bottom; ++py) {
-        const double yc = py + 0.5 - Nudge;
-        double lo = INFINITY, hi = -INFINITY;
-        auto add = [&](double l, double h) {
-            if (l <= h) {
-                lo = std::min(lo, l);
-                hi = std::max(hi, h);
-            }
-        };
-        for (const auto& [cx, cy] : {std::pair{ax, ay}, std::pair{bx, by}}) {
-            const double e = yc - cy;
-            if (std::fabs(e) <= r) {
-                const double h = std::sqrt(r * r - e * e);
-                add(cx - h, cx + h);
-            }
-        }
-        if (ll > 0) {
-            // 0 <= (p - a) . d <= |d|^2 and |d x (p - a)| <= r |d|, each linear in the centre's x.
-            double l = -INFINITY, h = INFINITY;
-            auto within = [&](double k, double c, double from, double to) {  // from <= k x + c <= to
-                if (k == 0) {
-                    if (c < from || c > to) l = INFINITY, h = -INFINITY;
-                    return;
-                }
-                double u = (from - c) / k, v = (to - c) / k;
-                if (u > v) std::swap(u, v);
-                l = std::max(l, u);
-                h = std::min(h, v);
-            };
-            within(dx, -ax * dx + (yc - ay) * dy, 0, ll);
-            within(-dy, dx * (yc - ay) + dy * ax, -reach, reach);
-            add(l, h);
-        }
-        if (!(lo <= hi)) continue;
-        const int left = std::max(b.Left, int(std::ceil(lo - 0.5 + Nudge)));
-        const int right = std::min(b.Right - 1, int(std::floor(hi - 0.5 + Nudge)));
+    auto fill = [&](int py, int left, int right) {
+        left = std::max(b.Left, left);
+        right = std::min(b.Right - 1, right);
         auto* line = reinterpret_cast<uint32_t*>(t.bits + py * t.stride);
         for (int px = left; px <= right; ++px) line[px] = pen;
+    };
+    if (const tshortband* s = ShortBand(ShortBands(width), x2 - x1, y2 - y1)) {
+        PutShortBand(t.bits, t.stride, b, pen, *s, x1, y1);
+        return;
+    }
+    const double r = width / 2.0, ax = x1, ay = y1, bx = x2, by = y2;
+    const int top = std::max(b.Top, BandTop(r, ay, by)), bottom = std::min(b.Bottom - 1, BandBottom(r, ay, by));
+    for (int py = top; py <= bottom; ++py) {
+        int left, right;
+        if (BandRow(r, ax, ay, bx, by, py, left, right)) fill(py, left, right);
     }
 }
 
@@ -739,8 +855,17 @@ void tcanvas::Polyline(std::span<const TPoint> points)
                 PixelLine(t, points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y, phase);
         } else if (DirectWidePen()) {
             const tlinetarget t = LineTarget();
-            for (size_t i = 1; i < points.size(); ++i)
-                WideLine(t, points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y, Pen.Width);
+            const tshortbands* bands = ShortBands(Pen.Width);
+            const uint32_t pen = 0xFF000000u | t.pen;
+            for (size_t i = 1; i < points.size(); ++i) {
+                if (i + PrefetchAhead < points.size())
+                    PrefetchRows(t.bits, t.stride, t.bounds, points[i + PrefetchAhead], Pen.Width);
+                const TPoint a = points[i - 1], z = points[i];
+                if (const tshortband* s = ShortBand(bands, z.X - a.X, z.Y - a.Y))
+                    PutShortBand(t.bits, t.stride, t.bounds, pen, *s, a.X, a.Y);
+                else
+                    WideLine(t, a.X, a.Y, z.X, z.Y, Pen.Width);
+            }
         } else {
             QPainter& p = Painter();
             PrepareBrush(p);

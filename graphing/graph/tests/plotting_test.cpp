@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "common/messages/messages.h"
 #include "graphing/graph/axisdrawing.h"
@@ -365,6 +366,89 @@ TEST(PlotFunctie, TheDoubleRoadDrawsTheSamePictures)
         }
         EXPECT_EQ(one.bitmap.Image(), other.bitmap.Image()) << "density " << int(density);
     }
+}
+
+// The pixels of graphs as they were recorded: one value for each picture of a family of graphs
+// drawn over a blank plane. A change of the plotter or of the canvas's lines that moves a single
+// pixel shows here; a deliberate change of the drawing records the new values.
+TEST(PlotFunctie, PicturesStayAsTheyWere)
+{
+    auto hash = [](const QImage& image) {
+        uint64_t h = 1469598103934665603ull;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) h = (h ^ (line[x] & 0xFFFFFF)) * 1099511628211ull;
+        }
+        return h;
+    };
+    struct tscene {
+        std::vector<const char*> formulas;
+        extended xmin, xmax, ymin, ymax;
+        bool xlog = false, ylog = false;
+        uint64_t pictures[3][3] = {};  // by density (0, 1, 2), then by pen width (1, 2, 3)
+    };
+    tscene scenes[] = {
+        {{"0.5x^2-2", "0.5x^2-2+0.3", "0.5x^2-2+2.9", "sin(x)*x^2+1"}, -3, 3, -4, 4, false, false,
+         {{0xdc4cb2b62f65e806ull, 0x5491bacb8cdffd06ull, 0xb3b3a5072939728full},
+          {0xdf3b220e35e5c977ull, 0xbcd8a162ad578061ull, 0xf1584ecdb2ae8e2aull},
+          {0x43884381d9cfc3b3ull, 0x8c126bfe8f05c29dull, 0x73290dd6803b8152ull}}},
+        {{"1/x", "tan(x)", "1/(x-1)+x", "x/(x^2-1)"}, -5, 5, -5, 5, false, false,
+         {{0x9bc41f95e6781d1bull, 0x5c42a720cdec650aull, 0x5f625dad94a61b81ull},
+          {0xa517ecbce61add4aull, 0xe7599944a37135edull, 0x7d2d69f85dedab70ull},
+          {0xaccd51afc330cddaull, 0x79674f11989df928ull, 0x4a085bf4120fcb53ull}}},
+        {{"sqrt(4-x^2)", "abs(x)/x", "-x^2/5+sqrt(x+3)", "ln(x)", "2^(10*x)"}, -5, 5, -5, 5, false, false,
+         {{0x4a9223e08959250cull, 0x390534790a8738c6ull, 0x70282a4b86c0c6c7ull},
+          {0xd5021bf87049f5baull, 0x57f039a13982def4ull, 0x5ccefa38fd91bf68ull},
+          {0x073d0ca5e1b4089eull, 0x9d16211e0f4a36a9ull, 0xa9faf8e25d098d3dull}}},
+        {{"cos(10*x)*x", "sin(x)/x", "3*exp(-x^2)", "x^9"}, -7, 3, -2, 4, false, false,
+         {{0xaffa3acd036e1589ull, 0xc8bf2348a08046afull, 0x97b17a33ca837ba8ull},
+          {0xec8b5883f703c2b9ull, 0x53d00a73cff449e4ull, 0x2f403de099ca0c3aull},
+          {0x832222fe74028e56ull, 0x44d197ef2674cf11ull, 0x2428484317c9f166ull}}},
+        {{"sqrt(x)", "1/x", "x^2"}, 1, 1000, 0.1L, 100, true, true,
+         {{0xab8e6fff88e49883ull, 0x2874842ec8b7e983ull, 0xa4afcaa6c8104e83ull},
+          {0x84245f273b6ca383ull, 0x2a4722df51fb4c83ull, 0x35dcf534e4e1d283ull},
+          {0xf3c9e8158cc71d83ull, 0x31b503f4ca734283ull, 0xc3d3067087a48983ull}}},
+        {{"x*(x-1)", "1/(x-2)"}, 0.01L, 10, -3, 3, true, false,
+         {{0x7f582226b395f783ull, 0xb84b8fa638b13b31ull, 0x6ae0e8538ee586bdull},
+          {0x05ede86431a05f83ull, 0x7fa2c434ccb28531ull, 0x9f19c5905191a5bdull},
+          {0x899cf0a50be18383ull, 0x0ff917aeddd27531ull, 0xffa43c5dff4e91bdull}}},
+    };
+    const int W = 640, H = 420;
+    std::string found;
+    for (tscene& s : scenes)
+        for (int density = 0; density < 3; ++density)
+            for (int width = 1; width <= 3; ++width) {
+                auto axes = t_assen::CreateWithRanges("", "", "-5", "5");
+                axes->grid = 0;
+                bool xd, yd;
+                DrawAxes(*axes, W, H, s.xmin, s.xmax, s.ymin, s.ymax, s.xlog, s.ylog, xd, yd);
+                tbitmap scratch(W, H), plane(W, H);
+                tpixelmapping m;
+                DrawAxesFull(*axes, W, H, scratch.Canvas(), s.xmin, s.xmax, s.ymin, s.ymax, s.xlog, s.ylog, m);
+                tplotarea area = PlotAreaOf(m, W, H, s.xmin, s.xmax, s.ymin, s.ymax, s.xlog, s.ylog);
+                plane.Canvas().Pen.Width = width;
+                for (const char* text : s.formulas) {
+                    auto f = Formula(text);
+                    f->pointsmode = uint8_t(density);
+                    PlotFunctie(*f, area, plane.Canvas(), Graph, area.xmin, area.xmax);
+                }
+                if (!s.xlog) {
+                    tkromme k;
+                    k.xformula = Formula("3*sin(3*t)", "t");
+                    k.yformula = Formula("2*cos(2*t)", "t");
+                    k.xformula->pointsmode = uint8_t(density);
+                    k.tmin = -6.3L;
+                    k.tmax = 6.3L;
+                    PlotKromme(k, area, plane.Canvas(), clRed, k.tmin, k.tmax);
+                }
+                const uint64_t h = hash(plane.Image());
+                char text[40];
+                std::snprintf(text, sizeof text, "0x%016llxull, ", static_cast<unsigned long long>(h));
+                found += text;
+                EXPECT_EQ(h, s.pictures[density][width - 1])
+                    << s.formulas[0] << " density " << density << " width " << width;
+            }
+    if (HasFailure()) std::printf("recorded now: %s\n", found.c_str());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/canvas/canvas.h"
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -319,6 +320,82 @@ TEST_F(CanvasTest, WidePensCoverTheRoundEndedStroke)
             }
         EXPECT_GT(inked, 200 * width) << width;
         EXPECT_LT(differ, inked / 50) << width;
+    }
+}
+
+// Whether a wide pen from a to b covers the pixel: its centre, taken 1/1024 of a pixel above and
+// left of the middle, lies within half the width of the segment, ends included. Worked out in
+// whole numbers of 1/1024 pixel, so it is exact wherever the line lies.
+bool UnderWidePen(int px, int py, TPoint a, TPoint b, int width)
+{
+    using big = __int128;
+    const big qx = big(px) * 1024 + 511, qy = big(py) * 1024 + 511;
+    const big ax = big(a.X) * 1024, ay = big(a.Y) * 1024, bx = big(b.X) * 1024, by = big(b.Y) * 1024;
+    const big r = big(width) * 512, dx = bx - ax, dy = by - ay, ll = dx * dx + dy * dy;
+    const big t = (qx - ax) * dx + (qy - ay) * dy;
+    auto near = [&](big cx, big cy) { return (qx - cx) * (qx - cx) + (qy - cy) * (qy - cy) <= r * r; };
+    if (ll == 0 || t <= 0) return near(ax, ay);
+    if (t >= ll) return near(bx, by);
+    const big cross = (qx - ax) * dy - (qy - ay) * dx;
+    return cross * cross <= r * r * ll;  // below 2^127 for ends within +-16000
+}
+
+// Wide pens of every width give exactly the pixels of their round-ended band: short lines as a
+// graph's polyline has them, long ones running far beside the picture, within a clip and without.
+TEST_F(CanvasTest, WidePensGiveExactlyTheRoundEndedBand)
+{
+    constexpr int W = 48, H = 40;
+    auto check = [](const std::vector<TPoint>& points, int width, const TRect* clip, bool polyline) {
+        tbitmap b(W, H);
+        tcanvas& c = b.Canvas();
+        c.Pen.Width = width;
+        c.Pen.Color = clBlack;
+        const TRect bounds = clip ? *clip : Rect(0, 0, W, H);
+        if (clip) c.SetClipRect(bounds);
+        if (polyline)
+            c.Polyline(points);
+        else {
+            c.MoveTo(points[0].X, points[0].Y);
+            for (size_t i = 1; i < points.size(); ++i) c.LineTo(points[i].X, points[i].Y);
+        }
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                bool inked = false;
+                if (x >= bounds.Left && x < bounds.Right && y >= bounds.Top && y < bounds.Bottom)
+                    for (size_t i = 1; i < points.size() && !inked; ++i)
+                        inked = UnderWidePen(x, y, points[i - 1], points[i], width);
+                if ((c.Pixel(x, y) == clBlack) != inked) return ::testing::AssertionFailure() << "pixel " << x << "," << y;
+            }
+        return ::testing::AssertionSuccess();
+    };
+    const TRect clip = Rect(6, 4, 41, 33);
+    // Every step of up to 9 pixels each way, from inside the picture and from over its edge.
+    for (int width = 2; width <= 5; ++width)
+        for (int dy = -9; dy <= 9; ++dy)
+            for (int dx = -9; dx <= 9; ++dx)
+                for (const TPoint from : {TPoint{20, 18}, TPoint{2, 36}}) {
+                    const std::vector<TPoint> points{from, {from.X + dx, from.Y + dy}};
+                    ASSERT_TRUE(check(points, width, dx > 0 ? &clip : nullptr, dy > 0))
+                        << "width " << width << " step " << dx << "," << dy;
+                }
+    // Polylines of a few points: mostly steps of a pixel or two, now and then a long jump.
+    std::mt19937 random(135);
+    auto number = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    for (int round = 0; round < 1200; ++round) {
+        const int width = std::array{2, 2, 2, 3, 4, 5, 7}[size_t(round % 7)];
+        std::vector<TPoint> points{{number(-4, W + 3), number(-4, H + 3)}};
+        const int n = number(1, 6);
+        for (int i = 0; i < n; ++i) {
+            const TPoint& last = points.back();
+            const int kind = number(0, 9);
+            if (kind < 6)
+                points.push_back({last.X + number(-3, 3), last.Y + number(-3, 3)});
+            else if (kind < 8)
+                points.push_back({last.X + number(-20, 20), last.Y + number(-20, 20)});
+            else
+                points.push_back({number(-16000, 16000), number(-16000, 16000)});
+        }
+        ASSERT_TRUE(check(points, width, round % 5 == 4 ? &clip : nullptr, round % 2)) << "round " << round;
     }
 }
 
