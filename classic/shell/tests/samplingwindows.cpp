@@ -262,4 +262,45 @@ TEST_F(ClassicSampling, ManySamplesFromTheDataTable) {
     }
 }
 
+// The sample size's spin edit stands 10 pixels right of its caption, however wide the window and
+// the caption of the number of samples under it.
+TEST_F(ClassicSampling, ManySamplesSampleSizeRightOfItsCaption) {
+    for (auto [width, height] : {std::pair{800, 600}, std::pair{1400, 900}}) {
+        Population(100);
+        bool opened = false;
+        OnNextModal([&](QWidget* m) {
+            auto* table = qobject_cast<classic::Tppnform*>(m);
+            ASSERT_NE(table, nullptr) << m->metaObject()->className();
+            OnNextModal([&](QWidget* m2) {
+                auto* w = qobject_cast<classic::Tsteekproevenform*>(m2);
+                ASSERT_NE(w, nullptr) << m2->metaObject()->className();
+                opened = true;
+                w->resize(width, height);
+                QApplication::processEvents();
+                const auto* caption = w->findChild<QLabel*>("Label4");
+                const auto* below = w->findChild<QLabel*>("Label5");
+                ASSERT_NE(caption, nullptr);
+                ASSERT_NE(below, nullptr);
+                EXPECT_EQ(S(caption->text()), "Sample size");
+                ASSERT_EQ(w->LMDSpinEdit1->parentWidget(), caption->parentWidget());
+                EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(caption->text()));
+                EXPECT_EQ(w->LMDSpinEdit1->x(), caption->x() + caption->width() + classic::SampleSizeGap) << width;
+                // On the caption's line, clear of the number of samples and of the statistics.
+                const QRect spin = w->LMDSpinEdit1->geometry();
+                EXPECT_TRUE(spin.contains(spin.left(), caption->geometry().center().y()));
+                EXPECT_FALSE(spin.intersects(w->LMDSpinEdit2->geometry()));
+                EXPECT_FALSE(spin.intersects(below->geometry()));
+                EXPECT_LT(spin.right(), w->LMDCheckGroup1->x());
+                EXPECT_TRUE(w->LMDSpinEdit1->isVisible());
+                w->close();
+            }, table);
+            table->Steekproeventrekken1Click();
+            table->close();
+        });
+        int code = 1000;
+        startenmodule(code);
+        EXPECT_TRUE(opened) << width;
+    }
+}
+
 }  // namespace
