@@ -234,6 +234,37 @@ TEST_F(ClassicRandomNumbers, SetUpKeepsTheTypedNumbers) {
     std::filesystem::remove(path);
 }
 
+// The up-down control under the graph: hidden with one entry in the shown-variable list, else at
+// the graph's bottom right corner with the list's range, its position as the user left it.
+TEST_F(ClassicRandomNumbers, UpDownKeepsItsPositionWhenPlaced) {
+    struct tcase {
+        int atatime, chosen;  // numbers at a time; the entry chosen after a first run
+        bool shown;
+    };
+    for (const tcase& c : {tcase{1, 0, false}, tcase{2, 4, true}, tcase{2, 2, true}, tcase{3, 5, true}}) {
+        Open([&](classic::Ttoevalform& w) {
+            w.resize(1200, 860);
+            w.Aantalkeertrekken->setValue(c.atatime);
+            Run(w, 3);
+            ASSERT_FALSE(w.Control().running());
+            w.ComboBox3->setCurrentIndex(c.chosen);
+            const int entries = w.ComboBox3->count();
+            // A second run: its start selects the list's first entry and places the control.
+            w.SpeedButton0->click();
+            ASSERT_TRUE(w.Control().startsimuleren());
+            EXPECT_EQ(w.UpDown1->isVisibleTo(&w), c.shown) << c.atatime;
+            if (c.shown) {
+                EXPECT_EQ(w.ComboBox3->currentIndex(), 0);
+                EXPECT_EQ(w.UpDown1->value(), c.chosen) << c.atatime << " " << c.chosen;
+                EXPECT_EQ(w.UpDown1->maximum(), entries - 1);
+                EXPECT_EQ(w.UpDown1->x() + w.UpDown1->width(), w.PaintBox1->width() - 10);
+                EXPECT_EQ(w.UpDown1->y() + w.UpDown1->height(), w.PaintBox1->height() - 10);
+            }
+            w.Control().stopsimuleren();
+        });
+    }
+}
+
 // 20 000 seeded draws (100 at a time, 200 times) against the model's probabilities.
 TEST_F(ClassicRandomNumbers, BinomialAndPoissonPassAChiSquareTest) {
     for (int model : {int(ModelBinomial), int(ModelPoisson)}) {

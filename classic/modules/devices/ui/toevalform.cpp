@@ -78,6 +78,8 @@ Ttoevalform::Ttoevalform(common::tmsclock clock) : stats::Ttoevalform(std::move(
     AnalyzeButton->setText(QStringLiteral("Analyze results"));
     Button3->hide();
     LMDSpinEdit4->setValue(10);
+    // A run's start leaves the graph's up-down control where the user left it.
+    updownkeepsposition_ = true;
 }
 
 void Ttoevalform::prepareform() {
