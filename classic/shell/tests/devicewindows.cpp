@@ -234,6 +234,29 @@ TEST_F(ClassicRandomNumbers, SetUpKeepsTheTypedNumbers) {
     std::filesystem::remove(path);
 }
 
+// The numbers a set-up puts into the text edits carry the profile's default decimals.
+TEST_F(ClassicRandomNumbers, SetUpWritesTheProfilesDecimals) {
+    struct tcase {
+        int decimals;
+        std::vector<std::string> shown;  // vanreal, totreal, Edit5, Edit25
+    };
+    for (const tcase& c : {tcase{12, {"1.23457", "7.5", "2.12346", "3"}}, tcase{3, {"1.235", "7.5", "2.123", "3"}},
+                           tcase{1, {"1.2", "7.5", "2.1", "3"}}, tcase{0, {"1", "8", "2", "3"}}}) {
+        CurrentProfile->algdecimaal = c.decimals;
+        Open([&](classic::Ttoevalform& w) {
+            w.vanreal->setText("1.23456789");
+            w.totreal->setText("7.5");
+            w.Edit5->setText("2.123456789");
+            w.Edit25->setText("3");
+            w.getform();
+            w.setform();
+            std::vector<std::string> shown;
+            for (QLineEdit* e : {w.vanreal, w.totreal, w.Edit5, w.Edit25}) shown.push_back(e->text().toStdString());
+            EXPECT_EQ(shown, c.shown) << c.decimals;
+        });
+    }
+}
+
 // The up-down control under the graph: hidden with one entry in the shown-variable list, else at
 // the graph's bottom right corner with the list's range, its position as the user left it.
 TEST_F(ClassicRandomNumbers, UpDownKeepsItsPositionWhenPlaced) {

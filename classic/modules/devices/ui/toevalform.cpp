@@ -10,6 +10,7 @@
 #include "platform/codec/codec.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/numbertext.h"
+#include "stats/app/settings.h"
 #include "stats/data/currentdataset.h"
 #include "stats/data/dataset.h"
 #include "stats/data/variable.h"
@@ -31,6 +32,9 @@ QLineEdit* InPlaceOf(QWidget* spin, const char* name, const char* text) {
     spin->hide();
     return edit;
 }
+
+// A number the set-up puts into a text edit: the profile's default decimals.
+QString SetUpText(rtl::extended v) { return codec::ToQString(stats::FormatReal(stats::ActiveProfile().algdecimaal, v)); }
 
 // The number of a text edit; a text that does not read leaves the value as it was.
 void ReadText(const QLineEdit* e, rtl::extended& value) {
@@ -120,16 +124,13 @@ stats::trandomform Ttoevalform::ReadControls() const {
 
 void Ttoevalform::WriteControls(const stats::trandomform& f) {
     stats::Ttoevalform::WriteControls(f);
-    auto show = [](QLineEdit* e, rtl::extended v) { e->setText(codec::ToQString(stats::FormatReal(-1, v))); };
-    show(vanreal, f.input.uniformfrom);
-    show(totreal, f.input.uniformto);
-    show(Edit5, f.input.poissonlambda);
-    show(Edit25, f.input.exponentialmean);
-    Edit10->setText(codec::ToQString(stats::FormatReal(-1, 1 - [&] {
-        rtl::extended p = 0.9L;
-        ReadText(Edit9, p);
-        return p;
-    }())));
+    vanreal->setText(SetUpText(f.input.uniformfrom));
+    totreal->setText(SetUpText(f.input.uniformto));
+    Edit5->setText(SetUpText(f.input.poissonlambda));
+    Edit25->setText(SetUpText(f.input.exponentialmean));
+    rtl::extended p = 0.9L;
+    ReadText(Edit9, p);
+    Edit10->setText(codec::ToQString(stats::FormatReal(-1, 1 - p)));
 }
 
 void Ttoevalform::LockInputs(bool running) {
