@@ -2,6 +2,7 @@
 // user's way under the Classic edition, driven through their controls' object names and checked
 // on their runs, messages, data sets, tables and graphs.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
@@ -286,6 +287,28 @@ TEST_F(ClassicRandomNumbers, UpDownKeepsItsPositionWhenPlaced) {
             w.Control().stopsimuleren();
         });
     }
+}
+
+// The seven run buttons stand at top 18 of their box whatever the model, above the box's other
+// rows.
+TEST_F(ClassicRandomNumbers, RunButtonsAtTopEighteenForEveryModel) {
+    Open([&](classic::Ttoevalform& w) {
+        for (int model = 0; model < w.ComboBox1->count(); ++model) {
+            w.ComboBox1->setCurrentIndex(model);
+            QApplication::processEvents();
+            for (QToolButton* b : {w.Startbutton, w.onderbrbutton, w.doorgaanbutton, w.SpeedButton0, w.SpeedButton1,
+                                   w.SpeedButton2, w.stopbutton}) {
+                ASSERT_EQ(b->parentWidget(), w.simulategroup);
+                EXPECT_EQ(b->y(), classic::RunButtonsTop) << model << " " << b->objectName().toStdString();
+                EXPECT_GE(b->y(), w.simulategroup->fontMetrics().height());  // clear of the title
+                EXPECT_TRUE(b->isVisibleTo(&w));
+            }
+            EXPECT_GE(w.LMDSpinEdit4->y(), w.Startbutton->y() + w.Startbutton->height()) << model;
+            if (w.Aantalkeertrekken->isVisibleTo(&w)) {
+                EXPECT_GE(w.Aantalkeertrekken->y(), w.Startbutton->y() + w.Startbutton->height()) << model;
+            }
+        }
+    });
 }
 
 // 20 000 seeded draws (100 at a time, 200 times) against the model's probabilities.
