@@ -2,6 +2,7 @@
 // user's way under the Classic edition, driven through their controls' object names and checked
 // on their runs, messages, data sets, tables and graphs.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
@@ -232,6 +233,82 @@ TEST_F(ClassicRandomNumbers, SetUpKeepsTheTypedNumbers) {
         EXPECT_EQ(w.Edit7->text().toStdString(), "4");
     });
     std::filesystem::remove(path);
+}
+
+// The numbers a set-up puts into the text edits carry the profile's default decimals.
+TEST_F(ClassicRandomNumbers, SetUpWritesTheProfilesDecimals) {
+    struct tcase {
+        int decimals;
+        std::vector<std::string> shown;  // vanreal, totreal, Edit5, Edit25
+    };
+    for (const tcase& c : {tcase{12, {"1.23457", "7.5", "2.12346", "3"}}, tcase{3, {"1.235", "7.5", "2.123", "3"}},
+                           tcase{1, {"1.2", "7.5", "2.1", "3"}}, tcase{0, {"1", "8", "2", "3"}}}) {
+        CurrentProfile->algdecimaal = c.decimals;
+        Open([&](classic::Ttoevalform& w) {
+            w.vanreal->setText("1.23456789");
+            w.totreal->setText("7.5");
+            w.Edit5->setText("2.123456789");
+            w.Edit25->setText("3");
+            w.getform();
+            w.setform();
+            std::vector<std::string> shown;
+            for (QLineEdit* e : {w.vanreal, w.totreal, w.Edit5, w.Edit25}) shown.push_back(e->text().toStdString());
+            EXPECT_EQ(shown, c.shown) << c.decimals;
+        });
+    }
+}
+
+// The up-down control under the graph: hidden with one entry in the shown-variable list, else at
+// the graph's bottom right corner with the list's range, its position as the user left it.
+TEST_F(ClassicRandomNumbers, UpDownKeepsItsPositionWhenPlaced) {
+    struct tcase {
+        int atatime, chosen;  // numbers at a time; the entry chosen after a first run
+        bool shown;
+    };
+    for (const tcase& c : {tcase{1, 0, false}, tcase{2, 4, true}, tcase{2, 2, true}, tcase{3, 5, true}}) {
+        Open([&](classic::Ttoevalform& w) {
+            w.resize(1200, 860);
+            w.Aantalkeertrekken->setValue(c.atatime);
+            Run(w, 3);
+            ASSERT_FALSE(w.Control().running());
+            w.ComboBox3->setCurrentIndex(c.chosen);
+            const int entries = w.ComboBox3->count();
+            // A second run: its start selects the list's first entry and places the control.
+            w.SpeedButton0->click();
+            ASSERT_TRUE(w.Control().startsimuleren());
+            EXPECT_EQ(w.UpDown1->isVisibleTo(&w), c.shown) << c.atatime;
+            if (c.shown) {
+                EXPECT_EQ(w.ComboBox3->currentIndex(), 0);
+                EXPECT_EQ(w.UpDown1->value(), c.chosen) << c.atatime << " " << c.chosen;
+                EXPECT_EQ(w.UpDown1->maximum(), entries - 1);
+                EXPECT_EQ(w.UpDown1->x() + w.UpDown1->width(), w.PaintBox1->width() - 10);
+                EXPECT_EQ(w.UpDown1->y() + w.UpDown1->height(), w.PaintBox1->height() - 10);
+            }
+            w.Control().stopsimuleren();
+        });
+    }
+}
+
+// The seven run buttons stand at top 18 of their box whatever the model, above the box's other
+// rows.
+TEST_F(ClassicRandomNumbers, RunButtonsAtTopEighteenForEveryModel) {
+    Open([&](classic::Ttoevalform& w) {
+        for (int model = 0; model < w.ComboBox1->count(); ++model) {
+            w.ComboBox1->setCurrentIndex(model);
+            QApplication::processEvents();
+            for (QToolButton* b : {w.Startbutton, w.onderbrbutton, w.doorgaanbutton, w.SpeedButton0, w.SpeedButton1,
+                                   w.SpeedButton2, w.stopbutton}) {
+                ASSERT_EQ(b->parentWidget(), w.simulategroup);
+                EXPECT_EQ(b->y(), classic::RunButtonsTop) << model << " " << b->objectName().toStdString();
+                EXPECT_GE(b->y(), w.simulategroup->fontMetrics().height());  // clear of the title
+                EXPECT_TRUE(b->isVisibleTo(&w));
+            }
+            EXPECT_GE(w.LMDSpinEdit4->y(), w.Startbutton->y() + w.Startbutton->height()) << model;
+            if (w.Aantalkeertrekken->isVisibleTo(&w)) {
+                EXPECT_GE(w.Aantalkeertrekken->y(), w.Startbutton->y() + w.Startbutton->height()) << model;
+            }
+        }
+    });
 }
 
 // 20 000 seeded draws (100 at a time, 200 times) against the model's probabilities.

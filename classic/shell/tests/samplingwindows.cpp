@@ -205,60 +205,99 @@ void Population(int n) {
     }
 }
 
+// "Draw many samples" of the data table that module 1000 opens on the current data set, driven
+// and closed; whether it opened.
+bool ManySamples(const std::function<void(classic::Tsteekproevenform&)>& drive) {
+    bool opened = false;
+    OnNextModal([&](QWidget* m) {
+        auto* table = qobject_cast<classic::Tppnform*>(m);
+        ASSERT_NE(table, nullptr) << m->metaObject()->className();
+        OnNextModal([&](QWidget* m2) {
+            auto* w = qobject_cast<classic::Tsteekproevenform*>(m2);
+            ASSERT_NE(w, nullptr) << m2->metaObject()->className();
+            opened = true;
+            drive(*w);
+            w->close();
+        }, table);
+        table->Steekproeventrekken1Click();
+        table->close();
+    });
+    int code = 1000;
+    startenmodule(code);
+    return opened;
+}
+
 TEST_F(ClassicSampling, ManySamplesFromTheDataTable) {
     for (auto [cases, start] : {std::pair{100, 33}, std::pair{250, 20}, std::pair{1000, 100}}) {
         Population(cases);
-        bool opened = false;
-        OnNextModal([&](QWidget* m) {
-            auto* table = qobject_cast<classic::Tppnform*>(m);
-            ASSERT_NE(table, nullptr) << m->metaObject()->className();
-            OnNextModal([&](QWidget* m2) {
-                auto* w = qobject_cast<classic::Tsteekproevenform*>(m2);
-                ASSERT_NE(w, nullptr) << m2->metaObject()->className();
-                opened = true;
-                EXPECT_EQ(w->LMDSpinEdit1->value(), start) << cases;
-                EXPECT_EQ(S(w->Label1->text()), "Size population  " + std::to_string(cases));
-                EXPECT_EQ(S(w->findChild<QLabel*>("Label5")->text()), "Number samples");
-                // Only the statistics page.
-                EXPECT_EQ(w->CurrentPage(), 0);
-                int shown = 0;
-                for (int i = 0; i < w->PageControl1->count(); ++i) shown += w->PageControl1->isTabVisible(i);
-                EXPECT_EQ(shown, 1);
-                EXPECT_EQ(S(w->PageControl1->tabText(w->PageControl1->currentIndex())), "Descriptive statistics");
-                // One valid value suffices; the scatterplot page needs two.
-                EXPECT_EQ(w->SrcList->count(), 2);
-                EXPECT_EQ(w->ListBox2->count(), 1);
-                // No visible path opens the window: it is looked at drawn here. The variables'
-                // list shows its two names in dark text on the white list.
-                w->resize(800, 600);
-                const QImage drawn = w->grab().toImage();
-                ASSERT_FALSE(drawn.isNull());
-                const QImage list = w->SrcList->grab().toImage();
-                int dark = 0;
-                for (int y = 0; y < list.height(); ++y)
-                    for (int x = 0; x < list.width(); ++x) dark += qGray(list.pixel(x, y)) < 100;
-                EXPECT_GT(dark, 20);
-                if (cases == 1000) drawn.save(QString::fromStdString(::testing::TempDir() + "manysamples.png"));
-                if (cases == 100) {
-                    w->inforbutton->click();
-                    std::string text;
-                    for (auto* h : w->findChildren<widgets::TBalloonHint*>())
-                        if (h->isVisible()) text = S(h->Text());
-                    EXPECT_EQ(text.rfind("The purpose of this module is to demonstrate the influence of the size of "
-                                         "the sample on the sample results.\nTo see the effect",
-                                         0),
-                              0u)
-                        << text;
-                    EXPECT_NE(text.find("it make sense to use a large file.\nOn the top half"), std::string::npos);
-                }
-                w->close();
-            }, table);
-            table->Steekproeventrekken1Click();
-            table->close();
+        const bool opened = ManySamples([&](classic::Tsteekproevenform& form) {
+            classic::Tsteekproevenform* w = &form;
+            EXPECT_EQ(w->LMDSpinEdit1->value(), start) << cases;
+            EXPECT_EQ(S(w->Label1->text()), "Size population  " + std::to_string(cases));
+            EXPECT_EQ(S(w->findChild<QLabel*>("Label5")->text()), "Number samples");
+            // Only the statistics page.
+            EXPECT_EQ(w->CurrentPage(), 0);
+            int shown = 0;
+            for (int i = 0; i < w->PageControl1->count(); ++i) shown += w->PageControl1->isTabVisible(i);
+            EXPECT_EQ(shown, 1);
+            EXPECT_EQ(S(w->PageControl1->tabText(w->PageControl1->currentIndex())), "Descriptive statistics");
+            // One valid value suffices; the scatterplot page needs two.
+            EXPECT_EQ(w->SrcList->count(), 2);
+            EXPECT_EQ(w->ListBox2->count(), 1);
+            // No visible path opens the window: it is looked at drawn here. The variables'
+            // list shows its two names in dark text on the white list.
+            w->resize(800, 600);
+            const QImage drawn = w->grab().toImage();
+            ASSERT_FALSE(drawn.isNull());
+            const QImage list = w->SrcList->grab().toImage();
+            int dark = 0;
+            for (int y = 0; y < list.height(); ++y)
+                for (int x = 0; x < list.width(); ++x) dark += qGray(list.pixel(x, y)) < 100;
+            EXPECT_GT(dark, 20);
+            if (cases == 1000) drawn.save(QString::fromStdString(::testing::TempDir() + "manysamples.png"));
+            if (cases == 100) {
+                w->inforbutton->click();
+                std::string text;
+                for (auto* h : w->findChildren<widgets::TBalloonHint*>())
+                    if (h->isVisible()) text = S(h->Text());
+                EXPECT_EQ(text.rfind("The purpose of this module is to demonstrate the influence of the size of "
+                                     "the sample on the sample results.\nTo see the effect",
+                                     0),
+                          0u)
+                    << text;
+                EXPECT_NE(text.find("it make sense to use a large file.\nOn the top half"), std::string::npos);
+            }
         });
-        int code = 1000;
-        startenmodule(code);
         EXPECT_TRUE(opened) << cases;
+    }
+}
+
+// The sample size's spin edit stands 10 pixels right of its caption, however wide the window and
+// the caption of the number of samples under it.
+TEST_F(ClassicSampling, ManySamplesSampleSizeRightOfItsCaption) {
+    for (auto [width, height] : {std::pair{800, 600}, std::pair{1400, 900}}) {
+        Population(100);
+        const bool opened = ManySamples([&](classic::Tsteekproevenform& form) {
+            classic::Tsteekproevenform* w = &form;
+            w->resize(width, height);
+            QApplication::processEvents();
+            const auto* caption = w->findChild<QLabel*>("Label4");
+            const auto* below = w->findChild<QLabel*>("Label5");
+            ASSERT_NE(caption, nullptr);
+            ASSERT_NE(below, nullptr);
+            EXPECT_EQ(S(caption->text()), "Sample size");
+            ASSERT_EQ(w->LMDSpinEdit1->parentWidget(), caption->parentWidget());
+            EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(caption->text()));
+            EXPECT_EQ(w->LMDSpinEdit1->x(), caption->x() + caption->width() + classic::SampleSizeGap) << width;
+            // On the caption's line, clear of the number of samples and of the statistics.
+            const QRect spin = w->LMDSpinEdit1->geometry();
+            EXPECT_TRUE(spin.contains(spin.left(), caption->geometry().center().y()));
+            EXPECT_FALSE(spin.intersects(w->LMDSpinEdit2->geometry()));
+            EXPECT_FALSE(spin.intersects(below->geometry()));
+            EXPECT_LT(spin.right(), w->LMDCheckGroup1->x());
+            EXPECT_TRUE(w->LMDSpinEdit1->isVisible());
+        });
+        EXPECT_TRUE(opened) << width;
     }
 }
 

@@ -2,14 +2,20 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QToolButton>
 
 #include "platform/codec/codec.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/numbertext.h"
+#include "stats/app/settings.h"
 #include "stats/data/currentdataset.h"
 #include "stats/data/dataset.h"
 #include "stats/data/variable.h"
@@ -30,6 +36,47 @@ QLineEdit* InPlaceOf(QWidget* spin, const char* name, const char* text) {
     if (QLayout* l = spin->parentWidget()->layout()) delete l->replaceWidget(spin, edit);
     spin->hide();
     return edit;
+}
+
+// A number the set-up puts into a text edit: the profile's default decimals.
+QString SetUpText(rtl::extended v) { return codec::ToQString(stats::FormatReal(stats::ActiveProfile().algdecimaal, v)); }
+
+// The row of the run buttons moved to the top of its box's grid, the rows above it one lower.
+void RunRowFirst(QGridLayout* grid, QWidget* runbutton) {
+    struct tcell {
+        QLayoutItem* item;
+        int row, column, rows, columns;
+    };
+    std::vector<tcell> cells;
+    int runrow = -1;
+    while (grid->count() > 0) {
+        tcell c{};
+        grid->getItemPosition(0, &c.row, &c.column, &c.rows, &c.columns);
+        c.item = grid->takeAt(0);
+        if (c.item->layout() && c.item->layout()->indexOf(runbutton) >= 0) runrow = c.row;
+        cells.push_back(c);
+    }
+    for (const tcell& c : cells) {
+        const int row = c.row == runrow ? 0 : (runrow >= 0 && c.row < runrow ? c.row + 1 : c.row);
+        grid->addItem(c.item, row, c.column, c.rows, c.columns);
+    }
+    // Room the rows do not need goes below them, so hiding a row moves no row above it.
+    grid->setRowStretch(grid->rowCount(), 1);
+}
+
+// The lowest pixel row of a group box's title, as its style draws it.
+int TitleBottom(const QGroupBox& group) {
+    if (group.title().isEmpty()) return 0;
+    QStyleOptionGroupBox option;
+    option.initFrom(&group);
+    option.text = group.title();
+    option.lineWidth = 1;
+    option.midLineWidth = 0;
+    option.textAlignment = group.alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (group.isFlat()) option.features |= QStyleOptionFrame::Flat;
+    if (group.isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    return group.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group).bottom();
 }
 
 // The number of a text edit; a text that does not read leaves the value as it was.
@@ -78,6 +125,32 @@ Ttoevalform::Ttoevalform(common::tmsclock clock) : stats::Ttoevalform(std::move(
     AnalyzeButton->setText(QStringLiteral("Analyze results"));
     Button3->hide();
     LMDSpinEdit4->setValue(10);
+    // A run's start leaves the graph's up-down control where the user left it.
+    updownkeepsposition_ = true;
+    if (auto* grid = qobject_cast<QGridLayout*>(simulategroup->layout())) RunRowFirst(grid, Startbutton);
+    PlaceRunButtons();
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { PlaceRunButtons(); });
+}
+
+// The run buttons stand at top 18 of their box: the box's grid starts with their row. A style that
+// leaves more room under the box's title than that gives up the part of it the title does not
+// cover; the grid's top margin makes up a style that leaves less.
+void Ttoevalform::PlaceRunButtons() {
+    auto* grid = qobject_cast<QGridLayout*>(simulategroup->layout());
+    if (!grid) return;
+    QMargins box = simulategroup->contentsMargins();
+    if (box.top() > RunButtonsTop && TitleBottom(*simulategroup) < RunButtonsTop) {
+        box.setTop(RunButtonsTop);
+        simulategroup->setContentsMargins(box);
+    }
+    const QMargins m = grid->contentsMargins();
+    const int top = std::max(0, RunButtonsTop - box.top());
+    if (m.top() != top) grid->setContentsMargins(m.left(), top, m.right(), m.bottom());
+}
+
+void Ttoevalform::showEvent(QShowEvent* event) {
+    stats::Ttoevalform::showEvent(event);
+    PlaceRunButtons();  // the box's title has its shown font now
 }
 
 void Ttoevalform::prepareform() {
@@ -118,16 +191,13 @@ stats::trandomform Ttoevalform::ReadControls() const {
 
 void Ttoevalform::WriteControls(const stats::trandomform& f) {
     stats::Ttoevalform::WriteControls(f);
-    auto show = [](QLineEdit* e, rtl::extended v) { e->setText(codec::ToQString(stats::FormatReal(-1, v))); };
-    show(vanreal, f.input.uniformfrom);
-    show(totreal, f.input.uniformto);
-    show(Edit5, f.input.poissonlambda);
-    show(Edit25, f.input.exponentialmean);
-    Edit10->setText(codec::ToQString(stats::FormatReal(-1, 1 - [&] {
-        rtl::extended p = 0.9L;
-        ReadText(Edit9, p);
-        return p;
-    }())));
+    vanreal->setText(SetUpText(f.input.uniformfrom));
+    totreal->setText(SetUpText(f.input.uniformto));
+    Edit5->setText(SetUpText(f.input.poissonlambda));
+    Edit25->setText(SetUpText(f.input.exponentialmean));
+    rtl::extended p = 0.9L;
+    ReadText(Edit9, p);
+    Edit10->setText(codec::ToQString(stats::FormatReal(-1, 1 - p)));
 }
 
 void Ttoevalform::LockInputs(bool running) {

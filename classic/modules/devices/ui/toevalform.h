@@ -3,6 +3,8 @@
 // means typed as text and read with TextToReal, the Classic wild-shot defaults, value columns of
 // two decimals, no distribution preview, no "1000 X" and no mean line under the graph. Its
 // settings check does "Too many draws" (above 10000 at a time) first and gives every reason back.
+// The run buttons head their box at top 18 whatever the model; a run's start leaves the graph's
+// up-down control's position alone.
 #pragma once
 
 #include "classic/modules/devices/ui/devicemodules.h"
@@ -14,6 +16,8 @@ namespace classic {
 
 inline constexpr int RandomNumbersCode = 5015;
 inline constexpr int ClassicMostAtATime = 10000;
+// Where the run buttons stand in their box, from its top edge.
+inline constexpr int RunButtonsTop = 18;
 
 class Ttoevalform : public stats::Ttoevalform {
     Q_OBJECT
@@ -34,8 +38,10 @@ protected:
     // variable; "Descriptive statistics" and "Dotplot" use the current one, which the end of a run
     // sets to the list's first entry.
     stats::tvariabele* AnalysedVariable(tanalysis button) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void PlaceRunButtons();
     stats::tvariabele* current_ = nullptr;
 };
 

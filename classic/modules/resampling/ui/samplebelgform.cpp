@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QSpinBox>
 #include <QTabWidget>
 
 #include "common/frame/titlepanel.h"
@@ -30,8 +33,37 @@ void Tsamplebelgform::zetzichtbaar() {
 
 // ---------------------------------------------------------------- many samples
 
+namespace {
+
+// The spin edit taken out of its grid cell and put at a fixed gap right of the caption in front
+// of it, in a row of their own over the grid's columns from the caption's on.
+void RightOfCaption(QWidget* host, QLabel* caption, QWidget* spin, int gap) {
+    if (!caption) return;
+    for (QGridLayout* grid : host->findChildren<QGridLayout*>()) {
+        const int at = grid->indexOf(caption);
+        if (at < 0 || grid->indexOf(spin) < 0) continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        grid->removeWidget(caption);
+        grid->removeWidget(spin);
+        caption->setSizePolicy(QSizePolicy::Fixed, caption->sizePolicy().verticalPolicy());
+        auto* line = new QHBoxLayout;
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(gap);
+        line->addWidget(caption);
+        line->addWidget(spin);
+        line->addStretch(1);
+        grid->addLayout(line, row, column, 1, grid->columnCount() - column);
+        return;
+    }
+}
+
+}  // namespace
+
 Tsteekproevenform::Tsteekproevenform(QWidget* parent) : stats::Tsteekproevenform(parent) {
     if (auto* label = findChild<QLabel*>(QStringLiteral("Label5"))) label->setText(QStringLiteral("Number samples"));
+    // The sample size stands 10 pixels right of its caption, not under the number of samples.
+    RightOfCaption(this, findChild<QLabel*>(QStringLiteral("Label4")), LMDSpinEdit1, SampleSizeGap);
     leastvalues_ = 1;
     leastpairvalues_ = 2;
     statisticshint_ = QStringLiteral(

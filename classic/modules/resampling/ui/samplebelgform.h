@@ -13,6 +13,8 @@
 namespace classic {
 
 inline constexpr int ProportionSamplingCode = 5016;
+// The gap between the many-samples window's "Sample size" and its spin edit.
+inline constexpr int SampleSizeGap = 10;
 
 class Tsamplebelgform : public stats::Tsamplebelgform {
     Q_OBJECT

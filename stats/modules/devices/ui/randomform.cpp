@@ -749,7 +749,7 @@ void Ttoevalform::PlaceUpDown() {
         return;
     }
     UpDown1->setRange(0, ComboBox3->count() - 1);
-    UpDown1->setValue(std::max(0, ComboBox3->currentIndex()));
+    if (!updownkeepsposition_) UpDown1->setValue(std::max(0, ComboBox3->currentIndex()));
     UpDown1->adjustSize();
     UpDown1->move(PaintBox1->width() - UpDown1->width() - 10, PaintBox1->height() - UpDown1->height() - 10);
     UpDown1->show();

@@ -156,6 +156,9 @@ protected:
     bool distributionpreview_ = true;
     bool targetonopen_ = true;
     std::string reasonbreak_ = "\n";
+    // Whether placing the graph's up-down control at a run's start leaves its position as it
+    // was, instead of setting it to the shown variable.
+    bool updownkeepsposition_ = false;
 
 private:
     tpreviewshape preview_;
