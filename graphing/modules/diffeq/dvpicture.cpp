@@ -5,6 +5,7 @@
 #include <span>
 
 #include "graphing/formula/codewalk.h"
+#include "graphing/formula/fastmath.h"
 #include "graphing/formula/functie.h"
 #include "graphing/graph/axisdrawing.h"
 #include "graphing/graph/graphpicture.h"
@@ -15,7 +16,8 @@ namespace graphing::firstorder {
 
 using namespace canvas;
 
-int32_t RoundEven(extended v) { return int32_t(std::nearbyint(v)); }
+// The processor's rounding in the default mode, as nearbyint rounds, without the library call.
+int32_t RoundEven(extended v) { return int32_t(WholeToInt(v)); }
 
 namespace {
 
