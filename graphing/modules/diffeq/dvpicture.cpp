@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "graphing/formula/codewalk.h"
+#include "graphing/formula/fastmath.h"
 #include "graphing/formula/functie.h"
 #include "graphing/graph/axisdrawing.h"
 #include "graphing/graph/graphpicture.h"
@@ -14,7 +16,8 @@ namespace graphing::firstorder {
 
 using namespace canvas;
 
-int32_t RoundEven(extended v) { return int32_t(std::nearbyint(v)); }
+// The processor's rounding in the default mode, as nearbyint rounds, without the library call.
+int32_t RoundEven(extended v) { return int32_t(WholeToInt(v)); }
 
 namespace {
 
@@ -188,7 +191,19 @@ void tdvpicture::DrawTracks(const tstoredtracks& t) {
             const TPoint q = PixelOf(mapping, p.x, p.y);
             if (pixels.empty() || !(pixels.back() == q)) pixels.push_back(q);
         }
-        if (pixels.size() > 1) c.Polyline(pixels);
+        // A segment whose ends lie beyond the same edge sets no pixel (a line stays in the box of
+        // its ends): the polyline is drawn in the pieces between such segments, so that a curve
+        // running off the picture is not walked pixel by pixel outside it.
+        const int w = picture.Width(), h = picture.Height();
+        auto outside = [w, h](TPoint a, TPoint b) {
+            return (a.X < 0 && b.X < 0) || (a.X >= w && b.X >= w) || (a.Y < 0 && b.Y < 0) || (a.Y >= h && b.Y >= h);
+        };
+        size_t begin = 0;
+        for (size_t i = 1; i <= pixels.size(); ++i)
+            if (i == pixels.size() || outside(pixels[i - 1], pixels[i])) {
+                if (i - begin > 1) c.Polyline(std::span<const TPoint>(pixels.data() + begin, i - begin));
+                begin = i;
+            }
     }
     c.Pen.Color = clBlack;
 }

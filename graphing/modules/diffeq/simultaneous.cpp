@@ -75,11 +75,20 @@ void DrawCurveAndShadow(tcanvas& c, const std::vector<TPoint>& curve, const std:
     if (n < 2) return;
     size_t begin = 0;  // the first point of the block
     tbox cb{}, sb{};
+    // Most steps of a fine run stay on their pixel: such points add no segment and are left out.
+    std::vector<TPoint> piece;
+    piece.reserve(n);
+    auto draw = [&](const std::vector<TPoint>& points, size_t end, TColor colour) {
+        piece.clear();
+        for (size_t i = begin; i <= end; ++i)
+            if (piece.empty() || !(piece.back() == points[i])) piece.push_back(points[i]);
+        if (piece.size() < 2) return;
+        c.Pen.Color = colour;
+        c.Polyline(piece);
+    };
     auto flush = [&](size_t end) {  // the block's segments end at point `end`
-        c.Pen.Color = CurveRed;
-        c.Polyline(std::span<const TPoint>(curve.data() + begin, end - begin + 1));
-        c.Pen.Color = ShadowMaroon;
-        c.Polyline(std::span<const TPoint>(shadow.data() + begin, end - begin + 1));
+        draw(curve, end, CurveRed);
+        draw(shadow, end, ShadowMaroon);
         begin = end;
     };
     for (size_t i = 1; i < n; ++i) {

@@ -306,8 +306,9 @@ TEST(FirstOrderView, BandZoom) {
     EXPECT_EQ(v.view, (tviewrect{-12, 4, -4, 4}));
 }
 
-// A stored curve is drawn as one figure of its track's pixels: the pixels are those of drawing
-// every step's segment line by line, in both directions, flat and steep parts, for every method.
+// A stored curve is drawn as figures of its track's pixels, left out beyond the picture's edges:
+// the pixels are those of drawing every step's segment line by line, in both directions, flat
+// and steep parts, off the picture and back, for every method.
 TEST_F(FirstOrderPicture, AStoredCurveDrawsThePixelsOfItsSegmentsLineByLine) {
     model->slope = Equation("t-y^2/4");
     tdvpicture p;
@@ -317,7 +318,9 @@ TEST_F(FirstOrderPicture, AStoredCurveDrawsThePixelsOfItsSegmentsLineByLine) {
     expected.Assign(p.picture.Image());
     const tsolve runs[] = {{-4, -3, 0.01L, RungeKutta, 1000, false, true, true, true},
                            {0, 2.5L, 0.004L, Euler, 1500, false, true, false, true},
-                           {1, -1, 0.02L, EulerPredictor, 300, true, false, true, false}};
+                           {1, -1, 0.02L, EulerPredictor, 300, true, false, true, false},
+                           {0, 6, 0.01L, RungeKutta, 800, false, true, true, true}};
+    int beyond = 0;  // segments with both ends beyond the picture's edge
     for (const tsolve& run : runs) {
         canvas::tcanvas& c = expected.Canvas();
         for (bool forward : {true, false}) {
@@ -330,11 +333,14 @@ TEST_F(FirstOrderPicture, AStoredCurveDrawsThePixelsOfItsSegmentsLineByLine) {
                 const canvas::TPoint b = ToPixel(p.mapping, track[i].x, track[i].y);
                 c.MoveTo(a.X, a.Y);
                 c.LineTo(b.X, b.Y);
+                beyond += (a.Y < 0 && b.Y < 0) || (a.Y >= 420 && b.Y >= 420) || (a.X < 0 && b.X < 0) || (a.X >= 640 && b.X >= 640);
             }
         }
         p.DrawStored(*model->slope, run);
         EXPECT_TRUE(p.picture.Image() == expected.Image()) << run.methode;
     }
+    // Curves leave the picture and come back into it.
+    EXPECT_GT(beyond, 100);
 }
 
 }  // namespace

@@ -310,18 +310,21 @@ TEST(Simultaneous, AFailingStepInAReplayEndsThatReplayOnly) {
 
 // A replay draws each view's curve as one figure, the 3D curve and its shadow in blocks that keep
 // apart: the pixels are those of drawing every step's curve segment and then its shadow segment
-// line by line, also where the curve crosses its shadow again and again, for every method and
-// both directions.
+// line by line, also where the curve crosses its shadow again and again and where a fast
+// swing turns the projected curve back over the shadow drawn before, for every method and both
+// directions.
 TEST(Simultaneous, AReplayDrawsThePixelsOfItsSegmentsLineByLine) {
     tsetup s(Model("y", "-x-y/5"), 420, 300);
     s.m->tto = 7.5L;
+    s.m->axes->xmin = s.m->axes->ymin = -5;
+    s.m->axes->xmax = s.m->axes->ymax = 5;
     s.v.Prepare(*s.m);
     s.v.Rebuild(*s.m);
     ASSERT_TRUE(s.v.box3d);
     QImage expected[4];
     for (int i = 0; i < 4; ++i) expected[i] = s.v.bitmaps[size_t(i)].Image().copy();
     for (int r = 0; r < 8; ++r)
-        s.v.solutions.push_back({-1.5L + r * 0.4L, 1 - r * 0.3L, 0, 0.007L + r * 0.004L,
+        s.v.solutions.push_back({-4 + r * 1.1L, 4 - r * 1.05L, 0, 0.007L + r * 0.004L,
                                  r % 3 == 0 ? Euler : r % 3 == 1 ? EulerPredictor : RungeKutta, 400 + 100 * r, r != 5});
     for (const tsolve& run : s.v.solutions) {
         canvas::tbitmap b[4];
