@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include "graphing/formula/codewalk.h"
 #include "graphing/formula/pixelroad.h"
+#include "graphing/formula/straightcode.h"
 #include "graphing/graph/messages.h"
 #include "graphing/graph/programvalues.h"
 
@@ -32,6 +34,15 @@ inline int32_t ScreenPixel(extended v)
     if (std::fabs(v) <= 16000)
         return int32_t(WholeToInt(v));
     return v < -16000 ? -16000 : 16000;  // also 16000 for not-a-number
+}
+
+// The value of a formula at x: straight code prepared once for the drawing, other code through
+// EvaluateFunctie; the same value either way.
+inline extended ValueAt(const tstraightcode& code, const tfunctie& f, bool& ok, extended x, tworkbudget* budget)
+{
+    if (code.Prepared())
+        return code.Evaluate(ok, x, Variable102, Variable103);
+    return EvaluateFunctie(f, ok, x, budget);
 }
 
 // The pixels of one drawing: value to pixel, runs of segments gathered into polylines, single
@@ -195,8 +206,10 @@ public:
     twalk(tplotter& out, const tfunctie& fx, const tfunctie* fy, const tdensity& d, extended end, bool multiply,
           bool pole, bool doubleroad, tworkbudget* budget)
         : out_(out), fx_(fx), fy_(fy), d_(d), end_(end), multiply_(multiply), pole_(pole), double_(doubleroad),
-          budget_(budget), factor_(multiply ? std::exp(d.step) : 1)
+          budget_(budget), factor_(multiply ? std::exp(d.step) : 1), sx_(fx)
     {
+        if (fy)
+            sy_.emplace(*fy);
     }
 
     long Evaluations() const { return evaluations_; }
@@ -292,20 +305,25 @@ private:
             return xv_[i] < xv_[j] ? 1 : 0;
     }
 
+    extended Value(const tstraightcode& code, const tfunctie& f, bool& ok, extended p) const
+    {
+        return ValueAt(code, f, ok, p, budget_);
+    }
+
     void Eval(tsample& s)
     {
         s.placed = 0;
         if constexpr (Curve) {
             evaluations_ += 1;
-            s.x = EvaluateFunctie(fx_, s.ok, s.p, budget_);
+            s.x = Value(sx_, fx_, s.ok, s.p);
             if (s.ok) {
                 evaluations_ += 1;
-                s.y = EvaluateFunctie(*fy_, s.ok, s.p, budget_);
+                s.y = Value(*sy_, *fy_, s.ok, s.p);
             }
         } else {
             evaluations_ += 1;
             s.x = s.p;
-            s.y = EvaluateFunctie(fx_, s.ok, s.p, budget_);
+            s.y = Value(sx_, fx_, s.ok, s.p);
         }
     }
 
@@ -316,15 +334,19 @@ private:
     // longer advance (a step below the resolution of the reals there).
     bool Next(tsample& c)
     {
-        if (!(next_ > 0 && next_ < count_ && xs_[next_ - 1] == c.p))
-            Refill(c.p);
+        if (!(next_ > 0 && next_ < count_ && xs_[next_ - 1] == c.p)) {
+            // A walk that used up its block goes on with a long one; after a refinement, whose
+            // next turn may be near, the block is short, so that little is evaluated in vain.
+            const bool onward = count_ > 0 && next_ == count_ && xs_[count_ - 1] == c.p;
+            Refill(c.p, onward ? Block : FirstBlock);
+        }
         if (next_ >= count_)
             return false;
         Load(c, next_++);
         return true;
     }
 
-    void Refill(extended from)
+    void Refill(extended from, size_t length)
     {
         count_ = 0;
         next_ = 0;
@@ -336,7 +358,7 @@ private:
         const extended xscale = out_.XScale(), xoffset = out_.XOffset();
         const bool multiply = multiply_;
         size_t count = 0;
-        while (count < Block) {
+        while (count < length) {
             extended n = multiply ? p * factor : p + step;  // Advance
             if (n > end)
                 n = end;
@@ -362,7 +384,7 @@ private:
                 if (oks_[i]) {
                     evaluations_ += 1;
                     bool ok = true;
-                    yv_[i] = EvaluateFunctie(*fy_, ok, xs_[i], budget_);
+                    yv_[i] = Value(*sy_, *fy_, ok, xs_[i]);
                     oks_[i] = ok;
                 }
                 placed_[i] = out_.ToPixel(xv_[i], yv_[i], pixels_[i]) ? 1 : -1;
@@ -518,7 +540,8 @@ private:
         rising_ = Dir(b_, c_);
     }
 
-    static constexpr size_t Block = 32;
+    // The samples evaluated ahead: at most Block, FirstBlock after a refinement.
+    static constexpr size_t Block = 128, FirstBlock = 32;
 
     tplotter& out_;
     const tfunctie& fx_;
@@ -530,6 +553,9 @@ private:
     bool double_;
     tworkbudget* budget_;
     extended factor_;
+    // The formulas prepared once for the drawing: the formula or x of the curve, y of the curve.
+    const tstraightcode sx_;
+    std::optional<tstraightcode> sy_;
     long evaluations_ = 0;
     tsample a_, b_, c_;
     int rising_ = 0;
@@ -585,6 +611,7 @@ constexpr int64_t MaxWholeNumbers = int64_t(1) << 20;
 
 long PlotWholeNumbers(const tfunctie& f, const tplotarea& area, tplotter& out, tcanvas& c, tworkbudget* budget)
 {
+    const tstraightcode code(f);
     const extended lo = std::trunc(area.xmin), hi = std::trunc(area.xmax) + 1;
     if (!(hi - lo < MaxWholeNumbers))
         return 0;
@@ -597,7 +624,7 @@ long PlotWholeNumbers(const tfunctie& f, const tplotarea& area, tplotter& out, t
     for (int64_t i = 0; i < count; ++i) {
         const extended x = lo + extended(i);
         bool ok = false;
-        const extended y = EvaluateFunctie(f, ok, x, budget);
+        const extended y = ValueAt(code, f, ok, x, budget);
         ++evaluations;
         if (ok)
             out.PutDot(radius, x, y);
@@ -629,6 +656,7 @@ void PlotTablePoints(const tfunctie& f, const tplotarea& area, tplotter& out, ex
 long PlotRandom(const tfunctie& f, int density, int width, extended xstart, extended xend, tplotter& out,
                 tworkbudget* budget)
 {
+    const tstraightcode code(f);
     int64_t n = int64_t(4) << std::clamp(int(rtl::Trunc(std::log2(extended(std::max(width, 1))))), 0, 24);
     if (density == 0)
         n /= 4;
@@ -638,7 +666,7 @@ long PlotRandom(const tfunctie& f, int density, int width, extended xstart, exte
         const extended r = rtl::Random();
         const extended x = r * xstart + (1 - r) * xend;
         bool ok = false;
-        const extended y = EvaluateFunctie(f, ok, x, budget);
+        const extended y = ValueAt(code, f, ok, x, budget);
         if (ok)
             out.PutPixel(x, y);
     }
@@ -648,6 +676,7 @@ long PlotRandom(const tfunctie& f, int density, int width, extended xstart, exte
 long PlotBinary(const tfunctie& f, int density, int width, extended xstart, extended xend, tplotter& out,
                 tworkbudget* budget)
 {
+    const tstraightcode code(f);
     int k = int(rtl::Trunc(std::log2(extended(std::max(width, 1)))));
     k += density == 0 ? -2 : density == 2 ? 2 : 0;
     k = std::min(k, 30);
@@ -660,7 +689,7 @@ long PlotBinary(const tfunctie& f, int density, int width, extended xstart, exte
             if (!(x < xend))
                 break;
             bool ok = false;
-            const extended y = EvaluateFunctie(f, ok, x, budget);
+            const extended y = ValueAt(code, f, ok, x, budget);
             ++evaluations;
             if (ok)
                 out.PutPixel(x, y);
