@@ -23,8 +23,8 @@ std::vector<std::unique_ptr<tsysteem>>& ValueTables()
 
 namespace {
 
-constexpr extended Pi = 3.14159265358979323846264338327950288L;
-constexpr extended E = 2.71828182845904523536028747135266250L;
+using ops::E;
+using ops::Pi;
 constexpr extended Limit = 1e10L;
 constexpr int StackSlots = 126;  // pushes use 1..125
 constexpr int MaxNesting = 32;   // user functions within user functions

@@ -13,6 +13,7 @@
 namespace graphing::ops {
 
 inline constexpr extended Pi = 3.14159265358979323846264338327950288L;
+inline constexpr extended E = 2.71828182845904523536028747135266250L;
 
 // Each takes its operands (a below b below c on the stack, the last one also receiving the
 // result) and gives false where the value is undefined.

@@ -10,7 +10,6 @@ namespace graphing {
 
 namespace {
 
-constexpr extended E = 2.71828182845904523536028747135266250L;
 constexpr size_t MostPushes = 124;  // the step-by-step run takes a push at a stack height up to this
 
 int Arity(int op)
@@ -174,7 +173,7 @@ tstraightcode::tstraightcode(const tfunctie& f) : f_(f)
                     return;
                 stack.push_back(known(f.constants[size_t(op)]));
             } else if (op == 163 || op == 180) {
-                stack.push_back(known(op == 163 ? E : ops::Pi));
+                stack.push_back(known(op == 163 ? ops::E : ops::Pi));
             } else {
                 stack.push_back({Leaf, op == 100 ? FromX : op == 102 ? FromSecond : FromThird});
             }

@@ -611,10 +611,10 @@ constexpr int64_t MaxWholeNumbers = int64_t(1) << 20;
 
 long PlotWholeNumbers(const tfunctie& f, const tplotarea& area, tplotter& out, tcanvas& c, tworkbudget* budget)
 {
-    const tstraightcode code(f);
     const extended lo = std::trunc(area.xmin), hi = std::trunc(area.xmax) + 1;
     if (!(hi - lo < MaxWholeNumbers))
         return 0;
+    const tstraightcode code(f);
     const int64_t count = int64_t(hi - lo) + 1;
     const int radius = count > 30 ? 2 : count > 20 ? 3 : count > 10 ? 4 : 5;
     const TBrushStyle style = c.Brush.Style;
