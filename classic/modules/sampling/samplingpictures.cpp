@@ -18,8 +18,6 @@ using stats::tchartframe;
 
 namespace {
 
-bool Known(extended v) { return std::isfinite(double(v)) && std::fabs(v) < stats::MissingReal; }
-
 constexpr int Variance = 2;
 
 }  // namespace

@@ -15,8 +15,6 @@ using stats::tuitkomst;
 
 namespace {
 
-bool Known(extended v) { return std::isfinite(double(v)) && std::fabs(v) < MissingReal; }
-
 extended Largest(const std::array<extended, stats::OwnShapeBars>& h) {
     extended m = 0.01L;
     for (extended v : h) m = std::max(m, v);

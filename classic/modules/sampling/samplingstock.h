@@ -5,6 +5,7 @@
 // random generator; the set-up is the program-wide one and stays the caller's.
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,9 @@
 namespace classic {
 
 using stats::extended;
+
+// Whether a value is a number (neither missing nor infinite), for the model, its pictures and windows.
+inline bool Known(extended v) { return std::isfinite(double(v)) && std::fabs(v) < stats::MissingReal; }
 
 // The Classic shape codes of the set-up's population kind.
 namespace classickind {

@@ -19,8 +19,6 @@ using stats::tsampling2run;
 
 namespace {
 
-bool Known(extended v) { return std::isfinite(double(v)) && std::fabs(v) < stats::MissingReal; }
-
 // The baseline of every picture of the window lies this many text heights above the foot.
 constexpr int Foot = 2;
 

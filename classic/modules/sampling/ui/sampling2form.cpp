@@ -31,7 +31,6 @@ using stats::samplingui::Fit;
 namespace {
 
 QString Q(const std::string& s) { return codec::ToQString(s); }
-bool Known(extended v) { return std::isfinite(double(v)) && std::fabs(v) < stats::MissingReal; }
 
 common::tmsclock& NextClock() {
     static common::tmsclock clock;
