@@ -775,6 +775,11 @@ constexpr size_t PrefetchAhead = 16;
     for (int y = p.Y - reach; y < p.Y + reach; ++y) __builtin_prefetch(bits + y * stride + p.X * 4, 1);
 }
 
+[[gnu::always_inline]] inline void PrefetchPixel(const uchar* bits, qsizetype stride, const TRect& b, TPoint p)
+{
+    if (p.X >= b.Left && p.X < b.Right && p.Y >= b.Top && p.Y < b.Bottom) __builtin_prefetch(bits + p.Y * stride + p.X * 4, 1);
+}
+
 // A short line's pixels: its rows copied from the first end, cut to the bounds.
 void PutShortBand(uchar* bits, qsizetype stride, const TRect& b, uint32_t pen, const tshortband& s, int x1, int y1)
 {
@@ -851,8 +856,13 @@ void tcanvas::Polyline(std::span<const TPoint> points)
         if (PixelExactPen()) {
             int phase = 0;
             const tlinetarget t = LineTarget();
-            for (size_t i = 1; i < points.size(); ++i)
+            // A picture just cleared is not in the cache: the pixels of the point some lines
+            // ahead are fetched while these lines are drawn.
+            for (size_t i = 1; i < points.size(); ++i) {
+                if (i + PrefetchAhead < points.size())
+                    PrefetchPixel(t.bits, t.stride, t.bounds, points[i + PrefetchAhead]);
                 PixelLine(t, points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y, phase);
+            }
         } else if (DirectWidePen()) {
             const tlinetarget t = LineTarget();
             const tshortbands* bands = ShortBands(Pen.Width);
