@@ -858,10 +858,21 @@ void tcanvas::Polyline(std::span<const TPoint> points)
             const tlinetarget t = LineTarget();
             // A picture just cleared is not in the cache: the pixels of the point some lines
             // ahead are fetched while these lines are drawn.
+            // Most lines of a graph go to a neighbouring pixel and set only their first: with a
+            // solid copying pen such a line inside the picture is one store.
+            const bool solid = t.pattern.empty() && t.mode == pmCopy;
+            const uint32_t pen = 0xFF000000u | t.pen;
+            const TRect& b = t.bounds;
             for (size_t i = 1; i < points.size(); ++i) {
                 if (i + PrefetchAhead < points.size())
-                    PrefetchPixel(t.bits, t.stride, t.bounds, points[i + PrefetchAhead]);
-                PixelLine(t, points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y, phase);
+                    PrefetchPixel(t.bits, t.stride, b, points[i + PrefetchAhead]);
+                const TPoint a = points[i - 1], z = points[i];
+                if (solid && unsigned(z.X - a.X + 1) <= 2 && unsigned(z.Y - a.Y + 1) <= 2 && a.X >= b.Left &&
+                    a.X < b.Right && a.Y >= b.Top && a.Y < b.Bottom) {
+                    if (!(a == z)) reinterpret_cast<uint32_t*>(t.bits + a.Y * t.stride)[a.X] = pen;
+                    continue;
+                }
+                PixelLine(t, a.X, a.Y, z.X, z.Y, phase);
             }
         } else if (DirectWidePen()) {
             const tlinetarget t = LineTarget();

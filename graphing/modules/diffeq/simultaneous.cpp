@@ -368,23 +368,38 @@ void tlindvviews::UpdateRuns(const tlindvobject& m) {
 void tlindvviews::Replay(const std::vector<tpoint3>& points) {
     // The run's pixels first, then each view drawn at once: a view's segments follow each other
     // in memory, where stepping the four views in turn would fetch every pixel anew.
+    const size_t n = points.size();
+    if (n == 0) return;
     std::array<std::vector<TPoint>, 4> tracks;
-    std::vector<TPoint> floor;
-    for (auto& t : tracks) t.reserve(points.size());
-    floor.reserve(points.size());
-    // A point on the pixel of the one before adds no segment to a polyline: it is left out.
-    auto put = [](std::vector<TPoint>& track, TPoint p) __attribute__((always_inline)) {
-        if (track.empty() || !(track.back() == p)) track.push_back(p);
+    for (auto& t : tracks) t.resize(n);
+    std::vector<TPoint> floor(n);
+    const tpixelmapping &m3 = arrows[View3D].mapping, &mxt = arrows[ViewXT].mapping,
+                        &myt = arrows[ViewYT].mapping, &mxy = arrows[ViewXY].mapping;
+    // A point on the pixel of the one before adds no segment to a polyline: it is left out,
+    // without a branch (whether it is there is hard to foresee).
+    size_t kept[4] = {n, 1, 1, 1};
+    auto put = [&](tview v, TPoint p) __attribute__((always_inline)) {
+        TPoint* d = tracks[v].data();
+        const TPoint last = d[kept[v] - 1];
+        d[kept[v]] = p;
+        kept[v] += ((p.X ^ last.X) | (p.Y ^ last.Y)) != 0;
     };
-    const tpixelmapping& m3 = arrows[View3D].mapping;
-    for (const tpoint3& q : points) {
+    for (size_t i = 0; i < n; ++i) {
+        const tpoint3& q = points[i];
         // The 3D view keeps every point: its curve and shadow go step by step together.
-        tracks[View3D].push_back(PixelOf3D(m3, projectpoint(q.t, q.x, q.y)));
-        floor.push_back(PixelOf3D(m3, projectpoint(q.t, q.x, 0)));
-        put(tracks[ViewXT], ToPixel(arrows[ViewXT].mapping, q.t, q.x));
-        put(tracks[ViewYT], ToPixel(arrows[ViewYT].mapping, q.t, q.y));
-        put(tracks[ViewXY], ToPixel(arrows[ViewXY].mapping, q.x, q.y));
+        tracks[View3D][i] = PixelOf3D(m3, projectpoint(q.t, q.x, q.y));
+        floor[i] = PixelOf3D(m3, projectpoint(q.t, q.x, 0));
+        if (i == 0) {
+            tracks[ViewXT][0] = ToPixel(mxt, q.t, q.x);
+            tracks[ViewYT][0] = ToPixel(myt, q.t, q.y);
+            tracks[ViewXY][0] = ToPixel(mxy, q.x, q.y);
+            continue;
+        }
+        put(ViewXT, ToPixel(mxt, q.t, q.x));
+        put(ViewYT, ToPixel(myt, q.t, q.y));
+        put(ViewXY, ToPixel(mxy, q.x, q.y));
     }
+    for (tview v : {ViewXT, ViewYT, ViewXY}) tracks[v].resize(kept[v]);
     for (tview v : {ViewXT, ViewYT, ViewXY}) {
         tcanvas& c = bitmaps[v].Canvas();
         c.Pen = tpen{};
