@@ -857,9 +857,9 @@ void tcanvas::Polyline(std::span<const TPoint> points)
             int phase = 0;
             const tlinetarget t = LineTarget();
             // A picture just cleared is not in the cache: the pixels of the point some lines
-            // ahead are fetched while these lines are drawn.
-            // Most lines of a graph go to a neighbouring pixel and set only their first: with a
-            // solid copying pen such a line inside the picture is one store.
+            // ahead are fetched while these lines are drawn. Most lines of a graph go to a
+            // neighbouring pixel and set only their first: with a solid copying pen such a line
+            // starting inside the picture is one store.
             const bool solid = t.pattern.empty() && t.mode == pmCopy;
             const uint32_t pen = 0xFF000000u | t.pen;
             const TRect& b = t.bounds;

@@ -61,7 +61,8 @@ struct tsolve {
 };
 
 // The oblique projection: the t axis to the right, y upwards, x into the picture at 30 degrees
-// with half length.
+// with half length (0.433, about sin 60 / 2, as an 80-bit constant). Inline: the replay
+// projects every point of a run.
 struct tprojected {
     extended h = 0, v = 0;
 };
