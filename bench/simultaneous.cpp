@@ -1,9 +1,9 @@
 // What the simultaneous-equations window costs at 1920 x 1080, four panes of 895 x 500: one Fast
 // step (a Runge-Kutta step of dx/dt = f, dy/dt = g, its segments in the four bitmaps, the four
 // arrows placed and the views copied with their arrows for the screen) and one rebuild of the
-// views (axes, shading and 20 stored runs of 1000 steps replayed), each set beside a yardstick:
-// a bare copy of the four bitmaps, and the same Runge-Kutta steps in plain long double. The goal
-// is 16 ms, one screen refresh.
+// views (axes, shading and 20 stored runs of 1000 steps replayed, from their kept points and
+// computed anew), each set beside a yardstick: a bare copy of the four bitmaps, and the same
+// Runge-Kutta steps in plain long double. The goal is 16 ms, one screen refresh.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -115,10 +115,27 @@ void BM_Rebuild(benchmark::State& state) {
     }
 }
 
+// The same rebuild after a change of the t range, which the runs' ends depend on: every run is
+// computed anew instead of drawn from the points kept since the rebuild before.
+void BM_RebuildNewRuns(benchmark::State& state) {
+    auto m = Model();
+    tlindvviews v;
+    Prepare(v, *m);
+    for (int r = 0; r < 20; ++r) v.solutions.push_back({-1.5L + r * 0.15L, 1, 0, 0.007L, RungeKutta, 1000, true});
+    bool other = false;
+    for (auto _ : state) {
+        other = !other;
+        m->tto = other ? 7.6L : 7.5L;
+        v.Rebuild(*m);
+        benchmark::DoNotOptimize(v.bitmaps[ViewXY].Canvas().Pixel(1, 1));
+    }
+}
+
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_PlainRungeKutta)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_FastStep)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_Rebuild)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_RebuildNewRuns)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 
@@ -128,7 +145,8 @@ int main(int argc, char** argv) {
     if (!bench::RunCollected(argc, argv, reporter)) return 1;
     bench::FrameLines(reporter,
                       {{"Fast step at 1920 x 1080", "BM_FastStep", "BM_PlainCopy"},
-                       {"rebuild with 20 runs of 1000 steps at 1920 x 1080", "BM_Rebuild", "BM_PlainRungeKutta"}},
+                       {"rebuild with 20 runs of 1000 steps at 1920 x 1080", "BM_Rebuild", "BM_PlainRungeKutta"},
+                       {"rebuild computing its 20 runs of 1000 steps anew", "BM_RebuildNewRuns", "BM_PlainRungeKutta"}},
                       16);
     return 0;
 }

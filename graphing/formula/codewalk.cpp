@@ -60,4 +60,9 @@ bool ReadsOutsideValues(std::string_view code)
     return AnyOperation(code, [](uint8_t op) { return (op >= 32 && op <= 99) || op == 103 || op == 175; });
 }
 
+bool ReadsOtherFunctions(std::string_view code)
+{
+    return AnyOperation(code, [](uint8_t op) { return (op >= 32 && op <= 99) || op == 175; });
+}
+
 }  // namespace graphing

@@ -20,5 +20,8 @@ bool HasSubEvaluation(std::string_view code);
 // the same values for the same arguments, constants and domain, so only its results may be
 // kept and reused.
 bool ReadsOutsideValues(std::string_view code);
+// The same without the variable 103: for code evaluated with that variable as an argument of its
+// own (the t of the simultaneous equations).
+bool ReadsOtherFunctions(std::string_view code);
 
 }  // namespace graphing

@@ -775,6 +775,11 @@ constexpr size_t PrefetchAhead = 16;
     for (int y = p.Y - reach; y < p.Y + reach; ++y) __builtin_prefetch(bits + y * stride + p.X * 4, 1);
 }
 
+[[gnu::always_inline]] inline void PrefetchPixel(const uchar* bits, qsizetype stride, const TRect& b, TPoint p)
+{
+    if (p.X >= b.Left && p.X < b.Right && p.Y >= b.Top && p.Y < b.Bottom) __builtin_prefetch(bits + p.Y * stride + p.X * 4, 1);
+}
+
 // A short line's pixels: its rows copied from the first end, cut to the bounds.
 void PutShortBand(uchar* bits, qsizetype stride, const TRect& b, uint32_t pen, const tshortband& s, int x1, int y1)
 {
@@ -851,8 +856,24 @@ void tcanvas::Polyline(std::span<const TPoint> points)
         if (PixelExactPen()) {
             int phase = 0;
             const tlinetarget t = LineTarget();
-            for (size_t i = 1; i < points.size(); ++i)
-                PixelLine(t, points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y, phase);
+            // A picture just cleared is not in the cache: the pixels of the point some lines
+            // ahead are fetched while these lines are drawn. Most lines of a graph go to a
+            // neighbouring pixel and set only their first: with a solid copying pen such a line
+            // starting inside the picture is one store.
+            const bool solid = t.pattern.empty() && t.mode == pmCopy;
+            const uint32_t pen = 0xFF000000u | t.pen;
+            const TRect& b = t.bounds;
+            for (size_t i = 1; i < points.size(); ++i) {
+                if (i + PrefetchAhead < points.size())
+                    PrefetchPixel(t.bits, t.stride, b, points[i + PrefetchAhead]);
+                const TPoint a = points[i - 1], z = points[i];
+                if (solid && unsigned(z.X - a.X + 1) <= 2 && unsigned(z.Y - a.Y + 1) <= 2 && a.X >= b.Left &&
+                    a.X < b.Right && a.Y >= b.Top && a.Y < b.Bottom) {
+                    if (!(a == z)) reinterpret_cast<uint32_t*>(t.bits + a.Y * t.stride)[a.X] = pen;
+                    continue;
+                }
+                PixelLine(t, a.X, a.Y, z.X, z.Y, phase);
+            }
         } else if (DirectWidePen()) {
             const tlinetarget t = LineTarget();
             const tshortbands* bands = ShortBands(Pen.Width);

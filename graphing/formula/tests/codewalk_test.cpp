@@ -61,21 +61,24 @@ TEST(CodeWalk, ReadsOutsideValuesByInstruction)
 {
     struct Case {
         std::string code;
-        bool outside;
+        bool outside, functions;  // ReadsOutsideValues, ReadsOtherFunctions
     } cases[] = {
-        {Bytes({100, 102, 152, 1, 131, 128}), false},  // x - y^2/c1: its own variables and constant
-        {Bytes({100, 32}), true},                      // another function of x
-        {Bytes({100, 63}), true},
-        {Bytes({100, 64}), true},                      // a value table
-        {Bytes({100, 99}), true},
-        {Bytes({103}), true},                          // the variable of domain 103
-        {Bytes({100, 175}), true},                     // a graph used as a function
-        {Bytes({100, 170, 64, 1, 171, 32, 2}), false}, // jump offsets equal to those codes
-        {Bytes({100, 1, 178, 3, 100, 40, 178}), true}, // grad of another function
-        {Bytes({100, 0, 32}), false},                  // after the 0 byte
+        {Bytes({100, 102, 152, 1, 131, 128}), false, false},  // x - y^2/c1: its own variables and constant
+        {Bytes({100, 32}), true, true},                       // another function of x
+        {Bytes({100, 63}), true, true},
+        {Bytes({100, 64}), true, true},                       // a value table
+        {Bytes({100, 99}), true, true},
+        {Bytes({103}), true, false},                          // the variable of domain 103
+        {Bytes({100, 103, 129}), true, false},
+        {Bytes({100, 175}), true, true},                      // a graph used as a function
+        {Bytes({100, 170, 64, 1, 171, 32, 2}), false, false}, // jump offsets equal to those codes
+        {Bytes({100, 1, 178, 3, 100, 40, 178}), true, true},  // grad of another function
+        {Bytes({100, 0, 32}), false, false},                  // after the 0 byte
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(ReadsOutsideValues(c.code), c.outside) << ::testing::PrintToString(c.code);
+        EXPECT_EQ(ReadsOtherFunctions(c.code), c.functions) << ::testing::PrintToString(c.code);
+    }
 }
 
 TEST(CodeWalk, BlockEvaluationGivesThePointValues)

@@ -19,16 +19,9 @@ using namespace canvas;
 // The processor's rounding in the default mode, as nearbyint rounds, without the library call.
 int32_t RoundEven(extended v) { return int32_t(WholeToInt(v)); }
 
-namespace {
-
-// ToPixel, inlined into the loop over a track's points.
-[[gnu::always_inline]] inline TPoint PixelOf(const tpixelmapping& m, extended x, extended y) {
-    return TPoint{ClampToScreen(x * m.xscale + m.xoffset), ClampToScreen(y * m.yscale + m.yoffset)};
+tformulakey FormulaKey(const tfunctie& f) {
+    return {f.code, f.constants, f.domainfrom, f.domainto, f.integerdomain, f.tablepointsonly};
 }
-
-}  // namespace
-
-TPoint ToPixel(const tpixelmapping& m, extended x, extended y) { return PixelOf(m, x, y); }
 
 tworldpoint ToWorld(const tpixelmapping& m, int px, int py) {
     return {(px - m.xoffset) / m.xscale, (py - m.yoffset) / m.yscale};
@@ -161,21 +154,14 @@ void tdvpicture::DrawStored(const tfunctie& f, const tsolve& run) { DrawTracks(R
 void tdvpicture::UpdateTracks(const tfunctie& f, const std::vector<tsolve>& runs) {
     // A formula that reads values kept elsewhere (another function, a value table) may give
     // other points under the same text, so its curves are always computed anew.
-    tslopekey key{f.code, f.constants, f.domainfrom, f.domainto, f.integerdomain, f.tablepointsonly};
+    tformulakey key = FormulaKey(f);
     std::vector<tstoredtracks> old;
     if (key == trackskey && !ReadsOutsideValues(f.code)) old = std::move(tracks);
     trackskey = std::move(key);
     tracks.clear();
     tracks.reserve(runs.size());
-    for (const tsolve& r : runs) {
-        auto kept = std::find_if(old.begin(), old.end(), [&](const tstoredtracks& t) { return t.run == r; });
-        if (kept != old.end()) {
-            tracks.push_back(std::move(*kept));
-            old.erase(kept);
-        } else {
-            tracks.push_back(Replay(f, r));
-        }
-    }
+    for (const tsolve& r : runs)
+        if (!TakeKept(old, r, tracks)) tracks.push_back(Replay(f, r));
 }
 
 void tdvpicture::DrawTracks(const tstoredtracks& t) {
@@ -188,7 +174,7 @@ void tdvpicture::DrawTracks(const tstoredtracks& t) {
         pixels.reserve(points->size());
         // A point on the pixel of the one before adds no segment: it is left out.
         for (const tworldpoint& p : *points) {
-            const TPoint q = PixelOf(mapping, p.x, p.y);
+            const TPoint q = ToPixel(mapping, p.x, p.y);
             if (pixels.empty() || !(pixels.back() == q)) pixels.push_back(q);
         }
         // A segment whose ends lie beyond the same edge sets no pixel (a line stays in the box of

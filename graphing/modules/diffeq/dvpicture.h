@@ -4,6 +4,7 @@
 // point, which the window draws over a copy of the picture.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 namespace graphing {
 
 class tdvobject;
+class tfunctie;
 class t_assen;
 
 namespace firstorder {
@@ -30,7 +32,11 @@ inline constexpr int RandomFieldSegments = 2601;
 
 // v to the nearest whole number, halves to the even neighbour.
 int32_t RoundEven(extended v);
-canvas::TPoint ToPixel(const tpixelmapping& m, extended x, extended y);
+// The pixel of (x, y) under the mapping; inlined, as the pictures' loops over a run's points
+// call it.
+[[gnu::always_inline]] inline canvas::TPoint ToPixel(const tpixelmapping& m, extended x, extended y) {
+    return canvas::TPoint{ClampToScreen(x * m.xscale + m.xoffset), ClampToScreen(y * m.yscale + m.yoffset)};
+}
 tworldpoint ToWorld(const tpixelmapping& m, int px, int py);
 
 // The columns (from the horizontal ticks' pixels) or rows (from the vertical ones) of the grid
@@ -46,6 +52,29 @@ extended ScreenAngle(const tpixelmapping& m, extended slope);
 // drawing and the plotting area come back.
 tplotarea DrawBlankAxes(canvas::tbitmap& picture, t_assen& axes, const tviewrect& view, int w, int h,
                         tpixelmapping& mapping);
+
+// What a formula's values depend on besides its arguments: formulas with equal keys give the
+// same values, unless their code reads values kept elsewhere (another function, a value table;
+// ReadsOutsideValues), which no key covers.
+struct tformulakey {
+    std::string code;
+    std::vector<extended> constants;
+    extended domainfrom = 0, domainto = 0;
+    bool integerdomain = false, tablepointsonly = false;
+    bool operator==(const tformulakey&) const = default;
+};
+tformulakey FormulaKey(const tfunctie& f);
+
+// Moves the entry kept for the run (entries with a member `run`) from old to the end of into;
+// false when old holds none.
+template <typename Kept, typename Run>
+bool TakeKept(std::vector<Kept>& old, const Run& run, std::vector<Kept>& into) {
+    auto kept = std::find_if(old.begin(), old.end(), [&](const Kept& k) { return k.run == run; });
+    if (kept == old.end()) return false;
+    into.push_back(std::move(*kept));
+    old.erase(kept);
+    return true;
+}
 
 // What the picture shows besides the model.
 struct tdvscene {
@@ -80,14 +109,7 @@ private:
         tsolve run;
         std::vector<tworldpoint> forward, backward;
     };
-    struct tslopekey {
-        std::string code;
-        std::vector<extended> constants;
-        extended domainfrom = 0, domainto = 0;
-        bool integerdomain = false, tablepointsonly = false;
-        bool operator==(const tslopekey&) const = default;
-    };
-    tslopekey trackskey;
+    tformulakey trackskey;
     std::vector<tstoredtracks> tracks;
     static tstoredtracks Replay(const tfunctie& f, const tsolve& run);
     // The kept tracks for the runs under f, those not kept computed.

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "graphing/formula/codewalk.h"
 #include "graphing/formula/evaluate.h"
 #include "graphing/formula/functie.h"
 #include "graphing/formula/straightcode.h"
@@ -18,9 +19,6 @@ namespace graphing::simultaneous {
 using namespace canvas;
 
 namespace {
-
-// 0.433, about sin 60 / 2, as an 80-bit constant.
-constexpr extended Depth = 0.433L;
 
 extended ValueAt(const tfunctie& f, const tpoint3& p, bool& ok) {
     Variable102 = p.y;
@@ -38,20 +36,10 @@ void SetPoint(tlindvobject& m, const tpoint3& p) {
 
 bool Compiled(const tlindvobject& m) { return m.formula1 && !m.formula1->code.empty() && m.formula2; }
 
-// The pixel of (a, b) as an arrow of the view puts it.
-TPoint PixelOf(const tpixelmapping& m, extended a, extended b) {
-    return {ClampToScreen(m.xscale * a + m.xoffset), ClampToScreen(m.yscale * b + m.yoffset)};
-}
+using firstorder::ToPixel;
 
-// The projection of projectpoint, inlined into the replay's steps.
-[[gnu::always_inline]] inline tprojected Projected(extended t, extended x, extended y) {
-    return {t + Depth * x, y + 0.25L * x};
-}
-
-// The pixel of a projected point in the 3D view, as pospunt puts it.
-[[gnu::always_inline]] inline TPoint PixelOf3D(const tpixelmapping& s, const tprojected& p) {
-    return {ClampToScreen(s.xscale * p.h + s.xoffset), ClampToScreen(s.yscale * p.v + s.yoffset)};
-}
+// The pixel of a projected point in the 3D view.
+[[gnu::always_inline]] inline TPoint PixelOf3D(const tpixelmapping& s, const tprojected& p) { return ToPixel(s, p.h, p.v); }
 
 // The box of the pixels a line from a to b may set, its ends included.
 struct tbox {
@@ -164,8 +152,6 @@ bool StepPoint(const tfunctie& f, const tfunctie& g, int32_t method, extended h,
                      method, h, p);
 }
 
-tprojected projectpoint(extended t, extended x, extended y) { return Projected(t, x, y); }
-
 tlindvviews::tlindvviews() : xtaxes(DefaultAxes()), ytaxes(DefaultAxes()) {
     sizes_.fill(TSize{1, 1});
     for (canvas::tbitmap& b : bitmaps) b.SetSize(1, 1);
@@ -209,9 +195,7 @@ void tlindvviews::Prepare(const tlindvobject& m) {
 }
 
 TPoint tlindvviews::pospunt(extended t, extended x, extended y) const {
-    const tprojected p = projectpoint(t, x, y);
-    const tpixelmapping& s = arrows[View3D].mapping;
-    return {ClampToScreen(s.xscale * p.h + s.xoffset), ClampToScreen(s.yscale * p.v + s.yoffset)};
+    return PixelOf3D(arrows[View3D].mapping, projectpoint(t, x, y));
 }
 
 void tlindvviews::DrawView2D(tview v, t_assen& axes, const extended* r, const char* label, tlindvobject& m) {
@@ -327,36 +311,20 @@ void tlindvviews::Rebuild(tlindvobject& m) {
     DrawView2D(ViewYT, *ytaxes, ytranges, "t-y", m);
     DrawView2D(ViewXY, *m.axes, modelranges, "x-y", m);
     Draw3D(m);
-    for (const tsolve& s : solutions) Replay(m, s);
+    UpdateRuns(m);
+    for (const tkeptrun& k : kept_) Replay(k.points);
 }
 
-void tlindvviews::Replay(const tlindvobject& m, const tsolve& s) {
-    if (!Compiled(m)) return;
-    // The run's pixels first, then each view drawn at once: a view's segments follow each other
-    // in memory, where stepping the four views in turn would fetch every pixel anew.
-    std::array<std::vector<TPoint>, 4> tracks;
-    std::vector<TPoint> floor;
-    const size_t n = size_t(std::max(s.stepcount, 0)) + 1;
-    for (auto& t : tracks) t.reserve(n);
-    floor.reserve(n);
-    // A point on the pixel of the one before adds no segment to a polyline: it is left out.
-    auto put = [](std::vector<TPoint>& track, TPoint p) __attribute__((always_inline)) {
-        if (track.empty() || !(track.back() == p)) track.push_back(p);
-    };
-    const tpixelmapping& m3 = arrows[View3D].mapping;
-    auto add = [&](const tpoint3& q) __attribute__((always_inline)) {
-        // The 3D view keeps every point: its curve and shadow go step by step together.
-        tracks[View3D].push_back(PixelOf3D(m3, Projected(q.t, q.x, q.y)));
-        floor.push_back(PixelOf3D(m3, Projected(q.t, q.x, 0)));
-        put(tracks[ViewXT], PixelOf(arrows[ViewXT].mapping, q.t, q.x));
-        put(tracks[ViewYT], PixelOf(arrows[ViewYT].mapping, q.t, q.y));
-        put(tracks[ViewXY], PixelOf(arrows[ViewXY].mapping, q.x, q.y));
-    };
+namespace {
+
+// The points of a stored run from its own start, direction, step and method: its start and the
+// point of every step, up to a failing step or the first point beyond the t range.
+std::vector<tpoint3> RunPoints(const tstraightcode& f, const tstraightcode& g, const tsolve& s, extended tto) {
+    std::vector<tpoint3> points;
+    points.reserve(size_t(std::max(s.stepcount, 0)) + 1);
     tpoint3 p{s.startt, s.startx, s.starty};
     const extended h = s.forward ? s.stepsize : -s.stepsize;
-    add(p);
-    // Both formulas prepared once for all the steps.
-    const tstraightcode f(*m.formula1), g(*m.formula2);
+    points.push_back(p);
     auto derivatives = [&f, &g](const tpoint3& q, extended& dx, extended& dy) __attribute__((always_inline)) {
         bool ok1 = false, ok2 = false;
         dx = f.Evaluate(ok1, q.x, q.y, q.t);
@@ -366,9 +334,72 @@ void tlindvviews::Replay(const tlindvobject& m, const tsolve& s) {
     };
     for (int32_t i = 0; i < s.stepcount; ++i) {
         if (!NextPoint(derivatives, s.method, h, p)) break;
-        add(p);
-        if (p.t > m.tto) break;
+        points.push_back(p);
+        if (p.t > tto) break;
     }
+    return points;
+}
+
+}  // namespace
+
+void tlindvviews::UpdateRuns(const tlindvobject& m) {
+    std::vector<tkeptrun> old = std::move(kept_);
+    kept_.clear();
+    if (!Compiled(m)) return;
+    // Formulas that read other functions or value tables may give other points under the same
+    // text: their runs are always computed anew. (t is an argument of the step here.)
+    treplaykey key{firstorder::FormulaKey(*m.formula1), firstorder::FormulaKey(*m.formula2), m.tto};
+    if (!(key == keptkey_) || ReadsOtherFunctions(m.formula1->code) || ReadsOtherFunctions(m.formula2->code))
+        old.clear();
+    keptkey_ = std::move(key);
+    // Both formulas prepared once for all the steps, when a run needs them.
+    std::unique_ptr<tstraightcode> f, g;
+    kept_.reserve(solutions.size());
+    for (const tsolve& s : solutions) {
+        if (firstorder::TakeKept(old, s, kept_)) continue;
+        if (!f) {
+            f = std::make_unique<tstraightcode>(*m.formula1);
+            g = std::make_unique<tstraightcode>(*m.formula2);
+        }
+        kept_.push_back({s, RunPoints(*f, *g, s, m.tto)});
+    }
+}
+
+void tlindvviews::Replay(const std::vector<tpoint3>& points) {
+    // The run's pixels first, then each view drawn at once: a view's segments follow each other
+    // in memory, where stepping the four views in turn would fetch every pixel anew.
+    const size_t n = points.size();
+    if (n == 0) return;
+    std::array<std::vector<TPoint>, 4> tracks;
+    for (auto& t : tracks) t.resize(n);
+    std::vector<TPoint> floor(n);
+    const tpixelmapping &m3 = arrows[View3D].mapping, &mxt = arrows[ViewXT].mapping,
+                        &myt = arrows[ViewYT].mapping, &mxy = arrows[ViewXY].mapping;
+    // A point on the pixel of the one before adds no segment to a polyline: it is left out,
+    // without a branch (whether it is there is hard to foresee).
+    size_t kept[4] = {n, 1, 1, 1};
+    auto put = [&](tview v, TPoint p) __attribute__((always_inline)) {
+        TPoint* d = tracks[v].data();
+        const TPoint last = d[kept[v] - 1];
+        d[kept[v]] = p;
+        kept[v] += ((p.X ^ last.X) | (p.Y ^ last.Y)) != 0;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        const tpoint3& q = points[i];
+        // The 3D view keeps every point: its curve and shadow go step by step together.
+        tracks[View3D][i] = PixelOf3D(m3, projectpoint(q.t, q.x, q.y));
+        floor[i] = PixelOf3D(m3, projectpoint(q.t, q.x, 0));
+        if (i == 0) {
+            tracks[ViewXT][0] = ToPixel(mxt, q.t, q.x);
+            tracks[ViewYT][0] = ToPixel(myt, q.t, q.y);
+            tracks[ViewXY][0] = ToPixel(mxy, q.x, q.y);
+            continue;
+        }
+        put(ViewXT, ToPixel(mxt, q.t, q.x));
+        put(ViewYT, ToPixel(myt, q.t, q.y));
+        put(ViewXY, ToPixel(mxy, q.x, q.y));
+    }
+    for (tview v : {ViewXT, ViewYT, ViewXY}) tracks[v].resize(kept[v]);
     for (tview v : {ViewXT, ViewYT, ViewXY}) {
         tcanvas& c = bitmaps[v].Canvas();
         c.Pen = tpen{};

@@ -18,6 +18,7 @@
 
 #include "graphing/graph/axes.h"
 #include "graphing/graph/textbox.h"
+#include "graphing/modules/diffeq/dvpicture.h"
 #include "graphing/modules/diffeq/firstorder.h"
 #include "platform/canvas/canvas.h"
 #include "platform/rtl/rtl.h"
@@ -60,11 +61,14 @@ struct tsolve {
 };
 
 // The oblique projection: the t axis to the right, y upwards, x into the picture at 30 degrees
-// with half length.
+// with half length (0.433, about sin 60 / 2, as an 80-bit constant). Inline: the replay
+// projects every point of a run.
 struct tprojected {
     extended h = 0, v = 0;
 };
-tprojected projectpoint(extended t, extended x, extended y);
+[[gnu::always_inline]] inline tprojected projectpoint(extended t, extended x, extended y) {
+    return {t + 0.433L * x, y + 0.25L * x};
+}
 
 inline constexpr canvas::TColor PaleYellow = canvas::RGB(252, 253, 200);
 inline constexpr canvas::TColor CurveRed = canvas::RGB(255, 0, 0);
@@ -131,9 +135,24 @@ private:
     void Draw3D(const tlindvobject& m);
     void tekenassen(const tlindvobject& m);
     void berekenposities(const tpoint3& p);
-    // A stored run drawn again from its own start, direction, step and method; it stops at a
-    // failing step or the end of the t range.
-    void Replay(const tlindvobject& m, const tsolve& s);
+    // The points of the stored runs as last computed, with what they were computed from. They
+    // do not depend on the views: a rebuild at another size or with other axes computes only
+    // the runs it has not seen under the same formulas and t range.
+    struct tkeptrun {
+        tsolve run;
+        std::vector<tpoint3> points;
+    };
+    struct treplaykey {
+        firstorder::tformulakey f, g;
+        extended tto = 0;
+        bool operator==(const treplaykey&) const = default;
+    };
+    treplaykey keptkey_;
+    std::vector<tkeptrun> kept_;
+    // The kept points for every stored run, those not kept computed.
+    void UpdateRuns(const tlindvobject& m);
+    // A stored run drawn again from its points.
+    void Replay(const std::vector<tpoint3>& points);
 };
 
 }  // namespace simultaneous

@@ -326,6 +326,30 @@ TEST_F(CanvasTest, WidePensCoverTheRoundEndedStroke)
 // Whether a wide pen from a to b covers the pixel: its centre, taken 1/1024 of a pixel above and
 // left of the middle, lies within half the width of the segment, ends included. Worked out in
 // whole numbers of 1/1024 pixel, so it is exact wherever the line lies.
+// The make-up of a random polyline: its start up to `margin` pixels outside the picture, then
+// 1 to `most` steps, each by a draw from 0 to `kinds`: below `steps` up to `step` pixels each
+// way, below `jumps` up to `jump`, else to anywhere within the screen's range.
+struct tpolylineshape {
+    int margin, most, kinds, steps, jumps, step, jump;
+};
+std::vector<TPoint> RandomPolyline(std::mt19937& random, int w, int h, const tpolylineshape& s)
+{
+    auto number = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    std::vector<TPoint> points{{number(-s.margin, w + s.margin - 1), number(-s.margin, h + s.margin - 1)}};
+    const int n = number(1, s.most);
+    for (int i = 0; i < n; ++i) {
+        const TPoint& last = points.back();
+        const int kind = number(0, s.kinds);
+        if (kind < s.steps)
+            points.push_back({last.X + number(-s.step, s.step), last.Y + number(-s.step, s.step)});
+        else if (kind < s.jumps)
+            points.push_back({last.X + number(-s.jump, s.jump), last.Y + number(-s.jump, s.jump)});
+        else
+            points.push_back({number(-16000, 16000), number(-16000, 16000)});
+    }
+    return points;
+}
+
 bool UnderWidePen(int px, int py, TPoint a, TPoint b, int width)
 {
     using big = __int128;
@@ -380,22 +404,37 @@ TEST_F(CanvasTest, WidePensGiveExactlyTheRoundEndedBand)
                 }
     // Polylines of a few points: mostly steps of a pixel or two, now and then a long jump.
     std::mt19937 random(135);
-    auto number = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     for (int round = 0; round < 1200; ++round) {
         const int width = std::array{2, 2, 2, 3, 4, 5, 7}[size_t(round % 7)];
-        std::vector<TPoint> points{{number(-4, W + 3), number(-4, H + 3)}};
-        const int n = number(1, 6);
-        for (int i = 0; i < n; ++i) {
-            const TPoint& last = points.back();
-            const int kind = number(0, 9);
-            if (kind < 6)
-                points.push_back({last.X + number(-3, 3), last.Y + number(-3, 3)});
-            else if (kind < 8)
-                points.push_back({last.X + number(-20, 20), last.Y + number(-20, 20)});
-            else
-                points.push_back({number(-16000, 16000), number(-16000, 16000)});
-        }
+        const std::vector<TPoint> points = RandomPolyline(random, W, H, {4, 6, 9, 6, 8, 3, 20});
         ASSERT_TRUE(check(points, width, round % 5 == 4 ? &clip : nullptr, round % 2)) << "round " << round;
+    }
+}
+
+// A one-pixel polyline sets the pixels of its lines drawn one by one: steps to a neighbouring
+// pixel (set as one pixel where they start inside the picture), steps back onto the same pixel,
+// longer ones and jumps far off, from inside and over the edges, clipped and not.
+TEST_F(CanvasTest, OnePixelPolylinesSetThePixelsOfTheirLines)
+{
+    constexpr int W = 40, H = 32;
+    std::mt19937 random(141);
+    const TRect clip = Rect(5, 3, 33, 27);
+    for (int round = 0; round < 1500; ++round) {
+        const std::vector<TPoint> points = RandomPolyline(random, W, H, {3, 40, 19, 16, 19, 1, 12});
+        const TPenMode mode = round % 4 == 3 ? pmNotXor : pmCopy;
+        tbitmap lines(W, H), polyline(W, H);
+        for (tbitmap* b : {&lines, &polyline}) {
+            tcanvas& c = b->Canvas();
+            c.Pen.Color = clRed;
+            c.Pen.Mode = mode;
+            if (round % 3 == 2) c.SetClipRect(clip);
+        }
+        for (size_t i = 1; i < points.size(); ++i) {
+            lines.Canvas().MoveTo(points[i - 1].X, points[i - 1].Y);
+            lines.Canvas().LineTo(points[i].X, points[i].Y);
+        }
+        polyline.Canvas().Polyline(points);
+        ASSERT_EQ(polyline.Image(), lines.Image()) << "round " << round;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "graphing/formula/evaluate.h"
 #include "graphing/formula/functie.h"
@@ -267,6 +268,65 @@ TEST(Simultaneous, AReplayDrawsWhatItsRunDrew) {
             s.v.Rebuild(*s.m);
             for (int i = 1; i < 4; ++i) EXPECT_EQ(s.v.bitmaps[size_t(i)].Image(), drawn[i]) << f << ", " << g << " " << method << " " << i;
         }
+}
+
+// A rebuild keeps the points of the runs it computed before: after a change of what a run's
+// points depend on (either formula, a number in one, a domain, the t range) or of what only the
+// views depend on (the axes, the sizes), it draws what a rebuild that never saw the runs draws.
+TEST(Simultaneous, ARebuildAfterAChangeDrawsWhatAFreshRebuildDraws) {
+    auto recompile = [](tlindvobject& m, std::unique_ptr<tfunctie>& f, const char* text) {
+        m.axes->yname = "difeferntiaalvergelijking";
+        f = CreateFunctieFromText(text, nullptr);
+        CompileForAxes(*f, *m.axes, false);
+        m.axes->yname = "y";
+    };
+    struct tcase {
+        const char* what;
+        bool sameruns;  // the runs' points stay the same
+        std::function<void(tsetup&)> change;
+    } cases[] = {
+        {"nothing", true, [](tsetup&) {}},
+        {"g", false, [&](tsetup& s) { recompile(*s.m, s.m->formula2, "-x"); }},
+        {"a number of g", false, [&](tsetup& s) { recompile(*s.m, s.m->formula2, "-x-y/4"); }},
+        {"f", false, [&](tsetup& s) { recompile(*s.m, s.m->formula1, "y+t/9"); }},
+        {"the domain of f", false, [](tsetup& s) { s.m->formula1->domainfrom = 0.2L; }},
+        {"the end of the t range", false, [](tsetup& s) { s.m->tto = 2.5L; }},
+        {"the axes", true, [](tsetup& s) {
+             s.m->axes->xmin = -3;
+             s.m->axes->ymax = 4;
+             s.m->tfrom = -1;
+         }},
+        {"the sizes", true, [](tsetup& s) { s.v.SetSizes({300, 150}, {200, 220}, {260, 180}, {310, 170}); }},
+    };
+    for (const tcase& c : cases) {
+        tsetup s(Model("y", "-x-y/5"));
+        s.m->tto = 4;
+        s.m->start0 = 0.5L;
+        s.Run(80);
+        s.v.EndRun(*s.m);
+        s.m->method = Euler;
+        s.m->direction = false;
+        s.Run(30);
+        s.v.EndRun(*s.m);
+        s.v.Rebuild(*s.m);
+        QImage before[4];
+        for (int i = 0; i < 4; ++i) before[i] = s.v.bitmaps[size_t(i)].Image().copy();
+        c.change(s);
+        s.v.Prepare(*s.m);
+        s.v.Rebuild(*s.m);
+        tlindvviews again;
+        again.solutions = s.v.solutions;
+        again.SetArrowSize(14);
+        const auto size = [&](int i) { return TSize{s.v.bitmaps[size_t(i)].Width(), s.v.bitmaps[size_t(i)].Height()}; };
+        again.SetSizes(size(0), size(1), size(2), size(3));
+        again.Prepare(*s.m);
+        again.Rebuild(*s.m);
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(s.v.bitmaps[size_t(i)].Image() == again.bitmaps[size_t(i)].Image()) << c.what << " " << i;
+        // The change of a run's points is seen in the x-y view, whose axes stay.
+        if (!c.sameruns) {
+            EXPECT_FALSE(s.v.bitmaps[ViewXY].Image() == before[ViewXY]) << c.what;
+        }
+    }
 }
 
 TEST(Simultaneous, ARebuildDuringARunKeepsTheRunGoing) {
