@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
+#include <QScreen>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <functional>
 
 #include "classic/modules/devices/ui/ballenform.h"
@@ -558,3 +560,29 @@ TEST_F(ClassicBallPool, DrawsWithoutReplacementAreHypergeometric) {
 }
 
 }  // namespace
+
+TEST_F(ClassicBallPool, FitsAScreenOf1024WithTheAnalysisButtonsInOneRow) {
+    Open([&](classic::Tballenform& w) {
+        w.show();
+        QApplication::processEvents();
+        // Its least height leaves room for a title bar and a panel on a 1280 x 1024 screen.
+        EXPECT_LE(w.minimumHeight() + 32 + 40, 1024);
+        const QRect area = w.screen()->availableGeometry();
+        if (w.minimumHeight() + 32 <= area.height()) {
+            EXPECT_LE(w.frameGeometry().bottom(), area.bottom());
+        } else {
+            EXPECT_EQ(w.height(), w.minimumHeight());
+        }
+        QWidget* box = w.findChild<QGroupBox*>("LMDGroupBox4");
+        ASSERT_NE(box, nullptr);
+        for (QWidget* b : std::initializer_list<QWidget*>{w.SpeedButton7, w.BitBtn15, w.BitBtn5, w.SpeedButton3, w.BitBtn2}) {
+            SCOPED_TRACE(b->objectName().toStdString());
+            EXPECT_EQ(b->parentWidget(), box);
+            EXPECT_EQ(b->geometry().center().y(), w.SpeedButton7->geometry().center().y());
+            EXPECT_GE(b->width(), b->sizeHint().width());
+            EXPECT_TRUE(box->rect().contains(b->geometry()));
+        }
+        EXPECT_FALSE(w.SpeedButton3->icon().isNull());
+        EXPECT_FALSE(w.BitBtn2->icon().isNull());
+    });
+}
