@@ -45,6 +45,7 @@
 #include "stats/data/variable.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
+#include "testsupport/ui/screen.h"
 
 using namespace stats;
 using testsupport::OnNextModal;
@@ -561,18 +562,21 @@ TEST_F(ClassicBallPool, DrawsWithoutReplacementAreHypergeometric) {
 
 }  // namespace
 
-TEST_F(ClassicBallPool, FitsAScreenOf1024WithTheAnalysisButtonsInOneRow) {
+class ClassicBallPoolOnScreen : public ClassicBallPool {
+protected:
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1280, 1024); }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+};
+
+TEST_F(ClassicBallPoolOnScreen, FitsAScreenOf1024WithTheAnalysisButtonsInOneRow) {
     Open([&](classic::Tballenform& w) {
-        w.show();
         QApplication::processEvents();
-        // Its least height leaves room for a title bar and a panel on a 1280 x 1024 screen.
-        EXPECT_LE(w.minimumHeight() + 32 + 40, 1024);
         const QRect area = w.screen()->availableGeometry();
-        if (w.minimumHeight() + 32 <= area.height()) {
-            EXPECT_LE(w.frameGeometry().bottom(), area.bottom());
-        } else {
-            EXPECT_EQ(w.height(), w.minimumHeight());
-        }
+        ASSERT_EQ(area.size(), QSize(1280, 1024));
+        // Room left for a title bar; and its least height would leave room for a panel as well.
+        EXPECT_TRUE(area.contains(w.frameGeometry()));
+        EXPECT_LE(w.height() + 32, area.height());
+        EXPECT_LE(w.minimumHeight() + 32 + 40, area.height());
         QWidget* box = w.findChild<QGroupBox*>("LMDGroupBox4");
         ASSERT_NE(box, nullptr);
         for (QWidget* b : std::initializer_list<QWidget*>{w.SpeedButton7, w.BitBtn15, w.BitBtn5, w.SpeedButton3, w.BitBtn2}) {
