@@ -76,8 +76,9 @@ void TBalloonHint::Place(const QPoint& globalTip)
     QRect screen(0, 0, 1 << 14, 1 << 14);
     if (QScreen* s = QGuiApplication::screenAt(globalTip))
         screen = s->availableGeometry();
-    // Above and to the right of the point (or below and to the left), unless the screen's edge is in the way.
-    tailUp_ = belowLeft_ ? globalTip.y() + height <= screen.bottom() : globalTip.y() - height < screen.top();
+    // Above and to the right of the point (or below and to the left or right), unless the screen's
+    // edge is in the way.
+    tailUp_ = belowLeft_ || belowRight_ ? globalTip.y() + height <= screen.bottom() : globalTip.y() - height < screen.top();
     int left = globalTip.x() - (belowLeft_ ? width * 3 / 4 : width / 4);
     left = std::clamp(left, screen.left(), std::max(screen.left(), screen.right() - width));
     const int top = tailUp_ ? globalTip.y() : globalTip.y() - height + 1;

@@ -32,6 +32,9 @@ public:
     // The balloon below and to the left of its point (default: above and to the right).
     void SetBelowLeft(bool on) { belowLeft_ = on; }
     bool BelowLeft() const { return belowLeft_; }
+    // The balloon below and to the right of its point, where the screen leaves room below.
+    void SetBelowRight(bool on) { belowRight_ = on; }
+    bool BelowRight() const { return belowRight_; }
     // Widest line of text before it wraps, in pixels.
     void SetMaxTextWidth(int w);
 
@@ -63,6 +66,7 @@ private:
     QString text_;
     bool elliptic_ = false;
     bool belowLeft_ = false;
+    bool belowRight_ = false;
     QColor border_ = QColor(255, 0, 0);
     int maxTextWidth_ = 260;
     QPoint tip_;

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
+#include <QScreen>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <functional>
 
 #include "classic/modules/devices/ui/ballenform.h"
@@ -43,6 +45,7 @@
 #include "stats/data/variable.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
+#include "testsupport/ui/screen.h"
 
 using namespace stats;
 using testsupport::OnNextModal;
@@ -558,3 +561,32 @@ TEST_F(ClassicBallPool, DrawsWithoutReplacementAreHypergeometric) {
 }
 
 }  // namespace
+
+class ClassicBallPoolOnScreen : public ClassicBallPool {
+protected:
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1280, 1024); }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+};
+
+TEST_F(ClassicBallPoolOnScreen, FitsAScreenOf1024WithTheAnalysisButtonsInOneRow) {
+    Open([&](classic::Tballenform& w) {
+        QApplication::processEvents();
+        const QRect area = w.screen()->availableGeometry();
+        ASSERT_EQ(area.size(), QSize(1280, 1024));
+        // Room left for a title bar; and its least height would leave room for a panel as well.
+        EXPECT_TRUE(area.contains(w.frameGeometry()));
+        EXPECT_LE(w.height() + 32, area.height());
+        EXPECT_LE(w.minimumHeight() + 32 + 40, area.height());
+        QWidget* box = w.findChild<QGroupBox*>("LMDGroupBox4");
+        ASSERT_NE(box, nullptr);
+        for (QWidget* b : std::initializer_list<QWidget*>{w.SpeedButton7, w.BitBtn15, w.BitBtn5, w.SpeedButton3, w.BitBtn2}) {
+            SCOPED_TRACE(b->objectName().toStdString());
+            EXPECT_EQ(b->parentWidget(), box);
+            EXPECT_EQ(b->geometry().center().y(), w.SpeedButton7->geometry().center().y());
+            EXPECT_GE(b->width(), b->sizeHint().width());
+            EXPECT_TRUE(box->rect().contains(b->geometry()));
+        }
+        EXPECT_FALSE(w.SpeedButton3->icon().isNull());
+        EXPECT_FALSE(w.BitBtn2->icon().isNull());
+    });
+}

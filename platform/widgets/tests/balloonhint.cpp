@@ -63,16 +63,23 @@ TEST_F(BalloonFixture, PointsAtAClientPointOrAControl)
     EXPECT_GT(atPoint.width(), atControl.width());
 }
 
-TEST_F(BalloonFixture, BelowAndToTheLeftOfItsPointWhenAsked)
+TEST_F(BalloonFixture, BelowAndToTheLeftOrRightOfItsPointWhenAsked)
 {
-    TBalloonHint hint(&owner);
-    hint.SetText(QStringLiteral("Below and to the left of the point."));
-    hint.SetBelowLeft(true);
-    hint.ShowAt(QPoint(350, 100));
-    const QRect g = hint.geometry();
-    const QPoint tip = hint.TipPosition();
-    EXPECT_EQ(g.top(), tip.y());
-    EXPECT_LT(g.center().x(), tip.x());
+    struct Case {
+        bool belowLeft, belowRight, below, right;
+    };
+    for (const Case c : {Case{false, false, false, true}, Case{true, false, true, false}, Case{false, true, true, true}}) {
+        TBalloonHint hint(&owner);
+        hint.SetText(QStringLiteral("Beside the point, as asked."));
+        hint.SetBelowLeft(c.belowLeft);
+        hint.SetBelowRight(c.belowRight);
+        hint.ShowAt(QPoint(350, 100));
+        const QRect g = hint.geometry();
+        const QPoint tip = hint.TipPosition();
+        SCOPED_TRACE(testing::Message() << c.belowLeft << c.belowRight);
+        EXPECT_EQ(c.below ? g.top() : g.bottom(), tip.y());
+        EXPECT_EQ(g.center().x() > tip.x(), c.right);
+    }
 }
 
 TEST_F(BalloonFixture, DrawsARedBorderAroundTheText)

@@ -79,6 +79,10 @@ void treactie::DeleteScores() {
 }
 
 std::string treactie::GridText(int col, int row) const {
+    // The times are milliseconds where the clock shows seconds: the corner names their unit.
+    static const char* const rows[4] = {"ms", "Fastest", "Slowest", "Count"};
+    if (col == 0) return row >= 0 && row < 4 ? rows[row] : "";
+    if (row == 0) return col == 1 ? "Space bar" : "Mouse";
     if (scores.empty() || col < 1 || col > 2 || row < 1 || row > 3) return "...";
     const bool mouse = col == 2;
     if (row == 3) return std::to_string(mouse ? run.mousecount : run.spacecount);

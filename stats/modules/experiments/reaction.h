@@ -66,8 +66,9 @@ public:
     // "Delete results so far": no scores, the grid's extremes and counts reset.
     void DeleteScores();
 
-    // The statistics grid's text of a value cell (columns 1 "Space bar" and 2 "Mouse", rows 1
-    // fastest, 2 slowest, 3 count); "..." while there is nothing to show.
+    // The statistics grid's text of a cell: a value cell (columns 1 "Space bar" and 2 "Mouse",
+    // rows 1 "Fastest", 2 "Slowest" in milliseconds, 3 "Count") or "..." while there is nothing
+    // to show; row 0 and column 0 hold the headings, the corner the times' unit "ms".
     std::string GridText(int col, int row) const;
 
     // The data set of every score: "Type", "Time", "Player " and "Number".

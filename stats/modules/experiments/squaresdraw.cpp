@@ -15,6 +15,13 @@ TColor SquareColour(int k) {
     return RGB(int(c >> 16), int((c >> 8) & 255), int(c & 255));
 }
 
+// Black reads badly on the dark squares (blue, red): their names and counts are white.
+TColor SquareTextColour(int k) {
+    const uint32_t c = SquaresBoard()[size_t(k)].colour;
+    const int luma = (299 * int(c >> 16) + 587 * int((c >> 8) & 255) + 114 * int(c & 255)) / 1000;
+    return luma < SquaresDarkLuma ? clWhite : clBlack;
+}
+
 const char* const Labels[4] = {"Number of turns", "Number of throws ", "Number of positions", "Number of times past Go"};
 
 }  // namespace
@@ -100,6 +107,7 @@ std::array<int, SquaresCount> tekenplaatjes(tcanvas& c, tsquaresboard& b) {
         c.Brush.Color = SquareColour(k);
         c.FillRect(b.Cell(k));
         c.Brush.Style = bsClear;
+        c.Font.Color = SquareTextColour(k);
         const std::string joined = std::string(s.first) + s.second;
         if (c.TextWidth(joined) < b.w - 2) {
             c.TextOut(b.Centre(k) - c.TextWidth(joined) / 2, p.Y + 2, joined);
@@ -110,6 +118,7 @@ std::array<int, SquaresCount> tekenplaatjes(tcanvas& c, tsquaresboard& b) {
             lines[size_t(k)] = 2;
         }
     }
+    c.Font.Color = clBlack;
     c.Pen.Style = psSolid;
     c.Brush.Style = bsSolid;
     return lines;
@@ -148,8 +157,10 @@ void toonpunten(const tsquaresgame& g, const tsquaresboard& b, int k, bool perce
     const std::string text = g.CountText(k, percentages);
     if (text.empty()) return;
     c.Font = SquaresCountFont();
+    c.Font.Color = SquareTextColour(k);
     c.Brush.Style = bsClear;
     c.TextOut(b.Centre(k) - c.TextWidth(text) / 2, b.at[size_t(k)].Y + b.h - b.countheight - 2, text);
+    c.Font.Color = clBlack;
     c.Brush.Style = bsSolid;
 }
 

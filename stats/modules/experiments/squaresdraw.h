@@ -13,6 +13,8 @@ namespace stats {
 
 inline constexpr int SquaresDieSize = 32;
 inline constexpr canvas::TColor SquaresBackground = canvas::clLime;
+// Squares darker than this (luma of 255) have their name and count in white, the others in black.
+inline constexpr int SquaresDarkLuma = 100;
 
 struct tsquaresboard {
     int W = 0, H = 0;

@@ -81,8 +81,9 @@ void DrawPointsAxes(tcanvas& c, int W, int H, extended R, int radius) {
         const int x = x0 + ClampToPixel(i * xunit);
         Line(c, x, y0 + radius, x, y0 - radius);
         if (i != 0) {
+            // The outer labels stand at the picture's edges: kept whole inside it, so -3 keeps its sign.
             const std::string t = std::to_string(i);
-            c.TextOut(x - c.TextWidth(t) / 2, y0 + radius, t);
+            c.TextOut(std::clamp(x - c.TextWidth(t) / 2, 0, std::max(0, W - c.TextWidth(t))), y0 + radius, t);
         }
     }
     const int ysteps = int(rtl::Trunc(H / 2.0L / yunit));
@@ -91,7 +92,7 @@ void DrawPointsAxes(tcanvas& c, int W, int H, extended R, int radius) {
         Line(c, x0 + radius, y, x0 - radius, y);
         if (i != 0) {
             const std::string t = std::to_string(-i);
-            c.TextOut(x0 - radius - c.TextWidth(t), y - c.TextHeight(t) / 2, t);
+            c.TextOut(x0 - radius - c.TextWidth(t), std::clamp(y - c.TextHeight(t) / 2, 0, std::max(0, H - c.TextHeight(t))), t);
         }
     }
     c.TextOut(W - 2 * c.TextWidth("x"), y0 - radius - c.TextHeight("x"), "x");

@@ -4,15 +4,19 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QShowEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 
-#include <initializer_list>
+#include <algorithm>
 
 #include "common/messages/messages.h"
 #include "stats/app/moduleregistry.h"
@@ -30,22 +34,38 @@ using stats::CurrentDataSet;
 
 namespace {
 
-QToolButton* AnalysisButton(QWidget* box, const char* name, const char* text, const char* hint) {
-    auto* b = new QToolButton(box);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QString::fromLatin1(text));
-    b->setToolTip(QString::fromLatin1(hint));
-    return b;
+const QSize AnalysisIconSize(20, 14);
+
+// "Bar chart" and "Dotplot" are picture buttons with their hints, so that the five buttons of the
+// "Analysis" box stand in one row beside Tabulon's three.
+QIcon AnalysisIcon(bool bars) {
+    QPixmap pm(AnalysisIconSize);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(Qt::black);
+    p.drawLine(1, 13, 18, 13);
+    if (bars) {
+        const int heights[3] = {6, 11, 8};
+        for (int i = 0; i < 3; ++i) p.fillRect(3 + 5 * i, 13 - heights[i], 4, heights[i], QColor(0, 0, 255));
+    } else {
+        p.setBrush(QColor(0, 0, 255));
+        p.setRenderHint(QPainter::Antialiasing);
+        const int stacks[4] = {1, 3, 2, 1};
+        for (int i = 0; i < 4; ++i)
+            for (int k = 0; k < stacks[i]; ++k) p.drawEllipse(QPointF(3.5 + 4 * i, 10.5 - 4 * k), 1.6, 1.6);
+    }
+    return QIcon(pm);
 }
 
-// The five buttons of the "Analysis" box in two rows, so that none is cut short.
-void ArrangeAnalysis(QWidget* box, std::initializer_list<QWidget*> first, std::initializer_list<QWidget*> second) {
-    delete box->layout();
-    auto* grid = new QGridLayout(box);
-    int c = 0;
-    for (QWidget* w : first) grid->addWidget(w, 0, c++);
-    c = 0;
-    for (QWidget* w : second) grid->addWidget(w, 1, c++);
+QToolButton* AnalysisButton(QWidget* box, const char* name, const char* hint, bool bars) {
+    auto* b = new QToolButton(box);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setIcon(AnalysisIcon(bars));
+    b->setIconSize(AnalysisIconSize);
+    b->setToolTip(QString::fromLatin1(hint));
+    b->setAccessibleName(QString::fromLatin1(hint));
+    if (box->layout()) box->layout()->addWidget(b);
+    return b;
 }
 
 }  // namespace
@@ -59,12 +79,30 @@ Tballenform::Tballenform(common::tmsclock clock) : stats::Tballenform(std::move(
     DrawGrid1->setHorizontalHeaderLabels({QStringLiteral("Color"), QStringLiteral("Count")});
     QWidget* analysis = findChild<QGroupBox*>(QStringLiteral("LMDGroupBox4"));
     if (!analysis) analysis = this;
-    SpeedButton3 = AnalysisButton(analysis, "SpeedButton3", "Bar chart", "Bar chart");
+    SpeedButton3 = AnalysisButton(analysis, "SpeedButton3", "Bar chart", true);
     SpeedButton3->setProperty("tag", 1);
-    BitBtn2 = AnalysisButton(analysis, "BitBtn2", "Dotplot", "Dotplot");
-    if (analysis != this) ArrangeAnalysis(analysis, {SpeedButton7, BitBtn15, BitBtn5}, {SpeedButton3, BitBtn2});
+    BitBtn2 = AnalysisButton(analysis, "BitBtn2", "Dotplot", false);
+    // The results band may give up some of its height, so that the window fits a screen of 1024
+    // pixels with room to spare; the splitter still lets the user give it more.
+    if (auto* results = findChild<QWidget*>(QStringLiteral("Splitter1"))) results->setMinimumHeight(ResultsLeastHeight);
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     connect(BitBtn2, &QToolButton::clicked, this, [this] { BitBtn2Click(); });
+}
+
+void Tballenform::showEvent(QShowEvent* e) {
+    if (!e->spontaneous() && !placed_) {
+        placed_ = true;
+        // As high as its layout asks, but never past the bottom of the screen's free area.
+        if (QScreen* screen = this->screen()) {
+            const QRect area = screen->availableGeometry();
+            // Before the window manager has framed the window its frame is unknown: allow a title bar.
+            const int frame = frameGeometry().height() > height() ? frameGeometry().height() - height() : 32;
+            resize(width(), std::max(minimumHeight(), std::min(sizeHint().height(), area.height() - frame)));
+            if (pos().y() + frame + height() > area.bottom() + 1)
+                move(pos().x(), std::max(area.top(), area.bottom() + 1 - frame - height()));
+        }
+    }
+    stats::Tballenform::showEvent(e);
 }
 
 void Tballenform::RunEnded() {

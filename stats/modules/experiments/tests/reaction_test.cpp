@@ -134,6 +134,9 @@ void Answer(treactie& m, bool mouse, int64_t ms, bool mixed, const std::string& 
 
 TEST(Reaction, RunsKeepTheirScoresAndTheGridShowsTheLastRun) {
     treactie m;
+    const char* const headings[][3] = {{"ms", "Space bar", "Mouse"}, {"Fastest"}, {"Slowest"}, {"Count"}};
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < (row == 0 ? 3 : 1); ++col) EXPECT_EQ(m.GridText(col, row), headings[row][col]);
     for (int col = 1; col <= 2; ++col)
         for (int row = 1; row <= 3; ++row) EXPECT_EQ(m.GridText(col, row), "...");
     m.StartRun();

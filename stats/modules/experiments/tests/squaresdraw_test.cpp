@@ -2,6 +2,8 @@
 // long name on two lines, the counts and the empty percentage strips, the frames and the message.
 #include "stats/modules/experiments/squaresdraw.h"
 
+#include <QColor>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "platform/rtl/rtl.h"
@@ -63,6 +65,38 @@ TEST(SquaresBoard, TheBoardDrawsItsSquaresNamesAndCounts) {
     tekenposities(g, b, true, shown.Canvas());
     EXPECT_GT(inkIn(shown, b.Strip(10), Colour(10)), 0) << "50.00";
     EXPECT_GT(inkIn(shown, b.Strip(5), Colour(5)), 0) << "0.00";
+}
+
+TEST(SquaresBoard, NamesAndCountsAreWhiteOnTheDarkSquaresAndBlackOnTheLightOnes) {
+    canvas::tbitmap board(800, 600);
+    tsquaresboard b = tekenbord(board.Canvas(), 800, 600);
+    tsquaresgame g;
+    tekenposities(g, b, false, board.Canvas());
+    // Text blends into its square: white ink only lightens the square's colour, black only darkens it.
+    auto ink = [&](int k, bool lighter) {
+        int n = 0;
+        const canvas::TRect r = b.Cell(k);
+        const QColor ground = QColor(board.Image().pixel(r.Left, r.Bottom - 1));
+        for (int x = r.Left; x < r.Right; ++x)
+            for (int y = r.Top; y < r.Bottom; ++y) {
+                const QColor p = QColor(board.Image().pixel(x, y));
+                if (p == ground) continue;
+                const int d[3] = {p.red() - ground.red(), p.green() - ground.green(), p.blue() - ground.blue()};
+                n += lighter ? d[0] >= 0 && d[1] >= 0 && d[2] >= 0 : d[0] <= 0 && d[1] <= 0 && d[2] <= 0;
+            }
+        return n;
+    };
+    int dark = 0;
+    for (int k = 0; k < SquaresCount; ++k) {
+        SCOPED_TRACE(SquaresBoard()[size_t(k)].first);
+        // Blue (0, 0, 255) and red (255, 0, 0) are dark; olive, fuchsia, orange and the light ones not.
+        const uint32_t c = SquaresBoard()[size_t(k)].colour;
+        const bool isdark = c == 0x0000FF || c == 0xFF0000;
+        dark += isdark;
+        EXPECT_GT(ink(k, isdark), 0);
+        EXPECT_EQ(ink(k, !isdark), 0);
+    }
+    EXPECT_EQ(dark, 5) << "three red streets and two blue ones";
 }
 
 TEST(SquaresBoard, PercentagesWithNoPositionsLeaveEveryStripEmpty) {

@@ -385,10 +385,9 @@ void TreactieForm::DrawGrid1DrawCell(QPainter& p, int col, int row, const QRect&
     p.fillRect(rect, col == 0 || row == 0 ? DrawGrid1->palette().button() : QBrush(Qt::white));
     p.setPen(DrawGrid1->palette().text().color());
     if (col == 0) {
-        static const char* const rows[4] = {"", "Fastest", "Slowest", "Count"};
-        p.drawText(rect.adjusted(10, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(rows[row & 3]));
+        p.drawText(rect.adjusted(10, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, Q(model_.GridText(col, row)));
     } else if (row == 0) {
-        p.drawText(rect, Qt::AlignCenter, col == 1 ? QStringLiteral("Space bar") : QStringLiteral("Mouse"));
+        p.drawText(rect, Qt::AlignCenter, Q(model_.GridText(col, row)));
     } else {
         p.drawText(rect.adjusted(0, 2, -5, 0), Qt::AlignRight | Qt::AlignTop, Q(model_.GridText(col, row)));
     }

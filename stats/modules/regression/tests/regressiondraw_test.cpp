@@ -108,6 +108,28 @@ TEST(RegressionDraw, TicksStandOneUnitApartAtTheDataScale) {
     EXPECT_FALSE(tick(300 + radius - 1, 200 - 600 / 7));
 }
 
+TEST(RegressionDraw, TheOuterLabelsOfTheXAxisStandWholeInsideThePicture) {
+    tpointsscale s;
+    s.W = 600;
+    s.H = 400;
+    s.R = 5;
+    canvas::tbitmap b(600, 400);
+    DrawPointsPage(b.Canvas(), s, {}, tkleinstekwadraten{}, tpointsview{}, -1);
+    canvas::tcanvas& c = b.Canvas();
+    const int top = 200 + PointRadius(c) + 1, height = c.TextHeight("-3") - 1;
+    // Each against the label alone, written at the edge it keeps to.
+    for (auto [text, left] : {std::pair{"-3", 0}, std::pair{"3", 600 - c.TextWidth("3")}}) {
+        SCOPED_TRACE(text);
+        canvas::tbitmap alone(600, 400);
+        alone.Canvas().Font = c.Font;
+        alone.Canvas().Brush.Style = canvas::bsClear;
+        alone.Canvas().TextOut(left, top - 1, text);
+        const QRect band(left, top, c.TextWidth(text), height);
+        EXPECT_LT(Count(alone.Image(), band, canvas::clWhite), band.width() * band.height()) << "the label has ink";
+        EXPECT_EQ(b.Image().copy(band), alone.Image().copy(band));
+    }
+}
+
 TEST(RegressionDraw, WithoutCovarianceTheXOnYLineStandsUpright) {
     tpointsscale s;
     s.W = 600;

@@ -23,6 +23,7 @@
 #include "common/runcontrol/ui/runbar.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
+#include "platform/widgets/balloonhint.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
 #include "stats/draw/helptopic.h"
@@ -963,33 +964,41 @@ void Tsampling2Form::tekenlabelssample(bool show) {
     SummaryValues[8]->setText(Q(Figure(u.median, "%2.2f")));
 }
 
+namespace {
+// How far into the statistic chart the tail of its balloon points.
+constexpr int ChartHintDepth = 8;
+}  // namespace
+
 void Tsampling2Form::inforbuttonClick() {
     if (!hints_) hints_ = new common::thintset(this);
-    hints_->ShowAt(QStringLiteral("hintgeneral"),
-                   QStringLiteral("Information about the difference between two populations you obtain by using "
-                                  "samples.\nThis simulation shows how the samples are formed."),
-                   QPoint(50, 150));
-    hints_->ShowPointingAt(QStringLiteral("hintsample"),
-                           QStringLiteral("The color of the dots shows from which population the element originates."),
-                           PaintBox2);
-    hints_->ShowPointingAt(QStringLiteral("hintkind"),
-                           QStringLiteral("Choose distribution  of populations. You can change any population with the "
-                                          "mouse or shift population 2 using the buttons."),
-                           ComboBox1);
-    hints_->ShowPointingAt(QStringLiteral("hintsize"),
-                           QStringLiteral("Choose a sample size for both population 1 and population 2."), LMDSpinEdit1);
-    hints_->ShowPointingAt(QStringLiteral("hinttest"), QStringLiteral("Choose what statistic you wish to calculate."),
-                           ComboBox3->isVisible() ? static_cast<QWidget*>(ComboBox3) : ComboBox2);
-    hints_->ShowPointingAt(QStringLiteral("hintsave"),
-                           QStringLiteral("You can save your own distributions or proportion distributions."), BitBtn10);
-    hints_->ShowPointingAt(
-        QStringLiteral("hintchart"),
-        QStringLiteral("A graph is drawn of the statistic when the null hypothesis is true.Each sample provides a "
-                       "statistic. If the null hypothesis is true, the difference can be seen between the observed "
-                       "distribution of the statistics and the theoretical distribution after a large number of "
-                       "samples has been drawn.\nSliders help get to visualize what percentage falls inside or "
-                       "outside certain limits."),
-        PaintBox3);
+    // Each balloon below and to the right of what it explains; the general one an ellipse.
+    auto hint = [this](const char* name, const char* text) {
+        widgets::TBalloonHint* h = hints_->Add(QString::fromLatin1(name), QString::fromLatin1(text));
+        h->SetBelowRight(true);
+        return h;
+    };
+    widgets::TBalloonHint* general = hint("hintgeneral",
+                                          "Information about the difference between two populations you obtain by using "
+                                          "samples.\nThis simulation shows how the samples are formed.");
+    general->SetElliptic(true);
+    general->ShowAt(QPoint(50, 150));
+    hint("hintsample", "The color of the dots shows from which population the element originates.")
+        ->ShowPointingAt(PaintBox2);
+    hint("hintkind",
+         "Choose distribution  of populations. You can change any population with the mouse or shift population 2 "
+         "using the buttons.")
+        ->ShowPointingAt(ComboBox1);
+    hint("hintsize", "Choose a sample size for both population 1 and population 2.")->ShowPointingAt(LMDSpinEdit1);
+    hint("hinttest", "Choose what statistic you wish to calculate.")
+        ->ShowPointingAt(ComboBox3->isVisible() ? static_cast<QWidget*>(ComboBox3) : ComboBox2);
+    hint("hintsave", "You can save your own distributions or proportion distributions.")->ShowPointingAt(BitBtn10);
+    hint("hintchart",
+         "A graph is drawn of the statistic when the null hypothesis is true.Each sample provides a statistic. If the "
+         "null hypothesis is true, the difference can be seen between the observed distribution of the statistics and "
+         "the theoretical distribution after a large number of samples has been drawn.\nSliders help get to visualize "
+         "what percentage falls inside or outside certain limits.")
+        // Near the chart's top, so that this tall balloon finds room below it, clear of the sample's.
+        ->ShowAt(PaintBox3->mapTo(this, QPoint(PaintBox3->width() / 2, ChartHintDepth)));
     // Closing the chart's balloon closes the other six.
     hints_->SetLeader(QStringLiteral("hintchart"));
 }

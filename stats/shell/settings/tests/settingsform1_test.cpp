@@ -34,6 +34,7 @@
 #include "testsupport/qtapp.h"
 #include "testsupport/testmain.h"
 #include "testsupport/ui/modal.h"
+#include "testsupport/ui/screen.h"
 
 namespace {
 
@@ -805,18 +806,8 @@ TEST_F(SettingsWithoutWindowManager, TheMaximisedWindowTakesTheScreen)
 // page is in sight without scrolling.
 class SettingsOnScreen : public SettingsWindowTest {
 protected:
-    static std::string ConfigFile() { return "/tmp/settingsform1_test_" + std::to_string(getpid()) + ".json"; }
-    static void SetUpTestSuite()
-    {
-        std::ofstream(ConfigFile()) << R"({"screens": [{"name": "xga", "x": 0, "y": 0, "width": 1024,
-            "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-        testsupport::RemakeProgramObject({"-platform", "offscreen:configfile=" + ConfigFile()});
-    }
-    static void TearDownTestSuite()
-    {
-        testsupport::RemakeProgramObject();
-        std::remove(ConfigFile().c_str());
-    }
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1024, 768); }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
 };
 
 TEST_F(SettingsOnScreen, TheMaximisedWindowFillsTheScreenAndShowsEveryControl)

@@ -24,15 +24,19 @@
 
 #include "classic/app/edition.h"
 #include "classic/modules/sampling/twopopulationpictures.h"
+#include "common/frame/hintset.h"
 #include "common/messages/messages.h"
 #include "common/runcontrol/runcontrol.h"
 #include "platform/rtl/rtl.h"
+#include "platform/widgets/balloonhint.h"
 #include "stats/app/edition.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
 #include "stats/modules/sampling/samplingexperiment.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
+#include "testsupport/ui/overlap.h"
+#include "testsupport/ui/screen.h"
 
 namespace classic {
 namespace {
@@ -189,6 +193,32 @@ TEST_F(ClassicTwoPopulationWindow, ANewSetUpShowsTheNormalTablesAndTheClassicTex
         EXPECT_LE(ticks, 6);
         EXPECT_GT(PixelsOf(w.StatisticPicture(), canvas::clBlue, g.top, g.baseline), 0);
         w.Stopbutton->click();
+    });
+}
+
+// On a screen of the size a user has.
+class ClassicTwoPopulationOnScreen : public ClassicTwoPopulationWindow {
+protected:
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1280, 1024); }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+};
+
+TEST_F(ClassicTwoPopulationOnScreen, InfoBalloonsStandBelowRightOfTheirPointsWithoutOverlapping) {
+    Open([](Tsampling2Form& w) {
+        w.inforbutton->click();
+        const std::vector<widgets::TBalloonHint*> hints = w.Hints()->Hints();
+        ASSERT_EQ(hints.size(), 7u);
+        EXPECT_EQ(testsupport::OverlappingWindows({hints.begin(), hints.end()}), "");
+        for (widgets::TBalloonHint* h : hints) {
+            SCOPED_TRACE(h->objectName().toStdString());
+            EXPECT_TRUE(h->BelowRight());
+            EXPECT_TRUE(h->isVisible());
+        }
+        // The two at the top left: the kind list's balloon clear of the list, the general one below it.
+        widgets::TBalloonHint* kind = w.Hints()->Hint(QStringLiteral("hintkind"));
+        const QRect list(w.ComboBox1->mapToGlobal(QPoint(0, 0)), w.ComboBox1->size());
+        EXPECT_FALSE(kind->frameGeometry().adjusted(0, 20, 0, 0).intersects(list));
+        EXPECT_LT(kind->frameGeometry().bottom(), w.Hints()->Hint(QStringLiteral("hintgeneral"))->frameGeometry().top());
     });
 }
 

@@ -162,6 +162,15 @@ TEST_F(ReactionWindow, TenSpaceBarAttemptsAndAFalseStart) {
         EXPECT_FALSE(w.Idle.isActive());
         EXPECT_EQ(w.Model().GridText(1, 1), "250.00");
         EXPECT_EQ(w.Model().GridText(1, 3), "10");
+        // The corner names the unit of the times, the clock's seconds being elsewhere.
+        EXPECT_EQ(w.Model().GridText(0, 0), "ms");
+        const QImage grid = w.DrawGrid1->grab().toImage();
+        const QRect corner = w.DrawGrid1->CellRect(0, 0).adjusted(2, 2, -2, -2);
+        const QColor ground = grid.pixelColor(corner.topLeft());
+        int ink = 0;
+        for (int x = corner.left(); x <= corner.right(); ++x)
+            for (int y = corner.top(); y <= corner.bottom(); ++y) ink += grid.pixelColor(x, y) != ground;
+        EXPECT_GT(ink, 5) << "the corner is drawn empty";
         auto ds = w.Model().vertaalexperiment();
         const tvariabele& type = (*ds->variables)[0];
         ASSERT_EQ(type.labels().Count(), 1);

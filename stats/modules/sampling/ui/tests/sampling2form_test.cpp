@@ -28,6 +28,8 @@
 #include "stats/modules/sampling/ui/sampling2form.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
+#include "testsupport/ui/overlap.h"
+#include "testsupport/ui/screen.h"
 
 namespace stats {
 namespace {
@@ -368,6 +370,41 @@ TEST_F(TwoPopulationWindow, UndefinedStatisticsShowTwoDots) {
         w.ComboBox2->setCurrentIndex(TestRankSum);
         EXPECT_EQ(w.Run().statlist.Count(), 5);
         w.Stopbutton->click();
+    });
+}
+
+// The Info balloons stand below and to the right of what they explain, none over another, none
+// over the control it explains (its tail aside).
+void ExpectBalloonsApart(Tsampling2Form& w) {
+    common::thintset* hints = w.Hints();
+    const std::vector<widgets::TBalloonHint*> all = hints->Hints();
+    const std::vector<QWidget*> shown(all.begin(), all.end());
+    EXPECT_EQ(testsupport::OverlappingWindows(shown), "");
+    EXPECT_TRUE(hints->Hint(QStringLiteral("hintgeneral"))->Elliptic());
+    const std::pair<const char*, QWidget*> explained[] = {
+        {"hintkind", w.ComboBox1}, {"hintsize", w.LMDSpinEdit1}, {"hinttest", w.ComboBox2}, {"hintsave", w.BitBtn10}};
+    for (auto [name, control] : explained) {
+        SCOPED_TRACE(name);
+        widgets::TBalloonHint* h = hints->Hint(QString::fromLatin1(name));
+        const QRect g = h->frameGeometry();
+        EXPECT_EQ(g.top(), h->TipPosition().y()) << "below its point";
+        EXPECT_GT(g.center().x(), h->TipPosition().x()) << "to the right";
+        const QRect c(control->mapToGlobal(QPoint(0, 0)), control->size());
+        EXPECT_FALSE(g.adjusted(0, 20, 0, 0).intersects(c));
+    }
+}
+
+// On a screen of the size a user has.
+class TwoPopulationWindowOnScreen : public TwoPopulationWindow {
+protected:
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1280, 1024); }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+};
+
+TEST_F(TwoPopulationWindowOnScreen, InfoBalloonsStandBelowRightOfTheirPointsApart) {
+    Open([](Tsampling2Form& w) {
+        w.inforbutton->click();
+        ExpectBalloonsApart(w);
     });
 }
 
