@@ -366,6 +366,52 @@ TEST(TitlePanel, BoldNineteenPixelTitleAndNamedButtons)
     EXPECT_EQ(editor->parentWidget(), title.ToolBar1);
 }
 
+// A title too long for the row beside its tool bar ends in an ellipsis: the bar stays whole on
+// the screen, the title's text stays whole, and a title with room is drawn as a plain label.
+TEST(TitlePanel, ALongTitleGivesWayToTheToolBar)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    const QString caption = QStringLiteral("Second order differential equation");
+    auto* title = new ttitlepanel(&window, caption);
+    layout->addWidget(title);
+    for (int i = 0; i < 12; ++i) title->AddButton(("B" + std::to_string(i)).c_str(), "Zoom out", "Zoom out");
+    const int bar = title->ToolBar1->sizeHint().width();
+    const int full = title->titellabel->fontMetrics().horizontalAdvance(caption);
+    EXPECT_LT(window.minimumSizeHint().width(), bar + full / 2) << "the title may shrink";
+
+    auto drawn = [&] {
+        QImage image(title->titellabel->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        title->titellabel->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    auto reference = [&](const QString& text) {
+        QLabel plain(text);
+        plain.setFont(title->titellabel->font());
+        plain.resize(title->titellabel->size());
+        QImage image(plain.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        plain.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    window.resize(bar + full / 2, 80);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_LE(title->ToolBar1->geometry().right(), title->width()) << "the whole bar is on the panel";
+    EXPECT_LT(title->titellabel->width(), full);
+    EXPECT_EQ(title->Title(), caption);
+    const QString elided =
+        title->titellabel->fontMetrics().elidedText(caption, Qt::ElideRight, title->titellabel->contentsRect().width());
+    EXPECT_TRUE(elided.endsWith(QChar(0x2026)));
+    EXPECT_EQ(drawn(), reference(elided));
+
+    window.resize(bar + full + 100, 80);
+    QApplication::processEvents();
+    EXPECT_GE(title->titellabel->width(), full);
+    EXPECT_EQ(drawn(), reference(caption));
+}
+
 TEST(RedNotice, ARedButtonOverThePictureThatOnlyTells)
 {
     QWidget page;

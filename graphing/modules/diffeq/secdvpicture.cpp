@@ -49,12 +49,14 @@ void tsecdvpicture::Rebuild(tsecdvobject& model, const tviewrect& view, const st
         c.Pen.Color = clRed;
         std::vector<TPoint> pixels;
         const std::string& code = model.slope->code;
+        const std::vector<extended>& constants = model.slope->constants;
         replays.resize(runs.size());
         for (size_t i = 0; i < runs.size(); ++i) {
             treplay& r = replays[i];
-            if (r.states.empty() || !(r.record == runs[i]) || r.code != code) {
+            if (r.states.empty() || !(r.record == runs[i]) || r.code != code || r.constants != constants) {
                 r.record = runs[i];
                 r.code = code;
+                r.constants = constants;
                 r.states = ReplayRun(*model.slope, runs[i]);
                 ++replayed;
             }

@@ -31,10 +31,12 @@ public:
     void ToWorld(int px, int py, extended& x, extended& y) const;
 
     // The states of each stored run as last replayed, with the record and the equation's code
-    // they came from: a rebuild steps again only a run whose record or equation has changed.
+    // and numbers they came from: a rebuild steps again only a run whose record or equation has
+    // changed. The numbers count too, as -2y and -3y compile to the same code.
     struct treplay {
         tsolve record;
         std::string code;
+        std::vector<extended> constants;
         std::vector<tstate> states;
     };
     std::vector<treplay> replays;

@@ -307,9 +307,9 @@ bool bepalengrenzen(tproportionintervals& iv, tsample& run, extended x) {
 
 int32_t bepaalgrens(const tsample& run, ttestside side, extended alpha) {
     const int32_t S = run.samplestaken, n = run.ballspersample;
-    if (S <= 0) return side == ttestside::Left ? -1 : n + 1;
+    if (S <= 0) return side == ttestside::LeftSide ? -1 : n + 1;
     const extended p = run.trueproportion, m = n * p;
-    const bool left = side == ttestside::Left;
+    const bool left = side == ttestside::LeftSide;
     const extended z = NormalQuantile(1 - alpha);
     const extended d = z * std::sqrt(std::max<extended>(0, n * p * (1 - p)));
     int32_t c = int32_t(Round(left ? m - d : m + d));
@@ -362,15 +362,15 @@ thypothesis tekenhypothese(const tproportionintervals& iv, tsample& run, int32_t
     if (!(alpha > 0 && alpha < 0.9L) || S <= 0) return h;
     extended tail = 0;
     switch (side) {
-        case ttestside::Left:
+        case ttestside::LeftSide:
             h.lowcrit = theory ? n - BinomialCriticalValue(n, 1 - p, alpha, tail) : bepaalgrens(run, side, alpha);
             h.highcrit = n + 1;
             break;
-        case ttestside::Right:
+        case ttestside::RightSide:
             h.lowcrit = -1;
             h.highcrit = theory ? BinomialCriticalValue(n, p, alpha, tail) : bepaalgrens(run, side, alpha);
             break;
-        case ttestside::Both:
+        case ttestside::BothSides:
             if (theory) {
                 h.highcrit = BinomialCriticalValue(n, p, alpha / 2, tail);
                 h.lowcrit = n - BinomialCriticalValue(n, 1 - p, alpha / 2, tail);
@@ -388,17 +388,17 @@ thypothesis tekenhypothese(const tproportionintervals& iv, tsample& run, int32_t
     h.hascritical = true;
     const extended s = S;
     switch (side) {
-        case ttestside::Both:
+        case ttestside::BothSides:
             h.sentence = rtl::Format("%s of the drawings is at a equal or larger from the expected value then the %d of "
                                      "blue in the sample",
                                      {rtl::Format("%.3f", {h.cntTwo / s}), int64_t(k)});
             break;
-        case ttestside::Right:
+        case ttestside::RightSide:
             h.sentence = rtl::Format("In this simulation is with %s of the drawings larger or equal to the %d of blue in "
                                      "the sample",
                                      {rtl::Format("%.3f", {h.cntGE / s}), int64_t(k)});
             break;
-        case ttestside::Left:
+        case ttestside::LeftSide:
             h.sentence = rtl::Format("In this simulation is with %s of the drawings smaller or equal to the %d of blue in "
                                      "the sample",
                                      {rtl::Format("%.1f", {100 * h.cntLE / s}) + " % ", int64_t(k)});

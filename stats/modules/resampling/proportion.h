@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "stats/analysis/confidencesim.h"
+#include "stats/modules/tests/hypothesistests.h"
 #include "stats/numerics/distribution.h"
 
 namespace stats {
@@ -121,7 +122,7 @@ int32_t CountInRange(const tsample& run, int32_t lo, int32_t hi);
 bool bepalengrenzen(tproportionintervals& iv, tsample& run, extended x);
 
 // ---------------------------------------------------------------- the hypothesis test
-enum class ttestside { Left = 0, Right = 1, Both = 2 };
+// The side a test takes is the ttestside of the hypothesis-test models (hypothesistests.h).
 
 // The simulated one-sided critical count: the region c <= result (left) or c >= result (right)
 // holds at most alpha of the samples taken.

@@ -574,13 +574,13 @@ thistogramlayout DrawHypothesisView(tcanvas& c, int w, int h, tsample* run, cons
             if (b > a) c.FillRect({a, L.axisline - 5, b, L.axisline});
         };
         switch (view.side) {
-            case ttestside::Left:
+            case ttestside::LeftSide:
                 strip(hx.x1, L.Pixel(hx, (test.k + 0.5L) / n));
                 break;
-            case ttestside::Right:
+            case ttestside::RightSide:
                 strip(L.Pixel(hx, (test.k - 0.5L) / n), hx.x2);
                 break;
-            case ttestside::Both:
+            case ttestside::BothSides:
                 strip(hx.x1, L.Pixel(hx, (test.kL + 0.5L) / n));
                 strip(L.Pixel(hx, (test.kU - 0.5L) / n), hx.x2);
                 break;

@@ -69,7 +69,7 @@ struct thypothesisview {
     bool significant = true;   // the menu "Significant"
     bool compare = true;       // the menu "Compare"
     bool normal = true;
-    ttestside side = ttestside::Both;
+    ttestside side = ttestside::BothSides;
 };
 // The hypothesis view of a worked test; sets run->insidecount.
 thistogramlayout DrawHypothesisView(canvas::tcanvas& c, int w, int h, tsample* run, const thypothesis& test,

@@ -57,6 +57,9 @@ Tgonioform::Tgonioform(QWidget* parent) : common::TshoweditForm(parent) {
     setObjectName(QStringLiteral("gonioform"));
     resize(1100, 700);
     auto* outer = new QVBoxLayout(this);
+    // The paint box spans the window's whole width: the geometry is worked out from the window's
+    // width, and a margin would push the graph's right end under the frame.
+    outer->setContentsMargins(0, 0, 0, 0);
     auto* title = new common::ttitlepanel(this, QStringLiteral("Trigonometrical graphs"));
     PrinterButton = title->AddButton("PrinterButton", QStringLiteral("Printer"), QStringLiteral("Printer"));
     ClipboardButton = title->AddButton("ClipboardButton", QStringLiteral("Clipboard"), QStringLiteral("Clipboard"));

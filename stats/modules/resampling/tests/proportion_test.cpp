@@ -228,19 +228,19 @@ TEST(ProportionIntervals, TheSimulatedMarginHoldsTheLevelAndEndsAtEveryLevel) {
 TEST(ProportionTest, CriticalValuesWithTheory) {
     tproportionintervals iv;
     tsample run = Counts({100, 113, 112, 90, 88, 120}, 200, 0.5L);
-    thypothesis right = tekenhypothese(iv, run, 110, ttestside::Right, "5", true);
+    thypothesis right = tekenhypothese(iv, run, 110, ttestside::RightSide, "5", true);
     ASSERT_TRUE(right.hascritical);
     EXPECT_EQ(right.highcrit, 113);
     EXPECT_EQ(right.lowcrit, -1);
     EXPECT_EQ(right.cntGE, 3);
     EXPECT_EQ(right.sentence,
               "In this simulation is with 0.500 of the drawings larger or equal to the 110 of blue in the sample");
-    thypothesis both = tekenhypothese(iv, run, 90, ttestside::Both, "5", true);
+    thypothesis both = tekenhypothese(iv, run, 90, ttestside::BothSides, "5", true);
     EXPECT_EQ(both.kL, 90);
     EXPECT_EQ(both.kU, 110);
     EXPECT_EQ(both.cntTwo, 5);
     EXPECT_EQ(both.highcrit, 200 - both.lowcrit);  // symmetric at p 0.5
-    thypothesis left = tekenhypothese(iv, run, 112, ttestside::Left, "5", true);
+    thypothesis left = tekenhypothese(iv, run, 112, ttestside::LeftSide, "5", true);
     EXPECT_EQ(left.kU, 112);
     EXPECT_EQ(left.kL, 88);
     EXPECT_EQ(left.cntLE, 4);  // k above n p still counts the samples at or below it
@@ -248,7 +248,7 @@ TEST(ProportionTest, CriticalValuesWithTheory) {
     EXPECT_EQ(left.sentence.rfind("In this simulation is with 66.7 %  of the drawings smaller", 0), 0u);
     // No level, no number, or one outside (0, 90) %: no critical values, so nothing is critical.
     for (const char* level : {"", "abc", "0", "90", "95"}) {
-        const thypothesis none = tekenhypothese(iv, run, 110, ttestside::Both, level, true);
+        const thypothesis none = tekenhypothese(iv, run, 110, ttestside::BothSides, level, true);
         EXPECT_FALSE(none.hascritical) << level;
         EXPECT_FALSE(none.Critical(0)) << level;
         EXPECT_TRUE(none.sentence.empty()) << level;
@@ -264,7 +264,7 @@ TEST(ProportionTest, WithoutTheoryTheRegionHoldsAtMostAlphaOfTheSamples) {
     const int32_t correct = run.correctcount;
     for (const char* level : {"10", "5", "1", ".5"}) {
         const extended alpha = std::stod(level) / 100;
-        for (ttestside side : {ttestside::Left, ttestside::Right, ttestside::Both}) {
+        for (ttestside side : {ttestside::LeftSide, ttestside::RightSide, ttestside::BothSides}) {
             const thypothesis t = tekenhypothese(iv, run, 30, side, level, false);
             ASSERT_TRUE(t.hascritical);
             int critical = 0;

@@ -117,7 +117,7 @@ TEST(ProportionDrawing, TheHypothesisViewColoursTheCriticalSamplesRed) {
     for (int i = 0; i < 200; ++i) counts.push_back(80 + (i * 7) % 41);
     tsample run = Counts(counts, 200, 0.5L);
     tproportionintervals iv;
-    const thypothesis t = tekenhypothese(iv, run, 110, ttestside::Both, "5", true);
+    const thypothesis t = tekenhypothese(iv, run, 110, ttestside::BothSides, "5", true);
     ASSERT_TRUE(t.hascritical);
     canvas::tbitmap pic(900, 500);
     t_assen axes;
@@ -130,7 +130,7 @@ TEST(ProportionDrawing, TheHypothesisViewColoursTheCriticalSamplesRed) {
     EXPECT_GT(critical, 0);
     EXPECT_GT(Count(pic.Image(), Red), 0);
     // Without critical values nothing is red and no line is drawn.
-    const thypothesis none = tekenhypothese(iv, run, 110, ttestside::Both, "", true);
+    const thypothesis none = tekenhypothese(iv, run, 110, ttestside::BothSides, "", true);
     DrawHypothesisView(pic.Canvas(), 900, 500, &run, none, axes, view);
     EXPECT_EQ(Count(pic.Image(), Red), 0);
     EXPECT_EQ(run.insidecount, 200);

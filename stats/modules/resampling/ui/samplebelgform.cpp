@@ -991,8 +991,9 @@ void Tsamplebelgform::tekentrekking() {
 void Tsamplebelgform::tekenhypothese() {
     if (!created_ || !run_) return;
     if (!Theory() && run_->samplestaken < targetsamples_) return;
-    const ttestside side = LeftSide->isChecked() ? ttestside::Left : RightSide->isChecked() ? ttestside::Right
-                                                                                           : ttestside::Both;
+    const ttestside side = LeftSide->isChecked()    ? ttestside::LeftSide
+                           : RightSide->isChecked() ? ttestside::RightSide
+                                                    : ttestside::BothSides;
     test_ = stats::tekenhypothese(iv_, *run_, LMDSpinEdit3->value(), side, S(ComboBox2->currentText()), Theory());
     if (!test_.sentence.empty()) SetText(Label22, test_.sentence);
     thypothesisview view;

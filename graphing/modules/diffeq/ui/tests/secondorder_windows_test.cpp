@@ -346,6 +346,22 @@ TEST_F(SecondOrderWindows, RunsAlternateAndAreReplayed) {
         CompileForAxes(*m.slope, *m.axes, false);
         w.rebuildscherm();
         EXPECT_EQ(w.pic.replayed, 3);
+        // Equations that differ only in their numbers share their code: the runs are stepped
+        // again with the new numbers, not drawn from the states of the old ones.
+        for (const char* text : {"-2y", "-3y"}) {
+            m.slope = CreateFunctieFromText(text, nullptr);
+            CompileForAxes(*m.slope, *m.axes, false);
+            w.rebuildscherm();
+            EXPECT_EQ(w.pic.replayed, 3) << text;
+            for (size_t i = 0; i < w.oplossingen.size(); ++i) {
+                const std::vector<secondorder::tstate> fresh = secondorder::ReplayRun(*m.slope, w.oplossingen[i]);
+                ASSERT_EQ(w.pic.replays[i].states.size(), fresh.size()) << text << " " << i;
+                for (size_t j = 0; j < fresh.size(); ++j) {
+                    EXPECT_EQ(w.pic.replays[i].states[j].y, fresh[j].y) << text << " " << i << " " << j;
+                    EXPECT_EQ(w.pic.replays[i].states[j].v, fresh[j].v) << text << " " << i << " " << j;
+                }
+            }
+        }
         w.Veegbutton->click();
         EXPECT_TRUE(w.oplossingen.empty());
         EXPECT_EQ(RedPixels(w.pic.picture.Image()), 0);
@@ -535,6 +551,21 @@ TEST_F(SecondOrderWindows, FormulaDisplaysInBevels) {
         EXPECT_FALSE(w.FunctionBevel->isVisible());
         w.DeleteCurve1->trigger();
         EXPECT_FALSE(w.CurveBevel->isVisible());
+    });
+}
+
+// Maximised on a screen 1280 pixels wide, the whole tool bar and side panel are on the screen:
+// the long title gives way to them.
+TEST_F(SecondOrderWindows, FitsAScreen1280PixelsWide) {
+    currentSecondOrderModel = DefinedSecondOrder("-y");
+    Open([&](Tsecdvform& w) {
+        EXPECT_LE(w.minimumSizeHint().width(), 1280);
+        w.resize(1280, 1000);
+        QApplication::processEvents();
+        for (QWidget* c : std::initializer_list<QWidget*>{w.BitBtn8, w.Edit1, w.Edit4}) {
+            const QRect r(c->mapTo(&w, QPoint(0, 0)), c->size());
+            EXPECT_LE(r.right(), w.width() - 1) << c->objectName().toStdString();
+        }
     });
 }
 

@@ -228,5 +228,25 @@ TEST_F(StudyWindows, GonioRunsStepsAndStopsOnAChangeOfUnit) {
     });
 }
 
+// The graph's axis and its last label ("360", or 2 pi in radians) stand inside the picture's
+// frame, whatever the window's width.
+TEST_F(StudyWindows, GonioGraphEndsInsideItsFrame) {
+    Open<Tgonioform>(GonioModuleCode, [](Tgonioform& w) {
+        for (int width : {800, 1000, 1280}) {
+            w.resize(width, 700);
+            QApplication::processEvents();
+            w.teken();
+            const QImage img = w.picture.Image();
+            EXPECT_EQ(img.width(), w.width()) << width;
+            int right = -1;  // the rightmost ink under the axis, the frame's column left out
+            for (int y = w.model.cy + 8; y <= w.model.cy + 30 && y < img.height(); ++y)
+                for (int x = 0; x < img.width() - 1; ++x)
+                    if (img.pixel(x, y) != qRgb(255, 255, 255)) right = std::max(right, x);
+            EXPECT_GT(right, img.width() / 2) << width << ": the label is drawn";
+            EXPECT_LT(right, img.width() - 4) << width << ": clear of the frame";
+        }
+    });
+}
+
 }  // namespace
 }  // namespace graphing
