@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -13,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 #include "platform/print/destination.h"
 #include "platform/print/pdfchoice.h"
@@ -300,6 +302,9 @@ bool ShowPrinterSetupDialog(QWidget* parent)
 {
     QPrintDialog dialog(&Printer(), parent);
     dialog.setWindowTitle(QObject::tr("Printer setup"));
+    // The set-up only chooses the printer: its confirming button says so instead of "Print".
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QObject::tr("OK"));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -292,7 +292,9 @@ void TtabelForm::preparetabel(bool relayout)
         DrawGrid1->SetColWidth(int(c), widths[c]);
         total += widths[c];
     }
-    int w = std::max(total + 25, ForwardButton->geometry().right() + 4) + 20;
+    // The tool bar's buttons at their own size: a layout laid out in a narrow window would
+    // report the squeezed edge and keep the captions cut.
+    int w = std::max(total + 25, ToolBar1->sizeHint().width() + 4) + 20;
     if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
         w = std::min(w, s->geometry().width() / 2);
     preferredwidth = w;

@@ -850,6 +850,15 @@ void Ttekengrafiekform::allesschoon(bool freedocument)
     activeFunction = nullptr;
     activeCurve = nullptr;
     lastActiveCurve = nullptr;
+    // The value tables showed the graphs that went: they go with them.
+    if (verttabel) {
+        delete verttabel.data();
+        tabelPanel->hide();
+    }
+    if (horztabel) {
+        delete horztabel.data();
+        horzPanel->hide();
+    }
     incrementsFunction = nullptr;
 }
 

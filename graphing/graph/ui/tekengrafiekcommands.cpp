@@ -499,6 +499,8 @@ bool Ttekengrafiekform::ImportTableFile(const std::string& name)
     zetbuttons();
     updatelijst(true);
     updategrafieken(true);
+    // A table read into a document without axis names asks for them, as a new formula would.
+    if (d->axes && d->axes->xname.empty()) Namenassen1Click();
     return true;
 }
 

@@ -5,10 +5,13 @@
 #include <memory>
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "platform/print/print.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 namespace {
 
@@ -61,6 +64,20 @@ TEST_F(PrintSetupTest, ImpossibleMarginsAreRefused)
     EXPECT_FALSE(print::SetMargins({-1, 0, 0, 0}));
     EXPECT_FALSE(print::SetMargins({150, 10, 150, 10}));
     EXPECT_NEAR(print::Margins().left, 10, 0.01);
+}
+
+TEST_F(PrintSetupTest, TheSetUpDialogConfirmsWithOk)
+{
+    QString caption, confirm;
+    testsupport::OnNextModal([&](QWidget* w) {
+        caption = w->windowTitle();
+        if (auto* buttons = w->findChild<QDialogButtonBox*>())
+            if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) confirm = ok->text();
+        w->close();
+    });
+    EXPECT_FALSE(print::ShowPrinterSetupDialog(nullptr));
+    EXPECT_EQ(caption, "Printer setup");
+    EXPECT_EQ(confirm, "OK");
 }
 
 }  // namespace

@@ -123,6 +123,14 @@ TEST_F(ValueTables, OneTableAtATimeDockedBesideOrBelowTheGraph)
     QApplication::processEvents();
     EXPECT_FALSE(w.verttabel);
     EXPECT_TRUE(w.tabelPanel->isHidden());
+
+    // A table of one narrow column still holds its tool bar's captions.
+    slot_->Formula(1)->visible = false;
+    w.updategrafieken(false);
+    TtabelForm& one = Vertical();
+    ASSERT_EQ(one.DrawGrid1->ColCount(), 2);
+    for (QToolButton* b : {one.StartValuesButton, one.OriginalButton, one.BackButton, one.ForwardButton, one.CloseButton})
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
 }
 
 TEST_F(ValueTables, ClicksOnTheXValuesRefineAndCoarsen)

@@ -25,6 +25,7 @@
 #include "graphing/graph/tests/graphwindowfixture.h"
 #include "graphing/graph/ui/tests/graphingwindowfixture.h"
 #include "graphing/graph/ui/printbmpform.h"
+#include "graphing/graph/ui/tabelform.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -376,6 +377,16 @@ TEST_F(GraphingWindow, ClearingTakesTheGraphsAndOnRequestTheDocument)
     slot_ = Document();
     slot_->Add(Formula("x", "f"));
     Ttekengrafiekform& w = Open();
+    // An open value table goes with the graphs it showed, vertical or horizontal.
+    for (const char* table : {"Verttabel1", "horizonTabel"}) {
+        Item(table)->trigger();
+        ASSERT_TRUE(w.verttabel || w.horztabel) << table;
+        w.allesschoon(false);
+        EXPECT_FALSE(w.verttabel || w.horztabel) << table;
+        EXPECT_TRUE(w.tabelPanel->isHidden() && w.horzPanel->isHidden()) << table;
+        slot_->Add(Formula("x", "f"));
+        w.updategrafieken(true);
+    }
     w.allesschoon(false);
     ASSERT_NE(slot_, nullptr);
     EXPECT_EQ(slot_->Count(), 0);

@@ -150,6 +150,23 @@ TEST_F(GraphingCommands, ImportReadsTheLinesIntoANamedTable)
     EXPECT_FALSE(w.ImportTableFile(dir_));
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, "Not a good data file");
+
+    // Into a document without axis names the names dialog follows, and the table stays.
+    slot_->axes->xname.clear();
+    slot_->axes->yname.clear();
+    bool asked = false;
+    testsupport::OnNextModalOf<TasnaamForm>([&asked](TasnaamForm& n) {
+        asked = true;
+        n.findChild<QComboBox*>("ComboBox1")->setEditText("t");
+        n.findChild<QComboBox*>("ComboBox2")->setEditText("s");
+        n.findChild<QPushButton*>("OKBtn")->click();
+    });
+    EXPECT_TRUE(w.ImportTableFile(Path("data.v2.txt")));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(slot_->axes->xname, "t");
+    EXPECT_EQ(slot_->axes->yname, "s");
+    ASSERT_EQ(slot_->Count(), 2);
+    EXPECT_TRUE(slot_->Formula(1)->IsTable());
 }
 
 TEST_F(GraphingCommands, SaveAddsTheExtensionAndReportsIt)
