@@ -48,6 +48,11 @@ QLabel* DescriptionLabel(QWidget* parent, const char* name)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setMinimumWidth(220);
     label->setMinimumHeight(2 * label->fontMetrics().height());
+    // A role's description shows only once the role is filled; its room is kept meanwhile, so
+    // the second arrow does not move away while the user reaches for it.
+    QSizePolicy policy = label->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(policy);
     return label;
 }
 

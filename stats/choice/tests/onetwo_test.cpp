@@ -1,6 +1,7 @@
 // The one-variable and the two-variable dialog driven through their controls, and their openers.
 #include <gtest/gtest.h>
 
+#include <QLayout>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -161,6 +162,30 @@ TEST_F(TwoVariables, DoubleClicksFillTheRolesInTurn)
     form->ListBox1->setCurrentRow(0);
     form->IncludeBtn->click();
     EXPECT_EQ(Text(form->Label1), "delta");
+}
+
+// Filling a role shows its description; the controls below it stay where the user saw them.
+TEST_F(TwoVariables, FillingARoleMovesNoControl)
+{
+    form->mode = 2;
+    form->show();
+    form->layout()->activate();
+    const QRect second = form->SpeedButton2->geometry();
+    const QRect ok = form->OKBtn->geometry();
+    const QSize size = form->size();
+    form->ListBox1->setCurrentRow(1);
+    form->IncludeBtn->click();
+    form->layout()->activate();
+    ASSERT_TRUE(form->Label2->isVisible());
+    EXPECT_EQ(form->SpeedButton2->geometry(), second);
+    EXPECT_EQ(form->OKBtn->geometry(), ok);
+    EXPECT_EQ(form->size(), size);
+    form->ListBox1->setCurrentRow(3);
+    form->SpeedButton2->click();
+    form->layout()->activate();
+    ASSERT_TRUE(form->Label4->isVisible());
+    EXPECT_EQ(form->OKBtn->geometry(), ok);
+    EXPECT_EQ(form->size(), size);
 }
 
 // The pair is kept by handle: it follows rebuilt variable lists and never reaches a variable of

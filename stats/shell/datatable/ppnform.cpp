@@ -563,6 +563,8 @@ void Tppnform::prepareform() {
     MainMenu1->setVisible(plotMode);
     MainMenu3->setVisible(!plotMode);
     PageControl1->setVisible(ds != nullptr);
+    // "Website" opens the profile's web address; a profile without one leaves it greyed.
+    if (QAction* web = ActionNamed("Website1")) web->setEnabled(ProfileHasWebsite());
     if (!ds) return FinishPrepare();
     // The profile decides which of the optional controls show.
     c_->cardTray->setVisible(ProfileSwitch(&tinstelobject::selbol_formulier));

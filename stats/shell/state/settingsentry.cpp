@@ -29,4 +29,6 @@ void openinstellingen() {
 
 bool OpenProfileWebsite() { return common::OpenWebsite(ActiveProfile().www); }
 
+bool ProfileHasWebsite() { return common::StartsWithHttp(ActiveProfile().www); }
+
 }  // namespace stats

@@ -40,5 +40,7 @@ void openinstellingen();
 // The data table's "Website": opens the current profile's "www" in the browser when it is an
 // http or https address; false (nothing opened) otherwise.
 bool OpenProfileWebsite();
+// Whether the current profile's "www" is such an address, so that "Website" can do something.
+bool ProfileHasWebsite();
 
 }  // namespace stats

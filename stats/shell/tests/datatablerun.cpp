@@ -16,6 +16,7 @@
 #include "platform/shell/shell.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/app/moduleregistry.h"
+#include "stats/app/settings.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/math/variableops.h"
 #include "stats/shell/datatable/ppnform.h"
@@ -99,6 +100,32 @@ TEST_F(DataTableRun, ShortcutKeysWhileACellIsTypedInLeaveTheTableAndCardTrayWork
         CurrentDataSet->changed = false;
         w.close();
     });
+}
+
+// Help > Website opens the profile's web address; without one it is greyed, not silently idle.
+TEST_F(DataTableRun, TheWebsiteEntryIsOfferedOnlyWithAWebAddress)
+{
+    const struct {
+        const char* www;
+        bool offered;
+    } cases[] = {{"", false}, {"www.example.org", false}, {"https://example.org/tabulon", true}};
+    const std::string kept = CurrentProfile->www;
+    for (const auto& c : cases) {
+        CurrentProfile->www = c.www;
+        shell::trecordingopener opened;
+        RunTable([&](Tppnform& w) {
+            auto* web = w.findChild<QAction*>(QStringLiteral("Website1"));
+            ASSERT_NE(web, nullptr);
+            EXPECT_EQ(web->isEnabled(), c.offered) << c.www;
+            if (web->isEnabled()) web->trigger();
+            w.close();
+        });
+        ASSERT_EQ(opened.Opened().size(), c.offered ? 1u : 0u) << c.www;
+        if (c.offered) {
+            EXPECT_EQ(opened.Opened()[0].toString().toStdString(), c.www);
+        }
+    }
+    CurrentProfile->www = kept;
 }
 
 // The sample window closed by its Close button, by File > Close and by its close box: each time

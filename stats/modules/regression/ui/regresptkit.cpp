@@ -161,6 +161,9 @@ tpointspanel PointsPanel(QWidget* panel, QVBoxLayout* side, bool rsquared) {
     p.Label5 = Text(panel, "Label5");
     p.Label9 = Text(panel, "Label9", "Sum of Squares");
     p.Label10 = Text(panel, "Label10");
+    // The values stand right-aligned in one column, so their last digits line up.
+    p.Label5->setAlignment(Qt::AlignRight);
+    p.Label10->setAlignment(Qt::AlignRight);
     values->addWidget(p.Label4, 0, 0);
     values->addWidget(p.Label5, 0, 1);
     if (rsquared) {

@@ -141,6 +141,28 @@ TEST_F(RegressionWindow, ThePointEditorAddsRemovesAndRefitsTheLines) {
     });
 }
 
+// The last column of a label's image that holds text (darker than its background).
+int LastInkColumn(QLabel* label) {
+    const QImage image = label->grab().toImage();
+    const QRgb background = image.pixel(0, 0);
+    for (int x = image.width() - 1; x >= 0; --x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) + 60 < qGray(background)) return label->mapTo(label->window(), QPoint(x, 0)).x();
+    return -1;
+}
+
+// The correlation, R² and the sum of squares end in one column, as right-aligned values do.
+TEST_F(RegressionWindow, ThePointsPageValuesEndInOneColumn) {
+    Open(5010, [](TregresptForm& w) {
+        const int right = LastInkColumn(w.Label41);
+        ASSERT_GT(right, 0);
+        for (QLabel* value : {w.Label5, w.Label10}) {
+            ASSERT_FALSE(value->text().isEmpty());
+            EXPECT_NEAR(LastInkColumn(value), right, 3) << S(value->objectName());
+        }
+    });
+}
+
 TEST_F(RegressionWindow, TheSearchPageFindsTheBestLineAtTheHiddenOffsets) {
     Open(5010, [](TregresptForm& w) {
         w.PageControl1->setCurrentIndex(1);
