@@ -333,6 +333,26 @@ TEST_F(ReaderWindow, ClosingANestedBookReturnsToItsParent)
     EXPECT_TRUE(form->FormCloseQuery());  // the reader never asks to save
 }
 
+TEST_F(ReaderWindow, EscapeDoesNotEndTheReader)
+{
+    Guide();
+    Book("b.lpd");
+    auto form = Started({"b.lpd"});
+    form->show();
+    form->activateWindow();
+    QTreeWidget* reading = form->TestPage->TreeView2;
+    reading->setFocus();
+    QTest::keyClick(reading, Qt::Key_Escape);
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->result(), 0);
+    // "Sluiten" still closes it.
+    form->findChild<QAction*>(QStringLiteral("Hoofdmenu1"))->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(ReaderWindow, EditingCommandsAskInDutch)
 {
     Guide();

@@ -262,6 +262,27 @@ TEST_F(Editor, ChangedSetIsAskedForAndRefusedFilesKeepTheSet)
     }
 }
 
+TEST_F(Editor, EscapeLeavesTheEditorOpenAndAfsluitenStillAsks)
+{
+    form->activateWindow();
+    form->ooninhoudsopgave1Click();  // a changed set
+    common::trecordingsink sink;
+    for (QWidget* target : {static_cast<QWidget*>(form->editor), static_cast<QWidget*>(form->Tree())}) {
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->isVisible());
+    }
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_TRUE(form->Changed());
+    // The menu's close still asks; Cancel keeps the window.
+    sink.answers = {common::mrCancel};
+    form->findChild<QAction*>(QStringLiteral("Afsluiten1"))->trigger();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "De vragenset is gewijzigd.\rWijzigingen opslaan?");
+    EXPECT_TRUE(form->isVisible());
+}
+
 TEST_F(Editor, OptionsFlipTheirFieldsAndMarks)
 {
     EXPECT_TRUE(form->ooninhoudsopgave1->isChecked());
