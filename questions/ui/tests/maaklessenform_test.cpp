@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -340,6 +341,10 @@ TEST_F(Editor, MultipleChoiceDialogRemembersAndInsertsABorderlessTable)
     testsupport::OnNextModal([](QWidget* w) {
         auto* d = qobject_cast<questions::Tinsertmc*>(w);
         ASSERT_NE(d, nullptr);
+        // The whole caption fits the dialog's width, also in a bold title bar.
+        QFont bold = d->font();
+        bold.setBold(true);
+        EXPECT_GT(d->width(), QFontMetrics(bold).horizontalAdvance(d->windowTitle()) + 60);
         EXPECT_EQ(d->Aantal->value(), 4);
         EXPECT_TRUE(d->MultipleChoice->isChecked());
         EXPECT_TRUE(d->Onder->isChecked());
