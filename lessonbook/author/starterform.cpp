@@ -174,7 +174,7 @@ void TstarterForm::BuildMenus()
     Help2 = item(help, "Help", "Help2", true);
     Info1 = item(help, "Information", "Info1", true);
     connect(Help2, &QAction::triggered, this, [] { ShowFolioforgeHelp(0); });
-    connect(Info1, &QAction::triggered, this, [this] { ShowFolioforgeAbout(this); });
+    connect(Info1, &QAction::triggered, this, [this] { ShowFolioforgeAbout(this, program_.reader); });
 }
 
 void TstarterForm::BuildPages()

@@ -21,11 +21,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTreeWidget>
 
+#include "common/dialogs/aboutbox.h"
 #include "common/messages/messages.h"
 #include "lessonbook/author/coverpage.h"
 #include "lessonbook/author/headerpanel.h"
@@ -41,6 +43,7 @@
 #include "platform/shell/shell.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
+#include "testsupport/ui/modalof.h"
 
 namespace {
 
@@ -351,6 +354,25 @@ TEST_F(ReaderWindow, EscapeDoesNotEndTheReader)
     form->findChild<QAction*>(QStringLiteral("Hoofdmenu1"))->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(ReaderWindow, InfoShowsTheReadersAboutBox)
+{
+    Guide();
+    Book("b.lpd");
+    auto form = Started({"b.lpd"});
+    bool seen = false;
+    testsupport::OnNextModalOf<common::TAboutBox>([&](common::TAboutBox& box) {
+        seen = true;
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("Informatie"));
+        EXPECT_EQ(box.ProductName->text(), QStringLiteral("Leerpad"));
+        EXPECT_EQ(box.Version->text(), QStringLiteral("Versie 2004-2"));
+        EXPECT_EQ(box.OKButton->text(), QStringLiteral("&Sluiten"));
+        EXPECT_TRUE(box.Credits->text().startsWith(QStringLiteral("Folianto ")));
+        box.OKButton->click();
+    });
+    form->findChild<QAction*>(QStringLiteral("Info1"))->trigger();
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(ReaderWindow, EditingCommandsAskInDutch)

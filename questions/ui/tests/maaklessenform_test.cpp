@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QContextMenuEvent>
@@ -298,6 +299,24 @@ TEST_F(Editor, OptionsFlipTheirFieldsAndMarks)
     EXPECT_EQ(current->wholesetcheck, 1);
     EXPECT_TRUE(form->otalecontrole1->isChecked());
     EXPECT_EQ(form->windowTitle(), "Maak Les  ");
+}
+
+TEST_F(Editor, TheRichTextMenusSpeakDutch)
+{
+    QSet<QString> english;
+    for (const common::tactiontext& t : common::EnglishActionCaptions())
+        english.insert(QString::fromUtf8(t.text).remove(QLatin1Char('&')));
+    int items = 0;
+    for (const char* name : {"mnuWijzig", "mnuParagraaf", "mnuLettertype", "mnuBeeld", "mnuInvoegen", "mnuTabel"}) {
+        QMenu* menu = form->findChild<QMenu*>(QString::fromUtf8(name));
+        ASSERT_NE(menu, nullptr) << name;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || a->menu()) continue;
+            ++items;
+            EXPECT_FALSE(english.contains(a->text().remove(QLatin1Char('&')))) << name << ": " << a->text().toStdString();
+        }
+    }
+    EXPECT_GT(items, 40);
 }
 
 TEST_F(Editor, TryOutsPlayTheEditedPageWithItsUnsavedContentOrTheFirstPage)
