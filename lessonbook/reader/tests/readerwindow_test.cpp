@@ -364,12 +364,11 @@ TEST_F(ReaderWindow, InfoShowsTheReadersAboutBox)
     bool seen = false;
     testsupport::OnNextModalOf<common::TAboutBox>([&](common::TAboutBox& box) {
         seen = true;
-        EXPECT_EQ(box.windowTitle(), QStringLiteral("Informatie"));
-        EXPECT_EQ(box.ProductName->text(), QStringLiteral("Leerpad"));
-        EXPECT_EQ(box.Version->text(), QStringLiteral("Versie 2004-2"));
-        EXPECT_EQ(box.OKButton->text(), QStringLiteral("&Sluiten"));
+        // Caption and credits are the reader's own, the rest its design's; nothing of Folioforge's.
+        const QStringList shown{box.windowTitle(), box.ProductName->text(), box.Version->text(), box.OKButton->text()};
+        EXPECT_EQ(shown, (QStringList{"Informatie", "Leerpad", "Versie 2004-2", "&Sluiten"}));
         EXPECT_TRUE(box.Credits->text().startsWith(QStringLiteral("Folianto ")));
-        box.OKButton->click();
+        box.accept();
     });
     form->findChild<QAction*>(QStringLiteral("Info1"))->trigger();
     EXPECT_TRUE(seen);
