@@ -32,7 +32,7 @@ const tactiontext DutchCaptions[] = {
     {"Cut", "Knip"}, {"Copy", "Kopieer"}, {"Paste", "Plakken"}, {"PasteSpecial", "Plakken speciaal..."},
     {"Find", "Zoeken..."}, {"FindNext", "Volgende zoeken"}, {"Replace", "Vervangen..."},
     {"InsertPageBreak", "Pagina-einde invoegen"}, {"RemovePageBreak", "Pagina-einde verwijderen"},
-    {"SelectAll", "Alles selecteren"}, {"Paragraph", "Paragraaf..."},
+    {"CharCase", "Hoofdletters/kleine letters"}, {"SelectAll", "Alles selecteren"}, {"Paragraph", "Paragraaf..."},
     {"ParaBorders", "Paragraaf randen en achtergrond..."}, {"AlignLeft", "Links uitlijnen"},
     {"AlignCenter", "Centreren"}, {"AlignRight", "Rechts uitlijnen"}, {"Justify", "Uitvullen"},
     {"BulletsNumbering", "Opsommingstekens en nummering..."}, {"Bullets", "Opsommingstekens"},

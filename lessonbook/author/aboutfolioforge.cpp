@@ -19,9 +19,24 @@ common::taboutboxtexts FolioforgeAboutTexts()
     return t;
 }
 
-void ShowFolioforgeAbout(QWidget* parent)
+common::taboutboxtexts FoliantoAboutTexts()
 {
-    common::TAboutBox box(FolioforgeAboutTexts(), parent);
+    // Only the caption and the credits are the reader's own; the rest is its design's.
+    common::taboutboxtexts t;
+    t.caption = QStringLiteral("Informatie");
+    t.productName = QStringLiteral("Leerpad");
+    t.version = QStringLiteral("Versie 2004-2");
+    t.credits = QStringLiteral(
+        "Folianto opent leerpaden: bomen van items met een toelichting, die Tabulon, Curvello, "
+        "vragensets, documenten en webpagina's starten.\n"
+        "Gemaakt met Qt en libjpeg-turbo.");
+    t.closeCaption = QStringLiteral("&Sluiten");
+    return t;
+}
+
+void ShowFolioforgeAbout(QWidget* parent, bool reader)
+{
+    common::TAboutBox box(reader ? FoliantoAboutTexts() : FolioforgeAboutTexts(), parent);
     box.exec();
 }
 

@@ -1,4 +1,4 @@
-// Folioforge's about box and help: the programs' about box with Folioforge's texts, and the
+// Folioforge's about box and help: the programs' about box with Folioforge's (or Folianto's) texts, and the
 // help topics of the suite's help site (the contents are context 0).
 #pragma once
 
@@ -12,8 +12,10 @@ class QWidget;
 namespace lessonbook {
 
 common::taboutboxtexts FolioforgeAboutTexts();
-// Shows the about box modally and frees it.
-void ShowFolioforgeAbout(QWidget* parent);
+// Folianto's: its caption and credits over the texts of its design.
+common::taboutboxtexts FoliantoAboutTexts();
+// Shows the about box modally (Folianto's when reader is set) and frees it.
+void ShowFolioforgeAbout(QWidget* parent, bool reader = false);
 
 // The help site: FOLIOFORGE_HELP_SITE when set at start, else the built-in one.
 extern std::string FolioforgeHelpSite;

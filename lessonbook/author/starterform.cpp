@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -173,7 +174,7 @@ void TstarterForm::BuildMenus()
     Help2 = item(help, "Help", "Help2", true);
     Info1 = item(help, "Information", "Info1", true);
     connect(Help2, &QAction::triggered, this, [] { ShowFolioforgeHelp(0); });
-    connect(Info1, &QAction::triggered, this, [this] { ShowFolioforgeAbout(this); });
+    connect(Info1, &QAction::triggered, this, [this] { ShowFolioforgeAbout(this, program_.reader); });
 }
 
 void TstarterForm::BuildPages()
@@ -634,6 +635,15 @@ void TstarterForm::closeEvent(QCloseEvent* event)
 void TstarterForm::reject()
 {
     if (FormCloseQuery()) QDialog::reject();
+}
+
+void TstarterForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace lessonbook

@@ -255,6 +255,28 @@ const QImage& Tmenuform::OffscreenPicture()
     return offscreenPicture_;
 }
 
+// Short enough to end left of the ornaments at 10u, whatever the window's size.
+const std::array<const char*, 2> Tmenuform::Credits = {"Lesson books", "for mathematics"};
+
+void Tmenuform::CreditsFont(tcanvas& c) const
+{
+    c.Font.Name = "Arial";
+    c.Font.Style = fsBold;
+    c.Font.Size = std::max(1, Rnd(20 * lay_.scaleX));
+}
+
+int Tmenuform::CreditsRight()
+{
+    OffscreenPicture();
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    tcanvas c(scratch);
+    CreditsFont(c);
+    int right = 0;
+    for (const char* line : Credits)
+        right = std::max(right, 2 * lay_.u + 1 + c.TextWidth(line));
+    return right;
+}
+
 void Tmenuform::DrawOverlay(tcanvas& c)
 {
     const tlayout& L = lay_;
@@ -269,17 +291,13 @@ void Tmenuform::DrawOverlay(tcanvas& c)
             tekenster(c, W / 2, i * gap + 3 * u + (i - 1) * row + u / 2, 2 * u / 3, L.scaleX, StartOrange, StartGround);
         return;
     }
-    c.Font.Name = "Arial";
-    c.Font.Style = fsBold;
-    c.Font.Size = std::max(1, Rnd(20 * L.scaleX));
+    CreditsFont(c);
     c.Brush.Style = bsClear;
-    const char* const credits[2] = {"Lesson books for mathematics in the classroom",
-                                    "Items that open Tabulon, Curvello and the question sets"};
     for (int i = 0; i < 2; ++i) {
         c.Font.Color = clBlack;
-        c.TextOut(2 * u + 1, (4 + i) * u + 1, credits[i]);
+        c.TextOut(2 * u + 1, (4 + i) * u + 1, Credits[size_t(i)]);
         c.Font.Color = clWhite;
-        c.TextOut(2 * u, (4 + i) * u, credits[i]);
+        c.TextOut(2 * u, (4 + i) * u, Credits[size_t(i)]);
     }
     const int h = (offscreenPicture_.height() - 7 * u / 2) / 5;
     const int size = 3 * u / 2;

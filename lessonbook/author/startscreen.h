@@ -54,6 +54,9 @@ public:
     QImage Picture();
     // The button (1, 2 or 4) whose rectangle holds the point, edges included; 0 for none.
     int ButtonAt(QPoint p) const;
+    // The two credit lines of the cover, and the right end of the wider one as drawn.
+    static const std::array<const char*, 2> Credits;
+    int CreditsRight();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -67,6 +70,7 @@ private:
     void prepareplot();
     void tekenkromme(canvas::tcanvas& c);
     void DrawOverlay(canvas::tcanvas& c);
+    void CreditsFont(canvas::tcanvas& c) const;
     void OpenBookWindow();
 
     QImage offscreenPicture_;

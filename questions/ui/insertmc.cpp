@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QPushButton>
@@ -54,6 +55,10 @@ Tinsertmc::Tinsertmc(const tmcsettings& start, QWidget* parent) : QDialog(parent
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(box);
+    // Wide enough for the whole caption in a bold title bar, beside the frame's buttons.
+    QFont bold = font();
+    bold.setBold(true);
+    setMinimumWidth(QFontMetrics(bold).horizontalAdvance(windowTitle()) + 120);
 }
 
 tmcsettings Tinsertmc::Settings() const

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -909,6 +910,15 @@ void Tmaaklessenform::closeEvent(QCloseEvent* e)
 }
 
 void Tmaaklessenform::reject() { close(); }
+
+void Tmaaklessenform::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        return;
+    }
+    common::trichviewbase::keyPressEvent(e);
+}
 
 void Tmaaklessenform::Button1Click(bool page)
 {

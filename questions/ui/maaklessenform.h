@@ -143,6 +143,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
+    // Escape closes nothing: the editor is the program's main window ("&Afsluiten" or the frame).
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     std::unique_ptr<tles>& current_;

@@ -5,9 +5,11 @@
 
 #include <filesystem>
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -164,6 +166,23 @@ TEST_F(StarterForm, AddAndDeleteItems)
     form->SpeedButton2->click();
     EXPECT_EQ(form->TreeView1->topLevelItem(0)->text(0), QStringLiteral("last"));
     EXPECT_EQ(form->TreeView1->currentItem()->text(0), QStringLiteral("last"));
+    EXPECT_EQ(form->Book().changed, 1);
+}
+
+TEST_F(StarterForm, EscapeNeitherAsksNorCloses)
+{
+    auto form = Started({});
+    form->Nieuw1Click();
+    form->show();
+    form->activateWindow();
+    form->Book().changed = 1;
+    for (QWidget* target : {static_cast<QWidget*>(form->TreeView1), static_cast<QWidget*>(form.get())}) {
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->isVisible());
+    }
+    EXPECT_TRUE(sink.messages.empty());
     EXPECT_EQ(form->Book().changed, 1);
 }
 

@@ -124,6 +124,24 @@ TEST(StartScreen, ResizingRedrawsTheFrameAtTheNewSize)
     EXPECT_EQ(img.pixel(500, 600 - 40 - 60), Colour(StartOrange));  // between the picture and the notch
 }
 
+TEST(StartScreen, CreditsEndLeftOfTheOrnamentsAtEverySize)
+{
+    tscreen s;
+    for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)}) {
+        s.form->resize(size);
+        QApplication::processEvents();
+        const QImage img = s.form->Picture();
+        const int u = s.form->Layout().u;
+        // The leftmost ornament pixel in the rows of the two credit lines.
+        int ornamentLeft = img.width();
+        for (int y = 4 * u; y < std::min(img.height(), 6 * u + u / 2); ++y)
+            for (int x = 0; x < ornamentLeft; ++x)
+                if (img.pixel(x, y) == Colour(StartDarkBlue)) ornamentLeft = x;
+        EXPECT_LT(s.form->CreditsRight(), ornamentLeft) << size.width() << "x" << size.height();
+        EXPECT_GT(s.form->CreditsRight(), 3 * u);  // the lines are drawn, not empty
+    }
+}
+
 TEST(StartScreen, AboutBoxTextsAndHelpAddress)
 {
     bool seen = false;

@@ -21,11 +21,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTreeWidget>
 
+#include "common/dialogs/aboutbox.h"
 #include "common/messages/messages.h"
 #include "lessonbook/author/coverpage.h"
 #include "lessonbook/author/headerpanel.h"
@@ -41,6 +43,7 @@
 #include "platform/shell/shell.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
+#include "testsupport/ui/modalof.h"
 
 namespace {
 
@@ -331,6 +334,44 @@ TEST_F(ReaderWindow, ClosingANestedBookReturnsToItsParent)
     EXPECT_EQ(form->Book().title, "Boek");
     EXPECT_TRUE(form->Open1->isEnabled());
     EXPECT_TRUE(form->FormCloseQuery());  // the reader never asks to save
+}
+
+TEST_F(ReaderWindow, EscapeDoesNotEndTheReader)
+{
+    Guide();
+    Book("b.lpd");
+    auto form = Started({"b.lpd"});
+    form->show();
+    form->activateWindow();
+    QTreeWidget* reading = form->TestPage->TreeView2;
+    reading->setFocus();
+    QTest::keyClick(reading, Qt::Key_Escape);
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->result(), 0);
+    // "Sluiten" still closes it.
+    form->findChild<QAction*>(QStringLiteral("Hoofdmenu1"))->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(ReaderWindow, InfoShowsTheReadersAboutBox)
+{
+    Guide();
+    Book("b.lpd");
+    auto form = Started({"b.lpd"});
+    bool seen = false;
+    testsupport::OnNextModalOf<common::TAboutBox>([&](common::TAboutBox& box) {
+        seen = true;
+        // Caption and credits are the reader's own, the rest its design's; nothing of Folioforge's.
+        const QStringList shown{box.windowTitle(), box.ProductName->text(), box.Version->text(), box.OKButton->text()};
+        EXPECT_EQ(shown, (QStringList{"Informatie", "Leerpad", "Versie 2004-2", "&Sluiten"}));
+        EXPECT_TRUE(box.Credits->text().startsWith(QStringLiteral("Folianto ")));
+        box.accept();
+    });
+    form->findChild<QAction*>(QStringLiteral("Info1"))->trigger();
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(ReaderWindow, EditingCommandsAskInDutch)

@@ -11,10 +11,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QContextMenuEvent>
@@ -262,6 +264,27 @@ TEST_F(Editor, ChangedSetIsAskedForAndRefusedFilesKeepTheSet)
     }
 }
 
+TEST_F(Editor, EscapeLeavesTheEditorOpenAndAfsluitenStillAsks)
+{
+    form->activateWindow();
+    form->ooninhoudsopgave1Click();  // a changed set
+    common::trecordingsink sink;
+    for (QWidget* target : {static_cast<QWidget*>(form->editor), static_cast<QWidget*>(form->Tree())}) {
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->isVisible());
+    }
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_TRUE(form->Changed());
+    // The menu's close still asks; Cancel keeps the window.
+    sink.answers = {common::mrCancel};
+    form->findChild<QAction*>(QStringLiteral("Afsluiten1"))->trigger();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "De vragenset is gewijzigd.\rWijzigingen opslaan?");
+    EXPECT_TRUE(form->isVisible());
+}
+
 TEST_F(Editor, OptionsFlipTheirFieldsAndMarks)
 {
     EXPECT_TRUE(form->ooninhoudsopgave1->isChecked());
@@ -276,6 +299,24 @@ TEST_F(Editor, OptionsFlipTheirFieldsAndMarks)
     EXPECT_EQ(current->wholesetcheck, 1);
     EXPECT_TRUE(form->otalecontrole1->isChecked());
     EXPECT_EQ(form->windowTitle(), "Maak Les  ");
+}
+
+TEST_F(Editor, TheRichTextMenusSpeakDutch)
+{
+    QSet<QString> english;
+    for (const common::tactiontext& t : common::EnglishActionCaptions())
+        english.insert(QString::fromUtf8(t.text).remove(QLatin1Char('&')));
+    int items = 0;
+    for (const char* name : {"mnuWijzig", "mnuParagraaf", "mnuLettertype", "mnuBeeld", "mnuInvoegen", "mnuTabel"}) {
+        QMenu* menu = form->findChild<QMenu*>(QString::fromUtf8(name));
+        ASSERT_NE(menu, nullptr) << name;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || a->menu()) continue;
+            ++items;
+            EXPECT_FALSE(english.contains(a->text().remove(QLatin1Char('&')))) << name << ": " << a->text().toStdString();
+        }
+    }
+    EXPECT_GT(items, 40);
 }
 
 TEST_F(Editor, TryOutsPlayTheEditedPageWithItsUnsavedContentOrTheFirstPage)
@@ -319,6 +360,10 @@ TEST_F(Editor, MultipleChoiceDialogRemembersAndInsertsABorderlessTable)
     testsupport::OnNextModal([](QWidget* w) {
         auto* d = qobject_cast<questions::Tinsertmc*>(w);
         ASSERT_NE(d, nullptr);
+        // The whole caption fits the dialog's width, also in a bold title bar.
+        QFont bold = d->font();
+        bold.setBold(true);
+        EXPECT_GT(d->width(), QFontMetrics(bold).horizontalAdvance(d->windowTitle()) + 60);
         EXPECT_EQ(d->Aantal->value(), 4);
         EXPECT_TRUE(d->MultipleChoice->isChecked());
         EXPECT_TRUE(d->Onder->isChecked());
