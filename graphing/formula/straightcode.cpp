@@ -257,12 +257,6 @@ tstraightcode::tstraightcode(const tfunctie& f) : f_(f)
     quick_ = !undefined_ && f.domainfrom == -MissingValue && f.domainto == MissingValue && !f.integerdomain;
 }
 
-bool tstraightcode::InDomain(extended x) const
-{
-    if (!(f_.domainfrom <= x && x <= f_.domainto) || !std::isfinite(x))  // false for not-a-number too
-        return false;
-    return !(f_.integerdomain && x != std::rint(x));
-}
 
 bool tstraightcode::Other(const tinstruction& i, extended& v, extended o, extended x)
 {
@@ -360,11 +354,16 @@ extended tstraightcode::Rest(bool& ok, const tinstruction* i, extended v, extend
     }
 }
 
-extended tstraightcode::Unprepared(bool& ok, extended x, extended second, extended third) const
+extended tstraightcode::Checked(bool& ok, extended x, extended second, extended third) const
 {
-    Variable102 = second;
-    Variable103 = third;
-    return EvaluateFunctie(f_, ok, x);
+    if (!prepared_) {
+        Variable102 = second;
+        Variable103 = third;
+        return EvaluateFunctie(f_, ok, x);
+    }
+    if (undefined_ || !ops::InDomain(f_, x))
+        return ok = false, MissingValue;
+    return Run(ok, x, second, third);
 }
 
 }  // namespace graphing

@@ -67,9 +67,11 @@ public:
     };
 
 private:
-    extended Unprepared(bool& ok, extended x, extended second, extended third) const;
-    // The domain test of x where the quick one does not decide.
-    bool InDomain(extended x) const;
+    // Evaluate where the quick test of x does not decide: the code that is not prepared, the
+    // domain, the prepared operations out of line.
+    extended Checked(bool& ok, extended x, extended second, extended third) const;
+    // The prepared operations.
+    extended Run(bool& ok, extended x, extended second, extended third) const;
     // The operations that do not run inline: false where undefined.
     static bool Other(const tinstruction& i, extended& v, extended o, extended x);
     static uint8_t Quick(const tinstruction& in);
@@ -90,13 +92,17 @@ private:
                                                                extended third) const
 {
     // Without a domain of its own the formula takes x within ±1e100: nearly always within the
-    // double below that bound, which is read faster than the extended bound itself.
-    if (!(quick_ && std::fabs(x) <= BelowMissing)) {
-        if (!prepared_)
-            return Unprepared(ok, x, second, third);
-        if (undefined_ || !InDomain(x))
-            return ok = false, MissingValue;
-    }
+    // double below that bound, which is read faster than the extended bound itself. Every other
+    // case goes out of line as a whole: a call here that returned into the operations below
+    // would make the compiler keep x and the variables in memory throughout.
+    if (!(quick_ && std::fabs(x) <= BelowMissing))
+        return Checked(ok, x, second, third);
+    return Run(ok, x, second, third);
+}
+
+[[gnu::always_inline]] inline extended tstraightcode::Run(bool& ok, extended x, extended second,
+                                                          extended third) const
+{
     ok = true;
     extended stack[126];
     int top = 0;

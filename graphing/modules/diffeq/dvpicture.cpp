@@ -68,6 +68,34 @@ extended ScreenAngle(const tpixelmapping& m, extended slope) {
     return std::atan(slope * m.yscale / m.xscale);
 }
 
+namespace {
+
+// Whether v lies within 1e-9 of a half between whole numbers, where two close values of it may
+// round apart.
+bool NearHalf(extended v) { return std::fabs(std::fabs(v - RoundEven(v)) - 0.5L) < 1e-9L; }
+
+}  // namespace
+
+// The cosine and sine of the arctangent of t are 1 / sqrt(1 + t²) and t times that: within a
+// few units in the last place of the library's values, far less than 1e-9, so both round the
+// same unless they lie that close to a half; only then (or for a slope so steep that t² would
+// not be finite) the angle itself is taken, as the library's cosine and sine cost many times
+// more.
+void HalfElement(const tpixelmapping& m, extended slope, int length, int& hx, int& hy) {
+    const extended t = slope * m.yscale / m.xscale;
+    if (std::fabs(t) < 1e1000L) {
+        const extended c = 1 / std::sqrt(1 + t * t), u = c * length * 0.5L, v = t * c * length * 0.5L;
+        if (!NearHalf(u) && !NearHalf(v)) {
+            hx = RoundEven(u);
+            hy = RoundEven(v);
+            return;
+        }
+    }
+    const extended a = std::atan(t);
+    hx = RoundEven(std::cos(a) * length * 0.5L);
+    hy = RoundEven(std::sin(a) * length * 0.5L);
+}
+
 tplotarea DrawBlankAxes(canvas::tbitmap& picture, t_assen& axes, const tviewrect& v, int w, int h,
                         tpixelmapping& mapping) {
     picture.SetSize(std::max(w, 1), std::max(h, 1));
@@ -124,8 +152,8 @@ void tdvpicture::DrawField(const tfunctie& f, const t_assen& axes, bool random) 
         const tworldpoint p = ToWorld(mapping, px, py);
         extended s = 0;
         if (!SlopeAt(f, p.x, p.y, s)) return;
-        const extended a = ScreenAngle(mapping, s);
-        const int hx = RoundEven(std::cos(a) * regelhoogte * 0.5L), hy = RoundEven(std::sin(a) * regelhoogte * 0.5L);
+        int hx = 0, hy = 0;
+        HalfElement(mapping, s, regelhoogte, hx, hy);
         if (px < 2 || px > w - 2 || py < 2 || py > h - 2) return;
         c.MoveTo(px - hx, py - hy);
         c.LineTo(px + hx, py + hy);
@@ -183,14 +211,18 @@ void tdvpicture::DrawTracks(const tstoredtracks& t) {
     c.Pen = tpen{};
     c.Pen.Color = StoredColour(t.run.methode);
     std::vector<TPoint> pixels;
+    // PixelOf with the mapping in locals: without a call in the loop they stay in registers.
+    const extended xscale = mapping.xscale, xoffset = mapping.xoffset, yscale = mapping.yscale,
+                   yoffset = mapping.yoffset;
     for (const std::vector<tworldpoint>* points : {&t.forward, &t.backward}) {
-        pixels.clear();
-        pixels.reserve(points->size());
+        pixels.resize(points->size());
         // A point on the pixel of the one before adds no segment: it is left out.
+        size_t n = 0;
         for (const tworldpoint& p : *points) {
-            const TPoint q = PixelOf(mapping, p.x, p.y);
-            if (pixels.empty() || !(pixels.back() == q)) pixels.push_back(q);
+            const TPoint q{ClampToScreen(p.x * xscale + xoffset), ClampToScreen(p.y * yscale + yoffset)};
+            if (n == 0 || !(pixels[n - 1] == q)) pixels[n++] = q;
         }
+        pixels.resize(n);
         // A segment whose ends lie beyond the same edge sets no pixel (a line stays in the box of
         // its ends): the polyline is drawn in the pieces between such segments, so that a curve
         // running off the picture is not walked pixel by pixel outside it.
