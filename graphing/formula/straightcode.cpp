@@ -90,9 +90,6 @@ uint8_t tstraightcode::Quick(const tinstruction& in)
     case Spill:
         kind = QuickSpill;
         break;
-    case End:
-        kind = QuickEnd;
-        break;
     default:
         return 0;
     }
@@ -253,6 +250,8 @@ tstraightcode::tstraightcode(const tfunctie& f) : f_(f)
     code_.push_back({End});
     for (tinstruction& in : code_)
         in.quick = Quick(in);
+    end_ = &code_.back();
+    loadsfirst_ = code_[0].op == Load && code_[0].source != FromStack && code_[0].source != FromNone;
     prepared_ = true;
     quick_ = !undefined_ && f.domainfrom == -MissingValue && f.domainto == MissingValue && !f.integerdomain;
 }

@@ -51,10 +51,10 @@ public:
         End,
     };
     // The operations the solver's step runs inline, each with the source of its operand: quick
-    // code = 8 · kind + source. Every other operation goes out of line (Rest).
+    // code = 8 · kind + source. Every other operation, and the end, goes out of line (Rest).
     enum tquick : uint8_t {
         QuickSub = 1, QuickAdd, QuickMul, QuickDiv, QuickSubSwapped, QuickAddSwapped, QuickMulSwapped,
-        QuickDivSwapped, QuickLoad, QuickScale, QuickSquare, QuickNegate, QuickSpill, QuickEnd
+        QuickDivSwapped, QuickLoad, QuickScale, QuickSquare, QuickNegate, QuickSpill
     };
     struct tinstruction {
         uint16_t op = End;
@@ -86,6 +86,8 @@ private:
     std::unique_ptr<extended[]> numbers_;
     std::unique_ptr<double[]> exact_;  // the numbers as doubles, where they are exact
     std::vector<tinstruction> code_;
+    const tinstruction* end_ = nullptr;  // the last instruction, End
+    bool loadsfirst_ = false;  // the first instruction loads a variable or a number
 };
 
 [[gnu::always_inline]] inline extended tstraightcode::Evaluate(bool& ok, extended x, extended second,
@@ -106,8 +108,25 @@ private:
     ok = true;
     extended stack[126];
     int top = 0;
+    // Each operation costs a jump to its case that the processor can seldom foresee: the load
+    // the code begins with is taken before the loop, and the end after it.
     extended v = 0;
-    for (const tinstruction* i = code_.data();; ++i) {
+    const tinstruction* i = code_.data();
+    if (loadsfirst_) {
+        const tsource s = i->source;
+        if (s == FromX)
+            v = x;
+        else if (s == FromSecond)
+            v = second;
+        else if (s == FromThird)
+            v = third;
+        else if (s == FromDouble)
+            v = *i->exact;
+        else
+            v = *i->number;
+        ++i;
+    }
+    for (const tinstruction* const end = end_; i != end; ++i) {
         // A call inside this loop would make the compiler keep the running value in memory
         // throughout: the operations not listed here go on out of line.
         switch (i->quick) {
@@ -173,14 +192,12 @@ private:
         case 8 * QuickSpill + FromNone:
             stack[top++] = v;
             break;
-        case 8 * QuickEnd + FromNone:
-            if (!(std::fabs(v) <= 1e10L))
-                goto undefined;
-            return v;
         default:
             return Rest(ok, i, v, x, second, third, stack, top);
         }
     }
+    if (std::fabs(v) <= 1e10L)
+        return v;
 undefined:
     ok = false;
     return MissingValue;
