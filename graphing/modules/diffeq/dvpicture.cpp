@@ -211,18 +211,14 @@ void tdvpicture::DrawTracks(const tstoredtracks& t) {
     c.Pen = tpen{};
     c.Pen.Color = StoredColour(t.run.methode);
     std::vector<TPoint> pixels;
-    // PixelOf with the mapping in locals: without a call in the loop they stay in registers.
-    const extended xscale = mapping.xscale, xoffset = mapping.xoffset, yscale = mapping.yscale,
-                   yoffset = mapping.yoffset;
     for (const std::vector<tworldpoint>* points : {&t.forward, &t.backward}) {
-        pixels.resize(points->size());
+        pixels.clear();
+        pixels.reserve(points->size());
         // A point on the pixel of the one before adds no segment: it is left out.
-        size_t n = 0;
         for (const tworldpoint& p : *points) {
-            const TPoint q{ClampToScreen(p.x * xscale + xoffset), ClampToScreen(p.y * yscale + yoffset)};
-            if (n == 0 || !(pixels[n - 1] == q)) pixels[n++] = q;
+            const TPoint q = PixelOf(mapping, p.x, p.y);
+            if (pixels.empty() || !(pixels.back() == q)) pixels.push_back(q);
         }
-        pixels.resize(n);
         // A segment whose ends lie beyond the same edge sets no pixel (a line stays in the box of
         // its ends): the polyline is drawn in the pieces between such segments, so that a curve
         // running off the picture is not walked pixel by pixel outside it.

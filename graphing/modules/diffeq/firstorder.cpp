@@ -81,16 +81,11 @@ template <typename SlopeOf>
                 break;
             }
             default: {
-                // A defined slope lies within ±1e10 and here |d| >= 1 and |k| >= 1e-20, so each
-                // reciprocal is a normal number and its half and double are exactly 0.5 / k and
-                // 2 / k: one division for each slope instead of two.
                 extended k2 = 0, k3 = 0, k4 = 0;
-                const extended rd = 1 / d;
-                if (!steep(x + (rd * 0.5L) * e, y + e / 2, k2)) return false;
-                const extended r2 = 1 / k2;
-                if (!steep(x + (r2 * 0.5L) * e, y + e / 2, k3)) return false;
+                if (!steep(x + (0.5L / d) * e, y + e / 2, k2)) return false;
+                if (!steep(x + (0.5L / k2) * e, y + e / 2, k3)) return false;
                 if (!steep(x + e / k3, y + e, k4)) return false;
-                x2 = x + (rd + r2 * 2 + 2 / k3 + 1 / k4) * e / 6;
+                x2 = x + (1 / d + 2 / k2 + 2 / k3 + 1 / k4) * e / 6;
                 break;
             }
         }
