@@ -90,6 +90,9 @@ uint8_t tstraightcode::Quick(const tinstruction& in)
     case Spill:
         kind = QuickSpill;
         break;
+    case End:
+        kind = QuickEnd;
+        break;
     default:
         return 0;
     }
@@ -250,12 +253,14 @@ tstraightcode::tstraightcode(const tfunctie& f) : f_(f)
     code_.push_back({End});
     for (tinstruction& in : code_)
         in.quick = Quick(in);
-    end_ = &code_.back();
-    loadsfirst_ = code_[0].op == Load && code_[0].source != FromStack && code_[0].source != FromNone;
     prepared_ = true;
     quick_ = !undefined_ && f.domainfrom == -MissingValue && f.domainto == MissingValue && !f.integerdomain;
 }
 
+bool tstraightcode::InDomain(extended x) const
+{
+    return ops::InDomain(f_, x);
+}
 
 bool tstraightcode::Other(const tinstruction& i, extended& v, extended o, extended x)
 {
@@ -353,16 +358,11 @@ extended tstraightcode::Rest(bool& ok, const tinstruction* i, extended v, extend
     }
 }
 
-extended tstraightcode::Checked(bool& ok, extended x, extended second, extended third) const
+extended tstraightcode::Unprepared(bool& ok, extended x, extended second, extended third) const
 {
-    if (!prepared_) {
-        Variable102 = second;
-        Variable103 = third;
-        return EvaluateFunctie(f_, ok, x);
-    }
-    if (undefined_ || !ops::InDomain(f_, x))
-        return ok = false, MissingValue;
-    return Run(ok, x, second, third);
+    Variable102 = second;
+    Variable103 = third;
+    return EvaluateFunctie(f_, ok, x);
 }
 
 }  // namespace graphing

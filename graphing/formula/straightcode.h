@@ -51,10 +51,10 @@ public:
         End,
     };
     // The operations the solver's step runs inline, each with the source of its operand: quick
-    // code = 8 · kind + source. Every other operation, and the end, goes out of line (Rest).
+    // code = 8 · kind + source. Every other operation goes out of line (Rest).
     enum tquick : uint8_t {
         QuickSub = 1, QuickAdd, QuickMul, QuickDiv, QuickSubSwapped, QuickAddSwapped, QuickMulSwapped,
-        QuickDivSwapped, QuickLoad, QuickScale, QuickSquare, QuickNegate, QuickSpill
+        QuickDivSwapped, QuickLoad, QuickScale, QuickSquare, QuickNegate, QuickSpill, QuickEnd
     };
     struct tinstruction {
         uint16_t op = End;
@@ -67,11 +67,9 @@ public:
     };
 
 private:
-    // Evaluate where the quick test of x does not decide: the code that is not prepared, the
-    // domain, the prepared operations out of line.
-    extended Checked(bool& ok, extended x, extended second, extended third) const;
-    // The prepared operations.
-    extended Run(bool& ok, extended x, extended second, extended third) const;
+    extended Unprepared(bool& ok, extended x, extended second, extended third) const;
+    // The domain test of x where the quick one does not decide.
+    bool InDomain(extended x) const;
     // The operations that do not run inline: false where undefined.
     static bool Other(const tinstruction& i, extended& v, extended o, extended x);
     static uint8_t Quick(const tinstruction& in);
@@ -86,47 +84,24 @@ private:
     std::unique_ptr<extended[]> numbers_;
     std::unique_ptr<double[]> exact_;  // the numbers as doubles, where they are exact
     std::vector<tinstruction> code_;
-    const tinstruction* end_ = nullptr;  // the last instruction, End
-    bool loadsfirst_ = false;  // the first instruction loads a variable or a number
 };
 
 [[gnu::always_inline]] inline extended tstraightcode::Evaluate(bool& ok, extended x, extended second,
                                                                extended third) const
 {
     // Without a domain of its own the formula takes x within ±1e100: nearly always within the
-    // double below that bound, which is read faster than the extended bound itself. Every other
-    // case goes out of line as a whole: a call here that returned into the operations below
-    // would make the compiler keep x and the variables in memory throughout.
-    if (!(quick_ && std::fabs(x) <= BelowMissing))
-        return Checked(ok, x, second, third);
-    return Run(ok, x, second, third);
-}
-
-[[gnu::always_inline]] inline extended tstraightcode::Run(bool& ok, extended x, extended second,
-                                                          extended third) const
-{
+    // double below that bound, which is read faster than the extended bound itself.
+    if (!(quick_ && std::fabs(x) <= BelowMissing)) {
+        if (!prepared_)
+            return Unprepared(ok, x, second, third);
+        if (undefined_ || !InDomain(x))
+            return ok = false, MissingValue;
+    }
     ok = true;
     extended stack[126];
     int top = 0;
-    // Each operation costs a jump to its case that the processor can seldom foresee: the load
-    // the code begins with is taken before the loop, and the end after it.
     extended v = 0;
-    const tinstruction* i = code_.data();
-    if (loadsfirst_) {
-        const tsource s = i->source;
-        if (s == FromX)
-            v = x;
-        else if (s == FromSecond)
-            v = second;
-        else if (s == FromThird)
-            v = third;
-        else if (s == FromDouble)
-            v = *i->exact;
-        else
-            v = *i->number;
-        ++i;
-    }
-    for (const tinstruction* const end = end_; i != end; ++i) {
+    for (const tinstruction* i = code_.data();; ++i) {
         // A call inside this loop would make the compiler keep the running value in memory
         // throughout: the operations not listed here go on out of line.
         switch (i->quick) {
@@ -192,12 +167,14 @@ private:
         case 8 * QuickSpill + FromNone:
             stack[top++] = v;
             break;
+        case 8 * QuickEnd + FromNone:
+            if (!(std::fabs(v) <= 1e10L))
+                goto undefined;
+            return v;
         default:
             return Rest(ok, i, v, x, second, third, stack, top);
         }
     }
-    if (std::fabs(v) <= 1e10L)
-        return v;
 undefined:
     ok = false;
     return MissingValue;
