@@ -228,11 +228,9 @@ extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, ex
     const bool charged = nesting > 0;
     if (charged)
         rounds = 0;
-    ok = f.domainfrom <= x && x <= f.domainto;  // false for not-a-number too
-    if (!ok || !std::isfinite(x))
-        return ok = false, MissingValue;
-    if (f.integerdomain && x != std::rint(x))
-        return ok = false, MissingValue;
+    ok = ops::InDomain(f, x);
+    if (!ok)
+        return MissingValue;
 
     // The operand stack: logical slots 1..top, the top one kept in tos (a register) and the
     // others in st, so that most operations touch memory once at most.
@@ -564,11 +562,9 @@ const troad& RoadOf(const tfunctie& f)
 
 [[gnu::always_inline]] inline extended RunRoad(const tfunctie& f, const troad& r, bool& ok, extended x)
 {
-    ok = f.domainfrom <= x && x <= f.domainto;  // false for not-a-number too
-    if (!ok || !std::isfinite(x))
-        return ok = false, MissingValue;
-    if (f.integerdomain && x != std::rint(x))
-        return ok = false, MissingValue;
+    ok = ops::InDomain(f, x);
+    if (!ok)
+        return MissingValue;
     static constexpr extended fixed[2] = {E, Pi};
     const extended* k = f.constants.data();
     const extended* const sources[5] = {&x, &Variable102, &Variable103, fixed, k};

@@ -15,6 +15,15 @@ namespace graphing::ops {
 inline constexpr extended Pi = 3.14159265358979323846264338327950288L;
 inline constexpr extended E = 2.71828182845904523536028747135266250L;
 
+// Whether the formula takes x: within its domain (false for not-a-number too), finite, and
+// whole where the domain is the whole numbers.
+[[gnu::always_inline]] inline bool InDomain(const tfunctie& f, extended x)
+{
+    if (!(f.domainfrom <= x && x <= f.domainto) || !std::isfinite(x))
+        return false;
+    return !(f.integerdomain && x != std::rint(x));
+}
+
 // Each takes its operands (a below b below c on the stack, the last one also receiving the
 // result) and gives false where the value is undefined.
 #define UNARY_OPS(X)                                                                                       \

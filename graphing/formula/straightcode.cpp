@@ -259,9 +259,7 @@ tstraightcode::tstraightcode(const tfunctie& f) : f_(f)
 
 bool tstraightcode::InDomain(extended x) const
 {
-    if (!(f_.domainfrom <= x && x <= f_.domainto) || !std::isfinite(x))  // false for not-a-number too
-        return false;
-    return !(f_.integerdomain && x != std::rint(x));
+    return ops::InDomain(f_, x);
 }
 
 bool tstraightcode::Other(const tinstruction& i, extended& v, extended o, extended x)

@@ -28,14 +28,6 @@ struct tsample {
     TPoint pixel{};
 };
 
-// ClampToScreen, with a single comparison for a value on the screen.
-inline int32_t ScreenPixel(extended v)
-{
-    if (std::fabs(v) <= 16000)
-        return int32_t(WholeToInt(v));
-    return v < -16000 ? -16000 : 16000;  // also 16000 for not-a-number
-}
-
 // The value of a formula at x: straight code prepared once for the drawing, other code through
 // EvaluateFunctie; the same value either way.
 inline extended ValueAt(const tstraightcode& code, const tfunctie& f, bool& ok, extended x, tworkbudget* budget)
@@ -75,8 +67,8 @@ public:
         return true;
     }
     // The pixel column and row of coordinates on linear axes.
-    int Column(extended x) const { return ScreenPixel(x * xscale_ + xoffset_); }
-    int Row(extended y) const { return ScreenPixel(y * yscale_ + yoffset_); }
+    int Column(extended x) const { return ClampToScreen(x * xscale_ + xoffset_); }
+    int Row(extended y) const { return ClampToScreen(y * yscale_ + yoffset_); }
     extended XScale() const { return xscale_; }
     extended XOffset() const { return xoffset_; }
     extended YScale() const { return yscale_; }
@@ -366,7 +358,7 @@ private:
                 break;
             xs_[count] = n;
             if (linear)
-                pixels_[count].X = ScreenPixel(n * xscale + xoffset);
+                pixels_[count].X = ClampToScreen(n * xscale + xoffset);
             ++count;
             p = n;
             if (n >= end)
@@ -397,7 +389,7 @@ private:
                 extended before = xv_[0];
                 for (size_t i = 0; i < count; ++i) {
                     const extended y = xv_[i];
-                    pixels_[i].Y = ScreenPixel(y * yscale + yoffset);
+                    pixels_[i].Y = ClampToScreen(y * yscale + yoffset);
                     placed_[i] = 1;
                     rises_[i] = before < y ? 1 : 0;
                     before = y;

@@ -800,30 +800,32 @@ void PutShortBand(uchar* bits, qsizetype stride, const TRect& b, uint32_t pen, c
     }
 }
 
+// A wide line worked out row by row, cut to the bounds: the lines the short-line table lacks.
+void BandLine(uchar* bits, qsizetype stride, const TRect& b, uint32_t pen, int x1, int y1, int x2, int y2, int width)
+{
+    const double r = width / 2.0, ax = x1, ay = y1, bx = x2, by = y2;
+    const int top = std::max(b.Top, BandTop(r, ay, by)), bottom = std::min(b.Bottom - 1, BandBottom(r, ay, by));
+    for (int py = top; py <= bottom; ++py) {
+        int left, right;
+        if (!BandRow(r, ax, ay, bx, by, py, left, right)) continue;
+        left = std::max(b.Left, left);
+        right = std::min(b.Right - 1, right);
+        auto* line = reinterpret_cast<uint32_t*>(bits + py * stride);
+        for (int px = left; px <= right; ++px) line[px] = pen;
+    }
+}
+
 }  // namespace
 
 // A wide solid line: every pixel whose centre lies within half the pen's width of the segment from
 // (x1, y1) to (x2, y2), which gives the round ends and joins of the window system's wide pens.
 void tcanvas::WideLine(const tlinetarget& t, int x1, int y1, int x2, int y2, int width)
 {
-    const TRect& b = t.bounds;
     const uint32_t pen = 0xFF000000u | t.pen;
-    auto fill = [&](int py, int left, int right) {
-        left = std::max(b.Left, left);
-        right = std::min(b.Right - 1, right);
-        auto* line = reinterpret_cast<uint32_t*>(t.bits + py * t.stride);
-        for (int px = left; px <= right; ++px) line[px] = pen;
-    };
-    if (const tshortband* s = ShortBand(ShortBands(width), x2 - x1, y2 - y1)) {
-        PutShortBand(t.bits, t.stride, b, pen, *s, x1, y1);
-        return;
-    }
-    const double r = width / 2.0, ax = x1, ay = y1, bx = x2, by = y2;
-    const int top = std::max(b.Top, BandTop(r, ay, by)), bottom = std::min(b.Bottom - 1, BandBottom(r, ay, by));
-    for (int py = top; py <= bottom; ++py) {
-        int left, right;
-        if (BandRow(r, ax, ay, bx, by, py, left, right)) fill(py, left, right);
-    }
+    if (const tshortband* s = ShortBand(ShortBands(width), x2 - x1, y2 - y1))
+        PutShortBand(t.bits, t.stride, t.bounds, pen, *s, x1, y1);
+    else
+        BandLine(t.bits, t.stride, t.bounds, pen, x1, y1, x2, y2, width);
 }
 
 void tcanvas::MoveTo(int x, int y)
@@ -885,7 +887,7 @@ void tcanvas::Polyline(std::span<const TPoint> points)
                 if (const tshortband* s = ShortBand(bands, z.X - a.X, z.Y - a.Y))
                     PutShortBand(t.bits, t.stride, t.bounds, pen, *s, a.X, a.Y);
                 else
-                    WideLine(t, a.X, a.Y, z.X, z.Y, Pen.Width);
+                    BandLine(t.bits, t.stride, t.bounds, pen, a.X, a.Y, z.X, z.Y, Pen.Width);
             }
         } else {
             QPainter& p = Painter();

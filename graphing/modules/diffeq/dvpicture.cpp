@@ -61,6 +61,34 @@ extended ScreenAngle(const tpixelmapping& m, extended slope) {
     return std::atan(slope * m.yscale / m.xscale);
 }
 
+namespace {
+
+// Whether v lies within 1e-9 of a half between whole numbers, where two close values of it may
+// round apart.
+bool NearHalf(extended v) { return std::fabs(std::fabs(v - RoundEven(v)) - 0.5L) < 1e-9L; }
+
+}  // namespace
+
+// The cosine and sine of the arctangent of t are 1 / sqrt(1 + t²) and t times that: within a
+// few units in the last place of the library's values, far less than 1e-9, so both round the
+// same unless they lie that close to a half; only then (or for a slope so steep that t² would
+// not be finite) the angle itself is taken, as the library's cosine and sine cost many times
+// more.
+void HalfElement(const tpixelmapping& m, extended slope, int length, int& hx, int& hy) {
+    const extended t = slope * m.yscale / m.xscale;
+    if (std::fabs(t) < 1e1000L) {
+        const extended c = 1 / std::sqrt(1 + t * t), u = c * length * 0.5L, v = t * c * length * 0.5L;
+        if (!NearHalf(u) && !NearHalf(v)) {
+            hx = RoundEven(u);
+            hy = RoundEven(v);
+            return;
+        }
+    }
+    const extended a = std::atan(t);
+    hx = RoundEven(std::cos(a) * length * 0.5L);
+    hy = RoundEven(std::sin(a) * length * 0.5L);
+}
+
 tplotarea DrawBlankAxes(canvas::tbitmap& picture, t_assen& axes, const tviewrect& v, int w, int h,
                         tpixelmapping& mapping) {
     picture.SetSize(std::max(w, 1), std::max(h, 1));
@@ -117,8 +145,8 @@ void tdvpicture::DrawField(const tfunctie& f, const t_assen& axes, bool random) 
         const tworldpoint p = ToWorld(mapping, px, py);
         extended s = 0;
         if (!SlopeAt(f, p.x, p.y, s)) return;
-        const extended a = ScreenAngle(mapping, s);
-        const int hx = RoundEven(std::cos(a) * regelhoogte * 0.5L), hy = RoundEven(std::sin(a) * regelhoogte * 0.5L);
+        int hx = 0, hy = 0;
+        HalfElement(mapping, s, regelhoogte, hx, hy);
         if (px < 2 || px > w - 2 || py < 2 || py > h - 2) return;
         c.MoveTo(px - hx, py - hy);
         c.LineTo(px + hx, py + hy);

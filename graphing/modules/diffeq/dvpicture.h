@@ -47,6 +47,9 @@ std::vector<int> GridRows(const std::vector<int>& ticks, int regelhoogte);
 
 // The screen angle of a slope under the mapping.
 extended ScreenAngle(const tpixelmapping& m, extended slope);
+// Half a field segment of the given length along a slope: RoundEven(cos(a) * length * 0.5) and
+// the same of sin(a), with a = ScreenAngle(m, slope).
+void HalfElement(const tpixelmapping& m, extended slope, int length, int& hx, int& hy);
 
 // A white picture of w x h with a black border and the axes of the view; the mapping of the
 // drawing and the plotting area come back.

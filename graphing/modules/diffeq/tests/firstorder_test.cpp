@@ -168,6 +168,38 @@ TEST(FirstOrderField, GridFollowsTheTicks) {
     EXPECT_EQ(GridColumns({10, 40, 70}, 16), (std::vector<int>{-20, 10, 40, 70, 100}));
 }
 
+// The field's segments take the cosine and sine of the screen angle by algebra: the same pixels
+// as through the angle, also where a half element lies next to a half pixel (the steepness
+// sqrt(31) / 15 puts 16 * cos * 0.5 at 7.5 but for rounding), for steep and flat slopes, both
+// signs, and scales that stretch them.
+TEST(FirstOrderField, HalfElementsRoundAsThroughTheAngle) {
+    std::vector<extended> slopes{0, -0.0L, 1, -1, 1e-30L, 1e10L, -1e10L, std::sqrt(31.0L) / 15, -std::sqrt(31.0L) / 15};
+    for (int i = -4000; i <= 4000; ++i) slopes.push_back(std::ldexp(1.0L + (i % 97) / 97.0L, i / 100));
+    for (int i = 0; i <= 20000; ++i) slopes.push_back(std::tan((i - 10000) * 1.5707963L / 10000));
+    tpixelmapping m;
+    m.xscale = 3;
+    m.yscale = -7;
+    int rounded = 0;
+    for (int length : {16, 17, 5, 301})
+        for (const extended s : slopes)
+            for (int sign : {1, -1}) {
+                int hx = 0, hy = 0;
+                HalfElement(m, sign * s, length, hx, hy);
+                const extended a = ScreenAngle(m, sign * s);
+                ASSERT_EQ(hx, RoundEven(std::cos(a) * length * 0.5L)) << double(s) << " " << length;
+                ASSERT_EQ(hy, RoundEven(std::sin(a) * length * 0.5L)) << double(s) << " " << length;
+                rounded += std::abs(hx) + std::abs(hy);
+            }
+    EXPECT_GT(rounded, 0);
+    // At the steepness whose element is 7.5 pixels across: either rounding stands next to it.
+    int hx = 0, hy = 0;
+    m.xscale = 1;
+    m.yscale = 1;
+    HalfElement(m, std::sqrt(31.0L) / 15, 16, hx, hy);
+    EXPECT_TRUE(hx == 7 || hx == 8);
+    EXPECT_EQ(hx, RoundEven(std::cos(ScreenAngle(m, std::sqrt(31.0L) / 15)) * 16 * 0.5L));
+}
+
 class FirstOrderPicture : public FirstOrder {
 protected:
 };
