@@ -312,10 +312,10 @@ private:
     // ---------------------------------------------------------------- control words
     void Word(const char* w, bool hasNum, int n)
     {
-        // Most control words differ in length from most names tried: comparing the lengths
-        // first keeps the long chain of names below cheap.
+        // Most control words differ in length or in their first letter from most names tried:
+        // comparing those first keeps the long chain of names below cheap.
         const std::string_view word(w);
-        auto is = [&](std::string_view s) { return word == s; };
+        auto is = [&](std::string_view s) { return word.size() == s.size() && word[0] == s[0] && word == s; };
         int on = hasNum ? n : 1;
         // Destinations.
         if (is("fonttbl")) { st_.dest = Dest::FontTable; return; }
