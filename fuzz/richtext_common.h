@@ -4,7 +4,12 @@
 
 #include <QGuiApplication>
 
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
 #include "platform/richtext/richtext.h"
+#include "platform/stream/stream.h"
 
 namespace richtext_fuzz {
 
@@ -36,6 +41,30 @@ inline void Setup()
     richtext::SetCellIndentHook([](const QVariantMap& m) {
         return m.value("rvcelloptions", "rvcCDefault").toString() == "rvcCDefault" ? 0 : 25;
     });
+}
+
+// The document a reader makes of the input after the set-up; none when it refuses the input
+// with read_error, as it may.
+template <class Read>
+std::unique_ptr<richtext::Document> ReadOrRefuse(Read read, const uint8_t* data, size_t size)
+{
+    Setup();
+    try {
+        return read(data, size);
+    } catch (const stream::read_error&) {
+        return nullptr;
+    }
+}
+
+// What we wrote we must read: a refusal of our own bytes is a find.
+template <class Read, class Bytes>
+void MustReadBack(Read read, const Bytes& bytes)
+{
+    try {
+        read(bytes);
+    } catch (const stream::read_error&) {
+        std::abort();
+    }
 }
 
 }  // namespace richtext_fuzz

@@ -1,31 +1,18 @@
-// The RTF reader: any input is read or refused with read_error; what is read lays out, and
-// its RTF and native images read back.
+// The RTF reader: any input is read or refused with read_error, and what is read lays out. That
+// its RTF and native images read back is the work of richtext_rtf_rewrite and
+// richtext_rtf_native: one run doing all three made each too slow to find anything.
 #include <QAbstractTextDocumentLayout>
 
-#include <cstdint>
-#include <cstdlib>
-
 #include "fuzz/richtext_common.h"
-#include "platform/richtext/native.h"
 #include "platform/richtext/rtf.h"
-#include "platform/stream/stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    richtext_fuzz::Setup();
-    std::unique_ptr<richtext::Document> doc;
-    try {
-        doc = richtext::ReadRtf(data, size);
-    } catch (const stream::read_error&) {
-        return 0;
-    }
-    doc->setTextWidth(400);
-    (void)doc->documentLayout()->documentSize();
-    try {
-        richtext::ReadRtf(richtext::WriteRtf(*doc));
-        richtext::ReadNative(richtext::WriteNative(*doc));
-    } catch (const stream::read_error&) {
-        std::abort();  // what we wrote we must read
+    auto doc = richtext_fuzz::ReadOrRefuse(
+        [](const uint8_t* d, size_t n) { return richtext::ReadRtf(d, n); }, data, size);
+    if (doc) {
+        doc->setTextWidth(400);
+        (void)doc->documentLayout()->documentSize();
     }
     return 0;
 }

@@ -1,5 +1,8 @@
 #include "graphing/graph/settingsprofile.h"
 
+#include <cmath>
+#include <limits>
+
 #include "graphing/graph/numbertext.h"
 #include "platform/rtl/rtl.h"
 
@@ -54,8 +57,12 @@ tprofilekey::tvalue ReadValue(const ini::IniFile& source, const tprofilekey& k, 
         return std::string_view(text);
     case tprofilekind::Whole:
         return source.ReadInteger(section, key, std::get<int32_t>(k.missingDefault));
-    case tprofilekind::Real:
-        return double(ReadIniNumber(source, section, key, std::get<double>(k.missingDefault)));
+    case tprofilekind::Real: {
+        // A number beyond what the field holds ("1E666") is no number for it: written back it
+        // would read "INF", which no reader takes for a number.
+        const extended v = ReadIniNumber(source, section, key, std::get<double>(k.missingDefault));
+        return std::fabs(v) <= std::numeric_limits<double>::max() ? double(v) : std::get<double>(k.missingDefault);
+    }
     case tprofilekind::Switch:
         return source.ReadInteger(section, key, std::get<bool>(k.missingDefault) ? 1 : 0) != 0;
     }

@@ -103,6 +103,10 @@ tguide NewGuide(const std::string& programPath, const tbookformat& format) {
 
 void ExpandLocations(tguide& g) {
     tfolderlistings listings;  // the locations mostly share their folders
+    ExpandLocations(g, listings);
+}
+
+void ExpandLocations(tguide& g, tfolderlistings& listings) {
     for (int l = 0; l < LocationCount; ++l) {
         const std::string& text = g.stored[size_t(l)];
         std::string& full = g.full[size_t(l)];
@@ -124,6 +128,11 @@ void ExpandLocations(tguide& g) {
 }
 
 void ReadGuideIniText(tguide& g, const std::string& text) {
+    tfolderlistings listings;
+    ReadGuideIniText(g, text, listings);
+}
+
+void ReadGuideIniText(tguide& g, const std::string& text, tfolderlistings& listings) {
     const ini::IniFile f = ini::IniFile::FromText(text);
     for (tlocation l : KeysOf(*g.format))
         g.stored[size_t(l)] = f.ReadString(GuideSection, Keys[l], LocationDefault(l, *g.format));
@@ -142,7 +151,7 @@ void ReadGuideIniText(tguide& g, const std::string& text) {
                                   {"mathunitedOverviewAddress", &w.mathunitedOverviewAddress}})
             *value = rtl::Trim(f.ReadString(GuideSection, key, ""));
     }
-    ExpandLocations(g);
+    ExpandLocations(g, listings);
 }
 
 void ReadGuideIni(tguide& g) {

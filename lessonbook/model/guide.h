@@ -74,11 +74,16 @@ std::string GuideIniPath(const std::string& programPath);
 void ReadGuideIni(tguide& guide);
 // Reads the keys from ini text and expands (the file reader's core).
 void ReadGuideIniText(tguide& guide, const std::string& text);
+// The same, matching names without regard to case through folder listings the caller keeps: a
+// run of reads over folders that do not change lists each folder once (itempaths.h).
+struct tfolderlistings;
+void ReadGuideIniText(tguide& guide, const std::string& text, tfolderlistings& listings);
 // Writes the keys into the file (other lines stay as they are) and expands. When the file cannot
 // be written the message GuideSaveFailed is shown, memory stays and false is the answer.
 bool WriteGuideIni(tguide& guide);
 // Expands every stored location into full.
 void ExpandLocations(tguide& guide);
+void ExpandLocations(tguide& guide, tfolderlistings& listings);
 
 // Whether an argument is the authoring word (never when the word is empty).
 bool IsAuthoringWord(const tguide& guide, const std::string& argument);

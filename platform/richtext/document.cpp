@@ -28,7 +28,8 @@ QString FromModel(std::string_view cp1252) { return codec::ToQString(cp1252); }
 std::string ToModel(const QString& s) { return codec::FromQString(s); }
 
 // ---------------------------------------------------------------- style sheet
-StyleSheet StyleSheet::Default()
+namespace {
+StyleSheet MakeDefaultStyles()
 {
     StyleSheet s;
     auto text = [&](const char* name, QColor color, bool bold, bool underline, double size) {
@@ -57,6 +58,14 @@ StyleSheet StyleSheet::Default()
     para("Center", Qt::AlignHCenter);
     para("Right", Qt::AlignRight);
     return s;
+}
+}  // namespace
+
+// Made once: every new document takes a copy (the formats are shared until one is changed).
+StyleSheet StyleSheet::Default()
+{
+    static const StyleSheet sheet = MakeDefaultStyles();
+    return sheet;
 }
 
 // ---------------------------------------------------------------- controls

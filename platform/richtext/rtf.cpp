@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/codec/codec.h"
 #include "platform/stream/stream.h"
@@ -24,6 +25,15 @@ constexpr double TwipsPerPixel = 15.0;  // 1440 twips an inch, 96 pixels an inch
 constexpr int MaxGroupDepth = 512;
 constexpr size_t MaxPictureBytes = 64u << 20;
 constexpr int64_t MaxTableGrid = 20000;  // cells of the grid a table is laid out on
+
+// FNV-1a of a control word's name, the same when compiled and when run.
+constexpr uint32_t WordHash(std::string_view s)
+{
+    uint32_t h = 2166136261u;
+    for (char c : s)
+        h = (h ^ uint8_t(c)) * 16777619u;
+    return h;
+}
 
 // The Symbol font's letters as Unicode (the documents write Greek through it).
 char32_t SymbolToUnicode(unsigned char c)
@@ -312,37 +322,38 @@ private:
     // ---------------------------------------------------------------- control words
     void Word(const char* w, bool hasNum, int n)
     {
-        // Most control words differ in length from most names tried: comparing the lengths
-        // first keeps the long chain of names below cheap.
+        // The word is hashed once and compared with the hashes of the names below, made when
+        // this is compiled, so the long chain of names costs one comparison of numbers a name.
         const std::string_view word(w);
-        auto is = [&](std::string_view s) { return word == s; };
+        const uint32_t hash = WordHash(word);
+#define RTF_WORD(name) (hash == std::integral_constant<uint32_t, WordHash(name)>::value && word == std::string_view(name))
         int on = hasNum ? n : 1;
         // Destinations.
-        if (is("fonttbl")) { st_.dest = Dest::FontTable; return; }
+        if (RTF_WORD("fonttbl")) { st_.dest = Dest::FontTable; return; }
         // Page set-up (twips).
-        if (hasNum && (is("margl") || is("margr") || is("margt") || is("margb"))) {
+        if (hasNum && (RTF_WORD("margl") || RTF_WORD("margr") || RTF_WORD("margt") || RTF_WORD("margb"))) {
             const double mm = std::clamp(n, 0, 20000) * 25.4 / 1440;
             (w[4] == 'l' ? page_.left : w[4] == 'r' ? page_.right : w[4] == 't' ? page_.top : page_.bottom) = std::round(mm * 10) / 10;
             return;
         }
-        if (hasNum && is("paperw")) { paperWidth_ = n; return; }
-        if (hasNum && is("paperh")) { paperHeight_ = n; return; }
-        if (is("landscape")) { page_.landscape = true; return; }
-        if (is("colortbl")) { st_.dest = Dest::ColorTable; colorSet_ = false; red_ = green_ = blue_ = 0; return; }
-        if (is("stylesheet") || is("info") || is("header") || is("footer") || is("headerl") || is("headerr") ||
-            is("footerl") || is("footerr") || is("footnote") || is("pntext") || is("listtext") || is("nonshppict") ||
-            is("object") || is("xe") || is("tc") || is("txe") || is("rxe") || is("themedata") || is("colorschememapping") ||
-            is("datastore") || is("latentstyles") || is("generator") || is("mmathPr") || is("revtbl") || is("rsidtbl") ||
-            is("filetbl") || is("pntxtb") || is("pntxta") || is("bkmkstart") || is("bkmkend") || is("fldtype")) {
+        if (hasNum && RTF_WORD("paperw")) { paperWidth_ = n; return; }
+        if (hasNum && RTF_WORD("paperh")) { paperHeight_ = n; return; }
+        if (RTF_WORD("landscape")) { page_.landscape = true; return; }
+        if (RTF_WORD("colortbl")) { st_.dest = Dest::ColorTable; colorSet_ = false; red_ = green_ = blue_ = 0; return; }
+        if (RTF_WORD("stylesheet") || RTF_WORD("info") || RTF_WORD("header") || RTF_WORD("footer") || RTF_WORD("headerl") || RTF_WORD("headerr") ||
+            RTF_WORD("footerl") || RTF_WORD("footerr") || RTF_WORD("footnote") || RTF_WORD("pntext") || RTF_WORD("listtext") || RTF_WORD("nonshppict") ||
+            RTF_WORD("object") || RTF_WORD("xe") || RTF_WORD("tc") || RTF_WORD("txe") || RTF_WORD("rxe") || RTF_WORD("themedata") || RTF_WORD("colorschememapping") ||
+            RTF_WORD("datastore") || RTF_WORD("latentstyles") || RTF_WORD("generator") || RTF_WORD("mmathPr") || RTF_WORD("revtbl") || RTF_WORD("rsidtbl") ||
+            RTF_WORD("filetbl") || RTF_WORD("pntxtb") || RTF_WORD("pntxta") || RTF_WORD("bkmkstart") || RTF_WORD("bkmkend") || RTF_WORD("fldtype")) {
             st_.dest = Dest::Skip;
             return;
         }
         if (st_.dest == Dest::Skip)
             return;
-        if (is("pict")) { st_.dest = Dest::Pict; pict_.clear(); pictKind_ = 0; hexHigh_ = -1; pictW_ = pictH_ = pictGoalW_ = pictGoalH_ = 0; pictScaleX_ = pictScaleY_ = 100; return; }
-        if (is("field")) { fieldInst_.emplace_back(); st_.fieldIndex = int(fieldInst_.size()) - 1; return; }
-        if (is("fldinst")) { st_.dest = Dest::FieldInst; return; }
-        if (is("fldrslt")) {
+        if (RTF_WORD("pict")) { st_.dest = Dest::Pict; pict_.clear(); pictKind_ = 0; hexHigh_ = -1; pictW_ = pictH_ = pictGoalW_ = pictGoalH_ = 0; pictScaleX_ = pictScaleY_ = 100; return; }
+        if (RTF_WORD("field")) { fieldInst_.emplace_back(); st_.fieldIndex = int(fieldInst_.size()) - 1; return; }
+        if (RTF_WORD("fldinst")) { st_.dest = Dest::FieldInst; return; }
+        if (RTF_WORD("fldrslt")) {
             st_.dest = Dest::Text;
             if (st_.fieldIndex >= 0) {
                 QString inst = fieldInst_[size_t(st_.fieldIndex)].trimmed();
@@ -370,81 +381,81 @@ private:
             }
             return;
         }
-        if (is("listtable")) { st_.dest = Dest::ListTable; return; }
-        if (is("listoverridetable")) { st_.dest = Dest::ListOverride; return; }
+        if (RTF_WORD("listtable")) { st_.dest = Dest::ListTable; return; }
+        if (RTF_WORD("listoverridetable")) { st_.dest = Dest::ListOverride; return; }
         if (st_.dest == Dest::ListTable) {
-            if (is("list")) { st_.list = -2; pendingLevels_.clear(); return; }
-            if (is("listlevel")) { st_.level = 0; levelNfc_ = 0; return; }
-            if (is("levelnfc") || is("levelnfcn")) { levelNfc_ = n; return; }
-            if (is("listid")) { listId_ = n; pendingLevels_.swap(listLevels_[n]); pendingLevels_.clear(); return; }
-            if (is("leveltext") || is("levelnumbers")) { st_.dest = Dest::Skip; return; }
+            if (RTF_WORD("list")) { st_.list = -2; pendingLevels_.clear(); return; }
+            if (RTF_WORD("listlevel")) { st_.level = 0; levelNfc_ = 0; return; }
+            if (RTF_WORD("levelnfc") || RTF_WORD("levelnfcn")) { levelNfc_ = n; return; }
+            if (RTF_WORD("listid")) { listId_ = n; pendingLevels_.swap(listLevels_[n]); pendingLevels_.clear(); return; }
+            if (RTF_WORD("leveltext") || RTF_WORD("levelnumbers")) { st_.dest = Dest::Skip; return; }
             return;
         }
         if (st_.dest == Dest::ListOverride) {
-            if (is("listid")) { overrideListId_ = n; return; }
-            if (is("ls")) { overrides_[n] = overrideListId_; return; }
+            if (RTF_WORD("listid")) { overrideListId_ = n; return; }
+            if (RTF_WORD("ls")) { overrides_[n] = overrideListId_; return; }
             return;
         }
         if (st_.dest == Dest::FontTable) {
-            if (is("f")) { fontNo_ = n; fontName_.clear(); fontSymbol_ = false; }
-            else if (is("fcharset") && n == 2) fontSymbol_ = true;
+            if (RTF_WORD("f")) { fontNo_ = n; fontName_.clear(); fontSymbol_ = false; }
+            else if (RTF_WORD("fcharset") && n == 2) fontSymbol_ = true;
             return;
         }
         if (st_.dest == Dest::ColorTable) {
-            if (is("red")) { red_ = n; colorSet_ = true; }
-            else if (is("green")) { green_ = n; colorSet_ = true; }
-            else if (is("blue")) { blue_ = n; colorSet_ = true; }
+            if (RTF_WORD("red")) { red_ = n; colorSet_ = true; }
+            else if (RTF_WORD("green")) { green_ = n; colorSet_ = true; }
+            else if (RTF_WORD("blue")) { blue_ = n; colorSet_ = true; }
             return;
         }
         if (st_.dest == Dest::Pict) {
-            if (is("pngblip")) pictKind_ = 1;
-            else if (is("jpegblip")) pictKind_ = 2;
-            else if (is("dibitmap")) pictKind_ = 3;
-            else if (is("wbitmap") || is("wmetafile") || is("emfblip") || is("macpict")) pictKind_ = 0;
-            else if (is("picw")) pictW_ = n;
-            else if (is("pich")) pictH_ = n;
-            else if (is("picwgoal")) pictGoalW_ = n;
-            else if (is("pichgoal")) pictGoalH_ = n;
-            else if (is("picscalex")) pictScaleX_ = n;
-            else if (is("picscaley")) pictScaleY_ = n;
+            if (RTF_WORD("pngblip")) pictKind_ = 1;
+            else if (RTF_WORD("jpegblip")) pictKind_ = 2;
+            else if (RTF_WORD("dibitmap")) pictKind_ = 3;
+            else if (RTF_WORD("wbitmap") || RTF_WORD("wmetafile") || RTF_WORD("emfblip") || RTF_WORD("macpict")) pictKind_ = 0;
+            else if (RTF_WORD("picw")) pictW_ = n;
+            else if (RTF_WORD("pich")) pictH_ = n;
+            else if (RTF_WORD("picwgoal")) pictGoalW_ = n;
+            else if (RTF_WORD("pichgoal")) pictGoalH_ = n;
+            else if (RTF_WORD("picscalex")) pictScaleX_ = n;
+            else if (RTF_WORD("picscaley")) pictScaleY_ = n;
             return;
         }
         if (st_.dest == Dest::FieldInst) {
             return;
         }
         // Characters.
-        if (is("par")) { EndParagraph(false); return; }
-        if (is("sect")) { EndParagraph(false); return; }
-        if (is("line")) { Unicode(0x2028); return; }
-        if (is("tab")) { Unicode('\t'); return; }
-        if (is("page")) { EndParagraph(false); pageBreakPending_ = true; return; }
-        if (is("emdash")) { Unicode(0x2014); return; }
-        if (is("endash")) { Unicode(0x2013); return; }
-        if (is("lquote")) { Unicode(0x2018); return; }
-        if (is("rquote")) { Unicode(0x2019); return; }
-        if (is("ldblquote")) { Unicode(0x201C); return; }
-        if (is("rdblquote")) { Unicode(0x201D); return; }
-        if (is("bullet")) { Unicode(0x2022); return; }
-        if (is("emspace") || is("enspace")) { Unicode(' '); return; }
-        if (is("u")) {
+        if (RTF_WORD("par")) { EndParagraph(false); return; }
+        if (RTF_WORD("sect")) { EndParagraph(false); return; }
+        if (RTF_WORD("line")) { Unicode(0x2028); return; }
+        if (RTF_WORD("tab")) { Unicode('\t'); return; }
+        if (RTF_WORD("page")) { EndParagraph(false); pageBreakPending_ = true; return; }
+        if (RTF_WORD("emdash")) { Unicode(0x2014); return; }
+        if (RTF_WORD("endash")) { Unicode(0x2013); return; }
+        if (RTF_WORD("lquote")) { Unicode(0x2018); return; }
+        if (RTF_WORD("rquote")) { Unicode(0x2019); return; }
+        if (RTF_WORD("ldblquote")) { Unicode(0x201C); return; }
+        if (RTF_WORD("rdblquote")) { Unicode(0x201D); return; }
+        if (RTF_WORD("bullet")) { Unicode(0x2022); return; }
+        if (RTF_WORD("emspace") || RTF_WORD("enspace")) { Unicode(' '); return; }
+        if (RTF_WORD("u")) {
             int v = n < 0 ? n + 65536 : n;
             if (v > 0 && v < 0xFFFE)
                 Unicode(char32_t(v));
             skipChars_ = st_.uc;
             return;
         }
-        if (is("uc")) { st_.uc = std::clamp(n, 0, 10); return; }
+        if (RTF_WORD("uc")) { st_.uc = std::clamp(n, 0, 10); return; }
         // Character formatting.
-        if (is("plain")) { st_.cf = QTextCharFormat(); st_.symbol = false; st_.hidden = false; return; }
-        if (is("b")) { st_.cf.setFontWeight(on ? QFont::Bold : QFont::Normal); return; }
-        if (is("i")) { st_.cf.setFontItalic(on != 0); return; }
-        if (is("ul") || is("uld") || is("uldb") || is("ulw") || is("uldash") || is("ulth")) { st_.cf.setFontUnderline(on != 0); return; }
-        if (is("ulnone")) { st_.cf.setFontUnderline(false); return; }
-        if (is("strike") || is("striked")) { st_.cf.setFontStrikeOut(on != 0); return; }
-        if (is("caps")) { st_.cf.setFontCapitalization(on ? QFont::AllUppercase : QFont::MixedCase); return; }
-        if (is("v")) { st_.hidden = on != 0; return; }
-        if (is("fs")) { if (n > 0 && n < 3200) st_.cf.setFontPointSize(n / 2.0); return; }
-        if (is("f")) {
+        if (RTF_WORD("plain")) { st_.cf = QTextCharFormat(); st_.symbol = false; st_.hidden = false; return; }
+        if (RTF_WORD("b")) { st_.cf.setFontWeight(on ? QFont::Bold : QFont::Normal); return; }
+        if (RTF_WORD("i")) { st_.cf.setFontItalic(on != 0); return; }
+        if (RTF_WORD("ul") || RTF_WORD("uld") || RTF_WORD("uldb") || RTF_WORD("ulw") || RTF_WORD("uldash") || RTF_WORD("ulth")) { st_.cf.setFontUnderline(on != 0); return; }
+        if (RTF_WORD("ulnone")) { st_.cf.setFontUnderline(false); return; }
+        if (RTF_WORD("strike") || RTF_WORD("striked")) { st_.cf.setFontStrikeOut(on != 0); return; }
+        if (RTF_WORD("caps")) { st_.cf.setFontCapitalization(on ? QFont::AllUppercase : QFont::MixedCase); return; }
+        if (RTF_WORD("v")) { st_.hidden = on != 0; return; }
+        if (RTF_WORD("fs")) { if (n > 0 && n < 3200) st_.cf.setFontPointSize(n / 2.0); return; }
+        if (RTF_WORD("f")) {
             auto it = fonts_.find(n);
             if (it != fonts_.end()) {
                 // A symbol font's bytes become Unicode Greek and signs as they are read; they are
@@ -459,52 +470,52 @@ private:
             st_.font = n;
             return;
         }
-        if (is("cf")) { if (n > 0 && size_t(n) < colors_.size() && colors_[size_t(n)].isValid()) st_.cf.setForeground(colors_[size_t(n)]); else st_.cf.clearForeground(); return; }
-        if (is("cb") || is("highlight") || is("chcbpat")) {
+        if (RTF_WORD("cf")) { if (n > 0 && size_t(n) < colors_.size() && colors_[size_t(n)].isValid()) st_.cf.setForeground(colors_[size_t(n)]); else st_.cf.clearForeground(); return; }
+        if (RTF_WORD("cb") || RTF_WORD("highlight") || RTF_WORD("chcbpat")) {
             if (n > 0 && size_t(n) < colors_.size() && colors_[size_t(n)].isValid())
                 st_.cf.setBackground(colors_[size_t(n)]);
             else
                 st_.cf.clearBackground();
             return;
         }
-        if (is("super")) { st_.cf.setVerticalAlignment(QTextCharFormat::AlignSuperScript); return; }
-        if (is("sub")) { st_.cf.setVerticalAlignment(QTextCharFormat::AlignSubScript); return; }
-        if (is("nosupersub")) { st_.cf.setVerticalAlignment(QTextCharFormat::AlignNormal); return; }
+        if (RTF_WORD("super")) { st_.cf.setVerticalAlignment(QTextCharFormat::AlignSuperScript); return; }
+        if (RTF_WORD("sub")) { st_.cf.setVerticalAlignment(QTextCharFormat::AlignSubScript); return; }
+        if (RTF_WORD("nosupersub")) { st_.cf.setVerticalAlignment(QTextCharFormat::AlignNormal); return; }
         // Paragraph formatting.
-        if (is("pard")) {
+        if (RTF_WORD("pard")) {
             para_.bf = QTextBlockFormat();
             tabKind_ = QTextOption::LeftTab;
             para_.list = -1;
             inTable_ = false;
             return;
         }
-        if (is("ql")) { para_.bf.setAlignment(Qt::AlignLeft); return; }
-        if (is("qc")) { para_.bf.setAlignment(Qt::AlignHCenter); return; }
-        if (is("qr")) { para_.bf.setAlignment(Qt::AlignRight); return; }
-        if (is("qj")) { para_.bf.setAlignment(Qt::AlignJustify); return; }
-        if (is("li")) { para_.bf.setLeftMargin(std::clamp(n, 0, 100000) / TwipsPerPixel); return; }
-        if (is("ri")) { para_.bf.setRightMargin(std::clamp(n, 0, 100000) / TwipsPerPixel); return; }
-        if (is("fi")) { para_.bf.setTextIndent(std::clamp(n, -100000, 100000) / TwipsPerPixel); return; }
-        if (is("sb")) { para_.bf.setTopMargin(std::clamp(n, 0, 100000) / TwipsPerPixel); return; }
-        if (is("sa")) { para_.bf.setBottomMargin(std::clamp(n, 0, 100000) / TwipsPerPixel); return; }
-        if (is("sl")) {
+        if (RTF_WORD("ql")) { para_.bf.setAlignment(Qt::AlignLeft); return; }
+        if (RTF_WORD("qc")) { para_.bf.setAlignment(Qt::AlignHCenter); return; }
+        if (RTF_WORD("qr")) { para_.bf.setAlignment(Qt::AlignRight); return; }
+        if (RTF_WORD("qj")) { para_.bf.setAlignment(Qt::AlignJustify); return; }
+        if (RTF_WORD("li")) { para_.bf.setLeftMargin(std::clamp(n, 0, 100000) / TwipsPerPixel); return; }
+        if (RTF_WORD("ri")) { para_.bf.setRightMargin(std::clamp(n, 0, 100000) / TwipsPerPixel); return; }
+        if (RTF_WORD("fi")) { para_.bf.setTextIndent(std::clamp(n, -100000, 100000) / TwipsPerPixel); return; }
+        if (RTF_WORD("sb")) { para_.bf.setTopMargin(std::clamp(n, 0, 100000) / TwipsPerPixel); return; }
+        if (RTF_WORD("sa")) { para_.bf.setBottomMargin(std::clamp(n, 0, 100000) / TwipsPerPixel); return; }
+        if (RTF_WORD("sl")) {
             if (n > 0)
                 lineTwips_ = std::min(n, 100000);
             return;
         }
-        if (is("slmult")) {
+        if (RTF_WORD("slmult")) {
             if (n == 1 && lineTwips_ > 0)
                 para_.bf.setLineHeight(std::clamp(lineTwips_ * 100 / 240, 50, 500), QTextBlockFormat::ProportionalHeight);
             return;
         }
-        if (is("rtlpar")) { para_.bf.setLayoutDirection(Qt::RightToLeft); return; }
-        if (is("ltrpar")) { para_.bf.setLayoutDirection(Qt::LeftToRight); return; }
-        if (is("pagebb")) { pageBreakPending_ = true; return; }
+        if (RTF_WORD("rtlpar")) { para_.bf.setLayoutDirection(Qt::RightToLeft); return; }
+        if (RTF_WORD("ltrpar")) { para_.bf.setLayoutDirection(Qt::LeftToRight); return; }
+        if (RTF_WORD("pagebb")) { pageBreakPending_ = true; return; }
         // A tab stop's kind comes before its position; a left stop needs no kind word.
-        if (is("tqr")) { tabKind_ = QTextOption::RightTab; return; }
-        if (is("tqc")) { tabKind_ = QTextOption::CenterTab; return; }
-        if (is("tqdec")) { tabKind_ = QTextOption::DelimiterTab; return; }
-        if (is("tx")) {
+        if (RTF_WORD("tqr")) { tabKind_ = QTextOption::RightTab; return; }
+        if (RTF_WORD("tqc")) { tabKind_ = QTextOption::CenterTab; return; }
+        if (RTF_WORD("tqdec")) { tabKind_ = QTextOption::DelimiterTab; return; }
+        if (RTF_WORD("tx")) {
             QList<QTextOption::Tab> tabs = para_.bf.tabPositions();
             // A paragraph of hundreds of stops is no layout a person made.
             if (tabs.size() < 64) {
@@ -517,44 +528,44 @@ private:
             tabKind_ = QTextOption::LeftTab;
             return;
         }
-        if (is("intbl")) { inTable_ = true; return; }
-        if (is("ls")) { para_.list = 1000 + std::clamp(n, 0, 32767); return; }
-        if (is("ilvl")) { para_.listLevel = std::clamp(n, 0, 8); return; }
-        if (is("pnlvlblt")) { para_.list = 1; para_.listStyle = QTextListFormat::ListDisc; return; }
-        if (is("pnlvlbody")) { para_.list = 2; para_.listStyle = QTextListFormat::ListDecimal; return; }
-        if (is("pnucltr") && para_.list == 2) { para_.listStyle = QTextListFormat::ListUpperAlpha; return; }
-        if (is("pnlcltr") && para_.list == 2) { para_.listStyle = QTextListFormat::ListLowerAlpha; return; }
-        if (is("pnucrm") && para_.list == 2) { para_.listStyle = QTextListFormat::ListUpperRoman; return; }
-        if (is("pnlcrm") && para_.list == 2) { para_.listStyle = QTextListFormat::ListLowerRoman; return; }
+        if (RTF_WORD("intbl")) { inTable_ = true; return; }
+        if (RTF_WORD("ls")) { para_.list = 1000 + std::clamp(n, 0, 32767); return; }
+        if (RTF_WORD("ilvl")) { para_.listLevel = std::clamp(n, 0, 8); return; }
+        if (RTF_WORD("pnlvlblt")) { para_.list = 1; para_.listStyle = QTextListFormat::ListDisc; return; }
+        if (RTF_WORD("pnlvlbody")) { para_.list = 2; para_.listStyle = QTextListFormat::ListDecimal; return; }
+        if (RTF_WORD("pnucltr") && para_.list == 2) { para_.listStyle = QTextListFormat::ListUpperAlpha; return; }
+        if (RTF_WORD("pnlcltr") && para_.list == 2) { para_.listStyle = QTextListFormat::ListLowerAlpha; return; }
+        if (RTF_WORD("pnucrm") && para_.list == 2) { para_.listStyle = QTextListFormat::ListUpperRoman; return; }
+        if (RTF_WORD("pnlcrm") && para_.list == 2) { para_.listStyle = QTextListFormat::ListLowerRoman; return; }
         // Tables.
-        if (is("trowd")) { rowDef_ = Row(); cellDef_ = CellDef(); return; }
-        if (is("trgaph")) { rowDef_.gap = std::clamp(n, 0, 10000); return; }
-        if (is("trleft")) { rowDef_.left = std::clamp(n, -100000, 100000); return; }
-        if (is("trhdr")) { rowDef_.header = true; return; }
-        if (is("clbrdrt")) { lastSide_ = SideTop; cellDef_.sides |= SideTop; return; }
-        if (is("clbrdrl")) { lastSide_ = SideLeft; cellDef_.sides |= SideLeft; return; }
-        if (is("clbrdrb")) { lastSide_ = SideBottom; cellDef_.sides |= SideBottom; return; }
-        if (is("clbrdrr")) { lastSide_ = SideRight; cellDef_.sides |= SideRight; return; }
-        if (is("brdrnone") || is("brdrnil") || (is("brdrw") && n <= 0)) {
+        if (RTF_WORD("trowd")) { rowDef_ = Row(); cellDef_ = CellDef(); return; }
+        if (RTF_WORD("trgaph")) { rowDef_.gap = std::clamp(n, 0, 10000); return; }
+        if (RTF_WORD("trleft")) { rowDef_.left = std::clamp(n, -100000, 100000); return; }
+        if (RTF_WORD("trhdr")) { rowDef_.header = true; return; }
+        if (RTF_WORD("clbrdrt")) { lastSide_ = SideTop; cellDef_.sides |= SideTop; return; }
+        if (RTF_WORD("clbrdrl")) { lastSide_ = SideLeft; cellDef_.sides |= SideLeft; return; }
+        if (RTF_WORD("clbrdrb")) { lastSide_ = SideBottom; cellDef_.sides |= SideBottom; return; }
+        if (RTF_WORD("clbrdrr")) { lastSide_ = SideRight; cellDef_.sides |= SideRight; return; }
+        if (RTF_WORD("brdrnone") || RTF_WORD("brdrnil") || (RTF_WORD("brdrw") && n <= 0)) {
             // The side named last gets no border.
             cellDef_.sides &= ~lastSide_;
             return;
         }
-        if (is("brdrw") && lastSide_) { cellDef_.lineTwips = std::clamp(n, 1, 2000); return; }
-        if (is("brdrcf") && lastSide_) { if (n >= 0 && size_t(n) < colors_.size()) cellDef_.lineColor = colors_[size_t(n)]; return; }
-        if (is("brdrtbl") || is("trbrdrt") || is("trbrdrl") || is("trbrdrb") || is("trbrdrr") || is("trbrdrh") || is("trbrdrv")) {
+        if (RTF_WORD("brdrw") && lastSide_) { cellDef_.lineTwips = std::clamp(n, 1, 2000); return; }
+        if (RTF_WORD("brdrcf") && lastSide_) { if (n >= 0 && size_t(n) < colors_.size()) cellDef_.lineColor = colors_[size_t(n)]; return; }
+        if (RTF_WORD("brdrtbl") || RTF_WORD("trbrdrt") || RTF_WORD("trbrdrl") || RTF_WORD("trbrdrb") || RTF_WORD("trbrdrr") || RTF_WORD("trbrdrh") || RTF_WORD("trbrdrv")) {
             lastSide_ = 0;
             return;
         }
-        if (is("clcbpat")) { if (n > 0 && size_t(n) < colors_.size()) cellDef_.color = colors_[size_t(n)]; return; }
-        if (is("clvertalt")) { cellDef_.valign = Qt::AlignTop; return; }
-        if (is("clvertalc")) { cellDef_.valign = Qt::AlignVCenter; return; }
-        if (is("clvertalb")) { cellDef_.valign = Qt::AlignBottom; return; }
-        if (is("clmgf")) { cellDef_.hMergeFirst = true; return; }
-        if (is("clmrg")) { cellDef_.hMerge = true; return; }
-        if (is("clvmgf")) { cellDef_.vMergeFirst = true; return; }
-        if (is("clvmrg")) { cellDef_.vMerge = true; return; }
-        if (is("cellx")) {
+        if (RTF_WORD("clcbpat")) { if (n > 0 && size_t(n) < colors_.size()) cellDef_.color = colors_[size_t(n)]; return; }
+        if (RTF_WORD("clvertalt")) { cellDef_.valign = Qt::AlignTop; return; }
+        if (RTF_WORD("clvertalc")) { cellDef_.valign = Qt::AlignVCenter; return; }
+        if (RTF_WORD("clvertalb")) { cellDef_.valign = Qt::AlignBottom; return; }
+        if (RTF_WORD("clmgf")) { cellDef_.hMergeFirst = true; return; }
+        if (RTF_WORD("clmrg")) { cellDef_.hMerge = true; return; }
+        if (RTF_WORD("clvmgf")) { cellDef_.vMergeFirst = true; return; }
+        if (RTF_WORD("clvmrg")) { cellDef_.vMerge = true; return; }
+        if (RTF_WORD("cellx")) {
             lastSide_ = 0;
             cellDef_.right = std::clamp(n, -100000, 1000000);
             if (rowDef_.defs.size() < 1000)
@@ -562,8 +573,9 @@ private:
             cellDef_ = CellDef();
             return;
         }
-        if (is("cell") || is("nestcell")) { EndCell(); return; }
-        if (is("row") || is("nestrow")) { EndRow(); return; }
+        if (RTF_WORD("cell") || RTF_WORD("nestcell")) { EndCell(); return; }
+        if (RTF_WORD("row") || RTF_WORD("nestrow")) { EndRow(); return; }
+#undef RTF_WORD
     }
 
     int levelNfc_ = 0;

@@ -160,6 +160,22 @@ TEST_F(ProfileListFile, RealsWrittenWithACommaReadOnAPointSystem)
     EXPECT_EQ(tinstellijst::CreateFromFile(File("curvello.ini"))->Items(0).set_constant_groei, 2.75);
 }
 
+// A real beyond the range of the field reads as its missing default, so the profile written
+// again reads back the same (it was written "INF", then read as the default).
+TEST(ProfileList, RealsBeyondTheFieldsRangeReadAsTheMissingDefault)
+{
+    for (const char* value : {"1E666", "-86E400", "1,5E999"}) {
+        const auto list = tinstellijst::CreateFromText(std::string("[ALGEMEEN]\naantal=1\n[CU_0]\nset_toename_groei=") +
+                                                       value + "\nset_constant_groei=1E300\n");
+        ASSERT_EQ(list->Count(), 1);
+        EXPECT_EQ(list->Items(0).set_toename_groei, 1.2) << value;
+        EXPECT_EQ(list->Items(0).set_constant_groei, 1E300) << value;
+        ini::IniFile first;
+        list->Items(0).SaveToIni(first, 0);
+        EXPECT_EQ(*tinstelobject::CreateFromIni(first, 0), list->Items(0)) << value;
+    }
+}
+
 TEST_F(ProfileListFile, AFailedWriteIsReportedAndKeepsTheOldFile)
 {
     Write("curvello.ini", "[ALGEMEEN]\r\naantal=1\r\n");

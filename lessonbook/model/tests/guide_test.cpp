@@ -13,6 +13,7 @@
 #include "common/messages/messages.h"
 #include "lessonbook/model/book.h"
 #include "lessonbook/model/guide.h"
+#include "lessonbook/model/itempaths.h"
 
 namespace {
 
@@ -121,6 +122,16 @@ TEST(Guide, LocationsInOneFolderAreEachFoundWithoutCase) {
     EXPECT_TRUE(fs::equivalent(g.Full(locIDEAMESH), f.root / "suite" / "tools" / "Mesh.exe")) << g.Full(locIDEAMESH);
     // A missing file keeps its own name after the folder that was found.
     EXPECT_TRUE(g.Full(locKAART).ends_with("/suite/tools/kaart.exe")) << g.Full(locKAART);
+    // Read through listings kept by the caller, the second time from what the first listed,
+    // every location comes out as read afresh.
+    tfolderlistings kept;
+    const std::string text = "[PATHVANE]\nKQ=..\\TOOLS\\KQ.EXE\nIDEAMESH=..\\Tools\\mesh.EXE\nKAART=..\\tools\\kaart.exe\n";
+    for (int pass = 0; pass < 2; ++pass) {
+        tguide k = NewGuide(f.Program());
+        ReadGuideIniText(k, text, kept);
+        EXPECT_EQ(k.full, g.full) << pass;
+    }
+    EXPECT_FALSE(kept.folders.empty());
 }
 
 // Names beyond ASCII are compared as model text in capitals: a folder "Übung" on the disk is
