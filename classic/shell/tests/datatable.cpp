@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "classic/shell/tests/classictest.h"
 #include "classic/shell/variables/ontwerpform.h"
 #include "common/dialogs/aboutbox.h"
+#include "platform/shell/shell.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/app/globals.h"
 #include "stats/app/moduleregistry.h"
@@ -271,6 +273,34 @@ TEST_F(ClassicDataTable, TheInfoEntryShowsTheClassicAboutBox) {
         t.findChild<QAction*>(QStringLiteral("Info1"))->trigger();
         EXPECT_TRUE(seen);
     });
+}
+
+// "Website" opens the profile's address; a profile without one (the Classic settings window shows
+// the field, so the teacher may clear it) greys the entry when the Help menu opens.
+TEST_F(ClassicDataTable, TheWebsiteEntryIsGreyedWithoutAnAddress) {
+    const struct {
+        const char* www;
+        bool enabled;
+    } cases[] = {{"", false}, {"www.example.org", false}, {"https://example.org/classic", true}};
+    for (const auto& c : cases) {
+        CurrentProfile->www = c.www;
+        Run([&](classic::Tppnform& t) {
+            QAction* website = t.findChild<QAction*>(QStringLiteral("Website1"));
+            ASSERT_NE(website, nullptr);
+            auto* help = qobject_cast<QMenu*>(website->parent());
+            ASSERT_NE(help, nullptr);
+            help->popup(QPoint(0, 0));
+            QApplication::processEvents();
+            EXPECT_EQ(website->isEnabled(), c.enabled) << c.www;
+            help->hide();
+            shell::trecordingopener opener;
+            if (website->isEnabled()) website->trigger();
+            ASSERT_EQ(opener.Opened().size(), c.enabled ? 1u : 0u) << c.www;
+            if (c.enabled) {
+                EXPECT_EQ(opener.Opened()[0].toString(), QString::fromLatin1(c.www));
+            }
+        });
+    }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include <type_traits>
 
 #include "common/frame/maximised.h"
+#include "common/records/streamrecords.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/drawgrid.h"
@@ -238,7 +239,13 @@ void Tppnform::BuildMenus() {
                        {"Textvariable1", "Text variable"}, {"Multipleresponse1", "Multiple-response"}});
     QMenu* help = MainMenu3->addMenu(QStringLiteral("Help"));
     connect(Item(help, "Help1", "Help"), &QAction::triggered, this, &Tppnform::ShowHelp);
-    commands(help, {{"Website1", "Website"}, {"Info1", "Info"}});
+    QAction* website = Item(help, "Website1", "Website");
+    command(website);
+    commands(help, {{"Info1", "Info"}});
+    // A profile may hold no web address (the Classic settings window lets the teacher clear it);
+    // the entry is then greyed instead of doing nothing.
+    connect(help, &QMenu::aboutToShow, website,
+            [website] { website->setEnabled(common::StartsWithHttp(ActiveProfile().www)); });
 
     // ---- plot menu
     MainMenu1 = new QMenuBar(this);

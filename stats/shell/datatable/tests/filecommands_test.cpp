@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -22,7 +23,9 @@
 #include <sstream>
 
 #include "common/messages/messages.h"
+#include "platform/shell/shell.h"
 #include "platform/widgets/drawgrid.h"
+#include "stats/app/settings.h"
 #include "stats/data/datasetfile.h"
 #include "stats/app/globals.h"
 #include "stats/data/variable.h"
@@ -389,6 +392,30 @@ TEST_F(FileCommands, InfoAboutFileEditsTheCommentLines) {
     }
     EXPECT_EQ(CurrentDataSet->comments[1], "Name file: ...........");
     EXPECT_EQ(CurrentDataSet->comments[11], "2.....................................");
+}
+
+// "Website" opens the profile's address; without one it is greyed when the Help menu opens.
+TEST_F(FileCommands, WebsiteIsGreyedWhileTheProfileHoldsNoAddress) {
+    CurrentDataSet = Make(1);
+    tinstelobject profile;
+    tinstelobject* const old = CurrentProfile;
+    CurrentProfile = &profile;
+    for (auto [www, enabled] : {std::pair{"", false}, std::pair{"https://example.org/tabulon", true}}) {
+        profile.www = www;
+        Open();
+        QAction* website = w->findChild<QAction*>(QStringLiteral("Website1"));
+        ASSERT_NE(website, nullptr);
+        auto* help = qobject_cast<QMenu*>(website->parent());
+        ASSERT_NE(help, nullptr);
+        help->popup(QPoint(0, 0));
+        QApplication::processEvents();
+        EXPECT_EQ(website->isEnabled(), enabled) << www;
+        help->hide();
+        shell::trecordingopener opener;
+        if (website->isEnabled()) website->trigger();
+        EXPECT_EQ(opener.Opened().size(), enabled ? 1u : 0u) << www;
+    }
+    CurrentProfile = old;
 }
 
 TEST_F(FileCommands, NameSetsTheUserNameOfPrintedOutput) {
