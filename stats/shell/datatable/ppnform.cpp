@@ -29,7 +29,6 @@
 #include <type_traits>
 
 #include "common/frame/maximised.h"
-#include "common/records/streamrecords.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/drawgrid.h"
@@ -243,9 +242,8 @@ void Tppnform::BuildMenus() {
     command(website);
     commands(help, {{"Info1", "Info"}});
     // A profile may hold no web address (the Classic settings window lets the teacher clear it);
-    // the entry is then greyed instead of doing nothing.
-    connect(help, &QMenu::aboutToShow, website,
-            [website] { website->setEnabled(common::StartsWithHttp(ActiveProfile().www)); });
+    // the entry is then greyed instead of doing nothing, checked again whenever the menu opens.
+    connect(help, &QMenu::aboutToShow, website, [website] { website->setEnabled(ProfileHasWebsite()); });
 
     // ---- plot menu
     MainMenu1 = new QMenuBar(this);
