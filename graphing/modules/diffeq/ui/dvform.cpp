@@ -11,9 +11,14 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -51,6 +56,119 @@ using namespace firstorder;
 namespace {
 
 QString Q(const std::string& s) { return codec::ToQString(s); }
+
+// A radio button with a small picture before its caption, the caption wrapped over as many lines
+// as the narrow side panel needs ("Line segment(two directions)" is wider than the panel): lines
+// break at spaces and before an opening bracket.
+class tpictureradio final : public QRadioButton {
+public:
+    tpictureradio(const QString& caption, const QPixmap& picture, QWidget* parent)
+        : QRadioButton(caption, parent), picture_(picture) {}
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        const int lines = int(Lines(width - TextLeft()).size());
+        return std::max({IndicatorHeight(), picture_.height(), lines * fontMetrics().height()}) + 2;
+    }
+    QSize sizeHint() const override {
+        const int width = TextLeft() + fontMetrics().horizontalAdvance(text()) + 2;
+        return {width, std::max(minimumHeight(), heightForWidth(width))};
+    }
+    QSize minimumSizeHint() const override {
+        int widest = 0;
+        for (const QString& piece : Pieces()) widest = std::max(widest, fontMetrics().horizontalAdvance(piece.trimmed()));
+        const int width = TextLeft() + widest + 2;
+        return {width, std::max(minimumHeight(), heightForWidth(width))};
+    }
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    // Layouts here do not ask every button its height for its width: the button asks for it.
+    void resizeEvent(QResizeEvent* e) override {
+        QRadioButton::resizeEvent(e);
+        const int height = heightForWidth(width());
+        if (minimumHeight() != height) setMinimumHeight(height);
+    }
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const int line = fontMetrics().height();
+        const int indicator = IndicatorHeight();
+        option.rect = QRect(0, std::max(0, (line - indicator) / 2) + 1,
+                            style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this), indicator);
+        painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
+        painter.drawPixmap(PictureLeft(), std::max(0, (line - picture_.height()) / 2) + 1, picture_);
+        const QStringList lines = Lines(width() - TextLeft());
+        int widest = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            const QRect r(TextLeft(), 1 + i * line, width() - TextLeft(), line);
+            style()->drawItemText(&painter, r, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), lines[i],
+                                  QPalette::WindowText);
+            widest = std::max(widest, fontMetrics().horizontalAdvance(lines[i]));
+        }
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = QRect(TextLeft() - 1, 1, widest + 2, int(lines.size()) * line);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+
+private:
+    int IndicatorHeight() const { return style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, this); }
+    int PictureLeft() const {
+        return style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this) +
+               style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this);
+    }
+    int TextLeft() const { return PictureLeft() + picture_.width() + 4; }
+    // The caption in the pieces a line may break between, each with the space that leads it.
+    QStringList Pieces() const {
+        QStringList pieces;
+        QString piece;
+        for (const QChar c : text()) {
+            if ((c == QLatin1Char(' ') || c == QLatin1Char('(')) && !piece.trimmed().isEmpty()) {
+                pieces << piece;
+                piece.clear();
+            }
+            piece += c;
+        }
+        if (!piece.isEmpty()) pieces << piece;
+        return pieces;
+    }
+    QStringList Lines(int room) const {
+        QStringList lines;
+        QString current;
+        for (const QString& piece : Pieces()) {
+            if (!current.isEmpty() && fontMetrics().horizontalAdvance(current + piece) > room) {
+                lines << current;
+                current = piece.trimmed();
+            } else {
+                current += piece;
+            }
+        }
+        if (!current.isEmpty() || lines.isEmpty()) lines << current;
+        return lines;
+    }
+    QPixmap picture_;
+};
+
+// The two small pictures of the field's radio buttons: an arrow, and a segment through a dot.
+QPixmap FieldPicture(bool arrow) {
+    QPixmap picture(16, 12);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1.2));
+    p.drawLine(QPointF(2, 10), QPointF(14, 2));
+    if (arrow) {
+        p.drawLine(QPointF(14, 2), QPointF(9.5, 2.6));
+        p.drawLine(QPointF(14, 2), QPointF(12.2, 6.2));
+    } else {
+        p.setBrush(Qt::black);
+        p.drawEllipse(QPointF(8, 6), 1.8, 1.8);
+    }
+    return picture;
+}
 
 tdvobject& Model() { return CurrentModel(currentFirstOrderModel); }
 void Warning(const std::string& text) { WarnOK(text); }
@@ -181,9 +299,9 @@ Tdvform::Tdvform(QWidget* parent)
     FieldGroup = new QGroupBox(QStringLiteral("Direction field"), side);
     FieldGroup->setObjectName(QStringLiteral("FieldGroup"));
     auto* fg = new QGridLayout(FieldGroup);
-    ArrowRadio = new QRadioButton(QStringLiteral("Arrow"), FieldGroup);
+    ArrowRadio = new tpictureradio(QStringLiteral("Arrow"), FieldPicture(true), FieldGroup);
     ArrowRadio->setObjectName(QStringLiteral("ArrowRadio"));
-    SegmentRadio = new QRadioButton(QStringLiteral("Line segment(two directions)"), FieldGroup);
+    SegmentRadio = new tpictureradio(QStringLiteral("Line segment(two directions)"), FieldPicture(false), FieldGroup);
     SegmentRadio->setObjectName(QStringLiteral("SegmentRadio"));
     ArrowRadio->setChecked(true);
     StartLabel = new QLabel(QStringLiteral("t :"), FieldGroup);

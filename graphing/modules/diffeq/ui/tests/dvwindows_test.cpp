@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -527,6 +528,26 @@ TEST_F(FirstOrderWindows, EquationDisplayLeadsWithTheFraction) {
         EXPECT_EQ(w.functionbutton->text(), "f(x)");
         EXPECT_TRUE(w.curvebutton->isEnabled());
         EXPECT_EQ(w.StartLabel->text(), "x :");
+    });
+}
+
+TEST_F(FirstOrderWindows, FieldChoiceCaptionsFitTheSidePanel) {
+    currentFirstOrderModel = DefinedModel("y");
+    Open([&](Tdvform& w) {
+        for (QRadioButton* r : {w.ArrowRadio, w.SegmentRadio}) {
+            SCOPED_TRACE(r->objectName().toStdString());
+            // The whole caption is laid out within the button, the button within its group.
+            EXPECT_GE(r->width(), r->minimumSizeHint().width());
+            EXPECT_GE(r->height(), r->heightForWidth(r->width()));
+            EXPECT_LE(r->geometry().right(), w.FieldGroup->contentsRect().right());
+        }
+        EXPECT_EQ(w.SegmentRadio->text(), "Line segment(two directions)");
+        // The long caption wraps in the 142-pixel panel, and its second line is part of the button.
+        EXPECT_GT(w.SegmentRadio->height(), w.ArrowRadio->height());
+        QTest::mouseClick(w.SegmentRadio, Qt::LeftButton, {},
+                          QPoint(w.SegmentRadio->width() / 2, w.SegmentRadio->height() - 3));
+        EXPECT_TRUE(w.SegmentRadio->isChecked());
+        EXPECT_FALSE(w.ArrowRadio->isChecked());
     });
 }
 
