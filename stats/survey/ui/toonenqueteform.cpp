@@ -439,11 +439,13 @@ void Ttoonenqueteform::PREPAREFORM()
         TreeBox->setVisible(nodes > 1);
         NextButton->setVisible(nodes > 1);
         PreviousButton->setVisible(nodes > 1);
-        File1->setEnabled(true);
+        File1->setEnabled(mode != TryMode);
         return;
     }
     Pages1->setCurrentIndex(0);
-    File1->setEnabled(true);
+    // A try-out shares the designer's survey: opening or saving another one from here would pull
+    // it from under the designer's tree, so the File menu stays off for the whole try-out.
+    File1->setEnabled(mode != TryMode);
     TitleLabel->setText(mode == WebMode ? QStringLiteral("Survey on the web") : QStringLiteral("Complete the survey"));
     PersonButton->setEnabled(true);
     FileNameLabel->setText(Q(BareName(name)));

@@ -403,6 +403,12 @@ TEST_F(Designer, TrySurveyWithDateLeavesNoDataSetAndANewIdentifier)
         EXPECT_FALSE(f.File1->isEnabled());
         ASSERT_TRUE(CurrentSurvey->dataSet);
         EXPECT_EQ((*CurrentSurvey->dataSet->variables)[0].name, "Date");
+        // The File menu stays off through a whole respondent, not only before the first one.
+        f.PersonButton->click();
+        EXPECT_FALSE(f.File1->isEnabled());
+        f.DoneButton->click();
+        EXPECT_EQ(CurrentSurvey->dataSet->cases->Count(), 1);
+        EXPECT_FALSE(f.File1->isEnabled());
     };
     w->TryButton->click();
     EXPECT_TRUE(shown);
