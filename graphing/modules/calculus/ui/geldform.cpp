@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "common/numberedit/tools.h"
 #include "common/frame/picturebox.h"
 #include "graphing/formula/ui/formulaeditor.h"
 #include "graphing/graph/compiling.h"
@@ -43,8 +44,10 @@ tgeldnumberedit::tgeldnumberedit(QWidget* parent, bool minusallowed)
 bool tgeldnumberedit::IsAllowedKey(char& key) const {
     if (!tnumberedit::IsAllowedKey(key)) return false;
     if (key == '-' && !minusallowed_) return false;
-    // A value beyond 1E11 takes no more digits.
-    if (key >= '0' && key <= '9' && std::fabs(double(value())) > 1e11) return false;
+    // A value beyond 1E11 takes no more digits. A text that is no number yet (a lone minus, a
+    // formula halfway typed such as "2*") has no size: its digits are what complete it.
+    if (key >= '0' && key <= '9' && value() != common::numberedit::InvalidValue && std::fabs(double(value())) > 1e11)
+        return false;
     return true;
 }
 

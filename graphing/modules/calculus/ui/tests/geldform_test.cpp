@@ -19,6 +19,7 @@
 #include "graphing/modules/study/studydrawing.h"
 #include "common/frame/picturebox.h"
 #include <QMouseEvent>
+#include <QTest>
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 #include "graphing/modules/calculus/ui/tests/geldwindow.h"
@@ -164,6 +165,36 @@ TEST_F(GeldWindow, InputsAreCorrectedOrLeaveTheLastPicture) {
     EXPECT_TRUE(w_->numberedit1->IsAllowedKey(key));
     Type(w_->numberedit1, "200000000000");
     EXPECT_FALSE(w_->numberedit1->IsAllowedKey(key));
+}
+
+TEST_F(GeldWindow, AHalfTypedInputTakesTheDigitsThatCompleteIt) {
+    // A lone minus or a formula halfway typed ("12/") is no number yet: the digits that complete
+    // it must still come in.
+    struct Case {
+        tnumberedit* edit;
+        const char* keys;
+        double value;
+        const char* formula;
+    };
+    const Case cases[] = {
+        {w_->numberedit2, "-3", 3, "C = 1 * (1.03)|4[t]"},
+        {w_->numberedit2, "12/2", 6, "C = 1 * (1.06)|4[t]"},
+        {w_->numberedit1, "1+1", 2, "C = 1+1 * (1.07)|4[t]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Type(w_->numberedit1, "1");
+        Type(w_->numberedit2, "7");
+        c.edit->setFocus();
+        c.edit->selectAll();
+        QTest::keyClick(c.edit, Qt::Key_Backspace);
+        EXPECT_FALSE(c.edit->correct());
+        QTest::keyClicks(c.edit, QString::fromLatin1(c.keys));
+        QApplication::processEvents();
+        EXPECT_TRUE(c.edit->correct());
+        EXPECT_EQ(double(c.edit->value()), c.value);
+        EXPECT_EQ(Tree(*w_->formule1->EditTree()), c.formula);
+    }
 }
 
 TEST_F(GeldWindow, ThePanelWidensForALongFormulaAndDoesNotShrink) {
