@@ -128,7 +128,9 @@ Tdefform4::Tdefform4(tzoekfunctie& entry_, QWidget* parent) : QDialog(parent), e
     outer->addWidget(pad);
 
     auto* formula = new QHBoxLayout;
-    formula->addWidget(new QLabel(QStringLiteral("Formula"), this));
+    auto* formulalabel = new QLabel(QStringLiteral("Formula"), this);
+    formulalabel->setObjectName(QStringLiteral("FormulaLabel"));
+    formula->addWidget(formulalabel);
     Formule1 = new Tformule(this);
     Formule1->setObjectName(QStringLiteral("Formule1"));
     Formule1->setMinimumSize(360, 50);
@@ -138,7 +140,9 @@ Tdefform4::Tdefform4(tzoekfunctie& entry_, QWidget* parent) : QDialog(parent), e
         e.correct = !e.IsEmpty() && CompileFunctie(e.Functie(), S(Edit1->text()), "", false, true,
                                                    ActiveProfile().yverplicht, false, S(Edit2->text()), "");
     };
-    formula->addWidget(Formule1, 1);
+    // The editor sizes itself to its formula; it stays beside the label, the rest of the row empty.
+    formula->addWidget(Formule1, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    formula->addStretch(1);
     outer->addLayout(formula);
 
     auto* buttons = new QHBoxLayout;

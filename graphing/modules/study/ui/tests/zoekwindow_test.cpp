@@ -363,6 +363,14 @@ TEST_F(FindFormulaWindow, AnotherPersonsFormulaIsPlayedAndCancelReturnsToChoosin
             ASSERT_NE(d, nullptr);
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Enter the formula. Another person should find it"));
             EXPECT_FALSE(d->ViewButton->isVisible());
+            // The cleared editor, sized to its formula, stands beside its label, not off at the row's far end.
+            d->Formule1->PaintBitmap();
+            QApplication::processEvents();
+            const QWidget* label = d->findChild<QWidget*>(QStringLiteral("FormulaLabel"));
+            ASSERT_NE(label, nullptr);
+            const int gap = d->Formule1->x() - (label->x() + label->sizeHint().width());
+            EXPECT_GT(gap, 0);
+            EXPECT_LT(gap, 30);
             d->Formule1->SetFunctie(CreateFunctieFromText("y = x - 2", d->Formule1));
             d->OKButton->click();
         }, &w);
