@@ -29,6 +29,13 @@ set(SUITE_TEST_OPTIMIZE "-Og" CACHE STRING "Optimisation of the test programs' o
 file(STRINGS "${SUITE_ROOT}/cmake/unity-skip.txt" SUITE_UNITY_SKIP REGEX "^[^#]")
 set_property(DIRECTORY "${SUITE_ROOT}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${SUITE_ROOT}/cmake/unity-skip.txt")
 
+# lld links the sanitizer programs in a fraction of the default linker's time.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" SUITE_HAVE_LLD)
+if(SUITE_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # suite_unity(<target> <batch size>): the target's files compile in batches of that many.
 function(suite_unity target batch)
   if(NOT SUITE_UNITY)
