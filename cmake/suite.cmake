@@ -25,7 +25,8 @@ set(SUITE_TEST_OPTIMIZE "-Og" CACHE STRING "Optimisation of the test programs' o
 
 # Files that still clash with a neighbour in a batch (a file-local name used twice, a using-directive
 # that makes a later call ambiguous) compile on their own; cmake/unity-skip.txt lists them by their
-# path from the root. Making the clashing names unique takes a file off the list.
+# path from the root (a folder, written with a closing slash, stands for each file in it). Making the
+# clashing names unique takes a file off the list.
 file(STRINGS "${SUITE_ROOT}/cmake/unity-skip.txt" SUITE_UNITY_SKIP REGEX "^[^#]")
 set_property(DIRECTORY "${SUITE_ROOT}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${SUITE_ROOT}/cmake/unity-skip.txt")
 
@@ -50,7 +51,8 @@ function(suite_unity target batch)
   foreach(_s IN LISTS _sources)
     cmake_path(ABSOLUTE_PATH _s BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE _abs)
     cmake_path(RELATIVE_PATH _abs BASE_DIRECTORY "${SUITE_ROOT}" OUTPUT_VARIABLE _rel)
-    if(_rel IN_LIST SUITE_UNITY_SKIP)
+    cmake_path(GET _rel PARENT_PATH _folder)
+    if(_rel IN_LIST SUITE_UNITY_SKIP OR "${_folder}/" IN_LIST SUITE_UNITY_SKIP)
       set_source_files_properties(${_s} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
   endforeach()
