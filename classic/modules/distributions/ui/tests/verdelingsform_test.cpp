@@ -236,7 +236,9 @@ TEST_F(ClassicDistributions, PlotsPageZeroDegreesOfFreedomAndProbabilityLabels) 
         const QImage& img = w.PaintBox4->Picture();
         EXPECT_EQ(testsupport::CountColour(img, canvas::clRed), 0);
         EXPECT_EQ(testsupport::CountColour(img, canvas::clBlue), 0);
-        for (int row = 1; row <= 2; ++row) EXPECT_FALSE(w.PlotCellText(0, row).isEmpty());
+        // P(X <= 1): t has none; chi-square with 0 degrees of freedom is all at 0.
+        EXPECT_EQ(w.PlotCellText(1, 1), "--");
+        EXPECT_EQ(w.PlotCellText(1, 2), "1.0000");
         add(stats::distkind::StudentT, w.SpinEdit9, 1);  // fuchsia: a curve again
         EXPECT_GT(testsupport::CountColour(w.PaintBox4->Picture(), canvas::clFuchsia), 20);
     });
