@@ -158,6 +158,7 @@ public:
         case distkind::StudentT:
         case distkind::ChiSquare:
         case distkind::F: {
+            if (d.int1 < 1) break;  // no degrees of freedom: no density, no curve
             const extended step = (xto - xfrom) / 200;
             const extended pixelstep = extended(pic_.right - pic_.left) / 200;
             const bool positive = d.kind != distkind::StudentT;
