@@ -1,5 +1,7 @@
 #include "common/frame/editorform.h"
 
+#include <cmath>
+
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -213,8 +215,9 @@ void Teditorform::tooncaption()
         const QRect sg = s ? s->geometry() : QRect(0, 0, 1, 1);
         const int sw = std::max(1, sg.width()), sh = std::max(1, sg.height());
         const QRect g = Place();
-        // Whole percents truncated toward zero: the form the command line's L, T, W and H take.
-        auto pc = [](long long v, int of) { return QString::number(v * 100 / of); };
+        // Whole percents, the nearest: the command line's L, T, W and H became pixels by rounding,
+        // so the nearest percent reads back the number the item gave (truncating lost one).
+        auto pc = [](long long v, int of) { return QString::number(std::llround(double(v) * 100.0 / of)); };
         caption += " L" + pc(g.left(), sw) + " T" + pc(g.top(), sh) + " W" + pc(g.width(), sw) +
                    " H" + pc(g.height(), sh);
     }

@@ -4,6 +4,8 @@
 // and the links of a text.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
@@ -476,12 +478,23 @@ TEST_F(ShowEdit, PositionReadOutInTheCaption)
     e->SetPlace(QRect(s.width() / 10, s.height() / 4, s.width() * 3 / 10, s.height() / 2));
     e->Timer1Timer();
     const QRect g = e->Place();
+    const auto pc = [](int v, int of) { return std::llround(double(v) * 100.0 / of); };
     const QString expected = QString("Task L%1 T%2 W%3 H%4")
-                                 .arg(g.left() * 100 / s.width())
-                                 .arg(g.top() * 100 / s.height())
-                                 .arg(g.width() * 100 / s.width())
-                                 .arg(g.height() * 100 / s.height());
+                                 .arg(pc(g.left(), s.width()))
+                                 .arg(pc(g.top(), s.height()))
+                                 .arg(pc(g.width(), s.width()))
+                                 .arg(pc(g.height(), s.height()));
     EXPECT_EQ(e->windowTitle(), expected);
+    // The percents an item gives, placed as the programs place them (rounded to pixels), read
+    // back as given: L23 H35 never shows as L22 H34.
+    for (int percent = 0; percent <= 60; ++percent) {
+        const int x = int(std::lround(s.width() * percent / 100.0));
+        const int y = int(std::lround(s.height() * percent / 100.0));
+        e->SetPlace(QRect(x, y, s.width() * 3 / 10, s.height() / 2));
+        e->Timer1Timer();
+        const QString title = e->windowTitle();
+        EXPECT_TRUE(title.startsWith(QString("Task L%1 T%1 ").arg(percent))) << title.toStdString();
+    }
     EXPECT_EQ(common::CurrentAssignment->WindowRect.Left, g.left());
     EXPECT_EQ(common::CurrentAssignment->WindowRect.Bottom, g.bottom() + 1);
     w->close();

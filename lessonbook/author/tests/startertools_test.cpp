@@ -32,6 +32,8 @@
 #include "lessonbook/author/starterform.h"
 #include "lessonbook/author/suiteassociations.h"
 #include "lessonbook/author/zipform.h"
+#include "platform/shell/shell.h"
+#include "lessonbook/author/testpage.h"
 #include "lessonbook/model/book.h"
 #include "lessonbook/model/bookfile.h"
 #include "lessonbook/model/guide.h"
@@ -584,6 +586,48 @@ TEST_F(StarterTools, ZipPackageHoldsRelativeNames)
     EXPECT_EQ(sink.messages[0].text, "The path of the files will be made relative\nand the folianto will be saved to disk. Continue?");
     EXPECT_EQ(sink.messages.back().text, "Number of zipped files 3");
     EXPECT_EQ(PythonListing((dir / "book") / "les.zip"), (std::vector<std::string>{"docs/deep/alpha.txt", "Les.LPD", "docs/zeta.txt"}));
+}
+
+// With the default settings (the book keeps its full paths) the archive's book is relative all the
+// same: unpacked in another folder, its item starts with the data file unpacked beside it, and
+// the teacher's book on disk keeps its paths.
+TEST_F(StarterTools, ZipWithTheDefaultsWorksUnpackedElsewhere)
+{
+    const fs::path teacher = dir / "teacher";
+    Put(teacher / "data" / "class.tbn", "data");
+    auto book = NewBook();
+    book->fileName = book->fullFileName = (teacher / "Les.lpd").string();
+    ASSERT_EQ(book->saveRelative, 0);
+    tstarter& item = AddItem(*book, nullptr, false, "Class");
+    item.kind = kindStatistics;
+    item.statModule = 1000;
+    item.statDataFile = (teacher / "data" / "class.tbn").string();
+    lessonbook::WriteBook(*book);
+    auto form = Form();
+    ASSERT_TRUE(form->OpenBookFile(book->fullFileName));
+    sink.answers = {common::mrOk};
+    testsupport::OnNextModal([&](QWidget* w) { qobject_cast<Tmaakzipform*>(w)->OKBtn->click(); });
+    form->Zipbestandmaken1Click();
+    ASSERT_EQ(sink.messages.back().text, "Number of zipped files 2");
+    EXPECT_EQ(LoadBookFile((teacher / "Les.lpd").string())->root->children.back()->statDataFile,
+              (teacher / "data" / "class.tbn").string());
+
+    const fs::path pupil = dir / "pupil" / "unpacked";
+    ASSERT_TRUE(zipper::Extract((teacher / "les.zip").string(), pupil.string()).ok());
+    fs::remove_all(teacher);
+    auto unpacked = Form();
+    ASSERT_TRUE(unpacked->OpenBookFile((pupil / "Les.lpd").string()));
+    unpacked->TabSet1->setCurrentIndex(1);
+    QTreeWidget* reading = unpacked->TestPage->TreeView2;
+    reading->setCurrentItem(reading->topLevelItem(reading->topLevelItemCount() - 1));
+    shell::trecordingstarter started;
+    unpacked->TreeView2DblClick();
+    ASSERT_EQ(started.Started().size(), 1u);
+    const std::vector<std::string>& args = started.Started()[0].arguments;
+    ASSERT_GE(args.size(), 2u);
+    EXPECT_EQ(args[0], "1000");
+    EXPECT_EQ(args[1], (pupil / "data" / "class.tbn").string());
+    EXPECT_TRUE(fs::is_regular_file(args[1]));
 }
 
 // Two items naming one document (once relative, once in full) give one row and one entry.

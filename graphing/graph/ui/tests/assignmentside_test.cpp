@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -466,10 +468,11 @@ TEST_F(CurvelloAssignment, InformationModeReadsThePlaceOffWithinASecond)
     e->move(0, s.height() / 4);
     QApplication::processEvents();
     const QRect g = e->Place();
+    const auto pc = [](int v, int of) { return std::llround(double(v) * 100.0 / of); };
     const QString expected = QString("Task L0 T%1 W%2 H%3")
-                                 .arg(g.top() * 100 / s.height())
-                                 .arg(g.width() * 100 / s.width())
-                                 .arg(g.height() * 100 / s.height());
+                                 .arg(pc(g.top(), s.height()))
+                                 .arg(pc(g.width(), s.width()))
+                                 .arg(pc(g.height(), s.height()));
     ASSERT_NE(first, expected);
     EXPECT_TRUE(QTest::qWaitFor([&] { return e->windowTitle() == expected; }, 1500)) << e->windowTitle().toStdString();
     EXPECT_EQ(common::CurrentAssignment->WindowRect.Left, 0);
