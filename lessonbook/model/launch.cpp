@@ -311,14 +311,18 @@ const char* LocationLabel(tlocation l) {
     }
 }
 
+std::string LocationsCommand(bool reader, bool authoring) {
+    if (!reader) return "Paths > Position Basic software";
+    return authoring ? "Paden > Plek Basissoftware" : "Opties > Plek basis programma's";
+}
+
 std::string FailedStartMessage(const std::string& program, const std::string& path, bool reader, bool authoring) {
     const std::string where = path.empty() || path == program ? "" : " (" + path + ")";
     if (!reader)
-        return "The program " + program + where + " could not be started.\r" +
-               "Its location is set in Paths > Position Basic software.";
-    return "Het programma " + program + where + " kan niet worden gestart.\r" +
-           (authoring ? "De plek ervan stel je in bij Paden > Plek Basissoftware."
-                      : "De plek ervan stel je in bij Opties > Plek basis programma's.");
+        return "The program " + program + where + " could not be started.\rIts location is set in " +
+               LocationsCommand(reader, authoring) + ".";
+    return "Het programma " + program + where + " kan niet worden gestart.\rDe plek ervan stel je in bij " +
+           LocationsCommand(reader, authoring) + ".";
 }
 
 const tcatalogues& tlaunchhost::Catalogues() const {

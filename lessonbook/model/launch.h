@@ -84,6 +84,8 @@ const char* LocationLabel(tlocation l);
 // out when empty) and where its location is set, in the lesson-book program's language (the
 // reader: Dutch, its menu by the mode).
 std::string FailedStartMessage(const std::string& program, const std::string& path, bool reader, bool authoring);
+// The menu command where the locations are set, as the window of that program and mode names it.
+std::string LocationsCommand(bool reader, bool authoring);
 
 // The reading tree's double click. Kinds 10 to 12 of the reader open their outside page in the
 // browser: an empty address, or one that is no http or https address, opens nothing and beeps.

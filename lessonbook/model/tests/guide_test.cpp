@@ -77,7 +77,9 @@ TEST(Guide, DefaultsWithoutAFile) {
         const std::string classic = BuiltProgramPath("tabulon-classic");
         tguide c = NewGuide(inTree);
         ReadGuideIniText(c, "[PATHVANE]\nTABULON=tabulon-classic\n");
-        if (!classic.empty()) EXPECT_EQ(c.Full(locTABULON), classic);
+        if (!classic.empty()) {
+            EXPECT_EQ(c.Full(locTABULON), classic);
+        }
     }
 }
 

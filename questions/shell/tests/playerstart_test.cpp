@@ -24,6 +24,7 @@
 #include "questions/ui/quizwrightside.h"
 #include "questions/ui/toonlessenform.h"
 #include "testsupport/childprogram.h"
+#include "testsupport/qtapp.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ void WriteSet(const QString& path)
     set->root->children.clear();
     auto page = questions::tquestion::Create();
     page->title = "Vraag";
+    page->checkallowed = true;
     page->text = common::tRVF(Page("Het dier is een", {Edit("dog"), Label("kat")}, [](richtext::Document& doc) {
         QTextTable* t = answertables::OptionTable(doc, 3, 1);
         for (int r = 0; r < 3; ++r) common::SetCellKind(t, r, 0, common::rvcRadio);
@@ -120,6 +122,7 @@ TEST(PlayerStart, OpensThePlayerWithTheAnswersHiddenAndNoSave)
     player->findChild<QPushButton*>("LMDShapeButton2")->click();
     EXPECT_EQ(current->rightitems, 3);
     EXPECT_EQ(current->wrongitems, 0);
+    for (const auto& m : sink.messages) ADD_FAILURE() << m.text;
 
     player->close();
     window.reset();
