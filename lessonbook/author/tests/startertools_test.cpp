@@ -595,6 +595,7 @@ TEST_F(StarterTools, ZipWithTheDefaultsWorksUnpackedElsewhere)
 {
     const fs::path teacher = dir / "teacher";
     Put(teacher / "data" / "class.tbn", "data");
+    Put(dir / "tabulon", "x");  // the statistics program beside the window's, for the file check
     auto book = NewBook();
     book->fileName = book->fullFileName = (teacher / "Les.lpd").string();
     ASSERT_EQ(book->saveRelative, 0);

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -468,7 +466,7 @@ TEST_F(CurvelloAssignment, InformationModeReadsThePlaceOffWithinASecond)
     e->move(0, s.height() / 4);
     QApplication::processEvents();
     const QRect g = e->Place();
-    const auto pc = [](int v, int of) { return std::llround(double(v) * 100.0 / of); };
+    const auto pc = [](int v, int of) { return common::WindowPercent(v, of); };
     const QString expected = QString("Task L0 T%1 W%2 H%3")
                                  .arg(pc(g.top(), s.height()))
                                  .arg(pc(g.width(), s.width()))
