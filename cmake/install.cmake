@@ -29,6 +29,7 @@ install(CODE "
     list(GET _fields 1 _name)
     list(GET _fields 2 _comment)
     list(GET _fields 3 _types)
+    string(REPLACE \",\" \";\" _types \"\${_types}\")
     if(NOT EXISTS \"\$ENV{DESTDIR}\${_bin}/\${_program}\")
       continue()
     endif()
@@ -42,7 +43,7 @@ Exec=\\\"\${_bin}/\${_program}\\\" %f
 Icon=\${_program}
 Terminal=false
 Categories=Education;Math;
-MimeType=\${_types}
+MimeType=\${_types};
 \")
   endforeach()
 ")

@@ -2,12 +2,12 @@
 
 #include <sys/stat.h>
 
-#include "platform/codec/codec.h"
-#include "platform/rtl/rtl.h"
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/codec/codec.h"
+#include "platform/rtl/rtl.h"
 #include "platform/shell/shell.h"
 #include "common/commandline/commandline.h"
 #include "common/download/download.h"

@@ -239,6 +239,49 @@ TEST_F(StarterTools, BrowsingTakesTheProgramAsItIsBuilt)
     EXPECT_EQ(filled.Edits[1]->FileName(), (dir / "bin" / "tabulon").string());
 }
 
+// Tabulon Classic chosen in the statistics row (browsed to, then OK) is what a statistics item
+// starts from the test page.
+TEST_F(StarterTools, TabulonClassicChosenAsTheStatisticsProgramStartsFromAnItem)
+{
+    Put(dir / "classic" / "tabulon-classic", "classic edition");
+    auto book = NewBook();
+    book->fileName = book->fullFileName = (dir / "Les.lpd").string();
+    tstarter& item = AddItem(*book, nullptr, false, "Class");
+    item.kind = kindStatistics;
+    item.statModule = 1000;
+    lessonbook::WriteBook(*book);
+    auto form = Form();
+    ASSERT_TRUE(form->OpenBookFile(book->fullFileName));
+    QStringList filters;
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<TForm3*>(w);
+        ASSERT_TRUE(d);
+        ASSERT_EQ(d->Labels[1]->text(), QStringLiteral("Tabulon"));
+        d->Edits[1]->SetFileName((dir / "classic" / "placeholder").string());
+        testsupport::OnNextModal([&](QWidget* b) {
+            auto* f = qobject_cast<QFileDialog*>(b);
+            ASSERT_NE(f, nullptr);
+            filters = f->nameFilters();
+            f->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("tabulon-classic"));
+            QMetaObject::invokeMethod(f, "accept", Qt::QueuedConnection);
+        });
+        EXPECT_TRUE(d->Edits[1]->Browse());
+        d->OKBtn->click();
+    });
+    form->Inifile1Click();
+    EXPECT_TRUE(filters.join(' ').contains(QStringLiteral("Tabulon Classic (tabulon-classic)"))) << filters.join(' ').toStdString();
+    EXPECT_EQ(form->Guide().Full(locTABULON), (dir / "classic" / "tabulon-classic").string());
+
+    form->TabSet1->setCurrentIndex(1);
+    QTreeWidget* reading = form->TestPage->TreeView2;
+    reading->setCurrentItem(reading->topLevelItem(reading->topLevelItemCount() - 1));
+    shell::trecordingstarter started;
+    form->TreeView2DblClick();
+    ASSERT_EQ(started.Started().size(), 1u);
+    EXPECT_EQ(started.Started()[0].program, (dir / "classic" / "tabulon-classic").string());
+    EXPECT_EQ(started.Started()[0].arguments.front(), "1000");
+}
+
 // Cancel in the progress box stops the walk under way, changes no edit and searches no further
 // row or name.
 TEST_F(StarterTools, FillAutomaticCancelStopsTheSearchMidWalk)
