@@ -124,6 +124,17 @@ protected:
         return folder / name;
     }
 
+    // Double-clicks the last item of the window's test page: what that started.
+    static std::vector<shell::tstartedprogram> StartLastItem(TstarterForm& form)
+    {
+        form.TabSet1->setCurrentIndex(1);
+        QTreeWidget* reading = form.TestPage->TreeView2;
+        reading->setCurrentItem(reading->topLevelItem(reading->topLevelItemCount() - 1));
+        shell::trecordingstarter started;
+        form.TreeView2DblClick();
+        return started.Started();
+    }
+
     fs::path dir = fs::temp_directory_path() / ("startertools test " + std::to_string(getpid()));
     common::trecordingsink sink;
 };
@@ -272,14 +283,10 @@ TEST_F(StarterTools, TabulonClassicChosenAsTheStatisticsProgramStartsFromAnItem)
     EXPECT_TRUE(filters.join(' ').contains(QStringLiteral("Tabulon Classic (tabulon-classic)"))) << filters.join(' ').toStdString();
     EXPECT_EQ(form->Guide().Full(locTABULON), (dir / "classic" / "tabulon-classic").string());
 
-    form->TabSet1->setCurrentIndex(1);
-    QTreeWidget* reading = form->TestPage->TreeView2;
-    reading->setCurrentItem(reading->topLevelItem(reading->topLevelItemCount() - 1));
-    shell::trecordingstarter started;
-    form->TreeView2DblClick();
-    ASSERT_EQ(started.Started().size(), 1u);
-    EXPECT_EQ(started.Started()[0].program, (dir / "classic" / "tabulon-classic").string());
-    EXPECT_EQ(started.Started()[0].arguments.front(), "1000");
+    const auto started = StartLastItem(*form);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].program, (dir / "classic" / "tabulon-classic").string());
+    EXPECT_EQ(started[0].arguments.front(), "1000");
 }
 
 // Cancel in the progress box stops the walk under way, changes no edit and searches no further
@@ -661,13 +668,9 @@ TEST_F(StarterTools, ZipWithTheDefaultsWorksUnpackedElsewhere)
     fs::remove_all(teacher);
     auto unpacked = Form();
     ASSERT_TRUE(unpacked->OpenBookFile((pupil / "Les.lpd").string()));
-    unpacked->TabSet1->setCurrentIndex(1);
-    QTreeWidget* reading = unpacked->TestPage->TreeView2;
-    reading->setCurrentItem(reading->topLevelItem(reading->topLevelItemCount() - 1));
-    shell::trecordingstarter started;
-    unpacked->TreeView2DblClick();
-    ASSERT_EQ(started.Started().size(), 1u);
-    const std::vector<std::string>& args = started.Started()[0].arguments;
+    const auto started = StartLastItem(*unpacked);
+    ASSERT_EQ(started.size(), 1u);
+    const std::vector<std::string>& args = started[0].arguments;
     ASSERT_GE(args.size(), 2u);
     EXPECT_EQ(args[0], "1000");
     EXPECT_EQ(args[1], (pupil / "data" / "class.tbn").string());
