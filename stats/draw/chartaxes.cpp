@@ -655,6 +655,7 @@ private:
         const int n = int(dots_.size());
         member_.resize(At(n));
         column_.resize(At(n));
+        sorted_.resize(At(n));
         int32_t least = std::numeric_limits<int32_t>::max(), most = std::numeric_limits<int32_t>::min();
         for (const tdot& d : dots_) {
             least = std::min(least, d.offset);
@@ -680,6 +681,7 @@ private:
                 start_.push_back(s);
             }
             column_[At(member_[At(s)])] = columns() - 1;
+            sorted_[At(member_[At(s)])] = s;
         }
         start_.push_back(n);
         lo_.resize(x_.size());
@@ -743,18 +745,18 @@ private:
     }
 
     // The walk of column g after the dot at place pq of its list was placed at height h.
-    void Update(int g, int pq, int h, int dx)
+    bool Update(int g, int pq, int h, int dx)
     {
         std::vector<tstep>& steps = steps_[At(g)];
         const int before = lastplaced_[At(g)];
         lastplaced_[At(g)] = std::max(before, pq);
         if (pq > before) {
             // The newcomer comes last in the walk.
-            if (h <= (steps.empty() ? r_ : steps.back().height) - r_) return;
+            if (h <= (steps.empty() ? r_ : steps.back().height) - r_) return false;
             steps.push_back({pq, h + Rest(dx)});
             if (!rising_) stepspeaks_[At(g)].push_back(std::max(steps.back().height, stepspeaks_[At(g)].empty() ? r_ : stepspeaks_[At(g)].back()));
             Settle(g);
-            return;
+            return true;
         }
         // The first step after pq: nearly always one of the last few.
         size_t t = steps.size();
@@ -765,7 +767,7 @@ private:
                            steps.begin());
                 break;
             }
-        if (h <= (t == 0 ? r_ : steps[t - 1].height) - r_) return;  // passed over: nothing changes
+        if (h <= (t == 0 ? r_ : steps[t - 1].height) - r_) return false;  // passed over: nothing changes
         const size_t from = t;
         fresh_.clear();
         fresh_.push_back({pq, h + Rest(dx)});
@@ -793,6 +795,7 @@ private:
             for (size_t u = from; u < steps.size(); ++u) peaks[u] = std::max(steps[u].height, u ? peaks[u - 1] : r_);
         }
         Settle(g);
+        return true;
     }
 
     // The walk's end, and the first round whose limit it passes: every height on the way at
@@ -803,7 +806,9 @@ private:
         final_[At(g)] = steps.empty() ? r_ : steps.back().height;
         const int peak = rising_ || steps.empty() ? final_[At(g)] : stepspeaks_[At(g)].back();
         const int64_t need = std::max<int64_t>(peak, int64_t(final_[At(g)]) + 1);
-        due_[At(g)] = std::max<int64_t>(1, (need + r_ - 1) / r_ - 1);
+        // In 32 bits where it fits: the division is the dearest step of a turn.
+        const int64_t rounds = need < std::numeric_limits<int32_t>::max() - r_ ? (int32_t(need) + r_ - 1) / r_ : (need + r_ - 1) / r_;
+        due_[At(g)] = std::max<int64_t>(1, rounds - 1);
     }
     int64_t DueRound(int g) const { return due_[At(g)]; }
 
@@ -811,6 +816,10 @@ private:
     // The column's first waiting dot after dot i in the list, or -1.
     int WaitingAfter(int g, int i)
     {
+        if (column_[At(i)] == g) {
+            const int s = Alive(sorted_[At(i)] + 1);
+            return s < start_[At(g) + 1] ? member_[At(s)] : -1;
+        }
         const auto b = member_.begin() + start_[At(g)], e = member_.begin() + start_[At(g) + 1];
         const int s = Alive(int(std::upper_bound(b, e, i) - member_.begin()));
         return s < start_[At(g) + 1] ? member_[At(s)] : -1;
@@ -829,15 +838,14 @@ private:
     // Dot i no longer waits in its column.
     void Leave(int i)
     {
-        const int g = column_[At(i)];
-        const int s = int(std::lower_bound(member_.begin() + start_[At(g)], member_.begin() + start_[At(g) + 1], i) -
-                          member_.begin());
+        const int s = sorted_[At(i)];
         alive_[At(s)] = s + 1;
-        --waiting_[At(g)];
+        --waiting_[At(column_[At(i)])];
     }
 
-    // Dot i, placed at height h, in the list of column c and in its walk.
-    void Mark(int c, int i, int h)
+    // Dot i, placed at height h, in the list of column c and in its walk; false when the walk
+    // stays as it was.
+    bool Mark(int c, int i, int h)
     {
         const int g = column_[At(i)];
         const int local = place_[At(placeof_[At(i)] + c - lo_[At(g)])];
@@ -845,7 +853,7 @@ private:
         height_[At(p)] = h;
         blockmax_[At(p / Block)] = std::max(blockmax_[At(p / Block)], h);
         groupmax_[At(p / Group)] = std::max(groupmax_[At(p / Group)], h);
-        Update(c, local, h, x_[At(g)] - x_[At(c)]);
+        return Update(c, local, h, x_[At(g)] - x_[At(c)]);
     }
 
     // One turn: the column at the top of the heap places its dot or waits for the round its
@@ -864,8 +872,8 @@ private:
         dots_[At(i)].placed = true;
         Leave(i);
         for (int c = lo_[At(g)]; c <= hi_[At(g)]; ++c) {
-            if (waiting_[At(c)] == 0) continue;
-            Mark(c, i, h);
+            // A column whose walk stays keeps its turn: it is no earlier than this one.
+            if (waiting_[At(c)] == 0 || (!Mark(c, i, h) && c != g)) continue;
             const int64_t next = DueRound(c);
             if (next > k) {
                 Schedule(c, next, FirstWaiting(c));
@@ -955,7 +963,7 @@ private:
     // With these radii a step never lowers the height, so the highest is the last.
     const bool rising_ = RestHeight(r_, reach_ - 1) >= r_ - 1;
     std::vector<int> rest_;
-    std::vector<int> member_, column_, start_, lo_, hi_;
+    std::vector<int> member_, column_, sorted_, start_, lo_, hi_;
     std::vector<int32_t> x_;
     std::vector<int64_t> candstart_, placeof_;
     std::vector<int> cand_, height_, blockmax_, groupmax_, place_;
