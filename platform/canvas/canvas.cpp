@@ -521,9 +521,14 @@ tcanvas::tlinetarget tcanvas::LineTarget()
 
 namespace {
 
-// Bresenham's walk from (x1, y1) up to but not including (x2, y2), calling put at every pixel.
-template <typename Put>
-[[gnu::always_inline]] inline void WalkLine(int x1, int y1, int x2, int y2, Put&& put)
+struct tnorowstep {
+    void operator()(int) const {}
+};
+
+// Bresenham's walk from (x1, y1) up to but not including (x2, y2), calling put at every pixel
+// and nextrow(sy) whenever the walk moves to the next row (sy the direction).
+template <typename Put, typename NextRow = tnorowstep>
+[[gnu::always_inline]] inline void WalkLine(int x1, int y1, int x2, int y2, Put&& put, NextRow&& nextrow = {})
 {
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
@@ -539,6 +544,7 @@ template <typename Put>
         if (e2 <= dx) {
             err += dx;
             y += sy;
+            nextrow(sy);
         }
     }
 }
@@ -546,25 +552,9 @@ template <typename Put>
 // WalkLine's pixels set to pen in a picture that holds them all, the row kept as it walks.
 void SolidWalk(uchar* bits, qsizetype stride, int x1, int y1, int x2, int y2, uint32_t pen)
 {
-    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-    const qsizetype rowstep = sy * stride;
-    uchar* row = bits + y1 * stride;
-    int err = dx + dy;
-    int x = x1, y = y1;
-    while (x != x2 || y != y2) {
-        reinterpret_cast<uint32_t*>(row)[x] = pen;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-            row += rowstep;
-        }
-    }
+    uint32_t* row = reinterpret_cast<uint32_t*>(bits + y1 * stride);
+    const qsizetype step = stride / qsizetype(sizeof(uint32_t));
+    WalkLine(x1, y1, x2, y2, [&](int px, int) { row[px] = pen; }, [&](int sy) { row += sy * step; });
 }
 
 }  // namespace
