@@ -3,6 +3,7 @@
 // yardstick in the same run, its offsets are sorted (std::sort of a copy): the stacking of
 // 100 000 dots should take at most 5 times the sort and under 100 ms.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -85,9 +86,12 @@ int main(int argc, char** argv)
         const char* set;
         const char* words;
     } sets[] = {{"Equal", "equal values"}, {"TwoInTurn", "two touching values in turn"}, {"Spread", "values spread over 320 pixels"}};
+    // Three decimals: the small sets take well under a tenth of a millisecond.
     for (const auto& s : sets)
-        for (int n : {1000, 5000, 100000})
-            bench::PrintComparison("stacking " + std::to_string(n) + " dots, " + s.words + ":", "ms CPU", 100, "sort of the offsets",
-                                   RoundName("Stack", s.set, n), RoundName("Sort", s.set, n), n == 100000 ? "5" : nullptr);
+        for (int n : {1000, 5000, 100000}) {
+            const bench::tcomparison c = bench::Compared(RoundName("Stack", s.set, n), RoundName("Sort", s.set, n));
+            std::printf("stacking %d dots, %s: %.3f ms CPU (goal under 100 ms), sort of the offsets %.3f ms, ratio %.2f (%s)\n", n,
+                        s.words, c.ours, c.yardstick, c.ratio, n == 100000 ? "goal at most 5" : "no goal for the ratio");
+        }
     return 0;
 }
