@@ -351,6 +351,7 @@ void txylevels::levels(const txyobject& m, canvas::tcanvas& c, int width, int h)
         c.Pen.Width = 1;
         tekenniveau(c, values[size_t(k)]);
     }
+    DrawAxisLabels(c, frame);
     Frame(c, width, h);
 }
 
@@ -462,6 +463,13 @@ void txylevels::tekenniveaucel(canvas::tcanvas& cv, extended L, extended a, exte
             S(0, tl, 1);
         if (right)
             S(1, tr, 0);
+    }
+    if (a == L && b == L && c == L && d == L) {
+        // The whole cell on the level, as at the centre of x^2 - y^2: the two diagonals, which
+        // join the corner-to-corner pieces of the cells around it, rather than its four edges.
+        niveaulijn(cv, X0, Y0, X0 + h, Y0 + h);
+        niveaulijn(cv, X0 + h, Y0, X0, Y0 + h);
+        return;
     }
     if (a == L && b == L)
         niveaulijn(cv, X0, Y0, X0 + h, Y0);

@@ -1,5 +1,7 @@
 #include "graphing/modules/study/cobweb.h"
 
+#include "graphing/graph/axisdrawing.h"
+
 #include <cmath>
 
 #include "graphing/formula/evaluate.h"
@@ -117,6 +119,7 @@ tpixelmapping DrawCobweb(tbitmap& picture, t_assen* axes, const tfunctie* f, con
         p = WorldToPixel(m, q.x, q.y);
         c.LineTo(p.X, p.Y);
     }
+    DrawAxisLabels(c, m);
     FilledDisc(c, WorldToPixel(m, start, 0), h / 4, clRed);
     c.Pen = tpen{};
     return m;

@@ -130,6 +130,25 @@ TEST_F(FirstOrderWindows, WithoutAModelTheDialogComesFirstAndCancelKeepsTheModel
     EXPECT_FALSE(currentFirstOrderModel->defined);
 }
 
+TEST_F(FirstOrderWindows, EscapeInTheFormulaClosesTheDialogAsCancel) {
+    currentFirstOrderModel = tdvobject::Create();
+    bool asked = false;
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<Tdefdvform*>(w);
+        ASSERT_NE(d, nullptr);
+        asked = true;
+        ASSERT_EQ(d->focusWidget(), d->Formule1);
+        QTest::keyClick(d->Formule1, Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(d->result(), QDialog::Rejected);
+    });
+    int n = FirstOrderModuleCode;
+    ASSERT_TRUE(ModuleStarters().Start(n));
+    EXPECT_TRUE(asked);
+    QApplication::processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<Tdvform*>(w), nullptr) << "window left";
+}
+
 TEST_F(FirstOrderWindows, DialogChecksItsInput) {
     currentFirstOrderModel = tdvobject::Create();
     common::trecordingsink sink;

@@ -263,6 +263,27 @@ TEST_F(CalculusWindows, CancellingTheCobwebsFormulaFreesTheDocumentAndOpensNothi
     EXPECT_EQ(calculusFunction, nullptr);
 }
 
+TEST_F(CalculusWindows, EscapeInTheCobwebsFormulaClosesTheDialogAsCancel) {
+    profile_->xaxis = "x";
+    profile_->yaxis = "y";
+    bool asked = false;
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<Tdefform3*>(w);
+        ASSERT_NE(d, nullptr);
+        asked = true;
+        ASSERT_NE(qobject_cast<Tformule*>(d->focusWidget()), nullptr);
+        QTest::keyClick(d->focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible());
+    });
+    int n = 2003;
+    EXPECT_TRUE(ModuleStarters().Start(n));
+    EXPECT_TRUE(asked);
+    bool opened = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) opened |= qobject_cast<Tnumeriekform*>(w) && w->isVisible();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(calculusFunction, nullptr);
+}
+
 TEST_F(CalculusWindows, CobwebRefusesABadStartAndStopsWhereItCannotGoOn) {
     Graph({{"1/(x-1)", false}});
     bool acted = false;
