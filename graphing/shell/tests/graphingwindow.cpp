@@ -307,6 +307,9 @@ TEST_F(GraphingModule, EscapeDuringASliderRunStopsItAndAsksNothing)
 {
     currentGraphDocument->Add(graphing::testing::Formula("y = a*x", "g", true));
     Run([&](Ttekengrafiekform& w) {
+        // Unsaved work: a close would ask about it.
+        w.document()->Add(graphing::testing::Formula("y = x*x", "f"));
+        w.updategrafieken(true);
         TFrame1* frame = nullptr;
         for (TFrame1* f : {w.Frame4, w.Frame2, w.Frame3})
             if (f && f->isVisible()) frame = f;
