@@ -119,9 +119,9 @@ tpixelmapping DrawCobweb(tbitmap& picture, t_assen* axes, const tfunctie* f, con
         p = WorldToPixel(m, q.x, q.y);
         c.LineTo(p.X, p.Y);
     }
-    DrawAxisLabels(c, m);
     FilledDisc(c, WorldToPixel(m, start, 0), h / 4, clRed);
     c.Pen = tpen{};
+    DrawAxisLabels(c, m);
     return m;
 }
 
