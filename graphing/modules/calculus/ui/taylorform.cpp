@@ -226,7 +226,8 @@ void Ttaylorform::LayOutStartLine() {
 std::string Ttaylorform::DerivativeText(int k, int cellwidth, const QFontMetrics& metrics) const {
     if (k < 0 || k >= taylorSeries.size()) return {};
     const extended derivative = taylorSeries[k] * factorialTable[size_t(k)];
-    const auto fits = [&](const std::string& t) { return metrics.horizontalAdvance(Q(t)) <= cellwidth - 10; };
+    // Right-aligned 10 pixels from the cell's right edge, and clear of its left edge.
+    const auto fits = [&](const std::string& t) { return metrics.horizontalAdvance(Q(t)) <= cellwidth - 14; };
     std::string text = NumberToText(-1, derivative);
     if (fits(text)) return text;
     // Too wide: exponent notation with as many significant digits as the cell holds, so that the

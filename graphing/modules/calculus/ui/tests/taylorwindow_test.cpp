@@ -224,7 +224,7 @@ TEST_F(TaylorWindow, EveryDerivativeOfTheLogarithmShowsWholeInItsCell) {
             if (k >= 2) factorial *= (k - 1);
             const long double exact = k == 0 ? 0 : (k % 2 == 1 ? factorial : -factorial);
             const std::string text = w.DerivativeText(k, cell, fm);
-            EXPECT_LE(fm.horizontalAdvance(QString::fromStdString(text)), cell - 10) << k << ": " << text;
+            EXPECT_LE(fm.horizontalAdvance(QString::fromStdString(text)), cell - 14) << k << ": " << text;
             std::string digits;
             for (char ch : text)
                 if (ch != ' ') digits.push_back(ch);
