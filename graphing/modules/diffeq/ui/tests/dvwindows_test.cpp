@@ -25,6 +25,7 @@
 #include "common/runcontrol/ui/runbar.h"
 #include "graphing/formula/editnode.h"
 #include "graphing/formula/ui/formulaeditor.h"
+#include "graphing/modules/diffeq/ui/tests/escapedialog.h"
 #include "graphing/formula/ui/twegetal.h"
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/modeldocuments.h"
@@ -137,10 +138,7 @@ TEST_F(FirstOrderWindows, EscapeInTheFormulaClosesTheDialogAsCancel) {
         auto* d = qobject_cast<Tdefdvform*>(w);
         ASSERT_NE(d, nullptr);
         asked = true;
-        ASSERT_EQ(d->focusWidget(), d->Formule1);
-        QTest::keyClick(d->Formule1, Qt::Key_Escape);
-        EXPECT_FALSE(d->isVisible());
-        EXPECT_EQ(d->result(), QDialog::Rejected);
+        ExpectEscapeCancels(*d, d->Formule1);
     });
     int n = FirstOrderModuleCode;
     ASSERT_TRUE(ModuleStarters().Start(n));

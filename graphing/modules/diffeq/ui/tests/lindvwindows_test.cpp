@@ -20,6 +20,7 @@
 #include "common/runcontrol/ui/runbar.h"
 #include "graphing/formula/editnode.h"
 #include "graphing/formula/ui/formulaeditor.h"
+#include "graphing/modules/diffeq/ui/tests/escapedialog.h"
 #include "graphing/formula/ui/twegetal.h"
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/modeldocuments.h"
@@ -130,11 +131,7 @@ TEST_F(LindvWindows, EscapeInTheFormulaClosesTheDialogAsCancel) {
         auto* d = qobject_cast<Tdeflindvform*>(w);
         ASSERT_NE(d, nullptr);
         asked = true;
-        // The key goes where the user's focus is: the formula editor of dx/dt.
-        ASSERT_EQ(d->focusWidget(), d->Formule1);
-        QTest::keyClick(d->Formule1, Qt::Key_Escape);
-        EXPECT_FALSE(d->isVisible());
-        EXPECT_EQ(d->result(), QDialog::Rejected);
+        ExpectEscapeCancels(*d, d->Formule1);
     });
     int n = SimultaneousModuleCode;
     ASSERT_TRUE(ModuleStarters().Start(n));
