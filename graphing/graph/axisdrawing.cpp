@@ -591,7 +591,7 @@ void DrawVerticalTicks(taxesdrawing& d, const tticklist& list, bool pi, const tf
         Line(c, d.tickcol, t.pixel, d.tickcol + 5, t.pixel);
     c.Font = font;
     // A label centred on a tick at the top or bottom edge, or too wide for the room left of the
-    // axis, is moved inside rather than cut off (the top "8", the minus of "- 1").
+    // axis, is moved inside rather than cut off (half a top label, the minus of "- 1").
     for (const tstreep& t : list)
         if (t.visible && !t.label.empty()) {
             const int row = std::clamp(t.pixel - d.lh / 2, 0, std::max(d.height - d.lh, 0));
