@@ -62,6 +62,9 @@ void tball::ReadPoolFields(stream::Stream& s) {
     withreplacement = stream::ReadBool(s);
     ballsatatime = stream::ReadInt32(s);
     series = stream::ReadInt32(s);
+    // The window sizes its tables by these before its edits could hold them back.
+    if (ballsatatime < 0 || ballsatatime > LargestBallsAtATime || series < 0 || series > LargestSeries)
+        throw stream::read_error("balls at a time or series");
     colourquestion = stream::ReadInt32(s);
     numberquestion = stream::ReadInt32(s);
     common::ReadStringListStream(s, valuelines);

@@ -350,7 +350,14 @@ void DrawNode(tgamesboom& t, tcanvas& c, tgamestak& n, int32_t ox, int32_t oy, c
     // Information sets: dotted lines between the left sides and between the right sides.
     c.Pen.Width = 1;
     c.Pen.Style = canvas::psDot;
+    // Members that share the node's column lie on one line: the stretch to the next of them below
+    // covers every pair's line there, so a set of k members in a column draws k - 1 stretches,
+    // not k^2 lines.
+    const tgamestak* below = nullptr;
+    for (const tgamestak* l : n.links)
+        if (l->x == n.x && l->xright == n.xright && l->y > n.y && (below == nullptr || l->y < below->y)) below = l;
     for (const tgamestak* l : n.links) {
+        if (l->x == n.x && l->xright == n.xright && l != below) continue;
         const int32_t my = n.y + oy, ly = l->y + oy;
         c.MoveTo(n.x + ox, my);
         c.LineTo(l->x + ox, ly);

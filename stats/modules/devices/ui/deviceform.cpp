@@ -267,10 +267,10 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
     auto* el = new QGridLayout(LMDGroupBox1);
     LMDSpinEdit1 = new QSpinBox(LMDGroupBox1);
     LMDSpinEdit1->setObjectName("LMDSpinEdit1");
-    LMDSpinEdit1->setRange(0, 100000);
+    LMDSpinEdit1->setRange(0, LargestBallsAtATime);
     LMDSpinEdit2 = new QSpinBox(LMDGroupBox1);
     LMDSpinEdit2->setObjectName("LMDSpinEdit2");
-    LMDSpinEdit2->setRange(0, 100000000);
+    LMDSpinEdit2->setRange(0, LargestSeries);
     el->addWidget(new QLabel(spinner ? "Number of spins at a time" : "Number of balls at a time", LMDGroupBox1), 0, 0);
     el->addWidget(LMDSpinEdit1, 0, 1);
     el->addWidget(new QLabel("Number of series", LMDGroupBox1), 1, 0);

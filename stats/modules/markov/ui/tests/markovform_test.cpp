@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -40,6 +41,7 @@
 #include "stats/modules/markov/ui/markovnieuwform.h"
 #include "stats/numerics/axisscale.h"
 #include "testsupport/httpserver.h"
+#include "testsupport/heappeak.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 #include "testsupport/ui/modalof.h"
@@ -635,6 +637,52 @@ TEST_F(MarkovWindow, InfoBalloonsCloseWithTheChartsOne)
     for (widgets::TBalloonHint* h : hints) EXPECT_FALSE(h->isVisible()) << h->objectName().toStdString();
     // The output button has no work here and says so by being disabled.
     EXPECT_FALSE(w->BitBtn4->isEnabled());
+}
+
+// The window computes 100 powers of a matrix it shows: a matrix of the most states a file may
+// hold opens in little time and within the memory of a small document, with every power there;
+// one state more is refused with the program's message and the tabs stay.
+TEST_F(MarkovWindow, TheLargestMatrixOpensAndALargerOneIsRefused)
+{
+    if (!testsupport::theappeak::Available()) GTEST_SKIP() << "counted through the address sanitizer's hooks";
+    Open();
+    const std::string largest = (dir / "largest.mrk").string();
+    const std::string beyond = (dir / "beyond.mrk").string();
+    for (const auto& [path, n] : {std::pair{largest, varsmarkov::MaxMarkovDimension},
+                                  std::pair{beyond, varsmarkov::MaxMarkovDimension + 1}}) {
+        varsmarkov::tmatricen set;
+        set.items.push_back(tmatrix::CreateMarkov(n));
+        set.items.back()->name = "Large";
+        set.SaveToFile(path);
+    }
+    {
+        testsupport::theappeak peak;
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(w->OpenMatrices(largest));
+        // Only a hang is caught by time here: the sanitizers slow everything down.
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+        EXPECT_LE(peak.Peak(), 64LL << 20);
+    }
+    EXPECT_EQ(Tabs(), (std::vector<QString>{"Large"}));
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("100 x 100"));
+    ASSERT_EQ(w->Run().powers.size(), size_t(varsmarkov::powerCount));
+    // The hundredth power of a Markov matrix is one too: its columns sum to 1.
+    const tmatrix& last = *w->Run().powers.back();
+    for (int k : {1, 50, 100}) {
+        extended sum = 0;
+        for (int j = 1; j <= 100; ++j) sum += last.cells(j, k);
+        EXPECT_NEAR(double(sum), 1.0, 1e-9) << k;
+    }
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_FALSE(w->OpenMatrices(beyond));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, common::CannotBeReadMessage(beyond));
+    EXPECT_EQ(Tabs(), (std::vector<QString>{"Large"}));
+    // The new-matrix dialog stops at the same size.
+    InsertMatrix([](Tmarkovnieuwform& d) {
+        for (int i = 0; i < 10; ++i) d.UpDown1ChangingEx(true);
+        EXPECT_EQ(d.dimension, varsmarkov::MaxMarkovDimension);
+    });
 }
 
 }  // namespace
