@@ -28,6 +28,13 @@ canvas::tcanvas& Picture()
     return picture.Canvas();
 }
 
+std::vector<uint8_t> Written(stats::tgamesarray& set)
+{
+    stream::MemoryStream m;
+    stats::SaveGamesSet(set, m);
+    return m.Bytes();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

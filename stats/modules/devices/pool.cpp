@@ -246,9 +246,11 @@ std::unique_ptr<tspinner> tspinner::ReadSpinnerStream(stream::Stream& s) {
         *r = stream::ReadExtended(s);
     }
     for (int32_t* w : whole) {
-        if (s.Remaining() == 0) return p;
+        if (s.Remaining() == 0) break;
         *w = stream::ReadInt32(s);
     }
+    for (const int32_t v : {p->discretefrom, p->discreteto})
+        if (v < SmallestSpinnerWhole || v > LargestSpinnerWhole) throw stream::read_error("discrete range");
     return p;
 }
 

@@ -471,5 +471,48 @@ TEST_F(DeviceWindows, BallsAtATimeFromAFileStayWithinTheEdits) {
     }
 }
 
+// The disc of a discrete distribution marks every value: a file's range at the edits' ends is
+// drawn at once (every how-manieth value ticked once they crowd the ring), one beyond them is
+// refused with the program's message.
+TEST_F(DeviceWindows, TheSpinnersDiscreteRangeStaysWithinItsEdits) {
+    if (!testsupport::theappeak::Available()) GTEST_SKIP() << "counted through the address sanitizer's hooks";
+    auto write = [&](const std::string& name, int32_t from, int32_t to) {
+        tspinner s;
+        s.spinnerpage = SpinnerDistributions;
+        s.distribution = DistDiscrete;
+        s.discretefrom = from;
+        s.discreteto = to;
+        s.SaveSpinner(Path(name));
+        return Path(name);
+    };
+    const std::string widest = write("widest.spin", SmallestSpinnerWhole, LargestSpinnerWhole);
+    const std::string below = write("below.spin", SmallestSpinnerWhole - 1, 6);
+    const std::string above = write("above.spin", 1, LargestSpinnerWhole + 1);
+    Open(SpinnerModuleCode, [&](tdeviceform& w) {
+        EXPECT_EQ(w.SpinEditvan->minimum(), SmallestSpinnerWhole);
+        EXPECT_EQ(w.SpinEditvan->maximum(), LargestSpinnerWhole);
+        {
+            testsupport::theappeak peak;
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_TRUE(w.OpenFile(widest));
+            // Only a hang is caught by time here: the sanitizers slow everything down.
+            EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+            EXPECT_LE(peak.Peak(), 64LL << 20);
+        }
+        EXPECT_EQ(w.SpinEditvan->value(), SmallestSpinnerWhole);
+        // The disc is drawn, with its labels every hundred values, in order.
+        ASSERT_EQ(w.DiscLabels().size(), size_t(11001));
+        EXPECT_EQ(w.DiscLabels().front(), "-100000");
+        EXPECT_EQ(w.DiscLabels()[1], "-99900");
+        EXPECT_EQ(w.DiscLabels().back(), "1000000");
+        for (const std::string& bad : {below, above}) {
+            sink.messages.clear();
+            EXPECT_FALSE(w.OpenFile(bad));
+            ASSERT_EQ(sink.messages.size(), 1u);
+            EXPECT_EQ(sink.messages[0].text, "The file " + bad + " cannot be read");
+        }
+    });
+}
+
 }  // namespace
 }  // namespace stats

@@ -21,6 +21,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 
 #include "common/frame/hintset.h"
@@ -683,6 +684,41 @@ TEST_F(MarkovWindow, TheLargestMatrixOpensAndALargerOneIsRefused)
         for (int i = 0; i < 10; ++i) d.UpDown1ChangingEx(true);
         EXPECT_EQ(d.dimension, varsmarkov::MaxMarkovDimension);
     });
+}
+
+// A matrix of one state whose chart scale lies at the ends of the reals (a start far below the
+// smallest normal real, one that overflows, a transition that overflows on the way): "Graph"
+// draws the chart at once, with the Sum line too.
+TEST_F(MarkovWindow, TheGraphOfOneStateAtTheEndsOfTheRealsIsDrawn)
+{
+    const std::numeric_limits<extended> lim;
+    const std::pair<extended, extended> cases[] = {
+        {1, 1},           {1, 1e-4940L},      {0.5L, lim.denorm_min()}, {1, lim.max()},
+        {1e4000L, 1e4000L}, {-1, 1e4932L},    {1, -1e4932L},           {2, lim.min()},
+        {1, 0},           {1, lim.infinity()}, {1, lim.quiet_NaN()},
+    };
+    for (const auto& [cell, start] : cases) {
+        SCOPED_TRACE(testing::Message() << double(cell) << " from " << double(start));
+        varsmarkov::tmatricen set;
+        set.items.push_back(tmatrix::Create(1));
+        set.items.back()->name = "One";
+        set.items.back()->cells(1, 1) = cell;
+        set.items.back()->startVector.values[1] = start;
+        const std::string path = (dir / "one.mrk").string();
+        set.SaveToFile(path);
+        if (!w) Open();
+        ASSERT_TRUE(w->OpenMatrices(path));
+        for (const bool sum : {false, true}) {
+            w->CheckBox1->setChecked(sum);
+            const auto begin = std::chrono::steady_clock::now();
+            w->RadioButton3->click();
+            QApplication::processEvents();
+            EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), 10.0);
+            EXPECT_EQ(w->Notebook1->currentIndex(), 2);
+            w->RadioButton1->click();
+        }
+    }
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 }  // namespace
