@@ -62,6 +62,23 @@ int StepMultiplier(int kind, int v)
     return rows.back().mult;
 }
 
+// More ticks than this cannot be told apart on any axis; a range so wide or so narrow against its
+// values that it asks for more (or none that are finite) gets this many at most.
+constexpr int32_t MostTicks = 1000;
+
+int32_t TickCount(extended ticks)
+{
+    if (!(ticks >= 0)) return 0;
+    return int32_t(std::min<extended>(ticks, MostTicks));
+}
+
+// Steps first by step while keep(first) holds, at most MostTicks times: where the step lies below
+// the precision of first, stepping changes nothing.
+template <class Keep> void StepWhile(extended& first, extended step, Keep keep)
+{
+    for (int i = 0; i < MostTicks && keep(first); ++i) first += step;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------------------- sliders
@@ -105,11 +122,12 @@ void NiceStep(extended lower, extended upper, int kind, extended& step, extended
         }
     }
     const extended sign = lower < 0 ? -1 : (lower > 0 ? 1 : 0);
-    first = sign * extended(rtl::Round(std::fabs(lower) / f / 10)) * 10 * f;
+    // Rounded as reals: a value far larger than its range has more tens of f than an integer holds.
+    first = sign * std::nearbyint(std::fabs(lower) / f / 10) * 10 * f;
     const int v = std::clamp(int(rtl::Trunc(scaled)), 12, 120);
     step = f * StepMultiplier(kind, v);
-    while (first > lower + 0.1L * d) first -= step;
-    while (first <= lower + 0.001L * d) first += step;
+    StepWhile(first, -step, [&](extended at) { return at > lower + 0.1L * d; });
+    StepWhile(first, step, [&](extended at) { return at <= lower + 0.001L * d; });
 }
 
 std::string AxisLabel(extended v)
@@ -122,7 +140,7 @@ void DrawAxis(t_as& axis, tcanvas& c, bool refit)
 {
     const extended min = axis.minimum, max = axis.maximum;
     const extended R = max - min;
-    if (!(R > 0)) return;  // outside what callers give; nothing to choose
+    if (!(R > 0) || !std::isfinite(R)) return;  // outside what callers give; nothing to choose
     tenlargedfont font(c);
     // The older axes never tick at their minimum: their first tick lies one step above it.
     const bool above = Edition().firsttickaboveminimum;
@@ -141,19 +159,19 @@ void DrawAxis(t_as& axis, tcanvas& c, bool refit)
                 NiceStep(min, 0, int(rtl::Round(b * (1 - p))), step, ignored);
             first = 0;
             const extended lowest = above ? min + 0.001L * R : min - 0.001L * R;
-            while (first - step >= lowest) first -= step;
+            StepWhile(first, -step, [&](extended at) { return at - step >= lowest; });
         } else {
             NiceStep(min, max, b, step, first);
         }
         if (!above && first < min - 0.0001L * R) first += step;
         axis.firsttick = first;
         axis.tickstep = step;
-        axis.tickcount = int32_t(rtl::Trunc((max - first) / step));
+        axis.tickcount = TickCount(std::trunc((max - first) / step));
 
         bool fits = true;
         if (axis.horizontal) {
             const int room = int(rtl::Round(extended(axis.x2 - axis.x1) / (axis.tickcount + 1))) + PrinterCharWidth;
-            for (int i = 0;; ++i) {
+            for (int i = 0; i <= MostTicks; ++i) {
                 const extended v = first + i * step;
                 if (!(v < max - 0.001L * R)) break;
                 if (c.TextWidth(AxisLabel(v)) > room) {
@@ -178,14 +196,15 @@ void DrawAxisText(t_as& axis, tcanvas& c, bool drawline, bool showlabels, const 
     const int th = axis.textheight;
     if (drawline) Line(c, axis.x1, axis.y1, axis.x2, axis.y2);
     const extended R = axis.maximum - axis.minimum;
-    if (!(R > 0)) return;
+    if (!(R > 0) || !std::isfinite(R)) return;
     if (axis.fixedticks) {
         if (axis.tickcount < 1) return;
+        axis.tickcount = std::min(axis.tickcount, MostTicks);
         axis.tickstep = R / axis.tickcount;
         axis.firsttick = axis.minimum;
     } else {
         if (!(axis.tickstep > 0)) return;
-        axis.tickcount = int32_t(rtl::Trunc(R / axis.tickstep)) + 1;
+        axis.tickcount = TickCount(std::trunc(R / axis.tickstep) + 1);
     }
     if (axis.horizontal) {
         axis.tickpixels = axis.tickstep / R * (axis.x2 - axis.x1);
@@ -248,7 +267,7 @@ int MeasureAxisText(t_as& axis, tcanvas& c)
         axis.firsttick = axis.minimum;
     }
     int widest = 0;
-    for (int i = 0; i <= axis.tickcount; ++i)
+    for (int i = 0; i <= std::min(axis.tickcount, MostTicks); ++i)
         widest = std::max(widest, c.TextWidth(AxisLabel(axis.firsttick + i * axis.tickstep)));
     return widest + c.TextWidth("hh");
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,47 @@ TEST_F(ChartAxesTest, TicksForTheEdgeRanges)
         EXPECT_GE(a.firsttick, lo - 0.001L * (hi - lo));
     }
     EXPECT_EQ(b.Canvas().Font, tfont());  // the font is back as it was
+}
+
+// Ranges at the ends of the 80-bit reals (a sample value of 1e4932, a range far narrower than its
+// values, a denormal top, one that overflows to infinity): the steps were counted one by one and
+// never ended. Each now ends with a bounded number of ticks, drawn on both kinds of axis.
+TEST_F(ChartAxesTest, RangesAtTheEndsOfTheRealsEndWithFewTicks)
+{
+    tbitmap b(600, 400);
+    const stats::extended top = std::numeric_limits<stats::extended>::max();
+    const std::pair<stats::extended, stats::extended> ranges[] = {
+        {0, 1e4932L},
+        {1, 1e4932L},
+        {-1e4932L, 1e4932L},                // the range itself overflows
+        {-top, 1},
+        {1e4931L, 1e4931L * (1 + 1e-18L)},  // the step lies below the values' precision
+        {-1e4931L * (1 + 1e-18L), -1e4931L},
+        {0, 1e-4940L},                      // a denormal: the step underflows
+        {0, std::numeric_limits<stats::extended>::infinity()},
+        {1e300L, 2e300L},
+    };
+    for (const auto& [lo, hi] : ranges) {
+        for (const bool horizontal : {true, false}) {
+            SCOPED_TRACE(testing::Message() << double(lo) << " .. " << double(hi) << (horizontal ? " across" : " up"));
+            stats::t_as a = Horizontal(lo, hi, 20, 580, 300);
+            if (!horizontal) {
+                a.horizontal = false;
+                a.x1 = a.x2 = 60;
+                a.y1 = 10;
+                a.y2 = 380;
+            }
+            stats::DrawAxis(a, b.Canvas(), true);
+            EXPECT_LE(a.tickcount, 1000);
+            a.fixedticks = false;
+            stats::DrawAxisText(a, b.Canvas(), true, true, "x");
+            EXPECT_LE(a.tickcount, 1001);
+            EXPECT_GE(stats::MeasureAxisText(a, b.Canvas()), 0);
+            a.fixedticks = true;
+            a.tickcount = 5;
+            stats::DrawAxisText(a, b.Canvas(), true, true, "x");
+        }
+    }
 }
 
 TEST_F(ChartAxesTest, TheClassicFirstTickLiesAboveTheMinimum)

@@ -236,7 +236,7 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
         auto whole = [](const char* name, int v) {
             auto* e = new QSpinBox;
             e->setObjectName(name);
-            e->setRange(-100000, 1000000);
+            e->setRange(SmallestSpinnerWhole, LargestSpinnerWhole);
             e->setValue(v);
             return e;
         };
@@ -267,10 +267,10 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
     auto* el = new QGridLayout(LMDGroupBox1);
     LMDSpinEdit1 = new QSpinBox(LMDGroupBox1);
     LMDSpinEdit1->setObjectName("LMDSpinEdit1");
-    LMDSpinEdit1->setRange(0, 100000);
+    LMDSpinEdit1->setRange(0, LargestBallsAtATime);
     LMDSpinEdit2 = new QSpinBox(LMDGroupBox1);
     LMDSpinEdit2->setObjectName("LMDSpinEdit2");
-    LMDSpinEdit2->setRange(0, 100000000);
+    LMDSpinEdit2->setRange(0, LargestSeries);
     el->addWidget(new QLabel(spinner ? "Number of spins at a time" : "Number of balls at a time", LMDGroupBox1), 0, 0);
     el->addWidget(LMDSpinEdit1, 0, 1);
     el->addWidget(new QLabel("Number of series", LMDGroupBox1), 1, 0);
@@ -402,15 +402,20 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
         QuestionChanged();
     });
     if (spinner) {
+        // While setform fills the inputs a redraw would read the half-filled ones back into the
+        // set-up (the disc takes its values from the inputs); setform draws once at its end.
         connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this](int i) {
             distributionpages->setCurrentIndex(i);
-            if (editguard_) Spinner()->distribution = i;
+            if (!editguard_) return;
+            Spinner()->distribution = i;
             RedrawDevice();
         });
-        for (QDoubleSpinBox* e : {RVSpinEditvan, RVSpinEdittot})
-            connect(e, &QDoubleSpinBox::valueChanged, this, [this] { RedrawDevice(); });
-        for (QSpinBox* e : {SpinEditvan, SpinEdittot}) connect(e, &QSpinBox::valueChanged, this, [this] { RedrawDevice(); });
-        for (QLineEdit* e : {Editp, Editmu, Edits}) connect(e, &QLineEdit::textChanged, this, [this] { RedrawDevice(); });
+        auto redraw = [this] {
+            if (editguard_) RedrawDevice();
+        };
+        for (QDoubleSpinBox* e : {RVSpinEditvan, RVSpinEdittot}) connect(e, &QDoubleSpinBox::valueChanged, this, redraw);
+        for (QSpinBox* e : {SpinEditvan, SpinEdittot}) connect(e, &QSpinBox::valueChanged, this, redraw);
+        for (QLineEdit* e : {Editp, Editmu, Edits}) connect(e, &QLineEdit::textChanged, this, redraw);
         frames_.setTimerType(Qt::PreciseTimer);
         frames_.setInterval(SpinFrameMs);
         connect(&frames_, &QTimer::timeout, this, [this] { AnimationFrame(); });

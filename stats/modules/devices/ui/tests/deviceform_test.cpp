@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,7 @@
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
 #include "stats/data/variable.h"
+#include "testsupport/heappeak.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -414,6 +416,101 @@ TEST_F(DeviceWindows, FilesOpenAndRefused) {
         EXPECT_TRUE(w.SaveFile(Path("m.ball")));
         EXPECT_TRUE(w.OpenFile(Path("m.ball")));
         EXPECT_EQ(w.LMDSpinEdit2->value(), 33);
+    });
+}
+
+// The edits' largest balls at a time and series are the files' largest too: a file at them opens
+// in little time and memory, one beyond them (which once sized the result table first) is refused
+// with the program's message and the set-up shown stays. The same holds for the spinner.
+TEST_F(DeviceWindows, BallsAtATimeFromAFileStayWithinTheEdits) {
+    if (!testsupport::theappeak::Available()) GTEST_SKIP() << "counted through the address sanitizer's hooks";
+    for (const bool spinner : {false, true}) {
+        SCOPED_TRACE(spinner ? "spinner" : "ball pool");
+        const std::string largest = Path(spinner ? "largest.spin" : "largest.ball");
+        const std::string beyond = Path(spinner ? "beyond.spin" : "beyond.ball");
+        const std::string negative = Path(spinner ? "negative.spin" : "negative.ball");
+        auto write = [&](const std::string& path, int32_t balls, int32_t series) {
+            if (spinner) {
+                tspinner s;
+                s.ballsatatime = balls;
+                s.series = series;
+                s.SaveSpinner(path);
+            } else {
+                tball b;
+                b.ballsatatime = balls;
+                b.series = series;
+                b.SaveBallPool(path);
+            }
+        };
+        write(largest, LargestBallsAtATime, LargestSeries);
+        write(beyond, LargestBallsAtATime + 1, 10);
+        write(negative, 3, -1);
+        sink.messages.clear();
+        Open(spinner ? SpinnerModuleCode : BallPoolModuleCode, [&](tdeviceform& w) {
+            EXPECT_EQ(w.LMDSpinEdit1->maximum(), LargestBallsAtATime);
+            EXPECT_EQ(w.LMDSpinEdit2->maximum(), LargestSeries);
+            {
+                testsupport::theappeak peak;
+                const auto start = std::chrono::steady_clock::now();
+                EXPECT_TRUE(w.OpenFile(largest));
+                // Only a hang is caught by time here: the sanitizers slow everything down.
+                EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+                EXPECT_LE(peak.Peak(), 64LL << 20);
+            }
+            EXPECT_EQ(w.LMDSpinEdit1->value(), LargestBallsAtATime);
+            EXPECT_EQ(w.Pool().ballsatatime, LargestBallsAtATime);
+            EXPECT_EQ(w.Pool().series, LargestSeries);
+            for (const std::string& bad : {beyond, negative}) {
+                sink.messages.clear();
+                EXPECT_FALSE(w.OpenFile(bad));
+                ASSERT_EQ(sink.messages.size(), 1u);
+                EXPECT_EQ(sink.messages[0].text, "The file " + bad + " cannot be read");
+                EXPECT_EQ(w.Pool().ballsatatime, LargestBallsAtATime);
+            }
+        });
+    }
+}
+
+// The disc of a discrete distribution marks every value: a file's range at the edits' ends is
+// drawn at once (every how-manieth value ticked once they crowd the ring), one beyond them is
+// refused with the program's message.
+TEST_F(DeviceWindows, TheSpinnersDiscreteRangeStaysWithinItsEdits) {
+    if (!testsupport::theappeak::Available()) GTEST_SKIP() << "counted through the address sanitizer's hooks";
+    auto write = [&](const std::string& name, int32_t from, int32_t to) {
+        tspinner s;
+        s.spinnerpage = SpinnerDistributions;
+        s.distribution = DistDiscrete;
+        s.discretefrom = from;
+        s.discreteto = to;
+        s.SaveSpinner(Path(name));
+        return Path(name);
+    };
+    const std::string widest = write("widest.spin", SmallestSpinnerWhole, LargestSpinnerWhole);
+    const std::string below = write("below.spin", SmallestSpinnerWhole - 1, 6);
+    const std::string above = write("above.spin", 1, LargestSpinnerWhole + 1);
+    Open(SpinnerModuleCode, [&](tdeviceform& w) {
+        EXPECT_EQ(w.SpinEditvan->minimum(), SmallestSpinnerWhole);
+        EXPECT_EQ(w.SpinEditvan->maximum(), LargestSpinnerWhole);
+        {
+            testsupport::theappeak peak;
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_TRUE(w.OpenFile(widest));
+            // Only a hang is caught by time here: the sanitizers slow everything down.
+            EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+            EXPECT_LE(peak.Peak(), 64LL << 20);
+        }
+        EXPECT_EQ(w.SpinEditvan->value(), SmallestSpinnerWhole);
+        // The disc is drawn, with its labels every hundred values, in order.
+        ASSERT_EQ(w.DiscLabels().size(), size_t(11001));
+        EXPECT_EQ(w.DiscLabels().front(), "-100000");
+        EXPECT_EQ(w.DiscLabels()[1], "-99900");
+        EXPECT_EQ(w.DiscLabels().back(), "1000000");
+        for (const std::string& bad : {below, above}) {
+            sink.messages.clear();
+            EXPECT_FALSE(w.OpenFile(bad));
+            ASSERT_EQ(sink.messages.size(), 1u);
+            EXPECT_EQ(sink.messages[0].text, "The file " + bad + " cannot be read");
+        }
     });
 }
 

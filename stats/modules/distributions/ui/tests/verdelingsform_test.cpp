@@ -10,6 +10,9 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <functional>
 #include <vector>
 #include <filesystem>
@@ -29,6 +32,7 @@
 #include "stats/app/moduleregistry.h"
 #include "stats/numerics/distributionlist.h"
 #include "stats/draw/helptopic.h"
+#include "testsupport/heappeak.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 #include "stats/modules/distributions/ui/tests/openwindow.h"
@@ -322,6 +326,67 @@ TEST_F(DistributionLists, ADamagedListIsRefusedAndTheOldOneStays) {
     });
     ASSERT_EQ(sink.messages.size(), 3u);
     EXPECT_NE(sink.messages[0].text.find("cannot be read"), std::string::npos);
+}
+
+// Lists whose plots once looped over every value of the distribution (a binomial n of twenty
+// million, the hypergeometric the same) or over a million values of an axis of -1e300 .. 1e300:
+// opened from the command line, each is drawn at once within the memory of a small document,
+// with a bar at its most likely value.
+TEST_F(DistributionLists, PlotsOfHugeRangesFollowThePictureNotTheRange) {
+    if (!testsupport::theappeak::Available()) GTEST_SKIP() << "counted through the address sanitizer's hooks";
+    struct tcase {
+        const char* what;
+        tverdeling d;
+        extended from, to, mode;
+    };
+    auto make = [](int32_t kind, int32_t i1, int32_t i2, int32_t i3, extended r1) {
+        tverdeling d;
+        d.kind = kind;
+        d.colour = canvas::clRed;
+        d.int1 = i1;
+        d.int2 = i2;
+        d.int3 = i3;
+        d.real1 = r1;
+        d.filled = false;  // outlines in the distribution's colour
+        return d;
+    };
+    const tcase cases[] = {
+        {"binomial", make(distkind::Binomial, 20000000, 0, 0, 0.5L), 0, 20000000, 10000000},
+        {"hypergeometric", make(distkind::Hypergeometric, 40000000, 20000000, 20000000, 0), 0, 20000000, 10000000},
+        {"Poisson on a huge axis", make(distkind::Poisson, 0, 0, 0, 4), -1e300L, 1e300L, 4},
+        {"geometric on a huge axis", make(distkind::Geometric, 0, 0, 0, 0.25L), -1e300L, 1e300L, 1},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto list = tfunctielijst::CreateDefault();
+        list->distributions.push_back(c.d);
+        list->xfrom = c.from;
+        list->xto = c.to;
+        list->SaveToFile(Path("huge.dst"));
+        DistributionListName = Path("huge.dst");
+        common::trecordingsink sink;
+        testsupport::theappeak peak;
+        const auto start = std::chrono::steady_clock::now();
+        Open(DistributionPlotsModuleCode, [&](Tverdelingsform& w) {
+            // Only a hang is caught by time here: the sanitizers slow everything down.
+            EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+            const tplotpicture& pic = w.PlotPicture();
+            ASSERT_TRUE(pic.drawn);
+            ASSERT_EQ(pic.values.size(), 1u);
+            const std::vector<int32_t>& drawn = pic.values[0];
+            ASSERT_FALSE(drawn.empty());
+            EXPECT_LE(drawn.size(), size_t(4 * (pic.right - pic.left) + 2));
+            // The most likely value is one of those drawn, and its bar is there in the picture.
+            const extended per = std::max<extended>(1, (c.to - c.from) / (pic.right - pic.left));
+            EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](int32_t k) { return std::fabs(k - c.mode) <= per; }));
+            const int x = int(c.mode * pic.xs + pic.xo);
+            bool red = false;
+            for (int dx = -2; dx <= 2; ++dx) red = red || w.PaintBox4->Picture().pixelColor(x + dx, pic.y - 2) == QColor(Qt::red);
+            EXPECT_TRUE(red);
+        });
+        EXPECT_LE(peak.Peak(), 64LL << 20);
+        EXPECT_TRUE(sink.messages.empty());
+    }
 }
 
 }  // namespace
