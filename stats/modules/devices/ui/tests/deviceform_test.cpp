@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -30,6 +31,7 @@
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
 #include "stats/data/variable.h"
+#include "testsupport/heappeak.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -137,13 +139,40 @@ TEST_F(DeviceWindows, TheDefaultPoolRunsFastAndTheDataSetComesBack) {
             EXPECT_TRUE(k >= 0 && k <= 2) << k;
         }
         EXPECT_TRUE(w.SpeedButton7->isEnabled());
-        EXPECT_EQ(w.DrawGrid4->horizontalHeaderItem(1)->text().toStdString(), "CB1");
+        EXPECT_EQ(w.DrawGrid4->model()->headerData(1, Qt::Horizontal).toString().toStdString(), "CB1");
     });
     // The previous current data set is back; the pool stays, reordered.
     EXPECT_EQ(CurrentDataSet.get(), before);
     ASSERT_TRUE(CurrentBallPool);
     EXPECT_EQ(CurrentBallPool->colours[3].colour, 2);
     Open(BallPoolModuleCode, [](tdeviceform& w) { EXPECT_EQ(w.DrawGrid1->item(3, 1)->text().toStdString(), "0"); });
+}
+
+// A long lesson: the windows hold their results at the cost of the data set's cases alone, and
+// closing gives all of it back. Bound: 200 bytes per experiment of one ball (a case's record with
+// its colour counts is some 30 bytes, with the list's slot and the allocation's rounding below
+// 100); after closing, 1 MB over what the heap held before the window opened.
+TEST_F(DeviceWindows, MemoryStaysWithTheResultsOverALongRunAndGoesWithTheWindow) {
+    if (!testsupport::theappeak::Available()) GTEST_SKIP() << "needs the sanitizer's heap hooks";
+    constexpr int Series = 100000;
+    for (int module : {BallPoolModuleCode, SpinnerModuleCode}) {
+        testsupport::theappeak heap;
+        long long opened = 0, run = 0;
+        Open(module, [&](tdeviceform& w) {
+            opened = heap.Held();
+            w.LMDSpinEdit2->setValue(Series);
+            w.SpeedButton6->click();
+            w.Startbutton->click();
+            ASSERT_TRUE(w.Control().running());
+            RunToEnd(w, 2 * Series + 10);
+            ASSERT_EQ(w.Run().Cases(), Series);
+            QTest::qWait(1);  // the grid paints its rows
+            run = heap.Held() - opened;
+        });
+        const long long closed = heap.Held();
+        EXPECT_LT(run, 200LL * Series) << "module " << module << ": " << run / Series << " bytes per experiment";
+        EXPECT_LT(closed, 1000000LL) << "module " << module << " kept " << closed << " bytes after closing";
+    }
 }
 
 TEST_F(DeviceWindows, ClosingMidRunGivesTheDataSetBack) {
@@ -224,12 +253,12 @@ TEST_F(DeviceWindows, NormalPacesTheBallsAndStepRevealsThemOneByOne) {
         auto balls = [&] {
             int shown = 0;
             for (int c = 0; c < 3; ++c)
-                if (w.DrawGrid4->item(0, 1 + w.Run().summarycolumns + c)->data(Qt::DecorationRole).isValid()) ++shown;
+                if (w.DrawGrid4->model()->index(0, 1 + w.Run().summarycolumns + c).data(Qt::DecorationRole).isValid()) ++shown;
             return shown;
         };
         auto counted = [&] {
             int n = 0;
-            for (int c = 0; c < w.Run().summarycolumns; ++c) n += w.DrawGrid4->item(0, 1 + c)->text().toInt();
+            for (int c = 0; c < w.Run().summarycolumns; ++c) n += w.DrawGrid4->model()->index(0, 1 + c).data().toString().toInt();
             return n;
         };
         EXPECT_EQ(balls(), 0);
@@ -239,7 +268,7 @@ TEST_F(DeviceWindows, NormalPacesTheBallsAndStepRevealsThemOneByOne) {
             EXPECT_EQ(balls(), k);
             EXPECT_EQ(counted(), k);
         }
-        EXPECT_EQ(w.DrawGrid4->horizontalHeaderItem(1)->text().toStdString(), "Red");
+        EXPECT_EQ(w.DrawGrid4->model()->headerData(1, Qt::Horizontal).toString().toStdString(), "Red");
     });
 }
 
