@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "common/frame/frontwindows.h"
+#include "common/frame/onscreen.h"
 #include "questions/model/questionset.h"
 #include "questions/ui/maaklessenform.h"
 #include "questions/ui/quizwrightside.h"
@@ -39,6 +40,7 @@ int QuizwrightMain(int argc, char** argv)
     QApplication::setApplicationName("Quizwright");
     StartQuizwrightSide();
     common::BringStartWindowsForward();
+    common::KeepWindowsInsideScreen();
 
     // A termination signal closes the windows the ordinary way, from the event loop (a message of
     // the start too); the program then ends.

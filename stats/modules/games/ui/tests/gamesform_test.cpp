@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -39,6 +40,7 @@
 #include "stats/output/tabel.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
+#include "testsupport/ui/screen.h"
 
 namespace stats {
 namespace {
@@ -466,6 +468,27 @@ TEST_F(GameTreeWindow, NormalFormOfTwoPlayers)
     // Any edit closes the window.
     w->SpeedButton2->click();
     EXPECT_EQ(w->NormalForm(), nullptr);
+}
+
+struct GameTreeOnScreen : GameTreeWindow {
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1280, 1024); }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+};
+
+// The normal form stands at the bottom of the screen and inside it, frame and all.
+TEST_F(GameTreeOnScreen, TheNormalFormLiesInsideTheScreen)
+{
+    Use(TwoLevel(DilemmaA, DilemmaB, true));
+    Open();
+    w->Button2->click();
+    TNormalForm* n = w->NormalForm();
+    ASSERT_NE(n, nullptr);
+    n->show();
+    QTest::qWait(1);
+    const QRect screen = n->screen()->availableGeometry();
+    EXPECT_EQ(screen, QRect(0, 0, 1280, 1024));
+    EXPECT_TRUE(screen.contains(n->frameGeometry())) << n->frameGeometry().y() << " + " << n->frameGeometry().height();
+    EXPECT_TRUE(screen.contains(w->frameGeometry()));
 }
 
 TEST_F(GameTreeWindow, NormalFormAxesOfThreePlayers)
