@@ -69,8 +69,10 @@ void KeepInsideScreen(QWidget& window) {
     if (inner.isEmpty()) return;
     QRect g = window.geometry();
     if (inner.contains(g)) return;
-    g.setWidth(std::max(std::min(g.width(), inner.width()), window.minimumWidth()));
-    g.setHeight(std::max(std::min(g.height(), inner.height()), window.minimumHeight()));
+    // Never smaller than what its controls need: such a window keeps its top left corner in.
+    const QSize least = window.minimumSize().expandedTo(window.minimumSizeHint());
+    g.setWidth(std::max(std::min(g.width(), inner.width()), least.width()));
+    g.setHeight(std::max(std::min(g.height(), inner.height()), least.height()));
     g.moveLeft(std::clamp(g.left(), inner.left(), std::max(inner.left(), inner.right() + 1 - g.width())));
     g.moveTop(std::clamp(g.top(), inner.top(), std::max(inner.top(), inner.bottom() + 1 - g.height())));
     window.setGeometry(g);

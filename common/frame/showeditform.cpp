@@ -10,7 +10,6 @@
 #include <QToolButton>
 #include <QWindowStateChangeEvent>
 
-#include "common/frame/onscreen.h"
 #include "platform/richtext/ui/richtextui.h"
 #include "common/assignment/assignment.h"
 #include "common/assignment/programtable.h"
@@ -42,8 +41,6 @@ QIcon EditorButtonIcon()
 
 TshoweditForm::TshoweditForm(QWidget* parent) : QDialog(parent)
 {
-    // Module windows and what they open stand inside the screen, in every program and test.
-    KeepWindowsInsideScreen();
     const common::tassignmentprogram& look = common::AssignmentProgram();
     if (!look.modulefont.empty() && look.modulefontpixels > 0) {
         QFont f(QString::fromStdString(look.modulefont));

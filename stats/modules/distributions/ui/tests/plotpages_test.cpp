@@ -23,6 +23,7 @@
 #include "common/frame/hintset.h"
 #include "common/frame/rednotice.h"
 #include "platform/widgets/balloonhint.h"
+#include "common/frame/onscreen.h"
 #include "common/messages/messages.h"
 #include "platform/stream/stream.h"
 #include "platform/widgets/colorcombobox.h"
@@ -310,6 +311,11 @@ class DiceGraphsOnScreen : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { testsupport::UseScreenOfSize(1280, 1024); }
     static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+    // As the programs do at their start.
+    void SetUp() override
+    {
+        common::KeepWindowsInsideScreen();
+    }
 };
 
 // The graphs window stands beside the table, from the page's corner; with the module window low on

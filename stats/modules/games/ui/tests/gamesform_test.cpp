@@ -22,6 +22,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/frame/onscreen.h"
 #include "common/messages/messages.h"
 #include "platform/widgets/drawgrid.h"
 #include "platform/widgets/pictureedit.h"
@@ -473,6 +474,12 @@ TEST_F(GameTreeWindow, NormalFormOfTwoPlayers)
 struct GameTreeOnScreen : GameTreeWindow {
     static void SetUpTestSuite() { testsupport::UseScreenOfSize(1280, 1024); }
     static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+    // As the programs do at their start.
+    void SetUp() override
+    {
+        GameTreeWindow::SetUp();
+        common::KeepWindowsInsideScreen();
+    }
 };
 
 // The normal form stands at the bottom of the screen and inside it, frame and all.
