@@ -661,13 +661,15 @@ void Ttoevalform::setform() {
     stats::setform(*CurrentSimulationSetup, f, ActiveProfile().selbol_toeval_normaal);
     WriteControls(f);
     // The shown-variable list as a set-up leaves it: the summaries when more than one number is
-    // drawn at a time, and V1 selected.
+    // drawn at a time, then V1; the variable shown when it was saved is shown again (V1 when the
+    // set-up names none of these).
     ComboBox3->blockSignals(true);
     ComboBox3->clear();
     if (f.input.atatime > 1 && f.input.atatimeshown)
         for (const char* n : {"Sum", "Mean", "Spread"}) ComboBox3->addItem(QString::fromLatin1(n));
     ComboBox3->addItem(QStringLiteral("V1"));
-    ComboBox3->setCurrentIndex(ComboBox3->count() - 1);
+    ComboBox3->setCurrentIndex(f.statistic >= 0 && f.statistic < ComboBox3->count() ? f.statistic
+                                                                                       : ComboBox3->count() - 1);
     ComboBox3->blockSignals(false);
     ShowPanes();
     OptionVisibility();
