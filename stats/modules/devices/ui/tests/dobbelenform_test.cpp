@@ -32,6 +32,7 @@
 #include "stats/app/settings.h"
 #include "stats/data/datasetfile.h"
 #include "stats/data/variable.h"
+#include "stats/draw/drawing.h"
 #include "stats/modules/devices/ui/dobbelenform.h"
 #include "stats/modules/experiments/ui/bitmapbox.h"
 #include "testsupport/qtapp.h"
@@ -243,6 +244,12 @@ TEST_F(DiceWindow, SummaryGridShowsWholeMeansOfLongExperiments) {
             }
         }
         EXPECT_TRUE(w.DrawGrid2->Options() & widgets::goColSizing);
+        // The chart's first count, on white and centred under its bar, leaves "Frequency" whole.
+        canvas::tbitmap measure(10, 10);
+        measure.Canvas().Font = ChartFont();
+        const int count = measure.Canvas().TextWidth(" 4000 ");
+        EXPECT_LE(w.View().captionend, w.View().Middle(0) - count / 2);
+        EXPECT_GE(w.View().captionend - measure.Canvas().TextWidth("Frequency"), 0);
     });
 }
 
