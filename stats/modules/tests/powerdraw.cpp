@@ -156,6 +156,13 @@ tpowerpictures tpowerdrawing::Draw(const tpowertest& t, tbitmap& upper, tbitmap&
     lo.left = up.left;
     lo.right = up.right;
     lo.top = 10;
+    if (!invbeta) {
+        // The bold word stands above the frame, not crossed by its top line.
+        d.Font = ChartFont();
+        d.Font.SetBold(true);
+        lo.top = std::max(lo.top, 2 + d.TextHeight(PowerWord()) + 2);
+        d.Font = ChartFont();
+    }
     lo.axis = lower.Height() - 3 * lh;
     t_as v;
     v.minimum = 0;
