@@ -96,8 +96,8 @@ TEST(RandomTestDrawing, TheObservedValueKeepsClearOfTheTitle) {
     for (int width : {800, 500, 360}) {
         SCOPED_TRACE(width);
         Fixture f;
-        f.top = canvas::tbitmap(width, 300);
-        f.bottom = canvas::tbitmap(width, 300);
+        f.top.SetSize(width, 300);
+        f.bottom.SetSize(width, 300);
         rtl::SetRandSeed(3);
         tekendotplot(f.roll, f.run, f.top.Canvas());
         for (int k = 0; k < 100; ++k) f.run.NewReallocation(f.roll);
