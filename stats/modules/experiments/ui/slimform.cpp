@@ -993,10 +993,23 @@ void Tslimform::maaklabels(int p, int k) {
     Put(Label23, 10, 40);
     Label21->setText(Q(t.sequences));
     Put(Label21, 10, 70);
+    // The calculation of many factors wraps within the panel, and the notation goes under it
+    // when the line has no room left for it.
+    const int room = std::max(Label22->parentWidget()->width(), Label22->parentWidget()->minimumWidth()) - 20;
+    Label22->setWordWrap(false);
     Label22->setText(Q(t.calculation));
-    const int end = Put(Label22, 10, 100);
+    int end = Put(Label22, 10, 100);
+    if (Label22->width() > room) {
+        Label22->setWordWrap(true);
+        Label22->resize(room, Label22->heightForWidth(room));
+        end = 10 + room;
+    }
     Label48->setText(Q(t.notation));
-    Put(Label48, end + 20, 100);
+    Label48->adjustSize();
+    if (end + 20 + Label48->width() > room + 10)
+        Put(Label48, 10, 100 + Label22->height() + 6);
+    else
+        Put(Label48, end + 20, 100);
     // Variations.
     Put(Label35, 10, 5);
     Label15->setText(Q(t.selection));
