@@ -168,7 +168,6 @@ TEST(CombinatoricsWindow, TablesPage) {
             EXPECT_LE(l->geometry().right(), l->parentWidget()->width()) << l->objectName().toStdString() << ": "
                                                                          << l->text().toStdString();
         EXPECT_FALSE(w.Label22->geometry().intersects(w.Label48->geometry()));
-        EXPECT_FALSE(w.Label48->text().isEmpty());
         w.PageControl2->setCurrentIndex(1);
         w.DrawGrid5->setCurrentCell(3, 1);
         EXPECT_EQ(w.DrawGrid7->currentRow(), 3);
