@@ -172,7 +172,7 @@ void tbarchart::Draw(const tsetup& dataset, tbitmap& bitmap, TColor background)
 
     // A free division draws densities (counts per unit of the variable): the axis is labelled
     // with them, up to the densest class.
-    extended density = 0;
+    extended densest = 0;
     if (g.division == 1 && !Cumulative) {
         extended d = 0;
         const int k = std::min(Classes(), int(g.bounds.size()) - 1);
@@ -189,12 +189,12 @@ void tbarchart::Draw(const tsetup& dataset, tbitmap& bitmap, TColor background)
         } else {
             for (int i = 0; i < k; ++i) d = std::max(d, density(TotalColumn()->counts[size_t(i)], i, 1));
         }
-        density = d == 0 ? 1 : d;
+        densest = d == 0 ? 1 : d;
     }
 
     YAxis.Percent = Percent;
-    if (density > 0)
-        YAxis.MakeDensityLabels(c, Percent ? 100 * density : density);
+    if (densest > 0)
+        YAxis.MakeDensityLabels(c, Percent ? 100 * densest : densest);
     else
         YAxis.MakeLabels(c, g, Percent ? MaxPercent : extended(CountTop));
     if (GroupMode == 0) {
@@ -216,7 +216,7 @@ void tbarchart::Draw(const tsetup& dataset, tbitmap& bitmap, TColor background)
         }
     }
 
-    if (density > 0) XAxis.DensityScale = (YAxis.Top - YAxis.Bottom) / density;
+    if (densest > 0) XAxis.DensityScale = (YAxis.Top - YAxis.Bottom) / densest;
 
     const int m = lh / 4 + 2;
     switch (GroupMode) {

@@ -110,6 +110,42 @@ Tdotplotform* PrepareResultsDotplot(tvariabele& variable) {
     return w;
 }
 
+// The results grid reads its cells from the run's data set when they are shown: a long run costs
+// the grid nothing per experiment.
+class tdevicegridmodel : public QAbstractTableModel {
+public:
+    explicit tdevicegridmodel(tdeviceform& form) : form_(form) {}
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : form_.gridrows_; }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(form_.gridheads_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        return form_.GridCell(index.row(), index.column(), role);
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= form_.gridheads_.size())
+            return {};
+        return form_.gridheads_[section];
+    }
+    void Reset() {
+        beginResetModel();
+        endResetModel();
+    }
+    void Grow(int rows) {
+        if (rows <= form_.gridrows_) return;
+        beginInsertRows({}, form_.gridrows_, rows - 1);
+        form_.gridrows_ = rows;
+        endInsertRows();
+    }
+    void RowChanged(int row) {
+        if (row >= 0 && row < form_.gridrows_ && columnCount() > 0)
+            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    }
+
+private:
+    tdeviceform& form_;
+};
+
 // ---------------------------------------------------------------- the paint box
 
 tdevicebox::tdevicebox(QWidget* parent, const char* name, const QImage& picture) : QWidget(parent), picture_(picture) {
@@ -695,42 +731,6 @@ void tdeviceform::RedrawSample() {
 }
 
 // ---------------------------------------------------------------- the results grid
-
-// The results grid reads its cells from the run's data set when they are shown: a long run costs
-// the grid nothing per experiment.
-class tdevicegridmodel : public QAbstractTableModel {
-public:
-    explicit tdevicegridmodel(tdeviceform& form) : form_(form) {}
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : form_.gridrows_; }
-    int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : int(form_.gridheads_.size());
-    }
-    QVariant data(const QModelIndex& index, int role) const override {
-        return form_.GridCell(index.row(), index.column(), role);
-    }
-    QVariant headerData(int section, Qt::Orientation o, int role) const override {
-        if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= form_.gridheads_.size())
-            return {};
-        return form_.gridheads_[section];
-    }
-    void Reset() {
-        beginResetModel();
-        endResetModel();
-    }
-    void Grow(int rows) {
-        if (rows <= form_.gridrows_) return;
-        beginInsertRows({}, form_.gridrows_, rows - 1);
-        form_.gridrows_ = rows;
-        endInsertRows();
-    }
-    void RowChanged(int row) {
-        if (row >= 0 && row < form_.gridrows_ && columnCount() > 0)
-            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
-    }
-
-private:
-    tdeviceform& form_;
-};
 
 void tdeviceform::SetGridColumns() {
     QStringList heads{"No."};
