@@ -23,14 +23,17 @@ protected:
 };
 
 TEST_F(KeptOnScreen, WindowsShowInsideTheAvailableArea) {
+    // Where each placed window ends up: against which edges of the screen its frame stands, and
+    // whether it keeps its size.
     struct tcase {
-        QRect placed, expected;
+        QRect placed;
+        bool bottom, right, left, top, keepssize;
     } cases[] = {
-        {{0, 739, 700, 300}, {0, 724, 700, 300}},     // the bottom edge below the screen
-        {{900, 584, 612, 480}, {668, 544, 612, 480}},  // right and bottom
-        {{-50, -20, 300, 200}, {0, 0, 300, 200}},
-        {{10, 10, 2000, 1500}, {0, 0, 1280, 1024}},   // larger than the screen
-        {{100, 100, 400, 300}, {100, 100, 400, 300}},  // inside: untouched
+        {{0, 739, 700, 300}, true, false, true, false, true},     // the bottom edge below, the frame left of it
+        {{900, 584, 612, 480}, true, true, false, false, true},   // right and bottom
+        {{-50, -20, 300, 200}, false, false, true, true, true},
+        {{10, 10, 2000, 1500}, true, true, true, true, false},    // larger than the screen
+        {{100, 100, 400, 300}, false, false, false, false, true}, // inside: untouched
     };
     for (const tcase& c : cases) {
         QDialog w;
@@ -38,9 +41,17 @@ TEST_F(KeptOnScreen, WindowsShowInsideTheAvailableArea) {
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         QTest::qWait(1);
-        ASSERT_EQ(w.screen()->availableGeometry(), QRect(0, 0, 1280, 1024));
-        EXPECT_EQ(w.frameGeometry(), c.expected);
-        EXPECT_TRUE(w.screen()->availableGeometry().contains(w.frameGeometry()));
+        const QRect area = w.screen()->availableGeometry(), frame = w.frameGeometry();
+        ASSERT_EQ(area, QRect(0, 0, 1280, 1024));
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_EQ(frame.bottom() == area.bottom(), c.bottom);
+        EXPECT_EQ(frame.right() == area.right(), c.right);
+        EXPECT_EQ(frame.left() == area.left(), c.left);
+        EXPECT_EQ(frame.top() == area.top(), c.top);
+        EXPECT_EQ(w.size() == c.placed.size(), c.keepssize);
+        if (!c.bottom && !c.right && !c.left && !c.top) {
+            EXPECT_EQ(w.geometry(), c.placed);
+        }
     }
 }
 

@@ -448,7 +448,6 @@ void DrawSamples(tcanvas& c, const tsample& run, const thistogramlayout& L, cons
 
 // Rescales the vertical axis to densities and draws the normal curve of the sample proportion.
 void NormalCurve(t_assen& axes, const tsample& run, const thistogramlayout& L) {
-    const t_as& hx = axes.horizontalaxis;
     t_as& vy = axes.verticalaxis;
     const extended p = run.trueproportion;
     const int32_t n = run.ballspersample, S = run.samplestaken;
