@@ -114,7 +114,7 @@ Tdotplotform* PrepareResultsDotplot(tvariabele& variable) {
 // the grid nothing per experiment.
 class tdevicegridmodel : public QAbstractTableModel {
 public:
-    explicit tdevicegridmodel(tdeviceform& form) : form_(form) {}
+    explicit tdevicegridmodel(tdeviceform& form) : QAbstractTableModel(&form), form_(form) {}
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : form_.gridrows_; }
     int columnCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : int(form_.gridheads_.size());

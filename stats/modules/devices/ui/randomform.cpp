@@ -600,7 +600,10 @@ trandomform Ttoevalform::ReadControls() const {
     f.spread = CheckBoxSpread->isChecked();
     f.normalapproximation = CheckBox3->isChecked();
     f.classcount = SpinEdit1->value() < 2 ? std::string() : std::to_string(SpinEdit1->value());
-    f.statistic = std::max(0, ComboBox3->currentIndex());
+    // Nothing shown yet: V1, where the set-up's list puts it.
+    f.statistic = ComboBox3->currentIndex() >= 0 ? ComboBox3->currentIndex()
+                  : f.input.atatime > 1 && f.input.atatimeshown ? 3
+                                                                 : 0;
     return f;
 }
 
