@@ -142,6 +142,8 @@ public:
 
 private:
     int32_t TableRoom() const;
+    // The step along a branch that its disc, its label and the node's box need to stand apart.
+    int32_t LabelledStep(const canvas::tcanvas& c) const;
     void DrawOnce(canvas::tcanvas& c);
 };
 
