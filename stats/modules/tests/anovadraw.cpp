@@ -182,6 +182,7 @@ void DrawFPanel(tbitmap& bitmap, int W, int H, t_assen& axes, const tverdeling& 
     const bool histogram = list.size() > MostDottedSamples;
     std::vector<int64_t> counts(size_t(s.bins) + 1, 0);
     const int B1 = std::max(s.bins - 1, 1);
+    extended highest = 0;
     if (histogram) {
         for (const auto& u : list) {
             if (!u->valid || u->value < s.min || u->value > s.max) continue;
@@ -189,10 +190,9 @@ void DrawFPanel(tbitmap& bitmap, int W, int H, t_assen& axes, const tverdeling& 
             counts[size_t(std::clamp<int64_t>(i, 0, s.bins))] += 1;
         }
         const int64_t most = *std::max_element(counts.begin(), counts.end());
-        const extended highest = extended(most) * B1 / (s.max - s.min) / extended(list.size());
-        if (highest > v.maximum) v.maximum = highest;
+        highest = extended(most) * B1 / (s.max - s.min) / extended(list.size());
     }
-    DrawDistribution(axes, fdist, clBlack);
+    DrawDistribution(axes, fdist, clBlack, highest);
     s.vmax = v.maximum;
 
     if (!histogram) {

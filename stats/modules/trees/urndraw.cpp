@@ -127,7 +127,7 @@ void tvaas::Layout(int32_t horizontalscroll, int32_t verticalscroll)
     const int32_t labelled = LabelledStep(c);
     if (step < labelled) {
         step = labelled;
-        picturewidth = std::max<int32_t>(picturewidth, Clamp32(int64_t(columns) * (step + margin) + room + step));
+        picturewidth = std::max<int32_t>(picturewidth, Clamp32(int64_t(columns) * (step + margin) + room));
     }
     // The tree's columns centred in what the table leaves; in the fitting case that is half a
     // step on the left.
@@ -206,6 +206,9 @@ void tvaas::Draw()
             break;
         picturewidth = rightmost + 20;
     }
+    // A picture widened for the labels ends where the drawing does.
+    if (picturewidth > availablewidth && rightmost + 20 < picturewidth && LabelledStep(c) > 0)
+        picturewidth = std::max<int32_t>(availablewidth, rightmost + 20);
 }
 
 void tvaas::DrawOnce(canvas::tcanvas& c)

@@ -73,8 +73,10 @@ TEST(AnovaDraw, HistogramBarsStayWithinTheDensityAxis) {
     DrawFPanel(bitmap, 500, 300, axes, F(3, 36), 3, heaped, nullptr, true, scale, view);
     const QImage img = bitmap.Image();
     EXPECT_GT(CountColour(img, Qt::blue, QRect(scale.left, scale.vtop, scale.right - scale.left, scale.axisy - scale.vtop + 1)), 0);
-    EXPECT_EQ(CountColour(img, Qt::blue, QRect(scale.left, 0, scale.right - scale.left, scale.vtop - 1)), 0)
-        << "a bar above the axis's top";
+    // Above the heaped bar (the blue title stands further right).
+    const int bar = int(1.0L * scale.a + scale.b);
+    EXPECT_EQ(CountColour(img, Qt::blue, QRect(bar - 3, 0, 7, scale.vtop - 1)), 0) << "a bar above the axis's top";
+    EXPECT_GT(CountColour(img, Qt::blue, QRect(bar - 3, scale.vtop, 7, 10)), 0) << "the heaped bar reaches the top";
     EXPECT_GE(scale.vmax, axes.verticalaxis.maximum);
 }
 

@@ -162,7 +162,9 @@ TEST_F(UrnDrawing, ANarrowViewScrollsAndAWideDrawingWidensThePicture)
     urn->fractions = true;
     DrawAt(300, 200);
     const tvaas& m = *urn;
-    EXPECT_EQ(m.step, 300 / 15);
+    // The narrow view's step, or wider where the nodes' boxes need it.
+    EXPECT_EQ(m.step, std::max(300 / 15, m.LabelledStep(bitmap.Canvas())));
+    EXPECT_GT(m.LabelledStep(bitmap.Canvas()), 300 / 15);
     EXPECT_EQ(m.treeheight, m.MinTreeHeight());
     EXPECT_EQ(m.pictureheight, m.MinTreeHeight());
     // The table runs past the room kept for it; the picture takes it in.

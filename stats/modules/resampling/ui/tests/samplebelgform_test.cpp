@@ -334,8 +334,10 @@ TEST_F(ProportionWindow, ResultBarsStandAtTheirCountsOnTheAxis) {
         const QImage image = w.Picture(2);
         const t_as& hx = w.ResultAxes().horizontalaxis;
         const t_as& vy = w.ResultAxes().verticalaxis;
-        const auto strip = ColourRuns(image, hx.y1 - 3, qRgb(0, 255, 0));
-        ASSERT_EQ(strip.size(), 1u);
+        // The strip in green, the secret's black tip perhaps splitting it.
+        auto strip = ColourRuns(image, hx.y1 - 3, qRgb(0, 255, 0));
+        ASSERT_GE(strip.size(), 1u);
+        strip[0].second = strip.back().second;
         int lowest = image.width(), highest = -1;
         for (int y = vy.y1; y < vy.y2; ++y)
             for (const auto& r : ColourRuns(image, y, qRgb(0, 255, 0))) {

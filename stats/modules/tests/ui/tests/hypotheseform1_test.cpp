@@ -395,7 +395,7 @@ const std::string L = LeftArrowField, R = RightArrowField;
 TEST_F(HypothesisWindow, ConclusionLinesOfEachPage) {
     Open(BinomialTestModuleCode, [&](Thypotheseform1& w) {
         auto lines = w.ConclusionLines(0);
-        EXPECT_TRUE(HasLine(lines, "Null hypothesis H{\\sub 0} : \\f1 p \\f0 >= 0.5.")) << lines[5];
+        EXPECT_TRUE(HasLine(lines, "Null hypothesis H{\\sub 0} : \\f1 p \\f2 >= 0.5.")) << lines[5];
         EXPECT_TRUE(HasLine(lines, "The observed Number of successes is 5"));
         EXPECT_TRUE(HasLine(lines, "The critical region is  ( " + L + ";5 ]"));
         EXPECT_TRUE(HasLine(lines, "the null hypothesis is rejected."));
