@@ -16,6 +16,7 @@
 
 #include "common/commandline/commandline.h"
 #include "common/frame/frontwindows.h"
+#include "common/frame/onscreen.h"
 #include "questions/model/questionset.h"
 #include "questions/ui/maaklessenform.h"
 #include "questions/ui/quizwrightside.h"
@@ -75,6 +76,7 @@ int QuizwrightMain(int argc, char** argv)
     QApplication::setApplicationName("Quizwright");
     StartQuizwrightSide();
     common::BringStartWindowsForward();
+    common::KeepWindowsInsideScreen();
 
     // A termination signal closes the windows the ordinary way, from the event loop (a message of
     // the start too); the program then ends.

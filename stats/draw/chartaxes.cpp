@@ -538,7 +538,7 @@ void t_assen::DrawDensityCurve(const tverdeling& distribution, TColor colour)
     c.Pen.Color = pen;
 }
 
-void DrawDistribution(t_assen& axes, const tverdeling& distribution, TColor colour)
+void DrawDistribution(t_assen& axes, const tverdeling& distribution, TColor colour, extended atleast)
 {
     tcanvas& c = *axes.canvas;
     t_as& h = axes.horizontalaxis;
@@ -553,6 +553,7 @@ void DrawDistribution(t_assen& axes, const tverdeling& distribution, TColor colo
         }
     }
     distribution.PeakDensity(peak);
+    if (atleast > peak) peak = atleast;
     v.maximum = peak;
     if (peak == 0 || !(h.maximum > h.minimum)) return;
     const extended f = extended(v.y1 - v.y2) / peak;

@@ -387,9 +387,16 @@ void tbeslistak::Draw(canvas::tcanvas& c, int ox, int oy) const
         c.MoveTo(right + ox, y + oy);
         c.LineTo(R(0.9 * right + 0.1 * ch.x) + ox, ch.y + oy);
         c.LineTo(ch.x + ox, ch.y + oy);
+    }
+    // The branches' texts after all branches, each on white: no branch crosses them.
+    for (size_t i = 0; i < children.size(); ++i) {
+        const tbeslistak& ch = *children[i];
+        if (!ch.visible)
+            continue;
         c.Pen.Color = canvas::clBlack;
         c.Pen.Width = width;
-        c.Brush.Style = canvas::bsClear;
+        c.Brush.Style = canvas::bsSolid;
+        c.Brush.Color = canvas::clWhite;
         c.Font.Color = canvas::clBlack;
         if (t.showNames)
             c.TextOut(ch.nameRect.Left + 2 + ox, ch.nameRect.Top + 1 + oy, ch.name);

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -139,13 +140,46 @@ TEST_F(DeviceWindows, TheDefaultPoolRunsFastAndTheDataSetComesBack) {
             EXPECT_TRUE(k >= 0 && k <= 2) << k;
         }
         EXPECT_TRUE(w.SpeedButton7->isEnabled());
-        EXPECT_EQ(w.DrawGrid4->horizontalHeaderItem(1)->text().toStdString(), "CB1");
+        EXPECT_EQ(w.DrawGrid4->model()->headerData(1, Qt::Horizontal).toString().toStdString(), "CB1");
     });
     // The previous current data set is back; the pool stays, reordered.
     EXPECT_EQ(CurrentDataSet.get(), before);
     ASSERT_TRUE(CurrentBallPool);
     EXPECT_EQ(CurrentBallPool->colours[3].colour, 2);
     Open(BallPoolModuleCode, [](tdeviceform& w) { EXPECT_EQ(w.DrawGrid1->item(3, 1)->text().toStdString(), "0"); });
+}
+
+// A long lesson: the windows hold their results at the cost of the data set and the pictures'
+// bookkeeping, not of a grid of items per experiment (it once cost 8.6 KB an experiment), and
+// closing gives it back. Bound: 1 KB per experiment (the random-numbers window's cost) over 20 000
+// experiments; after closing, 2 MB over what the heap held before the window opened (caches of
+// fonts and pictures that the first window fills).
+TEST_F(DeviceWindows, MemoryStaysWithTheResultsOverALongRunAndGoesWithTheWindow) {
+    if (!testsupport::theappeak::Available()) GTEST_SKIP() << "needs the sanitizer's heap hooks";
+    constexpr int Series = 20000;
+    for (int module : {BallPoolModuleCode, SpinnerModuleCode}) {
+        testsupport::theappeak heap;
+        long long opened = 0, run = 0;
+        Open(module, [&](tdeviceform& w) {
+            opened = heap.Held();
+            w.LMDSpinEdit2->setValue(Series);
+            w.SpeedButton6->click();
+            w.Startbutton->click();
+            ASSERT_TRUE(w.Control().running());
+            // The steps as the clock gives them, the window's events handled between them as a
+            // running program does.
+            for (int steps = 0; w.Control().running() && steps < 2 * Series + 10; ++steps) {
+                w.volgendestap();
+                if (steps % 100 == 0) QApplication::processEvents();
+            }
+            ASSERT_EQ(w.Run().Cases(), Series);
+            QTest::qWait(1);  // the grid paints its rows
+            run = heap.Held() - opened;
+        });
+        const long long closed = heap.Held();
+        EXPECT_LT(run, 1024LL * Series) << "module " << module << ": " << run / Series << " bytes per experiment";
+        EXPECT_LT(closed, 2000000LL) << "module " << module << " kept " << closed << " bytes after closing";
+    }
 }
 
 TEST_F(DeviceWindows, ClosingMidRunGivesTheDataSetBack) {
@@ -226,12 +260,12 @@ TEST_F(DeviceWindows, NormalPacesTheBallsAndStepRevealsThemOneByOne) {
         auto balls = [&] {
             int shown = 0;
             for (int c = 0; c < 3; ++c)
-                if (w.DrawGrid4->item(0, 1 + w.Run().summarycolumns + c)->data(Qt::DecorationRole).isValid()) ++shown;
+                if (w.DrawGrid4->model()->index(0, 1 + w.Run().summarycolumns + c).data(Qt::DecorationRole).isValid()) ++shown;
             return shown;
         };
         auto counted = [&] {
             int n = 0;
-            for (int c = 0; c < w.Run().summarycolumns; ++c) n += w.DrawGrid4->item(0, 1 + c)->text().toInt();
+            for (int c = 0; c < w.Run().summarycolumns; ++c) n += w.DrawGrid4->model()->index(0, 1 + c).data().toString().toInt();
             return n;
         };
         EXPECT_EQ(balls(), 0);
@@ -241,7 +275,7 @@ TEST_F(DeviceWindows, NormalPacesTheBallsAndStepRevealsThemOneByOne) {
             EXPECT_EQ(balls(), k);
             EXPECT_EQ(counted(), k);
         }
-        EXPECT_EQ(w.DrawGrid4->horizontalHeaderItem(1)->text().toStdString(), "Red");
+        EXPECT_EQ(w.DrawGrid4->model()->headerData(1, Qt::Horizontal).toString().toStdString(), "Red");
     });
 }
 

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -23,6 +24,7 @@
 #include <functional>
 #include <sstream>
 
+#include "common/frame/onscreen.h"
 #include "common/messages/messages.h"
 #include "platform/widgets/drawgrid.h"
 #include "platform/widgets/pictureedit.h"
@@ -42,6 +44,7 @@
 #include "testsupport/heappeak.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
+#include "testsupport/ui/screen.h"
 
 namespace stats {
 namespace {
@@ -469,6 +472,33 @@ TEST_F(GameTreeWindow, NormalFormOfTwoPlayers)
     // Any edit closes the window.
     w->SpeedButton2->click();
     EXPECT_EQ(w->NormalForm(), nullptr);
+}
+
+struct GameTreeOnScreen : GameTreeWindow {
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1280, 1024); }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+    // As the programs do at their start.
+    void SetUp() override
+    {
+        GameTreeWindow::SetUp();
+        common::KeepWindowsInsideScreen();
+    }
+};
+
+// The normal form stands at the bottom of the screen and inside it, frame and all.
+TEST_F(GameTreeOnScreen, TheNormalFormLiesInsideTheScreen)
+{
+    Use(TwoLevel(DilemmaA, DilemmaB, true));
+    Open();
+    w->Button2->click();
+    TNormalForm* n = w->NormalForm();
+    ASSERT_NE(n, nullptr);
+    n->show();
+    QTest::qWait(1);
+    const QRect screen = n->screen()->availableGeometry();
+    EXPECT_EQ(screen, QRect(0, 0, 1280, 1024));
+    EXPECT_TRUE(screen.contains(n->frameGeometry())) << n->frameGeometry().y() << " + " << n->frameGeometry().height();
+    EXPECT_TRUE(screen.contains(w->frameGeometry()));
 }
 
 TEST_F(GameTreeWindow, NormalFormAxesOfThreePlayers)

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -354,6 +355,33 @@ TEST_F(MarkovWindow, TheNewMatrixDialog)
     });
     w->SpeedButton5->click();
     EXPECT_EQ(w->MatrixCount(), 3);
+}
+
+// The dimension arrows stand in the dialog with room for both and answer the mouse: a smaller and
+// a larger matrix than the current one are made by clicking them.
+TEST_F(MarkovWindow, TheDimensionArrowsAreShownAndClicked)
+{
+    Open();
+    struct tcase {
+        int clicks;
+        bool up;
+        int dimension;
+    } cases[] = {{2, false, 2}, {4, true, 6}};  // from the four-state example, then from 2
+    for (const tcase& c : cases) {
+        InsertMatrix([&c](Tmarkovnieuwform& d) {
+            QApplication::processEvents();
+            ASSERT_TRUE(d.UpDown1->isVisible());
+            EXPECT_GE(d.UpDown1->width(), 34);
+            EXPECT_GE(d.UpDown1->height(), 17);
+            EXPECT_TRUE(d.GroupBox1->rect().contains(d.UpDown1->geometry()));
+            const QPoint arrow(c.up ? d.UpDown1->width() * 3 / 4 : d.UpDown1->width() / 4, d.UpDown1->height() / 2);
+            for (int i = 0; i < c.clicks; ++i) QTest::mouseClick(d.UpDown1, Qt::LeftButton, {}, arrow);
+            EXPECT_EQ(d.dimension, c.dimension);
+            EXPECT_EQ(d.Label2->text(), QString("%1 x %1 Matrix").arg(c.dimension));
+        });
+        EXPECT_EQ(w->CurrentMatrix()->dimension, c.dimension);
+        EXPECT_EQ(w->Label1->text(), QString("%1 x %1").arg(c.dimension));
+    }
 }
 
 TEST_F(MarkovWindow, LargeMatricesTakeColoursByIndexAndNumberedNames)

@@ -21,6 +21,7 @@
 #include "stats/draw/helptopic.h"
 #include "stats/modules/tests/ui/hypotheseform1.h"
 #include "stats/modules/tests/ui/tests/modulewindowtest.h"
+#include "stats/draw/drawing.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -137,6 +138,11 @@ TEST_F(PowerWindow, InvertedCurveLeavesOutTheWord) {
         const QImage img = w.PaintBox2->Picture();
         withword = NonWhite(img, QRect(img.width() / 2 - 30, 0, 60, 8));
         EXPECT_GT(withword, 0);
+        // The frame's top line passes below the word, not through it.
+        canvas::tbitmap measure(10, 10);
+        measure.Canvas().Font = ChartFont();
+        measure.Canvas().Font.SetBold(true);
+        EXPECT_GE(w.Pictures().lower.top, 2 + measure.Canvas().TextHeight("Power"));
     });
     profile.invbeta = true;
     Open([](Tbetaform& w) {
