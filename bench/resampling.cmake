@@ -7,4 +7,5 @@
 # Tabulon Classic's dancing-samples step and tick against Tabulon's of the same run.
 # Sampling for a proportion: a new population of 1 000 000 at clustering 3 (goal under 300 ms), a
 # Fast sample with its lists and histogram (under 16 ms), a Step frame (under 5 ms).
-suite_bench(NAME resampling SOURCES ${SUITE_ROOT}/bench/resampling.cpp LIBS stats_modules_resampling classic_modules_resampling_ui)
+suite_bench(NAME resampling SOURCES ${SUITE_ROOT}/bench/resampling.cpp LIBS stats_modules_resampling classic_modules_resampling_ui stats_modules_resampling_ui
+            stats_modules_experiments_ui)

@@ -11,6 +11,51 @@
 
 set(SUITE_ROOT "${CMAKE_SOURCE_DIR}")
 
+# Build speed (docs/architecture.md, "Build speed"). The optimiser, not the headers, takes most of
+# a compile here, so the largest savings come from not optimising what is never timed and from
+# compiling the inline code of Qt, GoogleTest and the standard library once per batch of files
+# instead of once per file.
+option(SUITE_UNITY "Compile the files of a target in batches (unity build)" ON)
+set(SUITE_UNITY_BATCH_LIBRARY 6 CACHE STRING "Files per unity batch of a library")
+set(SUITE_UNITY_BATCH_TESTS 8 CACHE STRING "Files per unity batch of a test, fuzz or benchmark program")
+# The test programs' own code is checked, not timed: it is compiled for debugging, which takes a
+# third of the time of -O2 and keeps every sanitizer check; the code under test keeps the build's
+# optimisation.
+set(SUITE_TEST_OPTIMIZE "-Og" CACHE STRING "Optimisation of the test programs' own sources")
+
+# Files that still clash with a neighbour in a batch (a file-local name used twice, a using-directive
+# that makes a later call ambiguous) compile on their own; cmake/unity-skip.txt lists them by their
+# path from the root. Making the clashing names unique takes a file off the list.
+file(STRINGS "${SUITE_ROOT}/cmake/unity-skip.txt" SUITE_UNITY_SKIP REGEX "^[^#]")
+set_property(DIRECTORY "${SUITE_ROOT}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${SUITE_ROOT}/cmake/unity-skip.txt")
+
+# lld links the sanitizer programs in a fraction of the default linker's time.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" SUITE_HAVE_LLD)
+if(SUITE_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# suite_unity(<target> <batch size>): the target's files compile in batches of that many.
+function(suite_unity target batch)
+  if(NOT SUITE_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch}
+                                             UNITY_BUILD_MODE BATCH)
+  # In a batch every file but the batch's own is an included file, so GCC takes a fixture in an
+  # anonymous namespace for one declared in a header.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  get_target_property(_sources ${target} SOURCES)
+  foreach(_s IN LISTS _sources)
+    cmake_path(ABSOLUTE_PATH _s BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE _abs)
+    cmake_path(RELATIVE_PATH _abs BASE_DIRECTORY "${SUITE_ROOT}" OUTPUT_VARIABLE _rel)
+    if(_rel IN_LIST SUITE_UNITY_SKIP)
+      set_source_files_properties(${_s} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 macro(suite_add_subdirs)
   file(GLOB _suite_children LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}"
        "${CMAKE_CURRENT_SOURCE_DIR}/*")
@@ -37,6 +82,7 @@ function(suite_library)
     set(_src "${CMAKE_CURRENT_BINARY_DIR}/${L_NAME}_empty.cpp")
   endif()
   add_library(${L_NAME} STATIC ${_src})
+  suite_unity(${L_NAME} ${SUITE_UNITY_BATCH_LIBRARY})
   # Headers are included by their path from the root: #include "platform/rtl/rtl.h"
   target_include_directories(${L_NAME} PUBLIC "${SUITE_ROOT}")
   target_link_libraries(${L_NAME} PUBLIC ${L_LIBS} ${L_PUBLIC_LIBS})
@@ -54,6 +100,8 @@ function(suite_tests)
   # One program for the folder: one link step however many test files it grows.
   set(_exe "${T_PREFIX}_tests")
   add_executable(${_exe} ${_tests} ${T_EXTRA_SOURCES})
+  suite_unity(${_exe} ${SUITE_UNITY_BATCH_TESTS})
+  target_compile_options(${_exe} PRIVATE ${SUITE_TEST_OPTIMIZE})
   # testsupport brings main(); testsupport_ui (Widgets) is added at the end of the configuration
   # to the programs that link Qt Widgets anyway, so that Widgets-free tests stay so.
   set_property(GLOBAL APPEND PROPERTY SUITE_TEST_PROGRAMS ${_exe})
@@ -138,6 +186,11 @@ function(suite_bench)
   endif()
   cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(bench_${B_NAME} ${B_SOURCES})
+  if(SANITIZE)
+    # The sanitizer tree only checks that the benchmarks build; scripts/bench times its own tree.
+    target_compile_options(bench_${B_NAME} PRIVATE ${SUITE_TEST_OPTIMIZE} -g0)
+    target_link_options(bench_${B_NAME} PRIVATE -Wl,--strip-debug)
+  endif()
   target_include_directories(bench_${B_NAME} PRIVATE "${SUITE_ROOT}")
   target_link_libraries(bench_${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
