@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -30,6 +31,7 @@
 #include "stats/app/settings.h"
 #include "stats/output/printbmpform.h"
 #include "testsupport/httpserver.h"
+#include "testsupport/heappeak.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -506,6 +508,39 @@ TEST_F(DecisionTreeWindow, AFontChosenLaysTheTreeOutAgain)
     Tree().dirty = true;
     w->Button1->click();
     EXPECT_EQ(Node({1}).y, (Node({1, 0}).y + Node({1, 2}).y) / 2);
+}
+
+// A large tree, every branch named apart: opened, computed, laid out and drawn at once, within ten
+// times the file in memory.
+TEST_F(DecisionTreeWindow, ALargeTreeOpensAtOnce)
+{
+    auto big = tbeslisboom::CreateExample(2, 15, false, nullptr);
+    int number = 0;
+    big->root->ForEach([&](tbeslistak& n) {
+        n.name = "Branch " + std::to_string(++number);
+        n.costText = std::to_string(number % 1000);
+        n.cost = number % 1000;
+    });
+    const std::string path = (dir / "large.dt").string();
+    const std::string deep = big->root->children[1]->children[1]->children[1]->name;
+    big->SaveToFile(path);
+    big.reset();
+    const auto size = static_cast<long long>(fs::file_size(path));
+    ASSERT_GT(size, 8000000);
+    Open();
+    const testsupport::theappeak peak;
+    const auto start = std::chrono::steady_clock::now();
+    testsupport::ChooseFileOnNextModal(path);
+    w->SpeedButton5->click();
+    w->tekenen();
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+    if (testsupport::theappeak::Available()) {
+        EXPECT_LT(peak.Peak(), 10 * size);
+    }
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(Node({1, 1, 1}).name, deep);
+    EXPECT_EQ(Tree().maxDepth, 16);
+    EXPECT_LT(Tree().bounds.Top, Tree().bounds.Bottom);
 }
 
 }  // namespace stats
