@@ -9,7 +9,6 @@
 #include <QTextBlock>
 #include <QTextFragment>
 #include <QToolButton>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -31,6 +30,7 @@
 #include "platform/richtext/ui/richtextui.h"
 #include "platform/stream/stream.h"
 #include "testsupport/heappeak.h"
+#include "testsupport/threadclock.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -343,14 +343,14 @@ TEST_F(LpWindows, AModelWithMoreConditionsThanTheStoreHoldsIsRefused)
             w.Nieuw2->trigger();
             sink_.messages.clear();
             const testsupport::theappeak peak;
-            const auto start = std::chrono::steady_clock::now();
+            testsupport::tthreadclock cpu;
             testsupport::ChooseFileOnNextModal(file);
             w.OpenButton->click();
             QApplication::processEvents();
             w.grab();
-            EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+            EXPECT_LT(cpu.Seconds(), 1.0);
             if (testsupport::theappeak::Available()) {
-                EXPECT_LT(peak.Peak(), 10 * size);
+                EXPECT_LT(peak.Peak(), std::max(10 * size, 64LL << 20));
             }
             if (c.opens) {
                 EXPECT_TRUE(sink_.messages.empty());

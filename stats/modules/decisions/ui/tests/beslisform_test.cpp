@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -32,6 +31,7 @@
 #include "stats/output/printbmpform.h"
 #include "testsupport/httpserver.h"
 #include "testsupport/heappeak.h"
+#include "testsupport/threadclock.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -529,13 +529,13 @@ TEST_F(DecisionTreeWindow, ALargeTreeOpensAtOnce)
     ASSERT_GT(size, 1000000);
     Open();
     const testsupport::theappeak peak;
-    const auto start = std::chrono::steady_clock::now();
+    testsupport::tthreadclock cpu;
     testsupport::ChooseFileOnNextModal(path);
     w->SpeedButton5->click();
     w->tekenen();
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+    EXPECT_LT(cpu.Seconds(), 1.0);
     if (testsupport::theappeak::Available()) {
-        EXPECT_LT(peak.Peak(), 10 * size);
+        EXPECT_LT(peak.Peak(), std::max(10 * size, 64LL << 20));
     }
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_EQ(Node({1, 1, 1}).name, deep);

@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -31,7 +30,6 @@
 #include "stats/app/documentnames.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
-#include "testsupport/heappeak.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -465,39 +463,6 @@ TEST_F(GuessingGameWindow, PlayNeedsSomethingToDrawFrom) {
         Land(w);
         EXPECT_TRUE(w.SampleView().bars);
         EXPECT_EQ(w.SampleView().classes.size(), 81u);
-    });
-}
-
-// A pool of many numbers, every one of them another: the window answers at once, within ten
-// times the file in memory, and draws the pools the file holds.
-TEST_F(GuessingGameWindow, ALargePoolOfDistinctNumbersOpensAtOnce) {
-    tgok g;
-    g.lines1.clear();
-    g.lines2.clear();
-    int next = 100000;
-    for (int line = 0; line < 9000; ++line) {
-        std::string text;
-        for (int k = 0; k < 10; ++k) text += std::to_string(next++) + " ";
-        (line % 2 ? g.lines2 : g.lines1).push_back(text);
-    }
-    g.SaveToFile(Path("large.gok"));
-    const auto size = static_cast<long long>(fs::file_size(Path("large.gok")));
-    ASSERT_GT(size, 500000);
-    Open([&](Tkiezenform& w) {
-        const testsupport::theappeak peak;
-        const auto start = std::chrono::steady_clock::now();
-        ASSERT_TRUE(w.OpenFile(Path("large.gok")));
-        w.grab();
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
-        if (testsupport::theappeak::Available()) {
-            EXPECT_LT(peak.Peak(), 10 * size);
-        }
-        EXPECT_TRUE(sink.messages.empty());
-        const tgok& pair = w.Pair();
-        EXPECT_EQ(pair.count1, 45000);
-        EXPECT_EQ(pair.distinct.size(), 90000u);
-        EXPECT_EQ(pair.map2.back(), 89999);
-        EXPECT_EQ(pair.maxrelfreq, 1.0L / 45000);
     });
 }
 

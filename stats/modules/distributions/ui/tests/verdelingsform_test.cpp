@@ -10,7 +10,6 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -32,6 +31,7 @@
 #include "stats/numerics/distributionlist.h"
 #include "stats/draw/helptopic.h"
 #include "testsupport/heappeak.h"
+#include "testsupport/threadclock.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 #include "stats/modules/distributions/ui/tests/openwindow.h"
@@ -364,9 +364,9 @@ TEST_F(DistributionLists, AnExponentialMeanWithoutAUsableRateIsRefused) {
             const tfunctielijst before = *w.Distributions();
             sink.messages.clear();
             const testsupport::theappeak peak;
-            const auto start = std::chrono::steady_clock::now();
+            testsupport::tthreadclock cpu;
             EXPECT_EQ(w.OpenList(Path(c.name)), c.reads);
-            EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+            EXPECT_LT(cpu.Seconds(), 1.0);
             if (testsupport::theappeak::Available()) {
                 EXPECT_LT(peak.Peak(), 64 << 20);
             }

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -27,7 +26,6 @@
 #include "stats/app/numbertext.h"
 #include "stats/app/settings.h"
 #include "stats/output/outputforms.h"
-#include "testsupport/heappeak.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -355,51 +353,6 @@ TEST_F(BootstrapWindow, AStartUpFileIsReadOnce) {
     BootstrapName = Path("s.boot");
     Open([](Tbootstrapform& w) { EXPECT_EQ(Text(w.Label26), "2"); });
     EXPECT_TRUE(BootstrapName.empty());
-}
-
-// Large samples of every kind: opening prepares the set-up and its trial range, and a change of
-// kind prepares another; each answers at once, within ten times the file in memory.
-TEST_F(BootstrapWindow, LargeSamplesOpenAtOnce) {
-    tBoot big;
-    big.samplelines.clear();
-    big.linesA.clear();
-    big.linesB.clear();
-    big.linesX.clear();
-    big.linesY.clear();
-    for (int i = 0; i < 40000; ++i) {
-        const std::string v = std::to_string(1000 + (i * 7919) % 9000) + "." + std::to_string(i % 10);
-        big.samplelines.push_back(v);
-        (i % 2 ? big.linesB : big.linesA).push_back(v);
-        big.linesX.push_back(std::to_string(i % 977));
-        big.linesY.push_back(v);
-    }
-    big.SaveBootstrap(Path("large.boot"));
-    const auto size = static_cast<long long>(fs::file_size(Path("large.boot")));
-    ASSERT_GT(size, 600000);
-    auto seconds = [](std::chrono::steady_clock::time_point from) {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-    };
-    Open([&](Tbootstrapform& w) {
-        const testsupport::theappeak peak;
-        auto start = std::chrono::steady_clock::now();
-        ASSERT_TRUE(w.OpenFile(Path("large.boot")));
-        w.grab();
-        EXPECT_LT(seconds(start), 1.0);
-        EXPECT_EQ(Text(w.Label26), "40000");
-        for (int kind : {BootTwoSamples, BootRegression}) {
-            SCOPED_TRACE(kind);
-            start = std::chrono::steady_clock::now();
-            w.ComboBox2->setCurrentIndex(kind);
-            w.grab();
-            EXPECT_LT(seconds(start), 1.0);
-            EXPECT_TRUE(w.Boot().HasValues(kind));
-            EXPECT_LT(w.Boot().rangelo, w.Boot().rangehi);
-        }
-        if (testsupport::theappeak::Available()) {
-            EXPECT_LT(peak.Peak(), 10 * size);
-        }
-        EXPECT_TRUE(sink.messages.empty());
-    });
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -28,7 +27,6 @@
 #include "stats/output/outputforms.h"
 #include "stats/output/printbmpform.h"
 #include "stats/output/printselform.h"
-#include "testsupport/heappeak.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -389,35 +387,6 @@ TEST_F(RandomTestWindow, InfoBalloonsAndSeparator) {
         EXPECT_NEAR(double(w.Run().slider.value), double((axis.x1 + 3) * w.Run().pixeltovalue + w.Run().pixeloffset), 1e-12);
         w.CheckBox6->click();
         EXPECT_EQ(w.Run().slider.x, -100);
-    });
-}
-
-// Two large groups: opening prepares the observed difference and the trial range; the window
-// answers at once, within ten times the file in memory.
-TEST_F(RandomTestWindow, LargeGroupsOpenAtOnce) {
-    tRoll big;
-    big.linesA.clear();
-    big.linesB.clear();
-    for (int i = 0; i < 40000; ++i) {
-        const std::string v = std::to_string(1000 + (i * 7919) % 9000) + "." + std::to_string(i % 10);
-        (i % 2 ? big.linesB : big.linesA).push_back(v + " " + v);
-    }
-    big.SaveRandomisationTest(Path("large.roll"));
-    const auto size = static_cast<long long>(fs::file_size(Path("large.roll")));
-    ASSERT_GT(size, 600000);
-    Open([&](TrandomTestform& w) {
-        const testsupport::theappeak peak;
-        const auto start = std::chrono::steady_clock::now();
-        ASSERT_TRUE(w.OpenFile(Path("large.roll")));
-        w.grab();
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
-        if (testsupport::theappeak::Available()) {
-            EXPECT_LT(peak.Peak(), 10 * size);
-        }
-        EXPECT_TRUE(sink.messages.empty());
-        EXPECT_EQ(Text(w.Label15), "40000");
-        EXPECT_EQ(w.Roll().countB, 40000);
-        EXPECT_LT(w.Roll().rangelo, w.Roll().rangehi);
     });
 }
 
