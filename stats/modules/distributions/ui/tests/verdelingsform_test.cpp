@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,7 @@
 #include "stats/numerics/distributionlist.h"
 #include "stats/draw/helptopic.h"
 #include "testsupport/heappeak.h"
+#include "testsupport/threadclock.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 #include "stats/modules/distributions/ui/tests/openwindow.h"
@@ -387,6 +389,65 @@ TEST_F(DistributionLists, PlotsOfHugeRangesFollowThePictureNotTheRange) {
         EXPECT_LE(peak.Peak(), 64LL << 20);
         EXPECT_TRUE(sink.messages.empty());
     }
+}
+
+// The file keeps an exponential distribution's mean, the window its rate. A mean whose rate has
+// no digits left (a denormal mean's rate overflows, a huge mean's rate is denormal) is refused
+// with the message; a mean of 0 and an ordinary one read, and save back as they were.
+TEST_F(DistributionLists, AnExponentialMeanWithoutAUsableRateIsRefused) {
+    auto file = [&](const char* name, extended mean) {
+        stream::MemoryStream m;
+        for (extended v : {extended(1), extended(0), extended(0), extended(10), extended(0), extended(1)})
+            stream::WriteExtended(m, v);
+        stream::WriteInt32(m, 1);
+        tverdeling d;
+        d.kind = distkind::Exponential;
+        d.real1 = mean;  // as the file holds it
+        d.SaveToStream(m);
+        std::ofstream(Path(name), std::ios::binary)
+            .write(reinterpret_cast<const char*>(m.Bytes().data()), std::streamsize(m.Bytes().size()));
+        return m.Bytes();
+    };
+    struct tcase {
+        const char* name;
+        extended mean;
+        bool reads;
+        extended rate;
+    } cases[] = {
+        {"denormal.dst", std::numeric_limits<extended>::denorm_min(), false, 0},
+        {"small.dst", std::numeric_limits<extended>::min() / 4, false, 0},
+        {"huge.dst", std::numeric_limits<extended>::max() / 2, false, 0},
+        {"zero.dst", 0, true, 0},
+        {"half.dst", 0.5L, true, 2},
+    };
+    common::trecordingsink sink;
+    Open(2005, [&](Tverdelingsform& w) {
+        for (const tcase& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::vector<uint8_t> bytes = file(c.name, c.mean);
+            const tfunctielijst before = *w.Distributions();
+            sink.messages.clear();
+            const testsupport::theappeak peak;
+            testsupport::tthreadclock cpu;
+            EXPECT_EQ(w.OpenList(Path(c.name)), c.reads);
+            EXPECT_LT(cpu.Seconds(), 1.0);
+            if (testsupport::theappeak::Available()) {
+                EXPECT_LT(peak.Peak(), 64 << 20);
+            }
+            if (!c.reads) {
+                ASSERT_EQ(sink.messages.size(), 1u);
+                EXPECT_EQ(sink.messages[0].text, "The file " + Path(c.name) + " cannot be read");
+                EXPECT_EQ(*w.Distributions(), before);
+                continue;
+            }
+            EXPECT_TRUE(sink.messages.empty());
+            ASSERT_EQ(w.Distributions()->distributions.size(), 1u);
+            EXPECT_EQ(w.Distributions()->distributions[0].real1, c.rate);
+            ASSERT_TRUE(w.SaveList(Path("again.dst")));
+            std::ifstream in(Path("again.dst"), std::ios::binary);
+            EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}), bytes);
+        }
+    });
 }
 
 }  // namespace
