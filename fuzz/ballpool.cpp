@@ -1,12 +1,18 @@
 // The ".ball" and ".spin" readers fed with any bytes. A newer version and a short or damaged file
 // are the only refusals; what was read writes a version-2 file that reads back to the same set-up
-// and the same bytes, and its number list and a draw stay within the pool.
+// and the same bytes, is drawn as the window draws it when it opens (the pool, the disc), and its
+// number list and a draw stay within the pool.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include <QFont>
+#include <QImage>
+
+#include "fuzz/fontapp_common.h"
 #include "platform/stream/stream.h"
 #include "stats/modules/devices/pool.h"
+#include "stats/modules/devices/pooldraw.h"
 #include "stats/modules/devices/poolrun.h"
 
 namespace {
@@ -25,6 +31,21 @@ std::vector<uint8_t> Written(const T& t, W write)
     return m.Bytes();
 }
 
+// What the window's set-up page draws of a pool that was read, on either page.
+void DrawOpened(stats::tball& b)
+{
+    fontapp_fuzz::EnsureApplication();
+    static QImage picture(300, 240, QImage::Format_RGB32);
+    for (const bool colours : {true, false}) {
+        if (!colours && !b.PrepareBallValues()) continue;
+        if (colours) b.RebuildCumulative();
+        stats::tpoolslots places;
+        places.radius = stats::PoolBallRadius(b, colours, QFont());
+        stats::RandomPoolPositions(places, b, colours, picture.width(), picture.height(), true);
+        stats::DrawPool(picture, b, colours, places);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -40,6 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Check(m.Remaining() == 0);
             Check(back->SameFile(*b));
             Check(Written(*back, &tball::WriteBallPoolStream) == once);
+            Check(b->ballsatatime >= 0 && b->ballsatatime <= LargestBallsAtATime);
+            DrawOpened(*b);
             if (b->ballsatatime > 0 && b->ballsatatime <= 50) {
                 tpoolrun run;
                 run.MakeResults(*b, b->colourmode, "CB");
@@ -59,6 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         auto back = tspinner::ReadSpinnerStream(m);
         Check(m.Remaining() == 0);
         Check(back->SameSpinnerFile(*p));
+        fontapp_fuzz::EnsureApplication();
+        static QImage disc(240, 240, QImage::Format_RGB32);
+        for (int page = 0; page < 3; ++page) DrawDisc(disc, *p, page);
     } catch (const newer_version_error&) {
     } catch (const stream::read_error&) {
     }

@@ -1,12 +1,15 @@
 // The ".games" reader fed with any bytes. A newer version and a short or damaged file are the only
-// refusals; a set that was read is solved, laid out in numbers and written, and what it writes
-// reads back to the same bytes.
+// refusals; a set that was read is laid out as the window lays it out, solved and written, and
+// what it writes reads back to the same bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
 #include "platform/stream/stream.h"
 #include "stats/app/globals.h"
+#include "fuzz/fontapp_common.h"
+#include "platform/canvas/canvas.h"
+#include "stats/modules/games/gamesdraw.h"
 #include "stats/modules/games/gamesfile.h"
 
 namespace {
@@ -14,6 +17,15 @@ namespace {
 void Check(bool ok)
 {
     if (!ok) std::abort();
+}
+
+// The window's measuring canvas, in the tree's font.
+canvas::tcanvas& Picture()
+{
+    fontapp_fuzz::EnsureApplication();
+    static canvas::tbitmap picture(64, 64);
+    stats::SetGameTreeFont(picture.Canvas());
+    return picture.Canvas();
 }
 
 std::vector<uint8_t> Written(stats::tgamesarray& set)
@@ -39,7 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (auto& t : set->trees) {
         t->root->ResolvePlayers();
         t->root->LinkParents();
+        // What the window does when it shows a tree: strategies, marks and the layout.
+        t->BuildLevelOrder();
         t->PrepareStrategies();
+        t->RefreshMarks();
+        stats::MeasureGameFont(*t, Picture());
+        stats::LayoutGameTree(*t, Picture());
         std::string message;
         // Small games only: the normal form grows with the product of the strategy counts.
         if (t->root->Check(message) && t->ProfileCount() > 0 && t->ProfileCount() <= 4096) {

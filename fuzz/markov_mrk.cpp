@@ -1,12 +1,11 @@
 // The ".mrk" reader fed with any bytes. A newer version and a short or damaged document are the
-// only refusals; a set that was read is laid out, drawn, stepped and written, and what it writes
-// reads back to the same bytes.
-#include <QGuiApplication>
-
+// only refusals; a set that was read is computed as the window computes the matrix it shows, laid
+// out, drawn, stepped and written, and what it writes reads back to the same bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "fuzz/fontapp_common.h"
 #include "platform/canvas/canvas.h"
 #include "platform/stream/stream.h"
 #include "stats/app/globals.h"
@@ -22,20 +21,6 @@ void Check(bool ok)
     if (!ok) std::abort();
 }
 
-// The drawing measures its texts: one application for the fonts, made at the first input.
-void Setup()
-{
-    static bool done = false;
-    if (done) return;
-    done = true;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    (void)app;
-}
-
 std::vector<uint8_t> Written(const tmatricen& set)
 {
     stream::MemoryStream m;
@@ -47,7 +32,7 @@ std::vector<uint8_t> Written(const tmatricen& set)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Setup();
+    fontapp_fuzz::EnsureApplication();
     if (size > stats::varsmarkov::MaxMarkovFileBytes) return 0;
     stream::MemoryStream s(data, size);
     std::unique_ptr<tmatricen> set;
@@ -63,6 +48,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto back = tmatricen::ReadFromStream(m);
     Check(m.Remaining() == 0);
     Check(Written(*back) == once);
+
+    // What the window computes for the matrix it shows first: the 100 powers and the states.
+    if (!set->items.empty()) {
+        tmatrix& first = *set->items.front();
+        Check(first.dimension >= 1 && first.dimension <= MaxMarkovDimension);
+        tmarkovrun run;
+        run.creeermachten(powerCount, first.dimension);
+        run.creeertoestanden(first.dimension);
+        run.berekenmachten(first);
+        run.berekentoestanden(first);
+    }
 
     static canvas::tbitmap picture(320, 200);
     for (auto& matrix : set->items) {

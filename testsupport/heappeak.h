@@ -45,6 +45,8 @@ public:
     }
     // The most held at once since the start, above what was held then.
     long long Peak() const { return State().peak.load() - start_; }
+    // What the heap holds now above what it held at the start (negative when less).
+    long long Held() const { return State().current.load() - start_; }
 
 private:
     struct tstate {

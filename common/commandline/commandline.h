@@ -10,6 +10,11 @@
 
 namespace common {
 
+// The word that starts Quizwright as the lesson player alone: the set named after it opens straight
+// in the player, with no editor and no way to save the set. The lesson books put it before the set
+// when their lesson player is Quizwright.
+inline constexpr const char* QuizwrightPlayerWord = "PLAY";
+
 // A module code as the command line writes it: optional leading blanks and sign, then decimal
 // digits, or hexadecimal digits after "$", "x", "X", "0x" or "0X" ("$3E8" and "0x3E8" are 1000);
 // blanks may follow. A hexadecimal code is a 32-bit pattern. False when the text is none of these

@@ -1,5 +1,7 @@
 #include "common/frame/editorform.h"
 
+#include <cmath>
+
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -202,6 +204,13 @@ void Teditorform::storeplace()
     common::CurrentAssignment->ScrollPos = richedit1_->ScrollPosition();
 }
 
+long long WindowPercent(long long pixels, int of)
+{
+    // The nearest whole percent: the command line's L, T, W and H became pixels by rounding, so
+    // the nearest percent reads back the number the item gave (truncating lost one).
+    return std::llround(double(pixels) * 100.0 / std::max(1, of));
+}
+
 void Teditorform::tooncaption()
 {
     storeplace();
@@ -213,8 +222,7 @@ void Teditorform::tooncaption()
         const QRect sg = s ? s->geometry() : QRect(0, 0, 1, 1);
         const int sw = std::max(1, sg.width()), sh = std::max(1, sg.height());
         const QRect g = Place();
-        // Whole percents truncated toward zero: the form the command line's L, T, W and H take.
-        auto pc = [](long long v, int of) { return QString::number(v * 100 / of); };
+        auto pc = [](long long v, int of) { return QString::number(WindowPercent(v, of)); };
         caption += " L" + pc(g.left(), sw) + " T" + pc(g.top(), sh) + " W" + pc(g.width(), sw) +
                    " H" + pc(g.height(), sh);
     }

@@ -27,6 +27,9 @@ class tquestionpage;
 // The caption shows the window's place and size, kept up to date, instead of the question
 // (a start-up switch for those who make lesson books).
 extern bool ShowWindowPosition;
+// What that caption shows for a place or size of `pixels` on a screen `of` pixels wide or high:
+// the nearest whole percent, so that the L, T, W and H an item gave read back as given.
+long long WindowPercent(long long pixels, int of);
 
 // Opens the target of a link in an assignment text: web pages (http, https) and mail addresses
 // (mailto) through the desktop; anything else (a local program, a script, a file) is not opened.

@@ -352,6 +352,14 @@ struct taxesdrawing {
     int tickrow = 0;  // where the horizontal tick marks go
     int bottom = 0;   // the graph bottom
     bool xpireplaced = false, ypireplaced = false;
+    taxislabelset* written = nullptr;  // every label written, for DrawAxisLabels
+
+    // A label written in the canvas's font, also kept for writing it again over the curves.
+    void Label(int x, int y, const std::string& text)
+    {
+        c.TextOut(x, y, text);
+        if (written) written->labels.push_back({x, y, text, c.Font});
+    }
 
     extended XPosition(extended v) const { return AxisValue(v, m.xlog) * m.xscale + m.xoffset; }
     extended YPosition(extended v) const { return AxisValue(v, m.ylog) * m.yscale + m.yoffset; }
@@ -566,7 +574,9 @@ void DrawHorizontalTicks(taxesdrawing& d, const tticklist& list, bool pi, const 
     for (const tstreep& t : list)
         if (t.visible && !t.label.empty()) {
             const int w = c.TextWidth(t.label);
-            c.TextOut(EdgeLabelStart(t.pixel - w / 2, w, d.width), d.rowa + d.axes.axespenwidth / 2 + 1, t.label);
+            // Hanging under the axis, but never below the picture's bottom edge.
+            const int row = std::min(d.rowa + d.axes.axespenwidth / 2 + 1, d.height - c.TextHeight(t.label));
+            d.Label(EdgeLabelStart(t.pixel - w / 2, w, d.width), std::max(row, 0), t.label);
         }
     c.Font = saved;
     c.Pen.Color = clBlack;
@@ -580,9 +590,13 @@ void DrawVerticalTicks(taxesdrawing& d, const tticklist& list, bool pi, const tf
     for (const tstreep& t : list)
         Line(c, d.tickcol, t.pixel, d.tickcol + 5, t.pixel);
     c.Font = font;
+    // A label centred on a tick at the top or bottom edge, or too wide for the room left of the
+    // axis, is moved inside rather than cut off (half a top label, the minus of "- 1").
     for (const tstreep& t : list)
-        if (t.visible && !t.label.empty())
-            c.TextOut(d.colc - 2 - c.TextWidth(t.label), t.pixel - d.lh / 2, t.label);
+        if (t.visible && !t.label.empty()) {
+            const int row = std::clamp(t.pixel - d.lh / 2, 0, std::max(d.height - d.lh, 0));
+            d.Label(std::max(d.colc - 2 - c.TextWidth(t.label), 0), row, t.label);
+        }
     c.Font = saved;
     c.Pen.Color = clBlack;
 }
@@ -665,6 +679,8 @@ void DrawAxesFull(t_assen& axes, int width, int height, tcanvas& c, extended xmi
     m.xlog = xlog;
     m.ylog = ylog;
     taxesdrawing d{axes, c, width, height, m};
+    auto written = std::make_shared<taxislabelset>();
+    d.written = written.get();
     d.lh = c.TextHeight("H");
     int widest = 0;
     for (const tstreep& t : axes.yticks)
@@ -806,7 +822,8 @@ void DrawAxesFull(t_assen& axes, int width, int height, tcanvas& c, extended xmi
     DrawNames(d);
 
     if (m.yaxisleft && m.xaxisbottom && xmin == 0 && ymin == 0)
-        c.TextOut(m.leftmargin - c.TextWidth("0") - 2, height - m.bottommargin, "0");
+        d.Label(m.leftmargin - c.TextWidth("0") - 2, height - m.bottommargin, "0");
+    m.labels = std::move(written);
 
     // The lines through the origin inside the graph area.
     c.Pen.Color = clBlack;
@@ -818,6 +835,22 @@ void DrawAxesFull(t_assen& axes, int width, int height, tcanvas& c, extended xmi
     sym.Size = savedsymbolsize;
     c.Font = savedfont;
     c.Pen = savedpen;
+}
+
+void DrawAxisLabels(tcanvas& c, const tpixelmapping& m)
+{
+    if (!m.labels)
+        return;
+    const tfont savedfont = c.Font;
+    const tbrush savedbrush = c.Brush;
+    c.Brush.Style = bsSolid;
+    c.Brush.Color = clWhite;
+    for (const taxislabelset::tlabel& l : m.labels->labels) {
+        c.Font = l.font;
+        c.TextOut(l.x, l.y, l.text);
+    }
+    c.Font = savedfont;
+    c.Brush = savedbrush;
 }
 
 }  // namespace graphing

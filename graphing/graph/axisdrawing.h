@@ -12,6 +12,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "graphing/graph/axes.h"
 #include "graphing/graph/pixelmapping.h"
@@ -33,6 +34,18 @@ void DrawAxes(t_assen& axes, int width, int height, extended xmin, extended xmax
 // pixel mapping. The canvas's font and pen width are as before afterwards.
 void DrawAxesFull(t_assen& axes, int width, int height, canvas::tcanvas& c, extended xmin, extended xmax,
                   extended ymin, extended ymax, bool xlog, bool ylog, tpixelmapping& mapping);
+// The number labels one DrawAxesFull wrote: where, what and in which font.
+struct taxislabelset {
+    struct tlabel {
+        int32_t x = 0, y = 0;
+        std::string text;
+        canvas::tfont font;
+    };
+    std::vector<tlabel> labels;
+};
+// Writes the mapping's axis labels again, each on a white ground, so that the curves a picture
+// drew after its axes hide no sign or digit of them. The canvas's font and brush are kept.
+void DrawAxisLabels(canvas::tcanvas& c, const tpixelmapping& m);
 // The ticks of a bare linear value range (the list window's rule).
 void TicksForRange(tticklist& list, extended low, extended high);
 

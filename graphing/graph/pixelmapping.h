@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "graphing/formula/fastmath.h"
 #include "platform/rtl/rtl.h"
@@ -12,6 +13,8 @@
 namespace graphing {
 
 using rtl::extended;
+
+struct taxislabelset;  // the number labels the axes drawing wrote (axisdrawing.h)
 
 struct tpixelmapping {
     extended xscale = 1, xoffset = 0;  // pixels per unit; xscale > 0
@@ -21,6 +24,7 @@ struct tpixelmapping {
     int32_t leftmargin = 0, bottommargin = 0;  // the graph area: columns leftmargin .. width, rows 0 .. height - bottommargin
     bool yaxisleft = false, xaxisbottom = false;
     bool xlog = false, ylog = false;
+    std::shared_ptr<const taxislabelset> labels;  // for DrawAxisLabels; none before a drawing
 };
 
 // -16000 below -16000, 16000 above 16000 (and for not-a-number), else x rounded to the nearest

@@ -14,6 +14,7 @@
 #include "common/dialogs/messagebox.h"
 #include "common/frame/editorform.h"
 #include "common/frame/frontwindows.h"
+#include "common/frame/onscreen.h"
 #include "graphing/graph/calculusdocument.h"
 #include "graphing/graph/formulalist.h"
 #include "graphing/graph/graphdocument.h"
@@ -90,6 +91,7 @@ int CurvelloMain(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Curvello"));
     QApplication::setQuitOnLastWindowClosed(false);
     common::BringStartWindowsForward();
+    common::KeepWindowsInsideScreen();
     twindowreporter reporter;
     const char* report = std::getenv(ReportWindowsVariable);
     if (report && std::string(report) == "1") app.installEventFilter(&reporter);

@@ -35,7 +35,7 @@ struct trow {
 // extension, beside the older names a copied locations file may still hold.
 constexpr trow RowTable[] = {
     {"Curvello Studio", locKQ, "KQ.exe|curvello;KQ.exe;CU.exe"},
-    {"Tabulon", locTABULON, "tabulon.exe|tabulon;tabulon.exe"},
+    {"Tabulon", locTABULON, "tabulon.exe|tabulon;tabulon-classic;tabulon.exe|Tabulon Classic|tabulon-classic"},
     {"Ideamesh", locIDEAMESH, "Ideamesh.exe|ideamesh;Ideamesh.exe"},
     {"Atlasvue", locKAART, "Atlasvue.exe|atlasvue;Atlasvue.exe"},
     {"Quizplay", locVRAGEN, "Quizplay.exe|quizwright;Quizplay.exe"},

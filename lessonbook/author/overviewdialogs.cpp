@@ -82,6 +82,11 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent)
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     box->addWidget(Memo1, 1);
+    LocationsHint = new QLabel(this);
+    LocationsHint->setObjectName(QStringLiteral("LocationsHint"));
+    LocationsHint->setWordWrap(true);
+    LocationsHint->hide();
+    box->addWidget(LocationsHint);
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setDefault(true);
@@ -102,6 +107,12 @@ void TForm5::SetLines(const std::vector<std::string>& lines)
     QStringList text;
     for (const std::string& l : lines) text << codec::ToQString(l);
     Memo1->setPlainText(text.join(QLatin1Char('\n')));
+}
+
+void TForm5::SetLocationsHint(const std::string& text)
+{
+    LocationsHint->setText(codec::ToQString(text));
+    LocationsHint->setVisible(!text.empty());
 }
 
 }  // namespace lessonbook

@@ -42,8 +42,11 @@ public:
     explicit TForm5(QWidget* parent = nullptr);
     // Empties the list and fills it, one problem a line.
     void SetLines(const std::vector<std::string>& lines);
+    // The line under the list that says where unknown programs are set; empty: hidden.
+    void SetLocationsHint(const std::string& text);
 
     QPlainTextEdit* Memo1;
+    QLabel* LocationsHint;
     QPushButton* OKBtn;
 
 private:

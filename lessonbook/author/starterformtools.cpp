@@ -410,6 +410,11 @@ void TstarterForm::Test1Click(bool fromZip)
     const tfilecheck check = CheckBookAndPrograms(*book_, *guide_, Format());
     if (!check.lines.empty()) {
         Form5().SetLines(check.lines);
+        // An unknown program is no file to look for: the user needs to know where it is set.
+        const std::string where = LocationsCommand(program_.reader, AuthoringMode());
+        Form5().SetLocationsHint(!check.programsMissing ? std::string()
+                                 : program_.reader ? "De plek van een onbekend programma stel je in bij " + where + "."
+                                                   : "The location of an unknown program is set in " + where + ".");
         Form5().exec();
         checkFoundProblems_ = true;
     } else if (!fromZip) {

@@ -281,6 +281,8 @@ void TstarterForm::ReaderFirstStart()
     const bool withBook = found != nullptr;
     if (withBook) {
         SetBook(std::move(found));
+        // A pupil opens books this way: the programs they need are looked for as after "Open".
+        LocateProgramsOfBook();
     } else if (!authoringMode) {
         Image1->setPixmap(QPixmap::fromImage(StartPicture()));
         PageControl1->setCurrentIndex(1);

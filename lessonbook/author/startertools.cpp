@@ -195,6 +195,8 @@ void TstarterForm::Zipbestandmaken1Click()
     Tmaakzipform dialog(this);
     dialog.dutch = program_.reader;
     dialog.Fill(std::move(files), zipName, fs::path(codec::ToUtf8(book_->fullFileName)).parent_path().string());
+    // "The path of the files will be made relative": in the archive always, whatever the book keeps.
+    if (!dialog.SetBookInArchive(book_->fullFileName, Format())) return;
     dialog.exec();
 }
 

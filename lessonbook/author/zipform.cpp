@@ -1,6 +1,7 @@
 #include "lessonbook/author/zipform.h"
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include <QDateTime>
@@ -9,13 +10,17 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
+#include "platform/stream/stream.h"
 #include "platform/zip/zip.h"
+#include "lessonbook/model/bookfile.h"
+#include "lessonbook/model/pathtools.h"
 
 namespace lessonbook {
 
@@ -102,6 +107,31 @@ Tmaakzipform::Tmaakzipform(QWidget* parent) : QDialog(parent)
     });
 }
 
+Tmaakzipform::~Tmaakzipform() = default;
+
+bool Tmaakzipform::SetBookInArchive(const std::string& bookFullFileName, const tbookformat& format)
+{
+    try {
+        std::unique_ptr<tstartplanning> copy = LoadBookFile(bookFullFileName, format);
+        if (!copy) return false;  // refused, and said so
+        RelocateItemFiles(*copy, true, true, true);
+        stream::MemoryStream m;
+        WriteBookStream(*copy, m, format);
+        auto folder = std::make_unique<QTemporaryDir>();
+        if (!folder->isValid()) throw stream::io_error("No temporary folder for the zip file");
+        const std::string name = fs::path(codec::ToUtf8(bookFullFileName)).filename().string();
+        const std::string path = (fs::path(folder->path().toStdString()) / name).string();
+        stream::SaveFileAtomic(path, m.Data(), m.Bytes().size());
+        bookCopyFolder_ = std::move(folder);
+        bookEntry_ = zipper::NormalEntryName(name);
+        bookCopy_ = path;
+    } catch (const stream::io_error& e) {
+        common::ShowMessageBox(e.what(), "", common::mtWarning, common::mbOK);
+        return false;
+    }
+    return true;
+}
+
 void Tmaakzipform::Fill(tgathered files, const std::string& zipName, const std::string& root)
 {
     files_ = std::move(files);
@@ -154,7 +184,9 @@ bool Tmaakzipform::OKBtnClick()
     }
     int count = 0;
     try {
-        count = zipper::CreateFromRoot(codec::ToUtf8(zipName_), root_, names);
+        std::map<std::string, std::string> substitutes;
+        if (!bookEntry_.empty()) substitutes[bookEntry_] = bookCopy_;
+        count = zipper::CreateFromRoot(codec::ToUtf8(zipName_), root_, names, substitutes);
     } catch (const zipper::zip_error&) {
         common::ShowMessageBox("The file " + zipName_ + " cannot be saved.", "", common::mtError, common::mbOK);
         return false;

@@ -2,6 +2,7 @@
 // each and zips the checked ones below the book's folder.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 class QLabel;
 class QPushButton;
+class QTemporaryDir;
 class QTreeWidget;
 
 namespace lessonbook {
@@ -27,6 +29,7 @@ class Tmaakzipform : public QDialog {
 
 public:
     explicit Tmaakzipform(QWidget* parent = nullptr);
+    ~Tmaakzipform() override;
 
     // One row per file, kept sorted by name; the label names the archive. root: the book's
     // folder (UTF-8) that the rows' folders are relative to.
@@ -35,6 +38,10 @@ public:
     bool OKBtnClick();
     // The relative name a row's file gets in the archive.
     std::string EntryName(int index) const;
+    // The book as the archive holds it: a copy of the saved book whose item paths are all made
+    // relative to it, so that it finds its documents wherever the archive is unpacked; the book
+    // on disk stays as it was saved. Call after Fill; false (shown) when the copy cannot be made.
+    bool SetBookInArchive(const std::string& bookFullFileName, const tbookformat& format);
 
     QLabel* Label1 = nullptr;
     QTreeWidget* ListView1 = nullptr;
@@ -48,6 +55,8 @@ private:
     tgathered files_;
     std::string zipName_;  // model text
     std::string root_;
+    std::unique_ptr<QTemporaryDir> bookCopyFolder_;
+    std::string bookEntry_, bookCopy_;  // the book's entry name and the file that stands in for it
 };
 
 }  // namespace lessonbook

@@ -46,7 +46,9 @@ tfilecheck CheckBookAndPrograms(const tstartplanning& book, const tguide& guide,
     tfilecheck check;
     tvisited visited;
     CheckBookFiles(book, check.lines, visited, check.seen, format);
+    const size_t before = check.lines.size();
     AddProgramProblems(check.seen, guide, check.lines);
+    check.programsMissing = check.lines.size() > before;
     return check;
 }
 

@@ -30,6 +30,7 @@ void AddProgramProblems(const tkindsseen& seen, const tguide& guide, std::vector
 struct tfilecheck {
     std::vector<std::string> lines;
     tkindsseen seen;
+    bool programsMissing = false;  // AddProgramProblems added a line
 };
 // The whole check; every problem is one line and none stops it. Each run starts afresh, so a
 // program one book needed is not asked of the next.

@@ -35,7 +35,8 @@ constexpr tsuitename SuiteNames[] = {
     {"TABULON.EXE", "tabulon"}, {"TABULON", "tabulon"},       {"KQ.EXE", "curvello"},
     {"CURVELLO.EXE", "curvello"}, {"CU.EXE", "curvello"},     {"CURVELLO", "curvello"},
     {"QUIZWRIGHT", "quizwright"}, {"QUIZWRIGHT.EXE", "quizwright"}, {"QUIZPLAY", "quizwright"},
-    {"QUIZRUN.EXE", "quizwright"},
+    {"QUIZRUN.EXE", "quizwright"}, {"TABULON-CLASSIC", "tabulon-classic"},
+    {"TABULON-CLASSIC.EXE", "tabulon-classic"},
 };
 
 struct tbuilt {
@@ -46,6 +47,10 @@ constexpr tbuilt BuiltPrograms[] = {
 #include "builtprograms.inc"
     {"", ""},
 };
+// The build tree those programs lie in, with a trailing "/".
+constexpr const char* BuildTree =
+#include "buildtree.inc"
+    ;
 
 bool IsFile(const std::string& utf8) {
     std::error_code ec;
@@ -82,6 +87,11 @@ std::string SuiteProgramName(const std::string& locationName) {
     return {};
 }
 
+bool InBuildTree(const std::string& utf8Path) {
+    const std::string tree = BuildTree;
+    return !tree.empty() && utf8Path.compare(0, tree.size(), tree) == 0;
+}
+
 std::string BuiltProgramPath(const std::string& ourName) {
     for (const tbuilt& b : BuiltPrograms)
         if (ourName == b.name) return b.path;
@@ -114,12 +124,13 @@ void ExpandLocations(tguide& g, tfolderlistings& listings) {
             full.clear();
             continue;
         }
-        // A bare name of one of the suite's programs is ours: beside this program, else where the
-        // build tree made it, else beside this program all the same (the search may find it).
+        // A bare name of one of the suite's programs is ours: beside this program, else, for a
+        // program that runs in the build tree, where that tree made it, else beside this program
+        // all the same (the search may find it). An installed program never looks into the tree.
         const std::string ours = text.find_first_of("/\\:") == std::string::npos ? SuiteProgramName(text) : "";
         if (!ours.empty()) {
             const std::string beside = codec::ToUtf8(g.programFolder) + ours;
-            const std::string built = BuiltProgramPath(ours);
+            const std::string built = InBuildTree(beside) ? BuiltProgramPath(ours) : std::string();
             full = codec::FromUtf8(!IsFile(beside) && IsFile(built) ? built : beside);
             continue;
         }
@@ -278,27 +289,41 @@ std::string LocateProgram(const std::vector<std::string>& names, double referenc
     return search.found;
 }
 
+namespace {
+
+// The names a location's program is searched by, in order.
+std::vector<std::string> SearchNames(const tguide& g, tlocation l, bool graphingAbove2000) {
+    switch (l) {
+        case locTABULON: return {"TABULON.EXE"};
+        case locKQ:
+            if (!g.format->reader) return {"KQ.EXE"};
+            if (graphingAbove2000) return {"CURVELLO.EXE"};
+            return {"CURVELLO.EXE", "CU.EXE"};
+        default: return {LocationDefault(l, *g.format)};
+    }
+}
+
+bool SearchLocation(tguide& g, tlocation l, const std::vector<std::string>& names, const std::vector<std::string>& roots,
+                    const tsearchlimits& limits) {
+    if (IsFile(codec::ToUtf8(g.full[size_t(l)]))) return false;
+    for (const std::string& name : names) {
+        const std::string found = LocateProgram({name}, ProgramReferenceDate, roots, limits);
+        if (!found.empty()) {
+            g.stored[size_t(l)] = found;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 bool LocateMissingPrograms(const tstartplanning& book, tguide& g, const std::vector<std::string>& roots,
                            const tsearchlimits& limits) {
     const tusedprograms used = UsedPrograms(book);
     bool changed = false;
-    auto search = [&](tlocation l, std::vector<std::string> names) {
-        if (IsFile(codec::ToUtf8(g.full[size_t(l)]))) return;
-        for (const std::string& name : names) {
-            const std::string found = LocateProgram({name}, ProgramReferenceDate, roots, limits);
-            if (!found.empty()) {
-                g.stored[size_t(l)] = found;
-                changed = true;
-                return;
-            }
-        }
-    };
-    if (used.statistics) search(locTABULON, {"TABULON.EXE"});
-    if (used.graphing) {
-        if (!g.format->reader) search(locKQ, {"KQ.EXE"});
-        else if (used.graphingAbove2000) search(locKQ, {"CURVELLO.EXE"});
-        else search(locKQ, {"CURVELLO.EXE", "CU.EXE"});
-    }
+    if (used.statistics) changed = SearchLocation(g, locTABULON, SearchNames(g, locTABULON, false), roots, limits) || changed;
+    if (used.graphing) changed = SearchLocation(g, locKQ, SearchNames(g, locKQ, used.graphingAbove2000), roots, limits) || changed;
     if (changed) WriteGuideIni(g);
     return changed;
 }

@@ -6,7 +6,8 @@
 // configuration folder (ini::SettingsFileBeside). Each location is kept twice: the text as stored
 // and its full path. A bare name is taken beside the lesson-book program; the suite's own program
 // names of the locations ("TABULON.EXE", "KQ.EXE", ...) stand for our programs (tabulon,
-// curvello, quizwright), found beside the running program or where the build tree made them.
+// tabulon-classic, curvello, quizwright), found beside the running program (the installed suite
+// keeps all six in one folder) or, for a program run in the build tree, where that tree made them.
 #pragma once
 
 #include <array>
@@ -93,6 +94,9 @@ bool IsAuthoringWord(const tguide& guide, const std::string& argument);
 std::string SuiteProgramName(const std::string& locationName);
 // Where the build tree made our program of that name; empty when it did not.
 std::string BuiltProgramPath(const std::string& ourName);
+// Whether the path (UTF-8) lies in the build tree that made the programs. Only a lesson-book
+// program that runs there falls back on BuiltProgramPath; an installed one never does.
+bool InBuildTree(const std::string& utf8Path);
 
 // ---------------------------------------------------------------- the program search
 

@@ -2,9 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "platform/shell/shell.h"
+#include "common/commandline/commandline.h"
 #include "common/download/download.h"
 #include "lessonbook/model/bookfile.h"
 #include "lessonbook/model/catalogues.h"
@@ -43,19 +48,49 @@ void WindowLetters(const tstarter& item, std::vector<std::string>& tail, bool he
     if (item.showAssignment == 0) tail.push_back("NOSHOW");
 }
 
+// A path of either form as one text to compare: slashes, capitals.
+std::string LaunchComparable(const std::string& path) {
+    std::string p = rtl::AnsiUpperCase(rtl::Trim(path));
+    std::replace(p.begin(), p.end(), '\\', '/');
+    return p;
+}
+
+std::string LaunchFileName(const std::string& path) {
+    const std::string p = LaunchComparable(path);
+    const size_t at = p.find_last_of('/');
+    return at == std::string::npos ? p : p.substr(at + 1);
+}
+
+// The same file on this machine (links and ".." parts followed), for paths that exist.
+bool LaunchSameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return !a.empty() && !b.empty() &&
+           std::filesystem::equivalent(std::filesystem::path(codec::ToUtf8(a)), std::filesystem::path(codec::ToUtf8(b)), ec);
+}
+
 // The program an extra-program item may start: one of the locations file's programs, named by
-// its stored text or its full path; empty when it names none of them.
+// its stored text, its full path or the program's file name (either separator, as a book saved
+// relative writes it); empty when it names none of them.
 std::string ListedProgram(const tstarter& item, const tstartplanning& book, const tguide& guide) {
     const std::string name = rtl::Trim(item.extraProgram);
     if (name.empty()) return {};
     const std::string resolved = ResolveItemPath(book, name);
+    const bool bare = name.find_first_of("/\\:") == std::string::npos;
     for (int l = 0; l < LocationCount; ++l) {
         const std::string& full = guide.full[size_t(l)];
         if (full.empty()) continue;
-        if (rtl::AnsiUpperCase(name) == rtl::AnsiUpperCase(rtl::Trim(guide.stored[size_t(l)])) || resolved == full)
+        if (LaunchComparable(name) == LaunchComparable(guide.stored[size_t(l)]) || resolved == full ||
+            LaunchSameFile(resolved, full) || (bare && LaunchComparable(name) == LaunchFileName(full)))
             return full;
     }
     return {};
+}
+
+// Whether the lesson player is our Quizwright, which plays a set only after its player word.
+bool PlayerIsQuizwright(const std::string& program) {
+    std::string n = LaunchFileName(program);
+    if (n.size() > 4 && n.compare(n.size() - 4, 4, ".EXE") == 0) n.resize(n.size() - 4);
+    return n == "QUIZWRIGHT";
 }
 
 tbuilt Build(const tstarter& item, const tstartplanning& book, const tguide& guide) {
@@ -95,6 +130,8 @@ tbuilt Build(const tstarter& item, const tstartplanning& book, const tguide& gui
                 b.fields.push_back(Resolved(book, item.mindMapFile));
                 b.fields.push_back(Resolved(book, item.mindMapAssignment));
             } else {
+                if (PlayerIsQuizwright(b.program))
+                    b.fields.push_back({common::QuizwrightPlayerWord, common::QuizwrightPlayerWord});
                 b.fields.push_back(Resolved(book, item.lessonFile));
                 b.fields.push_back(Resolved(book, item.lessonAssignment));
             }
@@ -227,7 +264,66 @@ tlaunchresult OpenOutsidePage(tlaunchhost& host, const tstarter& item, const tgu
     return shell::OpenUrl(codec::ToUtf8(address)) ? tlaunchresult::Opened : tlaunchresult::Nothing;
 }
 
+// The location an item's program comes from; LocationCount for the extra program.
+tlocation ItemLocation(const tstarter& item, const tguide& guide) {
+    switch (item.kind) {
+        case kindStatistics: return guide.format->reader && item.useStatistics() == 0 ? locPOLL : locTABULON;
+        case kindGraphing: return locKQ;
+        case kindMindMap: return locIDEAMESH;
+        case kindLesson: return locVRAGEN;
+        case kindMap: return locKAART;
+        default: return LocationCount;
+    }
+}
+
+// Starts the item's program; a start that fails says which program and where it is set.
+tlaunchresult StartItemProgram(tlaunchhost& host, const tstarter& item, const tguide& guide) {
+    const tstartplanning& book = *host.Book();
+    const targumentlist list = BuildArgumentList(item, book, guide);
+    const tlocation location = ItemLocation(item, guide);
+    if (!list.program.empty() && shell::StartProgram(list.program, list.arguments, codec::ToUtf8(book.folder)))
+        return tlaunchresult::Started;
+    std::string name, path;
+    if (location != LocationCount) {
+        name = LocationLabel(location);
+        path = guide.Full(location);
+    } else {
+        name = rtl::Trim(item.extraProgram);
+        path = list.program.empty() ? std::string() : codec::FromUtf8(list.program);
+    }
+    host.Warning(FailedStartMessage(name, path, guide.format->reader, host.AuthoringMode()));
+    return tlaunchresult::Failed;
+}
+
 }  // namespace
+
+const char* LocationLabel(tlocation l) {
+    switch (l) {
+        case locKQ: return "Curvello Studio";
+        case locRVF: return "Scribwell";
+        case locMAKEFOLIANTO: return "Quizwright";
+        case locTABULON: return "Tabulon";
+        case locIDEAMESH: return "Ideamesh";
+        case locKAART: return "Atlasvue";
+        case locVRAGEN: return "Quizplay";
+        case locPOLL: return "ZelvoSurvey";
+        default: return "";
+    }
+}
+
+std::string LocationsCommand(bool reader, bool authoring) {
+    if (!reader) return "Paths > Position Basic software";
+    return authoring ? "Paden > Plek Basissoftware" : "Opties > Plek basis programma's";
+}
+
+std::string FailedStartMessage(const std::string& program, const std::string& path, bool reader, bool authoring) {
+    const std::string where = path.empty() || path == program ? "" : " (" + path + ")";
+    if (!reader)
+        return "The program " + program + where + " could not be started.\rIts location is set in " +
+               LocationsCommand(reader, authoring) + ".";
+    return "Het programma " + program + where + " kan niet worden gestart.\rDe plek ervan stel je in bij " +
+           LocationsCommand(reader, authoring) + ".";
+}
 
 const tcatalogues& tlaunchhost::Catalogues() const {
     static const tcatalogues none;
@@ -313,9 +409,7 @@ tlaunchresult LaunchItem(tlaunchhost& host, const tguide& guide) {
             // a document to open.
             const targumentlist list = BuildArgumentList(*item, book, guide);
             if (!list.program.empty()) {
-                result = shell::StartProgram(list.program, list.arguments, codec::ToUtf8(book.folder))
-                             ? tlaunchresult::Started
-                             : tlaunchresult::Nothing;
+                result = StartItemProgram(host, *item, guide);
             } else if (!rtl::Trim(item->extraProgramFile).empty()) {
                 result = OpenItemDocument(item->extraProgramFile, book, host);
             } else {
@@ -332,12 +426,7 @@ tlaunchresult LaunchItem(tlaunchhost& host, const tguide& guide) {
             if (guide.format->reader) result = OpenOutsidePage(host, *item, guide);
             break;
         default:
-            if (HasCommandLine(item->kind)) {
-                const targumentlist list = BuildArgumentList(*item, book, guide);
-                if (!list.program.empty() &&
-                    shell::StartProgram(list.program, list.arguments, codec::ToUtf8(book.folder)))
-                    result = tlaunchresult::Started;
-            }
+            if (HasCommandLine(item->kind)) result = StartItemProgram(host, *item, guide);
             break;
     }
     host.Repaint();

@@ -75,10 +75,22 @@ public:
 };
 
 // What happened on a launch (for the tests and the log).
-enum class tlaunchresult { Nothing, Started, Opened, Refused, BookOpened, BookMissing, WentBack, Stopped, Closed };
+enum class tlaunchresult { Nothing, Started, Opened, Refused, BookOpened, BookMissing, WentBack, Stopped, Closed, Failed };
+
+// The name of a location's program as the locations dialog labels its row ("Tabulon", "Curvello
+// Studio", "Quizplay", ...).
+const char* LocationLabel(tlocation l);
+// What the user reads when an item's program cannot be started: the program, the path tried (left
+// out when empty) and where its location is set, in the lesson-book program's language (the
+// reader: Dutch, its menu by the mode).
+std::string FailedStartMessage(const std::string& program, const std::string& path, bool reader, bool authoring);
+// The menu command where the locations are set, as the window of that program and mode names it.
+std::string LocationsCommand(bool reader, bool authoring);
 
 // The reading tree's double click. Kinds 10 to 12 of the reader open their outside page in the
 // browser: an empty address, or one that is no http or https address, opens nothing and beeps.
+// A program that cannot be started is reported with FailedStartMessage through the host's
+// Warning (Failed); the lesson player, when it is Quizwright, gets its player word before the set.
 tlaunchresult LaunchItem(tlaunchhost& host, const tguide& guide);
 
 // Whether the path names a program rather than a document: an execute bit or a ".desktop" file.

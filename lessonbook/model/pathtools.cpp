@@ -1,5 +1,7 @@
 #include "lessonbook/model/pathtools.h"
 
+#include <algorithm>
+
 #include "lessonbook/model/itempaths.h"
 #include "lessonbook/model/walks.h"
 
@@ -15,8 +17,14 @@ void RelativeProgramLocations(tguide& guide, const std::string& programFile) {
     for (tlocation l : {locTABULON, locKQ, locRVF, locMAKEFOLIANTO, locVRAGEN, locIDEAMESH, locKAART}) {
         std::string& stored = guide.stored[size_t(l)];
         // A full name has a drive, or is this machine's "/...".
-        if (stored.find(':') != std::string::npos || (!stored.empty() && stored[0] == '/'))
-            stored = MakeRelativePath(programFile, stored);
+        // The locations file is this machine's: its relative paths take this machine's separator,
+        // so that they read as the same name as a path typed or browsed here.
+        if (stored.find(':') != std::string::npos || (!stored.empty() && stored[0] == '/')) {
+            std::string relative = MakeRelativePath(programFile, stored);
+            if (relative == stored) continue;  // another drive: stays as it is
+            std::replace(relative.begin(), relative.end(), '\\', '/');
+            stored = relative;
+        }
     }
     ExpandLocations(guide);
 }

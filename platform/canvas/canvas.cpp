@@ -521,9 +521,14 @@ tcanvas::tlinetarget tcanvas::LineTarget()
 
 namespace {
 
-// Bresenham's walk from (x1, y1) up to but not including (x2, y2), calling put at every pixel.
-template <typename Put>
-[[gnu::always_inline]] inline void WalkLine(int x1, int y1, int x2, int y2, Put&& put)
+struct tnorowstep {
+    void operator()(int) const {}
+};
+
+// Bresenham's walk from (x1, y1) up to but not including (x2, y2), calling put at every pixel
+// and nextrow(sy) whenever the walk moves to the next row (sy the direction).
+template <typename Put, typename NextRow = tnorowstep>
+[[gnu::always_inline]] inline void WalkLine(int x1, int y1, int x2, int y2, Put&& put, NextRow&& nextrow = {})
 {
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
@@ -539,8 +544,17 @@ template <typename Put>
         if (e2 <= dx) {
             err += dx;
             y += sy;
+            nextrow(sy);
         }
     }
+}
+
+// WalkLine's pixels set to pen in a picture that holds them all, the row kept as it walks.
+void SolidWalk(uchar* bits, qsizetype stride, int x1, int y1, int x2, int y2, uint32_t pen)
+{
+    uint32_t* row = reinterpret_cast<uint32_t*>(bits + y1 * stride);
+    const qsizetype step = stride / qsizetype(sizeof(uint32_t));
+    WalkLine(x1, y1, x2, y2, [&](int px, int) { row[px] = pen; }, [&](int sy) { row += sy * step; });
 }
 
 }  // namespace
@@ -551,14 +565,19 @@ void tcanvas::PixelLine(const tlinetarget& t, int x1, int y1, int x2, int y2, in
     const TRect& b = t.bounds;
     uchar* const bits = t.bits;
     const qsizetype stride = t.stride;
-    // The walk stays in the box of its ends, so a line with both ends inside needs no test at
-    // each pixel; a solid copying pen, what graphs are drawn with, just sets the pixels.
-    const bool inside = std::min(x1, x2) >= b.Left && std::max(x1, x2) < b.Right && std::min(y1, y2) >= b.Top &&
-                        std::max(y1, y2) < b.Bottom;
+    // The walk stays in the box of its ends and steps along its longer side at every pixel, so
+    // it never reaches the far end of that side: a line inside the picture but for that end (a
+    // line to the right or bottom edge) needs no test at each pixel. A solid copying pen, what
+    // graphs are drawn with, just sets the pixels.
+    const bool wide = std::abs(x2 - x1) >= std::abs(y2 - y1);
+    const int xlast = wide && x1 != x2 ? x2 - (x1 < x2 ? 1 : -1) : x2;
+    const int ylast = !wide && y1 != y2 ? y2 - (y1 < y2 ? 1 : -1) : y2;
+    const bool inside = std::min(x1, xlast) >= b.Left && std::max(x1, xlast) < b.Right && std::min(y1, ylast) >= b.Top &&
+                        std::max(y1, ylast) < b.Bottom;
     if (t.pattern.empty() && t.mode == pmCopy) {
         const uint32_t pen = 0xFF000000u | t.pen;
         if (inside)
-            WalkLine(x1, y1, x2, y2, [&](int px, int py) { reinterpret_cast<uint32_t*>(bits + py * stride)[px] = pen; });
+            SolidWalk(bits, stride, x1, y1, x2, y2, pen);
         else
             WalkLine(x1, y1, x2, y2, [&](int px, int py) {
                 if (px >= b.Left && px < b.Right && py >= b.Top && py < b.Bottom)

@@ -10,13 +10,17 @@ namespace widgets {
 
 TUpDown::TUpDown(QWidget* parent, Qt::Orientation orientation) : QWidget(parent), orientation_(orientation) {
     setFocusPolicy(Qt::NoFocus);
-    resize(orientation == Qt::Horizontal ? QSize(34, 17) : QSize(17, 34));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    resize(sizeHint());
 }
+
+QSize TUpDown::sizeHint() const { return orientation_ == Qt::Horizontal ? QSize(34, 17) : QSize(17, 34); }
 
 void TUpDown::SetOrientation(Qt::Orientation orientation) {
     if (orientation == orientation_) return;
     orientation_ = orientation;
     resize(height(), width());
+    updateGeometry();
     update();
 }
 

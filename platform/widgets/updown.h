@@ -39,6 +39,10 @@ public:
     // Called after a press that moved the position.
     std::function<void(TUpDown* sender, TUDBtnType button)> OnClick;
 
+    // Its own size, so that a layout gives it room for both arrows and no more.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <map>
 #include <set>
 #include <system_error>
 
@@ -247,14 +248,16 @@ int WriteArchive(const std::string& archive, const std::vector<std::pair<std::st
 
 }  // namespace
 
-int CreateFromRoot(const std::string& archive, const std::string& root, const std::vector<std::string>& names)
+int CreateFromRoot(const std::string& archive, const std::string& root, const std::vector<std::string>& names,
+                   const std::map<std::string, std::string>& substitutes)
 {
     std::vector<std::pair<std::string, fs::path>> files;
     std::set<std::string> seen;
     for (const std::string& name : names) {
         if (!IsSafeEntryName(name)) continue;
         const std::string entry = NormalEntryName(name);
-        const fs::path path = fs::path(root) / entry;
+        const auto substitute = substitutes.find(entry);
+        const fs::path path = substitute != substitutes.end() ? fs::path(substitute->second) : fs::path(root) / entry;
         if (!seen.insert(entry).second || !Readable(path)) continue;
         files.emplace_back(entry, path);
     }

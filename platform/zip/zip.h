@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -80,8 +81,10 @@ std::string NormalEntryName(const std::string& name);
 // Writes the files named relative to root (either separator) into a new archive under those
 // names, replacing the archive only when it is complete. Names that leave the root, duplicates
 // and files that cannot be read are left out. Returns the number of files zipped; throws
-// zip_error when the archive cannot be written (an old archive then stays).
-int CreateFromRoot(const std::string& archive, const std::string& root, const std::vector<std::string>& names);
+// zip_error when the archive cannot be written (an old archive then stays). An entry named in
+// substitutes (by its normal name) takes its bytes from the file given there instead.
+int CreateFromRoot(const std::string& archive, const std::string& root, const std::vector<std::string>& names,
+                   const std::map<std::string, std::string>& substitutes = {});
 // Every regular file of one folder (not below it), under its plain name, in name order.
 int CreateFromFolder(const std::string& archive, const std::string& folder);
 

@@ -14,10 +14,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "common/commandline/commandline.h"
 #include "common/frame/frontwindows.h"
+#include "common/frame/onscreen.h"
 #include "questions/model/questionset.h"
 #include "questions/ui/maaklessenform.h"
 #include "questions/ui/quizwrightside.h"
+#include "questions/ui/toonlessenform.h"
 
 namespace questions {
 
@@ -33,12 +36,47 @@ void OnSignal(int)
 
 }  // namespace
 
+tquizwrightstart ReadQuizwrightArguments(const std::vector<std::string>& arguments)
+{
+    tquizwrightstart start;
+    for (const std::string& a : arguments)
+        if (a == common::QuizwrightPlayerWord)
+            start.playerOnly = true;
+    if (!start.playerOnly) {
+        start.setArguments = arguments;
+        return start;
+    }
+    // A lesson item gives the set, its assignment text and the window letters: only the set plays.
+    for (const std::string& a : arguments)
+        if (common::FileNameExtension(a) == ".les") {
+            start.setArguments.push_back(a);
+            break;
+        }
+    return start;
+}
+
+std::unique_ptr<QWidget> ShowStartWindow(const tquizwrightstart& start, std::unique_ptr<tles>& current)
+{
+    // The pupil's start is the player alone, which has no command that saves the set.
+    std::unique_ptr<QWidget> form;
+    if (start.playerOnly)
+        form = std::make_unique<Ttoonlessenform>(current);
+    else
+        form = std::make_unique<Tmaaklessenform>(current);
+    // Maximised; without a window manager to do it, the screen's whole free area.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        form->setGeometry(screen->availableGeometry());
+    form->showMaximized();
+    return form;
+}
+
 int QuizwrightMain(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quizwright");
     StartQuizwrightSide();
     common::BringStartWindowsForward();
+    common::KeepWindowsInsideScreen();
 
     // A termination signal closes the windows the ordinary way, from the event loop (a message of
     // the start too); the program then ends.
@@ -63,14 +101,11 @@ int QuizwrightMain(int argc, char** argv)
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.emplace_back(argv[i]);
-    std::unique_ptr<tles> current = StartLesson(arguments, QDir::currentPath().toStdString());
+    const tquizwrightstart start = ReadQuizwrightArguments(arguments);
+    std::unique_ptr<tles> current = StartLesson(start.setArguments, QDir::currentPath().toStdString());
     int result = 0;
     if (!terminating) {
-        auto form = std::make_unique<Tmaaklessenform>(current);
-        // Maximised; without a window manager to do it, the screen's whole free area.
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            form->setGeometry(screen->availableGeometry());
-        form->showMaximized();
+        const std::unique_ptr<QWidget> form = ShowStartWindow(start, current);
         result = app.exec();
     }
     notifier.reset();

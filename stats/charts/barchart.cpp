@@ -170,8 +170,33 @@ void tbarchart::Draw(const tsetup& dataset, tbitmap& bitmap, TColor background)
         W = basewidth / columns;
     }
 
+    // A free division draws densities (counts per unit of the variable): the axis is labelled
+    // with them, up to the densest class.
+    extended densest = 0;
+    if (g.division == 1 && !Cumulative) {
+        extended d = 0;
+        const int k = std::min(Classes(), int(g.bounds.size()) - 1);
+        auto density = [&](int64_t count, int i, extended total) {
+            const extended w = Bound(i + 1) - Bound(i);
+            return w != 0 && total != 0 ? count / w / total : extended(0);
+        };
+        if (GroupMode <= 2 || !TotalColumn()) {
+            for (int col = 0; col < groups; ++col) {
+                const tfrekcolumn& column = Columns()[col];
+                for (int i = 0; i < k; ++i)
+                    d = std::max(d, density(column.counts[size_t(i)], i, Percent ? column.total : 1));
+            }
+        } else {
+            for (int i = 0; i < k; ++i) d = std::max(d, density(TotalColumn()->counts[size_t(i)], i, 1));
+        }
+        densest = d == 0 ? 1 : d;
+    }
+
     YAxis.Percent = Percent;
-    YAxis.MakeLabels(c, g, Percent ? MaxPercent : extended(CountTop));
+    if (densest > 0)
+        YAxis.MakeDensityLabels(c, Percent ? 100 * densest : densest);
+    else
+        YAxis.MakeLabels(c, g, Percent ? MaxPercent : extended(CountTop));
     if (GroupMode == 0) {
         YAxis.AxisX += 10;
         YAxis.PlotLeft += 10;
@@ -191,25 +216,7 @@ void tbarchart::Draw(const tsetup& dataset, tbitmap& bitmap, TColor background)
         }
     }
 
-    if (g.division == 1 && !Cumulative) {
-        extended d = 0;
-        const int k = std::min(Classes(), int(g.bounds.size()) - 1);
-        auto density = [&](int64_t count, int i, extended total) {
-            const extended w = Bound(i + 1) - Bound(i);
-            return w != 0 && total != 0 ? count / w / total : extended(0);
-        };
-        if (GroupMode <= 2 || !TotalColumn()) {
-            for (int col = 0; col < groups; ++col) {
-                const tfrekcolumn& column = Columns()[col];
-                for (int i = 0; i < k; ++i)
-                    d = std::max(d, density(column.counts[size_t(i)], i, Percent ? column.total : 1));
-            }
-        } else {
-            for (int i = 0; i < k; ++i) d = std::max(d, density(TotalColumn()->counts[size_t(i)], i, 1));
-        }
-        if (d == 0) d = 1;
-        XAxis.DensityScale = (YAxis.Top - YAxis.Bottom) / d;
-    }
+    if (densest > 0) XAxis.DensityScale = (YAxis.Top - YAxis.Bottom) / densest;
 
     const int m = lh / 4 + 2;
     switch (GroupMode) {

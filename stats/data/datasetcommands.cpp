@@ -19,6 +19,20 @@ bool QuotedInLines(int kind, ttextfieldform form) {
 // The option fields of the SPSS style: an answer-set variable with at least one option.
 bool OptionFields(const tvariabele& v, bool spss) { return spss && v.kind == KindAnswerSet && !v.options().Empty(); }
 
+// Appends a field's text on one line: a line break (CR LF, CR or LF) or a tab inside a value would
+// split its case or its field, so each becomes one blank.
+void AppendExportField(std::string& out, const std::string& text) {
+    if (text.find_first_of("\r\n\t") == std::string::npos) {
+        out += text;
+        return;
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;  // CR LF is one break
+        out += c == '\r' || c == '\n' || c == '\t' ? ' ' : c;
+    }
+}
+
 bool HasAnswerCode(uint64_t answers, char code) {
     const size_t bit = AnswerCodes.find(code);
     return bit != std::string::npos && bit < 64 && (answers >> bit & 1) != 0;
@@ -32,7 +46,7 @@ std::string TextExportBytes(const tsetup& dataset, bool spss, ttextfieldform for
     bool first = true;
     auto field = [&](const std::string& text) {
         if (!first) out += '\t';
-        out += text;
+        AppendExportField(out, text);
         first = false;
     };
     for (const tvariabele& v : vars) {
@@ -83,7 +97,7 @@ std::string TextExportBytes(const tsetup& dataset, bool spss, ttextfieldform for
                 }
             } else {
                 bool nottext = false, asnumber = false;
-                out += CaseValueText(&dataset, &v, &c, nottext, asnumber);
+                AppendExportField(out, CaseValueText(&dataset, &v, &c, nottext, asnumber));
             }
             out += f.quote;
         }

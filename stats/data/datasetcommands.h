@@ -17,7 +17,8 @@ enum class ttextfieldform {
 
 // The text export: a header line of the variable names (text and memo names in double quotes)
 // and one line per case, every case, selected or not, of fields in the given form, separated by
-// tabs, each line ended by CR LF. spss: an answer-set variable with options gives one field per
+// tabs, each line ended by CR LF; a line break or a tab inside a text is written as one blank, so
+// that every case keeps one line and every value one field. spss: an answer-set variable with options gives one field per
 // option, its text in the header and 1 or 0 (the option's letter among the case's answers) in
 // the data lines. The bytes are the model's Windows-1252 text.
 std::string TextExportBytes(const tsetup& dataset, bool spss, ttextfieldform form = ttextfieldform::named);

@@ -43,7 +43,26 @@ void t_yas::MakeLabels(tcanvas& c, const tindeling&, extended maximum)
     Top = LineHeight + 10;
 }
 
-void t_yas::DrawAxis(tcanvas& c, int x, int y, int right, const tindeling& grouping)
+void t_yas::MakeDensityLabels(tcanvas& c, extended maximum)
+{
+    tenlargedfont font(c);
+    Labels.clear();
+    const extended step = maximum / 5;
+    // Two significant digits of the step.
+    const int decimals = step > 0 ? std::clamp(1 - int(std::floor(std::log10(double(step)))), 0, 10) : 0;
+    int widest = 0;
+    for (int i = 0; i <= 5; ++i) {
+        std::string text = i == 5 ? "0" : rtl::Format("%.*f", {decimals, step * (5 - i)});
+        if (Percent) text += "%";
+        widest = std::max(widest, c.TextWidth(text));
+        Labels.push_back(std::move(text));
+    }
+    AxisX = widest + 10;
+    PlotLeft = AxisX;
+    Top = LineHeight + 10;
+}
+
+void t_yas::DrawAxis(tcanvas& c, int x, int y, int right, const tindeling&)
 {
     tenlargedfont font(c);
     c.Rectangle(x + AxisX, y + Top, right, y + Bottom);
@@ -56,7 +75,7 @@ void t_yas::DrawAxis(tcanvas& c, int x, int y, int right, const tindeling& group
             c.LineTo(right, ty);
             c.Pen.Color = pen;
         }
-        if (grouping.division != 1 && i < int(Labels.size())) {
+        if (i < int(Labels.size())) {
             const std::string& label = Labels[size_t(i)];
             c.TextOut(x + AxisX - c.TextWidth(label) - 10, ty - c.TextHeight(label) / 2, label);
         }

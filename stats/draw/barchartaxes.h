@@ -70,8 +70,10 @@ public:
     // Six labels, each the value at its tick: Round(maximum) * (5 - i) / 5, whole where it is
     // whole and with one decimal otherwise (7 gives 7, 5.6, 4.2, 2.8, 1.4, 0).
     void MakeLabels(canvas::tcanvas& c, const tindeling& grouping, extended maximum);
-    // The plot area (current pen and brush), ticks, silver grid lines to `right` (absolute) and,
-    // unless the grouping is a free division (densities), the labels; origin moved by (x, y).
+    // Six labels of densities from `maximum` down to 0, with decimals enough that neighbours differ.
+    void MakeDensityLabels(canvas::tcanvas& c, extended maximum);
+    // The plot area (current pen and brush), ticks, silver grid lines to `right` (absolute) and
+    // the labels; origin moved by (x, y).
     void DrawAxis(canvas::tcanvas& c, int x, int y, int right, const tindeling& grouping);
 };
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
+#include <numeric>
 
 #include "platform/rtl/rtl.h"
 #include "stats/draw/axisfont.h"
@@ -62,6 +62,23 @@ int StepMultiplier(int kind, int v)
     return rows.back().mult;
 }
 
+// More ticks than this cannot be told apart on any axis; a range so wide or so narrow against its
+// values that it asks for more (or none that are finite) gets this many at most.
+constexpr int32_t MostTicks = 1000;
+
+int32_t TickCount(extended ticks)
+{
+    if (!(ticks >= 0)) return 0;
+    return int32_t(std::min<extended>(ticks, MostTicks));
+}
+
+// Steps first by step while keep(first) holds, at most MostTicks times: where the step lies below
+// the precision of first, stepping changes nothing.
+template <class Keep> void StepWhile(extended& first, extended step, Keep keep)
+{
+    for (int i = 0; i < MostTicks && keep(first); ++i) first += step;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------------------- sliders
@@ -105,11 +122,12 @@ void NiceStep(extended lower, extended upper, int kind, extended& step, extended
         }
     }
     const extended sign = lower < 0 ? -1 : (lower > 0 ? 1 : 0);
-    first = sign * extended(rtl::Round(std::fabs(lower) / f / 10)) * 10 * f;
+    // Rounded as reals: a value far larger than its range has more tens of f than an integer holds.
+    first = sign * std::nearbyint(std::fabs(lower) / f / 10) * 10 * f;
     const int v = std::clamp(int(rtl::Trunc(scaled)), 12, 120);
     step = f * StepMultiplier(kind, v);
-    while (first > lower + 0.1L * d) first -= step;
-    while (first <= lower + 0.001L * d) first += step;
+    StepWhile(first, -step, [&](extended at) { return at > lower + 0.1L * d; });
+    StepWhile(first, step, [&](extended at) { return at <= lower + 0.001L * d; });
 }
 
 std::string AxisLabel(extended v)
@@ -122,7 +140,7 @@ void DrawAxis(t_as& axis, tcanvas& c, bool refit)
 {
     const extended min = axis.minimum, max = axis.maximum;
     const extended R = max - min;
-    if (!(R > 0)) return;  // outside what callers give; nothing to choose
+    if (!(R > 0) || !std::isfinite(R)) return;  // outside what callers give; nothing to choose
     tenlargedfont font(c);
     // The older axes never tick at their minimum: their first tick lies one step above it.
     const bool above = Edition().firsttickaboveminimum;
@@ -141,19 +159,19 @@ void DrawAxis(t_as& axis, tcanvas& c, bool refit)
                 NiceStep(min, 0, int(rtl::Round(b * (1 - p))), step, ignored);
             first = 0;
             const extended lowest = above ? min + 0.001L * R : min - 0.001L * R;
-            while (first - step >= lowest) first -= step;
+            StepWhile(first, -step, [&](extended at) { return at - step >= lowest; });
         } else {
             NiceStep(min, max, b, step, first);
         }
         if (!above && first < min - 0.0001L * R) first += step;
         axis.firsttick = first;
         axis.tickstep = step;
-        axis.tickcount = int32_t(rtl::Trunc((max - first) / step));
+        axis.tickcount = TickCount(std::trunc((max - first) / step));
 
         bool fits = true;
         if (axis.horizontal) {
             const int room = int(rtl::Round(extended(axis.x2 - axis.x1) / (axis.tickcount + 1))) + PrinterCharWidth;
-            for (int i = 0;; ++i) {
+            for (int i = 0; i <= MostTicks; ++i) {
                 const extended v = first + i * step;
                 if (!(v < max - 0.001L * R)) break;
                 if (c.TextWidth(AxisLabel(v)) > room) {
@@ -178,14 +196,15 @@ void DrawAxisText(t_as& axis, tcanvas& c, bool drawline, bool showlabels, const 
     const int th = axis.textheight;
     if (drawline) Line(c, axis.x1, axis.y1, axis.x2, axis.y2);
     const extended R = axis.maximum - axis.minimum;
-    if (!(R > 0)) return;
+    if (!(R > 0) || !std::isfinite(R)) return;
     if (axis.fixedticks) {
         if (axis.tickcount < 1) return;
+        axis.tickcount = std::min(axis.tickcount, MostTicks);
         axis.tickstep = R / axis.tickcount;
         axis.firsttick = axis.minimum;
     } else {
         if (!(axis.tickstep > 0)) return;
-        axis.tickcount = int32_t(rtl::Trunc(R / axis.tickstep)) + 1;
+        axis.tickcount = TickCount(std::trunc(R / axis.tickstep) + 1);
     }
     if (axis.horizontal) {
         axis.tickpixels = axis.tickstep / R * (axis.x2 - axis.x1);
@@ -248,7 +267,7 @@ int MeasureAxisText(t_as& axis, tcanvas& c)
         axis.firsttick = axis.minimum;
     }
     int widest = 0;
-    for (int i = 0; i <= axis.tickcount; ++i)
+    for (int i = 0; i <= std::min(axis.tickcount, MostTicks); ++i)
         widest = std::max(widest, c.TextWidth(AxisLabel(axis.firsttick + i * axis.tickstep)));
     return widest + c.TextWidth("hh");
 }
@@ -519,7 +538,7 @@ void t_assen::DrawDensityCurve(const tverdeling& distribution, TColor colour)
     c.Pen.Color = pen;
 }
 
-void DrawDistribution(t_assen& axes, const tverdeling& distribution, TColor colour)
+void DrawDistribution(t_assen& axes, const tverdeling& distribution, TColor colour, extended atleast)
 {
     tcanvas& c = *axes.canvas;
     t_as& h = axes.horizontalaxis;
@@ -534,6 +553,7 @@ void DrawDistribution(t_assen& axes, const tverdeling& distribution, TColor colo
         }
     }
     distribution.PeakDensity(peak);
+    if (atleast > peak) peak = atleast;
     v.maximum = peak;
     if (peak == 0 || !(h.maximum > h.minimum)) return;
     const extended f = extended(v.y1 - v.y2) / peak;
@@ -587,100 +607,403 @@ void PlaceStackedDot(tdot& dot, const std::vector<tdot>& dots, int radius, int l
     }
 }
 
-// The rounds of PlaceStackedDot with the same outcome, made fast for tall stacks: the height a
-// dot would get (the walk over the placed dots in list order, which only ever rises) is kept
-// per dot and brought up to date when a neighbour is placed; rounds in which no dot could be
-// placed are skipped.
-void StackDots(std::vector<tdot>& dots, int radius)
-{
-    const int r = std::max(1, radius);
-    const int reach = 2 * r;
-    const int n = int(dots.size());
-    auto key = [reach](int offset) { return offset >= 0 ? offset / reach : -((-offset + reach - 1) / reach); };
-    // Every dot by the column of width 2r its offset falls in, in list order.
-    std::map<int, std::vector<int>> columns;
-    for (int i = 0; i < n; ++i) columns[key(dots[size_t(i)].offset)].push_back(i);
-    std::vector<int> height(size_t(n), 0), last(size_t(n), -1);
-    std::vector<char> known(size_t(n), 0);
+namespace {
 
-    auto neighbours = [&](int i, auto&& visit) {
-        const int k = key(dots[size_t(i)].offset);
-        for (int c = k - 1; c <= k + 1; ++c) {
-            const auto it = columns.find(c);
-            if (it == columns.end()) continue;
-            for (int j : it->second)
-                if (j != i && std::abs(dots[size_t(j)].offset - dots[size_t(i)].offset) < reach) visit(j);
-        }
-    };
-    auto step = [&](int i, int j) {
-        const tdot& other = dots[size_t(j)];
-        if (other.height > height[size_t(i)] - r)
-            height[size_t(i)] = other.height + RestHeight(r, other.offset - dots[size_t(i)].offset);
-        last[size_t(i)] = std::max(last[size_t(i)], j);
-    };
-    std::vector<int> placed;
-    // The walk over the placed neighbours in list order. Unless full, it gives up as soon as the
-    // height passes the limit (the dot waits this round) and then keeps nothing.
-    auto walk = [&](int i, int limit, bool full) {
-        placed.clear();
-        neighbours(i, [&](int j) {
-            if (dots[size_t(j)].placed) placed.push_back(j);
-        });
-        std::sort(placed.begin(), placed.end());
-        int h = r;
-        for (int j : placed) {
-            const tdot& other = dots[size_t(j)];
-            if (other.height > h - r) {
-                h = other.height + RestHeight(r, other.offset - dots[size_t(i)].offset);
-                if (!full && h > limit) {
-                    known[size_t(i)] = 0;
-                    return;
-                }
-            }
-        }
-        height[size_t(i)] = h;
-        last[size_t(i)] = placed.empty() ? -1 : placed.back();
-        known[size_t(i)] = 1;
-    };
-    auto placedNow = [&](int q) {
-        neighbours(q, [&](int i) {
-            if (dots[size_t(i)].placed || !known[size_t(i)]) return;
-            if (q > last[size_t(i)])
-                step(i, q);  // the newcomer comes last in the walk
-            else
-                known[size_t(i)] = 0;
-        });
-    };
+// The stacking of StackDots, turn by turn instead of round by round. The walk of a waiting dot
+// depends on its offset and the placed dots it touches only, so dots of one offset (a column)
+// share it and the work is per column: each keeps the steps of its walk (the placed dots that
+// changed the height, in list order, with the height after each) and is due at one (round, dot)
+// in a heap. A placed dot brings the walks of the columns it touches up to date from its own place
+// in the list on: the new walk goes from one placed dot that changes its height to the next, and
+// stops where it meets a step of the old walk, after which both are the same.
+class tdotstacker {
+public:
+    tdotstacker(std::vector<tdot>& dots, int radius) : dots_(dots), r_(std::max(1, radius)), reach_(2 * r_) {}
 
-    int limit = r;
-    for (;;) {
-        limit += r;
-        bool open = false, placedAny = false;
-        for (int i = 0; i < n; ++i) {
-            tdot& d = dots[size_t(i)];
-            if (d.placed) continue;
-            if (!known[size_t(i)]) walk(i, limit, false);
-            if (known[size_t(i)] && height[size_t(i)] < limit) {
-                d.height = height[size_t(i)];
+    void Run()
+    {
+        if (dots_.empty()) return;
+        Columns();
+        for (int dx = -reach_ + 1; dx < reach_; ++dx) rest_.push_back(RestHeight(r_, dx));
+        const bool anyplaced = std::any_of(dots_.begin(), dots_.end(), [](const tdot& d) { return d.placed; });
+        // A column no other column touches stacks straight up, one dot every 2r in list order.
+        int lone = 0;
+        for (int g = 0; g < columns() && !anyplaced; ++g) {
+            if (!Lone(g)) continue;
+            for (int s = start_[At(g)], t = 0; s < start_[At(g) + 1]; ++s, ++t) {
+                tdot& d = dots_[At(member_[At(s)])];
+                d.height = r_ + t * reach_;
                 d.placed = true;
-                placedAny = true;
-                placedNow(i);
-            } else {
-                open = true;
             }
+            ++lone;
         }
-        if (!open) break;
-        if (!placedAny) {
-            // Nothing moves until the limit passes the lowest height a waiting dot would get.
-            int lowest = std::numeric_limits<int>::max();
-            for (int i = 0; i < n; ++i) {
-                if (dots[size_t(i)].placed) continue;
-                if (!known[size_t(i)]) walk(i, limit, true);
-                lowest = std::min(lowest, height[size_t(i)]);
+        if (lone == columns()) return;
+        Candidates();
+        final_.assign(At(columns()), r_);
+        due_.assign(At(columns()), 1);
+        lastplaced_.assign(At(columns()), -1);
+        waiting_.resize(At(columns()));
+        steps_.resize(At(columns()));
+        stepspeaks_.resize(rising_ ? 0 : At(columns()));
+        alive_.resize(dots_.size() + 1);
+        std::iota(alive_.begin(), alive_.end(), 0);
+        heappos_.assign(At(columns()), -1);
+        for (int g = 0; g < columns(); ++g)
+            waiting_[At(g)] = anyplaced || !Lone(g) ? start_[At(g) + 1] - start_[At(g)] : 0;
+        // Dots placed before stand where they are, as the rounds leave them.
+        for (int i = 0; anyplaced && i < int(dots_.size()); ++i) {
+            if (!dots_[At(i)].placed) continue;
+            Leave(i);
+            const int g = column_[At(i)];
+            for (int c = lo_[At(g)]; c <= hi_[At(g)]; ++c)
+                if (waiting_[At(c)] > 0) Mark(c, i, dots_[At(i)].height);
+        }
+        for (int g = 0; g < columns(); ++g)
+            if (waiting_[At(g)] > 0) Schedule(g, 1, FirstWaiting(g));
+        while (!heap_.empty()) Turn(heap_[0].column);
+    }
+
+private:
+    static size_t At(int64_t i) { return size_t(i); }
+    int columns() const { return int(x_.size()); }
+    int Rest(int dx) const { return rest_[At(dx + reach_ - 1)]; }
+
+    // The columns: the dots by offset, in list order within one offset, and the columns each
+    // touches (those less than 2r away, a run lo..hi of the sorted offsets).
+    void Columns()
+    {
+        const int n = int(dots_.size());
+        member_.resize(At(n));
+        column_.resize(At(n));
+        sorted_.resize(At(n));
+        int32_t least = std::numeric_limits<int32_t>::max(), most = std::numeric_limits<int32_t>::min();
+        for (const tdot& d : dots_) {
+            least = std::min(least, d.offset);
+            most = std::max(most, d.offset);
+        }
+        const int64_t span = int64_t(most) - least + 1;
+        if (span <= 4 * int64_t(n) + 4096) {
+            // Pixel offsets: counted, in one pass.
+            std::vector<int> count(At(span) + 1, 0);
+            for (const tdot& d : dots_) ++count[At(int64_t(d.offset) - least + 1)];
+            for (size_t v = 1; v < count.size(); ++v) count[v] += count[v - 1];
+            for (int i = 0; i < n; ++i) member_[At(count[At(int64_t(dots_[At(i)].offset) - least)]++)] = i;
+        } else {
+            std::vector<int64_t> keys(At(n));
+            for (int i = 0; i < n; ++i) keys[At(i)] = int64_t(dots_[At(i)].offset) * (int64_t(1) << 32) + i;
+            std::sort(keys.begin(), keys.end());
+            for (int s = 0; s < n; ++s) member_[At(s)] = int(keys[At(s)] & 0xffffffff);
+        }
+        for (int s = 0; s < n; ++s) {
+            const int32_t x = dots_[At(member_[At(s)])].offset;
+            if (x_.empty() || x_.back() != x) {
+                x_.push_back(x);
+                start_.push_back(s);
             }
-            limit = std::max(limit, lowest / r * r);
+            column_[At(member_[At(s)])] = columns() - 1;
+            sorted_[At(member_[At(s)])] = s;
+        }
+        start_.push_back(n);
+        lo_.resize(x_.size());
+        hi_.resize(x_.size());
+        for (int g = 0, a = 0, b = 0; g < columns(); ++g) {
+            while (int64_t(x_[At(a)]) <= int64_t(x_[At(g)]) - reach_) ++a;
+            while (b + 1 < columns() && int64_t(x_[At(b + 1)]) < int64_t(x_[At(g)]) + reach_) ++b;
+            lo_[At(g)] = a;
+            hi_[At(g)] = b;
         }
     }
+
+    // Per column the dots it touches in list order, with their heights once placed (lowest
+    // before), and per dot its place in the lists of the columns it touches.
+    void Candidates()
+    {
+        const int n = int(dots_.size());
+        candstart_.assign(x_.size() + 1, 0);
+        for (int g = 0; g < columns(); ++g)
+            candstart_[At(g) + 1] = candstart_[At(g)] + (start_[At(hi_[At(g)]) + 1] - start_[At(lo_[At(g)])]);
+        const int64_t total = candstart_.back();
+        cand_.resize(At(total));
+        height_.assign(At(total), Unplaced);
+        blockmax_.assign(At(total / Block + 1), Unplaced);
+        groupmax_.assign(At(total / Group + 1), Unplaced);
+        placeof_.resize(At(n) + 1);
+        placeof_[0] = 0;
+        for (int i = 0; i < n; ++i) {
+            const int g = column_[At(i)];
+            placeof_[At(i) + 1] = placeof_[At(i)] + (hi_[At(g)] - lo_[At(g)] + 1);
+        }
+        place_.resize(At(placeof_.back()));
+        std::vector<int64_t> fill(candstart_.begin(), candstart_.end() - 1);
+        for (int i = 0; i < n; ++i) {
+            const int g = column_[At(i)];
+            for (int h = lo_[At(g)]; h <= hi_[At(g)]; ++h) {
+                place_[At(placeof_[At(i)] + h - lo_[At(g)])] = int(fill[At(h)] - candstart_[At(h)]);
+                cand_[At(fill[At(h)]++)] = i;
+            }
+        }
+    }
+
+    // The first place in [p, end) of the lists whose dot is higher than above, or end.
+    int64_t Next(int64_t p, int64_t end, int above) const
+    {
+        while (p < end) {
+            if (p % Block == 0) {
+                if (p % Group == 0 && groupmax_[At(p / Group)] <= above) {
+                    p += Group;
+                    continue;
+                }
+                if (blockmax_[At(p / Block)] <= above) {
+                    p += Block;
+                    continue;
+                }
+            }
+            if (height_[At(p)] > above) return p;
+            ++p;
+        }
+        return end;
+    }
+
+    // The walk of column g after the dot at place pq of its list was placed at height h.
+    bool Update(int g, int pq, int h, int dx)
+    {
+        std::vector<tstep>& steps = steps_[At(g)];
+        const int before = lastplaced_[At(g)];
+        lastplaced_[At(g)] = std::max(before, pq);
+        if (pq > before) {
+            // The newcomer comes last in the walk.
+            if (h <= (steps.empty() ? r_ : steps.back().height) - r_) return false;
+            steps.push_back({pq, h + Rest(dx)});
+            if (!rising_) stepspeaks_[At(g)].push_back(std::max(steps.back().height, stepspeaks_[At(g)].empty() ? r_ : stepspeaks_[At(g)].back()));
+            Settle(g);
+            return true;
+        }
+        // The first step after pq: nearly always one of the last few.
+        size_t t = steps.size();
+        for (int look = 0; t > 0 && steps[t - 1].place > pq; --t)
+            if (++look == 16) {
+                t = size_t(std::upper_bound(steps.begin(), steps.begin() + std::ptrdiff_t(t), pq,
+                                            [](int p, const tstep& s) { return p < s.place; }) -
+                           steps.begin());
+                break;
+            }
+        if (h <= (t == 0 ? r_ : steps[t - 1].height) - r_) return false;  // passed over: nothing changes
+        const size_t from = t;
+        fresh_.clear();
+        fresh_.push_back({pq, h + Rest(dx)});
+        const int64_t base = candstart_[At(g)], end = base + before + 1;
+        for (int64_t p = base + pq + 1;; ++p) {
+            p = Next(p, end, fresh_.back().height - r_);
+            if (p == end) {
+                t = steps.size();
+                break;
+            }
+            const int local = int(p - base);
+            while (t < steps.size() && steps[t].place < local) ++t;
+            if (t < steps.size() && steps[t].place == local) break;  // the old walk from here on
+            fresh_.push_back({local, height_[At(p)] + Rest(dots_[At(cand_[At(p)])].offset - x_[At(g)])});
+        }
+        if (fresh_.size() > t - from)
+            steps.insert(steps.begin() + std::ptrdiff_t(t), fresh_.size() - (t - from), tstep{});
+        else
+            steps.erase(steps.begin() + std::ptrdiff_t(from + fresh_.size()), steps.begin() + std::ptrdiff_t(t));
+        std::copy(fresh_.begin(), fresh_.end(), steps.begin() + std::ptrdiff_t(from));
+        if (!rising_) {
+            // The highest height so far after each step, from the first changed one on.
+            std::vector<int>& peaks = stepspeaks_[At(g)];
+            peaks.resize(steps.size());
+            for (size_t u = from; u < steps.size(); ++u) peaks[u] = std::max(steps[u].height, u ? peaks[u - 1] : r_);
+        }
+        Settle(g);
+        return true;
+    }
+
+    // The walk's end, and the first round whose limit it passes: every height on the way at
+    // most the limit, the last one below it.
+    void Settle(int g)
+    {
+        const std::vector<tstep>& steps = steps_[At(g)];
+        final_[At(g)] = steps.empty() ? r_ : steps.back().height;
+        const int peak = rising_ || steps.empty() ? final_[At(g)] : stepspeaks_[At(g)].back();
+        const int64_t need = std::max<int64_t>(peak, int64_t(final_[At(g)]) + 1);
+        // In 32 bits where it fits: the division is the dearest step of a turn.
+        const int64_t rounds = need < std::numeric_limits<int32_t>::max() - r_ ? (int32_t(need) + r_ - 1) / r_ : (need + r_ - 1) / r_;
+        due_[At(g)] = std::max<int64_t>(1, rounds - 1);
+    }
+    int64_t DueRound(int g) const { return due_[At(g)]; }
+
+    int FirstWaiting(int g) { return member_[At(Alive(start_[At(g)]))]; }
+    // The column's first waiting dot after dot i in the list, or -1.
+    int WaitingAfter(int g, int i)
+    {
+        if (column_[At(i)] == g) {
+            const int s = Alive(sorted_[At(i)] + 1);
+            return s < start_[At(g) + 1] ? member_[At(s)] : -1;
+        }
+        const auto b = member_.begin() + start_[At(g)], e = member_.begin() + start_[At(g) + 1];
+        const int s = Alive(int(std::upper_bound(b, e, i) - member_.begin()));
+        return s < start_[At(g) + 1] ? member_[At(s)] : -1;
+    }
+    int Alive(int s)
+    {
+        while (alive_[At(s)] != s) {
+            alive_[At(s)] = alive_[At(alive_[At(s)])];
+            s = alive_[At(s)];
+        }
+        return s;
+    }
+
+    bool Lone(int g) const { return lo_[At(g)] == g && hi_[At(g)] == g; }
+
+    // Dot i no longer waits in its column.
+    void Leave(int i)
+    {
+        const int s = sorted_[At(i)];
+        alive_[At(s)] = s + 1;
+        --waiting_[At(column_[At(i)])];
+    }
+
+    // Dot i, placed at height h, in the list of column c and in its walk; false when the walk
+    // stays as it was.
+    bool Mark(int c, int i, int h)
+    {
+        const int g = column_[At(i)];
+        const int local = place_[At(placeof_[At(i)] + c - lo_[At(g)])];
+        const int64_t p = candstart_[At(c)] + local;
+        height_[At(p)] = h;
+        blockmax_[At(p / Block)] = std::max(blockmax_[At(p / Block)], h);
+        groupmax_[At(p / Group)] = std::max(groupmax_[At(p / Group)], h);
+        return Update(c, local, h, x_[At(g)] - x_[At(c)]);
+    }
+
+    // One turn: the column at the top of the heap places its dot or waits for the round its
+    // walk allows.
+    void Turn(int g)
+    {
+        const int64_t k = heap_[0].key >> 31;
+        const int i = int(heap_[0].key & 0x7fffffff);
+        const int64_t due = DueRound(g);
+        if (due > k) {
+            Schedule(g, due, FirstWaiting(g));
+            return;
+        }
+        const int h = final_[At(g)];
+        dots_[At(i)].height = h;
+        dots_[At(i)].placed = true;
+        Leave(i);
+        for (int c = lo_[At(g)]; c <= hi_[At(g)]; ++c) {
+            // A column whose walk stays keeps its turn: it is no earlier than this one.
+            if (waiting_[At(c)] == 0 || (!Mark(c, i, h) && c != g)) continue;
+            const int64_t next = DueRound(c);
+            if (next > k) {
+                Schedule(c, next, FirstWaiting(c));
+            } else {
+                // Its turn in this round, after this dot, or first in the next.
+                const int j = WaitingAfter(c, i);
+                if (j >= 0)
+                    Schedule(c, k, j);
+                else
+                    Schedule(c, k + 1, FirstWaiting(c));
+            }
+        }
+        if (waiting_[At(g)] == 0) Unschedule(g);
+    }
+
+    // The heap of turns, one per column with waiting dots: by round, then by dot, in one key.
+    struct tturn {
+        int64_t key;
+        int column;
+    };
+    static int64_t Key(int64_t k, int i) { return k * (int64_t(1) << 31) + i; }
+    void Put(size_t at, tturn t)
+    {
+        heap_[at] = t;
+        heappos_[At(t.column)] = int(at);
+    }
+    void SiftUp(size_t at)
+    {
+        const tturn t = heap_[at];
+        while (at > 0 && t.key < heap_[(at - 1) / 2].key) {
+            Put(at, heap_[(at - 1) / 2]);
+            at = (at - 1) / 2;
+        }
+        Put(at, t);
+    }
+    void SiftDown(size_t at)
+    {
+        const tturn t = heap_[at];
+        for (;;) {
+            size_t c = 2 * at + 1;
+            if (c >= heap_.size()) break;
+            if (c + 1 < heap_.size() && heap_[c + 1].key < heap_[c].key) ++c;
+            if (!(heap_[c].key < t.key)) break;
+            Put(at, heap_[c]);
+            at = c;
+        }
+        Put(at, t);
+    }
+    void Schedule(int g, int64_t k, int i)
+    {
+        const int64_t key = Key(k, i);
+        int at = heappos_[At(g)];
+        if (at < 0) {
+            heap_.push_back({key, g});
+            SiftUp(heap_.size() - 1);
+            return;
+        }
+        const int64_t old = heap_[At(at)].key;
+        heap_[At(at)].key = key;
+        if (key < old)
+            SiftUp(At(at));
+        else
+            SiftDown(At(at));
+    }
+    void Unschedule(int g)
+    {
+        const size_t at = At(heappos_[At(g)]);
+        heappos_[At(g)] = -1;
+        const tturn last = heap_.back();
+        heap_.pop_back();
+        if (at < heap_.size()) {
+            Put(at, last);
+            SiftUp(at);
+            SiftDown(At(heappos_[At(last.column)]));
+        }
+    }
+
+    struct tstep {
+        int place;   // in the column's list
+        int height;  // after the step
+    };
+    static constexpr int Unplaced = std::numeric_limits<int>::min();
+    static constexpr int64_t Block = 64, Group = 64 * 64;
+
+    std::vector<tdot>& dots_;
+    const int r_, reach_;
+    // With these radii a step never lowers the height, so the highest is the last.
+    const bool rising_ = RestHeight(r_, reach_ - 1) >= r_ - 1;
+    std::vector<int> rest_;
+    std::vector<int> member_, column_, sorted_, start_, lo_, hi_;
+    std::vector<int32_t> x_;
+    std::vector<int64_t> candstart_, placeof_;
+    std::vector<int> cand_, height_, blockmax_, groupmax_, place_;
+    std::vector<int> final_, lastplaced_, waiting_, alive_;
+    std::vector<int64_t> due_;
+    std::vector<std::vector<tstep>> steps_;
+    std::vector<std::vector<int>> stepspeaks_;
+    std::vector<tstep> fresh_;
+    std::vector<tturn> heap_;
+    std::vector<int> heappos_;
+};
+
+}  // namespace
+
+// The rounds of PlaceStackedDot with the same outcome: each round raises the limit by r and
+// offers every waiting dot in list order; a dot is placed when its walk over the placed dots
+// stays at most the limit and ends below it.
+void StackDots(std::vector<tdot>& dots, int radius)
+{
+    tdotstacker(dots, radius).Run();
 }
 
 void DrawDotPlotBitmap(tbitmap& bitmap, t_as& axis, std::vector<tsort>* values, tsetup* dataset,

@@ -134,7 +134,8 @@ private:
 // densityfromzero every curve starts at the axis minimum, and a kind without a peak rule
 // (exponential, the discrete kinds) takes the highest of its 201 points as its peak, and the pen
 // keeps the curve's colour.
-void DrawDistribution(t_assen& axes, const tverdeling& distribution, canvas::TColor colour);
+void DrawDistribution(t_assen& axes, const tverdeling& distribution, canvas::TColor colour, extended atleast = 0);
+// (atleast: the vertical axis reaches at least this high, as a histogram drawn over the curve needs.)
 
 // One dot of a stacked dot plot: its pixel offset from the axis start, its height above the
 // axis and whether it is placed.

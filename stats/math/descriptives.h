@@ -220,6 +220,16 @@ extended MedianOfSorted(const At& at, int first, int last) {
     return (at((first + last) / 2) + at((first + last + 1) / 2)) / 2;
 }
 
+// The same median of the values at first..last (first <= last) as sorted, found by selection
+// without sorting them all: the range is reordered.
+inline extended MedianBySelection(std::vector<extended>& v, size_t first, size_t last) {
+    const auto from = v.begin() + std::ptrdiff_t(first), to = v.begin() + std::ptrdiff_t(last) + 1;
+    const auto lower = from + std::ptrdiff_t((last - first) / 2);
+    std::nth_element(from, lower, to);
+    const extended upper = (last - first) % 2 == 1 ? *std::min_element(lower + 1, to) : *lower;
+    return (*lower + upper) / 2;
+}
+
 // The quartiles of at least three sorted values: the medians of the lower and upper half. For an
 // odd count the middle value belongs to both halves when `middleinhalves` (the profile's
 // "selbol_kwartned"), to neither otherwise.

@@ -151,6 +151,7 @@ extended tverdeling::Cumulative(extended x) const {
         if (x < 0) return 0;
         return Finite(-std::expm1(-real1 * x));
     case distkind::StudentT:
+        if (int1 < 1) return MissingReal;  // no t distribution without degrees of freedom
         return StudentTUpperTail(int1, -x);
     case distkind::ChiSquare:
         if (!(x > 0)) return 0;

@@ -49,7 +49,12 @@ std::unique_ptr<tfunctielijst> tfunctielijst::ReadFromStream(stream::Stream& s) 
     list->distributions.reserve(size_t(count));
     for (int32_t i = 0; i < count; ++i) {
         tverdeling d = tverdeling::CreateFromStream(s);
-        if (d.kind == distkind::Exponential) d.real1 = Reciprocal(d.real1);
+        if (d.kind == distkind::Exponential) {
+            // A mean so near 0 that its rate overflows, or so large that the rate loses its
+            // digits, is no mean the window wrote: it would save back as another number.
+            d.real1 = Reciprocal(d.real1);
+            if (d.real1 != 0 && !std::isnormal(d.real1)) throw stream::read_error("damaged distribution list");
+        }
         list->distributions.push_back(d);
     }
     return list;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,6 +17,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "common/messages/messages.h"
+#include "platform/codec/codec.h"
 #include "platform/jpeg/jpeg.h"
 #include "platform/print/print.h"
 #include "platform/rtl/rtl.h"
@@ -317,18 +320,28 @@ void Tprintbmpform::bewaarbuttonClick()
     dialog.Filter = {{"BMP files (*.BMP)", "*.BMP"}, {"JPEG files (*.JPG)", "*.JPG"}};
     if (!dialog.Execute(this)) return;
     if (!picture_) return;
+    // The file gets the name as typed: a picture's extension there says its kind, and only a name
+    // without an extension gets the chosen kind's.
+    std::string name = dialog.FileName;
+    const std::string ext = rtl::AnsiLowerCase(std::filesystem::path(name).extension().string());
+    bool jpegfile = dialog.FilterIndex == 2;
+    if (ext == ".jpg" || ext == ".jpeg") jpegfile = true;
+    if (ext == ".bmp") jpegfile = false;
+    if (ext.empty()) name += jpegfile ? ".jpg" : ".bmp";
     try {
-        if (dialog.FilterIndex == 2) {
-            jpeg::SaveJpegFile(ChangeFileExt(dialog.FileName, ".JPG"), *picture_);
+        if (jpegfile) {
+            jpeg::SaveJpegFile(name, *picture_);
         } else {
             const std::string bytes = canvas::EncodePicture(*picture_, "BMP");
-            stream::SaveFileAtomic(ChangeFileExt(dialog.FileName, ".BMP"), bytes.data(), bytes.size());
+            stream::SaveFileAtomic(name, bytes.data(), bytes.size());
         }
     } catch (const std::exception& e) {
         ShowError(e.what());
         return;
     }
     close();
+    // As a print and Word do, the user learns where the picture went.
+    common::ShowMessageBox("The picture is saved as\r" + codec::FromUtf8(name), "", common::mtInformation, common::mbOK);
 }
 
 void Tprintbmpform::OrientationClick()

@@ -15,6 +15,7 @@
 #include "common/frame/answercells.h"
 #include "common/frame/editorform.h"
 #include "common/frame/frontwindows.h"
+#include "common/frame/onscreen.h"
 #include "common/frame/questionpage.h"
 #include "stats/output/dialogform.h"
 #include "stats/output/outputforms.h"
@@ -42,6 +43,7 @@ void SetUpApplication() {
 int RunMainBlock() {
     SetUpApplication();
     common::BringStartWindowsForward();
+    common::KeepWindowsInsideScreen();
 
     toutputforms outputs;
     tformulaforms formulas;  // the formula dialog, second of the shared windows

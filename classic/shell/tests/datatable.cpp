@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
@@ -35,6 +36,7 @@
 #include "stats/math/variableops.h"
 #include "stats/output/outputforms.h"
 #include "stats/output/tabel.h"
+#include "stats/shell/datatable/steekproefform.h"
 #include "stats/shell/resourcesform.h"
 #include "stats/shell/settings/aboutbox.h"
 #include "testsupport/qtapp.h"
@@ -90,6 +92,19 @@ protected:
         int code = 1000;
         startenmodule(code);
         EXPECT_TRUE(ran);
+    }
+    // The file Options > Export > ASCII of the table writes.
+    std::string ExportedAscii() {
+        const std::string path = (fs::temp_directory_path() / ("classic_export_" + std::to_string(::getpid()) + ".txt")).string();
+        toutputforms outputs;
+        Run([&](classic::Tppnform& t) {
+            testsupport::ChooseFileOnNextModal(path);
+            t.findChild<QAction*>(QStringLiteral("ASCII1"))->trigger();
+        });
+        std::ifstream in(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        fs::remove(path);
+        return text;
     }
     static TDrawGrid* Cards(classic::Tppnform& t) { return t.findChild<TDrawGrid*>(QStringLiteral("DrawGrid2")); }
     static void ToCardTray(classic::Tppnform& t) {
@@ -204,17 +219,46 @@ TEST_F(ClassicDataTable, LongTextsAreEditedInPlaceWithoutTheMemoButton) {
 }
 
 TEST_F(ClassicDataTable, TheAsciiExportWritesTheDisplayTextsBare) {
-    const std::string path = (fs::temp_directory_path() / ("classic_export_" + std::to_string(::getpid()) + ".txt")).string();
-    toutputforms outputs;
-    Run([&](classic::Tppnform& t) {
-        testsupport::ChooseFileOnNextModal(path);
-        t.findChild<QAction*>(QStringLiteral("ASCII1"))->trigger();
-    });
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = ExportedAscii();
     EXPECT_EQ(text.substr(0, text.find("\r\n", text.find("\r\n") + 2) + 2), "a\tg\t\"note\"\r\n10\tyes\t\r\n");
     EXPECT_NE(text.find("14\t*\t\r\n"), std::string::npos);
-    fs::remove(path);
+}
+
+// A text that holds line breaks (as the memo editor writes them) and a tab keeps its case on one
+// line and in one field: 5 cases give 5 data lines of 3 fields.
+TEST_F(ClassicDataTable, TheAsciiExportKeepsEachCaseOnOneLine) {
+    const char* const notes[] = {"two\r\nlines", "cr\ronly", "lf\nonly", "a\ttab", "end\r\n"};
+    for (int i = 0; i < 5; ++i) {
+        tgegrecord h;
+        h.textvalue = std::string(notes[i]);
+        SetCaseValue(*CurrentDataSet, Var(2), (*CurrentDataSet->cases)[i], h);
+    }
+    EXPECT_EQ(ExportedAscii(),
+              "a\tg\t\"note\"\r\n10\tyes\ttwo lines\r\n11\tyes\tcr only\r\n12\tno\tlf only\r\n"
+              "13\tno\ta tab\r\n14\t*\tend \r\n");
+}
+
+TEST_F(ClassicDataTable, DrawOneSampleNamesTheSourceFile) {
+    CurrentDataSet->name = "pupils.tbn";
+    std::string title;
+    Run([&](classic::Tppnform& t) {
+        OnNextModal([&](QWidget* d) {
+            auto* dialog = qobject_cast<Tsteekproefform*>(d);
+            ASSERT_NE(dialog, nullptr) << d->metaObject()->className();
+            dialog->SpinEdit1->setValue(3);
+            OnNextModal(
+                [&](QWidget* m) {
+                    auto* sample = qobject_cast<classic::Tppnform*>(m);
+                    ASSERT_NE(sample, nullptr) << m->metaObject()->className();
+                    title = sample->windowTitle().toStdString();
+                    sample->Hoofdmenu2->trigger();
+                },
+                dialog);
+            dialog->OKBtn->click();
+        });
+        t.findChild<QAction*>(QStringLiteral("Drawonesample1"))->trigger();
+    });
+    EXPECT_EQ(title, "Data analysis : Sample : 3 records from file pupils.tbn");
 }
 
 TEST_F(ClassicDataTable, TheVariablesEntryOpensTheClassicDialog) {

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <boost/math/distributions/binomial.hpp>
@@ -115,6 +116,23 @@ TEST_F(ClassicRandomNumbers, OpensWithTheClassicModelsAndControls) {
         w.ComboBox1->setCurrentIndex(0);
         w.ShowPreview(true);
         EXPECT_FALSE(w.previewpanel->isVisibleTo(&w));
+    });
+}
+
+// The class count opens showing its 1, as every other value, and a typed count shows as typed.
+TEST_F(ClassicRandomNumbers, ClassCountShowsItsNumber) {
+    Open([&](classic::Ttoevalform& w) {
+        EXPECT_EQ(w.SpinEdit1->minimum(), 1);
+        EXPECT_EQ(w.SpinEdit1->maximum(), 100);
+        EXPECT_EQ(w.SpinEdit1->value(), 1);
+        EXPECT_EQ(w.SpinEdit1->text().toStdString(), "1");
+        w.SpinEdit1->setFocus();
+        w.SpinEdit1->selectAll();
+        QTest::keyClicks(w.SpinEdit1, "7");
+        QTest::keyClick(w.SpinEdit1, Qt::Key_Down);
+        EXPECT_EQ(w.SpinEdit1->value(), 6);
+        w.SpinEdit1->setValue(1);
+        EXPECT_EQ(w.SpinEdit1->text().toStdString(), "1");
     });
 }
 

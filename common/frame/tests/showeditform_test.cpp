@@ -4,6 +4,8 @@
 // and the links of a text.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
@@ -476,11 +478,12 @@ TEST_F(ShowEdit, PositionReadOutInTheCaption)
     e->SetPlace(QRect(s.width() / 10, s.height() / 4, s.width() * 3 / 10, s.height() / 2));
     e->Timer1Timer();
     const QRect g = e->Place();
+    const auto pc = [](int v, int of) { return common::WindowPercent(v, of); };
     const QString expected = QString("Task L%1 T%2 W%3 H%4")
-                                 .arg(g.left() * 100 / s.width())
-                                 .arg(g.top() * 100 / s.height())
-                                 .arg(g.width() * 100 / s.width())
-                                 .arg(g.height() * 100 / s.height());
+                                 .arg(pc(g.left(), s.width()))
+                                 .arg(pc(g.top(), s.height()))
+                                 .arg(pc(g.width(), s.width()))
+                                 .arg(pc(g.height(), s.height()));
     EXPECT_EQ(e->windowTitle(), expected);
     EXPECT_EQ(common::CurrentAssignment->WindowRect.Left, g.left());
     EXPECT_EQ(common::CurrentAssignment->WindowRect.Bottom, g.bottom() + 1);
@@ -490,6 +493,19 @@ TEST_F(ShowEdit, PositionReadOutInTheCaption)
     auto plain = Open();
     EXPECT_FALSE(plain->editorform()->Timer1()->isActive());
     EXPECT_EQ(plain->editorform()->windowTitle(), "Task");
+}
+
+// The percents an item gives, placed as the programs place them (rounded to whole pixels), read
+// back as given on screens of every common size: L23 H35 never shows as L22 H34.
+TEST(ShowEditCaption, PercentsReadBackAsTheItemGaveThem)
+{
+    for (int size : {600, 720, 768, 800, 900, 1024, 1050, 1080, 1280, 1366, 1440, 1600, 1920, 2160, 2560, 3840})
+        for (int percent = 0; percent <= 100; ++percent) {
+            const long long pixels = std::lround(size * percent / 100.0);
+            EXPECT_EQ(common::WindowPercent(pixels, size), percent) << size << " " << percent;
+        }
+    EXPECT_EQ(common::WindowPercent(314, 1366), 23);  // truncated it read 22
+    EXPECT_EQ(common::WindowPercent(-5, 1000), -1);   // partly off the screen's left edge
 }
 
 TEST(ShowEditLinks, OnlyWebAndMailAddressesAreOpened)

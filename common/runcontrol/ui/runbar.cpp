@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <cstring>
+#include <vector>
 
 namespace common {
 
@@ -23,6 +24,11 @@ void Triangle(QPainter& p, qreal x, qreal y, qreal w, qreal h) {
     path.lineTo(x, y + h);
     path.closeSubpath();
     p.drawPath(path);
+}
+
+std::vector<SimulationRunBar*>& LiveBars() {
+    static std::vector<SimulationRunBar*> bars;
+    return bars;
 }
 
 }  // namespace
@@ -67,6 +73,7 @@ QIcon SimulationRunBar::Glyph(const char* kind) {
 SimulationRunBar::SimulationRunBar(QWidget* window, trunprofile profile, trunactions actions, trunbuttons buttons,
                                    tmsclock clock)
     : window_(window), buttons_(buttons) {
+    LiveBars().push_back(this);
     // The bar follows every change; a window's own change action still runs after it.
     std::function<void()> windowchanged = std::move(actions.changed);
     actions.changed = [this, windowchanged] {
@@ -119,6 +126,14 @@ SimulationRunBar::~SimulationRunBar() {
     timer1_.stop();
     timer2_.stop();
     idle_.stop();
+    std::erase(LiveBars(), this);
+}
+
+SimulationRunBar* SimulationRunBar::Of(const QWidget* window) {
+    if (!window) return nullptr;
+    for (SimulationRunBar* bar : LiveBars())
+        if (bar->window_ == window || (bar->window_ && window->isAncestorOf(bar->window_))) return bar;
+    return nullptr;
 }
 
 void SimulationRunBar::SetTimer(QTimer& timer, const SimulationRunControl::ttimer& state) {

@@ -63,6 +63,10 @@ public:
     // "fast".
     static QIcon Glyph(const char* kind);
 
+    // The live bar of this window (or of a page inside it), null when it has none: what a
+    // benchmark drives every such window through.
+    static SimulationRunBar* Of(const QWidget* window);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -700,6 +700,12 @@ void Tformule::KeyCommand(int key, bool shift)
 
 void Tformule::keyPressEvent(QKeyEvent* e)
 {
+    // The editor has no use for Escape: it goes on to the window, so that a dialog closes as
+    // its Cancel would.
+    if (e->key() == Qt::Key_Escape) {
+        e->ignore();
+        return;
+    }
     e->accept();
     if (!kanchange)
         return;

@@ -1356,6 +1356,15 @@ void Ttekengrafiekform::reject()
 
 void Ttekengrafiekform::keyPressEvent(QKeyEvent* e)
 {
+    // Escape stops a slider run or the animation; it never closes the window (the close button
+    // and Main menu do, with their question about changes).
+    if (e->key() == Qt::Key_Escape) {
+        for (TFrame1* f : {Frame4, Frame2, Frame3, Framekromme})
+            if (f && f->Model().running) f->StopRun();
+        if (animationRunning) stopanimate();
+        e->accept();
+        return;
+    }
     if (e->key() == Qt::Key_Space && animationRunning) {
         if (Timer1->isActive()) Timer1->stop();
         else Timer1->start();

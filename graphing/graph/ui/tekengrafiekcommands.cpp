@@ -3,6 +3,10 @@
 // picture export, the fitting and converting of tables, the sum and difference graph, the axes
 // dialogs and the value dialog.
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
@@ -506,11 +510,30 @@ bool Ttekengrafiekform::ImportTableFile(const std::string& name)
 
 // ------------------------------------------------------------------------------- picture export
 
+namespace {
+
+// Where a picture is saved first: beside the document, else in the data folder unless that is
+// only the program's own folder, else in the user's documents.
+std::string BitmapSaveFolder(const tfunctielijst* d)
+{
+    if (d && !d->filepath.empty()) {
+        const QFileInfo file(QString::fromStdString(d->filepath));
+        if (file.isAbsolute() && file.absoluteDir().exists()) return file.absolutePath().toStdString();
+    }
+    const QString program = QDir(QCoreApplication::applicationDirPath()).canonicalPath();
+    const QDir data(QString::fromStdString(dataFolder));
+    if (!dataFolder.empty() && data.exists() && data.canonicalPath() != program) return data.absolutePath().toStdString();
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+}
+
+}  // namespace
+
 void Ttekengrafiekform::Opslaanbitmap1Click()
 {
     widgets::tfiledialog dialog(widgets::tfiledialog::Save);
     dialog.SetFilterText("*.bmp|*.bmp|*.jpg|*.jpg");
     dialog.ConfirmOverwrite = false;
+    dialog.InitialDir = BitmapSaveFolder(document());
     if (!dialog.Execute(this))
         return;
     SavePicture(dialog.FileName, dialog.FilterIndex);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "graphing/graph/axisdrawing.h"
 #include "graphing/graph/plotting.h"
 #include "graphing/modules/study/studydrawing.h"
 
@@ -29,6 +30,7 @@ ttaylorview DrawTaylorBackground(tbitmap& picture, t_assen& axes, const tfunctie
         PlotFunctie(*f, area, c, TaylorGraphBlue, v.xmin, v.xmax);
         c.Pen.Width = 1;
     }
+    DrawAxisLabels(c, v.mapping);
     return v;
 }
 
@@ -66,6 +68,7 @@ void DrawTaylorPolynomials(tcanvas& c, const ttaylorview& view, const taylorpoly
     c.Pen = keep;
     c.Pen.Color = clBlack;
     c.Pen.Width = 1;
+    DrawAxisLabels(c, m);
 }
 
 }  // namespace graphing

@@ -351,6 +351,7 @@ void txylevels::levels(const txyobject& m, canvas::tcanvas& c, int width, int h)
         c.Pen.Width = 1;
         tekenniveau(c, values[size_t(k)]);
     }
+    DrawAxisLabels(c, frame);
     Frame(c, width, h);
 }
 
@@ -373,6 +374,12 @@ void txylevels::tekenniveau(canvas::tcanvas& c, extended L) const
     if (int(gridvalues.size()) < N * N || N < 2)
         return;
     const extended h = extended(1) / (N - 1);
+    // A cell whose four corners all carry the level (the centre of x^2 - y^2) is drawn as its
+    // two diagonals; its edges are then no level line of the cells beside it either.
+    auto flat = [&](int i, int j) {
+        return i >= 1 && j >= 1 && i < N && j < N && Grid(i, j) == L && Grid(i + 1, j) == L &&
+               Grid(i, j + 1) == L && Grid(i + 1, j + 1) == L;
+    };
     for (int i = 1; i < N; ++i)
         for (int j = 1; j < N; ++j) {
             const extended a = Grid(i, j), b = Grid(i + 1, j), cc = Grid(i, j + 1), d = Grid(i + 1, j + 1);
@@ -380,7 +387,9 @@ void txylevels::tekenniveau(canvas::tcanvas& c, extended L) const
             const bool below = a < L && b < L && cc < L && d < L;
             if (above || below)
                 continue;
-            tekenniveaucel(c, L, a, b, cc, d, (i - 1) * h, (j - 1) * h, h);
+            const unsigned skip = (flat(i, j - 1) ? EdgeBottom : 0u) | (flat(i + 1, j) ? EdgeRight : 0u) |
+                                  (flat(i, j + 1) ? EdgeTop : 0u) | (flat(i - 1, j) ? EdgeLeft : 0u);
+            tekenniveaucel(c, L, a, b, cc, d, (i - 1) * h, (j - 1) * h, h, skip);
         }
 }
 
@@ -421,7 +430,7 @@ void txylevels::krommelangsx(canvas::tcanvas& cv, extended L, extended a, extend
 }
 
 void txylevels::tekenniveaucel(canvas::tcanvas& cv, extended L, extended a, extended b, extended c, extended d,
-                               extended X0, extended Y0, extended h) const
+                               extended X0, extended Y0, extended h, unsigned skip) const
 {
     if (std::fabs(a) + std::fabs(b) + std::fabs(c) + std::fabs(d) > 1e9)
         return;
@@ -463,13 +472,20 @@ void txylevels::tekenniveaucel(canvas::tcanvas& cv, extended L, extended a, exte
         if (right)
             S(1, tr, 0);
     }
-    if (a == L && b == L)
+    if (a == L && b == L && c == L && d == L) {
+        // The whole cell on the level, as at the centre of x^2 - y^2: the two diagonals, which
+        // join the corner-to-corner pieces of the cells around it, rather than its four edges.
+        niveaulijn(cv, X0, Y0, X0 + h, Y0 + h);
+        niveaulijn(cv, X0 + h, Y0, X0, Y0 + h);
+        return;
+    }
+    if (a == L && b == L && !(skip & EdgeBottom))
         niveaulijn(cv, X0, Y0, X0 + h, Y0);
-    if (b == L && d == L)
+    if (b == L && d == L && !(skip & EdgeRight))
         niveaulijn(cv, X0 + h, Y0, X0 + h, Y0 + h);
-    if (d == L && c == L)
+    if (d == L && c == L && !(skip & EdgeTop))
         niveaulijn(cv, X0, Y0 + h, X0 + h, Y0 + h);
-    if (a == L && c == L)
+    if (a == L && c == L && !(skip & EdgeLeft))
         niveaulijn(cv, X0, Y0, X0, Y0 + h);
     if (a == L && d == L && strikttussen(L, c, b))
         cutc = true;

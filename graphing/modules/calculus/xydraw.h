@@ -114,9 +114,11 @@ public:
     // One level over every cell the level crosses, in the canvas's pen.
     void tekenniveau(canvas::tcanvas& c, extended L) const;
     // One level in the cell with lower left position (X0, Y0) and size h, with corner values a
-    // (lower left), b (lower right), c (upper left), d (upper right).
+    // (lower left), b (lower right), c (upper left), d (upper right). The edges in `skip`
+    // (EdgeBottom, EdgeRight, EdgeTop, EdgeLeft) are not drawn as lying on the level.
+    static constexpr unsigned EdgeBottom = 1, EdgeRight = 2, EdgeTop = 4, EdgeLeft = 8;
     void tekenniveaucel(canvas::tcanvas& cv, extended L, extended a, extended b, extended c, extended d,
-                        extended X0, extended Y0, extended h) const;
+                        extended X0, extended Y0, extended h, unsigned skip = 0) const;
     canvas::TPoint niveaupunt(extended s, extended t) const;
 
     // The pixel's point of the plane.

@@ -134,6 +134,7 @@ void tdvpicture::Rebuild(tdvobject& model, const tdvscene& scene, int w, int h) 
         for (const tstoredtracks& t : tracks) DrawTracks(t);
     }
     c.Pen = tpen{};
+    DrawAxisLabels(c, mapping);
 }
 
 void tdvpicture::DrawField(const tfunctie& f, const t_assen& axes, bool random) {

@@ -10,6 +10,7 @@
 #include "graphing/formula/functie.h"
 #include "graphing/graph/documentfile.h"
 #include "graphing/graph/messages.h"
+#include "graphing/modules/lp/lpmodel.h"
 
 namespace graphing::lp {
 
@@ -78,6 +79,10 @@ bool t_lp::ReadFromStream(stream::Stream& s)
     }
     objective = ReadShortString(s);
     conditions = ReadStringList(s);
+    // Every condition takes at least one coefficient of the store: a file with more conditions
+    // than the store holds is no model the window could solve, nor one it can show at once.
+    if (conditions.size() > size_t(MaxLpEntries))
+        throw stream::read_error("more conditions than a model holds");
     commentary = ReadStringList(s);
     minimise = false;
     if (s.Remaining() > 0) {

@@ -287,6 +287,14 @@ bool ParseTermHead(const std::string& headtext, const std::string& variable, con
     return true;
 }
 
+bool trecurobject::HasEquations() const
+{
+    for (const auto& r : lineRecords)
+        if (r->valid && r->termIndex == GeneralIndex && r->displayRecord)
+            return true;
+    return false;
+}
+
 bool trecurobject::CompileLines(const tparamlist& previousParameters, const textrafunlist& previousDisplay)
 {
     // The lists handed in may be this model's own: take copies before freeing them.

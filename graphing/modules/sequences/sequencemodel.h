@@ -122,6 +122,10 @@ public:
     void CollectSliders();
     void TakeParameterValues(const tparamlist& list);
 
+    // Some general-term line compiled: there is something to compute. A line whose right side
+    // the compiler refused keeps its display record but defines nothing.
+    bool HasEquations() const;
+
     std::string VariableName() const { return useT ? "t" : "n"; }
     // The display record of a sequence name (without regard to case), or none.
     textrafun* DisplayRecord(const std::string& name) const;

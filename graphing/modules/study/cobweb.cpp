@@ -1,5 +1,7 @@
 #include "graphing/modules/study/cobweb.h"
 
+#include "graphing/graph/axisdrawing.h"
+
 #include <cmath>
 
 #include "graphing/formula/evaluate.h"
@@ -119,6 +121,7 @@ tpixelmapping DrawCobweb(tbitmap& picture, t_assen* axes, const tfunctie* f, con
     }
     FilledDisc(c, WorldToPixel(m, start, 0), h / 4, clRed);
     c.Pen = tpen{};
+    DrawAxisLabels(c, m);
     return m;
 }
 

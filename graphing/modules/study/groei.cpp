@@ -71,7 +71,7 @@ tpixelmapping tekenf(tbitmap& picture, tfunctielijst& document, const tgroeidraw
     BlankPicture(picture, d.font);
     t_assen& a = *document.axes;
     const tpixelmapping m = DrawStudyAxes(picture, a, a.xmin, a.xmax, a.ymin, a.ymax);
-    if (document.Count() == 0 || !document.Formula(0)) return m;
+    if (!d.curve || document.Count() == 0 || !document.Formula(0)) return m;
     tfunctie& f = *document.Formula(0);
     f.domainfrom = d.onlypositive ? 0 : -1e100L;
     c.Pen.Width = std::max(d.graphwidth, 1);

@@ -45,6 +45,8 @@ struct tgroeidrawing {
     extended g = 1;
     int graphwidth = 1;
     canvas::tfont font;
+    // False while an edit holds no value: the axes alone, so that no stale curve stands there.
+    bool curve = true;
 };
 // The picture of the document's formula (item 0) on its axes; the formula's lower domain bound
 // becomes 0 with onlypositive. Returns the pixel mapping.

@@ -1,5 +1,7 @@
 #include "graphing/modules/study/oppervlaktedraw.h"
 
+#include "graphing/graph/axisdrawing.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,6 +52,7 @@ tkoordendrawing DrawAreaBackground(tbitmap& picture, t_assen& axes, const tfunct
     c.Pen.Width = std::max(penwidth, 1);
     if (f) PlotFunctie(*f, Area(d), c, GraphBlue, xmin, xmax);
     c.Pen = tpen{};
+    DrawAxisLabels(c, d.mapping);
     return d;
 }
 
@@ -119,6 +122,8 @@ void DrawAreaStrip(tcanvas& c, const tkoordendrawing& d, tareamethod method, con
     c.Pen.Width = std::max(penwidth, 1);
     PlotFunctie(f, Area(d), c, GraphBlue, std::min(st.x, st.x + st.q), std::max(st.x, st.x + st.q));
     c.Pen = tpen{};
+    // A strip below the axis would cover the labels hanging there.
+    DrawAxisLabels(c, d.mapping);
 }
 
 void DrawAreaDot(tcanvas& c, const tkoordendrawing& d, extended x, extended sum) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "graphing/formula/evaluate.h"
+#include "graphing/graph/axisdrawing.h"
 #include "graphing/graph/numberformat.h"
 #include "graphing/graph/plotting.h"
 #include "graphing/graph/tablesteps.h"
@@ -235,6 +236,7 @@ tpixelmapping DrawZoekPlane(canvas::tbitmap& picture, t_assen& axes, const tzoek
     c.Pen.Width = std::max(graphwidth, 1);
     PlotFunctie(*hidden, PlotAreaOf(m, picture.Width(), picture.Height(), r.xmin, r.xmax, r.ymin, r.ymax, false, false),
                 c, canvas::clGreen, r.xmin, r.xmax);
+    DrawAxisLabels(c, m);
     return m;
 }
 
@@ -245,6 +247,7 @@ void DrawZoekAttempt(canvas::tbitmap& picture, const tpixelmapping& m, const tzo
     c.Pen.Width = std::max(graphwidth, 1);
     PlotFunctie(attempt, PlotAreaOf(m, picture.Width(), picture.Height(), r.xmin, r.xmax, r.ymin, r.ymax, false, false),
                 c, canvas::clMaroon, r.xmin, r.xmax);
+    DrawAxisLabels(c, m);
 }
 
 bool tdefnumber::Blank() const { return BlankText(text); }

@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -13,6 +16,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <filesystem>
 #include <functional>
@@ -29,6 +33,7 @@
 #include "graphing/graph/ui/asdialogs.h"
 #include "graphing/graph/ui/defform3.h"
 #include "graphing/graph/ui/flijst.h"
+#include "graphing/graph/ui/frame1.h"
 #include "graphing/graph/ui/parametergrid.h"
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "graphing/shell/launcher.h"
@@ -67,7 +72,7 @@ void WhenModal(std::function<void(Dialog&)> act)
             QPointer<Dialog> shown(d);
             act(*d);
             QTimer::singleShot(5000, [shown] {
-                if (shown && shown->isVisible()) shown->done(QDialog::Rejected);
+                if (shown && shown->isVisible()) static_cast<QDialog*>(shown.data())->done(QDialog::Rejected);
             });
         } else if (++*tries > 500) {
             timer->stop();
@@ -255,17 +260,21 @@ TEST_F(GraphingModule, AFamilyValueTypedInTheGridIsTheFirstMemberDrawn)
     });
 }
 
-TEST_F(GraphingModule, EscapeWithUnsavedWorkAsksAndCancelKeepsTheWindow)
+TEST_F(GraphingModule, ClosingWithUnsavedWorkAsksAndCancelKeepsTheWindow)
 {
     const std::string file = (dir_ / "work.grf").string();
     Run([&](Ttekengrafiekform& w) {
-        // Unchanged: Escape closes without a word.
         EXPECT_FALSE(w.DocumentChanged());
         w.document()->Add(graphing::testing::Formula("y = x*x", "f"));
         w.updategrafieken(true);
         ASSERT_TRUE(w.DocumentChanged());
-        sink_.answers = {common::mrCancel};
+        // Escape is no way out of the window: nothing is asked and the window stays.
         QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_TRUE(sink_.messages.empty());
+        EXPECT_TRUE(w.isVisible());
+        // The close button asks.
+        sink_.answers = {common::mrCancel};
+        w.close();
         ASSERT_EQ(sink_.messages.size(), 1u);
         EXPECT_EQ(sink_.messages[0].text, "File changed. Save ?");
         EXPECT_EQ(sink_.messages[0].buttons, common::mbYes | common::mbNo | common::mbCancel);
@@ -275,7 +284,7 @@ TEST_F(GraphingModule, EscapeWithUnsavedWorkAsksAndCancelKeepsTheWindow)
         // Yes saves the work first and then closes.
         w.document()->filepath = file;
         sink_.answers = {common::mrYes, common::mrOk};
-        QTest::keyClick(&w, Qt::Key_Escape);
+        w.close();
     });
     EXPECT_TRUE(fs::exists(file));
     std::unique_ptr<tfunctielijst> saved = tfunctielijst::CreateFromFile(file);
@@ -289,9 +298,62 @@ TEST_F(GraphingModule, EscapeWithUnsavedWorkAsksAndCancelKeepsTheWindow)
     Run([&](Ttekengrafiekform& w) {
         w.NoteDocumentSaved();
         w.updategrafieken(true);
-        QTest::keyClick(&w, Qt::Key_Escape);
+        w.close();
     });
     EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(GraphingModule, EscapeDuringASliderRunStopsItAndAsksNothing)
+{
+    currentGraphDocument->Add(graphing::testing::Formula("y = a*x", "g", true));
+    Run([&](Ttekengrafiekform& w) {
+        // Unsaved work: a close would ask about it.
+        w.document()->Add(graphing::testing::Formula("y = x*x", "f"));
+        w.updategrafieken(true);
+        TFrame1* frame = nullptr;
+        for (TFrame1* f : {w.Frame4, w.Frame2, w.Frame3})
+            if (f && f->isVisible()) frame = f;
+        ASSERT_NE(frame, nullptr) << "a frame for a";
+        frame->SpeedButton1->click();
+        ASSERT_TRUE(frame->Model().running);
+        ASSERT_TRUE(w.DocumentChanged());
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_FALSE(frame->Model().running);
+        EXPECT_FALSE(frame->SpeedButton1->isChecked());
+        EXPECT_TRUE(sink_.messages.empty()) << sink_.messages[0].text;
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(ShownModal<Ttekengrafiekform>(), &w);
+        CloseDropping(w, sink_);
+    });
+}
+
+TEST_F(GraphingModule, SaveBitmapStartsInTheDocumentsFolder)
+{
+    const fs::path folder = dir_ / "lesson";
+    fs::create_directories(folder);
+    Run([&](Ttekengrafiekform& w) {
+        w.document()->Add(graphing::testing::Formula("y = x*x", "f"));
+        w.document()->filepath = (folder / "work.grf").string();
+        QString shown;
+        WhenModal<QFileDialog>([&](QFileDialog& d) {
+            shown = d.directory().absolutePath();
+            d.reject();
+        });
+        w.Opslaanbitmap1->trigger();
+        EXPECT_EQ(QDir(shown).canonicalPath(), QDir(QString::fromStdString(folder.string())).canonicalPath());
+        // Without a file of its own: not the program's folder.
+        w.document()->filepath.clear();
+        const std::string keptfolder = dataFolder;
+        dataFolder = QCoreApplication::applicationDirPath().toStdString();
+        WhenModal<QFileDialog>([&](QFileDialog& d) {
+            shown = d.directory().absolutePath();
+            d.reject();
+        });
+        w.Opslaanbitmap1->trigger();
+        EXPECT_NE(QDir(shown).canonicalPath(), QDir(QCoreApplication::applicationDirPath()).canonicalPath());
+        dataFolder = keptfolder;
+        CloseDropping(w, sink_);
+    });
 }
 
 TEST_F(GraphingModule, TheListMenuDeletesTheRowItWasOpenedOn)

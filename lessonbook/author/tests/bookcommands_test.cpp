@@ -103,15 +103,18 @@ TEST_F(tcommands, TestFiles)
 
     // Only the statistics program missing: one line in "Unknown files".
     fs::remove(dir / "tabulon");
-    QString caption, text;
+    QString caption, text, hint;
     OnNextModalOf<TForm5>([&](TForm5& w) {
         caption = w.windowTitle();
         text = w.Memo1->toPlainText();
+        hint = w.LocationsHint->isHidden() ? QString() : w.LocationsHint->text();
         w.OKBtn->click();
     });
     form->Test1Click();
     EXPECT_EQ(caption, QStringLiteral("Unknown files"));
     EXPECT_EQ(text, QString::fromStdString("Program   " + (dir / "tabulon").string() + "   unknown"));
+    // ... and where that program is set.
+    EXPECT_EQ(hint, QStringLiteral("The location of an unknown program is set in Paths > Position Basic software."));
     EXPECT_TRUE(form->CheckFoundProblems());
 
     // From the zip command with nothing missing: no message, the mark cleared.

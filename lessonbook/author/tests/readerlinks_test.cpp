@@ -54,7 +54,9 @@ std::unique_ptr<TstarterForm> ReaderWindow(const fs::path& program, const QStrin
 {
     tstarterprogram reader;
     reader.reader = true;
-    return std::make_unique<TstarterForm>(program.string(), arguments, reader);
+    auto form = std::make_unique<TstarterForm>(program.string(), arguments, reader);
+    form->programSearchRoots = std::vector<std::string>{};  // the disks are not walked here
+    return form;
 }
 
 // A reader book of one item per kind that matters here, in a folder with the survey program and

@@ -32,6 +32,8 @@
 #include "lessonbook/author/starterform.h"
 #include "lessonbook/author/suiteassociations.h"
 #include "lessonbook/author/zipform.h"
+#include "platform/shell/shell.h"
+#include "lessonbook/author/testpage.h"
 #include "lessonbook/model/book.h"
 #include "lessonbook/model/bookfile.h"
 #include "lessonbook/model/guide.h"
@@ -120,6 +122,17 @@ protected:
         fs::create_directories(folder);
         lessonbook::WriteBook(*book);
         return folder / name;
+    }
+
+    // Double-clicks the last item of the window's test page: what that started.
+    static std::vector<shell::tstartedprogram> StartLastItem(TstarterForm& form)
+    {
+        form.TabSet1->setCurrentIndex(1);
+        QTreeWidget* reading = form.TestPage->TreeView2;
+        reading->setCurrentItem(reading->topLevelItem(reading->topLevelItemCount() - 1));
+        shell::trecordingstarter started;
+        form.TreeView2DblClick();
+        return started.Started();
     }
 
     fs::path dir = fs::temp_directory_path() / ("startertools test " + std::to_string(getpid()));
@@ -235,6 +248,45 @@ TEST_F(StarterTools, BrowsingTakesTheProgramAsItIsBuilt)
     filled.Button2Click();
     EXPECT_EQ(filled.Edits[0]->FileName(), (dir / "bin" / "curvello").string());
     EXPECT_EQ(filled.Edits[1]->FileName(), (dir / "bin" / "tabulon").string());
+}
+
+// Tabulon Classic chosen in the statistics row (browsed to, then OK) is what a statistics item
+// starts from the test page.
+TEST_F(StarterTools, TabulonClassicChosenAsTheStatisticsProgramStartsFromAnItem)
+{
+    Put(dir / "classic" / "tabulon-classic", "classic edition");
+    auto book = NewBook();
+    book->fileName = book->fullFileName = (dir / "Les.lpd").string();
+    tstarter& item = AddItem(*book, nullptr, false, "Class");
+    item.kind = kindStatistics;
+    item.statModule = 1000;
+    lessonbook::WriteBook(*book);
+    auto form = Form();
+    ASSERT_TRUE(form->OpenBookFile(book->fullFileName));
+    QStringList filters;
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<TForm3*>(w);
+        ASSERT_TRUE(d);
+        ASSERT_EQ(d->Labels[1]->text(), QStringLiteral("Tabulon"));
+        d->Edits[1]->SetFileName((dir / "classic" / "placeholder").string());
+        testsupport::OnNextModal([&](QWidget* b) {
+            auto* f = qobject_cast<QFileDialog*>(b);
+            ASSERT_NE(f, nullptr);
+            filters = f->nameFilters();
+            f->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("tabulon-classic"));
+            QMetaObject::invokeMethod(f, "accept", Qt::QueuedConnection);
+        });
+        EXPECT_TRUE(d->Edits[1]->Browse());
+        d->OKBtn->click();
+    });
+    form->Inifile1Click();
+    EXPECT_TRUE(filters.join(' ').contains(QStringLiteral("Tabulon Classic (tabulon-classic)"))) << filters.join(' ').toStdString();
+    EXPECT_EQ(form->Guide().Full(locTABULON), (dir / "classic" / "tabulon-classic").string());
+
+    const auto started = StartLastItem(*form);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].program, (dir / "classic" / "tabulon-classic").string());
+    EXPECT_EQ(started[0].arguments.front(), "1000");
 }
 
 // Cancel in the progress box stops the walk under way, changes no edit and searches no further
@@ -584,6 +636,45 @@ TEST_F(StarterTools, ZipPackageHoldsRelativeNames)
     EXPECT_EQ(sink.messages[0].text, "The path of the files will be made relative\nand the folianto will be saved to disk. Continue?");
     EXPECT_EQ(sink.messages.back().text, "Number of zipped files 3");
     EXPECT_EQ(PythonListing((dir / "book") / "les.zip"), (std::vector<std::string>{"docs/deep/alpha.txt", "Les.LPD", "docs/zeta.txt"}));
+}
+
+// With the default settings (the book keeps its full paths) the archive's book is relative all the
+// same: unpacked in another folder, its item starts with the data file unpacked beside it, and
+// the teacher's book on disk keeps its paths.
+TEST_F(StarterTools, ZipWithTheDefaultsWorksUnpackedElsewhere)
+{
+    const fs::path teacher = dir / "teacher";
+    Put(teacher / "data" / "class.tbn", "data");
+    Put(dir / "tabulon", "x");  // the statistics program beside the window's, for the file check
+    auto book = NewBook();
+    book->fileName = book->fullFileName = (teacher / "Les.lpd").string();
+    ASSERT_EQ(book->saveRelative, 0);
+    tstarter& item = AddItem(*book, nullptr, false, "Class");
+    item.kind = kindStatistics;
+    item.statModule = 1000;
+    item.statDataFile = (teacher / "data" / "class.tbn").string();
+    lessonbook::WriteBook(*book);
+    auto form = Form();
+    ASSERT_TRUE(form->OpenBookFile(book->fullFileName));
+    sink.answers = {common::mrOk};
+    testsupport::OnNextModal([&](QWidget* w) { qobject_cast<Tmaakzipform*>(w)->OKBtn->click(); });
+    form->Zipbestandmaken1Click();
+    ASSERT_EQ(sink.messages.back().text, "Number of zipped files 2");
+    EXPECT_EQ(LoadBookFile((teacher / "Les.lpd").string())->root->children.back()->statDataFile,
+              (teacher / "data" / "class.tbn").string());
+
+    const fs::path pupil = dir / "pupil" / "unpacked";
+    ASSERT_TRUE(zipper::Extract((teacher / "les.zip").string(), pupil.string()).ok());
+    fs::remove_all(teacher);
+    auto unpacked = Form();
+    ASSERT_TRUE(unpacked->OpenBookFile((pupil / "Les.lpd").string()));
+    const auto started = StartLastItem(*unpacked);
+    ASSERT_EQ(started.size(), 1u);
+    const std::vector<std::string>& args = started[0].arguments;
+    ASSERT_GE(args.size(), 2u);
+    EXPECT_EQ(args[0], "1000");
+    EXPECT_EQ(args[1], (pupil / "data" / "class.tbn").string());
+    EXPECT_TRUE(fs::is_regular_file(args[1]));
 }
 
 // Two items naming one document (once relative, once in full) give one row and one entry.

@@ -211,6 +211,19 @@ TEST_F(tpage, EnterAndDoubleClickStartTheItem)
     EXPECT_EQ(started.Started().size(), 1u);
 }
 
+// A book whose statistics program is gone: the double click in the test page says which program
+// could not be started and where its location is set.
+TEST_F(tpage, AMissingProgramIsNamedWithWhereItIsSet)
+{
+    fs::remove(dir / "tabulon");
+    Page().TreeView2->setCurrentItem(Node(1));
+    form->TreeView2DblClick();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "The program Tabulon (" + (dir / "tabulon").string() +
+                                         ") could not be started.\rIts location is set in Paths > Position Basic software.");
+    EXPECT_EQ(sink.messages[0].kind, common::mtWarning);
+}
+
 TEST_F(tpage, CommentLinksOpenOnceASecond)
 {
     shell::trecordingopener opened;

@@ -123,7 +123,10 @@ TEST(PathTools, ProgramLocationsRelativeToTheProgram) {
     tguide guide = dir.Guide();
     guide.stored[locRVF] = "D:\\Editors\\scribwell.exe";  // another drive stays
     guide.stored[locVRAGEN] = "Quizplay";                 // a bare name stays
+    guide.stored[locKAART] = dir.Path("Data/f.tbn");      // a folder beside the program's
     RelativeProgramLocations(guide, dir.Path("bin/folioforge"));
+    // This machine's separator, so that the stored text matches a path typed or browsed here.
+    EXPECT_EQ(guide.stored[locKAART], "../Data/f.tbn");
     EXPECT_EQ(guide.stored[locTABULON], "stats");
     EXPECT_EQ(guide.stored[locIDEAMESH], "minds");
     EXPECT_EQ(guide.stored[locRVF], "D:\\Editors\\scribwell.exe");

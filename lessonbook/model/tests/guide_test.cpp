@@ -62,11 +62,25 @@ TEST(Guide, DefaultsWithoutAFile) {
     EXPECT_EQ(reader.stored[locKAART], "Mapwend");
     EXPECT_EQ(reader.Full(locPOLL), f.Bin("zelvosurvey.exe"));
 
-    // Not beside the program: where the build tree made it, when it did.
+    // Not beside a program outside the build tree: beside it all the same, never in the tree
+    // (an installed suite must not start what a build left behind).
     fs::remove(f.bin / "tabulon");
     const std::string built = BuiltProgramPath("tabulon");
     const tguide g = NewGuide(f.Program());
-    EXPECT_EQ(g.Full(locTABULON), built.empty() || !fs::exists(built) ? f.Bin("tabulon") : built);
+    EXPECT_EQ(g.Full(locTABULON), f.Bin("tabulon"));
+    EXPECT_FALSE(InBuildTree(f.Program()));
+    // A program run inside the build tree takes the tree's copy when it has none beside it.
+    if (!built.empty() && fs::exists(built)) {
+        const std::string inTree = (fs::path(built).parent_path().parent_path() / "nowhere" / "folioforge").string();
+        ASSERT_TRUE(InBuildTree(inTree));
+        EXPECT_EQ(NewGuide(inTree).Full(locTABULON), built);
+        const std::string classic = BuiltProgramPath("tabulon-classic");
+        tguide c = NewGuide(inTree);
+        ReadGuideIniText(c, "[PATHVANE]\nTABULON=tabulon-classic\n");
+        if (!classic.empty()) {
+            EXPECT_EQ(c.Full(locTABULON), classic);
+        }
+    }
 }
 
 TEST(Guide, SuiteNamesStandForOurPrograms) {
@@ -74,7 +88,7 @@ TEST(Guide, SuiteNamesStandForOurPrograms) {
         {"TABULON.EXE", "tabulon"}, {"tabulon.exe", "tabulon"}, {"KQ.EXE", "curvello"}, {"Curvello.exe", "curvello"},
         {"CU.EXE", "curvello"}, {"Quizwright", "quizwright"}, {"quizwright.EXE", "quizwright"},
         {"Quizplay", "quizwright"}, {"Quizrun.exe", "quizwright"}, {"scribwell.exe", ""}, {"Atlasvue", ""},
-        {"tabulon.exe.bak", ""}};
+        {"tabulon.exe.bak", ""}, {"Tabulon-Classic", "tabulon-classic"}, {"tabulon-classic.exe", "tabulon-classic"}};
     for (const auto& [name, ours] : names) EXPECT_EQ(SuiteProgramName(name), ours) << name;
 }
 

@@ -110,9 +110,10 @@ TEST(Launch, CommandLinesAndArgumentListsByKind) {
          {place.folder + "m.kaart", "4", "P3", "LEVEL2", "L23", "W40", "T15", "H35"}},
         {"mind map", kindMindMap, [](tstarter& i) { i.assignHeight = 0; },
          guide.Full(locIDEAMESH) + "   L23 W40 T15 H0", {"L23", "W40", "T15", "H0"}},
+        // The lesson player by default is Quizwright's player-only start.
         {"lesson", kindLesson, [](tstarter& i) { i.lessonFile = "x.les"; },
-         place.Bin("quizwright") + " " + QuoteIfBlank(place.folder + "x.les") + "  L23 W40 T15 H35",
-         {place.folder + "x.les", "L23", "W40", "T15", "H35"}},
+         place.Bin("quizwright") + " PLAY " + QuoteIfBlank(place.folder + "x.les") + "  L23 W40 T15 H35",
+         {"PLAY", place.folder + "x.les", "L23", "W40", "T15", "H35"}},
         {"picture with a blank", kindAssociatedFile, [](tstarter& i) { i.associatedFile = " my pic.jpg "; },
          "\"my pic.jpg\"", {}},
         {"a quote stays inside its argument", kindStatistics,
@@ -318,6 +319,94 @@ TEST(Launch, ExtraProgramsOnlyFromTheLocationsFile) {
             }
         }
         EXPECT_EQ(opened.Opened().size(), o + (c.documentOpened ? 1 : 0)) << c.program;
+    }
+}
+
+// A lesson player that is not Quizwright gets the set first, as any lesson player does.
+TEST(Launch, OnlyQuizwrightGetsThePlayerWord) {
+    Place place;
+    tguide guide = place.Guide();
+    auto book = place.Book();
+    auto item = Item(*book, kindLesson);
+    item->lessonFile = "x.les";
+    for (const auto& [stored, word] : std::vector<std::pair<std::string, bool>>{
+             {"Quizplay", true}, {place.Bin("quizwright"), true}, {"QUIZWRIGHT.EXE", true}, {"/opt/other/player", false}}) {
+        ReadGuideIniText(guide, "[PATHVANE]\nVRAGEN=" + stored + "\n");
+        const targumentlist list = BuildArgumentList(*item, *book, guide);
+        ASSERT_FALSE(list.arguments.empty()) << stored;
+        EXPECT_EQ(list.arguments.front() == "PLAY", word) << stored;
+        EXPECT_EQ(list.arguments[word ? 1 : 0], place.folder + "x.les") << stored;
+    }
+}
+
+// A start that fails says which program could not be started and where its location is set, in
+// the program's language; nothing is left silent.
+TEST(Launch, FailedStartsNameTheProgramAndWhereItIsSet) {
+    struct Case {
+        int32_t kind;
+        const tbookformat* format;
+        bool authoring;
+        bool starts;  // the program is there and the system starts it
+        std::string message;  // "" : none
+    };
+    Place place;
+    const std::string atlas = place.Bin("Atlasvue"), mapwend = place.Bin("Mapwend");
+    const std::vector<Case> cases = {
+        {kindStatistics, &FolioforgeFormat(), true, false,
+         "The program Tabulon (" + place.Bin("tabulon") + ") could not be started.\rIts location is set in Paths > Position Basic software."},
+        {kindMap, &FolioforgeFormat(), true, false,
+         "The program Atlasvue (" + atlas + ") could not be started.\rIts location is set in Paths > Position Basic software."},
+        {kindGraphing, &FoliantoFormat(), false, false,
+         "Het programma Curvello Studio (" + place.Bin("curvello") + ") kan niet worden gestart.\r"
+         "De plek ervan stel je in bij Opties > Plek basis programma's."},
+        {kindMap, &FoliantoFormat(), true, false,
+         "Het programma Atlasvue (" + mapwend + ") kan niet worden gestart.\rDe plek ervan stel je in bij Paden > Plek Basissoftware."},
+        {kindLesson, &FolioforgeFormat(), true, false,
+         "The program Quizplay (" + place.Bin("quizwright") + ") could not be started.\rIts location is set in Paths > Position Basic software."},
+        {kindStatistics, &FolioforgeFormat(), true, true, ""},
+    };
+    for (const Case& c : cases) {
+        const tguide guide = place.Guide(*c.format);
+        Host host;
+        host.authoring = c.authoring;
+        host.book = place.Book(*c.format);
+        shell::trecordingstarter started;
+        started.SetResult(c.starts);
+        host.selected = &host.Add(c.kind, "item");
+        EXPECT_EQ(LaunchItem(host, guide), c.starts ? tlaunchresult::Started : tlaunchresult::Failed) << c.message;
+        const auto warned = std::find_if(host.calls.begin(), host.calls.end(),
+                                         [](const std::string& call) { return call.rfind("warning ", 0) == 0; });
+        if (c.message.empty()) {
+            EXPECT_EQ(warned, host.calls.end());
+        } else {
+            ASSERT_NE(warned, host.calls.end()) << c.message;
+            EXPECT_EQ(*warned, "warning " + c.message);
+        }
+    }
+}
+
+// Tabulon Classic chosen as the statistics program starts from the items that start Tabulon,
+// and from an extra-program item that names it by its name or by a relative path of either form.
+TEST(Launch, TabulonClassicAsTheStatisticsProgram) {
+    Scene scene;
+    Place& place = scene.place;
+    Place::Touch(place.bin / "tabulon-classic");
+    tguide guide = place.Guide();
+    ReadGuideIniText(guide, "[PATHVANE]\nTABULON=tabulon-classic\n");
+    Host& host = scene.host;
+    tstarter& stat = host.Add(kindStatistics, "stat");
+    stat.statModule = 1000;
+    host.selected = &stat;
+    EXPECT_EQ(LaunchItem(host, guide), tlaunchresult::Started);
+    ASSERT_EQ(scene.started.Started().size(), 1u);
+    EXPECT_EQ(scene.started.Started().back().program, place.Bin("tabulon-classic"));
+    for (const std::string& named : {std::string("tabulon-classic"), std::string("..\\bin\\tabulon-classic"),
+                                     std::string("../bin/tabulon-classic"), place.Bin("tabulon-classic")}) {
+        tstarter& extra = host.Add(kindExtraProgram, named);
+        extra.extraProgram = named;
+        host.selected = &extra;
+        EXPECT_EQ(LaunchItem(host, guide), tlaunchresult::Started) << named;
+        EXPECT_EQ(scene.started.Started().back().program, place.Bin("tabulon-classic")) << named;
     }
 }
 

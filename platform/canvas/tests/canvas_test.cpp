@@ -110,6 +110,36 @@ TEST_F(CanvasTest, LineToLeavesTheEndPixelAndInvertingTwiceRestores)
     EXPECT_EQ(b.Image(), before);
 }
 
+TEST_F(CanvasTest, LinesToTheEdgesSetThePixelsALargerPictureShows)
+{
+    // Lines from inside to the right and bottom edges (their end pixel just outside), to beyond
+    // them, and within: each picture must show what the same line leaves in a larger picture.
+    const int w = 37, h = 23;
+    std::mt19937 random(5);
+    std::vector<std::pair<TPoint, TPoint>> lines = {
+        {{0, 3}, {w, 20}}, {{0, 20}, {w, 1}}, {{4, 0}, {9, h}}, {{30, 0}, {2, h}}, {{0, 0}, {w, h}},
+        {{w - 1, h - 1}, {0, 0}}, {{5, 5}, {w + 8, 9}}, {{6, 2}, {w, h + 4}}, {{3, 7}, {w - 1, 7}}, {{8, 1}, {8, h}},
+    };
+    for (int k = 0; k < 200; ++k) {
+        const TPoint from{int(random() % w), int(random() % h)};
+        const int side = int(random() % 3);
+        const TPoint to = side == 0 ? TPoint{w, int(random() % (h + 1))}
+                          : side == 1 ? TPoint{int(random() % (w + 1)), h}
+                                      : TPoint{int(random() % w), int(random() % h)};
+        lines.push_back(random() % 2 ? std::pair{from, to} : std::pair{to, from});
+    }
+    for (const auto& [from, to] : lines) {
+        tbitmap small(w, h), large(w + 10, h + 10);
+        for (tbitmap* b : {&small, &large}) {
+            b->Canvas().Pen.Color = clRed;
+            b->Canvas().MoveTo(from.X, from.Y);
+            b->Canvas().LineTo(to.X, to.Y);
+        }
+        ASSERT_EQ(small.Image(), large.Image().copy(0, 0, w, h))
+            << "(" << from.X << ", " << from.Y << ") to (" << to.X << ", " << to.Y << ")";
+    }
+}
+
 TEST_F(CanvasTest, StyledPensFillTheirGapsOnlyWithASolidBrush)
 {
     tbitmap b(60, 10);

@@ -185,6 +185,12 @@ TEST_F(BarChartDrawing, UnequalClassesDrawDensities)
     const int h1 = Base() - TopOf(c, (l[1].left + l[1].right) / 2, clRed);
     EXPECT_NEAR(h0, 2 * h1, 2);
     EXPECT_NEAR(h0, chart.YAxis.Bottom - chart.YAxis.Top, 2);
+    // The axis reads the densities: 6 cases over 10 at the top, and ink left of the axis.
+    EXPECT_EQ(chart.YAxis.Labels, (std::vector<std::string>{"0.60", "0.48", "0.36", "0.24", "0.12", "0"}));
+    int ink = 0;
+    for (int y = chart.YAxis.Top; y < chart.YAxis.Bottom + chart.TitleHeight; ++y)
+        for (int x = 0; x < chart.YAxis.AxisX - 6; ++x) ink += c.Pixel(x, y) != clWhite;
+    EXPECT_GT(ink, 20);
 }
 
 TEST_F(BarChartDrawing, WithATitleEveryMarkMovesDownByItsHeight)

@@ -102,6 +102,21 @@ TEST(TextExport, BareFieldsAreTheDisplayTextsAlone) {
               "x\t\"t\"\tg\tone\ttwo\tthree\r\n3\tab\tyes\t1\t0\t1\r\n*\t\t*\t0\t0\t0\r\n");
 }
 
+TEST(TextExport, BreaksAndTabsInsideTextsBecomeBlanksInEveryForm) {
+    auto ds = Make({{"t", KindText}, {"m", KindMemo}});
+    AddBlankCases(*ds, 1);
+    SetText(*ds, 0, 0, "a\tb");
+    SetText(*ds, 1, 0, "one\r\ntwo\rthree\nfour");
+    const struct {
+        ttextfieldform form;
+        const char* line;
+    } cases[] = {{ttextfieldform::named, "t:'a b'\tm:'one two three four'"},
+                 {ttextfieldform::namedmemo, "t:'a b'\tm:one two three four"},
+                 {ttextfieldform::bare, "a b\tone two three four"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TextExportBytes(*ds, false, c.form), "\"t\"\t\"m\"\r\n" + std::string(c.line) + "\r\n");
+}
+
 TEST(TextExport, WritesEveryCaseAndProposesTheName) {
     auto ds = Make({{"x", KindInteger}});
     AddBlankCases(*ds, 3);

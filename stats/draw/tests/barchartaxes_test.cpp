@@ -151,7 +151,31 @@ TEST_F(BarChartAxes, FreeDivisionsStandAtTheirTrueScale)
     EXPECT_GT(x.Labels[1].left, x.Labels[0].left);
 }
 
-TEST_F(BarChartAxes, TheDrawnFrequencyAxisHasNoNumbersForDensities)
+TEST_F(BarChartAxes, DensityLabelsShowTheStepsWithTwoDigits)
+{
+    const struct {
+        extended maximum;
+        bool percent;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {0.35L, false, {"0.350", "0.280", "0.210", "0.140", "0.070", "0"}},
+        {12.5L, false, {"12.5", "10.0", "7.5", "5.0", "2.5", "0"}},
+        {400, false, {"400", "320", "240", "160", "80", "0"}},
+        {2.4L, true, {"2.40%", "1.92%", "1.44%", "0.96%", "0.48%", "0%"}},
+    };
+    for (const auto& k : cases) {
+        t_yas y;
+        y.LineHeight = 14;
+        y.Percent = k.percent;
+        y.MakeDensityLabels(c(), k.maximum);
+        EXPECT_EQ(y.Labels, k.labels) << double(k.maximum);
+        EXPECT_EQ(y.Top, 24);
+    }
+}
+
+// A free division's bars are densities: its axis is numbered with them, as an equal division's
+// is with counts, so that a pupil can read the heights.
+TEST_F(BarChartAxes, TheDrawnFrequencyAxisHasNumbersForCountsAndForDensities)
 {
     for (const bool free : {false, true}) {
         bitmap.Canvas().FillRect(Rect(0, 0, 600, 300));
@@ -159,7 +183,10 @@ TEST_F(BarChartAxes, TheDrawnFrequencyAxisHasNoNumbersForDensities)
         t_yas y;
         t_xas x;
         x.LineHeight = y.LineHeight = 14;
-        y.MakeLabels(c(), g, 50);
+        if (free)
+            y.MakeDensityLabels(c(), 0.35L);
+        else
+            y.MakeLabels(c(), g, 50);
         x.MakeLabels(y.AxisX, 590, 290, g, c());
         y.Bottom = x.AxisYEnd;
         y.DrawAxis(c(), 0, 0, x.Right, g);
@@ -167,7 +194,7 @@ TEST_F(BarChartAxes, TheDrawnFrequencyAxisHasNoNumbersForDensities)
         int ink = 0;
         for (int py = 0; py < 300; ++py)
             for (int px = 0; px < y.AxisX - 6; ++px) ink += c().Pixel(px, py) != clWhite;
-        EXPECT_EQ(ink > 0, !free);
+        EXPECT_GT(ink, 0);
         // Grid lines in silver between the ticks, the frame in black.
         const int ty = y.Top + (y.Bottom - y.Top) / 5;
         EXPECT_EQ(c().Pixel((y.AxisX + x.Right) / 2, ty), clSilver);

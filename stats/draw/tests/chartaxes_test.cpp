@@ -1,6 +1,9 @@
 #include "stats/draw/chartaxes.h"
 
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,47 @@ TEST_F(ChartAxesTest, TicksForTheEdgeRanges)
         EXPECT_GE(a.firsttick, lo - 0.001L * (hi - lo));
     }
     EXPECT_EQ(b.Canvas().Font, tfont());  // the font is back as it was
+}
+
+// Ranges at the ends of the 80-bit reals (a sample value of 1e4932, a range far narrower than its
+// values, a denormal top, one that overflows to infinity): the steps were counted one by one and
+// never ended. Each now ends with a bounded number of ticks, drawn on both kinds of axis.
+TEST_F(ChartAxesTest, RangesAtTheEndsOfTheRealsEndWithFewTicks)
+{
+    tbitmap b(600, 400);
+    const stats::extended top = std::numeric_limits<stats::extended>::max();
+    const std::pair<stats::extended, stats::extended> ranges[] = {
+        {0, 1e4932L},
+        {1, 1e4932L},
+        {-1e4932L, 1e4932L},                // the range itself overflows
+        {-top, 1},
+        {1e4931L, 1e4931L * (1 + 1e-18L)},  // the step lies below the values' precision
+        {-1e4931L * (1 + 1e-18L), -1e4931L},
+        {0, 1e-4940L},                      // a denormal: the step underflows
+        {0, std::numeric_limits<stats::extended>::infinity()},
+        {1e300L, 2e300L},
+    };
+    for (const auto& [lo, hi] : ranges) {
+        for (const bool horizontal : {true, false}) {
+            SCOPED_TRACE(testing::Message() << double(lo) << " .. " << double(hi) << (horizontal ? " across" : " up"));
+            stats::t_as a = Horizontal(lo, hi, 20, 580, 300);
+            if (!horizontal) {
+                a.horizontal = false;
+                a.x1 = a.x2 = 60;
+                a.y1 = 10;
+                a.y2 = 380;
+            }
+            stats::DrawAxis(a, b.Canvas(), true);
+            EXPECT_LE(a.tickcount, 1000);
+            a.fixedticks = false;
+            stats::DrawAxisText(a, b.Canvas(), true, true, "x");
+            EXPECT_LE(a.tickcount, 1001);
+            EXPECT_GE(stats::MeasureAxisText(a, b.Canvas()), 0);
+            a.fixedticks = true;
+            a.tickcount = 5;
+            stats::DrawAxisText(a, b.Canvas(), true, true, "x");
+        }
+    }
 }
 
 TEST_F(ChartAxesTest, TheClassicFirstTickLiesAboveTheMinimum)
@@ -525,22 +569,25 @@ TEST_F(ChartAxesTest, EqualValuesStackIntoOneColumn)
     EXPECT_EQ(side[1].height, 4 + int(std::lround(std::sqrt(64.0 - 36.0))));
 }
 
+// The rounds exactly as described: each round raises the limit by r and offers every waiting
+// dot, in order, to PlaceStackedDot.
+void StackByRounds(std::vector<stats::tdot>& dots, int r)
+{
+    int limit = r;
+    for (bool open = true; open;) {
+        limit += r;
+        open = false;
+        for (auto& d : dots) {
+            if (d.placed) continue;
+            stats::PlaceStackedDot(d, dots, r, limit);
+            if (!d.placed) open = true;
+        }
+    }
+}
+
 TEST_F(ChartAxesTest, FastStackingPlacesEveryDotAsTheRoundsDo)
 {
-    // The rounds exactly as described: each round raises the limit by r and offers every
-    // waiting dot, in order, to PlaceStackedDot.
-    auto rounds = [](std::vector<stats::tdot>& dots, int r) {
-        int limit = r;
-        for (bool open = true; open;) {
-            limit += r;
-            open = false;
-            for (auto& d : dots) {
-                if (d.placed) continue;
-                stats::PlaceStackedDot(d, dots, r, limit);
-                if (!d.placed) open = true;
-            }
-        }
-    };
+    auto rounds = StackByRounds;
     rtl::SetRandSeed(11);
     for (int trial = 0; trial < 40; ++trial) {
         const int r = 1 + rtl::Random(6);
@@ -555,6 +602,57 @@ TEST_F(ChartAxesTest, FastStackingPlacesEveryDotAsTheRoundsDo)
             ASSERT_EQ(dots[size_t(i)].height, expected[size_t(i)].height) << "trial " << trial << " dot " << i;
             ASSERT_TRUE(dots[size_t(i)].placed);
         }
+    }
+}
+
+TEST_F(ChartAxesTest, StackingMatchesTheRoundsOnHardSets)
+{
+    // Sets that make the walks long or reorder them: one tall column, two values taking turns
+    // (touching or not), values spread wide and dense, radii whose steps can lower the height,
+    // far-off offsets, and dots already placed that the others must stack on.
+    struct tcase {
+        const char* name;
+        int r, n;
+        std::function<stats::tdot(int)> dot;
+    };
+    const std::vector<tcase> cases = {
+        {"all equal", 4, 300, [](int) { return stats::tdot{100, 0, false}; }},
+        {"two touching values in turn", 4, 300, [](int i) { return stats::tdot{i % 2 ? 100 : 105, 0, false}; }},
+        {"two values just apart", 4, 200, [](int i) { return stats::tdot{i % 2 ? 100 : 108, 0, false}; }},
+        {"two values in turn, wide dots", 10, 200, [](int i) { return stats::tdot{i % 2 ? 100 : 119, 0, false}; }},
+        {"spread", 4, 400, [](int i) { return stats::tdot{(i * 37) % 320, 0, false}; }},
+        {"spread, wide dots", 10, 300, [](int i) { return stats::tdot{(i * 37) % 320, 0, false}; }},
+        {"dense rising", 7, 300, [](int i) { return stats::tdot{i % 23, 0, false}; }},
+        {"dense falling", 12, 300, [](int i) { return stats::tdot{(300 - i) % 31, 0, false}; }},
+        {"far apart", 3, 200, [](int i) { return stats::tdot{(i % 3) * 1000000000 - 1000000000, 0, false}; }},
+        {"some placed before", 5, 200,
+         [](int i) { return i % 5 == 0 ? stats::tdot{(i * 7) % 40, 5 + (i * 3) % 30, true} : stats::tdot{(i * 7) % 40, 0, false}; }},
+    };
+    for (const tcase& c : cases) {
+        std::vector<stats::tdot> dots;
+        for (int i = 0; i < c.n; ++i) dots.push_back(c.dot(i));
+        std::vector<stats::tdot> expected = dots;
+        StackByRounds(expected, c.r);
+        stats::StackDots(dots, c.r);
+        for (int i = 0; i < c.n; ++i) {
+            ASSERT_TRUE(dots[size_t(i)].placed) << c.name << " dot " << i;
+            ASSERT_EQ(dots[size_t(i)].height, expected[size_t(i)].height) << c.name << " dot " << i;
+        }
+    }
+    // Random sets with every radius up to 12 and offsets anywhere from equal to apart.
+    rtl::SetRandSeed(23);
+    for (int trial = 0; trial < 300; ++trial) {
+        const int r = 1 + rtl::Random(12);
+        const int n = 1 + rtl::Random(150);
+        const int spread = 1 + rtl::Random(8 * r);
+        const int scale = 1 + rtl::Random(3);
+        std::vector<stats::tdot> dots;
+        for (int i = 0; i < n; ++i) dots.push_back({rtl::Random(spread) * scale, 0, false});
+        std::vector<stats::tdot> expected = dots;
+        StackByRounds(expected, r);
+        stats::StackDots(dots, r);
+        for (int i = 0; i < n; ++i)
+            ASSERT_EQ(dots[size_t(i)].height, expected[size_t(i)].height) << "trial " << trial << " dot " << i;
     }
 }
 

@@ -241,14 +241,10 @@ void tbeslistak::AccumulateCosts()
     }
 }
 
-void tbeslistak::InductLevel(int level)
+void tbeslistak::Induct()
 {
-    if (depth < level) {
-        for (auto& c : children) c->InductLevel(level);
-        return;
-    }
-    if (depth != level)
-        return;
+    // Children before their parent: each level is done before the one above it, in one walk.
+    for (auto& c : children) c->Induct();
     if (children.empty()) {
         if (!tree || !tree->payoffOnly)
             emv = cumCost;
@@ -387,9 +383,16 @@ void tbeslistak::Draw(canvas::tcanvas& c, int ox, int oy) const
         c.MoveTo(right + ox, y + oy);
         c.LineTo(R(0.9 * right + 0.1 * ch.x) + ox, ch.y + oy);
         c.LineTo(ch.x + ox, ch.y + oy);
+    }
+    // The branches' texts after all branches, each on white: no branch crosses them.
+    for (size_t i = 0; i < children.size(); ++i) {
+        const tbeslistak& ch = *children[i];
+        if (!ch.visible)
+            continue;
         c.Pen.Color = canvas::clBlack;
         c.Pen.Width = width;
-        c.Brush.Style = canvas::bsClear;
+        c.Brush.Style = canvas::bsSolid;
+        c.Brush.Color = canvas::clWhite;
         c.Font.Color = canvas::clBlack;
         if (t.showNames)
             c.TextOut(ch.nameRect.Left + 2 + ox, ch.nameRect.Top + 1 + oy, ch.name);
@@ -446,7 +449,22 @@ tbeslisboom::tbeslisboom(canvas::tcanvas* c) : canvas(c), root(std::make_unique<
 
 int tbeslisboom::TextWidth(const std::string& t) const
 {
-    return canvas ? canvas->TextWidth(t) : 7 * int(t.size());
+    if (!canvas)
+        return 7 * int(t.size());
+    // Measuring a text costs the font system far more than a look-up: a large tree repeats its
+    // texts many times over while it is laid out. The widths hold for one font and resolution.
+    const int dpi = canvas->Dpi();
+    if (!(widthFont_ == canvas->Font) || widthDpi_ != dpi) {
+        widths_.clear();
+        widthFont_ = canvas->Font;
+        widthDpi_ = dpi;
+    }
+    const auto at = widths_.find(t);
+    if (at != widths_.end())
+        return at->second;
+    const int w = canvas->TextWidth(t);
+    widths_.emplace(t, w);
+    return w;
 }
 
 void tbeslisboom::SetFontMetrics()
@@ -607,7 +625,7 @@ void tbeslisboom::Recompute()
         root->AccumulateCosts();
     root->ForEach([](tbeslistak& n) { n.valid = true; });
     CheckTree();
-    for (int level = maxDepth; level >= 1; --level) root->InductLevel(level);
+    root->Induct();
 }
 
 void tbeslisboom::Measure()
@@ -653,12 +671,15 @@ void tbeslisboom::FitCanvas()
 
 void tbeslisboom::BuildSteps()
 {
+    // Deepest level first, each level in tree order; one walk sorts the nodes into their levels.
+    std::vector<std::vector<tbeslistak*>> levels(size_t(std::max(maxDepth, 1)) + 1);
+    root->ForEach([&](tbeslistak& n) {
+        if (n.depth >= 1 && n.depth <= maxDepth && !(payoffOnly && n.IsLeaf()))
+            levels[size_t(n.depth)].push_back(&n);
+    });
     std::vector<tbeslistak*> order;
     for (int level = maxDepth; level >= 1; --level)
-        root->ForEach([&](tbeslistak& n) {
-            if (n.depth == level && !(payoffOnly && n.IsLeaf()))
-                order.push_back(&n);
-        });
+        order.insert(order.end(), levels[size_t(level)].begin(), levels[size_t(level)].end());
     root->ForEach([](tbeslistak& n) { n.prevStep = n.nextStep = nullptr; });
     for (size_t i = 0; i < order.size(); ++i) {
         order[i]->prevStep = i > 0 ? order[i - 1] : nullptr;

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/canvas/canvas.h"
@@ -101,7 +102,8 @@ public:
     void RefreshTexts();
     void CheckProbabilities();
     void AccumulateCosts();
-    void InductLevel(int level);
+    // The expected values of the subtree, bottom up, from the costs and probabilities.
+    void Induct();
     void PlaceSubtree(int& cursor);
     // par: the parent (null for the root, which is placed at its own x, y).
     void Place(int anchorX, int anchorY, const tbeslistak* par);
@@ -197,6 +199,12 @@ public:
     static std::unique_ptr<tbeslistak> Copy(const tbeslistak& node);
     std::unique_ptr<tbeslistak> Cut(tbeslistak* node);
     void Paste(tbeslistak* node, const tbeslistak& clip);
+
+private:
+    // TextWidth's measured texts, for the font and resolution they were measured in.
+    mutable std::unordered_map<std::string, int> widths_;
+    mutable canvas::tfont widthFont_;
+    mutable int widthDpi_ = 0;
 };
 
 // The module-wide objects: the current tree, the node clipboard and the off-screen bitmap, which

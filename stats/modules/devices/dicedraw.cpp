@@ -32,6 +32,18 @@ std::string Padded(int32_t v) { return " " + std::to_string(v) + " "; }
 
 const char* ScoreCaption(int d) { return d == 1 ? "Eyes" : "Total score"; }
 
+// Where the captions of the score and count rows end: `xl`, or further left when the first count
+// (on white, up to `widestcount` wide) would cover their ends.
+int CaptionEnd(const tdiceview& v, tcanvas& c, int xl, int32_t widestcount) {
+    c.Font = ChartFont();
+    return std::min(xl, v.Middle(0) - c.TextWidth(Padded(widestcount)) / 2 - 2);
+}
+
+int CaptionWidth(tcanvas& c, int d) {
+    c.Font = ChartFont();
+    return std::max(c.TextWidth(ScoreCaption(d)), c.TextWidth("Frequency"));
+}
+
 void VerticalAxis(t_as& axis, int left, int top, int bottom, int32_t maximum) {
     axis.minimum = 0;
     axis.maximum = std::max<int32_t>(maximum, 1);
@@ -88,6 +100,14 @@ void LayoutDiceChart(const tdiceexperiments& m, tdiceview& v, tcanvas& measure, 
     v.axis.x1 = v.axis.x2 = v.left;
     v.right = width - 20;
     v.xs = extended(v.right - v.left) / DiceTotals(m.d);
+    // Room left of the first count for the captions: the chart moves right when they need it.
+    for (int pass = 0; pass < 2; ++pass) {
+        const int room = CaptionEnd(v, measure, v.Middle(0), std::max(m.n, 0)) - CaptionWidth(measure, m.d) - 2;
+        if (room >= 0) break;
+        v.left -= room;
+        v.axis.x1 = v.axis.x2 = v.left;
+        v.xs = extended(v.right - v.left) / DiceTotals(m.d);
+    }
     v.ys = -extended(v.bottom - v.top) / v.axis.maximum;
 }
 
@@ -119,7 +139,9 @@ void DrawDiceCount(const tdiceexperiments& m, const tdiceview& v, tcanvas& c, in
 
 void tekenworpen(const tdiceexperiments& m, tdiceview& v, tcanvas& c, bool bars) {
     Fill(c, TRect{0, 0, c.Width(), c.Height()}, canvas::clBtnFace);
-    const int xl = R(0.5L * v.xs + v.left - 10);
+    // A count never exceeds the throws of an experiment.
+    const int xl = CaptionEnd(v, c, R(0.5L * v.xs + v.left - 10), std::max(m.n, 0));
+    v.captionend = xl;
     Frame(v, v.axis, c, v.top, v.bottom, xl);
     for (int i = 0; i < DiceTotals(v.d); ++i)
         CountText(c, v.Middle(i), v.bottom + (5 * v.th) / 3, "   0 ");
@@ -133,9 +155,10 @@ void tekenworpensom(const tdiceexperiments& m, tdiceview& v, tcanvas& c) {
     VerticalAxis(v.sumaxis, v.left, v.sumtop, v.sumbottom, top);
     v.sumys = -extended(v.sumbottom - v.sumtop) / v.sumaxis.maximum;
     c.Font = ChartFont();
-    int xl = R(0.5L * v.xs + v.left - 10) - 15;
-    const int widest = std::max(c.TextWidth(ScoreCaption(v.d)), c.TextWidth("Frequency"));
+    int xl = CaptionEnd(v, c, R(0.5L * v.xs + v.left - 10) - 15, m.LargestTotal());
+    const int widest = CaptionWidth(c, v.d);
     if (xl - widest < 0) xl = widest;
+    v.sumcaptionend = xl;
     Frame(v, v.sumaxis, c, v.sumtop, v.sumbottom, xl);
     for (int i = 0; i < DiceTotals(v.d); ++i)
         CountText(c, v.Middle(i), v.sumbottom + (5 * v.th) / 3, Padded(m.totals[size_t(i)]));

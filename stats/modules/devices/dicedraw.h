@@ -23,6 +23,8 @@ struct tdiceview {
     t_as sumaxis;
     int sumtop = 0, sumbottom = 0;
     extended sumys = 0;
+    // Where the captions "Frequency" and the score's end, in each chart as last drawn.
+    int captionend = 0, sumcaptionend = 0;
 
     int X(int i) const;       // the left edge of column i (rounded)
     int Middle(int i) const;  // the middle of column i

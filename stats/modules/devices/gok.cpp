@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_map>
 
 #include "common/records/streamrecords.h"
 #include "stats/app/documentreader.h"
@@ -119,14 +120,17 @@ void tgok::CountDistinctValues() {
     distinct.clear();
     freq1.assign(values1.size() + values2.size(), 0);
     freq2.assign(values1.size() + values2.size(), 0);
+    // Distinct numbers in the order first met; a hash keeps a pool of many numbers linear (0 and
+    // -0 are one number, as they compare equal).
+    std::unordered_map<extended, int32_t> index;
+    index.reserve(values1.size() + values2.size());
     auto count = [&](const std::vector<extended>& values, std::vector<int32_t>& map, std::vector<int32_t>& freq) {
         map.assign(values.size(), -1);
         for (size_t i = 0; i < values.size(); ++i) {
-            const auto at = std::find(distinct.begin(), distinct.end(), values[i]);
-            const size_t j = size_t(at - distinct.begin());
-            if (at == distinct.end()) distinct.push_back(values[i]);
-            map[i] = int32_t(j);
-            ++freq[j];
+            const auto [at, added] = index.try_emplace(values[i], int32_t(distinct.size()));
+            if (added) distinct.push_back(values[i]);
+            map[i] = at->second;
+            ++freq[size_t(at->second)];
         }
     };
     count(values1, map1, freq1);

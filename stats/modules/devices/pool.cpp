@@ -62,6 +62,9 @@ void tball::ReadPoolFields(stream::Stream& s) {
     withreplacement = stream::ReadBool(s);
     ballsatatime = stream::ReadInt32(s);
     series = stream::ReadInt32(s);
+    // The window sizes its tables by these before its edits could hold them back.
+    if (ballsatatime < 0 || ballsatatime > LargestBallsAtATime || series < 0 || series > LargestSeries)
+        throw stream::read_error("balls at a time or series");
     colourquestion = stream::ReadInt32(s);
     numberquestion = stream::ReadInt32(s);
     common::ReadStringListStream(s, valuelines);
@@ -243,9 +246,11 @@ std::unique_ptr<tspinner> tspinner::ReadSpinnerStream(stream::Stream& s) {
         *r = stream::ReadExtended(s);
     }
     for (int32_t* w : whole) {
-        if (s.Remaining() == 0) return p;
+        if (s.Remaining() == 0) break;
         *w = stream::ReadInt32(s);
     }
+    for (const int32_t v : {p->discretefrom, p->discreteto})
+        if (v < SmallestSpinnerWhole || v > LargestSpinnerWhole) throw stream::read_error("discrete range");
     return p;
 }
 

@@ -25,6 +25,14 @@ inline constexpr int32_t BallPoolVersion = 2;
 inline constexpr int PoolColours = 4;
 // The count editor's largest count; a file that holds more is not one the program wrote.
 inline constexpr int32_t LargestColourCount = 10000;
+// The largest numbers the set-up's edits take, balls at a time and series; a file that holds more
+// (or less than 0) is not one the program wrote.
+inline constexpr int32_t LargestBallsAtATime = 100000;
+inline constexpr int32_t LargestSeries = 100000000;
+// The range of the spinner's whole-number edits (the ends of a discrete distribution); a file
+// beyond it is refused too, as the disc draws a mark for every value.
+inline constexpr int32_t SmallestSpinnerWhole = -100000;
+inline constexpr int32_t LargestSpinnerWhole = 1000000;
 // No set-up a user types comes near this; a larger file is refused before it is read.
 inline constexpr size_t LargestBallPoolFile = size_t(16) << 20;
 

@@ -27,6 +27,8 @@ QColor Rgb(uint32_t c) { return QColor(int(c >> 16) & 255, int(c >> 8) & 255, in
 const uint32_t SectorColours[] = {0xFF0000, 0x0000FF, 0x00FF00, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0x808080, 0x800000};
 
 constexpr double Pi = 3.14159265358979323846;
+// The most ticks a disc of discrete values gets: one every tenth of a degree.
+constexpr int64_t DiscTicks = 3600;
 
 struct tdisc {
     int cx, cy, r;
@@ -167,9 +169,13 @@ bool DrawDisc(QImage& picture, tspinner& s, int page, bool texts_ok, std::vector
                 ChooseAxisScale(3, s.uniformfrom, s.uniformto, start, second, count);
                 const extended step = second - start;
                 if (step <= 0) break;
-                for (extended x = start; x < s.uniformto; x += step)
+                // Counted, not summed: a step below the precision of the ends would never get there.
+                for (int i = 0; i <= count + 1; ++i) {
+                    const extended x = start + i * step;
+                    if (!(x < s.uniformto)) break;
                     if (x >= s.uniformfrom)
                         Label(p, d, FormatRealTrimZeros(2, x), AngleOfFraction(double((x - s.uniformfrom) / width)), labels);
+                }
                 break;
             }
             case DistDiscrete: {
@@ -177,16 +183,23 @@ bool DrawDisc(QImage& picture, tspinner& s, int page, bool texts_ok, std::vector
                 if (span < 0) break;
                 const int64_t n = span + 1;
                 const int m = span < 50 ? 1 : span < 100 ? 10 : span < 250 ? 25 : span < 1000 ? 50 : 100;
-                for (int64_t v = s.discretefrom; v <= s.discreteto; ++v) {
-                    const int64_t j = v - s.discretefrom;
-                    if (m == 1) {
+                if (m == 1) {
+                    for (int64_t v = s.discretefrom; v <= s.discreteto; ++v) {
+                        const int64_t j = v - s.discretefrom;
                         Sector(p, d, double(j) / n, double(j + 1) / n, Qt::white);
                         Label(p, d, std::to_string(v), AngleOfFraction((j + 0.5) / n), labels);
-                    } else if (v % m == 0) {
-                        Label(p, d, std::to_string(v), AngleOfFraction(double(2 * j + 1) / (2 * n)), labels);
-                    } else {
-                        Tick(p, d, AngleOfFraction(double(2 * j + 1) / (2 * n)));
                     }
+                    break;
+                }
+                // More ticks than a tenth of a degree each would only fill the ring again: past
+                // that many values every how-manieth one is ticked, so the work is the disc's.
+                const int64_t tickevery = std::max<int64_t>(1, n / DiscTicks);
+                for (int64_t j = 0; j < n; j += tickevery)
+                    if ((s.discretefrom + j) % m != 0) Tick(p, d, AngleOfFraction(double(2 * j + 1) / (2 * n)));
+                const int64_t firstlabel = s.discretefrom + ((m - s.discretefrom % m) % m);
+                for (int64_t v = firstlabel; v <= s.discreteto; v += m) {
+                    const int64_t j = v - s.discretefrom;
+                    Label(p, d, std::to_string(v), AngleOfFraction(double(2 * j + 1) / (2 * n)), labels);
                 }
                 break;
             }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/rtl/rtl.h"
 #include "stats/app/globals.h"
@@ -28,10 +29,6 @@ void Line(tcanvas& c, int x1, int y1, int x2, int y2) {
 
 // A filled circle of radius 4 around (x, y).
 void Dot(tcanvas& c, int x, int y) { c.Ellipse(x - 4, y - 4, x + 4, y + 4); }
-
-// A wider range than this many discrete values would take longer to loop over than to look at;
-// every one of them lies under a pixel by then.
-constexpr int32_t MostValues = 1000000;
 
 extended Gamma(extended x) { return std::exp(LogGamma(x)); }
 
@@ -93,16 +90,39 @@ public:
         }
     }
 
+    // The bars of the values lowest .. highest that fall on the axis. When there are more of them
+    // than a few a pixel, each pixel's stretch of values draws one bar, its most likely one (the
+    // kinds are unimodal: the mode, or the end of the stretch nearer to it), so the work follows
+    // the picture's width and not the distribution's range.
+    template <class Probability>
+    void staven(int64_t lowest, int64_t highest, extended mode, const tverdeling& d, Probability P,
+                std::vector<int32_t>& drawn) {
+        auto whole = [](extended v) {
+            return int64_t(std::clamp<extended>(v, extended(INT32_MIN), extended(INT32_MAX)));
+        };
+        const int64_t from = std::max(lowest, whole(std::floor(pic_.xfrom - 0.5L)));
+        const int64_t to = std::min(highest, whole(std::ceil(pic_.xto + 0.5L)));
+        if (from > to) return;
+        const int64_t count = to - from + 1;
+        const int64_t width = std::max(1, pic_.right - pic_.left);
+        if (count <= 4 * width) {
+            for (int64_t k = from; k <= to; ++k) staaf(int32_t(k), d.filled, d.colour, P(int32_t(k)), drawn);
+            return;
+        }
+        const int64_t peak = whole(std::isfinite(double(mode)) ? std::floor(mode) : extended(from));
+        for (int64_t column = 0; column < width; ++column) {
+            const int64_t a = from + int64_t(extended(count) * column / width);
+            const int64_t b = std::max(a, from + int64_t(extended(count) * (column + 1) / width) - 1);
+            const int32_t k = int32_t(std::clamp(peak, a, std::min(b, to)));
+            staaf(k, d.filled, d.colour, P(k), drawn);
+        }
+    }
+
     void verdeling(const tverdeling& d, std::vector<int32_t>& drawn) {
         c_.Brush.Style = bsClear;
         c_.Pen.Color = d.colour;
         const TColor colour = d.colour;
         const extended xfrom = pic_.xfrom, xto = pic_.xto;
-        const int64_t last = rtl::Round(std::clamp(xto, extended(-1e15), extended(1e15))) + 1;
-        // Values left of the range draw nothing; the loops start where a bar can show.
-        auto first = [&](int32_t lowest) {
-            return int32_t(std::max<extended>(lowest, std::min<extended>(std::floor(xfrom - 0.5L), MostValues)));
-        };
         switch (d.kind) {
         case distkind::Normal:
             const_cast<t_assen&>(axes_).DrawNormalCurve(false, colour, d.real1, d.real2, false);
@@ -115,26 +135,21 @@ public:
                 if (k >= n) return 0;
                 return IncompleteBeta(p, k + 1, n - k);
             };
-            for (int32_t k = std::max(0, first(0)); k <= n; ++k) staaf(k, d.filled, colour, above(k - 1) - above(k), drawn);
+            staven(0, n, (extended(n) + 1) * p, d, [&](int32_t k) { return above(k - 1) - above(k); }, drawn);
             break;
         }
-        case distkind::Hypergeometric:
-            for (int32_t k = std::max(0, first(0)); k <= d.int2 && k <= d.int3; ++k)
-                staaf(k, d.filled, colour, HypergeometricProbability(d.int1, d.int2, d.int3, k), drawn);
-            break;
-        case distkind::Geometric: {
-            if (last <= 0) break;
-            const int32_t end = int32_t(std::min<int64_t>(last, first(1) + int64_t(MostValues)));
-            for (int32_t k = first(1); k <= end; ++k)
-                staaf(k, d.filled, colour, d.real1 * RealPower(1 - d.real1, k - 1), drawn);
+        case distkind::Hypergeometric: {
+            const extended mode = (extended(d.int3) + 1) * (extended(d.int2) + 1) / (extended(d.int1) + 2);
+            staven(0, std::min(d.int2, d.int3), mode, d,
+                   [&](int32_t k) { return HypergeometricProbability(d.int1, d.int2, d.int3, k); }, drawn);
             break;
         }
-        case distkind::Poisson: {
-            if (last < 0) break;
-            const int32_t end = int32_t(std::min<int64_t>(last, first(0) + int64_t(MostValues)));
-            for (int32_t k = first(0); k <= end; ++k) staaf(k, d.filled, colour, PoissonProbability(k, d.real1), drawn);
+        case distkind::Geometric:
+            staven(1, INT32_MAX, 1, d, [&](int32_t k) { return d.real1 * RealPower(1 - d.real1, k - 1); }, drawn);
             break;
-        }
+        case distkind::Poisson:
+            staven(0, INT32_MAX, d.real1, d, [&](int32_t k) { return PoissonProbability(k, d.real1); }, drawn);
+            break;
         case distkind::Exponential: {
             if (!(xto > 0)) break;
             const extended rate = d.real1;  // the program keeps the rate; the mean is 1 / rate
@@ -158,6 +173,7 @@ public:
         case distkind::StudentT:
         case distkind::ChiSquare:
         case distkind::F: {
+            if (d.int1 < 1) break;  // no degrees of freedom: no density, no curve
             const extended step = (xto - xfrom) / 200;
             const extended pixelstep = extended(pic_.right - pic_.left) / 200;
             const bool positive = d.kind != distkind::StudentT;

@@ -342,13 +342,14 @@ void tgalton::DrawProbTable(tcanvas& c)
         const extended value = end.count * end.routeprob;
         total += value;
         WriteText(c, left, y, std::to_string(k));
-        // count*p^k*q^(n-k), the exponents raised half a line in a smaller font
+        // count*p^k*q^(n-k), the exponents in a smaller font raised a little: within the row's
+        // own band, clear of the line above the first row and of the row before.
         int x = left + w0;
         auto part = [&](const std::string& text, bool raised) {
             c.Font = font;
             if (raised)
                 c.Font.Size = std::max(5, font.Size * 3 / 4);
-            WriteText(c, x, raised ? y - h : y, text);
+            WriteText(c, x, raised ? y - h / 3 : y, text);
             x += c.TextWidth(text);
             c.Font = font;
         };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <map>
 #include <unordered_map>
 
 #include "platform/rtl/rtl.h"
@@ -50,12 +51,19 @@ void LayoutBoxes(tgamesboom& t, tmeasure& c, tpayoff& list, size_t first, int32_
     }
 }
 
+// A node's place: offsets stored far off (a damaged file) are held where the sums of its boxes
+// and its children's places cannot overflow.
+int32_t GamePlace(int64_t v) { return int32_t(std::clamp<int64_t>(v, -10000000, 10000000)); }
+
 void PlaceNode(tgamesboom& t, tmeasure& c, tgamestak& n, int32_t bx, int32_t by, bool isroot)
 {
     const int32_t D = t.D;
     if (!isroot) {
-        n.x = bx + n.dx;
-        n.y = by + n.dy;
+        n.x = GamePlace(int64_t(bx) + n.dx);
+        n.y = GamePlace(int64_t(by) + n.dy);
+    } else {
+        n.x = GamePlace(n.x);
+        n.y = GamePlace(n.y);
     }
     n.xright = n.x + D;
     n.noderect = {n.x, n.y - D / 2, n.x + D, n.y + D / 2};
@@ -224,21 +232,49 @@ void LayoutGameTree(tgamesboom& t, tcanvas& c)
         groups.push_back(std::move(g));
     }
     // Each pull moves two groups apart for good, so the pulls end; a bound keeps a strange
-    // tree from spinning.
-    for (size_t guard = 0; guard < groups.size() * groups.size() + 1; ++guard) {
+    // tree from spinning. Only groups of one column can overlap, and two single nodes never do:
+    // each group is held against the later ones of its column that are not both single, and the
+    // comparisons of a whole layout are counted, so a tree of thousands of sets stays in time.
+    std::map<int32_t, std::vector<size_t>> columns, sets;  // sets: the groups of two or more
+    for (size_t i = 0; i < groups.size(); ++i)
+        if (groups[i].onecolumn) {
+            columns[groups[i].x].push_back(i);
+            if (groups[i].members.size() >= 2) sets[groups[i].x].push_back(i);
+        }
+    int64_t comparisons = 0;
+    constexpr int64_t MostComparisons = 20000000;
+    std::pair<size_t, size_t> moved;
+    for (size_t guard = 0; guard < groups.size() * groups.size() + 1 && comparisons < MostComparisons; ++guard) {
         bool pulled = false;
-        for (size_t i = 0; i < groups.size() && !pulled; ++i)
-            for (size_t j = i + 1; j < groups.size() && !pulled; ++j) {
-                tlijst& a = groups[i];
-                tlijst& b = groups[j];
-                if (a.x != b.x || !a.onecolumn || !b.onecolumn) continue;
+        for (size_t i = 0; i < groups.size() && !pulled && comparisons < MostComparisons; ++i) {
+            tlijst& a = groups[i];
+            if (!a.onecolumn) continue;
+            const std::vector<size_t>& column = a.members.size() >= 2 ? columns[a.x] : sets[a.x];
+            for (auto k = std::upper_bound(column.begin(), column.end(), i); k != column.end() && !pulled; ++k) {
+                tlijst& b = groups[*k];
+                ++comparisons;
+                if (a.x != b.x) continue;
                 if (int64_t(a.ymin - b.ymax) * int64_t(a.ymax - b.ymin) < 0) {
+                    const size_t j = *k;
                     b.Shift(t.W2 / 2);
                     a.Shift(-(t.W2 / 2));
+                    moved = {i, j};
                     pulled = true;
                 }
             }
+        }
         if (!pulled) break;
+        // The two groups left their column: each goes to its new one, in group order.
+        for (const size_t g : {moved.first, moved.second}) {
+            const int32_t from = groups[g].x + (g == moved.first ? t.W2 / 2 : -(t.W2 / 2));
+            for (auto* lists : {&columns, &sets}) {
+                if (lists == &sets && groups[g].members.size() < 2) continue;
+                std::vector<size_t>& old = (*lists)[from];
+                old.erase(std::find(old.begin(), old.end(), g));
+                std::vector<size_t>& now = (*lists)[groups[g].x];
+                now.insert(std::upper_bound(now.begin(), now.end(), g), g);
+            }
+        }
     }
     PlaceNode(t, m, *t.root, t.root->x, t.root->y, true);
     t.layoutneeded = true;
@@ -350,7 +386,14 @@ void DrawNode(tgamesboom& t, tcanvas& c, tgamestak& n, int32_t ox, int32_t oy, c
     // Information sets: dotted lines between the left sides and between the right sides.
     c.Pen.Width = 1;
     c.Pen.Style = canvas::psDot;
+    // Members that share the node's column lie on one line: the stretch to the next of them below
+    // covers every pair's line there, so a set of k members in a column draws k - 1 stretches,
+    // not k^2 lines.
+    const tgamestak* below = nullptr;
+    for (const tgamestak* l : n.links)
+        if (l->x == n.x && l->xright == n.xright && l->y > n.y && (below == nullptr || l->y < below->y)) below = l;
     for (const tgamestak* l : n.links) {
+        if (l->x == n.x && l->xright == n.xright && l != below) continue;
         const int32_t my = n.y + oy, ly = l->y + oy;
         c.MoveTo(n.x + ox, my);
         c.LineTo(l->x + ox, ly);

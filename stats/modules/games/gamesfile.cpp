@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <unordered_set>
 
 #include "common/assignment/assignment.h"
 #include "common/download/download.h"
@@ -144,6 +146,7 @@ std::unique_ptr<tgamesboom> ReadGameTree(stream::Stream& s, int32_t version)
     const int32_t nodes = ReadCount(s, MinNodeBytes);
     const int32_t players = ReadCount(s, MinPlayerBytes);
     if (players < 1) throw stream::read_error("a tree without the chance player");
+    if (players > MaxGamePlayers + 1) throw stream::read_error("too many players");
     t->players.clear();
     for (int32_t i = 0; i < players; ++i) {
         std::string name = common::ReadStreamString(s);
@@ -307,7 +310,21 @@ std::string Trimmed(const std::string& s)
     return s.substr(a, b - a);
 }
 
-void ReadEfgNode(tgamestak& n, const std::vector<std::string>& lines, size_t& index, size_t players, int32_t depth)
+// What an import has made so far, held against MaxEfgNodes and MaxEfgPayoffs: a line of a few
+// bytes can name many branches, and every end node takes a payoff per player.
+struct tefgbudget {
+    size_t nodes = 1;
+    size_t payoffs = 0;
+    void Add(size_t madenodes, size_t madepayoffs)
+    {
+        nodes += madenodes;
+        payoffs += madepayoffs;
+        if (nodes > MaxEfgNodes || payoffs > MaxEfgPayoffs) throw stream::read_error("tree too large");
+    }
+};
+
+void ReadEfgNode(tgamestak& n, const std::vector<std::string>& lines, size_t& index, size_t players, int32_t depth,
+                 tefgbudget& budget)
 {
     std::string text;
     while (index < lines.size()) {
@@ -328,17 +345,22 @@ void ReadEfgNode(tgamestak& n, const std::vector<std::string>& lines, size_t& in
     if (kind == 'c') {
         if (line.Past('{'))
             while (!line.AtClose() && line.s.find('"', line.at) != std::string::npos) {
+                budget.Add(1, 0);
                 tgamestak* c = n.AddChild(line.Quoted());
                 c->probability.SetText(line.Word());
             }
     } else if (kind == 'p') {
         line.at = 0;
         if (line.Past('{'))
-            while (!line.AtClose() && line.s.find('"', line.at) != std::string::npos) n.AddChild(line.Quoted());
+            while (!line.AtClose() && line.s.find('"', line.at) != std::string::npos) {
+                budget.Add(1, 0);
+                n.AddChild(line.Quoted());
+            }
     } else if (kind == 't') {
         n.payoffs.clear();
         n.payoffs.emplace_back();
-        if (line.Past('{'))
+        if (line.Past('{')) {
+            budget.Add(0, players);
             for (size_t i = 1; i < players; ++i) {
                 std::string w = line.Word();
                 if (w == "}") w.clear();
@@ -350,13 +372,14 @@ void ReadEfgNode(tgamestak& n, const std::vector<std::string>& lines, size_t& in
                 f.SetText(w);
                 n.payoffs.push_back(f);
             }
+        }
     }
     // A deeper tree than any walk may recurse into keeps its lines unread.
     if (depth >= MaxGameTreeDepth) {
         n.children.clear();
         return;
     }
-    for (auto& c : n.children) ReadEfgNode(*c, lines, index, players, depth + 1);
+    for (auto& c : n.children) ReadEfgNode(*c, lines, index, players, depth + 1, budget);
 }
 
 }  // namespace
@@ -411,9 +434,11 @@ std::unique_ptr<tgamesboom> CreateFromEfg(const std::vector<std::string>& lines)
             }
         }
     }
+    if (t->players.size() > size_t(MaxGamePlayers) + 1) throw stream::read_error("too many players");
     size_t index = 1;
+    tefgbudget budget;
     t->root = std::make_unique<tgamestak>();
-    ReadEfgNode(*t->root, lines, index, t->players.size(), 0);
+    ReadEfgNode(*t->root, lines, index, t->players.size(), 0, budget);
     t->root->SetTree(t.get());
     t->root->LinkParents();
     return t;
@@ -421,15 +446,25 @@ std::unique_ptr<tgamesboom> CreateFromEfg(const std::vector<std::string>& lines)
 
 void LinkEfgInfosets(tgamestak& root)
 {
-    std::vector<tgamestak*> inner;
-    root.ForEach([&inner](tgamestak& n) {
-        if (!n.children.empty()) inner.push_back(&n);
+    // The sets first, each in tree order; then every member gets the others it lacks. The work
+    // is that of the links made, and a tree whose sets would make too many is refused whole.
+    std::map<std::pair<int32_t, int32_t>, std::vector<tgamestak*>> sets;
+    root.ForEach([&sets](tgamestak& n) {
+        if (!n.children.empty()) sets[{n.efginfoset, n.playernumber}].push_back(&n);
     });
-    for (tgamestak* a : inner)
-        for (tgamestak* b : inner)
-            if (a != b && a->efginfoset == b->efginfoset && a->playernumber == b->playernumber &&
-                std::find(a->links.begin(), a->links.end(), b) == a->links.end())
-                a->links.push_back(b);
+    size_t links = 0;
+    for (const auto& [key, members] : sets) {
+        links += members.size() * (members.size() - 1);
+        if (links > MaxEfgLinks) throw stream::read_error("information sets too large");
+    }
+    for (const auto& [key, members] : sets) {
+        if (members.size() < 2) continue;
+        for (tgamestak* a : members) {
+            const std::unordered_set<tgamestak*> had(a->links.begin(), a->links.end());
+            for (tgamestak* b : members)
+                if (b != a && had.count(b) == 0) a->links.push_back(b);
+        }
+    }
 }
 
 std::unique_ptr<tgamesboom> ReadEfgFile(const std::string& path)

@@ -13,8 +13,8 @@
 //           and, when it is 1, int32 count and that many fractions; int32 child count, children.
 // Reading refuses, with stream::read_error, a file whose counts do not fit the bytes left, whose
 // nodes are not numbered 0 .. count - 1 once each, whose links name no node, or whose nesting
-// is deeper than MaxGameTreeDepth; and with newer_version_error a version above 3. Nothing of a
-// refused file is kept.
+// is deeper than MaxGameTreeDepth, or that has more than MaxGamePlayers real players; and with
+// newer_version_error a version above 3. Nothing of a refused file is kept.
 #pragma once
 
 #include <memory>
@@ -30,6 +30,9 @@ inline constexpr int32_t GamesFileVersion = 3;
 inline constexpr size_t MaxGamesFileBytes = size_t(64) << 20;
 // Deeper trees are refused: every walk over a tree recurses once a level.
 inline constexpr int32_t MaxGameTreeDepth = 2000;
+// Trees with more real players are refused by both readers: every player holds lists of its own
+// and a row of the player list, and a file names one in a few bytes.
+inline constexpr int32_t MaxGamePlayers = 1000;
 
 void SaveGameTree(tgamesboom& t, stream::Stream& s);
 // version: the file's version, which says which fields a tree record has.
@@ -45,8 +48,16 @@ void SaveGamesFile(tgamesarray& set, const std::string& path);
 // a newer one.
 std::unique_ptr<tgamesarray> ReadGamesFile(const std::string& nameOrAddress);
 
+// The most an ".efg" import makes before it refuses the file (stream::read_error): nodes, payoff
+// entries (a payoff per player at every end node) and information-set links (every member of a
+// set links every other one).
+inline constexpr size_t MaxEfgNodes = 20000;
+inline constexpr size_t MaxEfgPayoffs = 200000;
+inline constexpr size_t MaxEfgLinks = 1000000;
+
 // ".efg": the lines of one tree, and a tree from such lines (tolerant: what it cannot read it
-// leaves out). The window names the imported tree and links its information sets.
+// leaves out, but a tree beyond the limits above is refused). The window names the imported tree
+// and links its information sets.
 std::vector<std::string> ExportEfg(tgamesboom& t);
 std::unique_ptr<tgamesboom> CreateFromEfg(const std::vector<std::string>& lines);
 // The nodes with children that share their .efg information-set number and player form one

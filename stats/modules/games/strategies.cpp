@@ -250,15 +250,13 @@ void tgamesboom::PrepareStrategies()
     }
     BuildLevelOrder();
     root->SetPendingAll(true);
-    size_t count = 0;
-    root->ForEach([&count](tgamestak& n) {
-        n.infoset = -1;
-        ++count;
-    });
+    root->ForEach([](tgamestak& n) { n.infoset = -1; });
+    // The lists grow with the sets found: all players together hold one entry per set, however
+    // many players the tree names.
     for (auto& p : players) {
         p->strategycount = 1;
-        p->infosetnodes.assign(count + 1, nullptr);
-        p->branchcounts.assign(count + 1, 0);
+        p->infosetnodes.clear();
+        p->branchcounts.clear();
     }
     for (tgamestak* n = root.get(); n != nullptr; n = n->next) {
         if (n->children.size() < 2 || !n->pending) continue;
@@ -266,8 +264,8 @@ void tgamesboom::PrepareStrategies()
         tspeler* p = n->player;
         if (p == nullptr) continue;
         const int32_t k = ++p->lastinfoset;
-        p->infosetnodes[size_t(k)] = n;
-        p->branchcounts[size_t(k)] = int32_t(n->children.size());
+        p->infosetnodes.push_back(n);
+        p->branchcounts.push_back(int32_t(n->children.size()));
         // Counts multiply; a tree too large to enumerate saturates rather than overflows.
         const int64_t c = int64_t(p->strategycount) * int64_t(n->children.size());
         p->strategycount = c > INT32_MAX ? INT32_MAX : int32_t(c);

@@ -170,6 +170,15 @@ tmatrix::tmatrix(int32_t n)
     }
 }
 
+std::unique_ptr<tmatrix> tmatrix::CreateValues(int32_t n)
+{
+    auto m = std::make_unique<tmatrix>(0);
+    m->dimension = n;
+    m->stateNames.resize(size_t(n) + 1);
+    m->cells_.assign((size_t(n) + 1) * (size_t(n) + 1), 0);
+    return m;
+}
+
 void tmatrix::CopyArrowValues()
 {
     for (int j = 1; j <= dimension; ++j)
@@ -305,7 +314,7 @@ std::unique_ptr<tmatrix> tmatrix::CreateFromStream(stream::Stream& s, int32_t ve
     std::string name = common::ReadLongString(s);
     std::string vectorName = common::ReadLongString(s);
     const int32_t n = stream::ReadInt32(s);
-    if (n < 1) Damaged();
+    if (n < 1 || n > MaxMarkovDimension) Damaged();
     const int64_t side = int64_t(n) + 1;
     // The cells, the names and the nodes with their arrows must all fit before anything is made.
     RequireRecords(s, side * side, 10);
@@ -381,7 +390,7 @@ void tmarkovrun::creeermachten(int count, int32_t n)
 {
     powers.clear();
     powers.reserve(size_t(count));
-    for (int i = 0; i < count; ++i) powers.push_back(tmatrix::Create(n));
+    for (int i = 0; i < count; ++i) powers.push_back(tmatrix::CreateValues(n));
 }
 
 void tmarkovrun::berekenmachten(const tmatrix& m)

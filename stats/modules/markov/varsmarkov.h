@@ -22,9 +22,10 @@
 // to, bulge, real value, uint8 flipped.
 //
 // The reader checks every count against the bytes left before it allocates, refuses a file larger
-// than MaxMarkovFileBytes, a dimension below 1, a start vector or arrow list of another size, a
-// node stored for another state and arrow ends outside 1..n with stream::read_error, and a version above 2 with
-// newer_version_error. Nothing of a refused file is kept.
+// than MaxMarkovFileBytes, a dimension below 1 or above MaxMarkovDimension, a start vector or
+// arrow list of another size, a node stored for another state and arrow ends outside 1..n with
+// stream::read_error, and a version above 2 with newer_version_error. Nothing of a refused file
+// is kept.
 #pragma once
 
 #include <array>
@@ -50,6 +51,9 @@ inline constexpr int32_t NotPlaced = 2147483647;  // a node's x before the layou
 // A set of thirty 30-state matrices takes under 1 MB; the cap keeps a damaged file from asking
 // for matrices whose 100 powers would not fit in memory.
 inline constexpr size_t MaxMarkovFileBytes = size_t(4) << 20;
+// The most states a matrix may have, in a file and in the new-matrix dialog: the window computes
+// 100 powers of the matrix when it shows it, which takes powerCount n^3 steps and as many cells.
+inline constexpr int32_t MaxMarkovDimension = 100;
 
 class tmatrix;
 
@@ -130,6 +134,8 @@ public:
     // zeros, empty name, vector name "V", one comment line "Comments".
     explicit tmatrix(int32_t n);
     static std::unique_ptr<tmatrix> Create(int32_t n) { return std::make_unique<tmatrix>(n); }
+    // Cells and state names only, no nodes: a power of a matrix, which is never drawn.
+    static std::unique_ptr<tmatrix> CreateValues(int32_t n);
     // The examples: "Markov4", "Leslie 4", ...
     static std::unique_ptr<tmatrix> CreateMarkov(int32_t n);
     static std::unique_ptr<tmatrix> CreateLeslie(int32_t n);

@@ -28,10 +28,6 @@ bool LineNumber(const std::string& line, extended& v) {
     return TextToReal(line, v, error) && v != MissingReal;
 }
 
-extended Median(const std::vector<extended>& v, int first, int n) {
-    return (v[size_t(first + (n - 1) / 2)] + v[size_t(first + n / 2)]) / 2;
-}
-
 }  // namespace
 
 bool LeastSquaresLine(extended n, extended sx, extended sy, extended sxx, extended sxy, extended& constant,
@@ -308,8 +304,8 @@ void tBoot::DrawBootstrapResample(int of) {
             sum += v;
         }
         resamplemean = sum / n;
-        std::sort(values.begin(), values.begin() + n);
-        resamplemedian = Median(values, 0, n);
+        // Selection, not a sort: the trial resamples of a large set-up stay linear.
+        resamplemedian = MedianBySelection(values, 0, size_t(n) - 1);
     } else if (of == BootTwoSamples) {
         const int n = countA + countB;
         values.resize(size_t(n));
@@ -326,10 +322,8 @@ void tBoot::DrawBootstrapResample(int of) {
         }
         resamplemeanA = sumA / countA;
         resamplemeanB = sumB / countB;
-        std::sort(values.begin(), values.begin() + countA);
-        std::sort(values.begin() + countA, values.begin() + n);
-        resamplemedianA = Median(values, 0, countA);
-        resamplemedianB = Median(values, countA, countB);
+        resamplemedianA = MedianBySelection(values, 0, size_t(countA) - 1);
+        resamplemedianB = MedianBySelection(values, size_t(countA), size_t(n) - 1);
         resamplediffmeans = resamplemeanA - resamplemeanB;
         resamplediffmedians = resamplemedianA - resamplemedianB;
     } else {

@@ -376,17 +376,16 @@ void DrawSamples(tcanvas& c, const tsample& run, const thistogramlayout& L, cons
                  const std::function<TColor(int32_t)>& colour) {
     std::vector<int32_t> k(L.counters.size(), 0);
     const int limit = 4 * L.th;
-    int x0, rw;
-    if (round) {
-        x0 = hx.x1 + R(L.pitch / 2.0L);
-        rw = 20;
-    } else if (L.pitch > 20) {
-        x0 = hx.x1 + R(L.pitch / 2.0L) - 10;
-        rw = 20;
-    } else {
-        x0 = hx.x1;
-        rw = L.barwidth;
-    }
+    // Each bar stands at its counts' place on the axis drawn: centred on the middle of its
+    // counts, a rectangle spanning them when they are 20 pixels wide or less.
+    const int32_t n = run.ballspersample;
+    auto edge = [&](size_t bar) { return L.Pixel(hx, (L.first + extended(bar) * L.group - 0.5L) / n); };
+    auto centre = [&](size_t bar) {
+        return L.Pixel(hx, (L.first + extended(bar) * L.group + (L.group - 1) / 2.0L) / n);
+    };
+    const bool narrow = !round && edge(1) - edge(0) <= 20;
+    auto left = [&](size_t bar) { return round ? centre(bar) : narrow ? edge(bar) : centre(bar) - 10; };
+    auto right = [&](size_t bar) { return narrow ? edge(bar + 1) : left(bar) + 20; };
     // The samples of a bar lie on top of each other in list order. Runs of one colour are drawn
     // at once: adjoining rectangles as one, and circles less than 2 pixels apart (whose outline
     // between them deviates by under 0.05 pixel from straight) as their two ends and the band
@@ -414,25 +413,25 @@ void DrawSamples(tcanvas& c, const tsample& run, const thistogramlayout& L, cons
     c.Pen.Width = 1;
     c.Brush.Style = bsSolid;
     for (const trun& r : runs) {
-        const int x = R(extended(r.bar) * L.pitch + x0);
+        const int x = left(size_t(r.bar));
         c.Brush.Color = r.fill;
         if (!round) {
-            c.FillRect({x, R(L.bottom - r.to * L.h), x + rw, R(L.bottom - (r.from - 1) * L.h)});
+            c.FillRect({x, R(L.bottom - r.to * L.h), right(size_t(r.bar)), R(L.bottom - (r.from - 1) * L.h)});
             continue;
         }
         c.Pen.Color = r.fill;
-        auto centre = [&](int kk) { return R(L.bottom - kk * L.h) + R(L.h / 2); };
+        auto middle = [&](int kk) { return R(L.bottom - kk * L.h) + R(L.h / 2); };
         int top = r.to;  // circles whose top passes the limit are left out
         while (top >= r.from && R(L.bottom - top * L.h) <= limit) --top;
         if (top < r.from) continue;
         if (L.h >= 2 || top == r.from) {
             for (int kk = r.from; kk <= top; ++kk) {
-                const int cy = centre(kk);
+                const int cy = middle(kk);
                 c.Ellipse(x - 10, cy - 10, x + 10, cy + 10);
             }
             continue;
         }
-        const int low = centre(r.from), high = centre(top);
+        const int low = middle(r.from), high = middle(top);
         c.Ellipse(x - 10, low - 10, x + 10, low + 10);
         c.Ellipse(x - 10, high - 10, x + 10, high + 10);
         c.FillRect({x - 10, high, x + 10, low + 1});
@@ -442,19 +441,18 @@ void DrawSamples(tcanvas& c, const tsample& run, const thistogramlayout& L, cons
         c.Brush.Style = bsClear;
         for (size_t b = 0; b < k.size(); ++b) {
             if (k[b] == 0) continue;
-            const int x = R(extended(b) * L.pitch + x0);
-            c.Rectangle(x, R(L.bottom - k[b] * L.h), x + rw + 1, L.bottom + 1);
+            c.Rectangle(left(b), R(L.bottom - k[b] * L.h), right(b) + 1, L.bottom + 1);
         }
     }
 }
 
 // Rescales the vertical axis to densities and draws the normal curve of the sample proportion.
 void NormalCurve(t_assen& axes, const tsample& run, const thistogramlayout& L) {
-    const t_as& hx = axes.horizontalaxis;
     t_as& vy = axes.verticalaxis;
     const extended p = run.trueproportion;
     const int32_t n = run.ballspersample, S = run.samplestaken;
-    const extended wunit = (hx.maximum - hx.minimum) * L.pitch / std::max(1, hx.x2 - hx.x1);
+    // A bar holds `group` counts: its width in proportions, as the bars stand on the axis.
+    const extended wunit = extended(L.group) / n;
     const extended u = vy.maximum * L.h / std::max(1, L.bottom - L.top);
     const extended saved = vy.maximum;
     if (!(wunit * u * S > 0)) return;

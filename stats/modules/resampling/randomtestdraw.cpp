@@ -22,15 +22,18 @@ void Line(canvas::tcanvas& c, int x1, int y1, int x2, int y2) {
 }
 
 // A title in capitals, bold blue 10 points, at the top right; the font is normal again after.
-void Title(canvas::tcanvas& c, const char* text) {
+// Returns where it stands.
+canvas::TRect Title(canvas::tcanvas& c, const char* text) {
     c.Font.Size = 10;
     c.Font.SetBold(true);
     c.Font.Color = canvas::clBlue;
     c.Brush.Style = canvas::bsClear;
     const std::string t = rtl::UpperCase(text);
-    c.TextOut(c.Width() - c.TextWidth(t) - 10, 10, t);
+    const canvas::TRect at{c.Width() - c.TextWidth(t) - 10, 10, c.Width() - 10, 10 + c.TextHeight(t)};
+    c.TextOut(at.Left, at.Top, t);
     c.Brush.Style = canvas::bsSolid;
     ResetDrawFont(c);
+    return at;
 }
 
 void Triangle(canvas::tcanvas& c, std::initializer_list<TPoint> points, canvas::TColor colour) {
@@ -400,22 +403,29 @@ void tekensample(tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
         else
             tekenhist(roll, run, c);
     }
-    Title(c, "Distribution of differences");
+    const canvas::TRect title = Title(c, "Distribution of differences");
     const t_as& hx = run.distaxes.horizontalaxis;
     const int axisy = run.distbottom;
     const extended observed = roll.Observed();
     if (both && observed != MissingReal) {
         const int x = Round(observed * run.distscale + run.distoffset);
-        c.Pen = canvas::tpen{};
-        c.Pen.Color = canvas::clRed;
-        c.Pen.Width = 3;
-        Line(c, x, axisy, x, 2 * h);
-        c.Pen = canvas::tpen{};
         const std::string t = Fixed(roll.statkind == 1 ? roll.maxdecimals + 1 : roll.decimals, observed);
         c.Font.Color = canvas::clRed;
         c.Font.SetBold(true);
+        // Under the title where it would stand over it, its line shortened to match.
+        const int tw = c.TextWidth(t);
+        int ty = h;
+        if (x + tw / 2 >= title.Left && x - tw / 2 <= title.Right && ty <= title.Bottom && ty + c.TextHeight(t) >= title.Top)
+            ty = title.Bottom + 2;
+        c.Pen = canvas::tpen{};
+        c.Pen.Color = canvas::clRed;
+        c.Pen.Width = 3;
+        Line(c, x, axisy, x, ty + h);
+        c.Pen = canvas::tpen{};
         c.Brush.Style = canvas::bsClear;
-        c.TextOut(x - c.TextWidth(t) / 2, h, t);
+        c.TextOut(x - tw / 2, ty, t);
+        run.observedtext = canvas::TRect{x - tw / 2, ty, x - tw / 2 + tw, ty + c.TextHeight(t)};
+        run.titlebox = title;
         c.Brush.Style = canvas::bsSolid;
         ResetDrawFont(c);
     }

@@ -97,6 +97,8 @@ public:
     extended distscale = 1, distoffset = 0;
     int32_t poolr = 10, poolleft = 0, poolright = 0, pooltop = 0, poolbottom = 0;
     int32_t distbottom = 0, disttop = 0;  // the vertical axis of the distribution
+    // Where the observed value's text and the picture's title stood when last drawn.
+    canvas::TRect observedtext{}, titlebox{};
 };
 
 }  // namespace stats

@@ -146,10 +146,9 @@ void tRoll::DrawRandomAllocation() {
     }
     meanI = nI > 0 ? sumI / nI : MissingReal;
     meanII = nII > 0 ? sumII / nII : MissingReal;
-    std::sort(work_.begin(), work_.begin() + nI);
-    std::sort(work_.begin() + nI, work_.end());
-    medianI = nI > 0 ? (work_[size_t((nI - 1) / 2)] + work_[size_t(nI / 2)]) / 2 : MissingReal;
-    medianII = nII > 0 ? (work_[size_t((2 * nI + nII - 1) / 2)] + work_[size_t((2 * nI + nII) / 2)]) / 2 : MissingReal;
+    // Selection, not a sort: the trial reallocations of large groups stay linear.
+    medianI = nI > 0 ? MedianBySelection(work_, 0, size_t(nI) - 1) : MissingReal;
+    medianII = nII > 0 ? MedianBySelection(work_, size_t(nI), size_t(n) - 1) : MissingReal;
     const bool both = nI > 0 && nII > 0;
     diffmeansI = both ? meanI - meanII : MissingReal;
     diffmediansI = both ? medianI - medianII : MissingReal;

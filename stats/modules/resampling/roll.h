@@ -97,7 +97,7 @@ public:
     std::string errortext;
 
 private:
-    std::vector<extended> work_;  // the reallocation's values, sorted per group for the medians
+    std::vector<extended> work_;  // the reallocation's values, per group, reordered for the medians
 };
 
 // The current set-up; none until the window makes one.

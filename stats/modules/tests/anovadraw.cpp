@@ -177,10 +177,25 @@ void DrawFPanel(tbitmap& bitmap, int W, int H, t_assen& axes, const tverdeling& 
         c.TextOut(px - c.TextWidth(label) / 2, s.axisy + h, label);
     }
 
-    DrawDistribution(axes, fdist, clBlack);
+    // The histogram's counts first: its highest bar may stand above the density's peak, and the
+    // density axis then reaches up to it, so that no bar rises above the axis.
+    const bool histogram = list.size() > MostDottedSamples;
+    std::vector<int64_t> counts(size_t(s.bins) + 1, 0);
+    const int B1 = std::max(s.bins - 1, 1);
+    extended highest = 0;
+    if (histogram) {
+        for (const auto& u : list) {
+            if (!u->valid || u->value < s.min || u->value > s.max) continue;
+            const int64_t i = int64_t(std::floor((u->value - s.min) / s.width));
+            counts[size_t(std::clamp<int64_t>(i, 0, s.bins))] += 1;
+        }
+        const int64_t most = *std::max_element(counts.begin(), counts.end());
+        highest = extended(most) * B1 / (s.max - s.min) / extended(list.size());
+    }
+    DrawDistribution(axes, fdist, clBlack, highest);
     s.vmax = v.maximum;
 
-    if (list.size() <= MostDottedSamples) {
+    if (!histogram) {
         // Stacked dots.
         std::vector<tposition*> dots;
         dots.reserve(list.size());
@@ -193,13 +208,7 @@ void DrawFPanel(tbitmap& bitmap, int W, int H, t_assen& axes, const tverdeling& 
         for (auto& u : list)
             if (u->valid) Disc(c, u->x, u->y, 4, clBlue, clBlue);
     } else {
-        // The density histogram: one pass over the list.
-        std::vector<int64_t> counts(size_t(s.bins) + 1, 0);
-        for (const auto& u : list) {
-            if (!u->valid || u->value < s.min || u->value > s.max) continue;
-            const int64_t i = int64_t(std::floor((u->value - s.min) / s.width));
-            counts[size_t(std::clamp<int64_t>(i, 0, s.bins))] += 1;
-        }
+        // The density histogram of the counts above.
         c.Pen.Color = clBlack;
         c.MoveTo(v.x1, v.y1);
         c.LineTo(v.x1, v.y2);
@@ -207,7 +216,6 @@ void DrawFPanel(tbitmap& bitmap, int W, int H, t_assen& axes, const tverdeling& 
         c.Brush.Color = clBlue;
         c.Brush.Style = bsSolid;
         const int span = s.right - s.left;
-        const int B1 = std::max(s.bins - 1, 1);
         const extended unit = extended(B1) / (s.max - s.min) * (s.axisy - s.vtop) / s.vmax / extended(list.size());
         for (int i = 0; i <= s.bins; ++i) {
             if (counts[size_t(i)] == 0) continue;

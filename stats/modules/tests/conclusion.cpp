@@ -56,7 +56,7 @@ std::vector<std::string> BinomialConclusion(const tconclusiontexts& f, const tbi
     const std::string n = std::to_string(t.n);
     const bool rejected = Rejected(t.side, t.k <= t.binlinks, t.k >= t.binrechts);
     const bool words = Edition().conclusionwords;
-    const std::string pi = words ? "p " : "\\f1 p \\f0 ";
+    const std::string pi = words ? "p " : "\\f1 p \\f2 ";
     std::vector<std::string> l = {
         f.title,
         "{\\i ",
@@ -69,7 +69,7 @@ std::vector<std::string> BinomialConclusion(const tconclusiontexts& f, const tbi
         "",
         "The test statistic X is the  " + EscapeRtfText(f.statistic) + " " + " in the sample.",
         " According to the null hypothesis the statistic X is ",
-        std::string("binomially distributed with ") + (words ? "p  =   " : "\\f1 p \\f0 =   ") + p0 + " " + " and n  =  " + " " + n,
+        std::string("binomially distributed with ") + (words ? "p  =   " : "\\f1 p \\f2 =   ") + p0 + " " + " and n  =  " + " " + n,
         "",
         rtl::Format("The observed %s is %d", {EscapeRtfText(f.statistic), t.k}),
         f.pvalue,
@@ -105,7 +105,7 @@ std::vector<std::string> ZTestConclusion(const tconclusiontexts& f, const tztest
         "",
         "{\\i ",
         (words ? " The statistic X{\\sub i} is normal distributed with standard deviation "
-               : " The statistic X{\\sub i} is normal distributed with \\f1 s \\f0 = ") +
+               : " The statistic X{\\sub i} is normal distributed with \\f1 s \\f2 = ") +
             sigma,
         "}",
         "",
@@ -118,7 +118,7 @@ std::vector<std::string> ZTestConclusion(const tconclusiontexts& f, const tztest
                     {t.n, t.n}),
         "The statistic X {\\sub mean} is according the null hypothesis normally distributed with mean",
         "\xB5 =  " + mu0 + " " + "and" + " " +
-            rtl::Format((words ? " standard deviation = " : "\\f1 s \\f0 = ") + std::string("%s/") + RootField + "%d =%f",
+            rtl::Format((words ? " standard deviation = " : "\\f1 s \\f2 = ") + std::string("%s/") + RootField + "%d =%f",
                         {sigma, t.n, t.standaardfout}),
         "",
         "The mean of the observed sample is  " + EscapeRtfText(t.meantext),

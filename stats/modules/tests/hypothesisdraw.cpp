@@ -116,10 +116,18 @@ void CountTicks(tcanvas& c, const t_assen& axes, int32_t last, ttestpicture& pic
     };
     const bool dense = last > 20000;
     if (!dense) {
+        // Labels a step apart while they fit; where they would run into each other (a mean in
+        // the thousands), a multiple of the step that leaves room for the widest. Small ticks
+        // mark every count, or every step, where they stand 3 pixels apart.
+        const extended pitch = extended(right - left) / (extended(last) + 1);
+        const int gap = c.TextWidth(rtl::IntToStr(last)) + 6;
+        int64_t per = step;
+        if (last > 19 && per * pitch < gap) per = int64_t(std::ceil(gap / pitch / step)) * step;
+        const int64_t minor = pitch >= 3 ? 1 : step * pitch >= 3 ? step : per;
         for (int32_t i = 0; i <= last; ++i) {
-            if (last <= 19 || (i % step == 0 && i <= last - step) || i == last)
+            if (last <= 19 || (i % per == 0 && i <= last - per) || i == last)
                 label(i);
-            else {
+            else if (i % minor == 0) {
                 const int p = column(i);
                 Line(c, p, y, p, y + 2);
             }

@@ -156,6 +156,13 @@ tpowerpictures tpowerdrawing::Draw(const tpowertest& t, tbitmap& upper, tbitmap&
     lo.left = up.left;
     lo.right = up.right;
     lo.top = 10;
+    if (!invbeta) {
+        // The bold word stands above the frame, not crossed by its top line.
+        d.Font = ChartFont();
+        d.Font.SetBold(true);
+        lo.top = std::max(lo.top, 2 + d.TextHeight(PowerWord()) + 2);
+        d.Font = ChartFont();
+    }
     lo.axis = lower.Height() - 3 * lh;
     t_as v;
     v.minimum = 0;
@@ -266,9 +273,15 @@ tbarpicture talternativedrawing::Draw(const talternative& m, const talternativev
             c.Font.SetBold(true);
             c.Font.Color = colour;
             const std::string text = m.RegionText(left), name = m.RegionName(left);
-            const int tx = (from + to - c.TextWidth(text)) / 2;
-            c.TextOut(tx, yt, text);
-            c.TextOut(tx + c.TextWidth("p"), yt + 5, "0");
+            // "p" with its lowered 0, then the words after a space of their own: the blanks the
+            // text keeps for the 0 are narrower than the digit in a bold font.
+            std::string rest = text.substr(std::min<size_t>(1, text.size()));
+            rest.erase(0, rest.find_first_not_of(' ') == std::string::npos ? rest.size() : rest.find_first_not_of(' '));
+            const int wp = c.TextWidth("p"), w0 = c.TextWidth("0"), ws = c.TextWidth(" ");
+            const int tx = (from + to - (wp + w0 + ws + c.TextWidth(rest))) / 2;
+            c.TextOut(tx, yt, "p");
+            c.TextOut(tx + wp, yt + 5, "0");
+            c.TextOut(tx + wp + w0 + ws, yt, rest);
             c.TextOut((from + to - c.TextWidth(name)) / 2, yt + lh, name);
             const int end = left ? pic.left : pic.right, s = left ? 5 : -5;
             const std::array<TPoint, 7> arrow{Point(end, ya),           Point(end + s, ya - 5),

@@ -172,6 +172,31 @@ void CountBox(const tfreeboom& t, canvas::tcanvas& c, const tfreetak& n, const t
     (void)t;
 }
 
+// The names and probabilities of the branches, after every branch is drawn and on the paper's
+// white: no branch of a neighbour crosses them.
+void DrawBranchLabels(const tfreeboom& t, canvas::tcanvas& c, const tfreetak& n, const tmapping& m)
+{
+    const canvas::TColor branch = n.complete || t.hideprobabilities ? canvas::clBlack : canvas::clRed;
+    const bool names = m.printing ? t.shownames && t.showtexts : t.shownames;
+    const bool probabilities = m.printing ? t.showprobabilities && t.shownumbers : t.showprobabilities && t.showtexts;
+    auto label = [&](int32_t x, int32_t y, const std::string& text, canvas::TColor colour) {
+        if (text.empty()) return;
+        c.Brush.Style = canvas::bsSolid;
+        c.Brush.Color = canvas::clWhite;
+        c.Font.Color = colour;
+        c.TextOut(x, y, text);
+        c.Brush.Style = canvas::bsClear;
+    };
+    for (const auto& ch : n.children) {
+        if (!m.Outside(*ch))
+            DrawBranchLabels(t, c, *ch, m);
+        if (names)
+            label(m.X(ch->nameframe.Left + 2), m.Y(ch->nameframe.Top + 1), ch->name, canvas::clBlack);
+        if (probabilities)
+            label(m.X(ch->probabilityframe.Left + 2), m.Y(ch->probabilityframe.Top + 1), ch->probabilitytext, branch);
+    }
+}
+
 void DrawNode(const tfreeboom& t, canvas::tcanvas& c, const tfreetak& n, const tmapping& m)
 {
     const canvas::TColor branch = n.complete || t.hideprobabilities ? canvas::clBlack : canvas::clRed;
@@ -181,14 +206,6 @@ void DrawNode(const tfreeboom& t, canvas::tcanvas& c, const tfreetak& n, const t
         c.Pen.Color = branch;
         c.MoveTo(m.X(n.rightx), m.Y(n.y));
         c.LineTo(m.X(ch->x), m.Y(ch->y));
-        const bool names = m.printing ? t.shownames && t.showtexts : t.shownames;
-        if (names)
-            WriteText(c, m.X(ch->nameframe.Left + 2), m.Y(ch->nameframe.Top + 1), ch->name, canvas::clBlack);
-        const bool probabilities =
-            m.printing ? t.showprobabilities && t.shownumbers : t.showprobabilities && t.showtexts;
-        if (probabilities)
-            WriteText(c, m.X(ch->probabilityframe.Left + 2), m.Y(ch->probabilityframe.Top + 1), ch->probabilitytext,
-                      branch);
     }
     const bool leaf = n.children.empty();
     const bool tableleaf = leaf && t.showtable;
@@ -438,6 +455,7 @@ void tfreeboom::Draw(int32_t dx, int32_t dy)
     m.oy = dy;
     m.visibleheight = c.Height();
     DrawNode(*this, c, *root, m);
+    DrawBranchLabels(*this, c, *root, m);
     if (showtable)
         DrawTable(dx, dy);
     c.Font.Color = canvas::clBlack;
@@ -479,6 +497,7 @@ void tfreeboom::DrawPage()
     c.Pen.Width = 10;
     c.Brush.Style = canvas::bsClear;
     DrawNode(*this, c, *root, m);
+    DrawBranchLabels(*this, c, *root, m);
     if (showtable)
         DrawTableFrame(*this, c, m);
     c.Font.Color = canvas::clBlack;

@@ -126,6 +126,8 @@ public:
     int64_t Rows() const;
     int32_t MinTreeWidth() const;
     int32_t MaxTreeWidth() const;
+    // The step along a branch that its disc, its label and the node's box need to stand apart.
+    int32_t LabelledStep(const canvas::tcanvas& c) const;
     int32_t MinTreeHeight() const;
     int32_t MaxTreeHeight() const;
     // Sizes the bitmap to the available area and places every node, shifted by the scroll

@@ -65,6 +65,22 @@ int64_t tvaas::Rows() const
 
 int32_t tvaas::TableRoom() const { return showtable ? 5 * margin : 0; }
 
+int32_t tvaas::LabelledStep(const canvas::tcanvas& c) const
+{
+    if (!nodelabels && !branchlabels)
+        return 0;
+    int32_t box = 0, label = 0;
+    for (const auto& e : nodes) {
+        if (nodelabels && !e->IsLeaf())
+            box = std::max(box, c.TextWidth(NodeText(*e)) + 7);
+        if (branchlabels && !e->IsLeaf())
+            for (const bool colour1 : {true, false}) label = std::max(label, c.TextWidth(BranchText(*e, colour1)));
+    }
+    // The disc at a third of the branch clear of the box, the label at two thirds clear of the
+    // disc and of the next node.
+    return 3 * std::max(box + h + 4, label / 2 + h + 4);
+}
+
 int32_t tvaas::MinTreeWidth() const
 {
     const int32_t w = bitmap ? bitmap->Width() : 0;
@@ -105,6 +121,13 @@ void tvaas::Layout(int32_t horizontalscroll, int32_t verticalscroll)
     } else {
         step = (W - columns * margin - room) / columns;
         picturewidth = W;
+    }
+    // Probabilities on the branches or at the nodes widen the steps to what they need; the
+    // picture then grows and scrolls.
+    const int32_t labelled = LabelledStep(c);
+    if (step < labelled) {
+        step = labelled;
+        picturewidth = std::max<int32_t>(picturewidth, Clamp32(int64_t(columns) * (step + margin) + room));
     }
     // The tree's columns centred in what the table leaves; in the fitting case that is half a
     // step on the left.
@@ -183,6 +206,9 @@ void tvaas::Draw()
             break;
         picturewidth = rightmost + 20;
     }
+    // A picture widened for the labels ends where the drawing does.
+    if (picturewidth > availablewidth && rightmost + 20 < picturewidth && LabelledStep(c) > 0)
+        picturewidth = std::max<int32_t>(availablewidth, rightmost + 20);
 }
 
 void tvaas::DrawOnce(canvas::tcanvas& c)

@@ -160,6 +160,7 @@ TEST(Distribution, StudentTDensityUsesItsDegreesOfFreedom) {
     auto many = Make(distkind::StudentT, 1000000, 0, 0, 0);
     EXPECT_NEAR(double(many.Density(1)), double(StandardNormalDensity(1)), 1e-6);
     EXPECT_EQ(Make(distkind::StudentT, 0, 0, 0, 0).Density(1), MissingReal);
+    EXPECT_EQ(Make(distkind::StudentT, 0, 0, 0, 0).Cumulative(1), MissingReal);
 }
 
 TEST(Distribution, BinomialDensityIsThePointProbability) {

@@ -221,7 +221,13 @@ TEST_F(PrintBmpFormTest, FileSavesJpegOrBmpByTheChosenFilter)
         const char* saved;
         bool jpeg;
     };
-    for (const Case& k : {Case{"JPEG files (*.JPG)", "x.bmp", "x.JPG", true}, Case{"BMP files (*.BMP)", "x.bmp", "x.BMP", false}}) {
+    // The name as typed; the chosen kind's extension only for a name without one; a picture's
+    // extension typed says the kind.
+    common::trecordingsink sink;
+    for (const Case& k : {Case{"JPEG files (*.JPG)", "x.jpg", "x.jpg", true}, Case{"BMP files (*.BMP)", "out1.bmp", "out1.bmp", false},
+                          Case{"BMP files (*.BMP)", "out2", "out2.bmp", false}, Case{"JPEG files (*.JPG)", "y", "y.jpg", true},
+                          Case{"JPEG files (*.JPG)", "z.bmp", "z.bmp", false}, Case{"BMP files (*.BMP)", "P.JPEG", "P.JPEG", true}}) {
+        sink.messages.clear();
         auto form = std::make_unique<Tprintbmpform>();
         form->SetPicture(&picture_);
         form->show();
@@ -236,7 +242,11 @@ TEST_F(PrintBmpFormTest, FileSavesJpegOrBmpByTheChosenFilter)
         QTest::mouseClick(form->findChild<QPushButton*>("bewaarbutton"), Qt::LeftButton);
         const std::string saved = (dir_ / k.saved).string();
         ASSERT_TRUE(std::filesystem::exists(saved)) << k.saved;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1)
+            << "one file, of the name typed";
         EXPECT_FALSE(form->isVisible());  // the window closed
+        ASSERT_EQ(sink.messages.size(), 1u);  // and said where the picture went
+        EXPECT_EQ(sink.messages[0].text, "The picture is saved as\r" + saved);
         std::ifstream in(saved, std::ios::binary);
         unsigned char head[3] = {};
         in.read(reinterpret_cast<char*>(head), 3);

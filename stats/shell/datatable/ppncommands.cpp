@@ -439,6 +439,8 @@ void Tppnform::DrawOneSampleCommand() {
 
     int result = 0;
     const bool shown = isVisible();
+    // The sample is a new, unnamed data set: its caption names the file it was drawn from.
+    const std::string source = ds->name;
     {
         // The sample is current while its window is open; the data set before it comes back,
         // its cases and selection as they were, when the window closes.
@@ -453,8 +455,9 @@ void Tppnform::DrawOneSampleCommand() {
         window->Hoofdmenu2->setText(QStringLiteral("Close"));
         window->prepareform();
         window->prepareformulier();
-        window->SetFixedCaption("Data analysis : " + rtl::Format("Sample : %d records from file %s",
-                                                                 {sample.cases->Count(), DataSetTitle(sample)}));
+        const std::string from = source.empty() ? DataSetTitle(sample) : source;
+        window->SetFixedCaption("Data analysis : " +
+                                rtl::Format("Sample : %d records from file %s", {sample.cases->Count(), from}));
         QPointer<Tppnform> alive(window);
         result = window->ShowModal();
         delete alive.data();  // released here when it did not free itself

@@ -122,6 +122,8 @@ Ttoevalform::Ttoevalform(common::tmsclock clock) : stats::Ttoevalform(std::move(
         const QSignalBlocker quiet(Edit9);
         Edit9->setText(codec::ToQString(stats::FormatReal(-1, 1 - p)));
     });
+    // The class count shows its number, also the 1 that leaves the classes to the chart.
+    SpinEdit1->setSpecialValueText(QString());
     AnalyzeButton->setText(QStringLiteral("Analyze results"));
     Button3->hide();
     LMDSpinEdit4->setValue(10);

@@ -107,8 +107,18 @@ void Tverdelingsform::AdoptClassicInputs() {
     if (auto* p = findChild<QLabel*>(QStringLiteral("Label3"))) p->hide();
     LMDCheckBox6->setChecked(false);
     LMDCheckBox6->hide();
-    for (const char* name : {"Label15", "Label21"})
-        if (auto* l = findChild<QLabel*>(QString::fromLatin1(name))) l->setText(QStringLiteral("Prob. p"));
+    // The plots page's binomial and geometric probabilities: their labels stand beside them.
+    for (auto [edit, name] : {std::pair{Edit7, "Label15"}, std::pair{Edit24, "Label21"}}) {
+        auto* grid = qobject_cast<QGridLayout*>(edit->parentWidget()->layout());
+        if (!grid) continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(edit), &row, &column, &rows, &columns);
+        QLayoutItem* item = grid->itemAtPosition(row, 0);
+        if (auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr) {
+            label->setObjectName(QString::fromLatin1(name));
+            label->setText(QStringLiteral("Prob. p"));
+        }
+    }
 
     // Poisson page: the mean as typed text.
     Edit5 = Named(new QLineEdit(QStringLiteral("1"), RVSpinEdit1->parentWidget()), "Edit5");
@@ -130,13 +140,13 @@ void Tverdelingsform::AdoptClassicInputs() {
         connect(spin, &QDoubleSpinBox::valueChanged, this, [this] { ShowNormalProbabilities(); });
     }
 
-    // Plots page: the Classic ranges; the t and chi-square degrees of freedom start at 1, where
-    // the density is defined.
+    // Plots page: the Classic ranges. With 0 degrees of freedom t and chi-square have no density:
+    // they join the list and draw no curve.
     SpinEdit5->setRange(0, 100);
     SpinEdit6->setRange(2, 1000);
     SpinEdit8->setRange(1, 1000);
-    SpinEdit9->setRange(1, 100);
-    Spinedit10->setRange(1, 100);
+    SpinEdit9->setRange(0, 100);
+    Spinedit10->setRange(0, 100);
 
     // Dice page: no dice graphs, no mean-and-SD marks, no root-n table; the statistics instead.
     createsd->hide();

@@ -297,6 +297,9 @@ void TScreeningform::schrijflabels() {
 }
 
 void TScreeningform::Edit1Exit() {
+    // Leaving the box as the window wrote it reads nothing: "1 %" read back would turn the typed
+    // 0.01 into the fraction 1/100.
+    if (Edit1->text() == Q(model_.prevalence.displaytext)) return;
     model_.prevalence.SetText(Edit1->text().toStdString());
     schrijflabels();
 }

@@ -466,10 +466,11 @@ TEST_F(CurvelloAssignment, InformationModeReadsThePlaceOffWithinASecond)
     e->move(0, s.height() / 4);
     QApplication::processEvents();
     const QRect g = e->Place();
+    const auto pc = [](int v, int of) { return common::WindowPercent(v, of); };
     const QString expected = QString("Task L0 T%1 W%2 H%3")
-                                 .arg(g.top() * 100 / s.height())
-                                 .arg(g.width() * 100 / s.width())
-                                 .arg(g.height() * 100 / s.height());
+                                 .arg(pc(g.top(), s.height()))
+                                 .arg(pc(g.width(), s.width()))
+                                 .arg(pc(g.height(), s.height()));
     ASSERT_NE(first, expected);
     EXPECT_TRUE(QTest::qWaitFor([&] { return e->windowTitle() == expected; }, 1500)) << e->windowTitle().toStdString();
     EXPECT_EQ(common::CurrentAssignment->WindowRect.Left, 0);

@@ -159,6 +159,45 @@ TEST_F(XyDrawing, ALevelAlongAGridLineIsAStraightEdge)
     EXPECT_EQ(Count(m, canvas::clBlack), 0);
 }
 
+TEST_F(XyDrawing, TheLevelThroughASaddleOnTheGridIsTwoCrossingLines)
+{
+    // x^2 - y^2 on a symmetric range: the four corners of the centre cell all carry level 0.
+    Use("x^2 - y^2");
+    model_->spinz = 1;
+    model_->pointxtext = "0";
+    model_->pointx = 0;
+    txylevels v;
+    v.SetView(*model_);
+    canvas::tbitmap b(500, 500);
+    b.Canvas().Brush.Color = canvas::clWhite;
+    b.Canvas().FillRect(canvas::Rect(0, 0, 500, 500));
+    v.levels(*model_, b.Canvas(), 500, 500);
+    const auto pixel = [&](extended x, extended y) {
+        return canvas::TPoint{ClampToScreen(x * v.frame.xscale + v.frame.xoffset),
+                              ClampToScreen(y * v.frame.yscale + v.frame.yoffset)};
+    };
+    const extended h = (v.viewxmax - v.viewxmin) / 49;
+    // Along both diagonals through the saddle, also inside the centre cell ...
+    for (extended t : {-0.4L, -0.2L, 0.2L, 0.4L}) {
+        EXPECT_TRUE(Near(b, pixel(t * h, t * h), Blue, 1)) << double(t);
+        EXPECT_TRUE(Near(b, pixel(t * h, -t * h), Blue, 1)) << double(t);
+    }
+    // ... and no square around it: the middles of the centre cell's edges stay empty.
+    for (const canvas::TPoint p : {pixel(h / 2, 0), pixel(-h / 2, 0), pixel(0, h / 2), pixel(0, -h / 2)})
+        EXPECT_FALSE(Near(b, p, Blue, 0)) << p.X << "," << p.Y;
+
+    // The cell alone: both diagonals, no edge.
+    const txylevels unit = UnitCells();
+    canvas::tbitmap c(101, 101);
+    unit.tekenniveaucel(c.Canvas(), 0, 0, 0, 0, 0, 0, 0, 1);
+    for (int k = 10; k <= 90; k += 20) {
+        EXPECT_TRUE(Near(c, {k, 100 - k}, canvas::clBlack, 1)) << k;
+        EXPECT_TRUE(Near(c, {k, k}, canvas::clBlack, 1)) << k;
+    }
+    EXPECT_FALSE(Near(c, {50, 100}, canvas::clBlack, 0));
+    EXPECT_FALSE(Near(c, {0, 50}, canvas::clBlack, 0));
+}
+
 TEST_F(XyDrawing, StoredStartsAndStepsGiveTheLevels)
 {
     Use("x^2 + y^2");

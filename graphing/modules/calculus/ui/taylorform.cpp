@@ -71,7 +71,8 @@ Ttaylorform::Ttaylorform(QWidget* parent)
     body->addWidget(PaintBox1, 1);
     auto* side = new QWidget(this);
     side->setObjectName(QStringLiteral("Panel1"));
-    side->setFixedWidth(186);
+    // Wide enough for a derivative's whole text in its table.
+    side->setFixedWidth(216);
     auto* sv = new QVBoxLayout(side);
     sv->setContentsMargins(0, 0, 0, 0);
     sv->setSpacing(0);
@@ -112,7 +113,7 @@ Ttaylorform::Ttaylorform(QWidget* parent)
     DrawGrid1->SetFixedRows(1);
     DrawGrid1->SetDefaultRowHeight(20);
     DrawGrid1->SetColWidth(0, 35);
-    DrawGrid1->SetColWidth(1, 122);
+    DrawGrid1->SetColWidth(1, 162);
     DrawGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     DrawGrid1->SetOption(widgets::goColSizing, true);
     QFont arial(QStringLiteral("Arial"));
@@ -225,8 +226,31 @@ void Ttaylorform::LayOutStartLine() {
 std::string Ttaylorform::DerivativeText(int k, int cellwidth, const QFontMetrics& metrics) const {
     if (k < 0 || k >= taylorSeries.size()) return {};
     const extended derivative = taylorSeries[k] * factorialTable[size_t(k)];
+    // Right-aligned 10 pixels from the cell's right edge, and clear of its left edge.
+    const auto fits = [&](const std::string& t) { return metrics.horizontalAdvance(Q(t)) <= cellwidth - 14; };
     std::string text = NumberToText(-1, derivative);
-    if (metrics.horizontalAdvance(Q(text)) > cellwidth - 10) text = rtl::Format("%7.2f", {derivative});
+    if (fits(text)) return text;
+    // Too wide: exponent notation with as many significant digits as the cell holds, so that the
+    // sign and the leading digits always show (a clipped fixed-point text would lose them).
+    for (int digits = 15; digits >= 3; --digits) {
+        text = rtl::Format("%.*e", {digits, derivative});
+        // "1.23450000000000E+003" -> "1.2345E3": the mantissa's trailing zeros and the
+        // exponent's padding take room and say nothing.
+        const size_t e = text.find('E');
+        std::string mantissa = text.substr(0, e);
+        if (mantissa.find_first_of(".,") != std::string::npos) {
+            mantissa.erase(mantissa.find_last_not_of('0') + 1);
+            if (!mantissa.empty() && (mantissa.back() == '.' || mantissa.back() == ',')) mantissa.pop_back();
+        }
+        std::string exponent = text.substr(e + 1);
+        const bool negative = !exponent.empty() && exponent[0] == '-';
+        exponent.erase(0, exponent.find_first_not_of("+-0"));
+        if (exponent.empty()) exponent = "0";
+        // A minus sign with a blank after it, as the shorter texts of the column have it.
+        if (!mantissa.empty() && mantissa[0] == '-') mantissa.insert(1, " ");
+        text = mantissa + "E" + (negative ? "-" : "") + exponent;
+        if (fits(text)) break;
+    }
     return text;
 }
 

@@ -57,8 +57,9 @@ public:
 
     bool bezig() const;
     bool Startable() const { return taylorSeries.size() >= 3; }
-    // The text of the derivative of order k in a cell of that width: the default digits, or two
-    // decimals in a field of 7 when that text is wider than the cell less 10 pixels.
+    // The text of the derivative of order k in a cell of that width: the default digits, or,
+    // when that text is wider than the cell less 14 pixels (10 at the right, 4 at the left),
+    // exponent notation with as many significant digits as fit.
     std::string DerivativeText(int k, int cellwidth, const QFontMetrics& metrics) const;
 
     // ---- state

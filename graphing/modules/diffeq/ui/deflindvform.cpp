@@ -339,13 +339,18 @@ void Tdeflindvform::haalassen() {
 bool Tdeflindvform::sluiten() {
     tlindvobject& m = Model();
     m.defined = false;
+    // A refused input is replaced by what the model holds, the offending field keeping the focus.
+    const auto refill = [this](QWidget* offending) {
+        prepareformulier();
+        if (offending) offending->setFocus();
+        return false;
+    };
     for (Tformule* f : {Formule1, Formule2})
         if (!CorrectLindvFormula(f->Functie())) {
             Warning(NotCorrectFormulaMessage);
-            f->setFocus();
-            return false;
+            return refill(f);
         }
-    if (!edits.CheckXRange()) return false;
+    if (!edits.CheckXRange()) return refill(focusWidget());
     t_assen& a = *m.axes;
     a.yname = CompilingName;
     m.formula1 = CopyFunctie(Formule1->Functie());

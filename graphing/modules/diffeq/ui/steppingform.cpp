@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -192,7 +193,33 @@ void Tsteppingform::changeEvent(QEvent* e) {
 
 void Tsteppingform::showEvent(QShowEvent* e) {
     common::TshoweditForm::showEvent(e);
+    FitTitleRow();
     if (klaar) rebuildscherm();
+}
+
+void Tsteppingform::resizeEvent(QResizeEvent* e) {
+    common::TshoweditForm::resizeEvent(e);
+    FitTitleRow();
+}
+
+void Tsteppingform::FitTitleRow() {
+    QWidget* bar = title->ToolBar1;
+    const QLabel* heading = title->titellabel;
+    const QMargins m = title->layout()->contentsMargins();
+    const int need = heading->fontMetrics().horizontalAdvance(heading->text()) + bar->sizeHint().width() + m.left() +
+                     m.right() + 2 * title->layout()->spacing() + 4;
+    const bool split = need > width();
+    if (split == titlesplit_) return;
+    titlesplit_ = split;
+    if (split) {
+        title->layout()->removeWidget(bar);
+        outer->insertWidget(outer->indexOf(title) + 1, bar, 0, Qt::AlignRight);
+    } else {
+        outer->removeWidget(bar);
+        bar->setParent(title);
+        title->layout()->addWidget(bar);
+    }
+    bar->show();
 }
 
 }  // namespace graphing

@@ -143,10 +143,15 @@ protected:
 
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
     std::unique_ptr<common::SimulationRunBar> run_;
 
 private:
+    // A heading and a tool bar too wide for one row: the bar goes to a row of its own below
+    // the heading, so that the heading stands whole; back when the row has room again.
+    void FitTitleRow();
+    bool titlesplit_ = false;
     int helpcontext_;
     tdvdocument document_;
     void Write(const std::string& name);

@@ -600,7 +600,7 @@ bool Tdefrecurform::OKbtnClick() {
 
 bool Tdefrecurform::FormCloseQuery() {
     trecurobject& m = *copy_;
-    if (m.displayRecords.empty()) {
+    if (m.displayRecords.empty() || !m.HasEquations()) {
         WarnOK(NoEquationsMessage);
         return false;
     }

@@ -129,7 +129,14 @@ void Tgroeiform::prepareform() {
 }
 
 void Tgroeiform::zetshape() {
-    if (!Valid()) return;
+    if (!Valid()) {
+        // No factor, no percentage: the box is emptied rather than keep the last one.
+        QPalette pal = Shape1->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        Shape1->setPalette(pal);
+        Shape1->setText(QString());
+        return;
+    }
     if (getalEdit2->value() < 0) {
         getalEdit2->SetValueDirect(0);
         getalEdit2->Setvalue(0);
@@ -164,7 +171,10 @@ void Tgroeiform::getalEdit2Change() {
 }
 
 void Tgroeiform::maakformule() {
-    if (!Valid()) return;
+    if (!Valid()) {
+        tekenf();
+        return;
+    }
     const t_assen& a = *document->axes;
     auto f = GrowthFormula(getalEdit1->Text(), getalEdit2->Text(), a.xname, a.yname);
     FormulaDisplay->SetFunctie(CopyFunctie(*f));
@@ -179,12 +189,13 @@ void Tgroeiform::maakformule() {
 }
 
 void Tgroeiform::tekenf() {
-    if (!Valid() || PaintBox1->width() < 2 || PaintBox1->height() < 2) return;
+    if (PaintBox1->width() < 2 || PaintBox1->height() < 2) return;
     picture.SetSize(PaintBox1->width(), PaintBox1->height());
     tgroeidrawing d;
     d.onlypositive = OnlyPositiveButton->isChecked();
     d.staircase = GrowthFactorButton->isChecked();
-    d.g = getalEdit2->value();
+    d.curve = Valid();
+    d.g = d.curve ? getalEdit2->value() : 1;
     d.graphwidth = ActiveProfile().diktegrafiek;
     d.font.Name = codec::FromQString(PaintBox1->font().family());
     d.font.Size = std::max(PaintBox1->font().pointSize(), 8);
@@ -207,9 +218,14 @@ bool Tgroeiform::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && (watched == getalEdit1 || watched == getalEdit2)) {
         const QString t = static_cast<QKeyEvent*>(event)->text();
         const auto* edit = static_cast<tnumberedit*>(watched);
-        // A starting amount is never negative; a value beyond 1E11 takes no more digits.
+        // A starting amount is never negative; a number beyond 1E11 takes no more digits. Only a
+        // text that reads as a number counts: an empty or half-typed one ("1/") has no value
+        // and must take the digits that complete it.
         if (watched == getalEdit1 && t == QStringLiteral("-")) return true;
-        if (t.size() == 1 && t[0].isDigit() && std::fabs(double(edit->value())) > 1e11) return true;
+        extended typed = 0;
+        if (t.size() == 1 && t[0].isDigit() && rtl::TryStrToFloat(rtl::Trim(edit->Text()), typed) &&
+            std::fabs(typed) > 1e11L)
+            return true;
     }
     return TshoweditForm::eventFilter(watched, event);
 }

@@ -45,6 +45,15 @@ QLineEdit* Edit(QWidget* parent, const char* name, const QString& text = QString
     return e;
 }
 
+// A rate of 15 digits stands whole: the field grows to it and shows it from its start.
+void OptionShowNumber(QLineEdit* e, const QString& text)
+{
+    e->setText(text);
+    e->setCursorPosition(0);
+    const int need = e->fontMetrics().horizontalAdvance(text) + 16;
+    if (e->minimumWidth() < need) e->setMinimumWidth(need);
+}
+
 QLabel* SymbolLabel(QWidget* parent, char c)
 {
     return new QLabel(QString(QChar(char16_t(canvas::SymbolCharToUnicode(static_cast<unsigned char>(c))))), parent);
@@ -188,11 +197,11 @@ Toptieform::Toptieform(QWidget* parent) : common::TshoweditForm(parent)
     model_ = std::make_unique<toption>(nullptr);
     toption& o = *model_;
     updating_ = true;
-    Edit1->setText(NumberText(o.upRate));
-    Edit2->setText(NumberText(o.downRate));
-    Edit3->setText(NumberText(o.interest));
-    Edit5->setText(NumberText(o.stockPrice));
-    Edit4->setText(NumberText(o.strike));
+    OptionShowNumber(Edit1, NumberText(o.upRate));
+    OptionShowNumber(Edit2, NumberText(o.downRate));
+    OptionShowNumber(Edit3, NumberText(o.interest));
+    OptionShowNumber(Edit5, NumberText(o.stockPrice));
+    OptionShowNumber(Edit4, NumberText(o.strike));
     QCheckBox* views[5] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
     const bool shown[5] = {o.showStock, o.showStockPv, o.showOption, o.showOptionPv, o.showPortfolio};
     for (int i = 0; i < 5; ++i) {
@@ -324,9 +333,9 @@ void Toptieform::Button1Click()
     if (!std::isfinite(r.up) || !std::isfinite(r.down) || !std::isfinite(r.interest))
         return;
     LMDSpinEdit1->setValue(r.layers);
-    Edit1->setText(NumberText(r.up));
-    Edit2->setText(NumberText(r.down));
-    Edit3->setText(NumberText(r.interest));
+    OptionShowNumber(Edit1, NumberText(r.up));
+    OptionShowNumber(Edit2, NumberText(r.down));
+    OptionShowNumber(Edit3, NumberText(r.interest));
     toption& o = *model_;
     o.upRate = r.up;
     o.downRate = r.down;

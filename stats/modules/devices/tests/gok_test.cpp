@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +12,8 @@
 #include "stats/app/settings.h"
 #include "stats/modules/devices/gok.h"
 #include "testsupport/fuzzseeds.h"
+#include "testsupport/heappeak.h"
+#include "testsupport/threadclock.h"
 #include "testsupport/httpserver.h"
 
 namespace fs = std::filesystem;
@@ -263,6 +266,44 @@ TEST_F(GuessingGameFiles, AStartUpAddressIsDownloaded) {
 }
 
 // The seeds of the reader's fuzz target.
+// Pools of many numbers, every one of them another, as Open reads them for the window: at once,
+// within ten times the file in memory (64 MB at the least), the distinct numbers in the order met.
+TEST_F(GuessingGameFiles, LargePoolsOfDistinctNumbersReadAtOnce) {
+    tgok g;
+    g.lines1.clear();
+    g.lines2.clear();
+    int next = 100000;
+    for (int line = 0; line < 9000; ++line) {
+        std::string text;
+        for (int k = 0; k < 10; ++k) text += std::to_string(next++) + " ";
+        (line % 2 ? g.lines2 : g.lines1).push_back(text);
+    }
+    g.lines2.push_back("100000 -0 0");  // met before, and 0 and -0 are one number
+    g.SaveToFile(Path("large.gok"));
+    const auto size = static_cast<long long>(fs::file_size(Path("large.gok")));
+    ASSERT_GT(size, 500000);
+    const testsupport::theappeak peak;
+    testsupport::tthreadclock cpu;
+    const auto pair = tgok::LoadFromFile(Path("large.gok"));
+    EXPECT_LT(cpu.Seconds(), 1.0);
+    if (testsupport::theappeak::Available()) {
+        EXPECT_LT(peak.Peak(), std::max(10 * size, 64LL << 20));
+    }
+    EXPECT_TRUE(sink.messages.empty());
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->count1, 45000);
+    EXPECT_EQ(pair->count2, 45003);
+    EXPECT_EQ(pair->distinct.size(), 90001u);
+    EXPECT_EQ(pair->distinct[1], 100001);
+    EXPECT_EQ(pair->map2[44999], 89999);
+    EXPECT_EQ(pair->map2[45000], 0);
+    EXPECT_EQ(pair->map2[45001], 90000);
+    EXPECT_EQ(pair->map2[45002], 90000);
+    EXPECT_EQ(pair->freq2[0], 1);
+    EXPECT_EQ(pair->freq2[90000], 2);
+    EXPECT_EQ(pair->maxrelfreq, 2.0L / 45003);
+}
+
 TEST(GuessingGamePair, FuzzSeeds) {
     tgok odd;
     odd.lines1 = {"1,5 2.25\t3", "x 7", ""};

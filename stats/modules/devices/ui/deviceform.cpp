@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QMenu>
 #include <QPushButton>
+#include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -107,6 +109,42 @@ Tdotplotform* PrepareResultsDotplot(tvariabele& variable) {
     w->prepareform(canvas::clWhite);
     return w;
 }
+
+// The results grid reads its cells from the run's data set when they are shown: a long run costs
+// the grid nothing per experiment.
+class tdevicegridmodel : public QAbstractTableModel {
+public:
+    explicit tdevicegridmodel(tdeviceform& form) : QAbstractTableModel(&form), form_(form) {}
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : form_.gridrows_; }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(form_.gridheads_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        return form_.GridCell(index.row(), index.column(), role);
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= form_.gridheads_.size())
+            return {};
+        return form_.gridheads_[section];
+    }
+    void Reset() {
+        beginResetModel();
+        endResetModel();
+    }
+    void Grow(int rows) {
+        if (rows <= form_.gridrows_) return;
+        beginInsertRows({}, form_.gridrows_, rows - 1);
+        form_.gridrows_ = rows;
+        endInsertRows();
+    }
+    void RowChanged(int row) {
+        if (row >= 0 && row < form_.gridrows_ && columnCount() > 0)
+            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    }
+
+private:
+    tdeviceform& form_;
+};
 
 // ---------------------------------------------------------------- the paint box
 
@@ -236,7 +274,7 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
         auto whole = [](const char* name, int v) {
             auto* e = new QSpinBox;
             e->setObjectName(name);
-            e->setRange(-100000, 1000000);
+            e->setRange(SmallestSpinnerWhole, LargestSpinnerWhole);
             e->setValue(v);
             return e;
         };
@@ -267,10 +305,10 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
     auto* el = new QGridLayout(LMDGroupBox1);
     LMDSpinEdit1 = new QSpinBox(LMDGroupBox1);
     LMDSpinEdit1->setObjectName("LMDSpinEdit1");
-    LMDSpinEdit1->setRange(0, 100000);
+    LMDSpinEdit1->setRange(0, LargestBallsAtATime);
     LMDSpinEdit2 = new QSpinBox(LMDGroupBox1);
     LMDSpinEdit2->setObjectName("LMDSpinEdit2");
-    LMDSpinEdit2->setRange(0, 100000000);
+    LMDSpinEdit2->setRange(0, LargestSeries);
     el->addWidget(new QLabel(spinner ? "Number of spins at a time" : "Number of balls at a time", LMDGroupBox1), 0, 0);
     el->addWidget(LMDSpinEdit1, 0, 1);
     el->addWidget(new QLabel("Number of series", LMDGroupBox1), 1, 0);
@@ -330,8 +368,10 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
     // ---- lower band: results grid | sample view
     auto* lower = new QSplitter(Qt::Horizontal, this);
     lower->setObjectName("Splitter1");
-    DrawGrid4 = new QTableWidget(5, 2, lower);
+    DrawGrid4 = new QTableView(lower);
     DrawGrid4->setObjectName("DrawGrid4");
+    gridmodel_ = new tdevicegridmodel(*this);
+    DrawGrid4->setModel(gridmodel_);
     DrawGrid4->verticalHeader()->hide();
     DrawGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* sample = new QWidget(lower);
@@ -384,7 +424,7 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
         stopsimuleren();
         setupafsluiten();
         Pool().ballsatatime = v;
-        DrawGrid4->setColumnCount(v + 1);
+        RefreshGrid();
     });
     connect(LMDSpinEdit2, &QSpinBox::valueChanged, this, [this](int v) {
         if (editguard_) Pool().series = v;
@@ -402,15 +442,20 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
         QuestionChanged();
     });
     if (spinner) {
+        // While setform fills the inputs a redraw would read the half-filled ones back into the
+        // set-up (the disc takes its values from the inputs); setform draws once at its end.
         connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this](int i) {
             distributionpages->setCurrentIndex(i);
-            if (editguard_) Spinner()->distribution = i;
+            if (!editguard_) return;
+            Spinner()->distribution = i;
             RedrawDevice();
         });
-        for (QDoubleSpinBox* e : {RVSpinEditvan, RVSpinEdittot})
-            connect(e, &QDoubleSpinBox::valueChanged, this, [this] { RedrawDevice(); });
-        for (QSpinBox* e : {SpinEditvan, SpinEdittot}) connect(e, &QSpinBox::valueChanged, this, [this] { RedrawDevice(); });
-        for (QLineEdit* e : {Editp, Editmu, Edits}) connect(e, &QLineEdit::textChanged, this, [this] { RedrawDevice(); });
+        auto redraw = [this] {
+            if (editguard_) RedrawDevice();
+        };
+        for (QDoubleSpinBox* e : {RVSpinEditvan, RVSpinEdittot}) connect(e, &QDoubleSpinBox::valueChanged, this, redraw);
+        for (QSpinBox* e : {SpinEditvan, SpinEdittot}) connect(e, &QSpinBox::valueChanged, this, redraw);
+        for (QLineEdit* e : {Editp, Editmu, Edits}) connect(e, &QLineEdit::textChanged, this, redraw);
         frames_.setTimerType(Qt::PreciseTimer);
         frames_.setInterval(SpinFrameMs);
         connect(&frames_, &QTimer::timeout, this, [this] { AnimationFrame(); });
@@ -513,7 +558,6 @@ void tdeviceform::setform() {
     common::SetMemoLines(Memo1, b.valuelines);
     LMDSpinEdit1->setValue(b.ballsatatime);
     LMDSpinEdit2->setValue(b.series);
-    DrawGrid4->setColumnCount(std::max(0, b.ballsatatime) + 1);
     editguard_ = true;
     RedrawDevice();
     RefreshGrid();
@@ -583,7 +627,6 @@ void tdeviceform::PageChanged() {
     questionpages->setCurrentIndex(ColourPage() ? 0 : 1);
     ComboBox1->hide();
     LMDSpinEdit3->hide();
-    DrawGrid4->setRowCount(5);
     RedrawDevice();
     RedrawSample();
 }
@@ -697,71 +740,83 @@ void tdeviceform::RedrawSample() {
 void tdeviceform::SetGridColumns() {
     QStringList heads{"No."};
     for (const tvariabele* v : run_.shownvariables) heads << codec::ToQString(v->name);
-    DrawGrid4->setColumnCount(int(heads.size()));
-    DrawGrid4->setHorizontalHeaderLabels(heads);
+    gridheads_ = heads;
 }
 
 void tdeviceform::RefreshGrid() {
+    newestrow_ = -1;
     if (!prepared_ || !run_.data || !CurrentDataSet) {
         const int k = std::max(1, Pool().ballsatatime);
         QStringList heads{"No."};
         const char* prefix = spinner_ && ColourPage() ? "Colour%1" : ColourPage() ? "CB%1" : "NB%1";
         for (int c = 1; c <= k && c <= 200; ++c) heads << QString(prefix).arg(c);
-        DrawGrid4->clear();
-        DrawGrid4->setColumnCount(int(heads.size()));
-        DrawGrid4->setHorizontalHeaderLabels(heads);
-        DrawGrid4->setRowCount(5);
-        for (int r = 0; r < 5; ++r) {
-            auto* n = new QTableWidgetItem(QString::number(r + 1));
-            n->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            DrawGrid4->setItem(r, 0, n);
-        }
+        gridheads_ = heads;
+        gridrows_ = 5;
+        gridmodel_->Reset();
         return;
     }
     SetGridColumns();
     const int cases = run_.Cases();
-    DrawGrid4->setRowCount(std::max(5, cases));
-    for (int r = 0; r < cases; ++r) RefreshGridRow(r);
+    gridrows_ = std::max(5, cases);
+    if (cases > 0) TakeNewestRow(cases - 1);
+    gridmodel_->Reset();
 }
 
 void tdeviceform::RefreshGridRow(int row) {
     if (!run_.data || row < 0 || row >= run_.Cases()) return;
-    if (DrawGrid4->rowCount() <= row) DrawGrid4->setRowCount(row + 100);
-    auto* n = new QTableWidgetItem(QString::number(row + 1));
-    n->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    DrawGrid4->setItem(row, 0, n);
-    tball& b = Pool();
+    if (gridrows_ <= row) gridmodel_->Grow(row + 100);
+    TakeNewestRow(row);
+    gridmodel_->RowChanged(row);
+}
+
+// The experiment under way shows only the balls (spins) revealed so far and the summaries over
+// them; they are taken at each step, as the pool's counts stand then.
+void tdeviceform::TakeNewestRow(int row) {
     const bool newest = running_ && row == run_.Cases() - 1;
-    const int shown = spinner_ ? revealed_ : step_ - 1;
-    const tpersoon& c = (*run_.data->cases)[row];
-    for (int col = 1; col <= int(run_.shownvariables.size()); ++col) {
-        const tvariabele& v = *run_.shownvariables[size_t(col - 1)];
-        auto* item = new QTableWidgetItem;
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        const bool summary = col <= run_.summarycolumns;
-        if (summary) {
-            item->setBackground(QColor(213, 255, 170));
-            QFont f = DrawGrid4->font();
-            f.setBold(true);
-            item->setFont(f);
-        }
-        const int ball = col - 1 - run_.summarycolumns;
-        if (newest && !summary && ball >= shown) {
-            // not yet revealed
-        } else if (newest && summary) {
-            item->setText(codec::ToQString(run_.RevealedSummary(b, col - 1, shown)));
-        } else if (ColourPage() && !summary) {
-            const int k = CaseInteger(v, c);
-            if (k >= 0 && size_t(k) < run_.windowcolours.size()) item->setData(Qt::DecorationRole, Disc(Rgb(run_.windowcolours[size_t(k)])));
-            item->setData(Qt::UserRole, k);
-        } else {
-            bool nottext = false, asnumber = false;
-            std::string t = CaseValueText(run_.data, &v, &c, nottext, asnumber);
-            if (t.size() > 1 && t[0] == '-') t = "- " + t.substr(1);
-            item->setText(codec::ToQString(t));
-        }
-        DrawGrid4->setItem(row, col, item);
+    if (!newest) {
+        if (row == newestrow_) newestrow_ = -1;
+        return;
     }
+    newestrow_ = row;
+    newestshown_ = spinner_ ? revealed_ : step_ - 1;
+    newestsummaries_.clear();
+    for (int c = 0; c < run_.summarycolumns; ++c)
+        newestsummaries_ << codec::ToQString(run_.RevealedSummary(Pool(), c, newestshown_));
+}
+
+QVariant tdeviceform::GridCell(int row, int col, int role) const {
+    if (role == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (col == 0) return role == Qt::DisplayRole ? QVariant(QString::number(row + 1)) : QVariant();
+    // Only while the run's data set is still the current one: its cases are read, not copied.
+    if (!prepared_ || !run_.data || CurrentDataSet.get() != run_.data || row < 0 || row >= run_.Cases() ||
+        col > int(run_.shownvariables.size()))
+        return {};
+    const bool summary = col <= run_.summarycolumns;
+    if (summary && role == Qt::BackgroundRole) return QColor(213, 255, 170);
+    if (summary && role == Qt::FontRole) {
+        QFont f = DrawGrid4->font();
+        f.setBold(true);
+        return f;
+    }
+    const bool newest = row == newestrow_;
+    const int ball = col - 1 - run_.summarycolumns;
+    if (newest && !summary && ball >= newestshown_) return {};  // not yet revealed
+    if (newest && summary)
+        return role == Qt::DisplayRole && col - 1 < newestsummaries_.size() ? QVariant(newestsummaries_[col - 1])
+                                                                             : QVariant();
+    const tvariabele& v = *run_.shownvariables[size_t(col - 1)];
+    const tpersoon& c = (*run_.data->cases)[row];
+    if (ColourPage() && !summary) {
+        const int k = CaseInteger(v, c);
+        if (role == Qt::UserRole) return k;
+        if (role == Qt::DecorationRole && k >= 0 && size_t(k) < discs_.size()) return discs_[size_t(k)];
+        return {};
+    }
+    if (role != Qt::DisplayRole) return {};
+    bool nottext = false, asnumber = false;
+    std::string t = CaseValueText(run_.data, &v, &c, nottext, asnumber);
+    if (t.size() > 1 && t[0] == '-') t = "- " + t.substr(1);
+    return codec::ToQString(t);
 }
 
 // ---------------------------------------------------------------- the run
@@ -845,8 +900,8 @@ void tdeviceform::OnStart() {
     spinlabels_.assign(size_t(b.ballsatatime), "");
     step_ = b.ballsatatime + 1;
     revealed_ = 0;
-    DrawGrid4->clear();
-    DrawGrid4->setRowCount(200);
+    discs_.clear();
+    for (uint32_t c : run_.windowcolours) discs_.push_back(Disc(Rgb(c)));
     RefreshGrid();
     if (!spinner_) RedrawDevice();
 }
@@ -898,7 +953,7 @@ void tdeviceform::BallStep() {
     }
     RedrawSample();
     RefreshGridRow(run_.Cases() - 1);
-    DrawGrid4->setCurrentCell(run_.Cases() - 1, 0);
+    DrawGrid4->setCurrentIndex(gridmodel_->index(run_.Cases() - 1, 0));
 }
 
 void tdeviceform::SpinnerStep() {
@@ -926,7 +981,7 @@ void tdeviceform::SpinnerStep() {
     }
     run_.RecordExperiment(s);
     InvalidateVariableSummaries(*run_.data);
-    DrawGrid4->setCurrentCell(run_.Cases() - 1, 0);
+    DrawGrid4->setCurrentIndex(gridmodel_->index(run_.Cases() - 1, 0));
     if (mode == common::ModeFast || k == 0) {
         revealed_ = k;
         if (k > 0) ShowPointer(double(spinvalues_[size_t(k - 1)]), spinlabels_[size_t(k - 1)]);

@@ -13,6 +13,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
+#include <QStringList>
+#include <QVariant>
 #include <QTimer>
 #include <memory>
 #include <string>
@@ -34,6 +37,7 @@ class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
 class QTabWidget;
+class QTableView;
 class QTableWidget;
 class QToolButton;
 class QButtonGroup;
@@ -51,7 +55,10 @@ inline constexpr int DevicesHelpContext = 108;
 
 class tdevicebox;
 
+class tdevicegridmodel;
+
 class tdeviceform : public common::TshoweditForm {
+    friend class tdevicegridmodel;
     Q_OBJECT
 
 public:
@@ -124,7 +131,7 @@ public:
     QToolButton *SpeedButton4, *SpeedButton5, *SpeedButton1, *BitBtn1, *inforbutton, *infobutton, *editorbutton,
         *OKBtn;
     tdevicebox* PaintBox1;  // pool or disc
-    QTableWidget* DrawGrid4; // results
+    QTableView* DrawGrid4;  // results, read from the run's data set as shown
     tdevicebox* PaintBox2;  // sample view
     QSpinBox* UpDown1;
     QCheckBox* CheckBox1;
@@ -162,6 +169,14 @@ private:
     int pendingnext_ = 0;
     std::vector<extended> spinvalues_;
     std::vector<std::string> spinlabels_;
+    // The results grid.
+    tdevicegridmodel* gridmodel_ = nullptr;
+    QStringList gridheads_;
+    int gridrows_ = 5;
+    int newestrow_ = -1;  // the experiment under way, -1 when none is shown as such
+    int newestshown_ = 0;
+    QStringList newestsummaries_;
+    std::vector<QPixmap> discs_;  // one per pool colour of the run
 
     bool CanStart();
     void OnStart();
@@ -176,6 +191,8 @@ private:
     void RedrawSample();
     void RefreshGrid();
     void RefreshGridRow(int row);
+    void TakeNewestRow(int row);
+    QVariant GridCell(int row, int col, int role) const;
     void SetGridColumns();
     void FillColourGrid();
     void DrawGrid1SelectCell(int row);

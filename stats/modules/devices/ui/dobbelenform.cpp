@@ -111,10 +111,8 @@ Tdobbelenform::Tdobbelenform(QWidget* parent)
     DrawGrid2->SetFixedRows(1);
     DrawGrid2->SetFixedCols(1);
     DrawGrid2->SetDefaultColWidth(40);
-    // The first column is as wide as its widest caption.
-    const QFontMetrics fm(DrawGrid2->font());
-    DrawGrid2->SetColWidth(0, std::max(fm.horizontalAdvance(QStringLiteral("Mean")),
-                                       fm.horizontalAdvance(QStringLiteral("Total score"))) + 10);
+    // Means of many throws outgrow the columns: a pupil may widen them as well.
+    DrawGrid2->SetOption(widgets::goColSizing, true);
     DrawGrid2->setFixedHeight(3 * 22 + 6);
     g3->addWidget(DrawGrid2);
     right->addWidget(GroupBox3, 0);
@@ -164,6 +162,7 @@ void Tdobbelenform::SetGridColumns() {
     const int columns = DiceTotals(model_.d) + 1;
     DrawGrid1->SetColCount(columns);
     DrawGrid2->SetColCount(columns);
+    // The first column is as wide as its widest caption.
     const QFontMetrics fm(DrawGrid2->font());
     DrawGrid2->SetColWidth(0, std::max(fm.horizontalAdvance(QStringLiteral("Mean")),
                                        fm.horizontalAdvance(QStringLiteral("Total score"))) + 10);
@@ -171,8 +170,28 @@ void Tdobbelenform::SetGridColumns() {
         DrawGrid1->SetColWidth(c, 40);
         DrawGrid2->SetColWidth(c, 40);
     }
+    FitGridColumns();
     DrawGrid1->Invalidate();
     DrawGrid2->Invalidate();
+}
+
+// A column narrower than its texts would lose their leading digits (they stand right-aligned):
+// it grows to the widest text and its margins, never shrinking below what it has.
+void Tdobbelenform::FitGridColumns() {
+    for (widgets::TDrawGrid* g : {DrawGrid1, DrawGrid2}) {
+        const int grid = g == DrawGrid1 ? 1 : 2;
+        const QFontMetrics fm(g->font());
+        // A count never exceeds the throws of an experiment: the table's widest text is known
+        // without looking at every experiment.
+        const int widestcount = fm.horizontalAdvance(QString::number(std::max(model_.n, 0)));
+        for (int c = 1; c < g->ColCount(); ++c) {
+            int need = grid == 1 ? widestcount : 0;
+            for (int r = 0; r < (grid == 1 ? 1 : g->RowCount()); ++r)
+                need = std::max(need, fm.horizontalAdvance(CellText(grid, c, r)));
+            need += 10;
+            if (g->ColWidth(c) < need) g->SetColWidth(c, need);
+        }
+    }
 }
 
 void Tdobbelenform::prepareform() {
@@ -247,6 +266,7 @@ void Tdobbelenform::FinishExperiment() {
         Label11->setText(QString::number(model_.throwcounter));
         DrawGrid1->Invalidate();
     }
+    FitGridColumns();
     DrawGrid2->Invalidate();
     if (GroupBox5->isVisible()) {
         tekenworpensom(model_, view_, sum_.Canvas());

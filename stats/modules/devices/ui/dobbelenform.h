@@ -81,6 +81,7 @@ private:
     void CheckBox1Click();
     void SetSettingsEnabled(bool on);
     void SetGridColumns();
+    void FitGridColumns();
     void DrawCell(int grid, QPainter& p, int col, int row, const QRect& rect);
 
     // The run bar; last, so that it goes first when the window goes.

@@ -600,7 +600,10 @@ trandomform Ttoevalform::ReadControls() const {
     f.spread = CheckBoxSpread->isChecked();
     f.normalapproximation = CheckBox3->isChecked();
     f.classcount = SpinEdit1->value() < 2 ? std::string() : std::to_string(SpinEdit1->value());
-    f.statistic = std::max(0, ComboBox3->currentIndex());
+    // Nothing shown yet: V1, where the set-up's list puts it.
+    f.statistic = ComboBox3->currentIndex() >= 0 ? ComboBox3->currentIndex()
+                  : f.input.atatime > 1 && f.input.atatimeshown ? 3
+                                                                 : 0;
     return f;
 }
 
@@ -661,13 +664,15 @@ void Ttoevalform::setform() {
     stats::setform(*CurrentSimulationSetup, f, ActiveProfile().selbol_toeval_normaal);
     WriteControls(f);
     // The shown-variable list as a set-up leaves it: the summaries when more than one number is
-    // drawn at a time, and V1 selected.
+    // drawn at a time, then V1; the variable shown when it was saved is shown again (V1 when the
+    // set-up names none of these).
     ComboBox3->blockSignals(true);
     ComboBox3->clear();
     if (f.input.atatime > 1 && f.input.atatimeshown)
         for (const char* n : {"Sum", "Mean", "Spread"}) ComboBox3->addItem(QString::fromLatin1(n));
     ComboBox3->addItem(QStringLiteral("V1"));
-    ComboBox3->setCurrentIndex(ComboBox3->count() - 1);
+    ComboBox3->setCurrentIndex(f.statistic >= 0 && f.statistic < ComboBox3->count() ? f.statistic
+                                                                                       : ComboBox3->count() - 1);
     ComboBox3->blockSignals(false);
     ShowPanes();
     OptionVisibility();

@@ -201,6 +201,10 @@ void tprobabilityspin::SetShownDecimals(int d) {
     setValue(value());
     lineEdit()->setText(textFromValue(value()));
 }
+void tprobabilityspin::stepBy(int steps) {
+    interpretText();
+    QDoubleSpinBox::stepBy(steps);
+}
 // The chosen decimals, more where the value has them (a typed 0.31731 keeps its fifth).
 QString tprobabilityspin::textFromValue(double value) const {
     int d = shown_;

@@ -68,6 +68,9 @@ public:
     explicit tprobabilityspin(QWidget* parent, const char* name);
     void SetShownDecimals(int d);
     int ShownDecimals() const { return shown_; }
+    // A step right after typing starts from the typed value with the step that value sets: the
+    // text is taken (and its change handlers run) before the step.
+    void stepBy(int steps) override;
 
 protected:
     QString textFromValue(double value) const override;

@@ -989,14 +989,29 @@ void Tslimform::maaklabels(int p, int k) {
     const QString n = QString::number(tableN), kk = QString::number(k);
     // Permutations sheet.
     Put(Label37, 10, 10);
-    Label23->setText(Q(t.objects));
-    Put(Label23, 10, 40);
-    Label21->setText(Q(t.sequences));
-    Put(Label21, 10, 70);
-    Label22->setText(Q(t.calculation));
-    const int end = Put(Label22, 10, 100);
+    // Long counts and calculations wrap within the panel, each text below the one before; the
+    // notation goes under the calculation when the line has no room left for it.
+    const int room = std::max(Label22->parentWidget()->width(), Label22->parentWidget()->minimumWidth()) - 20;
+    auto wrapped = [room](QLabel* l, const std::string& text, int y) {
+        l->setWordWrap(false);
+        l->setText(Q(text));
+        Put(l, 10, y);
+        if (l->width() > room) {
+            l->setWordWrap(true);
+            l->resize(room, l->heightForWidth(room));
+        }
+        return std::max(y + 30, l->y() + l->height() + 8);
+    };
+    int y = wrapped(Label23, t.objects, 40);
+    y = wrapped(Label21, t.sequences, y);
+    wrapped(Label22, t.calculation, y);
+    const int end = Label22->x() + Label22->width();
     Label48->setText(Q(t.notation));
-    Put(Label48, end + 20, 100);
+    Label48->adjustSize();
+    if (end + 20 + Label48->width() > room + 10)
+        Put(Label48, 10, Label22->y() + Label22->height() + 6);
+    else
+        Put(Label48, end + 20, Label22->y());
     // Variations.
     Put(Label35, 10, 5);
     Label15->setText(Q(t.selection));

@@ -150,6 +150,10 @@ std::unique_ptr<tgamesboom> OpenEfgFile(const std::string& name)
 {
     try {
         return ReadEfgFile(name);
+    } catch (const stream::read_error&) {
+        // Too large, unreadable or beyond the import's limits: the program's own message.
+        ShowCannotBeRead(name);
+        return nullptr;
     } catch (const std::exception& e) {
         common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
         return nullptr;

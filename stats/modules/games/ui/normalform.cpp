@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/frame/onscreen.h"
 #include "common/messages/messages.h"
 #include "platform/canvas/canvas.h"
 #include "platform/codec/codec.h"
@@ -426,6 +427,7 @@ void TNormalForm::Autofit()
     const int height = DrawGrid1->RowCount() * DrawGrid1->DefaultRowHeight() + DrawGrid1->geometry().top() + 60;
     const int screenheight = screen() ? screen()->availableGeometry().height() : 1080;
     setGeometry(0, screenheight - height, std::max(RadioGroup1->width(), total), height);
+    common::KeepInsideScreen(*this);  // the title bar above the bottom-most place
     DrawGrid1->Invalidate();
     DrawGrid1->setFocus();
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <climits>
 
 #include "platform/codec/codec.h"
@@ -126,7 +127,7 @@ Tmarkovnieuwform::Tmarkovnieuwform(QWidget* parent) : QDialog(parent)
 
 void Tmarkovnieuwform::Open(int n, const std::vector<std::string>& captions)
 {
-    dimension = std::max(2, n);
+    dimension = std::clamp(n, 2, varsmarkov::MaxMarkovDimension);
     names.clear();
     for (int r = 1; r <= std::max(27, dimension); ++r) names.push_back(varsmarkov::DefaultStateName(r));
     const std::string proposed = ProposedMatrixName(dimension, lastKindLeslie, captions);
@@ -162,7 +163,7 @@ void Tmarkovnieuwform::SaveGridNames()
 void Tmarkovnieuwform::UpDown1ChangingEx(bool up)
 {
     SaveGridNames();
-    if (up)
+    if (up && dimension < varsmarkov::MaxMarkovDimension)
         ++dimension;
     else if (dimension > 2)
         --dimension;

@@ -14,6 +14,8 @@
 #include "stats/modules/resampling/boot.h"
 #include "stats/modules/resampling/roll.h"
 #include "testsupport/fuzzseeds.h"
+#include "testsupport/heappeak.h"
+#include "testsupport/threadclock.h"
 #include "testsupport/httpserver.h"
 
 namespace fs = std::filesystem;
@@ -315,6 +317,46 @@ TEST_F(BootFiles, AStartUpAddressIsDownloaded) {
 
 // The seeds of the reader's fuzz target: the defaults, a set-up with every kind of line, an older
 // and a newer version.
+// A large set-up as Open reads it for the window, then each kind prepared as the window prepares
+// it (its statistics and the trial resamples of its range): each at once, within ten times the
+// file in memory (64 MB at the least).
+TEST_F(BootFiles, LargeSetUpsPrepareAtOnce) {
+    tBoot big;
+    big.samplelines.clear();
+    big.linesA.clear();
+    big.linesB.clear();
+    big.linesX.clear();
+    big.linesY.clear();
+    for (int i = 0; i < 60000; ++i) {
+        const std::string v = std::to_string(1000 + (i * 7919) % 9000) + "." + std::to_string(i % 10);
+        big.samplelines.push_back(v);
+        (i % 2 ? big.linesB : big.linesA).push_back(v);
+        big.linesX.push_back(std::to_string(i % 977));
+        big.linesY.push_back(v);
+    }
+    big.SaveBootstrap(Path("large.boot"));
+    const auto size = static_cast<long long>(fs::file_size(Path("large.boot")));
+    ASSERT_GT(size, 1500000);
+    const testsupport::theappeak peak;
+    testsupport::tthreadclock cpu;
+    auto b = tBoot::LoadBootstrapFile(Path("large.boot"));
+    ASSERT_TRUE(b);
+    for (int kind : {BootOneSample, BootTwoSamples, BootRegression}) {
+        SCOPED_TRACE(kind);
+        cpu = testsupport::tthreadclock();
+        b->kind = kind;
+        b->Prepare(true);
+        EXPECT_LT(cpu.Seconds(), 1.0);
+        EXPECT_TRUE(b->HasValues(kind));
+        EXPECT_LT(b->rangelo, b->rangehi);
+        EXPECT_EQ(b->Slots(kind), 60000);
+    }
+    if (testsupport::theappeak::Available()) {
+        EXPECT_LT(peak.Peak(), std::max(10 * size, 64LL << 20));
+    }
+    EXPECT_TRUE(sink.messages.empty());
+}
+
 TEST(Boot, FuzzSeeds) {
     tBoot typed;
     typed.samplelines = {"1,5", "3 4", "", "x"};

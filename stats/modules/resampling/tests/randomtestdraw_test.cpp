@@ -91,6 +91,25 @@ TEST(RandomTestDrawing, DotsBelow250ThenAHistogram) {
     }
 }
 
+// The observed difference stands clear of the picture's title, however narrow the picture.
+TEST(RandomTestDrawing, TheObservedValueKeepsClearOfTheTitle) {
+    for (int width : {800, 500, 360}) {
+        SCOPED_TRACE(width);
+        Fixture f;
+        f.top.SetSize(width, 300);
+        f.bottom.SetSize(width, 300);
+        rtl::SetRandSeed(3);
+        tekendotplot(f.roll, f.run, f.top.Canvas());
+        for (int k = 0; k < 100; ++k) f.run.NewReallocation(f.roll);
+        f.run.showncount = 100;
+        tekensample(f.roll, f.run, f.bottom.Canvas());
+        const canvas::TRect a = f.run.observedtext, t = f.run.titlebox;
+        ASSERT_GT(a.Right, a.Left);
+        const bool meet = a.Left < t.Right && t.Left < a.Right && a.Top < t.Bottom && t.Top < a.Bottom;
+        EXPECT_FALSE(meet) << a.Left << ".." << a.Right << " against " << t.Left << ".." << t.Right;
+    }
+}
+
 TEST(RandomTestDrawing, HistogramClassesAndScale) {
     Fixture f;
     f.run.differences = {{-1, 0}, {1, 0}, {0, 0}, {0.5L, 0}, {-0.999L, 0}};

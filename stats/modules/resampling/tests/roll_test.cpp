@@ -15,6 +15,8 @@
 #include "stats/app/numberlist.h"
 #include "stats/modules/resampling/roll.h"
 #include "testsupport/fuzzseeds.h"
+#include "testsupport/heappeak.h"
+#include "testsupport/threadclock.h"
 #include "testsupport/httpserver.h"
 
 namespace fs = std::filesystem;
@@ -254,6 +256,35 @@ TEST_F(RollFiles, AStartUpAddressIsDownloaded) {
 
 // The seeds of the reader's fuzz target: the defaults, a set-up with every kind of line, an older
 // and a newer version.
+// Two large groups as Open reads them for the window, then prepared as the window prepares them
+// (the statistics and the trial reallocations of the range): at once, within ten times the file
+// in memory (64 MB at the least).
+TEST_F(RollFiles, LargeGroupsPrepareAtOnce) {
+    tRoll big;
+    big.linesA.clear();
+    big.linesB.clear();
+    for (int i = 0; i < 60000; ++i) {
+        const std::string v = std::to_string(1000 + (i * 7919) % 9000) + "." + std::to_string(i % 10);
+        (i % 2 ? big.linesB : big.linesA).push_back(v + " " + v);
+    }
+    big.SaveRandomisationTest(Path("large.roll"));
+    const auto size = static_cast<long long>(fs::file_size(Path("large.roll")));
+    ASSERT_GT(size, 900000);
+    const testsupport::theappeak peak;
+    testsupport::tthreadclock cpu;
+    auto r = tRoll::LoadRandomisationTestFile(Path("large.roll"));
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->PrepareRandomisationTest(true));
+    EXPECT_LT(cpu.Seconds(), 1.0);
+    if (testsupport::theappeak::Available()) {
+        EXPECT_LT(peak.Peak(), std::max(10 * size, 64LL << 20));
+    }
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(r->countA, 60000);
+    EXPECT_EQ(r->countB, 60000);
+    EXPECT_LT(r->rangelo, r->rangehi);
+}
+
 TEST(Roll, FuzzSeeds) {
     tRoll typed;
     typed.linesA = {"1,5 2.25\t3", "x 7", ""};

@@ -119,6 +119,7 @@ public:
     bool Theory() const;
     bool WithoutReplacement() const;
     QImage Picture(int box) const;  // the paint box's picture (1 .. 4)
+    const t_assen& ResultAxes() const { return resultaxes_; }  // of the last picture drawn
     QImage GridCell(widgets::TDrawGrid* grid, int col, int row);  // a cell as drawn
     std::string ListCellText(int col, int row) const;  // the results list
     std::string IntervalText(int col, int row) const;  // the interval list

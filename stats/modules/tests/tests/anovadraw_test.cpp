@@ -58,6 +58,28 @@ TEST(AnovaDraw, DotsUpToFiveHundredSamplesThenAHistogram) {
     EXPECT_GT(CountColour(bitmap.Image(), Qt::blue, QRect(scale.left, scale.axisy - 20, scale.right - scale.left, 20)), 200);
 }
 
+// Samples heaped in one bin stand denser than the distribution's peak: the density axis reaches
+// up to the highest bar, and no bar rises above the axis's top.
+TEST(AnovaDraw, HistogramBarsStayWithinTheDensityAxis) {
+    canvas::tbitmap bitmap;
+    t_assen axes;
+    tfpanelscale scale;
+    tseparatorview view;
+    tsamplelist heaped;
+    for (int i = 0; i < 2000; ++i) {
+        heaped.push_back(std::make_unique<tuitkomstF>());
+        heaped.back()->value = i < 1800 ? 1.0L : 0.2L + extended(i % 50) / 20;
+    }
+    DrawFPanel(bitmap, 500, 300, axes, F(3, 36), 3, heaped, nullptr, true, scale, view);
+    const QImage img = bitmap.Image();
+    EXPECT_GT(CountColour(img, Qt::blue, QRect(scale.left, scale.vtop, scale.right - scale.left, scale.axisy - scale.vtop + 1)), 0);
+    // Above the heaped bar (the blue title stands further right).
+    const int bar = int(1.0L * scale.a + scale.b);
+    EXPECT_EQ(CountColour(img, Qt::blue, QRect(bar - 3, 0, 7, scale.vtop - 1)), 0) << "a bar above the axis's top";
+    EXPECT_GT(CountColour(img, Qt::blue, QRect(bar - 3, scale.vtop, 7, 10)), 0) << "the heaped bar reaches the top";
+    EXPECT_GE(scale.vmax, axes.verticalaxis.maximum);
+}
+
 TEST(AnovaDraw, SeparatorStaysOnTheAxisAndCountsTheSamples) {
     canvas::tbitmap bitmap;
     t_assen axes;

@@ -11,6 +11,8 @@
 
 #include "platform/canvas/canvas.h"
 #include "stats/app/globals.h"
+#include "stats/draw/axisfont.h"
+#include "stats/draw/drawing.h"
 #include "stats/modules/tests/hypothesisdraw.h"
 #include "stats/numerics/gammanormal.h"
 #include "testsupport/guiapp.h"
@@ -433,6 +435,29 @@ TEST_F(Graphs, PoissonSmallMeanShowsTenBars) {
     t.Evaluate();
     p = DrawPoissonTest(t, bitmap);
     EXPECT_GT(Count(canvas::clBlue, 0, 900), 100);
+}
+
+// Means in the thousands have more counts than labels fit: they are thinned to what fits, each
+// clear of its neighbours, the last count labelled still.
+TEST_F(Graphs, PoissonLabelsOfALargeMeanKeepApart) {
+    for (const char* mean : {"50", "700", "5000", "15000"}) {
+        tpoissontest t;
+        t.lambdatext = mean;
+        t.ktext = mean;
+        t.Evaluate();
+        ttestpicture p = DrawPoissonTest(t, bitmap);
+        ASSERT_GE(p.labels.size(), 3u) << mean;
+        EXPECT_LE(p.labels.size(), 40u) << mean;
+        canvas::tcanvas& c = bitmap.Canvas();
+        c.Font = ChartFont();
+        tenlargedfont font(c);  // as the labels are drawn
+        for (size_t i = 1; i < p.labels.size(); ++i) {
+            const auto& a = p.labels[i - 1];
+            const auto& b = p.labels[i];
+            EXPECT_GE(b.pixel - a.pixel, (c.TextWidth(a.text) + c.TextWidth(b.text)) / 2 + 2)
+                << "mean " << mean << ": " << a.text << " and " << b.text;
+        }
+    }
 }
 
 }  // namespace

@@ -13,10 +13,12 @@
 #include <QVBoxLayout>
 
 #include "common/frame/hintset.h"
+#include "common/frame/rednotice.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "stats/app/globals.h"
 #include "stats/app/moduleregistry.h"
+#include "stats/app/numbertext.h"
 #include "stats/app/settings.h"
 #include "stats/modules/tests/ui/hypotheseform1.h"
 
@@ -33,6 +35,15 @@ const char* const GeneralHint =
     "region.";
 const char* const CurveHint =
     "The power curve is the graph of the power as a function of the alternative parameter value.";
+
+// Why a typed probability is not used: the reader's own words for a text that is no number, else
+// the range the window asks for.
+std::string PowerProbabilityRefusal(const std::string& text) {
+    extended v = 0;
+    std::string error;
+    if (!TextToReal(text, v, error) && !error.empty()) return error;
+    return "Choose probability between 0 and 1";
+}
 
 }  // namespace
 
@@ -99,6 +110,8 @@ Tbetaform::Tbetaform(QWidget* parent, std::unique_ptr<tpowertest> model, std::un
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({300, 400});
     Outer()->addWidget(splitter, 1);
+    faltbutton = Named(new common::trednotice(PaintBox1), "faltbutton");
+    faltbutton->hide();
 
     hints->Add(QStringLiteral("shintalgemeen"), QString::fromLatin1(GeneralHint));
     hints->Add(QStringLiteral("shintgrafiek"), QString::fromLatin1(CurveHint));
@@ -133,6 +146,10 @@ void Tbetaform::maakallegrenzen() {
 
 void Tbetaform::tekentweebin() {
     if (!built_) return;
+    if (Refused()) {
+        ClearPictures();
+        return;
+    }
     guard_.Run([this] {
         upper_.SetSize(std::max(PaintBox1->width(), 50), std::max(PaintBox1->height(), 50));
         lower_.SetSize(std::max(PaintBox2->width(), 50), std::max(PaintBox2->height(), 50));
@@ -145,38 +162,57 @@ void Tbetaform::tekentweebin() {
     });
 }
 
-// Unparsable or out-of-range inputs are ignored: the values before stay.
+// An alpha or n that cannot be used is ignored: the values before stay. A p0 or p1 that cannot be
+// used is refused on the notice, and the region, the pictures and the power go blank until it is
+// mended, so that nothing on screen belongs to a value other than the one typed.
 void Tbetaform::Edit1Change() {
-    if (!test_.SetP0Text(S(Edit1->text()))) return;
-    Label5->setText(Q(test_.regiontext));
-    tekentweebin();
+    refused_[0] = !test_.SetP0Text(S(Edit1->text()));
+    ShowResults();
 }
 
 void Tbetaform::ComboBox2Change() {
     if (!test_.SetAlphaText(S(ComboBox2->currentText()))) return;
-    Label5->setText(Q(test_.regiontext));
-    tekentweebin();
+    ShowResults();
 }
 
 void Tbetaform::LMDSpinEdit1Change() {
     if (!test_.SetN(S(LMDSpinEdit1->cleanText()), LMDSpinEdit1->value())) return;
-    Label5->setText(Q(test_.regiontext));
-    tekentweebin();
+    ShowResults();
 }
 
 void Tbetaform::RadioButton1Click() {
     test_.SetSide(RadioButton1->isChecked() ? LeftSide : RadioButton2->isChecked() ? RightSide : BothSides);
-    Label5->setText(Q(test_.regiontext));
-    tekentweebin();
+    ShowResults();
 }
 
 void Tbetaform::Edit2Change() {
-    if (!test_.SetP1Text(S(Edit2->text()))) {
-        test_.recompute = true;  // a refused drop must not keep the next typed p1 from rescaling
+    refused_[1] = !test_.SetP1Text(S(Edit2->text()));
+    if (refused_[1]) test_.recompute = true;  // a refused drop must not keep the next typed p1 from rescaling
+    ShowResults();
+}
+
+void Tbetaform::ShowResults() {
+    if (!Refused()) {
+        faltbutton->hide();
+        Label5->setText(Q(test_.regiontext));
+        tekentweebin();
         return;
     }
-    Label5->setText(Q(test_.regiontext));
-    tekentweebin();
+    const QLineEdit* edit = refused_[0] ? Edit1 : Edit2;
+    faltbutton->ShowMessage(Q(PowerProbabilityRefusal(S(edit->text()))));
+    Label5->clear();
+    Label10->clear();
+    ClearPictures();
+}
+
+void Tbetaform::ClearPictures() {
+    dragging_ = false;
+    pictures_ = tpowerpictures();  // no line to press or drag
+    for (ttestpaintbox* box : {PaintBox1, PaintBox2}) {
+        QImage blank(std::max(box->width(), 1), std::max(box->height(), 1), QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        box->SetPicture(blank);
+    }
 }
 
 // ------------------------------------------------------------------------------- dragging p1
@@ -203,7 +239,10 @@ void Tbetaform::PaintBox2MouseUp(QMouseEvent* e) {
 void Tbetaform::DragTo(int x, bool ranged) {
     const tbarpicture& lo = pictures_.lower;
     if (ranged && !(x > lo.left && x < lo.right)) return;
-    const std::string text = rtl::Format("%.5f", {lo.ValueAt(x)});
+    // A drop beyond the parameter's own range is no p1: the line stays where it was.
+    const extended p = lo.ValueAt(x);
+    if (!(p > 0 && p < 1)) return;
+    const std::string text = rtl::Format("%.5f", {p});
     if (S(Edit2->text()) == text) return;
     test_.recompute = false;
     Edit2->setText(Q(text));

@@ -22,7 +22,8 @@ class QMouseEvent;
 
 namespace common {
 class tpicturebox;
-}
+class trednotice;
+}  // namespace common
 
 namespace stats {
 
@@ -57,6 +58,10 @@ public:
     QLabel* Label10;
     ttestpaintbox* PaintBox1;
     ttestpaintbox* PaintBox2;
+    common::trednotice* faltbutton;  // why nothing is drawn: a refused p0 or p1
+
+    // A typed p0 or p1 that the window does not use (no number, or not between 0 and 1).
+    bool Refused() const { return refused_[0] || refused_[1]; }
 
 protected:
     void inforbuttonClick() override;
@@ -71,6 +76,10 @@ private:
     void PaintBox2MouseMove(QMouseEvent* e);
     void PaintBox2MouseUp(QMouseEvent* e);
     void DragTo(int x, bool ranged);
+    // The region, the pictures and the power from the model, or, while a probability is refused,
+    // the notice with its reason and nothing else.
+    void ShowResults();
+    void ClearPictures();
 
     std::unique_ptr<tpowertest> model_;
     tpowertest& test_;
@@ -79,6 +88,7 @@ private:
     tpowerpictures pictures_;
     common::tredrawguard guard_;
     bool dragging_ = false;
+    bool refused_[2] = {false, false};  // p0, p1
 };
 
 void startenbeta();

@@ -209,6 +209,7 @@ TtrouwForm::TtrouwForm(QWidget* parent) : common::TshoweditForm(parent) {
                                  "99" + sep + "9%"})
         ComboLevel->addItem(Q(t));
     ComboLevel->setCurrentIndex(1);
+    leveltext_ = ComboLevel->currentText();
     gs->addWidget(ComboLevel, 1, 1);
     left->addWidget(groupsample);
 
@@ -275,6 +276,7 @@ TtrouwForm::TtrouwForm(QWidget* parent) : common::TshoweditForm(parent) {
         ParametersChanged();
     });
     connect(ComboLevel, &QComboBox::currentTextChanged, this, [this] { LevelChanged(); });
+    connect(ComboLevel->lineEdit(), &QLineEdit::editingFinished, this, [this] { LevelEntered(); });
     connect(CheckSigmaKnown, &QCheckBox::toggled, this, [this] { recalculate(); });
 
     RadioProportion->setChecked(true);
@@ -376,6 +378,31 @@ void TtrouwForm::MuEntered() {
     if (!Running()) tekentop();
 }
 
+// A level that is no number, or not above 0 and below 100 %, is refused in the same way: the run
+// would otherwise take the level before while the list shows the typed one.
+void TtrouwForm::LevelEntered() {
+    if (refusing_) return;
+    const QString text = ComboLevel->currentText();
+    extended level = 0;
+    if (ReadConfidenceLevel(S(text), level)) {
+        leveltext_ = text;
+        return;
+    }
+    std::string error;
+    if (!text.trimmed().isEmpty()) {
+        QString number = text;
+        number.remove(QLatin1Char('%'));
+        extended v = 0;
+        if (!TextToReal(S(number), v, error) && error.empty()) error = S(text.trimmed()) + " is not a valid number";
+        if (error.empty()) error = "Choose a confidence level between 0 and 100 %";
+    }
+    refusing_ = true;
+    if (!error.empty()) common::ShowMessageBox(error, "", common::mtWarning, common::mbOK);
+    ComboLevel->setCurrentText(leveltext_);
+    refusing_ = false;
+    ReadLevel();
+}
+
 void TtrouwForm::startsimuleren() { run_->control().startsimuleren(); }
 
 void TtrouwForm::stopsimuleren() { run_->control().stopsimuleren(); }
@@ -384,6 +411,7 @@ void TtrouwForm::stopsimuleren() { run_->control().stopsimuleren(); }
 void TtrouwForm::StartRun() {
     // Begin does not take the focus, so a mu still being typed is checked here.
     if (RadioNormal->isChecked()) MuEntered();
+    LevelEntered();
     ClearIntervals();
     const bool normal = RadioNormal->isChecked();
     int n = SpinSampleSize->value();

@@ -136,6 +136,7 @@ private:
     extended mu_ = 0;     // the last mu and sigma read from the edits
     extended sigma_ = 1;
     QString mutext_ = QStringLiteral("0");  // the last mu text accepted, put back over a refused one
+    QString leveltext_;                      // the same for the confidence level
     bool refusing_ = false;
     int selected_ = -1;  // index of the selected interval in the list
     canvas::tbitmap top_;
@@ -150,6 +151,7 @@ private:
     void ReadLevel();
     void ReadPopulation();
     void MuEntered();
+    void LevelEntered();
     void ResetResultLabels();
     void PopulationChanged();
     void ParametersChanged();

@@ -162,7 +162,9 @@ TEST_F(UrnDrawing, ANarrowViewScrollsAndAWideDrawingWidensThePicture)
     urn->fractions = true;
     DrawAt(300, 200);
     const tvaas& m = *urn;
-    EXPECT_EQ(m.step, 300 / 15);
+    // The narrow view's step, or wider where the nodes' boxes need it.
+    EXPECT_EQ(m.step, std::max(300 / 15, m.LabelledStep(bitmap.Canvas())));
+    EXPECT_GT(m.LabelledStep(bitmap.Canvas()), 300 / 15);
     EXPECT_EQ(m.treeheight, m.MinTreeHeight());
     EXPECT_EQ(m.pictureheight, m.MinTreeHeight());
     // The table runs past the room kept for it; the picture takes it in.
@@ -201,4 +203,33 @@ TEST_F(UrnDrawing, BranchLabelsStandOnWhite)
     const QRect cell(px - w / 2, py - m.h, w, 2 * m.h);
     EXPECT_GT(CountColour(img, canvas::clBlack, cell), 20);
     EXPECT_EQ(CountColour(img, canvas::clRed, cell.adjusted(1, 1, -1, -1)), 0);
+}
+
+// Without replacement, three draws, probabilities on the branches and at the nodes: along each
+// branch the node's box, the branch's disc and its label stand apart, the label clear of the
+// next node; the picture widens to hold them.
+TEST_F(UrnDrawing, BranchAndNodeLabelsKeepApartAlongTheBranches)
+{
+    urn->withreplacement = false;
+    urn->branchlabels = true;
+    urn->nodelabels = true;
+    Rebuild(3, false);
+    DrawAt(900, 600);
+    const tvaas& m = *urn;
+    canvas::tcanvas& c = bitmap.Canvas();
+    for (const auto& e : m.nodes) {
+        if (e->IsLeaf()) continue;
+        const int boxright = e->branchx + c.TextWidth(m.NodeText(*e)) + 7;
+        for (const bool colour1 : {true, false}) {
+            const tedge* child = colour1 ? e->child1 : e->child2;
+            ASSERT_NE(child, nullptr);
+            const int dx = child->x - e->branchx;
+            const int disc = e->branchx + dx / 3;
+            const int w = c.TextWidth(m.BranchText(*e, colour1));
+            const int labelleft = e->branchx + 2 * dx / 3 - w / 2, labelright = labelleft + w;
+            EXPECT_LT(boxright, disc - m.h) << "the box covers the branch's disc";
+            EXPECT_GT(labelleft, disc + m.h) << "the label runs into the disc";
+            EXPECT_LT(labelright, child->x) << "the label runs into the next node";
+        }
+    }
 }

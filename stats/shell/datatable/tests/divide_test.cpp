@@ -248,6 +248,26 @@ TEST_F(DivideSampleAggregate, TheSampleWindowShowsTheSampleAndGivesTheDataSetBac
     EXPECT_FALSE(w->InfoPanel->isVisible());
 }
 
+// The sample has no file of its own: its caption names the file it was drawn from.
+TEST_F(DivideSampleAggregate, TheSampleWindowNamesTheSourceFile) {
+    Make(12);
+    ds().name = "class.tbn";
+    Open();
+    std::string title;
+    OnNext<Tsteekproefform>([&](Tsteekproefform& d) {
+        d.SpinEdit1->setValue(5);
+        OnNext<Tppnform>(
+            [&](Tppnform& sample) {
+                title = S(sample.windowTitle());
+                sample.Hoofdmenu2->trigger();
+            },
+            &d);
+        d.OKBtn->click();
+    });
+    Trigger("Drawonesample1");
+    EXPECT_EQ(title, "Data analysis : Sample : 5 records from file class.tbn");
+}
+
 TEST_F(DivideSampleAggregate, AggregationGoesToTheDataPlotOnYes) {
     Make(9);
     Open();

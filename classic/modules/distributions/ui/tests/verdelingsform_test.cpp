@@ -3,6 +3,7 @@
 #include "classic/modules/distributions/ui/verdelingsform.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include "stats/app/moduleregistry.h"
 #include "stats/modules/distributions/ui/tests/openwindow.h"
 #include "stats/numerics/gammanormal.h"
+#include "testsupport/pixels.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -197,14 +199,48 @@ TEST_F(ClassicDistributions, DicePageNegativeFaceKeepsTheLastProbabilities) {
 TEST_F(ClassicDistributions, PlotsPageRanges) {
     Open(2003, [](Tverdelingsform& w) {
         const std::tuple<QSpinBox*, int, int, int> ranges[] = {{w.SpinEdit5, 0, 100, 10},   {w.SpinEdit6, 2, 1000, 30},
-                                                              {w.SpinEdit8, 1, 1000, 15},   {w.SpinEdit9, 1, 100, 2},
-                                                              {w.Spinedit10, 1, 100, 2}};
+                                                              {w.SpinEdit8, 1, 1000, 15},   {w.SpinEdit9, 0, 100, 2},
+                                                              {w.Spinedit10, 0, 100, 2}};
         for (auto [s, lo, hi, start] : ranges) {
             EXPECT_EQ(s->minimum(), lo) << s->objectName().toStdString();
             EXPECT_EQ(s->maximum(), hi);
             EXPECT_EQ(s->value(), start);
         }
         EXPECT_TRUE(w.PaintBox4->isVisible());
+    });
+}
+
+// Student's t and chi-square with 0 degrees of freedom join the list, have no density and so draw
+// no curve; the page, its table and the other curves stay whole. The probabilities read "Prob. p".
+TEST_F(ClassicDistributions, PlotsPageZeroDegreesOfFreedomAndProbabilityLabels) {
+    Open(2003, [](Tverdelingsform& w) {
+        for (const char* name : {"Label15", "Label21"}) {
+            auto* label = w.findChild<QLabel*>(QString::fromLatin1(name));
+            ASSERT_NE(label, nullptr) << name;
+            EXPECT_EQ(label->text(), "Prob. p");
+        }
+        auto add = [&](int kind, QSpinBox* df, int value) {
+            w.ComboBox1->setCurrentIndex(kind);
+            df->setFocus();
+            df->selectAll();
+            QTest::keyClicks(df, QString::number(value));
+            EXPECT_EQ(df->value(), value);
+            w.Button1->click();
+        };
+        add(stats::distkind::StudentT, w.SpinEdit9, 0);  // red
+        add(stats::distkind::ChiSquare, w.Spinedit10, 0);  // blue
+        ASSERT_EQ(w.Distributions()->distributions.size(), 2u);
+        EXPECT_EQ(w.Distributions()->distributions[0].int1, 0);
+        EXPECT_EQ(w.Distributions()->distributions[1].int1, 0);
+        ASSERT_TRUE(w.PlotPicture().drawn);
+        const QImage& img = w.PaintBox4->Picture();
+        EXPECT_EQ(testsupport::CountColour(img, canvas::clRed), 0);
+        EXPECT_EQ(testsupport::CountColour(img, canvas::clBlue), 0);
+        // P(X <= 1): t has none; chi-square with 0 degrees of freedom is all at 0.
+        EXPECT_EQ(w.PlotCellText(1, 1), "--");
+        EXPECT_EQ(w.PlotCellText(1, 2), "1.0000");
+        add(stats::distkind::StudentT, w.SpinEdit9, 1);  // fuchsia: a curve again
+        EXPECT_GT(testsupport::CountColour(w.PaintBox4->Picture(), canvas::clFuchsia), 20);
     });
 }
 
@@ -267,6 +303,28 @@ TEST_F(ClassicDistributions, BinomialLimitsAndSteps) {
         }
         w.LMDExtSpinEdit2->setValue(0.12345678);
         EXPECT_EQ(w.LMDExtSpinEdit2->text(), "0.12345678");
+    });
+}
+
+// A probability typed and stepped at once steps with the step of the typed value.
+TEST_F(ClassicDistributions, BinomialProbabilityStepsFromTheTypedValue) {
+    Open(2001, [](Tverdelingsform& w) {
+        const struct {
+            const char* typed;
+            int key;
+            double after;
+        } cases[] = {{"0.05", Qt::Key_Up, 0.051}, {"0.97", Qt::Key_Down, 0.969}, {"0.12", Qt::Key_Up, 0.13},
+                     {"0.5", Qt::Key_Down, 0.4}};
+        for (const auto& c : cases) {
+            QLineEdit* edit = w.LMDExtSpinEdit2->findChild<QLineEdit*>();
+            ASSERT_NE(edit, nullptr);
+            w.LMDExtSpinEdit2->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+            QTest::keyClick(w.LMDExtSpinEdit2, Qt::Key(c.key));
+            EXPECT_NEAR(w.LMDExtSpinEdit2->value(), c.after, 1e-9) << c.typed;
+            EXPECT_NEAR(double(w.BinomialPage().mean), 10 * c.after, 1e-9) << "the page draws the stepped value";
+        }
     });
 }
 

@@ -2,6 +2,7 @@
 // through its controls, checked on its model, its labels and its drawn grid.
 #include "classic/modules/screening/ui/screeningform.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,6 +92,32 @@ TEST_F(ScreeningWindow, OpensFreshWithTheDefaults) {
         EXPECT_EQ(w.Edit1->text(), QStringLiteral("1 %"));
         EXPECT_EQ(w.Edit2->text(), QStringLiteral("10 %"));
         EXPECT_EQ(w.Edit3->text(), QStringLiteral("9 %"));
+    });
+}
+
+// Clicking "Numbers" takes the focus from the prevalence box, which the window wrote itself: that
+// reads nothing, so the prevalence stays the 0.01 it was given.
+TEST_F(ScreeningWindow, LeavingThePrevalenceBoxUntouchedKeepsItsNumber) {
+    Open([](TScreeningform& w) {
+        w.activateWindow();
+        w.Edit1->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(w.Edit1->hasFocus());
+        QTest::mouseClick(w.RadioNumbers, Qt::LeftButton, {}, QPoint(8, w.RadioNumbers->height() / 2));
+        QApplication::processEvents();
+        ASSERT_TRUE(w.RadioNumbers->isChecked());
+        EXPECT_FALSE(w.Edit1->hasFocus());
+        EXPECT_EQ(w.Edit1->text(), QStringLiteral("0.01"));
+        EXPECT_EQ(w.Edit2->text(), QStringLiteral("1/10"));
+        EXPECT_EQ(w.Edit3->text(), QStringLiteral("9/100"));
+        // A typed value is still read when the box is left.
+        w.Edit1->setFocus();
+        w.Edit1->selectAll();
+        QTest::keyClicks(w.Edit1, "0.5");
+        w.Edit2->setFocus();
+        QApplication::processEvents();
+        EXPECT_DOUBLE_EQ(double(w.Model().prevalence.value), 0.5);
+        EXPECT_EQ(w.Edit1->text(), QStringLiteral("0.5"));
     });
 }
 

@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "classic/app/edition.h"
+#include "common/messages/messages.h"
+#include "common/frame/rednotice.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/app/edition.h"
@@ -246,6 +248,28 @@ TEST_F(ClassicTests, PowerWindowLabelsAndPictures) {
     });
 }
 
+// A p0 of 1.5 typed into the Classic window: the notice says why, and the region, the bars in the
+// Classic colours and the power of p0 = 0.5 are gone until a good p0 comes.
+TEST_F(ClassicTests, PowerWindowRefusesAP0OutsideZeroToOne) {
+    Open<stats::Tbetaform>(3007, [](stats::Tbetaform& w) {
+        w.Edit1->setFocus();
+        w.Edit1->selectAll();
+        QTest::keyClicks(w.Edit1, "1.5");
+        EXPECT_TRUE(w.faltbutton->isVisible());
+        EXPECT_EQ(w.faltbutton->Message(), "Choose probability between 0 and 1");
+        EXPECT_EQ(w.Label5->text(), "");
+        EXPECT_EQ(w.Label10->text(), "");
+        EXPECT_EQ(CountColour(w.PaintBox1->Picture(), QColor(0, 128, 0)), 0);
+        EXPECT_EQ(CountColour(w.PaintBox2->Picture(), Qt::black), 0);
+        w.Edit1->selectAll();
+        QTest::keyClicks(w.Edit1, "0.5");
+        EXPECT_FALSE(w.faltbutton->isVisible());
+        EXPECT_EQ(w.Label5->text(), "k<=39 or k>=61");
+        EXPECT_EQ(w.Label10->text(), "Power 0.4621");
+        EXPECT_GT(CountColour(w.PaintBox1->Picture(), QColor(0, 128, 0)), 100);
+    });
+}
+
 struct ClassicConfidence : ClassicTests {
     void Run(const std::function<void(TtrouwForm&)>& checks) {
         bool ran = false;
@@ -313,6 +337,24 @@ TEST_F(ClassicConfidence, ANewLevelAfterARunEmptiesTheTableAndKeepsTheCounts) {
         w.BeginButton->click();
         EXPECT_EQ(w.LabelResult->text(), "Result of 1 simulation");
         EXPECT_NEAR(double(w.Simulation().level), 0.99, 1e-12);
+    });
+}
+
+TEST_F(ClassicConfidence, ALevelOf150IsRefusedWithAMessage) {
+    common::trecordingsink sink;
+    Run([&](TtrouwForm& w) {
+        w.RadioNormal->setChecked(true);
+        w.SpinSampleSize->setValue(2);
+        QLineEdit* level = w.ComboLevel->lineEdit();
+        level->setFocus();
+        level->selectAll();
+        QTest::keyClicks(level, "150");
+        w.BeginButton->click();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "Choose a confidence level between 0 and 100 %");
+        EXPECT_EQ(w.ComboLevel->currentText(), "95%");
+        EXPECT_NEAR(double(w.Simulation().level), 0.95, 1e-12);
+        EXPECT_NEAR(double(w.Simulation().critical), 12.706, 5e-4);  // t with 1 degree of freedom at 95 %
     });
 }
 

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 
 #include "common/runcontrol/ui/runbar.h"
@@ -205,6 +207,39 @@ TEST_F(TaylorWindow, LogarithmEndsAtDegree31AndHasNoSeriesLeftOfZero) {
     EXPECT_TRUE(acted);
 }
 
+TEST_F(TaylorWindow, EveryDerivativeOfTheLogarithmShowsWholeInItsCell) {
+    Graph("ln(x)", "-1", "3");
+    bool acted = false;
+    OnWindow(acted, [](Ttaylorform& w) {
+        w.Startbutton->click();
+        for (int k = 1; k <= 31 && w.bezig(); ++k) w.doorgaanbutton->click();
+        ASSERT_EQ(w.shownDegree, 31);
+        const QFontMetrics fm(w.DrawGrid1->font());
+        const int cell = w.DrawGrid1->ColWidth(1);
+        // The column lies inside the panel, beside the order column and the scroll bar.
+        EXPECT_LE(w.DrawGrid1->ColWidth(0) + cell, w.DrawGrid1->viewport()->width());
+        // ln's k-th derivative at 1 is (-1)^(k-1) (k-1)!: up to 30! = 2.65e32 in row 31.
+        long double factorial = 1;
+        for (int k = 0; k <= 31; ++k) {
+            if (k >= 2) factorial *= (k - 1);
+            const long double exact = k == 0 ? 0 : (k % 2 == 1 ? factorial : -factorial);
+            const std::string text = w.DerivativeText(k, cell, fm);
+            EXPECT_LE(fm.horizontalAdvance(QString::fromStdString(text)), cell - 14) << k << ": " << text;
+            std::string digits;
+            for (char ch : text)
+                if (ch != ' ') digits.push_back(ch);
+            char* end = nullptr;
+            const long double shown = std::strtold(digits.c_str(), &end);
+            ASSERT_EQ(*end, '\0') << k << ": " << text;
+            EXPECT_NEAR(double(shown), double(exact), std::fabs(double(exact)) * 1e-12) << k << ": " << text;
+        }
+        // The cases of the old clipped text: row 18 whole, sign and all.
+        EXPECT_EQ(w.DerivativeText(18, cell, fm), "- 355687428096000");
+    });
+    Start();
+    EXPECT_TRUE(acted);
+}
+
 TEST_F(TaylorWindow, NormalAndFastMakeTheFirstStepAtTheFirstTickAndStopLeavesTheClock) {
     Graph("cos(x)", "-4", "4");
     bool acted = false;
@@ -328,11 +363,13 @@ TEST_F(TaylorWindow, StartTextFormulaDialogAndWideDerivatives) {
         EXPECT_EQ(moduleGraphDocument->Formula(0), calculusFunction);
         EXPECT_EQ(w.shownDegree, -1);
         ASSERT_EQ(w.taylorSeries.size(), 33);
-        // f^(k)(0) = k!: 20! is too wide for the cell and shows with two decimals.
+        // f^(k)(0) = k!: 20! is too wide for a cell of 122 and shows in exponent notation.
         const QFontMetrics fm(w.DrawGrid1->font());
         EXPECT_EQ(w.DerivativeText(3, 122, fm), "6");
         const std::string wide = w.DerivativeText(20, 122, fm);
-        EXPECT_EQ(wide, "2432902008176640000.00");
+        EXPECT_EQ(wide.rfind("2.43290", 0), 0u) << wide;
+        EXPECT_NE(wide.find("E18"), std::string::npos) << wide;
+        EXPECT_LE(fm.horizontalAdvance(QString::fromStdString(wide)), 122 - 10) << wide;
     });
     Start();
     EXPECT_TRUE(acted);

@@ -25,6 +25,7 @@
 #include "common/runcontrol/ui/runbar.h"
 #include "graphing/formula/editnode.h"
 #include "graphing/formula/ui/formulaeditor.h"
+#include "graphing/modules/diffeq/ui/tests/escapedialog.h"
 #include "graphing/formula/ui/twegetal.h"
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/modeldocuments.h"
@@ -128,6 +129,22 @@ TEST_F(FirstOrderWindows, WithoutAModelTheDialogComesFirstAndCancelKeepsTheModel
     ASSERT_TRUE(currentFirstOrderModel);
     EXPECT_EQ(currentFirstOrderModel->axes->yname, "kept");
     EXPECT_FALSE(currentFirstOrderModel->defined);
+}
+
+TEST_F(FirstOrderWindows, EscapeInTheFormulaClosesTheDialogAsCancel) {
+    currentFirstOrderModel = tdvobject::Create();
+    bool asked = false;
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<Tdefdvform*>(w);
+        ASSERT_NE(d, nullptr);
+        asked = true;
+        ExpectEscapeCancels(*d, d->Formule1);
+    });
+    int n = FirstOrderModuleCode;
+    ASSERT_TRUE(ModuleStarters().Start(n));
+    EXPECT_TRUE(asked);
+    QApplication::processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<Tdvform*>(w), nullptr) << "window left";
 }
 
 TEST_F(FirstOrderWindows, DialogChecksItsInput) {

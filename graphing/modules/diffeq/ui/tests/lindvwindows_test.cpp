@@ -20,6 +20,7 @@
 #include "common/runcontrol/ui/runbar.h"
 #include "graphing/formula/editnode.h"
 #include "graphing/formula/ui/formulaeditor.h"
+#include "graphing/modules/diffeq/ui/tests/escapedialog.h"
 #include "graphing/formula/ui/twegetal.h"
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/modeldocuments.h"
@@ -124,6 +125,20 @@ TEST_F(LindvWindows, FirstEntryCancelLeavesNoModelAndNoWindow) {
     EXPECT_FALSE(currentSimultaneousModel);
 }
 
+TEST_F(LindvWindows, EscapeInTheFormulaClosesTheDialogAsCancel) {
+    bool asked = false;
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<Tdeflindvform*>(w);
+        ASSERT_NE(d, nullptr);
+        asked = true;
+        ExpectEscapeCancels(*d, d->Formule1);
+    });
+    int n = SimultaneousModuleCode;
+    ASSERT_TRUE(ModuleStarters().Start(n));
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(currentSimultaneousModel) << "as Cancel at the first entry";
+}
+
 TEST_F(LindvWindows, OKShowsTheWindowAndTheNextEntryGoesStraightToIt) {
     bool windowshown = false;
     testsupport::OnNextModal([&](QWidget* w) {
@@ -168,17 +183,25 @@ TEST_F(LindvWindows, DialogChecksAndTakesOver) {
     EXPECT_TRUE(d.isVisible());
     EXPECT_FALSE(currentSimultaneousModel->defined);
     EXPECT_EQ(QApplication::focusWidget() == d.Formule2 || d.Formule2->hasFocus() || !d.isActiveWindow(), true);
-    // What was typed stays after the warning.
-    EXPECT_EQ(Text(*d.Formule1), "x*y-t");
-    // An incorrect x range edit.
+    // After the warning the dialog shows the model again: what was typed is replaced.
+    EXPECT_EQ(Text(*d.Formule1), "y");
+    EXPECT_EQ(Text(*d.Formule2), "-x");
+    // An incorrect x range edit: refused, and the typed range and step give way to the model's.
     sink.messages.clear();
     d.Formule2->SetFunctie(CreateFunctieFromText("t", nullptr));
     d.edits.xfrom->SetNumberEditText("q");
+    d.stepedit->SetNumberEditText("0.3");
     EXPECT_FALSE(d.sluiten());
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, NotCorrectFormulaMessage);
+    EXPECT_EQ(d.edits.xfrom->Text(), currentSimultaneousModel->axes->xmintext);
+    EXPECT_TRUE(d.edits.xfrom->correct());
+    EXPECT_EQ(d.stepedit->Text(), "0.1");
+    EXPECT_EQ(Text(*d.Formule2), "-x");
     // Accepted through "Main menu": formulas, ranges, start, step and method taken over.
     sink.messages.clear();
+    d.Formule1->SetFunctie(CreateFunctieFromText("x*y-t", nullptr));
+    d.Formule2->SetFunctie(CreateFunctieFromText("t", nullptr));
     d.edits.xfrom->SetNumberEditText("-3");
     d.edits.tto->SetNumberEditText("2*2");
     d.edits.startt->SetNumberEditText("1");

@@ -30,6 +30,8 @@
 #include "graphing/graph/ui/frame1.h"
 #include "common/runcontrol/ui/runbar.h"
 #include <QLabel>
+
+#include "common/frame/titlepanel.h"
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -369,6 +371,21 @@ TEST_F(SecondOrderWindows, RunsAlternateAndAreReplayed) {
 }
 
 // Keys only count during a run; a key changes the speed, the pressed button stays where it was.
+TEST_F(SecondOrderWindows, TheHeadingStandsWholeOnAScreen1280Wide) {
+    currentSecondOrderModel = DefinedSecondOrder("y'*x");
+    NoMainMenu = false;
+    Open([&](Tsecdvform& w) {
+        w.resize(1280, 900);
+        QApplication::processEvents();
+        ASSERT_TRUE(w.BitBtn8->isVisible()) << "Main menu shows";
+        const QLabel* heading = w.title->titellabel;
+        EXPECT_EQ(heading->text(), QStringLiteral("Second order differential equation"));
+        EXPECT_GE(heading->width(), heading->fontMetrics().horizontalAdvance(heading->text()));
+        const QWidget* bar = w.title->ToolBar1;
+        EXPECT_LE(bar->mapTo(&w, QPoint(bar->width(), 0)).x(), w.width());
+    });
+}
+
 TEST_F(SecondOrderWindows, RunKeys) {
     currentSecondOrderModel = DefinedSecondOrder("-y");
     Open([&](Tsecdvform& w) {

@@ -21,6 +21,7 @@
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/modules/lp/lpdocument.h"
+#include "graphing/modules/lp/lpmodel.h"
 #include "graphing/modules/lp/ui/lpform.h"
 #include "graphing/modules/lp/ui/lpshowform.h"
 #include "platform/codec/codec.h"
@@ -28,6 +29,8 @@
 #include "platform/richtext/rtf.h"
 #include "platform/richtext/ui/richtextui.h"
 #include "platform/stream/stream.h"
+#include "testsupport/heappeak.h"
+#include "testsupport/threadclock.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -312,6 +315,54 @@ TEST_F(LpWindows, PrintingSavingAndOpening)
         EXPECT_EQ(w.Edit1->text(), "z = x + y");
         EXPECT_TRUE(w.RadioButton2->isChecked());
         EXPECT_EQ(w.windowTitle(), "Linear Programming");
+    });
+}
+
+// A model file holds as many conditions as the store can take coefficients; more are refused with
+// the message before the window shows them, and the model stays. Both answer at once, within ten
+// times the file in memory.
+TEST_F(LpWindows, AModelWithMoreConditionsThanTheStoreHoldsIsRefused)
+{
+    struct tcase {
+        const char* name;
+        size_t conditions;
+        bool opens;
+    } cases[] = {{"largest.lp", size_t(MaxLpEntries), true}, {"million.lp", 1000000, false}};
+    for (const tcase& c : cases) {
+        t_lp m;
+        m.objective = "z = x + y";
+        m.conditions.assign(c.conditions, "3 x + 2 y <= 12");
+        std::string error;
+        ASSERT_TRUE(m.SaveToFile((dir_ / c.name).string(), error)) << error;
+    }
+    Open([&](Tstatlpform& w) {
+        for (const tcase& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::string file = (dir_ / c.name).string();
+            const auto size = static_cast<long long>(fs::file_size(file));
+            w.Nieuw2->trigger();
+            sink_.messages.clear();
+            const testsupport::theappeak peak;
+            testsupport::tthreadclock cpu;
+            testsupport::ChooseFileOnNextModal(file);
+            w.OpenButton->click();
+            QApplication::processEvents();
+            w.grab();
+            EXPECT_LT(cpu.Seconds(), 1.0);
+            if (testsupport::theappeak::Available()) {
+                EXPECT_LT(peak.Peak(), std::max(10 * size, 64LL << 20));
+            }
+            if (c.opens) {
+                EXPECT_TRUE(sink_.messages.empty());
+                EXPECT_EQ(w.Edit1->text(), "z = x + y");
+                EXPECT_EQ(w.RichEdit1->document()->blockCount(), MaxLpEntries);
+            } else {
+                ASSERT_EQ(sink_.messages.size(), 1u);
+                EXPECT_EQ(sink_.messages[0].text, common::CannotBeReadMessage(file));
+                EXPECT_EQ(w.Edit1->text(), "");
+                EXPECT_EQ(w.windowTitle(), "Linear Programming");
+            }
+        }
     });
 }
 

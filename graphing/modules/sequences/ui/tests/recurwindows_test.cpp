@@ -579,6 +579,33 @@ TEST_F(SequenceDialog, TheCloseCheckRefusesAndCancelRestoresTheTerms) {
     EXPECT_GE(currentSequenceModel->termEnd, 100);
 }
 
+TEST_F(SequenceDialog, AnOnlyRecurrenceThatDoesNotCompileIsNoEquation) {
+    currentSequenceModel = Computed({"u(n)=u(n-1)+1", "u(Nmin)=0"}, 0);
+    trecurobject* current = currentSequenceModel.get();
+    common::trecordingsink sink;
+    // An unclosed bracket, a right side the compiler refuses: the line is red and defines nothing.
+    for (const char* line : {"u(n)=0.3*(u(n-1)+4", "u(n)=0.3*u(n-1)+"}) {
+        sink.messages.clear();
+        auto d = Dialog({line, "u(Nmin)=4"}, 1);
+        ASSERT_FALSE(d->Copy().lineRecords[0]->valid) << line;
+        d->OKButton->click();
+        ASSERT_EQ(sink.messages.size(), 1u) << line;
+        EXPECT_EQ(sink.messages[0].text, NoEquationsMessage);
+        EXPECT_TRUE(d->isVisible() || d->result() != QDialog::Accepted) << line;
+        EXPECT_EQ(currentSequenceModel.get(), current) << line;
+        d->reject();
+    }
+    // Beside a sound line the refused one does not block OK.
+    sink.messages.clear();
+    {
+        auto d = Dialog({"v(n)=0.3*(v(n-1)+4", "u(n)=u(n-1)+2", "u(Nmin)=1"}, 0);
+        d->OKButton->click();
+        EXPECT_TRUE(sink.messages.empty());
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+    }
+    EXPECT_NE(currentSequenceModel.get(), current);
+}
+
 TEST_F(SequenceDialog, MovingAndDeletingLines) {
     auto d = Dialog({"u(n)=u(n-1)+1", "u(Nmin)=0", "// note"}, 0);
     ASSERT_EQ(d->Copy().Count(), 4);

@@ -22,6 +22,7 @@
 #include "graphing/formula/evaluate.h"
 #include "graphing/formula/ui/formulaeditor.h"
 #include "graphing/formula/ui/twegetal.h"
+#include "graphing/graph/axisdrawing.h"
 #include "graphing/graph/calculusdocument.h"
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/graphdocument.h"
@@ -80,6 +81,32 @@ std::unique_ptr<tfunctie> SquareRootFormula() {
     CompileForAxes(*f, *axes, false);
     f->SetName("f");
     return f;
+}
+
+// The axis labels of the mapping that the picture does not show exactly as each is written
+// alone on white: a curve drawn over one hides a sign or a digit of it.
+std::vector<std::string> CoveredLabels(const QImage& picture, const tpixelmapping& m) {
+    std::vector<std::string> covered;
+    if (!m.labels) return {"no labels"};
+    for (const auto& l : m.labels->labels) {
+        canvas::tbitmap alone(1, 1);
+        alone.Canvas().Font = l.font;
+        const int w = alone.Canvas().TextWidth(l.text), h = alone.Canvas().TextHeight(l.text);
+        alone.SetSize(w, h);
+        canvas::tcanvas& c = alone.Canvas();
+        c.Font = l.font;
+        c.Brush.Style = canvas::bsSolid;
+        c.Brush.Color = canvas::clWhite;
+        c.FillRect(canvas::Rect(0, 0, w, h));
+        c.TextOut(0, 0, l.text);
+        const QImage& a = alone.Image();
+        bool same = l.x >= 0 && l.y >= 0 && l.x + w <= picture.width() && l.y + h <= picture.height();
+        for (int y = 0; same && y < h; ++y)
+            for (int x = 0; same && x < w; ++x)
+                same = (a.pixel(x, y) & 0xFFFFFF) == (picture.pixel(l.x + x, l.y + y) & 0xFFFFFF);
+        if (!same) covered.push_back(l.text);
+    }
+    return covered;
 }
 
 int Count(const QImage& image, QRgb colour) {
@@ -237,6 +264,24 @@ TEST_F(CalculusWindows, CobwebAsksForAFormulaAndIteratesStepByStep) {
     EXPECT_EQ(moduleGraphDocument->Formula(0), calculusFunction);
 }
 
+TEST_F(CalculusWindows, TheCobwebOfCosineLeavesEveryAxisLabelWhole) {
+    profile_->xaxis = "x";
+    profile_->yaxis = "y";
+    bool acted = false;
+    AnswerFormula<Tnumeriekform>("cos(x)", acted, [](Tnumeriekform& w) {
+        // The axes through the middle: the curve and the diagonal pass over labels there.
+        w.ranges = tranges{-2, 2, -1.5L, 1.5L};
+        w.Startbutton->click();
+        for (int i = 0; i < 12 && w.run().control().running(); ++i) w.doorgaanbutton->click();
+        ASSERT_GE(w.web.points.size(), 10u);
+        ASSERT_TRUE(w.mapping.labels);
+        EXPECT_GE(w.mapping.labels->labels.size(), 4u);
+        EXPECT_EQ(CoveredLabels(w.picture.Image(), w.mapping), std::vector<std::string>{});
+    });
+    Start(2003);
+    EXPECT_TRUE(acted);
+}
+
 TEST_F(CalculusWindows, CancellingTheCobwebsFormulaFreesTheDocumentAndOpensNothing) {
     // Without axis names in the profile they are asked first; Cancel there ends it too.
     testsupport::OnNextModal([](QWidget* w) {
@@ -260,6 +305,27 @@ TEST_F(CalculusWindows, CancellingTheCobwebsFormulaFreesTheDocumentAndOpensNothi
     for (QWidget* w : QApplication::topLevelWidgets()) opened |= qobject_cast<Tnumeriekform*>(w) && w->isVisible();
     EXPECT_FALSE(opened);
     EXPECT_EQ(moduleGraphDocument, nullptr);
+    EXPECT_EQ(calculusFunction, nullptr);
+}
+
+TEST_F(CalculusWindows, EscapeInTheCobwebsFormulaClosesTheDialogAsCancel) {
+    profile_->xaxis = "x";
+    profile_->yaxis = "y";
+    bool asked = false;
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<Tdefform3*>(w);
+        ASSERT_NE(d, nullptr);
+        asked = true;
+        ASSERT_NE(qobject_cast<Tformule*>(d->focusWidget()), nullptr);
+        QTest::keyClick(d->focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible());
+    });
+    int n = 2003;
+    EXPECT_TRUE(ModuleStarters().Start(n));
+    EXPECT_TRUE(asked);
+    bool opened = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) opened |= qobject_cast<Tnumeriekform*>(w) && w->isVisible();
+    EXPECT_FALSE(opened);
     EXPECT_EQ(calculusFunction, nullptr);
 }
 
@@ -843,6 +909,20 @@ TEST_F(CalculusWindows, AreaSumsStripByStripOnTheTabArea) {
         EXPECT_EQ(w.Label8->text(), QStringLiteral("2.2"));
         EXPECT_GT(Count(w.PaintBox1->Picture(), qRgb(0, 255, 0)), 200);
         EXPECT_EQ(Count(w.PaintBox1->Picture(), qRgb(255, 0, 0)), 0);
+    });
+    Start(AreaModuleCode);
+    EXPECT_TRUE(acted);
+}
+
+TEST_F(CalculusWindows, AreaStripsBelowTheAxisLeaveItsLabelsWhole) {
+    Graph({{"x", false}});
+    bool acted = false;
+    OnWindow<Toppervlakteform>(acted, [](Toppervlakteform& w) {
+        w.SpeedButton2->click();
+        w.Startbutton->click();
+        TicksToEnd(w);
+        ASSERT_FALSE(w.running());
+        EXPECT_EQ(CoveredLabels(w.picture.Image(), w.drawing.mapping), std::vector<std::string>{});
     });
     Start(AreaModuleCode);
     EXPECT_TRUE(acted);

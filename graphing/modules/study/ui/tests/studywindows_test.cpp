@@ -196,6 +196,52 @@ TEST_F(StudyWindows, GrowthPercentFollowsTheFactor) {
     });
 }
 
+TEST_F(StudyWindows, GrowthFactorTakesAFractionTypedAndDigitsAfterClearing) {
+    Open<Tgroeiform>(GrowthModuleCode, [](Tgroeiform& w) {
+        w.NumbersOn->click();
+        QApplication::processEvents();
+        tnumberedit* g = w.getalEdit2;
+        ASSERT_TRUE(g->isVisible());
+        g->setFocus();
+        // The reference: the picture of factor 0.5 set as a number.
+        g->SetNumberEditText("0.5");
+        g->CheckNumberEditText();
+        const QImage half = w.picture.Image().copy();
+        // "/" then clearing the field: the digits typed next are taken.
+        g->selectAll();
+        QTest::keyClicks(g, "/");
+        g->selectAll();
+        QTest::keyClick(g, Qt::Key_Backspace);
+        EXPECT_EQ(g->Text(), "");
+        QTest::keyClicks(g, "3");
+        EXPECT_EQ(g->Text(), "3");
+        EXPECT_EQ(double(g->value()), 3);
+        EXPECT_EQ(w.PercentGroup->title(), QStringLiteral("Increase in %"));
+        // "1/2" typed in full; while "1/" stands nothing of a factor shows.
+        g->selectAll();
+        QTest::keyClicks(g, "1/");
+        EXPECT_FALSE(g->correct());
+        EXPECT_EQ(w.Shape1->text(), QString());
+        EXPECT_NE(w.picture.Image(), half);
+        QTest::keyClicks(g, "2");
+        EXPECT_EQ(g->Text(), "1/2");
+        ASSERT_TRUE(g->correct());
+        EXPECT_EQ(double(g->value()), 0.5);
+        EXPECT_EQ(w.Shape1->text(), QStringLiteral(" 50 %"));
+        EXPECT_EQ(w.PercentGroup->title(), QStringLiteral("Decrease in %"));
+        EXPECT_EQ(w.picture.Image(), half) << "the picture of factor 0.5";
+        // The spin arrow works on the typed value.
+        g->SpinUp();
+        EXPECT_NEAR(double(g->value()), 0.6, 1e-12);
+        // A value beyond 1E11 still takes no more digits.
+        g->SetNumberEditText("200000000000");
+        g->CheckNumberEditText();
+        g->end(false);
+        QTest::keyClicks(g, "5");
+        EXPECT_EQ(g->Text(), "200000000000");
+    });
+}
+
 TEST_F(StudyWindows, GonioRunsStepsAndStopsOnAChangeOfUnit) {
     Open<Tgonioform>(GonioModuleCode, [](Tgonioform& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Trig: SINE"));

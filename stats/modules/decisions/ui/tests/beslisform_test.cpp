@@ -30,6 +30,8 @@
 #include "stats/app/settings.h"
 #include "stats/output/printbmpform.h"
 #include "testsupport/httpserver.h"
+#include "testsupport/heappeak.h"
+#include "testsupport/threadclock.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -506,6 +508,39 @@ TEST_F(DecisionTreeWindow, AFontChosenLaysTheTreeOutAgain)
     Tree().dirty = true;
     w->Button1->click();
     EXPECT_EQ(Node({1}).y, (Node({1, 0}).y + Node({1, 2}).y) / 2);
+}
+
+// A large tree, every branch named apart: opened, computed, laid out and drawn at once, within ten
+// times the file in memory.
+TEST_F(DecisionTreeWindow, ALargeTreeOpensAtOnce)
+{
+    auto big = tbeslisboom::CreateExample(2, 12, false, nullptr);
+    int number = 0;
+    big->root->ForEach([&](tbeslistak& n) {
+        n.name = "Branch " + std::to_string(++number);
+        n.costText = std::to_string(number % 1000);
+        n.cost = number % 1000;
+    });
+    const std::string path = (dir / "large.dt").string();
+    const std::string deep = big->root->children[1]->children[1]->children[1]->name;
+    big->SaveToFile(path);
+    big.reset();
+    const auto size = static_cast<long long>(fs::file_size(path));
+    ASSERT_GT(size, 1000000);
+    Open();
+    const testsupport::theappeak peak;
+    testsupport::tthreadclock cpu;
+    testsupport::ChooseFileOnNextModal(path);
+    w->SpeedButton5->click();
+    w->tekenen();
+    EXPECT_LT(cpu.Seconds(), 1.0);
+    if (testsupport::theappeak::Available()) {
+        EXPECT_LT(peak.Peak(), std::max(10 * size, 64LL << 20));
+    }
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(Node({1, 1, 1}).name, deep);
+    EXPECT_EQ(Tree().maxDepth, 13);
+    EXPECT_LT(Tree().bounds.Top, Tree().bounds.Bottom);
 }
 
 }  // namespace stats

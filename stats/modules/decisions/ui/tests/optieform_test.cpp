@@ -2,6 +2,7 @@
 #include "stats/modules/decisions/ui/optieform.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -138,6 +139,13 @@ TEST_F(OptionWindow, CoxRossAndRubensteinSetsTheRates)
     EXPECT_NEAR(double(o.interest), 0.0039298, 1e-7);
     EXPECT_NEAR(double(o.upRate), std::exp(0.01 + 0.03 / std::sqrt(10.0)) - 1, 1e-15);
     EXPECT_GT(w->ScrollBox1->PictureSize().width(), w->ScrollBox1->ViewSize().width());
+    // Each rate of 15 digits stands whole in its field, from its first digit.
+    QApplication::processEvents();
+    for (QLineEdit* e : {w->Edit1, w->Edit2, w->Edit3}) {
+        EXPECT_GE(e->text().size(), 15) << e->text().toStdString();
+        EXPECT_EQ(e->cursorPosition(), 0);
+        EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(e->text()) + 8) << e->objectName().toStdString();
+    }
 
     // The dialog keeps its entries; a bad one changes nothing.
     testsupport::OnNextModal([](QWidget* m) {

@@ -12,12 +12,14 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +32,7 @@
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
 #include "stats/data/variable.h"
+#include "testsupport/heappeak.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -137,13 +140,46 @@ TEST_F(DeviceWindows, TheDefaultPoolRunsFastAndTheDataSetComesBack) {
             EXPECT_TRUE(k >= 0 && k <= 2) << k;
         }
         EXPECT_TRUE(w.SpeedButton7->isEnabled());
-        EXPECT_EQ(w.DrawGrid4->horizontalHeaderItem(1)->text().toStdString(), "CB1");
+        EXPECT_EQ(w.DrawGrid4->model()->headerData(1, Qt::Horizontal).toString().toStdString(), "CB1");
     });
     // The previous current data set is back; the pool stays, reordered.
     EXPECT_EQ(CurrentDataSet.get(), before);
     ASSERT_TRUE(CurrentBallPool);
     EXPECT_EQ(CurrentBallPool->colours[3].colour, 2);
     Open(BallPoolModuleCode, [](tdeviceform& w) { EXPECT_EQ(w.DrawGrid1->item(3, 1)->text().toStdString(), "0"); });
+}
+
+// A long lesson: the windows hold their results at the cost of the data set and the pictures'
+// bookkeeping, not of a grid of items per experiment (it once cost 8.6 KB an experiment), and
+// closing gives it back. Bound: 1 KB per experiment (the random-numbers window's cost) over 20 000
+// experiments; after closing, 2 MB over what the heap held before the window opened (caches of
+// fonts and pictures that the first window fills).
+TEST_F(DeviceWindows, MemoryStaysWithTheResultsOverALongRunAndGoesWithTheWindow) {
+    if (!testsupport::theappeak::Available()) GTEST_SKIP() << "needs the sanitizer's heap hooks";
+    constexpr int Series = 20000;
+    for (int module : {BallPoolModuleCode, SpinnerModuleCode}) {
+        testsupport::theappeak heap;
+        long long opened = 0, run = 0;
+        Open(module, [&](tdeviceform& w) {
+            opened = heap.Held();
+            w.LMDSpinEdit2->setValue(Series);
+            w.SpeedButton6->click();
+            w.Startbutton->click();
+            ASSERT_TRUE(w.Control().running());
+            // The steps as the clock gives them, the window's events handled between them as a
+            // running program does.
+            for (int steps = 0; w.Control().running() && steps < 2 * Series + 10; ++steps) {
+                w.volgendestap();
+                if (steps % 100 == 0) QApplication::processEvents();
+            }
+            ASSERT_EQ(w.Run().Cases(), Series);
+            QTest::qWait(1);  // the grid paints its rows
+            run = heap.Held() - opened;
+        });
+        const long long closed = heap.Held();
+        EXPECT_LT(run, 1024LL * Series) << "module " << module << ": " << run / Series << " bytes per experiment";
+        EXPECT_LT(closed, 2000000LL) << "module " << module << " kept " << closed << " bytes after closing";
+    }
 }
 
 TEST_F(DeviceWindows, ClosingMidRunGivesTheDataSetBack) {
@@ -224,12 +260,12 @@ TEST_F(DeviceWindows, NormalPacesTheBallsAndStepRevealsThemOneByOne) {
         auto balls = [&] {
             int shown = 0;
             for (int c = 0; c < 3; ++c)
-                if (w.DrawGrid4->item(0, 1 + w.Run().summarycolumns + c)->data(Qt::DecorationRole).isValid()) ++shown;
+                if (w.DrawGrid4->model()->index(0, 1 + w.Run().summarycolumns + c).data(Qt::DecorationRole).isValid()) ++shown;
             return shown;
         };
         auto counted = [&] {
             int n = 0;
-            for (int c = 0; c < w.Run().summarycolumns; ++c) n += w.DrawGrid4->item(0, 1 + c)->text().toInt();
+            for (int c = 0; c < w.Run().summarycolumns; ++c) n += w.DrawGrid4->model()->index(0, 1 + c).data().toString().toInt();
             return n;
         };
         EXPECT_EQ(balls(), 0);
@@ -239,7 +275,7 @@ TEST_F(DeviceWindows, NormalPacesTheBallsAndStepRevealsThemOneByOne) {
             EXPECT_EQ(balls(), k);
             EXPECT_EQ(counted(), k);
         }
-        EXPECT_EQ(w.DrawGrid4->horizontalHeaderItem(1)->text().toStdString(), "Red");
+        EXPECT_EQ(w.DrawGrid4->model()->headerData(1, Qt::Horizontal).toString().toStdString(), "Red");
     });
 }
 
@@ -414,6 +450,101 @@ TEST_F(DeviceWindows, FilesOpenAndRefused) {
         EXPECT_TRUE(w.SaveFile(Path("m.ball")));
         EXPECT_TRUE(w.OpenFile(Path("m.ball")));
         EXPECT_EQ(w.LMDSpinEdit2->value(), 33);
+    });
+}
+
+// The edits' largest balls at a time and series are the files' largest too: a file at them opens
+// in little time and memory, one beyond them (which once sized the result table first) is refused
+// with the program's message and the set-up shown stays. The same holds for the spinner.
+TEST_F(DeviceWindows, BallsAtATimeFromAFileStayWithinTheEdits) {
+    if (!testsupport::theappeak::Available()) GTEST_SKIP() << "counted through the address sanitizer's hooks";
+    for (const bool spinner : {false, true}) {
+        SCOPED_TRACE(spinner ? "spinner" : "ball pool");
+        const std::string largest = Path(spinner ? "largest.spin" : "largest.ball");
+        const std::string beyond = Path(spinner ? "beyond.spin" : "beyond.ball");
+        const std::string negative = Path(spinner ? "negative.spin" : "negative.ball");
+        auto write = [&](const std::string& path, int32_t balls, int32_t series) {
+            if (spinner) {
+                tspinner s;
+                s.ballsatatime = balls;
+                s.series = series;
+                s.SaveSpinner(path);
+            } else {
+                tball b;
+                b.ballsatatime = balls;
+                b.series = series;
+                b.SaveBallPool(path);
+            }
+        };
+        write(largest, LargestBallsAtATime, LargestSeries);
+        write(beyond, LargestBallsAtATime + 1, 10);
+        write(negative, 3, -1);
+        sink.messages.clear();
+        Open(spinner ? SpinnerModuleCode : BallPoolModuleCode, [&](tdeviceform& w) {
+            EXPECT_EQ(w.LMDSpinEdit1->maximum(), LargestBallsAtATime);
+            EXPECT_EQ(w.LMDSpinEdit2->maximum(), LargestSeries);
+            {
+                testsupport::theappeak peak;
+                const auto start = std::chrono::steady_clock::now();
+                EXPECT_TRUE(w.OpenFile(largest));
+                // Only a hang is caught by time here: the sanitizers slow everything down.
+                EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+                EXPECT_LE(peak.Peak(), 64LL << 20);
+            }
+            EXPECT_EQ(w.LMDSpinEdit1->value(), LargestBallsAtATime);
+            EXPECT_EQ(w.Pool().ballsatatime, LargestBallsAtATime);
+            EXPECT_EQ(w.Pool().series, LargestSeries);
+            for (const std::string& bad : {beyond, negative}) {
+                sink.messages.clear();
+                EXPECT_FALSE(w.OpenFile(bad));
+                ASSERT_EQ(sink.messages.size(), 1u);
+                EXPECT_EQ(sink.messages[0].text, "The file " + bad + " cannot be read");
+                EXPECT_EQ(w.Pool().ballsatatime, LargestBallsAtATime);
+            }
+        });
+    }
+}
+
+// The disc of a discrete distribution marks every value: a file's range at the edits' ends is
+// drawn at once (every how-manieth value ticked once they crowd the ring), one beyond them is
+// refused with the program's message.
+TEST_F(DeviceWindows, TheSpinnersDiscreteRangeStaysWithinItsEdits) {
+    if (!testsupport::theappeak::Available()) GTEST_SKIP() << "counted through the address sanitizer's hooks";
+    auto write = [&](const std::string& name, int32_t from, int32_t to) {
+        tspinner s;
+        s.spinnerpage = SpinnerDistributions;
+        s.distribution = DistDiscrete;
+        s.discretefrom = from;
+        s.discreteto = to;
+        s.SaveSpinner(Path(name));
+        return Path(name);
+    };
+    const std::string widest = write("widest.spin", SmallestSpinnerWhole, LargestSpinnerWhole);
+    const std::string below = write("below.spin", SmallestSpinnerWhole - 1, 6);
+    const std::string above = write("above.spin", 1, LargestSpinnerWhole + 1);
+    Open(SpinnerModuleCode, [&](tdeviceform& w) {
+        EXPECT_EQ(w.SpinEditvan->minimum(), SmallestSpinnerWhole);
+        EXPECT_EQ(w.SpinEditvan->maximum(), LargestSpinnerWhole);
+        {
+            testsupport::theappeak peak;
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_TRUE(w.OpenFile(widest));
+            // Only a hang is caught by time here: the sanitizers slow everything down.
+            EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+            EXPECT_LE(peak.Peak(), 64LL << 20);
+        }
+        EXPECT_EQ(w.SpinEditvan->value(), SmallestSpinnerWhole);
+        // The disc is drawn, with its labels every hundred values, in order.
+        ASSERT_EQ(w.DiscLabels().size(), size_t(11001));
+        EXPECT_EQ(w.DiscLabels().front(), "-100000");
+        EXPECT_EQ(w.DiscLabels()[1], "-99900");
+        EXPECT_EQ(w.DiscLabels().back(), "1000000");
+        for (const std::string& bad : {below, above}) {
+            sink.messages.clear();
+            EXPECT_FALSE(w.OpenFile(bad));
+            ASSERT_EQ(sink.messages.size(), 1u);
+            EXPECT_EQ(sink.messages[0].text, "The file " + bad + " cannot be read");
+        }
     });
 }
 

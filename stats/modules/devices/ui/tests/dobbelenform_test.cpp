@@ -4,6 +4,7 @@
 // layout, saving with its numbered names and failure, and the Info balloons.
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -31,6 +32,7 @@
 #include "stats/app/settings.h"
 #include "stats/data/datasetfile.h"
 #include "stats/data/variable.h"
+#include "stats/draw/drawing.h"
 #include "stats/modules/devices/ui/dobbelenform.h"
 #include "stats/modules/experiments/ui/bitmapbox.h"
 #include "testsupport/qtapp.h"
@@ -211,6 +213,43 @@ TEST_F(DiceWindow, NoThrowsPerExperiment) {
         Tick(w, 3);
         EXPECT_EQ(w.Model().Count(), 0);
         w.Stopbutton->click();
+    });
+}
+
+// Means of hundreds of throws have more digits than a narrow column holds; the columns widen so
+// that each mean stands whole, and the pupil may widen them further.
+TEST_F(DiceWindow, SummaryGridShowsWholeMeansOfLongExperiments) {
+    Open([&](Tdobbelenform& w) {
+        struct tcase {
+            int dice, throws;
+        } cases[] = {{1, 1000}, {2, 4000}};
+        for (const tcase& k : cases) {
+            w.DiceButtons[size_t(k.dice - 1)]->click();
+            w.LMDSpinEdit1->setValue(k.throws);
+            w.SpeedButton2->click();
+            w.Startbutton->click();
+            Tick(w, 2);
+            w.Stopbutton->click();
+            const int finished = w.Model().finished;
+            ASSERT_EQ(finished, 3);
+            const QFontMetrics fm(w.DrawGrid2->font());
+            for (int c = 1; c < w.DrawGrid2->ColCount(); ++c) {
+                const rtl::extended mean = rtl::extended(w.Model().totals[size_t(c - 1)]) / finished;
+                const QString text = w.CellText(2, c, 1);
+                EXPECT_EQ(text, rtl::Format("%.2f", {mean}).c_str()) << k.dice << " dice, column " << c;
+                // Right-aligned 5 pixels from the edge: the whole text lies inside the cell.
+                EXPECT_LE(fm.horizontalAdvance(text) + 5, w.DrawGrid2->ColWidth(c)) << text.toStdString();
+                EXPECT_LE(fm.horizontalAdvance(w.CellText(2, c, 2)) + 5, w.DrawGrid2->ColWidth(c));
+                EXPECT_LE(fm.horizontalAdvance(QString::number(k.throws)) + 5, w.DrawGrid1->ColWidth(c));
+            }
+        }
+        EXPECT_TRUE(w.DrawGrid2->Options() & widgets::goColSizing);
+        // The chart's first count, on white and centred under its bar, leaves "Frequency" whole.
+        canvas::tbitmap measure(10, 10);
+        measure.Canvas().Font = ChartFont();
+        const int count = measure.Canvas().TextWidth(" 4000 ");
+        EXPECT_LE(w.View().captionend, w.View().Middle(0) - count / 2);
+        EXPECT_GE(w.View().captionend - measure.Canvas().TextWidth("Frequency"), 0);
     });
 }
 

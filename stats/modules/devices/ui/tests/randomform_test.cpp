@@ -258,6 +258,28 @@ TEST_F(RandomNumbersWindow, ASimFileRestoresTheControlsAndLoadingClearsTheTable)
     });
 }
 
+// The variable shown when the simulation was saved is the one shown after loading it.
+TEST_F(RandomNumbersWindow, LoadingShowsTheVariableShownWhenSaved) {
+    for (const char* shown : {"Sum", "Spread", "V1"}) {
+        const std::string path = Path(std::string(shown) + ".SIM");
+        Open([&](Ttoevalform& w) {
+            w.Aantalkeertrekken->setValue(3);
+            w.CheckBoxSum->setChecked(true);
+            w.Startbutton->click();
+            w.stopbutton->click();
+            w.ComboBox3->setCurrentText(shown);
+            ASSERT_EQ(w.ComboBox3->currentText(), shown);
+            ASSERT_TRUE(w.SaveSimulation(path));
+        });
+        CurrentSimulationSetup.reset();
+        Open([&](Ttoevalform& w) {
+            ASSERT_TRUE(w.LoadSimulation(path));
+            EXPECT_EQ(w.ComboBox3->currentText(), shown);
+        });
+        CurrentSimulationSetup.reset();
+    }
+}
+
 TEST_F(RandomNumbersWindow, ACurrentSetUpOpensTheWindowWithIt) {
     // What the shell does with "tabulon 5015 x.sim".
     CurrentSimulationSetup = CreateDefaultSimulationSetup();

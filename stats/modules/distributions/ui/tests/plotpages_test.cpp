@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "common/frame/hintset.h"
 #include "common/frame/rednotice.h"
 #include "platform/widgets/balloonhint.h"
+#include "common/frame/onscreen.h"
 #include "common/messages/messages.h"
 #include "platform/stream/stream.h"
 #include "platform/widgets/colorcombobox.h"
@@ -34,6 +36,7 @@
 #include "stats/modules/distributions/ui/verdelingsform.h"
 #include "stats/numerics/distributionlist.h"
 #include "testsupport/ui/modal.h"
+#include "testsupport/ui/screen.h"
 #include "stats/modules/distributions/ui/tests/openwindow.h"
 
 namespace stats {
@@ -301,6 +304,34 @@ TEST(DiceGraphsWindow, FollowsThePageAndClosesWithIt) {
         ASSERT_NE(w.DiceGraphs(), nullptr);
         w.DiceGraphs()->close();
         EXPECT_EQ(w.DiceGraphs(), nullptr);
+    });
+}
+
+class DiceGraphsOnScreen : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1280, 1024); }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+    // As the programs do at their start.
+    void SetUp() override
+    {
+        common::KeepWindowsInsideScreen();
+    }
+};
+
+// The graphs window stands beside the table, from the page's corner; with the module window low on
+// the screen it still lies inside the screen, frame and all.
+TEST_F(DiceGraphsOnScreen, TheGraphsWindowLiesInsideTheScreen) {
+    Open(CentralLimitModuleCode, [](Tverdelingsform& w) {
+        w.setGeometry(0, 300, 1280, 700);
+        QTest::qWait(1);
+        w.createsd->click();
+        TgrafdobbelForm* g = w.DiceGraphs();
+        ASSERT_NE(g, nullptr);
+        QTest::qWait(1);
+        const QRect screen = g->screen()->availableGeometry();
+        EXPECT_EQ(screen, QRect(0, 0, 1280, 1024));
+        EXPECT_TRUE(screen.contains(g->frameGeometry())) << g->frameGeometry().y() << " + " << g->frameGeometry().height();
+        g->close();
     });
 }
 

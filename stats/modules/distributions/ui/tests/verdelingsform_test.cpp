@@ -10,7 +10,11 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +33,8 @@
 #include "stats/app/moduleregistry.h"
 #include "stats/numerics/distributionlist.h"
 #include "stats/draw/helptopic.h"
+#include "testsupport/heappeak.h"
+#include "testsupport/threadclock.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 #include "stats/modules/distributions/ui/tests/openwindow.h"
@@ -322,6 +328,126 @@ TEST_F(DistributionLists, ADamagedListIsRefusedAndTheOldOneStays) {
     });
     ASSERT_EQ(sink.messages.size(), 3u);
     EXPECT_NE(sink.messages[0].text.find("cannot be read"), std::string::npos);
+}
+
+// Lists whose plots once looped over every value of the distribution (a binomial n of twenty
+// million, the hypergeometric the same) or over a million values of an axis of -1e300 .. 1e300:
+// opened from the command line, each is drawn at once within the memory of a small document,
+// with a bar at its most likely value.
+TEST_F(DistributionLists, PlotsOfHugeRangesFollowThePictureNotTheRange) {
+    if (!testsupport::theappeak::Available()) GTEST_SKIP() << "counted through the address sanitizer's hooks";
+    struct tcase {
+        const char* what;
+        tverdeling d;
+        extended from, to, mode;
+    };
+    auto make = [](int32_t kind, int32_t i1, int32_t i2, int32_t i3, extended r1) {
+        tverdeling d;
+        d.kind = kind;
+        d.colour = canvas::clRed;
+        d.int1 = i1;
+        d.int2 = i2;
+        d.int3 = i3;
+        d.real1 = r1;
+        d.filled = false;  // outlines in the distribution's colour
+        return d;
+    };
+    const tcase cases[] = {
+        {"binomial", make(distkind::Binomial, 20000000, 0, 0, 0.5L), 0, 20000000, 10000000},
+        {"hypergeometric", make(distkind::Hypergeometric, 40000000, 20000000, 20000000, 0), 0, 20000000, 10000000},
+        {"Poisson on a huge axis", make(distkind::Poisson, 0, 0, 0, 4), -1e300L, 1e300L, 4},
+        {"geometric on a huge axis", make(distkind::Geometric, 0, 0, 0, 0.25L), -1e300L, 1e300L, 1},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto list = tfunctielijst::CreateDefault();
+        list->distributions.push_back(c.d);
+        list->xfrom = c.from;
+        list->xto = c.to;
+        list->SaveToFile(Path("huge.dst"));
+        DistributionListName = Path("huge.dst");
+        common::trecordingsink sink;
+        testsupport::theappeak peak;
+        const auto start = std::chrono::steady_clock::now();
+        Open(DistributionPlotsModuleCode, [&](Tverdelingsform& w) {
+            // Only a hang is caught by time here: the sanitizers slow everything down.
+            EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+            const tplotpicture& pic = w.PlotPicture();
+            ASSERT_TRUE(pic.drawn);
+            ASSERT_EQ(pic.values.size(), 1u);
+            const std::vector<int32_t>& drawn = pic.values[0];
+            ASSERT_FALSE(drawn.empty());
+            EXPECT_LE(drawn.size(), size_t(4 * (pic.right - pic.left) + 2));
+            // The most likely value is one of those drawn, and its bar is there in the picture.
+            const extended per = std::max<extended>(1, (c.to - c.from) / (pic.right - pic.left));
+            EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](int32_t k) { return std::fabs(k - c.mode) <= per; }));
+            const int x = int(c.mode * pic.xs + pic.xo);
+            bool red = false;
+            for (int dx = -2; dx <= 2; ++dx) red = red || w.PaintBox4->Picture().pixelColor(x + dx, pic.y - 2) == QColor(Qt::red);
+            EXPECT_TRUE(red);
+        });
+        EXPECT_LE(peak.Peak(), 64LL << 20);
+        EXPECT_TRUE(sink.messages.empty());
+    }
+}
+
+// The file keeps an exponential distribution's mean, the window its rate. A mean whose rate has
+// no digits left (a denormal mean's rate overflows, a huge mean's rate is denormal) is refused
+// with the message; a mean of 0 and an ordinary one read, and save back as they were.
+TEST_F(DistributionLists, AnExponentialMeanWithoutAUsableRateIsRefused) {
+    auto file = [&](const char* name, extended mean) {
+        stream::MemoryStream m;
+        for (extended v : {extended(1), extended(0), extended(0), extended(10), extended(0), extended(1)})
+            stream::WriteExtended(m, v);
+        stream::WriteInt32(m, 1);
+        tverdeling d;
+        d.kind = distkind::Exponential;
+        d.real1 = mean;  // as the file holds it
+        d.SaveToStream(m);
+        std::ofstream(Path(name), std::ios::binary)
+            .write(reinterpret_cast<const char*>(m.Bytes().data()), std::streamsize(m.Bytes().size()));
+        return m.Bytes();
+    };
+    struct tcase {
+        const char* name;
+        extended mean;
+        bool reads;
+        extended rate;
+    } cases[] = {
+        {"denormal.dst", std::numeric_limits<extended>::denorm_min(), false, 0},
+        {"small.dst", std::numeric_limits<extended>::min() / 4, false, 0},
+        {"huge.dst", std::numeric_limits<extended>::max() / 2, false, 0},
+        {"zero.dst", 0, true, 0},
+        {"half.dst", 0.5L, true, 2},
+    };
+    common::trecordingsink sink;
+    Open(2005, [&](Tverdelingsform& w) {
+        for (const tcase& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::vector<uint8_t> bytes = file(c.name, c.mean);
+            const tfunctielijst before = *w.Distributions();
+            sink.messages.clear();
+            const testsupport::theappeak peak;
+            testsupport::tthreadclock cpu;
+            EXPECT_EQ(w.OpenList(Path(c.name)), c.reads);
+            EXPECT_LT(cpu.Seconds(), 1.0);
+            if (testsupport::theappeak::Available()) {
+                EXPECT_LT(peak.Peak(), 64 << 20);
+            }
+            if (!c.reads) {
+                ASSERT_EQ(sink.messages.size(), 1u);
+                EXPECT_EQ(sink.messages[0].text, "The file " + Path(c.name) + " cannot be read");
+                EXPECT_EQ(*w.Distributions(), before);
+                continue;
+            }
+            EXPECT_TRUE(sink.messages.empty());
+            ASSERT_EQ(w.Distributions()->distributions.size(), 1u);
+            EXPECT_EQ(w.Distributions()->distributions[0].real1, c.rate);
+            ASSERT_TRUE(w.SaveList(Path("again.dst")));
+            std::ifstream in(Path("again.dst"), std::ios::binary);
+            EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}), bytes);
+        }
+    });
 }
 
 }  // namespace

@@ -161,6 +161,13 @@ TEST(CombinatoricsWindow, TablesPage) {
         EXPECT_TRUE(w.Label21->text().endsWith("3 628 800"));
         w.DrawGrid6->setCurrentCell(8, 1);
         EXPECT_TRUE(w.Label21->text().endsWith("5040"));
+        // The longest calculation of the table stays on the panel, the notation clear of it.
+        w.DrawGrid6->setCurrentCell(w.DrawGrid6->rowCount() - 1, 1);
+        QTest::qWait(1);
+        for (QLabel* l : {w.Label23, w.Label21, w.Label22, w.Label48})
+            EXPECT_LE(l->geometry().right(), l->parentWidget()->width()) << l->objectName().toStdString() << ": "
+                                                                         << l->text().toStdString();
+        EXPECT_FALSE(w.Label22->geometry().intersects(w.Label48->geometry()));
         w.PageControl2->setCurrentIndex(1);
         w.DrawGrid5->setCurrentCell(3, 1);
         EXPECT_EQ(w.DrawGrid7->currentRow(), 3);

@@ -11,16 +11,20 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "common/frame/onscreen.h"
 #include "common/messages/messages.h"
 #include "platform/widgets/drawgrid.h"
 #include "platform/widgets/pictureedit.h"
@@ -37,8 +41,10 @@
 #include "platform/widgets/balloonhint.h"
 #include "stats/modules/games/ui/normalform.h"
 #include "stats/output/tabel.h"
+#include "testsupport/heappeak.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
+#include "testsupport/ui/screen.h"
 
 namespace stats {
 namespace {
@@ -468,6 +474,33 @@ TEST_F(GameTreeWindow, NormalFormOfTwoPlayers)
     EXPECT_EQ(w->NormalForm(), nullptr);
 }
 
+struct GameTreeOnScreen : GameTreeWindow {
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1280, 1024); }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+    // As the programs do at their start.
+    void SetUp() override
+    {
+        GameTreeWindow::SetUp();
+        common::KeepWindowsInsideScreen();
+    }
+};
+
+// The normal form stands at the bottom of the screen and inside it, frame and all.
+TEST_F(GameTreeOnScreen, TheNormalFormLiesInsideTheScreen)
+{
+    Use(TwoLevel(DilemmaA, DilemmaB, true));
+    Open();
+    w->Button2->click();
+    TNormalForm* n = w->NormalForm();
+    ASSERT_NE(n, nullptr);
+    n->show();
+    QTest::qWait(1);
+    const QRect screen = n->screen()->availableGeometry();
+    EXPECT_EQ(screen, QRect(0, 0, 1280, 1024));
+    EXPECT_TRUE(screen.contains(n->frameGeometry())) << n->frameGeometry().y() << " + " << n->frameGeometry().height();
+    EXPECT_TRUE(screen.contains(w->frameGeometry()));
+}
+
 TEST_F(GameTreeWindow, NormalFormAxesOfThreePlayers)
 {
     struct tcase { bool split; int rows, cols; };
@@ -745,4 +778,127 @@ TEST_F(GameTreeWindow, InfoShowsFiveBalloonsThatCloseTogether)
     for (auto* h : w->hints->Hints()) EXPECT_FALSE(h->isVisible());
 }
 
+}  // namespace stats
+
+namespace stats {
+namespace {
+
+// What opening a document may take in memory: ten times its size, and never less than 64 MB.
+long long DocumentBudget(const std::string& path)
+{
+    return std::max<long long>(64LL << 20, 10 * static_cast<long long>(fs::file_size(path)));
+}
+
+double SecondsOf(const std::function<void()>& f)
+{
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A set of one tree with `players` real players: player 1 at the root with `branches` branches to
+// nodes of player 2, each with `branches` end nodes of two payoffs.
+void WriteWideGame(const std::string& path, int players, int branches)
+{
+    auto t = std::make_unique<tgamesboom>(true);
+    for (int p = 3; p <= players; ++p) t->players.push_back(std::make_unique<tspeler>("P" + std::to_string(p), 0));
+    tgamestak& r = *t->root;
+    r.playernumber = 1;
+    for (int i = 0; i < branches; ++i) {
+        tgamestak* c = r.AddChild("b" + std::to_string(i));
+        c->playernumber = 2;
+        for (int j = 0; j < branches; ++j) {
+            tgamestak* e = c->AddChild("e" + std::to_string(j));
+            for (int k = 0; k < 3; ++k) e->payoffs.push_back(tbreuk());
+        }
+    }
+    t->root->SetTree(t.get());
+    t->root->ResolvePlayers();
+    t->root->LinkParents();
+    t->name = "Wide";
+    std::vector<std::unique_ptr<tgamesboom>> v;
+    v.push_back(std::move(t));
+    tgamesarray set(std::move(v));
+    SaveGamesFile(set, path);
+}
+
+// Timings here only catch a window that hangs: the sanitizers slow everything several times.
+constexpr double HangSeconds = 10;
+
+TEST_F(GameTreeWindow, ManyPlayersAndNodesOpenWithinTheFilesMemory)
+{
+    if (!testsupport::theappeak::Available()) GTEST_SKIP() << "counted through the address sanitizer's hooks";
+    Open();
+    // Every player used to hold a list entry for every node of the tree.
+    const std::string path = (dir / "wide.games").string();
+    WriteWideGame(path, MaxGamePlayers, 100);
+    {
+        testsupport::theappeak peak;
+        EXPECT_LT(SecondsOf([&] { w->OpenFile(path); }), HangSeconds);
+        EXPECT_LE(peak.Peak(), DocumentBudget(path));
+    }
+    EXPECT_EQ(Tree().name, "Wide");
+    EXPECT_EQ(Tree().players.size(), size_t(MaxGamePlayers) + 1);
+    EXPECT_EQ(Tree().players[1]->infosetnodes.size(), 1u);
+    EXPECT_EQ(Tree().players[2]->infosetnodes.size(), 100u);
+    EXPECT_TRUE(sink.messages.empty());
+    // One player more is refused with the program's message, and the tree shown stays.
+    WriteWideGame(path, MaxGamePlayers + 1, 2);
+    tgamesboom* kept = &Tree();
+    w->OpenFile(path);
+    EXPECT_EQ(&Tree(), kept);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, common::CannotBeReadMessage(path));
+}
+
+// An ".efg" of player 1's choice among `branches` nodes of player 2 that all lie in one
+// information set, each with two end nodes.
+std::string OneLargeInformationSet(int branches)
+{
+    std::string text = "EFG 2 R \"Large\" { \"One\" \"Two\" }\n\"\"\n\np \"\" 1 1 \"\" {";
+    for (int i = 0; i < branches; ++i) text += " \"b" + std::to_string(i) + "\"";
+    text += " } 0\n";
+    for (int i = 0; i < branches; ++i) {
+        text += "p \"\" 2 1 \"set\" { \"l\" \"r\" } 0\n";
+        text += "t \"\" 1 \"\" { 1 2 }\nt \"\" 2 \"\" { 3 4 }\n";
+    }
+    return text;
+}
+
+TEST_F(GameTreeWindow, AnEfgImportLinksLargeSetsInTimeAndRefusesTooLargeTrees)
+{
+    if (!testsupport::theappeak::Available()) GTEST_SKIP() << "counted through the address sanitizer's hooks";
+    Open();
+    const std::string path = (dir / "large.efg").string();
+    // Linking a set compared every pair of nodes and searched the links for each.
+    std::ofstream(path, std::ios::binary) << OneLargeInformationSet(1000);
+    {
+        testsupport::theappeak peak;
+        EXPECT_LT(SecondsOf([&] { w->OpenFile(path); }), HangSeconds);
+        EXPECT_LE(peak.Peak(), DocumentBudget(path));
+    }
+    ASSERT_EQ(Tree().name, "large");
+    ASSERT_EQ(Tree().root->children.size(), 1000u);
+    for (tgamestak* n : {&Node({0}), &Node({999})}) EXPECT_EQ(n->links.size(), 999u);
+    EXPECT_EQ(Tree().players[2]->infosetnodes.size(), 1u);
+    EXPECT_EQ(Tree().players[2]->strategycount, 2);
+    EXPECT_TRUE(sink.messages.empty());
+    // Beyond the import's limits: too many nodes, a set whose links would not fit, too many
+    // players. Each is refused with the program's message and adds no tab.
+    const size_t tabs = Tabs().size();
+    std::string players = "EFG 2 R \"P\" {";
+    for (int i = 0; i <= MaxGamePlayers; ++i) players += " \"\"";
+    players += " }\n\"\"\n";
+    for (const std::string& text :
+         {OneLargeInformationSet(int(MaxEfgNodes) / 2), OneLargeInformationSet(1001), players}) {
+        sink.messages.clear();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        EXPECT_LT(SecondsOf([&] { w->OpenFile(path); }), HangSeconds);
+        EXPECT_EQ(Tabs().size(), tabs);
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, common::CannotBeReadMessage(path));
+    }
+}
+
+}  // namespace
 }  // namespace stats

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,7 +20,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 
 #include "common/frame/hintset.h"
@@ -40,6 +43,7 @@
 #include "stats/modules/markov/ui/markovnieuwform.h"
 #include "stats/numerics/axisscale.h"
 #include "testsupport/httpserver.h"
+#include "testsupport/heappeak.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 #include "testsupport/ui/modalof.h"
@@ -353,6 +357,33 @@ TEST_F(MarkovWindow, TheNewMatrixDialog)
     EXPECT_EQ(w->MatrixCount(), 3);
 }
 
+// The dimension arrows stand in the dialog with room for both and answer the mouse: a smaller and
+// a larger matrix than the current one are made by clicking them.
+TEST_F(MarkovWindow, TheDimensionArrowsAreShownAndClicked)
+{
+    Open();
+    struct tcase {
+        int clicks;
+        bool up;
+        int dimension;
+    } cases[] = {{2, false, 2}, {4, true, 6}};  // from the four-state example, then from 2
+    for (const tcase& c : cases) {
+        InsertMatrix([&c](Tmarkovnieuwform& d) {
+            QApplication::processEvents();
+            ASSERT_TRUE(d.UpDown1->isVisible());
+            EXPECT_GE(d.UpDown1->width(), 34);
+            EXPECT_GE(d.UpDown1->height(), 17);
+            EXPECT_TRUE(d.GroupBox1->rect().contains(d.UpDown1->geometry()));
+            const QPoint arrow(c.up ? d.UpDown1->width() * 3 / 4 : d.UpDown1->width() / 4, d.UpDown1->height() / 2);
+            for (int i = 0; i < c.clicks; ++i) QTest::mouseClick(d.UpDown1, Qt::LeftButton, {}, arrow);
+            EXPECT_EQ(d.dimension, c.dimension);
+            EXPECT_EQ(d.Label2->text(), QString("%1 x %1 Matrix").arg(c.dimension));
+        });
+        EXPECT_EQ(w->CurrentMatrix()->dimension, c.dimension);
+        EXPECT_EQ(w->Label1->text(), QString("%1 x %1").arg(c.dimension));
+    }
+}
+
 TEST_F(MarkovWindow, LargeMatricesTakeColoursByIndexAndNumberedNames)
 {
     Open();
@@ -635,6 +666,87 @@ TEST_F(MarkovWindow, InfoBalloonsCloseWithTheChartsOne)
     for (widgets::TBalloonHint* h : hints) EXPECT_FALSE(h->isVisible()) << h->objectName().toStdString();
     // The output button has no work here and says so by being disabled.
     EXPECT_FALSE(w->BitBtn4->isEnabled());
+}
+
+// The window computes 100 powers of a matrix it shows: a matrix of the most states a file may
+// hold opens in little time and within the memory of a small document, with every power there;
+// one state more is refused with the program's message and the tabs stay.
+TEST_F(MarkovWindow, TheLargestMatrixOpensAndALargerOneIsRefused)
+{
+    if (!testsupport::theappeak::Available()) GTEST_SKIP() << "counted through the address sanitizer's hooks";
+    Open();
+    const std::string largest = (dir / "largest.mrk").string();
+    const std::string beyond = (dir / "beyond.mrk").string();
+    for (const auto& [path, n] : {std::pair{largest, varsmarkov::MaxMarkovDimension},
+                                  std::pair{beyond, varsmarkov::MaxMarkovDimension + 1}}) {
+        varsmarkov::tmatricen set;
+        set.items.push_back(tmatrix::CreateMarkov(n));
+        set.items.back()->name = "Large";
+        set.SaveToFile(path);
+    }
+    {
+        testsupport::theappeak peak;
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(w->OpenMatrices(largest));
+        // Only a hang is caught by time here: the sanitizers slow everything down.
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+        EXPECT_LE(peak.Peak(), 64LL << 20);
+    }
+    EXPECT_EQ(Tabs(), (std::vector<QString>{"Large"}));
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("100 x 100"));
+    ASSERT_EQ(w->Run().powers.size(), size_t(varsmarkov::powerCount));
+    // The hundredth power of a Markov matrix is one too: its columns sum to 1.
+    const tmatrix& last = *w->Run().powers.back();
+    for (int k : {1, 50, 100}) {
+        extended sum = 0;
+        for (int j = 1; j <= 100; ++j) sum += last.cells(j, k);
+        EXPECT_NEAR(double(sum), 1.0, 1e-9) << k;
+    }
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_FALSE(w->OpenMatrices(beyond));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, common::CannotBeReadMessage(beyond));
+    EXPECT_EQ(Tabs(), (std::vector<QString>{"Large"}));
+    // The new-matrix dialog stops at the same size.
+    InsertMatrix([](Tmarkovnieuwform& d) {
+        for (int i = 0; i < 10; ++i) d.UpDown1ChangingEx(true);
+        EXPECT_EQ(d.dimension, varsmarkov::MaxMarkovDimension);
+    });
+}
+
+// A matrix of one state whose chart scale lies at the ends of the reals (a start far below the
+// smallest normal real, one that overflows, a transition that overflows on the way): "Graph"
+// draws the chart at once, with the Sum line too.
+TEST_F(MarkovWindow, TheGraphOfOneStateAtTheEndsOfTheRealsIsDrawn)
+{
+    const std::numeric_limits<extended> lim;
+    const std::pair<extended, extended> cases[] = {
+        {1, 1},           {1, 1e-4940L},      {0.5L, lim.denorm_min()}, {1, lim.max()},
+        {1e4000L, 1e4000L}, {-1, 1e4932L},    {1, -1e4932L},           {2, lim.min()},
+        {1, 0},           {1, lim.infinity()}, {1, lim.quiet_NaN()},
+    };
+    for (const auto& [cell, start] : cases) {
+        SCOPED_TRACE(testing::Message() << double(cell) << " from " << double(start));
+        varsmarkov::tmatricen set;
+        set.items.push_back(tmatrix::Create(1));
+        set.items.back()->name = "One";
+        set.items.back()->cells(1, 1) = cell;
+        set.items.back()->startVector.values[1] = start;
+        const std::string path = (dir / "one.mrk").string();
+        set.SaveToFile(path);
+        if (!w) Open();
+        ASSERT_TRUE(w->OpenMatrices(path));
+        for (const bool sum : {false, true}) {
+            w->CheckBox1->setChecked(sum);
+            const auto begin = std::chrono::steady_clock::now();
+            w->RadioButton3->click();
+            QApplication::processEvents();
+            EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), 10.0);
+            EXPECT_EQ(w->Notebook1->currentIndex(), 2);
+            w->RadioButton1->click();
+        }
+    }
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 }  // namespace

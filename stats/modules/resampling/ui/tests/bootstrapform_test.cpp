@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -353,6 +354,36 @@ TEST_F(BootstrapWindow, AStartUpFileIsReadOnce) {
     BootstrapName = Path("s.boot");
     Open([](Tbootstrapform& w) { EXPECT_EQ(Text(w.Label26), "2"); });
     EXPECT_TRUE(BootstrapName.empty());
+}
+
+// Sample values at the end of the 80-bit reals (1e4932, a range that overflows, values far apart
+// on a narrow range): the chart axes of the opened sample once counted their steps one by one and
+// never ended. Each file opens, its sample counted, and a resample runs.
+TEST_F(BootstrapWindow, SamplesAtTheEndsOfTheRealsOpen) {
+    const std::vector<std::vector<std::string>> samples = {
+        {"1", "2", "1e4932"},
+        {"-1e4932", "1e4932"},
+        {"1e4931", "1.000000000000000001e4931"},
+        {"1e-4940", "0"},
+    };
+    for (const auto& lines : samples) {
+        SCOPED_TRACE(lines.front() + " .. " + lines.back());
+        CurrentBoot.reset();
+        tBoot saved;
+        saved.samplelines = lines;
+        saved.SaveBootstrap(Path("far.boot"));
+        BootstrapName = Path("far.boot");
+        const auto start = std::chrono::steady_clock::now();
+        Open([&](Tbootstrapform& w) {
+            // Only a hang is caught by time here: the sanitizers slow everything down.
+            EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+            EXPECT_EQ(Text(w.Label26), std::to_string(lines.size()));
+            w.SpeedButton6->click();
+            w.Startbutton->click();
+            for (int i = 0; i < 20 && w.Control().running(); ++i) Tick(w, now, 1000);
+        });
+        EXPECT_TRUE(sink.messages.empty());
+    }
 }
 
 }  // namespace

@@ -20,7 +20,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
+#include <set>
 
 #include "common/frame/titlepanel.h"
 #include "common/messages/messages.h"
@@ -268,6 +270,83 @@ TEST_F(ProportionWindow, TheHiddenPagesAreKeptUpToDate) {
         // Results: the histogram.
         w.PageControl1->setCurrentWidget(w.findChild<QWidget*>("TabSheet2"));
         EXPECT_GT(Count(w.Picture(2), qRgb(0, 255, 0)) + Count(w.Picture(2), qRgb(255, 0, 0)), 5 * 200);
+    });
+}
+
+// The x-extents of the runs of one colour along row y of the picture.
+std::vector<std::pair<int, int>> ColourRuns(const QImage& image, int y, QRgb colour) {
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        if ((image.pixel(x, y) & 0xffffff) != (colour & 0xffffff)) continue;
+        if (!runs.empty() && runs.back().second == x - 1)
+            runs.back().second = x;
+        else
+            runs.push_back({x, x});
+    }
+    return runs;
+}
+
+int AxisPixel(const t_as& a, extended v) {
+    return int(std::lround(double(a.x1 + (v - a.minimum) / (a.maximum - a.minimum) * (a.x2 - a.x1))));
+}
+
+// Every bar of the Results page stands where the axis drawn under it puts its count, as dots and
+// as rectangles; the green bars of the margin lie over the green strip.
+TEST_F(ProportionWindow, ResultBarsStandAtTheirCountsOnTheAxis) {
+    profile.geheime_kans = 471;
+    Module([&](Tsamplebelgform& w) {
+        w.PageControl1->setCurrentWidget(w.TabSheet2);
+        w.resize(1100, 760);
+        QApplication::processEvents();
+        w.MarginofError1->setChecked(false);
+        w.LMDCheckBox1->setChecked(false);
+        w.LMDSpinEdit1->setValue(10);
+        w.LMDSpinEdit2->setValue(12);
+        w.SpeedButton2->click();
+        w.Startbutton->click();
+        for (int i = 0; i < 40 && w.Control().running(); ++i) w.Control().Timer1Timer();
+        ASSERT_EQ(w.Run()->samplestaken, 12);
+        std::set<int> counts(w.Run()->bluecounts.begin(), w.Run()->bluecounts.begin() + 12);
+        for (bool round : {true, false}) {
+            (round ? w.Round1 : w.Rectangle1)->trigger();
+            w.tekentrekking();
+            const QImage image = w.Picture(2);
+            const t_as& hx = w.ResultAxes().horizontalaxis;
+            const t_as& vy = w.ResultAxes().verticalaxis;
+            const double h = std::min(20.0, double(vy.y2 - vy.y1) / double(vy.maximum));
+            const auto runs = ColourRuns(image, vy.y2 - int(h / 2), qRgb(0, 0, 255));
+            ASSERT_EQ(runs.size(), counts.size()) << (round ? "round" : "rectangle");
+            size_t i = 0;
+            for (int c : counts) {
+                const int at = AxisPixel(hx, c / 10.0L);
+                EXPECT_LE(std::abs((runs[i].first + runs[i].second) / 2 - at), 1)
+                    << "count " << c << (round ? " round" : " rectangle");
+                ++i;
+            }
+        }
+        // n 200 at p 0.471: the green rectangles cover what the green strip covers.
+        w.MarginofError1->setChecked(true);
+        w.LMDSpinEdit1->setValue(200);
+        w.LMDSpinEdit2->setValue(400);
+        w.Startbutton->click();
+        for (int i = 0; i < 500 && w.Control().running(); ++i) w.Control().Timer1Timer();
+        w.tekentrekking();
+        const QImage image = w.Picture(2);
+        const t_as& hx = w.ResultAxes().horizontalaxis;
+        const t_as& vy = w.ResultAxes().verticalaxis;
+        // The strip in green, the secret's black tip perhaps splitting it.
+        auto strip = ColourRuns(image, hx.y1 - 3, qRgb(0, 255, 0));
+        ASSERT_GE(strip.size(), 1u);
+        strip[0].second = strip.back().second;
+        int lowest = image.width(), highest = -1;
+        for (int y = vy.y1; y < vy.y2; ++y)
+            for (const auto& r : ColourRuns(image, y, qRgb(0, 255, 0))) {
+                lowest = std::min(lowest, r.first);
+                highest = std::max(highest, r.second);
+            }
+        ASSERT_GE(highest, 0);
+        EXPECT_LE(std::abs(lowest - strip[0].first), 1);
+        EXPECT_LE(std::abs(highest - strip[0].second), 1);
     });
 }
 

@@ -14,12 +14,14 @@
 #include <functional>
 
 #include "common/frame/hintset.h"
+#include "common/frame/rednotice.h"
 #include "platform/widgets/balloonhint.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
 #include "stats/draw/helptopic.h"
 #include "stats/modules/tests/ui/hypotheseform1.h"
 #include "stats/modules/tests/ui/tests/modulewindowtest.h"
+#include "stats/draw/drawing.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -81,12 +83,66 @@ TEST_F(PowerWindow, StartValuesAndInputs) {
     });
 }
 
+// A p0 or p1 typed outside (0, 1), or no number, says so on the notice and leaves no region, bar,
+// curve or power of the value before on screen; a good value brings everything back.
+TEST_F(PowerWindow, ARefusedProbabilityBlanksTheResultsAndSaysWhy) {
+    Open([](Tbetaform& w) {
+        auto type = [](QLineEdit* e, const char* text) {
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, QString::fromLatin1(text));
+        };
+        auto blank = [&](const char* why) {
+            EXPECT_TRUE(w.faltbutton->isVisible());
+            EXPECT_EQ(w.faltbutton->Message().toStdString(), why);
+            EXPECT_EQ(w.Label5->text(), "");
+            EXPECT_EQ(w.Label10->text(), "");
+            EXPECT_FALSE(w.Pictures().drawn);
+            for (ttestpaintbox* box : {w.PaintBox1, w.PaintBox2}) {
+                const QImage& img = box->Picture();
+                EXPECT_EQ(NonWhite(img, img.rect()), 0) << box->objectName().toStdString();
+            }
+        };
+        type(w.Edit1, "1.5");
+        blank("Choose probability between 0 and 1");
+        EXPECT_EQ(w.Model().p0, 0.5L);
+        // Other inputs and a resize while it is refused draw nothing either.
+        w.RadioButton2->click();
+        w.LMDSpinEdit1->setValue(50);
+        w.resize(w.width() - 40, w.height() - 30);
+        QTest::qWait(1);
+        blank("Choose probability between 0 and 1");
+        type(w.Edit1, "abc");
+        blank("abc is not a valid number");
+        type(w.Edit1, "0.3");
+        EXPECT_FALSE(w.faltbutton->isVisible());
+        EXPECT_EQ(w.Model().p0, 0.3L);
+        EXPECT_EQ(w.Label5->text().toStdString(), w.Model().regiontext);
+        EXPECT_EQ(w.Label10->text().toStdString(), w.Model().PowerLabel());
+        EXPECT_TRUE(w.Pictures().drawn);
+        EXPECT_GT(CountColour(w.PaintBox1->Picture(), QColor(Qt::red)), 0);
+
+        type(w.Edit2, "1.5");
+        blank("Choose probability between 0 and 1");
+        type(w.Edit1, "0.5");
+        blank("Choose probability between 0 and 1");  // p1 is still refused
+        type(w.Edit2, "0.6");
+        EXPECT_FALSE(w.faltbutton->isVisible());
+        EXPECT_EQ(w.Label10->text().toStdString(), w.Model().PowerLabel());
+    });
+}
+
 TEST_F(PowerWindow, InvertedCurveLeavesOutTheWord) {
     int withword = 0;
     Open([&](Tbetaform& w) {
         const QImage img = w.PaintBox2->Picture();
         withword = NonWhite(img, QRect(img.width() / 2 - 30, 0, 60, 8));
         EXPECT_GT(withword, 0);
+        // The frame's top line passes below the word, not through it.
+        canvas::tbitmap measure(10, 10);
+        measure.Canvas().Font = ChartFont();
+        measure.Canvas().Font.SetBold(true);
+        EXPECT_GE(w.Pictures().lower.top, 2 + measure.Canvas().TextHeight("Power"));
     });
     profile.invbeta = true;
     Open([](Tbetaform& w) {

@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include <QMimeData>
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <functional>
 #include <unistd.h>
 #include <vector>
@@ -392,7 +395,7 @@ const std::string L = LeftArrowField, R = RightArrowField;
 TEST_F(HypothesisWindow, ConclusionLinesOfEachPage) {
     Open(BinomialTestModuleCode, [&](Thypotheseform1& w) {
         auto lines = w.ConclusionLines(0);
-        EXPECT_TRUE(HasLine(lines, "Null hypothesis H{\\sub 0} : \\f1 p \\f0 >= 0.5.")) << lines[5];
+        EXPECT_TRUE(HasLine(lines, "Null hypothesis H{\\sub 0} : \\f1 p \\f2 >= 0.5.")) << lines[5];
         EXPECT_TRUE(HasLine(lines, "The observed Number of successes is 5"));
         EXPECT_TRUE(HasLine(lines, "The critical region is  ( " + L + ";5 ]"));
         EXPECT_TRUE(HasLine(lines, "the null hypothesis is rejected."));
@@ -449,6 +452,16 @@ TEST_F(HypothesisWindow, FormulateShowsTheConclusionWindow) {
             EXPECT_TRUE(text.contains(QString::fromUtf8("\xCF\x80")));            // pi
             EXPECT_TRUE(text.contains(QString::fromUtf8("( \xE2\x86\x90;5 ]")));   // the left arrow
             EXPECT_TRUE(text.contains(QStringLiteral("Subject a}b{\\par")));
+            // One font for the words, before and after each symbol.
+            std::set<QString> families;
+            for (QTextBlock b = f->RichEdit1->document()->begin(); b.isValid(); b = b.next())
+                for (auto it = b.begin(); !it.atEnd(); ++it) {
+                    const QTextFragment fr = it.fragment();
+                    bool words = false;
+                    for (QChar ch : fr.text()) words = words || (ch.isLetter() && ch.unicode() < 0x370);
+                    if (words) families.insert(fr.charFormat().font().family());
+                }
+            EXPECT_EQ(families.size(), 1u) << QStringList(families.begin(), families.end()).join(", ").toStdString();
             // Saved as RTF and read back: the same text.
             auto back = richtext::ReadRtf(f->RichEdit1->SaveRtf());
             EXPECT_EQ(back->toPlainText().trimmed(), text.trimmed());

@@ -210,6 +210,42 @@ TEST_F(ConfidenceWindow, BadMuOrSigmaKeepsThePreviousValue) {
     EXPECT_EQ(w->CellText(4, 0), "\u00B5 = 5");
 }
 
+// Opened by its code, a level of 150 typed into the list is refused with a message and the level
+// before comes back, whether Enter confirms it or Begin is pressed with it still in the list.
+TEST_F(ConfidenceWindow, ALevelOutsideZeroToHundredIsRefused) {
+    bool ran = false;
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* t = qobject_cast<TtrouwForm*>(m);
+        ASSERT_NE(t, nullptr);
+        ran = true;
+        QLineEdit* level = t->ComboLevel->lineEdit();
+        level->setFocus();
+        level->selectAll();
+        QTest::keyClicks(level, "150");
+        QTest::keyClick(level, Qt::Key_Return);
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "Choose a confidence level between 0 and 100 %");
+        EXPECT_EQ(t->ComboLevel->currentText(), "95%");
+        t->ComboLevel->setCurrentText("99x");
+        t->BeginButton->click();
+        ASSERT_EQ(sink.messages.size(), 2u);
+        EXPECT_EQ(sink.messages[1].text, "99x is not a valid number");
+        EXPECT_EQ(t->ComboLevel->currentText(), "95%");
+        EXPECT_NEAR(double(t->Simulation().level), 0.95, 1e-12);
+        t->StopButton->click();
+        t->ComboLevel->setCurrentText("90");
+        QTest::keyClick(t->ComboLevel->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(sink.messages.size(), 2u) << "a good level says nothing";
+        t->BeginButton->click();
+        EXPECT_NEAR(double(t->Simulation().level), 0.90, 1e-12);
+        t->StopButton->click();
+        t->CloseButton->click();
+    });
+    int code = ConfidenceModuleCode;
+    startenmodule(code);
+    EXPECT_TRUE(ran);
+}
+
 TEST_F(ConfidenceWindow, SwitchingPopulationClearsTheCounts) {
     w->SpinSampleSize->setValue(10);
     Click(w->BeginButton);

@@ -1,0 +1,143 @@
+// Memory over a long lesson. Each window that has a run bar is opened the user's way (its module
+// code), set to Fast and run through 10 000 experiments, a run bar's Fast tick each; a window whose
+// run ends sooner is started again. The heap in use (malloc's own count) is read before the window
+// opens, after its first experiment, after the last and after the window has closed. The yardstick
+// is the random-numbers window's growth per experiment in the same run; goal: at most twice that,
+// and no more heap after closing than before opening (1 MB of slack for caches the first window
+// of a kind fills).
+#include <QApplication>
+#include <QSpinBox>
+#include <QTimer>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench/qtapp.h"
+#include "classic/shell/classicstart.h"
+#include "common/runcontrol/runcontrol.h"
+#include "common/runcontrol/ui/runbar.h"
+#include "stats/app/moduleregistry.h"
+#include "stats/app/settings.h"
+
+namespace {
+
+constexpr int Experiments = 10000;
+constexpr int RandomNumbers = 5015;
+
+// Tabulon's windows with a run bar, by module code (a code the edition lacks is skipped).
+const int Codes[] = {5001, 5002, 5003, 5004, 5006, 5007, 5008, 5009, 5010, 5013, 5014, 5015, 5016, 5017,
+                     5022, 5025, 5026, 5027, 5029, 5051, 5052, 2004, 2010, 2011, 2012, 6002, 6004, 6015};
+
+// Spin boxes that bound a run, set to the experiments wanted where a window has one.
+const char* const RunLengths[] = {"LMDSpinEdit2", "LMDSpinEdit4"};
+
+long long HeapInUse() {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<long long>(m.uordblks + m.hblkhd);
+}
+
+struct tresult {
+    std::string edition;
+    int code = 0;
+    bool ran = false;
+    int experiments = 0;
+    double perexperiment = 0;  // bytes
+    long long afterclose = 0;  // bytes above the heap before opening
+};
+
+std::vector<tresult>& Results() {
+    static std::vector<tresult> r;
+    return r;
+}
+
+// Acts on the module window once its modal loop runs, then closes it.
+void OnModuleWindow(std::function<void(QWidget&)> act) {
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [act, poll] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) {
+            QTimer::singleShot(10, *poll);
+            return;
+        }
+        act(*w);
+        w->close();
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+tresult RunWindow(const std::string& edition, int code) {
+    tresult r;
+    r.edition = edition;
+    r.code = code;
+    if (!stats::HasModule(code)) return r;
+    const long long before = HeapInUse();
+    long long first = 0, last = 0;
+    OnModuleWindow([&](QWidget& w) {
+        common::SimulationRunBar* bar = common::SimulationRunBar::Of(&w);
+        if (!bar) return;
+        for (const char* name : RunLengths)
+            if (auto* s = w.findChild<QSpinBox*>(name); s && s->maximum() >= Experiments) s->setValue(Experiments);
+        common::SimulationRunControl& run = bar->control();
+        run.SpeedButton0Click(common::ModeFast);
+        run.startsimuleren();
+        QApplication::processEvents();
+        first = HeapInUse();
+        for (int i = 1; i < Experiments; ++i) {
+            if (!run.running()) run.startsimuleren();
+            if (!run.running()) return;
+            run.Timer1Timer();
+            if (i % 500 == 0) QApplication::processEvents();  // the repaints a user sees
+            r.experiments = i + 1;
+        }
+        QApplication::processEvents();
+        last = HeapInUse();
+        run.stopsimuleren();
+        r.ran = true;
+    });
+    int c = code;
+    stats::startenmodule(c);
+    QApplication::processEvents();
+    r.afterclose = HeapInUse() - before;
+    if (r.ran && r.experiments > 1) r.perexperiment = double(last - first) / (r.experiments - 1);
+    return r;
+}
+
+void BM_RunMemory(benchmark::State& state) {
+    stats::tinstelobject profile;
+    stats::CurrentProfile = &profile;
+    for (auto _ : state) {
+        Results().clear();
+        for (int code : Codes) Results().push_back(RunWindow("Tabulon", code));
+        classic::RegisterClassicModules();
+        for (int code : Codes) Results().push_back(RunWindow("Classic", code));
+    }
+    stats::CurrentProfile = nullptr;
+}
+
+BENCHMARK(BM_RunMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+void Closing() {
+    for (const char* edition : {"Tabulon", "Classic"}) {
+        double yardstick = 0;
+        for (const tresult& r : Results())
+            if (r.edition == edition && r.code == RandomNumbers && r.ran) yardstick = r.perexperiment;
+        std::printf("%s: random-numbers window %.0f bytes per experiment (the yardstick)\n", edition, yardstick);
+        for (const tresult& r : Results()) {
+            if (r.edition != edition || !r.ran) continue;
+            const double ratio = yardstick > 0 ? r.perexperiment / yardstick : 0;
+            const bool good = (r.perexperiment <= 2 * yardstick || r.perexperiment <= 16) && r.afterclose <= 1000000;
+            std::printf("%s %d: %d experiments, %.0f bytes each (%.2f x the yardstick, goal <= 2), %lld bytes "
+                        "kept after closing (goal <= 1 MB): %s\n",
+                        edition, r.code, r.experiments, r.perexperiment, ratio, r.afterclose, good ? "met" : "MISSED");
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return benchsupport::RunWithApplication(argc, argv, &Closing); }

@@ -1,0 +1,91 @@
+#include "common/frame/onscreen.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMargins>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+namespace common {
+namespace {
+
+QMargins FrameOf(const QWidget& w) {
+    const QRect f = w.frameGeometry(), g = w.geometry();
+    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+bool Framed(const QMargins& m) { return m.top() > 0 || m.left() > 0 || m.right() > 0 || m.bottom() > 0; }
+
+// The frame a window manager gives: the window's own, or another shown window's.
+QMargins ExpectedFrame(const QWidget& window) {
+    const QMargins own = FrameOf(window);
+    if (Framed(own)) return own;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == &window || !w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+            continue;
+        const QMargins m = FrameOf(*w);
+        if (Framed(m)) return m;
+    }
+    return own;
+}
+
+bool Kept(const QWidget& w) {
+    if (!w.isWindow()) return false;
+    const Qt::WindowType type = w.windowType();
+    return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
+}
+
+class tonscreenfilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || !Kept(*w)) return false;
+        KeepInsideScreen(*w);
+        // Once mapped the window manager has framed it: its own frame counts from then on.
+        QPointer<QWidget> window(w);
+        QTimer::singleShot(0, this, [window] {
+            if (window && window->isVisible()) KeepInsideScreen(*window);
+        });
+        return false;
+    }
+};
+
+}  // namespace
+
+void KeepInsideScreen(QWidget& window) {
+    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+    QScreen* screen = window.screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = ExpectedFrame(window);
+    const QRect inner = area.marginsRemoved(frame);
+    if (inner.isEmpty()) return;
+    QRect g = window.geometry();
+    if (inner.contains(g)) return;
+    // Never smaller than what its controls need: such a window keeps its top left corner in.
+    const QSize least = window.minimumSize().expandedTo(window.minimumSizeHint());
+    g.setWidth(std::max(std::min(g.width(), inner.width()), least.width()));
+    g.setHeight(std::max(std::min(g.height(), inner.height()), least.height()));
+    g.moveLeft(std::clamp(g.left(), inner.left(), std::max(inner.left(), inner.right() + 1 - g.width())));
+    g.moveTop(std::clamp(g.top(), inner.top(), std::max(inner.top(), inner.bottom() + 1 - g.height())));
+    window.setGeometry(g);
+}
+
+void KeepWindowsInsideScreen() {
+    if (!qApp) return;
+    // Per application: a test program may make a new one.
+    static QPointer<QObject> installed;
+    if (installed && installed->parent() == qApp) return;
+    auto* filter = new tonscreenfilter(qApp);
+    qApp->installEventFilter(filter);
+    installed = filter;
+}
+
+}  // namespace common

@@ -1,0 +1,67 @@
+// Windows kept inside the screen's available area when they show, on a 1280 x 1024 screen: one
+// placed below the bottom moves up, one wider and taller than the screen shrinks to it, one inside
+// stays where it is, and a maximised one is left to the window manager.
+#include "common/frame/onscreen.h"
+
+#include <QDialog>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/screen.h"
+
+namespace common {
+namespace {
+
+class KeptOnScreen : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1280, 1024); }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+    void SetUp() override { KeepWindowsInsideScreen(); }
+};
+
+TEST_F(KeptOnScreen, WindowsShowInsideTheAvailableArea) {
+    // Where each placed window ends up: against which edges of the screen its frame stands, and
+    // whether it keeps its size.
+    struct tcase {
+        QRect placed;
+        bool bottom, right, left, top, keepssize;
+    } cases[] = {
+        {{0, 739, 700, 300}, true, false, true, false, true},     // the bottom edge below, the frame left of it
+        {{900, 584, 612, 480}, true, true, false, false, true},   // right and bottom
+        {{-50, -20, 300, 200}, false, false, true, true, true},
+        {{10, 10, 2000, 1500}, true, true, true, true, false},    // larger than the screen
+        {{100, 100, 400, 300}, false, false, false, false, true}, // inside: untouched
+    };
+    for (const tcase& c : cases) {
+        QDialog w;
+        w.setGeometry(c.placed);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(1);
+        const QRect area = w.screen()->availableGeometry(), frame = w.frameGeometry();
+        ASSERT_EQ(area, QRect(0, 0, 1280, 1024));
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_EQ(frame.bottom() == area.bottom(), c.bottom);
+        EXPECT_EQ(frame.right() == area.right(), c.right);
+        EXPECT_EQ(frame.left() == area.left(), c.left);
+        EXPECT_EQ(frame.top() == area.top(), c.top);
+        EXPECT_EQ(w.size() == c.placed.size(), c.keepssize);
+        if (!c.bottom && !c.right && !c.left && !c.top) {
+            EXPECT_EQ(w.geometry(), c.placed);
+        }
+    }
+}
+
+TEST_F(KeptOnScreen, AMaximisedWindowIsLeftAlone) {
+    QWidget w;
+    w.setGeometry(0, 900, 400, 300);
+    w.setWindowState(Qt::WindowMaximized);
+    KeepInsideScreen(w);
+    EXPECT_EQ(w.geometry().top(), 900);
+}
+
+}  // namespace
+}  // namespace common

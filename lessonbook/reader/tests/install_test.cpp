@@ -1,0 +1,168 @@
+// The install: `cmake --install` of this build into a temporary prefix puts the six programs in one
+// bin folder with their desktop entries, icons and the suite's mime types, and the lesson-book
+// programs installed there find the others beside themselves, never in the build tree.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <QProcess>
+
+#include "platform/shell/associations.h"
+#include "lessonbook/author/suiteassociations.h"
+#include "lessonbook/model/book.h"
+#include "lessonbook/model/bookfile.h"
+#include "lessonbook/model/guide.h"
+#include "lessonbook/model/launch.h"
+#include "testsupport/childprogram.h"
+#include "testsupport/paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace lessonbook;
+
+const char* const Programs[] = {"tabulon", "tabulon-classic", "curvello", "folioforge", "folianto", "quizwright"};
+
+std::string ReadText(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The build folder of this test program and the cmake that configured it (CMakeCache.txt).
+struct tbuild {
+    fs::path folder;
+    std::string cmake;
+};
+tbuild ThisBuild()
+{
+    for (fs::path p = fs::path(testsupport::ProgramFolder()); !p.empty() && p != p.root_path(); p = p.parent_path()) {
+        if (!fs::exists(p / "CMakeCache.txt")) continue;
+        std::istringstream cache(ReadText(p / "CMakeCache.txt"));
+        for (std::string line; std::getline(cache, line);)
+            if (line.rfind("CMAKE_COMMAND:INTERNAL=", 0) == 0) return {p, line.substr(line.find('=') + 1)};
+        return {p, "cmake"};
+    }
+    return {};
+}
+
+bool Inside(const std::string& path, const fs::path& folder)
+{
+    const std::string f = folder.string() + "/";
+    return path.compare(0, f.size(), f) == 0;
+}
+
+class Install : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        build = ThisBuild();
+        prefix = fs::temp_directory_path() / ("suite_install_" + std::to_string(getpid())) / "my suite";
+        fs::remove_all(prefix.parent_path());
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QString::fromStdString(build.cmake),
+                {QStringLiteral("--install"), QString::fromStdString(build.folder.string()), QStringLiteral("--prefix"),
+                 QString::fromStdString(prefix.string())});
+        installed = p.waitForFinished(600000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        output = p.readAll().toStdString();
+    }
+    static void TearDownTestSuite() { fs::remove_all(prefix.parent_path()); }
+
+    static inline tbuild build;
+    static inline fs::path prefix;
+    static inline bool installed = false;
+    static inline std::string output;
+};
+
+TEST_F(Install, TheLessonBookProgramsFindTheOthersBesideThemselves)
+{
+    ASSERT_FALSE(build.folder.empty());
+    ASSERT_TRUE(installed) << output;
+    const fs::path bin = prefix / "bin";
+    for (const char* p : Programs) EXPECT_TRUE(fs::is_regular_file(bin / p)) << p;
+    EXPECT_FALSE(InBuildTree((bin / "folianto").string()));
+
+    // No locations file anywhere: every location of the suite's programs lies in the prefix.
+    for (const char* program : {"folioforge", "folianto"}) {
+        SCOPED_TRACE(program);
+        const tbookformat& format = std::string(program) == "folianto" ? FoliantoFormat() : FolioforgeFormat();
+        tguide g = NewGuide((bin / program).string(), format);
+        ASSERT_FALSE(fs::exists(g.fileName));
+        ReadGuideIni(g);
+        for (tlocation l : {locTABULON, locKQ, locMAKEFOLIANTO, locVRAGEN}) {
+            const std::string full = g.Full(l);
+            EXPECT_TRUE(Inside(full, bin)) << full;
+            EXPECT_FALSE(InBuildTree(full)) << full;
+            EXPECT_TRUE(fs::is_regular_file(full)) << full;
+        }
+        // Tabulon Classic chosen as the statistics program is the installed one too.
+        ReadGuideIniText(g, "[PATHVANE]\r\nTABULON=tabulon-classic\r\n");
+        EXPECT_EQ(g.Full(locTABULON), (bin / "tabulon-classic").string());
+
+        // A kind-8 item starts the installed Quizwright as the player.
+        auto book = NewBook(format);
+        book->folder = prefix.string() + "/";
+        tstarter item;
+        item.kind = kindLesson;
+        item.lessonFile = "set.les";
+        const targumentlist list = BuildArgumentList(item, *book, g);
+        EXPECT_EQ(list.program, (bin / "quizwright").string());
+        ASSERT_FALSE(list.arguments.empty());
+        EXPECT_EQ(list.arguments.front(), "PLAY");
+    }
+
+    // The installed reader comes up on a book from the prefix.
+    auto book = NewBook(FoliantoFormat());
+    book->fileName = book->fullFileName = (prefix / "b.lpd").string();
+    WriteBook(*book, FoliantoFormat());
+    QProcess reader;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    reader.setProcessEnvironment(env);
+    reader.setWorkingDirectory(QString::fromStdString(prefix.string()));
+    reader.start(QString::fromStdString((bin / "folianto").string()), {QStringLiteral("b.lpd")});
+    ASSERT_TRUE(reader.waitForStarted(30000));
+    EXPECT_FALSE(reader.waitForFinished(3000)) << reader.readAllStandardError().toStdString();
+    reader.terminate();
+    EXPECT_TRUE(reader.waitForFinished(60000));
+}
+
+TEST_F(Install, DesktopEntriesIconsAndTheSuitesMimeTypes)
+{
+    ASSERT_TRUE(installed) << output;
+    const fs::path share = prefix / "share";
+    const std::string mime = ReadText(share / "mime" / "packages" / "suite-mime.xml");
+    std::string allTypes;
+    for (const char* p : Programs) {
+        SCOPED_TRACE(p);
+        const std::string entry = ReadText(share / "applications" / (std::string(p) + ".desktop"));
+        ASSERT_FALSE(entry.empty());
+        // The full installed path, quoted: a prefix with a blank and off the PATH works.
+        EXPECT_NE(entry.find("Exec=\"" + (prefix / "bin" / p).string() + "\" %f\n"), std::string::npos) << entry;
+        EXPECT_NE(entry.find(std::string("Icon=") + p + "\n"), std::string::npos) << entry;
+        EXPECT_TRUE(fs::is_regular_file(share / "icons" / "hicolor" / "scalable" / "apps" / (std::string(p) + ".svg")));
+        allTypes += entry;
+    }
+    // Every type the association code registers for the suite's own programs is installed, with
+    // its pattern, and one of the entries opens it.
+    int types = 0;
+    for (const tsuiteassociation& a : SuiteAssociations(false)) {
+        if (a.program && *a.program != locTABULON && *a.program != locKQ && *a.program != locMAKEFOLIANTO) continue;
+        for (const std::string& ext : a.extensions) {
+            const std::string type = shell::AssociationMimeType(a.typeKey, ext);
+            EXPECT_NE(mime.find("<mime-type type=\"" + type + "\">"), std::string::npos) << type;
+            EXPECT_NE(mime.find("<glob pattern=\"*" + ext + "\"/>"), std::string::npos) << ext;
+            EXPECT_NE(allTypes.find(type + ";"), std::string::npos) << type;
+            ++types;
+        }
+    }
+    EXPECT_EQ(types, 18);
+}
+
+}  // namespace
