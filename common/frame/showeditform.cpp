@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QShowEvent>
@@ -14,6 +15,7 @@
 #include "common/assignment/assignment.h"
 #include "common/assignment/programtable.h"
 #include "common/frame/editorform.h"
+#include "common/messages/messages.h"
 
 namespace common {
 
@@ -189,8 +191,55 @@ int TshoweditForm::ShowModal()
     return exec();
 }
 
+bool TshoweditForm::AskSaveDocument()
+{
+    if (!documentchanged_) return true;
+    if (asking_) return false;
+    asking_ = true;
+    const int answer = common::ShowMessageBox(common::MessageTexts().savechanges, "", common::mtConfirmation,
+                                              common::mbYesNoCancel);
+    bool drop = answer == common::mrNo;
+    if (answer == common::mrYes) drop = SaveDocument();
+    asking_ = false;
+    if (drop) documentchanged_ = false;
+    return drop;
+}
+
+QAbstractButton* TshoweditForm::helpbutton() const
+{
+    if (helpbutton_) return helpbutton_;
+    auto plain = [](QString t) { return t.remove(QLatin1Char('&')).trimmed(); };
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(const_cast<TshoweditForm*>(this)) || b->window() != this) continue;
+        const QString name = b->objectName().toLower();
+        if (plain(b->text()) == QLatin1String("Help") || plain(b->toolTip()) == QLatin1String("Help") ||
+            name == QLatin1String("helpbtn") || name == QLatin1String("helpbutton"))
+            return b;
+    }
+    return nullptr;
+}
+
+void TshoweditForm::keyPressEvent(QKeyEvent* e)
+{
+    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+        if (e->key() == Qt::Key_Escape) {
+            // A dialog's Escape would drop the window with its run, its inputs and its document.
+            e->accept();
+            return;
+        }
+        if (e->key() == Qt::Key_F1) {
+            if (QAbstractButton* b = helpbutton(); b && b->isEnabled()) b->click();
+            e->accept();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(e);
+}
+
 void TshoweditForm::done(int r)
 {
+    // A changed document is dropped only after the question; Cancel keeps the window open.
+    if (!AskSaveDocument()) return;
     if (!closed_) {
         closed_ = true;
         FormClose();
