@@ -1,6 +1,7 @@
 #include "common/frame/showeditform.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QEvent>
 #include <QFont>
 #include <QIcon>
@@ -196,8 +197,8 @@ bool TshoweditForm::AskSaveDocument()
     if (!documentchanged_) return true;
     if (asking_) return false;
     asking_ = true;
-    const int answer = common::ShowMessageBox(common::MessageTexts().savechanges, "", common::mtConfirmation,
-                                              common::mbYesNoCancel);
+    const int answer =
+        common::ShowMessageBox(SaveChangesQuestion, "", common::mtConfirmation, common::mbYesNoCancel);
     bool drop = answer == common::mrNo;
     if (answer == common::mrYes) drop = SaveDocument();
     asking_ = false;
@@ -219,6 +220,13 @@ QAbstractButton* TshoweditForm::helpbutton() const
     return nullptr;
 }
 
+QAction* TshoweditForm::helpaction() const
+{
+    for (QAction* a : findChildren<QAction*>())
+        if (a->isVisible() && a->text().remove(QLatin1Char('&')).trimmed() == QLatin1String("Help")) return a;
+    return nullptr;
+}
+
 void TshoweditForm::keyPressEvent(QKeyEvent* e)
 {
     if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
@@ -228,7 +236,11 @@ void TshoweditForm::keyPressEvent(QKeyEvent* e)
             return;
         }
         if (e->key() == Qt::Key_F1) {
-            if (QAbstractButton* b = helpbutton(); b && b->isEnabled()) b->click();
+            if (QAbstractButton* b = helpbutton()) {
+                if (b->isEnabled()) b->click();
+            } else if (QAction* a = helpaction(); a && a->isEnabled()) {
+                a->trigger();
+            }
             e->accept();
             return;
         }

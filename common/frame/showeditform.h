@@ -28,11 +28,15 @@
 #include <QDialog>
 #include <QPointer>
 
+class QAction;
 class QToolButton;
 
 namespace common {
 
 class Teditorform;
+
+// The question before a changed document of a module window is dropped (Yes, No, Cancel).
+inline constexpr const char* SaveChangesQuestion = "Save changes?";
 
 class TshoweditForm : public QDialog {
     Q_OBJECT
@@ -97,6 +101,8 @@ public:
     // "Help" (or named as a help button) is taken.
     void sethelpbutton(QAbstractButton* b) { helpbutton_ = b; }
     QAbstractButton* helpbutton() const;
+    // Without a Help button: the window's menu or tool-bar command "Help", which F1 triggers.
+    QAction* helpaction() const;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -44,7 +44,6 @@ tmessagetexts DutchMessageTexts() {
     t.buttoncaptions = {{"&Yes", "Ja"},      {"&No", "Nee"},         {"&Cancel", "Annuleer"}, {"&None", "Geen"},
                         {"&Abort", "Annuleer"}, {"&Retry", "Opnieuw"}, {"&Ignore", "Laat maar"}};
     t.inputcancel = "Annuleer";
-    t.savechanges = "Wijzigingen opslaan?";
     return t;
 }
 

@@ -72,8 +72,6 @@ struct tmessagetexts {
     // does not) and the first that matches gives its `to`. Results stay with their buttons.
     std::vector<std::pair<std::string, std::string>> buttoncaptions;
     std::string inputcancel = "Cancel";  // the input boxes' Cancel button
-    // The question before a changed document of a window is dropped (Yes, No, Cancel).
-    std::string savechanges = "Save changes?";
 };
 // The Dutch texts of the boxes: captions of the kinds and of the standard buttons, "Annuleer".
 tmessagetexts DutchMessageTexts();

@@ -4,6 +4,7 @@
 // keeps the window and the edit, No closes). A start dialog in front of a module window is
 // accepted with what it proposes; a window that will not close is rejected after a while, so that
 // no window hangs the test.
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -53,11 +54,15 @@ const std::map<int, tedit>& DocumentEdits()
              auto* grid = w.findChild<widgets::TDrawGrid*>("DrawGrid1");
              ASSERT_NE(grid, nullptr);
              ASSERT_TRUE(grid->OnSetEditText);
-             grid->OnSetEditText(1, 1, "0.25");
+             grid->OnSetEditText(1, 1, "0.37");
          }},
     };
     return edits;
 }
+
+// The windows without a help page of their own, whose F1 opens nothing as they show no Help: the
+// memory game and the law of small numbers.
+bool NoHelp(int code) { return code == 5012 || code == 5021; }
 
 struct tmoduleresult {
     std::vector<std::string> windows;  // the module windows that came up, by class
@@ -91,10 +96,15 @@ void CheckModuleWindow(int code, common::TshoweditForm& w)
     if (QAbstractButton* help = w.helpbutton()) {
         into = &bybutton;
         help->click();
+    } else if (QAction* command = w.helpaction()) {
+        into = &bybutton;
+        command->trigger();
+    }
+    if (NoHelp(code)) {
+        EXPECT_TRUE(byf1.empty());
+    } else {
         EXPECT_FALSE(byf1.empty()) << "F1 opened no help";
         EXPECT_EQ(byf1, bybutton);
-    } else {
-        ADD_FAILURE() << "no Help button found";
     }
     common::SetLocalHelp(nullptr);
 

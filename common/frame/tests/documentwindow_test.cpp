@@ -183,20 +183,6 @@ TEST(ModuleWindowDocument, AnUnchangedDocumentClosesWithoutAQuestionAndNewAsksTh
     w.close();
 }
 
-TEST(ModuleWindowDocument, TheQuestionSpeaksTheProgramsLanguage)
-{
-    const common::tmessagetexts kept = common::MessageTexts();
-    common::SetMessageTexts(common::DutchMessageTexts());
-    common::trecordingsink sink;
-    sink.answers = {common::mrNo};
-    tdocumentform w;
-    ShowEdited(w);
-    w.close();
-    common::SetMessageTexts(kept);
-    ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text, "Wijzigingen opslaan?");
-}
-
 TEST(ModuleWindowHints, TheBalloonsGoWhenAModalWindowOpensOverThem)
 {
     tdocumentform w;

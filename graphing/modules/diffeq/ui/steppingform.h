@@ -143,13 +143,15 @@ protected:
 
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    bool SaveDocument() override;
 
     std::unique_ptr<common::SimulationRunBar> run_;
 
 private:
     int helpcontext_;
     tdvdocument document_;
-    void Write(const std::string& name);
+    bool Write(const std::string& name);
+    bool SaveAs();
     QToolButton *helpbutton_ = nullptr, *mainmenubutton_ = nullptr;
 };
 

@@ -398,11 +398,17 @@ void Trasterform::FrequencyTreeClick()
     grid_->CountCells();
     grid_->BuildTree();
     grid_->UpdateTreeCounts();
+    auto names = [this] {
+        const tfrektabel& g = *grid_;
+        return std::vector<std::string>{g.bluename, g.greenname, g.circlename, g.crossname,
+                                        g.whitename, g.nocirclename, g.nocrossname};
+    };
+    const std::vector<std::string> before = names();
     Tfrekboomform tree(this, *grid_);
     tree.prepareform();
     execdialog(tree);
     // the names may have been changed in the tree
-    SetDocumentChanged();
+    if (names() != before) SetDocumentChanged();
     maakfrek();
     prepfrek();
 }

@@ -317,6 +317,7 @@ void TrandomTestform::Memo1Change() {
     if (!editguard_) return;
     Roll().linesA = MemoLines(Memo1);
     Roll().linesB = MemoLines(Memo2);
+    SetDocumentChanged();
     maakschoon();
     if (Roll().PrepareRandomisationTest()) RedrawAll();
 }
@@ -343,6 +344,7 @@ bool TrandomTestform::OpenFile(const std::string& nameOrAddress) {
     CurrentRoll = std::move(r);
     setform();
     maakschoon();
+    SetDocumentChanged(false);
     return true;
 }
 
@@ -350,6 +352,7 @@ bool TrandomTestform::SaveFile(const std::string& name) {
     Roll().repetitions = LMDSpinEdit2->value();
     try {
         Roll().SaveRandomisationTest(name);
+        SetDocumentChanged(false);
         return true;
     } catch (const stream::io_error&) {
         common::ShowMessageBox("Saving failed ", "", common::mtError, common::mbOK);
@@ -358,7 +361,7 @@ bool TrandomTestform::SaveFile(const std::string& name) {
 }
 
 void TrandomTestform::SpeedButton5Click() {
-    if (Control().running()) return;
+    if (Control().running() || !AskSaveDocument()) return;
     widgets::tfiledialog d(widgets::tfiledialog::Open, "roll");
     d.SetFilterText("*.roll|*.roll");
     d.InitialDir = DataFolder;
@@ -368,21 +371,25 @@ void TrandomTestform::SpeedButton5Click() {
     if (chosen) OpenFile(d.FileName);
 }
 
-void TrandomTestform::SpeedButton1Click() {
+void TrandomTestform::SpeedButton1Click() { SaveDocument(); }
+
+bool TrandomTestform::SaveDocument() {
     widgets::tfiledialog d(widgets::tfiledialog::Save, "roll");
     d.SetFilterText("*.roll|*.roll");
     d.InitialDir = DataFolder;
     verdwijneditor();
     const bool chosen = d.Execute(this);
     showeditor();
-    if (chosen) SaveFile(d.FileName);
+    return chosen && SaveFile(d.FileName);
 }
 
 void TrandomTestform::BitBtn1Click() { ShowBitmapOutput(grab().toImage(), this); }
 
 void TrandomTestform::Button1Click() {
     verdwijneditor();
+    const std::vector<std::string> before = Roll().commentlines;
     EditComments(this, Roll().commentlines);
+    if (Roll().commentlines != before) SetDocumentChanged();
     showeditor();
 }
 
