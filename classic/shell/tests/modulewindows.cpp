@@ -54,6 +54,8 @@ const std::map<int, tedit>& DocumentEdits()
              auto* grid = w.findChild<widgets::TDrawGrid*>("DrawGrid1");
              ASSERT_NE(grid, nullptr);
              ASSERT_TRUE(grid->OnSetEditText);
+             // Two values, so that one of them is new whatever the matrix held.
+             grid->OnSetEditText(1, 1, "0.41");
              grid->OnSetEditText(1, 1, "0.37");
          }},
     };
