@@ -202,7 +202,7 @@ bool TshoweditForm::AskSaveDocument()
     bool drop = answer == common::mrNo;
     if (answer == common::mrYes) drop = SaveDocument();
     asking_ = false;
-    if (drop) documentchanged_ = false;
+    // No lets the caller go on; the document counts as changed until it is replaced.
     return drop;
 }
 

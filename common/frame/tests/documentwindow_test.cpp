@@ -151,7 +151,7 @@ TEST(ModuleWindowDocument, EveryCloseAsksAndTheAnswerDecides)
             EXPECT_EQ(sink.messages[0].buttons, common::mbYesNoCancel);
             EXPECT_EQ(w.isVisible(), !a.closes);
             EXPECT_EQ(w.saves, a.saves);
-            EXPECT_EQ(w.DocumentChanged(), !a.closes);
+            EXPECT_EQ(w.DocumentChanged(), a.saves == 0 || !a.savesucceeds);  // only a save clears it
             EXPECT_EQ(w.Edit1->text(), "12");  // the edit is kept either way
         }
 }
@@ -170,10 +170,9 @@ TEST(ModuleWindowDocument, AnUnchangedDocumentClosesWithoutAQuestionAndNewAsksTh
     EXPECT_FALSE(w.AskSaveDocument());
     EXPECT_TRUE(w.DocumentChanged());
     EXPECT_TRUE(w.AskSaveDocument());
-    EXPECT_FALSE(w.DocumentChanged());
+    EXPECT_TRUE(w.DocumentChanged());  // until the window replaces the document
     EXPECT_EQ(sink.messages.size(), 2u);
     // Closed with the question cancelled, a later Close asks again (the Main menu after it).
-    QTest::keyClicks(w.Edit1, "3");
     sink.answers = {common::mrCancel, common::mrNo};
     w.OKBtn->click();
     EXPECT_TRUE(w.isVisible());

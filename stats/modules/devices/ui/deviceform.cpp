@@ -415,18 +415,6 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
         frames_.setInterval(SpinFrameMs);
         connect(&frames_, &QTimer::timeout, this, [this] { AnimationFrame(); });
     }
-    // Every control of the set-up edits the document the window saves; the form filling them
-    // (editguard_ off) does not.
-    auto edited = [this] {
-        if (editguard_) SetDocumentChanged();
-    };
-    for (QSpinBox* e : findChildren<QSpinBox*>())
-        if (e != UpDown1) connect(e, &QSpinBox::valueChanged, this, edited);  // not the sample shown
-    for (QDoubleSpinBox* e : findChildren<QDoubleSpinBox*>()) connect(e, &QDoubleSpinBox::valueChanged, this, edited);
-    for (QLineEdit* e : findChildren<QLineEdit*>()) connect(e, &QLineEdit::textEdited, this, edited);
-    connect(Memo1, &QPlainTextEdit::textChanged, this, edited);
-    if (RadioButton1) connect(RadioButton1, &QRadioButton::toggled, this, edited);
-    if (spinner) connect(ComboBox2, &QComboBox::currentIndexChanged, this, edited);
     connect(UpDown1, &QSpinBox::valueChanged, this, [this] { RedrawSample(); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
         view_.percentage = on;
@@ -1046,7 +1034,6 @@ bool tdeviceform::OpenFile(const std::string& nameOrAddress) {
     ComboBox1->hide();
     LMDSpinEdit3->hide();
     setform();
-    SetDocumentChanged(false);
     return true;
 }
 
@@ -1057,7 +1044,6 @@ bool tdeviceform::SaveFile(const std::string& name) {
             Spinner()->SaveSpinner(name);
         else
             Pool().SaveBallPool(name);
-        SetDocumentChanged(false);
         return true;
     } catch (const stream::io_error&) {
         common::ShowMessageBox("Saving failed ", "", common::mtError, common::mbOK);
@@ -1066,7 +1052,6 @@ bool tdeviceform::SaveFile(const std::string& name) {
 }
 
 void tdeviceform::SpeedButton4Click() {
-    if (!AskSaveDocument()) return;
     stopsimuleren();
     setupafsluiten();
     const bool colours = ColourPage();
@@ -1088,7 +1073,6 @@ void tdeviceform::SpeedButton4Click() {
     else
         CurrentBallPool = std::move(fresh);
     setform();
-    SetDocumentChanged(false);
 }
 
 bool tdeviceform::ChooseFile(bool save, std::string& name) {
@@ -1097,14 +1081,12 @@ bool tdeviceform::ChooseFile(bool save, std::string& name) {
 
 void tdeviceform::SpeedButton5Click() {
     std::string name;
-    if (!Control().running() && AskSaveDocument() && ChooseFile(false, name)) OpenFile(name);
+    if (!Control().running() && ChooseFile(false, name)) OpenFile(name);
 }
 
-void tdeviceform::SpeedButton1Click() { SaveDocument(); }
-
-bool tdeviceform::SaveDocument() {
+void tdeviceform::SpeedButton1Click() {
     std::string name;
-    return ChooseFile(true, name) && SaveFile(name);
+    if (ChooseFile(true, name)) SaveFile(name);
 }
 
 // ---------------------------------------------------------------- analysis

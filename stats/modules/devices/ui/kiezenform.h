@@ -138,7 +138,6 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
-    bool SaveDocument() override;
 
 private:
     bool setupready_ = false;

@@ -384,7 +384,6 @@ void Tmixedform::Committed(const QString& text)
     const bool name = item >= mixFirstRowName && item < mixFirstRowName + 4;
     if (!g.EnterText(item, codec::FromQString(text)))
         return;
-    SetDocumentChanged();
     if (name) {
         tekenen();
         tekenenalgebra();

@@ -282,7 +282,6 @@ void Trasterform::starten()
     grid_ = tfrektabel::Angling();
     maakfrek();
     RandomizeClick();
-    SetDocumentChanged(false);
 }
 
 void Trasterform::TakeGrid(std::unique_ptr<tfrektabel> g)
@@ -291,7 +290,6 @@ void Trasterform::TakeGrid(std::unique_ptr<tfrektabel> g)
     maakfrek();
     bepaalafmetingen();
     prepfrek();
-    SetDocumentChanged(false);
 }
 
 void Trasterform::maakfrek()
@@ -398,17 +396,10 @@ void Trasterform::FrequencyTreeClick()
     grid_->CountCells();
     grid_->BuildTree();
     grid_->UpdateTreeCounts();
-    auto names = [this] {
-        const tfrektabel& g = *grid_;
-        return std::vector<std::string>{g.bluename, g.greenname, g.circlename, g.crossname,
-                                        g.whitename, g.nocirclename, g.nocrossname};
-    };
-    const std::vector<std::string> before = names();
     Tfrekboomform tree(this, *grid_);
     tree.prepareform();
     execdialog(tree);
     // the names may have been changed in the tree
-    if (names() != before) SetDocumentChanged();
     maakfrek();
     prepfrek();
 }
@@ -417,7 +408,6 @@ void Trasterform::NameChanged(QLineEdit* edit, std::string& name, bool needsEdit
 {
     if (filling_ || (needsEditable && !editable_)) return;
     name = Trimmed(edit->text());
-    SetDocumentChanged();
     if (edit == Editwit) LMDRadioButton3->setEnabled(!grid_->whitename.empty() || grid_->whitecount > 0);
 }
 
@@ -427,17 +417,19 @@ void Trasterform::SizeChanged()
     const int r = LMDSpinEdit1->value(), c = LMDSpinEdit2->value();
     if (r == grid_->rows && c == grid_->columns) return;
     grid_->Resize(r, c);
-    SetDocumentChanged();
     bepaalafmetingen();
     prepfrek();
 }
 
 void Trasterform::NewClick()
 {
-    if (!editable_ || !AskSaveDocument()) return;
+    if (!editable_) return;
     auto g = std::make_unique<tfrektabel>();
     g->SetSize(LMDSpinEdit1->value(), LMDSpinEdit2->value(), false);
-    TakeGrid(std::move(g));
+    grid_ = std::move(g);
+    maakfrek();
+    bepaalafmetingen();
+    prepfrek();
 }
 
 bool Trasterform::ChooseFile(bool open, std::string& name)
@@ -456,7 +448,7 @@ bool Trasterform::ChooseFile(bool open, std::string& name)
 
 void Trasterform::OpenClick()
 {
-    if (!editable_ || !AskSaveDocument()) return;
+    if (!editable_) return;
     std::string name;
     if (!ChooseFile(true, name)) return;
     // a file that cannot be read leaves the grid shown
@@ -465,29 +457,22 @@ void Trasterform::OpenClick()
 
 void Trasterform::SaveClick()
 {
-    if (editable_) SaveDocument();
-}
-
-bool Trasterform::SaveDocument()
-{
+    if (!editable_) return;
     std::string name;
-    if (!ChooseFile(false, name)) return false;
+    if (!ChooseFile(false, name)) return;
     try {
         grid_->SaveToFile(name);
     } catch (const stream::io_error& e) {
         common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
-        return false;
+        return;
     }
-    SetDocumentChanged(false);
     prepfrek();
-    return true;
 }
 
 void Trasterform::SortClick()
 {
     if (!editable_) return;
     grid_->Sort();
-    SetDocumentChanged();
     prepfrek();
 }
 
@@ -496,7 +481,6 @@ void Trasterform::RandomizeClick()
     if (!editable_) return;
     grid_->Shuffle();
     grid_->Recount();
-    SetDocumentChanged();
     bepaalafmetingen();
     prepfrek();
 }
@@ -507,7 +491,6 @@ void Trasterform::CommentsClick()
     Trastertoelichtingsform editor(this);
     editor.SetLines(grid_->comments);
     execdialog(editor);
-    if (editor.Lines() != grid_->comments) SetDocumentChanged();
     grid_->comments = editor.Lines();
 }
 
@@ -574,7 +557,6 @@ void Trasterform::MouseReleased(QPoint p)
     const tgridlayout& l = layout_;
     grid_->MarkRectangle(GridCellAt(x1, l.left, l.cellwidth), GridCellAt(y1, l.top, l.cellheight),
                          GridCellAt(x2, l.left, l.cellwidth), GridCellAt(y2, l.top, l.cellheight), ToolMark());
-    SetDocumentChanged();
     prepfrek();
 }
 

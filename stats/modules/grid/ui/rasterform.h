@@ -117,7 +117,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
-    bool SaveDocument() override;
 
 private:
     void TakeGrid(std::unique_ptr<tfrektabel> g);

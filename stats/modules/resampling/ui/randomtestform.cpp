@@ -317,7 +317,6 @@ void TrandomTestform::Memo1Change() {
     if (!editguard_) return;
     Roll().linesA = MemoLines(Memo1);
     Roll().linesB = MemoLines(Memo2);
-    SetDocumentChanged();
     maakschoon();
     if (Roll().PrepareRandomisationTest()) RedrawAll();
 }
@@ -344,7 +343,6 @@ bool TrandomTestform::OpenFile(const std::string& nameOrAddress) {
     CurrentRoll = std::move(r);
     setform();
     maakschoon();
-    SetDocumentChanged(false);
     return true;
 }
 
@@ -352,7 +350,6 @@ bool TrandomTestform::SaveFile(const std::string& name) {
     Roll().repetitions = LMDSpinEdit2->value();
     try {
         Roll().SaveRandomisationTest(name);
-        SetDocumentChanged(false);
         return true;
     } catch (const stream::io_error&) {
         common::ShowMessageBox("Saving failed ", "", common::mtError, common::mbOK);
@@ -361,7 +358,7 @@ bool TrandomTestform::SaveFile(const std::string& name) {
 }
 
 void TrandomTestform::SpeedButton5Click() {
-    if (Control().running() || !AskSaveDocument()) return;
+    if (Control().running()) return;
     widgets::tfiledialog d(widgets::tfiledialog::Open, "roll");
     d.SetFilterText("*.roll|*.roll");
     d.InitialDir = DataFolder;
@@ -371,25 +368,21 @@ void TrandomTestform::SpeedButton5Click() {
     if (chosen) OpenFile(d.FileName);
 }
 
-void TrandomTestform::SpeedButton1Click() { SaveDocument(); }
-
-bool TrandomTestform::SaveDocument() {
+void TrandomTestform::SpeedButton1Click() {
     widgets::tfiledialog d(widgets::tfiledialog::Save, "roll");
     d.SetFilterText("*.roll|*.roll");
     d.InitialDir = DataFolder;
     verdwijneditor();
     const bool chosen = d.Execute(this);
     showeditor();
-    return chosen && SaveFile(d.FileName);
+    if (chosen) SaveFile(d.FileName);
 }
 
 void TrandomTestform::BitBtn1Click() { ShowBitmapOutput(grab().toImage(), this); }
 
 void TrandomTestform::Button1Click() {
     verdwijneditor();
-    const std::vector<std::string> before = Roll().commentlines;
     EditComments(this, Roll().commentlines);
-    if (Roll().commentlines != before) SetDocumentChanged();
     showeditor();
 }
 

@@ -118,7 +118,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool SaveDocument() override;
 
 private:
     trandomtestrun run_;

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 
 #include "common/frame/hintset.h"
