@@ -143,13 +143,6 @@ Tstatlpform::Tstatlpform(QWidget* parent) : common::TshoweditForm(parent)
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(BitBtn5, &QToolButton::clicked, this, [this] { BitBtn5Click(); });
     connect(SpeedButton11, &QToolButton::clicked, this, &QDialog::close);
-    // The model is edited in these controls; vullp filling them marks nothing.
-    connect(Edit1, &QLineEdit::textEdited, this, [this] { SetDocumentChanged(); });
-    connect(RichEdit1, &QTextEdit::textChanged, this, [this] {
-        if (!filling_) SetDocumentChanged();
-    });
-    for (QRadioButton* r : {RadioButton1, RadioButton2})
-        connect(r, &QRadioButton::clicked, this, [this] { SetDocumentChanged(); });
     connect(Hoofdmenu1, &QAction::triggered, this, &QDialog::close);
 
     // FormCreate: the example when no model is current; the caption names no file yet.
@@ -181,13 +174,10 @@ void Tstatlpform::prepareform() { prepareeditorbuttons(EditorButton); }
 void Tstatlpform::vullp()
 {
     const t_lp& m = Model();
-    filling_ = true;
     RadioButton1->setChecked(m.minimise);
     RadioButton2->setChecked(!m.minimise);
     Edit1->setText(codec::ToQString(m.objective));
     RichEdit1->setPlainText(common::LinesPlainText(m.conditions));
-    filling_ = false;
-    SetDocumentChanged(false);
     setWindowTitle(codec::ToQString(geefcaption()));
 }
 
@@ -215,8 +205,6 @@ std::string Tstatlpform::geefcaption() const
 
 void Tstatlpform::Nieuw2Click()
 {
-    if (!AskSaveDocument())
-        return;
     CloseExplanation();
     currentLpModel = t_lp::Create();
     vullp();
@@ -224,8 +212,6 @@ void Tstatlpform::Nieuw2Click()
 
 void Tstatlpform::openen1Click()
 {
-    if (!AskSaveDocument())
-        return;
     OpenDialog1.InitialDir = dataFolder;
     if (!RunFileDialog(OpenDialog1))
         return;
@@ -238,39 +224,29 @@ void Tstatlpform::openen1Click()
     vullp();
 }
 
-void Tstatlpform::Opslaan1Click() { SaveDocument(); }
-
-bool Tstatlpform::SaveDocument()
+void Tstatlpform::Opslaan1Click()
 {
-    if (Model().NeedsSaveName())
-        return SaveModelAs();
+    if (Model().NeedsSaveName()) {
+        opslaanAls1Click();
+        return;
+    }
     haalinhoud();
     std::string error;
-    if (!Model().SaveToFile(Model().path, error)) {
+    if (!Model().SaveToFile(Model().path, error))
         ShowMessageKind(error, common::mtError, common::mbOK);
-        return false;
-    }
-    SetDocumentChanged(false);
-    return true;
 }
 
-void Tstatlpform::opslaanAls1Click() { SaveModelAs(); }
-
-bool Tstatlpform::SaveModelAs()
+void Tstatlpform::opslaanAls1Click()
 {
     SaveDialog1.InitialDir = dataFolder;
     SaveDialog1.FileName = Model().path;
     if (!RunFileDialog(SaveDialog1))
-        return false;
+        return;
     haalinhoud();
     std::string error;
-    if (!Model().SaveToFile(SaveDialog1.FileName, error)) {
+    if (!Model().SaveToFile(SaveDialog1.FileName, error))
         ShowMessageKind(error, common::mtError, common::mbOK);
-        return false;
-    }
-    SetDocumentChanged(false);
     setWindowTitle(codec::ToQString(geefcaption()));
-    return true;
 }
 
 void Tstatlpform::BitBtn12Click()
