@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace common {
 
@@ -19,6 +20,12 @@ public:
     // The number has no launcher afterwards (an edition without that module).
     void Unregister(int code) { launchers_.erase(code); }
     bool Has(int code) const { return launchers_.count(code) != 0; }
+    // Every number with a launcher, ascending.
+    std::vector<int> Codes() const {
+        std::vector<int> codes;
+        for (const auto& entry : launchers_) codes.push_back(entry.first);
+        return codes;
+    }
     // Opens the window of code; a number without a launcher does nothing and returns false.
     bool Start(int& code) const {
         auto it = launchers_.find(code);

@@ -1,9 +1,11 @@
 #include "common/frame/showeditform.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QEvent>
 #include <QFont>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QShowEvent>
@@ -14,6 +16,7 @@
 #include "common/assignment/assignment.h"
 #include "common/assignment/programtable.h"
 #include "common/frame/editorform.h"
+#include "common/messages/messages.h"
 
 namespace common {
 
@@ -189,8 +192,66 @@ int TshoweditForm::ShowModal()
     return exec();
 }
 
+bool TshoweditForm::AskSaveDocument()
+{
+    if (!documentchanged_) return true;
+    if (asking_) return false;
+    asking_ = true;
+    const int answer =
+        common::ShowMessageBox(SaveChangesQuestion, "", common::mtConfirmation, common::mbYesNoCancel);
+    bool drop = answer == common::mrNo;
+    if (answer == common::mrYes) drop = SaveDocument();
+    asking_ = false;
+    // No lets the caller go on; the document counts as changed until it is replaced.
+    return drop;
+}
+
+QAbstractButton* TshoweditForm::helpbutton() const
+{
+    if (helpbutton_) return helpbutton_;
+    auto plain = [](QString t) { return t.remove(QLatin1Char('&')).trimmed(); };
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(const_cast<TshoweditForm*>(this)) || b->window() != this) continue;
+        const QString name = b->objectName().toLower();
+        if (plain(b->text()) == QLatin1String("Help") || plain(b->toolTip()) == QLatin1String("Help") ||
+            name == QLatin1String("helpbtn") || name == QLatin1String("helpbutton"))
+            return b;
+    }
+    return nullptr;
+}
+
+QAction* TshoweditForm::helpaction() const
+{
+    for (QAction* a : findChildren<QAction*>())
+        if (a->isVisible() && a->text().remove(QLatin1Char('&')).trimmed() == QLatin1String("Help")) return a;
+    return nullptr;
+}
+
+void TshoweditForm::keyPressEvent(QKeyEvent* e)
+{
+    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+        if (e->key() == Qt::Key_Escape) {
+            // A dialog's Escape would drop the window with its run, its inputs and its document.
+            e->accept();
+            return;
+        }
+        if (e->key() == Qt::Key_F1) {
+            if (QAbstractButton* b = helpbutton()) {
+                if (b->isEnabled()) b->click();
+            } else if (QAction* a = helpaction(); a && a->isEnabled()) {
+                a->trigger();
+            }
+            e->accept();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(e);
+}
+
 void TshoweditForm::done(int r)
 {
+    // A changed document is dropped only after the question; Cancel keeps the window open.
+    if (!AskSaveDocument()) return;
     if (!closed_) {
         closed_ = true;
         FormClose();

@@ -14,7 +14,13 @@
 //     and showeditor() after them;
 //   - overrides FormShow() / FormClose() only when it has a show or close handler of its own,
 //     and then calls TshoweditForm::FormShow() first / TshoweditForm::FormClose() from it;
-//   - is shown with ShowModal(), after which it frees itself when it closes.
+//   - is shown with ShowModal(), after which it frees itself when it closes;
+//   - when it holds a document the user can save: calls SetDocumentChanged() where its edits
+//     happen and SetDocumentChanged(false) after a load or a save, overrides SaveDocument(), and
+//     calls AskSaveDocument() before its New and Open. Closing (Close, Main menu, the close box)
+//     then asks the base's question itself.
+// Escape never closes a module window (the run bar gives it its run's meaning first); F1 does
+// what the window's Help button does.
 // See docs/module-windows.md.
 #pragma once
 
@@ -22,11 +28,15 @@
 #include <QDialog>
 #include <QPointer>
 
+class QAction;
 class QToolButton;
 
 namespace common {
 
 class Teditorform;
+
+// The question before a changed document of a module window is dropped (Yes, No, Cancel).
+inline constexpr const char* SaveChangesQuestion = "Save changes?";
 
 class TshoweditForm : public QDialog {
     Q_OBJECT
@@ -77,14 +87,38 @@ public:
 
     void done(int r) override;
 
+    // ---- the window's document
+    // Marks the document changed (an edit) or unchanged (new, opened, saved).
+    void SetDocumentChanged(bool changed = true) { documentchanged_ = changed; }
+    bool DocumentChanged() const { return documentchanged_; }
+    // Before the document is dropped: true at once when unchanged; else asks the program's
+    // "save changes?" (Yes, No, Cancel). Yes saves through SaveDocument and is true only when
+    // that saved; No is true; Cancel is false (the caller keeps the window and the document).
+    bool AskSaveDocument();
+
+    // ---- help
+    // The button F1 presses; without one set, the first visible button captioned or hinted
+    // "Help" (or named as a help button) is taken.
+    void sethelpbutton(QAbstractButton* b) { helpbutton_ = b; }
+    QAbstractButton* helpbutton() const;
+    // Without a Help button: the window's menu or tool-bar command "Help", which F1 triggers.
+    QAction* helpaction() const;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    // Saves the document (the window's own Save, its dialog included); true when saved. The
+    // default saves nothing.
+    virtual bool SaveDocument() { return false; }
 
 private:
     QPointer<QAbstractButton> button1_, button2_, button3_;
     QPointer<Teditorform> editor_;
     bool closed_ = false;  // FormClose ran for the current showing
+    bool documentchanged_ = false;
+    bool asking_ = false;  // the save question is open: a second close waits for it
+    QPointer<QAbstractButton> helpbutton_;
 
     void closeeditor();
 };

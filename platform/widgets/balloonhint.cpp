@@ -62,8 +62,16 @@ void TBalloonHint::ShowPointingAt(QWidget* control)
     Place(control->mapToGlobal(control->rect().center()));
 }
 
+bool TBalloonHint::eventFilter(QObject* watched, QEvent* e)
+{
+    // A modal window over the owner's window: the balloon would cover its buttons until it closes.
+    if (e->type() == QEvent::WindowBlocked && isVisible()) hide();
+    return QWidget::eventFilter(watched, e);
+}
+
 void TBalloonHint::Place(const QPoint& globalTip)
 {
+    if (QWidget* owner = parentWidget()) owner->window()->installEventFilter(this);
     tip_ = globalTip;
     QRect text = TextRect();
     int w = text.width() + 2 * kPadding, h = text.height() + 2 * kPadding;

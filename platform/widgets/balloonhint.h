@@ -56,6 +56,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    // Hides the balloon when a modal window opens over its owner's window.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Place(const QPoint& globalTip);

@@ -21,6 +21,8 @@ void UnregisterModule(int code) { Launchers().Unregister(code); }
 
 bool HasModule(int code) { return Launchers().Has(code); }
 
+std::vector<int> RegisteredModuleCodes() { return Launchers().Codes(); }
+
 void startenmodule(int& code) { Launchers().Start(code); }
 
 }  // namespace stats

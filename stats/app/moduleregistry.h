@@ -4,6 +4,8 @@
 // here, so a new module needs no line in the shell.
 #pragma once
 
+#include <vector>
+
 #include "common/commandline/moduletable.h"
 
 namespace stats {
@@ -19,6 +21,8 @@ bool RegisterModule(int code, tmodulelauncher launcher);
 // static registrars have run.
 void UnregisterModule(int code);
 bool HasModule(int code);
+// Every code with a launcher, ascending.
+std::vector<int> RegisteredModuleCodes();
 // Opens the window of code; a code without a launcher does nothing.
 void startenmodule(int& code);
 

@@ -20,7 +20,7 @@ extended ReadSetting(stream::Stream& s) {
     return v;
 }
 
-std::unique_ptr<tfunctielijst> ReadList(stream::Stream& s) { return tfunctielijst::ReadFromStream(s); }
+std::unique_ptr<tfunctielijst> ReadList(stream::Stream& s) { return tfunctielijst::ReadDocument(s); }
 
 // The file keeps an exponential distribution's mean, the program its rate: one is the other's
 // reciprocal (a 0 stays 0, which neither side can use).
@@ -57,6 +57,12 @@ std::unique_ptr<tfunctielijst> tfunctielijst::ReadFromStream(stream::Stream& s) 
         }
         list->distributions.push_back(d);
     }
+    return list;
+}
+
+std::unique_ptr<tfunctielijst> tfunctielijst::ReadDocument(stream::Stream& s) {
+    auto list = ReadFromStream(s);
+    if (s.Remaining() != 0) throw stream::read_error("not a distribution list");
     return list;
 }
 

@@ -23,6 +23,9 @@ public:
     // a count that is negative or beyond the bytes left, a real that is not a number or a damaged
     // record throw stream::read_error, and no list is made.
     static std::unique_ptr<tfunctielijst> ReadFromStream(stream::Stream& s);
+    // Reads a whole ".dst" file: as ReadFromStream, and bytes after the last record are a file of
+    // another kind (the list has no version word to tell it by), refused as damaged.
+    static std::unique_ptr<tfunctielijst> ReadDocument(stream::Stream& s);
     void WriteToStream(stream::Stream& s) const;
 
     // The list of a file (UTF-8 path) or of an http or https address (the start of the text,

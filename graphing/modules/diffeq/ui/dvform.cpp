@@ -824,6 +824,7 @@ void Tdvform::definedv() {
         prepareform();
         stored.clear();
         rebuildscherm();
+        SetDocumentChanged();
     } else {
         currentFirstOrderModel = std::move(copy);
     }
@@ -874,10 +875,11 @@ void Tdvform::verzameldata() {
 
 void Tdvform::OpenClick() {
     if (run_->control().running()) run_->control().stopsimuleren();
-    if (!OpenFirstOrderDocument(this, "Open")) return;
+    if (!AskSaveDocument() || !OpenFirstOrderDocument(this, "Open")) return;
     stored.clear();
     hand.clear();
     prepareform();
+    SetDocumentChanged(false);
 }
 
 bool Tdvform::eventFilter(QObject* watched, QEvent* e) {

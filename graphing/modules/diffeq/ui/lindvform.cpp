@@ -269,6 +269,7 @@ void Tlindvform::definedv() {
     if (r == QDialog::Accepted) {
         prepareform();
         schoon();
+        SetDocumentChanged();
     }
 }
 
@@ -283,14 +284,16 @@ void Tlindvform::AxesClick() {
     if (r == QDialog::Accepted) {
         prepareform();
         schoon();
+        SetDocumentChanged();
     }
 }
 
 void Tlindvform::OpenClick() {
     StopRun();
-    if (!OpenSimultaneousDocument(this, "Open")) return;
+    if (!AskSaveDocument() || !OpenSimultaneousDocument(this, "Open")) return;
     prepareform();
     schoon();
+    SetDocumentChanged(false);
 }
 
 QImage Tlindvform::Screen() const { return SplitterPanel1->grab().toImage(); }

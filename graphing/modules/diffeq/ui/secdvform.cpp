@@ -653,6 +653,7 @@ void Tsecdvform::definedv() {
         zetbuttons();
         prepareform();
         schoon();
+        SetDocumentChanged();
     }
     updatescherm();
     negeertot = QDateTime::currentDateTime().addMSecs(86);
@@ -694,9 +695,10 @@ void Tsecdvform::AxesClick() {
 
 void Tsecdvform::OpenClick() {
     StopRun();
-    if (!OpenSecondOrderDocument(this, "Open")) return;
+    if (!AskSaveDocument() || !OpenSecondOrderDocument(this, "Open")) return;
     oplossingen.clear();
     prepareform();
+    SetDocumentChanged(false);
 }
 
 bool Tsecdvform::eventFilter(QObject* watched, QEvent* e) {

@@ -162,22 +162,28 @@ void Tsteppingform::WireCommands(QToolButton* clipboard, QToolButton* printer) {
     if (MainMenu1) connect(MainMenu1, &QAction::triggered, this, leave);
 }
 
-void Tsteppingform::SaveClick() {
+void Tsteppingform::SaveClick() { SaveDocument(); }
+
+bool Tsteppingform::SaveDocument() {
     const std::string name = DvDocumentName(document_);
-    if (name.empty()) SaveAsClick();
-    else Write(name);
+    if (name.empty()) return SaveAs();
+    return Write(name);
 }
 
-void Tsteppingform::SaveAsClick() {
+void Tsteppingform::SaveAsClick() { SaveAs(); }
+
+bool Tsteppingform::SaveAs() {
     std::string name;
-    if (AskDvSaveName(document_, this, "Save", name)) Write(name);
+    return AskDvSaveName(document_, this, "Save", name) && Write(name);
 }
 
-void Tsteppingform::Write(const std::string& name) {
+bool Tsteppingform::Write(const std::string& name) {
     BeforeSave();
-    if (!WriteDvDocument(document_, name)) return;
+    if (!WriteDvDocument(document_, name)) return false;
+    SetDocumentChanged(false);
     ShowMessageKind("The file " + name + " saved on disk", common::mtInformation, common::mbOK);
     geefcaption();
+    return true;
 }
 
 void Tsteppingform::StopRun() {

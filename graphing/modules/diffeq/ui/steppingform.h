@@ -144,6 +144,7 @@ protected:
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    bool SaveDocument() override;
 
     std::unique_ptr<common::SimulationRunBar> run_;
 
@@ -154,7 +155,8 @@ private:
     bool titlesplit_ = false;
     int helpcontext_;
     tdvdocument document_;
-    void Write(const std::string& name);
+    bool Write(const std::string& name);
+    bool SaveAs();
     QToolButton *helpbutton_ = nullptr, *mainmenubutton_ = nullptr;
 };
 

@@ -222,12 +222,14 @@ bool Tbayesform::OpenCategories(const std::string& path) {
     if (!list) return false;
     SetBayesCategories(std::move(list));
     setform();
+    SetDocumentChanged(false);
     return true;
 }
 
 bool Tbayesform::SaveCategories(const std::string& path) {
     try {
         BayesCategories()->SaveToFile(path);
+        SetDocumentChanged(false);
         return true;
     } catch (const stream::io_error& e) {
         common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
@@ -236,6 +238,7 @@ bool Tbayesform::SaveCategories(const std::string& path) {
 }
 
 void Tbayesform::openButton11Click() {
+    if (!AskSaveDocument()) return;
     widgets::tfiledialog dialog(widgets::tfiledialog::Open, "bayes");
     dialog.InitialDir = DataFolder;
     dialog.FileName = lastfile_;
@@ -246,14 +249,18 @@ void Tbayesform::openButton11Click() {
     if (chosen && OpenCategories(dialog.FileName)) lastfile_ = dialog.FileName;
 }
 
-void Tbayesform::SpeedButton4Click() {
+void Tbayesform::SpeedButton4Click() { SaveDocument(); }
+
+bool Tbayesform::SaveDocument() {
     widgets::tfiledialog dialog(widgets::tfiledialog::Save, "bayes");
     dialog.InitialDir = DataFolder;
     dialog.FileName = lastfile_;
     verdwijneditor();
     const bool chosen = dialog.Execute(this);
     showeditor();
-    if (chosen && SaveCategories(dialog.FileName)) lastfile_ = dialog.FileName;
+    if (!chosen || !SaveCategories(dialog.FileName)) return false;
+    lastfile_ = dialog.FileName;
+    return true;
 }
 
 // ------------------------------------------------------------------------------ run control

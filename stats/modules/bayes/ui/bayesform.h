@@ -276,6 +276,7 @@ public:
     void volgendestap1();
 
 protected:
+    bool SaveDocument() override;
     QWidget* BuildProportionPage();
     QWidget* BuildCategoriesPage();
     QWidget* BuildDecisionSheet();

@@ -249,6 +249,7 @@ void Tbayesform::SetCategoryEditText(int col, int row, const QString& text) {
         (col == 2 ? l.object.prior : l.object.likelihood).SetText(t);
         list->Calculate();
     }
+    SetDocumentChanged();
     setform();
 }
 
@@ -257,18 +258,21 @@ int Tbayesform::CurrentCategory() const { return DrawGrid1->Row() - 1; }
 void Tbayesform::BitBtn2Click() {
     BayesCategories()->InsertCategory(true, CurrentCategory());
     BayesCategories()->Calculate();
+    SetDocumentChanged();
     setform();
 }
 
 void Tbayesform::BitBtn1Click() {
     BayesCategories()->InsertCategory(false, CurrentCategory());
     BayesCategories()->Calculate();
+    SetDocumentChanged();
     setform();
 }
 
 void Tbayesform::BitBtn3Click() {
     if (!BayesCategories()->DeleteCategory(CurrentCategory())) return;
     BayesCategories()->Calculate();
+    SetDocumentChanged();
     setform();
 }
 

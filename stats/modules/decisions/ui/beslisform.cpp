@@ -233,9 +233,13 @@ TbeslisForm::TbeslisForm(QWidget* parent, tbeslisrules rules) : common::Tshowedi
         });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] {
+        edit2afsluiten();
+        if (!AskSaveDocument())
+            return;
         afsluiten();
         SetAllShown();
         createtree(false);
+        SetDocumentChanged(false);
     });
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { OpenTree(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SaveTree(); });
@@ -517,6 +521,7 @@ void TbeslisForm::PaintBoxMouseDown(int x, int y, Qt::MouseButton button)
             break;
         case tbeslishit::branch:
             n->thick = !n->thick;
+            SetDocumentChanged();
             tekenen();
             break;
         }
@@ -552,6 +557,7 @@ void TbeslisForm::PaintBoxMouseUp(int x, int y)
         n->dy += ddy;
     }
     t.dirty = true;
+    SetDocumentChanged();
     tekenen();
 }
 
@@ -588,6 +594,7 @@ void TbeslisForm::EditCommitted(const QString& qtext)
     default:
         break;
     }
+    SetDocumentChanged();
     tekenen();
 }
 
@@ -636,6 +643,7 @@ void TbeslisForm::PopupCommand(int command)
         m.clipboard = t.Cut(n);
         break;
     }
+    SetDocumentChanged();
     tekenen();
 }
 
@@ -729,6 +737,9 @@ void TbeslisForm::Timer1Timer()
 
 void TbeslisForm::OpenTree()
 {
+    edit2afsluiten();
+    if (!AskSaveDocument())
+        return;
     Edit2->Cancel();
     afsluiten();
     widgets::tfiledialog dialog(widgets::tfiledialog::Open, "dt");
@@ -749,9 +760,12 @@ void TbeslisForm::OpenTree()
     Tree().CheckTree();
     Tree().Layout();
     centreren();
+    SetDocumentChanged(false);
 }
 
-void TbeslisForm::SaveTree()
+void TbeslisForm::SaveTree() { SaveDocument(); }
+
+bool TbeslisForm::SaveDocument()
 {
     edit2afsluiten();
     widgets::tfiledialog dialog(widgets::tfiledialog::Save, "dt");
@@ -762,14 +776,16 @@ void TbeslisForm::SaveTree()
     const bool chosen = dialog.Execute(this);
     showeditor();
     if (!chosen)
-        return;
+        return false;
     try {
         Tree().SaveToFile(dialog.FileName);
     } catch (const stream::io_error& e) {
         common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
-        return;
+        return false;
     }
+    SetDocumentChanged(false);
     updateboom();
+    return true;
 }
 
 void TbeslisForm::ChooseFont()

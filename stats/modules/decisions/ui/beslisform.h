@@ -116,6 +116,7 @@ public:
 
 protected:
     void changeEvent(QEvent* e) override;
+    bool SaveDocument() override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:

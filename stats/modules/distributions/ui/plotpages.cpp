@@ -257,6 +257,7 @@ bool Tverdelingsform::Button1Click() {
     }
     if (!ok) return false;
     verdelingen->distributions.push_back(d);
+    SetDocumentChanged();
     ListBox1->addItem(Q(DistributionName(d)));
     LMDColorComboBox1->SetSelectedColor(NextPlotColour(verdelingen->distributions, LMDColorComboBox1->SelectedColor()));
     ListChanged();
@@ -269,6 +270,7 @@ void Tverdelingsform::BitBtn5Click() {
         ListBox1->currentItem()->isSelected()) {
         verdelingen->distributions.erase(verdelingen->distributions.begin() + i);
         delete ListBox1->takeItem(i);
+        SetDocumentChanged();
     }
     ListChanged();
 }
@@ -341,10 +343,13 @@ void Tverdelingsform::Button2Click() {
     optional(dialog.Edit18, verdelingen->yto);
     optional(dialog.Edit1, verdelingen->firstxtick);
     optional(dialog.Edit2, verdelingen->xtickdistance);
+    SetDocumentChanged();
     ListChanged();
 }
 
 void Tverdelingsform::wisbuttonClick() {
+    if (!AskSaveDocument()) return;
+    SetDocumentChanged(false);
     verdelingen = tfunctielijst::CreateDefault();
     hoofdassen = std::make_unique<t_assen>();
     ListBox1->clear();
@@ -352,18 +357,21 @@ void Tverdelingsform::wisbuttonClick() {
 }
 
 void Tverdelingsform::SpeedButton1Click() {
+    if (!AskSaveDocument()) return;
     widgets::tfiledialog dialog(widgets::tfiledialog::Open, "dst");
     dialog.SetFilterText("Distributions (*.dst)|*.dst");
     if (!dialog.Execute(this)) return;
     OpenList(dialog.FileName);
 }
 
-void Tverdelingsform::SpeedButton2Click() {
+void Tverdelingsform::SpeedButton2Click() { SaveDocument(); }
+
+bool Tverdelingsform::SaveDocument() {
     widgets::tfiledialog dialog(widgets::tfiledialog::Save, "dst");
     dialog.SetFilterText("Distributions (*.dst)|*.dst");
     dialog.InitialDir = DataFolder;
-    if (!dialog.Execute(this)) return;
-    SaveList(dialog.FileName);
+    if (!dialog.Execute(this)) return false;
+    return SaveList(dialog.FileName);
 }
 
 // ----------------------------------------------------------------------------- axes dialog

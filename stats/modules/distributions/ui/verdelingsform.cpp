@@ -234,7 +234,7 @@ Tverdelingsform::Tverdelingsform(QWidget* parent) : common::TshoweditForm(parent
     if (!DistributionListName.empty()) {
         const std::string name = std::exchange(DistributionListName, std::string());
         verdelingen = ReadDocumentReported(name, LargestListFile,
-                                           [](stream::Stream& s) { return tfunctielijst::ReadFromStream(s); });
+                                           [](stream::Stream& s) { return tfunctielijst::ReadDocument(s); });
     }
     if (!verdelingen) verdelingen = tfunctielijst::CreateDefault();
 
@@ -1152,9 +1152,10 @@ void Tverdelingsform::WordClick() { woordForm().plaatjenaarword(ActivePaintBox()
 
 bool Tverdelingsform::OpenList(const std::string& path) {
     auto list = ReadDocumentReported(path, LargestListFile,
-                                     [](stream::Stream& s) { return tfunctielijst::ReadFromStream(s); });
+                                     [](stream::Stream& s) { return tfunctielijst::ReadDocument(s); });
     if (!list) return false;  // the message is shown; the list stays
     verdelingen = std::move(list);
+    SetDocumentChanged(false);
     if (ListBox1) {
         FillListBox();
         ListChanged();
@@ -1165,6 +1166,7 @@ bool Tverdelingsform::OpenList(const std::string& path) {
 bool Tverdelingsform::SaveList(const std::string& path) {
     try {
         verdelingen->SaveToFile(path);
+        SetDocumentChanged(false);
         return true;
     } catch (const stream::io_error& e) {
         common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);

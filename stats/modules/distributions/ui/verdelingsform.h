@@ -259,6 +259,7 @@ protected:
     virtual void HyperScale(thyperfigures&, int32_t /*N*/, int32_t /*D*/, int32_t /*n*/, bool /*cumulative*/) {}
     virtual QString PageCaption(int page) const;
     void showEvent(QShowEvent* e) override;
+    bool SaveDocument() override;
 
     // A derived window varies pages with these.
     QWidget* BuildBinomialPage();

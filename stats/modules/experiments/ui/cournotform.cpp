@@ -57,7 +57,7 @@ QGroupBox* FirmGroup(QWidget* parent, const char* name, const QString& caption, 
 
 }  // namespace
 
-TcournotForm::TcournotForm(QWidget* parent, tcournotdesign design) : QDialog(parent), design_(std::move(design)) {
+TcournotForm::TcournotForm(QWidget* parent, tcournotdesign design) : common::TshoweditForm(parent), design_(std::move(design)) {
     setObjectName(QStringLiteral("cournotForm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(design_.caption);
@@ -167,7 +167,7 @@ void TcournotForm::prepareform() {
 }
 
 void TcournotForm::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
+    common::TshoweditForm::showEvent(e);
     if (!shown_) {
         // The bars where the design has them: at 46 % of the width and 41 % of the height.
         shown_ = true;

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "common/frame/showeditform.h"
 #include "platform/canvas/canvas.h"
 #include "stats/modules/experiments/cournot.h"
 #include "stats/modules/experiments/cournotdraw.h"
@@ -88,7 +89,7 @@ struct tcournotdesign {
     tcournotderivationtexts derivation;
 };
 
-class TcournotForm : public QDialog {
+class TcournotForm : public common::TshoweditForm {
     Q_OBJECT
 
 public:

@@ -192,6 +192,7 @@ void TgamesForm::EditCommitted(const QString& qtext, bool byenter, bool changed)
     }
     const std::string text = codec::FromQString(qtext);
     normalnietgeldig();
+    SetDocumentChanged();
     t.changed = true;
     switch (editkind_) {
     case hitBranchName: {
@@ -398,6 +399,7 @@ void TgamesForm::NodeDropped(int x, int y)
     if (changed) {
         t.PrepareStrategies();
         normalnietgeldig();
+        SetDocumentChanged();
         Relayout(t);
     }
     tekenen();
@@ -414,11 +416,13 @@ void TgamesForm::MenuCommand(int command)
         std::string name;
         if (!common::AskText("Insert new branch", "Enter name branch", name)) return;
         normalnietgeldig();
+        SetDocumentChanged();
         t.root->SetPendingAll(true);
         n->AddBranch(name, rules_.nextplayer);
         t.root->SetTree(&t);
         t.root->PreparePayoffs(t.players.size());
         normalnietgeldig();
+        SetDocumentChanged();
         t.PrepareStrategies();
         break;
     }
@@ -426,6 +430,7 @@ void TgamesForm::MenuCommand(int command)
         std::string name;
         if (!common::AskText("Insert new branch", "Enter name branch", name)) return;
         normalnietgeldig();
+        SetDocumentChanged();
         auto fresh = std::make_unique<tgamestak>();
         tgamestak* made = fresh.get();
         made->branchname = name;
@@ -479,6 +484,7 @@ void TgamesForm::MenuCommand(int command)
                                    common::mbYesNo) != common::mrYes)
             return;
         normalnietgeldig();
+        SetDocumentChanged();
         if (!n->children.empty()) {
             FreeChildren(*n);
         } else if (n->parent) {
@@ -507,6 +513,7 @@ void TgamesForm::MenuCommand(int command)
     case cmPaste: {
         if (!clip) return;
         normalnietgeldig();
+        SetDocumentChanged();
         if (n->children.empty()) {
             n->playernumber = clip->playernumber;
             n->payoffs.clear();
@@ -532,6 +539,7 @@ void TgamesForm::MenuCommand(int command)
     }
     case cmCut: {
         normalnietgeldig();
+        SetDocumentChanged();
         clip.reset();
         if (!n->children.empty()) {
             t.root->ClearTwins();

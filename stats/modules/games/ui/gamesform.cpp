@@ -605,7 +605,10 @@ void TgamesForm::EditTabName()
     const int i = TabControl1->currentIndex();
     if (i < 0 || i >= int(Set().trees.size())) return;
     std::string text = codec::FromQString(TabControl1->tabText(i));
-    if (common::AskText("Name tab", "Enter name", text)) TabControl1->setTabText(i, codec::ToQString(text));
+    if (common::AskText("Name tab", "Enter name", text)) {
+        TabControl1->setTabText(i, codec::ToQString(text));
+        SetDocumentChanged();
+    }
 }
 
 void TgamesForm::DeleteGame()
@@ -618,6 +621,7 @@ void TgamesForm::DeleteGame()
         return;
     allesafsluiten();
     normalnietgeldig();
+    SetDocumentChanged();
     Tree().root->FreeChoosers();
     PlaceChoosers();
     if (Set().trees.size() == 1) {
@@ -711,6 +715,7 @@ void TgamesForm::PlayerDrop(int treex, int treey)
     }
     tgamestak& n = *t.hitnode;
     tspeler* p = t.players[size_t(t.currentplayer)].get();
+    SetDocumentChanged();
     n.player = p;
     n.playernumber = t.currentplayer;
     if (!n.children.empty()) {
@@ -738,6 +743,7 @@ void TgamesForm::NewPlayer()
 {
     tgamesboom& t = Tree();
     normalnietgeldig();
+    SetDocumentChanged();
     const int32_t n = int32_t(t.players.size());
     t.players.push_back(std::make_unique<tspeler>("Player " + std::to_string(n), GamePlayerColour(n)));
     t.players.back()->index = n;
@@ -751,6 +757,8 @@ void TgamesForm::NewPlayer()
 
 void TgamesForm::NewFreeTree()
 {
+    edit2afsluiten();
+    if (!AskSaveDocument()) return;
     normalnietgeldig();
     const int i = std::max(0, TabControl1->currentIndex());
     Tree().root->FreeChoosers();
@@ -764,6 +772,8 @@ void TgamesForm::NewFreeTree()
             break;
         }
     TabControl1->setTabText(i, Q(Tree().name));
+    // The other trees of the set are as they were; a set of one tree is new.
+    SetDocumentChanged(Set().trees.size() > 1);
     activerenboom();
 }
 

@@ -104,7 +104,7 @@ public:
     void EndInduction();
     void InductionStep(QPushButton* button);
     void OpenFile(const std::string& path);
-    void SaveFile(const std::string& path);
+    bool SaveFile(const std::string& path);
     void PictureOut(bool toword);
     // Pointer on the tree, in paint-box coordinates.
     void TreeMouseDown(int x, int y, Qt::MouseButton button);
@@ -170,6 +170,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void FormClose() override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    bool SaveDocument() override;
 
 private:
     void BuildTabs();

@@ -261,6 +261,8 @@ bool TgamesForm::ChooseFile(bool save, std::string& name)
 
 void TgamesForm::OpenDialog()
 {
+    edit2afsluiten();
+    if (!AskSaveDocument()) return;
     Edit2->Cancel();
     std::string name;
     if (ChooseFile(false, name)) OpenFile(name);
@@ -285,6 +287,7 @@ void TgamesForm::OpenFile(const std::string& path)
         TabControl1->setTabText(TabControl1->count() - 1, QStringLiteral("+"));
         changing_ = false;
         SetCurrentGameTree(Set().trees.front().get());
+        SetDocumentChanged(false);
     } else {
         auto t = OpenEfgFile(path);
         if (!t) return;
@@ -300,30 +303,38 @@ void TgamesForm::OpenFile(const std::string& path)
         TabControl1->setCurrentIndex(i);
         changing_ = false;
         SetCurrentGameTree(added);
+        // A tree taken in from another program's file joins the set, which is changed.
+        SetDocumentChanged();
     }
     activerenboom();
 }
 
-void TgamesForm::SaveDialog()
+void TgamesForm::SaveDialog() { SaveDocument(); }
+
+bool TgamesForm::SaveDocument()
 {
     edit2afsluiten();
     std::string name;
-    if (ChooseFile(true, name)) SaveFile(name);
+    return ChooseFile(true, name) && SaveFile(name);
 }
 
-void TgamesForm::SaveFile(const std::string& path)
+bool TgamesForm::SaveFile(const std::string& path)
 {
     try {
         if (UpperExtension(path) == ".EFG") {
+            // One tree in another program's format: the set itself is not saved by it.
             SaveEfgFile(Tree(), path);
-            return;
+            return !DocumentChanged();
         }
         for (size_t i = 0; i < Set().trees.size() && int(i) < TabControl1->count(); ++i)
             Set().trees[i]->name = codec::FromQString(TabControl1->tabText(int(i)));
         SaveGamesFile(Set(), path);
         if (rules_.rememberfilename) Set().filename = path;
+        SetDocumentChanged(false);
+        return true;
     } catch (const std::exception& e) {
         common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+        return false;
     }
 }
 

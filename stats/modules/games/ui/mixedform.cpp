@@ -71,7 +71,7 @@ std::unique_ptr<tmixed> OpenMixedFile(const std::string& name)
     return ReadDocumentReported(name, MaxMixedFileBytes, [](stream::Stream& s) { return tmixed::LoadFromStream(s); });
 }
 
-Tmixedform::Tmixedform(QWidget* parent) : QDialog(parent)
+Tmixedform::Tmixedform(QWidget* parent) : common::TshoweditForm(parent)
 {
     setObjectName(QStringLiteral("Tmixedform"));
     setWindowTitle(QStringLiteral("Mixed games"));
@@ -424,6 +424,8 @@ bool Tmixedform::ChooseMixedFile(bool open, std::string& name)
 void Tmixedform::OpenGame()
 {
     edit1afsluiten();
+    if (!AskSaveDocument())
+        return;
     std::string name;
     if (!ChooseMixedFile(true, name))
         return;
@@ -435,21 +437,26 @@ void Tmixedform::OpenGame()
     ReplaceCurrentMixedGame(std::move(g));
     Game().Compute();
     DrawAll();
+    SetDocumentChanged(false);
 }
 
-void Tmixedform::SaveGame()
+void Tmixedform::SaveGame() { SaveDocument(); }
+
+bool Tmixedform::SaveDocument()
 {
     edit1afsluiten();
     std::string name;
     if (!ChooseMixedFile(false, name))
-        return;
+        return false;
     try {
         Game().SaveToFile(name);
     } catch (const stream::io_error& e) {
         common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
-        return;
+        return false;
     }
     filename_ = name;
+    SetDocumentChanged(false);
+    return true;
 }
 
 void Tmixedform::ShowInfo()

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 
+#include "common/frame/showeditform.h"
 #include "platform/canvas/canvas.h"
 #include "stats/modules/games/mixeddraw.h"
 
@@ -43,7 +44,7 @@ inline constexpr int MixedStrategiesHelpContext = 1035;
 // it cannot be read whole.
 std::unique_ptr<tmixed> OpenMixedFile(const std::string& name);
 
-class Tmixedform : public QDialog {
+class Tmixedform : public common::TshoweditForm {
     Q_OBJECT
 
 public:
@@ -97,6 +98,7 @@ protected:
     virtual void ShowInfo();
     // A font chosen with the font button, after the window, the edit and the pictures took it.
     virtual void FontChosen(const QFont&) {}
+    bool SaveDocument() override;
     // The algebra page's title and headings.
     tmixedalgebratexts algebratexts_;
 

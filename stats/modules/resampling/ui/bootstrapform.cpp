@@ -575,6 +575,7 @@ bool Tbootstrapform::OpenFile(const std::string& nameOrAddress) {
     CurrentBoot = std::move(b);
     maakschoon();
     setform();
+    SetDocumentChanged(false);
     return true;
 }
 
@@ -582,6 +583,7 @@ bool Tbootstrapform::SaveFile(const std::string& name) {
     Boot().repetitions = LMDSpinEdit2->value();
     try {
         Boot().SaveBootstrap(name);
+        SetDocumentChanged(false);
         return true;
     } catch (const stream::io_error&) {
         common::ShowMessageBox("Saving failed ", "", common::mtError, common::mbOK);
@@ -590,6 +592,7 @@ bool Tbootstrapform::SaveFile(const std::string& name) {
 }
 
 void Tbootstrapform::SpeedButton5Click() {
+    if (!AskSaveDocument()) return;
     widgets::tfiledialog d(widgets::tfiledialog::Open, "boot");
     d.SetFilterText("*.boot|*.boot");
     d.InitialDir = DataFolder;
@@ -599,21 +602,25 @@ void Tbootstrapform::SpeedButton5Click() {
     if (chosen) OpenFile(d.FileName);
 }
 
-void Tbootstrapform::SpeedButton1Click() {
+void Tbootstrapform::SpeedButton1Click() { SaveDocument(); }
+
+bool Tbootstrapform::SaveDocument() {
     widgets::tfiledialog d(widgets::tfiledialog::Save, "boot");
     d.SetFilterText("*.boot|*.boot");
     d.InitialDir = DataFolder;
     verdwijneditor();
     const bool chosen = d.Execute(this);
     showeditor();
-    if (chosen) SaveFile(d.FileName);
+    return chosen && SaveFile(d.FileName);
 }
 
 void Tbootstrapform::BitBtn1Click() { ShowBitmapOutput(grab().toImage(), this); }
 
 void Tbootstrapform::Button1Click() {
     verdwijneditor();
+    const std::vector<std::string> before = Boot().CommentLines(Boot().kind);
     EditComments(this, Boot().CommentLines(Boot().kind));
+    if (Boot().CommentLines(Boot().kind) != before) SetDocumentChanged();
     showeditor();
 }
 

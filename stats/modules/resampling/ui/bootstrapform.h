@@ -127,6 +127,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool SaveDocument() override;
 
 private:
     tbootrun run_;

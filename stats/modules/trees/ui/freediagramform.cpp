@@ -227,7 +227,10 @@ TfreediagramForm::TfreediagramForm(QWidget* parent) : common::TshoweditForm(pare
     });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { ChooseFont(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { Compose(); });
-    connect(SpeedButton4, &QToolButton::clicked, this, [this] { createtree(); });
+    connect(SpeedButton4, &QToolButton::clicked, this, [this] {
+        CommitEdits();
+        if (AskSaveDocument()) createtree();
+    });
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { OpenTree(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SaveTree(); });
     connect(BitBtn1, &QToolButton::clicked, this, [this] {
@@ -300,6 +303,7 @@ void TfreediagramForm::createtree()
     updateboom();
     centreren();
     schermbepalen();
+    SetDocumentChanged(false);
 }
 
 void TfreediagramForm::updateboom()
@@ -546,6 +550,8 @@ void TfreediagramForm::PaintBoxMouseUp(int x, int y)
     DragBox->hide();
     n->dx += x - dragstart_.x();
     n->dy += y - dragstart_.y();
+    if (x != dragstart_.x() || y != dragstart_.y())
+        SetDocumentChanged();
     Tree().needslayout = true;
     tekenen();
 }
@@ -584,6 +590,7 @@ void TfreediagramForm::edit1afsluiten(const QString& qtext)
     t.RecomputeAll();
     t.Measure();
     editnode_ = nullptr;
+    SetDocumentChanged();
     tekenen();
 }
 
@@ -604,6 +611,7 @@ void TfreediagramForm::edit2afsluiten(const QString& qtext)
     } else if (kind == tedit::probability) {
         tfreetreeedit::EnterProbability(t, *n, text, RadioPercentage->isChecked());
     }
+    SetDocumentChanged();
     tekenen();
     settled_ = true;
 }
@@ -666,6 +674,7 @@ void TfreediagramForm::PopupCommand(int command)
     default:
         return;
     }
+    SetDocumentChanged();
     t.needslayout = true;
     tekenen();
 }
@@ -687,6 +696,9 @@ bool TfreediagramForm::ChooseTreeFile(bool open, std::string& name)
 
 void TfreediagramForm::OpenTree()
 {
+    CommitEdits();
+    if (!AskSaveDocument())
+        return;
     HideEdits();
     std::string name;
     if (!ChooseTreeFile(true, name))
@@ -703,21 +715,26 @@ void TfreediagramForm::OpenTree()
     if (CheckBox1->isChecked())
         tree.FormatTree();
     centreren();
+    SetDocumentChanged(false);
 }
 
-void TfreediagramForm::SaveTree()
+void TfreediagramForm::SaveTree() { SaveDocument(); }
+
+bool TfreediagramForm::SaveDocument()
 {
     CommitEdits();
     std::string name;
     if (!ChooseTreeFile(false, name))
-        return;
+        return false;
     try {
         Tree().SaveToFile(name);
     } catch (const stream::io_error& e) {
         common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
-        return;
+        return false;
     }
+    SetDocumentChanged(false);
     updateboom();
+    return true;
 }
 
 void TfreediagramForm::ChooseFont()

@@ -101,6 +101,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool SaveDocument() override;
 
 private:
     enum class tedit { none, name, probability };

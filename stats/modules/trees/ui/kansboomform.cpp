@@ -381,6 +381,7 @@ void Tkansboomform::EditCommitted(const QString& qtext)
     case tboom::ttarget::none:
         break;
     }
+    if (target_ != tboom::ttarget::none) SetDocumentChanged();
     target_ = tboom::ttarget::none;
     targetbranch_ = -1;
     tekenboom();
@@ -394,9 +395,14 @@ void Tkansboomform::TakeTree(std::unique_ptr<tboom> t)
     updateboom();
     tree_->RecomputeCountColumn();
     tekenboom();
+    SetDocumentChanged(false);
 }
 
-void Tkansboomform::NewTree() { TakeTree(std::make_unique<tboom>(&ScrollBox1->Visible().Canvas())); }
+void Tkansboomform::NewTree()
+{
+    edit3afsluiten();
+    if (AskSaveDocument()) TakeTree(std::make_unique<tboom>(&ScrollBox1->Visible().Canvas()));
+}
 
 bool Tkansboomform::ChooseTreeFile(bool open, std::string& name)
 {
@@ -413,6 +419,9 @@ bool Tkansboomform::ChooseTreeFile(bool open, std::string& name)
 
 void Tkansboomform::OpenTree()
 {
+    edit3afsluiten();
+    if (!AskSaveDocument())
+        return;
     std::string name;
     if (!ChooseTreeFile(true, name))
         return;
@@ -422,20 +431,24 @@ void Tkansboomform::OpenTree()
         TakeTree(std::move(t));
 }
 
-void Tkansboomform::SaveTree()
+void Tkansboomform::SaveTree() { SaveDocument(); }
+
+bool Tkansboomform::SaveDocument()
 {
     edit3afsluiten();
     std::string name;
     if (!ChooseTreeFile(false, name))
-        return;
+        return false;
     try {
         tree_->SaveToFile(name);
     } catch (const stream::io_error& e) {
         common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
-        return;
+        return false;
     }
+    SetDocumentChanged(false);
     updateboom();
     tekenboom();
+    return true;
 }
 
 void Tkansboomform::ChooseFont()

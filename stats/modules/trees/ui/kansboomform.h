@@ -84,6 +84,9 @@ public:
     common::trednotice* faltbutton;
     common::thintset* hints = nullptr;
 
+protected:
+    bool SaveDocument() override;
+
 private:
     void DrawVisible(canvas::tbitmap& visible, int offsetx, int offsety);
     void PaintBoxMouseDown(int x, int y);

@@ -472,6 +472,7 @@ QString Ttabelboomform::GetEditText(int col, int row)
 
 void Ttabelboomform::SetEditText(int col, int row, const QString& text)
 {
+    SetDocumentChanged();
     tvulmat& t = Table();
     const bool tr = t.transposed;
     const std::string s = codec::FromQString(text);
@@ -622,6 +623,7 @@ void Ttabelboomform::DiagramClick()
 
 void Ttabelboomform::ChangeClick()
 {
+    SetDocumentChanged();
     tvulmat& t = Table();
     StringGrid1->HideEditor();
     t.transposed = !t.transposed;
@@ -631,6 +633,7 @@ void Ttabelboomform::ChangeClick()
 
 void Ttabelboomform::AddColumnClick()
 {
+    SetDocumentChanged();
     tvulmat& t = Table();
     StringGrid1->HideEditor();
     const int at = std::max(1, StringGrid1->Col());
@@ -645,6 +648,7 @@ void Ttabelboomform::AddColumnClick()
 
 void Ttabelboomform::AddRowClick()
 {
+    SetDocumentChanged();
     tvulmat& t = Table();
     StringGrid1->HideEditor();
     const int at = std::max(1, StringGrid1->Row());
@@ -659,6 +663,7 @@ void Ttabelboomform::AddRowClick()
 
 void Ttabelboomform::DeleteColumnClick()
 {
+    SetDocumentChanged();
     tvulmat& t = Table();
     const int col = StringGrid1->Col();
     if (StringGrid1->ColCount() <= 4 || col == 0 || col == StringGrid1->ColCount() - 1) {
@@ -677,6 +682,7 @@ void Ttabelboomform::DeleteColumnClick()
 
 void Ttabelboomform::DeleteRowClick()
 {
+    SetDocumentChanged();
     tvulmat& t = Table();
     const int row = StringGrid1->Row();
     if (StringGrid1->RowCount() <= 4 || row == 0 || row == StringGrid1->RowCount() - 1) {
@@ -700,6 +706,7 @@ void Ttabelboomform::RenameVerticalClick()
     std::string text = name;
     if (common::AskText("Vertical variable", "Give name name", text)) {
         name = text;
+        SetDocumentChanged();
         ShowNames();
     }
 }
@@ -711,22 +718,28 @@ void Ttabelboomform::RenameHorizontalClick()
     std::string text = name;
     if (common::AskText("Horizontal variable", "Give name name", text)) {
         name = text;
+        SetDocumentChanged();
         ShowNames();
     }
 }
 
 void Ttabelboomform::NewClick()
 {
+    if (!AskSaveDocument())
+        return;
     const int n = Table().nrows, m = Table().ncols;
     CurrentTable = std::make_unique<tvulmat>(n, m);
     // An open explanation window shows the new table's comments, not the old ones.
     if (explanation_)
         explanation_->SetLines(Table().comments);
     prepareform();
+    SetDocumentChanged(false);
 }
 
 void Ttabelboomform::OpenClick()
 {
+    if (!AskSaveDocument())
+        return;
     tfiledialog dialog(tfiledialog::Open, "crs");
     dialog.SetFilterText("*.crs|*.crs");
     dialog.FileName = Table().filename;
@@ -743,9 +756,12 @@ void Ttabelboomform::OpenClick()
     ToolButtonComments->setChecked(false);
     CurrentTable = std::move(t);
     prepareform();
+    SetDocumentChanged(false);
 }
 
-void Ttabelboomform::SaveClick()
+void Ttabelboomform::SaveClick() { SaveDocument(); }
+
+bool Ttabelboomform::SaveDocument()
 {
     tfiledialog dialog(tfiledialog::Save, "crs");
     dialog.SetFilterText("*.crs|*.crs");
@@ -755,13 +771,16 @@ void Ttabelboomform::SaveClick()
     const bool chosen = dialog.Execute(this);
     showeditor();
     if (!chosen)
-        return;
+        return false;
     TakeExplanationText();
     try {
         Table().SaveToFile(dialog.FileName);
     } catch (const stream::io_error& e) {
         common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+        return false;
     }
+    SetDocumentChanged(false);
+    return true;
 }
 
 void Ttabelboomform::InfoClick()

@@ -153,6 +153,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool SaveDocument() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

@@ -108,6 +108,8 @@ struct ClassicGameTreeWindow : ::testing::Test {
             w->tekenen();
             body();
             ran = true;
+            // The bodies edit the tree to check the edits, not to keep them: no save question.
+            w->SetDocumentChanged(false);
             w->OKBtn->click();
             w = nullptr;
         });

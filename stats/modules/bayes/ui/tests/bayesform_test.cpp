@@ -213,6 +213,8 @@ TEST_F(BayesWindow, CategoryFileSavedOpenedAndRefused) {
         EXPECT_TRUE(sink.messages.empty());
         // Changed after the save, then opened again: the file's table comes back.
         ASSERT_TRUE(Type(w, 1, 1, "Well"));
+        EXPECT_TRUE(w.DocumentChanged());
+        w.SetDocumentChanged(false);  // the question before Open has its own tests
         ChooseFile(file);
         w.openButton11->click();
         EXPECT_EQ(w.CategoryCellText(1, 1), "Ill");

@@ -22,6 +22,7 @@ inline void OpenBayesWindow(const std::function<void(Tbayesform&)>& checks) {
         QTest::qWait(1);
         checks(*w);
         ran = true;
+        w->SetDocumentChanged(false);  // the checks' edits are not kept
         w->okbtn->click();
     });
     int code = BayesModuleCode;

@@ -29,6 +29,7 @@ inline void OpenDistributions(int code, std::vector<int>& helps, const std::func
         QTest::qWait(1);
         checks(*w);
         ran = true;
+        w->SetDocumentChanged(false);  // the checks' edits are not kept
         w->OKBtn->click();
     });
     int c = code;

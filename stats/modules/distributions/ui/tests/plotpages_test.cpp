@@ -66,6 +66,7 @@ TEST(PlotsPage, ColoursParametersAndTable) {
         EXPECT_EQ(w.DrawGrid1->RowCount(), 6);
 
         // The second of three deleted: the offered teal goes to the next, then the freed blue is offered.
+        w.SetDocumentChanged(false);  // Clear drops the list without its question here
         w.wisbuttonClick();
         EXPECT_EQ(w.DrawGrid1->RowCount(), 2);
         EXPECT_EQ(w.ListBox1->count(), 0);
@@ -84,6 +85,7 @@ TEST(PlotsPage, ColoursParametersAndTable) {
         EXPECT_EQ(w.LMDColorComboBox1->SelectedColor(), canvas::clBlue);
 
         // Parameters: a comma is a decimal sign; a real that does not parse adds nothing.
+        w.SetDocumentChanged(false);
         w.wisbuttonClick();
         Add(w, 3);
         ASSERT_EQ(w.Distributions()->distributions.size(), 1u);
@@ -170,6 +172,7 @@ TEST(PlotsPage, SaveOpenAndClearKeepTheListAndItsSettings) {
         EXPECT_EQ(w.Distributions()->distributions[0].real1, 0.5L);  // kept as the rate
         const QImage before = w.PaintBox4->Picture();
         ASSERT_TRUE(w.SaveList(path));
+        w.SetDocumentChanged(false);
         w.wisbuttonClick();
         EXPECT_TRUE(w.Distributions()->distributions.empty());
         EXPECT_EQ(w.DrawGrid1->RowCount(), 2);

@@ -21,9 +21,11 @@
 #include <unistd.h>
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 
 #include "common/frame/hintset.h"
+#include "common/frame/showeditform.h"
 #include "common/frame/rednotice.h"
 #include "common/frame/titlepanel.h"
 #include "platform/widgets/balloonhint.h"
@@ -448,6 +450,37 @@ TEST_F(DistributionLists, AnExponentialMeanWithoutAUsableRateIsRefused) {
             EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}), bytes);
         }
     });
+}
+
+// A file of another kind whose first bytes happen to read as a list's settings (a Markov file,
+// say) is refused through Open like a damaged one: the list, its table and its picture stay.
+TEST_F(DistributionLists, OpenOfAFileOfAnotherKindKeepsWhatWasShown) {
+    const std::string path = Path("chain.mrk");
+    tfunctielijst::CreateDefault()->SaveToFile(path);
+    {
+        std::ofstream f(path, std::ios::binary | std::ios::app);
+        f << "\x03\x00\x00\x00matrices of a chain";
+    }
+    common::trecordingsink sink;
+    Open(2003, [&](Tverdelingsform& w) {
+        w.Button1->click();  // ">>> Add" the proposed distribution
+        ASSERT_EQ(w.Distributions()->distributions.size(), 1u);
+        const tfunctielijst before = *w.Distributions();
+        const int rows = w.DrawGrid1->RowCount();
+        const QImage picture = w.PaintBox4->Picture();
+        sink.answers = {common::mrNo};  // the question before the changed list goes
+        testsupport::ChooseFileOnNextModal(path);
+        w.SpeedButton1->click();
+        EXPECT_EQ(*w.Distributions(), before);
+        EXPECT_EQ(w.ListBox1->count(), 1);
+        EXPECT_EQ(w.DrawGrid1->RowCount(), rows);
+        EXPECT_EQ(w.PaintBox4->Picture(), picture);
+        EXPECT_TRUE(w.DocumentChanged());  // what the user added is still unsaved
+        w.SetDocumentChanged(false);
+    });
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(sink.messages[0].text, common::SaveChangesQuestion);
+    EXPECT_EQ(sink.messages[1].text, common::CannotBeReadMessage(path));
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#include "testsupport/ui/modaldriver.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <vector>
+
+namespace testsupport {
+
+int DriveModalWindows(const std::function<void()>& start, const std::function<void(QWidget*)>& act, int patiencems)
+{
+    struct tseen {
+        QPointer<QWidget> window;
+        qint64 at;
+    };
+    std::vector<tseen> seen;
+    QElapsedTimer clock;
+    clock.start();
+    int forced = 0;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (size_t i = 0; i < seen.size(); ++i) {
+            auto* d = qobject_cast<QDialog*>(seen[i].window.data());
+            if (d && d->isVisible() && clock.elapsed() - seen[i].at > patiencems) {
+                ++forced;
+                seen[i].at = clock.elapsed();
+                d->reject();
+                if (d->isVisible()) d->hide();
+            }
+        }
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        for (const tseen& s : seen)
+            if (s.window == w) return;
+        seen.push_back({w, clock.elapsed()});
+        act(w);  // may wait for windows of its own, which this timer then drives too
+    });
+    poll.start();
+    start();
+    poll.stop();
+    return forced;
+}
+
+}  // namespace testsupport

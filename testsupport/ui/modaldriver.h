@@ -1,0 +1,20 @@
+// Drives every modal window a launcher opens until it returns: a table-driven test starts each
+// module of a program the user's way and acts on the windows that come up (a start dialog, the
+// module window, a message) without knowing them beforehand.
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace testsupport {
+
+// Runs start (which returns when its windows have closed). Each modal window that becomes the
+// active one meanwhile is handed once to act, which closes it or leaves it to its launcher. A
+// window still open `patiencems` after act ran is rejected, so that a launcher whose window
+// would not close fails its test instead of hanging it. Returns how many windows were rejected
+// so.
+int DriveModalWindows(const std::function<void()>& start, const std::function<void(QWidget*)>& act,
+                      int patiencems = 5000);
+
+}  // namespace testsupport
