@@ -37,11 +37,26 @@ using tedit = std::function<void(common::TshoweditForm&)>;
 const std::map<int, tedit>& DocumentEdits()
 {
     static const std::map<int, tedit> edits = {
+        // The frequency grid: one more row.
+        {6007, [](common::TshoweditForm& w) {
+             auto* rows = w.findChild<QSpinBox*>("LMDSpinEdit1");
+             ASSERT_NE(rows, nullptr);
+             rows->setValue(rows->value() == rows->maximum() ? rows->value() - 1 : rows->value() + 1);
+         }},
         // The plots of distributions: ">>> Add" the distribution the page proposes.
         {2003, [](common::TshoweditForm& w) {
              auto* add = w.findChild<QPushButton*>("Button1");
              ASSERT_NE(add, nullptr);
              add->click();
+         }},
+        // The Markov chain: a probability of the matrix typed anew.
+        {6004, [](common::TshoweditForm& w) {
+             auto* grid = w.findChild<widgets::TDrawGrid*>("DrawGrid1");
+             ASSERT_NE(grid, nullptr);
+             ASSERT_TRUE(grid->OnSetEditText);
+             // Two values, so that one of them is new whatever the matrix held.
+             grid->OnSetEditText(1, 1, "0.41");
+             grid->OnSetEditText(1, 1, "0.37");
          }},
     };
     return edits;

@@ -282,6 +282,7 @@ void Trasterform::starten()
     grid_ = tfrektabel::Angling();
     maakfrek();
     RandomizeClick();
+    SetDocumentChanged(false);
 }
 
 void Trasterform::TakeGrid(std::unique_ptr<tfrektabel> g)
@@ -290,6 +291,7 @@ void Trasterform::TakeGrid(std::unique_ptr<tfrektabel> g)
     maakfrek();
     bepaalafmetingen();
     prepfrek();
+    SetDocumentChanged(false);
 }
 
 void Trasterform::maakfrek()
@@ -396,10 +398,17 @@ void Trasterform::FrequencyTreeClick()
     grid_->CountCells();
     grid_->BuildTree();
     grid_->UpdateTreeCounts();
+    auto names = [this] {
+        const tfrektabel& g = *grid_;
+        return std::vector<std::string>{g.bluename, g.greenname, g.circlename, g.crossname,
+                                        g.whitename, g.nocirclename, g.nocrossname};
+    };
+    const std::vector<std::string> before = names();
     Tfrekboomform tree(this, *grid_);
     tree.prepareform();
     execdialog(tree);
     // the names may have been changed in the tree
+    if (names() != before) SetDocumentChanged();
     maakfrek();
     prepfrek();
 }
@@ -408,6 +417,7 @@ void Trasterform::NameChanged(QLineEdit* edit, std::string& name, bool needsEdit
 {
     if (filling_ || (needsEditable && !editable_)) return;
     name = Trimmed(edit->text());
+    SetDocumentChanged();
     if (edit == Editwit) LMDRadioButton3->setEnabled(!grid_->whitename.empty() || grid_->whitecount > 0);
 }
 
@@ -417,19 +427,17 @@ void Trasterform::SizeChanged()
     const int r = LMDSpinEdit1->value(), c = LMDSpinEdit2->value();
     if (r == grid_->rows && c == grid_->columns) return;
     grid_->Resize(r, c);
+    SetDocumentChanged();
     bepaalafmetingen();
     prepfrek();
 }
 
 void Trasterform::NewClick()
 {
-    if (!editable_) return;
+    if (!editable_ || !AskSaveDocument()) return;
     auto g = std::make_unique<tfrektabel>();
     g->SetSize(LMDSpinEdit1->value(), LMDSpinEdit2->value(), false);
-    grid_ = std::move(g);
-    maakfrek();
-    bepaalafmetingen();
-    prepfrek();
+    TakeGrid(std::move(g));
 }
 
 bool Trasterform::ChooseFile(bool open, std::string& name)
@@ -448,7 +456,7 @@ bool Trasterform::ChooseFile(bool open, std::string& name)
 
 void Trasterform::OpenClick()
 {
-    if (!editable_) return;
+    if (!editable_ || !AskSaveDocument()) return;
     std::string name;
     if (!ChooseFile(true, name)) return;
     // a file that cannot be read leaves the grid shown
@@ -457,22 +465,29 @@ void Trasterform::OpenClick()
 
 void Trasterform::SaveClick()
 {
-    if (!editable_) return;
+    if (editable_) SaveDocument();
+}
+
+bool Trasterform::SaveDocument()
+{
     std::string name;
-    if (!ChooseFile(false, name)) return;
+    if (!ChooseFile(false, name)) return false;
     try {
         grid_->SaveToFile(name);
     } catch (const stream::io_error& e) {
         common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
-        return;
+        return false;
     }
+    SetDocumentChanged(false);
     prepfrek();
+    return true;
 }
 
 void Trasterform::SortClick()
 {
     if (!editable_) return;
     grid_->Sort();
+    SetDocumentChanged();
     prepfrek();
 }
 
@@ -481,6 +496,7 @@ void Trasterform::RandomizeClick()
     if (!editable_) return;
     grid_->Shuffle();
     grid_->Recount();
+    SetDocumentChanged();
     bepaalafmetingen();
     prepfrek();
 }
@@ -491,6 +507,7 @@ void Trasterform::CommentsClick()
     Trastertoelichtingsform editor(this);
     editor.SetLines(grid_->comments);
     execdialog(editor);
+    if (editor.Lines() != grid_->comments) SetDocumentChanged();
     grid_->comments = editor.Lines();
 }
 
@@ -557,6 +574,7 @@ void Trasterform::MouseReleased(QPoint p)
     const tgridlayout& l = layout_;
     grid_->MarkRectangle(GridCellAt(x1, l.left, l.cellwidth), GridCellAt(y1, l.top, l.cellheight),
                          GridCellAt(x2, l.left, l.cellwidth), GridCellAt(y2, l.top, l.cellheight), ToolMark());
+    SetDocumentChanged();
     prepfrek();
 }
 

@@ -117,6 +117,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    bool SaveDocument() override;
 
 private:
     void TakeGrid(std::unique_ptr<tfrektabel> g);

@@ -407,6 +407,7 @@ void Tmarkovform::BuildGrids(QWidget* page)
     connect(Edit1, &widgets::TPictureLineEdit::Committed, this, [this](const QString& text, bool, bool) {
         if (!text.isEmpty() && currentMatrix && menuNode >= 1 && menuNode <= currentMatrix->dimension) {
             currentMatrix->stateNames[size_t(menuNode)] = codec::FromQString(text);
+            SetDocumentChanged();
             DrawGrid1->Invalidate();
             DrawGrid3->Invalidate();
             DrawDiagram();
@@ -660,6 +661,7 @@ void Tmarkovform::CellChanged(int col, int row, const QString& text)
     if (!TextToReal(codec::FromQString(text), v, error)) return;
     if (v == m.cells(row, col)) return;
     m.cells(row, col) = v;
+    SetDocumentChanged();
     if (Running()) stopsimuleren();
     m.PrepareDraws();
     PrepareVectorGrid(2);
@@ -683,6 +685,7 @@ void Tmarkovform::StartValueChanged(int row, const QString& text)
     value = v;
     run.states[0].values[size_t(row)] = v;
     if (v == old) return;
+    SetDocumentChanged();
     if (Running()) stopsimuleren();
     step = 0;
     DrawGrid3->SetFixedCols(1);
@@ -808,6 +811,7 @@ void Tmarkovform::PaintBox1MouseMove(int x, int y)
     p.x = int(std::clamp<int64_t>(int64_t(p.x) + x - dragOrigin.x(), -1000000, 1000000));
     p.y = int(std::clamp<int64_t>(int64_t(p.y) + y - dragOrigin.y(), -1000000, 1000000));
     dragOrigin = QPoint(x, y);
+    SetDocumentChanged();
     DrawDiagram();
 }
 
@@ -860,6 +864,7 @@ void Tmarkovform::NodeMenu(int command)
     Top1->setChecked(p.dotSide == 1);
     Left1->setChecked(p.dotSide == 2);
     Right1->setChecked(p.dotSide == 3);
+    SetDocumentChanged();
     DrawDiagram();
 }
 
@@ -892,6 +897,7 @@ void Tmarkovform::ArrowMenu(int command)
     default:
         return;
     }
+    SetDocumentChanged();
     DrawDiagram();
 }
 
@@ -931,11 +937,13 @@ bool Tmarkovform::OpenMatrices(const std::string& source)
     set->items.clear();
     MatrixSet() = std::move(set);
     SetTabs();
+    SetDocumentChanged(false);
     return true;
 }
 
 void Tmarkovform::BitBtn9Click()
 {
+    if (!AskSaveDocument()) return;
     widgets::tfiledialog dialog(widgets::tfiledialog::Open, "mrk");
     dialog.SetFilterText(MatrixFilter);
     dialog.InitialDir = DataFolder;
@@ -954,10 +962,13 @@ bool Tmarkovform::SaveMatrices(const std::string& path)
         common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
         return false;
     }
+    SetDocumentChanged(false);
     return true;
 }
 
-void Tmarkovform::BitBtn10Click()
+void Tmarkovform::BitBtn10Click() { SaveDocument(); }
+
+bool Tmarkovform::SaveDocument()
 {
     widgets::tfiledialog dialog(widgets::tfiledialog::Save, "mrk");
     dialog.SetFilterText(MatrixFilter);
@@ -966,7 +977,7 @@ void Tmarkovform::BitBtn10Click()
     verdwijneditor();
     const bool chosen = dialog.Execute(this);
     showeditor();
-    if (chosen) SaveMatrices(dialog.FileName);
+    return chosen && SaveMatrices(dialog.FileName);
 }
 
 void Tmarkovform::BitBtn3Click()
@@ -982,6 +993,7 @@ void Tmarkovform::BitBtn3Click()
     TabBar1->removeTab(index);
     settingTabs_ = false;
     matrices_.erase(matrices_.begin() + index);
+    SetDocumentChanged();
     currentMatrix = nullptr;
     if (matrices_.empty()) {
         ShowTabs(false);
@@ -1002,6 +1014,7 @@ void Tmarkovform::SpeedButton5Click()
     if (execdialog(dialog) != QDialog::Accepted) return;
     if (Running()) stopsimuleren();
     auto m = dialog.MakeMatrix();
+    SetDocumentChanged();
     dimension = m->dimension;
     ShowTabs(true);
     matrices_.push_back(std::move(m));
@@ -1022,6 +1035,7 @@ void Tmarkovform::SpeedButton4Click()
     dialog.Fill(*currentMatrix, codec::FromQString(TabBar1->tabText(TabBar1->currentIndex())));
     if (execdialog(dialog) != QDialog::Accepted) return;
     TabBar1->setTabText(TabBar1->currentIndex(), Q(dialog.Apply(*currentMatrix)));
+    SetDocumentChanged();
     start();
 }
 

@@ -173,6 +173,7 @@ protected:
     // The new-matrix dialog, made and opened, before it shows: where an edition words it differently.
     virtual void PrepareNewMatrixDialog(Tmarkovnieuwform&) {}
     void FormClose() override;
+    bool SaveDocument() override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 

@@ -46,6 +46,8 @@ TEST(ClassicMarkovWindow, NewMatrixDialogNamesTheCategoriesInItsOwnWords) {
         w->SpeedButton5->click();
         after = w->TabBar1->count();
         ran = true;
+        // The inserted matrix is dropped: No to the save question.
+        sink.answers = {common::mrNo};
         w->OKBtn->click();
     });
     int code = stats::MarkovModuleCode;

@@ -101,6 +101,8 @@ struct GridWindow : ::testing::Test {
     {
         w->LMDSpinEdit1->setValue(rows);
         w->LMDSpinEdit2->setValue(columns);
+        // The size edits above only set the new grid's size: New drops them without the question.
+        w->SetDocumentChanged(false);
         w->SpeedButton4->click();
     }
 };
@@ -194,11 +196,61 @@ TEST_F(GridWindow, AReleaseWithinASecondOfAFileDialogMarksNothing)
     QTest::mouseClick(w->PaintBox1, Qt::LeftButton, {}, CellCentre(1, 1));
     EXPECT_EQ(w->Grid().circlecount, 1);
 
-    // opened again: the saved grid, no marks
+    // opened again, the mark dropped: the saved grid, no marks
+    sink.answers = {common::mrNo};
     testsupport::ChooseFileOnNextModal(path);
     w->SpeedButton5->click();
     EXPECT_EQ(w->Grid().circlecount, 0);
-    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_FALSE(w->DocumentChanged());
+    // the save question and no other message
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "Save changes?");
+}
+
+TEST_F(GridWindow, PaintedCellsAreNotDroppedWithoutTheQuestion)
+{
+    bool fresh = false, marked = false, kept = false, closed = false;
+    int32_t green = -1;
+    size_t asked = 0, askedagain = 0;
+    std::string question;
+    testsupport::OnNextModal([&](QWidget* m) {
+        QPointer<Trasterform> f = qobject_cast<Trasterform*>(m);
+        ASSERT_FALSE(f.isNull());
+        fresh = !f->DocumentChanged();
+        // nine cells painted Green with the mouse, from cell (1, 1) to cell (3, 3)
+        f->LMDRadioButton2->setChecked(true);
+        const tgridlayout& l = f->Layout();
+        auto centre = [&l](int c, int r) { return QPoint(l.left + c * l.cellwidth + l.cellwidth / 2, l.top + r * l.cellheight + l.cellheight / 2); };
+        QTest::mousePress(f->PaintBox1, Qt::LeftButton, {}, centre(1, 1));
+        QTest::mouseMove(f->PaintBox1, centre(3, 3));
+        QTest::mouseRelease(f->PaintBox1, Qt::LeftButton, {}, centre(3, 3));
+        marked = f->DocumentChanged();
+        sink.answers = {common::mrCancel};
+        f->OKBtn->click();
+        asked = sink.messages.size();
+        if (asked > 0) question = sink.messages[0].text;
+        kept = f->isVisible();
+        green = f->Grid().greencount;
+        sink.answers = {common::mrNo};
+        f->OKBtn->click();
+        askedagain = sink.messages.size();
+        closed = f.isNull() || !f->isVisible();
+        // a window that stayed would hold the test up
+        if (!closed) {
+            f->SetDocumentChanged(false);
+            f->close();
+        }
+    });
+    int code = GridModuleCode;
+    startenmodule(code);
+    EXPECT_TRUE(fresh);
+    EXPECT_TRUE(marked);
+    EXPECT_EQ(asked, 1u);
+    EXPECT_EQ(question, "Save changes?");
+    EXPECT_TRUE(kept) << "Cancel closed it";
+    EXPECT_EQ(green, 9);
+    EXPECT_EQ(askedagain, 2u);
+    EXPECT_TRUE(closed) << "No kept it";
 }
 
 TEST_F(GridWindow, AFileThatCannotBeReadLeavesTheGrid)

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -84,6 +85,8 @@ struct MarkovWindow : ::testing::Test {
     }
     void Close()
     {
+        // The tests edit to check the edits, not to keep them: no save question.
+        w->SetDocumentChanged(false);
         w->close();
         delete w;
         w = nullptr;
@@ -146,6 +149,46 @@ TEST_F(MarkovWindow, OpensFromTheTileWithTheFourStateExample)
     // Closing handed the tabs on.
     ASSERT_TRUE(MatrixSet());
     EXPECT_EQ(MatrixSet()->Count(), 1);
+}
+
+TEST_F(MarkovWindow, AnEditedMatrixIsNotDroppedWithoutTheQuestion)
+{
+    bool fresh = false, marked = false, kept = false, closed = false;
+    long double typed = -1;
+    size_t asked = 0, askedagain = 0;
+    std::string question;
+    testsupport::OnNextModal([&](QWidget* m) {
+        QPointer<Tmarkovform> f = qobject_cast<Tmarkovform*>(m);
+        ASSERT_FALSE(f.isNull());
+        fresh = !f->DocumentChanged();
+        TypeInCell(f->DrawGrid1, 2, 1, "0.3");
+        marked = f->DocumentChanged();
+        sink.answers = {common::mrCancel};
+        f->OKBtn->click();
+        asked = sink.messages.size();
+        if (asked > 0) question = sink.messages[0].text;
+        kept = f->isVisible();
+        typed = f->CurrentMatrix() ? f->CurrentMatrix()->cells(1, 2) : -1;
+        sink.answers = {common::mrNo};
+        f->OKBtn->click();
+        askedagain = sink.messages.size();
+        closed = f.isNull() || !f->isVisible();
+        // a window that stayed would hold the test up
+        if (!closed) {
+            f->SetDocumentChanged(false);
+            f->close();
+        }
+    });
+    int code = MarkovModuleCode;
+    startenmodule(code);
+    EXPECT_TRUE(fresh);
+    EXPECT_TRUE(marked);
+    EXPECT_EQ(asked, 1u);
+    EXPECT_EQ(question, "Save changes?");
+    EXPECT_TRUE(kept) << "Cancel closed it";
+    EXPECT_EQ(typed, 0.3L);
+    EXPECT_EQ(askedagain, 2u);
+    EXPECT_TRUE(closed) << "No kept it";
 }
 
 TEST_F(MarkovWindow, TypingInTheGrids)
