@@ -220,7 +220,9 @@ TEST_F(GridWindow, PaintedCellsAreNotDroppedWithoutTheQuestion)
         // nine cells painted Green with the mouse, from cell (1, 1) to cell (3, 3)
         f->LMDRadioButton2->setChecked(true);
         const tgridlayout& l = f->Layout();
-        auto centre = [&l](int c, int r) { return QPoint(l.left + c * l.cellwidth + l.cellwidth / 2, l.top + r * l.cellheight + l.cellheight / 2); };
+        auto centre = [&l](int c, int r) {
+            return QPoint(l.left + c * l.cellwidth + l.cellwidth / 2, l.top + r * l.cellheight + l.cellheight / 2);
+        };
         QTest::mousePress(f->PaintBox1, Qt::LeftButton, {}, centre(1, 1));
         QTest::mouseMove(f->PaintBox1, centre(3, 3));
         QTest::mouseRelease(f->PaintBox1, Qt::LeftButton, {}, centre(3, 3));
