@@ -6,6 +6,17 @@
 
 namespace testsupport {
 
+// A processor-time limit of the optimised build, as a test holds it in this build: the address and
+// undefined-behaviour sanitizers make the same work about three times as dear.
+inline constexpr double AllowedSeconds(double optimised)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return 3 * optimised;
+#else
+    return optimised;
+#endif
+}
+
 class tthreadclock {
 public:
     tthreadclock() : start_(Now()) {}

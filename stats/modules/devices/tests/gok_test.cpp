@@ -285,7 +285,7 @@ TEST_F(GuessingGameFiles, LargePoolsOfDistinctNumbersReadAtOnce) {
     const testsupport::theappeak peak;
     testsupport::tthreadclock cpu;
     const auto pair = tgok::LoadFromFile(Path("large.gok"));
-    EXPECT_LT(cpu.Seconds(), 1.0);
+    EXPECT_LT(cpu.Seconds(), testsupport::AllowedSeconds(1.0));
     if (testsupport::theappeak::Available()) {
         EXPECT_LT(peak.Peak(), std::max(10 * size, 64LL << 20));
     }

@@ -346,7 +346,7 @@ TEST_F(BootFiles, LargeSetUpsPrepareAtOnce) {
         cpu = testsupport::tthreadclock();
         b->kind = kind;
         b->Prepare(true);
-        EXPECT_LT(cpu.Seconds(), 1.0);
+        EXPECT_LT(cpu.Seconds(), testsupport::AllowedSeconds(1.0));
         EXPECT_TRUE(b->HasValues(kind));
         EXPECT_LT(b->rangelo, b->rangehi);
         EXPECT_EQ(b->Slots(kind), 60000);

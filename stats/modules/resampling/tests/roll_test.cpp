@@ -275,7 +275,7 @@ TEST_F(RollFiles, LargeGroupsPrepareAtOnce) {
     auto r = tRoll::LoadRandomisationTestFile(Path("large.roll"));
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->PrepareRandomisationTest(true));
-    EXPECT_LT(cpu.Seconds(), 1.0);
+    EXPECT_LT(cpu.Seconds(), testsupport::AllowedSeconds(1.0));
     if (testsupport::theappeak::Available()) {
         EXPECT_LT(peak.Peak(), std::max(10 * size, 64LL << 20));
     }

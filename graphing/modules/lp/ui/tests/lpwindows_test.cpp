@@ -348,7 +348,7 @@ TEST_F(LpWindows, AModelWithMoreConditionsThanTheStoreHoldsIsRefused)
             w.OpenButton->click();
             QApplication::processEvents();
             w.grab();
-            EXPECT_LT(cpu.Seconds(), 1.0);
+            EXPECT_LT(cpu.Seconds(), testsupport::AllowedSeconds(1.0));
             if (testsupport::theappeak::Available()) {
                 EXPECT_LT(peak.Peak(), std::max(10 * size, 64LL << 20));
             }

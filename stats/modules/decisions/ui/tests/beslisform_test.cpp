@@ -533,9 +533,8 @@ TEST_F(DecisionTreeWindow, ALargeTreeOpensAtOnce)
     testsupport::ChooseFileOnNextModal(path);
     w->SpeedButton5->click();
     w->tekenen();
-    // A second in the optimised build; the sanitizers make the same work three times as dear,
-    // while the old cost per node took over five seconds here.
-    EXPECT_LT(cpu.Seconds(), 3.0);
+    // The old cost per node took over five seconds here in the sanitizer build.
+    EXPECT_LT(cpu.Seconds(), testsupport::AllowedSeconds(1.0));
     if (testsupport::theappeak::Available()) {
         EXPECT_LT(peak.Peak(), std::max(10 * size, 64LL << 20));
     }

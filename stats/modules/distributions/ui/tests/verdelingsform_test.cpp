@@ -432,7 +432,7 @@ TEST_F(DistributionLists, AnExponentialMeanWithoutAUsableRateIsRefused) {
             const testsupport::theappeak peak;
             testsupport::tthreadclock cpu;
             EXPECT_EQ(w.OpenList(Path(c.name)), c.reads);
-            EXPECT_LT(cpu.Seconds(), 1.0);
+            EXPECT_LT(cpu.Seconds(), testsupport::AllowedSeconds(1.0));
             if (testsupport::theappeak::Available()) {
                 EXPECT_LT(peak.Peak(), 64 << 20);
             }
