@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -58,6 +59,19 @@ tedit TypeInGrid(const char* name, int col, int row)
     };
 }
 
+// A click on the window's own button of that name (an edit command).
+tedit ClickOn(const char* name)
+{
+    return [name](common::TshoweditForm& w) {
+        for (auto* b : w.findChildren<QAbstractButton*>(QString::fromLatin1(name)))
+            if (b->window() == &w && b->isVisible() && b->isEnabled()) {
+                b->click();
+                return;
+            }
+        ADD_FAILURE() << "no button " << name;
+    };
+}
+
 // One edit of each family's document, made through the window's controls.
 const std::map<int, tedit>& DocumentEdits()
 {
@@ -77,10 +91,14 @@ const std::map<int, tedit>& DocumentEdits()
              pool->appendPlainText("6");
          }},
         // The mixed games: the pointers moved to the equilibrium.
-        {5030, [](common::TshoweditForm& w) {
-             auto* equilibrium = w.findChild<QAbstractButton*>("SpeedButton2");
-             ASSERT_NE(equilibrium, nullptr);
-             equilibrium->click();
+        {5030, ClickOn("SpeedButton2")},
+        // The table and tree: a row added; Bayes: a category inserted.
+        {6009, ClickOn("AddRowButton")},
+        {6015, [](common::TshoweditForm& w) {
+             auto* pages = w.findChild<QTabWidget*>("PageControl1");
+             ASSERT_NE(pages, nullptr);
+             pages->setCurrentIndex(1);  // the categories
+             ClickOn("BitBtn2")(w);
          }},
         // The plots of distributions: ">>> Add" the distribution the page proposes.
         {2003, [](common::TshoweditForm& w) {
