@@ -76,6 +76,8 @@ tedit ClickOn(const char* name)
 const std::map<int, tedit>& DocumentEdits()
 {
     static const std::map<int, tedit> edits = {
+        // The regular tree: one step more or less.
+        {6001, SpinStep("SpinEdit1")},
         // The frequency grid: one more row.
         {6007, SpinStep("LMDSpinEdit1")},
         // The ball pool and the spinner: one series more.
