@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -72,12 +73,25 @@ tedit ClickOn(const char* name)
     };
 }
 
+// A check box of the document turned over.
+tedit Toggle(const char* name)
+{
+    return [name](common::TshoweditForm& w) {
+        auto* box = w.findChild<QCheckBox*>(name);
+        ASSERT_NE(box, nullptr) << name;
+        box->toggle();
+    };
+}
+
 // One edit of each family's document, made through the window's controls.
 const std::map<int, tedit>& DocumentEdits()
 {
     static const std::map<int, tedit> edits = {
         // The regular tree: one step more or less.
         {6001, SpinStep("SpinEdit1")},
+        // The free tree: its table shown or hidden; the decision tree: "Only payoff".
+        {6005, Toggle("CheckBox1")},
+        {6012, Toggle("CheckBox1")},
         // The frequency grid: one more row.
         {6007, SpinStep("LMDSpinEdit1")},
         // The ball pool and the spinner: one series more.
