@@ -92,6 +92,8 @@ const std::map<int, tedit>& DocumentEdits()
         // The free tree: its table shown or hidden; the decision tree: "Only payoff".
         {6005, Toggle("CheckBox1")},
         {6012, Toggle("CheckBox1")},
+        // The game trees: one more player.
+        {6013, ClickOn("SpeedButton2")},
         // The frequency grid: one more row.
         {6007, SpinStep("LMDSpinEdit1")},
         // The ball pool and the spinner: one series more.
