@@ -104,6 +104,7 @@ void BallStep(benchmark::State& state) {
             QApplication::processEvents();  // the repaint of what the step changed
         }
         w.stopsimuleren();
+        w.SetDocumentChanged(false);  // the set-up was edited to measure, not to keep
         w.close();
     }
     stats::CurrentBallPool.reset();

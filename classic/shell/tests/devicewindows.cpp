@@ -399,6 +399,8 @@ protected:
             ASSERT_NE(w, nullptr) << m->metaObject()->className();
             driven = true;
             drive(*w);
+            // The tests edit to check the edits, not to keep them: no save question.
+            w->SetDocumentChanged(false);
             w->close();
         });
         int code = 5025;

@@ -4,13 +4,17 @@
 // keeps the window and the edit, No closes). A start dialog in front of a module window is
 // accepted with what it proposes; a window that will not close is rejected after a while, so that
 // no window hangs the test.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -33,15 +37,86 @@ namespace {
 
 using tedit = std::function<void(common::TshoweditForm&)>;
 
+// A spin box of the document one step away from its value.
+tedit SpinStep(const char* name)
+{
+    return [name](common::TshoweditForm& w) {
+        auto* spin = w.findChild<QSpinBox*>(name);
+        ASSERT_NE(spin, nullptr) << name;
+        spin->setValue(spin->value() == spin->maximum() ? spin->value() - 1 : spin->value() + 1);
+    };
+}
+
+// A value typed anew into a cell of a drawn grid; two values, so that one of them is new
+// whatever the cell held.
+tedit TypeInGrid(const char* name, int col, int row)
+{
+    return [name, col, row](common::TshoweditForm& w) {
+        auto* grid = w.findChild<widgets::TDrawGrid*>(name);
+        ASSERT_NE(grid, nullptr) << name;
+        ASSERT_TRUE(grid->OnSetEditText);
+        grid->OnSetEditText(col, row, "0.41");
+        grid->OnSetEditText(col, row, "0.37");
+    };
+}
+
+// A click on the window's own button of that name (an edit command).
+tedit ClickOn(const char* name)
+{
+    return [name](common::TshoweditForm& w) {
+        for (auto* b : w.findChildren<QAbstractButton*>(QString::fromLatin1(name)))
+            if (b->window() == &w && b->isVisible() && b->isEnabled()) {
+                b->click();
+                return;
+            }
+        ADD_FAILURE() << "no button " << name;
+    };
+}
+
+// A check box of the document turned over.
+tedit Toggle(const char* name)
+{
+    return [name](common::TshoweditForm& w) {
+        auto* box = w.findChild<QCheckBox*>(name);
+        ASSERT_NE(box, nullptr) << name;
+        box->toggle();
+    };
+}
+
 // One edit of each family's document, made through the window's controls.
 const std::map<int, tedit>& DocumentEdits()
 {
     static const std::map<int, tedit> edits = {
+        // The regular tree: one step more or less.
+        {6001, SpinStep("SpinEdit1")},
+        // The free tree: its table shown or hidden; the decision tree: "Only payoff".
+        {6005, Toggle("CheckBox1")},
+        {6012, Toggle("CheckBox1")},
+        // The game trees: one more player.
+        {6013, ClickOn("SpeedButton2")},
         // The frequency grid: one more row.
-        {6007, [](common::TshoweditForm& w) {
-             auto* rows = w.findChild<QSpinBox*>("LMDSpinEdit1");
-             ASSERT_NE(rows, nullptr);
-             rows->setValue(rows->value() == rows->maximum() ? rows->value() - 1 : rows->value() + 1);
+        {6007, SpinStep("LMDSpinEdit1")},
+        // The ball pool and the spinner: one series more.
+        {5025, SpinStep("LMDSpinEdit2")},
+        {5029, SpinStep("LMDSpinEdit2")},
+        // The randomisation test: one shuffle more; the bootstrap: a number typed into its list.
+        {2011, SpinStep("LMDSpinEdit2")},
+        {2012, TypeInGrid("DrawGrid1", 1, 1)},
+        // The guessing game: a number added to the first pool.
+        {6019, [](common::TshoweditForm& w) {
+             auto* pool = w.findChild<QPlainTextEdit*>("Memo1");
+             ASSERT_NE(pool, nullptr);
+             pool->appendPlainText("6");
+         }},
+        // The mixed games: the pointers moved to the equilibrium.
+        {5030, ClickOn("SpeedButton2")},
+        // The table and tree: a row added; Bayes: a category inserted.
+        {6009, ClickOn("AddRowButton")},
+        {6015, [](common::TshoweditForm& w) {
+             auto* pages = w.findChild<QTabWidget*>("PageControl1");
+             ASSERT_NE(pages, nullptr);
+             pages->setCurrentIndex(1);  // the categories
+             ClickOn("BitBtn2")(w);
          }},
         // The plots of distributions: ">>> Add" the distribution the page proposes.
         {2003, [](common::TshoweditForm& w) {
@@ -50,14 +125,7 @@ const std::map<int, tedit>& DocumentEdits()
              add->click();
          }},
         // The Markov chain: a probability of the matrix typed anew.
-        {6004, [](common::TshoweditForm& w) {
-             auto* grid = w.findChild<widgets::TDrawGrid*>("DrawGrid1");
-             ASSERT_NE(grid, nullptr);
-             ASSERT_TRUE(grid->OnSetEditText);
-             // Two values, so that one of them is new whatever the matrix held.
-             grid->OnSetEditText(1, 1, "0.41");
-             grid->OnSetEditText(1, 1, "0.37");
-         }},
+        {6004, TypeInGrid("DrawGrid1", 1, 1)},
     };
     return edits;
 }
@@ -65,6 +133,18 @@ const std::map<int, tedit>& DocumentEdits()
 // The windows without a help page of their own, whose F1 opens nothing as they show no Help: the
 // memory game and the law of small numbers.
 bool NoHelp(int code) { return code == 5012 || code == 5021; }
+
+// The window's own Close button where it has one (the button back to the menu), else its close
+// box.
+void CloseThroughItsButton(common::TshoweditForm& w)
+{
+    for (auto* b : w.findChildren<QAbstractButton*>(QStringLiteral("OKBtn")))
+        if (b->window() == &w && b->isVisible() && b->isEnabled()) {
+            b->click();
+            return;
+        }
+    w.close();
+}
 
 struct tmoduleresult {
     std::vector<std::string> windows;  // the module windows that came up, by class
@@ -110,20 +190,24 @@ void CheckModuleWindow(int code, common::TshoweditForm& w)
     }
     common::SetLocalHelp(nullptr);
 
-    // A document edited, then Close: Cancel keeps window and edit, No closes.
+    // A document edited, then the window's Close (its way back to the menu): Cancel keeps window
+    // and edit and leaves no result behind, so nothing closes the window afterwards; No closes.
     const auto edit = DocumentEdits().find(code);
     if (edit != DocumentEdits().end()) {
         common::trecordingsink sink;
         edit->second(w);
         EXPECT_TRUE(w.DocumentChanged()) << "the edit did not mark the document changed";
+        const int result = w.result();
         sink.answers = {common::mrCancel};
-        w.close();
+        CloseThroughItsButton(w);
+        QTest::qWait(20);
         EXPECT_TRUE(w.isVisible()) << "Cancel closed it";
         EXPECT_TRUE(w.DocumentChanged());
+        EXPECT_EQ(w.result(), result) << "the cancelled close left its result";
         ASSERT_EQ(sink.messages.size(), 1u);
         EXPECT_EQ(sink.messages[0].text, "Save changes?");
         sink.answers = {common::mrNo};
-        w.close();
+        CloseThroughItsButton(w);
         EXPECT_FALSE(w.isVisible()) << "No kept it";
         EXPECT_EQ(sink.messages.size(), 2u);
         return;
@@ -175,6 +259,12 @@ void CheckEveryModule(const std::vector<int>& outside)
         const bool expectedoutside = std::find(outside.begin(), outside.end(), code) != outside.end();
         EXPECT_EQ(r.windows.empty(), expectedoutside);
         if (DocumentEdits().count(code) && !r.windows.empty()) documents.push_back(code);
+    }
+    // Every family with a document row was opened and asked, in each edition that has it.
+    for (const auto& [code, edit] : DocumentEdits()) {
+        if (stats::HasModule(code)) {
+            EXPECT_NE(std::find(documents.begin(), documents.end(), code), documents.end()) << "module " << code;
+        }
     }
     EXPECT_FALSE(documents.empty());
 }

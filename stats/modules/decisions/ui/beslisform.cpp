@@ -212,6 +212,7 @@ TbeslisForm::TbeslisForm(QWidget* parent, tbeslisrules rules) : common::Tshowedi
             return;
         tbeslisboom& t = Tree();
         t.payoffOnly = on;
+        SetDocumentChanged();  // saved with the tree
         t.NumberLevels();
         t.BuildSteps();
         if (rules_.onlypayoffcomputes) {

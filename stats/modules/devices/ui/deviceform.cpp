@@ -404,40 +404,55 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
     connect(ComboBox1, &QComboBox::activated, this, [this](int i) {
         if (selectedcolour_ < 0) return;
         Pool().colours[size_t(selectedcolour_)].colour = i;
+        SetDocumentChanged();
         FillColourGrid();
         RedrawDevice();
     });
     connect(LMDSpinEdit3, &QSpinBox::valueChanged, this, [this](int v) {
         if (selectedcolour_ < 0 || !editguard_) return;
         Pool().colours[size_t(selectedcolour_)].count = v;
+        SetDocumentChanged();
         FillColourGrid();
         RedrawDevice();
     });
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
         if (!editguard_) return;
         Pool().valuelines = common::MemoLines(Memo1);
+        SetDocumentChanged();
         RedrawDevice();
     });
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) { PageChanged(); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
+        // The page is the set-up's kind of balls (or spins); setform turns it unguarded.
+        if (editguard_) SetDocumentChanged();
+        PageChanged();
+    });
     connect(LMDSpinEdit1, &QSpinBox::valueChanged, this, [this](int v) {
         if (!editguard_) return;
         stopsimuleren();
         setupafsluiten();
         Pool().ballsatatime = v;
+        SetDocumentChanged();
         RefreshGrid();
     });
     connect(LMDSpinEdit2, &QSpinBox::valueChanged, this, [this](int v) {
-        if (editguard_) Pool().series = v;
+        if (!editguard_) return;
+        Pool().series = v;
+        SetDocumentChanged();
     });
     if (RadioButton1)
         connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
-            if (editguard_) Pool().withreplacement = on;
+            if (!editguard_) return;
+            Pool().withreplacement = on;
+            SetDocumentChanged();
         });
+    // The question asked of the results is kept in the set-up file too.
     connect(LMDRadioGroup2, &QButtonGroup::idClicked, this, [this](int id) {
+        if (Pool().colourquestion != id) SetDocumentChanged();
         Pool().colourquestion = id;
         QuestionChanged();
     });
     connect(LMDRadioGroup3, &QButtonGroup::idClicked, this, [this](int id) {
+        if (Pool().numberquestion != id) SetDocumentChanged();
         Pool().numberquestion = id;
         QuestionChanged();
     });
@@ -448,10 +463,13 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
             distributionpages->setCurrentIndex(i);
             if (!editguard_) return;
             Spinner()->distribution = i;
+            SetDocumentChanged();
             RedrawDevice();
         });
         auto redraw = [this] {
-            if (editguard_) RedrawDevice();
+            if (!editguard_) return;
+            SetDocumentChanged();
+            RedrawDevice();
         };
         for (QDoubleSpinBox* e : {RVSpinEditvan, RVSpinEdittot}) connect(e, &QDoubleSpinBox::valueChanged, this, redraw);
         for (QSpinBox* e : {SpinEditvan, SpinEdittot}) connect(e, &QSpinBox::valueChanged, this, redraw);
@@ -1089,6 +1107,7 @@ bool tdeviceform::OpenFile(const std::string& nameOrAddress) {
     ComboBox1->hide();
     LMDSpinEdit3->hide();
     setform();
+    SetDocumentChanged(false);
     return true;
 }
 
@@ -1099,6 +1118,7 @@ bool tdeviceform::SaveFile(const std::string& name) {
             Spinner()->SaveSpinner(name);
         else
             Pool().SaveBallPool(name);
+        SetDocumentChanged(false);
         return true;
     } catch (const stream::io_error&) {
         common::ShowMessageBox("Saving failed ", "", common::mtError, common::mbOK);
@@ -1107,6 +1127,7 @@ bool tdeviceform::SaveFile(const std::string& name) {
 }
 
 void tdeviceform::SpeedButton4Click() {
+    if (!AskSaveDocument()) return;
     stopsimuleren();
     setupafsluiten();
     const bool colours = ColourPage();
@@ -1128,6 +1149,7 @@ void tdeviceform::SpeedButton4Click() {
     else
         CurrentBallPool = std::move(fresh);
     setform();
+    SetDocumentChanged(false);
 }
 
 bool tdeviceform::ChooseFile(bool save, std::string& name) {
@@ -1136,12 +1158,14 @@ bool tdeviceform::ChooseFile(bool save, std::string& name) {
 
 void tdeviceform::SpeedButton5Click() {
     std::string name;
-    if (!Control().running() && ChooseFile(false, name)) OpenFile(name);
+    if (!Control().running() && AskSaveDocument() && ChooseFile(false, name)) OpenFile(name);
 }
 
-void tdeviceform::SpeedButton1Click() {
+void tdeviceform::SpeedButton1Click() { SaveDocument(); }
+
+bool tdeviceform::SaveDocument() {
     std::string name;
-    if (ChooseFile(true, name)) SaveFile(name);
+    return ChooseFile(true, name) && SaveFile(name);
 }
 
 // ---------------------------------------------------------------- analysis

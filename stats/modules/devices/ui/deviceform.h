@@ -138,6 +138,7 @@ public:
 
 protected:
     void FormClose() override;
+    bool SaveDocument() override;
     // After a run has stopped and after the set-up was closed (page, balls at a time, New, Open,
     // closing): what an edition's further buttons do then.
     virtual void RunEnded() {}

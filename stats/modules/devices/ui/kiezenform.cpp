@@ -564,6 +564,7 @@ void Tkiezenform::SetAnswerCaptions() {
 
 void Tkiezenform::Memo1Change() {
     if (!setupready_) return;
+    SetDocumentChanged();
     Pair().lines1 = common::MemoLines(Memo1);
     Pair().lines2 = common::MemoLines(Memo2);
     tekenvaas(true);
@@ -571,6 +572,7 @@ void Tkiezenform::Memo1Change() {
 
 void Tkiezenform::TrackBarChange(int distribution) {
     if (!setupready_) return;
+    SetDocumentChanged();
     tgok& g = Pair();
     (distribution == 1 ? g.prop1 : g.prop2) = extended((distribution == 1 ? TrackBar1 : TrackBar2)->value()) / 100;
     if (Page() == tgokpage::proportions) {
@@ -582,6 +584,7 @@ void Tkiezenform::TrackBarChange(int distribution) {
 
 void Tkiezenform::RVSpinEdit1Change() {
     if (!setupready_) return;
+    SetDocumentChanged();
     tgok& g = Pair();
     g.mean1 = RVSpinEdit1->value();
     if (RVSpinEdit2->value() > 0.001) g.sd1 = RVSpinEdit2->value();
@@ -727,6 +730,7 @@ bool Tkiezenform::OpenFile(const std::string& nameOrAddress) {
     if (game_.playing) stopsimuleren();
     CurrentGuessingGame = std::move(g);
     setform();
+    SetDocumentChanged(false);
     return true;
 }
 
@@ -734,6 +738,7 @@ bool Tkiezenform::SaveFile(const std::string& name) {
     getform();
     try {
         Pair().SaveToFile(name);
+        SetDocumentChanged(false);
         return true;
     } catch (const stream::io_error&) {
         common::ShowMessageBox("Saving failed ", "", common::mtError, common::mbOK);
@@ -745,12 +750,14 @@ bool Tkiezenform::ChooseFile(bool save, std::string& name) { return ChooseSetUpF
 
 void Tkiezenform::SpeedButton5Click() {
     std::string name;
-    if (ChooseFile(false, name)) OpenFile(name);
+    if (AskSaveDocument() && ChooseFile(false, name)) OpenFile(name);
 }
 
-void Tkiezenform::SpeedButton1Click() {
+void Tkiezenform::SpeedButton1Click() { SaveDocument(); }
+
+bool Tkiezenform::SaveDocument() {
     std::string name;
-    if (ChooseFile(true, name)) SaveFile(name);
+    return ChooseFile(true, name) && SaveFile(name);
 }
 
 // ---------------------------------------------------------------- hints and closing

@@ -138,6 +138,7 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
+    bool SaveDocument() override;
 
 private:
     bool setupready_ = false;

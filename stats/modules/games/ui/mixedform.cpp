@@ -168,8 +168,10 @@ Tmixedform::Tmixedform(QWidget* parent) : common::TshoweditForm(parent)
     connect(SpeedButton1, &QToolButton::toggled, this, [this] { tekenen(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] {
         edit1afsluiten();
-        if (Game().MoveToEquilibrium())
+        if (Game().MoveToEquilibrium()) {
+            SetDocumentChanged();  // the pointers' probabilities are saved
             tekenen();
+        }
     });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { ChooseFont(); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { OpenGame(); });
@@ -349,10 +351,12 @@ void Tmixedform::MouseMove(int x, int y)
         break;
     case mixRowPointer:
         g.DragRowPointer(y);
+        SetDocumentChanged();
         tekenen();
         break;
     case mixColumnPointer:
         g.DragColumnPointer(x);
+        SetDocumentChanged();
         tekenen();
         break;
     default:
@@ -382,8 +386,11 @@ void Tmixedform::Committed(const QString& text)
     g.active = mixNone;
     editing_ = nullptr;
     const bool name = item >= mixFirstRowName && item < mixFirstRowName + 4;
+    const std::string before = g.ItemText(item);
     if (!g.EnterText(item, codec::FromQString(text)))
         return;
+    if (g.ItemText(item) != before)
+        SetDocumentChanged();
     if (name) {
         tekenen();
         tekenenalgebra();

@@ -365,7 +365,11 @@ Tbootstrapform::Tbootstrapform(QWidget* parent, common::tmsclock clock) : common
         connect(r, &QRadioButton::toggled, this, [this](bool on) {
             if (on && !guard_) RadioButton5Click();
         });
-    connect(LMDSpinEdit2, &QSpinBox::valueChanged, this, [this](int v) { run_.maxresamples = v; });
+    connect(LMDSpinEdit2, &QSpinBox::valueChanged, this, [this](int v) {
+        run_.maxresamples = v;
+        // The number of resamples is saved with the lists.
+        if (!guard_) SetDocumentChanged();
+    });
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(BitBtn1, &QToolButton::clicked, this, [this] { BitBtn1Click(); });
@@ -542,6 +546,7 @@ void Tbootstrapform::SetEditText(int grid, int col, int row, const std::string& 
     if (row < 1 || Control().running()) return;
     std::vector<std::string>& l = GridList(grid, col);
     if (size_t(row) > l.size()) l.resize(size_t(row));
+    if (l[size_t(row - 1)] != text) SetDocumentChanged();
     l[size_t(row - 1)] = text;
     widgets::TDrawGrid* g = Grid(grid);
     if (row + 5 >= g->RowCount()) {

@@ -243,7 +243,11 @@ TrandomTestform::TrandomTestform(QWidget* parent, common::tmsclock clock) : comm
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { Memo1Change(); });
     connect(Memo2, &QPlainTextEdit::textChanged, this, [this] { Memo1Change(); });
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool) { RadioButton1Click(); });
-    connect(LMDSpinEdit2, &QSpinBox::valueChanged, this, [this](int v) { run_.maxshuffles = v; });
+    connect(LMDSpinEdit2, &QSpinBox::valueChanged, this, [this](int v) {
+        run_.maxshuffles = v;
+        // The number of shuffles is saved with the lists.
+        if (editguard_) SetDocumentChanged();
+    });
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(BitBtn1, &QToolButton::clicked, this, [this] { BitBtn1Click(); });
@@ -317,6 +321,7 @@ void TrandomTestform::Memo1Change() {
     if (!editguard_) return;
     Roll().linesA = MemoLines(Memo1);
     Roll().linesB = MemoLines(Memo2);
+    SetDocumentChanged();
     maakschoon();
     if (Roll().PrepareRandomisationTest()) RedrawAll();
 }
@@ -343,6 +348,7 @@ bool TrandomTestform::OpenFile(const std::string& nameOrAddress) {
     CurrentRoll = std::move(r);
     setform();
     maakschoon();
+    SetDocumentChanged(false);
     return true;
 }
 
@@ -350,6 +356,7 @@ bool TrandomTestform::SaveFile(const std::string& name) {
     Roll().repetitions = LMDSpinEdit2->value();
     try {
         Roll().SaveRandomisationTest(name);
+        SetDocumentChanged(false);
         return true;
     } catch (const stream::io_error&) {
         common::ShowMessageBox("Saving failed ", "", common::mtError, common::mbOK);
@@ -358,7 +365,7 @@ bool TrandomTestform::SaveFile(const std::string& name) {
 }
 
 void TrandomTestform::SpeedButton5Click() {
-    if (Control().running()) return;
+    if (Control().running() || !AskSaveDocument()) return;
     widgets::tfiledialog d(widgets::tfiledialog::Open, "roll");
     d.SetFilterText("*.roll|*.roll");
     d.InitialDir = DataFolder;
@@ -368,21 +375,24 @@ void TrandomTestform::SpeedButton5Click() {
     if (chosen) OpenFile(d.FileName);
 }
 
-void TrandomTestform::SpeedButton1Click() {
+void TrandomTestform::SpeedButton1Click() { SaveDocument(); }
+
+bool TrandomTestform::SaveDocument() {
     widgets::tfiledialog d(widgets::tfiledialog::Save, "roll");
     d.SetFilterText("*.roll|*.roll");
     d.InitialDir = DataFolder;
     verdwijneditor();
     const bool chosen = d.Execute(this);
     showeditor();
-    if (chosen) SaveFile(d.FileName);
+    return chosen && SaveFile(d.FileName);
 }
 
 void TrandomTestform::BitBtn1Click() { ShowBitmapOutput(grab().toImage(), this); }
 
 void TrandomTestform::Button1Click() {
     verdwijneditor();
-    EditComments(this, Roll().commentlines);
+    const std::vector<std::string> before = Roll().commentlines;
+    if (EditComments(this, Roll().commentlines) && Roll().commentlines != before) SetDocumentChanged();
     showeditor();
 }
 

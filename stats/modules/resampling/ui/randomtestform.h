@@ -118,6 +118,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool SaveDocument() override;
 
 private:
     trandomtestrun run_;

@@ -204,6 +204,7 @@ TfreediagramForm::TfreediagramForm(QWidget* parent) : common::TshoweditForm(pare
         CommitEdits();
         tfreeboom& t = Tree();
         t.shownumbers = on;
+        SetDocumentChanged();
         if (t.showtable)
             t.FormatTree();
         t.Measure();
@@ -216,6 +217,7 @@ TfreediagramForm::TfreediagramForm(QWidget* parent) : common::TshoweditForm(pare
         CommitEdits();
         tfreeboom& t = Tree();
         t.showtable = on;
+        SetDocumentChanged();
         t.FormatTree();
         t.needslayout = true;
         tekenen();
@@ -422,6 +424,8 @@ void TfreediagramForm::RadioChanged()
 {
     CommitEdits();
     tfreeboom& t = Tree();
+    // How the probabilities show is saved with the tree.
+    const bool hidden = t.hideprobabilities, percentages = t.showpercentages;
     if (RadioNone->isChecked()) {
         t.showprobabilities = false;
         updating_ = true;
@@ -435,6 +439,7 @@ void TfreediagramForm::RadioChanged()
         CheckBox2->setEnabled(true);
     }
     t.hideprobabilities = RadioNone->isChecked();
+    if (t.hideprobabilities != hidden || t.showpercentages != percentages) SetDocumentChanged();
     t.root->UpdateProbabilityTexts();
     t.needslayout = true;
     tekenen();

@@ -167,6 +167,7 @@ Tkansboomform::Tkansboomform(QWidget* parent) : common::TshoweditForm(parent)
             return;
         Edit3->Cancel();
         tree_->steps = v;
+        SetDocumentChanged();
         tree_->Rebuild();
         tekenboom();
     });
@@ -175,6 +176,7 @@ Tkansboomform::Tkansboomform(QWidget* parent) : common::TshoweditForm(parent)
             return;
         Edit3->Cancel();
         tree_->branches = v;
+        SetDocumentChanged();
         tree_->Rebuild();
         tekenboom();
     });
@@ -187,12 +189,14 @@ Tkansboomform::Tkansboomform(QWidget* parent) : common::TshoweditForm(parent)
         if (updating_)
             return;
         tree_->showtable = on;
+        SetDocumentChanged();
         tekenboom();
     });
     connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) {
         if (updating_)
             return;
         tree_->shownumbers = on;
+        SetDocumentChanged();
         tree_->UpdateCounts();
         tekenboom();
     });
@@ -295,6 +299,8 @@ void Tkansboomform::RadioChanged()
     const int kind = ProbabilityKind();
     tboom& t = *tree_;
     CheckBox2->setEnabled(kind != 0);
+    // How the probabilities show is saved with the tree.
+    if (t.hideprobabilities != (kind == 0) || t.showpercentages != (kind == 2)) SetDocumentChanged();
     t.hideprobabilities = kind == 0;
     t.showpercentages = kind == 2;
     if (kind == 0) {

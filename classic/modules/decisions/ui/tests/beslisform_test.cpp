@@ -72,6 +72,8 @@ struct ClassicDecisionTreeWindow : ::testing::Test {
             w->tekenen();
             body();
             ran = true;
+            // The tests edit to check the edits, not to keep them: no save question.
+            w->SetDocumentChanged(false);
             w->OKBtn->click();
             w = nullptr;
         });
@@ -108,6 +110,7 @@ TEST_F(ClassicDecisionTreeWindow, OnlyPayoffLeavesTheValuesUntilTheNextComputati
         leaf->emv += 1000000;
         w->CheckBox1->setChecked(true);
         EXPECT_TRUE(Tree().payoffOnly);
+        EXPECT_TRUE(w->DocumentChanged()) << "\"Only payoff\" is saved with the tree";
         EXPECT_EQ(above->emv, before);
         w->tekenen();
         EXPECT_EQ(above->emv, before);

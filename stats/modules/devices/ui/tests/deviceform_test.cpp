@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -70,6 +71,8 @@ protected:
             ASSERT_NE(w, nullptr);
             driven = true;
             drive(*w);
+            // The tests edit to check the edits, not to keep them: no save question.
+            w->SetDocumentChanged(false);
             w->close();
         });
         int code = module;
@@ -182,6 +185,61 @@ TEST_F(DeviceWindows, MemoryStaysWithTheResultsOverALongRunAndGoesWithTheWindow)
     }
 }
 
+// The set-up is the window's document: New, Open and Close ask before an edited one goes (Cancel
+// keeps it and opens no file dialog, No goes on), and Yes saves it through the window's Save.
+TEST_F(DeviceWindows, AnEditedSetUpIsNotDroppedWithoutTheQuestion) {
+    for (int module : {BallPoolModuleCode, SpinnerModuleCode}) {
+        SCOPED_TRACE("module " + std::to_string(module));
+        const std::string saved = Path(module == BallPoolModuleCode ? "kept.ball" : "kept.spin");
+        int count = -1, dialogs = 0;
+        bool closed = false;
+        Open(module, [&](tdeviceform& w) {
+            EXPECT_FALSE(w.DocumentChanged());
+            w.PageControl1->setCurrentIndex(0);
+            // A count typed for the first colour, in the grid's own editor.
+            const QRect cell = w.DrawGrid1->visualRect(w.DrawGrid1->model()->index(0, 1));
+            QTest::mouseClick(w.DrawGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+            ASSERT_TRUE(w.LMDSpinEdit3->isVisible());
+            count = w.Pool().colours[0].count + 3;
+            w.LMDSpinEdit3->setValue(count);
+            EXPECT_TRUE(w.DocumentChanged());
+
+            testsupport::OnNextModal([&](QWidget* m) {
+                ++dialogs;
+                static_cast<QDialog*>(m)->reject();
+            }, &w);
+            sink.messages.clear();
+            for (QToolButton* b : {w.SpeedButton5, w.SpeedButton4, w.OKBtn}) {  // Open, New, Close
+                sink.answers = {common::mrCancel};
+                b->click();
+                EXPECT_TRUE(w.isVisible());
+                EXPECT_EQ(w.Pool().colours[0].count, count) << b->objectName().toStdString();
+            }
+            EXPECT_EQ(dialogs, 0);
+            // No lets Open go on to its file dialog (turned down here): the set-up stays, changed.
+            sink.answers = {common::mrNo};
+            w.SpeedButton5->click();
+            EXPECT_EQ(dialogs, 1);
+            EXPECT_TRUE(w.DocumentChanged());
+            ASSERT_EQ(sink.messages.size(), 4u);
+            for (const auto& m : sink.messages) EXPECT_EQ(m.text, "Save changes?");
+            // Yes saves through Save, then the window closes.
+            testsupport::ChooseFileOnNextModal(saved);
+            sink.answers = {common::mrYes};
+            w.OKBtn->click();
+            closed = !w.isVisible();
+        });
+        EXPECT_TRUE(closed);
+        std::unique_ptr<tball> back;
+        if (module == BallPoolModuleCode)
+            back = tball::LoadBallPoolFile(saved);
+        else
+            back = tspinner::LoadSpinnerFile(saved);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->colours[0].count, count);
+    }
+}
+
 TEST_F(DeviceWindows, ClosingMidRunGivesTheDataSetBack) {
     CurrentDataSet = NewDataSet();
     tsetup* before = CurrentDataSet.get();
@@ -221,7 +279,13 @@ TEST_F(DeviceWindows, DrawingWithoutReplacementNeedsBallsEnough) {
         // A pool without balls (as after New) does not start, with replacement too.
         sink.messages.clear();
         w.Control().stopsimuleren();
+        // The edited set-up is dropped after the question.
+        sink.answers = {common::mrNo};
         w.SpeedButton4->click();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "Save changes?");
+        EXPECT_FALSE(w.DocumentChanged());
+        sink.messages.clear();
         EXPECT_EQ(w.Pool().totalballs, 0);
         w.RadioButton1->click();
         w.LMDSpinEdit1->setValue(1);
@@ -358,7 +422,12 @@ TEST_F(DeviceWindows, TheSpinnerDiscAndItsOutcomes) {
 
         // A disc without sectors (as after New) gives no outcome: Start does nothing.
         w.PageControl1->setCurrentIndex(SpinnerColours);
+        sink.messages.clear();
+        sink.answers = {common::mrNo};
         w.SpeedButton4->click();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "Save changes?");
+        sink.messages.clear();
         EXPECT_EQ(w.Pool().totalballs, 0);
         w.Startbutton->click();
         EXPECT_FALSE(w.Control().running());

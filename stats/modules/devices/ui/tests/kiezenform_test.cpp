@@ -5,6 +5,7 @@
 #include "stats/modules/devices/ui/kiezenform.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -66,6 +67,8 @@ protected:
             ASSERT_NE(w, nullptr);
             driven = true;
             drive(*w);
+            // The tests edit to check the edits, not to keep them: no save question.
+            w->SetDocumentChanged(false);
             w->close();
         });
         int code = GuessingGameModuleCode;
@@ -247,9 +250,12 @@ TEST_F(GuessingGameWindow, ScoresPanelAndTheEditors) {
 
 TEST_F(GuessingGameWindow, OpenAndSave) {
     Open([&](Tkiezenform& w) {
+        EXPECT_FALSE(w.DocumentChanged());
         w.TrackBar2->setValue(35);
+        EXPECT_TRUE(w.DocumentChanged());
         w.Memo2->setPlainText("4 4 5");
         ASSERT_TRUE(w.SaveFile(Path("mine.gok")));
+        EXPECT_FALSE(w.DocumentChanged());
         auto saved = tgok::LoadFromFile(Path("mine.gok"));
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->lines2, (std::vector<std::string>{"4 4 5"}));
@@ -263,7 +269,9 @@ TEST_F(GuessingGameWindow, OpenAndSave) {
         std::ofstream(Path("new.gok"), std::ios::binary).write(reinterpret_cast<const char*>(newer.data()), long(newer.size()));
         tgok* before = &w.Pair();
         w.Memo2->setPlainText("9");
+        EXPECT_TRUE(w.DocumentChanged());
         EXPECT_FALSE(w.OpenFile(Path("new.gok")));
+        EXPECT_TRUE(w.DocumentChanged());  // the edited pair stays, changed
         ASSERT_EQ(sink.messages.size(), 1u);
         EXPECT_EQ(sink.messages[0].text, "File is made with a more recent version of tabulon");
         EXPECT_EQ(&w.Pair(), before);
@@ -274,6 +282,7 @@ TEST_F(GuessingGameWindow, OpenAndSave) {
         EXPECT_EQ(sink.messages[0].text, "The file " + Path("none.gok") + " cannot be read");
         // A good file replaces the pair and fills the editors.
         EXPECT_TRUE(w.OpenFile(Path("mine.gok")));
+        EXPECT_FALSE(w.DocumentChanged());
         EXPECT_EQ(Text(w.Memo2), "4 4 5");
         EXPECT_EQ(w.TrackBar2->value(), 35);
         EXPECT_EQ(w.Pair().filename, Path("mine.gok"));
@@ -286,8 +295,38 @@ TEST_F(GuessingGameWindow, OpenAndSave) {
         EXPECT_FALSE(w.SaveFile(Path("mine.gok")));
         ASSERT_EQ(sink.messages.size(), 1u);
         EXPECT_EQ(sink.messages[0].text, "Saving failed ");
+        EXPECT_TRUE(w.DocumentChanged());
         fs::permissions(Path("mine.gok"), fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_EQ(tgok::LoadFromFile(Path("mine.gok"))->lines2, (std::vector<std::string>{"4 4 5"}));
+    });
+}
+
+// The pair is the window's document: Open asks before an edited one goes (Cancel keeps it and
+// opens no file dialog, No goes on to the dialog), and so does Close.
+TEST_F(GuessingGameWindow, AnEditedPairIsNotDroppedWithoutTheQuestion) {
+    Open([&](Tkiezenform& w) {
+        EXPECT_FALSE(w.DocumentChanged());
+        w.Memo1->setPlainText("2 4 6");
+        EXPECT_TRUE(w.DocumentChanged());
+        int dialogs = 0;
+        testsupport::OnNextModal([&](QWidget* m) {
+            ++dialogs;
+            static_cast<QDialog*>(m)->reject();
+        }, &w);
+        for (QToolButton* b : {w.SpeedButton5, w.OKBtn}) {  // Open, Close
+            sink.answers = {common::mrCancel};
+            b->click();
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(Text(w.Memo1), "2 4 6") << b->objectName().toStdString();
+            EXPECT_EQ(w.Pair().lines1, (std::vector<std::string>{"2 4 6"}));
+        }
+        EXPECT_EQ(dialogs, 0);
+        sink.answers = {common::mrNo};
+        w.SpeedButton5->click();
+        EXPECT_EQ(dialogs, 1);
+        ASSERT_EQ(sink.messages.size(), 3u);
+        for (const auto& m : sink.messages) EXPECT_EQ(m.text, "Save changes?");
+        EXPECT_TRUE(w.DocumentChanged());
     });
 }
 

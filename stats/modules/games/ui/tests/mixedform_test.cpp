@@ -79,6 +79,8 @@ struct MixedWindow : ::testing::Test {
             body();
             ran = true;
             w = nullptr;
+            // The tests edit to check the edits, not to keep them: no save question.
+            f->SetDocumentChanged(false);
             f->OKBtn->click();
         });
         int code = MixedStrategiesModuleCode;
@@ -124,10 +126,14 @@ TEST_F(MixedWindow, OpensByModuleCodeAndMovesToTheEquilibrium)
         x = f->Game().x.displaytext;
         y = f->Game().y.displaytext;
         solution = Solution(*f);
+        // The pointers moved are saved with the game: Close asks, and No lets it go.
+        sink.answers = {common::mrNo};
         f->OKBtn->click();
     });
     int code = MixedStrategiesModuleCode;
     startenmodule(code);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "Save changes?");
     EXPECT_EQ(caption, "Mixed games");
     EXPECT_TRUE(enabled);
     EXPECT_TRUE(down);
@@ -163,6 +169,7 @@ TEST_F(MixedWindow, DraggingThePointersStopsAtTheSquare)
 {
     ByModuleCode([&] {
         const tmixedsquare q = Game().gamesquare;
+        EXPECT_FALSE(w->DocumentChanged());
         QTest::mousePress(w->PaintBox1, Qt::LeftButton, {}, Centre(Game().rowpointerrect) + QPoint(5, 0));
         EXPECT_EQ(Game().active, mixRowPointer);
         QTest::mouseMove(w->PaintBox1, QPoint(60, q.top - 80));
@@ -172,6 +179,7 @@ TEST_F(MixedWindow, DraggingThePointersStopsAtTheSquare)
         EXPECT_NEAR(double(Game().x.value), 0.5, 0.01);
         QTest::mouseRelease(w->PaintBox1, Qt::LeftButton, {}, QPoint(60, (q.top + q.bottom) / 2));
         EXPECT_EQ(Game().active, mixNone);
+        EXPECT_TRUE(w->DocumentChanged()) << "a dragged pointer is a saved probability";
 
         QTest::mousePress(w->PaintBox1, Qt::LeftButton, {}, Centre(Game().columnpointerrect));
         EXPECT_EQ(Game().active, mixColumnPointer);
@@ -196,13 +204,20 @@ TEST_F(MixedWindow, TypingInPlace)
         EXPECT_EQ(Game().notx.displaytext, "7/10");
         EXPECT_EQ(Game().active, mixNone);
 
-        // Escape keeps the old value; so does a probability outside 0..1.
+        EXPECT_TRUE(w->DocumentChanged());
+
+        // Escape keeps the old value; so does a probability outside 0..1; neither is an edit,
+        // nor is a value typed again as it stood.
+        w->SetDocumentChanged(false);
         Click(Game().y.rect);
         Type("1/8", Qt::Key_Escape);
         EXPECT_EQ(Game().y.displaytext, "1/2");
         Click(Game().noty.rect);
         Type("2", Qt::Key_Return);
         EXPECT_EQ(Game().y.displaytext, "1/2");
+        Click(Game().x.rect);
+        Type("3/10", Qt::Key_Return);
+        EXPECT_FALSE(w->DocumentChanged());
 
         // A payoff of 0 shows the term "0" on the algebra page and recomputes the game.
         const QImage before = w->AlgebraPicture().Image().copy();

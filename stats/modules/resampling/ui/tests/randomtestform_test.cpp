@@ -4,6 +4,7 @@
 #include "stats/modules/resampling/ui/randomtestform.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -63,6 +64,8 @@ protected:
             ASSERT_NE(w, nullptr);
             driven = true;
             drive(*w);
+            // The tests edit to check the edits, not to keep them: no save question.
+            w->SetDocumentChanged(false);
             w->close();
         });
         int code = RandomTestModuleCode;
@@ -329,6 +332,41 @@ TEST_F(RandomTestWindow, FilesOpenIntoANewSetUp) {
     EXPECT_TRUE(RandomisationTestName.empty());
 }
 
+// The two lists and the number of shuffles are the window's document: typing marks it, Open asks
+// before an edited one goes (Cancel keeps it and opens no file dialog, No goes on), and a save or
+// an opened file leaves it unchanged.
+TEST_F(RandomTestWindow, EditedListsAreNotDroppedWithoutTheQuestion) {
+    Open([&](TrandomTestform& w) {
+        EXPECT_FALSE(w.DocumentChanged());
+        w.LMDSpinEdit2->setValue(w.LMDSpinEdit2->value() + 1);
+        EXPECT_TRUE(w.DocumentChanged());
+        ASSERT_TRUE(w.SaveFile(Path("lists.roll")));
+        EXPECT_FALSE(w.DocumentChanged());
+        w.Memo1->setFocus();
+        QTest::keyClicks(w.Memo1, " 7");
+        EXPECT_TRUE(w.DocumentChanged());
+        const std::vector<std::string> typed = w.Roll().linesA;
+        int dialogs = 0;
+        testsupport::OnNextModal([&](QWidget* m) {
+            ++dialogs;
+            static_cast<QDialog*>(m)->reject();
+        }, &w);
+        sink.answers = {common::mrCancel};
+        w.SpeedButton5->click();
+        EXPECT_EQ(dialogs, 0);
+        EXPECT_EQ(w.Roll().linesA, typed);
+        sink.answers = {common::mrNo};
+        w.SpeedButton5->click();
+        EXPECT_EQ(dialogs, 1);
+        ASSERT_EQ(sink.messages.size(), 2u);
+        EXPECT_EQ(sink.messages[1].text, "Save changes?");
+        EXPECT_TRUE(w.DocumentChanged());
+        EXPECT_TRUE(w.OpenFile(Path("lists.roll")));
+        EXPECT_FALSE(w.DocumentChanged());
+        EXPECT_NE(w.Roll().linesA, typed);
+    });
+}
+
 TEST_F(RandomTestWindow, CommentsEditor) {
     Open([this](TrandomTestform& w) {
         w.Roll().commentlines = {"one", "two"};
@@ -344,6 +382,7 @@ TEST_F(RandomTestWindow, CommentsEditor) {
         });
         w.Button1->click();
         EXPECT_EQ(w.Roll().commentlines, (std::vector<std::string>{"one", "two"}));
+        EXPECT_FALSE(w.DocumentChanged());
         // Print while the profile forbids printing; then Clear and Close store an empty list.
         profile.selbol_printen = false;
         testsupport::OnNextModal([this](QWidget* m) {
@@ -361,7 +400,9 @@ TEST_F(RandomTestWindow, CommentsEditor) {
         });
         w.Button1->click();
         EXPECT_TRUE(w.Roll().commentlines.empty());
+        EXPECT_TRUE(w.DocumentChanged());
         EXPECT_TRUE(w.SaveFile(Path("empty.roll")));
+        EXPECT_FALSE(w.DocumentChanged());
         auto back = tRoll::LoadRandomisationTestFile(Path("empty.roll"));
         ASSERT_TRUE(back);
         EXPECT_TRUE(back->commentlines.empty());

@@ -138,10 +138,14 @@ TEST_F(FreeTreeWindow, OpensFromTheLauncherAndKeepsTheTreeForTheNextTime)
         f->CheckBox2->setChecked(true);
         f->CheckBox1->setChecked(true);
         f->Tree().root->children[0]->name = "Blue";
+        // The switches are saved with the tree: Close asks, and No lets the window go.
+        sink.answers = {common::mrNo};
         f->OKBtn->click();
     });
     int code = FreeTreeModuleCode;
     startenmodule(code);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "Save changes?");
     EXPECT_EQ(caption, "Free tree");
     EXPECT_TRUE(none);
     EXPECT_TRUE(numbersdisabled);

@@ -122,10 +122,14 @@ TEST_F(RegularTreeWindow, OpensFromTheLauncherWithProbabilitiesHidden)
         uncheckedafter = !f->CheckBox2->isChecked() && !f->CheckBox2->isEnabled() && !f->Tree().shownumbers;
         f->RadioFractions->click();
         uncheckedafter = uncheckedafter && !f->CheckBox2->isChecked() && f->CheckBox2->isEnabled();
+        // How the probabilities show is saved with the tree: Close asks, and No lets it go.
+        sink.answers = {common::mrNo};
         f->OKBtn->click();
     });
     int code = RegularTreeModuleCode;
     startenmodule(code);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "Save changes?");
     EXPECT_EQ(caption, "Regular tree");
     EXPECT_TRUE(none);
     EXPECT_FALSE(numbersenabled);
