@@ -34,6 +34,8 @@
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/tests/graphwindowfixture.h"
 #include "graphing/graph/ui/tekengrafiek.h"
+#include "graphing/modules/calculus/ui/complexform.h"
+#include "graphing/modules/calculus/ui/xyform.h"
 #include "graphing/modules/diffeq/ui/defdvform.h"
 #include "graphing/modules/diffeq/ui/dvform.h"
 #include "graphing/modules/diffeq/ui/lindvform.h"
@@ -100,6 +102,9 @@ const std::map<int, tdocumentedit>& DocumentEdits()
         {2010, {[](common::TshoweditForm& w) { TakeOverDefinition(w, As<Tsecdvform>(w).BitBtn11); }}},
         {2015, {[](common::TshoweditForm& w) { TakeOverDefinition(w, As<Tlindvform>(w).BitBtn11); }}},
         {2014, {[](common::TshoweditForm& w) { TakeOverDefinition(w, As<Trecurform>(w).EquationsButton); }}},
+        // Functions of two variables and complex functions: the same through their dialogs.
+        {2005, {[](common::TshoweditForm& w) { TakeOverDefinition(w, As<Txyform>(w).formulebutton); }}},
+        {2012, {[](common::TshoweditForm& w) { TakeOverDefinition(w, As<Tcomplexform>(w).BitBtn9); }}},
     };
     return edits;
 }

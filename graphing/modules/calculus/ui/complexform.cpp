@@ -494,25 +494,43 @@ void Tcomplexform::PaintBox2MouseUp(QMouseEvent* e)
     ShowMarks();
 }
 
+Tdefcomplexform& Tcomplexform::DefinitionDialog()
+{
+    if (definitionDialog)
+        return *definitionDialog;
+    if (!owndialog_)
+        owndialog_ = std::make_unique<Tdefcomplexform>(this);
+    return *owndialog_;
+}
+
+bool Tcomplexform::SaveDocument()
+{
+    const tcomplexunit unit;
+    Tdefcomplexform& d = DefinitionDialog();
+    d.prepareform();
+    if (!d.Bewaar1Click())
+        return false;
+    SetDocumentChanged(false);
+    return true;
+}
+
 void Tcomplexform::BitBtn9Click()
 {
     // "i" is a name while the dialog compiles, also in a window not opened by the starter.
     const tcomplexunit unit;
     auto copy = tcomplexobject::CreateCopy(Model());
-    Tdefcomplexform* d = definitionDialog;
-    if (!d) {
-        if (!owndialog_)
-            owndialog_ = std::make_unique<Tdefcomplexform>(this);
-        d = owndialog_.get();
-    }
+    Tdefcomplexform* d = &DefinitionDialog();
     d->prepareform();
     const int r = execdialog(*d);
     if (r == QDialog::Accepted) {
+        SetDocumentChanged();
         pic.figures.clear();
         copy.reset();
         prepareform();
         Edit1Change();
     } else if (r == MainMenuResult) {
+        // What the dialog made is kept: closing asks about it.
+        SetDocumentChanged();
         copy.reset();
         close();
     } else {

@@ -389,24 +389,41 @@ void Txyform::origineelbuttonClick()
     levels();
 }
 
+Tdefxy2form& Txyform::DefinitionDialog()
+{
+    if (definitiondialog)
+        return *definitiondialog;
+    if (!owndialog_)
+        owndialog_ = std::make_unique<Tdefxy2form>(this);
+    return *owndialog_;
+}
+
+bool Txyform::SaveDocument()
+{
+    Tdefxy2form& d = DefinitionDialog();
+    d.vullenform();
+    if (!d.Bewaar1Click())
+        return false;
+    SetDocumentChanged(false);
+    return true;
+}
+
 void Txyform::formulebuttonClick()
 {
     auto copy = txyobject::CreateCopy(Model());
-    Tdefxy2form* d = definitiondialog;
-    if (!d) {
-        if (!owndialog_)
-            owndialog_ = std::make_unique<Tdefxy2form>(this);
-        d = owndialog_.get();
-    }
+    Tdefxy2form* d = &DefinitionDialog();
     d->vullenform();
     const int r = execdialog(*d);
     if (r == QDialog::Accepted) {
+        SetDocumentChanged();
         level.SetView(Model());
         copy.reset();
         prepareform();
         tekenxy();
         levels();
     } else if (r == MainMenuResult) {
+        // What the dialog made is kept: closing asks about it.
+        SetDocumentChanged();
         copy.reset();
         close();
     } else {

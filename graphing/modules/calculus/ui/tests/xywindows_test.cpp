@@ -327,12 +327,17 @@ TEST_F(XyWindows, CancelRestoresTheModelAlsoAfterNewAndOpen)
     w->formulebutton->click();
     EXPECT_EQ(FormulaOf(*currentTwoVariableModel), "x*y");
     EXPECT_EQ(w->level.viewxmax, 3);
-    // "Main menu" in the dialog closes the window.
+    // "Main menu" in the dialog closes the window, after the question about the definition OK
+    // took over (answered No).
     QPointer<Txyform> alive(w);
+    common::trecordingsink question;
+    question.answers = {common::mrNo};
     testsupport::OnNextModal([&](QWidget* m) { qobject_cast<Tdefxy2form*>(m)->Hoofdmenu1->trigger(); });
     w->formulebutton->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull());
+    ASSERT_EQ(question.messages.size(), 1u);
+    EXPECT_EQ(question.messages[0].text, "Save changes?");
 }
 
 TEST_F(XyWindows, TheDialogChecksItsFields)
