@@ -1,10 +1,11 @@
 // Every module window of Curvello, started through its starter of the module number as the menu
-// starts it, all in one run of the program: Escape with no run going leaves it open, F1 opens what
-// its Help button opens, and in a window with a document an edit followed by Close asks before it
-// is dropped (Cancel keeps the window and the edit, No closes). A definition dialog in front of a
-// module window is accepted with what it proposes (the first-order one is given an equation); a
-// window that will not close is rejected after a while, so that no window hangs the test. The
-// program's documents that the modules leave behind are freed at the program's exit.
+// starts it, all in one run of the program: Escape (and Return) with no run going leaves it open,
+// F1 opens what its Help button opens, and in a window with a document an edit followed by Close
+// asks before it is dropped (Cancel keeps the window and the edit, No closes). A definition
+// dialog in front of a module window is accepted with what it proposes (the first-order one is
+// given an equation); a window that will not close is rejected after a while, so that no window
+// hangs the test. The program's documents that the modules leave behind are freed at the
+// program's exit, which the sanitizers check.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -143,6 +144,12 @@ void CheckModuleWindow(int code, common::TshoweditForm& w)
     QTest::keyClick(focus && w.isAncestorOf(focus) ? focus : &w, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_TRUE(w.isVisible()) << "Escape closed it";
+    if (!w.isVisible()) return;
+    // Nor does Return, where the window puts the focus first.
+    focus = QApplication::focusWidget();
+    QTest::keyClick(focus && w.isAncestorOf(focus) ? focus : &w, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isVisible()) << "Return closed it";
     if (!w.isVisible()) return;
 
     // F1 opens the help topic that the Help button opens.
