@@ -9,16 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QAction>
-#include <QApplication>
 #include <QDialog>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QTest>
-#include <QToolButton>
 
 #include <bitset>
-#include <deque>
 #include <functional>
 #include <map>
 #include <set>
@@ -26,10 +20,7 @@
 #include <vector>
 
 #include "common/frame/showeditform.h"
-#include "common/help/help.h"
-#include "common/messages/messages.h"
 #include "graphing/formula/functie.h"
-#include "graphing/graph/modeldocuments.h"
 #include "graphing/graph/modulestarters.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
@@ -46,22 +37,14 @@
 #include "graphing/shell/launcher.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
-#include "testsupport/ui/modaldriver.h"
+#include "testsupport/ui/modulewindowcheck.h"
 
 namespace {
 
 using namespace graphing;
 
-// A family's document: an edit through the window, whether the window counts it changed, and the
-// question its Close asks.
-struct tdocumentedit {
-    std::function<void(common::TshoweditForm&)> edit;
-    std::function<bool(common::TshoweditForm&)> changed = [](common::TshoweditForm& w) { return w.DocumentChanged(); };
-    std::string question = common::SaveChangesQuestion;
-};
-
 template <class W>
-W& As(common::TshoweditForm& w)
+W& CurvelloWindowAs(common::TshoweditForm& w)
 {
     auto* window = qobject_cast<W*>(&w);
     EXPECT_NE(window, nullptr) << W::staticMetaObject.className();
@@ -69,8 +52,8 @@ W& As(common::TshoweditForm& w)
 }
 
 // Clicks a window's button whose dialog takes over a definition, and accepts the dialog with
-// what it shows (the driver below does not act while a window's check runs).
-void TakeOverDefinition(common::TshoweditForm& w, QAbstractButton* button)
+// what it shows (the module driver does not act while a window's check runs).
+void CurvelloTakeOverDefinition(common::TshoweditForm& w, QAbstractButton* button)
 {
     bool accepted = false;
     testsupport::OnNextModal(
@@ -85,27 +68,27 @@ void TakeOverDefinition(common::TshoweditForm& w, QAbstractButton* button)
     EXPECT_TRUE(accepted) << "no definition dialog";
 }
 
-const std::map<int, tdocumentedit>& DocumentEdits()
+const std::map<int, testsupport::tmoduledocument>& CurvelloDocumentEdits()
 {
-    static const std::map<int, tdocumentedit> edits = {
+    static const std::map<int, testsupport::tmoduledocument> edits = {
         // The graphing window: one more graph.
         {1001,
          {[](common::TshoweditForm& w) {
-              auto& g = As<Ttekengrafiekform>(w);
+              auto& g = CurvelloWindowAs<Ttekengrafiekform>(w);
               g.document()->Add(graphing::testing::Formula("y = x*x", "f"));
               g.updategrafieken(true);
           },
-          [](common::TshoweditForm& w) { return As<Ttekengrafiekform>(w).DocumentChanged(); }, "File changed. Save ?"}},
+          [](common::TshoweditForm& w) { return CurvelloWindowAs<Ttekengrafiekform>(w).DocumentChanged(); }, "File changed. Save ?"}},
         // Linear programming: the objective typed on.
-        {2006, {[](common::TshoweditForm& w) { QTest::keyClicks(As<lp::Tstatlpform>(w).Edit1, " + 1"); }}},
+        {2006, {[](common::TshoweditForm& w) { QTest::keyClicks(CurvelloWindowAs<lp::Tstatlpform>(w).Edit1, " + 1"); }}},
         // The differential equations and the sequences: their definition taken over again.
-        {2008, {[](common::TshoweditForm& w) { TakeOverDefinition(w, As<Tdvform>(w).debutton); }}},
-        {2010, {[](common::TshoweditForm& w) { TakeOverDefinition(w, As<Tsecdvform>(w).BitBtn11); }}},
-        {2015, {[](common::TshoweditForm& w) { TakeOverDefinition(w, As<Tlindvform>(w).BitBtn11); }}},
-        {2014, {[](common::TshoweditForm& w) { TakeOverDefinition(w, As<Trecurform>(w).EquationsButton); }}},
+        {2008, {[](common::TshoweditForm& w) { CurvelloTakeOverDefinition(w, CurvelloWindowAs<Tdvform>(w).debutton); }}},
+        {2010, {[](common::TshoweditForm& w) { CurvelloTakeOverDefinition(w, CurvelloWindowAs<Tsecdvform>(w).BitBtn11); }}},
+        {2015, {[](common::TshoweditForm& w) { CurvelloTakeOverDefinition(w, CurvelloWindowAs<Tlindvform>(w).BitBtn11); }}},
+        {2014, {[](common::TshoweditForm& w) { CurvelloTakeOverDefinition(w, CurvelloWindowAs<Trecurform>(w).EquationsButton); }}},
         // Functions of two variables and complex functions: the same through their dialogs.
-        {2005, {[](common::TshoweditForm& w) { TakeOverDefinition(w, As<Txyform>(w).formulebutton); }}},
-        {2012, {[](common::TshoweditForm& w) { TakeOverDefinition(w, As<Tcomplexform>(w).BitBtn9); }}},
+        {2005, {[](common::TshoweditForm& w) { CurvelloTakeOverDefinition(w, CurvelloWindowAs<Txyform>(w).formulebutton); }}},
+        {2012, {[](common::TshoweditForm& w) { CurvelloTakeOverDefinition(w, CurvelloWindowAs<Tcomplexform>(w).BitBtn9); }}},
     };
     return edits;
 }
@@ -132,101 +115,23 @@ protected:
     std::bitset<256> saveditems_;
 };
 
-// Checks one module window and closes it.
-void CheckModuleWindow(int code, common::TshoweditForm& w)
+// Opens one module through its starter and checks each module window that comes up.
+testsupport::tmoduleresult OpenCurvelloModule(int code)
 {
-    SCOPED_TRACE("module " + std::to_string(code) + " " + w.metaObject()->className());
-    QTest::qWait(1);
-    w.SetDocumentChanged(false);
-
-    // Escape, wherever the focus is, leaves the window open.
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus && w.isAncestorOf(focus) ? focus : &w, Qt::Key_Escape);
-    QApplication::processEvents();
-    EXPECT_TRUE(w.isVisible()) << "Escape closed it";
-    if (!w.isVisible()) return;
-    // Nor does Return, where the window puts the focus first.
-    focus = QApplication::focusWidget();
-    QTest::keyClick(focus && w.isAncestorOf(focus) ? focus : &w, Qt::Key_Return);
-    QApplication::processEvents();
-    EXPECT_TRUE(w.isVisible()) << "Return closed it";
-    if (!w.isVisible()) return;
-
-    // F1 opens the help topic that the Help button opens.
-    std::vector<int> byf1, bybutton;
-    std::vector<int>* into = &byf1;
-    common::SetLocalHelp([&into](int32_t context) {
-        into->push_back(context);
-        return true;
-    });
-    QTest::keyClick(&w, Qt::Key_F1);
-    if (QAbstractButton* help = w.helpbutton()) {
-        into = &bybutton;
-        help->click();
-    } else if (QAction* command = w.helpaction()) {
-        into = &bybutton;
-        command->trigger();
-    }
-    EXPECT_FALSE(byf1.empty()) << "F1 opened no help";
-    EXPECT_EQ(byf1, bybutton);
-    common::SetLocalHelp(nullptr);
-
-    // A document edited, then Close: Cancel keeps window and edit, No closes.
-    const auto edit = DocumentEdits().find(code);
-    if (edit != DocumentEdits().end()) {
-        const tdocumentedit& e = edit->second;
-        EXPECT_FALSE(e.changed(w)) << "changed before the edit";
-        e.edit(w);
-        EXPECT_TRUE(e.changed(w)) << "the edit did not mark the document changed";
-        common::trecordingsink sink;
-        sink.answers = {common::mrCancel};
-        w.close();
-        EXPECT_TRUE(w.isVisible()) << "Cancel closed it";
-        EXPECT_TRUE(e.changed(w));
-        ASSERT_EQ(sink.messages.size(), 1u);
-        EXPECT_EQ(sink.messages[0].text, e.question);
-        sink.answers = {common::mrNo};
-        w.close();
-        EXPECT_FALSE(w.isVisible()) << "No kept it";
-        EXPECT_EQ(sink.messages.size(), 2u);
-        return;
-    }
-    w.close();
-}
-
-struct tmoduleresult {
-    std::vector<std::string> windows;  // the module windows that came up, by class
-    int forced = 0;
-};
-
-tmoduleresult OpenModule(int code)
-{
-    tmoduleresult result;
-    // Messages (a window refusing to start, say) are answered as Escape answers them.
-    common::trecordingsink quiet;
-    result.forced = testsupport::DriveModalWindows(
+    const auto edit = CurvelloDocumentEdits().find(code);
+    return testsupport::RunModule(
         [code] { startmodule(code); },
-        [&](QWidget* m) {
-            if (auto* w = qobject_cast<common::TshoweditForm*>(m)) {
-                result.windows.push_back(w->metaObject()->className());
-                CheckModuleWindow(code, *w);
-                return;
-            }
-            // A definition dialog proposes what the module then shows; the first-order one
-            // proposes no equation, so it is given one. A file dialog is not chosen.
-            if (auto* d = qobject_cast<Tdefdvform*>(m); d && d->Formule1->IsEmpty())
-                d->Formule1->SetFunctie(CreateFunctieFromText("y", nullptr));
-            if (qobject_cast<QFileDialog*>(m)) {
-                static_cast<QDialog*>(m)->reject();
-            } else if (auto* d = qobject_cast<QDialog*>(m)) {
-                d->accept();
-            } else {
-                m->close();
-            }
+        [&](common::TshoweditForm&) {
+            testsupport::tmodulecheck check;
+            check.keys = {Qt::Key_Escape, Qt::Key_Return};
+            if (edit != CurvelloDocumentEdits().end()) check.document = &edit->second;
+            return check;
         },
-        3000);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return result;
+        [](QDialog& d) {
+            // The first-order definition dialog proposes no equation: it is given one.
+            if (auto* dv = qobject_cast<Tdefdvform*>(&d); dv && dv->Formule1->IsEmpty())
+                dv->Formule1->SetFunctie(CreateFunctieFromText("y", nullptr));
+        });
 }
 
 TEST_F(CurvelloModuleWindows, EscapeKeepsEachOpenF1OpensItsHelpAndAChangedDocumentAsks)
@@ -236,14 +141,14 @@ TEST_F(CurvelloModuleWindows, EscapeKeepsEachOpenF1OpensItsHelpAndAChangedDocume
     std::set<int> documents;
     for (int code : codes) {
         SCOPED_TRACE("module " + std::to_string(code));
-        const tmoduleresult r = OpenModule(code);
+        const testsupport::tmoduleresult r = OpenCurvelloModule(code);
         EXPECT_EQ(r.forced, 0) << "a window had to be rejected";
         EXPECT_FALSE(r.windows.empty()) << "no module window opened";
-        if (DocumentEdits().count(code) && !r.windows.empty()) documents.insert(code);
+        if (CurvelloDocumentEdits().count(code) && !r.windows.empty()) documents.insert(code);
     }
     // Every family with a document was edited and asked.
     std::set<int> expected;
-    for (const auto& [code, edit] : DocumentEdits()) expected.insert(code);
+    for (const auto& [code, edit] : CurvelloDocumentEdits()) expected.insert(code);
     EXPECT_EQ(documents, expected);
 }
 
