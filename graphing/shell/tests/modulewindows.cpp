@@ -12,7 +12,6 @@
 #include <QDialog>
 #include <QTest>
 
-#include <bitset>
 #include <functional>
 #include <map>
 #include <set>
@@ -22,8 +21,6 @@
 #include "common/frame/showeditform.h"
 #include "graphing/formula/functie.h"
 #include "graphing/graph/modulestarters.h"
-#include "graphing/graph/programvalues.h"
-#include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/tests/graphwindowfixture.h"
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "graphing/modules/calculus/ui/complexform.h"
@@ -35,6 +32,7 @@
 #include "graphing/modules/lp/ui/lpform.h"
 #include "graphing/modules/sequences/ui/recurform.h"
 #include "graphing/shell/launcher.h"
+#include "graphing/shell/tests/graphingsession.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 #include "testsupport/ui/modulewindowcheck.h"
@@ -93,26 +91,10 @@ const std::map<int, testsupport::tmoduledocument>& CurvelloDocumentEdits()
     return edits;
 }
 
+// The models the modules make stay until the program ends, as the program keeps them.
 class CurvelloModuleWindows : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        saveditems_ = itemSet;
-        for (size_t i = 1; i <= 23; ++i) itemSet.set(i);
-        profile_.left_to_right = true;
-        profile_.bewaren_bestanden = true;
-        currentProfile = &profile_;
-        RegisterStarters();
-        currentGraphDocument = graphing::testing::Document();
-    }
-    void TearDown() override
-    {
-        // The models the modules made stay until the program ends, as the program keeps them.
-        currentProfile = nullptr;
-        itemSet = saveditems_;
-    }
-    tinstelobject profile_;
-    std::bitset<256> saveditems_;
+    graphing::testing::tgraphingsession session_;
 };
 
 // Opens one module through its starter and checks each module window that comes up.
