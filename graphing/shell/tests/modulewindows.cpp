@@ -24,6 +24,8 @@
 #include "graphing/graph/tests/graphwindowfixture.h"
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "graphing/modules/calculus/ui/complexform.h"
+#include "graphing/modules/calculus/ui/defcomplexform.h"
+#include "graphing/modules/calculus/ui/defxy2form.h"
 #include "graphing/modules/calculus/ui/xyform.h"
 #include "graphing/modules/diffeq/ui/defdvform.h"
 #include "graphing/modules/diffeq/ui/dvform.h"
@@ -50,14 +52,17 @@ W& CurvelloWindowAs(common::TshoweditForm& w)
 }
 
 // Clicks a window's button whose dialog takes over a definition, and accepts the dialog with
-// what it shows (the module driver does not act while a window's check runs).
-void CurvelloTakeOverDefinition(common::TshoweditForm& w, QAbstractButton* button)
+// what it shows, after change where given (the module driver does not act while a window's check
+// runs).
+void CurvelloTakeOverDefinition(common::TshoweditForm& w, QAbstractButton* button,
+                                const std::function<void(QDialog&)>& change = {})
 {
     bool accepted = false;
     testsupport::OnNextModal(
-        [&accepted](QWidget* m) {
+        [&accepted, &change](QWidget* m) {
             if (auto* d = qobject_cast<QDialog*>(m)) {
                 accepted = true;
+                if (change) change(*d);
                 d->accept();
             }
         },
@@ -84,9 +89,22 @@ const std::map<int, testsupport::tmoduledocument>& CurvelloDocumentEdits()
         {2010, {[](common::TshoweditForm& w) { CurvelloTakeOverDefinition(w, CurvelloWindowAs<Tsecdvform>(w).BitBtn11); }}},
         {2015, {[](common::TshoweditForm& w) { CurvelloTakeOverDefinition(w, CurvelloWindowAs<Tlindvform>(w).BitBtn11); }}},
         {2014, {[](common::TshoweditForm& w) { CurvelloTakeOverDefinition(w, CurvelloWindowAs<Trecurform>(w).EquationsButton); }}},
-        // Functions of two variables and complex functions: the same through their dialogs.
-        {2005, {[](common::TshoweditForm& w) { CurvelloTakeOverDefinition(w, CurvelloWindowAs<Txyform>(w).formulebutton); }}},
-        {2012, {[](common::TshoweditForm& w) { CurvelloTakeOverDefinition(w, CurvelloWindowAs<Tcomplexform>(w).BitBtn9); }}},
+        // Functions of two variables and complex functions: another function through their
+        // dialogs (one taken over unchanged changes nothing).
+        {2005, {[](common::TshoweditForm& w) {
+             CurvelloTakeOverDefinition(w, CurvelloWindowAs<Txyform>(w).formulebutton, [](QDialog& d) {
+                 auto* xy = qobject_cast<Tdefxy2form*>(&d);
+                 ASSERT_NE(xy, nullptr);
+                 xy->formule1->SetFunctie(CreateFunctieFromText("x*y", nullptr));
+             });
+         }}},
+        {2012, {[](common::TshoweditForm& w) {
+             CurvelloTakeOverDefinition(w, CurvelloWindowAs<Tcomplexform>(w).BitBtn9, [](QDialog& d) {
+                 auto* complex = qobject_cast<Tdefcomplexform*>(&d);
+                 ASSERT_NE(complex, nullptr);
+                 complex->Formule1->SetFunctie(CreateFunctieFromText("z^3", nullptr));
+             });
+         }}},
     };
     return edits;
 }

@@ -27,6 +27,7 @@
 #include "graphing/modules/calculus/ui/defcomplexform.h"
 #include "graphing/modules/study/studystate.h"
 #include "platform/codec/codec.h"
+#include "platform/stream/stream.h"
 
 namespace graphing {
 
@@ -494,6 +495,18 @@ void Tcomplexform::PaintBox2MouseUp(QMouseEvent* e)
     ShowMarks();
 }
 
+namespace {
+
+// What a file of the model would hold: a definition taken over unchanged changes nothing.
+std::vector<uint8_t> ComplexModelBytes(tcomplexobject& m)
+{
+    stream::MemoryStream s;
+    m.SaveToStream(s);
+    return s.Bytes();
+}
+
+}  // namespace
+
 Tdefcomplexform& Tcomplexform::DefinitionDialog()
 {
     if (definitionDialog)
@@ -522,15 +535,15 @@ void Tcomplexform::BitBtn9Click()
     Tdefcomplexform* d = &DefinitionDialog();
     d->prepareform();
     const int r = execdialog(*d);
-    if (r == QDialog::Accepted) {
+    if ((r == QDialog::Accepted || r == MainMenuResult) && ComplexModelBytes(*copy) != ComplexModelBytes(Model()))
         SetDocumentChanged();
+    if (r == QDialog::Accepted) {
         pic.figures.clear();
         copy.reset();
         prepareform();
         Edit1Change();
     } else if (r == MainMenuResult) {
         // What the dialog made is kept: closing asks about it.
-        SetDocumentChanged();
         copy.reset();
         close();
     } else {

@@ -24,6 +24,7 @@
 #include "graphing/modules/calculus/ui/complexform.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
+#include "platform/stream/stream.h"
 
 namespace graphing {
 
@@ -389,6 +390,18 @@ void Txyform::origineelbuttonClick()
     levels();
 }
 
+namespace {
+
+// What a file of the model would hold: a definition taken over unchanged changes nothing.
+std::vector<uint8_t> XyModelBytes(const txyobject& m)
+{
+    stream::MemoryStream s;
+    m.SaveToStream(s);
+    return s.Bytes();
+}
+
+}  // namespace
+
 Tdefxy2form& Txyform::DefinitionDialog()
 {
     if (definitiondialog)
@@ -414,8 +427,9 @@ void Txyform::formulebuttonClick()
     Tdefxy2form* d = &DefinitionDialog();
     d->vullenform();
     const int r = execdialog(*d);
-    if (r == QDialog::Accepted) {
+    if ((r == QDialog::Accepted || r == MainMenuResult) && XyModelBytes(*copy) != XyModelBytes(Model()))
         SetDocumentChanged();
+    if (r == QDialog::Accepted) {
         level.SetView(Model());
         copy.reset();
         prepareform();
@@ -423,7 +437,6 @@ void Txyform::formulebuttonClick()
         levels();
     } else if (r == MainMenuResult) {
         // What the dialog made is kept: closing asks about it.
-        SetDocumentChanged();
         copy.reset();
         close();
     } else {

@@ -367,13 +367,18 @@ TEST_F(ComplexWindows, TheDialogChecksItsFields)
     EXPECT_EQ(currentComplexModel->rangeAxes->ymax, 10);
 }
 
-// The function OK takes over from the dialog is the window's document until it is saved:
+// The function OK takes over from the dialog is the window's document until it is saved (OK on
+// the definition as it was changes nothing):
 // Cancel to the question keeps the window, Yes saves it through the dialog's Save (a name asked
 // for a new model) and closes only when that wrote the file.
 TEST_F(ComplexWindows, ATakenOverFunctionIsSavedOrKeptBeforeTheWindowCloses)
 {
     currentComplexModel = tcomplexobject::CreateDefault();
     Tcomplexform* w = Window();
+    EXPECT_FALSE(w->DocumentChanged());
+    // A look at the definition, taken over unchanged, changes nothing.
+    testsupport::OnNextModal([](QWidget* m) { qobject_cast<Tdefcomplexform*>(m)->OKbtn->click(); });
+    w->BitBtn9->click();
     EXPECT_FALSE(w->DocumentChanged());
     testsupport::OnNextModal([](QWidget* m) {
         auto* d = qobject_cast<Tdefcomplexform*>(m);
