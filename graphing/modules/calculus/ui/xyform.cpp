@@ -30,6 +30,18 @@ namespace graphing {
 
 namespace {
 
+// What a file of the model would hold: what does not change it is no edit.
+std::vector<uint8_t> XyModelBytes(const txyobject& m)
+{
+    stream::MemoryStream s;
+    m.SaveToStream(s);
+    return s.Bytes();
+}
+
+}  // namespace
+
+namespace {
+
 constexpr int ToolBarHeight = 32;
 
 QToolButton* ToolButton(QWidget* bar, QHBoxLayout* layout, const char* name, const QString& text,
@@ -357,15 +369,22 @@ void Txyform::SpeedButton2Click()
 void Txyform::OptionClick()
 {
     txyobject& m = Model();
+    const std::vector<uint8_t> before = XyModelBytes(m);
     m.xconstant = speedxconst->isChecked();
     m.yconstant = speedyconst->isChecked();
     m.showaxes = speedassen->isChecked();
     m.filled = speedgevuld->isChecked();
+    // The model's file keeps how the surface is shown.
+    if (prepared_ && XyModelBytes(m) != before)
+        SetDocumentChanged();
     tekenxy();
 }
 
 void Txyform::LMDTrackBar1Change()
 {
+    // The angles are the model's (its file keeps them): turning the surface changes it.
+    if (prepared_ && Model().phi != LMDTrackBar1->value())
+        SetDocumentChanged();
     Model().phi = LMDTrackBar1->value();
     if (prepared_)
         tekenxy();
@@ -373,6 +392,8 @@ void Txyform::LMDTrackBar1Change()
 
 void Txyform::LMDTrackBar2Change()
 {
+    if (prepared_ && Model().theta != LMDTrackBar2->value())
+        SetDocumentChanged();
     Model().theta = LMDTrackBar2->value();
     if (prepared_)
         tekenxy();
@@ -389,18 +410,6 @@ void Txyform::origineelbuttonClick()
     level.SetView(Model());
     levels();
 }
-
-namespace {
-
-// What a file of the model would hold: a definition taken over unchanged changes nothing.
-std::vector<uint8_t> XyModelBytes(const txyobject& m)
-{
-    stream::MemoryStream s;
-    m.SaveToStream(s);
-    return s.Bytes();
-}
-
-}  // namespace
 
 Tdefxy2form& Txyform::DefinitionDialog()
 {

@@ -158,10 +158,15 @@ TEST_F(XyWindows, ADefinedModelOpensTheWindowAtOnce)
         EXPECT_TRUE(window->PaintBox1->isVisible());
         window->tekenxy();
         EXPECT_FALSE(window->PaintBox1->Picture().isNull());
-        // Moving a slider sets the model's angle.
+        // Moving a slider sets the model's angle: the model changed, closing asks (No here).
+        EXPECT_FALSE(window->DocumentChanged());
         window->LMDTrackBar1->setValue(-60);
         EXPECT_EQ(currentTwoVariableModel->phi, -60);
+        EXPECT_TRUE(window->DocumentChanged());
+        common::trecordingsink question;
+        question.answers = {common::mrNo};
         window->BitBtn3->click();
+        EXPECT_EQ(question.messages.size(), 1u);
     });
     int n = TwoVariablesModuleCode;
     ASSERT_TRUE(ModuleStarters().Start(n));
@@ -194,10 +199,17 @@ TEST_F(XyWindows, TheViewButtonsFollowTheViewsShown)
     for (QToolButton* b : contourbuttons)
         EXPECT_FALSE(b->isEnabled());
     w->SpeedButton1->click();
-    // An option switch goes into the model and the view is drawn again.
+    // An option switch goes into the model, which changed, and the view is drawn again; the
+    // window then closes only after the question (No here).
+    EXPECT_FALSE(w->DocumentChanged());
     w->speedgevuld->click();
     EXPECT_FALSE(currentTwoVariableModel->filled);
+    EXPECT_TRUE(w->DocumentChanged());
+    common::trecordingsink question;
+    question.answers = {common::mrNo};
     w->close();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(question.messages.size(), 1u);
 }
 
 TEST_F(XyWindows, TheCaptionAndThePictures)
