@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace testsupport {
 namespace {
 
@@ -58,6 +60,12 @@ bool AskForProgramObject(int strength, ProgramObjectMaker make)
 void RemakeProgramObject(const std::vector<std::string>& arguments, const std::function<void()>& beforeMaking)
 {
     Make(ProgramName, arguments.empty() ? startArguments : arguments, beforeMaking);
+}
+
+void ExitProgram(int status)
+{
+    TheProgram().object.reset();
+    std::exit(status);
 }
 
 }  // namespace testsupport

@@ -31,6 +31,11 @@ bool AskForProgramObject(int strength, ProgramObjectMaker make);
 void RemakeProgramObject(const std::vector<std::string>& arguments = {},
                          const std::function<void()>& beforeMaking = {});
 
+// Ends the program as main does after the last test: the object goes first, then the exit
+// handlers run (the destructors of the program's globals). For a child process of a death test
+// that checks what happens at exit.
+[[noreturn]] void ExitProgram(int status);
+
 // The Qt application kinds, with their strengths (a QApplication serves a QGuiApplication test).
 enum ApplicationStrength { CoreApplication = 1, GuiApplication = 2, WidgetsApplication = 3 };
 

@@ -184,10 +184,12 @@ tparam ReadParam(stream::Stream& s, int32_t version)
 namespace {
 
 // Every formula alive, so that a user-function entry about to be freed can be taken out of all
-// code compiled against it, whichever document or window holds that code.
+// code compiled against it, whichever document or window holds that code. Never destroyed:
+// formulas held by the program's globals (its current models and documents) are freed at exit,
+// after any function-local static would be.
 std::set<tfunctie*>& LiveFormulas()
 {
-    static std::set<tfunctie*> live;
+    static std::set<tfunctie*>& live = *new std::set<tfunctie*>;
     return live;
 }
 

@@ -37,7 +37,9 @@ const tfunctie* SourceOf(const TFunDesc* entry)
 
 TNameTable& NameTable()
 {
-    static TNameTable table{std::span<const TMyfundesc>(BuiltinFunctions())};
+    // Never destroyed: documents held by the program's globals take their graphs' entries out
+    // when they are freed at exit, after any function-local static would be.
+    static TNameTable& table = *new TNameTable{std::span<const TMyfundesc>(BuiltinFunctions())};
     return table;
 }
 

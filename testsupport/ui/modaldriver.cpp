@@ -33,12 +33,20 @@ int DriveModalWindows(const std::function<void()>& start, const std::function<vo
                 if (d->isVisible()) d->hide();
             }
         }
+        auto acted = [&](QWidget* w) {
+            for (const tseen& s : seen)
+                if (s.window == w) return true;
+            return false;
+        };
         QWidget* w = QApplication::activeModalWidget();
-        if (!w) return;
-        for (const tseen& s : seen)
-            if (s.window == w) return;
+        // Some modal windows (the graphing window) are not reported as the active one offscreen:
+        // a visible modal window not acted on yet stands for it.
+        if (!w)
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && top->isModal() && !acted(top)) w = top;
+        if (!w || acted(w)) return;
         seen.push_back({w, clock.elapsed()});
-        act(w);  // may wait for windows of its own, which this timer then drives too
+        act(w);  // this timer does not run again before act returns: a window act opens is its own to answer
     });
     poll.start();
     start();

@@ -10,10 +10,12 @@ class QWidget;
 namespace testsupport {
 
 // Runs start (which returns when its windows have closed). Each modal window that becomes the
-// active one meanwhile is handed once to act, which closes it or leaves it to its launcher. A
+// active one meanwhile (or shows modally, where the platform reports none active) is handed once
+// to act, which closes it or leaves it to its launcher. A
 // window still open `patiencems` after act ran is rejected, so that a launcher whose window
 // would not close fails its test instead of hanging it. Returns how many windows were rejected
-// so.
+// so. A window that act itself opens (a dialog behind a button it clicks) is act's to answer:
+// the driver does not act until act has returned.
 int DriveModalWindows(const std::function<void()>& start, const std::function<void(QWidget*)>& act,
                       int patiencems = 5000);
 

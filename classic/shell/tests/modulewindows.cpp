@@ -5,17 +5,12 @@
 // accepted with what it proposes; a window that will not close is rejected after a while, so that
 // no window hangs the test.
 #include <QAbstractButton>
-#include <QAction>
-#include <QApplication>
 #include <QCheckBox>
-#include <QDialog>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -25,13 +20,11 @@
 
 #include "classic/shell/tests/classictest.h"
 #include "common/frame/showeditform.h"
-#include "common/help/help.h"
-#include "common/messages/messages.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/shell/tests/shelltestdata.h"
 #include "testsupport/qtapp.h"
-#include "testsupport/ui/modaldriver.h"
+#include "testsupport/ui/modulewindowcheck.h"
 
 namespace {
 
@@ -146,103 +139,23 @@ void CloseThroughItsButton(common::TshoweditForm& w)
     w.close();
 }
 
-struct tmoduleresult {
-    std::vector<std::string> windows;  // the module windows that came up, by class
-    int forced = 0;
-};
-
-// Checks one module window and closes it.
-void CheckModuleWindow(int code, common::TshoweditForm& w)
+// Opens one module and checks each module window that comes up.
+testsupport::tmoduleresult OpenModule(int code)
 {
-    const std::string name = w.metaObject()->className();
-    SCOPED_TRACE("module " + std::to_string(code) + " " + name);
-    QTest::qWait(1);
-    w.SetDocumentChanged(false);
-
-    // Escape, wherever the focus is, leaves the window open.
-    QWidget* focus = QApplication::focusWidget();
-    QWidget* target = focus && w.isAncestorOf(focus) ? focus : &w;
-    QTest::keyClick(target, Qt::Key_Escape);
-    QApplication::processEvents();
-    EXPECT_TRUE(w.isVisible()) << "Escape closed it";
-    if (!w.isVisible()) return;
-
-    // F1 opens the help topic that the Help button opens.
-    std::vector<int> byf1, bybutton;
-    std::vector<int>* into = &byf1;
-    common::SetLocalHelp([&into](int32_t context) {
-        into->push_back(context);
-        return true;
-    });
-    QTest::keyClick(&w, Qt::Key_F1);
-    if (QAbstractButton* help = w.helpbutton()) {
-        into = &bybutton;
-        help->click();
-    } else if (QAction* command = w.helpaction()) {
-        into = &bybutton;
-        command->trigger();
-    }
-    if (NoHelp(code)) {
-        EXPECT_TRUE(byf1.empty());
-    } else {
-        EXPECT_FALSE(byf1.empty()) << "F1 opened no help";
-        EXPECT_EQ(byf1, bybutton);
-    }
-    common::SetLocalHelp(nullptr);
-
-    // A document edited, then the window's Close (its way back to the menu): Cancel keeps window
-    // and edit and leaves no result behind, so nothing closes the window afterwards; No closes.
-    const auto edit = DocumentEdits().find(code);
-    if (edit != DocumentEdits().end()) {
-        common::trecordingsink sink;
-        edit->second(w);
-        EXPECT_TRUE(w.DocumentChanged()) << "the edit did not mark the document changed";
-        const int result = w.result();
-        sink.answers = {common::mrCancel};
-        CloseThroughItsButton(w);
-        QTest::qWait(20);
-        EXPECT_TRUE(w.isVisible()) << "Cancel closed it";
-        EXPECT_TRUE(w.DocumentChanged());
-        EXPECT_EQ(w.result(), result) << "the cancelled close left its result";
-        ASSERT_EQ(sink.messages.size(), 1u);
-        EXPECT_EQ(sink.messages[0].text, "Save changes?");
-        sink.answers = {common::mrNo};
-        CloseThroughItsButton(w);
-        EXPECT_FALSE(w.isVisible()) << "No kept it";
-        EXPECT_EQ(sink.messages.size(), 2u);
-        return;
-    }
-    w.close();
-}
-
-tmoduleresult OpenModule(int code)
-{
-    tmoduleresult result;
-    // Messages (a window refusing to start without data, say) are answered as Escape answers.
-    common::trecordingsink quiet;
-    result.forced = testsupport::DriveModalWindows(
+    testsupport::tmoduledocument document;
+    if (const auto edit = DocumentEdits().find(code); edit != DocumentEdits().end()) document.edit = edit->second;
+    document.close = CloseThroughItsButton;
+    return testsupport::RunModule(
         [code] {
             int c = code;
             stats::startenmodule(c);
         },
-        [&](QWidget* m) {
-            if (auto* w = qobject_cast<common::TshoweditForm*>(m)) {
-                result.windows.push_back(w->metaObject()->className());
-                CheckModuleWindow(code, *w);
-                return;
-            }
-            // A start dialog proposes what the module then shows; a file dialog is not chosen.
-            if (qobject_cast<QFileDialog*>(m)) {
-                static_cast<QDialog*>(m)->reject();
-            } else if (auto* d = qobject_cast<QDialog*>(m)) {
-                d->accept();
-            } else {
-                m->close();
-            }
-        },
-        3000);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return result;
+        [&](common::TshoweditForm&) {
+            testsupport::tmodulecheck check;
+            check.hashelp = !NoHelp(code);
+            if (document.edit) check.document = &document;
+            return check;
+        });
 }
 
 // Opens every registered module; a code whose launcher opens no module window of the kit is
@@ -254,7 +167,7 @@ void CheckEveryModule(const std::vector<int>& outside)
     std::vector<int> documents;
     for (int code : codes) {
         SCOPED_TRACE("module " + std::to_string(code));
-        const tmoduleresult r = OpenModule(code);
+        const testsupport::tmoduleresult r = OpenModule(code);
         EXPECT_EQ(r.forced, 0) << "a window had to be rejected";
         const bool expectedoutside = std::find(outside.begin(), outside.end(), code) != outside.end();
         EXPECT_EQ(r.windows.empty(), expectedoutside);

@@ -12,10 +12,12 @@
 #include "common/messages/messages.h"
 #include "graphing/formula/evaluate.h"
 #include "graphing/formula/funtab1.h"
+#include "graphing/graph/calculusdocument.h"
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/tests/documentfile.h"
 #include "testsupport/fuzzseeds.h"
+#include "testsupport/testmain.h"
 
 namespace {
 
@@ -552,6 +554,29 @@ TEST(GraphFunctions, GraphsCallEachOtherByName)
     slot.reset();  // the document's entries leave with it
     auto again = Formula("[g](x)", "n");
     EXPECT_FALSE(CompileForAxes(*again, *Document()->axes, false));
+}
+
+// The program's own documents (the calculus document, the current graph document) live until
+// exit; freeing them then takes their graphs out of the name table and of the formulas that call
+// them, which must still be there. The child runs the program's exit handlers: a use after free
+// there ends it with the sanitizer's error instead of 0.
+TEST(GraphFunctions, TheProgramsDocumentsAreFreedCleanlyAtExit)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            moduleGraphDocument = Document();
+            moduleGraphDocument->Add(Formula("x^2", "f"));
+            moduleGraphDocument->Add(Formula("2*[f](x-1)", "g"));
+            RegisterGraphFunctions(*moduleGraphDocument);
+            static std::unique_ptr<tfunctie> caller;
+            caller = Formula("[g](x)+1", "k");
+            CompileForAxes(*caller, *moduleGraphDocument->axes, false);
+            bool ok = true;
+            const bool called = EvaluateFunctie(*caller, ok, 3) == 9 && ok;
+            testsupport::ExitProgram(called ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(GraphFunctions, OfTwoGraphsCallingEachOtherTheSecondHasNoCode)

@@ -37,6 +37,7 @@
 #include "graphing/graph/ui/parametergrid.h"
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "graphing/shell/launcher.h"
+#include "graphing/shell/tests/graphingsession.h"
 #include "graphing/shell/start/startup.h"
 #include "testsupport/qtapp.h"
 
@@ -85,17 +86,7 @@ void WhenModal(std::function<void(Dialog&)> act)
 
 class GraphingModule : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        saveditems_ = itemSet;
-        for (size_t i = 1; i <= 23; ++i) itemSet.set(i);
-        profile_.left_to_right = true;
-        profile_.bewaren_bestanden = true;
-        currentProfile = &profile_;
-        RegisterStarters();
-        currentGraphDocument = graphing::testing::Document();
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { fs::create_directories(dir_); }
     void TearDown() override
     {
         currentGraphDocument.reset();
@@ -103,8 +94,6 @@ protected:
         activeCurve = lastActiveCurve = nullptr;
         tracedFunction = incrementsFunction = nullptr;
         animationRunning = false;
-        currentProfile = nullptr;
-        itemSet = saveditems_;
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
@@ -141,8 +130,7 @@ protected:
         QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at);
     }
 
-    tinstelobject profile_;
-    std::bitset<256> saveditems_;
+    graphing::testing::tgraphingsession session_;
     common::trecordingsink sink_;
     fs::path dir_ = fs::temp_directory_path() / ("curvello-module-" + std::to_string(::getpid()));
 };

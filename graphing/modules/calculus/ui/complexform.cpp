@@ -27,6 +27,7 @@
 #include "graphing/modules/calculus/ui/defcomplexform.h"
 #include "graphing/modules/study/studystate.h"
 #include "platform/codec/codec.h"
+#include "platform/stream/stream.h"
 
 namespace graphing {
 
@@ -494,25 +495,55 @@ void Tcomplexform::PaintBox2MouseUp(QMouseEvent* e)
     ShowMarks();
 }
 
+namespace {
+
+// What a file of the model would hold: a definition taken over unchanged changes nothing.
+std::vector<uint8_t> ComplexModelBytes(tcomplexobject& m)
+{
+    stream::MemoryStream s;
+    m.SaveToStream(s);
+    return s.Bytes();
+}
+
+}  // namespace
+
+Tdefcomplexform& Tcomplexform::DefinitionDialog()
+{
+    if (definitionDialog)
+        return *definitionDialog;
+    if (!owndialog_)
+        owndialog_ = std::make_unique<Tdefcomplexform>(this);
+    return *owndialog_;
+}
+
+bool Tcomplexform::SaveDocument()
+{
+    const tcomplexunit unit;
+    Tdefcomplexform& d = DefinitionDialog();
+    d.prepareform();
+    if (!d.Bewaar1Click())
+        return false;
+    SetDocumentChanged(false);
+    return true;
+}
+
 void Tcomplexform::BitBtn9Click()
 {
     // "i" is a name while the dialog compiles, also in a window not opened by the starter.
     const tcomplexunit unit;
     auto copy = tcomplexobject::CreateCopy(Model());
-    Tdefcomplexform* d = definitionDialog;
-    if (!d) {
-        if (!owndialog_)
-            owndialog_ = std::make_unique<Tdefcomplexform>(this);
-        d = owndialog_.get();
-    }
+    Tdefcomplexform* d = &DefinitionDialog();
     d->prepareform();
     const int r = execdialog(*d);
+    if ((r == QDialog::Accepted || r == MainMenuResult) && ComplexModelBytes(*copy) != ComplexModelBytes(Model()))
+        SetDocumentChanged();
     if (r == QDialog::Accepted) {
         pic.figures.clear();
         copy.reset();
         prepareform();
         Edit1Change();
     } else if (r == MainMenuResult) {
+        // What the dialog made is kept: closing asks about it.
         copy.reset();
         close();
     } else {

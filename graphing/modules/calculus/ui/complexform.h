@@ -97,9 +97,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // The definition dialog's Save: the model taken over from it is the window's document.
+    bool SaveDocument() override;
 
 private:
     std::unique_ptr<Tdefcomplexform> owndialog_;
+    Tdefcomplexform& DefinitionDialog();
     bool prepared_ = false;
     tcomplexobject& Model();
     void Show();  // both bitmaps onto their boxes, the marks drawn over them

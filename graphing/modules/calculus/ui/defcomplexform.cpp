@@ -414,29 +414,28 @@ bool Tdefcomplexform::SaveUnder(const std::string& name)
     return false;
 }
 
-void Tdefcomplexform::Bewaar1Click()
+bool Tdefcomplexform::Bewaar1Click()
 {
     // A model from a web address has no file to write back to.
-    if (Model().NeedsSaveName()) {
-        Bewaarals1Click();
-        return;
-    }
+    if (Model().NeedsSaveName())
+        return Bewaarals1Click();
     if (!sluiten())
-        return;
-    SaveUnder(Model().filePath);
+        return false;
+    const bool saved = SaveUnder(Model().filePath);
     geefcaption();
+    return saved;
 }
 
-void Tdefcomplexform::Bewaarals1Click()
+bool Tdefcomplexform::Bewaarals1Click()
 {
     widgets::tfiledialog d(widgets::tfiledialog::Save, ComplexFileExtension);
     d.SetFilterText(ComplexFileFilter);
     d.InitialDir = dataFolder;
     d.FileName = Model().fileName;
     d.Title = "Save As";
-    if (d.Execute(this) && sluiten())
-        SaveUnder(d.FileName);
+    const bool saved = d.Execute(this) && sluiten() && SaveUnder(d.FileName);
     geefcaption();
+    return saved;
 }
 
 }  // namespace graphing

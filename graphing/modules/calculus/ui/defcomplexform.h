@@ -38,8 +38,9 @@ public:
     void BitBtn1Click(int tag);  // co-domain presets
     void Nieuw1Click();
     void Open1Click();
-    void Bewaar1Click();
-    void Bewaarals1Click();
+    // True when the model was written.
+    bool Bewaar1Click();
+    bool Bewaarals1Click();
     // Writes the current model under the name; false after the warning.
     bool SaveUnder(const std::string& name);
 

@@ -377,30 +377,29 @@ bool Tdefxy2form::SaveUnder(const std::string& name)
     return false;
 }
 
-void Tdefxy2form::Bewaar1Click()
+bool Tdefxy2form::Bewaar1Click()
 {
     if (!sluiten())
-        return;
-    if (Model().filepath.empty()) {
-        Bewaarals1Click();
-        return;
-    }
-    SaveUnder(Model().filepath);
+        return false;
+    if (Model().filepath.empty())
+        return Bewaarals1Click();
+    const bool saved = SaveUnder(Model().filepath);
     geefcaption();
+    return saved;
 }
 
-void Tdefxy2form::Bewaarals1Click()
+bool Tdefxy2form::Bewaarals1Click()
 {
     if (!sluiten())
-        return;
+        return false;
     widgets::tfiledialog d(widgets::tfiledialog::Save, XyFileExtension);
     d.SetFilterText(XyFileFilter);
     d.InitialDir = dataFolder;
     d.FileName = Model().filepath;
     d.Title = "Save As";
-    if (d.Execute(this))
-        SaveUnder(d.FileName);
+    const bool saved = d.Execute(this) && SaveUnder(d.FileName);
     geefcaption();
+    return saved;
 }
 
 }  // namespace graphing

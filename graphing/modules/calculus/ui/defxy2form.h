@@ -44,8 +44,9 @@ public:
     void tekenvb();
     void Nieuw1Click();
     void Open1Click();
-    void Bewaar1Click();
-    void Bewaarals1Click();
+    // True when the model was written.
+    bool Bewaar1Click();
+    bool Bewaarals1Click();
     // Writes the current model under the name; false after the warning (the old file is kept).
     bool SaveUnder(const std::string& name);
 

@@ -24,8 +24,21 @@
 #include "graphing/modules/calculus/ui/complexform.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
+#include "platform/stream/stream.h"
 
 namespace graphing {
+
+namespace {
+
+// What a file of the model would hold: what does not change it is no edit.
+std::vector<uint8_t> XyModelBytes(const txyobject& m)
+{
+    stream::MemoryStream s;
+    m.SaveToStream(s);
+    return s.Bytes();
+}
+
+}  // namespace
 
 namespace {
 
@@ -356,15 +369,22 @@ void Txyform::SpeedButton2Click()
 void Txyform::OptionClick()
 {
     txyobject& m = Model();
+    const std::vector<uint8_t> before = XyModelBytes(m);
     m.xconstant = speedxconst->isChecked();
     m.yconstant = speedyconst->isChecked();
     m.showaxes = speedassen->isChecked();
     m.filled = speedgevuld->isChecked();
+    // The model's file keeps how the surface is shown.
+    if (prepared_ && XyModelBytes(m) != before)
+        SetDocumentChanged();
     tekenxy();
 }
 
 void Txyform::LMDTrackBar1Change()
 {
+    // The angles are the model's (its file keeps them): turning the surface changes it.
+    if (prepared_ && Model().phi != LMDTrackBar1->value())
+        SetDocumentChanged();
     Model().phi = LMDTrackBar1->value();
     if (prepared_)
         tekenxy();
@@ -372,6 +392,8 @@ void Txyform::LMDTrackBar1Change()
 
 void Txyform::LMDTrackBar2Change()
 {
+    if (prepared_ && Model().theta != LMDTrackBar2->value())
+        SetDocumentChanged();
     Model().theta = LMDTrackBar2->value();
     if (prepared_)
         tekenxy();
@@ -389,17 +411,33 @@ void Txyform::origineelbuttonClick()
     levels();
 }
 
+Tdefxy2form& Txyform::DefinitionDialog()
+{
+    if (definitiondialog)
+        return *definitiondialog;
+    if (!owndialog_)
+        owndialog_ = std::make_unique<Tdefxy2form>(this);
+    return *owndialog_;
+}
+
+bool Txyform::SaveDocument()
+{
+    Tdefxy2form& d = DefinitionDialog();
+    d.vullenform();
+    if (!d.Bewaar1Click())
+        return false;
+    SetDocumentChanged(false);
+    return true;
+}
+
 void Txyform::formulebuttonClick()
 {
     auto copy = txyobject::CreateCopy(Model());
-    Tdefxy2form* d = definitiondialog;
-    if (!d) {
-        if (!owndialog_)
-            owndialog_ = std::make_unique<Tdefxy2form>(this);
-        d = owndialog_.get();
-    }
+    Tdefxy2form* d = &DefinitionDialog();
     d->vullenform();
     const int r = execdialog(*d);
+    if ((r == QDialog::Accepted || r == MainMenuResult) && XyModelBytes(*copy) != XyModelBytes(Model()))
+        SetDocumentChanged();
     if (r == QDialog::Accepted) {
         level.SetView(Model());
         copy.reset();
@@ -407,6 +445,7 @@ void Txyform::formulebuttonClick()
         tekenxy();
         levels();
     } else if (r == MainMenuResult) {
+        // What the dialog made is kept: closing asks about it.
         copy.reset();
         close();
     } else {

@@ -82,9 +82,12 @@ protected:
     void FormShow() override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    // The definition dialog's Save: the model taken over from it is the window's document.
+    bool SaveDocument() override;
 
 private:
     std::unique_ptr<Tdefxy2form> owndialog_;
+    Tdefxy2form& DefinitionDialog();
     bool prepared_ = false;
     txyobject& Model();
     void ShowSurfaceMarks();

@@ -836,6 +836,7 @@ void Tdvform::FunctionClick() {
     StopRun();
     tdvobject& m = Model();
     if (!EditComparisonFunction(this, *m.axes, "f(" + Variable() + ") =", m.comparefunction)) return;
+    SetDocumentChanged();
     updateformules();
     vulschuiven();
     rebuildscherm();
@@ -846,6 +847,7 @@ void Tdvform::CurveClick() {
     StopRun();
     tdvobject& m = Model();
     if (!EditComparisonCurve(this, CopyAxes(*m.axes), m.comparecurve)) return;
+    SetDocumentChanged();
     updateformules();
     vulschuiven();
     rebuildscherm();
@@ -859,6 +861,7 @@ void Tdvform::AxesClick() {
     if (!ok || !axes) return;
     Model().axes = std::move(axes);
     Model().axes->equationname = "y";
+    SetDocumentChanged();
     prepareform();
 }
 

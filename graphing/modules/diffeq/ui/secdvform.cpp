@@ -663,6 +663,7 @@ void Tsecdvform::FunctionClick() {
     StopRun();
     tsecdvobject& m = Model();
     if (!EditComparisonFunction(this, *m.axes, "f(x) =", m.comparefunction)) return;
+    SetDocumentChanged();
     updateformules();
     vulschuiven();
     rebuildscherm();
@@ -675,6 +676,7 @@ void Tsecdvform::CurveClick() {
     axes->xname = "x";
     axes->yname = "y";
     if (!EditComparisonCurve(this, std::move(axes), m.comparecurve)) return;
+    SetDocumentChanged();
     updateformules();
     vulschuiven();
     rebuildscherm();
@@ -689,6 +691,7 @@ void Tsecdvform::AxesClick() {
     Model().axes = std::move(axes);
     Model().axes->equationname = "y";
     Model().axes->extraname = "y'";
+    SetDocumentChanged();
     // The stored runs stay and are drawn again on the new axes.
     prepareform();
 }

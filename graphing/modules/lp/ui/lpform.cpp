@@ -143,6 +143,13 @@ Tstatlpform::Tstatlpform(QWidget* parent) : common::TshoweditForm(parent)
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(BitBtn5, &QToolButton::clicked, this, [this] { BitBtn5Click(); });
     connect(SpeedButton11, &QToolButton::clicked, this, &QDialog::close);
+    // The model is edited in these controls; vullp filling them marks nothing.
+    connect(Edit1, &QLineEdit::textEdited, this, [this] { SetDocumentChanged(); });
+    connect(RichEdit1, &QTextEdit::textChanged, this, [this] {
+        if (!filling_) SetDocumentChanged();
+    });
+    for (QRadioButton* r : {RadioButton1, RadioButton2})
+        connect(r, &QRadioButton::clicked, this, [this] { SetDocumentChanged(); });
     connect(Hoofdmenu1, &QAction::triggered, this, &QDialog::close);
 
     // FormCreate: the example when no model is current; the caption names no file yet.
@@ -174,10 +181,13 @@ void Tstatlpform::prepareform() { prepareeditorbuttons(EditorButton); }
 void Tstatlpform::vullp()
 {
     const t_lp& m = Model();
+    filling_ = true;
     RadioButton1->setChecked(m.minimise);
     RadioButton2->setChecked(!m.minimise);
     Edit1->setText(codec::ToQString(m.objective));
     RichEdit1->setPlainText(common::LinesPlainText(m.conditions));
+    filling_ = false;
+    SetDocumentChanged(false);
     setWindowTitle(codec::ToQString(geefcaption()));
 }
 
@@ -205,6 +215,8 @@ std::string Tstatlpform::geefcaption() const
 
 void Tstatlpform::Nieuw2Click()
 {
+    if (!AskSaveDocument())
+        return;
     CloseExplanation();
     currentLpModel = t_lp::Create();
     vullp();
@@ -212,6 +224,8 @@ void Tstatlpform::Nieuw2Click()
 
 void Tstatlpform::openen1Click()
 {
+    if (!AskSaveDocument())
+        return;
     OpenDialog1.InitialDir = dataFolder;
     if (!RunFileDialog(OpenDialog1))
         return;
@@ -224,34 +238,46 @@ void Tstatlpform::openen1Click()
     vullp();
 }
 
-void Tstatlpform::Opslaan1Click()
+void Tstatlpform::Opslaan1Click() { SaveDocument(); }
+
+bool Tstatlpform::SaveDocument()
 {
-    if (Model().NeedsSaveName()) {
-        opslaanAls1Click();
-        return;
-    }
+    if (Model().NeedsSaveName())
+        return SaveModelAs();
     haalinhoud();
     std::string error;
-    if (!Model().SaveToFile(Model().path, error))
+    if (!Model().SaveToFile(Model().path, error)) {
         ShowMessageKind(error, common::mtError, common::mbOK);
+        return false;
+    }
+    SetDocumentChanged(false);
+    return true;
 }
 
-void Tstatlpform::opslaanAls1Click()
+void Tstatlpform::opslaanAls1Click() { SaveModelAs(); }
+
+bool Tstatlpform::SaveModelAs()
 {
     SaveDialog1.InitialDir = dataFolder;
     SaveDialog1.FileName = Model().path;
     if (!RunFileDialog(SaveDialog1))
-        return;
+        return false;
     haalinhoud();
     std::string error;
-    if (!Model().SaveToFile(SaveDialog1.FileName, error))
+    if (!Model().SaveToFile(SaveDialog1.FileName, error)) {
         ShowMessageKind(error, common::mtError, common::mbOK);
+        return false;
+    }
+    SetDocumentChanged(false);
     setWindowTitle(codec::ToQString(geefcaption()));
+    return true;
 }
 
 void Tstatlpform::BitBtn12Click()
 {
-    // The direction and the objective head the printed conditions, then leave the field.
+    // The direction and the objective head the printed conditions, then leave the field; the
+    // model is not edited by that.
+    filling_ = true;
     const QString head = (RadioButton1->isChecked() ? RadioButton1->text() : RadioButton2->text()) + " " + Edit1->text();
     QTextCursor c(RichEdit1->document());
     c.movePosition(QTextCursor::Start);
@@ -266,6 +292,7 @@ void Tstatlpform::BitBtn12Click()
     r.movePosition(QTextCursor::Start);
     r.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
     r.removeSelectedText();
+    filling_ = false;
 }
 
 void Tstatlpform::StartbuttonClick()
@@ -345,6 +372,8 @@ void Tstatlpform::SpeedButton1Click()
             settings.help = [] { ShowHelpTopic(LinearProgrammingHelpContext); };
             explanation_ =
                 new common::Tlptoelichtingsform(this, this, settings, CommentaryLines(Model().commentary), Model().path);
+            // The commentary is part of the model: typing or erasing it changes the document.
+            connect(explanation_->RichViewEdit1, &QTextEdit::textChanged, this, [this] { SetDocumentChanged(); });
         }
         explanation_->ShowBesideOwner();
     } else {

@@ -95,7 +95,13 @@ public:
     widgets::tfiledialog OpenDialog1{widgets::tfiledialog::Open, "lp"};
     widgets::tfiledialog SaveDialog1{widgets::tfiledialog::Save, "LP"};
 
+protected:
+    bool SaveDocument() override;
+
 private:
+    // Save as: the dialog, then the file; true when saved.
+    bool SaveModelAs();
+    bool filling_ = false;
     void ExplanationHidden() override;
     void ExplanationFreed(const std::vector<std::string>& lines) override;
     void CloseExplanation();

@@ -204,6 +204,7 @@ Trecurform::Trecurform(QWidget* parent)
         dialog.setObjectName(QStringLiteral("ColorDialog"));
         if (execdialog(dialog) != QDialog::Accepted) return;
         d.colour = FromQColor(dialog.selectedColor());
+        SetDocumentChanged();
         Table->Invalidate();
         List->Invalidate();
         tekenenscherm();
@@ -212,6 +213,7 @@ Trecurform::Trecurform(QWidget* parent)
         trecurobject& m = Model();
         if (popupRow < 0 || size_t(popupRow) >= m.displayRecords.size()) return;
         m.displayRecords[size_t(popupRow)]->connect = connectpoints;
+        SetDocumentChanged();
         Table->Invalidate();
         tekenenscherm();
     };
@@ -513,6 +515,7 @@ void Trecurform::ListPress(Qt::MouseButton button, int x, int y) {
         if (!onbox) return;
         textrafun& d = *m.displayRecords[size_t(row)];
         d.shown = !d.shown;
+        SetDocumentChanged();
         List->Invalidate();
         preparedrawgrids();
         tekenenscherm();
@@ -530,6 +533,7 @@ void Trecurform::EditFormulas() {
     if (phaseWindow) delete phaseWindow.data();
     Tdefrecurform dialog(this, trecurobject::CreateCopy(Model()));
     if (execdialog(dialog) != QDialog::Accepted) return;
+    SetDocumentChanged();
     prepareform();
     needsRedraw = true;
 }
@@ -540,6 +544,7 @@ void Trecurform::FunctionClick() {
     axes->xname = "x";
     if (m.extraFunction && m.extraFunction->params) m.extraFunction->TakeParameterValues(m.sliders);
     if (!EditComparisonFunction(this, *axes, "f(x)=", m.extraFunction)) return;
+    SetDocumentChanged();
     if (m.extraFunction) {
         DeleteFunction1->setEnabled(true);
         if (m.extraFunction->HasSliders() && m.extraFunction->params) {
@@ -560,6 +565,7 @@ void Trecurform::CurveClick() {
     axes->xname = "x";
     axes->yname = "y";
     if (!EditComparisonCurve(this, std::move(axes), m.extraCurve)) return;
+    SetDocumentChanged();
     if (tkromme* k = m.extraCurve.get()) {
         k->CollectParameters();
         if (k->sliders && k->parameters) {
@@ -579,6 +585,7 @@ void Trecurform::CurveClick() {
 void Trecurform::DeleteFunctionClick() {
     trecurobject& m = Model();
     m.extraFunction.reset();
+    SetDocumentChanged();
     DeleteFunction1->setEnabled(false);
     m.CollectSliders();
     vulschuiven();
@@ -589,6 +596,7 @@ void Trecurform::DeleteFunctionClick() {
 void Trecurform::DeleteCurveClick() {
     trecurobject& m = Model();
     m.extraCurve.reset();
+    SetDocumentChanged();
     DeleteCurve1->setEnabled(false);
     m.CollectSliders();
     vulschuiven();
@@ -602,6 +610,7 @@ void Trecurform::AxesClick() {
     AxisSettingsDialog(false, nullptr, false, nameschanged, ok, axes, *Model().axes, this);
     if (!ok || !axes) return;
     Model().axes = std::move(axes);
+    SetDocumentChanged();
     prepareform();
 }
 
@@ -670,10 +679,14 @@ void Trecurform::MouseUp(QMouseEvent*) {
 }
 
 void Trecurform::OpenClick() {
+    if (!AskSaveDocument()) return;
     if (phaseWindow) delete phaseWindow.data();
     // The current model is replaced only by a document that was read; a failed read may have
     // used the value tables, which get the current model's terms again.
-    if (!OpenSequenceDocument(this, "Open", currentSequenceModel)) RestoreSequenceTerms();
+    if (OpenSequenceDocument(this, "Open", currentSequenceModel))
+        SetDocumentChanged(false);
+    else
+        RestoreSequenceTerms();
     prepareform();
 }
 

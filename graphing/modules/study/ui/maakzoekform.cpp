@@ -465,6 +465,7 @@ void Tmaakzoekform::SpeedButton2Click()
 
 void Tmaakzoekform::Nieuw1Click()
 {
+    if (!AskSaveChanges()) return;
     EditorList = tzoeklijst::Create();
     changed = false;
     listboxleegmaken();
@@ -474,6 +475,7 @@ void Tmaakzoekform::Nieuw1Click()
 
 void Tmaakzoekform::Openen1Click()
 {
+    if (!AskSaveChanges()) return;
     widgets::tfiledialog d(widgets::tfiledialog::Open, "SRC");
     d.SetFilterText(ListFilter);
     if (!d.Execute(this)) return;
@@ -545,20 +547,33 @@ void Tmaakzoekform::OKbtnClick()
 void Tmaakzoekform::BitBtn1Click()
 {
     listboxleegmaken();
-    done(QDialog::Rejected);
+    QDialog::done(QDialog::Rejected);
+}
+
+bool Tmaakzoekform::AskSaveChanges()
+{
+    if (!changed) return true;
+    const int answer = ShowMessageKind("File changed. Save ?", common::mtWarning, common::mbYesNoCancel);
+    if (answer == common::mrCancel) return false;
+    if (answer == common::mrYes) {
+        Bewaren1Click();
+        return !changed;  // false when the save dialog was cancelled or the write failed
+    }
+    return true;
 }
 
 void Tmaakzoekform::done(int r)
 {
-    if (r == QDialog::Accepted && changed) {
-        const int answer = ShowMessageKind("File changed. Save ?", common::mtWarning, common::mbYesNoCancel);
-        if (answer == common::mrCancel) return;
-        if (answer == common::mrYes) {
-            Bewaren1Click();
-            if (changed) return;  // the save dialog was cancelled
-        }
-    }
+    // Cancel throws the changes away by itself; Close and Main menu ask.
+    if (r == QDialog::Accepted && !AskSaveChanges()) return;
     QDialog::done(r);
+}
+
+void Tmaakzoekform::reject()
+{
+    // Escape and the close box are no Cancel: they ask before a changed list goes.
+    if (!AskSaveChanges()) return;
+    QDialog::reject();
 }
 
 void ShowFormulaListEditor(QWidget* parent)

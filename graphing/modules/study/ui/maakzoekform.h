@@ -108,6 +108,10 @@ public:
     QAction *Nieuw1, *Openen1, *Bewaren1, *BewarenAls1, *Hoofdmenu1;
 
     void done(int r) override;
+    void reject() override;
+    // "File changed. Save ?" while the list changed since it was opened or saved; false when the
+    // list is to stay (Cancel, or Yes and the save did not happen).
+    bool AskSaveChanges();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -292,7 +292,14 @@ TEST_F(ComplexWindows, FiguresFromTheToolsAndWhatKeepsThem)
     // Both planes go to the clipboard and the printer.
     const QImage out = w->OutputPicture();
     EXPECT_EQ(out.width(), w->PaintBox1->width() + w->PaintBox2->width() + 1);
+    // The function OK took over is the window's document: closing asks; No closes.
+    EXPECT_TRUE(w->DocumentChanged());
+    common::trecordingsink question;
+    question.answers = {common::mrNo};
     w->close();
+    EXPECT_FALSE(w->isVisible());
+    ASSERT_EQ(question.messages.size(), 1u);
+    EXPECT_EQ(question.messages[0].text, "Save changes?");
 }
 
 TEST_F(ComplexWindows, TheDialogChecksItsFields)
@@ -358,6 +365,50 @@ TEST_F(ComplexWindows, TheDialogChecksItsFields)
     EXPECT_EQ(currentComplexModel->domainAxes->xmintext, "2");
     d.BitBtn5->click();
     EXPECT_EQ(currentComplexModel->rangeAxes->ymax, 10);
+}
+
+// The function OK takes over from the dialog is the window's document until it is saved (OK on
+// the definition as it was changes nothing):
+// Cancel to the question keeps the window, Yes saves it through the dialog's Save (a name asked
+// for a new model) and closes only when that wrote the file.
+TEST_F(ComplexWindows, ATakenOverFunctionIsSavedOrKeptBeforeTheWindowCloses)
+{
+    currentComplexModel = tcomplexobject::CreateDefault();
+    Tcomplexform* w = Window();
+    EXPECT_FALSE(w->DocumentChanged());
+    // A look at the definition, taken over unchanged, changes nothing.
+    testsupport::OnNextModal([](QWidget* m) { qobject_cast<Tdefcomplexform*>(m)->OKbtn->click(); });
+    w->BitBtn9->click();
+    EXPECT_FALSE(w->DocumentChanged());
+    testsupport::OnNextModal([](QWidget* m) {
+        auto* d = qobject_cast<Tdefcomplexform*>(m);
+        ASSERT_NE(d, nullptr);
+        Formula(*d, "z^3");
+        d->OKbtn->click();
+    });
+    w->BitBtn9->click();
+    ASSERT_TRUE(w->DocumentChanged());
+    common::trecordingsink sink;
+    sink.answers = {common::mrCancel};
+    w->close();
+    EXPECT_TRUE(w->isVisible());
+    // Yes, and the name dialog cancelled: nothing saved, the window stays.
+    sink.answers = {common::mrYes};
+    testsupport::OnNextModal([](QWidget* m) { static_cast<QDialog*>(m)->reject(); }, w);
+    w->close();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(fs::exists(File("z3.cmp")));
+    sink.answers = {common::mrYes};
+    testsupport::ChooseFileOnNextModal(File("z3.cmp"));
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    ASSERT_EQ(sink.messages.size(), 3u);
+    for (const auto& m : sink.messages) EXPECT_EQ(m.text, "Save changes?");
+    const tcomplexunit unit;
+    auto saved = tcomplexobject::CreateFromFile(File("z3.cmp"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(FormulaOf(*saved), "z^3");
+    delete w;
 }
 
 TEST_F(ComplexWindows, TheDialogsFileCommands)

@@ -158,10 +158,15 @@ TEST_F(XyWindows, ADefinedModelOpensTheWindowAtOnce)
         EXPECT_TRUE(window->PaintBox1->isVisible());
         window->tekenxy();
         EXPECT_FALSE(window->PaintBox1->Picture().isNull());
-        // Moving a slider sets the model's angle.
+        // Moving a slider sets the model's angle: the model changed, closing asks (No here).
+        EXPECT_FALSE(window->DocumentChanged());
         window->LMDTrackBar1->setValue(-60);
         EXPECT_EQ(currentTwoVariableModel->phi, -60);
+        EXPECT_TRUE(window->DocumentChanged());
+        common::trecordingsink question;
+        question.answers = {common::mrNo};
         window->BitBtn3->click();
+        EXPECT_EQ(question.messages.size(), 1u);
     });
     int n = TwoVariablesModuleCode;
     ASSERT_TRUE(ModuleStarters().Start(n));
@@ -194,10 +199,17 @@ TEST_F(XyWindows, TheViewButtonsFollowTheViewsShown)
     for (QToolButton* b : contourbuttons)
         EXPECT_FALSE(b->isEnabled());
     w->SpeedButton1->click();
-    // An option switch goes into the model and the view is drawn again.
+    // An option switch goes into the model, which changed, and the view is drawn again; the
+    // window then closes only after the question (No here).
+    EXPECT_FALSE(w->DocumentChanged());
     w->speedgevuld->click();
     EXPECT_FALSE(currentTwoVariableModel->filled);
+    EXPECT_TRUE(w->DocumentChanged());
+    common::trecordingsink question;
+    question.answers = {common::mrNo};
     w->close();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(question.messages.size(), 1u);
 }
 
 TEST_F(XyWindows, TheCaptionAndThePictures)
@@ -327,12 +339,17 @@ TEST_F(XyWindows, CancelRestoresTheModelAlsoAfterNewAndOpen)
     w->formulebutton->click();
     EXPECT_EQ(FormulaOf(*currentTwoVariableModel), "x*y");
     EXPECT_EQ(w->level.viewxmax, 3);
-    // "Main menu" in the dialog closes the window.
+    // "Main menu" in the dialog closes the window, after the question about the definition OK
+    // took over (answered No).
     QPointer<Txyform> alive(w);
+    common::trecordingsink question;
+    question.answers = {common::mrNo};
     testsupport::OnNextModal([&](QWidget* m) { qobject_cast<Tdefxy2form*>(m)->Hoofdmenu1->trigger(); });
     w->formulebutton->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull());
+    ASSERT_EQ(question.messages.size(), 1u);
+    EXPECT_EQ(question.messages[0].text, "Save changes?");
 }
 
 TEST_F(XyWindows, TheDialogChecksItsFields)

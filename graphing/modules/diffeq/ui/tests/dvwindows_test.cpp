@@ -33,6 +33,7 @@
 #include "graphing/graph/profilelist.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
+#include "graphing/graph/ui/defform3.h"
 #include "graphing/graph/ui/formulakeys.h"
 #include "graphing/graph/ui/frame1.h"
 #include "graphing/modules/diffeq/ui/defdvform.h"
@@ -88,7 +89,12 @@ protected:
             QApplication::processEvents();
             window->rebuildscherm();
             act(*window);
+            // What the test changed is dropped: the question that asks about it is answered No.
+            const bool changed = window->DocumentChanged();
+            common::trecordingsink closing;
+            closing.answers = {common::mrNo};
             window->close();
+            EXPECT_EQ(closing.messages.size(), changed ? 1u : 0u);
         });
         int n = FirstOrderModuleCode;
         ASSERT_TRUE(ModuleStarters().Start(n));
@@ -272,6 +278,61 @@ TEST_F(FirstOrderWindows, RunControl) {
         EXPECT_LT(double(w.run.forward.x), 0);
         w.Stopbutton->click();
         EXPECT_EQ(w.stored.size(), 2u);
+    });
+}
+
+// What the model's file keeps is the document: the comparison function, the axes and the
+// equation taken over from their dialogs mark it changed, and Close asks (Cancel keeps the window
+// and the function); a save clears the mark.
+TEST_F(FirstOrderWindows, TheComparisonFunctionAxesAndEquationAreNotDroppedWithoutTheQuestion) {
+    currentFirstOrderModel = DefinedModel("y");
+    const std::string file = (dir_ / "kept.dvg").string();
+    Open([&](Tdvform& w) {
+        auto accept = [](QWidget* m) {
+            if (auto* d = qobject_cast<QDialog*>(m)) d->accept();
+        };
+        struct tedit {
+            const char* name;
+            std::function<void()> make;
+        } edits[] = {
+            {"comparison function", [&] {
+                 testsupport::OnNextModal(
+                     [](QWidget* m) {
+                         auto* d = qobject_cast<Tdefform3*>(m);
+                         ASSERT_NE(d, nullptr);
+                         d->Formule1->SetFunctie(CreateFunctieFromText("2*t", d->Formule1));
+                         d->OKButton->click();
+                     },
+                     &w);
+                 w.functionbutton->click();
+                 EXPECT_TRUE(currentFirstOrderModel->comparefunction);
+             }},
+            {"axes", [&] {
+                 testsupport::OnNextModal(accept, &w);
+                 w.AxesButton->click();
+             }},
+            {"equation", [&] {
+                 testsupport::OnNextModal(accept, &w);
+                 w.debutton->click();
+             }},
+        };
+        for (const tedit& e : edits) {
+            SCOPED_TRACE(e.name);
+            w.SetDocumentChanged(false);
+            e.make();
+            EXPECT_TRUE(w.DocumentChanged());
+        }
+        common::trecordingsink sink;
+        sink.answers = {common::mrCancel};
+        w.close();
+        EXPECT_TRUE(w.isVisible());
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "Save changes?");
+        EXPECT_TRUE(currentFirstOrderModel->comparefunction);
+        ChooseFile(file);
+        w.Save1->trigger();
+        EXPECT_FALSE(w.DocumentChanged());
+        EXPECT_TRUE(fs::exists(file));
     });
 }
 

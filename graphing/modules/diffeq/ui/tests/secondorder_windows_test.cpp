@@ -85,7 +85,12 @@ protected:
             QApplication::processEvents();
             window->rebuildscherm();
             act(*window);
+            // What the test changed is dropped: the question that asks about it is answered No.
+            const bool changed = window->DocumentChanged();
+            common::trecordingsink closing;
+            closing.answers = {common::mrNo};
             window->close();
+            EXPECT_EQ(closing.messages.size(), changed ? 1u : 0u);
         });
         int n = SecondOrderModuleCode;
         ASSERT_TRUE(ModuleStarters().Start(n));

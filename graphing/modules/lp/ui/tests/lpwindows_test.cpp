@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextFragment>
 #include <QToolButton>
 #include <filesystem>
@@ -60,7 +63,7 @@ protected:
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
-    // Starts module 2006; acts on its window, which then closes.
+    // Starts module 2006; acts on its window, which then closes, dropping what the test typed.
     void Open(std::function<void(Tstatlpform&)> act)
     {
         bool acted = false;
@@ -69,7 +72,9 @@ protected:
             ASSERT_NE(window, nullptr);
             acted = true;
             act(*window);
+            if (window->DocumentChanged()) sink_.answers.push_back(common::mrNo);
             window->close();
+            EXPECT_TRUE(sink_.answers.empty()) << "the close did not ask";
         });
         int n = LinearProgrammingModuleCode;
         ASSERT_TRUE(ModuleStarters().Start(n));
@@ -250,10 +255,16 @@ TEST_F(LpWindows, TheCommentaryWindow)
         EXPECT_EQ(w.ExplanationWindow(), nullptr);
         EXPECT_EQ(currentLpModel->commentary, (std::vector<std::string>{"First", "Second"}));
 
-        // New while it is open: an empty model and no commentary window.
+        // New while it is open: the typed commentary is not dropped without the question; No
+        // gives an empty model and no commentary window.
         w.SpeedButton1->click();
         ASSERT_NE(w.ExplanationWindow(), nullptr);
+        EXPECT_TRUE(w.DocumentChanged());
+        sink_.answers = {common::mrNo};
         w.NewButton->click();
+        ASSERT_EQ(sink_.messages.size(), 1u);
+        EXPECT_EQ(sink_.messages[0].text, "Save changes?");
+        EXPECT_FALSE(w.DocumentChanged());
         EXPECT_EQ(w.ExplanationWindow(), nullptr);
         EXPECT_FALSE(w.SpeedButton1->isChecked());
         EXPECT_TRUE(w.Edit1->text().isEmpty());
@@ -316,6 +327,88 @@ TEST_F(LpWindows, PrintingSavingAndOpening)
         EXPECT_TRUE(w.RadioButton2->isChecked());
         EXPECT_EQ(w.windowTitle(), "Linear Programming");
     });
+}
+
+// The model typed in the window is the document: typing the objective or the conditions, the
+// direction and the commentary mark it changed, and Close, New and Open ask before it goes
+// (Cancel keeps window and model, No goes on). Printing, which heads the conditions with the
+// objective for a moment, and solving change nothing; a save clears the mark.
+TEST_F(LpWindows, AnEditedModelIsNotDroppedWithoutTheQuestion)
+{
+    const std::string file = (dir_ / "kept.lp").string();
+    Open([&](Tstatlpform& w) {
+        w.printdocument = [](const richtext::Document&, const std::string&) {};
+        EXPECT_FALSE(w.DocumentChanged()) << "the example is no edit";
+        w.BitBtn12->click();
+        testsupport::OnNextModal([](QWidget* r) { r->close(); }, &w);
+        w.Startbutton->click();
+        EXPECT_FALSE(w.DocumentChanged()) << "printing or solving marked the model";
+
+        struct tedit {
+            const char* name;
+            std::function<void()> make;
+        } edits[] = {
+            {"objective typed", [&] { QTest::keyClicks(w.Edit1, " + 1"); }},
+            {"condition typed", [&] {
+                 w.RichEdit1->moveCursor(QTextCursor::End);
+                 QTest::keyClick(w.RichEdit1, Qt::Key_Return);
+                 QTest::keyClicks(w.RichEdit1, "x <= 9");
+             }},
+            {"direction clicked", [&] { w.RadioButton2->click(); }},
+            {"commentary typed", [&] {
+                 w.SpeedButton1->click();
+                 ASSERT_NE(w.ExplanationWindow(), nullptr);
+                 QTest::keyClicks(w.ExplanationWindow()->RichViewEdit1, "Note");
+                 w.SpeedButton1->click();
+             }},
+        };
+        for (const tedit& e : edits) {
+            SCOPED_TRACE(e.name);
+            w.SetDocumentChanged(false);
+            e.make();
+            EXPECT_TRUE(w.DocumentChanged());
+        }
+        const QString objective = w.Edit1->text();
+        sink_.messages.clear();
+        // Close and New: Cancel keeps the window and the model as typed.
+        sink_.answers = {common::mrCancel};
+        w.close();
+        EXPECT_TRUE(w.isVisible());
+        sink_.answers = {common::mrCancel};
+        w.NewButton->click();
+        ASSERT_EQ(sink_.messages.size(), 2u);
+        for (const auto& m : sink_.messages) EXPECT_EQ(m.text, "Save changes?");
+        EXPECT_EQ(w.Edit1->text(), objective);
+        EXPECT_TRUE(w.DocumentChanged());
+        // Open: Yes saves first (the name asked for), then the file dialog opens; the model stays
+        // when that is cancelled, and the saved file holds what was typed.
+        sink_.answers = {common::mrYes};
+        bool opendialog = false;
+        testsupport::OnNextModal(
+            [&](QWidget* m) {
+                auto* save = qobject_cast<QFileDialog*>(m);
+                ASSERT_NE(save, nullptr);
+                save->setOption(QFileDialog::DontConfirmOverwrite);
+                save->selectFile(QString::fromStdString(file));
+                testsupport::OnNextModal(
+                    [&](QWidget* o) {
+                        opendialog = qobject_cast<QFileDialog*>(o) != nullptr;
+                        static_cast<QDialog*>(o)->reject();
+                    },
+                    &w);
+                static_cast<QDialog*>(save)->accept();
+            },
+            &w);
+        w.OpenButton->click();
+        EXPECT_TRUE(opendialog);
+        EXPECT_FALSE(w.DocumentChanged());
+        EXPECT_EQ(w.Edit1->text(), objective);
+    });
+    std::unique_ptr<t_lp> saved = t_lp::CreateFromFile(file);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(codec::ToQString(saved->objective), "Total costs = 0,70 rice+0,50 soy + 1");
+    EXPECT_FALSE(saved->minimise);
+    EXPECT_EQ(saved->conditions.back(), "x <= 9") << saved->conditions.back();
 }
 
 // A model file holds as many conditions as the store can take coefficients; more are refused with

@@ -78,7 +78,8 @@ protected:
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
-    // Starts module 2014 with the current model; acts on its window, which then closes.
+    // Starts module 2014 with the current model; acts on its window, which then closes. What the
+    // test changed is dropped: the question that asks about it is answered No.
     void Open(std::function<void(Trecurform&)> act) {
         bool acted = false;
         testsupport::OnNextModal([&](QWidget* w) {
@@ -90,7 +91,12 @@ protected:
             QApplication::processEvents();
             window->tekenenscherm();
             act(*window);
+            const bool changed = window->DocumentChanged();
+            common::trecordingsink closing;
+            closing.answers = {common::mrNo};
             window->close();
+            EXPECT_EQ(closing.messages.size(), changed ? 1u : 0u);
+            EXPECT_FALSE(window->isVisible());
         });
         int n = SequenceModuleCode;
         ASSERT_TRUE(ModuleStarters().Start(n));
@@ -443,6 +449,67 @@ TEST_F(SequenceWindows, PopupMenuDragAndTheExtraFunction) {
         w.DeleteFunction1->trigger();
         EXPECT_FALSE(currentSequenceModel->extraFunction);
         EXPECT_FALSE(w.DeleteFunction1->isEnabled());
+    });
+}
+
+// The sequences are the document: the formulas taken over from their dialog, a sequence shown
+// or hidden, its drawing mode and colour, the extra function deleted mark it changed, and Close
+// and Open ask before it goes (Cancel keeps window and model); zooming marks nothing, a save
+// clears the mark.
+TEST_F(SequenceWindows, AnEditedModelIsNotDroppedWithoutTheQuestion) {
+    currentSequenceModel = Computed({"u(n)=u(n-1)+1", "u(Nmin)=0", "v(n)=2", "v(Nmin)=2"}, 0);
+    currentSequenceModel->extraFunction = CreateFunctieFromText("x/2", nullptr);
+    const std::string file = (dir_ / "kept.disc").string();
+    common::trecordingsink sink;
+    Open([&](Trecurform& w) {
+        EXPECT_FALSE(w.DocumentChanged());
+        w.SpeedButton4->click();
+        w.Speedzoomuit2->click();
+        EXPECT_FALSE(w.DocumentChanged()) << "zooming marked the model";
+        auto accept = [](QWidget* m) { static_cast<QDialog*>(m)->accept(); };
+        struct tedit {
+            const char* name;
+            std::function<void()> make;
+        } edits[] = {
+            {"formulas taken over", [&] {
+                 testsupport::OnNextModal(accept);
+                 w.EquationsButton->click();
+             }},
+            {"check box clicked", [&] {
+                 QTest::mouseClick(w.List->viewport(), Qt::LeftButton, {}, QPoint(5, w.List->CellRect(0, 1).center().y()));
+             }},
+            {"drawing mode", [&] {
+                 w.popupRow = 0;
+                 w.Disconnect1->trigger();
+             }},
+            {"colour", [&] {
+                 w.popupRow = 0;
+                 testsupport::OnNextModal(accept);
+                 w.Color1->trigger();
+             }},
+            {"extra function deleted", [&] { w.DeleteFunction1->trigger(); }},
+        };
+        for (const tedit& e : edits) {
+            SCOPED_TRACE(e.name);
+            w.SetDocumentChanged(false);
+            e.make();
+            EXPECT_TRUE(w.DocumentChanged());
+        }
+        trecurobject* model = currentSequenceModel.get();
+        sink.answers = {common::mrCancel};
+        w.close();
+        EXPECT_TRUE(w.isVisible());
+        sink.answers = {common::mrCancel};
+        w.Open1->trigger();
+        ASSERT_EQ(sink.messages.size(), 2u);
+        for (const auto& m : sink.messages) EXPECT_EQ(m.text, "Save changes?");
+        EXPECT_EQ(currentSequenceModel.get(), model);
+        EXPECT_FALSE(currentSequenceModel->extraFunction);
+        EXPECT_TRUE(w.DocumentChanged());
+        testsupport::ChooseFileOnNextModal(file);
+        w.Save1->trigger();
+        EXPECT_FALSE(w.DocumentChanged());
+        EXPECT_TRUE(fs::exists(file));
     });
 }
 

@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "common/messages/messages.h"
 #include "graphing/formula/ui/formulaeditor.h"
@@ -84,7 +85,7 @@ protected:
             ASSERT_NE(e, nullptr);
             seen = true;
             act(*e);
-            if (e->isVisible()) e->reject();
+            if (e->isVisible()) e->BitBtn1->click();  // Cancel: what the test changed goes
         });
         ASSERT_TRUE(OpenFormulaListEditor());
         EXPECT_TRUE(seen);
@@ -296,7 +297,53 @@ TEST_F(FormulaListEditor, SavingAndOpeningFiles)
         sink_.answers.push_back(common::mrCancel);
         e.OKbtn->click();
         EXPECT_TRUE(e.isVisible());
-        e.reject();
+        e.BitBtn1->click();
+    });
+}
+
+// A changed list is not dropped by a single key or by New and Open: Escape, the close box, New and
+// Open ask "File changed. Save ?" and Cancel keeps the editor and the list; No goes on. Only the
+// Cancel button throws the changes away without a question.
+TEST_F(FormulaListEditor, AChangedListIsNotDroppedWithoutTheQuestion)
+{
+    Open([&](Tmaakzoekform& e) {
+        AnswerInput("Lines", &e);
+        e.BitBtn2->click();
+        ASSERT_TRUE(e.changed);
+        const struct {
+            const char* name;
+            std::function<void()> act;
+        } ways[] = {
+            {"Escape", [&] { QTest::keyClick(&e, Qt::Key_Escape); }},
+            {"close box", [&] { e.close(); }},
+            {"New", [&] { e.NewButton->click(); }},
+            {"Open", [&] { e.OpenButton->click(); }},
+        };
+        for (const auto& way : ways) {
+            SCOPED_TRACE(way.name);
+            sink_.messages.clear();
+            sink_.answers = {common::mrCancel};
+            way.act();
+            ASSERT_EQ(sink_.messages.size(), 1u);
+            EXPECT_EQ(sink_.messages[0].text, "File changed. Save ?");
+            EXPECT_TRUE(e.isVisible());
+            EXPECT_TRUE(e.changed);
+            ASSERT_EQ(e.ListBox1->count(), 2);
+            EXPECT_EQ(e.ListBox1->item(1)->text(), "Lines");
+        }
+        // No to New gives the empty list.
+        sink_.answers = {common::mrNo};
+        e.NewButton->click();
+        EXPECT_EQ(e.ListBox1->count(), 1);
+        EXPECT_FALSE(e.changed);
+        // No to Escape closes.
+        AnswerInput("Parabolas", &e);
+        e.BitBtn2->click();
+        sink_.messages.clear();
+        sink_.answers = {common::mrNo};
+        QTest::keyClick(&e, Qt::Key_Escape);
+        EXPECT_EQ(sink_.messages.size(), 1u);
+        EXPECT_FALSE(e.isVisible());
     });
 }
 

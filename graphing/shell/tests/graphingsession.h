@@ -1,0 +1,41 @@
+// The program's state that the shell's window tests run in, as Curvello sets it up for a class:
+// every item of the menus on, a profile that keeps files (so that closing asks about unsaved
+// work), the shell's starters registered and an empty graph document. The items come back when
+// the session ends.
+#pragma once
+
+#include <bitset>
+
+#include "graphing/graph/programvalues.h"
+#include "graphing/graph/settingsprofile.h"
+#include "graphing/graph/tests/graphwindowfixture.h"
+#include "graphing/shell/launcher.h"
+
+namespace graphing::testing {
+
+class tgraphingsession {
+public:
+    tgraphingsession()
+    {
+        saveditems_ = itemSet;
+        for (size_t i = 1; i <= 23; ++i) itemSet.set(i);
+        profile_.left_to_right = true;
+        profile_.bewaren_bestanden = true;
+        currentProfile = &profile_;
+        RegisterStarters();
+        currentGraphDocument = Document();
+    }
+    ~tgraphingsession()
+    {
+        currentProfile = nullptr;
+        itemSet = saveditems_;
+    }
+    tgraphingsession(const tgraphingsession&) = delete;
+    tgraphingsession& operator=(const tgraphingsession&) = delete;
+
+private:
+    tinstelobject profile_;
+    std::bitset<256> saveditems_;
+};
+
+}  // namespace graphing::testing

@@ -1,0 +1,155 @@
+// Every module window of Curvello, started through its starter of the module number as the menu
+// starts it, all in one run of the program: Escape (and Return) with no run going leaves it open,
+// F1 opens what its Help button opens, and in a window with a document an edit followed by Close
+// asks before it is dropped (Cancel keeps the window and the edit, No closes). A definition
+// dialog in front of a module window is accepted with what it proposes (the first-order one is
+// given an equation); a window that will not close is rejected after a while, so that no window
+// hangs the test. The program's documents that the modules leave behind are freed at the
+// program's exit, which the sanitizers check.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QTest>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/frame/showeditform.h"
+#include "graphing/formula/functie.h"
+#include "graphing/graph/modulestarters.h"
+#include "graphing/graph/tests/graphwindowfixture.h"
+#include "graphing/graph/ui/tekengrafiek.h"
+#include "graphing/modules/calculus/ui/complexform.h"
+#include "graphing/modules/calculus/ui/defcomplexform.h"
+#include "graphing/modules/calculus/ui/defxy2form.h"
+#include "graphing/modules/calculus/ui/xyform.h"
+#include "graphing/modules/diffeq/ui/defdvform.h"
+#include "graphing/modules/diffeq/ui/dvform.h"
+#include "graphing/modules/diffeq/ui/lindvform.h"
+#include "graphing/modules/diffeq/ui/secdvform.h"
+#include "graphing/modules/lp/ui/lpform.h"
+#include "graphing/modules/sequences/ui/recurform.h"
+#include "graphing/shell/launcher.h"
+#include "graphing/shell/tests/graphingsession.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
+#include "testsupport/ui/modulewindowcheck.h"
+
+namespace {
+
+using namespace graphing;
+
+template <class W>
+W& CurvelloWindowAs(common::TshoweditForm& w)
+{
+    auto* window = qobject_cast<W*>(&w);
+    EXPECT_NE(window, nullptr) << W::staticMetaObject.className();
+    return *window;
+}
+
+// Clicks a window's button whose dialog takes over a definition, and accepts the dialog with
+// what it shows, after change where given (the module driver does not act while a window's check
+// runs).
+void CurvelloTakeOverDefinition(common::TshoweditForm& w, QAbstractButton* button,
+                                const std::function<void(QDialog&)>& change = {})
+{
+    bool accepted = false;
+    testsupport::OnNextModal(
+        [&accepted, &change](QWidget* m) {
+            if (auto* d = qobject_cast<QDialog*>(m)) {
+                accepted = true;
+                if (change) change(*d);
+                d->accept();
+            }
+        },
+        &w);
+    button->click();
+    EXPECT_TRUE(accepted) << "no definition dialog";
+}
+
+const std::map<int, testsupport::tmoduledocument>& CurvelloDocumentEdits()
+{
+    static const std::map<int, testsupport::tmoduledocument> edits = {
+        // The graphing window: one more graph.
+        {1001,
+         {[](common::TshoweditForm& w) {
+              auto& g = CurvelloWindowAs<Ttekengrafiekform>(w);
+              g.document()->Add(graphing::testing::Formula("y = x*x", "f"));
+              g.updategrafieken(true);
+          },
+          [](common::TshoweditForm& w) { return CurvelloWindowAs<Ttekengrafiekform>(w).DocumentChanged(); }, "File changed. Save ?"}},
+        // Linear programming: the objective typed on.
+        {2006, {[](common::TshoweditForm& w) { QTest::keyClicks(CurvelloWindowAs<lp::Tstatlpform>(w).Edit1, " + 1"); }}},
+        // The differential equations and the sequences: their definition taken over again.
+        {2008, {[](common::TshoweditForm& w) { CurvelloTakeOverDefinition(w, CurvelloWindowAs<Tdvform>(w).debutton); }}},
+        {2010, {[](common::TshoweditForm& w) { CurvelloTakeOverDefinition(w, CurvelloWindowAs<Tsecdvform>(w).BitBtn11); }}},
+        {2015, {[](common::TshoweditForm& w) { CurvelloTakeOverDefinition(w, CurvelloWindowAs<Tlindvform>(w).BitBtn11); }}},
+        {2014, {[](common::TshoweditForm& w) { CurvelloTakeOverDefinition(w, CurvelloWindowAs<Trecurform>(w).EquationsButton); }}},
+        // Functions of two variables and complex functions: another function through their
+        // dialogs (one taken over unchanged changes nothing).
+        {2005, {[](common::TshoweditForm& w) {
+             CurvelloTakeOverDefinition(w, CurvelloWindowAs<Txyform>(w).formulebutton, [](QDialog& d) {
+                 auto* xy = qobject_cast<Tdefxy2form*>(&d);
+                 ASSERT_NE(xy, nullptr);
+                 xy->formule1->SetFunctie(CreateFunctieFromText("x*y", nullptr));
+             });
+         }}},
+        {2012, {[](common::TshoweditForm& w) {
+             CurvelloTakeOverDefinition(w, CurvelloWindowAs<Tcomplexform>(w).BitBtn9, [](QDialog& d) {
+                 auto* complex = qobject_cast<Tdefcomplexform*>(&d);
+                 ASSERT_NE(complex, nullptr);
+                 complex->Formule1->SetFunctie(CreateFunctieFromText("z^3", nullptr));
+             });
+         }}},
+    };
+    return edits;
+}
+
+// The models the modules make stay until the program ends, as the program keeps them.
+class CurvelloModuleWindows : public ::testing::Test {
+protected:
+    graphing::testing::tgraphingsession session_;
+};
+
+// Opens one module through its starter and checks each module window that comes up.
+testsupport::tmoduleresult OpenCurvelloModule(int code)
+{
+    const auto edit = CurvelloDocumentEdits().find(code);
+    return testsupport::RunModule(
+        [code] { startmodule(code); },
+        [&](common::TshoweditForm&) {
+            testsupport::tmodulecheck check;
+            check.keys = {Qt::Key_Escape, Qt::Key_Return};
+            if (edit != CurvelloDocumentEdits().end()) check.document = &edit->second;
+            return check;
+        },
+        [](QDialog& d) {
+            // The first-order definition dialog proposes no equation: it is given one.
+            if (auto* dv = qobject_cast<Tdefdvform*>(&d); dv && dv->Formule1->IsEmpty())
+                dv->Formule1->SetFunctie(CreateFunctieFromText("y", nullptr));
+        });
+}
+
+TEST_F(CurvelloModuleWindows, EscapeKeepsEachOpenF1OpensItsHelpAndAChangedDocumentAsks)
+{
+    const std::vector<int> codes = ModuleStarters().Codes();
+    ASSERT_GE(codes.size(), 20u);
+    std::set<int> documents;
+    for (int code : codes) {
+        SCOPED_TRACE("module " + std::to_string(code));
+        const testsupport::tmoduleresult r = OpenCurvelloModule(code);
+        EXPECT_EQ(r.forced, 0) << "a window had to be rejected";
+        EXPECT_FALSE(r.windows.empty()) << "no module window opened";
+        if (CurvelloDocumentEdits().count(code) && !r.windows.empty()) documents.insert(code);
+    }
+    // Every family with a document was edited and asked.
+    std::set<int> expected;
+    for (const auto& [code, edit] : CurvelloDocumentEdits()) expected.insert(code);
+    EXPECT_EQ(documents, expected);
+}
+
+}  // namespace
