@@ -638,9 +638,11 @@ public:
             ++lone;
         }
         if (lone == columns()) return;
-        Candidates();
+        height_.assign(dots_.size(), Unplaced);
+        blockmax_.assign(dots_.size() / Block + 1, Unplaced);
+        groupmax_.assign(dots_.size() / Group + 1, Unplaced);
         final_.assign(At(columns()), r_);
-        due_.assign(At(columns()), 1);
+        need_.assign(At(columns()), 0);
         lastplaced_.assign(At(columns()), -1);
         waiting_.resize(At(columns()));
         steps_.resize(At(columns()));
@@ -654,6 +656,7 @@ public:
         for (int i = 0; anyplaced && i < int(dots_.size()); ++i) {
             if (!dots_[At(i)].placed) continue;
             Leave(i);
+            Raise(i, dots_[At(i)].height);
             const int g = column_[At(i)];
             for (int c = lo_[At(g)]; c <= hi_[At(g)]; ++c)
                 if (waiting_[At(c)] > 0) Mark(c, i, dots_[At(i)].height);
@@ -714,57 +717,47 @@ private:
         }
     }
 
-    // Per column the dots it touches in list order, with their heights once placed (lowest
-    // before), and per dot its place in the lists of the columns it touches.
-    void Candidates()
+    // Dot i placed at height h: its height, and the highest heights by blocks of the columns'
+    // dots (by column, then list order) that let a search pass over the low ones.
+    void Raise(int i, int h)
     {
-        const int n = int(dots_.size());
-        candstart_.assign(x_.size() + 1, 0);
-        for (int g = 0; g < columns(); ++g)
-            candstart_[At(g) + 1] = candstart_[At(g)] + (start_[At(hi_[At(g)]) + 1] - start_[At(lo_[At(g)])]);
-        const int64_t total = candstart_.back();
-        cand_.resize(At(total));
-        height_.assign(At(total), Unplaced);
-        blockmax_.assign(At(total / Block + 1), Unplaced);
-        groupmax_.assign(At(total / Group + 1), Unplaced);
-        placeof_.resize(At(n) + 1);
-        placeof_[0] = 0;
-        for (int i = 0; i < n; ++i) {
-            const int g = column_[At(i)];
-            placeof_[At(i) + 1] = placeof_[At(i)] + (hi_[At(g)] - lo_[At(g)] + 1);
-        }
-        place_.resize(At(placeof_.back()));
-        std::vector<int64_t> fill(candstart_.begin(), candstart_.end() - 1);
-        for (int i = 0; i < n; ++i) {
-            const int g = column_[At(i)];
-            for (int h = lo_[At(g)]; h <= hi_[At(g)]; ++h) {
-                place_[At(placeof_[At(i)] + h - lo_[At(g)])] = int(fill[At(h)] - candstart_[At(h)]);
-                cand_[At(fill[At(h)]++)] = i;
-            }
-        }
+        const int64_t s = sorted_[At(i)];
+        height_[At(i)] = h;
+        blockmax_[At(s / Block)] = std::max(blockmax_[At(s / Block)], h);
+        groupmax_[At(s / Group)] = std::max(groupmax_[At(s / Group)], h);
     }
 
-    // The first place in [p, end) of the lists whose dot is higher than above, or end.
-    int64_t Next(int64_t p, int64_t end, int above) const
+    // The first dot in the list from p on and before stop that column g touches and that is
+    // placed higher than above, or stop.
+    int Next(int g, int p, int stop, int above) const
     {
-        while (p < end) {
-            if (p % Block == 0) {
-                if (p % Group == 0 && groupmax_[At(p / Group)] <= above) {
-                    p += Group;
-                    continue;
+        int found = stop;
+        for (int c = lo_[At(g)]; c <= hi_[At(g)]; ++c) {
+            const auto b = member_.begin() + start_[At(c)], e = member_.begin() + start_[At(c) + 1];
+            int64_t s = std::lower_bound(b, e, p) - member_.begin();
+            const int64_t end = start_[At(c) + 1];
+            while (s < end && member_[At(s)] < found) {
+                if (s % Block == 0) {
+                    if (s % Group == 0 && groupmax_[At(s / Group)] <= above) {
+                        s += Group;
+                        continue;
+                    }
+                    if (blockmax_[At(s / Block)] <= above) {
+                        s += Block;
+                        continue;
+                    }
                 }
-                if (blockmax_[At(p / Block)] <= above) {
-                    p += Block;
-                    continue;
+                if (height_[At(member_[At(s)])] > above) {
+                    found = member_[At(s)];
+                    break;
                 }
+                ++s;
             }
-            if (height_[At(p)] > above) return p;
-            ++p;
         }
-        return end;
+        return found;
     }
 
-    // The walk of column g after the dot at place pq of its list was placed at height h.
+    // The walk of column g after its list's dot pq was placed at height h.
     bool Update(int g, int pq, int h, int dx)
     {
         std::vector<tstep>& steps = steps_[At(g)];
@@ -791,17 +784,23 @@ private:
         const size_t from = t;
         fresh_.clear();
         fresh_.push_back({pq, h + Rest(dx)});
-        const int64_t base = candstart_[At(g)], end = base + before + 1;
-        for (int64_t p = base + pq + 1;; ++p) {
-            p = Next(p, end, fresh_.back().height - r_);
+        const int end = before + 1;
+        for (int p = pq + 1;; ++p) {
+            while (t < steps.size() && steps[t].place < p) ++t;
+            // Between two steps of the old walk no dot tops its height less r; while the new walk
+            // is at least as high, none tops ours either, and it goes straight to the next old step.
+            const int stop = t < steps.size() ? steps[t].place : end;
+            const int top = fresh_.back().height - r_;
+            p = fresh_.back().height >= (t == 0 ? r_ : steps[t - 1].height) ? stop : Next(g, p, stop, top);
             if (p == end) {
                 t = steps.size();
                 break;
             }
-            const int local = int(p - base);
-            while (t < steps.size() && steps[t].place < local) ++t;
-            if (t < steps.size() && steps[t].place == local) break;  // the old walk from here on
-            fresh_.push_back({local, height_[At(p)] + Rest(dots_[At(cand_[At(p)])].offset - x_[At(g)])});
+            if (p == stop) {
+                if (height_[At(p)] > top) break;  // it steps this walk too: the old walk from here on
+                continue;
+            }
+            fresh_.push_back({p, height_[At(p)] + Rest(dots_[At(p)].offset - x_[At(g)])});
         }
         if (fresh_.size() > t - from)
             steps.insert(steps.begin() + std::ptrdiff_t(t), fresh_.size() - (t - from), tstep{});
@@ -825,12 +824,12 @@ private:
         const std::vector<tstep>& steps = steps_[At(g)];
         final_[At(g)] = steps.empty() ? r_ : steps.back().height;
         const int peak = rising_ || steps.empty() ? final_[At(g)] : stepspeaks_[At(g)].back();
-        const int64_t need = std::max<int64_t>(peak, int64_t(final_[At(g)]) + 1);
-        // In 32 bits where it fits: the division is the dearest step of a turn.
-        const int64_t rounds = need < std::numeric_limits<int32_t>::max() - r_ ? (int32_t(need) + r_ - 1) / r_ : (need + r_ - 1) / r_;
-        due_[At(g)] = std::max<int64_t>(1, rounds - 1);
+        need_[At(g)] = std::max<int64_t>(peak, int64_t(final_[At(g)]) + 1);
     }
-    int64_t DueRound(int g) const { return due_[At(g)]; }
+    // Whether the column must wait past round k: its walk passes the round's limit (k + 1) r.
+    bool Waits(int g, int64_t k) const { return need_[At(g)] > (k + 1) * r_; }
+    // The round it waits for, the first whose limit its walk passes.
+    int64_t DueRound(int g) const { return std::max<int64_t>(1, (need_[At(g)] + r_ - 1) / r_ - 1); }
 
     int FirstWaiting(int g) { return member_[At(Alive(start_[At(g)]))]; }
     // The column's first waiting dot after dot i in the list, or -1.
@@ -863,18 +862,8 @@ private:
         --waiting_[At(column_[At(i)])];
     }
 
-    // Dot i, placed at height h, in the list of column c and in its walk; false when the walk
-    // stays as it was.
-    bool Mark(int c, int i, int h)
-    {
-        const int g = column_[At(i)];
-        const int local = place_[At(placeof_[At(i)] + c - lo_[At(g)])];
-        const int64_t p = candstart_[At(c)] + local;
-        height_[At(p)] = h;
-        blockmax_[At(p / Block)] = std::max(blockmax_[At(p / Block)], h);
-        groupmax_[At(p / Group)] = std::max(groupmax_[At(p / Group)], h);
-        return Update(c, local, h, x_[At(g)] - x_[At(c)]);
-    }
+    // Dot i, placed at height h, in the walk of column c; false when the walk stays as it was.
+    bool Mark(int c, int i, int h) { return Update(c, i, h, x_[At(column_[At(i)])] - x_[At(c)]); }
 
     // One turn: the column at the top of the heap places its dot or waits for the round its
     // walk allows.
@@ -882,21 +871,20 @@ private:
     {
         const int64_t k = heap_[0].key >> 31;
         const int i = int(heap_[0].key & 0x7fffffff);
-        const int64_t due = DueRound(g);
-        if (due > k) {
-            Schedule(g, due, FirstWaiting(g));
+        if (Waits(g, k)) {
+            Schedule(g, DueRound(g), FirstWaiting(g));
             return;
         }
         const int h = final_[At(g)];
         dots_[At(i)].height = h;
         dots_[At(i)].placed = true;
         Leave(i);
+        Raise(i, h);
         for (int c = lo_[At(g)]; c <= hi_[At(g)]; ++c) {
             // A column whose walk stays keeps its turn: it is no earlier than this one.
             if (waiting_[At(c)] == 0 || (!Mark(c, i, h) && c != g)) continue;
-            const int64_t next = DueRound(c);
-            if (next > k) {
-                Schedule(c, next, FirstWaiting(c));
+            if (Waits(c, k)) {
+                Schedule(c, DueRound(c), FirstWaiting(c));
             } else {
                 // Its turn in this round, after this dot, or first in the next.
                 const int j = WaitingAfter(c, i);
@@ -972,7 +960,7 @@ private:
     }
 
     struct tstep {
-        int place;   // in the column's list
+        int place;   // the dot, in list order
         int height;  // after the step
     };
     static constexpr int Unplaced = std::numeric_limits<int>::min();
@@ -985,10 +973,9 @@ private:
     std::vector<int> rest_;
     std::vector<int> member_, column_, sorted_, start_, lo_, hi_;
     std::vector<int32_t> x_;
-    std::vector<int64_t> candstart_, placeof_;
-    std::vector<int> cand_, height_, blockmax_, groupmax_, place_;
+    std::vector<int> height_, blockmax_, groupmax_;
     std::vector<int> final_, lastplaced_, waiting_, alive_;
-    std::vector<int64_t> due_;
+    std::vector<int64_t> need_;
     std::vector<std::vector<tstep>> steps_;
     std::vector<std::vector<int>> stepspeaks_;
     std::vector<tstep> fresh_;
