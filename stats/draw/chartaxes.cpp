@@ -647,8 +647,10 @@ public:
         waiting_.resize(At(columns()));
         steps_.resize(At(columns()));
         stepspeaks_.resize(rising_ ? 0 : At(columns()));
+        trimat_.assign(At(columns()), TrimFirst);
         alive_.resize(dots_.size() + 1);
         std::iota(alive_.begin(), alive_.end(), 0);
+        head_.assign(start_.begin(), start_.end() - 1);
         heappos_.assign(At(columns()), -1);
         for (int g = 0; g < columns(); ++g)
             waiting_[At(g)] = anyplaced || !Lone(g) ? start_[At(g) + 1] - start_[At(g)] : 0;
@@ -768,6 +770,7 @@ private:
             if (h <= (steps.empty() ? r_ : steps.back().height) - r_) return false;
             steps.push_back({pq, h + Rest(dx)});
             if (!rising_) stepspeaks_[At(g)].push_back(std::max(steps.back().height, stepspeaks_[At(g)].empty() ? r_ : stepspeaks_[At(g)].back()));
+            Trim(g);
             Settle(g);
             return true;
         }
@@ -782,16 +785,21 @@ private:
             }
         if (h <= (t == 0 ? r_ : steps[t - 1].height) - r_) return false;  // passed over: nothing changes
         const size_t from = t;
-        fresh_.clear();
-        fresh_.push_back({pq, h + Rest(dx)});
+        // The new walk's steps up to where it meets the old one, in a buffer kept between calls.
+        size_t fresh = 0;
+        auto add = [&](tstep step) {
+            if (fresh == fresh_.size()) fresh_.resize(2 * fresh + 8);
+            fresh_[fresh++] = step;
+        };
+        add({pq, h + Rest(dx)});
         const int end = before + 1;
         for (int p = pq + 1;; ++p) {
             while (t < steps.size() && steps[t].place < p) ++t;
             // Between two steps of the old walk no dot tops its height less r; while the new walk
             // is at least as high, none tops ours either, and it goes straight to the next old step.
             const int stop = t < steps.size() ? steps[t].place : end;
-            const int top = fresh_.back().height - r_;
-            p = fresh_.back().height >= (t == 0 ? r_ : steps[t - 1].height) ? stop : Next(g, p, stop, top);
+            const int top = fresh_[fresh - 1].height - r_;
+            p = fresh_[fresh - 1].height >= (t == 0 ? r_ : steps[t - 1].height) ? stop : Next(g, p, stop, top);
             if (p == end) {
                 t = steps.size();
                 break;
@@ -800,21 +808,40 @@ private:
                 if (height_[At(p)] > top) break;  // it steps this walk too: the old walk from here on
                 continue;
             }
-            fresh_.push_back({p, height_[At(p)] + Rest(dots_[At(p)].offset - x_[At(g)])});
+            add({p, height_[At(p)] + Rest(dots_[At(p)].offset - x_[At(g)])});
         }
-        if (fresh_.size() > t - from)
-            steps.insert(steps.begin() + std::ptrdiff_t(t), fresh_.size() - (t - from), tstep{});
+        if (fresh > t - from)
+            steps.insert(steps.begin() + std::ptrdiff_t(t), fresh - (t - from), tstep{});
         else
-            steps.erase(steps.begin() + std::ptrdiff_t(from + fresh_.size()), steps.begin() + std::ptrdiff_t(t));
-        std::copy(fresh_.begin(), fresh_.end(), steps.begin() + std::ptrdiff_t(from));
+            steps.erase(steps.begin() + std::ptrdiff_t(from + fresh), steps.begin() + std::ptrdiff_t(t));
+        std::copy(fresh_.begin(), fresh_.begin() + std::ptrdiff_t(fresh), steps.begin() + std::ptrdiff_t(from));
         if (!rising_) {
             // The highest height so far after each step, from the first changed one on.
             std::vector<int>& peaks = stepspeaks_[At(g)];
             peaks.resize(steps.size());
             for (size_t u = from; u < steps.size(); ++u) peaks[u] = std::max(steps[u].height, u ? peaks[u - 1] : r_);
         }
+        Trim(g);
         Settle(g);
         return true;
+    }
+
+    // Drops the steps no later dot can come before: every dot still to come into the walk of
+    // column g waits in a column it touches, so only the last step before the first of them and
+    // those after it are ever looked at again. Done when the walk has doubled, so it costs a
+    // constant a step and the walk stays as short as the stretch of the list still open.
+    void Trim(int g)
+    {
+        std::vector<tstep>& steps = steps_[At(g)];
+        if (steps.size() < trimat_[At(g)]) return;
+        int first = std::numeric_limits<int>::max();
+        for (int c = lo_[At(g)]; c <= hi_[At(g)]; ++c)
+            if (waiting_[At(c)] > 0) first = std::min(first, FirstWaiting(c));
+        const auto after = std::lower_bound(steps.begin(), steps.end(), first, [](const tstep& s, int p) { return s.place < p; });
+        const std::ptrdiff_t drop = std::max<std::ptrdiff_t>(0, after - steps.begin() - 1);
+        steps.erase(steps.begin(), steps.begin() + drop);
+        if (!rising_) stepspeaks_[At(g)].erase(stepspeaks_[At(g)].begin(), stepspeaks_[At(g)].begin() + drop);
+        trimat_[At(g)] = std::max(TrimFirst, 2 * steps.size());
     }
 
     // The walk's end, and the first round whose limit it passes: every height on the way at
@@ -831,7 +858,7 @@ private:
     // The round it waits for, the first whose limit its walk passes.
     int64_t DueRound(int g) const { return std::max<int64_t>(1, (need_[At(g)] + r_ - 1) / r_ - 1); }
 
-    int FirstWaiting(int g) { return member_[At(Alive(start_[At(g)]))]; }
+    int FirstWaiting(int g) const { return member_[At(head_[At(g)])]; }
     // The column's first waiting dot after dot i in the list, or -1.
     int WaitingAfter(int g, int i)
     {
@@ -859,7 +886,9 @@ private:
     {
         const int s = sorted_[At(i)];
         alive_[At(s)] = s + 1;
-        --waiting_[At(column_[At(i)])];
+        const int g = column_[At(i)];
+        --waiting_[At(g)];
+        if (head_[At(g)] == s) head_[At(g)] = Alive(s + 1);
     }
 
     // Dot i, placed at height h, in the walk of column c; false when the walk stays as it was.
@@ -965,6 +994,7 @@ private:
     };
     static constexpr int Unplaced = std::numeric_limits<int>::min();
     static constexpr int64_t Block = 64, Group = 64 * 64;
+    static constexpr size_t TrimFirst = 64;
 
     std::vector<tdot>& dots_;
     const int r_, reach_;
@@ -974,9 +1004,10 @@ private:
     std::vector<int> member_, column_, sorted_, start_, lo_, hi_;
     std::vector<int32_t> x_;
     std::vector<int> height_, blockmax_, groupmax_;
-    std::vector<int> final_, lastplaced_, waiting_, alive_;
+    std::vector<int> final_, lastplaced_, waiting_, alive_, head_;  // head: the first waiting in its column
     std::vector<int64_t> need_;
     std::vector<std::vector<tstep>> steps_;
+    std::vector<size_t> trimat_;
     std::vector<std::vector<int>> stepspeaks_;
     std::vector<tstep> fresh_;
     std::vector<tturn> heap_;
