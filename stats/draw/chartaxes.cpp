@@ -613,7 +613,7 @@ namespace {
 // depends on its offset and the placed dots it touches only, so dots of one offset (a column)
 // share it and the work is per column: each keeps the steps of its walk (the placed dots that
 // changed the height, in list order, with the height after each) and is due at one (round, dot)
-// in a heap. A placed dot brings the walks of the columns it touches up to date from its own place
+// in a tree of turns. A placed dot brings the walks of the columns it touches up to date from its own place
 // in the list on: the new walk goes from one placed dot that changes its height to the next, and
 // stops where it meets a step of the old walk, after which both are the same.
 class tdotstacker {
@@ -651,7 +651,9 @@ public:
         alive_.resize(dots_.size() + 1);
         std::iota(alive_.begin(), alive_.end(), 0);
         head_.assign(start_.begin(), start_.end() - 1);
-        heappos_.assign(At(columns()), -1);
+        leaves_ = 1;
+        while (leaves_ < At(columns())) leaves_ *= 2;
+        turns_.assign(2 * leaves_, None);
         for (int g = 0; g < columns(); ++g)
             waiting_[At(g)] = anyplaced || !Lone(g) ? start_[At(g) + 1] - start_[At(g)] : 0;
         // Dots placed before stand where they are, as the rounds leave them.
@@ -665,7 +667,8 @@ public:
         }
         for (int g = 0; g < columns(); ++g)
             if (waiting_[At(g)] > 0) Schedule(g, 1, FirstWaiting(g));
-        while (!heap_.empty()) Turn(heap_[0].column);
+        Settled(0, columns() - 1);
+        while (turns_[1] != None) Turn();
     }
 
 private:
@@ -894,14 +897,16 @@ private:
     // Dot i, placed at height h, in the walk of column c; false when the walk stays as it was.
     bool Mark(int c, int i, int h) { return Update(c, i, h, x_[At(column_[At(i)])] - x_[At(c)]); }
 
-    // One turn: the column at the top of the heap places its dot or waits for the round its
-    // walk allows.
-    void Turn(int g)
+    // One turn: the column whose turn is first places its dot or waits for the round its walk
+    // allows.
+    void Turn()
     {
-        const int64_t k = heap_[0].key >> 31;
-        const int i = int(heap_[0].key & 0x7fffffff);
+        const int64_t k = turns_[1] >> 31;
+        const int i = int(turns_[1] & 0x7fffffff);
+        const int g = column_[At(i)];
         if (Waits(g, k)) {
             Schedule(g, DueRound(g), FirstWaiting(g));
+            Settled(g, g);
             return;
         }
         const int h = final_[At(g)];
@@ -923,69 +928,20 @@ private:
                     Schedule(c, k + 1, FirstWaiting(c));
             }
         }
-        if (waiting_[At(g)] == 0) Unschedule(g);
+        if (waiting_[At(g)] == 0) turns_[leaves_ + At(g)] = None;
+        Settled(lo_[At(g)], hi_[At(g)]);
     }
 
-    // The heap of turns, one per column with waiting dots: by round, then by dot, in one key.
-    struct tturn {
-        int64_t key;
-        int column;
-    };
+    // The turns, one per column with waiting dots, by round and then by dot in one key (the dot
+    // names its column), in a tree whose nodes hold the first turn below them: the columns a
+    // dot touches lie side by side, so the turns they change are brought up together.
     static int64_t Key(int64_t k, int i) { return k * (int64_t(1) << 31) + i; }
-    void Put(size_t at, tturn t)
+    void Schedule(int g, int64_t k, int i) { turns_[leaves_ + At(g)] = Key(k, i); }
+    // The nodes above the columns from..to, after their turns were set.
+    void Settled(int from, int to)
     {
-        heap_[at] = t;
-        heappos_[At(t.column)] = int(at);
-    }
-    void SiftUp(size_t at)
-    {
-        const tturn t = heap_[at];
-        while (at > 0 && t.key < heap_[(at - 1) / 2].key) {
-            Put(at, heap_[(at - 1) / 2]);
-            at = (at - 1) / 2;
-        }
-        Put(at, t);
-    }
-    void SiftDown(size_t at)
-    {
-        const tturn t = heap_[at];
-        for (;;) {
-            size_t c = 2 * at + 1;
-            if (c >= heap_.size()) break;
-            if (c + 1 < heap_.size() && heap_[c + 1].key < heap_[c].key) ++c;
-            if (!(heap_[c].key < t.key)) break;
-            Put(at, heap_[c]);
-            at = c;
-        }
-        Put(at, t);
-    }
-    void Schedule(int g, int64_t k, int i)
-    {
-        const int64_t key = Key(k, i);
-        int at = heappos_[At(g)];
-        if (at < 0) {
-            heap_.push_back({key, g});
-            SiftUp(heap_.size() - 1);
-            return;
-        }
-        const int64_t old = heap_[At(at)].key;
-        heap_[At(at)].key = key;
-        if (key < old)
-            SiftUp(At(at));
-        else
-            SiftDown(At(at));
-    }
-    void Unschedule(int g)
-    {
-        const size_t at = At(heappos_[At(g)]);
-        heappos_[At(g)] = -1;
-        const tturn last = heap_.back();
-        heap_.pop_back();
-        if (at < heap_.size()) {
-            Put(at, last);
-            SiftUp(at);
-            SiftDown(At(heappos_[At(last.column)]));
-        }
+        for (size_t a = (leaves_ + At(from)) / 2, b = (leaves_ + At(to)) / 2; a >= 1; a /= 2, b /= 2)
+            for (size_t n = a; n <= b; ++n) turns_[n] = std::min(turns_[2 * n], turns_[2 * n + 1]);
     }
 
     struct tstep {
@@ -1010,8 +966,9 @@ private:
     std::vector<size_t> trimat_;
     std::vector<std::vector<int>> stepspeaks_;
     std::vector<tstep> fresh_;
-    std::vector<tturn> heap_;
-    std::vector<int> heappos_;
+    static constexpr int64_t None = std::numeric_limits<int64_t>::max();
+    size_t leaves_ = 1;
+    std::vector<int64_t> turns_;
 };
 
 }  // namespace
