@@ -858,8 +858,15 @@ private:
     }
     // Whether the column must wait past round k: its walk passes the round's limit (k + 1) r.
     bool Waits(int g, int64_t k) const { return need_[At(g)] > (k + 1) * r_; }
-    // The round it waits for, the first whose limit its walk passes.
-    int64_t DueRound(int g) const { return std::max<int64_t>(1, (need_[At(g)] + r_ - 1) / r_ - 1); }
+    // The round it waits for past round k, the first whose limit its walk passes: nearly always
+    // one of the next few, found by products; a division is the dearest step of a turn.
+    int64_t DueRound(int g, int64_t k) const
+    {
+        const int64_t need = need_[At(g)];
+        for (int64_t round = k + 1; round < k + 5; ++round)
+            if (need <= (round + 1) * r_) return round;
+        return std::max<int64_t>(1, (need + r_ - 1) / r_ - 1);
+    }
 
     int FirstWaiting(int g) const { return member_[At(head_[At(g)])]; }
     // The column's first waiting dot after dot i in the list, or -1.
@@ -905,7 +912,7 @@ private:
         const int i = int(turns_[1] & 0x7fffffff);
         const int g = column_[At(i)];
         if (Waits(g, k)) {
-            Schedule(g, DueRound(g), FirstWaiting(g));
+            Schedule(g, DueRound(g, k), FirstWaiting(g));
             Settled(g, g);
             return;
         }
@@ -918,7 +925,7 @@ private:
             // A column whose walk stays keeps its turn: it is no earlier than this one.
             if (waiting_[At(c)] == 0 || (!Mark(c, i, h) && c != g)) continue;
             if (Waits(c, k)) {
-                Schedule(c, DueRound(c), FirstWaiting(c));
+                Schedule(c, DueRound(c, k), FirstWaiting(c));
             } else {
                 // Its turn in this round, after this dot, or first in the next.
                 const int j = WaitingAfter(c, i);
