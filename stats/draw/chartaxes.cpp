@@ -641,21 +641,19 @@ public:
         height_.assign(dots_.size(), Unplaced);
         blockmax_.assign(dots_.size() / Block + 1, Unplaced);
         groupmax_.assign(dots_.size() / Group + 1, Unplaced);
-        final_.assign(At(columns()), r_);
-        need_.assign(At(columns()), 0);
-        lastplaced_.assign(At(columns()), -1);
-        waiting_.resize(At(columns()));
-        steps_.resize(At(columns()));
+        col_.resize(At(columns()));
+        for (int g = 0; g < columns(); ++g) {
+            col_[At(g)].final = r_;
+            col_[At(g)].head = start_[At(g)];
+        }
         stepspeaks_.resize(rising_ ? 0 : At(columns()));
-        trimat_.assign(At(columns()), TrimFirst);
         alive_.resize(dots_.size() + 1);
         std::iota(alive_.begin(), alive_.end(), 0);
-        head_.assign(start_.begin(), start_.end() - 1);
         leaves_ = 1;
         while (leaves_ < At(columns())) leaves_ *= 2;
         turns_.assign(2 * leaves_, None);
         for (int g = 0; g < columns(); ++g)
-            waiting_[At(g)] = anyplaced || !Lone(g) ? start_[At(g) + 1] - start_[At(g)] : 0;
+            col_[At(g)].waiting = anyplaced || !Lone(g) ? start_[At(g) + 1] - start_[At(g)] : 0;
         // Dots placed before stand where they are, as the rounds leave them.
         for (int i = 0; anyplaced && i < int(dots_.size()); ++i) {
             if (!dots_[At(i)].placed) continue;
@@ -663,10 +661,10 @@ public:
             Raise(i, dots_[At(i)].height);
             const int g = column_[At(i)];
             for (int c = lo_[At(g)]; c <= hi_[At(g)]; ++c)
-                if (waiting_[At(c)] > 0) Mark(c, i, dots_[At(i)].height);
+                if (col_[At(c)].waiting > 0) Mark(c, i, dots_[At(i)].height);
         }
         for (int g = 0; g < columns(); ++g)
-            if (waiting_[At(g)] > 0) Schedule(g, 1, FirstWaiting(g));
+            if (col_[At(g)].waiting > 0) Schedule(g, 1, FirstWaiting(g));
         Settled(0, columns() - 1);
         while (turns_[1] != None) Turn();
     }
@@ -765,9 +763,9 @@ private:
     // The walk of column g after its list's dot pq was placed at height h.
     bool Update(int g, int pq, int h, int dx)
     {
-        std::vector<tstep>& steps = steps_[At(g)];
-        const int before = lastplaced_[At(g)];
-        lastplaced_[At(g)] = std::max(before, pq);
+        std::vector<tstep>& steps = col_[At(g)].steps;
+        const int before = col_[At(g)].lastplaced;
+        col_[At(g)].lastplaced = std::max(before, pq);
         if (pq > before) {
             // The newcomer comes last in the walk.
             if (h <= (steps.empty() ? r_ : steps.back().height) - r_) return false;
@@ -835,40 +833,40 @@ private:
     // constant a step and the walk stays as short as the stretch of the list still open.
     void Trim(int g)
     {
-        std::vector<tstep>& steps = steps_[At(g)];
-        if (steps.size() < trimat_[At(g)]) return;
+        std::vector<tstep>& steps = col_[At(g)].steps;
+        if (steps.size() < col_[At(g)].trimat) return;
         int first = std::numeric_limits<int>::max();
         for (int c = lo_[At(g)]; c <= hi_[At(g)]; ++c)
-            if (waiting_[At(c)] > 0) first = std::min(first, FirstWaiting(c));
+            if (col_[At(c)].waiting > 0) first = std::min(first, FirstWaiting(c));
         const auto after = std::lower_bound(steps.begin(), steps.end(), first, [](const tstep& s, int p) { return s.place < p; });
         const std::ptrdiff_t drop = std::max<std::ptrdiff_t>(0, after - steps.begin() - 1);
         steps.erase(steps.begin(), steps.begin() + drop);
         if (!rising_) stepspeaks_[At(g)].erase(stepspeaks_[At(g)].begin(), stepspeaks_[At(g)].begin() + drop);
-        trimat_[At(g)] = std::max(TrimFirst, 2 * steps.size());
+        col_[At(g)].trimat = std::max(TrimFirst, 2 * steps.size());
     }
 
     // The walk's end, and the first round whose limit it passes: every height on the way at
     // most the limit, the last one below it.
     void Settle(int g)
     {
-        const std::vector<tstep>& steps = steps_[At(g)];
-        final_[At(g)] = steps.empty() ? r_ : steps.back().height;
-        const int peak = rising_ || steps.empty() ? final_[At(g)] : stepspeaks_[At(g)].back();
-        need_[At(g)] = std::max<int64_t>(peak, int64_t(final_[At(g)]) + 1);
+        const std::vector<tstep>& steps = col_[At(g)].steps;
+        col_[At(g)].final = steps.empty() ? r_ : steps.back().height;
+        const int peak = rising_ || steps.empty() ? col_[At(g)].final : stepspeaks_[At(g)].back();
+        col_[At(g)].need = std::max<int64_t>(peak, int64_t(col_[At(g)].final) + 1);
     }
     // Whether the column must wait past round k: its walk passes the round's limit (k + 1) r.
-    bool Waits(int g, int64_t k) const { return need_[At(g)] > (k + 1) * r_; }
+    bool Waits(int g, int64_t k) const { return col_[At(g)].need > (k + 1) * r_; }
     // The round it waits for past round k, the first whose limit its walk passes: nearly always
     // one of the next few, found by products; a division is the dearest step of a turn.
     int64_t DueRound(int g, int64_t k) const
     {
-        const int64_t need = need_[At(g)];
+        const int64_t need = col_[At(g)].need;
         for (int64_t round = k + 1; round < k + 5; ++round)
             if (need <= (round + 1) * r_) return round;
         return std::max<int64_t>(1, (need + r_ - 1) / r_ - 1);
     }
 
-    int FirstWaiting(int g) const { return member_[At(head_[At(g)])]; }
+    int FirstWaiting(int g) const { return member_[At(col_[At(g)].head)]; }
     // The column's first waiting dot after dot i in the list, or -1.
     int WaitingAfter(int g, int i)
     {
@@ -897,8 +895,8 @@ private:
         const int s = sorted_[At(i)];
         alive_[At(s)] = s + 1;
         const int g = column_[At(i)];
-        --waiting_[At(g)];
-        if (head_[At(g)] == s) head_[At(g)] = Alive(s + 1);
+        --col_[At(g)].waiting;
+        if (col_[At(g)].head == s) col_[At(g)].head = Alive(s + 1);
     }
 
     // Dot i, placed at height h, in the walk of column c; false when the walk stays as it was.
@@ -916,14 +914,14 @@ private:
             Settled(g, g);
             return;
         }
-        const int h = final_[At(g)];
+        const int h = col_[At(g)].final;
         dots_[At(i)].height = h;
         dots_[At(i)].placed = true;
         Leave(i);
         Raise(i, h);
         for (int c = lo_[At(g)]; c <= hi_[At(g)]; ++c) {
             // A column whose walk stays keeps its turn: it is no earlier than this one.
-            if (waiting_[At(c)] == 0 || (!Mark(c, i, h) && c != g)) continue;
+            if (col_[At(c)].waiting == 0 || (!Mark(c, i, h) && c != g)) continue;
             if (Waits(c, k)) {
                 Schedule(c, DueRound(c, k), FirstWaiting(c));
             } else {
@@ -935,7 +933,7 @@ private:
                     Schedule(c, k + 1, FirstWaiting(c));
             }
         }
-        if (waiting_[At(g)] == 0) turns_[leaves_ + At(g)] = None;
+        if (col_[At(g)].waiting == 0) turns_[leaves_ + At(g)] = None;
         Settled(lo_[At(g)], hi_[At(g)]);
     }
 
@@ -967,10 +965,18 @@ private:
     std::vector<int> member_, column_, sorted_, start_, lo_, hi_;
     std::vector<int32_t> x_;
     std::vector<int> height_, blockmax_, groupmax_;
-    std::vector<int> final_, lastplaced_, waiting_, alive_, head_;  // head: the first waiting in its column
-    std::vector<int64_t> need_;
-    std::vector<std::vector<tstep>> steps_;
-    std::vector<size_t> trimat_;
+    // What a turn reads of a column, side by side.
+    struct tcolumn {
+        std::vector<tstep> steps;  // of its walk
+        int64_t need = 0;          // the limit the walk needs: its highest height, above its end
+        int final = 0;             // the height the walk ends at
+        int lastplaced = -1;       // the last placed dot it touches, in list order
+        int waiting = 0;           // its dots still waiting
+        int head = 0;              // the first of them, by column
+        size_t trimat = TrimFirst;  // the length of walk at which Trim looks again
+    };
+    std::vector<tcolumn> col_;
+    std::vector<int> alive_;
     std::vector<std::vector<int>> stepspeaks_;
     std::vector<tstep> fresh_;
     static constexpr int64_t None = std::numeric_limits<int64_t>::max();
