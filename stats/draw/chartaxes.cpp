@@ -768,7 +768,7 @@ private:
         col_[At(g)].lastplaced = std::max(before, pq);
         if (pq > before) {
             // The newcomer comes last in the walk.
-            if (h <= (steps.empty() ? r_ : steps.back().height) - r_) return false;
+            if (h <= col_[At(g)].final - r_) return false;
             steps.push_back({pq, h + Rest(dx)});
             if (!rising_) stepspeaks_[At(g)].push_back(std::max(steps.back().height, stepspeaks_[At(g)].empty() ? r_ : stepspeaks_[At(g)].back()));
             Trim(g);
@@ -777,14 +777,16 @@ private:
         }
         // The first step after pq: nearly always one of the last few.
         size_t t = steps.size();
-        for (int look = 0; t > 0 && steps[t - 1].place > pq; --t)
+        for (int look = 0; t > 0 && (t == steps.size() ? col_[At(g)].laststep : steps[t - 1].place) > pq; --t)
             if (++look == 16) {
                 t = size_t(std::upper_bound(steps.begin(), steps.begin() + std::ptrdiff_t(t), pq,
                                             [](int p, const tstep& s) { return p < s.place; }) -
                            steps.begin());
                 break;
             }
-        if (h <= (t == 0 ? r_ : steps[t - 1].height) - r_) return false;  // passed over: nothing changes
+        // The walk's height before the step t, the end read where the column keeps it.
+        auto heightbefore = [&](size_t u) { return u == steps.size() ? col_[At(g)].final : u == 0 ? r_ : steps[u - 1].height; };
+        if (h <= heightbefore(t) - r_) return false;  // passed over: nothing changes
         const size_t from = t;
         // The new walk's steps up to where it meets the old one, in a buffer kept between calls.
         size_t fresh = 0;
@@ -800,7 +802,7 @@ private:
             // is at least as high, none tops ours either, and it goes straight to the next old step.
             const int stop = t < steps.size() ? steps[t].place : end;
             const int top = fresh_[fresh - 1].height - r_;
-            p = fresh_[fresh - 1].height >= (t == 0 ? r_ : steps[t - 1].height) ? stop : Next(g, p, stop, top);
+            p = fresh_[fresh - 1].height >= heightbefore(t) ? stop : Next(g, p, stop, top);
             if (p == end) {
                 t = steps.size();
                 break;
@@ -811,11 +813,17 @@ private:
             }
             add({p, height_[At(p)] + Rest(dots_[At(p)].offset - x_[At(g)])});
         }
-        if (fresh > t - from)
-            steps.insert(steps.begin() + std::ptrdiff_t(t), fresh - (t - from), tstep{});
-        else
-            steps.erase(steps.begin() + std::ptrdiff_t(from + fresh), steps.begin() + std::ptrdiff_t(t));
-        std::copy(fresh_.begin(), fresh_.begin() + std::ptrdiff_t(fresh), steps.begin() + std::ptrdiff_t(from));
+        if (t == steps.size()) {
+            // Nearly always: the new walk runs to the end.
+            steps.resize(from);
+            for (size_t u = 0; u < fresh; ++u) steps.push_back(fresh_[u]);
+        } else {
+            if (fresh > t - from)
+                steps.insert(steps.begin() + std::ptrdiff_t(t), fresh - (t - from), tstep{});
+            else
+                steps.erase(steps.begin() + std::ptrdiff_t(from + fresh), steps.begin() + std::ptrdiff_t(t));
+            std::copy(fresh_.begin(), fresh_.begin() + std::ptrdiff_t(fresh), steps.begin() + std::ptrdiff_t(from));
+        }
         if (!rising_) {
             // The highest height so far after each step, from the first changed one on.
             std::vector<int>& peaks = stepspeaks_[At(g)];
@@ -851,6 +859,7 @@ private:
     {
         const std::vector<tstep>& steps = col_[At(g)].steps;
         col_[At(g)].final = steps.empty() ? r_ : steps.back().height;
+        col_[At(g)].laststep = steps.empty() ? -1 : steps.back().place;
         const int peak = rising_ || steps.empty() ? col_[At(g)].final : stepspeaks_[At(g)].back();
         col_[At(g)].need = std::max<int64_t>(peak, int64_t(col_[At(g)].final) + 1);
     }
@@ -970,6 +979,7 @@ private:
         std::vector<tstep> steps;  // of its walk
         int64_t need = 0;          // the limit the walk needs: its highest height, above its end
         int final = 0;             // the height the walk ends at
+        int laststep = -1;         // the dot of its last step
         int lastplaced = -1;       // the last placed dot it touches, in list order
         int waiting = 0;           // its dots still waiting
         int head = 0;              // the first of them, by column
