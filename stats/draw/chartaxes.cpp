@@ -670,6 +670,10 @@ public:
     }
 
 private:
+    struct tstep {
+        int place;   // the dot, in list order
+        int height;  // after the step
+    };
     static size_t At(int64_t i) { return size_t(i); }
     int columns() const { return int(x_.size()); }
     int Rest(int dx) const { return rest_[At(dx + reach_ - 1)]; }
@@ -769,10 +773,11 @@ private:
         if (pq > before) {
             // The newcomer comes last in the walk.
             if (h <= col_[At(g)].final - r_) return false;
-            steps.push_back({pq, h + Rest(dx)});
-            if (!rising_) stepspeaks_[At(g)].push_back(std::max(steps.back().height, stepspeaks_[At(g)].empty() ? r_ : stepspeaks_[At(g)].back()));
+            const tstep step{pq, h + Rest(dx)};
+            steps.push_back(step);
+            if (!rising_) stepspeaks_[At(g)].push_back(std::max(step.height, stepspeaks_[At(g)].empty() ? r_ : stepspeaks_[At(g)].back()));
             Trim(g);
-            Settle(g);
+            Settle(g, step);
             return true;
         }
         // The first step after pq: nearly always one of the last few.
@@ -817,6 +822,8 @@ private:
             // Nearly always: the new walk runs to the end.
             steps.resize(from);
             for (size_t u = 0; u < fresh; ++u) steps.push_back(fresh_[u]);
+            col_[At(g)].final = fresh_[fresh - 1].height;
+            col_[At(g)].laststep = fresh_[fresh - 1].place;
         } else {
             if (fresh > t - from)
                 steps.insert(steps.begin() + std::ptrdiff_t(t), fresh - (t - from), tstep{});
@@ -831,7 +838,7 @@ private:
             for (size_t u = from; u < steps.size(); ++u) peaks[u] = std::max(steps[u].height, u ? peaks[u - 1] : r_);
         }
         Trim(g);
-        Settle(g);
+        Settle(g, {col_[At(g)].laststep, col_[At(g)].final});
         return true;
     }
 
@@ -853,14 +860,13 @@ private:
         col_[At(g)].trimat = std::max(TrimFirst, 2 * steps.size());
     }
 
-    // The walk's end, and the first round whose limit it passes: every height on the way at
-    // most the limit, the last one below it.
-    void Settle(int g)
+    // The walk's end (its last step), and the limit it needs: every height on the way at most
+    // the limit, the last one below it.
+    void Settle(int g, tstep last)
     {
-        const std::vector<tstep>& steps = col_[At(g)].steps;
-        col_[At(g)].final = steps.empty() ? r_ : steps.back().height;
-        col_[At(g)].laststep = steps.empty() ? -1 : steps.back().place;
-        const int peak = rising_ || steps.empty() ? col_[At(g)].final : stepspeaks_[At(g)].back();
+        col_[At(g)].final = last.height;
+        col_[At(g)].laststep = last.place;
+        const int peak = rising_ ? last.height : stepspeaks_[At(g)].back();
         col_[At(g)].need = std::max<int64_t>(peak, int64_t(col_[At(g)].final) + 1);
     }
     // Whether the column must wait past round k: its walk passes the round's limit (k + 1) r.
@@ -958,10 +964,6 @@ private:
             for (size_t n = a; n <= b; ++n) turns_[n] = std::min(turns_[2 * n], turns_[2 * n + 1]);
     }
 
-    struct tstep {
-        int place;   // the dot, in list order
-        int height;  // after the step
-    };
     static constexpr int Unplaced = std::numeric_limits<int>::min();
     static constexpr int64_t Block = 64, Group = 64 * 64;
     static constexpr size_t TrimFirst = 64;
