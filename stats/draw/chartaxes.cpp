@@ -770,15 +770,18 @@ private:
         std::vector<tstep>& steps = col_[At(g)].steps;
         const int before = col_[At(g)].lastplaced;
         col_[At(g)].lastplaced = std::max(before, pq);
-        if (pq > before) {
-            // The newcomer comes last in the walk.
-            if (h <= col_[At(g)].final - r_) return false;
+        if (pq > col_[At(g)].laststep) {
+            if (h <= col_[At(g)].final - r_) return false;  // passed over
+            // The newcomer comes last in the walk when it is the last placed, or when it stands
+            // as high as the walk's end: no placed dot after it tops it less r.
             const tstep step{pq, h + Rest(dx)};
-            steps.push_back(step);
-            if (!rising_) stepspeaks_[At(g)].push_back(std::max(step.height, stepspeaks_[At(g)].empty() ? r_ : stepspeaks_[At(g)].back()));
-            Trim(g);
-            Settle(g, step);
-            return true;
+            if (pq > before || step.height >= col_[At(g)].final) {
+                steps.push_back(step);
+                if (!rising_) stepspeaks_[At(g)].push_back(std::max(step.height, stepspeaks_[At(g)].empty() ? r_ : stepspeaks_[At(g)].back()));
+                Trim(g);
+                Settle(g, step);
+                return true;
+            }
         }
         // The first step after pq: nearly always one of the last few.
         size_t t = steps.size();

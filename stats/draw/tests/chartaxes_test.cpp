@@ -668,6 +668,9 @@ TEST_F(ChartAxesTest, StackingMatchesTheRoundsWhereWalksAreCutShort)
     };
     const std::vector<tcase> cases = {
         {"dense, wide dots", 10, 500, [](int i) { return stats::tdot{(i * 7919) % 13, 0, false}; }},
+        // A dot after the walk's last step that rests lower than the walk's end, with placed dots
+        // after it in the list that it does not top.
+        {"lower than the end, dots after it", 8, 60, [](int i) { return stats::tdot{(i * 13) % 40, 0, false}; }},
         {"thirteen columns in turn", 4, 600, [](int i) { return stats::tdot{(i % 13) * 2, 0, false}; }},
         {"one column, a dot placed before", 4, 60, [](int i) { return stats::tdot{50, i == 30 ? 30 : 0, i == 30}; }},
         {"placed before far up", 3, 200,
