@@ -613,9 +613,11 @@ namespace {
 // depends on its offset and the placed dots it touches only, so dots of one offset (a column)
 // share it and the work is per column: each keeps the steps of its walk (the placed dots that
 // changed the height, in list order, with the height after each) and is due at one (round, dot)
-// in a tree of turns. A placed dot brings the walks of the columns it touches up to date from its own place
-// in the list on: the new walk goes from one placed dot that changes its height to the next, and
-// stops where it meets a step of the old walk, after which both are the same.
+// in a tree of turns. A placed dot brings the walks of the columns it touches up to date from its
+// own place in the list on: the new walk goes from one placed dot that changes its height to the
+// next, and stops where it meets a step of the old walk, after which both are the same. No column
+// keeps a list of the dots it touches: steps name their dots, and a search looks through the
+// touching columns' own dots.
 class tdotstacker {
 public:
     tdotstacker(std::vector<tdot>& dots, int radius) : dots_(dots), r_(std::max(1, radius)), reach_(2 * r_) {}
@@ -638,7 +640,6 @@ public:
             ++lone;
         }
         if (lone == columns()) return;
-        height_.assign(dots_.size(), Unplaced);
         blockmax_.assign(dots_.size() / Block + 1, Unplaced);
         groupmax_.assign(dots_.size() / Group + 1, Unplaced);
         col_.resize(At(columns()));
@@ -724,12 +725,11 @@ private:
         }
     }
 
-    // Dot i placed at height h: its height, and the highest heights by blocks of the columns'
-    // dots (by column, then list order) that let a search pass over the low ones.
+    // Dot i placed at height h: the highest heights by blocks of the columns' dots (by column,
+    // then list order), that let a search pass over the low ones.
     void Raise(int i, int h)
     {
         const int64_t s = sorted_[At(i)];
-        height_[At(i)] = h;
         blockmax_[At(s / Block)] = std::max(blockmax_[At(s / Block)], h);
         groupmax_[At(s / Group)] = std::max(groupmax_[At(s / Group)], h);
     }
@@ -754,7 +754,8 @@ private:
                         continue;
                     }
                 }
-                if (height_[At(member_[At(s)])] > above) {
+                const tdot& d = dots_[At(member_[At(s)])];
+                if (d.placed && d.height > above) {
                     found = member_[At(s)];
                     break;
                 }
@@ -816,10 +817,10 @@ private:
                 break;
             }
             if (p == stop) {
-                if (height_[At(p)] > top) break;  // it steps this walk too: the old walk from here on
+                if (dots_[At(p)].height > top) break;  // it steps this walk too: the old walk from here on
                 continue;
             }
-            add({p, height_[At(p)] + Rest(dots_[At(p)].offset - x_[At(g)])});
+            add({p, dots_[At(p)].height + Rest(dots_[At(p)].offset - x_[At(g)])});
         }
         if (t == steps.size()) {
             // Nearly always: the new walk runs to the end.
@@ -978,7 +979,7 @@ private:
     std::vector<int> rest_;
     std::vector<int> member_, column_, sorted_, start_, lo_, hi_;
     std::vector<int32_t> x_;
-    std::vector<int> height_, blockmax_, groupmax_;
+    std::vector<int> blockmax_, groupmax_;
     // What a turn reads of a column, side by side.
     struct tcolumn {
         std::vector<tstep> steps;  // of its walk
