@@ -613,9 +613,11 @@ namespace {
 // depends on its offset and the placed dots it touches only, so dots of one offset (a column)
 // share it and the work is per column: each keeps the steps of its walk (the placed dots that
 // changed the height, in list order, with the height after each) and is due at one (round, dot)
-// in a heap. A placed dot brings the walks of the columns it touches up to date from its own place
-// in the list on: the new walk goes from one placed dot that changes its height to the next, and
-// stops where it meets a step of the old walk, after which both are the same.
+// in a tree of turns. A placed dot brings the walks of the columns it touches up to date from its
+// own place in the list on: the new walk goes from one placed dot that changes its height to the
+// next, and stops where it meets a step of the old walk, after which both are the same. No column
+// keeps a list of the dots it touches: steps name their dots, and a search looks through the
+// touching columns' own dots.
 class tdotstacker {
 public:
     tdotstacker(std::vector<tdot>& dots, int radius) : dots_(dots), r_(std::max(1, radius)), reach_(2 * r_) {}
@@ -638,32 +640,41 @@ public:
             ++lone;
         }
         if (lone == columns()) return;
-        Candidates();
-        final_.assign(At(columns()), r_);
-        due_.assign(At(columns()), 1);
-        lastplaced_.assign(At(columns()), -1);
-        waiting_.resize(At(columns()));
-        steps_.resize(At(columns()));
+        blockmax_.assign(dots_.size() / Block + 1, Unplaced);
+        groupmax_.assign(dots_.size() / Group + 1, Unplaced);
+        col_.resize(At(columns()));
+        for (int g = 0; g < columns(); ++g) {
+            col_[At(g)].final = r_;
+            col_[At(g)].head = start_[At(g)];
+        }
         stepspeaks_.resize(rising_ ? 0 : At(columns()));
         alive_.resize(dots_.size() + 1);
         std::iota(alive_.begin(), alive_.end(), 0);
-        heappos_.assign(At(columns()), -1);
+        leaves_ = 1;
+        while (leaves_ < At(columns())) leaves_ *= 2;
+        turns_.assign(2 * leaves_, None);
         for (int g = 0; g < columns(); ++g)
-            waiting_[At(g)] = anyplaced || !Lone(g) ? start_[At(g) + 1] - start_[At(g)] : 0;
+            col_[At(g)].waiting = anyplaced || !Lone(g) ? start_[At(g) + 1] - start_[At(g)] : 0;
         // Dots placed before stand where they are, as the rounds leave them.
         for (int i = 0; anyplaced && i < int(dots_.size()); ++i) {
             if (!dots_[At(i)].placed) continue;
             Leave(i);
+            Raise(i, dots_[At(i)].height);
             const int g = column_[At(i)];
             for (int c = lo_[At(g)]; c <= hi_[At(g)]; ++c)
-                if (waiting_[At(c)] > 0) Mark(c, i, dots_[At(i)].height);
+                if (col_[At(c)].waiting > 0) Mark(c, i, dots_[At(i)].height);
         }
         for (int g = 0; g < columns(); ++g)
-            if (waiting_[At(g)] > 0) Schedule(g, 1, FirstWaiting(g));
-        while (!heap_.empty()) Turn(heap_[0].column);
+            if (col_[At(g)].waiting > 0) Schedule(g, 1, FirstWaiting(g));
+        Settled(0, columns() - 1);
+        while (turns_[1] != None) Turn();
     }
 
 private:
+    struct tstep {
+        int place;   // the dot, in list order
+        int height;  // after the step
+    };
     static size_t At(int64_t i) { return size_t(i); }
     int columns() const { return int(x_.size()); }
     int Rest(int dx) const { return rest_[At(dx + reach_ - 1)]; }
@@ -714,125 +725,167 @@ private:
         }
     }
 
-    // Per column the dots it touches in list order, with their heights once placed (lowest
-    // before), and per dot its place in the lists of the columns it touches.
-    void Candidates()
+    // Dot i placed at height h: the highest heights by blocks of the columns' dots (by column,
+    // then list order), that let a search pass over the low ones.
+    void Raise(int i, int h)
     {
-        const int n = int(dots_.size());
-        candstart_.assign(x_.size() + 1, 0);
-        for (int g = 0; g < columns(); ++g)
-            candstart_[At(g) + 1] = candstart_[At(g)] + (start_[At(hi_[At(g)]) + 1] - start_[At(lo_[At(g)])]);
-        const int64_t total = candstart_.back();
-        cand_.resize(At(total));
-        height_.assign(At(total), Unplaced);
-        blockmax_.assign(At(total / Block + 1), Unplaced);
-        groupmax_.assign(At(total / Group + 1), Unplaced);
-        placeof_.resize(At(n) + 1);
-        placeof_[0] = 0;
-        for (int i = 0; i < n; ++i) {
-            const int g = column_[At(i)];
-            placeof_[At(i) + 1] = placeof_[At(i)] + (hi_[At(g)] - lo_[At(g)] + 1);
-        }
-        place_.resize(At(placeof_.back()));
-        std::vector<int64_t> fill(candstart_.begin(), candstart_.end() - 1);
-        for (int i = 0; i < n; ++i) {
-            const int g = column_[At(i)];
-            for (int h = lo_[At(g)]; h <= hi_[At(g)]; ++h) {
-                place_[At(placeof_[At(i)] + h - lo_[At(g)])] = int(fill[At(h)] - candstart_[At(h)]);
-                cand_[At(fill[At(h)]++)] = i;
-            }
-        }
+        const int64_t s = sorted_[At(i)];
+        blockmax_[At(s / Block)] = std::max(blockmax_[At(s / Block)], h);
+        groupmax_[At(s / Group)] = std::max(groupmax_[At(s / Group)], h);
     }
 
-    // The first place in [p, end) of the lists whose dot is higher than above, or end.
-    int64_t Next(int64_t p, int64_t end, int above) const
+    // The first dot in the list from p on and before stop that column g touches and that is
+    // placed higher than above, or stop.
+    int Next(int g, int p, int stop, int above) const
     {
-        while (p < end) {
-            if (p % Block == 0) {
-                if (p % Group == 0 && groupmax_[At(p / Group)] <= above) {
-                    p += Group;
-                    continue;
+        int found = stop;
+        for (int c = lo_[At(g)]; c <= hi_[At(g)]; ++c) {
+            const auto b = member_.begin() + start_[At(c)], e = member_.begin() + start_[At(c) + 1];
+            int64_t s = std::lower_bound(b, e, p) - member_.begin();
+            const int64_t end = start_[At(c) + 1];
+            while (s < end && member_[At(s)] < found) {
+                if (s % Block == 0) {
+                    if (s % Group == 0 && groupmax_[At(s / Group)] <= above) {
+                        s += Group;
+                        continue;
+                    }
+                    if (blockmax_[At(s / Block)] <= above) {
+                        s += Block;
+                        continue;
+                    }
                 }
-                if (blockmax_[At(p / Block)] <= above) {
-                    p += Block;
-                    continue;
+                const tdot& d = dots_[At(member_[At(s)])];
+                if (d.placed && d.height > above) {
+                    found = member_[At(s)];
+                    break;
                 }
+                ++s;
             }
-            if (height_[At(p)] > above) return p;
-            ++p;
         }
-        return end;
+        return found;
     }
 
-    // The walk of column g after the dot at place pq of its list was placed at height h.
+    // The walk of column g after its list's dot pq was placed at height h.
     bool Update(int g, int pq, int h, int dx)
     {
-        std::vector<tstep>& steps = steps_[At(g)];
-        const int before = lastplaced_[At(g)];
-        lastplaced_[At(g)] = std::max(before, pq);
-        if (pq > before) {
-            // The newcomer comes last in the walk.
-            if (h <= (steps.empty() ? r_ : steps.back().height) - r_) return false;
-            steps.push_back({pq, h + Rest(dx)});
-            if (!rising_) stepspeaks_[At(g)].push_back(std::max(steps.back().height, stepspeaks_[At(g)].empty() ? r_ : stepspeaks_[At(g)].back()));
-            Settle(g);
-            return true;
+        std::vector<tstep>& steps = col_[At(g)].steps;
+        const int before = col_[At(g)].lastplaced;
+        col_[At(g)].lastplaced = std::max(before, pq);
+        if (pq > col_[At(g)].laststep) {
+            if (h <= col_[At(g)].final - r_) return false;  // passed over
+            // The newcomer comes last in the walk when it is the last placed, or when it stands
+            // as high as the walk's end: no placed dot after it tops it less r.
+            const tstep step{pq, h + Rest(dx)};
+            if (pq > before || step.height >= col_[At(g)].final) {
+                steps.push_back(step);
+                if (!rising_) stepspeaks_[At(g)].push_back(std::max(step.height, stepspeaks_[At(g)].empty() ? r_ : stepspeaks_[At(g)].back()));
+                Trim(g);
+                Settle(g, step);
+                return true;
+            }
         }
         // The first step after pq: nearly always one of the last few.
         size_t t = steps.size();
-        for (int look = 0; t > 0 && steps[t - 1].place > pq; --t)
+        for (int look = 0; t > 0 && (t == steps.size() ? col_[At(g)].laststep : steps[t - 1].place) > pq; --t)
             if (++look == 16) {
                 t = size_t(std::upper_bound(steps.begin(), steps.begin() + std::ptrdiff_t(t), pq,
                                             [](int p, const tstep& s) { return p < s.place; }) -
                            steps.begin());
                 break;
             }
-        if (h <= (t == 0 ? r_ : steps[t - 1].height) - r_) return false;  // passed over: nothing changes
+        // The walk's height before the step t, the end read where the column keeps it.
+        auto heightbefore = [&](size_t u) { return u == steps.size() ? col_[At(g)].final : u == 0 ? r_ : steps[u - 1].height; };
+        if (h <= heightbefore(t) - r_) return false;  // passed over: nothing changes
         const size_t from = t;
-        fresh_.clear();
-        fresh_.push_back({pq, h + Rest(dx)});
-        const int64_t base = candstart_[At(g)], end = base + before + 1;
-        for (int64_t p = base + pq + 1;; ++p) {
-            p = Next(p, end, fresh_.back().height - r_);
+        // The new walk's steps up to where it meets the old one, in a buffer kept between calls.
+        size_t fresh = 0;
+        auto add = [&](tstep step) {
+            if (fresh == fresh_.size()) fresh_.resize(2 * fresh + 8);
+            fresh_[fresh++] = step;
+        };
+        add({pq, h + Rest(dx)});
+        const int end = before + 1;
+        for (int p = pq + 1;; ++p) {
+            while (t < steps.size() && steps[t].place < p) ++t;
+            // Between two steps of the old walk no dot tops its height less r; while the new walk
+            // is at least as high, none tops ours either, and it goes straight to the next old step.
+            const int stop = t < steps.size() ? steps[t].place : end;
+            const int top = fresh_[fresh - 1].height - r_;
+            p = fresh_[fresh - 1].height >= heightbefore(t) ? stop : Next(g, p, stop, top);
             if (p == end) {
                 t = steps.size();
                 break;
             }
-            const int local = int(p - base);
-            while (t < steps.size() && steps[t].place < local) ++t;
-            if (t < steps.size() && steps[t].place == local) break;  // the old walk from here on
-            fresh_.push_back({local, height_[At(p)] + Rest(dots_[At(cand_[At(p)])].offset - x_[At(g)])});
+            if (p == stop) {
+                if (dots_[At(p)].height > top) break;  // it steps this walk too: the old walk from here on
+                continue;
+            }
+            add({p, dots_[At(p)].height + Rest(dots_[At(p)].offset - x_[At(g)])});
         }
-        if (fresh_.size() > t - from)
-            steps.insert(steps.begin() + std::ptrdiff_t(t), fresh_.size() - (t - from), tstep{});
-        else
-            steps.erase(steps.begin() + std::ptrdiff_t(from + fresh_.size()), steps.begin() + std::ptrdiff_t(t));
-        std::copy(fresh_.begin(), fresh_.end(), steps.begin() + std::ptrdiff_t(from));
+        if (t == steps.size()) {
+            // Nearly always: the new walk runs to the end.
+            steps.resize(from);
+            for (size_t u = 0; u < fresh; ++u) steps.push_back(fresh_[u]);
+            col_[At(g)].final = fresh_[fresh - 1].height;
+            col_[At(g)].laststep = fresh_[fresh - 1].place;
+        } else {
+            if (fresh > t - from)
+                steps.insert(steps.begin() + std::ptrdiff_t(t), fresh - (t - from), tstep{});
+            else
+                steps.erase(steps.begin() + std::ptrdiff_t(from + fresh), steps.begin() + std::ptrdiff_t(t));
+            std::copy(fresh_.begin(), fresh_.begin() + std::ptrdiff_t(fresh), steps.begin() + std::ptrdiff_t(from));
+        }
         if (!rising_) {
             // The highest height so far after each step, from the first changed one on.
             std::vector<int>& peaks = stepspeaks_[At(g)];
             peaks.resize(steps.size());
             for (size_t u = from; u < steps.size(); ++u) peaks[u] = std::max(steps[u].height, u ? peaks[u - 1] : r_);
         }
-        Settle(g);
+        Trim(g);
+        Settle(g, {col_[At(g)].laststep, col_[At(g)].final});
         return true;
     }
 
-    // The walk's end, and the first round whose limit it passes: every height on the way at
-    // most the limit, the last one below it.
-    void Settle(int g)
+    // Drops the steps no later dot can come before: every dot still to come into the walk of
+    // column g waits in a column it touches, so only the last step before the first of them and
+    // those after it are ever looked at again. Done when the walk has doubled, so it costs a
+    // constant a step and the walk stays as short as the stretch of the list still open.
+    void Trim(int g)
     {
-        const std::vector<tstep>& steps = steps_[At(g)];
-        final_[At(g)] = steps.empty() ? r_ : steps.back().height;
-        const int peak = rising_ || steps.empty() ? final_[At(g)] : stepspeaks_[At(g)].back();
-        const int64_t need = std::max<int64_t>(peak, int64_t(final_[At(g)]) + 1);
-        // In 32 bits where it fits: the division is the dearest step of a turn.
-        const int64_t rounds = need < std::numeric_limits<int32_t>::max() - r_ ? (int32_t(need) + r_ - 1) / r_ : (need + r_ - 1) / r_;
-        due_[At(g)] = std::max<int64_t>(1, rounds - 1);
+        std::vector<tstep>& steps = col_[At(g)].steps;
+        if (steps.size() < col_[At(g)].trimat) return;
+        int first = std::numeric_limits<int>::max();
+        for (int c = lo_[At(g)]; c <= hi_[At(g)]; ++c)
+            if (col_[At(c)].waiting > 0) first = std::min(first, FirstWaiting(c));
+        const auto after = std::lower_bound(steps.begin(), steps.end(), first, [](const tstep& s, int p) { return s.place < p; });
+        const std::ptrdiff_t drop = std::max<std::ptrdiff_t>(0, after - steps.begin() - 1);
+        steps.erase(steps.begin(), steps.begin() + drop);
+        if (!rising_) stepspeaks_[At(g)].erase(stepspeaks_[At(g)].begin(), stepspeaks_[At(g)].begin() + drop);
+        col_[At(g)].trimat = std::max(TrimFirst, 2 * steps.size());
     }
-    int64_t DueRound(int g) const { return due_[At(g)]; }
 
-    int FirstWaiting(int g) { return member_[At(Alive(start_[At(g)]))]; }
+    // The walk's end (its last step), and the limit it needs: every height on the way at most
+    // the limit, the last one below it.
+    void Settle(int g, tstep last)
+    {
+        col_[At(g)].final = last.height;
+        col_[At(g)].laststep = last.place;
+        const int peak = rising_ ? last.height : stepspeaks_[At(g)].back();
+        col_[At(g)].need = std::max<int64_t>(peak, int64_t(col_[At(g)].final) + 1);
+    }
+    // Whether the column must wait past round k: its walk passes the round's limit (k + 1) r.
+    bool Waits(int g, int64_t k) const { return col_[At(g)].need > (k + 1) * r_; }
+    // The round it waits for past round k, the first whose limit its walk passes: nearly always
+    // one of the next few, found by products; a division is the dearest step of a turn.
+    int64_t DueRound(int g, int64_t k) const
+    {
+        const int64_t need = col_[At(g)].need;
+        for (int64_t round = k + 1; round < k + 5; ++round)
+            if (need <= (round + 1) * r_) return round;
+        return std::max<int64_t>(1, (need + r_ - 1) / r_ - 1);
+    }
+
+    int FirstWaiting(int g) const { return member_[At(col_[At(g)].head)]; }
     // The column's first waiting dot after dot i in the list, or -1.
     int WaitingAfter(int g, int i)
     {
@@ -860,43 +913,36 @@ private:
     {
         const int s = sorted_[At(i)];
         alive_[At(s)] = s + 1;
-        --waiting_[At(column_[At(i)])];
-    }
-
-    // Dot i, placed at height h, in the list of column c and in its walk; false when the walk
-    // stays as it was.
-    bool Mark(int c, int i, int h)
-    {
         const int g = column_[At(i)];
-        const int local = place_[At(placeof_[At(i)] + c - lo_[At(g)])];
-        const int64_t p = candstart_[At(c)] + local;
-        height_[At(p)] = h;
-        blockmax_[At(p / Block)] = std::max(blockmax_[At(p / Block)], h);
-        groupmax_[At(p / Group)] = std::max(groupmax_[At(p / Group)], h);
-        return Update(c, local, h, x_[At(g)] - x_[At(c)]);
+        --col_[At(g)].waiting;
+        if (col_[At(g)].head == s) col_[At(g)].head = Alive(s + 1);
     }
 
-    // One turn: the column at the top of the heap places its dot or waits for the round its
-    // walk allows.
-    void Turn(int g)
+    // Dot i, placed at height h, in the walk of column c; false when the walk stays as it was.
+    bool Mark(int c, int i, int h) { return Update(c, i, h, x_[At(column_[At(i)])] - x_[At(c)]); }
+
+    // One turn: the column whose turn is first places its dot or waits for the round its walk
+    // allows.
+    void Turn()
     {
-        const int64_t k = heap_[0].key >> 31;
-        const int i = int(heap_[0].key & 0x7fffffff);
-        const int64_t due = DueRound(g);
-        if (due > k) {
-            Schedule(g, due, FirstWaiting(g));
+        const int64_t k = turns_[1] >> 31;
+        const int i = int(turns_[1] & 0x7fffffff);
+        const int g = column_[At(i)];
+        if (Waits(g, k)) {
+            Schedule(g, DueRound(g, k), FirstWaiting(g));
+            Settled(g, g);
             return;
         }
-        const int h = final_[At(g)];
+        const int h = col_[At(g)].final;
         dots_[At(i)].height = h;
         dots_[At(i)].placed = true;
         Leave(i);
+        Raise(i, h);
         for (int c = lo_[At(g)]; c <= hi_[At(g)]; ++c) {
             // A column whose walk stays keeps its turn: it is no earlier than this one.
-            if (waiting_[At(c)] == 0 || (!Mark(c, i, h) && c != g)) continue;
-            const int64_t next = DueRound(c);
-            if (next > k) {
-                Schedule(c, next, FirstWaiting(c));
+            if (col_[At(c)].waiting == 0 || (!Mark(c, i, h) && c != g)) continue;
+            if (Waits(c, k)) {
+                Schedule(c, DueRound(c, k), FirstWaiting(c));
             } else {
                 // Its turn in this round, after this dot, or first in the next.
                 const int j = WaitingAfter(c, i);
@@ -906,77 +952,25 @@ private:
                     Schedule(c, k + 1, FirstWaiting(c));
             }
         }
-        if (waiting_[At(g)] == 0) Unschedule(g);
+        if (col_[At(g)].waiting == 0) turns_[leaves_ + At(g)] = None;
+        Settled(lo_[At(g)], hi_[At(g)]);
     }
 
-    // The heap of turns, one per column with waiting dots: by round, then by dot, in one key.
-    struct tturn {
-        int64_t key;
-        int column;
-    };
+    // The turns, one per column with waiting dots, by round and then by dot in one key (the dot
+    // names its column), in a tree whose nodes hold the first turn below them: the columns a
+    // dot touches lie side by side, so the turns they change are brought up together.
     static int64_t Key(int64_t k, int i) { return k * (int64_t(1) << 31) + i; }
-    void Put(size_t at, tturn t)
+    void Schedule(int g, int64_t k, int i) { turns_[leaves_ + At(g)] = Key(k, i); }
+    // The nodes above the columns from..to, after their turns were set.
+    void Settled(int from, int to)
     {
-        heap_[at] = t;
-        heappos_[At(t.column)] = int(at);
-    }
-    void SiftUp(size_t at)
-    {
-        const tturn t = heap_[at];
-        while (at > 0 && t.key < heap_[(at - 1) / 2].key) {
-            Put(at, heap_[(at - 1) / 2]);
-            at = (at - 1) / 2;
-        }
-        Put(at, t);
-    }
-    void SiftDown(size_t at)
-    {
-        const tturn t = heap_[at];
-        for (;;) {
-            size_t c = 2 * at + 1;
-            if (c >= heap_.size()) break;
-            if (c + 1 < heap_.size() && heap_[c + 1].key < heap_[c].key) ++c;
-            if (!(heap_[c].key < t.key)) break;
-            Put(at, heap_[c]);
-            at = c;
-        }
-        Put(at, t);
-    }
-    void Schedule(int g, int64_t k, int i)
-    {
-        const int64_t key = Key(k, i);
-        int at = heappos_[At(g)];
-        if (at < 0) {
-            heap_.push_back({key, g});
-            SiftUp(heap_.size() - 1);
-            return;
-        }
-        const int64_t old = heap_[At(at)].key;
-        heap_[At(at)].key = key;
-        if (key < old)
-            SiftUp(At(at));
-        else
-            SiftDown(At(at));
-    }
-    void Unschedule(int g)
-    {
-        const size_t at = At(heappos_[At(g)]);
-        heappos_[At(g)] = -1;
-        const tturn last = heap_.back();
-        heap_.pop_back();
-        if (at < heap_.size()) {
-            Put(at, last);
-            SiftUp(at);
-            SiftDown(At(heappos_[At(last.column)]));
-        }
+        for (size_t a = (leaves_ + At(from)) / 2, b = (leaves_ + At(to)) / 2; a >= 1; a /= 2, b /= 2)
+            for (size_t n = a; n <= b; ++n) turns_[n] = std::min(turns_[2 * n], turns_[2 * n + 1]);
     }
 
-    struct tstep {
-        int place;   // in the column's list
-        int height;  // after the step
-    };
     static constexpr int Unplaced = std::numeric_limits<int>::min();
     static constexpr int64_t Block = 64, Group = 64 * 64;
+    static constexpr size_t TrimFirst = 64;
 
     std::vector<tdot>& dots_;
     const int r_, reach_;
@@ -985,15 +979,25 @@ private:
     std::vector<int> rest_;
     std::vector<int> member_, column_, sorted_, start_, lo_, hi_;
     std::vector<int32_t> x_;
-    std::vector<int64_t> candstart_, placeof_;
-    std::vector<int> cand_, height_, blockmax_, groupmax_, place_;
-    std::vector<int> final_, lastplaced_, waiting_, alive_;
-    std::vector<int64_t> due_;
-    std::vector<std::vector<tstep>> steps_;
+    std::vector<int> blockmax_, groupmax_;
+    // What a turn reads of a column, side by side.
+    struct tcolumn {
+        std::vector<tstep> steps;  // of its walk
+        int64_t need = 0;          // the limit the walk needs: its highest height, above its end
+        int final = 0;             // the height the walk ends at
+        int laststep = -1;         // the dot of its last step
+        int lastplaced = -1;       // the last placed dot it touches, in list order
+        int waiting = 0;           // its dots still waiting
+        int head = 0;              // the first of them, by column
+        size_t trimat = TrimFirst;  // the length of walk at which Trim looks again
+    };
+    std::vector<tcolumn> col_;
+    std::vector<int> alive_;
     std::vector<std::vector<int>> stepspeaks_;
     std::vector<tstep> fresh_;
-    std::vector<tturn> heap_;
-    std::vector<int> heappos_;
+    static constexpr int64_t None = std::numeric_limits<int64_t>::max();
+    size_t leaves_ = 1;
+    std::vector<int64_t> turns_;
 };
 
 }  // namespace

@@ -172,7 +172,10 @@ extended NormalUpperTailRaw(extended x) {
     extended phi = DensityRaw(a);
     if (a > 3) {
         // Laplace's continued fraction for the Mills ratio R(a) = 1/(a+ 1/(a+ 2/(a+ 3/(a+ ...)))).
-        extended Aprev = 1, A = 0, Bprev = 0, B = 1, current = 0;
+        // Every A and B is positive here (B from the first step on), so the test of NotConverged
+        // on two convergents A/B and A'/B' reads big/small - 1 > tolerance on the cross products
+        // A B' and A' B: no division in the loop, one at its end.
+        extended Aprev = 1, A = 0, Bprev = 0, B = 1;
         for (int i = 0; i < CfSafetyLimit; ++i) {
             extended m = i == 0 ? 1 : i;
             extended An = a * A + m * Aprev, Bn = a * B + m * Bprev;
@@ -181,12 +184,14 @@ extended NormalUpperTailRaw(extended x) {
             Bprev = B;
             B = Bn;
             Rescale(A, Aprev, B, Bprev);
-            if (B != 0) {
-                extended previous = current;
-                current = A / B;
-                if (!NotConverged(Tolerance, current, previous)) break;
+            // The first convergent has no positive one before it: NotConverged says so too.
+            if (Aprev > 0) {
+                const extended now = A * Bprev, before = Aprev * B;
+                const extended big = std::max(now, before), small = std::min(now, before);
+                if (!(big - small > Tolerance * small)) break;
             }
         }
+        const extended current = A / B;
         return x > 0 ? current * phi : 1 - current * phi;
     }
     // The integral from 0 to a of exp(-t^2/2) as exp(-a^2/2) a / (1 - a^2/(3 + 2a^2/(5 - ...))).
@@ -553,6 +558,23 @@ extended HypergeometricSum(int64_t N, int64_t D, int64_t n, int64_t from, int64_
 
 int64_t HypergeometricLowest(int64_t N, int64_t D, int64_t n) { return std::max<int64_t>(0, D - (N - n)); }
 
+// Where the search for the binomial critical value should look: the smallest k whose terms from n
+// down to k sum to more than level, plus one, or -1 where summing is not worth it or would
+// underflow (large n, p at 0 or 1).
+int64_t BinomialCriticalGuess(int32_t n, extended p, extended level) {
+    if (n < 1 || n > 1000 || !(p > 0 && p < 1)) return -1;
+    const extended top = n * std::log(p);
+    if (!(top > -10000)) return -1;
+    const extended odds = (1 - p) / p;
+    extended term = std::exp(top), sum = 0;
+    for (int64_t k = n; k >= 0; --k) {
+        sum += term;
+        if (sum > level) return k + 1;
+        term *= extended(k) / extended(n - k + 1) * odds;
+    }
+    return 0;
+}
+
 }  // namespace
 
 // ================================================================ public functions
@@ -709,6 +731,26 @@ int32_t BinomialCriticalValue(int32_t n, extended p, extended alpha, extended& t
     // the last bit of its logarithms: within rounding it is at the level on every processor.
     const extended level = alpha + RoundingTolerance * std::fabs(alpha);
     try {
+        // The answer is the smallest k with T(k) at most the level. For small n the terms summed
+        // down from n point at it for a few multiplications each; T itself then confirms it at
+        // k - 1 and k, two evaluations where the halving below takes about log2 n.
+        const int64_t guess = BinomialCriticalGuess(n, p, level);
+        if (guess >= 0) {
+            int64_t k = guess;
+            extended below = k > 0 ? T(k - 1) : 1;
+            if (k > 0 && below <= level) {
+                // Too high: down while the tail below stays at most the level.
+                for (int moves = 0; moves < 4; ++moves) {
+                    tail = below;
+                    --k;
+                    if (k == 0 || (below = T(k - 1)) > level) return int32_t(k);
+                }
+            } else {
+                // T(k - 1) is above the level: up to the first tail at most the level.
+                for (int moves = 0; moves < 4; ++moves, ++k)
+                    if ((tail = T(k)) <= level) return int32_t(k);
+            }
+        }
         int64_t lo = 0, hi = n;
         while (hi - 1 > lo) {
             int64_t mid = (lo + hi) / 2;

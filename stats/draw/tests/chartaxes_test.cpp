@@ -656,6 +656,43 @@ TEST_F(ChartAxesTest, StackingMatchesTheRoundsOnHardSets)
     }
 }
 
+TEST_F(ChartAxesTest, StackingMatchesTheRoundsWhereWalksAreCutShort)
+{
+    // Walks long enough to be cut short while dots still wait, radii whose steps lower the
+    // height, one column with a dot placed in its way, and dots placed far above the rest
+    // that make the others wait many rounds.
+    struct tcase {
+        const char* name;
+        int r, n;
+        std::function<stats::tdot(int)> dot;
+    };
+    const std::vector<tcase> cases = {
+        {"dense, wide dots", 10, 500, [](int i) { return stats::tdot{(i * 7919) % 13, 0, false}; }},
+        // A dot after the walk's last step that rests lower than the walk's end, with placed dots
+        // after it in the list that it does not top.
+        {"lower than the end, dots after it", 8, 60, [](int i) { return stats::tdot{(i * 13) % 40, 0, false}; }},
+        {"thirteen columns in turn", 4, 600, [](int i) { return stats::tdot{(i % 13) * 2, 0, false}; }},
+        {"one column, a dot placed before", 4, 60, [](int i) { return stats::tdot{50, i == 30 ? 30 : 0, i == 30}; }},
+        {"placed before far up", 3, 200,
+         [](int i) { return i % 10 == 0 ? stats::tdot{i % 9, 1000 + i, true} : stats::tdot{i % 9, 0, false}; }},
+        {"one placed far up among low ones", 4, 300,
+         [](int i) { return i == 7 ? stats::tdot{20, 200, true} : stats::tdot{(i * 11) % 41, 0, false}; }},
+        {"a few placed far up", 5, 300,
+         [](int i) { return i % 50 == 3 ? stats::tdot{(i * 13) % 60, 100 + 2 * i, true} : stats::tdot{(i * 13) % 60, 0, false}; }},
+    };
+    for (const tcase& c : cases) {
+        std::vector<stats::tdot> dots;
+        for (int i = 0; i < c.n; ++i) dots.push_back(c.dot(i));
+        std::vector<stats::tdot> expected = dots;
+        StackByRounds(expected, c.r);
+        stats::StackDots(dots, c.r);
+        for (int i = 0; i < c.n; ++i) {
+            ASSERT_TRUE(dots[size_t(i)].placed) << c.name << " dot " << i;
+            ASSERT_EQ(dots[size_t(i)].height, expected[size_t(i)].height) << c.name << " dot " << i;
+        }
+    }
+}
+
 TEST_F(ChartAxesTest, DotPlotOfValueItems)
 {
     tbitmap b(400, 300);

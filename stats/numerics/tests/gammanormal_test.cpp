@@ -353,6 +353,24 @@ TEST(GammaAndNormal, BinomialCriticalValue) {
                     EXPECT_EQ(tail, 0);
                 }
             }
+    // Where the summed terms underflow or n is large the value comes from the halving alone; on
+    // both sides of those borders it is the first k whose own tail is at most the level.
+    for (int n : {999, 1000, 1001, 3000})
+        for (ld p : {1e-5L, 0.004L, 0.5L, 0.9999L}) {
+            SCOPED_TRACE(Where(n, p, 0.05L));
+            const ld level = 0.05L * (1 + stats::RoundingTolerance);
+            int lo = 0, hi = n + 1;  // the first k with P(X >= k) <= level, by halving on our own tails
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                if (BinomialUpperTail(n, mid, p) <= level)
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            ld tail = -1;
+            EXPECT_EQ(BinomialCriticalValue(n, p, 0.05L, tail), lo);
+            EXPECT_EQ(tail, lo > n ? 0 : BinomialUpperTail(n, lo, p));
+        }
     ld tail = -1;
     EXPECT_EQ(BinomialCriticalValue(20, 0.5L, 0.05L, tail), 15);
     EXPECT_NEAR(double(tail), 0.0207, 5e-5);
