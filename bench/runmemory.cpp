@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -99,11 +100,16 @@ tresult RunWindow(const std::string& edition, int code) {
         run.stopsimuleren();
         r.ran = true;
     });
+    const auto start = std::chrono::steady_clock::now();
     int c = code;
     stats::startenmodule(c);
     QApplication::processEvents();
     r.afterclose = HeapInUse() - before;
     if (r.ran && r.experiments > 1) r.perexperiment = double(last - first) / (r.experiments - 1);
+    // A line at once, so that a long run shows how far it is.
+    std::fprintf(stderr, "%s %d: %s, %d experiments, %.0f bytes each, %lld kept, %.1f s\n", edition.c_str(), code,
+                 r.ran ? "ran" : "no run", r.experiments, r.perexperiment, r.afterclose,
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     return r;
 }
 
