@@ -4,7 +4,9 @@
 // opens, after its first experiment, after the last and after the window has closed. The yardstick
 // is the random-numbers window's growth per experiment in the same run; goal: at most twice that,
 // and no more heap after closing than before opening (1 MB of slack for caches the first window
-// of a kind fills).
+// of a kind fills). The heap is malloc's: the cases of a data set lie in blocks mapped apart, so a
+// window that keeps its experiments as cases (random numbers, ball pool, spinner) shows only what
+// it keeps beside them.
 #include <QApplication>
 #include <QSpinBox>
 #include <QTimer>
@@ -118,6 +120,9 @@ void BM_RunMemory(benchmark::State& state) {
     stats::CurrentProfile = &profile;
     for (auto _ : state) {
         Results().clear();
+        // The first window of the process fills the caches every window shares (fonts, style,
+        // icons, about 1 MB): one run of the yardstick's window beforehand, not counted.
+        RunWindow("warm-up", RandomNumbers);
         for (int code : Codes) Results().push_back(RunWindow("Tabulon", code));
         classic::RegisterClassicModules();
         for (int code : Codes) Results().push_back(RunWindow("Classic", code));
