@@ -4,7 +4,9 @@
 // opens, after its first experiment, after the last and after the window has closed. The yardstick
 // is the random-numbers window's growth per experiment in the same run; goal: at most twice that,
 // and no more heap after closing than before opening (1 MB of slack for caches the first window
-// of a kind fills).
+// of a kind fills). The heap is malloc's: the cases of a data set lie in blocks mapped apart, so a
+// window that keeps its experiments as cases (random numbers, ball pool, spinner) shows only what
+// it keeps beside them.
 #include <QApplication>
 #include <QSpinBox>
 #include <QTimer>
@@ -12,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -99,11 +102,16 @@ tresult RunWindow(const std::string& edition, int code) {
         run.stopsimuleren();
         r.ran = true;
     });
+    const auto start = std::chrono::steady_clock::now();
     int c = code;
     stats::startenmodule(c);
     QApplication::processEvents();
     r.afterclose = HeapInUse() - before;
     if (r.ran && r.experiments > 1) r.perexperiment = double(last - first) / (r.experiments - 1);
+    // A line at once, so that a long run shows how far it is.
+    std::fprintf(stderr, "%s %d: %s, %d experiments, %.0f bytes each, %lld kept, %.1f s\n", edition.c_str(), code,
+                 r.ran ? "ran" : "no run", r.experiments, r.perexperiment, r.afterclose,
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     return r;
 }
 
@@ -112,6 +120,9 @@ void BM_RunMemory(benchmark::State& state) {
     stats::CurrentProfile = &profile;
     for (auto _ : state) {
         Results().clear();
+        // The first window of the process fills the caches every window shares (fonts, style,
+        // icons, about 1 MB): one run of the yardstick's window beforehand, not counted.
+        RunWindow("warm-up", RandomNumbers);
         for (int code : Codes) Results().push_back(RunWindow("Tabulon", code));
         classic::RegisterClassicModules();
         for (int code : Codes) Results().push_back(RunWindow("Classic", code));

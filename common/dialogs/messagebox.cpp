@@ -32,6 +32,10 @@ constexpr int ButtonHeight = 25;
 constexpr int ButtonGap = 6;
 constexpr int ButtonPadding = 16;  // around a caption wider than the button
 constexpr int TextToButtons = 16;
+// The title bar beside the caption: the window's icon and its three buttons, squares of a line's
+// height and this padding.
+constexpr int TitleBarSquares = 4;
+constexpr int TitleButtonPadding = 8;
 
 int Scaled(double x, double scale) { return int(std::lround(x * scale)); }
 
@@ -75,6 +79,20 @@ void CentreOnScreen(QWidget& w) {
         w.move(area.center() - QPoint(w.width() / 2, w.height() / 2));
     }
 }
+
+}  // namespace
+
+int CaptionRoom(const QString& caption, double scale)
+{
+    if (scale <= 0) scale = DialogScale();
+    QFont title = ScaledFont(scale);
+    title.setBold(true);  // title bars mostly write their captions bold
+    const QFontMetrics fm(title);
+    const int square = fm.height() + Scaled(TitleButtonPadding, scale);
+    return fm.horizontalAdvance(caption) + TitleBarSquares * square + 2 * Scaled(Margin, scale);
+}
+
+namespace {
 
 class tmessagebox : public QDialog {
 public:
@@ -135,6 +153,9 @@ public:
             row.push_back(button);
         }
         width = std::max(width, rowwidth + 2 * margin);
+        // As the platform's message box, wide enough for its caption in the title bar beside the
+        // frame's icon and buttons, so that a box of one short word still says what it is.
+        width = std::max(width, CaptionRoom(windowTitle(), scale));
         const int top = bottom + Scaled(TextToButtons, scale);
         int bx = (width - rowwidth) / 2;
         for (QPushButton* button : row) {

@@ -31,6 +31,9 @@ double DialogScale(const QScreen* screen = nullptr);
 // table gives them (MessageButtonCaption); the text is "Message", the icon "Image".
 std::unique_ptr<QDialog> CreateMessageBox(const std::string& text, const std::string& caption, int kind,
                                           uint16_t buttons, int helpcontext, int left, int top, double scale = 0);
+// The least width of a box with the caption: the caption in a bold title font and the title
+// bar's icon and buttons beside it. scale 0 takes DialogScale().
+int CaptionRoom(const QString& caption, double scale = 0);
 // Shows the box modally (caption chosen by MessageCaption) and returns the button's result.
 int ShowMessageBoxDialog(const std::string& text, const std::string& caption, int kind, uint16_t buttons);
 

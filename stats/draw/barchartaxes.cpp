@@ -65,7 +65,9 @@ void t_yas::MakeDensityLabels(tcanvas& c, extended maximum)
 void t_yas::DrawAxis(tcanvas& c, int x, int y, int right, const tindeling&)
 {
     tenlargedfont font(c);
-    c.Rectangle(x + AxisX, y + Top, right, y + Bottom);
+    // The frame's lower edge lies on the bottom tick and the class axis, as its upper edge lies on
+    // the top tick (a rectangle leaves out its last row): one line at the foot of the axis.
+    c.Rectangle(x + AxisX, y + Top, right, y + Bottom + 1);
     for (int i = 0; i <= 5; ++i) {
         const int ty = y + Top + i * (Bottom - Top) / 5;
         Line(c, x + AxisX - 5, ty, x + AxisX + 5, ty);

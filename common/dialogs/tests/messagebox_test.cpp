@@ -160,6 +160,44 @@ TEST(MessageBox, TextAndPlace) {
     EXPECT_GT(longbox->height(), wide->height());
 }
 
+// A box of one short word is still wide enough to show its caption in the title bar beside the
+// frame's buttons (a verdict "Wrong" once came in a box of 97 pixels whose title bar showed no
+// caption); a long text's box is as its text makes it.
+TEST(MessageBox, AShortTextLeavesRoomForTheCaption) {
+    const struct {
+        const char* text;
+        const char* caption;
+        int kind;
+        const char* shown;
+    } cases[] = {
+        {"Wrong", "", common::mtInformation, "Information"},
+        {"Right", "", common::mtInformation, "Information"},
+        {"Stop?", "", common::mtConfirmation, "Confirmation"},
+        {"x", "The file could not be saved", common::mtError, "The file could not be saved"},
+    };
+    for (const auto& c : cases) {
+        QString title;
+        int width = 0;
+        QFont font;
+        WhenModal([&](QDialog& d) {
+            title = d.windowTitle();
+            width = d.width();
+            font = d.font();
+            d.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        });
+        EXPECT_EQ(common::ShowMessageBoxDialog(c.text, c.caption, c.kind, common::mbOK), common::mrOk);
+        EXPECT_EQ(title, QString::fromLatin1(c.shown));
+        font.setBold(true);
+        const QFontMetrics fm(font);
+        // The caption and at least three squares of a title bar's height: icon, minimise, close.
+        EXPECT_GE(width, fm.horizontalAdvance(title) + 3 * fm.height()) << c.text;
+    }
+    const std::string text = "Do you want to save the changes to the data set?";
+    auto box = common::CreateMessageBox(text, "Information", common::mtConfirmation, common::mbOK, 0, -1, -1, 1);
+    const QLabel* message = Child<QLabel>(*box, "Message");
+    EXPECT_EQ(box->width(), message->x() + message->width() + 8);
+}
+
 // A text meant on two lines shows two, whichever line break the program wrote.
 TEST(MessageBox, CarriageReturnLineFeedAndBothBreakTheLine) {
     auto one = common::CreateMessageBox("Niet alles is ingevuld", "", common::mtWarning, common::mbYesNo, 0, -1, -1, 1);

@@ -165,6 +165,8 @@ public:
     int32_t MaxTreeHeight() const;
     void LayoutScreen();
     void LayoutPage();
+    // The room the result table takes on a page right of the last nodes.
+    int32_t PageTableWidth(canvas::tcanvas& c);
     void Draw(int32_t offsetx, int32_t offsety);
     void DrawPage();
     void DrawTable(canvas::tcanvas& c);

@@ -32,6 +32,19 @@ void WriteText(canvas::tcanvas& c, int x, int y, const std::string& text)
     c.Brush.Style = kept;
 }
 
+// The Result column's first width: "Probabilities" with room beside it, 20 pixels on the screen
+// and a text height on paper, where 20 dots are a hair.
+int32_t RegularTreeResultColumn(const canvas::tcanvas& c)
+{
+    return c.TextWidth("Probabilities") + std::max(20, c.TextHeight("H"));
+}
+
+// The top of a text in the middle of the header row (3 text heights of the layout).
+int32_t RegularTreeHeaderTextTop(const canvas::tcanvas& c, int32_t headery, int32_t th)
+{
+    return headery + (3 * th - c.TextHeight("H")) / 2;
+}
+
 void Frame(canvas::tcanvas& c, const rtl::TRect& r)
 {
     const canvas::TBrushStyle kept = c.Brush.Style;
@@ -93,14 +106,37 @@ void tboom::LayoutScreen()
     }
 }
 
+// The width the result table takes right of the leaves, as DrawTable makes it: 5 pixels, then one
+// column (Result) or two of the Result column's width.
+int32_t tboom::PageTableWidth(canvas::tcanvas& c)
+{
+    int32_t column = RegularTreeResultColumn(c);
+    if (!hideprobabilities && !shownumbers) {
+        // Dots at the nodes: the Result column grows to the widest outcome.
+        std::vector<const ttak*> open{root.get()};
+        while (!open.empty()) {
+            const ttak* n = open.back();
+            open.pop_back();
+            if (n->children.empty())
+                column = std::max(column, DrawnWidth(c, n->pathname));
+            for (const auto& ch : n->children) open.push_back(ch.get());
+        }
+    }
+    return 5 + (hideprobabilities ? 1 : 2) * column;
+}
+
 void tboom::LayoutPage()
 {
     root->UpdateCounts();
     treeheight = pageheight * 9 / 10;
     const int32_t U = pagewidth * 9 / 10;
-    const int32_t T = showtable && canvas ? 3 * canvas->TextWidth("uitkomst") : 0;
+    drawnwidths.clear();
+    // The tree and its table end at the right margin, as wide as the left one: the root's node
+    // and one node a step beside the columns, the 2 pixels after the last node, then the table.
+    const int32_t T = showtable && canvas ? PageTableWidth(*canvas) : 0;
     const int32_t blank = canvas ? canvas->TextWidth(" ") : 0;
-    columnwidth = (U - steps * countcolumnwidth - blank - T) / std::max(steps, 1);
+    const int32_t node = CountBoxes(*this) ? countcolumnwidth : 10;
+    columnwidth = (U - (steps + 1) * node - 2 - blank - T) / std::max(steps, 1);
     leftmargin = pagewidth / 20;
     topmargin = pageheight / 20;
     pagelayoutwidth = U;
@@ -134,25 +170,32 @@ void tboom::Draw(int32_t offsetx, int32_t offsety)
     r.bandtop = topmargin - offsety + 3 * th;
     r.bandbottom = topmargin + treeheight - offsety - 2 * th;
     r.centrey = (r.bandtop + r.bandbottom) / 2;
-    resultcolumnwidth = c.TextWidth("Probabilities") + 20;
+    resultcolumnwidth = RegularTreeResultColumn(c);
 
     const canvas::TColor pencolour = c.Pen.Color;
     c.Pen.Color = canvas::clSilver;
     const int32_t headery = r.bandtop - 3 * th;
     const int32_t advance = columnwidth + (CountBoxes(*this) ? countcolumnwidth : 10);
+    // The step labels stand in the middle of the header row: on the screen th is the text's
+    // height, so they start th below the header line; on paper th is half of it. The frame keeps
+    // clear of the text by 2 pixels beyond its pen, more on paper, where a pixel is a hair.
+    const int32_t labelheight = c.TextHeight("H");
+    const int32_t labeltop = RegularTreeHeaderTextTop(c, headery, th);
+    const int32_t margin = std::max(2, labelheight / 16) + c.Pen.Width / 2;
     for (int32_t i = 0; i <= steps; ++i) {
         const int32_t x = r.rightx + i * advance;
         const std::string label = view.steplabelprefix + " " + std::to_string(i + 1);
         const int32_t w = c.TextWidth(label);
         const int32_t left = x + columnwidth / 2 - w / 2;
         if (i == 0) {
-            steplabelframe = canvas::Rect(left - 2, headery + th - 2, left + w + 2, headery + 2 * th + 2);
+            steplabelframe =
+                canvas::Rect(left - margin, labeltop - margin, left + w + margin, labeltop + labelheight + margin);
             c.Pen.Color = canvas::clBlack;
             Frame(c, steplabelframe);
             c.Pen.Color = canvas::clSilver;
         }
         if (i < steps && view.showtexts)
-            WriteText(c, left, headery + th, label);
+            WriteText(c, left, labeltop, label);
         if (!(showtable && i == steps)) {
             c.MoveTo(x, headery);
             c.LineTo(x, r.bandbottom);
@@ -280,7 +323,7 @@ void tboom::DrawTable(canvas::tcanvas& c)
         c.MoveTo(resultcolumnright, root->bandtop - 3 * th);
         c.LineTo(resultcolumnright, root->bandbottom);
     }
-    const int32_t y = root->bandtop - 2 * th;
+    const int32_t y = RegularTreeHeaderTextTop(c, root->bandtop - 3 * th, th);
     WriteText(c, (tableleft + resultcolumnright - c.TextWidth("Result")) / 2, y, "Result");
     if (!hideprobabilities)
         WriteText(c, (resultcolumnright + tableright - c.TextWidth("Probabilities")) / 2, y, "Probabilities");

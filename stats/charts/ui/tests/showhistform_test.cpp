@@ -56,7 +56,7 @@ protected:
         tvariabele& v = Var(*CurrentDataSet, variable);
         w->Grouping() = tindeling::CreateCopy(*v.grouping);
         w->Grouping()->variable = &v;
-        if (variable == X) {
+        if (variable == X && v.grouping->division != 1) {
             w->Grouping()->division = 0;
             w->Grouping()->fixed.start = 0;
             w->Grouping()->fixed.width = 10;
@@ -205,6 +205,38 @@ TEST_F(BarChartWindow, ProbPlotOpensTheNormalPlotOnTheVariablesValues)
 }
 
 // The bar chart runs modally: the plot it opens must take the user's clicks all the same.
+// A variable with classes of its own (a free division stored with it): both charts number their
+// density axis, and the foot of the axis is one line, the bottom tick included, as at its top.
+TEST_F(BarChartWindow, AFreeDivisionsAxisHasItsNumbersAndASingleBottomTick)
+{
+    tvariabele& v = Var(*CurrentDataSet, X);
+    v.grouping->division = 1;
+    v.grouping->free.Clear();
+    for (const char* b : {"0", "12", "18", "30"}) v.grouping->free.Add(b);
+    for (const bool bars : {true, false}) {
+        Open(X, bars);
+        ASSERT_EQ(w->Grouping()->division, 1);
+        const QImage img = w->Picture();
+        const t_yas& y = w->chart.YAxis;
+        // 3 of 9 cases over a width of 6: 0.5 a unit at the top.
+        EXPECT_EQ(y.Labels, (std::vector<std::string>{"0.50", "0.40", "0.30", "0.20", "0.10", "0"})) << bars;
+        const int t = w->chart.TitleHeight;
+        auto dark = [&](int x, int py) { return qGray(img.pixel(x, py)) < 128; };
+        // Left of the axis (the tick alone) and right of it, before the class axis begins (the
+        // tick and the frame): one dark row at each end of the axis.
+        for (const int x : {y.AxisX - 3, y.AxisX + 3}) {
+            for (const int end : {y.Top, y.Bottom}) {
+                int rows = 0;
+                for (int py = end - 3; py <= end + 3; ++py) rows += dark(x, py + t);
+                EXPECT_EQ(rows, 1) << (bars ? "bars" : "polygon") << ", x " << x << ", tick at " << end;
+            }
+        }
+        EXPECT_TRUE(dark(y.AxisX + 3, y.Bottom + t));
+        delete w;
+        w = nullptr;
+    }
+}
+
 TEST_F(BarChartWindow, ProbPlotOverTheModalBarChartTakesInput)
 {
     Open();

@@ -154,6 +154,7 @@ tdevicebox::tdevicebox(QWidget* parent, const char* name, const QImage& picture)
 }
 
 void tdevicebox::paintEvent(QPaintEvent*) {
+    if (OnPaint) OnPaint();
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     if (!picture_.isNull()) p.drawImage(0, 0, picture_);
@@ -495,6 +496,8 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
     connect(OKBtn, &QToolButton::clicked, this, [this] { close(); });
     PaintBox1->OnResize = [this] { RedrawDevice(); };
     PaintBox2->OnResize = [this] { RedrawSample(); };
+    PaintBox1->OnPaint = [this] { ShowDeviceNow(); };
+    PaintBox2->OnPaint = [this] { ShowSampleNow(); };
 
     common::trunactions actions;
     actions.canstart = [this] { return CanStart(); };
@@ -711,9 +714,17 @@ void tdeviceform::DrawDisc() {
 }
 
 void tdeviceform::ShowPointer(double f, const std::string& text) {
-    if (discpicture_.isNull()) DrawDisc();
-    DrawPointer(devicepicture_, discpicture_, f, text);
+    pointerat_ = f;
+    pointertext_ = text;
+    pointerstale_ = true;
     PaintBox1->update();
+}
+
+void tdeviceform::ShowDeviceNow() {
+    if (!pointerstale_) return;
+    pointerstale_ = false;
+    if (discpicture_.isNull()) DrawDisc();
+    DrawPointer(devicepicture_, discpicture_, pointerat_, pointertext_);
 }
 
 void tdeviceform::RedrawSample() {
@@ -726,8 +737,14 @@ void tdeviceform::RedrawSample() {
     }
     UpDown1->setRange(0, std::max(0, range));
     UpDown1->setVisible(range > 0);
+    // The percentage box goes with the histogram, which 50 experiments or more get.
     const int sel = std::clamp(UpDown1->value(), 0, int(run_.shownvariables.size()) - 1);
-    tvariabele& v = *run_.shownvariables[size_t(sel)];
+    CheckBox1->setVisible(SampleCases(sel) >= 50);
+    samplestale_ = true;
+    PaintBox2->update();
+}
+
+int tdeviceform::SampleCases(int sel) const {
     int cases = run_.Cases();
     // The ball pool in Step mode keeps the experiment being revealed out of the view, unless the
     // view shows a ball already revealed.
@@ -735,6 +752,20 @@ void tdeviceform::RedrawSample() {
         const bool ballcolumn = !ColourPage() || Pool().colourquestion == ColourColours;
         if (!(ballcolumn && sel < step_ - 1)) --cases;
     }
+    return cases;
+}
+
+void tdeviceform::ShowSampleNow() {
+    if (!samplestale_) return;
+    samplestale_ = false;
+    DrawSampleView();
+}
+
+void tdeviceform::DrawSampleView() {
+    if (!prepared_ || !run_.data || !CurrentDataSet || run_.shownvariables.empty()) return;
+    const int sel = std::clamp(UpDown1->value(), 0, int(run_.shownvariables.size()) - 1);
+    tvariabele& v = *run_.shownvariables[size_t(sel)];
+    const int cases = SampleCases(sel);
     view_.colours = run_.windowcolours;
     view_.colourmode = 0;
     if (ColourPage() && Pool().colourquestion == ColourColours) view_.colourmode = 1;
@@ -749,8 +780,6 @@ void tdeviceform::RedrawSample() {
     } else {
         DrawSample(samplepicture_, *run_.data, v, cases, view_);
     }
-    CheckBox1->setVisible(view_.histogram && cases >= 50);
-    PaintBox2->update();
 }
 
 // ---------------------------------------------------------------- the results grid
@@ -1081,6 +1110,7 @@ void tdeviceform::setupafsluiten() {
     CheckBox1->hide();
     RefreshGrid();
     prepared_ = true;
+    samplestale_ = false;
     samplepicture_.fill(Qt::white);
     PaintBox2->update();
     if (!spinner_) {

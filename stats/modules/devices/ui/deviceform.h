@@ -98,10 +98,20 @@ public:
     int Revealed() const { return revealed_; }
     bool Animating() const { return animating_; }
     const tpoolslots& Places() const { return places_; }
-    const QImage& DevicePicture() const { return devicepicture_; }
-    const QImage& SamplePicture() const { return samplepicture_; }
+    // The pictures as the paint boxes show them (a step asks for them; they are drawn when painted).
+    const QImage& DevicePicture() {
+        ShowDeviceNow();
+        return devicepicture_;
+    }
+    const QImage& SamplePicture() {
+        ShowSampleNow();
+        return samplepicture_;
+    }
     const std::vector<std::string>& DiscLabels() const { return disclabels_; }
-    const tsampleview& SampleView() const { return view_; }
+    const tsampleview& SampleView() {
+        ShowSampleNow();
+        return view_;
+    }
     // One frame of the spinner's animation (the frame timer's tick; tests call it).
     void AnimationFrame();
 
@@ -150,6 +160,15 @@ private:
     tpoolslots places_;
     tsampleview view_;
     QImage devicepicture_, discpicture_, samplepicture_;
+    // A step asks for the sample view and the spinner's pointer; they are drawn when their paint
+    // box paints, so that steps coming faster than the screen shows them cost no drawing.
+    bool samplestale_ = false, pointerstale_ = false;
+    double pointerat_ = 0;
+    std::string pointertext_;
+    void ShowSampleNow();
+    void ShowDeviceNow();
+    void DrawSampleView();
+    int SampleCases(int sel) const;  // the experiments the view shows of the variable
     std::vector<std::string> disclabels_;
     std::unique_ptr<tsetup> none_;  // the window's own (no) data set, lent while the window lives
     std::unique_ptr<tcurrentdataset> guard_;
@@ -228,6 +247,7 @@ class tdevicebox : public QWidget {
 public:
     tdevicebox(QWidget* parent, const char* name, const QImage& picture);
     std::function<void()> OnResize;
+    std::function<void()> OnPaint;  // before the picture is shown: bring it up to date
 
 protected:
     void paintEvent(QPaintEvent*) override;

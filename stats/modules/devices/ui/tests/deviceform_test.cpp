@@ -154,15 +154,18 @@ TEST_F(DeviceWindows, TheDefaultPoolRunsFastAndTheDataSetComesBack) {
 
 // A long lesson: the windows hold their results at the cost of the data set and the pictures'
 // bookkeeping, not of a grid of items per experiment (it once cost 8.6 KB an experiment), and
-// closing gives it back. Bound: 1 KB per experiment (the random-numbers window's cost) over 20 000
-// experiments; after closing, 2 MB over what the heap held before the window opened (caches of
-// fonts and pictures that the first window fills).
+// closing gives it back. Over 100 000 experiments: at most 1 KB an experiment in all (the
+// random-numbers window's cost), most of it the window's first paint and first experiment (its
+// backing store, pictures and caches, about 6 MB); from the 1000th experiment on, at most 64 bytes
+// an experiment (the case list and the grid's rows; the case records lie in mapped blocks). After
+// closing, 2 MB over what the heap held before the window opened (caches of fonts and pictures
+// that the first window fills).
 TEST_F(DeviceWindows, MemoryStaysWithTheResultsOverALongRunAndGoesWithTheWindow) {
     if (!testsupport::theappeak::Available()) GTEST_SKIP() << "needs the sanitizer's heap hooks";
-    constexpr int Series = 20000;
+    constexpr int Series = 100000, Settled = 1000;
     for (int module : {BallPoolModuleCode, SpinnerModuleCode}) {
         testsupport::theappeak heap;
-        long long opened = 0, run = 0;
+        long long opened = 0, run = 0, settled = 0, late = 0;
         Open(module, [&](tdeviceform& w) {
             opened = heap.Held();
             w.LMDSpinEdit2->setValue(Series);
@@ -174,13 +177,21 @@ TEST_F(DeviceWindows, MemoryStaysWithTheResultsOverALongRunAndGoesWithTheWindow)
             for (int steps = 0; w.Control().running() && steps < 2 * Series + 10; ++steps) {
                 w.volgendestap();
                 if (steps % 100 == 0) QApplication::processEvents();
+                if (settled == 0 && w.Run().Cases() == Settled) {
+                    QApplication::processEvents();
+                    settled = heap.Held();
+                }
             }
             ASSERT_EQ(w.Run().Cases(), Series);
             QTest::qWait(1);  // the grid paints its rows
             run = heap.Held() - opened;
+            late = heap.Held() - settled;
         });
         const long long closed = heap.Held();
         EXPECT_LT(run, 1024LL * Series) << "module " << module << ": " << run / Series << " bytes per experiment";
+        EXPECT_LT(late, 64LL * (Series - Settled))
+            << "module " << module << ": " << late / (Series - Settled) << " bytes per experiment after the first "
+            << Settled;
         EXPECT_LT(closed, 2000000LL) << "module " << module << " kept " << closed << " bytes after closing";
     }
 }

@@ -23,6 +23,7 @@
 #include <fstream>
 #include <functional>
 
+#include "common/dialogs/messagebox.h"
 #include "common/frame/hintset.h"
 #include "common/frame/picturebox.h"
 #include "common/messages/messages.h"
@@ -502,6 +503,38 @@ TEST_F(GuessingGameWindow, PlayNeedsSomethingToDrawFrom) {
         Land(w);
         EXPECT_TRUE(w.SampleView().bars);
         EXPECT_EQ(w.SampleView().classes.size(), 81u);
+    });
+}
+
+// The verdict of an answer comes in the programs' message box, which shows what it is: its
+// caption stands whole in the title bar beside the frame's buttons.
+TEST_F(GuessingGameWindow, TheVerdictBoxIsWideEnoughForItsCaption) {
+    Open([&](Tkiezenform& w) {
+        w.BitBtn4->click();
+        ASSERT_TRUE(w.Playing());
+        Land(w);
+        common::tdialogsink dialogs;
+        common::tmessagesink* before = common::SetMessageSink(&dialogs);
+        QString title, text;
+        int width = 0;
+        QFont font;
+        testsupport::OnNextModal(
+            [&](QWidget* m) {
+                title = m->windowTitle();
+                width = m->width();
+                font = m->font();
+                if (auto* message = m->findChild<QLabel*>(QStringLiteral("Message"))) text = message->text();
+                if (auto* ok = m->findChild<QPushButton*>(QStringLiteral("OK"))) ok->click();
+            },
+            &w);
+        w.BitBtn2->click();
+        common::SetMessageSink(before);
+        EXPECT_FALSE(w.Playing());
+        EXPECT_TRUE(text == "Right" || text == "Wrong") << text.toStdString();
+        EXPECT_EQ(title, "Information");
+        font.setBold(true);
+        const QFontMetrics fm(font);
+        EXPECT_GE(width, fm.horizontalAdvance(title) + 3 * fm.height());
     });
 }
 

@@ -383,4 +383,74 @@ TEST(RegularTreePage, TheEmptyHandOutKeepsFramesNodesAndFirstStepLabels)
     EXPECT_EQ(CountColour(deeper, canvas::clBlack), 0);
 }
 
+// The hand-out on paper, where the layout's text height is half a printed line: the step label
+// stands whole inside its frame and clear of the header line, the table's headings clear of their
+// row line, and the tree with its table ends at a right margin as wide as the left one, for every
+// kind of node and on half a page. The page is an A4 sheet at 300 dots an inch in a 10-point font.
+TEST(RegularTreePage, TheHandOutsLabelFrameAndMarginsHoldOnPaper)
+{
+    constexpr int PageWidth = 2480, PageHeight = 3508;
+    const struct {
+        const char* kind;
+        bool hide, numbers;
+    } kinds[] = {{"count boxes", false, true}, {"dots", false, false}, {"probabilities hidden", true, false}};
+    for (const auto& k : kinds) {
+        for (const bool half : {false, true}) {
+            SCOPED_TRACE(std::string(k.kind) + (half ? ", half a page" : ", whole page"));
+            canvas::tbitmap screen(600, 400);
+            tboom window(&screen.Canvas());
+            window.hideprobabilities = k.hide;
+            window.shownumbers = k.numbers;
+            window.showtable = true;
+            window.steplabelprefix = "Step";
+            window.UpdateCounts();
+            auto copy = tboom::CreateCopy(window);
+            tregulartreepage page(*copy);
+            canvas::tbitmap paper(PageWidth, PageHeight);
+            canvas::tcanvas& c = paper.Canvas();
+            c.Font.Name = "Arial";
+            c.Font.Size = 31;  // 10 points at 300 dots an inch on a bitmap of 96
+            const int width = half ? PageWidth / 2 : PageWidth;
+            page.DrawPrintedPage(c, width, PageHeight, true, true);
+            const QImage& img = paper.Image();
+            auto dark = [&](int x, int y) { return qGray(img.pixel(x, y)) < 128; };
+            auto inkinrows = [&](int left, int right, int top, int bottom) {
+                int n = 0;
+                for (int y = top; y <= bottom; ++y)
+                    for (int x = left; x <= right; ++x) n += dark(x, y);
+                return n;
+            };
+
+            // The frame of "Step 1", drawn with the printer's pen of 6: its lines cover 3 dots
+            // each side of its edges.
+            const rtl::TRect f = copy->steplabelframe;
+            const int left = f.Left + 4, right = f.Right - 5;
+            EXPECT_GT(inkinrows(left, right, f.Top + 4, f.Bottom - 5), 50) << "the label is written";
+            EXPECT_EQ(inkinrows(left, right, f.Top + 4, f.Top + 4), 0) << "the text touches the upper line";
+            EXPECT_EQ(inkinrows(left, right, f.Bottom - 5, f.Bottom - 5), 0) << "the text touches the lower line";
+            const int headerline = copy->root->bandtop - 1;
+            ASSERT_LT(f.Bottom + 3, headerline);
+            EXPECT_EQ(inkinrows(left, right, f.Bottom + 3, headerline - 1), 0) << "ink below the frame";
+            // The headings of the table end above the line of the first row.
+            EXPECT_EQ(inkinrows(copy->tableleft + 2, copy->resultcolumnright - 2, copy->root->bandtop - 2,
+                                copy->root->bandtop - 1),
+                      0);
+
+            // The margins: the outermost ink of the page on either side.
+            int leftmost = width, rightmost = -1;
+            for (int y = 0; y < PageHeight; ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+                for (int x = 0; x < leftmost; ++x)
+                    if (qGray(line[x]) < 250) leftmost = x;
+                for (int x = PageWidth - 1; x > rightmost; --x)
+                    if (qGray(line[x]) < 250) rightmost = x;
+            }
+            const int margin = width / 20;
+            EXPECT_GE(leftmost, margin - 3);
+            EXPECT_GE(width - 1 - rightmost, margin - 4) << "the right margin";
+            EXPECT_LE(width - 1 - rightmost, margin + 12) << "the tree uses the width it has";
+        }
+    }
+}
+
 }  // namespace stats
