@@ -1184,14 +1184,6 @@ int tcanvas::TextWidth(std::string_view text) const
     return TextWidthW(FontText(Font, text));
 }
 
-int tcanvas::WidestTextWidth(std::span<const std::string> texts) const
-{
-    const QFontMetrics fm(ToQFont(Font, Dpi()));
-    int widest = 0;
-    for (const std::string& t : texts) widest = std::max(widest, fm.horizontalAdvance(FontText(Font, t)));
-    return widest;
-}
-
 int tcanvas::TextHeight(std::string_view) const
 {
     return QFontMetrics(ToQFont(Font, Dpi())).height();

@@ -269,8 +269,6 @@ public:
     // filled first.
     void TextRect(const TRect& r, int x, int y, std::string_view text);
     int TextWidth(std::string_view text) const;
-    // The width of the widest of the texts (0 for none): the font is measured once for all.
-    int WidestTextWidth(std::span<const std::string> texts) const;
     int TextHeight(std::string_view text) const;
     TSize TextExtent(std::string_view text) const;
     TTextMetric GetTextMetrics() const;

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/canvas/textmeasure.h"
 #include "stats/app/numbertext.h"
 #include "stats/draw/drawing.h"
 #include "stats/numerics/axisscale.h"
@@ -66,7 +67,7 @@ bool NormalUsable(extended mean, extended sd) { return std::isfinite(mean) && st
 // ---------------------------------------------------------------- the pools as balls
 
 void PlaceBalls(tgokballs& balls, const tgok& g, tcanvas& c, int w, int h) {
-    balls.radius = std::max({10, c.WidestTextWidth(g.numbertexts1), c.WidestTextWidth(g.numbertexts2)});
+    balls.radius = std::max({10, WidestTextWidth(c, g.numbertexts1), WidestTextWidth(c, g.numbertexts2)});
     PlaceBallsOfRadius(balls, g, w, h);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/canvas/textmeasure.h"
 #include "platform/rtl/rtl.h"
 
 namespace stats {
@@ -237,7 +238,7 @@ void tekendotplot(tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
         if (sB != MissingReal) DrawStatisticMarker(c, xof(sB), Y, h, GroupBColour);
         if (both) DifferenceLine(c, xof(sA), baseA + 2 * h / 3, xof(sB), Y + 2 * h / 3, Y + 2 * h, h, canvas::clRed);
     } else {
-        const int r = std::max(10, c.WidestTextWidth(roll.numbertexts));
+        const int r = std::max(10, canvas::WidestTextWidth(c, roll.numbertexts));
         run.poolr = r;
         run.poolleft = W / 20 + 5 + r;
         run.poolright = 19 * W / 20 - 5 - r;

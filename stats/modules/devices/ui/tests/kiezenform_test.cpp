@@ -31,6 +31,7 @@
 #include "stats/app/documentnames.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
+#include "stats/modules/devices/tests/largepool.h"
 #include "testsupport/heappeak.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/threadclock.h"
@@ -474,18 +475,7 @@ TEST_F(GuessingGameWindow, PlayNeedsSomethingToDrawFrom) {
 // pool's balls, and the bar chart a bar over every pixel of the axis. Both once drew a ball or a
 // bar a number and stacked every ball, which took minutes.
 TEST_F(GuessingGameWindow, APoolOfNinetyThousandNumbersOpensAndDrawsAtOnce) {
-    {
-        tgok g;
-        g.lines1.clear();
-        g.lines2.clear();
-        int next = 100000;
-        for (int line = 0; line < 9000; ++line) {
-            std::string text;
-            for (int k = 0; k < 10; ++k) text += std::to_string(next++) + " ";
-            (line % 2 ? g.lines2 : g.lines1).push_back(text);
-        }
-        g.SaveToFile(Path("large.gok"));
-    }
+    LargeDistinctPools().SaveToFile(Path("large.gok"));
     const auto size = static_cast<long long>(fs::file_size(Path("large.gok")));
     ASSERT_GT(size, 500000);
     GuessingGameName = Path("large.gok");

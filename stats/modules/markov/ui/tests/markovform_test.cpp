@@ -109,6 +109,18 @@ struct MarkovWindow : ::testing::Test {
         e->selectAll();
         QTest::keyClicks(e, QString::fromLatin1(text));
     }
+    // A file of one matrix of one state: its cell and its start value.
+    std::string WriteOneState(extended cell, extended start)
+    {
+        varsmarkov::tmatricen set;
+        set.items.push_back(tmatrix::Create(1));
+        set.items.back()->name = "One";
+        set.items.back()->cells(1, 1) = cell;
+        set.items.back()->startVector.values[1] = start;
+        const std::string path = (dir / "one.mrk").string();
+        set.SaveToFile(path);
+        return path;
+    }
     void InsertMatrix(std::function<void(Tmarkovnieuwform&)> act)
     {
         testsupport::OnNextModalOf<Tmarkovnieuwform>([act](Tmarkovnieuwform& d) {
@@ -772,15 +784,8 @@ TEST_F(MarkovWindow, TheGraphOfOneStateAtTheEndsOfTheRealsIsDrawn)
     };
     for (const auto& [cell, start] : cases) {
         SCOPED_TRACE(testing::Message() << double(cell) << " from " << double(start));
-        varsmarkov::tmatricen set;
-        set.items.push_back(tmatrix::Create(1));
-        set.items.back()->name = "One";
-        set.items.back()->cells(1, 1) = cell;
-        set.items.back()->startVector.values[1] = start;
-        const std::string path = (dir / "one.mrk").string();
-        set.SaveToFile(path);
         if (!w) Open();
-        ASSERT_TRUE(w->OpenMatrices(path));
+        ASSERT_TRUE(w->OpenMatrices(WriteOneState(cell, start)));
         for (const bool sum : {false, true}) {
             w->CheckBox1->setChecked(sum);
             const auto begin = std::chrono::steady_clock::now();
@@ -806,15 +811,8 @@ TEST_F(MarkovWindow, OneStateThatOverflowsRunsOnWithTheGraphShowing)
     };
     for (const auto& [cell, start] : cases) {
         SCOPED_TRACE(testing::Message() << double(cell) << " from " << double(start));
-        varsmarkov::tmatricen set;
-        set.items.push_back(tmatrix::Create(1));
-        set.items.back()->name = "One";
-        set.items.back()->cells(1, 1) = cell;
-        set.items.back()->startVector.values[1] = start;
-        const std::string path = (dir / "one.mrk").string();
-        set.SaveToFile(path);
         if (!w) Open();
-        ASSERT_TRUE(w->OpenMatrices(path));
+        ASSERT_TRUE(w->OpenMatrices(WriteOneState(cell, start)));
         testsupport::tthreadclock cpu;
         w->RadioButton3->click();
         w->SpeedButton0->click();

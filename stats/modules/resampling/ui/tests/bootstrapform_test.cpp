@@ -27,6 +27,7 @@
 #include "stats/app/numbertext.h"
 #include "stats/app/settings.h"
 #include "stats/modules/resampling/bootdraw.h"
+#include "stats/modules/resampling/tests/largesetups.h"
 #include "stats/modules/resampling/tests/pixelcount.h"
 #include "stats/output/outputforms.h"
 #include "testsupport/heappeak.h"
@@ -395,22 +396,7 @@ TEST_F(BootstrapWindow, SamplesAtTheEndsOfTheRealsOpen) {
 // resamples; the dot plots stand over their whole axis, from the axis up. They once stacked and
 // drew a dot a value (a minute for the file).
 TEST_F(BootstrapWindow, SixtyThousandValuesOpenAndDrawAtOnce) {
-    {
-        tBoot big;
-        big.samplelines.clear();
-        big.linesA.clear();
-        big.linesB.clear();
-        big.linesX.clear();
-        big.linesY.clear();
-        for (int i = 0; i < 60000; ++i) {
-            const std::string v = std::to_string(1000 + (i * 7919) % 9000) + "." + std::to_string(i % 10);
-            big.samplelines.push_back(v);
-            (i % 2 ? big.linesB : big.linesA).push_back(v);
-            big.linesX.push_back(std::to_string(i % 977));
-            big.linesY.push_back(v);
-        }
-        big.SaveBootstrap(Path("large.boot"));
-    }
+    LargeBootSetUp().SaveBootstrap(Path("large.boot"));
     const auto size = static_cast<long long>(fs::file_size(Path("large.boot")));
     BootstrapName = Path("large.boot");
     const testsupport::theappeak peak;

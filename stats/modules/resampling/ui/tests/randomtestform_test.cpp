@@ -25,6 +25,7 @@
 #include "stats/app/settings.h"
 #include "stats/modules/resampling/ui/rolltoelichtingsform.h"
 #include "stats/modules/resampling/tests/pixelcount.h"
+#include "stats/modules/resampling/tests/largesetups.h"
 #include "stats/output/outputforms.h"
 #include "stats/output/printbmpform.h"
 #include "stats/output/printselform.h"
@@ -398,16 +399,7 @@ TEST_F(RandomTestWindow, InfoBalloonsAndSeparator) {
 // stand over their whole axis and the pool of a run is full. They once stacked and drew a dot a
 // value (a minute for the file).
 TEST_F(RandomTestWindow, TwoGroupsOfSixtyThousandOpenAndDrawAtOnce) {
-    {
-        tRoll big;
-        big.linesA.clear();
-        big.linesB.clear();
-        for (int i = 0; i < 60000; ++i) {
-            const std::string v = std::to_string(1000 + (i * 7919) % 9000) + "." + std::to_string(i % 10);
-            (i % 2 ? big.linesB : big.linesA).push_back(v + " " + v);
-        }
-        big.SaveRandomisationTest(Path("large.roll"));
-    }
+    LargeRollSetUp().SaveRandomisationTest(Path("large.roll"));
     const auto size = static_cast<long long>(fs::file_size(Path("large.roll")));
     RandomisationTestName = Path("large.roll");
     const testsupport::theappeak peak;
