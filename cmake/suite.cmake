@@ -45,8 +45,8 @@ function(suite_unity target batch)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch}
                                              UNITY_BUILD_MODE BATCH)
   # In a batch every file but the batch's own is an included file, so GCC takes a fixture in an
-  # anonymous namespace for one declared in a header.
-  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  # anonymous namespace for one declared in a header (clang, of the fuzz tree, has no such warning).
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   get_target_property(_sources ${target} SOURCES)
   foreach(_s IN LISTS _sources)
     cmake_path(ABSOLUTE_PATH _s BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE _abs)

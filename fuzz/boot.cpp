@@ -1,12 +1,16 @@
 // The ".boot" reader of the bootstrap fed with any bytes. A newer version and a short or damaged
 // file are the only refusals; what was read writes a version-2 file that reads back to the same
-// set-up and the same bytes, and every kind prepares and resamples without fault.
+// set-up and the same bytes, and every kind prepares, resamples and is drawn as the window first
+// draws it without fault.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "fuzz/fontapp_common.h"
+#include "platform/canvas/canvas.h"
 #include "platform/stream/stream.h"
 #include "stats/modules/resampling/boot.h"
+#include "stats/modules/resampling/bootdraw.h"
 
 namespace {
 
@@ -50,6 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             b->DrawBootstrapResample(kind);
             Check(int(b->resampled.size()) == b->Slots(kind));
         }
+        fontapp_fuzz::EnsureApplication();
+        canvas::tbitmap picture(600, 250);
+        stats::tbootrun run;
+        stats::tekendotplot(*b, run, picture.Canvas());
+        stats::tekenshuffle(*b, run, picture.Canvas());
+        stats::tekensample(*b, run, picture.Canvas());
     }
     return 0;
 }

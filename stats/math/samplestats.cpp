@@ -502,4 +502,57 @@ void PlaceDotsOnAxis(std::span<tposition> dots, int basey, int height, extended 
     PlaceOnAxis(Pointers(dots), basey, height, offset, scale, stackedcount);
 }
 
+int MostShownDots(int width, int height, int radius) {
+    constexpr int64_t Fewest = 500, Most = 5000;
+    const int64_t r = std::max(radius, 1);
+    const int64_t covering = 4 * int64_t(std::max(width, 0)) * std::max(height, 0) / (4 * r * r);
+    return int(std::clamp(covering, Fewest, Most));
+}
+
+int ShownDotStep(int count, int most) {
+    const int64_t shown = std::max(most, 1);
+    return int(std::max<int64_t>(1, (int64_t(count) + shown - 1) / shown));
+}
+
+int MarkShownDots(int first, int last, int most, std::span<tposition* const> dots) {
+    first = std::max(first, 0);
+    last = std::min(last, int(dots.size()) - 1);
+    if (first > last) return 1;
+    const int step = ShownDotStep(last - first + 1, most);
+    for (int i = first; i <= last; ++i) dots[size_t(i)]->placed = (i - first) % step == 0;
+    return step;
+}
+
+int MarkShownDots(int first, int last, int most, std::span<tposition> dots) {
+    return MarkShownDots(first, last, most, std::span<tposition* const>(Pointers(dots)));
+}
+
+void StackShownDotPositions(int basey, int height, int first, int last, int radius, int most,
+                            std::span<tposition* const> dots) {
+    first = std::max(first, 0);
+    last = std::min(last, int(dots.size()) - 1);
+    if (first > last) return;
+    if (int64_t(last) - first < most) {
+        StackDotPositions(basey, height, first, last, radius, dots);
+        return;
+    }
+    MarkShownDots(first, last, most, dots);
+    std::vector<tposition*> shown;
+    for (int i = first; i <= last; ++i) {
+        tposition* d = dots[size_t(i)];
+        if (d->placed) {
+            shown.push_back(d);
+        } else {
+            d->y = basey - radius;
+        }
+    }
+    const int count = int(shown.size());
+    StackRange(basey, height, 0, count - 1, radius, std::move(shown));
+}
+
+void StackShownDotPositions(int basey, int height, int first, int last, int radius, int most,
+                            std::span<tposition> dots) {
+    StackShownDotPositions(basey, height, first, last, radius, most, std::span<tposition* const>(Pointers(dots)));
+}
+
 }  // namespace stats

@@ -182,4 +182,23 @@ void PlaceDotsOnAxis(std::span<tposition* const> dots, int basey, int height, ex
 void PlaceDotsOnAxis(std::span<tposition> dots, int basey, int height, extended offset, extended scale,
                      int stackedcount);
 
+// The most dots a dot plot (or a box of balls) of width x height pixels shows with dots of radius
+// r: as many as cover its area four times over, never fewer than 500 and never more than 5000.
+// A plot of more values draws an even selection of them: its stacks keep their shape, and what
+// stacking and drawing cost follows the picture, not the length of the data.
+int MostShownDots(int width, int height, int radius);
+// The step of an even selection of at most `most` of `count` dots: 1 when all fit.
+int ShownDotStep(int count, int most);
+// Marks every step-th of the dots first..last placed (from first on) and the others not, with the
+// smallest step that leaves at most `most` marked (1 when all fit); the step comes back.
+int MarkShownDots(int first, int last, int most, std::span<tposition* const> dots);
+int MarkShownDots(int first, int last, int most, std::span<tposition> dots);
+// StackDotPositions over the dots of first..last that MarkShownDots marks; the others stay
+// unplaced, on the base line (y = basey - radius), and a drawing leaves them out. Up to `most`
+// dots this is StackDotPositions itself.
+void StackShownDotPositions(int basey, int height, int first, int last, int radius, int most,
+                            std::span<tposition* const> dots);
+void StackShownDotPositions(int basey, int height, int first, int last, int radius, int most,
+                            std::span<tposition> dots);
+
 }  // namespace stats

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "stats/app/settings.h"
@@ -316,6 +318,75 @@ TEST(DotStacking, EqualValuesMakeOneColumnThatIsSqueezedToFit) {
     EXPECT_EQ(Heights(axis, 300), column);
     PlaceDotsOnAxis(axis, 300, 78, 10, 20, 20);
     EXPECT_EQ(Heights(axis, 300), half);
+}
+
+// How many dots a picture shows follows its area: four layers of discs, from 500 up to 5000.
+TEST(DotStacking, ThePicturesAreaSetsHowManyDotsItShows) {
+    struct tcase {
+        int width, height, radius, most;
+    };
+    for (const tcase& c : std::vector<tcase>{
+             {560, 100, 6, 1555},   // a dot plot's band: 560 * 100 / 36
+             {100, 220, 37, 500},   // a narrow box of wide balls: the fewest
+             {0, 0, 6, 500},        // no picture yet
+             {1800, 400, 6, 5000},  // a large screen: the most
+             {300, 200, 0, 5000},   // a radius of 0 counts as 1
+         }) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " r " + std::to_string(c.radius));
+        EXPECT_EQ(MostShownDots(c.width, c.height, c.radius), c.most);
+    }
+    EXPECT_EQ(ShownDotStep(0, 500), 1);
+    EXPECT_EQ(ShownDotStep(500, 500), 1);
+    EXPECT_EQ(ShownDotStep(501, 500), 2);
+    EXPECT_EQ(ShownDotStep(2147483647, 500), 4294968);
+}
+
+// Up to the most a picture shows, every dot is stacked as before; beyond it every step-th dot
+// is, exactly as those dots alone would stack, and the others lie unplaced on the base line.
+TEST(DotStacking, MoreDotsThanThePictureShowsStackAnEvenSelection) {
+    std::mt19937 random(4711);
+    std::vector<int> xs(1200);
+    for (int& x : xs) x = int(random() % 300);
+    auto all = Dots(xs), plain = Dots(xs);
+    StackShownDotPositions(400, 150, 0, 1199, 4, 1200, std::span<tposition>(all));
+    StackDotPositions(400, 150, 0, 1199, 4, std::span<tposition>(plain));
+    for (size_t i = 0; i < xs.size(); ++i) {
+        ASSERT_EQ(all[i].y, plain[i].y) << i;
+        ASSERT_TRUE(all[i].placed);
+    }
+
+    // 1200 dots, at most 500 shown: every third, the first of them at index 10.
+    auto shown = Dots(xs);
+    StackShownDotPositions(400, 150, 10, 1199, 4, 500, std::span<tposition>(shown));
+    std::vector<tposition> alone;
+    for (int i = 10; i < 1200; i += 3) alone.push_back(Dots({xs[size_t(i)]})[0]);
+    StackDotPositions(400, 150, 0, int(alone.size()) - 1, 4, std::span<tposition>(alone));
+    size_t k = 0;
+    for (int i = 0; i < 1200; ++i) {
+        const tposition& d = shown[size_t(i)];
+        if (i < 10) {
+            EXPECT_EQ(d.y, 0) << i;  // outside the range: untouched
+        } else if ((i - 10) % 3 == 0) {
+            ASSERT_TRUE(d.placed) << i;
+            ASSERT_EQ(d.y, alone[k++].y) << i;
+        } else {
+            ASSERT_FALSE(d.placed) << i;
+            ASSERT_EQ(d.y, 400 - 4) << i;
+        }
+    }
+    EXPECT_EQ(k, alone.size());
+    EXPECT_EQ(alone.size(), 397u);
+
+    // The pointer form marks and stacks the same dots; MarkShownDots alone only marks them.
+    auto owned = Dots(xs);
+    std::vector<tposition*> pointers;
+    for (tposition& d : owned) pointers.push_back(&d);
+    StackShownDotPositions(400, 150, 10, 1199, 4, 500, std::span<tposition* const>(pointers));
+    for (size_t i = 0; i < xs.size(); ++i) ASSERT_EQ(owned[i].y, shown[i].y) << i;
+    auto marked = Dots(xs);
+    EXPECT_EQ(MarkShownDots(0, 1199, 500, std::span<tposition>(marked)), 3);
+    EXPECT_EQ(std::count_if(marked.begin(), marked.end(), [](const tposition& d) { return d.placed; }), 400);
+    EXPECT_EQ(marked[3].y, 0);
 }
 
 TEST(DotStacking, NeighboursPushADotUpByTheirDistance) {

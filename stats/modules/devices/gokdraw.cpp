@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <vector>
 
+#include "platform/canvas/textmeasure.h"
 #include "stats/app/numbertext.h"
 #include "stats/draw/drawing.h"
 #include "stats/numerics/axisscale.h"
@@ -65,10 +67,11 @@ bool NormalUsable(extended mean, extended sd) { return std::isfinite(mean) && st
 // ---------------------------------------------------------------- the pools as balls
 
 void PlaceBalls(tgokballs& balls, const tgok& g, tcanvas& c, int w, int h) {
-    int widest = 10;
-    for (int pool : {1, 2})
-        for (const std::string& t : Texts(g, pool)) widest = std::max(widest, c.TextWidth(t));
-    balls.radius = widest;
+    balls.radius = std::max({10, WidestTextWidth(c, g.numbertexts1), WidestTextWidth(c, g.numbertexts2)});
+    PlaceBallsOfRadius(balls, g, w, h);
+}
+
+void PlaceBallsOfRadius(tgokballs& balls, const tgok& g, int w, int h) {
     const int r = balls.radius;
     const int x0 = w / 20 + 5 + r, y0 = h / 10 + 5 + r;
     const int width = 19 * w / 20 - 5 - r - x0, height = 9 * h / 10 - 5 - r - y0;
@@ -80,7 +83,9 @@ void PlaceBalls(tgokballs& balls, const tgok& g, tcanvas& c, int w, int h) {
             std::swap(order[i], order[size_t(rtl::Random(int(n)))]);
             places[i].x = x0 + rtl::Random(std::max(width, 1));
         }
-        StackDotPositions(y0 + std::max(height, 0), std::max(height, 0), 0, int(n) - 1, r, std::span<tposition>(places));
+        const int h = std::max(height, 0);
+        StackShownDotPositions(y0 + h, h, 0, int(n) - 1, r, MostShownDots(std::max(width, 1), h, r),
+                               std::span<tposition>(places));
     };
     place(g.numbertexts1.size(), balls.places1, balls.order1);
     place(g.numbertexts2.size(), balls.places2, balls.order2);
@@ -104,6 +109,7 @@ void DrawBallBox(tbitmap& b, const tgok& g, int pool, const tgokballs& balls, TC
     const int r = balls.radius;
     for (size_t i = 0; i < places.size() && i < order.size(); ++i) {
         const tposition& at = places[i];
+        if (!at.placed) continue;  // a pool of more balls than the box shows draws a selection
         c.Ellipse(at.x - r, at.y - r, at.x + r, at.y + r);
         const size_t k = size_t(order[i]);
         if (k >= texts.size()) continue;
@@ -178,11 +184,23 @@ void DrawPoolBars(tbitmap& b, const tgok& g, int pool, t_assen& axes, const tgok
     if (count > 0 && v.maximum > 0) {
         c.Pen.Width = 3;
         c.Pen.Color = colour;
+        // Bars of one pixel column cover one another up to the tallest: one line a column, so
+        // that many distinct numbers cost what the axis is wide.
+        const t_as& x = axes.horizontalaxis;
+        const int left = std::min(x.x1, x.x2), right = std::max(x.x1, x.x2);
+        std::vector<int> tops(size_t(right - left + 1), v.y2);
         for (size_t i = 0; i < g.distinct.size() && i < freq.size(); ++i) {
             const int px = scale.Pixel(g.distinct[i]);
             const int py = ClampToPixel(v.y2 + extended(v.y1 - v.y2) * freq[i] / (count * v.maximum));
-            if (py < v.y2) Line(c, px, v.y2, px, py);
+            if (px < left || px > right) {
+                if (py < v.y2) Line(c, px, v.y2, px, py);
+                continue;
+            }
+            int& top = tops[size_t(px - left)];
+            top = std::min(top, py);
         }
+        for (int px = left; px <= right; ++px)
+            if (tops[size_t(px - left)] < v.y2) Line(c, px, v.y2, px, tops[size_t(px - left)]);
     }
     c.Pen.Width = 1;
     c.Pen.Color = clBlack;
@@ -335,7 +353,14 @@ bool tekenvaas(tgokpictures& p, tgok& g, tgokpage page, bool bars, bool placeane
     switch (page) {
         case tgokpage::pool: {
             if (sizes.pool1w != p.poolwidth || sizes.pool1h != p.poolheight) placeanew = true;
-            if (!g.ParseNumberList()) return false;
+            if (p.readpair != &g || p.readlines1 != g.lines1 || p.readlines2 != g.lines2) {
+                p.readpair = nullptr;
+                p.radiusmeasured = false;
+                if (!g.ParseNumberList()) return false;
+                p.readpair = &g;
+                p.readlines1 = g.lines1;
+                p.readlines2 = g.lines2;
+            }
             g.count1 = int32_t(g.numbertexts1.size());
             g.count2 = int32_t(g.numbertexts2.size());
             if (bars) {
@@ -351,7 +376,12 @@ bool tekenvaas(tgokpictures& p, tgok& g, tgokpage page, bool bars, bool placeane
             Clear(p.pool1, sizes.pool1w, sizes.pool1h);
             Clear(p.pool2, sizes.pool2w, sizes.pool2h);
             if (placeanew || !PlacesFit(p.balls, g)) {
-                PlaceBalls(p.balls, g, p.pool1.Canvas(), p.pool1.Width(), p.pool1.Height());
+                if (p.radiusmeasured) {
+                    PlaceBallsOfRadius(p.balls, g, p.pool1.Width(), p.pool1.Height());
+                } else {
+                    PlaceBalls(p.balls, g, p.pool1.Canvas(), p.pool1.Width(), p.pool1.Height());
+                    p.radiusmeasured = true;
+                }
                 p.poolwidth = sizes.pool1w;
                 p.poolheight = sizes.pool1h;
             }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/canvas/canvas.h"
@@ -42,6 +43,11 @@ struct tgokpictures {
     canvas::tbitmap pool1, pool2, dist1, dist2, curves;
     tgokballs balls;
     int poolwidth = -1, poolheight = -1;  // pool 1's picture at the last drawing of the balls
+    // The pools the pictures read last and whether the ball radius was measured for them: a
+    // redraw of the same pools (a new size, another view) neither reads nor measures them again.
+    const tgok* readpair = nullptr;
+    std::vector<std::string> readlines1, readlines2;
+    bool radiusmeasured = false;
     // The normal curves' axes; the normal sample picture draws on their horizontal axis.
     t_assen axes;
     tgokscale scale;  // of the picture drawn last
@@ -64,6 +70,8 @@ void DrawProportionPicture(tgokpictures& p, const tgok& g, int distribution, boo
 // The ball places of both pools in pool 1's ball area of a w x h picture, for the radius of the
 // widest number text on c (at least 10).
 void PlaceBalls(tgokballs& balls, const tgok& g, canvas::tcanvas& c, int w, int h);
+// The same with the radius the balls have (measured before for the same pools).
+void PlaceBallsOfRadius(tgokballs& balls, const tgok& g, int w, int h);
 // One pool's box of balls (pool 1 or 2) on the bitmap, already sized and white.
 void DrawBallBox(canvas::tbitmap& b, const tgok& g, int pool, const tgokballs& balls, canvas::TColor colour);
 

@@ -92,6 +92,14 @@ void SetScatterAxes(tBoot& boot, tbootrun& run, const tlayout& l) {
     run.lineheight = l.h;
 }
 
+// The most dots a dot plot of the data axis shows in a band of the height, and the scatter plot.
+int ShownDataDots(const tlayout& l, int height) { return MostShownDots(l.right - l.left, height, BootBallRadius); }
+int ShownScatterDots(const tbootrun& run) {
+    const t_as& hx = run.scatteraxes.horizontalaxis;
+    const t_as& vy = run.scatteraxes.verticalaxis;
+    return MostShownDots(hx.x2 - hx.x1, vy.y2 - vy.y1, BootBallRadius);
+}
+
 void DrawScatterAxes(tbootrun& run, canvas::tcanvas& c) {
     for (t_as* a : {&run.scatteraxes.horizontalaxis, &run.scatteraxes.verticalaxis}) {
         DrawAxis(*a, c, true);
@@ -161,10 +169,11 @@ void tekendotplot(tBoot& boot, tbootrun& run, canvas::tcanvas& c) {
     if (boot.kind == BootRegression) {
         SetScatterAxes(boot, run, l);
         DrawScatterAxes(run, c);
+        MarkShownDots(0, int(boot.positions.size()) - 1, ShownScatterDots(run), std::span<tposition>(boot.positions));
         for (tposition& p : boot.positions) {
             p.x = Round(run.xoffset + run.xscale * p.value);
             p.y = Round(run.yoffset + run.yscale * p.secondvalue);
-            DrawBall(c, p.x, p.y, BootBallRadius, GroupAColour);
+            if (p.placed) DrawBall(c, p.x, p.y, BootBallRadius, GroupAColour);
         }
         if (run.regressionline) RegressionLine(run, c, boot.constant, boot.slope, GroupAColour, 3);
         Title(c, "Scatter plot");
@@ -175,19 +184,22 @@ void tekendotplot(tBoot& boot, tbootrun& run, canvas::tcanvas& c) {
     if (boot.kind == BootOneSample) {
         DrawDataAxisAt(c, run.dataaxis, Y);
         if (boot.count > 0)
-            StackDotPositions(Y, Y - 2 * h, 0, boot.count - 1, BootBallRadius, std::span<tposition>(boot.positions));
+            StackShownDotPositions(Y, Y - 2 * h, 0, boot.count - 1, BootBallRadius, ShownDataDots(l, Y - 2 * h),
+                                   std::span<tposition>(boot.positions));
         if (run.boxplotOne && boot.count >= 1)
             DrawBoxPlot(c, Y - 2 * h, h, run.dataoffset, run.datascale, boot.maximum, boot.q3, boot.median, boot.q1,
                         boot.minimum);
-        for (const tposition& p : boot.positions) DrawBall(c, p.x, p.y, BootBallRadius, GroupAColour);
+        for (const tposition& p : boot.positions)
+            if (p.placed) DrawBall(c, p.x, p.y, BootBallRadius, GroupAColour);
         Title(c, "Dotplot");
         return;
     }
     const int nA = boot.countA, n = boot.countA + boot.countB;
     const int yA = Y / 2;
     auto span = std::span<tposition>(boot.positions);
-    if (n > nA) StackDotPositions(Y, (Y - 2 * h) / 2, nA, n - 1, BootBallRadius, span);
-    if (nA > 0) StackDotPositions(yA, (Y - 2 * h) / 2, 0, nA - 1, BootBallRadius, span);
+    const int most = ShownDataDots(l, (Y - 2 * h) / 2);
+    if (n > nA) StackShownDotPositions(Y, (Y - 2 * h) / 2, nA, n - 1, BootBallRadius, most, span);
+    if (nA > 0) StackShownDotPositions(yA, (Y - 2 * h) / 2, 0, nA - 1, BootBallRadius, most, span);
     TwoAxes(run, c, Y, yA);
     if (run.boxplotTwo) {
         if (nA >= 1)
@@ -198,7 +210,7 @@ void tekendotplot(tBoot& boot, tbootrun& run, canvas::tcanvas& c) {
                         boot.minB);
     }
     for (const tposition& p : boot.positions)
-        DrawBall(c, p.x, p.y, BootBallRadius, p.group == GroupBCode ? GroupBColour : GroupAColour);
+        if (p.placed) DrawBall(c, p.x, p.y, BootBallRadius, p.group == GroupBCode ? GroupBColour : GroupAColour);
     const bool medians = boot.statkindTwo == 1;
     const int xA = DataX(run, medians ? boot.medianA : boot.meanA);
     const int xB = DataX(run, medians ? boot.medianB : boot.meanB);
@@ -215,11 +227,16 @@ void tekenshuffle(tBoot& boot, tbootrun& run, canvas::tcanvas& c) {
     const int h = l.h, Y = l.Y;
     const bool exists = run.resamplecount > 0;
     const bool complete = exists && run.AllLanded(boot);
-    auto drawn = [&](int i) { return boot.resampled[size_t(i)].landed && i != run.fallingslot; };
+    // A ball that has landed, unless a selection of a large resample leaves it out.
+    auto drawn = [&](int i) {
+        const tposition& p = boot.resampled[size_t(i)];
+        return p.landed && p.placed && i != run.fallingslot;
+    };
     if (boot.kind == BootRegression) {
         SetScatterAxes(boot, run, l);
         DrawScatterAxes(run, c);
         if (exists) {
+            MarkShownDots(0, int(boot.resampled.size()) - 1, ShownScatterDots(run), std::span<tposition>(boot.resampled));
             for (int i = 0; i < int(boot.resampled.size()); ++i) {
                 tposition& p = boot.resampled[size_t(i)];
                 p.x = Round(run.xoffset + run.xscale * p.value);
@@ -244,7 +261,8 @@ void tekenshuffle(tBoot& boot, tbootrun& run, canvas::tcanvas& c) {
         DrawDataAxisAt(c, run.dataaxis, Y);
         if (boot.count >= 1 && exists) {
             for (tposition& p : boot.resampled) p.x = DataX(run, p.value);
-            StackDotPositions(Y, Y - 2 * h, 0, int(boot.resampled.size()) - 1, BootBallRadius, span);
+            StackShownDotPositions(Y, Y - 2 * h, 0, int(boot.resampled.size()) - 1, BootBallRadius,
+                                   ShownDataDots(l, Y - 2 * h), span);
             for (int i = 0; i < int(boot.resampled.size()); ++i)
                 if (drawn(i)) DrawBall(c, boot.resampled[size_t(i)].x, boot.resampled[size_t(i)].y, BootBallRadius, GroupAColour);
         }
@@ -255,8 +273,8 @@ void tekenshuffle(tBoot& boot, tbootrun& run, canvas::tcanvas& c) {
     const int yA = Y / 2;
     if (exists) {
         for (tposition& p : boot.resampled) p.x = DataX(run, p.value);
-        if (n > nA) StackDotPositions(Y, (Y - 2 * h) / 2, nA, n - 1, BootBallRadius, span);
-        if (nA > 0) StackDotPositions(yA, yA - 2 * h, 0, nA - 1, BootBallRadius, span);
+        if (n > nA) StackShownDotPositions(Y, (Y - 2 * h) / 2, nA, n - 1, BootBallRadius, ShownDataDots(l, (Y - 2 * h) / 2), span);
+        if (nA > 0) StackShownDotPositions(yA, yA - 2 * h, 0, nA - 1, BootBallRadius, ShownDataDots(l, yA - 2 * h), span);
     }
     TwoAxes(run, c, Y, yA);
     if (exists)

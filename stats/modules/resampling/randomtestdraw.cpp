@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/canvas/textmeasure.h"
 #include "platform/rtl/rtl.h"
 
 namespace stats {
@@ -160,7 +161,10 @@ void tekenposities(const tRoll& roll, const trandomtestrun& run, canvas::tcanvas
     c.Pen = canvas::tpen{};
     const bool hiding = run.showncount != run.shufflecount && !run.fast;
     const int th = c.TextHeight("h");
-    for (size_t i = 0; i < roll.positions.size(); ++i) {
+    // A pool of more balls than its frame shows draws an even selection of them.
+    const int n = int(roll.positions.size());
+    const int step = ShownDotStep(n, MostShownDots(run.poolright - run.poolleft, run.poolbottom - run.pooltop, r));
+    for (size_t i = 0; i < roll.positions.size(); i += size_t(step)) {
         if (roll.positions[i].taken && hiding) continue;
         const tuitbreiding& e = roll.extensions[i];
         DrawBall(c, e.poolx, e.pooly, r, int(i) < roll.countA ? GroupAColour : GroupBColour);
@@ -210,8 +214,10 @@ void tekendotplot(tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
         DrawDataAxisAt(c, axis, Y);
         Title(c, "Dotplots");
         const int baseA = Y / 2;
-        if (n > nA) StackDotPositions(Y, (Y - 2 * h) / 2, nA, n - 1, 6, std::span<tposition>(roll.positions));
-        if (nA > 0) StackDotPositions(baseA, (Y - 2 * h) / 2, 0, nA - 1, 6, std::span<tposition>(roll.positions));
+        const int most = MostShownDots(right - left, (Y - 2 * h) / 2, 6);
+        const auto span = std::span<tposition>(roll.positions);
+        if (n > nA) StackShownDotPositions(Y, (Y - 2 * h) / 2, nA, n - 1, 6, most, span);
+        if (nA > 0) StackShownDotPositions(baseA, (Y - 2 * h) / 2, 0, nA - 1, 6, most, span);
         DrawDataAxisAt(c, axis, baseA);
         axis.y1 = axis.y2 = Y;
         DrawRowLetter(c, right + 3, Y, "B");
@@ -224,15 +230,15 @@ void tekendotplot(tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
                 DrawBoxPlot(c, Y - 2 * h, h, run.dataoffset, run.datascale, roll.maxB, roll.q3B, roll.medianB,
                             roll.q1B, roll.minB);
         }
-        for (const tposition& p : roll.positions) DrawBall(c, p.x, p.y, 6, p.group % 2 ? GroupBColour : GroupAColour);
+        for (const tposition& p : roll.positions)
+            if (p.placed) DrawBall(c, p.x, p.y, 6, p.group % 2 ? GroupBColour : GroupAColour);
         const extended sA = roll.statkind == 1 ? roll.medianA : roll.meanA;
         const extended sB = roll.statkind == 1 ? roll.medianB : roll.meanB;
         if (sA != MissingReal) DrawStatisticMarker(c, xof(sA), baseA, h, GroupAColour);
         if (sB != MissingReal) DrawStatisticMarker(c, xof(sB), Y, h, GroupBColour);
         if (both) DifferenceLine(c, xof(sA), baseA + 2 * h / 3, xof(sB), Y + 2 * h / 3, Y + 2 * h, h, canvas::clRed);
     } else {
-        int r = 10;
-        for (const std::string& t : roll.numbertexts) r = std::max(r, c.TextWidth(t));
+        const int r = std::max(10, canvas::WidestTextWidth(c, roll.numbertexts));
         run.poolr = r;
         run.poolleft = W / 20 + 5 + r;
         run.poolright = 19 * W / 20 - 5 - r;
@@ -265,8 +271,10 @@ void tekenshuffle(tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
     for (tposition& p : roll.positions) p.x = Round(p.value * run.datascale + run.dataoffset);
     std::vector<tposition*> order = SlotPointers(roll);
     const int q = Y / 2;
-    if (n > nA) StackDotPositions(Y, (Y - 2 * h) / 2, nA, n - 1, 6, std::span<tposition* const>(order));
-    if (nA > 0) StackDotPositions(q, q - 2 * h, 0, nA - 1, 6, std::span<tposition* const>(order));
+    const int width = run.dataaxis.x2 - run.dataaxis.x1;
+    const auto span = std::span<tposition* const>(order);
+    if (n > nA) StackShownDotPositions(Y, (Y - 2 * h) / 2, nA, n - 1, 6, MostShownDots(width, (Y - 2 * h) / 2, 6), span);
+    if (nA > 0) StackShownDotPositions(q, q - 2 * h, 0, nA - 1, 6, MostShownDots(width, q - 2 * h, 6), span);
     DrawDataAxisAt(c, run.dataaxis, Y);
     DrawDataAxisAt(c, run.dataaxis, q);
     run.dataaxis.y1 = run.dataaxis.y2 = Y;
@@ -280,6 +288,7 @@ void tekenshuffle(tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
             all = false;
             continue;
         }
+        if (!p->placed) continue;  // left out of a selection of a large set
         DrawBall(c, p->x, p->y, 6, p->group % 2 ? GroupBColour : GroupAColour);
     }
     if (run.shufflecount > 0 && all && nA > 0 && n > nA) {

@@ -11,6 +11,7 @@
 #include "common/messages/messages.h"
 #include "stats/app/settings.h"
 #include "stats/modules/devices/gok.h"
+#include "stats/modules/devices/tests/largepool.h"
 #include "testsupport/fuzzseeds.h"
 #include "testsupport/heappeak.h"
 #include "testsupport/threadclock.h"
@@ -269,15 +270,7 @@ TEST_F(GuessingGameFiles, AStartUpAddressIsDownloaded) {
 // Pools of many numbers, every one of them another, as Open reads them for the window: at once,
 // within ten times the file in memory (64 MB at the least), the distinct numbers in the order met.
 TEST_F(GuessingGameFiles, LargePoolsOfDistinctNumbersReadAtOnce) {
-    tgok g;
-    g.lines1.clear();
-    g.lines2.clear();
-    int next = 100000;
-    for (int line = 0; line < 9000; ++line) {
-        std::string text;
-        for (int k = 0; k < 10; ++k) text += std::to_string(next++) + " ";
-        (line % 2 ? g.lines2 : g.lines1).push_back(text);
-    }
+    tgok g = LargeDistinctPools();
     g.lines2.push_back("100000 -0 0");  // met before, and 0 and -0 are one number
     g.SaveToFile(Path("large.gok"));
     const auto size = static_cast<long long>(fs::file_size(Path("large.gok")));

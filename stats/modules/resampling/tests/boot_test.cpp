@@ -13,6 +13,7 @@
 #include "platform/rtl/rtl.h"
 #include "stats/modules/resampling/boot.h"
 #include "stats/modules/resampling/roll.h"
+#include "stats/modules/resampling/tests/largesetups.h"
 #include "testsupport/fuzzseeds.h"
 #include "testsupport/heappeak.h"
 #include "testsupport/threadclock.h"
@@ -321,20 +322,7 @@ TEST_F(BootFiles, AStartUpAddressIsDownloaded) {
 // it (its statistics and the trial resamples of its range): each at once, within ten times the
 // file in memory (64 MB at the least).
 TEST_F(BootFiles, LargeSetUpsPrepareAtOnce) {
-    tBoot big;
-    big.samplelines.clear();
-    big.linesA.clear();
-    big.linesB.clear();
-    big.linesX.clear();
-    big.linesY.clear();
-    for (int i = 0; i < 60000; ++i) {
-        const std::string v = std::to_string(1000 + (i * 7919) % 9000) + "." + std::to_string(i % 10);
-        big.samplelines.push_back(v);
-        (i % 2 ? big.linesB : big.linesA).push_back(v);
-        big.linesX.push_back(std::to_string(i % 977));
-        big.linesY.push_back(v);
-    }
-    big.SaveBootstrap(Path("large.boot"));
+    LargeBootSetUp().SaveBootstrap(Path("large.boot"));
     const auto size = static_cast<long long>(fs::file_size(Path("large.boot")));
     ASSERT_GT(size, 1500000);
     const testsupport::theappeak peak;

@@ -14,6 +14,7 @@
 #include "platform/rtl/rtl.h"
 #include "stats/app/numberlist.h"
 #include "stats/modules/resampling/roll.h"
+#include "stats/modules/resampling/tests/largesetups.h"
 #include "testsupport/fuzzseeds.h"
 #include "testsupport/heappeak.h"
 #include "testsupport/threadclock.h"
@@ -260,14 +261,7 @@ TEST_F(RollFiles, AStartUpAddressIsDownloaded) {
 // (the statistics and the trial reallocations of the range): at once, within ten times the file
 // in memory (64 MB at the least).
 TEST_F(RollFiles, LargeGroupsPrepareAtOnce) {
-    tRoll big;
-    big.linesA.clear();
-    big.linesB.clear();
-    for (int i = 0; i < 60000; ++i) {
-        const std::string v = std::to_string(1000 + (i * 7919) % 9000) + "." + std::to_string(i % 10);
-        (i % 2 ? big.linesB : big.linesA).push_back(v + " " + v);
-    }
-    big.SaveRandomisationTest(Path("large.roll"));
+    LargeRollSetUp().SaveRandomisationTest(Path("large.roll"));
     const auto size = static_cast<long long>(fs::file_size(Path("large.roll")));
     ASSERT_GT(size, 900000);
     const testsupport::theappeak peak;

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,7 +33,10 @@
 #include "stats/app/documentnames.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
+#include "stats/modules/devices/tests/largepool.h"
+#include "testsupport/heappeak.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/threadclock.h"
 #include "testsupport/ui/modal.h"
 
 namespace fs = std::filesystem;
@@ -536,6 +540,65 @@ TEST_F(GuessingGameWindow, TheVerdictBoxIsWideEnoughForItsCaption) {
         const QFontMetrics fm(font);
         EXPECT_GE(width, fm.horizontalAdvance(title) + 3 * fm.height());
     });
+}
+
+// A start-up file of 90 000 numbers, every one another: the window comes up at once and within
+// ten times the file in memory (64 MB at the least); the box shows an even selection of the
+// pool's balls, and the bar chart a bar over every pixel of the axis. Both once drew a ball or a
+// bar a number and stacked every ball, which took minutes.
+TEST_F(GuessingGameWindow, APoolOfNinetyThousandNumbersOpensAndDrawsAtOnce) {
+    LargeDistinctPools().SaveToFile(Path("large.gok"));
+    const auto size = static_cast<long long>(fs::file_size(Path("large.gok")));
+    ASSERT_GT(size, 500000);
+    GuessingGameName = Path("large.gok");
+    const testsupport::theappeak peak;
+    testsupport::tthreadclock cpu;
+    Open([&](Tkiezenform& w) {
+        EXPECT_LT(cpu.Seconds(), testsupport::AllowedSeconds(1.0));
+        ASSERT_EQ(w.Pair().count1, 45000);
+        const tgokballs& balls = w.Pictures().balls;
+        ASSERT_EQ(balls.places1.size(), 45000u);
+        const int shown = int(std::count_if(balls.places1.begin(), balls.places1.end(),
+                                            [](const tposition& p) { return p.placed; }));
+        EXPECT_GE(shown, 500);
+        EXPECT_LE(shown, 5000);
+        const QImage pool = w.PaintBox6->Picture();
+        ASSERT_EQ(pool.size(), w.PaintBox6->size());
+        const int pw = pool.width(), ph = pool.height();
+        for (const tposition& p : balls.places1) {
+            if (!p.placed) continue;
+            ASSERT_GT(p.x - balls.radius, pw / 20);
+            ASSERT_LT(p.x + balls.radius, 19 * pw / 20);
+            ASSERT_GT(p.y - balls.radius, ph / 10);
+            ASSERT_LT(p.y + balls.radius, 9 * ph / 10);
+        }
+        // The orange box, full of black-ringed balls from its bottom to its top.
+        EXPECT_GT(Count(pool, qRgb(255, 128, 0)), 100);
+        for (int y : {ph / 10 + 10, ph / 2, 9 * ph / 10 - 10}) {
+            int black = 0;
+            for (int x = pw / 20 + 5; x < 19 * pw / 20 - 5; ++x) black += pool.pixel(x, y) == qRgb(0, 0, 0);
+            EXPECT_GT(black, 0) << "row " << y;
+        }
+
+        testsupport::tthreadclock bars;
+        w.RadioButton2->click();
+        EXPECT_LT(bars.Seconds(), testsupport::AllowedSeconds(1.0));
+        const QImage chart = w.PaintBox6->Picture();
+        const tgokscale& scale = w.Pictures().scale;
+        const int first = scale.Pixel(w.Pair().valuemin), last = scale.Pixel(w.Pair().valuemax);
+        const int from = std::min(first, last), to = std::max(first, last);
+        ASSERT_LT(from + 10, to);
+        for (int x = from; x <= to; ++x) {
+            bool orange = false;
+            for (int y = 0; y < chart.height() && !orange; ++y) orange = chart.pixel(x, y) == qRgb(255, 128, 0);
+            ASSERT_TRUE(orange) << "no bar at x " << x;
+        }
+    });
+    if (testsupport::theappeak::Available()) {
+        EXPECT_LT(peak.Peak(), std::max(10 * size, 64LL << 20));
+    }
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_TRUE(GuessingGameName.empty());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <fstream>
@@ -46,6 +47,7 @@
 #include "testsupport/httpserver.h"
 #include "testsupport/heappeak.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/threadclock.h"
 #include "testsupport/ui/modal.h"
 #include "testsupport/ui/modalof.h"
 
@@ -106,6 +108,18 @@ struct MarkovWindow : ::testing::Test {
         ASSERT_TRUE(e && e->isVisible());
         e->selectAll();
         QTest::keyClicks(e, QString::fromLatin1(text));
+    }
+    // A file of one matrix of one state: its cell and its start value.
+    std::string WriteOneState(extended cell, extended start)
+    {
+        varsmarkov::tmatricen set;
+        set.items.push_back(tmatrix::Create(1));
+        set.items.back()->name = "One";
+        set.items.back()->cells(1, 1) = cell;
+        set.items.back()->startVector.values[1] = start;
+        const std::string path = (dir / "one.mrk").string();
+        set.SaveToFile(path);
+        return path;
     }
     void InsertMatrix(std::function<void(Tmarkovnieuwform&)> act)
     {
@@ -770,15 +784,8 @@ TEST_F(MarkovWindow, TheGraphOfOneStateAtTheEndsOfTheRealsIsDrawn)
     };
     for (const auto& [cell, start] : cases) {
         SCOPED_TRACE(testing::Message() << double(cell) << " from " << double(start));
-        varsmarkov::tmatricen set;
-        set.items.push_back(tmatrix::Create(1));
-        set.items.back()->name = "One";
-        set.items.back()->cells(1, 1) = cell;
-        set.items.back()->startVector.values[1] = start;
-        const std::string path = (dir / "one.mrk").string();
-        set.SaveToFile(path);
         if (!w) Open();
-        ASSERT_TRUE(w->OpenMatrices(path));
+        ASSERT_TRUE(w->OpenMatrices(WriteOneState(cell, start)));
         for (const bool sum : {false, true}) {
             w->CheckBox1->setChecked(sum);
             const auto begin = std::chrono::steady_clock::now();
@@ -788,6 +795,38 @@ TEST_F(MarkovWindow, TheGraphOfOneStateAtTheEndsOfTheRealsIsDrawn)
             EXPECT_EQ(w->Notebook1->currentIndex(), 2);
             w->RadioButton1->click();
         }
+    }
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+// One state whose values overflow or are no number, run on with "Graph" showing past the step
+// where the step axis takes its own labels, the sum line on and off: each step draws at once.
+// Without the finite end of the chart's scale for overflowed states the second case never ends.
+TEST_F(MarkovWindow, OneStateThatOverflowsRunsOnWithTheGraphShowing)
+{
+    const std::numeric_limits<extended> lim;
+    const std::pair<extended, extended> cases[] = {
+        {lim.quiet_NaN(), 0}, {lim.quiet_NaN(), 1}, {1e4932L, 1}, {lim.max(), lim.infinity()},
+        {1e308L, 1e308L},     {2, lim.denorm_min()}, {0, 1e4932L}, {-1e4932L, -1},
+    };
+    for (const auto& [cell, start] : cases) {
+        SCOPED_TRACE(testing::Message() << double(cell) << " from " << double(start));
+        if (!w) Open();
+        ASSERT_TRUE(w->OpenMatrices(WriteOneState(cell, start)));
+        testsupport::tthreadclock cpu;
+        w->RadioButton3->click();
+        w->SpeedButton0->click();
+        w->Startbutton->click();
+        for (int s = 1; s < 30 && w->Running(); ++s) {
+            w->doorgaanbutton->click();
+            if (s == 24 || s == 27) w->CheckBox1->click();
+        }
+        EXPECT_LT(cpu.Seconds(), testsupport::AllowedSeconds(1.0));
+        EXPECT_EQ(w->Step(), 30);
+        EXPECT_EQ(w->Notebook1->currentIndex(), 2);
+        EXPECT_TRUE(std::isfinite(w->Axes().verticalaxis.maximum));
+        w->Stopbutton->click();
+        w->RadioButton1->click();
     }
     EXPECT_TRUE(sink.messages.empty());
 }

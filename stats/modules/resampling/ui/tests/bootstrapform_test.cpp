@@ -26,8 +26,13 @@
 #include "stats/app/moduleregistry.h"
 #include "stats/app/numbertext.h"
 #include "stats/app/settings.h"
+#include "stats/modules/resampling/bootdraw.h"
+#include "stats/modules/resampling/tests/largesetups.h"
+#include "stats/modules/resampling/tests/pixelcount.h"
 #include "stats/output/outputforms.h"
+#include "testsupport/heappeak.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/threadclock.h"
 #include "testsupport/ui/modal.h"
 
 namespace fs = std::filesystem;
@@ -386,6 +391,55 @@ TEST_F(BootstrapWindow, SamplesAtTheEndsOfTheRealsOpen) {
         });
         EXPECT_TRUE(sink.messages.empty());
     }
+}
+
+// A start-up file of 60 000 values in each kind: the window comes up at once and within ten
+// times the file in memory (64 MB at the least), every kind's first drawing too, and so do a few
+// resamples; the dot plots stand over their whole axis, from the axis up. They once stacked and
+// drew a dot a value (a minute for the file).
+TEST_F(BootstrapWindow, SixtyThousandValuesOpenAndDrawAtOnce) {
+    LargeBootSetUp().SaveBootstrap(Path("large.boot"));
+    const auto size = static_cast<long long>(fs::file_size(Path("large.boot")));
+    BootstrapName = Path("large.boot");
+    const testsupport::theappeak peak;
+    testsupport::tthreadclock cpu;
+    Open([&](Tbootstrapform& w) {
+        EXPECT_LT(cpu.Seconds(), testsupport::AllowedSeconds(1.0));
+        EXPECT_EQ(Text(w.Label26), "60000");
+        const tbootrun& run = w.Run();
+        const int from = DataX(run, w.Boot().minimum), to = DataX(run, w.Boot().maximum);
+        ASSERT_LT(from + 100, to);
+        const tcolourspread dots = Spread(w.Picture(1), qRgb(0, 255, 0), from, to);
+        EXPECT_GE(dots.columns, (to - from) * 95 / 100);
+        EXPECT_GE(dots.bottom, run.dataaxisy - 2 * BootBallRadius);
+        EXPECT_LT(dots.top, run.dataaxisy - 3 * run.lineheight);
+
+        // A few resamples, fast.
+        cpu = testsupport::tthreadclock();
+        w.SpeedButton6->click();
+        w.Startbutton->click();
+        for (int k = 0; k < 3 && w.Control().running(); ++k) w.volgendestap();
+        w.stopbutton->click();
+        EXPECT_LT(cpu.Seconds(), testsupport::AllowedSeconds(1.0));
+        EXPECT_GE(w.Run().resamplecount, 3);
+        EXPECT_GE(Spread(w.Picture(2), qRgb(0, 255, 0), from, to).columns, (to - from) * 95 / 100);
+
+        for (int kind : {BootTwoSamples, BootRegression}) {
+            SCOPED_TRACE(kind);
+            cpu = testsupport::tthreadclock();
+            w.ComboBox2->setCurrentIndex(kind);
+            EXPECT_LT(cpu.Seconds(), testsupport::AllowedSeconds(1.0));
+            const QImage p = w.Picture(1);
+            EXPECT_GT(Spread(p, qRgb(0, 255, 0), 0, p.width()).columns, 200);
+            if (kind == BootTwoSamples) {
+                EXPECT_GT(Spread(p, qRgb(255, 255, 0), 0, p.width()).columns, 200);
+            }
+        }
+    });
+    if (testsupport::theappeak::Available()) {
+        EXPECT_LT(peak.Peak(), std::max(10 * size, 64LL << 20));
+    }
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 }  // namespace

@@ -25,10 +25,14 @@
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
 #include "stats/modules/resampling/ui/rolltoelichtingsform.h"
+#include "stats/modules/resampling/tests/pixelcount.h"
+#include "stats/modules/resampling/tests/largesetups.h"
 #include "stats/output/outputforms.h"
 #include "stats/output/printbmpform.h"
 #include "stats/output/printselform.h"
+#include "testsupport/heappeak.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/threadclock.h"
 #include "testsupport/ui/modal.h"
 
 namespace fs = std::filesystem;
@@ -429,6 +433,52 @@ TEST_F(RandomTestWindow, InfoBalloonsAndSeparator) {
         w.CheckBox6->click();
         EXPECT_EQ(w.Run().slider.x, -100);
     });
+}
+
+// A start-up file of two groups of 60 000 values: the window comes up at once and within ten
+// times the file in memory (64 MB at the least), and so do a few reallocations; both dot plots
+// stand over their whole axis and the pool of a run is full. They once stacked and drew a dot a
+// value (a minute for the file).
+TEST_F(RandomTestWindow, TwoGroupsOfSixtyThousandOpenAndDrawAtOnce) {
+    LargeRollSetUp().SaveRandomisationTest(Path("large.roll"));
+    const auto size = static_cast<long long>(fs::file_size(Path("large.roll")));
+    RandomisationTestName = Path("large.roll");
+    const testsupport::theappeak peak;
+    testsupport::tthreadclock cpu;
+    Open([&](TrandomTestform& w) {
+        EXPECT_LT(cpu.Seconds(), testsupport::AllowedSeconds(1.0));
+        EXPECT_EQ(w.Roll().countA, 60000);
+        EXPECT_EQ(w.Roll().countB, 60000);
+        const auto x = [&](extended v) { return int(rtl::Round(v * w.Run().datascale + w.Run().dataoffset)); };
+        const int from = x(w.Roll().valuemin), to = x(w.Roll().valuemax);
+        ASSERT_LT(from + 100, to);
+        const QImage p = w.Picture(1);
+        // Group A over the upper axis, group B over the lower one, each over (nearly) every
+        // column of its values.
+        const tcolourspread a = Spread(p, qRgb(0, 255, 0), from, to), b = Spread(p, qRgb(255, 255, 0), from, to);
+        EXPECT_GE(a.columns, (to - from) * 95 / 100);
+        EXPECT_GE(b.columns, (to - from) * 95 / 100);
+        EXPECT_LT(a.top, b.top);
+        EXPECT_LT(a.bottom, b.bottom);
+        EXPECT_GT(b.bottom - b.top, 3 * w.Run().lineheight);
+        EXPECT_GT(a.bottom - a.top, 3 * w.Run().lineheight);
+
+        cpu = testsupport::tthreadclock();
+        w.SpeedButton6->click();
+        w.Startbutton->click();
+        for (int k = 0; k < 3 && w.Control().running(); ++k) w.volgendestap();
+        EXPECT_LT(cpu.Seconds(), testsupport::AllowedSeconds(1.0));
+        EXPECT_GE(w.Run().shufflecount, 3);
+        // The pool of the run, its balls of both groups.
+        const QImage pool = w.Picture(1);
+        EXPECT_GT(Count(pool, qRgb(0, 255, 0)), 1000);
+        EXPECT_GT(Count(pool, qRgb(255, 255, 0)), 1000);
+        w.stopbutton->click();
+    });
+    if (testsupport::theappeak::Available()) {
+        EXPECT_LT(peak.Peak(), std::max(10 * size, 64LL << 20));
+    }
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 }  // namespace
