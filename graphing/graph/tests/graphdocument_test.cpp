@@ -17,7 +17,7 @@
 #include "graphing/graph/tests/documentfile.h"
 #include "testsupport/fuzzseeds.h"
 
-namespace {
+namespace graphdocument_test {
 
 using namespace graphing;
 
@@ -677,4 +677,4 @@ TEST(GraphFile, FuzzSeeds)
     RemoveGraphFunctions();
 }
 
-}  // namespace
+}  // namespace graphdocument_test
