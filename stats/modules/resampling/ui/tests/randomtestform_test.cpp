@@ -33,7 +33,7 @@
 namespace fs = std::filesystem;
 
 namespace stats {
-namespace {
+namespace randomtestform_test {
 
 std::string Text(const QLabel* l) { return l->text().toStdString(); }
 
@@ -390,5 +390,5 @@ TEST_F(RandomTestWindow, InfoBalloonsAndSeparator) {
     });
 }
 
-}  // namespace
+}  // namespace randomtestform_test
 }  // namespace stats
