@@ -37,6 +37,121 @@ if(SUITE_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# Precompiled headers: the standard library, Qt and GoogleTest headers nearly every file includes
+# are parsed once per set of compile flags instead of once per batch. GCC takes a precompiled
+# header only where the flags that shape it agree (-fPIC or -fPIE, -O, the sanitizers) and where
+# every macro defined when it was made is defined the same way, so there is one carrier target
+# per set: libraries (-fPIC, the build's optimisation) and test programs (-fPIE,
+# SUITE_TEST_OPTIMIZE), each with the Qt modules the target compiles against (none, Core,
+# Widgets, Widgets and QtTest, the last with or without Qt Network). A target takes the carrier
+# of the largest set whose macros it has (extra macros of its own do no harm). -Winvalid-pch
+# (added by CMake) under -Werror stops the build where a header would not be used after all.
+# Qt's keywords (slots, signals, emit) are macros in every file of a target that links Qt.
+option(SUITE_PCH "Precompiled headers for the libraries and test programs" ON)
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR FUZZ)
+  set(SUITE_PCH OFF)
+endif()
+set(SUITE_PCH_STD <algorithm> <array> <cmath> <cstdint> <cstdlib> <cstring> <filesystem> <fstream>
+    <functional> <limits> <map> <memory> <optional> <set> <sstream> <stdexcept> <string>
+    <string_view> <utility> <vector>)
+set(SUITE_PCH_CORE <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QList>
+    <QtCore/QTimer> <QtCore/QVariant>)
+set(SUITE_PCH_WIDGETS <QtGui/QAction> <QtGui/QImage> <QtGui/QMouseEvent> <QtGui/QPainter>
+    <QtWidgets/QApplication> <QtWidgets/QCheckBox> <QtWidgets/QComboBox> <QtWidgets/QDialog>
+    <QtWidgets/QGridLayout> <QtWidgets/QGroupBox> <QtWidgets/QHBoxLayout> <QtWidgets/QLabel>
+    <QtWidgets/QLineEdit> <QtWidgets/QMenu> <QtWidgets/QPushButton> <QtWidgets/QRadioButton>
+    <QtWidgets/QSpinBox> <QtWidgets/QStackedWidget> <QtWidgets/QToolButton>
+    <QtWidgets/QVBoxLayout> <QtWidgets/QWidget>)
+set(SUITE_PCH_GTEST <gtest/gtest.h>)
+set(SUITE_PCH_QTEST <QtTest/QTest>)
+
+# The imported targets whose usage requirements reach the compile of `target`: its own links and,
+# from them on, only what they pass on to their users.
+function(_suite_compile_closure target out)
+  get_target_property(_todo ${target} LINK_LIBRARIES)
+  set(_seen "")
+  while(_todo)
+    list(POP_FRONT _todo _t)
+    string(REGEX REPLACE "^\\$<LINK_LIBRARY:[^,]*,(.*)>$" "\\1" _t "${_t}")
+    if(NOT _t OR _t MATCHES "^\\$<" OR _t IN_LIST _seen OR NOT TARGET ${_t})
+      continue()
+    endif()
+    list(APPEND _seen ${_t})
+    get_target_property(_ilibs ${_t} INTERFACE_LINK_LIBRARIES)
+    if(_ilibs)
+      list(APPEND _todo ${_ilibs})
+    endif()
+  endwhile()
+  set(${out} ${_seen} PARENT_SCOPE)
+endfunction()
+
+# suite_pch_carrier_<kind>_<set>: an object library of one empty file that makes the header.
+function(_suite_pch_carrier kind set out)
+  set(_name suite_pch_${kind}_${set})
+  set(${out} ${_name} PARENT_SCOPE)
+  if(TARGET ${_name})
+    return()
+  endif()
+  set(_src "${CMAKE_BINARY_DIR}/suite_pch/${_name}.cpp")
+  if(NOT EXISTS "${_src}")
+    file(WRITE "${_src}" "// The carrier of a precompiled header; it has no code of its own.\n")
+  endif()
+  add_library(${_name} OBJECT "${_src}")
+  set_target_properties(${_name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  set(_headers ${SUITE_PCH_STD})
+  if(set MATCHES "^(core|widgets|qtest|qtestnet)$")
+    list(APPEND _headers ${SUITE_PCH_CORE})
+    target_link_libraries(${_name} PRIVATE Qt6::Core)
+  endif()
+  if(set MATCHES "^(widgets|qtest|qtestnet)$")
+    list(APPEND _headers ${SUITE_PCH_WIDGETS})
+    target_link_libraries(${_name} PRIVATE Qt6::Widgets)
+  endif()
+  if(set MATCHES "^qtest")
+    list(APPEND _headers ${SUITE_PCH_QTEST})
+    target_link_libraries(${_name} PRIVATE Qt6::Test)
+  endif()
+  if(set STREQUAL "qtestnet")
+    # QtTest's header reads QT_NETWORK_LIB.
+    target_link_libraries(${_name} PRIVATE Qt6::Network)
+  endif()
+  if(kind STREQUAL "tests")
+    list(APPEND _headers ${SUITE_PCH_GTEST})
+    target_link_libraries(${_name} PRIVATE GTest::gtest)
+    # The flags of an executable's objects.
+    set_target_properties(${_name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${_name} PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE} ${SUITE_TEST_OPTIMIZE})
+  endif()
+  target_precompile_headers(${_name} PRIVATE ${_headers})
+endfunction()
+
+function(_suite_precompiled_headers)
+  foreach(_kind libraries tests)
+    get_property(_targets GLOBAL PROPERTY SUITE_PCH_${_kind})
+    foreach(_t IN LISTS _targets)
+      _suite_compile_closure(${_t} _closure)
+      if("Qt6::Widgets" IN_LIST _closure AND "Qt6::Test" IN_LIST _closure
+         AND "Qt6::Network" IN_LIST _closure)
+        set(_set qtestnet)
+      elseif("Qt6::Widgets" IN_LIST _closure AND "Qt6::Test" IN_LIST _closure)
+        set(_set qtest)
+      elseif("Qt6::Widgets" IN_LIST _closure)
+        set(_set widgets)
+      elseif("Qt6::Core" IN_LIST _closure)
+        set(_set core)
+      else()
+        set(_set std)
+      endif()
+      _suite_pch_carrier(${_kind} ${_set} _carrier)
+      target_precompile_headers(${_t} REUSE_FROM ${_carrier})
+    endforeach()
+  endforeach()
+endfunction()
+
+if(SUITE_PCH)
+  cmake_language(DEFER DIRECTORY "${SUITE_ROOT}" CALL _suite_precompiled_headers)
+endif()
+
 # suite_unity(<target> <batch size>): the target's files compile in batches of that many.
 function(suite_unity target batch)
   if(NOT SUITE_UNITY)
@@ -85,6 +200,7 @@ function(suite_library)
   endif()
   add_library(${L_NAME} STATIC ${_src})
   suite_unity(${L_NAME} ${SUITE_UNITY_BATCH_LIBRARY})
+  set_property(GLOBAL APPEND PROPERTY SUITE_PCH_libraries ${L_NAME})
   # Headers are included by their path from the root: #include "platform/rtl/rtl.h"
   target_include_directories(${L_NAME} PUBLIC "${SUITE_ROOT}")
   target_link_libraries(${L_NAME} PUBLIC ${L_LIBS} ${L_PUBLIC_LIBS})
@@ -104,6 +220,7 @@ function(suite_tests)
   add_executable(${_exe} ${_tests} ${T_EXTRA_SOURCES})
   suite_unity(${_exe} ${SUITE_UNITY_BATCH_TESTS})
   target_compile_options(${_exe} PRIVATE ${SUITE_TEST_OPTIMIZE})
+  set_property(GLOBAL APPEND PROPERTY SUITE_PCH_tests ${_exe})
   # testsupport brings main(); testsupport_ui (Widgets) is added at the end of the configuration
   # to the programs that link Qt Widgets anyway, so that Widgets-free tests stay so.
   set_property(GLOBAL APPEND PROPERTY SUITE_TEST_PROGRAMS ${_exe})

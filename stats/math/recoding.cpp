@@ -248,8 +248,8 @@ void TransferTextToLabels(tsetup& ds, const tvariabele& source, tvariabele& targ
     std::unordered_map<std::string, int> folded;  // upper case -> slot
     std::vector<std::string> texts;               // slot -> text as first met
     std::vector<const std::string*> keys;         // slot -> its upper-case form
-    std::vector<int> slots;
-    slots.reserve(size_t(ds.cases->Count()));
+    std::vector<int> caseSlots;
+    caseSlots.reserve(size_t(ds.cases->Count()));
     for (const tpersoon& c : *ds.cases) {
         const std::string& t = CaseText(source, c);
         auto hit = exact.find(t);
@@ -261,7 +261,7 @@ void TransferTextToLabels(tsetup& ds, const tvariabele& source, tvariabele& targ
             }
             hit = exact.emplace(t, it->second).first;
         }
-        slots.push_back(hit->second);
+        caseSlots.push_back(hit->second);
     }
     std::vector<int> order(texts.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
@@ -283,7 +283,7 @@ void TransferTextToLabels(tsetup& ds, const tvariabele& source, tvariabele& targ
     tgegrecord holder;
     size_t k = 0;
     for (tpersoon& c : *ds.cases) {
-        holder.intvalue = number[size_t(slots[k++])];
+        holder.intvalue = number[size_t(caseSlots[k++])];
         SetCaseValue(ds, target, c, holder);
     }
     target.summaryvalid = false;

@@ -9,7 +9,7 @@
 #include <random>
 
 namespace common {
-namespace {
+namespace simplexsolve_test {
 
 using terms = std::vector<std::pair<int32_t, extended>>;
 
@@ -344,5 +344,5 @@ TEST(SimplexSolve, AgreesWithTheVerticesOfRandomProgrammes)
         EXPECT_GT(count, 100);
 }
 
-}  // namespace
+}  // namespace simplexsolve_test
 }  // namespace common

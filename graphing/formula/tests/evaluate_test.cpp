@@ -11,7 +11,7 @@
 #include "graphing/formula/varsnu1.h"
 
 namespace graphing {
-namespace {
+namespace evaluate_test {
 
 const extended Pi = 3.14159265358979323846264338327950288L;
 
@@ -662,5 +662,5 @@ TEST(FastMath, AgreesWithTheLibrary)
     EXPECT_EQ(FastExp(-20000), 0);
 }
 
-}  // namespace
+}  // namespace evaluate_test
 }  // namespace graphing

@@ -12,7 +12,7 @@
 #include "graphing/formula/varsnu1.h"
 
 namespace graphing {
-namespace {
+namespace straightcode_test {
 
 std::unique_ptr<tfunctie> Compiled(const std::string& text)
 {
@@ -154,5 +154,5 @@ TEST(StraightCode, DomainsAndNumbersOfTheMomentOfPreparing)
     ExpectSameEverywhere(*f, "x^2+5");
 }
 
-}  // namespace
+}  // namespace straightcode_test
 }  // namespace graphing

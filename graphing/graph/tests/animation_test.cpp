@@ -11,7 +11,7 @@
 #include "graphing/graph/tests/graphwindowfixture.h"
 #include "testsupport/guiapp.h"
 
-namespace {
+namespace animation_test {
 
 using namespace graphing;
 using namespace graphing::testing;
@@ -177,4 +177,4 @@ TEST(PenHead, PointsAlongTheSlopeOnTheScreen)
     EXPECT_EQ(up.Image().pixelColor(50, 58), QColor(Qt::white));
 }
 
-}  // namespace
+}  // namespace animation_test

@@ -10,7 +10,7 @@
 #include "graphing/graph/settingsprofile.h"
 #include "testsupport/guiapp.h"
 
-namespace {
+namespace axisdrawing_test {
 
 using namespace graphing;
 using namespace canvas;
@@ -414,9 +414,9 @@ TEST_F(AxisDrawingTest, DottedGridWithTicksCloserThanADotCount)
         }
 }
 
-}  // namespace
+}  // namespace axisdrawing_test
 
-namespace {
+namespace axisdrawing_test {
 
 // The end labels of a symmetric range stand whole inside the picture, and a one-letter vertical
 // name stands clear of the highest label.
@@ -453,4 +453,4 @@ TEST_F(AxisDrawingTest, EdgeLabelsStayWholeAndTheUprightNameClearsTheTopLabel)
     EXPECT_LT(namebottom, top->labelfirst);
 }
 
-}  // namespace
+}  // namespace axisdrawing_test

@@ -12,7 +12,7 @@
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
 
-namespace {
+namespace calculusdocument_test {
 
 using namespace graphing;
 
@@ -105,4 +105,4 @@ TEST_F(CalculusDocument, AxesFromTheGraphOrTheProfile) {
     EXPECT_EQ(calculusSourceDocument, nullptr);
 }
 
-}  // namespace
+}  // namespace calculusdocument_test

@@ -4,7 +4,7 @@
 
 #include "testsupport/guiapp.h"
 
-namespace {
+namespace canvashelpers_test {
 
 using namespace canvas;
 
@@ -73,4 +73,4 @@ TEST(CanvasHelpers, MarginAndAverageLetterFollowTheFont)
     EXPECT_GT(graphing::LabelMargin(c), small);
 }
 
-}  // namespace
+}  // namespace canvashelpers_test

@@ -5,7 +5,7 @@
 
 #include "testsupport/guiapp.h"
 
-namespace {
+namespace financeaxis_test {
 
 using namespace graphing;
 using namespace canvas;
@@ -129,4 +129,4 @@ TEST(FinanceAxis, ChooseTickStep)
     EXPECT_LT(c.TextHeight("h"), 25.0 / low.count);
 }
 
-}  // namespace
+}  // namespace financeaxis_test

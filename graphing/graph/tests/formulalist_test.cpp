@@ -15,7 +15,7 @@
 #include "testsupport/fuzzseeds.h"
 #include "testsupport/httpserver.h"
 
-namespace {
+namespace formulalist_test {
 
 using namespace graphing;
 
@@ -204,4 +204,4 @@ TEST(FormulaList, FuzzSeeds)
     });
 }
 
-}  // namespace
+}  // namespace formulalist_test

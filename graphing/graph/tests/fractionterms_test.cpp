@@ -4,7 +4,7 @@
 
 #include "graphing/graph/settingsprofile.h"
 
-namespace {
+namespace fractionterms_test {
 
 using graphing::teditnode;
 
@@ -94,4 +94,4 @@ TEST_F(AddFractionTermTest, AppendsAfterWhatIsThere)
     EXPECT_EQ(Shape(root), "'y = ''3''x''- '[1/2]");
 }
 
-}  // namespace
+}  // namespace fractionterms_test

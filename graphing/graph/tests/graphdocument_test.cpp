@@ -19,7 +19,7 @@
 #include "testsupport/fuzzseeds.h"
 #include "testsupport/testmain.h"
 
-namespace {
+namespace graphdocument_test {
 
 using namespace graphing;
 
@@ -702,4 +702,4 @@ TEST(GraphFile, FuzzSeeds)
     RemoveGraphFunctions();
 }
 
-}  // namespace
+}  // namespace graphdocument_test

@@ -8,7 +8,7 @@
 #include "graphing/graph/tests/graphwindowfixture.h"
 #include "testsupport/guiapp.h"
 
-namespace {
+namespace graphpicture_test {
 
 using namespace graphing;
 using namespace graphing::testing;
@@ -222,4 +222,4 @@ TEST(GraphPictureTextBoxes, DrawnInListOrderOverTheGraphs)
     EXPECT_EQ(TextBoxAt(*s.doc, (b.rect.Left + b.rect.Right) / 2, (b.rect.Top + b.rect.Bottom) / 2), &b);
 }
 
-}  // namespace
+}  // namespace graphpicture_test

@@ -8,7 +8,7 @@
 #include "graphing/graph/calculusdocument.h"
 #include "graphing/graph/tests/graphwindowfixture.h"
 
-namespace {
+namespace graphview_test {
 
 using namespace graphing;
 using namespace graphing::testing;
@@ -243,4 +243,4 @@ TEST(GraphViewCommands, EnablingFollowsTheGraphs)
     EXPECT_EQ(activeFunction, nullptr);
 }
 
-}  // namespace
+}  // namespace graphview_test

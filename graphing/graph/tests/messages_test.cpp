@@ -17,7 +17,7 @@
 #include "testsupport/coreapp.h"
 #include "testsupport/httpserver.h"
 
-namespace {
+namespace messages_test {
 
 TEST(ShowMessageKind, CaptionByKindAndTheButtonPressed)
 {
@@ -124,4 +124,4 @@ TEST(CurvelloDownloads, TheAgentIsCurvellosNameAndVersion)
     fs::remove_all(root);
 }
 
-}  // namespace
+}  // namespace messages_test

@@ -16,7 +16,7 @@
 #include "testsupport/fuzzseeds.h"
 #include "testsupport/httpserver.h"
 
-namespace {
+namespace modeldocuments_test {
 
 using namespace graphing;
 
@@ -377,4 +377,4 @@ TEST(ModelDocuments, FuzzSeeds)
     });
 }
 
-}  // namespace
+}  // namespace modeldocuments_test

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace {
+namespace numberformat_test {
 
 using graphing::extended;
 
@@ -122,4 +122,4 @@ TEST(PointInsideRect, StrictlyInsideInEitherOrder)
     }
 }
 
-}  // namespace
+}  // namespace numberformat_test

@@ -8,7 +8,7 @@
 
 #include "graphing/graph/programvalues.h"
 
-namespace {
+namespace numbertext_test {
 
 using graphing::extended;
 
@@ -110,4 +110,4 @@ TEST(DecimalsBelowOne, PositionOfTheFirstSignificantDecimal)
     for (const auto& c : cases) EXPECT_EQ(graphing::DecimalsBelowOne(c.value), c.decimals) << double(c.value);
 }
 
-}  // namespace
+}  // namespace numbertext_test

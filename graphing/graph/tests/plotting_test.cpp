@@ -11,7 +11,7 @@
 #include "graphing/graph/programvalues.h"
 #include "testsupport/guiapp.h"
 
-namespace {
+namespace plotting_test {
 
 using namespace graphing;
 using namespace canvas;
@@ -451,4 +451,4 @@ TEST(PlotFunctie, PicturesStayAsTheyWere)
     if (HasFailure()) std::printf("recorded now: %s\n", found.c_str());
 }
 
-}  // namespace
+}  // namespace plotting_test

@@ -15,7 +15,7 @@
 #include "testsupport/fuzzseeds.h"
 #include "testsupport/httpserver.h"
 
-namespace {
+namespace profilelist_test {
 
 using namespace graphing;
 namespace fs = std::filesystem;
@@ -263,4 +263,4 @@ TEST(ProfileList, FuzzSeeds)
     });
 }
 
-}  // namespace
+}  // namespace profilelist_test

@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-namespace {
+namespace settingsprofile_test {
 
 using graphing::tinstelobject;
 using graphing::tprofilekind;
@@ -223,4 +223,4 @@ TEST(SettingsProfile, RealsWrittenWithACommaReadWithAPoint)
     rtl::SetDecimalSeparator(saved);
 }
 
-}  // namespace
+}  // namespace settingsprofile_test

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <utility>
 
-namespace {
+namespace sliderframe_test {
 
 using namespace graphing;
 
@@ -298,4 +298,4 @@ TEST(SliderFrame, ARangeWithoutWidthHasNoTicksAndKeepsItsValue)
     EXPECT_FALSE(std::isnan(double(f.s.value)));
 }
 
-}  // namespace
+}  // namespace sliderframe_test

@@ -13,7 +13,7 @@
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/tests/graphwindowfixture.h"
 
-namespace {
+namespace tablecommands_test {
 
 using namespace graphing;
 using namespace graphing::testing;
@@ -220,9 +220,9 @@ TEST(ValueDialog, ValueAndSlopeTexts)
     EXPECT_EQ(t.slope, "0.00");
 }
 
-}  // namespace
+}  // namespace tablecommands_test
 
-namespace {
+namespace tablecommands_test {
 
 TEST(AdoptEditedDocument, RebindsTheWindowsGraphsByIndexOrClearsThem)
 {
@@ -250,4 +250,4 @@ TEST(AdoptEditedDocument, RebindsTheWindowsGraphsByIndexOrClearsThem)
     activeFunction = tracedFunction = incrementsFunction = nullptr;
 }
 
-}  // namespace
+}  // namespace tablecommands_test

@@ -13,7 +13,7 @@
 #include "graphing/graph/programvalues.h"
 #include "testsupport/guiapp.h"
 
-namespace {
+namespace tablesteps_test {
 
 using namespace graphing;
 
@@ -114,4 +114,4 @@ TEST(TableSteps, TextWidthsAddUpTheCharactersOfTheTablesFont)
     EXPECT_EQ(width("caf\xe9"), metrics.horizontalAdvance(QString::fromUtf8("caf\u00e9")));
 }
 
-}  // namespace
+}  // namespace tablesteps_test

@@ -7,7 +7,7 @@
 #include "graphing/graph/programvalues.h"
 #include "testsupport/guiapp.h"
 
-namespace {
+namespace textbox_test {
 
 using namespace canvas;
 using graphing::ttextbox;
@@ -147,4 +147,4 @@ TEST(SlopeMarker, PointsAlongTheSlope)
     EXPECT_EQ(Ink(pic.Canvas(), TRect{0, 0, 50, 50}), 0);
 }
 
-}  // namespace
+}  // namespace textbox_test

@@ -10,7 +10,7 @@
 #include "graphing/graph/tests/graphwindowfixture.h"
 #include "testsupport/guiapp.h"
 
-namespace {
+namespace trace_test {
 
 using namespace graphing;
 using namespace graphing::testing;
@@ -239,4 +239,4 @@ TEST(CurveTrace, PointDerivativesAndTheirTexts)
     EXPECT_NEAR(p.dydt, 1, 1e-8);
 }
 
-}  // namespace
+}  // namespace trace_test

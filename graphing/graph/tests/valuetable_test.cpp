@@ -11,7 +11,7 @@
 #include "graphing/graph/tests/graphwindowfixture.h"
 #include "testsupport/guiapp.h"
 
-namespace {
+namespace valuetable_test {
 
 using namespace graphing;
 using graphing::testing::Document;
@@ -231,4 +231,4 @@ TEST(ModelRoutines, AxesPreviewDrawsAxesNamesAndTicks)
     EXPECT_GT(text, 10);  // the name and unit under the axis
 }
 
-}  // namespace
+}  // namespace valuetable_test

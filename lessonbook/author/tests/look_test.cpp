@@ -41,7 +41,7 @@
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
-namespace {
+namespace look_test {
 
 namespace fs = std::filesystem;
 using namespace lessonbook;
@@ -391,9 +391,9 @@ TEST_F(Look, TestPageUsesTheHeadersBackgroundAndTheBooksFonts)
     EXPECT_NE(editor.ToolBar3, nullptr);
 }
 
-}  // namespace
+}  // namespace look_test
 
-namespace {
+namespace look_test {
 
 TEST(CoverPage, PictureAcrossTheWidthAndTheWordAboveItsBottom)
 {
@@ -411,4 +411,4 @@ TEST(CoverPage, PictureAcrossTheWidthAndTheWordAboveItsBottom)
     EXPECT_TRUE(blue);
 }
 
-}  // namespace
+}  // namespace look_test

@@ -20,7 +20,7 @@
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
-namespace {
+namespace starterform_test {
 
 namespace fs = std::filesystem;
 using namespace lessonbook;
@@ -234,4 +234,4 @@ TEST_F(StarterForm, SaveQuestionAndSaveDialog)
     EXPECT_TRUE(form->FormCloseQuery());
 }
 
-}  // namespace
+}  // namespace starterform_test

@@ -13,7 +13,7 @@
 #include "lessonbook/model/launch.h"
 #include "platform/shell/shell.h"
 
-namespace {
+namespace catalogues_test {
 
 namespace fs = std::filesystem;
 using namespace lessonbook;
@@ -244,4 +244,4 @@ TEST(Catalogues, TheLaunchOpensOnlyWebPagesAndBeepsForTheRest)
     EXPECT_EQ(authoring.calls[0], "warning Het programma zou nu stoppen");
 }
 
-}  // namespace
+}  // namespace catalogues_test

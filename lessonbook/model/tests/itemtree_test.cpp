@@ -9,7 +9,7 @@
 #include "lessonbook/model/book.h"
 #include "lessonbook/model/bookfile.h"
 
-namespace {
+namespace itemtree_test {
 
 namespace fs = std::filesystem;
 using namespace lessonbook;
@@ -137,4 +137,4 @@ TEST(ItemTree, AddAndDelete)
     EXPECT_EQ(OutlineAfterReopen(*book, dir.path / "added.lpd"), "A B(B1 B2 B3) D(D1) ");
 }
 
-}  // namespace
+}  // namespace itemtree_test

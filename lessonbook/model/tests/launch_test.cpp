@@ -17,7 +17,7 @@
 #include "lessonbook/model/guide.h"
 #include "lessonbook/model/launch.h"
 
-namespace {
+namespace launch_test {
 
 namespace fs = std::filesystem;
 using namespace lessonbook;
@@ -469,4 +469,4 @@ TEST(Launch, LinkedBooksAndBack) {
     }
 }
 
-}  // namespace
+}  // namespace launch_test

@@ -15,7 +15,7 @@
 #include "lessonbook/model/overview.h"
 #include "testsupport/guiapp.h"
 
-namespace {
+namespace overview_test {
 
 namespace fs = std::filesystem;
 using namespace lessonbook;
@@ -135,4 +135,4 @@ TEST(Overview, FontAndBackgroundEverywhere) {
     EXPECT_EQ(kept, "not a document");  // skipped, untouched
 }
 
-}  // namespace
+}  // namespace overview_test

@@ -14,7 +14,7 @@
 #include "stats/app/tests/editionswitch.h"
 #include "stats/numerics/gammanormal.h"
 
-namespace {
+namespace multregression_test {
 
 using namespace analysistest;
 const double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -203,4 +203,4 @@ TEST(MultipleRegression, ASingularMatrixStopsTheComputation)
     EXPECT_EQ(r.geefcelvar(1, 2), "");
 }
 
-}  // namespace
+}  // namespace multregression_test

@@ -13,7 +13,7 @@
 #include "stats/app/globals.h"
 #include "stats/app/settings.h"
 
-namespace {
+namespace startup_test {
 
 namespace fs = std::filesystem;
 using Args = std::vector<std::string>;
@@ -203,4 +203,4 @@ TEST(StartupSettingsFile, BesideTheProgramOrInTheUserFolder) {
     fs::remove_all(tmp);
 }
 
-}  // namespace
+}  // namespace startup_test

@@ -21,7 +21,7 @@
 #include "testsupport/fuzzseeds.h"
 
 namespace stats {
-namespace {
+namespace datasetfile_test {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
@@ -566,5 +566,5 @@ TEST(DataSetFile, FuzzSeeds) {
     fuzzseeds::WriteOrCheck("datasetfile", seeds);
 }
 
-}  // namespace
+}  // namespace datasetfile_test
 }  // namespace stats

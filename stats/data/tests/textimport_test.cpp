@@ -11,7 +11,7 @@
 #include "common/messages/messages.h"
 
 namespace stats {
-namespace {
+namespace textimport_test {
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
@@ -160,5 +160,5 @@ TEST_F(ImportFile, AFailureKeepsTheCurrentDataSet) {
     }
 }
 
-}  // namespace
+}  // namespace textimport_test
 }  // namespace stats

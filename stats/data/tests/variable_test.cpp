@@ -10,7 +10,7 @@
 #include "common/records/streamrecords.h"
 
 namespace stats {
-namespace {
+namespace variable_test {
 
 std::unique_ptr<tvarlist> ListOf(std::vector<std::pair<std::string, int16_t>> vars) {
     auto l = std::make_unique<tvarlist>();
@@ -442,5 +442,5 @@ TEST(VariableStream, AListIsLaidOutAfterReading) {
     EXPECT_EQ(r->Last().name, "c");
 }
 
-}  // namespace
+}  // namespace variable_test
 }  // namespace stats

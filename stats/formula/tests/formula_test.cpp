@@ -15,7 +15,7 @@
 #include "stats/app/settings.h"
 
 namespace stats::formula {
-namespace {
+namespace formula_test {
 
 constexpr extended Missing = MissingReal;
 
@@ -1116,5 +1116,5 @@ TEST_F(FormulaColumn, UnresolvedAggregatesHaveNoValue) {
     EXPECT_FALSE(HasColumnAggregates(Compile("countpart([x]>1;1;2)+1", ds.get()).code));
 }
 
-}  // namespace
+}  // namespace formula_test
 }  // namespace stats::formula

@@ -61,7 +61,7 @@ TEST(FormulaList, EachAggregateHasItsSlotAndInnerOnesComeFirst) {
     auto ds = Column({1, 2, 3, 4, 5});
     struct Case {
         const char* text;
-        std::vector<extended> slots;  // the values the pre-pass plants, in slot order
+        std::vector<extended> planted;  // the values the pre-pass plants, in slot order
         extended value;               // the formula in case 2
     } cases[] = {
         {"@mean([x]) + @sd([x])", {3, SdOneToFive}, 3 + SdOneToFive},
@@ -78,7 +78,7 @@ TEST(FormulaList, EachAggregateHasItsSlotAndInnerOnesComeFirst) {
         std::vector<extended> values;
         for (const auto& [slot, v] : filled) values.push_back(v);
         std::sort(values.begin(), values.end());
-        std::vector<extended> expected = c.slots;
+        std::vector<extended> expected = c.planted;
         std::sort(expected.begin(), expected.end());
         ASSERT_EQ(values.size(), expected.size()) << c.text;
         for (size_t i = 0; i < values.size(); ++i) EXPECT_NEAR(double(values[i]), double(expected[i]), 1e-15) << c.text;

@@ -9,7 +9,7 @@
 #include "platform/rtl/rtl.h"
 
 namespace stats {
-namespace {
+namespace drawsample_test {
 
 // Cases numbered 1 .. n in an integer variable; the ones listed are excluded.
 std::unique_ptr<tsetup> Numbered(int n, const std::set<int>& excluded) {
@@ -132,5 +132,5 @@ TEST(DrawSample, TheSampleIsCurrentWhileItLives) {
     CurrentDataSet = std::move(saved);
 }
 
-}  // namespace
+}  // namespace drawsample_test
 }  // namespace stats

@@ -11,7 +11,7 @@
 #include "stats/app/numbertext.h"
 
 namespace stats {
-namespace {
+namespace freqtables_test {
 
 // A data set of the given variables, laid out, with a blank case.
 std::unique_ptr<tsetup> DataSet(std::vector<std::pair<std::string, int16_t>> vars) {
@@ -415,5 +415,5 @@ TEST_F(GroupedCounts, NothingCountedLeavesTheOverallTableAtZero) {
     EXPECT_NO_THROW(BuildCrossTables(*ds, bare, *rows, *columns));
 }
 
-}  // namespace
+}  // namespace freqtables_test
 }  // namespace stats

@@ -23,7 +23,7 @@
 #include "stats/output/tabel.h"
 #include "testsupport/qtapp.h"
 
-namespace {
+namespace output_woordform_test {
 
 namespace fs = std::filesystem;
 using stats::ttabel;
@@ -394,4 +394,4 @@ TEST_F(OfficeOutputTest, AnUnreadableFileLeavesTheListAsItWas)
     EXPECT_EQ(list, (std::vector<std::string>{"a", "1", "b", "2"}));
 }
 
-}  // namespace
+}  // namespace output_woordform_test

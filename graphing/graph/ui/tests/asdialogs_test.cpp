@@ -29,7 +29,7 @@
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
-namespace {
+namespace asdialogs_test {
 
 using namespace graphing;
 
@@ -326,4 +326,4 @@ TEST_F(AxesDialogs, ANameChangeInCalculusModeLeavesOnlyTheTables)
     EXPECT_EQ(calculusSecondFunction, nullptr);
 }
 
-}  // namespace
+}  // namespace asdialogs_test

@@ -33,7 +33,7 @@
 #include "common/messages/messages.h"
 #include "testsupport/qtapp.h"
 
-namespace {
+namespace assignmentside_test {
 
 namespace fs = std::filesystem;
 using namespace qptest;
@@ -476,4 +476,4 @@ TEST_F(CurvelloAssignment, InformationModeReadsThePlaceOffWithinASecond)
     EXPECT_EQ(common::CurrentAssignment->WindowRect.Left, 0);
 }
 
-}  // namespace
+}  // namespace assignmentside_test

@@ -36,7 +36,7 @@
 #include "testsupport/ui/modal.h"
 #include "testsupport/ui/modalof.h"
 
-namespace {
+namespace flijst_test {
 
 using namespace graphing;
 using namespace graphing::testing;
@@ -705,4 +705,4 @@ TEST_F(ListWindow, Screenshots)
     }
 }
 
-}  // namespace
+}  // namespace flijst_test

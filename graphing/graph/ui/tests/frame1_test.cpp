@@ -13,7 +13,7 @@
 
 #include "testsupport/qtapp.h"
 
-namespace {
+namespace frame1_test {
 
 using namespace graphing;
 
@@ -119,4 +119,4 @@ TEST_F(SliderFrameWidget, TheMouseDragsTheThumbAndEndsARun)
     EXPECT_EQ(frame_.PaintBox1->cursor().shape(), Qt::BitmapCursor);
 }
 
-}  // namespace
+}  // namespace frame1_test

@@ -34,7 +34,7 @@
 #include "testsupport/ui/gridkeys.h"
 #include "testsupport/ui/modalof.h"
 
-namespace {
+namespace graphdialogs_test {
 
 using namespace graphing;
 using graphing::testing::Document;
@@ -687,4 +687,4 @@ TEST_F(EditWrappers, FunctionPickerHoldsTheTemplates)
     EXPECT_EQ(box.placeholderText(), "Functions");
 }
 
-}  // namespace
+}  // namespace graphdialogs_test

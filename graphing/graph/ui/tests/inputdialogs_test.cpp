@@ -21,7 +21,7 @@
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
-namespace {
+namespace inputdialogs_test {
 
 void WhenModal(std::function<void(QDialog&)> act)
 {
@@ -146,4 +146,4 @@ TEST_F(CurvelloDialogs, BothDialogsAsDrawn)
     }
 }
 
-}  // namespace
+}  // namespace inputdialogs_test

@@ -17,7 +17,7 @@
 #include "graphing/formula/ui/twegetal.h"
 #include "testsupport/qtapp.h"
 
-namespace {
+namespace optiesform_test {
 
 using namespace graphing;
 
@@ -125,4 +125,4 @@ TEST(NumberQuestion, OkOnlyForANumber)
     EXPECT_FALSE(ok->isEnabled());
 }
 
-}  // namespace
+}  // namespace optiesform_test

@@ -20,7 +20,7 @@
 #include "platform/print/printjob.h"
 #include "testsupport/qtapp.h"
 
-namespace {
+namespace printbmpform_test {
 
 using namespace graphing;
 
@@ -209,4 +209,4 @@ TEST_F(PrintWindowTest, ACornerFollowsTheDiagonalAndAMoveStaysOnThePage)
     EXPECT_NEAR(form->picturerect.Width(), r.Width(), 1);
 }
 
-}  // namespace
+}  // namespace printbmpform_test

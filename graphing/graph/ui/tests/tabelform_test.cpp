@@ -28,7 +28,7 @@
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
-namespace {
+namespace tabelform_test {
 
 using namespace graphing;
 using namespace graphing::testing;
@@ -323,4 +323,4 @@ TEST_F(ValueTables, HighPrecisionRefreshesTheOpenTable)
     EXPECT_GT(v.table.texts[1][0].size(), normal.size()) << normal;
 }
 
-}  // namespace
+}  // namespace tabelform_test

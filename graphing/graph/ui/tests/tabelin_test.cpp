@@ -21,7 +21,7 @@
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
-namespace {
+namespace tabelin_test {
 
 using namespace graphing;
 
@@ -300,4 +300,4 @@ TEST(TableRange, TenthOfTheWidthOrOneEachSide)
     EXPECT_EQ(TableRangeHigh(one), 6);
 }
 
-}  // namespace
+}  // namespace tabelin_test

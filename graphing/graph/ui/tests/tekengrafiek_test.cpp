@@ -29,7 +29,7 @@
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
-namespace {
+namespace tekengrafiek_test {
 
 using namespace graphing;
 using namespace graphing::testing;
@@ -420,4 +420,4 @@ TEST_F(GraphingWindow, AsDrawnWithIncrementsAndAZoomRectangle)
         picture.save(QString::fromUtf8(folder) + "/graphingwindow-increments.png");
 }
 
-}  // namespace
+}  // namespace tekengrafiek_test

@@ -44,7 +44,7 @@
 #include "testsupport/ui/modal.h"
 #include "testsupport/ui/modalof.h"
 
-namespace {
+namespace tekengrafiekcommands_test {
 
 using namespace graphing;
 using namespace graphing::testing;
@@ -520,9 +520,9 @@ TEST_F(GraphingCommands, NewAsksWhenTheAxesHaveNamesAndStartsFromTheProfile)
     EXPECT_EQ(w.windowTitle(), "Graphing");
 }
 
-}  // namespace
+}  // namespace tekengrafiekcommands_test
 
-namespace {
+namespace tekengrafiekcommands_test {
 
 TEST_F(GraphingCommands, SelectionDialogTogglesAndDeletesRows)
 {
@@ -563,8 +563,6 @@ TEST_F(GraphingCommands, SelectionDialogTogglesAndDeletesRows)
     EXPECT_TRUE(s.Button1->isHidden());
     EXPECT_TRUE(s.Button2->isHidden());
 }
-
-}  // namespace
 
 TEST_F(GraphingCommands, NewTableFormulaAndCurveComeFromTheirDialogs)
 {
@@ -729,3 +727,5 @@ TEST_F(GraphingCommands, AxesDialogsReplaceTheAxesAndNewNamesDropTheFormulas)
     // The list window, which the scaling opened, makes the remaining table active.
     EXPECT_EQ(activeFunction, slot_->Formula(0));
 }
+
+}  // namespace tekengrafiekcommands_test

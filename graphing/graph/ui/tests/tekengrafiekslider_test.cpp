@@ -22,7 +22,7 @@
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "testsupport/qtapp.h"
 
-namespace {
+namespace tekengrafiekslider_test {
 
 using namespace graphing;
 using namespace graphing::testing;
@@ -313,4 +313,4 @@ TEST_F(SliderPanel, AsDraggedWithThreeSliders)
         picture.save(QString::fromUtf8(folder) + "/graphingwindow-sliders.png");
 }
 
-}  // namespace
+}  // namespace tekengrafiekslider_test

@@ -24,7 +24,7 @@
 #include "graphing/graph/ui/tracekrommeform.h"
 #include "testsupport/qtapp.h"
 
-namespace {
+namespace tekengrafiektrace_test {
 
 using namespace graphing;
 using namespace graphing::testing;
@@ -271,4 +271,4 @@ TEST_F(GraphingTrace, TheAnimationRunsTickByTickPausesAndRestoresTheDrawing)
     EXPECT_EQ(w.PaintBox1->Screen(), w.picture.graph.Image());
 }
 
-}  // namespace
+}  // namespace tekengrafiektrace_test

@@ -27,7 +27,7 @@
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
-namespace {
+namespace tekengrafiekview_test {
 
 using namespace graphing;
 using namespace graphing::testing;
@@ -208,9 +208,9 @@ TEST_F(ViewCommands, PrinterScaleUsesCentimetresAndTheWebSiteOnlyWebAddresses)
     }
 }
 
-}  // namespace
+}  // namespace tekengrafiekview_test
 
-namespace {
+namespace tekengrafiekview_test {
 
 using namespace graphing;
 using namespace graphing::testing;
@@ -246,4 +246,4 @@ TEST_F(ListTableRestore, OpenRestoresTheListTableTheFileRecorded)
     EXPECT_EQ(l->currenttable.step, 0.5L);
 }
 
-}  // namespace
+}  // namespace tekengrafiekview_test

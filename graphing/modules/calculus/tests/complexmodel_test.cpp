@@ -18,7 +18,7 @@
 #include "testsupport/fuzzseeds.h"
 
 namespace graphing {
-namespace {
+namespace complexmodel_test {
 
 namespace fs = std::filesystem;
 using cx = std::complex<long double>;
@@ -363,5 +363,5 @@ TEST_F(ComplexDocument, FuzzSeeds)
     fuzzseeds::WriteOrCheck("graphing_complex_cmp", seeds);
 }
 
-}  // namespace
+}  // namespace complexmodel_test
 }  // namespace graphing

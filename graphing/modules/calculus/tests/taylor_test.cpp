@@ -14,7 +14,7 @@
 #include "graphing/graph/compiling.h"
 
 namespace graphing {
-namespace {
+namespace taylor_test {
 
 constexpr long double Pi = 3.14159265358979323846264338327950288L;
 constexpr long double E = 2.71828182845904523536028747135266250L;
@@ -227,5 +227,5 @@ TEST(TaylorSeries, OperationsKeepTheirLengthsAndBounds) {
     EXPECT_FALSE(TaylorDivide(TaylorZero(33), TaylorZero(33)).defined());
 }
 
-}  // namespace
+}  // namespace taylor_test
 }  // namespace graphing

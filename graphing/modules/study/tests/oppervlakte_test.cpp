@@ -14,7 +14,7 @@
 #include "testsupport/guiapp.h"
 
 namespace graphing {
-namespace {
+namespace oppervlakte_test {
 
 std::unique_ptr<tfunctie> Formula(const std::string& text) {
     auto f = CreateFunctieFromText(text, nullptr);
@@ -392,5 +392,5 @@ TEST(AreaPictures, DotsAndThePrimitive) {
     EXPECT_TRUE(nearred(shifted.Image(), 2, 7 / 3.0L));
 }
 
-}  // namespace
+}  // namespace oppervlakte_test
 }  // namespace graphing

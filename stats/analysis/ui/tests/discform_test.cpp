@@ -32,7 +32,7 @@
 #include "testsupport/ui/modal.h"
 
 namespace stats {
-namespace {
+namespace discform_test {
 
 using namespace analysistest;
 
@@ -186,5 +186,5 @@ TEST_F(DiscriminantWindow, BoundsDialogCancelAndFailure)
     EXPECT_EQ(w.Notebook1->currentIndex(), 0);
 }
 
-}  // namespace
+}  // namespace discform_test
 }  // namespace stats

@@ -28,7 +28,7 @@
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
-namespace {
+namespace regresform_test {
 
 using namespace analysistest;
 
@@ -320,4 +320,4 @@ TEST_F(ScatterPlotWindow, DISABLED_Screenshots)
     window->grab().save(QString::fromStdString(dir + "/43-divided.png"));
 }
 
-}  // namespace
+}  // namespace regresform_test

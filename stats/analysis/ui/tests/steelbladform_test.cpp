@@ -26,7 +26,7 @@
 #include "stats/output/printselform.h"
 #include "testsupport/qtapp.h"
 
-namespace {
+namespace steelbladform_test {
 
 using namespace stats;
 using namespace stats::chartdata;
@@ -200,4 +200,4 @@ TEST_F(StemLeafWindow, OutputsToClipboardAndPrinter)
     EXPECT_EQ(sink.messages[0].text, "Printing not allowed");
 }
 
-}  // namespace
+}  // namespace steelbladform_test

@@ -23,7 +23,7 @@
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
-namespace {
+namespace tijdform_test {
 
 using namespace analysistest;
 using testsupport::OnNextModal;
@@ -207,4 +207,4 @@ TEST_F(TimeSeriesWindow, DISABLED_Screenshots)
     n.grab().save(QString::fromStdString(d + "/48-timeseries-notenough-plot.png"));
 }
 
-}  // namespace
+}  // namespace tijdform_test

@@ -11,7 +11,7 @@
 #include "testsupport/guiapp.h"
 
 namespace stats {
-namespace {
+namespace proportiondraw_test {
 
 const QRgb Aqua = qRgb(0, 255, 255);
 const QRgb Fuchsia = qRgb(255, 0, 255);
@@ -158,5 +158,5 @@ TEST(ProportionDrawing, TheIntervalListShowsEachSamplesInterval) {
     EXPECT_GT(Count(cell.Image(), Red), 0);  // but not 0.4
 }
 
-}  // namespace
+}  // namespace proportiondraw_test
 }  // namespace stats

@@ -9,7 +9,7 @@
 #include "testsupport/guiapp.h"
 
 namespace stats {
-namespace {
+namespace randomtestdraw_test {
 
 const QRgb Blue = qRgb(0, 0, 255);
 const QRgb Lime = qRgb(0, 255, 0);
@@ -195,5 +195,5 @@ TEST(RandomTestDrawing, TheShuffleDotplotShowsTheNewGroups) {
     EXPECT_EQ(Count(f.middle.Image(), Lime) + Count(f.middle.Image(), Yellow), 0);
 }
 
-}  // namespace
+}  // namespace randomtestdraw_test
 }  // namespace stats

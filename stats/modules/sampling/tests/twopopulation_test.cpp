@@ -10,7 +10,7 @@
 #include "stats/modules/sampling/twopopulationdraw.h"
 
 namespace stats {
-namespace {
+namespace twopopulation_test {
 
 tdistsampling Defaults() {
     rtl::SetRandSeed(7);
@@ -299,5 +299,5 @@ TEST(TwoPopulations, FromThe501stPairTheHistogramHasAreaOne) {
     EXPECT_NEAR(double(area), 1, 1e-9);
 }
 
-}  // namespace
+}  // namespace twopopulation_test
 }  // namespace stats

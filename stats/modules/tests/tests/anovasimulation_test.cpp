@@ -12,7 +12,7 @@
 #include "stats/numerics/gammanormal.h"
 
 namespace stats {
-namespace {
+namespace anovasimulation_test {
 
 void ExpectClose(extended got, extended want) {
     EXPECT_NEAR(double(got), double(want), 1e-9 * std::max(1.0, std::fabs(double(want))));
@@ -189,5 +189,5 @@ TEST(AnovaSimulation, SetupChecksInOrder) {
     for (const auto& c : two) EXPECT_EQ(CheckTwoFactorSetup(c.C, c.n, c.R, c.s), c.want) << c.C << " " << c.n << " " << c.R;
 }
 
-}  // namespace
+}  // namespace anovasimulation_test
 }  // namespace stats

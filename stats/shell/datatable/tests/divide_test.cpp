@@ -29,7 +29,7 @@
 
 using namespace stats;
 
-namespace {
+namespace divide_test {
 
 template <class Dialog>
 void OnNext(std::function<void(Dialog&)> act, QWidget* except = nullptr) {
@@ -352,9 +352,9 @@ TEST_F(DivideSampleAggregate, AChangedDataPlotIsOfferedForSavingFirst) {
     }
 }
 
-}  // namespace
+}  // namespace divide_test
 
-namespace {
+namespace divide_test {
 
 TEST_F(DivideSampleAggregate, TheGridDrawsBoxesCrossesAndCellsThatDoNotApply) {
     // klas (integer) and a label variable: Count Cat. applies to the labels only.
@@ -385,4 +385,4 @@ TEST_F(DivideSampleAggregate, TheGridDrawsBoxesCrossesAndCellsThatDoNotApply) {
     EXPECT_NE(at(2, 1, 50, 12), QColor(240, 240, 240));
 }
 
-}  // namespace
+}  // namespace divide_test

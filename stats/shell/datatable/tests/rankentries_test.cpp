@@ -28,7 +28,7 @@
 
 using namespace stats;
 
-namespace {
+namespace rankentries_test {
 
 void Shot(QWidget& w, const char* name) {
     if (const char* dir = std::getenv("RANKS_SHOT_DIR")) w.grab().save(QString::fromUtf8(dir) + "/" + name);
@@ -150,4 +150,4 @@ TEST_F(RankEntries, IndependentSamplesOpensThroughItsEntry) {
     EXPECT_FALSE(tabs);
 }
 
-}  // namespace
+}  // namespace rankentries_test

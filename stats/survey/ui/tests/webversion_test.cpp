@@ -38,7 +38,7 @@
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
-namespace {
+namespace webversion_test {
 
 using namespace stats;
 namespace fs = std::filesystem;
@@ -292,4 +292,4 @@ TEST_F(SurveyWebEndToEnd, ABrowserFillsInTheSiteTwiceAndOnlyTheKeyGetsTheAnswers
     EXPECT_EQ(CurrentSurvey->webAddress, address);
 }
 
-}  // namespace
+}  // namespace webversion_test

@@ -41,7 +41,7 @@
 #include "testsupport/ui/modal.h"
 
 namespace graphing {
-namespace {
+namespace secondorder_windows_test {
 
 namespace fs = std::filesystem;
 
@@ -747,5 +747,5 @@ TEST_F(SecondOrderWindows, OpenAndSaveInTheWindow) {
     });
 }
 
-}  // namespace
+}  // namespace secondorder_windows_test
 }  // namespace graphing

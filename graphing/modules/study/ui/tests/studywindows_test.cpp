@@ -31,7 +31,7 @@
 #include "testsupport/ui/modal.h"
 
 namespace graphing {
-namespace {
+namespace studywindows_test {
 
 std::string Text(Tformule* d) { return TopLevelText(*d->EditTree()); }
 
@@ -294,5 +294,5 @@ TEST_F(StudyWindows, GonioGraphEndsInsideItsFrame) {
     });
 }
 
-}  // namespace
+}  // namespace studywindows_test
 }  // namespace graphing

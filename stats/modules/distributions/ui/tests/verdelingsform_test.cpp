@@ -42,7 +42,7 @@
 #include "stats/modules/distributions/ui/tests/openwindow.h"
 
 namespace stats {
-namespace {
+namespace verdelingsform_test {
 
 std::vector<int> helpopened;
 
@@ -119,11 +119,11 @@ TEST(DistributionWindow, BinomialPage) {
     });
 }
 
-}  // namespace
+}  // namespace verdelingsform_test
 }  // namespace stats
 
 namespace stats {
-namespace {
+namespace verdelingsform_test {
 
 TEST(DistributionModules, HypergeometricIsRegistered) { EXPECT_TRUE(HasModule(2005)); }
 
@@ -280,11 +280,11 @@ TEST(DistributionWindow, NormalPage) {
     });
 }
 
-}  // namespace
+}  // namespace verdelingsform_test
 }  // namespace stats
 
 namespace stats {
-namespace {
+namespace verdelingsform_test {
 
 struct DistributionLists : ::testing::Test {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / ("distlists-" + std::to_string(::getpid()));
@@ -483,5 +483,5 @@ TEST_F(DistributionLists, OpenOfAFileOfAnotherKindKeepsWhatWasShown) {
     EXPECT_EQ(sink.messages[1].text, common::CannotBeReadMessage(path));
 }
 
-}  // namespace
+}  // namespace verdelingsform_test
 }  // namespace stats

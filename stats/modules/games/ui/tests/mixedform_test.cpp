@@ -29,7 +29,7 @@
 #include "testsupport/ui/modal.h"
 
 namespace stats {
-namespace {
+namespace mixedform_test {
 
 namespace fs = std::filesystem;
 
@@ -349,5 +349,5 @@ TEST_F(MixedWindow, PagesAreDrawn)
     EXPECT_EQ(w->AlgebraPicture().Height(), 353);
 }
 
-}  // namespace
+}  // namespace mixedform_test
 }  // namespace stats

@@ -38,7 +38,7 @@
 namespace fs = std::filesystem;
 
 namespace stats {
-namespace {
+namespace randomtestform_test {
 
 std::string Text(const QLabel* l) { return l->text().toStdString(); }
 
@@ -481,5 +481,5 @@ TEST_F(RandomTestWindow, TwoGroupsOfSixtyThousandOpenAndDrawAtOnce) {
     EXPECT_TRUE(sink.messages.empty());
 }
 
-}  // namespace
+}  // namespace randomtestform_test
 }  // namespace stats

@@ -38,7 +38,7 @@
 #include "testsupport/ui/modal.h"
 
 namespace stats {
-namespace {
+namespace samplebelgform_test {
 
 std::string S(const QString& s) { return s.toStdString(); }
 
@@ -438,5 +438,5 @@ TEST_F(ProportionWindow, ActivationKeepsThePopulationAndTheTypedSizes) {
     });
 }
 
-}  // namespace
+}  // namespace samplebelgform_test
 }  // namespace stats

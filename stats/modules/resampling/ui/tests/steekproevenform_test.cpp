@@ -39,7 +39,7 @@
 namespace fs = std::filesystem;
 
 namespace stats {
-namespace {
+namespace steekproevenform_test {
 
 std::string S(const QString& s) { return s.toStdString(); }
 
@@ -439,5 +439,5 @@ TEST_F(ManySamplesWindows, AsTheDancingWindowsChooserItClosesWithOK) {
     }
 }
 
-}  // namespace
+}  // namespace steekproevenform_test
 }  // namespace stats
