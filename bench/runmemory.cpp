@@ -3,10 +3,11 @@
 // run ends sooner is started again. The heap in use (malloc's own count) is read before the window
 // opens, after its first experiment, after the last and after the window has closed. The yardstick
 // is the random-numbers window's growth per experiment in the same run; goal: at most twice that,
-// and no more heap after closing than before opening (1 MB of slack for caches the first window
-// of a kind fills). The heap is malloc's: the cases of a data set lie in blocks mapped apart, so a
-// window that keeps its experiments as cases (random numbers, ball pool, spinner) shows only what
-// it keeps beside them.
+// and no more memory after closing than before opening (1 MB of slack for caches the first window
+// of a kind fills). The memory counted is malloc's heap in use and the case storage's slots in use:
+// the cases of a data set lie in blocks mapped apart from the heap, and a window that keeps its
+// experiments as cases (random numbers, ball pool, spinner) keeps them there.
+// RUNMEMORY_CODES="5015 2010 ..." runs only those windows (the yardstick's always).
 #include <QApplication>
 #include <QSpinBox>
 #include <QTimer>
@@ -14,9 +15,12 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +30,7 @@
 #include "common/runcontrol/ui/runbar.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
+#include "stats/data/casestorage.h"
 
 namespace {
 
@@ -42,6 +47,21 @@ const char* const RunLengths[] = {"LMDSpinEdit2", "LMDSpinEdit4"};
 long long HeapInUse() {
     const struct mallinfo2 m = mallinfo2();
     return static_cast<long long>(m.uordblks + m.hblkhd);
+}
+
+// What the windows keep: the heap and the cases' own storage.
+long long MemoryInUse() { return HeapInUse() + static_cast<long long>(stats::CaseStorageInUse()); }
+
+// The windows to run: RUNMEMORY_CODES when set, else all; the yardstick's first either way.
+std::vector<int> ChosenCodes() {
+    std::vector<int> codes(std::begin(Codes), std::end(Codes));
+    const char* chosen = std::getenv("RUNMEMORY_CODES");
+    if (!chosen || !*chosen) return codes;
+    std::vector<int> picked{RandomNumbers};
+    std::istringstream in(chosen);
+    for (int code; in >> code;)
+        if (code != RandomNumbers && std::find(codes.begin(), codes.end(), code) != codes.end()) picked.push_back(code);
+    return picked;
 }
 
 struct tresult {
@@ -78,7 +98,7 @@ tresult RunWindow(const std::string& edition, int code) {
     r.edition = edition;
     r.code = code;
     if (!stats::HasModule(code)) return r;
-    const long long before = HeapInUse();
+    const long long before = MemoryInUse();
     long long first = 0, last = 0;
     OnModuleWindow([&](QWidget& w) {
         common::SimulationRunBar* bar = common::SimulationRunBar::Of(&w);
@@ -89,7 +109,7 @@ tresult RunWindow(const std::string& edition, int code) {
         run.SpeedButton0Click(common::ModeFast);
         run.startsimuleren();
         QApplication::processEvents();
-        first = HeapInUse();
+        first = MemoryInUse();
         for (int i = 1; i < Experiments; ++i) {
             if (!run.running()) run.startsimuleren();
             if (!run.running()) return;
@@ -98,7 +118,7 @@ tresult RunWindow(const std::string& edition, int code) {
             r.experiments = i + 1;
         }
         QApplication::processEvents();
-        last = HeapInUse();
+        last = MemoryInUse();
         run.stopsimuleren();
         r.ran = true;
     });
@@ -106,7 +126,7 @@ tresult RunWindow(const std::string& edition, int code) {
     int c = code;
     stats::startenmodule(c);
     QApplication::processEvents();
-    r.afterclose = HeapInUse() - before;
+    r.afterclose = MemoryInUse() - before;
     if (r.ran && r.experiments > 1) r.perexperiment = double(last - first) / (r.experiments - 1);
     // A line at once, so that a long run shows how far it is.
     std::fprintf(stderr, "%s %d: %s, %d experiments, %.0f bytes each, %lld kept, %.1f s\n", edition.c_str(), code,
@@ -123,9 +143,10 @@ void BM_RunMemory(benchmark::State& state) {
         // The first window of the process fills the caches every window shares (fonts, style,
         // icons, about 1 MB): one run of the yardstick's window beforehand, not counted.
         RunWindow("warm-up", RandomNumbers);
-        for (int code : Codes) Results().push_back(RunWindow("Tabulon", code));
+        const std::vector<int> codes = ChosenCodes();
+        for (int code : codes) Results().push_back(RunWindow("Tabulon", code));
         classic::RegisterClassicModules();
-        for (int code : Codes) Results().push_back(RunWindow("Classic", code));
+        for (int code : codes) Results().push_back(RunWindow("Classic", code));
     }
     stats::CurrentProfile = nullptr;
 }
