@@ -7,6 +7,8 @@
 // of a kind fills). The memory counted is malloc's heap in use and the case storage's slots in use:
 // the cases of a data set lie in blocks mapped apart from the heap, and a window that keeps its
 // experiments as cases (random numbers, ball pool, spinner) keeps them there.
+// A window is given three minutes; one that is slower stops there, and its line says how many
+// experiments it made.
 // RUNMEMORY_CODES="5015 2010 ..." runs only those windows (the yardstick's always).
 #include <QApplication>
 #include <QSpinBox>
