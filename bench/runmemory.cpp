@@ -1,12 +1,15 @@
 // Memory over a long lesson. Each window that has a run bar is opened the user's way (its module
-// code), set to Fast and run through 10 000 experiments, a run bar's Fast tick each; a window whose
+// code), set to Fast and ticked until its run control has counted 10 000 experiments; a window whose
 // run ends sooner is started again. The heap in use (malloc's own count) is read before the window
 // opens, after its first experiment, after the last and after the window has closed. The yardstick
 // is the random-numbers window's growth per experiment in the same run; goal: at most twice that,
-// and no more heap after closing than before opening (1 MB of slack for caches the first window
-// of a kind fills). The heap is malloc's: the cases of a data set lie in blocks mapped apart, so a
-// window that keeps its experiments as cases (random numbers, ball pool, spinner) shows only what
-// it keeps beside them.
+// and no more memory after closing than before opening (1 MB of slack for caches the first window
+// of a kind fills). The memory counted is malloc's heap in use and the case storage's slots in use:
+// the cases of a data set lie in blocks mapped apart from the heap, and a window that keeps its
+// experiments as cases (random numbers, ball pool, spinner) keeps them there.
+// A window is given three minutes; one that is slower stops there, and its line says how many
+// experiments it made.
+// RUNMEMORY_CODES="5015 2010 ..." runs only those windows (the yardstick's always).
 #include <QApplication>
 #include <QSpinBox>
 #include <QTimer>
@@ -14,9 +17,12 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +32,7 @@
 #include "common/runcontrol/ui/runbar.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
+#include "stats/data/casestorage.h"
 
 namespace {
 
@@ -44,12 +51,34 @@ long long HeapInUse() {
     return static_cast<long long>(m.uordblks + m.hblkhd);
 }
 
+// The experiments of the run under way: a window of whole experiments of draws counts them, the
+// others count steps.
+int RunSteps(const common::SimulationRunControl& run) {
+    return run.experimentcounter > 0 ? run.experimentcounter : run.stepcount;
+}
+
+// What the windows keep: the heap and the cases' own storage.
+long long MemoryInUse() { return HeapInUse() + static_cast<long long>(stats::CaseStorageInUse()); }
+
+// The windows to run: RUNMEMORY_CODES when set, else all; the yardstick's first either way.
+std::vector<int> ChosenCodes() {
+    std::vector<int> codes(std::begin(Codes), std::end(Codes));
+    const char* chosen = std::getenv("RUNMEMORY_CODES");
+    if (!chosen || !*chosen) return codes;
+    std::vector<int> picked{RandomNumbers};
+    std::istringstream in(chosen);
+    for (int code; in >> code;)
+        if (code != RandomNumbers && std::find(codes.begin(), codes.end(), code) != codes.end()) picked.push_back(code);
+    return picked;
+}
+
 struct tresult {
     std::string edition;
     int code = 0;
     bool ran = false;
     int experiments = 0;
     double perexperiment = 0;  // bytes
+    double instorage = 0;      // of which in the case storage
     long long afterclose = 0;  // bytes above the heap before opening
 };
 
@@ -78,8 +107,8 @@ tresult RunWindow(const std::string& edition, int code) {
     r.edition = edition;
     r.code = code;
     if (!stats::HasModule(code)) return r;
-    const long long before = HeapInUse();
-    long long first = 0, last = 0;
+    const long long before = MemoryInUse();
+    long long first = 0, last = 0, firststorage = 0, laststorage = 0;
     OnModuleWindow([&](QWidget& w) {
         common::SimulationRunBar* bar = common::SimulationRunBar::Of(&w);
         if (!bar) return;
@@ -89,16 +118,32 @@ tresult RunWindow(const std::string& edition, int code) {
         run.SpeedButton0Click(common::ModeFast);
         run.startsimuleren();
         QApplication::processEvents();
-        first = HeapInUse();
-        for (int i = 1; i < Experiments; ++i) {
-            if (!run.running()) run.startsimuleren();
-            if (!run.running()) return;
+        first = MemoryInUse();
+        firststorage = static_cast<long long>(stats::CaseStorageInUse());
+        // Experiments are counted by the run control, not by ticks: a tick may make none (a run
+        // that ended) or several. A run that ends before the count is started again; one that
+        // ends at it is measured before a new start could drop its results.
+        int base = RunSteps(run), earlier = 0;
+        auto done = [&] { return earlier + RunSteps(run) - base; };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+        for (long tick = 1; done() < Experiments - 1; ++tick) {
+            if (!run.running()) {
+                earlier = done();
+                run.startsimuleren();
+                if (!run.running()) return;
+                base = RunSteps(run);
+                continue;
+            }
             run.Timer1Timer();
-            if (i % 500 == 0) QApplication::processEvents();  // the repaints a user sees
-            r.experiments = i + 1;
+            if (tick % 500 == 0) {
+                QApplication::processEvents();  // the repaints a user sees
+                if (std::chrono::steady_clock::now() > deadline) break;
+            }
         }
+        r.experiments = done() + 1;
         QApplication::processEvents();
-        last = HeapInUse();
+        last = MemoryInUse();
+        laststorage = static_cast<long long>(stats::CaseStorageInUse());
         run.stopsimuleren();
         r.ran = true;
     });
@@ -106,11 +151,14 @@ tresult RunWindow(const std::string& edition, int code) {
     int c = code;
     stats::startenmodule(c);
     QApplication::processEvents();
-    r.afterclose = HeapInUse() - before;
-    if (r.ran && r.experiments > 1) r.perexperiment = double(last - first) / (r.experiments - 1);
+    r.afterclose = MemoryInUse() - before;
+    if (r.ran && r.experiments > 1) {
+        r.perexperiment = double(last - first) / (r.experiments - 1);
+        r.instorage = double(laststorage - firststorage) / (r.experiments - 1);
+    }
     // A line at once, so that a long run shows how far it is.
-    std::fprintf(stderr, "%s %d: %s, %d experiments, %.0f bytes each, %lld kept, %.1f s\n", edition.c_str(), code,
-                 r.ran ? "ran" : "no run", r.experiments, r.perexperiment, r.afterclose,
+    std::fprintf(stderr, "%s %d: %s, %d experiments, %.0f bytes each (%.0f of them cases), %lld kept, %.1f s\n",
+                 edition.c_str(), code, r.ran ? "ran" : "no run", r.experiments, r.perexperiment, r.instorage, r.afterclose,
                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     return r;
 }
@@ -123,9 +171,10 @@ void BM_RunMemory(benchmark::State& state) {
         // The first window of the process fills the caches every window shares (fonts, style,
         // icons, about 1 MB): one run of the yardstick's window beforehand, not counted.
         RunWindow("warm-up", RandomNumbers);
-        for (int code : Codes) Results().push_back(RunWindow("Tabulon", code));
+        const std::vector<int> codes = ChosenCodes();
+        for (int code : codes) Results().push_back(RunWindow("Tabulon", code));
         classic::RegisterClassicModules();
-        for (int code : Codes) Results().push_back(RunWindow("Classic", code));
+        for (int code : codes) Results().push_back(RunWindow("Classic", code));
     }
     stats::CurrentProfile = nullptr;
 }
@@ -142,9 +191,10 @@ void Closing() {
             if (r.edition != edition || !r.ran) continue;
             const double ratio = yardstick > 0 ? r.perexperiment / yardstick : 0;
             const bool good = (r.perexperiment <= 2 * yardstick || r.perexperiment <= 16) && r.afterclose <= 1000000;
-            std::printf("%s %d: %d experiments, %.0f bytes each (%.2f x the yardstick, goal <= 2), %lld bytes "
-                        "kept after closing (goal <= 1 MB): %s\n",
-                        edition, r.code, r.experiments, r.perexperiment, ratio, r.afterclose, good ? "met" : "MISSED");
+            std::printf("%s %d: %d experiments, %.0f bytes each (%.0f of them cases; %.2f x the yardstick, goal <= 2), "
+                        "%lld bytes kept after closing (goal <= 1 MB): %s\n",
+                        edition, r.code, r.experiments, r.perexperiment, r.instorage, ratio, r.afterclose,
+                        good ? "met" : "MISSED");
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "stats/data/dataset.h"
 #include "stats/data/plotdataset.h"
+#include "stats/data/casestorage.h"
 
 #include <sys/mman.h>
 
@@ -100,6 +101,7 @@ struct tslotfamily {
     tchunk* open = nullptr;   // chunks with a free slot
     tchunk* spare = nullptr;  // one empty chunk kept for reuse
     uint32_t chunks = 0;      // chunks held, the spare included
+    size_t live = 0;          // slots holding a case or a text block
     std::vector<void*> ready;  // blocks mapped and touched ahead of need, for chunks to come
 };
 
@@ -307,6 +309,14 @@ public:
         Family(bytes).ready.clear();
     }
 
+    // The bytes of the slots in use, gaps included.
+    size_t BytesInUse() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        size_t bytes = 0;
+        for (const auto& [size, family] : families_) bytes += family.live * family.stride;
+        return bytes;
+    }
+
 private:
     tslotfamily& Family(size_t bytes) {
         tslotfamily& family = families_[bytes];
@@ -342,6 +352,7 @@ private:
             __builtin_prefetch(static_cast<uint8_t*>(slot) + PrefetchBytes, 1);
         }
         ++chunk->live;
+        ++family.live;
         if (chunk->Full()) Unlink(family, chunk);
         STATS_UNPOISON(slot, family.bytes);
         if (family.bytes < MinSlotBytes) STATS_POISON(static_cast<uint8_t*>(slot) + family.bytes, family.stride - family.bytes);
@@ -357,6 +368,7 @@ private:
         chunk->freeslots = slot;
         STATS_POISON(slot, family.stride);
         --chunk->live;
+        --family.live;
         if (!chunk->listed) Link(family, chunk);
         if (chunk->live > 0) return;
         chunk->sides.reset();  // its cases are gone, and their texts with them
@@ -454,6 +466,8 @@ tchunkside::~tchunkside() {
 }
 
 }  // namespace
+
+size_t CaseStorageInUse() { return CasePool().BytesInUse() + TextPool().BytesInUse(); }
 
 // ---------------------------------------------------------------- storage made ahead
 

@@ -113,8 +113,6 @@ private:
 // window fills the sample fields from the two lists' summaries and calls the operations.
 class tuitkomst2 : public tposition {
 public:
-    tuitkomst2() : combined(std::make_unique<tuitkomst>()) {}
-
     // The chi-square of the 2 x 2 table of successes and failures of the two samples, without
     // continuity correction; stores the total successes and failures.
     extended ChiSquare();
@@ -136,7 +134,6 @@ public:
     extended further2 = 0;
     extended pooledt = 0;
     extended separatet = 0;
-    std::unique_ptr<tuitkomst> combined;  // the summary of both samples together
     int32_t N = 0;
     int32_t n1 = 0;
     int32_t n2 = 0;

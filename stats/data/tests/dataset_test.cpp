@@ -1,4 +1,5 @@
 #include "stats/data/dataset.h"
+#include "stats/data/casestorage.h"
 #include "stats/data/datasetfile.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,29 @@ TEST(DataSet, ANewDataSetAndItsFirstCase) {
     EXPECT_EQ(Text(*d, Var(*d, 3), &c), "");
     EXPECT_EQ(Text(*d, Var(*d, 4), &c), "");
     EXPECT_FALSE(d->changed);
+}
+
+// The case storage's count grows by at least a record a case and its text blocks, and falls back
+// to where it was when the data set goes.
+TEST(DataSet, TheCaseStorageCountsItsCasesAndTexts) {
+    const size_t before = CaseStorageInUse();
+    {
+        auto ds = DataSet({{"r", KindReal}, {"t", KindText}});
+        const size_t empty = CaseStorageInUse();
+        const int cases = 3000;
+        for (int i = 0; i < cases; ++i) {
+            tpersoon& c = AddCase(*ds);
+            SetText(*ds, Var(*ds, 1), c, std::string(40, 'x'));
+        }
+        const size_t full = CaseStorageInUse();
+        EXPECT_GE(full - empty, size_t(cases) * (sizeof(tpersoon) + size_t(ds->variables->recordsize)));
+        // Each text takes a slot of a text block: at least its string's own bytes a case more.
+        EXPECT_GE(full - empty, size_t(cases) * (sizeof(tpersoon) + size_t(ds->variables->recordsize) + sizeof(std::string)));
+        EXPECT_LT(full - empty, size_t(cases) * 400);
+        ds->cases->Delete(0);
+        EXPECT_LT(CaseStorageInUse(), full);
+    }
+    EXPECT_EQ(CaseStorageInUse(), before);
 }
 
 TEST(DataSet, ValuesGoInAndOutThroughTheHolder) {

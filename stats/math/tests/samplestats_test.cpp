@@ -279,7 +279,6 @@ TEST(TwoSamples, VarianceRatioAndTStatistics) {
     u.sd2 = MissingReal;  // a sample of one value has no standard deviation
     EXPECT_EQ(u.PooledT(), MissingReal);
     EXPECT_EQ(u.WelchT(), MissingReal);
-    ASSERT_NE(u.combined, nullptr);
 }
 
 // Dots at the given x positions (radius 4).
