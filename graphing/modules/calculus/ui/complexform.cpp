@@ -533,6 +533,7 @@ void Tcomplexform::BitBtn9Click()
     const tcomplexunit unit;
     auto copy = tcomplexobject::CreateCopy(Model());
     Tdefcomplexform* d = &DefinitionDialog();
+    d->documentguard->SetWindow(this);  // the starter's dialog does not stand on the window
     d->prepareform();
     const int r = execdialog(*d);
     if ((r == QDialog::Accepted || r == MainMenuResult) && ComplexModelBytes(*copy) != ComplexModelBytes(Model()))

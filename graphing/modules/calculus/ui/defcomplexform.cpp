@@ -139,6 +139,7 @@ Tdefcomplexform::Tdefcomplexform(QWidget* parent) : QDialog(parent)
 
     const tcalculusfilemenu menu = MakeCalculusFileMenu(this, 700);
     Nieuw1 = menu.Nieuw1;
+    documentguard = new tdefinitionguard(this);
     Open1 = menu.Open1;
     Bewaar1 = menu.Bewaar1;
     Bewaarals1 = menu.Bewaarals1;
@@ -383,6 +384,8 @@ void Tdefcomplexform::BitBtn1Click(int tag)
 
 void Tdefcomplexform::Nieuw1Click()
 {
+    if (!documentguard->MayReplace())
+        return;
     // The new model is whole before the old one goes.
     auto m = tcomplexobject::Create();
     currentComplexModel = std::move(m);
@@ -391,6 +394,8 @@ void Tdefcomplexform::Nieuw1Click()
 
 void Tdefcomplexform::Open1Click()
 {
+    if (!documentguard->MayReplace())
+        return;
     widgets::tfiledialog d(widgets::tfiledialog::Open, ComplexFileExtension);
     d.SetFilterText(ComplexFileFilter);
     d.InitialDir = dataFolder;

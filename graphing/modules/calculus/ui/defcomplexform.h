@@ -9,6 +9,7 @@
 #include <string>
 
 #include "graphing/modules/calculus/ui/calculusdialog.h"
+#include "graphing/modules/diffeq/ui/dvdialog.h"
 
 class QAction;
 class QGroupBox;
@@ -45,6 +46,7 @@ public:
     bool SaveUnder(const std::string& name);
 
     QAction *Nieuw1, *Open1, *Bewaar1, *Bewaarals1, *Hoofdmenu1;
+    tdefinitionguard* documentguard;  // New and Open ask about the window's changed document
     QWidget *Panel10, *Panel1;
     tformulakeypad* Keypad;
     QLabel* Label6;

@@ -105,6 +105,7 @@ Tdefxy2form::Tdefxy2form(QWidget* parent) : QDialog(parent)
 
     const tcalculusfilemenu menu = MakeCalculusFileMenu(this, 640);
     Nieuw1 = menu.Nieuw1;
+    documentguard = new tdefinitionguard(this);
     Open1 = menu.Open1;
     Bewaar1 = menu.Bewaar1;
     Bewaarals1 = menu.Bewaarals1;
@@ -345,6 +346,8 @@ void Tdefxy2form::showEvent(QShowEvent* e)
 
 void Tdefxy2form::Nieuw1Click()
 {
+    if (!documentguard->MayReplace())
+        return;
     auto m = txyobject::Create();
     m->formula = CreateFunctieFromText("", nullptr);
     currentTwoVariableModel = std::move(m);
@@ -353,6 +356,8 @@ void Tdefxy2form::Nieuw1Click()
 
 void Tdefxy2form::Open1Click()
 {
+    if (!documentguard->MayReplace())
+        return;
     widgets::tfiledialog d(widgets::tfiledialog::Open, XyFileExtension);
     d.SetFilterText(XyFileFilter);
     d.InitialDir = dataFolder;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "graphing/modules/calculus/ui/calculusdialog.h"
+#include "graphing/modules/diffeq/ui/dvdialog.h"
 #include "platform/canvas/canvas.h"
 
 class QAction;
@@ -53,6 +54,7 @@ public:
     canvas::tbitmap previewbitmap;
 
     QAction *Nieuw1, *Open1, *Bewaar1, *Bewaarals1, *Hoofdmenu1;
+    tdefinitionguard* documentguard;  // New and Open ask about the window's changed document
     tformulakeypad* Keypad;
     QWidget *Panel1, *PaintBox1;
     QLabel* Label6;

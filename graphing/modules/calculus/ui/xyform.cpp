@@ -434,6 +434,7 @@ void Txyform::formulebuttonClick()
 {
     auto copy = txyobject::CreateCopy(Model());
     Tdefxy2form* d = &DefinitionDialog();
+    d->documentguard->SetWindow(this);  // the starter's dialog does not stand on the window
     d->vullenform();
     const int r = execdialog(*d);
     if ((r == QDialog::Accepted || r == MainMenuResult) && XyModelBytes(*copy) != XyModelBytes(Model()))

@@ -88,6 +88,7 @@ Tdefdvform::Tdefdvform(QWidget* parent) : QDialog(parent) {
         this, 752, [this] { Nieuw1Click(); }, [this] { Openen1Click(); }, [this] { Opslaan1Click(); },
         [this] { OpslaanAls1Click(); });
     Nieuw1 = menu.Nieuw1;
+    documentguard = new tdefinitionguard(this);
     Openen1 = menu.Openen1;
     Opslaan1 = menu.Opslaan1;
     OpslaanAls1 = menu.OpslaanAls1;
@@ -270,11 +271,13 @@ void Tdefdvform::done(int r) {
 }
 
 void Tdefdvform::Nieuw1Click() {
+    if (!documentguard->MayReplace()) return;
     currentFirstOrderModel = tdvobject::Create();
     preparerenform();
 }
 
 void Tdefdvform::Openen1Click() {
+    if (!documentguard->MayReplace()) return;
     if (OpenFirstOrderDocument(this, "Openen differentiaalvergelijking")) preparerenform();
 }
 

@@ -44,6 +44,7 @@ public:
     std::string Variable() const;
 
     QAction *Nieuw1, *Openen1, *Opslaan1, *OpslaanAls1, *Hoofdmenu1;
+    tdefinitionguard* documentguard;  // New and Open ask about the window's changed document
     QRadioButton *RadioButton1, *RadioButton2;  // "t", "x"
     QPushButton *tbutton, *ybutton, *PasteButton, *OKButton, *CancelButton, *HelpButton;
     tformulakeypad* Keypad;  // the palette and the template paste

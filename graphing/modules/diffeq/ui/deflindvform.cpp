@@ -215,6 +215,7 @@ Tdeflindvform::Tdeflindvform(QWidget* parent) : QDialog(parent) {
         this, 719, [this] { Nieuw1Click(); }, [this] { Open1Click(); }, [this] { Bewaar1Click(); },
         [this] { Bewaarals1Click(); });
     Nieuw1 = menu.Nieuw1;
+    documentguard = new tdefinitionguard(this);
     Open1 = menu.Openen1;
     Bewaar1 = menu.Opslaan1;
     Bewaarals1 = menu.OpslaanAls1;
@@ -369,11 +370,13 @@ void Tdeflindvform::done(int r) {
 }
 
 void Tdeflindvform::Nieuw1Click() {
+    if (!documentguard->MayReplace()) return;
     currentSimultaneousModel = tlindvobject::Create();
     prepareformulier();
 }
 
 void Tdeflindvform::Open1Click() {
+    if (!documentguard->MayReplace()) return;
     if (OpenSimultaneousDocument(this, "Open")) prepareformulier();
 }
 

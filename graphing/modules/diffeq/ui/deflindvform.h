@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include "graphing/modules/diffeq/ui/dvdialog.h"
+
 class QAction;
 class QButtonGroup;
 class QLabel;
@@ -52,6 +54,7 @@ public:
     void done(int r) override;
 
     QAction *Nieuw1, *Open1, *Bewaar1, *Bewaarals1, *Hoofdmenu1;
+    tdefinitionguard* documentguard;  // New and Open ask about the window's changed document
     Tformule *Formule1, *Formule2;
     QWidget *Panel1, *Panel2;
     tlindvedits edits;

@@ -76,6 +76,7 @@ Tdefsecdvform::Tdefsecdvform(QWidget* parent) : QDialog(parent) {
         this, 690, [this] { Nieuw1Click(); }, [this] { Openen1Click(); }, [this] { Opslaan1Click(); },
         [this] { OpslaanAls1Click(); });
     Nieuw1 = menu.Nieuw1;
+    documentguard = new tdefinitionguard(this);
     Openen1 = menu.Openen1;
     Opslaan1 = menu.Opslaan1;
     OpslaanAls1 = menu.OpslaanAls1;
@@ -265,11 +266,13 @@ void Tdefsecdvform::done(int r) {
 }
 
 void Tdefsecdvform::Nieuw1Click() {
+    if (!documentguard->MayReplace()) return;
     currentSecondOrderModel = tsecdvobject::Create();
     preparerenform();
 }
 
 void Tdefsecdvform::Openen1Click() {
+    if (!documentguard->MayReplace()) return;
     if (OpenSecondOrderDocument(this, "Open differential equation")) preparerenform();
 }
 

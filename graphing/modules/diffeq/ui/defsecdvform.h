@@ -41,6 +41,7 @@ public:
     std::string geefcaption() const;
 
     QAction *Nieuw1, *Openen1, *Opslaan1, *OpslaanAls1, *Hoofdmenu1;
+    tdefinitionguard* documentguard;  // New and Open ask about the window's changed document
     QPushButton *xbutton, *PasteButton, *OKButton, *CancelButton, *HelpButton;
     tformulakeypad* Keypad;
     QComboBox* FunctionBox;

@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <cmath>
 #include <utility>
 
+#include "common/frame/showeditform.h"
 #include "common/messages/messages.h"
 #include "graphing/formula/ui/twegetal.h"
 #include "graphing/graph/axes.h"
@@ -112,6 +114,33 @@ tdvfilemenu MakeDvFileMenu(QDialog* dialog, int width, std::function<void()> nie
     QObject::connect(m.OpslaanAls1, &QAction::triggered, dialog, std::move(opslaanals));
     QObject::connect(m.Hoofdmenu1, &QAction::triggered, dialog, &QDialog::accept);
     return m;
+}
+
+tdefinitionguard::tdefinitionguard(QDialog* dialog) : QObject(dialog), dialog_(dialog) {
+    dialog->installEventFilter(this);
+}
+
+void tdefinitionguard::SetWindow(common::TshoweditForm* window) { window_ = window; }
+
+common::TshoweditForm* tdefinitionguard::Window() const {
+    if (window_) return window_;
+    for (QWidget* w = dialog_->parentWidget(); w; w = w->parentWidget())
+        if (auto* form = qobject_cast<common::TshoweditForm*>(w)) return form;
+    return nullptr;
+}
+
+bool tdefinitionguard::MayReplace() {
+    common::TshoweditForm* w = Window();
+    if (dropped_ || !w || !w->DocumentChanged()) return true;
+    if (!w->AskSaveDocument()) return false;
+    // Saved, the window's document is unchanged; dropped, it is not the dialog's model any more.
+    dropped_ = w->DocumentChanged();
+    return true;
+}
+
+bool tdefinitionguard::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == dialog_ && e->type() == QEvent::Show && !e->spontaneous()) dropped_ = false;
+    return QObject::eventFilter(watched, e);
 }
 
 }  // namespace graphing

@@ -2,12 +2,18 @@
 // with its four range edits, their checks and their transfer into the model's axes.
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <functional>
 
 class QAction;
 class QDialog;
+
+namespace common {
+class TshoweditForm;
+}
 
 namespace graphing {
 
@@ -48,5 +54,27 @@ struct tdvfilemenu {
 };
 tdvfilemenu MakeDvFileMenu(QDialog* dialog, int width, std::function<void()> nieuw, std::function<void()> openen,
                            std::function<void()> opslaan, std::function<void()> opslaanals);
+
+// The question a definition dialog's New and Open ask before they replace the model: the
+// document of the window that opened the dialog is asked about ("Save changes?" of that window,
+// Yes saving through its own Save) while it is changed. Once the dialog has dropped it (No), the
+// model is the dialog's own until the dialog shows again, so it is not asked about again.
+class tdefinitionguard : public QObject {
+public:
+    explicit tdefinitionguard(QDialog* dialog);
+    // The window that runs the dialog, for a dialog that does not stand on it (the starter's).
+    void SetWindow(common::TshoweditForm* window);
+    // True when New or Open may go on; false on Cancel or a failed save.
+    bool MayReplace();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    common::TshoweditForm* Window() const;
+    QDialog* dialog_;
+    QPointer<common::TshoweditForm> window_;
+    bool dropped_ = false;
+};
 
 }  // namespace graphing

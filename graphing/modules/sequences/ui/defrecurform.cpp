@@ -66,6 +66,7 @@ Tdefrecurform::Tdefrecurform(QWidget* parent, std::unique_ptr<trecurobject> copy
         this, DialogWidth, [this] { NewClick(); }, [this] { OpenClick(); }, [this] { SaveClick(); },
         [this] { SaveAsClick(); });
     New1 = menu.Nieuw1;
+    documentguard = new tdefinitionguard(this);
     Open1 = menu.Openen1;
     Save1 = menu.Opslaan1;
     SaveAs1 = menu.OpslaanAls1;
@@ -556,6 +557,7 @@ void Tdefrecurform::Reopened() {
 }
 
 void Tdefrecurform::NewClick() {
+    if (!documentguard->MayReplace()) return;
     copy_ = trecurobject::Create();
     copy_->Add(CreateFunctieFromText("", nullptr));
     recurrenceFileName.clear();
@@ -564,6 +566,7 @@ void Tdefrecurform::NewClick() {
 }
 
 void Tdefrecurform::OpenClick() {
+    if (!documentguard->MayReplace()) return;
     HideEditor();
     // The copy is replaced only by a document that was read.
     OpenSequenceDocument(this, "Open", copy_);

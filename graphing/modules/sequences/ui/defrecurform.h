@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "graphing/modules/diffeq/ui/dvdialog.h"
 #include "graphing/modules/sequences/sequencemodel.h"
 
 class QAction;
@@ -68,6 +69,7 @@ public:
 
     // ---- controls
     QAction *New1, *Open1, *Save1, *SaveAs1, *Close1;
+    tdefinitionguard* documentguard;  // New and Open ask about the window's changed document
     tformulakeypad* Keypad;
     QPushButton* VariableKey;
     QPushButton* DeleteKey;

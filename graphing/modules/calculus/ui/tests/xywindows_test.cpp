@@ -293,6 +293,51 @@ TEST_F(XyWindows, TracingAndZooming)
     w->close();
 }
 
+// The starter's dialog does not stand on the window, yet its New and Open ask about the window's
+// changed document: Cancel keeps the model, No goes on.
+TEST_F(XyWindows, TheStartersDialogAsksBeforeNewAndOpenDropTheWindowsChangedDocument)
+{
+    Defined();
+    bool shown = false;
+    testsupport::OnNextModal([&](QWidget* next) {
+        auto* window = qobject_cast<Txyform*>(next);
+        ASSERT_NE(window, nullptr);
+        shown = true;
+        window->LMDTrackBar1->setValue(-60);
+        ASSERT_TRUE(window->DocumentChanged());
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* d = qobject_cast<Tdefxy2form*>(m);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->parentWidget(), nullptr);
+            txyobject* before = currentTwoVariableModel.get();
+            common::trecordingsink sink;
+            sink.answers = {common::mrCancel, common::mrCancel, common::mrNo};
+            d->Nieuw1->trigger();
+            d->Open1->trigger();
+            ASSERT_EQ(sink.messages.size(), 2u);
+            EXPECT_EQ(sink.messages[1].text, "Save changes?");
+            EXPECT_EQ(currentTwoVariableModel.get(), before);
+            EXPECT_EQ(FormulaOf(*currentTwoVariableModel), "x ^(2)  + y ^(2)");
+            d->Nieuw1->trigger();
+            EXPECT_EQ(sink.messages.size(), 3u);
+            EXPECT_NE(currentTwoVariableModel.get(), before);
+            EXPECT_TRUE(d->formule1->IsEmpty());
+            d->CancelBtn->click();
+        });
+        window->formulebutton->click();
+        EXPECT_EQ(FormulaOf(*currentTwoVariableModel), "x ^(2)  + y ^(2)");
+        EXPECT_EQ(currentTwoVariableModel->phi, -60);
+        common::trecordingsink question;
+        question.answers = {common::mrNo};
+        window->BitBtn3->click();
+        EXPECT_EQ(question.messages.size(), 1u);
+    });
+    int n = TwoVariablesModuleCode;
+    ASSERT_TRUE(ModuleStarters().Start(n));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Windows(), 0);
+}
+
 TEST_F(XyWindows, CancelRestoresTheModelAlsoAfterNewAndOpen)
 {
     Defined();

@@ -229,6 +229,81 @@ TEST_F(FirstOrderWindows, DialogFileCommands) {
     EXPECT_TRUE(sink.messages.empty());
 }
 
+// The dialog's New and Open replace the model of the window that opened it: while the window's
+// document is changed they ask first. Cancel keeps the model, Yes saves it through the window's
+// Save, No goes on; dropped once, the document is not asked about again in that dialog.
+TEST_F(FirstOrderWindows, DialogNewAndOpenAskAboutTheWindowsChangedDocument) {
+    const std::string other = (dir_ / "other.dvg").string();
+    const std::string kept = (dir_ / "kept.dvg").string();
+    currentFirstOrderModel = DefinedModel("t+y");
+    ASSERT_TRUE(WriteFirstOrderDocument(other));
+    currentFirstOrderModel = DefinedModel("y");
+    firstOrderFileName.clear();
+    auto formula = [](Tdefdvform& d) { return FormulaText(*d.Formule1->EditTree()).value_or(""); };
+    Open([&](Tdvform& w) {
+        testsupport::OnNextModal(
+            [](QWidget* m) {
+                if (auto* d = qobject_cast<QDialog*>(m)) d->accept();
+            },
+            &w);
+        w.AxesButton->click();
+        ASSERT_TRUE(w.DocumentChanged());
+        const tfunctie* slope = currentFirstOrderModel->slope.get();
+        testsupport::OnNextModal(
+            [&](QWidget* m) {
+                auto* d = qobject_cast<Tdefdvform*>(m);
+                ASSERT_NE(d, nullptr);
+                common::trecordingsink sink;
+                // Cancel: neither New nor Open (no file dialog) touches the model.
+                sink.answers = {common::mrCancel, common::mrCancel};
+                d->Nieuw1->trigger();
+                d->Openen1->trigger();
+                ASSERT_EQ(sink.messages.size(), 2u);
+                EXPECT_EQ(sink.messages[0].text, "Save changes?");
+                EXPECT_EQ(sink.messages[1].text, "Save changes?");
+                EXPECT_EQ(currentFirstOrderModel->slope.get(), slope);
+                EXPECT_EQ(formula(*d), "y");
+                // No: Open reads the other file.
+                sink.answers = {common::mrNo};
+                ChooseFile(other);
+                d->Openen1->trigger();
+                EXPECT_EQ(sink.messages.size(), 3u);
+                EXPECT_EQ(formula(*d), "t+y");
+                // The dialog's own model now: New asks no more.
+                d->Nieuw1->trigger();
+                EXPECT_EQ(sink.messages.size(), 3u);
+                EXPECT_TRUE(d->Formule1->IsEmpty());
+                d->CancelButton->click();
+            },
+            &w);
+        w.debutton->click();
+        // The dialog's Cancel put the window's document back, changed as it was.
+        EXPECT_TRUE(currentFirstOrderModel->defined);
+        EXPECT_TRUE(w.DocumentChanged());
+        // Shown again, the dialog asks again; Yes saves the window's document, then New goes on.
+        firstOrderFileName = kept;
+        testsupport::OnNextModal(
+            [&](QWidget* m) {
+                auto* d = qobject_cast<Tdefdvform*>(m);
+                ASSERT_NE(d, nullptr);
+                common::trecordingsink sink;
+                sink.answers = {common::mrYes};
+                d->Nieuw1->trigger();
+                ASSERT_GE(sink.messages.size(), 1u);
+                EXPECT_EQ(sink.messages[0].text, "Save changes?");
+                EXPECT_TRUE(fs::exists(kept));
+                EXPECT_FALSE(w.DocumentChanged());
+                EXPECT_TRUE(d->Formule1->IsEmpty());
+                d->CancelButton->click();
+            },
+            &w);
+        w.debutton->click();
+        auto read = tdvobject::CreateFromFile(kept);
+        ASSERT_TRUE(read);
+        EXPECT_TRUE(read->defined);
+    });
+}
+
 TEST_F(FirstOrderWindows, RunControl) {
     currentFirstOrderModel = DefinedModel("y");
     Open([&](Tdvform& w) {
